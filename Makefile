@@ -1,0 +1,40 @@
+# Entry points: `make run` plays the client against the development server, `make test` runs every test.
+JOBS ?= $(shell nproc)
+FRAMES ?= 600
+SEED ?= 1
+FUZZ_SECONDS ?= 30
+
+.PHONY: all deps run test bench fuzz clean release-build test-build
+
+all: release-build
+
+deps:
+	@scripts/install-deps
+
+release-build: deps
+	@cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DTF_BUILD_TESTS=OFF >/dev/null
+	@cmake --build build/release -j $(JOBS)
+
+test-build: deps
+	@cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g -O1" \
+		-DTF_SANITIZE=ON -DTF_WERROR=ON -DTF_BUILD_BENCH=OFF >/dev/null
+	@cmake --build build/test -j $(JOBS)
+
+run: release-build
+	@scripts/run-local build/release/bin --frames $(FRAMES) --seed $(SEED)
+
+test: test-build
+	@cd build/test && ASAN_OPTIONS=detect_leaks=1:abort_on_error=0 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+		ctest --output-on-failure -j $(JOBS) --timeout 300
+	@scripts/run-fuzz $(FUZZ_SECONDS)
+
+bench: deps
+	@cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DTF_BUILD_TESTS=OFF >/dev/null
+	@cmake --build build/release -j $(JOBS)
+	@for b in build/release/bin/bench_*; do echo "== $$b"; $$b; done
+
+fuzz: deps
+	@scripts/run-fuzz $(FUZZ_SECONDS)
+
+clean:
+	rm -rf build
