@@ -100,6 +100,21 @@ TEST_F(DevServerTest, AnswersTheServerActionsWithFullEnvelopes) {
     EXPECT_EQ(statusAnswer.At(0).as<int>(), 0);
 }
 
+TEST_F(DevServerTest, RemembersTheDevicesThatAskedTheProxy) {
+    EXPECT_EQ(server.Control("proxy_calls", "dev1").Body, "0");
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_EQ(Call(HttpMethod::Post, "api/proxy/get_uri_full", ProxyRequestBytes)->Status(), 200);
+    }
+    EXPECT_EQ(server.Control("proxy_calls", "dev1").Body, "2");
+    // A device id that tries to break out of its statement is just an id.
+    const std::string hostile = "x'); DROP TABLE devices; --";
+    std::vector<std::uint8_t> body = {0x92, 0xc0, static_cast<std::uint8_t>(0xa0 + hostile.size())};
+    body.insert(body.end(), hostile.begin(), hostile.end());
+    EXPECT_EQ(Call(HttpMethod::Post, "api/proxy/get_uri_full", body)->Status(), 200);
+    EXPECT_EQ(server.Control("proxy_calls", hostile).Body, "1");
+    EXPECT_EQ(server.Control("proxy_calls", "dev1").Body, "2");
+}
+
 TEST_F(DevServerTest, EachQueuedFaultSpoilsExactlyOneAnswer) {
     struct Case {
         const char* Fault;
@@ -145,6 +160,9 @@ TEST_F(DevServerTest, RefusesWhatItDoesNotKnow) {
     EXPECT_EQ(server.Control("nothing").Status, 404);
     EXPECT_EQ(Call(HttpMethod::Post, "api/player/no_such_action", EmptyTextBytes)->Status(), 404);
     EXPECT_EQ(Call(HttpMethod::Get, "api/player/heartbeat")->Status(), 405);
+    EXPECT_EQ(Call(HttpMethod::Post, "api/player/heartbeat", {0x01})->Status(), 400);
+    EXPECT_EQ(Call(HttpMethod::Post, "api/proxy/get_uri_full", {0x92, 0x01, 0x02})->Status(), 400);
+    EXPECT_EQ(Call(HttpMethod::Post, "api/proxy/get_uri_full", {0xdc, 0x03})->Status(), 400);
     // The queue is empty after all those refusals.
     EXPECT_EQ(Heartbeat()->Status(), 200);
 }

@@ -1,69 +1,78 @@
 #include "Answers.h"
 
-// Temporary: stands in for the game's record formatters until they are available here.
+#include <span>
+
+#include "net/records/base/MessagePackSerializer.h"
+#include "net/records/resolvers/RecordResolvers.h"
+#include "net/records/server/ProxyResult.h"
+#include "net/records/server/ProxyTO.h"
+#include "net/records/server/ServerStatusModel.h"
+
 namespace DevServer::Answers {
 
 namespace {
 
-void Int64(std::vector<std::uint8_t>& out, std::int64_t v) {
-    out.push_back(0xd3);
-    for (int shift = 56; shift >= 0; shift -= 8) {
-        out.push_back(static_cast<std::uint8_t>(static_cast<std::uint64_t>(v) >> shift));
-    }
+const Wire::IFormatterResolver& Resolver() {
+    return Corvane::Network::RecordResolvers::Composite();
 }
 
-void Text(std::vector<std::uint8_t>& out, const std::optional<std::string>& text) {
-    if (!text) {
-        out.push_back(0xc0);
-        return;
-    }
-    out.push_back(0xd9);
-    out.push_back(static_cast<std::uint8_t>(text->size()));
-    out.insert(out.end(), text->begin(), text->end());
+void Fill(POCO::Misc::ReturnPackage& record, const Envelope& envelope) {
+    record.Error = envelope.Error;
+    record.ServerTime = envelope.ServerTime;
+    record.MaintenanceTime = envelope.MaintenanceTime;
+    record.Message = envelope.Message;
+    record.MaintenanceHappened = envelope.MaintenanceHappened;
 }
 
-std::vector<std::uint8_t> Record(const std::vector<std::vector<std::uint8_t>>& own, const Envelope& e) {
-    std::vector<std::uint8_t> out = {0xdc, 0x03, 0x89};
-    for (const auto& member : own) {
-        out.insert(out.end(), member.begin(), member.end());
-    }
-    out.insert(out.end(), 900 - own.size(), 0xc0);
-    Text(out, e.Error);
-    Int64(out, e.ServerTime);
-    Int64(out, e.MaintenanceTime);
-    Text(out, e.Message);
-    out.push_back(e.MaintenanceHappened ? 0xc3 : 0xc2);
-    return out;
+std::span<const std::uint8_t> Bytes(std::string_view body) {
+    return {reinterpret_cast<const std::uint8_t*>(body.data()), body.size()};
 }
 
 }  // namespace
 
 std::vector<std::uint8_t> ReturnPackage(const Envelope& envelope) {
-    return Record({}, envelope);
+    POCO::Misc::ReturnPackage record;
+    Fill(record, envelope);
+    return Wire::MessagePackSerializer::Serialize(record, Resolver());
 }
 
 std::vector<std::uint8_t> ProxyResult(const std::string& url, const std::string& assetUrl, bool onMaintenance,
                                       const Envelope& envelope) {
-    std::vector<std::uint8_t> u, a;
-    Text(u, url);
-    Text(a, assetUrl);
-    return Record({u, a, {static_cast<std::uint8_t>(onMaintenance ? 0xc3 : 0xc2)}}, envelope);
+    POCO::ProxyResult record;
+    Fill(record, envelope);
+    record.Url = url;
+    record.AssetServerUrl = assetUrl;
+    record.OnMaintenance = onMaintenance;
+    return Wire::MessagePackSerializer::Serialize(record, Resolver());
 }
 
 std::vector<std::uint8_t> ServerStatus(bool onMaintenance, const Envelope& envelope) {
-    return Record({{static_cast<std::uint8_t>(onMaintenance ? 1 : 0)}}, envelope);
+    POCO::Server::ServerStatusModel record;
+    Fill(record, envelope);
+    record.Status = onMaintenance ? POCO::Server::ServerStatus::OnMaintenance : POCO::Server::ServerStatus::OnLine;
+    return Wire::MessagePackSerializer::Serialize(record, Resolver());
 }
 
 std::vector<std::uint8_t> Garbage() {
+    // The header of a 905-element array, then a byte that begins no value at all.
     return {0xdc, 0x03, 0x89, 0xc1};
 }
 
-std::optional<ProxyRequest> ReadProxyRequest(std::string_view) {
-    return ProxyRequest{};
+std::optional<ProxyRequest> ReadProxyRequest(std::string_view body) {
+    std::shared_ptr<TO::ProxyTO> record;
+    if (!Wire::MessagePackSerializer::TryDeserialize<TO::ProxyTO>(Bytes(body), record, nullptr, Resolver()) ||
+        !record) {
+        return std::nullopt;
+    }
+    return ProxyRequest{record->Version, record->DeviceId};
 }
 
-std::optional<std::string> ReadText(std::string_view) {
-    return std::string();
+std::optional<std::string> ReadText(std::string_view body) {
+    Wire::Text text;
+    if (!Wire::MessagePackSerializer::TryDeserialize<Wire::Text>(Bytes(body), text, nullptr, Resolver()) || !text) {
+        return std::nullopt;
+    }
+    return text;
 }
 
 }  // namespace DevServer::Answers
