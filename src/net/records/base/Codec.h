@@ -1,0 +1,334 @@
+#pragma once
+
+#include <concepts>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <tuple>
+#include <type_traits>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "net/records/base/KeyTable.h"
+#include "platform/msgpack/Reader.h"
+#include "platform/msgpack/Timestamp.h"
+#include "platform/msgpack/Value.h"
+#include "platform/msgpack/Writer.h"
+#include "platform/time/DateTime.h"
+
+namespace Wire {
+
+using Platform::MsgPack::Reader;
+using Platform::MsgPack::Writer;
+
+// How a value of type T travels: Write and Read, chosen at build time from T. A type without a
+// codec cannot be a member of a record, which is the build-time form of a missing formatter.
+template <class T>
+struct Codec;
+
+template <class T>
+concept Encodable = requires(Writer& w, Reader& r, const T& in, T& out) {
+    Codec<T>::Write(w, in);
+    Codec<T>::Read(r, out);
+};
+
+template <>
+struct Codec<bool> {
+    static void Write(Writer& w, bool v) { w.WriteBoolean(v); }
+    static void Read(Reader& r, bool& v) { v = r.ReadBoolean(); }
+};
+
+template <std::integral T>
+    requires(!std::is_same_v<T, bool>)
+struct Codec<T> {
+    static void Write(Writer& w, T v) { w.Write(v); }
+    static void Read(Reader& r, T& v) { v = r.ReadInteger<T>(); }
+};
+
+template <>
+struct Codec<float> {
+    static void Write(Writer& w, float v) { w.WriteSingle(v); }
+    static void Read(Reader& r, float& v) { v = r.ReadSingle(); }
+};
+
+template <>
+struct Codec<double> {
+    static void Write(Writer& w, double v) { w.WriteDouble(v); }
+    static void Read(Reader& r, double& v) { v = r.ReadDouble(); }
+};
+
+// Enumerations travel as their number, a 32-bit integer; a number that names no member is kept.
+template <class T>
+    requires std::is_enum_v<T>
+struct Codec<T> {
+    static_assert(sizeof(T) <= 4, "enumerations travel as 32-bit integers");
+    static void Write(Writer& w, T v) { w.WriteInteger(static_cast<std::int64_t>(v)); }
+    static void Read(Reader& r, T& v) { v = static_cast<T>(r.ReadInt32()); }
+};
+
+// A text that is never null: always written as a string; nil reads as empty.
+template <>
+struct Codec<std::string> {
+    static void Write(Writer& w, const std::string& v) { w.WriteString(v); }
+    static void Read(Reader& r, std::string& v) {
+        if (r.TryReadNil()) {
+            v.clear();
+        } else {
+            v.assign(r.ReadString());
+        }
+    }
+};
+
+// The date-time as the timestamp extension of its UTC instant; read back as UTC.
+template <>
+struct Codec<Platform::DateTime> {
+    static void Write(Writer& w, const Platform::DateTime& v) {
+        w.WriteTimestamp(Platform::MsgPack::Timestamp::FromDateTime(v));
+    }
+    static void Read(Reader& r, Platform::DateTime& v) {
+        const std::size_t at = r.Position();
+        const auto utc = r.ReadTimestamp().ToUtcDateTime();
+        if (!utc) {
+            r.FailAt(at, "timestamp outside the years 1 to 9999");
+        }
+        v = *utc;
+    }
+};
+
+template <>
+struct Codec<Platform::MsgPack::Value> {
+    static void Write(Writer& w, const Platform::MsgPack::Value& v) { v.Write(w); }
+    static void Read(Reader& r, Platform::MsgPack::Value& v) { v = Platform::MsgPack::Value::Read(r); }
+};
+
+// Null is nil.
+template <class T>
+struct Codec<std::optional<T>> {
+    static void Write(Writer& w, const std::optional<T>& v) {
+        if (v) {
+            Codec<T>::Write(w, *v);
+        } else {
+            w.WriteNil();
+        }
+    }
+    static void Read(Reader& r, std::optional<T>& v) {
+        if (r.TryReadNil()) {
+            v.reset();
+        } else {
+            Codec<T>::Read(r, v.emplace());
+        }
+    }
+};
+
+// A list: the array of its elements. Nil reads as an empty list here; a list whose null must
+// survive is an optional vector.
+template <class E>
+struct Codec<std::vector<E>> {
+    static void Write(Writer& w, const std::vector<E>& v) {
+        w.WriteArrayHeader(static_cast<std::uint32_t>(v.size()));
+        for (const auto& e : v) {
+            Codec<E>::Write(w, e);
+        }
+    }
+    static void Read(Reader& r, std::vector<E>& v) {
+        v.clear();
+        if (r.TryReadNil()) {
+            return;
+        }
+        // The count is bounded by the bytes that remain before anything is reserved.
+        const std::uint32_t n = r.ReadArrayHeader();
+        auto scope = r.Nest();
+        v.reserve(n);
+        for (std::uint32_t i = 0; i < n; ++i) {
+            E e{};
+            Codec<E>::Read(r, e);
+            v.push_back(std::move(e));
+        }
+    }
+};
+
+namespace Detail {
+
+template <class MapT>
+struct MapCodec {
+    using K = typename MapT::key_type;
+    using V = typename MapT::mapped_type;
+    static void Write(Writer& w, const MapT& v) {
+        w.WriteMapHeader(static_cast<std::uint32_t>(v.size()));
+        for (const auto& [key, value] : v) {
+            Codec<K>::Write(w, key);
+            Codec<V>::Write(w, value);
+        }
+    }
+    static void Read(Reader& r, MapT& v) {
+        v.clear();
+        if (r.TryReadNil()) {
+            return;
+        }
+        const std::uint32_t n = r.ReadMapHeader();
+        auto scope = r.Nest();
+        if constexpr (requires { v.reserve(n); }) {
+            v.reserve(n);
+        }
+        for (std::uint32_t i = 0; i < n; ++i) {
+            const std::size_t at = r.Position();
+            K key{};
+            Codec<K>::Read(r, key);
+            V value{};
+            Codec<V>::Read(r, value);
+            if (!v.emplace(std::move(key), std::move(value)).second) {
+                r.FailAt(at, "duplicate map key");
+            }
+        }
+    }
+};
+
+}  // namespace Detail
+
+// A dictionary: the map of its entries; a key twice is a decode error.
+template <class K, class V, class C, class A>
+struct Codec<std::map<K, V, C, A>> : Detail::MapCodec<std::map<K, V, C, A>> {};
+template <class K, class V, class H, class Q, class A>
+struct Codec<std::unordered_map<K, V, H, Q, A>> : Detail::MapCodec<std::unordered_map<K, V, H, Q, A>> {};
+
+// A key-value pair: an array of exactly two elements.
+template <class K, class V>
+struct Codec<std::pair<K, V>> {
+    static void Write(Writer& w, const std::pair<K, V>& v) {
+        w.WriteArrayHeader(2);
+        Codec<K>::Write(w, v.first);
+        Codec<V>::Write(w, v.second);
+    }
+    static void Read(Reader& r, std::pair<K, V>& v) {
+        const std::size_t at = r.Position();
+        if (r.ReadArrayHeader() != 2) {
+            r.FailAt(at, "a key-value pair needs an array of two elements");
+        }
+        auto scope = r.Nest();
+        Codec<K>::Read(r, v.first);
+        Codec<V>::Read(r, v.second);
+    }
+};
+
+// The layout of a record: its own keys, then the envelope's keys if it has one; the array has
+// one element per key up to the last key, nil where no member sits.
+template <Record T>
+struct RecordLayout {
+    static_assert(RecordWithOwnKeys<T>, "a record must declare its own WireKeys (derived records name the base table first)");
+
+    static constexpr auto Own = T::WireKeys.Entries;
+    static constexpr auto Envelope = [] {
+        if constexpr (RecordWithEnvelope<T>) {
+            return T::WireEnvelope::WireEnvelopeKeys.Entries;
+        } else {
+            return std::tuple<>{};
+        }
+    }();
+    static constexpr auto Entries = std::tuple_cat(Own, Envelope);
+    static constexpr std::size_t Count = std::tuple_size_v<decltype(Entries)>;
+
+    static constexpr std::size_t LastKey(std::size_t fallback) {
+        if constexpr (Count == 0) {
+            return fallback;
+        } else {
+            return std::tuple_element_t<Count - 1, std::remove_const_t<decltype(Entries)>>::Index;
+        }
+    }
+    static constexpr std::uint32_t Length = Count == 0 ? 0 : static_cast<std::uint32_t>(LastKey(0) + 1);
+
+    static_assert([] {
+        if constexpr (RecordWithEnvelope<T> && std::tuple_size_v<decltype(Own)> > 0 &&
+                      std::tuple_size_v<decltype(Envelope)> > 0) {
+            constexpr std::size_t lastOwn =
+                std::tuple_element_t<std::tuple_size_v<decltype(Own)> - 1, std::remove_const_t<decltype(Own)>>::Index;
+            constexpr std::size_t firstEnvelope =
+                std::tuple_element_t<0, std::remove_const_t<decltype(Envelope)>>::Index;
+            return lastOwn < firstEnvelope;
+        } else {
+            return true;
+        }
+    }(), "a record's own keys must stay below its envelope's keys");
+};
+
+// Writes and reads a record by its layout, position by position, with no table at run time.
+// Reading resets every member to its zero value first, so a key missing from the array leaves
+// the member at zero whatever the constructor set; positions without a member, and any beyond
+// the last key, are skipped whole.
+template <Record T>
+struct RecordCodec {
+    using Layout = RecordLayout<T>;
+
+    static void Write(Writer& w, const T& v) {
+        w.WriteArrayHeader(Layout::Length);
+        std::size_t pos = 0;
+        std::apply([&](const auto&... e) { (WriteEntry(w, v, e, pos), ...); }, Layout::Entries);
+    }
+
+    static void Read(Reader& r, T& v) {
+        const std::uint32_t n = r.ReadArrayHeader();
+        auto scope = r.Nest();
+        std::apply([&](const auto&... e) { ((v.*(e.Pointer) = typename std::remove_cvref_t<decltype(e)>::Member{}), ...); },
+                   Layout::Entries);
+        std::size_t pos = 0;
+        std::apply([&](const auto&... e) { (ReadEntry(r, v, e, pos, n), ...); }, Layout::Entries);
+        for (; pos < n; ++pos) {
+            r.Skip();
+        }
+    }
+
+private:
+    template <class E>
+    static void WriteEntry(Writer& w, const T& v, const E& e, std::size_t& pos) {
+        w.WriteNils(E::Index - pos);
+        Codec<typename E::Member>::Write(w, v.*(e.Pointer));
+        pos = E::Index + 1;
+    }
+
+    template <class E>
+    static void ReadEntry(Reader& r, T& v, const E& e, std::size_t& pos, std::size_t n) {
+        if (pos >= n) {
+            return;
+        }
+        for (; pos < E::Index; ++pos) {
+            if (pos == n) {
+                return;
+            }
+            r.Skip();
+        }
+        if (pos == n) {
+            return;
+        }
+        Codec<typename E::Member>::Read(r, v.*(e.Pointer));
+        ++pos;
+    }
+};
+
+// A record held by value: its array; nil is a decode error.
+template <Record T>
+struct Codec<T> : RecordCodec<T> {};
+
+// A record that may be null: nil for none.
+template <Record T>
+struct Codec<std::shared_ptr<T>> {
+    static void Write(Writer& w, const std::shared_ptr<T>& v) {
+        if (v) {
+            RecordCodec<T>::Write(w, *v);
+        } else {
+            w.WriteNil();
+        }
+    }
+    static void Read(Reader& r, std::shared_ptr<T>& v) {
+        if (r.TryReadNil()) {
+            v.reset();
+            return;
+        }
+        auto record = std::make_shared<T>();
+        RecordCodec<T>::Read(r, *record);
+        v = std::move(record);
+    }
+};
+
+}  // namespace Wire

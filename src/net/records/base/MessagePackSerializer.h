@@ -1,0 +1,101 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "net/records/base/IFormatterResolver.h"
+#include "platform/msgpack/DecodeError.h"
+
+namespace Wire {
+
+// No resolver of the chain has a formatter for the type that was to be written or read.
+class FormatterNotRegisteredError : public std::logic_error {
+public:
+    explicit FormatterNotRegisteredError(const std::string& typeName)
+        : std::logic_error("no formatter is registered for " + typeName) {}
+};
+
+// Whole values to and from bytes through a resolver: the one given, or the default resolver that
+// the start-up registers. Reading throws Platform::MsgPack::DecodeError on malformed bytes;
+// TryDeserialize catches it and says why. Bytes after the value are left unread.
+class MessagePackSerializer {
+public:
+    static void SetDefaultResolver(const IFormatterResolver& resolver);
+    // The registered resolver; before registration (and after Release) the encoder's own
+    // resolvers: built-in, attribute and untyped value.
+    static const IFormatterResolver& DefaultResolver();
+    static void Release();
+
+    template <class T>
+    static const IMessagePackFormatter<T>& FormatterOf(const IFormatterResolver& resolver) {
+        const IMessagePackFormatter<T>* formatter = resolver.GetFormatter<T>();
+        if (formatter == nullptr) {
+            throw FormatterNotRegisteredError(TypeOf<T>().Name);
+        }
+        return *formatter;
+    }
+
+    template <class T>
+    static std::size_t Serialize(Writer& writer, typename FormatterValue<T>::In value,
+                                 const IFormatterResolver& resolver = DefaultResolver()) {
+        const IFormatterResolver& r = resolver;
+        return FormatterOf<T>(r).Serialize(writer, value, r);
+    }
+
+    template <class T>
+    static std::vector<std::uint8_t> Serialize(typename FormatterValue<T>::In value,
+                                               const IFormatterResolver& resolver = DefaultResolver()) {
+        Writer writer;
+        Serialize<T>(writer, value, resolver);
+        return writer.TakeBytes();
+    }
+
+    template <Record T>
+    static std::vector<std::uint8_t> Serialize(const T& value, const IFormatterResolver& resolver = DefaultResolver()) {
+        return Serialize<T>(&value, resolver);
+    }
+
+    template <Record T>
+    static std::vector<std::uint8_t> Serialize(const std::shared_ptr<T>& value,
+                                               const IFormatterResolver& resolver = DefaultResolver()) {
+        return Serialize<T>(value.get(), resolver);
+    }
+
+    template <class T>
+    static typename FormatterValue<T>::Out Deserialize(std::span<const std::uint8_t> bytes, std::size_t& readSize,
+                                                       const IFormatterResolver& resolver = DefaultResolver()) {
+        const IFormatterResolver& r = resolver;
+        const IMessagePackFormatter<T>& formatter = FormatterOf<T>(r);
+        Reader reader(bytes);
+        return formatter.Deserialize(reader, r, readSize);
+    }
+
+    template <class T>
+    static typename FormatterValue<T>::Out Deserialize(std::span<const std::uint8_t> bytes,
+                                                       const IFormatterResolver& resolver = DefaultResolver()) {
+        std::size_t readSize = 0;
+        return Deserialize<T>(bytes, readSize, resolver);
+    }
+
+    // False, with the reason in error when given, for bytes that do not decode; out is then left
+    // as it was.
+    template <class T>
+    static bool TryDeserialize(std::span<const std::uint8_t> bytes, typename FormatterValue<T>::Out& out,
+                               std::string* error = nullptr, const IFormatterResolver& resolver = DefaultResolver()) {
+        try {
+            out = Deserialize<T>(bytes, resolver);
+            return true;
+        } catch (const Platform::MsgPack::DecodeError& e) {
+            if (error != nullptr) {
+                *error = e.what();
+            }
+            return false;
+        }
+    }
+};
+
+}  // namespace Wire

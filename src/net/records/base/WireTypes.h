@@ -1,0 +1,26 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/msgpack/Value.h"
+
+// The member types that keep the null of the wire: a member of one of these types writes nil
+// when it holds none and reads nil back as none. Records and table rows use these names, so
+// that a member and the row of its type name the same type.
+namespace Wire {
+
+// A text that may be null.
+using Text = std::optional<std::string>;
+// A list or array that may be null.
+template <class E>
+using List = std::optional<std::vector<E>>;
+// A dictionary that may be null; its entries are written in key order.
+template <class K, class V>
+using Dictionary = std::optional<std::map<K, V>>;
+// A value of any kind.
+using Untyped = Platform::MsgPack::Value;
+
+}  // namespace Wire

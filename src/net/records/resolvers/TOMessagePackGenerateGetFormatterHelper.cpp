@@ -1,0 +1,30 @@
+#include "net/records/resolvers/TOMessagePackGenerateGetFormatterHelper.h"
+
+#include "net/records/account/AccountRecordRows.h"
+#include "net/records/base/BaseRecordRows.h"
+#include "net/records/player/PlayerRequestRecordRows.h"
+#include "net/records/server/ServerRecordRows.h"
+
+namespace TO::MessagePackGenerate::Resolvers {
+
+const Wire::FormatterTable& TOMessagePackGenerateGetFormatterHelper::Table() {
+    static const Wire::FormatterTable table = [] {
+        namespace Records = Corvane::Network::Records;
+        Wire::FormatterTable t;
+        // One call per record group; a group adds its request records, the enumerations only
+        // they use, and twins of what they share with the server records.
+        Records::AddBaseRequestRecordRows(t);
+        Records::AddAccountRequestRecordRows(t);
+        Records::AddServerStatusRequestRecordRows(t);
+        Records::AddPlayerRequestRecordRows(t);
+        t.Seal();
+        return t;
+    }();
+    return table;
+}
+
+std::unique_ptr<Wire::IFormatter> TOMessagePackGenerateGetFormatterHelper::GetFormatter(const Wire::TypeInfo& type) {
+    return Table().Create(type);
+}
+
+}  // namespace TO::MessagePackGenerate::Resolvers

@@ -1,0 +1,97 @@
+#include "platform/msgpack/Value.h"
+
+#include <limits>
+
+#include "platform/msgpack/Format.h"
+
+namespace Platform::MsgPack {
+
+void Value::Write(Writer& writer) const {
+    struct Visitor {
+        Writer& w;
+        void operator()(std::monostate) const { w.WriteNil(); }
+        void operator()(bool v) const { w.WriteBoolean(v); }
+        void operator()(std::int64_t v) const { w.WriteInteger(v); }
+        void operator()(std::uint64_t v) const { w.WriteUnsigned(v); }
+        void operator()(float v) const { w.WriteSingle(v); }
+        void operator()(double v) const { w.WriteDouble(v); }
+        void operator()(const std::string& v) const { w.WriteString(v); }
+        void operator()(const Binary& v) const { w.WriteBinary(v); }
+        void operator()(const Array& v) const {
+            w.WriteArrayHeader(static_cast<std::uint32_t>(v.size()));
+            for (const Value& e : v) {
+                e.Write(w);
+            }
+        }
+        void operator()(const Map& v) const {
+            w.WriteMapHeader(static_cast<std::uint32_t>(v.size()));
+            for (const auto& [key, value] : v) {
+                key.Write(w);
+                value.Write(w);
+            }
+        }
+        void operator()(const ExtensionValue& v) const { w.WriteExtension(v.Type, v.Data); }
+    };
+    std::visit(Visitor{writer}, data_);
+}
+
+Value Value::Read(Reader& reader) {
+    switch (reader.PeekType()) {
+        case ValueType::Nil:
+            reader.ReadNil();
+            return Value();
+        case ValueType::Boolean:
+            return Value(reader.ReadBoolean());
+        case ValueType::Integer:
+            if (reader.PeekByte() == Format::UInt64) {
+                const auto v = reader.ReadInteger<std::uint64_t>();
+                if (v > static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max())) {
+                    return Value(v);
+                }
+                return Value(static_cast<std::int64_t>(v));
+            }
+            return Value(reader.ReadInt64());
+        case ValueType::Float:
+            if (reader.PeekByte() == Format::Float32) {
+                return Value(reader.ReadSingle());
+            }
+            return Value(reader.ReadDouble());
+        case ValueType::String:
+            return Value(std::string(reader.ReadString()));
+        case ValueType::Binary: {
+            const auto bytes = reader.ReadBinary();
+            return Value(Binary(bytes.begin(), bytes.end()));
+        }
+        case ValueType::Array: {
+            const std::uint32_t n = reader.ReadArrayHeader();
+            auto scope = reader.Nest();
+            Array items;
+            items.reserve(n);
+            for (std::uint32_t i = 0; i < n; ++i) {
+                items.push_back(Read(reader));
+            }
+            return Value(std::move(items));
+        }
+        case ValueType::Map: {
+            const std::uint32_t n = reader.ReadMapHeader();
+            auto scope = reader.Nest();
+            Map entries;
+            entries.reserve(n);
+            for (std::uint32_t i = 0; i < n; ++i) {
+                Value key = Read(reader);
+                Value value = Read(reader);
+                entries.emplace_back(std::move(key), std::move(value));
+            }
+            return Value(std::move(entries));
+        }
+        case ValueType::Extension: {
+            const Extension ext = reader.ReadExtension();
+            return Value(ExtensionValue{ext.Type, std::vector<std::uint8_t>(ext.Data.begin(), ext.Data.end())});
+        }
+        case ValueType::Invalid:
+            break;
+    }
+    reader.Fail("expected a value, found the unused format byte 0xc1");
+}
+
+}  // namespace Platform::MsgPack

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <concepts>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "platform/msgpack/Timestamp.h"
+
+namespace Platform::MsgPack {
+
+// Appends MessagePack values to a growing buffer, always in the shortest form that holds them:
+// integers, strings, binaries, array and map headers and extensions. Numbers of single precision
+// are always float 32 and of double precision always float 64, integral or not.
+class Writer {
+public:
+    Writer() = default;
+    // Writes after the bytes already in the buffer.
+    explicit Writer(std::vector<std::uint8_t> buffer);
+
+    void WriteNil() { *Grow(1) = 0xc0; }
+    void WriteNils(std::size_t count);
+    void WriteBoolean(bool value) { *Grow(1) = value ? 0xc3 : 0xc2; }
+    void WriteInteger(std::int64_t value);
+    void WriteUnsigned(std::uint64_t value);
+    template <std::integral T>
+    void Write(T value) {
+        if constexpr (std::is_same_v<T, bool>) {
+            WriteBoolean(value);
+        } else if constexpr (std::is_signed_v<T>) {
+            WriteInteger(value);
+        } else {
+            WriteUnsigned(value);
+        }
+    }
+    void WriteSingle(float value);
+    void WriteDouble(double value);
+    void WriteString(std::string_view value);
+    void WriteBinary(std::span<const std::uint8_t> value);
+    void WriteArrayHeader(std::uint32_t count);
+    void WriteMapHeader(std::uint32_t count);
+    void WriteExtensionHeader(std::int8_t type, std::uint32_t length);
+    void WriteExtension(std::int8_t type, std::span<const std::uint8_t> data);
+    // Timestamp 32 when it fits, else timestamp 64, else timestamp 96.
+    void WriteTimestamp(const Timestamp& value);
+    // Bytes that already are one or more encoded values.
+    void WriteRaw(std::span<const std::uint8_t> bytes);
+
+    std::size_t Size() const { return size_; }
+    std::span<const std::uint8_t> Bytes() const { return {buffer_.data(), size_}; }
+    std::vector<std::uint8_t> TakeBytes();
+    void Clear() { size_ = 0; }
+
+private:
+    // Room for n more bytes; returns where they go and counts them as written.
+    std::uint8_t* Grow(std::size_t n) {
+        if (buffer_.size() - size_ < n) {
+            Expand(n);
+        }
+        std::uint8_t* at = buffer_.data() + size_;
+        size_ += n;
+        return at;
+    }
+    void Expand(std::size_t n);
+
+    std::vector<std::uint8_t> buffer_;
+    std::size_t size_ = 0;
+};
+
+}  // namespace Platform::MsgPack

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/net/IHttpTransport.h"
+
+namespace Platform {
+
+// HTTP over libcurl's multi interface. Step() moves every transfer as far as it can without
+// waiting and completes the handles of the finished ones. Certificates are always verified.
+// A transfer whose handle nobody holds any more is dropped; handles still in flight when the
+// transport goes away fail.
+class CurlHttpTransport : public IHttpTransport {
+public:
+    CurlHttpTransport();
+    ~CurlHttpTransport() override;
+    CurlHttpTransport(const CurlHttpTransport&) = delete;
+    CurlHttpTransport& operator=(const CurlHttpTransport&) = delete;
+
+    std::shared_ptr<HttpRequest> Send(HttpRequestData data) override;
+    void Step() override;
+
+    // Transfers not yet finished or dropped.
+    int ActiveCount() const;
+    // The CURLM* of the multi interface, for a test that wants to wait on its sockets.
+    void* NativeMultiHandle() const;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace Platform

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace Platform {
+
+enum class HttpMethod { Get, Post };
+
+const char* ToString(HttpMethod method);
+
+// Header lines in the order they are sent or were received; names compare without regard to case.
+using HttpHeaders = std::vector<std::pair<std::string, std::string>>;
+
+// Everything a transport needs to make one exchange.
+struct HttpRequestData {
+    HttpMethod Method = HttpMethod::Get;
+    std::string Url;
+    HttpHeaders Headers;
+    // Sent as the raw upload of a POST; ignored by GET.
+    std::vector<std::uint8_t> Body;
+    // Whole exchange, connection included. 0 waits without limit.
+    double TimeoutSeconds = 0.0;
+    // An answer body above this size ends the exchange as a transport failure.
+    std::size_t MaxResponseBytes = 256u * 1024u * 1024u;
+
+    static HttpRequestData Get(std::string url);
+    static HttpRequestData Post(std::string url, std::vector<std::uint8_t> body, HttpHeaders headers = {});
+};
+
+}  // namespace Platform

@@ -1,0 +1,178 @@
+#include "support/DevServerProcess.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/prctl.h>
+#include <sys/syscall.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+
+#include "support/HttpStepping.h"
+
+namespace TestSupport {
+
+namespace {
+
+constexpr int PollSliceMs = 100;
+constexpr int StopWaitMs = 5000;
+
+// Polls in bounded slices, so the wait ends even if the other side never speaks.
+bool WaitReadable(int fd, int timeoutMs) {
+    for (int waited = 0; waited < timeoutMs; waited += PollSliceMs) {
+        pollfd entry{fd, POLLIN, 0};
+        const int ready = poll(&entry, 1, PollSliceMs);
+        if (ready > 0) {
+            return true;
+        }
+        if (ready < 0 && errno != EINTR) {
+            return false;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+DevServerProcess::~DevServerProcess() {
+    Stop();
+}
+
+std::string DevServerProcess::BaseUrl() const {
+    return "http://127.0.0.1:" + std::to_string(port_) + "/";
+}
+
+bool DevServerProcess::Start(const std::vector<std::string>& extraArgs, int startTimeoutMs) {
+    Stop();
+    problem_.clear();
+    char dirTemplate[] = "/tmp/tf-devserver-XXXXXX";
+    if (mkdtemp(dirTemplate) == nullptr) {
+        problem_ = std::string("mkdtemp: ") + std::strerror(errno);
+        return false;
+    }
+    dir_ = dirTemplate;
+    dbPath_ = dir_ + "/devserver.db";
+
+    std::vector<std::string> args = {TF_DEVSERVER_PATH, "--port", "0", "--db", dbPath_};
+    args.insert(args.end(), extraArgs.begin(), extraArgs.end());
+    std::vector<char*> argv;
+    for (auto& arg : args) {
+        argv.push_back(arg.data());
+    }
+    argv.push_back(nullptr);
+
+    int out[2];
+    if (pipe2(out, O_CLOEXEC) != 0) {
+        problem_ = std::string("pipe: ") + std::strerror(errno);
+        RemoveFiles();
+        return false;
+    }
+    const pid_t parent = getpid();
+    const pid_t child = fork();
+    if (child < 0) {
+        problem_ = std::string("fork: ") + std::strerror(errno);
+        close(out[0]);
+        close(out[1]);
+        RemoveFiles();
+        return false;
+    }
+    if (child == 0) {
+        // Only async-signal-safe calls until exec. The server dies with the test process.
+        prctl(PR_SET_PDEATHSIG, SIGKILL);
+        if (getppid() != parent) {
+            _exit(126);
+        }
+        dup2(out[1], STDOUT_FILENO);
+        execv(argv[0], argv.data());
+        _exit(127);
+    }
+    close(out[1]);
+    pid_ = child;
+
+    std::string line;
+    bool gotLine = false;
+    while (!gotLine && WaitReadable(out[0], startTimeoutMs)) {
+        char buffer[256];
+        const ssize_t n = read(out[0], buffer, sizeof buffer);
+        if (n <= 0) {
+            break;  // the server ended before it said anything
+        }
+        line.append(buffer, static_cast<std::size_t>(n));
+        gotLine = line.find('\n') != std::string::npos;
+    }
+    close(out[0]);
+
+    const std::string prefix = "listening on 127.0.0.1:";
+    if (gotLine && line.rfind(prefix, 0) == 0) {
+        port_ = std::atoi(line.c_str() + prefix.size());
+    }
+    if (port_ <= 0) {
+        problem_ = "the development server did not start (" + std::string(TF_DEVSERVER_PATH) + "); it said: '" +
+                   line + "'";
+        Reap(true);
+        RemoveFiles();
+        return false;
+    }
+    return true;
+}
+
+void DevServerProcess::Stop() {
+    if (pid_ > 0) {
+        Reap(false);
+    }
+    RemoveFiles();
+    port_ = 0;
+}
+
+void DevServerProcess::Reap(bool force) {
+    if (pid_ <= 0) {
+        return;
+    }
+    bool exited = false;
+    if (!force) {
+        kill(pid_, SIGTERM);
+        const int pidfd = static_cast<int>(syscall(SYS_pidfd_open, pid_, 0));
+        if (pidfd >= 0) {
+            exited = WaitReadable(pidfd, StopWaitMs);
+            close(pidfd);
+        }
+    }
+    if (!exited) {
+        kill(pid_, SIGKILL);
+    }
+    int status = 0;
+    while (waitpid(pid_, &status, 0) < 0 && errno == EINTR) {
+    }
+    waitStatus_ = status;
+    pid_ = -1;
+}
+
+void DevServerProcess::RemoveFiles() {
+    if (dir_.empty()) {
+        return;
+    }
+    for (const char* suffix : {"", "-wal", "-shm", "-journal"}) {
+        unlink((dbPath_ + suffix).c_str());
+    }
+    rmdir(dir_.c_str());
+    dir_.clear();
+}
+
+DevServerProcess::ControlAnswer DevServerProcess::Control(const std::string& action, const std::string& body) {
+    if (port_ <= 0) {
+        return {};
+    }
+    auto data = Platform::HttpRequestData::Post(BaseUrl() + "__control/" + action,
+                                                std::vector<std::uint8_t>(body.begin(), body.end()),
+                                                {{"Content-Type", "text/plain"}, {"Connection", "close"}});
+    data.TimeoutSeconds = 10;
+    auto request = control_.Send(std::move(data));
+    StepUntilDone(control_, *request);
+    return {request->Status(), request->BodyText()};
+}
+
+}  // namespace TestSupport

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <string>
+#include <sys/types.h>
+#include <vector>
+
+#include "platform/net/CurlHttpTransport.h"
+
+namespace TestSupport {
+
+// Runs the development server as a child process on a free port of 127.0.0.1 with a database of
+// its own, for one test. Stops it (and removes the database) when destroyed.
+class DevServerProcess {
+public:
+    DevServerProcess() = default;
+    ~DevServerProcess();
+    DevServerProcess(const DevServerProcess&) = delete;
+    DevServerProcess& operator=(const DevServerProcess&) = delete;
+
+    // False, with Problem() saying why, when the server did not report that it listens in time.
+    bool Start(const std::vector<std::string>& extraArgs = {}, int startTimeoutMs = 10000);
+    // Asks it to end, then forces it after a bounded wait; always reaps it.
+    void Stop();
+
+    bool IsRunning() const { return pid_ > 0; }
+    int Port() const { return port_; }
+    // "http://127.0.0.1:<port>/"
+    std::string BaseUrl() const;
+    const std::string& DbPath() const { return dbPath_; }
+    const std::string& Problem() const { return problem_; }
+    // The wait status of the last stop (exited with 0 after a clean stop).
+    int WaitStatus() const { return waitStatus_; }
+
+    struct ControlAnswer {
+        int Status = 0;  // 0 when no answer came
+        std::string Body;
+    };
+    // Calls a control path ("next", "clear", "shutdown", ...) and waits for its answer.
+    ControlAnswer Control(const std::string& action, const std::string& body = {});
+
+private:
+    void Reap(bool force);
+    void RemoveFiles();
+
+    pid_t pid_ = -1;
+    int port_ = 0;
+    std::string dir_;
+    std::string dbPath_;
+    std::string problem_;
+    int waitStatus_ = 0;
+    Platform::CurlHttpTransport control_;
+};
+
+}  // namespace TestSupport

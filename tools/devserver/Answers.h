@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace DevServer {
+
+// The envelope every answer record carries.
+struct Envelope {
+    std::optional<std::string> Error;
+    std::int64_t ServerTime = 0;
+    std::int64_t MaintenanceTime = 0;
+    std::optional<std::string> Message;
+    bool MaintenanceHappened = false;
+};
+
+struct ProxyRequest {
+    std::optional<std::string> Version;
+    std::optional<std::string> DeviceId;
+};
+
+// Encoding of the records the server answers and decoding of the ones it is sent.
+namespace Answers {
+std::vector<std::uint8_t> ReturnPackage(const Envelope& envelope);
+std::vector<std::uint8_t> ProxyResult(const std::string& url, const std::string& assetUrl, bool onMaintenance,
+                                      const Envelope& envelope);
+std::vector<std::uint8_t> ServerStatus(bool onMaintenance, const Envelope& envelope);
+// Starts like an answer record and breaks off: no record decodes from it.
+std::vector<std::uint8_t> Garbage();
+
+std::optional<ProxyRequest> ReadProxyRequest(std::string_view body);
+// The body is one MessagePack text (the heartbeat sends the empty one).
+std::optional<std::string> ReadText(std::string_view body);
+}  // namespace Answers
+
+}  // namespace DevServer

@@ -1,0 +1,102 @@
+#include "Database.h"
+
+#include <sqlite3.h>
+
+#include <memory>
+
+namespace DevServer {
+
+namespace {
+
+struct StatementDeleter {
+    void operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
+};
+using Statement = std::unique_ptr<sqlite3_stmt, StatementDeleter>;
+
+Statement Prepare(sqlite3* db, const char* sql) {
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_prepare_v2(db, sql, -1, &statement, nullptr) != SQLITE_OK) {
+        sqlite3_finalize(statement);
+        return nullptr;
+    }
+    return Statement(statement);
+}
+
+void BindText(sqlite3_stmt* statement, int index, const std::string& text) {
+    sqlite3_bind_text(statement, index, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+}
+
+constexpr const char* Schema = R"sql(
+CREATE TABLE IF NOT EXISTS players (
+    id TEXT PRIMARY KEY,
+    unique_device_id TEXT UNIQUE,
+    name TEXT,
+    created_ticks INTEGER NOT NULL,
+    data BLOB
+);
+CREATE TABLE IF NOT EXISTS devices (
+    device_id TEXT PRIMARY KEY,
+    version TEXT,
+    first_seen_ticks INTEGER NOT NULL,
+    last_seen_ticks INTEGER NOT NULL,
+    proxy_calls INTEGER NOT NULL DEFAULT 0
+);
+)sql";
+
+}  // namespace
+
+Database::~Database() {
+    if (db_ != nullptr) {
+        sqlite3_close(db_);
+    }
+}
+
+bool Database::Open(const std::string& path, std::string& problem) {
+    std::lock_guard lock(mutex_);
+    if (sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
+        problem = "cannot open " + path + ": " + (db_ != nullptr ? sqlite3_errmsg(db_) : "out of memory");
+        return false;
+    }
+    sqlite3_busy_timeout(db_, 2000);
+    return Exec("PRAGMA journal_mode=WAL;", problem) && Exec(Schema, problem);
+}
+
+bool Database::Exec(const char* sql, std::string& problem) {
+    char* message = nullptr;
+    if (sqlite3_exec(db_, sql, nullptr, nullptr, &message) != SQLITE_OK) {
+        problem = message != nullptr ? message : "sqlite error";
+        sqlite3_free(message);
+        return false;
+    }
+    return true;
+}
+
+bool Database::RecordProxyCall(const std::string& deviceId, const std::string& version, std::int64_t ticks) {
+    std::lock_guard lock(mutex_);
+    Statement statement = Prepare(db_, R"sql(
+        INSERT INTO devices (device_id, version, first_seen_ticks, last_seen_ticks, proxy_calls)
+        VALUES (?1, ?2, ?3, ?3, 1)
+        ON CONFLICT(device_id) DO UPDATE SET
+            version = excluded.version,
+            last_seen_ticks = excluded.last_seen_ticks,
+            proxy_calls = proxy_calls + 1)sql");
+    if (!statement) {
+        return false;
+    }
+    BindText(statement.get(), 1, deviceId);
+    BindText(statement.get(), 2, version);
+    sqlite3_bind_int64(statement.get(), 3, ticks);
+    return sqlite3_step(statement.get()) == SQLITE_DONE;
+}
+
+int Database::ProxyCalls(const std::string& deviceId) {
+    std::lock_guard lock(mutex_);
+    Statement statement = Prepare(db_, "SELECT proxy_calls FROM devices WHERE device_id = ?1");
+    if (!statement) {
+        return 0;
+    }
+    BindText(statement.get(), 1, deviceId);
+    return sqlite3_step(statement.get()) == SQLITE_ROW ? sqlite3_column_int(statement.get(), 0) : 0;
+}
+
+}  // namespace DevServer

@@ -1,0 +1,80 @@
+#include "Options.h"
+
+#include <charconv>
+#include <string_view>
+
+namespace DevServer {
+
+namespace {
+
+bool ParseRange(std::string_view text, int low, int high, int& out) {
+    int value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || value < low || value > high) {
+        return false;
+    }
+    out = value;
+    return true;
+}
+
+}  // namespace
+
+const char* Options::Usage() {
+    return "usage: tyrantfall-devserver [--port N] [--db PATH] [--fault KIND]... [--maintenance-day 0-6]\n"
+           "                            [--maintenance-hour 0-23] [--verbose]\n"
+           "  --port 0 picks a free port; the server prints \"listening on 127.0.0.1:<port>\" once it listens.\n"
+           "  KIND: status500, status:N, empty, garbage, nil, business[:TEXT], maintenance, delay:MS\n";
+}
+
+bool Options::Parse(int argc, char** argv, Options& options, std::string& problem, bool& help) {
+    help = false;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        const bool hasValue = i + 1 < argc;
+        auto value = [&]() -> std::string_view { return argv[++i]; };
+        if (arg == "--help" || arg == "-h") {
+            help = true;
+            return true;
+        }
+        if (arg == "--verbose") {
+            options.Verbose = true;
+        } else if (!hasValue && (arg == "--port" || arg == "--db" || arg == "--fault" || arg == "--maintenance-day" ||
+                                 arg == "--maintenance-hour")) {
+            problem = std::string(arg) + " needs a value";
+            return false;
+        } else if (arg == "--port") {
+            if (!ParseRange(value(), 0, 65535, options.Port)) {
+                problem = "--port needs a number from 0 to 65535";
+                return false;
+            }
+        } else if (arg == "--db") {
+            options.DbPath = std::string(value());
+            if (options.DbPath.empty()) {
+                problem = "--db needs a path";
+                return false;
+            }
+        } else if (arg == "--fault") {
+            auto fault = Fault::Parse(value(), problem);
+            if (!fault) {
+                return false;
+            }
+            options.Faults.push_back(*fault);
+        } else if (arg == "--maintenance-day") {
+            if (!ParseRange(value(), 0, 6, options.MaintenanceDay)) {
+                problem = "--maintenance-day needs 0 (Sunday) to 6 (Saturday)";
+                return false;
+            }
+        } else if (arg == "--maintenance-hour") {
+            if (!ParseRange(value(), 0, 23, options.MaintenanceHour)) {
+                problem = "--maintenance-hour needs 0 to 23";
+                return false;
+            }
+        } else {
+            problem = "unknown argument '" + std::string(arg) + "'";
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace DevServer

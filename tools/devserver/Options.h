@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "Fault.h"
+
+namespace DevServer {
+
+struct Options {
+    int Port = 0;  // 0 picks a free one
+    std::string DbPath = "devserver.db";
+    std::vector<Fault> Faults;  // answered in order, one per request, before any normal answer
+    int MaintenanceDay = 2;     // Tuesday
+    int MaintenanceHour = 6;
+    bool Verbose = false;
+
+    // Returns false with `problem` set for anything it does not understand; `help` when asked.
+    static bool Parse(int argc, char** argv, Options& options, std::string& problem, bool& help);
+    static const char* Usage();
+};
+
+}  // namespace DevServer

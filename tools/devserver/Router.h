@@ -1,0 +1,54 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "Answers.h"
+
+namespace DevServer {
+
+class Database;
+
+// What a game action sees of its request.
+struct RequestContext {
+    std::string_view Body;
+    // Filled with the server and maintenance times; a fault may have set an error or maintenance.
+    Envelope Answer;
+    // The server is to say it is in maintenance.
+    bool Maintenance = false;
+    // Where the client reaches this server, ending in a slash.
+    std::string BaseUrl;
+    Database* Db = nullptr;
+};
+
+struct Reply {
+    int Status = 200;
+    std::string ContentType = "application/x-msgpack";
+    std::vector<std::uint8_t> Body;
+
+    static Reply Record(std::vector<std::uint8_t> body);
+    static Reply Text(int status, std::string_view text);
+};
+
+// The game actions by method and path ("api/player/heartbeat", no leading slash).
+class Router {
+public:
+    using Handler = std::function<Reply(RequestContext&)>;
+    enum class Lookup { Found, NoSuchPath, WrongMethod };
+
+    void Add(std::string method, std::string path, Handler handler);
+    const Handler* Find(const std::string& method, const std::string& path, Lookup& lookup) const;
+
+private:
+    std::map<std::string, std::map<std::string, Handler>> routes_;  // path -> method -> handler
+};
+
+// Each family of actions registers itself.
+void AddProxyRoutes(Router& router);
+void AddPlayerRoutes(Router& router);
+
+}  // namespace DevServer

@@ -1,0 +1,204 @@
+#include "Server.h"
+
+#include <httplib.h>
+
+#include <chrono>
+#include <cstdio>
+#include <thread>
+
+namespace DevServer {
+
+namespace {
+
+constexpr const char* Host = "127.0.0.1";
+constexpr std::string_view ControlPrefix = "__control/";
+
+bool IsLoopback(const std::string& address) {
+    return address == "127.0.0.1" || address == "::1" || address == "::ffff:127.0.0.1";
+}
+
+void Send(httplib::Response& response, const Reply& reply) {
+    response.status = reply.Status;
+    response.set_content(reinterpret_cast<const char*>(reply.Body.data()), reply.Body.size(),
+                         reply.ContentType.c_str());
+}
+
+}  // namespace
+
+Server::Server(Options options)
+    : options_(std::move(options)),
+      clock_(options_.MaintenanceDay, options_.MaintenanceHour),
+      http_(std::make_unique<httplib::Server>()),
+      faults_(options_.Faults.begin(), options_.Faults.end()) {
+    AddProxyRoutes(router_);
+    AddPlayerRoutes(router_);
+}
+
+Server::~Server() = default;
+
+bool Server::Start(std::string& problem) {
+    if (!db_.Open(options_.DbPath, problem)) {
+        return false;
+    }
+    http_->set_payload_max_length(16u * 1024u * 1024u);
+    // A stop waits for idle kept-alive connections; keep that wait short.
+    http_->set_keep_alive_timeout(1);
+    auto handler = [this](const httplib::Request& request, httplib::Response& response) {
+        Dispatch(request, response);
+    };
+    http_->Get(".*", handler);
+    http_->Post(".*", handler);
+    if (options_.Port == 0) {
+        port_ = http_->bind_to_any_port(Host);
+    } else {
+        port_ = http_->bind_to_port(Host, options_.Port) ? options_.Port : -1;
+    }
+    if (port_ <= 0) {
+        problem = "cannot listen on " + std::string(Host) + ":" + std::to_string(options_.Port);
+        return false;
+    }
+    return true;
+}
+
+void Server::Run() {
+    // httplib can only be stopped once it runs; a stop asked for earlier waits for that.
+    std::thread stopper([this] {
+        std::unique_lock lock(stopMutex_);
+        while (!finished_) {
+            if (stopRequested_ && http_->is_running()) {
+                http_->stop();
+                return;
+            }
+            stopSignal_.wait_for(lock, std::chrono::milliseconds(20));
+        }
+    });
+    bool stopFirst = false;
+    {
+        std::lock_guard lock(stopMutex_);
+        stopFirst = stopRequested_;
+    }
+    if (!stopFirst) {
+        http_->listen_after_bind();
+    }
+    {
+        std::lock_guard lock(stopMutex_);
+        finished_ = true;
+    }
+    stopSignal_.notify_all();
+    stopper.join();
+}
+
+void Server::RequestStop() {
+    {
+        std::lock_guard lock(stopMutex_);
+        stopRequested_ = true;
+    }
+    stopSignal_.notify_all();
+}
+
+std::optional<Fault> Server::TakeFault() {
+    std::lock_guard lock(faultsMutex_);
+    if (faults_.empty()) {
+        return std::nullopt;
+    }
+    Fault fault = faults_.front();
+    faults_.pop_front();
+    return fault;
+}
+
+void Server::Log(const std::string& line) {
+    if (!options_.Verbose) {
+        return;
+    }
+    std::lock_guard lock(logMutex_);
+    std::fprintf(stderr, "devserver: %s\n", line.c_str());
+}
+
+void Server::Dispatch(const httplib::Request& request, httplib::Response& response) {
+    // A base address with a final slash doubles the slash before the path; both forms are served.
+    std::string path = request.path;
+    path.erase(0, path.find_first_not_of('/'));
+    if (path.rfind(ControlPrefix, 0) == 0) {
+        Control(path.substr(ControlPrefix.size()), request, response);
+        return;
+    }
+    const std::optional<Fault> fault = TakeFault();
+    const Reply reply = Answer(request, path, fault);
+    Log(request.method + " /" + path + " -> " + std::to_string(reply.Status) + " (" +
+        std::to_string(reply.Body.size()) + " bytes)");
+    Send(response, reply);
+}
+
+Reply Server::Answer(const httplib::Request& request, const std::string& path, const std::optional<Fault>& fault) {
+    RequestContext context;
+    if (fault) {
+        switch (fault->What) {
+        case Fault::Kind::Status: return Reply::Text(fault->Status, "fault injected");
+        case Fault::Kind::EmptyBody: return Reply::Record({});
+        case Fault::Kind::Garbage: return Reply::Record(Answers::Garbage());
+        case Fault::Kind::Nil: return Reply::Record({0xc0});
+        case Fault::Kind::Delay: std::this_thread::sleep_for(std::chrono::milliseconds(fault->DelayMs)); break;
+        case Fault::Kind::BusinessError: context.Answer.Error = fault->Error; break;
+        case Fault::Kind::Maintenance: context.Maintenance = true; break;
+        }
+    }
+
+    Router::Lookup lookup = Router::Lookup::NoSuchPath;
+    const Router::Handler* handler = router_.Find(request.method, path, lookup);
+    if (lookup == Router::Lookup::NoSuchPath) {
+        return Reply::Text(404, "no such action");
+    }
+    if (lookup == Router::Lookup::WrongMethod) {
+        return Reply::Text(405, "wrong method");
+    }
+
+    context.Body = request.body;
+    context.Answer.ServerTime = ServerClock::NowTicks();
+    context.Answer.MaintenanceTime = clock_.NextMaintenanceTicks(context.Answer.ServerTime);
+    if (context.Maintenance) {
+        // Due now: the client enters its maintenance at once.
+        context.Answer.MaintenanceTime = context.Answer.ServerTime;
+        context.Answer.MaintenanceHappened = true;
+    }
+    context.BaseUrl = "http://" + std::string(Host) + ":" + std::to_string(port_) + "/";
+    context.Db = &db_;
+    return (*handler)(context);
+}
+
+void Server::Control(const std::string& action, const httplib::Request& request, httplib::Response& response) {
+    if (!IsLoopback(request.remote_addr)) {
+        Send(response, Reply::Text(403, "control is for this machine only"));
+        return;
+    }
+    if (action == "next" && request.method == "POST") {
+        std::string problem;
+        const auto fault = Fault::Parse(request.body, problem);
+        if (!fault) {
+            Send(response, Reply::Text(400, problem));
+            return;
+        }
+        std::lock_guard lock(faultsMutex_);
+        faults_.push_back(*fault);
+        Send(response, Reply::Text(200, "queued"));
+    } else if (action == "clear" && request.method == "POST") {
+        std::lock_guard lock(faultsMutex_);
+        faults_.clear();
+        Send(response, Reply::Text(200, "cleared"));
+    } else if (action == "proxy_calls" && request.method == "POST") {
+        Send(response, Reply::Text(200, std::to_string(db_.ProxyCalls(request.body))));
+    } else if (action == "echo" && request.method == "POST") {
+        // The exchange as the server saw it: the body back, each request header as "X-Echo-<name>".
+        for (const auto& [name, value] : request.headers) {
+            response.set_header("X-Echo-" + name, value);
+        }
+        response.status = 200;
+        response.set_content(request.body, request.get_header_value("Content-Type").c_str());
+    } else if (action == "shutdown" && request.method == "POST") {
+        Send(response, Reply::Text(200, "stopping"));
+        RequestStop();
+    } else {
+        Send(response, Reply::Text(404, "no such control"));
+    }
+}
+
+}  // namespace DevServer

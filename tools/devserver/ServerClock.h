@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstdint>
+
+namespace DevServer {
+
+// The server's clock in date-time ticks (100 ns since 0001-01-01, UTC), and its weekly maintenance.
+class ServerClock {
+public:
+    static constexpr std::int64_t TicksPerSecond = 10'000'000;
+    static constexpr std::int64_t TicksPerHour = 3600 * TicksPerSecond;
+    static constexpr std::int64_t TicksPerDay = 24 * TicksPerHour;
+    static constexpr std::int64_t UnixEpochTicks = 621'355'968'000'000'000;
+
+    ServerClock(int maintenanceDay, int maintenanceHour);
+
+    static std::int64_t NowTicks();
+    // The first slot on the maintenance weekday at the maintenance hour strictly after `now`.
+    std::int64_t NextMaintenanceTicks(std::int64_t now) const;
+
+private:
+    int day_;   // 0 Sunday .. 6 Saturday
+    int hour_;  // 0 .. 23
+};
+
+}  // namespace DevServer
