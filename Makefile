@@ -23,10 +23,11 @@ test-build: deps
 run: release-build
 	@scripts/run-local build/release/bin --frames $(FRAMES) --seed $(SEED)
 
+# The fuzz targets run briefly first so that CTest's summary is the last thing printed.
 test: test-build
+	@scripts/run-fuzz $(FUZZ_SECONDS)
 	@cd build/test && ASAN_OPTIONS=detect_leaks=1:abort_on_error=0 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 		ctest --output-on-failure -j $(JOBS) --timeout 300
-	@scripts/run-fuzz $(FUZZ_SECONDS)
 
 bench: deps
 	@cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DTF_BUILD_TESTS=OFF >/dev/null
