@@ -22,7 +22,6 @@ GameObject* AnyLive() {
 }
 
 std::vector<TaskHandle> handles;
-struct Chaos;
 void ActOn(GameObject* go);
 
 // Moves its target and now and then acts on the world from inside the task pass.
