@@ -1,3 +1,4 @@
+#include <cstdint>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -22,7 +23,7 @@ int main(int argc, char** argv) {
                          " s, seed " + std::to_string(options->Seed));
 
     Platform::Engine::Reset();
-    RegisterBootScene();
+    RegisterBootScene(static_cast<std::int32_t>(options->Seed));
     Platform::SceneManager::LoadScene("Boot");
 
     int frames = 0;
