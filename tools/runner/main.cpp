@@ -27,7 +27,7 @@ int main(int argc, char** argv) {
     Platform::SceneManager::LoadScene("Boot");
 
     int frames = 0;
-    while (frames < options->Frames && !Platform::Engine::QuitRequested() && !Platform::Application::QuitRequested()) {
+    while (frames < options->Frames && !Platform::Application::QuitRequested()) {
         Platform::Engine::Step(options->Dt);
         ++frames;
     }

@@ -375,7 +375,6 @@ void Engine::Reset() {
     EngineCore::CompactFrameList();
     Time::Reset();
     Quitting.Clear();
-    quitRequested_ = false;
 }
 
 std::size_t Engine::LiveObjectCount() { return EngineCore::Get().registry.size(); }
