@@ -88,7 +88,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     if (worldPositionStays) {
         SetPosition(worldPos);
         SetRotation(worldRot);
-        const Vector3 ps = parent != nullptr ? parent->LossyScale() : Vector3::One();
+        const Vector3 ps = parent != nullptr ? parent->LossyScale() : Vector3::one;
         localScale_ = {SafeDiv(worldScale.x, ps.x), SafeDiv(worldScale.y, ps.y), SafeDiv(worldScale.z, ps.z)};
     }
     gameObject_->RefreshActive();

@@ -23,21 +23,21 @@ public:
     void SetLocalRotation(const Quaternion& q) { localRotation_ = Quaternion::Normalize(q); }
     const Vector3& LocalScale() const { return localScale_; }
     void SetLocalScale(const Vector3& s) { localScale_ = s; }
-    Vector3 LocalEulerAngles() const { return localRotation_.EulerAngles(); }
+    Vector3 LocalEulerAngles() const { return localRotation_.eulerAngles(); }
     void SetLocalEulerAngles(const Vector3& e) { localRotation_ = Quaternion::Euler(e); }
 
     Vector3 Position() const;
     void SetPosition(const Vector3& p);
     Quaternion Rotation() const;
     void SetRotation(const Quaternion& q);
-    Vector3 EulerAngles() const { return Rotation().EulerAngles(); }
+    Vector3 EulerAngles() const { return Rotation().eulerAngles(); }
     void SetEulerAngles(const Vector3& e) { SetRotation(Quaternion::Euler(e)); }
     // World scale as the product of the scales up the chain (rotations ignored).
     Vector3 LossyScale() const;
 
-    Vector3 Forward() const { return Rotation() * Vector3::Forward(); }
-    Vector3 Right() const { return Rotation() * Vector3::Right(); }
-    Vector3 Up() const { return Rotation() * Vector3::Up(); }
+    Vector3 Forward() const { return Rotation() * Vector3::forward; }
+    Vector3 Right() const { return Rotation() * Vector3::right; }
+    Vector3 Up() const { return Rotation() * Vector3::up; }
 
     Vector3 TransformPoint(const Vector3& local) const;
     Vector3 InverseTransformPoint(const Vector3& world) const;
@@ -81,7 +81,7 @@ private:
     std::vector<Transform*> children_;
     Vector3 localPosition_;
     Quaternion localRotation_;
-    Vector3 localScale_ = Vector3::One();
+    Vector3 localScale_ = Vector3::one;
 };
 
 }  // namespace Platform

@@ -1,0 +1,151 @@
+#pragma once
+
+#include <cstddef>
+#include <vector>
+
+#include "core/collections/Action.h"
+#include "platform/log/LogSink.h"
+
+namespace Corvane::Gameplay::Callbacks {
+
+// One entry of an event list. A marked entry holds no action and waits for a Call to drop it.
+template <class T>
+struct CallbackItem {
+    bool Removed = false;
+    T Callback;
+};
+
+}  // namespace Corvane::Gameplay::Callbacks
+
+// An event list: subscribers register actions, the owner calls them all with the event's values.
+// Calling walks the entries in place, allocates nothing, and lets the running actions register and
+// unregister (themselves included) on the same list. Unregister only marks an entry; the walk that
+// reaches a marked entry drops it. `Callback<>` takes no argument.
+template <class... Args>
+class Callback {
+public:
+    using ActionType = Corvane::Gameplay::Callbacks::Action<Args...>;
+    using Item = Corvane::Gameplay::Callbacks::CallbackItem<ActionType>;
+
+    explicit Callback(int quantity = 1, bool callForwards = false) : _forwards(callForwards) {
+        if (quantity > 0) _callbacks.reserve(static_cast<std::size_t>(quantity));
+    }
+
+    // Subscribers belong to the object they subscribed to: a copy (a cloned owner) starts without any.
+    Callback(const Callback& other) : _forwards(other._forwards) { _callbacks.reserve(other._callbacks.capacity()); }
+    Callback& operator=(const Callback& other) {
+        if (this != &other) Clear();
+        return *this;
+    }
+
+    // No duplicate test: an action registered twice is called twice.
+    void Register(const ActionType& callback) {
+        if (!callback) {
+            Platform::Debug::LogError("Callback.Register: empty action ignored");
+            return;
+        }
+        _callbacks.push_back(Item{false, callback});
+    }
+
+    void Unregister(const ActionType& callback) {
+        if constexpr (sizeof...(Args) >= 3) {
+            for (std::size_t i = _callbacks.size(); i-- > 0;) {
+                if (TryMark(_callbacks[i], callback)) return;
+            }
+        } else {
+            for (auto& item : _callbacks) {
+                if (TryMark(item, callback)) return;
+            }
+        }
+    }
+
+    bool IsRegisterd(const ActionType& method) const
+        requires(sizeof...(Args) > 0)
+    {
+        for (const auto& item : _callbacks) {
+            if (!item.Removed && item.Callback == method) return true;
+        }
+        return false;
+    }
+
+    // Marked entries count until a Call drops them.
+    int Count() const
+        requires(sizeof...(Args) == 1)
+    {
+        return static_cast<int>(_callbacks.size());
+    }
+
+    void Call(Args... values) {
+        Walk walk{_forwards ? 0 : static_cast<std::ptrdiff_t>(_callbacks.size()) - 1, _forwards, _walks};
+        WalkScope scope{this, &walk};
+        if (_forwards) {
+            while (walk.position < Size()) {
+                if (Step(walk, values...)) ++walk.position;
+            }
+        } else {
+            while (walk.position >= 0) {
+                // An action may have shortened the list (Clear or a nested Call); never read past its end.
+                if (walk.position >= Size()) {
+                    walk.position = Size() - 1;
+                    continue;
+                }
+                Step(walk, values...);
+                --walk.position;
+            }
+        }
+    }
+
+    void Clear() {
+        _callbacks.clear();
+        // Running walks continue on the emptied list: a forwards walk from its start, a backwards one ends.
+        for (Walk* w = _walks; w != nullptr; w = w->outer) w->position = w->forwards ? -1 : 0;
+    }
+
+private:
+    // A Call in progress. Nested Calls of the same list chain their walks, so that an entry dropped by
+    // one walk shifts the positions of the others instead of making them skip or repeat an entry.
+    struct Walk {
+        std::ptrdiff_t position;
+        bool forwards;
+        Walk* outer;
+    };
+    struct WalkScope {
+        Callback* list;
+        Walk* walk;
+        WalkScope(Callback* l, Walk* w) : list(l), walk(w) { list->_walks = w; }
+        ~WalkScope() { list->_walks = walk->outer; }
+        WalkScope(const WalkScope&) = delete;
+        WalkScope& operator=(const WalkScope&) = delete;
+    };
+
+    std::ptrdiff_t Size() const { return static_cast<std::ptrdiff_t>(_callbacks.size()); }
+
+    static bool TryMark(Item& item, const ActionType& callback) {
+        if (item.Removed || !(item.Callback == callback)) return false;
+        item = Item{true, ActionType{}};
+        return true;
+    }
+
+    // Returns true when the entry at the walk's position was called (false when it was dropped).
+    bool Step(Walk& walk, Args&... values) {
+        const auto index = walk.position;
+        if (_callbacks[static_cast<std::size_t>(index)].Removed) {
+            _callbacks.erase(_callbacks.begin() + index);
+            for (Walk* w = _walks; w != nullptr; w = w->outer) {
+                if (w == &walk) continue;
+                // Entries above the dropped one move down; a forwards walk standing on it must
+                // revisit the position, which now holds the next entry.
+                if (w->position > index || (w->forwards && w->position == index)) --w->position;
+            }
+            return false;
+        }
+        // Copy: the action may register on this list and move the entries.
+        const ActionType action = _callbacks[static_cast<std::size_t>(index)].Callback;
+        action(values...);
+        return true;
+    }
+
+    std::vector<Item> _callbacks;
+    bool _forwards;
+    Walk* _walks = nullptr;
+};
