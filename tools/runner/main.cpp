@@ -1,10 +1,37 @@
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "BootScene.h"
+#include "RunnerOptions.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/engine/Time.h"
 #include "platform/log/LogSink.h"
 
-#include <cstdio>
-
-int main() {
+int main(int argc, char** argv) {
+    std::string error;
+    const auto options = RunnerOptions::Parse(std::vector<std::string>(argv + 1, argv + argc), error);
+    if (!options) {
+        std::fprintf(stderr, "tyrantfall: %s\n%s\n", error.c_str(), RunnerOptions::Usage());
+        return 2;
+    }
     Platform::LogSink::SetEcho(true);
-    Platform::Debug::Log("tyrantfall: engine layer not yet built");
-    std::printf("frames run: 0\n");
+    Platform::Debug::Log("tyrantfall: " + std::to_string(options->Frames) + " frames of " + std::to_string(options->Dt) +
+                         " s, seed " + std::to_string(options->Seed));
+
+    Platform::Engine::Reset();
+    RegisterBootScene();
+    Platform::SceneManager::LoadScene("Boot");
+
+    int frames = 0;
+    while (frames < options->Frames && !Platform::Engine::QuitRequested()) {
+        Platform::Engine::Step(options->Dt);
+        ++frames;
+    }
+
+    std::printf("frames run: %d\ntime simulated: %.3f s\nobjects alive: %zu\n", frames,
+                static_cast<double>(Platform::Time::time()), Platform::Engine::GameObjectCount());
+    Platform::Engine::Shutdown();
     return 0;
 }

@@ -1,0 +1,72 @@
+#include "platform/device/DeviceInfo.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <random>
+#include <utility>
+
+namespace Platform {
+namespace {
+struct DeviceState {
+    std::string identifier;
+    std::string model = "PC";
+    std::string operatingSystem = "Linux";
+    std::string platformName = "Linux";
+    int sdkLevel = 0;
+    int screenWidth = 1280;
+    int screenHeight = 720;
+    std::string language = "English";
+};
+
+DeviceState& State() {
+    static DeviceState state;
+    return state;
+}
+}  // namespace
+
+const std::string& DeviceInfo::deviceUniqueIdentifier() {
+    auto& s = State();
+    if (s.identifier.empty()) s.identifier = GenerateIdentifier();
+    return s.identifier;
+}
+
+void DeviceInfo::SetDeviceUniqueIdentifier(std::string value) { State().identifier = std::move(value); }
+
+std::string DeviceInfo::GenerateIdentifier() {
+    std::random_device source;
+    std::uint8_t bytes[16];
+    for (std::size_t i = 0; i < sizeof bytes; i += 4) {
+        const std::uint32_t word = source();
+        for (std::size_t j = 0; j < 4; ++j) bytes[i + j] = static_cast<std::uint8_t>(word >> (8 * j));
+    }
+    bytes[6] = static_cast<std::uint8_t>((bytes[6] & 0x0f) | 0x40);  // version 4
+    bytes[8] = static_cast<std::uint8_t>((bytes[8] & 0x3f) | 0x80);  // RFC 4122 variant
+    char text[37];
+    std::snprintf(text, sizeof text, "%02x%02x%02x%02x-%02x%02x-%02x%02x-%02x%02x-%02x%02x%02x%02x%02x%02x", bytes[0],
+                  bytes[1], bytes[2], bytes[3], bytes[4], bytes[5], bytes[6], bytes[7], bytes[8], bytes[9], bytes[10],
+                  bytes[11], bytes[12], bytes[13], bytes[14], bytes[15]);
+    return text;
+}
+
+const std::string& DeviceInfo::deviceModel() { return State().model; }
+void DeviceInfo::SetDeviceModel(std::string value) { State().model = std::move(value); }
+const std::string& DeviceInfo::operatingSystem() { return State().operatingSystem; }
+void DeviceInfo::SetOperatingSystem(std::string value) { State().operatingSystem = std::move(value); }
+const std::string& DeviceInfo::platformName() { return State().platformName; }
+void DeviceInfo::SetPlatformName(std::string value) { State().platformName = std::move(value); }
+int DeviceInfo::sdkLevel() { return State().sdkLevel; }
+void DeviceInfo::SetSdkLevel(int value) { State().sdkLevel = value; }
+int DeviceInfo::screenWidth() { return State().screenWidth; }
+int DeviceInfo::screenHeight() { return State().screenHeight; }
+
+void DeviceInfo::SetScreenSize(int width, int height) {
+    State().screenWidth = width;
+    State().screenHeight = height;
+}
+
+const std::string& DeviceInfo::systemLanguage() { return State().language; }
+void DeviceInfo::SetSystemLanguage(std::string value) { State().language = std::move(value); }
+
+void DeviceInfo::Release() { State() = DeviceState{}; }
+
+}  // namespace Platform

@@ -1,0 +1,387 @@
+#include "platform/engine/Engine.h"
+
+#include <algorithm>
+#include <exception>
+#include <string>
+
+#include "platform/engine/Component.h"
+#include "platform/engine/EngineInternal.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Scene.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/engine/Time.h"
+#include "platform/engine/Transform.h"
+#include "platform/log/LogSink.h"
+#include "platform/tasks/TaskScheduler.h"
+
+namespace Platform {
+
+EngineCore::State& EngineCore::Get() {
+    static State state;
+    return state;
+}
+
+void EngineCore::Register(Object* obj) { Get().registry[obj->GetInstanceID()] = obj; }
+void EngineCore::Unregister(Object* obj) { Get().registry.erase(obj->GetInstanceID()); }
+
+Object* EngineCore::Find(int id) {
+    auto& r = Get().registry;
+    auto it = r.find(id);
+    return it == r.end() ? nullptr : it->second;
+}
+
+void EngineCore::Invoke(Component* c, void (Component::*method)(), const char* what) {
+    try {
+        (c->*method)();
+    } catch (const std::exception& e) {
+        Debug::LogError(std::string(what) + " of a component on '" + c->Name() + "' failed: " + e.what());
+    } catch (...) {
+        Debug::LogError(std::string(what) + " of a component on '" + c->Name() + "' failed");
+    }
+}
+
+void EngineCore::AddToFrameList(Component* c) {
+    auto& s = Get();
+    c->updateSlot_ = static_cast<int>(s.frameList.size());
+    s.frameList.push_back(c);
+}
+
+void EngineCore::CompactFrameList() {
+    auto& s = Get();
+    if (s.frameListWalkers > 0 || s.frameListHoles == 0) return;
+    std::size_t out = 0;
+    for (Component* c : s.frameList) {
+        if (c == nullptr) continue;
+        c->updateSlot_ = static_cast<int>(out);
+        s.frameList[out++] = c;
+    }
+    s.frameList.resize(out);
+    s.frameListHoles = 0;
+}
+
+void EngineCore::RemoveFromFrameList(Component* c) {
+    auto& s = Get();
+    if (c->updateSlot_ < 0) return;
+    s.frameList[static_cast<std::size_t>(c->updateSlot_)] = nullptr;
+    c->updateSlot_ = -1;
+    ++s.frameListHoles;
+    // Compacting lazily keeps mass destruction linear.
+    if (s.frameListHoles * 2 > s.frameList.size()) CompactFrameList();
+}
+
+void EngineCore::Activate(Component* c) {
+    GameObject* go = c->gameObject_;
+    if (go == nullptr || !go->activeInHierarchy_ || c->destroying_ || c->isTransform_) return;
+    const int id = c->GetInstanceID();
+    if (!c->awake_) {
+        c->awake_ = true;
+        Invoke(c, &Component::Awake, "Awake");
+        if (Find(id) == nullptr || !go->activeInHierarchy_ || c->destroying_) return;
+    }
+    if (c->enabled_ && !c->live_) {
+        c->live_ = true;
+        Invoke(c, &Component::OnEnable, "OnEnable");
+        if (Find(id) == nullptr) return;
+        if (!c->started_ && c->live_) QueueStart(c);
+    }
+}
+
+void EngineCore::ProcessAwake(std::size_t base) {
+    auto& s = Get();
+    for (std::size_t i = base; i < s.awakeQueue.size(); ++i) {
+        if (auto* c = dynamic_cast<Component*>(Find(s.awakeQueue[i]))) Activate(c);
+    }
+    s.awakeQueue.resize(base);
+}
+
+void EngineCore::QueueAwake(Component* c) {
+    auto& s = Get();
+    if (s.awakeBatchBases.empty()) {
+        Activate(c);
+    } else {
+        s.awakeQueue.push_back(c->GetInstanceID());
+    }
+}
+
+void EngineCore::BeginAwakeBatch() {
+    auto& s = Get();
+    s.awakeBatchBases.push_back(s.awakeQueue.size());
+}
+
+void EngineCore::EndAwakeBatch() {
+    auto& s = Get();
+    const std::size_t base = s.awakeBatchBases.back();
+    s.awakeBatchBases.pop_back();
+    ProcessAwake(base);
+}
+
+void EngineCore::FlushAwake() {
+    if (Get().awakeBatchBases.empty()) ProcessAwake(0);
+}
+
+void EngineCore::QueueStart(Component* c) {
+    c->startFrame_ = Time::frameCount();
+    Get().startQueue.push_back(c->GetInstanceID());
+}
+
+void EngineCore::Deactivate(Component* c) {
+    const int id = c->GetInstanceID();
+    if (c->live_) {
+        c->live_ = false;
+        Invoke(c, &Component::OnDisable, "OnDisable");
+    }
+    TaskScheduler::StopHost(id);
+}
+
+template <class F>
+void EngineCore::ForEachComponent(GameObject* go, F&& f) {
+    const int goId = go->GetInstanceID();
+    for (std::size_t i = 0; i < go->ComponentCount();) {
+        Component* c = go->GetComponentAt(i);
+        const int id = c->GetInstanceID();
+        f(c);
+        if (Find(goId) == nullptr) return;
+        // The callback may have removed components; carry on after this one.
+        if (i < go->ComponentCount() && go->GetComponentAt(i)->GetInstanceID() == id) {
+            ++i;
+            continue;
+        }
+        for (std::size_t j = 0; j < go->ComponentCount(); ++j) {
+            if (go->GetComponentAt(j)->GetInstanceID() == id) {
+                i = j + 1;
+                break;
+            }
+        }
+    }
+}
+
+void EngineCore::CollectSubtree(GameObject* go, std::vector<int>& out) {
+    out.push_back(go->GetInstanceID());
+    Transform& t = go->GetTransform();
+    for (std::size_t i = 0; i < t.ChildCount(); ++i) CollectSubtree(t.GetChild(i)->GetGameObject(), out);
+}
+
+void EngineCore::DestroyComponentNow(Component* c) {
+    if (c->destroying_) return;
+    c->destroying_ = true;
+    c->destroyPending_ = true;
+    const int id = c->GetInstanceID();
+    Deactivate(c);
+    if (Find(id) == nullptr) return;
+    if (c->awake_) Invoke(c, &Component::OnDestroy, "OnDestroy");
+    if (Find(id) == nullptr) return;
+    TaskScheduler::StopHost(id);
+    GameObject* go = c->gameObject_;
+    const std::size_t idx = go->IndexOf(c);
+    if (idx < go->components_.size()) go->components_.erase(go->components_.begin() + static_cast<std::ptrdiff_t>(idx));
+}
+
+void EngineCore::DestroyGameObjectNow(GameObject* root) {
+    if (root->destroying_) return;
+    auto& s = Get();
+    const std::size_t base = s.scratch.size();
+    // Rounds: anything that callbacks attach below the dying object is told and destroyed too.
+    std::vector<int> round;
+    for (int guard = 0; guard < 16; ++guard) {
+        GameObject* r = dynamic_cast<GameObject*>(Find(root->GetInstanceID()));
+        if (r == nullptr) break;
+        round.clear();
+        CollectSubtree(r, round);
+        std::erase_if(round, [](int id) {
+            auto* go = dynamic_cast<GameObject*>(Find(id));
+            return go == nullptr || go->destroying_;
+        });
+        if (round.empty()) break;
+        for (int id : round) {
+            auto* go = static_cast<GameObject*>(Find(id));
+            go->destroying_ = true;
+            go->destroyPending_ = true;
+            for (auto& c : go->components_) {
+                c->destroying_ = true;
+                c->destroyPending_ = true;
+            }
+            s.scratch.push_back(id);
+        }
+        for (int id : round) {
+            if (auto* go = dynamic_cast<GameObject*>(Find(id))) {
+                ForEachComponent(go, [](Component* c) { Deactivate(c); });
+            }
+        }
+        for (int id : round) {
+            if (auto* go = dynamic_cast<GameObject*>(Find(id))) {
+                ForEachComponent(go, [](Component* c) {
+                    const int cid = c->GetInstanceID();
+                    if (c->awake_ && !c->isTransform_) Invoke(c, &Component::OnDestroy, "OnDestroy");
+                    TaskScheduler::StopHost(cid);
+                });
+            }
+        }
+    }
+    for (std::size_t i = s.scratch.size(); i-- > base;) {
+        if (auto* go = dynamic_cast<GameObject*>(Find(s.scratch[i]))) DeleteSilently(go);
+    }
+    s.scratch.resize(base);
+}
+
+void EngineCore::DestroyNow(Object* obj) {
+    if (auto* go = dynamic_cast<GameObject*>(obj)) {
+        DestroyGameObjectNow(go);
+    } else if (auto* c = dynamic_cast<Component*>(obj)) {
+        if (!c->isTransform_) DestroyComponentNow(c);
+    }
+}
+
+void EngineCore::DeleteSilently(GameObject* go) {
+    Transform& t = go->GetTransform();
+    while (t.ChildCount() > 0) DeleteSilently(t.GetChild(t.ChildCount() - 1)->GetGameObject());
+    auto& siblings = t.SiblingList();
+    std::erase(siblings, &t);
+    t.parent_ = nullptr;
+    for (auto& c : go->components_) TaskScheduler::StopHost(c->GetInstanceID());
+    std::unique_ptr<GameObject> owned = go->scene_->Release(go);
+    owned.reset();
+}
+
+void EngineCore::RunServices() {
+    auto& s = Get();
+    ++s.servicesWalkers;
+    for (std::size_t i = 0; i < s.services.size(); ++i) {
+        IFrameService* svc = s.services[i];
+        if (svc == nullptr) continue;
+        try {
+            svc->StepFrame();
+        } catch (const std::exception& e) {
+            Debug::LogError(std::string("a frame service failed: ") + e.what());
+        }
+    }
+    --s.servicesWalkers;
+    if (s.servicesWalkers == 0) std::erase(s.services, nullptr);
+}
+
+void EngineCore::RunStart() {
+    auto& s = Get();
+    const int frame = Time::frameCount();
+    s.startWork.swap(s.startQueue);
+    for (std::size_t i = 0; i < s.startWork.size(); ++i) {
+        auto* c = dynamic_cast<Component*>(Find(s.startWork[i]));
+        if (c == nullptr || c->started_) continue;
+        if (c->startFrame_ >= frame) {
+            s.startQueue.push_back(s.startWork[i]);
+            continue;
+        }
+        if (!c->live_) continue;  // queued again when it is enabled
+        c->started_ = true;
+        Invoke(c, &Component::Start, "Start");
+    }
+    s.startWork.clear();
+}
+
+void EngineCore::RunFramePass(void (Component::*method)(), const char* what) {
+    auto& s = Get();
+    ++s.frameListWalkers;
+    const std::size_t n = s.frameList.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        Component* c = s.frameList[i];
+        if (c != nullptr && c->live_ && c->started_) Invoke(c, method, what);
+    }
+    --s.frameListWalkers;
+}
+
+void EngineCore::RunDestruction() {
+    auto& s = Get();
+    if (!s.delayed.empty()) {
+        const double now = Time::TimeAsDouble();
+        for (const auto& d : s.delayed) {
+            if (d.when <= now) s.destroyQueue.push_back(d.id);
+        }
+        std::erase_if(s.delayed, [now](const EngineCore::DelayedDestroy& d) { return d.when <= now; });
+    }
+    for (std::size_t i = 0; i < s.destroyQueue.size(); ++i) {
+        if (Object* o = Find(s.destroyQueue[i])) DestroyNow(o);
+    }
+    s.destroyQueue.clear();
+}
+
+void Engine::Step(float dt) {
+    auto& s = EngineCore::Get();
+    if (s.inFrame) {
+        Debug::LogError("Engine::Step called from inside a frame; ignored");
+        return;
+    }
+    s.inFrame = true;
+    Time::Advance(dt);
+    EngineCore::RunServices();
+    EngineCore::FlushAwake();
+    EngineCore::RunStart();
+    EngineCore::RunFramePass(&Component::Update, "Update");
+    TaskScheduler::StepFrame();
+    EngineCore::RunFramePass(&Component::LateUpdate, "LateUpdate");
+    EngineCore::RunDestruction();
+    SceneManager::ProcessPendingLoad();
+    TaskScheduler::StepEndOfFrame();
+    EngineCore::CompactFrameList();
+    s.inFrame = false;
+}
+
+bool Engine::InFrame() { return EngineCore::Get().inFrame; }
+
+void Engine::AddService(IFrameService* service) {
+    if (service == nullptr) return;
+    auto& s = EngineCore::Get();
+    if (std::find(s.services.begin(), s.services.end(), service) == s.services.end()) s.services.push_back(service);
+}
+
+void Engine::RemoveService(IFrameService* service) {
+    auto& s = EngineCore::Get();
+    for (auto& p : s.services) {
+        if (p == service) p = nullptr;
+    }
+    if (s.servicesWalkers == 0) std::erase(s.services, nullptr);
+}
+
+void EngineCore::RunQuit() {
+    auto& s = EngineCore::Get();
+    ++s.frameListWalkers;
+    for (std::size_t i = 0; i < s.frameList.size(); ++i) {
+        Component* c = s.frameList[i];
+        if (c != nullptr && c->awake_) Invoke(c, &Component::OnApplicationQuit, "OnApplicationQuit");
+    }
+    --s.frameListWalkers;
+}
+
+void Engine::Shutdown() {
+    EngineCore::RunQuit();
+    Quitting.Raise();
+    Reset();
+}
+
+void Engine::Reset() {
+    auto& s = EngineCore::Get();
+    if (s.inFrame) {
+        Debug::LogError("Engine::Reset called from inside a frame; ignored");
+        return;
+    }
+    SceneManager::Reset();
+    TaskScheduler::Reset();
+    s.startQueue.clear();
+    s.startWork.clear();
+    s.awakeQueue.clear();
+    s.destroyQueue.clear();
+    s.delayed.clear();
+    s.services.clear();
+    s.scratch.clear();
+    EngineCore::CompactFrameList();
+    Time::Reset();
+    Quitting.Clear();
+    quitRequested_ = false;
+}
+
+std::size_t Engine::LiveObjectCount() { return EngineCore::Get().registry.size(); }
+
+std::size_t Engine::GameObjectCount() {
+    std::size_t n = 0;
+    for (std::size_t i = 0; i < SceneManager::SceneCount(); ++i) n += SceneManager::GetSceneAt(i)->ObjectCount();
+    return n;
+}
+
+}  // namespace Platform

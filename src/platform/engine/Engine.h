@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstddef>
+
+#include "platform/engine/EngineEvent.h"
+#include "platform/engine/IFrameService.h"
+
+namespace Platform {
+
+// The driver's entry point. Step(dt) runs one frame in this order:
+//   1. advance Time by dt;  2. frame services;  3. pending Awake/OnEnable;  4. Start of components
+//   queued in earlier frames;  5. Update;  6. task steps;  7. LateUpdate;  8. destruction of
+//   objects destroyed during the frame;  9. a requested scene load;  10. end-of-frame waits.
+class Engine {
+public:
+    static void Step(float dt);
+    // True while Step runs.
+    static bool InFrame();
+
+    // Tears everything down: every task, every object of every scene (their components are told,
+    // as on quit), services, scene builders and subscribers, the frame clock. Tests call it between
+    // cases.
+    static void Reset();
+
+    static void AddService(IFrameService* service);
+    static void RemoveService(IFrameService* service);
+
+    // The game asks to quit; the driver checks QuitRequested and then calls Shutdown.
+    static void Quit() { quitRequested_ = true; }
+    static bool QuitRequested() { return quitRequested_; }
+    // Sends OnApplicationQuit to every component, raises Quitting, then Reset.
+    static void Shutdown();
+    static inline EngineEvent<> Quitting;
+
+    // Live objects (GameObjects and components) and GameObjects over the loaded scenes.
+    static std::size_t LiveObjectCount();
+    static std::size_t GameObjectCount();
+
+private:
+    static inline bool quitRequested_ = false;
+};
+
+}  // namespace Platform

@@ -1,0 +1,169 @@
+#include "platform/engine/GameObject.h"
+
+#include "platform/engine/EngineInternal.h"
+#include "platform/engine/Scene.h"
+#include "platform/engine/SceneManager.h"
+
+namespace Platform {
+
+GameObject::GameObject(std::string name) : Object(std::move(name)) {}
+
+GameObject::~GameObject() {
+    // Added components go first, the Transform last.
+    while (!components_.empty()) components_.pop_back();
+}
+
+GameObject* GameObject::Create(std::string name) {
+    return CreateIn(SceneManager::GetActiveScene(), std::move(name), nullptr, true);
+}
+
+GameObject* GameObject::CreateIn(Scene& scene, std::string name, Transform* parent, bool activeSelf) {
+    std::unique_ptr<GameObject> owned(new GameObject(std::move(name)));
+    GameObject* go = owned.get();
+    std::unique_ptr<Transform> t(new Transform());
+    go->transform_ = t.get();
+    t->gameObject_ = go;
+    t->awake_ = true;
+    go->components_.push_back(std::move(t));
+    go->activeSelf_ = activeSelf;
+    scene.Adopt(std::move(owned));
+    if (parent != nullptr) {
+        go->transform_->parent_ = parent;
+        parent->children_.push_back(go->transform_);
+        go->activeInHierarchy_ = activeSelf && parent->GetGameObject()->activeInHierarchy_;
+    } else {
+        scene.roots_.push_back(go->transform_);
+        go->activeInHierarchy_ = activeSelf;
+    }
+    return go;
+}
+
+void GameObject::Attach(std::unique_ptr<Component> component) {
+    Component* raw = component.get();
+    raw->gameObject_ = this;
+    components_.push_back(std::move(component));
+    EngineCore::AddToFrameList(raw);
+    if (activeInHierarchy_) EngineCore::QueueAwake(raw);
+}
+
+std::size_t GameObject::IndexOf(const Component* c) const {
+    for (std::size_t i = 0; i < components_.size(); ++i) {
+        if (components_[i].get() == c) return i;
+    }
+    return components_.size();
+}
+
+void GameObject::SetActive(bool active) {
+    if (activeSelf_ == active) return;
+    activeSelf_ = active;
+    RefreshActive();
+}
+
+void GameObject::RefreshActive() {
+    auto& s = EngineCore::Get();
+    const std::size_t base = s.scratch.size();
+    // Depth first; the flags of the whole subtree are settled before any callback runs.
+    struct Walk {
+        static void Run(GameObject* go, std::vector<int>& out) {
+            const Transform* parent = go->transform_->parent_;
+            const bool want = go->activeSelf_ && (parent == nullptr || parent->GetGameObject()->activeInHierarchy_);
+            if (want == go->activeInHierarchy_) return;
+            go->activeInHierarchy_ = want;
+            out.push_back(go->GetInstanceID());
+            for (Transform* child : go->transform_->children_) Run(child->GetGameObject(), out);
+        }
+    };
+    Walk::Run(this, s.scratch);
+    const std::size_t end = s.scratch.size();
+    EngineCore::BeginAwakeBatch();
+    for (std::size_t i = base; i < end; ++i) {
+        auto* go = EngineCore::FindAs<GameObject>(s.scratch[i]);
+        if (go == nullptr) continue;
+        const bool nowActive = go->activeInHierarchy_;
+        for (std::size_t k = 0; k < go->components_.size(); ++k) {
+            Component* c = go->components_[k].get();
+            if (c->isTransform_) continue;
+            if (nowActive) {
+                EngineCore::QueueAwake(c);
+            } else {
+                const int goId = go->GetInstanceID();
+                const int id = c->GetInstanceID();
+                EngineCore::Deactivate(c);
+                if (EngineCore::Find(goId) == nullptr) break;
+                // OnDisable may have removed components; carry on after this one.
+                if (k >= go->components_.size() || go->components_[k]->GetInstanceID() != id) {
+                    const std::size_t at = go->IndexOf(EngineCore::FindAs<Component>(id));
+                    k = at < go->components_.size() ? at : k - 1;
+                }
+            }
+        }
+    }
+    s.scratch.resize(base);
+    EngineCore::EndAwakeBatch();
+}
+
+void GameObject::VisitHierarchy(const std::function<bool(Component*)>& visit, bool includeInactive) const {
+    std::vector<const Transform*> stack{transform_};
+    while (!stack.empty()) {
+        const Transform* t = stack.back();
+        stack.pop_back();
+        const GameObject* go = t->GetGameObject();
+        if (!includeInactive && !go->activeInHierarchy_) continue;
+        for (const auto& c : go->components_) {
+            if (!visit(c.get())) return;
+        }
+        for (std::size_t i = t->children_.size(); i-- > 0;) stack.push_back(t->children_[i]);
+    }
+}
+
+GameObject* GameObject::Find(std::string_view name) {
+    GameObject* found = nullptr;
+    const std::size_t slash = name.find('/');
+    if (slash == std::string_view::npos) {
+        Object::VisitActive([&](Object* o) {
+            auto* go = static_cast<GameObject*>(o);
+            if (go->Name() == name) found = go;
+            return found == nullptr;
+        }, true);
+        return found;
+    }
+    const bool rootOnly = slash == 0;
+    std::string_view path = rootOnly ? name.substr(1) : name;
+    const std::size_t cut = path.find('/');
+    const std::string_view first = path.substr(0, cut);
+    const std::string_view rest = cut == std::string_view::npos ? std::string_view{} : path.substr(cut + 1);
+    Object::VisitActive([&](Object* o) {
+        auto* go = static_cast<GameObject*>(o);
+        if (go->Name() != first || (rootOnly && go->transform_->parent_ != nullptr)) return true;
+        if (rest.empty()) {
+            found = go;
+            return false;
+        }
+        Transform* t = go->transform_->Find(rest);
+        if (t != nullptr && t->GetGameObject()->activeInHierarchy_) found = t->GetGameObject();
+        return found == nullptr;
+    }, true);
+    return found;
+}
+
+GameObject* GameObject::FindWithTag(std::string_view tag) {
+    GameObject* found = nullptr;
+    Object::VisitActive([&](Object* o) {
+        auto* go = static_cast<GameObject*>(o);
+        if (go->tag_ == tag) found = go;
+        return found == nullptr;
+    }, true);
+    return found;
+}
+
+std::vector<GameObject*> GameObject::FindGameObjectsWithTag(std::string_view tag) {
+    std::vector<GameObject*> all;
+    Object::VisitActive([&](Object* o) {
+        auto* go = static_cast<GameObject*>(o);
+        if (go->tag_ == tag) all.push_back(go);
+        return true;
+    }, true);
+    return all;
+}
+
+}  // namespace Platform

@@ -1,0 +1,161 @@
+#include "platform/engine/Object.h"
+
+#include <algorithm>
+
+#include "platform/engine/CloneMap.h"
+#include "platform/engine/Component.h"
+#include "platform/engine/EngineInternal.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Scene.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/engine/Time.h"
+#include "platform/engine/Transform.h"
+#include "platform/log/LogSink.h"
+
+namespace Platform {
+namespace {
+// Never reset, not even by Engine::Reset: a stale reference from an earlier test reads empty.
+int nextInstanceId = 1;
+
+GameObject* OwnerOf(Object* obj) {
+    if (auto* go = dynamic_cast<GameObject*>(obj)) return go;
+    if (auto* c = dynamic_cast<Component*>(obj)) return c->GetGameObject();
+    return nullptr;
+}
+}  // namespace
+
+Object::Object(std::string name) : instanceId_(nextInstanceId++), name_(std::move(name)) {
+    EngineCore::Register(this);
+}
+
+Object::Object(const Object& other) : instanceId_(nextInstanceId++), name_(other.name_) {
+    EngineCore::Register(this);
+}
+
+Object::~Object() { EngineCore::Unregister(this); }
+
+Object* Object::FindByInstanceID(int id) { return EngineCore::Find(id); }
+
+void Object::Destroy(Object* obj, float delaySeconds) {
+    if (obj == nullptr) return;
+    auto& s = EngineCore::Get();
+    if (delaySeconds > 0.0f) {
+        s.delayed.push_back({obj->GetInstanceID(), Time::TimeAsDouble() + delaySeconds});
+        return;
+    }
+    if (obj->destroyPending_) return;
+    if (auto* c = dynamic_cast<Component*>(obj); c != nullptr && c->isTransform_) {
+        Debug::LogError("Destroy: a Transform cannot be removed from its GameObject; destroy the GameObject");
+        return;
+    }
+    obj->destroyPending_ = true;
+    s.destroyQueue.push_back(obj->GetInstanceID());
+}
+
+void Object::DestroyImmediate(Object* obj) {
+    if (obj == nullptr) return;
+    if (auto* c = dynamic_cast<Component*>(obj); c != nullptr && c->isTransform_) {
+        Debug::LogError("DestroyImmediate: a Transform cannot be removed from its GameObject");
+        return;
+    }
+    EngineCore::DestroyNow(obj);
+}
+
+void Object::DontDestroyOnLoad(Object* obj) {
+    GameObject* go = OwnerOf(obj);
+    if (go == nullptr) return;
+    if (go->GetTransform().Parent() != nullptr) {
+        Debug::LogWarning("DontDestroyOnLoad: only root objects can be kept across loads: " + go->Name());
+        return;
+    }
+    Scene& kept = SceneManager::KeptScene();
+    if (go->scene_ == &kept) return;
+    Transform::MoveToScene(go, &kept);
+}
+
+Object* Object::InstantiateObject(const Object* original, Transform* parent) {
+    const GameObject* src = dynamic_cast<const GameObject*>(original);
+    if (src == nullptr) {
+        if (const auto* c = dynamic_cast<const Component*>(original)) src = c->GetGameObject();
+    }
+    if (src == nullptr) return nullptr;
+
+    EngineCore::BeginAwakeBatch();
+    CloneMap map;
+    std::vector<Component*> clones;
+    Scene& scene = parent != nullptr ? *parent->GetGameObject()->GetScene() : SceneManager::GetActiveScene();
+    GameObject* root = EngineCore::CloneHierarchy(*src, scene, nullptr, map, clones);
+    root->SetName(src->Name() + "(Clone)");
+    const Transform& st = src->GetTransform();
+    Transform& rt = root->GetTransform();
+    if (parent != nullptr) {
+        rt.SetParent(parent, false);
+    } else {
+        rt.SetPosition(st.Position());
+        rt.SetRotation(st.Rotation());
+    }
+    for (Component* c : clones) {
+        try {
+            c->RemapReferences(map);
+        } catch (const std::exception& e) {
+            Debug::LogError(std::string("RemapReferences failed on ") + c->Name() + ": " + e.what());
+        }
+    }
+    EngineCore::EndAwakeBatch();
+
+    if (dynamic_cast<const GameObject*>(original) != nullptr) return root;
+    return map.Map(const_cast<Object*>(original));
+}
+
+void Object::VisitActive(const std::function<bool(Object*)>& visit, bool gameObjects) {
+    // Walk with an explicit stack so deep hierarchies cannot overflow.
+    std::vector<Transform*> stack;
+    for (std::size_t si = 0; si < SceneManager::SceneCount(); ++si) {
+        Scene* scene = SceneManager::GetSceneAt(si);
+        for (auto it = scene->roots_.rbegin(); it != scene->roots_.rend(); ++it) stack.push_back(*it);
+        while (!stack.empty()) {
+            Transform* t = stack.back();
+            stack.pop_back();
+            GameObject* go = t->GetGameObject();
+            if (!go->ActiveInHierarchy()) continue;
+            if (gameObjects) {
+                if (!visit(go)) return;
+            } else {
+                for (std::size_t i = 0; i < go->ComponentCount(); ++i) {
+                    if (!visit(go->GetComponentAt(i))) return;
+                }
+            }
+            for (std::size_t i = t->ChildCount(); i-- > 0;) stack.push_back(t->GetChild(i));
+        }
+    }
+}
+
+GameObject* EngineCore::CloneHierarchy(const GameObject& src, Scene& scene, Transform* parent, CloneMap& map,
+                           std::vector<Component*>& clones) {
+    GameObject* go = GameObject::CreateIn(scene, src.Name(), parent, src.ActiveSelf());
+    go->SetTag(src.Tag());
+    go->SetLayer(src.Layer());
+    const Transform& st = src.GetTransform();
+    Transform& t = go->GetTransform();
+    t.SetLocalPosition(st.LocalPosition());
+    t.SetLocalRotation(st.LocalRotation());
+    t.SetLocalScale(st.LocalScale());
+    map.Add(&src, go);
+    map.Add(&st, &t);
+    for (std::size_t i = 0; i < src.ComponentCount(); ++i) {
+        const Component* c = src.GetComponentAt(i);
+        if (c == &st) continue;
+        std::unique_ptr<Component> copy = c->Clone();
+        if (!copy) continue;
+        Component* raw = copy.get();
+        go->Attach(std::move(copy));
+        map.Add(c, raw);
+        clones.push_back(raw);
+    }
+    for (std::size_t i = 0; i < st.ChildCount(); ++i) {
+        CloneHierarchy(*st.GetChild(i)->GetGameObject(), scene, &t, map, clones);
+    }
+    return go;
+}
+
+}  // namespace Platform

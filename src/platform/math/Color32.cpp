@@ -1,0 +1,29 @@
+#include "platform/math/Color32.h"
+
+#include "platform/math/Mathf.h"
+
+namespace Platform {
+namespace {
+// Truncates into the byte range; NaN gives 0.
+std::uint8_t Byte(float value) {
+    if (!(value >= 0.0f)) return 0;
+    if (value >= 255.0f) return 255;
+    return static_cast<std::uint8_t>(value);
+}
+
+std::uint8_t ToByte(float channel) { return Byte(Mathf::Round(Mathf::Clamp01(channel) * 255.0f)); }
+
+std::uint8_t Mix(std::uint8_t a, std::uint8_t b, float t) {
+    return Byte(static_cast<float>(a) + static_cast<float>(b - a) * t);
+}
+}  // namespace
+
+Color32::Color32(Color c) : r(ToByte(c.r)), g(ToByte(c.g)), b(ToByte(c.b)), a(ToByte(c.a)) {}
+
+Color32 Color32::Lerp(Color32 a, Color32 b, float t) { return LerpUnclamped(a, b, Mathf::Clamp01(t)); }
+
+Color32 Color32::LerpUnclamped(Color32 a, Color32 b, float t) {
+    return {Mix(a.r, b.r, t), Mix(a.g, b.g, t), Mix(a.b, b.b, t), Mix(a.a, b.a, t)};
+}
+
+}  // namespace Platform

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "platform/time/IClock.h"
+
+namespace Platform {
+
+class SystemClock final : public IClock {
+public:
+    DateTime UtcNow() const override;
+};
+
+}  // namespace Platform
