@@ -1,0 +1,123 @@
+// Cost of one frame pass over many registered objects that do nothing, and heap allocations per frame.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdint>
+#include <cstdlib>
+#include <memory>
+#include <new>
+#include <vector>
+
+#include "core/loop/GameLoopManager.h"
+
+namespace {
+std::uint64_t allocations = 0;
+bool counting = false;
+
+void* Allocate(std::size_t size) {
+    if (counting) ++allocations;
+    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
+    throw std::bad_alloc();
+}
+void* AllocateAligned(std::size_t size, std::align_val_t align) {
+    if (counting) ++allocations;
+    const auto a = static_cast<std::size_t>(align);
+    if (void* p = std::aligned_alloc(a, (size + a - 1) / a * a)) return p;
+    throw std::bad_alloc();
+}
+}  // namespace
+
+void* operator new(std::size_t size) { return Allocate(size); }
+void* operator new[](std::size_t size) { return Allocate(size); }
+void* operator new(std::size_t size, std::align_val_t align) { return AllocateAligned(size, align); }
+void* operator new[](std::size_t size, std::align_val_t align) { return AllocateAligned(size, align); }
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+void operator delete(void* p, std::align_val_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::align_val_t) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
+
+namespace {
+
+using Corvane::Gameplay::GameLoop::GameLoopManager;
+using Corvane::Gameplay::GameLoop::IUpdatable;
+
+class Idle : public IUpdatable {
+public:
+    bool RegisteredOnUpdate() const override { return _registered; }
+    void SetRegisteredOnUpdate(bool value) override { _registered = value; }
+    void OnUpdate() override {}
+
+private:
+    bool _registered = false;
+};
+
+// Re-registers itself every frame: exercises the pending lists in steady state.
+class Restless : public IUpdatable {
+public:
+    bool RegisteredOnUpdate() const override { return _registered; }
+    void SetRegisteredOnUpdate(bool value) override { _registered = value; }
+    void OnUpdate() override {
+        GameLoopManager::UnregisterUpdate(this);
+        GameLoopManager::RegisterUpdate(this);
+    }
+
+private:
+    bool _registered = false;
+};
+
+template <class T>
+std::vector<std::unique_ptr<IUpdatable>> Populate(std::int64_t count) {
+    std::vector<std::unique_ptr<IUpdatable>> objects;
+    objects.reserve(static_cast<std::size_t>(count));
+    for (std::int64_t i = 0; i < count; ++i) {
+        objects.push_back(std::make_unique<T>());
+        GameLoopManager::RegisterUpdate(objects.back().get());
+    }
+    return objects;
+}
+
+// Times the passes itself so the per-object figure prints plainly in nanoseconds.
+template <class Pass>
+void Run(benchmark::State& state, std::int64_t objects, Pass pass) {
+    allocations = 0;
+    counting = true;
+    const auto start = std::chrono::steady_clock::now();
+    for (auto _ : state) pass();
+    const auto elapsed = std::chrono::steady_clock::now() - start;
+    counting = false;
+    const auto frames = static_cast<double>(state.iterations());
+    state.counters["ns_per_object"] =
+        static_cast<double>(std::chrono::duration_cast<std::chrono::nanoseconds>(elapsed).count()) /
+        (frames * static_cast<double>(objects));
+    state.counters["allocs_per_frame"] =
+        static_cast<double>(allocations) / frames;
+}
+
+void BM_FramePass(benchmark::State& state) {
+    GameLoopManager::Setup();
+    auto objects = Populate<Idle>(state.range(0));
+    GameLoopManager::RunFramePass();  // merge anything pending before timing
+    Run(state, state.range(0), [] { GameLoopManager::RunFramePass(); });
+    GameLoopManager::Release();
+}
+BENCHMARK(BM_FramePass)->Arg(1000)->Arg(100000);
+
+// A thousand idle objects and ten that unregister and register again inside every pass.
+void BM_FramePassWithChurn(benchmark::State& state) {
+    GameLoopManager::Setup();
+    auto idle = Populate<Idle>(state.range(0));
+    auto restless = Populate<Restless>(10);
+    GameLoopManager::RunFramePass();
+    GameLoopManager::RunFramePass();
+    Run(state, state.range(0) + 10, [] { GameLoopManager::RunFramePass(); });
+    GameLoopManager::Release();
+}
+BENCHMARK(BM_FramePassWithChurn)->Arg(1000);
+
+}  // namespace
+
+BENCHMARK_MAIN();
