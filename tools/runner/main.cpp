@@ -4,6 +4,7 @@
 
 #include "BootScene.h"
 #include "RunnerOptions.h"
+#include "platform/assets/AssetLoader.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Time.h"
@@ -19,6 +20,9 @@ int main(int argc, char** argv) {
     Platform::LogSink::SetEcho(true);
     Platform::Debug::Log("tyrantfall: " + std::to_string(options->Frames) + " frames of " + std::to_string(options->Dt) +
                          " s, seed " + std::to_string(options->Seed));
+
+    if (!options->Content.empty()) Platform::AssetLoader::SetContentRoot(options->Content);
+    Platform::Debug::Log("tyrantfall: content from " + Platform::AssetLoader::ContentRoot().string());
 
     Platform::Engine::Reset();
     RegisterBootScene();
