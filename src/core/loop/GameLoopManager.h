@@ -6,17 +6,22 @@
 
 #include "core/loop/ILateUpdatable.h"
 #include "core/loop/IUpdatable.h"
+#include "platform/engine/Component.h"
 
 namespace Corvane::Gameplay::GameLoop {
 
 // The one place where engine frames enter the game's per-frame logic. All state is class-wide so any
-// code can register without a reference to the component; the scene component only forwards the
-// engine's frame and late-frame steps to RunFramePass / RunLateFramePass.
+// code can register without a reference to the component; the scene component (one per scene that
+// calls Setup) only forwards the engine's frame and late-frame steps to RunFramePass /
+// RunLateFramePass, which tests may also call directly.
 //
 // Lifetime contract: a registered object must unregister before it is freed. Registering outside
 // Setup..Release is refused with a logged error and leaves the object's flag off.
-class GameLoopManager {
+class GameLoopManager : public Platform::Component {
 public:
+    void Update() override { RunFramePass(); }
+    void LateUpdate() override { RunLateFramePass(); }
+
     static constexpr int UpdatablesDefaultSize = 50;
     static constexpr int LateUpdatablesDefaultSize = 10;
     static constexpr int ToAddDefaultSize = 10;

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
 #include "platform/log/LogSink.h"
 
 using Corvane::Gameplay::GameLoop::GameLoopManager;
@@ -223,6 +225,24 @@ TEST_F(GameLoopManagerTest, AThrowingObjectDoesNotLeaveTheLoopDeferringForever) 
     a.onUpdate = nullptr;
     GameLoopManager::RegisterUpdate(&b);  // outside a pass: straight into the list
     EXPECT_EQ(GameLoopManager::Updatables().size(), 2u);
+}
+
+// In a scene the engine drives both passes: every frame step before any late-frame step.
+TEST_F(GameLoopManagerTest, TheSceneComponentRunsThePassesEachFrame) {
+    struct Other : Platform::Component {
+        void Update() override { calls.push_back("other update"); }
+    };
+    Platform::GameObject::Create("loop")->AddComponent<GameLoopManager>();
+    Platform::GameObject::Create("other")->AddComponent<Other>();
+    GameLoopManager::RegisterUpdate(&a);
+    GameLoopManager::RegisterLateUpdate(&b);
+    Platform::Engine::Step(1.0f / 60.0f);
+    ASSERT_EQ(calls.size(), 3u);
+    EXPECT_EQ(calls.back(), "late b");
+    Platform::Engine::Step(1.0f / 60.0f);
+    EXPECT_EQ(GameLoopManager::FrameCount(), 2u);
+    GameLoopManager::Release();
+    Platform::Engine::Reset();
 }
 
 }  // namespace
