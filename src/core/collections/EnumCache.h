@@ -31,13 +31,14 @@ class EnumCache {
 
 public:
     static const std::string& String(T enumType) {
+        auto& strings = Strings();
         const auto raw = static_cast<std::underlying_type_t<T>>(enumType);
-        if (auto it = _strings.find(raw); it != _strings.end()) return it->second;
-        return _strings.emplace(raw, Convert(enumType)).first->second;
+        if (auto it = strings.find(raw); it != strings.end()) return it->second;
+        return strings.emplace(raw, Convert(enumType)).first->second;
     }
 
     // Number of cached values; for tests.
-    static std::size_t CachedCount() { return _strings.size(); }
+    static std::size_t CachedCount() { return Strings().size(); }
 
 private:
     static std::string Convert(T value) {
@@ -47,7 +48,11 @@ private:
         return std::to_string(static_cast<std::underlying_type_t<T>>(value));
     }
 
-    static inline std::unordered_map<std::underlying_type_t<T>, std::string> _strings;
+    // Made on first use, so a request from another static initialiser finds it ready.
+    static std::unordered_map<std::underlying_type_t<T>, std::string>& Strings() {
+        static std::unordered_map<std::underlying_type_t<T>, std::string> _strings;
+        return _strings;
+    }
 };
 
 } // namespace Corvane::Utils

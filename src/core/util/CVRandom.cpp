@@ -1,7 +1,8 @@
 #include "core/util/CVRandom.h"
 
+#include "platform/math/Mathf.h"
+
 #include <algorithm>
-#include <cmath>
 #include <cstdlib>
 #include <limits>
 #include <stdexcept>
@@ -20,14 +21,6 @@ int32_t WrapAdd(int32_t a, int32_t b) {
     return static_cast<int32_t>(static_cast<uint32_t>(a) + static_cast<uint32_t>(b));
 }
 
-// Round to the nearest integer, halves to the even neighbour.
-double RoundHalfEven(double v) {
-    const double floor = std::floor(v);
-    const double diff = v - floor;
-    if (diff > 0.5) return floor + 1.0;
-    if (diff < 0.5) return floor;
-    return std::fmod(floor, 2.0) == 0.0 ? floor : floor + 1.0;
-}
 
 } // namespace
 
@@ -106,6 +99,21 @@ int32_t CVRandom::Next(int32_t minValue, int32_t maxValue) {
     return static_cast<int32_t>(static_cast<int64_t>(GetSampleForLargeRange() * static_cast<double>(range)) + minValue);
 }
 
+Platform::Vector3 CVRandom::RandomVector3Flat(float length) {
+    const float x = One() * 2.0f - 1.0f;
+    const float z = One() * 2.0f - 1.0f;
+    const Platform::Vector3 direction = Platform::Vector3(x, 0.0f, z).normalized();
+    return direction * (One() * length);
+}
+
+Platform::Vector3 CVRandom::RandomVector3(float length) {
+    const float x = One() * 2.0f - 1.0f;
+    const float y = One() * 2.0f - 1.0f;
+    const float z = One() * 2.0f - 1.0f;
+    const Platform::Vector3 direction = Platform::Vector3(x, y, z).normalized();
+    return direction * (One() * length);
+}
+
 float CVRandom::UnitFromRaw(int32_t raw) {
     constexpr float inverse = 1.0f / 2147483648.0f; // 2^-31
     return static_cast<float>(raw) * inverse;
@@ -115,11 +123,8 @@ int32_t CVRandom::RangeIFromUnit(int32_t min, int32_t max, float u) {
     // The span is taken in 64 bits: a 32-bit difference wraps for ends more than 2^31 apart.
     const auto span = static_cast<float>(static_cast<int64_t>(max) - min);
     const float v = static_cast<float>(min) + span * u;
-    const double rounded = RoundHalfEven(v);
     // Single precision can land just outside the ends (near 2^31, or between unrepresentable integers).
-    const double lo = std::min(min, max);
-    const double hi = std::max(min, max);
-    return static_cast<int32_t>(std::clamp(rounded, lo, hi));
+    return std::clamp(Platform::Mathf::RoundToInt(v), std::min(min, max), std::max(min, max));
 }
 
 } // namespace Corvane::Gameplay::Wrappers

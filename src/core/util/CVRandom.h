@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/collections/IIdentifier.h"
+#include "platform/math/Vector3.h"
 
 #include <array>
 #include <cstdint>
@@ -43,6 +44,12 @@ public:
     // an inner value. min above max gives values between max and min.
     int32_t RangeI(int32_t min, int32_t max) { return RangeIFromUnit(min, max, One()); }
     int32_t RangeI(int32_t max) { return RangeIFromUnit(0, max, One()); }
+
+    // A direction in the horizontal plane times a random share of length (three samples: x, z, share).
+    // Directions lean towards the diagonals; the distance is uniform in [0, length].
+    Platform::Vector3 RandomVector3Flat(float length);
+    // A direction in space times a random share of length (four samples: x, y, z, share).
+    Platform::Vector3 RandomVector3(float length);
 
     // The draws of the published generator itself, draw for draw with any other implementation of it.
     int32_t Next() { return InternalSample(); }

@@ -135,3 +135,21 @@ TEST_F(CVRandomTest, RangeIGivesTheEndsHalfTheShare) {
     EXPECT_NEAR(counts[1] / double(draws), 0.50, 0.01);
     EXPECT_NEAR(counts[2] / double(draws), 0.25, 0.01);
 }
+
+TEST_F(CVRandomTest, RandomVectorsConsumeTheirSamplesInOrder) {
+    CVRandom r(1000), mirror(1000);
+    for (int i = 0; i < 2000; ++i) {
+        const auto flat = r.RandomVector3Flat(3.0f);
+        ASSERT_EQ(flat.y, 0.0f);
+        ASSERT_LE(flat.magnitude(), 3.0f + 1e-5f);
+        const float x = mirror.OneSigned(), z = mirror.OneSigned(), share = mirror.One();
+        const auto expected = Platform::Vector3(x, 0, z).normalized() * (share * 3.0f);
+        ASSERT_EQ(flat.x, expected.x);
+        ASSERT_EQ(flat.z, expected.z);
+    }
+    CVRandom s(7), t(7);
+    const auto v = s.RandomVector3(2.0f);
+    for (int i = 0; i < 4; ++i) t.One();
+    EXPECT_LE(v.magnitude(), 2.0f + 1e-5f);
+    EXPECT_EQ(s.Next(), t.Next()); // exactly four samples used
+}

@@ -1,0 +1,306 @@
+// The integer-keyed table, the integer set and the list against the standard containers doing the
+// same work. Every benchmark reports its heap allocations per iteration ("allocs/iter"); a table of
+// standard-container time over our time closes the run.
+#include "core/collections/CVCollection.h"
+#include "core/collections/CVHash.h"
+#include "core/collections/CVList.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <new>
+#include <random>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+namespace {
+std::size_t g_allocations = 0;
+}
+
+// Kept out of line so the compiler does not pair the library's operator new with free() when inlining.
+[[gnu::noinline]] void* CountedAlloc(std::size_t size, std::size_t align) {
+    ++g_allocations;
+    if (size == 0) size = 1;
+    void* p = align <= alignof(std::max_align_t) ? std::malloc(size) : std::aligned_alloc(align, (size + align - 1) / align * align);
+    return p;
+}
+[[gnu::noinline]] void CountedFree(void* p) noexcept { std::free(p); }
+
+void* operator new(std::size_t size) {
+    if (void* p = CountedAlloc(size, 0)) return p;
+    throw std::bad_alloc();
+}
+void* operator new[](std::size_t size) { return operator new(size); }
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept { return CountedAlloc(size, 0); }
+void* operator new[](std::size_t size, const std::nothrow_t&) noexcept { return CountedAlloc(size, 0); }
+void* operator new(std::size_t size, std::align_val_t align) {
+    if (void* p = CountedAlloc(size, static_cast<std::size_t>(align))) return p;
+    throw std::bad_alloc();
+}
+void* operator new[](std::size_t size, std::align_val_t align) { return operator new(size, align); }
+void operator delete(void* p) noexcept { CountedFree(p); }
+void operator delete[](void* p) noexcept { CountedFree(p); }
+void operator delete(void* p, std::size_t) noexcept { CountedFree(p); }
+void operator delete[](void* p, std::size_t) noexcept { CountedFree(p); }
+void operator delete(void* p, std::align_val_t) noexcept { CountedFree(p); }
+void operator delete[](void* p, std::align_val_t) noexcept { CountedFree(p); }
+void operator delete(void* p, std::size_t, std::align_val_t) noexcept { CountedFree(p); }
+void operator delete[](void* p, std::size_t, std::align_val_t) noexcept { CountedFree(p); }
+
+namespace {
+
+using Corvane::Gameplay::Collections::CVCollection;
+using Corvane::Gameplay::Collections::CVHash;
+using Corvane::Gameplay::Collections::CVList;
+
+constexpr int kCount = 1024;
+
+struct Unit {
+    int32_t Id = 0;
+    int32_t Health = 0;
+};
+
+// Unit ids as the game hands them out (run-wide counter, so dense but offset) and a shuffled lookup order.
+struct Fixture {
+    std::vector<Unit> units;
+    std::vector<int32_t> keys;
+    std::vector<int32_t> order;
+    Fixture() {
+        std::mt19937 gen(1);
+        for (int i = 0; i < kCount; ++i) units.push_back({1000 + i * 3, i});
+        for (const auto& u : units) keys.push_back(u.Id);
+        order = keys;
+        std::shuffle(order.begin(), order.end(), gen);
+    }
+};
+const Fixture& Data() {
+    static const Fixture f;
+    return f;
+}
+
+// Counts allocations over the timed loop only.
+struct AllocationCounter {
+    benchmark::State& state;
+    std::size_t start = g_allocations;
+    explicit AllocationCounter(benchmark::State& s) : state(s) {}
+    ~AllocationCounter() {
+        state.counters["allocs/iter"] =
+            benchmark::Counter(static_cast<double>(g_allocations - start), benchmark::Counter::kAvgIterations);
+    }
+};
+
+// ---- table: lookups
+
+void Lookup_CVCollection(benchmark::State& state) {
+    const auto& d = Data();
+    CVCollection<Unit*> table(kCount);
+    for (auto& u : const_cast<std::vector<Unit>&>(d.units)) table.Add(u.Id, &u);
+    AllocationCounter count(state);
+    for (auto _ : state) {
+        int64_t sum = 0;
+        for (int32_t key : d.order) sum += table.Item(key)->Health;
+        benchmark::DoNotOptimize(sum);
+    }
+}
+void Lookup_unordered_map(benchmark::State& state) {
+    const auto& d = Data();
+    std::unordered_map<int32_t, Unit*> table;
+    table.reserve(kCount);
+    for (auto& u : const_cast<std::vector<Unit>&>(d.units)) table[u.Id] = &u;
+    AllocationCounter count(state);
+    for (auto _ : state) {
+        int64_t sum = 0;
+        for (int32_t key : d.order) sum += table.find(key)->second->Health;
+        benchmark::DoNotOptimize(sum);
+    }
+}
+
+// ---- table: removals and inserts of half the entries (units dying and spawning)
+
+void Churn_CVCollection(benchmark::State& state) {
+    const auto& d = Data();
+    auto& units = const_cast<std::vector<Unit>&>(d.units);
+    CVCollection<Unit*> table(kCount);
+    for (auto& u : units) table.Add(u.Id, &u);
+    AllocationCounter count(state);
+    for (auto _ : state) {
+        for (int i = 0; i < kCount; i += 2) table.Remove(d.order[i]);
+        for (int i = 0; i < kCount; i += 2) table.Add(d.order[i], &units[i]);
+        benchmark::DoNotOptimize(table.Count());
+    }
+}
+void Churn_unordered_map(benchmark::State& state) {
+    const auto& d = Data();
+    auto& units = const_cast<std::vector<Unit>&>(d.units);
+    std::unordered_map<int32_t, Unit*> table;
+    table.reserve(kCount);
+    for (auto& u : units) table[u.Id] = &u;
+    AllocationCounter count(state);
+    for (auto _ : state) {
+        for (int i = 0; i < kCount; i += 2) table.erase(d.order[i]);
+        for (int i = 0; i < kCount; i += 2) table[d.order[i]] = &units[i];
+        benchmark::DoNotOptimize(table.size());
+    }
+}
+
+// ---- table: a walk over every value
+
+void Walk_CVCollection(benchmark::State& state) {
+    const auto& d = Data();
+    CVCollection<Unit*> table(kCount);
+    for (auto& u : const_cast<std::vector<Unit>&>(d.units)) table.Add(u.Id, &u);
+    AllocationCounter count(state);
+    for (auto _ : state) {
+        int64_t sum = 0;
+        table.StartIterator();
+        while (table.Next()) sum += table.Current()->Health;
+        benchmark::DoNotOptimize(sum);
+    }
+}
+void Walk_unordered_map(benchmark::State& state) {
+    const auto& d = Data();
+    std::unordered_map<int32_t, Unit*> table;
+    table.reserve(kCount);
+    for (auto& u : const_cast<std::vector<Unit>&>(d.units)) table[u.Id] = &u;
+    AllocationCounter count(state);
+    for (auto _ : state) {
+        int64_t sum = 0;
+        for (const auto& [id, unit] : table) sum += unit->Health;
+        benchmark::DoNotOptimize(sum);
+    }
+}
+
+// ---- set: an area query marking units already hit, cleared around each use
+
+void Query_CVHash(benchmark::State& state) {
+    const auto& d = Data();
+    CVHash hit(kCount);
+    AllocationCounter count(state);
+    for (auto _ : state) {
+        hit.Clear();
+        int found = 0;
+        for (int i = 0; i < kCount; ++i) {
+            const int32_t id = d.order[i];
+            if (!hit.Contains(id)) hit.Add(id);
+            found += hit.Contains(d.keys[i]);
+        }
+        for (int i = 0; i < kCount; i += 4) hit.Remove(d.order[i]);
+        benchmark::DoNotOptimize(found);
+    }
+}
+void Query_unordered_set(benchmark::State& state) {
+    const auto& d = Data();
+    std::unordered_set<int32_t> hit;
+    hit.reserve(kCount);
+    AllocationCounter count(state);
+    for (auto _ : state) {
+        hit.clear();
+        int found = 0;
+        for (int i = 0; i < kCount; ++i) {
+            const int32_t id = d.order[i];
+            if (!hit.count(id)) hit.insert(id);
+            found += static_cast<int>(hit.count(d.keys[i]));
+        }
+        for (int i = 0; i < kCount; i += 4) hit.erase(d.order[i]);
+        benchmark::DoNotOptimize(found);
+    }
+}
+
+// ---- list: a query result list cleared, refilled, read, and thinned out in order
+
+void Refill_CVList(benchmark::State& state) {
+    auto& units = const_cast<std::vector<Unit>&>(Data().units);
+    CVList<Unit*> list;
+    AllocationCounter count(state);
+    for (auto _ : state) {
+        list.Clear();
+        for (auto& u : units) list.Add(&u);
+        for (int i = list.Count - 1; i >= 0; i -= 64) list.RemoveAt(i);
+        int64_t sum = 0;
+        for (int i = 0; i < list.Count; ++i) sum += list.Items[i]->Health;
+        benchmark::DoNotOptimize(sum);
+    }
+}
+void Refill_vector(benchmark::State& state) {
+    auto& units = const_cast<std::vector<Unit>&>(Data().units);
+    std::vector<Unit*> list;
+    AllocationCounter count(state);
+    for (auto _ : state) {
+        list.clear();
+        for (auto& u : units) list.push_back(&u);
+        for (int i = static_cast<int>(list.size()) - 1; i >= 0; i -= 64) list.erase(list.begin() + i);
+        int64_t sum = 0;
+        for (Unit* u : list) sum += u->Health;
+        benchmark::DoNotOptimize(sum);
+    }
+}
+
+BENCHMARK(Lookup_CVCollection);
+BENCHMARK(Lookup_unordered_map);
+BENCHMARK(Churn_CVCollection);
+BENCHMARK(Churn_unordered_map);
+BENCHMARK(Walk_CVCollection);
+BENCHMARK(Walk_unordered_map);
+BENCHMARK(Query_CVHash);
+BENCHMARK(Query_unordered_set);
+BENCHMARK(Refill_CVList);
+BENCHMARK(Refill_vector);
+
+// Prints the console report and keeps each run's time and allocations for the closing table.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    struct Result {
+        double time = 0;
+        double allocations = 0;
+    };
+    std::map<std::string, Result> results;
+
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const auto& run : runs) {
+            Result r{run.GetAdjustedRealTime(), 0};
+            if (auto it = run.counters.find("allocs/iter"); it != run.counters.end()) r.allocations = it->second.value;
+            results[run.benchmark_name()] = r;
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+
+    void PrintRatios() const {
+        const struct {
+            const char *work, *ours, *theirs;
+        } pairs[] = {
+            {"table lookups", "Lookup_CVCollection", "Lookup_unordered_map"},
+            {"table remove+insert", "Churn_CVCollection", "Churn_unordered_map"},
+            {"table walk", "Walk_CVCollection", "Walk_unordered_map"},
+            {"set add/contains/remove", "Query_CVHash", "Query_unordered_set"},
+            {"list refill/remove/read", "Refill_CVList", "Refill_vector"},
+        };
+        std::printf("\n%-26s %12s %12s %8s %12s %12s\n", "work (1024 entries)", "ours ns", "std ns", "std/ours",
+                    "ours alloc", "std alloc");
+        for (const auto& p : pairs) {
+            const auto ours = results.find(p.ours), theirs = results.find(p.theirs);
+            if (ours == results.end() || theirs == results.end()) continue;
+            std::printf("%-26s %12.0f %12.0f %8.2f %12.1f %12.1f\n", p.work, ours->second.time, theirs->second.time,
+                        theirs->second.time / ours->second.time, ours->second.allocations,
+                        theirs->second.allocations);
+        }
+    }
+};
+
+} // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    reporter.PrintRatios();
+    benchmark::Shutdown();
+    return 0;
+}
