@@ -153,7 +153,10 @@ std::string GeneralText(T value, int precision) {
     const int count = static_cast<int>(s.digits.size());
     if (s.exponent < std::max(count, precision) && s.exponent >= -4) return out + Positional(s);
     out += s.digits.substr(0, 1);
-    if (count > 1) out += "." + s.digits.substr(1);
+    if (count > 1) {
+        out += '.';
+        out.append(s.digits, 1);
+    }
     char exponent[16];
     std::snprintf(exponent, sizeof exponent, "E%c%02d", s.exponent < 0 ? '-' : '+', std::abs(s.exponent));
     return out + exponent;
@@ -171,7 +174,10 @@ std::string Format::Fixed(float value, int decimals) { return FixedText(value, d
 std::string Format::Number(double value, int decimals) { return FixedText(value, decimals, true); }
 std::string Format::Number(float value, int decimals) { return FixedText(value, decimals, true); }
 
-std::string Format::Grouped(std::int64_t value) { return (value < 0 ? "-" : "") + Group(Magnitude(value)); }
+std::string Format::Grouped(std::int64_t value) {
+    std::string out = value < 0 ? "-" : "";
+    return out += Group(Magnitude(value));
+}
 
 std::string Format::Padded(std::int64_t value, int digits) {
     std::string text = Magnitude(value);

@@ -43,8 +43,8 @@ std::optional<T> ParseInteger(std::string_view text) {
 }
 
 // Checks the shape of a decimal number and drops group separators from its whole part, leaving
-// text that from_chars reads whole. Returns false on anything else (which from_chars would accept
-// in part or in a form we do not, such as "inf" or a bare exponent).
+// text that from_chars reads whole. Returns false on anything else, including forms from_chars
+// would take but we do not, such as "inf" or a bare exponent.
 bool Normalise(std::string_view text, std::string& out, bool& negative) {
     std::size_t i = 0;
     negative = false;
