@@ -96,6 +96,11 @@ TEST_F(SpawnPoolTest, ClonedPoolTemplatePrewarmsAndRegistersItselfAndTakesItsCop
     Step();
     EXPECT_EQ(Engine::GameObjectCount(), before);
     EXPECT_FALSE(PoolManager::ContainsKey("Units"));
+
+    // Without a pool name a clone registers under its template's name, not under its own.
+    templatePool->PoolName.clear();
+    Object::Instantiate(poolTemplate)->SetActive(true);
+    EXPECT_TRUE(PoolManager::ContainsKey("UnitsTemplate"));
 }
 
 }  // namespace
