@@ -69,8 +69,8 @@ void GlobalPool::Setup() {
         Platform::Debug::LogError("GlobalPool.Setup: no global pool in the scene");
         return;
     }
-    Release();  // a second set-up replaces the first
     GlobalPool& self = *_instance;
+    Release();  // a second set-up replaces the first
     _instance = &self;
     TargetMarker = self.TargetMarkerTemplate;
     InputMarker = self.InputMarkerTemplate;

@@ -3,7 +3,9 @@
 #include <map>
 #include <string>
 
+#include "platform/engine/GameObject.h"
 #include "platform/log/LogSink.h"
+#include "platform/pool/SpawnPool.h"
 
 namespace Platform {
 
@@ -18,7 +20,11 @@ std::map<std::string, SpawnPool*, std::less<>>& Pools() {
 
 SpawnPool* PoolManager::Get(std::string_view poolName) {
     auto it = Pools().find(poolName);
-    return it == Pools().end() ? nullptr : it->second;
+    if (it == Pools().end()) return nullptr;
+    // A pool on its way out (destroyed this frame) is no longer handed out.
+    SpawnPool* pool = it->second;
+    if (pool->IsDestroyPending() || pool->GetGameObject()->IsDestroyPending()) return nullptr;
+    return pool;
 }
 
 bool PoolManager::TryGetValue(std::string_view poolName, SpawnPool*& pool) {
@@ -34,6 +40,10 @@ void PoolManager::Add(std::string_view poolName, SpawnPool* pool) {
     auto& pools = Pools();
     auto it = pools.find(poolName);
     if (it != pools.end()) {
+        if (Get(poolName) == nullptr) {
+            it->second = pool;
+            return;
+        }
         Debug::LogWarning("PoolManager: a second pool registered as \"" + std::string(poolName) +
                           "\" replaces the first");
         it->second = pool;

@@ -10,7 +10,7 @@ class SpawnPool;
 // The registry of live spawn pools by pool name.
 class PoolManager {
 public:
-    // Null when no pool is registered under the name.
+    // Null when no live pool is registered under the name (a pool destroyed this frame counts as gone).
     static SpawnPool* Get(std::string_view poolName);
     static bool TryGetValue(std::string_view poolName, SpawnPool*& pool);
     static bool ContainsKey(std::string_view poolName);

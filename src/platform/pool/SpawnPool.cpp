@@ -20,7 +20,10 @@ void Prune(std::vector<ObjectRef<GameObject>>& list) {
 
 SpawnPool::SpawnPool(const SpawnPool& other)
     : Component(other), PoolName(other.PoolName), DontDestroyOnLoad(other.DontDestroyOnLoad),
-      PrefabPools(other.PrefabPools) {}
+      PrefabPools(other.PrefabPools) {
+    // A clone's object is renamed; its pool keeps the name of the pool it was cloned from.
+    if (PoolName.empty() && other.GetGameObject() != nullptr) PoolName = other.GetGameObject()->Name();
+}
 
 void SpawnPool::Awake() {
     _registeredName = PoolName.empty() ? GetGameObject()->Name() : PoolName;

@@ -32,7 +32,7 @@ public:
     std::vector<PrefabPool> PrefabPools;
 
     SpawnPool() = default;
-    // A clone keeps the settings, not the copies.
+    // A clone keeps the settings and the pool name, not the copies.
     SpawnPool(const SpawnPool& other);
 
     void Awake() override;
