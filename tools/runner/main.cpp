@@ -5,6 +5,7 @@
 
 #include "BootScene.h"
 #include "RunnerOptions.h"
+#include "platform/assets/AssetLoader.h"
 #include "platform/device/Application.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/SceneManager.h"
@@ -21,6 +22,9 @@ int main(int argc, char** argv) {
     Platform::LogSink::SetEcho(true);
     Platform::Debug::Log("tyrantfall: " + std::to_string(options->Frames) + " frames of " + std::to_string(options->Dt) +
                          " s, seed " + std::to_string(options->Seed));
+
+    if (!options->Content.empty()) Platform::AssetLoader::SetContentRoot(options->Content);
+    Platform::Debug::Log("tyrantfall: content from " + Platform::AssetLoader::ContentRoot().string());
 
     Platform::Engine::Reset();
     RegisterBootScene(static_cast<std::int32_t>(options->Seed));
