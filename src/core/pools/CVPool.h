@@ -76,7 +76,16 @@ public:
             Platform::Debug::LogError("CVPool.UseInstance: the pool is not warmed up");
             return nullptr;
         }
-        if (_freeItems->Count() == 0) Expand();
+        if (_freeItems->Count() == 0) {
+            // While instances remain to be made, the next batch comes now; only a fully made pool
+            // grows. (Growing by what is free would multiply the capacity by 1.5 for every 50
+            // handed out during a warm-up.)
+            if (_instantiatedCount < Capacity) {
+                _helper->StartInstantiation();
+            } else {
+                Expand();
+            }
+        }
         T* instance = PopFree();
         if (instance == nullptr) {
             Platform::Debug::LogError("CVPool.UseInstance: the pool has no instance to hand out");
