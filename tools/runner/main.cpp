@@ -4,6 +4,7 @@
 
 #include "BootScene.h"
 #include "RunnerOptions.h"
+#include "platform/device/Application.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Time.h"
@@ -25,7 +26,7 @@ int main(int argc, char** argv) {
     Platform::SceneManager::LoadScene("Boot");
 
     int frames = 0;
-    while (frames < options->Frames && !Platform::Engine::QuitRequested()) {
+    while (frames < options->Frames && !Platform::Engine::QuitRequested() && !Platform::Application::QuitRequested()) {
         Platform::Engine::Step(options->Dt);
         ++frames;
     }
