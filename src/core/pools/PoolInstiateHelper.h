@@ -24,8 +24,9 @@ public:
     PoolInstiateHelper(const PoolInstiateHelper&) = delete;
     PoolInstiateHelper& operator=(const PoolInstiateHelper&) = delete;
 
-    // The pool lets go of its driver; a detached driver makes nothing more and leaves the frame loop.
-    void Detach();
+    // The pool lets go of its driver; a detached driver makes nothing more. It leaves the frame loop at
+    // once, or (when the pool is destroyed without a release, as at exit) at its next update.
+    void Detach(bool leaveFrameLoop = true);
 
     void StartInstantiation();
 

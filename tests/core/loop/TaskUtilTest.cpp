@@ -249,7 +249,7 @@ TEST_F(TaskUtilTest, ReleaseFromInsideAStepEndsThePassSafely) {
 
 TEST_F(TaskUtilTest, ManyWaitingTasksRunWithoutAllocatingPerFrame) {
     if (!TestSupport::AllocationCounter::Available()) GTEST_SKIP() << "needs the sanitizer build";
-    std::vector<CVWaitForSeconds> waits(50);
+    std::vector<CVWaitForSeconds> waits(1000);  // more than the stack pools start with
     int wakeUps = 0;
     for (auto& wait : waits) {
         TaskUtil::StartCVTask([](CVWaitForSeconds* w, int* count) -> Task {
@@ -260,11 +260,11 @@ TEST_F(TaskUtilTest, ManyWaitingTasksRunWithoutAllocatingPerFrame) {
             }
         }(&wait, &wakeUps));
     }
-    for (int i = 0; i < 5; ++i) Frame();
+    for (int i = 0; i < 10; ++i) Frame();
     TestSupport::AllocationCounter counter;
-    for (int i = 0; i < 300; ++i) Frame(0.1f);
+    for (int i = 0; i < 100; ++i) Frame(0.1f);
     EXPECT_EQ(counter.Count(), 0u);
-    EXPECT_GT(wakeUps, 50 * 50);
+    EXPECT_GT(wakeUps, 1000 * 25);
 }
 
 }  // namespace
