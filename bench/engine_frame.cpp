@@ -2,33 +2,10 @@
 // frame makes (expected: none).
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
+#include "CountingAllocator.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/tasks/TaskRunner.h"
-
-namespace {
-std::atomic<long long> allocations{0};
-}  // namespace
-
-void* operator new(std::size_t n) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(n == 0 ? 1 : n)) return p;
-    throw std::bad_alloc();
-}
-// The counting operator new takes its memory from malloc, so free is the matching release.
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-#endif
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic pop
-#endif
 
 namespace {
 using namespace Platform;
@@ -59,13 +36,13 @@ void BM_Frame(benchmark::State& state) {
     }
     Engine::Step(1.0f / 60.0f);  // Start and first steps
     Engine::Step(1.0f / 60.0f);
-    const long long before = allocations.load();
+    const long long before = static_cast<long long>(Bench::HeapAllocations());
     long long frames = 0;
     for (auto _ : state) {
         Engine::Step(1.0f / 60.0f);
         ++frames;
     }
-    state.counters["allocs/frame"] = static_cast<double>(allocations.load() - before) / static_cast<double>(frames);
+    state.counters["allocs/frame"] = static_cast<double>(static_cast<long long>(Bench::HeapAllocations()) - before) / static_cast<double>(frames);
     state.SetItemsProcessed(state.iterations() * n);
     Engine::Reset();
 }
