@@ -1,6 +1,7 @@
 #include "core/util/MathUtils.h"
 
 #include "core/util/CVRandom.h"
+#include "platform/device/DeviceInfo.h"
 #include "platform/math/Mathf.h"
 #include "platform/math/Quaternion.h"
 
@@ -21,7 +22,6 @@ constexpr float kUnsetMultiplier = -10.0f;
 
 const Vector3 MathUtils::Flat{1.0f, 0.0f, 1.0f};
 float MathUtils::_resMultiplier = kUnsetMultiplier;
-MathUtils::ScreenSizeSource MathUtils::_screenSize;
 
 ArcAnimationTask::ArcAnimationTask(Setter setter, Vector3 initialPosition, Vector3 midPosition, Vector3 endPosition,
                                    float duration, Curve curve, bool ignoreTimeScale)
@@ -62,9 +62,10 @@ Vector3 MathUtils::ArcMidPosition(Vector3 start, Vector3 targetPosition, float a
     return mid;
 }
 
-void MathUtils::SetScreenSizeSource(ScreenSizeSource source) { _screenSize = std::move(source); }
-
-Vector2 MathUtils::GetCurrentResolution() { return _screenSize ? _screenSize() : Vector2(1920.0f, 1080.0f); }
+Vector2 MathUtils::GetCurrentResolution() {
+    return Vector2(static_cast<float>(Platform::DeviceInfo::screenWidth()),
+                   static_cast<float>(Platform::DeviceInfo::screenHeight()));
+}
 
 float MathUtils::ResolutionMultiplier() {
     if (_resMultiplier == kUnsetMultiplier) _resMultiplier = ResolutionMultiplierFor(GetCurrentResolution());
@@ -77,10 +78,7 @@ float MathUtils::ResolutionMultiplierFor(Vector2 resolution) {
     return (1.7777778f - resolution.x / resolution.y) / 0.44444445f;
 }
 
-void MathUtils::Release() {
-    _resMultiplier = kUnsetMultiplier;
-    _screenSize = nullptr;
-}
+void MathUtils::Release() { _resMultiplier = kUnsetMultiplier; }
 
 float MathUtils::Lerp(float from, float to, float value) {
     if (value < 0.0f) return from;

@@ -51,14 +51,12 @@ public:
                                             float duration, ArcAnimationTask::Curve curve, bool ignoreTimeScale);
     static Platform::Vector3 ArcMidPosition(Platform::Vector3 start, Platform::Vector3 targetPosition, float arcHeight);
 
-    // Where the screen size in pixels comes from; set by the engine at start-up (a 1920 x 1080 screen until then).
-    using ScreenSizeSource = std::function<Platform::Vector2()>;
-    static void SetScreenSizeSource(ScreenSizeSource source);
+    // The screen size in pixels.
     static Platform::Vector2 GetCurrentResolution();
     // 0 on a 16:9 screen, 1 on 4:3, negative when wider than 16:9; computed once and kept for the run.
     static float ResolutionMultiplier();
     static float ResolutionMultiplierFor(Platform::Vector2 resolution);
-    // Forgets the cached screen factor and the screen source; for tests.
+    // Forgets the cached screen factor; for tests.
     static void Release();
 
     static float Lerp(float from, float to, float value);
@@ -101,7 +99,6 @@ public:
 
 private:
     static float _resMultiplier;
-    static ScreenSizeSource _screenSize;
 };
 
 } // namespace Corvane::Utils

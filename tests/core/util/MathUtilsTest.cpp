@@ -2,7 +2,7 @@
 #include "core/util/MathUtils.h"
 
 #include "core/util/CVRandom.h"
-#include "platform/math/Mathf.h"
+#include "platform/device/DeviceInfo.h"
 
 #include <gtest/gtest.h>
 
@@ -20,7 +20,10 @@ namespace {
 class MathUtilsTest : public ::testing::Test {
 protected:
     void SetUp() override { Corvane::Gameplay::Wrappers::CVRandom::GlobalRandom().SetSeed(1000); }
-    void TearDown() override { MathUtils::Release(); }
+    void TearDown() override {
+        MathUtils::Release();
+        Platform::DeviceInfo::Release();
+    }
 };
 
 float HorizontalDistance(Vector3 a, Vector3 b) { return std::sqrt((a.x - b.x) * (a.x - b.x) + (a.z - b.z) * (a.z - b.z)); }
@@ -67,11 +70,10 @@ TEST_F(MathUtilsTest, ResolutionMultiplier) {
     EXPECT_NEAR(MathUtils::ResolutionMultiplierFor({2436, 1125}), -0.872f, 0.001f);
     EXPECT_EQ(MathUtils::ResolutionMultiplierFor({1920, 0}), 0.0f);
 
-    Vector2 screen(1024, 768);
-    MathUtils::SetScreenSizeSource([&] { return screen; });
+    Platform::DeviceInfo::SetScreenSize(1024, 768);
     EXPECT_EQ(MathUtils::GetCurrentResolution(), Vector2(1024, 768));
     EXPECT_EQ(MathUtils::ResolutionMultiplier(), 0.99999994f);
-    screen = Vector2(1920, 1080); // computed once per run
+    Platform::DeviceInfo::SetScreenSize(1920, 1080); // computed once per run
     EXPECT_EQ(MathUtils::ResolutionMultiplier(), 0.99999994f);
 }
 
