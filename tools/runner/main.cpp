@@ -1,9 +1,11 @@
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "BootScene.h"
 #include "RunnerOptions.h"
+#include "ServerConnection.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Time.h"
@@ -24,14 +26,29 @@ int main(int argc, char** argv) {
     RegisterBootScene();
     Platform::SceneManager::LoadScene("Boot");
 
+    // With a server, the run is the boot's connection: test, address lookup, one heartbeat.
+    std::unique_ptr<ServerConnection> connection;
+    if (!options->Server.empty()) {
+        connection = std::make_unique<ServerConnection>(options->Server);
+        connection->Start();
+    }
+
     int frames = 0;
     while (frames < options->Frames && !Platform::Engine::QuitRequested()) {
+        if (connection && !connection->Running()) break;
         Platform::Engine::Step(options->Dt);
         ++frames;
+        if (connection) connection->WaitForNetwork(10);
     }
 
     std::printf("frames run: %d\ntime simulated: %.3f s\nobjects alive: %zu\n", frames,
                 static_cast<double>(Platform::Time::time()), Platform::Engine::GameObjectCount());
+    int status = 0;
+    if (connection) {
+        const bool ok = connection->Succeeded();
+        std::printf("server connection: %s\n", ok ? "ok" : "failed");
+        status = ok ? 0 : 1;
+    }
     Platform::Engine::Shutdown();
-    return 0;
+    return status;
 }
