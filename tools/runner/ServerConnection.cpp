@@ -9,6 +9,7 @@
 #include "net/records/resolvers/RecordResolvers.h"
 #include "net/service/PlayerService.h"
 #include "net/service/RequestHandler.h"
+#include "platform/assets/AssetLoader.h"
 #include "platform/engine/GameObject.h"
 #include "platform/log/LogSink.h"
 #include "platform/net/Http.h"
@@ -58,12 +59,13 @@ ServerConnection::~ServerConnection() {
 }
 
 void ServerConnection::Start() {
-    auto config = std::make_shared<Corvane::Network::NetworkConfiguration>();
-    config->Version = "dev";
+    // The shipped configuration, pointed at the given server.
+    auto loaded = Platform::AssetLoader::Load<Corvane::Network::NetworkConfiguration>("holder", "NetworkConfiguration");
+    if (!loaded) Platform::Debug::LogWarning("runner: " + loaded.Error + "; using a plain network configuration");
+    auto config = loaded ? loaded.Asset : std::make_shared<Corvane::Network::NetworkConfiguration>();
     config->Verbose = true;
     config->UseDevelopmentServer = false;  // the server answers the proxy's lookup with its own address
     config->ProxyURI = serverUrl_;
-    config->SecondsToTimeout = 10;
     auto* holder = Platform::GameObject::Create("StaticDataHolder")->AddComponent<Corvane::Utils::ConfigAssetHolder>();
     holder->NetworkConfig = std::move(config);
     Corvane::Util::Alias::Cache<Corvane::Utils::ConfigAssetHolder>();

@@ -6,6 +6,8 @@
 #include "BootScene.h"
 #include "RunnerOptions.h"
 #include "ServerConnection.h"
+#include "platform/assets/AssetLoader.h"
+#include "platform/device/Application.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Time.h"
@@ -22,6 +24,9 @@ int main(int argc, char** argv) {
     Platform::Debug::Log("tyrantfall: " + std::to_string(options->Frames) + " frames of " + std::to_string(options->Dt) +
                          " s, seed " + std::to_string(options->Seed));
 
+    if (!options->Content.empty()) Platform::AssetLoader::SetContentRoot(options->Content);
+    Platform::Debug::Log("tyrantfall: content from " + Platform::AssetLoader::ContentRoot().string());
+
     Platform::Engine::Reset();
     RegisterBootScene();
     Platform::SceneManager::LoadScene("Boot");
@@ -34,7 +39,7 @@ int main(int argc, char** argv) {
     }
 
     int frames = 0;
-    while (frames < options->Frames && !Platform::Engine::QuitRequested()) {
+    while (frames < options->Frames && !Platform::Engine::QuitRequested() && !Platform::Application::QuitRequested()) {
         if (connection && !connection->Running()) break;
         Platform::Engine::Step(options->Dt);
         ++frames;

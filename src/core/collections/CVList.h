@@ -2,6 +2,7 @@
 
 #include "core/collections/IIdentifier.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -103,7 +104,7 @@ public:
     void RemoveAt(int32_t index) {
         if (index < 0 || index >= Count) throw std::out_of_range("index " + std::to_string(index) + " is out of range");
         --Count;
-        for (int32_t i = index; i < Count; ++i) Items[i] = std::move(Items[i + 1]);
+        std::move(Items.begin() + index + 1, Items.begin() + Count + 1, Items.begin() + index);
         Items[Count] = T{};
     }
 

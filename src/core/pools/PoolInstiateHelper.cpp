@@ -39,6 +39,9 @@ PoolInstiateHelper* PoolInstiateHelper::Acquire(IPoolBatchFiller* pool) {
 void PoolInstiateHelper::Detach() {
     if (_idle) return;
     _pool = nullptr;
+    // Leaves at once; inside a pass the loop drops the entry at its next merge and never calls it.
+    if (_registeredOnUpdate) GameLoop::GameLoopManager::UnregisterUpdate(this);
+    _running = false;
     _idle = true;
     Store().idle.push_back(this);
 }

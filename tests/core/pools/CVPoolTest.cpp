@@ -220,6 +220,7 @@ TEST_F(CVPoolTest, ReleaseDuringWarmUpStopsTheFillingAndEndsEveryInstance) {
     pool.Release();
     EXPECT_EQ(instantiator->disposed, 50);  // the one in use too: the pool owns what it made
     EXPECT_FALSE(pool.IsWarmedUp());
+    EXPECT_TRUE(GameLoopManager::Updatables().empty());
     Frame();
     Frame();
     EXPECT_EQ(instantiator->made, 50);

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <functional>
+
+#include "platform/tasks/IEnumerator.h"
+#include "platform/tasks/Task.h"
+
+namespace Corvane::Gameplay::Tasks {
+
+class TaskCreator {
+public:
+    // A task whose first step yields `task` (so that the runner runs it as a nested task) and whose
+    // second step calls `callback` and ends. The borrowed form needs `task` alive until then.
+    static Platform::Task Wait(Platform::IEnumerator& task, std::function<void()> callback);
+    static Platform::Task Wait(Platform::Task task, std::function<void()> callback);
+};
+
+}  // namespace Corvane::Gameplay::Tasks
