@@ -1,10 +1,12 @@
 #include <cstdint>
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "BootScene.h"
 #include "RunnerOptions.h"
+#include "ServerConnection.h"
 #include "platform/assets/AssetLoader.h"
 #include "platform/device/Application.h"
 #include "platform/engine/Engine.h"
@@ -30,14 +32,29 @@ int main(int argc, char** argv) {
     RegisterBootScene(static_cast<std::int32_t>(options->Seed));
     Platform::SceneManager::LoadScene("Boot");
 
+    // With a server, the run is the boot's connection: test, address lookup, one heartbeat.
+    std::unique_ptr<ServerConnection> connection;
+    if (!options->Server.empty()) {
+        connection = std::make_unique<ServerConnection>(options->Server);
+        connection->Start();
+    }
+
     int frames = 0;
     while (frames < options->Frames && !Platform::Application::QuitRequested()) {
+        if (connection && !connection->Running()) break;
         Platform::Engine::Step(options->Dt);
         ++frames;
+        if (connection) connection->WaitForNetwork(10);
     }
 
     std::printf("frames run: %d\ntime simulated: %.3f s\nobjects alive: %zu\n", frames,
                 static_cast<double>(Platform::Time::time()), Platform::Engine::GameObjectCount());
+    int status = 0;
+    if (connection) {
+        const bool ok = connection->Succeeded();
+        std::printf("server connection: %s\n", ok ? "ok" : "failed");
+        status = ok ? 0 : 1;
+    }
     Platform::Engine::Shutdown();
-    return 0;
+    return status;
 }

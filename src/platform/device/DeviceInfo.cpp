@@ -16,6 +16,7 @@ struct DeviceState {
     int screenWidth = 1280;
     int screenHeight = 720;
     std::string language = "English";
+    int memoryMegabytes = 4096;
 };
 
 DeviceState& State() {
@@ -66,6 +67,9 @@ void DeviceInfo::SetScreenSize(int width, int height) {
 
 const std::string& DeviceInfo::systemLanguage() { return State().language; }
 void DeviceInfo::SetSystemLanguage(std::string value) { State().language = std::move(value); }
+
+int DeviceInfo::systemMemorySize() { return State().memoryMegabytes; }
+void DeviceInfo::SetSystemMemorySize(int megabytes) { State().memoryMegabytes = megabytes; }
 
 void DeviceInfo::Release() { State() = DeviceState{}; }
 

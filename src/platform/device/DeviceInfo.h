@@ -28,6 +28,8 @@ public:
     static void SetScreenSize(int width, int height);
     static const std::string& systemLanguage();  // "English"
     static void SetSystemLanguage(std::string value);
+    static int systemMemorySize();  // megabytes; 4096
+    static void SetSystemMemorySize(int megabytes);
 
     static void Release();
 };

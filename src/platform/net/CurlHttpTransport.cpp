@@ -256,6 +256,13 @@ void CurlHttpTransport::Step() {
     }
 }
 
+void CurlHttpTransport::WaitForActivity(int timeoutMs) {
+    if (impl_->Transfers.empty() || impl_->Multi == nullptr) {
+        return;
+    }
+    curl_multi_poll(impl_->Multi, nullptr, 0, timeoutMs, nullptr);
+}
+
 int CurlHttpTransport::ActiveCount() const {
     return static_cast<int>(impl_->Transfers.size());
 }

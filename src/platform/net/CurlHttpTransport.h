@@ -22,6 +22,9 @@ public:
 
     // Transfers not yet finished or dropped.
     int ActiveCount() const;
+    // Blocks until a transfer's socket is ready or `timeoutMs` has passed, so that a driver can
+    // pace its frames by the network instead of spinning; returns at once with nothing in flight.
+    void WaitForActivity(int timeoutMs);
     // The CURLM* of the multi interface, for a test that wants to wait on its sockets.
     void* NativeMultiHandle() const;
 

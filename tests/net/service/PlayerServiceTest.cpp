@@ -1,0 +1,81 @@
+#include "net/service/PlayerService.h"
+
+#include <gtest/gtest.h>
+
+#include "net/records/player/CreatePlayerTO.h"
+#include "net/service/RequestHandler.h"
+#include "platform/device/DeviceInfo.h"
+#include "platform/net/FakeHttpTransport.h"
+#include "platform/storage/PlayerPrefs.h"
+#include "support/EngineFixture.h"
+#include "support/PipelineEnvironment.h"
+
+using Assets::Scripts::Service::PlayerService;
+using Corvane::Network::Service::BusinessErrors;
+using Corvane::Network::Service::RequestHandler;
+
+namespace {
+
+class PlayerServiceTest : public TestSupport::EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        transport = std::make_shared<Platform::FakeHttpTransport>();
+        env.Start(transport);
+        RequestHandler::UrlPrefix = "http://game.test/";
+    }
+    void TearDown() override {
+        Platform::Engine::Reset();
+        PlayerService::ResetInstance();
+        env.Stop();
+        EngineFixture::TearDown();
+    }
+
+    std::shared_ptr<Platform::FakeHttpTransport> transport;
+    TestSupport::PipelineEnvironment env;
+};
+
+TEST_F(PlayerServiceTest, TheMockSwitchIsReadFromThePreferencesAtCreation) {
+    EXPECT_FALSE(PlayerService::Instance()->Mock());
+    Platform::Object::Destroy(PlayerService::Instance()->GetGameObject());
+    Step();
+    Platform::PlayerPrefs::SetInt("play_offline", 1);
+    EXPECT_TRUE(PlayerService::Instance()->Mock());
+}
+
+TEST_F(PlayerServiceTest, CreateSendsTheDeviceAndLanguageWithTheOverlay) {
+    Platform::DeviceInfo::SetSystemMemorySize(2048);
+    Platform::DeviceInfo::SetDeviceModel("Pixel");
+    Platform::DeviceInfo::SetOperatingSystem("Android 13");
+    env.Services.Language = "Portuguese";
+    int created = 0;
+    std::vector<BusinessErrors> errors;
+    transport->Enqueue(Platform::FakeHttpAnswer::Ok(Wire::MessagePackSerializer::Serialize(POCO::Misc::ReturnPackage{})));
+    PlayerService::Instance()->Create("udid-1", "Grim", [&] { ++created; }, [&](BusinessErrors e) { errors.push_back(e); });
+
+    const auto& data = transport->SentAt(0).Data();
+    EXPECT_EQ(data.Url, "http://game.test/api/player/create");
+    const auto sent = Wire::MessagePackSerializer::Deserialize<TO::CreatePlayer::CreatePlayerTO>(data.Body);
+    ASSERT_TRUE(sent);
+    EXPECT_EQ(sent->UDID, "udid-1");
+    EXPECT_EQ(sent->Name, "Grim");
+    EXPECT_EQ(sent->SystemMemorySize, 2048);
+    EXPECT_EQ(sent->DeviceModel, "Pixel");
+    EXPECT_EQ(sent->OperationalSystem, "Android 13");
+    EXPECT_EQ(sent->Language, "Portuguese");
+    EXPECT_TRUE(env.Services.OverlayVisible);
+    Step();
+    EXPECT_EQ(created, 1);
+    EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(PlayerServiceTest, TheHeartbeatSendsTheEmptyTextWithoutTheOverlayAlsoInMockMode) {
+    PlayerService::Instance()->SetMock(true);
+    PlayerService::Instance()->RetrieveServerStatus(nullptr, nullptr);
+    ASSERT_EQ(transport->SentCount(), 1u);
+    EXPECT_EQ(transport->SentAt(0).Data().Url, "http://game.test/api/player/heartbeat");
+    EXPECT_EQ(transport->SentAt(0).Data().Body, std::vector<std::uint8_t>{0xa0});
+    EXPECT_EQ(env.Services.Shows, 0);
+}
+
+}  // namespace

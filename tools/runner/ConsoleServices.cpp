@@ -1,0 +1,53 @@
+#include "ConsoleServices.h"
+
+#include "platform/device/DeviceInfo.h"
+#include "platform/log/LogSink.h"
+#include "platform/text/Format.h"
+
+using Corvane::Network::Service::RequestServices;
+
+void ConsoleServices::Install() {
+    RequestServices::ServerClock = this;
+    RequestServices::LoadingOverlay = this;
+    RequestServices::Popups = this;
+    RequestServices::ErrorPopups = this;
+    RequestServices::Analytics = this;
+    RequestServices::Texts = this;
+    RequestServices::DeviceIdentity = this;
+}
+
+void ConsoleServices::SetServerTime(int serverTimeSkew, Platform::DateTime rawServerTime, float) {
+    Platform::Debug::Log("server clock: " + Platform::Format::RoundTrip(rawServerTime) + ", device ahead by " +
+                         std::to_string(serverTimeSkew) + " s");
+}
+
+void ConsoleServices::SetMaintenanceTime(Platform::DateTime maintenanceTime) {
+    Platform::Debug::Log("next maintenance: " + Platform::Format::RoundTrip(maintenanceTime));
+}
+
+void ConsoleServices::OnMaintenance() { Platform::Debug::LogWarning("the server reports a maintenance"); }
+
+int ConsoleServices::OpenSimplePopup(PopupResult, const std::string& title, const std::string& text,
+                                     const std::string& buttonText, const std::string&, bool, bool) {
+    ++popups_;
+    Platform::Debug::LogError("popup '" + title + "': " + text + " [" + buttonText + "]");
+    return popups_;
+}
+
+void ConsoleServices::ShowGenericErrorPopupAndQuit(std::string_view errorString) {
+    ++popups_;
+    Platform::Debug::LogError("error popup, code '" + std::string(errorString) + "'");
+}
+
+void ConsoleServices::ShowBusinessErrorPopupAndQuit(Corvane::Network::Service::BusinessErrors error) {
+    ++popups_;
+    Platform::Debug::LogError("business error popup: " + ToString(error));
+}
+
+void ConsoleServices::CustomEvent(std::string_view eventName, std::string_view eventKey, std::string_view eventParameter,
+                                  Corvane::Network::Service::CVAnalyticsEventType, bool) {
+    Platform::Debug::Log("analytics: " + std::string(eventName) + ":" + std::string(eventKey) + ":" +
+                         std::string(eventParameter));
+}
+
+std::string ConsoleServices::UniqueDeviceId() const { return Platform::DeviceInfo::deviceUniqueIdentifier(); }
