@@ -227,11 +227,12 @@ void RequestHandler::UpdateGameManagerFromReturnPackage(const ReturnPackage& ret
         LogError("Error: the answer carries no server time; clock left as it was");
     }
 
-    const std::int64_t maintenanceTicks = returnPackage.MaintenanceTime;
-    if (maintenanceTicks >= 0 && maintenanceTicks <= DateTime::MaxTicks) {
-        clock->SetMaintenanceTime(DateTime(maintenanceTicks, DateTimeKind::Utc));
+    // A zero or missing maintenance time would read as a maintenance already due and close the
+    // game; it means the answer announces none.
+    if (const auto nextMaintenance = returnPackage.NextMaintenance()) {
+        clock->SetMaintenanceTime(*nextMaintenance);
     } else {
-        LogError("Error: the maintenance time of the answer is no date");
+        Log("The answer announces no maintenance time; the last one stands");
     }
     if (returnPackage.MaintenanceHappened) {
         clock->OnMaintenance();

@@ -153,6 +153,21 @@ TEST_F(RequestHandlerTest, AMissingServerTimeLeavesTheClockButStillSchedulesMain
     EXPECT_EQ(answers.size(), 1u);
 }
 
+TEST_F(RequestHandlerTest, AZeroOrMissingMaintenanceTimeAnnouncesNoMaintenance) {
+    for (const std::int64_t ticks : {std::int64_t{0}, std::int64_t{-5}}) {
+        services.MaintenanceTimes.clear();
+        ServerStatusModel record;
+        record.ServerTime = Now.Ticks();
+        record.MaintenanceTime = ticks;
+        transport->Enqueue(FakeHttpAnswer::Ok(Wire::MessagePackSerializer::Serialize(record)));
+        Heartbeat();
+        Step();
+        EXPECT_TRUE(services.MaintenanceTimes.empty()) << ticks;
+        EXPECT_EQ(services.MaintenanceCalls, 0);
+    }
+    EXPECT_EQ(answers.size(), 2u);
+}
+
 TEST_F(RequestHandlerTest, AMaintenanceEnvelopeStartsMaintenanceAndIsStillDelivered) {
     ServerStatusModel record;
     record.ServerTime = Now.Ticks();
