@@ -1,0 +1,79 @@
+#pragma once
+
+#include "platform/assets/AssetJson.h"
+
+#include <string>
+#include <vector>
+
+namespace Corvane::Configuration {
+
+// Player and boss rules: level caps, prices, the lucky-charm (energy) values, bosses for hire, the
+// starting goods and where the passive skill templates are found.
+class PlayerAndBossConfigurationAsset {
+public:
+    std::vector<int> LevelCapByRank{};
+    int ChangeBossNamePrice{};
+    int UnlockBossSlotBasePrice{};
+    int UnlockBossSlotPriceIncrementPerSlot{};
+    int ResetSkillsBasePrice{};
+    int ResetSkillsPriceIncrementPerSkill{};
+    int SwitchSkillBasePrice{};
+    int SwitchSkillPriceIncrementPerTier{};
+    int ReviveCurrencyPrice{};
+    int InventorySlotBasePrice{};
+    int InventorySlotIncrementPerUpgrade{};
+    int RankCap = 1;
+    int LuckyCharmStepCost = 10;
+    int LuckyCharmStep = 10;
+    int LuckyCharmTickTime = 300;
+    int LuckyCharmBase = 15;
+    float LuckyCharmIncrementRatio = 0.55f;
+    float LuckyCharmCalculationLogBase = 3.0f;
+    float LuckyCharmTickBase = 3.0f;
+    float LuckyCharmTickIncrementRatio = 0.4f;
+    float LuckyCharmRefundOnFailPercentage = 0.9f;
+    int BossForHireQuantity{};
+    float BossForHireExperienceRangePercentage{};
+    int BossForHireSoftCurrencyPerLevel{};
+    int MaxLengthOfBossForHireMessage{};
+    int InitialHardCurrency{};
+    int InitialSoftCurrency{};
+    int InitialPotionsQuantity{};
+    std::string PassiveSkillTemplatesPath{};
+    int MaxUsablePotionsPerLevel{};};
+
+inline void from_json(const nlohmann::json& j, PlayerAndBossConfigurationAsset& a) {
+    Platform::Json::RequireObject(j, "PlayerAndBossConfigurationAsset");
+    Platform::Json::Read(j, "LevelCapByRank", a.LevelCapByRank);
+    Platform::Json::Read(j, "ChangeBossNamePrice", a.ChangeBossNamePrice);
+    Platform::Json::Read(j, "UnlockBossSlotBasePrice", a.UnlockBossSlotBasePrice);
+    Platform::Json::Read(j, "UnlockBossSlotPriceIncrementPerSlot", a.UnlockBossSlotPriceIncrementPerSlot);
+    Platform::Json::Read(j, "ResetSkillsBasePrice", a.ResetSkillsBasePrice);
+    Platform::Json::Read(j, "ResetSkillsPriceIncrementPerSkill", a.ResetSkillsPriceIncrementPerSkill);
+    Platform::Json::Read(j, "SwitchSkillBasePrice", a.SwitchSkillBasePrice);
+    Platform::Json::Read(j, "SwitchSkillPriceIncrementPerTier", a.SwitchSkillPriceIncrementPerTier);
+    Platform::Json::Read(j, "ReviveCurrencyPrice", a.ReviveCurrencyPrice);
+    Platform::Json::Read(j, "InventorySlotBasePrice", a.InventorySlotBasePrice);
+    Platform::Json::Read(j, "InventorySlotIncrementPerUpgrade", a.InventorySlotIncrementPerUpgrade);
+    Platform::Json::Read(j, "RankCap", a.RankCap);
+    Platform::Json::Read(j, "LuckyCharmStepCost", a.LuckyCharmStepCost);
+    Platform::Json::Read(j, "LuckyCharmStep", a.LuckyCharmStep);
+    Platform::Json::Read(j, "LuckyCharmTickTime", a.LuckyCharmTickTime);
+    Platform::Json::Read(j, "LuckyCharmBase", a.LuckyCharmBase);
+    Platform::Json::Read(j, "LuckyCharmIncrementRatio", a.LuckyCharmIncrementRatio);
+    Platform::Json::Read(j, "LuckyCharmCalculationLogBase", a.LuckyCharmCalculationLogBase);
+    Platform::Json::Read(j, "LuckyCharmTickBase", a.LuckyCharmTickBase);
+    Platform::Json::Read(j, "LuckyCharmTickIncrementRatio", a.LuckyCharmTickIncrementRatio);
+    Platform::Json::Read(j, "LuckyCharmRefundOnFailPercentage", a.LuckyCharmRefundOnFailPercentage);
+    Platform::Json::Read(j, "BossForHireQuantity", a.BossForHireQuantity);
+    Platform::Json::Read(j, "BossForHireExperienceRangePercentage", a.BossForHireExperienceRangePercentage);
+    Platform::Json::Read(j, "BossForHireSoftCurrencyPerLevel", a.BossForHireSoftCurrencyPerLevel);
+    Platform::Json::Read(j, "MaxLengthOfBossForHireMessage", a.MaxLengthOfBossForHireMessage);
+    Platform::Json::Read(j, "InitialHardCurrency", a.InitialHardCurrency);
+    Platform::Json::Read(j, "InitialSoftCurrency", a.InitialSoftCurrency);
+    Platform::Json::Read(j, "InitialPotionsQuantity", a.InitialPotionsQuantity);
+    Platform::Json::Read(j, "PassiveSkillTemplatesPath", a.PassiveSkillTemplatesPath);
+    Platform::Json::Read(j, "MaxUsablePotionsPerLevel", a.MaxUsablePotionsPerLevel);
+}
+
+}  // namespace Corvane::Configuration

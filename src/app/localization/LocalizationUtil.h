@@ -1,0 +1,38 @@
+#pragma once
+
+#include "app/localization/LocalizationManager.h"
+#include "app/localization/LocalizationManagerType.h"
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace Corvane::Localization {
+
+// The owner of the current language's text table and its lookups. The table is loaded by the
+// start-up; until then every lookup reads as the empty text.
+class LocalizationUtil {
+public:
+    static inline std::shared_ptr<LocalizationManager> Main;
+
+    static LocalizationManager* GetManagerByType(LocalizationManagerType type) {
+        switch (type) {
+            case LocalizationManagerType::Main:
+            case LocalizationManagerType::Shop: return Main.get();
+        }
+        return nullptr;
+    }
+
+    // "GenericDefault" reads as "GenericDefaultText"; a key the table lacks gives that default text.
+    static std::string GetLocalizedText(std::string_view key,
+                                        LocalizationManagerType type = LocalizationManagerType::Main) {
+        const LocalizationManager* table = GetManagerByType(type);
+        if (table == nullptr) return {};
+        std::string wanted = key == "GenericDefault" ? std::string("GenericDefaultText") : std::string(key);
+        if (auto it = table->Data.find(wanted); it != table->Data.end()) return it->second;
+        if (auto it = table->Data.find("GenericDefaultText"); it != table->Data.end()) return it->second;
+        return {};
+    }
+};
+
+}  // namespace Corvane::Localization

@@ -1,0 +1,211 @@
+#pragma once
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <memory>
+#include <vector>
+
+#include "core/collections/CVCollection.h"
+#include "core/pools/IPoolableIdentifier.h"
+#include "core/pools/IPoolableInstantiator.h"
+#include "core/pools/IPoolableReseter.h"
+#include "core/pools/IPoolableSetuper.h"
+#include "core/pools/PoolInstiateHelper.h"
+#include "platform/log/LogSink.h"
+
+namespace Corvane::Gameplay::Pool {
+
+namespace Detail {
+
+// Capacity × 1.5 in single precision, halves to the even neighbour.
+inline int32_t GrownCapacity(int32_t capacity) {
+    const float grown = std::nearbyint(static_cast<float>(capacity) * 1.5f);
+    if (grown >= static_cast<float>(std::numeric_limits<int32_t>::max())) return std::numeric_limits<int32_t>::max();
+    return static_cast<int32_t>(grown);
+}
+
+}  // namespace Detail
+
+// Ready-made objects of one kind, so frame code never creates objects while a level plays. Filled in
+// batches of at most 50 (the first at once, the rest one per frame through the frame loop), handed out
+// last in, first out, and grown by half when it runs dry.
+//
+// The pool owns what it makes: Release hands every instance it made, free or in use, to the
+// instantiator's Dispose (which deletes plain objects and leaves scene objects to their scene).
+template <class T>
+class CVPool final : public IPoolBatchFiller {
+public:
+    using PoolInstiateHelper = Pool::PoolInstiateHelper;
+
+    static constexpr int32_t InstantiateBatch = 50;
+
+    // How many instances the pool is meant to hold in all, free and in use together.
+    int32_t Capacity = 0;
+
+    CVPool() = default;
+    ~CVPool() override { Release(); }
+    CVPool(const CVPool&) = delete;
+    CVPool& operator=(const CVPool&) = delete;
+
+    void WarmUp(std::shared_ptr<IPoolableInstantiator<T>> instantiator, std::shared_ptr<IPoolableSetuper<T>> setuper,
+                std::shared_ptr<IPoolableReseter<T>> reseter, std::shared_ptr<IPoolableIdentifier<T>> identifier,
+                int32_t capacity) {
+        if (_freeItems) Release();
+        if (!instantiator || !identifier) {
+            Platform::Debug::LogError("CVPool.WarmUp: an instantiator and an identifier are required");
+            return;
+        }
+        Capacity = capacity;
+        _instantiator = std::move(instantiator);
+        _setuper = std::move(setuper);
+        _reseter = std::move(reseter);
+        _identifier = std::move(identifier);
+        _freeItems = std::make_unique<Collections::CVCollection<T*>>(std::max<int32_t>(capacity, 0));
+        _availableIds.reserve(static_cast<std::size_t>(std::max<int32_t>(capacity, 0)));
+        _made.reserve(static_cast<std::size_t>(std::max<int32_t>(capacity, 0)));
+        _helper = PoolInstiateHelper::Acquire(this);
+        _instantiatedCount = 0;
+        _helper->StartInstantiation();
+    }
+
+    // Null when the pool is not warmed up, or when it holds nothing and cannot grow (capacity 0).
+    T* UseInstance() {
+        if (!_freeItems) {
+            Platform::Debug::LogError("CVPool.UseInstance: the pool is not warmed up");
+            return nullptr;
+        }
+        if (_freeItems->Count() == 0) Expand();
+        T* instance = PopFree();
+        if (instance == nullptr) {
+            Platform::Debug::LogError("CVPool.UseInstance: the pool has no instance to hand out");
+            return nullptr;
+        }
+        if (_setuper) _setuper->Setup(this, instance);
+        return instance;
+    }
+
+    // An instance that is already free is refused: taking it back twice would hand it out twice.
+    void FreeInstance(T* instance) {
+        if (instance == nullptr) return;
+        if (!_freeItems) {
+            Platform::Debug::LogError("CVPool.FreeInstance: the pool is released; instance not taken back");
+            return;
+        }
+        const int32_t id = _identifier->GetId(instance);
+        if (_freeItems->Contains(id)) {
+            Platform::Debug::LogError("CVPool.FreeInstance: instance " + std::to_string(id) +
+                                      " is already free; second free ignored");
+            return;
+        }
+        if (_reseter) _reseter->Reset(instance);
+        Store(id, instance);
+    }
+
+    // Takes a free instance out for good (without the setuper); the caller owns it from then on.
+    // Null when none is free.
+    T* RemoveInstance() {
+        if (!_freeItems) return nullptr;
+        T* instance = PopFree();
+        if (instance != nullptr) {
+            auto it = std::find(_made.begin(), _made.end(), instance);
+            if (it != _made.end()) _made.erase(it);
+        }
+        return instance;
+    }
+
+    // Never destroys instances: a smaller capacity only stops the filling.
+    void EnsureCapacity(int32_t newCapacity) {
+        if (!_freeItems) return;
+        Capacity = newCapacity;
+        if (newCapacity > 0) {
+            _availableIds.reserve(static_cast<std::size_t>(newCapacity));
+            _made.reserve(static_cast<std::size_t>(newCapacity));
+        }
+        _helper->StartInstantiation();
+    }
+
+    void Expand() { EnsureCapacity(Detail::GrownCapacity(Capacity)); }
+
+    void EnsureCurrentCapacity() {
+        if (_freeItems) _helper->StartInstantiation();
+    }
+
+    // One batch; true while instances remain to be made.
+    bool Instantiate() override {
+        if (!_freeItems) return false;
+        if (_instantiatedCount < Capacity) {
+            const int32_t target = _instantiatedCount + std::min(InstantiateBatch, Capacity - _instantiatedCount);
+            while (_instantiatedCount < target) {
+                T* instance = _instantiator->Instantiate();
+                if (instance == nullptr) {
+                    // A template that cannot be made (a missing asset) would otherwise be retried every frame.
+                    Platform::Debug::LogError("CVPool.Instantiate: the instantiator made nothing; the pool stops filling");
+                    Capacity = _instantiatedCount;
+                    return false;
+                }
+                _made.push_back(instance);
+                _identifier->SetId(instance);
+                Store(_identifier->GetId(instance), instance);
+                ++_instantiatedCount;
+            }
+        }
+        return _instantiatedCount < Capacity;
+    }
+
+    void Release() {
+        if (_helper != nullptr) {
+            _helper->Detach();
+            _helper = nullptr;
+        }
+        if (_freeItems) _freeItems->Clear();
+        _freeItems.reset();
+        _availableIds.clear();
+        std::vector<T*> made;
+        made.swap(_made);
+        if (_instantiator) {
+            for (T* instance : made) _instantiator->Dispose(instance);
+        }
+        _instantiator.reset();
+        _setuper.reset();
+        _reseter.reset();
+        _identifier.reset();
+    }
+
+    bool IsWarmedUp() const { return _freeItems != nullptr; }
+    int32_t FreeCount() const { return _freeItems ? _freeItems->Count() : 0; }
+    int32_t InstantiatedCount() const { return _instantiatedCount; }
+    PoolInstiateHelper* Helper() const { return _helper; }
+
+private:
+    void Store(int32_t id, T* instance) {
+        _freeItems->Add(id, instance);
+        _availableIds.push_back(id);
+    }
+
+    T* PopFree() {
+        while (!_availableIds.empty()) {
+            const int32_t id = _availableIds.back();
+            _availableIds.pop_back();
+            T* instance = _freeItems->Item(id);
+            if (instance == nullptr) continue;
+            _freeItems->Remove(id);
+            return instance;
+        }
+        return nullptr;
+    }
+
+    std::unique_ptr<Collections::CVCollection<T*>> _freeItems;
+    std::vector<int32_t> _availableIds;
+    std::shared_ptr<IPoolableInstantiator<T>> _instantiator;
+    std::shared_ptr<IPoolableSetuper<T>> _setuper;
+    std::shared_ptr<IPoolableReseter<T>> _reseter;
+    std::shared_ptr<IPoolableIdentifier<T>> _identifier;
+    PoolInstiateHelper* _helper = nullptr;
+    int32_t _instantiatedCount = 0;
+    // Every instance made and not taken out, so that Release can end them all.
+    std::vector<T*> _made;
+};
+
+}  // namespace Corvane::Gameplay::Pool

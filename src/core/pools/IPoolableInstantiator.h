@@ -1,0 +1,16 @@
+#pragma once
+
+namespace Corvane::Gameplay::Pool {
+
+// Makes the instances of a pool.
+template <class T>
+class IPoolableInstantiator {
+public:
+    virtual ~IPoolableInstantiator() = default;
+    virtual T* Instantiate() = 0;
+    // Ends an instance the pool lets go for good (when the pool is released). Plain objects made with
+    // `new` are deleted here; scene objects belong to their scene, so the default keeps them.
+    virtual void Dispose(T* instance) { (void)instance; }
+};
+
+}  // namespace Corvane::Gameplay::Pool

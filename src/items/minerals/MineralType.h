@@ -1,0 +1,19 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+#include <stdexcept>
+#include <string>
+
+namespace Corvane::Minerals {
+
+enum class MineralType { None = 0, DPS = 1, Tank = 2, Regen = 3, Speed = 4, Enhancer = 5, Rune = 6 };
+
+inline void from_json(const nlohmann::json& j, MineralType& value) {
+    const int raw = j.get<int>();
+    if (raw < 0 || raw > 6) throw std::out_of_range("unknown MineralType " + std::to_string(raw));
+    value = static_cast<MineralType>(raw);
+}
+inline void to_json(nlohmann::json& j, MineralType value) { j = static_cast<int>(value); }
+
+}  // namespace Corvane::Minerals

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "platform/assets/AssetJson.h"
+
+#include <string>
+#include <vector>
+
+namespace Corvane::Multiplayer {
+
+// The rules of the player-against-player mode.
+class MultiplayerConfiguration {
+public:
+    int WinsToChest{};
+    int WinStreak{};
+    int MaxTimedChestCrowns{};
+    int MaxTimedChestSlots{};
+    int MaxFormationSlots{};
+    int OpenChestMinutesTimeWindow{};
+    int OpenChestHardCurrencyCost{};
+    int UpgradeBaseValue{};
+    int UpgradeMultiplier{};
+    float SellMultiplier{};
+    float SellBuffMultiplier{};
+    int FormationCells{};
+    int GridCells{};
+    int WinXpIncrement{};
+    int LostXpDecrement{};
+    std::vector<int> XpToNextLeague{};
+    int MaxSkullsPerLeague{};
+    int SecondsToReducePerVideo{};
+    int MaxDailyVideos{};
+    float MergeUpgradeMultiplierPrice{};
+    float SellUpgradeMultiplier{};
+    int MaxLeague{};
+    float CachedActionsSendInterval{};
+    int MaxPrestige{};};
+
+inline void from_json(const nlohmann::json& j, MultiplayerConfiguration& a) {
+    Platform::Json::RequireObject(j, "MultiplayerConfiguration");
+    Platform::Json::Read(j, "WinsToChest", a.WinsToChest);
+    Platform::Json::Read(j, "WinStreak", a.WinStreak);
+    Platform::Json::Read(j, "MaxTimedChestCrowns", a.MaxTimedChestCrowns);
+    Platform::Json::Read(j, "MaxTimedChestSlots", a.MaxTimedChestSlots);
+    Platform::Json::Read(j, "MaxFormationSlots", a.MaxFormationSlots);
+    Platform::Json::Read(j, "OpenChestMinutesTimeWindow", a.OpenChestMinutesTimeWindow);
+    Platform::Json::Read(j, "OpenChestHardCurrencyCost", a.OpenChestHardCurrencyCost);
+    Platform::Json::Read(j, "UpgradeBaseValue", a.UpgradeBaseValue);
+    Platform::Json::Read(j, "UpgradeMultiplier", a.UpgradeMultiplier);
+    Platform::Json::Read(j, "SellMultiplier", a.SellMultiplier);
+    Platform::Json::Read(j, "SellBuffMultiplier", a.SellBuffMultiplier);
+    Platform::Json::Read(j, "FormationCells", a.FormationCells);
+    Platform::Json::Read(j, "GridCells", a.GridCells);
+    Platform::Json::Read(j, "WinXpIncrement", a.WinXpIncrement);
+    Platform::Json::Read(j, "LostXpDecrement", a.LostXpDecrement);
+    Platform::Json::Read(j, "XpToNextLeague", a.XpToNextLeague);
+    Platform::Json::Read(j, "MaxSkullsPerLeague", a.MaxSkullsPerLeague);
+    Platform::Json::Read(j, "SecondsToReducePerVideo", a.SecondsToReducePerVideo);
+    Platform::Json::Read(j, "MaxDailyVideos", a.MaxDailyVideos);
+    Platform::Json::Read(j, "MergeUpgradeMultiplierPrice", a.MergeUpgradeMultiplierPrice);
+    Platform::Json::Read(j, "SellUpgradeMultiplier", a.SellUpgradeMultiplier);
+    Platform::Json::Read(j, "MaxLeague", a.MaxLeague);
+    Platform::Json::Read(j, "CachedActionsSendInterval", a.CachedActionsSendInterval);
+    Platform::Json::Read(j, "MaxPrestige", a.MaxPrestige);
+}
+
+}  // namespace Corvane::Multiplayer

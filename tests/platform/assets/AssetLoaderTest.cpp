@@ -1,0 +1,117 @@
+#include "platform/assets/AssetBundle.h"
+#include "platform/assets/AssetJson.h"
+#include "platform/assets/AssetLoader.h"
+#include "platform/assets/Resources.h"
+#include "support/TempContent.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+struct SampleAsset {
+    int Count = 7;
+    std::string Title = "untitled";
+    std::vector<float> Values;
+};
+
+void from_json(const nlohmann::json& j, SampleAsset& a) {
+    Platform::Json::RequireObject(j, "SampleAsset");
+    Platform::Json::Read(j, "Count", a.Count);
+    Platform::Json::Read(j, "Title", a.Title);
+    Platform::Json::Read(j, "Values", a.Values);
+}
+
+using Platform::AssetBundle;
+using Platform::AssetLoader;
+
+TEST(AssetLoader, LoadsByFolderAndNameKeepingDefaultsForOmittedFields) {
+    TestSupport::TempContent content;
+    content.WriteAsset("config", "Sample", R"({"Title": "Lair", "Values": [1.5, 2]})");
+
+    auto result = AssetLoader::Load<SampleAsset>("config", "Sample");
+    ASSERT_TRUE(result) << result.Error;
+    EXPECT_EQ(result.Asset->Title, "Lair");
+    EXPECT_EQ(result.Asset->Count, 7);
+    EXPECT_EQ(result.Asset->Values, (std::vector<float>{1.5f, 2.f}));
+}
+
+TEST(AssetLoader, EveryFailureIsAnErrorNamingTheAsset) {
+    TestSupport::TempContent content;
+    content.WriteAsset("config", "Truncated", R"({"Title": "Lai)");
+    content.WriteAsset("config", "WrongType", R"({"Count": "seven"})");
+    content.WriteAsset("config", "NotAnObject", R"([1, 2, 3])");
+
+    struct Case {
+        const char* name;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"Missing", "not found"},
+        {"Truncated", "malformed JSON"},
+        {"WrongType", "type must be number"},
+        {"NotAnObject", "must be a JSON object"},
+        {"../escape", "invalid asset name"},
+        {"/etc/passwd", "invalid asset name"},
+        {"", "invalid asset name"},
+    };
+    for (const auto& c : cases) {
+        auto result = AssetLoader::Load<SampleAsset>("config", c.name);
+        EXPECT_FALSE(result) << c.name;
+        EXPECT_NE(result.Error.find(std::string("config/") + c.name), std::string::npos) << result.Error;
+        EXPECT_NE(result.Error.find(c.reason), std::string::npos) << c.name << ": " << result.Error;
+    }
+    EXPECT_FALSE(AssetLoader::Load<SampleAsset>("../outside", "Sample"));
+}
+
+TEST(AssetLoader, DefaultsToTheBuildContentFolderAndCanBeRepointed) {
+    AssetLoader::ResetContentRoot();
+    const auto builtIn = AssetLoader::ContentRoot();
+    EXPECT_EQ(builtIn, std::filesystem::path(TF_CONTENT_DIR));
+    {
+        TestSupport::TempContent content;
+        EXPECT_EQ(AssetLoader::ContentRoot(), content.Root());
+    }
+    EXPECT_EQ(AssetLoader::ContentRoot(), builtIn);
+}
+
+TEST(AssetBundle, OpensAFolderAndKeepsItWhenTheRootMoves) {
+    TestSupport::TempContent content;
+    content.WriteAsset("scriptableobjects/essential", "Sample", R"({"Count": 3})");
+    content.WriteAsset("scriptableobjects/essential", "Other", R"({})");
+    content.Write("scriptableobjects/essential/readme.txt", "not an asset");
+
+    std::string error;
+    EXPECT_EQ(AssetBundle::Open("scriptableobjects/missing", &error), nullptr);
+    EXPECT_NE(error.find("scriptableobjects/missing"), std::string::npos);
+    EXPECT_EQ(AssetBundle::Open("../x"), nullptr);
+
+    auto bundle = AssetBundle::Open("scriptableobjects/essential");
+    ASSERT_NE(bundle, nullptr);
+    EXPECT_TRUE(bundle->Contains("Sample"));
+    EXPECT_FALSE(bundle->Contains("readme"));
+    EXPECT_EQ(bundle->AllAssetNames(), (std::vector<std::string>{"Other", "Sample"}));
+
+    TestSupport::TempContent elsewhere;  // the loader now points at another, empty folder
+    auto sample = bundle->LoadAsset<SampleAsset>("Sample");
+    ASSERT_TRUE(sample) << sample.Error;
+    EXPECT_EQ(sample.Asset->Count, 3);
+
+    auto missing = bundle->LoadAsset<SampleAsset>("Nope");
+    EXPECT_FALSE(missing);
+    EXPECT_NE(missing.Error.find("scriptableobjects/essential/Nope"), std::string::npos);
+}
+
+TEST(Resources, LoadsBuiltInResourcesByPath) {
+    TestSupport::TempContent content;
+    content.WriteAsset("Resources/Misc", "Sample", R"({"Title": "errors"})");
+    EXPECT_TRUE(Platform::Resources::Exists("Misc/Sample"));
+    auto result = Platform::Resources::Load<SampleAsset>("Misc/Sample");
+    ASSERT_TRUE(result) << result.Error;
+    EXPECT_EQ(result.Asset->Title, "errors");
+    EXPECT_FALSE(Platform::Resources::Load<SampleAsset>("Misc/Absent"));
+}
+
+}  // namespace

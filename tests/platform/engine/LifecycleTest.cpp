@@ -1,0 +1,204 @@
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "platform/engine/GameObject.h"
+#include "platform/engine/ObjectRef.h"
+#include "platform/engine/Time.h"
+#include "platform/tasks/TaskRunner.h"
+#include "support/EngineFixture.h"
+
+using namespace Platform;
+
+namespace {
+// Outlives every test so components told during tear-down write somewhere valid.
+std::vector<std::string> journal;
+
+// Records its callbacks as "<tag>.<callback>" and runs an optional hook inside one of them.
+class Recorder : public Component {
+public:
+    explicit Recorder(std::string tag) : tag_(std::move(tag)) {}
+    std::function<void(Recorder&)> onAwake, onStart, onUpdate, onLateUpdate;
+
+    void Awake() override { Note("Awake", onAwake); }
+    void OnEnable() override { Note("OnEnable", nullptr); }
+    void Start() override { Note("Start", onStart); }
+    void Update() override { Note("Update", onUpdate); }
+    void LateUpdate() override { Note("LateUpdate", onLateUpdate); }
+    void OnDisable() override { Note("OnDisable", nullptr); }
+    void OnDestroy() override { Note("OnDestroy", nullptr); }
+
+private:
+    void Note(const char* what, const std::function<void(Recorder&)>& hook) {
+        journal.push_back(tag_ + "." + what);
+        if (hook) hook(*this);
+    }
+    std::string tag_;
+};
+
+class Lifecycle : public TestSupport::EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        journal.clear();
+    }
+    std::vector<std::string> Take() { return std::exchange(journal, {}); }
+};
+
+using Lines = std::vector<std::string>;
+}  // namespace
+
+TEST_F(Lifecycle, CallbacksRunInFrameOrder) {
+    auto* go = GameObject::Create("a");
+    auto* r = go->AddComponent<Recorder>("a");
+    EXPECT_EQ(Take(), (Lines{"a.Awake", "a.OnEnable"}));  // at once on an active object
+    TaskRunner::Persistent().StartCoroutine([]() -> Task {
+        while (true) {
+            journal.push_back("task");
+            co_yield nullptr;
+        }
+    }());
+    Take();
+    Step();
+    EXPECT_EQ(Take(), (Lines{"a.Start", "a.Update", "task", "a.LateUpdate"}));
+    Step();
+    EXPECT_EQ(Take(), (Lines{"a.Update", "task", "a.LateUpdate"}));
+    r->SetEnabled(false);
+    Step();
+    EXPECT_EQ(Take(), (Lines{"a.OnDisable", "task"}));
+}
+
+TEST_F(Lifecycle, InactiveObjectAwakesWhenFirstActivated) {
+    auto* parent = GameObject::Create("p");
+    parent->SetActive(false);
+    auto* child = GameObject::Create("c");
+    child->GetTransform().SetParent(&parent->GetTransform());
+    child->AddComponent<Recorder>("c");
+    Step(2);
+    EXPECT_TRUE(Take().empty());
+    EXPECT_FALSE(child->ActiveInHierarchy());
+    EXPECT_TRUE(child->ActiveSelf());
+
+    parent->SetActive(true);
+    EXPECT_EQ(Take(), (Lines{"c.Awake", "c.OnEnable"}));
+    parent->SetActive(false);
+    parent->SetActive(true);
+    EXPECT_EQ(Take(), (Lines{"c.OnDisable", "c.OnEnable"}));  // Awake only once
+    Step();
+    EXPECT_EQ(Take(), (Lines{"c.Start", "c.Update", "c.LateUpdate"}));
+}
+
+TEST_F(Lifecycle, ActivityPropagatesDownTheHierarchy) {
+    auto* a = GameObject::Create("a");
+    auto* b = GameObject::Create("b");
+    auto* c = GameObject::Create("c");
+    b->GetTransform().SetParent(&a->GetTransform());
+    c->GetTransform().SetParent(&b->GetTransform());
+    b->SetActive(false);
+    EXPECT_TRUE(a->ActiveInHierarchy());
+    EXPECT_FALSE(b->ActiveInHierarchy());
+    EXPECT_FALSE(c->ActiveInHierarchy());
+    EXPECT_TRUE(c->ActiveSelf());
+
+    a->SetActive(false);
+    b->SetActive(true);
+    EXPECT_FALSE(c->ActiveInHierarchy());  // a still holds it down
+    a->SetActive(true);
+    EXPECT_TRUE(c->ActiveInHierarchy());
+
+    // Moving under an inactive parent disables, moving out enables.
+    auto* off = GameObject::Create("off");
+    off->SetActive(false);
+    auto* r = c->AddComponent<Recorder>("c");
+    Take();
+    c->GetTransform().SetParent(&off->GetTransform());
+    EXPECT_FALSE(r->IsActiveAndEnabled());
+    c->GetTransform().SetParent(nullptr);
+    EXPECT_TRUE(r->IsActiveAndEnabled());
+    EXPECT_EQ(Take(), (Lines{"c.OnDisable", "c.OnEnable"}));
+}
+
+TEST_F(Lifecycle, StartWaitsForEnableAndComesOnce) {
+    auto* r = GameObject::Create("a")->AddComponent<Recorder>("a");
+    r->SetEnabled(false);
+    Take();
+    Step(3);
+    EXPECT_TRUE(Take().empty());  // never started while disabled
+    EXPECT_FALSE(r->HasStarted());
+    r->SetEnabled(true);
+    Step();
+    r->SetEnabled(false);
+    r->SetEnabled(true);
+    Step();
+    EXPECT_EQ(Take(), (Lines{"a.OnEnable", "a.Start", "a.Update", "a.LateUpdate", "a.OnDisable", "a.OnEnable",
+                             "a.Update", "a.LateUpdate"}));
+}
+
+TEST_F(Lifecycle, ComponentsAddedDuringAFrameStartNextFrame) {
+    auto* host = GameObject::Create("host");
+    auto* r = host->AddComponent<Recorder>("host");
+    r->onUpdate = [](Recorder& self) {
+        if (Time::frameCount() != 1) return;
+        self.GetGameObject()->AddComponent<Recorder>("late");
+        GameObject::Create("other")->AddComponent<Recorder>("other");
+    };
+    r->onStart = [](Recorder& self) { self.GetGameObject()->AddComponent<Recorder>("fromStart"); };
+    Take();
+    Step();
+    EXPECT_EQ(Take(), (Lines{"host.Start", "fromStart.Awake", "fromStart.OnEnable", "host.Update", "late.Awake",
+                             "late.OnEnable", "other.Awake", "other.OnEnable", "host.LateUpdate"}));
+    Step();
+    EXPECT_EQ(Take(), (Lines{"fromStart.Start", "late.Start", "other.Start", "host.Update", "fromStart.Update",
+                             "late.Update", "other.Update", "host.LateUpdate", "fromStart.LateUpdate",
+                             "late.LateUpdate", "other.LateUpdate"}));
+}
+
+TEST_F(Lifecycle, DestroyAndDisableDuringUpdateAreSafe) {
+    auto* a = GameObject::Create("a")->AddComponent<Recorder>("a");
+    auto* b = GameObject::Create("b")->AddComponent<Recorder>("b");
+    auto* c = GameObject::Create("c")->AddComponent<Recorder>("c");
+    ObjectRef<Recorder> bRef = b, cRef = c;
+    a->onUpdate = [bRef, cRef](Recorder&) {
+        if (auto* bb = bRef.Get()) Object::DestroyImmediate(bb->GetGameObject());
+        if (auto* cc = cRef.Get()) cc->SetEnabled(false);
+    };
+    Step();
+    EXPECT_FALSE(bRef);
+    const Lines got = Take();
+    EXPECT_EQ(got, (Lines{"a.Awake", "a.OnEnable", "b.Awake", "b.OnEnable", "c.Awake", "c.OnEnable", "a.Start",
+                          "b.Start", "c.Start", "a.Update", "b.OnDisable", "b.OnDestroy", "c.OnDisable",
+                          "a.LateUpdate"}));
+}
+
+TEST_F(Lifecycle, ComponentAddedInAwakeIsReadyWhenAddComponentReturns) {
+    struct Adder : Component {
+        void Awake() override {
+            Recorder* added = GetGameObject()->AddComponent<Recorder>("inner");
+            journal.push_back(added->IsActiveAndEnabled() ? "inner ready" : "inner not ready");
+        }
+    };
+    GameObject::Create("a")->AddComponent<Adder>();
+    EXPECT_EQ(Take(), (Lines{"inner.Awake", "inner.OnEnable", "inner ready"}));
+}
+
+TEST_F(Lifecycle, ThrowingCallbackIsLoggedAndTheFrameGoesOn) {
+    auto* a = GameObject::Create("bad")->AddComponent<Recorder>("bad");
+    a->onUpdate = [](Recorder&) { throw std::runtime_error("boom"); };
+    GameObject::Create("good")->AddComponent<Recorder>("good");
+    Take();
+    Step();
+    EXPECT_EQ(Take(), (Lines{"bad.Start", "good.Start", "bad.Update", "good.Update", "bad.LateUpdate",
+                             "good.LateUpdate"}));
+    EXPECT_TRUE(LogSink::Contains(LogLevel::Error, "boom"));
+}
+
+TEST_F(Lifecycle, ResetTellsComponentsAndLeavesNothingAlive) {
+    GameObject::Create("a")->AddComponent<Recorder>("a");
+    Step();
+    Take();
+    Engine::Reset();
+    EXPECT_EQ(Take(), (Lines{"a.OnDisable", "a.OnDestroy"}));
+    EXPECT_EQ(Engine::LiveObjectCount(), 0u);
+    EXPECT_EQ(Time::frameCount(), 0);
+}

@@ -1,0 +1,251 @@
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "platform/engine/GameObject.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/engine/Time.h"
+#include "platform/tasks/TaskRunner.h"
+#include "platform/tasks/TaskScheduler.h"
+#include "support/EngineFixture.h"
+
+using namespace Platform;
+
+namespace {
+std::vector<std::string> journal;
+int liveFrames = 0;
+
+struct FrameProbe {
+    FrameProbe() { ++liveFrames; }
+    ~FrameProbe() { --liveFrames; }
+    FrameProbe(const FrameProbe&) = delete;
+    FrameProbe& operator=(const FrameProbe&) = delete;
+};
+
+// Notes the frame of every step until it ends.
+Task Ticker(std::string tag, int steps) {
+    FrameProbe probe;
+    for (int i = 0; i < steps; ++i) {
+        journal.push_back(tag + "@" + std::to_string(Time::frameCount()));
+        co_yield nullptr;
+    }
+    journal.push_back(tag + " end@" + std::to_string(Time::frameCount()));
+}
+
+Task WaitThenNote(std::string tag, TaskYield wait) {
+    FrameProbe probe;
+    co_yield std::move(wait);
+    journal.push_back(tag + "@" + std::to_string(Time::frameCount()));
+}
+
+// A hand-written step object: stays for n steps yielding nothing.
+class CountDown : public IEnumerator {
+public:
+    explicit CountDown(int n) : left_(n) {}
+    bool MoveNext() override { return left_-- > 0; }
+    TaskYield& Current() override { return current_; }
+
+private:
+    int left_;
+    TaskYield current_;
+};
+
+struct Host : Component {
+    void LateUpdate() override { journal.push_back("late@" + std::to_string(Time::frameCount())); }
+};
+
+class Scheduling : public TestSupport::EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        journal.clear();
+        liveFrames = 0;
+    }
+    void TearDown() override {
+        EngineFixture::TearDown();
+        EXPECT_EQ(liveFrames, 0) << "a coroutine frame outlived the engine";
+    }
+    TaskRunner& P() { return TaskRunner::Persistent(); }
+};
+
+using Lines = std::vector<std::string>;
+}  // namespace
+
+TEST_F(Scheduling, FirstStepRunsAtStartThenOncePerFrame) {
+    TaskHandle h = P().StartCoroutine(Ticker("t", 2));
+    EXPECT_EQ(journal, (Lines{"t@0"}));
+    EXPECT_TRUE(h.IsRunning());
+    Step(3);
+    EXPECT_EQ(journal, (Lines{"t@0", "t@1", "t end@2"}));
+    EXPECT_FALSE(h.IsRunning());
+    EXPECT_EQ(liveFrames, 0);
+    EXPECT_FALSE(TaskHandle{}.IsRunning());
+}
+
+TEST_F(Scheduling, ScaledWaitsStopWithTheClockAndRealtimeWaitsDoNot) {
+    Step();
+    Time::timeScale = 0.0f;
+    P().StartCoroutine(WaitThenNote("scaled", WaitForSeconds{1.0f}));
+    P().StartCoroutine(WaitThenNote("real", WaitForSecondsRealtime{1.0f}));
+    P().StartCoroutine(WaitThenNote("zero", WaitForSeconds{0.0f}));  // next frame even when paused
+    Step(59, 1.0f / 60.0f);
+    EXPECT_EQ(journal, (Lines{"zero@2"}));
+    Step(1, 1.0f / 60.0f);
+    EXPECT_EQ(journal, (Lines{"zero@2", "real@61"}));
+    Step(100, 1.0f / 60.0f);
+    EXPECT_EQ(journal.size(), 2u);  // paused game time never reaches the deadline
+    Time::timeScale = 2.0f;
+    Step(29, 1.0f / 60.0f);
+    EXPECT_EQ(journal.size(), 2u);
+    Step(1, 1.0f / 60.0f);
+    EXPECT_EQ(journal.back(), "scaled@191");
+}
+
+TEST_F(Scheduling, ConditionWaitsAreCheckedFromTheNextFrame) {
+    static bool open = false;
+    open = true;
+    P().StartCoroutine(WaitThenNote("until", WaitUntil{[] { return open; }}));
+    P().StartCoroutine(WaitThenNote("while", WaitWhile{[] { return !open; }}));
+    EXPECT_TRUE(journal.empty());
+    Step();
+    EXPECT_EQ(journal, (Lines{"until@1", "while@1"}));
+
+    journal.clear();
+    open = false;
+    P().StartCoroutine(WaitThenNote("until", WaitUntil{[] { return open; }}));
+    Step(3);
+    EXPECT_TRUE(journal.empty());
+    open = true;
+    Step();
+    EXPECT_EQ(journal, (Lines{"until@5"}));
+}
+
+TEST_F(Scheduling, EndOfFrameResumesAfterLateUpdate) {
+    GameObject::Create("h")->AddComponent<Host>();
+    P().StartCoroutine(WaitThenNote("eof", WaitForEndOfFrame{}));  // between frames: the next frame's end
+    Step();
+    EXPECT_EQ(journal, (Lines{"late@1", "eof@1"}));
+}
+
+TEST_F(Scheduling, NestedWorkRunsToItsEndBeforeTheOuterGoesOn) {
+    auto outer = []() -> Task {
+        journal.push_back("outer before@" + std::to_string(Time::frameCount()));
+        co_yield Ticker("inner", 2);
+        journal.push_back("outer after inner@" + std::to_string(Time::frameCount()));
+        CountDown borrowed(1);
+        co_yield borrowed;
+        journal.push_back("after borrowed@" + std::to_string(Time::frameCount()));
+        co_yield std::unique_ptr<IEnumerator>(new CountDown(2));
+        journal.push_back("after owned@" + std::to_string(Time::frameCount()));
+    };
+    P().StartCoroutine(outer());
+    Step(6);
+    EXPECT_EQ(journal, (Lines{"outer before@0", "inner@0", "inner@1", "inner end@2", "outer after inner@2",
+                             "after borrowed@3", "after owned@5"}));
+}
+
+TEST_F(Scheduling, YieldingAHandleWaitsForThatTask) {
+    TaskHandle slow = P().StartCoroutine(Ticker("slow", 3));
+    auto waiter = [](TaskHandle h) -> Task {
+        co_yield h;
+        journal.push_back("waited@" + std::to_string(Time::frameCount()));
+    };
+    P().StartCoroutine(waiter(slow));
+    P().StartCoroutine(waiter(TaskHandle{}));  // nothing to wait for: next frame
+    Step(4);
+    EXPECT_EQ(journal, (Lines{"slow@0", "slow@1", "waited@1", "slow@2", "slow end@3", "waited@3"}));
+}
+
+TEST_F(Scheduling, HandStepWrapperPassesWaitsOnToTheRunner) {
+    // A wrapper that owns an inner task and hands its yields on, as job-style helpers do.
+    auto wrapper = [](Task inner) -> Task {
+        while (inner.MoveNext()) co_yield std::move(inner.Current());
+        journal.push_back("wrapped done@" + std::to_string(Time::frameCount()));
+    };
+    P().StartCoroutine(wrapper(WaitThenNote("inner", WaitForSeconds{0.5f})));
+    Step(29, 1.0f / 60.0f);
+    EXPECT_TRUE(journal.empty());
+    Step(1, 1.0f / 60.0f);
+    EXPECT_EQ(journal, (Lines{"inner@30", "wrapped done@30"}));
+}
+
+TEST_F(Scheduling, ComponentTasksStopWhenDisabledDeactivatedOrDestroyed) {
+    auto* go = GameObject::Create("a");
+    auto* host = go->AddComponent<Host>();
+    TaskHandle byDisable = host->StartCoroutine(Ticker("d", 100));
+    host->SetEnabled(false);
+    EXPECT_FALSE(byDisable.IsRunning());
+    EXPECT_EQ(liveFrames, 0);  // freed at once
+    EXPECT_TRUE(host->StartCoroutine(Ticker("refused", 1)).IsNone());
+    EXPECT_TRUE(LogSink::Contains(LogLevel::Warning, "task not started"));
+    host->SetEnabled(true);
+
+    TaskHandle byInactive = host->StartCoroutine(Ticker("i", 100));
+    go->SetActive(false);
+    EXPECT_FALSE(byInactive.IsRunning());
+    go->SetActive(true);
+
+    TaskHandle byDestroy = host->StartCoroutine(Ticker("x", 100));
+    Object::Destroy(go);
+    Step();
+    EXPECT_FALSE(byDestroy.IsRunning());
+    EXPECT_EQ(liveFrames, 0);
+    journal.clear();
+    Step(3);
+    EXPECT_TRUE(journal.empty());  // none of them ever steps again
+}
+
+TEST_F(Scheduling, StopFromInsideItsOwnStepLetsTheStepFinish) {
+    static TaskHandle self;
+    auto selfStopping = []() -> Task {
+        FrameProbe probe;
+        co_yield nullptr;
+        TaskRunner::Persistent().StopCoroutine(self);
+        journal.push_back(self.IsRunning() ? "still running" : "stopped");
+        co_yield nullptr;
+        journal.push_back("never");
+    };
+    self = P().StartCoroutine(selfStopping());
+    Step(3);
+    EXPECT_EQ(journal, (Lines{"stopped"}));
+    EXPECT_EQ(liveFrames, 0);
+}
+
+TEST_F(Scheduling, PersistentTasksSurviveSceneLoadsAndSceneTasksDoNot) {
+    SceneManager::RegisterSceneBuilder("A", [](Scene&) { GameObject::Create("a")->AddComponent<Host>(); });
+    SceneManager::RegisterSceneBuilder("B", [](Scene&) {});
+    SceneManager::LoadScene("A");
+    TaskHandle persistent = P().StartCoroutine(Ticker("p", 100));
+    TaskHandle scene = Object::FindObjectOfType<Host>()->StartCoroutine(Ticker("s", 100));
+    Step();
+    SceneManager::LoadScene("B");
+    EXPECT_TRUE(persistent.IsRunning());
+    EXPECT_FALSE(scene.IsRunning());
+    Step();
+    EXPECT_TRUE(persistent.IsRunning());
+    EXPECT_EQ(journal.back(), "p@2");
+}
+
+TEST_F(Scheduling, FailingTaskIsLoggedAndEnds) {
+    auto bad = []() -> Task {
+        FrameProbe probe;
+        co_yield nullptr;
+        throw std::runtime_error("task blew up");
+    };
+    TaskHandle h = P().StartCoroutine(bad());
+    Step();
+    EXPECT_FALSE(h.IsRunning());
+    EXPECT_TRUE(LogSink::Contains(LogLevel::Error, "task blew up"));
+    EXPECT_EQ(liveFrames, 0);
+}
+
+TEST_F(Scheduling, ResetFreesEveryRunningTask) {
+    for (int i = 0; i < 5; ++i) P().StartCoroutine(Ticker("r", 1000));
+    GameObject::Create("h")->AddComponent<Host>()->StartCoroutine(Ticker("c", 1000));
+    EXPECT_EQ(liveFrames, 6);
+    EXPECT_EQ(TaskScheduler::RunningCount(), 6u);
+    Engine::Reset();
+    EXPECT_EQ(liveFrames, 0);
+    EXPECT_EQ(TaskScheduler::RunningCount(), 0u);
+}
