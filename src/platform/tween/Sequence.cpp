@@ -82,7 +82,20 @@ void Sequence::InsertCallback(float atTime, std::function<void()> callback) {
 
 void Sequence::Apply(float eased, int loopIndex) {
     (void)loopIndex;
-    const double now = static_cast<double>(eased) * end_;
+    GoTo(static_cast<double>(eased) * end_);
+}
+
+void Sequence::ApplyPosition(double inLoop, int loopIndex) {
+    // At its own pace the timeline is placed in seconds, free of rounding through a fraction.
+    if (GetEase() != Ease::Linear || HasCustomCurve()) {
+        Tween::ApplyPosition(inLoop, loopIndex);
+        return;
+    }
+    if (GetLoopType() == LoopType::Yoyo && loopIndex % 2 == 1) inLoop = end_ - inLoop;
+    GoTo(inLoop);
+}
+
+void Sequence::GoTo(double now) {
     for (const auto& step : steps_) {
         if (killed_) return;
         Tween* t = Tweens::Find(step.tweenId);

@@ -28,6 +28,7 @@ public:
 
 protected:
     void Apply(float eased, int loopIndex) override;
+    void ApplyPosition(double inLoop, int loopIndex) override;
     void OnLoopRestart() override;
     void KillChildren() override;
 
@@ -42,6 +43,7 @@ private:
     };
 
     bool Place(Tween& step, double start);
+    void GoTo(double now);
     void Extend(double end);
 
     std::vector<Step> steps_;

@@ -47,6 +47,10 @@ void Tween::ApplyAt(float fraction, int loopIndex) {
     Apply(eased, loopIndex);
 }
 
+void Tween::ApplyPosition(double inLoop, int loopIndex) {
+    ApplyAt(duration_ > 0.0f ? static_cast<float>(inLoop / duration_) : 1.0f, loopIndex);
+}
+
 void Tween::SetElapsed(double elapsed) {
     if (complete_ || killed_) return;
     const bool endless = loops_ < 0;
@@ -54,7 +58,7 @@ void Tween::SetElapsed(double elapsed) {
     if (duration_ <= 0.0f) {
         elapsed_ = 0.0;
         completedLoops_ = endless ? 1 : loops_;
-        ApplyAt(1.0f, endless ? 0 : loops_ - 1);
+        ApplyPosition(0.0, endless ? 0 : loops_ - 1);
         if (!Invoke(onUpdate_, "update")) return;
         if (!Invoke(onStepComplete_, "step complete")) return;
         complete_ = true;
@@ -72,7 +76,7 @@ void Tween::SetElapsed(double elapsed) {
     if (!endless && reached > loops_) reached = loops_;
     while (completedLoops_ < reached) {
         const int loop = completedLoops_;
-        ApplyAt(1.0f, loop);
+        ApplyPosition(duration, loop);
         ++completedLoops_;
         if (!Invoke(onStepComplete_, "step complete")) return;
         if (!endless && completedLoops_ >= loops_) break;
@@ -86,7 +90,7 @@ void Tween::SetElapsed(double elapsed) {
         return;
     }
     const double inLoop = elapsed_ - duration * completedLoops_;
-    ApplyAt(static_cast<float>(inLoop / duration), completedLoops_);
+    ApplyPosition(inLoop, completedLoops_);
     Invoke(onUpdate_, "update");
 }
 
@@ -121,7 +125,7 @@ void Tween::Rewind() {
     completedLoops_ = 0;
     elapsed_ = 0.0;
     OnLoopRestart();
-    ApplyAt(0.0f, 0);
+    ApplyPosition(0.0, 0);
 }
 
 void Tween::CompleteNow() {

@@ -59,6 +59,8 @@ protected:
     virtual bool Startup() { return true; }
     // Writes the value at an eased progress of one loop.
     virtual void Apply(float eased, int loopIndex) = 0;
+    // Places the tween `inLoop` seconds into loop `loopIndex` (eases and calls Apply by default).
+    virtual void ApplyPosition(double inLoop, int loopIndex);
     // Called when a loop ends and another begins (sequences rewind their steps here).
     virtual void OnLoopRestart() {}
     // A sequence tells its steps; a tweener has none.

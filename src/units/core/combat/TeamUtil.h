@@ -6,9 +6,9 @@
 
 namespace Corvane::Gameplay::Unit {
 
-// Who is hostile to whom. Every team is hostile to every other team; the global enemies (and any
-// unlisted value) are hostile to themselves too and have no allies. Header only, so the core
-// framework can ask without linking the units.
+// Who is hostile to whom. Every team is hostile to every other team; the global enemies are hostile
+// to themselves too and have no allies, and unlisted values take their masks. Header only, so the
+// core framework can ask without linking the units.
 class TeamUtil {
 public:
     static constexpr std::int32_t PlayerTeamEnemies = 252;
