@@ -18,19 +18,29 @@ void LayerUtil::SetLayerRecursively(Platform::GameObject* obj, int newLayer) {
     for (std::size_t i = 0; i < t.ChildCount(); ++i) SetLayerRecursively(t.GetChild(i)->GetGameObject(), newLayer);
 }
 
-Platform::Task LayerUtil::SetLayerRecursivelyAsync(Transform* transform, int newLayer) {
+namespace {
+
+// The task keeps only a weak handle: its body first runs when it is first stepped, by which time the
+// transform may be gone.
+Platform::Task SetLayerTask(ObjectRef<Transform> self, int newLayer) {
+    Transform* transform = self.Get();
     if (transform == nullptr) co_return;
-    ObjectRef<Transform> self(transform);
     transform->GetGameObject()->SetLayer(newLayer);
     co_yield nullptr;
-    Transform* now = self.Get();
-    if (now == nullptr) co_return;
+    transform = self.Get();
+    if (transform == nullptr) co_return;
     std::vector<ObjectRef<Transform>> children;
-    children.reserve(now->ChildCount());
-    for (std::size_t i = 0; i < now->ChildCount(); ++i) children.emplace_back(now->GetChild(i));
+    children.reserve(transform->ChildCount());
+    for (std::size_t i = 0; i < transform->ChildCount(); ++i) children.emplace_back(transform->GetChild(i));
     for (const auto& child : children) {
-        if (Transform* c = child.Get()) co_yield SetLayerRecursivelyAsync(c, newLayer);
+        if (child) co_yield SetLayerTask(child, newLayer);
     }
+}
+
+}  // namespace
+
+Platform::Task LayerUtil::SetLayerRecursivelyAsync(Transform* transform, int newLayer) {
+    return SetLayerTask(ObjectRef<Transform>(transform), newLayer);
 }
 
 }  // namespace Corvane::Util::Layers

@@ -184,7 +184,7 @@ int Tweens::KillAll(bool complete) {
 bool Tweens::IsTweening(const void* target) {
     if (target == nullptr) return false;
     for (const auto& [id, tween] : tweens_) {
-        if (!tween->IsKilled() && tween->Target() == target && tween->IsPlaying()) return true;
+        if (!tween->IsKilled() && tween->Target() == target) return true;
     }
     return false;
 }

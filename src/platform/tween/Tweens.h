@@ -20,6 +20,7 @@ namespace Platform::Tweening {
 enum class LogBehaviour { Default, Verbose, ErrorsOnly };
 
 struct TweenSettings {
+    // Recorded only: every tween is made fresh.
     bool RecycleAllByDefault = false;
     bool UseSafeMode = true;
     LogBehaviour Logging = LogBehaviour::Default;
@@ -64,7 +65,8 @@ public:
     // Takes any tween made elsewhere (the transform shortcuts use it).
     static TweenHandle Add(std::unique_ptr<Tween> tween);
 
-    // By target key (SetTarget / the transform of a shortcut). Each returns how many it touched.
+    // By target key (SetTarget / the transform of a shortcut); paused tweens count. Each returns how
+    // many it touched.
     static int Kill(const void* target, bool complete = false);
     static int Complete(const void* target);
     static int KillAll(bool complete = false);

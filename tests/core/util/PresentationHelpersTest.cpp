@@ -107,6 +107,10 @@ TEST_F(PresentationHelpersTest, SetLayerRecursivelyAsyncSpreadsOverFramesAndSkip
 
     Platform::Task none = LayerUtil::SetLayerRecursivelyAsync(nullptr, 4);
     EXPECT_FALSE(none.MoveNext());
+    GameObject* doomed = Make("doomed");
+    Platform::Task late = LayerUtil::SetLayerRecursivelyAsync(&doomed->GetTransform(), 4);
+    Platform::Object::DestroyImmediate(doomed);  // gone before the task's first step
+    EXPECT_FALSE(late.MoveNext());
 }
 
 TEST_F(PresentationHelpersTest, PhysicsAreaQuery) {
