@@ -20,39 +20,7 @@
 #include <unordered_set>
 #include <vector>
 
-namespace {
-std::size_t g_allocations = 0;
-}
-
-// Kept out of line so the compiler does not pair the library's operator new with free() when inlining.
-[[gnu::noinline]] void* CountedAlloc(std::size_t size, std::size_t align) {
-    ++g_allocations;
-    if (size == 0) size = 1;
-    void* p = align <= alignof(std::max_align_t) ? std::malloc(size) : std::aligned_alloc(align, (size + align - 1) / align * align);
-    return p;
-}
-[[gnu::noinline]] void CountedFree(void* p) noexcept { std::free(p); }
-
-void* operator new(std::size_t size) {
-    if (void* p = CountedAlloc(size, 0)) return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) { return operator new(size); }
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept { return CountedAlloc(size, 0); }
-void* operator new[](std::size_t size, const std::nothrow_t&) noexcept { return CountedAlloc(size, 0); }
-void* operator new(std::size_t size, std::align_val_t align) {
-    if (void* p = CountedAlloc(size, static_cast<std::size_t>(align))) return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size, std::align_val_t align) { return operator new(size, align); }
-void operator delete(void* p) noexcept { CountedFree(p); }
-void operator delete[](void* p) noexcept { CountedFree(p); }
-void operator delete(void* p, std::size_t) noexcept { CountedFree(p); }
-void operator delete[](void* p, std::size_t) noexcept { CountedFree(p); }
-void operator delete(void* p, std::align_val_t) noexcept { CountedFree(p); }
-void operator delete[](void* p, std::align_val_t) noexcept { CountedFree(p); }
-void operator delete(void* p, std::size_t, std::align_val_t) noexcept { CountedFree(p); }
-void operator delete[](void* p, std::size_t, std::align_val_t) noexcept { CountedFree(p); }
+#include "CountingAllocator.h"
 
 namespace {
 
@@ -88,11 +56,11 @@ const Fixture& Data() {
 // Counts allocations over the timed loop only.
 struct AllocationCounter {
     benchmark::State& state;
-    std::size_t start = g_allocations;
+    std::size_t start = Bench::HeapAllocations();
     explicit AllocationCounter(benchmark::State& s) : state(s) {}
     ~AllocationCounter() {
         state.counters["allocs/iter"] =
-            benchmark::Counter(static_cast<double>(g_allocations - start), benchmark::Counter::kAvgIterations);
+            benchmark::Counter(static_cast<double>(Bench::HeapAllocations() - start), benchmark::Counter::kAvgIterations);
     }
 };
 

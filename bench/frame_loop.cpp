@@ -10,35 +10,7 @@
 
 #include "core/loop/GameLoopManager.h"
 
-namespace {
-std::uint64_t allocations = 0;
-bool counting = false;
-
-void* Allocate(std::size_t size) {
-    if (counting) ++allocations;
-    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-    throw std::bad_alloc();
-}
-void* AllocateAligned(std::size_t size, std::align_val_t align) {
-    if (counting) ++allocations;
-    const auto a = static_cast<std::size_t>(align);
-    if (void* p = std::aligned_alloc(a, (size + a - 1) / a * a)) return p;
-    throw std::bad_alloc();
-}
-}  // namespace
-
-void* operator new(std::size_t size) { return Allocate(size); }
-void* operator new[](std::size_t size) { return Allocate(size); }
-void* operator new(std::size_t size, std::align_val_t align) { return AllocateAligned(size, align); }
-void* operator new[](std::size_t size, std::align_val_t align) { return AllocateAligned(size, align); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
-void operator delete(void* p, std::align_val_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::align_val_t) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
+#include "CountingAllocator.h"
 
 namespace {
 
@@ -83,12 +55,11 @@ std::vector<std::unique_ptr<IUpdatable>> Populate(std::int64_t count) {
 // Times the passes itself so the per-object figure prints plainly in nanoseconds.
 template <class Pass>
 void Run(benchmark::State& state, std::int64_t objects, Pass pass) {
-    allocations = 0;
-    counting = true;
+    const std::uint64_t allocationsBefore = Bench::HeapAllocations();
     const auto start = std::chrono::steady_clock::now();
     for (auto _ : state) pass();
     const auto elapsed = std::chrono::steady_clock::now() - start;
-    counting = false;
+    const std::uint64_t allocations = Bench::HeapAllocations() - allocationsBefore;
     const auto frames = static_cast<double>(state.iterations());
     state.counters["ns_per_object"] =
         static_cast<double>(std::chrono::duration_cast<std::chrono::nanoseconds>(elapsed).count()) /

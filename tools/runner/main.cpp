@@ -1,9 +1,12 @@
+#include <cstdint>
 #include <cstdio>
 #include <string>
 #include <vector>
 
 #include "BootScene.h"
 #include "RunnerOptions.h"
+#include "platform/assets/AssetLoader.h"
+#include "platform/device/Application.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Time.h"
@@ -20,12 +23,15 @@ int main(int argc, char** argv) {
     Platform::Debug::Log("tyrantfall: " + std::to_string(options->Frames) + " frames of " + std::to_string(options->Dt) +
                          " s, seed " + std::to_string(options->Seed));
 
+    if (!options->Content.empty()) Platform::AssetLoader::SetContentRoot(options->Content);
+    Platform::Debug::Log("tyrantfall: content from " + Platform::AssetLoader::ContentRoot().string());
+
     Platform::Engine::Reset();
-    RegisterBootScene();
+    RegisterBootScene(static_cast<std::int32_t>(options->Seed));
     Platform::SceneManager::LoadScene("Boot");
 
     int frames = 0;
-    while (frames < options->Frames && !Platform::Engine::QuitRequested()) {
+    while (frames < options->Frames && !Platform::Application::QuitRequested()) {
         Platform::Engine::Step(options->Dt);
         ++frames;
     }

@@ -45,7 +45,7 @@ public:
     int32_t Capacity = 0;
 
     CVPool() = default;
-    ~CVPool() override { Release(); }
+    ~CVPool() override { ReleasePool(false); }
     CVPool(const CVPool&) = delete;
     CVPool& operator=(const CVPool&) = delete;
 
@@ -76,7 +76,16 @@ public:
             Platform::Debug::LogError("CVPool.UseInstance: the pool is not warmed up");
             return nullptr;
         }
-        if (_freeItems->Count() == 0) Expand();
+        if (_freeItems->Count() == 0) {
+            // While instances remain to be made, the next batch comes now; only a fully made pool
+            // grows. (Growing by what is free would multiply the capacity by 1.5 for every 50
+            // handed out during a warm-up.)
+            if (_instantiatedCount < Capacity) {
+                _helper->StartInstantiation();
+            } else {
+                Expand();
+            }
+        }
         T* instance = PopFree();
         if (instance == nullptr) {
             Platform::Debug::LogError("CVPool.UseInstance: the pool has no instance to hand out");
@@ -154,9 +163,17 @@ public:
         return _instantiatedCount < Capacity;
     }
 
-    void Release() {
+    void Release() { ReleasePool(true); }
+
+    bool IsWarmedUp() const { return _freeItems != nullptr; }
+    int32_t FreeCount() const { return _freeItems ? _freeItems->Count() : 0; }
+    int32_t InstantiatedCount() const { return _instantiatedCount; }
+    PoolInstiateHelper* Helper() const { return _helper; }
+
+private:
+    void ReleasePool(bool leaveFrameLoop) {
         if (_helper != nullptr) {
-            _helper->Detach();
+            _helper->Detach(leaveFrameLoop);
             _helper = nullptr;
         }
         if (_freeItems) _freeItems->Clear();
@@ -173,12 +190,6 @@ public:
         _identifier.reset();
     }
 
-    bool IsWarmedUp() const { return _freeItems != nullptr; }
-    int32_t FreeCount() const { return _freeItems ? _freeItems->Count() : 0; }
-    int32_t InstantiatedCount() const { return _instantiatedCount; }
-    PoolInstiateHelper* Helper() const { return _helper; }
-
-private:
     void Store(int32_t id, T* instance) {
         _freeItems->Add(id, instance);
         _availableIds.push_back(id);

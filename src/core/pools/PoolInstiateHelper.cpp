@@ -14,9 +14,11 @@ struct DriverStore {
     std::vector<PoolInstiateHelper*> idle;
 };
 
+// Never destroyed: pools held in static storage may still let go of their drivers while the
+// program exits.
 DriverStore& Store() {
-    static DriverStore store;
-    return store;
+    static DriverStore* store = new DriverStore();
+    return *store;
 }
 
 }  // namespace
@@ -36,9 +38,12 @@ PoolInstiateHelper* PoolInstiateHelper::Acquire(IPoolBatchFiller* pool) {
     return helper;
 }
 
-void PoolInstiateHelper::Detach() {
+void PoolInstiateHelper::Detach(bool leaveFrameLoop) {
     if (_idle) return;
     _pool = nullptr;
+    // Leaves at once; inside a pass the loop drops the entry at its next merge and never calls it.
+    if (leaveFrameLoop && _registeredOnUpdate) GameLoop::GameLoopManager::UnregisterUpdate(this);
+    _running = false;
     _idle = true;
     Store().idle.push_back(this);
 }

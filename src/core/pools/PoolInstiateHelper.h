@@ -16,7 +16,7 @@ public:
 //
 // The frame loop keeps drivers by address and may still read one that left it earlier in the same walk,
 // so a driver is never freed during the run: a released pool detaches its driver, which leaves the
-// frame loop at its next update, and the next pool to warm up takes it over.
+// frame loop and waits for the next pool to warm up.
 class PoolInstiateHelper final : public GameLoop::IUpdatable {
 public:
     static PoolInstiateHelper* Acquire(IPoolBatchFiller* pool);
@@ -24,8 +24,9 @@ public:
     PoolInstiateHelper(const PoolInstiateHelper&) = delete;
     PoolInstiateHelper& operator=(const PoolInstiateHelper&) = delete;
 
-    // The pool lets go of its driver; a detached driver makes nothing more.
-    void Detach();
+    // The pool lets go of its driver; a detached driver makes nothing more. It leaves the frame loop at
+    // once, or (when the pool is destroyed without a release, as at exit) at its next update.
+    void Detach(bool leaveFrameLoop = true);
 
     void StartInstantiation();
 

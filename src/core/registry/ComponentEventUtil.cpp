@@ -19,6 +19,11 @@ Platform::TaskHandle ComponentEventUtil::Execute(Platform::Task task) {
     return _instance.Get()->StartCoroutine(std::move(task));
 }
 
+Platform::TaskHandle ComponentEventUtil::Execute(std::unique_ptr<Platform::IEnumerator> steps) {
+    Create();
+    return _instance.Get()->StartCoroutine(std::move(steps));
+}
+
 void ComponentEventUtil::Stop(Platform::TaskHandle handle) {
     if (ComponentEventUtil* host = _instance.Get()) host->StopCoroutine(handle);
 }

@@ -4,6 +4,8 @@
 #include "platform/engine/ObjectRef.h"
 #include "platform/tasks/Task.h"
 
+#include <memory>
+
 namespace Corvane::Util {
 
 // A hidden host that lives for the run: it runs engine tasks for code that has no component of its
@@ -17,6 +19,7 @@ public:
 
     static void Create();
     static Platform::TaskHandle Execute(Platform::Task task);
+    static Platform::TaskHandle Execute(std::unique_ptr<Platform::IEnumerator> steps);
     static void Stop(Platform::TaskHandle handle);
 
     static ComponentEventUtil* Host() { return _instance.Get(); }

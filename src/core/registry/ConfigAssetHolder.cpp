@@ -190,10 +190,10 @@ std::string ConfigAssetHolder::MineralFullAttributes(const Minerals::MineralAsse
             value = ItemTexts->GetValueAdditive(effect.Type, effect.Value, true, false, std::nullopt);
             name = ItemTexts->GetShortAttributeName(effect.Type);
         }
-        text += "\n" + value + " " + name;
+        text.append("\n").append(value).append(" ").append(name);
         any = true;
     }
-    if (!any) text += "\n" + Text("BossInventoryNoAttributes");
+    if (!any) text.append("\n").append(Text("BossInventoryNoAttributes"));
     return text;
 }
 

@@ -1,5 +1,7 @@
 #include "core/util/CVRandom.h"
 
+#include "platform/engine/Time.h"
+
 #include "platform/math/Mathf.h"
 
 #include <algorithm>
@@ -34,7 +36,7 @@ CVRandom& CVRandom::GlobalRandom() {
     return global;
 }
 
-CVRandom::CVRandom() : CVRandom(_tickCount ? _tickCount() : 0) {}
+CVRandom::CVRandom() : CVRandom(_tickCount ? _tickCount() : static_cast<int32_t>(Platform::Time::TickCount())) {}
 
 CVRandom::CVRandom(int32_t seed) { SetSeed(seed); }
 

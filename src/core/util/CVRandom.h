@@ -16,8 +16,8 @@ class CVRandom final : public Gameplay::Utils::IIdentifier {
 public:
     using TickCountSource = std::function<int32_t()>;
 
-    // Where a generator made without a seed takes its seed: the device's 32-bit tick count. The engine
-    // sets it at start-up; until then the count reads 0.
+    // Where a generator made without a seed takes its seed: the engine's 32-bit tick count unless a
+    // test sets another source.
     static void SetTickCountSource(TickCountSource source);
 
     // The shared generator, made on first use with the tick count as its seed.

@@ -1,11 +1,17 @@
 #include "core/util/MathUtils.h"
 
+#include "core/registry/ComponentEventUtil.h"
 #include "core/util/CVRandom.h"
 #include "platform/device/DeviceInfo.h"
+#include "platform/engine/Time.h"
+#include "platform/engine/Transform.h"
 #include "platform/math/Mathf.h"
 #include "platform/math/Quaternion.h"
+#include "platform/pathfinding/PathFinder.h"
+#include "platform/tasks/Task.h"
 
 #include <algorithm>
+#include <memory>
 #include <stdexcept>
 #include <utility>
 
@@ -18,7 +24,27 @@ using Platform::Vector4;
 
 namespace {
 constexpr float kUnsetMultiplier = -10.0f;
+
+// Steps the flight on the engine's task runner, one step a frame, with the frame's deltas. A step
+// object rather than a coroutine so that resetting it reports that the flight cannot be reset.
+class ArcAnimationSteps final : public Platform::IEnumerator {
+public:
+    explicit ArcAnimationSteps(ArcAnimationTask arc) : _arc(std::move(arc)) {}
+    bool MoveNext() override { return _arc.MoveNext(Platform::Time::deltaTime(), Platform::Time::unscaledDeltaTime()); }
+    Platform::TaskYield& Current() override { return _current; }
+    void Reset() override { _arc.Reset(); }
+
+private:
+    ArcAnimationTask _arc;
+    Platform::TaskYield _current;
+};
+
+// The walkable nodes of one graph; the index wraps like the path requests' own graph masks.
+Platform::Pathfinding::NearestNodeConstraint GraphConstraint(int navigationGraphIndex) {
+    return Platform::Pathfinding::NearestNodeConstraint::WalkableOn(
+        1u << (static_cast<unsigned>(navigationGraphIndex) & 31u));
 }
+}  // namespace
 
 const Vector3 MathUtils::Flat{1.0f, 0.0f, 1.0f};
 float MathUtils::_resMultiplier = kUnsetMultiplier;
@@ -60,6 +86,33 @@ Vector3 MathUtils::ArcMidPosition(Vector3 start, Vector3 targetPosition, float a
     Vector3 mid = start + (targetPosition - start) * 0.5f;
     mid.y += arcHeight;
     return mid;
+}
+
+Platform::TaskHandle MathUtils::ArcAnimation(const Platform::Transform* transformToMove, float arcHeight,
+                                             Vector3 targetPosition, float duration, ArcAnimationTask::Curve curve,
+                                             ArcAnimationTask::Setter setter, bool ignoreTimeScale) {
+    if (transformToMove == nullptr) return {};
+    const Vector3 start = transformToMove->Position();
+    return Util::ComponentEventUtil::Execute(std::make_unique<ArcAnimationSteps>(
+        RunArcAnimation(std::move(setter), start, ArcMidPosition(start, targetPosition, arcHeight), targetPosition,
+                        duration, std::move(curve), ignoreTimeScale)));
+}
+
+Vector3 MathUtils::GetClampedPosition(Vector3 position, int navigationGraphIndex) {
+    auto* finder = Platform::Pathfinding::PathFinder::Active();
+    if (finder == nullptr) return position;
+    const auto nearest = finder->GetNearest(position, GraphConstraint(navigationGraphIndex));
+    return nearest.Node != nullptr ? nearest.Position : position;
+}
+
+bool MathUtils::IsReachable(Vector3 initialPosition, Vector3 targetPosition, int navigationGraphIndex) {
+    auto* finder = Platform::Pathfinding::PathFinder::Active();
+    if (finder == nullptr) return false;
+    const auto constraint = GraphConstraint(navigationGraphIndex);
+    const auto from = finder->GetNearest(initialPosition, constraint);
+    const auto to = finder->GetNearest(targetPosition, constraint);
+    if (from.Node == nullptr || to.Node == nullptr) return false;
+    return finder->IsPathPossible(from.Node, to.Node);
 }
 
 Vector2 MathUtils::GetCurrentResolution() {

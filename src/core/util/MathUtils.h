@@ -4,8 +4,13 @@
 #include "platform/math/Vector2.h"
 #include "platform/math/Vector3.h"
 #include "platform/math/Vector4.h"
+#include "platform/tasks/TaskHandle.h"
 
 #include <functional>
+
+namespace Platform {
+class Transform;
+}
 
 namespace Corvane::Utils {
 
@@ -50,6 +55,19 @@ public:
                                             Platform::Vector3 midPosition, Platform::Vector3 endPosition,
                                             float duration, ArcAnimationTask::Curve curve, bool ignoreTimeScale);
     static Platform::Vector3 ArcMidPosition(Platform::Vector3 start, Platform::Vector3 targetPosition, float arcHeight);
+    // Flies from the transform's current position to the target on the shared task host; the setter
+    // receives every position (the transform itself is never moved). No transform starts nothing.
+    static Platform::TaskHandle ArcAnimation(const Platform::Transform* transformToMove, float arcHeight,
+                                             Platform::Vector3 targetPosition, float duration,
+                                             ArcAnimationTask::Curve curve, ArcAnimationTask::Setter setter,
+                                             bool ignoreTimeScale);
+
+    // The position moved onto the nearest walkable node of the graph; the position itself when
+    // that graph has no walkable node (or there is no path finder).
+    static Platform::Vector3 GetClampedPosition(Platform::Vector3 position, int navigationGraphIndex);
+    // Whether the nearest walkable nodes of the two positions on the graph are connected.
+    static bool IsReachable(Platform::Vector3 initialPosition, Platform::Vector3 targetPosition,
+                            int navigationGraphIndex);
 
     // The screen size in pixels.
     static Platform::Vector2 GetCurrentResolution();

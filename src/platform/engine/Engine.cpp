@@ -180,10 +180,12 @@ void EngineCore::DestroyGameObjectNow(GameObject* root) {
     if (root->destroying_) return;
     auto& s = Get();
     const std::size_t base = s.scratch.size();
+    // Callbacks may delete anything, the root included: only ids are trusted from here on.
+    const int rootId = root->GetInstanceID();
     // Rounds: anything that callbacks attach below the dying object is told and destroyed too.
     std::vector<int> round;
     for (int guard = 0; guard < 16; ++guard) {
-        GameObject* r = dynamic_cast<GameObject*>(Find(root->GetInstanceID()));
+        GameObject* r = FindAs<GameObject>(rootId);
         if (r == nullptr) break;
         round.clear();
         CollectSubtree(r, round);
@@ -373,7 +375,6 @@ void Engine::Reset() {
     EngineCore::CompactFrameList();
     Time::Reset();
     Quitting.Clear();
-    quitRequested_ = false;
 }
 
 std::size_t Engine::LiveObjectCount() { return EngineCore::Get().registry.size(); }

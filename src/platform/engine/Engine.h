@@ -25,9 +25,7 @@ public:
     static void AddService(IFrameService* service);
     static void RemoveService(IFrameService* service);
 
-    // The game asks to quit; the driver checks QuitRequested and then calls Shutdown.
-    static void Quit() { quitRequested_ = true; }
-    static bool QuitRequested() { return quitRequested_; }
+    // The game asks to quit through Application::Quit; the driver checks it and then calls Shutdown.
     // Sends OnApplicationQuit to every component, raises Quitting, then Reset.
     static void Shutdown();
     static inline EngineEvent<> Quitting;
@@ -37,7 +35,6 @@ public:
     static std::size_t GameObjectCount();
 
 private:
-    static inline bool quitRequested_ = false;
 };
 
 }  // namespace Platform

@@ -101,10 +101,12 @@ Object* Object::InstantiateObject(const Object* original, Transform* parent) {
             Debug::LogError(std::string("RemapReferences failed on ") + c->Name() + ": " + e.what());
         }
     }
+    // The clones' Awake may destroy the original or the clone itself: look them up afresh.
+    const bool wantsGameObject = dynamic_cast<const GameObject*>(original) != nullptr;
+    Object* result = wantsGameObject ? root : map.Map(const_cast<Object*>(original));
+    const int resultId = result != nullptr ? result->GetInstanceID() : 0;
     EngineCore::EndAwakeBatch();
-
-    if (dynamic_cast<const GameObject*>(original) != nullptr) return root;
-    return map.Map(const_cast<Object*>(original));
+    return EngineCore::Find(resultId);
 }
 
 void Object::VisitActive(const std::function<bool(Object*)>& visit, bool gameObjects) {

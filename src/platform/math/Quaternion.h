@@ -40,7 +40,6 @@ struct Quaternion {
 
     // Each component in [0, 360).
     Vector3 eulerAngles() const;
-    Vector3 EulerAngles() const { return eulerAngles(); }
     Quaternion normalized() const { return Normalize(*this); }
     void ToAngleAxis(float& degrees, Vector3& axis) const;
 

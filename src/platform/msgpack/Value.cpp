@@ -1,10 +1,24 @@
 #include "platform/msgpack/Value.h"
 
+#include <compare>
 #include <limits>
 
 #include "platform/msgpack/Format.h"
 
 namespace Platform::MsgPack {
+
+bool operator<(const Value& a, const Value& b) {
+    if (a.data_.index() != b.data_.index()) {
+        return a.data_.index() < b.data_.index();
+    }
+    if (const auto* f = std::get_if<float>(&a.data_)) {
+        return std::strong_order(*f, std::get<float>(b.data_)) < 0;
+    }
+    if (const auto* d = std::get_if<double>(&a.data_)) {
+        return std::strong_order(*d, std::get<double>(b.data_)) < 0;
+    }
+    return a.data_ < b.data_;
+}
 
 void Value::Write(Writer& writer) const {
     struct Visitor {

@@ -51,8 +51,9 @@ public:
     T& As() { return std::get<T>(data_); }
 
     bool operator==(const Value&) const = default;
-    // An order over kinds, then values, so that values can key a sorted map.
-    friend bool operator<(const Value& a, const Value& b) { return a.data_ < b.data_; }
+    // A total order over kinds, then values (floats in their IEEE total order, so NaN keys too),
+    // so that values can key a sorted map.
+    friend bool operator<(const Value& a, const Value& b);
 
     void Write(Writer& writer) const;
     static Value Read(Reader& reader);

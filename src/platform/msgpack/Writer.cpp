@@ -114,50 +114,40 @@ void Writer::WriteDouble(double value) {
 
 void Writer::WriteString(std::string_view value) {
     const std::uint32_t n = CheckedLength(value.size());
-    std::uint8_t* at;
     if (n <= 31) {
-        at = Grow(1 + n);
+        std::uint8_t* at = Grow(1 + n);
         *at++ = static_cast<std::uint8_t>(Format::FixStrMin | n);
-    } else if (n <= 0xff) {
-        at = Grow(2 + n);
-        *at++ = Format::Str8;
-        *at++ = static_cast<std::uint8_t>(n);
-    } else if (n <= 0xffff) {
-        at = Grow(3 + n);
-        *at++ = Format::Str16;
-        Put16(at, static_cast<std::uint16_t>(n));
-        at += 2;
-    } else {
-        at = Grow(5 + std::size_t{n});
-        *at++ = Format::Str32;
-        Put32(at, n);
-        at += 4;
+        if (n != 0) std::memcpy(at, value.data(), n);
+        return;
     }
-    if (n != 0) {
-        std::memcpy(at, value.data(), n);
-    }
+    WriteSized(reinterpret_cast<const std::uint8_t*>(value.data()), n, Format::Str8, Format::Str16, Format::Str32);
 }
 
 void Writer::WriteBinary(std::span<const std::uint8_t> value) {
-    const std::uint32_t n = CheckedLength(value.size());
+    WriteSized(value.data(), CheckedLength(value.size()), Format::Bin8, Format::Bin16, Format::Bin32);
+}
+
+// A length-prefixed payload in the shortest of its three header forms.
+void Writer::WriteSized(const std::uint8_t* data, std::uint32_t n, std::uint8_t form8, std::uint8_t form16,
+                        std::uint8_t form32) {
     std::uint8_t* at;
     if (n <= 0xff) {
         at = Grow(2 + n);
-        *at++ = Format::Bin8;
+        *at++ = form8;
         *at++ = static_cast<std::uint8_t>(n);
     } else if (n <= 0xffff) {
         at = Grow(3 + n);
-        *at++ = Format::Bin16;
+        *at++ = form16;
         Put16(at, static_cast<std::uint16_t>(n));
         at += 2;
     } else {
         at = Grow(5 + std::size_t{n});
-        *at++ = Format::Bin32;
+        *at++ = form32;
         Put32(at, n);
         at += 4;
     }
     if (n != 0) {
-        std::memcpy(at, value.data(), n);
+        std::memcpy(at, data, n);
     }
 }
 

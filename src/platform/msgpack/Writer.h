@@ -65,6 +65,8 @@ private:
         return at;
     }
     void Expand(std::size_t n);
+    void WriteSized(const std::uint8_t* data, std::uint32_t n, std::uint8_t form8, std::uint8_t form16,
+                    std::uint8_t form32);
 
     std::vector<std::uint8_t> buffer_;
     std::size_t size_ = 0;

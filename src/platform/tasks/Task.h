@@ -37,6 +37,8 @@ struct WaitForEndOfFrame {};
 // `co_yield stepObject` (an IEnumerator stepped like a nested task; borrowed, or owned when passed
 // as unique_ptr). The body does not run until the first MoveNext (or until a runner starts it).
 // Destroying a Task frees its coroutine frame and everything nested in it.
+// Parameters are copied into the frame, but what references and pointers name must outlive the
+// task; a lambda coroutine must not capture (the captures die with the lambda object).
 class Task final : public IEnumerator {
 public:
     struct promise_type;

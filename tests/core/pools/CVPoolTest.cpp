@@ -147,16 +147,23 @@ INSTANTIATE_TEST_SUITE_P(Rounding, CVPoolGrowthTest,
                                            GrowthCase{5, 8}, GrowthCase{7, 10}, GrowthCase{10, 15},
                                            GrowthCase{20, 30}, GrowthCase{50, 75}));
 
-TEST_F(CVPoolTest, GrowthCountsWhatIsFreeNotWhatIsMade) {
+TEST_F(CVPoolTest, DryPoolThatIsStillWarmingMakesItsNextBatchInsteadOfGrowing) {
     WarmUp(120);
     for (int i = 0; i < 50; ++i) ASSERT_NE(pool.UseInstance(), nullptr);
-    // Every instance made so far is in use while the warm-up still runs: the pool grows anyway.
     ASSERT_NE(pool.UseInstance(), nullptr);
-    EXPECT_EQ(pool.Capacity, 180);
+    EXPECT_EQ(pool.Capacity, 120);
     EXPECT_EQ(pool.InstantiatedCount(), 100);
     Frame();
+    EXPECT_EQ(pool.InstantiatedCount(), 120);
     Frame();
-    EXPECT_EQ(pool.InstantiatedCount(), 180);
+    EXPECT_EQ(pool.InstantiatedCount(), 120);
+}
+
+TEST_F(CVPoolTest, BurstOfUsesGrowsTheCapacityInStepWithTheNeed) {
+    WarmUp(100);
+    for (int i = 0; i < 1000; ++i) ASSERT_NE(pool.UseInstance(), nullptr);
+    EXPECT_LE(pool.Capacity, 1500);
+    EXPECT_GE(pool.Capacity, 1000);
 }
 
 TEST_F(CVPoolTest, HandsOutLastInFirstOut) {
@@ -220,6 +227,7 @@ TEST_F(CVPoolTest, ReleaseDuringWarmUpStopsTheFillingAndEndsEveryInstance) {
     pool.Release();
     EXPECT_EQ(instantiator->disposed, 50);  // the one in use too: the pool owns what it made
     EXPECT_FALSE(pool.IsWarmedUp());
+    EXPECT_TRUE(GameLoopManager::Updatables().empty());
     Frame();
     Frame();
     EXPECT_EQ(instantiator->made, 50);

@@ -81,17 +81,13 @@ struct Quitter : Component {
 };
 }  // namespace
 
-TEST_F(Frames, QuitIsAskedByTheGameAndShutdownTellsComponents) {
+TEST_F(Frames, ShutdownTellsComponentsAndTearsDown) {
     Quitter::quits = 0;
     GameObject::Create("q")->AddComponent<Quitter>();
     int raised = 0;
     Engine::Quitting.Subscribe([&raised] { ++raised; });
-    EXPECT_FALSE(Engine::QuitRequested());
-    Engine::Quit();
-    EXPECT_TRUE(Engine::QuitRequested());
     Engine::Shutdown();
     EXPECT_EQ(Quitter::quits, 1);
     EXPECT_EQ(raised, 1);
-    EXPECT_FALSE(Engine::QuitRequested());
     EXPECT_EQ(Engine::LiveObjectCount(), 0u);
 }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/msgpack/DecodeError.h"
+#include "platform/msgpack/Json.h"
 #include "platform/msgpack/Reader.h"
 #include "platform/msgpack/Value.h"
 #include "platform/msgpack/Writer.h"
@@ -305,4 +306,12 @@ TEST(MsgPackValue, RoundTripsEveryKindWithItsForm) {
     Writer f;
     Value(1.0f).Write(f);
     EXPECT_EQ(TestSupport::ToHex(f.Bytes()), "ca 3f 80 00 00");
+}
+
+TEST(MsgPackJson, RendersOneValueForTheLog) {
+    const auto bytes = FromHex("85 a1 61 93 c0 c3 ff a1 62 ca 3f c0 00 00 01 a2 22 0a c4 03 01 02 03 d6 ff 00 00 00 01 "
+                               "a1 63 cb 7f f8 00 00 00 00 00 00");
+    EXPECT_EQ(Platform::MsgPack::ToJson(bytes),
+              R"({"a":[null,true,-1],"b":1.5,"1":"\"\n","AQID":[-1,"AAAAAQ=="],"c":null})");
+    EXPECT_THROW(Platform::MsgPack::ToJson(FromHex("92 01")), DecodeError);
 }

@@ -51,10 +51,14 @@
 //   short array leaves the missing members at zero, whatever the constructor set. Decoding is all
 //   or nothing: malformed bytes throw Platform::MsgPack::DecodeError and no record is returned.
 //
-// To reach a record through the resolvers, add a row for it (and for each collection and
-// enumeration it introduces) to its record group's rows function: AddServerRecordRows for the
-// server records (POCO), AddRequestRecordRows for the request records (TO). See
-// net/records/account/AccountRecordRows.cpp.
+// To reach a record through the resolvers, give it a row in its record group's rows file
+// (net/records/<group>/<Group>RecordRows.cpp, see account/AccountRecordRows.cpp): server records
+// (POCO) with their enumerations and collections in Add<Group>ServerRecordRows, request records
+// (TO) in Add<Group>RequestRecordRows, plus a row there for each server record, enumeration or
+// collection the request records use (its twin: the same formatter, so the same bytes). A new
+// group's two functions are called from the type tables in
+// net/records/resolvers/*GetFormatterHelper.cpp. Member types need no rows: members are written
+// by their codecs, chosen at build time.
 
 #include "net/records/base/Codec.h"
 #include "net/records/base/Formatter.h"

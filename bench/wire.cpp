@@ -1,0 +1,228 @@
+// Encoding and decoding of an answer record with nested records and lists, beside msgpack-cxx
+// unpacking the same bytes into its object tree. Reports MB/s and heap allocations per
+// operation ("allocs/op", every malloc of the process counted, msgpack-cxx's zone included), and
+// closes with the decode speed of ours over msgpack-cxx's.
+#define MSGPACK_NO_BOOST
+#include <msgpack.hpp>
+
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "net/records/base/MessagePackSerializer.h"
+#include "net/records/base/ReturnPackage.h"
+#include "net/records/base/SerializedDateTime.h"
+
+extern "C" void* __libc_malloc(std::size_t);
+extern "C" void* __libc_calloc(std::size_t, std::size_t);
+extern "C" void* __libc_realloc(void*, std::size_t);
+
+namespace {
+std::atomic<std::size_t> g_allocations{0};
+}
+
+extern "C" void* malloc(std::size_t size) {
+    g_allocations.fetch_add(1, std::memory_order_relaxed);
+    return __libc_malloc(size);
+}
+extern "C" void* calloc(std::size_t n, std::size_t size) {
+    g_allocations.fetch_add(1, std::memory_order_relaxed);
+    return __libc_calloc(n, size);
+}
+extern "C" void* realloc(void* p, std::size_t size) {
+    g_allocations.fetch_add(1, std::memory_order_relaxed);
+    return __libc_realloc(p, size);
+}
+
+namespace {
+
+using POCO::Misc::ReturnPackage;
+
+// A player-like answer: bosses with equipment, an inventory, flags and dates.
+struct Item : ReturnPackage {
+    std::int32_t InstanceId = 0;
+    std::int32_t Id = 0;
+    std::int32_t Upgrade = 0;
+    Wire::List<std::int32_t> Minerals;
+    static constexpr auto WireKeys =
+        Wire::Keys<Item>(Wire::Key<0>(&Item::InstanceId), Wire::Key<1>(&Item::Id), Wire::Key<2>(&Item::Upgrade),
+                         Wire::Key<3>(&Item::Minerals));
+};
+
+struct Boss : ReturnPackage {
+    std::int32_t Id = 0;
+    Wire::Text Name;
+    std::int32_t Experience = 0;
+    Wire::List<std::int32_t> Skills;
+    Wire::List<std::shared_ptr<Item>> Equipped;
+    Platform::DateTime LastTimeEnergyChanged;
+    float Energy = 0;
+    static constexpr auto WireKeys = Wire::Keys<Boss>(
+        Wire::Key<0>(&Boss::Id), Wire::Key<1>(&Boss::Name), Wire::Key<2>(&Boss::Experience),
+        Wire::Key<3>(&Boss::Skills), Wire::Key<4>(&Boss::Equipped), Wire::Key<5>(&Boss::LastTimeEnergyChanged),
+        Wire::Key<6>(&Boss::Energy));
+};
+
+struct Player : ReturnPackage {
+    Wire::Text Id;
+    Wire::Text Name;
+    std::int32_t SoftCurrency = 0;
+    std::int32_t HardCurrency = 0;
+    Wire::List<std::shared_ptr<Boss>> Bosses;
+    Wire::List<std::shared_ptr<Item>> Inventory;
+    Wire::List<Wire::Text> Flags;
+    std::shared_ptr<POCO::SerializedDateTime> Created;
+    bool TutorialFinished = false;
+    static constexpr auto WireKeys = Wire::Keys<Player>(
+        Wire::Key<0>(&Player::Id), Wire::Key<1>(&Player::Name), Wire::Key<2>(&Player::SoftCurrency),
+        Wire::Key<3>(&Player::HardCurrency), Wire::Key<18>(&Player::Bosses), Wire::Key<20>(&Player::Inventory),
+        Wire::Key<40>(&Player::Flags), Wire::Key<41>(&Player::Created), Wire::Key<60>(&Player::TutorialFinished));
+};
+
+std::shared_ptr<Item> MakeItem(int i) {
+    auto item = std::make_shared<Item>();
+    item->InstanceId = 100000 + i;
+    item->Id = 300 + i;
+    item->Upgrade = i % 5;
+    item->Minerals = std::vector<std::int32_t>{i, i + 1, 70000 + i};
+    return item;
+}
+
+Player MakePlayer() {
+    Player p;
+    p.Id = "5f8d0c2e9a1b4c3d2e1f0a9b";
+    p.Name = "Lord of the Sunken Crypt";
+    p.SoftCurrency = 123456;
+    p.HardCurrency = 789;
+    p.ServerTime = 638400000000000000;
+    p.Bosses.emplace();
+    for (int b = 0; b < 3; ++b) {
+        auto boss = std::make_shared<Boss>();
+        boss->Id = b + 1;
+        boss->Name = "Boss " + std::to_string(b);
+        boss->Experience = 50000 * (b + 1);
+        boss->Skills = std::vector<std::int32_t>{1, 2, 3, 4, 5, 6};
+        boss->Equipped.emplace();
+        for (int i = 0; i < 4; ++i) boss->Equipped->push_back(MakeItem(b * 10 + i));
+        boss->LastTimeEnergyChanged = Platform::DateTime(2024, 1, 2, 3, 4, 5, Platform::DateTimeKind::Utc);
+        boss->Energy = 12.5f;
+        p.Bosses->push_back(boss);
+    }
+    p.Inventory.emplace();
+    for (int i = 0; i < 10; ++i) p.Inventory->push_back(MakeItem(100 + i));
+    p.Flags = std::vector<Wire::Text>{"first_level_done", "shop_seen", std::nullopt, "raid_unlocked_long_text_here"};
+    p.Created = std::make_shared<POCO::SerializedDateTime>(
+        POCO::SerializedDateTime::FromDateTime(Platform::DateTime(2023, 5, 17, 10, 30, 0, Platform::DateTimeKind::Utc)));
+    p.TutorialFinished = true;
+    return p;
+}
+
+const std::vector<std::uint8_t>& Encoded() {
+    static const std::vector<std::uint8_t> bytes = [] {
+        Wire::Writer w;
+        Wire::Codec<Player>::Write(w, MakePlayer());
+        return w.TakeBytes();
+    }();
+    return bytes;
+}
+
+void Encode_Wire(benchmark::State& state) {
+    const Player player = MakePlayer();
+    Wire::Writer w;
+    Wire::Codec<Player>::Write(w, player);
+    std::size_t allocations = 0;
+    for (auto _ : state) {
+        w.Clear();
+        const std::size_t before = g_allocations.load(std::memory_order_relaxed);
+        Wire::Codec<Player>::Write(w, player);
+        allocations += g_allocations.load(std::memory_order_relaxed) - before;
+        benchmark::DoNotOptimize(w.Bytes().data());
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * w.Size()));
+    state.counters["allocs/op"] = static_cast<double>(allocations) / static_cast<double>(state.iterations());
+}
+
+void Decode_Wire(benchmark::State& state) {
+    const auto& bytes = Encoded();
+    std::size_t allocations = 0;
+    for (auto _ : state) {
+        const std::size_t before = g_allocations.load(std::memory_order_relaxed);
+        Wire::Reader r(bytes);
+        std::shared_ptr<Player> player;
+        Wire::Codec<std::shared_ptr<Player>>::Read(r, player);
+        allocations += g_allocations.load(std::memory_order_relaxed) - before;
+        benchmark::DoNotOptimize(player.get());
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes.size()));
+    state.counters["allocs/op"] = static_cast<double>(allocations) / static_cast<double>(state.iterations());
+}
+
+void Unpack_MsgPackCxx(benchmark::State& state) {
+    const auto& bytes = Encoded();
+    std::size_t allocations = 0;
+    for (auto _ : state) {
+        const std::size_t before = g_allocations.load(std::memory_order_relaxed);
+        msgpack::object_handle handle = msgpack::unpack(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+        allocations += g_allocations.load(std::memory_order_relaxed) - before;
+        benchmark::DoNotOptimize(handle.get().via.array.ptr);
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes.size()));
+    state.counters["allocs/op"] = static_cast<double>(allocations) / static_cast<double>(state.iterations());
+}
+
+// What decoding must allocate at the least: each record, each non-empty list, each text too long
+// for the string's inline buffer.
+std::size_t RecordAllocations(const Player& p) {
+    const auto text = [](const Wire::Text& t) { return t && t->size() > 15 ? 1u : 0u; };
+    std::size_t n = 1 + text(p.Id) + text(p.Name) + 1;  // the player, its ids, its created date
+    const auto item = [&](const Item& i) { return 1 + (i.Minerals && !i.Minerals->empty() ? 1 : 0); };
+    n += 1;  // bosses list
+    for (const auto& b : *p.Bosses) {
+        n += 1 + text(b->Name) + 1 + 1;
+        for (const auto& i : *b->Equipped) n += item(*i);
+    }
+    n += 1;  // inventory list
+    for (const auto& i : *p.Inventory) n += item(*i);
+    n += 1;  // flags list
+    for (const auto& f : *p.Flags) n += text(f);
+    return n;
+}
+
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    std::map<std::string, double> times;
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const auto& run : runs) times[run.benchmark_name()] = run.GetAdjustedRealTime();
+        ConsoleReporter::ReportRuns(runs);
+    }
+    void Print() const {
+        const auto ours = times.find("Decode_Wire"), theirs = times.find("Unpack_MsgPackCxx");
+        std::printf("\nanswer record: %zu bytes; decoding it must allocate %zu times (records, lists, long texts)\n",
+                    Encoded().size(), RecordAllocations(MakePlayer()));
+        if (ours != times.end() && theirs != times.end()) {
+            std::printf("decode speed, ours over msgpack-cxx unpack: %.2f\n", theirs->second / ours->second);
+        }
+    }
+};
+
+}  // namespace
+
+BENCHMARK(Encode_Wire);
+BENCHMARK(Decode_Wire);
+BENCHMARK(Unpack_MsgPackCxx);
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    reporter.Print();
+    benchmark::Shutdown();
+    return 0;
+}

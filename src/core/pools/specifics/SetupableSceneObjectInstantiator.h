@@ -1,0 +1,30 @@
+#pragma once
+
+#include "core/pools/IInstantiateSetup.h"
+#include "core/pools/IPoolableInstantiator.h"
+#include "core/pools/specifics/SceneObjectCloning.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/ObjectRef.h"
+
+namespace Corvane::Gameplay::Pool::Specifics {
+
+// Clones of a template that get their one-time preparation (IInstantiateSetup) before they are
+// switched off, handed out as their component of type T.
+template <class T>
+class SetupableSceneObjectInstantiator final : public IPoolableInstantiator<T> {
+public:
+    explicit SetupableSceneObjectInstantiator(Platform::GameObject* templateObject = nullptr)
+        : Template(templateObject) {}
+
+    T* Instantiate() override {
+        Platform::GameObject* clone = CloneAtOrigin(Template.Get());
+        if (clone == nullptr) return nullptr;
+        if (auto* setup = clone->GetComponent<IInstantiateSetup>()) setup->InstantiateSetup();
+        clone->SetActive(false);
+        return PooledComponentOf<T>(clone);
+    }
+
+    Platform::ObjectRef<Platform::GameObject> Template;
+};
+
+}  // namespace Corvane::Gameplay::Pool::Specifics

@@ -1,0 +1,252 @@
+#include "core/pools/scene/ScenePool.h"
+
+#include <gtest/gtest.h>
+
+#include "app/Global.h"
+#include "core/loop/GameLoopManager.h"
+#include "core/pools/scene/ForcefullyBaked.h"
+#include "core/pools/scene/IBakeable.h"
+#include "level/flow/LevelConfig.h"
+#include "level/flow/LineProjectile.h"
+#include "level/flow/SpawnPoint.h"
+#include "level/presentation/PoolableGFXHandler.h"
+#include "platform/engine/Engine.h"
+#include "support/EngineFixture.h"
+#include "units/core/Entity.h"
+#include "units/core/SoundGroup.h"
+#include "units/core/placeables/BaitTotem.h"
+
+using namespace Corvane::Gameplay;
+using Corvane::Global;
+using Corvane::Gameplay::GameLoop::GameLoopManager;
+using Corvane::Gameplay::Pool::Scene::IBakeable;
+using Corvane::Gameplay::Pool::Scene::ScenePool;
+using Corvane::Gameplay::Pool::Scene::ScenePooledObject;
+using Gfx::GraphicsQuality;
+using Platform::GameObject;
+
+namespace {
+
+// A unit template that bakes itself, its death effect and one bait totem.
+struct BakeableUnit : Unit::Entity, IBakeable {
+    Gfx::PoolableGFXHandler* DeathGfx = nullptr;
+    Placeables::BaitTotem* Totem = nullptr;
+    void Bake() override {
+        ScenePool::AddEntityToBeBaked(this, 1);
+        ScenePool::AddGFXToBeBaked(DeathGfx, 1);
+        ScenePool::AddBaitTotemToBeBaked(Totem, 1);
+    }
+};
+
+class ScenePoolTest : public TestSupport::EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        GameLoopManager::Setup();
+        Global::GraphicsQuality = GraphicsQuality::High;
+        spawner = GameObject::Create("Spawner");
+        scenePool = spawner->AddComponent<ScenePool>();
+    }
+    void TearDown() override {
+        ScenePool::Release();
+        ScenePool::CanRemoveObjectFromPool = false;
+        GameLoopManager::Release();
+        Global::GraphicsQuality = GraphicsQuality::Low;
+        EngineFixture::TearDown();
+    }
+
+    template <class T>
+    static T* Template(const char* name, int32_t uniqueId) {
+        GameObject* object = GameObject::Create(name);
+        object->SetActive(false);
+        T* component = object->AddComponent<T>();
+        component->SetUniqueId(uniqueId);
+        return component;
+    }
+    Level::SpawnPoint* AddSpawnPoint(Unit::Entity* toSpawn, Platform::Transform* parent = nullptr) {
+        GameObject* point = GameObject::Create("SpawnPoint");
+        point->GetTransform().SetParent(parent != nullptr ? parent : &spawner->GetTransform());
+        auto* spawnPoint = point->AddComponent<Level::SpawnPoint>();
+        spawnPoint->BaseConfig.ToSpawn = toSpawn;
+        return spawnPoint;
+    }
+    static int32_t Capacity(const std::vector<ScenePooledObject>& list, int32_t uniqueId) {
+        for (const auto& entry : list) {
+            if (entry.Template->GetComponent<Utils::ITypeIdentifier>()->UniqueId() == uniqueId) return entry.PoolCapacity;
+        }
+        return -1;
+    }
+    template <class T>
+    static Pool::CVPool<T>* PoolOf(const std::unique_ptr<ScenePool::PoolTable<T>>& table, int32_t uniqueId) {
+        return table ? table->Item(uniqueId) : nullptr;
+    }
+
+    GameObject* spawner = nullptr;
+    ScenePool* scenePool = nullptr;
+};
+
+
+TEST_F(ScenePoolTest, BakeSumsWhatTheSpawnPointsAskForAndSkipsMinionPoints) {
+    auto* death = Template<Gfx::PoolableGFXHandler>("Death", 500);
+    auto* totem = Template<Placeables::BaitTotem>("Totem", 600);
+    auto* orc = Template<BakeableUnit>("Orc", 100);
+    orc->DeathGfx = death;
+    orc->Totem = totem;
+    auto* minion = Template<BakeableUnit>("Minion", 200);
+    AddSpawnPoint(orc);
+    GameObject* group = GameObject::Create("Group");
+    group->GetTransform().SetParent(&spawner->GetTransform());
+    group->SetActive(false);  // inactive points bake too
+    AddSpawnPoint(orc, &group->GetTransform());
+    Level::SpawnPoint* onDemand = AddSpawnPoint(minion);
+    onDemand->MinionSpawnPointOption = onDemand->GetGameObject()->AddComponent<Level::MinionSpawnPointOption>();
+    AddSpawnPoint(nullptr);
+
+    for (int pass = 0; pass < 2; ++pass) {  // baking again gives the same lists
+        scenePool->BakeObjectPools();
+        ASSERT_EQ(scenePool->_pooledEntities.size(), 1u);
+        EXPECT_EQ(Capacity(scenePool->_pooledEntities, 100), 2);
+        EXPECT_EQ(Capacity(scenePool->_pooledGFXs, 500), 2);
+        EXPECT_EQ(Capacity(scenePool->_baitTotemList, 600), 2);
+    }
+    EXPECT_EQ(Capacity(scenePool->_pooledEntities, 200), -1);
+
+    ScenePool::Setup();
+    EXPECT_EQ(scenePool->MaxEntities, 20);  // no level configuration
+    auto* totems = PoolOf(ScenePool::BaitTotemPool, 600);
+    ASSERT_NE(totems, nullptr);
+    Placeables::BaitTotem* instance = totems->UseInstance();
+    ASSERT_NE(instance, nullptr);
+    EXPECT_EQ(instance->UniqueId(), 600);
+    EXPECT_NE(instance, totem);
+    EXPECT_EQ(PoolOf(ScenePool::EntityPools, 100)->Capacity, 2);
+}
+
+TEST_F(ScenePoolTest, ForcefullyBakedTemplatesJoinTheBake) {
+    auto* forced = spawner->AddComponent<Corvane::Pool::Scene::ForcefullyBaked>();
+    forced->Gfxs.push_back(Template<Gfx::PoolableGFXHandler>("Flash", 7));
+    forced->Entities.push_back(Template<Unit::Entity>("Boss", 8));
+    forced->Bake();
+    EXPECT_EQ(Capacity(scenePool->_pooledGFXs, 7), 1);
+    EXPECT_EQ(Capacity(scenePool->_pooledEntities, 8), 1);
+}
+
+struct SizeCase {
+    GraphicsQuality quality;
+    int32_t baked;
+    int32_t initial;
+};
+
+class ScenePoolSizeTest : public ScenePoolTest, public ::testing::WithParamInterface<SizeCase> {};
+
+TEST_P(ScenePoolSizeTest, LowQualityStartsPoolsSmallerByHowMuchOfTheEnemyCapTheyTake) {
+    const SizeCase& c = GetParam();
+    Global::GraphicsQuality = c.quality;
+    scenePool->_pooledEntities.push_back({Template<Unit::Entity>("Unit", 1)->GetGameObject(), c.baked});
+    ScenePool::Setup();
+    EXPECT_EQ(scenePool->InitialPoolSize(c.baked), c.initial);
+    EXPECT_EQ(PoolOf(ScenePool::EntityPools, 1)->Capacity, c.initial);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sizes, ScenePoolSizeTest,
+    ::testing::Values(SizeCase{GraphicsQuality::Low, 1, 1}, SizeCase{GraphicsQuality::Low, 4, 4},
+                      SizeCase{GraphicsQuality::Low, 8, 6}, SizeCase{GraphicsQuality::Low, 10, 7},
+                      SizeCase{GraphicsQuality::Low, 20, 5}, SizeCase{GraphicsQuality::Low, 30, 8},
+                      SizeCase{GraphicsQuality::Low, 40, 10}, SizeCase{GraphicsQuality::Low, 100, 25},
+                      SizeCase{GraphicsQuality::Medium, 12, 12}, SizeCase{GraphicsQuality::High, 12, 12}));
+
+TEST_F(ScenePoolTest, LevelConfigurationSetsTheEnemyCap) {
+    spawner->AddComponent<Level::LevelConfig>()->MaxEnemiesAlive = 8;
+    ScenePool::Setup();
+    EXPECT_EQ(scenePool->MaxEntities, 8);
+}
+
+TEST_F(ScenePoolTest, EffectsAbsentAtTheCurrentQualityGetNoPool) {
+    Global::GraphicsQuality = GraphicsQuality::Low;
+    auto* fancy = Template<Gfx::PoolableGFXHandler>("Fancy", 30);
+    fancy->PossibleQualities = GraphicsQuality::Medium | GraphicsQuality::High;
+    auto* plain = Template<Gfx::PoolableGFXHandler>("Plain", 31);
+    scenePool->_pooledGFXs.push_back({fancy->GetGameObject(), 4});
+    ScenePool::Setup();
+    EXPECT_EQ(PoolOf(ScenePool::GFXPools, 30), nullptr);
+    ScenePool::AddGFXToBeBaked(fancy, 2);  // at run time neither
+    ScenePool::AddGFXToBeBaked(plain, 2);
+    EXPECT_EQ(PoolOf(ScenePool::GFXPools, 30), nullptr);
+    ASSERT_NE(PoolOf(ScenePool::GFXPools, 31), nullptr);
+    Gfx::PoolableGFXHandler* effect = PoolOf(ScenePool::GFXPools, 31)->UseInstance();
+    EXPECT_TRUE(effect->Initialized());
+    EXPECT_TRUE(effect->Active());
+}
+
+TEST_F(ScenePoolTest, AddingWhilePlayingGrowsAnExistingPoolAtOnce) {
+    auto* orc = Template<Unit::Entity>("Orc", 100);
+    scenePool->_pooledEntities.push_back({orc->GetGameObject(), 5});
+    ScenePool::Setup();
+    ScenePool::AddEntityToBeBaked(orc, 3);
+    auto* pool = PoolOf(ScenePool::EntityPools, 100);
+    EXPECT_EQ(pool->Capacity, 8);
+    EXPECT_EQ(pool->InstantiatedCount(), 8);
+    EXPECT_EQ(ScenePool::_amountObjectsInstantiated->Item(100), 8);
+    ScenePool::AddModelToBeBaked(nullptr, 1);
+}
+
+TEST_F(ScenePoolTest, RemovalDestroysFreeInstancesAndDropsPoolsNobodyNeeds) {
+    auto* orc = Template<Unit::Entity>("Orc", 100);
+    auto* blast = Template<Gfx::PoolableGFXHandler>("Blast", 40);
+    auto* line = Template<Level::LineProjectile>("Line", 41);
+    line->ExplosionGfx = blast;
+    ScenePool::Setup();
+    ScenePool::AddEntityToBeBaked(orc, 2);
+    ScenePool::AddLineProjectileToBeBaked(line, 3);
+    EXPECT_EQ(PoolOf(ScenePool::GFXPools, 40)->Capacity, 3);
+    const std::size_t objects = Platform::Engine::GameObjectCount();
+
+    ScenePool::RemoveEntity(orc, 2);  // removal switched off
+    EXPECT_NE(PoolOf(ScenePool::EntityPools, 100), nullptr);
+
+    ScenePool::CanRemoveObjectFromPool = true;
+    ScenePool::RemoveEntity(orc, 2);
+    EXPECT_EQ(PoolOf(ScenePool::EntityPools, 100), nullptr);
+    EXPECT_FALSE(ScenePool::_amountObjectsInstantiated->Contains(100));
+    ScenePool::RemoveLineProjectile(line, 1);  // its explosion effect goes first, by the same quantity
+    EXPECT_EQ(ScenePool::_amountObjectsInstantiated->Item(41), 2);
+    EXPECT_EQ(ScenePool::_amountObjectsInstantiated->Item(40), 2);
+    EXPECT_EQ(PoolOf(ScenePool::GFXPools, 40)->FreeCount(), 2);
+    Step();
+    EXPECT_EQ(Platform::Engine::GameObjectCount(), objects - 4);
+}
+
+TEST_F(ScenePoolTest, SoundGroupCloneLivesAsLongAsTheSceneUsesIt) {
+    auto* sound = Template<Unit::SoundGroup>("Roar", 900);
+    scenePool->_sounds.emplace_back(sound);
+    ScenePool::Setup();
+    ScenePool::AddSoundGroupToBeBaked(sound);
+    const std::size_t objects = Platform::Engine::GameObjectCount();
+    ScenePool::RemoveSoundGroup(sound);
+    Step();
+    EXPECT_EQ(Platform::Engine::GameObjectCount(), objects);
+    EXPECT_TRUE(ScenePool::SoundGroups->Contains(900));
+    ScenePool::RemoveSoundGroup(sound);
+    Step();
+    EXPECT_EQ(Platform::Engine::GameObjectCount(), objects - 1);
+    EXPECT_FALSE(ScenePool::SoundGroups->Contains(900));
+    ScenePool::AddSoundGroupToBeBaked(sound);  // cloned afresh
+    EXPECT_EQ(Platform::Engine::GameObjectCount(), objects);
+}
+
+TEST_F(ScenePoolTest, ReleaseDropsEveryTableAndLaterAddsDoNothing) {
+    auto* orc = Template<Unit::Entity>("Orc", 100);
+    scenePool->_pooledEntities.push_back({orc->GetGameObject(), 120});
+    ScenePool::Setup();
+    ScenePool::Release();
+    EXPECT_EQ(ScenePool::EntityPools, nullptr);
+    EXPECT_EQ(ScenePool::GFXPools, nullptr);
+    EXPECT_EQ(ScenePool::_instance, nullptr);
+    for (auto* updatable : GameLoopManager::Updatables()) EXPECT_FALSE(updatable->RegisteredOnUpdate());
+    ScenePool::AddEntityToBeBaked(orc, 1);
+    ScenePool::RemoveEntity(orc, 1);
+    EXPECT_EQ(scenePool->_pooledEntities.size(), 1u);
+}
+
+}  // namespace

@@ -1,0 +1,54 @@
+// Arbitrary bytes through the reader: stepping over values, decoding them untyped, and writing
+// them back. Every failure must be a DecodeError; what decodes must write back stably.
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <vector>
+
+#include "platform/msgpack/DecodeError.h"
+#include "platform/msgpack/Reader.h"
+#include "platform/msgpack/Value.h"
+#include "platform/msgpack/Writer.h"
+
+using Platform::MsgPack::DecodeError;
+using Platform::MsgPack::Reader;
+using Platform::MsgPack::Value;
+using Platform::MsgPack::Writer;
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::span<const std::uint8_t> bytes(data, size);
+
+    std::size_t skipped = 0;
+    bool skipFailed = false;
+    try {
+        Reader r(bytes);
+        r.Skip();
+        skipped = r.Position();
+        while (!r.AtEnd()) {
+            r.Skip();
+        }
+    } catch (const DecodeError&) {
+        skipFailed = true;
+    }
+
+    try {
+        Reader r(bytes);
+        const Value v = Value::Read(r);
+        // Skipping and decoding agree on where the first value ends.
+        if (r.Position() != skipped && !skipFailed) {
+            std::abort();
+        }
+        Writer w;
+        v.Write(w);
+        const std::vector<std::uint8_t> once = w.TakeBytes();
+        Reader again(once);
+        const Value back = Value::Read(again);
+        Writer w2;
+        back.Write(w2);
+        if (!again.AtEnd() || w2.TakeBytes() != once) {
+            std::abort();
+        }
+    } catch (const DecodeError&) {
+    }
+    return 0;
+}
