@@ -65,6 +65,8 @@ void Tweens::Release() {
     Engine::RemoveService(&Service());
     tweens_.clear();
     order_.clear();
+    tweenersAlive_ = 0;
+    sequencesAlive_ = 0;
     scratch_.clear();
     initialized_ = false;
     settings_ = TweenSettings{};
@@ -75,10 +77,7 @@ void Tweens::Release() {
 }
 
 void Tweens::CountCapacity(bool sequence) {
-    int alive = 0;
-    for (const auto& [id, tween] : tweens_) {
-        if (!tween->IsKilled() && tween->IsSequence() == sequence) ++alive;
-    }
+    const int alive = sequence ? sequencesAlive_ : tweenersAlive_;
     int& capacity = sequence ? sequencesCapacity_ : tweenersCapacity_;
     if (alive <= capacity) return;
     const int grown = std::max(alive, capacity * 2);
@@ -96,6 +95,7 @@ TweenHandle Tweens::Add(std::unique_ptr<Tween> tween) {
     const bool sequence = tween->IsSequence();
     tweens_.emplace(id, std::move(tween));
     order_.push_back(id);
+    ++(sequence ? sequencesAlive_ : tweenersAlive_);
     ++totalCreated_;
     CountCapacity(sequence);
     return TweenHandle(id);
@@ -137,7 +137,11 @@ void Tweens::Purge() {
         auto it = tweens_.find(id);
         return it == tweens_.end() || it->second->IsKilled() || it->second->ParentSequence() != 0;
     });
-    std::erase_if(tweens_, [](const auto& entry) { return entry.second->IsKilled(); });
+    std::erase_if(tweens_, [](const auto& entry) {
+        if (!entry.second->IsKilled()) return false;
+        --(entry.second->IsSequence() ? sequencesAlive_ : tweenersAlive_);
+        return true;
+    });
 }
 
 int Tweens::Kill(const void* target, bool complete) {

@@ -108,6 +108,9 @@ private:
     static inline int totalCreated_ = 0;
     static inline int nextId_ = 1;
     static inline int busy_ = 0;
+    // Tweens in the table (killed ones until they are purged), for the capacity check.
+    static inline int tweenersAlive_ = 0;
+    static inline int sequencesAlive_ = 0;
     static inline std::unordered_map<int, std::unique_ptr<Tween>> tweens_;
     static inline std::vector<int> order_;    // top-level tweens in creation order
     static inline std::vector<int> scratch_;  // the ids walked by the running step
