@@ -1,6 +1,6 @@
 #pragma once
 
-namespace Corvane::Level {
+namespace Corvane::Gameplay::Level {
 
 // What the core framework uses of the level flow's level manager: the boosters dropped so far in
 // the running level and whether the loot power-up was chosen for it. The level flow implements it
@@ -15,4 +15,4 @@ public:
     static inline ILevelManager* Current = nullptr;
 };
 
-}  // namespace Corvane::Level
+}  // namespace Corvane::Gameplay::Level

@@ -3,7 +3,7 @@
 #include "platform/math/Quaternion.h"
 #include "platform/math/Vector3.h"
 
-namespace Corvane::Level {
+namespace Corvane::Gameplay::Level {
 
 // Drops a booster chest in the level: the level flow's loot controller implements it and sets
 // Current while a level runs.
@@ -15,4 +15,4 @@ public:
     static inline ILootController* Current = nullptr;
 };
 
-}  // namespace Corvane::Level
+}  // namespace Corvane::Gameplay::Level

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/log/LogSink.h"
+#include "platform/tween/Tweens.h"
 
 namespace Platform::Tweening {
 
@@ -37,6 +38,7 @@ bool Tween::DoStartup() {
         KillChildren();
         return false;
     }
+    Tweens::RecordStart(*this);
     return Invoke(onStart_, "start");
 }
 

@@ -67,6 +67,7 @@ void Tweens::Release() {
     order_.clear();
     tweenersAlive_ = 0;
     sequencesAlive_ = 0;
+    started_.clear();
     scratch_.clear();
     initialized_ = false;
     settings_ = TweenSettings{};
@@ -85,6 +86,12 @@ void Tweens::CountCapacity(bool sequence) {
         std::to_string(capacity) + " to " + std::to_string(grown));
     capacity = grown;
     ++capacityGrowths_;
+}
+
+void Tweens::RecordStart(const Tween& t) {
+    if (started_.size() >= MaxRecordsKept) started_.erase(started_.begin());
+    started_.push_back({t.Id(), t.Kind(), t.Duration(), t.Delay(), t.Loops(), t.GetLoopType(), t.GetEase(),
+                        t.IsIndependentUpdate(), t.Target(), t.ParentSequence() != 0});
 }
 
 TweenHandle Tweens::Add(std::unique_ptr<Tween> tween) {

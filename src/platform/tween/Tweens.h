@@ -26,6 +26,20 @@ struct TweenSettings {
     LogBehaviour Logging = LogBehaviour::Default;
 };
 
+// A tween as it started: its settings are final by then.
+struct TweenRecord {
+    int Id = 0;
+    std::string Kind;
+    float Duration = 0.0f;
+    float Delay = 0.0f;
+    int Loops = 1;
+    LoopType Loop = LoopType::Restart;
+    Ease EaseType = Ease::Unset;
+    bool IndependentUpdate = false;
+    const void* Target = nullptr;
+    bool InSequence = false;
+};
+
 // The tween library. Tweens start playing on the frame after they are made and are stepped once per
 // engine frame (a frame service, right after the frame clock advances) with the scaled delta, or
 // the unscaled one for tweens set independent of the time scale. A tween whose target has been
@@ -78,14 +92,19 @@ public:
     static std::vector<TweenHandle> TweensOf(const void* target);
     // Tweens made since Init, for tests.
     static int TotalCreated() { return totalCreated_; }
+    // Tweens that have started since Init, oldest first; bounded.
+    static const std::vector<TweenRecord>& Started() { return started_; }
+    static constexpr std::size_t MaxRecordsKept = 1000;
 
     // One frame; the frame service calls it.
     static void Step();
 
 private:
+    friend class Tween;
     friend class TweenHandle;
     friend class Sequence;
 
+    static void RecordStart(const Tween& tween);
     static void EnsureInitialized();
     static void KillTween(Tween& tween, bool complete, bool silently);
     static void Purge();
@@ -114,6 +133,7 @@ private:
     static inline std::unordered_map<int, std::unique_ptr<Tween>> tweens_;
     static inline std::vector<int> order_;    // top-level tweens in creation order
     static inline std::vector<int> scratch_;  // the ids walked by the running step
+    static inline std::vector<TweenRecord> started_;
 };
 
 }  // namespace Platform::Tweening

@@ -25,7 +25,7 @@ using TestSupport::FakeUnit;
 
 namespace {
 
-struct FakeLevel final : Corvane::Level::ILevelManager, Corvane::Level::ILootController, Corvane::Players::ILevelUtil {
+struct FakeLevel final : Corvane::Gameplay::Level::ILevelManager, Corvane::Gameplay::Level::ILootController, Corvane::Players::ILevelUtil {
     int collected = 0;
     bool lootPowerUp = false;
     int maxDrop = 10;
@@ -51,8 +51,8 @@ protected:
         GameLoopManager::Setup();
         Platform::GameObject::Create("loop")->AddComponent<GameLoopManager>();
         DeathManager::Setup();
-        Corvane::Level::ILevelManager::Current = &level;
-        Corvane::Level::ILootController::Current = &level;
+        Corvane::Gameplay::Level::ILevelManager::Current = &level;
+        Corvane::Gameplay::Level::ILootController::Current = &level;
         Corvane::Players::ILevelUtil::Current = &level;
         Corvane::Gameplay::Unit::Controllers::IPlayerControlledBossSource::Current = &bossSource;
         bossSource.boss = &boss;
@@ -60,8 +60,8 @@ protected:
     void TearDown() override {
         DeathManager::Release();
         GameLoopManager::Release();
-        Corvane::Level::ILevelManager::Current = nullptr;
-        Corvane::Level::ILootController::Current = nullptr;
+        Corvane::Gameplay::Level::ILevelManager::Current = nullptr;
+        Corvane::Gameplay::Level::ILootController::Current = nullptr;
         Corvane::Players::ILevelUtil::Current = nullptr;
         Corvane::Gameplay::Unit::Controllers::IPlayerControlledBossSource::Current = nullptr;
         Platform::Time::timeScale = 1.0f;
@@ -148,7 +148,7 @@ TEST_F(DeathManagerTest, BoosterDrops) {
         }
     }
     // Outside a level nothing drops and nothing fails.
-    Corvane::Level::ILevelManager::Current = nullptr;
+    Corvane::Gameplay::Level::ILevelManager::Current = nullptr;
     FakeUnit third(12, "c", Teams::HeroesTeam, 1.0f);
     DeathManager::StartDeath(&third, Body(), Record());
 }

@@ -147,6 +147,23 @@ TEST_F(TweenTest, KillWithCompleteJumpsToTheEnd) {
     EXPECT_EQ(completed, 1);
 }
 
+TEST_F(TweenTest, StartedTweensAreRecordedWithTheirFinalSettings) {
+    GameObject* go = GameObject::Create("chest");
+    Transform* t = &go->GetTransform();
+    TransformTweens::Scale(t, 1.0f, 0.75f).SetEase(Ease::OutBounce).SetDelay(0.25f).SetUpdate(true);
+    Step(1, 0.1f);
+    EXPECT_TRUE(Tweens::Started().empty());  // still waiting out its delay
+    Step(2, 0.1f);
+    ASSERT_EQ(Tweens::Started().size(), 1u);
+    const TweenRecord& r = Tweens::Started()[0];
+    EXPECT_EQ(r.Kind, "Scale");
+    EXPECT_FLOAT_EQ(r.Duration, 0.75f);
+    EXPECT_FLOAT_EQ(r.Delay, 0.25f);
+    EXPECT_EQ(r.EaseType, Ease::OutBounce);
+    EXPECT_TRUE(r.IndependentUpdate);
+    EXPECT_EQ(r.Target, t);
+}
+
 TEST_F(TweenTest, IndependentTweensIgnoreTheTimeScale) {
     float other = 0.0f;
     FloatTween(1.0f, 1.0f).SetEase(Ease::Linear);
@@ -236,6 +253,14 @@ TEST_F(TweenTest, SequencePlacesAppendedJoinedIntervalsAndCallbacks) {
     EXPECT_FLOAT_EQ(c, 1.0f);
     EXPECT_EQ(log, (std::vector<std::string>{"callback", "c done", "sequence done"}));
     EXPECT_EQ(Tweens::ActiveCount(), 0u);
+
+    const auto& started = Tweens::Started();  // the sequence first, then its steps as the timeline reaches them
+    ASSERT_EQ(started.size(), 4u);
+    EXPECT_EQ(started[0].Kind, "Sequence");
+    EXPECT_FALSE(started[0].InSequence);
+    EXPECT_TRUE(started[3].InSequence);
+    EXPECT_FLOAT_EQ(started[2].Duration, 0.5f);
+    EXPECT_EQ(started[3].EaseType, Ease::Linear);
 }
 
 TEST_F(TweenTest, LoopingSequenceRewindsItsSteps) {
