@@ -1,0 +1,18 @@
+#pragma once
+
+#include "platform/math/Quaternion.h"
+#include "platform/math/Vector3.h"
+
+namespace Corvane::Gameplay::Level {
+
+// Drops a booster chest in the level: the level flow's loot controller implements it and sets
+// Current while a level runs.
+class ILootController {
+public:
+    virtual ~ILootController() = default;
+    virtual void SpawnLoot(const Platform::Vector3& position, const Platform::Quaternion& rotation) = 0;
+
+    static inline ILootController* Current = nullptr;
+};
+
+}  // namespace Corvane::Gameplay::Level

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstdint>
+
+namespace Platform {
+
+// The general-purpose pseudo-random generator (xoshiro128**): for shuffles and other draws outside
+// gameplay, which uses the game's own generator. The same seed gives the same sequence everywhere.
+class Random {
+public:
+    // Seeded from the engine's tick count.
+    Random();
+    explicit Random(std::uint32_t seed);
+
+    void SetSeed(std::uint32_t seed);
+
+    // In [0, maxExclusive); 0 when maxExclusive is 0 or less.
+    int Next(int maxExclusive);
+    // In [minInclusive, maxExclusive); minInclusive when the range is empty.
+    int Next(int minInclusive, int maxExclusive);
+    // In [0, 1).
+    double NextDouble();
+
+private:
+    std::uint32_t NextUInt();
+    std::uint32_t state_[4] = {};
+};
+
+}  // namespace Platform
