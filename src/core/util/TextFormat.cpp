@@ -1,12 +1,14 @@
 #include "core/util/TextFormat.h"
 
 #include <cctype>
-#include <vector>
 
 namespace Corvane::Util {
 
 std::string TextFormat::Format(std::string_view format, std::initializer_list<std::string_view> args) {
-    const std::vector<std::string_view> list(args);
+    return Format(format, std::span<const std::string_view>(args.begin(), args.size()));
+}
+
+std::string TextFormat::Format(std::string_view format, std::span<const std::string_view> list) {
     std::string out;
     out.reserve(format.size() + 16);
     std::size_t i = 0;
@@ -26,9 +28,14 @@ std::string TextFormat::Format(std::string_view format, std::initializer_list<st
                 digits = true;
                 ++j;
             }
-            if (digits && j < format.size() && format[j] == '}' && index < list.size()) {
+            // "{n:format}" and "{n,width}" name the argument too; the arguments arrive as text already.
+            std::size_t close = j;
+            if (digits && close < format.size() && (format[close] == ':' || format[close] == ',')) {
+                close = format.find('}', close);
+            }
+            if (digits && close < format.size() && format[close] == '}' && index < list.size()) {
                 out.append(list[index]);
-                i = j + 1;
+                i = close + 1;
                 continue;
             }
         }
