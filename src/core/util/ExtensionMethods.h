@@ -65,23 +65,6 @@ bool IsAbsent(const T& item) {
     }
 }
 
-template <class V>
-std::string FormatArgument(const V& value) {
-    if constexpr (std::is_same_v<V, bool>) {
-        return value ? "True" : "False";
-    } else if constexpr (std::is_convertible_v<const V&, std::string_view>) {
-        return std::string(std::string_view(value));
-    } else if constexpr (std::is_same_v<V, char>) {
-        return std::string(1, value);
-    } else if constexpr (std::is_floating_point_v<V>) {
-        return Platform::Format::General(value);
-    } else if constexpr (std::is_integral_v<V>) {
-        return std::to_string(value);
-    } else {
-        return value.ToString();
-    }
-}
-
 }  // namespace Detail
 
 // Small operations the game calls as if they belonged to the types they work on.
@@ -181,7 +164,7 @@ public:
     // "{0}", "{1}"... take the parameters in their default text form.
     template <class... A>
     static std::string Format(std::string_view text, const A&... parameters) {
-        const std::array<std::string, sizeof...(A)> texts{Detail::FormatArgument(parameters)...};
+        const std::array<std::string, sizeof...(A)> texts{Util::TextFormat::ArgumentText(parameters)...};
         return std::apply([text](const auto&... t) { return Util::TextFormat::Format(text, {std::string_view(t)...}); },
                           texts);
     }
