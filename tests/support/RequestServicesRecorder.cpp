@@ -4,15 +4,7 @@ namespace TestSupport {
 
 using Corvane::Network::Service::RequestServices;
 
-void RequestServicesRecorder::Install() {
-    RequestServices::ServerClock = this;
-    RequestServices::LoadingOverlay = this;
-    RequestServices::Popups = this;
-    RequestServices::ErrorPopups = this;
-    RequestServices::Analytics = this;
-    RequestServices::Texts = this;
-    RequestServices::DeviceIdentity = this;
-}
+void RequestServicesRecorder::Install() { RequestServices::InstallAll(this); }
 
 void RequestServicesRecorder::SetServerTime(int serverTimeSkew, Platform::DateTime rawServerTime, float timeSinceStartup) {
     ServerTimes.push_back({serverTimeSkew, rawServerTime, timeSinceStartup});

@@ -6,15 +6,7 @@
 
 using Corvane::Network::Service::RequestServices;
 
-void ConsoleServices::Install() {
-    RequestServices::ServerClock = this;
-    RequestServices::LoadingOverlay = this;
-    RequestServices::Popups = this;
-    RequestServices::ErrorPopups = this;
-    RequestServices::Analytics = this;
-    RequestServices::Texts = this;
-    RequestServices::DeviceIdentity = this;
-}
+void ConsoleServices::Install() { RequestServices::InstallAll(this); }
 
 void ConsoleServices::SetServerTime(int serverTimeSkew, Platform::DateTime rawServerTime, float) {
     Platform::Debug::Log("server clock: " + Platform::Format::RoundTrip(rawServerTime) + ", device ahead by " +

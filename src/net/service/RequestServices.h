@@ -24,6 +24,18 @@ public:
     static inline ILocalizedTexts* Texts = nullptr;
     static inline IDeviceIdentity* DeviceIdentity = nullptr;
 
+    // Installs one object that implements every service (the runner's console, a test's recorder).
+    template <class All>
+    static void InstallAll(All* all) {
+        ServerClock = all;
+        LoadingOverlay = all;
+        Popups = all;
+        ErrorPopups = all;
+        Analytics = all;
+        Texts = all;
+        DeviceIdentity = all;
+    }
+
     static void Release() {
         ServerClock = nullptr;
         LoadingOverlay = nullptr;
