@@ -321,6 +321,8 @@ void Engine::Step(float dt) {
     EngineCore::RunDestruction();
     SceneManager::ProcessPendingLoad();
     TaskScheduler::StepEndOfFrame();
+    // What the scene load and the end-of-frame waits destroyed goes now too, not a frame later.
+    EngineCore::RunDestruction();
     EngineCore::CompactFrameList();
     s.inFrame = false;
 }

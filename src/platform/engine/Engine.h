@@ -10,7 +10,8 @@ namespace Platform {
 // The driver's entry point. Step(dt) runs one frame in this order:
 //   1. advance Time by dt;  2. frame services;  3. pending Awake/OnEnable;  4. Start of components
 //   queued in earlier frames;  5. Update;  6. task steps;  7. LateUpdate;  8. destruction of
-//   objects destroyed during the frame;  9. a requested scene load;  10. end-of-frame waits.
+//   objects destroyed during the frame;  9. a requested scene load;  10. end-of-frame waits;
+//   11. destruction of what steps 9 and 10 destroyed.
 class Engine {
 public:
     static void Step(float dt);

@@ -3,6 +3,8 @@
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ObjectRef.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/tasks/Task.h"
 #include "support/EngineFixture.h"
 
 using namespace Platform;
@@ -121,4 +123,38 @@ TEST_F(Destroying, ObjectRefOfDestroyedObjectStaysEmptyAndIdsAreNotReused) {
     EXPECT_NE(fresh->GetInstanceID(), id);
     EXPECT_FALSE(ref);
     EXPECT_FALSE(ObjectRef<GameObject>());
+}
+
+TEST_F(Destroying, DestroyAfterTheDestructionStepStillTakesEffectAtTheEndOfThatFrame) {
+    // Late requests: from an end-of-frame wait, and from a scene-loaded handler.
+    struct Killer : Component {
+        ObjectRef<GameObject> victim;
+        void Start() override { StartCoroutine(KillAtEndOfFrame(victim)); }
+        static Task KillAtEndOfFrame(ObjectRef<GameObject> target) {
+            co_yield WaitForEndOfFrame{};
+            Object::Destroy(target.Get());
+        }
+    };
+    auto* victim = GameObject::Create("victim");
+    victim->AddComponent<Noted>("victim");
+    ObjectRef<GameObject> victimRef = victim;
+    GameObject::Create("killer")->AddComponent<Killer>()->victim = victim;
+    Step();
+    EXPECT_EQ(Take(), (Lines{"victim.Update", "victim.OnDisable", "victim.OnDestroy"}));
+    EXPECT_FALSE(victimRef);
+
+    ObjectRef<GameObject> doomed;
+    SceneManager::RegisterSceneBuilder("next", [&doomed](Scene&) {
+        auto* go = GameObject::Create("doomed");
+        go->AddComponent<Noted>("doomed");
+        doomed = go;
+    });
+    SceneManager::SceneLoaded.Subscribe([&doomed](Scene&) { Object::Destroy(doomed.Get()); });
+    struct Loader : Component {
+        void Update() override { SceneManager::LoadScene("next"); }
+    };
+    GameObject::Create("loader")->AddComponent<Loader>();
+    Step();
+    EXPECT_EQ(Take(), (Lines{"doomed.OnDisable", "doomed.OnDestroy"}));
+    EXPECT_FALSE(doomed);
 }
