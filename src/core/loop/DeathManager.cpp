@@ -20,10 +20,12 @@ namespace Corvane::Gameplay::Tasks {
 using GameLoop::GameLoopManager;
 using Unit::Components::IUnitComponent;
 
+DeathManager DeathManager::_manager;
+
 void DeathManager::Setup() {
     if (_instance) Release();
-    _instance = std::make_unique<DeathManager>();
-    GameLoopManager::RegisterUpdate(_instance.get());
+    _instance = &_manager;
+    GameLoopManager::RegisterUpdate(_instance);
     _deaths = std::make_unique<std::vector<DeathInstance*>>();
     _deaths->reserve(PoolCapacity);
     _instancesPool = std::make_unique<Pool::CVPool<DeathInstance>>();
@@ -33,12 +35,12 @@ void DeathManager::Setup() {
 }
 
 void DeathManager::Release() {
-    if (_instance && _instance->RegisteredOnUpdate()) GameLoopManager::UnregisterUpdate(_instance.get());
+    if (_instance && _instance->RegisteredOnUpdate()) GameLoopManager::UnregisterUpdate(_instance);
     if (_deaths) _deaths->clear();
     if (_instancesPool) _instancesPool->Release();
     _deaths.reset();
     _instancesPool.reset();
-    _instance.reset();
+    _instance = nullptr;
 }
 
 void DeathManager::StartDeath(IUnitComponent* deadUnit, Platform::Transform* unitTransform, DeathEndAction callback) {

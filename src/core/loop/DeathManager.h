@@ -68,7 +68,10 @@ private:
 
     bool _registeredOnUpdate = false;
 
-    static inline std::unique_ptr<DeathManager> _instance;
+    // Registered with the frame loop by address, so it lives for the run: a Release made earlier in the
+    // same frame pass must not free what the pass is about to read.
+    static DeathManager _manager;
+    static inline DeathManager* _instance = nullptr;
     static inline std::unique_ptr<std::vector<DeathInstance*>> _deaths;
     static inline std::unique_ptr<Pool::CVPool<DeathInstance>> _instancesPool;
 };

@@ -208,4 +208,29 @@ TEST_F(DeathManagerTest, ADestroyedBodyIsDroppedAndACallbackMayReleaseTheManager
     EXPECT_TRUE(Platform::LogSink::Contains(Platform::LogLevel::Warning, "destroyed before its death ended"));
 }
 
+TEST_F(DeathManagerTest, ReleaseFromAnEarlierObjectOfTheSamePassIsSafe) {
+    // The level ends from an object walked before the manager in the same frame pass.
+    struct Releaser final : Corvane::Gameplay::GameLoop::IUpdatable {
+        bool registered = false;
+        bool RegisteredOnUpdate() const override { return registered; }
+        void SetRegisteredOnUpdate(bool value) override { registered = value; }
+        void OnUpdate() override {
+            DeathManager::Release();
+            GameLoopManager::UnregisterUpdate(this);
+        }
+    } releaser;
+    DeathManager::Release();
+    GameLoopManager::RegisterUpdate(&releaser);
+    DeathManager::Setup();
+    FakeUnit hero(2, "hero", Teams::HeroesTeam);
+    DeathManager::StartDeath(&hero, Body(), Record());
+    Step(2, 0.25f);
+    EXPECT_FALSE(DeathManager::IsSetUp());
+    EXPECT_TRUE(returned.empty());
+    DeathManager::Setup();
+    DeathManager::StartDeath(&hero, Body(), Record());
+    Step(26, 0.25f);
+    EXPECT_EQ(returned.size(), 1u);
+}
+
 }  // namespace
