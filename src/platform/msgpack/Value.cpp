@@ -1,11 +1,24 @@
 #include "platform/msgpack/Value.h"
 
+#include <algorithm>
 #include <compare>
+#include <cstddef>
+#include <cstdint>
 #include <limits>
 
 #include "platform/msgpack/Format.h"
 
 namespace Platform::MsgPack {
+
+namespace {
+// A header's count is bounded by the bytes that remain, but one byte of input can stand for a much
+// larger element; reserve at most this much up front and let real elements grow the rest.
+constexpr std::size_t MaxReserveBytes = std::size_t{1} << 20;
+template <class E>
+std::size_t ReserveCount(std::uint32_t n) {
+    return std::min<std::size_t>(n, MaxReserveBytes / sizeof(E) + 1);
+}
+}  // namespace
 
 bool operator<(const Value& a, const Value& b) {
     if (a.data_.index() != b.data_.index()) {
@@ -80,7 +93,7 @@ Value Value::Read(Reader& reader) {
             const std::uint32_t n = reader.ReadArrayHeader();
             auto scope = reader.Nest();
             Array items;
-            items.reserve(n);
+            items.reserve(ReserveCount<Value>(n));
             for (std::uint32_t i = 0; i < n; ++i) {
                 items.push_back(Read(reader));
             }
@@ -90,7 +103,7 @@ Value Value::Read(Reader& reader) {
             const std::uint32_t n = reader.ReadMapHeader();
             auto scope = reader.Nest();
             Map entries;
-            entries.reserve(n);
+            entries.reserve(ReserveCount<Map::value_type>(n));
             for (std::uint32_t i = 0; i < n; ++i) {
                 Value key = Read(reader);
                 Value value = Read(reader);

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <algorithm>
 #include <concepts>
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -20,6 +22,16 @@
 #include "platform/time/DateTime.h"
 
 namespace Wire {
+
+namespace Detail {
+// A header's count is bounded by the bytes that remain, but one byte of input can stand for a much
+// larger element; reserve at most this much up front and let real elements grow the rest.
+inline constexpr std::size_t MaxReserveBytes = std::size_t{1} << 20;
+template <class E>
+constexpr std::size_t ReserveCount(std::uint32_t n) {
+    return std::min<std::size_t>(n, MaxReserveBytes / sizeof(E) + 1);
+}
+}  // namespace Detail
 
 using Platform::MsgPack::Reader;
 using Platform::MsgPack::Writer;
@@ -141,7 +153,7 @@ struct Codec<std::vector<E>> {
         // The count is bounded by the bytes that remain before anything is reserved.
         const std::uint32_t n = r.ReadArrayHeader();
         auto scope = r.Nest();
-        v.reserve(n);
+        v.reserve(Detail::ReserveCount<E>(n));
         for (std::uint32_t i = 0; i < n; ++i) {
             E e{};
             Codec<E>::Read(r, e);
@@ -171,7 +183,7 @@ struct MapCodec {
         const std::uint32_t n = r.ReadMapHeader();
         auto scope = r.Nest();
         if constexpr (requires { v.reserve(n); }) {
-            v.reserve(n);
+            v.reserve(ReserveCount<typename MapT::value_type>(n));
         }
         for (std::uint32_t i = 0; i < n; ++i) {
             const std::size_t at = r.Position();
