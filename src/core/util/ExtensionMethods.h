@@ -129,15 +129,14 @@ public:
     static std::vector<T> Except(const std::vector<T>* listA, const std::vector<T>* listB) {
         std::vector<T> result;
         if (listA == nullptr) return result;
+        if (listB == nullptr) return *listA;
         for (const T& a : *listA) {
             if (Detail::IsAbsent(a)) continue;
             bool excluded = false;
-            if (listB != nullptr) {
-                for (const T& b : *listB) {
-                    if (Detail::ItemsEqual(a, b)) {
-                        excluded = true;
-                        break;
-                    }
+            for (const T& b : *listB) {
+                if (Detail::ItemsEqual(a, b)) {
+                    excluded = true;
+                    break;
                 }
             }
             if (!excluded) result.push_back(a);

@@ -2,8 +2,11 @@
 
 #include <nlohmann/json.hpp>
 
+#include <array>
 #include <stdexcept>
 #include <string>
+
+#include "core/collections/EnumCache.h"
 
 namespace Corvane::Units::Attributes {
 
@@ -27,6 +30,29 @@ enum class AttributeIndex {
     TakeHealPower = 15,
     AttackSpeed = 16,
 };
+
+// Declared beside the enumeration so that every file that sees it also sees its names.
+constexpr std::array<Corvane::Utils::EnumMember<AttributeIndex>, 17> EnumMembers(AttributeIndex) {
+    return {{
+        {AttributeIndex::None, "None"},
+        {AttributeIndex::AttackPower, "AttackPower"},
+        {AttributeIndex::DefensePower, "DefensePower"},
+        {AttributeIndex::Health, "Health"},
+        {AttributeIndex::LifeSteal, "LifeSteal"},
+        {AttributeIndex::Speed, "Speed"},
+        {AttributeIndex::CriticalChance, "CriticalChance"},
+        {AttributeIndex::CriticalDamageMultiplier, "CriticalDamageMultiplier"},
+        {AttributeIndex::LifeRegen, "LifeRegen"},
+        {AttributeIndex::AbsorptionRegen, "AbsorptionRegen"},
+        {AttributeIndex::DamageReflection, "DamageReflection"},
+        {AttributeIndex::BlockChance, "BlockChance"},
+        {AttributeIndex::ExperienceBoost, "ExperienceBoost"},
+        {AttributeIndex::CooldownReduction, "CooldownReduction"},
+        {AttributeIndex::QuadDamageChance, "QuadDamageChance"},
+        {AttributeIndex::TakeHealPower, "TakeHealPower"},
+        {AttributeIndex::AttackSpeed, "AttackSpeed"},
+    }};
+}
 
 inline constexpr int AttributeIndexFirst = 1;
 inline constexpr int AttributeIndexLast = 16;

@@ -2,12 +2,24 @@
 
 #include <nlohmann/json.hpp>
 
+#include <array>
 #include <stdexcept>
 #include <string>
+
+#include "core/collections/EnumCache.h"
 
 namespace Corvane::Minerals {
 
 enum class MineralType { None = 0, DPS = 1, Tank = 2, Regen = 3, Speed = 4, Enhancer = 5, Rune = 6 };
+constexpr std::array<Corvane::Utils::EnumMember<MineralType>, 7> EnumMembers(MineralType) {
+    return {{{MineralType::None, "None"},
+             {MineralType::DPS, "DPS"},
+             {MineralType::Tank, "Tank"},
+             {MineralType::Regen, "Regen"},
+             {MineralType::Speed, "Speed"},
+             {MineralType::Enhancer, "Enhancer"},
+             {MineralType::Rune, "Rune"}}};
+}
 
 inline void from_json(const nlohmann::json& j, MineralType& value) {
     const int raw = j.get<int>();

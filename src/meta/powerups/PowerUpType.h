@@ -2,12 +2,21 @@
 
 #include <nlohmann/json.hpp>
 
+#include <array>
 #include <stdexcept>
 #include <string>
+
+#include "core/collections/EnumCache.h"
 
 namespace Corvane::PowerUps {
 
 enum class PowerUpType { Health = 0, AttackPower = 1, Loot = 2, Xp = 3 };
+constexpr std::array<Corvane::Utils::EnumMember<PowerUpType>, 4> EnumMembers(PowerUpType) {
+    return {{{PowerUpType::Health, "Health"},
+             {PowerUpType::AttackPower, "AttackPower"},
+             {PowerUpType::Loot, "Loot"},
+             {PowerUpType::Xp, "Xp"}}};
+}
 
 inline void from_json(const nlohmann::json& j, PowerUpType& value) {
     const int raw = j.get<int>();

@@ -1,4 +1,6 @@
 #include "core/collections/EnumCache.h"
+#include "items/minerals/MineralType.h"
+#include "meta/powerups/PowerUpType.h"
 
 #include <gtest/gtest.h>
 
@@ -42,4 +44,14 @@ TEST(EnumCacheTest, NamesAreBuiltOnceAndKept) {
 TEST(EnumCacheTest, EachEnumerationHasItsOwnCache) {
     EXPECT_EQ(EnumCache<Sample::UnitClassNew>::String(Sample::UnitClassNew::Warrior), "Warrior");
     EXPECT_EQ(EnumCache<Sample::EquipmentSlot>::String(Sample::EquipmentSlot::Chest), "Chest");
+}
+
+TEST(EnumCacheTest, GameEnumerationsGiveTheirMemberNames) {
+    using Corvane::Minerals::MineralType;
+    using Corvane::PowerUps::PowerUpType;
+    EXPECT_EQ(EnumCache<MineralType>::String(MineralType::DPS), "DPS");
+    EXPECT_EQ(EnumCache<MineralType>::String(MineralType::Enhancer), "Enhancer");
+    EXPECT_EQ(EnumCache<MineralType>::String(MineralType::Rune), "Rune");
+    EXPECT_EQ(EnumCache<PowerUpType>::String(PowerUpType::AttackPower), "AttackPower");
+    EXPECT_EQ(EnumCache<PowerUpType>::String(PowerUpType::Xp), "Xp");
 }

@@ -1,5 +1,6 @@
 #include "core/collections/SerializableDictionary.h"
 #include "core/collections/structures/SerializableDictionary.h"
+#include "items/attributes/AttributeValueByAttributeIndexDictionary.h"
 
 #include <gtest/gtest.h>
 
@@ -123,6 +124,13 @@ TEST(SerializableDictionaryTest, FailuresAndTheirTexts) {
     empty.Add();
     EXPECT_EQ(empty.At(0), std::make_pair(0, 0));
     EXPECT_EQ(FailureText([&] { empty.Add(); }), "An element with the same key already exists");
+}
+
+// The attribute table's header alone must be enough for its key texts to carry the attribute names.
+TEST(SerializableDictionaryTest, AttributeKeysNameTheirAttribute) {
+    Corvane::Units::Attributes::AttributeValueByAttributeIndexDictionary values;
+    EXPECT_EQ(FailureText([&] { values.Item(Corvane::Units::Attributes::AttributeIndex::Health); }),
+              "Key Health not found");
 }
 
 TEST(SerializableDictionaryTest, DefaultsListsAndWalk) {

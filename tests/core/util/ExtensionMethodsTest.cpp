@@ -158,6 +158,7 @@ TEST_F(ExtensionMethodsTest, GenericLists) {
     const std::vector<std::shared_ptr<std::string>> a{x, nullptr, y};
     const std::vector<std::shared_ptr<std::string>> b{nullptr, std::make_shared<std::string>("y")};
     EXPECT_EQ(ExtensionMethods::Except(&a, &b), (std::vector<std::shared_ptr<std::string>>{x}));
+    EXPECT_EQ(ExtensionMethods::Except<std::shared_ptr<std::string>>(&a, nullptr), a);  // absent items included
 
     EXPECT_EQ(ExtensionMethods::Find(numbers, [](int n) { return n > 1; }), 2);
     EXPECT_FALSE(ExtensionMethods::Find(numbers, [](int n) { return n > 5; }).has_value());
