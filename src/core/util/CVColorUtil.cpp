@@ -1,6 +1,7 @@
 #include "core/util/CVColorUtil.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/math/Mathf.h"
 
@@ -53,6 +54,8 @@ Color& CVColorUtil::SetBrightness(Color& color, float factor) {
 namespace {
 
 int Channel(float component) {
+    // A computed colour can carry NaN, which clamps to nothing; it reads as 0 rather than indexing past the table.
+    if (std::isnan(component)) return 0;
     const float scaled = Platform::Mathf::Round(component * 255.0f);
     return static_cast<int>(std::clamp(scaled, 0.0f, 255.0f));
 }

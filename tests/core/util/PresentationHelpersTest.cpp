@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <list>
 #include <memory>
 #include <optional>
@@ -50,6 +52,7 @@ TEST_F(PresentationHelpersTest, ColourHelpers) {
     EXPECT_FLOAT_EQ(n.a, 1.0f);
     EXPECT_EQ(CVColorUtil::ColorString("Hello", Color(1, 0.5f, 0, 1)), "[FF8000FF]Hello[-]");  // 127.5 -> 128
     EXPECT_EQ(CVColorUtil::ColorString("x", Color(2, -1, 0.2f, 0)), "[FF003300]x[-]");         // clamped
+    EXPECT_EQ(CVColorUtil::ColorString("n", Color(std::nanf(""), 1, 1, 1)), "[00FFFFFF]n[-]");
     EXPECT_FLOAT_EQ(CVColorUtil::AlphaZero(Color::red).a, 0.0f);
     EXPECT_FLOAT_EQ(CVColorUtil::AlphaOne(Color(1, 1, 1, 0.2f)).a, 1.0f);
     EXPECT_FLOAT_EQ(CVColorUtil::Alpha(Color::red, 0.3f).a, 0.3f);
