@@ -2,8 +2,7 @@
 
 #include <cstdint>
 
-#include "core/collections/IIdentifier.h"
-#include "core/collections/ITypeIdentifier.h"
+#include "core/collections/PooledIdentity.h"
 #include "core/pools/IResetable.h"
 #include "core/pools/ISetupable.h"
 #include "level/presentation/GraphicsQuality.h"
@@ -14,16 +13,10 @@ namespace Corvane::Gameplay::Gfx {
 
 // A pooled visual effect: one component on an effect template, keyed in the pools by UniqueId.
 class PoolableGFXHandler : public Platform::Component,
-                           public Utils::IIdentifier,
-                           public Utils::ITypeIdentifier,
+                           public Utils::PooledIdentity,
                            public Pool::ISetupable<PoolableGFXHandler>,
                            public Pool::IResetable<PoolableGFXHandler> {
 public:
-    int32_t Id() const override { return _id; }
-    void SetId(int32_t id) override { _id = id; }
-    int32_t UniqueId() const override { return _uniqueId; }
-    void SetUniqueId(int32_t uniqueId) override { _uniqueId = uniqueId; }
-
     // One-time preparation of a fresh clone.
     virtual void Init() { _initialized = true; }
 
@@ -50,8 +43,6 @@ public:
     GraphicsQuality PossibleQualities = GraphicsQuality::Low | GraphicsQuality::Medium | GraphicsQuality::High;
 
 private:
-    int32_t _uniqueId = 0;
-    int32_t _id = 0;
     Pool::CVPool<PoolableGFXHandler>* _pool = nullptr;
     bool _active = false;
     bool _initialized = false;
