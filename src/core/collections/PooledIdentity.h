@@ -2,22 +2,19 @@
 
 #include <cstdint>
 
-#include "core/collections/IIdentifier.h"
 #include "core/collections/ITypeIdentifier.h"
+#include "core/collections/IdHolder.h"
 
 namespace Corvane::Gameplay::Utils {
 
 // The identity a pooled object carries: its own instance Id and the UniqueId of the template it was
 // cloned from, which keys its pool.
-class PooledIdentity : public IIdentifier, public ITypeIdentifier {
+class PooledIdentity : public IdHolder, public ITypeIdentifier {
 public:
-    int32_t Id() const override { return _id; }
-    void SetId(int32_t id) override { _id = id; }
     int32_t UniqueId() const override { return _uniqueId; }
     void SetUniqueId(int32_t uniqueId) override { _uniqueId = uniqueId; }
 
 private:
-    int32_t _id = 0;
     int32_t _uniqueId = 0;
 };
 
