@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "platform/ui/Widget.h"
+
+namespace Platform::UI {
+
+enum class TextAlignment { Automatic = 0, Left = 1, Center = 2, Right = 3, Justified = 4 };
+enum class LabelOverflow { ShrinkContent = 0, ClampContent = 1, ResizeFreely = 2, ResizeHeight = 3 };
+
+// A line of text. The text is kept as set, markup included; PlainText is what a player reads.
+class Label : public Widget {
+public:
+    const std::string& Text() const { return text_; }
+    void SetText(std::string text) { text_ = std::move(text); }
+    // Text that came from a player (names, chat): its "[" cannot open markup.
+    void SetPlayerText(std::string_view text);
+    std::string PlainText() const;
+
+    // Name of the bitmap font the label draws with (empty: the toolkit default).
+    std::string Font;
+    int FontSize = 20;
+    TextAlignment Alignment = TextAlignment::Automatic;
+    LabelOverflow Overflow = LabelOverflow::ShrinkContent;
+
+private:
+    std::string text_;
+};
+
+}  // namespace Platform::UI

@@ -1,0 +1,40 @@
+#include "platform/ui/Table.h"
+
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Transform.h"
+#include "platform/ui/Widget.h"
+
+namespace Platform::UI {
+
+void Table::Reposition() {
+    Transform* own = GetTransform();
+    float x = 0.0f;
+    float y = 0.0f;
+    float rowHeight = 0.0f;
+    int column = 0;
+    for (std::size_t i = 0; i < own->ChildCount(); ++i) {
+        Transform* child = own->GetChild(i);
+        GameObject* go = child->GetGameObject();
+        if (!go->ActiveSelf()) continue;
+        const Widget* w = go->GetComponent<Widget>();
+        const float width = w != nullptr ? static_cast<float>(w->Width()) : 0.0f;
+        const float height = w != nullptr ? static_cast<float>(w->Height()) : 0.0f;
+        child->SetLocalPosition(Vector3(x, -y, 0.0f));
+        if (Columns <= 0) {
+            y += height + Padding;
+            continue;
+        }
+        x += width + Padding;
+        if (height > rowHeight) rowHeight = height;
+        if (++column == Columns) {
+            column = 0;
+            x = 0.0f;
+            y += rowHeight + Padding;
+            rowHeight = 0.0f;
+        }
+    }
+    RepositionNow = false;
+    ++repositions_;
+}
+
+}  // namespace Platform::UI

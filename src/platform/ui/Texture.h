@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+
+#include "platform/ui/Widget.h"
+
+namespace Platform::UI {
+
+// A whole picture (a texture asset), by name; empty when none is shown.
+class Texture : public Widget {
+public:
+    std::string TextureName;
+    bool HasTexture() const { return !TextureName.empty(); }
+    void Clear() { TextureName.clear(); }
+};
+
+}  // namespace Platform::UI

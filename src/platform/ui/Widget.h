@@ -1,0 +1,37 @@
+#pragma once
+
+#include "platform/engine/Component.h"
+#include "platform/math/Color.h"
+
+namespace Platform::UI {
+
+class Panel;
+
+// Something drawn by the interface: a colour (alpha included), a depth inside its panel and a size in
+// pixels. Nothing is drawn; the values are what screens set and tests read.
+class Widget : public Component {
+public:
+    const Color& GetColor() const { return color_; }
+    void SetColor(const Color& color) { color_ = color; }
+    float Alpha() const { return color_.a; }
+    void SetAlpha(float alpha) { color_.a = alpha; }
+    // The alpha as drawn: this widget's times every widget and panel above it.
+    float FinalAlpha() const;
+
+    int Depth = 0;
+    int Width() const { return width_; }
+    int Height() const { return height_; }
+    // Sizes are whole pixels and never below 0.
+    void SetWidth(int width) { width_ = width < 0 ? 0 : width; }
+    void SetHeight(int height) { height_ = height < 0 ? 0 : height; }
+
+    // The panel the widget belongs to: the nearest one on its object or above it.
+    Panel* OwnerPanel() const;
+
+private:
+    Color color_ = Color::white;
+    int width_ = 100;
+    int height_ = 100;
+};
+
+}  // namespace Platform::UI
