@@ -1,23 +1,122 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "core/collections/Callback.h"
+#include "platform/engine/Component.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/ObjectRef.h"
+#include "platform/tasks/Task.h"
+#include "platform/tween/TweenHandle.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Panel.h"
+#include "platform/ui/Sprite.h"
+#include "platform/ui/Texture.h"
+#include "ui/CVUIPanelType.h"
+#include "ui/CVUISceneState.h"
 
 namespace Corvane::UI {
 
-// The UI state machine, as far as the pools use it: the event raised with the name of the scene being
-// left, just before the loading scene is loaded. Instance is empty while the game shuts down.
-class CVUIStateMachine {
-public:
-    virtual ~CVUIStateMachine() = default;
+class CVUIAnimation;
+class CVUIState;
 
-    static CVUIStateMachine* Instance() { return _instance; }
-    static void SetInstance(CVUIStateMachine* instance) { _instance = instance; }
+// The interface's upper level: the scene states and the change from one to another (the current
+// scene's UI tree exits, the screen fades to black, the loading screen shows, the loading scene and
+// then the target scene load, the new tree enters, the screen fades back). One change at a time: a
+// request is refused, with a log line, while one runs, while transitions are locked, or while popups
+// animate (silently). It lives for the whole run on an object kept across scene loads.
+//
+// A change that fails on the way (a scene that cannot be loaded) is logged and ends with the machine
+// idle again, so the game is never left locked.
+class CVUIStateMachine : public Platform::Component {
+public:
+    static constexpr const char* LoadingSceneName = "Loading-Scene";
 
     Callback<std::string> OnSceneUnload{1, false};
+    Callback<> OnLoadingSceneLoaded{1, false};
+    Callback<std::string> OnSceneLoad{1, false};
+    Callback<CVUIPanelType> OnEnterStateStart{1, false};
+    Callback<CVUIPanelType> OnEnterStateEnd{1, false};
+    Callback<CVUIPanelType> OnExitStateStart{1, false};
+    Callback<CVUIPanelType> OnExitStateEnd{1, false};
+    Callback<> OnFadeBlackOutStart{1, false};
+    Callback<> OnFadeBlackOutEnd{1, false};
+    Callback<> OnFadeBlackInStart{1, false};
+    Callback<> OnFadeBlackInEnd{1, false};
+
+    bool LockTransitions = false;
+    bool DragOn = false;
+    bool DebugOn = false;
+    Platform::ObjectRef<Platform::GameObject> UIRoot;
+    Platform::ObjectRef<Platform::UI::Panel> FadePanel;
+    Platform::ObjectRef<CVUISceneState> InitialState;
+    Platform::ObjectRef<CVUISceneState> CurrentState;
+    std::vector<Platform::ObjectRef<CVUISceneState>> AllSceneStates;
+    Platform::ObjectRef<CVUIAnimation> LoadingImageAnimation;
+    Platform::ObjectRef<CVUIAnimation> LoadingAnimation;
+    Platform::ObjectRef<Platform::UI::Sprite> LoadingBar;
+    Platform::ObjectRef<Platform::UI::Label> LoadingHint;
+    Platform::ObjectRef<Platform::UI::Texture> LoadingImage;
+    int LoadingBarMaxSize = 500;
+    // The bundle download display: its panel, fill and text, and the input blocker.
+    Platform::ObjectRef<Platform::UI::Panel> AssetBundlePanel;
+    Platform::ObjectRef<Platform::UI::Sprite> AssetBundleLoadSprite;
+    Platform::ObjectRef<Platform::UI::Label> AssetBundleProgressLabel;
+    Platform::Tweening::TweenHandle AssetBundleTweener;
+    Platform::ObjectRef<Platform::GameObject> AssetBundleBlockPanel;
+    Platform::ObjectRef<Platform::GameObject> AssetBundleBlockDebug;
+
+    static CVUIStateMachine* Instance();
+    static void SetInstance(CVUIStateMachine* instance) { _instance = instance; }
+    // Transitions are locked by the running machine's flag.
+    static bool IsLocked() {
+        const CVUIStateMachine* m = Instance();
+        return m != nullptr && m->LockTransitions;
+    }
+    static CVUIState* CurrentSceneState();
+
+    void OpenState(CVUIPanelType targetState);
+    void Back();
+    bool IsAnimating() const { return _runningTasks >= 1 || _innerLock; }
+    void StartFadeBlackIn(float duration, float delay);
+    void StartFadeBlackOut(float duration, float delay);
+    Platform::Task RemoveLoadingScreen();
+    void StartRemoveLoadingScreen();
+    virtual void SceneChange(CVUISceneState* state);
+    int SceneStateTransitionByType(CVUIPanelType type) const;
+    CVUISceneState* SceneStateByType(CVUIPanelType type) const;
+    void ProceedWithSwitching();
+    // The root UI state of the loaded scene; the state holder sets it as it enters the tree.
+    void SetCurrentSceneState(CVUIState* root);
+
+    void Awake() override;
+    void OnDestroy() override;
 
 private:
+    void PendencyAnswered(bool go);
+    void SwitchOutCheck();
+    void FinishExitingCurrentState();
+    void FinishFadingBlackIn();
+    void FinishFadingBlackOut();
+    void FinishOpeningNextState();
+    void SceneLoaded(std::string scene);
+    void SwitchInCheck();
+    void Abort(const std::string& why);
+    void Count(int delta, const char* what);
+    Platform::Task DelayedSceneChange(float delay);
+    Platform::Task SceneChangeTask(Platform::ObjectRef<CVUISceneState> target);
+    const CVUISceneStateTransition* Transition() const;
+
+    int _runningTasks = 0;
+    bool _innerLock = false;
+    // From the accepted switch-out until the new scene state has been made current: the enter checks
+    // of a root UI state that finishes early wait for it.
+    bool _awaitingSwitchIn = false;
+    Platform::Tweening::TweenHandle _fadeTweener;
+    Platform::ObjectRef<CVUISceneState> _stateBeingLoaded;
+    int _currentStateTransitionIndex = -1;
+    static inline Platform::ObjectRef<CVUIState> _currentSceneState;
     static inline CVUIStateMachine* _instance = nullptr;
 };
 

@@ -1,0 +1,286 @@
+#include "ui/PopupHandler.h"
+
+#include <algorithm>
+
+#include "platform/audio/AudioManager.h"
+#include "platform/engine/Time.h"
+#include "platform/engine/Transform.h"
+#include "platform/log/LogSink.h"
+#include "ui/CVUIState.h"
+#include "ui/CVUIStateMachine.h"
+#include "ui/IUIContent.h"
+
+namespace Corvane::UI {
+
+using Platform::GameObject;
+using Platform::ObjectRef;
+
+PopupHandler* PopupHandler::Instance() {
+    if (PopupHandler* live = _instance.Get()) {
+        if (!live->IsDestroyPending()) return live;
+    }
+    PopupHandler* found = Platform::Object::FindObjectOfType<PopupHandler>();
+    _instance = found;
+    return found;
+}
+
+void PopupHandler::Awake() { _instance = this; }
+
+void PopupHandler::OnDestroy() {
+    if (_instance.Get() == this) _instance.Reset();
+}
+
+GenericConfirmationPopup* PopupHandler::CurrentPopup() const {
+    // A popup destroyed from outside leaves the stack as it goes.
+    for (auto it = _openPopups.rbegin(); it != _openPopups.rend(); ++it) {
+        if (GenericConfirmationPopup* p = it->Get()) return p;
+    }
+    return nullptr;
+}
+
+bool PopupHandler::IsAnimating() const {
+    if (_isLoading) return true;
+    const GenericConfirmationPopup* top = CurrentPopup();
+    return top != nullptr && top->IsAnimating();
+}
+
+bool PopupHandler::CanOpenPopup() const {
+    if (const CVUIState* current = CVUIState::CurrentState(); current != nullptr && current->HasRunningTasks()) {
+        return false;
+    }
+    if (CVUIStateMachine::IsLocked()) return false;
+    if (const CVUIStateMachine* machine = CVUIStateMachine::Instance(); machine != nullptr && machine->IsAnimating()) {
+        return false;
+    }
+    const GenericConfirmationPopup* top = CurrentPopup();
+    return top == nullptr || !top->IsAnimating();
+}
+
+void PopupHandler::Refuse(bool log) {
+    _isLoading = false;
+    if (log) Platform::Debug::LogError("TRYING TO OPEN A POPUP WHILE POPUPS ARE BLOCKED");
+    OnPopupRefused.Call();
+}
+
+GameObject* PopupHandler::GetContainer() {
+    GameObject* container = Container.Get();
+    if (container != nullptr && !container->IsDestroyPending()) return container;
+    container = GameObject::Create("PopupContainer");
+    if (const CVUIStateMachine* machine = CVUIStateMachine::Instance()) {
+        if (GameObject* root = machine->UIRoot.Get()) {
+            container->GetTransform().SetLocalScale(root->GetTransform().LossyScale());
+        }
+    }
+    Container = container;
+    return container;
+}
+
+GenericConfirmationPopup* PopupHandler::InstantiatePopup(GameObject* popupTemplate) {
+    if (popupTemplate == nullptr) return nullptr;
+    GameObject* instance = Platform::Object::Instantiate(popupTemplate, &GetContainer()->GetTransform());
+    if (instance == nullptr) return nullptr;
+    instance->GetTransform().SetLocalPosition(Platform::Vector3::zero);
+    instance->GetTransform().SetLocalScale(Platform::Vector3::one);
+    return instance->GetComponent<GenericConfirmationPopup>();
+}
+
+void PopupHandler::SetupPopup(GenericConfirmationPopup* popup, const PopupAction& setup, PopupResult callback,
+                              const std::string& soundGroup, int baseDepth) {
+    if (popup == nullptr) {
+        _isLoading = false;
+        return;
+    }
+    _openPopups.emplace_back(popup);
+    popup->Callback = std::move(callback);
+    popup->ResetReport();
+    popup->UpdatePanelDepths(baseDepth + 100 * static_cast<int>(_openPopups.size()));
+    popup->GetGameObject()->SetActive(true);
+    popup->OpenPanel();
+    const bool tutorial = TutorialRunning && TutorialRunning();
+    if (!tutorial) AdjustSortingOrder(popup);
+    if (!soundGroup.empty()) Platform::AudioManager::PlaySound(soundGroup, 1.0f);
+    OnPopupOpened.Call(popup);
+    if (setup) setup(popup);
+    _isLoading = false;
+}
+
+void PopupHandler::AdjustSortingOrder(GenericConfirmationPopup* popup) {
+    const int order = PopupBaseSortingOrder + 10 * static_cast<int>(_openPopups.size());
+    if (auto* main = popup->PopupPanel.Get()) {
+        main->UseSortingOrder = true;
+        main->SortingOrder = order;
+    }
+    for (auto& ref : popup->InnerPanels) {
+        if (auto* inner = ref.Get()) {
+            inner->UseSortingOrder = true;
+            inner->SortingOrder = order;
+        }
+    }
+}
+
+void PopupHandler::DisablePanelSortingOrder(GenericConfirmationPopup* popup) {
+    if (popup == nullptr) return;
+    if (auto* main = popup->PopupPanel.Get()) main->UseSortingOrder = false;
+    for (auto& ref : popup->InnerPanels) {
+        if (auto* inner = ref.Get()) inner->UseSortingOrder = false;
+    }
+}
+
+void PopupHandler::InnerLoadPopupFromAssetBundle(PopupAction setup, PopupResult callback, const std::string& bundleName,
+                                                 const std::string& assetName, const std::string& soundGroup) {
+    _isLoading = true;
+    if (!CanOpenPopup()) {
+        Refuse(true);
+        return;
+    }
+    IUIContent* content = UIContent::Get();
+    if (content == nullptr) {
+        Refuse(true);
+        return;
+    }
+    ObjectRef<PopupHandler> self(this);
+    content->LoadTemplate(bundleName, assetName,
+                          [self, setup = std::move(setup), callback = std::move(callback), soundGroup](GameObject* t) {
+                              PopupHandler* handler = self.Get();
+                              if (handler == nullptr) return;
+                              handler->SetupPopup(handler->InstantiatePopup(t), setup, callback, soundGroup,
+                                                  PopupBaseDepth);
+                          });
+}
+
+void PopupHandler::InstantiateSimplePopup(PopupAction setup, PopupResult callback, const std::string& soundGroup,
+                                          bool aboveAll, bool checkCanOpen) {
+    _isLoading = true;
+    if (checkCanOpen && !CanOpenPopup()) {
+        Refuse(false);
+        return;
+    }
+    SetupPopup(InstantiatePopup(SimplePopupTemplate.Get()), setup, std::move(callback), soundGroup,
+               aboveAll ? PopupAboveAllDepth : PopupBaseDepth);
+}
+
+void PopupHandler::InstantiateDownloadProfilePopup(PopupAction setup, PopupResult callback,
+                                                   const std::string& soundGroup, bool aboveAll) {
+    _isLoading = true;
+    if (!CanOpenPopup()) {
+        Refuse(false);
+        return;
+    }
+    SetupPopup(InstantiatePopup(DownloadProfilePopupTemplate.Get()), setup, std::move(callback), soundGroup,
+               aboveAll ? PopupAboveAllDepth : PopupBaseDepth);
+}
+
+bool PopupHandler::IsOpen(const GenericConfirmationPopup* popup) const {
+    return std::any_of(_openPopups.begin(), _openPopups.end(), [popup](const auto& r) { return r.Get() == popup; });
+}
+
+void PopupHandler::ClosePopup(GenericConfirmationPopup* popupToClose) {
+    // Drop entries of popups destroyed from outside.
+    std::erase_if(_openPopups, [](const auto& r) { return r.Get() == nullptr; });
+    while (!_openPopups.empty()) {
+        GenericConfirmationPopup* top = _openPopups.back().Get();
+        if (popupToClose != nullptr && popupToClose != top) {
+            if (IsOpen(popupToClose)) _popupsToClose.emplace_back(popupToClose);
+            return;
+        }
+        if (top->IsAnimating()) {
+            // Still opening: the close waits for the opening to end rather than being lost.
+            _popupsToClose.emplace_back(top);
+            return;
+        }
+        _openPopups.pop_back();
+        std::erase_if(_popupsToClose, [top](const auto& r) { return r.Get() == top || r.Get() == nullptr; });
+        top->ClosePanel();
+        top->OnClosePanelFinish.Register(Callback<BasePanel*>::ActionType(this, &PopupHandler::FinishClosingPopup));
+        OnPopupClosed.Call(top, CurrentPopup());
+        if (_openPopups.empty() || _popupsToClose.empty()) return;
+        GenericConfirmationPopup* next = _openPopups.back().Get();
+        const bool queued = std::any_of(_popupsToClose.begin(), _popupsToClose.end(),
+                                        [next](const auto& r) { return r.Get() == next; });
+        if (!queued) return;
+        popupToClose = next;
+    }
+}
+
+void PopupHandler::LateUpdate() {
+    if (_popupsToClose.empty() || _openPopups.empty()) return;
+    GenericConfirmationPopup* top = CurrentPopup();
+    if (top == nullptr || top->IsAnimating()) return;
+    const bool queued =
+        std::any_of(_popupsToClose.begin(), _popupsToClose.end(), [top](const auto& r) { return r.Get() == top; });
+    if (queued) ClosePopup(top);
+}
+
+void PopupHandler::FinishClosingPopup(BasePanel* panel) {
+    panel->OnClosePanelFinish.Unregister(Callback<BasePanel*>::ActionType(this, &PopupHandler::FinishClosingPopup));
+    Platform::Object::Destroy(panel->GetGameObject());
+}
+
+void PopupHandler::ShowPreloadErrorPopup(const std::string& message) {
+    GenericConfirmationPopup* popup = PreloadErrorPopup.Get();
+    if (popup == nullptr) {
+        // Nothing to show it on: the message still reaches the log, and the game stops as it would.
+        Platform::Debug::LogError(message);
+        Platform::Time::timeScale = 0.0f;
+        return;
+    }
+    SetupPopup(popup, nullptr, nullptr, {}, PopupAboveAllDepth);
+    if (auto* label = popup->PopupDescription.Get()) label->SetText(message);
+    if (auto* ok = popup->PopupOkButtonLabel.Get()) ok->SetText("Quit");
+    Platform::Time::timeScale = 0.0f;
+}
+
+namespace {
+
+void ShowRows(GenericConfirmationPopup* popup, bool single, bool multiple) {
+    if (auto* g = popup->SingleButtonHolder.Get()) g->SetActive(single);
+    if (auto* g = popup->MultipleButtonHolder.Get()) g->SetActive(multiple);
+    if (auto* g = popup->VideoButtonHolder.Get()) g->SetActive(false);
+}
+
+void SetLabel(const ObjectRef<Platform::UI::Label>& label, const std::string& text) {
+    if (auto* l = label.Get()) l->SetText(text);
+}
+
+}  // namespace
+
+void PopupHandler::OpenSimplePopup(PopupResult callback, const std::string& title, const std::string& text,
+                                   const std::string& buttonText, const std::string& soundGroup,
+                                   PopupAction popupCallback, bool forceAboveAll, bool checkCanOpen) {
+    auto setup = [title, text, buttonText, popupCallback](GenericConfirmationPopup* popup) {
+        SetLabel(popup->PopupTitle, title);
+        SetLabel(popup->PopupDescription, text);
+        ShowRows(popup, true, false);
+        SetLabel(popup->PopupOkButtonLabel, buttonText);
+        if (popupCallback) popupCallback(popup);
+    };
+    InstantiateSimplePopup(setup, std::move(callback), soundGroup, forceAboveAll, checkCanOpen);
+}
+
+void PopupHandler::OpenConfirmPopup(PopupResult callback, const std::string& title, const std::string& text,
+                                    const std::string& confirmButtonKeyLabel, const std::string& cancelButtonKeyLabel,
+                                    const std::string& soundGroup, PopupAction popupCallback) {
+    auto setup = [title, text, confirmButtonKeyLabel, cancelButtonKeyLabel, popupCallback](GenericConfirmationPopup* popup) {
+        SetLabel(popup->PopupTitle, title);
+        SetLabel(popup->PopupDescription, text);
+        ShowRows(popup, false, true);
+        SetLabel(popup->PopupConfirmButtonLabel, UIContent::TextOrEmpty(confirmButtonKeyLabel));
+        SetLabel(popup->PopupCancelButtonLabel, UIContent::TextOrEmpty(cancelButtonKeyLabel));
+        if (popupCallback) popupCallback(popup);
+    };
+    InstantiateSimplePopup(setup, std::move(callback), soundGroup, false, true);
+}
+
+void PopupHandler::OpenDownloadProfilePopup(PopupResult callback, const std::string& title, const std::string& text,
+                                            const std::string& buttonText, const std::string& soundGroup,
+                                            PopupAction popupCallback, bool forceAboveAll) {
+    auto setup = [title, text, buttonText, popupCallback](GenericConfirmationPopup* popup) {
+        SetLabel(popup->PopupTitle, title);
+        SetLabel(popup->PopupDescription, text);
+        SetLabel(popup->PopupOkButtonLabel, buttonText);
+        if (popupCallback) popupCallback(popup);
+    };
+    InstantiateDownloadProfilePopup(setup, std::move(callback), soundGroup, forceAboveAll);
+}
+
+}  // namespace Corvane::UI

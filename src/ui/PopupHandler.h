@@ -1,0 +1,96 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/collections/Callback.h"
+#include "platform/engine/Component.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/ObjectRef.h"
+#include "ui/GenericConfirmationPopup.h"
+
+namespace Corvane::UI {
+
+// The stack of open popups. Each new popup goes one level above the ones below it (depth 4000 or,
+// above all, 10000, plus 100 per popup on the stack; sorting order 1000 plus 10 per popup), only the
+// top popup closes (a lower one waits until it is on top), and while a popup opens or a template loads
+// the state machine refuses to change state. The handler owns the popups it instantiates and destroys
+// each when its close has finished.
+//
+// Closes asked while the top popup is still opening are not dropped: they wait until it has opened.
+// An open refused while popups are busy is logged and raised on OnPopupRefused.
+class PopupHandler : public Platform::Component {
+public:
+    using PopupAction = std::function<void(GenericConfirmationPopup*)>;
+    using PopupResult = GenericConfirmationPopup::PopupResult;
+
+    static constexpr int PopupBaseDepth = 4000;
+    static constexpr int PopupAboveAllDepth = 10000;
+    static constexpr int PopupBaseSortingOrder = 1000;
+
+    Platform::ObjectRef<Platform::GameObject> SimplePopupTemplate;
+    Platform::ObjectRef<Platform::GameObject> DownloadProfilePopupTemplate;
+    // The scene-resident last-resort error popup.
+    Platform::ObjectRef<GenericConfirmationPopup> PreloadErrorPopup;
+    // A texture to drop from memory when the next popup has closed; empty when none.
+    std::string AssetToUnload;
+    // Whether a tutorial runs now (its popups keep their sorting order); installed by the tutorials.
+    static inline std::function<bool()> TutorialRunning;
+
+    Callback<GenericConfirmationPopup*> OnPopupOpened{1, false};
+    Callback<GenericConfirmationPopup*, GenericConfirmationPopup*> OnPopupClosed{1, false};
+    Callback<> OnPopupRefused{1, false};
+
+    static PopupHandler* Instance();
+
+    GenericConfirmationPopup* CurrentPopup() const;
+    std::size_t OpenCount() const { return _openPopups.size(); }
+    bool IsAnimating() const;
+    bool CanOpenPopup() const;
+
+    void ClosePopup(GenericConfirmationPopup* popupToClose = nullptr);
+
+    void InnerLoadPopupFromAssetBundle(PopupAction setup, PopupResult callback, const std::string& bundleName,
+                                       const std::string& assetName, const std::string& soundGroup);
+    void InstantiateSimplePopup(PopupAction setup, PopupResult callback, const std::string& soundGroup, bool aboveAll,
+                                bool checkCanOpen);
+    void InstantiateDownloadProfilePopup(PopupAction setup, PopupResult callback, const std::string& soundGroup,
+                                         bool aboveAll);
+    GenericConfirmationPopup* InstantiatePopup(Platform::GameObject* popupTemplate);
+    void SetupPopup(GenericConfirmationPopup* popup, const PopupAction& setup, PopupResult callback,
+                    const std::string& soundGroup, int baseDepth);
+    void AdjustSortingOrder(GenericConfirmationPopup* popup);
+    void DisablePanelSortingOrder(GenericConfirmationPopup* popup);
+    void ShowPreloadErrorPopup(const std::string& message);
+    Platform::GameObject* GetContainer();
+    void UnloadAssetToUnload() { AssetToUnload.clear(); }
+
+    // The kinds the framework itself opens.
+    void OpenSimplePopup(PopupResult callback, const std::string& title, const std::string& text,
+                         const std::string& buttonText, const std::string& soundGroup = {},
+                         PopupAction popupCallback = nullptr, bool forceAboveAll = false, bool checkCanOpen = true);
+    void OpenConfirmPopup(PopupResult callback, const std::string& title, const std::string& text,
+                          const std::string& confirmButtonKeyLabel, const std::string& cancelButtonKeyLabel,
+                          const std::string& soundGroup = {}, PopupAction popupCallback = nullptr);
+    void OpenDownloadProfilePopup(PopupResult callback, const std::string& title, const std::string& text,
+                                  const std::string& buttonText, const std::string& soundGroup = {},
+                                  PopupAction popupCallback = nullptr, bool forceAboveAll = false);
+
+    void Awake() override;
+    void LateUpdate() override;
+    void OnDestroy() override;
+
+private:
+    void Refuse(bool log);
+    void FinishClosingPopup(BasePanel* panel);
+    bool IsOpen(const GenericConfirmationPopup* popup) const;
+
+    std::vector<Platform::ObjectRef<GenericConfirmationPopup>> _openPopups;
+    std::vector<Platform::ObjectRef<GenericConfirmationPopup>> _popupsToClose;
+    bool _isLoading = false;
+    Platform::ObjectRef<Platform::GameObject> Container;
+    static inline Platform::ObjectRef<PopupHandler> _instance;
+};
+
+}  // namespace Corvane::UI

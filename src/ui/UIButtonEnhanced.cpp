@@ -1,0 +1,287 @@
+#include "ui/UIButtonEnhanced.h"
+
+#include <algorithm>
+
+#include "core/util/ExtensionMethods.h"
+#include "platform/audio/AudioManager.h"
+#include "platform/engine/CloneMap.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Transform.h"
+#include "platform/tasks/Task.h"
+#include "platform/tween/TransformTweens.h"
+#include "platform/ui/Widget.h"
+#include "platform/ui/WidgetTweens.h"
+#include "ui/IUIContent.h"
+#include "ui/WarningHandler.h"
+
+namespace Corvane::UI {
+
+using Platform::Color;
+using Platform::Vector3;
+using Platform::Tweening::Ease;
+
+namespace {
+
+// The tint of a state colour over a rest colour: the rest colour times clamp(tint x 2), rest alpha kept.
+Color Tint(const Color& rest, const Color& tint, bool overrideColors) {
+    if (overrideColors) return tint;
+    const Color c = Utils::ExtensionMethods::Clamp(Color(tint.r * 2.0f, tint.g * 2.0f, tint.b * 2.0f, tint.a * 2.0f));
+    return Color(rest.r * c.r, rest.g * c.g, rest.b * c.b, rest.a);
+}
+
+}  // namespace
+
+Platform::Transform* UIButtonEnhanced::TransformTarget() const {
+    Platform::Transform* t = Target.Get();
+    return t != nullptr ? t : GetTransform();
+}
+
+void UIButtonEnhanced::Awake() {
+    if (!PlaySounds) return;
+    _hasClickSound = !ClickSoundGroup.empty();
+    _hasDownSound = !DownSoundGroup.empty();
+    _hasUpSound = !UpSoundGroup.empty();
+}
+
+void UIButtonEnhanced::Start() { Setup(); }
+
+void UIButtonEnhanced::OnEnable() { _clickOnCooldown = false; }
+
+void UIButtonEnhanced::Setup() {
+    if (_started) return;
+    _started = true;
+    if (HasScaleAnimation) {
+        _defaultScale = UseCustomInitialScale ? InitialCustomScale : TransformTarget()->LocalScale();
+        if (MultiplyOriginal) {
+            _hoveredScale = _defaultScale * HoverScaleMultiplier;
+            _pressedScale = _defaultScale * PressedScaleMultiplier;
+        } else {
+            _hoveredScale = HoveredTargetScale;
+            _pressedScale = PressedTargetScale;
+        }
+    }
+    if (HasColorAnimation) {
+        const Platform::UI::Sprite* highlight = HasHighlightAnimation ? HighlightSprite.Get() : nullptr;
+        for (Platform::UI::Widget* w : GetGameObject()->GetComponentsInChildren<Platform::UI::Widget>(true)) {
+            if (w == highlight) continue;
+            // Indexes are 8-bit counters: at most 255 widgets take the tint.
+            if (_childWidgets.size() == 255) break;
+            _childWidgets.emplace_back(w);
+            _defaultColor.push_back(w->GetColor());
+        }
+        for (const Color& rest : _defaultColor) {
+            _hoveredColor.push_back(Tint(rest, HoveredColor, OverrideColors));
+            _pressedColor.push_back(Tint(rest, PressedColor, OverrideColors));
+            _disabledColor.push_back(HasDisabledColors ? Tint(rest, DisabledColor, OverrideColors) : rest);
+        }
+        _tweenColor.resize(_childWidgets.size());
+    }
+    if (HasHighlightAnimation) {
+        if (auto* h = HighlightSprite.Get()) h->SetAlpha(0.0f);
+    }
+}
+
+void UIButtonEnhanced::StopTween() {
+    _tweenScale.Kill();
+    for (auto& t : _tweenColor) t.Kill();
+    _tweenHighlight.Kill();
+}
+
+void UIButtonEnhanced::StartLook(Look look, float duration, bool withCompletion) {
+    StopTween();
+    _currentAnimationDuration = duration;
+    bool attached = false;
+    Platform::ObjectRef<UIButtonEnhanced> self(this);
+    auto completion = [self] {
+        if (UIButtonEnhanced* b = self.Get()) b->OnPressAnimationComplete();
+    };
+    auto attach = [&](Platform::Tweening::TweenHandle& h) {
+        h.SetEase(Ease::InOutSine).SetUpdate(true);
+        if (withCompletion && (!attached || Toggle)) {
+            h.OnComplete(completion);
+            attached = true;
+        }
+    };
+    if (HasScaleAnimation && look != Look::Invisible && look != Look::Visible) {
+        const Vector3 scale = look == Look::Held ? _hoveredScale : look == Look::Pop ? _pressedScale : _defaultScale;
+        _tweenScale = Platform::Tweening::TransformTweens::Scale(TransformTarget(), scale, duration);
+        attach(_tweenScale);
+    }
+    if (HasColorAnimation) {
+        for (std::size_t i = 0; i < _childWidgets.size(); ++i) {
+            Platform::UI::Widget* w = _childWidgets[i].Get();
+            if (w == nullptr) continue;
+            Color target = _defaultColor[i];
+            if (look == Look::Held) target = _hoveredColor[i];
+            if (look == Look::Pop) target = _pressedColor[i];
+            if (look == Look::Deactivated) target = _disabledColor[i];
+            if (look == Look::Invisible) target.a = 0.0f;
+            _tweenColor[i] = Platform::UI::WidgetTweens::Colour(w, target, duration);
+            attach(_tweenColor[i]);
+        }
+    }
+    if (HasHighlightAnimation && look != Look::Invisible && look != Look::Visible) {
+        if (auto* h = HighlightSprite.Get()) {
+            const float alpha = (look == Look::Held || look == Look::Pop) ? 1.0f : 0.0f;
+            _tweenHighlight = Platform::UI::WidgetTweens::Alpha(h, alpha, duration);
+            attach(_tweenHighlight);
+        }
+    }
+}
+
+void UIButtonEnhanced::OnPressAnimationComplete() {
+    if (_isActivated) StartLook(Look::Rest, AnimationDuration * 0.5f, false);
+}
+
+void UIButtonEnhanced::PlayIf(bool has, const std::string& name) const {
+    if (has) Platform::AudioManager::PlaySound(name, 1.0f);
+}
+
+void UIButtonEnhanced::ShowDeactivatedWarning(bool withSound) {
+    std::string text = _deactivatedWarningMessageOverride;
+    if (text.empty() && !DefaultDeactivatedWarningMessage.empty()) {
+        text = UIContent::TextOrEmpty(DefaultDeactivatedWarningMessage);
+    }
+    if (text.empty()) return;
+    if (WarningHandler* warnings = WarningHandler::Instance()) warnings->Warning(text, 3.0f, false);
+    if (withSound) PlayIf(_hasClickSound, ClickSoundGroup);
+}
+
+void UIButtonEnhanced::OnClick() {
+    Setup();
+    if (!_isActivated) {
+        ShowDeactivatedWarning(true);
+        return;
+    }
+    if (LongPress || (SuppressClickOnCooldown && _clickOnCooldown)) return;
+    if (SupportDoubleClick) {
+        if (_tooFastClick) {
+            StopCoroutine(_doubleClickTask);
+            _tooFastClick = false;
+            const bool sent = _alreadySentMessage;
+            _alreadySentMessage = false;
+            if (!sent) onDoubleClick.Raise();
+            return;
+        }
+        _doubleClickTask = StartCoroutine(RunDoubleClickWindow());
+    }
+    if (Toggle) {
+        if (_isToggled) {
+            OnToggleOff();
+            return;
+        }
+        _isToggled = true;
+    }
+    StartLook(Look::Pop, AnimationDuration, true);
+    PlayIf(_hasClickSound, ClickSoundGroup);
+    if (!_clickOnCooldown) {
+        StartCoroutine(RunCooldown());
+        onClick.Raise();
+    }
+}
+
+void UIButtonEnhanced::OnLongPress(bool pressed, bool released) {
+    Setup();
+    if (!_isActivated) {
+        if ((LongPress || LongClick) && !pressed && released) ShowDeactivatedWarning(false);
+        return;
+    }
+    if (SupportDoubleClick && pressed && _tooFastClick) return;
+    if (LongClick) OnLongClick(pressed);
+    if (!LongPress) return;
+    StopTween();
+    if (pressed) {
+        StartLook(Look::Held, AnimationDuration, false);
+        PlayIf(_hasDownSound, DownSoundGroup);
+    } else if (released) {
+        StartLook(Look::Pop, AnimationDuration * 0.5f, true);
+        PlayIf(_hasClickSound, ClickSoundGroup);
+        if (!_clickOnCooldown) {
+            const Platform::ObjectRef<UIButtonEnhanced> self(this);
+            onClick.Raise();
+            // The handler may have hidden or destroyed the button: no cooldown then.
+            if (UIButtonEnhanced* b = self.Get(); b != nullptr && b->GetGameObject()->ActiveInHierarchy()) {
+                b->StartCoroutine(b->RunCooldown());
+            }
+        }
+    } else {
+        StartLook(Look::Rest, AnimationDuration, false);
+        PlayIf(_hasUpSound, UpSoundGroup);
+    }
+}
+
+void UIButtonEnhanced::OnToggleOff() {
+    if (!_isActivated) return;
+    _isToggled = false;
+    StartLook(Look::Rest, AnimationDuration, false);
+    onToggleOff.Raise();
+}
+
+void UIButtonEnhanced::OnLongClick(bool started) {
+    if (started) {
+        _longClickTask = StartCoroutine(LongClickCheck());
+        return;
+    }
+    onLongClickEnd.Raise();
+    StopCoroutine(_longClickTask);
+}
+
+void UIButtonEnhanced::DisableBehaviour(bool invisible, const std::string& disabledMessage) {
+    Setup();
+    _deactivatedWarningMessageOverride = disabledMessage;
+    if (!_isActivated) return;
+    _isActivated = false;
+    if (invisible) {
+        StartLook(Look::Invisible, _currentAnimationDuration, false);
+    } else {
+        _isToggled = false;
+        StartLook(Look::Deactivated, AnimationDuration, false);
+    }
+}
+
+void UIButtonEnhanced::ActivateBehaviour(bool visible) {
+    Setup();
+    _deactivatedWarningMessageOverride.clear();
+    _isActivated = true;
+    if (visible) {
+        StartLook(Look::Visible, _currentAnimationDuration, false);
+    } else {
+        StartLook(Look::Rest, AnimationDuration, false);
+    }
+}
+
+void UIButtonEnhanced::ChangeOrEnableSoundOnClick(const std::string& soundGroup) {
+    PlaySounds = true;
+    _hasClickSound = true;
+    ClickSoundGroup = soundGroup;
+}
+
+void UIButtonEnhanced::UpdateClickSoundGroup(const std::string& soundGroup) { ClickSoundGroup = soundGroup; }
+
+Platform::Task UIButtonEnhanced::RunCooldown() {
+    _clickOnCooldown = true;
+    co_yield Platform::WaitForSecondsRealtime{MinDelayBetweenClicks};
+    _clickOnCooldown = false;
+}
+
+Platform::Task UIButtonEnhanced::RunDoubleClickWindow() {
+    _tooFastClick = true;
+    co_yield Platform::WaitForSeconds{DoubleClickWindow};
+    _alreadySentMessage = false;
+    _tooFastClick = false;
+}
+
+Platform::Task UIButtonEnhanced::LongClickCheck() {
+    co_yield Platform::WaitForSeconds{LongClickDelay};
+    onLongClickStart.Raise();
+}
+
+void UIButtonEnhanced::OnDestroy() { StopTween(); }
+
+void UIButtonEnhanced::RemapReferences(const Platform::CloneMap& map) {
+    Target = map.Map(Target);
+    HighlightSprite = map.Map(HighlightSprite);
+    for (auto& w : _childWidgets) w = map.Map(w);
+}
+
+}  // namespace Corvane::UI

@@ -1,0 +1,98 @@
+#include "ui/UIDragDropUtils.h"
+
+#include "platform/engine/Transform.h"
+#include "platform/tween/TransformTweens.h"
+#include "platform/ui/DragDropItem.h"
+#include "platform/ui/TouchArea.h"
+#include "platform/ui/Widget.h"
+#include "ui/ScreenBlocker.h"
+
+namespace Corvane::UI {
+
+using Platform::Vector3;
+using Platform::Tweening::TransformTweens;
+
+UIDragDropUtils* UIDragDropUtils::Instance() { return Platform::Object::FindObjectOfType<UIDragDropUtils>(); }
+
+void UIDragDropUtils::StartDrag(Platform::UI::DragDropItem* original, Platform::UI::DragDropItem* clone) {
+    DraggedOriginal = original;
+    DraggedClone = clone;
+}
+
+void UIDragDropUtils::StopDrag() {
+    DraggedOriginal.Reset();
+    DraggedClone.Reset();
+}
+
+float UIDragDropUtils::GetTime() {
+    const float t = _time > 0.0f ? _time : DefaultTime;
+    _time = 0.0f;
+    return t;
+}
+
+void UIDragDropUtils::Fly(Platform::Transform* clone, Vector3 worldPosition, float duration,
+                          std::function<void()> onComplete) {
+    ScreenBlockerUtil::Activate();
+    auto done = [onComplete = std::move(onComplete)] {
+        ScreenBlockerUtil::Deactivate();
+        if (onComplete) onComplete();
+    };
+    auto tween = TransformTweens::Move(clone, worldPosition, duration);
+    if (!tween.IsActive()) {
+        done();
+        return;
+    }
+    tween.OnComplete(done);
+}
+
+void UIDragDropUtils::MoveTo(Platform::Transform* clone, Vector3 worldPosition, std::function<void()> onComplete) {
+    Fly(clone, worldPosition, GetTime(), std::move(onComplete));
+}
+
+void UIDragDropUtils::MoveTo(Platform::Transform* clone, Vector3 worldPosition, Platform::UI::Widget* cloneWidget,
+                             Platform::UI::Widget* referenceWidget, std::function<void()> onComplete) {
+    const float duration = GetTime();
+    if (clone != nullptr && cloneWidget != nullptr && referenceWidget != nullptr && cloneWidget->Width() > 0 &&
+        cloneWidget->Height() > 0) {
+        const Vector3 s = clone->LocalScale();
+        const Vector3 target(s.x * static_cast<float>(referenceWidget->Width()) / static_cast<float>(cloneWidget->Width()),
+                             s.y * static_cast<float>(referenceWidget->Height()) / static_cast<float>(cloneWidget->Height()),
+                             1.0f);
+        TransformTweens::Scale(clone, target, duration);
+    }
+    Fly(clone, worldPosition, duration, std::move(onComplete));
+}
+
+void UIDragDropUtils::MoveTo(Platform::Transform* clone, Vector3 worldPosition, Vector3 scale,
+                             std::function<void()> onComplete) {
+    const float duration = GetTime();
+    TransformTweens::Scale(clone, scale, duration * 0.5f)
+        .SetEase(Platform::Tweening::Ease::InQuad)
+        .SetDelay(0.49f * duration);
+    Fly(clone, worldPosition, duration, std::move(onComplete));
+}
+
+Platform::GameObject* UIDragDropUtils::Clone(Platform::GameObject* original) {
+    if (original == nullptr) return nullptr;
+    Platform::GameObject* panel = DragPanel.Get();
+    Platform::GameObject* copy =
+        Platform::Object::Instantiate(original, panel != nullptr ? &panel->GetTransform() : nullptr);
+    copy->GetTransform().SetPosition(original->GetTransform().Position());
+    return copy;
+}
+
+void UIDragDropUtils::CloneTo(Platform::GameObject* original, Vector3 worldPosition, CallbackClone onStart,
+                              CallbackClone onComplete) {
+    Platform::GameObject* copy = Clone(original);
+    if (copy == nullptr) return;
+    if (auto* area = copy->GetComponentInChildren<Platform::UI::TouchArea>()) area->SetEnabled(false);
+    if (onStart) onStart(copy);
+    ScreenBlockerUtil::Activate();
+    Platform::ObjectRef<Platform::GameObject> ref(copy);
+    MoveTo(&copy->GetTransform(), worldPosition, [ref, onComplete = std::move(onComplete)] {
+        ScreenBlockerUtil::Deactivate();
+        if (Platform::GameObject* c = ref.Get(); c != nullptr && onComplete) onComplete(c);
+    });
+}
+
+}  // namespace Corvane::UI

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <functional>
+
+#include "platform/engine/Component.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/ObjectRef.h"
+#include "platform/math/Vector3.h"
+
+namespace Platform::UI {
+class DragDropItem;
+class Widget;
+}
+
+namespace Corvane::UI {
+
+// Knows the drag in progress and flies clones to a place (a failed drop back to its slot, a successful
+// one to its target) while the screen blocker holds input back. The completion of a fly reaches its
+// owner only if the clone still exists.
+class UIDragDropUtils : public Platform::Component {
+public:
+    using CallbackClone = std::function<void(Platform::GameObject*)>;
+
+    Platform::ObjectRef<Platform::GameObject> DragPanel;
+    Platform::ObjectRef<Platform::UI::DragDropItem> DraggedOriginal;
+    Platform::ObjectRef<Platform::UI::DragDropItem> DraggedClone;
+    float DefaultTime = 0.3f;
+
+    static UIDragDropUtils* Instance();
+
+    bool CheckIfObjectIsBeingDrag() const { return static_cast<bool>(DraggedClone); }
+    void StartDrag(Platform::UI::DragDropItem* original, Platform::UI::DragDropItem* clone);
+    void StopDrag();
+    void SetTime(float time) { _time = time; }
+    float GetTime();
+
+    void MoveTo(Platform::Transform* clone, Platform::Vector3 worldPosition, std::function<void()> onComplete);
+    void MoveTo(Platform::Transform* clone, Platform::Vector3 worldPosition, Platform::UI::Widget* cloneWidget,
+                Platform::UI::Widget* referenceWidget, std::function<void()> onComplete);
+    void MoveTo(Platform::Transform* clone, Platform::Vector3 worldPosition, Platform::Vector3 scale,
+                std::function<void()> onComplete);
+    Platform::GameObject* Clone(Platform::GameObject* original);
+    void CloneTo(Platform::GameObject* original, Platform::Vector3 worldPosition, CallbackClone onStart,
+                 CallbackClone onComplete);
+
+private:
+    void Fly(Platform::Transform* clone, Platform::Vector3 worldPosition, float duration, std::function<void()> onComplete);
+    float _time = 0.0f;
+};
+
+}  // namespace Corvane::UI

@@ -1,0 +1,97 @@
+#include "ui/WarningHandler.h"
+
+#include "platform/engine/CloneMap.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Transform.h"
+
+namespace Corvane::UI {
+
+WarningHandler* WarningHandler::Instance() {
+    if (WarningHandler* live = _instance.Get()) return live;
+    WarningHandler* found = Platform::Object::FindObjectOfType<WarningHandler>();
+    _instance = found;
+    return found;
+}
+
+void WarningHandler::Awake() {
+    if (!_instance) _instance = this;
+}
+
+void WarningHandler::OnDestroy() {
+    UnregisterBackground();
+    if (_instance.Get() == this) _instance.Reset();
+}
+
+void WarningHandler::RemapReferences(const Platform::CloneMap& map) {
+    BottomLabel = map.Map(BottomLabel);
+    LabelTable = map.Map(LabelTable);
+    BottomLabelAnimation = map.Map(BottomLabelAnimation);
+    BottomBackgroundAnimation = map.Map(BottomBackgroundAnimation);
+}
+
+void WarningHandler::UnregisterBackground() {
+    if (CVUIAnimation* bg = BottomBackgroundAnimation.Get()) {
+        bg->OnCompleteAnimation.Unregister(Callback<>::ActionType(this, &WarningHandler::StartCountdown));
+        bg->OnCompleteAnimation.Unregister(Callback<>::ActionType(this, &WarningHandler::Hide));
+    }
+}
+
+void WarningHandler::Warning(const std::string& text, float duration, bool skipAnimation) {
+    UnregisterBackground();
+    CVUIAnimation* label = BottomLabelAnimation.Get();
+    CVUIAnimation* bg = BottomBackgroundAnimation.Get();
+    if (skipAnimation) {
+        for (CVUIAnimation* a : {label, bg}) {
+            if (a == nullptr) continue;
+            a->SkipAnimation();
+            a->GetTransform()->SetLocalPosition(Platform::Vector3(a->InitialPosition.x, a->InitialPosition.y, 0.0f));
+        }
+    }
+    if (!_countdown.IsNone()) {
+        StopCoroutine(_countdown);
+        _countdown = {};
+    }
+    _duration = duration;
+    _text = text;
+    if (label != nullptr) label->GetGameObject()->SetActive(true);
+    if (bg != nullptr) bg->GetGameObject()->SetActive(true);
+    if (Platform::UI::Label* l = BottomLabel.Get()) l->SetText(text);
+    if (label != nullptr) label->StartAnimation(false);
+    if (bg != nullptr) {
+        bg->StartAnimation(false);
+        bg->OnCompleteAnimation.Register(Callback<>::ActionType(this, &WarningHandler::StartCountdown));
+    } else {
+        StartCountdown();
+    }
+    if (Platform::UI::Table* table = LabelTable.Get()) table->Reposition();
+}
+
+void WarningHandler::StartCountdown() {
+    if (CVUIAnimation* bg = BottomBackgroundAnimation.Get()) {
+        bg->OnCompleteAnimation.Unregister(Callback<>::ActionType(this, &WarningHandler::StartCountdown));
+    }
+    _countdown = StartCoroutine(Countdown());
+}
+
+Platform::Task WarningHandler::Countdown() {
+    co_yield Platform::WaitForSeconds{_duration};
+    _countdown = {};
+    if (CVUIAnimation* label = BottomLabelAnimation.Get()) label->StartAnimation(true);
+    if (CVUIAnimation* bg = BottomBackgroundAnimation.Get()) {
+        bg->StartAnimation(true);
+        bg->OnCompleteAnimation.Register(Callback<>::ActionType(this, &WarningHandler::Hide));
+    } else {
+        Hide();
+    }
+}
+
+void WarningHandler::Hide() {
+    if (CVUIAnimation* bg = BottomBackgroundAnimation.Get()) {
+        bg->OnCompleteAnimation.Unregister(Callback<>::ActionType(this, &WarningHandler::Hide));
+        bg->GetGameObject()->SetActive(false);
+    }
+    if (CVUIAnimation* label = BottomLabelAnimation.Get()) label->GetGameObject()->SetActive(false);
+    _text.clear();
+}
+
+}  // namespace Corvane::UI

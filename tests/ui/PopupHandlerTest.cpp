@@ -1,0 +1,182 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "UiFixture.h"
+#include "platform/log/LogSink.h"
+#include "platform/ui/Panel.h"
+
+namespace {
+
+using Corvane::UI::GenericConfirmationPopup;
+using Corvane::UI::PopupHandler;
+
+class PopupHandlerTest : public UiTest::UiFixture {
+protected:
+    // Opens a simple popup and lets it finish opening; the popup it gave.
+    GenericConfirmationPopup* OpenAndSettle(PopupHandler* handler, bool aboveAll = false,
+                                            GenericConfirmationPopup::PopupResult result = nullptr) {
+        GenericConfirmationPopup* opened = nullptr;
+        handler->OpenSimplePopup(std::move(result), "T", "D", "Ok", {},
+                                 [&opened](GenericConfirmationPopup* p) { opened = p; }, aboveAll, !aboveAll);
+        Step(2);
+        return opened;
+    }
+};
+
+TEST_F(PopupHandlerTest, EachPopupGoesOneLevelAboveTheOnesBelow) {
+    PopupHandler* handler = Handler();
+    struct Row {
+        bool aboveAll;
+        int depth;
+        int innerDepth;
+        int sortingOrder;
+    };
+    // Three popups in turn, then an error popup above all: 4100, 4200, 4300, then 10400.
+    const Row rows[] = {{false, 4100, 4102, 1010}, {false, 4200, 4202, 1020}, {false, 4300, 4302, 1030},
+                        {true, 10400, 10402, 1040}};
+    int n = 0;
+    for (const Row& row : rows) {
+        GenericConfirmationPopup* p = OpenAndSettle(handler, row.aboveAll);
+        ASSERT_NE(p, nullptr) << "popup " << n;
+        EXPECT_EQ(p->PopupPanel->Depth, row.depth) << "popup " << n;
+        EXPECT_EQ(p->PopupPanel->StartingRenderQueue, row.depth) << "popup " << n;
+        EXPECT_EQ(p->InnerPanels[0]->Depth, row.innerDepth) << "popup " << n;
+        EXPECT_EQ(p->PopupPanel->SortingOrder, row.sortingOrder) << "popup " << n;
+        EXPECT_EQ(p->InnerPanels[0]->SortingOrder, row.sortingOrder) << "popup " << n;
+        EXPECT_TRUE(p->PopupPanel->UseSortingOrder);
+        ++n;
+    }
+}
+
+TEST_F(PopupHandlerTest, AnErrorPopupAboveOneOpenPopupTakesTheSecondLevelAboveAll) {
+    PopupHandler* handler = Handler();
+    OpenAndSettle(handler);
+    GenericConfirmationPopup* error = OpenAndSettle(handler, true);
+    EXPECT_EQ(error->PopupPanel->Depth, 10200);
+    EXPECT_EQ(error->PopupPanel->SortingOrder, 1020);
+}
+
+TEST_F(PopupHandlerTest, UpdatePanelDepthsKeepsTheInnerOffsets) {
+    Platform::GameObject* t = PopupTemplate();
+    t->SetActive(true);
+    auto* popup = t->GetComponent<GenericConfirmationPopup>();
+    popup->UpdatePanelDepths(4200);
+    EXPECT_EQ(popup->PopupPanel->Depth, 4200);
+    EXPECT_EQ(popup->InnerPanels[0]->Depth, 4202);
+}
+
+TEST_F(PopupHandlerTest, WithATutorialRunningNewPopupsKeepTheirSortingOrder) {
+    PopupHandler::TutorialRunning = [] { return true; };
+    GenericConfirmationPopup* p = OpenAndSettle(Handler());
+    EXPECT_FALSE(p->PopupPanel->UseSortingOrder);
+    EXPECT_EQ(p->PopupPanel->SortingOrder, 0);
+}
+
+TEST_F(PopupHandlerTest, QueuedClosesUnwindInOneCallOnceTheTopCloses) {
+    PopupHandler* handler = Handler();
+    GenericConfirmationPopup* a = OpenAndSettle(handler);
+    GenericConfirmationPopup* b = OpenAndSettle(handler);
+    GenericConfirmationPopup* c = OpenAndSettle(handler);
+    std::vector<std::pair<GenericConfirmationPopup*, GenericConfirmationPopup*>> closed;
+    struct Listener {
+        std::vector<std::pair<GenericConfirmationPopup*, GenericConfirmationPopup*>>* out;
+        void operator()(GenericConfirmationPopup* x, GenericConfirmationPopup* top) const { out->emplace_back(x, top); }
+    } listener{&closed};
+    handler->OnPopupClosed.Register(&listener);
+
+    handler->ClosePopup(a);
+    handler->ClosePopup(b);
+    EXPECT_TRUE(closed.empty());
+    EXPECT_EQ(handler->OpenCount(), 3u);
+    handler->ClosePopup(c);
+    const std::vector<std::pair<GenericConfirmationPopup*, GenericConfirmationPopup*>> expected{
+        {c, b}, {b, a}, {a, nullptr}};
+    EXPECT_EQ(closed, expected);
+    EXPECT_EQ(handler->OpenCount(), 0u);
+    handler->OnPopupClosed.Unregister(&listener);
+    Step(3);
+    EXPECT_EQ(Platform::GameObject::Find("PopupContainer")->GetTransform().ChildCount(), 0u);
+}
+
+TEST_F(PopupHandlerTest, ACloseAskedWhileThePopupOpensIsMadeOnceItHasOpened) {
+    PopupHandler* handler = Handler();
+    GenericConfirmationPopup* opened = nullptr;
+    handler->OpenSimplePopup(nullptr, "T", "D", "Ok", {}, [&opened](GenericConfirmationPopup* p) { opened = p; });
+    ASSERT_NE(opened, nullptr);
+    ASSERT_TRUE(opened->IsAnimating());
+    handler->ClosePopup();
+    EXPECT_EQ(handler->OpenCount(), 1u);
+    Step(3);
+    EXPECT_EQ(handler->OpenCount(), 0u);
+    EXPECT_FALSE(handler->IsAnimating());
+}
+
+TEST_F(PopupHandlerTest, ARefusedOpenIsReportedAndCallsNeitherSetupNorResult) {
+    PopupHandler* handler = Handler();
+    int refusals = 0;
+    struct Counter {
+        int* n;
+        void operator()() const { ++*n; }
+    } counter{&refusals};
+    handler->OnPopupRefused.Register(&counter);
+    handler->OpenSimplePopup(nullptr, "T", "D", "Ok");
+    // The first popup is still opening: a second request is refused.
+    bool setupRan = false;
+    bool resultRan = false;
+    handler->OpenSimplePopup([&resultRan](bool, GenericConfirmationPopup*) { resultRan = true; }, "T", "D", "Ok", {},
+                             [&setupRan](GenericConfirmationPopup*) { setupRan = true; });
+    EXPECT_EQ(refusals, 1);
+    EXPECT_FALSE(setupRan);
+    EXPECT_FALSE(resultRan);
+    EXPECT_EQ(handler->OpenCount(), 1u);
+    // A bundle template refused says so in the log.
+    handler->InnerLoadPopupFromAssetBundle(nullptr, nullptr, "popups/price", "PricePopup", {});
+    EXPECT_TRUE(Platform::LogSink::Contains("TRYING TO OPEN A POPUP WHILE POPUPS ARE BLOCKED"));
+    EXPECT_EQ(refusals, 2);
+    EXPECT_FALSE(handler->IsAnimating() && handler->OpenCount() == 0);
+    handler->OnPopupRefused.Unregister(&counter);
+}
+
+TEST_F(PopupHandlerTest, APopupReportsOnceAndNothingDuringItsOpeningOrAfterItsClose) {
+    PopupHandler* handler = Handler();
+    std::vector<bool> answers;
+    GenericConfirmationPopup* popup = nullptr;
+    handler->OpenConfirmPopup([&answers](bool ok, GenericConfirmationPopup*) { answers.push_back(ok); }, "T", "D",
+                              "GenericConfirm", "GenericCancel", {}, [&popup](GenericConfirmationPopup* p) { popup = p; });
+    popup->Confirm();
+    EXPECT_TRUE(answers.empty());
+    Step(2);
+    popup->Confirm();
+    popup->Cancel();
+    EXPECT_EQ(answers, std::vector<bool>{true});
+    handler->ClosePopup(popup);
+    popup->Cancel();
+    EXPECT_EQ(answers.size(), 1u);
+}
+
+TEST_F(PopupHandlerTest, BundleTemplatesAreLoadedThroughTheContentSourceAndBusyUntilSetUp) {
+    PopupHandler* handler = Handler();
+    content.Texts["GenericConfirm"] = "Yes";
+    content.Templates["PricePopup"] = PopupTemplate("Price");
+    GenericConfirmationPopup* got = nullptr;
+    handler->InnerLoadPopupFromAssetBundle([&got](GenericConfirmationPopup* p) { got = p; }, nullptr, "popups/price",
+                                           "PricePopup", "SmallIn");
+    ASSERT_NE(got, nullptr);
+    EXPECT_EQ(got->PopupPanel->Depth, 4100);
+    EXPECT_EQ(Platform::AudioManager::CountOf("SmallIn"), 1);
+}
+
+TEST_F(PopupHandlerTest, ThePreloadErrorPopupGoesAboveAllAndStopsTime) {
+    PopupHandler* handler = Handler();
+    OpenAndSettle(handler);
+    OpenAndSettle(handler);
+    Platform::GameObject* error = PopupTemplate("PreloadError");
+    handler->PreloadErrorPopup = error->GetComponent<GenericConfirmationPopup>();
+    handler->ShowPreloadErrorPopup("An unhandled error occurred. Please restart the game.");
+    EXPECT_EQ(handler->PreloadErrorPopup->PopupPanel->Depth, 10300);
+    EXPECT_EQ(handler->PreloadErrorPopup->PopupOkButtonLabel->Text(), "Quit");
+    EXPECT_FLOAT_EQ(Platform::Time::timeScale, 0.0f);
+}
+
+}  // namespace

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <string>
+#include <unordered_map>
+
+#include "platform/audio/AudioManager.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Time.h"
+#include "platform/tween/Tweens.h"
+#include "platform/ui/TouchDriver.h"
+#include "support/EngineFixture.h"
+#include "ui/CVUIState.h"
+#include "ui/GenericConfirmationPopup.h"
+#include "ui/IUIContent.h"
+#include "ui/PopupHandler.h"
+
+namespace UiTest {
+
+// Texts by key, and bundles and templates that arrive on the next frame.
+class FakeContent : public Corvane::UI::IUIContent {
+public:
+    std::unordered_map<std::string, std::string> Texts;
+    std::unordered_map<std::string, Platform::GameObject*> Templates;
+    int BundleLoads = 0;
+    std::function<void()> PendingBundle;
+
+    std::optional<std::string> Text(std::string_view key) const override {
+        auto it = Texts.find(std::string(key));
+        if (it == Texts.end()) return std::nullopt;
+        return it->second;
+    }
+    void LoadBundle(const std::string&, std::function<void()> loaded) override {
+        ++BundleLoads;
+        PendingBundle = std::move(loaded);
+    }
+    void LoadTemplate(const std::string&, const std::string& assetName,
+                      std::function<void(Platform::GameObject*)> loaded) override {
+        auto it = Templates.find(assetName);
+        if (it != Templates.end()) loaded(it->second);
+    }
+    // The held bundle load arrives.
+    void ArriveBundle() {
+        auto f = std::move(PendingBundle);
+        PendingBundle = nullptr;
+        if (f) f();
+    }
+};
+
+class UiFixture : public TestSupport::EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        Platform::AudioManager::Reset();
+        Corvane::UI::UIContent::Install(&content);
+    }
+    void TearDown() override {
+        Platform::UI::TouchDriver::Reset();
+        EngineFixture::TearDown();
+        Platform::Tweening::Tweens::Release();
+        Corvane::UI::CVUIState::ResetStatics();
+        Corvane::UI::UIContent::Install(nullptr);
+        Corvane::UI::PopupHandler::TutorialRunning = nullptr;
+        Platform::Time::timeScale = 1.0f;
+    }
+
+    // An inactive popup template: main panel with an inner panel (depth offset 2), labels and rows.
+    static Platform::GameObject* PopupTemplate(const char* name = "Popup");
+    // A handler with the simple template.
+    Corvane::UI::PopupHandler* Handler();
+
+    FakeContent content;
+};
+
+}  // namespace UiTest
