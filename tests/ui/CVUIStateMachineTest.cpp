@@ -1,0 +1,241 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "UiFixture.h"
+#include "platform/engine/Scene.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/log/LogSink.h"
+#include "platform/ui/Panel.h"
+#include "ui/BasePanel.h"
+#include "ui/CVUISceneState.h"
+#include "ui/CVUIStateHolder.h"
+#include "ui/CVUIStateMachine.h"
+
+namespace {
+
+using Corvane::UI::BasePanel;
+using Corvane::UI::CVUIPanelType;
+using Corvane::UI::CVUISceneState;
+using Corvane::UI::CVUIState;
+using Corvane::UI::CVUIStateHolder;
+using Corvane::UI::CVUIStateMachine;
+using Platform::GameObject;
+
+// A scene's starter: enters the scene's UI tree on its first frame.
+class Starter : public Platform::Component {
+public:
+    void Start() override { CVUIStateHolder::Setup(); }
+};
+
+// Builds a scene with a holder and a root UI state whose panel opens in `openFrames` frames or more.
+void BuildMenuScene(CVUIPanelType rootType) {
+    GameObject* holderObject = GameObject::Create("Holder");
+    auto* holder = holderObject->AddComponent<CVUIStateHolder>();
+    GameObject* rootObject = GameObject::Create(Corvane::UI::ToString(rootType));
+    rootObject->GetTransform().SetParent(&holderObject->GetTransform());
+    auto* root = rootObject->AddComponent<CVUIState>();
+    root->Type = rootType;
+    root->Panel = rootObject->AddComponent<BasePanel>();
+    rootObject->SetActive(false);
+    holder->InitialSceneState = root;
+    holder->States.emplace_back(&rootObject->GetTransform());
+    GameObject::Create("Starter")->AddComponent<Starter>();
+}
+
+struct Events {
+    std::vector<std::string> lines;
+    void EnterStart(CVUIPanelType t) { lines.push_back("enter " + Corvane::UI::ToString(t)); }
+    void EnterEnd(CVUIPanelType t) { lines.push_back("entered " + Corvane::UI::ToString(t)); }
+    void ExitStart(CVUIPanelType t) { lines.push_back("exit " + Corvane::UI::ToString(t)); }
+    void ExitEnd(CVUIPanelType t) { lines.push_back("exited " + Corvane::UI::ToString(t)); }
+    void FadeInStart() { lines.push_back("fade in"); }
+    void FadeInEnd() { lines.push_back("faded in"); }
+    void FadeOutStart() { lines.push_back("fade out"); }
+    void FadeOutEnd() { lines.push_back("faded out"); }
+    void Unload(std::string s) { lines.push_back("unload " + s); }
+    void Load(std::string s) { lines.push_back("load " + s); }
+    void LoadingLoaded() { lines.push_back("loading scene"); }
+};
+
+class CVUIStateMachineTest : public UiTest::UiFixture {
+protected:
+    void SetUp() override {
+        UiFixture::SetUp();
+        Platform::SceneManager::RegisterSceneBuilder("Boot", [](Platform::Scene&) { BuildMenuScene(CVUIPanelType::PreLoadBase); });
+        Platform::SceneManager::RegisterSceneBuilder("Loading-Scene", [](Platform::Scene&) {});
+        Platform::SceneManager::RegisterSceneBuilder("CharScene", [](Platform::Scene&) { BuildMenuScene(CVUIPanelType::CharSelection); });
+        Platform::SceneManager::LoadScene("Boot");
+
+        GameObject* machineObject = GameObject::Create("StateMachine");
+        machineObject->SetActive(false);
+        machine = machineObject->AddComponent<CVUIStateMachine>();
+        boot = machineObject->AddComponent<CVUISceneState>();
+        boot->State = CVUIPanelType::HomeSceneState;
+        boot->SetStateScene("Boot");
+        charState = machineObject->AddComponent<CVUISceneState>();
+        charState->State = CVUIPanelType::CharSceneState;
+        charState->UpperState = CVUIPanelType::HomeSceneState;
+        charState->SetStateScene("CharScene");
+        boot->Transitions.push_back({charState, 0.0f, true});
+        machine->InitialState = boot;
+        machine->AllSceneStates = {boot, charState};
+        GameObject* fade = GameObject::Create("Fade");
+        fade->GetTransform().SetParent(&machineObject->GetTransform());
+        machine->FadePanel = fade->AddComponent<Platform::UI::Panel>();
+        machineObject->SetActive(true);
+        Handler();
+        Step(3);  // the boot scene's tree enters
+    }
+    void TearDown() override {
+        Listen(false);
+        UiFixture::TearDown();
+    }
+
+    void Listen(bool on) {
+        using T = Callback<CVUIPanelType>::ActionType;
+        using V = Callback<>::ActionType;
+        using S = Callback<std::string>::ActionType;
+        if (on) {
+            machine->OnEnterStateStart.Register(T(&events, &Events::EnterStart));
+            machine->OnEnterStateEnd.Register(T(&events, &Events::EnterEnd));
+            machine->OnExitStateStart.Register(T(&events, &Events::ExitStart));
+            machine->OnExitStateEnd.Register(T(&events, &Events::ExitEnd));
+            machine->OnFadeBlackInStart.Register(V(&events, &Events::FadeInStart));
+            machine->OnFadeBlackInEnd.Register(V(&events, &Events::FadeInEnd));
+            machine->OnFadeBlackOutStart.Register(V(&events, &Events::FadeOutStart));
+            machine->OnFadeBlackOutEnd.Register(V(&events, &Events::FadeOutEnd));
+            machine->OnSceneUnload.Register(S(&events, &Events::Unload));
+            machine->OnSceneLoad.Register(S(&events, &Events::Load));
+            machine->OnLoadingSceneLoaded.Register(V(&events, &Events::LoadingLoaded));
+            listening = true;
+        } else if (listening && CVUIStateMachine::Instance() != nullptr) {
+            machine->OnEnterStateStart.Unregister(T(&events, &Events::EnterStart));
+            machine->OnEnterStateEnd.Unregister(T(&events, &Events::EnterEnd));
+            machine->OnExitStateStart.Unregister(T(&events, &Events::ExitStart));
+            machine->OnExitStateEnd.Unregister(T(&events, &Events::ExitEnd));
+            machine->OnFadeBlackInStart.Unregister(V(&events, &Events::FadeInStart));
+            machine->OnFadeBlackInEnd.Unregister(V(&events, &Events::FadeInEnd));
+            machine->OnFadeBlackOutStart.Unregister(V(&events, &Events::FadeOutStart));
+            machine->OnFadeBlackOutEnd.Unregister(V(&events, &Events::FadeOutEnd));
+            machine->OnSceneUnload.Unregister(S(&events, &Events::Unload));
+            machine->OnSceneLoad.Unregister(S(&events, &Events::Load));
+            machine->OnLoadingSceneLoaded.Unregister(V(&events, &Events::LoadingLoaded));
+            listening = false;
+        }
+    }
+
+    CVUIStateMachine* machine = nullptr;
+    CVUISceneState* boot = nullptr;
+    CVUISceneState* charState = nullptr;
+    Events events;
+    bool listening = false;
+};
+
+TEST_F(CVUIStateMachineTest, ASceneChangeRunsExitFadeLoadAndEnterInOrder) {
+    ASSERT_EQ(CVUIStateMachine::CurrentSceneState()->Type, CVUIPanelType::PreLoadBase);
+    ASSERT_FALSE(machine->IsAnimating());
+    Listen(true);
+    machine->DebugOn = true;
+    machine->OpenState(CVUIPanelType::CharSceneState);
+    EXPECT_TRUE(machine->IsAnimating());
+    for (int i = 0; i < 120 && machine->IsAnimating(); ++i) Step();
+    EXPECT_FALSE(machine->IsAnimating());
+    EXPECT_EQ(machine->CurrentState.Get(), charState);
+    ASSERT_NE(CVUIStateMachine::CurrentSceneState(), nullptr);
+    EXPECT_EQ(CVUIStateMachine::CurrentSceneState()->Type, CVUIPanelType::CharSelection);
+    // The UI states raise the machine's events with their own types in between. The machine's own
+    // handlers were registered after this journal, so they run first (latest subscriber first): an event
+    // that lets the change go on shows in the journal after what it set going.
+    const std::vector<std::string> expected{
+        "exit HomeSceneState", "exit PreLoadBase",    "fade in",         "exited PreLoadBase",
+        "exited HomeSceneState", "unload Boot",       "faded in",        "loading scene",
+        "enter CharSelection", "enter CharSceneState", "fade out",       "load CharScene",
+        "entered CharSelection", "entered CharSceneState", "faded out"};
+    EXPECT_EQ(events.lines, expected);
+    // The counted steps, in the order they ran.
+    const char* steps[] = {"StartSwitchOutCurrentState +1: 1", "StartSwitchOutCurrentState Fade +1: 2",
+                           "FinishExitingCurrentState -1: 1",  "FinishFadingBlackIn -1: 0",
+                           "Setting CurrentSceneState +1: 1",  "StartSwitchingInNextState Fade +1: 2",
+                           "FinishOpeningNextState -1: 1",     "FinishFadingBlackOut -1: 0"};
+    std::size_t at = 0;
+    for (const auto& entry : Platform::LogSink::Entries()) {
+        if (at < std::size(steps) && entry.Message == steps[at]) ++at;
+    }
+    EXPECT_EQ(at, std::size(steps));
+    EXPECT_FLOAT_EQ(Platform::Time::timeScale, 1.0f);
+}
+
+TEST_F(CVUIStateMachineTest, RefusalsAreLoggedAndChangeNothing) {
+    machine->OpenState(CVUIPanelType::LairSceneState);
+    EXPECT_TRUE(Platform::LogSink::Contains("Target state LairSceneState is not a valid transition from state HomeSceneState"));
+    machine->LockTransitions = true;
+    machine->OpenState(CVUIPanelType::CharSceneState);
+    EXPECT_TRUE(Platform::LogSink::Contains(
+        "There are still tasks running! Transition from HomeSceneState to CharSceneState cancelled!"));
+    EXPECT_FALSE(machine->IsAnimating());
+    machine->LockTransitions = false;
+    EXPECT_EQ(machine->CurrentState.Get(), boot);
+}
+
+TEST_F(CVUIStateMachineTest, ASecondRequestWhileTheSceneBundleLoadsIsRefused) {
+    charState->SetStateSceneAssetBundle("scenes/char");
+    machine->OpenState(CVUIPanelType::CharSceneState);
+    EXPECT_EQ(content.BundleLoads, 1);
+    Platform::LogSink::Clear();
+    machine->OpenState(CVUIPanelType::CharSceneState);
+    EXPECT_EQ(content.BundleLoads, 1);
+    EXPECT_TRUE(Platform::LogSink::Contains("There are still tasks running!"));
+    content.ArriveBundle();
+    for (int i = 0; i < 120 && machine->IsAnimating(); ++i) Step();
+    EXPECT_EQ(machine->CurrentState.Get(), charState);
+}
+
+TEST_F(CVUIStateMachineTest, ASceneThatCannotBeLoadedLeavesTheMachineIdle) {
+    charState->SetStateScene("NoSuchScene");
+    machine->OpenState(CVUIPanelType::CharSceneState);
+    for (int i = 0; i < 120 && machine->IsAnimating(); ++i) Step();
+    EXPECT_FALSE(machine->IsAnimating());
+    EXPECT_FLOAT_EQ(Platform::Time::timeScale, 1.0f);
+    EXPECT_TRUE(Platform::LogSink::Contains("NoSuchScene"));
+}
+
+TEST_F(CVUIStateMachineTest, BackWithoutATransitionToTheUpperStateSaysSo) {
+    machine->OpenState(CVUIPanelType::CharSceneState);
+    for (int i = 0; i < 120 && machine->IsAnimating(); ++i) Step();
+    Platform::LogSink::Clear();
+    machine->Back();
+    EXPECT_TRUE(Platform::LogSink::Contains("Target state HomeSceneState is not a valid transition from state CharSceneState"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CVUIStateMachineTest, ATreeThatEntersBeforeTheLoadingScreenGoesKeepsTheChangeLockedAndNamesTheNewState) {
+    // A level scene keeps the loading screen up until its own set-up removes it.
+    charState->State = CVUIPanelType::GameSceneState;
+    Listen(true);
+    machine->OpenState(CVUIPanelType::GameSceneState);
+    auto rootIs = [](CVUIPanelType t) {
+        const CVUIState* root = CVUIStateMachine::CurrentSceneState();
+        return root != nullptr && root->Type == t && !root->HasRunningTasks();
+    };
+    for (int i = 0; i < 120 && !rootIs(CVUIPanelType::CharSelection); ++i) Step();
+    Step(5);
+    ASSERT_NE(CVUIStateMachine::CurrentSceneState(), nullptr);
+    ASSERT_EQ(CVUIStateMachine::CurrentSceneState()->Type, CVUIPanelType::CharSelection);
+    EXPECT_TRUE(machine->IsAnimating()) << "the change is not over while the loading screen is up";
+    EXPECT_EQ(machine->CurrentState.Get(), boot);
+    machine->OpenState(CVUIPanelType::GameSceneState);
+    machine->StartRemoveLoadingScreen();
+    for (int i = 0; i < 60 && machine->IsAnimating(); ++i) Step();
+    EXPECT_FALSE(machine->IsAnimating());
+    EXPECT_EQ(machine->CurrentState.Get(), charState);
+    EXPECT_EQ(std::count(events.lines.begin(), events.lines.end(), "entered HomeSceneState"), 0);
+    EXPECT_EQ(std::count(events.lines.begin(), events.lines.end(), "entered GameSceneState"), 1);
+}
+
+}  // namespace
