@@ -36,12 +36,9 @@ Platform::Transform* UIButtonEnhanced::TransformTarget() const {
     return t != nullptr ? t : GetTransform();
 }
 
-void UIButtonEnhanced::Awake() {
-    if (!PlaySounds) return;
-    _hasClickSound = !ClickSoundGroup.empty();
-    _hasDownSound = !DownSoundGroup.empty();
-    _hasUpSound = !UpSoundGroup.empty();
-}
+// The sound names are taken with the rest of the set-up, so that settings made by code right after the
+// button was added count as authored ones.
+void UIButtonEnhanced::Awake() {}
 
 void UIButtonEnhanced::Start() { Setup(); }
 
@@ -50,6 +47,11 @@ void UIButtonEnhanced::OnEnable() { _clickOnCooldown = false; }
 void UIButtonEnhanced::Setup() {
     if (_started) return;
     _started = true;
+    if (PlaySounds) {
+        _hasClickSound = !ClickSoundGroup.empty();
+        _hasDownSound = !DownSoundGroup.empty();
+        _hasUpSound = !UpSoundGroup.empty();
+    }
     if (HasScaleAnimation) {
         _defaultScale = UseCustomInitialScale ? InitialCustomScale : TransformTarget()->LocalScale();
         if (MultiplyOriginal) {

@@ -1,0 +1,119 @@
+#include <gtest/gtest.h>
+
+#include "UiFixture.h"
+#include "platform/engine/Transform.h"
+#include "platform/ui/InputBlocker.h"
+#include "platform/ui/Panel.h"
+#include "platform/ui/Sprite.h"
+#include "platform/ui/TouchArea.h"
+#include "platform/ui/TouchDriver.h"
+#include "ui/ScreenBlocker.h"
+#include "ui/UIDragDropItemEnhanced.h"
+#include "ui/UIDragDropUtils.h"
+
+namespace {
+
+using Corvane::UI::UIDragDropItemEnhanced;
+using Corvane::UI::UIDragDropUtils;
+using Platform::GameObject;
+using Platform::UI::TouchDriver;
+
+class DragDropTest : public UiTest::UiFixture {
+protected:
+    void SetUp() override {
+        UiFixture::SetUp();
+        GameObject* u = GameObject::Create("DragUtils");
+        utils = u->AddComponent<UIDragDropUtils>();
+        utils->DragPanel = GameObject::Create("DragPanel");
+        GameObject* blocker = GameObject::Create("ScreenBlocker");
+        blocker->AddComponent<Platform::UI::Panel>()->Depth = 5000;
+        blocker->AddComponent<Platform::UI::InputBlocker>();
+        blocker->AddComponent<Corvane::UI::ScreenBlocker>();
+        slot = GameObject::Create("Slot");
+        slot->AddComponent<Platform::UI::TouchArea>();
+        GameObject* itemObject = GameObject::Create("Item");
+        itemObject->GetTransform().SetParent(&slot->GetTransform());
+        itemObject->AddComponent<Platform::UI::TouchArea>();
+        item = itemObject->AddComponent<UIDragDropItemEnhanced>();
+        item->CloneOnDrag = true;
+        target = GameObject::Create("Target");
+        target->AddComponent<Platform::UI::TouchArea>();
+    }
+
+    UIDragDropUtils* utils = nullptr;
+    GameObject* slot = nullptr;
+    GameObject* target = nullptr;
+    UIDragDropItemEnhanced* item = nullptr;
+};
+
+TEST_F(DragDropTest, ACloneFollowsTheFingerAndIsLeftToTheOwnerOnRelease) {
+    UIDragDropItemEnhanced* started = nullptr;
+    UIDragDropItemEnhanced* released = nullptr;
+    GameObject* surface = nullptr;
+    int overs = 0;
+    item->GenerateCallbacks([&started](UIDragDropItemEnhanced* c) { started = c; },
+                            [&released, &surface](UIDragDropItemEnhanced* c, GameObject* s) {
+                                released = c;
+                                surface = s;
+                            },
+                            [] { return true; });
+    item->GenerateOverOut([&overs](UIDragDropItemEnhanced*, GameObject*) { ++overs; }, nullptr);
+    TouchDriver::Press(item->GetGameObject());
+    ASSERT_TRUE(TouchDriver::BeginDrag());
+    ASSERT_NE(started, nullptr);
+    EXPECT_EQ(started->GetGameObject()->Name(), "The Clone");
+    EXPECT_EQ(started->Original.Get(), item->GetGameObject());
+    EXPECT_EQ(started->GetTransform()->Parent(), &utils->DragPanel->GetTransform());
+    EXPECT_TRUE(utils->CheckIfObjectIsBeingDrag());
+    TouchDriver::MoveTo(target);
+    TouchDriver::Release();
+    EXPECT_EQ(released, started);
+    EXPECT_EQ(surface, target);
+    EXPECT_EQ(overs, 1);
+    EXPECT_FALSE(utils->CheckIfObjectIsBeingDrag());
+    EXPECT_EQ(item->GetTransform()->Parent(), &slot->GetTransform()) << "the item stays in its slot";
+    Step();
+    EXPECT_NE(Platform::Object::FindByInstanceID(released->GetInstanceID()), nullptr) << "the owner decides";
+}
+
+TEST_F(DragDropTest, AnOwnerThatRefusesKeepsEverythingInPlace) {
+    bool started = false;
+    item->GenerateCallbacks([&started](UIDragDropItemEnhanced*) { started = true; }, nullptr, [] { return false; });
+    TouchDriver::Press(item->GetGameObject());
+    EXPECT_FALSE(TouchDriver::BeginDrag());
+    TouchDriver::Release();
+    EXPECT_FALSE(started);
+    EXPECT_EQ(utils->DragPanel->GetTransform().ChildCount(), 0u);
+}
+
+TEST_F(DragDropTest, AFlyHoldsTheScreenBlockerAndTheNextDurationIsUsedOnce) {
+    GameObject* copy = utils->Clone(item->GetGameObject());
+    bool arrived = false;
+    utils->SetTime(1.0f);
+    utils->MoveTo(&copy->GetTransform(), Platform::Vector3(100.0f, 0.0f, 0.0f), [&arrived] { arrived = true; });
+    EXPECT_TRUE(Corvane::UI::ScreenBlockerUtil::IsActivated());
+    EXPECT_FALSE(TouchDriver::Tap(target).Reached) << "taps are held back during a fly";
+    Step(30);
+    EXPECT_FALSE(arrived);
+    Step(32);
+    EXPECT_TRUE(arrived);
+    EXPECT_FALSE(Corvane::UI::ScreenBlockerUtil::IsActivated());
+    EXPECT_FLOAT_EQ(utils->GetTime(), 0.3f);
+}
+
+TEST_F(DragDropTest, ACloneFlownToAReferenceTakesItsSize) {
+    auto* own = item->GetGameObject()->AddComponent<Platform::UI::Sprite>();
+    own->SetWidth(50);
+    own->SetHeight(50);
+    GameObject* copy = utils->Clone(item->GetGameObject());
+    auto* reference = target->AddComponent<Platform::UI::Sprite>();
+    reference->SetWidth(100);
+    reference->SetHeight(50);
+    utils->MoveTo(&copy->GetTransform(), Platform::Vector3::zero, copy->GetComponent<Platform::UI::Sprite>(), reference,
+                  nullptr);
+    Step(30);
+    EXPECT_NEAR(copy->GetTransform().LocalScale().x, 2.0f, 1e-4f);
+    EXPECT_NEAR(copy->GetTransform().LocalScale().y, 1.0f, 1e-4f);
+}
+
+}  // namespace
