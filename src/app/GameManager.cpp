@@ -1,0 +1,122 @@
+#include "app/GameManager.h"
+
+#include "app/localization/LocalizationUtil.h"
+#include "core/loop/JobManager.h"
+#include "platform/device/Application.h"
+#include "platform/engine/Time.h"
+#include "platform/log/LogSink.h"
+#include "platform/math/Mathf.h"
+#include "platform/time/TimeSpan.h"
+#include "ui/PopupHandler.h"
+#include "ui/WarningHandler.h"
+
+namespace Corvane::App {
+
+using Localization::LocalizationUtil;
+
+Platform::DateTime GameManager::ServerDateSkewed() const {
+    // The only clock of the game's rules: the server's last word plus the real time since (marked: real
+    // time is not deterministic across runs; tests drive it through the frame clock).
+    const double elapsed = Platform::Time::RealtimeAsDouble() - TimeSinceStartupAtRawServerTime;
+    return RawServerTime.AddSeconds(elapsed);
+}
+
+void GameManager::UpdateFromAnswer(std::int64_t serverTimeTicks, std::int64_t maintenanceTimeTicks,
+                                   bool maintenanceHappened) {
+    RawServerTime = Platform::DateTime(serverTimeTicks, Platform::DateTimeKind::Utc);
+    TimeSinceStartupAtRawServerTime = Platform::Time::realtimeSinceStartup();
+    SetMaintenanceTime(Platform::DateTime(maintenanceTimeTicks, Platform::DateTimeKind::Utc));
+    if (maintenanceHappened) OnMaintenance();
+}
+
+void GameManager::SetMaintenanceTime(Platform::DateTime time) {
+    const Platform::DateTime now = ServerDateSkewed();
+    if (time <= now) ServerStatusCallback(ServerStatus::OnMaintenance);
+    const Platform::TimeSpan left = time - now;
+    if (left.TotalMinutes() > 30.0 || CountdownRunning()) return;
+    _secondsLeft = Platform::Mathf::FloatToInt(left.TotalSeconds());
+    if (_secondsLeft <= 0) return;
+    Platform::ObjectRef<GameManager> self(this);
+    _countdown = Jobs::JobManager::CallWhile(
+        Platform::WaitForSeconds{1.0f},
+        [self] {
+            GameManager* m = self.Get();
+            if (m == nullptr) return false;
+            const bool go = m->_secondsLeft > 0;
+            --m->_secondsLeft;
+            if (!go) m->_countdown = {};
+            return go;
+        },
+        [self](int) {
+            if (GameManager* m = self.Get()) m->Tick(m->_secondsLeft);
+        },
+        this);
+}
+
+std::optional<GameManager::CountdownWarning> GameManager::WarningAt(int n) {
+    if (n == 900 || n == 600 || n == 300) return CountdownWarning{n / 60, "TimeMinuteKey", 3.0f};
+    if (n == 60 || n == 45 || n == 30) return CountdownWarning{n, "TimeSecondKey", 3.0f};
+    if (n >= 0 && n < 16) return CountdownWarning{n, "TimeSecondKey", 1.0f};
+    return std::nullopt;
+}
+
+void GameManager::Tick(int n) {
+    const auto* table = LocalizationUtil::GetManagerByType(Localization::LocalizationManagerType::Main);
+    const bool texts = table != nullptr && !table->Data.empty();
+    if (texts) {
+        if (auto warning = WarningAt(n)) {
+            const std::string unit = LocalizationUtil::GetLocalizedText(warning->UnitKey);
+            const std::string format = LocalizationUtil::GetLocalizedText("WarningCoutDownMaintence");
+            const std::string what = std::to_string(warning->Number) + " " + unit;
+            std::string text = format;
+            if (auto at = text.find("{0}"); at != std::string::npos) {
+                text.replace(at, 3, what);
+            } else {
+                text += " " + what;
+            }
+            if (auto* line = UI::WarningHandler::Instance()) line->Warning(text, warning->Duration, false);
+        }
+    }
+    if (n == 0) {
+        _countdown = {};
+        ServerStatusCallback(ServerStatus::OnMaintenance);
+    }
+}
+
+void GameManager::ServerStatusCallback(ServerStatus status) {
+    if (status != ServerStatus::OnMaintenance || _onMaintenance) return;
+    _onMaintenance = true;
+    if (!_heartbeat.IsNone()) StopCoroutine(_heartbeat);
+    if (!_countdown.IsNone()) {
+        StopCoroutine(_countdown);
+        _countdown = {};
+    }
+    OnServerOnMainantence.Call();
+    Platform::Time::timeScale = 0.0f;
+    Platform::Debug::LogWarning("Server on maintenance");
+    if (ShowMaintenanceError) ShowMaintenanceError();
+}
+
+void GameManager::OnMaintenance() {
+    if (_onMaintenance) return;
+    StartCoroutine(MaintenanceHappened());
+}
+
+Platform::Task GameManager::MaintenanceHappened() {
+    if (_onMaintenance) co_return;
+    _onMaintenance = true;
+    while (true) {
+        UI::PopupHandler* handler = UI::PopupHandler::Instance();
+        if (handler == nullptr || handler->CanOpenPopup()) break;
+        co_yield nullptr;
+    }
+    Platform::Time::timeScale = 0.0f;
+    if (UI::PopupHandler* handler = UI::PopupHandler::Instance()) {
+        handler->OpenSimplePopup([](bool, UI::GenericConfirmationPopup*) { Platform::Application::Quit(); },
+                                 LocalizationUtil::GetLocalizedText("ServerMaintenancePopupTitle"),
+                                 LocalizationUtil::GetLocalizedText("ServerMaintenancePopupMessage"),
+                                 LocalizationUtil::GetLocalizedText("GenericOk"));
+    }
+}
+
+}  // namespace Corvane::App

@@ -1,0 +1,132 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/GameManager.h"
+#include "app/localization/LocalizationUtil.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Time.h"
+#include "platform/ui/Label.h"
+#include "support/EngineFixture.h"
+#include "ui/WarningHandler.h"
+
+namespace {
+
+using Corvane::App::GameManager;
+using Corvane::Localization::LocalizationManager;
+using Corvane::Localization::LocalizationUtil;
+using Platform::GameObject;
+
+class GameManagerTest : public TestSupport::EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        manager = GameObject::Create("GameManager")->AddComponent<GameManager>();
+        manager->RawServerTime = Platform::DateTime(2026, 12, 27, 12, 0, 0, Platform::DateTimeKind::Utc);
+        GameObject* line = GameObject::Create("Warnings");
+        warnings = line->AddComponent<Corvane::UI::WarningHandler>();
+        warnings->BottomLabel = line->AddComponent<Platform::UI::Label>();
+    }
+    void TearDown() override {
+        EngineFixture::TearDown();
+        LocalizationUtil::Main.reset();
+        Platform::Time::timeScale = 1.0f;
+    }
+    void LoadTexts() {
+        auto table = std::make_shared<LocalizationManager>();
+        table->Data = {{"WarningCoutDownMaintence", "Maintenance in {0}"},
+                       {"TimeMinuteKey", "min"},
+                       {"TimeSecondKey", "s"},
+                       {"GenericDefaultText", "?"}};
+        LocalizationUtil::Main = table;
+    }
+    // Seconds of game time, one frame per second, gathering every new warning text.
+    std::vector<std::string> Run(int seconds) {
+        std::vector<std::string> seen;
+        std::string last;
+        for (int i = 0; i < seconds; ++i) {
+            Step(1, 1.0f);
+            if (warnings->BottomLabel->Text() != last) {
+                last = warnings->BottomLabel->Text();
+                seen.push_back(last);
+            }
+        }
+        return seen;
+    }
+
+    GameManager* manager = nullptr;
+    Corvane::UI::WarningHandler* warnings = nullptr;
+};
+
+TEST_F(GameManagerTest, TheCountdownWarnsAtItsFixedSecondsAndDeclaresAtZero) {
+    struct Row {
+        int secondsLeft;
+        bool warns;
+        int number;
+        const char* unit;
+        float duration;
+    };
+    const Row rows[] = {{1199, false, 0, "", 0.0f}, {900, true, 15, "TimeMinuteKey", 3.0f},
+                        {600, true, 10, "TimeMinuteKey", 3.0f}, {300, true, 5, "TimeMinuteKey", 3.0f},
+                        {61, false, 0, "", 0.0f},  {60, true, 60, "TimeSecondKey", 3.0f},
+                        {45, true, 45, "TimeSecondKey", 3.0f},  {30, true, 30, "TimeSecondKey", 3.0f},
+                        {16, false, 0, "", 0.0f},  {15, true, 15, "TimeSecondKey", 1.0f},
+                        {1, true, 1, "TimeSecondKey", 1.0f},   {0, true, 0, "TimeSecondKey", 1.0f}};
+    for (const Row& r : rows) {
+        const auto w = GameManager::WarningAt(r.secondsLeft);
+        ASSERT_EQ(w.has_value(), r.warns) << r.secondsLeft;
+        if (!w) continue;
+        EXPECT_EQ(w->Number, r.number) << r.secondsLeft;
+        EXPECT_STREQ(w->UnitKey, r.unit) << r.secondsLeft;
+        EXPECT_FLOAT_EQ(w->Duration, r.duration) << r.secondsLeft;
+    }
+}
+
+TEST_F(GameManagerTest, TwentyMinutesBeforeMaintenanceTheWarningsComeInOrderThenTheGameStops) {
+    LoadTexts();
+    bool declared = false;
+    GameManager::ShowMaintenanceError = [&declared] { declared = true; };
+    manager->SetMaintenanceTime(manager->ServerDateSkewed().AddSeconds(1200.0));
+    ASSERT_TRUE(manager->CountdownRunning());
+    // A second answer does not restart the running countdown.
+    manager->SetMaintenanceTime(manager->ServerDateSkewed().AddSeconds(600.0));
+    const auto seen = Run(1205);
+    ASSERT_GE(seen.size(), 7u);
+    EXPECT_EQ(seen[0], "Maintenance in 15 min");
+    EXPECT_EQ(seen[1], "Maintenance in 10 min");
+    EXPECT_EQ(seen[2], "Maintenance in 5 min");
+    EXPECT_EQ(seen[3], "Maintenance in 60 s");
+    EXPECT_EQ(seen[4], "Maintenance in 45 s");
+    EXPECT_EQ(seen[5], "Maintenance in 30 s");
+    EXPECT_EQ(seen[6], "Maintenance in 15 s");
+    EXPECT_TRUE(manager->IsOnMaintenance());
+    EXPECT_TRUE(declared);
+    EXPECT_FLOAT_EQ(Platform::Time::timeScale, 0.0f);
+    GameManager::ShowMaintenanceError = nullptr;
+}
+
+TEST_F(GameManagerTest, WithoutTextsTheCountdownStillDeclaresTheMaintenanceAtZero) {
+    manager->SetMaintenanceTime(manager->ServerDateSkewed().AddSeconds(20.0));
+    Run(25);
+    EXPECT_TRUE(manager->IsOnMaintenance());
+    EXPECT_TRUE(warnings->BottomLabel->Text().empty());
+}
+
+TEST_F(GameManagerTest, FarAwayMaintenanceStartsNoCountdownAndAPastOneDeclaresAtOnce) {
+    manager->SetMaintenanceTime(manager->ServerDateSkewed().AddMinutes(31.0));
+    EXPECT_FALSE(manager->CountdownRunning());
+    EXPECT_FALSE(manager->IsOnMaintenance());
+    manager->SetMaintenanceTime(manager->ServerDateSkewed().AddSeconds(-1.0));
+    EXPECT_TRUE(manager->IsOnMaintenance());
+}
+
+TEST_F(GameManagerTest, TheServerClockRunsOnRealTimeWhilePaused) {
+    const auto before = manager->ServerDateSkewed();
+    Platform::Time::timeScale = 0.0f;
+    Step(10, 1.0f);
+    EXPECT_NEAR((manager->ServerDateSkewed() - before).TotalSeconds(), 10.0, 1e-3);
+}
+
+}  // namespace
