@@ -27,13 +27,13 @@ void ScreenBlocker::OnDestroy() {
 }
 
 void ScreenBlocker::Activate() {
-    _activatedOnPurpose = true;
+    ++_holds;
     ActivateNow();
 }
 
 void ScreenBlocker::Deactivate() {
-    _activatedOnPurpose = false;
-    DeactivateNow();
+    if (_holds > 0) --_holds;
+    if (_holds == 0) DeactivateNow();
 }
 
 void ScreenBlocker::ActivateNow() {
@@ -47,7 +47,7 @@ void ScreenBlocker::DeactivateNow() {
 }
 
 void ScreenBlocker::TemporaryActivate() {
-    if (_activatedOnPurpose) return;
+    if (_holds > 0) return;
     ActivateNow();
     _temporaryBlocker = Jobs::JobManager::Instance()->StartCoroutine(HalfSecond(Platform::ObjectRef<ScreenBlocker>(this)));
 }

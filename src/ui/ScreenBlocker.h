@@ -7,8 +7,9 @@
 namespace Corvane::UI {
 
 // The full-screen input blocker (its object carries the toolkit's input blocker, so a blocked tap
-// reaches nothing). It is held by Activate until Deactivate, or up for half a second of scaled time by
-// TemporaryActivate. There is no nesting count: one Deactivate undoes any number of Activate calls.
+// reaches nothing). It is held by Activate until the matching Deactivate, or up for half a second of
+// scaled time by TemporaryActivate. Holds nest: two users that each hold it (a flying item and a craft)
+// keep it up until both have let go, so the first to finish cannot open the screen under the other.
 // The half-second wait runs on the persistent task host: it must outlive the blocker's own object,
 // which it switches off.
 class ScreenBlocker : public Platform::Component {
@@ -22,13 +23,14 @@ public:
     void TemporaryActivate();
     void DeactivateTemporaryActivation();
     bool IsActivated() const;
-    bool IsHeld() const { return _activatedOnPurpose; }
+    bool IsHeld() const { return _holds > 0; }
+    int Holds() const { return _holds; }
 
     void Awake() override;
     void OnDestroy() override;
 
 private:
-    bool _activatedOnPurpose = false;
+    int _holds = 0;
     Platform::TaskHandle _temporaryBlocker;
     static inline Platform::ObjectRef<ScreenBlocker> _instance;
 };

@@ -31,13 +31,18 @@ TEST_F(ScreenBlockerTest, WithoutABlockerEverythingIsANoOp) {
     EXPECT_FALSE(ScreenBlockerUtil::IsActivated());
 }
 
-TEST_F(ScreenBlockerTest, OneDeactivateEndsAnyNumberOfActivations) {
+TEST_F(ScreenBlockerTest, HoldsNestSoTheFirstToLetGoDoesNotOpenTheScreenUnderTheOther) {
     Blocker();
     EXPECT_FALSE(ScreenBlockerUtil::IsActivated());
     ScreenBlockerUtil::Activate();
     ScreenBlockerUtil::Activate();
     ScreenBlockerUtil::Deactivate();
+    EXPECT_TRUE(ScreenBlockerUtil::IsActivated());
+    ScreenBlockerUtil::Deactivate();
     EXPECT_FALSE(ScreenBlockerUtil::IsActivated());
+    ScreenBlockerUtil::Deactivate();
+    ScreenBlockerUtil::Activate();
+    EXPECT_TRUE(ScreenBlockerUtil::IsActivated()) << "an unmatched release does not go below zero";
 }
 
 TEST_F(ScreenBlockerTest, TheHalfSecondBlockEndsByItselfButNeverShortensAHeldOne) {

@@ -1,18 +1,75 @@
 #pragma once
 
+#include "app/assets/AssetBundleUtil.h"
 #include "platform/assets/AssetBundle.h"
+#include "platform/log/LogSink.h"
+#include "platform/tasks/Task.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace Corvane::Assets {
 
-// The door through which the game gets content. What is here: the configuration bundles it holds
-// open for the run (the registry of configuration assets reads from them) and the load of an asset
-// out of an opened bundle.
+// The door through which the game gets content: bundles, several bundles or an asset of a bundle by
+// name, delivered to a callback a frame or more later from the bundle pump. It starts the bundle system
+// at boot, keeps the configuration bundles for the run, and turns load failures into popups: a network
+// failure offers a retry without limit (the retry calls the same actions once it succeeds), any other
+// failure ends in the preload error popup. A failed load never calls its action.
 class CVAssetManager {
 public:
+    using BundleAction = std::function<void(Assets::LoadedBundle)>;
+    using BundlesAction = std::function<void(const std::vector<Assets::LoadedBundle>&)>;
+
+    static constexpr std::string_view HealthBarsBundleName = "ingame/healthbars";
+    static constexpr std::string_view FontsBundleName = "atlas/fonts";
+    static inline std::shared_ptr<Platform::AssetBundle> HealthBarsBundle;
+    static inline std::shared_ptr<Platform::AssetBundle> FontsBundle;
+    // The manifest, the lookup table and the localisation bundle all loaded: error texts can be localised.
+    static inline bool LoadedCorrectly = false;
+    // The main bundles, in the order SetupMainBundles loads them.
+    static const std::vector<std::string>& MainBundles();
+
+    // The start-up of the bundle system; LoadedCorrectly tells how it went.
+    static Platform::Task Setup();
+    static Assets::BundleRequest LoadAssetBundle(const std::string& bundleName, BundleAction action);
+    // The same without dependencies. The request is started (a request left unstarted would never
+    // call back).
+    static Assets::BundleRequest LoadAssetBundleWithoutDependencies(const std::string& bundleName, BundleAction action);
+    static Assets::BundleAggregator LoadMultipleBundlesWithDependencies(const std::vector<std::string>& names,
+                                                                        BundlesAction action);
+    // One load per name; the action gets the bundles, index-aligned with the names, once every load
+    // has completed (never before its entries exist).
+    static void LoadMultipleBundlesIgnoringBundles(const std::vector<std::string>& names, BundlesAction action);
+    static void SetupMainBundles(std::function<void()> action);
+
+    // The named asset of a bundle, loaded with the bundle's dependencies; a missing asset ends in the
+    // preload error popup and the action is not called.
+    template <class T>
+    static Assets::BundleRequest LoadAsset(const std::string& bundleName, const std::string& assetName,
+                                           std::function<void(std::shared_ptr<T>)> action) {
+        return LoadAssetBundle(bundleName, [assetName, action](Assets::LoadedBundle bundle) {
+            std::string error;
+            auto asset = LoadAssetFromBundle<T>(bundle.get(), assetName, &error);
+            if (!asset) {
+                ShowErrorPopup("Could not load asset: " + assetName + " from the asset bundle: " +
+                                   (bundle ? bundle->Name() : std::string()) + ". The asset bundle was loaded correctly.",
+                               "ErrorLoadingAssetFromAssetBundle");
+                return;
+            }
+            if (action) action(asset);
+        });
+    }
+
+    static void ShowErrorPopup(const std::string& message, const std::string& localisationKey);
+    static void ShowAssetBundleDownloadError(const std::string& message, bool networkError, std::function<void()> retry);
+    static void RetryAssetBundleRequest(const Assets::CVAssetBundleDownloadRequestHandler& request);
+    static void RetryAssetBundleRequestAggregator(const Assets::CVAssetBundleDownloadRequestAggregator& aggregator);
+    // Forgets every bundle and request (tests call it in tear-down).
+    static void Release();
+
     static constexpr std::string_view LocalizationBundleName = "scriptableobjects/localization";
     static constexpr std::string_view EssentialAssetsBundleName = "scriptableobjects/essential";
     static constexpr std::string_view AssetsMiscBundleName = "scriptableobjects/misc";

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "platform/assets/AssetLoader.h"
+#include "platform/assets/Hash128.h"
 
 #include <filesystem>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -30,6 +32,14 @@ public:
     }
 
     AssetResult<nlohmann::json> ReadJson(std::string_view assetName) const;
+    // A raw asset ("<name>.bytes": a compressed text table); an error naming it when missing.
+    AssetResult<std::string> ReadBytes(std::string_view assetName) const;
+    bool ContainsBytes(std::string_view assetName) const;
+
+    // The bundle's content hash: every file of its folder, by name order, name and bytes.
+    Hash128 ContentHash() const;
+    // The bytes of its files together.
+    std::uint64_t SizeInBytes() const;
 
     AssetBundle(std::string name, std::filesystem::path folder);
 

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/assets/AssetBundle.h"
+#include "platform/assets/Hash128.h"
+
+namespace Platform {
+
+// The engine's fetch of one bundle: polled once per frame, it reports its progress in bytes, and ends
+// with the opened bundle or an error text and a connection-error flag. Bundles are folders of the content
+// folder; a fetch finishes on its first poll, so a requester never sees its bundle within the call that
+// asked for it. With an expected hash the bundle's content is checked before use: a bundle whose files
+// do not hash to it fails (as a connection error, so the game offers to fetch it again).
+//
+// Every fetch is recorded, and tests may make the next fetch of a name fail.
+class AssetBundleFetch {
+public:
+    static std::shared_ptr<AssetBundleFetch> Start(const std::string& bundleName, std::optional<Hash128> expectedHash);
+
+    void Poll();
+    bool IsDone() const { return done_; }
+    const std::string& Error() const { return error_; }
+    bool IsNetworkError() const { return networkError_; }
+    std::uint64_t DownloadedBytes() const { return downloaded_; }
+    const std::shared_ptr<AssetBundle>& Bundle() const { return bundle_; }
+    const std::string& Name() const { return name_; }
+
+    static int CountOf(const std::string& bundleName);
+    static int Total() { return static_cast<int>(started_.size()); }
+    static void FailNext(const std::string& bundleName, std::string error, bool networkError);
+    static void Reset();
+
+private:
+    struct Fault {
+        std::string Error;
+        bool Network = false;
+    };
+    std::string name_;
+    std::optional<Hash128> expected_;
+    bool done_ = false;
+    bool networkError_ = false;
+    std::string error_;
+    std::uint64_t downloaded_ = 0;
+    std::shared_ptr<AssetBundle> bundle_;
+    std::optional<Fault> fault_;
+
+    static inline std::vector<std::string> started_;
+    static inline std::unordered_map<std::string, Fault> faults_;
+};
+
+}  // namespace Platform

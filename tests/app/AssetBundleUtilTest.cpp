@@ -1,0 +1,213 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/assets/AssetBundleUtil.h"
+#include "app/assets/CVAssetManager.h"
+#include "platform/assets/AssetBundle.h"
+#include "platform/assets/AssetBundleFetch.h"
+#include "platform/storage/PlayerPrefs.h"
+#include "platform/tasks/TaskScheduler.h"
+#include "support/EngineFixture.h"
+#include "support/TempContent.h"
+
+namespace {
+
+using Corvane::Assets::AssetBundleUtil;
+using Corvane::Assets::BundleRequest;
+using Corvane::Assets::CVAssetManager;
+using Corvane::Assets::LoadedBundle;
+
+TEST(AssetBundleUtilTest, TheByteCounterPicksItsUnitFromTheTotal) {
+    struct Case {
+        std::uint64_t downloaded;
+        std::uint64_t total;
+        const char* text;
+    };
+    const Case cases[] = {
+        {250, 500, "250.00 B / 500.00 B"},
+        {1024, 2048, "1.00 KB / 2.00 KB"},
+        {3670016, 10485760, "3.50 MB / 10.00 MB"},
+        {0, 1023, "0.00 B / 1023.00 B"},
+        {512, 1024, "0.50 KB / 1.00 KB"},
+        {1073741824, 2147483648ull, "1.00 GB / 2.00 GB"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(AssetBundleUtil::GetStringDownloadProgress(c.downloaded, c.total), c.text) << c.total;
+    }
+}
+
+TEST(AssetBundleUtilTest, TheTableBundleAndThePlatformBundleAreSpecialInAnyCase) {
+    EXPECT_TRUE(AssetBundleUtil::IsSpecialBundle("ScriptableObjects/AssetBundleTable"));
+    EXPECT_TRUE(AssetBundleUtil::IsSpecialBundle("android"));
+    EXPECT_FALSE(AssetBundleUtil::IsSpecialBundle("scriptableobjects/misc"));
+}
+
+class AssetBundleRequestTest : public TestSupport::EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        Platform::PlayerPrefs::SetStore(nullptr);
+        Platform::AssetBundleFetch::Reset();
+        content = std::make_unique<TestSupport::TempContent>();
+        content->WriteAsset("base", "Base", R"({"x": 1})");
+        content->WriteAsset("hero", "Hero", R"({"y": 2})");
+        content->WriteAsset("boss", "Boss", R"({"z": 3})");
+        WriteTableAndManifest();
+        Platform::TaskScheduler::Start(Platform::TaskScheduler::PersistentHost, AssetBundleUtil::Init());
+        Step(4);
+        ASSERT_TRUE(AssetBundleUtil::LoadedManifestCorrectly);
+        ASSERT_TRUE(AssetBundleUtil::LoadedAssetBundleTableCorrectly);
+    }
+    void TearDown() override {
+        EngineFixture::TearDown();
+        CVAssetManager::Release();
+        content.reset();
+        Platform::PlayerPrefs::Release();
+    }
+    std::string HashOf(const char* name) { return Platform::AssetBundle::Open(name)->ContentHash().ToString(); }
+    void WriteTableAndManifest() {
+        content->WriteAsset("Android", "AssetBundleManifest",
+                            R"({"Bundles": {"base": {"Hash": ")" + HashOf("base") + R"("},
+                                 "hero": {"Hash": ")" + HashOf("hero") + R"(", "Dependencies": ["base"]},
+                                 "boss": {"Hash": ")" + HashOf("boss") + R"(", "Dependencies": ["hero"]}}})");
+        content->WriteAsset("scriptableobjects/assetbundletable", "AssetBundleTable",
+                            R"({"AndroidBundles": [{"Id": "base", "Size": 100}, {"Id": "hero", "Size": 200},
+                                                   {"Id": "boss", "Size": 300}]})");
+    }
+    // Runs one pump pass, as the persistent host does each frame.
+    static void Pump() { AssetBundleUtil::UpdateRequests(); }
+
+    std::unique_ptr<TestSupport::TempContent> content;
+};
+
+TEST_F(AssetBundleRequestTest, ARequestLoadsItsWholeDependencyChainAndCallsBackFromThePump) {
+    std::vector<std::string> calls;
+    BundleRequest a = AssetBundleUtil::CreateDownloadRequestForBundleWithDependencies("boss");
+    a->Callback.push_back([&calls](LoadedBundle b) { calls.push_back("first " + b->Name()); });
+    BundleRequest same = AssetBundleUtil::CreateDownloadRequestForBundleWithDependencies("boss");
+    EXPECT_EQ(a, same);
+    same->Callback.push_back([&calls](LoadedBundle b) { calls.push_back("second " + b->Name()); });
+    EXPECT_TRUE(calls.empty()) << "never inside the call that asked";
+    EXPECT_FLOAT_EQ(a->TotalSizeInBytes, 600.0f);
+    Pump();
+    EXPECT_EQ(calls, (std::vector<std::string>{"first boss", "second boss"}));
+    EXPECT_TRUE(AssetBundleUtil::IsAssetBundleOnMemory("base"));
+    EXPECT_TRUE(AssetBundleUtil::IsAssetBundleOnDisk("hero"));
+    // The hash cache now holds the three bundles in fetch order: the bundle, then its dependencies
+    // nearest first.
+    const std::string stored = Platform::PlayerPrefs::GetString("tyrantfall_asset_bundle_cache");
+    EXPECT_EQ(stored, "[boss;" + HashOf("boss") + "][hero;" + HashOf("hero") + "][base;" + HashOf("base") + "]");
+}
+
+TEST_F(AssetBundleRequestTest, ABundleAlreadyInMemoryCompletesOnTheNextPumpWithoutAFetch) {
+    AssetBundleUtil::CreateDownloadRequestForBundleWithDependencies("base");
+    Pump();
+    const int fetches = Platform::AssetBundleFetch::CountOf("base");
+    bool called = false;
+    AssetBundleUtil::CreateDownloadRequestForBundleWithDependencies("base")->Callback.push_back(
+        [&called](LoadedBundle) { called = true; });
+    EXPECT_FALSE(called);
+    Pump();
+    EXPECT_TRUE(called);
+    EXPECT_EQ(Platform::AssetBundleFetch::CountOf("base"), fetches);
+}
+
+TEST_F(AssetBundleRequestTest, ASecondRequestWaitsForTheFetchItSharesEvenWhenItsOwnerFailed) {
+    Platform::AssetBundleFetch::FailNext("boss", "boss is broken", false);
+    BundleRequest boss = AssetBundleUtil::CreateDownloadRequestForBundleWithDependencies("boss");
+    BundleRequest hero = AssetBundleUtil::CreateDownloadRequestForBundleWithDependencies("hero");
+    EXPECT_EQ(hero->MainBundleDownloadRequest, nullptr) << "hero is being fetched by the boss request";
+    EXPECT_EQ(Platform::AssetBundleFetch::CountOf("hero"), 1);
+    bool heroLoaded = false;
+    hero->Callback.push_back([&heroLoaded](LoadedBundle b) { heroLoaded = b != nullptr; });
+    Pump();
+    EXPECT_TRUE(boss->ResultedInError);
+    EXPECT_TRUE(heroLoaded);
+}
+
+TEST_F(AssetBundleRequestTest, ABundleWhoseContentDoesNotMatchItsHashFailsAsAConnectionError) {
+    content->WriteAsset("base", "Extra", R"({"tampered": true})");
+    BundleRequest base = AssetBundleUtil::CreateDownloadRequestForBundleWithDependencies("base");
+    bool called = false;
+    base->Callback.push_back([&called](LoadedBundle) { called = true; });
+    Pump();
+    EXPECT_TRUE(base->ResultedInError);
+    EXPECT_TRUE(AssetBundleUtil::DidRequestHandlerResultedInNetworkError(*base));
+    EXPECT_FALSE(called);
+    EXPECT_FALSE(AssetBundleUtil::IsAssetBundleOnMemory("base"));
+    EXPECT_EQ(Platform::PlayerPrefs::GetString("tyrantfall_asset_bundle_cache"), "");
+}
+
+TEST_F(AssetBundleRequestTest, AnAggregatorFailsWithTheNameOfItsFailedRequestAndIsNotCompletedAfterwards) {
+    Platform::AssetBundleFetch::FailNext("hero", "no hero", true);
+    auto agg = AssetBundleUtil::CreateMultipleDownloadRequestWithoutDependencies({"base", "hero", "boss"});
+    for (const auto& r : agg->AllRequests) AssetBundleUtil::InitDownloadRequest(r);
+    int errors = 0;
+    bool completed = false;
+    agg->ErrorCallback = [&errors](Corvane::Assets::CVAssetBundleDownloadRequestAggregator&) { ++errors; };
+    agg->Callback.push_back([&completed](const std::vector<LoadedBundle>&) { completed = true; });
+    Pump();
+    Pump();
+    EXPECT_EQ(errors, 1);
+    EXPECT_FALSE(completed);
+    EXPECT_NE(agg->ErrorMessage.find("Assetbundle that resulted in error: hero"), std::string::npos);
+
+    Platform::AssetBundleFetch::FailNext("hero", "no hero", true);
+    AssetBundleUtil::UnloadAssetBundleOnMemory(AssetBundleUtil::GetAssetBundleFromMemory("hero"));
+    auto lenient = AssetBundleUtil::CreateMultipleDownloadRequestWithDependencies({"base", "hero"});
+    lenient->IgnoreRequestErrors = true;
+    std::vector<LoadedBundle> got;
+    lenient->Callback.push_back([&got](const std::vector<LoadedBundle>& b) { got = b; });
+    Pump();
+    ASSERT_EQ(got.size(), 2u);
+    EXPECT_NE(got[0], nullptr);
+    EXPECT_EQ(got[1], nullptr);
+}
+
+TEST_F(AssetBundleRequestTest, AnEmptyAggregatorCompletesOnTheNextPump) {
+    bool completed = false;
+    AssetBundleUtil::CreateMultipleDownloadRequestWithDependencies({})->Callback.push_back(
+        [&completed](const std::vector<LoadedBundle>& b) { completed = b.empty(); });
+    EXPECT_FALSE(completed);
+    Pump();
+    EXPECT_TRUE(completed);
+}
+
+TEST_F(AssetBundleRequestTest, LoadsIgnoringBundlesCallBackOnlyOnceEveryBundleExists) {
+    std::vector<LoadedBundle> got;
+    int calls = 0;
+    CVAssetManager::LoadMultipleBundlesIgnoringBundles({"base", "boss"}, [&](const std::vector<LoadedBundle>& b) {
+        got = b;
+        ++calls;
+    });
+    EXPECT_EQ(calls, 0);
+    Pump();
+    ASSERT_EQ(calls, 1);
+    EXPECT_NE(got[0], nullptr);
+    EXPECT_NE(got[1], nullptr);
+}
+
+TEST_F(AssetBundleRequestTest, ARequestWithoutDependenciesIsStartedByTheAssetManager) {
+    bool called = false;
+    CVAssetManager::LoadAssetBundleWithoutDependencies("hero", [&called](LoadedBundle) { called = true; });
+    Pump();
+    EXPECT_TRUE(called);
+    EXPECT_FALSE(AssetBundleUtil::IsAssetBundleOnMemory("base")) << "its dependency was not asked for";
+}
+
+TEST_F(AssetBundleRequestTest, TheLocalAssetServerSwitchCountsOnlyInDeveloperBuilds) {
+    Platform::PlayerPrefs::SetInt("tyrantfall_asset_bundle_localhost", 1);
+    const bool developer = AssetBundleUtil::DeveloperBuild;
+    AssetBundleUtil::DeveloperBuild = false;
+    AssetBundleUtil::CreateMemoryState();
+    EXPECT_EQ(AssetBundleUtil::GetAssetBundleServer(false, "http://dev/"), "");
+    AssetBundleUtil::DeveloperBuild = true;
+    AssetBundleUtil::CreateMemoryState();
+    EXPECT_EQ(AssetBundleUtil::GetAssetBundleServer(false, "http://dev/"), "http://127.0.0.1:7888/");
+    AssetBundleUtil::DeveloperBuild = developer;
+}
+
+}  // namespace
