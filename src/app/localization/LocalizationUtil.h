@@ -2,18 +2,59 @@
 
 #include "app/localization/LocalizationManager.h"
 #include "app/localization/LocalizationManagerType.h"
+#include "app/localization/SystemLanguage.h"
+#include "core/collections/Callback.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
+#include <vector>
 
 namespace Corvane::Localization {
 
 // The owner of the current language's text table and its lookups. The table is loaded by the
-// start-up; until then every lookup reads as the empty text.
+// start-up; until then every lookup reads as the empty text. A table comes from the language's bundle
+// ("localization/" and the language's name in lower case) as the text asset "Main": gzip-compressed
+// UTF-8 JSON, one object of key and text. A table that cannot be read (corrupt gzip, bad JSON, a value
+// that is not text) leaves the previous table in place and ends in the asset manager's error popup.
 class LocalizationUtil {
 public:
     static inline std::shared_ptr<LocalizationManager> Main;
+    static inline SystemLanguage CurrentLanguage = SystemLanguage::English;
+    static constexpr std::string_view MainDataAssetName = "Main";
+    static constexpr std::string_view PreferenceKey = "system_language";
+    static constexpr SystemLanguage DefaultLanguage = SystemLanguage::English;
+    // The device's language (a setting of the platform); English when unknown.
+    static inline SystemLanguage DeviceLanguage = SystemLanguage::English;
+    static inline Callback<LocalizationManagerType> OnManagerLoaded{1, false};
+    static inline Callback<> OnLanguageChanged{1, false};
+    // Font role to the name of its font in the fonts bundle, for the current language.
+    static inline std::unordered_map<int, std::string> Fonts;
+    static inline std::string FormatItemCoreNameKey;
+    static inline std::string FormatItemAlloyNameKey;
+
+    // Loads the table of the saved language (English when it is not offered); `action` runs once it has loaded.
+    static void Setup(std::function<void()> action = nullptr);
+    static void UpdateManagersData(std::function<void()> action);
+    static void ChangeLanguageOnPreLoadScene(SystemLanguage language);
+    static bool IsManagerLoaded(LocalizationManagerType type);
+    static SystemLanguage GetSavedLanguage();
+    static bool HasSavedLanguage();
+    static bool IsLanguageAvailable(SystemLanguage language);
+    static void SaveLanguage(SystemLanguage language);
+    static std::string GetBundleName(SystemLanguage language);
+    // The key-to-text map of a JSON text; an error (and nothing) when it is not one object of texts.
+    static bool ParseText(std::string_view json, std::unordered_map<std::string, std::string>& out, std::string* error);
+    // Decompresses and parses a "Main" asset into the table.
+    static bool SetDataFromCompressed(LocalizationManager& table, const std::string& compressed, std::string* error);
+    static std::string GetTextFormated(std::string_view key, const std::vector<std::string>& parameters);
+    static bool LocalizationKeyExistOnDictionay(std::string_view key);
+    static const std::string& GetIncludeCharactersByLanguage(SystemLanguage language);
+    static const std::string& GetExcludeCharactersByLanguage(SystemLanguage language);
+    // Forgets the table and the flags (tests call it in tear-down).
+    static void Release();
 
     static LocalizationManager* GetManagerByType(LocalizationManagerType type) {
         switch (type) {

@@ -1,0 +1,209 @@
+#include "app/localization/LocalizationUtil.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include <nlohmann/json.hpp>
+
+#include "app/assets/CVAssetManager.h"
+#include "app/config/LocalizationConfigurationAsset.h"
+#include "core/registry/Alias.h"
+#include "core/util/TextFormat.h"
+#include "platform/gzip/Gzip.h"
+#include "platform/log/LogSink.h"
+#include "platform/storage/PlayerPrefs.h"
+
+namespace Corvane::Localization {
+
+namespace {
+
+bool mainLoaded = false;
+bool shopLoaded = false;
+
+const std::string Base = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
+const std::string Euw = Base + "ªµºÀÁÃÄÅÆÇÈÉÊËÌÍÎÏÐÑÒÓÔÕÖØÙÚÛÜÝÞßàáâãäåæçèéêëìíîïðñòóôõöøùúûüýþÿĄąĆćĘęıŁłŃńŒœŚśŠšŸŹźŻżŽžƒˆˇˉμﬁﬂ";
+const std::string Eune = Base +
+                         "ªµºÀÁÃÄÅÆÇÈÉÊËÌÍÎÏÐÑÒÓÔÕÖØÙÚÛÜÝÞßàáâãäåæçèéêëìíîïðñòóôõöøùúûüýþÿĂăĄąĆćĘęıŁłŃńŐőŒœŚśŞşŠšŢţŰűŸŹźŻżŽžƒȘșȚțˆˇˉΑΒΓΔΕΖΗΘΙΚΛΜΝΞΟΠΡΣΤΥΦΧΨΩάέήίαβγδεζηθικλμνξοπρςστυφχψωόύώﬁﬂ";
+const std::string Portuguese = Base + "ÀÁÃÇÉÊÍÓÔÕÚàáâãçéêíóôõú";
+const std::string Russia = Base + "АБВГДЕЁЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯабвгдеёжзийклмнопрстуфхцчшщъыьэюя";
+const std::string Latam = "0123456789ABCDEFGHIJKLMNÑOPQRSTUVWXYZÁÉÍÓÚÜabcdefghijklmnñopqrstuvwxyzáéíóúü";
+const std::string Empty;
+
+std::string JapaneseExclude() {
+    std::string set;
+    for (char c = '!'; c <= '~'; ++c) {
+        if (std::isalnum(static_cast<unsigned char>(c)) == 0) set.push_back(c);
+    }
+    return set;
+}
+
+}  // namespace
+
+void LocalizationUtil::Release() {
+    Main.reset();
+    mainLoaded = false;
+    shopLoaded = false;
+    Fonts.clear();
+    OnManagerLoaded.Clear();
+    OnLanguageChanged.Clear();
+    CurrentLanguage = DefaultLanguage;
+}
+
+bool LocalizationUtil::IsManagerLoaded(LocalizationManagerType type) {
+    switch (type) {
+        case LocalizationManagerType::Main: return mainLoaded;
+        case LocalizationManagerType::Shop: return shopLoaded;
+    }
+    return false;
+}
+
+SystemLanguage LocalizationUtil::GetSavedLanguage() {
+    return static_cast<SystemLanguage>(Platform::PlayerPrefs::GetInt(PreferenceKey, static_cast<int>(DeviceLanguage)));
+}
+
+bool LocalizationUtil::HasSavedLanguage() { return Platform::PlayerPrefs::HasKey(PreferenceKey); }
+
+bool LocalizationUtil::IsLanguageAvailable(SystemLanguage language) {
+    const auto& config = Util::Alias::LocalizationConfig;
+    if (!config) return language == DefaultLanguage;
+    const auto& offered = config->AvailableLanguages;
+    return std::find(offered.begin(), offered.end(), static_cast<int>(language)) != offered.end();
+}
+
+void LocalizationUtil::SaveLanguage(SystemLanguage language) {
+    CurrentLanguage = language;
+    Platform::PlayerPrefs::SetInt(PreferenceKey, static_cast<int>(language));
+}
+
+std::string LocalizationUtil::GetBundleName(SystemLanguage language) {
+    std::string name = ToString(language);
+    std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
+    return "localization/" + name;
+}
+
+bool LocalizationUtil::ParseText(std::string_view json, std::unordered_map<std::string, std::string>& out,
+                                 std::string* error) {
+    auto doc = nlohmann::json::parse(json.begin(), json.end(), nullptr, false);
+    if (doc.is_discarded() || !doc.is_object()) {
+        if (error) *error = "the text table is not a JSON object";
+        return false;
+    }
+    std::unordered_map<std::string, std::string> table;
+    table.reserve(doc.size());
+    for (const auto& [key, value] : doc.items()) {
+        if (!value.is_string()) {
+            if (error) *error = "the text of '" + key + "' is not a text";
+            return false;
+        }
+        table.emplace(key, value.get<std::string>());
+    }
+    out = std::move(table);
+    return true;
+}
+
+bool LocalizationUtil::SetDataFromCompressed(LocalizationManager& table, const std::string& compressed,
+                                             std::string* error) {
+    Platform::GzipResult plain = Platform::Gzip::Inflate(compressed);
+    if (!plain) {
+        if (error) *error = "the text table cannot be decompressed: " + plain.Error;
+        return false;
+    }
+    std::unordered_map<std::string, std::string> data;
+    if (!ParseText(plain.Data, data, error)) return false;
+    // Replaced whole in one step: a lookup never sees a half-filled table.
+    table.Data = std::move(data);
+    return true;
+}
+
+void LocalizationUtil::Setup(std::function<void()> action) {
+    mainLoaded = false;
+    Main = std::make_shared<LocalizationManager>();
+    SystemLanguage language = GetSavedLanguage();
+    if (!IsLanguageAvailable(language)) language = DefaultLanguage;
+    SaveLanguage(language);
+    UpdateManagersData(std::move(action));
+}
+
+void LocalizationUtil::UpdateManagersData(std::function<void()> action) {
+    mainLoaded = false;
+    shopLoaded = false;
+    const SystemLanguage language = GetSavedLanguage();
+    const std::string bundleName = GetBundleName(language);
+    Assets::CVAssetManager::LoadAssetBundle(bundleName, [action, language, bundleName](Assets::LoadedBundle bundle) {
+        auto text = bundle->ReadBytes(MainDataAssetName);
+        std::string error;
+        auto table = std::make_shared<LocalizationManager>();
+        if (!text) {
+            error = text.Error;
+        } else if (!SetDataFromCompressed(*table, *text.Asset, &error)) {
+            error = "Bundle '" + bundleName + "', asset 'Main': " + error;
+        }
+        if (!error.empty()) {
+            Assets::CVAssetManager::ShowErrorPopup(error, "ErrorLoadingAssetBundle");
+            return;
+        }
+        Fonts.clear();
+        if (const auto& config = Util::Alias::LocalizationConfig) {
+            for (const auto& labelConfig : config->LabelConfig) {
+                if (labelConfig.Language != static_cast<int>(language)) continue;
+                for (const auto& label : labelConfig.Labels) Fonts[label.LabelType] = label.FontName;
+            }
+        }
+        Main = table;
+        auto read = [](const char* key) {
+            auto it = Main->Data.find(key);
+            return it == Main->Data.end() ? std::string() : it->second;
+        };
+        FormatItemCoreNameKey = read("FormatIemCoreNameKey");
+        FormatItemAlloyNameKey = read("FormatIemAlloyNameKey");
+        Util::Alias::Localization = Main;
+        OnManagerLoaded.Call(LocalizationManagerType::Main);
+        mainLoaded = true;
+        if (action) action();
+    });
+}
+
+void LocalizationUtil::ChangeLanguageOnPreLoadScene(SystemLanguage language) {
+    if (language == GetSavedLanguage() && HasSavedLanguage()) return;
+    SaveLanguage(language);
+    UpdateManagersData([] { OnLanguageChanged.Call(); });
+}
+
+std::string LocalizationUtil::GetTextFormated(std::string_view key, const std::vector<std::string>& parameters) {
+    std::string text = GetLocalizedText(key);
+    for (std::size_t i = 0; i < parameters.size(); ++i) {
+        const std::string slot = "{" + std::to_string(i) + "}";
+        for (auto at = text.find(slot); at != std::string::npos; at = text.find(slot, at + parameters[i].size())) {
+            text.replace(at, slot.size(), parameters[i]);
+        }
+    }
+    return text;
+}
+
+bool LocalizationUtil::LocalizationKeyExistOnDictionay(std::string_view key) {
+    if (Main && Main->Data.count(std::string(key)) != 0) return true;
+    Platform::Debug::LogError("Localization key not found: " + std::string(key));
+    return false;
+}
+
+const std::string& LocalizationUtil::GetIncludeCharactersByLanguage(SystemLanguage language) {
+    switch (language) {
+        case SystemLanguage::English:
+        case SystemLanguage::French:
+        case SystemLanguage::German:
+        case SystemLanguage::Italian: return Euw;
+        case SystemLanguage::Polish: return Eune;
+        case SystemLanguage::Portuguese: return Portuguese;
+        case SystemLanguage::Russian: return Russia;
+        case SystemLanguage::Spanish: return Latam;
+        case SystemLanguage::Japanese: return Empty;
+        default: return Base;
+    }
+}
+
+const std::string& LocalizationUtil::GetExcludeCharactersByLanguage(SystemLanguage language) {
+    static const std::string japanese = JapaneseExclude();
+    return language == SystemLanguage::Japanese ? japanese : Empty;
+}
+
+}  // namespace Corvane::Localization

@@ -1,0 +1,161 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "app/assets/AssetBundleUtil.h"
+#include "app/assets/CVAssetManager.h"
+#include "app/config/LocalizationConfigurationAsset.h"
+#include "app/localization/LocalizationUtil.h"
+#include "core/registry/Alias.h"
+#include "platform/assets/AssetBundle.h"
+#include "platform/engine/GameObject.h"
+#include "platform/gzip/Gzip.h"
+#include "platform/log/LogSink.h"
+#include "platform/storage/PlayerPrefs.h"
+#include "platform/tasks/TaskScheduler.h"
+#include "platform/ui/Input.h"
+#include "support/EngineFixture.h"
+#include "support/TempContent.h"
+
+namespace {
+
+using Corvane::Localization::LocalizationUtil;
+using Corvane::Localization::SystemLanguage;
+
+TEST(LocalizationCharactersTest, NameInputsAcceptTheirLanguagesCharacters) {
+    struct Case {
+        SystemLanguage language;
+        std::size_t includeCodePoints;
+        std::size_t excludeBytes;
+    };
+    auto codePoints = [](const std::string& s) {
+        std::size_t n = 0;
+        for (unsigned char c : s) n += (c & 0xC0) != 0x80 ? 1 : 0;
+        return n;
+    };
+    const Case cases[] = {{SystemLanguage::English, 157, 0}, {SystemLanguage::German, 157, 0},
+                          {SystemLanguage::Polish, 226, 0},  {SystemLanguage::Portuguese, 85, 0},
+                          {SystemLanguage::Russian, 128, 0}, {SystemLanguage::Spanish, 76, 0},
+                          {SystemLanguage::Japanese, 0, 32}, {SystemLanguage::Romanian, 62, 0}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(codePoints(LocalizationUtil::GetIncludeCharactersByLanguage(c.language)), c.includeCodePoints)
+            << static_cast<int>(c.language);
+        EXPECT_EQ(LocalizationUtil::GetExcludeCharactersByLanguage(c.language).size(), c.excludeBytes)
+            << static_cast<int>(c.language);
+    }
+}
+
+class LocalizationInputTest : public TestSupport::EngineFixture {};
+
+TEST_F(LocalizationInputTest, ARussianNameKeepsCyrillicDigitsAndSpacesAndAJapaneseOneDropsPunctuation) {
+    auto* input = Platform::GameObject::Create("Name")->AddComponent<Platform::UI::Input>();
+    input->Validation = Platform::UI::InputValidation::Custom;
+    input->IncludeCharacters = LocalizationUtil::GetIncludeCharactersByLanguage(SystemLanguage::Russian);
+    input->Type("Босс 7!");
+    EXPECT_EQ(input->Value(), "Босс 7");
+    input->SetValue("");
+    input->IncludeCharacters = LocalizationUtil::GetIncludeCharactersByLanguage(SystemLanguage::Japanese);
+    input->ExcludeCharacters = LocalizationUtil::GetExcludeCharactersByLanguage(SystemLanguage::Japanese);
+    input->Type("魔王!7?a");
+    EXPECT_EQ(input->Value(), "魔王7a");
+}
+
+class LocalizationLoadTest : public TestSupport::EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        Platform::PlayerPrefs::SetStore(nullptr);
+        content = std::make_unique<TestSupport::TempContent>();
+        WriteTable("english", R"({"GenericDefaultText": "Default", "Hello": "Hello", "Fmt": "{0} of {1}"})");
+        WriteTable("german", R"({"GenericDefaultText": "Standard", "Hello": "Hallo"})");
+        content->Write("localization/broken/Main.bytes", "not gzip at all");
+        content->WriteAsset("Android", "AssetBundleManifest", Manifest());
+        content->WriteAsset("scriptableobjects/assetbundletable", "AssetBundleTable", R"({"AndroidBundles": []})");
+        auto config = std::make_shared<Corvane::Configuration::LocalizationConfigurationAsset>();
+        config->AvailableLanguages = {10, 15};
+        config->LabelConfig = {{15, {{0, "Romulus-DE"}}}};
+        Corvane::Util::Alias::LocalizationConfig = config;
+        Platform::TaskScheduler::Start(Platform::TaskScheduler::PersistentHost, Corvane::Assets::AssetBundleUtil::Init());
+        Step(4);
+    }
+    void TearDown() override {
+        EngineFixture::TearDown();
+        LocalizationUtil::Release();
+        Corvane::Assets::CVAssetManager::Release();
+        Corvane::Util::Alias::LocalizationConfig.reset();
+        Corvane::Util::Alias::Localization.reset();
+        content.reset();
+        Platform::PlayerPrefs::Release();
+        LocalizationUtil::DeviceLanguage = SystemLanguage::English;
+    }
+    void WriteTable(const char* language, const std::string& json) {
+        content->Write(std::string("localization/") + language + "/Main.bytes", Platform::Gzip::Deflate(json));
+    }
+    std::string Manifest() {
+        std::string m = R"({"Bundles": {)";
+        bool first = true;
+        for (const char* b : {"localization/english", "localization/german", "localization/broken"}) {
+            if (!first) m += ",";
+            first = false;
+            m += std::string("\"") + b + R"(": {"Hash": ")" + Platform::AssetBundle::Open(b)->ContentHash().ToString() +
+                 R"("})";
+        }
+        return m + "}}";
+    }
+    std::unique_ptr<TestSupport::TempContent> content;
+};
+
+TEST_F(LocalizationLoadTest, AGermanDeviceWithGermanOfferedLoadsTheGermanTable) {
+    LocalizationUtil::DeviceLanguage = SystemLanguage::German;
+    bool ready = false;
+    LocalizationUtil::Setup([&ready] { ready = true; });
+    EXPECT_FALSE(LocalizationUtil::IsManagerLoaded(Corvane::Localization::LocalizationManagerType::Main));
+    Step(2);
+    ASSERT_TRUE(ready);
+    EXPECT_EQ(Platform::PlayerPrefs::GetInt("system_language"), 15);
+    EXPECT_EQ(LocalizationUtil::GetLocalizedText("Hello"), "Hallo");
+    EXPECT_EQ(LocalizationUtil::GetLocalizedText("Missing"), "Standard");
+    EXPECT_EQ(LocalizationUtil::GetLocalizedText("GenericDefault"), "Standard");
+    EXPECT_EQ(LocalizationUtil::Fonts[0], "Romulus-DE");
+    EXPECT_EQ(Corvane::Util::Alias::Localization, LocalizationUtil::Main);
+}
+
+TEST_F(LocalizationLoadTest, ALanguageThatIsNotOfferedFallsBackToEnglish) {
+    LocalizationUtil::DeviceLanguage = SystemLanguage::Portuguese;
+    LocalizationUtil::Setup();
+    Step(2);
+    EXPECT_EQ(Platform::PlayerPrefs::GetInt("system_language"), 10);
+    EXPECT_EQ(LocalizationUtil::GetLocalizedText("Hello"), "Hello");
+    EXPECT_EQ(LocalizationUtil::GetTextFormated("Fmt", {"3", "5"}), "3 of 5");
+}
+
+TEST_F(LocalizationLoadTest, ACorruptTableKeepsThePreviousOneAndReportsTheError) {
+    LocalizationUtil::Setup();
+    Step(2);
+    ASSERT_EQ(LocalizationUtil::GetLocalizedText("Hello"), "Hello");
+    Platform::PlayerPrefs::SetInt("system_language", 999);
+    // A language without a bundle name of its own is not offered: a broken table is forced directly.
+    Corvane::Assets::CVAssetManager::LoadAssetBundle("localization/broken", [](Corvane::Assets::LoadedBundle b) {
+        Corvane::Localization::LocalizationManager table;
+        std::string error;
+        EXPECT_FALSE(LocalizationUtil::SetDataFromCompressed(table, *b->ReadBytes("Main").Asset, &error));
+        EXPECT_NE(error.find("cannot be decompressed"), std::string::npos) << error;
+    });
+    Step(2);
+    EXPECT_EQ(LocalizationUtil::GetLocalizedText("Hello"), "Hello");
+}
+
+TEST(LocalizationParseTest, OnlyAnObjectOfTextsIsATable) {
+    std::unordered_map<std::string, std::string> out{{"kept", "yes"}};
+    std::string error;
+    EXPECT_FALSE(LocalizationUtil::ParseText("[1, 2]", out, &error));
+    EXPECT_FALSE(LocalizationUtil::ParseText(R"({"a": 1})", out, &error));
+    EXPECT_NE(error.find("'a'"), std::string::npos);
+    EXPECT_FALSE(LocalizationUtil::ParseText(R"({"a": "x")", out, &error));
+    EXPECT_EQ(out.at("kept"), "yes");
+    EXPECT_TRUE(LocalizationUtil::ParseText(R"({"a": "x", "b": "[c6ff1c]y[-]"})", out, &error));
+    EXPECT_EQ(out.size(), 2u);
+}
+
+}  // namespace
