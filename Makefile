@@ -20,8 +20,10 @@ test-build: deps
 		-DTF_SANITIZE=ON -DTF_WERROR=ON -DTF_BUILD_BENCH=OFF >/dev/null
 	@cmake --build build/test -j $(JOBS)
 
+# The boot twice: a returning player reaches boss selection, a new one the initial tutorial.
 run: release-build
 	@scripts/run-local build/release/bin --frames $(FRAMES) --seed $(SEED)
+	@scripts/run-local build/release/bin --frames $(FRAMES) --seed $(SEED) --player new
 
 # The fuzz targets run briefly first so that CTest's summary is the last thing printed.
 test: test-build

@@ -22,7 +22,7 @@ bool ParseFloat(const std::string& text, float& out) {
 }  // namespace
 
 const char* RunnerOptions::Usage() {
-    return "usage: tyrantfall [--frames N] [--seed S] [--dt SECONDS] [--server URL] [--content DIR]";
+    return "usage: tyrantfall [--frames N] [--seed S] [--dt SECONDS] [--server URL] [--content DIR] [--player returning|new]";
 }
 
 std::optional<RunnerOptions> RunnerOptions::Parse(const std::vector<std::string>& args, std::string& error) {
@@ -56,6 +56,12 @@ std::optional<RunnerOptions> RunnerOptions::Parse(const std::vector<std::string>
             o.Server = v;
         } else if (a == "--content") {
             o.Content = v;
+        } else if (a == "--player") {
+            if (v != "returning" && v != "new") {
+                error = "--player needs 'returning' or 'new', got '" + v + "'";
+                return std::nullopt;
+            }
+            o.NewPlayer = v == "new";
         } else {
             error = "unknown argument " + a;
             return std::nullopt;

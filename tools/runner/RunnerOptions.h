@@ -12,6 +12,8 @@ struct RunnerOptions {
     float Dt = 1.0f / 60.0f;
     std::string Server;
     std::string Content;
+    // Whether the player of this device has finished the initial tutorial ("returning") or not ("new").
+    bool NewPlayer = false;
 
     // Parses the arguments after the program name; on a bad or unknown argument returns nothing and
     // sets error.

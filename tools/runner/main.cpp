@@ -1,18 +1,53 @@
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "BootScene.h"
+#include "ConsoleServices.h"
+#include "GameScenes.h"
 #include "RunnerOptions.h"
-#include "ServerConnection.h"
+#include "RunnerPlayerLoader.h"
+#include "app/AppUIContent.h"
+#include "app/PreloadSceneStarter.h"
+#include "app/assets/CVAssetManager.h"
+#include "core/registry/Alias.h"
+#include "core/registry/ConfigAssetHolder.h"
+#include "net/NetworkConfiguration.h"
+#include "net/records/resolvers/RecordResolvers.h"
+#include "net/service/RequestServices.h"
 #include "platform/assets/AssetLoader.h"
 #include "platform/device/Application.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Time.h"
 #include "platform/log/LogSink.h"
+#include "platform/net/CurlHttpTransport.h"
+#include "platform/net/Http.h"
+#include "platform/net/HttpFrameService.h"
+#include "ui/CVUIStateMachine.h"
+#include "ui/IUIContent.h"
+
+namespace {
+
+// The shipped network configuration, pointed at the given server, in the object holder the boot reads.
+void InstallNetworkConfiguration(const std::string& server) {
+    auto loaded = Platform::AssetLoader::Load<Corvane::Network::NetworkConfiguration>("holder", "NetworkConfiguration");
+    if (!loaded) Platform::Debug::LogWarning("runner: " + loaded.Error + "; using a plain network configuration");
+    auto config = loaded ? loaded.Asset : std::make_shared<Corvane::Network::NetworkConfiguration>();
+    config->Verbose = true;
+    // The development server answers the proxy's lookup with its own address.
+    config->UseDevelopmentServer = false;
+    config->ProxyURI = server;
+    auto* holderObject = Platform::GameObject::Create("StaticDataHolder");
+    Platform::Object::DontDestroyOnLoad(holderObject);
+    holderObject->AddComponent<Corvane::Utils::ConfigAssetHolder>()->NetworkConfig = std::move(config);
+    Corvane::Util::Alias::Cache<Corvane::Utils::ConfigAssetHolder>();
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     std::string error;
@@ -21,40 +56,67 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "tyrantfall: %s\n%s\n", error.c_str(), RunnerOptions::Usage());
         return 2;
     }
+    // Wall time is read here only, to report how long the run took.
+    const auto started = std::chrono::steady_clock::now();
     Platform::LogSink::SetEcho(true);
     Platform::Debug::Log("tyrantfall: " + std::to_string(options->Frames) + " frames of " + std::to_string(options->Dt) +
                          " s, seed " + std::to_string(options->Seed));
-
     if (!options->Content.empty()) Platform::AssetLoader::SetContentRoot(options->Content);
     Platform::Debug::Log("tyrantfall: content from " + Platform::AssetLoader::ContentRoot().string());
 
     Platform::Engine::Reset();
-    RegisterBootScene(static_cast<std::int32_t>(options->Seed));
+    const bool online = !options->Server.empty();
+    ConsoleServices services;
+    std::shared_ptr<Platform::CurlHttpTransport> transport;
+    std::unique_ptr<Platform::HttpFrameService> frameService;
+    Corvane::App::AppUIContent content;
+    RunnerPlayerLoader players(options->NewPlayer);
+    if (online) {
+        InstallNetworkConfiguration(options->Server);
+        Corvane::Network::RecordResolvers::Register();
+        services.Install();
+        transport = std::make_shared<Platform::CurlHttpTransport>();
+        Platform::Http::SetTransport(transport);
+        frameService = std::make_unique<Platform::HttpFrameService>(*transport);
+    }
+    Corvane::UI::UIContent::Install(&content);
+    Corvane::App::PreloadSceneStarter::PlayerLoader = &players;
+    RegisterGameScenes(static_cast<std::int32_t>(options->Seed), online);
     Platform::SceneManager::LoadScene("Boot");
 
-    // With a server, the run is the boot's connection: test, address lookup, one heartbeat.
-    std::unique_ptr<ServerConnection> connection;
-    if (!options->Server.empty()) {
-        connection = std::make_unique<ServerConnection>(options->Server);
-        connection->Start();
-    }
-
+    const auto target = options->NewPlayer ? Corvane::UI::CVUIPanelType::InitialTutorialSceneState
+                                           : Corvane::UI::CVUIPanelType::CharSceneState;
+    bool arrived = false;
     int frames = 0;
     while (frames < options->Frames && !Platform::Application::QuitRequested()) {
-        if (connection && !connection->Running()) break;
         Platform::Engine::Step(options->Dt);
         ++frames;
-        if (connection) connection->WaitForNetwork(10);
+        if (transport) transport->WaitForActivity(5);
+        const auto* machine = Corvane::UI::CVUIStateMachine::Instance();
+        if (online && machine != nullptr && machine->CurrentState && machine->CurrentState->State == target &&
+            !machine->IsAnimating()) {
+            arrived = true;
+            Platform::Debug::Log("boot: entered " + Corvane::UI::ToString(target) + " after " + std::to_string(frames) +
+                                 " frames");
+            break;
+        }
     }
 
-    std::printf("frames run: %d\ntime simulated: %.3f s\nobjects alive: %zu\n", frames,
-                static_cast<double>(Platform::Time::time()), Platform::Engine::GameObjectCount());
+    const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    std::printf("frames run: %d\ntime simulated: %.3f s\nwall time: %.3f s\nobjects alive: %zu\n", frames,
+                static_cast<double>(Platform::Time::time()), wall, Platform::Engine::GameObjectCount());
     int status = 0;
-    if (connection) {
-        const bool ok = connection->Succeeded();
-        std::printf("server connection: %s\n", ok ? "ok" : "failed");
+    if (online) {
+        const bool ok = arrived && services.Popups() == 0;
+        std::printf("boot: %s\n", ok ? ("reached " + Corvane::UI::ToString(target)).c_str() : "did not finish");
         status = ok ? 0 : 1;
     }
     Platform::Engine::Shutdown();
+    Corvane::UI::UIContent::Install(nullptr);
+    Corvane::App::PreloadSceneStarter::PlayerLoader = nullptr;
+    if (online) {
+        Corvane::Network::Service::RequestServices::Release();
+        Platform::Http::Release();
+    }
     return status;
 }

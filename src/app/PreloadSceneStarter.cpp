@@ -1,0 +1,197 @@
+#include "app/PreloadSceneStarter.h"
+
+#include <functional>
+#include <memory>
+
+#include "app/Global.h"
+#include "app/IPlayerLoader.h"
+#include "app/assets/AssetBundleUtil.h"
+#include "app/assets/CVAssetManager.h"
+#include "app/config/LocalizationConfigurationAsset.h"
+#include "app/localization/LocalizationUtil.h"
+#include "core/loop/GameLoopManager.h"
+#include "core/loop/JobManager.h"
+#include "core/registry/Alias.h"
+#include "core/registry/ConfigAssetHolder.h"
+#include "net/NetworkConfiguration.h"
+#include "net/service/RequestHandler.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Scene.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/engine/Time.h"
+#include "platform/log/LogSink.h"
+#include "platform/storage/PlayerPrefs.h"
+#include "platform/tween/Tweens.h"
+#include "ui/CVUIStateHolder.h"
+#include "ui/CVUIStateMachine.h"
+#include "ui/PopupHandler.h"
+
+namespace Corvane::App {
+
+using Network::Service::RequestHandler;
+
+namespace {
+
+constexpr const char* HasAskedDownloadProfileKey = "hasAskedDownloadProfile";
+
+UI::PopupHandler* Popups() { return UI::PopupHandler::Instance(); }
+
+}  // namespace
+
+void PreloadSceneStarter::Log(const std::string& step) {
+    _step = step;
+    Platform::Debug::Log("boot: " + step);
+}
+
+void PreloadSceneStarter::Start() {
+    Gameplay::GameLoop::GameLoopManager::Setup();
+    Platform::ObjectRef<PreloadSceneStarter> self(this);
+    _sceneLoadedSubscription = Platform::SceneManager::SceneLoaded.Subscribe([self](Platform::Scene&) {
+        if (PreloadSceneStarter* s = self.Get()) s->SceneLoaded();
+    });
+    Log("frame loop set up");
+    StartCoroutine(Init());
+}
+
+void PreloadSceneStarter::SceneLoaded() {
+    if (_released) return;
+    _released = true;
+    Platform::SceneManager::SceneLoaded.Unsubscribe(_sceneLoadedSubscription);
+    _sceneLoadedSubscription = 0;
+    Gameplay::GameLoop::GameLoopManager::Release();
+}
+
+void PreloadSceneStarter::OnDestroy() {
+    if (_sceneLoadedSubscription != 0) Platform::SceneManager::SceneLoaded.Unsubscribe(_sceneLoadedSubscription);
+    if (!_released) Gameplay::GameLoop::GameLoopManager::Release();
+    _released = true;
+}
+
+Platform::Task PreloadSceneStarter::Init() {
+    co_yield RequestHandler::PerformConnectionTest();
+    if (!RequestHandler::IsConnected) {
+        Log("connection test failed");
+        Platform::ObjectRef<PreloadSceneStarter> self(this);
+        if (UI::PopupHandler* popups = Popups()) {
+            popups->OpenSimplePopup(
+                [self](bool, UI::GenericConfirmationPopup* popup) {
+                    if (UI::PopupHandler* h = Popups()) h->ClosePopup(popup);
+                    if (PreloadSceneStarter* s = self.Get()) s->StartCoroutine(s->Init());
+                },
+                "Error",
+                "It seems that you are not connected to the internet or our servers are offline. If your internet "
+                "connection is working, please send the error code: 'ECT' to " + SupportEmail + ".",
+                "Retry");
+        }
+        co_return;
+    }
+    Log("connection test passed");
+    UI::CVUIStateHolder::Setup();
+    co_yield nullptr;
+    Platform::Tweening::TweenSettings settings;
+    settings.RecycleAllByDefault = false;
+    settings.UseSafeMode = true;
+    settings.Logging = Platform::Tweening::LogBehaviour::ErrorsOnly;
+    Platform::Tweening::Tweens::Init(settings, 200, 0);
+    Platform::Time::timeScale = 1.0f;
+    Platform::Time::targetFrameRate = 60;
+    const auto* holder = Util::Alias::Holder.Get();
+    const auto config = holder != nullptr ? holder->NetworkConfig : nullptr;
+    if (config && config->UseDevelopmentServer && !config->ForceProxyCall) {
+        Log("development server: no proxy lookup");
+        co_yield InitAssetsAndContinue();
+        co_return;
+    }
+    auto found = std::make_shared<bool>(false);
+    // A lambda made inside a co_yield expression is destroyed twice by g++ 12; name it first.
+    std::function<void()> stored = [found] { *found = true; };
+    co_yield RequestHandler::UpdateProxyInfo(std::move(stored));
+    if (!*found) co_return;
+    Log("server address found through the proxy");
+    Jobs::JobManager::Instance()->StartCoroutine(InitAssetsAndContinue());
+}
+
+Platform::Task PreloadSceneStarter::InitAssetsAndContinue() {
+    co_yield Assets::CVAssetManager::Setup();
+    if (!Assets::CVAssetManager::LoadedCorrectly) {
+        Log("asset manager failed; the boot stops");
+        co_return;
+    }
+    Log("asset bundles set up (manifest, lookup table, localisation bundle)");
+    Util::Alias::Cache<Configuration::LocalizationConfigurationAsset>();
+    auto fonts = Assets::CVAssetManager::LoadAssetBundle(std::string(Assets::CVAssetManager::FontsBundleName),
+                                                         [](Assets::LoadedBundle b) { Assets::CVAssetManager::FontsBundle = b; });
+    while (!fonts->IsFinished) co_yield nullptr;
+    if (fonts->ResultedInError) co_return;
+    Log("fonts loaded");
+    Platform::ObjectRef<PreloadSceneStarter> self(this);
+    Localization::LocalizationUtil::Setup([self] {
+        if (PreloadSceneStarter* s = self.Get()) s->FinishBasicInitialization();
+    });
+}
+
+void PreloadSceneStarter::FinishBasicInitialization() {
+    Log("texts loaded (" + Localization::ToString(Localization::LocalizationUtil::CurrentLanguage) + ")");
+    if (Platform::PlayerPrefs::GetInt(HasAskedDownloadProfileKey, 0) != 0) {
+        InitializeBundles();
+        return;
+    }
+    UI::PopupHandler* popups = Popups();
+    if (popups == nullptr) {
+        InitializeBundles();
+        return;
+    }
+    using Localization::LocalizationUtil;
+    Platform::ObjectRef<PreloadSceneStarter> self(this);
+    Log("asking for the download profile");
+    popups->OpenDownloadProfilePopup(
+        [self](bool, UI::GenericConfirmationPopup* popup) {
+            Platform::PlayerPrefs::SetInt(HasAskedDownloadProfileKey, 1);
+            if (UI::PopupHandler* h = Popups()) h->ClosePopup(popup);
+            if (PreloadSceneStarter* s = self.Get()) s->InitializeBundles();
+        },
+        LocalizationUtil::GetLocalizedText("DownloadProfileTitle"),
+        LocalizationUtil::GetLocalizedText("DownloadProfileDescription"),
+        LocalizationUtil::GetLocalizedText("DownloadProfileButton"));
+}
+
+void PreloadSceneStarter::InitializeBundles() {
+    Log("loading the main bundles");
+    Platform::ObjectRef<PreloadSceneStarter> self(this);
+    Assets::CVAssetManager::SetupMainBundles([self] {
+        if (PreloadSceneStarter* s = self.Get()) s->OnFinishSetupBundles();
+    });
+}
+
+void PreloadSceneStarter::OnFinishSetupBundles() {
+    if (Assets::AssetBundleUtil::DownloadProfile == Assets::AssetDownloadProfile::FullAtStartup) {
+        Util::Alias::InitCacheAllAssets();
+    } else {
+        Util::Alias::InitEssentialsAssetCache();
+    }
+    Log("configuration assets cached");
+    InitializePlayer();
+}
+
+void PreloadSceneStarter::InitializePlayer() {
+    if (PlayerLoader == nullptr) {
+        Log("no player loader installed; the boot stops before the player");
+        return;
+    }
+    Log("loading the player");
+    Platform::ObjectRef<PreloadSceneStarter> self(this);
+    PlayerLoader->LoadPlayer([self](bool finished) {
+        if (PreloadSceneStarter* s = self.Get()) s->OnPlayerLoaded(finished);
+    });
+}
+
+void PreloadSceneStarter::OnPlayerLoaded(bool finishedInitialTutorial) {
+    if (finishedInitialTutorial) Util::Alias::InitCacheAllAssets();
+    Global::GraphicsQuality = Gameplay::Gfx::GraphicsQuality::Low;
+    const UI::CVUIPanelType first =
+        finishedInitialTutorial ? UI::CVUIPanelType::CharSceneState : UI::CVUIPanelType::InitialTutorialSceneState;
+    Log(std::string("player loaded; opening ") + UI::ToString(first));
+    if (UI::CVUIStateMachine* machine = UI::CVUIStateMachine::Instance()) machine->OpenState(first);
+}
+
+}  // namespace Corvane::App

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <string>
+
+#include "platform/engine/Component.h"
+#include "platform/tasks/Task.h"
+
+namespace Corvane::App {
+
+class IPlayerLoader;
+
+// The boot scene's start-up: from nothing to the first interface state. Connection test (a failure
+// asks to retry, without limit), the state holder, the tween library, the server address (skipped on the
+// development server), the asset manager, the localisation configuration, the fonts and the texts, the
+// download-profile question on a first start, the main bundles and the essential configuration, the
+// player, and then the scene state of boss selection, or of the initial tutorial for a player who has
+// not finished it. Every step that waits is a task or a callback; each is written to the log.
+class PreloadSceneStarter : public Platform::Component {
+public:
+    // The support address named in the connection error (a setting).
+    static inline std::string SupportEmail = "support@tyrantfall.example";
+    static inline IPlayerLoader* PlayerLoader = nullptr;
+
+    void Start() override;
+    void OnDestroy() override;
+
+    // The step the boot has reached, for the runner and the tests.
+    const std::string& Step() const { return _step; }
+
+private:
+    Platform::Task Init();
+    Platform::Task InitAssetsAndContinue();
+    void FinishBasicInitialization();
+    void InitializeBundles();
+    void OnFinishSetupBundles();
+    void InitializePlayer();
+    void OnPlayerLoaded(bool finishedInitialTutorial);
+    void Log(const std::string& step);
+    void SceneLoaded();
+
+    std::string _step;
+    int _sceneLoadedSubscription = 0;
+    bool _released = false;
+};
+
+}  // namespace Corvane::App

@@ -1,0 +1,31 @@
+#include "Autopilot.h"
+
+#include "platform/engine/GameObject.h"
+#include "platform/log/LogSink.h"
+#include "platform/ui/TouchDriver.h"
+#include "ui/PopupHandler.h"
+#include "ui/UIButtonEnhanced.h"
+
+using Corvane::UI::GenericConfirmationPopup;
+using Corvane::UI::PopupHandler;
+
+void Autopilot::Update() {
+    PopupHandler* handler = PopupHandler::Instance();
+    if (handler == nullptr) return;
+    GenericConfirmationPopup* popup = handler->CurrentPopup();
+    if (popup == nullptr || popup->IsAnimating() || popup->HasReported() || answered_.Get() == popup) return;
+    Corvane::UI::UIButtonEnhanced* button = nullptr;
+    if (auto* ok = popup->OkButtonBehaviour.Get(); ok != nullptr && ok->GetGameObject()->ActiveInHierarchy()) {
+        button = ok;
+    } else if (auto* confirm = popup->ConfirmButtonBehaviour.Get();
+               confirm != nullptr && confirm->GetGameObject()->ActiveInHierarchy()) {
+        button = confirm;
+    }
+    if (button == nullptr) return;
+    // A finger on a covered screen reaches nothing: wait until nothing lies over the popup.
+    if (!Platform::UI::TouchDriver::Resolve(button->GetGameObject()).Reached) return;
+    answered_ = popup;
+    const std::string title = popup->PopupTitle ? popup->PopupTitle->PlainText() : std::string();
+    Platform::UI::TouchDriver::Tap(button->GetGameObject());
+    Platform::Debug::Log("autopilot: tapped '" + button->GetGameObject()->Name() + "' on the popup '" + title + "'");
+}
