@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "core/util/ExtensionMethods.h"
 #include "platform/audio/AudioManager.h"
 #include "platform/engine/CloneMap.h"
 #include "platform/engine/GameObject.h"
@@ -11,6 +10,7 @@
 #include "platform/tween/TransformTweens.h"
 #include "platform/ui/Widget.h"
 #include "platform/ui/WidgetTweens.h"
+#include "ui/ButtonTint.h"
 #include "ui/IUIContent.h"
 #include "ui/WarningHandler.h"
 
@@ -22,12 +22,7 @@ using Platform::Tweening::Ease;
 
 namespace {
 
-// The tint of a state colour over a rest colour: the rest colour times clamp(tint x 2), rest alpha kept.
-Color Tint(const Color& rest, const Color& tint, bool overrideColors) {
-    if (overrideColors) return tint;
-    const Color c = Utils::ExtensionMethods::Clamp(Color(tint.r * 2.0f, tint.g * 2.0f, tint.b * 2.0f, tint.a * 2.0f));
-    return Color(rest.r * c.r, rest.g * c.g, rest.b * c.b, rest.a);
-}
+Color Tint(const Color& rest, const Color& tint, bool overrideColors) { return ButtonTint::Apply(rest, tint, overrideColors); }
 
 }  // namespace
 

@@ -170,3 +170,83 @@ TEST_F(UIButtonEnhancedTest, TintsFollowTheRestColourTimesTwiceTheTint) {
 }
 
 }  // namespace
+
+#include "ui/UIPassiveButtonEnhanced.h"
+
+namespace {
+
+using Corvane::UI::UIPassiveButtonEnhanced;
+
+class UIPassiveButtonTest : public UiTest::UiFixture {
+protected:
+    void SetUp() override {
+        UiFixture::SetUp();
+        GameObject* line = GameObject::Create("Warnings");
+        warnings = line->AddComponent<Corvane::UI::WarningHandler>();
+        warnings->BottomLabel = line->AddComponent<Platform::UI::Label>();
+        content.Texts["WarningGenerticFeatureNotAvailableYet"] = "Not available yet";
+        content.Texts["TabLocked"] = "Finish the tutorial first";
+    }
+    UIPassiveButtonEnhanced* Passive() {
+        GameObject* go = GameObject::Create("Tab");
+        go->AddComponent<Platform::UI::TouchArea>();
+        auto* b = go->AddComponent<UIPassiveButtonEnhanced>();
+        b->LongPress = false;
+        b->onClick.Subscribe([this] { clicks.push_back("click"); });
+        b->onDoubleClick.Subscribe([this] { clicks.push_back("double"); });
+        return b;
+    }
+    Corvane::UI::WarningHandler* warnings = nullptr;
+    std::vector<std::string> clicks;
+};
+
+TEST_F(UIPassiveButtonTest, ThreeQuickClicksGiveAClickADoubleClickAndNothing) {
+    UIPassiveButtonEnhanced* b = Passive();
+    b->SupportDoubleClick = true;
+    Step();
+    b->OnClick();
+    Step(6);
+    b->OnClick();
+    Step(6);
+    b->OnClick();
+    EXPECT_EQ(clicks, (std::vector<std::string>{"click", "double"}));
+}
+
+TEST_F(UIPassiveButtonTest, ADeactivatedTabShowsTheTextItWasGivenThenItsKeyAndPlaysTheLockedSound) {
+    UIPassiveButtonEnhanced* b = Passive();
+    b->DefaultDeactivatedWarningMessage = "TabLocked";
+    Step();
+    b->DisableBehaviour("Reach rank 3 first");
+    TouchDriver::Tap(b->GetGameObject());
+    EXPECT_TRUE(clicks.empty());
+    EXPECT_EQ(warnings->CurrentText(), "Reach rank 3 first");
+    EXPECT_EQ(Platform::AudioManager::CountOf("Locked"), 1);
+    b->DisableBehaviour("");
+    TouchDriver::Tap(b->GetGameObject());
+    EXPECT_EQ(warnings->CurrentText(), "Finish the tutorial first");
+    b->ActivateBehaviour();
+    TouchDriver::Tap(b->GetGameObject());
+    EXPECT_EQ(clicks, std::vector<std::string>{"click"});
+    EXPECT_EQ(Platform::AudioManager::CountOf("Click"), 1);
+}
+
+TEST_F(UIPassiveButtonTest, APressFreezesALookChangeWhereItIs) {
+    GameObject* go = GameObject::Create("Tab");
+    auto* sprite = go->AddComponent<Platform::UI::Sprite>();
+    sprite->SetColor(Platform::Color(0.5f, 0.5f, 0.5f, 1.0f));
+    auto* b = go->AddComponent<UIPassiveButtonEnhanced>();
+    b->HasColorAnimation = true;
+    // A tint of 0.25 doubles to 0.5: the selected colour is half the rest colour.
+    b->SelectedColor = Platform::Color(0.25f, 0.25f, 0.25f, 1.0f);
+    Step();
+    b->SetSelected();
+    Step(6, 0.0166667f);
+    b->OnLongPress(true, false);
+    const float frozen = sprite->GetColor().r;
+    Step(30);
+    EXPECT_LT(frozen, 0.5f);
+    EXPECT_GT(frozen, 0.25f);
+    EXPECT_FLOAT_EQ(sprite->GetColor().r, frozen);
+}
+
+}  // namespace
