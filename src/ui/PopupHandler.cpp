@@ -271,6 +271,20 @@ void PopupHandler::OpenConfirmPopup(PopupResult callback, const std::string& tit
     InstantiateSimplePopup(setup, std::move(callback), soundGroup, false, true);
 }
 
+void PopupHandler::OpenProfanityPopup(PopupResult callback, const std::string& title, const std::string& text,
+                                      const std::string& balloonMsg, bool showPopupMinion,
+                                      const std::string& buttonLabelKey, const std::string& soundGroup) {
+    (void)showPopupMinion;
+    (void)balloonMsg;
+    auto setup = [title, text, buttonLabelKey](GenericConfirmationPopup* popup) {
+        SetLabel(popup->PopupTitle, title);
+        SetLabel(popup->PopupDescription, text);
+        SetLabel(popup->PopupOkButtonLabel, UIContent::TextOrEmpty(buttonLabelKey));
+        ShowRows(popup, true, false);
+    };
+    InnerLoadPopupFromAssetBundle(setup, std::move(callback), ProfanityPopupBundlePath, ProfanityPopupPath, soundGroup);
+}
+
 void PopupHandler::OpenDownloadProfilePopup(PopupResult callback, const std::string& title, const std::string& text,
                                             const std::string& buttonText, const std::string& soundGroup,
                                             PopupAction popupCallback, bool forceAboveAll) {

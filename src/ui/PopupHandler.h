@@ -30,6 +30,8 @@ public:
     static constexpr int PopupBaseSortingOrder = 1000;
 
     Platform::ObjectRef<Platform::GameObject> SimplePopupTemplate;
+    std::string ProfanityPopupPath = "ProfanityPopup";
+    std::string ProfanityPopupBundlePath = "popups/profanity";
     Platform::ObjectRef<Platform::GameObject> DownloadProfilePopupTemplate;
     // The scene-resident last-resort error popup.
     Platform::ObjectRef<GenericConfirmationPopup> PreloadErrorPopup;
@@ -73,6 +75,11 @@ public:
     void OpenConfirmPopup(PopupResult callback, const std::string& title, const std::string& text,
                           const std::string& confirmButtonKeyLabel, const std::string& cancelButtonKeyLabel,
                           const std::string& soundGroup = {}, PopupAction popupCallback = nullptr);
+    // Tells the player that a typed text was refused (a bundle template); only a popup of that class is
+    // filled.
+    void OpenProfanityPopup(PopupResult callback, const std::string& title, const std::string& text,
+                            const std::string& balloonMsg, bool showPopupMinion, const std::string& buttonLabelKey,
+                            const std::string& soundGroup = {});
     void OpenDownloadProfilePopup(PopupResult callback, const std::string& title, const std::string& text,
                                   const std::string& buttonText, const std::string& soundGroup = {},
                                   PopupAction popupCallback = nullptr, bool forceAboveAll = false);
