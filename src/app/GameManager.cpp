@@ -2,6 +2,7 @@
 
 #include "app/localization/LocalizationUtil.h"
 #include "core/loop/JobManager.h"
+#include "core/util/TextFormat.h"
 #include "platform/device/Application.h"
 #include "platform/engine/Time.h"
 #include "platform/log/LogSink.h"
@@ -67,13 +68,9 @@ void GameManager::Tick(int n) {
         if (auto warning = WarningAt(n)) {
             const std::string unit = LocalizationUtil::GetLocalizedText(warning->UnitKey);
             const std::string format = LocalizationUtil::GetLocalizedText("WarningCoutDownMaintence");
-            const std::string what = std::to_string(warning->Number) + " " + unit;
-            std::string text = format;
-            if (auto at = text.find("{0}"); at != std::string::npos) {
-                text.replace(at, 3, what);
-            } else {
-                text += " " + what;
-            }
+            const std::string number = std::to_string(warning->Number);
+            const std::string what = Util::TextFormat::Format("{0} {1}", {number, unit});
+            const std::string text = Util::TextFormat::Format(format, {what});
             if (auto* line = UI::WarningHandler::Instance()) line->Warning(text, warning->Duration, false);
         }
     }

@@ -3,6 +3,7 @@
 #include <cctype>
 
 #include "core/util/ExtensionMethods.h"
+#include "core/util/TextFormat.h"
 #include "ui/IUIContent.h"
 #include "ui/PopupHandler.h"
 #include "ui/WarningHandler.h"
@@ -10,13 +11,6 @@
 namespace Corvane::UI {
 
 namespace {
-
-std::string Replace(std::string text, const std::string& slot, const std::string& value) {
-    for (auto at = text.find(slot); at != std::string::npos; at = text.find(slot, at + value.size())) {
-        text.replace(at, slot.size(), value);
-    }
-    return text;
-}
 
 void CloseItself(bool, GenericConfirmationPopup* popup) {
     if (PopupHandler* handler = PopupHandler::Instance()) handler->ClosePopup(popup);
@@ -44,8 +38,9 @@ void InputValidationHelper::OpenSimplePopupHelper(const std::string& titleKey, c
                                                   int maxChars) {
     PopupHandler* handler = PopupHandler::Instance();
     if (handler == nullptr) return;
-    std::string message = UIContent::TextOrEmpty(msgKey);
-    message = Replace(Replace(message, "{0}", std::to_string(minChars)), "{1}", std::to_string(maxChars));
+    const std::string min = std::to_string(minChars);
+    const std::string max = std::to_string(maxChars);
+    const std::string message = Util::TextFormat::Format(UIContent::TextOrEmpty(msgKey), {min, max});
     handler->OpenSimplePopup(&CloseItself, UIContent::TextOrEmpty(titleKey), message, UIContent::TextOrEmpty("GenericOk"));
 }
 

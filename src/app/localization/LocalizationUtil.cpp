@@ -170,14 +170,8 @@ void LocalizationUtil::ChangeLanguageOnPreLoadScene(SystemLanguage language) {
 }
 
 std::string LocalizationUtil::GetTextFormated(std::string_view key, const std::vector<std::string>& parameters) {
-    std::string text = GetLocalizedText(key);
-    for (std::size_t i = 0; i < parameters.size(); ++i) {
-        const std::string slot = "{" + std::to_string(i) + "}";
-        for (auto at = text.find(slot); at != std::string::npos; at = text.find(slot, at + parameters[i].size())) {
-            text.replace(at, slot.size(), parameters[i]);
-        }
-    }
-    return text;
+    const std::vector<std::string_view> args(parameters.begin(), parameters.end());
+    return Util::TextFormat::Format(GetLocalizedText(key), args);
 }
 
 bool LocalizationUtil::LocalizationKeyExistOnDictionay(std::string_view key) {
