@@ -142,25 +142,32 @@ void LocalizationUtil::UpdateManagersData(std::function<void()> action) {
             Assets::CVAssetManager::ShowErrorPopup(error, "ErrorLoadingAssetBundle");
             return;
         }
-        Fonts.clear();
+        std::unordered_map<int, std::string> fonts;
         if (const auto& config = Util::Alias::LocalizationConfig) {
             for (const auto& labelConfig : config->LabelConfig) {
                 if (labelConfig.Language != static_cast<int>(language)) continue;
-                for (const auto& label : labelConfig.Labels) Fonts[label.LabelType] = label.FontName;
+                for (const auto& label : labelConfig.Labels) fonts[label.LabelType] = label.FontName;
             }
         }
-        Main = table;
-        auto read = [](const char* key) {
-            auto it = Main->Data.find(key);
-            return it == Main->Data.end() ? std::string() : it->second;
-        };
-        FormatItemCoreNameKey = read("FormatIemCoreNameKey");
-        FormatItemAlloyNameKey = read("FormatIemAlloyNameKey");
-        Util::Alias::Localization = Main;
-        OnManagerLoaded.Call(LocalizationManagerType::Main);
-        mainLoaded = true;
+        SetLoadedTable(table, std::move(fonts));
         if (action) action();
     });
+}
+
+void LocalizationUtil::SetLoadedTable(std::shared_ptr<LocalizationManager> table,
+                                      std::unordered_map<int, std::string> fonts) {
+    Fonts = std::move(fonts);
+    Main = std::move(table);
+    auto read = [](const char* key) {
+        auto it = Main->Data.find(key);
+        return it == Main->Data.end() ? std::string() : it->second;
+    };
+    FormatItemCoreNameKey = read("FormatIemCoreNameKey");
+    FormatItemAlloyNameKey = read("FormatIemAlloyNameKey");
+    Util::Alias::Localization = Main;
+    // Subscribers hear of the table before it counts as loaded.
+    OnManagerLoaded.Call(LocalizationManagerType::Main);
+    mainLoaded = true;
 }
 
 void LocalizationUtil::ChangeLanguageOnPreLoadScene(SystemLanguage language) {

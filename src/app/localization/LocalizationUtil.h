@@ -38,6 +38,8 @@ public:
     // Loads the table of the saved language (English when it is not offered); `action` runs once it has loaded.
     static void Setup(std::function<void()> action = nullptr);
     static void UpdateManagersData(std::function<void()> action);
+    // Makes a loaded table the current one, with the fonts of its language, and tells the labels.
+    static void SetLoadedTable(std::shared_ptr<LocalizationManager> table, std::unordered_map<int, std::string> fonts);
     static void ChangeLanguageOnPreLoadScene(SystemLanguage language);
     static bool IsManagerLoaded(LocalizationManagerType type);
     static SystemLanguage GetSavedLanguage();

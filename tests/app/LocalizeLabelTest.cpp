@@ -1,0 +1,109 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "app/localization/LabelGroup.h"
+#include "app/localization/LocalizationUtil.h"
+#include "app/localization/LocalizeLabel.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Transform.h"
+#include "platform/ui/Label.h"
+#include "core/registry/Alias.h"
+#include "support/EngineFixture.h"
+
+namespace {
+
+using Corvane::Localization::LabelGroup;
+using Corvane::Localization::LocalizationManager;
+using Corvane::Localization::LocalizationManagerType;
+using Corvane::Localization::LocalizationUtil;
+using Corvane::Localization::LocalizeLabel;
+using Platform::GameObject;
+
+class LocalizeLabelTest : public TestSupport::EngineFixture {
+protected:
+    void TearDown() override {
+        EngineFixture::TearDown();
+        LocalizationUtil::Release();
+        Corvane::Util::Alias::Localization.reset();
+    }
+    // Loads a table as the text loading does: replaces it, then tells the labels.
+    void Load(std::unordered_map<std::string, std::string> data, std::unordered_map<int, std::string> fonts = {}) {
+        auto table = std::make_shared<LocalizationManager>();
+        table->Data = std::move(data);
+        LocalizationUtil::SetLoadedTable(table, std::move(fonts));
+    }
+    LocalizeLabel* Make(const char* key) {
+        GameObject* go = GameObject::Create("Label");
+        go->SetActive(false);
+        go->AddComponent<Platform::UI::Label>()->SetText("scene text");
+        auto* l = go->AddComponent<LocalizeLabel>();
+        l->DesiredKey = key;
+        go->SetActive(true);
+        return l;
+    }
+};
+
+TEST_F(LocalizeLabelTest, ALabelEnabledBeforeTheTableShowsItsTextOnceTheTableLoads) {
+    LocalizeLabel* label = Make("Play");
+    EXPECT_EQ(label->GetLabelValue(), "scene text");
+    Load({{"Play", "Play now"}}, {{0, "Romulus"}});
+    EXPECT_EQ(label->GetLabelValue(), "Play now");
+    EXPECT_EQ(label->Label->Font, "Romulus");
+}
+
+TEST_F(LocalizeLabelTest, KeysValuesParametersAndTheEmptyValue) {
+    Load({{"Play", "Play"}, {"Of", "{0} of {1}"}});
+    LocalizeLabel* label = Make("Play");
+    label->SetLabelKey("Missing");
+    EXPECT_EQ(label->GetLabelValue(), "Play") << "a key the table lacks leaves the previous text";
+    label->SetLabelValue("12", "x{0}");
+    EXPECT_EQ(label->GetLabelValue(), "x12");
+    Load({{"Play", "Jouer"}});
+    EXPECT_EQ(label->GetLabelValue(), "x12") << "a value survives a new table";
+    Load({{"Play", "Play"}, {"Of", "{0} of {1}"}});
+    label->SetLabelKey("Of");
+    label->AddParams({});
+    label->AddParams({"3", "5"});
+    EXPECT_EQ(label->GetLabelValue(), "3 of 5");
+    label->SetNUllLabelValue();
+    EXPECT_EQ(label->GetLabelValue(), "");
+    label->SetLabelKey("Play");
+    EXPECT_EQ(label->GetLabelValue(), "Play");
+}
+
+TEST_F(LocalizeLabelTest, APlayerNameCannotRestyleTheLabel) {
+    Load({{"Play", "Play"}});
+    LocalizeLabel* label = Make("Play");
+    label->SetPlayerLabelValue("[ff0000]Gorgath[-]");
+    EXPECT_EQ(label->Label->PlainText(), "[ff0000]Gorgath[-]");
+}
+
+TEST_F(LocalizeLabelTest, AGroupDrawsItsLabelsAtConsecutiveDepthsWithOneText) {
+    GameObject* go = GameObject::Create("Group");
+    go->SetActive(false);
+    for (int i = 0; i < 3; ++i) {
+        GameObject* child = GameObject::Create("Copy");
+        child->GetTransform().SetParent(&go->GetTransform());
+        child->AddComponent<Platform::UI::Label>();
+    }
+    auto* group = go->AddComponent<LabelGroup>();
+    group->Depth = 10;
+    go->SetActive(true);
+    group->SetText("Boss");
+    ASSERT_EQ(group->Labels.size(), 3u);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(group->GetLabel(static_cast<std::size_t>(i))->Depth, 10 + i);
+        EXPECT_EQ(group->GetLabel(static_cast<std::size_t>(i))->Text(), "Boss");
+    }
+}
+
+TEST_F(LocalizeLabelTest, ADestroyedLabelWaitingForATableIsNotCalled) {
+    LocalizeLabel* label = Make("Play");
+    Platform::Object::Destroy(label->GetGameObject());
+    Step();
+    Load({{"Play", "Play"}});
+    SUCCEED();
+}
+
+}  // namespace
