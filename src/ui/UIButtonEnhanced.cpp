@@ -10,7 +10,6 @@
 #include "platform/tween/TransformTweens.h"
 #include "platform/ui/Widget.h"
 #include "platform/ui/WidgetTweens.h"
-#include "ui/ButtonTint.h"
 #include "ui/IUIContent.h"
 #include "ui/WarningHandler.h"
 
@@ -20,11 +19,6 @@ using Platform::Color;
 using Platform::Vector3;
 using Platform::Tweening::Ease;
 
-namespace {
-
-Color Tint(const Color& rest, const Color& tint, bool overrideColors) { return ButtonTint::Apply(rest, tint, overrideColors); }
-
-}  // namespace
 
 Platform::Transform* UIButtonEnhanced::TransformTarget() const {
     Platform::Transform* t = Target.Get();
@@ -58,20 +52,10 @@ void UIButtonEnhanced::Setup() {
         }
     }
     if (HasColorAnimation) {
-        const Platform::UI::Sprite* highlight = HasHighlightAnimation ? HighlightSprite.Get() : nullptr;
-        for (Platform::UI::Widget* w : GetGameObject()->GetComponentsInChildren<Platform::UI::Widget>(true)) {
-            if (w == highlight) continue;
-            // Indexes are 8-bit counters: at most 255 widgets take the tint.
-            if (_childWidgets.size() == 255) break;
-            _childWidgets.emplace_back(w);
-            _defaultColor.push_back(w->GetColor());
-        }
-        for (const Color& rest : _defaultColor) {
-            _hoveredColor.push_back(Tint(rest, HoveredColor, OverrideColors));
-            _pressedColor.push_back(Tint(rest, PressedColor, OverrideColors));
-            _disabledColor.push_back(HasDisabledColors ? Tint(rest, DisabledColor, OverrideColors) : rest);
-        }
-        _tweenColor.resize(_childWidgets.size());
+        _childWidgets.Gather(GetGameObject(), HasHighlightAnimation ? HighlightSprite.Get() : nullptr);
+        _hoveredColor = _childWidgets.Tinted(HoveredColor, OverrideColors);
+        _pressedColor = _childWidgets.Tinted(PressedColor, OverrideColors);
+        _disabledColor = HasDisabledColors ? _childWidgets.Tinted(DisabledColor, OverrideColors) : _childWidgets.Rest();
     }
     if (HasHighlightAnimation) {
         if (auto* h = HighlightSprite.Get()) h->SetAlpha(0.0f);
@@ -80,7 +64,7 @@ void UIButtonEnhanced::Setup() {
 
 void UIButtonEnhanced::StopTween() {
     _tweenScale.Kill();
-    for (auto& t : _tweenColor) t.Kill();
+    _childWidgets.Kill();
     _tweenHighlight.Kill();
 }
 
@@ -105,17 +89,14 @@ void UIButtonEnhanced::StartLook(Look look, float duration, bool withCompletion)
         attach(_tweenScale);
     }
     if (HasColorAnimation) {
-        for (std::size_t i = 0; i < _childWidgets.size(); ++i) {
-            Platform::UI::Widget* w = _childWidgets[i].Get();
-            if (w == nullptr) continue;
-            Color target = _defaultColor[i];
-            if (look == Look::Held) target = _hoveredColor[i];
-            if (look == Look::Pop) target = _pressedColor[i];
-            if (look == Look::Deactivated) target = _disabledColor[i];
-            if (look == Look::Invisible) target.a = 0.0f;
-            _tweenColor[i] = Platform::UI::WidgetTweens::Colour(w, target, duration);
-            attach(_tweenColor[i]);
+        std::vector<Color> targets = look == Look::Held          ? _hoveredColor
+                                     : look == Look::Pop         ? _pressedColor
+                                     : look == Look::Deactivated ? _disabledColor
+                                                                 : _childWidgets.Rest();
+        if (look == Look::Invisible) {
+            for (auto& c : targets) c.a = 0.0f;
         }
+        _childWidgets.TweenTo(targets, duration, attach);
     }
     if (HasHighlightAnimation && look != Look::Invisible && look != Look::Visible) {
         if (auto* h = HighlightSprite.Get()) {
@@ -278,7 +259,7 @@ void UIButtonEnhanced::OnDestroy() { StopTween(); }
 void UIButtonEnhanced::RemapReferences(const Platform::CloneMap& map) {
     Target = map.Map(Target);
     HighlightSprite = map.Map(HighlightSprite);
-    for (auto& w : _childWidgets) w = map.Map(w);
+    _childWidgets.Remap(map);
 }
 
 }  // namespace Corvane::UI

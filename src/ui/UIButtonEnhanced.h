@@ -12,6 +12,7 @@
 #include "platform/tween/TweenHandle.h"
 #include "platform/ui/ITouchReceiver.h"
 #include "platform/ui/Sprite.h"
+#include "ui/TintedWidgets.h"
 
 namespace Corvane::UI {
 
@@ -103,8 +104,7 @@ protected:
     Platform::Vector3 _defaultScale;
     Platform::Vector3 _hoveredScale;
     Platform::Vector3 _pressedScale;
-    std::vector<Platform::ObjectRef<Platform::UI::Widget>> _childWidgets;
-    std::vector<Platform::Color> _defaultColor;
+    TintedWidgets _childWidgets;
     std::vector<Platform::Color> _hoveredColor;
     std::vector<Platform::Color> _pressedColor;
     std::vector<Platform::Color> _disabledColor;
@@ -118,7 +118,6 @@ private:
     Platform::Task LongClickCheck();
 
     Platform::Tweening::TweenHandle _tweenScale;
-    std::vector<Platform::Tweening::TweenHandle> _tweenColor;
     Platform::Tweening::TweenHandle _tweenHighlight;
     Platform::TaskHandle _doubleClickTask;
     Platform::TaskHandle _longClickTask;

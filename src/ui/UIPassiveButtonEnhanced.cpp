@@ -8,7 +8,6 @@
 #include "platform/tween/TransformTweens.h"
 #include "platform/ui/Widget.h"
 #include "platform/ui/WidgetTweens.h"
-#include "ui/ButtonTint.h"
 #include "ui/IUIContent.h"
 #include "ui/WarningHandler.h"
 
@@ -39,19 +38,10 @@ void UIPassiveButtonEnhanced::Setup() {
         }
     }
     if (HasColorAnimation) {
-        const Platform::UI::Sprite* highlight = HasHighlightAnimation ? HighlightSprite.Get() : nullptr;
-        for (Platform::UI::Widget* w : GetGameObject()->GetComponentsInChildren<Platform::UI::Widget>(true)) {
-            if (w == highlight) continue;
-            if (_childWidgets.size() == 255) break;
-            _childWidgets.emplace_back(w);
-            _defaultColor.push_back(w->GetColor());
-        }
-        for (const Color& rest : _defaultColor) {
-            _unselectedColor.push_back(ButtonTint::Apply(rest, UnselectedColor, OverrideColors));
-            _selectedColor.push_back(ButtonTint::Apply(rest, SelectedColor, OverrideColors));
-            _disabledColor.push_back(ButtonTint::Apply(rest, DisabledColor, OverrideColors));
-        }
-        _tweenColor.resize(_childWidgets.size());
+        _childWidgets.Gather(GetGameObject(), HasHighlightAnimation ? HighlightSprite.Get() : nullptr);
+        _unselectedColor = _childWidgets.Tinted(UnselectedColor, OverrideColors);
+        _selectedColor = _childWidgets.Tinted(SelectedColor, OverrideColors);
+        _disabledColor = _childWidgets.Tinted(DisabledColor, OverrideColors);
     }
     if (HasHighlightAnimation) {
         if (auto* h = HighlightSprite.Get()) h->SetAlpha(0.0f);
@@ -60,7 +50,7 @@ void UIPassiveButtonEnhanced::Setup() {
 
 void UIPassiveButtonEnhanced::StopTween() {
     _tweenScale.Kill();
-    for (auto& t : _tweenColor) t.Kill();
+    _childWidgets.Kill();
     _tweenHighlight.Kill();
 }
 
@@ -78,16 +68,11 @@ void UIPassiveButtonEnhanced::StartLook(Look look) {
         settle(_tweenScale);
     }
     if (HasColorAnimation) {
-        for (std::size_t i = 0; i < _childWidgets.size(); ++i) {
-            Platform::UI::Widget* w = _childWidgets[i].Get();
-            if (w == nullptr) continue;
-            const Color target = look == Look::Selected     ? _selectedColor[i]
-                                 : look == Look::Unselected ? _unselectedColor[i]
-                                 : look == Look::Disabled   ? _disabledColor[i]
-                                                            : _defaultColor[i];
-            _tweenColor[i] = Platform::UI::WidgetTweens::Colour(w, target, d);
-            settle(_tweenColor[i]);
-        }
+        const std::vector<Color>& targets = look == Look::Selected     ? _selectedColor
+                                            : look == Look::Unselected ? _unselectedColor
+                                            : look == Look::Disabled   ? _disabledColor
+                                                                       : _childWidgets.Rest();
+        _childWidgets.TweenTo(targets, d, settle);
     }
     if (HasHighlightAnimation) {
         if (auto* h = HighlightSprite.Get()) {
@@ -181,7 +166,7 @@ void UIPassiveButtonEnhanced::OnDestroy() { StopTween(); }
 
 void UIPassiveButtonEnhanced::RemapReferences(const Platform::CloneMap& map) {
     HighlightSprite = map.Map(HighlightSprite);
-    for (auto& w : _childWidgets) w = map.Map(w);
+    _childWidgets.Remap(map);
 }
 
 }  // namespace Corvane::UI

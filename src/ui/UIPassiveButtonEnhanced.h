@@ -12,6 +12,7 @@
 #include "platform/tween/TweenHandle.h"
 #include "platform/ui/ITouchReceiver.h"
 #include "platform/ui/Sprite.h"
+#include "ui/TintedWidgets.h"
 
 namespace Corvane::UI {
 
@@ -83,8 +84,7 @@ private:
     Platform::Vector3 _unselectedScale;
     Platform::Vector3 _selectedScale;
     Platform::Vector3 _disabledScale;
-    std::vector<Platform::ObjectRef<Platform::UI::Widget>> _childWidgets;
-    std::vector<Platform::Color> _defaultColor;
+    TintedWidgets _childWidgets;
     std::vector<Platform::Color> _unselectedColor;
     std::vector<Platform::Color> _selectedColor;
     std::vector<Platform::Color> _disabledColor;
@@ -92,7 +92,6 @@ private:
     bool _hasDownSound = false;
     bool _hasUpSound = false;
     Platform::Tweening::TweenHandle _tweenScale;
-    std::vector<Platform::Tweening::TweenHandle> _tweenColor;
     Platform::Tweening::TweenHandle _tweenHighlight;
 };
 
