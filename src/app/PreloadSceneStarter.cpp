@@ -156,10 +156,26 @@ void PreloadSceneStarter::FinishBasicInitialization() {
 }
 
 void PreloadSceneStarter::InitializeBundles() {
-    Log("loading the main bundles");
     Platform::ObjectRef<PreloadSceneStarter> self(this);
-    Assets::CVAssetManager::SetupMainBundles([self] {
-        if (PreloadSceneStarter* s = self.Get()) s->OnFinishSetupBundles();
+    auto main = [self] {
+        if (PreloadSceneStarter* s = self.Get()) {
+            s->Log("loading the main bundles");
+            Assets::CVAssetManager::SetupMainBundles([self] {
+                if (PreloadSceneStarter* again = self.Get()) again->OnFinishSetupBundles();
+            });
+        }
+    };
+    if (Assets::AssetBundleUtil::DownloadProfile != Assets::AssetDownloadProfile::FullAtStartup) {
+        main();
+        return;
+    }
+    Log("downloading every bundle");
+    Assets::CVAssetManager::LoadAllBundles([main](const std::vector<Assets::LoadedBundle>& bundles) {
+        // Only the device's bundle cache keeps them; memory is freed for the main bundles.
+        for (auto it = bundles.rbegin(); it != bundles.rend(); ++it) {
+            if (*it) Assets::AssetBundleUtil::UnloadAssetBundleOnMemory(*it);
+        }
+        main();
     });
 }
 

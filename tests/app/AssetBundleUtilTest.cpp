@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -208,6 +209,75 @@ TEST_F(AssetBundleRequestTest, TheLocalAssetServerSwitchCountsOnlyInDeveloperBui
     AssetBundleUtil::CreateMemoryState();
     EXPECT_EQ(AssetBundleUtil::GetAssetBundleServer(false, "http://dev/"), "http://127.0.0.1:7888/");
     AssetBundleUtil::DeveloperBuild = developer;
+}
+
+}  // namespace
+
+namespace {
+
+class FullDownloadTest : public TestSupport::EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        Platform::PlayerPrefs::SetStore(nullptr);
+        Platform::AssetBundleFetch::Reset();
+        content = std::make_unique<TestSupport::TempContent>();
+        std::string manifest = R"({"Bundles": {)";
+        std::string table = R"({"AndroidBundles": [)";
+        for (int i = 0; i < 25; ++i) {
+            const std::string name = "pack/" + std::to_string(i);
+            content->WriteAsset(name, "Asset", "{\"n\": " + std::to_string(i) + "}");
+            if (i > 0) {
+                manifest += ",";
+                table += ",";
+            }
+            manifest += "\"" + name + R"(": {"Hash": ")" + Platform::AssetBundle::Open(name)->ContentHash().ToString() + "\"}";
+            table += R"({"Id": ")" + name + R"(", "Size": 10})";
+        }
+        content->WriteAsset("Android", "AssetBundleManifest", manifest + "}}");
+        content->WriteAsset("scriptableobjects/assetbundletable", "AssetBundleTable", table + "]}");
+        Platform::TaskScheduler::Start(Platform::TaskScheduler::PersistentHost, AssetBundleUtil::Init());
+        Step(4);
+    }
+    void TearDown() override {
+        EngineFixture::TearDown();
+        CVAssetManager::Release();
+        content.reset();
+        Platform::PlayerPrefs::Release();
+    }
+    std::unique_ptr<TestSupport::TempContent> content;
+};
+
+TEST_F(FullDownloadTest, TwentyFiveBundlesLoadAtMostTenAtATime) {
+    std::vector<LoadedBundle> got;
+    int calls = 0;
+    CVAssetManager::LoadAllBundles([&](const std::vector<LoadedBundle>& b) {
+        got = b;
+        ++calls;
+    });
+    std::size_t most = 0;
+    for (int i = 0; i < 10 && calls == 0; ++i) {
+        most = std::max(most, AssetBundleUtil::State().ActiveInfos.size());
+        AssetBundleUtil::UpdateRequests();
+    }
+    EXPECT_EQ(most, 10u);
+    ASSERT_EQ(calls, 1);
+    EXPECT_EQ(got.size(), 25u);
+    EXPECT_TRUE(std::all_of(got.begin(), got.end(), [](const LoadedBundle& b) { return b != nullptr; }));
+}
+
+TEST_F(FullDownloadTest, WhenEverythingIsOnTheDeviceTheDownloadCompletesEmpty) {
+    CVAssetManager::LoadAllBundles(nullptr);
+    for (int i = 0; i < 5; ++i) AssetBundleUtil::UpdateRequests();
+    std::vector<LoadedBundle> got{nullptr};
+    bool called = false;
+    CVAssetManager::LoadAllBundles([&](const std::vector<LoadedBundle>& b) {
+        got = b;
+        called = true;
+    });
+    AssetBundleUtil::UpdateRequests();
+    EXPECT_TRUE(called);
+    EXPECT_TRUE(got.empty());
 }
 
 }  // namespace

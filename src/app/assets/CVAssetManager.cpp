@@ -3,6 +3,9 @@
 #include <memory>
 
 #include "app/LoaderHandler.h"
+#include "app/PreloadSceneStarter.h"
+#include "core/loop/JobManager.h"
+#include "net/service/RequestHandler.h"
 #include "app/localization/LocalizationUtil.h"
 #include "platform/device/Application.h"
 #include "ui/PopupHandler.h"
@@ -152,6 +155,138 @@ void CVAssetManager::SetupMainBundles(std::function<void()> action) {
         }
         if (action) action();
     });
+}
+
+namespace {
+
+void StartNextOfAllBundles(const BundleAggregator& aggregator);
+void FinishedDownloadingAllBundles(const BundleAggregator& aggregator);
+
+void OnAllBundlesDownloadRequestComplete(const BundleAggregator& aggregator) {
+    if (aggregator != CVAssetManager::_allBundlesAggregator) return;
+    ++CVAssetManager::_completedBundlesFromAllBundlesList;
+    if (CVAssetManager::_completedBundlesFromAllBundlesList >= aggregator->AllRequests.size()) {
+        aggregator->LoadedBundles.clear();
+        for (const auto& r : aggregator->AllRequests) aggregator->LoadedBundles.push_back(r->MainLoadedBundle);
+        const auto& failed = CVAssetManager::_allBundlesThatResultedInError;
+        aggregator->ResultedInError = failed && !failed->empty();
+        aggregator->ErrorCallback = [](CVAssetBundleDownloadRequestAggregator&) {
+            FinishedDownloadingAllBundles(CVAssetManager::_allBundlesAggregator);
+        };
+        aggregator->IsFinished = true;
+        return;
+    }
+    StartNextOfAllBundles(aggregator);
+}
+
+void StartNextOfAllBundles(const BundleAggregator& aggregator) {
+    const std::size_t index = CVAssetManager::_nextBundleIndexFromAllBundlesList;
+    if (index >= aggregator->AllRequests.size()) return;
+    const BundleRequest request = aggregator->AllRequests[index];
+    std::weak_ptr<CVAssetBundleDownloadRequestAggregator> weak = aggregator;
+    request->Callback.clear();
+    request->Callback.push_back([weak](LoadedBundle) {
+        if (auto agg = weak.lock()) OnAllBundlesDownloadRequestComplete(agg);
+    });
+    std::weak_ptr<CVAssetBundleDownloadRequestHandler> weakRequest = request;
+    request->ErrorCallback = [weak, weakRequest](CVAssetBundleDownloadRequestHandler&) {
+        auto agg = weak.lock();
+        if (!agg) return;
+        if (auto r = weakRequest.lock()) {
+            if (CVAssetManager::_allBundlesThatResultedInError) CVAssetManager::_allBundlesThatResultedInError->push_back(r);
+        }
+        OnAllBundlesDownloadRequestComplete(agg);
+    };
+    ++CVAssetManager::_nextBundleIndexFromAllBundlesList;
+    AssetBundleUtil::InitDownloadRequest(request);
+}
+
+Platform::Task CheckConnectionThenAsk(BundleAggregator aggregator);
+
+void FinishedDownloadingAllBundles(const BundleAggregator& aggregator) {
+    Jobs::JobManager::Instance()->StartCoroutine(CheckConnectionThenAsk(aggregator));
+}
+
+Platform::Task CheckConnectionThenAsk(BundleAggregator aggregator) {
+    co_yield Network::Service::RequestHandler::PerformConnectionTest();
+    UI::PopupHandler* handler = UI::PopupHandler::Instance();
+    if (handler == nullptr) co_return;
+    if (Network::Service::RequestHandler::IsConnected) {
+        CVAssetManager::OpenShouldRetryDownloadPopup(aggregator);
+        co_return;
+    }
+    handler->OpenSimplePopup(
+        [aggregator](bool, UI::GenericConfirmationPopup* popup) {
+            if (UI::PopupHandler* h = UI::PopupHandler::Instance()) h->ClosePopup(popup);
+            FinishedDownloadingAllBundles(aggregator);
+        },
+        "Error",
+        "It seems that you are not connected to the internet or our servers are offline. If your internet connection "
+        "is working, please send the error code: 'ECT' to " + App::PreloadSceneStarter::SupportEmail + ".",
+        "Retry");
+}
+
+}  // namespace
+
+BundleAggregator CVAssetManager::LoadAllBundles(BundlesAction action) {
+    std::vector<std::string> names;
+    if (const auto& table = AssetBundleUtil::State().Table) {
+        for (const auto& entry : table->AndroidBundles) {
+            if (AssetBundleUtil::IsSpecialBundle(entry.Id) || !AssetBundleUtil::DoesAssetBundleNeedsToBeDownloaded(entry.Id)) {
+                continue;
+            }
+            names.push_back(entry.Id);
+        }
+    }
+    BundleAggregator aggregator = AssetBundleUtil::CreateMultipleDownloadRequestWithoutDependencies(names);
+    aggregator->Callback.push_back(std::move(action));
+    aggregator->IgnoreRequestErrors = true;
+    _allBundlesAggregator = aggregator;
+    StartDownloadBundlesFromAllBundlesAggregator(aggregator, SimultaneousDownloads);
+    ShowProgress(aggregator);
+    return aggregator;
+}
+
+void CVAssetManager::StartDownloadBundlesFromAllBundlesAggregator(const BundleAggregator& aggregator,
+                                                                  int simultaneousDownloads) {
+    _nextBundleIndexFromAllBundlesList = 0;
+    _completedBundlesFromAllBundlesList = 0;
+    _allBundlesThatResultedInError = std::make_shared<std::vector<BundleRequest>>();
+    for (int i = 0; i < simultaneousDownloads && _nextBundleIndexFromAllBundlesList < aggregator->AllRequests.size(); ++i) {
+        StartNextOfAllBundles(aggregator);
+    }
+}
+
+void CVAssetManager::OpenShouldRetryDownloadPopup(const BundleAggregator& aggregator) {
+    if (!aggregator) return;
+    UI::PopupHandler* handler = UI::PopupHandler::Instance();
+    using Localization::LocalizationUtil;
+    auto answer = [aggregator](bool retry, UI::GenericConfirmationPopup* popup) {
+        if (UI::PopupHandler* h = UI::PopupHandler::Instance()) h->ClosePopup(popup);
+        auto failed = _allBundlesThatResultedInError;
+        _allBundlesThatResultedInError.reset();
+        if (retry && failed) {
+            std::vector<std::string> names;
+            for (const auto& r : *failed) names.push_back(r->RequestedAssetBundleName);
+            BundleAggregator again = AssetBundleUtil::CreateMultipleDownloadRequestWithoutDependencies(names);
+            again->Callback = aggregator->Callback;
+            again->IgnoreRequestErrors = true;
+            _allBundlesAggregator = again;
+            StartDownloadBundlesFromAllBundlesAggregator(again, SimultaneousDownloads);
+            return;
+        }
+        const auto callbacks = aggregator->Callback;
+        for (const auto& cb : callbacks) {
+            if (cb) cb(aggregator->LoadedBundles);
+        }
+    };
+    if (handler == nullptr) {
+        answer(false, nullptr);
+        return;
+    }
+    handler->OpenConfirmPopup(answer, LocalizationUtil::GetLocalizedText("ErrorLoadingAllAssetBundlesTitle"),
+                              LocalizationUtil::GetLocalizedText("ErrorLoadingAllAssetBundles"),
+                              "ErrorLoadingAllAssetBundlesRetry", "ErrorLoadingAllAssetBundlesContinue");
 }
 
 void CVAssetManager::ShowErrorPopup(const std::string& message, const std::string& localisationKey) {

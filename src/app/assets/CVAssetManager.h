@@ -44,6 +44,15 @@ public:
     // has completed (never before its entries exist).
     static void LoadMultipleBundlesIgnoringBundles(const std::vector<std::string>& names, BundlesAction action);
     static void SetupMainBundles(std::function<void()> action);
+    // The full download: every bundle of the table the device does not hold, at most ten at a time.
+    // Failures are gathered; once all have ended (and the connection test passes) the player may fetch
+    // the failed ones again or go on without them. The action receives the bundles, in table order,
+    // absent where one failed.
+    static Assets::BundleAggregator LoadAllBundles(BundlesAction action);
+    static void StartDownloadBundlesFromAllBundlesAggregator(const Assets::BundleAggregator& aggregator,
+                                                             int simultaneousDownloads);
+    static void OpenShouldRetryDownloadPopup(const Assets::BundleAggregator& aggregator);
+    static constexpr int SimultaneousDownloads = 10;
 
     // The named asset of a bundle, loaded with the bundle's dependencies; a missing asset ends in the
     // preload error popup and the action is not called.
@@ -67,6 +76,11 @@ public:
     static void ShowAssetBundleDownloadError(const std::string& message, bool networkError, std::function<void()> retry);
     static void RetryAssetBundleRequest(const Assets::CVAssetBundleDownloadRequestHandler& request);
     static void RetryAssetBundleRequestAggregator(const Assets::CVAssetBundleDownloadRequestAggregator& aggregator);
+    static inline Assets::BundleAggregator _allBundlesAggregator;
+    static inline std::shared_ptr<std::vector<Assets::BundleRequest>> _allBundlesThatResultedInError;
+    static inline std::size_t _nextBundleIndexFromAllBundlesList = 0;
+    static inline std::size_t _completedBundlesFromAllBundlesList = 0;
+
     // Forgets every bundle and request (tests call it in tear-down).
     static void Release();
 
