@@ -281,3 +281,74 @@ TEST_F(FullDownloadTest, WhenEverythingIsOnTheDeviceTheDownloadCompletesEmpty) {
 }
 
 }  // namespace
+
+#include "app/LoaderHandler.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Panel.h"
+#include "platform/ui/Sprite.h"
+#include "platform/tween/Tweens.h"
+#include "ui/CVUIStateMachine.h"
+
+namespace {
+
+class DownloadDisplayTest : public TestSupport::EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        Platform::PlayerPrefs::SetStore(nullptr);
+        content = std::make_unique<TestSupport::TempContent>();
+        content->WriteAsset("small", "A", "{}");
+        content->WriteAsset("large", "A", "{}");
+        content->WriteAsset("Android", "AssetBundleManifest",
+                            R"({"Bundles": {"small": {"Hash": ")" + Platform::AssetBundle::Open("small")->ContentHash().ToString() +
+                                R"("}, "large": {"Hash": ")" + Platform::AssetBundle::Open("large")->ContentHash().ToString() +
+                                R"("}}})");
+        content->WriteAsset("scriptableobjects/assetbundletable", "AssetBundleTable",
+                            R"({"AndroidBundles": [{"Id": "small", "Size": 2097151}, {"Id": "large", "Size": 2097152}]})");
+        Platform::TaskScheduler::Start(Platform::TaskScheduler::PersistentHost, AssetBundleUtil::Init());
+        Step(4);
+        Platform::GameObject* m = Platform::GameObject::Create("Machine");
+        m->SetActive(false);
+        machine = m->AddComponent<Corvane::UI::CVUIStateMachine>();
+        Platform::GameObject* bar = Platform::GameObject::Create("Bar");
+        machine->AssetBundlePanel = bar->AddComponent<Platform::UI::Panel>();
+        machine->AssetBundleLoadSprite = bar->AddComponent<Platform::UI::Sprite>();
+        machine->AssetBundleProgressLabel = bar->AddComponent<Platform::UI::Label>();
+        bar->SetActive(false);
+        m->SetActive(true);
+        Platform::GameObject* l = Platform::GameObject::Create("Loader");
+        Platform::GameObject* overlay = Platform::GameObject::Create("Overlay");
+        overlay->AddComponent<Platform::UI::Panel>();
+        l->SetActive(false);
+        loader = l->AddComponent<Corvane::App::LoaderHandler>();
+        loader->LoadingPanelObject = overlay;
+        l->SetActive(true);
+    }
+    void TearDown() override {
+        EngineFixture::TearDown();
+        Platform::Tweening::Tweens::Release();
+        CVAssetManager::Release();
+        content.reset();
+        Platform::PlayerPrefs::Release();
+    }
+    std::unique_ptr<TestSupport::TempContent> content;
+    Corvane::UI::CVUIStateMachine* machine = nullptr;
+    Corvane::App::LoaderHandler* loader = nullptr;
+};
+
+TEST_F(DownloadDisplayTest, BelowTwoMebibytesTheOverlayShowsFromThereTheBar) {
+    CVAssetManager::LoadAssetBundle("small", nullptr);
+    EXPECT_EQ(loader->Shows(), 1);
+    EXPECT_FALSE(machine->AssetBundlePanel->GetGameObject()->ActiveSelf());
+    Step(30);
+    EXPECT_EQ(loader->Shows(), 0);
+
+    CVAssetManager::LoadAssetBundle("large", nullptr);
+    EXPECT_EQ(loader->Shows(), 0);
+    EXPECT_TRUE(machine->AssetBundlePanel->GetGameObject()->ActiveSelf());
+    EXPECT_EQ(machine->AssetBundleProgressLabel->Text(), "0.00 MB / 2.00 MB");
+    Step(30);
+    EXPECT_FALSE(machine->AssetBundlePanel->GetGameObject()->ActiveSelf());
+}
+
+}  // namespace

@@ -8,6 +8,9 @@
 #include "net/service/RequestHandler.h"
 #include "app/localization/LocalizationUtil.h"
 #include "platform/device/Application.h"
+#include "platform/math/Mathf.h"
+#include "platform/ui/WidgetTweens.h"
+#include "ui/CVUIStateMachine.h"
 #include "ui/PopupHandler.h"
 
 namespace Corvane::Assets {
@@ -44,12 +47,27 @@ void AggregatorErrorWrapper(CVAssetBundleDownloadRequestAggregator& aggregator) 
     });
 }
 
-// Progress display of a load: the loading overlay while it runs (the bar of large downloads is
-// drawn from the same numbers by the state machine's display).
+template <class R>
+Platform::Task RunProgressBar(std::shared_ptr<R> request, std::uint64_t total) {
+    CVAssetManager::FadeProgressBarIn();
+    while (!request->IsFinished) {
+        CVAssetManager::UpdateProgressBar(AssetBundleUtil::GetInternetDownloadProgressInBytes(*request), total);
+        co_yield Platform::WaitForSecondsRealtime{0.01f};
+    }
+    CVAssetManager::FadeProgressBarOut();
+}
+
+// Progress display of a load that downloads: the loading overlay below 2 MiB, the bar with its byte
+// counter from there on. A load that downloads nothing shows neither.
 template <class R>
 void ShowProgress(const std::shared_ptr<R>& request) {
-    if (AssetBundleUtil::GetTotalInternetDownloadSizeInBytes(*request) == 0) return;
-    App::LoaderHandler::ShowWhile([request] { return request->IsFinished; });
+    const std::uint64_t total = AssetBundleUtil::GetTotalInternetDownloadSizeInBytes(*request);
+    if (total == 0) return;
+    if (static_cast<float>(total) < AssetBundleUtil::ProgressBarThreshold) {
+        App::LoaderHandler::ShowWhile([request] { return request->IsFinished; });
+        return;
+    }
+    Jobs::JobManager::Instance()->StartCoroutine(RunProgressBar(request, total));
 }
 
 }  // namespace
@@ -289,6 +307,50 @@ void CVAssetManager::OpenShouldRetryDownloadPopup(const BundleAggregator& aggreg
                               "ErrorLoadingAllAssetBundlesRetry", "ErrorLoadingAllAssetBundlesContinue");
 }
 
+void CVAssetManager::FadeProgressBarIn() {
+    UI::CVUIStateMachine* machine = UI::CVUIStateMachine::Instance();
+    if (machine == nullptr) return;
+    Platform::UI::Panel* panel = machine->AssetBundlePanel.Get();
+    if (panel == nullptr) return;
+    if (!panel->GetGameObject()->ActiveSelf()) {
+        panel->Alpha = 0.0f;
+        panel->GetGameObject()->SetActive(true);
+    }
+    if (auto* fill = machine->AssetBundleLoadSprite.Get()) fill->SetWidth(0);
+    machine->AssetBundleTweener.Kill();
+    machine->AssetBundleTweener = Platform::UI::WidgetTweens::Alpha(panel, 1.0f, 0.1f);
+    machine->AssetBundleTweener.SetUpdate(true);
+    panel->Alpha = 1.0f;
+}
+
+void CVAssetManager::FadeProgressBarOut() {
+    UI::CVUIStateMachine* machine = UI::CVUIStateMachine::Instance();
+    if (machine == nullptr) return;
+    Platform::UI::Panel* panel = machine->AssetBundlePanel.Get();
+    if (panel == nullptr || !panel->GetGameObject()->ActiveSelf()) return;
+    machine->AssetBundleTweener.Kill();
+    Platform::ObjectRef<UI::CVUIStateMachine> ref(machine);
+    machine->AssetBundleTweener = Platform::UI::WidgetTweens::Alpha(panel, 0.0f, 0.1f);
+    machine->AssetBundleTweener.SetUpdate(true).OnComplete([ref] {
+        UI::CVUIStateMachine* m = ref.Get();
+        if (m == nullptr) return;
+        if (auto* fill = m->AssetBundleLoadSprite.Get()) fill->SetWidth(0);
+        if (auto* p = m->AssetBundlePanel.Get()) p->GetGameObject()->SetActive(false);
+    });
+}
+
+void CVAssetManager::UpdateProgressBar(std::uint64_t progressInBytes, std::uint64_t totalToDownload) {
+    UI::CVUIStateMachine* machine = UI::CVUIStateMachine::Instance();
+    if (machine == nullptr || totalToDownload == 0) return;
+    const float share = static_cast<float>(progressInBytes) / static_cast<float>(totalToDownload);
+    if (auto* fill = machine->AssetBundleLoadSprite.Get()) {
+        fill->SetWidth(Platform::Mathf::CeilToInt(share * static_cast<float>(machine->LoadingBarMaxSize)));
+    }
+    if (auto* label = machine->AssetBundleProgressLabel.Get()) {
+        label->SetText(AssetBundleUtil::GetStringDownloadProgress(progressInBytes, totalToDownload));
+    }
+}
+
 void CVAssetManager::ShowErrorPopup(const std::string& message, const std::string& localisationKey) {
     Platform::Debug::LogError(message);
     App::LoaderHandler::HideNow();
@@ -305,6 +367,7 @@ void CVAssetManager::ShowErrorPopup(const std::string& message, const std::strin
 void CVAssetManager::ShowAssetBundleDownloadError(const std::string& message, bool networkError,
                                                   std::function<void()> retry) {
     App::LoaderHandler::HideNow();
+    FadeProgressBarOut();
     if (!networkError) {
         ShowErrorPopup(message, "ErrorLoadingAssetBundle");
         return;

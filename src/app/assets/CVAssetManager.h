@@ -72,6 +72,11 @@ public:
         });
     }
 
+    // The download bar of the state machine's display: fades of 0.1 s on real time; the fill is the
+    // share downloaded of LoadingBarMaxSize, raised to a whole pixel, and the text the byte counter.
+    static void FadeProgressBarIn();
+    static void FadeProgressBarOut();
+    static void UpdateProgressBar(std::uint64_t progressInBytes, std::uint64_t totalToDownload);
     static void ShowErrorPopup(const std::string& message, const std::string& localisationKey);
     static void ShowAssetBundleDownloadError(const std::string& message, bool networkError, std::function<void()> retry);
     static void RetryAssetBundleRequest(const Assets::CVAssetBundleDownloadRequestHandler& request);
