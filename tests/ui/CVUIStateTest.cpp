@@ -9,6 +9,8 @@
 #include "ui/CVUIPopup.h"
 #include "ui/CVUIStateHolder.h"
 #include "ui/CVUIStateMachine.h"
+#include "platform/ui/TouchArea.h"
+#include "platform/ui/TouchDriver.h"
 #include "ui/PendencyManager.h"
 
 namespace {
@@ -230,6 +232,57 @@ TEST_F(CVUIStateTest, AStateDestroyedWhileItsPanelOpensIsNeverCalledBack) {
     Platform::Object::Destroy(lair->GetGameObject());
     Step(3);
     EXPECT_FALSE(panel->IsAnimating());
+}
+
+}  // namespace
+
+#include "ui/CVUIBackButton.h"
+#include "ui/CVUISceneStateButton.h"
+#include "ui/CVUISubStateButton.h"
+
+namespace {
+
+using Corvane::UI::CVUIBackButton;
+
+TEST_F(CVUIStateTest, TheBackButtonRunsItsTopCustomActionBeforeAnythingElse) {
+    CVUIState* lair = State(CVUIPanelType::Lair);
+    CVUIState* hub = State(CVUIPanelType::LairHub, lair);
+    CVUIState* boss = State(CVUIPanelType::LairBoss, lair);
+    AddSub(lair, hub);
+    AddSub(lair, boss);
+    lair->EnterState(nullptr);
+    Step(2);
+    lair->OpenSubstate(CVUIPanelType::LairBoss);
+    Step(4);
+    int custom = 0;
+    CVUIBackButton::AddCustomAction(1, [&custom] { ++custom; });
+    CVUIBackButton::AddCustomAction(1, [&custom] { custom += 10; });
+    EXPECT_EQ(CVUIBackButton::CustomActionCount(), 1u) << "the same action is not pushed twice";
+    CVUIBackButton::CallButtonClick();
+    EXPECT_EQ(custom, 1);
+    EXPECT_EQ(lair->CurrentSubstateIndex(), 1) << "the custom action did not also go back";
+    CVUIBackButton::CallButtonClick();
+    Step(4);
+    EXPECT_EQ(lair->CurrentSubstateIndex(), 0);
+    CVUIBackButton::ClearAllCustomActions();
+}
+
+TEST_F(CVUIStateTest, ASubstateButtonOpensItsParentsSubstate) {
+    CVUIState* lair = State(CVUIPanelType::Lair);
+    CVUIState* hub = State(CVUIPanelType::LairHub, lair);
+    CVUIState* boss = State(CVUIPanelType::LairBoss, lair);
+    AddSub(lair, hub);
+    AddSub(lair, boss);
+    lair->EnterState(nullptr);
+    Step(2);
+    GameObject* go = GameObject::Create("ToBoss");
+    go->AddComponent<Platform::UI::TouchArea>();
+    auto* button = go->AddComponent<Corvane::UI::CVUISubStateButton>();
+    button->StateType = CVUIPanelType::LairBoss;
+    button->ParentState = lair;
+    Platform::UI::TouchDriver::Tap(go);
+    Step(4);
+    EXPECT_EQ(lair->CurrentSubstateIndex(), 1);
 }
 
 }  // namespace
