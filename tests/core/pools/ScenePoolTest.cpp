@@ -4,7 +4,7 @@
 
 #include "app/Global.h"
 #include "core/loop/GameLoopManager.h"
-#include "core/pools/scene/ForcefullyBaked.h"
+#include "level/flow/ForcefullyBaked.h"
 #include "core/pools/scene/IBakeable.h"
 #include "level/flow/LevelConfig.h"
 #include "level/flow/LineProjectile.h"
