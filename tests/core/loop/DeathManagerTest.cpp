@@ -13,7 +13,7 @@
 #include "platform/engine/Time.h"
 #include "platform/log/LogSink.h"
 #include "player/ILevelUtil.h"
-#include "support/EngineFixture.h"
+#include "support/GameFixture.h"
 #include "support/UnitFakes.h"
 #include "units/boss/controllers/IPlayerControlledBossSource.h"
 
@@ -43,10 +43,10 @@ struct FakeBossSource final : Corvane::Gameplay::Unit::Controllers::IPlayerContr
     IUnitComponent* PlayerControlledBossUnit() const override { return boss; }
 };
 
-class DeathManagerTest : public TestSupport::EngineFixture {
+class DeathManagerTest : public TestSupport::GameFixture {
 protected:
     void SetUp() override {
-        EngineFixture::SetUp();
+        GameFixture::SetUp();
         Corvane::Gameplay::Wrappers::CVRandom::GlobalRandom().SetSeed(1234);
         GameLoopManager::Setup();
         Platform::GameObject::Create("loop")->AddComponent<GameLoopManager>();
@@ -65,7 +65,7 @@ protected:
         Corvane::Players::ILevelUtil::Current = nullptr;
         Corvane::Gameplay::Unit::Controllers::IPlayerControlledBossSource::Current = nullptr;
         Platform::Time::timeScale = 1.0f;
-        EngineFixture::TearDown();
+        GameFixture::TearDown();
     }
 
     Platform::Transform* Body(Platform::Vector3 at = {}) {
