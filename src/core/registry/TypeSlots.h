@@ -6,6 +6,17 @@
 #include <typeindex>
 #include <unordered_map>
 
+// At global scope, so that the compiler spells the type in full (inside a namespace it leaves that
+// namespace out).
+template <class K>
+std::string_view CorvaneTypeNameOf() {
+    constexpr std::string_view pretty = __PRETTY_FUNCTION__;
+    constexpr std::string_view marker = "K = ";
+    constexpr auto begin = pretty.find(marker) + marker.size();
+    constexpr auto end = pretty.find_first_of(";]", begin);
+    return pretty.substr(begin, end - begin);
+}
+
 namespace Corvane::Util {
 
 // What a slot keyed by K stores: K itself, or, for a key struct that says `using Slot = ...;`, that
@@ -25,11 +36,7 @@ using SlotOf = typename SlotTraits<K>::Type;
 // "Namespace::Type" of K, for the messages that name a type.
 template <class K>
 std::string_view TypeNameOf() {
-    constexpr std::string_view pretty = __PRETTY_FUNCTION__;
-    constexpr std::string_view marker = "K = ";
-    constexpr auto begin = pretty.find(marker) + marker.size();
-    constexpr auto end = pretty.find_first_of(";]", begin);
-    return pretty.substr(begin, end - begin);
+    return CorvaneTypeNameOf<K>();
 }
 
 // Shared objects keyed by type: the registry and the asset holder keep what they hold here, so that

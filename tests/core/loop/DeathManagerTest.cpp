@@ -108,6 +108,23 @@ TEST_F(DeathManagerTest, CorpseLiesStillSinksFifteenUnitsAndIsHandedBackTheFrame
     EXPECT_EQ(DeathManager::InstancesPool()->FreeCount(), DeathManager::PoolCapacity);
 }
 
+// The corpse removal grants through the handler the composition root installs; without one a death
+// grants nothing and the corpse still goes its way.
+TEST_F(DeathManagerTest, WithoutAKillRewardHandlerADeathGrantsNothingAndTheCorpseStillReturns) {
+    auto* installed = DeathManager::KillRewardHandler();
+    ASSERT_NE(installed, nullptr);
+    DeathManager::SetKillRewardHandler(nullptr);
+    FakeUnit hero(2, "hero", Teams::HeroesTeam);
+    DeathManager::StartDeath(&hero, Body(), Record());
+    EXPECT_EQ(units.EnemiesKilledByPlayer(), 0);
+    Step(25, 0.25f);
+    ASSERT_EQ(returned.size(), 1u);
+    EXPECT_EQ(returned[0], &hero);
+    DeathManager::SetKillRewardHandler(installed);
+    DeathManager::StartDeath(&hero, Body(), Record());
+    EXPECT_EQ(units.EnemiesKilledByPlayer(), 1);
+}
+
 TEST_F(DeathManagerTest, KillsCountOnlyEnemiesOfThePlayersBoss) {
     FakeUnit hero(2, "hero", Teams::HeroesTeam), minion(3, "minion", Teams::PlayerTeam), nobody(4, "none", Teams::None);
     DeathManager::StartDeath(&hero, Body(), Record());

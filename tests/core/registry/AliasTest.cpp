@@ -19,6 +19,8 @@
 #include "app/localization/LocalizationUtil.h"
 #include "core/registry/Alias.h"
 #include "core/registry/ConfigAssetHolder.h"
+#include "core/registry/LocalPrefsUtils.h"
+#include "core/util/ProfanityLanguages.h"
 #include "meta/errors/ErrorConfig.h"
 #include "net/NetworkConfiguration.h"
 #include "platform/assets/AssetLoader.h"
@@ -169,6 +171,22 @@ TEST_F(AliasTest, SpecialEntriesHoldWhatTheAssetGives) {
     EXPECT_FLOAT_EQ(Alias::Get<Corvane::Multiplayer::Slots::ActiveSkills>()->at("Fireball").Cooldown, 4.0f);
     ASSERT_NE(Alias::Get<Corvane::Multiplayer::Slots::ActiveSkillsColors>(), nullptr);
     EXPECT_EQ(Alias::Get<Corvane::Multiplayer::Slots::ActiveSkillsColors>()->at("DURATION"), Platform::Color(1.0f, 0.5f, 0.0f, 1.0f));
+}
+
+// What the core reads of an asset (without knowing its type) lives inside the asset and goes with it.
+TEST_F(AliasTest, CoreViewsFollowTheAssetsTheyComeFrom) {
+    content->WriteAsset("scriptableobjects/essential", "MiscConfiguration", R"({"ProfanityLanguagesList": ["English"]})");
+    Alias::InitEssentialsConfigAssetCache();
+    ASSERT_NE(Alias::Get<Corvane::Util::ProfanityLanguages>(), nullptr);
+    EXPECT_EQ(*Alias::Get<Corvane::Util::ProfanityLanguages>(), std::vector<std::string>{"English"});
+    ASSERT_NE(Alias::Get<Corvane::Utils::LocalPrefsUtils::ClassSkillSlots>(), nullptr);
+    EXPECT_EQ(*Alias::Get<Corvane::Utils::LocalPrefsUtils::ClassSkillSlots>(), 4);
+    Alias::Get<Corvane::Configuration::UnitConfigurationAsset>()->MaximumClassSkillSlots = 6;
+    EXPECT_EQ(*Alias::Get<Corvane::Utils::LocalPrefsUtils::ClassSkillSlots>(), 6);
+
+    std::filesystem::remove(content->Root() / "scriptableobjects/essential/UnitConfiguration.json");
+    Alias::InitEssentialsConfigAssetCache();
+    EXPECT_EQ(Alias::Get<Corvane::Utils::LocalPrefsUtils::ClassSkillSlots>(), nullptr);
 }
 
 TEST_F(AliasTest, AMissingOrMalformedAssetEmptiesItsEntryWithAnErrorNamingIt) {

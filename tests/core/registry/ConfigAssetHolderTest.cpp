@@ -15,6 +15,7 @@
 #include "app/localization/LocalizationManager.h"
 #include "core/registry/Alias.h"
 #include "core/registry/ConfigAssetHolder.h"
+#include "core/registry/LocalPrefsUtils.h"
 #include "items/AlloyConfigurationAsset.h"
 #include "items/IItemTextSource.h"
 #include "meta/shop/AtlasManagerAsset.h"
@@ -303,6 +304,8 @@ TEST_F(ConfigAssetHolderTest, AuthoredFieldsLoadFromTheContentFolder) {
     EXPECT_TRUE(holder->LoadAuthored("holder"));
     ASSERT_NE(holder->Get<Corvane::Network::NetworkConfiguration>(), nullptr);
     EXPECT_EQ(holder->Get<Corvane::Network::NetworkConfiguration>()->Version, "1.4.2");
+    ASSERT_NE(holder->Get<Corvane::Utils::LocalPrefsUtils::ClientVersion>(), nullptr);  // the version the keys read
+    EXPECT_EQ(*holder->Get<Corvane::Utils::LocalPrefsUtils::ClientVersion>(), "1.4.2");
     EXPECT_EQ(holder->Get<Corvane::Network::NetworkConfiguration>()->MaintenanceDay, Platform::DayOfWeek::Tuesday);
     EXPECT_NE(LevelLookup::LevelById(*holder, 101), nullptr);
     ASSERT_EQ(holder->Edit<Corvane::PowerUps::Slots::PowerUps>().size(), 1u);
