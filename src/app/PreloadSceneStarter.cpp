@@ -96,7 +96,7 @@ Platform::Task PreloadSceneStarter::Init() {
     Platform::Time::timeScale = 1.0f;
     Platform::Time::targetFrameRate = 60;
     const auto* holder = Util::Alias::Holder.Get();
-    const auto config = holder != nullptr ? holder->NetworkConfig : nullptr;
+    const auto config = holder != nullptr ? holder->Get<Network::NetworkConfiguration>() : nullptr;
     if (config && config->UseDevelopmentServer && !config->ForceProxyCall) {
         Log("development server: no proxy lookup");
         co_yield InitAssetsAndContinue();

@@ -75,7 +75,7 @@ protected:
         auto config = std::make_shared<Corvane::Configuration::LocalizationConfigurationAsset>();
         config->AvailableLanguages = {10, 15};
         config->LabelConfig = {{15, {{0, "Romulus-DE"}}}};
-        Corvane::Util::Alias::LocalizationConfig = config;
+        Corvane::Util::Alias::Set<Corvane::Configuration::LocalizationConfigurationAsset>(config);
         Platform::TaskScheduler::Start(Platform::TaskScheduler::PersistentHost, Corvane::Assets::AssetBundleUtil::Init());
         Step(4);
     }
@@ -83,8 +83,8 @@ protected:
         EngineFixture::TearDown();
         LocalizationUtil::Release();
         Corvane::Assets::CVAssetManager::Release();
-        Corvane::Util::Alias::LocalizationConfig.reset();
-        Corvane::Util::Alias::Localization.reset();
+        Corvane::Util::Alias::Set<Corvane::Configuration::LocalizationConfigurationAsset>(nullptr);
+        Corvane::Util::Alias::Set<Corvane::Util::TextTable>(nullptr);
         content.reset();
         Platform::PlayerPrefs::Release();
         LocalizationUtil::DeviceLanguage = SystemLanguage::English;
@@ -118,7 +118,7 @@ TEST_F(LocalizationLoadTest, AGermanDeviceWithGermanOfferedLoadsTheGermanTable) 
     EXPECT_EQ(LocalizationUtil::GetLocalizedText("Missing"), "Standard");
     EXPECT_EQ(LocalizationUtil::GetLocalizedText("GenericDefault"), "Standard");
     EXPECT_EQ(LocalizationUtil::Fonts[0], "Romulus-DE");
-    EXPECT_EQ(Corvane::Util::Alias::Localization, LocalizationUtil::Main);
+    EXPECT_EQ(Corvane::Util::Alias::Get<Corvane::Util::TextTable>(), LocalizationUtil::Main);
 }
 
 TEST_F(LocalizationLoadTest, ALanguageThatIsNotOfferedFallsBackToEnglish) {

@@ -25,7 +25,7 @@ protected:
     void TearDown() override {
         EngineFixture::TearDown();
         LocalizationUtil::Release();
-        Corvane::Util::Alias::Localization.reset();
+        Corvane::Util::Alias::Set<Corvane::Util::TextTable>(nullptr);
     }
     // Loads a table as the text loading does: replaces it, then tells the labels.
     void Load(std::unordered_map<std::string, std::string> data, std::unordered_map<int, std::string> fonts = {}) {

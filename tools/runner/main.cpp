@@ -17,6 +17,8 @@
 #include "net/NetworkConfiguration.h"
 #include "net/records/resolvers/RecordResolvers.h"
 #include "net/service/RequestServices.h"
+#include "game/CompositionRoot.h"
+#include "net/HolderAssetRows.h"
 #include "platform/assets/AssetLoader.h"
 #include "platform/device/Application.h"
 #include "platform/engine/Engine.h"
@@ -43,7 +45,8 @@ void InstallNetworkConfiguration(const std::string& server) {
     config->ProxyURI = server;
     auto* holderObject = Platform::GameObject::Create("StaticDataHolder");
     Platform::Object::DontDestroyOnLoad(holderObject);
-    holderObject->AddComponent<Corvane::Utils::ConfigAssetHolder>()->NetworkConfig = std::move(config);
+    Corvane::Network::InstallNetworkConfiguration(*holderObject->AddComponent<Corvane::Utils::ConfigAssetHolder>(),
+                                                  std::move(config));
     Corvane::Util::Alias::Cache<Corvane::Utils::ConfigAssetHolder>();
 }
 
@@ -59,6 +62,10 @@ int main(int argc, char** argv) {
     // Wall time is read here only, to report how long the run took.
     const auto started = std::chrono::steady_clock::now();
     Platform::LogSink::SetEcho(true);
+    // Everything the game installs into the framework, before any of it runs.
+    Corvane::Game::CompositionRoot::Install();
+    // Everything the game installs into the framework, before any of it runs.
+    Corvane::Game::CompositionRoot::Install();
     Platform::Debug::Log("tyrantfall: " + std::to_string(options->Frames) + " frames of " + std::to_string(options->Dt) +
                          " s, seed " + std::to_string(options->Seed));
     if (!options->Content.empty()) Platform::AssetLoader::SetContentRoot(options->Content);

@@ -71,7 +71,9 @@ void AssetBundleUtil::CreateMemoryState() {
     MemoryState& s = State();
     s = MemoryState{};
     s.Cache = LoadCache();
-    const std::string version = (Util::Alias::Holder && Util::Alias::Holder->NetworkConfig) ? Util::Alias::Holder->NetworkConfig->Version : std::string();
+    const auto* holder = Util::Alias::Holder.Get();
+    const auto config = holder != nullptr ? holder->Get<Network::NetworkConfiguration>() : nullptr;
+    const std::string version = config ? config->Version : std::string();
     s.ServerUrl = Platform::PlayerPrefs::GetString("ASSET_SERVER_URL_VERSION_" + version, "");
     // The local asset server is a developer's switch: a released build ignores what the store says.
     s.UseLocalServer = DeveloperBuild && Platform::PlayerPrefs::GetInt(LocalhostKey, 0) == 1;

@@ -64,7 +64,7 @@ SystemLanguage LocalizationUtil::GetSavedLanguage() {
 bool LocalizationUtil::HasSavedLanguage() { return Platform::PlayerPrefs::HasKey(PreferenceKey); }
 
 bool LocalizationUtil::IsLanguageAvailable(SystemLanguage language) {
-    const auto& config = Util::Alias::LocalizationConfig;
+    const auto config = Util::Alias::Get<Configuration::LocalizationConfigurationAsset>();
     if (!config) return language == DefaultLanguage;
     const auto& offered = config->AvailableLanguages;
     return std::find(offered.begin(), offered.end(), static_cast<int>(language)) != offered.end();
@@ -143,7 +143,7 @@ void LocalizationUtil::UpdateManagersData(std::function<void()> action) {
             return;
         }
         std::unordered_map<int, std::string> fonts;
-        if (const auto& config = Util::Alias::LocalizationConfig) {
+        if (const auto config = Util::Alias::Get<Configuration::LocalizationConfigurationAsset>()) {
             for (const auto& labelConfig : config->LabelConfig) {
                 if (labelConfig.Language != static_cast<int>(language)) continue;
                 for (const auto& label : labelConfig.Labels) fonts[label.LabelType] = label.FontName;
@@ -164,7 +164,7 @@ void LocalizationUtil::SetLoadedTable(std::shared_ptr<LocalizationManager> table
     };
     FormatItemCoreNameKey = read("FormatIemCoreNameKey");
     FormatItemAlloyNameKey = read("FormatIemAlloyNameKey");
-    Util::Alias::Localization = Main;
+    CacheMainTable();
     // Subscribers hear of the table before it counts as loaded.
     OnManagerLoaded.Call(LocalizationManagerType::Main);
     mainLoaded = true;
