@@ -1,5 +1,6 @@
 #include "game/CompositionRoot.h"
 
+#include "app/AppUIContent.h"
 #include "app/Global.h"
 #include "app/IGameManager.h"
 #include "app/LevelKillRewards.h"
@@ -40,6 +41,7 @@
 #include "pvp/match/PoolKinds.h"
 #include "social/ConfigAssetRows.h"
 #include "ui/CVUIStateMachine.h"
+#include "ui/IUIContent.h"
 #include "units/core/Entity.h"
 #include "units/core/placeables/BaitTotem.h"
 #include "units/npc/ConfigAssetRows.h"
@@ -53,6 +55,8 @@ using Utils::ConfigAssetHolder;
 namespace {
 // The death handler lives for the run, as the corpse removal expects of it.
 App::LevelKillRewards killRewards;
+// The interface's texts and bundles, for the run.
+App::AppUIContent uiContent;
 }  // namespace
 
 void CompositionRoot::Install() {
@@ -75,6 +79,7 @@ void CompositionRoot::Uninstall() {
     Gameplay::Pool::PoolHandler::SceneUnloadEvent = nullptr;
     Gameplay::Tasks::DeathManager::SetKillRewardHandler(nullptr);
     Util::LocalizedText::Install(nullptr);
+    UI::UIContent::Install(nullptr);
     _installed = false;
 }
 
@@ -204,6 +209,7 @@ void CompositionRoot::InstallHooks() {
     };
 
     Gameplay::Tasks::DeathManager::SetKillRewardHandler(&killRewards);
+    UI::UIContent::Install(&uiContent);
 }
 
 }  // namespace Corvane::Game

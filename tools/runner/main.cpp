@@ -9,7 +9,6 @@
 #include "GameScenes.h"
 #include "RunnerOptions.h"
 #include "RunnerPlayerLoader.h"
-#include "app/AppUIContent.h"
 #include "app/PreloadSceneStarter.h"
 #include "app/assets/CVAssetManager.h"
 #include "core/registry/Alias.h"
@@ -30,7 +29,6 @@
 #include "platform/net/Http.h"
 #include "platform/net/HttpFrameService.h"
 #include "ui/CVUIStateMachine.h"
-#include "ui/IUIContent.h"
 
 namespace {
 
@@ -76,7 +74,6 @@ int main(int argc, char** argv) {
     ConsoleServices services;
     std::shared_ptr<Platform::CurlHttpTransport> transport;
     std::unique_ptr<Platform::HttpFrameService> frameService;
-    Corvane::App::AppUIContent content;
     RunnerPlayerLoader players(options->NewPlayer);
     if (online) {
         InstallNetworkConfiguration(options->Server);
@@ -86,7 +83,6 @@ int main(int argc, char** argv) {
         Platform::Http::SetTransport(transport);
         frameService = std::make_unique<Platform::HttpFrameService>(*transport);
     }
-    Corvane::UI::UIContent::Install(&content);
     Corvane::App::PreloadSceneStarter::PlayerLoader = &players;
     RegisterGameScenes(static_cast<std::int32_t>(options->Seed), online);
     Platform::SceneManager::LoadScene("Boot");
@@ -119,7 +115,6 @@ int main(int argc, char** argv) {
         status = ok ? 0 : 1;
     }
     Platform::Engine::Shutdown();
-    Corvane::UI::UIContent::Install(nullptr);
     Corvane::App::PreloadSceneStarter::PlayerLoader = nullptr;
     if (online) {
         Corvane::Network::Service::RequestServices::Release();
