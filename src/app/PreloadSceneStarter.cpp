@@ -13,6 +13,9 @@
 #include "core/loop/JobManager.h"
 #include "core/registry/Alias.h"
 #include "core/registry/ConfigAssetHolder.h"
+#include "core/registry/LocalPrefsUtils.h"
+#include "platform/device/AndroidPermissions.h"
+#include "platform/device/Application.h"
 #include "net/NetworkConfiguration.h"
 #include "net/service/RequestHandler.h"
 #include "platform/engine/GameObject.h"
@@ -186,7 +189,147 @@ void PreloadSceneStarter::OnFinishSetupBundles() {
         Util::Alias::InitEssentialsAssetCache();
     }
     Log("configuration assets cached");
-    InitializePlayer();
+    CheckPermissions();
+}
+
+namespace {
+
+struct PermissionTexts {
+    const char* RefusedTitle;
+    const char* RefusedMessage;
+    const char* ForGoodTitle;
+    const char* ForGoodMessage;
+};
+
+PermissionTexts TextsOf(const std::string& permission) {
+    if (permission == "ACCESS_FINE_LOCATION") {
+        return {"LocationPermissionDeniedTitle", "LocationPermissionDeniedMessage",
+                "LocationPermissionPermanentlyDeniedTitle", "LocationPermissionPermanentlyDeniedMessage"};
+    }
+    if (permission == "WRITE_EXTERNAL_STORAGE") {
+        return {"StoragePermissionDeniedTitle", "StoragePermissionDeniedMessage",
+                "StoragePermissionPermanentlyDeniedTitle", "StoragePermissionPermanentlyDeniedMessage"};
+    }
+    return {"PhoneCallPermissionDeniedTitle", "PhoneCallPermissionDeniedMessage",
+            "PhoneCallPermissionPermanentlyDeniedTitle", "PhoneCallPermissionPermanentlyDeniedMessage"};
+}
+
+std::string Text(const char* key) { return Localization::LocalizationUtil::GetLocalizedText(key); }
+
+}  // namespace
+
+void PreloadSceneStarter::CheckPermissions() {
+    _missingPermissions.clear();
+    _permanentlyDeniedPermissions.clear();
+    if (Platform::AndroidPermissions::SdkLevel > 22) {
+        for (const std::string& p : _requiredPermissions) {
+            if (Platform::AndroidPermissions::IsGranted(p)) continue;
+            if (Utils::LocalPrefsUtils::GetPermissionRequested(p) && Utils::LocalPrefsUtils::GetPermissionPermanentlyDenyed(p)) {
+                _permanentlyDeniedPermissions.push_back(p);
+            } else {
+                _missingPermissions.push_back(p);
+            }
+        }
+    }
+    if (!_permanentlyDeniedPermissions.empty()) {
+        _currentPermission = _permanentlyDeniedPermissions.back();
+        OnPermissionPermanentlyDenied();
+        return;
+    }
+    if (_missingPermissions.empty()) {
+        InitializePlayer();
+        return;
+    }
+    Log("asking for the runtime permissions");
+    UI::PopupHandler* popups = Popups();
+    if (popups == nullptr) return;
+    Platform::ObjectRef<PreloadSceneStarter> self(this);
+    popups->OpenConfirmPopup(
+        [self](bool confirmed, UI::GenericConfirmationPopup* popup) {
+            if (UI::PopupHandler* h = Popups()) h->ClosePopup(popup);
+            PreloadSceneStarter* s = self.Get();
+            if (s == nullptr) return;
+            if (confirmed) {
+                s->RequestNextPermission();
+            } else {
+                s->OnAllPermissionsDenied();
+            }
+        },
+        Text("RequestAllPermissionsTitle"), Text("RequestAllPermissionsMessage"), "GenericConfirm", "GenericCancel");
+}
+
+void PreloadSceneStarter::RequestNextPermission() {
+    if (_missingPermissions.empty()) {
+        InitializePlayer();
+        return;
+    }
+    _currentPermission = _missingPermissions.back();
+    _missingPermissions.pop_back();
+    Platform::ObjectRef<PreloadSceneStarter> self(this);
+    Platform::AndroidPermissions::Request(_currentPermission, [self](Platform::PermissionOutcome outcome) {
+        PreloadSceneStarter* s = self.Get();
+        if (s == nullptr) return;
+        Utils::LocalPrefsUtils::SavePermissionRequested(s->_currentPermission);
+        switch (outcome) {
+            case Platform::PermissionOutcome::Granted:
+                // The next question comes half a second later.
+                Jobs::JobManager::WaitForAndCallback(Platform::WaitForSeconds{0.5f}, [self] {
+                    if (PreloadSceneStarter* again = self.Get()) again->RequestNextPermission();
+                });
+                break;
+            case Platform::PermissionOutcome::Refused:
+                s->_missingPermissions.push_back(s->_currentPermission);
+                s->OnPermissionDenied();
+                break;
+            case Platform::PermissionOutcome::RefusedForGood:
+                Utils::LocalPrefsUtils::SavePermissionPermanentlyDenyed(s->_currentPermission);
+                s->_permanentlyDeniedPermissions.push_back(s->_currentPermission);
+                s->OnPermissionPermanentlyDenied();
+                break;
+        }
+    });
+}
+
+void PreloadSceneStarter::OnPermissionDenied() {
+    UI::PopupHandler* popups = Popups();
+    if (popups == nullptr) return;
+    const PermissionTexts texts = TextsOf(_currentPermission);
+    Platform::ObjectRef<PreloadSceneStarter> self(this);
+    popups->OpenConfirmPopup(
+        [self](bool confirmed, UI::GenericConfirmationPopup* popup) {
+            if (!confirmed) {
+                Platform::Application::Quit();
+                return;
+            }
+            if (UI::PopupHandler* h = Popups()) h->ClosePopup(popup);
+            if (PreloadSceneStarter* s = self.Get()) s->RequestNextPermission();
+        },
+        Text(texts.RefusedTitle), Text(texts.RefusedMessage), "PermissionsGrantButton", "PermissionsQuitButton");
+}
+
+void PreloadSceneStarter::OnPermissionPermanentlyDenied() {
+    Log("a permission was refused for good; the game can only quit");
+    UI::PopupHandler* popups = Popups();
+    if (popups == nullptr) return;
+    const PermissionTexts texts = TextsOf(_currentPermission);
+    popups->OpenSimplePopup([](bool, UI::GenericConfirmationPopup*) { Platform::Application::Quit(); },
+                            Text(texts.ForGoodTitle), Text(texts.ForGoodMessage), Text("PermissionsQuitButton"));
+}
+
+void PreloadSceneStarter::OnAllPermissionsDenied() {
+    UI::PopupHandler* popups = Popups();
+    if (popups == nullptr) return;
+    Platform::ObjectRef<PreloadSceneStarter> self(this);
+    popups->OpenConfirmPopup(
+        [self](bool confirmed, UI::GenericConfirmationPopup* popup) {
+            if (!confirmed) {
+                Platform::Application::Quit();
+                return;
+            }
+            if (UI::PopupHandler* h = Popups()) h->ClosePopup(popup);
+            if (PreloadSceneStarter* s = self.Get()) s->RequestNextPermission();
+        },
+        Text("AllPermissionsDeniedTitle"), Text("AllPermissionsDeniedMessage"), "GenericConfirm", "GenericCancel");
 }
 
 void PreloadSceneStarter::InitializePlayer() {

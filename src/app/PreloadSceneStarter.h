@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/engine/Component.h"
 #include "platform/tasks/Task.h"
@@ -20,9 +21,15 @@ public:
     // The support address named in the connection error (a setting).
     static inline std::string SupportEmail = "support@tyrantfall.example";
     static inline IPlayerLoader* PlayerLoader = nullptr;
+    // The runtime permissions the game needs, asked at SDK levels above 22 (authored with the boot scene).
+    std::vector<std::string> _requiredPermissions;
 
     void Start() override;
     void OnDestroy() override;
+
+    // At SDK levels above 22 the required permissions that are not granted: one refused for good ends the
+    // game (its popup quits); the others are asked one by one after a request-all popup. Then the player.
+    void CheckPermissions();
 
     // The step the boot has reached, for the runner and the tests.
     const std::string& Step() const { return _step; }
@@ -33,11 +40,18 @@ private:
     void FinishBasicInitialization();
     void InitializeBundles();
     void OnFinishSetupBundles();
+    void RequestNextPermission();
+    void OnPermissionDenied();
+    void OnPermissionPermanentlyDenied();
+    void OnAllPermissionsDenied();
     void InitializePlayer();
     void OnPlayerLoaded(bool finishedInitialTutorial);
     void Log(const std::string& step);
     void SceneLoaded();
 
+    std::vector<std::string> _missingPermissions;
+    std::vector<std::string> _permanentlyDeniedPermissions;
+    std::string _currentPermission;
     std::string _step;
     int _sceneLoadedSubscription = 0;
     bool _released = false;
