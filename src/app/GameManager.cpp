@@ -2,6 +2,10 @@
 
 #include "app/localization/LocalizationUtil.h"
 #include "core/loop/JobManager.h"
+#include "core/registry/Alias.h"
+#include "core/registry/ConfigAssetHolder.h"
+#include "net/NetworkConfiguration.h"
+#include "net/service/PlayerService.h"
 #include "core/util/TextFormat.h"
 #include "platform/device/Application.h"
 #include "platform/engine/Time.h"
@@ -83,7 +87,7 @@ void GameManager::Tick(int n) {
 void GameManager::ServerStatusCallback(ServerStatus status) {
     if (status != ServerStatus::OnMaintenance || _onMaintenance) return;
     _onMaintenance = true;
-    if (!_heartbeat.IsNone()) StopCoroutine(_heartbeat);
+    StopHeartBeat();
     if (!_countdown.IsNone()) {
         StopCoroutine(_countdown);
         _countdown = {};
@@ -92,6 +96,38 @@ void GameManager::ServerStatusCallback(ServerStatus status) {
     Platform::Time::timeScale = 0.0f;
     Platform::Debug::LogWarning("Server on maintenance");
     if (ShowMaintenanceError) ShowMaintenanceError();
+}
+
+void GameManager::StartHeartBeat() {
+    StopHeartBeat();
+    float interval = 120.0f;
+    if (const auto* holder = Util::Alias::Holder.Get()) {
+        if (const auto config = holder->Get<Network::NetworkConfiguration>()) interval = config->NewsCoolDownIdle;
+    }
+    _heartbeat = StartCoroutine(HeartBeat(interval));
+}
+
+void GameManager::StopHeartBeat() {
+    if (_heartbeat.IsNone()) return;
+    StopCoroutine(_heartbeat);
+    _heartbeat = {};
+}
+
+Platform::Task GameManager::HeartBeat(float interval) {
+    const Platform::ObjectRef<GameManager> self(this);
+    while (true) {
+        Assets::Scripts::Service::PlayerService::Instance()->RetrieveServerStatus(
+            [self](const std::shared_ptr<POCO::Server::ServerStatusModel>& model) {
+                GameManager* m = self.Get();
+                if (m == nullptr || !model) return;
+                m->ServerStatusCallback(model->Status == POCO::Server::ServerStatus::OnMaintenance
+                                            ? ServerStatus::OnMaintenance
+                                            : ServerStatus::OnLine);
+            },
+            [](Network::Service::BusinessErrors) {});
+        // A zero interval would ask every frame; a second is the least between two polls.
+        co_yield Platform::WaitForSeconds{interval > 1.0f ? interval : 1.0f};
+    }
 }
 
 void GameManager::OnMaintenance() {

@@ -47,6 +47,11 @@ public:
     void OnMaintenance();
     bool IsOnMaintenance() const { return _onMaintenance; }
     bool CountdownRunning() const { return !_countdown.IsNone(); }
+    // The server-status poll of a level: a status request at once, then every NewsCoolDownIdle
+    // seconds of game time; a failed request is ignored. One runs at a time.
+    void StartHeartBeat();
+    void StopHeartBeat();
+    bool HeartBeatRunning() const { return !_heartbeat.IsNone(); }
     void CallLevelComplete(bool won) { onLevelComplete.Call(won); }
 
     // The countdown's warning for n seconds left: the number and its unit key, or nothing at that second.
@@ -60,6 +65,7 @@ public:
 private:
     void Tick(int secondsLeft);
     Platform::Task MaintenanceHappened();
+    Platform::Task HeartBeat(float interval);
 
     Platform::TaskHandle _countdown;
     Platform::TaskHandle _heartbeat;
