@@ -290,10 +290,11 @@ void PreloadSceneStarter::RequestNextPermission() {
     });
 }
 
-void PreloadSceneStarter::OnPermissionDenied() {
+// A question whose cancel quits the game and whose confirm asks for the next permission.
+void PreloadSceneStarter::AskOrQuit(const std::string& title, const std::string& message, const char* confirmKey,
+                                    const char* cancelKey) {
     UI::PopupHandler* popups = Popups();
     if (popups == nullptr) return;
-    const PermissionTexts texts = TextsOf(_currentPermission);
     Platform::ObjectRef<PreloadSceneStarter> self(this);
     popups->OpenConfirmPopup(
         [self](bool confirmed, UI::GenericConfirmationPopup* popup) {
@@ -304,7 +305,12 @@ void PreloadSceneStarter::OnPermissionDenied() {
             if (UI::PopupHandler* h = Popups()) h->ClosePopup(popup);
             if (PreloadSceneStarter* s = self.Get()) s->RequestNextPermission();
         },
-        Text(texts.RefusedTitle), Text(texts.RefusedMessage), "PermissionsGrantButton", "PermissionsQuitButton");
+        title, message, confirmKey, cancelKey);
+}
+
+void PreloadSceneStarter::OnPermissionDenied() {
+    const PermissionTexts texts = TextsOf(_currentPermission);
+    AskOrQuit(Text(texts.RefusedTitle), Text(texts.RefusedMessage), "PermissionsGrantButton", "PermissionsQuitButton");
 }
 
 void PreloadSceneStarter::OnPermissionPermanentlyDenied() {
@@ -317,19 +323,7 @@ void PreloadSceneStarter::OnPermissionPermanentlyDenied() {
 }
 
 void PreloadSceneStarter::OnAllPermissionsDenied() {
-    UI::PopupHandler* popups = Popups();
-    if (popups == nullptr) return;
-    Platform::ObjectRef<PreloadSceneStarter> self(this);
-    popups->OpenConfirmPopup(
-        [self](bool confirmed, UI::GenericConfirmationPopup* popup) {
-            if (!confirmed) {
-                Platform::Application::Quit();
-                return;
-            }
-            if (UI::PopupHandler* h = Popups()) h->ClosePopup(popup);
-            if (PreloadSceneStarter* s = self.Get()) s->RequestNextPermission();
-        },
-        Text("AllPermissionsDeniedTitle"), Text("AllPermissionsDeniedMessage"), "GenericConfirm", "GenericCancel");
+    AskOrQuit(Text("AllPermissionsDeniedTitle"), Text("AllPermissionsDeniedMessage"), "GenericConfirm", "GenericCancel");
 }
 
 void PreloadSceneStarter::InitializePlayer() {

@@ -44,6 +44,8 @@ private:
     void OnPermissionDenied();
     void OnPermissionPermanentlyDenied();
     void OnAllPermissionsDenied();
+    void AskOrQuit(const std::string& title, const std::string& message, const char* confirmKey,
+                   const char* cancelKey);
     void InitializePlayer();
     void OnPlayerLoaded(bool finishedInitialTutorial);
     void Log(const std::string& step);

@@ -68,16 +68,26 @@ protected:
     static void AddSub(CVUIState* parent, CVUIState* sub, float delay = 0.0f) {
         parent->SubStateList.push_back(Corvane::UI::CVUIStateTransition{sub, delay, false});
     }
+    // The lair with its hub (initial) and boss substates; the boss one after `delay`.
+    struct Lair {
+        CVUIState* lair;
+        CVUIState* hub;
+        CVUIState* boss;
+    };
+    Lair LairTree(float delay = 0.0f) {
+        Lair t{State(CVUIPanelType::Lair), nullptr, nullptr};
+        t.hub = State(CVUIPanelType::LairHub, t.lair);
+        t.boss = State(CVUIPanelType::LairBoss, t.lair);
+        AddSub(t.lair, t.hub);
+        AddSub(t.lair, t.boss, delay);
+        return t;
+    }
 
     Journal journal;
 };
 
 TEST_F(CVUIStateTest, EnteringATreeOpensTheInitialSubstateAndMakesItCurrent) {
-    CVUIState* lair = State(CVUIPanelType::Lair);
-    CVUIState* hub = State(CVUIPanelType::LairHub, lair);
-    CVUIState* boss = State(CVUIPanelType::LairBoss, lair);
-    AddSub(lair, hub);
-    AddSub(lair, boss);
+    auto [lair, hub, boss] = LairTree();
     journal.Hear(lair);
     journal.Hear(hub);
     lair->EnterState(nullptr);
@@ -94,11 +104,7 @@ TEST_F(CVUIStateTest, EnteringATreeOpensTheInitialSubstateAndMakesItCurrent) {
 }
 
 TEST_F(CVUIStateTest, SwitchingSubstatesExitsTheOldOneWaitsAndEntersTheNew) {
-    CVUIState* lair = State(CVUIPanelType::Lair);
-    CVUIState* hub = State(CVUIPanelType::LairHub, lair);
-    CVUIState* boss = State(CVUIPanelType::LairBoss, lair);
-    AddSub(lair, hub);
-    AddSub(lair, boss, 0.5f);
+    auto [lair, hub, boss] = LairTree(0.5f);
     lair->EnterState(nullptr);
     Step(2);
     journal.Hear(lair);
@@ -146,11 +152,7 @@ TEST_F(CVUIStateTest, AStateWhoseFirstEntryIsItselfOpensNoSubstate) {
 }
 
 TEST_F(CVUIStateTest, BackClosesAnOpenPopupBeforeGoingBackFromASubstate) {
-    CVUIState* lair = State(CVUIPanelType::Lair);
-    CVUIState* hub = State(CVUIPanelType::LairHub, lair);
-    CVUIState* boss = State(CVUIPanelType::LairBoss, lair);
-    AddSub(lair, hub);
-    AddSub(lair, boss);
+    auto [lair, hub, boss] = LairTree();
     GameObject* popupObject = GameObject::Create("RewardChoice");
     auto* popup = popupObject->AddComponent<CVUIPopup>();
     popup->Type = CVUIPanelType::RewardChoicePopup;
@@ -196,11 +198,7 @@ TEST_F(CVUIStateTest, ClosingAPopupStateThatStillOpensWaitsForItInsteadOfLosingI
 }
 
 TEST_F(CVUIStateTest, APendingActionHoldsTheSwitchUntilThePlayerAnswers) {
-    CVUIState* lair = State(CVUIPanelType::Lair);
-    CVUIState* hub = State(CVUIPanelType::LairHub, lair);
-    CVUIState* boss = State(CVUIPanelType::LairBoss, lair);
-    AddSub(lair, hub);
-    AddSub(lair, boss);
+    auto [lair, hub, boss] = LairTree();
     Corvane::UI::PopupHandler* handler = Handler();
     auto* pendency = GameObject::Create("Pendency")->AddComponent<Corvane::UI::PendencyManager>();
     lair->EnterState(nullptr);
@@ -245,11 +243,7 @@ namespace {
 using Corvane::UI::CVUIBackButton;
 
 TEST_F(CVUIStateTest, TheBackButtonRunsItsTopCustomActionBeforeAnythingElse) {
-    CVUIState* lair = State(CVUIPanelType::Lair);
-    CVUIState* hub = State(CVUIPanelType::LairHub, lair);
-    CVUIState* boss = State(CVUIPanelType::LairBoss, lair);
-    AddSub(lair, hub);
-    AddSub(lair, boss);
+    auto [lair, hub, boss] = LairTree();
     lair->EnterState(nullptr);
     Step(2);
     lair->OpenSubstate(CVUIPanelType::LairBoss);
@@ -268,11 +262,7 @@ TEST_F(CVUIStateTest, TheBackButtonRunsItsTopCustomActionBeforeAnythingElse) {
 }
 
 TEST_F(CVUIStateTest, ASubstateButtonOpensItsParentsSubstate) {
-    CVUIState* lair = State(CVUIPanelType::Lair);
-    CVUIState* hub = State(CVUIPanelType::LairHub, lair);
-    CVUIState* boss = State(CVUIPanelType::LairBoss, lair);
-    AddSub(lair, hub);
-    AddSub(lair, boss);
+    auto [lair, hub, boss] = LairTree();
     lair->EnterState(nullptr);
     Step(2);
     GameObject* go = GameObject::Create("ToBoss");

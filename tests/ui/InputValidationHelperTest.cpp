@@ -20,9 +20,7 @@ protected:
                          {"BossNamePopupFeedbackLong", "At most {1} letters"},
                          {"CreateGuildWaningInvalidDescription", "Describe your guild"},
                          {"GenericOk", "OK"}};
-        Platform::GameObject* line = Platform::GameObject::Create("Warnings");
-        warnings = line->AddComponent<Corvane::UI::WarningHandler>();
-        warnings->BottomLabel = line->AddComponent<Platform::UI::Label>();
+        warnings = WarningLine();
     }
     bool Boss(std::string& name) {
         return InputValidationHelper::ValidateNameInput(

@@ -22,9 +22,7 @@ class UIButtonEnhancedTest : public UiTest::UiFixture {
 protected:
     void SetUp() override {
         UiFixture::SetUp();
-        GameObject* line = GameObject::Create("Warnings");
-        warnings = line->AddComponent<Corvane::UI::WarningHandler>();
-        warnings->BottomLabel = line->AddComponent<Platform::UI::Label>();
+        warnings = WarningLine();
     }
 
     UIButtonEnhanced* Button(bool longPress = true) {
@@ -181,9 +179,7 @@ class UIPassiveButtonTest : public UiTest::UiFixture {
 protected:
     void SetUp() override {
         UiFixture::SetUp();
-        GameObject* line = GameObject::Create("Warnings");
-        warnings = line->AddComponent<Corvane::UI::WarningHandler>();
-        warnings->BottomLabel = line->AddComponent<Platform::UI::Label>();
+        warnings = WarningLine();
         content.Texts["WarningGenerticFeatureNotAvailableYet"] = "Not available yet";
         content.Texts["TabLocked"] = "Finish the tutorial first";
     }

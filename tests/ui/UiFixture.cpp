@@ -48,4 +48,11 @@ Corvane::UI::PopupHandler* UiFixture::Handler() {
     return handler;
 }
 
+Corvane::UI::WarningHandler* UiFixture::WarningLine() {
+    GameObject* line = GameObject::Create("Warnings");
+    auto* warnings = line->AddComponent<Corvane::UI::WarningHandler>();
+    warnings->BottomLabel = line->AddComponent<Label>();
+    return warnings;
+}
+
 }  // namespace UiTest

@@ -13,6 +13,7 @@
 #include "ui/GenericConfirmationPopup.h"
 #include "ui/IUIContent.h"
 #include "ui/PopupHandler.h"
+#include "ui/WarningHandler.h"
 
 namespace UiTest {
 
@@ -67,6 +68,8 @@ protected:
     static Platform::GameObject* PopupTemplate(const char* name = "Popup");
     // A handler with the simple template.
     Corvane::UI::PopupHandler* Handler();
+    // A warning line that shows its text at once (no animations).
+    static Corvane::UI::WarningHandler* WarningLine();
 
     FakeContent content;
 };
