@@ -3,6 +3,7 @@
 #include "core/loop/Job.h"
 #include "core/loop/JobManager.h"
 #include "core/registry/Alias.h"
+#include "core/util/TimeUtil.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Time.h"
@@ -10,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -151,6 +153,16 @@ TEST_F(JobTest, ADelayedKillRunsOnTheMainThreadAfterThatMuchRealTime) {
     EXPECT_EQ(*counter, stopped);
 }
 
+TEST_F(JobTest, ADelayedKillBeyondTheIntRangeWaitsTheLongestAndNaNKillsAtOnce) {
+    Job forever = Job::Make(Count(counter, 1000));
+    forever.Kill(1e30f);
+    Job now = Job::Make(Count(std::make_shared<int>(0), 1000));
+    now.Kill(std::nanf(""));
+    Step(3, 0.5f);
+    EXPECT_TRUE(forever.Running());
+    EXPECT_FALSE(now.Running());
+}
+
 struct Countdown {
     std::vector<std::string> texts;
     std::vector<int> updates;
@@ -207,6 +219,17 @@ TEST_F(JobTest, CountdownEdgeCases) {
     Countdown unknownFormat;
     StartCountdown(unknownFormat, 1.0f, false, "NoSuchKey");
     EXPECT_EQ(unknownFormat.texts, (std::vector<std::string>{"1s"}));
+
+    // Seconds beyond the int range start from the largest count; NaN counts as zero.
+    Countdown huge;
+    StartCountdown(huge, 1e20f);
+    ASSERT_EQ(huge.texts.size(), 1u);
+    EXPECT_EQ(huge.texts.front(), Corvane::Utils::TimeUtil::GetTimeFormatted(2147483647, "", true));
+    EXPECT_EQ(huge.callbacks, 0);
+    Countdown notANumber;
+    StartCountdown(notANumber, std::nanf(""));
+    EXPECT_EQ(notANumber.texts, (std::vector<std::string>{"0s"}));
+    EXPECT_EQ(notANumber.callbacks, 1);
 }
 
 TEST_F(JobTest, AHostlessCountdownIsNotStartedUntilSomeoneStepsIt) {
