@@ -251,7 +251,7 @@ bool RequestHandler::Settle(const ReturnPackage& record, const RequestCallback<B
     BusinessErrors error{};
     if (TryGetBusinessError(text, error)) {
         if (errorCallback) {
-            errorCallback(error);
+            errorCallback(error);  // nothing when its screen is gone: that screen took the error on itself
         } else {
             ShowBusinessErrorPopup(error);
         }
