@@ -288,7 +288,7 @@ void RequestHandler::OpenRetryPopup(std::function<Platform::Task()> resend) {
             if (auto* opener = RequestServices::Popups) {
                 opener->ClosePopup(popupId);
             }
-            Jobs::JobManager::Instance()->StartCoroutine(resend());
+            StartPersistent(resend());  // like the first sending: a scene change must not drop it
         },
         title, description, button, "UIError", true, false);
 }

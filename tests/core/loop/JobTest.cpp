@@ -7,6 +7,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Time.h"
+#include "platform/log/LogSink.h"
 #include "support/EngineFixture.h"
 
 #include <gtest/gtest.h>
@@ -153,6 +154,14 @@ TEST_F(JobTest, ADelayedKillRunsOnTheMainThreadAfterThatMuchRealTime) {
     EXPECT_EQ(*counter, stopped);
 }
 
+TEST_F(JobTest, ADelayedKillStillLandsWhenASceneChangeDestroysTheManager) {
+    Job job = Job::Make(Count(counter, 1000));
+    job.Kill(0.5f);
+    Platform::Object::Destroy(JobManager::Instance()->GetGameObject());
+    Step(8, 0.1f);
+    EXPECT_FALSE(job.Running());
+}
+
 TEST_F(JobTest, ADelayedKillBeyondTheIntRangeWaitsTheLongestAndNaNKillsAtOnce) {
     Job forever = Job::Make(Count(counter, 1000));
     forever.Kill(1e30f);
@@ -217,8 +226,13 @@ TEST_F(JobTest, CountdownEdgeCases) {
     EXPECT_EQ(stalled.texts, (std::vector<std::string>{"Ends in 10s", "Ends in 5s"}));
 
     Countdown unknownFormat;
-    StartCountdown(unknownFormat, 1.0f, false, "NoSuchKey");
-    EXPECT_EQ(unknownFormat.texts, (std::vector<std::string>{"1s"}));
+    Platform::LogSink::Clear();
+    StartCountdown(unknownFormat, 3.0f, false, "NoSuchKey");
+    Step(16, 0.25f);
+    EXPECT_EQ(unknownFormat.texts, (std::vector<std::string>{"3s", "2s", "1s", "0s"}));
+    // The missing key is reported once for the countdown, not once a second.
+    EXPECT_EQ(Platform::LogSink::Count(Platform::LogLevel::Error), 1u);
+    EXPECT_TRUE(Platform::LogSink::Contains(Platform::LogLevel::Error, "Localization key not found: NoSuchKey"));
 
     // Seconds beyond the int range start from the largest count; NaN counts as zero.
     Countdown huge;
