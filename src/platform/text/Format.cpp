@@ -51,11 +51,8 @@ struct Shortest {
     int exponent = 0;
 };
 
-template <typename T>
-Shortest ShortestOf(T magnitude) {
-    char buffer[64];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific);
-    const std::string_view text(buffer, static_cast<std::size_t>(result.ptr - buffer));
+// The digits and exponent of a scientific text ("1.25e+03").
+Shortest FromScientific(std::string_view text) {
     const auto e = text.find('e');
     Shortest s;
     for (char c : text.substr(0, e)) {
@@ -65,6 +62,13 @@ Shortest ShortestOf(T magnitude) {
     if (*exponent == '+') ++exponent;
     std::from_chars(exponent, text.data() + text.size(), s.exponent);
     return s;
+}
+
+template <typename T>
+Shortest ShortestOf(T magnitude) {
+    char buffer[64];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific);
+    return FromScientific(std::string_view(buffer, static_cast<std::size_t>(result.ptr - buffer)));
 }
 
 // Plain positional text of shortest digits ("12.5", "0.001", "3400").
@@ -167,16 +171,7 @@ Shortest SignificantOf(T magnitude, int precision) {
     char buffer[160];
     const auto result =
         std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific, precision - 1);
-    const std::string_view text(buffer, static_cast<std::size_t>(result.ptr - buffer));
-    const auto e = text.find('e');
-    Shortest s;
-    for (char c : text.substr(0, e)) {
-        if (c != '.') s.digits.push_back(c);
-    }
-    const char* exponent = text.data() + e + 1;
-    if (*exponent == '+') ++exponent;
-    std::from_chars(exponent, text.data() + text.size(), s.exponent);
-    return s;
+    return FromScientific(std::string_view(buffer, static_cast<std::size_t>(result.ptr - buffer)));
 }
 
 template <typename T>
