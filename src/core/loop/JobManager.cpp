@@ -108,7 +108,8 @@ Platform::Task JobManager::InnerCountdownTimer(float secondsToCount, std::functi
         // A stall (the app in the background) is caught up in one advance.
         const double elapsed = std::trunc(Platform::Time::RealtimeAsDouble() - start);
         const int seconds = elapsed < 1.0 ? 1 : Platform::Mathf::FloatToInt(elapsed);
-        count += step * seconds;
+        // Counted in double so that a count near the int range saturates instead of overflowing.
+        count = Platform::Mathf::FloatToInt(static_cast<double>(count) + step * static_cast<double>(seconds));
         if (updateCallback) updateCallback(count);
     }
 }

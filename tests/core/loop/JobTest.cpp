@@ -240,6 +240,10 @@ TEST_F(JobTest, CountdownEdgeCases) {
     ASSERT_EQ(huge.texts.size(), 1u);
     EXPECT_EQ(huge.texts.front(), Corvane::Utils::TimeUtil::GetTimeFormatted(2147483647, "", true));
     EXPECT_EQ(huge.callbacks, 0);
+    Countdown hugeForward;
+    StartCountdown(hugeForward, 1e20f, true);  // counts up from the largest count without overflowing
+    Step(2, 1.0f);
+    EXPECT_EQ(hugeForward.updates.back(), 2147483647);
     Countdown notANumber;
     StartCountdown(notANumber, std::nanf(""));
     EXPECT_EQ(notANumber.texts, (std::vector<std::string>{"0s"}));
