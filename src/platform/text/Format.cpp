@@ -134,16 +134,21 @@ const char* NonFinite(double value) {
     return nullptr;
 }
 
+// A double's exact decimal value; a float's shortest round-trip text.
+template <typename T>
+Digits DecimalDigits(T value) {
+    if constexpr (std::is_same_v<T, float>) {
+        return ShortestDigits(value);
+    } else {
+        return ExactDigits(value);
+    }
+}
+
 template <typename T>
 std::string FixedText(T value, int decimals, bool grouped) {
     CheckDecimals(decimals);
     if (const char* text = NonFinite(value)) return text;
-    Digits d;
-    if constexpr (std::is_same_v<T, float>) {
-        d = ShortestDigits(value);
-    } else {
-        d = ExactDigits(value);
-    }
+    Digits d = DecimalDigits(value);
     Round(d, decimals);
     return Compose(d, grouped);
 }
@@ -190,15 +195,6 @@ std::string ShortestText(T value) {
     const Shortest s = ShortestOf(std::fabs(value));
     const int precision = std::is_same_v<T, float> ? 7 : 15;
     return GeneralLayout(std::signbit(value), s, std::max(static_cast<int>(s.digits.size()), precision));
-}
-
-template <typename T>
-Digits DecimalDigits(T value) {
-    if constexpr (std::is_same_v<T, float>) {
-        return ShortestDigits(value);
-    } else {
-        return ExactDigits(value);
-    }
 }
 
 // One section of a custom numeric pattern, read once.
