@@ -46,6 +46,10 @@ void PreloadSceneStarter::Log(const std::string& step) {
     Platform::Debug::Log("boot: " + step);
 }
 
+// At creation the registry keeps the managers of the boot scene (the object holder, the player handler,
+// the guild manager, the game manager).
+void PreloadSceneStarter::Awake() { Util::Alias::InitCacheWithEssentialsSingletons(); }
+
 void PreloadSceneStarter::Start() {
     Gameplay::GameLoop::GameLoopManager::Setup();
     Platform::ObjectRef<PreloadSceneStarter> self(this);

@@ -24,6 +24,7 @@ public:
     // The runtime permissions the game needs, asked at SDK levels above 22 (authored with the boot scene).
     std::vector<std::string> _requiredPermissions;
 
+    void Awake() override;
     void Start() override;
     void OnDestroy() override;
 
