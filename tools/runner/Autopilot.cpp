@@ -26,6 +26,6 @@ void Autopilot::Update() {
     if (!Platform::UI::TouchDriver::Resolve(button->GetGameObject()).Reached) return;
     answered_ = popup;
     const std::string title = popup->PopupTitle ? popup->PopupTitle->PlainText() : std::string();
+    Platform::Debug::Log("autopilot: taps '" + button->GetGameObject()->Name() + "' on the popup '" + title + "'");
     Platform::UI::TouchDriver::Tap(button->GetGameObject());
-    Platform::Debug::Log("autopilot: tapped '" + button->GetGameObject()->Name() + "' on the popup '" + title + "'");
 }

@@ -32,6 +32,14 @@
 
 namespace {
 
+// Writes the interface's state changes to the log.
+struct StateLog {
+    void operator()(Corvane::UI::CVUIPanelType type) const {
+        Platform::Debug::Log("ui: entered " + Corvane::UI::ToString(type));
+    }
+};
+StateLog stateLog;
+
 // The shipped network configuration, pointed at the given server, in the object holder the boot reads.
 void InstallNetworkConfiguration(const std::string& server) {
     auto loaded = Platform::AssetLoader::Load<Corvane::Network::NetworkConfiguration>("holder", "NetworkConfiguration");
@@ -86,6 +94,7 @@ int main(int argc, char** argv) {
     Corvane::App::PreloadSceneStarter::PlayerLoader = &players;
     RegisterGameScenes(static_cast<std::int32_t>(options->Seed), online);
     Platform::SceneManager::LoadScene("Boot");
+    if (auto* machine = Corvane::UI::CVUIStateMachine::Instance()) machine->OnEnterStateEnd.Register(&stateLog);
 
     const auto target = options->NewPlayer ? Corvane::UI::CVUIPanelType::InitialTutorialSceneState
                                            : Corvane::UI::CVUIPanelType::CharSceneState;
@@ -114,6 +123,7 @@ int main(int argc, char** argv) {
         std::printf("boot: %s\n", ok ? ("reached " + Corvane::UI::ToString(target)).c_str() : "did not finish");
         status = ok ? 0 : 1;
     }
+    if (auto* machine = Corvane::UI::CVUIStateMachine::Instance()) machine->OnEnterStateEnd.Unregister(&stateLog);
     Platform::Engine::Shutdown();
     Corvane::App::PreloadSceneStarter::PlayerLoader = nullptr;
     if (online) {
