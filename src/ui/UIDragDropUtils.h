@@ -39,6 +39,8 @@ public:
                 Platform::UI::Widget* referenceWidget, std::function<void()> onComplete);
     void MoveTo(Platform::Transform* clone, Platform::Vector3 worldPosition, Platform::Vector3 scale,
                 std::function<void()> onComplete);
+    // The component's own copy hook stays reachable beside the object copy below.
+    using Platform::Component::Clone;
     Platform::GameObject* Clone(Platform::GameObject* original);
     void CloneTo(Platform::GameObject* original, Platform::Vector3 worldPosition, CallbackClone onStart,
                  CallbackClone onComplete);
