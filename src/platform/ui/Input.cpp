@@ -7,9 +7,9 @@ namespace Platform::UI {
 
 namespace {
 
-// Code points as UTF-8 pieces; a broken sequence gives its bytes one by one.
+// Code points as UTF-8 slices; a broken sequence gives its bytes one by one.
 std::vector<std::string_view> CodePoints(std::string_view text) {
-    std::vector<std::string_view> pieces;
+    std::vector<std::string_view> slices;
     for (std::size_t i = 0; i < text.size();) {
         const auto lead = static_cast<unsigned char>(text[i]);
         std::size_t n = 1;
@@ -27,15 +27,15 @@ std::vector<std::string_view> CodePoints(std::string_view text) {
                 break;
             }
         }
-        pieces.push_back(text.substr(i, n));
+        slices.push_back(text.substr(i, n));
         i += n;
     }
-    return pieces;
+    return slices;
 }
 
 bool SetContains(std::string_view set, std::string_view cp) {
-    for (std::string_view piece : CodePoints(set)) {
-        if (piece == cp) return true;
+    for (std::string_view slice : CodePoints(set)) {
+        if (slice == cp) return true;
     }
     return false;
 }
@@ -77,9 +77,9 @@ void Input::Type(std::string_view utf8) {
 }
 
 void Input::Backspace() {
-    const auto pieces = CodePoints(value_);
-    if (pieces.empty()) return;
-    value_.resize(value_.size() - pieces.back().size());
+    const auto slices = CodePoints(value_);
+    if (slices.empty()) return;
+    value_.resize(value_.size() - slices.back().size());
     OnChange.Raise();
 }
 
