@@ -352,3 +352,82 @@ TEST_F(DownloadDisplayTest, BelowTwoMebibytesTheOverlayShowsFromThereTheBar) {
 }
 
 }  // namespace
+
+#include "core/loop/JobManager.h"
+#include "platform/engine/Transform.h"
+#include "platform/net/FakeHttpTransport.h"
+#include "support/PipelineEnvironment.h"
+#include "ui/GenericConfirmationPopup.h"
+#include "ui/PopupHandler.h"
+
+namespace {
+
+class FullDownloadFailureTest : public FullDownloadTest {
+protected:
+    void SetUp() override {
+        FullDownloadTest::SetUp();
+        transport = std::make_shared<Platform::FakeHttpTransport>();
+        transport->SetResponder([](const Platform::HttpRequestData&) { return Platform::FakeHttpAnswer::Ok({}); });
+        env.Start(transport);
+        handler = Platform::GameObject::Create("PopupHandler")->AddComponent<Corvane::UI::PopupHandler>();
+        Platform::GameObject* t = Platform::GameObject::Create("Popup");
+        t->SetActive(false);
+        auto* popup = t->AddComponent<Corvane::UI::GenericConfirmationPopup>();
+        popup->PopupPanel = t->AddComponent<Platform::UI::Panel>();
+        handler->SimplePopupTemplate = t;
+        Platform::AssetBundleFetch::FailNext("pack/3", "lost", true);
+        Platform::AssetBundleFetch::FailNext("pack/17", "lost", true);
+    }
+    void TearDown() override {
+        Platform::Engine::Reset();
+        env.Stop();
+        FullDownloadTest::TearDown();
+    }
+    // Pumps and steps until the retry-or-continue question is up.
+    Corvane::UI::GenericConfirmationPopup* Question() {
+        for (int i = 0; i < 60 && handler->CurrentPopup() == nullptr; ++i) {
+            AssetBundleUtil::UpdateRequests();
+            Step();
+        }
+        Step(2);
+        return handler->CurrentPopup();
+    }
+    std::shared_ptr<Platform::FakeHttpTransport> transport;
+    TestSupport::PipelineEnvironment env;
+    Corvane::UI::PopupHandler* handler = nullptr;
+};
+
+TEST_F(FullDownloadFailureTest, ContinueGivesEveryEntryWithTheFailedOnesAbsent) {
+    std::vector<LoadedBundle> got;
+    int calls = 0;
+    CVAssetManager::LoadAllBundles([&](const std::vector<LoadedBundle>& b) {
+        got = b;
+        ++calls;
+    });
+    auto* question = Question();
+    ASSERT_NE(question, nullptr);
+    EXPECT_EQ(calls, 0) << "nothing is delivered before the player answers";
+    question->Cancel();
+    ASSERT_EQ(calls, 1);
+    ASSERT_EQ(got.size(), 25u);
+    EXPECT_EQ(got[3], nullptr);
+    EXPECT_EQ(got[17], nullptr);
+    EXPECT_EQ(std::count(got.begin(), got.end(), nullptr), 2);
+}
+
+TEST_F(FullDownloadFailureTest, RetryFetchesExactlyTheFailedBundlesAndThenDelivers) {
+    int calls = 0;
+    CVAssetManager::LoadAllBundles([&](const std::vector<LoadedBundle>&) { ++calls; });
+    auto* question = Question();
+    ASSERT_NE(question, nullptr);
+    const int before = Platform::AssetBundleFetch::Total();
+    question->Confirm();
+    for (int i = 0; i < 5; ++i) {
+        AssetBundleUtil::UpdateRequests();
+        Step();
+    }
+    EXPECT_EQ(Platform::AssetBundleFetch::Total() - before, 2);
+    EXPECT_EQ(calls, 1);
+}
+
+}  // namespace
