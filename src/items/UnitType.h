@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "core/collections/EnumCache.h"
 #include "items/UnitClassNew.h"
@@ -11,7 +12,10 @@
 
 namespace Corvane::Units {
 
-// What kind of unit something is or is meant for; a new key has every field None.
+// What kind of unit something is or is meant for; a new key has every field None. Race, class and
+// spec may hold a wildcard (AnyPlayableRace, AnyClass, AnySpec). Two comparisons exist: exact
+// equality (Equals, operator==), which lists and serialisable dictionaries use, and the wildcard
+// match (Compare), which decides whether an item, a set or a pool fits a unit.
 class UnitType {
 public:
     UnitController Controller = UnitController::None;
@@ -21,18 +25,31 @@ public:
     UnitSpecial Special = UnitSpecial::None;
 
     // Exact equality of the five fields; false for no key.
-    bool Equals(const UnitType* other) const {
-        return other != nullptr && Controller == other->Controller && Race == other->Race && Class == other->Class &&
-               Spec == other->Spec && Special == other->Special;
-    }
+    bool Equals(const UnitType* other) const { return other != nullptr && *this == *other; }
+    bool Equals(const UnitType& other) const { return *this == other; }
+    friend bool operator==(const UnitType&, const UnitType&) = default;
+
+    // The wildcard match of every field; the spec by the spec rule.
+    bool Compare(const UnitType& other) const;
+    // The wildcard match without looking at the spec.
+    bool CompareIgnoringSpec(const UnitType& other) const;
+
+    // A field-by-field copy; callers change the copy, never a stored key.
+    UnitType CopyObject() const { return *this; }
 
     // "Controller-Race-Class-Spec-Special" of the enumeration names.
-    std::string ToString() const {
-        using Corvane::Utils::EnumCache;
-        return EnumCache<UnitController>::String(Controller) + "-" + EnumCache<UnitRace>::String(Race) + "-" +
-               EnumCache<UnitClassNew>::String(Class) + "-" + EnumCache<UnitSpec>::String(Spec) + "-" +
-               EnumCache<UnitSpecial>::String(Special);
-    }
+    std::string ToString() const;
+
+    // Every key `type` can be matched against, its wildcard fields expanded, most specific first.
+    static std::vector<UnitType> GetUnitTypeArray(const UnitType& type);
+
+    static bool RaceMatches(UnitRace a, UnitRace b);
+    static bool ClassMatches(UnitClassNew a, UnitClassNew b);
+    static bool SpecMatches(UnitSpec a, UnitSpec b);
 };
+
+// Stored inline in configuration assets as an object of the five fields.
+void from_json(const nlohmann::json& j, UnitType& type);
+void to_json(nlohmann::json& j, const UnitType& type);
 
 }  // namespace Corvane::Units
