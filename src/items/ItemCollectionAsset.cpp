@@ -3,6 +3,8 @@
 #include <string>
 
 #include "items/EquipmentSetAsset.h"
+#include "items/equipment/EquipmentUtil.h"
+#include "items/equipment/InventoryItem.h"
 #include "platform/log/LogSink.h"
 
 namespace Corvane::Units::Items {
@@ -60,6 +62,24 @@ std::vector<const EquipmentConfig*> ItemCollectionAsset::GetSetEquipmentConfigs(
         if (!RankFits(equipment.Rank, set.Rank) || equipment.Tier != set.Tier || equipment.SetIndex != set.SetIndex) continue;
         if (!equipment.Type.Compare(set.UnitType) || !SourceHasFilter(equipment.Source, set.Source)) continue;
         result.push_back(&equipment);
+    }
+    return result;
+}
+
+InventoryItem ItemCollectionAsset::GetInventoryItemFromItem(const POCO::Item& item) const {
+    InventoryItem result;
+    result.Equipment = EquipmentById(item.Id);
+    result.Object = result.Equipment;
+    // A record without a mineral list gives an alloy without minerals.
+    const std::vector<int> minerals = item.Minerals.value_or(std::vector<int>{});
+    result.Alloy = Alloy::AlloyFromIdList(item.Minerals.has_value() ? &minerals : nullptr);
+    result.UsedMinerals = minerals;
+    result.InstanceId = item.InstanceId;
+    result.UpgradeLevel = 0;
+    result.Position = -1;
+    if (result.Equipment != nullptr) {
+        result.Name = EquipmentUtil::GetCraftedEquipmentName(*result.Equipment, result.AlloyOrNull());
+        result.Effects = EquipmentUtil::GetCraftedEquipmentEffects(*result.Equipment, result.AlloyOrNull(), 0);
     }
     return result;
 }

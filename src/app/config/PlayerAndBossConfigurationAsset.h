@@ -1,6 +1,6 @@
 #pragma once
 
-#include "items/formulas/ExperienceLevelRow.h"
+#include "items/formulas/ExperienceLevelJson.h"
 #include "platform/assets/AssetJson.h"
 
 #include <string>
@@ -13,7 +13,7 @@ namespace Corvane::Configuration {
 class PlayerAndBossConfigurationAsset {
 public:
     // The experience table, indexed by level - 1; levels count across ranks.
-    std::vector<Units::Items::ExperienceLevelRow> ExperienceLevels{};
+    std::vector<POCO::Experience::ExperienceLevel> ExperienceLevels{};
     std::vector<int> LevelCapByRank{};
     int ChangeBossNamePrice{};
     int UnlockBossSlotBasePrice{};

@@ -96,15 +96,18 @@ std::vector<int> Alloy::IdListFromAlloy(const Alloy* alloy) {
     return alloy->ToIdList();
 }
 
-std::optional<std::vector<MineralCount>> Alloy::POCOMineralsFromAlloy(const Alloy* alloy) {
+std::optional<std::vector<POCO::Mineral>> Alloy::POCOMineralsFromAlloy(const Alloy* alloy) {
     if (alloy == nullptr) return std::nullopt;
-    std::vector<MineralCount> counts;
+    std::vector<POCO::Mineral> counts;
     for (const MineralAsset& mineral : alloy->Minerals) {
-        auto it = std::find_if(counts.begin(), counts.end(), [&](const MineralCount& c) { return c.Id == mineral.Id; });
+        auto it = std::find_if(counts.begin(), counts.end(), [&](const POCO::Mineral& c) { return c.Id == mineral.Id; });
         if (it != counts.end()) {
             ++it->Quantity;
         } else {
-            counts.push_back(MineralCount{mineral.Id, 1});
+            POCO::Mineral record;
+            record.Id = mineral.Id;
+            record.Quantity = 1;
+            counts.push_back(std::move(record));
         }
     }
     return counts;

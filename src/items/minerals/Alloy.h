@@ -7,15 +7,9 @@
 #include "items/EquipmentTier.h"
 #include "items/minerals/MineralAsset.h"
 #include "items/minerals/MineralTypes.h"
+#include "net/records/inventory/Mineral.h"
 
 namespace Corvane::Units::Items {
-
-// One mineral id with how many of it an alloy holds: the form the crafting request sends.
-struct MineralCount {
-    int Id{};
-    int Quantity{};
-    friend bool operator==(const MineralCount&, const MineralCount&) = default;
-};
 
 // The minerals put into a crafted item, in slot order, duplicates allowed. The alloy keeps copies of
 // the catalogue's minerals, so it stays valid whatever happens to the catalogue. Two alloys are equal
@@ -44,7 +38,9 @@ public:
 
     static Alloy AlloyFromIdList(const std::vector<int>* ids);
     static std::vector<int> IdListFromAlloy(const Alloy* alloy);
-    static std::optional<std::vector<MineralCount>> POCOMineralsFromAlloy(const Alloy* alloy);
+    // The minerals grouped by id in first-seen order with their counts: the form the crafting
+    // request sends. None for no alloy.
+    static std::optional<std::vector<POCO::Mineral>> POCOMineralsFromAlloy(const Alloy* alloy);
     static std::vector<int> RandomMineralIdList(int mineralSlots, EquipmentTier tier);
     static Alloy RandomAlloy(int mineralSlots, EquipmentTier tier);
 
