@@ -29,6 +29,7 @@ void AttributeEffectUtil::Multiply(std::vector<AttributeEffect>& baseEffects, fl
 }
 
 float AttributeEffectUtil::AttributeFactor(AttributeIndex type) {
+    if (type == AttributeIndex::None) return 0.0f;
     const auto* config = Items::ItemsConfig::Unit();
     float factor = 0.0f;
     if (config != nullptr && config->AttributeValues.TryGetValue(type, factor)) return factor;

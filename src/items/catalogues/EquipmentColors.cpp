@@ -34,11 +34,4 @@ void EquipmentColors::AddColorMask(EquipmentElement element, const EquipmentColo
     _gfxColors.push_back(gfxColors);
 }
 
-void from_json(const nlohmann::json& j, EquipmentColors& a) {
-    Platform::Json::RequireObject(j, "EquipmentColors");
-    Platform::Json::Read(j, "_elements", a._elements);
-    Platform::Json::Read(j, "_masks", a._masks);
-    Platform::Json::Read(j, "_gfxColors", a._gfxColors);
-}
-
 }  // namespace Corvane::Units::Items

@@ -21,7 +21,12 @@ public:
     const std::vector<EquipmentColorMask>& GetAllColorMasks() const { return _masks; }
     const std::vector<EquipmentGFXColorMask>& GetAllGfxColors() const { return _gfxColors; }
 
-    friend void from_json(const nlohmann::json& j, EquipmentColors& a);
+    friend void from_json(const nlohmann::json& j, EquipmentColors& a) {
+        Platform::Json::RequireObject(j, "EquipmentColors");
+        Platform::Json::Read(j, "_elements", a._elements);
+        Platform::Json::Read(j, "_masks", a._masks);
+        Platform::Json::Read(j, "_gfxColors", a._gfxColors);
+    }
 
 private:
     int IndexOf(EquipmentElement element) const;
