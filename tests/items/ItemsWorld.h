@@ -124,7 +124,8 @@ protected:
     }
 
     Corvane::Minerals::MineralAsset& AddMineral(int id, Corvane::Minerals::MineralType type, EquipmentTier tier, int itemLevel = 0,
-                                       float enhancement = 0.0f, std::vector<AttributeEffect> effects = {}) {
+                                       float enhancement = 0.0f, std::vector<AttributeEffect> effects = {},
+                                       EquipmentElement element = EquipmentElement::Regular) {
         Corvane::Minerals::MineralAsset mineral;
         mineral.Id = id;
         mineral.Type = type;
@@ -132,6 +133,7 @@ protected:
         mineral.ItemLevel = itemLevel;
         mineral.Enhancement = enhancement;
         mineral.Effects = std::move(effects);
+        mineral.Element = element;
         holder->Minerals.push_back(mineral);
         holder->MineralsDictionary.Add(id, mineral);
         return holder->Minerals.back();
