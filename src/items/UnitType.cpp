@@ -2,7 +2,6 @@
 
 #include <array>
 
-#include "platform/assets/AssetJson.h"
 
 namespace Corvane::Units {
 
@@ -47,13 +46,6 @@ bool UnitType::CompareIgnoringSpec(const UnitType& other) const {
 
 bool UnitType::Compare(const UnitType& other) const {
     return CompareIgnoringSpec(other) && SpecMatches(Spec, other.Spec);
-}
-
-std::string UnitType::ToString() const {
-    using Corvane::Utils::EnumCache;
-    return EnumCache<UnitController>::String(Controller) + "-" + EnumCache<UnitRace>::String(Race) + "-" +
-           EnumCache<UnitClassNew>::String(Class) + "-" + EnumCache<UnitSpec>::String(Spec) + "-" +
-           EnumCache<UnitSpecial>::String(Special);
 }
 
 std::vector<UnitType> UnitType::GetUnitTypeArray(const UnitType& type) {
@@ -102,23 +94,6 @@ std::vector<UnitType> UnitType::GetUnitTypeArray(const UnitType& type) {
         }
     }
     return result;
-}
-
-void from_json(const nlohmann::json& j, UnitType& type) {
-    Platform::Json::RequireObject(j, "UnitType");
-    Platform::Json::Read(j, "Controller", type.Controller);
-    Platform::Json::Read(j, "Race", type.Race);
-    Platform::Json::Read(j, "Class", type.Class);
-    Platform::Json::Read(j, "Spec", type.Spec);
-    Platform::Json::Read(j, "Special", type.Special);
-}
-
-void to_json(nlohmann::json& j, const UnitType& type) {
-    j = nlohmann::json{{"Controller", type.Controller},
-                       {"Race", type.Race},
-                       {"Class", type.Class},
-                       {"Spec", type.Spec},
-                       {"Special", type.Special}};
 }
 
 }  // namespace Corvane::Units

@@ -9,6 +9,7 @@
 #include "items/UnitRace.h"
 #include "items/UnitSpec.h"
 #include "items/UnitSpecial.h"
+#include "platform/assets/AssetJson.h"
 
 namespace Corvane::Units {
 
@@ -38,7 +39,12 @@ public:
     UnitType CopyObject() const { return *this; }
 
     // "Controller-Race-Class-Spec-Special" of the enumeration names.
-    std::string ToString() const;
+    std::string ToString() const {
+        using Corvane::Utils::EnumCache;
+        return EnumCache<UnitController>::String(Controller) + "-" + EnumCache<UnitRace>::String(Race) + "-" +
+               EnumCache<UnitClassNew>::String(Class) + "-" + EnumCache<UnitSpec>::String(Spec) + "-" +
+               EnumCache<UnitSpecial>::String(Special);
+    }
 
     // Every key `type` can be matched against, its wildcard fields expanded, most specific first.
     static std::vector<UnitType> GetUnitTypeArray(const UnitType& type);
@@ -49,7 +55,21 @@ public:
 };
 
 // Stored inline in configuration assets as an object of the five fields.
-void from_json(const nlohmann::json& j, UnitType& type);
-void to_json(nlohmann::json& j, const UnitType& type);
+inline void from_json(const nlohmann::json& j, UnitType& type) {
+    Platform::Json::RequireObject(j, "UnitType");
+    Platform::Json::Read(j, "Controller", type.Controller);
+    Platform::Json::Read(j, "Race", type.Race);
+    Platform::Json::Read(j, "Class", type.Class);
+    Platform::Json::Read(j, "Spec", type.Spec);
+    Platform::Json::Read(j, "Special", type.Special);
+}
+
+inline void to_json(nlohmann::json& j, const UnitType& type) {
+    j = nlohmann::json{{"Controller", type.Controller},
+                       {"Race", type.Race},
+                       {"Class", type.Class},
+                       {"Spec", type.Spec},
+                       {"Special", type.Special}};
+}
 
 }  // namespace Corvane::Units
