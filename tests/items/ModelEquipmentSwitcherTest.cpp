@@ -6,6 +6,7 @@
 #include <string>
 #include <variant>
 
+#include "items/bosses/BossModelSpawner.h"
 #include "items/equipment/IModelAssetSource.h"
 #include "items/equipment/ModelEquipmentSwitcher.h"
 #include "items/equipment/ModelPlaceholder.h"
@@ -304,6 +305,45 @@ TEST_F(ModelEquipmentSwitcherTest, DummyLookUpAndInstantWeaponToggles) {
     EXPECT_EQ(ModelEquipmentSwitcher::AnimatorBundle(Key(UnitRace::Dragon, UnitClassNew::Warrior, UnitSpec::Spec1), false),
               "boss/dragonwarrior/ingame");
     EXPECT_EQ(ModelEquipmentSwitcher::AnimatorBundle(Key(UnitRace::Squid, UnitClassNew::Mage, UnitSpec::Spec1), true), "boss/squidmage/base");
+}
+
+}  // namespace
+}  // namespace ItemsTests
+
+namespace ItemsTests {
+namespace {
+
+class BossModelSpawnerTest : public ModelEquipmentSwitcherTest {};
+
+TEST_F(BossModelSpawnerTest, TheModelArrivesDressedUnderItsDummy) {
+    GameObject* slot = GameObject::Create("Slot");
+    const BossInformation boss = Boss(UnitRace::Skeleton, UnitClassNew::Mage);
+    GameObject* ready = nullptr;
+    BossModelSpawner::SpawnBossModel([&](GameObject* model) { ready = model; }, boss, std::vector<InventoryItem>{}, slot, 1.5f,
+                                     Platform::Quaternion::identity, "", -1);
+    ASSERT_EQ(source.Loaded.back(), "boss/skeletonmage/base/Player-Skeleton-Mage-None-None");
+    source.DeliverAll();
+    ASSERT_NE(ready, nullptr);
+    EXPECT_EQ(ready->GetTransform().Parent(), &slot->GetTransform());
+    EXPECT_EQ(ready->GetTransform().LocalScale().x, 1.5f);
+    auto* switcher = ready->GetComponent<ModelEquipmentSwitcher>();
+    ASSERT_NE(switcher, nullptr);
+    source.DeliverUntilQuiet();
+    EXPECT_EQ(switcher->AnimatorController(), "Player-Skeleton-Mage-Spec2-None-Controller-Menu");
+}
+
+TEST_F(BossModelSpawnerTest, AModelArrivingAfterItsSlotIsGoneIsDestroyed) {
+    GameObject* slot = GameObject::Create("Slot");
+    const BossInformation boss = Boss(UnitRace::Squid, UnitClassNew::Archer);
+    bool called = false;
+    BossModelSpawner::SpawnBossModel([&](GameObject*) { called = true; }, boss, std::vector<InventoryItem>{}, slot, 1.0f,
+                                     Platform::Quaternion::identity, "", -1);
+    Platform::Object::Destroy(slot);
+    Step();
+    source.DeliverUntilQuiet();
+    EXPECT_FALSE(called);
+    Step();
+    EXPECT_EQ(GameObject::Find("Player-Squid-Archer-None-None"), nullptr);
 }
 
 }  // namespace
