@@ -11,6 +11,7 @@
 #include "items/IItemsPlayerContext.h"
 #include "items/ItemsConfig.h"
 #include "items/attributes/AttributeIndexFromType.h"
+#include "items/bosses/PassiveAttributeRules.h"
 #include "items/equipment/EquipmentUtil.h"
 #include "items/formulas/ValuesUtil.h"
 #include "platform/log/LogSink.h"
@@ -249,35 +250,9 @@ void BossInformation::SetAllEquipmentAttributes() {
 }
 
 void BossInformation::SetAllPassiveSkillAttributes() {
-    _passiveAttributeValuesAdditive.assign(Attributes.size(), 0.0f);
-    auto amount = [&](const PassiveSkillInstance& skill, const PassiveSkillParameters& p) {
-        float rankMultiplier = 0.0f;
-        if (Rank >= 0 && static_cast<std::size_t>(Rank) < p.MultiplierByRank.size()) {
-            rankMultiplier = p.MultiplierByRank[static_cast<std::size_t>(Rank)];
-        } else {
-            Platform::Debug::LogError("A passive skill parameter has no multiplier for rank " + std::to_string(Rank));
-        }
-        return ValuesUtil::GetMultiplierByAttributeIndex(p.ScalingAttribute, Attributes) * p.Value *
-               std::max(1.0f, static_cast<float>(skill.SkillLevel) * rankMultiplier);
-    };
-    auto apply = [&](const PassiveSkillParameters& p, float value) {
-        const int position = AttributePosition(Attributes::AttributeIndexFromType(p.ValueAttribute));
-        if (position >= 0) _passiveAttributeValuesAdditive[static_cast<std::size_t>(position)] += value;
-    };
-    for (const PassiveSkillInstance& skill : UnlockedPassiveSkills) {
-        const PassiveSkillInfo* info = skill.SkillInfo;
-        if (info == nullptr || info->Trigger != PassiveSkillTrigger::Constant || info->Params.empty()) continue;
-        const auto& first = info->Params[0];
-        switch (info->Action) {
-            case PassiveSkillAction::IncreaseAttribute: apply(first, amount(skill, first)); break;
-            case PassiveSkillAction::DecreaseAttribute: apply(first, -amount(skill, first)); break;
-            case PassiveSkillAction::IncreaseAndDecreaseAttributes:
-                apply(first, amount(skill, first));
-                if (info->Params.size() > 1) apply(info->Params[1], -amount(skill, info->Params[1]));
-                break;
-            default: break;
-        }
-    }
+    _passiveAttributeValuesAdditive = PassiveAttributeRules::Contributions(
+        UnlockedPassiveSkills, Rank, Attributes, [this](AttributeIndex index) { return AttributePosition(index); },
+        PassiveSkillAction::IncreaseAttribute);
 }
 
 void BossInformation::SetAllGuildSkillAtributes() {

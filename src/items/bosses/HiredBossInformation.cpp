@@ -9,6 +9,7 @@
 #include "items/ItemsConfig.h"
 #include "items/attributes/AttributeEffectUtil.h"
 #include "items/attributes/AttributeIndexFromType.h"
+#include "items/bosses/PassiveAttributeRules.h"
 #include "items/formulas/AttributeUtility.h"
 #include "items/formulas/ValuesUtil.h"
 #include "platform/log/LogSink.h"
@@ -166,31 +167,9 @@ void HiredBossInformation::SetAllEquipmentAttributes() {
 }
 
 void HiredBossInformation::SetAllPassiveSkillAttributes() {
-    _passiveAttributeValuesAdditive.assign(Attributes.size(), 0.0f);
-    auto amount = [&](const PassiveSkillInstance& skill, const PassiveSkillParameters& p) {
-        const float rankMultiplier =
-            Rank >= 0 && static_cast<std::size_t>(Rank) < p.MultiplierByRank.size() ? p.MultiplierByRank[static_cast<std::size_t>(Rank)] : 0.0f;
-        return ValuesUtil::GetMultiplierByAttributeIndex(p.ScalingAttribute, Attributes) * p.Value *
-               std::max(1.0f, static_cast<float>(skill.SkillLevel) * rankMultiplier);
-    };
-    auto apply = [&](const PassiveSkillParameters& p, float value) {
-        const int position = AttributePosition(Attributes::AttributeIndexFromType(p.ValueAttribute));
-        if (position >= 0) _passiveAttributeValuesAdditive[static_cast<std::size_t>(position)] += value;
-    };
-    for (const PassiveSkillInstance& skill : UnlockedPassiveSkills) {
-        const PassiveSkillInfo* info = skill.SkillInfo;
-        if (info == nullptr || info->Trigger != PassiveSkillTrigger::Constant || info->Params.empty()) continue;
-        const auto& first = info->Params[0];
-        switch (info->Action) {
-            case PassiveSkillAction::AttributeEffect: apply(first, amount(skill, first)); break;
-            case PassiveSkillAction::DecreaseAttribute: apply(first, -amount(skill, first)); break;
-            case PassiveSkillAction::IncreaseAndDecreaseAttributes:
-                apply(first, amount(skill, first));
-                if (info->Params.size() > 1) apply(info->Params[1], -amount(skill, info->Params[1]));
-                break;
-            default: break;
-        }
-    }
+    _passiveAttributeValuesAdditive = PassiveAttributeRules::Contributions(
+        UnlockedPassiveSkills, Rank, Attributes, [this](AttributeIndex index) { return AttributePosition(index); },
+        PassiveSkillAction::AttributeEffect);
 }
 
 void HiredBossInformation::SetAllTotalAttributes() {
