@@ -1,8 +1,8 @@
 #include "items/ItemsConfig.h"
 
-#include "app/config/GuildConfigurationAsset.h"
-#include "app/config/PlayerAndBossConfigurationAsset.h"
-#include "app/config/UnitConfigurationAsset.h"
+#include "items/config/GuildConfigurationAsset.h"
+#include "items/config/PlayerAndBossConfigurationAsset.h"
+#include "items/config/UnitConfigurationAsset.h"
 #include "app/localization/LocalizationUtil.h"
 #include "core/registry/Alias.h"
 #include "core/registry/ConfigAssetHolder.h"

@@ -6,9 +6,9 @@
 #include <unordered_map>
 #include <vector>
 
-#include "app/config/GuildConfigurationAsset.h"
-#include "app/config/PlayerAndBossConfigurationAsset.h"
-#include "app/config/UnitConfigurationAsset.h"
+#include "items/config/GuildConfigurationAsset.h"
+#include "items/config/PlayerAndBossConfigurationAsset.h"
+#include "items/config/UnitConfigurationAsset.h"
 #include "app/localization/LocalizationManager.h"
 #include "app/localization/LocalizationUtil.h"
 #include "core/registry/Alias.h"

@@ -1,6 +1,6 @@
 #include "core/registry/ConfigAssetHolder.h"
 
-#include "app/config/UnitConfigurationAsset.h"
+#include "items/config/UnitConfigurationAsset.h"
 #include "app/localization/LocalizationManager.h"
 #include "core/registry/Alias.h"
 #include "core/util/TextFormat.h"

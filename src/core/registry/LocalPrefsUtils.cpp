@@ -1,6 +1,6 @@
 #include "core/registry/LocalPrefsUtils.h"
 
-#include "app/config/UnitConfigurationAsset.h"
+#include "items/config/UnitConfigurationAsset.h"
 #include "core/registry/Alias.h"
 #include "core/registry/ConfigAssetHolder.h"
 #include "core/util/TextFormat.h"

@@ -1,6 +1,6 @@
 #include "items/attributes/AttributeEffectUtil.h"
 
-#include "app/config/UnitConfigurationAsset.h"
+#include "items/config/UnitConfigurationAsset.h"
 #include "core/collections/EnumCache.h"
 #include "items/ItemsConfig.h"
 #include "platform/log/LogSink.h"

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "app/config/PlayerAndBossConfigurationAsset.h"
-#include "app/config/UnitConfigurationAsset.h"
+#include "items/config/PlayerAndBossConfigurationAsset.h"
+#include "items/config/UnitConfigurationAsset.h"
 #include "core/collections/EnumCache.h"
 #include "core/registry/ConfigAssetHolder.h"
 #include "core/registry/LocalPrefsUtils.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/config/UnitConfigurationAsset.h"
+#include "items/config/UnitConfigurationAsset.h"
 #include "core/collections/EnumCache.h"
 #include "core/registry/ConfigAssetHolder.h"
 #include "core/util/TextFormat.h"

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "app/config/UnitConfigurationAsset.h"
+#include "items/config/UnitConfigurationAsset.h"
 #include "core/util/TextFormat.h"
 #include "items/IItemsPlayerContext.h"
 #include "items/ItemsConfig.h"

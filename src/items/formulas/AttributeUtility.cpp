@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/config/UnitConfigurationAsset.h"
+#include "items/config/UnitConfigurationAsset.h"
 #include "core/util/TextFormat.h"
 #include "items/ItemsConfig.h"
 #include "items/attributes/AttributeEffectUtil.h"

@@ -4,9 +4,9 @@
 #include <cmath>
 #include <string>
 
-#include "app/config/GuildConfigurationAsset.h"
-#include "app/config/PlayerAndBossConfigurationAsset.h"
-#include "app/config/UnitConfigurationAsset.h"
+#include "items/config/GuildConfigurationAsset.h"
+#include "items/config/PlayerAndBossConfigurationAsset.h"
+#include "items/config/UnitConfigurationAsset.h"
 #include "core/collections/EnumCache.h"
 #include "core/util/CVRandom.h"
 #include "items/IItemsPlayerContext.h"

@@ -1,6 +1,6 @@
 #include "app/assets/CVAssetManager.h"
 #include "app/config/LocalizationConfigurationAsset.h"
-#include "app/config/UnitConfigurationAsset.h"
+#include "items/config/UnitConfigurationAsset.h"
 #include "app/localization/LocalizationUtil.h"
 #include "core/registry/Alias.h"
 #include "core/registry/ConfigAssetHolder.h"

@@ -1,4 +1,4 @@
-#include "app/config/UnitConfigurationAsset.h"
+#include "items/config/UnitConfigurationAsset.h"
 #include "app/localization/LocalizationManager.h"
 #include "core/registry/Alias.h"
 #include "core/registry/ConfigAssetHolder.h"
