@@ -66,15 +66,14 @@ std::vector<const EquipmentConfig*> ItemCollectionAsset::GetSetEquipmentConfigs(
     return result;
 }
 
-InventoryItem ItemCollectionAsset::GetInventoryItemFromItem(const POCO::Item& item) const {
+InventoryItem ItemCollectionAsset::GetInventoryItemFromItem(int id, int instanceId, const std::vector<int>* minerals) const {
     InventoryItem result;
-    result.Equipment = EquipmentById(item.Id);
+    result.Equipment = EquipmentById(id);
     result.Object = result.Equipment;
     // A record without a mineral list gives an alloy without minerals.
-    const std::vector<int> minerals = item.Minerals.value_or(std::vector<int>{});
-    result.Alloy = Alloy::AlloyFromIdList(item.Minerals.has_value() ? &minerals : nullptr);
-    result.UsedMinerals = minerals;
-    result.InstanceId = item.InstanceId;
+    result.Alloy = Alloy::AlloyFromIdList(minerals);
+    if (minerals != nullptr) result.UsedMinerals = *minerals;
+    result.InstanceId = instanceId;
     result.UpgradeLevel = 0;
     result.Position = -1;
     if (result.Equipment != nullptr) {

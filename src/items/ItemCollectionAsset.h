@@ -8,13 +8,13 @@
 #include "items/UnitType.h"
 #include "items/catalogues/EquipmentConfig.h"
 #include "items/catalogues/GenericItem.h"
-#include "net/records/inventory/Item.h"
+#include "items/equipment/InventoryItem.h"
 #include "platform/assets/AssetJson.h"
 
 namespace Corvane::Units::Items {
 
 class EquipmentSetAsset;
-class InventoryItem;
+
 
 // The item catalogue: plain items and equipment definitions. Ids are unique; every look-up returns
 // the first match in list order. Read-only for the run.
@@ -30,8 +30,13 @@ public:
     std::vector<const EquipmentConfig*> GetSetEquipmentConfigs(const UnitType& unitType, EquipmentTier tier, EquipmentSource source,
                                                                int rank, int index) const;
     std::vector<const EquipmentConfig*> GetSetEquipmentConfigs(const EquipmentSetAsset& equipmentSet) const;
-    // The client's inventory item for a server item record, with its crafted name and effects.
-    InventoryItem GetInventoryItemFromItem(const POCO::Item& item) const;
+    // The client's inventory item for a server item record (any record with Id, InstanceId and an
+    // optional list Minerals), with its crafted name and effects.
+    template <class ItemRecord>
+    InventoryItem GetInventoryItemFromItem(const ItemRecord& item) const {
+        return GetInventoryItemFromItem(item.Id, item.InstanceId, item.Minerals ? &*item.Minerals : nullptr);
+    }
+    InventoryItem GetInventoryItemFromItem(int id, int instanceId, const std::vector<int>* minerals) const;
     static const EquipmentConfig* EquipmentConfigBySetIndex(const std::vector<const EquipmentConfig*>& equipmentList, int index);
 };
 

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace Corvane::Configuration {
 class UnitConfigurationAsset;
@@ -18,6 +19,10 @@ class ItemCollectionAsset;
 namespace Corvane::Utils {
 class ConfigAssetHolder;
 }
+namespace Corvane::Minerals {
+class MineralAsset;
+class MineralFragmentAsset;
+}  // namespace Corvane::Minerals
 
 namespace Corvane::Units::Items {
 
@@ -32,6 +37,10 @@ public:
     static const AlloyConfigurationAsset* Alloys();
     static const ItemCollectionAsset* Items();
     static Utils::ConfigAssetHolder* Holder();
+    // The holder's mineral catalogue; empty while it is not loaded.
+    static const std::vector<Minerals::MineralAsset>& Minerals();
+    static const std::vector<Minerals::MineralFragmentAsset>& MineralFragments();
+    static const Minerals::MineralAsset* MineralById(int id);
 
     // The text of a key that every language must hold (a direct look-up of the main table). A missing
     // key is an error of the text table: it is logged and the key itself is shown.

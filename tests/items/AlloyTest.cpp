@@ -2,6 +2,7 @@
 
 #include "core/util/CVRandom.h"
 #include "items/minerals/Alloy.h"
+#include "net/records/inventory/Mineral.h"
 #include "items/minerals/AlloyUtil.h"
 #include "items/minerals/CraftingUtil.h"
 #include "items/minerals/MineralTypes.h"
@@ -94,14 +95,14 @@ TEST_F(AlloyTest, PrefixesByBandAndRune) {
 
 TEST_F(AlloyTest, CraftingRequestFormGroupsByIdInFirstSeenOrder) {
     const Alloy alloy = Of({1, 2, 1});
-    const auto minerals = Alloy::POCOMineralsFromAlloy(&alloy);
+    const auto minerals = Alloy::POCOMineralsFromAlloy<POCO::Mineral>(&alloy);
     ASSERT_TRUE(minerals.has_value());
     ASSERT_EQ(minerals->size(), 2u);
     EXPECT_EQ((*minerals)[0].Id, 1);
     EXPECT_EQ((*minerals)[0].Quantity, 2);
     EXPECT_EQ((*minerals)[1].Id, 2);
     EXPECT_EQ((*minerals)[1].Quantity, 1);
-    EXPECT_FALSE(Alloy::POCOMineralsFromAlloy(nullptr).has_value());
+    EXPECT_FALSE(Alloy::POCOMineralsFromAlloy<POCO::Mineral>(nullptr).has_value());
     EXPECT_EQ(Alloy::IdListFromAlloy(&alloy), (std::vector<int>{1, 2, 1}));
     // Ids the catalogue lacks are skipped; no list gives an alloy without minerals.
     EXPECT_EQ(Of({1, 99, 2}).ToIdList(), (std::vector<int>{1, 2}));
@@ -118,9 +119,9 @@ TEST_F(AlloyTest, EqualityAndHashFollowTheMultisetOfMinerals) {
 }
 
 TEST_F(AlloyTest, CanAddMineralKeepsOneRegularMineralAndOneRune) {
-    const MineralAsset& dps = holder->Minerals[0];
-    const MineralAsset& gem = holder->Minerals[2];
-    const MineralAsset& rune = holder->Minerals[3];
+    const MineralAsset& dps = Minerals()[0];
+    const MineralAsset& gem = Minerals()[2];
+    const MineralAsset& rune = Minerals()[3];
     const CraftingSlotState empty{};
     const CraftingSlotState locked{true, nullptr};
     const CraftingSlotState holdsRune{false, &rune};
@@ -161,7 +162,7 @@ TEST_F(AlloyTest, RandomDrawsEndEvenWithoutAMineralOfTheTier) {
         EXPECT_TRUE(drawn->Tier == EquipmentTier::Four || drawn->Type == MineralType::Rune);
     }
     // No mineral of tier Six and no rune: the draw ends with none instead of looping for ever.
-    holder->Minerals.erase(holder->Minerals.begin() + 3);
+    Minerals().erase(Minerals().begin() + 3);
     Platform::LogSink::Clear();
     EXPECT_EQ(CraftingUtil::RandomMineralByTier(EquipmentTier::Six), nullptr);
     EXPECT_TRUE(Platform::LogSink::Contains("no mineral of tier Six"));
@@ -170,8 +171,8 @@ TEST_F(AlloyTest, RandomDrawsEndEvenWithoutAMineralOfTheTier) {
 
 TEST_F(AlloyTest, OwnedQuantities) {
     context.Minerals[2] = 7;
-    EXPECT_EQ(CraftingUtil::GetOwnedQuantityOfMinerals(holder->Minerals[1]), 7);
-    EXPECT_EQ(CraftingUtil::GetOwnedQuantityOfMinerals(holder->Minerals[0]), 0);
+    EXPECT_EQ(CraftingUtil::GetOwnedQuantityOfMinerals(Minerals()[1]), 7);
+    EXPECT_EQ(CraftingUtil::GetOwnedQuantityOfMinerals(Minerals()[0]), 0);
     Corvane::Minerals::MineralFragmentAsset fragment;
     fragment.Id = 40;
     EXPECT_EQ(CraftingUtil::GetOwnedQuantityOfMineralsFragments(fragment), 0);

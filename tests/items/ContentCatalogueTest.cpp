@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "game/CompositionRoot.h"
 #include "items/EquipmentSetAsset.h"
+#include "net/records/inventory/Item.h"
 #include "items/equipment/EquipmentUtil.h"
 #include "items/formulas/ValuesUtil.h"
 #include "items/minerals/AlloyUtil.h"
@@ -16,6 +18,7 @@ namespace {
 class ContentCatalogueTest : public ItemsFixture {
 protected:
     void SetUp() override {
+        Corvane::Game::CompositionRoot::Install();  // the holder's authored slots
         ItemsFixture::SetUp();
         Platform::AssetLoader::ResetContentRoot();
         auto essential = Platform::AssetBundle::Open("scriptableobjects/essential");
@@ -31,12 +34,11 @@ protected:
         load(skills, "SkillCollection");
         load(alloys, "AlloyConfiguration");
         load(items, "ItemCollection");
-        Corvane::Util::Alias::UnitConfig = unit;
-        Corvane::Util::Alias::PlayerAndBossConfig = playerAndBoss;
-        Corvane::Util::Alias::SkillCollection = skills;
-        Corvane::Util::Alias::AlloyConfiguration = alloys;
-        Corvane::Util::Alias::ItemCollection = items;
-        holder->NetworkConfig.reset();
+        Corvane::Util::Alias::Set<Corvane::Configuration::UnitConfigurationAsset>(unit);
+        Corvane::Util::Alias::Set<Corvane::Configuration::PlayerAndBossConfigurationAsset>(playerAndBoss);
+        Corvane::Util::Alias::Set<SkillCollectionAsset>(skills);
+        Corvane::Util::Alias::Set<AlloyConfigurationAsset>(alloys);
+        Corvane::Util::Alias::Set<ItemCollectionAsset>(items);
         ASSERT_TRUE(holder->LoadAuthored("holder"));
         texts->Data["FormatIemCoreNameKey"] = "{1} {0}";
         texts->Data["FormatIemAlloyNameKey"] = "{3}{2}{4} {0} {1}";
@@ -46,8 +48,9 @@ protected:
 TEST_F(ContentCatalogueTest, EveryRaceAndClassGetsSkillsEquipmentAndTotals) {
     ASSERT_EQ(playerAndBoss->ExperienceLevels.size(), 180u);
     EXPECT_EQ(unit->AttributeValues.Count(), 16);
-    EXPECT_GE(holder->Minerals.size(), 6u);
-    EXPECT_EQ(holder->AllEquipmentSets.size(), 2u);
+    EXPECT_GE(Minerals().size(), 6u);
+    ASSERT_NE(holder->Get<Slots::AllEquipmentSets>(), nullptr);
+    EXPECT_EQ(holder->Get<Slots::AllEquipmentSets>()->size(), 2u);
     for (UnitRace race : {UnitRace::Dragon, UnitRace::Skeleton, UnitRace::Squid}) {
         for (UnitClassNew unitClass : {UnitClassNew::Warrior, UnitClassNew::Archer, UnitClassNew::Mage}) {
             BossInformation boss;
@@ -98,7 +101,7 @@ TEST_F(ContentCatalogueTest, AlloysOfTheSampleMineralsAreNamed) {
     EXPECT_EQ(AlloyUtil::GetAlloySulfix(&alloy), "of the Warlord");
     EXPECT_EQ(AlloyUtil::GetAlloyElement(&alloy), EquipmentElement::Regular);
     const Corvane::Minerals::MineralAsset* rune = nullptr;
-    for (const auto& mineral : holder->Minerals) {
+    for (const auto& mineral : Minerals()) {
         if (mineral.Type == Corvane::Minerals::MineralType::Rune && rune == nullptr) rune = &mineral;
     }
     ASSERT_NE(rune, nullptr);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "items/EquipmentSetAsset.h"
+#include "net/records/inventory/Item.h"
 #include "items/equipment/EquipmentUtil.h"
 #include "items/formulas/ValuesUtil.h"
 #include "items/minerals/Alloy.h"

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "items/bosses/HiredBossInformation.h"
+#include "items/config/BaseAttributes.h"
 #include "items/formulas/ValuesUtil.h"
 #include "ItemsWorld.h"
 #include "platform/log/LogSink.h"
@@ -24,7 +25,7 @@ protected:
     HiredBossInformation Warrior(UnitSpecial special = UnitSpecial::None) {
         HiredBossInformation boss;
         boss.UnitType = UnitType{UnitController::Player, UnitRace::Dragon, UnitClassNew::Warrior, UnitSpec::Spec3, special};
-        Corvane::Utils::ConfigAssetHolder::InitializeAttributes(boss.Attributes, true);
+        Corvane::Configuration::BaseAttributes::InitializeAttributes(boss.Attributes, true);
         return boss;
     }
 };

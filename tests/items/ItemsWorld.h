@@ -9,8 +9,9 @@
 #include "items/config/GuildConfigurationAsset.h"
 #include "items/config/PlayerAndBossConfigurationAsset.h"
 #include "items/config/UnitConfigurationAsset.h"
-#include "app/localization/LocalizationManager.h"
-#include "app/localization/LocalizationUtil.h"
+#include "core/util/LocalizedText.h"
+#include "core/util/TextTable.h"
+#include "items/HolderAssetRows.h"
 #include "core/registry/Alias.h"
 #include "core/registry/ConfigAssetHolder.h"
 #include "items/AlloyConfigurationAsset.h"
@@ -87,24 +88,27 @@ protected:
         for (int i = 1; i <= 16; ++i) unit->AttributeValues.Add(static_cast<AttributeIndex>(i), 1.0f);
         unit->UpgradeBoost = 1;
         unit->MaximumClassSkillSlots = 4;
-        Corvane::Util::Alias::UnitConfig = unit;
+        Corvane::Util::Alias::Set<Corvane::Configuration::UnitConfigurationAsset>(unit);
         playerAndBoss = std::make_shared<Corvane::Configuration::PlayerAndBossConfigurationAsset>();
-        Corvane::Util::Alias::PlayerAndBossConfig = playerAndBoss;
+        Corvane::Util::Alias::Set<Corvane::Configuration::PlayerAndBossConfigurationAsset>(playerAndBoss);
         guild = std::make_shared<Corvane::Configuration::GuildConfigurationAsset>();
-        Corvane::Util::Alias::GuildConfig = guild;
+        Corvane::Util::Alias::Set<Corvane::Configuration::GuildConfigurationAsset>(guild);
         skills = std::make_shared<SkillCollectionAsset>();
-        Corvane::Util::Alias::SkillCollection = skills;
+        Corvane::Util::Alias::Set<SkillCollectionAsset>(skills);
         alloys = std::make_shared<AlloyConfigurationAsset>();
-        Corvane::Util::Alias::AlloyConfiguration = alloys;
+        Corvane::Util::Alias::Set<AlloyConfigurationAsset>(alloys);
         items = std::make_shared<ItemCollectionAsset>();
-        Corvane::Util::Alias::ItemCollection = items;
-        texts = std::make_shared<Corvane::Localization::LocalizationManager>();
-        Corvane::Localization::LocalizationUtil::Main = texts;
+        Corvane::Util::Alias::Set<ItemCollectionAsset>(items);
+        texts = std::make_shared<Corvane::Util::TextTable>();
+        Corvane::Util::Alias::Set<Corvane::Util::TextTable>(texts);
+        currentTexts = texts.get();
+        Corvane::Util::LocalizedText::Install(&LocalizedLookup);
         IItemsPlayerContext::Current = &context;
     }
     void TearDown() override {
         IItemsPlayerContext::Current = nullptr;
-        Corvane::Localization::LocalizationUtil::Main.reset();
+        Corvane::Util::LocalizedText::Install(nullptr);
+        currentTexts = nullptr;
         Corvane::Util::Alias::Release();
         Platform::PlayerPrefs::Release();
         EngineFixture::TearDown();
@@ -114,7 +118,7 @@ protected:
     void LinearExperienceTable(int levels) {
         int accumulated = 0;
         for (int level = 1; level <= levels; ++level) {
-            POCO::Experience::ExperienceLevel row;
+            Corvane::Configuration::ExperienceLevel row;
             row.LevelExperience = 100 * level;
             row.MinAccumulatedExperience = accumulated;
             accumulated += row.LevelExperience;
@@ -134,9 +138,9 @@ protected:
         mineral.Enhancement = enhancement;
         mineral.Effects = std::move(effects);
         mineral.Element = element;
-        holder->Minerals.push_back(mineral);
-        holder->MineralsDictionary.Add(id, mineral);
-        return holder->Minerals.back();
+        Minerals().push_back(mineral);
+        holder->Edit<Corvane::Minerals::Slots::MineralsDictionary>().Add(id, mineral);
+        return Minerals().back();
     }
 
     FakePlayerContext context;
@@ -147,7 +151,18 @@ protected:
     std::shared_ptr<SkillCollectionAsset> skills;
     std::shared_ptr<AlloyConfigurationAsset> alloys;
     std::shared_ptr<ItemCollectionAsset> items;
-    std::shared_ptr<Corvane::Localization::LocalizationManager> texts;
+    std::shared_ptr<Corvane::Util::TextTable> texts;
+
+    // The localisation's look-up: the text of the key, else the default text, else nothing.
+    static inline Corvane::Util::TextTable* currentTexts = nullptr;
+    static std::string LocalizedLookup(std::string_view key) {
+        if (currentTexts == nullptr) return {};
+        if (auto it = currentTexts->Data.find(std::string(key)); it != currentTexts->Data.end()) return it->second;
+        if (auto it = currentTexts->Data.find("GenericDefaultText"); it != currentTexts->Data.end()) return it->second;
+        return {};
+    }
+
+    std::vector<Corvane::Minerals::MineralAsset>& Minerals() { return holder->Edit<Corvane::Minerals::Slots::Minerals>(); }
 };
 
 }  // namespace ItemsTests

@@ -5,7 +5,7 @@
 #include "items/config/PlayerAndBossConfigurationAsset.h"
 #include "items/config/UnitConfigurationAsset.h"
 #include "core/collections/EnumCache.h"
-#include "core/registry/ConfigAssetHolder.h"
+#include "items/config/BaseAttributes.h"
 #include "core/registry/LocalPrefsUtils.h"
 #include "core/util/TextFormat.h"
 #include "items/IItemsPlayerContext.h"
@@ -36,7 +36,7 @@ BossClass ClassOf(UnitClassNew unitClass) {
 // The base list's value plus (level - 1) times the per-level list's value at the same position;
 // -1 when the attribute is not in the base list.
 float TotalOfLists(const std::vector<Attribute>& base, const std::vector<Attribute>& perLevel, AttributeIndex index, int level) {
-    return Utils::ConfigAssetHolder::GetBaseAttributeValueTotal(base, perLevel, index, level);
+    return Configuration::BaseAttributes::GetBaseAttributeValueTotal(base, perLevel, index, level);
 }
 
 IItemsPlayerContext* Context() { return IItemsPlayerContext::Current; }
@@ -120,7 +120,7 @@ void BossInformation::InitializeBoss() {
     SetUnlockedGuildSkills(nullptr);
     Equipments.SetEquipments(nullptr, -1, Id, true);
     SkinEquipments.SetEquipments(nullptr, -1, Id, true);
-    Utils::ConfigAssetHolder::InitializeAttributes(Attributes, true);
+    Configuration::BaseAttributes::InitializeAttributes(Attributes, true);
     SetAllAttributeValues();
 }
 
@@ -213,7 +213,7 @@ float BossInformation::AttributeTotal(AttributeIndex index) const {
 
 void BossInformation::SetAllAttributeValues() {
     if (UnitType.Controller != UnitController::Player) return;
-    if (Attributes.empty()) Utils::ConfigAssetHolder::InitializeAttributes(Attributes, true);
+    if (Attributes.empty()) Configuration::BaseAttributes::InitializeAttributes(Attributes, true);
     SetAllBaseAttributes();
     SetAllEquipmentAttributes();
     SetAllPassiveSkillAttributes();
@@ -232,7 +232,7 @@ void BossInformation::SetAllBaseAttributes() {
         } else if (UnitType.Special == UnitSpecial::MinionBasic) {
             if (unit != nullptr) value = TotalOfLists(unit->MinionBaseAttributes, unit->MinionLevelAttributes, index, 1);
         } else {
-            value = Utils::ConfigAssetHolder::GetBaseAttributeValue(UnitType.Class, index, _experienceLevel);
+            value = Configuration::BaseAttributes::GetBaseAttributeValue(UnitType.Class, index, _experienceLevel);
         }
         _baseAttributeValues[i] = value;
     }

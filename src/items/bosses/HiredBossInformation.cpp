@@ -4,7 +4,7 @@
 
 #include "items/config/UnitConfigurationAsset.h"
 #include "core/collections/EnumCache.h"
-#include "core/registry/ConfigAssetHolder.h"
+#include "items/config/BaseAttributes.h"
 #include "core/util/TextFormat.h"
 #include "items/ItemsConfig.h"
 #include "items/attributes/AttributeEffectUtil.h"
@@ -38,7 +38,7 @@ void HiredBossInformation::InitializeBoss() {
     SetSkills(nullptr, nullptr, nullptr, nullptr, nullptr);
     Equipments.SetEquipments(nullptr, -1, -1, false);
     SkinEquipments.SetEquipments(nullptr, -1, -1, false);
-    Utils::ConfigAssetHolder::InitializeAttributes(Attributes, true);
+    Configuration::BaseAttributes::InitializeAttributes(Attributes, true);
     SetAllAttributeValues();
 }
 
@@ -115,7 +115,7 @@ void HiredBossInformation::SetAllAttributeValues() {
         Platform::Debug::Log("Controller is not player. Unit Type must be wrong.");
         return;
     }
-    if (Attributes.empty()) Utils::ConfigAssetHolder::InitializeAttributes(Attributes, true);
+    if (Attributes.empty()) Configuration::BaseAttributes::InitializeAttributes(Attributes, true);
     SetAllBaseAttributes();
     SetAllEquipmentAttributes();
     SetAllPassiveSkillAttributes();
@@ -128,11 +128,11 @@ void HiredBossInformation::SetAllBaseAttributes() {
     for (std::size_t i = 0; i < Attributes.size(); ++i) {
         const AttributeIndex index = Attributes[i].Index;
         if (UnitType.Special == UnitSpecial::EvilBoss) {
-            _baseAttributeValues[i] = unit != nullptr ? Utils::ConfigAssetHolder::GetBaseAttributeValueTotal(
+            _baseAttributeValues[i] = unit != nullptr ? Configuration::BaseAttributes::GetBaseAttributeValueTotal(
                                                             unit->EvilBossBaseAttributes, unit->EvilBossLevelAttributes, index, 1)
                                                       : -1.0f;
         } else {
-            _baseAttributeValues[i] = Utils::ConfigAssetHolder::GetBaseAttributeValue(UnitType.Class, index, _experienceLevel);
+            _baseAttributeValues[i] = Configuration::BaseAttributes::GetBaseAttributeValue(UnitType.Class, index, _experienceLevel);
         }
     }
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "items/formulas/ExperienceLevelJson.h"
+#include "items/config/ExperienceLevel.h"
 #include "platform/assets/AssetJson.h"
 
 #include <string>
@@ -13,7 +13,7 @@ namespace Corvane::Configuration {
 class PlayerAndBossConfigurationAsset {
 public:
     // The experience table, indexed by level - 1; levels count across ranks.
-    std::vector<POCO::Experience::ExperienceLevel> ExperienceLevels{};
+    std::vector<ExperienceLevel> ExperienceLevels{};
     std::vector<int> LevelCapByRank{};
     int ChangeBossNamePrice{};
     int UnlockBossSlotBasePrice{};

@@ -23,16 +23,16 @@ using Attributes::AttributeIndex;
 
 namespace {
 
-const std::vector<POCO::Experience::ExperienceLevel>& Table() {
-    static const std::vector<POCO::Experience::ExperienceLevel> empty;
+const std::vector<Configuration::ExperienceLevel>& Table() {
+    static const std::vector<Configuration::ExperienceLevel> empty;
     const auto* config = ItemsConfig::PlayerAndBoss();
     return config != nullptr ? config->ExperienceLevels : empty;
 }
 
 // The row of a level; a level outside the table is an error of the caller, reported and read as an
 // empty row rather than read past the table.
-const POCO::Experience::ExperienceLevel& Row(int level) {
-    static const POCO::Experience::ExperienceLevel none;
+const Configuration::ExperienceLevel& Row(int level) {
+    static const Configuration::ExperienceLevel none;
     const auto& table = Table();
     if (level < 1 || static_cast<std::size_t>(level) > table.size()) {
         Platform::Debug::LogError("The experience table has no level " + std::to_string(level));

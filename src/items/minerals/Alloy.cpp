@@ -4,7 +4,6 @@
 #include <cmath>
 #include <functional>
 
-#include "core/registry/ConfigAssetHolder.h"
 #include "items/ItemsConfig.h"
 #include "items/formulas/ItemRounding.h"
 #include "items/minerals/CraftingUtil.h"
@@ -82,11 +81,8 @@ int Alloy::GetItemLevel(int itemIlvl) const {
 Alloy Alloy::AlloyFromIdList(const std::vector<int>* ids) {
     Alloy alloy;
     if (ids == nullptr) return alloy;
-    const auto* holder = ItemsConfig::Holder();
-    if (holder == nullptr) return alloy;
     for (int id : *ids) {
-        MineralAsset mineral;
-        if (holder->MineralsDictionary.TryGetValue(id, mineral)) alloy.Minerals.push_back(std::move(mineral));
+        if (const MineralAsset* mineral = ItemsConfig::MineralById(id)) alloy.Minerals.push_back(*mineral);
     }
     return alloy;
 }
@@ -96,18 +92,14 @@ std::vector<int> Alloy::IdListFromAlloy(const Alloy* alloy) {
     return alloy->ToIdList();
 }
 
-std::optional<std::vector<POCO::Mineral>> Alloy::POCOMineralsFromAlloy(const Alloy* alloy) {
-    if (alloy == nullptr) return std::nullopt;
-    std::vector<POCO::Mineral> counts;
-    for (const MineralAsset& mineral : alloy->Minerals) {
-        auto it = std::find_if(counts.begin(), counts.end(), [&](const POCO::Mineral& c) { return c.Id == mineral.Id; });
+std::vector<std::pair<int, int>> Alloy::MineralCounts(const Alloy& alloy) {
+    std::vector<std::pair<int, int>> counts;
+    for (const MineralAsset& mineral : alloy.Minerals) {
+        auto it = std::find_if(counts.begin(), counts.end(), [&](const auto& c) { return c.first == mineral.Id; });
         if (it != counts.end()) {
-            ++it->Quantity;
+            ++it->second;
         } else {
-            POCO::Mineral record;
-            record.Id = mineral.Id;
-            record.Quantity = 1;
-            counts.push_back(std::move(record));
+            counts.emplace_back(mineral.Id, 1);
         }
     }
     return counts;

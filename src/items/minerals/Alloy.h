@@ -7,7 +7,6 @@
 #include "items/EquipmentTier.h"
 #include "items/minerals/MineralAsset.h"
 #include "items/minerals/MineralTypes.h"
-#include "net/records/inventory/Mineral.h"
 
 namespace Corvane::Units::Items {
 
@@ -38,9 +37,23 @@ public:
 
     static Alloy AlloyFromIdList(const std::vector<int>* ids);
     static std::vector<int> IdListFromAlloy(const Alloy* alloy);
-    // The minerals grouped by id in first-seen order with their counts: the form the crafting
-    // request sends. None for no alloy.
-    static std::optional<std::vector<POCO::Mineral>> POCOMineralsFromAlloy(const Alloy* alloy);
+    // The minerals grouped by id in first-seen order with their counts, as records of the server's
+    // mineral type (any record with Id and Quantity): the form the crafting request sends. None for
+    // no alloy.
+    template <class MineralRecord>
+    static std::optional<std::vector<MineralRecord>> POCOMineralsFromAlloy(const Alloy* alloy) {
+        if (alloy == nullptr) return std::nullopt;
+        std::vector<MineralRecord> records;
+        for (const auto& [id, quantity] : MineralCounts(*alloy)) {
+            MineralRecord record;
+            record.Id = id;
+            record.Quantity = quantity;
+            records.push_back(std::move(record));
+        }
+        return records;
+    }
+    // (id, count) of each mineral in first-seen order.
+    static std::vector<std::pair<int, int>> MineralCounts(const Alloy& alloy);
     static std::vector<int> RandomMineralIdList(int mineralSlots, EquipmentTier tier);
     static Alloy RandomAlloy(int mineralSlots, EquipmentTier tier);
 

@@ -1,6 +1,5 @@
 #include "items/minerals/AlloyUtil.h"
 
-#include "core/registry/ConfigAssetHolder.h"
 #include "items/AlloyConfigurationAsset.h"
 #include "items/ItemsConfig.h"
 #include "items/attributes/AttributeEffectUtil.h"
@@ -33,8 +32,7 @@ Alloy AlloyUtil::GetAlloyFromIds(const std::vector<int>& ids) {
 }
 
 const MineralAsset* AlloyUtil::GetMineralById(int id) {
-    const auto* holder = ItemsConfig::Holder();
-    return holder != nullptr ? holder->GetMineralById(id) : nullptr;
+    return ItemsConfig::MineralById(id);
 }
 
 EquipmentElement AlloyUtil::GetAlloyElement(const Alloy* alloy) {

@@ -2,7 +2,6 @@
 
 #include <vector>
 
-#include "core/registry/ConfigAssetHolder.h"
 #include "core/util/CVRandom.h"
 #include "items/IItemsPlayerContext.h"
 #include "items/ItemsConfig.h"
@@ -15,43 +14,35 @@ using Minerals::MineralFragmentAsset;
 using Minerals::MineralType;
 
 const MineralAsset* CraftingUtil::GetMineralById(int id) {
-    const auto* holder = ItemsConfig::Holder();
-    return holder != nullptr ? holder->GetMineralById(id) : nullptr;
+    return ItemsConfig::MineralById(id);
 }
 
 const MineralFragmentAsset* CraftingUtil::GetMineralFragmentById(int id) {
-    const auto* holder = ItemsConfig::Holder();
-    if (holder == nullptr) return nullptr;
-    for (const auto& fragment : holder->MineralFragments) {
+    for (const auto& fragment : ItemsConfig::MineralFragments()) {
         if (fragment.Id == id) return &fragment;
     }
     return nullptr;
 }
 
 const MineralFragmentAsset* CraftingUtil::GetMineralFragmentByMineralId(int mineralId) {
-    const auto* holder = ItemsConfig::Holder();
-    if (holder == nullptr) return nullptr;
-    for (const auto& fragment : holder->MineralFragments) {
+    for (const auto& fragment : ItemsConfig::MineralFragments()) {
         if (fragment.MineralId == mineralId) return &fragment;
     }
     return nullptr;
 }
 
 const MineralAsset* CraftingUtil::RandomMineral() {
-    const auto* holder = ItemsConfig::Holder();
-    if (holder == nullptr || holder->Minerals.empty()) return nullptr;
-    const int last = static_cast<int>(holder->Minerals.size()) - 1;
-    return &holder->Minerals[static_cast<std::size_t>(Gameplay::Wrappers::CVRandom::GlobalRandom().RangeI(0, last))];
+    const auto& minerals = ItemsConfig::Minerals();
+    if (minerals.empty()) return nullptr;
+    const int last = static_cast<int>(minerals.size()) - 1;
+    return &minerals[static_cast<std::size_t>(Gameplay::Wrappers::CVRandom::GlobalRandom().RangeI(0, last))];
 }
 
 const MineralAsset* CraftingUtil::RandomMineralByTier(EquipmentTier tier, bool excludeEnhancers) {
-    const auto* holder = ItemsConfig::Holder();
     std::vector<const MineralAsset*> candidates;
-    if (holder != nullptr) {
-        for (const auto& mineral : holder->Minerals) {
-            if (excludeEnhancers && mineral.Type == MineralType::Enhancer) continue;
-            if (mineral.Tier == tier || mineral.Type == MineralType::Rune) candidates.push_back(&mineral);
-        }
+    for (const auto& mineral : ItemsConfig::Minerals()) {
+        if (excludeEnhancers && mineral.Type == MineralType::Enhancer) continue;
+        if (mineral.Tier == tier || mineral.Type == MineralType::Rune) candidates.push_back(&mineral);
     }
     if (candidates.empty()) {
         Platform::Debug::LogError("The mineral catalogue holds no mineral of tier " +
