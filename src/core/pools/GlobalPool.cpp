@@ -31,25 +31,9 @@ Util::TypeSlots& GlobalPool::Live() {
     return pools;
 }
 
-bool GlobalPool::AddSlot(SlotEntry entry) {
-    if (SlotIndex(entry.Key) < _slots.size()) {
-        Platform::Debug::LogError("GlobalPool: " + entry.TypeName + " is registered twice; the second is ignored");
-        return false;
-    }
-    _slots.push_back(std::move(entry));
-    return true;
-}
-
-std::size_t GlobalPool::SlotIndex(std::type_index key) {
-    for (std::size_t i = 0; i < _slots.size(); ++i) {
-        if (_slots[i].Key == key) return i;
-    }
-    return _slots.size();
-}
-
 void GlobalPool::ForgetSlots() {
     Release();
-    _slots.clear();
+    _slots.Clear();
 }
 
 void GlobalPool::Setup() {
@@ -62,11 +46,11 @@ void GlobalPool::Setup() {
     _instance = &self;
     TargetMarker = self.TargetMarkerTemplate;
     InputMarker = self.InputMarkerTemplate;
-    if (self._authored.size() < _slots.size()) self._authored.resize(_slots.size());
+    if (self._authored.size() < _slots.Size()) self._authored.resize(_slots.Size());
 
     // The effects a slot's template brings along join the authored effects for this set-up only.
     std::vector<Scene::ScenePooledObject> effects = self._pooledGFXs;
-    for (std::size_t i = 0; i < _slots.size(); ++i) {
+    for (std::size_t i = 0; i < _slots.Size(); ++i) {
         const Scene::ScenePooledObject& authored = self._authored[i];
         _slots[i].Make(authored);
         if (_slots[i].Effects != nullptr && authored.Template.Get() != nullptr) {

@@ -13,6 +13,7 @@
 #include "core/pools/specifics/ComponentReseter.h"
 #include "core/pools/specifics/DefaultPoolableIdentifier.h"
 #include "core/pools/specifics/SetupableSceneObjectInstantiator.h"
+#include "core/registry/TypeRegistry.h"
 #include "core/registry/TypeSlots.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
@@ -91,12 +92,12 @@ private:
                         std::vector<Scene::ScenePooledObject>& effects);
     };
 
-    static bool AddSlot(SlotEntry entry);
-    static std::size_t SlotIndex(std::type_index key);
+    static bool AddSlot(SlotEntry entry) { return _slots.Add(std::move(entry)); }
+    static std::size_t SlotIndex(std::type_index key) { return _slots.IndexOf(key); }
     static Util::TypeSlots& Live();
     void ReleaseOwnEffectPools();
 
-    static inline std::vector<SlotEntry> _slots;
+    static inline Util::TypeRegistry<SlotEntry> _slots{"GlobalPool"};
 
     // Per slot, in registration order.
     std::vector<Scene::ScenePooledObject> _authored;
@@ -128,13 +129,13 @@ bool GlobalPool::RegisterSlot() {
 template <class K>
 Scene::ScenePooledObject& GlobalPool::Authored() {
     const std::size_t index = SlotIndex(std::type_index(typeid(K)));
-    if (index >= _slots.size()) {
+    if (index >= _slots.Size()) {
         Platform::Debug::LogError("GlobalPool: " + std::string(Util::TypeNameOf<K>()) + " is not a registered slot");
         static Scene::ScenePooledObject scratch;
         scratch = {};
         return scratch;
     }
-    if (_authored.size() < _slots.size()) _authored.resize(_slots.size());
+    if (_authored.size() < _slots.Size()) _authored.resize(_slots.Size());
     return _authored[index];
 }
 

@@ -9,22 +9,6 @@ TypeSlots& Alias::Slots() {
     return slots;
 }
 
-bool Alias::AddEntry(std::type_index key, std::string_view typeName, unsigned stages, bool manager, void (*cache)()) {
-    if (FindEntry(key) != nullptr) {
-        Platform::Debug::LogError("Alias: " + std::string(typeName) + " is registered twice; the second is ignored");
-        return false;
-    }
-    _entries.push_back(Entry{key, std::string(typeName), stages, manager, cache});
-    return true;
-}
-
-const Alias::Entry* Alias::FindEntry(std::type_index key) {
-    for (const Entry& entry : _entries) {
-        if (entry.Key == key) return &entry;
-    }
-    return nullptr;
-}
-
 std::string Alias::ResourcePath(std::type_index key) {
     for (const auto& [type, path] : _resourcePaths) {
         if (type == key) return path;
@@ -34,7 +18,7 @@ std::string Alias::ResourcePath(std::type_index key) {
 
 void Alias::ForgetRegistrations() {
     Release();
-    _entries.clear();
+    _entries.Clear();
     _managerResets.clear();
     _resourcePaths.clear();
     _bundleSource = nullptr;
@@ -50,8 +34,8 @@ void Alias::ReportMissingAsset(std::string_view assetName, std::string_view reas
 }
 
 void Alias::RunStage(unsigned stage) {
-    // By index: a cache function may register nothing, but must not be read through a moved vector.
-    for (std::size_t i = 0; i < _entries.size(); ++i) {
+    // By index: a cache function that registered more must not be read through a moved list.
+    for (std::size_t i = 0; i < _entries.Size(); ++i) {
         if ((_entries[i].Stages & stage) != 0u) _entries[i].Cache();
     }
 }
@@ -60,7 +44,7 @@ void Alias::CacheHolder() { Holder = Platform::ObjectRef<Utils::ConfigAssetHolde
 
 void Alias::InitCacheWithEssentialsSingletons() {
     CacheHolder();
-    for (std::size_t i = 0; i < _entries.size(); ++i) {
+    for (std::size_t i = 0; i < _entries.Size(); ++i) {
         if (_entries[i].Manager) _entries[i].Cache();
     }
 }

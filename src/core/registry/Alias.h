@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/registry/ManagerRef.h"
+#include "core/registry/TypeRegistry.h"
 #include "core/registry/TypeSlots.h"
 #include "platform/assets/AssetBundle.h"
 #include "platform/assets/Resources.h"
@@ -189,13 +190,15 @@ private:
 
     static void CacheHolder();
     static bool AddEntry(std::type_index key, std::string_view typeName, unsigned stages, bool manager,
-                         void (*cache)());
-    static const Entry* FindEntry(std::type_index key);
+                         void (*cache)()) {
+        return _entries.Add(Entry{key, std::string(typeName), stages, manager, cache});
+    }
+    static const Entry* FindEntry(std::type_index key) { return _entries.Find(key); }
     static void RunStage(unsigned stage);
     static std::string ResourcePath(std::type_index key);
     static TypeSlots& Slots();
 
-    static inline std::vector<Entry> _entries;
+    static inline TypeRegistry<Entry> _entries{"Alias"};
     static inline std::vector<void (*)()> _managerResets;
     static inline std::vector<std::pair<std::type_index, std::string>> _resourcePaths;
     static inline BundleSource _bundleSource = nullptr;

@@ -25,27 +25,14 @@ void ConfigAssetHolder::RegisterSceneLoadedAction(void (*action)()) {
     if (action != nullptr) _sceneLoadedActions.push_back(action);
 }
 
-bool ConfigAssetHolder::AddAuthored(std::type_index key, std::string_view typeName, std::string_view name,
-                                    bool required, bool (*load)(ConfigAssetHolder&, std::string_view)) {
-    for (const AuthoredRow& row : _authored) {
-        if (row.Key == key) {
-            Platform::Debug::LogError("ConfigAssetHolder: " + std::string(typeName) +
-                                      " is registered twice; the second is ignored");
-            return false;
-        }
-    }
-    _authored.push_back(AuthoredRow{key, std::string(typeName), std::string(name), required, load});
-    return true;
-}
-
 void ConfigAssetHolder::ForgetRegistrations() {
-    _authored.clear();
+    _authored.Clear();
     _sceneLoadedActions.clear();
 }
 
 bool ConfigAssetHolder::LoadAuthored(std::string_view folder) {
     bool ok = true;
-    for (std::size_t i = 0; i < _authored.size(); ++i) {
+    for (std::size_t i = 0; i < _authored.Size(); ++i) {
         const AuthoredRow& row = _authored[i];
         if (!row.Required && !Platform::AssetLoader::Exists(folder, row.Name)) continue;
         ok = row.Load(*this, folder) && ok;

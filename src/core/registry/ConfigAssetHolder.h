@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/registry/SingletonComponent.h"
+#include "core/registry/TypeRegistry.h"
 #include "core/registry/TypeSlots.h"
 #include "platform/assets/AssetLoader.h"
 #include "platform/log/LogSink.h"
@@ -99,10 +100,12 @@ private:
     };
 
     static bool AddAuthored(std::type_index key, std::string_view typeName, std::string_view name, bool required,
-                            bool (*load)(ConfigAssetHolder&, std::string_view));
+                            bool (*load)(ConfigAssetHolder&, std::string_view)) {
+        return _authored.Add(AuthoredRow{key, std::string(typeName), std::string(name), required, load});
+    }
     void OnSceneLoaded();
 
-    static inline std::vector<AuthoredRow> _authored;
+    static inline Util::TypeRegistry<AuthoredRow> _authored{"ConfigAssetHolder"};
     static inline std::vector<void (*)()> _sceneLoadedActions;
 
     Util::TypeSlots _slots;

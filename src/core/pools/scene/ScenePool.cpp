@@ -37,32 +37,9 @@ void ScenePool::OnDestroy() {
 
 // ------------------------------------------------------------------------------------------ kinds
 
-bool ScenePool::AddKind(KindEntry entry) {
-    if (FindKind(entry.Key) != nullptr) {
-        Platform::Debug::LogError("ScenePool: " + entry.TypeName + " is registered twice; the second is ignored");
-        return false;
-    }
-    _kinds.push_back(std::move(entry));
-    return true;
-}
-
-const ScenePool::KindEntry* ScenePool::FindKind(std::type_index key) {
-    for (const KindEntry& kind : _kinds) {
-        if (kind.Key == key) return &kind;
-    }
-    return nullptr;
-}
-
-std::size_t ScenePool::KindIndex(std::type_index key) {
-    for (std::size_t i = 0; i < _kinds.size(); ++i) {
-        if (_kinds[i].Key == key) return i;
-    }
-    return _kinds.size();
-}
-
 void ScenePool::ForgetKinds() {
     ReleaseTables();
-    _kinds.clear();
+    _kinds.Clear();
 }
 
 // ---------------------------------------------------------------------------------------------- life
@@ -76,12 +53,12 @@ void ScenePool::Setup() {
     ScenePool& self = *_instance;
     self.MaxEntities = Hooks.MaxEnemiesAlive != nullptr ? Hooks.MaxEnemiesAlive(*self.GetGameObject()) : 20;
     _awaken = true;
-    if (self._baked.size() < _kinds.size()) self._baked.resize(_kinds.size());
+    if (self._baked.size() < _kinds.Size()) self._baked.resize(_kinds.Size());
     std::size_t baked = 0;
     for (const auto& list : self._baked) baked += list.size();
     _amountObjectsInstantiated = std::make_unique<Collections::CVCollection<int32_t>>(static_cast<int32_t>(baked));
 
-    for (std::size_t i = 0; i < _kinds.size(); ++i) {
+    for (std::size_t i = 0; i < _kinds.Size(); ++i) {
         _kinds[i].Build(_kinds[i].Baked ? &self._baked[i] : nullptr);
     }
 
@@ -119,7 +96,7 @@ bool ScenePool::CanRemove(bool hasPool) { return _awaken && CanRemoveObjectFromP
 void ScenePool::BakeObjectPools() {
     _instance = this;
     _awaken = false;
-    _baked.assign(_kinds.size(), {});
+    _baked.assign(_kinds.Size(), {});
     _sounds.clear();
     if (Hooks.BakeSpawnPoints != nullptr) Hooks.BakeSpawnPoints(*this);
 }

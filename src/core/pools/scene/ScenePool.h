@@ -14,6 +14,7 @@
 #include "core/pools/scene/ScenePooledObject.h"
 #include "core/pools/specifics/DefaultPoolableIdentifier.h"
 #include "core/pools/specifics/SetupableSceneObjectInstantiator.h"
+#include "core/registry/TypeRegistry.h"
 #include "core/registry/TypeSlots.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
@@ -157,9 +158,9 @@ private:
         void (*Dependents)(void* object, int32_t quantity, bool adding) = nullptr;
     };
 
-    static bool AddKind(KindEntry entry);
-    static const KindEntry* FindKind(std::type_index key);
-    static std::size_t KindIndex(std::type_index key);
+    static bool AddKind(KindEntry entry) { return _kinds.Add(std::move(entry)); }
+    static const KindEntry* FindKind(std::type_index key) { return _kinds.Find(key); }
+    static std::size_t KindIndex(std::type_index key) { return _kinds.IndexOf(key); }
     static Util::TypeSlots& Live();
     static bool TemplateUniqueId(const Platform::GameObject* templateObject, int32_t& uniqueId);
     static void ReleaseTables();
@@ -175,7 +176,7 @@ private:
     template <class T>
     static void DecreasesObjectInstantiatedAmount(PoolTable<T>* pools, int32_t uniqueId, int32_t quantity);
 
-    static inline std::vector<KindEntry> _kinds;
+    static inline Util::TypeRegistry<KindEntry> _kinds{"ScenePool"};
     // Per kind, in registration order.
     std::vector<std::vector<ScenePooledObject>> _baked;
 };
@@ -204,13 +205,13 @@ bool ScenePool::RegisterKind() {
 template <class T>
 std::vector<ScenePooledObject>& ScenePool::Baked() {
     const std::size_t index = KindIndex(std::type_index(typeid(T)));
-    if (index >= _kinds.size()) {
+    if (index >= _kinds.Size()) {
         Platform::Debug::LogError("ScenePool: " + std::string(Util::TypeNameOf<T>()) + " is not a registered kind");
         static std::vector<ScenePooledObject> scratch;
         scratch.clear();
         return scratch;
     }
-    if (_baked.size() < _kinds.size()) _baked.resize(_kinds.size());
+    if (_baked.size() < _kinds.Size()) _baked.resize(_kinds.Size());
     return _baked[index];
 }
 
