@@ -19,6 +19,7 @@
 #include "core/util/TextTable.h"
 #include "guild/IGuildManager.h"
 #include "items/ConfigAssetRows.h"
+#include "items/config/ConfigAssetRows.h"
 #include "items/HolderAssetRows.h"
 #include "level/flow/ConfigAssetRows.h"
 #include "level/flow/HolderAssetRows.h"

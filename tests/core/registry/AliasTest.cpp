@@ -1,6 +1,7 @@
 #include "app/assets/CVAssetManager.h"
 #include "app/IGameManager.h"
 #include "app/config/ConfigAssetRows.h"
+#include "items/config/ConfigAssetRows.h"
 #include "guild/IGuildManager.h"
 #include "items/ConfigAssetRows.h"
 #include "level/flow/ConfigAssetRows.h"
