@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "game/CompositionRoot.h"
 #include "items/EquipmentSetAsset.h"
+#include "items/ItemLookup.h"
+#include "items/equipment/ItemTextSource.h"
 #include "net/records/inventory/Item.h"
 #include "items/equipment/EquipmentUtil.h"
 #include "items/formulas/ValuesUtil.h"
@@ -262,6 +265,24 @@ TEST_F(EquipmentTest, ServerItemRecordBecomesAnInventoryItemWithItsCraftedNameAn
     EXPECT_EQ(EquipmentUtil::GetCraftedEquipmentTooltip(crafted),
               "EquipSlotHead\n[ffefa9]20[-] CharacterStatsItemLevel\n[ffefa9]20[-] CharacterStatsHealth\n"
               "[ffefa9]2[-] CharacterStatsAttackPower\n[727272]BossInventoryRequiredLevel 1[-]");
+}
+
+}  // namespace
+}  // namespace ItemsTests
+
+namespace ItemsTests {
+namespace {
+
+TEST_F(EquipmentTest, TheHoldersItemNamesComeFromTheEquipmentRules) {
+    Corvane::Game::CompositionRoot::Install();
+    ASSERT_EQ(ItemLookup::ItemTexts, &ItemTextSource::Instance());
+    const EquipmentConfig piece = Piece(10, EquipmentSlot::Head, 10, 0);
+    EXPECT_EQ(ItemLookup::GetItemName(&piece, nullptr), "Dread Helm");
+    GenericItem potion;
+    potion.ItemNameKey = "HelmKey";
+    EXPECT_EQ(ItemTextSource::Instance().GetItemName(potion), "Helm");
+    EXPECT_EQ(ItemTextSource::Instance().GetValueAdditive(AttributeIndex::AttackPower, 3.0f, false, true, std::nullopt), "[c0e300]+3[-]");
+    EXPECT_EQ(ItemTextSource::Instance().GetShortAttributeName(AttributeIndex::Health), "CharacterStatsHealth");
 }
 
 }  // namespace
