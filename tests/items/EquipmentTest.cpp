@@ -275,6 +275,7 @@ namespace {
 
 TEST_F(EquipmentTest, TheHoldersItemNamesComeFromTheEquipmentRules) {
     Corvane::Game::CompositionRoot::Install();
+    Corvane::Util::LocalizedText::Install(&LocalizedLookup);  // this test's texts, not the game's tables
     ASSERT_EQ(ItemLookup::ItemTexts, &ItemTextSource::Instance());
     const EquipmentConfig piece = Piece(10, EquipmentSlot::Head, 10, 0);
     EXPECT_EQ(ItemLookup::GetItemName(&piece, nullptr), "Dread Helm");
