@@ -288,3 +288,52 @@ TEST_F(EquipmentTest, TheHoldersItemNamesComeFromTheEquipmentRules) {
 
 }  // namespace
 }  // namespace ItemsTests
+
+namespace ItemsTests {
+namespace {
+
+TEST_F(EquipmentTest, SkinSelfAndRecipeTooltips) {
+    texts->Data["SkinStatus"] = "Skin";
+    texts->Data["VisualOnlyTooltip"] = "Looks only";
+    texts->Data["CantEquipTooltip"] = "Cannot wear";
+    texts->Data["EquippedWeaponInvalidTooltip"] = "Wrong weapon";
+    EquipmentConfig skin = Piece(30, EquipmentSlot::Head, 5);
+    skin.Source = EquipmentSource::Skin;
+    EXPECT_EQ(EquipmentUtil::GetEquipmentSkinTooltip(skin, TooltipError::CANT_EQUIP),
+              "EquipSlotHead\n\n[ffbd00]Looks only[-]\n[ff0000]Cannot wear[-]\n\n");
+    EXPECT_EQ(EquipmentUtil::GetEquipmentSkinTooltip(skin, TooltipError::NONE), "EquipSlotHead\n\n[ffbd00]Looks only[-]\n\n");
+
+    const CraftedEquipment crafted{&skin, 0, std::nullopt, {}};
+    EXPECT_EQ(EquipmentUtil::GetCraftedEquipmentSelfComparisonTooltip(crafted, nullptr),
+              "EquipSlotHead\nSkin\n\n[727272]BossInventoryRequiredLevel 1[-]");
+    // A skin flag together with another is not a skin for these tooltips (the test is equality).
+    skin.Source = static_cast<EquipmentSource>(static_cast<int>(EquipmentSource::Skin) | static_cast<int>(EquipmentSource::Campaign));
+    EXPECT_EQ(EquipmentUtil::GetCraftedEquipmentSelfComparisonTooltip(crafted, nullptr),
+              "EquipSlotHead\n[c0e300]5[-] CharacterStatsItemLevel\n\n[727272]BossInventoryRequiredLevel 1[-]");
+
+    EquipmentConfig recipe = Piece(31, EquipmentSlot::Head, 10, 3);
+    recipe.ConstantEffects = {{AttributeIndex::Health, 1.0f}};
+    EquipmentConfig worn = Piece(32, EquipmentSlot::Head, 12, 1);
+    worn.ConstantEffects = {{AttributeIndex::Health, 1.0f}};
+    EXPECT_EQ(EquipmentUtil::GetRecipeEquipmentSideComparisonTooltip(recipe, &worn),
+              "EquipSlotHead\n[ffefa9]10[-] CharacterStatsItemLevel ([ce0000]-2[-])\n"
+              "[ffefa9]10[-] CharacterStatsHealth ([ce0000]-2[-])\n"
+              "[727272]3 BossInventoryMaterialSlots[-] ([c0e300]+2[-])\n[727272]BossInventoryRequiredLevel 1[-]");
+}
+
+TEST_F(EquipmentTest, SideComparisonWithTheWornPieceOfTheSlot) {
+    EquipmentConfig worn = Piece(40, EquipmentSlot::Head, 8);
+    BossInformation boss;
+    boss.UnitType.Controller = UnitController::Player;
+    context.Boss = &boss;
+    const EquipmentConfig offered = Piece(41, EquipmentSlot::Head, 10);
+    const CraftedEquipment crafted{&offered, 0, std::nullopt, {}};
+    EXPECT_EQ(EquipmentUtil::GetCraftedEquipmentSideComparisonWithEquippedTooltip(crafted),
+              "EquipSlotHead\n[ffefa9]10[-] CharacterStatsItemLevel ([c0e300]+10[-])\n[727272]BossInventoryRequiredLevel 1[-]");
+    boss.Equipments.CreateItem(1, &worn, std::nullopt, 0, 0);
+    EXPECT_EQ(EquipmentUtil::GetCraftedEquipmentSideComparisonWithEquippedTooltip(crafted),
+              "EquipSlotHead\n[ffefa9]10[-] CharacterStatsItemLevel ([c0e300]+2[-])\n[727272]BossInventoryRequiredLevel 1[-]");
+}
+
+}  // namespace
+}  // namespace ItemsTests

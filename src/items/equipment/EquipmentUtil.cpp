@@ -301,6 +301,75 @@ std::string EquipmentUtil::GetCraftedEquipmentSideComparisonTooltip(const Crafte
     return text;
 }
 
+std::string EquipmentUtil::GetCraftedEquipmentSideComparisonWithEquippedTooltip(const CraftedEquipment& baseEquipment) {
+    const BossInformation* boss = CurrentBoss();
+    const InventoryItem* worn =
+        boss != nullptr && baseEquipment.Config != nullptr ? boss->Equipments.ItemByEquipmentSlot(baseEquipment.Config->Slot, true) : nullptr;
+    if (worn == nullptr) {
+        const CraftedEquipment empty{};
+        return GetCraftedEquipmentSideComparisonTooltip(baseEquipment, &empty);
+    }
+    const CraftedEquipment compared = CraftedEquipment::FromItem(*worn);
+    return GetCraftedEquipmentSideComparisonTooltip(baseEquipment, &compared);
+}
+
+std::string EquipmentUtil::GetCraftedEquipmentSelfComparisonTooltip(const CraftedEquipment& baseEquipment,
+                                                                    const CraftedEquipment* comparisonEquipment) {
+    const EquipmentConfig& config = *baseEquipment.Config;
+    std::string text = GetEquipmentSlotName(config.Slot) + "\n";
+    // Only a piece whose source is exactly Skin is shown as a skin.
+    if (config.Source == EquipmentSource::Skin) {
+        text += ItemsConfig::DirectText("SkinStatus") + "\n";
+    } else {
+        const int level = GetCraftedEquipmentItemLevel(&config, baseEquipment.AlloyOrNull(), baseEquipment.UpgradeLevel);
+        const int compared = comparisonEquipment != nullptr
+                                 ? GetCraftedEquipmentItemLevel(comparisonEquipment->Config, comparisonEquipment->AlloyOrNull(),
+                                                                comparisonEquipment->UpgradeLevel)
+                                 : 0;
+        text += GetItemLevelSelfComparisonString(level, compared) + "\n";
+        text += GetAttributeEffectSelfComparisonTooltip(baseEquipment.Effects,
+                                                       comparisonEquipment != nullptr ? &comparisonEquipment->Effects : nullptr);
+    }
+    text += "\n" + GetLevelRequirementForEquipment(config);
+    return text;
+}
+
+std::string EquipmentUtil::GetMineralSlotsSideComparisonString(const EquipmentConfig& baseEquipment, const EquipmentConfig* comparison) {
+    const int d = baseEquipment.MineralSlots - (comparison != nullptr ? comparison->MineralSlots : 0);
+    std::string difference;
+    if (d != 0) difference = DifferenceBracket(std::to_string(d), d > 0);
+    return GetMineralSlotsForEquipment(baseEquipment) + difference;
+}
+
+std::string EquipmentUtil::GetRecipeEquipmentSideComparisonTooltip(const EquipmentConfig& baseEquipment,
+                                                                   const EquipmentConfig* comparisonEquipment) {
+    std::string text = GetEquipmentSlotName(baseEquipment.Slot) + "\n";
+    if (baseEquipment.Source == EquipmentSource::Skin) {
+        text += "\n" + ItemsConfig::DirectText("SkinStatus") + "\n";
+    } else {
+        const int level = GetCraftedEquipmentItemLevel(&baseEquipment, nullptr, 0);
+        const int compared = GetCraftedEquipmentItemLevel(comparisonEquipment, nullptr, 0);
+        const auto baseEffects = GetEquipmentConfigWithUpgradesEffects(&baseEquipment, 0);
+        const auto comparedEffects = GetEquipmentConfigWithUpgradesEffects(comparisonEquipment, 0);
+        text += GetItemLevelSideComparisonString(level, compared) + "\n";
+        text += GetAttributeEffectSideComparisonTooltip(baseEffects, comparisonEquipment != nullptr ? &comparedEffects : nullptr) + "\n";
+        text += GetMineralSlotsSideComparisonString(baseEquipment, comparisonEquipment);
+    }
+    text += "\n" + GetLevelRequirementForEquipment(baseEquipment);
+    return text;
+}
+
+std::string EquipmentUtil::GetEquipmentSkinTooltip(const EquipmentConfig& config, TooltipError tooltipError) {
+    std::string text = GetEquipmentSlotName(config.Slot) + "\n\n";
+    text += Colored("ffbd00", ItemsConfig::LocalizedText("VisualOnlyTooltip")) + "\n";
+    if (tooltipError == TooltipError::SKIN_WEAPON_TYPE_INCOMPATIBILITY) {
+        text += Colored("ff0000", ItemsConfig::LocalizedText("EquippedWeaponInvalidTooltip")) + "\n";
+    } else if (tooltipError == TooltipError::CANT_EQUIP) {
+        text += Colored("ff0000", ItemsConfig::LocalizedText("CantEquipTooltip")) + "\n";
+    }
+    return text + "\n";
+}
+
 // ---- skins ----
 
 UnitSpec EquipmentUtil::GetDefaultUnitSpec(const UnitType& type) {

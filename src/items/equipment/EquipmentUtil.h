@@ -77,6 +77,14 @@ public:
     static std::string GetCraftedEquipmentTooltip(const CraftedEquipment& baseEquipment);
     static std::string GetCraftedEquipmentSideComparisonTooltip(const CraftedEquipment& baseEquipment,
                                                                 const CraftedEquipment* comparisonEquipment);
+    // Against the current boss's worn piece of the same slot (the weakest ring for AnyFinger).
+    static std::string GetCraftedEquipmentSideComparisonWithEquippedTooltip(const CraftedEquipment& baseEquipment);
+    static std::string GetCraftedEquipmentSelfComparisonTooltip(const CraftedEquipment& baseEquipment,
+                                                                const CraftedEquipment* comparisonEquipment);
+    static std::string GetRecipeEquipmentSideComparisonTooltip(const EquipmentConfig& baseEquipment,
+                                                               const EquipmentConfig* comparisonEquipment);
+    static std::string GetMineralSlotsSideComparisonString(const EquipmentConfig& baseEquipment, const EquipmentConfig* comparison);
+    static std::string GetEquipmentSkinTooltip(const EquipmentConfig& config, TooltipError tooltipError);
 
     // Skins and weapon specs.
     static bool IsSkinWeaponSpecCompatible(const EquipmentConfig& equip, const BossInformation& boss);
