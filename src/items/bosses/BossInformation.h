@@ -7,6 +7,7 @@
 
 #include "core/collections/Callback.h"
 #include "items/UnitType.h"
+#include "items/bosses/AttributeIndexCache.h"
 #include "items/attributes/Attribute.h"
 #include "items/equipment/Equipments.h"
 #include "items/equipment/InventoryItem.h"
@@ -127,7 +128,7 @@ private:
     std::vector<float> _equipmentAttributeValuesAdditive;
     std::vector<float> _passiveAttributeValuesAdditive;
     std::vector<float> _guildPassiveAttributesExtraPecentage;
-    std::optional<std::unordered_map<int, int>> _attributeIndexCache;
+    AttributeIndexCache _attributeIndexCache;
     int _experience{};
     int _experienceLevel = 1;
     int _defeatedHeroes{};

@@ -93,22 +93,9 @@ void HiredBossInformation::InitializeExperiences(int xp) {
     }
 }
 
-int HiredBossInformation::AttributePosition(AttributeIndex index) {
-    if (!_attributeIndexCache.has_value()) {
-        std::unordered_map<int, int> cache;
-        for (std::size_t i = 0; i < Attributes.size(); ++i) cache.emplace(static_cast<int>(Attributes[i].Index), static_cast<int>(i));
-        _attributeIndexCache = std::move(cache);
-    }
-    auto it = _attributeIndexCache->find(static_cast<int>(index));
-    return it != _attributeIndexCache->end() ? it->second : -1;
-}
+int HiredBossInformation::AttributePosition(AttributeIndex index) { return _attributeIndexCache.Position(Attributes, index); }
 
-float HiredBossInformation::AttributeTotal(AttributeIndex index) const {
-    for (const auto& attribute : Attributes) {
-        if (attribute.Index == index) return attribute.DefaultValue;
-    }
-    return 0.0f;
-}
+float HiredBossInformation::AttributeTotal(AttributeIndex index) const { return AttributeIndexCache::Total(Attributes, index); }
 
 void HiredBossInformation::SetAllAttributeValues() {
     if (UnitType.Controller != UnitController::Player) {

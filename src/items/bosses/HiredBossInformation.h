@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "items/UnitType.h"
+#include "items/bosses/AttributeIndexCache.h"
 #include "items/attributes/Attribute.h"
 #include "items/equipment/Equipments.h"
 #include "items/equipment/InventoryItem.h"
@@ -70,7 +71,7 @@ private:
     std::vector<float> _baseAttributeValues;
     std::vector<float> _equipmentAttributeValuesAdditive;
     std::vector<float> _passiveAttributeValuesAdditive;
-    std::optional<std::unordered_map<int, int>> _attributeIndexCache;
+    AttributeIndexCache _attributeIndexCache;
     int _experience{};
     int _experienceLevel = 1;
 };
