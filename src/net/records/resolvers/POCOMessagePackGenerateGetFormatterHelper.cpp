@@ -2,6 +2,11 @@
 
 #include "net/records/account/AccountRecordRows.h"
 #include "net/records/base/BaseRecordRows.h"
+#include "net/records/guild/GuildRecordRows.h"
+#include "net/records/social/SocialRecordRows.h"
+#include "net/records/shop/ShopRecordRows.h"
+#include "net/records/vip_offers/VipOffersRecordRows.h"
+#include "net/records/quests_stats/QuestsStatsRecordRows.h"
 #include "net/records/server/ServerRecordRows.h"
 
 namespace POCO::MessagePackGenerate::Resolvers {
@@ -14,6 +19,11 @@ const Wire::FormatterTable& POCOMessagePackGenerateGetFormatterHelper::Table() {
         Records::AddBaseServerRecordRows(t);
         Records::AddAccountServerRecordRows(t);
         Records::AddServerStatusServerRecordRows(t);
+        Records::AddGuildServerRecordRows(t);
+        Records::AddSocialServerRecordRows(t);
+        Records::AddShopServerRecordRows(t);
+        Records::AddVipOffersServerRecordRows(t);
+        Records::AddQuestsStatsServerRecordRows(t);
         t.Seal();
         return t;
     }();
