@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "net/records/base/KeyTable.h"
+#include "net/records/base/WireTypes.h"
 #include "platform/msgpack/Reader.h"
 #include "platform/msgpack/Timestamp.h"
 #include "platform/msgpack/Value.h"
@@ -160,6 +161,20 @@ struct Codec<std::vector<E>> {
             v.push_back(std::move(e));
         }
     }
+};
+
+// An array: the bytes of a list.
+template <class E>
+struct Codec<Array<E>> {
+    static void Write(Writer& w, const Array<E>& v) { Codec<std::optional<std::vector<E>>>::Write(w, v); }
+    static void Read(Reader& r, Array<E>& v) { Codec<std::optional<std::vector<E>>>::Read(r, v); }
+};
+
+// A reserved key: nil out, anything skipped in.
+template <>
+struct Codec<Reserved> {
+    static void Write(Writer& w, const Reserved&) { w.WriteNil(); }
+    static void Read(Reader& r, Reserved&) { r.Skip(); }
 };
 
 namespace Detail {

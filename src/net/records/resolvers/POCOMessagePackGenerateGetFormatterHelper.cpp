@@ -2,6 +2,11 @@
 
 #include "net/records/account/AccountRecordRows.h"
 #include "net/records/base/BaseRecordRows.h"
+#include "net/records/guild/GuildRecordRows.h"
+#include "net/records/social/SocialRecordRows.h"
+#include "net/records/shop/ShopRecordRows.h"
+#include "net/records/vip_offers/VipOffersRecordRows.h"
+#include "net/records/quests_stats/QuestsStatsRecordRows.h"
 #include "net/records/config/ConfigRecordRows.h"
 #include "net/records/inventory/InventoryRecordRows.h"
 #include "net/records/levels/LevelsRecordRows.h"
@@ -20,6 +25,11 @@ const Wire::FormatterTable& POCOMessagePackGenerateGetFormatterHelper::Table() {
         Records::AddBaseServerRecordRows(t);
         Records::AddAccountServerRecordRows(t);
         Records::AddServerStatusServerRecordRows(t);
+        Records::AddGuildServerRecordRows(t);
+        Records::AddSocialServerRecordRows(t);
+        Records::AddShopServerRecordRows(t);
+        Records::AddVipOffersServerRecordRows(t);
+        Records::AddQuestsStatsServerRecordRows(t);
         Records::AddConfigServerRecordRows(t);
         Records::AddInventoryServerRecordRows(t);
         Records::AddLevelsServerRecordRows(t);
