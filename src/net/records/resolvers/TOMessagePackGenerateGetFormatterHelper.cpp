@@ -2,6 +2,7 @@
 
 #include "net/records/account/AccountRecordRows.h"
 #include "net/records/base/BaseRecordRows.h"
+#include "net/records/developer/DeveloperRecordRows.h"
 #include "net/records/guild/GuildRecordRows.h"
 #include "net/records/social/SocialRecordRows.h"
 #include "net/records/shop/ShopRecordRows.h"
@@ -27,6 +28,7 @@ const Wire::FormatterTable& TOMessagePackGenerateGetFormatterHelper::Table() {
         Records::AddShopRequestRecordRows(t);
         Records::AddVipOffersRequestRecordRows(t);
         Records::AddQuestsStatsRequestRecordRows(t);
+        Records::AddDeveloperRequestRecordRows(t);
         t.Seal();
         return t;
     }();
