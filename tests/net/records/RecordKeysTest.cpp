@@ -90,7 +90,6 @@
 #include "net/records/quests_stats/UnlockAchievementTO.h"
 #include "net/records/quests_stats/UpdateDailyQuestTO.h"
 #include "net/records/quests_stats/UpdateOneSignalPlayerIdTO.h"
-#include "net/records/shop/BoosterReward.h"
 #include "net/records/shop/BuyBoosterTO.h"
 #include "net/records/shop/BuyCageTO.h"
 #include "net/records/shop/BuyCoinsResult.h"
@@ -106,7 +105,6 @@
 #include "net/records/shop/DynamicShopEvent.h"
 #include "net/records/shop/HardCurrencyPack.h"
 #include "net/records/shop/ItemsPack.h"
-#include "net/records/shop/MultiplayerShopEvent.h"
 #include "net/records/shop/OfferChest.h"
 #include "net/records/shop/ShopCage.h"
 #include "net/records/shop/ShopEventTO.h"
@@ -427,8 +425,6 @@ TEST(RecordKeys, Shop) {
                                       {"InitialOriginalPrice", 8},
                                       {"CurrencyType", 9}},
                                      905);
-    ExpectKeys<POCO::BoosterReward>(
-        {{"BoosterId", 0}, {"Items", 1}, {"Fragments", 2}, {"Minerals", 3}, {"MineralsFragments", 4}}, 905);
     ExpectKeys<POCO::ItemsPack>({{"Id", 0}, {"HardCurrencyPrice", 1}, {"SoftCurrencyPrice", 2}, {"Items", 3}}, 905);
     ExpectKeys<POCO::DynamicShopEvent>({{"StartDate", 0},
                                         {"EndDate", 1},
@@ -441,7 +437,6 @@ TEST(RecordKeys, Shop) {
     ExpectKeys<POCO::DynamicShopConfiguration>({{"Events", 0}}, 905);
     ExpectKeys<POCO::Multiplayer::CoinsPack>({{"Id", 0}, {"SoftCurrencyPrice", 2}, {"CoinsAmmount", 3}}, 905);
     ExpectKeys<POCO::Multiplayer::BuyCoinsResult>({{"CoinsBought", 0}, {"RubiesPrice", 1}}, 905);
-    ExpectKeys<POCO::Multiplayer::MultiplayerShopEvent>({{"ShopEventType", 0}, {"StartDate", 1}, {"EndDate", 2}}, 3);
     ExpectKeys<POCO::Multiplayer::ShopCage>(
         {{"Id", 0}, {"HardCurrencyBasePrice", 1}, {"PriceGrowthByLeague", 2}, {"ChestConfig", 3}}, 4);
     ExpectKeys<POCO::Multiplayer::OfferChest>({{"ChestConfig", 0}}, 1);

@@ -62,6 +62,7 @@
 #include "net/records/guild/UpdateGuildNameTO.h"
 #include "net/records/guild/UpdateGuildOwnerTO.h"
 #include "net/records/guild/UpdateMessageOfTheDayTO.h"
+#include "net/records/quests_stats/Achievement.h"
 #include "net/records/quests_stats/CancelPushNotificationTO.h"
 #include "net/records/quests_stats/CollectAchievementTO.h"
 #include "net/records/quests_stats/CollectDailyLoginRewardTO.h"
@@ -69,6 +70,7 @@
 #include "net/records/quests_stats/CollectedDailyQuest.h"
 #include "net/records/quests_stats/CreateGameplayStatisticsTO.h"
 #include "net/records/quests_stats/CreatePushNotificationTO.h"
+#include "net/records/quests_stats/DailyLoginRewardBundle.h"
 #include "net/records/quests_stats/DailyQuestModel.h"
 #include "net/records/quests_stats/FinishBossForHireTutorialTO.h"
 #include "net/records/quests_stats/FinishCastingTutorialTO.h"
@@ -96,13 +98,22 @@
 #include "net/records/shop/CoinsPack.h"
 #include "net/records/shop/CoinsPackTO.h"
 #include "net/records/shop/CollectVideoRewardTO.h"
+#include "net/records/shop/DynamicBooster.h"
+#include "net/records/shop/DynamicShopConfiguration.h"
+#include "net/records/shop/DynamicShopEvent.h"
 #include "net/records/shop/HardCurrencyPack.h"
-#include "net/records/shop/MultiplayerShopEvent.h"
+#include "net/records/shop/ItemsPack.h"
+#include "net/records/shop/OfferChest.h"
+#include "net/records/shop/ShopCage.h"
 #include "net/records/shop/ShopEventTO.h"
 #include "net/records/shop/SoftCurrencyPack.h"
+#include "net/records/shop/StaticBooster.h"
+#include "net/records/shop/StaticShopBooster.h"
 #include "net/records/social/AcceptFriendRequestTO.h"
 #include "net/records/social/AddFacebookFriendsTO.h"
+#include "net/records/social/BossForHire.h"
 #include "net/records/social/BossForHireFeedbackTO.h"
+#include "net/records/social/BossForHireList.h"
 #include "net/records/social/BossForHireRewardModel.h"
 #include "net/records/social/CollectBossForHireReward.h"
 #include "net/records/social/CollectMessageTO.h"
@@ -113,6 +124,7 @@
 #include "net/records/social/FeedbackRewardsModel.h"
 #include "net/records/social/FeedbackTO.h"
 #include "net/records/social/FriendBonusModel.h"
+#include "net/records/social/FriendModel.h"
 #include "net/records/social/NewsAchievementUnlockedParameterModel.h"
 #include "net/records/social/NewsFragmentRequestParameterModel.h"
 #include "net/records/social/NewsModel.h"
@@ -121,12 +133,16 @@
 #include "net/records/social/RemoveFriendTO.h"
 #include "net/records/social/RetrieveBossesForHireTO.h"
 #include "net/records/social/SendFriendRequestTO.h"
+#include "net/records/social/SendMessageTO.h"
 #include "net/records/vip_offers/OfferBoughtData.h"
+#include "net/records/vip_offers/OfferCollection.h"
+#include "net/records/vip_offers/OfferConfig.h"
 #include "net/records/vip_offers/OfferCurrencyRewardConfig.h"
 #include "net/records/vip_offers/OfferData.h"
 #include "net/records/vip_offers/OfferFragmentRewardConfig.h"
 #include "net/records/vip_offers/OfferItemRewardConfig.h"
 #include "net/records/vip_offers/OfferLootRewardConfig.h"
+#include "net/records/vip_offers/OfferRewardConfig.h"
 #include "net/records/vip_offers/OfferRewardQuantityConfig.h"
 #include "net/records/vip_offers/OfferTimeSpan.h"
 #include "net/records/vip_offers/OfferTriggersData.h"
@@ -171,37 +187,42 @@ TEST(RecordRoundTrips, Guild) {
 TEST(RecordRoundTrips, Social) {
     ExpectRoundTrips<POCO::Feedback::FeedbackRewardsModel, POCO::Feedback::FeedbackMessageModel,
                      POCO::Feedback::FeedbackModel, POCO::Feedback::FeedbackModelList,
-                     POCO::Player::BossForHire::BossForHireRewardModel, POCO::FriendBonusModel,
-                     POCO::NewsAchievementUnlockedParameterModel, POCO::NewsFragmentRequestParameterModel,
-                     POCO::NewsModel, TO::BossForHire::BossForHireFeedbackTO, TO::BossForHire::CollectBossForHireReward,
-                     TO::BossForHire::RetrieveBossesForHireTO, Corvane::Network::TO::Feedback::FeedbackTO,
-                     TO::Friends::AcceptFriendRequestTO, TO::Friends::AddFacebookFriendsTO,
-                     TO::Friends::RefuseFriendRequestTO, TO::Friends::SendFriendRequestTO, TO::Friends::RemoveFriendTO,
-                     TO::Messages::CollectMessageTO, TO::Messages::DeleteMessageTO, TO::NewsTO>();
+                     POCO::Player::BossForHire::BossForHireRewardModel, POCO::BossForHire, POCO::Boss::BossForHireList,
+                     POCO::FriendBonusModel, POCO::FriendModel, POCO::NewsAchievementUnlockedParameterModel,
+                     POCO::NewsFragmentRequestParameterModel, POCO::NewsModel, TO::BossForHire::BossForHireFeedbackTO,
+                     TO::BossForHire::CollectBossForHireReward, TO::BossForHire::RetrieveBossesForHireTO,
+                     Corvane::Network::TO::Feedback::FeedbackTO, TO::Friends::AcceptFriendRequestTO,
+                     TO::Friends::AddFacebookFriendsTO, TO::Friends::RefuseFriendRequestTO,
+                     TO::Friends::SendFriendRequestTO, TO::Friends::RemoveFriendTO, TO::Messages::CollectMessageTO,
+                     TO::Messages::DeleteMessageTO, TO::Messages::SendMessageTO, TO::NewsTO>();
 }
 
 TEST(RecordRoundTrips, Shop) {
-    ExpectRoundTrips<POCO::HardCurrencyPack, POCO::SoftCurrencyPack, POCO::Multiplayer::BuyCoinsResult,
-                     POCO::Multiplayer::MultiplayerShopEvent, POCO::Multiplayer::CoinsPack, TO::Booster::BuyBoosterTO,
-                     TO::Currencies::BuySoftCurrencyTO, TO::ItemPack::BuyItemPackTO, TO::Multiplayer::BuyCageTO,
-                     TO::Multiplayer::BuyCoinsTO, TO::Multiplayer::CoinsPackTO, TO::ShopEvent::BuyTicketTO,
-                     TO::ShopEvent::ShopEventTO, TO::VideoReward::CollectVideoRewardTO>();
+    ExpectRoundTrips<POCO::HardCurrencyPack, POCO::SoftCurrencyPack, POCO::DynamicBooster,
+                     POCO::Multiplayer::OfferChest, POCO::DynamicShopEvent, POCO::DynamicShopConfiguration,
+                     POCO::StaticBooster, POCO::StaticShopBooster, POCO::Multiplayer::BuyCoinsResult,
+                     POCO::Multiplayer::CoinsPack, POCO::Multiplayer::ShopCage, POCO::ItemsPack,
+                     TO::Booster::BuyBoosterTO, TO::Currencies::BuySoftCurrencyTO, TO::ItemPack::BuyItemPackTO,
+                     TO::Multiplayer::BuyCageTO, TO::Multiplayer::BuyCoinsTO, TO::Multiplayer::CoinsPackTO,
+                     TO::ShopEvent::BuyTicketTO, TO::ShopEvent::ShopEventTO, TO::VideoReward::CollectVideoRewardTO>();
 }
 
 TEST(RecordRoundTrips, VipOffers) {
-    ExpectRoundTrips<POCO::Offer::OfferTimeSpan, POCO::Offer::OfferCurrencyRewardConfig,
-                     POCO::Offer::OfferRewardQuantityConfig, POCO::Offer::OfferItemRewardConfig,
-                     POCO::Offer::OfferFragmentRewardConfig, POCO::Offer::OfferLootRewardConfig,
-                     POCO::Offer::OfferTriggersData, POCO::Offer::OfferBoughtData, POCO::Offer::OfferData,
-                     POCO::VIP::VipData, POCO::VIP::VipRecurrentRewardBundle, POCO::VIP::VipPermanentRewardBundle,
-                     POCO::VIP::VipTierConfig, POCO::VIP::VipConfig, TO::VIP::RefillLuckyCharmTO>();
+    ExpectRoundTrips<
+        POCO::Offer::OfferTimeSpan, POCO::Offer::OfferCurrencyRewardConfig, POCO::Offer::OfferRewardQuantityConfig,
+        POCO::Offer::OfferItemRewardConfig, POCO::Offer::OfferFragmentRewardConfig, POCO::Offer::OfferLootRewardConfig,
+        POCO::Offer::OfferRewardConfig, POCO::Offer::OfferConfig, POCO::Offer::OfferTriggersData,
+        POCO::Offer::OfferBoughtData, POCO::Offer::OfferData, POCO::VIP::VipData, POCO::Offer::OfferCollection,
+        POCO::VIP::VipRecurrentRewardBundle, POCO::VIP::VipPermanentRewardBundle, POCO::VIP::VipTierConfig,
+        POCO::VIP::VipConfig, TO::VIP::RefillLuckyCharmTO>();
 }
 
 TEST(RecordRoundTrips, QuestsStats) {
     ExpectRoundTrips<POCO::GameplayStatistics::GameplayStatisticsSkillDamageModel,
-                     POCO::GameplayStatistics::GameplayStatisticsModel, POCO::OneSignal::OneSignalTagItem,
-                     POCO::OneSignal::OneSignalCreateNotificationModel, POCO::OneSignal::OneSignalNotificationModel,
-                     POCO::CollectedDailyQuest, POCO::DailyQuestModel, TO::Achievements::CollectAchievementTO,
+                     POCO::GameplayStatistics::GameplayStatisticsModel, POCO::Achievement,
+                     POCO::OneSignal::OneSignalTagItem, POCO::OneSignal::OneSignalCreateNotificationModel,
+                     POCO::OneSignal::OneSignalNotificationModel, POCO::CollectedDailyQuest,
+                     POCO::DailyLoginRewardBundle, POCO::DailyQuestModel, TO::Achievements::CollectAchievementTO,
                      TO::Achievements::UnlockAchievementTO, TO::DailyLoginReward::CollectDailyLoginRewardTO,
                      TO::DailyQuests::CollectDailyQuestTO, TO::DailyQuests::UpdateDailyQuestTO,
                      TO::GameplayStatistics::GameplayStatisticsTO, TO::GameplayStatistics::CreateGameplayStatisticsTO,

@@ -3,19 +3,10 @@
 #include <cstdint>
 
 #include "net/records/base/ReturnPackage.h"
+#include "net/records/config/UnitClassNew.h"
+#include "net/records/config/UnitRace.h"
+#include "net/records/inventory/EquipmentTier.h"
 #include "net/records/quests_stats/AchievementType.h"
-
-namespace POCO {
-enum class EquipmentTier : std::int32_t;
-}  // namespace POCO
-
-namespace POCO {
-enum class UnitClassNew : std::int32_t;
-}  // namespace POCO
-
-namespace POCO {
-enum class UnitRace : std::int32_t;
-}  // namespace POCO
 
 namespace POCO {
 

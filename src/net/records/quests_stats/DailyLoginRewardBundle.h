@@ -1,13 +1,9 @@
 #pragma once
 
-#include <cstdint>
 #include <memory>
 
 #include "net/records/base/ReturnPackage.h"
-
-namespace POCO {
-struct RewardInfo;
-}  // namespace POCO
+#include "net/records/rewards/RewardInfo.h"
 
 namespace POCO {
 

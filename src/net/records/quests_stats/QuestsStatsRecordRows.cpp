@@ -1,5 +1,6 @@
 #include "net/records/quests_stats/QuestsStatsRecordRows.h"
 
+#include "net/records/quests_stats/Achievement.h"
 #include "net/records/quests_stats/AchievementType.h"
 #include "net/records/quests_stats/CancelPushNotificationTO.h"
 #include "net/records/quests_stats/CollectAchievementTO.h"
@@ -8,6 +9,7 @@
 #include "net/records/quests_stats/CollectedDailyQuest.h"
 #include "net/records/quests_stats/CreateGameplayStatisticsTO.h"
 #include "net/records/quests_stats/CreatePushNotificationTO.h"
+#include "net/records/quests_stats/DailyLoginRewardBundle.h"
 #include "net/records/quests_stats/DailyQuestModel.h"
 #include "net/records/quests_stats/DailyQuestRequirement.h"
 #include "net/records/quests_stats/DailyQuestType.h"
@@ -42,10 +44,12 @@ void AddQuestsStatsServerRecordRows(Wire::FormatterTable& table) {
     table.Add<::POCO::DailyQuestType>();
     table.Add<::POCO::GameplayStatistics::GameplayStatisticsSkillDamageModel>();
     table.Add<::POCO::GameplayStatistics::GameplayStatisticsModel>();
+    table.Add<::POCO::Achievement>();
     table.Add<::POCO::OneSignal::OneSignalTagItem>();
     table.Add<::POCO::OneSignal::OneSignalCreateNotificationModel>();
     table.Add<::POCO::OneSignal::OneSignalNotificationModel>();
     table.Add<::POCO::CollectedDailyQuest>();
+    table.Add<::POCO::DailyLoginRewardBundle>();
     table.Add<::POCO::DailyQuestModel>();
 }
 

@@ -7,6 +7,12 @@
 #include "net/records/shop/ShopRecordRows.h"
 #include "net/records/vip_offers/VipOffersRecordRows.h"
 #include "net/records/quests_stats/QuestsStatsRecordRows.h"
+#include "net/records/config/ConfigRecordRows.h"
+#include "net/records/inventory/InventoryRecordRows.h"
+#include "net/records/levels/LevelsRecordRows.h"
+#include "net/records/loot/LootRecordRows.h"
+#include "net/records/rewards/RewardsRecordRows.h"
+#include "net/records/pvp/PvpRecordRows.h"
 #include "net/records/server/ServerRecordRows.h"
 
 namespace POCO::MessagePackGenerate::Resolvers {
@@ -24,6 +30,12 @@ const Wire::FormatterTable& POCOMessagePackGenerateGetFormatterHelper::Table() {
         Records::AddShopServerRecordRows(t);
         Records::AddVipOffersServerRecordRows(t);
         Records::AddQuestsStatsServerRecordRows(t);
+        Records::AddConfigServerRecordRows(t);
+        Records::AddInventoryServerRecordRows(t);
+        Records::AddLevelsServerRecordRows(t);
+        Records::AddLootServerRecordRows(t);
+        Records::AddRewardsServerRecordRows(t);
+        Records::AddPvpServerRecordRows(t);
         t.Seal();
         return t;
     }();

@@ -8,6 +8,11 @@
 #include "net/records/shop/ShopRecordRows.h"
 #include "net/records/vip_offers/VipOffersRecordRows.h"
 #include "net/records/quests_stats/QuestsStatsRecordRows.h"
+#include "net/records/config/ConfigRecordRows.h"
+#include "net/records/inventory/InventoryRecordRows.h"
+#include "net/records/levels/LevelsRecordRows.h"
+#include "net/records/rewards/RewardsRecordRows.h"
+#include "net/records/pvp/PvpRecordRows.h"
 #include "net/records/player/PlayerRequestRecordRows.h"
 #include "net/records/server/ServerRecordRows.h"
 
@@ -28,6 +33,11 @@ const Wire::FormatterTable& TOMessagePackGenerateGetFormatterHelper::Table() {
         Records::AddShopRequestRecordRows(t);
         Records::AddVipOffersRequestRecordRows(t);
         Records::AddQuestsStatsRequestRecordRows(t);
+        Records::AddConfigRequestRecordRows(t);
+        Records::AddInventoryRequestRecordRows(t);
+        Records::AddLevelsRequestRecordRows(t);
+        Records::AddRewardsRequestRecordRows(t);
+        Records::AddPvpRequestRecordRows(t);
         Records::AddDeveloperRequestRecordRows(t);
         t.Seal();
         return t;

@@ -4,32 +4,20 @@
 #include <memory>
 
 #include "net/records/base/ReturnPackage.h"
-
-namespace POCO {
-struct Fragment;
-}  // namespace POCO
-
-namespace POCO {
-struct Item;
-}  // namespace POCO
-
-namespace POCO {
-struct Mineral;
-}  // namespace POCO
-
-namespace POCO {
-struct MineralFragment;
-}  // namespace POCO
+#include "net/records/inventory/Fragment.h"
+#include "net/records/inventory/Item.h"
+#include "net/records/inventory/Mineral.h"
+#include "net/records/inventory/MineralFragment.h"
 
 namespace POCO {
 
-// What one opened booster gave.
-struct BoosterReward : Misc::ReturnPackage {
+// The contents of one opened booster.
+struct BoosterReward : ::POCO::Misc::ReturnPackage {
     std::int32_t BoosterId = 0;
-    Wire::List<std::shared_ptr<Item>> Items;
-    Wire::List<std::shared_ptr<Fragment>> Fragments;
-    Wire::List<std::shared_ptr<Mineral>> Minerals;
-    Wire::List<std::shared_ptr<MineralFragment>> MineralsFragments;
+    Wire::List<std::shared_ptr<POCO::Item>> Items;
+    Wire::List<std::shared_ptr<POCO::Fragment>> Fragments;
+    Wire::List<std::shared_ptr<POCO::Mineral>> Minerals;
+    Wire::List<std::shared_ptr<POCO::MineralFragment>> MineralsFragments;
 
     static constexpr auto WireKeys = Wire::Keys<BoosterReward>(
         Wire::Key<0>(&BoosterReward::BoosterId, "BoosterId"),

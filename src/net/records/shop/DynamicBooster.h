@@ -3,14 +3,8 @@
 #include <cstdint>
 
 #include "net/records/base/ReturnPackage.h"
-
-namespace POCO {
-enum class CurrencyType : std::int32_t;
-}  // namespace POCO
-
-namespace POCO {
-enum class EquipmentSource : std::int32_t;
-}  // namespace POCO
+#include "net/records/inventory/EquipmentSource.h"
+#include "net/records/loot/CurrencyType.h"
 
 namespace POCO {
 

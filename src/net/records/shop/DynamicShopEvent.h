@@ -1,18 +1,14 @@
 #pragma once
 
-#include <cstdint>
 #include <memory>
 
 #include "net/records/base/ReturnPackage.h"
+#include "net/records/inventory/Potion.h"
 #include "net/records/shop/DynamicBooster.h"
 #include "net/records/shop/HardCurrencyPack.h"
 #include "net/records/shop/SoftCurrencyPack.h"
 #include "net/records/vip_offers/OfferConfig.h"
 #include "platform/time/DateTime.h"
-
-namespace POCO {
-struct Potion;
-}  // namespace POCO
 
 namespace POCO {
 

@@ -4,10 +4,7 @@
 #include <memory>
 
 #include "net/records/base/ReturnPackage.h"
-
-namespace POCO {
-struct Item;
-}  // namespace POCO
+#include "net/records/inventory/Item.h"
 
 namespace POCO {
 

@@ -8,11 +8,11 @@
 
 namespace POCO::Multiplayer {
 
-// A player-against-player shop event.
+// A timed event of the mode's shop.
 struct MultiplayerShopEvent {
     POCO::Multiplayer::ShopEventType ShopEventType{};
-    std::shared_ptr<SerializedDateTime> StartDate;
-    std::shared_ptr<SerializedDateTime> EndDate;
+    std::shared_ptr<POCO::SerializedDateTime> StartDate;
+    std::shared_ptr<POCO::SerializedDateTime> EndDate;
 
     static constexpr auto WireKeys = Wire::Keys<MultiplayerShopEvent>(
         Wire::Key<0>(&MultiplayerShopEvent::ShopEventType, "ShopEventType"),

@@ -1,13 +1,9 @@
 #pragma once
 
-#include <cstdint>
 #include <memory>
 
 #include "net/records/base/Record.h"
-
-namespace POCO::Multiplayer {
-struct ChestLootByRarity;
-}  // namespace POCO::Multiplayer
+#include "net/records/pvp/ChestLootByRarity.h"
 
 namespace POCO::Multiplayer {
 

@@ -6,7 +6,7 @@
 
 namespace POCO::Multiplayer {
 
-// The kind of a player-against-player shop event.
+// The mode's shop events.
 enum class ShopEventType : std::int32_t {
     SoulStone = 0,
 };

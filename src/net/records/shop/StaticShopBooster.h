@@ -4,10 +4,7 @@
 #include <memory>
 
 #include "net/records/base/ReturnPackage.h"
-
-namespace POCO {
-struct ExtraClassConfig;
-}  // namespace POCO
+#include "net/records/loot/ExtraClassConfig.h"
 
 namespace POCO {
 

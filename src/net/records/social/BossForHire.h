@@ -4,18 +4,9 @@
 #include <memory>
 
 #include "net/records/base/ReturnPackage.h"
-
-namespace POCO {
-struct Item;
-}  // namespace POCO
-
-namespace POCO {
-struct PassiveSkill;
-}  // namespace POCO
-
-namespace POCO::Ranking {
-struct LevelRankingPosition;
-}  // namespace POCO::Ranking
+#include "net/records/config/PassiveSkill.h"
+#include "net/records/inventory/Item.h"
+#include "net/records/levels/LevelRankingPosition.h"
 
 namespace POCO {
 

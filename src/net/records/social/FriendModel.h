@@ -4,10 +4,7 @@
 #include <memory>
 
 #include "net/records/base/ReturnPackage.h"
-
-namespace POCO {
-struct BossModel;
-}  // namespace POCO
+#include "net/records/config/BossModel.h"
 
 namespace POCO {
 

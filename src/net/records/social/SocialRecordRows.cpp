@@ -1,8 +1,11 @@
 #include "net/records/social/SocialRecordRows.h"
 
+#include "net/records/rewards/RewardInfo.h"
 #include "net/records/social/AcceptFriendRequestTO.h"
 #include "net/records/social/AddFacebookFriendsTO.h"
+#include "net/records/social/BossForHire.h"
 #include "net/records/social/BossForHireFeedbackTO.h"
+#include "net/records/social/BossForHireList.h"
 #include "net/records/social/BossForHireRewardModel.h"
 #include "net/records/social/CollectBossForHireReward.h"
 #include "net/records/social/CollectMessageTO.h"
@@ -13,6 +16,8 @@
 #include "net/records/social/FeedbackRewardsModel.h"
 #include "net/records/social/FeedbackTO.h"
 #include "net/records/social/FriendBonusModel.h"
+#include "net/records/social/FriendModel.h"
+#include "net/records/social/Message.h"
 #include "net/records/social/NewsAchievementUnlockedParameterModel.h"
 #include "net/records/social/NewsFragmentRequestParameterModel.h"
 #include "net/records/social/NewsModel.h"
@@ -21,26 +26,35 @@
 #include "net/records/social/RemoveFriendTO.h"
 #include "net/records/social/RetrieveBossesForHireTO.h"
 #include "net/records/social/SendFriendRequestTO.h"
+#include "net/records/social/SendMessageTO.h"
 
 namespace Corvane::Network::Records {
 
 void AddSocialServerRecordRows(Wire::FormatterTable& table) {
     table.Add<Wire::List<std::shared_ptr<::POCO::Feedback::FeedbackMessageModel>>>();
     table.Add<Wire::List<std::shared_ptr<::POCO::Feedback::FeedbackModel>>>();
+    table.Add<Wire::List<std::shared_ptr<::POCO::BossForHire>>>();
+    table.Add<Wire::List<std::shared_ptr<::POCO::Message>>>();
     table.Add<Wire::List<std::shared_ptr<::POCO::Player::BossForHire::BossForHireRewardModel>>>();
     table.Add<::POCO::Feedback::FeedbackRewardsModel>();
     table.Add<::POCO::Feedback::FeedbackMessageModel>();
     table.Add<::POCO::Feedback::FeedbackModel>();
     table.Add<::POCO::Feedback::FeedbackModelList>();
     table.Add<::POCO::Player::BossForHire::BossForHireRewardModel>();
+    table.Add<::POCO::BossForHire>();
+    table.Add<::POCO::Boss::BossForHireList>();
+    table.Add<::POCO::Message>();
     table.Add<::POCO::FriendBonusModel>();
+    table.Add<::POCO::FriendModel>();
     table.Add<::POCO::NewsAchievementUnlockedParameterModel>();
     table.Add<::POCO::NewsFragmentRequestParameterModel>();
     table.Add<::POCO::NewsModel>();
 }
 
 void AddSocialRequestRecordRows(Wire::FormatterTable& table) {
+    table.Add<Wire::List<std::shared_ptr<::POCO::Message>>>();
     table.Add<Wire::List<std::shared_ptr<::POCO::Player::BossForHire::BossForHireRewardModel>>>();
+    table.Add<::POCO::Message>();
     table.Add<::POCO::Player::BossForHire::BossForHireRewardModel>();
     table.Add<::TO::BossForHire::BossForHireFeedbackTO>();
     table.Add<::TO::BossForHire::CollectBossForHireReward>();
@@ -53,6 +67,7 @@ void AddSocialRequestRecordRows(Wire::FormatterTable& table) {
     table.Add<::TO::Friends::RemoveFriendTO>();
     table.Add<::TO::Messages::CollectMessageTO>();
     table.Add<::TO::Messages::DeleteMessageTO>();
+    table.Add<::TO::Messages::SendMessageTO>();
     table.Add<::TO::NewsTO>();
 }
 
