@@ -36,6 +36,7 @@ void AddShopServerRecordRows(Wire::FormatterTable& table) {
     table.Add<Wire::Array<std::shared_ptr<::POCO::Multiplayer::OfferChest>>>();
     table.Add<Wire::Array<std::shared_ptr<::POCO::DynamicShopEvent>>>();
     table.Add<Wire::List<std::shared_ptr<::POCO::BoosterReward>>>();
+    table.Add<Wire::List<std::shared_ptr<::POCO::Multiplayer::MultiplayerShopEvent>>>();
     table.Add<Wire::List<std::shared_ptr<::POCO::HardCurrencyPack>>>();
     table.Add<::POCO::Multiplayer::ShopEventType>();
     table.Add<::POCO::HardCurrencyPack>();
@@ -56,6 +57,8 @@ void AddShopServerRecordRows(Wire::FormatterTable& table) {
 
 void AddShopRequestRecordRows(Wire::FormatterTable& table) {
     table.Add<Wire::List<std::shared_ptr<::POCO::HardCurrencyPack>>>();
+    table.Add<Wire::List<std::shared_ptr<::POCO::BoosterReward>>>();
+    table.Add<Wire::List<std::shared_ptr<::POCO::Multiplayer::MultiplayerShopEvent>>>();
     table.Add<::POCO::Multiplayer::ShopEventType>();
     table.Add<::POCO::BoosterReward>();
     table.Add<::POCO::Multiplayer::MultiplayerShopEvent>();
