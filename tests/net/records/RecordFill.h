@@ -127,7 +127,9 @@ void ExpectRoundTrip() {
     ASSERT_NE(back, nullptr) << name;
     EXPECT_EQ(readSize, bytes.size()) << name;
     EXPECT_EQ(Write(*back), bytes) << name;
-    EXPECT_NE(Write(T{}), bytes) << name;
+    if constexpr (std::tuple_size_v<decltype(Wire::RecordLayout<T>::Own)> > 0) {
+        EXPECT_NE(Write(T{}), bytes) << name;
+    }
 }
 
 template <class... T>
