@@ -435,7 +435,7 @@ TEST(ResolverTables, DISABLED_ServerRecordTableHoldsTheListedRows) {
         Row<Wire::List<std::shared_ptr<POCO::Ranking::LevelRanking>>>("list of LevelRanking"),
         Row<Wire::Dictionary<POCO::Multiplayer::CachedAction::Arg, std::int32_t>>("dictionary of CachedAction.Arg to 32-bit integer"),
         Row<Wire::Dictionary<std::string, Wire::Text>>("dictionary of text to text"),
-        Row<Wire::Dictionary<Wire::Untyped, Wire::Untyped>>("dictionary of untyped to untyped"),
+        Row<Wire::Dictionary<Wire::PrimitiveValue, Wire::PrimitiveValue>>("dictionary of untyped to untyped"),
         Row<Wire::Dictionary<std::int32_t, Wire::Text>>("dictionary of 32-bit integer to text"),
         Row<std::pair<Wire::Text, Wire::Text>>("key-value pair of text and text"),
         Row<POCO::EquipmentSource>("enumeration EquipmentSource"),
