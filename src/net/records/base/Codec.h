@@ -308,9 +308,7 @@ struct RecordCodec {
                    Layout::Entries);
         std::size_t pos = 0;
         std::apply([&](const auto&... e) { (ReadEntry(r, v, e, pos, n), ...); }, Layout::Entries);
-        for (; pos < n; ++pos) {
-            r.Skip();
-        }
+        SkipTo(r, pos, n);
     }
 
 private:
@@ -321,17 +319,23 @@ private:
         pos = E::Index + 1;
     }
 
+    // Steps over the positions up to `end`, runs of nils at once.
+    static void SkipTo(Reader& r, std::size_t& pos, std::size_t end) {
+        while (pos < end) {
+            pos += r.SkipNils(end - pos);
+            if (pos < end) {
+                r.Skip();
+                ++pos;
+            }
+        }
+    }
+
     template <class E>
     static void ReadEntry(Reader& r, T& v, const E& e, std::size_t& pos, std::size_t n) {
         if (pos >= n) {
             return;
         }
-        for (; pos < E::Index; ++pos) {
-            if (pos == n) {
-                return;
-            }
-            r.Skip();
-        }
+        SkipTo(r, pos, std::min<std::size_t>(E::Index, n));
         if (pos == n) {
             return;
         }

@@ -13,6 +13,7 @@
 #include "net/records/loot/LootRecordRows.h"
 #include "net/records/rewards/RewardsRecordRows.h"
 #include "net/records/pvp/PvpRecordRows.h"
+#include "net/records/player/PlayerRecordRows.h"
 #include "net/records/server/ServerRecordRows.h"
 
 namespace POCO::MessagePackGenerate::Resolvers {
@@ -36,6 +37,7 @@ const Wire::FormatterTable& POCOMessagePackGenerateGetFormatterHelper::Table() {
         Records::AddLootServerRecordRows(t);
         Records::AddRewardsServerRecordRows(t);
         Records::AddPvpServerRecordRows(t);
+        Records::AddPlayerServerRecordRows(t);
         t.Seal();
         return t;
     }();
