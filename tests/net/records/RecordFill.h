@@ -48,6 +48,8 @@ void Fill(M& m, std::size_t key, int depth) {
         m = static_cast<M>(300 * (key + 1));
     } else if constexpr (std::is_same_v<M, Wire::Untyped>) {
         m = Wire::Untyped(static_cast<std::int64_t>(key));
+    } else if constexpr (std::is_same_v<M, Wire::PrimitiveValue>) {
+        m = Wire::PrimitiveValue::Of(static_cast<std::int32_t>(key));
     } else if constexpr (std::is_same_v<M, Wire::Reserved>) {
     } else if constexpr (IsArray<M>::value) {
         Fill(static_cast<std::optional<typename M::value_type>&>(m), key, depth);

@@ -47,7 +47,7 @@ struct OneSignalCreateNotificationModel : OneSignalNotificationModel {
     Wire::Text AdmSound;
     Wire::Text WpSound;
     Wire::Text WpWnsSound;
-    Wire::Dictionary<Wire::Untyped, Wire::Untyped> Data;
+    Wire::Dictionary<Wire::PrimitiveValue, Wire::PrimitiveValue> Data;
     Wire::List<Wire::Dictionary<std::string, Wire::Text>> Buttons;
     Wire::List<Wire::Dictionary<std::string, Wire::Text>> WebButtons;
     Wire::Text SmallIcon;
