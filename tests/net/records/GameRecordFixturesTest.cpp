@@ -52,7 +52,7 @@ Bytes ZeroDate() {
 
 }  // namespace
 
-TEST(RecordFixtures, UnitTypeSkillsAndBoosts) {
+TEST(GameRecordFixtures, UnitTypeSkillsAndBoosts) {
     EXPECT_EQ(Write(POCO::UnitType{}), Answer(FromHex("00 00 00 00 00"), 5, EmptyEnvelope()));
     EXPECT_EQ(Write(POCO::UnitType{}).size(), 908u);
     POCO::UnitType priest;
@@ -77,7 +77,7 @@ TEST(RecordFixtures, UnitTypeSkillsAndBoosts) {
     EXPECT_EQ(boost->LootPotionEndDate.Ticks(), 0);
 }
 
-TEST(RecordFixtures, BossRecordAndBossRequests) {
+TEST(GameRecordFixtures, BossRecordAndBossRequests) {
     POCO::BossModel boss;
     boss.LuckyCharm = 7;
     boss.EquipedPotion = -1;
@@ -109,7 +109,7 @@ TEST(RecordFixtures, BossRecordAndBossRequests) {
     EXPECT_EQ(ToHex(Write(swap)), "94 c0 03 65 cc cd");
 }
 
-TEST(RecordFixtures, ConfigurationAndEvents) {
+TEST(GameRecordFixtures, ConfigurationAndEvents) {
     EXPECT_EQ(Write(POCO::Player::GuildSkillDataModel{}),
               Concat({FromHex("97 00 00 00"), ZeroDate(), FromHex("00 00 c0")}));
     POCO::Experience::ExperienceLevel level;
@@ -136,7 +136,7 @@ TEST(RecordFixtures, ConfigurationAndEvents) {
     EXPECT_EQ(Read<POCO::EventModel>(FromHex("91 07"))->EventType, POCO::Misc::TimedEventType::DoubleLoot);
 }
 
-TEST(RecordFixtures, InventoryAndPotionRequests) {
+TEST(GameRecordFixtures, InventoryAndPotionRequests) {
     TO::Potions::DecrementPotionTO decrement;
     decrement.PlayerId = "ab";
     decrement.PotionId = 7;
@@ -162,7 +162,7 @@ TEST(RecordFixtures, InventoryAndPotionRequests) {
     EXPECT_EQ(Write(*fragment), Answer(FromHex("08 c0 05 09 00 00 00 c2"), 8, EmptyEnvelope()));
 }
 
-TEST(RecordFixtures, LevelRecords) {
+TEST(GameRecordFixtures, LevelRecords) {
     TO::Level::LevelCompleteTO doubleLoot;
     doubleLoot.PlayerId = "p";
     doubleLoot.BossId = 1;
@@ -193,7 +193,7 @@ TEST(RecordFixtures, LevelRecords) {
 
 // Condition trees nest one record in another without end; the reader's depth limit ends a
 // hostile tree with a decode error instead of exhausting the stack.
-TEST(RecordFixtures, ConditionTreesHaveADepthLimit) {
+TEST(GameRecordFixtures, ConditionTreesHaveADepthLimit) {
     const auto tree = [](int depth) {
         auto root = std::make_shared<POCO::LevelConditionInfo>();
         auto node = root;
@@ -211,7 +211,7 @@ TEST(RecordFixtures, ConditionTreesHaveADepthLimit) {
     EXPECT_THROW(Read<POCO::LevelConditionInfo>(Write(*tree(200))), Platform::MsgPack::DecodeError);
 }
 
-TEST(RecordFixtures, LootAndPlayerAgainstPlayer) {
+TEST(GameRecordFixtures, LootAndPlayerAgainstPlayer) {
     POCO::LootReward reward;
     reward.RewardId = 7;
     reward.RewardQuantity = 3;
@@ -269,7 +269,7 @@ TEST(RecordFixtures, LootAndPlayerAgainstPlayer) {
 
 // A minion's buffs and skills are read everywhere without a null test: nil there reads as an
 // empty list; the upgrade list keeps its null, which means no boxes.
-TEST(RecordFixtures, MinionListsReadWithoutANullTestAreNeverNull) {
+TEST(GameRecordFixtures, MinionListsReadWithoutANullTestAreNeverNull) {
     const Bytes bytes =
         Concat({FromHex("dc 00 11 01 02 00 01 01 05 14 00 00 00 00 c0 00 c0 c0"), FromHex("d6 ff 00 00 00 0a c0")});
     const auto minion = Read<POCO::Multiplayer::Minion>(bytes);
