@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "net/records/base/KeyTable.h"
+#include "net/records/base/WireTypes.h"
 #include "platform/msgpack/Reader.h"
 #include "platform/msgpack/Timestamp.h"
 #include "platform/msgpack/Value.h"
@@ -162,6 +163,20 @@ struct Codec<std::vector<E>> {
     }
 };
 
+// An array: the bytes of a list.
+template <class E>
+struct Codec<Array<E>> {
+    static void Write(Writer& w, const Array<E>& v) { Codec<std::optional<std::vector<E>>>::Write(w, v); }
+    static void Read(Reader& r, Array<E>& v) { Codec<std::optional<std::vector<E>>>::Read(r, v); }
+};
+
+// A reserved key: nil out, anything skipped in.
+template <>
+struct Codec<Reserved> {
+    static void Write(Writer& w, const Reserved&) { w.WriteNil(); }
+    static void Read(Reader& r, Reserved&) { r.Skip(); }
+};
+
 namespace Detail {
 
 template <class MapT>
@@ -286,9 +301,7 @@ struct RecordCodec {
                    Layout::Entries);
         std::size_t pos = 0;
         std::apply([&](const auto&... e) { (ReadEntry(r, v, e, pos, n), ...); }, Layout::Entries);
-        for (; pos < n; ++pos) {
-            r.Skip();
-        }
+        SkipTo(r, pos, n);
     }
 
 private:
@@ -299,17 +312,23 @@ private:
         pos = E::Index + 1;
     }
 
+    // Steps over the positions up to `end`, runs of nils at once.
+    static void SkipTo(Reader& r, std::size_t& pos, std::size_t end) {
+        while (pos < end) {
+            pos += r.SkipNils(end - pos);
+            if (pos < end) {
+                r.Skip();
+                ++pos;
+            }
+        }
+    }
+
     template <class E>
     static void ReadEntry(Reader& r, T& v, const E& e, std::size_t& pos, std::size_t n) {
         if (pos >= n) {
             return;
         }
-        for (; pos < E::Index; ++pos) {
-            if (pos == n) {
-                return;
-            }
-            r.Skip();
-        }
+        SkipTo(r, pos, std::min<std::size_t>(E::Index, n));
         if (pos == n) {
             return;
         }
