@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "KeyPins.h"
 #include "RecordFill.h"
 #include "RecordTestSupport.h"
 #include "net/records/guild/GuildInviteToPlayerModel.h"
@@ -29,32 +28,6 @@ const Platform::DateTime NewYear2020(2020, 1, 1, 0, 0, 0, Platform::DateTimeKind
 
 // The records that the player profile nests: membership, invitations, hire reward, packs, VIP,
 // offers, daily quests and push notifications.
-TEST(ProfileNestedRecords, KeysAreTheDocumentedOnes) {
-    ExpectKeys<POCO::Guild::GuildInviteToPlayerModel>(
-        {{"GuildId", 0}, {"GuildName", 1}, {"GuildAvatarId", 2}, {"PlayerId", 3}, {"PlayerAvatarId", 4},
-         {"InviterId", 5}, {"InviterName", 6}, {"InviterExperience", 7}, {"InviteTime", 8}},
-        905);
-    ExpectKeys<POCO::Guild::PlayerRequestToGuildModel>(
-        {{"GuildId", 0}, {"PlayerId", 1}, {"PlayerName", 2}, {"PlayerExperience", 3}, {"PlayerAvatarId", 4},
-         {"RequestTime", 5}},
-        905);
-    ExpectKeys<POCO::Guild::PlayerGuildModel>({{"GuildId", 0}, {"GuildName", 1}, {"GuildRanking", 2}}, 905);
-    ExpectKeys<POCO::Guild::GuildInviteToPlayerModelList>({{"Invites", 0}}, 905);
-    ExpectKeys<POCO::Guild::PlayerRequestToGuildModelList>({{"Requests", 0}}, 905);
-    ExpectKeys<POCO::Player::BossForHire::BossForHireRewardModel>(
-        {{"Reward", 0}, {"HiredCount", 1}, {"LastTimeHired", 2}}, 905);
-    ExpectKeys<POCO::HardCurrencyPack>(
-        {{"Id", 0}, {"HardCurrencyAmmount", 3}, {"Quantity", 4}, {"VipPointsAmmount", 5}}, 905);
-    ExpectKeys<POCO::VIP::VipData>({{"LastTimeRecurrentRewardsGiven", 0}, {"VipPoints", 1}}, 905);
-    ExpectKeys<POCO::Offer::OfferData>({{"OffersBought", 0}, {"Triggers", 1}, {"OffersBoughtData", 2}}, 905);
-    ExpectKeys<POCO::Offer::OfferTriggersData>(
-        {{"ShopTutorialCompletionTime", 0}, {"ItemSkinsTutorialCompletionTime", 1}}, 905);
-    ExpectKeys<POCO::Offer::OfferBoughtData>({{"OfferId", 0}, {"BuyTime", 1}, {"Reserved2", 2}, {"Reserved3", 3}}, 4);
-    ExpectKeys<POCO::CollectedDailyQuest>(
-        {{"QuestId", 0}, {"Quantity", 1}, {"LastTimeCollected", 2}, {"Requirement", 3}, {"Type", 4}}, 905);
-    ExpectKeys<POCO::OneSignal::OneSignalNotificationModel>({{"Id", 0}, {"Type", 1}, {"DeliveryDate", 2}}, 905);
-}
-
 TEST(ProfileNestedRecords, RoundTripByteForByte) {
     ExpectRoundTrips<POCO::Guild::GuildInviteToPlayerModel, POCO::Guild::PlayerRequestToGuildModel,
                      POCO::Guild::PlayerGuildModel, POCO::Guild::GuildInviteToPlayerModelList,

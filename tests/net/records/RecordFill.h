@@ -70,6 +70,8 @@ void Fill(M& m, std::size_t key, int depth) {
         m = static_cast<M>(300 * (key + 1));
     } else if constexpr (std::is_same_v<M, Wire::Untyped>) {
         m = Wire::Untyped(static_cast<std::int64_t>(key));
+    } else if constexpr (std::is_same_v<M, Wire::PrimitiveValue>) {
+        m = Wire::PrimitiveValue::Of(static_cast<std::int32_t>(key));
     } else if constexpr (std::is_same_v<M, Wire::Reserved>) {
     } else if constexpr (IsArray<M>::value) {
         Fill(static_cast<std::optional<typename M::value_type>&>(m), key, depth);
@@ -127,7 +129,9 @@ void ExpectRoundTrip() {
     ASSERT_NE(back, nullptr) << name;
     EXPECT_EQ(readSize, bytes.size()) << name;
     EXPECT_EQ(Write(*back), bytes) << name;
-    EXPECT_NE(Write(T{}), bytes) << name;
+    if constexpr (std::tuple_size_v<decltype(Wire::RecordLayout<T>::Own)> > 0) {
+        EXPECT_NE(Write(T{}), bytes) << name;
+    }
 }
 
 template <class... T>

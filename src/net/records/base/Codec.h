@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "net/records/base/KeyTable.h"
+#include "net/records/base/PrimitiveValue.h"
 #include "net/records/base/WireTypes.h"
 #include "platform/msgpack/Reader.h"
 #include "platform/msgpack/Timestamp.h"
@@ -115,6 +116,12 @@ template <>
 struct Codec<Platform::MsgPack::Value> {
     static void Write(Writer& w, const Platform::MsgPack::Value& v) { v.Write(w); }
     static void Read(Reader& r, Platform::MsgPack::Value& v) { v = Platform::MsgPack::Value::Read(r); }
+};
+
+template <>
+struct Codec<PrimitiveValue> {
+    static void Write(Writer& w, const PrimitiveValue& v) { v.Write(w); }
+    static void Read(Reader& r, PrimitiveValue& v) { v = PrimitiveValue::Read(r); }
 };
 
 // Null is nil.

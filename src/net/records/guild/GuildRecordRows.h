@@ -4,7 +4,7 @@
 
 namespace Corvane::Network::Records {
 
-// The rows of the guild membership records.
+// The rows of the guild, guild chat and guild raid records.
 void AddGuildServerRecordRows(Wire::FormatterTable& table);
 void AddGuildRequestRecordRows(Wire::FormatterTable& table);
 

@@ -4,7 +4,7 @@
 
 namespace Corvane::Network::Records {
 
-// The rows of the daily quest, push notification, achievement and statistics records.
+// The rows of the daily quest, push notification, achievement, login reward, statistics and tutorial records.
 void AddQuestsStatsServerRecordRows(Wire::FormatterTable& table);
 void AddQuestsStatsRequestRecordRows(Wire::FormatterTable& table);
 

@@ -2,6 +2,7 @@
 
 #include "net/records/account/AccountRecordRows.h"
 #include "net/records/base/BaseRecordRows.h"
+#include "net/records/developer/DeveloperRecordRows.h"
 #include "net/records/guild/GuildRecordRows.h"
 #include "net/records/social/SocialRecordRows.h"
 #include "net/records/shop/ShopRecordRows.h"
@@ -37,6 +38,7 @@ const Wire::FormatterTable& TOMessagePackGenerateGetFormatterHelper::Table() {
         Records::AddLevelsRequestRecordRows(t);
         Records::AddRewardsRequestRecordRows(t);
         Records::AddPvpRequestRecordRows(t);
+        Records::AddDeveloperRequestRecordRows(t);
         t.Seal();
         return t;
     }();
