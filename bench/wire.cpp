@@ -151,23 +151,24 @@ void Encode_Wire(benchmark::State& state) {
     state.counters["allocs/op"] = static_cast<double>(allocations) / static_cast<double>(state.iterations());
 }
 
-void Decode_Wire(benchmark::State& state) {
-    const auto& bytes = Encoded();
+// Decodes the same bytes as record T over and over, counting the heap allocations of each decode.
+template <class T>
+void DecodeRecord(benchmark::State& state, const std::vector<std::uint8_t>& bytes) {
     std::size_t allocations = 0;
     for (auto _ : state) {
         const std::size_t before = g_allocations.load(std::memory_order_relaxed);
         Wire::Reader r(bytes);
-        std::shared_ptr<Player> player;
-        Wire::Codec<std::shared_ptr<Player>>::Read(r, player);
+        std::shared_ptr<T> record;
+        Wire::Codec<std::shared_ptr<T>>::Read(r, record);
         allocations += g_allocations.load(std::memory_order_relaxed) - before;
-        benchmark::DoNotOptimize(player.get());
+        benchmark::DoNotOptimize(record.get());
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes.size()));
     state.counters["allocs/op"] = static_cast<double>(allocations) / static_cast<double>(state.iterations());
 }
 
-void Unpack_MsgPackCxx(benchmark::State& state) {
-    const auto& bytes = Encoded();
+// msgpack-cxx unpacking the same bytes into its object tree.
+void UnpackMsgPackCxx(benchmark::State& state, const std::vector<std::uint8_t>& bytes) {
     std::size_t allocations = 0;
     for (auto _ : state) {
         const std::size_t before = g_allocations.load(std::memory_order_relaxed);
@@ -178,6 +179,10 @@ void Unpack_MsgPackCxx(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes.size()));
     state.counters["allocs/op"] = static_cast<double>(allocations) / static_cast<double>(state.iterations());
 }
+
+void Decode_Wire(benchmark::State& state) { DecodeRecord<Player>(state, Encoded()); }
+
+void Unpack_MsgPackCxx(benchmark::State& state) { UnpackMsgPackCxx(state, Encoded()); }
 
 // What decoding must allocate at the least: each record, each non-empty list, each text too long
 // for the string's inline buffer.
@@ -209,33 +214,9 @@ const std::vector<std::uint8_t>& EncodedProfile() {
     return bytes;
 }
 
-void DecodeProfile_Wire(benchmark::State& state) {
-    const auto& bytes = EncodedProfile();
-    std::size_t allocations = 0;
-    for (auto _ : state) {
-        const std::size_t before = g_allocations.load(std::memory_order_relaxed);
-        Wire::Reader r(bytes);
-        std::shared_ptr<POCO::PlayerModel> profile;
-        Wire::Codec<std::shared_ptr<POCO::PlayerModel>>::Read(r, profile);
-        allocations += g_allocations.load(std::memory_order_relaxed) - before;
-        benchmark::DoNotOptimize(profile.get());
-    }
-    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes.size()));
-    state.counters["allocs/op"] = static_cast<double>(allocations) / static_cast<double>(state.iterations());
-}
+void DecodeProfile_Wire(benchmark::State& state) { DecodeRecord<POCO::PlayerModel>(state, EncodedProfile()); }
 
-void UnpackProfile_MsgPackCxx(benchmark::State& state) {
-    const auto& bytes = EncodedProfile();
-    std::size_t allocations = 0;
-    for (auto _ : state) {
-        const std::size_t before = g_allocations.load(std::memory_order_relaxed);
-        msgpack::object_handle handle = msgpack::unpack(reinterpret_cast<const char*>(bytes.data()), bytes.size());
-        allocations += g_allocations.load(std::memory_order_relaxed) - before;
-        benchmark::DoNotOptimize(handle.get().via.array.ptr);
-    }
-    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes.size()));
-    state.counters["allocs/op"] = static_cast<double>(allocations) / static_cast<double>(state.iterations());
-}
+void UnpackProfile_MsgPackCxx(benchmark::State& state) { UnpackMsgPackCxx(state, EncodedProfile()); }
 
 // The least a decoded value must allocate, walking records through their key tables: one block
 // per record (made with its control block), per non-empty list, per text too long for the
@@ -253,7 +234,7 @@ std::size_t LeastRecordAllocations(const R& record) {
 
 template <class M>
 std::size_t LeastAllocations(const M& value) {
-    using namespace RecordTests::FillDetail;
+    using namespace Wire::MemberKinds;
     if constexpr (std::is_same_v<M, std::string>) {
         return value.size() > 15 ? 1 : 0;
     } else if constexpr (IsArray<M>::value) {

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "RecordTestSupport.h"
+#include "net/records/base/MemberKinds.h"
 #include "net/records/base/Record.h"
 #include "platform/time/DateTime.h"
 
@@ -27,30 +28,7 @@ T Filled(int depth = 0);
 
 namespace FillDetail {
 
-template <class T>
-struct IsOptional : std::false_type {};
-template <class T>
-struct IsOptional<std::optional<T>> : std::true_type {};
-template <class T>
-struct IsVector : std::false_type {};
-template <class T>
-struct IsVector<std::vector<T>> : std::true_type {};
-template <class T>
-struct IsShared : std::false_type {};
-template <class T>
-struct IsShared<std::shared_ptr<T>> : std::true_type {};
-template <class T>
-struct IsMap : std::false_type {};
-template <class K, class V>
-struct IsMap<std::map<K, V>> : std::true_type {};
-template <class T>
-struct IsPair : std::false_type {};
-template <class K, class V>
-struct IsPair<std::pair<K, V>> : std::true_type {};
-template <class T>
-struct IsArray : std::false_type {};
-template <class E>
-struct IsArray<Wire::Array<E>> : std::true_type {};
+using namespace Wire::MemberKinds;
 
 template <class M>
 void Fill(M& m, std::size_t key, int depth) {

@@ -1,11 +1,8 @@
 #include "net/records/rewards/RewardInfoUtil.h"
 
-#include <map>
-#include <optional>
 #include <tuple>
-#include <type_traits>
-#include <vector>
 
+#include "net/records/base/MemberKinds.h"
 #include "net/records/pvp/ChestContent.h"
 #include "net/records/pvp/UpgradeBox.h"
 #include "net/records/shop/BoosterReward.h"
@@ -25,22 +22,7 @@ void UnshareMembers(R& record) {
     std::apply([&](const auto&... e) { (Unshare(record.*(e.Pointer)), ...); }, Wire::RecordLayout<R>::Entries);
 }
 
-template <class T>
-struct IsShared : std::false_type {};
-template <class T>
-struct IsShared<std::shared_ptr<T>> : std::true_type {};
-template <class T>
-struct IsOptional : std::false_type {};
-template <class T>
-struct IsOptional<std::optional<T>> : std::true_type {};
-template <class T>
-struct IsVector : std::false_type {};
-template <class T>
-struct IsVector<std::vector<T>> : std::true_type {};
-template <class T>
-struct IsMap : std::false_type {};
-template <class K, class V>
-struct IsMap<std::map<K, V>> : std::true_type {};
+using namespace Wire::MemberKinds;
 
 template <class M>
 void Unshare(M& value) {
