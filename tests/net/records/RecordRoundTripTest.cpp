@@ -4,6 +4,8 @@
 #include "net/records/developer/BossForPvpRequestTO.h"
 #include "net/records/developer/ClearBossEquipmentTO.h"
 #include "net/records/developer/CustomFormationTO.h"
+#include "net/records/developer/SaveBotsTO.h"
+#include "net/records/developer/SavePlayersMigrationTO.h"
 #include "net/records/developer/SetBossEvilnessTO.h"
 #include "net/records/developer/SetBossExperienceTO.h"
 #include "net/records/developer/SetPlayerProgressionTO.h"
@@ -132,6 +134,7 @@
 #include "net/records/social/RefuseFriendRequestTO.h"
 #include "net/records/social/RemoveFriendTO.h"
 #include "net/records/social/RetrieveBossesForHireTO.h"
+#include "net/records/social/RetrieveFriendsAndRequests.h"
 #include "net/records/social/SendFriendRequestTO.h"
 #include "net/records/social/SendMessageTO.h"
 #include "net/records/vip_offers/OfferBoughtData.h"
@@ -189,12 +192,13 @@ TEST(RecordRoundTrips, Social) {
                      POCO::Feedback::FeedbackModel, POCO::Feedback::FeedbackModelList,
                      POCO::Player::BossForHire::BossForHireRewardModel, POCO::BossForHire, POCO::Boss::BossForHireList,
                      POCO::FriendBonusModel, POCO::FriendModel, POCO::NewsAchievementUnlockedParameterModel,
-                     POCO::NewsFragmentRequestParameterModel, POCO::NewsModel, TO::BossForHire::BossForHireFeedbackTO,
-                     TO::BossForHire::CollectBossForHireReward, TO::BossForHire::RetrieveBossesForHireTO,
-                     Corvane::Network::TO::Feedback::FeedbackTO, TO::Friends::AcceptFriendRequestTO,
-                     TO::Friends::AddFacebookFriendsTO, TO::Friends::RefuseFriendRequestTO,
-                     TO::Friends::SendFriendRequestTO, TO::Friends::RemoveFriendTO, TO::Messages::CollectMessageTO,
-                     TO::Messages::DeleteMessageTO, TO::Messages::SendMessageTO, TO::NewsTO>();
+                     POCO::NewsFragmentRequestParameterModel, POCO::NewsModel, POCO::Player::RetrieveFriendsAndRequests,
+                     TO::BossForHire::BossForHireFeedbackTO, TO::BossForHire::CollectBossForHireReward,
+                     TO::BossForHire::RetrieveBossesForHireTO, Corvane::Network::TO::Feedback::FeedbackTO,
+                     TO::Friends::AcceptFriendRequestTO, TO::Friends::AddFacebookFriendsTO,
+                     TO::Friends::RefuseFriendRequestTO, TO::Friends::SendFriendRequestTO, TO::Friends::RemoveFriendTO,
+                     TO::Messages::CollectMessageTO, TO::Messages::DeleteMessageTO, TO::Messages::SendMessageTO,
+                     TO::NewsTO>();
 }
 
 TEST(RecordRoundTrips, Shop) {
@@ -234,7 +238,8 @@ TEST(RecordRoundTrips, QuestsStats) {
 }
 
 TEST(RecordRoundTrips, Developer) {
-    ExpectRoundTrips<TO::Hacks::SingleBossForPvpRequest, TO::Hacks::BossForPvpRequestTO,
+    ExpectRoundTrips<TO::Bots::SaveBotsTO, TO::Hacks::SingleBossForPvpRequest, TO::Hacks::BossForPvpRequestTO,
                      TO::Hacks::ClearBossEquipmentTO, TO::Hacks::CustomFormationTO, TO::Hacks::SetBossEvilnessTO,
-                     TO::Hacks::SetBossExperienceTO, TO::Hacks::SetPlayerProgressionTO>();
+                     TO::Hacks::SetBossExperienceTO, TO::Hacks::SetPlayerProgressionTO,
+                     TO::Migration::SavePlayersMigrationTO>();
 }

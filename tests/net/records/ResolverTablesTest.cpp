@@ -182,6 +182,9 @@
 #include "net/records/loot/WeightedChance.h"
 #include "net/records/player/CreateByFacebookReferralTO.h"
 #include "net/records/player/CreatePlayerTO.h"
+#include "net/records/player/PlayerModel.h"
+#include "net/records/player/PlayerModelList.h"
+#include "net/records/player/ReplaceNameModel.h"
 #include "net/records/player/RetrieveByUniqueDeviceIdTO.h"
 #include "net/records/player/RetrieveTO.h"
 #include "net/records/player/UpdateAvatarTO.h"
@@ -362,8 +365,7 @@ void ExpectTable(const Wire::FormatterTable& table, const std::vector<ListedRow>
 
 }  // namespace
 
-// Disabled until the player profile records (PlayerModel, PlayerModelList, ReplaceNameModel) are declared.
-TEST(ResolverTables, DISABLED_ServerRecordTableHoldsTheListedRows) {
+TEST(ResolverTables, ServerRecordTableHoldsTheListedRows) {
     // Arrays, lists, dictionaries, the pair, enumerations and records, in the order they are listed.
     const std::vector<ListedRow> rows = {
         Row<Wire::Array<std::shared_ptr<POCO::HardCurrencyPack>>>("array of HardCurrencyPack"),
@@ -429,7 +431,7 @@ TEST(ResolverTables, DISABLED_ServerRecordTableHoldsTheListedRows) {
         Row<Wire::List<std::shared_ptr<POCO::OneSignal::OneSignalNotificationModel>>>("list of OneSignalNotificationModel"),
         Row<Wire::List<std::shared_ptr<POCO::Player::BossForHire::BossForHireRewardModel>>>("list of BossForHireRewardModel"),
         Row<Wire::List<std::shared_ptr<POCO::Player::PlayedLevel>>>("list of PlayedLevel"),
-        // Row<list of PlayerModel>("list of PlayerModel"),  declared with the player profile
+        Row<Wire::List<std::shared_ptr<POCO::PlayerModel>>>("list of PlayerModel"),
         Row<Wire::List<std::shared_ptr<POCO::Experience::ExperienceLevel>>>("list of ExperienceLevel"),
         Row<Wire::List<std::shared_ptr<POCO::LevelConditionInfo>>>("list of LevelConditionInfo"),
         Row<Wire::List<std::shared_ptr<POCO::Ranking::LevelRanking>>>("list of LevelRanking"),
@@ -592,8 +594,8 @@ TEST(ResolverTables, DISABLED_ServerRecordTableHoldsTheListedRows) {
         Row<POCO::OverloadedItems>("record OverloadedItems"),
         Row<POCO::Guild::PlayerGuildModel>("record PlayerGuildModel"),
         Row<POCO::VIP::VipData>("record VipData"),
-        // Row<record PlayerModel>("record PlayerModel"),  declared with the player profile
-        // Row<record PlayerModelList>("record PlayerModelList"),  declared with the player profile
+        Row<POCO::PlayerModel>("record PlayerModel"),
+        Row<POCO::PlayerModelList>("record PlayerModelList"),
         Row<POCO::FriendBonusModel>("record FriendBonusModel"),
         Row<POCO::FriendModel>("record FriendModel"),
         Row<POCO::GameConfiguration>("record GameConfiguration"),
@@ -614,7 +616,7 @@ TEST(ResolverTables, DISABLED_ServerRecordTableHoldsTheListedRows) {
         Row<POCO::Ranking::LevelRanking>("record LevelRanking"),
         Row<POCO::Ranking::LevelRankingList>("record LevelRankingList"),
         Row<POCO::Ranking::LevelRankingReward>("record LevelRankingReward"),
-        // Row<record ReplaceNameModel>("record ReplaceNameModel"),  declared with the player profile
+        Row<POCO::ReplaceNameModel>("record ReplaceNameModel"),
         Row<POCO::Server::ServerStatusModel>("record ServerStatusModel"),
         Row<POCO::Offer::OfferCollection>("record OfferCollection"),
         Row<POCO::VIP::VipRecurrentRewardBundle>("record VipRecurrentRewardBundle"),
@@ -625,8 +627,7 @@ TEST(ResolverTables, DISABLED_ServerRecordTableHoldsTheListedRows) {
     ExpectTable(POCO::MessagePackGenerate::Resolvers::POCOMessagePackGenerate::Instance().Table(), rows, 255);
 }
 
-// Disabled until the player profile records (PlayerModel, PlayerModelList, ReplaceNameModel) are declared.
-TEST(ResolverTables, DISABLED_RequestRecordTableHoldsTheListedRows) {
+TEST(ResolverTables, RequestRecordTableHoldsTheListedRows) {
     // Collections, enumerations, the shared server records and the request records, in the order they are listed.
     const std::vector<ListedRow> rows = {
         Row<Wire::List<std::int32_t>>("List<int>"),
@@ -661,13 +662,13 @@ TEST(ResolverTables, DISABLED_RequestRecordTableHoldsTheListedRows) {
         Row<Wire::List<std::shared_ptr<POCO::Multiplayer::MultiplayerShopEvent>>>("List<MultiplayerShopEvent>"),
         Row<Wire::List<std::shared_ptr<POCO::Player::BossForHire::BossForHireRewardModel>>>("List<BossForHireRewardModel>"),
         Row<Wire::List<std::shared_ptr<POCO::Player::PlayedLevel>>>("List<PlayedLevel>"),
-        // Row<List<PlayerModel>>("List<PlayerModel>"),  declared with the player profile
+        Row<Wire::List<std::shared_ptr<POCO::PlayerModel>>>("List<PlayerModel>"),
         Row<Wire::List<std::shared_ptr<POCO::GameplayStatistics::GameplayStatisticsSkillDamageModel>>>("List<GameplayStatisticsSkillDamageModel>"),
         Row<Wire::Dictionary<std::int32_t, Wire::Text>>("Dictionary<int, string>"),
         Row<Wire::Dictionary<POCO::Multiplayer::CachedAction::Arg, std::int32_t>>("Dictionary<CachedAction.Arg, int>"),
         Row<Wire::List<std::shared_ptr<TO::GameplayStatistics::GameplayStatisticsTO>>>("List<GameplayStatisticsTO>"),
         Row<Wire::List<TO::Hacks::SingleBossForPvpRequest>>("List<SingleBossForPvpRequest>"),
-        // Row<List<ReplaceNameModel>>("List<ReplaceNameModel>"),  declared with the player profile
+        Row<Wire::List<std::shared_ptr<POCO::ReplaceNameModel>>>("List<ReplaceNameModel>"),
         Row<Wire::List<std::shared_ptr<POCO::Multiplayer::CachedAction>>>("List<CachedAction>"),
         Row<POCO::AccountLinkType>("POCO.AccountLinkType"),
         Row<POCO::UnitController>("POCO.UnitController"),
@@ -738,9 +739,9 @@ TEST(ResolverTables, DISABLED_RequestRecordTableHoldsTheListedRows) {
         Row<POCO::OneSignal::OneSignalNotificationModel>("OneSignalNotificationModel"),
         Row<POCO::GameplayStatistics::GameplayStatisticsSkillDamageModel>("GameplayStatisticsSkillDamageModel"),
         Row<POCO::SerializedDateTime>("SerializedDateTime"),
-        // Row<PlayerModel>("PlayerModel"),  declared with the player profile
-        // Row<PlayerModelList>("PlayerModelList"),  declared with the player profile
-        // Row<ReplaceNameModel>("ReplaceNameModel"),  declared with the player profile
+        Row<POCO::PlayerModel>("PlayerModel"),
+        Row<POCO::PlayerModelList>("PlayerModelList"),
+        Row<POCO::ReplaceNameModel>("ReplaceNameModel"),
         Row<TO::Bosses::AddBossTO>("AddBossTO"),
         Row<TO::Bosses::IncreaseBossRankTO>("IncreaseBossRankTO"),
         Row<TO::Bosses::RemoveBossTO>("RemoveBossTO"),

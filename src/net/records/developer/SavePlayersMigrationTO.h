@@ -1,13 +1,9 @@
 #pragma once
 
-#include <cstdint>
 #include <memory>
 
 #include "net/records/base/Record.h"
-
-namespace POCO {
-struct ReplaceNameModel;
-}  // namespace POCO
+#include "net/records/player/ReplaceNameModel.h"
 
 namespace TO::Migration {
 

@@ -1,13 +1,9 @@
 #pragma once
 
-#include <cstdint>
 #include <memory>
 
 #include "net/records/base/ReturnPackage.h"
-
-namespace POCO {
-struct PlayerModel;
-}  // namespace POCO
+#include "net/records/player/PlayerModel.h"
 
 namespace POCO::Player {
 

@@ -25,6 +25,7 @@
 #include "net/records/social/RefuseFriendRequestTO.h"
 #include "net/records/social/RemoveFriendTO.h"
 #include "net/records/social/RetrieveBossesForHireTO.h"
+#include "net/records/social/RetrieveFriendsAndRequests.h"
 #include "net/records/social/SendFriendRequestTO.h"
 #include "net/records/social/SendMessageTO.h"
 
@@ -49,6 +50,7 @@ void AddSocialServerRecordRows(Wire::FormatterTable& table) {
     table.Add<::POCO::NewsAchievementUnlockedParameterModel>();
     table.Add<::POCO::NewsFragmentRequestParameterModel>();
     table.Add<::POCO::NewsModel>();
+    table.Add<::POCO::Player::RetrieveFriendsAndRequests>();
 }
 
 void AddSocialRequestRecordRows(Wire::FormatterTable& table) {

@@ -59,7 +59,7 @@ std::function<Bytes()> Make(F fill) {
 
 }  // namespace
 
-TEST(RecordFixtures, WriteTheDocumentedBytes) {
+TEST(MetaRecordFixtures, WriteTheDocumentedBytes) {
     const std::vector<Fixture> fixtures = {
         {"leave guild", Make<TO::Guild::Player::LeaveGuildTO>([](auto& r) {
              r.Id = "g1";
@@ -165,7 +165,7 @@ TEST(RecordFixtures, WriteTheDocumentedBytes) {
     }
 }
 
-TEST(RecordFixtures, ReadsSkipWhatTheRecordDoesNotDefine) {
+TEST(MetaRecordFixtures, ReadsSkipWhatTheRecordDoesNotDefine) {
     // An id and quantity read from a longer array skips the rest; from a shorter one leaves zero.
     const auto quantity = Read<POCO::Offer::OfferRewardQuantityConfig>(FromHex("93 07 01 92 01 02"));
     ASSERT_NE(quantity, nullptr);
@@ -192,7 +192,7 @@ TEST(RecordFixtures, ReadsSkipWhatTheRecordDoesNotDefine) {
     EXPECT_THROW(Read<POCO::OneSignal::OneSignalCreateNotificationModel>(create), Platform::MsgPack::DecodeError);
 }
 
-TEST(RecordFixtures, GuildListsHoldWholeGuilds) {
+TEST(MetaRecordFixtures, GuildListsHoldWholeGuilds) {
     POCO::Guild::GuildModelList list;
     list.Guilds = std::vector<std::shared_ptr<POCO::Guild::GuildModel>>{std::make_shared<POCO::Guild::GuildModel>(),
                                                                         std::make_shared<POCO::Guild::GuildModel>()};
