@@ -144,12 +144,18 @@ void PlayerService::RetrieveGuildById(const std::string& id, Answer<POCO::Guild:
 
 void PlayerService::RetrieveFriends(const std::string& playerId, Answer<POCO::PlayerModelList> callback,
                                     Errors customErrorCallback, bool autoHandleLoading) {
+    if (AnswerOffline(callback)) {
+        return;
+    }
     ServiceCall::Send<POCO::PlayerModelList>(Family, "retrieve_friends", ServiceCall::Text(playerId),
                                              autoHandleLoading, std::move(callback), std::move(customErrorCallback));
 }
 
 void PlayerService::RetrieveFriendRequestsSent(const std::string& playerId, Answer<POCO::PlayerModelList> callback,
                                                Errors customErrorCallback) {
+    if (AnswerOffline(callback)) {
+        return;
+    }
     ServiceCall::Send<POCO::PlayerModelList>(Family, "retrieve_friend_requests_sent", ServiceCall::Text(playerId), On,
                                              std::move(callback), std::move(customErrorCallback));
 }
@@ -157,6 +163,9 @@ void PlayerService::RetrieveFriendRequestsSent(const std::string& playerId, Answ
 void PlayerService::RetrieveFriendRequestsReceived(const std::string& playerId,
                                                    Answer<POCO::PlayerModelList> callback,
                                                    Errors customErrorCallback) {
+    if (AnswerOffline(callback)) {
+        return;
+    }
     ServiceCall::Send<POCO::PlayerModelList>(Family, "retrieve_friend_requests_received",
                                              ServiceCall::Text(playerId), On, std::move(callback),
                                              std::move(customErrorCallback));
@@ -164,6 +173,9 @@ void PlayerService::RetrieveFriendRequestsReceived(const std::string& playerId,
 
 void PlayerService::Inspect(const std::string& playerId, Answer<POCO::PlayerModel> callback,
                             Errors customErrorCallback) {
+    if (AnswerOffline(callback)) {
+        return;
+    }
     ServiceCall::Send<POCO::PlayerModel>(Family, "inspect", ServiceCall::Text(playerId), On, std::move(callback),
                                          std::move(customErrorCallback));
 }
@@ -171,6 +183,9 @@ void PlayerService::Inspect(const std::string& playerId, Answer<POCO::PlayerMode
 void PlayerService::RetrieveGuildInvite(const std::string& playerId,
                                         Answer<POCO::Guild::GuildInviteToPlayerModelList> callback,
                                         Errors customErrorCallback) {
+    if (AnswerOffline(callback)) {
+        return;
+    }
     ServiceCall::Send<POCO::Guild::GuildInviteToPlayerModelList>(Family, "retrieve_guild_invite",
                                                                  ServiceCall::Text(playerId), On, std::move(callback),
                                                                  std::move(customErrorCallback));
@@ -179,6 +194,9 @@ void PlayerService::RetrieveGuildInvite(const std::string& playerId,
 void PlayerService::RetrievePlayerRequest(const std::string& playerId,
                                           Answer<POCO::Guild::PlayerRequestToGuildModel> callback,
                                           Errors customErrorCallback) {
+    if (AnswerOffline(callback)) {
+        return;
+    }
     ServiceCall::Send<POCO::Guild::PlayerRequestToGuildModel>(Family, "retrieve_player_request",
                                                               ServiceCall::Text(playerId), On, std::move(callback),
                                                               std::move(customErrorCallback));
@@ -310,6 +328,9 @@ void PlayerService::DoubleLoot(const std::string& playerId, std::int32_t bossId,
 
 void PlayerService::QuitLevel(const std::string& playerId, std::int32_t bossId, std::int32_t levelId,
                               RequestCallback<> callback) {
+    if (AnswerOffline(callback)) {
+        return;
+    }
     ServiceCall::Send(Family, "quit_level", LevelRecord<TO::Level::QuitLevelTO>(playerId, bossId, levelId), On,
                       std::move(callback));
 }

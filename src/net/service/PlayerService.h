@@ -168,6 +168,29 @@ protected:
 private:
     void SendText(const char* action, const std::string& text, RequestCallback<> callback);
 
+    // The local answer of the actions the offline mock cannot know anything about (other players,
+    // invitations, leaving a level): with Mock set they answer at once with an empty record, so a
+    // screen waiting on them during an interface tutorial is never left hanging. True when it answered.
+    template <class T>
+    bool AnswerOffline(const Answer<T>& callback) const {
+        if (!mock_) {
+            return false;
+        }
+        if (callback && callback.IsValidTarget()) {
+            callback(std::make_shared<T>());
+        }
+        return true;
+    }
+    bool AnswerOffline(const RequestCallback<>& callback) const {
+        if (!mock_) {
+            return false;
+        }
+        if (callback && callback.IsValidTarget()) {
+            callback();
+        }
+        return true;
+    }
+
     bool mock_ = false;
 };
 

@@ -627,4 +627,44 @@ TEST_F(ServiceActionsTest, DeveloperActionsAreRefusedOffTheDevelopmentServer) {
     EXPECT_EQ(called, 0);
 }
 
+TEST_F(ServiceActionsTest, WithTheMockSetTheActionsAboutOthersAnswerAtOnceWithAnEmptyRecordAndSendNothing) {
+    Player().SetMock(true);
+    int lists = 0;
+    int records = 0;
+    int plain = 0;
+    const auto list = [&](const std::shared_ptr<POCO::PlayerModelList>& answer) { lists += answer ? 1 : 0; };
+    Player().RetrieveFriends("p1", list, nullptr, true);
+    Player().RetrieveFriendRequestsSent("p1", list, nullptr);
+    Player().RetrieveFriendRequestsReceived("p1", list, nullptr);
+    Player().Inspect("p2", [&](const std::shared_ptr<POCO::PlayerModel>& answer) { records += answer ? 1 : 0; }, nullptr);
+    Player().RetrieveGuildInvite(
+        "p1", [&](const std::shared_ptr<POCO::Guild::GuildInviteToPlayerModelList>& answer) { records += answer ? 1 : 0; },
+        nullptr);
+    Player().RetrievePlayerRequest(
+        "p1", [&](const std::shared_ptr<POCO::Guild::PlayerRequestToGuildModel>& answer) { records += answer ? 1 : 0; },
+        nullptr);
+    Player().QuitLevel("p1", 3, 7, [&] { ++plain; });
+    Player().QuitLevel("p1", 3, 7, nullptr);
+    EXPECT_EQ(lists, 3);
+    EXPECT_EQ(records, 3);
+    EXPECT_EQ(plain, 1);
+    EXPECT_EQ(transport->SentCount(), 0u);
+
+    // An action without a local answer still reaches the server.
+    Player().LevelFailed("p1", 3, 7, 0, 0, 0, 1, nullptr);
+    ASSERT_EQ(transport->SentCount(), 1u);
+    EXPECT_EQ(transport->SentAt(0).Data().Url, "http://game.test/api/player/level_failed");
+}
+
+TEST_F(ServiceActionsTest, AnOfflineAnswerIsDroppedWhenItsTargetIsGone) {
+    Player().SetMock(true);
+    auto* screen = Platform::GameObject::Create("screen");
+    int called = 0;
+    RequestCallback<> callback(screen, [&] { ++called; });
+    Platform::Object::Destroy(screen);
+    Step();
+    Player().QuitLevel("p1", 3, 7, callback);
+    EXPECT_EQ(called, 0);
+}
+
 }  // namespace
