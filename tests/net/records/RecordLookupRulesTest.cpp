@@ -8,6 +8,7 @@
 #include "net/records/levels/LevelRankingUtil.h"
 #include "net/records/pvp/ChestUtil.h"
 #include "net/records/pvp/FormationBuffUtil.h"
+#include "net/records/pvp/LeagueChestConfig.h"
 #include "net/records/pvp/MultiplayerConfigUtil.h"
 
 using Platform::DateTime;
@@ -170,4 +171,26 @@ TEST(MultiplayerConfigUtil, RefusesZeroDivisors) {
             EXPECT_NE(error->find(d.name), std::string::npos) << *error;
         }
     }
+}
+
+// The mode's chest contents come with authored defaults; the balance record holds every range by
+// value, so a loaded configuration can never lack one.
+TEST(MultiplayerConfigRecords, Defaults) {
+    const POCO::Multiplayer::LeagueChestConfig chest;
+    EXPECT_EQ(chest.MinionsToDrop, 3);
+    EXPECT_EQ(chest.MinMinionsFromChestRarity, 1);
+    EXPECT_EQ(chest.FormationsToDrop, 1);
+    EXPECT_EQ(chest.MinFormationsFromChestRarity, 1);
+    EXPECT_EQ(chest.ItemFromChestRarityChance, 0.1f);
+    EXPECT_EQ(chest.LeaguesAbove, 1);
+    EXPECT_EQ(chest.LeaguesBelow, 2);
+    EXPECT_EQ(chest.ItemFromLeagueAboveChance, 0.01f);
+    EXPECT_EQ(chest.ItemFromLeagueBelowChance, 0.65f);
+    EXPECT_EQ(chest.BaseChestCoins, 20);
+    EXPECT_EQ(chest.ChestCoinsIncrement, 5);
+    EXPECT_EQ(chest.CoinsConfig, nullptr);
+    const POCO::Multiplayer::MultiplayerConfig config;
+    EXPECT_EQ(config.WinsToChest, 0);
+    EXPECT_EQ(config.AttackDVRange.Max, 0.0f);
+    EXPECT_FALSE(config.XpToNextLeague.has_value());
 }

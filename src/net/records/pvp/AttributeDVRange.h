@@ -14,6 +14,4 @@ struct AttributeDVRange {
         Wire::Key<1>(&AttributeDVRange::Max, "Max"));
 };
 
-using AttributeDVRangeFormatter = Wire::Formatter<AttributeDVRange>;
-
 }  // namespace POCO::Multiplayer

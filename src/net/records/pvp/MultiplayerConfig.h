@@ -82,6 +82,4 @@ struct MultiplayerConfig {
         Wire::Key<31>(&MultiplayerConfig::SellUpgradeMultiplier, "SellUpgradeMultiplier"));
 };
 
-using MultiplayerConfigFormatter = Wire::Formatter<MultiplayerConfig>;
-
 }  // namespace POCO::Multiplayer

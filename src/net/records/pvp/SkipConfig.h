@@ -16,6 +16,4 @@ struct SkipConfig {
         Wire::Key<1>(&SkipConfig::PriceIncrement, "PriceIncrement"));
 };
 
-using SkipConfigFormatter = Wire::Formatter<SkipConfig>;
-
 }  // namespace POCO::Multiplayer

@@ -17,6 +17,4 @@ struct TimedChestConfig {
         Wire::Key<1>(&TimedChestConfig::MinutesToOpen, "MinutesToOpen"));
 };
 
-using TimedChestConfigFormatter = Wire::Formatter<TimedChestConfig>;
-
 }  // namespace POCO::Multiplayer
