@@ -15,7 +15,7 @@ class TestMeleeUnit;
 struct MeleeUnitSpec {
     std::string Name = "Unit";
     Corvane::Gameplay::Unit::Teams Team = Corvane::Gameplay::Unit::Teams::HeroesTeam;
-    Platform::Vector3 Position;
+    Platform::Vector3 Position{};
     int Level = 1;
     float Health = 100.0f;
     float AttackPower = 0.0f;

@@ -15,7 +15,7 @@
 #include "units/core/entities/StatusComponent.h"
 #include "units/core/rules/BasicUnitComponents.h"
 #include "units/core/rules/ILevelDifficultySource.h"
-#include "units/core/rules/WholeNumber.h"
+#include "platform/math/Mathf.h"
 
 namespace Corvane::Gameplay::Unit {
 
@@ -385,7 +385,7 @@ float AttributeUtil::HeroicGetNewHealth(int tier, float healthDefaultValue, int 
     const UnitStatusGrowthValues g = GetNewAttributeModifier(UnitStatsGrowthRate::Fast);
     const float product = static_cast<float>(tier) * healthDefaultValue;
     const double bracket = static_cast<double>(product) / (0.048 * tier + 1.5) + static_cast<double>(tier + 1) * g.Modifier;
-    return static_cast<float>(spawnerMultiplier) * g.IncrementalRate * static_cast<float>(TruncateToInt(bracket)) * healthModifier;
+    return static_cast<float>(spawnerMultiplier) * g.IncrementalRate * static_cast<float>(Platform::Mathf::FloatToInt(bracket)) * healthModifier;
 }
 
 float AttributeUtil::HeroicGetNewAttack(int tier, float attackPowerDefaultValue, int spawnerMultiplier) {
@@ -393,7 +393,7 @@ float AttributeUtil::HeroicGetNewAttack(int tier, float attackPowerDefaultValue,
     const float product = static_cast<float>(tier) * attackPowerDefaultValue;
     const double bracket = static_cast<double>(tier + 1) * g.Modifier +
                            static_cast<double>(product) / (0.048 * tier + static_cast<double>(g.DivisorMultiplier));
-    return static_cast<float>(spawnerMultiplier) * g.IncrementalRate * static_cast<float>(TruncateToInt(bracket));
+    return static_cast<float>(spawnerMultiplier) * g.IncrementalRate * static_cast<float>(Platform::Mathf::FloatToInt(bracket));
 }
 
 float AttributeUtil::GuildRaidGetBaseSkillAttack(int level, float attackPowerDefaultValue) {
@@ -402,7 +402,7 @@ float AttributeUtil::GuildRaidGetBaseSkillAttack(int level, float attackPowerDef
     const float product = a * attackPowerDefaultValue;
     const double bracket = (static_cast<double>(a) + 1.0) * g.Modifier +
                            static_cast<double>(product) / (0.013 * static_cast<double>(a) + static_cast<double>(g.DivisorMultiplier));
-    return g.IncrementalRate * static_cast<float>(TruncateToInt(bracket));
+    return g.IncrementalRate * static_cast<float>(Platform::Mathf::FloatToInt(bracket));
 }
 
 void AttributeUtil::SetAttributesForHeroicDifficult(BasicUnitComponents& components) { SetForDifficulty(components, false); }

@@ -6,6 +6,7 @@
 #include "core/util/CVRandom.h"
 #include "core/util/ILog.h"
 #include "platform/engine/Object.h"
+#include "platform/math/Mathf.h"
 #include "units/core/Entity.h"
 #include "units/core/combat/AliveUtil.h"
 #include "units/core/combat/AttributeUtil.h"
@@ -169,7 +170,7 @@ void HandleMultiplayerCritical(const Parts& damager, DamageOptions& options, Dam
 void HandleShield(const Parts& receiver, DamageOptions& options) {
     if (receiver.Effects == nullptr || receiver.Effects->CurrentShield == nullptr) return;
     ShieldEffectInstance& shield = *receiver.Effects->CurrentShield;
-    shield.Health -= static_cast<std::int32_t>(std::floor(options.Damage));
+    shield.Health -= Platform::Mathf::FloatToInt<std::int32_t>(std::floor(options.Damage));
     if (shield.Health > 0) {
         options.Damage = 0.0f;
     } else {

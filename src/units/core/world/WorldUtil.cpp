@@ -9,7 +9,7 @@
 #include "core/util/CVRandom.h"
 #include "platform/gzip/Gzip.h"
 #include "units/core/entities/WorldEntityComponent.h"
-#include "units/core/rules/WholeNumber.h"
+#include "platform/math/Mathf.h"
 #include "units/core/world/WorldManager.h"
 
 namespace Corvane::Gameplay::Unit::World {
@@ -89,8 +89,8 @@ std::string WorldUtil::SerializeWorldData(const WorldCacheData& data) {
     put(static_cast<long long>(data.Nodes.size()));
     for (const auto& node : data.Nodes) {
         put(node.Id);
-        put(TruncateToInt(node.Position.x));
-        put(TruncateToInt(node.Position.z));
+        put(Platform::Mathf::FloatToInt(node.Position.x));
+        put(Platform::Mathf::FloatToInt(node.Position.z));
     }
     return text;
 }
@@ -116,7 +116,7 @@ WorldNodeCalculationWrapper WorldUtil::CalculateAreaBounds(Platform::Vector3 cen
     w.MaxZ = centre.z + r;
     const double cell = CellSize;
     const auto tile = [cell](float edge) {
-        return cell > 0.0 ? TruncateToInt(cell * std::floor(static_cast<double>(edge) / cell)) : 0;
+        return cell > 0.0 ? Platform::Mathf::FloatToInt(cell * std::floor(static_cast<double>(edge) / cell)) : 0;
     };
     w.MinTileX = std::max(tile(w.MinX), -HalfWorldSize);
     w.MaxTileX = std::min(tile(w.MaxX), HalfWorldSize);
@@ -131,7 +131,7 @@ int WorldUtil::GetNodeIdByPosition(std::span<WorldNode*> out, Platform::Vector3 
     if (_worldNodes == nullptr) return 0;
     const WorldNodeCalculationWrapper w = CalculateAreaBounds(centre, diameter);
     if (w.DeltaX < 0) return 0;
-    const int step = TruncateToInt(CellSize);
+    const int step = Platform::Mathf::FloatToInt(CellSize);
     if (step <= 0) return 0;
     int count = 0;
     for (int dx = 0; dx <= w.DeltaX; dx += step) {
@@ -150,7 +150,7 @@ int WorldUtil::GetRadialNodeIdByPosition(std::span<WorldNode*> out, Platform::Ve
     if (_worldNodes == nullptr) return 0;
     const WorldNodeCalculationWrapper w = CalculateAreaBounds(centre, diameter);
     if (w.DeltaX < 0) return 0;
-    const int step = TruncateToInt(CellSize);
+    const int step = Platform::Mathf::FloatToInt(CellSize);
     if (step <= 0) return 0;
     int count = 0;
     const auto add = [&](int tileX, int tileZ) {
@@ -176,7 +176,7 @@ int WorldUtil::GetRadialNodeIdByPosition(std::span<WorldNode*> out, Platform::Ve
 void WorldUtil::SetupComponent(Components::WorldEntityComponent& component) {
     component.Id = Utils::IdGenerator::GetNewId();
     const double perSide = CellSize > 0.0f ? static_cast<double>(component.Diameter) / CellSize : 0.0;
-    component.CurrentNodes = Collections::CVList<WorldNode*>(std::max(0, TruncateToInt(perSide * perSide)));
+    component.CurrentNodes = Collections::CVList<WorldNode*>(std::max(0, Platform::Mathf::FloatToInt(perSide * perSide)));
     component.UpdateInfoTargetFrame = GameLoop::GameLoopManager::FrameCount() +
                                       static_cast<std::uint32_t>(Wrappers::CVRandom::GlobalRandom().RangeI(10));
 }
