@@ -23,6 +23,7 @@
 #include "units/core/entities/WorldEntityComponent.h"
 #include "units/core/rules/EntityUtil.h"
 #include "units/core/rules/NameUtil.h"
+#include "units/core/rules/StationarySkillessUnitComponents.h"
 
 namespace {
 
@@ -186,6 +187,29 @@ TEST_F(EntityTest, NamesAreDealtWithoutRepetitionPerKind) {
     EXPECT_EQ(NameUtil::GetRandomName(4), "name:solo");
     EXPECT_EQ(NameUtil::GetRandomName(4), "name:solo");
     NameUtil::Release();
+}
+
+}  // namespace
+
+namespace {
+
+using namespace Corvane::Gameplay::Unit;
+
+class StationaryUnitTest : public TestSupport::EngineFixture {};
+
+TEST_F(StationaryUnitTest, SkillessUnitsCarryNineComponentsAndReleaseThem) {
+    auto* entity = Platform::GameObject::Create("Totem")->AddComponent<Entity>();
+    StationarySkillessUnitComponents components;
+    components.Alive.Health = {50, 50};
+    EntityUtil::SetupStationarySkillessBasicUnit(*entity, components);
+    EXPECT_EQ(entity->GetEntityComponents().size(), 9u);
+    EXPECT_FALSE(entity->HasEntityComponent(EntityComponentIds::CombatantComponent));
+    EXPECT_EQ(components.Attributes.Health, &components.Alive.Health);
+    EXPECT_EQ(components.Attributes.AttackPower, nullptr) << "no combatant, no combat attributes";
+    EXPECT_FLOAT_EQ(components.Attributes.HealthCache.DefaultValue, 50.0f);
+    EntityUtil::ReleaseStationarySkillessUnit(*entity, components);
+    EXPECT_TRUE(entity->GetEntityComponents().empty());
+    EXPECT_EQ(components.Attributes.Health, nullptr);
 }
 
 }  // namespace

@@ -19,6 +19,8 @@
 #include "units/core/movement/MovementUtil.h"
 #include "units/core/rules/AnimationUtil.h"
 #include "units/core/rules/BasicUnitComponents.h"
+#include "units/core/rules/StationaryBasicUnitComponents.h"
+#include "units/core/rules/StationarySkillessUnitComponents.h"
 #include "units/core/rules/IApplicableEffectService.h"
 #include "units/core/rules/ILevelDifficultySource.h"
 #include "units/core/rules/IUnitPresentation.h"
@@ -194,6 +196,80 @@ void EntityUtil::ReleaseBasicUnit(Entity& entity, BasicUnitComponents& c) {
     CombatUtil::ReleaseCombatantComponent(c.Combatant);
     AliveUtil::UnregisterForHeal(c.Alive);
 
+    if (IEntityController* controller = entity.EntityController()) controller->ReleaseEntity(entity);
+    c.Poolable.Pool = nullptr;
+}
+
+namespace {
+
+template <std::size_t N>
+void AddAll(Entity& entity, IEntityComponent* const (&all)[N], std::span<IEntityComponent* const> own) {
+    for (IEntityComponent* component : all) entity.AddEntityComponent(*component);
+    for (IEntityComponent* component : own) entity.AddEntityComponent(*component);
+    entity.CacheComponentList();
+}
+
+template <std::size_t N>
+void RemoveAll(Entity& entity, IEntityComponent* const (&all)[N]) {
+    for (const IEntityComponent* component : all) entity.RemoveEntityComponent(component->UniqueComponentTypeId());
+    entity.ClearComponentList();
+}
+
+}  // namespace
+
+void EntityUtil::SetupStationaryBasicUnit(Entity& entity, StationaryBasicUnitComponents& c, std::span<IEntityComponent* const> own) {
+    IEntityComponent* const all[] = {&c.Combatant, &c.Alive, &c.Unit, &c.Animation, &c.SkillCaster, &c.World,
+                                     &c.Attributes, &c.Dummy, &c.Status, &c.Effects, &c.Sound, &c.Poolable};
+    AddAll(entity, all, own);
+    if (c.World.Transform == nullptr) c.World.Transform = entity.GetTransform();
+    AttributeUtil::Setup(c.Attributes);
+    AttributeUtil::CacheOriginalAttributes(c.Attributes);
+    World::WorldUtil::SetupComponent(c.World);
+    Skills::SkillUtil::SetupSkillCasterComponent(c.SkillCaster);
+    if (IApplicableEffectService::Current != nullptr) IApplicableEffectService::Current->AddApplicableEffectComponent(c.Effects);
+    CombatUtil::SetupCombatantComponent(c.Combatant);
+    StatusUtil::CacheOriginalStatus(c.Status);
+}
+
+void EntityUtil::ReleaseStationaryUnit(Entity& entity, StationaryBasicUnitComponents& c) {
+    IEntityComponent* const all[] = {&c.Combatant, &c.Alive, &c.Unit, &c.Animation, &c.SkillCaster, &c.World,
+                                     &c.Attributes, &c.Dummy, &c.Status, &c.Effects, &c.Sound, &c.Poolable};
+    RemoveAll(entity, all);
+    c.Unit.OnDeath.Clear();
+    c.Unit.OnLateDeath.Clear();
+    c.Alive.OnHealthChange.Clear();
+    c.Alive.OnTakeDamage.Clear();
+    c.Sound.SoundGroups.clear();
+    AttributeUtil::ReleaseComponent(c.Attributes);
+    World::WorldUtil::ReleaseComponent(c.World);
+    Skills::SkillUtil::ReleaseSkillCasterComponent(c.SkillCaster);
+    CombatUtil::ReleaseCombatantComponent(c.Combatant);
+    AliveUtil::UnregisterForHeal(c.Alive);
+    if (IEntityController* controller = entity.EntityController()) controller->ReleaseEntity(entity);
+    c.Poolable.Pool = nullptr;
+}
+
+void EntityUtil::SetupStationarySkillessBasicUnit(Entity& entity, StationarySkillessUnitComponents& c) {
+    IEntityComponent* const all[] = {&c.Alive, &c.Unit, &c.Animation, &c.World, &c.Attributes, &c.Dummy, &c.Status, &c.Sound, &c.Poolable};
+    AddAll(entity, all, {});
+    if (c.World.Transform == nullptr) c.World.Transform = entity.GetTransform();
+    AttributeUtil::Setup(c.Attributes);
+    AttributeUtil::CacheOriginalAttributes(c.Attributes);
+    World::WorldUtil::SetupComponent(c.World);
+    StatusUtil::CacheOriginalStatus(c.Status);
+}
+
+void EntityUtil::ReleaseStationarySkillessUnit(Entity& entity, StationarySkillessUnitComponents& c) {
+    IEntityComponent* const all[] = {&c.Alive, &c.Unit, &c.Animation, &c.World, &c.Attributes, &c.Dummy, &c.Status, &c.Sound, &c.Poolable};
+    RemoveAll(entity, all);
+    c.Unit.OnDeath.Clear();
+    c.Unit.OnLateDeath.Clear();
+    c.Alive.OnHealthChange.Clear();
+    c.Alive.OnTakeDamage.Clear();
+    c.Sound.SoundGroups.clear();
+    AttributeUtil::ReleaseComponent(c.Attributes);
+    World::WorldUtil::ReleaseComponent(c.World);
+    AliveUtil::UnregisterForHeal(c.Alive);
     if (IEntityController* controller = entity.EntityController()) controller->ReleaseEntity(entity);
     c.Poolable.Pool = nullptr;
 }

@@ -31,6 +31,8 @@ class IEntity;
 class IEntityComponent;
 class IEntityController;
 struct BasicUnitComponents;
+struct StationaryBasicUnitComponents;
+struct StationarySkillessUnitComponents;
 
 // The life of a unit in a level: spawning from its scene pool, the set-up and release of its
 // components, the per-frame routine (attributes, regeneration, cooldowns, the skill choice at its
@@ -73,6 +75,13 @@ public:
     // component list is cached, so that the caster finds them.
     static void SetupBasicUnit(Entity& entity, BasicUnitComponents& components, std::span<IEntityComponent* const> ownComponents = {});
     static void ReleaseBasicUnit(Entity& entity, BasicUnitComponents& components);
+    // As the basic set-up without movement, level scaling or difficulty rule.
+    static void SetupStationaryBasicUnit(Entity& entity, StationaryBasicUnitComponents& components,
+                                         std::span<IEntityComponent* const> ownComponents = {});
+    static void ReleaseStationaryUnit(Entity& entity, StationaryBasicUnitComponents& components);
+    // Components, attributes with their saved values, the world component and the saved status only.
+    static void SetupStationarySkillessBasicUnit(Entity& entity, StationarySkillessUnitComponents& components);
+    static void ReleaseStationarySkillessUnit(Entity& entity, StationarySkillessUnitComponents& components);
 
     // Controllers: each controller registers itself for its type while it exists.
     static void RegisterEntityController(EntityControllerType type, IEntityController* controller);
