@@ -1,32 +1,11 @@
 #pragma once
 
-#include "units/core/queries/IQueryResultAggregator.h"
-#include "units/core/queries/QueryScoredData.h"
+#include "units/core/queries/ScoreQueryAggregator.h"
 
 namespace Corvane::Gameplay::Unit::Queries {
 
-// The entry with the lowest score (the first of equal ones); a zeroed record when empty. Records the
-// lowest and highest score seen.
+// The entry with the lowest score (the first of equal ones).
 template <class T>
-class MinScoreQueryAggregator final : public IQueryResultAggregator<QueryScoredData<T>> {
-public:
-    QueryScoredData<T> Aggregate(QueryResult<QueryScoredData<T>>& result) override {
-        if (result.Data.Count == 0) return {};
-        int best = 0;
-        float min = result.Data[0].Score;
-        float max = min;
-        for (int i = 1; i < result.Data.Count; ++i) {
-            const float s = result.Data[i].Score;
-            if (s < min) {
-                min = s;
-                best = i;
-            }
-            if (s > max) max = s;
-        }
-        result.MinScore = min;
-        result.MaxScore = max;
-        return result.Data[best];
-    }
-};
+class MinScoreQueryAggregator final : public ScoreQueryAggregator<T, true> {};
 
 }  // namespace Corvane::Gameplay::Unit::Queries

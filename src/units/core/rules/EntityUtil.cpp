@@ -150,12 +150,42 @@ Entity* EntityUtil::SpawnEntity(Entity& entityTemplate, const SpawnEntityOption&
     return instance;
 }
 
+namespace {
+
+template <std::size_t N>
+void AddAll(Entity& entity, IEntityComponent* const (&all)[N], std::span<IEntityComponent* const> own) {
+    for (IEntityComponent* component : all) entity.AddEntityComponent(*component);
+    for (IEntityComponent* component : own) entity.AddEntityComponent(*component);
+    entity.CacheComponentList();
+}
+
+// The release shared by the three unit shapes; the parts a shape lacks are skipped.
+template <class Bundle, std::size_t N>
+void ReleaseUnit(Entity& entity, Bundle& c, IEntityComponent* const (&all)[N]) {
+    for (const IEntityComponent* component : all) entity.RemoveEntityComponent(component->UniqueComponentTypeId());
+    entity.ClearComponentList();
+    c.Unit.OnDeath.Clear();
+    c.Unit.OnLateDeath.Clear();
+    c.Alive.OnHealthChange.Clear();
+    c.Alive.OnTakeDamage.Clear();
+    if constexpr (requires { c.Movement; }) c.Movement.OnReachTarget.Clear();
+    c.Sound.SoundGroups.clear();
+    AttributeUtil::ReleaseComponent(c.Attributes);
+    World::WorldUtil::ReleaseComponent(c.World);
+    if constexpr (requires { c.SkillCaster; }) Skills::SkillUtil::ReleaseSkillCasterComponent(c.SkillCaster);
+    if constexpr (requires { c.Movement; }) MovementUtil::ReleaseMovementComponent(c.Movement);
+    if constexpr (requires { c.Combatant; }) CombatUtil::ReleaseCombatantComponent(c.Combatant);
+    AliveUtil::UnregisterForHeal(c.Alive);
+    if (IEntityController* controller = entity.EntityController()) controller->ReleaseEntity(entity);
+    c.Poolable.Pool = nullptr;
+}
+
+}  // namespace
+
 void EntityUtil::SetupBasicUnit(Entity& entity, BasicUnitComponents& c, std::span<IEntityComponent* const> ownComponents) {
     IEntityComponent* const all[] = {&c.Combatant, &c.Alive, &c.Unit,   &c.Movement, &c.Animation, &c.SkillCaster, &c.World,
                                      &c.Attributes, &c.Dummy, &c.Status, &c.Effects,  &c.Sound,     &c.Poolable};
-    for (IEntityComponent* component : all) entity.AddEntityComponent(*component);
-    for (IEntityComponent* component : ownComponents) entity.AddEntityComponent(*component);
-    entity.CacheComponentList();
+    AddAll(entity, all, ownComponents);
     if (c.World.Transform == nullptr) c.World.Transform = entity.GetTransform();
 
     AttributeUtil::Setup(c.Attributes);
@@ -177,45 +207,10 @@ void EntityUtil::SetupBasicUnit(Entity& entity, BasicUnitComponents& c, std::spa
 }
 
 void EntityUtil::ReleaseBasicUnit(Entity& entity, BasicUnitComponents& c) {
-    const IEntityComponent* const all[] = {&c.Combatant, &c.Alive, &c.Unit,   &c.Movement, &c.Animation, &c.SkillCaster, &c.World,
-                                           &c.Attributes, &c.Dummy, &c.Status, &c.Effects,  &c.Sound,     &c.Poolable};
-    for (const IEntityComponent* component : all) entity.RemoveEntityComponent(component->UniqueComponentTypeId());
-    entity.ClearComponentList();
-
-    c.Unit.OnDeath.Clear();
-    c.Unit.OnLateDeath.Clear();
-    c.Alive.OnHealthChange.Clear();
-    c.Alive.OnTakeDamage.Clear();
-    c.Movement.OnReachTarget.Clear();
-    c.Sound.SoundGroups.clear();
-
-    AttributeUtil::ReleaseComponent(c.Attributes);
-    World::WorldUtil::ReleaseComponent(c.World);
-    Skills::SkillUtil::ReleaseSkillCasterComponent(c.SkillCaster);
-    MovementUtil::ReleaseMovementComponent(c.Movement);
-    CombatUtil::ReleaseCombatantComponent(c.Combatant);
-    AliveUtil::UnregisterForHeal(c.Alive);
-
-    if (IEntityController* controller = entity.EntityController()) controller->ReleaseEntity(entity);
-    c.Poolable.Pool = nullptr;
+    IEntityComponent* const all[] = {&c.Combatant, &c.Alive, &c.Unit,   &c.Movement, &c.Animation, &c.SkillCaster, &c.World,
+                                     &c.Attributes, &c.Dummy, &c.Status, &c.Effects,  &c.Sound,     &c.Poolable};
+    ReleaseUnit(entity, c, all);
 }
-
-namespace {
-
-template <std::size_t N>
-void AddAll(Entity& entity, IEntityComponent* const (&all)[N], std::span<IEntityComponent* const> own) {
-    for (IEntityComponent* component : all) entity.AddEntityComponent(*component);
-    for (IEntityComponent* component : own) entity.AddEntityComponent(*component);
-    entity.CacheComponentList();
-}
-
-template <std::size_t N>
-void RemoveAll(Entity& entity, IEntityComponent* const (&all)[N]) {
-    for (const IEntityComponent* component : all) entity.RemoveEntityComponent(component->UniqueComponentTypeId());
-    entity.ClearComponentList();
-}
-
-}  // namespace
 
 void EntityUtil::SetupStationaryBasicUnit(Entity& entity, StationaryBasicUnitComponents& c, std::span<IEntityComponent* const> own) {
     IEntityComponent* const all[] = {&c.Combatant, &c.Alive, &c.Unit, &c.Animation, &c.SkillCaster, &c.World,
@@ -234,19 +229,7 @@ void EntityUtil::SetupStationaryBasicUnit(Entity& entity, StationaryBasicUnitCom
 void EntityUtil::ReleaseStationaryUnit(Entity& entity, StationaryBasicUnitComponents& c) {
     IEntityComponent* const all[] = {&c.Combatant, &c.Alive, &c.Unit, &c.Animation, &c.SkillCaster, &c.World,
                                      &c.Attributes, &c.Dummy, &c.Status, &c.Effects, &c.Sound, &c.Poolable};
-    RemoveAll(entity, all);
-    c.Unit.OnDeath.Clear();
-    c.Unit.OnLateDeath.Clear();
-    c.Alive.OnHealthChange.Clear();
-    c.Alive.OnTakeDamage.Clear();
-    c.Sound.SoundGroups.clear();
-    AttributeUtil::ReleaseComponent(c.Attributes);
-    World::WorldUtil::ReleaseComponent(c.World);
-    Skills::SkillUtil::ReleaseSkillCasterComponent(c.SkillCaster);
-    CombatUtil::ReleaseCombatantComponent(c.Combatant);
-    AliveUtil::UnregisterForHeal(c.Alive);
-    if (IEntityController* controller = entity.EntityController()) controller->ReleaseEntity(entity);
-    c.Poolable.Pool = nullptr;
+    ReleaseUnit(entity, c, all);
 }
 
 void EntityUtil::SetupStationarySkillessBasicUnit(Entity& entity, StationarySkillessUnitComponents& c) {
@@ -261,17 +244,7 @@ void EntityUtil::SetupStationarySkillessBasicUnit(Entity& entity, StationarySkil
 
 void EntityUtil::ReleaseStationarySkillessUnit(Entity& entity, StationarySkillessUnitComponents& c) {
     IEntityComponent* const all[] = {&c.Alive, &c.Unit, &c.Animation, &c.World, &c.Attributes, &c.Dummy, &c.Status, &c.Sound, &c.Poolable};
-    RemoveAll(entity, all);
-    c.Unit.OnDeath.Clear();
-    c.Unit.OnLateDeath.Clear();
-    c.Alive.OnHealthChange.Clear();
-    c.Alive.OnTakeDamage.Clear();
-    c.Sound.SoundGroups.clear();
-    AttributeUtil::ReleaseComponent(c.Attributes);
-    World::WorldUtil::ReleaseComponent(c.World);
-    AliveUtil::UnregisterForHeal(c.Alive);
-    if (IEntityController* controller = entity.EntityController()) controller->ReleaseEntity(entity);
-    c.Poolable.Pool = nullptr;
+    ReleaseUnit(entity, c, all);
 }
 
 // ---- controllers ----

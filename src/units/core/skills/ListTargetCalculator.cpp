@@ -12,7 +12,7 @@
 #include "units/core/entities/IUnitComponent.h"
 #include "units/core/entities/StatusComponent.h"
 #include "units/core/entities/WorldEntityComponent.h"
-#include "units/core/skills/SkillPriority.h"
+#include "units/core/skills/LowestScorePick.h"
 
 namespace Corvane::Gameplay::Unit::Skills {
 
@@ -42,20 +42,14 @@ bool Score(IEntity& unit, float base, float& score) {
 bool RangedDPSTargetCalculator::CalculatePossibleTargets(IEntity& entity, TargetPriority* priorities, int) {
     Result->Data.Clear();
     CombatUtil::GetEnemiesInArea(entity, Options.PositionToStartQuery, Options.Diameter / 2.0f, *Result);
-    bool written = false;
-    float best = SkillPriority::MaxPriority;
+    LowestScorePick pick{priorities};
     for (int i = 0; i < Result->Data.Count; ++i) {
         IEntity* enemy = Result->Data[i];
         float score = 0.0f;
-        if (!Score(*enemy, 0.0f, score)) continue;
-        if (score < best) {
-            priorities[0] = TargetPriority{enemy, score};
-            best = score;
-            written = true;
-        }
+        if (Score(*enemy, 0.0f, score)) pick.Offer(enemy, score);
     }
     Result->Data.Clear();
-    return written;
+    return pick.Taken;
 }
 
 int RangedDPSTargetAreaCalculator::CalculateAffectedNeighbours(Platform::Vector3 position, float sqrDamageRadius,
@@ -76,23 +70,17 @@ bool RangedDPSTargetAreaCalculator::CalculatePossibleTargets(IEntity& entity, Ta
     if (unit != nullptr) TeamUtil::FillEnemyEntities(*unit, _neighbours);
     Result->Data.Clear();
     CombatUtil::GetEnemiesInArea(entity, Options.PositionToStartQuery, Options.Diameter / 2.0f, *Result);
-    bool written = false;
-    float best = SkillPriority::MaxPriority;
+    LowestScorePick pick{priorities};
     for (int i = 0; i < Result->Data.Count; ++i) {
         IEntity* enemy = Result->Data[i];
         auto* world = enemy->GetEntityComponent<Components::WorldEntityComponent>(EntityComponentIds::WorldEntityComponent);
         if (world == nullptr || world->Transform == nullptr) continue;
         const int n = CalculateAffectedNeighbours(world->Transform->Position(), DamageRadius * DamageRadius, _neighbours, *enemy);
         float score = 0.0f;
-        if (!Score(*enemy, -1000.0f * static_cast<float>(n), score)) continue;
-        if (score < best) {
-            priorities[0] = TargetPriority{enemy, score};
-            best = score;
-            written = true;
-        }
+        if (Score(*enemy, -1000.0f * static_cast<float>(n), score)) pick.Offer(enemy, score);
     }
     Result->Data.Clear();
-    return written;
+    return pick.Taken;
 }
 
 }  // namespace Corvane::Gameplay::Unit::Skills

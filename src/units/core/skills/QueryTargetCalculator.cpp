@@ -10,6 +10,7 @@
 #include "units/core/entities/StatusComponent.h"
 #include "units/core/queries/NearestAllyQuery.h"
 #include "units/core/skills/AIComponent.h"
+#include "units/core/skills/LowestScorePick.h"
 #include "units/core/skills/SkillPriority.h"
 #include "units/core/world/WorldManager.h"
 
@@ -71,40 +72,35 @@ float Defense(const Components::AttributeComponent& a) { return a.Defense != nul
 
 // The best (lowest) score wins, the first of equal scores staying: the candidates are compared with
 // one another rather than the last one found being taken.
-bool RangedSupportTargetCalculator::CalculatePossibleTargets(IEntity& entity, TargetPriority* priorities, int) {
+void QueryTargetCalculator::RunAreaQuery(IEntity& entity) {
     World::WorldManager::ExecuteAreaQuery<Queries::QueryScoredData<IEntity*>, Collections::CVHash>(&entity, *Query, nullptr, *Result,
                                                                                                    *Context, Options);
-    bool taken = false;
-    float best = SkillPriority::MaxPriority;
+}
+
+bool RangedSupportTargetCalculator::CalculatePossibleTargets(IEntity& entity, TargetPriority* priorities, int) {
+    RunAreaQuery(entity);
+    LowestScorePick pick{priorities};
     for (int i = 0; i < Result->Data.Count; ++i) {
         IEntity* unit = Result->Data[i].Data;
-        if (unit == nullptr || unit == &entity) continue;
-        const Candidate c = Read(*unit);
+        const Candidate c = unit != nullptr && unit != &entity ? Read(*unit) : Candidate{};
         if (c.Attributes == nullptr) continue;
         const float health = Health(*c.Attributes);
         float score = std::fabs(HealthChange(*c.Attributes)) <= health ? health + Defense(*c.Attributes) : SkillPriority::MaxPriority;
         auto* ai = unit->GetEntityComponent<AIComponent>(EntityComponentIds::AIComponent);
         if (ai != nullptr && ai->Bahviour == Behaviour::Healer) score -= 1000.0f;
         const bool disabled = c.Status != nullptr && StatusUtil::HasStatus(*c.Status, EntityStatus::Disabled);
-        if (score < SkillPriority::MaxPriority && !disabled && score < best) {
-            priorities[0] = TargetPriority{unit, score};
-            best = score;
-            taken = true;
-        }
+        if (!disabled) pick.Offer(unit, score);
     }
     ClearRun();
-    return taken;
+    return pick.Taken;
 }
 
 bool MeleeDPSTargetCalculator::CalculatePossibleTargets(IEntity& entity, TargetPriority* priorities, int) {
-    World::WorldManager::ExecuteAreaQuery<Queries::QueryScoredData<IEntity*>, Collections::CVHash>(&entity, *Query, nullptr, *Result,
-                                                                                                   *Context, Options);
-    bool taken = false;
-    float best = SkillPriority::MaxPriority;
+    RunAreaQuery(entity);
+    LowestScorePick pick{priorities};
     for (int i = 0; i < Result->Data.Count; ++i) {
         IEntity* unit = Result->Data[i].Data;
-        if (unit == nullptr || unit == &entity) continue;
-        const Candidate c = Read(*unit);
+        const Candidate c = unit != nullptr && unit != &entity ? Read(*unit) : Candidate{};
         if (c.Attributes == nullptr) continue;
         const float health = Health(*c.Attributes);
         float score = health + Defense(*c.Attributes);
@@ -113,14 +109,10 @@ bool MeleeDPSTargetCalculator::CalculatePossibleTargets(IEntity& entity, TargetP
             if (StatusUtil::HasStatus(*c.Status, EntityStatus::Dead)) continue;
             if (StatusUtil::HasStatus(*c.Status, EntityStatus::Disabled)) score *= -10.0f;
         }
-        if (score < SkillPriority::MaxPriority && score < best) {
-            priorities[0] = TargetPriority{unit, score};
-            best = score;
-            taken = true;
-        }
+        pick.Offer(unit, score);
     }
     ClearRun();
-    return taken;
+    return pick.Taken;
 }
 
 }  // namespace Corvane::Gameplay::Unit::Skills

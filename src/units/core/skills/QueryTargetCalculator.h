@@ -20,6 +20,8 @@ public:
 protected:
     virtual std::unique_ptr<Queries::NearstTargetQuery> MakeQuery() const;
     void ClearRun();
+    // The nearest-unit query once over the cells the options cover (no rings).
+    void RunAreaQuery(IEntity& entity);
 
     std::unique_ptr<Queries::NearstTargetQuery> Query;
     std::unique_ptr<Queries::MinScoreQueryAggregator<IEntity*>> Aggregator;

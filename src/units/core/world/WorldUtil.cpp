@@ -127,12 +127,17 @@ WorldNodeCalculationWrapper WorldUtil::CalculateAreaBounds(Platform::Vector3 cen
     return w;
 }
 
+bool WorldUtil::PrepareLookup(Platform::Vector3 centre, float diameter, WorldNodeCalculationWrapper& w, int& step) {
+    if (_worldNodes == nullptr) return false;
+    w = CalculateAreaBounds(centre, diameter);
+    step = Platform::Mathf::FloatToInt(CellSize);
+    return w.DeltaX >= 0 && step > 0;
+}
+
 int WorldUtil::GetNodeIdByPosition(std::span<WorldNode*> out, Platform::Vector3 centre, float diameter) {
-    if (_worldNodes == nullptr) return 0;
-    const WorldNodeCalculationWrapper w = CalculateAreaBounds(centre, diameter);
-    if (w.DeltaX < 0) return 0;
-    const int step = Platform::Mathf::FloatToInt(CellSize);
-    if (step <= 0) return 0;
+    WorldNodeCalculationWrapper w;
+    int step = 0;
+    if (!PrepareLookup(centre, diameter, w, step)) return 0;
     int count = 0;
     for (int dx = 0; dx <= w.DeltaX; dx += step) {
         for (int dz = 0; dz <= w.DeltaY; dz += step) {
@@ -147,11 +152,9 @@ int WorldUtil::GetNodeIdByPosition(std::span<WorldNode*> out, Platform::Vector3 
 }
 
 int WorldUtil::GetRadialNodeIdByPosition(std::span<WorldNode*> out, Platform::Vector3 centre, float diameter) {
-    if (_worldNodes == nullptr) return 0;
-    const WorldNodeCalculationWrapper w = CalculateAreaBounds(centre, diameter);
-    if (w.DeltaX < 0) return 0;
-    const int step = Platform::Mathf::FloatToInt(CellSize);
-    if (step <= 0) return 0;
+    WorldNodeCalculationWrapper w;
+    int step = 0;
+    if (!PrepareLookup(centre, diameter, w, step)) return 0;
     int count = 0;
     const auto add = [&](int tileX, int tileZ) {
         WorldNode* node = nullptr;

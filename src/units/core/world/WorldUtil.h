@@ -47,6 +47,8 @@ public:
     static void ReleaseComponent(Components::WorldEntityComponent& component);
 
 private:
+    // The clamped bounds and the integer cell step of a lookup; false when it can find nothing.
+    static bool PrepareLookup(Platform::Vector3 centre, float diameter, WorldNodeCalculationWrapper& w, int& step);
     static inline Collections::CVCollection<WorldNode*>* _worldNodes = nullptr;
 };
 
