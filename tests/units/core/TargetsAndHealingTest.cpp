@@ -5,6 +5,8 @@
 #include "support/UnitLevelFixture.h"
 #include "units/core/combat/AliveUtil.h"
 #include "units/core/combat/CombatUtil.h"
+#include "units/core/combat/TeamUtil.h"
+#include "platform/engine/Object.h"
 #include "units/core/entities/EntityStatus.h"
 #include "units/core/entities/UnitRegister.h"
 #include "units/core/skills/AIComponent.h"
@@ -119,6 +121,25 @@ TEST_F(TargetsTest, AttackSpeedAndTeamDispatch) {
     EXPECT_TRUE(CombatUtil::FindTarget(*a, FindTargetType::SELF, Teams::HeroesTeam, a->Components.Combatant, {}, 1.0f));
     EXPECT_FALSE(CombatUtil::FindTarget(*a, FindTargetType::IN_RANGE, Teams::PlayerTeam, a->Components.Combatant, {}, 1.0f));
     EXPECT_FALSE(CombatUtil::FindTarget(*a, FindTargetType::CUSTOM, Teams::HeroesTeam, a->Components.Combatant, {}, 1.0f));
+}
+
+TEST_F(TargetsTest, AUnitDestroyedWithoutDyingLeavesTheRegisterTheGridAndTheHealTable) {
+    auto* caster = Unit("Caster", Teams::HeroesTeam, {0, 0, 0}, 100);
+    auto* gone = Unit("Gone", Teams::PlayerTeam, {1, 0, 0}, 100);
+    gone->Components.Alive.RequestHealThreshold = 0.5f;
+    gone->Components.Alive.Health.CurrentValue = 10.0f;
+    AliveUtil::RegisterForHeal(gone->Components.Alive);
+    CombatUtil::SetCurrentTarget(caster->Components.Combatant, gone);
+    const int id = gone->Id();
+    Platform::Object::DestroyImmediate(gone->GetGameObject());
+    EXPECT_FALSE(UnitRegister::Entities().Contains(id));
+    EXPECT_FALSE(AliveUtil::NeedingHeal()->Contains(id));
+    EXPECT_TRUE(TeamUtil::GetEnemyEntities(caster->Components.Unit).empty());
+    EXPECT_EQ(CombatUtil::GetCurrentTarget(caster->Components.Combatant), nullptr) << "the weak target reads as gone";
+    Queries::QueryResult<IEntity*> found(4);
+    CombatUtil::GetEnemiesInArea(*caster, {0, 0, 0}, 5.0f, found);
+    EXPECT_EQ(found.Data.Count, 0);
+    CombatUtil::SetCurrentTarget(caster->Components.Combatant, nullptr);  // letting go of a vanished target is safe
 }
 
 class HealingTest : public TargetsTest {};

@@ -176,6 +176,8 @@ void ReleaseUnit(Entity& entity, Bundle& c, IEntityComponent* const (&all)[N]) {
     if constexpr (requires { c.Movement; }) MovementUtil::ReleaseMovementComponent(c.Movement);
     if constexpr (requires { c.Combatant; }) CombatUtil::ReleaseCombatantComponent(c.Combatant);
     AliveUtil::UnregisterForHeal(c.Alive);
+    // A unit released without dying (its level ends, it is destroyed) must not stay listed as live.
+    if (UnitRegister::Entities().Item(entity.Id(), nullptr) == &c.Unit) UnitRegister::UnregisterEntity(c.Unit);
     if (IEntityController* controller = entity.EntityController()) controller->ReleaseEntity(entity);
     c.Poolable.Pool = nullptr;
 }
