@@ -17,6 +17,9 @@
 #include "units/core/entities/EntityStatus.h"
 #include "units/core/entities/UnitRegister.h"
 #include "units/core/skills/SkillAnimationManager.h"
+#include "units/core/combat/StatusUtil.h"
+#include "units/core/rules/EntityUtil.h"
+#include "platform/engine/GameObject.h"
 #include "core/pools/scene/ScenePool.h"
 #include "units/core/rules/SpawnEntityOption.h"
 
@@ -171,6 +174,36 @@ TEST_F(UnitFightTest, UnitsSpawnFromAPoolOfASceneTemplate) {
     EXPECT_TRUE(UnitRegister::Entities().Contains(orc->Id()));
     Pool::Scene::ScenePool::Release();
     Platform::ComponentTypeRegistry::Release();
+}
+
+}  // namespace
+
+namespace {
+
+class KnockbackHandOverTest : public UnitFightTest {};
+
+struct TaskHost : Platform::Component {};
+
+TEST_F(KnockbackHandOverTest, TheUnitChangesControllerWhenItsKnockbackEndsAndNotAfterItIsGone) {
+    auto* unit = MakeMeleeUnit({.Name = "Flying", .Team = Teams::HeroesTeam, .Position = {0, 0, 0}});
+    unit->AddFlag(EntityContraint::CanTakeKnockback);
+    EXPECT_EQ(unit->EntityController(), nullptr);
+    auto* host = Platform::GameObject::Create("Host")->AddComponent<TaskHost>();
+    // (20 + 2) / 22 = 1 s at velocity multiplier 1.
+    host->StartCoroutine(EntityUtil::ChangeEntityControllerWithKnockback(*unit, EntityControllerType::BasicUnitController,
+                                                                         unit->Components.Movement, {-1, 0, 0}, 20.0f, 2.0f, 1.0f));
+    EXPECT_TRUE(StatusUtil::HasStatus(unit->Components.Status, EntityStatus::Knockbacking));
+    Step(50);
+    EXPECT_EQ(unit->EntityController(), nullptr) << "still flying";
+    Step(20);
+    EXPECT_EQ(unit->EntityController(), controller.get());
+
+    auto* doomed = MakeMeleeUnit({.Name = "Doomed", .Team = Teams::HeroesTeam, .Position = {4, 0, 0}});
+    host->StartCoroutine(EntityUtil::ChangeEntityControllerWithKnockback(*doomed, EntityControllerType::BasicUnitController,
+                                                                         doomed->Components.Movement, {-1, 0, 0}, 20.0f, 2.0f, 1.0f));
+    Platform::Object::Destroy(doomed->GetGameObject());
+    Step(90);  // the task ends without reaching the destroyed unit
+    EXPECT_EQ(controller->Count(), 1);
 }
 
 }  // namespace

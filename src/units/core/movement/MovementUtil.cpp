@@ -1,5 +1,9 @@
 #include "units/core/movement/MovementUtil.h"
 
+#include "core/util/CVRandom.h"
+#include "units/core/combat/StatusUtil.h"
+#include "units/core/entities/EntityStatus.h"
+
 #include "units/core/entities/MovementComponent.h"
 #include "units/core/entities/StatusComponent.h"
 #include "units/core/entities/WorldEntityComponent.h"
@@ -33,5 +37,14 @@ void MovementUtil::StopMovement(MovementComponent& movement) {
 }
 
 void MovementUtil::StartKnockback(MovementComponent&, float, Platform::Vector3, float) { ++KnockbacksRequested; }
+
+float MovementUtil::StartKnockbackCustomVelocity(MovementComponent& movement, float distance, Platform::Vector3, float height,
+                                                 float velocityMultiplier) {
+    ++KnockbacksRequested;
+    (void)Corvane::Gameplay::Wrappers::CVRandom::GlobalRandom().RangeF(0.8f, 1.2f);
+    if (movement.Status != nullptr) StatusUtil::AddStatus(*movement.Status, EntityStatus::Knockbacking);
+    const float duration = (distance + height) / 22.0f;
+    return velocityMultiplier != 0.0f ? duration / velocityMultiplier : duration;
+}
 
 }  // namespace Corvane::Gameplay::Unit

@@ -21,6 +21,11 @@ public:
     static bool IsMoving(const Components::MovementComponent& movement);
     static void StopMovement(Components::MovementComponent& movement);
     static void StartKnockback(Components::MovementComponent& movement, float distance, Platform::Vector3 source, float height);
+    // Marks the unit as knocked back (the push itself is the movement manager's: distance x a random
+    // 0.8 to 1.2, drawn here so seeded runs stay the same) and returns how long it lasts:
+    // (distance + height) / 22 / velocityMultiplier seconds.
+    static float StartKnockbackCustomVelocity(Components::MovementComponent& movement, float distance, Platform::Vector3 source,
+                                              float height, float velocityMultiplier);
 
     // Knockbacks asked for since the last reset; tests read it.
     static inline int KnockbacksRequested = 0;

@@ -6,6 +6,7 @@
 #include "core/pools/scene/ScenePool.h"
 #include "core/util/ILog.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/ObjectRef.h"
 #include "platform/engine/Time.h"
 #include "units/core/Entity.h"
 #include "units/core/combat/AliveUtil.h"
@@ -289,6 +290,15 @@ bool EntityUtil::ChangeEntityController(IEntity& entity, EntityControllerType ty
     if (IEntityController* current = entity.EntityController()) current->StopControlling(entity);
     next->AddEntity(entity);
     return true;
+}
+
+Platform::Task EntityUtil::ChangeEntityControllerWithKnockback(Entity& entity, EntityControllerType type, MovementComponent& movement,
+                                                               Platform::Vector3 source, float distance, float height,
+                                                               float velocityMultiplier) {
+    const Platform::ObjectRef<Entity> unit(&entity);
+    const float seconds = MovementUtil::StartKnockbackCustomVelocity(movement, distance, source, height, velocityMultiplier);
+    co_yield Platform::WaitForSeconds{seconds};
+    if (Entity* alive = unit.Get()) ChangeEntityController(*alive, type);
 }
 
 // ---- per-frame routine ----

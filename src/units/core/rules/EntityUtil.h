@@ -4,6 +4,8 @@
 #include <span>
 #include <vector>
 
+#include "platform/math/Vector3.h"
+#include "platform/tasks/Task.h"
 #include "units/core/entities/EntityControllerType.h"
 #include "units/core/rules/SpawnEntityOption.h"
 
@@ -90,6 +92,11 @@ public:
     // Hands the unit to the controller of the type; refused (logged, the unit stays with its
     // controller) when no such controller exists.
     static bool ChangeEntityController(IEntity& entity, EntityControllerType type);
+    // A task for the caller to start: knocks the unit back, waits while it flies, then changes its
+    // controller. The unit is held weakly: if it is gone when the wait ends, nothing happens.
+    static Platform::Task ChangeEntityControllerWithKnockback(Entity& entity, EntityControllerType type,
+                                                              Components::MovementComponent& movement, Platform::Vector3 source,
+                                                              float distance, float height, float velocityMultiplier);
 
     static void RunDefaultUpdateRoutine(Components::IUnitComponent& unit, Components::SkillCasterComponent& caster,
                                         Components::AttributeComponent& attribute, Components::StatusComponent& status,
