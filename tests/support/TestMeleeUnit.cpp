@@ -1,6 +1,7 @@
 #include "support/TestMeleeUnit.h"
 
 #include "platform/animation/Animator.h"
+#include "platform/animation/AnimatorTemplateType.h"
 #include "platform/assets/ComponentTypeRegistry.h"
 #include "units/core/entities/EntityContraint.h"
 #include "units/core/rules/EntityUtil.h"
@@ -63,19 +64,7 @@ void TestMeleeUnit::RegisterTemplateTypes() {
             u.Melee.Animation.AnimationName = v.get<std::string>();
             u.Melee.Animation.ClipName = v.get<std::string>();
         });
-    Platform::ComponentTypeRegistry::Register<Platform::Animator>("Animator").Custom("Clips", [](Platform::Animator& a, const nlohmann::json& v) {
-        if (!v.is_array()) throw Platform::TemplateFieldError("expects a list of clips");
-        for (const auto& c : v) {
-            Platform::AnimationClip clip;
-            clip.Name = c.at("name").get<std::string>();
-            clip.Length = c.at("length").get<float>();
-            clip.Loop = c.value("loop", false);
-            for (const auto& e : c.value("events", nlohmann::json::array())) {
-                clip.Events.push_back(Platform::AnimationEvent{e.at("function").get<std::string>(), e.at("time").get<float>()});
-            }
-            a.AddClip(std::move(clip));
-        }
-    });
+    Platform::AnimatorTemplateType::Register();
 }
 
 }  // namespace TestSupport
