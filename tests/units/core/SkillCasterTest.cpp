@@ -16,6 +16,9 @@
 #include "units/core/skills/HighestPrioritySkillChooser.h"
 #include "units/core/skills/SkillCasterComponent.h"
 #include "units/core/skills/SkillUtil.h"
+#include "support/MeleeUnitSpec.h"
+#include "support/TestMeleeUnit.h"
+#include "support/UnitLevelFixture.h"
 
 namespace {
 
@@ -230,6 +233,44 @@ TEST_F(SkillCasterTest, NextAvailableSkillAndLargestRange) {
     EXPECT_FLOAT_EQ(SkillUtil::GetMaxSkillRange(caster), 9.0f);
     Components::SkillCasterComponent empty;
     EXPECT_EQ(SkillUtil::GetMaxSkillRange(empty), SkillPriority::MinPriority);
+}
+
+}  // namespace
+
+namespace {
+
+class SkillWrapperTest : public TestSupport::UnitLevelFixture {};
+
+TEST_F(SkillWrapperTest, WrappersHoldTheUnitsPartsAndCancellingReturnsToMovement) {
+    auto* unit = TestSupport::MakeMeleeUnit({.Name = "Unit"});
+    int changes = 0;
+    struct Watcher {
+        int* count;
+        void OnChange(Components::CombatantComponent*) { ++*count; }
+    } watcher{&changes};
+    const Corvane::Gameplay::Callbacks::Action<Components::CombatantComponent*> onChange(&watcher, &Watcher::OnChange);
+    auto wrapper = SkillUtil::SetupEventlessSkillDataWrapper(*unit, onChange);
+    EXPECT_EQ(wrapper.Combatant, &unit->Components.Combatant);
+    EXPECT_EQ(wrapper.StatusComponent, &unit->Components.Status);
+    SkillUtil::RegisterToTargetDeath(unit->Components.Combatant, onChange);
+    SkillUtil::CancelEventlessSkillDataWrapper(wrapper);
+    EXPECT_EQ(unit->Components.Animation.Animator->CurrentState(), "Movement");
+    unit->Components.Combatant.OnTargetDeathCallback.Call(&unit->Components.Combatant);
+    EXPECT_EQ(changes, 0) << "the target watch went with the cancel";
+    SkillUtil::ReleaseEventlessSkillDataWrapper(wrapper);
+    EXPECT_EQ(wrapper.Combatant, nullptr);
+
+    auto targets = SkillUtil::SetupTargetSkillDataWrapper(5);
+    EXPECT_EQ(targets.UnitsInAreaResult->Data.Capacity(), 5);
+    SkillUtil::ReleaseTargetSkillDataWrapper(targets);
+    EXPECT_EQ(targets.UnitsInAreaResult, nullptr);
+
+    float range = 4.0f;
+    float radius = 2.0f;
+    unit->GetTransform()->SetLocalScale({1.5f, 1.5f, 1.5f});
+    SkillUtil::ScaleAttackRange(unit->Components.World, range, radius);
+    EXPECT_FLOAT_EQ(range, 6.0f);
+    EXPECT_FLOAT_EQ(radius, 3.0f);
 }
 
 }  // namespace

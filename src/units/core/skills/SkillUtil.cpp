@@ -357,6 +357,26 @@ void SkillUtil::CancelBasicSkillDataWrapper(BasicSkillDataWrapper& wrapper, floa
     if (wrapper.OnTargetChangeDelegate && wrapper.Combatant != nullptr) UnregisterFromTargetDeath(*wrapper.Combatant, wrapper.OnTargetChangeDelegate);
 }
 
+EventlessSkillDataWrapper SkillUtil::SetupEventlessSkillDataWrapper(IEntity& entity,
+                                                                    Callbacks::Action<Components::CombatantComponent*> onTargetChange) {
+    const BasicSkillDataWrapper parts = SetupBasicSkillDataWrapper(entity, nullptr, nullptr, {});
+    EventlessSkillDataWrapper w;
+    w.WorldEntity = parts.WorldEntity;
+    w.Combatant = parts.Combatant;
+    w.SkillCaster = parts.SkillCaster;
+    w.AttributeComponent = parts.AttributeComponent;
+    w.Unit = parts.Unit;
+    w.StatusComponent = parts.StatusComponent;
+    w.AnimationComponent = parts.AnimationComponent;
+    w.OnTargetChangeDelegate = onTargetChange;
+    return w;
+}
+
+void SkillUtil::CancelEventlessSkillDataWrapper(EventlessSkillDataWrapper& wrapper) {
+    if (wrapper.AnimationComponent != nullptr) AnimationUtil::StopAnimationAndGoToDefaults(*wrapper.AnimationComponent, 1.0f);
+    if (wrapper.OnTargetChangeDelegate && wrapper.Combatant != nullptr) UnregisterFromTargetDeath(*wrapper.Combatant, wrapper.OnTargetChangeDelegate);
+}
+
 TargetSkillDataWrapper SkillUtil::SetupTargetSkillDataWrapper(int capacity) {
     TargetSkillDataWrapper w;
     w.UnitsInAreaResult = std::make_unique<Queries::QueryResult<IEntity*>>(capacity);

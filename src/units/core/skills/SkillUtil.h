@@ -8,6 +8,7 @@
 #include "platform/math/Vector3.h"
 #include "units/core/skills/BasicSkillDataWrapper.h"
 #include "units/core/skills/Behaviour.h"
+#include "units/core/skills/EventlessSkillDataWrapper.h"
 #include "units/core/skills/ISkillDefinition.h"
 #include "units/core/skills/SkillAnimation.h"
 #include "units/core/skills/SkillCastPositionChooserType.h"
@@ -100,6 +101,11 @@ public:
                                                             Callbacks::Action<Components::CombatantComponent*> onTargetChange);
     static void ReleaseBasicSkillDataWrapper(BasicSkillDataWrapper& wrapper);
     static void CancelBasicSkillDataWrapper(BasicSkillDataWrapper& wrapper, float attackSpeed);
+    static EventlessSkillDataWrapper SetupEventlessSkillDataWrapper(IEntity& entity,
+                                                                    Callbacks::Action<Components::CombatantComponent*> onTargetChange);
+    static void ReleaseEventlessSkillDataWrapper(EventlessSkillDataWrapper& wrapper) { wrapper = EventlessSkillDataWrapper{}; }
+    // The animator back to its default state at speed 1, the target watch dropped.
+    static void CancelEventlessSkillDataWrapper(EventlessSkillDataWrapper& wrapper);
     static TargetSkillDataWrapper SetupTargetSkillDataWrapper(int capacity);
     static void ReleaseTargetSkillDataWrapper(TargetSkillDataWrapper& wrapper);
     static void LookAtTarget(Components::CombatantComponent& combatant, Components::WorldEntityComponent& world);
