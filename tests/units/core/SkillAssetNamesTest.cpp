@@ -3,6 +3,8 @@
 #include "units/core/entities/BossUnitComponent.h"
 #include "units/core/rules/BossControllerUtil.h"
 #include "units/core/skills/SkillAssetNames.h"
+#include "units/core/skills/SkillUtil.h"
+#include "platform/camera/CameraEffects.h"
 
 namespace {
 
@@ -49,6 +51,41 @@ TEST(SkillAssetNamesTest, ABossIsOfNoUnitKind) {
     EXPECT_EQ(boss.GetLootChance(), 0.0f);
     EXPECT_EQ(boss.GetUnitRank(), UnitRank::Unranked);
     EXPECT_EQ(boss.UniqueComponentTypeId(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(CameraEffectsTest, OnlyThePlayersBossMovesTheCameraAndEachPartStandsAlone) {
+    Platform::CameraEffects::Clear();
+    Skills::CameraEffectsSettings shake;
+    shake.ShakeIntensity = 3;
+    shake.ShakeIterations = 5;
+    shake.ShakeInterval = 0.1f;
+    Components::BossUnitComponent ai;
+    ai.BossType.Controller = Bosses::BossController::AI;
+    Skills::SkillUtil::PlayBossCameraEffects(ai, shake);
+    EXPECT_TRUE(Platform::CameraEffects::Calls().empty());
+    Components::BossUnitComponent player;
+    player.BossType.Controller = Bosses::BossController::Player;
+    Skills::SkillUtil::PlayBossCameraEffects(player, shake);
+    ASSERT_EQ(Platform::CameraEffects::Calls().size(), 1u);
+    const auto& call = Platform::CameraEffects::Calls()[0];
+    EXPECT_EQ(call.Effect, Platform::CameraEffectCall::Kind::Shake);
+    EXPECT_FLOAT_EQ(call.Intensity, 3.0f);
+    EXPECT_EQ(call.Iterations, 5);
+
+    Platform::CameraEffects::Clear();
+    Skills::CameraEffectsSettings all{0.6f, 1.0f, 0.5f, 2.0f, 0.3f, 0.4f, 0, 0, 0.0f};
+    Skills::SkillUtil::PlayCameraEffects(all);
+    ASSERT_EQ(Platform::CameraEffects::Calls().size(), 3u);
+    EXPECT_EQ(Platform::CameraEffects::Calls()[0].Effect, Platform::CameraEffectCall::Kind::Darken);
+    EXPECT_FLOAT_EQ(Platform::CameraEffects::Calls()[0].FadeIn, 0.25f);
+    EXPECT_FLOAT_EQ(Platform::CameraEffects::Calls()[0].FadeOut, 0.5f);
+    EXPECT_EQ(Platform::CameraEffects::Calls()[1].Effect, Platform::CameraEffectCall::Kind::SlowTime);
+    EXPECT_EQ(Platform::CameraEffects::Calls()[2].Effect, Platform::CameraEffectCall::Kind::Approximate);
+    Platform::CameraEffects::Clear();
 }
 
 }  // namespace

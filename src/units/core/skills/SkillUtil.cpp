@@ -5,7 +5,9 @@
 
 #include "core/util/CVRandom.h"
 #include "core/util/ILog.h"
+#include "platform/camera/CameraEffects.h"
 #include "platform/engine/Time.h"
+#include "units/core/entities/BossUnitComponent.h"
 #include "units/core/combat/AttributeUtil.h"
 #include "units/core/combat/CombatUtil.h"
 #include "units/core/combat/StatusUtil.h"
@@ -419,6 +421,19 @@ const SkillAnimationEvent* SkillUtil::GetEventFromAnimation(const SkillAnimation
         if (e.EventId == eventId) return &e;
     }
     return nullptr;
+}
+
+void SkillUtil::PlayCameraEffects(const CameraEffectsSettings& e) {
+    if (e.DarkIntensity > 0.0f && e.DarkTime > 0.0f) Platform::CameraEffects::DarkenScreen(e.DarkIntensity, 0.25f, e.DarkTime, 0.5f);
+    if (e.SlowIntensity > 0.0f && e.SlowTime > 0.0f) Platform::CameraEffects::SlowTime(e.SlowIntensity, e.SlowTime);
+    if (e.ZoomTime > 0.0f) Platform::CameraEffects::ApproximateCamera(e.ZoomIntensity, e.ZoomTime);
+    if (e.ShakeIntensity > 0 && e.ShakeIterations > 0) {
+        Platform::CameraEffects::ShakeCamera(static_cast<float>(e.ShakeIntensity), e.ShakeIterations, e.ShakeInterval, 0.0f);
+    }
+}
+
+void SkillUtil::PlayBossCameraEffects(const Components::BossUnitComponent& boss, const CameraEffectsSettings& effects) {
+    if (boss.BossType.Controller == Bosses::BossController::Player) PlayCameraEffects(effects);
 }
 
 void SkillUtil::ScaleAttackRange(const Components::WorldEntityComponent& world, float& range, float& radius) {

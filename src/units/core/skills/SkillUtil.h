@@ -8,6 +8,7 @@
 #include "platform/math/Vector3.h"
 #include "units/core/skills/BasicSkillDataWrapper.h"
 #include "units/core/skills/Behaviour.h"
+#include "units/core/skills/CameraEffectsSettings.h"
 #include "units/core/skills/EventlessSkillDataWrapper.h"
 #include "units/core/skills/ISkillDefinition.h"
 #include "units/core/skills/SkillAnimation.h"
@@ -23,6 +24,7 @@ namespace Corvane::Gameplay::Unit::Components {
 class AnimationComponent;
 class AttributeComponent;
 class BossSkillCasterComponent;
+class BossUnitComponent;
 class CombatantComponent;
 class ISkillCasterComponent;
 class IUnitComponent;
@@ -113,6 +115,10 @@ public:
     static void PlayEventlessSkillAnimation(Components::AnimationComponent& animationComponent, const SkillAnimation& animation,
                                             float attackSpeed);
     static const SkillAnimationEvent* GetEventFromAnimation(const SkillAnimation& animation, int eventId);
+    // Each part independent: darken, slow, zoom, shake.
+    static void PlayCameraEffects(const CameraEffectsSettings& effects);
+    // Only for a boss the player controls; AI bosses move no camera.
+    static void PlayBossCameraEffects(const Components::BossUnitComponent& boss, const CameraEffectsSettings& effects);
     static void ScaleAttackRange(const Components::WorldEntityComponent& world, float& range, float& radius);
     static float ScaledAttackRange(const Components::WorldEntityComponent& world, float value);
 
