@@ -10,6 +10,10 @@
 #include "units/core/combat/StatusUtil.h"
 #include "units/core/entities/EntityStatus.h"
 #include "units/core/rules/ILevelDifficultySource.h"
+#include "units/core/rules/IUnitPresentation.h"
+#include "platform/engine/GameObject.h"
+#include <string>
+#include <vector>
 #include "units/core/world/WorldManager.h"
 
 namespace {
@@ -266,6 +270,50 @@ TEST_F(DamagePipelineTest, QuadHitUsesTheCriticalChanceAsItsMultiplierInput) {
     EXPECT_TRUE(result.CriticalHit);
     // 2 x (80 / (0.5 (80 + 80)) + 1.5) = 5 at receiver level 1.
     EXPECT_NEAR(result.DamageDealt, 50.0f, 1e-3f);
+}
+
+class RecordingPresentation final : public IUnitPresentation {
+public:
+    RecordingPresentation() { Current = this; }
+    ~RecordingPresentation() override { Current = nullptr; }
+    void PlayDamageFlash(IEntity&) override { ++flashes; }
+    void PlayHitGfx(Platform::Vector3 position) override { hits.push_back(position); }
+    void PlayGfxOnUnit(Platform::GameObject&, Platform::Transform&, float) override {}
+    void PlayGfxAtPosition(Platform::GameObject&, Platform::Vector3, Platform::Vector3) override {}
+    void PlaySound(const std::string& sound, Platform::Transform&) override { sounds.push_back(sound); }
+    void RegisterHealthBar(IEntity&, Teams) override {}
+    void ShowDialog(UnitDialog dialog, IEntity&) override { dialogs.push_back(dialog); }
+    int flashes = 0;
+    std::vector<Platform::Vector3> hits;
+    std::vector<std::string> sounds;
+    std::vector<UnitDialog> dialogs;
+};
+
+TEST_F(DamagePipelineTest, HitEffectsSitOnTheTorsoTowardsTheAttackerAndAKillPlaysTheDyingSound) {
+    RecordingPresentation presentation;
+    auto* torso = Platform::GameObject::Create("Torso");
+    torso->GetTransform().SetPosition({1, 1.5f, 0});
+    receiver->Components.Dummy.DummyReferences.push_back({DummyReferenceType::DummyTorso, &torso->GetTransform()});
+    receiver->Components.World.Diameter = 2.0f;
+    receiver->Components.Movement.Transform = receiver->GetTransform();
+    receiver->Components.Alive.DyingSound = "OrcDies";
+    DamageOptions options;
+    options.Damage = 10.0f;
+    options.IgnoresArmor = true;
+    options.PlayDamageGfx = true;
+    Hit(options);
+    EXPECT_EQ(presentation.flashes, 1);
+    ASSERT_EQ(presentation.hits.size(), 1u);
+    // From the receiver at (1, 0, 0) towards the attacker at the origin by 0.2 x 2, at the torso's height.
+    EXPECT_NEAR(presentation.hits[0].x, 0.6f, 1e-5f);
+    EXPECT_NEAR(presentation.hits[0].y, 1.5f, 1e-5f);
+    EXPECT_EQ(presentation.dialogs, (std::vector<UnitDialog>{UnitDialog::DoDamage, UnitDialog::TakeDamage}));
+    presentation.dialogs.clear();
+    options.Damage = 5000.0f;
+    const DamageResult kill = Hit(options);
+    EXPECT_TRUE(kill.KilledReceiver);
+    EXPECT_EQ(presentation.sounds, (std::vector<std::string>{"OrcDies"}));
+    EXPECT_EQ(presentation.dialogs, (std::vector<UnitDialog>{UnitDialog::Kill, UnitDialog::Die}));
 }
 
 }  // namespace
