@@ -8,6 +8,10 @@ namespace Corvane {
 class Global {
 public:
     static inline Gameplay::Gfx::GraphicsQuality GraphicsQuality = Gameplay::Gfx::GraphicsQuality::Low;
+
+    // Readers of the setting for the layers below, which the composition root hands them.
+    static Gameplay::Gfx::GraphicsQuality CurrentQuality() { return GraphicsQuality; }
+    static bool LowQuality() { return GraphicsQuality == Gameplay::Gfx::GraphicsQuality::Low; }
 };
 
 }  // namespace Corvane

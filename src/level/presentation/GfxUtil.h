@@ -1,18 +1,16 @@
 #pragma once
 
-#include "level/presentation/IGfxPool.h"
+#include "core/pools/IGfxPool.h"
 
 namespace Corvane::Gameplay::Gfx {
 
-// The effect players' entry point; here only the default effect pool they play from.
+// The effect players' entry point; here only the default effect pool they play from (kept with the
+// pool interface in the core, which the core's pools set).
 class GfxUtil {
 public:
-    static void SetDefaultPool(IGfxPool* pool) { _defaultPool = pool; }
-    static void UnsetDefaultPool() { _defaultPool = nullptr; }
-    static IGfxPool* DefaultPool() { return _defaultPool; }
-
-private:
-    static inline IGfxPool* _defaultPool = nullptr;
+    static void SetDefaultPool(IGfxPool* pool) { IGfxPool::SetDefault(pool); }
+    static void UnsetDefaultPool() { IGfxPool::SetDefault(nullptr); }
+    static IGfxPool* DefaultPool() { return IGfxPool::Default(); }
 };
 
 }  // namespace Corvane::Gameplay::Gfx

@@ -158,8 +158,9 @@ TEST_F(UnitFightTest, UnitsSpawnFromAPoolOfASceneTemplate) {
 
     Platform::GameObject* poolHolder = Platform::GameObject::Create("ScenePool");
     poolHolder->AddComponent<Pool::Scene::ScenePool>();
+    if (!Pool::Scene::ScenePool::IsKind<Entity>()) Pool::Scene::ScenePool::RegisterKind<Entity>();
     Pool::Scene::ScenePool::Setup();
-    Pool::Scene::ScenePool::AddEntityToBeBaked(orcTemplate, 2);
+    Pool::Scene::ScenePool::Add<Entity>(orcTemplate, 2);
     SpawnEntityOption options;
     options.Position = {4, 0, 4};
     options.Level = 2;
@@ -168,7 +169,7 @@ TEST_F(UnitFightTest, UnitsSpawnFromAPoolOfASceneTemplate) {
     EXPECT_TRUE(orc->IsSetUp());
     EXPECT_FLOAT_EQ(orc->Components.Alive.Health.DefaultValue, 100.0f) << "level 2 x the template's 50, scaled once";
     EXPECT_EQ(orc->Components.Unit.GetLevel(), 2);
-    EXPECT_EQ(orc->Components.Poolable.Pool, Pool::Scene::ScenePool::EntityPools->Item(501, nullptr));
+    EXPECT_EQ(orc->Components.Poolable.Pool, Pool::Scene::ScenePool::Pools<Entity>()->Item(501, nullptr));
     ASSERT_NE(orc->Melee.Animation.Events, nullptr);
     EXPECT_EQ(orc->Melee.Animation.Events->size(), 2u) << "the start event and the clip's apply event";
     EXPECT_TRUE(UnitRegister::Entities().Contains(orc->Id()));

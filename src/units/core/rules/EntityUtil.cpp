@@ -113,8 +113,9 @@ IEntity* EntityUtil::GetEntityWithLessLife(const std::vector<IEntity*>& entities
 
 Entity* EntityUtil::SpawnEntity(Entity& entityTemplate, const SpawnEntityOption& options) {
     using Pool::Scene::ScenePool;
-    if (ScenePool::EntityPools == nullptr) return nullptr;
-    Pool::CVPool<Entity>* pool = ScenePool::EntityPools->Item(entityTemplate.UniqueId(), nullptr);
+    auto* pools = ScenePool::Pools<Entity>();
+    if (pools == nullptr) return nullptr;
+    Pool::CVPool<Entity>* pool = pools->Item(entityTemplate.UniqueId(), nullptr);
     if (pool == nullptr) return nullptr;
     Entity* instance = pool->UseInstance();
     if (instance == nullptr) return nullptr;
