@@ -40,6 +40,8 @@
 #include "net/HolderAssetRows.h"
 #include "player/HolderAssetRows.h"
 #include "player/IPlayerHandler.h"
+#include "platform/animation/AnimatorTemplateType.h"
+#include "platform/assets/ComponentTypeRegistry.h"
 #include "pvp/config/ConfigAssetRows.h"
 #include "pvp/match/PoolKinds.h"
 #include "social/ConfigAssetRows.h"
@@ -69,6 +71,7 @@ void CompositionRoot::Install() {
     InstallHolder();
     InstallPools();
     InstallHooks();
+    InstallTemplateTypes();
 }
 
 void CompositionRoot::Uninstall() {
@@ -84,6 +87,7 @@ void CompositionRoot::Uninstall() {
     Gameplay::Tasks::DeathManager::SetKillRewardHandler(nullptr);
     Util::LocalizedText::Install(nullptr);
     UI::UIContent::Install(nullptr);
+    Platform::ComponentTypeRegistry::Release();
     _installed = false;
 }
 
@@ -216,5 +220,8 @@ void CompositionRoot::InstallHooks() {
     Units::Items::ItemLookup::ItemTexts = &Units::Items::ItemTextSource::Instance();
     UI::UIContent::Install(&uiContent);
 }
+
+// The component types scene templates (units, bosses, effects, spawners, screens) may name.
+void CompositionRoot::InstallTemplateTypes() { Platform::AnimatorTemplateType::Register(); }
 
 }  // namespace Corvane::Game
