@@ -11,6 +11,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/math/Mathf.h"
+
 namespace Corvane::Gameplay::Collections {
 
 // Growable array list for the per-frame paths. Items and Count are public so that hot loops read
@@ -120,7 +122,7 @@ public:
     std::vector<T> ToArray() const { return std::vector<T>(Items.begin(), Items.begin() + Count); }
 
     void TrimExcess() {
-        const auto threshold = static_cast<int32_t>(static_cast<double>(Capacity()) * 0.9);
+        const auto threshold = Platform::Mathf::FloatToInt<int32_t>(static_cast<double>(Capacity()) * 0.9);
         if (Count < threshold) SetCapacity(Count);
     }
 

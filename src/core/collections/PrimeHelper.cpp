@@ -5,11 +5,14 @@
 #include <limits>
 #include <stdexcept>
 
+#include "platform/math/Mathf.h"
+
 namespace Corvane::Gameplay::Collections {
 
 bool PrimeHelper::IsPrime(int32_t candidate) {
     if ((candidate & 1) == 0) return candidate == 2;
-    const auto limit = static_cast<int32_t>(std::sqrt(static_cast<double>(candidate)));
+    // A negative candidate has no real root; its limit is 0 and no divisor is tried.
+    const auto limit = Platform::Mathf::FloatToInt(std::sqrt(static_cast<double>(candidate)));
     for (int32_t divisor = 3; divisor <= limit; divisor += 2) {
         if (candidate % divisor == 0) return false;
     }

@@ -1,6 +1,7 @@
 #include "core/loop/Job.h"
 
 #include "core/loop/JobManager.h"
+#include "platform/math/Mathf.h"
 
 #include <algorithm>
 
@@ -29,7 +30,7 @@ void Job::Kill() {
 }
 
 void Job::Kill(float waitTime) {
-    const float seconds = static_cast<float>(static_cast<long long>(waitTime * 1000.0f)) / 1000.0f;
+    const float seconds = static_cast<float>(Platform::Mathf::FloatToInt(waitTime * 1000.0f)) / 1000.0f;
     JobManager::Instance()->StartCoroutine(KillAfter(_state, seconds));
 }
 

@@ -7,6 +7,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Time.h"
+#include "platform/math/Mathf.h"
 #include "platform/log/LogSink.h"
 
 #include <cmath>
@@ -91,7 +92,7 @@ void JobManager::WaitOneFrame(std::function<void()> onFinished) {
 Platform::Task JobManager::InnerCountdownTimer(float secondsToCount, std::function<void()> callback,
                                                std::function<void(const std::string&)> setter, std::string formatKey,
                                                bool forward, std::function<void(int)> updateCallback) {
-    int count = static_cast<int>(std::floor(secondsToCount));
+    int count = Platform::Mathf::FloatToInt(std::floor(secondsToCount));
     const int step = forward ? 1 : -1;
     while (true) {
         if (count < 0) {
@@ -105,7 +106,7 @@ Platform::Task JobManager::InnerCountdownTimer(float secondsToCount, std::functi
         }
         // A stall (the app in the background) is caught up in one advance.
         const double elapsed = std::trunc(Platform::Time::RealtimeAsDouble() - start);
-        const int seconds = elapsed < 1.0 ? 1 : static_cast<int>(elapsed);
+        const int seconds = elapsed < 1.0 ? 1 : Platform::Mathf::FloatToInt(elapsed);
         count += step * seconds;
         if (updateCallback) updateCallback(count);
     }

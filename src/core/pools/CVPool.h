@@ -14,6 +14,7 @@
 #include "core/pools/IPoolableSetuper.h"
 #include "core/pools/PoolInstiateHelper.h"
 #include "platform/log/LogSink.h"
+#include "platform/math/Mathf.h"
 
 namespace Corvane::Gameplay::Pool {
 
@@ -21,9 +22,7 @@ namespace Detail {
 
 // Capacity × 1.5 in single precision, halves to the even neighbour.
 inline int32_t GrownCapacity(int32_t capacity) {
-    const float grown = std::nearbyint(static_cast<float>(capacity) * 1.5f);
-    if (grown >= static_cast<float>(std::numeric_limits<int32_t>::max())) return std::numeric_limits<int32_t>::max();
-    return static_cast<int32_t>(grown);
+    return Platform::Mathf::FloatToInt<int32_t>(std::nearbyint(static_cast<float>(capacity) * 1.5f));
 }
 
 }  // namespace Detail

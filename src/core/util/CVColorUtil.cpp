@@ -57,7 +57,7 @@ int Channel(float component) {
     // A computed colour can carry NaN, which clamps to nothing; it reads as 0 rather than indexing past the table.
     if (std::isnan(component)) return 0;
     const float scaled = Platform::Mathf::Round(component * 255.0f);
-    return static_cast<int>(std::clamp(scaled, 0.0f, 255.0f));
+    return Platform::Mathf::FloatToInt(std::clamp(scaled, 0.0f, 255.0f));
 }
 
 }  // namespace

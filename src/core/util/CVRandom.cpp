@@ -91,14 +91,14 @@ double CVRandom::GetSampleForLargeRange() {
 
 int32_t CVRandom::Next(int32_t maxValue) {
     if (maxValue < 0) throw std::out_of_range("maxValue must not be negative");
-    return static_cast<int32_t>(Sample() * maxValue);
+    return Platform::Mathf::FloatToInt<int32_t>(Sample() * maxValue);
 }
 
 int32_t CVRandom::Next(int32_t minValue, int32_t maxValue) {
     if (minValue > maxValue) throw std::out_of_range("minValue must not be above maxValue");
     const int64_t range = static_cast<int64_t>(maxValue) - minValue;
-    if (range <= MBIG) return static_cast<int32_t>(Sample() * static_cast<double>(range)) + minValue;
-    return static_cast<int32_t>(static_cast<int64_t>(GetSampleForLargeRange() * static_cast<double>(range)) + minValue);
+    if (range <= MBIG) return Platform::Mathf::FloatToInt<int32_t>(Sample() * static_cast<double>(range)) + minValue;
+    return static_cast<int32_t>(Platform::Mathf::FloatToInt<int64_t>(GetSampleForLargeRange() * static_cast<double>(range)) + minValue);
 }
 
 Platform::Vector3 CVRandom::RandomVector3Flat(float length) {

@@ -5,6 +5,7 @@
 #include "core/registry/Alias.h"
 #include "platform/engine/Time.h"
 #include "platform/log/LogSink.h"
+#include "platform/math/Mathf.h"
 #include "platform/text/Format.h"
 
 #include <climits>
@@ -24,11 +25,7 @@ std::string Join(int a, const std::string& sa, const std::string& b, const std::
 // Whole seconds rounded up, as the timers show them; values past the int range saturate.
 int CeilSeconds(double seconds) {
     const float single = static_cast<float>(seconds);
-    const double up = std::ceil(static_cast<double>(single));
-    if (std::isnan(up)) return 0;
-    if (up >= static_cast<double>(INT_MAX)) return INT_MAX;
-    if (up <= static_cast<double>(INT_MIN)) return INT_MIN;
-    return static_cast<int>(up);
+    return Platform::Mathf::FloatToInt(std::ceil(static_cast<double>(single)));
 }
 }  // namespace
 

@@ -14,6 +14,7 @@
 #include "net/service/RequestServices.h"
 #include "platform/engine/Time.h"
 #include "platform/log/LogSink.h"
+#include "platform/math/Mathf.h"
 #include "platform/msgpack/Json.h"
 #include "platform/msgpack/Value.h"
 #include "platform/net/Http.h"
@@ -201,9 +202,8 @@ RequestHandler::ExchangeOutcome RequestHandler::EndExchange(Exchange& exchange) 
         return request.Body().empty() ? ExchangeOutcome::Empty : ExchangeOutcome::Answered;
     }
     if (verbose) {
-        LogError("Error: " + (exchange.TimedOut ? "no answer within " + std::to_string(static_cast<int>(SecondsToTimeout())) +
-                                                      " seconds"
-                                                : request.Error()));
+        const std::string seconds = std::to_string(Platform::Mathf::FloatToInt(SecondsToTimeout()));
+        LogError("Error: " + (exchange.TimedOut ? "no answer within " + seconds + " seconds" : request.Error()));
     }
     return ExchangeOutcome::Failed;
 }
@@ -218,7 +218,7 @@ void RequestHandler::UpdateGameManagerFromReturnPackage(const ReturnPackage& ret
         const DateTime serverTime(serverTicks, DateTimeKind::Utc);
         const double skew = std::nearbyint((DateTime::UtcNow() - serverTime).TotalSeconds());
         if (std::abs(skew) <= static_cast<double>(std::numeric_limits<std::int32_t>::max())) {
-            clock->SetServerTime(static_cast<int>(skew), serverTime, Platform::Time::realtimeSinceStartup());
+            clock->SetServerTime(Platform::Mathf::FloatToInt(skew), serverTime, Platform::Time::realtimeSinceStartup());
         } else {
             LogError("Error: the server time of the answer is too far from the device clock; clock left as it was");
         }
@@ -366,7 +366,7 @@ Platform::Task RequestHandler::PerformConnectionTest() {
     if (IsVerbose()) {
         const std::string outcome = IsConnected ? std::string("Everything alright!")
                                     : exchange->TimedOut ? std::string("Error: no answer within ") +
-                                                               std::to_string(static_cast<int>(SecondsToTimeout())) +
+                                                               std::to_string(Platform::Mathf::FloatToInt(SecondsToTimeout())) +
                                                                " seconds"
                                                          : "Error: " + exchange->Request->Error();
         Log("Connection test finished. " + outcome + ".");

@@ -4,12 +4,13 @@
 
 #include "net/shared/SharedLeagueUtil.h"
 #include "net/shared/WrappingInt.h"
+#include "platform/math/Mathf.h"
 
 namespace SharedUtil::Multiplayer {
 
 namespace {
 
-std::int32_t Truncate(double x) { return static_cast<std::int32_t>(std::trunc(x)); }
+std::int32_t Truncate(double x) { return Platform::Mathf::FloatToInt<std::int32_t>(x); }
 
 double FibonacciTerm(std::int32_t league) {
     // An index outside the table is the caller's error; at() reports it instead of reading past it.
@@ -87,7 +88,7 @@ std::int32_t SharedInventoryUtil::GetUpgradeValueXP(std::int32_t league, std::in
         return value;
     }
     if (level > 1) {
-        const std::int32_t tier = static_cast<std::int32_t>(
+        const std::int32_t tier = Platform::Mathf::FloatToInt<std::int32_t>(
             std::floor(static_cast<float>(WrapSub(league, 1)) / static_cast<float>(maxSkullsPerLeague)));
         for (std::int32_t i = 1; i <= level; ++i) {
             const double p = std::pow(10.0, static_cast<double>(tier));
@@ -95,7 +96,7 @@ std::int32_t SharedInventoryUtil::GetUpgradeValueXP(std::int32_t league, std::in
             value = WrapAdd(value, Truncate(d * p * BaseValue));
         }
     }
-    return WrapAdd(value, static_cast<std::int32_t>(std::floor(static_cast<float>(xp) * 0.5f)));
+    return WrapAdd(value, Platform::Mathf::FloatToInt<std::int32_t>(std::floor(static_cast<float>(xp) * 0.5f)));
 }
 
 std::int32_t SharedInventoryUtil::GetUpgradeCost(std::int32_t league, std::int32_t level, std::int32_t xp,
@@ -114,7 +115,7 @@ std::int32_t SharedInventoryUtil::RoundedProduct(std::int32_t value, float multi
 }
 
 std::int32_t SharedInventoryUtil::BuffedValue(std::int32_t value, float sellBuffMultiplier) {
-    return static_cast<std::int32_t>(std::floor(static_cast<float>(value) * sellBuffMultiplier));
+    return Platform::Mathf::FloatToInt<std::int32_t>(std::floor(static_cast<float>(value) * sellBuffMultiplier));
 }
 
 std::int32_t SharedInventoryUtil::UpgradesValue(std::int32_t unit, float sellUpgradeMultiplier, std::int32_t count) {

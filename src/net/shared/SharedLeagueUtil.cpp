@@ -3,12 +3,13 @@
 #include <cmath>
 
 #include "net/shared/WrappingInt.h"
+#include "platform/math/Mathf.h"
 
 namespace SharedUtil::Multiplayer {
 
 std::int32_t SharedLeagueUtil::GetRankByLeague(std::int32_t league, std::int32_t max_league_skulls) {
     const float quotient = static_cast<float>(WrapSub(league, 1)) / static_cast<float>(max_league_skulls);
-    return WrapAdd(static_cast<std::int32_t>(std::floor(quotient)), 1);
+    return WrapAdd(Platform::Mathf::FloatToInt<std::int32_t>(std::floor(quotient)), 1);
 }
 
 std::int32_t SharedLeagueUtil::GetSkullsByLeague(std::int32_t league, std::int32_t max_league_skulls) {

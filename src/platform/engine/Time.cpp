@@ -2,11 +2,13 @@
 
 #include <cmath>
 
+#include "platform/math/Mathf.h"
+
 namespace Platform {
 
 std::uint32_t Time::TickCount() {
     const double ms = std::floor(realtime_ * 1000.0);
-    const auto elapsed = static_cast<std::uint64_t>(ms);
+    const auto elapsed = Mathf::FloatToInt<std::uint64_t>(ms);
     return static_cast<std::uint32_t>(tickOrigin_ + static_cast<std::uint32_t>(elapsed & 0xFFFFFFFFu));
 }
 

@@ -5,11 +5,7 @@
 namespace Platform {
 namespace {
 // Truncates into the byte range; NaN gives 0.
-std::uint8_t Byte(float value) {
-    if (!(value >= 0.0f)) return 0;
-    if (value >= 255.0f) return 255;
-    return static_cast<std::uint8_t>(value);
-}
+std::uint8_t Byte(float value) { return Mathf::FloatToInt<std::uint8_t>(value); }
 
 std::uint8_t ToByte(float channel) { return Byte(Mathf::Round(Mathf::Clamp01(channel) * 255.0f)); }
 

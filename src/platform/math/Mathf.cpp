@@ -13,12 +13,6 @@ double RoundHalfEven(double value) {
     return std::fmod(floor, 2.0) == 0.0 ? floor : floor + 1.0;
 }
 
-int SaturatingInt(double value) {
-    if (std::isnan(value)) return 0;
-    if (value >= static_cast<double>(INT_MAX)) return INT_MAX;
-    if (value <= static_cast<double>(INT_MIN)) return INT_MIN;
-    return static_cast<int>(value);
-}
 }  // namespace
 
 float Mathf::Sin(float f) { return static_cast<float>(std::sin(static_cast<double>(f))); }
@@ -63,9 +57,9 @@ float Mathf::Max(std::initializer_list<float> values) {
 float Mathf::Floor(float f) { return std::floor(f); }
 float Mathf::Ceil(float f) { return std::ceil(f); }
 float Mathf::Round(float f) { return static_cast<float>(RoundHalfEven(static_cast<double>(f))); }
-int Mathf::FloorToInt(float f) { return SaturatingInt(std::floor(static_cast<double>(f))); }
-int Mathf::CeilToInt(float f) { return SaturatingInt(std::ceil(static_cast<double>(f))); }
-int Mathf::RoundToInt(float f) { return SaturatingInt(RoundHalfEven(static_cast<double>(f))); }
+int Mathf::FloorToInt(float f) { return FloatToInt(std::floor(static_cast<double>(f))); }
+int Mathf::CeilToInt(float f) { return FloatToInt(std::ceil(static_cast<double>(f))); }
+int Mathf::RoundToInt(float f) { return FloatToInt(RoundHalfEven(static_cast<double>(f))); }
 float Mathf::Sign(float f) { return f >= 0.0f ? 1.0f : -1.0f; }
 
 float Mathf::Clamp(float value, float min, float max) {

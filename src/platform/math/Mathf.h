@@ -1,5 +1,6 @@
 #pragma once
 
+#include <concepts>
 #include <initializer_list>
 #include <limits>
 
@@ -10,6 +11,19 @@ namespace Platform {
 // saturate at the int range and give 0 for NaN (never undefined).
 class Mathf {
 public:
+    // The one way a float or double becomes an integer in this code base: truncates toward zero,
+    // saturates at T's range (infinities included) and gives 0 for NaN, so it is never undefined.
+    template <std::integral T = int>
+    static constexpr T FloatToInt(double value) {
+        if (value != value) return 0;
+        // T's maximum plus one is a power of two, so it is exact as a double; so is T's minimum.
+        constexpr double upperExclusive = 2.0 * static_cast<double>(std::numeric_limits<T>::max() / 2 + 1);
+        constexpr double lowest = static_cast<double>(std::numeric_limits<T>::min());
+        if (value >= upperExclusive) return std::numeric_limits<T>::max();
+        if (value <= lowest) return std::numeric_limits<T>::min();
+        return static_cast<T>(value);
+    }
+
     static constexpr float PI = 3.14159265358979323846f;
     static constexpr float Infinity = std::numeric_limits<float>::infinity();
     static constexpr float NegativeInfinity = -std::numeric_limits<float>::infinity();

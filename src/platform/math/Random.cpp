@@ -1,5 +1,7 @@
 #include "platform/math/Random.h"
 
+#include "platform/math/Mathf.h"
+
 #include "platform/engine/Time.h"
 
 namespace Platform {
@@ -59,7 +61,7 @@ int Random::Next(int minInclusive, int maxExclusive) {
     if (maxExclusive <= minInclusive) return minInclusive;
     const auto span = static_cast<std::int64_t>(maxExclusive) - minInclusive;
     if (span <= 0x7FFFFFFF) return minInclusive + Next(static_cast<int>(span));
-    return static_cast<int>(minInclusive + static_cast<std::int64_t>(NextDouble() * static_cast<double>(span)));
+    return static_cast<int>(minInclusive + Mathf::FloatToInt<std::int64_t>(NextDouble() * static_cast<double>(span)));
 }
 
 double Random::NextDouble() {

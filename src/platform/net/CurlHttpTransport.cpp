@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/log/LogSink.h"
+#include "platform/math/Mathf.h"
 
 namespace Platform {
 
@@ -195,7 +196,7 @@ std::shared_ptr<HttpRequest> CurlHttpTransport::Send(HttpRequestData data) {
     curl_easy_setopt(easy, CURLOPT_HEADERDATA, transfer.get());
     if (d.TimeoutSeconds > 0.0) {
         const double ms = std::ceil(d.TimeoutSeconds * 1000.0);
-        curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, ms >= 2147483647.0 ? 2147483647L : static_cast<long>(ms));
+        curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(Mathf::FloatToInt(ms)));
     }
 
     HttpHeaders headers = d.Headers;

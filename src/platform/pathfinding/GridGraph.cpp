@@ -4,6 +4,8 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "platform/math/Mathf.h"
+
 namespace Platform::Pathfinding {
 
 GridGraph::GridGraph(int graphIndex, int width, int depth, float nodeSize, Vector3 center)
@@ -40,7 +42,7 @@ const GridNode* GridGraph::NodeAt(Vector3 position) const {
     const float fx = std::floor((position.x - minX_) / nodeSize_);
     const float fz = std::floor((position.z - minZ_) / nodeSize_);
     if (fx < 0.0f || fz < 0.0f || fx >= static_cast<float>(width_) || fz >= static_cast<float>(depth_)) return nullptr;
-    return GetNode(static_cast<int>(fx), static_cast<int>(fz));
+    return GetNode(Mathf::FloatToInt(fx), Mathf::FloatToInt(fz));
 }
 
 bool GridGraph::ClampedCell(Vector3 position, int& x, int& z) const {
@@ -48,8 +50,8 @@ bool GridGraph::ClampedCell(Vector3 position, int& x, int& z) const {
     // Clamped while still a float: a far-off position must not overflow the integer conversion.
     const float fx = std::clamp(std::floor((position.x - minX_) / nodeSize_), 0.0f, static_cast<float>(width_ - 1));
     const float fz = std::clamp(std::floor((position.z - minZ_) / nodeSize_), 0.0f, static_cast<float>(depth_ - 1));
-    x = static_cast<int>(fx);
-    z = static_cast<int>(fz);
+    x = Mathf::FloatToInt(fx);
+    z = Mathf::FloatToInt(fz);
     return true;
 }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/log/LogSink.h"
+#include "platform/math/Mathf.h"
 #include "platform/pathfinding/PathFinder.h"
 
 namespace Platform::Pathfinding {
@@ -54,8 +55,7 @@ void Path::Configure(Vector3 start, Vector3 end, Callback onComplete) {
 Vector3Int Path::ToIntPoint(Vector3 point) {
     const auto millimetres = [](float v) {
         if (!std::isfinite(v)) return 0;
-        const double mm = std::round(static_cast<double>(v) * 1000.0);
-        return static_cast<int>(std::clamp(mm, -2147483648.0, 2147483647.0));
+        return Mathf::FloatToInt(std::round(static_cast<double>(v) * 1000.0));
     };
     return Vector3Int(millimetres(point.x), millimetres(point.y), millimetres(point.z));
 }

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "platform/math/Mathf.h"
 #include "platform/time/Clock.h"
 #include "platform/time/LocalTimeZone.h"
 
@@ -160,7 +161,7 @@ DateTime DateTime::AddScaled(double value, double millisPerUnit) const {
     if (!(millis > -static_cast<double>(MaxMillis) && millis < static_cast<double>(MaxMillis))) {
         OutOfRange("DateTime: value out of range");
     }
-    return AddTicks(static_cast<std::int64_t>(millis) * TimeSpan::TicksPerMillisecond);
+    return AddTicks(Mathf::FloatToInt<std::int64_t>(millis) * TimeSpan::TicksPerMillisecond);
 }
 
 DateTime DateTime::AddMilliseconds(double value) const { return AddScaled(value, 1.0); }

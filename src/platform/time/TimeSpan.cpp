@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <stdexcept>
 
+#include "platform/math/Mathf.h"
+
 namespace Platform {
 namespace {
 constexpr std::int64_t MaxMilliseconds = INT64_MAX / TimeSpan::TicksPerMillisecond;
@@ -18,7 +20,7 @@ TimeSpan Interval(double value, double millisPerUnit) {
     if (!(millis < static_cast<double>(MaxMilliseconds) && millis > static_cast<double>(MinMilliseconds))) {
         throw std::overflow_error("TimeSpan: value is too long");
     }
-    return TimeSpan(static_cast<std::int64_t>(millis) * TimeSpan::TicksPerMillisecond);
+    return TimeSpan(Mathf::FloatToInt<std::int64_t>(millis) * TimeSpan::TicksPerMillisecond);
 }
 }  // namespace
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/log/LogSink.h"
+#include "platform/math/Mathf.h"
 #include "platform/tween/Tweens.h"
 
 namespace Platform::Tweening {
@@ -71,10 +72,10 @@ void Tween::SetElapsed(double elapsed) {
     const double full = endless ? std::numeric_limits<double>::infinity() : duration * loops_;
     if (elapsed < elapsed_) {
         // Going back (a sequence restarting): the loop count follows the position.
-        completedLoops_ = static_cast<int>(std::floor(elapsed / duration));
+        completedLoops_ = Mathf::FloatToInt(std::floor(elapsed / duration));
     }
     elapsed_ = elapsed < full ? elapsed : full;
-    int reached = static_cast<int>(std::floor(elapsed_ / duration));
+    int reached = Mathf::FloatToInt(std::floor(elapsed_ / duration));
     if (!endless && reached > loops_) reached = loops_;
     while (completedLoops_ < reached) {
         const int loop = completedLoops_;

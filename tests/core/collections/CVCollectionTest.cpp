@@ -63,6 +63,10 @@ TEST(PrimeHelperTest, SizesAndGrowthSequences) {
     EXPECT_TRUE(PrimeHelper::IsPrime(1));
     EXPECT_TRUE(PrimeHelper::IsPrime(2));
     EXPECT_FALSE(PrimeHelper::IsPrime(9));
+    // A negative odd candidate has no root to bound its divisors, so none is tried.
+    EXPECT_TRUE(PrimeHelper::IsPrime(-3));
+    EXPECT_FALSE(PrimeHelper::IsPrime(-4));
+    EXPECT_FALSE(PrimeHelper::IsPrime(INT32_MIN));
     EXPECT_EQ(PrimeHelper::ExpandPrime(1200000000), PrimeHelper::MaxPrimeArrayLength);
 }
 

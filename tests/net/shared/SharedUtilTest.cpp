@@ -75,7 +75,11 @@ TEST(SharedInventoryUtilTest, ExperienceNeededAndWorth) {
     struct NextXp {
         int League, Level, Xp;
     };
-    const NextXp next[] = {{1, 1, 10}, {1, 2, 15}, {1, 3, 20}, {1, 4, 25}, {6, 1, 130}, {6, 2, 195}, {6, 3, 260}};
+    // From league 41 on the need passes the int range and saturates instead of being undefined;
+    // past the table's own wrap (league 46) it saturates low.
+    const NextXp next[] = {{1, 1, 10},         {1, 2, 15},         {1, 3, 20},          {1, 4, 25},
+                           {6, 1, 130},        {6, 2, 195},        {6, 3, 260},         {40, 1, 1655801410},
+                           {40, 2, 2147483647}, {41, 1, 2147483647}, {46, 1, -2147483647 - 1}};
     for (const auto& c : next) {
         EXPECT_EQ(SharedInventoryUtil::GetNextLevelXp(c.League, c.Level, M), c.Xp) << c.League << "/" << c.Level;
     }
@@ -152,7 +156,8 @@ TEST(SharedEconomyTest, SkipPricesRubiesChestsAndRaidWeeks) {
     for (const auto& [league, price] : skips) {
         EXPECT_EQ(SharedQuickPlayUtil::GetSkipPrice(league, Skip{}), price) << league;
     }
-    const std::pair<int, int> rubies[] = {{0, 1}, {1, 1}, {10, 1}, {100, 2}, {1000, 3}, {10000, 4}};
+    // A negative amount has no real power: it costs nothing rather than an undefined conversion.
+    const std::pair<int, int> rubies[] = {{0, 1}, {1, 1}, {10, 1}, {100, 2}, {1000, 3}, {10000, 4}, {-1, 0}, {-1000, 0}};
     for (const auto& [stones, price] : rubies) {
         EXPECT_EQ(SharedShopUtil::SoulStonesToRubies(stones), price) << stones;
     }

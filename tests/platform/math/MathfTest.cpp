@@ -4,6 +4,8 @@
 
 #include <climits>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 
 using Platform::Mathf;
 
@@ -26,6 +28,41 @@ TEST(Mathf, RoundsHalfToEvenAndConvertsWithoutUndefinedCasts) {
     EXPECT_EQ(Mathf::RoundToInt(std::nanf("")), 0);
     EXPECT_EQ(Mathf::FloorToInt(Mathf::Infinity), INT_MAX);
     EXPECT_EQ(Mathf::Abs(INT_MIN), INT_MAX);
+}
+
+TEST(Mathf, FloatToIntTruncatesSaturatesAndReadsNaNAsZero) {
+    const double nan = std::nan("");
+    const double inf = std::numeric_limits<double>::infinity();
+    struct Case {
+        double value;
+        int asInt;
+        std::int64_t asInt64;
+        std::uint32_t asUInt32;
+    } cases[] = {
+        {0.0, 0, 0, 0u},
+        {2.9, 2, 2, 2u},
+        {-2.9, -2, -2, 0u},
+        {-0.5, 0, 0, 0u},
+        {2147483647.0, INT_MAX, 2147483647, 2147483647u},
+        {2147483647.9, INT_MAX, 2147483647, 2147483647u},
+        {2147483648.0, INT_MAX, 2147483648LL, 2147483648u},
+        {-2147483648.0, INT_MIN, -2147483648LL, 0u},
+        {-2147483649.0, INT_MIN, -2147483649LL, 0u},
+        {4294967296.0, INT_MAX, 4294967296LL, UINT32_MAX},
+        {1e300, INT_MAX, INT64_MAX, UINT32_MAX},
+        {9223372036854775808.0, INT_MAX, INT64_MAX, UINT32_MAX},
+        {-9223372036854775808.0, INT_MIN, INT64_MIN, 0u},
+        {inf, INT_MAX, INT64_MAX, UINT32_MAX},
+        {-inf, INT_MIN, INT64_MIN, 0u},
+        {nan, 0, 0, 0u},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Mathf::FloatToInt(c.value), c.asInt) << c.value;
+        EXPECT_EQ(Mathf::FloatToInt<std::int64_t>(c.value), c.asInt64) << c.value;
+        EXPECT_EQ(Mathf::FloatToInt<std::uint32_t>(c.value), c.asUInt32) << c.value;
+    }
+    EXPECT_EQ(Mathf::FloatToInt(3.99f), 3);
+    static_assert(Mathf::FloatToInt(-7.5) == -7);
 }
 
 TEST(Mathf, ConstantsAndSinglePrecisionResults) {

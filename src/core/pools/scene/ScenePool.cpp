@@ -22,6 +22,7 @@
 #include "level/presentation/PoolableGFXHandler.h"
 #include "level/presentation/Tracker.h"
 #include "platform/log/LogSink.h"
+#include "platform/math/Mathf.h"
 #include "pvp/match/MultiplayerModelInfo.h"
 #include "units/core/Entity.h"
 #include "units/core/SoundGroup.h"
@@ -181,7 +182,7 @@ int32_t ScenePool::InitialPoolSize(int32_t capacity) const {
     const int32_t free = std::max(MaxEntities - capacity, 0);
     const float fraction = MaxEntities > 0 ? static_cast<float>(free) / static_cast<float>(MaxEntities) : 0.0f;
     const float size = static_cast<float>(capacity) * (0.25f + 0.75f * fraction);
-    return static_cast<int32_t>(std::ceil(size));
+    return Platform::Mathf::FloatToInt<int32_t>(std::ceil(size));
 }
 
 void ScenePool::UpdateOrCreateScenePoolable(GameObject* templateObject, int32_t uniqueId,
