@@ -20,7 +20,7 @@ using GameLoop::GameLoopManager;
 
 std::uint8_t VertexLightingUtil::ToChannel(float value) {
     // Truncated toward zero, clamped to a byte; NaN reads 0.
-    return static_cast<std::uint8_t>(Platform::Mathf::Clamp(Platform::Mathf::FloorToInt(value), 0, 255));
+    return Platform::Mathf::FloatToInt<std::uint8_t>(value);
 }
 
 void VertexLightingUtil::Setup(const VertexLightingSceneConfig& config) {
