@@ -1,8 +1,5 @@
 #include "level/presentation/sound/SoundUtil.h"
 
-// First: the dictionary's text helpers must be read before other Utils namespaces appear.
-#include "level/presentation/sound/SoundListAsset.h"
-
 #include <cmath>
 
 #include "core/loop/CVWaitForSeconds.h"
@@ -10,6 +7,7 @@
 #include "core/registry/Alias.h"
 #include "core/registry/ComponentEventUtil.h"
 #include "core/registry/ConfigAssetHolder.h"
+#include "level/presentation/sound/SoundListAsset.h"
 #include "platform/audio/AudioManager.h"
 #include "platform/audio/PlaylistController.h"
 #include "platform/engine/Transform.h"
