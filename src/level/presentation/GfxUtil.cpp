@@ -54,70 +54,71 @@ void PlaceAt(PoolableGFXHandler* gfx, Platform::GameObject* target, const Platfo
 
 }  // namespace
 
-PoolableGFXHandler* GfxUtil::PlayPooledGfxAndReparent(int32_t uniqueId, Platform::GameObject* target,
-                                                      float simulationSpeed) {
-    PoolableGFXHandler* gfx = Take(ScenePoolOf(uniqueId), uniqueId, "scene");
+namespace {
+
+enum class Placement { Reparent, At, AtPosition, AtPositionUnscaled };
+
+PoolableGFXHandler* PlayPlaced(PoolableGFXHandler* gfx, Placement placement, Platform::GameObject* target,
+                               const Platform::Vector3& position, const Platform::Vector3& scale,
+                               float simulationSpeed) {
     if (gfx == nullptr) return nullptr;
-    Reparent(gfx, target);
+    Platform::Transform& t = gfx->GetGameObject()->GetTransform();
+    switch (placement) {
+        case Placement::Reparent: Reparent(gfx, target); break;
+        case Placement::At: PlaceAt(gfx, target, scale); break;
+        case Placement::AtPosition:
+            t.SetPosition(position);
+            t.SetLocalScale(scale);
+            break;
+        case Placement::AtPositionUnscaled: t.SetPosition(position); break;
+    }
     gfx->Play(simulationSpeed);
     return gfx;
+}
+
+}  // namespace
+
+PoolableGFXHandler* GfxUtil::PlayPooledGfxAndReparent(int32_t uniqueId, Platform::GameObject* target,
+                                                      float simulationSpeed) {
+    return PlayPlaced(Take(ScenePoolOf(uniqueId), uniqueId, "scene"), Placement::Reparent, target, {}, {},
+                      simulationSpeed);
 }
 
 PoolableGFXHandler* GfxUtil::PlayDefaultPooledGfxAndReparent(int32_t uniqueId, Platform::GameObject* target,
                                                              float simulationSpeed) {
-    PoolableGFXHandler* gfx = Take(DefaultPoolOf(uniqueId), uniqueId, "default");
-    if (gfx == nullptr) return nullptr;
-    Reparent(gfx, target);
-    gfx->Play(simulationSpeed);
-    return gfx;
+    return PlayPlaced(Take(DefaultPoolOf(uniqueId), uniqueId, "default"), Placement::Reparent, target, {}, {},
+                      simulationSpeed);
 }
 
 PoolableGFXHandler* GfxUtil::PlayPooledGfxAt(int32_t uniqueId, Platform::GameObject* target,
                                              const Platform::Vector3& scale, float simulationSpeed) {
-    PoolableGFXHandler* gfx = Take(ScenePoolOf(uniqueId), uniqueId, "scene");
-    if (gfx == nullptr) return nullptr;
-    PlaceAt(gfx, target, scale);
-    gfx->Play(simulationSpeed);
-    return gfx;
+    return PlayPlaced(Take(ScenePoolOf(uniqueId), uniqueId, "scene"), Placement::At, target, {}, scale,
+                      simulationSpeed);
 }
 
 PoolableGFXHandler* GfxUtil::PlayDefaultPooledGfxAt(int32_t uniqueId, Platform::GameObject* target,
                                                     const Platform::Vector3& scale, float simulationSpeed) {
-    PoolableGFXHandler* gfx = Take(DefaultPoolOf(uniqueId), uniqueId, "default");
-    if (gfx == nullptr) return nullptr;
-    PlaceAt(gfx, target, scale);
-    gfx->Play(simulationSpeed);
-    return gfx;
+    return PlayPlaced(Take(DefaultPoolOf(uniqueId), uniqueId, "default"), Placement::At, target, {}, scale,
+                      simulationSpeed);
 }
 
 PoolableGFXHandler* GfxUtil::PlayPooledGfxAtPosition(int32_t uniqueId, const Platform::Vector3& position,
                                                      const Platform::Vector3& scale, float simulationSpeed) {
-    PoolableGFXHandler* gfx = Take(ScenePoolOf(uniqueId), uniqueId, "scene");
-    if (gfx == nullptr) return nullptr;
-    gfx->GetGameObject()->GetTransform().SetPosition(position);
-    gfx->GetGameObject()->GetTransform().SetLocalScale(scale);
-    gfx->Play(simulationSpeed);
-    return gfx;
+    return PlayPlaced(Take(ScenePoolOf(uniqueId), uniqueId, "scene"), Placement::AtPosition, nullptr, position,
+                      scale, simulationSpeed);
 }
 
 PoolableGFXHandler* GfxUtil::PlayDefaultPooledGfxAtPosition(int32_t uniqueId, const Platform::Vector3& position,
                                                             const Platform::Vector3& scale, float simulationSpeed) {
-    PoolableGFXHandler* gfx = Take(DefaultPoolOf(uniqueId), uniqueId, "default");
-    if (gfx == nullptr) return nullptr;
-    gfx->GetGameObject()->GetTransform().SetPosition(position);
-    gfx->GetGameObject()->GetTransform().SetLocalScale(scale);
-    gfx->Play(simulationSpeed);
-    return gfx;
+    return PlayPlaced(Take(DefaultPoolOf(uniqueId), uniqueId, "default"), Placement::AtPosition, nullptr, position,
+                      scale, simulationSpeed);
 }
 
 PoolableGFXHandler* GfxUtil::PlayUnscaledDefaultPooledGfxAtPosition(int32_t uniqueId,
                                                                     const Platform::Vector3& position,
                                                                     float simulationSpeed) {
-    PoolableGFXHandler* gfx = Take(DefaultPoolOf(uniqueId), uniqueId, "default");
-    if (gfx == nullptr) return nullptr;
-    gfx->GetGameObject()->GetTransform().SetPosition(position);
-    gfx->Play(simulationSpeed);
-    return gfx;
+    return PlayPlaced(Take(DefaultPoolOf(uniqueId), uniqueId, "default"), Placement::AtPositionUnscaled, nullptr,
+                      position, {}, simulationSpeed);
 }
 
 namespace {

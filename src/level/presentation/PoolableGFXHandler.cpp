@@ -43,15 +43,9 @@ CvEffect* PoolableGFXHandler::Child(int32_t index) const {
 }
 
 void PoolableGFXHandler::Bake() {
-    ChildParticles.clear();
-    const auto children = GetGameObject()->GetComponentsInChildren<CvEffect>(true);
+    CvEffect::BakeChildren(GetGameObject(), ChildParticles);
     // The count is a plain int: an effect may hold any number of children.
-    ChildParticlesLength = static_cast<int32_t>(children.size());
-    for (int32_t i = 0; i < ChildParticlesLength; ++i) {
-        children[i]->SetGfxIndex(i);
-        children[i]->Bake();
-        ChildParticles.emplace_back(children[i]);
-    }
+    ChildParticlesLength = static_cast<int32_t>(ChildParticles.size());
     HasBeenBaked = true;
 }
 

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <vector>
+
 #include "core/collections/Callback.h"
 #include "level/presentation/GraphicsQuality.h"
 #include "platform/engine/Component.h"
+#include "platform/engine/ObjectRef.h"
 
 namespace Corvane::Gameplay::Gfx {
 
@@ -32,6 +35,10 @@ public:
 
     // The speed this child plays at: SimulationSpeed made safe, or 1 when it ignores the owner's.
     float EffectiveSpeed() const;
+
+    // What an owner does when it bakes its template: every CvEffect below `root` (inactive ones too),
+    // in hierarchy order, numbered and baked, into `children`.
+    static void BakeChildren(Platform::GameObject* root, std::vector<Platform::ObjectRef<CvEffect>>& children);
 
     virtual void Bake() {}
     virtual void ResetParent() {}

@@ -56,13 +56,7 @@ void GFXHandler::OnDestroy() {
 void GFXHandler::Bake() {
     // Whatever it listened to before, it listens to what it finds now (a bake at the first Play too).
     Listen(false);
-    _childParticles.clear();
-    const auto found = GetGameObject()->GetComponentsInChildren<CvEffect>(true);
-    for (std::size_t i = 0; i < found.size(); ++i) {
-        found[i]->SetGfxIndex(static_cast<int>(i));
-        found[i]->Bake();
-        _childParticles.emplace_back(found[i]);
-    }
+    CvEffect::BakeChildren(GetGameObject(), _childParticles);
     _baked = true;
     Listen(true);
 }

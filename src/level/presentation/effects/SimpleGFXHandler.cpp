@@ -31,14 +31,9 @@ CvEffect* SimpleGFXHandler::Child(int32_t index) const {
 }
 
 void SimpleGFXHandler::Bake() {
-    ChildParticles.clear();
-    const auto children = GetGameObject()->GetComponentsInChildren<CvEffect>(true);
-    ChildParticlesLength = static_cast<int32_t>(children.size());
-    for (int32_t i = 0; i < ChildParticlesLength; ++i) {
-        children[i]->SetGfxIndex(i);
-        children[i]->Bake();
-        ChildParticles.emplace_back(children[i]);
-    }
+    CvEffect::BakeChildren(GetGameObject(), ChildParticles);
+    // The count is a plain int: an effect may hold any number of children.
+    ChildParticlesLength = static_cast<int32_t>(ChildParticles.size());
     HasBeenBaked = true;
 }
 
