@@ -53,13 +53,7 @@ void PoolableGFXHandler::Init() {
     if (_initialized) return;
     if (!HasBeenBaked) Bake();
     _initialized = true;
-    _coroutines.assign(ScheduledSounds.size(), Tasks::CVTask{});
-    _scheduledSoundEnumerators.clear();
-    for (const auto& sound : ScheduledSounds) {
-        auto enumerator = std::make_unique<Sound::ScheduledSoundEnumerator>();
-        enumerator->Sound = sound;
-        _scheduledSoundEnumerators.push_back(std::move(enumerator));
-    }
+    _scheduledSounds.Prepare(ScheduledSounds);
     _activateChilrenChildrenHelpers.assign(static_cast<std::size_t>(ChildParticlesLength), ActiveChildrenHelper{});
     _childPlays.assign(static_cast<std::size_t>(ChildParticlesLength), false);
     TargetActivatedEffects = 0;
@@ -99,18 +93,7 @@ void PoolableGFXHandler::Play(float simulationSpeed) {
     Platform::Transform* self = GetTransform();
     if (!StartSound.empty()) Sound::SoundUtil::Play3DSoundAtTransformAndForget(StartSound, self);
 
-    if (Tasks::TaskUtil::IsSetUp()) {
-        for (std::size_t i = 0; i < _scheduledSoundEnumerators.size(); ++i) {
-            Sound::ScheduledSoundEnumerator& enumerator = *_scheduledSoundEnumerators[i];
-            if (Tasks::TaskUtil::IsValid(_coroutines[i])) {
-                // Still running from the last run: one object must not be stepped twice a frame, and
-                // its loop must not be left sounding.
-                Tasks::TaskUtil::StopCVTask(_coroutines[i]);
-                enumerator.Restart();
-            }
-            _coroutines[i] = Tasks::TaskUtil::StartCVTask(enumerator);
-        }
-    }
+    _scheduledSounds.StartAll();
 
     if (!LoopSound.empty()) {
         EndLoopSound();
@@ -253,22 +236,12 @@ void PoolableGFXHandler::SetupScale(float scaleMultiplier) {
     t->SetLocalScale(_originalScale * scaleMultiplier);
 }
 
-void PoolableGFXHandler::StopScheduledSounds() {
-    if (!Tasks::TaskUtil::IsSetUp()) return;
-    for (std::size_t i = 0; i < _coroutines.size(); ++i) {
-        if (!Tasks::TaskUtil::IsValid(_coroutines[i])) continue;
-        Tasks::TaskUtil::StopCVTask(_coroutines[i]);
-        _scheduledSoundEnumerators[i]->Restart();
-        _coroutines[i] = {};
-    }
-}
-
 void PoolableGFXHandler::OnDestroy() {
     CancelActivations();
     WaitForSecondsManager::CancelInstance(_deactivateWaitForSecondsInstance);
     _deactivateWaitForSecondsInstance = {};
     // The scheduler steps the sound objects by reference: they must not outlive this component there.
-    StopScheduledSounds();
+    _scheduledSounds.StopAll();
     if (_listening) {
         for (int32_t i = 0; i < ChildParticlesLength; ++i) {
             if (!_childPlays[static_cast<std::size_t>(i)]) continue;

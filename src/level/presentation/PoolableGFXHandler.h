@@ -12,7 +12,7 @@
 #include "core/pools/ISetupable.h"
 #include "core/pools/scene/IBakeable.h"
 #include "level/presentation/GraphicsQuality.h"
-#include "level/presentation/sound/ScheduledSoundEnumerator.h"
+#include "level/presentation/sound/ScheduledSoundSet.h"
 #include "level/presentation/sound/TimedSoundComponent.h"
 #include "platform/audio/VariationHandle.h"
 #include "platform/engine/Component.h"
@@ -108,15 +108,13 @@ private:
     void StartChild(ActiveChildrenHelper& helper, float simulationSpeed);
     void CancelActivations();
     void EndLoopSound();
-    void StopScheduledSounds();
 
     Pool::CVPool<PoolableGFXHandler>* _pool = nullptr;
     Platform::Vector3 _originalScale;
     Platform::Audio::VariationHandle _loopVariation;
-    std::vector<std::unique_ptr<Sound::ScheduledSoundEnumerator>> _scheduledSoundEnumerators;
+    Sound::ScheduledSoundSet _scheduledSounds;
     std::vector<ActiveChildrenHelper> _activateChilrenChildrenHelpers;
     std::vector<bool> _childPlays;
-    std::vector<Tasks::CVTask> _coroutines;
     Tasks::WaitForSecondsManager::WaitForSecondsInstance _deactivateWaitForSecondsInstance;
     uint32_t _run = 0;
     bool _active = false;

@@ -12,7 +12,7 @@ constexpr const char* Invalid = "THERE'S INVALID GFXS AT THE AIM GFX TRIGGER";
 }
 
 AnimGFXTrigger::AnimGFXTrigger(const AnimGFXTrigger& other)
-    : Platform::Component(other), Platform::IMessageReceiver(other), ignore(other.ignore),
+    : GfxSlotTrigger(other), ignore(other.ignore),
       gfxHandlers(other.gfxHandlers), poolableGfxHandlers(other.poolableGfxHandlers) {}
 
 AnimGFXTrigger::~AnimGFXTrigger() { GfxHoldingPool::Drop(_holdingPool); }
@@ -31,18 +31,6 @@ void AnimGFXTrigger::Start() {
 }
 
 void AnimGFXTrigger::OnDestroy() { GfxHoldingPool::Drop(_holdingPool); }
-
-bool AnimGFXTrigger::ReceiveMessage(std::string_view method, int argument) {
-    if (method == "TriggerGFX") {
-        TriggerGFX(argument);
-        return true;
-    }
-    if (method == "StopGFX") {
-        StopGFX(argument);
-        return true;
-    }
-    return false;
-}
 
 void AnimGFXTrigger::TriggerGFX(int i) {
     if (ignore || i < 0 || i >= static_cast<int>(gfxHandlers.size())) return;

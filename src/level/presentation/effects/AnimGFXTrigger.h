@@ -5,8 +5,7 @@
 
 #include "core/pools/CVPool.h"
 #include "platform/engine/CloneMap.h"
-#include "platform/engine/Component.h"
-#include "platform/engine/IMessageReceiver.h"
+#include "level/presentation/effects/GfxSlotTrigger.h"
 #include "platform/engine/ObjectRef.h"
 
 namespace Corvane::Gameplay::Gfx {
@@ -17,7 +16,7 @@ class SimpleGFXHandler;
 // Plays and stops the effects of a model from its animation events ("TriggerGFX" / "StopGFX" with a
 // slot index). Slot i is a simple effect and, beside it, a pooled effect placed in the scene; the
 // pooled ones get a private holding pool, which replays them in place.
-class AnimGFXTrigger : public Platform::Component, public Platform::IMessageReceiver {
+class AnimGFXTrigger : public GfxSlotTrigger {
 public:
     bool ignore = false;
     std::vector<Platform::ObjectRef<SimpleGFXHandler>> gfxHandlers;
@@ -30,10 +29,9 @@ public:
 
     void Start() override;
     void OnDestroy() override;
-    bool ReceiveMessage(std::string_view method, int argument) override;
 
-    void TriggerGFX(int gfxIndex);
-    void StopGFX(int gfxIndex);
+    void TriggerGFX(int gfxIndex) override;
+    void StopGFX(int gfxIndex) override;
 
 private:
     std::unique_ptr<Pool::CVPool<PoolableGFXHandler>> _holdingPool;

@@ -41,12 +41,7 @@ void SimpleGFXHandler::Init() {
     if (_initialized) return;
     if (!HasBeenBaked) Bake();
     _initialized = true;
-    _coroutines.assign(ScheduledSounds.size(), Tasks::CVTask{});
-    for (const auto& sound : ScheduledSounds) {
-        auto e = std::make_unique<Sound::ScheduledSoundEnumerator>();
-        e->Sound = sound;
-        _scheduledSoundEnumerators.push_back(std::move(e));
-    }
+    _scheduledSounds.Prepare(ScheduledSounds);
     _activations.assign(static_cast<std::size_t>(ChildParticlesLength), {});
     for (int32_t i = 0; i < ChildParticlesLength; ++i) {
         if (CvEffect* child = Child(i)) {
@@ -80,15 +75,7 @@ void SimpleGFXHandler::Play() {
     _finished = false;
     GetGameObject()->SetActive(true);
     if (!StartSound.empty()) Sound::SoundUtil::Play3DSoundAtTransformAndForget(StartSound, GetTransform());
-    if (Tasks::TaskUtil::IsSetUp()) {
-        for (std::size_t i = 0; i < _scheduledSoundEnumerators.size(); ++i) {
-            if (Tasks::TaskUtil::IsValid(_coroutines[i])) {
-                Tasks::TaskUtil::StopCVTask(_coroutines[i]);
-                _scheduledSoundEnumerators[i]->Restart();
-            }
-            _coroutines[i] = Tasks::TaskUtil::StartCVTask(*_scheduledSoundEnumerators[i]);
-        }
-    }
+    _scheduledSounds.StartAll();
     if (!LoopSound.empty()) {
         EndLoopSound();
         Sound::SoundUtil::Play3DSoundAtTransformLoop(_loopVariation, LoopSound, GetTransform());
@@ -183,13 +170,7 @@ void SimpleGFXHandler::OnDestroy() {
     CancelActivations();
     WaitForSecondsManager::CancelInstance(_deactivateWaitForSecondsInstance);
     _deactivateWaitForSecondsInstance = {};
-    if (Tasks::TaskUtil::IsSetUp()) {
-        for (std::size_t i = 0; i < _coroutines.size(); ++i) {
-            if (!Tasks::TaskUtil::IsValid(_coroutines[i])) continue;
-            Tasks::TaskUtil::StopCVTask(_coroutines[i]);
-            _scheduledSoundEnumerators[i]->Restart();
-        }
-    }
+    _scheduledSounds.StopAll();
     for (int32_t i = 0; i < ChildParticlesLength; ++i) {
         if (CvEffect* child = Child(i)) {
             child->onBeingDisabled.Unregister(Callbacks::Action<>(this, &SimpleGFXHandler::OnDeactivateEffect));

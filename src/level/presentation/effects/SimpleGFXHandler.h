@@ -8,7 +8,7 @@
 #include "core/collections/Callback.h"
 #include "core/loop/CVTask.h"
 #include "core/loop/WaitForSecondsManager.h"
-#include "level/presentation/sound/ScheduledSoundEnumerator.h"
+#include "level/presentation/sound/ScheduledSoundSet.h"
 #include "level/presentation/sound/TimedSoundComponent.h"
 #include "platform/audio/VariationHandle.h"
 #include "platform/engine/Component.h"
@@ -63,9 +63,8 @@ private:
 
     Platform::Vector3 _originalScale;
     Platform::Audio::VariationHandle _loopVariation;
-    std::vector<std::unique_ptr<Sound::ScheduledSoundEnumerator>> _scheduledSoundEnumerators;
+    Sound::ScheduledSoundSet _scheduledSounds;
     std::vector<Tasks::WaitForSecondsManager::WaitForSecondsInstance> _activations;
-    std::vector<Tasks::CVTask> _coroutines;
     Tasks::WaitForSecondsManager::WaitForSecondsInstance _deactivateWaitForSecondsInstance;
     bool _stopped = false;
     bool _finished = false;

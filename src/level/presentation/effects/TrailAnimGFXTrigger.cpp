@@ -6,7 +6,7 @@
 namespace Corvane::Gameplay::Gfx {
 
 TrailAnimGFXTrigger::TrailAnimGFXTrigger(const TrailAnimGFXTrigger& other)
-    : Platform::Component(other), Platform::IMessageReceiver(other), startWidth(other.startWidth),
+    : GfxSlotTrigger(other), startWidth(other.startWidth),
       endWidth(other.endWidth), sourceTransform(other.sourceTransform), targetTransform(other.targetTransform),
       ignore(other.ignore), poolableGfxHandlers(other.poolableGfxHandlers) {}
 
@@ -25,18 +25,6 @@ void TrailAnimGFXTrigger::Start() {
 }
 
 void TrailAnimGFXTrigger::OnDestroy() { GfxHoldingPool::Drop(_holdingPool); }
-
-bool TrailAnimGFXTrigger::ReceiveMessage(std::string_view method, int argument) {
-    if (method == "TriggerGFX") {
-        TriggerGFX(argument);
-        return true;
-    }
-    if (method == "StopGFX") {
-        StopGFX(argument);
-        return true;
-    }
-    return false;
-}
 
 void TrailAnimGFXTrigger::PlayOne(PoolableGFXLineHandler* line) {
     if (line != nullptr) line->Play(sourceTransform.Get(), targetTransform.Get(), startWidth, endWidth, 1.0f);

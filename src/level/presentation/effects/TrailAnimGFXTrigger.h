@@ -6,8 +6,8 @@
 #include "core/pools/CVPool.h"
 #include "platform/engine/CloneMap.h"
 #include "platform/engine/Component.h"
+#include "level/presentation/effects/GfxSlotTrigger.h"
 #include "platform/engine/GameObject.h"
-#include "platform/engine/IMessageReceiver.h"
 #include "platform/engine/ObjectRef.h"
 
 namespace Corvane::Gameplay::Gfx {
@@ -16,7 +16,7 @@ class PoolableGFXHandler;
 class PoolableGFXLineHandler;
 
 // Plays and stops the line effects of a model between two objects, by slot or all at once.
-class TrailAnimGFXTrigger : public Platform::Component, public Platform::IMessageReceiver {
+class TrailAnimGFXTrigger : public GfxSlotTrigger {
 public:
     float startWidth = 1.0f;
     float endWidth = 1.0f;
@@ -32,10 +32,9 @@ public:
 
     void Start() override;
     void OnDestroy() override;
-    bool ReceiveMessage(std::string_view method, int argument) override;
 
-    void TriggerGFX(int gfxIndex);
-    void StopGFX(int gfxIndex);
+    void TriggerGFX(int gfxIndex) override;
+    void StopGFX(int gfxIndex) override;
     void PlayAll();
     void StopAll();
 
