@@ -3,7 +3,9 @@
 #include <limits>
 
 #include "core/pools/GlobalPool.h"
+#include "level/presentation/effects/ArrowGizmo.h"
 #include "level/presentation/effects/GizmoManager.h"
+#include "platform/tween/Tweens.h"
 #include "platform/audio/AudioManager.h"
 #include "support/PresentationFixture.h"
 
@@ -178,6 +180,28 @@ TEST_F(GizmoManagerTest, ReleaseHandsEveryGizmoBackAndIdsKeepCounting) {
     GizmoManager::Setup();
     auto b = GizmoManager::CreateGaugeGizmo(Teams::HeroesTeam, Vector3(), 5.0f, 3.0f);
     EXPECT_GT(b.InstanceId, a.InstanceId);
+}
+
+TEST_F(GizmoManagerTest, ArrowBobsFollowsAndTakesItsTweensWithIt) {
+    GameObject* target = GameObject::Create("target");
+    target->GetTransform().SetPosition(Vector3(3, 0, 4));
+    GameObject* go = GameObject::Create("arrow");
+    go->SetActive(false);
+    auto* arrow = go->AddComponent<ArrowGizmo>();
+    arrow->Height = 2.0f;
+    arrow->Rotate = true;
+    arrow->TransformFollow = &target->GetTransform();
+    go->SetActive(true);
+    Run(1.0f, 0.05f);
+    EXPECT_NEAR(go->GetTransform().Position().y, 2.0f, 0.05f);
+    EXPECT_EQ(go->GetTransform().Position().x, 3.0f);
+    EXPECT_EQ(go->GetTransform().Position().z, 4.0f);
+    Run(1.0f, 0.05f);
+    EXPECT_NEAR(go->GetTransform().Position().y, 0.0f, 0.05f);  // and back down
+    EXPECT_EQ(Platform::Tweening::Tweens::ActiveCount(), 2u);
+    Platform::Object::Destroy(go);
+    Frames(2);
+    EXPECT_EQ(Platform::Tweening::Tweens::ActiveCount(), 0u);
 }
 
 }  // namespace
