@@ -13,10 +13,8 @@
 #include "core/loop/WaitForSecondsManager.h"
 #include "core/pools/CVPool.h"
 #include "core/pools/scene/ScenePool.h"
-#include "core/pools/specifics/DefaultPoolableIdentifier.h"
-#include "core/pools/specifics/DefaultPoolableReseter.h"
-#include "core/pools/specifics/DefaultPoolableSetuper.h"
-#include "core/pools/specifics/PoolableGFXHandlerInstantiator.h"
+#include "game/CompositionRoot.h"
+#include "level/presentation/PoolKinds.h"
 #include "level/presentation/GfxUtil.h"
 #include "level/presentation/PoolableGFXHandler.h"
 #include "level/presentation/effects/CvEffectObject.h"
@@ -83,13 +81,11 @@ Platform::GameObject* FiveChildTemplate() {
 void BM_WarmFiveChildEffectPlayToFinish(benchmark::State& state) {
     SetUpScene();
     Platform::GameObject* templ = FiveChildTemplate();
-    Pool::Scene::ScenePool::GFXPools = std::make_unique<Pool::Scene::ScenePool::PoolTable<PoolableGFXHandler>>(4);
-    auto* pool = new EffectPool();
-    Pool::Scene::ScenePool::GFXPools->Add(1, pool);
-    pool->WarmUp(std::make_shared<Pool::Specifics::PoolableGFXHandlerInstantiator>(templ),
-                 std::make_shared<Pool::Specifics::DefaultPoolableSetuper<PoolableGFXHandler>>(),
-                 std::make_shared<Pool::Specifics::DefaultPoolableReseter<PoolableGFXHandler>>(),
-                 std::make_shared<Pool::Specifics::DefaultPoolableIdentifier<PoolableGFXHandler>>(), 1);
+    Corvane::Game::CompositionRoot::Install();
+    Platform::GameObject::Create("ScenePool")->AddComponent<Pool::Scene::ScenePool>();
+    Pool::Scene::ScenePool::Setup();
+    Pool::Scene::ScenePool::AddToPool<PoolableGFXHandler>(templ, 1, 1);
+    EffectPool* pool = Pool::Scene::ScenePool::Pools<PoolableGFXHandler>()->Item(1);
     std::uint64_t frames = 0;
     auto cycle = [pool, &frames] {
         PoolableGFXHandler* fx = Gfx::GfxUtil::PlayPooledGfxAtPosition(1, Platform::Vector3(), Platform::Vector3(1, 1, 1), 1.0f);
@@ -111,8 +107,7 @@ void BM_WarmFiveChildEffectPlayToFinish(benchmark::State& state) {
     state.counters["ns_per_play"] = playNs;
     framesPerPlay = static_cast<double>(frames) / n;
     state.counters["frames_per_play"] = framesPerPlay;
-    delete pool;
-    Pool::Scene::ScenePool::GFXPools.reset();
+    Pool::Scene::ScenePool::Release();
     TearDownScene();
 }
 BENCHMARK(BM_WarmFiveChildEffectPlayToFinish);

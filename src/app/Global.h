@@ -10,6 +10,10 @@ class Global {
 public:
     // The effects' own setting under another name: one value, set here or there.
     static inline Gameplay::Gfx::GraphicsQuality& GraphicsQuality = Gameplay::Gfx::GraphicsQualitySetting::Current;
+
+    // Readers of the setting for the layers below, which the composition root hands them.
+    static Gameplay::Gfx::GraphicsQuality CurrentQuality() { return GraphicsQuality; }
+    static bool LowQuality() { return GraphicsQuality == Gameplay::Gfx::GraphicsQuality::Low; }
 };
 
 }  // namespace Corvane

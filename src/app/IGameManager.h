@@ -1,18 +1,14 @@
 #pragma once
 
-#include "platform/time/DateTime.h"
+#include "core/registry/IServerClock.h"
 
 namespace Corvane::App {
 
-// What the core reads of the game manager: the server clock. The game manager is a singleton
-// scene component that implements this.
-class IGameManager {
+// The game manager as the rest of the game reads it: the server clock (what the core reads of it,
+// declared in the core). The game manager is a singleton scene component that implements this.
+class IGameManager : public Util::IServerClock {
 public:
-    virtual ~IGameManager() = default;
-
-    // The last server time received plus the real time elapsed since; every time-dependent
-    // feature reads this instead of the device clock.
-    virtual Platform::DateTime ServerDateSkewed() const = 0;
+    ~IGameManager() override = default;
 };
 
 }  // namespace Corvane::App

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/collections/EnumCache.h"
+#include "core/pools/PoolKey.h"
 #include "items/UnitClassNew.h"
 #include "items/UnitController.h"
 #include "items/UnitRace.h"
@@ -34,5 +35,13 @@ public:
                EnumCache<UnitSpecial>::String(Special);
     }
 };
+
+// The pool handler's key of a unit type: one pool for the types that differ only in race (as
+// UnitTypeComparerWithoutRace compares them), named in full in messages.
+inline Gameplay::Pool::PoolKey PoolKeyOf(const UnitType& type) {
+    auto number = [](auto value) { return std::to_string(static_cast<long long>(value)); };
+    return {number(type.Controller) + "-" + number(type.Class) + "-" + number(type.Spec) + "-" + number(type.Special),
+            type.ToString()};
+}
 
 }  // namespace Corvane::Units

@@ -1,17 +1,14 @@
 #pragma once
 
-#include <optional>
+#include "core/registry/IPlayerIdentity.h"
 
 namespace Corvane::Players {
 
-// What the core reads of the player handler, the scene component that owns the loaded player.
-class IPlayerHandler {
+// The player handler, the scene component that owns the loaded player, as the rest of the game reads
+// it; what the core reads of it is declared in the core.
+class IPlayerHandler : public Util::IPlayerIdentity {
 public:
-    virtual ~IPlayerHandler() = default;
-
-    // Id of the boss the player plays; none while no player or no boss is loaded.
-    virtual std::optional<int> CurrentBossId() const = 0;
-    virtual bool IsAdministrator() const = 0;
+    ~IPlayerHandler() override = default;
 };
 
 }  // namespace Corvane::Players

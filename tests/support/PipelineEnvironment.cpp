@@ -2,6 +2,7 @@
 
 #include "core/registry/Alias.h"
 #include "core/registry/ConfigAssetHolder.h"
+#include "net/HolderAssetRows.h"
 #include "net/records/base/MessagePackSerializer.h"
 #include "net/records/resolvers/RecordResolvers.h"
 #include "net/service/RequestHandler.h"
@@ -19,7 +20,7 @@ void PipelineEnvironment::Start(std::shared_ptr<Platform::IHttpTransport> transp
     config_->Version = "1.0";
     config_->ProxyURI = "http://proxy.test";
     auto* holder = Platform::GameObject::Create("Holder")->AddComponent<Corvane::Utils::ConfigAssetHolder>();
-    holder->NetworkConfig = config_;
+    Corvane::Network::InstallNetworkConfiguration(*holder, config_);
     Corvane::Util::Alias::Holder = Platform::ObjectRef<Corvane::Utils::ConfigAssetHolder>(holder);
 
     Corvane::Network::RecordResolvers::Register();

@@ -10,12 +10,10 @@
 #include "core/loop/WaitForSecondsManager.h"
 #include "core/pools/CVPool.h"
 #include "core/pools/scene/ScenePool.h"
-#include "core/pools/specifics/DefaultPoolableIdentifier.h"
-#include "core/pools/specifics/DefaultPoolableReseter.h"
-#include "core/pools/specifics/DefaultPoolableSetuper.h"
-#include "core/pools/specifics/PoolableGFXHandlerInstantiator.h"
+#include "game/CompositionRoot.h"
 #include "level/presentation/GfxUtil.h"
 #include "level/presentation/GraphicsQualitySetting.h"
+#include "level/presentation/PoolKinds.h"
 #include "level/presentation/PoolableGFXHandler.h"
 #include "level/presentation/sound/SoundUtil.h"
 #include "platform/audio/AudioManager.h"
@@ -37,6 +35,7 @@ protected:
     using EffectPool = Corvane::Gameplay::Pool::CVPool<Handler>;
 
     void SetUp() override {
+        Corvane::Game::CompositionRoot::Install();
         Platform::Engine::Reset();
         Platform::LogSink::Clear();
         Platform::Audio::AudioManager::Release();
@@ -47,16 +46,13 @@ protected:
         Corvane::Gameplay::Tasks::TaskUtil::Setup();
         Corvane::Gameplay::Gfx::GraphicsQualitySetting::Current = Corvane::Gameplay::Gfx::GraphicsQuality::Low;
         using Corvane::Gameplay::Pool::Scene::ScenePool;
-        ScenePool::GFXPools = std::make_unique<ScenePool::PoolTable<Handler>>(10);
+        Platform::GameObject::Create("ScenePool")->AddComponent<ScenePool>();
+        ScenePool::Setup();
     }
 
     void TearDown() override {
+        Corvane::Gameplay::Pool::Scene::ScenePool::Release();
         Platform::Engine::Reset();
-        using Corvane::Gameplay::Pool::Scene::ScenePool;
-        if (ScenePool::GFXPools) {
-            ScenePool::GFXPools->ExecuteOnAll([](EffectPool* pool) { delete pool; });
-            ScenePool::GFXPools.reset();
-        }
         Corvane::Gameplay::Tasks::TaskUtil::Release();
         Corvane::Gameplay::Tasks::WaitForSecondsManager::Release();
         Corvane::Gameplay::GameLoop::GameLoopManager::Release();
@@ -99,15 +95,15 @@ protected:
     }
     // Bakes the template and registers a scene pool of `capacity` clones for it.
     static EffectPool* RegisterScenePool(Handler* templ, int32_t capacity) {
-        using namespace Corvane::Gameplay::Pool;
+        using Corvane::Gameplay::Pool::Scene::ScenePool;
         templ->Bake();
-        auto* pool = new EffectPool();
-        Scene::ScenePool::GFXPools->Add(templ->UniqueId(), pool);
-        pool->WarmUp(std::make_shared<Specifics::PoolableGFXHandlerInstantiator>(templ->GetGameObject()),
-                     std::make_shared<Specifics::DefaultPoolableSetuper<Handler>>(),
-                     std::make_shared<Specifics::DefaultPoolableReseter<Handler>>(),
-                     std::make_shared<Specifics::DefaultPoolableIdentifier<Handler>>(), capacity);
-        return pool;
+        ScenePool::AddToPool<Handler>(templ->GetGameObject(), templ->UniqueId(), capacity);
+        auto* table = ScenePool::Pools<Handler>();
+        return table != nullptr ? table->Item(templ->UniqueId(), nullptr) : nullptr;
+    }
+    // The scene's effect pools (for a menu's default pool in tests).
+    static Corvane::Gameplay::Pool::Scene::ScenePool::PoolTable<Handler>* SceneEffectPools() {
+        return Corvane::Gameplay::Pool::Scene::ScenePool::Pools<Handler>();
     }
 };
 

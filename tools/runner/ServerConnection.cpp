@@ -4,6 +4,7 @@
 
 #include "core/registry/Alias.h"
 #include "core/registry/ConfigAssetHolder.h"
+#include "net/HolderAssetRows.h"
 #include "core/registry/LocalPrefsUtils.h"
 #include "net/NetworkConfiguration.h"
 #include "net/records/resolvers/RecordResolvers.h"
@@ -67,7 +68,7 @@ void ServerConnection::Start() {
     config->UseDevelopmentServer = false;  // the server answers the proxy's lookup with its own address
     config->ProxyURI = serverUrl_;
     auto* holder = Platform::GameObject::Create("StaticDataHolder")->AddComponent<Corvane::Utils::ConfigAssetHolder>();
-    holder->NetworkConfig = std::move(config);
+    Corvane::Network::InstallNetworkConfiguration(*holder, std::move(config));
     Corvane::Util::Alias::Cache<Corvane::Utils::ConfigAssetHolder>();
 
     Corvane::Network::RecordResolvers::Register();

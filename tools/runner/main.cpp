@@ -7,6 +7,7 @@
 #include "BootScene.h"
 #include "RunnerOptions.h"
 #include "ServerConnection.h"
+#include "game/CompositionRoot.h"
 #include "platform/assets/AssetLoader.h"
 #include "platform/device/Application.h"
 #include "platform/engine/Engine.h"
@@ -22,6 +23,8 @@ int main(int argc, char** argv) {
         return 2;
     }
     Platform::LogSink::SetEcho(true);
+    // Everything the game installs into the framework, before any of it runs.
+    Corvane::Game::CompositionRoot::Install();
     Platform::Debug::Log("tyrantfall: " + std::to_string(options->Frames) + " frames of " + std::to_string(options->Dt) +
                          " s, seed " + std::to_string(options->Seed));
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/registry/Alias.h"
 #include "platform/assets/AssetBundle.h"
 
 #include <memory>
@@ -27,6 +28,18 @@ public:
 
     // Opens the five configuration bundles from the content folder; false (with the reasons) when
     // one is missing, leaving that field empty.
+    // The open bundle of a registry bundle; the registry's bundle source.
+    static Platform::AssetBundle* ConfigBundleFor(Util::ConfigBundle bundle) {
+        switch (bundle) {
+            case Util::ConfigBundle::Essential: return EssentialAssetsBundle.get();
+            case Util::ConfigBundle::Misc: return AssetsMiscBundle.get();
+            case Util::ConfigBundle::Multiplayer: return AssetsMultiplayerBundle.get();
+            case Util::ConfigBundle::DynamicShop: return DynamicShopBundle.get();
+            case Util::ConfigBundle::Localization: return LocalizationBundle.get();
+        }
+        return nullptr;
+    }
+
     static bool OpenConfigurationBundles(std::string* error = nullptr) {
         bool ok = true;
         auto open = [&](std::shared_ptr<Platform::AssetBundle>& field, std::string_view name) {

@@ -1,14 +1,10 @@
 #pragma once
 
-#include <string>
-#include <unordered_map>
+#include "core/util/TextTable.h"
 
 namespace Corvane::Localization {
 
 // The holder of one text table of the current language: key to text.
-class LocalizationManager {
-public:
-    std::unordered_map<std::string, std::string> Data;
-};
+class LocalizationManager : public Util::TextTable {};
 
 }  // namespace Corvane::Localization

@@ -2,6 +2,8 @@
 
 #include "app/localization/LocalizationManager.h"
 #include "app/localization/LocalizationManagerType.h"
+#include "core/registry/Alias.h"
+#include "core/util/TextTable.h"
 
 #include <memory>
 #include <string>
@@ -33,6 +35,12 @@ public:
         if (auto it = table->Data.find("GenericDefaultText"); it != table->Data.end()) return it->second;
         return {};
     }
+
+    // The registry's text table entry: the main table as it is now.
+    static void CacheMainTable() { Util::Alias::Set<Util::TextTable>(Main); }
+
+    // The text of a key in the main table; what the core's text lookup reads.
+    static std::string MainText(std::string_view key) { return GetLocalizedText(key, LocalizationManagerType::Main); }
 };
 
 }  // namespace Corvane::Localization

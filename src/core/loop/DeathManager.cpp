@@ -3,22 +3,13 @@
 #include "core/loop/GameLoopManager.h"
 #include "core/pools/specifics/DefaultPoolableIdentifier.h"
 #include "core/pools/specifics/DefaultPoolableInstantiator.h"
-#include "core/util/CVRandom.h"
-#include "level/flow/ILevelManager.h"
-#include "level/flow/ILootController.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
 #include "platform/log/LogSink.h"
-#include "player/ILevelUtil.h"
-#include "units/boss/controllers/IPlayerControlledBossSource.h"
-#include "units/core/combat/TeamUtil.h"
-#include "units/core/entities/IUnitComponent.h"
-#include "units/core/entities/IUnitRegister.h"
 
 namespace Corvane::Gameplay::Tasks {
 
 using GameLoop::GameLoopManager;
-using Unit::Components::IUnitComponent;
 
 DeathManager DeathManager::_manager;
 
@@ -75,27 +66,7 @@ void DeathManager::StartDeath(IUnitComponent* deadUnit, Platform::Transform* uni
     death->CurrentState = WaitDelayState;
     _deaths->push_back(death);
 
-    SettleKill(deadUnit, *unitTransform);
-}
-
-void DeathManager::SettleKill(IUnitComponent* deadUnit, const Platform::Transform& unitTransform) {
-    auto* bossSource = Unit::Controllers::IPlayerControlledBossSource::Current;
-    const IUnitComponent* boss = bossSource != nullptr ? bossSource->PlayerControlledBossUnit() : nullptr;
-    if (boss != nullptr && Unit::TeamUtil::IsEnemy(boss->GetTeam(), deadUnit->GetTeam())) {
-        if (auto* units = Unit::IUnitRegister::Current) units->SetEnemiesKilledByPlayer(units->EnemiesKilledByPlayer() + 1);
-    }
-
-    // Outside a level (no level manager, no level rules) nothing drops.
-    auto* level = Level::ILevelManager::Current;
-    auto* rules = Players::ILevelUtil::Current;
-    if (level == nullptr || rules == nullptr) return;
-    const int collected = level->CollectedBoosters();
-    if (collected >= rules->GetMaxBoosterDrop()) return;
-    bool drops = collected == 0 && level->HasLootPowerUp();
-    if (!drops) drops = Wrappers::CVRandom::GlobalRandom().One() <= deadUnit->GetLootChance();
-    if (!drops) return;
-    level->SetCollectedBoosters(collected + 1);
-    if (auto* loot = Level::ILootController::Current) loot->SpawnLoot(unitTransform.Position(), unitTransform.Rotation());
+    if (_killRewards != nullptr) _killRewards->SettleKill(deadUnit, *unitTransform);
 }
 
 void DeathManager::OnUpdate() {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/collections/IIdentifier.h"
+#include "core/loop/IKillRewardHandler.h"
 #include "core/loop/IUpdatable.h"
 #include "core/pools/CVPool.h"
 #include "platform/engine/ObjectRef.h"
@@ -19,7 +20,7 @@ namespace Corvane::Gameplay::Tasks {
 
 // Takes the bodies of units that died in a level: a corpse lies still for three seconds, sinks into
 // the ground for three more, and is then switched off and handed back to its controller. The death
-// also counts the kill for the player and rolls the booster drop.
+// also settles the kill (the count for the player, the booster drop) through the installed handler.
 class DeathManager final : public GameLoop::IUpdatable {
 public:
     using IUnitComponent = Unit::Components::IUnitComponent;
@@ -59,19 +60,22 @@ public:
     static void Release();
     static void StartDeath(IUnitComponent* deadUnit, Platform::Transform* unitTransform, DeathEndAction callback);
 
+    // What a death grants; none installed grants nothing. The handler must outlive its installation.
+    static void SetKillRewardHandler(IKillRewardHandler* handler) { _killRewards = handler; }
+    static IKillRewardHandler* KillRewardHandler() { return _killRewards; }
+
     static bool IsSetUp() { return _instance != nullptr; }
     static std::size_t CorpseCount() { return _deaths ? _deaths->size() : 0; }
     static Pool::CVPool<DeathInstance>* InstancesPool() { return _instancesPool.get(); }
 
 private:
-    static void SettleKill(IUnitComponent* deadUnit, const Platform::Transform& unitTransform);
-
     bool _registeredOnUpdate = false;
 
     // Registered with the frame loop by address, so it lives for the run: a Release made earlier in the
     // same frame pass must not free what the pass is about to read.
     static DeathManager _manager;
     static inline DeathManager* _instance = nullptr;
+    static inline IKillRewardHandler* _killRewards = nullptr;
     static inline std::unique_ptr<std::vector<DeathInstance*>> _deaths;
     static inline std::unique_ptr<Pool::CVPool<DeathInstance>> _instancesPool;
 };

@@ -1,7 +1,7 @@
 #include "core/loop/JobManager.h"
 
-#include "app/localization/LocalizationManager.h"
 #include "core/registry/Alias.h"
+#include "core/util/TextTable.h"
 #include "core/registry/ComponentEventUtil.h"
 #include "core/util/TimeUtil.h"
 #include "platform/engine/GameObject.h"
@@ -114,7 +114,7 @@ Platform::Task JobManager::InnerCountdownTimer(float secondsToCount, std::functi
 
 std::string JobManager::FormatOf(const std::string& formatKey) {
     if (formatKey.empty()) return {};
-    const auto* table = Corvane::Util::Alias::Localization.get();
+    const auto table = Corvane::Util::Alias::Get<Corvane::Util::TextTable>();
     if (table != nullptr) {
         if (auto it = table->Data.find(formatKey); it != table->Data.end()) return it->second;
     }

@@ -1,27 +1,34 @@
 #include "core/pools/EffectPools.h"
 
 #include "core/collections/ITypeIdentifier.h"
-#include "core/pools/specifics/DefaultPoolableIdentifier.h"
-#include "core/pools/specifics/DefaultPoolableReseter.h"
-#include "core/pools/specifics/DefaultPoolableSetuper.h"
-#include "core/pools/specifics/PoolableGFXHandlerInstantiator.h"
-#include "level/presentation/PoolableGFXHandler.h"
 #include "platform/log/LogSink.h"
 
 namespace Corvane::Gameplay::Pool {
 
 using Gfx::PoolableGFXHandler;
 
+namespace {
+EffectPoolWarmUp& WarmUpFunction() {
+    static EffectPoolWarmUp warmUp = nullptr;
+    return warmUp;
+}
+}  // namespace
+
+void SetEffectPoolWarmUp(EffectPoolWarmUp warmUp) { WarmUpFunction() = warmUp; }
+EffectPoolWarmUp GetEffectPoolWarmUp() { return WarmUpFunction(); }
+
 std::unique_ptr<EffectPoolTable> BuildEffectPools(const std::vector<Scene::ScenePooledObject>& entries) {
-    auto setuper = std::make_shared<Specifics::DefaultPoolableSetuper<PoolableGFXHandler>>();
-    auto reseter = std::make_shared<Specifics::DefaultPoolableReseter<PoolableGFXHandler>>();
-    auto identifier = std::make_shared<Specifics::DefaultPoolableIdentifier<PoolableGFXHandler>>();
+    const EffectPoolWarmUp warmUp = WarmUpFunction();
     auto table = std::make_unique<EffectPoolTable>(static_cast<int32_t>(entries.size()));
     for (const Scene::ScenePooledObject& entry : entries) {
         Platform::GameObject* templateObject = entry.Template.Get();
         const auto* key = templateObject != nullptr ? templateObject->GetComponent<Utils::ITypeIdentifier>() : nullptr;
         if (key == nullptr) {
             Platform::Debug::LogError("Effect pools: an effect template is missing or has no unique id; skipped");
+            continue;
+        }
+        if (warmUp == nullptr) {
+            Platform::Debug::LogError("Effect pools: no effect pool warm-up is installed; skipped");
             continue;
         }
         const int32_t uniqueId = key->UniqueId();
@@ -31,8 +38,7 @@ std::unique_ptr<EffectPoolTable> BuildEffectPools(const std::vector<Scene::Scene
         }
         auto* pool = new CVPool<PoolableGFXHandler>();
         table->Add(uniqueId, pool);
-        pool->WarmUp(std::make_shared<Specifics::PoolableGFXHandlerInstantiator>(templateObject), setuper, reseter,
-                     identifier, entry.PoolCapacity);
+        warmUp(*pool, templateObject, entry.PoolCapacity);
     }
     return table;
 }

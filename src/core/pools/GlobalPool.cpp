@@ -1,43 +1,12 @@
 #include "core/pools/GlobalPool.h"
 
-#include "core/pools/specifics/ComponentReseter.h"
-#include "core/pools/specifics/DefaultPoolableIdentifier.h"
-#include "core/pools/specifics/SetupableSceneObjectInstantiator.h"
-#include "level/flow/LootHolder.h"
-#include "level/presentation/FillingGaugeGizmo.h"
-#include "level/presentation/FillingLineGizmo.h"
-#include "level/presentation/GaugeGizmo.h"
-#include "level/presentation/GfxUtil.h"
-#include "level/presentation/LineGizmo.h"
-#include "level/presentation/PoolableGFXHandler.h"
 #include "platform/log/LogSink.h"
 
 namespace Corvane::Gameplay::Pool {
 
-namespace {
-
-template <class T>
-void MakeGizmoPool(std::unique_ptr<CVPool<T>>& pool, const Scene::ScenePooledObject& entry) {
-    pool = std::make_unique<CVPool<T>>();
-    GlobalPool::SetupPool(*pool, entry.Template.Get(), entry.PoolCapacity);
-}
-
-template <class T>
-void DropPool(std::unique_ptr<CVPool<T>>& pool) {
-    if (pool) pool->Release();
-    pool.reset();
-}
-
-}  // namespace
-
 GlobalPool::GlobalPool(const GlobalPool& other)
-    : Platform::Component(other), Gfx::IGfxPool(other), LootTemplate(other.LootTemplate),
-      LootCapacity(other.LootCapacity), InputMarkerTemplate(other.InputMarkerTemplate),
-      TargetMarkerTemplate(other.TargetMarkerTemplate), _pooledGFXs(other._pooledGFXs),
-      AllyLineGizmo(other.AllyLineGizmo), AllyFillingLineGizmo(other.AllyFillingLineGizmo),
-      AllyGaugeGizmo(other.AllyGaugeGizmo), AllyFillingGaugeGizmo(other.AllyFillingGaugeGizmo),
-      EnemyLineGizmo(other.EnemyLineGizmo), EnemyFillingLineGizmo(other.EnemyFillingLineGizmo),
-      EnemyGaugeGizmo(other.EnemyGaugeGizmo), EnemyFillingGaugeGizmo(other.EnemyFillingGaugeGizmo) {}
+    : Platform::Component(other), Gfx::IGfxPool(other), InputMarkerTemplate(other.InputMarkerTemplate),
+      TargetMarkerTemplate(other.TargetMarkerTemplate), _pooledGFXs(other._pooledGFXs), _authored(other._authored) {}
 
 GlobalPool::~GlobalPool() {
     ReleaseOwnEffectPools();
@@ -54,14 +23,17 @@ void GlobalPool::OnDestroy() {
 
 void GlobalPool::ReleaseOwnEffectPools() {
     ReleaseEffectPools(_gfxPools);
-    if (Gfx::GfxUtil::DefaultPool() == this) Gfx::GfxUtil::UnsetDefaultPool();
+    if (Gfx::IGfxPool::Default() == this) Gfx::IGfxPool::SetDefault(nullptr);
 }
 
-template <class T>
-void GlobalPool::SetupPool(CVPool<T>& pool, Platform::GameObject* templateObject, int32_t capacity) {
-    pool.WarmUp(std::make_shared<Specifics::SetupableSceneObjectInstantiator<T>>(templateObject), nullptr,
-                std::make_shared<Specifics::ComponentReseter<T>>(),
-                std::make_shared<Specifics::DefaultPoolableIdentifier<T>>(), capacity);
+Util::TypeSlots& GlobalPool::Live() {
+    static Util::TypeSlots pools;
+    return pools;
+}
+
+void GlobalPool::ForgetSlots() {
+    Release();
+    _slots.Clear();
 }
 
 void GlobalPool::Setup() {
@@ -74,49 +46,29 @@ void GlobalPool::Setup() {
     _instance = &self;
     TargetMarker = self.TargetMarkerTemplate;
     InputMarker = self.InputMarkerTemplate;
+    if (self._authored.size() < _slots.Size()) self._authored.resize(_slots.Size());
 
-    Level::LootHolder* loot = self.LootTemplate.Get();
-    LootHolderPool = std::make_unique<CVPool<Level::LootHolder>>();
-    SetupPool(*LootHolderPool, loot != nullptr ? loot->GetGameObject() : nullptr, self.LootCapacity);
-
-    // The loot effects join the authored effects for this set-up only.
+    // The effects a slot's template brings along join the authored effects for this set-up only.
     std::vector<Scene::ScenePooledObject> effects = self._pooledGFXs;
-    if (loot != nullptr) {
-        for (Gfx::PoolableGFXHandler* effect : {loot->LootGfxReference, loot->SpawnGfxReference}) {
-            if (effect == nullptr) continue;
-            effects.push_back(Scene::ScenePooledObject{Platform::ObjectRef<Platform::GameObject>(effect->GetGameObject()),
-                                                       self.LootCapacity});
+    for (std::size_t i = 0; i < _slots.Size(); ++i) {
+        const Scene::ScenePooledObject& authored = self._authored[i];
+        _slots[i].Make(authored);
+        if (_slots[i].Effects != nullptr && authored.Template.Get() != nullptr) {
+            _slots[i].Effects(authored.Template.Get(), authored.PoolCapacity, effects);
         }
     }
     self._gfxPools = BuildEffectPools(effects);
 
-    MakeGizmoPool(AllyGaugeGizmoPool, self.AllyGaugeGizmo);
-    MakeGizmoPool(AllyFillingGaugeGizmoPool, self.AllyFillingGaugeGizmo);
-    MakeGizmoPool(AllyLineGizmoPool, self.AllyLineGizmo);
-    MakeGizmoPool(AllyFillingLineGizmoPool, self.AllyFillingLineGizmo);
-    MakeGizmoPool(EnemyGaugeGizmoPool, self.EnemyGaugeGizmo);
-    MakeGizmoPool(EnemyFillingGaugeGizmoPool, self.EnemyFillingGaugeGizmo);
-    MakeGizmoPool(EnemyLineGizmoPool, self.EnemyLineGizmo);
-    MakeGizmoPool(EnemyFillingLineGizmoPool, self.EnemyFillingLineGizmo);
-
-    Gfx::GfxUtil::SetDefaultPool(&self);
+    Gfx::IGfxPool::SetDefault(&self);
 }
 
 void GlobalPool::Release() {
     InputMarker.Reset();
     TargetMarker.Reset();
     if (_instance != nullptr) ReleaseEffectPools(_instance->_gfxPools);
-    DropPool(AllyGaugeGizmoPool);
-    DropPool(AllyFillingGaugeGizmoPool);
-    DropPool(AllyLineGizmoPool);
-    DropPool(AllyFillingLineGizmoPool);
-    DropPool(EnemyGaugeGizmoPool);
-    DropPool(EnemyFillingGaugeGizmoPool);
-    DropPool(EnemyLineGizmoPool);
-    DropPool(EnemyFillingLineGizmoPool);
-    DropPool(LootHolderPool);
+    for (auto it = _slots.rbegin(); it != _slots.rend(); ++it) it->Drop();
     _instance = nullptr;
-    Gfx::GfxUtil::UnsetDefaultPool();
+    Gfx::IGfxPool::SetDefault(nullptr);
 }
 
 }  // namespace Corvane::Gameplay::Pool

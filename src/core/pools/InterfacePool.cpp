@@ -1,6 +1,5 @@
 #include "core/pools/InterfacePool.h"
 
-#include "level/presentation/GfxUtil.h"
 #include "platform/log/LogSink.h"
 
 namespace Corvane::Gameplay::Pool {
@@ -19,7 +18,7 @@ void InterfacePool::OnDestroy() {
 
 void InterfacePool::ReleaseOwnEffectPools() {
     ReleaseEffectPools(_gfxPools);
-    if (Gfx::GfxUtil::DefaultPool() == this) Gfx::GfxUtil::UnsetDefaultPool();
+    if (Gfx::IGfxPool::Default() == this) Gfx::IGfxPool::SetDefault(nullptr);
 }
 
 void InterfacePool::Setup() {
@@ -29,13 +28,13 @@ void InterfacePool::Setup() {
     }
     ReleaseEffectPools(_instance->_gfxPools);
     _instance->_gfxPools = BuildEffectPools(_instance->_pooledGFXs);
-    Gfx::GfxUtil::SetDefaultPool(_instance);
+    Gfx::IGfxPool::SetDefault(_instance);
 }
 
 void InterfacePool::Release() {
     if (_instance != nullptr) ReleaseEffectPools(_instance->_gfxPools);
     _instance = nullptr;
-    Gfx::GfxUtil::UnsetDefaultPool();
+    Gfx::IGfxPool::SetDefault(nullptr);
 }
 
 }  // namespace Corvane::Gameplay::Pool

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "core/pools/EffectPools.h"
+#include "core/pools/IGfxPool.h"
 #include "core/pools/scene/ScenePooledObject.h"
-#include "level/presentation/IGfxPool.h"
 #include "platform/engine/Component.h"
 
 namespace Corvane::Gameplay::Pool {

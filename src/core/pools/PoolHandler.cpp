@@ -2,10 +2,8 @@
 
 #include <algorithm>
 
-#include "items/UnitTypeComparerWithoutRace.h"
 #include "platform/pool/PoolManager.h"
 #include "platform/pool/SpawnPool.h"
-#include "ui/CVUIStateMachine.h"
 
 namespace Corvane::Gameplay::Pool {
 
@@ -27,26 +25,25 @@ std::string PoolNameOf(const SpawnPool& pool) {
 }  // namespace
 
 void PoolHandler::OnEnable() {
-    if (auto* stateMachine = UI::CVUIStateMachine::Instance()) {
-        stateMachine->OnSceneUnload.Register(ClearUpAction(this, &PoolHandler::ClearUpPools));
+    if (auto* sceneUnload = SceneUnloadEvent != nullptr ? SceneUnloadEvent() : nullptr) {
+        sceneUnload->Register(ClearUpAction(this, &PoolHandler::ClearUpPools));
     }
 }
 
 void PoolHandler::OnDisable() {
-    if (auto* stateMachine = UI::CVUIStateMachine::Instance()) {
-        stateMachine->OnSceneUnload.Unregister(ClearUpAction(this, &PoolHandler::ClearUpPools));
+    if (auto* sceneUnload = SceneUnloadEvent != nullptr ? SceneUnloadEvent() : nullptr) {
+        sceneUnload->Unregister(ClearUpAction(this, &PoolHandler::ClearUpPools));
     }
 }
 
-PoolHandler::UnitPool* PoolHandler::FindUnitPool(const Units::UnitType& unitType) {
-    const Units::UnitTypeComparerWithoutRace sameType;
+PoolHandler::UnitPool* PoolHandler::FindUnitPool(const PoolKey& unitType) {
     for (UnitPool& entry : _unitPools) {
-        if (sameType(entry.first, unitType)) return &entry;
+        if (entry.first.Identity == unitType.Identity) return &entry;
     }
     return nullptr;
 }
 
-void PoolHandler::Map(const Units::UnitType& unitType, SpawnPool* pool) {
+void PoolHandler::Map(const PoolKey& unitType, SpawnPool* pool) {
     if (UnitPool* entry = FindUnitPool(unitType)) {
         entry->second = pool;
         return;
@@ -63,7 +60,7 @@ Platform::Transform* PoolHandler::PoolParent() {
     return &holder->GetTransform();
 }
 
-void PoolHandler::Initialize(const Units::UnitType& unitType, Platform::GameObject* poolTemplate) {
+void PoolHandler::Initialize(const PoolKey& unitType, Platform::GameObject* poolTemplate) {
     if (UnitPool* entry = FindUnitPool(unitType)) {
         if (IsLive(entry->second.Get())) return;
         // Its pool went with a scene: map the type afresh instead of keeping a dead entry for good.
@@ -72,7 +69,7 @@ void PoolHandler::Initialize(const Units::UnitType& unitType, Platform::GameObje
     const SpawnPool* templatePool = poolTemplate != nullptr ? poolTemplate->GetComponent<SpawnPool>() : nullptr;
     if (templatePool == nullptr) {
         Log.ErrorFormat("PoolHandler.Initialize: the pool template for {0} is missing or has no spawn pool",
-                        unitType.ToString());
+                        unitType.Name);
         return;
     }
     // One name throughout: the pool name the template's clones register under.
@@ -96,18 +93,18 @@ void PoolHandler::Initialize(const Units::UnitType& unitType, Platform::GameObje
     Map(unitType, clone->GetComponent<SpawnPool>());
 }
 
-SpawnPool* PoolHandler::GetPool(const Units::UnitType& unitType) {
+SpawnPool* PoolHandler::GetPool(const PoolKey& unitType) {
     UnitPool* entry = FindUnitPool(unitType);
     if (entry == nullptr) {
         Log.ErrorFormat("There is no pool for unit type {0}. Call Initialize with the unit type and a pool template first.",
-                        unitType.ToString());
+                        unitType.Name);
         return nullptr;
     }
     SpawnPool* pool = entry->second.Get();
     if (!IsLive(pool)) {
         pool = nullptr;
         Log.ErrorFormat("The pool of unit type {0} is missing; maybe no pool template was given to Initialize.",
-                        unitType.ToString());
+                        unitType.Name);
     }
     return pool;
 }
@@ -119,9 +116,8 @@ SpawnPool* PoolHandler::GetUnitsPool() { return GetPool(std::string_view("Units"
 void PoolHandler::ClearUpPools(std::string loadedLevel) {
     (void)loadedLevel;
     for (auto it = _poolsToClearUp.rbegin(); it != _poolsToClearUp.rend(); ++it) {
-        const Units::UnitTypeComparerWithoutRace sameType;
         auto entry = std::find_if(_unitPools.begin(), _unitPools.end(),
-                                  [&](const UnitPool& candidate) { return sameType(candidate.first, *it); });
+                                  [&](const UnitPool& candidate) { return candidate.first.Identity == it->Identity; });
         if (entry == _unitPools.end()) continue;
         if (SpawnPool* pool = entry->second.Get()) {
             const std::string name = pool->RegisteredName().empty() ? PoolNameOf(*pool) : pool->RegisteredName();

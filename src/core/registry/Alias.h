@@ -1,99 +1,22 @@
 #pragma once
 
-#include "app/IGameManager.h"
 #include "core/registry/ManagerRef.h"
-#include "guild/IGuildManager.h"
+#include "core/registry/TypeRegistry.h"
+#include "core/registry/TypeSlots.h"
 #include "platform/assets/AssetBundle.h"
+#include "platform/assets/Resources.h"
+#include "platform/engine/Object.h"
 #include "platform/engine/ObjectRef.h"
-#include "player/IPlayerHandler.h"
+#include "platform/log/LogSink.h"
 
+#include <concepts>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <type_traits>
-#include <unordered_map>
+#include <typeindex>
+#include <vector>
 
-namespace Platform {
-struct Color;
-}
-namespace Corvane::Units {
-class SkillCollectionAsset;
-class NameCollectionAsset;
-class MinigamesConfigurationAsset;
-}  // namespace Corvane::Units
-namespace Corvane::Units::Items {
-class AlloyConfigurationAsset;
-class ItemCollectionAsset;
-}  // namespace Corvane::Units::Items
-namespace Corvane::Configuration {
-class MiscConfiguration;
-class GuildConfigurationAsset;
-class UnitConfigurationAsset;
-class MiscColorsConfigurationAsset;
-class PlayerAndBossConfigurationAsset;
-class LocalizationConfigurationAsset;
-class RankedConfigurationAsset;
-}  // namespace Corvane::Configuration
-namespace Corvane::Shop {
-class DynamicShopSettingsAsset;
-}
-namespace Corvane::ShopEvent {
-class ShopEventConfigAsset;
-}
-namespace Corvane::Events {
-class EventsSettingsAsset;
-class ElementalWeekAsset;
-class EventPopupsAsset;
-}  // namespace Corvane::Events
-namespace Corvane::SpecialEvents {
-class SpecialEventsAsset;
-}
-namespace Corvane::LoginRewards {
-class DailyLoginRewardCollection;
-}
-namespace Corvane::Offer {
-class OfferCollectionAsset;
-}
-namespace Corvane::VIP {
-class VipConfigAsset;
-}
-namespace Corvane::Social {
-class NewsAsset;
-}
-namespace Corvane::Meta {
-class AtlasManagerAsset;
-class ErrorConfig;
-}  // namespace Corvane::Meta
-namespace Corvane::Level {
-class PlaythroughConfigurationAsset;
-}
-namespace Corvane::Multiplayer {
-class MultiplayerConfiguration;
-class MultiplayerConfigAsset;
-class TimedChestConfigAsset;
-class LeagueChestConfigAsset;
-class ArchetypeCollectionAsset;
-class MultiplayerPassiveSkillCollection;
-class ShopCageAsset;
-class ChestRaritySequenceAsset;
-class ChampionshipChestsAsset;
-class PrestigeRewardsAsset;
-class MinionGameData;
-class MinionsAsset;
-class MultiplayerActiveSkillGameData;
-class MultiplayerActiveSkillAsset;
-class SinglePlayerChestsAsset;
-class TutorialChestsAsset;
-class MultiplayerShopEventAsset;
-class MultiplayerUpgradeBoxAsset;
-class MultiplayerGuildRaidUpgradBoxAsset;
-class MinionBuffsAsset;
-class FormationBuffsAsset;
-}  // namespace Corvane::Multiplayer
-namespace Corvane::Localization {
-class LocalizationManager;
-class LocalizationUtil;
-}  // namespace Corvane::Localization
 namespace Corvane::Utils {
 class ConfigAssetHolder;
 }
@@ -103,67 +26,119 @@ namespace Corvane::Util {
 // The five configuration bundles the asset manager holds open.
 enum class ConfigBundle { Essential, Misc, Multiplayer, DynamicShop, Localization };
 
-// Which asset name and bundle a configuration asset type loads from; a type without a row is not a
-// registry asset.
+// The loading stages a configuration asset belongs to (a set of these flags). Stage A, "all", is the
+// essential stage, then the rest, then the player-against-player stage.
+enum AliasStage : unsigned { Essentials = 1u, Rest = 2u, Multiplayer = 4u };
+
+// Which asset name and bundle a configuration asset type loads from, and in which stages; declared
+// beside the asset type, in its own folder:
+//   template <> struct ConfigAssetRow<MyAsset> {
+//       static constexpr std::string_view Name = "MyAsset";
+//       static constexpr ConfigBundle Bundle = ConfigBundle::Misc;
+//       static constexpr unsigned Stages = AliasStage::Rest;
+//       static void Cache();  // optional: what to keep of it (by default the asset in slot MyAsset)
+//   };
 template <class T>
 struct ConfigAssetRow;
 
+template <class T>
+concept HasConfigAssetRow = requires {
+    { ConfigAssetRow<T>::Name } -> std::convertible_to<std::string_view>;
+    { ConfigAssetRow<T>::Bundle } -> std::convertible_to<ConfigBundle>;
+    { ConfigAssetRow<T>::Stages } -> std::convertible_to<unsigned>;
+};
+
 // The registry through which the game reaches its configuration assets and its long-lived
 // managers. It is filled in stages at start-up and on demand, and keeps what it holds for the run.
+// It knows no asset or manager type: each lives in a slot keyed by its type, and the composition
+// root (src/game/) registers every entry once, before the first stage.
 class Alias {
 public:
-    template <class T>
-    using Ref = std::shared_ptr<T>;
+    using BundleSource = Platform::AssetBundle* (*)(ConfigBundle bundle);
 
-    static inline Ref<Units::SkillCollectionAsset> SkillCollection;
-    static inline Ref<Configuration::MiscConfiguration> MiscConfig;
-    static inline Ref<Configuration::GuildConfigurationAsset> GuildConfig;
-    static inline Ref<Configuration::UnitConfigurationAsset> UnitConfig;
-    static inline Ref<Configuration::MiscColorsConfigurationAsset> MiscColorConfig;
-    static inline Ref<Configuration::PlayerAndBossConfigurationAsset> PlayerAndBossConfig;
-    static inline Ref<Shop::DynamicShopSettingsAsset> DynamicShopSetting;
-    static inline Ref<Events::EventsSettingsAsset> EventsSetting;
-    static inline Ref<Configuration::LocalizationConfigurationAsset> LocalizationConfig;
-    static inline Ref<Events::ElementalWeekAsset> ElementalWeekConfig;
-    static inline Ref<Meta::AtlasManagerAsset> AtlasManager;
-    static inline Ref<Units::Items::AlloyConfigurationAsset> AlloyConfiguration;
-    static inline Ref<Units::Items::ItemCollectionAsset> ItemCollection;
-    static inline Ref<Level::PlaythroughConfigurationAsset> PlaythroughConfiguration;
-    static inline Ref<SpecialEvents::SpecialEventsAsset> SpecialEventsConfiguration;
-    static inline Ref<LoginRewards::DailyLoginRewardCollection> DailyRewardCollection;
-    static inline Ref<Offer::OfferCollectionAsset> OfferCollection;
-    static inline Ref<VIP::VipConfigAsset> VipConfig;
-    static inline Ref<Social::NewsAsset> NewsConfig;
-    static inline Ref<Configuration::RankedConfigurationAsset> RankedConfig;
-    static inline Ref<Units::MinigamesConfigurationAsset> MinigamesConfig;
-    static inline Ref<ShopEvent::ShopEventConfigAsset> ShopEventConfig;
-    static inline Ref<Multiplayer::MultiplayerConfiguration> MultiplayerConfig;
-    static inline Ref<Multiplayer::TimedChestConfigAsset> TimedChestConfig;
-    static inline Ref<Multiplayer::LeagueChestConfigAsset> LeagueChestConfig;
-    static inline Ref<Multiplayer::ArchetypeCollectionAsset> ArchetypeCollection;
-    static inline Ref<Multiplayer::MultiplayerPassiveSkillCollection> MultiplayerPassiveSkillCollection;
-    static inline Ref<Multiplayer::ShopCageAsset> MultiplayerShopCage;
-    static inline Ref<Multiplayer::ChestRaritySequenceAsset> ChestRaritySequenceConfig;
-    static inline Ref<Multiplayer::ChampionshipChestsAsset> LeagueRewards;
-    static inline Ref<Multiplayer::PrestigeRewardsAsset> PrestigeRewards;
-    static inline Ref<std::unordered_map<int, Multiplayer::MinionGameData>> Minions;
-    static inline Ref<std::unordered_map<std::string, Multiplayer::MultiplayerActiveSkillGameData>> ActiveSkills;
-    static inline Ref<std::unordered_map<std::string, Platform::Color>> ActiveSkillsColorsConfig;
-    static inline Ref<Multiplayer::SinglePlayerChestsAsset> SinglePlayerChests;
-    static inline Ref<Multiplayer::TutorialChestsAsset> TutorialChestAsset;
-    static inline Ref<Multiplayer::MultiplayerShopEventAsset> MultiplayerShopEvent;
-    static inline Ref<Multiplayer::MultiplayerUpgradeBoxAsset> MultiplayerUpgradeBoxConfig;
-    static inline Ref<Multiplayer::MultiplayerGuildRaidUpgradBoxAsset> MultiplayerGuildRaidUpgradeBoxConfig;
-    static inline Ref<Multiplayer::MinionBuffsAsset> MinionBuffs;
-    static inline Ref<Multiplayer::FormationBuffsAsset> FormationBuffs;
+    // The object of slot K: an asset type, or a key struct naming a table made from one. Null until
+    // its stage (or Cache<K>) filled it.
+    template <class K>
+    static std::shared_ptr<SlotOf<K>> Get() {
+        return Slots().Get<K>();
+    }
+    template <class K>
+    static void Set(std::shared_ptr<SlotOf<K>> value) {
+        Slots().Set<K>(std::move(value));
+    }
+
+    // The weak handle of a manager interface (filled at stage S).
+    template <class I>
+    static ManagerRef<I>& Manager() {
+        static ManagerRef<I> manager;
+        return manager;
+    }
 
     static inline Platform::ObjectRef<Utils::ConfigAssetHolder> Holder;
-    static inline Ref<Localization::LocalizationManager> Localization;
-    static inline ManagerRef<Players::IPlayerHandler> PlayerHandler;
-    static inline ManagerRef<Guild::IGuildManager> GuildManager;
-    static inline ManagerRef<App::IGameManager> GameManager;
 
-    // Stage S: the holder, the player handler, the guild manager and the game manager.
+    // ---- registration (the composition root, once per run). A second registration of a type is
+    // refused with an error naming it.
+
+    // A configuration asset, by the row declared beside it.
+    template <class T>
+        requires HasConfigAssetRow<T>
+    static bool Register() {
+        void (*cache)() = [] {
+            if constexpr (requires { ConfigAssetRow<T>::Cache(); }) {
+                ConfigAssetRow<T>::Cache();
+            } else {
+                Set<T>(LoadConfigAsset<T>(true));
+            }
+        };
+        return AddEntry(std::type_index(typeid(T)), TypeNameOf<T>(), ConfigAssetRow<T>::Stages, false, cache);
+    }
+
+    // A manager found in the loaded scenes at stage S, held weakly.
+    template <class I>
+    static bool RegisterManager() {
+        void (*cache)() = [] { Manager<I>().SetFromInterface(Platform::Object::FindObjectOfType<I>()); };
+        void (*reset)() = [] { Manager<I>().Reset(); };
+        if (!AddEntry(std::type_index(typeid(I)), TypeNameOf<I>(), 0u, true, cache)) return false;
+        _managerResets.push_back(reset);
+        return true;
+    }
+
+    // An entry filled only on demand, through Cache<K>(), by the given function.
+    template <class K>
+    static bool RegisterEntry(void (*cache)()) {
+        return AddEntry(std::type_index(typeid(K)), TypeNameOf<K>(), 0u, false, cache);
+    }
+
+    // A built-in resource, loaded from "Resources/<path>" on its first read through Resource<K>().
+    template <class K>
+    static bool RegisterResource(std::string_view path) {
+        void (*cache)() = [] {
+            auto result = Platform::Resources::Load<SlotOf<K>>(ResourcePath(std::type_index(typeid(K))));
+            if (!result) {
+                Platform::Debug::LogError(result.Error);
+                return;
+            }
+            Set<K>(std::move(result.Asset));
+        };
+        if (!AddEntry(std::type_index(typeid(K)), TypeNameOf<K>(), 0u, false, cache)) return false;
+        _resourcePaths.emplace_back(std::type_index(typeid(K)), std::string(path));
+        return true;
+    }
+
+    // Where the configuration bundles come from (the asset bundle manager's).
+    static void SetBundleSource(BundleSource source) { _bundleSource = source; }
+
+    template <class K>
+    static bool IsRegistered() {
+        return FindEntry(std::type_index(typeid(K))) != nullptr;
+    }
+
+    // Forgets every registration (tests that build a registry of their own).
+    static void ForgetRegistrations();
+
+    // ---- stages
+
+    // Stage S: the holder and the registered managers.
     static void InitCacheWithEssentialsSingletons();
     // Stage E: the essential assets.
     static void InitEssentialsConfigAssetCache();
@@ -177,15 +152,26 @@ public:
     // Fills the entry that belongs to T (loading again when called again); a type without an entry
     // changes nothing.
     template <class T>
-    static void Cache();
+    static void Cache() {
+        if constexpr (std::is_same_v<T, Utils::ConfigAssetHolder>) {
+            CacheHolder();
+        } else if (const Entry* entry = FindEntry(std::type_index(typeid(T)))) {
+            entry->Cache();
+        }
+    }
+
+    // The built-in resource of slot K, loaded on first read; null (logged) when it cannot be read.
+    template <class K>
+    static std::shared_ptr<SlotOf<K>> Resource() {
+        if (auto loaded = Get<K>()) return loaded;
+        Cache<K>();
+        return Get<K>();
+    }
 
     // The configuration asset of type T from its bundle; nothing when `useAssetBundle` is false, when
     // T has no row, or when the bundle lacks it (then "Can't load asset {0}" is logged as an error).
     template <class T>
     static std::shared_ptr<T> LoadConfigAsset(bool useAssetBundle);
-
-    // The business-error popup configuration, a built-in resource loaded on first read.
-    static std::shared_ptr<Meta::ErrorConfig> BusinessErrorConfigData();
 
     // Empties every entry. The game never does; tests and the end of a run do.
     static void Release();
@@ -194,26 +180,29 @@ public:
     static void ReportMissingAsset(std::string_view assetName, std::string_view reason);
 
 private:
+    struct Entry {
+        std::type_index Key;
+        std::string TypeName;
+        unsigned Stages;
+        bool Manager;
+        void (*Cache)();
+    };
+
     static void CacheHolder();
-    static void CacheLocalization();
-    static void CachePlayerHandler();
-    static void CacheGuildManager();
-    static void CacheGameManager();
+    static bool AddEntry(std::type_index key, std::string_view typeName, unsigned stages, bool manager,
+                         void (*cache)()) {
+        return _entries.Add(Entry{key, std::string(typeName), stages, manager, cache});
+    }
+    static const Entry* FindEntry(std::type_index key) { return _entries.Find(key); }
+    static void RunStage(unsigned stage);
+    static std::string ResourcePath(std::type_index key);
+    static TypeSlots& Slots();
 
-    static inline std::shared_ptr<Meta::ErrorConfig> _businessErrorConfigData;
+    static inline TypeRegistry<Entry> _entries{"Alias"};
+    static inline std::vector<void (*)()> _managerResets;
+    static inline std::vector<std::pair<std::type_index, std::string>> _resourcePaths;
+    static inline BundleSource _bundleSource = nullptr;
 };
-
-template <class T>
-concept HasConfigAssetRow = requires {
-    { ConfigAssetRow<T>::Name } -> std::convertible_to<std::string_view>;
-    { ConfigAssetRow<T>::Bundle } -> std::convertible_to<ConfigBundle>;
-};
-
-}  // namespace Corvane::Util
-
-#include "core/registry/AliasRows.h"
-
-namespace Corvane::Util {
 
 template <class T>
 std::shared_ptr<T> Alias::LoadConfigAsset(bool useAssetBundle) {
@@ -233,28 +222,6 @@ std::shared_ptr<T> Alias::LoadConfigAsset(bool useAssetBundle) {
             return nullptr;
         }
         return result.Asset;
-    }
-}
-
-template <class T>
-void Alias::Cache() {
-    if constexpr (std::is_same_v<T, Utils::ConfigAssetHolder>) {
-        CacheHolder();
-    } else if constexpr (std::is_same_v<T, Localization::LocalizationUtil> ||
-                         std::is_same_v<T, Localization::LocalizationManager>) {
-        CacheLocalization();
-    } else if constexpr (std::is_same_v<T, Players::IPlayerHandler>) {
-        CachePlayerHandler();
-    } else if constexpr (std::is_same_v<T, Guild::IGuildManager>) {
-        CacheGuildManager();
-    } else if constexpr (std::is_same_v<T, App::IGameManager>) {
-        CacheGameManager();
-    } else if constexpr (HasConfigAssetRow<T>) {
-        if constexpr (requires { ConfigAssetRow<T>::Cache(); }) {
-            ConfigAssetRow<T>::Cache();
-        } else if constexpr (requires { ConfigAssetRow<T>::Field(); }) {
-            ConfigAssetRow<T>::Field() = LoadConfigAsset<T>(true);
-        }
     }
 }
 

@@ -1,11 +1,10 @@
 #include "core/registry/LocalPrefsUtils.h"
 
-#include "app/config/UnitConfigurationAsset.h"
 #include "core/registry/Alias.h"
 #include "core/registry/ConfigAssetHolder.h"
+#include "core/registry/IPlayerIdentity.h"
 #include "core/util/TextFormat.h"
 #include "core/util/TimeUtil.h"
-#include "net/NetworkConfiguration.h"
 #include "platform/log/LogSink.h"
 #include "platform/storage/ISecureKeyStore.h"
 #include "platform/storage/PlayerPrefs.h"
@@ -27,7 +26,7 @@ std::shared_ptr<Platform::ISecureKeyStore>& KeyStore() {
 }
 
 std::optional<int> CurrentBossId() {
-    auto* handler = Alias::PlayerHandler.Get();
+    auto* handler = Alias::Manager<Util::IPlayerIdentity>().Get();
     return handler != nullptr ? handler->CurrentBossId() : std::nullopt;
 }
 
@@ -46,8 +45,8 @@ std::string LocalPrefsUtils::GetSkillKey(int skillId, int bossId) {
 
 void LocalPrefsUtils::SetSkill(int skillId, int bossId, int skillPosition) {
     int position = std::max(skillPosition, 0);
-    if (const auto* config = Alias::UnitConfig.get()) {
-        position = std::min(position, std::max(config->MaximumClassSkillSlots, 0));
+    if (const auto slots = Alias::Get<ClassSkillSlots>()) {
+        position = std::min(position, std::max(*slots, 0));
     } else {
         Platform::Debug::LogError("Skill slot stored before the unit configuration is loaded");
     }
@@ -122,13 +121,14 @@ bool LocalPrefsUtils::GetShowRecepeProgression() { return PlayerPrefs::GetInt(RE
 
 std::string LocalPrefsUtils::VersionKey(std::string_view format, bool* ok) {
     const auto* holder = Alias::Holder.Get();
-    if (holder == nullptr || !holder->NetworkConfig) {
+    const auto version = holder != nullptr ? holder->Get<ClientVersion>() : nullptr;
+    if (version == nullptr) {
         Platform::Debug::LogError("Server address key read before the network configuration is available");
         *ok = false;
         return {};
     }
     *ok = true;
-    return Key(format, holder->NetworkConfig->Version);
+    return Key(format, *version);
 }
 
 void LocalPrefsUtils::SetServerUrl(std::string_view url) {

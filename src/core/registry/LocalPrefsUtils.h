@@ -16,6 +16,17 @@ namespace Corvane::Utils {
 // each, so that the key texts and their defaults live in one place.
 class LocalPrefsUtils {
 public:
+    // The holder slot of the client version the server address keys carry (from the network
+    // configuration, which the server connection installs).
+    struct ClientVersion {
+        using Slot = std::string;
+    };
+    // The registry slot of the number of class skill slots a stored skill position is clamped to
+    // (from the unit configuration).
+    struct ClassSkillSlots {
+        using Slot = int;
+    };
+
     static constexpr std::string_view BOOL_TRUE = "true";
     static constexpr std::string_view BOOL_FALSE = "false";
     static constexpr std::string_view FMT = "O";

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/localization/LocalizationUtil.h"
+#include "core/util/LocalizedText.h"
 #include "platform/assets/AssetJson.h"
 
 namespace Corvane::GeographicLocation {
@@ -15,7 +15,7 @@ struct Country {
 
     // Looked up on every read, so it follows a change of language.
     std::string Name() const {
-        return Localization::LocalizationUtil::GetLocalizedText(NameKey, Localization::LocalizationManagerType::Main);
+        return Util::LocalizedText::Get(NameKey);
     }
 };
 

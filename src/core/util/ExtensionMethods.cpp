@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "app/config/MiscConfiguration.h"
 #include "core/collections/EnumCache.h"
 #include "core/registry/Alias.h"
-#include "items/attributes/AttributeIndexNames.h"
+#include "core/registry/IServerClock.h"
+#include "core/util/ProfanityLanguages.h"
 #include "platform/engine/Transform.h"
 #include "platform/log/LogSink.h"
 #include "platform/math/Mathf.h"
@@ -76,111 +76,13 @@ Color ExtensionMethods::Clamp(Color color) {
     return {color.r * factor, color.g * factor, color.b * factor, Platform::Mathf::Clamp01(color.a)};
 }
 
-std::optional<ExtensionMethods::AttributeEffect> ExtensionMethods::Plus(const AttributeEffect& firstAttributeEffect,
-                                                                        const AttributeEffect& secondAttributeEffect) {
-    if (firstAttributeEffect.Type != secondAttributeEffect.Type) {
-        Platform::Debug::LogError("Cannot add effects with different attribute indexes");
-        return std::nullopt;
-    }
-    return AttributeEffect{firstAttributeEffect.Type, firstAttributeEffect.Value + secondAttributeEffect.Value};
-}
-
-std::vector<ExtensionMethods::AttributeEffect> ExtensionMethods::Plus(const std::vector<AttributeEffect>& firstEffects,
-                                                                      const std::vector<AttributeEffect>& secondEffects) {
-    std::vector<AttributeEffect> sum(firstEffects);
-    for (const AttributeEffect& effect : secondEffects) {
-        const int at = Has(sum, effect.Type);
-        if (at >= 0) {
-            sum[static_cast<std::size_t>(at)].Value += effect.Value;
-        } else {
-            sum.push_back(effect);
-        }
-    }
-    return sum;
-}
-
-int ExtensionMethods::Has(const std::vector<AttributeEffect>& effectsList, AttributeIndex attribute) {
-    const std::string& wanted = EnumCache<AttributeIndex>::String(attribute);
-    for (std::size_t i = 0; i < effectsList.size(); ++i) {
-        Platform::Debug::Log("Searching for " + wanted + " against " +
-                             EnumCache<AttributeIndex>::String(effectsList[i].Type));
-        if (effectsList[i].Type == attribute) {
-            Platform::Debug::Log("Returned True");
-            return static_cast<int>(i);
-        }
-    }
-    Platform::Debug::Log("Returned false");
-    return -1;
-}
-
-namespace {
-
-const Units::Attributes::Attribute* FirstWithIndex(const std::vector<Units::Attributes::Attribute>& list,
-                                                   Units::Attributes::AttributeIndex index) {
-    for (const auto& a : list) {
-        if (a.Index == index) return &a;
-    }
-    return nullptr;
-}
-
-}  // namespace
-
-std::vector<ExtensionMethods::Attribute>& ExtensionMethods::Copy(std::vector<Attribute>& a1,
-                                                                 const std::vector<Attribute>& a2) {
-    if (&a1 == &a2) return a1;
-    a1.clear();
-    for (const Attribute& a : a2) a1.push_back(Attribute{a.Index, a.CurrentValue, a.DefaultValue});
-    return a1;
-}
-
-std::vector<ExtensionMethods::Attribute>& ExtensionMethods::Plus(std::vector<Attribute>& a1,
-                                                                 const std::vector<Attribute>& a2) {
-    for (Attribute& a : a1) {
-        if (const Attribute* other = FirstWithIndex(a2, a.Index)) {
-            a.DefaultValue += other->DefaultValue;
-            a.CurrentValue += other->CurrentValue;
-        }
-    }
-    return a1;
-}
-
-std::vector<ExtensionMethods::Attribute>& ExtensionMethods::SetAs(std::vector<Attribute>& a1,
-                                                                  const std::vector<Attribute>& a2) {
-    for (Attribute& a : a1) {
-        if (const Attribute* other = FirstWithIndex(a2, a.Index)) {
-            a.DefaultValue = other->DefaultValue;
-            a.CurrentValue = other->CurrentValue;
-        }
-    }
-    return a1;
-}
-
-std::vector<ExtensionMethods::Attribute>& ExtensionMethods::Multiply(std::vector<Attribute>& a1, float quantity) {
-    for (Attribute& a : a1) {
-        a.DefaultValue *= quantity;
-        a.CurrentValue *= quantity;
-    }
-    return a1;
-}
-
-std::vector<ExtensionMethods::Attribute>& ExtensionMethods::MultiplyCurrentValues(std::vector<Attribute>& a1,
-                                                                                  const std::vector<float>& multipliers) {
-    if (multipliers.size() < a1.size()) {
-        Platform::Debug::LogError("MultiplyCurrentValues: " + std::to_string(a1.size()) + " attributes but only " +
-                                  std::to_string(multipliers.size()) + " multipliers; the rest stay as they are");
-    }
-    const std::size_t n = std::min(a1.size(), multipliers.size());
-    for (std::size_t i = 0; i < n; ++i) a1[i].CurrentValue *= multipliers[i];
-    return a1;
-}
-
 Platform::Random& ExtensionMethods::ShuffleRandom() {
     static Platform::Random random;
     return random;
 }
 
 std::vector<std::string> ExtensionMethods::ProfanityLanguages() {
-    if (const auto& config = Util::Alias::MiscConfig) return config->ProfanityLanguagesList;
+    if (const auto languages = Util::Alias::Get<Util::ProfanityLanguages>()) return *languages;
     return Platform::ProfanityFilter::Languages();
 }
 
@@ -193,7 +95,7 @@ std::string ExtensionMethods::MasqueradeProfanity(std::string_view inputStr) {
 }
 
 DateTime ExtensionMethods::GetNextDayOfWeekAndHour(Platform::DayOfWeek toFind, int hourToSum) {
-    if (auto* gameManager = Util::Alias::GameManager.Get()) {
+    if (auto* gameManager = Util::Alias::Manager<Util::IServerClock>().Get()) {
         return GetNextDayOfWeekAndHour(gameManager->ServerDateSkewed(), toFind, hourToSum);
     }
     Platform::Debug::LogError("GetNextDayOfWeekAndHour: no game manager for the server clock; the device clock is used");

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <concepts>
 #include <functional>
@@ -12,9 +13,9 @@
 #include <utility>
 #include <vector>
 
+#include "core/collections/EnumCache.h"
 #include "core/util/TextFormat.h"
-#include "items/attributes/Attribute.h"
-#include "items/attributes/AttributeEffect.h"
+#include "platform/log/LogSink.h"
 #include "platform/math/Color.h"
 #include "platform/math/Random.h"
 #include "platform/text/Format.h"
@@ -67,13 +68,24 @@ bool IsAbsent(const T& item) {
 
 }  // namespace Detail
 
+// An attribute effect of the item code: an attribute index and a value.
+template <class E>
+concept AttributeEffectLike = requires(E e) {
+    { e.Type };
+    { e.Value } -> std::convertible_to<float>;
+};
+
+// An attribute of the item code: its index, its current and its default value.
+template <class A>
+concept AttributeLike = requires(A a) {
+    { a.Index };
+    { a.CurrentValue } -> std::convertible_to<float>;
+    { a.DefaultValue } -> std::convertible_to<float>;
+};
+
 // Small operations the game calls as if they belonged to the types they work on.
 class ExtensionMethods {
 public:
-    using Attribute = Units::Attributes::Attribute;
-    using AttributeEffect = Units::Attributes::AttributeEffect;
-    using AttributeIndex = Units::Attributes::AttributeIndex;
-
     // Transforms. Absent transforms are stepped over.
     static Platform::Transform* Reset(Platform::Transform* trans);
     static void CopyTo(const Platform::Transform* transform, Platform::Transform* other);
@@ -88,23 +100,30 @@ public:
     static Platform::Color Normalize(Platform::Color color);
     static Platform::Color Clamp(Platform::Color color);
 
-    // Attribute effects. The sum of two effects of different types is none (logged).
-    static std::optional<AttributeEffect> Plus(const AttributeEffect& firstAttributeEffect,
-                                               const AttributeEffect& secondAttributeEffect);
+    // Attribute effects (a type and a value; the item code's attribute effects). The sum of two effects
+    // of different types is none (logged).
+    template <AttributeEffectLike E>
+    static std::optional<E> Plus(const E& firstAttributeEffect, const E& secondAttributeEffect);
     // A new list: the first list's effects, the second's added onto the effect of the same type or
     // appended. Neither input changes.
-    static std::vector<AttributeEffect> Plus(const std::vector<AttributeEffect>& firstEffects,
-                                             const std::vector<AttributeEffect>& secondEffects);
+    template <AttributeEffectLike E>
+    static std::vector<E> Plus(const std::vector<E>& firstEffects, const std::vector<E>& secondEffects);
     // Position of the first effect of the type, or -1.
-    static int Has(const std::vector<AttributeEffect>& effectsList, AttributeIndex attribute);
+    template <AttributeEffectLike E>
+    static int Has(const std::vector<E>& effectsList, decltype(E::Type) attribute);
 
-    // Attribute lists; each changes a1 and returns it.
-    static std::vector<Attribute>& Copy(std::vector<Attribute>& a1, const std::vector<Attribute>& a2);
-    static std::vector<Attribute>& Plus(std::vector<Attribute>& a1, const std::vector<Attribute>& a2);
-    static std::vector<Attribute>& SetAs(std::vector<Attribute>& a1, const std::vector<Attribute>& a2);
-    static std::vector<Attribute>& Multiply(std::vector<Attribute>& a1, float quantity);
+    // Attribute lists (an index, a current and a default value); each changes a1 and returns it.
+    template <AttributeLike A>
+    static std::vector<A>& Copy(std::vector<A>& a1, const std::vector<A>& a2);
+    template <AttributeLike A>
+    static std::vector<A>& Plus(std::vector<A>& a1, const std::vector<A>& a2);
+    template <AttributeLike A>
+    static std::vector<A>& SetAs(std::vector<A>& a1, const std::vector<A>& a2);
+    template <AttributeLike A>
+    static std::vector<A>& Multiply(std::vector<A>& a1, float quantity);
     // Attributes without a multiplier at their position stay as they are (logged).
-    static std::vector<Attribute>& MultiplyCurrentValues(std::vector<Attribute>& a1, const std::vector<float>& multipliers);
+    template <AttributeLike A>
+    static std::vector<A>& MultiplyCurrentValues(std::vector<A>& a1, const std::vector<float>& multipliers);
 
     // Lists. An absent list is a null pointer.
     template <class T, class F>
@@ -177,5 +196,107 @@ public:
 private:
     static std::vector<std::string> ProfanityLanguages();
 };
+
+template <AttributeEffectLike E>
+std::optional<E> ExtensionMethods::Plus(const E& firstAttributeEffect, const E& secondAttributeEffect) {
+    if (firstAttributeEffect.Type != secondAttributeEffect.Type) {
+        Platform::Debug::LogError("Cannot add effects with different attribute indexes");
+        return std::nullopt;
+    }
+    E sum = firstAttributeEffect;
+    sum.Value = firstAttributeEffect.Value + secondAttributeEffect.Value;
+    return sum;
+}
+
+template <AttributeEffectLike E>
+std::vector<E> ExtensionMethods::Plus(const std::vector<E>& firstEffects, const std::vector<E>& secondEffects) {
+    std::vector<E> sum(firstEffects);
+    for (const E& effect : secondEffects) {
+        const int at = Has(sum, effect.Type);
+        if (at >= 0) {
+            sum[static_cast<std::size_t>(at)].Value += effect.Value;
+        } else {
+            sum.push_back(effect);
+        }
+    }
+    return sum;
+}
+
+template <AttributeEffectLike E>
+int ExtensionMethods::Has(const std::vector<E>& effectsList, decltype(E::Type) attribute) {
+    using Index = decltype(E::Type);
+    const std::string& wanted = EnumCache<Index>::String(attribute);
+    for (std::size_t i = 0; i < effectsList.size(); ++i) {
+        Platform::Debug::Log("Searching for " + wanted + " against " + EnumCache<Index>::String(effectsList[i].Type));
+        if (effectsList[i].Type == attribute) {
+            Platform::Debug::Log("Returned True");
+            return static_cast<int>(i);
+        }
+    }
+    Platform::Debug::Log("Returned false");
+    return -1;
+}
+
+namespace Detail {
+
+template <AttributeLike A>
+const A* FirstWithIndex(const std::vector<A>& list, decltype(A::Index) index) {
+    for (const auto& a : list) {
+        if (a.Index == index) return &a;
+    }
+    return nullptr;
+}
+
+}  // namespace Detail
+
+template <AttributeLike A>
+std::vector<A>& ExtensionMethods::Copy(std::vector<A>& a1, const std::vector<A>& a2) {
+    if (&a1 == &a2) return a1;
+    a1.clear();
+    for (const A& a : a2) a1.push_back(A{a.Index, a.CurrentValue, a.DefaultValue});
+    return a1;
+}
+
+template <AttributeLike A>
+std::vector<A>& ExtensionMethods::Plus(std::vector<A>& a1, const std::vector<A>& a2) {
+    for (A& a : a1) {
+        if (const A* other = Detail::FirstWithIndex(a2, a.Index)) {
+            a.DefaultValue += other->DefaultValue;
+            a.CurrentValue += other->CurrentValue;
+        }
+    }
+    return a1;
+}
+
+template <AttributeLike A>
+std::vector<A>& ExtensionMethods::SetAs(std::vector<A>& a1, const std::vector<A>& a2) {
+    for (A& a : a1) {
+        if (const A* other = Detail::FirstWithIndex(a2, a.Index)) {
+            a.DefaultValue = other->DefaultValue;
+            a.CurrentValue = other->CurrentValue;
+        }
+    }
+    return a1;
+}
+
+template <AttributeLike A>
+std::vector<A>& ExtensionMethods::Multiply(std::vector<A>& a1, float quantity) {
+    for (A& a : a1) {
+        a.DefaultValue *= quantity;
+        a.CurrentValue *= quantity;
+    }
+    return a1;
+}
+
+template <AttributeLike A>
+std::vector<A>& ExtensionMethods::MultiplyCurrentValues(std::vector<A>& a1, const std::vector<float>& multipliers) {
+    if (multipliers.size() < a1.size()) {
+        Platform::Debug::LogError("MultiplyCurrentValues: " + std::to_string(a1.size()) + " attributes but only " +
+                                  std::to_string(multipliers.size()) + " multipliers; the rest stay as they are");
+    }
+    const std::size_t n = std::min(a1.size(), multipliers.size());
+    for (std::size_t i = 0; i < n; ++i) a1[i].CurrentValue *= multipliers[i];
+    return a1;
+}
 
 }  // namespace Corvane::Utils

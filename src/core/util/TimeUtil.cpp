@@ -1,8 +1,8 @@
 #include "core/util/TimeUtil.h"
 
-#include "app/IGameManager.h"
-#include "app/localization/LocalizationUtil.h"
 #include "core/registry/Alias.h"
+#include "core/registry/IServerClock.h"
+#include "core/util/LocalizedText.h"
 #include "platform/engine/Time.h"
 #include "platform/log/LogSink.h"
 #include "platform/math/Mathf.h"
@@ -13,10 +13,7 @@
 
 namespace Corvane::Utils {
 namespace {
-using Corvane::Localization::LocalizationManagerType;
-using Corvane::Localization::LocalizationUtil;
-
-std::string Text(const char* key) { return LocalizationUtil::GetLocalizedText(key, LocalizationManagerType::Main); }
+std::string Text(const char* key) { return Util::LocalizedText::Get(key); }
 
 std::string Join(int a, const std::string& sa, const std::string& b, const std::string& sb) {
     return std::to_string(a) + sa + " " + b + sb;
@@ -89,7 +86,7 @@ std::string TimeUtil::GetTimeRangeString(float time, int interval, int ranges) {
 }
 
 Platform::DateTime TimeUtil::ServerNow() {
-    if (auto* manager = Corvane::Util::Alias::GameManager.Get()) return manager->ServerDateSkewed();
+    if (auto* manager = Corvane::Util::Alias::Manager<Util::IServerClock>().Get()) return manager->ServerDateSkewed();
     Platform::Debug::LogError("Server clock read before the game manager exists");
     return Platform::DateTime::MinValue;
 }

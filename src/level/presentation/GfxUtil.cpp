@@ -15,13 +15,14 @@ namespace Corvane::Gameplay::Gfx {
 using EffectPool = Pool::CVPool<PoolableGFXHandler>;
 
 EffectPool* GfxUtil::ScenePoolOf(int32_t uniqueId) {
-    auto& table = Pool::Scene::ScenePool::GFXPools;
-    return table ? table->Item(uniqueId, nullptr) : nullptr;
+    auto* table = Pool::Scene::ScenePool::Pools<PoolableGFXHandler>();
+    return table != nullptr ? table->Item(uniqueId, nullptr) : nullptr;
 }
 
 EffectPool* GfxUtil::DefaultPoolOf(int32_t uniqueId) {
-    if (_defaultPool == nullptr || _defaultPool->GfxPool() == nullptr) return nullptr;
-    return _defaultPool->GfxPool()->Item(uniqueId, nullptr);
+    IGfxPool* pool = DefaultPool();
+    if (pool == nullptr || pool->GfxPool() == nullptr) return nullptr;
+    return pool->GfxPool()->Item(uniqueId, nullptr);
 }
 
 PoolableGFXHandler* GfxUtil::Take(EffectPool* pool, int32_t uniqueId, const char* where) {

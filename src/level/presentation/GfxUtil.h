@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "core/pools/CVPool.h"
-#include "level/presentation/IGfxPool.h"
+#include "core/pools/IGfxPool.h"
 #include "platform/math/Vector3.h"
 
 namespace Platform {
@@ -22,9 +22,10 @@ class PoolableGFXLineHandler;
 // A unique id without a pool plays nothing: the error is logged and none is returned.
 class GfxUtil {
 public:
-    static void SetDefaultPool(IGfxPool* pool) { _defaultPool = pool; }
-    static void UnsetDefaultPool() { _defaultPool = nullptr; }
-    static IGfxPool* DefaultPool() { return _defaultPool; }
+    // The default pool is kept with the pool interface in the core, whose pools set it.
+    static void SetDefaultPool(IGfxPool* pool) { IGfxPool::SetDefault(pool); }
+    static void UnsetDefaultPool() { IGfxPool::SetDefault(nullptr); }
+    static IGfxPool* DefaultPool() { return IGfxPool::Default(); }
 
     static PoolableGFXHandler* PlayPooledGfxAndReparent(int32_t uniqueId, Platform::GameObject* target,
                                                         float simulationSpeed);
@@ -66,7 +67,6 @@ private:
     static Pool::CVPool<PoolableGFXHandler>* DefaultPoolOf(int32_t uniqueId);
     static PoolableGFXHandler* Take(Pool::CVPool<PoolableGFXHandler>* pool, int32_t uniqueId, const char* where);
 
-    static inline IGfxPool* _defaultPool = nullptr;
     static inline std::vector<Pool::CVPool<PoolableGFXHandler>*> _holdingPools;
 };
 

@@ -71,8 +71,9 @@ void ShowBusinessErrorPopup(BusinessErrors error) {
 const NetworkConfiguration& RequestHandler::Configuration() {
     static const NetworkConfiguration fallback{};
     const auto* holder = Util::Alias::Holder.Get();
-    if (holder != nullptr && holder->NetworkConfig) {
-        return *holder->NetworkConfig;
+    if (holder != nullptr) {
+        // The holder keeps it for the run; the reference stays good while the holder lives.
+        if (const auto config = holder->Get<NetworkConfiguration>()) return *config;
     }
     return fallback;
 }

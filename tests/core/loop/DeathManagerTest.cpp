@@ -13,7 +13,7 @@
 #include "platform/engine/Time.h"
 #include "platform/log/LogSink.h"
 #include "player/ILevelUtil.h"
-#include "support/EngineFixture.h"
+#include "support/GameFixture.h"
 #include "support/UnitFakes.h"
 #include "units/boss/controllers/IPlayerControlledBossSource.h"
 
@@ -43,10 +43,10 @@ struct FakeBossSource final : Corvane::Gameplay::Unit::Controllers::IPlayerContr
     IUnitComponent* PlayerControlledBossUnit() const override { return boss; }
 };
 
-class DeathManagerTest : public TestSupport::EngineFixture {
+class DeathManagerTest : public TestSupport::GameFixture {
 protected:
     void SetUp() override {
-        EngineFixture::SetUp();
+        GameFixture::SetUp();
         Corvane::Gameplay::Wrappers::CVRandom::GlobalRandom().SetSeed(1234);
         GameLoopManager::Setup();
         Platform::GameObject::Create("loop")->AddComponent<GameLoopManager>();
@@ -65,7 +65,7 @@ protected:
         Corvane::Players::ILevelUtil::Current = nullptr;
         Corvane::Gameplay::Unit::Controllers::IPlayerControlledBossSource::Current = nullptr;
         Platform::Time::timeScale = 1.0f;
-        EngineFixture::TearDown();
+        GameFixture::TearDown();
     }
 
     Platform::Transform* Body(Platform::Vector3 at = {}) {
@@ -106,6 +106,23 @@ TEST_F(DeathManagerTest, CorpseLiesStillSinksFifteenUnitsAndIsHandedBackTheFrame
     EXPECT_FLOAT_EQ(body->Position().x, 4.0f);
     EXPECT_EQ(DeathManager::CorpseCount(), 0u);
     EXPECT_EQ(DeathManager::InstancesPool()->FreeCount(), DeathManager::PoolCapacity);
+}
+
+// The corpse removal grants through the handler the composition root installs; without one a death
+// grants nothing and the corpse still goes its way.
+TEST_F(DeathManagerTest, WithoutAKillRewardHandlerADeathGrantsNothingAndTheCorpseStillReturns) {
+    auto* installed = DeathManager::KillRewardHandler();
+    ASSERT_NE(installed, nullptr);
+    DeathManager::SetKillRewardHandler(nullptr);
+    FakeUnit hero(2, "hero", Teams::HeroesTeam);
+    DeathManager::StartDeath(&hero, Body(), Record());
+    EXPECT_EQ(units.EnemiesKilledByPlayer(), 0);
+    Step(25, 0.25f);
+    ASSERT_EQ(returned.size(), 1u);
+    EXPECT_EQ(returned[0], &hero);
+    DeathManager::SetKillRewardHandler(installed);
+    DeathManager::StartDeath(&hero, Body(), Record());
+    EXPECT_EQ(units.EnemiesKilledByPlayer(), 1);
 }
 
 TEST_F(DeathManagerTest, KillsCountOnlyEnemiesOfThePlayersBoss) {

@@ -3,10 +3,11 @@
 #include "core/loop/Job.h"
 #include "core/loop/JobManager.h"
 #include "core/registry/Alias.h"
+#include "core/util/TextTable.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Time.h"
-#include "support/EngineFixture.h"
+#include "support/GameFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -35,20 +36,20 @@ Task Record(std::shared_ptr<std::vector<std::string>> log, std::string name, int
     }
 }
 
-class JobTest : public TestSupport::EngineFixture {
+class JobTest : public TestSupport::GameFixture {
 protected:
     void SetUp() override {
-        EngineFixture::SetUp();
+        GameFixture::SetUp();
         auto table = std::make_shared<Corvane::Localization::LocalizationManager>();
         table->Data = {{"TimeSecondSuffixKey", "s"}, {"TimeMinuteSuffixKey", "m"}, {"EventEnds", "Ends in {0}"}};
         Corvane::Localization::LocalizationUtil::Main = table;
-        Alias::Localization = table;
+        Alias::Set<Corvane::Util::TextTable>(table);
     }
     void TearDown() override {
         Alias::Release();
         Corvane::Localization::LocalizationUtil::Main.reset();
         Platform::Time::timeScale = 1.0f;
-        EngineFixture::TearDown();
+        GameFixture::TearDown();
     }
 
     std::shared_ptr<int> counter = std::make_shared<int>(0);

@@ -5,13 +5,14 @@
 #include "core/loop/GameLoopManager.h"
 #include "core/pools/InterfacePool.h"
 #include "level/flow/LootHolder.h"
+#include "level/flow/PoolKinds.h"
 #include "level/presentation/FillingGaugeGizmo.h"
 #include "level/presentation/FillingLineGizmo.h"
 #include "level/presentation/GaugeGizmo.h"
 #include "level/presentation/GfxUtil.h"
 #include "level/presentation/LineGizmo.h"
 #include "level/presentation/PoolableGFXHandler.h"
-#include "support/EngineFixture.h"
+#include "support/GameFixture.h"
 
 using namespace Corvane::Gameplay;
 using Corvane::Gameplay::GameLoop::GameLoopManager;
@@ -23,17 +24,17 @@ using Platform::GameObject;
 
 namespace {
 
-class GlobalPoolTest : public TestSupport::EngineFixture {
+class GlobalPoolTest : public TestSupport::GameFixture {
 protected:
     void SetUp() override {
-        EngineFixture::SetUp();
+        GameFixture::SetUp();
         GameLoopManager::Setup();
     }
     void TearDown() override {
         GlobalPool::Release();
         InterfacePool::Release();
         GameLoopManager::Release();
-        EngineFixture::TearDown();
+        GameFixture::TearDown();
     }
 
     template <class T>
@@ -52,11 +53,10 @@ protected:
         auto* loot = Template<Level::LootHolder>("Loot");
         loot->LootGfxReference = Effect("LootGlow", 1);
         loot->SpawnGfxReference = Effect("LootSpawn", 2);
-        pool->LootTemplate = loot;
-        pool->LootCapacity = 10;
+        pool->Authored<Level::Slots::Loot>() = {loot->GetGameObject(), 10};
         pool->InputMarkerTemplate = GameObject::Create("InputMarker");
-        pool->AllyGaugeGizmo = {Template<Gizmos::GaugeGizmo>("AllyGauge")->GetGameObject(), 3};
-        pool->EnemyLineGizmo = {Template<Gizmos::LineGizmo>("EnemyLine")->GetGameObject(), 4};
+        pool->Authored<Gizmos::Slots::AllyGaugeGizmo>() = {Template<Gizmos::GaugeGizmo>("AllyGauge")->GetGameObject(), 3};
+        pool->Authored<Gizmos::Slots::EnemyLineGizmo>() = {Template<Gizmos::LineGizmo>("EnemyLine")->GetGameObject(), 4};
         return pool;
     }
     static int32_t PoolSize(Pool::EffectPoolTable* table, int32_t uniqueId) {
@@ -70,29 +70,29 @@ TEST_F(GlobalPoolTest, SetupWarmsLootEffectsAndGizmosAndBecomesTheDefaultEffectP
     global->_pooledGFXs.push_back({Effect("Hit", 3)->GetGameObject(), 6});
     GlobalPool::Setup();
 
-    EXPECT_EQ(GlobalPool::LootHolderPool->InstantiatedCount(), 10);
+    EXPECT_EQ(GlobalPool::Pool<Level::Slots::Loot>()->InstantiatedCount(), 10);
     EXPECT_EQ(PoolSize(global->GfxPool(), 1), 10);
     EXPECT_EQ(PoolSize(global->GfxPool(), 2), 10);
     EXPECT_EQ(PoolSize(global->GfxPool(), 3), 6);
     EXPECT_EQ(global->_pooledGFXs.size(), 1u);  // the authored list is left as it was
-    EXPECT_EQ(GlobalPool::AllyGaugeGizmoPool->InstantiatedCount(), 3);
-    EXPECT_EQ(GlobalPool::EnemyLineGizmoPool->InstantiatedCount(), 4);
-    EXPECT_EQ(GlobalPool::AllyLineGizmoPool->InstantiatedCount(), 0);  // no template authored
+    EXPECT_EQ(GlobalPool::Pool<Gizmos::Slots::AllyGaugeGizmo>()->InstantiatedCount(), 3);
+    EXPECT_EQ(GlobalPool::Pool<Gizmos::Slots::EnemyLineGizmo>()->InstantiatedCount(), 4);
+    EXPECT_EQ(GlobalPool::Pool<Gizmos::Slots::AllyLineGizmo>()->InstantiatedCount(), 0);  // no template authored
     EXPECT_EQ(GfxUtil::DefaultPool(), global);
     EXPECT_EQ(GlobalPool::InputMarker.Get(), global->InputMarkerTemplate.Get());
 
     // Loot and gizmos come out as set-up clones and are switched off when they come back.
-    Gizmos::GaugeGizmo* gauge = GlobalPool::AllyGaugeGizmoPool->UseInstance();
+    Gizmos::GaugeGizmo* gauge = GlobalPool::Pool<Gizmos::Slots::AllyGaugeGizmo>()->UseInstance();
     gauge->GetGameObject()->SetActive(true);
-    GlobalPool::AllyGaugeGizmoPool->FreeInstance(gauge);
+    GlobalPool::Pool<Gizmos::Slots::AllyGaugeGizmo>()->FreeInstance(gauge);
     EXPECT_FALSE(gauge->GetGameObject()->ActiveSelf());
 
     GlobalPool::Setup();  // a second set-up replaces the pools instead of doubling them
     EXPECT_EQ(PoolSize(global->GfxPool(), 1), 10);
 
     GlobalPool::Release();
-    EXPECT_EQ(GlobalPool::LootHolderPool, nullptr);
-    EXPECT_EQ(GlobalPool::AllyGaugeGizmoPool, nullptr);
+    EXPECT_EQ(GlobalPool::Pool<Level::Slots::Loot>(), nullptr);
+    EXPECT_EQ(GlobalPool::Pool<Gizmos::Slots::AllyGaugeGizmo>(), nullptr);
     EXPECT_EQ(global->GfxPool(), nullptr);
     EXPECT_EQ(GfxUtil::DefaultPool(), nullptr);
     EXPECT_FALSE(GlobalPool::InputMarker);
@@ -137,9 +137,9 @@ TEST_F(GlobalPoolTest, PoolComponentDestroyedWithItsSceneTakesItsEffectPoolsAlon
 TEST_F(GlobalPoolTest, SetupWithoutAComponentOrALootTemplateFailsCleanly) {
     GlobalPool::Setup();
     EXPECT_TRUE(Platform::LogSink::Contains(Platform::LogLevel::Error, "no global pool"));
-    GameObject::Create("Bare")->AddComponent<GlobalPool>()->LootCapacity = 5;
+    GameObject::Create("Bare")->AddComponent<GlobalPool>()->Authored<Level::Slots::Loot>().PoolCapacity = 5;
     GlobalPool::Setup();
-    EXPECT_EQ(GlobalPool::LootHolderPool->UseInstance(), nullptr);
+    EXPECT_EQ(GlobalPool::Pool<Level::Slots::Loot>()->UseInstance(), nullptr);
 }
 
 }  // namespace

@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include "items/UnitType.h"
+
 #include "platform/engine/Engine.h"
 #include "platform/log/LogSink.h"
 #include "platform/pool/PoolManager.h"
 #include "platform/pool/SpawnPool.h"
-#include "support/EngineFixture.h"
+#include "support/GameFixture.h"
 #include "ui/CVUIStateMachine.h"
 
 using Corvane::Gameplay::Pool::PoolHandler;
@@ -25,15 +27,15 @@ UnitType Type(UnitRace race, UnitClassNew unitClass) {
     return type;
 }
 
-class PoolHandlerTest : public TestSupport::EngineFixture {
+class PoolHandlerTest : public TestSupport::GameFixture {
 protected:
     void SetUp() override {
-        EngineFixture::SetUp();
+        GameFixture::SetUp();
         CVUIStateMachine::SetInstance(&stateMachine);
         handler = PoolHandler::Instance();
     }
     void TearDown() override {
-        EngineFixture::TearDown();
+        GameFixture::TearDown();
         PoolHandler::ResetInstance();
         CVUIStateMachine::SetInstance(nullptr);
     }

@@ -9,7 +9,7 @@
 #include "core/pools/specifics/ABPathPoolConfig.h"
 #include "core/pools/specifics/CVListPoolConfig.h"
 #include "core/pools/specifics/DefaultPoolableInstantiator.h"
-#include "core/pools/specifics/EntityPoolInstantiator.h"
+#include "units/core/EntityPoolInstantiator.h"
 #include "core/pools/specifics/SceneObjectIdentifier.h"
 #include "core/pools/specifics/SceneObjectInstantiator.h"
 #include "core/pools/specifics/SceneObjectReseter.h"

@@ -11,6 +11,7 @@
 #include "core/pools/PoolInstiateHelper.h"
 #include "core/pools/scene/ScenePool.h"
 #include "level/flow/LootHolder.h"
+#include "level/flow/PoolKinds.h"
 #include "level/presentation/GaugeGizmo.h"
 #include "level/presentation/GfxUtil.h"
 #include "level/presentation/PoolableGFXHandler.h"
@@ -18,7 +19,7 @@
 #include "platform/engine/Scene.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/tasks/Task.h"
-#include "support/EngineFixture.h"
+#include "support/GameFixture.h"
 #include "units/core/Entity.h"
 
 using namespace Corvane::Gameplay;
@@ -62,7 +63,7 @@ struct LevelStarter : Platform::Component {
         if (!WaitForSecondsManager::IsSetUp()) return;
         Counters* c = counters;
         WaitForSecondsManager::WaitForSeconds(0.02f, [c] { ++c->timersFired; });
-        auto* units = ScenePool::EntityPools->Item(100);
+        auto* units = ScenePool::Pools<Unit::Entity>()->Item(100);
         std::vector<Unit::Entity*> out;
         for (int i = 0; i < 3; ++i) {
             if (Unit::Entity* unit = units->UseInstance()) out.push_back(unit);
@@ -72,11 +73,11 @@ struct LevelStarter : Platform::Component {
     }
 };
 
-class PoolsSceneLifecycleTest : public TestSupport::EngineFixture {
+class PoolsSceneLifecycleTest : public TestSupport::GameFixture {
 protected:
     void TearDown() override {
         Platform::SceneManager::SceneLoaded.Unsubscribe(subscription);
-        EngineFixture::TearDown();
+        GameFixture::TearDown();
     }
 
     template <class T>
@@ -92,14 +93,13 @@ protected:
         auto* scenePool = spawner->AddComponent<ScenePool>();
         auto* unit = Template<Unit::Entity>("Orc");
         unit->SetUniqueId(100);
-        scenePool->_pooledEntities.push_back({unit->GetGameObject(), 200});  // still warming when the scene ends
+        scenePool->Baked<Unit::Entity>().push_back({unit->GetGameObject(), 200});  // still warming when the scene ends
         auto* hit = Template<Gfx::PoolableGFXHandler>("Hit");
         hit->SetUniqueId(7);
-        scenePool->_pooledGFXs.push_back({hit->GetGameObject(), 30});
+        scenePool->Baked<Gfx::PoolableGFXHandler>().push_back({hit->GetGameObject(), 30});
         auto* global = spawner->AddComponent<GlobalPool>();
-        global->LootTemplate = Template<Level::LootHolder>("Loot");
-        global->LootCapacity = 60;
-        global->AllyGaugeGizmo = {Template<Gizmos::GaugeGizmo>("Gauge")->GetGameObject(), 80};
+        global->Authored<Level::Slots::Loot>() = {Template<Level::LootHolder>("Loot")->GetGameObject(), 60};
+        global->Authored<Gizmos::Slots::AllyGaugeGizmo>() = {Template<Gizmos::GaugeGizmo>("Gauge")->GetGameObject(), 80};
         GameObject::Create("Starter")->AddComponent<LevelStarter>()->counters = &counters;
     }
 
@@ -133,15 +133,15 @@ TEST_F(PoolsSceneLifecycleTest, LevelThatSetsUpAndReleasesItsManagersLeavesNothi
     EXPECT_GT(counters.timersFired, 0);
     EXPECT_GT(counters.taskWakeUps, 0);
     EXPECT_GT(counters.unitsUsed, 0);
-    EXPECT_LT(ScenePool::EntityPools->Item(100)->InstantiatedCount(), 200);
+    EXPECT_LT(ScenePool::Pools<Unit::Entity>()->Item(100)->InstantiatedCount(), 200);
     EXPECT_NE(Gfx::GfxUtil::DefaultPool(), nullptr);
 
     ASSERT_TRUE(Platform::SceneManager::LoadScene("Menu"));
     Step(1);
     ASSERT_TRUE(released);
     EXPECT_EQ(stillRegistered, 0);
-    EXPECT_EQ(ScenePool::EntityPools, nullptr);
-    EXPECT_EQ(GlobalPool::LootHolderPool, nullptr);
+    EXPECT_EQ(ScenePool::Pools<Unit::Entity>(), nullptr);
+    EXPECT_EQ(GlobalPool::Pool<Level::Slots::Loot>(), nullptr);
     EXPECT_EQ(Gfx::GfxUtil::DefaultPool(), nullptr);
     EXPECT_FALSE(TaskUtil::IsSetUp());
     EXPECT_FALSE(WaitForSecondsManager::IsSetUp());

@@ -4,17 +4,18 @@
 
 #include "app/Global.h"
 #include "core/loop/GameLoopManager.h"
-#include "core/pools/scene/ForcefullyBaked.h"
+#include "level/flow/ForcefullyBaked.h"
 #include "core/pools/scene/IBakeable.h"
 #include "level/flow/LevelConfig.h"
 #include "level/flow/LineProjectile.h"
 #include "level/flow/SpawnPoint.h"
 #include "level/presentation/PoolableGFXHandler.h"
 #include "platform/engine/Engine.h"
-#include "support/EngineFixture.h"
+#include "support/GameFixture.h"
 #include "units/core/Entity.h"
 #include "units/core/SoundGroup.h"
 #include "units/core/placeables/BaitTotem.h"
+#include "pvp/match/MultiplayerModelInfo.h"
 
 using namespace Corvane::Gameplay;
 using Corvane::Global;
@@ -32,16 +33,16 @@ struct BakeableUnit : Unit::Entity, IBakeable {
     Gfx::PoolableGFXHandler* DeathGfx = nullptr;
     Placeables::BaitTotem* Totem = nullptr;
     void Bake() override {
-        ScenePool::AddEntityToBeBaked(this, 1);
-        ScenePool::AddGFXToBeBaked(DeathGfx, 1);
-        ScenePool::AddBaitTotemToBeBaked(Totem, 1);
+        ScenePool::Add<Unit::Entity>(this, 1);
+        ScenePool::Add<Gfx::PoolableGFXHandler>(DeathGfx, 1);
+        ScenePool::Add<Placeables::BaitTotem>(Totem, 1);
     }
 };
 
-class ScenePoolTest : public TestSupport::EngineFixture {
+class ScenePoolTest : public TestSupport::GameFixture {
 protected:
     void SetUp() override {
-        EngineFixture::SetUp();
+        GameFixture::SetUp();
         GameLoopManager::Setup();
         Global::GraphicsQuality = GraphicsQuality::High;
         spawner = GameObject::Create("Spawner");
@@ -52,7 +53,7 @@ protected:
         ScenePool::CanRemoveObjectFromPool = false;
         GameLoopManager::Release();
         Global::GraphicsQuality = GraphicsQuality::Low;
-        EngineFixture::TearDown();
+        GameFixture::TearDown();
     }
 
     template <class T>
@@ -77,7 +78,8 @@ protected:
         return -1;
     }
     template <class T>
-    static Pool::CVPool<T>* PoolOf(const std::unique_ptr<ScenePool::PoolTable<T>>& table, int32_t uniqueId) {
+    static Pool::CVPool<T>* PoolOf(int32_t uniqueId) {
+        auto* table = ScenePool::Pools<T>();
         return table ? table->Item(uniqueId) : nullptr;
     }
 
@@ -104,22 +106,22 @@ TEST_F(ScenePoolTest, BakeSumsWhatTheSpawnPointsAskForAndSkipsMinionPoints) {
 
     for (int pass = 0; pass < 2; ++pass) {  // baking again gives the same lists
         scenePool->BakeObjectPools();
-        ASSERT_EQ(scenePool->_pooledEntities.size(), 1u);
-        EXPECT_EQ(Capacity(scenePool->_pooledEntities, 100), 2);
-        EXPECT_EQ(Capacity(scenePool->_pooledGFXs, 500), 2);
-        EXPECT_EQ(Capacity(scenePool->_baitTotemList, 600), 2);
+        ASSERT_EQ(scenePool->Baked<Unit::Entity>().size(), 1u);
+        EXPECT_EQ(Capacity(scenePool->Baked<Unit::Entity>(), 100), 2);
+        EXPECT_EQ(Capacity(scenePool->Baked<Gfx::PoolableGFXHandler>(), 500), 2);
+        EXPECT_EQ(Capacity(scenePool->Baked<Placeables::BaitTotem>(), 600), 2);
     }
-    EXPECT_EQ(Capacity(scenePool->_pooledEntities, 200), -1);
+    EXPECT_EQ(Capacity(scenePool->Baked<Unit::Entity>(), 200), -1);
 
     ScenePool::Setup();
     EXPECT_EQ(scenePool->MaxEntities, 20);  // no level configuration
-    auto* totems = PoolOf(ScenePool::BaitTotemPool, 600);
+    auto* totems = PoolOf<Placeables::BaitTotem>(600);
     ASSERT_NE(totems, nullptr);
     Placeables::BaitTotem* instance = totems->UseInstance();
     ASSERT_NE(instance, nullptr);
     EXPECT_EQ(instance->UniqueId(), 600);
     EXPECT_NE(instance, totem);
-    EXPECT_EQ(PoolOf(ScenePool::EntityPools, 100)->Capacity, 2);
+    EXPECT_EQ(PoolOf<Unit::Entity>(100)->Capacity, 2);
 }
 
 TEST_F(ScenePoolTest, ForcefullyBakedTemplatesJoinTheBake) {
@@ -127,8 +129,8 @@ TEST_F(ScenePoolTest, ForcefullyBakedTemplatesJoinTheBake) {
     forced->Gfxs.push_back(Template<Gfx::PoolableGFXHandler>("Flash", 7));
     forced->Entities.push_back(Template<Unit::Entity>("Boss", 8));
     forced->Bake();
-    EXPECT_EQ(Capacity(scenePool->_pooledGFXs, 7), 1);
-    EXPECT_EQ(Capacity(scenePool->_pooledEntities, 8), 1);
+    EXPECT_EQ(Capacity(scenePool->Baked<Gfx::PoolableGFXHandler>(), 7), 1);
+    EXPECT_EQ(Capacity(scenePool->Baked<Unit::Entity>(), 8), 1);
 }
 
 struct SizeCase {
@@ -142,10 +144,10 @@ class ScenePoolSizeTest : public ScenePoolTest, public ::testing::WithParamInter
 TEST_P(ScenePoolSizeTest, LowQualityStartsPoolsSmallerByHowMuchOfTheEnemyCapTheyTake) {
     const SizeCase& c = GetParam();
     Global::GraphicsQuality = c.quality;
-    scenePool->_pooledEntities.push_back({Template<Unit::Entity>("Unit", 1)->GetGameObject(), c.baked});
+    scenePool->Baked<Unit::Entity>().push_back({Template<Unit::Entity>("Unit", 1)->GetGameObject(), c.baked});
     ScenePool::Setup();
     EXPECT_EQ(scenePool->InitialPoolSize(c.baked), c.initial);
-    EXPECT_EQ(PoolOf(ScenePool::EntityPools, 1)->Capacity, c.initial);
+    EXPECT_EQ(PoolOf<Unit::Entity>(1)->Capacity, c.initial);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -167,28 +169,28 @@ TEST_F(ScenePoolTest, EffectsAbsentAtTheCurrentQualityGetNoPool) {
     auto* fancy = Template<Gfx::PoolableGFXHandler>("Fancy", 30);
     fancy->PossibleQualities = GraphicsQuality::Medium | GraphicsQuality::High;
     auto* plain = Template<Gfx::PoolableGFXHandler>("Plain", 31);
-    scenePool->_pooledGFXs.push_back({fancy->GetGameObject(), 4});
+    scenePool->Baked<Gfx::PoolableGFXHandler>().push_back({fancy->GetGameObject(), 4});
     ScenePool::Setup();
-    EXPECT_EQ(PoolOf(ScenePool::GFXPools, 30), nullptr);
-    ScenePool::AddGFXToBeBaked(fancy, 2);  // at run time neither
-    ScenePool::AddGFXToBeBaked(plain, 2);
-    EXPECT_EQ(PoolOf(ScenePool::GFXPools, 30), nullptr);
-    ASSERT_NE(PoolOf(ScenePool::GFXPools, 31), nullptr);
-    Gfx::PoolableGFXHandler* effect = PoolOf(ScenePool::GFXPools, 31)->UseInstance();
+    EXPECT_EQ(PoolOf<Gfx::PoolableGFXHandler>(30), nullptr);
+    ScenePool::Add<Gfx::PoolableGFXHandler>(fancy, 2);  // at run time neither
+    ScenePool::Add<Gfx::PoolableGFXHandler>(plain, 2);
+    EXPECT_EQ(PoolOf<Gfx::PoolableGFXHandler>(30), nullptr);
+    ASSERT_NE(PoolOf<Gfx::PoolableGFXHandler>(31), nullptr);
+    Gfx::PoolableGFXHandler* effect = PoolOf<Gfx::PoolableGFXHandler>(31)->UseInstance();
     EXPECT_TRUE(effect->Initialized());
     EXPECT_TRUE(effect->Active());
 }
 
 TEST_F(ScenePoolTest, AddingWhilePlayingGrowsAnExistingPoolAtOnce) {
     auto* orc = Template<Unit::Entity>("Orc", 100);
-    scenePool->_pooledEntities.push_back({orc->GetGameObject(), 5});
+    scenePool->Baked<Unit::Entity>().push_back({orc->GetGameObject(), 5});
     ScenePool::Setup();
-    ScenePool::AddEntityToBeBaked(orc, 3);
-    auto* pool = PoolOf(ScenePool::EntityPools, 100);
+    ScenePool::Add<Unit::Entity>(orc, 3);
+    auto* pool = PoolOf<Unit::Entity>(100);
     EXPECT_EQ(pool->Capacity, 8);
     EXPECT_EQ(pool->InstantiatedCount(), 8);
     EXPECT_EQ(ScenePool::_amountObjectsInstantiated->Item(100), 8);
-    ScenePool::AddModelToBeBaked(nullptr, 1);
+    ScenePool::Add<Corvane::Multiplayer::MultiplayerModelInfo>(nullptr, 1);
 }
 
 TEST_F(ScenePoolTest, RemovalDestroysFreeInstancesAndDropsPoolsNobodyNeeds) {
@@ -197,22 +199,22 @@ TEST_F(ScenePoolTest, RemovalDestroysFreeInstancesAndDropsPoolsNobodyNeeds) {
     auto* line = Template<Level::LineProjectile>("Line", 41);
     line->ExplosionGfx = blast;
     ScenePool::Setup();
-    ScenePool::AddEntityToBeBaked(orc, 2);
-    ScenePool::AddLineProjectileToBeBaked(line, 3);
-    EXPECT_EQ(PoolOf(ScenePool::GFXPools, 40)->Capacity, 3);
+    ScenePool::Add<Unit::Entity>(orc, 2);
+    ScenePool::Add<Level::LineProjectile>(line, 3);
+    EXPECT_EQ(PoolOf<Gfx::PoolableGFXHandler>(40)->Capacity, 3);
     const std::size_t objects = Platform::Engine::GameObjectCount();
 
-    ScenePool::RemoveEntity(orc, 2);  // removal switched off
-    EXPECT_NE(PoolOf(ScenePool::EntityPools, 100), nullptr);
+    ScenePool::Remove<Unit::Entity>(orc, 2);  // removal switched off
+    EXPECT_NE(PoolOf<Unit::Entity>(100), nullptr);
 
     ScenePool::CanRemoveObjectFromPool = true;
-    ScenePool::RemoveEntity(orc, 2);
-    EXPECT_EQ(PoolOf(ScenePool::EntityPools, 100), nullptr);
+    ScenePool::Remove<Unit::Entity>(orc, 2);
+    EXPECT_EQ(PoolOf<Unit::Entity>(100), nullptr);
     EXPECT_FALSE(ScenePool::_amountObjectsInstantiated->Contains(100));
-    ScenePool::RemoveLineProjectile(line, 1);  // its explosion effect goes first, by the same quantity
+    ScenePool::Remove<Level::LineProjectile>(line, 1);  // its explosion effect goes first, by the same quantity
     EXPECT_EQ(ScenePool::_amountObjectsInstantiated->Item(41), 2);
     EXPECT_EQ(ScenePool::_amountObjectsInstantiated->Item(40), 2);
-    EXPECT_EQ(PoolOf(ScenePool::GFXPools, 40)->FreeCount(), 2);
+    EXPECT_EQ(PoolOf<Gfx::PoolableGFXHandler>(40)->FreeCount(), 2);
     Step();
     EXPECT_EQ(Platform::Engine::GameObjectCount(), objects - 4);
 }
@@ -237,16 +239,16 @@ TEST_F(ScenePoolTest, SoundGroupCloneLivesAsLongAsTheSceneUsesIt) {
 
 TEST_F(ScenePoolTest, ReleaseDropsEveryTableAndLaterAddsDoNothing) {
     auto* orc = Template<Unit::Entity>("Orc", 100);
-    scenePool->_pooledEntities.push_back({orc->GetGameObject(), 120});
+    scenePool->Baked<Unit::Entity>().push_back({orc->GetGameObject(), 120});
     ScenePool::Setup();
     ScenePool::Release();
-    EXPECT_EQ(ScenePool::EntityPools, nullptr);
-    EXPECT_EQ(ScenePool::GFXPools, nullptr);
+    EXPECT_EQ(ScenePool::Pools<Unit::Entity>(), nullptr);
+    EXPECT_EQ(ScenePool::Pools<Gfx::PoolableGFXHandler>(), nullptr);
     EXPECT_EQ(ScenePool::_instance, nullptr);
     for (auto* updatable : GameLoopManager::Updatables()) EXPECT_FALSE(updatable->RegisteredOnUpdate());
-    ScenePool::AddEntityToBeBaked(orc, 1);
-    ScenePool::RemoveEntity(orc, 1);
-    EXPECT_EQ(scenePool->_pooledEntities.size(), 1u);
+    ScenePool::Add<Unit::Entity>(orc, 1);
+    ScenePool::Remove<Unit::Entity>(orc, 1);
+    EXPECT_EQ(scenePool->Baked<Unit::Entity>().size(), 1u);
 }
 
 }  // namespace

@@ -1,9 +1,26 @@
 #include "app/assets/CVAssetManager.h"
+#include "app/IGameManager.h"
+#include "app/config/ConfigAssetRows.h"
+#include "guild/IGuildManager.h"
+#include "items/ConfigAssetRows.h"
+#include "level/flow/ConfigAssetRows.h"
+#include "meta/events/ConfigAssetRows.h"
+#include "meta/offers/ConfigAssetRows.h"
+#include "meta/rewards/ConfigAssetRows.h"
+#include "meta/shop/ConfigAssetRows.h"
+#include "meta/vip/ConfigAssetRows.h"
+#include "player/IPlayerHandler.h"
+#include "pvp/config/ConfigAssetRows.h"
+#include "social/ConfigAssetRows.h"
+#include "units/npc/ConfigAssetRows.h"
+#include "units/skills/ConfigAssetRows.h"
 #include "app/config/LocalizationConfigurationAsset.h"
 #include "app/config/UnitConfigurationAsset.h"
 #include "app/localization/LocalizationUtil.h"
 #include "core/registry/Alias.h"
 #include "core/registry/ConfigAssetHolder.h"
+#include "core/registry/LocalPrefsUtils.h"
+#include "core/util/ProfanityLanguages.h"
 #include "meta/errors/ErrorConfig.h"
 #include "net/NetworkConfiguration.h"
 #include "platform/assets/AssetLoader.h"
@@ -15,7 +32,7 @@
 #include "pvp/config/MinionsAsset.h"
 #include "pvp/config/MultiplayerActiveSkillGameData.h"
 #include "pvp/config/MultiplayerConfiguration.h"
-#include "support/EngineFixture.h"
+#include "support/GameFixture.h"
 #include "support/RegistryContent.h"
 #include "support/RegistryFakes.h"
 
@@ -40,69 +57,69 @@ struct Entry {
 };
 
 std::vector<Entry> EssentialEntries() {
-    return {{"MiscConfig", [] { return Alias::MiscConfig != nullptr; }},
-            {"DailyRewardCollection", [] { return Alias::DailyRewardCollection != nullptr; }},
-            {"SkillCollection", [] { return Alias::SkillCollection != nullptr; }},
-            {"UnitConfig", [] { return Alias::UnitConfig != nullptr; }},
-            {"PlayerAndBossConfig", [] { return Alias::PlayerAndBossConfig != nullptr; }},
-            {"MultiplayerConfig", [] { return Alias::MultiplayerConfig != nullptr; }},
-            {"OfferCollection", [] { return Alias::OfferCollection != nullptr; }},
-            {"ItemCollection", [] { return Alias::ItemCollection != nullptr; }},
-            {"PlaythroughConfiguration", [] { return Alias::PlaythroughConfiguration != nullptr; }},
-            {"AlloyConfiguration", [] { return Alias::AlloyConfiguration != nullptr; }},
-            {"ArchetypeCollection", [] { return Alias::ArchetypeCollection != nullptr; }},
-            {"GuildConfig", [] { return Alias::GuildConfig != nullptr; }}};
+    return {{"MiscConfig", [] { return Alias::Get<Corvane::Configuration::MiscConfiguration>() != nullptr; }},
+            {"DailyRewardCollection", [] { return Alias::Get<Corvane::LoginRewards::DailyLoginRewardCollection>() != nullptr; }},
+            {"SkillCollection", [] { return Alias::Get<Corvane::Units::SkillCollectionAsset>() != nullptr; }},
+            {"UnitConfig", [] { return Alias::Get<Corvane::Configuration::UnitConfigurationAsset>() != nullptr; }},
+            {"PlayerAndBossConfig", [] { return Alias::Get<Corvane::Configuration::PlayerAndBossConfigurationAsset>() != nullptr; }},
+            {"MultiplayerConfig", [] { return Alias::Get<Corvane::Multiplayer::MultiplayerConfiguration>() != nullptr; }},
+            {"OfferCollection", [] { return Alias::Get<Corvane::Offer::OfferCollectionAsset>() != nullptr; }},
+            {"ItemCollection", [] { return Alias::Get<Corvane::Units::Items::ItemCollectionAsset>() != nullptr; }},
+            {"PlaythroughConfiguration", [] { return Alias::Get<Corvane::Level::PlaythroughConfigurationAsset>() != nullptr; }},
+            {"AlloyConfiguration", [] { return Alias::Get<Corvane::Units::Items::AlloyConfigurationAsset>() != nullptr; }},
+            {"ArchetypeCollection", [] { return Alias::Get<Corvane::Multiplayer::ArchetypeCollectionAsset>() != nullptr; }},
+            {"GuildConfig", [] { return Alias::Get<Corvane::Configuration::GuildConfigurationAsset>() != nullptr; }}};
 }
 
 std::vector<Entry> LaterEntries() {
-    return {{"MiscColorConfig", [] { return Alias::MiscColorConfig != nullptr; }},
-            {"ElementalWeekConfig", [] { return Alias::ElementalWeekConfig != nullptr; }},
-            {"AtlasManager", [] { return Alias::AtlasManager != nullptr; }},
-            {"VipConfig", [] { return Alias::VipConfig != nullptr; }},
-            {"NewsConfig", [] { return Alias::NewsConfig != nullptr; }},
-            {"RankedConfig", [] { return Alias::RankedConfig != nullptr; }},
-            {"MinigamesConfig", [] { return Alias::MinigamesConfig != nullptr; }},
-            {"ShopEventConfig", [] { return Alias::ShopEventConfig != nullptr; }},
-            {"EventsSetting", [] { return Alias::EventsSetting != nullptr; }},
-            {"SpecialEventsConfiguration", [] { return Alias::SpecialEventsConfiguration != nullptr; }},
-            {"DynamicShopSetting", [] { return Alias::DynamicShopSetting != nullptr; }},
-            {"TimedChestConfig", [] { return Alias::TimedChestConfig != nullptr; }},
-            {"LeagueChestConfig", [] { return Alias::LeagueChestConfig != nullptr; }},
-            {"MultiplayerPassiveSkillCollection", [] { return Alias::MultiplayerPassiveSkillCollection != nullptr; }},
-            {"MultiplayerShopCage", [] { return Alias::MultiplayerShopCage != nullptr; }},
-            {"Minions", [] { return Alias::Minions != nullptr; }},
-            {"ChestRaritySequenceConfig", [] { return Alias::ChestRaritySequenceConfig != nullptr; }},
-            {"PrestigeRewards", [] { return Alias::PrestigeRewards != nullptr; }},
-            {"SinglePlayerChests", [] { return Alias::SinglePlayerChests != nullptr; }},
-            {"MinionBuffs", [] { return Alias::MinionBuffs != nullptr; }},
-            {"FormationBuffs", [] { return Alias::FormationBuffs != nullptr; }},
-            {"ActiveSkills", [] { return Alias::ActiveSkills != nullptr; }},
-            {"ActiveSkillsColorsConfig", [] { return Alias::ActiveSkillsColorsConfig != nullptr; }},
-            {"MultiplayerGuildRaidUpgradeBoxConfig", [] { return Alias::MultiplayerGuildRaidUpgradeBoxConfig != nullptr; }},
-            {"MultiplayerUpgradeBoxConfig", [] { return Alias::MultiplayerUpgradeBoxConfig != nullptr; }}};
+    return {{"MiscColorConfig", [] { return Alias::Get<Corvane::Configuration::MiscColorsConfigurationAsset>() != nullptr; }},
+            {"ElementalWeekConfig", [] { return Alias::Get<Corvane::Events::ElementalWeekAsset>() != nullptr; }},
+            {"AtlasManager", [] { return Alias::Get<Corvane::Meta::AtlasManagerAsset>() != nullptr; }},
+            {"VipConfig", [] { return Alias::Get<Corvane::VIP::VipConfigAsset>() != nullptr; }},
+            {"NewsConfig", [] { return Alias::Get<Corvane::Social::NewsAsset>() != nullptr; }},
+            {"RankedConfig", [] { return Alias::Get<Corvane::Configuration::RankedConfigurationAsset>() != nullptr; }},
+            {"MinigamesConfig", [] { return Alias::Get<Corvane::Units::MinigamesConfigurationAsset>() != nullptr; }},
+            {"ShopEventConfig", [] { return Alias::Get<Corvane::ShopEvent::ShopEventConfigAsset>() != nullptr; }},
+            {"EventsSetting", [] { return Alias::Get<Corvane::Events::EventsSettingsAsset>() != nullptr; }},
+            {"SpecialEventsConfiguration", [] { return Alias::Get<Corvane::SpecialEvents::SpecialEventsAsset>() != nullptr; }},
+            {"DynamicShopSetting", [] { return Alias::Get<Corvane::Shop::DynamicShopSettingsAsset>() != nullptr; }},
+            {"TimedChestConfig", [] { return Alias::Get<Corvane::Multiplayer::TimedChestConfigAsset>() != nullptr; }},
+            {"LeagueChestConfig", [] { return Alias::Get<Corvane::Multiplayer::LeagueChestConfigAsset>() != nullptr; }},
+            {"MultiplayerPassiveSkillCollection", [] { return Alias::Get<Corvane::Multiplayer::MultiplayerPassiveSkillCollection>() != nullptr; }},
+            {"MultiplayerShopCage", [] { return Alias::Get<Corvane::Multiplayer::ShopCageAsset>() != nullptr; }},
+            {"Minions", [] { return Alias::Get<Corvane::Multiplayer::Slots::Minions>() != nullptr; }},
+            {"ChestRaritySequenceConfig", [] { return Alias::Get<Corvane::Multiplayer::ChestRaritySequenceAsset>() != nullptr; }},
+            {"PrestigeRewards", [] { return Alias::Get<Corvane::Multiplayer::PrestigeRewardsAsset>() != nullptr; }},
+            {"SinglePlayerChests", [] { return Alias::Get<Corvane::Multiplayer::SinglePlayerChestsAsset>() != nullptr; }},
+            {"MinionBuffs", [] { return Alias::Get<Corvane::Multiplayer::MinionBuffsAsset>() != nullptr; }},
+            {"FormationBuffs", [] { return Alias::Get<Corvane::Multiplayer::FormationBuffsAsset>() != nullptr; }},
+            {"ActiveSkills", [] { return Alias::Get<Corvane::Multiplayer::Slots::ActiveSkills>() != nullptr; }},
+            {"ActiveSkillsColorsConfig", [] { return Alias::Get<Corvane::Multiplayer::Slots::ActiveSkillsColors>() != nullptr; }},
+            {"MultiplayerGuildRaidUpgradeBoxConfig", [] { return Alias::Get<Corvane::Multiplayer::MultiplayerGuildRaidUpgradBoxAsset>() != nullptr; }},
+            {"MultiplayerUpgradeBoxConfig", [] { return Alias::Get<Corvane::Multiplayer::MultiplayerUpgradeBoxAsset>() != nullptr; }}};
 }
 
 // Entries only their users cache, and the managers.
 std::vector<Entry> OnDemandEntries() {
-    return {{"LocalizationConfig", [] { return Alias::LocalizationConfig != nullptr; }},
-            {"LeagueRewards", [] { return Alias::LeagueRewards != nullptr; }},
-            {"TutorialChestAsset", [] { return Alias::TutorialChestAsset != nullptr; }},
-            {"MultiplayerShopEvent", [] { return Alias::MultiplayerShopEvent != nullptr; }},
-            {"Localization", [] { return Alias::Localization != nullptr; }},
+    return {{"LocalizationConfig", [] { return Alias::Get<Corvane::Configuration::LocalizationConfigurationAsset>() != nullptr; }},
+            {"LeagueRewards", [] { return Alias::Get<Corvane::Multiplayer::ChampionshipChestsAsset>() != nullptr; }},
+            {"TutorialChestAsset", [] { return Alias::Get<Corvane::Multiplayer::TutorialChestsAsset>() != nullptr; }},
+            {"MultiplayerShopEvent", [] { return Alias::Get<Corvane::Multiplayer::MultiplayerShopEventAsset>() != nullptr; }},
+            {"Localization", [] { return Alias::Get<Corvane::Util::TextTable>() != nullptr; }},
             {"Holder", [] { return Alias::Holder.Get() != nullptr; }},
-            {"PlayerHandler", [] { return Alias::PlayerHandler.Get() != nullptr; }},
-            {"GuildManager", [] { return Alias::GuildManager.Get() != nullptr; }},
-            {"GameManager", [] { return Alias::GameManager.Get() != nullptr; }}};
+            {"PlayerHandler", [] { return Alias::Manager<Corvane::Players::IPlayerHandler>().Get() != nullptr; }},
+            {"GuildManager", [] { return Alias::Manager<Corvane::Guild::IGuildManager>().Get() != nullptr; }},
+            {"GameManager", [] { return Alias::Manager<Corvane::App::IGameManager>().Get() != nullptr; }}};
 }
 
 void ExpectAll(const std::vector<Entry>& entries, bool set) {
     for (const auto& e : entries) EXPECT_EQ(e.set(), set) << e.name;
 }
 
-class AliasTest : public TestSupport::EngineFixture {
+class AliasTest : public TestSupport::GameFixture {
 protected:
     void SetUp() override {
-        EngineFixture::SetUp();
+        GameFixture::SetUp();
         content.emplace();
         TestSupport::WriteRegistryContent(*content);
     }
@@ -111,7 +128,7 @@ protected:
         CVAssetManager::CloseConfigurationBundles();
         Corvane::Localization::LocalizationUtil::Main.reset();
         content.reset();
-        EngineFixture::TearDown();
+        GameFixture::TearDown();
     }
 
     std::optional<TestSupport::TempContent> content;
@@ -123,7 +140,7 @@ TEST_F(AliasTest, TheEssentialStageAloneLeavesTheOtherStagesEmpty) {
     ExpectAll(LaterEntries(), false);
     ExpectAll(OnDemandEntries(), false);
     EXPECT_EQ(LogSink::Count(LogLevel::Error), 0u);
-    EXPECT_EQ(Alias::UnitConfig->MaximumClassSkillSlots, 4);
+    EXPECT_EQ(Alias::Get<Corvane::Configuration::UnitConfigurationAsset>()->MaximumClassSkillSlots, 4);
 }
 
 TEST_F(AliasTest, TheAllStageCachesEssentialsTheRestAndThePlayerAgainstPlayerAssets) {
@@ -134,40 +151,56 @@ TEST_F(AliasTest, TheAllStageCachesEssentialsTheRestAndThePlayerAgainstPlayerAss
     EXPECT_EQ(LogSink::Count(LogLevel::Error), 0u);
 
     // Running it again reloads and replaces the entries.
-    auto before = Alias::UnitConfig;
+    auto before = Alias::Get<Corvane::Configuration::UnitConfigurationAsset>();
     Alias::InitCacheAllConfigAssets();
-    EXPECT_NE(Alias::UnitConfig, before);
+    EXPECT_NE(Alias::Get<Corvane::Configuration::UnitConfigurationAsset>(), before);
 }
 
 TEST_F(AliasTest, SpecialEntriesHoldWhatTheAssetGives) {
     Alias::InitMultiplayerCacheWithEssentialsConfigAssets();
-    ASSERT_NE(Alias::Minions, nullptr);
-    ASSERT_EQ(Alias::Minions->size(), 2u);
-    EXPECT_EQ(Alias::Minions->at(11).NameKey, "MinionOgre");
-    EXPECT_EQ(Alias::Minions->at(7).ArchetypeId, 1);
+    ASSERT_NE(Alias::Get<Corvane::Multiplayer::Slots::Minions>(), nullptr);
+    ASSERT_EQ(Alias::Get<Corvane::Multiplayer::Slots::Minions>()->size(), 2u);
+    EXPECT_EQ(Alias::Get<Corvane::Multiplayer::Slots::Minions>()->at(11).NameKey, "MinionOgre");
+    EXPECT_EQ(Alias::Get<Corvane::Multiplayer::Slots::Minions>()->at(7).ArchetypeId, 1);
 
-    ASSERT_NE(Alias::MultiplayerConfig, nullptr);
-    EXPECT_EQ(Alias::MultiplayerConfig->WinsToChest, 3);
-    EXPECT_EQ(Alias::MultiplayerConfig->MaxLeague, 20);
+    ASSERT_NE(Alias::Get<Corvane::Multiplayer::MultiplayerConfiguration>(), nullptr);
+    EXPECT_EQ(Alias::Get<Corvane::Multiplayer::MultiplayerConfiguration>()->WinsToChest, 3);
+    EXPECT_EQ(Alias::Get<Corvane::Multiplayer::MultiplayerConfiguration>()->MaxLeague, 20);
 
-    ASSERT_NE(Alias::ActiveSkills, nullptr);
-    EXPECT_FLOAT_EQ(Alias::ActiveSkills->at("Fireball").Cooldown, 4.0f);
-    ASSERT_NE(Alias::ActiveSkillsColorsConfig, nullptr);
-    EXPECT_EQ(Alias::ActiveSkillsColorsConfig->at("DURATION"), Platform::Color(1.0f, 0.5f, 0.0f, 1.0f));
+    ASSERT_NE(Alias::Get<Corvane::Multiplayer::Slots::ActiveSkills>(), nullptr);
+    EXPECT_FLOAT_EQ(Alias::Get<Corvane::Multiplayer::Slots::ActiveSkills>()->at("Fireball").Cooldown, 4.0f);
+    ASSERT_NE(Alias::Get<Corvane::Multiplayer::Slots::ActiveSkillsColors>(), nullptr);
+    EXPECT_EQ(Alias::Get<Corvane::Multiplayer::Slots::ActiveSkillsColors>()->at("DURATION"), Platform::Color(1.0f, 0.5f, 0.0f, 1.0f));
+}
+
+// What the core reads of an asset (without knowing its type) lives inside the asset and goes with it.
+TEST_F(AliasTest, CoreViewsFollowTheAssetsTheyComeFrom) {
+    content->WriteAsset("scriptableobjects/essential", "MiscConfiguration", R"({"ProfanityLanguagesList": ["English"]})");
+    Alias::InitEssentialsConfigAssetCache();
+    ASSERT_NE(Alias::Get<Corvane::Util::ProfanityLanguages>(), nullptr);
+    EXPECT_EQ(*Alias::Get<Corvane::Util::ProfanityLanguages>(), std::vector<std::string>{"English"});
+    ASSERT_NE(Alias::Get<Corvane::Utils::LocalPrefsUtils::ClassSkillSlots>(), nullptr);
+    EXPECT_EQ(*Alias::Get<Corvane::Utils::LocalPrefsUtils::ClassSkillSlots>(), 4);
+    Alias::Get<Corvane::Configuration::UnitConfigurationAsset>()->MaximumClassSkillSlots = 6;
+    EXPECT_EQ(*Alias::Get<Corvane::Utils::LocalPrefsUtils::ClassSkillSlots>(), 6);
+
+    std::filesystem::remove(content->Root() / "scriptableobjects/essential/UnitConfiguration.json");
+    Alias::InitEssentialsConfigAssetCache();
+    EXPECT_EQ(Alias::Get<Corvane::Utils::LocalPrefsUtils::ClassSkillSlots>(), nullptr);
 }
 
 TEST_F(AliasTest, AMissingOrMalformedAssetEmptiesItsEntryWithAnErrorNamingIt) {
     Alias::InitEssentialsConfigAssetCache();
-    ASSERT_NE(Alias::UnitConfig, nullptr);
+    ASSERT_NE(Alias::Get<Corvane::Configuration::UnitConfigurationAsset>(), nullptr);
 
     std::filesystem::remove(content->Root() / "scriptableobjects/essential/UnitConfiguration.json");
     content->WriteAsset("scriptableobjects/essential", "GuildConfiguration", R"({"GuildMaxMembers": "many"})");
     LogSink::Clear();
     Alias::InitEssentialsConfigAssetCache();
 
-    EXPECT_EQ(Alias::UnitConfig, nullptr);
-    EXPECT_EQ(Alias::GuildConfig, nullptr);
-    EXPECT_NE(Alias::MiscConfig, nullptr);
+    EXPECT_EQ(Alias::Get<Corvane::Configuration::UnitConfigurationAsset>(), nullptr);
+    EXPECT_EQ(Alias::Get<Corvane::Configuration::GuildConfigurationAsset>(), nullptr);
+    EXPECT_NE(Alias::Get<Corvane::Configuration::MiscConfiguration>(), nullptr);
     EXPECT_TRUE(LogSink::Contains(LogLevel::Error, "Can't load asset UnitConfiguration"));
     EXPECT_TRUE(LogSink::Contains(LogLevel::Error, "Can't load asset GuildConfiguration"));
     EXPECT_TRUE(LogSink::Contains(LogLevel::Warning, "scriptableobjects/essential/GuildConfiguration"));
@@ -177,9 +210,9 @@ TEST_F(AliasTest, AMissingOrMalformedAssetEmptiesItsEntryWithAnErrorNamingIt) {
 TEST_F(AliasTest, AStageWhoseBundleIsNotOpenLogsEachAsset) {
     CVAssetManager::AssetsMultiplayerBundle.reset();
     Alias::InitMultiplayerCacheWithEssentialsConfigAssets();
-    EXPECT_EQ(Alias::Minions, nullptr);
+    EXPECT_EQ(Alias::Get<Corvane::Multiplayer::Slots::Minions>(), nullptr);
     EXPECT_TRUE(LogSink::Contains(LogLevel::Error, "Can't load asset MinionsCollection"));
-    EXPECT_NE(Alias::MultiplayerConfig, nullptr);  // from the essential bundle
+    EXPECT_NE(Alias::Get<Corvane::Multiplayer::MultiplayerConfiguration>(), nullptr);  // from the essential bundle
 }
 
 struct NotAnAsset {
@@ -188,13 +221,13 @@ struct NotAnAsset {
 
 TEST_F(AliasTest, TypesWithoutARowLoadNothingAndChangeNothing) {
     Alias::InitCacheAllConfigAssets();
-    auto unit = Alias::UnitConfig;
-    auto minions = Alias::Minions;
+    auto unit = Alias::Get<Corvane::Configuration::UnitConfigurationAsset>();
+    auto minions = Alias::Get<Corvane::Multiplayer::Slots::Minions>();
     Alias::Cache<NotAnAsset>();
     Alias::Cache<int>();
     EXPECT_EQ(Alias::LoadConfigAsset<NotAnAsset>(true), nullptr);
-    EXPECT_EQ(Alias::UnitConfig, unit);
-    EXPECT_EQ(Alias::Minions, minions);
+    EXPECT_EQ(Alias::Get<Corvane::Configuration::UnitConfigurationAsset>(), unit);
+    EXPECT_EQ(Alias::Get<Corvane::Multiplayer::Slots::Minions>(), minions);
 
     // Outside play nothing is loaded and nothing is logged.
     LogSink::Clear();
@@ -203,19 +236,19 @@ TEST_F(AliasTest, TypesWithoutARowLoadNothingAndChangeNothing) {
 }
 
 TEST_F(AliasTest, BusinessErrorConfigurationLoadsOnceFromTheBuiltInResources) {
-    EXPECT_EQ(Alias::BusinessErrorConfigData(), nullptr);
+    EXPECT_EQ(Alias::Resource<Corvane::Meta::ErrorConfig>(), nullptr);
     EXPECT_TRUE(LogSink::Contains(LogLevel::Error, "Resources/Misc/ErrorConfig"));
 
     content->WriteAsset("Resources/Misc", "ErrorConfig",
                         R"({"SpecialBusinessErrorConfig": [{"BusinessError": 42, "SurpressQuit": true}]})");
-    auto first = Alias::BusinessErrorConfigData();
+    auto first = Alias::Resource<Corvane::Meta::ErrorConfig>();
     ASSERT_NE(first, nullptr);
     ASSERT_NE(first->GetSpecialBusinessErrorConfig(42), nullptr);
     EXPECT_TRUE(first->GetSpecialBusinessErrorConfig(42)->SurpressQuit);
     EXPECT_EQ(first->GetSpecialBusinessErrorConfig(7), nullptr);
 
     std::filesystem::remove(content->Root() / "Resources/Misc/ErrorConfig.json");
-    EXPECT_EQ(Alias::BusinessErrorConfigData(), first);
+    EXPECT_EQ(Alias::Resource<Corvane::Meta::ErrorConfig>(), first);
 }
 
 TEST_F(AliasTest, SingletonStageFindsTheManagersAndNeverDangles) {
@@ -228,27 +261,27 @@ TEST_F(AliasTest, SingletonStageFindsTheManagersAndNeverDangles) {
     Alias::InitCacheWithEssentialsSingletons();
     ASSERT_NE(Alias::Holder.Get(), nullptr);
     EXPECT_EQ(Alias::Holder->GetGameObject()->Name(), "(singleton) Corvane::Utils::ConfigAssetHolder");
-    EXPECT_EQ(Alias::GameManager.Get(), game);
-    EXPECT_EQ(Alias::PlayerHandler.Get(), player);
-    EXPECT_NE(Alias::GuildManager.Get(), nullptr);
+    EXPECT_EQ(Alias::Manager<Corvane::App::IGameManager>().Get(), game);
+    EXPECT_EQ(Alias::Manager<Corvane::Players::IPlayerHandler>().Get(), player);
+    EXPECT_NE(Alias::Manager<Corvane::Guild::IGuildManager>().Get(), nullptr);
 
     // The holder survives scene loads; the managers of the scene do not, and their entries read empty.
     Platform::SceneManager::RegisterSceneBuilder("Next", [](Platform::Scene&) {});
     Platform::SceneManager::LoadScene("Next");
     Step();
     EXPECT_NE(Alias::Holder.Get(), nullptr);
-    EXPECT_EQ(Alias::GameManager.Get(), nullptr);
-    EXPECT_EQ(Alias::PlayerHandler.Get(), nullptr);
-    EXPECT_EQ(Alias::GuildManager.Get(), nullptr);
+    EXPECT_EQ(Alias::Manager<Corvane::App::IGameManager>().Get(), nullptr);
+    EXPECT_EQ(Alias::Manager<Corvane::Players::IPlayerHandler>().Get(), nullptr);
+    EXPECT_EQ(Alias::Manager<Corvane::Guild::IGuildManager>().Get(), nullptr);
 }
 
 TEST_F(AliasTest, LocalisationEntryIsTheMainTextTable) {
     auto table = std::make_shared<Corvane::Localization::LocalizationManager>();
     Corvane::Localization::LocalizationUtil::Main = table;
-    Alias::Cache<Corvane::Localization::LocalizationUtil>();
-    EXPECT_EQ(Alias::Localization, table);
+    Alias::Cache<Corvane::Util::TextTable>();
+    EXPECT_EQ(Alias::Get<Corvane::Util::TextTable>(), table);
     Alias::Cache<Corvane::Configuration::LocalizationConfigurationAsset>();
-    EXPECT_NE(Alias::LocalizationConfig, nullptr);
+    EXPECT_NE(Alias::Get<Corvane::Configuration::LocalizationConfigurationAsset>(), nullptr);
 }
 
 // A boot scene that fills the registry in its stages and a release afterwards leave nothing behind.
@@ -264,7 +297,7 @@ TEST_F(AliasTest, ASceneThatSetsTheRegistryUpAndReleasesItLeavesNothingRegistere
     Step();
     Alias::InitCacheWithEssentialsSingletons();
     Alias::InitCacheAllConfigAssets();
-    Alias::Cache<Corvane::Localization::LocalizationUtil>();
+    Alias::Cache<Corvane::Util::TextTable>();
     ExpectAll(EssentialEntries(), true);
     ExpectAll(LaterEntries(), true);
     EXPECT_EQ(Alias::Holder->GetGameObject()->Name(), "Holder");
@@ -281,12 +314,12 @@ TEST_F(AliasTest, ASceneThatSetsTheRegistryUpAndReleasesItLeavesNothingRegistere
 namespace {
 
 // The content folder that ships with the game holds every asset the registry loads, well formed.
-class ShippedContentTest : public TestSupport::EngineFixture {
+class ShippedContentTest : public TestSupport::GameFixture {
 protected:
     void TearDown() override {
         Alias::Release();
         CVAssetManager::CloseConfigurationBundles();
-        EngineFixture::TearDown();
+        GameFixture::TearDown();
     }
 };
 
@@ -300,9 +333,9 @@ TEST_F(ShippedContentTest, EveryStageLoadsWithoutAnError) {
     Alias::Cache<Corvane::Configuration::LocalizationConfigurationAsset>();
     ExpectAll(EssentialEntries(), true);
     ExpectAll(LaterEntries(), true);
-    EXPECT_NE(Alias::LocalizationConfig, nullptr);
-    EXPECT_NE(Alias::BusinessErrorConfigData(), nullptr);
-    EXPECT_FALSE(Alias::Holder->NetworkConfig->Version.empty());
+    EXPECT_NE(Alias::Get<Corvane::Configuration::LocalizationConfigurationAsset>(), nullptr);
+    EXPECT_NE(Alias::Resource<Corvane::Meta::ErrorConfig>(), nullptr);
+    EXPECT_FALSE(Alias::Holder->Get<Corvane::Network::NetworkConfiguration>()->Version.empty());
     for (const auto& e : LogSink::Entries()) ADD_FAILURE() << e.Message;
 }
 

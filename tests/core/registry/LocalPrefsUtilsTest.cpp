@@ -2,11 +2,12 @@
 #include "core/registry/Alias.h"
 #include "core/registry/ConfigAssetHolder.h"
 #include "core/registry/LocalPrefsUtils.h"
+#include "net/HolderAssetRows.h"
 #include "net/NetworkConfiguration.h"
 #include "platform/engine/GameObject.h"
 #include "platform/storage/MemorySecureKeyStore.h"
 #include "platform/storage/PlayerPrefs.h"
-#include "support/EngineFixture.h"
+#include "support/GameFixture.h"
 #include "support/RegistryFakes.h"
 
 #include <gtest/gtest.h>
@@ -21,10 +22,10 @@ using Platform::DateTime;
 using Platform::DateTimeKind;
 using Platform::PlayerPrefs;
 
-class LocalPrefsUtilsTest : public TestSupport::EngineFixture {
+class LocalPrefsUtilsTest : public TestSupport::GameFixture {
 protected:
     void SetUp() override {
-        EngineFixture::SetUp();
+        GameFixture::SetUp();
         PlayerPrefs::Release();
         auto* managers = Platform::GameObject::Create("Managers");
         clock = managers->AddComponent<TestSupport::FakeGameManager>();
@@ -32,13 +33,13 @@ protected:
         Alias::InitCacheWithEssentialsSingletons();
         auto unit = std::make_shared<Corvane::Configuration::UnitConfigurationAsset>();
         unit->MaximumClassSkillSlots = 4;
-        Alias::UnitConfig = unit;
+        Alias::Set<LocalPrefsUtils::ClassSkillSlots>(std::make_shared<int>(unit->MaximumClassSkillSlots));
     }
     void TearDown() override {
         Alias::Release();
         LocalPrefsUtils::Release();
         PlayerPrefs::Release();
-        EngineFixture::TearDown();
+        GameFixture::TearDown();
     }
 
     TestSupport::FakeGameManager* clock = nullptr;
@@ -149,7 +150,7 @@ TEST_F(LocalPrefsUtilsTest, ServerAddressesAreKeyedByTheClientVersion) {
 
     auto config = std::make_shared<Corvane::Network::NetworkConfiguration>();
     config->Version = "2.1";
-    Alias::Holder->NetworkConfig = config;
+    Corvane::Network::InstallNetworkConfiguration(*Alias::Holder.Get(), config);
     LocalPrefsUtils::SetServerUrl("http://game.example/");
     LocalPrefsUtils::SetAssetServerUrl("http://assets.example/");
     EXPECT_EQ(PlayerPrefs::GetString("SERVER_URL_VERSION_2.1"), "http://game.example/");

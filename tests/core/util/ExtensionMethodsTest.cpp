@@ -10,10 +10,14 @@
 #include "app/IGameManager.h"
 #include "app/config/MiscConfiguration.h"
 #include "core/registry/Alias.h"
+#include "items/attributes/Attribute.h"
+#include "items/attributes/AttributeEffect.h"
+#include "core/registry/IServerClock.h"
+#include "core/util/ProfanityLanguages.h"
 #include "platform/engine/GameObject.h"
 #include "platform/log/LogSink.h"
 #include "platform/text/ProfanityFilter.h"
-#include "support/EngineFixture.h"
+#include "support/GameFixture.h"
 
 using Corvane::Utils::ExtensionMethods;
 using Corvane::Units::Attributes::Attribute;
@@ -29,7 +33,7 @@ using Platform::Vector3;
 
 namespace {
 
-class ExtensionMethodsTest : public TestSupport::EngineFixture {
+class ExtensionMethodsTest : public TestSupport::GameFixture {
 protected:
     static Transform* Make(const char* name, Transform* parent = nullptr) {
         auto* t = &Platform::GameObject::Create(name)->GetTransform();
@@ -118,7 +122,7 @@ TEST_F(ExtensionMethodsTest, AttributeEffects) {
     EXPECT_TRUE(LogSink::Contains("Searching for Speed against Health"));
     EXPECT_TRUE(LogSink::Contains("Returned True"));
     LogSink::Clear();
-    EXPECT_EQ(ExtensionMethods::Has({}, AttributeIndex::Speed), -1);
+    EXPECT_EQ(ExtensionMethods::Has(std::vector<AttributeEffect>{}, AttributeIndex::Speed), -1);
     EXPECT_TRUE(LogSink::Contains("Returned false"));
 }
 
@@ -185,12 +189,13 @@ TEST_F(ExtensionMethodsTest, ProfanityUsesTheConfiguredLanguages) {
     EXPECT_FALSE(ExtensionMethods::IsProfanityFree("so feio"));
     auto config = std::make_shared<Corvane::Configuration::MiscConfiguration>();
     config->ProfanityLanguagesList = {"English"};
-    Corvane::Util::Alias::MiscConfig = config;
+    Corvane::Util::Alias::Set<Corvane::Util::ProfanityLanguages>(
+        std::shared_ptr<std::vector<std::string>>(config, &config->ProfanityLanguagesList));
     EXPECT_TRUE(ExtensionMethods::IsProfanityFree("so feio"));
     EXPECT_FALSE(ExtensionMethods::IsProfanityFree("so BAD"));
     EXPECT_EQ(ExtensionMethods::MasqueradeProfanity("a bad day"), "a *** day");
     EXPECT_EQ(Platform::ProfanityFilter::Requests().back().Languages, std::vector<std::string>{"English"});
-    Corvane::Util::Alias::MiscConfig.reset();
+    Corvane::Util::Alias::Set<Corvane::Util::ProfanityLanguages>(nullptr);
     Platform::ProfanityFilter::Release();
 }
 
@@ -222,10 +227,10 @@ TEST_F(ExtensionMethodsTest, NextDayOfWeekAndHourOnTheServerClock) {
     };
     auto* manager = Platform::GameObject::Create("game")->AddComponent<FakeGameManager>();
     manager->now = tuesday9;
-    Corvane::Util::Alias::GameManager.Set(manager);
+    Corvane::Util::Alias::Manager<Corvane::Util::IServerClock>().Set(manager);
     for (const auto& c : cases) EXPECT_EQ(ExtensionMethods::GetNextDayOfWeekAndHour(c.day, c.hour), c.expected);
 
-    Corvane::Util::Alias::GameManager.Reset();
+    Corvane::Util::Alias::Manager<Corvane::Util::IServerClock>().Reset();
     ExtensionMethods::GetNextDayOfWeekAndHour(DayOfWeek::Friday, 12);
     EXPECT_TRUE(LogSink::Contains(LogLevel::Error, "no game manager"));
 }

@@ -17,6 +17,7 @@
 #include "core/util/Vector3Serializable.h"
 #include "platform/engine/GameObject.h"
 #include "support/EngineFixture.h"
+#include "support/GameFixture.h"
 
 using Assets::_Scripts::Util::ArgumentException;
 using Assets::_Scripts::Util::GraphReader;
@@ -26,7 +27,10 @@ using Corvane::Util::StringEqualityComparer;
 
 namespace {
 
-TEST(CountryTest, NameIsLookedUpOnEveryRead) {
+// The name goes through the text lookup the composition root installs.
+class CountryTest : public TestSupport::GameFixture {};
+
+TEST_F(CountryTest, NameIsLookedUpOnEveryRead) {
     auto table = std::make_shared<Corvane::Localization::LocalizationManager>();
     table->Data["CountryBrazil"] = "Brazil";
     Corvane::Localization::LocalizationUtil::Main = table;

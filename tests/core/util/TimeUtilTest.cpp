@@ -1,10 +1,11 @@
 #include "app/localization/LocalizationUtil.h"
 #include "core/registry/Alias.h"
+#include "core/registry/IServerClock.h"
 #include "core/util/TextFormat.h"
 #include "core/util/TimeUtil.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
-#include "support/EngineFixture.h"
+#include "support/GameFixture.h"
 #include "support/RegistryFakes.h"
 
 #include <gtest/gtest.h>
@@ -20,10 +21,10 @@ using Corvane::Utils::TimeUtil;
 using Platform::DateTime;
 using Platform::DateTimeKind;
 
-class TimeUtilTest : public TestSupport::EngineFixture {
+class TimeUtilTest : public TestSupport::GameFixture {
 protected:
     void SetUp() override {
-        EngineFixture::SetUp();
+        GameFixture::SetUp();
         LocalizationUtil::Main = std::make_shared<LocalizationManager>();
         LocalizationUtil::Main->Data = {{"TimeDaySuffixKey", "d"},    {"TimeHourSuffixKey", "h"},
                                         {"TimeMinuteSuffixKey", "m"}, {"TimeSecondSuffixKey", "s"},
@@ -33,13 +34,13 @@ protected:
         Alias::Release();
         LocalizationUtil::Main.reset();
         Platform::Time::timeScale = 1.0f;
-        EngineFixture::TearDown();
+        GameFixture::TearDown();
     }
 
     TestSupport::FakeGameManager* InstallServerClock(DateTime now) {
         auto* manager = Platform::GameObject::Create("GameManager")->AddComponent<TestSupport::FakeGameManager>();
         manager->Now = now;
-        Alias::Cache<Corvane::App::IGameManager>();
+        Alias::Cache<Corvane::Util::IServerClock>();
         return manager;
     }
 };

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/pools/GlobalPool.h"
+#include "level/presentation/PoolKinds.h"
 #include "level/presentation/GfxUtil.h"
 #include "level/presentation/PoolableGFXHandler.h"
 #include "level/presentation/effects/CvCurveAnimation.h"
@@ -50,8 +51,9 @@ protected:
         GameObject* inner = GameObject::Create("inner");
         inner->GetTransform().SetParent(&gizmo->GetTransform(), false);
         filling->InnerGauge = &inner->GetTransform();
-        Pool::GlobalPool::EnemyFillingGaugeGizmoPool = std::make_unique<Pool::CVPool<Gizmos::FillingGaugeGizmo>>();
-        Pool::GlobalPool::SetupPool(*Pool::GlobalPool::EnemyFillingGaugeGizmoPool, gizmo, 1);
+        auto* global = GameObject::Create("GlobalPool")->AddComponent<Pool::GlobalPool>();
+        global->Authored<Gizmos::Slots::EnemyFillingGaugeGizmo>() = {gizmo, 1};
+        Pool::GlobalPool::Setup();
         Gizmos::GizmoManager::Setup();
         Lighting::VertexLightingSceneConfig lighting;
         lighting.MapPresets = {{Lighting::VertexLightingTimeIndex::Day, Color32(200, 200, 200, 255), {}}};
@@ -63,8 +65,7 @@ protected:
     void TearDown() override {
         Gizmos::GizmoManager::Release();
         Lighting::VertexLightingUtil::Release();
-        if (Pool::GlobalPool::EnemyFillingGaugeGizmoPool) Pool::GlobalPool::EnemyFillingGaugeGizmoPool->Release();
-        Pool::GlobalPool::EnemyFillingGaugeGizmoPool.reset();
+        Pool::GlobalPool::Release();
         PresentationFixture::TearDown();
     }
 
@@ -140,7 +141,7 @@ TEST_F(EffectsLevelTest, ACastPlaysWarnsFlashesAndFreesItsEffect) {
     EXPECT_NE(Gizmos::GizmoManager::FindFillingGauge(warning.InstanceId), nullptr);
     Run(0.2f);
     EXPECT_EQ(Gizmos::GizmoManager::FindFillingGauge(warning.InstanceId), nullptr);
-    EXPECT_EQ(Pool::GlobalPool::EnemyFillingGaugeGizmoPool->FreeCount(), 1);
+    EXPECT_EQ(Pool::GlobalPool::Pool<Gizmos::Slots::EnemyFillingGaugeGizmo>()->FreeCount(), 1);
 
     // The strike lands: the unit flashes, then settles at its resting colour.
     unit->PlayDamageEffect();

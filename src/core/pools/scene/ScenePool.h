@@ -1,46 +1,48 @@
 #pragma once
 
+#include <concepts>
 #include <cstdint>
 #include <memory>
+#include <string>
+#include <string_view>
+#include <typeindex>
 #include <vector>
 
 #include "core/collections/CVCollection.h"
+#include "core/collections/ITypeIdentifier.h"
 #include "core/pools/CVPool.h"
 #include "core/pools/scene/ScenePooledObject.h"
+#include "core/pools/specifics/DefaultPoolableIdentifier.h"
+#include "core/pools/specifics/SetupableSceneObjectInstantiator.h"
+#include "core/registry/TypeRegistry.h"
+#include "core/registry/TypeSlots.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ObjectRef.h"
-
-namespace Corvane::Gameplay::Gfx {
-class PoolableGFXHandler;
-}
-namespace Corvane::Gameplay::Unit {
-class Entity;
-class SoundGroup;
-}  // namespace Corvane::Gameplay::Unit
-namespace Corvane::Gameplay::Level {
-class SeekerProjectile;
-class ArcSeekerProjectile;
-class LineProjectile;
-class ArcExplosiveProjectile;
-}  // namespace Corvane::Gameplay::Level
-namespace Corvane::Gameplay::Placeables {
-class Bomb;
-class ExplosiveFigure;
-class BaitTotem;
-class OrbHolder;
-}  // namespace Corvane::Gameplay::Placeables
-namespace Corvane::Gameplay::UI::InGame::HealthBar {
-class EntityHealthBar;
-}
-namespace Corvane::Gameplay::UI::InGame::Trackers {
-class Tracker;
-}
-namespace Corvane::Multiplayer {
-class MultiplayerModelInfo;
-}
+#include "platform/log/LogSink.h"
 
 namespace Corvane::Gameplay::Pool::Scene {
+
+class ScenePool;
+
+// What is particular to one kind of pooled scene object; the primary template is the common kind
+// (set-up clones, kept by template UniqueId, baked ahead of time). A kind that differs declares a
+// specialisation (read only by RegisterKind, in the composition root) with any of:
+//   static constexpr bool Baked = false;          // no baked list: only added to while the scene plays
+//   static constexpr bool KeepsEarlierCount = true; // a new pool does not reset the instance count
+//   static bool Admit(Platform::GameObject* templateObject, int32_t uniqueId);  // false: not pooled here
+//   static void WarmUp(CVPool<T>& pool, Platform::GameObject* templateObject, int32_t capacity);
+//   static void Dependents(T& object, int32_t quantity, bool adding);  // what is baked and removed with it
+template <class T>
+struct ScenePoolKind {};
+
+// What the scene pool reads of the level it serves; installed by the composition root. Without them
+// a scene holds 20 enemies at most, quality is not low, and baking finds nothing.
+struct ScenePoolHooks {
+    int32_t (*MaxEnemiesAlive)(const Platform::GameObject& scenePoolObject) = nullptr;
+    bool (*LowQuality)() = nullptr;
+    void (*BakeSpawnPoints)(ScenePool& scenePool) = nullptr;
+};
 
 // The pools of one scene: per kind of pooled object a table of pools keyed by the unique id of the
 // template each pool clones, plus one live clone of every sound group the scene needs. What a level
@@ -49,7 +51,8 @@ namespace Corvane::Gameplay::Pool::Scene {
 // pools, and the remove operations (only while CanRemoveObjectFromPool is set) destroy surplus objects
 // and drop pools nobody needs any more.
 //
-// The tables own their pools; Release ends them. Pooled scene objects belong to their scene.
+// The kinds are registered once by the composition root (RegisterKind<T>), in the order Setup builds
+// them. The tables own their pools; Release ends them. Pooled scene objects belong to their scene.
 class ScenePool : public Platform::Component {
 public:
     template <class T>
@@ -58,42 +61,20 @@ public:
     // The most enemies alive at once; set by Setup.
     int32_t MaxEntities = 0;
 
-    // Baked lists (authored data stored with the level).
-    std::vector<ScenePooledObject> _pooledGFXs;
-    std::vector<ScenePooledObject> _pooledEntities;
-    std::vector<ScenePooledObject> _pooledSeekerProjectiles;
-    std::vector<ScenePooledObject> _pooledArcSeekerProjectiles;
-    std::vector<ScenePooledObject> _lineProjectiles;
-    std::vector<ScenePooledObject> _pooledArcExplosiveProjectiles;
-    std::vector<ScenePooledObject> _bombList;
-    std::vector<ScenePooledObject> _explosiveFiguresList;
-    std::vector<ScenePooledObject> _baitTotemList;
-    std::vector<ScenePooledObject> _orbHolderList;
-    std::vector<ScenePooledObject> _healthBars;
-    std::vector<ScenePooledObject> _trackers;
-    std::vector<Platform::ObjectRef<Unit::SoundGroup>> _sounds;
+    // Baked sound groups (authored data stored with the level): scene components with a UniqueId.
+    std::vector<Platform::ObjectRef<Platform::Component>> _sounds;
 
     static inline ScenePool* _instance = nullptr;
     static inline bool _awaken = false;
     static inline bool CanRemoveObjectFromPool = false;
 
-    static inline std::unique_ptr<PoolTable<Gfx::PoolableGFXHandler>> GFXPools;
-    static inline std::unique_ptr<PoolTable<Unit::Entity>> EntityPools;
-    static inline std::unique_ptr<PoolTable<Level::SeekerProjectile>> SeekerProjectilesPool;
-    static inline std::unique_ptr<PoolTable<Level::ArcSeekerProjectile>> ArcSeekerProjectilesPool;
-    static inline std::unique_ptr<PoolTable<Level::LineProjectile>> LineProjectilesPool;
-    static inline std::unique_ptr<PoolTable<Level::ArcExplosiveProjectile>> ArcExplosiveProjectilesPool;
-    static inline std::unique_ptr<PoolTable<Placeables::Bomb>> BombPool;
-    static inline std::unique_ptr<PoolTable<Placeables::ExplosiveFigure>> ExplosiveFiguresPool;
-    static inline std::unique_ptr<PoolTable<Placeables::BaitTotem>> BaitTotemPool;
-    static inline std::unique_ptr<PoolTable<Placeables::OrbHolder>> OrbHolderPool;
-    static inline std::unique_ptr<PoolTable<UI::InGame::HealthBar::EntityHealthBar>> HealthBarPools;
-    static inline std::unique_ptr<PoolTable<UI::InGame::Trackers::Tracker>> TrackerPools;
-    static inline std::unique_ptr<PoolTable<Multiplayer::MultiplayerModelInfo>> ModelsPool;
-    static inline std::unique_ptr<Collections::CVCollection<Unit::SoundGroup*>> SoundGroups;
+    static inline std::unique_ptr<Collections::CVCollection<Platform::Component*>> SoundGroups;
     static inline std::unique_ptr<Collections::CVCollection<Platform::ObjectRef<Platform::GameObject>>>
         _soundGroupFreeInstances;
     static inline std::unique_ptr<Collections::CVCollection<int32_t>> _amountObjectsInstantiated;
+
+    // What the scene pool reads of the level it serves.
+    static inline ScenePoolHooks Hooks;
 
     ScenePool() = default;
     // A clone keeps the baked lists; the live state is the scene's.
@@ -103,6 +84,17 @@ public:
     void Awake() override;
     void OnDestroy() override;
 
+    // A kind of pooled object; a second registration of a type is refused with an error naming it.
+    template <class T>
+        requires std::derived_from<T, Platform::Component> && std::derived_from<T, Utils::ITypeIdentifier>
+    static bool RegisterKind();
+    template <class T>
+    static bool IsKind() {
+        return FindKind(std::type_index(typeid(T))) != nullptr;
+    }
+    // Forgets every kind (tests that build a scene pool of their own).
+    static void ForgetKinds();
+
     static void Setup();
     static void Release();
 
@@ -110,69 +102,232 @@ public:
     void BakeObjectPools();
     int32_t InitialPoolSize(int32_t capacity) const;
 
-    static void AddGFXToBeBaked(Gfx::PoolableGFXHandler* poolableGfx, int32_t quantity);
-    static void AddEntityToBeBaked(Unit::Entity* entity, int32_t quantity);
-    static void AddSeekerProjectileToBeBaked(Level::SeekerProjectile* projectile, int32_t quantity);
-    static void AddArcSeekerProjectileToBeBaked(Level::ArcSeekerProjectile* projectile, int32_t quantity);
-    static void AddLineProjectileToBeBaked(Level::LineProjectile* projectile, int32_t quantity);
-    static void AddArcExplodeOnTargetProjectileToBeBaked(Level::ArcExplosiveProjectile* projectile, int32_t quantity);
-    static void AddBombToBeBaked(Placeables::Bomb* bomb, int32_t quantity);
-    static void AddExplosiveFigureToBeBaked(Placeables::ExplosiveFigure* figure, int32_t quantity);
-    static void AddBaitTotemToBeBaked(Placeables::BaitTotem* totem, int32_t quantity);
-    static void AddOrbHolderToBeBaked(Placeables::OrbHolder* orbHolder, int32_t quantity);
-    static void AddHealthBarToBeBaked(UI::InGame::HealthBar::EntityHealthBar* healthBar);
-    static void AddTrackerToBeBaked(UI::InGame::Trackers::Tracker* tracker, int32_t quantity);
-    static void AddModelToBeBaked(Multiplayer::MultiplayerModelInfo* model, int32_t quantity);
-    static void AddSoundGroupToBeBaked(Unit::SoundGroup* sound);
-
-    static void RemoveGfxToPool(Gfx::PoolableGFXHandler* poolableGfx, int32_t quantity);
-    static void RemoveEntity(Unit::Entity* entity, int32_t quantity);
-    static void RemoveSeekerProjectile(Level::SeekerProjectile* projectile, int32_t quantity);
-    static void RemoveArcSeekerProjectile(Level::ArcSeekerProjectile* projectile, int32_t quantity);
-    static void RemoveLineProjectile(Level::LineProjectile* projectile, int32_t quantity);
-    static void RemoveArcExplodeOnTarget(Level::ArcExplosiveProjectile* projectile, int32_t quantity);
-    static void RemoveBomb(Placeables::Bomb* bomb, int32_t quantity);
-    static void RemoveExplosiveFigure(Placeables::ExplosiveFigure* figure, int32_t quantity);
-    static void RemoveModel(int32_t uniqueId, int32_t quantity);
-    static void RemoveSoundGroup(Unit::SoundGroup* soundGroup);
-
-    static void AddPoolableGfxToPool(Platform::GameObject* templateObject, int32_t uniqueId, int32_t capacity);
-    static void AddEntityToPool(Platform::GameObject* templateObject, int32_t uniqueId, int32_t capacity);
-    static void AddSeekerProjectileToPool(Platform::GameObject* templateObject, int32_t uniqueId, int32_t capacity);
-    static void AddArcSeekerProjectileToPool(Platform::GameObject* templateObject, int32_t uniqueId, int32_t capacity);
-    static void AddLineProjectileToPool(Platform::GameObject* templateObject, int32_t uniqueId, int32_t capacity);
-    static void AddArcExplodeOnLocationProjectileToPool(Platform::GameObject* templateObject, int32_t uniqueId,
-                                                        int32_t capacity);
-    static void AddBombToPool(Platform::GameObject* templateObject, int32_t uniqueId, int32_t capacity);
-    static void AddExplosiveFigureToPool(Platform::GameObject* templateObject, int32_t uniqueId, int32_t capacity);
-    static void AddBaitTotemToPool(Platform::GameObject* templateObject, int32_t uniqueId, int32_t capacity);
-    static void AddOrbHolderToPool(Platform::GameObject* templateObject, int32_t uniqueId, int32_t capacity);
-    static void AddHealthBarToPool(Platform::GameObject* templateObject, int32_t uniqueId, int32_t capacity);
-    static void AddTrackerToPool(Platform::GameObject* templateObject, int32_t uniqueId, int32_t capacity);
-    static void AddModelToPool(Platform::GameObject* templateObject, int32_t uniqueId, int32_t capacity);
-
+    // The baked list of kind T (authored data stored with the level).
     template <class T>
-    static void AddToPool(PoolTable<T>* pools, Platform::GameObject* templateObject, int32_t uniqueId,
-                          int32_t capacity);
+    std::vector<ScenePooledObject>& Baked();
+    // The live pools of kind T; null before Setup or when T is not a kind.
     template <class T>
-    static void DecreasesObjectInstantiatedAmount(PoolTable<T>* pools, int32_t uniqueId, int32_t quantity);
+    static PoolTable<T>* Pools() {
+        return Live().Get<Table<T>>().get();
+    }
+
+    // Bake-or-add: while the scene plays into the live pool, at bake time into the baked list of the
+    // current scene pool, each time with what the kind takes along (its effects).
     template <class T>
-    static void ReleasePool(std::unique_ptr<PoolTable<T>>& pools);
+    static void Add(T* object, int32_t quantity);
+    // Only while the scene plays and removing is allowed: destroys up to quantity free instances
+    // (and what the kind takes along) and drops the pool once no instance is counted any more.
+    template <class T>
+    static void Remove(T* object, int32_t quantity);
+    template <class T>
+    static void RemoveById(int32_t uniqueId, int32_t quantity);
+    // A pool for the template, or more capacity for the existing one.
+    template <class T>
+    static void AddToPool(Platform::GameObject* templateObject, int32_t uniqueId, int32_t capacity);
+
+    template <class S>
+        requires std::derived_from<S, Platform::Component> && std::derived_from<S, Utils::ITypeIdentifier>
+    static void AddSoundGroupToBeBaked(S* sound) {
+        AddSoundGroupErased(sound, sound != nullptr ? sound->UniqueId() : 0);
+    }
+    template <class S>
+        requires std::derived_from<S, Platform::Component> && std::derived_from<S, Utils::ITypeIdentifier>
+    static void RemoveSoundGroup(S* sound) {
+        RemoveSoundGroupErased(sound, sound != nullptr ? sound->UniqueId() : 0);
+    }
 
     static void UpdateOrCreateScenePoolable(Platform::GameObject* templateObject, int32_t uniqueId,
                                             std::vector<ScenePooledObject>& list, int32_t quantity);
-    static void UpdateOrCreateSoundGroupCache(Unit::SoundGroup* sound,
-                                              std::vector<Platform::ObjectRef<Unit::SoundGroup>>& list);
-    static void AddSoundGroup(Unit::SoundGroup* soundGroup);
 
 private:
     template <class T>
-    static void RemoveFromPool(PoolTable<T>* pools, int32_t uniqueId, int32_t quantity);
-    template <class T>
-    static void BuildTable(std::unique_ptr<PoolTable<T>>& table, const std::vector<ScenePooledObject>& list,
-                           void (*add)(Platform::GameObject*, int32_t, int32_t));
+    struct Table {
+        using Slot = PoolTable<T>;
+    };
+
+    struct KindEntry {
+        std::type_index Key;
+        std::string TypeName;
+        bool Baked = true;
+        bool KeepsEarlierCount = false;
+        void (*Build)(const std::vector<ScenePooledObject>* list) = nullptr;
+        void (*Release)() = nullptr;
+        bool (*Admit)(Platform::GameObject* templateObject, int32_t uniqueId) = nullptr;
+        // The pool and the object are of the kind's type.
+        void (*WarmUp)(void* pool, Platform::GameObject* templateObject, int32_t capacity) = nullptr;
+        void (*Dependents)(void* object, int32_t quantity, bool adding) = nullptr;
+    };
+
+    static bool AddKind(KindEntry entry) { return _kinds.Add(std::move(entry)); }
+    static const KindEntry* FindKind(std::type_index key) { return _kinds.Find(key); }
+    static std::size_t KindIndex(std::type_index key) { return _kinds.IndexOf(key); }
+    static Util::TypeSlots& Live();
+    static bool TemplateUniqueId(const Platform::GameObject* templateObject, int32_t& uniqueId);
     static void ReleaseTables();
-    static std::vector<ScenePooledObject>* BakedList(std::vector<ScenePooledObject> ScenePool::*list);
+    static bool CanRemove(bool hasPool);
+    static void AddSoundGroupErased(Platform::Component* sound, int32_t uniqueId);
+    static void RemoveSoundGroupErased(Platform::Component* sound, int32_t uniqueId);
+    static void AddSoundGroup(Platform::Component* sound, int32_t uniqueId);
+
+    template <class T>
+    static void BuildTable(const std::vector<ScenePooledObject>* list);
+    template <class T>
+    static void ReleaseTable();
+    template <class T>
+    static void DecreasesObjectInstantiatedAmount(PoolTable<T>* pools, int32_t uniqueId, int32_t quantity);
+
+    static inline Util::TypeRegistry<KindEntry> _kinds{"ScenePool"};
+    // Per kind, in registration order.
+    std::vector<std::vector<ScenePooledObject>> _baked;
 };
+
+// ------------------------------------------------------------------------------------------ kinds
+
+template <class T>
+    requires std::derived_from<T, Platform::Component> && std::derived_from<T, Utils::ITypeIdentifier>
+bool ScenePool::RegisterKind() {
+    using Kind = ScenePoolKind<T>;
+    KindEntry entry{std::type_index(typeid(T)), std::string(Util::TypeNameOf<T>())};
+    if constexpr (requires { Kind::Baked; }) entry.Baked = Kind::Baked;
+    if constexpr (requires { Kind::KeepsEarlierCount; }) entry.KeepsEarlierCount = Kind::KeepsEarlierCount;
+    entry.Build = &BuildTable<T>;
+    entry.Release = &ReleaseTable<T>;
+    if constexpr (requires(Platform::GameObject* t, int32_t id) { Kind::Admit(t, id); }) entry.Admit = &Kind::Admit;
+    if constexpr (requires(CVPool<T>& p, Platform::GameObject* t, int32_t c) { Kind::WarmUp(p, t, c); }) {
+        entry.WarmUp = [](void* pool, Platform::GameObject* t, int32_t c) { Kind::WarmUp(*static_cast<CVPool<T>*>(pool), t, c); };
+    }
+    if constexpr (requires(T& o, int32_t q) { Kind::Dependents(o, q, true); }) {
+        entry.Dependents = [](void* object, int32_t q, bool adding) { Kind::Dependents(*static_cast<T*>(object), q, adding); };
+    }
+    return AddKind(std::move(entry));
+}
+
+template <class T>
+std::vector<ScenePooledObject>& ScenePool::Baked() {
+    const std::size_t index = KindIndex(std::type_index(typeid(T)));
+    if (index >= _kinds.Size()) {
+        Platform::Debug::LogError("ScenePool: " + std::string(Util::TypeNameOf<T>()) + " is not a registered kind");
+        static std::vector<ScenePooledObject> scratch;
+        scratch.clear();
+        return scratch;
+    }
+    if (_baked.size() < _kinds.Size()) _baked.resize(_kinds.Size());
+    return _baked[index];
+}
+
+template <class T>
+void ScenePool::BuildTable(const std::vector<ScenePooledObject>* list) {
+    Live().Set<Table<T>>(std::make_shared<PoolTable<T>>(list != nullptr ? static_cast<int32_t>(list->size()) : 1));
+    if (list == nullptr) return;
+    for (const ScenePooledObject& entry : *list) {
+        Platform::GameObject* templateObject = entry.Template.Get();
+        int32_t uniqueId = 0;
+        if (!TemplateUniqueId(templateObject, uniqueId)) {
+            Platform::Debug::LogError("ScenePool.Setup: a baked template is missing or has no unique id; skipped");
+            continue;
+        }
+        AddToPool<T>(templateObject, uniqueId, _instance->InitialPoolSize(entry.PoolCapacity));
+    }
+}
+
+template <class T>
+void ScenePool::ReleaseTable() {
+    auto pools = Live().Get<Table<T>>();
+    if (!pools) return;
+    pools->StartIterator();
+    while (pools->Next()) {
+        CVPool<T>* pool = pools->Current();
+        pool->Release();
+        delete pool;
+    }
+    pools->Clear();
+    Live().Set<Table<T>>(nullptr);
+}
+
+// ------------------------------------------------------------------------------------------ adding
+
+template <class T>
+void ScenePool::Add(T* object, int32_t quantity) {
+    if (object == nullptr) return;
+    const KindEntry* kind = FindKind(std::type_index(typeid(T)));
+    if (kind == nullptr) {
+        Platform::Debug::LogError("ScenePool: " + std::string(Util::TypeNameOf<T>()) + " is not a registered kind");
+        return;
+    }
+    if (_awaken) {
+        AddToPool<T>(object->GetGameObject(), object->UniqueId(), quantity);
+    } else if (_instance != nullptr && kind->Baked) {
+        UpdateOrCreateScenePoolable(object->GetGameObject(), object->UniqueId(), _instance->Baked<T>(), quantity);
+    } else {
+        return;
+    }
+    if (kind->Dependents != nullptr) kind->Dependents(object, quantity, true);
+}
+
+template <class T>
+void ScenePool::AddToPool(Platform::GameObject* templateObject, int32_t uniqueId, int32_t capacity) {
+    PoolTable<T>* pools = Pools<T>();
+    if (pools == nullptr || templateObject == nullptr) return;
+    const KindEntry* kind = FindKind(std::type_index(typeid(T)));
+    if (kind == nullptr) return;
+    if (kind->Admit != nullptr && !kind->Admit(templateObject, uniqueId)) return;
+    if (CVPool<T>* pool = pools->Item(uniqueId)) {
+        pool->EnsureCapacity(capacity + pool->Capacity);
+        _amountObjectsInstantiated->Add(uniqueId, _amountObjectsInstantiated->Item(uniqueId) + capacity);
+        return;
+    }
+    auto* pool = new CVPool<T>();
+    pools->Add(uniqueId, pool);
+    if (kind->WarmUp != nullptr) {
+        kind->WarmUp(pool, templateObject, capacity);
+    } else {
+        pool->WarmUp(std::make_shared<Specifics::SetupableSceneObjectInstantiator<T>>(templateObject), nullptr, nullptr,
+                     std::make_shared<Specifics::DefaultPoolableIdentifier<T>>(), capacity);
+    }
+    if (!kind->KeepsEarlierCount || !_amountObjectsInstantiated->Contains(uniqueId)) {
+        _amountObjectsInstantiated->Add(uniqueId, capacity);
+    }
+}
+
+// ---------------------------------------------------------------------------------------- removing
+
+template <class T>
+void ScenePool::Remove(T* object, int32_t quantity) {
+    if (object == nullptr) return;
+    PoolTable<T>* pools = Pools<T>();
+    if (!CanRemove(pools != nullptr && pools->Contains(object->UniqueId()))) return;
+    const KindEntry* kind = FindKind(std::type_index(typeid(T)));
+    if (kind != nullptr && kind->Dependents != nullptr) kind->Dependents(object, quantity, false);
+    RemoveById<T>(object->UniqueId(), quantity);
+}
+
+template <class T>
+void ScenePool::RemoveById(int32_t uniqueId, int32_t quantity) {
+    PoolTable<T>* pools = Pools<T>();
+    if (!CanRemove(pools != nullptr && pools->Contains(uniqueId))) return;
+    CVPool<T>* pool = pools->Item(uniqueId);
+    // Only free instances can go; a request beyond them destroys what is free.
+    for (int32_t i = 0; i < quantity; ++i) {
+        T* instance = pool->RemoveInstance();
+        if (instance == nullptr) break;
+        Platform::Object::Destroy(instance->GetGameObject());
+    }
+    DecreasesObjectInstantiatedAmount(pools, uniqueId, quantity);
+}
+
+template <class T>
+void ScenePool::DecreasesObjectInstantiatedAmount(PoolTable<T>* pools, int32_t uniqueId, int32_t quantity) {
+    const int32_t count = _amountObjectsInstantiated->Item(uniqueId) - quantity;
+    if (count >= 1) {
+        _amountObjectsInstantiated->Add(uniqueId, count);
+        return;
+    }
+    if (CVPool<T>* pool = pools->Item(uniqueId)) {
+        pool->Release();
+        delete pool;
+    }
+    pools->Remove(uniqueId);
+    _amountObjectsInstantiated->Remove(uniqueId);
+}
 
 }  // namespace Corvane::Gameplay::Pool::Scene

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "core/pools/specifics/DefaultPoolableIdentifier.h"
-#include "core/pools/specifics/PoolableGFXHandlerInstantiator.h"
+#include "level/presentation/PoolableGFXHandlerInstantiator.h"
 #include "level/presentation/GfxUtil.h"
 #include "level/presentation/PoolableGFXHandler.h"
 #include "platform/log/LogSink.h"

@@ -4,6 +4,7 @@
 
 #include "core/loop/GameLoopManager.h"
 #include "core/pools/GlobalPool.h"
+#include "level/presentation/PoolKinds.h"
 #include "level/presentation/sound/SoundUtil.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
@@ -155,13 +156,13 @@ template <class T>
 bool GizmoManager::LivePool(const Pool::CVPool<T>* pool) {
     if (pool == nullptr) return false;
     if constexpr (std::is_same_v<T, GaugeGizmo>) {
-        return pool == GlobalPool::AllyGaugeGizmoPool.get() || pool == GlobalPool::EnemyGaugeGizmoPool.get();
+        return pool == GlobalPool::Pool<Slots::AllyGaugeGizmo>() || pool == GlobalPool::Pool<Slots::EnemyGaugeGizmo>();
     } else if constexpr (std::is_same_v<T, FillingGaugeGizmo>) {
-        return pool == GlobalPool::AllyFillingGaugeGizmoPool.get() || pool == GlobalPool::EnemyFillingGaugeGizmoPool.get();
+        return pool == GlobalPool::Pool<Slots::AllyFillingGaugeGizmo>() || pool == GlobalPool::Pool<Slots::EnemyFillingGaugeGizmo>();
     } else if constexpr (std::is_same_v<T, LineGizmo>) {
-        return pool == GlobalPool::AllyLineGizmoPool.get() || pool == GlobalPool::EnemyLineGizmoPool.get();
+        return pool == GlobalPool::Pool<Slots::AllyLineGizmo>() || pool == GlobalPool::Pool<Slots::EnemyLineGizmo>();
     } else {
-        return pool == GlobalPool::AllyFillingLineGizmoPool.get() || pool == GlobalPool::EnemyFillingLineGizmoPool.get();
+        return pool == GlobalPool::Pool<Slots::AllyFillingLineGizmo>() || pool == GlobalPool::Pool<Slots::EnemyFillingLineGizmo>();
     }
 }
 
@@ -186,14 +187,14 @@ void GizmoManager::Release() {
 }
 
 template <class T>
-T* GizmoManager::Take(Unit::Teams casterTeam, std::unique_ptr<Pool::CVPool<T>>& ally,
-                      std::unique_ptr<Pool::CVPool<T>>& enemy, Pool::CVPool<T>*& from) {
+T* GizmoManager::Take(Unit::Teams casterTeam, Pool::CVPool<T>* ally, Pool::CVPool<T>* enemy,
+                      Pool::CVPool<T>*& from) {
     if (_instance == nullptr) {
         Platform::Debug::LogError("GizmoManager: not set up; no gizmo shown");
         return nullptr;
     }
     // A caster of no team counts as an enemy of the player here.
-    from = Unit::TeamUtil::IsEnemy(Unit::Teams::PlayerTeam, casterTeam) ? enemy.get() : ally.get();
+    from = Unit::TeamUtil::IsEnemy(Unit::Teams::PlayerTeam, casterTeam) ? enemy : ally;
     if (from == nullptr) {
         Platform::Debug::LogError("GizmoManager: the global pool has no gizmo pool of this kind");
         return nullptr;
@@ -227,7 +228,7 @@ void Show(T* gizmo, const Vector3& position) {
 GizmoInstance<GaugeGizmo> GizmoManager::CreateGaugeGizmo(Unit::Teams casterTeam, const Vector3& position,
                                                          float duration, float radius) {
     Pool::CVPool<GaugeGizmo>* pool = nullptr;
-    GaugeGizmo* g = Take(casterTeam, GlobalPool::AllyGaugeGizmoPool, GlobalPool::EnemyGaugeGizmoPool, pool);
+    GaugeGizmo* g = Take(casterTeam, GlobalPool::Pool<Slots::AllyGaugeGizmo>(), GlobalPool::Pool<Slots::EnemyGaugeGizmo>(), pool);
     if (g == nullptr) return {};
     SetupGizmoInstance(g, duration, GizmoType::Gauge, pool);
     Platform::Transform& t = *g->GetTransform();
@@ -256,7 +257,7 @@ GizmoInstance<FillingGaugeGizmo> GizmoManager::CreateFillingGaugeGizmo(Unit::Tea
                                                                        float radius) {
     Pool::CVPool<FillingGaugeGizmo>* pool = nullptr;
     FillingGaugeGizmo* g =
-        Take(casterTeam, GlobalPool::AllyFillingGaugeGizmoPool, GlobalPool::EnemyFillingGaugeGizmoPool, pool);
+        Take(casterTeam, GlobalPool::Pool<Slots::AllyFillingGaugeGizmo>(), GlobalPool::Pool<Slots::EnemyFillingGaugeGizmo>(), pool);
     if (g == nullptr) return {};
     SetupGizmoInstance(g, duration, GizmoType::FillingGauge, pool);
     Platform::Transform& t = *g->GetTransform();
@@ -273,7 +274,7 @@ GizmoInstance<LineGizmo> GizmoManager::CreateLineGizmo(Unit::Teams casterTeam, c
                                                        const Platform::Quaternion& rotation, float duration,
                                                        float length, float width) {
     Pool::CVPool<LineGizmo>* pool = nullptr;
-    LineGizmo* g = Take(casterTeam, GlobalPool::AllyLineGizmoPool, GlobalPool::EnemyLineGizmoPool, pool);
+    LineGizmo* g = Take(casterTeam, GlobalPool::Pool<Slots::AllyLineGizmo>(), GlobalPool::Pool<Slots::EnemyLineGizmo>(), pool);
     if (g == nullptr) return {};
     SetupGizmoInstance(g, duration, GizmoType::Line, pool);
     Platform::Transform& t = *g->GetTransform();
@@ -306,7 +307,7 @@ GizmoInstance<FillingLineGizmo> GizmoManager::CreateFillingLineGizmo(Unit::Teams
                                                                      float duration, float length, float width) {
     Pool::CVPool<FillingLineGizmo>* pool = nullptr;
     FillingLineGizmo* g =
-        Take(casterTeam, GlobalPool::AllyFillingLineGizmoPool, GlobalPool::EnemyFillingLineGizmoPool, pool);
+        Take(casterTeam, GlobalPool::Pool<Slots::AllyFillingLineGizmo>(), GlobalPool::Pool<Slots::EnemyFillingLineGizmo>(), pool);
     if (g == nullptr) return {};
     SetupGizmoInstance(g, duration, GizmoType::FillingLine, pool);
     Platform::Transform& t = *g->GetTransform();

@@ -85,8 +85,7 @@ private:
     static void CancelById(GizmoType type, int id);
     static void RemoveById(GizmoType type, int id);
     template <class T>
-    static T* Take(Unit::Teams casterTeam, std::unique_ptr<Pool::CVPool<T>>& ally,
-                   std::unique_ptr<Pool::CVPool<T>>& enemy, Pool::CVPool<T>*& from);
+    static T* Take(Unit::Teams casterTeam, Pool::CVPool<T>* ally, Pool::CVPool<T>* enemy, Pool::CVPool<T>*& from);
     template <class T>
     static void SetupGizmoInstance(T* gizmo, float duration, GizmoType type, Pool::CVPool<T>* pool);
     template <class T>

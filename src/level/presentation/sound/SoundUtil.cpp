@@ -43,7 +43,7 @@ float SoundUtil::GetDefaultVolumeOfPlaylist(std::string_view playlistName) {
 const Corvane::Sound::SoundListAsset* SoundUtil::SoundList() {
     if (SoundListOverride != nullptr) return SoundListOverride;
     Corvane::Utils::ConfigAssetHolder* holder = Corvane::Util::Alias::Holder.Get();
-    return holder != nullptr ? holder->SoundList.get() : nullptr;
+    return holder != nullptr ? holder->Get<Corvane::Sound::SoundListAsset>().get() : nullptr;
 }
 
 void SoundUtil::PlayIfDifferent(std::string_view playlistName, const std::string* clip, std::string_view what) {

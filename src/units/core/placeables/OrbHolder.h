@@ -3,8 +3,11 @@
 #include <cstdint>
 
 #include "core/collections/PooledIdentity.h"
-#include "level/presentation/PoolableGFXHandler.h"
 #include "platform/engine/Component.h"
+
+namespace Corvane::Gameplay::Gfx {
+class PoolableGFXHandler;
+}
 
 namespace Corvane::Gameplay::Placeables {
 

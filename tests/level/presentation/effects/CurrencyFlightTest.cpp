@@ -2,7 +2,7 @@
 
 #include "core/collections/CVCollection.h"
 #include "level/presentation/GfxUtil.h"
-#include "level/presentation/IGfxPool.h"
+#include "core/pools/IGfxPool.h"
 #include "level/presentation/effects/CurrencyGFXUtil.h"
 #include "level/presentation/effects/CvEffectObject.h"
 #include "support/PresentationFixture.h"
@@ -24,7 +24,7 @@ class CurrencyFlightTest : public TestSupport::PresentationFixture {
 protected:
     void SetUp() override {
         PresentationFixture::SetUp();
-        menu.table = Corvane::Gameplay::Pool::Scene::ScenePool::GFXPools.get();
+        menu.table = SceneEffectPools();
         GfxUtil::SetDefaultPool(&menu);
     }
     void TearDown() override {
@@ -50,9 +50,6 @@ TEST_F(CurrencyFlightTest, GoldFlightHoldsTheFlagForAboutOnePointSevenSeconds) {
     Run(0.5f, 0.05f);
     // Half-way along an arc that sags by one unit: below the straight line.
     bool sagging = false;
-    for (auto* pool : {Corvane::Gameplay::Pool::Scene::ScenePool::GFXPools->Item(CurrencyGFXUtil::GoldTrail)}) {
-        (void)pool;
-    }
     for (Handler* h : Platform::Object::FindObjectsOfType<Handler>()) {
         if (h->UniqueId() == CurrencyGFXUtil::GoldTrail && h->GetTransform()->Position().y < -0.1f) sagging = true;
     }

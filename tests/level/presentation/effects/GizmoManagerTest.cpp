@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "core/pools/GlobalPool.h"
+#include "level/presentation/PoolKinds.h"
 #include "level/presentation/effects/ArrowGizmo.h"
 #include "level/presentation/effects/GizmoManager.h"
 #include "platform/tween/Tweens.h"
@@ -22,24 +23,23 @@ class GizmoManagerTest : public TestSupport::PresentationFixture {
 protected:
     void SetUp() override {
         PresentationFixture::SetUp();
-        Make(GlobalPool::AllyGaugeGizmoPool, "allyGauge");
-        Make(GlobalPool::EnemyGaugeGizmoPool, "enemyGauge");
-        Make(GlobalPool::EnemyFillingGaugeGizmoPool, "enemyFillingGauge");
-        Make(GlobalPool::EnemyLineGizmoPool, "enemyLine");
-        Make(GlobalPool::EnemyFillingLineGizmoPool, "enemyFillingLine");
+        global = GameObject::Create("GlobalPool")->AddComponent<GlobalPool>();
+        Make<Slots::AllyGaugeGizmo>("allyGauge");
+        Make<Slots::EnemyGaugeGizmo>("enemyGauge");
+        Make<Slots::EnemyFillingGaugeGizmo>("enemyFillingGauge");
+        Make<Slots::EnemyLineGizmo>("enemyLine");
+        Make<Slots::EnemyFillingLineGizmo>("enemyFillingLine");
+        GlobalPool::Setup();
         GizmoManager::Setup();
     }
     void TearDown() override {
         GizmoManager::Release();
-        Drop(GlobalPool::AllyGaugeGizmoPool);
-        Drop(GlobalPool::EnemyGaugeGizmoPool);
-        Drop(GlobalPool::EnemyFillingGaugeGizmoPool);
-        Drop(GlobalPool::EnemyLineGizmoPool);
-        Drop(GlobalPool::EnemyFillingLineGizmoPool);
+        GlobalPool::Release();
         PresentationFixture::TearDown();
     }
-    template <class T>
-    static void Make(std::unique_ptr<Corvane::Gameplay::Pool::CVPool<T>>& pool, const char* name) {
+    template <class Slot>
+    void Make(const char* name) {
+        using T = typename Slot::Kind;
         GameObject* templ = GameObject::Create(name);
         templ->SetActive(false);
         T* gizmo = templ->AddComponent<T>();
@@ -50,14 +50,9 @@ protected:
             if constexpr (std::is_same_v<T, FillingGaugeGizmo>) gizmo->InnerGauge = &inner->GetTransform();
             else gizmo->InnerLine = &inner->GetTransform();
         }
-        pool = std::make_unique<Corvane::Gameplay::Pool::CVPool<T>>();
-        GlobalPool::SetupPool(*pool, templ, 2);
+        global->Authored<Slot>() = {templ, 2};
     }
-    template <class T>
-    static void Drop(std::unique_ptr<T>& pool) {
-        if (pool) pool->Release();
-        pool.reset();
-    }
+    GlobalPool* global = nullptr;
     static constexpr float Dt = 1.0f / 60.0f;
 };
 
@@ -66,7 +61,7 @@ TEST_F(GizmoManagerTest, GaugeGrowsHoldsSpinsShrinksAndGoesBack) {
     ASSERT_NE(r.InstanceId, 0);
     GaugeGizmo* g = GizmoManager::FindGauge(r.InstanceId);
     ASSERT_NE(g, nullptr);
-    EXPECT_EQ(r.Pool, GlobalPool::EnemyGaugeGizmoPool.get());
+    EXPECT_EQ(r.Pool, GlobalPool::Pool<Slots::EnemyGaugeGizmo>());
     EXPECT_TRUE(g->GetGameObject()->ActiveSelf());
     EXPECT_EQ(g->GetTransform()->Position(), Vector3(1, 0, 2));
     const auto sounds = Platform::Audio::AudioManager::JournalOf(Platform::Audio::AudioCall::Kind::PlayRefused);
@@ -93,7 +88,7 @@ TEST_F(GizmoManagerTest, GaugeGrowsHoldsSpinsShrinksAndGoesBack) {
     Frames(5, Dt);
     EXPECT_EQ(GizmoManager::FindGauge(r.InstanceId), nullptr);
     EXPECT_FALSE(g->GetGameObject()->ActiveSelf());
-    EXPECT_EQ(GlobalPool::EnemyGaugeGizmoPool->FreeCount(), 2);
+    EXPECT_EQ(GlobalPool::Pool<Slots::EnemyGaugeGizmo>()->FreeCount(), 2);
     GizmoManager::CancelGizmo(r);  // expired: nothing
     GizmoManager::RemoveGizmo(r);
 }
@@ -136,7 +131,7 @@ TEST_F(GizmoManagerTest, CancelShrinksFromTheCurrentSizeAndIdsFollowEachOther) {
     auto a = GizmoManager::CreateGaugeGizmo(Teams::HeroesTeam, Vector3(), 5.0f, 3.0f);
     auto b = GizmoManager::CreateGaugeGizmo(Teams::PlayerTeam, Vector3(), 5.0f, 3.0f);
     EXPECT_EQ(b.InstanceId, a.InstanceId + 1);
-    EXPECT_EQ(b.Pool, GlobalPool::AllyGaugeGizmoPool.get());
+    EXPECT_EQ(b.Pool, GlobalPool::Pool<Slots::AllyGaugeGizmo>());
     Frame(Dt);
     GizmoManager::CancelGizmo(a);
     GaugeGizmo* g = GizmoManager::FindGauge(a.InstanceId);
@@ -176,7 +171,7 @@ TEST_F(GizmoManagerTest, FollowersGlideHalfWayAndStopWhenTheTargetGoes) {
 TEST_F(GizmoManagerTest, ReleaseHandsEveryGizmoBackAndIdsKeepCounting) {
     auto a = GizmoManager::CreateGaugeGizmo(Teams::HeroesTeam, Vector3(), 5.0f, 3.0f);
     GizmoManager::Release();
-    EXPECT_EQ(GlobalPool::EnemyGaugeGizmoPool->FreeCount(), 2);
+    EXPECT_EQ(GlobalPool::Pool<Slots::EnemyGaugeGizmo>()->FreeCount(), 2);
     GizmoManager::Setup();
     auto b = GizmoManager::CreateGaugeGizmo(Teams::HeroesTeam, Vector3(), 5.0f, 3.0f);
     EXPECT_GT(b.InstanceId, a.InstanceId);

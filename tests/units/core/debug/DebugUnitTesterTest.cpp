@@ -1,4 +1,4 @@
-#include "core/util/Test.h"
+#include "units/core/debug/Test.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "core/pools/scene/ForcefullyBaked.h"
+#include "level/flow/ForcefullyBaked.h"
 
 #include "core/pools/scene/ScenePool.h"
 #include "level/presentation/PoolableGFXHandler.h"
@@ -17,8 +17,8 @@ void ForcefullyBaked::Bake() {
         return;
     }
     ScenePool::_instance = scenePool;
-    for (auto* effect : Gfxs) ScenePool::AddGFXToBeBaked(effect, 1);
-    for (auto* entity : Entities) ScenePool::AddEntityToBeBaked(entity, 1);
+    for (auto* effect : Gfxs) ScenePool::Add(effect, 1);
+    for (auto* entity : Entities) ScenePool::Add(entity, 1);
 }
 
 }  // namespace Corvane::Pool::Scene

@@ -1,0 +1,209 @@
+#include "game/CompositionRoot.h"
+
+#include "app/Global.h"
+#include "app/IGameManager.h"
+#include "app/LevelKillRewards.h"
+#include "app/assets/CVAssetManager.h"
+#include "app/config/ConfigAssetRows.h"
+#include "app/localization/LocalizationUtil.h"
+#include "core/loop/DeathManager.h"
+#include "core/pools/EffectPools.h"
+#include "core/pools/GlobalPool.h"
+#include "core/pools/PoolHandler.h"
+#include "core/pools/scene/ScenePool.h"
+#include "core/registry/Alias.h"
+#include "core/registry/ConfigAssetHolder.h"
+#include "core/registry/IPlayerIdentity.h"
+#include "core/registry/IServerClock.h"
+#include "core/util/LocalizedText.h"
+#include "core/util/TextTable.h"
+#include "guild/IGuildManager.h"
+#include "items/ConfigAssetRows.h"
+#include "items/HolderAssetRows.h"
+#include "level/flow/ConfigAssetRows.h"
+#include "level/flow/HolderAssetRows.h"
+#include "level/flow/PoolKinds.h"
+#include "level/presentation/EntityHealthBar.h"
+#include "level/presentation/PoolKinds.h"
+#include "level/presentation/Tracker.h"
+#include "meta/HolderAssetRows.h"
+#include "meta/errors/ErrorConfig.h"
+#include "meta/events/ConfigAssetRows.h"
+#include "meta/offers/ConfigAssetRows.h"
+#include "meta/rewards/ConfigAssetRows.h"
+#include "meta/shop/ConfigAssetRows.h"
+#include "meta/vip/ConfigAssetRows.h"
+#include "net/HolderAssetRows.h"
+#include "player/HolderAssetRows.h"
+#include "player/IPlayerHandler.h"
+#include "pvp/config/ConfigAssetRows.h"
+#include "pvp/match/PoolKinds.h"
+#include "social/ConfigAssetRows.h"
+#include "ui/CVUIStateMachine.h"
+#include "units/core/Entity.h"
+#include "units/core/placeables/BaitTotem.h"
+#include "units/npc/ConfigAssetRows.h"
+#include "units/skills/ConfigAssetRows.h"
+
+namespace Corvane::Game {
+
+using Util::Alias;
+using Utils::ConfigAssetHolder;
+
+namespace {
+// The death handler lives for the run, as the corpse removal expects of it.
+App::LevelKillRewards killRewards;
+}  // namespace
+
+void CompositionRoot::Install() {
+    if (_installed) return;
+    _installed = true;
+    InstallRegistry();
+    InstallHolder();
+    InstallPools();
+    InstallHooks();
+}
+
+void CompositionRoot::Uninstall() {
+    Alias::ForgetRegistrations();
+    ConfigAssetHolder::ForgetRegistrations();
+    Gameplay::Pool::Scene::ScenePool::ForgetKinds();
+    Gameplay::Pool::Scene::ScenePool::Hooks = {};
+    Gameplay::Pool::Scene::ScenePoolKind<Gameplay::Gfx::PoolableGFXHandler>::CurrentQuality = nullptr;
+    Gameplay::Pool::GlobalPool::ForgetSlots();
+    Gameplay::Pool::SetEffectPoolWarmUp(nullptr);
+    Gameplay::Pool::PoolHandler::SceneUnloadEvent = nullptr;
+    Gameplay::Tasks::DeathManager::SetKillRewardHandler(nullptr);
+    Util::LocalizedText::Install(nullptr);
+    _installed = false;
+}
+
+// The registry: where the bundles come from, the managers of stage S, the configuration assets in the
+// order their stages load them (each row says its stages: E, the rest of A, M, or on demand only), the
+// text table and the built-in resources.
+void CompositionRoot::InstallRegistry() {
+    Alias::SetBundleSource(&Assets::CVAssetManager::ConfigBundleFor);
+
+    Alias::RegisterManager<Players::IPlayerHandler>();
+    Alias::RegisterManager<Util::IPlayerIdentity>();
+    Alias::RegisterManager<Guild::IGuildManager>();
+    Alias::RegisterManager<App::IGameManager>();
+    Alias::RegisterManager<Util::IServerClock>();
+
+    // Stage E.
+    Alias::Register<Configuration::MiscConfiguration>();
+    Alias::Register<LoginRewards::DailyLoginRewardCollection>();
+    Alias::Register<Units::SkillCollectionAsset>();
+    Alias::Register<Configuration::UnitConfigurationAsset>();
+    Alias::Register<Configuration::PlayerAndBossConfigurationAsset>();
+    Alias::Register<Multiplayer::MultiplayerConfigAsset>();
+    Alias::Register<Offer::OfferCollectionAsset>();
+    Alias::Register<Units::Items::ItemCollectionAsset>();
+    Alias::Register<Level::PlaythroughConfigurationAsset>();
+    Alias::Register<Units::Items::AlloyConfigurationAsset>();
+    Alias::Register<Multiplayer::ArchetypeCollectionAsset>();
+    Alias::Register<Configuration::GuildConfigurationAsset>();
+    // The rest of stage A.
+    Alias::Register<Configuration::MiscColorsConfigurationAsset>();
+    Alias::Register<Events::ElementalWeekAsset>();
+    Alias::Register<Meta::AtlasManagerAsset>();
+    Alias::Register<VIP::VipConfigAsset>();
+    Alias::Register<Social::NewsAsset>();
+    Alias::Register<Configuration::RankedConfigurationAsset>();
+    Alias::Register<Units::MinigamesConfigurationAsset>();
+    Alias::Register<ShopEvent::ShopEventConfigAsset>();
+    Alias::Register<Events::EventsSettingsAsset>();
+    Alias::Register<SpecialEvents::SpecialEventsAsset>();
+    Alias::Register<Shop::DynamicShopSettingsAsset>();
+    // Stage M.
+    Alias::Register<Multiplayer::TimedChestConfigAsset>();
+    Alias::Register<Multiplayer::LeagueChestConfigAsset>();
+    Alias::Register<Multiplayer::MultiplayerPassiveSkillCollection>();
+    Alias::Register<Multiplayer::ShopCageAsset>();
+    Alias::Register<Multiplayer::MinionsAsset>();
+    Alias::Register<Multiplayer::ChestRaritySequenceAsset>();
+    Alias::Register<Multiplayer::PrestigeRewardsAsset>();
+    Alias::Register<Multiplayer::SinglePlayerChestsAsset>();
+    Alias::Register<Multiplayer::MinionBuffsAsset>();
+    Alias::Register<Multiplayer::FormationBuffsAsset>();
+    Alias::Register<Multiplayer::MultiplayerActiveSkillAsset>();
+    Alias::Register<Multiplayer::MultiplayerGuildRaidUpgradBoxAsset>();
+    Alias::Register<Multiplayer::MultiplayerUpgradeBoxAsset>();
+    // On demand only (Cache<T>).
+    Alias::Register<Configuration::LocalizationConfigurationAsset>();
+    Alias::Register<Multiplayer::ChampionshipChestsAsset>();
+    Alias::Register<Multiplayer::TutorialChestsAsset>();
+    Alias::Register<Multiplayer::MultiplayerShopEventAsset>();
+    Alias::RegisterEntry<Util::TextTable>(&Localization::LocalizationUtil::CacheMainTable);
+
+    Alias::RegisterResource<Meta::ErrorConfig>("Misc/ErrorConfig");
+}
+
+// The asset holder: the authored files in the order they load, and what runs on every scene load.
+void CompositionRoot::InstallHolder() {
+    ConfigAssetHolder::RegisterAuthored<Network::NetworkConfiguration>();
+    ConfigAssetHolder::RegisterAuthored<Units::Items::AlloyConfigurationAsset>();
+    ConfigAssetHolder::RegisterAuthored<Achievements::AchievementCollectionAsset>();
+    ConfigAssetHolder::RegisterAuthored<Players::GeographicLocationAsset>();
+    ConfigAssetHolder::RegisterAuthored<Units::Items::Slots::AllEquipmentSets>();
+    ConfigAssetHolder::RegisterAuthored<Level::Slots::Locations>();
+    ConfigAssetHolder::RegisterAuthored<Minerals::Slots::Minerals>();
+    ConfigAssetHolder::RegisterAuthored<Minerals::Slots::MineralsDictionary>();
+    ConfigAssetHolder::RegisterAuthored<Minerals::Slots::MineralFragments>();
+    ConfigAssetHolder::RegisterAuthored<Potions::Slots::Potions>();
+    ConfigAssetHolder::RegisterAuthored<Shop::Slots::Boosts>();
+    ConfigAssetHolder::RegisterAuthored<DailyQuests::Slots::DailyQuests>();
+    ConfigAssetHolder::RegisterAuthored<Level::Slots::GuildRaidLevels>();
+    ConfigAssetHolder::RegisterAuthored<PowerUps::Slots::PowerUps>();
+
+    ConfigAssetHolder::RegisterSceneLoadedAction(&Meta::ClearAtlasReferences);
+}
+
+// The pools: the scene pool's kinds in the order Setup builds them, the global pool's slots, and how
+// effect pools are made.
+void CompositionRoot::InstallPools() {
+    using Gameplay::Pool::Scene::ScenePool;
+    ScenePool::RegisterKind<Gameplay::Gfx::PoolableGFXHandler>();
+    ScenePool::RegisterKind<Gameplay::Unit::Entity>();
+    ScenePool::RegisterKind<Gameplay::Level::SeekerProjectile>();
+    ScenePool::RegisterKind<Gameplay::Level::ArcSeekerProjectile>();
+    ScenePool::RegisterKind<Gameplay::Level::LineProjectile>();
+    ScenePool::RegisterKind<Gameplay::Level::ArcExplosiveProjectile>();
+    ScenePool::RegisterKind<Gameplay::Placeables::Bomb>();
+    ScenePool::RegisterKind<Gameplay::Placeables::ExplosiveFigure>();
+    ScenePool::RegisterKind<Gameplay::Placeables::BaitTotem>();
+    ScenePool::RegisterKind<Gameplay::Placeables::OrbHolder>();
+    ScenePool::RegisterKind<Gameplay::UI::InGame::HealthBar::EntityHealthBar>();
+    ScenePool::RegisterKind<Gameplay::UI::InGame::Trackers::Tracker>();
+    ScenePool::RegisterKind<Corvane::Multiplayer::MultiplayerModelInfo>();
+
+    using Gameplay::Pool::GlobalPool;
+    GlobalPool::RegisterSlot<Gameplay::Level::Slots::Loot>();
+    GlobalPool::RegisterSlot<Gameplay::Gizmos::Slots::AllyGaugeGizmo>();
+    GlobalPool::RegisterSlot<Gameplay::Gizmos::Slots::AllyFillingGaugeGizmo>();
+    GlobalPool::RegisterSlot<Gameplay::Gizmos::Slots::AllyLineGizmo>();
+    GlobalPool::RegisterSlot<Gameplay::Gizmos::Slots::AllyFillingLineGizmo>();
+    GlobalPool::RegisterSlot<Gameplay::Gizmos::Slots::EnemyGaugeGizmo>();
+    GlobalPool::RegisterSlot<Gameplay::Gizmos::Slots::EnemyFillingGaugeGizmo>();
+    GlobalPool::RegisterSlot<Gameplay::Gizmos::Slots::EnemyLineGizmo>();
+    GlobalPool::RegisterSlot<Gameplay::Gizmos::Slots::EnemyFillingLineGizmo>();
+
+    Gameplay::Pool::SetEffectPoolWarmUp(&Gameplay::Gfx::WarmUpEffectPool);
+}
+
+// What the lower layers read of the upper ones, and the kill-reward handler.
+void CompositionRoot::InstallHooks() {
+    Util::LocalizedText::Install(&Localization::LocalizationUtil::MainText);
+
+    Gameplay::Pool::Scene::ScenePool::Hooks = {&Gameplay::Level::LevelScenePool::MaxEnemiesAlive, &Global::LowQuality,
+                                     &Gameplay::Level::LevelScenePool::BakeSpawnPoints};
+    Gameplay::Pool::Scene::ScenePoolKind<Gameplay::Gfx::PoolableGFXHandler>::CurrentQuality = &Global::CurrentQuality;
+    Gameplay::Pool::PoolHandler::SceneUnloadEvent = []() -> Callback<std::string>* {
+        auto* stateMachine = Corvane::UI::CVUIStateMachine::Instance();
+        return stateMachine != nullptr ? &stateMachine->OnSceneUnload : nullptr;
+    };
+
+    Gameplay::Tasks::DeathManager::SetKillRewardHandler(&killRewards);
+}
+
+}  // namespace Corvane::Game

@@ -1,0 +1,27 @@
+#pragma once
+
+namespace Corvane::Game {
+
+// The one place that names what the game installs into the generic machinery below it: every
+// configuration asset and manager of the registry, every authored slot of the asset holder, every
+// pool kind and pool slot, the hooks the core and the pools read of the layers above them, and the
+// kill-reward handler. The runner, the development tools and the tests that need the whole game call
+// Install before anything else; nothing registers itself from a global constructor.
+class CompositionRoot {
+public:
+    // Installs everything once per run; later calls do nothing.
+    static void Install();
+    // Forgets every registration and hook (tests that install their own); Install works again after.
+    static void Uninstall();
+    static bool IsInstalled() { return _installed; }
+
+private:
+    static void InstallRegistry();
+    static void InstallHolder();
+    static void InstallPools();
+    static void InstallHooks();
+
+    static inline bool _installed = false;
+};
+
+}  // namespace Corvane::Game

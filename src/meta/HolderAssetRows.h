@@ -1,0 +1,84 @@
+#pragma once
+
+// The holder slots of this folder and the files of the authored content that fill them; the
+// composition root (src/game/) registers them with the holder.
+
+#include "core/registry/ConfigAssetHolder.h"
+#include "meta/achievements/AchievementCollectionAsset.h"
+#include "meta/powerups/PowerUpAsset.h"
+#include "meta/quests/DailyQuestAsset.h"
+#include "meta/shop/BoostAsset.h"
+#include "meta/shop/PotionAsset.h"
+
+#include <memory>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace Corvane {
+
+namespace Potions::Slots {
+struct Potions {
+    using Slot = std::vector<PotionAsset>;
+};
+}  // namespace Potions::Slots
+namespace Shop::Slots {
+struct Boosts {
+    using Slot = std::vector<BoostAsset>;
+};
+}  // namespace Shop::Slots
+namespace DailyQuests::Slots {
+struct DailyQuests {
+    using Slot = std::vector<DailyQuestAsset>;
+};
+}  // namespace DailyQuests::Slots
+namespace PowerUps::Slots {
+// Shared, because the prices set for a level are written into them.
+struct PowerUps {
+    using Slot = std::vector<std::shared_ptr<PowerUpAsset>>;
+};
+// The power-ups by id, built on first use.
+struct PowerUpsById {
+    using Slot = std::unordered_map<int, std::shared_ptr<PowerUpAsset>>;
+};
+}  // namespace PowerUps::Slots
+
+template <>
+struct Utils::HolderAssetRow<Achievements::AchievementCollectionAsset> {
+    static constexpr std::string_view Name = "AchievementCollection";
+    static constexpr bool Required = false;
+};
+template <>
+struct Utils::HolderAssetRow<Potions::Slots::Potions> {
+    static constexpr std::string_view Name = "Potions";
+    static constexpr bool Required = false;
+};
+template <>
+struct Utils::HolderAssetRow<Shop::Slots::Boosts> {
+    static constexpr std::string_view Name = "Boosts";
+    static constexpr bool Required = false;
+};
+template <>
+struct Utils::HolderAssetRow<DailyQuests::Slots::DailyQuests> {
+    static constexpr std::string_view Name = "DailyQuests";
+    static constexpr bool Required = false;
+};
+// Authored as plain power-ups; each is held shared.
+template <>
+struct Utils::HolderAssetRow<PowerUps::Slots::PowerUps> {
+    static constexpr std::string_view Name = "PowerUps";
+    static constexpr bool Required = false;
+    static bool Load(ConfigAssetHolder& holder, std::string_view folder) {
+        auto result = Platform::AssetLoader::Load<std::vector<PowerUps::PowerUpAsset>>(folder, Name);
+        if (!result) {
+            Platform::Debug::LogError(result.Error);
+            return false;
+        }
+        auto& powerUps = holder.Edit<PowerUps::Slots::PowerUps>();
+        powerUps.clear();
+        for (auto& powerUp : *result.Asset) powerUps.push_back(std::make_shared<PowerUps::PowerUpAsset>(powerUp));
+        return true;
+    }
+};
+
+}  // namespace Corvane
