@@ -177,6 +177,14 @@ TEST_F(GizmoManagerTest, ReleaseHandsEveryGizmoBackAndIdsKeepCounting) {
     EXPECT_GT(b.InstanceId, a.InstanceId);
 }
 
+TEST_F(GizmoManagerTest, AGizmoDestroyedWithItsSceneIsDroppedWithoutHandBack) {
+    auto r = GizmoManager::CreateGaugeGizmo(Teams::HeroesTeam, Vector3(), 0.1f, 1.0f);
+    Platform::Object::Destroy(GizmoManager::FindGauge(r.InstanceId)->GetGameObject());
+    Frames(20, Dt);  // it would have shrunk out and gone back by now
+    EXPECT_EQ(GizmoManager::FindGauge(r.InstanceId), nullptr);
+    GizmoManager::RemoveGizmo(r);
+}
+
 TEST_F(GizmoManagerTest, ArrowBobsFollowsAndTakesItsTweensWithIt) {
     GameObject* target = GameObject::Create("target");
     target->GetTransform().SetPosition(Vector3(3, 0, 4));
