@@ -344,7 +344,7 @@ int GizmoManager::ShownCount() {
 }
 
 void GizmoManager::CancelById(GizmoType type, int id) {
-    auto cancel = [id](auto* gizmo) {
+    auto cancel = [](auto* gizmo) {
         if (gizmo != nullptr) gizmo->Instance.CurrentState = GizmoState::Shrinking;
     };
     switch (type) {

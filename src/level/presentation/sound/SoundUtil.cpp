@@ -123,6 +123,18 @@ void SoundUtil::FadeOutSoundGroup(const Platform::Audio::VariationHandle& variat
     Tasks::TaskUtil::StartCVTask(RunFadeOutSoundGroup(variation, fadeOutTime));
 }
 
+Platform::Audio::PlaySoundResult SoundUtil::PlaySkillSound(std::string_view soundGroup, float basePitch,
+                                                           float attackSpeedRatio, bool ignoreAutoPitch,
+                                                           bool isNotPlaying) {
+    if (soundGroup.empty()) return {};
+    if (isNotPlaying && AudioManager::IsSoundGroupPlaying(soundGroup)) return {};
+    auto usable = [](float p) { return std::isfinite(p) && p > 0.0f; };
+    const float base = usable(basePitch) ? basePitch : 1.0f;
+    float pitch = ignoreAutoPitch ? base : base * attackSpeedRatio;
+    if (!usable(pitch)) pitch = base;
+    return AudioManager::PlaySound(soundGroup, SkillVolume, pitch);
+}
+
 Platform::Task SoundUtil::PlayScheduledSound(TimedSoundComponent sound) {
     {
         Tasks::CVWaitForSeconds wait(sound.SoundDelay);

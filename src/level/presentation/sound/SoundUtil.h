@@ -65,6 +65,17 @@ public:
     // Fades to silence over the time, then stops it, on the game's task scheduler.
     static void FadeOutSoundGroup(const Platform::Audio::VariationHandle& variation, float fadeOutTime);
 
+    // The volume percentage of the player-against-player skill sounds.
+    static constexpr float SkillVolume = 1.0f;
+    // Plays a skill's sound group in 2D: at `basePitch`, times the unit's attack-speed ratio unless
+    // `ignoreAutoPitch`; nothing when no group is named, or when `isNotPlaying` and the group already
+    // plays. A ratio that makes the pitch non-finite (or not positive) plays at the base pitch, and a
+    // base pitch that is itself unusable at 1. The skill side picks the group and pitch from its
+    // definitions.
+    static Platform::Audio::PlaySoundResult PlaySkillSound(std::string_view soundGroup, float basePitch,
+                                                           float attackSpeedRatio, bool ignoreAutoPitch,
+                                                           bool isNotPlaying);
+
     // The schedule of one timed sound as a task of its own (waits made per use).
     static Platform::Task PlayScheduledSound(TimedSoundComponent sound);
 

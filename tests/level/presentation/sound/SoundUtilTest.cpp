@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "core/loop/TaskUtil.h"
 #include "level/presentation/sound/BossSoundConfiguration.h"
 #include "level/presentation/sound/GuiSound.h"
@@ -177,6 +179,27 @@ TEST_F(SoundUtilTest, BossesOfOneKindMakeTheirSoundGroupsOnce) {
     EXPECT_EQ(manager->SoundGroupNames().size(), 1u);
     EXPECT_EQ(managerObject->GetTransform().ChildCount(), 1u);
     EXPECT_TRUE(AudioManager::HasSoundGroup("Orc-Hit"));
+}
+
+TEST_F(SoundUtilTest, SkillSoundPitchFollowsTheAttackSpeedUnlessToldOtherwise) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    struct Case {
+        float base, ratio;
+        bool ignore;
+        float pitch;
+    } cases[] = {{1.2f, 1.5f, false, 1.8f}, {1.2f, 1.5f, true, 1.2f}, {1.0f, nan, false, 1.0f},
+                 {0.9f, std::numeric_limits<float>::infinity(), false, 0.9f}, {nan, 2.0f, false, 2.0f},
+                 {1.0f, 0.0f, false, 1.0f}};
+    for (const Case& c : cases) {
+        AudioManager::ClearJournal();
+        SoundUtil::PlaySkillSound("Whoosh", c.base, c.ratio, c.ignore, false);
+        const auto plays = AudioManager::JournalOf(AudioCall::Kind::Play2D);
+        ASSERT_EQ(plays.size(), 1u);
+        EXPECT_FLOAT_EQ(plays[0].Pitch, c.pitch) << c.base << " x " << c.ratio;
+        EXPECT_FLOAT_EQ(plays[0].Volume, 1.0f);
+    }
+    EXPECT_FALSE(SoundUtil::PlaySkillSound("Whoosh", 1.0f, 1.0f, false, true).ActingVariation.IsValid());
+    EXPECT_FALSE(SoundUtil::PlaySkillSound("", 1.0f, 1.0f, false, false).ActingVariation.IsValid());
 }
 
 TEST_F(SoundUtilTest, GuiSoundNamesAreTheirGroupNames) {
