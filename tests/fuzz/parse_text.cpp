@@ -16,11 +16,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Parse::TryParseInt(text);
     Parse::TryParseLong(text);
     if (const auto d = Parse::TryParseDouble(text); d && std::isfinite(*d)) {
-        if (Parse::TryParseDouble(Format::General(*d)) != d) std::abort();
+        if (Parse::TryParseDouble(Format::Shortest(*d)) != d) std::abort();
+        Format::General(*d);
         Format::Fixed(*d, 2);
     }
     if (const auto f = Parse::TryParseFloat(text); f && std::isfinite(*f)) {
-        if (Parse::TryParseFloat(Format::General(*f)) != f) std::abort();
+        if (Parse::TryParseFloat(Format::Shortest(*f)) != f) std::abort();
+        Format::General(*f);
         Format::Number(*f, 1);
     }
     if (const auto date = Parse::TryParseRoundTripDate(text)) {

@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 #include <msgpack.hpp>
+#include <netinet/in.h>
+#include <sys/socket.h>
 #include <sys/wait.h>
+#include <unistd.h>
+
+#include <arpa/inet.h>
 
 #include "platform/net/CurlHttpTransport.h"
 #include "support/DevServerProcess.h"
@@ -165,6 +170,55 @@ TEST_F(DevServerTest, RefusesWhatItDoesNotKnow) {
     EXPECT_EQ(Call(HttpMethod::Post, "api/proxy/get_uri_full", {0xdc, 0x03})->Status(), 400);
     // The queue is empty after all those refusals.
     EXPECT_EQ(Heartbeat()->Status(), 200);
+}
+
+// A client that sends part of a request's headers and then nothing more.
+class StalledClient {
+public:
+    explicit StalledClient(int port) : fd_(::socket(AF_INET, SOCK_STREAM, 0)) {
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_port = htons(static_cast<std::uint16_t>(port));
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        if (fd_ < 0 || ::connect(fd_, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) return;
+        const char partial[] = "POST /api/player/heartbeat HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: 1\r\n";
+        connected_ = ::send(fd_, partial, sizeof partial - 1, MSG_NOSIGNAL) == static_cast<ssize_t>(sizeof partial - 1);
+    }
+    ~StalledClient() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    StalledClient(const StalledClient&) = delete;
+    StalledClient& operator=(const StalledClient&) = delete;
+
+    bool Connected() const { return connected_; }
+
+private:
+    int fd_;
+    bool connected_ = false;
+};
+
+TEST_F(DevServerTest, AHeartbeatIsAnsweredWhileStalledConnectionsAreOpen) {
+    const auto limits = server.Control("limits");
+    ASSERT_EQ(limits.Status, 200);
+    int workers = 0;
+    int readTimeout = 0;
+    ASSERT_EQ(std::sscanf(limits.Body.c_str(), "workers %d read-timeout %d", &workers, &readTimeout), 2) << limits.Body;
+
+    constexpr int Stalled = 20;
+    std::vector<std::unique_ptr<StalledClient>> stalled;
+    for (int i = 0; i < Stalled; ++i) {
+        stalled.push_back(std::make_unique<StalledClient>(server.Port()));
+        ASSERT_TRUE(stalled.back()->Connected()) << i;
+    }
+    // By structure: every stalled client holds a worker, and workers remain for everyone else
+    // (several tests' worth of connections at once).
+    EXPECT_GE(workers, 2 * Stalled);
+    EXPECT_LE(readTimeout, 2);
+
+    // Answered with them connected: a server that queued it behind them would first wait for
+    // their read time-out (the call's own time-out is the only clock here).
+    auto heartbeat = Heartbeat();
+    EXPECT_EQ(heartbeat->Status(), 200) << heartbeat->Error();
 }
 
 TEST_F(DevServerTest, StopsCleanlyWhenAskedOrSignalled) {

@@ -43,6 +43,8 @@ bool Server::Start(std::string& problem) {
     http_->set_payload_max_length(16u * 1024u * 1024u);
     // A stop waits for idle kept-alive connections; keep that wait short.
     http_->set_keep_alive_timeout(1);
+    http_->set_read_timeout(ReadTimeoutSeconds, 0);
+    http_->new_task_queue = [] { return new httplib::ThreadPool(static_cast<std::size_t>(Workers)); };
     auto handler = [this](const httplib::Request& request, httplib::Response& response) {
         Dispatch(request, response);
     };
@@ -193,6 +195,9 @@ void Server::Control(const std::string& action, const httplib::Request& request,
         }
         response.status = 200;
         response.set_content(request.body, request.get_header_value("Content-Type").c_str());
+    } else if (action == "limits" && request.method == "POST") {
+        Send(response, Reply::Text(200, "workers " + std::to_string(Workers) + " read-timeout " +
+                                            std::to_string(ReadTimeoutSeconds)));
     } else if (action == "shutdown" && request.method == "POST") {
         Send(response, Reply::Text(200, "stopping"));
         RequestStop();

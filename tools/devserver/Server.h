@@ -23,9 +23,16 @@ namespace DevServer {
 
 // The development game server on 127.0.0.1: the game's actions by path, plus control paths under
 // "/__control/" for tests (queue a fault for the next answer, clear the queue, echo an exchange,
-// count proxy calls of a device, shut down).
+// count proxy calls of a device, report the limits below, shut down).
 class Server {
 public:
+    // One worker serves one connection at a time. The integration tests run side by side and each
+    // keeps a handful of connections open, so the pool is far larger than that: clients that stall
+    // mid-request never hold up the others.
+    static constexpr int Workers = 64;
+    // A client that stops sending in the middle of a request is dropped after this many seconds.
+    static constexpr int ReadTimeoutSeconds = 2;
+
     explicit Server(Options options);
     ~Server();
     Server(const Server&) = delete;

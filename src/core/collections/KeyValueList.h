@@ -57,13 +57,15 @@ public:
         return *this;
     }
 
+    // A key that is present without a value at its position (adopted lists of unequal length)
+    // throws std::out_of_range: it is there, as ContainsKey says, and its value is missing.
     bool TryGetValue(const K& key, V& value) const {
         const int32_t i = IndexOf(key);
-        if (i < 0 || static_cast<std::size_t>(i) >= valList->size()) {
+        if (i < 0) {
             value = V{};
             return false;
         }
-        value = (*valList)[static_cast<std::size_t>(i)];
+        value = ValueSlot(i);
         return true;
     }
 
@@ -240,7 +242,7 @@ private:
         return static_cast<std::size_t>(index);
     }
 
-    V& ValueSlot(int32_t index) {
+    V& ValueSlot(int32_t index) const {
         if (static_cast<std::size_t>(index) >= valList->size()) {
             throw std::out_of_range("no value at position " + std::to_string(index));
         }

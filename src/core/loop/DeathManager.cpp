@@ -27,6 +27,10 @@ void DeathManager::Setup() {
 
 void DeathManager::Release() {
     if (_instance && _instance->RegisteredOnUpdate()) GameLoopManager::UnregisterUpdate(_instance);
+    // The pool leaves instances in use to their holder: the deaths under way go back first.
+    if (_deaths && _instancesPool) {
+        for (DeathInstance* death : *_deaths) _instancesPool->FreeInstance(death);
+    }
     if (_deaths) _deaths->clear();
     if (_instancesPool) _instancesPool->Release();
     _deaths.reset();

@@ -8,8 +8,6 @@ std::vector<IUpdatable*> GameLoopManager::_updatables;
 std::vector<ILateUpdatable*> GameLoopManager::_lateUpdatables;
 std::vector<IUpdatable*> GameLoopManager::_toAddUpdatables;
 std::vector<ILateUpdatable*> GameLoopManager::_toAddLateUpdatables;
-std::vector<IUpdatable*> GameLoopManager::_toRemoveUpdatables;
-std::vector<ILateUpdatable*> GameLoopManager::_toRemoveLateUpdatables;
 std::uint32_t GameLoopManager::_frameCount = 0;
 bool GameLoopManager::_listsCreated = false;
 bool GameLoopManager::_updating = false;
@@ -44,10 +42,17 @@ bool CancelPending(std::vector<T*>& added, T* item) {
     return false;
 }
 
+// Outside a walk the entry goes at once; during one its slot is emptied instead, so the walk never
+// reads the object again (it may be freed right after) and the indices of the walk stay valid.
 template <class T>
-void RemoveFirst(std::vector<T*>& list, T* item) {
+void RemoveFirst(std::vector<T*>& list, T* item, bool walking) {
     auto it = std::find(list.begin(), list.end(), item);
-    if (it != list.end()) list.erase(it);
+    if (it == list.end()) return;
+    if (walking) {
+        *it = nullptr;
+    } else {
+        list.erase(it);
+    }
 }
 
 // Restores the walk flag even when a called object throws, so later registrations are not
@@ -56,6 +61,7 @@ class UpdatingScope {
 public:
     explicit UpdatingScope(bool& flag) : _flag(flag), _previous(flag) { _flag = true; }
     ~UpdatingScope() { _flag = _previous; }
+    bool Outermost() const { return !_previous; }
     UpdatingScope(const UpdatingScope&) = delete;
     UpdatingScope& operator=(const UpdatingScope&) = delete;
 
@@ -71,8 +77,6 @@ void GameLoopManager::Setup() {
     Recreate(_lateUpdatables, LateUpdatablesDefaultSize);
     Recreate(_toAddUpdatables, ToAddDefaultSize);
     Recreate(_toAddLateUpdatables, ToAddDefaultSize);
-    Recreate(_toRemoveUpdatables, ToAddDefaultSize);
-    Recreate(_toRemoveLateUpdatables, ToAddDefaultSize);
     _listsCreated = true;
     ShouldUpdate = true;
     ShouldLateUpdate = true;
@@ -89,8 +93,6 @@ void GameLoopManager::Release() {
     Drop(_lateUpdatables);
     Drop(_toAddUpdatables);
     Drop(_toAddLateUpdatables);
-    Drop(_toRemoveUpdatables);
-    Drop(_toRemoveLateUpdatables);
     _listsCreated = false;
     _shouldClearOnNextFrame = false;
     _frameCount = 0;
@@ -115,12 +117,8 @@ void GameLoopManager::RegisterUpdate(IUpdatable* updatable) {
 
 void GameLoopManager::UnregisterUpdate(IUpdatable* updatable) {
     if (updatable == nullptr) return;
-    if (_updating) {
-        if (!CancelPending(_toAddUpdatables, updatable)) _toRemoveUpdatables.push_back(updatable);
-        _hasChangedUpdatedItems = true;
-    } else {
-        RemoveFirst(_updatables, updatable);
-    }
+    if (!CancelPending(_toAddUpdatables, updatable)) RemoveFirst(_updatables, updatable, _updating);
+    _hasChangedUpdatedItems = true;
     updatable->SetRegisteredOnUpdate(false);
 }
 
@@ -142,12 +140,8 @@ void GameLoopManager::RegisterLateUpdate(ILateUpdatable* updatable) {
 
 void GameLoopManager::UnregisterLateUpdate(ILateUpdatable* updatable) {
     if (updatable == nullptr) return;
-    if (_updating) {
-        if (!CancelPending(_toAddLateUpdatables, updatable)) _toRemoveLateUpdatables.push_back(updatable);
-        _hasChangedLateUpdatedItems = true;
-    } else {
-        RemoveFirst(_lateUpdatables, updatable);
-    }
+    if (!CancelPending(_toAddLateUpdatables, updatable)) RemoveFirst(_lateUpdatables, updatable, _updating);
+    _hasChangedLateUpdatedItems = true;
     updatable->SetRegisteredOnLateUpdate(false);
 }
 
@@ -160,20 +154,16 @@ void GameLoopManager::Clear() {
     _toAddUpdatables.clear();
     _lateUpdatables.clear();
     _toAddLateUpdatables.clear();
-    // Pending removals refer to entries that are gone now; kept, they would strike an object that
-    // registers again before the next pass.
-    _toRemoveUpdatables.clear();
-    _toRemoveLateUpdatables.clear();
     _shouldClearOnNextFrame = false;
 }
 
 void GameLoopManager::UpdateUpdatablesList() {
-    UpdateListHelper(_updatables, _toAddUpdatables, _toRemoveUpdatables);
+    UpdateListHelper(_updatables, _toAddUpdatables);
     _hasChangedUpdatedItems = false;
 }
 
 void GameLoopManager::UpdateLateUpdatablesList() {
-    UpdateListHelper(_lateUpdatables, _toAddLateUpdatables, _toRemoveLateUpdatables);
+    UpdateListHelper(_lateUpdatables, _toAddLateUpdatables);
     _hasChangedLateUpdatedItems = false;
 }
 
@@ -187,8 +177,9 @@ void GameLoopManager::RunFramePass() {
     // the count is read afresh at every step.
     for (std::size_t i = 0; i < _updatables.size(); ++i) {
         IUpdatable* updatable = _updatables[i];
-        if (updatable->RegisteredOnUpdate()) updatable->OnUpdate();
+        if (updatable != nullptr && updatable->RegisteredOnUpdate()) updatable->OnUpdate();
     }
+    if (scope.Outermost() && (_hasChangedUpdatedItems || _hasChangedLateUpdatedItems)) DropEmptySlots();
 }
 
 void GameLoopManager::RunLateFramePass() {
@@ -198,8 +189,14 @@ void GameLoopManager::RunLateFramePass() {
     UpdatingScope scope(_updating);
     for (std::size_t i = 0; i < _lateUpdatables.size(); ++i) {
         ILateUpdatable* updatable = _lateUpdatables[i];
-        if (updatable->RegisteredOnLateUpdate()) updatable->OnLateUpdate();
+        if (updatable != nullptr && updatable->RegisteredOnLateUpdate()) updatable->OnLateUpdate();
     }
+    if (scope.Outermost() && (_hasChangedUpdatedItems || _hasChangedLateUpdatedItems)) DropEmptySlots();
+}
+
+void GameLoopManager::DropEmptySlots() {
+    _updatables.erase(std::remove(_updatables.begin(), _updatables.end(), nullptr), _updatables.end());
+    _lateUpdatables.erase(std::remove(_lateUpdatables.begin(), _lateUpdatables.end(), nullptr), _lateUpdatables.end());
 }
 
 }  // namespace Corvane::Gameplay::GameLoop

@@ -15,8 +15,11 @@ namespace Corvane::Gameplay::GameLoop {
 // calls Setup) only forwards the engine's frame and late-frame steps to RunFramePass /
 // RunLateFramePass, which tests may also call directly.
 //
-// Lifetime contract: a registered object must unregister before it is freed. Registering outside
-// Setup..Release is refused with a logged error and leaves the object's flag off.
+// Lifetime contract: a registered object must unregister before it is freed, and may be freed as
+// soon as it has unregistered, even from inside another object's callback during a walk: the loop
+// never reads an object after its unregistration. An unregistration cancels a registration still
+// pending from an earlier walk, wherever it happens. Registering outside Setup..Release is refused
+// with a logged error and leaves the object's flag off.
 class GameLoopManager : public Platform::Component {
 public:
     void Update() override { RunFramePass(); }
@@ -49,28 +52,26 @@ public:
     static void UpdateUpdatablesList();
     static void UpdateLateUpdatablesList();
 
+    // Drops the slots emptied by unregistrations during a walk, then appends the pending registrations.
     template <class T>
-    static void UpdateListHelper(std::vector<T*>& mainList, std::vector<T*>& addedList, std::vector<T*>& removedList) {
-        for (T* removed : removedList) {
-            auto it = std::find(mainList.begin(), mainList.end(), removed);
-            if (it != mainList.end()) mainList.erase(it);
-        }
+    static void UpdateListHelper(std::vector<T*>& mainList, std::vector<T*>& addedList) {
+        mainList.erase(std::remove(mainList.begin(), mainList.end(), nullptr), mainList.end());
         mainList.insert(mainList.end(), addedList.begin(), addedList.end());
         addedList.clear();
-        removedList.clear();
     }
 
-    // Read-only views for diagnostics and tests.
+    // Read-only views for diagnostics and tests. An object unregistered during a walk leaves an
+    // empty slot that the walk skips and drops when it ends.
     static const std::vector<IUpdatable*>& Updatables() { return _updatables; }
     static const std::vector<ILateUpdatable*>& LateUpdatables() { return _lateUpdatables; }
 
 private:
+    static void DropEmptySlots();
+
     static std::vector<IUpdatable*> _updatables;
     static std::vector<ILateUpdatable*> _lateUpdatables;
     static std::vector<IUpdatable*> _toAddUpdatables;
     static std::vector<ILateUpdatable*> _toAddLateUpdatables;
-    static std::vector<IUpdatable*> _toRemoveUpdatables;
-    static std::vector<ILateUpdatable*> _toRemoveLateUpdatables;
     static std::uint32_t _frameCount;
     static bool _listsCreated;
     static bool _updating;

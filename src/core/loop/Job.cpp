@@ -2,6 +2,7 @@
 
 #include "core/loop/JobManager.h"
 #include "platform/math/Mathf.h"
+#include "platform/tasks/TaskRunner.h"
 
 #include <algorithm>
 
@@ -31,7 +32,8 @@ void Job::Kill() {
 
 void Job::Kill(float waitTime) {
     const float seconds = static_cast<float>(Platform::Mathf::FloatToInt(waitTime * 1000.0f)) / 1000.0f;
-    JobManager::Instance()->StartCoroutine(KillAfter(_state, seconds));
+    // On the persistent host: a scene change destroys the manager, and the kill must still land.
+    Platform::TaskRunner::Persistent().StartCoroutine(KillAfter(_state, seconds));
 }
 
 Platform::Task Job::KillAfter(std::shared_ptr<State> state, float seconds) {

@@ -94,12 +94,13 @@ Platform::Task JobManager::InnerCountdownTimer(float secondsToCount, std::functi
                                                bool forward, std::function<void(int)> updateCallback) {
     int count = Platform::Mathf::FloatToInt(std::floor(secondsToCount));
     const int step = forward ? 1 : -1;
+    bool missingKeyReported = false;
     while (true) {
         if (count < 0) {
             if (callback) callback();
             co_return;
         }
-        Show(setter, count, formatKey);
+        Show(setter, count, formatKey, missingKeyReported);
         const double start = Platform::Time::RealtimeAsDouble();
         if (count > 0) {
             while (Platform::Time::RealtimeAsDouble() < start + 1.0) co_yield nullptr;
@@ -107,24 +108,27 @@ Platform::Task JobManager::InnerCountdownTimer(float secondsToCount, std::functi
         // A stall (the app in the background) is caught up in one advance.
         const double elapsed = std::trunc(Platform::Time::RealtimeAsDouble() - start);
         const int seconds = elapsed < 1.0 ? 1 : Platform::Mathf::FloatToInt(elapsed);
-        count += step * seconds;
+        // Counted in double so that a count near the int range saturates instead of overflowing.
+        count = Platform::Mathf::FloatToInt(static_cast<double>(count) + step * static_cast<double>(seconds));
         if (updateCallback) updateCallback(count);
     }
 }
 
-std::string JobManager::FormatOf(const std::string& formatKey) {
+std::string JobManager::FormatOf(const std::string& formatKey, bool& missingKeyReported) {
     if (formatKey.empty()) return {};
     const auto table = Corvane::Util::Alias::Get<Corvane::Util::TextTable>();
     if (table != nullptr) {
         if (auto it = table->Data.find(formatKey); it != table->Data.end()) return it->second;
     }
-    // Without its format the countdown still shows the bare time.
-    Platform::Debug::LogError("Localization key not found: " + formatKey);
+    // Without its format the countdown still shows the bare time; said once, not every second.
+    if (!missingKeyReported) Platform::Debug::LogError("Localization key not found: " + formatKey);
+    missingKeyReported = true;
     return {};
 }
 
-void JobManager::Show(const std::function<void(const std::string&)>& setter, int count, const std::string& formatKey) {
-    const std::string text = Utils::TimeUtil::GetTimeFormatted(count, FormatOf(formatKey), true);
+void JobManager::Show(const std::function<void(const std::string&)>& setter, int count, const std::string& formatKey,
+                      bool& missingKeyReported) {
+    const std::string text = Utils::TimeUtil::GetTimeFormatted(count, FormatOf(formatKey, missingKeyReported), true);
     if (setter) setter(text);
 }
 

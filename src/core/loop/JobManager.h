@@ -52,8 +52,9 @@ private:
     static Platform::Task InnerCountdownTimer(float secondsToCount, std::function<void()> callback,
                                      std::function<void(const std::string&)> setter, std::string formatKey, bool forward,
                                      std::function<void(int)> updateCallback);
-    static std::string FormatOf(const std::string& formatKey);
-    static void Show(const std::function<void(const std::string&)>& setter, int count, const std::string& formatKey);
+    static std::string FormatOf(const std::string& formatKey, bool& missingKeyReported);
+    static void Show(const std::function<void(const std::string&)>& setter, int count, const std::string& formatKey,
+                     bool& missingKeyReported);
 
     static inline Platform::ObjectRef<JobManager> _instance;
 };

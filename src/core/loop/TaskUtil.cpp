@@ -68,6 +68,13 @@ void TaskUtil::Release() {
         BuryOrDelete(task);
     }
     _ownedTasks.reset();
+    // The pools leave stacks in use to their holder: the ones of live tasks go back first.
+    if (_enumeratorByTask && _enumeratorsPool) {
+        _enumeratorByTask->ExecuteOnAll([](StepStack* stack) { _enumeratorsPool->FreeInstance(stack); });
+    }
+    if (_taskByTask && _tasksPool) {
+        _taskByTask->ExecuteOnAll([](AwaitedStack* stack) { _tasksPool->FreeInstance(stack); });
+    }
     _enumeratorByTask.reset();
     _taskByTask.reset();
     _toRemove.reset();

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <limits>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "core/collections/CVCollection.h"
@@ -31,8 +33,11 @@ inline int32_t GrownCapacity(int32_t capacity) {
 // batches of at most 50 (the first at once, the rest one per frame through the frame loop), handed out
 // last in, first out, and grown by half when it runs dry.
 //
-// The pool owns what it makes: Release hands every instance it made, free or in use, to the
-// instantiator's Dispose (which deletes plain objects and leaves scene objects to their scene).
+// The pool owns what it makes while it is free: Release (and the destructor) hand every free
+// instance to the instantiator's Dispose (which deletes plain objects and leaves scene objects to
+// their scene). Instances in use are not touched; their users keep them, and one handed back to the
+// released pool is disposed of then. One still in use when the pool itself is destroyed belongs to
+// its user from then on.
 template <class T>
 class CVPool final : public IPoolBatchFiller {
 public:
@@ -97,6 +102,7 @@ public:
     // An instance that is already free is refused: taking it back twice would hand it out twice.
     void FreeInstance(T* instance) {
         if (instance == nullptr) return;
+        if (DisposeOutstanding(instance)) return;
         if (!_freeItems) {
             Platform::Debug::LogError("CVPool.FreeInstance: the pool is released; instance not taken back");
             return;
@@ -175,18 +181,43 @@ private:
             _helper->Detach(leaveFrameLoop);
             _helper = nullptr;
         }
-        if (_freeItems) _freeItems->Clear();
-        _freeItems.reset();
-        _availableIds.clear();
         std::vector<T*> made;
         made.swap(_made);
-        if (_instantiator) {
-            for (T* instance : made) _instantiator->Dispose(instance);
+        if (_instantiator && _freeItems) {
+            // Told apart by address only: a scene object may already be gone with its scene.
+            std::vector<T*> free;
+            free.reserve(_availableIds.size());
+            for (int32_t id : _availableIds) {
+                if (T* instance = _freeItems->Item(id)) free.push_back(instance);
+            }
+            std::sort(free.begin(), free.end(), std::less<T*>());
+            for (T* instance : made) {
+                if (std::binary_search(free.begin(), free.end(), instance, std::less<T*>())) {
+                    _instantiator->Dispose(instance);
+                } else {
+                    _outstanding.emplace_back(instance, _instantiator);
+                }
+            }
         }
+        _freeItems.reset();
+        _availableIds.clear();
         _instantiator.reset();
         _setuper.reset();
         _reseter.reset();
         _identifier.reset();
+    }
+
+    // An instance that was in use when an earlier warm-up was released ends with that warm-up's
+    // instantiator when it comes back.
+    bool DisposeOutstanding(T* instance) {
+        for (auto it = _outstanding.begin(); it != _outstanding.end(); ++it) {
+            if (it->first != instance) continue;
+            const std::shared_ptr<IPoolableInstantiator<T>> instantiator = std::move(it->second);
+            _outstanding.erase(it);
+            instantiator->Dispose(instance);
+            return true;
+        }
+        return false;
     }
 
     void Store(int32_t id, T* instance) {
@@ -214,8 +245,10 @@ private:
     std::shared_ptr<IPoolableIdentifier<T>> _identifier;
     PoolInstiateHelper* _helper = nullptr;
     int32_t _instantiatedCount = 0;
-    // Every instance made and not taken out, so that Release can end them all.
+    // Every instance made and not taken out, so that Release can end the free ones.
     std::vector<T*> _made;
+    // Instances in use at a Release, with the instantiator that ends them when they come back.
+    std::vector<std::pair<T*, std::shared_ptr<IPoolableInstantiator<T>>>> _outstanding;
 };
 
 }  // namespace Corvane::Gameplay::Pool

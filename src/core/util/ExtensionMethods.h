@@ -179,12 +179,11 @@ public:
     static bool IsProfanityFree(std::string_view inputStr);
     static std::string MasqueradeProfanity(std::string_view inputStr);
 
-    // "{0}", "{1}"... take the parameters in their default text form.
+    // Composite formatting of the parameters ("{0}", "{1:d2}", "{2,-6}"); a malformed item throws
+    // std::invalid_argument naming the text.
     template <class... A>
     static std::string Format(std::string_view text, const A&... parameters) {
-        const std::array<std::string, sizeof...(A)> texts{Util::TextFormat::ArgumentText(parameters)...};
-        return std::apply([text](const auto&... t) { return Util::TextFormat::Format(text, {std::string_view(t)...}); },
-                          texts);
+        return Util::TextFormat::FormatValues(text, parameters...);
     }
 
     // The next toFind at hourToSum o'clock on the server clock: today when it is toFind and the hour

@@ -1,5 +1,6 @@
 #include "core/util/ILog.h"
 
+#include <stdexcept>
 #include <vector>
 
 #include "core/util/DebugConsole.h"
@@ -19,8 +20,17 @@ void ILog::Write(std::string_view message) {
 }
 
 std::string ILog::FormatMessage(std::string_view format, std::initializer_list<std::string> args) {
-    const std::vector<std::string_view> values(args.begin(), args.end());
-    return TextFormat::Format(format, std::span<const std::string_view>(values));
+    std::vector<Platform::FormatArgument> values;
+    for (const std::string& a : args) values.push_back(Platform::FormatArgument::Of(a));
+    return FormatMessage(format, values);
+}
+
+std::string ILog::FormatMessage(std::string_view format, std::span<const Platform::FormatArgument> args) {
+    try {
+        return Platform::CompositeFormat::Format(format, args);
+    } catch (const std::invalid_argument&) {
+        return std::string(format);
+    }
 }
 
 }  // namespace Corvane::Util::Logging

@@ -2,7 +2,9 @@
 
 #include "core/util/TextFormat.h"
 
+#include <array>
 #include <initializer_list>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -20,16 +22,19 @@ public:
     // `format` holds "{0}", "{1}"... placeholders; "{{" and "}}" stand for braces.
     template <class... A>
     void WarnFormat(std::string_view format, const A&... args) const {
-        Write(FormatMessage(format, {Util::TextFormat::ArgumentText(args)...}));
+        const std::array<Platform::FormatArgument, sizeof...(A)> list{Platform::FormatArgument::Of(args)...};
+        Write(FormatMessage(format, list));
     }
     template <class... A>
     void ErrorFormat(std::string_view format, const A&... args) const {
-        Write(FormatMessage(format, {Util::TextFormat::ArgumentText(args)...}));
+        const std::array<Platform::FormatArgument, sizeof...(A)> list{Platform::FormatArgument::Of(args)...};
+        Write(FormatMessage(format, list));
     }
 
-    // A placeholder without a matching argument, or a stray brace, is kept as it stands: a bad
-    // format must not cost the message.
+    // A format that cannot be applied (a placeholder without a matching argument, a stray brace) is
+    // written as it stands: a bad format must not cost the message.
     static std::string FormatMessage(std::string_view format, std::initializer_list<std::string> args);
+    static std::string FormatMessage(std::string_view format, std::span<const Platform::FormatArgument> args);
 
 private:
     static void Write(std::string_view message);

@@ -1,43 +1,35 @@
 #pragma once
 
+#include <array>
 #include <initializer_list>
-#include <sstream>
-#include <type_traits>
 #include <span>
 #include <string>
 #include <string_view>
 
-#include "platform/text/Format.h"
+#include "platform/text/CompositeFormat.h"
+#include "platform/text/FormatArgument.h"
 
 namespace Corvane::Util {
 
-// Composite formatting of authored texts, localised texts and log lines: "{n}" (also "{n:format}" or
-// "{n,width}", whose tail is not applied) takes the n-th argument, "{{" and "}}" are braces. Translators write these texts, so a placeholder without an argument, or a brace that
-// opens nothing, is kept as written instead of failing.
+// Composite formatting of authored texts, localised texts and log lines, with the platform's rules
+// (Platform::CompositeFormat): "{n}", "{n,width}", "{n:format}", "{{" and "}}". A malformed item or
+// an index without an argument throws std::invalid_argument naming the text.
 class TextFormat {
 public:
-    // Text of one argument as the default text conversion of a value reads it ("True", "2.5").
+    // Text of one argument as the default text conversion of a value reads it ("True", "2.5", "3.9").
     template <class V>
     static std::string ArgumentText(const V& value) {
-        if constexpr (std::is_same_v<V, bool>) {
-            return value ? "True" : "False";
-        } else if constexpr (std::is_convertible_v<const V&, std::string_view>) {
-            return std::string(std::string_view(value));
-        } else if constexpr (std::is_same_v<V, char>) {
-            return std::string(1, value);
-        } else if constexpr (std::is_floating_point_v<V>) {
-            return Platform::Format::General(value);
-        } else if constexpr (std::is_integral_v<V>) {
-            return std::to_string(value);
-        } else if constexpr (requires { value.ToString(); }) {
-            return value.ToString();
-        } else {
-            std::ostringstream out;
-            out << value;
-            return out.str();
-        }
+        return Platform::FormatArgument::Of(value).Text();
     }
 
+    // Arguments keep their type, so "{0:d2}" of 5 gives "05".
+    template <class... A>
+    static std::string FormatValues(std::string_view format, const A&... args) {
+        const std::array<Platform::FormatArgument, sizeof...(A)> list{Platform::FormatArgument::Of(args)...};
+        return Platform::CompositeFormat::Format(format, list);
+    }
+
+    // Arguments that are texts already: a format string of an item does not change them.
     static std::string Format(std::string_view format, std::initializer_list<std::string_view> args);
     static std::string Format(std::string_view format, std::span<const std::string_view> args);
 };

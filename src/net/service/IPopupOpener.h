@@ -1,15 +1,17 @@
 #pragma once
 
-#include <functional>
 #include <string>
+
+#include "net/service/RequestCallback.h"
 
 namespace Corvane::Network::Service {
 
 // The popup handler's one-button popup, as the request pipeline opens it for a failed transfer.
 class IPopupOpener {
 public:
-    // What the player chose, and which popup reports it (its instance id).
-    using PopupResult = std::function<void(bool isConfirmed, int popupId)>;
+    // What the player chose, and which popup reports it (its instance id). Called only through
+    // RequestCallback, so a button whose target is gone does nothing.
+    using PopupResult = RequestCallback<bool, int>;
 
     virtual ~IPopupOpener() = default;
 

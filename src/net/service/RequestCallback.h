@@ -8,8 +8,10 @@
 
 namespace Corvane::Network::Service {
 
-// A callback of a request, with the engine object it belongs to, if any. An answer that arrives
-// after that object was destroyed is dropped; a callback without a target is always called.
+// A stored callback of the server connection (answer, business error, plain success, retry, popup
+// button), with the engine object it belongs to, if any. The one rule of all of them lives here, in
+// the call: a callback whose target has been destroyed is never called; one without a target always
+// is. Whoever stores a callback calls it only through this class.
 template <class... Args>
 class RequestCallback {
 public:
@@ -42,7 +44,12 @@ public:
     // No target, or a target that has not been destroyed.
     bool IsValidTarget() const { return targetId_ == 0 || Platform::Object::FindByInstanceID(targetId_) != nullptr; }
 
-    void operator()(Args... args) const { function_(std::forward<Args>(args)...); }
+    // Runs the function unless its target is gone; false when nothing ran (no function, or gone).
+    bool operator()(Args... args) const {
+        if (!function_ || !IsValidTarget()) return false;
+        function_(std::forward<Args>(args)...);
+        return true;
+    }
 
 private:
     std::function<void(Args...)> function_;

@@ -252,7 +252,7 @@ bool RequestHandler::Settle(const ReturnPackage& record, const RequestCallback<B
     BusinessErrors error{};
     if (TryGetBusinessError(text, error)) {
         if (errorCallback) {
-            errorCallback(error);
+            errorCallback(error);  // nothing when its screen is gone: that screen took the error on itself
         } else {
             ShowBusinessErrorPopup(error);
         }
@@ -289,7 +289,7 @@ void RequestHandler::OpenRetryPopup(std::function<Platform::Task()> resend) {
             if (auto* opener = RequestServices::Popups) {
                 opener->ClosePopup(popupId);
             }
-            Jobs::JobManager::Instance()->StartCoroutine(resend());
+            StartPersistent(resend());  // like the first sending: a scene change must not drop it
         },
         title, description, button, "UIError", true, false);
 }

@@ -145,16 +145,10 @@ public:
                                     const std::shared_ptr<RequestExecutionOptions<TRequest, TAnswer>>& options) {
         if (options->ExpectReturnValue) {
             auto record = DeserializeReturnPackage<TAnswer>(rawData);
-            if (record && Settle(*record, options->BusinessErrorCallback) && options->ObjectCallback &&
-                options->ObjectCallback.IsValidTarget()) {
-                options->ObjectCallback(record);
-            }
+            if (record && Settle(*record, options->BusinessErrorCallback)) options->ObjectCallback(record);
         } else {
             auto record = DeserializeReturnPackage<ReturnPackage>(rawData);
-            if (record && Settle(*record, options->BusinessErrorCallback) && options->NormalCallback &&
-                options->NormalCallback.IsValidTarget()) {
-                options->NormalCallback();
-            }
+            if (record && Settle(*record, options->BusinessErrorCallback)) options->NormalCallback();
         }
     }
 

@@ -71,6 +71,14 @@ TEST(KeyValueListTest, RepeatedAndMissingEntriesOfAdoptedLists) {
     EXPECT_EQ(missing.list.Count(), 1);
     EXPECT_THROW(missing.list.GetAt(1), std::out_of_range);
     EXPECT_TRUE(missing.list.ContainsKey("B"));
+    // Present without a value: the list's out-of-range failure, never "absent".
+    int value = -1;
+    EXPECT_THROW(missing.list.TryGetValue("B", value), std::out_of_range);
+    EXPECT_THROW(missing.list.Item("B"), std::out_of_range);
+    EXPECT_TRUE(missing.list.TryGetValue("A", value));
+    EXPECT_EQ(value, 1);
+    EXPECT_FALSE(missing.list.TryGetValue("C", value));
+    EXPECT_EQ(value, 0);
     // Refused before anything changes, so the two lists stay paired.
     EXPECT_THROW(missing.list.Remove("B"), std::out_of_range);
     EXPECT_THROW(missing.list.RemoveAt(1), std::out_of_range);

@@ -164,10 +164,20 @@ TEST_F(DeathManagerTest, BoosterDrops) {
             EXPECT_EQ(level.spawnedAt[0], Platform::Vector3(1, 2, 3));
         }
     }
-    // Outside a level nothing drops and nothing fails.
+    // Outside a level nothing drops and nothing fails: a unit that would surely drop inside one
+    // (chance 1, power-up, room under the limit) drops nothing, and its corpse still sinks.
+    level = FakeLevel{};
+    level.maxDrop = 5;
+    level.lootPowerUp = true;
     Corvane::Gameplay::Level::ILevelManager::Current = nullptr;
+    Platform::LogSink::Clear();
+    const std::size_t corpses = DeathManager::CorpseCount();
     FakeUnit third(12, "c", Teams::HeroesTeam, 1.0f);
     DeathManager::StartDeath(&third, Body(), Record());
+    EXPECT_EQ(level.collected, 0);
+    EXPECT_TRUE(level.spawnedAt.empty());
+    EXPECT_EQ(DeathManager::CorpseCount(), corpses + 1);
+    EXPECT_EQ(Platform::LogSink::Count(Platform::LogLevel::Error), 0u);
 }
 
 TEST_F(DeathManagerTest, PausedTimeFreezesCorpses) {

@@ -101,13 +101,13 @@ TEST_F(GameLoopManagerTest, RegistrationDuringAWalkStartsNextFrame) {
     EXPECT_EQ(Frame(), (Names{"a", "b"}));
 }
 
-TEST_F(GameLoopManagerTest, UnregistrationDuringAWalkSkipsAndRemovesNextPass) {
+TEST_F(GameLoopManagerTest, UnregistrationDuringAWalkSkipsAndRemovesWhenTheWalkEnds) {
     GameLoopManager::RegisterUpdate(&a);
     GameLoopManager::RegisterUpdate(&b);
     GameLoopManager::RegisterUpdate(&c);
     a.onUpdate = [&] { GameLoopManager::UnregisterUpdate(&c); };
     EXPECT_EQ(Frame(), (Names{"a", "b"}));
-    EXPECT_EQ(GameLoopManager::Updatables().size(), 3u);  // still listed, flag off
+    EXPECT_EQ(GameLoopManager::Updatables().size(), 2u);  // the walk drops the slot it left
     a.onUpdate = nullptr;
     EXPECT_EQ(Frame(), (Names{"a", "b"}));
     EXPECT_EQ(GameLoopManager::Updatables().size(), 2u);
@@ -205,6 +205,78 @@ TEST_F(GameLoopManagerTest, ReleaseDoesNotTouchAnObjectWhoseRemovalWasPending) {
     doomed.reset();  // destroyed at the end of the frame, before the next pass merges
     GameLoopManager::Release();  // under ASan a write to the freed object fails here
     EXPECT_FALSE(a.lateRegistered);
+}
+
+TEST_F(GameLoopManagerTest, AnUnregistrationOutsideAPassCancelsAPendingRegistration) {
+    // Registered during a walk, unregistered between passes, freed before the next merge: under
+    // ASan any later read of it fails. Both lists take the same path.
+    auto pending = std::make_unique<Probe>("pending");
+    GameLoopManager::RegisterUpdate(&a);
+    GameLoopManager::RegisterLateUpdate(&c);
+    a.onUpdate = [&] {
+        GameLoopManager::RegisterUpdate(pending.get());
+        a.onUpdate = nullptr;
+    };
+    c.onLateUpdate = [&] {
+        GameLoopManager::RegisterLateUpdate(pending.get());
+        c.onLateUpdate = nullptr;
+    };
+    EXPECT_EQ(Frame(), (Names{"a", "late c"}));
+    ASSERT_TRUE(pending->registered);
+    ASSERT_TRUE(pending->lateRegistered);
+    GameLoopManager::UnregisterUpdate(pending.get());
+    GameLoopManager::UnregisterLateUpdate(pending.get());
+    EXPECT_FALSE(pending->registered);
+    EXPECT_FALSE(pending->lateRegistered);
+    pending.reset();
+    EXPECT_EQ(Frame(), (Names{"a", "late c"}));
+    EXPECT_EQ(GameLoopManager::Updatables().size(), 1u);
+    EXPECT_EQ(GameLoopManager::LateUpdatables().size(), 1u);
+
+    // The same object registered again later runs once per frame.
+    Probe again{"again"};
+    a.onUpdate = [&] {
+        GameLoopManager::RegisterUpdate(&again);
+        a.onUpdate = nullptr;
+    };
+    Frame();
+    GameLoopManager::UnregisterUpdate(&again);
+    GameLoopManager::RegisterUpdate(&again);
+    EXPECT_EQ(Frame(), (Names{"a", "again", "late c"}));
+    GameLoopManager::UnregisterUpdate(&again);
+}
+
+TEST_F(GameLoopManagerTest, AnObjectFreedByAnEarlierOneDuringTheSameWalkIsNotRead) {
+    // b is freed from inside a's callback, right after unregistering; the walk goes on to c
+    // without touching b (under ASan, reading its flag fails). The late walk is the same.
+    auto b2 = std::make_unique<Probe>("b2");
+    GameLoopManager::RegisterUpdate(&a);
+    GameLoopManager::RegisterUpdate(b2.get());
+    GameLoopManager::RegisterUpdate(&c);
+    GameLoopManager::RegisterLateUpdate(&a);
+    GameLoopManager::RegisterLateUpdate(b2.get());
+    GameLoopManager::RegisterLateUpdate(&c);
+    a.onUpdate = [&] {
+        GameLoopManager::UnregisterUpdate(b2.get());
+        GameLoopManager::UnregisterLateUpdate(b2.get());
+        b2.reset();
+        a.onUpdate = nullptr;
+    };
+    EXPECT_EQ(Frame(), (Names{"a", "c", "late a", "late c"}));
+    EXPECT_EQ(Frame(), (Names{"a", "c", "late a", "late c"}));
+    EXPECT_EQ(GameLoopManager::Updatables().size(), 2u);
+    EXPECT_EQ(GameLoopManager::LateUpdatables().size(), 2u);
+
+    // An object may also unregister and free itself from its own callback.
+    auto self = std::make_unique<Probe>("self");
+    GameLoopManager::RegisterUpdate(self.get());
+    self->onUpdate = [&] {
+        GameLoopManager::UnregisterUpdate(self.get());
+        // The callback runs inside the object; it is freed after the walk has left it.
+    };
+    EXPECT_EQ(Frame(), (Names{"a", "c", "self", "late a", "late c"}));
+    self.reset();
+    EXPECT_EQ(Frame(), (Names{"a", "c", "late a", "late c"}));
 }
 
 TEST_F(GameLoopManagerTest, RegisteringOutsideSetupIsRefusedWithAnError) {

@@ -4,13 +4,16 @@
 #include "core/loop/JobManager.h"
 #include "core/registry/Alias.h"
 #include "core/util/TextTable.h"
+#include "core/util/TimeUtil.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Time.h"
+#include "platform/log/LogSink.h"
 #include "support/GameFixture.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -152,6 +155,24 @@ TEST_F(JobTest, ADelayedKillRunsOnTheMainThreadAfterThatMuchRealTime) {
     EXPECT_EQ(*counter, stopped);
 }
 
+TEST_F(JobTest, ADelayedKillStillLandsWhenASceneChangeDestroysTheManager) {
+    Job job = Job::Make(Count(counter, 1000));
+    job.Kill(0.5f);
+    Platform::Object::Destroy(JobManager::Instance()->GetGameObject());
+    Step(8, 0.1f);
+    EXPECT_FALSE(job.Running());
+}
+
+TEST_F(JobTest, ADelayedKillBeyondTheIntRangeWaitsTheLongestAndNaNKillsAtOnce) {
+    Job forever = Job::Make(Count(counter, 1000));
+    forever.Kill(1e30f);
+    Job now = Job::Make(Count(std::make_shared<int>(0), 1000));
+    now.Kill(std::nanf(""));
+    Step(3, 0.5f);
+    EXPECT_TRUE(forever.Running());
+    EXPECT_FALSE(now.Running());
+}
+
 struct Countdown {
     std::vector<std::string> texts;
     std::vector<int> updates;
@@ -206,8 +227,28 @@ TEST_F(JobTest, CountdownEdgeCases) {
     EXPECT_EQ(stalled.texts, (std::vector<std::string>{"Ends in 10s", "Ends in 5s"}));
 
     Countdown unknownFormat;
-    StartCountdown(unknownFormat, 1.0f, false, "NoSuchKey");
-    EXPECT_EQ(unknownFormat.texts, (std::vector<std::string>{"1s"}));
+    Platform::LogSink::Clear();
+    StartCountdown(unknownFormat, 3.0f, false, "NoSuchKey");
+    Step(16, 0.25f);
+    EXPECT_EQ(unknownFormat.texts, (std::vector<std::string>{"3s", "2s", "1s", "0s"}));
+    // The missing key is reported once for the countdown, not once a second.
+    EXPECT_EQ(Platform::LogSink::Count(Platform::LogLevel::Error), 1u);
+    EXPECT_TRUE(Platform::LogSink::Contains(Platform::LogLevel::Error, "Localization key not found: NoSuchKey"));
+
+    // Seconds beyond the int range start from the largest count; NaN counts as zero.
+    Countdown huge;
+    StartCountdown(huge, 1e20f);
+    ASSERT_EQ(huge.texts.size(), 1u);
+    EXPECT_EQ(huge.texts.front(), Corvane::Utils::TimeUtil::GetTimeFormatted(2147483647, "", true));
+    EXPECT_EQ(huge.callbacks, 0);
+    Countdown hugeForward;
+    StartCountdown(hugeForward, 1e20f, true);  // counts up from the largest count without overflowing
+    Step(2, 1.0f);
+    EXPECT_EQ(hugeForward.updates.back(), 2147483647);
+    Countdown notANumber;
+    StartCountdown(notANumber, std::nanf(""));
+    EXPECT_EQ(notANumber.texts, (std::vector<std::string>{"0s"}));
+    EXPECT_EQ(notANumber.callbacks, 1);
 }
 
 TEST_F(JobTest, AHostlessCountdownIsNotStartedUntilSomeoneStepsIt) {

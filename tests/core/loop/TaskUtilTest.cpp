@@ -11,6 +11,7 @@
 #include "core/loop/GameLoopManager.h"
 #include "core/loop/TaskCreator.h"
 #include "core/loop/WaitTask.h"
+#include "platform/log/LogSink.h"
 #include "platform/tasks/Task.h"
 #include "support/AllocationCounter.h"
 #include "support/EngineFixture.h"
@@ -177,7 +178,15 @@ TEST_F(TaskUtilTest, TaskStoppedInTheSamePassItWasStartedNeverRuns) {
     }(this));
     EXPECT_EQ(Frame(), Names{"gone"});
     EXPECT_TRUE(Frame().empty());
-    TaskUtil::StopCVTask(CVTask{});  // none: ignored
+
+    // The empty handle stops nothing: a running task goes on, and nothing is reported.
+    Platform::LogSink::Clear();
+    const CVTask running = TaskUtil::StartCVTask(Steps("r", 3));
+    TaskUtil::StopCVTask(CVTask{});
+    EXPECT_TRUE(TaskUtil::IsValid(running));
+    EXPECT_EQ(Frame(), Names{"r0"});
+    EXPECT_EQ(Frame(), Names{"r1"});
+    EXPECT_EQ(Platform::LogSink::Count(Platform::LogLevel::Error), 0u);
 }
 
 TEST_F(TaskUtilTest, TaskThatYieldsAHandleKeepsRunningAndStaysValidUntilThatTaskEnds) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <set>
 #include <vector>
 
 #include "core/collections/IdGenerator.h"
@@ -40,18 +41,27 @@ struct Item : Corvane::Gameplay::Utils::IIdentifier, IResetable<Item>, ISetupabl
     void Reset() override { ++resets; }
 };
 
+// Instances still in use when a test ends belong to the test, as to any user of a released pool;
+// the instantiator ends them with itself so that the leak check stays meaningful.
 struct CountingInstantiator : IPoolableInstantiator<Item> {
     int made = 0;
     int disposed = 0;
+    std::set<Item*> live;
+    ~CountingInstantiator() override {
+        for (Item* item : live) delete item;
+    }
     Item* Instantiate() override {
         auto* item = new Item();
         item->order = made++;
+        live.insert(item);
         return item;
     }
     void Dispose(Item* item) override {
         ++disposed;
+        live.erase(item);
         delete item;
     }
+    void Forget(Item* item) { live.erase(item); }
 };
 
 // Records the pool's free count at the moment of the reset.
@@ -219,13 +229,16 @@ TEST_F(CVPoolTest, EnsureCapacityOnWarmPoolMakesFiftyAtOnceAndTheRestOverFrames)
     EXPECT_EQ(pool.FreeCount(), 140);
 }
 
-TEST_F(CVPoolTest, ReleaseDuringWarmUpStopsTheFillingAndEndsEveryInstance) {
+TEST_F(CVPoolTest, ReleaseDuringWarmUpStopsTheFillingAndEndsEveryFreeInstance) {
     WarmUp(200);
     PoolInstiateHelper* driver = pool.Helper();
     Item* inUse = pool.UseInstance();
     ASSERT_NE(inUse, nullptr);
     pool.Release();
-    EXPECT_EQ(instantiator->disposed, 50);  // the one in use too: the pool owns what it made
+    EXPECT_EQ(instantiator->disposed, 49);  // not the one in use: its user still holds it
+    EXPECT_EQ(inUse->setups, 1);           // under ASan a freed instance fails here
+    pool.FreeInstance(inUse);               // handed back to the released pool: ended now
+    EXPECT_EQ(instantiator->disposed, 50);
     EXPECT_FALSE(pool.IsWarmedUp());
     EXPECT_TRUE(GameLoopManager::Updatables().empty());
     Frame();
@@ -252,6 +265,32 @@ TEST_F(CVPoolTest, PoolFreedByAnEarlierObjectOfTheSameFrameLeavesItsDriverHarmle
     EXPECT_EQ(instantiator->disposed, 50);
     GameLoopManager::UnregisterUpdate(&killer);
     EXPECT_TRUE(GameLoopManager::Updatables().empty());
+}
+
+TEST_F(CVPoolTest, AnInstanceInUseOutlivesItsPool) {
+    // Released and warmed up again: the old instance comes back later and ends with its own warm-up.
+    WarmUp(3);
+    Item* early = pool.UseInstance();
+    ASSERT_NE(early, nullptr);
+    WarmUp(2);
+    EXPECT_EQ(instantiator->disposed, 2);
+    EXPECT_EQ(early->setups, 1);
+    pool.FreeInstance(early);
+    EXPECT_EQ(instantiator->disposed, 3);
+    EXPECT_EQ(pool.FreeCount(), 2);  // the new warm-up did not take it in
+
+    // A pool destroyed while an instance is in use leaves it to its user.
+    auto owned = std::make_unique<CVPool<Item>>();
+    owned->WarmUp(instantiator, nullptr, nullptr, std::make_shared<DefaultPoolableIdentifier<Item>>(), 2);
+    Item* kept = owned->UseInstance();
+    ASSERT_NE(kept, nullptr);
+    const int disposedBefore = instantiator->disposed;
+    owned.reset();
+    EXPECT_EQ(instantiator->disposed, disposedBefore + 1);
+    kept->resets = 7;  // still the user's; under ASan a freed instance fails here
+    EXPECT_EQ(kept->resets, 7);
+    instantiator->Forget(kept);
+    delete kept;
 }
 
 TEST_F(CVPoolTest, DriversOfReleasedPoolsServeTheNextPools) {
@@ -287,6 +326,7 @@ TEST_F(CVPoolTest, RemoveInstanceTakesAFreeInstanceOutForGood) {
     EXPECT_EQ(pool.Capacity, 3);
     EXPECT_EQ(pool.InstantiatedCount(), 3);
     EXPECT_EQ(pool.FreeCount(), 2);
+    instantiator->Forget(removed);
     delete removed;
     pool.Release();
     EXPECT_EQ(instantiator->disposed, 2);

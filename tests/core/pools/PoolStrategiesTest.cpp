@@ -137,6 +137,7 @@ TEST_F(PoolStrategiesTest, PlainRecordConfigsIdentifyResetAndPreparePooledRecord
     listPool.FreeInstance(list);
     EXPECT_EQ(list->Count, 0);
     EXPECT_EQ(listPool.UseInstance(), list);
+    listPool.FreeInstance(list);  // a released pool leaves instances in use to their user
     listPool.Release();
 }
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include <algorithm>
 #include <memory>
 #include <string>
@@ -203,7 +205,15 @@ TEST_F(ExtensionMethodsTest, FormatFillsNumberedPlaceholders) {
     EXPECT_EQ(ExtensionMethods::Format("{0} has {1} gold and {2}% luck, {3}", std::string("Ann"), 25, 0.5f, true),
               "Ann has 25 gold and 0.5% luck, True");
     EXPECT_EQ(ExtensionMethods::Format("{1}{0}{1}", "a", "b"), "bab");
-    EXPECT_EQ(ExtensionMethods::Format("no {0}"), "no {0}");  // a missing parameter is kept as written
+    EXPECT_EQ(ExtensionMethods::Format("{0:d2}:{1:d2}:{2:d2}", 1, 2, 30), "01:02:30");
+    EXPECT_EQ(ExtensionMethods::Format("{0,4}|{1,-6}|{2:N0}", 5, "ab", 1234567), "   5|ab    |1,234,567");
+    EXPECT_EQ(ExtensionMethods::Format("{0:F1}% and {1}", 12.345f, 1.3f * 3), "12.3% and 3.9");
+    try {
+        ExtensionMethods::Format("no {0}");
+        ADD_FAILURE() << "a missing parameter formatted";
+    } catch (const std::invalid_argument& e) {
+        EXPECT_NE(std::string(e.what()).find("\"no {0}\""), std::string::npos) << e.what();
+    }
 }
 
 struct FakeGameManager final : Platform::Component, Corvane::App::IGameManager {

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include <memory>
 
 namespace {
@@ -145,12 +147,15 @@ TEST_F(TimeUtilTest, WaitForRealSecondsFollowsRealTimeWhateverTheTimeScale) {
     }
 }
 
-TEST(TextFormat, FillsIndexedPlaceholdersAndKeepsWhatItCannotFill) {
+TEST(TextFormat, FillsIndexedPlaceholdersAndRejectsWhatItCannotFill) {
     using Corvane::Util::TextFormat;
     EXPECT_EQ(TextFormat::Format("{1} of {0}", {"a", "b"}), "b of a");
-    EXPECT_EQ(TextFormat::Format("{0}{{0}}{2}", {"x"}), "x{0}{2}");
-    EXPECT_EQ(TextFormat::Format("{ 0} {0", {"x"}), "{ 0} {0");
+    EXPECT_EQ(TextFormat::Format("{0}{{0}}", {"x"}), "x{0}");
+    EXPECT_EQ(TextFormat::Format("{0,3}|{0:d2}", {"x"}), "  x|x");  // texts take alignment, not formats
     EXPECT_EQ(TextFormat::Format("", {"x"}), "");
+    EXPECT_EQ(TextFormat::FormatValues("{0:d2}:{1:d2} {2:F1}", 5, 7, 2.25f), "05:07 2.3");
+    EXPECT_THROW(TextFormat::Format("{0}{{0}}{2}", {"x"}), std::invalid_argument);
+    EXPECT_THROW(TextFormat::Format("{ 0} {0", {"x"}), std::invalid_argument);
 }
 
 }  // namespace

@@ -1,7 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <span>
+#include <string>
 #include <tuple>
+#include <utility>
+#include <vector>
 
+#include "PinnedWireKeys.h"
 #include "RecordTestSupport.h"
 #include "net/records/account/AccountLinkDeviceCode.h"
 #include "net/records/account/AccountLinkModel.h"
@@ -151,6 +157,33 @@ TEST(AccountServerPlayerRecords, ReadShortAndLongArrays) {
     EXPECT_THROW(Read<TO::BasicInformation::UpdateAvatarTO>(FromHex("92 a1 61 c0")), Platform::MsgPack::DecodeError);
 }
 
+// Every record's key table against the one transcribed from its description: same members, same
+// keys, nothing more, and the envelope exactly where an answer carries it.
+TEST(AccountServerPlayerRecords, EveryKeyTableIsTheOneItsDescriptionLists) {
+    const auto check = [](auto tag) {
+        using T = decltype(tag);
+        const std::string name = Wire::TypeOf<T>().Name;
+        std::vector<std::pair<std::string, long>> actual;
+        std::apply([&](const auto&... e) { (actual.emplace_back(std::string(e.Name), long{std::remove_cvref_t<decltype(e)>::Index}), ...); },
+                   Wire::RecordLayout<T>::Entries);
+        std::vector<std::pair<std::string, long>> pinned;
+        for (const PinnedKey& k : std::span<const PinnedKey>(Pinned<T>::Own)) pinned.emplace_back(std::string(k.Member), long{k.Key});
+        if (Pinned<T>::Answer) {
+            for (const PinnedKey& k : EnvelopeKeys) pinned.emplace_back(std::string(k.Member), long{k.Key});
+        }
+        std::sort(actual.begin(), actual.end());
+        std::sort(pinned.begin(), pinned.end());
+        EXPECT_EQ(actual, pinned) << name;
+        EXPECT_EQ(Wire::RecordWithEnvelope<T>, Pinned<T>::Answer) << name;
+    };
+    std::apply([&](auto... tags) { (check(tags), ...); }, RequestRecords{});
+    std::apply([&](auto... tags) { (check(tags), ...); }, AnswerRecords{});
+    check(POCO::Misc::ReturnPackage{});
+    check(POCO::Misc::IntReturnPackage{});
+    check(POCO::Misc::BoolReturnPackage{});
+    check(POCO::SerializedDateTime{});
+}
+
 TEST(AccountServerPlayerRecords, EveryRecordRoundTripsAndNullIsOneNil) {
     const auto check = [](auto tag) {
         using T = decltype(tag);
@@ -170,8 +203,7 @@ TEST(AccountServerPlayerRecords, EveryRecordRoundTripsAndNullIsOneNil) {
             EXPECT_TRUE((*back).*(e.Pointer) == full.*(e.Pointer)) << name << " " << e.Name;
         };
         std::apply([&](const auto&... e) { (same(e), ...); }, Wire::RecordLayout<T>::Own);
-        const std::size_t length = Wire::RecordLayout<T>::Length;
-        EXPECT_EQ(length, Wire::RecordWithEnvelope<T> ? 905u : std::tuple_size_v<decltype(Wire::RecordLayout<T>::Own)>) << name;
+        EXPECT_EQ(Wire::RecordLayout<T>::Length, PinnedLength<T>()) << name;
     };
     std::apply([&](auto... tags) { (check(tags), ...); }, RequestRecords{});
     std::apply([&](auto... tags) { (check(tags), ...); }, AnswerRecords{});

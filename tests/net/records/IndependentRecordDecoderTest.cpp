@@ -5,6 +5,7 @@
 #include <string>
 #include <tuple>
 
+#include "PinnedWireKeys.h"
 #include "RecordTestSupport.h"
 #include "net/records/account/AccountLinkDeviceCode.h"
 #include "net/records/account/AccountLinkModel.h"
@@ -60,12 +61,16 @@ void ExpectRecord(const T& record) {
     const msgpack::object& root = handle.get();
     ASSERT_EQ(root.type, msgpack::type::ARRAY) << name;
     const msgpack::object_array& array = root.via.array;
-    ASSERT_EQ(array.size, Wire::RecordLayout<T>::Length) << name;
+    // Positions come from the pinned table, not from the record's own: a wrong key in the code
+    // puts the member where the description does not.
+    ASSERT_EQ(array.size, PinnedLength<T>()) << name;
     std::vector<bool> used(array.size, false);
     const auto check = [&](const auto& e) {
-        constexpr std::size_t key = std::remove_cvref_t<decltype(e)>::Index;
-        used[key] = true;
-        ExpectMember(array.ptr[key], record.*(e.Pointer), name + " key " + std::to_string(key));
+        const long key = PinnedKeyOf<T>(e.Name);
+        ASSERT_GE(key, 0) << name << " has a member the description does not list: " << e.Name;
+        ASSERT_LT(static_cast<std::uint32_t>(key), array.size) << name << " " << e.Name;
+        used[static_cast<std::size_t>(key)] = true;
+        ExpectMember(array.ptr[key], record.*(e.Pointer), name + " " + std::string(e.Name) + " key " + std::to_string(key));
     };
     std::apply([&](const auto&... e) { (check(e), ...); }, Wire::RecordLayout<T>::Entries);
     for (std::uint32_t i = 0; i < array.size; ++i) {

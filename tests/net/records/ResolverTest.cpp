@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "PinnedResolverRows.h"
 #include "RecordTestSupport.h"
 #include "net/records/account/AccountLinkType.h"
 #include "net/records/base/AttributeFormatterResolver.h"
@@ -160,6 +161,58 @@ TEST(Resolvers, TablesHoldEachTypeOnce) {
     twice.Add<std::int32_t>();
     twice.Add<std::int32_t>();
     EXPECT_THROW(twice.Seal(), std::logic_error);
+}
+
+namespace {
+
+// Compares a table's rows with the described ones: each described record or enumeration names
+// exactly one row (by its name, or the tail of its qualified name), no other named row exists, and
+// the collections (rows whose type takes template arguments) are as many as described.
+void ExpectRows(const Wire::FormatterTable& table, const std::vector<std::vector<std::string>>& named,
+                std::size_t collections, std::size_t rows, const char* which) {
+    SCOPED_TRACE(which);
+    std::vector<std::string> names;
+    std::size_t collectionRows = 0;
+    for (std::size_t i = 0; i < table.RowCount(); ++i) {
+        const std::string& name = table.RowType(i).Name;
+        if (name.find('<') != std::string::npos) {
+            ++collectionRows;
+        } else {
+            names.push_back(name);
+        }
+    }
+    const auto names_ = [](const std::string& row, const std::string& described) {
+        return row == described ||
+               (row.size() > described.size() + 2 && row.ends_with("::" + described));
+    };
+    std::vector<bool> matched(names.size(), false);
+    for (const auto& group : named) {
+        for (const std::string& described : group) {
+            int hits = 0;
+            for (std::size_t i = 0; i < names.size(); ++i) {
+                if (names_(names[i], described)) {
+                    ++hits;
+                    matched[i] = true;
+                }
+            }
+            EXPECT_EQ(hits, 1) << described;
+        }
+    }
+    for (std::size_t i = 0; i < names.size(); ++i) EXPECT_TRUE(matched[i]) << "a row not described: " << names[i];
+    EXPECT_EQ(collectionRows, collections);
+    EXPECT_EQ(table.RowCount(), rows);
+}
+
+}  // namespace
+
+// Disabled while the record groups are being added; it turns on when every record exists.
+TEST(Resolvers, DISABLED_TablesHoldTheRowsTheirDescriptionsList) {
+    namespace Rows = RecordTests::PinnedRows;
+    ExpectRows(POCOMessagePackGenerate::Instance().Table(), {Rows::ServerRecords, Rows::ServerEnumerations},
+               Rows::ServerCollections, Rows::ServerRows, "server-record resolver");
+    ExpectRows(TOMessagePackGenerate::Instance().Table(),
+               {Rows::RequestSideServerRecords, Rows::RequestRecords, Rows::RequestEnumerations},
+               Rows::RequestCollections, Rows::RequestRows, "request-record resolver");
 }
 
 TEST(Resolvers, RegistrationMakesTheCompositeTheDefault) {

@@ -351,6 +351,105 @@ TEST_F(RequestHandlerTest, AnAnswerForADestroyedTargetIsDroppedAndAStaticCallbac
     EXPECT_EQ(services.ServerTimes.size(), 2u);
 }
 
+// A screen whose callbacks write to its own memory, so that a call after its destruction fails
+// under ASan even before the count is checked.
+struct Screen : Platform::Component {
+    static inline std::vector<std::string> reached;
+    int own = 0;
+    void OnAnswer(const StatusPtr&) { Reach("answer"); }
+    void OnDone() { Reach("normal"); }
+    void OnError(BusinessErrors) { Reach("error"); }
+    void OnButton(bool, int) { Reach("button"); }
+    void Reach(const char* what) {
+        ++own;
+        reached.push_back(what);
+    }
+};
+
+TEST_F(RequestHandlerTest, NoStoredCallbackReachesATargetDestroyedWhileTheRequestIsInFlight) {
+    struct Case {
+        const char* kind;
+        FakeHttpAnswer answer;
+        bool normal;  // the action without an answer record
+        bool retry;   // the transfer fails and the player retries after the screen is gone
+    };
+    const Case cases[] = {
+        {"answer", FakeHttpAnswer::Ok(StatusAnswer(), 2), false, false},
+        {"normal", FakeHttpAnswer::Ok(StatusAnswer(), 2), true, false},
+        {"error", FakeHttpAnswer::Ok(StatusAnswer("152"), 2), false, false},
+        {"retried answer", FakeHttpAnswer::Failure("Connection refused"), false, true},
+        {"retried error", FakeHttpAnswer::Failure("Connection refused"), true, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
+        Screen::reached.clear();
+        services.Popups.clear();
+        services.BusinessErrorPopups.clear();
+        auto* go = Platform::GameObject::Create("Screen");
+        auto* screen = go->AddComponent<Screen>();
+        transport->Enqueue(c.answer);
+        if (c.retry) transport->Enqueue(FakeHttpAnswer::Ok(StatusAnswer(c.normal ? Wire::Text("152") : std::nullopt)));
+        const RequestCallback<BusinessErrors> onError(screen, &Screen::OnError);
+        if (c.normal) {
+            RequestHandler::ExecuteRequest<std::string>(HeartbeatPath, std::make_shared<std::string>(), false,
+                                                        RequestCallback<>(screen, &Screen::OnDone), onError);
+        } else {
+            RequestHandler::ExecuteRequest<std::string, ServerStatusModel>(
+                HeartbeatPath, std::make_shared<std::string>(), false,
+                RequestCallback<const StatusPtr&>(screen, &Screen::OnAnswer), onError);
+        }
+        if (c.retry) {
+            Step(2);
+            ASSERT_EQ(services.Popups.size(), 1u);
+        }
+        Platform::Object::Destroy(go);
+        Step(1);
+        if (c.retry) services.Press(0);
+        Step(4);
+        EXPECT_TRUE(Screen::reached.empty());
+        EXPECT_TRUE(services.BusinessErrorPopups.empty()) << "the screen took the error on itself";
+        EXPECT_EQ(transport->PendingCount(), 0u);
+    }
+
+    // The same screen, kept alive, is reached by each kind.
+    auto* go = Platform::GameObject::Create("Screen");
+    auto* screen = go->AddComponent<Screen>();
+    Screen::reached.clear();
+    transport->Enqueue(FakeHttpAnswer::Ok(StatusAnswer()));
+    transport->Enqueue(FakeHttpAnswer::Ok(StatusAnswer()));
+    transport->Enqueue(FakeHttpAnswer::Ok(StatusAnswer("152")));
+    RequestHandler::ExecuteRequest<std::string, ServerStatusModel>(
+        HeartbeatPath, std::make_shared<std::string>(), false,
+        RequestCallback<const StatusPtr&>(screen, &Screen::OnAnswer), RequestCallback<BusinessErrors>(screen, &Screen::OnError));
+    Step(2);
+    RequestHandler::ExecuteRequest<std::string>(HeartbeatPath, std::make_shared<std::string>(), false,
+                                                RequestCallback<>(screen, &Screen::OnDone), nullptr);
+    Step(2);
+    RequestHandler::ExecuteRequest<std::string>(HeartbeatPath, std::make_shared<std::string>(), false,
+                                                RequestCallback<>(screen, &Screen::OnDone),
+                                                RequestCallback<BusinessErrors>(screen, &Screen::OnError));
+    Step(2);
+    EXPECT_EQ(Screen::reached, (std::vector<std::string>{"answer", "normal", "error"}));
+    Platform::Object::Destroy(go);
+    Step(1);
+}
+
+TEST_F(RequestHandlerTest, APopupButtonWhoseTargetIsGoneDoesNothing) {
+    auto* go = Platform::GameObject::Create("Screen");
+    auto* screen = go->AddComponent<Screen>();
+    Screen::reached.clear();
+    services.OpenSimplePopup(IPopupOpener::PopupResult(screen, &Screen::OnButton), "t", "d", "b", "UI", false, true);
+    services.OpenSimplePopup([](bool, int) { Screen::reached.push_back("static"); }, "t", "d", "b", "UI", false, true);
+    services.OpenSimplePopup(IPopupOpener::PopupResult(screen, &Screen::OnButton), "t", "d", "b", "UI", false, true);
+    services.Press(0);
+    EXPECT_EQ(Screen::reached, (std::vector<std::string>{"button"}));
+    Platform::Object::Destroy(go);
+    Step(1);
+    services.Press(1);
+    services.Press(2);
+    EXPECT_EQ(Screen::reached, (std::vector<std::string>{"button", "static"}));
+}
+
 TEST_F(RequestHandlerTest, WithVerboseOffThePipelineWritesNothing) {
     RequestHandler::UrlPrefix.clear();
     transport->Enqueue(FakeHttpAnswer::Ok(Wire::MessagePackSerializer::Serialize([] {

@@ -53,7 +53,7 @@ TEST(Parse, FloatsReadInvariantText) {
 
 TEST(Parse, FloatsSurviveFormatAndParse) {
     const float values[] = {0.1f, 1.0f / 3, 12345.678f, 1e-7f, 3.4e38f, -7.25f};
-    for (float v : values) EXPECT_EQ(Parse::TryParseFloat(Platform::Format::General(v)), v);
+    for (float v : values) EXPECT_EQ(Parse::TryParseFloat(Platform::Format::Shortest(v)), v);
 }
 
 TEST(Parse, RoundTripDateReadsWhatFormatWrites) {

@@ -28,6 +28,7 @@ public:
     std::unique_ptr<IFormatter> Create(const TypeInfo& type) const;
     bool Contains(const TypeInfo& type) const { return lookup_.count(&type) != 0; }
     std::size_t RowCount() const { return rows_.size(); }
+    const TypeInfo& RowType(std::size_t row) const { return *rows_.at(row).Type; }
     std::size_t LookupSize() const { return lookup_.size(); }
     std::size_t LookupBucketCount() const { return lookup_.bucket_count(); }
 
