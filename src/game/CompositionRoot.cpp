@@ -39,6 +39,8 @@
 #include "net/HolderAssetRows.h"
 #include "player/HolderAssetRows.h"
 #include "player/IPlayerHandler.h"
+#include "platform/animation/AnimatorTemplateType.h"
+#include "platform/assets/ComponentTypeRegistry.h"
 #include "pvp/config/ConfigAssetRows.h"
 #include "pvp/match/PoolKinds.h"
 #include "social/ConfigAssetRows.h"
@@ -65,6 +67,7 @@ void CompositionRoot::Install() {
     InstallHolder();
     InstallPools();
     InstallHooks();
+    InstallTemplateTypes();
 }
 
 void CompositionRoot::Uninstall() {
@@ -79,6 +82,7 @@ void CompositionRoot::Uninstall() {
     Gameplay::Pool::PoolHandler::SceneUnloadEvent = nullptr;
     Gameplay::Tasks::DeathManager::SetKillRewardHandler(nullptr);
     Util::LocalizedText::Install(nullptr);
+    Platform::ComponentTypeRegistry::Release();
     _installed = false;
 }
 
@@ -210,5 +214,8 @@ void CompositionRoot::InstallHooks() {
     Gameplay::Tasks::DeathManager::SetKillRewardHandler(&killRewards);
     Units::Items::ItemLookup::ItemTexts = &Units::Items::ItemTextSource::Instance();
 }
+
+// The component types scene templates (units, bosses, effects, spawners, screens) may name.
+void CompositionRoot::InstallTemplateTypes() { Platform::AnimatorTemplateType::Register(); }
 
 }  // namespace Corvane::Game

@@ -5,6 +5,9 @@
 #include <vector>
 
 #include "platform/animation/Animator.h"
+#include "platform/animation/AnimatorTemplateType.h"
+#include "platform/assets/ComponentTypeRegistry.h"
+#include "platform/assets/SceneTemplate.h"
 #include "platform/animation/IAnimationEventReceiver.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
@@ -110,6 +113,28 @@ TEST_F(AnimatorTest, ReceiverDestroyedBeforeTheEventIsNotReached) {
     log = nullptr;
     Step(10, 0.1f);  // would crash under the sanitizer if the receiver were kept
     EXPECT_EQ(animator->CurrentState(), "Attack");
+}
+
+TEST_F(AnimatorTest, TemplatesDescribeClipsAndRefuseMalformedOnes) {
+    Platform::AnimatorTemplateType::Register();
+    auto good = Platform::SceneTemplate::Parse(nlohmann::json::parse(R"({"objects": [{"name": "Model", "components": [
+        {"type": "Animator", "fields": {"Speed": 1.5, "FireEvents": false,
+            "Clips": [{"name": "Attack", "length": 0.8, "events": [{"function": "OnSkillApply", "time": 0.3}]}]}}]}]})"), "Model");
+    ASSERT_TRUE(good) << good.Error;
+    auto* animator = good.Asset->Instantiate()->GetComponent<Animator>();
+    ASSERT_NE(animator->FindClip("Attack"), nullptr);
+    EXPECT_FLOAT_EQ(animator->FindClip("Attack")->Events[0].Time, 0.3f);
+    EXPECT_FLOAT_EQ(animator->Speed(), 1.5f);
+    EXPECT_FALSE(animator->FireEvents());
+    for (const char* clips : {R"("Clips": [{"length": 1}])", R"("Clips": [{"name": "A", "length": "long"}])",
+                              R"("Clips": [{"name": "A", "length": 1, "events": [{"function": "F"}]}])", R"("Clips": 3)"}) {
+        auto bad = Platform::SceneTemplate::Parse(
+            nlohmann::json::parse(std::string(R"({"objects": [{"name": "M", "components": [{"type": "Animator", "fields": {)") + clips + "}}]}]}"),
+            "Model");
+        EXPECT_FALSE(bad) << clips;
+        EXPECT_NE(bad.Error.find("Animator.Clips"), std::string::npos) << bad.Error;
+    }
+    Platform::ComponentTypeRegistry::Release();
 }
 
 }  // namespace
