@@ -54,7 +54,7 @@ Platform::Task BasePanel::OneFrame() {
 
 Platform::Task BasePanel::PlaySound(GuiSound sound) {
     if (sound.StartingDelay > 0.0f) co_yield Platform::WaitForSecondsRealtime{sound.StartingDelay};
-    Platform::AudioManager::PlaySound(sound.SoundGroupName, 1.0f);
+    Platform::Audio::AudioManager::PlaySound(sound.SoundGroupName, 1.0f);
     CompleteTask();
 }
 

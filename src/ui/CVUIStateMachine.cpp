@@ -193,7 +193,7 @@ void CVUIStateMachine::SceneChange(CVUISceneState* state) {
 
 Platform::Task CVUIStateMachine::SceneChangeTask(Platform::ObjectRef<CVUISceneState> target) {
     _stateBeingLoaded = target;
-    Platform::AudioManager::StopBus("SFX");
+    Platform::Audio::AudioManager::StopBus("SFX");
     if (Platform::UI::Label* hint = LoadingHint.Get()) hint->SetText(UIContent::TextOrEmpty("HintLabel"));
     if (CVUIAnimation* a = LoadingImageAnimation.Get()) a->StartAnimation(false);
     if (CVUIAnimation* a = LoadingAnimation.Get()) a->StartAnimation(false);

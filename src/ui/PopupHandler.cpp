@@ -98,7 +98,7 @@ void PopupHandler::SetupPopup(GenericConfirmationPopup* popup, const PopupAction
     popup->OpenPanel();
     const bool tutorial = TutorialRunning && TutorialRunning();
     if (!tutorial) AdjustSortingOrder(popup);
-    if (!soundGroup.empty()) Platform::AudioManager::PlaySound(soundGroup, 1.0f);
+    if (!soundGroup.empty()) Platform::Audio::AudioManager::PlaySound(soundGroup, 1.0f);
     OnPopupOpened.Call(popup);
     if (setup) setup(popup);
     _isLoading = false;

@@ -112,7 +112,7 @@ void UIButtonEnhanced::OnPressAnimationComplete() {
 }
 
 void UIButtonEnhanced::PlayIf(bool has, const std::string& name) const {
-    if (has) Platform::AudioManager::PlaySound(name, 1.0f);
+    if (has) Platform::Audio::AudioManager::PlaySound(name, 1.0f);
 }
 
 void UIButtonEnhanced::ShowDeactivatedWarning(bool withSound) {

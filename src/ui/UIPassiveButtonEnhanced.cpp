@@ -116,7 +116,7 @@ bool UIPassiveButtonEnhanced::Warn() {
 void UIPassiveButtonEnhanced::OnClick() {
     Setup();
     if (!_isActivated) {
-        if (Warn() && _hasClickSound) Platform::AudioManager::PlaySound(lockedGroup, 1.0f);
+        if (Warn() && _hasClickSound) Platform::Audio::AudioManager::PlaySound(lockedGroup, 1.0f);
         return;
     }
     if (!Click) return;
@@ -130,7 +130,7 @@ void UIPassiveButtonEnhanced::OnClick() {
         }
         StartCoroutine(RunDoubleClickWindow());
     }
-    if (_hasClickSound) Platform::AudioManager::PlaySound(ClickSoundGroup, 1.0f);
+    if (_hasClickSound) Platform::Audio::AudioManager::PlaySound(ClickSoundGroup, 1.0f);
     onClick.Raise();
 }
 
@@ -139,19 +139,19 @@ void UIPassiveButtonEnhanced::OnLongPress(bool pressed, bool released) {
     if (SupportDoubleClick && _tooFastClick) return;
     if (!_isActivated) {
         if (LongPress && !pressed && released && Warn() && _hasClickSound) {
-            Platform::AudioManager::PlaySound(ClickSoundGroup, 1.0f);
+            Platform::Audio::AudioManager::PlaySound(ClickSoundGroup, 1.0f);
         }
         return;
     }
     if (!LongPress) return;
     StopTween();
     if (pressed) {
-        if (_hasDownSound) Platform::AudioManager::PlaySound(DownSoundGroup, 1.0f);
+        if (_hasDownSound) Platform::Audio::AudioManager::PlaySound(DownSoundGroup, 1.0f);
     } else if (released) {
-        if (_hasClickSound) Platform::AudioManager::PlaySound(ClickSoundGroup, 1.0f);
+        if (_hasClickSound) Platform::Audio::AudioManager::PlaySound(ClickSoundGroup, 1.0f);
         onClick.Raise();
     } else if (_hasUpSound) {
-        Platform::AudioManager::PlaySound(UpSoundGroup, 1.0f);
+        Platform::Audio::AudioManager::PlaySound(UpSoundGroup, 1.0f);
     }
 }
 

@@ -43,11 +43,11 @@ TEST_F(BasePanelTest, AnOpeningSoundHoldsTheOpeningUntilItStartsOnRealTime) {
     panel->OpenPanel();
     Step(110);  // 1.83 s
     EXPECT_TRUE(panel->IsAnimating());
-    EXPECT_EQ(Platform::AudioManager::CountOf("SmallIn"), 0);
+    EXPECT_EQ(Platform::Audio::AudioManager::CountOf("SmallIn"), 0);
     Step(11);
     EXPECT_FALSE(panel->IsAnimating());
-    EXPECT_EQ(Platform::AudioManager::CountOf("SmallIn"), 1);
-    EXPECT_EQ(Platform::AudioManager::CountOf("SmallOut"), 0);
+    EXPECT_EQ(Platform::Audio::AudioManager::CountOf("SmallIn"), 1);
+    EXPECT_EQ(Platform::Audio::AudioManager::CountOf("SmallOut"), 0);
 }
 
 TEST_F(BasePanelTest, AnAnimationCompletesDelayPlusDurationPlusATenthAfterItsStart) {

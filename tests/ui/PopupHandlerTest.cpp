@@ -164,7 +164,7 @@ TEST_F(PopupHandlerTest, BundleTemplatesAreLoadedThroughTheContentSourceAndBusyU
                                            "PricePopup", "SmallIn");
     ASSERT_NE(got, nullptr);
     EXPECT_EQ(got->PopupPanel->Depth, 4100);
-    EXPECT_EQ(Platform::AudioManager::CountOf("SmallIn"), 1);
+    EXPECT_EQ(Platform::Audio::AudioManager::CountOf("SmallIn"), 1);
 }
 
 TEST_F(PopupHandlerTest, ThePreloadErrorPopupGoesAboveAllAndStopsTime) {

@@ -50,7 +50,7 @@ TEST_F(UIButtonEnhancedTest, ADefaultTapPlaysTheClickAndRunsTheListOnce) {
     Step();
     TouchDriver::Tap(b->GetGameObject());
     EXPECT_EQ(clicks, std::vector<std::string>{"click"});
-    EXPECT_EQ(Platform::AudioManager::CountOf("Click"), 1);
+    EXPECT_EQ(Platform::Audio::AudioManager::CountOf("Click"), 1);
     Step(30);
     const Platform::Vector3 s = b->GetTransform()->LocalScale();
     EXPECT_NEAR(s.x, 1.0f, 1e-4f) << "back at rest after the pop";
@@ -63,7 +63,7 @@ TEST_F(UIButtonEnhancedTest, TwoQuickTapsPopTwiceButRunTheListOnce) {
     Step(6);  // 0.1 s
     TouchDriver::Tap(b->GetGameObject());
     EXPECT_EQ(clicks.size(), 1u);
-    EXPECT_EQ(Platform::AudioManager::CountOf("Click"), 2);
+    EXPECT_EQ(Platform::Audio::AudioManager::CountOf("Click"), 2);
     Step(20);
     TouchDriver::Tap(b->GetGameObject());
     EXPECT_EQ(clicks.size(), 2u);
@@ -77,7 +77,7 @@ TEST_F(UIButtonEnhancedTest, WithSuppressionASecondClickInTheCooldownDoesNothing
     Step(6);
     b->OnClick();
     EXPECT_EQ(clicks.size(), 1u);
-    EXPECT_EQ(Platform::AudioManager::CountOf("Click"), 1);
+    EXPECT_EQ(Platform::Audio::AudioManager::CountOf("Click"), 1);
 }
 
 TEST_F(UIButtonEnhancedTest, DoubleClickAndToggleFollowTheirWindows) {
@@ -113,7 +113,7 @@ TEST_F(UIButtonEnhancedTest, ADeactivatedButtonWarnsWithTheLatestTextAndFallsBac
     EXPECT_TRUE(clicks.empty());
     EXPECT_EQ(warnings->CurrentText(), "Second");
     // The click notification warns with the click sound, the release warns again silently.
-    EXPECT_EQ(Platform::AudioManager::CountOf("Click"), 1);
+    EXPECT_EQ(Platform::Audio::AudioManager::CountOf("Click"), 1);
     b->ActivateBehaviour(false);
     b->DisableBehaviour(false, "");
     TouchDriver::Tap(b->GetGameObject());
@@ -134,7 +134,7 @@ TEST_F(UIButtonEnhancedTest, SlidingOffAHeldButtonClicksNothingAndEndsALongClick
     TouchDriver::Release();
     EXPECT_TRUE(clicks.empty());
     EXPECT_EQ(ends, 1);
-    EXPECT_EQ(Platform::AudioManager::CountOf("Up"), 1);
+    EXPECT_EQ(Platform::Audio::AudioManager::CountOf("Up"), 1);
 }
 
 TEST_F(UIButtonEnhancedTest, AClickHandlerThatHidesItsButtonStartsNoCooldown) {
@@ -216,14 +216,14 @@ TEST_F(UIPassiveButtonTest, ADeactivatedTabShowsTheTextItWasGivenThenItsKeyAndPl
     TouchDriver::Tap(b->GetGameObject());
     EXPECT_TRUE(clicks.empty());
     EXPECT_EQ(warnings->CurrentText(), "Reach rank 3 first");
-    EXPECT_EQ(Platform::AudioManager::CountOf("Locked"), 1);
+    EXPECT_EQ(Platform::Audio::AudioManager::CountOf("Locked"), 1);
     b->DisableBehaviour("");
     TouchDriver::Tap(b->GetGameObject());
     EXPECT_EQ(warnings->CurrentText(), "Finish the tutorial first");
     b->ActivateBehaviour();
     TouchDriver::Tap(b->GetGameObject());
     EXPECT_EQ(clicks, std::vector<std::string>{"click"});
-    EXPECT_EQ(Platform::AudioManager::CountOf("Click"), 1);
+    EXPECT_EQ(Platform::Audio::AudioManager::CountOf("Click"), 1);
 }
 
 TEST_F(UIPassiveButtonTest, APressFreezesALookChangeWhereItIs) {

@@ -51,7 +51,7 @@ class UiFixture : public TestSupport::EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
-        Platform::AudioManager::Reset();
+        Platform::Audio::AudioManager::Release();
         Corvane::UI::UIContent::Install(&content);
     }
     void TearDown() override {

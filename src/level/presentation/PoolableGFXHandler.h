@@ -1,51 +1,127 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
 
 #include "core/collections/PooledIdentity.h"
+#include "core/loop/CVTask.h"
+#include "core/loop/WaitForSecondsManager.h"
 #include "core/pools/IResetable.h"
 #include "core/pools/ISetupable.h"
+#include "core/pools/scene/IBakeable.h"
 #include "level/presentation/GraphicsQuality.h"
+#include "level/presentation/sound/ScheduledSoundSet.h"
+#include "level/presentation/sound/TimedSoundComponent.h"
+#include "platform/audio/VariationHandle.h"
 #include "platform/engine/Component.h"
-#include "platform/engine/GameObject.h"
+#include "platform/engine/ObjectRef.h"
+#include "platform/math/Vector3.h"
 
 namespace Corvane::Gameplay::Gfx {
 
-// A pooled visual effect: one component on an effect template, keyed in the pools by UniqueId.
+class CvEffect;
+
+// A pooled visual effect: one component on an effect template whose child effects (CvEffect) are
+// activated after their delays when it plays, keyed in the pools by UniqueId. Once every child it
+// activated has ended (or, after a Stop, every child activated so far) it plays its end sound and
+// hands itself back to its pool 0.01 s later.
+//
+// Callers keep the instance only between play and finish; after that it may serve another caller.
+// Each play is a new run with its own number (Run()): a caller that may stop late passes the number
+// it got, and a Stop meant for an earlier run is ignored. GfxRunHandle keeps both safely.
 class PoolableGFXHandler : public Platform::Component,
                            public Utils::PooledIdentity,
                            public Pool::ISetupable<PoolableGFXHandler>,
-                           public Pool::IResetable<PoolableGFXHandler> {
+                           public Pool::IResetable<PoolableGFXHandler>,
+                           public Pool::Scene::IBakeable {
 public:
-    // One-time preparation of a fresh clone.
-    virtual void Init() { _initialized = true; }
+    static constexpr float FreeDelaySeconds = 0.01f;
+    static constexpr float LoopFadeOutSeconds = 0.3f;
 
-    // Remembers the pool the instance came from and marks it active.
-    void Setup(Pool::CVPool<PoolableGFXHandler>* pool, PoolableGFXHandler*) override {
-        _pool = pool;
-        _active = true;
-    }
+    // Authored.
+    GraphicsQuality PossibleQualities = GraphicsQuality::Low | GraphicsQuality::Medium | GraphicsQuality::High;
+    std::string StartSound;
+    std::string LoopSound;
+    std::string EndSound;
+    std::vector<Sound::TimedSoundComponent> ScheduledSounds;
 
-    // Back into the pool: tagged "Bakeable", switched off and unparented.
-    void Reset() override {
-        Platform::GameObject* owner = GetGameObject();
-        owner->SetTag("Bakeable");
-        owner->SetActive(false);
-        owner->GetTransform().SetParent(nullptr);
-        _active = false;
-    }
+    // Per run.
+    int32_t ActivatedEffects = 0;
+    int32_t DeactivatedEffects = 0;
+    // Children that play at the current quality; counted once by Init.
+    int32_t TargetActivatedEffects = 0;
 
+    // Baked with the template.
+    std::vector<Platform::ObjectRef<CvEffect>> ChildParticles;
+    int32_t ChildParticlesLength = 0;
+    bool HasBeenBaked = false;
+
+    PoolableGFXHandler() = default;
+    // A clone keeps the authored and baked settings; its children are remapped to the clone's own.
+    PoolableGFXHandler(const PoolableGFXHandler& other);
+    ~PoolableGFXHandler() override;
+    void RemapReferences(const Platform::CloneMap& map) override;
+
+    // One-time preparation of a fresh instance (bakes first when the template was not baked).
+    virtual void Init();
+    void Bake() override;
+
+    void Setup(Pool::CVPool<PoolableGFXHandler>* pool, PoolableGFXHandler* instance) override;
+    void Reset() override;
+
+    // Zero, negative and NaN speeds play at 1.
+    void Play(float simulationSpeed);
+    // Gracefully (children fade out) or at once. A second Stop of the same run does nothing.
+    void Stop(bool immediate);
+    // Stops only when `run` is still the current run.
+    void Stop(bool immediate, uint32_t run);
+    void SetupScale(float scaleMultiplier);
+
+    uint32_t Run() const { return _run; }
     bool Initialized() const { return _initialized; }
     bool Active() const { return _active; }
+    bool Stopped() const { return _stopped; }
+    // The current run has finished (its free may still be pending).
+    bool Finished() const { return _finished; }
+    bool FreePending() const { return _deactivateWaitForSecondsInstance.InstanceId != 0; }
     Pool::CVPool<PoolableGFXHandler>* OwningPool() const { return _pool; }
+    const Platform::Audio::VariationHandle& LoopVariation() const { return _loopVariation; }
 
-    // Qualities at which the effect exists at all (all three by default).
-    GraphicsQuality PossibleQualities = GraphicsQuality::Low | GraphicsQuality::Medium | GraphicsQuality::High;
+    void OnDestroy() override;
+
+protected:
+    void ChildrenActivatedCallback(int32_t childIndex);
+    void OnDeactivateEffect();
+    void FinishAndFree();
+    void DelayedFinishAndFree();
 
 private:
+    // One playing child's pending activation.
+    struct ActiveChildrenHelper {
+        int32_t _childIndex = 0;
+        Tasks::WaitForSecondsManager::WaitForSecondsInstance _waitForSecondsInstance;
+    };
+
+    CvEffect* Child(int32_t index) const;
+    void StartChild(ActiveChildrenHelper& helper, float simulationSpeed);
+    void CancelActivations();
+    void EndLoopSound();
+
     Pool::CVPool<PoolableGFXHandler>* _pool = nullptr;
+    Platform::Vector3 _originalScale;
+    Platform::Audio::VariationHandle _loopVariation;
+    Sound::ScheduledSoundSet _scheduledSounds;
+    std::vector<ActiveChildrenHelper> _activateChilrenChildrenHelpers;
+    std::vector<bool> _childPlays;
+    Tasks::WaitForSecondsManager::WaitForSecondsInstance _deactivateWaitForSecondsInstance;
+    uint32_t _run = 0;
     bool _active = false;
+    bool _stopped = false;
+    bool _finished = false;
     bool _initialized = false;
+    bool _listening = false;
 };
 
 }  // namespace Corvane::Gameplay::Gfx

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "level/presentation/effects/CvUvAnimation.h"
+
+namespace Corvane::Gameplay::Gfx {
+
+// The texture scrolling of a line renderer's materials.
+class CvLineUvAnimation : public CvUvAnimation {
+private:
+    Platform::Renderer* FindRenderer() const override;
+};
+
+}  // namespace Corvane::Gameplay::Gfx

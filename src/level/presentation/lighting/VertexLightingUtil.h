@@ -1,0 +1,90 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/loop/IUpdatable.h"
+#include "level/presentation/lighting/ILightingAssets.h"
+#include "level/presentation/lighting/VertexLightObject.h"
+#include "level/presentation/lighting/VertexLightingSceneConfig.h"
+#include "platform/engine/ObjectRef.h"
+#include "platform/math/Color32.h"
+#include "platform/render/LightmapData.h"
+#include "platform/tasks/Task.h"
+
+namespace Corvane::Gameplay::Lighting {
+
+class VertexLight;
+class VertexLitObject;
+class VertexLightDependentObject;
+
+// Vertex lighting of a scene: set up and released by every scene's configuration. Lights and lit
+// objects register themselves; what registers before the scene's variant has loaded waits in queues
+// (and is dropped there if it is destroyed meanwhile). Each lit object is looked at every tenth frame
+// of its own schedule and repainted only when it moved a unit, its colour changed by 50 or more on a
+// channel, it flashes, or a flash has just ended. The ambient colour is kept across scenes.
+class VertexLightingUtil final : public GameLoop::IUpdatable {
+public:
+    static constexpr std::uint8_t _proximityLevel = 50;
+    static constexpr float _minMoveDistance = 1.0f;
+    static constexpr int UpdateInterval = 10;
+    static constexpr int ListCapacity = 50;
+
+    // Installed by start-up; may stay empty.
+    static inline ILightingAssets* Assets = nullptr;
+
+    static void Setup(const VertexLightingSceneConfig& config);
+    static void Release();
+    static bool IsSetUp() { return _config.has_value(); }
+
+    // Run by the scene after Setup. A Release while it waits abandons it.
+    static Platform::Task SetVertexLightVariant(VertexLightingTimeIndex timeIndex, bool withDependencies);
+
+    static void RegisterVertexLight(VertexLight* light);
+    static void UnregisterVertexLight(VertexLight* light);
+    static void RegisterVertexLitObject(VertexLitObject* obj);
+    static void UnregisterVertexLitObject(VertexLitObject* obj);
+    static void UnregisterVertexLitObjectAtIndex(int index);
+    static void RegisterVertexLightDependentObject(VertexLightDependentObject* obj);
+    static void CheckVertexLightDependentObject(VertexLightDependentObject* obj);
+    static void ForcePaint(VertexLitObject* obj);
+    static void Paint(VertexLitObject* obj, bool ignoreProximity);
+    static void OnLightMapLoaded(std::vector<Platform::LightmapData> lightmaps, const VertexLightingVariant& preset);
+    static std::string GetSceneLightmapAssetBundlePath(const VertexLightingSceneConfig& config);
+    static std::string GetSceneDefaultLightmapAssetBundleName(const std::string& sceneName);
+
+    static Platform::Color32 AmbientColor() { return _ambientColor; }
+    static VertexLightingTimeIndex CurrentTimeIndex() { return _currentLightingVariantIndex; }
+    static int LightsCount() { return static_cast<int>(_lights.size()); }
+    static int LitObjectsCount() { return static_cast<int>(_litObjects.size()); }
+    static int QueuedLightsCount() { return static_cast<int>(_queuedLights.size()); }
+    static int QueuedLitObjectsCount() { return static_cast<int>(_queuedLitObjects.size()); }
+    static int Paints() { return _paints; }
+
+    bool RegisteredOnUpdate() const override { return _registeredOnUpdate; }
+    void SetRegisteredOnUpdate(bool value) override { _registeredOnUpdate = value; }
+    void OnUpdate() override;
+
+private:
+    static std::uint8_t ToChannel(float value);
+
+    bool _registeredOnUpdate = false;
+
+    static inline VertexLightingUtil* _utilReference = nullptr;
+    static inline std::optional<VertexLightingSceneConfig> _config;
+    static inline VertexLightingTimeIndex _currentLightingVariantIndex = VertexLightingTimeIndex::None;
+    static inline Platform::Color32 _ambientColor;
+    static inline std::vector<VertexLightObject> _lights;
+    static inline std::vector<Platform::ObjectRef<VertexLitObject>> _litObjects;
+    static inline std::vector<Platform::ObjectRef<VertexLight>> _queuedLights;
+    static inline std::vector<Platform::ObjectRef<VertexLitObject>> _queuedLitObjects;
+    static inline std::vector<Platform::ObjectRef<VertexLightDependentObject>> _lightmapDependentObjects;
+    // Counts set-ups and releases, so that a variant task can tell it belongs to a scene that is gone.
+    static inline std::uint32_t _generation = 0;
+    static inline int _paints = 0;
+};
+
+}  // namespace Corvane::Gameplay::Lighting

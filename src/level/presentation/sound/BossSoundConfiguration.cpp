@@ -1,0 +1,13 @@
+#include "level/presentation/sound/BossSoundConfiguration.h"
+
+#include "level/presentation/sound/SoundGroupManager.h"
+
+namespace Corvane::Sound {
+
+void BossSoundConfiguration::Awake() {
+    Platform::GameObject* templ = SoundGroup.Get();
+    if (templ == nullptr) return;
+    if (SoundGroupManager* manager = SoundGroupManager::Instance()) manager->InstantiateSoundGroup(templ);
+}
+
+}  // namespace Corvane::Sound

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+
+#include "platform/engine/Component.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/ObjectRef.h"
+
+namespace Corvane::Sound {
+
+// A boss's sounds: the creator template of its sound groups, made once however many bosses of the
+// kind appear, and the names of its take-hit, footstep and dying sounds.
+class BossSoundConfiguration : public Platform::Component {
+public:
+    Platform::ObjectRef<Platform::GameObject> SoundGroup;
+    std::string TakeHitSound;
+    std::string FootstepSound;
+    std::string DyingSound;
+
+    void Awake() override;
+};
+
+}  // namespace Corvane::Sound

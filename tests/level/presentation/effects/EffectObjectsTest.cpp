@@ -1,0 +1,126 @@
+#include <gtest/gtest.h>
+
+#include "level/presentation/effects/CvEffectObject.h"
+#include "level/presentation/effects/CvLineRenderer.h"
+#include "level/presentation/effects/GFXHide.h"
+#include "level/presentation/effects/GFXLineRenderer.h"
+#include "level/presentation/effects/GFXOnce.h"
+#include "platform/audio/AudioManager.h"
+#include "support/PresentationFixture.h"
+
+using namespace Corvane::Gameplay::Gfx;
+using Platform::Audio::AudioCall;
+using Platform::Audio::AudioManager;
+using Platform::GameObject;
+
+namespace {
+
+class EffectObjectsTest : public TestSupport::PresentationFixture {
+protected:
+    void SetUp() override {
+        PresentationFixture::SetUp();
+        AudioManager::CreateSoundGroup({"Hum", {{"h", 1.0f, 1.0f}}, true, "SFX"});
+        AudioManager::CreateSoundGroup({"Ding", {{"d", 1.0f, 1.0f}}, false, "SFX"});
+    }
+    template <class H = GFXOnce>
+    H* Make(std::initializer_list<float> delays) {
+        GameObject* root = GameObject::Create("chest-fx");
+        root->SetActive(false);
+        H* h = root->AddComponent<H>();
+        int i = 0;
+        for (float d : delays) Child<CvEffectObject>(root, "c" + std::to_string(i++))->StartDelay = d;
+        return h;
+    }
+    static bool On(GFXHandler* h, int i) { return h->Children()[static_cast<std::size_t>(i)]->GetGameObject()->ActiveSelf(); }
+    struct Counter {
+        int n = 0;
+        void operator()() { ++n; }
+    };
+};
+
+TEST_F(EffectObjectsTest, ChildrenWaitTheirDelaysAndANoDelayChildTheNextFrame) {
+    GFXOnce* fx = Make({0.0f, 0.15f});
+    fx->Play();  // baked now, and it hears its children
+    EXPECT_FALSE(On(fx, 0));
+    Frame(0.01f);
+    EXPECT_TRUE(On(fx, 0));
+    Run(0.45f);
+    EXPECT_FALSE(On(fx, 1));
+    Run(0.06f);
+    EXPECT_TRUE(On(fx, 1));
+    fx->Children()[0]->GetGameObject()->SetActive(false);
+    EXPECT_EQ(fx->DeactivatedEffects(), 1);
+}
+
+TEST_F(EffectObjectsTest, GracefulStopReportsThenHidesHalfASecondLater) {
+    GFXOnce* fx = Make({0.0f, 0.0f});
+    Counter done;
+    fx->OnDeathComplete.emplace(1, false);
+    fx->OnDeathComplete->Register(Corvane::Gameplay::Callbacks::Action<>(&done));
+    fx->Play();
+    Frame(0.01f);
+    fx->Stop(false);  // plain children end inside their fade
+    EXPECT_EQ(done.n, 1);
+    EXPECT_TRUE(fx->GetGameObject()->ActiveSelf());
+    Run(0.45f);
+    EXPECT_TRUE(fx->GetGameObject()->ActiveSelf());
+    Run(0.1f);
+    EXPECT_FALSE(fx->GetGameObject()->ActiveSelf());
+}
+
+TEST_F(EffectObjectsTest, ImmediateStopBeforeAnythingActivatedConfirmsAtOnce) {
+    GFXHandler* fx = Make<GFXHandler>({1.0f});
+    Counter done;
+    fx->OnDeathComplete.emplace(1, false);
+    fx->OnDeathComplete->Register(Corvane::Gameplay::Callbacks::Action<>(&done));
+    fx->Play();
+    fx->Stop(true);
+    EXPECT_EQ(done.n, 1);
+    Run(1.5f);
+    EXPECT_FALSE(On(fx, 0));  // the pending activation went with the stop
+}
+
+TEST_F(EffectObjectsTest, ReplayCancelsTheOldRunsHideAndFadesItsLoop) {
+    GFXOnce* fx = Make({0.0f});
+    fx->SoundLoop = "Hum";
+    fx->Play();
+    Frame(0.01f);
+    fx->Stop(false);
+    Run(0.2f);
+    fx->SoundLoop = "Hum";
+    fx->Play();  // the first run's hide is still pending
+    Run(0.6f);
+    EXPECT_TRUE(fx->GetGameObject()->ActiveSelf());
+    EXPECT_TRUE(On(fx, 0));
+    fx->Play();  // a loop still sounds: faded out before the new one
+    EXPECT_EQ(AudioManager::JournalOf(AudioCall::Kind::VariationFadeOutNow).size(), 1u);
+}
+
+TEST_F(EffectObjectsTest, AdditionalLoopingSoundPlaysFadesAndStops) {
+    GFXOnce* fx = Make({5.0f});
+    fx->AdditionalSounds.push_back({"Hum", 0.0f, true, true, 2.0f, 1.0f});
+    fx->Play();
+    Run(1.9f, 0.05f);
+    EXPECT_TRUE(AudioManager::JournalOf(AudioCall::Kind::VariationFade).empty());
+    Run(0.2f, 0.05f);
+    EXPECT_EQ(AudioManager::JournalOf(AudioCall::Kind::VariationFade).size(), 1u);
+    Run(1.0f, 0.05f);
+    EXPECT_EQ(AudioManager::JournalOf(AudioCall::Kind::VariationStop).size(), 1u);
+}
+
+TEST_F(EffectObjectsTest, HideStopsItsLineOnceAfterTheLimit) {
+    GFXLineRenderer* fx = Make<GFXLineRenderer>({0.0f});
+    Counter done;
+    fx->OnDeathComplete.emplace(1, false);
+    fx->OnDeathComplete->Register(Corvane::Gameplay::Callbacks::Action<>(&done));
+    fx->GetGameObject()->AddComponent<GFXHide>()->LimitTime = 3.0f;
+    fx->Play(Platform::Vector3(1, 0, 0));
+    Run(2.9f, 0.05f);
+    EXPECT_EQ(done.n, 0);
+    Run(0.2f, 0.05f);
+    EXPECT_EQ(done.n, 1);
+    Run(3.0f, 0.05f);
+    EXPECT_EQ(done.n, 1);
+}
+
+}  // namespace
