@@ -36,6 +36,8 @@
 #include "net/HolderAssetRows.h"
 #include "player/HolderAssetRows.h"
 #include "player/IPlayerHandler.h"
+#include "platform/animation/AnimatorTemplateType.h"
+#include "platform/assets/ComponentTypeRegistry.h"
 #include "pvp/config/ConfigAssetRows.h"
 #include "pvp/match/PoolKinds.h"
 #include "social/ConfigAssetRows.h"
@@ -62,6 +64,7 @@ void CompositionRoot::Install() {
     InstallHolder();
     InstallPools();
     InstallHooks();
+    InstallTemplateTypes();
 }
 
 void CompositionRoot::Uninstall() {
@@ -75,6 +78,7 @@ void CompositionRoot::Uninstall() {
     Gameplay::Pool::PoolHandler::SceneUnloadEvent = nullptr;
     Gameplay::Tasks::DeathManager::SetKillRewardHandler(nullptr);
     Util::LocalizedText::Install(nullptr);
+    Platform::ComponentTypeRegistry::Release();
     _installed = false;
 }
 
@@ -205,5 +209,8 @@ void CompositionRoot::InstallHooks() {
 
     Gameplay::Tasks::DeathManager::SetKillRewardHandler(&killRewards);
 }
+
+// The component types scene templates (units, bosses, effects, spawners, screens) may name.
+void CompositionRoot::InstallTemplateTypes() { Platform::AnimatorTemplateType::Register(); }
 
 }  // namespace Corvane::Game

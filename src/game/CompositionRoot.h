@@ -5,7 +5,7 @@ namespace Corvane::Game {
 // The one place that names what the game installs into the generic machinery below it: every
 // configuration asset and manager of the registry, every authored slot of the asset holder, every
 // pool kind and pool slot, the hooks the core and the pools read of the layers above them, and the
-// kill-reward handler. The runner, the development tools and the tests that need the whole game call
+// kill-reward handler, and the component types scene templates may name. The runner, the development tools and the tests that need the whole game call
 // Install before anything else; nothing registers itself from a global constructor.
 class CompositionRoot {
 public:
@@ -20,6 +20,7 @@ private:
     static void InstallHolder();
     static void InstallPools();
     static void InstallHooks();
+    static void InstallTemplateTypes();
 
     static inline bool _installed = false;
 };

@@ -1,8 +1,12 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "units/core/combat/Teams.h"
+#include "units/core/entities/IEntity.h"
+#include "units/core/entities/IUnitComponent.h"
+#include "units/core/entities/IUnitRegister.h"
 
 namespace Corvane::Gameplay::Unit {
 
@@ -57,6 +61,33 @@ public:
             case Teams::GenericTeam4: return static_cast<Teams>(TempTeam4Allies);
             default: return static_cast<Teams>(GlobalEnemiesTeamAllies);
         }
+    }
+
+    // The registered units hostile to the unit's team (the unit itself when its team is hostile to
+    // itself), in register order.
+    static std::vector<IEntity*> GetEnemyEntities(Components::IUnitComponent& unit) {
+        std::vector<IEntity*> found;
+        FillEnemyEntities(unit, found);
+        return found;
+    }
+    // The registered units other than the unit whose team is not hostile to its team.
+    static std::vector<IEntity*> GetAllyEntities(Components::IUnitComponent& unit) {
+        std::vector<IEntity*> found;
+        Walk(unit, found, false);
+        return found;
+    }
+    // GetEnemyEntities into a list the caller reuses (appends).
+    static void FillEnemyEntities(Components::IUnitComponent& unit, std::vector<IEntity*>& found) { Walk(unit, found, true); }
+
+private:
+    static void Walk(Components::IUnitComponent& unit, std::vector<IEntity*>& found, bool enemies) {
+        if (IUnitRegister::Current == nullptr) return;
+        const Teams team = unit.GetTeam();
+        IUnitRegister::Current->AllEntities().ExecuteOnAll([&](Components::IUnitComponent* other) {
+            if (other->Entity() == nullptr) return;
+            const bool hostile = IsEnemy(team, other->GetTeam());
+            if (enemies ? hostile : (!hostile && other != &unit)) found.push_back(other->Entity());
+        });
     }
 };
 

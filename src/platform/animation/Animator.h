@@ -1,0 +1,74 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "platform/animation/AnimationClip.h"
+#include "platform/animation/AnimatorCall.h"
+#include "platform/engine/Component.h"
+
+namespace Platform {
+
+// The headless skeletal animator: named states played from clips (a state plays the clip of the same
+// name), cross-fades, float parameters, triggers by name hash, playback speed and the switch of clip
+// events. It animates nothing; it keeps the current state's time on the game clock (scaled time x
+// speed) and, while events are switched on, hands each clip event whose time is crossed to the
+// IAnimationEventReceiver components of its object. Every request is written to a journal that tests
+// read; the journal can be switched off where a long run must not grow it.
+class Animator : public Component {
+public:
+    // The hash by which states, parameters and events are named (CRC-32 of the UTF-8 text).
+    static int StringToHash(std::string_view text);
+
+    void AddClip(AnimationClip clip);
+    const std::vector<AnimationClip>& Clips() const { return clips_; }
+    const AnimationClip* FindClip(std::string_view name) const;
+
+    // Starts the state from its beginning at once.
+    void Play(std::string_view state);
+    // Moves to the state over the given seconds of game time; the new state's time starts now.
+    void CrossFadeInFixedTime(std::string_view state, float seconds);
+
+    const std::string& CurrentState() const { return state_; }
+    float CurrentStateTime() const { return stateTime_; }
+    // Seconds of the running cross-fade still to go.
+    float TransitionLeft() const { return transitionLeft_; }
+
+    void SetFloat(std::string_view name, float value);
+    float GetFloat(std::string_view name) const;
+    void SetTrigger(int nameHash);
+
+    float Speed() const { return speed_; }
+    void SetSpeed(float speed);
+    bool FireEvents() const { return fireEvents_; }
+    void SetFireEvents(bool on);
+
+    bool RecordJournal = true;
+    const std::vector<AnimatorCall>& Journal() const { return journal_; }
+    void ClearJournal() { journal_.clear(); }
+
+    void Update() override;
+    // Advances the current state by seconds of animation time (already scaled); Update calls it.
+    void Advance(float seconds);
+
+private:
+    void Record(AnimatorCall::Kind op, std::string_view name, float value);
+    void EnterState(std::string_view state);
+    void Dispatch(const AnimationEvent& event);
+
+    std::vector<AnimationClip> clips_;
+    std::vector<std::pair<std::string, float>> floats_;
+    std::vector<AnimatorCall> journal_;
+    std::string state_;
+    const AnimationClip* clip_ = nullptr;
+    std::size_t clipIndex_ = 0;
+    float stateTime_ = 0.0f;
+    float transitionLeft_ = 0.0f;
+    float speed_ = 1.0f;
+    bool fireEvents_ = true;
+};
+
+}  // namespace Platform

@@ -1,0 +1,63 @@
+#include "platform/animation/AnimatorTemplateType.h"
+
+#include "platform/animation/Animator.h"
+#include "platform/assets/ComponentTypeRegistry.h"
+
+namespace Platform {
+
+namespace {
+
+float Number(const nlohmann::json& v, const char* key, bool required, float fallback = 0.0f) {
+    auto it = v.find(key);
+    if (it == v.end()) {
+        if (required) throw TemplateFieldError(std::string("needs \"") + key + "\"");
+        return fallback;
+    }
+    if (!it->is_number()) throw TemplateFieldError(std::string("\"") + key + "\" expects a number");
+    return it->get<float>();
+}
+
+std::string Text(const nlohmann::json& v, const char* key) {
+    auto it = v.find(key);
+    if (it == v.end() || !it->is_string()) throw TemplateFieldError(std::string("needs the text \"") + key + "\"");
+    return it->get<std::string>();
+}
+
+}  // namespace
+
+void AnimatorTemplateType::Register() {
+    ComponentTypeRegistry::Register<Animator>("Animator")
+        .Custom("Clips",
+                [](Animator& animator, const nlohmann::json& v) {
+                    if (!v.is_array()) throw TemplateFieldError("expects a list of clips");
+                    for (const auto& c : v) {
+                        if (!c.is_object()) throw TemplateFieldError("expects a list of clips");
+                        AnimationClip clip;
+                        clip.Name = Text(c, "name");
+                        clip.Length = Number(c, "length", true);
+                        if (auto loop = c.find("loop"); loop != c.end()) {
+                            if (!loop->is_boolean()) throw TemplateFieldError("\"loop\" expects true or false");
+                            clip.Loop = loop->get<bool>();
+                        }
+                        if (auto events = c.find("events"); events != c.end()) {
+                            if (!events->is_array()) throw TemplateFieldError("\"events\" expects a list");
+                            for (const auto& e : *events) {
+                                if (!e.is_object()) throw TemplateFieldError("\"events\" expects a list of events");
+                                clip.Events.push_back(AnimationEvent{Text(e, "function"), Number(e, "time", true)});
+                            }
+                        }
+                        animator.AddClip(std::move(clip));
+                    }
+                })
+        .Custom("Speed",
+                [](Animator& animator, const nlohmann::json& v) {
+                    if (!v.is_number()) throw TemplateFieldError("expects a number");
+                    animator.SetSpeed(v.get<float>());
+                })
+        .Custom("FireEvents", [](Animator& animator, const nlohmann::json& v) {
+            if (!v.is_boolean()) throw TemplateFieldError("expects true or false");
+            animator.SetFireEvents(v.get<bool>());
+        });
+}
+
+}  // namespace Platform

@@ -1,0 +1,31 @@
+#include "platform/assets/ComponentTypeRegistry.h"
+
+namespace Platform {
+
+std::vector<std::unique_ptr<TemplateComponentType>>& ComponentTypeRegistry::Types() {
+    static std::vector<std::unique_ptr<TemplateComponentType>> types;
+    return types;
+}
+
+const TemplateComponentType* ComponentTypeRegistry::Find(std::string_view name) {
+    for (const auto& t : Types()) {
+        if (t->Name() == name) return t.get();
+    }
+    return nullptr;
+}
+
+TemplateComponentType& ComponentTypeRegistry::Add(std::unique_ptr<TemplateComponentType> type) {
+    auto& types = Types();
+    for (auto& t : types) {
+        if (t->Name() == type->Name()) {
+            t = std::move(type);
+            return *t;
+        }
+    }
+    types.push_back(std::move(type));
+    return *types.back();
+}
+
+void ComponentTypeRegistry::Release() { Types().clear(); }
+
+}  // namespace Platform

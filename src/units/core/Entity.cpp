@@ -1,0 +1,64 @@
+#include "units/core/Entity.h"
+
+#include "core/collections/IdGenerator.h"
+#include "core/util/ILog.h"
+#include "platform/engine/GameObject.h"
+#include "units/core/entities/EntityComponentIds.h"
+#include "units/core/entities/WorldEntityComponent.h"
+
+namespace Corvane::Gameplay::Unit {
+
+namespace {
+const Util::Logging::ILog Log;
+}
+
+Entity::Entity() { SetId(Utils::IdGenerator::GetNewId()); }
+
+Entity::Entity(const Entity& other)
+    : Platform::Component(other), PooledIdentity(other), IEntity(other), Kind(other.Kind), _contraint(other._contraint) {
+    SetId(Utils::IdGenerator::GetNewId());
+}
+
+std::string Entity::GetGOName() const {
+    auto* world = GetEntityComponent<Components::WorldEntityComponent>(EntityComponentIds::WorldEntityComponent);
+    if (world == nullptr || world->Transform == nullptr) return "<NULL>";
+    return world->Transform->GetGameObject()->Name();
+}
+
+IEntityComponent* Entity::FindEntityComponent(int uniqueComponentTypeId) const {
+    return _components.Item(uniqueComponentTypeId, nullptr);
+}
+
+void Entity::AddEntityComponent(IEntityComponent& component) {
+    const int id = component.UniqueComponentTypeId();
+    IEntityComponent* previous = _components.Item(id, nullptr);
+    if (previous != nullptr && previous != &component) {
+        Log.ErrorFormat("ENTITY {0} HAS TWO COMPONENTS WITH ID {1}; THE LATER REPLACES THE EARLIER", Id(), id);
+    }
+    _components.Add(id, &component);
+    component.SetEntity(this);
+}
+
+void Entity::RemoveEntityComponent(int uniqueComponentTypeId) {
+    if (!_components.Contains(uniqueComponentTypeId)) return;
+    _components.Remove(uniqueComponentTypeId);
+    for (auto it = _componentsCache.begin(); it != _componentsCache.end(); ++it) {
+        if ((*it)->UniqueComponentTypeId() == uniqueComponentTypeId) {
+            _componentsCache.erase(it);
+            break;
+        }
+    }
+}
+
+void Entity::CacheComponentList() {
+    _componentsCache.clear();
+    _componentsCache.reserve(static_cast<std::size_t>(_components.Count()));
+    _components.ExecuteOnAll([this](IEntityComponent* c) { _componentsCache.push_back(c); });
+}
+
+void Entity::ClearComponentList() {
+    _componentsCache.clear();
+    _components.Clear();
+}
+
+}  // namespace Corvane::Gameplay::Unit

@@ -1,0 +1,459 @@
+#include "units/core/combat/AttributeUtil.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/engine/Time.h"
+#include "units/core/combat/StatusUtil.h"
+#include "units/core/entities/AliveEntityComponent.h"
+#include "units/core/entities/AttributeComponent.h"
+#include "units/core/entities/CombatantComponent.h"
+#include "units/core/entities/EntityContraint.h"
+#include "units/core/entities/EntityStatus.h"
+#include "units/core/entities/IEntity.h"
+#include "units/core/entities/MovementComponent.h"
+#include "units/core/entities/StatusComponent.h"
+#include "units/core/rules/BasicUnitComponents.h"
+#include "units/core/rules/ILevelDifficultySource.h"
+#include "platform/math/Mathf.h"
+
+namespace Corvane::Gameplay::Unit {
+
+using Components::AttributeComponent;
+
+namespace {
+
+// Ratio of the current value to the maximum; 1 when the maximum is 0.
+float Proportion(const Attribute& a) {
+    const float max = a.DefaultValue + a.ModifierValue;
+    return max == 0.0f ? 1.0f : a.CurrentValue / max;
+}
+
+void ClampToMax(Attribute& a) {
+    const float max = a.DefaultValue + a.ModifierValue;
+    if (a.CurrentValue > max) a.CurrentValue = max;
+}
+
+struct Binding {
+    Attribute* AttributeComponent::*Live;
+    Attribute AttributeComponent::*Cache;
+};
+
+constexpr Binding CombatBindings[] = {
+    {&AttributeComponent::AttackPower, &AttributeComponent::AttackPowerCache},
+    {&AttributeComponent::CriticalChance, &AttributeComponent::CriticalChanceCache},
+    {&AttributeComponent::CriticalDamageMultiplier, &AttributeComponent::CriticalDamageMultiplierCache},
+    {&AttributeComponent::Range, &AttributeComponent::RangeCache},
+    {&AttributeComponent::Defense, &AttributeComponent::DefenseCache},
+    {&AttributeComponent::AttackSpeed, &AttributeComponent::AttackSpeedCache},
+    {&AttributeComponent::LifeSteal, &AttributeComponent::LifeStealCache},
+    {&AttributeComponent::DamageReflection, &AttributeComponent::DamageReflectionCache},
+    {&AttributeComponent::BlockChance, &AttributeComponent::BlockChanceCache},
+    {&AttributeComponent::CooldownReduction, &AttributeComponent::CooldownReductionCache},
+    {&AttributeComponent::QuadDamageChange, &AttributeComponent::QuadDamageChangeCache},
+};
+constexpr Binding AliveBindings[] = {
+    {&AttributeComponent::Health, &AttributeComponent::HealthCache},
+    {&AttributeComponent::LifeRegen, &AttributeComponent::LifeRegenCache},
+};
+constexpr Binding MovementBindings[] = {{&AttributeComponent::Speed, &AttributeComponent::SpeedCache}};
+
+template <class F>
+void ForEachBinding(AttributeComponent& c, F&& f) {
+    if (c.CombatantComponent != nullptr) {
+        for (const auto& b : CombatBindings) f(b);
+    }
+    if (c.AliveComponent != nullptr) {
+        for (const auto& b : AliveBindings) f(b);
+    }
+    if (c.MovementComponent != nullptr) {
+        for (const auto& b : MovementBindings) f(b);
+    }
+}
+
+Attribute* AttributeComponent::*LiveOf(AttributeType type) {
+    switch (type) {
+        case AttributeType::AttackPower: return &AttributeComponent::AttackPower;
+        case AttributeType::DefensePower: return &AttributeComponent::Defense;
+        case AttributeType::Health: return &AttributeComponent::Health;
+        case AttributeType::LifeSteal: return &AttributeComponent::LifeSteal;
+        case AttributeType::Speed: return &AttributeComponent::Speed;
+        case AttributeType::CriticalChance: return &AttributeComponent::CriticalChance;
+        case AttributeType::CriticalDamageMultiplier: return &AttributeComponent::CriticalDamageMultiplier;
+        case AttributeType::LifeRegen: return &AttributeComponent::LifeRegen;
+        case AttributeType::DamageReflection: return &AttributeComponent::DamageReflection;
+        case AttributeType::BlockChance: return &AttributeComponent::BlockChance;
+        case AttributeType::CooldownReduction: return &AttributeComponent::CooldownReduction;
+        case AttributeType::QuadDamageChance: return &AttributeComponent::QuadDamageChange;
+        case AttributeType::AttackSpeed: return &AttributeComponent::AttackSpeed;
+        default: return nullptr;
+    }
+}
+
+Attribute AttributeComponent::*CacheOf(AttributeType type) {
+    switch (type) {
+        case AttributeType::AttackPower: return &AttributeComponent::AttackPowerCache;
+        case AttributeType::DefensePower: return &AttributeComponent::DefenseCache;
+        case AttributeType::Health: return &AttributeComponent::HealthCache;
+        case AttributeType::LifeSteal: return &AttributeComponent::LifeStealCache;
+        case AttributeType::Speed: return &AttributeComponent::SpeedCache;
+        case AttributeType::CriticalChance: return &AttributeComponent::CriticalChanceCache;
+        case AttributeType::CriticalDamageMultiplier: return &AttributeComponent::CriticalDamageMultiplierCache;
+        case AttributeType::LifeRegen: return &AttributeComponent::LifeRegenCache;
+        case AttributeType::DamageReflection: return &AttributeComponent::DamageReflectionCache;
+        case AttributeType::BlockChance: return &AttributeComponent::BlockChanceCache;
+        case AttributeType::CooldownReduction: return &AttributeComponent::CooldownReductionCache;
+        case AttributeType::QuadDamageChance: return &AttributeComponent::QuadDamageChangeCache;
+        case AttributeType::AttackSpeed: return &AttributeComponent::AttackSpeedCache;
+        default: return nullptr;
+    }
+}
+
+void SideEffects(AttributeComponent& c, AttributeType type) {
+    if (type == AttributeType::Speed && c.MovementComponent != nullptr) c.MovementComponent->SpeedChanged = true;
+}
+
+}  // namespace
+
+void AttributeUtil::Setup(AttributeComponent& component) {
+    IEntity* entity = component.Entity();
+    component.AliveComponent = nullptr;
+    component.CombatantComponent = nullptr;
+    component.MovementComponent = nullptr;
+    component.HasCachedOriginals = false;
+    if (entity == nullptr) return;
+    component.AliveComponent = entity->GetEntityComponent<Components::AliveEntityComponent>(EntityComponentIds::AliveEntityComponent);
+    component.CombatantComponent = entity->GetEntityComponent<Components::CombatantComponent>(EntityComponentIds::CombatantComponent);
+    component.MovementComponent = entity->GetEntityComponent<Components::MovementComponent>(EntityComponentIds::MovementComponent);
+    component.ConstraintCache = entity->Flags();
+    if (auto* c = component.CombatantComponent) {
+        component.AttackPower = &c->AttackPower;
+        component.CriticalChance = &c->CriticalChance;
+        component.CriticalDamageMultiplier = &c->CriticalDamageMultiplier;
+        component.Range = &c->Range;
+        component.Defense = &c->Defense;
+        component.AttackSpeed = &c->AttackSpeed;
+        component.LifeSteal = &c->LifeSteal;
+        component.DamageReflection = &c->DamageReflection;
+        component.BlockChance = &c->BlockChance;
+        component.CooldownReduction = &c->CooldownReduction;
+        component.QuadDamageChange = &c->QuadDamageChange;
+    }
+    if (auto* a = component.AliveComponent) {
+        component.Health = &a->Health;
+        component.LifeRegen = &a->LifeRegen;
+    }
+    if (auto* m = component.MovementComponent) component.Speed = &m->Speed;
+    ForEachBinding(component, [&component](const Binding& b) { component.*b.Cache = Attribute{}; });
+}
+
+void AttributeUtil::CacheOriginalAttributes(AttributeComponent& component) {
+    ForEachBinding(component, [&component](const Binding& b) { Copy(component.*b.Cache, *(component.*b.Live)); });
+    component.HasCachedOriginals = true;
+}
+
+void AttributeUtil::ResetAttributesToOriginal(AttributeComponent& component) {
+    ForEachBinding(component, [&component](const Binding& b) { Copy(*(component.*b.Live), component.*b.Cache); });
+}
+
+void AttributeUtil::ReleaseComponent(AttributeComponent& component) {
+    for (const auto& b : CombatBindings) component.*b.Live = nullptr;
+    for (const auto& b : AliveBindings) component.*b.Live = nullptr;
+    for (const auto& b : MovementBindings) component.*b.Live = nullptr;
+    component.AliveComponent = nullptr;
+    component.CombatantComponent = nullptr;
+    component.MovementComponent = nullptr;
+    component.HasCachedOriginals = false;
+}
+
+Attribute* AttributeUtil::GetAttribute(const AttributeComponent& component, AttributeType type) {
+    auto live = LiveOf(type);
+    return live == nullptr ? nullptr : component.*live;
+}
+
+Attribute* AttributeUtil::GetOriginalAttribute(AttributeComponent& component, AttributeType type) {
+    auto cache = CacheOf(type);
+    if (cache == nullptr || GetAttribute(component, type) == nullptr) return nullptr;
+    return &(component.*cache);
+}
+
+bool AttributeUtil::HasAttribute(const AttributeComponent& component, AttributeType type) { return GetAttribute(component, type) != nullptr; }
+
+bool AttributeUtil::TryGetAttributeValue(const AttributeComponent& component, AttributeType type, float& value) {
+    value = 0.0f;
+    const Attribute* a = GetAttribute(component, type);
+    if (a == nullptr) return false;
+    value = a->CurrentValue;
+    return true;
+}
+
+float AttributeUtil::GetAttributeCurrentValue(const AttributeComponent& component, AttributeType type) {
+    const Attribute* a = GetAttribute(component, type);
+    return a == nullptr ? 0.0f : a->CurrentValue;
+}
+
+float AttributeUtil::GetAttributeDefaultValue(const AttributeComponent& component, AttributeType type) {
+    const Attribute* a = GetAttribute(component, type);
+    return a == nullptr ? 0.0f : a->DefaultValue;
+}
+
+float AttributeUtil::GetAttributeMaxValue(const AttributeComponent& component, AttributeType type) {
+    const Attribute* a = GetAttribute(component, type);
+    return a == nullptr ? 0.0f : a->DefaultValue + a->ModifierValue;
+}
+
+float AttributeUtil::GetCurrentPercentValue(const AttributeComponent& component, AttributeType type) {
+    const Attribute* a = GetAttribute(component, type);
+    if (a == nullptr) return 0.0f;
+    return a->CurrentValue / (a->DefaultValue + a->ModifierValue);
+}
+
+float AttributeUtil::GetAttributeOriginalDefaultValue(AttributeComponent& component, AttributeType type) {
+    const Attribute* a = GetOriginalAttribute(component, type);
+    return a == nullptr ? 0.0f : a->DefaultValue;
+}
+
+void AttributeUtil::ApplyCanDieRule(AttributeComponent& component, Attribute& health) {
+    IEntity* entity = component.Entity();
+    const bool canDie = entity == nullptr || entity->HasFlag(EntityContraint::CanDie);
+    if (!canDie && health.CurrentValue <= 0.0f) health.CurrentValue = 1.0f;
+}
+
+void AttributeUtil::RaiseHealthEvent(AttributeComponent& component) {
+    if (component.AliveComponent != nullptr) component.AliveComponent->OnHealthChange.Call(component.AliveComponent);
+}
+
+void AttributeUtil::SetAttributeCurrentValue(AttributeComponent& component, AttributeType type, float newValue) {
+    Attribute* a = GetAttribute(component, type);
+    if (a == nullptr) return;
+    a->CurrentValue = newValue;
+    ClampToMax(*a);
+    if (type == AttributeType::Health) {
+        ApplyCanDieRule(component, *a);
+        RaiseHealthEvent(component);
+    }
+}
+
+void AttributeUtil::AddAttributeCurrentValue(AttributeComponent& component, AttributeType type, float toSum) {
+    Attribute* a = GetAttribute(component, type);
+    if (a == nullptr) return;
+    a->CurrentValue += toSum;
+    ClampToMax(*a);
+    if (type == AttributeType::Health) {
+        ApplyCanDieRule(component, *a);
+        if (component.AliveComponent != nullptr) component.AliveComponent->Delta = toSum;
+        RaiseHealthEvent(component);
+    }
+}
+
+void AttributeUtil::SetAttributeCurrentAndDefaultValue(AttributeComponent& component, AttributeType type, float newValue) {
+    Attribute* a = GetAttribute(component, type);
+    if (a == nullptr) return;
+    a->CurrentValue = newValue;
+    a->DefaultValue = newValue;
+}
+
+void AttributeUtil::SetAttributeCurrentAndDefaultValueProportionally(AttributeComponent& component, AttributeType type, float newValue) {
+    Attribute* a = GetAttribute(component, type);
+    if (a == nullptr) return;
+    const float r = Proportion(*a);
+    a->CurrentValue = r * newValue;
+    a->DefaultValue = newValue;
+}
+
+void AttributeUtil::AddAttributeModifierValue(AttributeComponent& component, AttributeType type, float toSum) {
+    Attribute* a = GetAttribute(component, type);
+    if (a == nullptr) return;
+    const float r = Proportion(*a);
+    a->ModifierValue += toSum;
+    a->CurrentValue += r * toSum;
+    SideEffects(component, type);
+    if (type == AttributeType::Health) RaiseHealthEvent(component);
+}
+
+void AttributeUtil::AddAttributeDefaultValue(AttributeComponent& component, AttributeType type, float toSum) {
+    Attribute* a = GetAttribute(component, type);
+    if (a == nullptr) return;
+    const float r = Proportion(*a);
+    a->CurrentValue += r * toSum;
+    a->DefaultValue += toSum;
+    SideEffects(component, type);
+    if (type == AttributeType::Health) RaiseHealthEvent(component);
+}
+
+float AttributeUtil::CalculatePercentOfAttribute(AttributeComponent& component, AttributeType type, float attributePercent,
+                                                 bool addCalculateAttributeToEntity) {
+    Attribute* a = GetAttribute(component, type);
+    if (a == nullptr) return 0.0f;
+    float amount = 0.0f;
+    if (type == AttributeType::CriticalChance || type == AttributeType::CooldownReduction) {
+        amount = attributePercent;
+    } else if (type == AttributeType::LifeRegen) {
+        amount = GetAttributeDefaultValue(component, AttributeType::Health) * attributePercent / 100.0f;
+    } else {
+        amount = a->DefaultValue * attributePercent / 100.0f;
+    }
+    if (addCalculateAttributeToEntity) {
+        const float value = a->DefaultValue + amount;
+        a->DefaultValue = value;
+        a->CurrentValue = value;
+    }
+    return amount;
+}
+
+void AttributeUtil::Copy(Attribute& a, const Attribute& b) {
+    a.CurrentValue = b.CurrentValue;
+    a.DefaultValue = b.DefaultValue;
+    a.ModifierValue = b.ModifierValue;
+}
+
+void AttributeUtil::UpdateDeltaChange(Attribute& attribute) {
+    const float now = Platform::Time::time();
+    if (now > attribute.NextCleanTime) {
+        attribute.DeltaChange = 0.0f;
+        attribute.NextCleanTime = now + ClearDeltaChangeInterval;
+    }
+    attribute.DeltaChange += attribute.CurrentValue - attribute.LastKnowValue;
+    attribute.LastKnowValue = attribute.CurrentValue;
+}
+
+void AttributeUtil::UpdateAttributes(AttributeComponent& component) {
+    Attribute* const all[] = {component.AttackPower, component.CriticalChance, component.CriticalDamageMultiplier,
+                              component.Range,       component.Defense,        component.AttackSpeed,
+                              component.LifeSteal,   component.DamageReflection, component.BlockChance,
+                              component.CooldownReduction, component.QuadDamageChange, component.Health,
+                              component.LifeRegen,   component.Speed};
+    for (Attribute* a : all) {
+        if (a != nullptr) UpdateDeltaChange(*a);
+    }
+}
+
+void AttributeUtil::UpdateLifeRegen(AttributeComponent& component) { UpdateLifeRegen(component, Platform::Time::deltaTime()); }
+
+void AttributeUtil::UpdateLifeRegen(AttributeComponent& component, float deltaTime) {
+    IEntity* entity = component.Entity();
+    if (entity != nullptr) {
+        auto* status = entity->GetEntityComponent<Components::StatusComponent>(EntityComponentIds::StatusComponent);
+        if (status != nullptr && StatusUtil::HasStatus(*status, EntityStatus::Dead)) return;
+    }
+    if (component.LifeRegen == nullptr || component.Health == nullptr) return;
+    const float amount = component.LifeRegen->CurrentValue * deltaTime;
+    if (amount > 0.0f) {
+        AddAttributeCurrentValue(component, AttributeType::Health, amount);
+    } else if (amount < 0.0f) {
+        if (component.Health->CurrentValue - 1.0f > -amount) {
+            AddAttributeCurrentValue(component, AttributeType::Health, amount);
+        } else {
+            SetAttributeCurrentValue(component, AttributeType::Health, 1.0f);
+        }
+    }
+}
+
+void AttributeUtil::ScaleLevel(AttributeComponent& component, int level) {
+    for (AttributeType type : AllAttributes) {
+        Attribute* a = GetAttribute(component, type);
+        if (a == nullptr) continue;
+        const float base = component.HasCachedOriginals ? (component.*CacheOf(type)).DefaultValue : a->DefaultValue;
+        const float value = static_cast<float>(level) * base;
+        a->CurrentValue = value;
+        a->DefaultValue = value;
+    }
+}
+
+void AttributeUtil::UpdateLevel(AttributeComponent& component, int level) {
+    for (AttributeType type : AllAttributes) {
+        if (GetAttribute(component, type) == nullptr) continue;
+        SetAttributeCurrentAndDefaultValueProportionally(component, type,
+                                                         static_cast<float>(level) * GetAttributeOriginalDefaultValue(component, type));
+    }
+}
+
+void AttributeUtil::ScaleByAnotherComponent(AttributeComponent& a, AttributeComponent& b,
+                                            std::span<const AttributePercentageWrapper> percentages) {
+    for (const auto& p : percentages) SetAttributeCurrentAndDefaultValue(a, p.Type, p.Percentage * GetAttributeDefaultValue(b, p.Type));
+}
+
+UnitStatusGrowthValues AttributeUtil::GetNewAttributeModifier(UnitStatsGrowthRate rate) {
+    switch (rate) {
+        case UnitStatsGrowthRate::Slow: return {0.35f, 0.5f, 5.0f};
+        case UnitStatsGrowthRate::Fast: return {0.7f, 0.7f, 10.0f};
+        default: return {0.55f, 0.6f, 10.0f};
+    }
+}
+
+float AttributeUtil::HeroicGetNewHealth(int tier, float healthDefaultValue, int spawnerMultiplier, float healthModifier) {
+    const UnitStatusGrowthValues g = GetNewAttributeModifier(UnitStatsGrowthRate::Fast);
+    const float product = static_cast<float>(tier) * healthDefaultValue;
+    const double bracket = static_cast<double>(product) / (0.048 * tier + 1.5) + static_cast<double>(tier + 1) * g.Modifier;
+    return static_cast<float>(spawnerMultiplier) * g.IncrementalRate * static_cast<float>(Platform::Mathf::FloatToInt(bracket)) * healthModifier;
+}
+
+float AttributeUtil::HeroicGetNewAttack(int tier, float attackPowerDefaultValue, int spawnerMultiplier) {
+    const UnitStatusGrowthValues g = GetNewAttributeModifier(UnitStatsGrowthRate::Fast);
+    const float product = static_cast<float>(tier) * attackPowerDefaultValue;
+    const double bracket = static_cast<double>(tier + 1) * g.Modifier +
+                           static_cast<double>(product) / (0.048 * tier + static_cast<double>(g.DivisorMultiplier));
+    return static_cast<float>(spawnerMultiplier) * g.IncrementalRate * static_cast<float>(Platform::Mathf::FloatToInt(bracket));
+}
+
+float AttributeUtil::GuildRaidGetBaseSkillAttack(int level, float attackPowerDefaultValue) {
+    const UnitStatusGrowthValues g = GetNewAttributeModifier(UnitStatsGrowthRate::Normal);
+    const float a = 0.025f * static_cast<float>(level);
+    const float product = a * attackPowerDefaultValue;
+    const double bracket = (static_cast<double>(a) + 1.0) * g.Modifier +
+                           static_cast<double>(product) / (0.013 * static_cast<double>(a) + static_cast<double>(g.DivisorMultiplier));
+    return g.IncrementalRate * static_cast<float>(Platform::Mathf::FloatToInt(bracket));
+}
+
+void AttributeUtil::SetAttributesForHeroicDifficult(BasicUnitComponents& components) { SetForDifficulty(components, false); }
+
+void AttributeUtil::SetAttributeForBerserkDifficult(BasicUnitComponents& components) { SetForDifficulty(components, true); }
+
+void AttributeUtil::SetForDifficulty(BasicUnitComponents& components, bool berserk) {
+    AttributeComponent& attributes = components.Attributes;
+    const UnitRank rank = components.Unit.Rank;
+    int tier = 0;
+    float healthFactor = 0.0f;
+    float defenseFactor = 0.0f;
+    bool defaultRank = false;
+    switch (rank) {
+        case UnitRank::AlliedNpc:
+            if (components.Combatant.Defense.DefaultValue < 20.0f) SetAttributeCurrentAndDefaultValue(attributes, AttributeType::DefensePower, 20.0f);
+            tier = 6;
+            healthFactor = 0.5f;
+            defenseFactor = 1.0f;
+            break;
+        case UnitRank::AlliedNpcMinionBasic:
+        case UnitRank::AlliedNpcMinionElite:
+        case UnitRank::AlliedNpcMinionEpic:
+        case UnitRank::DragonMinion:
+        case UnitRank::SkeletonMinion:
+        case UnitRank::SquidMinion:
+            tier = 4;
+            healthFactor = 0.25f;
+            defenseFactor = 0.25f;
+            break;
+        default:
+            defaultRank = true;
+            tier = components.Unit.Tier == UnitTier::Undefined ? 2 : static_cast<int>(components.Unit.Tier) + 1;
+            healthFactor = berserk ? 0.2f : 0.35f;
+            defenseFactor = 0.0f;
+            break;
+    }
+    int spawner = ILevelDifficultySource::Current != nullptr ? ILevelDifficultySource::Current->SpawnerLevel() : 1;
+    spawner = std::max(spawner, 1);
+    components.Unit.SetLevel(spawner);
+    if (berserk && defaultRank && components.Animation.Animator != nullptr) components.Animation.Animator->SetSpeed(2.0f);
+    SetAttributeCurrentAndDefaultValue(attributes, AttributeType::Health,
+                                       HeroicGetNewHealth(tier, components.Alive.Health.DefaultValue, spawner, healthFactor));
+    SetAttributeCurrentAndDefaultValue(attributes, AttributeType::AttackPower,
+                                       HeroicGetNewAttack(tier, components.Combatant.AttackPower.DefaultValue, spawner));
+    SetAttributeCurrentAndDefaultValue(attributes, AttributeType::DefensePower,
+                                       defenseFactor * (static_cast<float>(spawner) * components.Combatant.Defense.DefaultValue));
+    if (berserk && components.World.Transform != nullptr) {
+        const auto s = components.World.Transform->LocalScale();
+        components.World.Transform->SetLocalScale(Platform::Vector3(s.x * 1.35f, s.y * 1.35f, s.z * 1.35f));
+    }
+}
+
+}  // namespace Corvane::Gameplay::Unit

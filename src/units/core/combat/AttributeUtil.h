@@ -1,0 +1,88 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <span>
+
+#include "units/core/combat/AttributePercentageWrapper.h"
+#include "units/core/combat/UnitStatusGrowthValues.h"
+#include "units/core/entities/Attribute.h"
+#include "units/core/entities/AttributeType.h"
+#include "units/core/entities/UnitStatsGrowthRate.h"
+
+namespace Corvane::Gameplay::Unit {
+
+namespace Components {
+class AttributeComponent;
+}
+struct BasicUnitComponents;
+
+// The rules of a unit's numbers, read and changed by attribute type through the unit's attribute
+// component: set-up and the saved starting values, reads, writes with the health rules and events,
+// the recent-change window, life regeneration, and the level and difficulty scaling.
+class AttributeUtil {
+public:
+    static constexpr float ClearDeltaChangeInterval = 5.0f;
+    // The level-scaled types, in the order the scaling walks them.
+    static constexpr std::array<AttributeType, 13> AllAttributes = {
+        AttributeType::AttackPower,      AttributeType::DefensePower, AttributeType::Health,
+        AttributeType::LifeSteal,        AttributeType::Speed,        AttributeType::CriticalChance,
+        AttributeType::CriticalDamageMultiplier, AttributeType::LifeRegen, AttributeType::DamageReflection,
+        AttributeType::BlockChance,      AttributeType::CooldownReduction, AttributeType::QuadDamageChance,
+        AttributeType::AttackSpeed};
+
+    static void Setup(Components::AttributeComponent& component);
+    static void CacheOriginalAttributes(Components::AttributeComponent& component);
+    static void ResetAttributesToOriginal(Components::AttributeComponent& component);
+    static void ReleaseComponent(Components::AttributeComponent& component);
+
+    static Attribute* GetAttribute(const Components::AttributeComponent& component, AttributeType type);
+    static Attribute* GetOriginalAttribute(Components::AttributeComponent& component, AttributeType type);
+    static bool HasAttribute(const Components::AttributeComponent& component, AttributeType type);
+    static bool CheckIfAttributeIsTypeNone(AttributeType type) { return type == AttributeType::None; }
+    static bool TryGetAttributeValue(const Components::AttributeComponent& component, AttributeType type, float& value);
+
+    static float GetAttributeCurrentValue(const Components::AttributeComponent& component, AttributeType type);
+    static float GetAttributeDefaultValue(const Components::AttributeComponent& component, AttributeType type);
+    static float GetAttributeMaxValue(const Components::AttributeComponent& component, AttributeType type);
+    static float GetCurrentPercentValue(const Components::AttributeComponent& component, AttributeType type);
+    static float GetAttributeOriginalDefaultValue(Components::AttributeComponent& component, AttributeType type);
+
+    static void SetAttributeCurrentValue(Components::AttributeComponent& component, AttributeType type, float newValue);
+    static void SetAttributeCurrentAndDefaultValue(Components::AttributeComponent& component, AttributeType type, float newValue);
+    static void SetAttributeCurrentAndDefaultValueProportionally(Components::AttributeComponent& component, AttributeType type,
+                                                                 float newValue);
+    static void AddAttributeCurrentValue(Components::AttributeComponent& component, AttributeType type, float toSum);
+    static void AddAttributeModifierValue(Components::AttributeComponent& component, AttributeType type, float toSum);
+    static void AddAttributeDefaultValue(Components::AttributeComponent& component, AttributeType type, float toSum);
+    static float CalculatePercentOfAttribute(Components::AttributeComponent& component, AttributeType type, float attributePercent,
+                                             bool addCalculateAttributeToEntity);
+    // a gets b's current, default and modifier values.
+    static void Copy(Attribute& a, const Attribute& b);
+
+    static void UpdateDeltaChange(Attribute& attribute);
+    static void UpdateAttributes(Components::AttributeComponent& component);
+    static void UpdateLifeRegen(Components::AttributeComponent& component);
+    static void UpdateLifeRegen(Components::AttributeComponent& component, float deltaTime);
+
+    // Level and difficulty scaling.
+    // Every level-scaled type: current and default become level x the saved starting default, so
+    // scaling twice (a unit set up, then spawned at a level) never compounds.
+    static void ScaleLevel(Components::AttributeComponent& component, int level);
+    static void UpdateLevel(Components::AttributeComponent& component, int level);
+    static void ScaleByAnotherComponent(Components::AttributeComponent& a, Components::AttributeComponent& b,
+                                        std::span<const AttributePercentageWrapper> percentages);
+    static UnitStatusGrowthValues GetNewAttributeModifier(UnitStatsGrowthRate rate);
+    static float HeroicGetNewHealth(int tier, float healthDefaultValue, int spawnerMultiplier, float healthModifier);
+    static float HeroicGetNewAttack(int tier, float attackPowerDefaultValue, int spawnerMultiplier);
+    static void SetAttributesForHeroicDifficult(BasicUnitComponents& components);
+    static void SetAttributeForBerserkDifficult(BasicUnitComponents& components);
+    static float GuildRaidGetBaseSkillAttack(int level, float attackPowerDefaultValue);
+
+private:
+    static void SetForDifficulty(BasicUnitComponents& components, bool berserk);
+    static void RaiseHealthEvent(Components::AttributeComponent& component);
+    static void ApplyCanDieRule(Components::AttributeComponent& component, Attribute& health);
+};
+
+}  // namespace Corvane::Gameplay::Unit

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <string>
+
+#include "core/collections/Callback.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/ObjectRef.h"
+#include "units/core/entities/Attribute.h"
+#include "units/core/entities/DamageResult.h"
+#include "units/core/entities/EntityComponentBase.h"
+#include "units/core/entities/EntityComponentIds.h"
+#include "units/core/entities/HealthBarConfig.h"
+
+namespace Corvane::Gameplay::Unit::Components {
+
+class CombatantComponent;
+
+// Life of a unit: health and regeneration, what plays when it dies, its heal request and the events
+// of its health. Health changes go through AttributeUtil, which raises OnHealthChange.
+class AliveEntityComponent final : public EntityComponentBase<EntityComponentIds::AliveEntityComponent> {
+public:
+    Attribute Health;
+    Attribute LifeRegen;
+    std::string DyingSound;
+    std::string DeathAnimationName;
+    // The pooled effect template played where the unit dies; none for no effect.
+    Platform::ObjectRef<Platform::GameObject> DeathGfx;
+    HealthBarConfig HealthBar;
+    int ShieldHealth = 0;
+    float Delta = 0.0f;
+    std::string TakeDamageSound;
+    float RequestHealThreshold = 0.0f;
+    bool IsRegisterForHeal = false;
+    int CurrentHealers = 0;
+    Callback<AliveEntityComponent*> OnHealthChange{1};
+    Callback<AliveEntityComponent*, CombatantComponent*, DamageResult> OnTakeDamage{1};
+    Callback<AliveEntityComponent*, float, int> OnExtraEffectReceived{1};
+};
+
+}  // namespace Corvane::Gameplay::Unit::Components

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <cstdint>
+
+#include "units/core/entities/Attribute.h"
+#include "units/core/entities/EntityComponentBase.h"
+#include "units/core/entities/EntityComponentIds.h"
+
+namespace Corvane::Gameplay::Unit::Components {
+
+class AliveEntityComponent;
+class CombatantComponent;
+class MovementComponent;
+
+// The handle through which AttributeUtil reads and changes a unit's numbers by type. The live
+// attributes are the very records of the combatant, alive and movement components (set by
+// AttributeUtil::Setup; none for a missing owner); the caches are the unit's saved starting values.
+class AttributeComponent final : public EntityComponentBase<EntityComponentIds::AttributeComponent> {
+public:
+    Attribute* AttackPower = nullptr;
+    Attribute* CriticalChance = nullptr;
+    Attribute* CriticalDamageMultiplier = nullptr;
+    Attribute* Range = nullptr;
+    Attribute* Defense = nullptr;
+    Attribute* AttackSpeed = nullptr;
+    Attribute* LifeSteal = nullptr;
+    Attribute* DamageReflection = nullptr;
+    Attribute* BlockChance = nullptr;
+    Attribute* CooldownReduction = nullptr;
+    Attribute* QuadDamageChange = nullptr;
+    Attribute* Health = nullptr;
+    Attribute* LifeRegen = nullptr;
+    Attribute* Speed = nullptr;
+
+    Attribute AttackPowerCache;
+    Attribute CriticalChanceCache;
+    Attribute CriticalDamageMultiplierCache;
+    Attribute RangeCache;
+    Attribute DefenseCache;
+    Attribute AttackSpeedCache;
+    Attribute LifeStealCache;
+    Attribute DamageReflectionCache;
+    Attribute BlockChanceCache;
+    Attribute CooldownReductionCache;
+    Attribute QuadDamageChangeCache;
+    Attribute HealthCache;
+    Attribute LifeRegenCache;
+    Attribute SpeedCache;
+
+    std::uint32_t ConstraintCache = 0u;
+    AliveEntityComponent* AliveComponent = nullptr;
+    Components::CombatantComponent* CombatantComponent = nullptr;
+    Components::MovementComponent* MovementComponent = nullptr;
+
+    // Seconds gathered toward the next player-against-player regeneration tick (one per unit).
+    float LifeRegenDeltaTime = 0.0f;
+
+    // Whether the caches hold saved values (CacheOriginalAttributes ran since set-up).
+    bool HasCachedOriginals = false;
+
+    AttributeComponent() = default;
+    // A copy is unbound: its pointers belong to the other unit.
+    AttributeComponent(const AttributeComponent&) : EntityComponentBase() {}
+    AttributeComponent& operator=(const AttributeComponent&) { return *this; }
+};
+
+}  // namespace Corvane::Gameplay::Unit::Components

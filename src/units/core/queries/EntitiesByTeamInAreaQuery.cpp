@@ -1,0 +1,33 @@
+#include "units/core/queries/EntitiesByTeamInAreaQuery.h"
+
+#include "units/core/combat/TeamUtil.h"
+#include "units/core/entities/EntityComponentIds.h"
+#include "units/core/entities/IEntity.h"
+#include "units/core/entities/IUnitComponent.h"
+#include "units/core/entities/WorldEntityComponent.h"
+
+namespace Corvane::Gameplay::Unit::Queries {
+
+void EntitiesByTeamInAreaQuery::Execute(IEntity* executer, std::span<World::WorldNode* const> nodes, int nodeCount,
+                                        QueryResult<IEntity*>& result, EntitiesByTeamInAreaWrapper& context,
+                                        const QueryOptions& options) {
+    const Platform::Vector3 centre(options.PositionToStartQuery.x, 0.0f, options.PositionToStartQuery.z);
+    const float radius = options.Diameter / 2.0f;
+    const float maxSqr = radius * radius;
+    for (int n = 0; n < nodeCount; ++n) {
+        const auto& entities = nodes[static_cast<std::size_t>(n)]->Entities;
+        for (int i = 0; i < entities.Count; ++i) {
+            Components::WorldEntityComponent* world = entities[i];
+            IEntity* entity = world->Entity();
+            if (entity == nullptr) continue;
+            if (!context.ConsiderCaster && entity == executer) continue;
+            if (context.Hash->Contains(entity->Id())) continue;
+            auto* unit = entity->GetEntityComponent<Components::IUnitComponent>(EntityComponentIds::UnitComponent);
+            if (unit == nullptr || !TeamUtil::IsInTeam(unit->GetTeam(), context.Team)) continue;
+            context.Hash->Add(entity->Id());
+            if ((world->Transform->Position() - centre).sqrMagnitude() < maxSqr) result.Data.Add(entity);
+        }
+    }
+}
+
+}  // namespace Corvane::Gameplay::Unit::Queries

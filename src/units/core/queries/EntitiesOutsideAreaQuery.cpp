@@ -1,0 +1,27 @@
+#include "units/core/queries/EntitiesOutsideAreaQuery.h"
+
+#include "units/core/entities/EntityComponentIds.h"
+#include "units/core/entities/IEntity.h"
+#include "units/core/entities/WorldEntityComponent.h"
+
+namespace Corvane::Gameplay::Unit::Queries {
+
+void EntitiesOutsideAreaQuery::Execute(IEntity*, std::span<World::WorldNode* const> nodes, int nodeCount, QueryResult<IEntity*>& result,
+                                       EntitiesOutsideAreaWrapper& context, const QueryOptions& options) {
+    const Platform::Vector3 centre(options.PositionToStartQuery.x, 0.0f, options.PositionToStartQuery.z);
+    const float radius = options.Diameter / 2.0f;
+    const float minSqr = radius * radius;
+    for (int n = 0; n < nodeCount; ++n) {
+        const auto& entities = nodes[static_cast<std::size_t>(n)]->Entities;
+        for (int i = 0; i < entities.Count; ++i) {
+            Components::WorldEntityComponent* world = entities[i];
+            IEntity* entity = world->Entity();
+            if (entity == nullptr || !entity->HasEntityComponent(EntityComponentIds::UnitComponent)) continue;
+            if (context.Hash->Contains(entity->Id())) continue;
+            context.Hash->Add(entity->Id());
+            if ((world->Transform->Position() - centre).sqrMagnitude() > minSqr) result.Data.Add(entity);
+        }
+    }
+}
+
+}  // namespace Corvane::Gameplay::Unit::Queries

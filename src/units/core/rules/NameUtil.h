@@ -1,0 +1,33 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/collections/CVCollection.h"
+#include "units/core/NameCollectionAsset.h"
+
+namespace Corvane::Gameplay::Unit {
+
+// Random localised names for units whose health bar shows one: the names of a kind are handed out
+// without repetition until all are used, then the list is refilled. Setup takes the level's name
+// collection ("NameCollection" of the miscellaneous bundle) and the lookup of a key in the current
+// language's table.
+class NameUtil {
+public:
+    using TextLookup = std::function<std::string(const std::string& key)>;
+
+    static void Setup(std::shared_ptr<const Units::NameCollectionAsset> collection, TextLookup lookup);
+    static void Release();
+    // "<NO_NAME>" before Setup or for a kind without names.
+    static std::string GetRandomName(int specific);
+
+private:
+    static inline std::shared_ptr<const Units::NameCollectionAsset> _collection;
+    static inline TextLookup _lookup;
+    static inline std::unique_ptr<Collections::CVCollection<std::vector<std::string>*>> _availableNames;
+    static inline std::vector<std::unique_ptr<std::vector<std::string>>> _lists;
+};
+
+}  // namespace Corvane::Gameplay::Unit

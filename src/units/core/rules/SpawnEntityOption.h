@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+
+#include "platform/math/Quaternion.h"
+#include "platform/math/Vector3.h"
+#include "units/core/combat/Teams.h"
+
+namespace Corvane::Gameplay::Unit {
+
+// Where and how a unit is spawned (filled by the spawn points).
+struct SpawnEntityOption {
+    Platform::Vector3 Position;
+    Platform::Quaternion Rotation = Platform::Quaternion::identity;
+    int Level = 1;
+    float LootChance = 0.0f;
+    bool OverrideTeam = false;
+    Teams TeamToSet = Teams::None;
+    bool OverrideRange = false;
+    float Range = 0.0f;
+    bool OverrideNameplate = false;
+    std::string Nameplate;
+    bool HasPoints = false;
+    int Points = 0;
+};
+
+}  // namespace Corvane::Gameplay::Unit

@@ -1,0 +1,119 @@
+#include "units/core/skills/SkillAnimationManager.h"
+
+#include "core/loop/GameLoopManager.h"
+#include "core/pools/specifics/DefaultPoolableIdentifier.h"
+#include "core/pools/specifics/DefaultPoolableInstantiator.h"
+#include "platform/engine/Time.h"
+#include "units/core/entities/IEntity.h"
+
+namespace Corvane::Gameplay::Unit::Skills {
+
+void SkillAnimationManager::Setup() {
+    Release();
+    _instance = std::make_unique<SkillAnimationManager>();
+    _instance->_snapshot.reserve(Capacity);
+    _pool = std::make_unique<Pool::CVPool<SkillAnimationExecution>>();
+    _pool->WarmUp(std::make_shared<Pool::Specifics::DefaultPoolableInstantiator<SkillAnimationExecution>>(), nullptr, nullptr,
+                  std::make_shared<Pool::Specifics::DefaultPoolableIdentifier<SkillAnimationExecution>>(), Capacity);
+    GameLoop::GameLoopManager::RegisterUpdate(_instance.get());
+    _instances = std::make_unique<Collections::CVCollection<SkillAnimationExecution*>>(Capacity);
+}
+
+void SkillAnimationManager::Release() {
+    if (_instances != nullptr) _instances->Clear();
+    _instances.reset();
+    if (_pool != nullptr) _pool->Release();
+    _pool.reset();
+    if (_instance != nullptr && _instance->RegisteredOnUpdate()) GameLoop::GameLoopManager::UnregisterUpdate(_instance.get());
+    _instance.reset();
+}
+
+int SkillAnimationManager::RunningCount() { return _instances != nullptr ? _instances->Count() : 0; }
+
+int SkillAnimationManager::ExecuteSkillAnimation(const IEntity& caster, const SkillAnimation& animation, float animationSpeed,
+                                                 std::function<void(int)> eventCallback, std::function<void()> endExecutionCallback) {
+    if (_instance == nullptr) return 0;
+    SkillAnimationExecution* execution = _pool->UseInstance();
+    if (execution == nullptr) return 0;
+    const float now = Platform::Time::time();
+    execution->CurrentEventIndex = -1;
+    execution->SkillCasterId = caster.Id();
+    execution->AnimationSpeed = animationSpeed;
+    execution->SkillAnimationDefition = &animation;
+    execution->StartExecutionTime = now;
+    execution->EndExecutionTime = now + animation.ClipDuration / animationSpeed;
+    execution->EventCallback = std::move(eventCallback);
+    execution->EndExecutionCallback = std::move(endExecutionCallback);
+    GoToNextEvent(*execution);
+    _instances->Add(execution->Id(), execution);
+    return execution->Id();
+}
+
+void SkillAnimationManager::CancelSkillAnimation(const IEntity& skillCaster, int& skillAnimationExecutionId) {
+    if (_instances != nullptr) {
+        SkillAnimationExecution* execution = nullptr;
+        if (_instances->TryGetValue(skillAnimationExecutionId, execution) && execution->SkillCasterId == skillCaster.Id()) {
+            MarkForRemoval(*execution);
+        }
+    }
+    skillAnimationExecutionId = -1;
+}
+
+void SkillAnimationManager::GoToNextEvent(SkillAnimationExecution& execution) {
+    execution.CurrentEventIndex += 1;
+    const auto& events = execution.SkillAnimationDefition->Events;
+    if (events != nullptr && execution.CurrentEventIndex < static_cast<int>(events->size())) {
+        execution.CurrentEventTime =
+            (*events)[static_cast<std::size_t>(execution.CurrentEventIndex)].AnimationTime / execution.AnimationSpeed + execution.StartExecutionTime;
+        execution.CurrentState = SkillAnimationExecutionState::WaitEventTime;
+    } else {
+        execution.CurrentState = SkillAnimationExecutionState::WaitToFinished;
+    }
+}
+
+void SkillAnimationManager::MarkForRemoval(SkillAnimationExecution& execution) {
+    execution.EndExecutionCallback = nullptr;
+    execution.EventCallback = nullptr;
+    execution.SkillCasterId = -1;
+    execution.SkillAnimationDefition = nullptr;
+    execution.CurrentState = SkillAnimationExecutionState::Finished;
+}
+
+void SkillAnimationManager::OnUpdate() {
+    if (_instances == nullptr || _instances->Count() == 0) return;
+    _snapshot.clear();
+    _instances->ExecuteOnAll([this](SkillAnimationExecution* e) { _snapshot.push_back(e); });
+    const float now = Platform::Time::time();
+    for (SkillAnimationExecution* execution : _snapshot) {
+        // A callback earlier in this walk may have released the whole manager (the level ended).
+        if (_instances == nullptr) return;
+        switch (execution->CurrentState) {
+            case SkillAnimationExecutionState::Finished:
+                _instances->Remove(execution->Id());
+                _pool->FreeInstance(execution);
+                break;
+            case SkillAnimationExecutionState::WaitToFinished:
+                if (now >= execution->EndExecutionTime) {
+                    auto end = std::move(execution->EndExecutionCallback);
+                    MarkForRemoval(*execution);
+                    if (end) end();
+                }
+                break;
+            case SkillAnimationExecutionState::WaitEventTime:
+                if (now >= execution->CurrentEventTime) {
+                    const int eventId = (*execution->SkillAnimationDefition->Events)[static_cast<std::size_t>(execution->CurrentEventIndex)].EventId;
+                    if (execution->EventCallback) {
+                        // Moved out while it runs: the callback may cancel (and so clear) its execution.
+                        auto callback = std::move(execution->EventCallback);
+                        callback(eventId);
+                        if (_instances == nullptr) return;
+                        if (execution->CurrentState != SkillAnimationExecutionState::Finished) execution->EventCallback = std::move(callback);
+                    }
+                    if (execution->CurrentState != SkillAnimationExecutionState::Finished) GoToNextEvent(*execution);
+                }
+                break;
+        }
+    }
+}
+
+}  // namespace Corvane::Gameplay::Unit::Skills

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "core/collections/CVCollection.h"
+#include "core/loop/IUpdatable.h"
+#include "core/pools/CVPool.h"
+#include "units/core/skills/SkillAnimation.h"
+#include "units/core/skills/SkillAnimationExecution.h"
+
+namespace Corvane::Gameplay::Unit {
+class IEntity;
+}
+
+namespace Corvane::Gameplay::Unit::Skills {
+
+// Replays skills' animation timelines on the game clock, divided by the caster's attack speed: each
+// baked event is handed to the skill's event callback (at most one per execution per frame, none
+// skipped), then the end callback, no earlier than the frame after the last event. One per level
+// scene, from Setup to Release.
+//
+// Lifetime contract: a skill cancels its execution (CancelSkillAnimation) before it or its unit goes
+// away; after a cancel neither callback is called. The timeline is held by pointer: it must outlive
+// the execution (skills keep it in their settings).
+class SkillAnimationManager final : public GameLoop::IUpdatable {
+public:
+    static constexpr int Capacity = 40;
+
+    static void Setup();
+    static void Release();
+    static bool IsSetup() { return _instance != nullptr; }
+
+    // Starts a timeline and returns its execution id (1 or more); 0 when the manager is not set up.
+    static int ExecuteSkillAnimation(const IEntity& caster, const SkillAnimation& animation, float animationSpeed,
+                                     std::function<void(int)> eventCallback, std::function<void()> endExecutionCallback);
+    // Ends the execution when it runs for that caster; in every case sets the id to -1.
+    static void CancelSkillAnimation(const IEntity& skillCaster, int& skillAnimationExecutionId);
+    static int RunningCount();
+
+    bool RegisteredOnUpdate() const override { return _registered; }
+    void SetRegisteredOnUpdate(bool value) override { _registered = value; }
+    void OnUpdate() override;
+
+private:
+    static void GoToNextEvent(SkillAnimationExecution& execution);
+    static void MarkForRemoval(SkillAnimationExecution& execution);
+
+    static inline std::unique_ptr<SkillAnimationManager> _instance;
+    static inline std::unique_ptr<Collections::CVCollection<SkillAnimationExecution*>> _instances;
+    static inline std::unique_ptr<Pool::CVPool<SkillAnimationExecution>> _pool;
+    std::vector<SkillAnimationExecution*> _snapshot;
+    bool _registered = false;
+};
+
+}  // namespace Corvane::Gameplay::Unit::Skills

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <vector>
+
+#include "units/core/entities/EntityComponentBase.h"
+#include "units/core/entities/EntityComponentIds.h"
+#include "units/core/skills/SkillCasterState.h"
+#include "units/core/skills/IUnitSkillComponent.h"
+#include "units/core/skills/SkillPriority.h"
+
+namespace Corvane::Gameplay::Unit::Components {
+
+// The skills of a unit that is not a boss: the castable skills, its basic attacks, one priority per
+// skill at the same index, the skill being cast and the one cast last. SkillUtil fills and keeps it.
+class SkillCasterComponent final : public EntityComponentBase<EntityComponentIds::SkillCasterComponent, SkillCasterState> {
+public:
+    Unit::Skills::IUnitSkillComponent* CurrentSkill = nullptr;
+    Unit::Skills::IUnitSkillComponent* LastSkill = nullptr;
+    std::vector<Unit::Skills::IUnitSkillComponent*> Skills;
+    std::vector<Unit::Skills::IUnitSkillComponent*> BasicAttacks;
+    std::vector<Unit::Skills::SkillPriority> Priorities;
+
+    SkillCasterComponent() = default;
+    // The lists belong to the unit the caster was set up for; a copy starts empty.
+    SkillCasterComponent(const SkillCasterComponent&) : EntityComponentBase() {}
+    SkillCasterComponent& operator=(const SkillCasterComponent&) { return *this; }
+};
+
+}  // namespace Corvane::Gameplay::Unit::Components

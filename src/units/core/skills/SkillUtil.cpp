@@ -1,0 +1,571 @@
+#include "units/core/skills/SkillUtil.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "core/util/CVRandom.h"
+#include "core/util/ILog.h"
+#include "platform/camera/CameraEffects.h"
+#include "platform/engine/Time.h"
+#include "units/core/entities/BossUnitComponent.h"
+#include "units/core/combat/AttributeUtil.h"
+#include "units/core/combat/CombatUtil.h"
+#include "units/core/combat/StatusUtil.h"
+#include "units/core/combat/ValuesUtil.h"
+#include "units/core/entities/AnimationComponent.h"
+#include "units/core/entities/AttributeComponent.h"
+#include "units/core/entities/CombatantComponent.h"
+#include "units/core/entities/EntityComponentIds.h"
+#include "units/core/entities/EntityStatus.h"
+#include "units/core/entities/IEntity.h"
+#include "units/core/entities/IUnitComponent.h"
+#include "units/core/entities/StatusComponent.h"
+#include "units/core/entities/UnitComponent.h"
+#include "units/core/entities/WorldEntityComponent.h"
+#include "units/core/rules/AnimationUtil.h"
+#include "units/core/skills/AIComponent.h"
+#include "units/core/skills/BossSkillCasterComponent.h"
+#include "units/core/skills/IBossSkillComponent.h"
+#include "units/core/skills/IUnitSkillComponent.h"
+#include "units/core/skills/SkillAnimationManager.h"
+#include "units/core/skills/SkillCasterComponent.h"
+
+namespace Corvane::Gameplay::Unit::Skills {
+
+using Components::BossSkillCasterComponent;
+using Components::SkillCasterComponent;
+
+namespace {
+
+const Util::Logging::ILog Log;
+
+float FrameTime() { return Platform::Time::deltaTime(); }
+
+template <class Skill>
+bool IsBasicAttack(Skill& skill) {
+    auto* definition = skill.GetDefinition();
+    return definition != nullptr && definition->GetIsBasicAttack();
+}
+
+template <class Skill>
+float DefinitionCooldown(Skill& skill) {
+    auto* definition = skill.GetDefinition();
+    return definition != nullptr ? definition->GetCooldown() : 0.0f;
+}
+
+template <class Skill>
+int DefaultPriorityOf(Skill& skill) {
+    auto* definition = skill.GetDefinition();
+    return definition != nullptr ? definition->GetDefaultPriority() : 0;
+}
+
+template <class Caster, class Skill>
+void CountDown(std::vector<Skill*>& skills, float factor) {
+    // The reduction divides the elapsed time: a factor of 0.75 makes a cooldown a third shorter. A
+    // factor that is not positive (which no attribute value gives) counts as no reduction.
+    const float step = FrameTime() / (factor > 0.0f ? factor : 1.0f);
+    for (Skill* skill : skills) {
+        const float current = skill->CurrentCooldown();
+        if (current >= 0.0f) skill->SetCurrentCooldown(current - step);
+    }
+}
+
+template <class Caster, class Skill>
+SkillPriority BasicAttackPriority(Caster& caster, Skill& skill) {
+    float x = 0.0f;
+    if (caster.LastSkill != nullptr && caster.LastSkill == &skill) x = 0.0f - static_cast<float>(Wrappers::CVRandom::GlobalRandom().RangeI(0, 2));
+    if (caster.CurrentSkill != nullptr && caster.CurrentSkill == &skill) x += 2.0f;
+    return SkillPriority{&skill, x + static_cast<float>(DefaultPriorityOf(skill))};
+}
+
+}  // namespace
+
+// ---- caster set-up ----
+
+void SkillUtil::SetupSkillCasterComponent(SkillCasterComponent& caster) {
+    caster.Skills.clear();
+    if (IEntity* owner = caster.Entity()) caster.Skills = owner->GetAllComponentsOfType<IUnitSkillComponent>();
+    caster.BasicAttacks.clear();
+    caster.BasicAttacks.reserve(2);
+    caster.Priorities.clear();
+    caster.Priorities.reserve(caster.Skills.size());
+    for (IUnitSkillComponent* skill : caster.Skills) {
+        if (IsBasicAttack(*skill)) caster.BasicAttacks.push_back(skill);
+        skill->Setup();
+        caster.Priorities.push_back(SkillPriority{skill, SkillPriority::MinPriority});
+    }
+}
+
+void SkillUtil::ReleaseSkillCasterComponent(SkillCasterComponent& caster) {
+    for (IUnitSkillComponent* skill : caster.Skills) skill->Release();
+    caster.Skills.clear();
+    caster.BasicAttacks.clear();
+    caster.CurrentSkill = nullptr;
+    caster.LastSkill = nullptr;
+    caster.Casting = false;
+    caster.Priorities.clear();
+}
+
+void SkillUtil::ReleaseBossSkillCasterComponent(BossSkillCasterComponent& caster) {
+    for (auto* skill : caster.Skills) skill->Release();
+    for (auto* skill : caster.TrinketSkills) skill->Release();
+    for (auto* passive : caster.PassiveSkills) passive->Release();
+    caster.Skills.clear();
+    caster.BasicAttacks.clear();
+    caster.TrinketSkills.clear();
+    caster.Priorities.clear();
+    caster.OnCastSkill().Clear();
+    caster.OnCastActiveSkill().Clear();
+}
+
+void SkillUtil::AddDynamicSkillToCaster(SkillCasterComponent& caster, IUnitSkillComponent& skill) {
+    IEntity* owner = caster.Entity();
+    if (owner != nullptr) owner->AddEntityComponent(skill);
+    caster.Skills.push_back(&skill);
+    if (IsBasicAttack(skill)) caster.BasicAttacks.push_back(&skill);
+    caster.Priorities.push_back(SkillPriority{&skill, 0.0f});
+    if (!skill.Setup()) Log.ErrorFormat("ENTITY {0} CANNOT CAST SKILL {1}", owner != nullptr ? owner->Id() : 0, skill.UniqueComponentTypeId());
+}
+
+void SkillUtil::AddDynamicSkillToBossCaster(BossSkillCasterComponent& caster, IBossSkillComponent& skill) {
+    IEntity* owner = caster.Entity();
+    if (owner != nullptr) owner->AddEntityComponent(skill);
+    caster.Skills.push_back(&skill);
+    if (IsBasicAttack(skill)) caster.BasicAttacks.push_back(&skill);
+    caster.Priorities.push_back(SkillPriority{&skill, 0.0f});
+    if (!skill.Setup()) Log.ErrorFormat("BOSS {0} CANNOT CAST SKILL {1}", owner != nullptr ? owner->Id() : 0, skill.UniqueComponentTypeId());
+}
+
+namespace {
+template <class Caster, class Skill>
+void RemoveSkill(Caster& caster, Skill& skill) {
+    if (IEntity* owner = caster.Entity()) owner->RemoveEntityComponent(skill.UniqueComponentTypeId());
+    auto it = std::find(caster.Skills.begin(), caster.Skills.end(), &skill);
+    if (it != caster.Skills.end()) {
+        const auto index = it - caster.Skills.begin();
+        caster.Skills.erase(it);
+        caster.Priorities.erase(caster.Priorities.begin() + index);
+    }
+    if (IsBasicAttack(skill)) {
+        auto b = std::find(caster.BasicAttacks.begin(), caster.BasicAttacks.end(), &skill);
+        if (b != caster.BasicAttacks.end()) caster.BasicAttacks.erase(b);
+    }
+    skill.Release();
+}
+}  // namespace
+
+void SkillUtil::RemoveSkillFromCaster(SkillCasterComponent& caster, IUnitSkillComponent& skill) { RemoveSkill(caster, skill); }
+void SkillUtil::RemoveSkillFromBossCaster(BossSkillCasterComponent& caster, IBossSkillComponent& skill) { RemoveSkill(caster, skill); }
+
+// ---- cooldowns ----
+
+float SkillUtil::GetCooldownReductionValue(const Components::AttributeComponent& attributes, const Components::IUnitComponent& unit) {
+    const float v = AttributeUtil::GetAttributeCurrentValue(attributes, AttributeType::CooldownReduction);
+    return ValuesUtil::GetCooldownReductionMultiplier(v, static_cast<float>(unit.GetLevel()));
+}
+
+float SkillUtil::MultiplayerGetCooldownReduction(const Components::AttributeComponent& attributes, const Components::IUnitComponent&) {
+    const float v = AttributeUtil::GetAttributeCurrentValue(attributes, AttributeType::CooldownReduction);
+    return v == 0.0f ? 0.0f : v / 100.0f;
+}
+
+void SkillUtil::UpdateSkillCasterCooldowns(SkillCasterComponent& caster, float factor) {
+    CountDown<SkillCasterComponent>(caster.Skills, factor);
+}
+
+void SkillUtil::UpdateBossSkillCasterCooldowns(BossSkillCasterComponent& caster, float factor) {
+    CountDown<BossSkillCasterComponent>(caster.Skills, factor);
+}
+
+void SkillUtil::UpdateTrinketSkillCasterCooldowns(BossSkillCasterComponent& caster, float factor) {
+    CountDown<BossSkillCasterComponent>(caster.TrinketSkills, factor);
+}
+
+void SkillUtil::UpdateSkillCasterCooldownsMultiplayer(SkillCasterComponent& caster, float reduction) {
+    const float t = FrameTime();
+    for (IUnitSkillComponent* skill : caster.Skills) {
+        const float full = DefinitionCooldown(*skill);
+        float current = skill->CurrentCooldown();
+        if (current >= 0.0f) current -= t;
+        if (current - full * reduction <= 0.0f) current = 0.0f;
+        skill->SetCurrentCooldown(current);
+    }
+}
+
+void SkillUtil::IncrementSkillCasterCooldowns(SkillCasterComponent& caster, float seconds) {
+    for (IUnitSkillComponent* skill : caster.Skills) skill->SetCurrentCooldown(std::max(skill->CurrentCooldown(), 0.0f) + seconds);
+}
+
+// ---- priorities ----
+
+void SkillUtil::UpdateSkillCasterPriorities(SkillCasterComponent& caster) {
+    for (std::size_t i = 0; i < caster.Skills.size() && i < caster.Priorities.size(); ++i) {
+        caster.Priorities[i] = caster.Skills[i]->CalculatePriority(caster);
+    }
+}
+
+void SkillUtil::UpdateBossSkillCasterPriorities(BossSkillCasterComponent& caster, bool onlyBasicAttacks) {
+    for (std::size_t i = 0; i < caster.Skills.size() && i < caster.Priorities.size(); ++i) {
+        if (!onlyBasicAttacks || IsBasicAttack(*caster.Skills[i])) caster.Priorities[i] = caster.Skills[i]->CalculatePriority(caster);
+    }
+}
+
+SkillPriority SkillUtil::GetDefaultPriority(SkillCasterComponent& caster, IUnitSkillComponent& skill) {
+    if (!skill.IsAvailable()) return GetMinPriority(skill);
+    if (!IsBasicAttack(skill)) return SkillPriority{&skill, static_cast<float>(DefaultPriorityOf(skill))};
+    return BasicAttackPriority(caster, skill);
+}
+
+SkillPriority SkillUtil::GetBossDefaultPriority(BossSkillCasterComponent& caster, IBossSkillComponent& skill) {
+    if (!skill.IsAvailable()) return GetMinPriority(skill);
+    if (!IsBasicAttack(skill)) {
+        return SkillPriority{&skill, static_cast<float>(DefaultPriorityOf(skill)) * Wrappers::CVRandom::GlobalRandom().One()};
+    }
+    return BasicAttackPriority(caster, skill);
+}
+
+// ---- availability ----
+
+bool SkillUtil::IsSkillAvailableWhenSilenced(IEntity& entity, bool isBasicAttack) {
+    if (isBasicAttack) return true;
+    auto* status = entity.GetEntityComponent<Components::StatusComponent>(EntityComponentIds::StatusComponent);
+    return status == nullptr || !StatusUtil::HasStatus(*status, EntityStatus::Silenced);
+}
+
+bool SkillUtil::IsSkillAvailable(IEntity& entity, bool isBasicAttack, float cooldown) {
+    return IsSkillAvailableWhenSilenced(entity, isBasicAttack) && IsSkillCooledDown(cooldown);
+}
+
+// ---- cast state ----
+
+void SkillUtil::StartSkillCast(IUnitSkillComponent& skill, SkillCasterComponent& caster) {
+    caster.Casting = true;
+    caster.CurrentSkill = &skill;
+    caster.OnCastSkill().Call(&caster, &skill);
+    if (!IsBasicAttack(skill)) caster.OnCastActiveSkill().Call(&caster, &skill);
+}
+
+void SkillUtil::StartAttackSkillCast(IUnitSkillComponent& skill, SkillCasterComponent& caster, Components::CombatantComponent& combatant,
+                                     const Callbacks::Action<Components::CombatantComponent*>& onTargetChange) {
+    caster.Casting = true;
+    caster.CurrentSkill = &skill;
+    RegisterToTargetDeath(combatant, onTargetChange);
+    caster.OnCastSkill().Call(&caster, &skill);
+    if (!IsBasicAttack(skill)) caster.OnCastActiveSkill().Call(&caster, &skill);
+}
+
+void SkillUtil::StartSkillCooldown(SkillCasterComponent& caster, float attackSpeed, IUnitSkillComponent& skill) {
+    skill.SetCurrentCooldown(DefinitionCooldown(skill));
+    if (!IsBasicAttack(skill)) return;
+    for (IUnitSkillComponent* basic : caster.BasicAttacks) basic->SetCurrentCooldown(DefinitionCooldown(*basic) / attackSpeed);
+}
+
+void SkillUtil::FinilizeSkillCast(IUnitSkillComponent& skill, SkillCasterComponent& caster) {
+    caster.Casting = false;
+    caster.CurrentSkill = nullptr;
+    caster.LastSkill = &skill;
+}
+
+void SkillUtil::StartBossSkillCast(IBossSkillComponent& skill, BossSkillCasterComponent& caster) {
+    caster.Casting = true;
+    caster.CurrentSkill = &skill;
+}
+
+void SkillUtil::StartBossSkillCooldownAndNotify(BossSkillCasterComponent& caster, IBossSkillComponent& skill) {
+    StartBossSkillCooldownWithAttackSpeedAndNotify(caster, skill, 1.0f);
+}
+
+void SkillUtil::StartBossSkillCooldownWithAttackSpeedAndNotify(BossSkillCasterComponent& caster, IBossSkillComponent& skill, float attackSpeed) {
+    skill.SetCurrentCooldown(DefinitionCooldown(skill));
+    if (IsBasicAttack(skill)) {
+        for (auto* basic : caster.BasicAttacks) basic->SetCurrentCooldown(DefinitionCooldown(*basic) / attackSpeed);
+    } else {
+        caster.OnCastActiveSkill().Call(&caster, &skill);
+    }
+    caster.OnCastSkill().Call(&caster, &skill);
+}
+
+void SkillUtil::FinilizeBossSkillCast(IBossSkillComponent& skill, BossSkillCasterComponent& caster) {
+    caster.Casting = false;
+    caster.CurrentSkill = nullptr;
+    caster.LastSkill = &skill;
+}
+
+void SkillUtil::RegisterToTargetDeath(Components::CombatantComponent& combatant, const Callbacks::Action<Components::CombatantComponent*>& action) {
+    if (action) combatant.OnTargetDeathCallback.Register(action);
+}
+
+void SkillUtil::UnregisterFromTargetDeath(Components::CombatantComponent& combatant,
+                                          const Callbacks::Action<Components::CombatantComponent*>& action) {
+    if (action) combatant.OnTargetDeathCallback.Unregister(action);
+}
+
+// ---- queries over a caster ----
+
+ISkillDefinition* SkillUtil::GetNextAvailableSkill(SkillCasterComponent& caster) {
+    IUnitSkillComponent* best = nullptr;
+    for (IUnitSkillComponent* skill : caster.Skills) {
+        if (skill->UniqueComponentTypeId() == EntityComponentIds::FollowTargetBasedOnSkillsComponent) continue;
+        if (best == nullptr || skill->CurrentCooldown() < best->CurrentCooldown()) best = skill;
+    }
+    return best != nullptr ? best->GetDefinition() : nullptr;
+}
+
+float SkillUtil::GetMaxSkillRange(const SkillCasterComponent& caster) {
+    float max = -std::numeric_limits<float>::max();
+    for (IUnitSkillComponent* skill : caster.Skills) max = std::max(max, skill->EffectiveRange());
+    return max;
+}
+
+Components::ISkillCasterComponent* SkillUtil::GetSkillCasterComponent(IEntity& entity) {
+    if (entity.GetEntityKind() == EntityKind::Boss) {
+        return entity.GetEntityComponent<BossSkillCasterComponent>(EntityComponentIds::SkillCasterComponent);
+    }
+    return entity.GetEntityComponent<SkillCasterComponent>(EntityComponentIds::SkillCasterComponent);
+}
+
+// ---- data wrappers ----
+
+BasicSkillDataWrapper SkillUtil::SetupBasicSkillDataWrapper(IEntity& entity, std::function<void(int)> onAnimationEvent,
+                                                            std::function<void()> onAnimationFinished,
+                                                            Callbacks::Action<Components::CombatantComponent*> onTargetChange) {
+    BasicSkillDataWrapper w;
+    w.WorldEntity = entity.GetEntityComponent<Components::WorldEntityComponent>(EntityComponentIds::WorldEntityComponent);
+    w.Combatant = entity.GetEntityComponent<Components::CombatantComponent>(EntityComponentIds::CombatantComponent);
+    w.SkillCaster = entity.GetEntityComponent<SkillCasterComponent>(EntityComponentIds::SkillCasterComponent);
+    w.Unit = entity.GetEntityComponent<Components::UnitComponent>(EntityComponentIds::UnitComponent);
+    w.AnimationComponent = entity.GetEntityComponent<Components::AnimationComponent>(EntityComponentIds::AnimationComponent);
+    w.AttributeComponent = entity.GetEntityComponent<Components::AttributeComponent>(EntityComponentIds::AttributeComponent);
+    w.StatusComponent = entity.GetEntityComponent<Components::StatusComponent>(EntityComponentIds::StatusComponent);
+    w.OnAnimationEventDelegate = std::move(onAnimationEvent);
+    w.OnAnimationFinishedDelegate = std::move(onAnimationFinished);
+    w.OnTargetChangeDelegate = onTargetChange;
+    return w;
+}
+
+void SkillUtil::ReleaseBasicSkillDataWrapper(BasicSkillDataWrapper& wrapper) {
+    const int id = wrapper.AnimationExecutionId;
+    wrapper = BasicSkillDataWrapper{};
+    wrapper.AnimationExecutionId = id;
+}
+
+void SkillUtil::CancelBasicSkillDataWrapper(BasicSkillDataWrapper& wrapper, float attackSpeed) {
+    if (wrapper.Combatant != nullptr && wrapper.Combatant->Entity() != nullptr) {
+        SkillAnimationManager::CancelSkillAnimation(*wrapper.Combatant->Entity(), wrapper.AnimationExecutionId);
+    } else {
+        wrapper.AnimationExecutionId = -1;
+    }
+    if (wrapper.AnimationComponent != nullptr) AnimationUtil::StopAnimationAndGoToDefaults(*wrapper.AnimationComponent, attackSpeed);
+    if (wrapper.OnTargetChangeDelegate && wrapper.Combatant != nullptr) UnregisterFromTargetDeath(*wrapper.Combatant, wrapper.OnTargetChangeDelegate);
+}
+
+EventlessSkillDataWrapper SkillUtil::SetupEventlessSkillDataWrapper(IEntity& entity,
+                                                                    Callbacks::Action<Components::CombatantComponent*> onTargetChange) {
+    const BasicSkillDataWrapper parts = SetupBasicSkillDataWrapper(entity, nullptr, nullptr, {});
+    EventlessSkillDataWrapper w;
+    w.WorldEntity = parts.WorldEntity;
+    w.Combatant = parts.Combatant;
+    w.SkillCaster = parts.SkillCaster;
+    w.AttributeComponent = parts.AttributeComponent;
+    w.Unit = parts.Unit;
+    w.StatusComponent = parts.StatusComponent;
+    w.AnimationComponent = parts.AnimationComponent;
+    w.OnTargetChangeDelegate = onTargetChange;
+    return w;
+}
+
+void SkillUtil::CancelEventlessSkillDataWrapper(EventlessSkillDataWrapper& wrapper) {
+    if (wrapper.AnimationComponent != nullptr) AnimationUtil::StopAnimationAndGoToDefaults(*wrapper.AnimationComponent, 1.0f);
+    if (wrapper.OnTargetChangeDelegate && wrapper.Combatant != nullptr) UnregisterFromTargetDeath(*wrapper.Combatant, wrapper.OnTargetChangeDelegate);
+}
+
+TargetSkillDataWrapper SkillUtil::SetupTargetSkillDataWrapper(int capacity) {
+    TargetSkillDataWrapper w;
+    w.UnitsInAreaResult = std::make_unique<Queries::QueryResult<IEntity*>>(capacity);
+    return w;
+}
+
+void SkillUtil::ReleaseTargetSkillDataWrapper(TargetSkillDataWrapper& wrapper) {
+    if (wrapper.UnitsInAreaResult != nullptr) wrapper.UnitsInAreaResult->Data.Clear();
+    wrapper.UnitsInAreaResult.reset();
+}
+
+void SkillUtil::LookAtTarget(Components::CombatantComponent& combatant, Components::WorldEntityComponent& world) {
+    IEntity* target = CombatUtil::GetCurrentTarget(combatant);
+    if (target == nullptr || world.Transform == nullptr) return;
+    auto* targetWorld = target->GetEntityComponent<Components::WorldEntityComponent>(EntityComponentIds::WorldEntityComponent);
+    if (targetWorld == nullptr || targetWorld->Transform == nullptr) return;
+    const Platform::Vector3 own = world.Transform->Position();
+    const Platform::Vector3 p = targetWorld->Transform->Position();
+    const Platform::Vector3 direction(p.x - own.x, 0.0f, p.z - own.z);
+    if (direction.sqrMagnitude() <= 0.0f) return;
+    world.Transform->SetRotation(Platform::Quaternion::LookRotation(direction));
+}
+
+void SkillUtil::PlaySkillAnimation(BasicSkillDataWrapper& wrapper, const SkillAnimation& animation, float attackSpeed) {
+    if (wrapper.AnimationComponent != nullptr) PlayEventlessSkillAnimation(*wrapper.AnimationComponent, animation, attackSpeed);
+    if (wrapper.Combatant == nullptr || wrapper.Combatant->Entity() == nullptr) return;
+    wrapper.AnimationExecutionId = SkillAnimationManager::ExecuteSkillAnimation(
+        *wrapper.Combatant->Entity(), animation, attackSpeed, wrapper.OnAnimationEventDelegate, wrapper.OnAnimationFinishedDelegate);
+}
+
+void SkillUtil::PlayEventlessSkillAnimation(Components::AnimationComponent& animationComponent, const SkillAnimation& animation,
+                                            float attackSpeed) {
+    if (animationComponent.Animator != nullptr) animationComponent.Animator->SetFloat("AttackSpeed", attackSpeed);
+    AnimationUtil::PlayAnimationWithDefaultTransition(animationComponent, animation.AnimationName, attackSpeed);
+}
+
+const SkillAnimationEvent* SkillUtil::GetEventFromAnimation(const SkillAnimation& animation, int eventId) {
+    if (animation.Events == nullptr) return nullptr;
+    for (const auto& e : *animation.Events) {
+        if (e.EventId == eventId) return &e;
+    }
+    return nullptr;
+}
+
+void SkillUtil::PlayCameraEffects(const CameraEffectsSettings& e) {
+    if (e.DarkIntensity > 0.0f && e.DarkTime > 0.0f) Platform::CameraEffects::DarkenScreen(e.DarkIntensity, 0.25f, e.DarkTime, 0.5f);
+    if (e.SlowIntensity > 0.0f && e.SlowTime > 0.0f) Platform::CameraEffects::SlowTime(e.SlowIntensity, e.SlowTime);
+    if (e.ZoomTime > 0.0f) Platform::CameraEffects::ApproximateCamera(e.ZoomIntensity, e.ZoomTime);
+    if (e.ShakeIntensity > 0 && e.ShakeIterations > 0) {
+        Platform::CameraEffects::ShakeCamera(static_cast<float>(e.ShakeIntensity), e.ShakeIterations, e.ShakeInterval, 0.0f);
+    }
+}
+
+void SkillUtil::PlayBossCameraEffects(const Components::BossUnitComponent& boss, const CameraEffectsSettings& effects) {
+    if (boss.BossType.Controller == Bosses::BossController::Player) PlayCameraEffects(effects);
+}
+
+void SkillUtil::ScaleAttackRange(const Components::WorldEntityComponent& world, float& range, float& radius) {
+    range = ScaledAttackRange(world, range);
+    radius = ScaledAttackRange(world, radius);
+}
+
+float SkillUtil::ScaledAttackRange(const Components::WorldEntityComponent& world, float value) {
+    return world.Transform != nullptr ? value * world.Transform->LocalScale().x : value;
+}
+
+// ---- target and cast-position search ----
+
+namespace {
+template <class Find>
+bool FindEnemy(Components::CombatantComponent& combatant, Find&& find) {
+    if (combatant.IsCurrentTargetForced) return true;
+    TargetPriority found;
+    if (!find(found)) return false;
+    CombatUtil::SetCurrentTarget(combatant, found.Target);
+    return true;
+}
+}  // namespace
+
+bool SkillUtil::FindNearestTarget(IEntity& entity, Components::CombatantComponent& combatant, Platform::Vector3 position, float range) {
+    return FindEnemy(combatant, [&](TargetPriority& t) { return CombatUtil::GetNearstTarget(entity, position, range, t); });
+}
+
+bool SkillUtil::FindTargetInRange(IEntity& entity, Components::CombatantComponent& combatant, Platform::Vector3 position, float range) {
+    return FindEnemy(combatant, [&](TargetPriority& t) { return CombatUtil::GetTargetInRange(entity, position, range, t); });
+}
+
+bool SkillUtil::FindBestTargetToDisable(IEntity& entity, Components::CombatantComponent& combatant, Platform::Vector3 position, float range) {
+    return FindEnemy(combatant, [&](TargetPriority& t) { return CombatUtil::GetBestTargetToDisable(entity, position, range, t); });
+}
+
+bool SkillUtil::FindMostDamageableArea(IEntity& entity, Components::CombatantComponent& combatant, Platform::Vector3 position, float range,
+                                       float radius) {
+    return FindEnemy(combatant, [&](TargetPriority& t) { return CombatUtil::GetMostDamageableArea(entity, position, range, radius, t); });
+}
+
+bool SkillUtil::FindNearestAlly(IEntity& entity, Components::CombatantComponent& combatant, Platform::Vector3 position, float range) {
+    TargetPriority found;
+    if (!CombatUtil::GetNearestAlly(entity, position, range, found)) return false;
+    CombatUtil::SetCurrentTarget(combatant, found.Target);
+    return true;
+}
+
+IEntity* SkillUtil::GetNearestAllyWithBehaviour(IEntity& entity, const std::vector<Behaviour>& behaviours, Platform::Vector3 position,
+                                                float range) {
+    Queries::QueryResult<IEntity*> result(4);
+    CombatUtil::GetAlliesInArea(entity, position, range, result, false);
+    for (int i = 0; i < result.Data.Count; ++i) {
+        auto* ai = result.Data[i]->GetEntityComponent<AIComponent>(EntityComponentIds::AIComponent);
+        if (ai != nullptr && std::find(behaviours.begin(), behaviours.end(), ai->Bahviour) != behaviours.end()) return result.Data[i];
+    }
+    return nullptr;
+}
+
+IEntity* SkillUtil::GetNearestAllyWithConstraint(IEntity& entity, Platform::Vector3 position, std::uint32_t constraint, float range) {
+    Queries::QueryResult<IEntity*> result(4);
+    CombatUtil::GetAlliesInArea(entity, position, range, result, false);
+    if (result.Data.Count == 0) return nullptr;
+    return GetNearestWithFlag(position, result, constraint);
+}
+
+IEntity* SkillUtil::GetNearestWithFlag(Platform::Vector3 position, const Queries::QueryResult<IEntity*>& result, std::uint32_t constraint) {
+    float best = std::numeric_limits<float>::max();
+    IEntity* chosen = nullptr;
+    for (int i = 0; i < result.Data.Count; ++i) {
+        IEntity* e = result.Data[i];
+        if (!e->HasFlag(constraint)) continue;
+        auto* world = e->GetEntityComponent<Components::WorldEntityComponent>(EntityComponentIds::WorldEntityComponent);
+        if (world == nullptr || world->Transform == nullptr) continue;
+        const float d = (world->Transform->Position() - position).sqrMagnitude();
+        if (d < best) {
+            best = d;
+            chosen = e;
+        }
+    }
+    return chosen;
+}
+
+Platform::Vector3 SkillUtil::GetBestPositionToCast(IEntity& caster, IEntity& target, float attackRange, float minimumRange,
+                                                   SkillCastPositionChooserType type) {
+    auto* targetWorld = target.GetEntityComponent<Components::WorldEntityComponent>(EntityComponentIds::WorldEntityComponent);
+    const Platform::Vector3 at = targetWorld != nullptr && targetWorld->Transform != nullptr ? targetWorld->Transform->Position() : Platform::Vector3{};
+    switch (type) {
+        case SkillCastPositionChooserType::MaxRange: return CombatUtil::GetFarthestPositionToStand(caster, at, attackRange, minimumRange).Data;
+        case SkillCastPositionChooserType::ClosestToMe:
+            return CombatUtil::GetPositionInsideRangeClosestToCaster(caster, at, attackRange, minimumRange).Data;
+        case SkillCastPositionChooserType::NearMeNearTarget:
+            return CombatUtil::GetFarthestPositionClosestToCaster(caster, at, attackRange, minimumRange).Data;
+        case SkillCastPositionChooserType::AnyPosition: {
+            auto* own = caster.GetEntityComponent<Components::WorldEntityComponent>(EntityComponentIds::WorldEntityComponent);
+            return own != nullptr && own->Transform != nullptr ? own->Transform->Position() : Platform::Vector3{};
+        }
+        case SkillCastPositionChooserType::ClosestToMeIgnoreMinRange:
+            return CombatUtil::GetPositionInsideRangeClosestToCaster(caster, at, attackRange, -1.0f).Data;
+        default: return Platform::Vector3{};
+    }
+}
+
+// ---- baking ----
+
+void SkillUtil::BakeAnimationEvents(SkillAnimation& animation, const Platform::AnimationClip& clip, float speed) {
+    auto events = std::make_shared<std::vector<SkillAnimationEvent>>();
+    events->reserve(clip.Events.size() + 1);
+    events->push_back(SkillAnimationEvent{"OnStartAnimation", GetStringHash("OnStartAnimation"), 0.0f});
+    for (const auto& e : clip.Events) events->push_back(SkillAnimationEvent{e.FunctionName, GetStringHash(e.FunctionName), e.Time / speed});
+    animation.Events = std::move(events);
+    animation.ClipDuration = clip.Length;
+}
+
+void SkillUtil::BakeSkillAnimations(const Platform::Animator& animator, std::vector<SkillAnimation>& animations) {
+    for (const auto& clip : animator.Clips()) {
+        for (auto& animation : animations) {
+            if (animation.ClipName == clip.Name) BakeAnimationEvents(animation, clip, 1.0f);
+        }
+    }
+}
+
+bool SkillUtil::SetAnimationEvents(SkillAnimation& skillAnimation, const std::vector<SkillAnimation>& modelAnimations) {
+    for (const auto& model : modelAnimations) {
+        if (model.AnimationName == skillAnimation.AnimationName) {
+            skillAnimation.ClipName = model.ClipName;
+            skillAnimation.ClipDuration = model.ClipDuration;
+            skillAnimation.Events = model.Events;
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace Corvane::Gameplay::Unit::Skills

@@ -1,0 +1,147 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "platform/animation/Animator.h"
+#include "platform/math/Vector3.h"
+#include "units/core/skills/BasicSkillDataWrapper.h"
+#include "units/core/skills/Behaviour.h"
+#include "units/core/skills/CameraEffectsSettings.h"
+#include "units/core/skills/EventlessSkillDataWrapper.h"
+#include "units/core/skills/ISkillDefinition.h"
+#include "units/core/skills/SkillAnimation.h"
+#include "units/core/skills/SkillCastPositionChooserType.h"
+#include "units/core/skills/SkillPriority.h"
+#include "units/core/skills/TargetSkillDataWrapper.h"
+
+namespace Corvane::Gameplay::Unit {
+class IEntity;
+}
+
+namespace Corvane::Gameplay::Unit::Components {
+class AnimationComponent;
+class AttributeComponent;
+class BossSkillCasterComponent;
+class BossUnitComponent;
+class CombatantComponent;
+class ISkillCasterComponent;
+class IUnitComponent;
+class SkillCasterComponent;
+class WorldEntityComponent;
+}
+
+namespace Corvane::Gameplay::Unit::Skills {
+
+class IBossSkillComponent;
+class ISkillComponent;
+class IUnitSkillComponent;
+
+// The rules of units' active skills: keeping a caster consistent (skills, basic attacks, one priority
+// per skill at the same index, cooldowns, the cast state) and firing its cast events; the skills'
+// data wrappers, animations and target searches; and the baking of animation timelines.
+class SkillUtil {
+public:
+    // Caster set-up and release.
+    static void SetupSkillCasterComponent(Components::SkillCasterComponent& caster);
+    static void ReleaseSkillCasterComponent(Components::SkillCasterComponent& caster);
+    static void ReleaseBossSkillCasterComponent(Components::BossSkillCasterComponent& caster);
+    static void AddDynamicSkillToCaster(Components::SkillCasterComponent& caster, IUnitSkillComponent& skill);
+    static void AddDynamicSkillToBossCaster(Components::BossSkillCasterComponent& caster, IBossSkillComponent& skill);
+    static void RemoveSkillFromCaster(Components::SkillCasterComponent& caster, IUnitSkillComponent& skill);
+    static void RemoveSkillFromBossCaster(Components::BossSkillCasterComponent& caster, IBossSkillComponent& skill);
+
+    // Cooldowns. The single-player factor is 1 without reduction and falls toward 2/3 as the
+    // reduction grows; the countdown divides the frame time by it, so reduction shortens cooldowns.
+    static float GetCooldownReductionValue(const Components::AttributeComponent& attributes, const Components::IUnitComponent& unit);
+    static float MultiplayerGetCooldownReduction(const Components::AttributeComponent& attributes, const Components::IUnitComponent& unit);
+    static void UpdateSkillCasterCooldowns(Components::SkillCasterComponent& caster, float factor);
+    static void UpdateBossSkillCasterCooldowns(Components::BossSkillCasterComponent& caster, float factor);
+    static void UpdateTrinketSkillCasterCooldowns(Components::BossSkillCasterComponent& caster, float factor);
+    static void UpdateSkillCasterCooldownsMultiplayer(Components::SkillCasterComponent& caster, float reduction);
+    static void IncrementSkillCasterCooldowns(Components::SkillCasterComponent& caster, float seconds);
+
+    // Priorities.
+    static void UpdateSkillCasterPriorities(Components::SkillCasterComponent& caster);
+    static void UpdateBossSkillCasterPriorities(Components::BossSkillCasterComponent& caster, bool onlyBasicAttacks);
+    static SkillPriority GetDefaultPriority(Components::SkillCasterComponent& caster, IUnitSkillComponent& skill);
+    static SkillPriority GetBossDefaultPriority(Components::BossSkillCasterComponent& caster, IBossSkillComponent& skill);
+    static SkillPriority GetMaxPriority(ISkillComponent& skill) { return SkillPriority{&skill, SkillPriority::MaxPriority}; }
+    static SkillPriority GetMinPriority(ISkillComponent& skill) { return SkillPriority{&skill, SkillPriority::MinPriority}; }
+
+    // Availability.
+    static bool IsSkillAvailable(IEntity& entity, bool isBasicAttack, float cooldown);
+    static bool IsSkillAvailableWhenSilenced(IEntity& entity, bool isBasicAttack);
+    static bool IsSkillCooledDown(float cooldown) { return cooldown <= 0.0f; }
+
+    // Cast state and events.
+    static void StartSkillCast(IUnitSkillComponent& skill, Components::SkillCasterComponent& caster);
+    static void StartAttackSkillCast(IUnitSkillComponent& skill, Components::SkillCasterComponent& caster,
+                                     Components::CombatantComponent& combatant,
+                                     const Callbacks::Action<Components::CombatantComponent*>& onTargetChange);
+    static void StartSkillCooldown(Components::SkillCasterComponent& caster, float attackSpeed, IUnitSkillComponent& skill);
+    static void FinilizeSkillCast(IUnitSkillComponent& skill, Components::SkillCasterComponent& caster);
+    static void StartBossSkillCast(IBossSkillComponent& skill, Components::BossSkillCasterComponent& caster);
+    static void StartBossSkillCooldownAndNotify(Components::BossSkillCasterComponent& caster, IBossSkillComponent& skill);
+    static void StartBossSkillCooldownWithAttackSpeedAndNotify(Components::BossSkillCasterComponent& caster, IBossSkillComponent& skill,
+                                                               float attackSpeed);
+    static void FinilizeBossSkillCast(IBossSkillComponent& skill, Components::BossSkillCasterComponent& caster);
+    static bool CanSkillBeCancelledBy(std::int32_t current, std::int32_t motive) { return (current & motive) == motive; }
+    static void RegisterToTargetDeath(Components::CombatantComponent& combatant, const Callbacks::Action<Components::CombatantComponent*>& action);
+    static void UnregisterFromTargetDeath(Components::CombatantComponent& combatant,
+                                          const Callbacks::Action<Components::CombatantComponent*>& action);
+
+    // Queries over a caster.
+    static ISkillDefinition* GetNextAvailableSkill(Components::SkillCasterComponent& caster);
+    static float GetMaxSkillRange(const Components::SkillCasterComponent& caster);
+    static Components::ISkillCasterComponent* GetSkillCasterComponent(IEntity& entity);
+
+    // Data wrappers.
+    static BasicSkillDataWrapper SetupBasicSkillDataWrapper(IEntity& entity, std::function<void(int)> onAnimationEvent,
+                                                            std::function<void()> onAnimationFinished,
+                                                            Callbacks::Action<Components::CombatantComponent*> onTargetChange);
+    static void ReleaseBasicSkillDataWrapper(BasicSkillDataWrapper& wrapper);
+    static void CancelBasicSkillDataWrapper(BasicSkillDataWrapper& wrapper, float attackSpeed);
+    static EventlessSkillDataWrapper SetupEventlessSkillDataWrapper(IEntity& entity,
+                                                                    Callbacks::Action<Components::CombatantComponent*> onTargetChange);
+    static void ReleaseEventlessSkillDataWrapper(EventlessSkillDataWrapper& wrapper) { wrapper = EventlessSkillDataWrapper{}; }
+    // The animator back to its default state at speed 1, the target watch dropped.
+    static void CancelEventlessSkillDataWrapper(EventlessSkillDataWrapper& wrapper);
+    static TargetSkillDataWrapper SetupTargetSkillDataWrapper(int capacity);
+    static void ReleaseTargetSkillDataWrapper(TargetSkillDataWrapper& wrapper);
+    static void LookAtTarget(Components::CombatantComponent& combatant, Components::WorldEntityComponent& world);
+    static void PlaySkillAnimation(BasicSkillDataWrapper& wrapper, const SkillAnimation& animation, float attackSpeed);
+    static void PlayEventlessSkillAnimation(Components::AnimationComponent& animationComponent, const SkillAnimation& animation,
+                                            float attackSpeed);
+    static const SkillAnimationEvent* GetEventFromAnimation(const SkillAnimation& animation, int eventId);
+    // Each part independent: darken, slow, zoom, shake.
+    static void PlayCameraEffects(const CameraEffectsSettings& effects);
+    // Only for a boss the player controls; AI bosses move no camera.
+    static void PlayBossCameraEffects(const Components::BossUnitComponent& boss, const CameraEffectsSettings& effects);
+    static void ScaleAttackRange(const Components::WorldEntityComponent& world, float& range, float& radius);
+    static float ScaledAttackRange(const Components::WorldEntityComponent& world, float value);
+
+    // Target and cast-position search.
+    static bool FindNearestTarget(IEntity& entity, Components::CombatantComponent& combatant, Platform::Vector3 position, float range);
+    static bool FindTargetInRange(IEntity& entity, Components::CombatantComponent& combatant, Platform::Vector3 position, float range);
+    static bool FindBestTargetToDisable(IEntity& entity, Components::CombatantComponent& combatant, Platform::Vector3 position, float range);
+    static bool FindMostDamageableArea(IEntity& entity, Components::CombatantComponent& combatant, Platform::Vector3 position, float range,
+                                       float radius);
+    static bool FindNearestAlly(IEntity& entity, Components::CombatantComponent& combatant, Platform::Vector3 position, float range);
+    static IEntity* GetNearestAllyWithBehaviour(IEntity& entity, const std::vector<Behaviour>& behaviours, Platform::Vector3 position,
+                                                float range);
+    static IEntity* GetNearestAllyWithConstraint(IEntity& entity, Platform::Vector3 position, std::uint32_t constraint, float range);
+    static IEntity* GetNearestWithFlag(Platform::Vector3 position, const Queries::QueryResult<IEntity*>& result, std::uint32_t constraint);
+    static Platform::Vector3 GetBestPositionToCast(IEntity& caster, IEntity& target, float attackRange, float minimumRange,
+                                                   SkillCastPositionChooserType type);
+
+    // Baking.
+    static int GetStringHash(std::string_view text) { return Platform::Animator::StringToHash(text); }
+    // The start event, then one per clip event (time divided by speed); ClipDuration the clip length.
+    static void BakeAnimationEvents(SkillAnimation& animation, const Platform::AnimationClip& clip, float speed);
+    static void BakeSkillAnimations(const Platform::Animator& animator, std::vector<SkillAnimation>& animations);
+    static bool SetAnimationEvents(SkillAnimation& skillAnimation, const std::vector<SkillAnimation>& modelAnimations);
+};
+
+}  // namespace Corvane::Gameplay::Unit::Skills

@@ -1,0 +1,193 @@
+#include "units/core/world/WorldUtil.h"
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+
+#include "core/collections/IdGenerator.h"
+#include "core/loop/GameLoopManager.h"
+#include "core/util/CVRandom.h"
+#include "platform/gzip/Gzip.h"
+#include "units/core/entities/WorldEntityComponent.h"
+#include "platform/math/Mathf.h"
+#include "units/core/world/WorldManager.h"
+
+namespace Corvane::Gameplay::Unit::World {
+
+namespace {
+
+using Result = Platform::AssetResult<WorldCacheData>;
+
+Result Fail(const std::string& reason) { return Result::Fail("world cache: " + reason); }
+
+// Reads the next comma-terminated whole number of text from pos.
+bool NextValue(std::string_view text, std::size_t& pos, long long& value) {
+    const std::size_t comma = text.find(',', pos);
+    const std::size_t end = comma == std::string_view::npos ? text.size() : comma;
+    if (end == pos) return false;
+    const char* first = text.data() + pos;
+    const char* last = text.data() + end;
+    auto [ptr, ec] = std::from_chars(first, last, value);
+    if (ec != std::errc() || ptr != last) return false;
+    pos = comma == std::string_view::npos ? text.size() : comma + 1;
+    return true;
+}
+
+}  // namespace
+
+Result WorldUtil::LoadWorldData(std::span<const std::uint8_t> compressed) {
+    auto text = Platform::Gzip::Inflate(compressed);
+    if (!text) return Fail(text.Error);
+    return DeserializeData(text.Data);
+}
+
+Result WorldUtil::DeserializeData(std::string_view text) {
+    std::size_t pos = 0;
+    long long header[3] = {};
+    const char* names[3] = {"world size", "cell size", "node count"};
+    for (int i = 0; i < 3; ++i) {
+        if (!NextValue(text, pos, header[i])) return Fail(std::string("the ") + names[i] + " is missing or not a whole number");
+    }
+    if (header[0] <= 0 || header[0] > std::numeric_limits<int>::max()) return Fail("the world size must be above 0");
+    if (header[1] <= 0 || header[1] > header[0]) return Fail("the cell size must be above 0 and at most the world size");
+    if (header[2] < 0) return Fail("the node count must not be negative");
+    // Every node takes at least six characters ("0,0,0,"), so a count the text cannot hold is refused
+    // before anything is allocated for it.
+    const std::size_t remaining = text.size() - pos;
+    if (static_cast<unsigned long long>(header[2]) > remaining / 6) {
+        return Fail("the node count " + std::to_string(header[2]) + " is more than the file holds");
+    }
+    auto data = std::make_shared<WorldCacheData>();
+    data->WorldSize = static_cast<int>(header[0]);
+    data->CellSize = static_cast<int>(header[1]);
+    data->Nodes.resize(static_cast<std::size_t>(header[2]));
+    const float cell = static_cast<float>(data->CellSize);
+    for (std::size_t i = 0; i < data->Nodes.size(); ++i) {
+        long long v[3] = {};
+        for (int k = 0; k < 3; ++k) {
+            if (!NextValue(text, pos, v[k]) || v[k] < std::numeric_limits<int>::min() || v[k] > std::numeric_limits<int>::max()) {
+                return Fail("node " + std::to_string(i) + " of " + std::to_string(data->Nodes.size()) + " is missing or malformed");
+            }
+        }
+        WorldNode& node = data->Nodes[i];
+        node.Id = static_cast<int>(v[0]);
+        node.Position = Platform::Vector3(static_cast<float>(v[1]), 0.0f, static_cast<float>(v[2]));
+        node.Size = Platform::Vector2(cell, cell);
+        node.Bounds = Platform::Bounds(node.Position, Platform::Vector3(cell, 0.0f, cell));
+    }
+    return Result::Ok(std::move(data));
+}
+
+std::string WorldUtil::SerializeWorldData(const WorldCacheData& data) {
+    std::string text;
+    const auto put = [&text](long long v) {
+        text += std::to_string(v);
+        text += ',';
+    };
+    put(data.WorldSize);
+    put(data.CellSize);
+    put(static_cast<long long>(data.Nodes.size()));
+    for (const auto& node : data.Nodes) {
+        put(node.Id);
+        put(Platform::Mathf::FloatToInt(node.Position.x));
+        put(Platform::Mathf::FloatToInt(node.Position.z));
+    }
+    return text;
+}
+
+void WorldUtil::Setup(Collections::CVCollection<WorldNode*>* nodes, float cellSize, int halfWorldSize) {
+    _worldNodes = nodes;
+    CellSize = cellSize;
+    HalfWorldSize = halfWorldSize;
+}
+
+void WorldUtil::Release() { _worldNodes = nullptr; }
+
+int WorldUtil::GetNodeId(int tileX, int tileZ) {
+    return tileX >= 0 ? 1000 * tileX + (tileZ + HalfWorldSize) : 1000 * tileX - (tileZ + HalfWorldSize);
+}
+
+WorldNodeCalculationWrapper WorldUtil::CalculateAreaBounds(Platform::Vector3 centre, float diameter) {
+    WorldNodeCalculationWrapper w;
+    const float r = diameter * 0.5f;
+    w.MinX = centre.x - r;
+    w.MaxX = centre.x + r;
+    w.MinZ = centre.z - r;
+    w.MaxZ = centre.z + r;
+    const double cell = CellSize;
+    const auto tile = [cell](float edge) {
+        return cell > 0.0 ? Platform::Mathf::FloatToInt(cell * std::floor(static_cast<double>(edge) / cell)) : 0;
+    };
+    w.MinTileX = std::max(tile(w.MinX), -HalfWorldSize);
+    w.MaxTileX = std::min(tile(w.MaxX), HalfWorldSize);
+    w.MinTileZ = std::max(tile(w.MinZ), -HalfWorldSize);
+    w.MaxTileZ = std::min(tile(w.MaxZ), HalfWorldSize);
+    w.DeltaX = w.MaxTileX - w.MinTileX;
+    w.DeltaY = w.MaxTileZ - w.MinTileZ;
+    return w;
+}
+
+bool WorldUtil::PrepareLookup(Platform::Vector3 centre, float diameter, WorldNodeCalculationWrapper& w, int& step) {
+    if (_worldNodes == nullptr) return false;
+    w = CalculateAreaBounds(centre, diameter);
+    step = Platform::Mathf::FloatToInt(CellSize);
+    return w.DeltaX >= 0 && step > 0;
+}
+
+int WorldUtil::GetNodeIdByPosition(std::span<WorldNode*> out, Platform::Vector3 centre, float diameter) {
+    WorldNodeCalculationWrapper w;
+    int step = 0;
+    if (!PrepareLookup(centre, diameter, w, step)) return 0;
+    int count = 0;
+    for (int dx = 0; dx <= w.DeltaX; dx += step) {
+        for (int dz = 0; dz <= w.DeltaY; dz += step) {
+            WorldNode* node = nullptr;
+            if (_worldNodes->TryGetValue(GetNodeId(w.MinTileX + dx, w.MinTileZ + dz), node)) {
+                if (static_cast<std::size_t>(count) >= out.size()) return count;
+                out[static_cast<std::size_t>(count++)] = node;
+            }
+        }
+    }
+    return count;
+}
+
+int WorldUtil::GetRadialNodeIdByPosition(std::span<WorldNode*> out, Platform::Vector3 centre, float diameter) {
+    WorldNodeCalculationWrapper w;
+    int step = 0;
+    if (!PrepareLookup(centre, diameter, w, step)) return 0;
+    int count = 0;
+    const auto add = [&](int tileX, int tileZ) {
+        WorldNode* node = nullptr;
+        if (!_worldNodes->TryGetValue(GetNodeId(tileX, tileZ), node)) return true;
+        if (static_cast<std::size_t>(count) >= out.size()) return false;
+        out[static_cast<std::size_t>(count++)] = node;
+        return true;
+    };
+    for (int dx = 0; dx <= w.DeltaX; dx += step) {
+        const int tileX = w.MinTileX + dx;
+        if (dx == 0 || dx == w.DeltaX) {
+            for (int dz = 0; dz <= w.DeltaY; dz += step) {
+                if (!add(tileX, w.MinTileZ + dz)) return count;
+            }
+        } else {
+            if (!add(tileX, w.MinTileZ) || !add(tileX, w.MaxTileZ)) return count;
+        }
+    }
+    return count;
+}
+
+void WorldUtil::SetupComponent(Components::WorldEntityComponent& component) {
+    component.Id = Utils::IdGenerator::GetNewId();
+    const double perSide = CellSize > 0.0f ? static_cast<double>(component.Diameter) / CellSize : 0.0;
+    component.CurrentNodes = Collections::CVList<WorldNode*>(std::max(0, Platform::Mathf::FloatToInt(perSide * perSide)));
+    component.UpdateInfoTargetFrame = GameLoop::GameLoopManager::FrameCount() +
+                                      static_cast<std::uint32_t>(Wrappers::CVRandom::GlobalRandom().RangeI(10));
+}
+
+void WorldUtil::ReleaseComponent(Components::WorldEntityComponent& component) {
+    // A unit released while still binned would leave the grid pointing at it.
+    WorldManager::RemoveEntity(component);
+    component.CurrentNodes = Collections::CVList<WorldNode*>();
+}
+
+}  // namespace Corvane::Gameplay::Unit::World

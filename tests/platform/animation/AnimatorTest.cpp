@@ -1,0 +1,140 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "platform/animation/Animator.h"
+#include "platform/animation/AnimatorTemplateType.h"
+#include "platform/assets/ComponentTypeRegistry.h"
+#include "platform/assets/SceneTemplate.h"
+#include "platform/animation/IAnimationEventReceiver.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Object.h"
+#include "platform/engine/Time.h"
+#include "support/EngineFixture.h"
+
+namespace {
+
+using Platform::AnimationClip;
+using Platform::Animator;
+using Platform::AnimatorCall;
+
+class EventLog : public Platform::Component, public Platform::IAnimationEventReceiver {
+public:
+    void OnAnimationEvent(const Platform::AnimationEvent& event) override {
+        char at[16];
+        std::snprintf(at, sizeof at, "@%.2f", static_cast<double>(Platform::Time::time()));
+        Events.push_back(event.FunctionName + at);
+    }
+    std::vector<std::string> Events;
+};
+
+class AnimatorTest : public TestSupport::EngineFixture {
+protected:
+    Animator* MakeAnimator() {
+        auto* go = Platform::GameObject::Create("Model");
+        auto* animator = go->AddComponent<Animator>();
+        log = go->AddComponent<EventLog>();
+        animator->AddClip(AnimationClip{"Attack", 1.0f, false, {{"OnStartApply", 0.25f}, {"OnSkillApply", 0.5f}}});
+        animator->AddClip(AnimationClip{"Movement", 0.5f, true, {{"OnFootStep", 0.25f}}});
+        return animator;
+    }
+    EventLog* log = nullptr;
+};
+
+TEST_F(AnimatorTest, ClipEventsFireOnTheScaledGameClockAtTheAnimatorSpeed) {
+    Animator* animator = MakeAnimator();
+    animator->CrossFadeInFixedTime("Attack", 0.25f);
+    Step(6, 0.1f);  // 0.6 s of game time
+    EXPECT_EQ(log->Events, (std::vector<std::string>{"OnStartApply@0.30", "OnSkillApply@0.50"}));
+
+    log->Events.clear();
+    animator->SetSpeed(2.0f);
+    animator->Play("Attack");
+    Step(3, 0.1f);  // 0.6 s of clip time at speed 2 inside 0.3 s of game time
+    EXPECT_EQ(log->Events, (std::vector<std::string>{"OnStartApply@0.80", "OnSkillApply@0.90"}));
+
+    log->Events.clear();
+    Platform::Time::timeScale = 0.0f;
+    animator->Play("Attack");
+    Step(10, 0.1f);
+    Platform::Time::timeScale = 1.0f;
+    EXPECT_TRUE(log->Events.empty()) << "a paused clock holds the clip";
+}
+
+TEST_F(AnimatorTest, LoopingClipRepeatsItsEventsAndSwitchedOffEventsStayQuiet) {
+    Animator* animator = MakeAnimator();
+    animator->Play("Movement");
+    animator->Advance(1.3f);  // crosses 0.25, 0.75, 1.25
+    EXPECT_EQ(log->Events.size(), 3u);
+    EXPECT_NEAR(animator->CurrentStateTime(), 0.3f, 1e-5f);
+
+    log->Events.clear();
+    animator->SetFireEvents(false);
+    animator->Advance(2.0f);
+    EXPECT_TRUE(log->Events.empty());
+}
+
+TEST_F(AnimatorTest, JournalRecordsEveryRequestInOrder) {
+    Animator* animator = MakeAnimator();
+    animator->SetFloat("AttackSpeed", 1.5f);
+    animator->CrossFadeInFixedTime("Attack", 0.125f);
+    animator->SetTrigger(Animator::StringToHash("Hit"));
+    ASSERT_EQ(animator->Journal().size(), 3u);
+    EXPECT_EQ(animator->Journal()[0].Op, AnimatorCall::Kind::SetFloat);
+    EXPECT_EQ(animator->Journal()[0].Name, "AttackSpeed");
+    EXPECT_FLOAT_EQ(animator->Journal()[0].Value, 1.5f);
+    EXPECT_EQ(animator->Journal()[1].Op, AnimatorCall::Kind::CrossFade);
+    EXPECT_EQ(animator->Journal()[1].Name, "Attack");
+    EXPECT_FLOAT_EQ(animator->Journal()[1].Value, 0.125f);
+    EXPECT_EQ(animator->Journal()[2].Op, AnimatorCall::Kind::SetTrigger);
+    EXPECT_FLOAT_EQ(animator->GetFloat("AttackSpeed"), 1.5f);
+    EXPECT_FLOAT_EQ(animator->GetFloat("Missing"), 0.0f);
+    EXPECT_EQ(animator->CurrentState(), "Attack");
+
+    animator->RecordJournal = false;
+    animator->Play("Movement");
+    EXPECT_EQ(animator->Journal().size(), 3u);
+}
+
+TEST_F(AnimatorTest, StringHashIsStableAndDistinguishesNames) {
+    // CRC-32 of "OnSkillApply" and of "OnStartAnimation".
+    EXPECT_EQ(Animator::StringToHash("OnSkillApply"), Animator::StringToHash(std::string("OnSkillApply")));
+    EXPECT_NE(Animator::StringToHash("OnSkillApply"), Animator::StringToHash("OnStartApply"));
+    EXPECT_EQ(Animator::StringToHash(""), 0);
+    EXPECT_EQ(static_cast<unsigned>(Animator::StringToHash("123456789")), 0xCBF43926u);
+}
+
+TEST_F(AnimatorTest, ReceiverDestroyedBeforeTheEventIsNotReached) {
+    Animator* animator = MakeAnimator();
+    animator->Play("Attack");
+    Platform::Object::DestroyImmediate(log);
+    log = nullptr;
+    Step(10, 0.1f);  // would crash under the sanitizer if the receiver were kept
+    EXPECT_EQ(animator->CurrentState(), "Attack");
+}
+
+TEST_F(AnimatorTest, TemplatesDescribeClipsAndRefuseMalformedOnes) {
+    Platform::AnimatorTemplateType::Register();
+    auto good = Platform::SceneTemplate::Parse(nlohmann::json::parse(R"({"objects": [{"name": "Model", "components": [
+        {"type": "Animator", "fields": {"Speed": 1.5, "FireEvents": false,
+            "Clips": [{"name": "Attack", "length": 0.8, "events": [{"function": "OnSkillApply", "time": 0.3}]}]}}]}]})"), "Model");
+    ASSERT_TRUE(good) << good.Error;
+    auto* animator = good.Asset->Instantiate()->GetComponent<Animator>();
+    ASSERT_NE(animator->FindClip("Attack"), nullptr);
+    EXPECT_FLOAT_EQ(animator->FindClip("Attack")->Events[0].Time, 0.3f);
+    EXPECT_FLOAT_EQ(animator->Speed(), 1.5f);
+    EXPECT_FALSE(animator->FireEvents());
+    for (const char* clips : {R"("Clips": [{"length": 1}])", R"("Clips": [{"name": "A", "length": "long"}])",
+                              R"("Clips": [{"name": "A", "length": 1, "events": [{"function": "F"}]}])", R"("Clips": 3)"}) {
+        auto bad = Platform::SceneTemplate::Parse(
+            nlohmann::json::parse(std::string(R"({"objects": [{"name": "M", "components": [{"type": "Animator", "fields": {)") + clips + "}}]}]}"),
+            "Model");
+        EXPECT_FALSE(bad) << clips;
+        EXPECT_NE(bad.Error.find("Animator.Clips"), std::string::npos) << bad.Error;
+    }
+    Platform::ComponentTypeRegistry::Release();
+}
+
+}  // namespace

@@ -1,0 +1,153 @@
+#include <gtest/gtest.h>
+
+#include "platform/engine/Time.h"
+#include "support/MeleeUnitSpec.h"
+#include "support/TestMeleeUnit.h"
+#include "support/UnitLevelFixture.h"
+#include "units/core/combat/AttributeUtil.h"
+#include "units/core/rules/ILevelDifficultySource.h"
+
+namespace {
+
+using namespace Corvane::Gameplay::Unit;
+using TestSupport::MakeMeleeUnit;
+
+TEST(AttributeScalingTest, DifficultyFormulasGiveTheWorkedNumbers) {
+    struct Case {
+        const char* name;
+        float actual;
+        float expected;
+    } cases[] = {
+        {"HeroicGetNewAttack(2, 10, 1) = 0.7 x trunc(30 + 20 / 0.796)", AttributeUtil::HeroicGetNewAttack(2, 10, 1), 38.5f},
+        {"HeroicGetNewHealth(4, 100, 3, 0.25) = 3 x 0.7 x 286 x 0.25", AttributeUtil::HeroicGetNewHealth(4, 100, 3, 0.25f), 150.15f},
+        {"GuildRaidGetBaseSkillAttack(40, 100) = 0.55 x 183", AttributeUtil::GuildRaidGetBaseSkillAttack(40, 100), 100.65f},
+    };
+    for (const auto& c : cases) EXPECT_NEAR(c.actual, c.expected, 1e-3f) << c.name;
+
+    struct Growth {
+        UnitStatsGrowthRate rate;
+        float incremental, divisor, modifier;
+    } rows[] = {{UnitStatsGrowthRate::Slow, 0.35f, 0.5f, 5}, {UnitStatsGrowthRate::Normal, 0.55f, 0.6f, 10}, {UnitStatsGrowthRate::Fast, 0.7f, 0.7f, 10}};
+    for (const auto& r : rows) {
+        const auto g = AttributeUtil::GetNewAttributeModifier(r.rate);
+        EXPECT_FLOAT_EQ(g.IncrementalRate, r.incremental);
+        EXPECT_FLOAT_EQ(g.DivisorMultiplier, r.divisor);
+        EXPECT_FLOAT_EQ(g.Modifier, r.modifier);
+    }
+}
+
+class LevelSource final : public ILevelDifficultySource {
+public:
+    LevelSource(LevelDifficulty d, int s) : difficulty(d), spawner(s) { Current = this; }
+    ~LevelSource() override { Current = nullptr; }
+    LevelDifficulty CurrentDifficulty() const override { return difficulty; }
+    int SpawnerLevel() const override { return spawner; }
+    LevelDifficulty difficulty;
+    int spawner;
+};
+
+class AttributesTest : public TestSupport::UnitLevelFixture {};
+
+TEST_F(AttributesTest, HealthRulesAndModifiers) {
+    auto* unit = MakeMeleeUnit({.Health = 100});
+    auto& attributes = unit->Components.Attributes;
+    int events = 0;
+    auto counter = [&events](Components::AliveEntityComponent*) { ++events; };
+    unit->Components.Alive.OnHealthChange.Register(&counter);
+
+    AttributeUtil::AddAttributeCurrentValue(attributes, AttributeType::Health, 50.0f);
+    EXPECT_FLOAT_EQ(unit->Components.Alive.Health.CurrentValue, 100.0f) << "healing stops at the maximum";
+    EXPECT_FLOAT_EQ(unit->Components.Alive.Delta, 50.0f) << "Delta keeps the full request";
+
+    AttributeUtil::SetAttributeCurrentValue(attributes, AttributeType::Health, 50.0f);
+    AttributeUtil::AddAttributeModifierValue(attributes, AttributeType::Health, 100.0f);
+    EXPECT_FLOAT_EQ(unit->Components.Alive.Health.CurrentValue, 100.0f);
+    EXPECT_FLOAT_EQ(AttributeUtil::GetAttributeMaxValue(attributes, AttributeType::Health), 200.0f);
+    AttributeUtil::AddAttributeModifierValue(attributes, AttributeType::Health, -100.0f);
+    EXPECT_FLOAT_EQ(unit->Components.Alive.Health.CurrentValue, 50.0f);
+    EXPECT_FLOAT_EQ(AttributeUtil::GetAttributeMaxValue(attributes, AttributeType::Health), 100.0f);
+
+    AttributeUtil::AddAttributeCurrentValue(attributes, AttributeType::Health, -500.0f);
+    EXPECT_LT(unit->Components.Alive.Health.CurrentValue, 0.0f) << "a unit that can die goes below 0";
+    unit->RemoveFlag(EntityContraint::CanDie);
+    AttributeUtil::AddAttributeCurrentValue(attributes, AttributeType::Health, -500.0f);
+    EXPECT_FLOAT_EQ(unit->Components.Alive.Health.CurrentValue, 1.0f) << "one that cannot stops at 1";
+    EXPECT_EQ(events, 6);
+
+    // An attribute with default and modifier 0 takes the whole addition (ratio 1).
+    unit->Components.Combatant.LifeSteal = {};
+    AttributeUtil::AddAttributeModifierValue(attributes, AttributeType::LifeSteal, 7.0f);
+    EXPECT_FLOAT_EQ(unit->Components.Combatant.LifeSteal.CurrentValue, 7.0f);
+    EXPECT_FLOAT_EQ(AttributeUtil::GetAttributeCurrentValue(attributes, AttributeType::None), 0.0f);
+    unit->Components.Alive.OnHealthChange.Unregister(&counter);
+}
+
+TEST_F(AttributesTest, DegenerationNeverKillsAndRegenerationHeals) {
+    auto* unit = MakeMeleeUnit({.Health = 100});
+    auto& attributes = unit->Components.Attributes;
+    unit->Components.Alive.Health.CurrentValue = 3.0f;
+    unit->Components.Alive.LifeRegen = {-5.0f, -5.0f};
+    AttributeUtil::UpdateLifeRegen(attributes, 1.0f);
+    EXPECT_FLOAT_EQ(unit->Components.Alive.Health.CurrentValue, 1.0f);
+    AttributeUtil::UpdateLifeRegen(attributes, 1.0f);
+    EXPECT_FLOAT_EQ(unit->Components.Alive.Health.CurrentValue, 1.0f);
+    unit->Components.Alive.LifeRegen = {4.0f, 4.0f};
+    AttributeUtil::UpdateLifeRegen(attributes, 0.5f);
+    EXPECT_FLOAT_EQ(unit->Components.Alive.Health.CurrentValue, 3.0f);
+}
+
+TEST_F(AttributesTest, DeltaChangeCollectsWithinFiveSecondWindows) {
+    auto* unit = MakeMeleeUnit({.Health = 100});
+    auto& attributes = unit->Components.Attributes;
+    auto& health = unit->Components.Alive.Health;
+    AttributeUtil::UpdateAttributes(attributes);  // opens a window at time 0
+    health.CurrentValue = 90.0f;
+    Step(60);
+    AttributeUtil::UpdateAttributes(attributes);
+    health.CurrentValue = 70.0f;
+    Step(60);
+    AttributeUtil::UpdateAttributes(attributes);
+    EXPECT_FLOAT_EQ(health.DeltaChange, -30.0f) << "both drops fall in one window";
+    Step(60 * 5);
+    AttributeUtil::UpdateAttributes(attributes);
+    EXPECT_FLOAT_EQ(health.DeltaChange, 0.0f) << "a new window starts from 0";
+}
+
+TEST_F(AttributesTest, LevelScalingStartsFromTheSavedValuesSoItNeverCompounds) {
+    auto* unit = MakeMeleeUnit({.Level = 3, .Health = 100, .AttackPower = 10});
+    auto& attributes = unit->Components.Attributes;
+    EXPECT_FLOAT_EQ(unit->Components.Alive.Health.DefaultValue, 300.0f) << "set-up scales to the unit's level";
+    AttributeUtil::ScaleLevel(attributes, 2);
+    EXPECT_FLOAT_EQ(unit->Components.Alive.Health.DefaultValue, 200.0f) << "2 x the configured 100, not 2 x 300";
+    EXPECT_FLOAT_EQ(unit->Components.Combatant.AttackPower.CurrentValue, 20.0f);
+
+    unit->Components.Alive.Health.CurrentValue = 100.0f;  // half of 200
+    AttributeUtil::UpdateLevel(attributes, 3);
+    EXPECT_FLOAT_EQ(unit->Components.Alive.Health.DefaultValue, 300.0f);
+    EXPECT_FLOAT_EQ(unit->Components.Alive.Health.CurrentValue, 150.0f) << "the proportion is kept";
+
+    AttributeUtil::SetAttributeCurrentAndDefaultValue(attributes, AttributeType::Health, 5.0f);
+    AttributeUtil::ResetAttributesToOriginal(attributes);
+    EXPECT_FLOAT_EQ(unit->Components.Alive.Health.DefaultValue, 100.0f) << "the saved configured values come back";
+}
+
+TEST_F(AttributesTest, HeroicAndBerserkSetUpByRank) {
+    {
+        LevelSource heroic(LevelDifficulty::Heroic, 0);
+        auto* unit = MakeMeleeUnit({.Health = 100, .AttackPower = 10, .Defense = 5});
+        EXPECT_EQ(unit->Components.Unit.Level, 1) << "a spawner level of 0 counts as 1";
+        // Default rank, tier undefined: t = 2, h = 0.35, f = 0.
+        EXPECT_NEAR(unit->Components.Alive.Health.DefaultValue, AttributeUtil::HeroicGetNewHealth(2, 100, 1, 0.35f), 1e-3f);
+        EXPECT_NEAR(unit->Components.Combatant.AttackPower.DefaultValue, 38.5f, 1e-3f);
+        EXPECT_FLOAT_EQ(unit->Components.Combatant.Defense.DefaultValue, 0.0f) << "default ranks lose their defence";
+    }
+    {
+        LevelSource berserk(LevelDifficulty::Berserk, 2);
+        auto* unit = MakeMeleeUnit({.Health = 100});
+        EXPECT_FLOAT_EQ(unit->GetTransform()->LocalScale().x, 1.35f);
+        EXPECT_FLOAT_EQ(unit->Components.Animation.Animator->Speed(), 2.0f);
+        EXPECT_EQ(unit->Components.Unit.Level, 2);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,122 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "core/loop/GameLoopManager.h"
+#include "support/UnitLevelFixture.h"
+#include "units/core/skills/SkillAnimationManager.h"
+#include "units/core/skills/SkillEventsIds.h"
+#include "units/core/skills/SkillUtil.h"
+#include "platform/engine/Time.h"
+#include "support/UnitFakes.h"
+
+namespace {
+
+using namespace Corvane::Gameplay::Unit;
+using Skills::SkillAnimation;
+using Skills::SkillAnimationManager;
+using Skills::SkillUtil;
+
+struct Log {
+    std::vector<std::pair<int, int>> events;  // (frame, event id)
+    std::vector<int> ends;                    // frames
+};
+
+class SkillAnimationManagerTest : public TestSupport::UnitLevelFixture {
+protected:
+    SkillAnimation Timeline(std::vector<Platform::AnimationEvent> events, float length) {
+        SkillAnimation animation;
+        animation.AnimationName = "Attack";
+        SkillUtil::BakeAnimationEvents(animation, Platform::AnimationClip{"Attack", length, false, std::move(events)}, 1.0f);
+        return animation;
+    }
+    int Run(const IEntity& caster, const SkillAnimation& animation, float speed, Log& log) {
+        return SkillAnimationManager::ExecuteSkillAnimation(
+            caster, animation, speed, [&log](int id) { log.events.emplace_back(Frame(), id); }, [&log] { log.ends.push_back(Frame()); });
+    }
+    static int Frame() { return static_cast<int>(Corvane::Gameplay::GameLoop::GameLoopManager::FrameCount()); }
+
+    TestSupport::FakeUnit caster{1, "Caster", Teams::HeroesTeam};
+    TestSupport::FakeUnit other{2, "Other", Teams::HeroesTeam};
+};
+
+TEST_F(SkillAnimationManagerTest, BakedEventsStartWithTheStartEventAndDivideBySpeed) {
+    SkillAnimation animation;
+    SkillUtil::BakeAnimationEvents(animation, Platform::AnimationClip{"Cast", 1.2f, false, {{"OnStartApply", 0.4f}, {"OnSkillApply", 0.9f}}}, 2.0f);
+    ASSERT_EQ(animation.Events->size(), 3u);
+    EXPECT_EQ((*animation.Events)[0].EventName, "OnStartAnimation");
+    EXPECT_EQ((*animation.Events)[0].EventId, Skills::SkillEventsIds::OnStartAnimation());
+    EXPECT_FLOAT_EQ((*animation.Events)[0].AnimationTime, 0.0f);
+    EXPECT_FLOAT_EQ((*animation.Events)[1].AnimationTime, 0.2f);
+    EXPECT_FLOAT_EQ((*animation.Events)[2].AnimationTime, 0.45f);
+    EXPECT_EQ((*animation.Events)[2].EventId, Skills::SkillEventsIds::OnSkillApply());
+    EXPECT_FLOAT_EQ(animation.ClipDuration, 1.2f) << "the length is not divided";
+    EXPECT_EQ(SkillUtil::GetEventFromAnimation(animation, Skills::SkillEventsIds::OnStartApply()), &(*animation.Events)[1]);
+    EXPECT_EQ(SkillUtil::GetEventFromAnimation(animation, 12345), nullptr);
+
+    std::vector<SkillAnimation> model{Timeline({{"OnSkillApply", 0.3f}}, 0.8f)};
+    SkillAnimation borrowed;
+    borrowed.AnimationName = "Attack";
+    EXPECT_TRUE(SkillUtil::SetAnimationEvents(borrowed, model));
+    EXPECT_EQ(borrowed.Events, model[0].Events) << "the model's events are shared";
+    borrowed.AnimationName = "Missing";
+    EXPECT_FALSE(SkillUtil::SetAnimationEvents(borrowed, model));
+}
+
+TEST_F(SkillAnimationManagerTest, EventsOfOneTimeComeInConsecutiveFramesAndTheEndAfterThem) {
+    const SkillAnimation animation = Timeline({{"OnStartApply", 0.2f}, {"OnSkillApply", 0.2f}}, 0.25f);
+    Log log;
+    Run(caster, animation, 1.0f, log);
+    Step(30, 0.1f);
+    ASSERT_EQ(log.events.size(), 3u);
+    EXPECT_EQ(log.events[2].first, log.events[1].first + 1) << "one event per frame, none skipped";
+    ASSERT_EQ(log.ends.size(), 1u);
+    EXPECT_GT(log.ends[0], log.events[2].first);
+    EXPECT_EQ(SkillAnimationManager::RunningCount(), 0) << "the finished execution went back to the pool";
+}
+
+TEST_F(SkillAnimationManagerTest, CancelInsideTheApplyEventStopsEverythingElse) {
+    const SkillAnimation animation = Timeline({{"OnSkillApply", 0.1f}, {"OnEndApply", 0.2f}}, 0.5f);
+    int id = 0;
+    std::vector<int> seen;
+    bool ended = false;
+    id = SkillAnimationManager::ExecuteSkillAnimation(
+        caster, animation, 1.0f,
+        [&](int eventId) {
+            seen.push_back(eventId);
+            if (eventId == Skills::SkillEventsIds::OnSkillApply()) SkillAnimationManager::CancelSkillAnimation(caster, id);
+        },
+        [&] { ended = true; });
+    Step(20, 0.1f);
+    EXPECT_EQ(seen, (std::vector<int>{Skills::SkillEventsIds::OnStartAnimation(), Skills::SkillEventsIds::OnSkillApply()}));
+    EXPECT_FALSE(ended);
+    EXPECT_EQ(id, -1);
+}
+
+TEST_F(SkillAnimationManagerTest, CancelWithAnotherUnitsIdChangesNothingButTheId) {
+    const SkillAnimation animation = Timeline({}, 0.5f);
+    Log log;
+    int id = Run(caster, animation, 1.0f, log);
+    int copy = id;
+    SkillAnimationManager::CancelSkillAnimation(other, copy);
+    EXPECT_EQ(copy, -1);
+    Step(10, 0.1f);
+    EXPECT_EQ(log.ends.size(), 1u) << "the caster's timeline ran on";
+}
+
+TEST_F(SkillAnimationManagerTest, SpeedDividesEveryTimeAndAPausedClockHolds) {
+    const SkillAnimation animation = Timeline({}, 1.0f);
+    Log slow;
+    Run(caster, animation, 0.5f, slow);
+    Step(19, 0.1f);
+    EXPECT_TRUE(slow.ends.empty()) << "a 1 s clip at speed 0.5 ends no earlier than 2 s";
+    Platform::Time::timeScale = 0.0f;
+    Step(50, 0.1f);
+    EXPECT_TRUE(slow.ends.empty());
+    Platform::Time::timeScale = 1.0f;
+    Step(3, 0.1f);
+    EXPECT_EQ(slow.ends.size(), 1u);
+}
+
+}  // namespace

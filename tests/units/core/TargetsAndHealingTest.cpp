@@ -1,0 +1,216 @@
+#include <gtest/gtest.h>
+
+#include "support/MeleeUnitSpec.h"
+#include "support/TestMeleeUnit.h"
+#include "support/UnitLevelFixture.h"
+#include "units/core/combat/AliveUtil.h"
+#include "units/core/combat/CombatUtil.h"
+#include "units/core/combat/TeamUtil.h"
+#include "platform/engine/Object.h"
+#include "units/core/entities/EntityStatus.h"
+#include "units/core/entities/UnitRegister.h"
+#include "units/core/skills/AIComponent.h"
+#include "units/core/world/WorldManager.h"
+
+namespace {
+
+using namespace Corvane::Gameplay::Unit;
+using TestSupport::MakeMeleeUnit;
+using TestSupport::TestMeleeUnit;
+
+class TargetsTest : public TestSupport::UnitLevelFixture {
+protected:
+    TestMeleeUnit* Unit(const char* name, Teams team, Platform::Vector3 at, float health) {
+        auto* u = MakeMeleeUnit({.Name = name, .Team = team, .Position = at, .Health = health});
+        World::WorldManager::AddEntity(u->Components.World);
+        UnitRegister::RegisterEntity(u->Components.Unit);
+        return u;
+    }
+};
+
+TEST_F(TargetsTest, RangedTargetPrefersTheWeakestAndStronglyTheDisabled) {
+    auto* caster = Unit("Caster", Teams::HeroesTeam, {0, 0, 0}, 100);
+    auto* strong = Unit("Strong", Teams::PlayerTeam, {2, 0, 0}, 100);
+    auto* weak = Unit("Weak", Teams::PlayerTeam, {0, 0, 2}, 40);
+    Skills::TargetPriority t;
+    ASSERT_TRUE(CombatUtil::GetTargetInRange(*caster, {0, 0, 0}, 5.0f, t));
+    EXPECT_EQ(t.Target, weak);
+    EXPECT_FLOAT_EQ(t.Priority, 40.0f);
+    strong->Components.Status.Status = EntityStatus::Disabled;
+    ASSERT_TRUE(CombatUtil::GetTargetInRange(*caster, {0, 0, 0}, 5.0f, t));
+    EXPECT_EQ(t.Target, strong);
+    EXPECT_FLOAT_EQ(t.Priority, -1000.0f);
+    EXPECT_FALSE(CombatUtil::GetTargetInRange(*caster, {30, 0, 30}, 1.0f, t)) << "nobody in range";
+}
+
+TEST_F(TargetsTest, AreaTargetPrefersTheCentreOfTheDensestGroup) {
+    auto* caster = Unit("Caster", Teams::HeroesTeam, {0, 0, 0}, 100);
+    auto* centre = Unit("Centre", Teams::PlayerTeam, {6, 0, 6}, 500);
+    Unit("Left", Teams::PlayerTeam, {4, 0, 6}, 500);
+    Unit("Right", Teams::PlayerTeam, {8, 0, 6}, 500);
+    Unit("Alone", Teams::PlayerTeam, {-6, 0, -6}, 50);
+    Skills::TargetPriority t;
+    ASSERT_TRUE(CombatUtil::GetMostDamageableArea(*caster, {0, 0, 0}, 15.0f, 2.5f, t));
+    EXPECT_EQ(t.Target, centre);
+    EXPECT_FLOAT_EQ(t.Priority, 500.0f - 2000.0f);
+}
+
+TEST_F(TargetsTest, SupportTargetTakesTheBestScoreNotTheLastFound) {
+    auto* caster = Unit("Caster", Teams::HeroesTeam, {1, 0, 1}, 100);
+    // Both in the caster's nearest cell of enemies.
+    auto* weak = Unit("Weak", Teams::PlayerTeam, {3, 0, 1}, 30);
+    auto* sturdy = Unit("Sturdy", Teams::PlayerTeam, {3, 0, 1.2f}, 300);
+    Skills::TargetPriority t;
+    ASSERT_TRUE(CombatUtil::GetBestTargetToDisable(*caster, {1, 0, 1}, 10.0f, t));
+    EXPECT_EQ(t.Target, weak) << "the lower health + defence wins wherever it stands in the list";
+    Skills::AIComponent healer;
+    healer.Bahviour = Skills::Behaviour::Healer;
+    sturdy->AddEntityComponent(healer);
+    ASSERT_TRUE(CombatUtil::GetBestTargetToDisable(*caster, {1, 0, 1}, 10.0f, t));
+    EXPECT_EQ(t.Target, sturdy) << "a healer counts 1000 less";
+    sturdy->RemoveEntityComponent(EntityComponentIds::AIComponent);
+    weak->Components.Status.Status = EntityStatus::Disabled;
+    sturdy->Components.Status.Status = EntityStatus::Disabled;
+    EXPECT_FALSE(CombatUtil::GetBestTargetToDisable(*caster, {1, 0, 1}, 10.0f, t)) << "disabled units are not taken";
+}
+
+TEST_F(TargetsTest, CurrentTargetCountsAttackersForcedTargetsStickAndDeathClearsFirst) {
+    auto* a = Unit("A", Teams::HeroesTeam, {0, 0, 0}, 100);
+    auto* b = Unit("B", Teams::PlayerTeam, {2, 0, 0}, 100);
+    auto* c = Unit("C", Teams::PlayerTeam, {4, 0, 0}, 100);
+    auto& combatant = a->Components.Combatant;
+    CombatUtil::SetCurrentTarget(combatant, b);
+    EXPECT_EQ(b->Components.Combatant.CurrentAttackers, 1);
+    CombatUtil::SetCurrentTarget(combatant, b);
+    EXPECT_EQ(b->Components.Combatant.CurrentAttackers, 1) << "the same target again: down then up";
+    CombatUtil::SetForcedTarget(combatant, c);
+    EXPECT_EQ(b->Components.Combatant.CurrentAttackers, 0);
+    EXPECT_EQ(c->Components.Combatant.CurrentAttackers, 1);
+    CombatUtil::SetCurrentTarget(combatant, b);
+    EXPECT_EQ(CombatUtil::GetCurrentTarget(combatant), c) << "a forced target is kept";
+
+    bool clearedBeforeCallback = false;
+    auto onDeath = [&](Components::CombatantComponent* who) {
+        clearedBeforeCallback = CombatUtil::GetCurrentTarget(*who) == nullptr && !who->IsCurrentTargetForced;
+    };
+    combatant.OnTargetDeathCallback.Register(&onDeath);
+    c->Components.Unit.OnDeath.Call(&c->Components.Unit);
+    EXPECT_TRUE(clearedBeforeCallback);
+    EXPECT_EQ(c->Components.Combatant.CurrentAttackers, 0);
+    combatant.OnTargetDeathCallback.Unregister(&onDeath);
+
+    // A released combatant lets go of its target.
+    CombatUtil::SetCurrentTarget(combatant, b);
+    CombatUtil::ReleaseCombatantComponent(combatant);
+    EXPECT_EQ(b->Components.Combatant.CurrentAttackers, 0);
+    EXPECT_FALSE(b->Components.Unit.OnDeath.IsRegisterd(Corvane::Gameplay::Callbacks::Action<Components::IUnitComponent*>(
+        &combatant, &Components::CombatantComponent::OnTargetDie)))
+        << "no death watch left behind";
+}
+
+TEST_F(TargetsTest, AttackSpeedAndTeamDispatch) {
+    auto* a = Unit("A", Teams::HeroesTeam, {0, 0, 0}, 100);
+    a->Components.Combatant.AttackSpeed = {80, 80};
+    // 1 + 80 / (0.5 (80 + 80)) = 2, halved while slowed.
+    EXPECT_FLOAT_EQ(CombatUtil::GetCurrentAttackSpeed(a->Components.Attributes, 1, &a->Components.Status), 2.0f);
+    a->Components.Status.Status = EntityStatus::Slowed;
+    EXPECT_FLOAT_EQ(CombatUtil::GetCurrentAttackSpeed(a->Components.Attributes, 1, &a->Components.Status), 1.0f);
+    EXPECT_FLOAT_EQ(CombatUtil::GetCurrentAttackSpeedWithoutEffects(a->Components.Attributes, 1), 2.0f);
+    EXPECT_FLOAT_EQ(CombatUtil::GetCurrentAttackSpeedMultiplayer(a->Components.Attributes, &a->Components.Status), 40.0f);
+
+    EXPECT_TRUE(CombatUtil::FindTarget(*a, FindTargetType::SELF, Teams::HeroesTeam, a->Components.Combatant, {}, 1.0f));
+    EXPECT_FALSE(CombatUtil::FindTarget(*a, FindTargetType::IN_RANGE, Teams::PlayerTeam, a->Components.Combatant, {}, 1.0f));
+    EXPECT_FALSE(CombatUtil::FindTarget(*a, FindTargetType::CUSTOM, Teams::HeroesTeam, a->Components.Combatant, {}, 1.0f));
+}
+
+TEST_F(TargetsTest, AUnitDestroyedWithoutDyingLeavesTheRegisterTheGridAndTheHealTable) {
+    auto* caster = Unit("Caster", Teams::HeroesTeam, {0, 0, 0}, 100);
+    auto* gone = Unit("Gone", Teams::PlayerTeam, {1, 0, 0}, 100);
+    gone->Components.Alive.RequestHealThreshold = 0.5f;
+    gone->Components.Alive.Health.CurrentValue = 10.0f;
+    AliveUtil::RegisterForHeal(gone->Components.Alive);
+    CombatUtil::SetCurrentTarget(caster->Components.Combatant, gone);
+    const int id = gone->Id();
+    Platform::Object::DestroyImmediate(gone->GetGameObject());
+    EXPECT_FALSE(UnitRegister::Entities().Contains(id));
+    EXPECT_FALSE(AliveUtil::NeedingHeal()->Contains(id));
+    EXPECT_TRUE(TeamUtil::GetEnemyEntities(caster->Components.Unit).empty());
+    EXPECT_EQ(CombatUtil::GetCurrentTarget(caster->Components.Combatant), nullptr) << "the weak target reads as gone";
+    Queries::QueryResult<IEntity*> found(4);
+    CombatUtil::GetEnemiesInArea(*caster, {0, 0, 0}, 5.0f, found);
+    EXPECT_EQ(found.Data.Count, 0);
+    CombatUtil::SetCurrentTarget(caster->Components.Combatant, nullptr);  // letting go of a vanished target is safe
+}
+
+class HealingTest : public TargetsTest {};
+
+TEST_F(HealingTest, RequestsScoresAndAmounts) {
+    auto* healer = Unit("Healer", Teams::HeroesTeam, {0, 0, 0}, 100);
+    auto* near = Unit("Near", Teams::HeroesTeam, {2, 0, 0}, 100);
+    auto* farther = Unit("Farther", Teams::HeroesTeam, {6, 0, 0}, 100);
+    auto* enemy = Unit("Enemy", Teams::PlayerTeam, {1, 0, 0}, 100);
+    for (auto* u : {healer, near, farther, enemy}) u->Components.Alive.RequestHealThreshold = 0.5f;
+
+    near->Components.Alive.Health.CurrentValue = 40.0f;
+    AliveUtil::RegisterToHealIfNeeded(near->Components.Alive);
+    EXPECT_TRUE(near->Components.Alive.IsRegisterForHeal);
+    near->Components.Alive.Health.CurrentValue = 60.0f;
+    AliveUtil::RegisterToHealIfNeeded(near->Components.Alive);
+    EXPECT_FALSE(near->Components.Alive.IsRegisterForHeal);
+
+    for (auto* u : {healer, near, farther, enemy}) {
+        u->Components.Alive.Health.CurrentValue = 40.0f;
+        AliveUtil::RegisterForHeal(u->Components.Alive);
+    }
+    EXPECT_EQ(AliveUtil::ChooseBestUnitToHeal(healer->Components.Unit, {0, 0, 0}, Teams::HeroesTeam), &near->Components.Alive)
+        << "not itself, not the enemy; the nearer of equals";
+    near->Components.Alive.CurrentHealers = 1;
+    EXPECT_EQ(AliveUtil::ChooseBestUnitToHeal(healer->Components.Unit, {0, 0, 0}, Teams::HeroesTeam), &farther->Components.Alive)
+        << "a healer already on a unit costs it 50";
+    EXPECT_EQ(AliveUtil::ChooseBestUnitToHealWithinRange(healer->Components.Unit, {0, 0, 0}, 3.0f, Teams::HeroesTeam), &near->Components.Alive);
+    // (1 - 40/100) 200 - 0.1 x 4 - 50 x 1
+    EXPECT_FLOAT_EQ(AliveUtil::CalculateHealingScore(4.0f, near->Components.Alive), 120.0f - 0.4f - 50.0f);
+
+    near->Components.Unit.Team = Teams::None;
+    EXPECT_FALSE(AliveUtil::CanHeal(near->Components.Alive, healer->Components.Unit)) << "a unit without a team is everyone's enemy";
+    near->Components.Unit.Team = Teams::HeroesTeam;
+
+    struct Case {
+        const char* name;
+        int op;
+        float amount;
+        float expected;
+    } cases[] = {
+        {"single-player heal scaled by attack power 0", 0, 10.0f, 50.0f},
+        {"negative single-player heal adds nothing", 0, -10.0f, 40.0f},
+        {"multiplayer heal may lower health", 1, -10.0f, 30.0f},
+        {"unscaled heal", 2, 5.0f, 45.0f},
+    };
+    for (const auto& c : cases) {
+        farther->Components.Alive.Health.CurrentValue = 40.0f;
+        if (c.op == 0) AliveUtil::DoHeal(*healer, farther->Components.Alive, c.amount);
+        if (c.op == 1) AliveUtil::MultiplayerDoHeal(*healer, farther->Components.Alive, c.amount);
+        if (c.op == 2) AliveUtil::DoUnscaledHeal(nullptr, farther->Components.Alive, c.amount);
+        EXPECT_FLOAT_EQ(farther->Components.Alive.Health.CurrentValue, c.expected) << c.name;
+    }
+    farther->Components.Status.Status = EntityStatus::Dead;
+    farther->Components.Alive.Health.CurrentValue = 40.0f;
+    AliveUtil::DoHeal(*healer, farther->Components.Alive, 10.0f);
+    EXPECT_FLOAT_EQ(farther->Components.Alive.Health.CurrentValue, 40.0f) << "the dead are not healed";
+}
+
+TEST_F(HealingTest, AreaHealNeverHealsTheCasterItself) {
+    auto* caster = Unit("Caster", Teams::HeroesTeam, {0, 0, 0}, 100);
+    caster->Components.Alive.Health.CurrentValue = 10.0f;
+    Queries::QueryResult<IEntity*> found(4);
+    HealInAreaWrapper wrapper{caster, {0, 0, 0}, 3.0f, &found, &caster->Components.Combatant, nullptr, 20.0f};
+    EXPECT_FALSE(AliveUtil::DoAreaHeal(wrapper));
+    EXPECT_FLOAT_EQ(caster->Components.Alive.Health.CurrentValue, 10.0f);
+    auto* ally = Unit("Ally", Teams::HeroesTeam, {1, 0, 0}, 100);
+    ally->Components.Alive.Health.CurrentValue = 10.0f;
+    EXPECT_TRUE(AliveUtil::DoAreaHeal(wrapper));
+    EXPECT_FLOAT_EQ(ally->Components.Alive.Health.CurrentValue, 30.0f);
+    EXPECT_EQ(found.Data.Count, 0);
+}
+
+}  // namespace

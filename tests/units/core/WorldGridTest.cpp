@@ -1,0 +1,225 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+
+#include "core/collections/CVHash.h"
+#include "platform/gzip/Gzip.h"
+#include "support/MeleeUnitSpec.h"
+#include "support/TestMeleeUnit.h"
+#include "support/UnitLevelFixture.h"
+#include "units/core/combat/CombatUtil.h"
+#include "units/core/queries/FirstResultAggregator.h"
+#include "units/core/queries/MinScoreQueryAggregator.h"
+#include "units/core/queries/NearstTargetQuery.h"
+#include "units/core/queries/TappedEntityQuery.h"
+#include "units/core/world/WorldManager.h"
+#include "units/core/world/WorldUtil.h"
+
+namespace {
+
+using namespace Corvane::Gameplay::Unit;
+using namespace Corvane::Gameplay::Unit::World;
+using TestSupport::MakeMeleeUnit;
+
+Platform::AssetResult<WorldCacheData> LoadText(const std::string& text) {
+    const std::string gz = Platform::Gzip::Deflate(text);
+    return WorldUtil::LoadWorldData(std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(gz.data()), gz.size()));
+}
+
+TEST(WorldCacheTest, ParsesTheCacheFormat) {
+    auto two = LoadText("100,10,2,10040,15,-5,50,5,5,");
+    ASSERT_TRUE(two) << two.Error;
+    EXPECT_EQ(two.Asset->WorldSize, 100);
+    EXPECT_EQ(two.Asset->CellSize, 10);
+    ASSERT_EQ(two.Asset->Nodes.size(), 2u);
+    EXPECT_EQ(two.Asset->Nodes[0].Id, 10040);
+    EXPECT_FLOAT_EQ(two.Asset->Nodes[0].Position.x, 15.0f);
+    EXPECT_FLOAT_EQ(two.Asset->Nodes[0].Position.z, -5.0f);
+    EXPECT_EQ(two.Asset->Nodes[1].Id, 50);
+    EXPECT_FLOAT_EQ(two.Asset->Nodes[1].Size.x, 10.0f);
+    EXPECT_FLOAT_EQ(two.Asset->Nodes[1].Bounds.size().z, 10.0f);
+    EXPECT_EQ(WorldUtil::SerializeWorldData(*two.Asset), "100,10,2,10040,15,-5,50,5,5,");
+
+    auto empty = WorldUtil::DeserializeData("0,10,0,");
+    EXPECT_FALSE(empty) << "a world of size 0 is not a world";
+    auto none = WorldUtil::DeserializeData("100,10,0,");
+    ASSERT_TRUE(none) << none.Error;
+    EXPECT_TRUE(none.Asset->Nodes.empty());
+    auto extra = WorldUtil::DeserializeData("100,10,1,50,5,5,999,trailing");
+    ASSERT_TRUE(extra) << "what follows the last triple is ignored";
+}
+
+TEST(WorldCacheTest, MalformedCachesFailWithAReason) {
+    struct Case {
+        const char* name;
+        std::string text;
+        const char* expected;
+    } cases[] = {
+        {"node count beyond the file", "100,10,1000000,50,5,5,", "more than the file holds"},
+        {"huge node count", "100,10,999999999999,", "more than the file holds"},
+        {"negative node count", "100,10,-1,", "must not be negative"},
+        {"missing triple values", "100,10,2,50,5,5,60,5,", "node 1 of 2"},
+        {"not a number", "100,ten,0,", "cell size"},
+        {"zero cell", "100,0,0,", "cell size"},
+        {"empty", "", "world size"},
+    };
+    for (const auto& c : cases) {
+        auto result = WorldUtil::DeserializeData(c.text);
+        EXPECT_FALSE(result) << c.name;
+        EXPECT_NE(result.Error.find(c.expected), std::string::npos) << c.name << ": " << result.Error;
+    }
+    const std::string gz = Platform::Gzip::Deflate("100,10,0,");
+    auto truncated = WorldUtil::LoadWorldData(std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(gz.data()), gz.size() - 4));
+    EXPECT_FALSE(truncated);
+    EXPECT_NE(truncated.Error.find("gzip"), std::string::npos) << truncated.Error;
+}
+
+class WorldGridTest : public TestSupport::UnitLevelFixture {
+protected:
+    void UseWorld(const std::string& text) {
+        auto data = WorldUtil::DeserializeData(text);
+        ASSERT_TRUE(data) << data.Error;
+        WorldManager::SetupWithWorldCacheData(std::move(*data.Asset));
+    }
+    std::array<WorldNode*, 64> buffer{};
+};
+
+TEST_F(WorldGridTest, NodeIdsAndLookups) {
+    UseWorld("100,10,0,");
+    EXPECT_EQ(WorldUtil::HalfWorldSize, 50);
+    EXPECT_EQ(WorldUtil::GetNodeId(-10, -10), -10040);
+    EXPECT_EQ(WorldUtil::GetNodeId(10, -10), 10040);
+    EXPECT_EQ(WorldUtil::GetNodeId(0, 0), 50);
+
+    UseWorld(TestSupport::UnitLevel::WorldCacheText(20, 2));  // cells -10 .. 8
+    struct Case {
+        const char* name;
+        Platform::Vector3 centre;
+        float diameter;
+        int area;
+        int radial;
+    } cases[] = {
+        {"inside one cell", {1, 0, 1}, 0.5f, 1, 1},
+        {"a footprint across four cells", {2, 0, 2}, 1.0f, 4, 4},
+        {"a 3 x 3 square", {1, 0, 1}, 4.0f, 9, 8},
+        {"a wider square", {1, 0, 1.5f}, 4.5f, 9, 8},
+        {"clamped to one row: each middle column's cell comes twice", {1, 0, -20}, 22.0f, 10, 19},
+        {"clamped at the world's edge", {9.5f, 0, 9.5f}, 2.0f, 1, 1},
+        {"wholly outside", {500, 0, 500}, 2.0f, 0, 0},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(WorldUtil::GetNodeIdByPosition(buffer, c.centre, c.diameter), c.area) << c.name;
+        EXPECT_EQ(WorldUtil::GetRadialNodeIdByPosition(buffer, c.centre, c.diameter), c.radial) << c.name;
+    }
+    std::array<WorldNode*, 2> small{};
+    EXPECT_EQ(WorldUtil::GetNodeIdByPosition(small, {1, 0, 1}, 4.0f), 2) << "a short buffer is never overrun";
+}
+
+TEST_F(WorldGridTest, UnitsAreBinnedReBinnedAndFoundOnce) {
+    auto* a = MakeMeleeUnit({.Name = "A", .Team = Teams::HeroesTeam, .Position = {2, 0, 2}, .Diameter = 1.0f});
+    auto* b = MakeMeleeUnit({.Name = "B", .Team = Teams::PlayerTeam, .Position = {3, 0, 3}, .Diameter = 0.5f});
+    EXPECT_EQ(b->Components.World.CurrentNodes.Capacity(), 0) << "a footprint below a cell starts with no room";
+    WorldManager::AddEntity(a->Components.World);
+    WorldManager::AddEntity(b->Components.World);
+    EXPECT_EQ(a->Components.World.CurrentNodes.Count, 4);
+
+    Queries::QueryResult<IEntity*> found(4);
+    CombatUtil::GetEntitiesInArea(*a, {2, 0, 2}, 3.0f, found, static_cast<Teams>(255), true);
+    EXPECT_EQ(found.Data.Count, 2) << "each unit once although A covers four cells";
+    found.Data.Clear();
+    CombatUtil::GetEnemiesInArea(*a, {2, 0, 2}, 3.0f, found);
+    ASSERT_EQ(found.Data.Count, 1);
+    EXPECT_EQ(found.Data[0], b);
+    found.Data.Clear();
+    CombatUtil::GetEnemiesInArea(*b, {2, 0, 2}, 3.0f, found);
+    EXPECT_EQ(found.Data.Count, 1) << "the caster is never its own enemy here";
+    found.Data.Clear();
+    CombatUtil::GetEntitiesOutsideArea(*a, {2, 0, 2}, 1.0f, found);
+    ASSERT_EQ(found.Data.Count, 1);
+    EXPECT_EQ(found.Data[0], b);
+    found.Data.Clear();
+
+    // Moved units stay where they were until their re-binning frame.
+    b->GetTransform()->SetPosition({-8, 0, -8});
+    Step(11);
+    CombatUtil::GetEnemiesInArea(*a, {-8, 0, -8}, 2.0f, found);
+    EXPECT_EQ(found.Data.Count, 1) << "re-binned within ten frames";
+    found.Data.Clear();
+    WorldManager::RemoveEntity(b->Components.World);
+    CombatUtil::GetEnemiesInArea(*a, {-8, 0, -8}, 2.0f, found);
+    EXPECT_EQ(found.Data.Count, 0);
+}
+
+TEST_F(WorldGridTest, NearestTargetScoresDistanceAndAttackersAndStopsAtTheFirstRing) {
+    auto* caster = MakeMeleeUnit({.Name = "Caster", .Team = Teams::HeroesTeam, .Position = {1, 0, 1}});
+    auto* near = MakeMeleeUnit({.Name = "Near", .Team = Teams::PlayerTeam, .Position = {5, 0, 1}});
+    auto* alsoNear = MakeMeleeUnit({.Name = "AlsoNear", .Team = Teams::PlayerTeam, .Position = {5, 0, 1.5f}});
+    auto* far = MakeMeleeUnit({.Name = "Far", .Team = Teams::PlayerTeam, .Position = {-7, 0, -7}});
+    for (auto* u : {caster, near, alsoNear, far}) WorldManager::AddEntity(u->Components.World);
+    near->Components.Combatant.CurrentAttackers = 2;
+
+    Queries::NearstTargetQuery query;
+    Queries::MinScoreQueryAggregator<IEntity*> aggregator;
+    Queries::QueryResult<Queries::QueryScoredData<IEntity*>> result(10);
+    Corvane::Gameplay::Collections::CVHash visited(10);
+    const auto best = WorldManager::ExecuteRadialQuery<Queries::QueryScoredData<IEntity*>, Corvane::Gameplay::Collections::CVHash>(
+        caster, query, &aggregator, result, visited, Queries::QueryOptions{{1, 0, 1}, 40.0f});
+    ASSERT_EQ(result.Data.Count, 2) << "the ring with the nearest enemies ends the search";
+    EXPECT_TRUE(result.StopQuery);
+    EXPECT_FLOAT_EQ(result.Data[0].Score - result.Data[1].Score, 400.0f) << "two attackers cost 100 x 2^2";
+    EXPECT_EQ(best.Data, alsoNear);
+
+    Skills::TargetPriority target;
+    EXPECT_TRUE(CombatUtil::GetNearstTarget(*caster, {1, 0, 1}, 20.0f, target));
+    EXPECT_EQ(target.Target, alsoNear);
+    EXPECT_FALSE(CombatUtil::GetNearestAlly(*caster, {1, 0, 1}, 20.0f, target)) << "no allies at all";
+    EXPECT_EQ(target.Target, nullptr);
+}
+
+TEST_F(WorldGridTest, TapPicksTheLastOfEqualDistancesAndAreaOutsideTheWorldRunsNothing) {
+    auto* left = MakeMeleeUnit({.Name = "Left", .Position = {0, 0, 1}});
+    auto* right = MakeMeleeUnit({.Name = "Right", .Position = {2, 0, 1}});
+    for (auto* u : {left, right}) {
+        u->AddFlag(EntityContraint::CanBeTargetedByPlayerInput);
+        WorldManager::AddEntity(u->Components.World);
+    }
+    Queries::TappedEntityQuery tap;
+    Queries::FirstResultAggregator first;
+    Queries::QueryResult<Components::WorldEntityComponent*> result(2);
+    float maxSqr = 4.0f;
+    auto* picked = WorldManager::ExecuteAreaQuery<Components::WorldEntityComponent*, float>(nullptr, tap, &first, result, maxSqr,
+                                                                                           Queries::QueryOptions{{1, 0, 1}, 4.0f});
+    ASSERT_NE(picked, nullptr);
+    EXPECT_EQ(picked->Entity(), right) << "examined last";
+    result.Data.Clear();
+    picked = WorldManager::ExecuteAreaQuery<Components::WorldEntityComponent*, float>(nullptr, tap, &first, result, maxSqr,
+                                                                                     Queries::QueryOptions{{900, 0, 900}, 4.0f});
+    EXPECT_EQ(picked, nullptr);
+}
+
+TEST_F(WorldGridTest, PositionQueriesScoreCellsAndFallBackToTheFirstCell) {
+    auto* caster = MakeMeleeUnit({.Name = "Caster", .Position = {0, 0, 0}});
+    WorldManager::AddEntity(caster->Components.World);
+    // Around (5, 0, 5) with radius 3: cell centres at distance 1 .. 3 qualify.
+    const auto farthest = CombatUtil::GetFarthestPositionToStand(*caster, {5, 0, 5}, 3.0f, 1.0f);
+    EXPECT_GT(farthest.Score, -999.0f);
+    const auto closest = CombatUtil::GetPositionInsideRangeClosestToCaster(*caster, {5, 0, 5}, 3.0f, 1.0f);
+    EXPECT_LE((closest.Data - Platform::Vector3(5, 0, 5)).sqrMagnitude(), 9.0f);
+    EXPECT_LT(closest.Data.x + closest.Data.z, 10.0f) << "on the caster's side of the target";
+
+    // A minimum range beyond the radius: nothing qualifies, the first cell comes back with the fallback.
+    struct Case {
+        int which;
+        float score;
+    } cases[] = {{0, -999.0f}, {1, -200.0f}, {2, -999.0f}};
+    for (const auto& c : cases) {
+        const auto r = c.which == 0   ? CombatUtil::GetFarthestPositionToStand(*caster, {5, 0, 5}, 2.0f, 10.0f)
+                       : c.which == 1 ? CombatUtil::GetFarthestPositionClosestToCaster(*caster, {5, 0, 5}, 2.0f, 10.0f)
+                                      : CombatUtil::GetPositionInsideRangeClosestToCaster(*caster, {5, 0, 5}, 2.0f, 10.0f);
+        EXPECT_FLOAT_EQ(r.Score, c.score) << c.which;
+        EXPECT_FLOAT_EQ(r.NodePosition.x, 2.0f) << "the first cell of the square";
+    }
+}
+
+}  // namespace
