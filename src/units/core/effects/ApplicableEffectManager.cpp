@@ -1,0 +1,612 @@
+#include "units/core/effects/ApplicableEffectManager.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "core/collections/IdGenerator.h"
+#include "core/loop/GameLoopManager.h"
+#include "core/pools/specifics/DefaultPoolableIdentifier.h"
+#include "core/pools/specifics/DefaultPoolableInstantiator.h"
+#include "core/util/CVRandom.h"
+#include "platform/engine/Time.h"
+#include "units/core/combat/AliveUtil.h"
+#include "units/core/combat/AttributeUtil.h"
+#include "units/core/combat/CombatUtil.h"
+#include "units/core/combat/StatusUtil.h"
+#include "units/core/combat/TeamUtil.h"
+#include "units/core/entities/AliveEntityComponent.h"
+#include "units/core/entities/AnimationComponent.h"
+#include "units/core/entities/AttributeComponent.h"
+#include "units/core/entities/CombatantComponent.h"
+#include "units/core/entities/EntityContraint.h"
+#include "units/core/entities/EntityStatus.h"
+#include "units/core/entities/IEntityController.h"
+#include "units/core/entities/IUnitComponent.h"
+#include "units/core/entities/IUnitRegister.h"
+#include "units/core/entities/MovementComponent.h"
+#include "units/core/entities/StatusComponent.h"
+#include "units/core/entities/StopOption.h"
+#include "units/core/passives/PassiveSkillUtil.h"
+#include "units/core/rules/AnimationUtil.h"
+#include "units/core/rules/EntityUtil.h"
+
+namespace Corvane::Gameplay::Unit {
+
+using namespace Components;
+
+namespace {
+
+ApplicableEffectManager theManager;
+
+template <class T>
+void WarmPool(std::unique_ptr<Pool::CVPool<T>>& pool, int size) {
+    pool = std::make_unique<Pool::CVPool<T>>();
+    pool->WarmUp(std::make_shared<Pool::Specifics::DefaultPoolableInstantiator<T>>(), nullptr, nullptr,
+                 std::make_shared<Pool::Specifics::DefaultPoolableIdentifier<T>>(), size);
+}
+
+template <class T>
+void DropPool(std::unique_ptr<Pool::CVPool<T>>& pool) {
+    if (pool) pool->Release();
+    pool.reset();
+}
+
+// An instance taken for a new application: a fresh handle, the receiver and the times.
+template <class T>
+T* Take(std::unique_ptr<Pool::CVPool<T>>& pool, ApplicableEffectComponent& receiver, float now, float duration) {
+    if (!pool) return nullptr;
+    T* instance = pool->UseInstance();
+    if (instance == nullptr) return nullptr;
+    instance->Handle = Utils::IdGenerator::GetNewId();
+    instance->Receiver = &receiver;
+    instance->StartTime = now;
+    instance->EndTime = now + duration;
+    return instance;
+}
+
+template <class T>
+void GiveBack(std::unique_ptr<Pool::CVPool<T>>& pool, T* instance) {
+    instance->Handle = -1;
+    instance->Receiver = nullptr;
+    if (pool) {
+        pool->FreeInstance(instance);
+    } else {
+        delete instance;  // the pool went away while the instance ran (after Release)
+    }
+}
+
+Platform::ObjectRef<Entity> WeakEntity(IEntity* entity) { return Platform::ObjectRef<Entity>(dynamic_cast<Entity*>(entity)); }
+
+template <class T>
+T* Part(ApplicableEffectComponent& c, int id) {
+    IEntity* entity = c.Entity();
+    return entity == nullptr ? nullptr : entity->GetEntityComponent<T>(id);
+}
+
+bool ReceiverHas(ApplicableEffectComponent& c, std::uint32_t flag) { return c.Entity() != nullptr && c.Entity()->HasFlag(flag); }
+
+void StopThroughController(ApplicableEffectComponent& c, std::int32_t option) {
+    IEntity* entity = c.Entity();
+    if (entity != nullptr && entity->EntityController() != nullptr) entity->EntityController()->Stop(*entity, option);
+}
+
+}  // namespace
+
+float ApplicableEffectManager::Now() { return Platform::Time::time(); }
+
+bool ApplicableEffectManager::Roll(float chance) { return Wrappers::CVRandom::GlobalRandom().One() <= chance; }
+
+void ApplicableEffectManager::Setup() {
+    if (_instance != nullptr) Release();
+    _instance = &theManager;
+    _components.clear();
+    _components.reserve(ComponentsCapacity);
+    WarmPool(_dotPool, DotPoolSize);
+    WarmPool(_hotPool, HotPoolSize);
+    WarmPool(_attributePool, AttributePoolSize);
+    WarmPool(_constraintPool, ConstraintPoolSize);
+    WarmPool(_slowPool, SlowPoolSize);
+    WarmPool(_rootPool, RootPoolSize);
+    WarmPool(_stunPool, StunPoolSize);
+    WarmPool(_tauntPool, TauntPoolSize);
+    WarmPool(_statusPool, StatusPoolSize);
+    IApplicableEffectService::Current = &_service;
+    GameLoop::GameLoopManager::RegisterUpdate(_instance);
+}
+
+void ApplicableEffectManager::Release() {
+    if (_instance != nullptr && _instance->RegisteredOnUpdate()) GameLoop::GameLoopManager::UnregisterUpdate(_instance);
+    _instance = nullptr;
+    if (IApplicableEffectService::Current == &_service) IApplicableEffectService::Current = nullptr;
+    // Effects still running are not undone (the scene's units go with it), but their instances go
+    // back, so nothing of them outlives the level.
+    while (!_components.empty()) ForgetComponent(*_components.back());
+    _components.clear();
+    _componentIndex = -1;
+    DropPool(_dotPool);
+    DropPool(_hotPool);
+    DropPool(_attributePool);
+    DropPool(_constraintPool);
+    DropPool(_slowPool);
+    DropPool(_rootPool);
+    DropPool(_stunPool);
+    DropPool(_tauntPool);
+    DropPool(_statusPool);
+}
+
+void ApplicableEffectManager::AddComponent(ApplicableEffectComponent& comp) { _components.push_back(&comp); }
+
+void ApplicableEffectManager::RemoveApplicableEffectComponent(ApplicableEffectComponent& comp) {
+    auto it = std::find(_components.begin(), _components.end(), &comp);
+    if (it == _components.end()) return;
+    const std::ptrdiff_t index = it - _components.begin();
+    _components.erase(it);
+    if (index <= _componentIndex) --_componentIndex;
+}
+
+void ApplicableEffectManager::ForgetComponent(ApplicableEffectComponent& c) {
+    // Every listing of it goes (set-up may add a pooled unit again), then its instances.
+    while (std::find(_components.begin(), _components.end(), &c) != _components.end()) RemoveApplicableEffectComponent(c);
+    for (DoTInstance* i : c.Dots) GiveBack(_dotPool, i);
+    for (HoTInstance* i : c.Hots) GiveBack(_hotPool, i);
+    for (AttributeInstance* i : c.Attributes) GiveBack(_attributePool, i);
+    for (ConstraintInstance* i : c.Constraints) GiveBack(_constraintPool, i);
+    for (StatusEffectInstance* i : c.Statuses) GiveBack(_statusPool, i);
+    c.Dots.clear();
+    c.Hots.clear();
+    c.Attributes.clear();
+    c.Constraints.clear();
+    c.Statuses.clear();
+    if (c.CurrentSlow != nullptr) GiveBack(_slowPool, std::exchange(c.CurrentSlow, nullptr));
+    if (c.CurrentRoot != nullptr) GiveBack(_rootPool, std::exchange(c.CurrentRoot, nullptr));
+    if (c.CurrentStun != nullptr) GiveBack(_stunPool, std::exchange(c.CurrentStun, nullptr));
+    if (c.CurrentTaunt != nullptr) GiveBack(_tauntPool, std::exchange(c.CurrentTaunt, nullptr));
+}
+
+void ApplicableEffectManager::OnUpdate() {
+    for (_componentIndex = 0; _componentIndex < static_cast<std::ptrdiff_t>(_components.size()); ++_componentIndex) {
+        ApplicableEffectComponent* c = _components[static_cast<std::size_t>(_componentIndex)];
+        // Each step re-reads the component: an effect's consequence (a death, a destroyed unit) may
+        // have taken it out of the list.
+        if (!c->Dots.empty()) HandleDots(*c);
+        if (!IsCurrent(c)) continue;
+        if (!c->Hots.empty()) HandleHots(*c);
+        if (!IsCurrent(c)) continue;
+        if (!c->Attributes.empty()) HandleAttributes(*c);
+        if (!c->Constraints.empty()) HandleConstraints(*c);
+        const float now = Now();
+        if (c->CurrentSlow != nullptr && now >= c->CurrentSlow->EndTime) RemoveSlow(*c);
+        if (c->CurrentRoot != nullptr && now >= c->CurrentRoot->EndTime) RemoveRoot(*c);
+        if (c->CurrentStun != nullptr && now >= c->CurrentStun->EndTime) RemoveStun(*c);
+        if (c->CurrentTaunt != nullptr && now >= c->CurrentTaunt->EndTime) RemoveTaunt(*c);
+        if (!IsCurrent(c)) continue;
+        if (!c->Statuses.empty()) HandleStatuses(*c);
+    }
+    _componentIndex = -1;
+}
+
+bool ApplicableEffectManager::IsCurrent(const ApplicableEffectComponent* c) {
+    return _componentIndex >= 0 && _componentIndex < static_cast<std::ptrdiff_t>(_components.size()) &&
+           _components[static_cast<std::size_t>(_componentIndex)] == c;
+}
+
+// ---- damage and healing over time
+
+int ApplicableEffectManager::ApplyDoT(IEntity* caster, ApplicableEffectComponent& receiver, const DoTEffect& effect) {
+    if (!ReceiverHas(receiver, EntityContraint::CanTakeDamage) || !Roll(effect.Chance)) return -1;
+    const float now = Now();
+    DoTInstance* dot = Take(_dotPool, receiver, now, effect.Duration);
+    if (dot == nullptr) return -1;
+    dot->Caster = WeakEntity(caster);
+    dot->CasterCombatant = caster != nullptr ? caster->GetEntityComponent<CombatantComponent>(EntityComponentIds::CombatantComponent) : nullptr;
+    dot->AliveReceiver = Part<AliveEntityComponent>(receiver, EntityComponentIds::AliveEntityComponent);
+    dot->Info = effect;
+    dot->NextDamageTime = now + effect.DamageInterval;
+    receiver.Dots.push_back(dot);
+    return dot->Handle;
+}
+
+void ApplicableEffectManager::HandleDots(ApplicableEffectComponent& c) {
+    for (_dotIndex = 0; _dotIndex < static_cast<std::ptrdiff_t>(c.Dots.size()); ++_dotIndex) {
+        DoTInstance* dot = c.Dots[static_cast<std::size_t>(_dotIndex)];
+        const float now = Now();
+        // The end comes before the tick: a tick due in the frame of the end is not dealt.
+        if (dot->Info.Duration > 0.0f && now >= dot->EndTime) {
+            RemoveDotAt(c, static_cast<std::size_t>(_dotIndex));
+            continue;
+        }
+        if (now < dot->NextDamageTime || dot->AliveReceiver == nullptr) continue;
+        dot->NextDamageTime = now + dot->Info.DamageInterval;
+        DamageOptions options = dot->Info.Options;
+        options.Damage = dot->Info.Damage;
+        // A caster destroyed meanwhile no longer owns its combatant: the tick comes from nobody.
+        if (dot->Caster.Get() != nullptr && dot->CasterCombatant != nullptr) {
+            CombatUtil::DoDamage(*dot->CasterCombatant, *dot->AliveReceiver, options);
+        } else {
+            CombatUtil::DoDamage(*dot->AliveReceiver, options, nullptr);
+        }
+        // The tick may have killed the unit and emptied or dropped this component.
+        if (!IsCurrent(&c)) break;
+    }
+    _dotIndex = -1;
+}
+
+void ApplicableEffectManager::RemoveDotAt(ApplicableEffectComponent& c, std::size_t index) {
+    DoTInstance* dot = c.Dots[index];
+    dot->Caster = Platform::ObjectRef<Entity>();
+    dot->CasterCombatant = nullptr;
+    dot->AliveReceiver = nullptr;
+    c.Dots.erase(c.Dots.begin() + static_cast<std::ptrdiff_t>(index));
+    GiveBack(_dotPool, dot);
+    if (IsCurrent(&c) && static_cast<std::ptrdiff_t>(index) <= _dotIndex) --_dotIndex;
+}
+
+void ApplicableEffectManager::RemoveDoT(ApplicableEffectComponent& component, int handle) {
+    for (std::size_t i = 0; i < component.Dots.size(); ++i) {
+        if (component.Dots[i]->Handle == handle) {
+            RemoveDotAt(component, i);
+            return;
+        }
+    }
+}
+
+int ApplicableEffectManager::ApplyHot(IEntity* caster, ApplicableEffectComponent& receiver, const HoTEffect& hot) {
+    if (!ReceiverHas(receiver, EntityContraint::CanBeHealed) || !Roll(hot.Chance)) return -1;
+    const float now = Now();
+    HoTInstance* instance = Take(_hotPool, receiver, now, hot.Duration);
+    if (instance == nullptr) return -1;
+    instance->Caster = WeakEntity(caster);
+    instance->AliveReceiver = Part<AliveEntityComponent>(receiver, EntityComponentIds::AliveEntityComponent);
+    instance->Info = hot;
+    instance->NextHealTime = now + hot.HealInterval;
+    receiver.Hots.push_back(instance);
+    return instance->Handle;
+}
+
+void ApplicableEffectManager::HandleHots(ApplicableEffectComponent& c) {
+    for (_hotIndex = 0; _hotIndex < static_cast<std::ptrdiff_t>(c.Hots.size()); ++_hotIndex) {
+        HoTInstance* hot = c.Hots[static_cast<std::size_t>(_hotIndex)];
+        const float now = Now();
+        if (hot->Info.Duration > 0.0f && now >= hot->EndTime) {
+            RemoveHotAt(c, static_cast<std::size_t>(_hotIndex));
+            continue;
+        }
+        if (now < hot->NextHealTime) continue;
+        hot->NextHealTime = now + hot->Info.HealInterval;
+        Entity* healer = hot->Caster.Get();
+        if (healer == nullptr || hot->AliveReceiver == nullptr) continue;
+        if (Passives::PassiveSkillUtil::IsMultiplayer()) {
+            AliveUtil::MultiplayerDoHeal(*healer, *hot->AliveReceiver, hot->Info.Heal);
+        } else {
+            AliveUtil::DoHeal(*healer, *hot->AliveReceiver, hot->Info.Heal);
+        }
+        if (!IsCurrent(&c)) break;
+    }
+    _hotIndex = -1;
+}
+
+void ApplicableEffectManager::RemoveHotAt(ApplicableEffectComponent& c, std::size_t index) {
+    HoTInstance* hot = c.Hots[index];
+    hot->Caster = Platform::ObjectRef<Entity>();
+    hot->AliveReceiver = nullptr;
+    c.Hots.erase(c.Hots.begin() + static_cast<std::ptrdiff_t>(index));
+    GiveBack(_hotPool, hot);
+    if (IsCurrent(&c) && static_cast<std::ptrdiff_t>(index) <= _hotIndex) --_hotIndex;
+}
+
+void ApplicableEffectManager::RemoveHoT(ApplicableEffectComponent& component, int handle) {
+    for (std::size_t i = 0; i < component.Hots.size(); ++i) {
+        if (component.Hots[i]->Handle == handle) {
+            RemoveHotAt(component, i);
+            return;
+        }
+    }
+}
+
+// ---- attribute changes
+
+void ApplicableEffectManager::ApplyAttributeEffect(IEntity* caster, ApplicableEffectComponent& receiver, const AttributeEffect& effect) {
+    (void)caster;
+    AttributeComponent* attributes = Part<AttributeComponent>(receiver, EntityComponentIds::AttributeComponent);
+    if (attributes == nullptr || !AttributeUtil::HasAttribute(*attributes, effect.Type) || !Roll(effect.Chance)) return;
+    AttributeInstance* instance = Take(_attributePool, receiver, Now(), effect.Duration);
+    if (instance == nullptr) return;
+    instance->ReceiverAttributes = attributes;
+    instance->Info = effect;
+    instance->AddedAdditive = effect.AdditiveModifier;
+    instance->AddedMultiplicative = effect.MultiplicativeModifier != 0.0f
+                                        ? AttributeUtil::GetAttributeOriginalDefaultValue(*attributes, effect.Type) * effect.MultiplicativeModifier
+                                        : 0.0f;
+    receiver.Attributes.push_back(instance);
+    if (instance->AddedAdditive != 0.0f) AttributeUtil::AddAttributeModifierValue(*attributes, effect.Type, instance->AddedAdditive);
+    if (instance->AddedMultiplicative != 0.0f) AttributeUtil::AddAttributeModifierValue(*attributes, effect.Type, instance->AddedMultiplicative);
+}
+
+void ApplicableEffectManager::HandleAttributes(ApplicableEffectComponent& c) {
+    for (_attributeIndex = 0; _attributeIndex < static_cast<std::ptrdiff_t>(c.Attributes.size()); ++_attributeIndex) {
+        if (Now() >= c.Attributes[static_cast<std::size_t>(_attributeIndex)]->EndTime) RemoveAttributeAt(c, static_cast<std::size_t>(_attributeIndex));
+    }
+    _attributeIndex = -1;
+}
+
+void ApplicableEffectManager::RemoveAttributeAt(ApplicableEffectComponent& c, std::size_t index) {
+    AttributeInstance* instance = c.Attributes[index];
+    // The undo takes off the amounts the start added, even if the starting value moved meanwhile.
+    if (instance->ReceiverAttributes != nullptr) {
+        if (instance->AddedAdditive != 0.0f) AttributeUtil::AddAttributeModifierValue(*instance->ReceiverAttributes, instance->Info.Type, -instance->AddedAdditive);
+        if (instance->AddedMultiplicative != 0.0f)
+            AttributeUtil::AddAttributeModifierValue(*instance->ReceiverAttributes, instance->Info.Type, -instance->AddedMultiplicative);
+    }
+    instance->ReceiverAttributes = nullptr;
+    c.Attributes.erase(c.Attributes.begin() + static_cast<std::ptrdiff_t>(index));
+    GiveBack(_attributePool, instance);
+    if (IsCurrent(&c) && static_cast<std::ptrdiff_t>(index) <= _attributeIndex) --_attributeIndex;
+}
+
+// ---- constraint removals
+
+void ApplicableEffectManager::ApplyConstraintEffect(IEntity* caster, ApplicableEffectComponent& receiver, const ConstraintEffect& effect) {
+    (void)caster;
+    IEntity* entity = receiver.Entity();
+    if (entity == nullptr || !Roll(effect.Chance)) return;
+    ConstraintInstance* instance = Take(_constraintPool, receiver, Now(), effect.Duration);
+    if (instance == nullptr) return;
+    instance->ReceiverAttributes = Part<AttributeComponent>(receiver, EntityComponentIds::AttributeComponent);
+    instance->Info = effect;
+    receiver.Constraints.push_back(instance);
+    bool cleanse = false;
+    for (std::uint32_t flag : effect.ConstraintsToRemove) {
+        const int key = static_cast<int>(flag);
+        const float held = receiver.TemporaryConstraints.Item(key, -1.0f);
+        if (held == -1.0f) entity->RemoveFlag(flag);
+        if (held < instance->EndTime) receiver.TemporaryConstraints.SetItem(key, instance->EndTime);
+        if (flag == EntityContraint::CanTakeSkillDamage) cleanse = true;
+    }
+    if (cleanse) RemoveDebuffs(receiver);
+}
+
+void ApplicableEffectManager::HandleConstraints(ApplicableEffectComponent& c) {
+    for (_constraintIndex = 0; _constraintIndex < static_cast<std::ptrdiff_t>(c.Constraints.size()); ++_constraintIndex) {
+        if (Now() >= c.Constraints[static_cast<std::size_t>(_constraintIndex)]->EndTime) RemoveConstraintAt(c, static_cast<std::size_t>(_constraintIndex));
+    }
+    _constraintIndex = -1;
+}
+
+void ApplicableEffectManager::RemoveConstraintAt(ApplicableEffectComponent& c, std::size_t index) {
+    ConstraintInstance* instance = c.Constraints[index];
+    IEntity* entity = c.Entity();
+    for (std::uint32_t flag : instance->Info.ConstraintsToRemove) {
+        const int key = static_cast<int>(flag);
+        const float held = c.TemporaryConstraints.Item(key, 0.0f);
+        // Only the removal with the latest end gives the flag back, and only a flag the unit had.
+        const bool owned = instance->ReceiverAttributes != nullptr && (instance->ReceiverAttributes->ConstraintCache & flag) == flag;
+        if (std::abs(held - instance->EndTime) <= ConstraintEndTolerance && owned) {
+            c.TemporaryConstraints.Remove(key);
+            if (entity != nullptr) entity->AddFlag(flag);
+        }
+    }
+    instance->ReceiverAttributes = nullptr;
+    c.Constraints.erase(c.Constraints.begin() + static_cast<std::ptrdiff_t>(index));
+    GiveBack(_constraintPool, instance);
+    if (IsCurrent(&c) && static_cast<std::ptrdiff_t>(index) <= _constraintIndex) --_constraintIndex;
+}
+
+// ---- statuses
+
+void ApplicableEffectManager::ApplyStatusEffect(IEntity* caster, ApplicableEffectComponent& receiver, const StatusEffect& effect) {
+    (void)caster;
+    if (!ReceiverHas(receiver, EntityContraint::CanTakeDamage) || !Roll(effect.Chance)) return;
+    const float now = Now();
+    bool renewed = false;
+    for (StatusEffectInstance* running : receiver.Statuses) {
+        if (running->Info.StatusToApply != effect.StatusToApply) continue;
+        running->StartTime = now;
+        running->EndTime = now + effect.Duration;
+        renewed = true;
+    }
+    if (renewed) return;
+    StatusComponent* status = Part<StatusComponent>(receiver, EntityComponentIds::StatusComponent);
+    if (status == nullptr) return;
+    // A status the unit's flags forbid is refused before anything happens: the unit is not stopped
+    // and no instance lingers for a frame.
+    StatusUtil::AddStatus(*status, effect.StatusToApply);
+    if (!StatusUtil::HasStatus(*status, effect.StatusToApply)) return;
+    StatusEffectInstance* instance = Take(_statusPool, receiver, now, effect.Duration);
+    if (instance == nullptr) {
+        StatusUtil::RemoveStatus(*status, effect.StatusToApply);
+        return;
+    }
+    instance->StatusComponentReceiver = status;
+    instance->Info = effect;
+    receiver.Statuses.push_back(instance);
+    IEntity* entity = receiver.Entity();
+    EntityUtil::StopEntity(*entity, StopOption::All);
+    if (!effect.StatsEffectAnimationName.empty()) {
+        if (auto* animation = Part<AnimationComponent>(receiver, EntityComponentIds::AnimationComponent))
+            AnimationUtil::PlayAnimationWithDefaultTransition(*animation, effect.StatsEffectAnimationName, 1.0f);
+    }
+}
+
+void ApplicableEffectManager::HandleStatuses(ApplicableEffectComponent& c) {
+    for (_statusIndex = 0; _statusIndex < static_cast<std::ptrdiff_t>(c.Statuses.size()); ++_statusIndex) {
+        StatusEffectInstance* instance = c.Statuses[static_cast<std::size_t>(_statusIndex)];
+        const bool lost = instance->StatusComponentReceiver == nullptr ||
+                          !StatusUtil::HasStatus(*instance->StatusComponentReceiver, instance->Info.StatusToApply);
+        if (lost || Now() >= instance->EndTime) RemoveStatusAt(c, static_cast<std::size_t>(_statusIndex));
+    }
+    _statusIndex = -1;
+}
+
+void ApplicableEffectManager::RemoveStatusAt(ApplicableEffectComponent& c, std::size_t index) {
+    StatusEffectInstance* instance = c.Statuses[index];
+    if (instance->StatusComponentReceiver != nullptr) StatusUtil::RemoveStatus(*instance->StatusComponentReceiver, instance->Info.StatusToApply);
+    if (auto* animation = Part<AnimationComponent>(c, EntityComponentIds::AnimationComponent)) AnimationUtil::StopAnimationAndGoToDefaults(*animation, 1.0f);
+    if (instance->Info.StatusToApply == EntityStatus::Feared && c.Entity() != nullptr) EntityUtil::StopEntity(*c.Entity(), StopOption::All);
+    instance->StatusComponentReceiver = nullptr;
+    c.Statuses.erase(c.Statuses.begin() + static_cast<std::ptrdiff_t>(index));
+    GiveBack(_statusPool, instance);
+    if (IsCurrent(&c) && static_cast<std::ptrdiff_t>(index) <= _statusIndex) --_statusIndex;
+}
+
+// ---- slow, root, stun, taunt
+
+void ApplicableEffectManager::ApplySlow(ApplicableEffectComponent& receiver, const SlowEffect& slow) {
+    if (!ReceiverHas(receiver, EntityContraint::CanBeSlowed) || !Roll(slow.Chance)) return;
+    const float now = Now();
+    if (receiver.CurrentSlow != nullptr) {
+        receiver.CurrentSlow->EndTime = now + slow.Duration;
+        return;
+    }
+    SlowEffectInstance* instance = Take(_slowPool, receiver, now, slow.Duration);
+    if (instance == nullptr) return;
+    instance->Effect = slow;
+    instance->ReceiverStatus = Part<StatusComponent>(receiver, EntityComponentIds::StatusComponent);
+    instance->ReceiverMovement = Part<MovementComponent>(receiver, EntityComponentIds::MovementComponent);
+    receiver.CurrentSlow = instance;
+    if (instance->ReceiverMovement != nullptr) instance->ReceiverMovement->SpeedChanged = true;
+    if (instance->ReceiverStatus != nullptr) StatusUtil::AddStatus(*instance->ReceiverStatus, EntityStatus::Slowed);
+}
+
+void ApplicableEffectManager::RemoveSlow(ApplicableEffectComponent& component) {
+    SlowEffectInstance* instance = std::exchange(component.CurrentSlow, nullptr);
+    if (instance == nullptr) return;
+    if (instance->ReceiverStatus != nullptr) StatusUtil::RemoveStatus(*instance->ReceiverStatus, EntityStatus::Slowed);
+    if (instance->ReceiverMovement != nullptr) instance->ReceiverMovement->SpeedChanged = true;
+    instance->ReceiverStatus = nullptr;
+    instance->ReceiverMovement = nullptr;
+    GiveBack(_slowPool, instance);
+}
+
+void ApplicableEffectManager::ApplyRoot(ApplicableEffectComponent& receiver, const RootEffect& root) {
+    if (!ReceiverHas(receiver, EntityContraint::CanBeRooted) || !Roll(root.Chance)) return;
+    const float now = Now();
+    if (receiver.CurrentRoot != nullptr) {
+        receiver.CurrentRoot->EndTime = now + root.Duration;
+        return;
+    }
+    RootEffectInstance* instance = Take(_rootPool, receiver, now, root.Duration);
+    if (instance == nullptr) return;
+    instance->Effect = root;
+    instance->ReceiverStatus = Part<StatusComponent>(receiver, EntityComponentIds::StatusComponent);
+    if (instance->ReceiverStatus != nullptr) StatusUtil::AddStatus(*instance->ReceiverStatus, EntityStatus::Rooted);
+    StopThroughController(receiver, StopOption::Movement);
+    receiver.CurrentRoot = instance;
+}
+
+void ApplicableEffectManager::RemoveRoot(ApplicableEffectComponent& component) {
+    RootEffectInstance* instance = std::exchange(component.CurrentRoot, nullptr);
+    if (instance == nullptr) return;
+    if (instance->ReceiverStatus != nullptr) StatusUtil::RemoveStatus(*instance->ReceiverStatus, EntityStatus::Rooted);
+    instance->ReceiverStatus = nullptr;
+    GiveBack(_rootPool, instance);
+}
+
+void ApplicableEffectManager::ApplyStun(ApplicableEffectComponent& receiver, const StunEffect& stun) {
+    if (!ReceiverHas(receiver, EntityContraint::CanBeStunned) || !Roll(stun.Chance)) return;
+    const float now = Now();
+    if (receiver.CurrentStun != nullptr) {
+        // The bit may have been cleared meanwhile (a cleanse): a renewed stun stuns again.
+        if (receiver.CurrentStun->ReceiverStatus != nullptr) StatusUtil::AddStatus(*receiver.CurrentStun->ReceiverStatus, EntityStatus::Stunned);
+        receiver.CurrentStun->EndTime = now + stun.Duration;
+        return;
+    }
+    StunEffectInstance* instance = Take(_stunPool, receiver, now, stun.Duration);
+    if (instance == nullptr) return;
+    instance->Effect = stun;
+    instance->ReceiverStatus = Part<StatusComponent>(receiver, EntityComponentIds::StatusComponent);
+    receiver.CurrentStun = instance;
+    if (instance->ReceiverStatus != nullptr) StatusUtil::AddStatus(*instance->ReceiverStatus, EntityStatus::Stunned);
+    StopThroughController(receiver, StopOption::All);
+    if (!stun.StunAnimation.empty()) {
+        if (auto* animation = Part<AnimationComponent>(receiver, EntityComponentIds::AnimationComponent))
+            AnimationUtil::PlayAnimationWithDefaultTransition(*animation, stun.StunAnimation, 1.0f);
+    }
+}
+
+void ApplicableEffectManager::RemoveStun(ApplicableEffectComponent& c) {
+    StunEffectInstance* instance = std::exchange(c.CurrentStun, nullptr);
+    if (instance == nullptr) return;
+    if (instance->ReceiverStatus != nullptr) StatusUtil::RemoveStatus(*instance->ReceiverStatus, EntityStatus::Stunned);
+    instance->ReceiverStatus = nullptr;
+    GiveBack(_stunPool, instance);
+    if (auto* animation = Part<AnimationComponent>(c, EntityComponentIds::AnimationComponent)) AnimationUtil::StopAnimationAndGoToDefaults(*animation, 1.0f);
+}
+
+void ApplicableEffectManager::ApplyTaunt(ApplicableEffectComponent& receiver, IEntity* target, const TauntEffect& taunt) {
+    if (!ReceiverHas(receiver, EntityContraint::CanBeTaunted) || !Roll(taunt.Chance)) return;
+    const float now = Now();
+    if (receiver.CurrentTaunt != nullptr) {
+        receiver.CurrentTaunt->EndTime = now + taunt.Duration;  // the first taunter stays the target
+        return;
+    }
+    TauntEffectInstance* instance = Take(_tauntPool, receiver, now, taunt.Duration);
+    if (instance == nullptr) return;
+    instance->Effect = taunt;
+    instance->ReceiverCombatant = Part<CombatantComponent>(receiver, EntityComponentIds::CombatantComponent);
+    if (instance->ReceiverCombatant != nullptr) CombatUtil::SetForcedTarget(*instance->ReceiverCombatant, target);
+    instance->ReceiverStatus = Part<StatusComponent>(receiver, EntityComponentIds::StatusComponent);
+    receiver.CurrentTaunt = instance;
+    if (instance->ReceiverStatus != nullptr) StatusUtil::AddStatus(*instance->ReceiverStatus, EntityStatus::Taunted);
+    StopThroughController(receiver, StopOption::All);
+}
+
+void ApplicableEffectManager::RemoveTaunt(ApplicableEffectComponent& c) {
+    TauntEffectInstance* instance = std::exchange(c.CurrentTaunt, nullptr);
+    if (instance == nullptr) return;
+    if (instance->ReceiverStatus != nullptr) StatusUtil::RemoveStatus(*instance->ReceiverStatus, EntityStatus::Taunted);
+    if (instance->ReceiverCombatant != nullptr) CombatUtil::RemoveTargetAndForcedTarget(*instance->ReceiverCombatant);
+    const bool dead = instance->ReceiverStatus != nullptr && StatusUtil::HasStatus(*instance->ReceiverStatus, EntityStatus::Dead);
+    if (!dead && c.Entity() != nullptr) {
+        EntityUtil::StopEntity(*c.Entity(), StopOption::All);
+        if (instance->ReceiverCombatant != nullptr) CombatUtil::SetCurrentTarget(*instance->ReceiverCombatant, nullptr);
+    }
+    instance->ReceiverStatus = nullptr;
+    instance->ReceiverCombatant = nullptr;
+    GiveBack(_tauntPool, instance);
+}
+
+void ApplicableEffectManager::StopTaunt(IEntity& entity) {
+    auto* taunter = entity.GetEntityComponent<IUnitComponent>(EntityComponentIds::UnitComponent);
+    if (taunter == nullptr || IUnitRegister::Current == nullptr) return;
+    const Teams team = taunter->GetTeam();
+    // The removals change no register entry, so the walk may end taunts as it goes.
+    std::vector<ApplicableEffectComponent*> ending;
+    IUnitRegister::Current->AllEntities().ExecuteOnAll([&](IUnitComponent* other) {
+        IEntity* unit = other->Entity();
+        if (unit == nullptr || !TeamUtil::IsEnemy(team, other->GetTeam())) return;
+        auto* effects = unit->GetEntityComponent<ApplicableEffectComponent>(EntityComponentIds::ApplicableEffectComponent);
+        auto* combatant = unit->GetEntityComponent<CombatantComponent>(EntityComponentIds::CombatantComponent);
+        if (effects == nullptr || effects->CurrentTaunt == nullptr || combatant == nullptr) return;
+        Entity* current = combatant->CurrentTarget.Get();
+        if (current == nullptr || current->Id() == entity.Id()) ending.push_back(effects);
+    });
+    for (ApplicableEffectComponent* effects : ending) RemoveTaunt(*effects);
+}
+
+// ---- cleansing and death
+
+void ApplicableEffectManager::RemoveDebuffs(ApplicableEffectComponent& component) {
+    const float now = Now();
+    for (AttributeInstance* a : component.Attributes)
+        if (a->Info.AdditiveModifier < 0.0f) a->EndTime = now;
+    for (DoTInstance* d : component.Dots) d->EndTime = now;
+    if (component.CurrentRoot != nullptr) component.CurrentRoot->EndTime = now;
+    if (component.CurrentSlow != nullptr) component.CurrentSlow->EndTime = now;
+    if (component.CurrentStun != nullptr) component.CurrentStun->EndTime = now;
+    if (component.CurrentTaunt != nullptr) component.CurrentTaunt->EndTime = now;
+}
+
+void ApplicableEffectManager::RemoveAllApplicableEffect(ApplicableEffectComponent& component) {
+    while (!component.Dots.empty()) RemoveDotAt(component, component.Dots.size() - 1);
+    while (!component.Hots.empty()) RemoveHotAt(component, component.Hots.size() - 1);
+    while (!component.Attributes.empty()) RemoveAttributeAt(component, component.Attributes.size() - 1);
+    while (!component.Constraints.empty()) RemoveConstraintAt(component, component.Constraints.size() - 1);
+    while (!component.Statuses.empty()) RemoveStatusAt(component, component.Statuses.size() - 1);
+    RemoveSlow(component);
+    RemoveRoot(component);
+    RemoveStun(component);
+    RemoveTaunt(component);
+}
+
+}  // namespace Corvane::Gameplay::Unit
