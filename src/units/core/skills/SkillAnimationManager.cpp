@@ -20,7 +20,16 @@ void SkillAnimationManager::Setup() {
 }
 
 void SkillAnimationManager::Release() {
-    if (_instances != nullptr) _instances->Clear();
+    if (_instances != nullptr) {
+        // Running executions go back first: the pool disposes only of what it holds.
+        if (_pool != nullptr) {
+            _instances->ExecuteOnAll([](SkillAnimationExecution* e) {
+                MarkForRemoval(*e);
+                _pool->FreeInstance(e);
+            });
+        }
+        _instances->Clear();
+    }
     _instances.reset();
     if (_pool != nullptr) _pool->Release();
     _pool.reset();
