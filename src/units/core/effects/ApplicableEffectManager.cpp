@@ -27,6 +27,8 @@
 #include "units/core/entities/MovementComponent.h"
 #include "units/core/entities/StatusComponent.h"
 #include "units/core/entities/StopOption.h"
+#include "units/core/entities/WorldEntityComponent.h"
+#include "units/core/combat/DamageInAreaWrapper.h"
 #include "units/core/passives/PassiveSkillUtil.h"
 #include "units/core/rules/AnimationUtil.h"
 #include "units/core/rules/EntityUtil.h"
@@ -111,6 +113,8 @@ void ApplicableEffectManager::Setup() {
     WarmPool(_stunPool, StunPoolSize);
     WarmPool(_tauntPool, TauntPoolSize);
     WarmPool(_statusPool, StatusPoolSize);
+    WarmPool(_shieldPool, ShieldPoolSize);
+    WarmPool(_defenseDebuffPool, DefenseDebuffPoolSize);
     IApplicableEffectService::Current = &_service;
     GameLoop::GameLoopManager::RegisterUpdate(_instance);
 }
@@ -133,6 +137,8 @@ void ApplicableEffectManager::Release() {
     DropPool(_stunPool);
     DropPool(_tauntPool);
     DropPool(_statusPool);
+    DropPool(_shieldPool);
+    DropPool(_defenseDebuffPool);
 }
 
 void ApplicableEffectManager::AddComponent(ApplicableEffectComponent& comp) { _components.push_back(&comp); }
@@ -162,6 +168,9 @@ void ApplicableEffectManager::ForgetComponent(ApplicableEffectComponent& c) {
     if (c.CurrentRoot != nullptr) GiveBack(_rootPool, std::exchange(c.CurrentRoot, nullptr));
     if (c.CurrentStun != nullptr) GiveBack(_stunPool, std::exchange(c.CurrentStun, nullptr));
     if (c.CurrentTaunt != nullptr) GiveBack(_tauntPool, std::exchange(c.CurrentTaunt, nullptr));
+    if (c.CurrentShield != nullptr) GiveBack(_shieldPool, std::exchange(c.CurrentShield, nullptr));
+    if (c.CurrentDefenseDebuff != nullptr) GiveBack(_defenseDebuffPool, std::exchange(c.CurrentDefenseDebuff, nullptr));
+    c.CurrentProtector.reset();
 }
 
 void ApplicableEffectManager::OnUpdate() {
@@ -182,6 +191,12 @@ void ApplicableEffectManager::OnUpdate() {
         if (c->CurrentTaunt != nullptr && now >= c->CurrentTaunt->EndTime) RemoveTaunt(*c);
         if (!IsCurrent(c)) continue;
         if (!c->Statuses.empty()) HandleStatuses(*c);
+        if (c->CurrentShield != nullptr && (Now() >= c->CurrentShield->EndTime || c->CurrentShield->Health < 1)) RemoveShield(*c);
+        // The explosion may have killed units whose deaths changed the list.
+        if (!IsCurrent(c)) continue;
+        if (c->CurrentProtector.has_value() && c->CurrentProtector->Duration > 0.0f && Now() >= c->CurrentProtector->EndTime)
+            c->CurrentProtector.reset();
+        if (c->CurrentDefenseDebuff != nullptr && Now() >= c->CurrentDefenseDebuff->EndTime) RemoveDefenseDebuff(*c);
     }
     _componentIndex = -1;
 }
@@ -584,6 +599,81 @@ void ApplicableEffectManager::StopTaunt(IEntity& entity) {
     for (ApplicableEffectComponent* effects : ending) RemoveTaunt(*effects);
 }
 
+// ---- shield, protector, defence debuff
+
+void ApplicableEffectManager::ApplyShield(ApplicableEffectComponent& receiver, const ShieldEffect& shield) {
+    if (!ReceiverHas(receiver, EntityContraint::CanBeShielded) || !_shieldPool) return;
+    if (receiver.CurrentShield != nullptr) RemoveShield(receiver);
+    ShieldEffectInstance* instance = Take(_shieldPool, receiver, Now(), shield.Duration);
+    if (instance == nullptr) return;
+    instance->Health = shield.BaseShieldHealth;
+    instance->Shield = shield;
+    instance->Shield.Options.Damage = shield.BaseDamage;
+    receiver.CurrentShield = instance;
+}
+
+void ApplicableEffectManager::Explode(ApplicableEffectComponent& c) {
+    ShieldEffectInstance* shield = c.CurrentShield;
+    auto* world = Part<WorldEntityComponent>(c, EntityComponentIds::WorldEntityComponent);
+    auto* combatant = Part<CombatantComponent>(c, EntityComponentIds::CombatantComponent);
+    if (shield == nullptr || world == nullptr || world->Transform == nullptr || combatant == nullptr) return;
+    DamageInAreaWrapper wrapper;
+    wrapper.Combatant = combatant;
+    wrapper.AreaCenter = world->Transform->Position();
+    wrapper.Radius = shield->Shield.Range;
+    wrapper.UnitsInAreaResult = &_explosionTargets;
+    wrapper.DamageOptions = shield->Shield.Options;
+    wrapper.DamageOptions.Damage = std::floor(wrapper.DamageOptions.Damage);
+    wrapper.DamageOptions.DamageSource = wrapper.AreaCenter;
+    wrapper.WorldEntity = world;
+    CombatUtil::DealDamageInRadius(wrapper);
+    _explosionTargets.Data.Clear();
+}
+
+void ApplicableEffectManager::RemoveShield(ApplicableEffectComponent& receiver) {
+    if (receiver.CurrentShield == nullptr) return;
+    // Every end explodes: running out, breaking, being replaced, the holder's death. The slot is
+    // emptied before the blast, whose deaths may reach this unit again.
+    Explode(receiver);
+    ShieldEffectInstance* instance = std::exchange(receiver.CurrentShield, nullptr);
+    if (instance == nullptr) return;
+    instance->Health = 0;
+    GiveBack(_shieldPool, instance);
+}
+
+int ApplicableEffectManager::ApplyProtector(AliveEntityComponent& protector, ApplicableEffectComponent& receiver, const ProtectorEffect& effect) {
+    if (!ReceiverHas(receiver, EntityContraint::CanBeProtected)) return -1;
+    ProtectorEffectInstance value;
+    value.EndTime = Now() + effect.Duration;
+    value.Duration = effect.Duration;
+    value.Protector = &protector;
+    value.HeldWeakly = true;
+    value.ProtectorEntity = WeakEntity(protector.Entity());
+    receiver.CurrentProtector = value;
+    return 0;
+}
+
+void ApplicableEffectManager::RemoveProtector(ApplicableEffectComponent& component) { component.CurrentProtector.reset(); }
+
+void ApplicableEffectManager::ApplyDefenseDebuff(IEntity* caster, ApplicableEffectComponent& receiver, const DefenseDebuffEffect& effect) {
+    (void)caster;
+    if (!Roll(effect.Chance)) return;
+    const float now = Now();
+    if (receiver.CurrentDefenseDebuff != nullptr) {
+        receiver.CurrentDefenseDebuff->EndTime = now + effect.Duration;
+        return;
+    }
+    DefenseDebuffEffectInstance* instance = Take(_defenseDebuffPool, receiver, now, effect.Duration);
+    if (instance == nullptr) return;
+    instance->Multiplier = effect.Multiplier;
+    receiver.CurrentDefenseDebuff = instance;
+}
+
+void ApplicableEffectManager::RemoveDefenseDebuff(ApplicableEffectComponent& c) {
+    DefenseDebuffEffectInstance* instance = std::exchange(c.CurrentDefenseDebuff, nullptr);
+    if (instance != nullptr) GiveBack(_defenseDebuffPool, instance);
+}
+
 // ---- cleansing and death
 
 void ApplicableEffectManager::RemoveDebuffs(ApplicableEffectComponent& component) {
@@ -607,6 +697,9 @@ void ApplicableEffectManager::RemoveAllApplicableEffect(ApplicableEffectComponen
     RemoveRoot(component);
     RemoveStun(component);
     RemoveTaunt(component);
+    RemoveShield(component);
+    RemoveProtector(component);
+    RemoveDefenseDebuff(component);
 }
 
 }  // namespace Corvane::Gameplay::Unit

@@ -10,6 +10,10 @@
 #include "units/core/effects/AttributeInstance.h"
 #include "units/core/effects/ConstraintEffect.h"
 #include "units/core/effects/ConstraintInstance.h"
+#include "units/core/effects/DefenseDebuffEffect.h"
+#include "units/core/effects/ProtectorEffect.h"
+#include "units/core/effects/ShieldEffect.h"
+#include "units/core/queries/QueryResult.h"
 #include "units/core/effects/DoTEffect.h"
 #include "units/core/effects/DoTInstance.h"
 #include "units/core/effects/HoTEffect.h"
@@ -51,6 +55,8 @@ public:
     static constexpr int RootPoolSize = 10;
     static constexpr int StunPoolSize = 10;
     static constexpr int TauntPoolSize = 10;
+    static constexpr int ShieldPoolSize = 10;
+    static constexpr int DefenseDebuffPoolSize = 10;
     // Two removals of one flag count as the same end when their end times lie this close.
     static constexpr float ConstraintEndTolerance = 0.01f;
 
@@ -78,6 +84,14 @@ public:
     static void RemoveRoot(Components::ApplicableEffectComponent& component);
     static void ApplyStun(Components::ApplicableEffectComponent& receiver, const StunEffect& stun);
     static void ApplyTaunt(Components::ApplicableEffectComponent& receiver, IEntity* target, const TauntEffect& taunt);
+    // A new shield replaces (and detonates) the running one; no roll.
+    static void ApplyShield(Components::ApplicableEffectComponent& receiver, const ShieldEffect& shield);
+    static void RemoveShield(Components::ApplicableEffectComponent& receiver);
+    // 0 when stored, -1 when the receiver may not be protected; no roll, stored even when not set up.
+    static int ApplyProtector(Components::AliveEntityComponent& protector, Components::ApplicableEffectComponent& receiver,
+                              const ProtectorEffect& effect);
+    static void RemoveProtector(Components::ApplicableEffectComponent& component);
+    static void ApplyDefenseDebuff(IEntity* caster, Components::ApplicableEffectComponent& receiver, const DefenseDebuffEffect& effect);
     // Ends the taunts that entity holds on its enemies (the taunter goes away).
     static void StopTaunt(IEntity& entity);
 
@@ -120,6 +134,8 @@ private:
     static void RemoveStatusAt(Components::ApplicableEffectComponent& c, std::size_t index);
     static void RemoveStun(Components::ApplicableEffectComponent& c);
     static void RemoveTaunt(Components::ApplicableEffectComponent& c);
+    static void Explode(Components::ApplicableEffectComponent& c);
+    static void RemoveDefenseDebuff(Components::ApplicableEffectComponent& c);
 
     static inline ApplicableEffectManager* _instance = nullptr;
     static inline Service _service;
@@ -141,6 +157,9 @@ private:
     static inline std::unique_ptr<Pool::CVPool<RootEffectInstance>> _rootPool;
     static inline std::unique_ptr<Pool::CVPool<StunEffectInstance>> _stunPool;
     static inline std::unique_ptr<Pool::CVPool<TauntEffectInstance>> _tauntPool;
+    static inline std::unique_ptr<Pool::CVPool<ShieldEffectInstance>> _shieldPool;
+    static inline std::unique_ptr<Pool::CVPool<DefenseDebuffEffectInstance>> _defenseDebuffPool;
+    static inline Queries::QueryResult<IEntity*> _explosionTargets{4};
 
     bool _registeredOnUpdate = false;
 };

@@ -12,11 +12,14 @@
 #include "support/TestMeleeUnit.h"
 #include "support/UnitLevel.h"
 #include "units/core/combat/AttributeUtil.h"
+#include "units/core/combat/CombatUtil.h"
+#include "units/core/passives/PassiveSkillUtil.h"
 #include "units/core/combat/StatusUtil.h"
 #include "units/core/effects/ApplicableEffectManager.h"
 #include "units/core/entities/EntityContraint.h"
 #include "units/core/entities/EntityStatus.h"
 #include "units/core/entities/UnitRegister.h"
+#include "units/core/world/WorldManager.h"
 
 namespace {
 
@@ -317,6 +320,85 @@ TEST_F(ApplicableEffectsTest, DestroyingAUnitWhileItsEffectsRunLeavesNothingBehi
     Step(35);
     EXPECT_LT(Health(victim), health);
     EXPECT_EQ(victim->Components.Combatant.CurrentTarget.Get(), nullptr);
+}
+
+TEST_F(ApplicableEffectsTest, AShieldAbsorbsUntilItBreaksAndExplodesAtEveryEnd) {
+    constexpr std::uint32_t shieldable = AllCrowdControl | EntityContraint::CanBeShielded;
+    TestMeleeUnit* holder = Dummy("Holder", shieldable);
+    TestMeleeUnit* enemy = MakeMeleeUnit({.Name = "Enemy", .Team = Teams::PlayerTeam, .Position = {1, 0, 0}, .Health = 1000, .Damage = 0});
+    TestMeleeUnit* farEnemy = MakeMeleeUnit({.Name = "Far", .Team = Teams::PlayerTeam, .Position = {15, 0, 0}, .Health = 1000, .Damage = 0});
+    for (TestMeleeUnit* u : {holder, enemy, farEnemy}) {
+        UnitRegister::RegisterEntity(u->Components.Unit);
+        World::WorldManager::AddEntity(u->Components.World);
+    }
+    const ShieldEffect shield{.BaseShieldHealth = 100, .Duration = 10.0f, .Range = 5.0f, .BaseDamage = 7.9f};
+    ApplicableEffectManager::ApplyShield(holder->Components.Effects, shield);
+    ASSERT_NE(holder->Components.Effects.CurrentShield, nullptr);
+
+    DamageOptions hit;
+    hit.Damage = 60.0f;
+    hit.IgnoresArmor = true;
+    CombatUtil::DoDamage(farEnemy->Components.Combatant, holder->Components.Alive, hit);
+    EXPECT_EQ(holder->Components.Effects.CurrentShield->Health, 40);
+    EXPECT_FLOAT_EQ(Health(holder), 1000.0f) << "absorbed";
+    CombatUtil::DoDamage(farEnemy->Components.Combatant, holder->Components.Alive, hit);
+    EXPECT_EQ(holder->Components.Effects.CurrentShield->Health, 0);
+    EXPECT_FLOAT_EQ(Health(holder), 940.0f) << "the breaking hit passes whole";
+    Step();
+    EXPECT_EQ(holder->Components.Effects.CurrentShield, nullptr);
+    EXPECT_FLOAT_EQ(Health(enemy), 1000.0f - 7.0f) << "the broken shield exploded, its damage rounded down";
+    EXPECT_FLOAT_EQ(Health(farEnemy), 1000.0f) << "out of range";
+
+    // A new shield while one runs detonates the old one at once.
+    ApplicableEffectManager::ApplyShield(holder->Components.Effects, shield);
+    ApplicableEffectManager::ApplyShield(holder->Components.Effects, shield);
+    EXPECT_FLOAT_EQ(Health(enemy), 1000.0f - 14.0f);
+    EXPECT_EQ(holder->Components.Effects.CurrentShield->Health, 100);
+
+    TestMeleeUnit* plain = Dummy("Plain");
+    ApplicableEffectManager::ApplyShield(plain->Components.Effects, shield);
+    EXPECT_EQ(plain->Components.Effects.CurrentShield, nullptr) << "needs CanBeShielded";
+}
+
+TEST_F(ApplicableEffectsTest, DefenceDebuffMultipliesHitsAndAProtectorIsHeldWeakly) {
+    TestMeleeUnit* unit = Dummy("Target", AllCrowdControl | EntityContraint::CanBeProtected);
+    TestMeleeUnit* attacker = MakeMeleeUnit({.Name = "Attacker", .Team = Teams::PlayerTeam, .Position = {15, 0, 15}, .Damage = 0});
+    ApplicableEffectManager::ApplyDefenseDebuff(nullptr, unit->Components.Effects, {.Chance = 1.0f, .Duration = 1.0f, .Multiplier = 1.5f});
+    DamageOptions hit;
+    hit.Damage = 100.0f;
+    hit.IgnoresArmor = true;
+    CombatUtil::DoDamage(attacker->Components.Combatant, unit->Components.Alive, hit);
+    EXPECT_FLOAT_EQ(Health(unit), 850.0f);
+    Step(70);
+    EXPECT_EQ(unit->Components.Effects.CurrentDefenseDebuff, nullptr);
+    CombatUtil::DoDamage(attacker->Components.Combatant, unit->Components.Alive, hit);
+    EXPECT_FLOAT_EQ(Health(unit), 750.0f);
+
+    // A protector with no end time stays until removed; destroyed, it is no longer read.
+    TestMeleeUnit* guard = Dummy("Guard");
+    EXPECT_EQ(ApplicableEffectManager::ApplyProtector(guard->Components.Alive, unit->Components.Effects, {.Duration = 0.0f}), 0);
+    EXPECT_EQ(ApplicableEffectManager::ApplyProtector(unit->Components.Alive, guard->Components.Effects, {.Duration = 0.0f}), -1);
+    Step(120);
+    ASSERT_TRUE(unit->Components.Effects.CurrentProtector.has_value());
+    EXPECT_NE(unit->Components.Effects.CurrentProtector->LiveProtector(), nullptr);
+    Platform::Object::DestroyImmediate(guard->GetGameObject());
+    EXPECT_EQ(unit->Components.Effects.CurrentProtector->LiveProtector(), nullptr);
+    CombatUtil::DoDamage(attacker->Components.Combatant, unit->Components.Alive, hit);
+    EXPECT_FLOAT_EQ(Health(unit), 650.0f);
+    ApplicableEffectManager::RemoveProtector(unit->Components.Effects);
+    EXPECT_FALSE(unit->Components.Effects.CurrentProtector.has_value());
+}
+
+TEST_F(ApplicableEffectsTest, HealingOverTimeAddsTheHealUnscaledInAMatchAndEndsOnTime) {
+    Passives::PassiveSkillUtil::Setup(true);
+    TestMeleeUnit* unit = Dummy();
+    unit->Components.Alive.Health.CurrentValue = 500.0f;
+    const float start = Platform::Time::time();
+    ASSERT_GE(ApplicableEffectManager::ApplyHot(unit, unit->Components.Effects, {.Chance = 1.0f, .Heal = 10.0f, .Duration = 3.0f, .HealInterval = 1.0f}), 0);
+    RunUntil(start + 5.0f, 0.25f);
+    EXPECT_FLOAT_EQ(Health(unit), 520.0f) << "ticks near 1 s and 2 s; the one due at 3 s comes after the end";
+    EXPECT_TRUE(unit->Components.Effects.Hots.empty());
+    Passives::PassiveSkillUtil::Setup(false);
 }
 
 TEST_F(ApplicableEffectsTest, AfterReleaseApplicationsDoNothing) {
