@@ -19,6 +19,9 @@
 #include "core/util/TextTable.h"
 #include "guild/IGuildManager.h"
 #include "items/ConfigAssetRows.h"
+#include "items/equipment/ItemTextSource.h"
+#include "items/ItemLookup.h"
+#include "items/config/ConfigAssetRows.h"
 #include "items/HolderAssetRows.h"
 #include "level/flow/ConfigAssetRows.h"
 #include "level/flow/HolderAssetRows.h"
@@ -68,6 +71,7 @@ void CompositionRoot::Install() {
 }
 
 void CompositionRoot::Uninstall() {
+    Units::Items::ItemLookup::ItemTexts = nullptr;
     Alias::ForgetRegistrations();
     ConfigAssetHolder::ForgetRegistrations();
     Gameplay::Pool::Scene::ScenePool::ForgetKinds();
@@ -208,6 +212,7 @@ void CompositionRoot::InstallHooks() {
     };
 
     Gameplay::Tasks::DeathManager::SetKillRewardHandler(&killRewards);
+    Units::Items::ItemLookup::ItemTexts = &Units::Items::ItemTextSource::Instance();
 }
 
 // The component types scene templates (units, bosses, effects, spawners, screens) may name.

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "core/collections/EnumCache.h"
+#include "core/collections/EnumJson.h"
 
 namespace Corvane::Units {
 
@@ -39,5 +40,8 @@ constexpr std::array<Corvane::Utils::EnumMember<UnitClassNew>, 14> EnumMembers(U
              {UnitClassNew::Catapult, "Catapult"},
              {UnitClassNew::Ballista, "Ballista"}}};
 }
+
+inline void from_json(const nlohmann::json& j, UnitClassNew& value) { value = Corvane::Utils::ReadEnumValue<UnitClassNew>(j, "UnitClassNew"); }
+inline void to_json(nlohmann::json& j, UnitClassNew value) { j = static_cast<int>(value); }
 
 }  // namespace Corvane::Units

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "core/collections/EnumCache.h"
+#include "core/collections/EnumJson.h"
 
 namespace Corvane::Units {
 
@@ -17,5 +18,8 @@ constexpr std::array<Corvane::Utils::EnumMember<UnitRace>, 7> EnumMembers(UnitRa
              {UnitRace::NPC, "NPC"},
              {UnitRace::Special, "Special"}}};
 }
+
+inline void from_json(const nlohmann::json& j, UnitRace& value) { value = Corvane::Utils::ReadEnumValue<UnitRace>(j, "UnitRace"); }
+inline void to_json(nlohmann::json& j, UnitRace value) { j = static_cast<int>(value); }
 
 }  // namespace Corvane::Units

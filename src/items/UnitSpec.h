@@ -3,6 +3,7 @@
 #include <array>
 
 #include "core/collections/EnumCache.h"
+#include "core/collections/EnumJson.h"
 
 namespace Corvane::Units {
 
@@ -15,5 +16,8 @@ constexpr std::array<Corvane::Utils::EnumMember<UnitSpec>, 5> EnumMembers(UnitSp
              {UnitSpec::Spec2, "Spec2"},
              {UnitSpec::Spec3, "Spec3"}}};
 }
+
+inline void from_json(const nlohmann::json& j, UnitSpec& value) { value = Corvane::Utils::ReadEnumValue<UnitSpec>(j, "UnitSpec"); }
+inline void to_json(nlohmann::json& j, UnitSpec value) { j = static_cast<int>(value); }
 
 }  // namespace Corvane::Units

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "core/collections/EnumCache.h"
+#include "core/collections/EnumJson.h"
 
 namespace Corvane::Units {
 
@@ -111,5 +112,8 @@ constexpr std::array<Corvane::Utils::EnumMember<UnitSpecial>, 49> EnumMembers(Un
              {UnitSpecial::Basic, "Basic"},
              {UnitSpecial::Initial, "Initial"}}};
 }
+
+inline void from_json(const nlohmann::json& j, UnitSpecial& value) { value = Corvane::Utils::ReadEnumValue<UnitSpecial>(j, "UnitSpecial"); }
+inline void to_json(nlohmann::json& j, UnitSpecial value) { j = static_cast<int>(value); }
 
 }  // namespace Corvane::Units

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/config/ConfigAssetRows.h"
+#include "items/config/ConfigAssetRows.h"
 #include "core/loop/DeathManager.h"
 #include "core/pools/GlobalPool.h"
 #include "core/pools/scene/ScenePool.h"

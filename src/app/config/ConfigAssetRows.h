@@ -3,15 +3,11 @@
 // Which asset of this folder loads under which name, from which bundle and in which stages; the
 // composition root (src/game/) registers them with the registry.
 
-#include "app/config/GuildConfigurationAsset.h"
 #include "app/config/LocalizationConfigurationAsset.h"
 #include "app/config/MiscColorsConfigurationAsset.h"
 #include "app/config/MiscConfiguration.h"
-#include "app/config/PlayerAndBossConfigurationAsset.h"
 #include "app/config/RankedConfigurationAsset.h"
-#include "app/config/UnitConfigurationAsset.h"
 #include "core/registry/Alias.h"
-#include "core/registry/LocalPrefsUtils.h"
 #include "core/util/ProfanityLanguages.h"
 
 #include <memory>
@@ -28,25 +24,6 @@ struct Util::ConfigAssetRow<Configuration::MiscConfiguration> {
     static constexpr Util::ConfigBundle Bundle = Util::ConfigBundle::Essential;
     static constexpr unsigned Stages = Util::AliasStage::Essentials;
     static void Cache();
-};
-template <>
-struct Util::ConfigAssetRow<Configuration::UnitConfigurationAsset> {
-    static constexpr std::string_view Name = "UnitConfiguration";
-    static constexpr Util::ConfigBundle Bundle = Util::ConfigBundle::Essential;
-    static constexpr unsigned Stages = Util::AliasStage::Essentials;
-    static void Cache();
-};
-template <>
-struct Util::ConfigAssetRow<Configuration::PlayerAndBossConfigurationAsset> {
-    static constexpr std::string_view Name = "PlayerAndBossConfiguration";
-    static constexpr Util::ConfigBundle Bundle = Util::ConfigBundle::Essential;
-    static constexpr unsigned Stages = Util::AliasStage::Essentials;
-};
-template <>
-struct Util::ConfigAssetRow<Configuration::GuildConfigurationAsset> {
-    static constexpr std::string_view Name = "GuildConfiguration";
-    static constexpr Util::ConfigBundle Bundle = Util::ConfigBundle::Essential;
-    static constexpr unsigned Stages = Util::AliasStage::Essentials;
 };
 template <>
 struct Util::ConfigAssetRow<Configuration::MiscColorsConfigurationAsset> {
@@ -66,14 +43,6 @@ struct Util::ConfigAssetRow<Configuration::LocalizationConfigurationAsset> {
     static constexpr Util::ConfigBundle Bundle = Util::ConfigBundle::Localization;
     static constexpr unsigned Stages = 0u;  // loaded on demand only
 };
-
-inline void Util::ConfigAssetRow<Configuration::UnitConfigurationAsset>::Cache() {
-    auto config = Util::Alias::LoadConfigAsset<Configuration::UnitConfigurationAsset>(true);
-    Util::Alias::Set<Configuration::UnitConfigurationAsset>(config);
-    // The skill slot count lives inside the configuration and goes with it.
-    Util::Alias::Set<Utils::LocalPrefsUtils::ClassSkillSlots>(
-        config ? std::shared_ptr<int>(config, &config->MaximumClassSkillSlots) : nullptr);
-}
 
 inline void Util::ConfigAssetRow<Configuration::MiscConfiguration>::Cache() {
     auto config = Util::Alias::LoadConfigAsset<Configuration::MiscConfiguration>(true);

@@ -44,8 +44,8 @@ std::string ValueText(const T& value) {
         return std::string(std::string_view(value));
     } else if constexpr (std::is_same_v<T, const char*> || std::is_same_v<T, char*>) {
         return value == nullptr ? std::string() : std::string(value);
-    } else if constexpr (Utils::NamedEnum<T>) {
-        return Utils::EnumCache<T>::String(value);
+    } else if constexpr (Corvane::Utils::NamedEnum<T>) {
+        return Corvane::Utils::EnumCache<T>::String(value);
     } else if constexpr (std::is_enum_v<T>) {
         return std::to_string(static_cast<std::underlying_type_t<T>>(value));
     } else if constexpr (std::is_arithmetic_v<T>) {

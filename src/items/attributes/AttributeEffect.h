@@ -5,10 +5,13 @@
 
 namespace Corvane::Units::Attributes {
 
-// The catalogue form of an attribute effect.
+// A signed contribution of an item, mineral or set bonus to one attribute; None contributes nothing.
 struct AttributeEffect {
     AttributeIndex Type = AttributeIndex::None;
-    float Value{};};
+    float Value{};
+
+    friend bool operator==(const AttributeEffect&, const AttributeEffect&) = default;
+};
 
 inline void from_json(const nlohmann::json& j, AttributeEffect& a) {
     Platform::Json::RequireObject(j, "AttributeEffect");

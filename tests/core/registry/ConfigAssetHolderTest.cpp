@@ -1,5 +1,5 @@
-#include "app/config/BaseAttributes.h"
-#include "app/config/UnitConfigurationAsset.h"
+#include "items/config/BaseAttributes.h"
+#include "items/config/UnitConfigurationAsset.h"
 #include "core/util/TextTable.h"
 #include "items/HolderAssetRows.h"
 #include "items/ItemLookup.h"

@@ -1,4 +1,4 @@
-#include "app/config/UnitConfigurationAsset.h"
+#include "items/config/UnitConfigurationAsset.h"
 #include "core/registry/Alias.h"
 #include "core/registry/ConfigAssetHolder.h"
 #include "core/registry/LocalPrefsUtils.h"

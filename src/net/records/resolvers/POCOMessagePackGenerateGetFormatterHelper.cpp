@@ -2,6 +2,12 @@
 
 #include "net/records/account/AccountRecordRows.h"
 #include "net/records/base/BaseRecordRows.h"
+#include "net/records/config/ConfigRecordRows.h"
+#include "net/records/inventory/InventoryRecordRows.h"
+#include "net/records/levels/LevelsRecordRows.h"
+#include "net/records/loot/LootRecordRows.h"
+#include "net/records/rewards/RewardsRecordRows.h"
+#include "net/records/pvp/PvpRecordRows.h"
 #include "net/records/server/ServerRecordRows.h"
 
 namespace POCO::MessagePackGenerate::Resolvers {
@@ -14,6 +20,12 @@ const Wire::FormatterTable& POCOMessagePackGenerateGetFormatterHelper::Table() {
         Records::AddBaseServerRecordRows(t);
         Records::AddAccountServerRecordRows(t);
         Records::AddServerStatusServerRecordRows(t);
+        Records::AddConfigServerRecordRows(t);
+        Records::AddInventoryServerRecordRows(t);
+        Records::AddLevelsServerRecordRows(t);
+        Records::AddLootServerRecordRows(t);
+        Records::AddRewardsServerRecordRows(t);
+        Records::AddPvpServerRecordRows(t);
         t.Seal();
         return t;
     }();

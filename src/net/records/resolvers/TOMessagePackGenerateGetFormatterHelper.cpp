@@ -2,6 +2,11 @@
 
 #include "net/records/account/AccountRecordRows.h"
 #include "net/records/base/BaseRecordRows.h"
+#include "net/records/config/ConfigRecordRows.h"
+#include "net/records/inventory/InventoryRecordRows.h"
+#include "net/records/levels/LevelsRecordRows.h"
+#include "net/records/rewards/RewardsRecordRows.h"
+#include "net/records/pvp/PvpRecordRows.h"
 #include "net/records/player/PlayerRequestRecordRows.h"
 #include "net/records/server/ServerRecordRows.h"
 
@@ -17,6 +22,11 @@ const Wire::FormatterTable& TOMessagePackGenerateGetFormatterHelper::Table() {
         Records::AddAccountRequestRecordRows(t);
         Records::AddServerStatusRequestRecordRows(t);
         Records::AddPlayerRequestRecordRows(t);
+        Records::AddConfigRequestRecordRows(t);
+        Records::AddInventoryRequestRecordRows(t);
+        Records::AddLevelsRequestRecordRows(t);
+        Records::AddRewardsRequestRecordRows(t);
+        Records::AddPvpRequestRecordRows(t);
         t.Seal();
         return t;
     }();

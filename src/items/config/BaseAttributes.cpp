@@ -1,6 +1,6 @@
-#include "app/config/BaseAttributes.h"
+#include "items/config/BaseAttributes.h"
 
-#include "app/config/UnitConfigurationAsset.h"
+#include "items/config/UnitConfigurationAsset.h"
 #include "core/registry/Alias.h"
 #include "platform/log/LogSink.h"
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "items/config/ExperienceLevel.h"
 #include "platform/assets/AssetJson.h"
 
 #include <string>
@@ -11,6 +12,8 @@ namespace Corvane::Configuration {
 // starting goods and where the passive skill templates are found.
 class PlayerAndBossConfigurationAsset {
 public:
+    // The experience table, indexed by level - 1; levels count across ranks.
+    std::vector<ExperienceLevel> ExperienceLevels{};
     std::vector<int> LevelCapByRank{};
     int ChangeBossNamePrice{};
     int UnlockBossSlotBasePrice{};
@@ -44,6 +47,7 @@ public:
 
 inline void from_json(const nlohmann::json& j, PlayerAndBossConfigurationAsset& a) {
     Platform::Json::RequireObject(j, "PlayerAndBossConfigurationAsset");
+    Platform::Json::Read(j, "ExperienceLevels", a.ExperienceLevels);
     Platform::Json::Read(j, "LevelCapByRank", a.LevelCapByRank);
     Platform::Json::Read(j, "ChangeBossNamePrice", a.ChangeBossNamePrice);
     Platform::Json::Read(j, "UnlockBossSlotBasePrice", a.UnlockBossSlotBasePrice);

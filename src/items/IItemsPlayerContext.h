@@ -1,0 +1,85 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/time/DateTime.h"
+
+namespace Corvane::Units::Items {
+
+class BossInformation;
+class InventoryItem;
+
+// A timed event as the reward rules read it.
+enum class TimedEventKind : int { None = -1, DoubleLoot = 0, SpecialShop = 1, SoftCurrency = 2, Xp = 3 };
+struct CurrentTimedEvent {
+    TimedEventKind EventType = TimedEventKind::None;
+    float Multiplier{};
+};
+
+// A power-up selected for the running level.
+enum class LevelPowerUpKind : int { Health = 0, AttackPower = 1, Loot = 2, Xp = 3 };
+struct SelectedPowerUp {
+    LevelPowerUpKind Type = LevelPowerUpKind::Health;
+    float Multiplier{};
+};
+
+// A friend bonus tier of the friend configuration.
+struct FriendBonusTier {
+    int FriendsRequired{};
+    float SoftCurrencyMultiplier{};
+    float ExperienceMultiplier{};
+};
+
+// The VIP percentages that price and pack rules apply as value x (1 + p / 100).
+enum class VipPercent : int {
+    SoftCurrencyPack,
+    HardCurrencyPack,
+    BossSlotPrice,
+    RenameBossPrice,
+    SwitchSkillPrice,
+    ResetSkillPrice,
+    PotionPrice,
+    BoostersPrice,
+    InventoryUpgradePrice,
+};
+
+// What the boss model, the value rules and the equipment texts read of the player and of the running
+// level, which live in layers above this one. The player layer installs the implementation in
+// Current; with none installed the reads answer as for a game without a loaded player.
+class IItemsPlayerContext {
+public:
+    virtual ~IItemsPlayerContext() = default;
+
+    // The boss the player plays, or null.
+    virtual BossInformation* CurrentBoss() = 0;
+    virtual int FriendCount() = 0;
+    virtual std::vector<FriendBonusTier> FriendBonuses() = 0;
+    virtual int PlayerExperienceLevel() = 0;
+    // The player's guild skill level, 0 outside a guild.
+    virtual int GuildSkillLevel() = 0;
+    virtual std::optional<CurrentTimedEvent> TimedEvent() = 0;
+    // The power-ups chosen for the running level; none outside a level set-up.
+    virtual const std::vector<SelectedPowerUp>* CurrentLevelPowerUps() = 0;
+    virtual float VipPercentage(VipPercent kind) = 0;
+    virtual int MineralQuantity(int mineralId) = 0;
+    // Null when the player has no fragment list.
+    virtual std::optional<int> MineralFragmentQuantity(int fragmentId) = 0;
+    virtual Platform::DateTime ServerNow() = 0;
+
+    // A boss reached a new level during play.
+    virtual void OnBossExperienceLeveledUp() = 0;
+    virtual void HandleAchievements() = 0;
+    virtual bool HasSkillPointNotification() = 0;
+    virtual void SetSkillPointNotification() = 0;
+    // Shows a transient warning line.
+    virtual void Warning(std::string_view text, float duration, bool skipAnimation) = 0;
+    // An item moved from the inventory onto a boss.
+    virtual void RemoveInventoryItem(const InventoryItem& item) = 0;
+
+    static inline IItemsPlayerContext* Current = nullptr;
+};
+
+}  // namespace Corvane::Units::Items

@@ -1,0 +1,95 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "items/EquipmentSlot.h"
+#include "items/ItemRarity.h"
+#include "items/UnitSpec.h"
+#include "items/UnitType.h"
+#include "items/attributes/AttributeEffect.h"
+#include "items/catalogues/EquipmentConfig.h"
+#include "items/equipment/CraftedEquipment.h"
+#include "items/minerals/Alloy.h"
+
+namespace Corvane::Units::Items {
+
+class BossInformation;
+class InventoryItem;
+
+enum class TooltipError : int { NONE = 0, CANT_EQUIP = 1, SKIN_WEAPON_TYPE_INCOMPATIBILITY = 2 };
+
+// Rules and texts of equipment: item levels after upgrades and alloy, the effects a crafted piece
+// grants, names, attribute and slot texts, level requirements, weapon-skin fit and tooltips. Texts
+// carry the UI's colour markup "[rrggbb]text[-]".
+class EquipmentUtil {
+public:
+    static constexpr const char* Neutral = "ffefa9";
+    static constexpr const char* Better = "c0e300";
+    static constexpr const char* Worse = "ce0000";
+    static constexpr const char* Grey = "727272";
+
+    // Item level and effects.
+    static int GetBaseItemLevelWithUpgrades(const EquipmentConfig* equipment, int upgradeLevel);
+    static int GetCraftedEquipmentItemLevel(const EquipmentConfig* equipment, const Alloy* alloy, int upgradeLevel);
+    static std::vector<Attributes::AttributeEffect> GetEquipmentConfigWithUpgradesEffects(const EquipmentConfig* equipConfig,
+                                                                                         int upgradeLevel);
+    static std::vector<Attributes::AttributeEffect> GetCraftedEquipmentEffects(const EquipmentConfig& equipment, const Alloy* alloy,
+                                                                               int upgradeLevel);
+
+    // Names.
+    static std::string GetQualityColorString(ItemRarity quality);
+    static std::string GetBaseEquipmentName(const EquipmentConfig& equipment);
+    static std::string GetColoredBaseEquipmentName(const EquipmentConfig& equipment);
+    static std::string GetCraftedEquipmentName(const EquipmentConfig& equipment, const Alloy* alloy);
+    static std::string GetColoredCraftedEquipmentName(const EquipmentConfig& equipment, const Alloy* alloy);
+    static std::string GetInvalidBaseEquipmentName(const EquipmentConfig& equipment);
+    static std::string GetEquipmentSlotName(EquipmentSlot slot);
+
+    // Attribute texts.
+    static std::string GetAttributeName(Attributes::AttributeIndex attributeIndex, bool full);
+    static std::string GetShortAttributeName(Attributes::AttributeIndex index) { return GetAttributeName(index, false); }
+    static std::string GetLongAttributeName(Attributes::AttributeIndex index) { return GetAttributeName(index, true); }
+    static std::string GetAttributeDisplayValue(float realValue, Attributes::AttributeIndex attributeIndex);
+    static std::string GetAttributeString(const Attributes::AttributeEffect& attribute);
+    static std::string GetAttributeSelfComparisonString(const Attributes::AttributeEffect* attribute,
+                                                        const Attributes::AttributeEffect* compared);
+    static std::string GetAttributeSideComparisonString(const Attributes::AttributeEffect* attribute,
+                                                        const Attributes::AttributeEffect* compared);
+    static std::string GetAttributeEffectsTooltip(const std::vector<Attributes::AttributeEffect>& effects);
+    static std::string GetAttributeEffectSideComparisonTooltip(const std::vector<Attributes::AttributeEffect>& base,
+                                                               const std::vector<Attributes::AttributeEffect>* comparison);
+    static std::string GetAttributeEffectSelfComparisonTooltip(const std::vector<Attributes::AttributeEffect>& base,
+                                                               const std::vector<Attributes::AttributeEffect>* comparison);
+
+    // Item level, minerals and requirement.
+    static std::string GetItemLevelString(int itemLevel);
+    static std::string GetItemLevelSideComparisonString(int itemLevel, int compared);
+    static std::string GetItemLevelSelfComparisonString(int itemLevel, int compared);
+    static std::string GetMineralSlotsForEquipment(const EquipmentConfig& equipment);
+    static std::string GetLevelRequirementForEquipment(const EquipmentConfig& equipment);
+    // The one level rule of equipping: a piece of a lower rank than the boss always fits, one of a
+    // higher rank never, and at equal rank the requirement (at least 1) must not exceed the boss's
+    // level within its rank. The requirement colour and the equip check both use it.
+    static bool MeetsLevelRequirement(const BossInformation& boss, const EquipmentConfig& equipment);
+
+    // Tooltips.
+    static std::string GetCraftedEquipmentTooltip(const CraftedEquipment& baseEquipment);
+    static std::string GetCraftedEquipmentSideComparisonTooltip(const CraftedEquipment& baseEquipment,
+                                                                const CraftedEquipment* comparisonEquipment);
+    // Against the current boss's worn piece of the same slot (the weakest ring for AnyFinger).
+    static std::string GetCraftedEquipmentSideComparisonWithEquippedTooltip(const CraftedEquipment& baseEquipment);
+    static std::string GetCraftedEquipmentSelfComparisonTooltip(const CraftedEquipment& baseEquipment,
+                                                                const CraftedEquipment* comparisonEquipment);
+    static std::string GetRecipeEquipmentSideComparisonTooltip(const EquipmentConfig& baseEquipment,
+                                                               const EquipmentConfig* comparisonEquipment);
+    static std::string GetMineralSlotsSideComparisonString(const EquipmentConfig& baseEquipment, const EquipmentConfig* comparison);
+    static std::string GetEquipmentSkinTooltip(const EquipmentConfig& config, TooltipError tooltipError);
+
+    // Skins and weapon specs.
+    static bool IsSkinWeaponSpecCompatible(const EquipmentConfig& equip, const BossInformation& boss);
+    // The weapon spec a race shows for a class when no weapon is worn.
+    static UnitSpec GetDefaultUnitSpec(const UnitType& type);
+};
+
+}  // namespace Corvane::Units::Items

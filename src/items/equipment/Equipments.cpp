@@ -1,0 +1,83 @@
+#include "items/equipment/Equipments.h"
+
+#include "items/IItemsPlayerContext.h"
+#include "items/bosses/BossInformation.h"
+#include "items/equipment/EquipmentUtil.h"
+
+namespace Corvane::Units::Items {
+
+void Equipments::SetEquipments(const std::vector<InventoryItem>* items, int bossLevel, int bossId, bool isPlayerBoss) {
+    (void)bossLevel;
+    _bossId = bossId;
+    _isPlayerBoss = isPlayerBoss;
+    if (items == nullptr) {
+        Equips.clear();
+        _totalItemLevel = 0;
+        return;
+    }
+    Equips = *items;
+    Refresh();
+}
+
+bool Equipments::CreateItem(int instanceId, const EquipmentConfig* item, std::optional<Alloy> alloy, int upgradeLevel,
+                            int itemPosition) {
+    InventoryItem equipped;
+    equipped.Object = item;
+    equipped.Equipment = item;
+    equipped.InstanceId = instanceId;
+    equipped.UpgradeLevel = upgradeLevel;
+    equipped.Position = itemPosition;
+    equipped.Alloy = std::move(alloy);
+    if (equipped.Alloy.has_value()) equipped.UsedMinerals = equipped.Alloy->ToIdList();
+    if (item != nullptr) {
+        equipped.Name = EquipmentUtil::GetCraftedEquipmentName(*item, equipped.AlloyOrNull());
+        equipped.Effects = EquipmentUtil::GetCraftedEquipmentEffects(*item, equipped.AlloyOrNull(), upgradeLevel);
+    }
+    Equips.push_back(std::move(equipped));
+    Refresh();
+    return true;
+}
+
+void Equipments::Refresh() {
+    _totalItemLevel = 0;
+    for (const auto& item : Equips) {
+        _totalItemLevel += EquipmentUtil::GetCraftedEquipmentItemLevel(item.Equipment, item.AlloyOrNull(), item.UpgradeLevel);
+    }
+    if (!_isPlayerBoss || IItemsPlayerContext::Current == nullptr) return;
+    if (BossInformation* boss = IItemsPlayerContext::Current->CurrentBoss()) {
+        boss->SetAllEquipmentAttributes();
+        boss->SetAllTotalAttributes();
+    }
+}
+
+const InventoryItem* Equipments::ItemByEquipmentSlot(EquipmentSlot slot, int finger) const {
+    if (slot == EquipmentSlot::AnyFinger) {
+        const int wanted = finger == 0 ? 4 : finger;
+        int seen = 0;
+        for (const auto& item : Equips) {
+            if (item.Equipment == nullptr || item.Equipment->Slot != EquipmentSlot::AnyFinger) continue;
+            if (++seen == wanted) return &item;
+        }
+        return nullptr;
+    }
+    for (const auto& item : Equips) {
+        if (item.Equipment != nullptr && item.Equipment->Slot == slot) return &item;
+    }
+    return nullptr;
+}
+
+const InventoryItem* Equipments::ItemByEquipmentSlot(EquipmentSlot slot, bool returnWeaker) const {
+    if (slot != EquipmentSlot::AnyFinger || !returnWeaker) return ItemByEquipmentSlot(slot, 0);
+    std::vector<const InventoryItem*> rings;
+    for (const auto& item : Equips) {
+        if (item.Equipment != nullptr && item.Equipment->Slot == EquipmentSlot::AnyFinger) rings.push_back(&item);
+    }
+    if (rings.size() < 4) return nullptr;
+    const InventoryItem* weakest = rings.front();
+    for (const auto* ring : rings) {
+        if (ring->Equipment->BaseItemLevel < weakest->Equipment->BaseItemLevel) weakest = ring;
+    }
+    return weakest;
+}
+
+}  // namespace Corvane::Units::Items

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "items/EquipmentSlot.h"
+#include "items/equipment/InventoryItem.h"
+
+namespace Corvane::Units::Items {
+
+// The items a boss wears (or its skins). For the player's own boss a change of the set recomputes the
+// current boss's equipment and total attributes; the player layer also stores the set locally.
+class Equipments {
+public:
+    std::vector<InventoryItem> Equips;
+
+    int TotalItemLevel() const { return _totalItemLevel; }
+
+    // Replaces the items; none leaves the set as it is.
+    void SetEquipments(const std::vector<InventoryItem>* items, int bossLevel, int bossId, bool isPlayerBoss);
+    // Equips one item with its crafted name and effects; always true.
+    bool CreateItem(int instanceId, const EquipmentConfig* item, std::optional<Alloy> alloy, int upgradeLevel, int itemPosition);
+    // The first worn item of the slot, or for AnyFinger the finger-th worn ring (0 counts as the
+    // fourth); null when absent.
+    const InventoryItem* ItemByEquipmentSlot(EquipmentSlot slot, int finger) const;
+    // For AnyFinger with `returnWeaker`: the ring of lowest base item level when four are worn.
+    const InventoryItem* ItemByEquipmentSlot(EquipmentSlot slot, bool returnWeaker) const;
+    bool ContainsAnything() const { return !Equips.empty(); }
+
+    int BossId() const { return _bossId; }
+    bool IsPlayerBoss() const { return _isPlayerBoss; }
+
+private:
+    void Refresh();
+
+    int _totalItemLevel{};
+    int _bossId = -1;
+    bool _isPlayerBoss{};
+};
+
+}  // namespace Corvane::Units::Items

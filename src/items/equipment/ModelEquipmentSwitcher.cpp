@@ -1,0 +1,430 @@
+#include "items/equipment/ModelEquipmentSwitcher.h"
+
+#include <algorithm>
+
+#include "core/collections/EnumCache.h"
+#include "items/bosses/BossInformation.h"
+#include "items/catalogues/EquipmentConfig.h"
+#include "items/equipment/EquipmentUtil.h"
+#include "items/equipment/IModelAssetSource.h"
+#include "items/equipment/InventoryItem.h"
+#include "items/equipment/ModelPlaceholder.h"
+#include "items/minerals/AlloyUtil.h"
+#include "platform/log/LogSink.h"
+#include "platform/physics/LayerMask.h"
+
+namespace Corvane::Units::Items {
+
+using Platform::GameObject;
+using D = BossDummyType;
+
+namespace {
+
+constexpr D BodyDummies[] = {D::Head,      D::Mouth,     D::Chest,    D::LeftShoulder, D::RightShoulder, D::LeftHand,
+                             D::RightHand, D::LeftFoot,  D::RightFoot, D::DragonTailPart01, D::DragonTailPart02,
+                             D::DragonTailPart03, D::DragonTailPart04};
+
+std::vector<D> ClassWeaponDummies(UnitClassNew unitClass) {
+    switch (unitClass) {
+        case UnitClassNew::Warrior:
+            return {D::WarriorTwoHandedDummy, D::WarriorDualMainDummy, D::WarriorDualOffDummy, D::WarriorTankSwordDummy,
+                    D::WarriorTankShieldDummy};
+        case UnitClassNew::Mage: return {D::MageBook, D::MageOrb, D::MageStaff, D::MageWand};
+        case UnitClassNew::Archer: return {D::RangerBow, D::RangerRifle, D::RangerLeftCrossbow, D::RangerRightCrossbow};
+        default: return {};
+    }
+}
+
+// The dummies of a class's weapon spec, in the order the toggles walk them.
+std::vector<D> SpecDummies(UnitClassNew unitClass, UnitSpec spec) {
+    switch (unitClass) {
+        case UnitClassNew::Warrior:
+            if (spec == UnitSpec::Spec1) return {D::WarriorTwoHandedDummy};
+            if (spec == UnitSpec::Spec2) return {D::WarriorDualMainDummy, D::WarriorDualOffDummy};
+            if (spec == UnitSpec::Spec3) return {D::WarriorTankShieldDummy, D::WarriorTankSwordDummy};
+            break;
+        case UnitClassNew::Mage:
+            if (spec == UnitSpec::Spec1) return {D::MageStaff};
+            if (spec == UnitSpec::Spec2) return {D::MageBook, D::MageWand};
+            if (spec == UnitSpec::Spec3) return {D::MageOrb};
+            break;
+        case UnitClassNew::Archer:
+            if (spec == UnitSpec::Spec1) return {D::RangerBow};
+            if (spec == UnitSpec::Spec2) return {D::RangerLeftCrossbow, D::RangerRightCrossbow};
+            if (spec == UnitSpec::Spec3) return {D::RangerRifle};
+            break;
+        default: break;
+    }
+    return {};
+}
+
+// The parts of a weapon spec: the main part and, for two-piece weapons, the left part.
+struct WeaponParts {
+    D Main = D::None;
+    D Left = D::None;
+};
+
+WeaponParts SpecParts(UnitClassNew unitClass, UnitSpec spec) {
+    switch (unitClass) {
+        case UnitClassNew::Warrior:
+            if (spec == UnitSpec::Spec1) return {D::WarriorTwoHandedDummy, D::None};
+            if (spec == UnitSpec::Spec2) return {D::WarriorDualMainDummy, D::WarriorDualOffDummy};
+            if (spec == UnitSpec::Spec3) return {D::WarriorTankSwordDummy, D::WarriorTankShieldDummy};
+            break;
+        case UnitClassNew::Mage:
+            if (spec == UnitSpec::Spec1) return {D::MageStaff, D::None};
+            if (spec == UnitSpec::Spec2) return {D::MageWand, D::MageBook};
+            if (spec == UnitSpec::Spec3) return {D::MageOrb, D::None};
+            break;
+        case UnitClassNew::Archer:
+            if (spec == UnitSpec::Spec1) return {D::RangerBow, D::None};
+            if (spec == UnitSpec::Spec2) return {D::RangerLeftCrossbow, D::RangerRightCrossbow};
+            if (spec == UnitSpec::Spec3) return {D::RangerRifle, D::None};
+            break;
+        default: break;
+    }
+    return {};
+}
+
+std::string Lower(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return text;
+}
+
+void SetLayerRecursively(GameObject* object, int layer) {
+    object->SetLayer(layer);
+    Platform::Transform& transform = object->GetTransform();
+    for (std::size_t i = 0; i < transform.ChildCount(); ++i) SetLayerRecursively(transform.GetChild(i)->GetGameObject(), layer);
+}
+
+}  // namespace
+
+void ModelEquipmentSwitcher::SetDummy(BossDummyType type, GameObject* dummy) {
+    const int index = static_cast<int>(type);
+    if (index <= 0 || index >= DummyCount) return;
+    _dummies[static_cast<std::size_t>(index)] = dummy;
+}
+
+GameObject* ModelEquipmentSwitcher::Dummy(BossDummyType type) const {
+    const int index = static_cast<int>(type);
+    if (index <= 0 || index >= DummyCount) return nullptr;
+    return _dummies[static_cast<std::size_t>(index)].Get();
+}
+
+Platform::Transform* ModelEquipmentSwitcher::GetDummyReferenceByType(BossDummyType dummyType) const {
+    if (dummyType == D::None) return GetTransform();
+    GameObject* dummy = Dummy(dummyType);
+    return dummy != nullptr ? &dummy->GetTransform() : nullptr;
+}
+
+bool ModelEquipmentSwitcher::PlaceholderShown(BossDummyType type) const {
+    GameObject* dummy = Dummy(type);
+    const auto* placeholder = dummy != nullptr ? dummy->GetComponent<ModelPlaceholder>() : nullptr;
+    return placeholder != nullptr && placeholder->Enabled() && dummy->ActiveSelf();
+}
+
+void ModelEquipmentSwitcher::SetPlaceholder(BossDummyType type, bool shown) {
+    GameObject* dummy = Dummy(type);
+    if (dummy == nullptr) return;
+    if (auto* placeholder = dummy->GetComponent<ModelPlaceholder>()) placeholder->SetEnabled(shown);
+}
+
+std::vector<GameObject*> ModelEquipmentSwitcher::Pieces() const {
+    std::vector<GameObject*> pieces;
+    for (const auto& piece : _instanceObjects) {
+        if (GameObject* object = piece.Get()) pieces.push_back(object);
+    }
+    return pieces;
+}
+
+std::string ModelEquipmentSwitcher::AnimatorBundle(const UnitType& type, bool isMenu) {
+    return "boss/" + Lower(Corvane::Utils::EnumCache<UnitRace>::String(type.Race)) +
+           Lower(Corvane::Utils::EnumCache<UnitClassNew>::String(type.Class)) + (isMenu ? "/base" : "/ingame");
+}
+
+std::string ModelEquipmentSwitcher::AnimatorAsset(const UnitType& type, bool isMenu) {
+    return type.ToString() + (isMenu ? "-Controller-Menu" : "-Controller");
+}
+
+// ---- dressing ----
+
+void ModelEquipmentSwitcher::ApplyEquipmentVisuals(const BossInformation& boss, const std::vector<InventoryItem>& equips,
+                                                   const std::string& tLayer, const std::optional<UnitType>& overrideUnitType,
+                                                   int targetRenderQ) {
+    std::vector<const EquipmentConfig*> pieces;
+    std::vector<EquipmentElement> elements;
+    for (const auto& item : equips) {
+        pieces.push_back(item.Equipment);
+        elements.push_back(AlloyUtil::GetAlloyElement(item.AlloyOrNull()));
+    }
+    ApplyEquipmentVisuals(boss, pieces, elements, tLayer, overrideUnitType, targetRenderQ, true);
+}
+
+void ModelEquipmentSwitcher::ApplyEquipmentVisuals(const BossInformation& boss, const std::vector<const EquipmentConfig*>& equips,
+                                                   const std::vector<EquipmentElement>& elements, const std::string& tLayer,
+                                                   const std::optional<UnitType>& overrideUnitType, int targetRenderQ, bool isMenu) {
+    const int generation = ++_generation;
+    _completed = false;
+    _itemsToEquip = 1;
+    _targetRenderQueue = targetRenderQ;
+    WithdrawPending();
+    for (D body : BodyDummies) {
+        if (GameObject* dummy = Dummy(body)) dummy->SetActive(false);
+    }
+    // The dressing's own key: the boss's stays as it is, whatever specs the steps below choose.
+    _unitTypeInUse = overrideUnitType.has_value() ? *overrideUnitType : boss.UnitType;
+    ResetModel(!overrideUnitType.has_value());
+    if (!tLayer.empty()) _targetLayer = Platform::LayerMask::NameToLayer(tLayer);
+
+    std::vector<std::string> bundles;
+    for (const EquipmentConfig* piece : equips) {
+        if (piece == nullptr || !EquipmentConfig::IsVisibleSlot(piece->Slot)) continue;
+        UnitType key = _unitTypeInUse;
+        if (piece->Slot == EquipmentSlot::Weapon) key.Spec = piece->Type.Spec;
+        EquipmentPrefabHolder holder;
+        if (!piece->Prefabs.TryGetValue(key, holder)) continue;
+        for (const auto& name : holder.AssetBundleNames) {
+            if (std::find(bundles.begin(), bundles.end(), name) == bundles.end()) bundles.push_back(name);
+        }
+    }
+
+    const bool hasOverride = overrideUnitType.has_value();
+    auto pass = [self = Platform::ObjectRef<ModelEquipmentSwitcher>(this), pieces = equips, colours = elements, hasOverride, isMenu,
+                 generation]() {
+        if (ModelEquipmentSwitcher* alive = self.Get()) alive->SchedulePass(pieces, colours, hasOverride, isMenu, generation);
+    };
+    IModelAssetSource* source = IModelAssetSource::Current;
+    if (source == nullptr) {
+        Platform::Debug::LogError("Boss models cannot be dressed: no model asset source is installed");
+        pass();
+        return;
+    }
+    _pending.push_back(source->RequestBundles(bundles, pass));
+}
+
+void ModelEquipmentSwitcher::WithdrawPending() {
+    if (IModelAssetSource* source = IModelAssetSource::Current) {
+        for (int handle : _pending) source->Cancel(handle);
+    }
+    _pending.clear();
+}
+
+void ModelEquipmentSwitcher::ResetModel(bool resetUnitType) {
+    StopAllCoroutines();
+    for (const auto& piece : _instanceObjects) {
+        if (GameObject* object = piece.Get()) Platform::Object::DestroyImmediate(object);
+    }
+    _instanceObjects.clear();
+    for (D body : BodyDummies) SetPlaceholder(body, true);
+    const UnitClassNew unitClass = _unitTypeInUse.Class;
+    if (unitClass != UnitClassNew::Warrior && unitClass != UnitClassNew::Archer && unitClass != UnitClassNew::Mage) return;
+    const UnitRace race = _unitTypeInUse.Race;
+    if (race != UnitRace::Dragon && race != UnitRace::Skeleton && race != UnitRace::Squid) return;
+    if (resetUnitType) _unitTypeInUse.Spec = EquipmentUtil::GetDefaultUnitSpec(_unitTypeInUse);
+    ShowSpecWeapons(unitClass, _unitTypeInUse.Spec);
+}
+
+void ModelEquipmentSwitcher::ShowSpecWeapons(UnitClassNew unitClass, UnitSpec spec) {
+    const std::vector<D> shown = SpecDummies(unitClass, spec);
+    if (shown.empty()) return;
+    for (D weapon : ClassWeaponDummies(unitClass)) {
+        SetPlaceholder(weapon, std::find(shown.begin(), shown.end(), weapon) != shown.end());
+    }
+}
+
+void ModelEquipmentSwitcher::SchedulePass(std::vector<const EquipmentConfig*> equips, std::vector<EquipmentElement> elements,
+                                          bool hasOverride, bool isMenu, int generation) {
+    if (generation != _generation) return;
+    const std::size_t count = std::min<std::size_t>(equips.size(), 255);
+    for (std::size_t i = 0; i < count; ++i) {
+        const EquipmentConfig* piece = equips[i];
+        if (piece == nullptr) continue;
+        const int slot = static_cast<int>(piece->Slot);
+        if (slot < 1 || slot > 11 || EquipmentConfig::IsRingSlot(piece->Slot)) continue;
+        // A piece without a colour entry for its element is shown with the regular colours.
+        const EquipmentElement element = i < elements.size() ? elements[i] : EquipmentElement::Regular;
+        if (piece->Slot == EquipmentSlot::Weapon) {
+            if (hasOverride && piece->Type.Spec != _unitTypeInUse.Spec) continue;
+            ScheduleWeapon(*piece, element, generation);
+        } else {
+            ScheduleArmour(*piece, element, generation);
+        }
+    }
+    LoadAnimator(isMenu, generation);
+    CountArrival(generation);
+}
+
+void ModelEquipmentSwitcher::ScheduleArmour(const EquipmentConfig& piece, EquipmentElement element, int generation) {
+    EquipmentPrefabHolder holder;
+    auto needs = [&](std::initializer_list<D> dummies) {
+        return std::all_of(dummies.begin(), dummies.end(), [&](D d) { return Dummy(d) != nullptr; });
+    };
+    bool fits = false;
+    switch (piece.Slot) {
+        case EquipmentSlot::Head: fits = needs({D::Head, D::Mouth}); break;
+        case EquipmentSlot::Chest: fits = needs({D::Chest}); break;
+        case EquipmentSlot::Shoulders: fits = needs({D::LeftShoulder, D::RightShoulder}); break;
+        case EquipmentSlot::Hands: fits = needs({D::LeftHand, D::RightHand}); break;
+        case EquipmentSlot::Legs: fits = needs({D::LeftFoot, D::RightFoot}); break;
+        default: break;
+    }
+    if (!fits) return;
+    // A piece authored without a model for this unit type is skipped (its placeholders stay).
+    if (!piece.Prefabs.TryGetValue(_unitTypeInUse, holder)) {
+        Platform::Debug::LogWarning("Piece " + std::to_string(piece.Id) + " has no model for " + _unitTypeInUse.ToString());
+        return;
+    }
+    switch (piece.Slot) {
+        case EquipmentSlot::Head:
+            _itemsToEquip += 2;
+            LoadPart(holder, false, holder.PathMain, D::Head, element, generation);
+            LoadPart(holder, false, holder.PathRight, D::Mouth, element, generation);
+            break;
+        case EquipmentSlot::Chest:
+            _itemsToEquip += 1;
+            LoadPart(holder, false, holder.PathMain, D::Chest, element, generation);
+            if (_unitTypeInUse.Race == UnitRace::Dragon) {
+                _itemsToEquip += 4;
+                LoadPart(holder, true, holder.PathTailPart01, D::DragonTailPart01, element, generation);
+                LoadPart(holder, true, holder.PathTailPart02, D::DragonTailPart02, element, generation);
+                LoadPart(holder, true, holder.PathTailPart03, D::DragonTailPart03, element, generation);
+                LoadPart(holder, true, holder.PathTailPart04, D::DragonTailPart04, element, generation);
+            }
+            break;
+        case EquipmentSlot::Shoulders:
+            _itemsToEquip += 2;
+            LoadPart(holder, false, holder.PathLeft, D::LeftShoulder, element, generation);
+            LoadPart(holder, false, holder.PathRight, D::RightShoulder, element, generation);
+            break;
+        case EquipmentSlot::Hands:
+            _itemsToEquip += 2;
+            LoadPart(holder, false, holder.PathLeft, D::LeftHand, element, generation);
+            LoadPart(holder, false, holder.PathRight, D::RightHand, element, generation);
+            break;
+        case EquipmentSlot::Legs:
+            _itemsToEquip += 2;
+            LoadPart(holder, false, holder.PathLeft, D::LeftFoot, element, generation);
+            LoadPart(holder, false, holder.PathRight, D::RightFoot, element, generation);
+            break;
+        default: break;
+    }
+}
+
+void ModelEquipmentSwitcher::ScheduleWeapon(const EquipmentConfig& piece, EquipmentElement element, int generation) {
+    _unitTypeInUse.Spec = piece.Type.Spec;
+    const UnitClassNew unitClass = _unitTypeInUse.Class;
+    const WeaponParts parts = SpecParts(unitClass, _unitTypeInUse.Spec);
+    if (parts.Main == D::None) return;
+    const std::vector<D> specDummies = SpecDummies(unitClass, _unitTypeInUse.Spec);
+    const bool dummiesExist = std::all_of(specDummies.begin(), specDummies.end(), [&](D d) { return Dummy(d) != nullptr; });
+    if (!dummiesExist) return;
+    for (D weapon : ClassWeaponDummies(unitClass)) {
+        if (std::find(specDummies.begin(), specDummies.end(), weapon) == specDummies.end()) SetPlaceholder(weapon, false);
+    }
+    EquipmentPrefabHolder holder;
+    if (!piece.Prefabs.TryGetValue(_unitTypeInUse, holder)) return;
+    _itemsToEquip += parts.Left == D::None ? 1 : 2;
+    LoadPart(holder, false, holder.PathMain, parts.Main, element, generation);
+    if (parts.Left != D::None) LoadPart(holder, false, holder.PathLeft, parts.Left, element, generation);
+}
+
+void ModelEquipmentSwitcher::LoadPart(const EquipmentPrefabHolder& holder, bool tail, const std::string& path, BossDummyType dummy,
+                                      EquipmentElement element, int generation) {
+    auto arrive = [self = Platform::ObjectRef<ModelEquipmentSwitcher>(this), dummy, generation](GameObject* instance) {
+        ModelEquipmentSwitcher* alive = self.Get();
+        if (alive == nullptr || generation != alive->_generation) {
+            // Nobody waits for the piece any more.
+            if (instance != nullptr) Platform::Object::DestroyImmediate(instance);
+            return;
+        }
+        alive->EquipItem(dummy, instance, generation);
+    };
+    IModelAssetSource* source = IModelAssetSource::Current;
+    if (path.empty() || source == nullptr) {
+        arrive(nullptr);
+        return;
+    }
+    const std::string bundle = tail ? holder.TailBundle() : holder.PartBundle();
+    _pending.push_back(source->LoadModel(bundle, EquipmentPrefabHolder::ElementalPath(path, element != EquipmentElement::Regular), arrive));
+}
+
+void ModelEquipmentSwitcher::LoadAnimator(bool isMenu, int generation) {
+    ++_itemsToEquip;
+    IModelAssetSource* source = IModelAssetSource::Current;
+    const std::string asset = AnimatorAsset(_unitTypeInUse, isMenu);
+    auto arrive = [self = Platform::ObjectRef<ModelEquipmentSwitcher>(this), asset, generation](bool found) {
+        ModelEquipmentSwitcher* alive = self.Get();
+        if (alive == nullptr || generation != alive->_generation) return;
+        if (found) {
+            alive->_animatorController = asset;
+            alive->_rootMotion = true;
+        } else {
+            Platform::Debug::LogError("Animation controller " + asset + " is missing");
+        }
+        alive->CountArrival(generation);
+    };
+    if (source == nullptr) {
+        arrive(false);
+        return;
+    }
+    _pending.push_back(source->LoadController(AnimatorBundle(_unitTypeInUse, isMenu), asset, arrive));
+}
+
+void ModelEquipmentSwitcher::EquipItem(BossDummyType dummy, GameObject* instance, int generation) {
+    GameObject* parent = Dummy(dummy);
+    if (instance != nullptr && parent != nullptr) {
+        SetPlaceholder(dummy, false);
+        Platform::Transform& transform = instance->GetTransform();
+        transform.SetParent(&parent->GetTransform(), false);
+        transform.SetLocalPosition(Platform::Vector3::zero);
+        transform.SetLocalRotation(Platform::Quaternion::identity);
+        transform.SetLocalScale(Platform::Vector3::one);
+        if (_targetLayer != -1) SetLayerRecursively(instance, _targetLayer);
+        _instanceObjects.emplace_back(instance);
+    } else if (instance != nullptr) {
+        Platform::Object::DestroyImmediate(instance);
+    } else {
+        Platform::Debug::LogWarning("A piece of a boss model is missing; the model is shown without it");
+    }
+    CountArrival(generation);
+}
+
+void ModelEquipmentSwitcher::CountArrival(int generation) {
+    if (generation != _generation || _completed) return;
+    --_itemsToEquip;
+    if (_itemsToEquip <= 0) SetupModel();
+}
+
+void ModelEquipmentSwitcher::SetupModel() {
+    _completed = true;
+    for (D body : BodyDummies) {
+        if (GameObject* dummy = Dummy(body)) dummy->SetActive(true);
+    }
+    WithdrawPending();
+    OnModelComplete.Call(this);
+}
+
+Platform::GameObject* ModelEquipmentSwitcher::ApplyAdditionalVisual(GameObject* instance, BossDummyType dummy) {
+    if (instance == nullptr) return nullptr;
+    if (Platform::Transform* parent = GetDummyReferenceByType(dummy)) {
+        Platform::Transform& transform = instance->GetTransform();
+        transform.SetParent(parent, false);
+        transform.SetLocalPosition(Platform::Vector3::zero);
+        transform.SetLocalRotation(Platform::Quaternion::identity);
+        transform.SetLocalScale(Platform::Vector3::one);
+    }
+    return instance;
+}
+
+void ModelEquipmentSwitcher::ToggleWeaponsInstance(UnitSpec spec, UnitClassNew bossClass, bool toggle) {
+    for (D weapon : SpecDummies(bossClass, spec)) {
+        if (GameObject* dummy = Dummy(weapon)) dummy->SetActive(toggle);
+    }
+}
+
+void ModelEquipmentSwitcher::OnDestroy() {
+    WithdrawPending();
+    ++_generation;
+}
+
+}  // namespace Corvane::Units::Items

@@ -1,0 +1,102 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/collections/Callback.h"
+#include "items/EquipmentElement.h"
+#include "items/UnitType.h"
+#include "items/equipment/BossDummyType.h"
+#include "platform/engine/Component.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/ObjectRef.h"
+
+namespace Corvane::Units::Items {
+
+class BossInformation;
+class EquipmentConfig;
+class InventoryItem;
+struct EquipmentPrefabHolder;
+
+// The dressing component of a boss model. For each worn piece it loads the piece's models, hangs them
+// on the matching attachment points ("dummies"), hides the placeholders they replace, shows only the
+// weapon placeholders of the boss's weapon spec, loads the unit type's animation controller, and
+// raises OnModelComplete once per dressing when everything has arrived.
+//
+// A dressing works on its own copy of the unit type; the boss's key is never changed. A new dressing
+// withdraws everything the previous one still waits for (bundles, models, controller) and destroys
+// its pieces. A missing model or controller counts as arrived, so a dressing always completes. Work
+// arriving after the component is gone is dropped (delivered objects are destroyed).
+class ModelEquipmentSwitcher : public Platform::Component {
+public:
+    static constexpr int DummyCount = 31;
+
+    Callback<ModelEquipmentSwitcher*> OnModelComplete{1, false};
+
+    // The authored attachment points; any may be missing on a given model.
+    void SetDummy(BossDummyType type, Platform::GameObject* dummy);
+    // The transform of a dummy; None gives the model's own transform, a value outside 0 to 30 nothing.
+    Platform::Transform* GetDummyReferenceByType(BossDummyType dummyType) const;
+
+    void ApplyEquipmentVisuals(const BossInformation& boss, const std::vector<InventoryItem>& equips, const std::string& tLayer,
+                               const std::optional<UnitType>& overrideUnitType, int targetRenderQ);
+    void ApplyEquipmentVisuals(const BossInformation& boss, const std::vector<const EquipmentConfig*>& equips,
+                               const std::vector<EquipmentElement>& elements, const std::string& tLayer,
+                               const std::optional<UnitType>& overrideUnitType, int targetRenderQ, bool isMenu);
+    // Hangs an extra object on a dummy; it is not counted and survives later dressings.
+    Platform::GameObject* ApplyAdditionalVisual(Platform::GameObject* instance, BossDummyType dummy);
+
+    // Instant weapon visibility for a class and spec.
+    void ToggleWeaponsInstance(UnitSpec spec, UnitClassNew bossClass, bool toggle);
+    // Holds completion back while other code adds parts of its own.
+    void StartEquippingItem(int quantity) { _itemsToEquip += quantity; }
+    void FinishEquippingItem() { CountArrival(_generation); }
+
+    // What the last dressing used and produced, for the level and the tests.
+    const UnitType& UnitTypeInUse() const { return _unitTypeInUse; }
+    int OutstandingArrivals() const { return _itemsToEquip; }
+    const std::string& AnimatorController() const { return _animatorController; }
+    bool RootMotion() const { return _rootMotion; }
+    std::vector<Platform::GameObject*> Pieces() const;
+    // A placeholder is drawn when its dummy's placeholder component is enabled.
+    bool PlaceholderShown(BossDummyType type) const;
+
+    static std::string AnimatorBundle(const UnitType& type, bool isMenu);
+    static std::string AnimatorAsset(const UnitType& type, bool isMenu);
+
+protected:
+    void OnDestroy() override;
+
+private:
+    Platform::GameObject* Dummy(BossDummyType type) const;
+    void SetPlaceholder(BossDummyType type, bool shown);
+    void WithdrawPending();
+    void ResetModel(bool resetUnitType);
+    void ShowSpecWeapons(UnitClassNew unitClass, UnitSpec spec);
+    void SchedulePass(std::vector<const EquipmentConfig*> equips, std::vector<EquipmentElement> elements, bool hasOverride, bool isMenu,
+                      int generation);
+    void ScheduleArmour(const EquipmentConfig& piece, EquipmentElement element, int generation);
+    void ScheduleWeapon(const EquipmentConfig& piece, EquipmentElement element, int generation);
+    void LoadPart(const EquipmentPrefabHolder& holder, bool tail, const std::string& path, BossDummyType dummy, EquipmentElement element,
+                  int generation);
+    void LoadAnimator(bool isMenu, int generation);
+    void EquipItem(BossDummyType dummy, Platform::GameObject* instance, int generation);
+    void CountArrival(int generation);
+    void SetupModel();
+
+    std::array<Platform::ObjectRef<Platform::GameObject>, DummyCount> _dummies{};
+    std::vector<Platform::ObjectRef<Platform::GameObject>> _instanceObjects;
+    std::vector<int> _pending;
+    int _itemsToEquip = 0;
+    int _generation = 0;
+    bool _completed = true;
+    int _targetLayer = -1;
+    int _targetRenderQueue = -1;
+    UnitType _unitTypeInUse;
+    std::string _animatorController;
+    bool _rootMotion = false;
+};
+
+}  // namespace Corvane::Units::Items

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstdint>
+
+#include "net/records/base/ReturnPackage.h"
+#include "net/records/inventory/ItemRarity.h"
+
+namespace POCO {
+
+// A stack of fragments of one equipment recipe.
+struct Fragment : ::POCO::Misc::ReturnPackage {
+    // The equipment catalogue id of the recipe.
+    std::int32_t Id = 0;
+    std::int32_t Quantity = 0;
+    std::int32_t QuantityToRecipe = 0;
+    POCO::ItemRarity Rarity{};
+
+    static constexpr auto WireKeys = Wire::Keys<Fragment>(
+        Wire::Key<0>(&Fragment::Id, "Id"),
+        Wire::Key<1>(&Fragment::Quantity, "Quantity"),
+        Wire::Key<2>(&Fragment::QuantityToRecipe, "QuantityToRecipe"),
+        Wire::Key<3>(&Fragment::Rarity, "Rarity"));
+};
+
+using FragmentFormatter = Wire::Formatter<Fragment>;
+
+}  // namespace POCO

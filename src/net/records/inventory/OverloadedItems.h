@@ -1,0 +1,20 @@
+#pragma once
+
+#include <memory>
+
+#include "net/records/base/ReturnPackage.h"
+#include "net/records/inventory/Item.h"
+
+namespace POCO {
+
+// Won pieces that did not fit into the inventory.
+struct OverloadedItems : ::POCO::Misc::ReturnPackage {
+    Wire::List<std::shared_ptr<POCO::Item>> Items;
+
+    static constexpr auto WireKeys = Wire::Keys<OverloadedItems>(
+        Wire::Key<0>(&OverloadedItems::Items, "Items"));
+};
+
+using OverloadedItemsFormatter = Wire::Formatter<OverloadedItems>;
+
+}  // namespace POCO

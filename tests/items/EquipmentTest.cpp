@@ -1,0 +1,339 @@
+#include <gtest/gtest.h>
+
+#include "game/CompositionRoot.h"
+#include "items/EquipmentSetAsset.h"
+#include "items/ItemLookup.h"
+#include "items/equipment/ItemTextSource.h"
+#include "net/records/inventory/Item.h"
+#include "items/equipment/EquipmentUtil.h"
+#include "items/formulas/ValuesUtil.h"
+#include "items/minerals/Alloy.h"
+#include "ItemsWorld.h"
+#include "platform/log/LogSink.h"
+
+namespace ItemsTests {
+namespace {
+
+using Corvane::Minerals::MineralType;
+
+class EquipmentTest : public ItemsFixture {
+protected:
+    void SetUp() override {
+        ItemsFixture::SetUp();
+        LinearExperienceTable(130);
+        for (const char* key : {"EquipSlotHead", "EquipSlotChest", "EquipSlotHands", "EquipSlotLegs", "EquipSlotShoulders",
+                                "EquipSlotWeapon", "BossInventoryAccessory", "CharacterStatsItemLevel", "BossInventoryRequiredLevel",
+                                "BossInventoryMaterialSlots", "CharacterStatsNone", "CharacterStatsInvalid",
+                                "CharacterStatsDefensePower", "CharacterStatsHealth", "CharacterStatsAttackPower"}) {
+            texts->Data[key] = key;
+        }
+        texts->Data["FormatIemCoreNameKey"] = "{1} {0}";
+        texts->Data["FormatIemAlloyNameKey"] = "<{0}|{1}|{2}|{3}|{4}>";
+        texts->Data["HelmKey"] = "Helm";
+        texts->Data["SetKey"] = "Dread";
+        AddMineral(1, MineralType::DPS, EquipmentTier::One, 10, 0.0f, {{AttributeIndex::AttackPower, 2.0f}});
+        AddMineral(4, MineralType::Rune, EquipmentTier::Two, 0, 0.5f, {}, EquipmentElement::Fire);
+    }
+
+    EquipmentConfig Piece(int id, EquipmentSlot slot, int baseItemLevel, int mineralSlots = 0) {
+        EquipmentConfig piece;
+        piece.Id = id;
+        piece.Slot = slot;
+        piece.BaseItemLevel = baseItemLevel;
+        piece.MineralSlots = mineralSlots;
+        piece.ItemNameKey = "HelmKey";
+        piece.SetNameKey = "SetKey";
+        piece.Tier = EquipmentTier::One;
+        piece.Type = UnitType{UnitController::Player, UnitRace::AnyPlayableRace, UnitClassNew::AnyClass, UnitSpec::AnySpec,
+                              UnitSpecial::None};
+        return piece;
+    }
+};
+
+TEST_F(EquipmentTest, ItemLevelsWithUpgradesAndAlloy) {
+    const EquipmentConfig piece = Piece(10, EquipmentSlot::Head, 10, 2);
+    EXPECT_EQ(EquipmentUtil::GetBaseItemLevelWithUpgrades(&piece, 3), 40);
+    EXPECT_EQ(EquipmentUtil::GetBaseItemLevelWithUpgrades(&piece, 0), 10);
+    EXPECT_EQ(EquipmentUtil::GetBaseItemLevelWithUpgrades(nullptr, 3), 0);
+    const std::vector<int> ids = {1, 4};
+    const Alloy alloy = Alloy::AlloyFromIdList(&ids);
+    // 10 at upgrade 1 is 20; the alloy adds ceil(10 + ceil(20 x 0.5)) = 20.
+    EXPECT_EQ(EquipmentUtil::GetCraftedEquipmentItemLevel(&piece, &alloy, 1), 40);
+    EXPECT_EQ(EquipmentUtil::GetCraftedEquipmentItemLevel(&piece, nullptr, 1), 20);
+}
+
+TEST_F(EquipmentTest, CraftedEffectsSumUpgradesRuneAndMinerals) {
+    EquipmentConfig piece = Piece(10, EquipmentSlot::Head, 10, 2);
+    piece.ConstantEffects = {{AttributeIndex::Health, 2.0f}};
+    const std::vector<int> ids = {1, 4};
+    const Alloy alloy = Alloy::AlloyFromIdList(&ids);
+    const auto effects = EquipmentUtil::GetCraftedEquipmentEffects(piece, &alloy, 1);
+    ASSERT_EQ(effects.size(), 2u);
+    // Health: 2 x 20 (upgraded level) plus the rune's copy 2 x (10 x 0.5); attack power from the mineral.
+    EXPECT_EQ(effects[0], (AttributeEffect{AttributeIndex::Health, 40.0f + 10.0f}));
+    EXPECT_EQ(effects[1], (AttributeEffect{AttributeIndex::AttackPower, 2.0f}));
+    EXPECT_EQ(piece.ConstantEffects[0].Value, 2.0f);
+    EXPECT_TRUE(EquipmentUtil::GetEquipmentConfigWithUpgradesEffects(nullptr, 1).empty());
+}
+
+TEST_F(EquipmentTest, NamesOfPlainAndCraftedPieces) {
+    const std::vector<int> ids = {1, 4};
+    const Alloy alloy = Alloy::AlloyFromIdList(&ids);
+    EquipmentConfig plain = Piece(10, EquipmentSlot::Head, 10, 0);
+    EXPECT_EQ(EquipmentUtil::GetCraftedEquipmentName(plain, &alloy), "Dread Helm");
+    plain.Rarity = ItemRarity::Rare;
+    EXPECT_EQ(EquipmentUtil::GetColoredBaseEquipmentName(plain), "[0067c4]Dread Helm[-]");
+
+    const EquipmentConfig crafted = Piece(11, EquipmentSlot::Head, 10, 2);
+    EXPECT_EQ(EquipmentUtil::GetCraftedEquipmentName(crafted, &alloy), "<Helm||||Dread>");
+    alloys->RunePrefixes = {{EquipmentElement::Fire, EquipmentTier::Two, "FirePrefix"}};
+    texts->Data["FirePrefix"] = "X";
+    // The rune prefix carries its leading blank and is followed by one.
+    EXPECT_EQ(EquipmentUtil::GetCraftedEquipmentName(crafted, &alloy), "<Helm|| X ||Dread>");
+}
+
+TEST_F(EquipmentTest, RarityColours) {
+    const std::pair<ItemRarity, const char*> cases[] = {
+        {ItemRarity::Common, "c4af9f"},    {ItemRarity::Uncommon, "9eb900"}, {ItemRarity::Rare, "0067c4"},
+        {ItemRarity::Epic, "8f00a2"},      {ItemRarity::Legendary, "e07304"}, {ItemRarity::Mythical, "e07304"},
+        {ItemRarity::Heirloom, "c4af9f"}, {ItemRarity::Arcane, "c4af9f"}};
+    for (const auto& [rarity, colour] : cases) EXPECT_EQ(EquipmentUtil::GetQualityColorString(rarity), colour) << static_cast<int>(rarity);
+}
+
+TEST_F(EquipmentTest, AttributeTextForms) {
+    struct Case {
+        AttributeIndex index;
+        float value;
+        const char* display;
+    };
+    const Case cases[] = {
+        {AttributeIndex::DefensePower, 2.5f, "25"},
+        {AttributeIndex::LifeRegen, 1.5f, "1.5/sec"},
+        {AttributeIndex::ExperienceBoost, 0.15f, "15%"},
+        {AttributeIndex::TakeHealPower, 0.5f, "50%"},
+        {AttributeIndex::Health, 12.0f, "12"},
+        {AttributeIndex::None, 3.0f, "CharacterStatsInvalid"},
+        {static_cast<AttributeIndex>(17), 3.0f, "CharacterStatsInvalid"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(EquipmentUtil::GetAttributeDisplayValue(c.value, c.index), c.display) << static_cast<int>(c.index);
+    }
+    EXPECT_EQ(EquipmentUtil::GetShortAttributeName(AttributeIndex::None), "CharacterStatsNone");
+    EXPECT_EQ(EquipmentUtil::GetShortAttributeName(static_cast<AttributeIndex>(17)), "CharacterStatsNone");
+    EXPECT_EQ(EquipmentUtil::GetAttributeString({AttributeIndex::Health, 12.0f}), "[ffefa9]12[-] CharacterStatsHealth");
+
+    const AttributeEffect mine{AttributeIndex::Health, 12.0f};
+    const AttributeEffect theirs{AttributeIndex::Health, 20.0f};
+    EXPECT_EQ(EquipmentUtil::GetAttributeSideComparisonString(&mine, &theirs), "[ffefa9]12[-] CharacterStatsHealth ([ce0000]-8[-])");
+    EXPECT_EQ(EquipmentUtil::GetAttributeSideComparisonString(&theirs, &mine), "[ffefa9]20[-] CharacterStatsHealth ([c0e300]+8[-])");
+    EXPECT_EQ(EquipmentUtil::GetAttributeSelfComparisonString(nullptr, &theirs), "[ce0000]0[-] CharacterStatsHealth");
+    // A comparison effect the base lacks gets its own line with a missing base value.
+    const std::vector<AttributeEffect> base = {mine};
+    const std::vector<AttributeEffect> other = {theirs, {AttributeIndex::AttackPower, 5.0f}};
+    EXPECT_EQ(EquipmentUtil::GetAttributeEffectSideComparisonTooltip(base, &other),
+              "[ffefa9]12[-] CharacterStatsHealth ([ce0000]-8[-])\n[ffefa9]0[-] CharacterStatsAttackPower ([ce0000]-5[-])");
+}
+
+TEST_F(EquipmentTest, ItemLevelComparisons) {
+    EXPECT_EQ(EquipmentUtil::GetItemLevelSideComparisonString(30, 30), "[ffefa9]30[-] CharacterStatsItemLevel");
+    EXPECT_EQ(EquipmentUtil::GetItemLevelSideComparisonString(25, 30), "[ffefa9]25[-] CharacterStatsItemLevel ([ce0000]-5[-])");
+    EXPECT_EQ(EquipmentUtil::GetItemLevelSideComparisonString(33, 30), "[ffefa9]33[-] CharacterStatsItemLevel ([c0e300]+3[-])");
+    EXPECT_EQ(EquipmentUtil::GetItemLevelSelfComparisonString(25, 30), "[ce0000]25[-] CharacterStatsItemLevel");
+    EXPECT_EQ(EquipmentUtil::GetMineralSlotsForEquipment(Piece(1, EquipmentSlot::Head, 1, 3)), "[727272]3 BossInventoryMaterialSlots[-]");
+}
+
+TEST_F(EquipmentTest, RequirementColourAndEquipCheckFollowOneLevelRule) {
+    EquipmentConfig piece = Piece(10, EquipmentSlot::Head, 10);
+    piece.LevelRequirement = 0;
+    EXPECT_EQ(EquipmentUtil::GetLevelRequirementForEquipment(piece), "[727272]BossInventoryRequiredLevel 1[-]");
+
+    BossInformation boss;
+    boss.UnitType.Controller = UnitController::Player;
+    boss.Rank = 1;
+    boss.InitializeExperiences(ValuesUtil::GetTotalExperience(61));  // level 61: the first level of rank 1
+    ASSERT_EQ(boss.ExperienceLevel(), 61);
+    context.Boss = &boss;
+    InventoryItem item;
+    item.Equipment = &piece;
+
+    piece.Rank = 1;
+    piece.LevelRequirement = 30;
+    // Level 61 is level 1 of its rank: the requirement of 30 is not met, in the colour and the check alike.
+    EXPECT_EQ(EquipmentUtil::GetLevelRequirementForEquipment(piece), "[ce0000]BossInventoryRequiredLevel 30[-]");
+    EXPECT_FALSE(boss.CanEquipStoredItem(item));
+    piece.Rank = 0;
+    EXPECT_EQ(EquipmentUtil::GetLevelRequirementForEquipment(piece), "[727272]BossInventoryRequiredLevel 30[-]");
+    EXPECT_TRUE(boss.CanEquipStoredItem(item));
+}
+
+TEST_F(EquipmentTest, WeaponSkinsFitTheWornWeaponOrTheDefaultSpec) {
+    BossInformation boss;
+    boss.UnitType = UnitType{UnitController::Player, UnitRace::Skeleton, UnitClassNew::Warrior, UnitSpec::None, UnitSpecial::None};
+    EquipmentConfig skin = Piece(20, EquipmentSlot::Weapon, 5);
+    skin.Type.Spec = UnitSpec::Spec2;
+    EXPECT_FALSE(EquipmentUtil::IsSkinWeaponSpecCompatible(skin, boss));
+    skin.Type.Spec = UnitSpec::Spec1;
+    EXPECT_TRUE(EquipmentUtil::IsSkinWeaponSpecCompatible(skin, boss));
+    EquipmentConfig worn = Piece(21, EquipmentSlot::Weapon, 5);
+    worn.Type.Spec = UnitSpec::Spec3;
+    boss.Equipments.CreateItem(1, &worn, std::nullopt, 0, 0);
+    EXPECT_FALSE(EquipmentUtil::IsSkinWeaponSpecCompatible(skin, boss));
+    const EquipmentConfig helmet = Piece(22, EquipmentSlot::Head, 5);
+    EXPECT_TRUE(EquipmentUtil::IsSkinWeaponSpecCompatible(helmet, boss));
+
+    struct Case {
+        UnitRace race;
+        UnitClassNew unitClass;
+        UnitSpec spec;
+    };
+    const Case defaults[] = {
+        {UnitRace::Dragon, UnitClassNew::Warrior, UnitSpec::Spec3},   {UnitRace::Dragon, UnitClassNew::Archer, UnitSpec::Spec3},
+        {UnitRace::Dragon, UnitClassNew::Mage, UnitSpec::Spec1},      {UnitRace::Skeleton, UnitClassNew::Warrior, UnitSpec::Spec1},
+        {UnitRace::Skeleton, UnitClassNew::Archer, UnitSpec::Spec1},  {UnitRace::Skeleton, UnitClassNew::Mage, UnitSpec::Spec2},
+        {UnitRace::Squid, UnitClassNew::Warrior, UnitSpec::Spec2},    {UnitRace::Squid, UnitClassNew::Archer, UnitSpec::Spec2},
+        {UnitRace::Squid, UnitClassNew::Mage, UnitSpec::Spec3},       {UnitRace::NPC, UnitClassNew::Mage, UnitSpec::None},
+        {UnitRace::Dragon, UnitClassNew::Priest, UnitSpec::None},
+    };
+    for (const auto& c : defaults) {
+        const UnitType type{UnitController::Player, c.race, c.unitClass, UnitSpec::None, UnitSpecial::None};
+        EXPECT_EQ(EquipmentUtil::GetDefaultUnitSpec(type), c.spec) << type.ToString();
+    }
+}
+
+TEST_F(EquipmentTest, CatalogueLookUps) {
+    GenericItem potion;
+    potion.Id = 5;
+    items->ItemList.push_back(potion);
+    EquipmentConfig both = Piece(10, EquipmentSlot::Head, 10);
+    both.Source = static_cast<EquipmentSource>(static_cast<int>(EquipmentSource::Campaign) | static_cast<int>(EquipmentSource::Guild));
+    both.Rank = -1;
+    items->EquipmentList.push_back(both);
+    EquipmentConfig ring = Piece(11, EquipmentSlot::AnyFinger, 10);
+    ring.Rank = 0;
+    items->EquipmentList.push_back(ring);
+
+    EXPECT_EQ(items->ItemById(5), &items->ItemList[0]);
+    EXPECT_EQ(items->ItemById(10), &items->EquipmentList[0]);
+    EXPECT_EQ(items->ItemById(99), nullptr);
+
+    const UnitType dragonMage{UnitController::Player, UnitRace::Dragon, UnitClassNew::Mage, UnitSpec::Spec1, UnitSpecial::None};
+    EXPECT_EQ(items->EquipmentByTierByUnitType(dragonMage, EquipmentTier::One, EquipmentSource::None, 3, false).size(), 1u);
+    EXPECT_EQ(items->EquipmentByTierByUnitType(dragonMage, EquipmentTier::One, EquipmentSource::Campaign, 0, false).size(), 2u);
+    EXPECT_EQ(items->EquipmentByTierByUnitType(dragonMage, EquipmentTier::Two, EquipmentSource::None, 0, true).size(), 0u);
+    // The set-index search wants the exact source and never returns a ring.
+    EXPECT_TRUE(items->GetSetEquipmentConfigs(dragonMage, EquipmentTier::One, EquipmentSource::Campaign, 0, 0).empty());
+    EXPECT_EQ(items->GetSetEquipmentConfigs(dragonMage, EquipmentTier::One, EquipmentSource::None, 0, 0).size(), 1u);
+    EquipmentSetAsset set;
+    set.Tier = EquipmentTier::One;
+    set.UnitType = dragonMage;
+    EXPECT_EQ(items->GetSetEquipmentConfigs(set).size(), 2u);
+
+    Platform::LogSink::Clear();
+    EXPECT_EQ(ItemCollectionAsset::EquipmentConfigBySetIndex({&items->EquipmentList[0]}, 4), nullptr);
+    EXPECT_TRUE(Platform::LogSink::Contains("Result is null. Index: 4"));
+}
+
+TEST_F(EquipmentTest, PrefabHolderPicksTheTailBundle) {
+    EquipmentPrefabHolder holder;
+    holder.AssetBundleNames = {"first"};
+    EXPECT_EQ(holder.TailBundle(), "first");
+    holder.AssetBundleNames = {"first", "second", "third"};
+    EXPECT_EQ(holder.TailBundle(), "second");
+    EXPECT_EQ(EquipmentPrefabHolder::ElementalPath("Helm", true), "Helm-Elemental");
+    EXPECT_EQ(EquipmentPrefabHolder::ElementalPath("Helm", false), "Helm");
+}
+
+TEST_F(EquipmentTest, ServerItemRecordBecomesAnInventoryItemWithItsCraftedNameAndEffects) {
+    EquipmentConfig piece = Piece(10, EquipmentSlot::Head, 10, 2);
+    piece.ConstantEffects = {{AttributeIndex::Health, 2.0f}};
+    items->EquipmentList.push_back(piece);
+    POCO::Item record;
+    record.Id = 10;
+    record.InstanceId = 77;
+    record.Minerals = std::vector<int>{1};
+    const InventoryItem item = items->GetInventoryItemFromItem(record);
+    EXPECT_EQ(item.Equipment, &items->EquipmentList[0]);
+    EXPECT_EQ(item.InstanceId, 77);
+    EXPECT_EQ(item.Position, -1);
+    EXPECT_EQ(item.UsedMinerals, std::vector<int>{1});
+    ASSERT_TRUE(item.Alloy.has_value());
+    EXPECT_EQ(item.Alloy->ToIdList(), std::vector<int>{1});
+    EXPECT_EQ(item.Name, "<Helm||||Dread>");
+    EXPECT_EQ(item.Effects, (std::vector<AttributeEffect>{{AttributeIndex::Health, 20.0f}, {AttributeIndex::AttackPower, 2.0f}}));
+
+    const CraftedEquipment crafted = CraftedEquipment::FromItem(item);
+    EXPECT_EQ(EquipmentUtil::GetCraftedEquipmentTooltip(crafted),
+              "EquipSlotHead\n[ffefa9]20[-] CharacterStatsItemLevel\n[ffefa9]20[-] CharacterStatsHealth\n"
+              "[ffefa9]2[-] CharacterStatsAttackPower\n[727272]BossInventoryRequiredLevel 1[-]");
+}
+
+}  // namespace
+}  // namespace ItemsTests
+
+namespace ItemsTests {
+namespace {
+
+TEST_F(EquipmentTest, TheHoldersItemNamesComeFromTheEquipmentRules) {
+    Corvane::Game::CompositionRoot::Install();
+    Corvane::Util::LocalizedText::Install(&LocalizedLookup);  // this test's texts, not the game's tables
+    ASSERT_EQ(ItemLookup::ItemTexts, &ItemTextSource::Instance());
+    const EquipmentConfig piece = Piece(10, EquipmentSlot::Head, 10, 0);
+    EXPECT_EQ(ItemLookup::GetItemName(&piece, nullptr), "Dread Helm");
+    GenericItem potion;
+    potion.ItemNameKey = "HelmKey";
+    EXPECT_EQ(ItemTextSource::Instance().GetItemName(potion), "Helm");
+    EXPECT_EQ(ItemTextSource::Instance().GetValueAdditive(AttributeIndex::AttackPower, 3.0f, false, true, std::nullopt), "[c0e300]+3[-]");
+    EXPECT_EQ(ItemTextSource::Instance().GetShortAttributeName(AttributeIndex::Health), "CharacterStatsHealth");
+}
+
+}  // namespace
+}  // namespace ItemsTests
+
+namespace ItemsTests {
+namespace {
+
+TEST_F(EquipmentTest, SkinSelfAndRecipeTooltips) {
+    texts->Data["SkinStatus"] = "Skin";
+    texts->Data["VisualOnlyTooltip"] = "Looks only";
+    texts->Data["CantEquipTooltip"] = "Cannot wear";
+    texts->Data["EquippedWeaponInvalidTooltip"] = "Wrong weapon";
+    EquipmentConfig skin = Piece(30, EquipmentSlot::Head, 5);
+    skin.Source = EquipmentSource::Skin;
+    EXPECT_EQ(EquipmentUtil::GetEquipmentSkinTooltip(skin, TooltipError::CANT_EQUIP),
+              "EquipSlotHead\n\n[ffbd00]Looks only[-]\n[ff0000]Cannot wear[-]\n\n");
+    EXPECT_EQ(EquipmentUtil::GetEquipmentSkinTooltip(skin, TooltipError::NONE), "EquipSlotHead\n\n[ffbd00]Looks only[-]\n\n");
+
+    const CraftedEquipment crafted{&skin, 0, std::nullopt, {}};
+    EXPECT_EQ(EquipmentUtil::GetCraftedEquipmentSelfComparisonTooltip(crafted, nullptr),
+              "EquipSlotHead\nSkin\n\n[727272]BossInventoryRequiredLevel 1[-]");
+    // A skin flag together with another is not a skin for these tooltips (the test is equality).
+    skin.Source = static_cast<EquipmentSource>(static_cast<int>(EquipmentSource::Skin) | static_cast<int>(EquipmentSource::Campaign));
+    EXPECT_EQ(EquipmentUtil::GetCraftedEquipmentSelfComparisonTooltip(crafted, nullptr),
+              "EquipSlotHead\n[c0e300]5[-] CharacterStatsItemLevel\n\n[727272]BossInventoryRequiredLevel 1[-]");
+
+    EquipmentConfig recipe = Piece(31, EquipmentSlot::Head, 10, 3);
+    recipe.ConstantEffects = {{AttributeIndex::Health, 1.0f}};
+    EquipmentConfig worn = Piece(32, EquipmentSlot::Head, 12, 1);
+    worn.ConstantEffects = {{AttributeIndex::Health, 1.0f}};
+    EXPECT_EQ(EquipmentUtil::GetRecipeEquipmentSideComparisonTooltip(recipe, &worn),
+              "EquipSlotHead\n[ffefa9]10[-] CharacterStatsItemLevel ([ce0000]-2[-])\n"
+              "[ffefa9]10[-] CharacterStatsHealth ([ce0000]-2[-])\n"
+              "[727272]3 BossInventoryMaterialSlots[-] ([c0e300]+2[-])\n[727272]BossInventoryRequiredLevel 1[-]");
+}
+
+TEST_F(EquipmentTest, SideComparisonWithTheWornPieceOfTheSlot) {
+    EquipmentConfig worn = Piece(40, EquipmentSlot::Head, 8);
+    BossInformation boss;
+    boss.UnitType.Controller = UnitController::Player;
+    context.Boss = &boss;
+    const EquipmentConfig offered = Piece(41, EquipmentSlot::Head, 10);
+    const CraftedEquipment crafted{&offered, 0, std::nullopt, {}};
+    EXPECT_EQ(EquipmentUtil::GetCraftedEquipmentSideComparisonWithEquippedTooltip(crafted),
+              "EquipSlotHead\n[ffefa9]10[-] CharacterStatsItemLevel ([c0e300]+10[-])\n[727272]BossInventoryRequiredLevel 1[-]");
+    boss.Equipments.CreateItem(1, &worn, std::nullopt, 0, 0);
+    EXPECT_EQ(EquipmentUtil::GetCraftedEquipmentSideComparisonWithEquippedTooltip(crafted),
+              "EquipSlotHead\n[ffefa9]10[-] CharacterStatsItemLevel ([c0e300]+2[-])\n[727272]BossInventoryRequiredLevel 1[-]");
+}
+
+}  // namespace
+}  // namespace ItemsTests

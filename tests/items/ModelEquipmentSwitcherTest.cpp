@@ -1,0 +1,350 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+#include <set>
+#include <string>
+#include <variant>
+
+#include "items/bosses/BossModelSpawner.h"
+#include "items/equipment/IModelAssetSource.h"
+#include "items/equipment/ModelEquipmentSwitcher.h"
+#include "items/equipment/ModelPlaceholder.h"
+#include "ItemsWorld.h"
+
+namespace ItemsTests {
+namespace {
+
+using D = BossDummyType;
+using Platform::GameObject;
+
+// Answers requests only when the test says so, like bundles and models arriving in later frames.
+class FakeModelSource : public IModelAssetSource {
+public:
+    struct Request {
+        std::string Bundle;
+        std::string Asset;
+        std::variant<std::function<void()>, std::function<void(GameObject*)>, std::function<void(bool)>> Done;
+    };
+    std::map<int, Request> Open;
+    std::vector<std::string> Loaded;
+    std::set<int> Cancelled;
+    std::set<std::string> Missing;
+    int NextHandle = 1;
+
+    int RequestBundles(const std::vector<std::string>& bundles, std::function<void()> done) override {
+        std::string joined;
+        for (const auto& b : bundles) joined += b + ";";
+        Open[NextHandle] = Request{joined, "", std::move(done)};
+        return NextHandle++;
+    }
+    int LoadModel(const std::string& bundle, const std::string& asset, std::function<void(GameObject*)> done) override {
+        Loaded.push_back(bundle + "/" + asset);
+        Open[NextHandle] = Request{bundle, asset, std::move(done)};
+        return NextHandle++;
+    }
+    int LoadController(const std::string& bundle, const std::string& asset, std::function<void(bool)> done) override {
+        Loaded.push_back(bundle + "/" + asset);
+        Open[NextHandle] = Request{bundle, asset, std::move(done)};
+        return NextHandle++;
+    }
+    void Cancel(int handle) override {
+        if (Open.erase(handle) > 0) Cancelled.insert(handle);
+    }
+
+    // Answers every open request of the moment, oldest first; answers may open new ones.
+    int DeliverAll() {
+        int delivered = 0;
+        auto open = std::move(Open);
+        Open.clear();
+        for (auto& [handle, request] : open) {
+            ++delivered;
+            std::visit(
+                [&](auto& done) {
+                    using F = std::decay_t<decltype(done)>;
+                    if constexpr (std::is_same_v<F, std::function<void()>>) {
+                        done();
+                    } else if constexpr (std::is_same_v<F, std::function<void(GameObject*)>>) {
+                        done(Missing.count(request.Asset) ? nullptr : GameObject::Create(request.Asset));
+                    } else {
+                        done(!Missing.count(request.Asset));
+                    }
+                },
+                request.Done);
+        }
+        return delivered;
+    }
+    void DeliverUntilQuiet() {
+        while (DeliverAll() > 0) {
+        }
+    }
+};
+
+class ModelEquipmentSwitcherTest : public ItemsFixture {
+protected:
+    void SetUp() override {
+        ItemsFixture::SetUp();
+        IModelAssetSource::Current = &source;
+        items->EquipmentList.reserve(16);
+    }
+    void TearDown() override {
+        IModelAssetSource::Current = nullptr;
+        ItemsFixture::TearDown();
+    }
+
+    ModelEquipmentSwitcher* MakeModel(std::initializer_list<D> dummies) {
+        GameObject* model = GameObject::Create("BossModel");
+        auto* switcher = model->AddComponent<ModelEquipmentSwitcher>();
+        for (D type : dummies) {
+            GameObject* dummy = GameObject::Create("Dummy" + std::to_string(static_cast<int>(type)));
+            dummy->GetTransform().SetParent(&model->GetTransform(), false);
+            dummy->AddComponent<ModelPlaceholder>();
+            switcher->SetDummy(type, dummy);
+        }
+        switcher->OnModelComplete.Register(&onComplete);
+        return switcher;
+    }
+
+    static std::initializer_list<D> WarriorDummies() {
+        static const std::initializer_list<D> list = {D::Head, D::Mouth, D::Chest, D::LeftShoulder, D::RightShoulder, D::LeftHand,
+                                                      D::RightHand, D::LeftFoot, D::RightFoot, D::WarriorTwoHandedDummy,
+                                                      D::WarriorDualMainDummy, D::WarriorDualOffDummy, D::WarriorTankSwordDummy,
+                                                      D::WarriorTankShieldDummy, D::DragonTailPart01, D::DragonTailPart02,
+                                                      D::DragonTailPart03, D::DragonTailPart04};
+        return list;
+    }
+
+    BossInformation Boss(UnitRace race, UnitClassNew unitClass) {
+        BossInformation boss;
+        boss.UnitType = UnitType{UnitController::Player, race, unitClass, UnitSpec::None, UnitSpecial::None};
+        return boss;
+    }
+
+    EquipmentConfig& Piece(int id, EquipmentSlot slot, UnitSpec spec, std::vector<UnitType> modelKeys) {
+        EquipmentConfig piece;
+        piece.Id = id;
+        piece.Slot = slot;
+        piece.Type = UnitType{UnitController::Player, UnitRace::AnyPlayableRace, UnitClassNew::AnyClass, spec, UnitSpecial::None};
+        for (const auto& key : modelKeys) {
+            EquipmentPrefabHolder holder;
+            holder.AssetBundleNames = {"gear/" + std::to_string(id), "gear/" + std::to_string(id) + "tail"};
+            holder.PathMain = "main" + std::to_string(id);
+            holder.PathLeft = "left" + std::to_string(id);
+            holder.PathRight = "right" + std::to_string(id);
+            holder.PathTailPart01 = "tail1";
+            holder.PathTailPart02 = "tail2";
+            holder.PathTailPart03 = "tail3";
+            holder.PathTailPart04 = "tail4";
+            piece.Prefabs.Add(key, holder);
+        }
+        items->EquipmentList.push_back(piece);
+        return items->EquipmentList.back();
+    }
+
+    static UnitType Key(UnitRace race, UnitClassNew unitClass, UnitSpec spec) {
+        return UnitType{UnitController::Player, race, unitClass, spec, UnitSpecial::None};
+    }
+
+    FakeModelSource source;
+    int completions = 0;
+    std::function<void(ModelEquipmentSwitcher*)> countCompletion = [this](ModelEquipmentSwitcher*) { ++completions; };
+    Callback<ModelEquipmentSwitcher*>::ActionType onComplete{&countCompletion};
+};
+
+TEST_F(ModelEquipmentSwitcherTest, ABossWithoutPiecesCompletesWhenItsControllerArrives) {
+    auto* model = MakeModel(WarriorDummies());
+    const BossInformation boss = Boss(UnitRace::Dragon, UnitClassNew::Warrior);
+    model->ApplyEquipmentVisuals(boss, {}, {}, "", std::nullopt, -1, false);
+    EXPECT_EQ(model->OutstandingArrivals(), 1);
+    source.DeliverAll();  // the bundles: the pass raises the count to 2 for the controller and lowers it to 1
+    EXPECT_EQ(model->OutstandingArrivals(), 1);
+    EXPECT_EQ(completions, 0);
+    source.DeliverAll();  // the controller
+    EXPECT_EQ(completions, 1);
+    EXPECT_EQ(model->AnimatorController(), "Player-Dragon-Warrior-Spec3-None-Controller");
+    EXPECT_TRUE(model->RootMotion());
+    EXPECT_EQ(source.Loaded.back(), "boss/dragonwarrior/ingame/Player-Dragon-Warrior-Spec3-None-Controller");
+    source.DeliverUntilQuiet();
+    EXPECT_EQ(completions, 1);
+}
+
+TEST_F(ModelEquipmentSwitcherTest, DragonChestCountsFiveArrivalsSquidChestOne) {
+    const EquipmentConfig& chest = Piece(1, EquipmentSlot::Chest, UnitSpec::AnySpec,
+                                         {Key(UnitRace::Dragon, UnitClassNew::Warrior, UnitSpec::Spec3),
+                                          Key(UnitRace::Squid, UnitClassNew::Warrior, UnitSpec::Spec2)});
+    struct Case {
+        UnitRace race;
+        int outstanding;
+    };
+    for (const Case c : {Case{UnitRace::Dragon, 5 + 1}, Case{UnitRace::Squid, 1 + 1}}) {
+        auto* model = MakeModel(WarriorDummies());
+        const BossInformation boss = Boss(c.race, UnitClassNew::Warrior);
+        model->ApplyEquipmentVisuals(boss, {&chest}, {EquipmentElement::Regular}, "", std::nullopt, -1, true);
+        source.DeliverAll();
+        EXPECT_EQ(model->OutstandingArrivals(), c.outstanding) << static_cast<int>(c.race);  // the parts and the controller
+        source.DeliverUntilQuiet();
+        EXPECT_EQ(model->OutstandingArrivals(), 0);
+        EXPECT_EQ(model->Pieces().size(), static_cast<std::size_t>(c.outstanding - 1));
+        EXPECT_FALSE(model->PlaceholderShown(D::Chest));
+    }
+    EXPECT_EQ(completions, 2);
+    EXPECT_NE(std::find(source.Loaded.begin(), source.Loaded.end(), "gear/1tail/tail1"), source.Loaded.end());
+}
+
+TEST_F(ModelEquipmentSwitcherTest, AWeaponSwitchesTheDressingsSpecAndLeavesTheBossesKeyAlone) {
+    const EquipmentConfig& dual = Piece(2, EquipmentSlot::Weapon, UnitSpec::Spec2, {Key(UnitRace::Skeleton, UnitClassNew::Warrior, UnitSpec::Spec2)});
+    auto* model = MakeModel(WarriorDummies());
+    const BossInformation boss = Boss(UnitRace::Skeleton, UnitClassNew::Warrior);
+
+    model->ApplyEquipmentVisuals(boss, {}, {}, "", std::nullopt, -1, true);
+    EXPECT_TRUE(model->PlaceholderShown(D::WarriorTwoHandedDummy) || !model->PlaceholderShown(D::Head));
+    source.DeliverUntilQuiet();
+    EXPECT_TRUE(model->PlaceholderShown(D::WarriorTwoHandedDummy));  // the skeleton warrior's default two-handed weapon
+    EXPECT_FALSE(model->PlaceholderShown(D::WarriorDualMainDummy));
+
+    model->ApplyEquipmentVisuals(boss, {&dual}, {EquipmentElement::Fire}, "", std::nullopt, -1, true);
+    source.DeliverUntilQuiet();
+    EXPECT_EQ(model->UnitTypeInUse().Spec, UnitSpec::Spec2);
+    EXPECT_EQ(boss.UnitType.Spec, UnitSpec::None);
+    EXPECT_FALSE(model->PlaceholderShown(D::WarriorTwoHandedDummy));
+    EXPECT_FALSE(model->PlaceholderShown(D::WarriorTankSwordDummy));
+    EXPECT_FALSE(model->PlaceholderShown(D::WarriorTankShieldDummy));
+    EXPECT_EQ(model->Pieces().size(), 2u);
+    EXPECT_NE(std::find(source.Loaded.begin(), source.Loaded.end(), "gear/2/main2-Elemental"), source.Loaded.end());
+    EXPECT_NE(std::find(source.Loaded.begin(), source.Loaded.end(), "gear/2/left2-Elemental"), source.Loaded.end());
+    EXPECT_EQ(model->AnimatorController(), "Player-Skeleton-Warrior-Spec2-None-Controller-Menu");
+    EXPECT_EQ(completions, 2);
+}
+
+TEST_F(ModelEquipmentSwitcherTest, AnOverrideSpecHidesAWeaponOfAnotherSpec) {
+    const EquipmentConfig& axe = Piece(3, EquipmentSlot::Weapon, UnitSpec::Spec1, {Key(UnitRace::Dragon, UnitClassNew::Warrior, UnitSpec::Spec1)});
+    auto* model = MakeModel(WarriorDummies());
+    const BossInformation boss = Boss(UnitRace::Dragon, UnitClassNew::Warrior);
+    model->ApplyEquipmentVisuals(boss, {&axe}, {EquipmentElement::Regular}, "", Key(UnitRace::Dragon, UnitClassNew::Warrior, UnitSpec::Spec3), -1,
+                                 true);
+    source.DeliverUntilQuiet();
+    EXPECT_TRUE(model->Pieces().empty());
+    EXPECT_TRUE(model->PlaceholderShown(D::WarriorTankSwordDummy));
+    EXPECT_FALSE(model->PlaceholderShown(D::WarriorTwoHandedDummy));
+    EXPECT_EQ(completions, 1);
+}
+
+TEST_F(ModelEquipmentSwitcherTest, AMissingModelCountsAsArrivedSoTheDressingCompletes) {
+    const EquipmentConfig& helm = Piece(4, EquipmentSlot::Head, UnitSpec::AnySpec, {Key(UnitRace::Squid, UnitClassNew::Warrior, UnitSpec::Spec2)});
+    source.Missing.insert("right4");
+    auto* model = MakeModel(WarriorDummies());
+    const BossInformation boss = Boss(UnitRace::Squid, UnitClassNew::Warrior);
+    model->ApplyEquipmentVisuals(boss, {&helm}, {EquipmentElement::Regular}, "", std::nullopt, -1, true);
+    source.DeliverUntilQuiet();
+    EXPECT_EQ(completions, 1);
+    EXPECT_EQ(model->Pieces().size(), 1u);
+    EXPECT_TRUE(model->PlaceholderShown(D::Mouth));
+    EXPECT_FALSE(model->PlaceholderShown(D::Head));
+}
+
+TEST_F(ModelEquipmentSwitcherTest, ANewDressingWithdrawsWhatTheEarlierOneWaitsFor) {
+    const EquipmentConfig& helm = Piece(5, EquipmentSlot::Head, UnitSpec::AnySpec, {Key(UnitRace::Squid, UnitClassNew::Warrior, UnitSpec::Spec2)});
+    auto* model = MakeModel(WarriorDummies());
+    const BossInformation boss = Boss(UnitRace::Squid, UnitClassNew::Warrior);
+    model->ApplyEquipmentVisuals(boss, {&helm}, {EquipmentElement::Regular}, "", std::nullopt, -1, true);
+    ASSERT_EQ(source.Open.size(), 1u);
+    const int firstBundles = source.Open.begin()->first;
+    model->ApplyEquipmentVisuals(boss, {}, {}, "", std::nullopt, -1, true);
+    EXPECT_TRUE(source.Cancelled.count(firstBundles));
+    source.DeliverUntilQuiet();
+    EXPECT_EQ(completions, 1);
+    EXPECT_TRUE(model->Pieces().empty());
+
+    // Parts of a dressing that is replaced while they load are withdrawn too.
+    model->ApplyEquipmentVisuals(boss, {&helm}, {EquipmentElement::Regular}, "", std::nullopt, -1, true);
+    source.DeliverAll();
+    const std::size_t partsInFlight = source.Open.size();
+    EXPECT_EQ(partsInFlight, 3u);  // two parts and the controller
+    model->ApplyEquipmentVisuals(boss, {}, {}, "", std::nullopt, -1, true);
+    EXPECT_EQ(source.Cancelled.size(), 1u + partsInFlight);
+    source.DeliverUntilQuiet();
+    EXPECT_EQ(completions, 2);
+    EXPECT_TRUE(model->Pieces().empty());
+}
+
+TEST_F(ModelEquipmentSwitcherTest, AModelDestroyedWhilePartsLoadIsNeverReached) {
+    const EquipmentConfig& helm = Piece(6, EquipmentSlot::Head, UnitSpec::AnySpec, {Key(UnitRace::Squid, UnitClassNew::Warrior, UnitSpec::Spec2)});
+    auto* model = MakeModel(WarriorDummies());
+    const BossInformation boss = Boss(UnitRace::Squid, UnitClassNew::Warrior);
+    model->ApplyEquipmentVisuals(boss, {&helm}, {EquipmentElement::Regular}, "", std::nullopt, -1, true);
+    source.DeliverAll();
+    ASSERT_FALSE(source.Open.empty());
+    // Keep the answers of the requests in flight as a real loader would: destroying the model does not
+    // reach into the loader.
+    auto inFlight = source.Open;
+    Platform::Object::Destroy(model->GetGameObject());
+    Step();
+    source.Open = std::move(inFlight);
+    source.DeliverUntilQuiet();
+    EXPECT_EQ(completions, 0);
+    Step();
+    EXPECT_EQ(GameObject::Find("main6"), nullptr);  // delivered parts nobody waits for are destroyed
+}
+
+TEST_F(ModelEquipmentSwitcherTest, DummyLookUpAndInstantWeaponToggles) {
+    auto* model = MakeModel(WarriorDummies());
+    EXPECT_EQ(model->GetDummyReferenceByType(D::None), model->GetTransform());
+    EXPECT_EQ(model->GetDummyReferenceByType(static_cast<D>(31)), nullptr);
+    EXPECT_EQ(model->GetDummyReferenceByType(D::MageOrb), nullptr);
+    ASSERT_NE(model->GetDummyReferenceByType(D::WarriorTankShieldDummy), nullptr);
+    model->ToggleWeaponsInstance(UnitSpec::Spec3, UnitClassNew::Warrior, false);
+    EXPECT_FALSE(model->GetDummyReferenceByType(D::WarriorTankShieldDummy)->GetGameObject()->ActiveSelf());
+    EXPECT_FALSE(model->GetDummyReferenceByType(D::WarriorTankSwordDummy)->GetGameObject()->ActiveSelf());
+    EXPECT_TRUE(model->GetDummyReferenceByType(D::WarriorTwoHandedDummy)->GetGameObject()->ActiveSelf());
+    model->ToggleWeaponsInstance(UnitSpec::Spec3, UnitClassNew::Warrior, true);
+    EXPECT_TRUE(model->GetDummyReferenceByType(D::WarriorTankShieldDummy)->GetGameObject()->ActiveSelf());
+
+    GameObject* extra = GameObject::Create("Crown");
+    model->ApplyAdditionalVisual(extra, D::Head);
+    EXPECT_EQ(extra->GetTransform().Parent(), model->GetDummyReferenceByType(D::Head));
+    EXPECT_EQ(ModelEquipmentSwitcher::AnimatorBundle(Key(UnitRace::Dragon, UnitClassNew::Warrior, UnitSpec::Spec1), false),
+              "boss/dragonwarrior/ingame");
+    EXPECT_EQ(ModelEquipmentSwitcher::AnimatorBundle(Key(UnitRace::Squid, UnitClassNew::Mage, UnitSpec::Spec1), true), "boss/squidmage/base");
+}
+
+}  // namespace
+}  // namespace ItemsTests
+
+namespace ItemsTests {
+namespace {
+
+class BossModelSpawnerTest : public ModelEquipmentSwitcherTest {};
+
+TEST_F(BossModelSpawnerTest, TheModelArrivesDressedUnderItsDummy) {
+    GameObject* slot = GameObject::Create("Slot");
+    const BossInformation boss = Boss(UnitRace::Skeleton, UnitClassNew::Mage);
+    GameObject* ready = nullptr;
+    BossModelSpawner::SpawnBossModel([&](GameObject* model) { ready = model; }, boss, std::vector<InventoryItem>{}, slot, 1.5f,
+                                     Platform::Quaternion::identity, "", -1);
+    ASSERT_EQ(source.Loaded.back(), "boss/skeletonmage/base/Player-Skeleton-Mage-None-None");
+    source.DeliverAll();
+    ASSERT_NE(ready, nullptr);
+    EXPECT_EQ(ready->GetTransform().Parent(), &slot->GetTransform());
+    EXPECT_EQ(ready->GetTransform().LocalScale().x, 1.5f);
+    auto* switcher = ready->GetComponent<ModelEquipmentSwitcher>();
+    ASSERT_NE(switcher, nullptr);
+    source.DeliverUntilQuiet();
+    EXPECT_EQ(switcher->AnimatorController(), "Player-Skeleton-Mage-Spec2-None-Controller-Menu");
+}
+
+TEST_F(BossModelSpawnerTest, AModelArrivingAfterItsSlotIsGoneIsDestroyed) {
+    GameObject* slot = GameObject::Create("Slot");
+    const BossInformation boss = Boss(UnitRace::Squid, UnitClassNew::Archer);
+    bool called = false;
+    BossModelSpawner::SpawnBossModel([&](GameObject*) { called = true; }, boss, std::vector<InventoryItem>{}, slot, 1.0f,
+                                     Platform::Quaternion::identity, "", -1);
+    Platform::Object::Destroy(slot);
+    Step();
+    source.DeliverUntilQuiet();
+    EXPECT_FALSE(called);
+    Step();
+    EXPECT_EQ(GameObject::Find("Player-Squid-Archer-None-None"), nullptr);
+}
+
+}  // namespace
+}  // namespace ItemsTests

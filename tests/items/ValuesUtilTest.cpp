@@ -1,0 +1,188 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "items/formulas/AttributeUtility.h"
+#include "items/formulas/ValuesUtil.h"
+#include "ItemsWorld.h"
+#include "platform/log/LogSink.h"
+
+namespace ItemsTests {
+namespace {
+
+using Attributes::Attribute;
+
+class ValuesUtilTest : public ItemsFixture {
+protected:
+    void SetUp() override {
+        ItemsFixture::SetUp();
+        LinearExperienceTable(70);
+        playerAndBoss->LevelCapByRank = {1000000, 2000000};
+    }
+};
+
+TEST_F(ValuesUtilTest, ExperienceCurveReadsTheTableRows) {
+    struct Case {
+        int experience;
+        int level;
+        int clamped;
+    };
+    // Level n needs 100 n: level 1 spans [0, 100), level 2 [100, 300), level 3 [300, 600) ...
+    const Case cases[] = {{0, 1, 1}, {99, 1, 1}, {100, 2, 2}, {299, 2, 2}, {300, 3, 3}, {183000, 61, 1}, {-1, 0, 0}, {10000000, 0, 0}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(ValuesUtil::GetExperienceLevel(c.experience), c.level) << "experience " << c.experience;
+        EXPECT_EQ(ValuesUtil::GetClampedExperienceLevel(c.experience), c.clamped) << "experience " << c.experience;
+    }
+    EXPECT_EQ(ValuesUtil::CalculateNeededExperience(1), 100);
+    EXPECT_EQ(ValuesUtil::CalculateNeededExperience(3), 300);
+    EXPECT_EQ(ValuesUtil::GetTotalExperience(1), 0);
+    EXPECT_EQ(ValuesUtil::GetTotalExperience(3), 300);
+    int experience = 350;
+    EXPECT_EQ(ValuesUtil::GetExperienceLevelRemovingExperience(experience, 1), 3);
+    EXPECT_EQ(experience, 50);
+}
+
+TEST_F(ValuesUtilTest, LuckyCharmMaximumAndTicks) {
+    // Base 15, ratio 0.55, log base 3 (the configuration's defaults), tick base 3, tick ratio 0.4.
+    struct Case {
+        int level;
+        int maxEnergy;
+        int perTick;
+    };
+    // level 2: (log3 2 + 1) x 16.5 = 26.91 -> 27; per tick 27 / (3 x 1.8) = 5.
+    // level 3: (1 - log3 2 + 1) x 24.75 = 33.88 -> 34; per tick 34 / (3 x 2.2) = 5.15 -> 5.
+    const Case cases[] = {{0, 15, 5}, {1, 15, 4}, {2, 27, 5}, {3, 34, 5}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(ValuesUtil::CalculateMaxEnergy(c.level), c.maxEnergy) << "level " << c.level;
+        EXPECT_EQ(ValuesUtil::CalculateEnergyPerTick(c.level), c.perTick) << "level " << c.level;
+    }
+}
+
+TEST_F(ValuesUtilTest, EnergyTicksAlignOnTheMinutesOfTheHour) {
+    context.Now = Platform::DateTime(2026, 3, 1, 10, 7, 20);
+    int remaining = 0;
+    int current = 0;
+    ValuesUtil::GetInitializedEnergyValues(2, 10, Platform::DateTime(2026, 3, 1, 10, 0, 0), remaining, current);
+    EXPECT_EQ(remaining, 300 - 20 - 2 * 60);
+    EXPECT_EQ(current, 15);  // one tick of 5 since 10:00
+    ValuesUtil::GetInitializedEnergyValues(2, 10, Platform::DateTime(2026, 3, 1, 8, 0, 0), remaining, current);
+    EXPECT_EQ(current, 27);  // never above the maximum
+}
+
+TEST_F(ValuesUtilTest, MinimumLevelForAnEnergyWalksLevelsNotTheExperienceCap) {
+    EXPECT_EQ(ValuesUtil::CalculateMinLevelEnergy(15), 0);
+    EXPECT_EQ(ValuesUtil::CalculateMinLevelEnergy(27), 2);
+    // The cap is one million experience; the walk stops at the cap's level instead of visiting a
+    // million levels past the table.
+    Platform::LogSink::Clear();
+    EXPECT_EQ(ValuesUtil::CalculateMinLevelEnergy(1000000000), -1);
+    EXPECT_FALSE(Platform::LogSink::Contains("has no level"));
+}
+
+TEST_F(ValuesUtilTest, GuildRaidRankingRewardHalvesPerPlaceAndStopsAtTheLimit) {
+    guild->MaxHardCurrencyToGiveOnGuildRaidReward = 100;
+    guild->MaxGuildRankingToReceiveRubies = 10;
+    struct Case {
+        int ranking;
+        int rubies;
+    };
+    // 100 / 8 = 12.5 rounds to the even 12; a ranking of 0 or below is no place and pays nothing.
+    const Case cases[] = {{1, 100}, {2, 50}, {3, 33}, {8, 12}, {10, 10}, {11, 0}, {0, 0}, {-3, 0}};
+    for (const auto& c : cases) {
+        const auto reward = ValuesUtil::GetGuildRaidRankingReward(c.ranking);
+        EXPECT_EQ(reward.HardCurrencyAmmount, c.rubies) << "ranking " << c.ranking;
+        EXPECT_EQ(reward.VipPointsAmmount, 0) << "ranking " << c.ranking;
+    }
+    guild->GuildRaidDesiredMatches = 0;
+    EXPECT_EQ(ValuesUtil::GetEnergyCostForGuildRaidLevel(2), 0);
+    guild->GuildRaidDesiredMatches = 4;
+    EXPECT_EQ(ValuesUtil::GetEnergyCostForGuildRaidLevel(2), 6);
+}
+
+TEST_F(ValuesUtilTest, CombatFormulas) {
+    EXPECT_FLOAT_EQ(ValuesUtil::GetAttackPowerMultiplier(0), 1.0f);
+    EXPECT_NEAR(ValuesUtil::GetAttackPowerMultiplier(100), 1.990099f, 1e-5f);
+    EXPECT_FLOAT_EQ(ValuesUtil::GetDefensePowerMultiplier(0, 5), 1.0f);
+    EXPECT_FLOAT_EQ(ValuesUtil::GetDefensePowerMultiplier(10, 0), ValuesUtil::GetDefensePowerMultiplier(10, 1));
+    EXPECT_FLOAT_EQ(ValuesUtil::GetCriticalStrikeChance(400, 5), 0.5f);
+    EXPECT_FLOAT_EQ(ValuesUtil::GetMoveSpeedMultiplier(400, 5), 1.5f);
+    EXPECT_FLOAT_EQ(ValuesUtil::GetCooldownReductionMultiplier(400, 5), 1.0f - 0.5f / 3.0f);
+    EXPECT_FLOAT_EQ(ValuesUtil::GetTakeHealPowerMultiplier(0.25f), 1.25f);
+
+    Platform::LogSink::Clear();
+    EXPECT_EQ(ValuesUtil::GetDefensePowerMultiplier(Attribute{AttributeIndex::Health, 10, 10}, 1), 0.0f);
+    EXPECT_TRUE(Platform::LogSink::Contains("Called GetDefensePowerMultiplier with wrong attribute! Health"));
+    EXPECT_EQ(ValuesUtil::GetQuadDamageChance(Attribute{AttributeIndex::Speed, 10, 10}, 1), 0.0f);
+    EXPECT_TRUE(Platform::LogSink::Contains("Called GetQuadDamageChance with wrong attribute!"));
+    // The attack-power form checks nothing.
+    EXPECT_FLOAT_EQ(ValuesUtil::GetAttackPowerMultiplier(Attribute{AttributeIndex::Health, 100, 100}), ValuesUtil::GetAttackPowerMultiplier(100));
+
+    const std::vector<Attribute> attributes = {{AttributeIndex::Health, 5, 5}, {AttributeIndex::AttackPower, 100, 100}};
+    EXPECT_NEAR(ValuesUtil::GetMultiplierByAttributeIndex(AttributeType::AttackPower, attributes), 1.990099f, 1e-5f);
+    EXPECT_EQ(ValuesUtil::GetMultiplierByAttributeIndex(AttributeType::Health, attributes), 1.0f);
+}
+
+TEST_F(ValuesUtilTest, BonusesAreRoundedUpInSinglePrecision) {
+    context.Friends = 1;
+    context.Bonuses = {{1, 0.1f, 0.2f}, {5, 1.0f, 1.0f}};
+    // 100 x 1.1 is 110.0000024 in double precision, which would round up to 111.
+    EXPECT_EQ(ValuesUtil::GetSoftCurrencyWithBonus(100, true), 110);
+    context.Event = CurrentTimedEvent{TimedEventKind::SoftCurrency, 1.0f};
+    EXPECT_EQ(ValuesUtil::GetSoftCurrencyWithBonus(100, true), 210);
+    EXPECT_EQ(ValuesUtil::GetSoftCurrencyWithBonus(100, false), 110);
+    context.Friends = 0;
+    context.Event.reset();
+    EXPECT_EQ(ValuesUtil::GetSoftCurrencyWithBonus(100, true), 100);
+
+    EXPECT_EQ(ValuesUtil::GetLootWithBonus(3, false), 3.0f);
+    context.Event = CurrentTimedEvent{TimedEventKind::DoubleLoot, 1.0f};
+    EXPECT_EQ(ValuesUtil::GetLootWithBonus(3, false), 6.0f);
+
+    context.Event = CurrentTimedEvent{TimedEventKind::Xp, 0.5f};
+    context.PowerUps = std::vector<SelectedPowerUp>{{LevelPowerUpKind::Xp, 0.25f}, {LevelPowerUpKind::Loot, 9.0f}};
+    EXPECT_EQ(ValuesUtil::GetExperienceWithBonus(100, true), 175);
+    EXPECT_EQ(ValuesUtil::GetExperienceWithBonus(100, false), 150);
+}
+
+TEST_F(ValuesUtilTest, DonationsAndPrices) {
+    const std::pair<int, int> donations[] = {{0, 0}, {1, 2}, {10, 2}, {11, 4}, {60, 12}};
+    for (const auto& [level, quantity] : donations) EXPECT_EQ(ValuesUtil::MaxDonationQuanityForLevel(level), quantity) << level;
+
+    context.Vip[static_cast<int>(VipPercent::PotionPrice)] = -10.0f;
+    EXPECT_EQ(ValuesUtil::GetPotionPriceWithVipBonus(95), 86);  // ceil(85.5)
+    EXPECT_EQ(ValuesUtil::GetBoosterPriceWithVipBonus(95), 95);
+    playerAndBoss->InventorySlotBasePrice = 50;
+    playerAndBoss->InventorySlotIncrementPerUpgrade = 25;
+    EXPECT_EQ(ValuesUtil::GetInvetoryUnlockPrice(3), 125);
+    EXPECT_EQ(ValuesUtil::GetCagePriceWithLeagueBonus(100, 0.5f, 3), 200);
+}
+
+TEST_F(ValuesUtilTest, ExperiencePowerUpComparesAccumulatedExperienceWithTheCap) {
+    playerAndBoss->LevelCapByRank = {300};
+    BossInformation boss;
+    boss.UnitType.Controller = UnitController::Player;
+    boss.InitializeExperiences(350);  // level 3 with 50 inside it: 350 accumulated
+    context.Boss = &boss;
+    // The in-level 50 is below the cap of 300, but the boss has already gathered more than it.
+    EXPECT_FALSE(ValuesUtil::XpPowerUpUsable(true, false));
+    playerAndBoss->LevelCapByRank = {1000};
+    EXPECT_TRUE(ValuesUtil::XpPowerUpUsable(true, false));
+    EXPECT_FALSE(ValuesUtil::XpPowerUpUsable(true, true));
+    EXPECT_FALSE(ValuesUtil::XpPowerUpUsable(false, false));
+}
+
+TEST_F(ValuesUtilTest, AttributeValueTexts) {
+    EXPECT_EQ(AttributeUtility::GetValueAdditive(AttributeIndex::DefensePower, 2.5f, false, true, Signal::None), "[c0e300]+25[-]");
+    EXPECT_EQ(AttributeUtility::GetValueAdditive(AttributeIndex::AttackPower, 0.0f, false, true, Signal::None), "0");
+    EXPECT_EQ(AttributeUtility::GetValueAdditive(AttributeIndex::ExperienceBoost, 0.15f, false, false, Signal::None), "[c0e300]15%[-]");
+    EXPECT_EQ(AttributeUtility::GetValueAdditive(AttributeIndex::Health, -3.0f, false, true, Signal::None), "[ce0000]-3[-]");
+    texts->Data["CharacterStatsInvalid"] = "Invalid";
+    EXPECT_EQ(AttributeUtility::GetValueAdditive(AttributeIndex::None, 1.0f, false, true, Signal::None), "Invalid");
+    EXPECT_EQ(AttributeUtility::GetValueMultiplicative(AttributeIndex::LifeSteal, 1.0f, false, Signal::None), "Invalid");
+    unit->AttributeValues.SetItem(AttributeIndex::Health, 2.0f);
+    EXPECT_EQ(AttributeUtility::GetTrueValue(AttributeIndex::Health, 3.0f, 0, 0), 6.0f);
+    EXPECT_EQ(AttributeUtility::GetTrueValue(AttributeIndex::Health, 3.0f, 10, 2), 2.0f * 30.0f * 3.0f);
+}
+
+}  // namespace
+}  // namespace ItemsTests
