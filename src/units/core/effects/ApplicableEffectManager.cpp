@@ -115,6 +115,9 @@ void ApplicableEffectManager::Setup() {
     WarmPool(_statusPool, StatusPoolSize);
     WarmPool(_shieldPool, ShieldPoolSize);
     WarmPool(_defenseDebuffPool, DefenseDebuffPoolSize);
+    WarmPool(_teamPool, TeamPoolSize);
+    _teamInstances.clear();
+    _teamInstances.reserve(TeamPoolSize);
     IApplicableEffectService::Current = &_service;
     GameLoop::GameLoopManager::RegisterUpdate(_instance);
 }
@@ -139,6 +142,9 @@ void ApplicableEffectManager::Release() {
     DropPool(_statusPool);
     DropPool(_shieldPool);
     DropPool(_defenseDebuffPool);
+    DropPool(_teamPool);
+    _teamInstances.clear();
+    _targetIds.Clear();
 }
 
 void ApplicableEffectManager::AddComponent(ApplicableEffectComponent& comp) { _components.push_back(&comp); }
@@ -171,6 +177,12 @@ void ApplicableEffectManager::ForgetComponent(ApplicableEffectComponent& c) {
     if (c.CurrentShield != nullptr) GiveBack(_shieldPool, std::exchange(c.CurrentShield, nullptr));
     if (c.CurrentDefenseDebuff != nullptr) GiveBack(_defenseDebuffPool, std::exchange(c.CurrentDefenseDebuff, nullptr));
     c.CurrentProtector.reset();
+    if (c.CurrentTeamEffect != nullptr) {
+        TeamEffectInstance* team = std::exchange(c.CurrentTeamEffect, nullptr);
+        ReleasePreviousTarget(*team);
+        std::erase(_teamInstances, team);
+        GiveBack(_teamPool, team);
+    }
 }
 
 void ApplicableEffectManager::OnUpdate() {
@@ -186,6 +198,7 @@ void ApplicableEffectManager::OnUpdate() {
         if (!c->Constraints.empty()) HandleConstraints(*c);
         const float now = Now();
         if (c->CurrentSlow != nullptr && now >= c->CurrentSlow->EndTime) RemoveSlow(*c);
+        if (c->CurrentTeamEffect != nullptr && now >= c->CurrentTeamEffect->EndTime) RemoveTeamEffect(*c);
         if (c->CurrentRoot != nullptr && now >= c->CurrentRoot->EndTime) RemoveRoot(*c);
         if (c->CurrentStun != nullptr && now >= c->CurrentStun->EndTime) RemoveStun(*c);
         if (c->CurrentTaunt != nullptr && now >= c->CurrentTaunt->EndTime) RemoveTaunt(*c);
@@ -599,6 +612,91 @@ void ApplicableEffectManager::StopTaunt(IEntity& entity) {
     for (ApplicableEffectComponent* effects : ending) RemoveTaunt(*effects);
 }
 
+// ---- team change
+
+void ApplicableEffectManager::ApplyTeam(ApplicableEffectComponent& receiver, const TeamEffect& effect) {
+    if (!ReceiverHas(receiver, EntityContraint::CanBeConverted) || !Roll(effect.Chance)) return;
+    auto* unit = Part<IUnitComponent>(receiver, EntityComponentIds::UnitComponent);
+    if (unit == nullptr) return;
+    const float now = Now();
+    if (receiver.CurrentTeamEffect != nullptr) {
+        StopThroughController(receiver, StopOption::All);
+        receiver.CurrentTeamEffect->EndTime = now + effect.Duration;
+        unit->SetTeam(effect.TeamToDefine);
+        return;
+    }
+    TeamEffectInstance* instance = Take(_teamPool, receiver, now, effect.Duration);
+    if (instance == nullptr) return;
+    instance->Info = effect;
+    instance->ReceiverUnit = unit;
+    instance->OriginalTeam = unit->GetTeam();
+    unit->SetTeam(effect.TeamToDefine);
+    instance->ReceiverCombatant = Part<CombatantComponent>(receiver, EntityComponentIds::CombatantComponent);
+    CombatantComponent* combatant = instance->ReceiverCombatant;
+    Entity* target = combatant != nullptr ? combatant->CurrentTarget.Get() : nullptr;
+    if (combatant != nullptr && CombatUtil::HasForcedTarget(*combatant) && target != nullptr) {
+        instance->IsForcedTarget = true;
+        instance->PreviousTarget = Platform::ObjectRef<Entity>(target);
+        instance->PreviousTargetId = target->Id();
+        const int count = _targetIds.Item(target->Id(), 0);
+        if (count == 0) {
+            if (auto* targetUnit = target->GetEntityComponent<IUnitComponent>(EntityComponentIds::UnitComponent))
+                targetUnit->GetOnDeathCallback().Register(&ApplicableEffectManager::OnPreviousTargetDeath);
+        }
+        _targetIds.SetItem(target->Id(), count + 1);
+        CombatUtil::RemoveTargetAndForcedTarget(*combatant);
+    }
+    StopThroughController(receiver, StopOption::All);
+    receiver.CurrentTeamEffect = instance;
+    _teamInstances.push_back(instance);
+}
+
+// One converted unit lets go of its earlier forced target; the last one takes the death handler off.
+void ApplicableEffectManager::ReleasePreviousTarget(TeamEffectInstance& instance) {
+    if (!instance.IsForcedTarget) return;
+    const int id = instance.PreviousTargetId;
+    const int count = _targetIds.Item(id, 0) - 1;
+    if (count > 0) {
+        _targetIds.SetItem(id, count);
+    } else {
+        _targetIds.Remove(id);
+        if (Entity* target = instance.PreviousTarget.Get()) {
+            if (auto* targetUnit = target->GetEntityComponent<IUnitComponent>(EntityComponentIds::UnitComponent))
+                targetUnit->GetOnDeathCallback().Unregister(&ApplicableEffectManager::OnPreviousTargetDeath);
+        }
+    }
+    instance.IsForcedTarget = false;
+    instance.PreviousTarget = Platform::ObjectRef<Entity>();
+    instance.PreviousTargetId = 0;
+}
+
+void ApplicableEffectManager::RemoveTeamEffect(ApplicableEffectComponent& component) {
+    TeamEffectInstance* instance = std::exchange(component.CurrentTeamEffect, nullptr);
+    if (instance == nullptr) return;
+    Entity* previous = instance->IsForcedTarget ? instance->PreviousTarget.Get() : nullptr;
+    ReleasePreviousTarget(*instance);
+    if (previous != nullptr && instance->ReceiverCombatant != nullptr) CombatUtil::SetForcedTarget(*instance->ReceiverCombatant, previous);
+    if (instance->ReceiverUnit != nullptr) instance->ReceiverUnit->SetTeam(instance->OriginalTeam);
+    StopThroughController(component, StopOption::All);
+    instance->ReceiverUnit = nullptr;
+    instance->ReceiverCombatant = nullptr;
+    std::erase(_teamInstances, instance);
+    GiveBack(_teamPool, instance);
+}
+
+void ApplicableEffectManager::OnPreviousTargetDeath(IUnitComponent* unit) {
+    if (unit == nullptr || unit->Entity() == nullptr) return;
+    unit->GetOnDeathCallback().Unregister(&ApplicableEffectManager::OnPreviousTargetDeath);
+    const int id = unit->Entity()->Id();
+    for (TeamEffectInstance* instance : _teamInstances) {
+        if (!instance->IsForcedTarget || instance->PreviousTargetId != id) continue;
+        instance->IsForcedTarget = false;
+        instance->PreviousTarget = Platform::ObjectRef<Entity>();
+        instance->PreviousTargetId = 0;
+    }
+    _targetIds.Remove(id);
+}
+
 // ---- shield, protector, defence debuff
 
 void ApplicableEffectManager::ApplyShield(ApplicableEffectComponent& receiver, const ShieldEffect& shield) {
@@ -695,6 +793,7 @@ void ApplicableEffectManager::RemoveAllApplicableEffect(ApplicableEffectComponen
     while (!component.Statuses.empty()) RemoveStatusAt(component, component.Statuses.size() - 1);
     RemoveSlow(component);
     RemoveRoot(component);
+    RemoveTeamEffect(component);
     RemoveStun(component);
     RemoveTaunt(component);
     RemoveShield(component);

@@ -28,6 +28,9 @@
 #include "units/core/effects/StunEffectInstance.h"
 #include "units/core/effects/TauntEffect.h"
 #include "units/core/effects/TauntEffectInstance.h"
+#include "units/core/effects/TeamEffect.h"
+#include "units/core/effects/TeamEffectInstance.h"
+#include "core/collections/CVCollection.h"
 #include "units/core/entities/ApplicableEffectComponent.h"
 #include "units/core/rules/IApplicableEffectService.h"
 
@@ -57,6 +60,7 @@ public:
     static constexpr int TauntPoolSize = 10;
     static constexpr int ShieldPoolSize = 10;
     static constexpr int DefenseDebuffPoolSize = 10;
+    static constexpr int TeamPoolSize = 30;
     // Two removals of one flag count as the same end when their end times lie this close.
     static constexpr float ConstraintEndTolerance = 0.01f;
 
@@ -84,6 +88,13 @@ public:
     static void RemoveRoot(Components::ApplicableEffectComponent& component);
     static void ApplyStun(Components::ApplicableEffectComponent& receiver, const StunEffect& stun);
     static void ApplyTaunt(Components::ApplicableEffectComponent& receiver, IEntity* target, const TauntEffect& taunt);
+    // Converts the unit; a renewal sets the team again and moves the end.
+    static void ApplyTeam(Components::ApplicableEffectComponent& receiver, const TeamEffect& effect);
+    static void RemoveTeamEffect(Components::ApplicableEffectComponent& component);
+    // How many converted units hold the entity as their earlier forced target (0 when none).
+    static int PreviousTargetCount(int entityId) { return _targetIds.Item(entityId, 0); }
+    // The death handler put on an earlier forced target: converted units forget that target.
+    static void OnPreviousTargetDeath(Components::IUnitComponent* unit);
     // A new shield replaces (and detonates) the running one; no roll.
     static void ApplyShield(Components::ApplicableEffectComponent& receiver, const ShieldEffect& shield);
     static void RemoveShield(Components::ApplicableEffectComponent& receiver);
@@ -134,6 +145,7 @@ private:
     static void RemoveStatusAt(Components::ApplicableEffectComponent& c, std::size_t index);
     static void RemoveStun(Components::ApplicableEffectComponent& c);
     static void RemoveTaunt(Components::ApplicableEffectComponent& c);
+    static void ReleasePreviousTarget(TeamEffectInstance& instance);
     static void Explode(Components::ApplicableEffectComponent& c);
     static void RemoveDefenseDebuff(Components::ApplicableEffectComponent& c);
 
@@ -160,6 +172,11 @@ private:
     static inline std::unique_ptr<Pool::CVPool<ShieldEffectInstance>> _shieldPool;
     static inline std::unique_ptr<Pool::CVPool<DefenseDebuffEffectInstance>> _defenseDebuffPool;
     static inline Queries::QueryResult<IEntity*> _explosionTargets{4};
+    static inline std::unique_ptr<Pool::CVPool<TeamEffectInstance>> _teamPool;
+    static inline std::vector<TeamEffectInstance*> _teamInstances;
+    // Entity id of an earlier forced target to the number of converted units that had it; the death
+    // handler stays on that target exactly while the count is above 0.
+    static inline Collections::CVCollection<int> _targetIds{5};
 
     bool _registeredOnUpdate = false;
 };

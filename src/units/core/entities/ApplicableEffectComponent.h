@@ -20,6 +20,7 @@ class SlowEffectInstance;
 class RootEffectInstance;
 class StunEffectInstance;
 class TauntEffectInstance;
+class TeamEffectInstance;
 }  // namespace Corvane::Gameplay::Unit
 
 namespace Corvane::Gameplay::Unit::Components {
@@ -45,6 +46,7 @@ public:
     RootEffectInstance* CurrentRoot = nullptr;
     StunEffectInstance* CurrentStun = nullptr;
     TauntEffectInstance* CurrentTaunt = nullptr;
+    TeamEffectInstance* CurrentTeamEffect = nullptr;
     ShieldEffectInstance* CurrentShield = nullptr;
     std::optional<ProtectorEffectInstance> CurrentProtector;
     DefenseDebuffEffectInstance* CurrentDefenseDebuff = nullptr;

@@ -401,6 +401,58 @@ TEST_F(ApplicableEffectsTest, HealingOverTimeAddsTheHealUnscaledInAMatchAndEndsO
     Passives::PassiveSkillUtil::Setup(false);
 }
 
+TEST_F(ApplicableEffectsTest, ATeamChangeGivesTheForcedTargetBackAndCountsItsDeathRegistration) {
+    constexpr std::uint32_t convertible = AllCrowdControl | EntityContraint::CanBeConverted;
+    TestMeleeUnit* target = MakeMeleeUnit({.Name = "Boss", .Team = Teams::PlayerTeam, .Position = {30, 0, 30}, .Damage = 0});
+    TestMeleeUnit* a = Dummy("A", convertible);
+    TestMeleeUnit* b = Dummy("B", convertible);
+    auto& deathEvent = target->Components.Unit.GetOnDeathCallback();
+    const auto handlerOnTarget = [&] { return deathEvent.IsRegisterd(&ApplicableEffectManager::OnPreviousTargetDeath); };
+    const TeamEffect convert{.Chance = 1.0f, .Duration = 1.0f, .TeamToDefine = Teams::PlayerTeam};
+    const int targetId = target->Id();
+
+    // Two units forced onto one target share one registration: the count goes 1, 2, 1, 0.
+    CombatUtil::SetForcedTarget(a->Components.Combatant, target);
+    CombatUtil::SetForcedTarget(b->Components.Combatant, target);
+    ApplicableEffectManager::ApplyTeam(a->Components.Effects, convert);
+    EXPECT_EQ(ApplicableEffectManager::PreviousTargetCount(targetId), 1);
+    EXPECT_EQ(a->Components.Unit.GetTeam(), Teams::PlayerTeam);
+    EXPECT_EQ(a->Components.Combatant.CurrentTarget.Get(), nullptr);
+    Step(30);
+    ApplicableEffectManager::ApplyTeam(b->Components.Effects, convert);
+    EXPECT_EQ(ApplicableEffectManager::PreviousTargetCount(targetId), 2);
+    EXPECT_TRUE(handlerOnTarget());
+    Step(40);
+    EXPECT_EQ(ApplicableEffectManager::PreviousTargetCount(targetId), 1);
+    EXPECT_EQ(a->Components.Unit.GetTeam(), Teams::HeroesTeam) << "back to its own team";
+    EXPECT_EQ(a->Components.Combatant.CurrentTarget.Get(), target);
+    EXPECT_TRUE(a->Components.Combatant.IsCurrentTargetForced) << "and to its forced target";
+    Step(40);
+    EXPECT_EQ(ApplicableEffectManager::PreviousTargetCount(targetId), 0);
+    EXPECT_FALSE(handlerOnTarget()) << "the last one takes the death handler off";
+
+    // A target that dies meanwhile is forgotten: the unit ends with no forced target.
+    CombatUtil::SetForcedTarget(a->Components.Combatant, target);
+    ApplicableEffectManager::ApplyTeam(a->Components.Effects, convert);
+    deathEvent.Call(&target->Components.Unit);
+    EXPECT_FALSE(handlerOnTarget());
+    Step(70);
+    EXPECT_EQ(a->Components.Unit.GetTeam(), Teams::HeroesTeam);
+    EXPECT_EQ(a->Components.Combatant.CurrentTarget.Get(), nullptr);
+
+    // A target destroyed meanwhile: nothing reaches it.
+    CombatUtil::SetForcedTarget(b->Components.Combatant, target);
+    ApplicableEffectManager::ApplyTeam(b->Components.Effects, convert);
+    Platform::Object::DestroyImmediate(target->GetGameObject());
+    Step(70);
+    EXPECT_EQ(b->Components.Combatant.CurrentTarget.Get(), nullptr);
+    EXPECT_EQ(ApplicableEffectManager::PreviousTargetCount(targetId), 0);
+
+    TestMeleeUnit* loyal = Dummy("Loyal");
+    ApplicableEffectManager::ApplyTeam(loyal->Components.Effects, convert);
+    EXPECT_EQ(loyal->Components.Unit.GetTeam(), Teams::HeroesTeam) << "needs CanBeConverted";
+}
+
 TEST_F(ApplicableEffectsTest, AfterReleaseApplicationsDoNothing) {
     TestMeleeUnit* unit = Dummy();
     ApplicableEffectManager::ApplyStun(unit->Components.Effects, {.Chance = 1.0f, .Duration = 5.0f});
