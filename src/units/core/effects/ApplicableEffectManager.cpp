@@ -78,6 +78,24 @@ void GiveBack(std::unique_ptr<Pool::CVPool<T>>& pool, T* instance) {
     }
 }
 
+// Takes the instance at index out of its list and back to its pool; a walk of that list under way
+// steps back, so it goes on with the instance that moved into the freed place.
+template <class T>
+void TakeOut(std::vector<T*>& list, std::size_t index, std::unique_ptr<Pool::CVPool<T>>& pool, std::ptrdiff_t& walkIndex, bool walking) {
+    T* instance = list[index];
+    list.erase(list.begin() + static_cast<std::ptrdiff_t>(index));
+    GiveBack(pool, instance);
+    if (walking && static_cast<std::ptrdiff_t>(index) <= walkIndex) --walkIndex;
+}
+
+// The index of the instance with the handle, or -1.
+template <class T>
+std::ptrdiff_t FindHandle(const std::vector<T*>& list, int handle) {
+    for (std::size_t i = 0; i < list.size(); ++i)
+        if (list[i]->Handle == handle) return static_cast<std::ptrdiff_t>(i);
+    return -1;
+}
+
 Platform::ObjectRef<Entity> WeakEntity(IEntity* entity) { return Platform::ObjectRef<Entity>(dynamic_cast<Entity*>(entity)); }
 
 template <class T>
@@ -265,18 +283,12 @@ void ApplicableEffectManager::RemoveDotAt(ApplicableEffectComponent& c, std::siz
     dot->Caster = Platform::ObjectRef<Entity>();
     dot->CasterCombatant = nullptr;
     dot->AliveReceiver = nullptr;
-    c.Dots.erase(c.Dots.begin() + static_cast<std::ptrdiff_t>(index));
-    GiveBack(_dotPool, dot);
-    if (IsCurrent(&c) && static_cast<std::ptrdiff_t>(index) <= _dotIndex) --_dotIndex;
+    TakeOut(c.Dots, index, _dotPool, _dotIndex, IsCurrent(&c));
 }
 
 void ApplicableEffectManager::RemoveDoT(ApplicableEffectComponent& component, int handle) {
-    for (std::size_t i = 0; i < component.Dots.size(); ++i) {
-        if (component.Dots[i]->Handle == handle) {
-            RemoveDotAt(component, i);
-            return;
-        }
-    }
+    const std::ptrdiff_t index = FindHandle(component.Dots, handle);
+    if (index >= 0) RemoveDotAt(component, static_cast<std::size_t>(index));
 }
 
 int ApplicableEffectManager::ApplyHot(IEntity* caster, ApplicableEffectComponent& receiver, const HoTEffect& hot) {
@@ -318,18 +330,12 @@ void ApplicableEffectManager::RemoveHotAt(ApplicableEffectComponent& c, std::siz
     HoTInstance* hot = c.Hots[index];
     hot->Caster = Platform::ObjectRef<Entity>();
     hot->AliveReceiver = nullptr;
-    c.Hots.erase(c.Hots.begin() + static_cast<std::ptrdiff_t>(index));
-    GiveBack(_hotPool, hot);
-    if (IsCurrent(&c) && static_cast<std::ptrdiff_t>(index) <= _hotIndex) --_hotIndex;
+    TakeOut(c.Hots, index, _hotPool, _hotIndex, IsCurrent(&c));
 }
 
 void ApplicableEffectManager::RemoveHoT(ApplicableEffectComponent& component, int handle) {
-    for (std::size_t i = 0; i < component.Hots.size(); ++i) {
-        if (component.Hots[i]->Handle == handle) {
-            RemoveHotAt(component, i);
-            return;
-        }
-    }
+    const std::ptrdiff_t index = FindHandle(component.Hots, handle);
+    if (index >= 0) RemoveHotAt(component, static_cast<std::size_t>(index));
 }
 
 // ---- attribute changes
@@ -367,9 +373,7 @@ void ApplicableEffectManager::RemoveAttributeAt(ApplicableEffectComponent& c, st
             AttributeUtil::AddAttributeModifierValue(*instance->ReceiverAttributes, instance->Info.Type, -instance->AddedMultiplicative);
     }
     instance->ReceiverAttributes = nullptr;
-    c.Attributes.erase(c.Attributes.begin() + static_cast<std::ptrdiff_t>(index));
-    GiveBack(_attributePool, instance);
-    if (IsCurrent(&c) && static_cast<std::ptrdiff_t>(index) <= _attributeIndex) --_attributeIndex;
+    TakeOut(c.Attributes, index, _attributePool, _attributeIndex, IsCurrent(&c));
 }
 
 // ---- constraint removals
@@ -415,9 +419,7 @@ void ApplicableEffectManager::RemoveConstraintAt(ApplicableEffectComponent& c, s
         }
     }
     instance->ReceiverAttributes = nullptr;
-    c.Constraints.erase(c.Constraints.begin() + static_cast<std::ptrdiff_t>(index));
-    GiveBack(_constraintPool, instance);
-    if (IsCurrent(&c) && static_cast<std::ptrdiff_t>(index) <= _constraintIndex) --_constraintIndex;
+    TakeOut(c.Constraints, index, _constraintPool, _constraintIndex, IsCurrent(&c));
 }
 
 // ---- statuses
@@ -472,9 +474,7 @@ void ApplicableEffectManager::RemoveStatusAt(ApplicableEffectComponent& c, std::
     if (auto* animation = Part<AnimationComponent>(c, EntityComponentIds::AnimationComponent)) AnimationUtil::StopAnimationAndGoToDefaults(*animation, 1.0f);
     if (instance->Info.StatusToApply == EntityStatus::Feared && c.Entity() != nullptr) EntityUtil::StopEntity(*c.Entity(), StopOption::All);
     instance->StatusComponentReceiver = nullptr;
-    c.Statuses.erase(c.Statuses.begin() + static_cast<std::ptrdiff_t>(index));
-    GiveBack(_statusPool, instance);
-    if (IsCurrent(&c) && static_cast<std::ptrdiff_t>(index) <= _statusIndex) --_statusIndex;
+    TakeOut(c.Statuses, index, _statusPool, _statusIndex, IsCurrent(&c));
 }
 
 // ---- slow, root, stun, taunt
