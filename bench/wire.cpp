@@ -1,4 +1,5 @@
-// Encoding and decoding of an answer record with nested records and lists, beside msgpack-cxx
+// Encoding and decoding of an answer record with nested records and lists, and of the full player
+// profile answer (every member set, the fixture of the profile's tests), beside msgpack-cxx
 // unpacking the same bytes into its object tree. Reports MB/s and heap allocations per
 // operation ("allocs/op", every malloc of the process counted, msgpack-cxx's zone included), and
 // closes with the decode speed of ours over msgpack-cxx's.
@@ -18,6 +19,8 @@
 #include "net/records/base/MessagePackSerializer.h"
 #include "net/records/base/ReturnPackage.h"
 #include "net/records/base/SerializedDateTime.h"
+#include "net/records/player/PlayerModel.h"
+#include "net/records/RecordFill.h"
 
 extern "C" void* __libc_malloc(std::size_t);
 extern "C" void* __libc_calloc(std::size_t, std::size_t);
@@ -148,23 +151,24 @@ void Encode_Wire(benchmark::State& state) {
     state.counters["allocs/op"] = static_cast<double>(allocations) / static_cast<double>(state.iterations());
 }
 
-void Decode_Wire(benchmark::State& state) {
-    const auto& bytes = Encoded();
+// Decodes the same bytes as record T over and over, counting the heap allocations of each decode.
+template <class T>
+void DecodeRecord(benchmark::State& state, const std::vector<std::uint8_t>& bytes) {
     std::size_t allocations = 0;
     for (auto _ : state) {
         const std::size_t before = g_allocations.load(std::memory_order_relaxed);
         Wire::Reader r(bytes);
-        std::shared_ptr<Player> player;
-        Wire::Codec<std::shared_ptr<Player>>::Read(r, player);
+        std::shared_ptr<T> record;
+        Wire::Codec<std::shared_ptr<T>>::Read(r, record);
         allocations += g_allocations.load(std::memory_order_relaxed) - before;
-        benchmark::DoNotOptimize(player.get());
+        benchmark::DoNotOptimize(record.get());
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes.size()));
     state.counters["allocs/op"] = static_cast<double>(allocations) / static_cast<double>(state.iterations());
 }
 
-void Unpack_MsgPackCxx(benchmark::State& state) {
-    const auto& bytes = Encoded();
+// msgpack-cxx unpacking the same bytes into its object tree.
+void UnpackMsgPackCxx(benchmark::State& state, const std::vector<std::uint8_t>& bytes) {
     std::size_t allocations = 0;
     for (auto _ : state) {
         const std::size_t before = g_allocations.load(std::memory_order_relaxed);
@@ -175,6 +179,10 @@ void Unpack_MsgPackCxx(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes.size()));
     state.counters["allocs/op"] = static_cast<double>(allocations) / static_cast<double>(state.iterations());
 }
+
+void Decode_Wire(benchmark::State& state) { DecodeRecord<Player>(state, Encoded()); }
+
+void Unpack_MsgPackCxx(benchmark::State& state) { UnpackMsgPackCxx(state, Encoded()); }
 
 // What decoding must allocate at the least: each record, each non-empty list, each text too long
 // for the string's inline buffer.
@@ -194,6 +202,62 @@ std::size_t RecordAllocations(const Player& p) {
     return n;
 }
 
+
+// The full player profile answer, as its tests build it: every member set, nested records two
+// levels deep, two elements in every list.
+const std::vector<std::uint8_t>& EncodedProfile() {
+    static const std::vector<std::uint8_t> bytes = [] {
+        Wire::Writer w;
+        Wire::Codec<POCO::PlayerModel>::Write(w, RecordTests::Filled<POCO::PlayerModel>());
+        return w.TakeBytes();
+    }();
+    return bytes;
+}
+
+void DecodeProfile_Wire(benchmark::State& state) { DecodeRecord<POCO::PlayerModel>(state, EncodedProfile()); }
+
+void UnpackProfile_MsgPackCxx(benchmark::State& state) { UnpackMsgPackCxx(state, EncodedProfile()); }
+
+// The least a decoded value must allocate, walking records through their key tables: one block
+// per record (made with its control block), per non-empty list, per text too long for the
+// string's inline buffer, per map entry.
+template <class M>
+std::size_t LeastAllocations(const M& value);
+
+template <class R>
+std::size_t LeastRecordAllocations(const R& record) {
+    std::size_t n = 0;
+    std::apply([&](const auto&... e) { ((n += LeastAllocations(record.*(e.Pointer))), ...); },
+               Wire::RecordLayout<R>::Entries);
+    return n;
+}
+
+template <class M>
+std::size_t LeastAllocations(const M& value) {
+    using namespace Wire::MemberKinds;
+    if constexpr (std::is_same_v<M, std::string>) {
+        return value.size() > 15 ? 1 : 0;
+    } else if constexpr (IsArray<M>::value) {
+        return LeastAllocations(static_cast<const std::optional<typename M::value_type>&>(value));
+    } else if constexpr (IsOptional<M>::value) {
+        return value ? LeastAllocations(*value) : 0;
+    } else if constexpr (IsShared<M>::value) {
+        return value ? 1 + LeastAllocations(*value) : 0;
+    } else if constexpr (IsVector<M>::value) {
+        std::size_t n = value.empty() ? 0 : 1;
+        for (const auto& e : value) n += LeastAllocations(e);
+        return n;
+    } else if constexpr (IsMap<M>::value) {
+        std::size_t n = 0;
+        for (const auto& [k, v] : value) n += 1 + LeastAllocations(k) + LeastAllocations(v);
+        return n;
+    } else if constexpr (Wire::Record<M>) {
+        return LeastRecordAllocations(value);
+    } else {
+        return 0;
+    }
+}
+
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     std::map<std::string, double> times;
@@ -208,6 +272,14 @@ public:
         if (ours != times.end() && theirs != times.end()) {
             std::printf("decode speed, ours over msgpack-cxx unpack: %.2f\n", theirs->second / ours->second);
         }
+        const auto profile = std::make_shared<POCO::PlayerModel>(RecordTests::Filled<POCO::PlayerModel>());
+        std::printf("\nfull player profile answer: %zu bytes; decoding it must allocate %zu times\n",
+                    EncodedProfile().size(), LeastAllocations(profile));
+        const auto ourProfile = times.find("DecodeProfile_Wire"), theirProfile = times.find("UnpackProfile_MsgPackCxx");
+        if (ourProfile != times.end() && theirProfile != times.end()) {
+            std::printf("profile decode speed, ours over msgpack-cxx unpack: %.2f\n",
+                        theirProfile->second / ourProfile->second);
+        }
     }
 };
 
@@ -216,6 +288,8 @@ public:
 BENCHMARK(Encode_Wire);
 BENCHMARK(Decode_Wire);
 BENCHMARK(Unpack_MsgPackCxx);
+BENCHMARK(DecodeProfile_Wire);
+BENCHMARK(UnpackProfile_MsgPackCxx);
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);

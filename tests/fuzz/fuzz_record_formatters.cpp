@@ -11,14 +11,21 @@
 #include "net/records/account/AccountLinkModel.h"
 #include "net/records/account/AccountLinkTO.h"
 #include "net/records/base/BoolReturnPackage.h"
+#include "net/records/config/GameConfiguration.h"
 #include "net/records/base/IntReturnPackage.h"
 #include "net/records/base/MessagePackSerializer.h"
 #include "net/records/base/ReturnPackage.h"
 #include "net/records/base/SerializedDateTime.h"
+#include "net/records/levels/LevelInfo.h"
+#include "net/records/levels/LevelRankingList.h"
 #include "net/records/player/CreateByFacebookReferralTO.h"
 #include "net/records/player/CreatePlayerTO.h"
+#include "net/records/player/PlayerModel.h"
 #include "net/records/player/UpdateAvatarTO.h"
+#include "net/records/pvp/CachedActionsTO.h"
+#include "net/records/pvp/OpponentList.h"
 #include "net/records/resolvers/RecordResolvers.h"
+#include "net/records/rewards/RewardInfo.h"
 #include "net/records/server/ProxyResult.h"
 #include "net/records/server/ProxyTO.h"
 #include "net/records/server/ServerStatusModel.h"
@@ -56,6 +63,13 @@ constexpr RoundTripFn Targets[] = {
     &RoundTrip<TO::CreatePlayer::CreatePlayerTO>,
     &RoundTrip<TO::CreatePlayer::CreateByFacebookReferralTO>,
     &RoundTrip<TO::BasicInformation::UpdateAvatarTO>,
+    &RoundTrip<POCO::PlayerModel>,
+    &RoundTrip<POCO::RewardInfo>,
+    &RoundTrip<POCO::GameConfiguration>,
+    &RoundTrip<POCO::LevelInfo>,
+    &RoundTrip<POCO::Ranking::LevelRankingList>,
+    &RoundTrip<POCO::Multiplayer::OpponentList>,
+    &RoundTrip<TO::Multiplayer::CachedActionsTO>,
 };
 
 }  // namespace

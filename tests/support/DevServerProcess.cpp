@@ -56,7 +56,21 @@ bool DevServerProcess::Start(const std::vector<std::string>& extraArgs, int star
     }
     dir_ = dirTemplate;
     dbPath_ = dir_ + "/devserver.db";
+    return Launch(extraArgs, startTimeoutMs);
+}
 
+bool DevServerProcess::Restart(const std::vector<std::string>& extraArgs, int startTimeoutMs) {
+    if (dir_.empty()) {
+        return Start(extraArgs, startTimeoutMs);
+    }
+    if (pid_ > 0) {
+        Reap(false);
+    }
+    problem_.clear();
+    return Launch(extraArgs, startTimeoutMs);
+}
+
+bool DevServerProcess::Launch(const std::vector<std::string>& extraArgs, int startTimeoutMs) {
     std::vector<std::string> args = {TF_DEVSERVER_PATH, "--port", "0", "--db", dbPath_};
     args.insert(args.end(), extraArgs.begin(), extraArgs.end());
     std::vector<char*> argv;

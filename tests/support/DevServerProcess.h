@@ -19,6 +19,8 @@ public:
 
     // False, with Problem() saying why, when the server did not report that it listens in time.
     bool Start(const std::vector<std::string>& extraArgs = {}, int startTimeoutMs = 10000);
+    // Ends the server and starts it again on the same database (a new port).
+    bool Restart(const std::vector<std::string>& extraArgs = {}, int startTimeoutMs = 10000);
     // Asks it to end, then forces it after a bounded wait; always reaps it.
     void Stop();
 
@@ -40,6 +42,7 @@ public:
 
 private:
     void Reap(bool force);
+    bool Launch(const std::vector<std::string>& extraArgs, int startTimeoutMs);
     void RemoveFiles();
 
     pid_t pid_ = -1;

@@ -10,8 +10,6 @@
 
 namespace DevServer::Answers {
 
-namespace {
-
 const Wire::IFormatterResolver& Resolver() {
     return Corvane::Network::RecordResolvers::Composite();
 }
@@ -23,6 +21,8 @@ void Fill(POCO::Misc::ReturnPackage& record, const Envelope& envelope) {
     record.Message = envelope.Message;
     record.MaintenanceHappened = envelope.MaintenanceHappened;
 }
+
+namespace {
 
 std::span<const std::uint8_t> Bytes(std::string_view body) {
     return {reinterpret_cast<const std::uint8_t*>(body.data()), body.size()};

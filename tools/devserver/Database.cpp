@@ -99,4 +99,68 @@ int Database::ProxyCalls(const std::string& deviceId) {
     return sqlite3_step(statement.get()) == SQLITE_ROW ? sqlite3_column_int(statement.get(), 0) : 0;
 }
 
+Database::Insert Database::CreatePlayer(const std::string& id, const std::string& deviceId, const std::string& name,
+                                        std::int64_t ticks, const std::vector<std::uint8_t>& record) {
+    std::lock_guard lock(mutex_);
+    {
+        Statement taken = Prepare(db_, "SELECT 1 FROM players WHERE name = ?1");
+        if (!taken) {
+            return Insert::Failed;
+        }
+        BindText(taken.get(), 1, name);
+        if (sqlite3_step(taken.get()) == SQLITE_ROW) {
+            return Insert::NameTaken;
+        }
+    }
+    Statement statement = Prepare(
+        db_, "INSERT INTO players (id, unique_device_id, name, created_ticks, data) VALUES (?1, ?2, ?3, ?4, ?5)");
+    if (!statement) {
+        return Insert::Failed;
+    }
+    BindText(statement.get(), 1, id);
+    BindText(statement.get(), 2, deviceId);
+    BindText(statement.get(), 3, name);
+    sqlite3_bind_int64(statement.get(), 4, ticks);
+    sqlite3_bind_blob(statement.get(), 5, record.data(), static_cast<int>(record.size()), SQLITE_TRANSIENT);
+    const int result = sqlite3_step(statement.get());
+    if (result == SQLITE_CONSTRAINT) {
+        return Insert::DeviceTaken;
+    }
+    return result == SQLITE_DONE ? Insert::Created : Insert::Failed;
+}
+
+std::vector<std::uint8_t> Database::PlayerBy(const char* sql, const std::string& key) {
+    std::lock_guard lock(mutex_);
+    Statement statement = Prepare(db_, sql);
+    if (!statement) {
+        return {};
+    }
+    BindText(statement.get(), 1, key);
+    if (sqlite3_step(statement.get()) != SQLITE_ROW) {
+        return {};
+    }
+    const auto* data = static_cast<const std::uint8_t*>(sqlite3_column_blob(statement.get(), 0));
+    const int size = sqlite3_column_bytes(statement.get(), 0);
+    return data != nullptr && size > 0 ? std::vector<std::uint8_t>(data, data + size) : std::vector<std::uint8_t>{};
+}
+
+std::vector<std::uint8_t> Database::PlayerByDevice(const std::string& deviceId) {
+    return PlayerBy("SELECT data FROM players WHERE unique_device_id = ?1", deviceId);
+}
+
+std::vector<std::uint8_t> Database::PlayerById(const std::string& id) {
+    return PlayerBy("SELECT data FROM players WHERE id = ?1", id);
+}
+
+bool Database::SavePlayer(const std::string& id, const std::vector<std::uint8_t>& record) {
+    std::lock_guard lock(mutex_);
+    Statement statement = Prepare(db_, "UPDATE players SET data = ?2 WHERE id = ?1");
+    if (!statement) {
+        return false;
+    }
+    BindText(statement.get(), 1, id);
+    sqlite3_bind_blob(statement.get(), 2, record.data(), static_cast<int>(record.size()), SQLITE_TRANSIENT);
+    return sqlite3_step(statement.get()) == SQLITE_DONE && sqlite3_changes(db_) == 1;
+}
+
 }  // namespace DevServer

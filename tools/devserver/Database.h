@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <mutex>
 #include <string>
+#include <vector>
 
 struct sqlite3;
 
@@ -25,8 +26,20 @@ public:
     // How often a device asked; 0 when never.
     int ProxyCalls(const std::string& deviceId);
 
+    enum class Insert { Created, NameTaken, DeviceTaken, Failed };
+    // A new player with its encoded record; names and devices are unique.
+    Insert CreatePlayer(const std::string& id, const std::string& deviceId, const std::string& name,
+                        std::int64_t ticks, const std::vector<std::uint8_t>& record);
+    // The encoded record of a player, by device or by id; empty when there is none.
+    std::vector<std::uint8_t> PlayerByDevice(const std::string& deviceId);
+    std::vector<std::uint8_t> PlayerById(const std::string& id);
+    // Replaces the encoded record of an existing player; false when there is none.
+    bool SavePlayer(const std::string& id, const std::vector<std::uint8_t>& record);
+
 private:
     bool Exec(const char* sql, std::string& problem);
+    // The record of the one player that `sql` selects by its one bound key.
+    std::vector<std::uint8_t> PlayerBy(const char* sql, const std::string& key);
 
     std::mutex mutex_;
     sqlite3* db_ = nullptr;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <concepts>
 #include <cstddef>
 #include <cstdint>
@@ -104,6 +105,19 @@ public:
             return;
         }
         SkipSlow();
+    }
+    // Steps over the nils that follow, at most `count` of them, and returns how many it stepped
+    // over. Records are mostly runs of nils at their unused keys; this walks a run without
+    // deciding the kind of each value.
+    std::size_t SkipNils(std::size_t count) noexcept {
+        const std::size_t end = pos_ + std::min(count, size_ - pos_);
+        std::size_t p = pos_;
+        while (p < end && data_[p] == 0xc0) {
+            ++p;
+        }
+        const std::size_t skipped = p - pos_;
+        pos_ = p;
+        return skipped;
     }
     // Reads one whole value and returns the bytes it covers.
     std::span<const std::uint8_t> ReadRaw();

@@ -205,8 +205,8 @@ void ExpectRows(const Wire::FormatterTable& table, const std::vector<std::vector
 
 }  // namespace
 
-// Disabled while the record groups are being added; it turns on when every record exists.
-TEST(Resolvers, DISABLED_TablesHoldTheRowsTheirDescriptionsList) {
+// Both tables hold exactly the rows their descriptions list.
+TEST(Resolvers, TablesHoldTheRowsTheirDescriptionsList) {
     namespace Rows = RecordTests::PinnedRows;
     ExpectRows(POCOMessagePackGenerate::Instance().Table(), {Rows::ServerRecords, Rows::ServerEnumerations},
                Rows::ServerCollections, Rows::ServerRows, "server-record resolver");

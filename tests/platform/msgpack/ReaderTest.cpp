@@ -138,6 +138,22 @@ TEST(MsgPackReader, SkipsOneWholeValueOfEveryKind) {
     }
 }
 
+// A run of nils is stepped over at once, never past the count asked for nor past the end.
+TEST(MsgPackReader, SkipsRunsOfNils) {
+    const struct {
+        const char* hex;
+        std::size_t count;
+        std::size_t skipped;
+    } cases[] = {{"c0 c0 c0 2a", 10, 3}, {"c0 c0 c0 2a", 2, 2}, {"2a c0", 5, 0}, {"c0 c0", 5, 2}, {"", 3, 0},
+                 {"c0 c2 c0", 3, 1}};
+    for (const auto& c : cases) {
+        const auto bytes = FromHex(c.hex);
+        Reader r(bytes);
+        EXPECT_EQ(r.SkipNils(c.count), c.skipped) << c.hex;
+        EXPECT_EQ(r.Position(), c.skipped) << c.hex;
+    }
+}
+
 TEST(MsgPackReader, EveryTruncationOfAValueIsADecodeError) {
     Writer w;
     w.WriteArrayHeader(6);

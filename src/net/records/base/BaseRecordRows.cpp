@@ -13,7 +13,7 @@ void AddBaseServerRecordRows(Wire::FormatterTable& table) {
     table.Add<Wire::List<std::int32_t>>();
     table.Add<Wire::List<Wire::Dictionary<std::string, Wire::Text>>>();
     table.Add<Wire::Dictionary<std::string, Wire::Text>>();
-    table.Add<Wire::Dictionary<Wire::Untyped, Wire::Untyped>>();
+    table.Add<Wire::Dictionary<Wire::PrimitiveValue, Wire::PrimitiveValue>>();
     table.Add<Wire::Dictionary<std::int32_t, Wire::Text>>();
     table.Add<std::pair<Wire::Text, Wire::Text>>();
     table.Add<Platform::DateTimeKind>();

@@ -15,6 +15,8 @@
 #include <vector>
 
 #include "net/records/base/KeyTable.h"
+#include "net/records/base/PrimitiveValue.h"
+#include "net/records/base/WireTypes.h"
 #include "platform/msgpack/Reader.h"
 #include "platform/msgpack/Timestamp.h"
 #include "platform/msgpack/Value.h"
@@ -116,6 +118,12 @@ struct Codec<Platform::MsgPack::Value> {
     static void Read(Reader& r, Platform::MsgPack::Value& v) { v = Platform::MsgPack::Value::Read(r); }
 };
 
+template <>
+struct Codec<PrimitiveValue> {
+    static void Write(Writer& w, const PrimitiveValue& v) { v.Write(w); }
+    static void Read(Reader& r, PrimitiveValue& v) { v = PrimitiveValue::Read(r); }
+};
+
 // Null is nil.
 template <class T>
 struct Codec<std::optional<T>> {
@@ -160,6 +168,20 @@ struct Codec<std::vector<E>> {
             v.push_back(std::move(e));
         }
     }
+};
+
+// An array: the bytes of a list.
+template <class E>
+struct Codec<Array<E>> {
+    static void Write(Writer& w, const Array<E>& v) { Codec<std::optional<std::vector<E>>>::Write(w, v); }
+    static void Read(Reader& r, Array<E>& v) { Codec<std::optional<std::vector<E>>>::Read(r, v); }
+};
+
+// A reserved key: nil out, anything skipped in.
+template <>
+struct Codec<Reserved> {
+    static void Write(Writer& w, const Reserved&) { w.WriteNil(); }
+    static void Read(Reader& r, Reserved&) { r.Skip(); }
 };
 
 namespace Detail {
@@ -286,9 +308,7 @@ struct RecordCodec {
                    Layout::Entries);
         std::size_t pos = 0;
         std::apply([&](const auto&... e) { (ReadEntry(r, v, e, pos, n), ...); }, Layout::Entries);
-        for (; pos < n; ++pos) {
-            r.Skip();
-        }
+        SkipTo(r, pos, n);
     }
 
 private:
@@ -299,17 +319,23 @@ private:
         pos = E::Index + 1;
     }
 
+    // Steps over the positions up to `end`, runs of nils at once.
+    static void SkipTo(Reader& r, std::size_t& pos, std::size_t end) {
+        while (pos < end) {
+            pos += r.SkipNils(end - pos);
+            if (pos < end) {
+                r.Skip();
+                ++pos;
+            }
+        }
+    }
+
     template <class E>
     static void ReadEntry(Reader& r, T& v, const E& e, std::size_t& pos, std::size_t n) {
         if (pos >= n) {
             return;
         }
-        for (; pos < E::Index; ++pos) {
-            if (pos == n) {
-                return;
-            }
-            r.Skip();
-        }
+        SkipTo(r, pos, std::min<std::size_t>(E::Index, n));
         if (pos == n) {
             return;
         }

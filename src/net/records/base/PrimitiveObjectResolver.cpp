@@ -8,6 +8,7 @@ const FormatterTable& PrimitiveObjectTable() {
     static const FormatterTable table = [] {
         FormatterTable t;
         t.Add<Platform::MsgPack::Value>();
+        t.Add<PrimitiveValue>();
         t.Seal();
         return t;
     }();

@@ -43,10 +43,14 @@
 //       Platform::DateTime                  timestamp of its UTC instant, read back as UTC
 //       std::shared_ptr<R>                  nil or R's array         (R by value: nil is an error)
 //       Wire::List<E>                       nil or array of E        (std::vector<E>: nil reads empty)
+//       Wire::List<std::shared_ptr<R>>      a list of records; a nil element is a null record
+//       Wire::Array<E>                      as Wire::List<E>; its own row where the server has an array
+//       Wire::Reserved                      a reserved key: nil out, skipped in
 //       Wire::Dictionary<K, V>              nil or map, key order    (std::map<K, V>: nil reads empty)
 //       std::pair<K, V>                     array of exactly two
 //       std::optional<T>                    nil or T
 //       Wire::Untyped                       by its run-time kind
+//       Wire::PrimitiveValue                by its run-time kind, integers in the fixed form of their width
 // - Reading resets every member to its type's zero value before the elements are read, so a
 //   short array leaves the missing members at zero, whatever the constructor set. Decoding is all
 //   or nothing: malformed bytes throw Platform::MsgPack::DecodeError and no record is returned.

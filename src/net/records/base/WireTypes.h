@@ -23,4 +23,19 @@ using Dictionary = std::optional<std::map<K, V>>;
 // A value of any kind.
 using Untyped = Platform::MsgPack::Value;
 
+// An array that may be null: the same bytes as a list, but a type of its own, so that the type
+// tables can hold an array and a list of one element type as two rows.
+template <class E>
+struct Array : std::optional<std::vector<E>> {
+    using std::optional<std::vector<E>>::optional;
+    using std::optional<std::vector<E>>::operator=;
+};
+
+// A key that the record reserves without a member: always written as nil, and whatever stands
+// there is skipped on reading. Only needed where reserved keys come last and the array must still
+// reach its full length.
+struct Reserved {
+    bool operator==(const Reserved&) const = default;
+};
+
 }  // namespace Wire

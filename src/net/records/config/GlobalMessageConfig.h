@@ -34,6 +34,4 @@ struct GlobalMessageConfig {
         Wire::Key<7>(&GlobalMessageConfig::Rewards, "Rewards"));
 };
 
-using GlobalMessageConfigFormatter = Wire::Formatter<GlobalMessageConfig>;
-
 }  // namespace POCO::GlobalMessages

@@ -17,6 +17,4 @@ struct GlobalMessageLocalization {
         Wire::Key<2>(&GlobalMessageLocalization::Content, "Content"));
 };
 
-using GlobalMessageLocalizationFormatter = Wire::Formatter<GlobalMessageLocalization>;
-
 }  // namespace POCO::GlobalMessages

@@ -15,6 +15,4 @@ struct PlaythroughInfo {
         Wire::Key<0>(&PlaythroughInfo::PlaythroughConfigs, "PlaythroughConfigs"));
 };
 
-using PlaythroughInfoFormatter = Wire::Formatter<PlaythroughInfo>;
-
 }  // namespace POCO::Playthrough

@@ -17,6 +17,4 @@ struct TimedEventConfig {
         Wire::Key<1>(&TimedEventConfig::Duration, "Duration"));
 };
 
-using TimedEventConfigFormatter = Wire::Formatter<TimedEventConfig>;
-
 }  // namespace POCO::Misc

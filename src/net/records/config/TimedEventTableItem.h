@@ -18,6 +18,4 @@ struct TimedEventTableItem {
         Wire::Key<2>(&TimedEventTableItem::EndDateOffset, "EndDateOffset"));
 };
 
-using TimedEventTableItemFormatter = Wire::Formatter<TimedEventTableItem>;
-
 }  // namespace POCO::Misc

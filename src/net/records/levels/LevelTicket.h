@@ -16,6 +16,4 @@ struct LevelTicket {
         Wire::Key<1>(&LevelTicket::Tickets, "Tickets"));
 };
 
-using LevelTicketFormatter = Wire::Formatter<LevelTicket>;
-
 }  // namespace POCO::Level

@@ -2,12 +2,18 @@
 
 #include "net/records/account/AccountRecordRows.h"
 #include "net/records/base/BaseRecordRows.h"
+#include "net/records/guild/GuildRecordRows.h"
+#include "net/records/social/SocialRecordRows.h"
+#include "net/records/shop/ShopRecordRows.h"
+#include "net/records/vip_offers/VipOffersRecordRows.h"
+#include "net/records/quests_stats/QuestsStatsRecordRows.h"
 #include "net/records/config/ConfigRecordRows.h"
 #include "net/records/inventory/InventoryRecordRows.h"
 #include "net/records/levels/LevelsRecordRows.h"
 #include "net/records/loot/LootRecordRows.h"
 #include "net/records/rewards/RewardsRecordRows.h"
 #include "net/records/pvp/PvpRecordRows.h"
+#include "net/records/player/PlayerRecordRows.h"
 #include "net/records/server/ServerRecordRows.h"
 
 namespace POCO::MessagePackGenerate::Resolvers {
@@ -20,12 +26,18 @@ const Wire::FormatterTable& POCOMessagePackGenerateGetFormatterHelper::Table() {
         Records::AddBaseServerRecordRows(t);
         Records::AddAccountServerRecordRows(t);
         Records::AddServerStatusServerRecordRows(t);
+        Records::AddGuildServerRecordRows(t);
+        Records::AddSocialServerRecordRows(t);
+        Records::AddShopServerRecordRows(t);
+        Records::AddVipOffersServerRecordRows(t);
+        Records::AddQuestsStatsServerRecordRows(t);
         Records::AddConfigServerRecordRows(t);
         Records::AddInventoryServerRecordRows(t);
         Records::AddLevelsServerRecordRows(t);
         Records::AddLootServerRecordRows(t);
         Records::AddRewardsServerRecordRows(t);
         Records::AddPvpServerRecordRows(t);
+        Records::AddPlayerServerRecordRows(t);
         t.Seal();
         return t;
     }();

@@ -2,6 +2,12 @@
 
 #include "net/records/account/AccountRecordRows.h"
 #include "net/records/base/BaseRecordRows.h"
+#include "net/records/developer/DeveloperRecordRows.h"
+#include "net/records/guild/GuildRecordRows.h"
+#include "net/records/social/SocialRecordRows.h"
+#include "net/records/shop/ShopRecordRows.h"
+#include "net/records/vip_offers/VipOffersRecordRows.h"
+#include "net/records/quests_stats/QuestsStatsRecordRows.h"
 #include "net/records/config/ConfigRecordRows.h"
 #include "net/records/inventory/InventoryRecordRows.h"
 #include "net/records/levels/LevelsRecordRows.h"
@@ -22,11 +28,17 @@ const Wire::FormatterTable& TOMessagePackGenerateGetFormatterHelper::Table() {
         Records::AddAccountRequestRecordRows(t);
         Records::AddServerStatusRequestRecordRows(t);
         Records::AddPlayerRequestRecordRows(t);
+        Records::AddGuildRequestRecordRows(t);
+        Records::AddSocialRequestRecordRows(t);
+        Records::AddShopRequestRecordRows(t);
+        Records::AddVipOffersRequestRecordRows(t);
+        Records::AddQuestsStatsRequestRecordRows(t);
         Records::AddConfigRequestRecordRows(t);
         Records::AddInventoryRequestRecordRows(t);
         Records::AddLevelsRequestRecordRows(t);
         Records::AddRewardsRequestRecordRows(t);
         Records::AddPvpRequestRecordRows(t);
+        Records::AddDeveloperRequestRecordRows(t);
         t.Seal();
         return t;
     }();

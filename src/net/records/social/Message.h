@@ -2,8 +2,11 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "net/records/base/Record.h"
+#include "net/records/social/MessageOrigin.h"
 #include "platform/time/DateTime.h"
 
 namespace POCO {
@@ -16,6 +19,10 @@ struct RewardInfo;
 // cannot derive from Misc::ReturnPackage: the envelope's member Message would be hidden by the
 // name of this very class. The envelope members are therefore declared here, the one at key 903
 // as EnvelopeMessage; its wire key and name stay "Message".
+//
+// Origin and ContentArguments never travel: a message read from the wire comes from the server,
+// and the client's own messages carry the arguments of their text key beside it, so that a guild
+// or player name holding a full stop stays whole.
 struct Message {
     std::int32_t Id = 0;
     std::int32_t PrecompiledMessageId = 0;
@@ -33,6 +40,9 @@ struct Message {
     std::int64_t MaintenanceTime = 0;
     Wire::Text EnvelopeMessage;
     bool MaintenanceHappened = false;
+
+    MessageOrigin Origin = MessageOrigin::Server;
+    std::vector<std::string> ContentArguments;
 
     static constexpr auto WireKeys = Wire::Keys<Message>(
         Wire::Key<0>(&Message::Id, "Id"),

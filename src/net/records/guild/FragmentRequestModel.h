@@ -1,0 +1,15 @@
+#pragma once
+
+#include "net/records/guild/ChatMessageModel.h"
+
+namespace POCO::Guild {
+
+// A member's request for fragments. Its keys are not known to the client: on the wire it carries the envelope alone, and the guild
+// record keeps such values whole.
+struct FragmentRequestModel : ChatMessageModel {
+    static constexpr auto WireKeys = Wire::Keys<FragmentRequestModel>(ChatMessageModel::WireKeys);
+};
+
+using FragmentRequestModelFormatter = Wire::Formatter<FragmentRequestModel>;
+
+}  // namespace POCO::Guild

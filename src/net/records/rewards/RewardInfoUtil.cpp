@@ -1,0 +1,64 @@
+#include "net/records/rewards/RewardInfoUtil.h"
+
+#include <tuple>
+
+#include "net/records/base/MemberKinds.h"
+#include "net/records/pvp/ChestContent.h"
+#include "net/records/pvp/UpgradeBox.h"
+#include "net/records/shop/BoosterReward.h"
+#include "net/records/social/Message.h"
+
+namespace POCO {
+
+namespace {
+
+// Replaces every record that a value refers to by a copy of its own, walking records through their
+// key tables, so that nothing of the copy is shared with the value it was copied from.
+template <class M>
+void Unshare(M& value);
+
+template <class R>
+void UnshareMembers(R& record) {
+    std::apply([&](const auto&... e) { (Unshare(record.*(e.Pointer)), ...); }, Wire::RecordLayout<R>::Entries);
+}
+
+using namespace Wire::MemberKinds;
+
+template <class M>
+void Unshare(M& value) {
+    if constexpr (IsShared<M>::value) {
+        if (value) {
+            value = std::make_shared<typename M::element_type>(*value);
+            Unshare(*value);
+        }
+    } else if constexpr (IsOptional<M>::value) {
+        if (value) {
+            Unshare(*value);
+        }
+    } else if constexpr (IsVector<M>::value) {
+        for (auto& element : value) {
+            Unshare(element);
+        }
+    } else if constexpr (IsMap<M>::value) {
+        for (auto& [key, element] : value) {
+            Unshare(element);
+        }
+    } else if constexpr (Wire::Record<M>) {
+        UnshareMembers(value);
+    }
+}
+
+}  // namespace
+
+std::shared_ptr<RewardInfo> RewardInfoUtil::Clone(const RewardInfo& source) {
+    auto copy = std::make_shared<RewardInfo>(source);
+    UnshareMembers(*copy);
+    return copy;
+}
+
+std::string RewardInfoUtil::ToString(const RewardInfo& reward) {
+    return "SoftCurrency: " + std::to_string(reward.SoftCurrency) + ", HardCurrency: " +
+           std::to_string(reward.HardCurrency) + ", Items: " + (reward.Items ? "List<Item>" : "");
+}
+
+}  // namespace POCO

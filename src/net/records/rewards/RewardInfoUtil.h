@@ -1,0 +1,23 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "net/records/rewards/RewardInfo.h"
+
+namespace POCO {
+
+// Copies and text of reward records.
+class RewardInfoUtil {
+public:
+    // A copy that shares nothing with its source: every list and every record in it, at any depth
+    // (booster contents, items, materials, potions, mail with its own rewards, chest contents and
+    // upgrade boxes), is a copy, so that changing the copy never shows in the source. Missing
+    // lists, elements and mail rewards stay missing.
+    static std::shared_ptr<RewardInfo> Clone(const RewardInfo& source);
+    // "SoftCurrency: {0}, HardCurrency: {1}, Items: {2}", {2} naming the item list when there is one
+    // and empty when there is none.
+    static std::string ToString(const RewardInfo& reward);
+};
+
+}  // namespace POCO

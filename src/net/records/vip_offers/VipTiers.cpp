@@ -1,0 +1,39 @@
+#include "net/records/vip_offers/VipTiers.h"
+
+namespace POCO::VIP {
+
+VipData& VipTiers::StateOf(std::shared_ptr<VipData>& slot) {
+    if (!slot) {
+        slot = std::make_shared<VipData>();
+    }
+    return *slot;
+}
+
+std::int32_t VipTiers::Level(const VipConfig& config, const VipData* state) {
+    const std::int32_t points = state != nullptr ? state->VipPoints : 0;
+    std::int32_t level = 0;
+    if (!config.Tiers) {
+        return level;
+    }
+    for (const auto& tier : *config.Tiers) {
+        if (!tier || tier->RequiredEvilPoints > points) {
+            break;
+        }
+        level = tier->VipLevel;
+    }
+    return level;
+}
+
+const VipTierConfig* VipTiers::TierOf(const VipConfig& config, std::int32_t level) {
+    if (level <= 0 || !config.Tiers) {
+        return nullptr;
+    }
+    for (const auto& tier : *config.Tiers) {
+        if (tier && tier->VipLevel == level) {
+            return tier.get();
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace POCO::VIP

@@ -1,0 +1,168 @@
+// The main road of a player over real HTTP against the development server: creation (and a
+// taken name), loading, a new boss, and the level actions, with the answers reaching the callbacks.
+
+#include <curl/curl.h>
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "net/records/social/NewsTO.h"
+#include "net/service/NewsService.h"
+#include "net/service/PlayerService.h"
+#include "net/service/RequestHandler.h"
+#include "platform/engine/Engine.h"
+#include "platform/net/CurlHttpTransport.h"
+#include "support/DevServerProcess.h"
+#include "support/HttpStepping.h"
+#include "support/PipelineEnvironment.h"
+
+using Assets::Scripts::Service::NewsService;
+using Assets::Scripts::Service::PlayerService;
+using Corvane::Network::Service::BusinessErrors;
+using Corvane::Network::Service::RequestHandler;
+
+namespace {
+
+using PlayerPtr = std::shared_ptr<POCO::PlayerModel>;
+
+class PlayerRoadTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(server.Start()) << server.Problem();
+        Platform::Engine::Reset();
+        transport = std::make_shared<Platform::CurlHttpTransport>();
+        env.Start(transport);
+        env.Config().SecondsToTimeout = 10;
+        RequestHandler::UrlPrefix = server.BaseUrl();
+    }
+    void TearDown() override {
+        Platform::Engine::Reset();
+        PlayerService::ResetInstance();
+        NewsService::ResetInstance();
+        env.Stop();
+    }
+
+    bool RunUntil(const std::function<bool()>& done, int maxFrames = 1000) {
+        for (int frame = 0; frame < maxFrames; ++frame) {
+            if (done()) {
+                return true;
+            }
+            Platform::Engine::Step(1.0f / 60.0f);
+            curl_multi_poll(static_cast<CURLM*>(transport->NativeMultiHandle()), nullptr, 0, 10, nullptr);
+        }
+        return done();
+    }
+
+    PlayerPtr Load(const std::string& device) {
+        PlayerPtr loaded;
+        bool answered = false;
+        PlayerService::Instance()->RetrieveByUniqueDeviceId(
+            device,
+            [&](const PlayerPtr& player) {
+                loaded = player;
+                answered = true;
+            },
+            nullptr);
+        EXPECT_TRUE(RunUntil([&] { return answered; }));
+        return loaded;
+    }
+
+    bool Create(const std::string& device, const std::string& name, std::vector<BusinessErrors>& errors) {
+        bool created = false;
+        PlayerService::Instance()->Create(
+            device, name, [&] { created = true; }, [&](BusinessErrors e) { errors.push_back(e); });
+        EXPECT_TRUE(RunUntil([&] { return created || !errors.empty(); }));
+        return created;
+    }
+
+    TestSupport::DevServerProcess server;
+    std::shared_ptr<Platform::CurlHttpTransport> transport;
+    TestSupport::PipelineEnvironment env;
+};
+
+TEST_F(PlayerRoadTest, APlayerIsCreatedLoadedGivenABossAndPlaysLevels) {
+    auto* service = PlayerService::Instance();
+    std::vector<BusinessErrors> errors;
+    ASSERT_TRUE(Create("device-1", "Grim", errors));
+    EXPECT_TRUE(errors.empty());
+
+    EXPECT_FALSE(Create("device-2", "Grim", errors));
+    EXPECT_EQ(errors, std::vector<BusinessErrors>{BusinessErrors::ExistingPlayer});
+
+    const PlayerPtr player = Load("device-1");
+    ASSERT_TRUE(player && player->Id);
+    EXPECT_EQ(player->Name, "Grim");
+    ASSERT_TRUE(player->Bosses);
+    EXPECT_TRUE(player->Bosses->empty());
+    const std::string id = *player->Id;
+
+    std::shared_ptr<POCO::BossModel> boss;
+    POCO::UnitType type;
+    type.Controller = POCO::UnitController::Player;
+    type.Race = POCO::UnitRace::Dragon;
+    type.Class = POCO::UnitClassNew::Warrior;
+    service->AddBoss(id, "Vex", type, [&](const std::shared_ptr<POCO::BossModel>& b) { boss = b; }, nullptr);
+    ASSERT_TRUE(RunUntil([&] { return boss != nullptr; }));
+    EXPECT_EQ(boss->Name, "Vex");
+    EXPECT_EQ(boss->Id, 1);
+
+    int acknowledged = 0;
+    std::vector<std::shared_ptr<POCO::RewardInfo>> rewards;
+    const auto reward = [&](const std::shared_ptr<POCO::RewardInfo>& r) { rewards.push_back(r); };
+    service->OpenLevel(id, boss->Id, 0, 0, 1, -1, {}, [&] { ++acknowledged; });
+    service->LevelComplete(id, boss->Id, 1, 0, 0, 0, 12, 0.0f, 500, 0, {}, "", true, reward);
+    service->RetryLevel(id, boss->Id, 1, [&] { ++acknowledged; });
+    service->LevelFailed(id, boss->Id, 1, 0, 0, 0, 3, reward);
+    service->QuitLevel(id, boss->Id, 1, [&] { ++acknowledged; });
+    ASSERT_TRUE(RunUntil([&] { return acknowledged == 3 && rewards.size() == 2; }));
+    EXPECT_TRUE(rewards[0] && rewards[1]);
+    EXPECT_TRUE(env.Services.NoPopups());
+
+    // The boss is kept with the player, also across a restart of the server.
+    ASSERT_TRUE(server.Restart()) << server.Problem();
+    RequestHandler::UrlPrefix = server.BaseUrl();
+    const PlayerPtr reloaded = Load("device-1");
+    ASSERT_TRUE(reloaded && reloaded->Bosses);
+    ASSERT_EQ(reloaded->Bosses->size(), 1u);
+    EXPECT_EQ((*reloaded->Bosses)[0]->Name, "Vex");
+    EXPECT_EQ((*reloaded->Bosses)[0]->UnitType, "0103020000");
+}
+
+TEST_F(PlayerRoadTest, ASavedPlayerReplacesTheStoredOneAndTheNewsPollIsAnswered) {
+    std::vector<BusinessErrors> errors;
+    ASSERT_TRUE(Create("device-1", "Grim", errors));
+    PlayerPtr player = Load("device-1");
+    ASSERT_TRUE(player && player->Id);
+    player->SoftCurrency = 250;
+    bool saved = false;
+    PlayerService::Instance()->SavePlayer(player, [&] { saved = true; });
+    ASSERT_TRUE(RunUntil([&] { return saved; }));
+    EXPECT_EQ(Load("device-1")->SoftCurrency, 250);
+
+    std::shared_ptr<POCO::Misc::IntReturnPackage> news;
+    NewsService::Instance()->RetrieveById(
+        *player->Id, Platform::DateTime(), [&](const std::shared_ptr<POCO::Misc::IntReturnPackage>& n) { news = n; },
+        false, nullptr);
+    ASSERT_TRUE(RunUntil([&] { return news != nullptr; }));
+    EXPECT_EQ(news->Result, 0);
+}
+
+TEST_F(PlayerRoadTest, AnUndecodableRequestIsRefusedAndLeavesThePlayersAsTheyWere) {
+    std::vector<BusinessErrors> errors;
+    ASSERT_TRUE(Create("device-1", "Grim", errors));
+    for (const char* path : {"api/player/create", "api/player/add_boss", "api/player/save_player",
+                             "api/player/level_complete", "api/player/retrieve_by_unique_device_id"}) {
+        SCOPED_TRACE(path);
+        auto data = Platform::HttpRequestData::Post(server.BaseUrl() + path, {0xdc, 0x03, 0x89, 0xc1},
+                                                    {{"Content-Type", "application/x-msgpack"}});
+        data.TimeoutSeconds = 10;
+        auto request = transport->Send(std::move(data));
+        ASSERT_TRUE(TestSupport::StepUntilDone(*transport, *request));
+        EXPECT_EQ(request->Status(), 400);
+    }
+    const PlayerPtr player = Load("device-1");
+    ASSERT_TRUE(player && player->Name);
+    EXPECT_EQ(*player->Name, "Grim");
+}
+
+}  // namespace

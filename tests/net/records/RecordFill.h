@@ -1,0 +1,120 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <tuple>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include "RecordTestSupport.h"
+#include "net/records/base/MemberKinds.h"
+#include "net/records/base/Record.h"
+#include "platform/time/DateTime.h"
+
+namespace RecordTests {
+
+// Records with every member set to a value of its type that differs from its zero, so that a
+// round trip that drops or moves a member shows in the bytes. Nested records are filled two levels
+// deep, lists hold two elements.
+template <class T>
+T Filled(int depth = 0);
+
+namespace FillDetail {
+
+using namespace Wire::MemberKinds;
+
+template <class M>
+void Fill(M& m, std::size_t key, int depth) {
+    if constexpr (std::is_same_v<M, std::string>) {
+        m = "v" + std::to_string(key) + (key % 2 == 0 ? std::string(40, 'x') : "");
+    } else if constexpr (std::is_same_v<M, bool>) {
+        m = true;
+    } else if constexpr (std::is_same_v<M, Platform::DateTime>) {
+        m = Platform::DateTime(2030, 7, 1, 8, 0, static_cast<int>(key % 60), Platform::DateTimeKind::Utc);
+    } else if constexpr (std::is_same_v<M, float>) {
+        m = -1.25f * static_cast<float>(key + 1);
+    } else if constexpr (std::is_same_v<M, double>) {
+        m = 0.5 * static_cast<double>(key + 1);
+    } else if constexpr (std::is_enum_v<M>) {
+        m = static_cast<M>(key % 3 + 1);
+    } else if constexpr (std::is_integral_v<M>) {
+        m = static_cast<M>(300 * (key + 1));
+    } else if constexpr (std::is_same_v<M, Wire::Untyped>) {
+        m = Wire::Untyped(static_cast<std::int64_t>(key));
+    } else if constexpr (std::is_same_v<M, Wire::PrimitiveValue>) {
+        m = Wire::PrimitiveValue::Of(static_cast<std::int32_t>(key));
+    } else if constexpr (std::is_same_v<M, Wire::Reserved>) {
+    } else if constexpr (IsArray<M>::value) {
+        Fill(static_cast<std::optional<typename M::value_type>&>(m), key, depth);
+    } else if constexpr (IsOptional<M>::value) {
+        typename M::value_type v{};
+        Fill(v, key, depth);
+        m = std::move(v);
+    } else if constexpr (IsVector<M>::value) {
+        m.resize(2);
+        Fill(m[0], key, depth);
+        Fill(m[1], key + 1, depth);
+    } else if constexpr (IsShared<M>::value) {
+        if (depth < 2) {
+            m = std::make_shared<typename M::element_type>(Filled<typename M::element_type>(depth + 1));
+        } else {
+            m.reset();
+        }
+    } else if constexpr (IsMap<M>::value) {
+        typename M::key_type k{};
+        Fill(k, key, depth);
+        Fill(m[k], key + 1, depth);
+    } else if constexpr (IsPair<M>::value) {
+        Fill(m.first, key, depth);
+        Fill(m.second, key + 1, depth);
+    } else if constexpr (Wire::Record<M>) {
+        m = Filled<M>(depth + 1);
+    } else {
+        static_assert(sizeof(M) == 0, "no filler for this member type");
+    }
+}
+
+}  // namespace FillDetail
+
+template <class T>
+T Filled(int depth) {
+    T record{};
+    std::apply(
+        [&](const auto&... e) {
+            (FillDetail::Fill(record.*(e.Pointer), std::remove_cvref_t<decltype(e)>::Index, depth), ...);
+        },
+        Wire::RecordLayout<T>::Entries);
+    return record;
+}
+
+// Writes a filled record, reads it back and expects the same bytes, the whole input read, and
+// null written as one nil.
+template <class T>
+void ExpectRoundTrip() {
+    const std::string name = Wire::TypeOf<T>().Name;
+    EXPECT_EQ(Wire::MessagePackSerializer::Serialize<T>(nullptr, Resolver()), TestSupport::FromHex("c0")) << name;
+    const T full = Filled<T>();
+    const Bytes bytes = Write(full);
+    std::size_t readSize = 0;
+    const auto back = Read<T>(bytes, &readSize);
+    ASSERT_NE(back, nullptr) << name;
+    EXPECT_EQ(readSize, bytes.size()) << name;
+    EXPECT_EQ(Write(*back), bytes) << name;
+    if constexpr (std::tuple_size_v<decltype(Wire::RecordLayout<T>::Own)> > 0) {
+        EXPECT_NE(Write(T{}), bytes) << name;
+    }
+}
+
+template <class... T>
+void ExpectRoundTrips() {
+    (ExpectRoundTrip<T>(), ...);
+}
+
+}  // namespace RecordTests
