@@ -114,7 +114,7 @@ bool HandleProtector(const Parts& receiver, DamageOptions& options) {
     if (receiver.Effects == nullptr) return false;
     bool protectedByAlly = false;
     if (receiver.Effects->CurrentProtector.has_value()) {
-        const auto* protector = receiver.Effects->CurrentProtector->Protector;
+        const auto* protector = receiver.Effects->CurrentProtector->LiveProtector();
         protectedByAlly = protector != nullptr && protector->Health.CurrentValue > 0.0f;
     }
     if (receiver.Effects->CurrentDefenseDebuff != nullptr) options.Damage *= receiver.Effects->CurrentDefenseDebuff->Multiplier;

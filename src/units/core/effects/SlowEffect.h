@@ -2,7 +2,7 @@
 
 namespace Corvane::Gameplay::Unit {
 
-// The settings of a slow. The unit core's effect records add the visual effect template.
+// Halves a unit's speed and attack speed (status Slowed) for a while.
 struct SlowEffect {
     float Chance = 0.0f;
     float Duration = 0.0f;

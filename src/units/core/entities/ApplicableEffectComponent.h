@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "core/collections/CVCollection.h"
 #include "units/core/entities/DefenseDebuffEffectInstance.h"
@@ -9,13 +10,43 @@
 #include "units/core/entities/ProtectorEffectInstance.h"
 #include "units/core/entities/ShieldEffectInstance.h"
 
+namespace Corvane::Gameplay::Unit {
+class DoTInstance;
+class HoTInstance;
+class AttributeInstance;
+class ConstraintInstance;
+class StatusEffectInstance;
+class SlowEffectInstance;
+class RootEffectInstance;
+class StunEffectInstance;
+class TauntEffectInstance;
+class TeamEffectInstance;
+}  // namespace Corvane::Gameplay::Unit
+
 namespace Corvane::Gameplay::Unit::Components {
 
-// The effects running on a unit, as far as the damage pipeline reads them; the effect manager owns
-// the instances and keeps these fields.
+// The effects running on a unit. The effect manager owns the instances and keeps these fields; a
+// component destroyed while listed leaves the manager first, handing its instances back.
 class ApplicableEffectComponent final : public EntityComponentBase<EntityComponentIds::ApplicableEffectComponent> {
 public:
+    ApplicableEffectComponent() = default;
+    // A copy (a unit cloned from a template) starts without effects: instances have one owner.
+    ApplicableEffectComponent(const ApplicableEffectComponent&) : ApplicableEffectComponent() {}
+    ApplicableEffectComponent& operator=(const ApplicableEffectComponent&) { return *this; }
+    ~ApplicableEffectComponent() override;
+
+    std::vector<DoTInstance*> Dots;
+    std::vector<HoTInstance*> Hots;
+    std::vector<AttributeInstance*> Attributes;
+    std::vector<ConstraintInstance*> Constraints;
+    std::vector<StatusEffectInstance*> Statuses;
+    // Constraint flag to the latest end time among the running removals of that flag.
     Collections::CVCollection<float> TemporaryConstraints{5};
+    SlowEffectInstance* CurrentSlow = nullptr;
+    RootEffectInstance* CurrentRoot = nullptr;
+    StunEffectInstance* CurrentStun = nullptr;
+    TauntEffectInstance* CurrentTaunt = nullptr;
+    TeamEffectInstance* CurrentTeamEffect = nullptr;
     ShieldEffectInstance* CurrentShield = nullptr;
     std::optional<ProtectorEffectInstance> CurrentProtector;
     DefenseDebuffEffectInstance* CurrentDefenseDebuff = nullptr;

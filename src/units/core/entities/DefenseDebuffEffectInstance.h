@@ -1,11 +1,13 @@
 #pragma once
 
+#include "units/core/effects/EffectInstance.h"
+
 namespace Corvane::Gameplay::Unit {
 
 // A running defence debuff: every hit the unit takes is multiplied by Multiplier.
-struct DefenseDebuffEffectInstance {
+class DefenseDebuffEffectInstance final : public EffectInstance {
+public:
     float Multiplier = 1.0f;
-    float EndTime = 0.0f;
 };
 
 }  // namespace Corvane::Gameplay::Unit

@@ -14,6 +14,9 @@ public:
     virtual ~IApplicableEffectService() = default;
     virtual void AddApplicableEffectComponent(Components::ApplicableEffectComponent& effects) = 0;
     virtual void RemoveAllApplicableEffect(Components::ApplicableEffectComponent& effects) = 0;
+    // The component is being destroyed: drop it from the list and take its instances back without
+    // touching the unit.
+    virtual void ForgetApplicableEffectComponent(Components::ApplicableEffectComponent& effects) { (void)effects; }
 
     static inline IApplicableEffectService* Current = nullptr;
 };

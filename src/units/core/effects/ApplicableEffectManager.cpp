@@ -1,0 +1,804 @@
+#include "units/core/effects/ApplicableEffectManager.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "core/collections/IdGenerator.h"
+#include "core/loop/GameLoopManager.h"
+#include "core/pools/specifics/DefaultPoolableIdentifier.h"
+#include "core/pools/specifics/DefaultPoolableInstantiator.h"
+#include "core/util/CVRandom.h"
+#include "platform/engine/Time.h"
+#include "units/core/combat/AliveUtil.h"
+#include "units/core/combat/AttributeUtil.h"
+#include "units/core/combat/CombatUtil.h"
+#include "units/core/combat/StatusUtil.h"
+#include "units/core/combat/TeamUtil.h"
+#include "units/core/entities/AliveEntityComponent.h"
+#include "units/core/entities/AnimationComponent.h"
+#include "units/core/entities/AttributeComponent.h"
+#include "units/core/entities/CombatantComponent.h"
+#include "units/core/entities/EntityContraint.h"
+#include "units/core/entities/EntityStatus.h"
+#include "units/core/entities/IEntityController.h"
+#include "units/core/entities/IUnitComponent.h"
+#include "units/core/entities/IUnitRegister.h"
+#include "units/core/entities/MovementComponent.h"
+#include "units/core/entities/StatusComponent.h"
+#include "units/core/entities/StopOption.h"
+#include "units/core/entities/WorldEntityComponent.h"
+#include "units/core/combat/DamageInAreaWrapper.h"
+#include "units/core/passives/PassiveSkillUtil.h"
+#include "units/core/rules/AnimationUtil.h"
+#include "units/core/rules/EntityUtil.h"
+
+namespace Corvane::Gameplay::Unit {
+
+using namespace Components;
+
+namespace {
+
+ApplicableEffectManager theManager;
+
+template <class T>
+void WarmPool(std::unique_ptr<Pool::CVPool<T>>& pool, int size) {
+    pool = std::make_unique<Pool::CVPool<T>>();
+    pool->WarmUp(std::make_shared<Pool::Specifics::DefaultPoolableInstantiator<T>>(), nullptr, nullptr,
+                 std::make_shared<Pool::Specifics::DefaultPoolableIdentifier<T>>(), size);
+}
+
+template <class T>
+void DropPool(std::unique_ptr<Pool::CVPool<T>>& pool) {
+    if (pool) pool->Release();
+    pool.reset();
+}
+
+// An instance taken for a new application: a fresh handle, the receiver and the times.
+template <class T>
+T* Take(std::unique_ptr<Pool::CVPool<T>>& pool, ApplicableEffectComponent& receiver, float now, float duration) {
+    if (!pool) return nullptr;
+    T* instance = pool->UseInstance();
+    if (instance == nullptr) return nullptr;
+    instance->Handle = Utils::IdGenerator::GetNewId();
+    instance->Receiver = &receiver;
+    instance->StartTime = now;
+    instance->EndTime = now + duration;
+    return instance;
+}
+
+template <class T>
+void GiveBack(std::unique_ptr<Pool::CVPool<T>>& pool, T* instance) {
+    instance->Handle = -1;
+    instance->Receiver = nullptr;
+    if (pool) {
+        pool->FreeInstance(instance);
+    } else {
+        delete instance;  // the pool went away while the instance ran (after Release)
+    }
+}
+
+// Takes the instance at index out of its list and back to its pool; a walk of that list under way
+// steps back, so it goes on with the instance that moved into the freed place.
+template <class T>
+void TakeOut(std::vector<T*>& list, std::size_t index, std::unique_ptr<Pool::CVPool<T>>& pool, std::ptrdiff_t& walkIndex, bool walking) {
+    T* instance = list[index];
+    list.erase(list.begin() + static_cast<std::ptrdiff_t>(index));
+    GiveBack(pool, instance);
+    if (walking && static_cast<std::ptrdiff_t>(index) <= walkIndex) --walkIndex;
+}
+
+// The index of the instance with the handle, or -1.
+template <class T>
+std::ptrdiff_t FindHandle(const std::vector<T*>& list, int handle) {
+    for (std::size_t i = 0; i < list.size(); ++i)
+        if (list[i]->Handle == handle) return static_cast<std::ptrdiff_t>(i);
+    return -1;
+}
+
+Platform::ObjectRef<Entity> WeakEntity(IEntity* entity) { return Platform::ObjectRef<Entity>(dynamic_cast<Entity*>(entity)); }
+
+template <class T>
+T* Part(ApplicableEffectComponent& c, int id) {
+    IEntity* entity = c.Entity();
+    return entity == nullptr ? nullptr : entity->GetEntityComponent<T>(id);
+}
+
+bool ReceiverHas(ApplicableEffectComponent& c, std::uint32_t flag) { return c.Entity() != nullptr && c.Entity()->HasFlag(flag); }
+
+void StopThroughController(ApplicableEffectComponent& c, std::int32_t option) {
+    IEntity* entity = c.Entity();
+    if (entity != nullptr && entity->EntityController() != nullptr) entity->EntityController()->Stop(*entity, option);
+}
+
+}  // namespace
+
+float ApplicableEffectManager::Now() { return Platform::Time::time(); }
+
+bool ApplicableEffectManager::Roll(float chance) { return Wrappers::CVRandom::GlobalRandom().One() <= chance; }
+
+void ApplicableEffectManager::Setup() {
+    if (_instance != nullptr) Release();
+    _instance = &theManager;
+    _components.clear();
+    _components.reserve(ComponentsCapacity);
+    WarmPool(_dotPool, DotPoolSize);
+    WarmPool(_hotPool, HotPoolSize);
+    WarmPool(_attributePool, AttributePoolSize);
+    WarmPool(_constraintPool, ConstraintPoolSize);
+    WarmPool(_slowPool, SlowPoolSize);
+    WarmPool(_rootPool, RootPoolSize);
+    WarmPool(_stunPool, StunPoolSize);
+    WarmPool(_tauntPool, TauntPoolSize);
+    WarmPool(_statusPool, StatusPoolSize);
+    WarmPool(_shieldPool, ShieldPoolSize);
+    WarmPool(_defenseDebuffPool, DefenseDebuffPoolSize);
+    WarmPool(_teamPool, TeamPoolSize);
+    _teamInstances.clear();
+    _teamInstances.reserve(TeamPoolSize);
+    IApplicableEffectService::Current = &_service;
+    GameLoop::GameLoopManager::RegisterUpdate(_instance);
+}
+
+void ApplicableEffectManager::Release() {
+    if (_instance != nullptr && _instance->RegisteredOnUpdate()) GameLoop::GameLoopManager::UnregisterUpdate(_instance);
+    _instance = nullptr;
+    if (IApplicableEffectService::Current == &_service) IApplicableEffectService::Current = nullptr;
+    // Effects still running are not undone (the scene's units go with it), but their instances go
+    // back, so nothing of them outlives the level.
+    while (!_components.empty()) ForgetComponent(*_components.back());
+    _components.clear();
+    _componentIndex = -1;
+    DropPool(_dotPool);
+    DropPool(_hotPool);
+    DropPool(_attributePool);
+    DropPool(_constraintPool);
+    DropPool(_slowPool);
+    DropPool(_rootPool);
+    DropPool(_stunPool);
+    DropPool(_tauntPool);
+    DropPool(_statusPool);
+    DropPool(_shieldPool);
+    DropPool(_defenseDebuffPool);
+    DropPool(_teamPool);
+    _teamInstances.clear();
+    _targetIds.Clear();
+}
+
+void ApplicableEffectManager::AddComponent(ApplicableEffectComponent& comp) { _components.push_back(&comp); }
+
+void ApplicableEffectManager::RemoveApplicableEffectComponent(ApplicableEffectComponent& comp) {
+    auto it = std::find(_components.begin(), _components.end(), &comp);
+    if (it == _components.end()) return;
+    const std::ptrdiff_t index = it - _components.begin();
+    _components.erase(it);
+    if (index <= _componentIndex) --_componentIndex;
+}
+
+void ApplicableEffectManager::ForgetComponent(ApplicableEffectComponent& c) {
+    // Every listing of it goes (set-up may add a pooled unit again), then its instances.
+    while (std::find(_components.begin(), _components.end(), &c) != _components.end()) RemoveApplicableEffectComponent(c);
+    for (DoTInstance* i : c.Dots) GiveBack(_dotPool, i);
+    for (HoTInstance* i : c.Hots) GiveBack(_hotPool, i);
+    for (AttributeInstance* i : c.Attributes) GiveBack(_attributePool, i);
+    for (ConstraintInstance* i : c.Constraints) GiveBack(_constraintPool, i);
+    for (StatusEffectInstance* i : c.Statuses) GiveBack(_statusPool, i);
+    c.Dots.clear();
+    c.Hots.clear();
+    c.Attributes.clear();
+    c.Constraints.clear();
+    c.Statuses.clear();
+    if (c.CurrentSlow != nullptr) GiveBack(_slowPool, std::exchange(c.CurrentSlow, nullptr));
+    if (c.CurrentRoot != nullptr) GiveBack(_rootPool, std::exchange(c.CurrentRoot, nullptr));
+    if (c.CurrentStun != nullptr) GiveBack(_stunPool, std::exchange(c.CurrentStun, nullptr));
+    if (c.CurrentTaunt != nullptr) GiveBack(_tauntPool, std::exchange(c.CurrentTaunt, nullptr));
+    if (c.CurrentShield != nullptr) GiveBack(_shieldPool, std::exchange(c.CurrentShield, nullptr));
+    if (c.CurrentDefenseDebuff != nullptr) GiveBack(_defenseDebuffPool, std::exchange(c.CurrentDefenseDebuff, nullptr));
+    c.CurrentProtector.reset();
+    if (c.CurrentTeamEffect != nullptr) {
+        TeamEffectInstance* team = std::exchange(c.CurrentTeamEffect, nullptr);
+        ReleasePreviousTarget(*team);
+        std::erase(_teamInstances, team);
+        GiveBack(_teamPool, team);
+    }
+}
+
+void ApplicableEffectManager::OnUpdate() {
+    for (_componentIndex = 0; _componentIndex < static_cast<std::ptrdiff_t>(_components.size()); ++_componentIndex) {
+        ApplicableEffectComponent* c = _components[static_cast<std::size_t>(_componentIndex)];
+        // Each step re-reads the component: an effect's consequence (a death, a destroyed unit) may
+        // have taken it out of the list.
+        if (!c->Dots.empty()) HandleDots(*c);
+        if (!IsCurrent(c)) continue;
+        if (!c->Hots.empty()) HandleHots(*c);
+        if (!IsCurrent(c)) continue;
+        if (!c->Attributes.empty()) HandleAttributes(*c);
+        if (!c->Constraints.empty()) HandleConstraints(*c);
+        const float now = Now();
+        if (c->CurrentSlow != nullptr && now >= c->CurrentSlow->EndTime) RemoveSlow(*c);
+        if (c->CurrentTeamEffect != nullptr && now >= c->CurrentTeamEffect->EndTime) RemoveTeamEffect(*c);
+        if (c->CurrentRoot != nullptr && now >= c->CurrentRoot->EndTime) RemoveRoot(*c);
+        if (c->CurrentStun != nullptr && now >= c->CurrentStun->EndTime) RemoveStun(*c);
+        if (c->CurrentTaunt != nullptr && now >= c->CurrentTaunt->EndTime) RemoveTaunt(*c);
+        if (!IsCurrent(c)) continue;
+        if (!c->Statuses.empty()) HandleStatuses(*c);
+        if (c->CurrentShield != nullptr && (Now() >= c->CurrentShield->EndTime || c->CurrentShield->Health < 1)) RemoveShield(*c);
+        // The explosion may have killed units whose deaths changed the list.
+        if (!IsCurrent(c)) continue;
+        if (c->CurrentProtector.has_value() && c->CurrentProtector->Duration > 0.0f && Now() >= c->CurrentProtector->EndTime)
+            c->CurrentProtector.reset();
+        if (c->CurrentDefenseDebuff != nullptr && Now() >= c->CurrentDefenseDebuff->EndTime) RemoveDefenseDebuff(*c);
+    }
+    _componentIndex = -1;
+}
+
+bool ApplicableEffectManager::IsCurrent(const ApplicableEffectComponent* c) {
+    return _componentIndex >= 0 && _componentIndex < static_cast<std::ptrdiff_t>(_components.size()) &&
+           _components[static_cast<std::size_t>(_componentIndex)] == c;
+}
+
+// ---- damage and healing over time
+
+int ApplicableEffectManager::ApplyDoT(IEntity* caster, ApplicableEffectComponent& receiver, const DoTEffect& effect) {
+    if (!ReceiverHas(receiver, EntityContraint::CanTakeDamage) || !Roll(effect.Chance)) return -1;
+    const float now = Now();
+    DoTInstance* dot = Take(_dotPool, receiver, now, effect.Duration);
+    if (dot == nullptr) return -1;
+    dot->Caster = WeakEntity(caster);
+    dot->CasterCombatant = caster != nullptr ? caster->GetEntityComponent<CombatantComponent>(EntityComponentIds::CombatantComponent) : nullptr;
+    dot->AliveReceiver = Part<AliveEntityComponent>(receiver, EntityComponentIds::AliveEntityComponent);
+    dot->Info = effect;
+    dot->NextDamageTime = now + effect.DamageInterval;
+    receiver.Dots.push_back(dot);
+    return dot->Handle;
+}
+
+void ApplicableEffectManager::HandleDots(ApplicableEffectComponent& c) {
+    for (_dotIndex = 0; _dotIndex < static_cast<std::ptrdiff_t>(c.Dots.size()); ++_dotIndex) {
+        DoTInstance* dot = c.Dots[static_cast<std::size_t>(_dotIndex)];
+        const float now = Now();
+        // The end comes before the tick: a tick due in the frame of the end is not dealt.
+        if (dot->Info.Duration > 0.0f && now >= dot->EndTime) {
+            RemoveDotAt(c, static_cast<std::size_t>(_dotIndex));
+            continue;
+        }
+        if (now < dot->NextDamageTime || dot->AliveReceiver == nullptr) continue;
+        dot->NextDamageTime = now + dot->Info.DamageInterval;
+        DamageOptions options = dot->Info.Options;
+        options.Damage = dot->Info.Damage;
+        // A caster destroyed meanwhile no longer owns its combatant: the tick comes from nobody.
+        if (dot->Caster.Get() != nullptr && dot->CasterCombatant != nullptr) {
+            CombatUtil::DoDamage(*dot->CasterCombatant, *dot->AliveReceiver, options);
+        } else {
+            CombatUtil::DoDamage(*dot->AliveReceiver, options, nullptr);
+        }
+        // The tick may have killed the unit and emptied or dropped this component.
+        if (!IsCurrent(&c)) break;
+    }
+    _dotIndex = -1;
+}
+
+void ApplicableEffectManager::RemoveDotAt(ApplicableEffectComponent& c, std::size_t index) {
+    DoTInstance* dot = c.Dots[index];
+    dot->Caster = Platform::ObjectRef<Entity>();
+    dot->CasterCombatant = nullptr;
+    dot->AliveReceiver = nullptr;
+    TakeOut(c.Dots, index, _dotPool, _dotIndex, IsCurrent(&c));
+}
+
+void ApplicableEffectManager::RemoveDoT(ApplicableEffectComponent& component, int handle) {
+    const std::ptrdiff_t index = FindHandle(component.Dots, handle);
+    if (index >= 0) RemoveDotAt(component, static_cast<std::size_t>(index));
+}
+
+int ApplicableEffectManager::ApplyHot(IEntity* caster, ApplicableEffectComponent& receiver, const HoTEffect& hot) {
+    if (!ReceiverHas(receiver, EntityContraint::CanBeHealed) || !Roll(hot.Chance)) return -1;
+    const float now = Now();
+    HoTInstance* instance = Take(_hotPool, receiver, now, hot.Duration);
+    if (instance == nullptr) return -1;
+    instance->Caster = WeakEntity(caster);
+    instance->AliveReceiver = Part<AliveEntityComponent>(receiver, EntityComponentIds::AliveEntityComponent);
+    instance->Info = hot;
+    instance->NextHealTime = now + hot.HealInterval;
+    receiver.Hots.push_back(instance);
+    return instance->Handle;
+}
+
+void ApplicableEffectManager::HandleHots(ApplicableEffectComponent& c) {
+    for (_hotIndex = 0; _hotIndex < static_cast<std::ptrdiff_t>(c.Hots.size()); ++_hotIndex) {
+        HoTInstance* hot = c.Hots[static_cast<std::size_t>(_hotIndex)];
+        const float now = Now();
+        if (hot->Info.Duration > 0.0f && now >= hot->EndTime) {
+            RemoveHotAt(c, static_cast<std::size_t>(_hotIndex));
+            continue;
+        }
+        if (now < hot->NextHealTime) continue;
+        hot->NextHealTime = now + hot->Info.HealInterval;
+        Entity* healer = hot->Caster.Get();
+        if (healer == nullptr || hot->AliveReceiver == nullptr) continue;
+        if (Passives::PassiveSkillUtil::IsMultiplayer()) {
+            AliveUtil::MultiplayerDoHeal(*healer, *hot->AliveReceiver, hot->Info.Heal);
+        } else {
+            AliveUtil::DoHeal(*healer, *hot->AliveReceiver, hot->Info.Heal);
+        }
+        if (!IsCurrent(&c)) break;
+    }
+    _hotIndex = -1;
+}
+
+void ApplicableEffectManager::RemoveHotAt(ApplicableEffectComponent& c, std::size_t index) {
+    HoTInstance* hot = c.Hots[index];
+    hot->Caster = Platform::ObjectRef<Entity>();
+    hot->AliveReceiver = nullptr;
+    TakeOut(c.Hots, index, _hotPool, _hotIndex, IsCurrent(&c));
+}
+
+void ApplicableEffectManager::RemoveHoT(ApplicableEffectComponent& component, int handle) {
+    const std::ptrdiff_t index = FindHandle(component.Hots, handle);
+    if (index >= 0) RemoveHotAt(component, static_cast<std::size_t>(index));
+}
+
+// ---- attribute changes
+
+void ApplicableEffectManager::ApplyAttributeEffect(IEntity* caster, ApplicableEffectComponent& receiver, const AttributeEffect& effect) {
+    (void)caster;
+    AttributeComponent* attributes = Part<AttributeComponent>(receiver, EntityComponentIds::AttributeComponent);
+    if (attributes == nullptr || !AttributeUtil::HasAttribute(*attributes, effect.Type) || !Roll(effect.Chance)) return;
+    AttributeInstance* instance = Take(_attributePool, receiver, Now(), effect.Duration);
+    if (instance == nullptr) return;
+    instance->ReceiverAttributes = attributes;
+    instance->Info = effect;
+    instance->AddedAdditive = effect.AdditiveModifier;
+    instance->AddedMultiplicative = effect.MultiplicativeModifier != 0.0f
+                                        ? AttributeUtil::GetAttributeOriginalDefaultValue(*attributes, effect.Type) * effect.MultiplicativeModifier
+                                        : 0.0f;
+    receiver.Attributes.push_back(instance);
+    if (instance->AddedAdditive != 0.0f) AttributeUtil::AddAttributeModifierValue(*attributes, effect.Type, instance->AddedAdditive);
+    if (instance->AddedMultiplicative != 0.0f) AttributeUtil::AddAttributeModifierValue(*attributes, effect.Type, instance->AddedMultiplicative);
+}
+
+void ApplicableEffectManager::HandleAttributes(ApplicableEffectComponent& c) {
+    for (_attributeIndex = 0; _attributeIndex < static_cast<std::ptrdiff_t>(c.Attributes.size()); ++_attributeIndex) {
+        if (Now() >= c.Attributes[static_cast<std::size_t>(_attributeIndex)]->EndTime) RemoveAttributeAt(c, static_cast<std::size_t>(_attributeIndex));
+    }
+    _attributeIndex = -1;
+}
+
+void ApplicableEffectManager::RemoveAttributeAt(ApplicableEffectComponent& c, std::size_t index) {
+    AttributeInstance* instance = c.Attributes[index];
+    // The undo takes off the amounts the start added, even if the starting value moved meanwhile.
+    if (instance->ReceiverAttributes != nullptr) {
+        if (instance->AddedAdditive != 0.0f) AttributeUtil::AddAttributeModifierValue(*instance->ReceiverAttributes, instance->Info.Type, -instance->AddedAdditive);
+        if (instance->AddedMultiplicative != 0.0f)
+            AttributeUtil::AddAttributeModifierValue(*instance->ReceiverAttributes, instance->Info.Type, -instance->AddedMultiplicative);
+    }
+    instance->ReceiverAttributes = nullptr;
+    TakeOut(c.Attributes, index, _attributePool, _attributeIndex, IsCurrent(&c));
+}
+
+// ---- constraint removals
+
+void ApplicableEffectManager::ApplyConstraintEffect(IEntity* caster, ApplicableEffectComponent& receiver, const ConstraintEffect& effect) {
+    (void)caster;
+    IEntity* entity = receiver.Entity();
+    if (entity == nullptr || !Roll(effect.Chance)) return;
+    ConstraintInstance* instance = Take(_constraintPool, receiver, Now(), effect.Duration);
+    if (instance == nullptr) return;
+    instance->ReceiverAttributes = Part<AttributeComponent>(receiver, EntityComponentIds::AttributeComponent);
+    instance->Info = effect;
+    receiver.Constraints.push_back(instance);
+    bool cleanse = false;
+    for (std::uint32_t flag : effect.ConstraintsToRemove) {
+        const int key = static_cast<int>(flag);
+        const float held = receiver.TemporaryConstraints.Item(key, -1.0f);
+        if (held == -1.0f) entity->RemoveFlag(flag);
+        if (held < instance->EndTime) receiver.TemporaryConstraints.SetItem(key, instance->EndTime);
+        if (flag == EntityContraint::CanTakeSkillDamage) cleanse = true;
+    }
+    if (cleanse) RemoveDebuffs(receiver);
+}
+
+void ApplicableEffectManager::HandleConstraints(ApplicableEffectComponent& c) {
+    for (_constraintIndex = 0; _constraintIndex < static_cast<std::ptrdiff_t>(c.Constraints.size()); ++_constraintIndex) {
+        if (Now() >= c.Constraints[static_cast<std::size_t>(_constraintIndex)]->EndTime) RemoveConstraintAt(c, static_cast<std::size_t>(_constraintIndex));
+    }
+    _constraintIndex = -1;
+}
+
+void ApplicableEffectManager::RemoveConstraintAt(ApplicableEffectComponent& c, std::size_t index) {
+    ConstraintInstance* instance = c.Constraints[index];
+    IEntity* entity = c.Entity();
+    for (std::uint32_t flag : instance->Info.ConstraintsToRemove) {
+        const int key = static_cast<int>(flag);
+        const float held = c.TemporaryConstraints.Item(key, 0.0f);
+        // Only the removal with the latest end gives the flag back, and only a flag the unit had.
+        const bool owned = instance->ReceiverAttributes != nullptr && (instance->ReceiverAttributes->ConstraintCache & flag) == flag;
+        if (std::abs(held - instance->EndTime) <= ConstraintEndTolerance && owned) {
+            c.TemporaryConstraints.Remove(key);
+            if (entity != nullptr) entity->AddFlag(flag);
+        }
+    }
+    instance->ReceiverAttributes = nullptr;
+    TakeOut(c.Constraints, index, _constraintPool, _constraintIndex, IsCurrent(&c));
+}
+
+// ---- statuses
+
+void ApplicableEffectManager::ApplyStatusEffect(IEntity* caster, ApplicableEffectComponent& receiver, const StatusEffect& effect) {
+    (void)caster;
+    if (!ReceiverHas(receiver, EntityContraint::CanTakeDamage) || !Roll(effect.Chance)) return;
+    const float now = Now();
+    bool renewed = false;
+    for (StatusEffectInstance* running : receiver.Statuses) {
+        if (running->Info.StatusToApply != effect.StatusToApply) continue;
+        running->StartTime = now;
+        running->EndTime = now + effect.Duration;
+        renewed = true;
+    }
+    if (renewed) return;
+    StatusComponent* status = Part<StatusComponent>(receiver, EntityComponentIds::StatusComponent);
+    if (status == nullptr) return;
+    // A status the unit's flags forbid is refused before anything happens: the unit is not stopped
+    // and no instance lingers for a frame.
+    StatusUtil::AddStatus(*status, effect.StatusToApply);
+    if (!StatusUtil::HasStatus(*status, effect.StatusToApply)) return;
+    StatusEffectInstance* instance = Take(_statusPool, receiver, now, effect.Duration);
+    if (instance == nullptr) {
+        StatusUtil::RemoveStatus(*status, effect.StatusToApply);
+        return;
+    }
+    instance->StatusComponentReceiver = status;
+    instance->Info = effect;
+    receiver.Statuses.push_back(instance);
+    IEntity* entity = receiver.Entity();
+    EntityUtil::StopEntity(*entity, StopOption::All);
+    if (!effect.StatsEffectAnimationName.empty()) {
+        if (auto* animation = Part<AnimationComponent>(receiver, EntityComponentIds::AnimationComponent))
+            AnimationUtil::PlayAnimationWithDefaultTransition(*animation, effect.StatsEffectAnimationName, 1.0f);
+    }
+}
+
+void ApplicableEffectManager::HandleStatuses(ApplicableEffectComponent& c) {
+    for (_statusIndex = 0; _statusIndex < static_cast<std::ptrdiff_t>(c.Statuses.size()); ++_statusIndex) {
+        StatusEffectInstance* instance = c.Statuses[static_cast<std::size_t>(_statusIndex)];
+        const bool lost = instance->StatusComponentReceiver == nullptr ||
+                          !StatusUtil::HasStatus(*instance->StatusComponentReceiver, instance->Info.StatusToApply);
+        if (lost || Now() >= instance->EndTime) RemoveStatusAt(c, static_cast<std::size_t>(_statusIndex));
+    }
+    _statusIndex = -1;
+}
+
+void ApplicableEffectManager::RemoveStatusAt(ApplicableEffectComponent& c, std::size_t index) {
+    StatusEffectInstance* instance = c.Statuses[index];
+    if (instance->StatusComponentReceiver != nullptr) StatusUtil::RemoveStatus(*instance->StatusComponentReceiver, instance->Info.StatusToApply);
+    if (auto* animation = Part<AnimationComponent>(c, EntityComponentIds::AnimationComponent)) AnimationUtil::StopAnimationAndGoToDefaults(*animation, 1.0f);
+    if (instance->Info.StatusToApply == EntityStatus::Feared && c.Entity() != nullptr) EntityUtil::StopEntity(*c.Entity(), StopOption::All);
+    instance->StatusComponentReceiver = nullptr;
+    TakeOut(c.Statuses, index, _statusPool, _statusIndex, IsCurrent(&c));
+}
+
+// ---- slow, root, stun, taunt
+
+void ApplicableEffectManager::ApplySlow(ApplicableEffectComponent& receiver, const SlowEffect& slow) {
+    if (!ReceiverHas(receiver, EntityContraint::CanBeSlowed) || !Roll(slow.Chance)) return;
+    const float now = Now();
+    if (receiver.CurrentSlow != nullptr) {
+        receiver.CurrentSlow->EndTime = now + slow.Duration;
+        return;
+    }
+    SlowEffectInstance* instance = Take(_slowPool, receiver, now, slow.Duration);
+    if (instance == nullptr) return;
+    instance->Effect = slow;
+    instance->ReceiverStatus = Part<StatusComponent>(receiver, EntityComponentIds::StatusComponent);
+    instance->ReceiverMovement = Part<MovementComponent>(receiver, EntityComponentIds::MovementComponent);
+    receiver.CurrentSlow = instance;
+    if (instance->ReceiverMovement != nullptr) instance->ReceiverMovement->SpeedChanged = true;
+    if (instance->ReceiverStatus != nullptr) StatusUtil::AddStatus(*instance->ReceiverStatus, EntityStatus::Slowed);
+}
+
+void ApplicableEffectManager::RemoveSlow(ApplicableEffectComponent& component) {
+    SlowEffectInstance* instance = std::exchange(component.CurrentSlow, nullptr);
+    if (instance == nullptr) return;
+    if (instance->ReceiverStatus != nullptr) StatusUtil::RemoveStatus(*instance->ReceiverStatus, EntityStatus::Slowed);
+    if (instance->ReceiverMovement != nullptr) instance->ReceiverMovement->SpeedChanged = true;
+    instance->ReceiverStatus = nullptr;
+    instance->ReceiverMovement = nullptr;
+    GiveBack(_slowPool, instance);
+}
+
+void ApplicableEffectManager::ApplyRoot(ApplicableEffectComponent& receiver, const RootEffect& root) {
+    if (!ReceiverHas(receiver, EntityContraint::CanBeRooted) || !Roll(root.Chance)) return;
+    const float now = Now();
+    if (receiver.CurrentRoot != nullptr) {
+        receiver.CurrentRoot->EndTime = now + root.Duration;
+        return;
+    }
+    RootEffectInstance* instance = Take(_rootPool, receiver, now, root.Duration);
+    if (instance == nullptr) return;
+    instance->Effect = root;
+    instance->ReceiverStatus = Part<StatusComponent>(receiver, EntityComponentIds::StatusComponent);
+    if (instance->ReceiverStatus != nullptr) StatusUtil::AddStatus(*instance->ReceiverStatus, EntityStatus::Rooted);
+    StopThroughController(receiver, StopOption::Movement);
+    receiver.CurrentRoot = instance;
+}
+
+void ApplicableEffectManager::RemoveRoot(ApplicableEffectComponent& component) {
+    RootEffectInstance* instance = std::exchange(component.CurrentRoot, nullptr);
+    if (instance == nullptr) return;
+    if (instance->ReceiverStatus != nullptr) StatusUtil::RemoveStatus(*instance->ReceiverStatus, EntityStatus::Rooted);
+    instance->ReceiverStatus = nullptr;
+    GiveBack(_rootPool, instance);
+}
+
+void ApplicableEffectManager::ApplyStun(ApplicableEffectComponent& receiver, const StunEffect& stun) {
+    if (!ReceiverHas(receiver, EntityContraint::CanBeStunned) || !Roll(stun.Chance)) return;
+    const float now = Now();
+    if (receiver.CurrentStun != nullptr) {
+        // The bit may have been cleared meanwhile (a cleanse): a renewed stun stuns again.
+        if (receiver.CurrentStun->ReceiverStatus != nullptr) StatusUtil::AddStatus(*receiver.CurrentStun->ReceiverStatus, EntityStatus::Stunned);
+        receiver.CurrentStun->EndTime = now + stun.Duration;
+        return;
+    }
+    StunEffectInstance* instance = Take(_stunPool, receiver, now, stun.Duration);
+    if (instance == nullptr) return;
+    instance->Effect = stun;
+    instance->ReceiverStatus = Part<StatusComponent>(receiver, EntityComponentIds::StatusComponent);
+    receiver.CurrentStun = instance;
+    if (instance->ReceiverStatus != nullptr) StatusUtil::AddStatus(*instance->ReceiverStatus, EntityStatus::Stunned);
+    StopThroughController(receiver, StopOption::All);
+    if (!stun.StunAnimation.empty()) {
+        if (auto* animation = Part<AnimationComponent>(receiver, EntityComponentIds::AnimationComponent))
+            AnimationUtil::PlayAnimationWithDefaultTransition(*animation, stun.StunAnimation, 1.0f);
+    }
+}
+
+void ApplicableEffectManager::RemoveStun(ApplicableEffectComponent& c) {
+    StunEffectInstance* instance = std::exchange(c.CurrentStun, nullptr);
+    if (instance == nullptr) return;
+    if (instance->ReceiverStatus != nullptr) StatusUtil::RemoveStatus(*instance->ReceiverStatus, EntityStatus::Stunned);
+    instance->ReceiverStatus = nullptr;
+    GiveBack(_stunPool, instance);
+    if (auto* animation = Part<AnimationComponent>(c, EntityComponentIds::AnimationComponent)) AnimationUtil::StopAnimationAndGoToDefaults(*animation, 1.0f);
+}
+
+void ApplicableEffectManager::ApplyTaunt(ApplicableEffectComponent& receiver, IEntity* target, const TauntEffect& taunt) {
+    if (!ReceiverHas(receiver, EntityContraint::CanBeTaunted) || !Roll(taunt.Chance)) return;
+    const float now = Now();
+    if (receiver.CurrentTaunt != nullptr) {
+        receiver.CurrentTaunt->EndTime = now + taunt.Duration;  // the first taunter stays the target
+        return;
+    }
+    TauntEffectInstance* instance = Take(_tauntPool, receiver, now, taunt.Duration);
+    if (instance == nullptr) return;
+    instance->Effect = taunt;
+    instance->ReceiverCombatant = Part<CombatantComponent>(receiver, EntityComponentIds::CombatantComponent);
+    if (instance->ReceiverCombatant != nullptr) CombatUtil::SetForcedTarget(*instance->ReceiverCombatant, target);
+    instance->ReceiverStatus = Part<StatusComponent>(receiver, EntityComponentIds::StatusComponent);
+    receiver.CurrentTaunt = instance;
+    if (instance->ReceiverStatus != nullptr) StatusUtil::AddStatus(*instance->ReceiverStatus, EntityStatus::Taunted);
+    StopThroughController(receiver, StopOption::All);
+}
+
+void ApplicableEffectManager::RemoveTaunt(ApplicableEffectComponent& c) {
+    TauntEffectInstance* instance = std::exchange(c.CurrentTaunt, nullptr);
+    if (instance == nullptr) return;
+    if (instance->ReceiverStatus != nullptr) StatusUtil::RemoveStatus(*instance->ReceiverStatus, EntityStatus::Taunted);
+    if (instance->ReceiverCombatant != nullptr) CombatUtil::RemoveTargetAndForcedTarget(*instance->ReceiverCombatant);
+    const bool dead = instance->ReceiverStatus != nullptr && StatusUtil::HasStatus(*instance->ReceiverStatus, EntityStatus::Dead);
+    if (!dead && c.Entity() != nullptr) {
+        EntityUtil::StopEntity(*c.Entity(), StopOption::All);
+        if (instance->ReceiverCombatant != nullptr) CombatUtil::SetCurrentTarget(*instance->ReceiverCombatant, nullptr);
+    }
+    instance->ReceiverStatus = nullptr;
+    instance->ReceiverCombatant = nullptr;
+    GiveBack(_tauntPool, instance);
+}
+
+void ApplicableEffectManager::StopTaunt(IEntity& entity) {
+    auto* taunter = entity.GetEntityComponent<IUnitComponent>(EntityComponentIds::UnitComponent);
+    if (taunter == nullptr || IUnitRegister::Current == nullptr) return;
+    const Teams team = taunter->GetTeam();
+    // The removals change no register entry, so the walk may end taunts as it goes.
+    std::vector<ApplicableEffectComponent*> ending;
+    IUnitRegister::Current->AllEntities().ExecuteOnAll([&](IUnitComponent* other) {
+        IEntity* unit = other->Entity();
+        if (unit == nullptr || !TeamUtil::IsEnemy(team, other->GetTeam())) return;
+        auto* effects = unit->GetEntityComponent<ApplicableEffectComponent>(EntityComponentIds::ApplicableEffectComponent);
+        auto* combatant = unit->GetEntityComponent<CombatantComponent>(EntityComponentIds::CombatantComponent);
+        if (effects == nullptr || effects->CurrentTaunt == nullptr || combatant == nullptr) return;
+        Entity* current = combatant->CurrentTarget.Get();
+        if (current == nullptr || current->Id() == entity.Id()) ending.push_back(effects);
+    });
+    for (ApplicableEffectComponent* effects : ending) RemoveTaunt(*effects);
+}
+
+// ---- team change
+
+void ApplicableEffectManager::ApplyTeam(ApplicableEffectComponent& receiver, const TeamEffect& effect) {
+    if (!ReceiverHas(receiver, EntityContraint::CanBeConverted) || !Roll(effect.Chance)) return;
+    auto* unit = Part<IUnitComponent>(receiver, EntityComponentIds::UnitComponent);
+    if (unit == nullptr) return;
+    const float now = Now();
+    if (receiver.CurrentTeamEffect != nullptr) {
+        StopThroughController(receiver, StopOption::All);
+        receiver.CurrentTeamEffect->EndTime = now + effect.Duration;
+        unit->SetTeam(effect.TeamToDefine);
+        return;
+    }
+    TeamEffectInstance* instance = Take(_teamPool, receiver, now, effect.Duration);
+    if (instance == nullptr) return;
+    instance->Info = effect;
+    instance->ReceiverUnit = unit;
+    instance->OriginalTeam = unit->GetTeam();
+    unit->SetTeam(effect.TeamToDefine);
+    instance->ReceiverCombatant = Part<CombatantComponent>(receiver, EntityComponentIds::CombatantComponent);
+    CombatantComponent* combatant = instance->ReceiverCombatant;
+    Entity* target = combatant != nullptr ? combatant->CurrentTarget.Get() : nullptr;
+    if (combatant != nullptr && CombatUtil::HasForcedTarget(*combatant) && target != nullptr) {
+        instance->IsForcedTarget = true;
+        instance->PreviousTarget = Platform::ObjectRef<Entity>(target);
+        instance->PreviousTargetId = target->Id();
+        const int count = _targetIds.Item(target->Id(), 0);
+        if (count == 0) {
+            if (auto* targetUnit = target->GetEntityComponent<IUnitComponent>(EntityComponentIds::UnitComponent))
+                targetUnit->GetOnDeathCallback().Register(&ApplicableEffectManager::OnPreviousTargetDeath);
+        }
+        _targetIds.SetItem(target->Id(), count + 1);
+        CombatUtil::RemoveTargetAndForcedTarget(*combatant);
+    }
+    StopThroughController(receiver, StopOption::All);
+    receiver.CurrentTeamEffect = instance;
+    _teamInstances.push_back(instance);
+}
+
+// One converted unit lets go of its earlier forced target; the last one takes the death handler off.
+void ApplicableEffectManager::ReleasePreviousTarget(TeamEffectInstance& instance) {
+    if (!instance.IsForcedTarget) return;
+    const int id = instance.PreviousTargetId;
+    const int count = _targetIds.Item(id, 0) - 1;
+    if (count > 0) {
+        _targetIds.SetItem(id, count);
+    } else {
+        _targetIds.Remove(id);
+        if (Entity* target = instance.PreviousTarget.Get()) {
+            if (auto* targetUnit = target->GetEntityComponent<IUnitComponent>(EntityComponentIds::UnitComponent))
+                targetUnit->GetOnDeathCallback().Unregister(&ApplicableEffectManager::OnPreviousTargetDeath);
+        }
+    }
+    instance.IsForcedTarget = false;
+    instance.PreviousTarget = Platform::ObjectRef<Entity>();
+    instance.PreviousTargetId = 0;
+}
+
+void ApplicableEffectManager::RemoveTeamEffect(ApplicableEffectComponent& component) {
+    TeamEffectInstance* instance = std::exchange(component.CurrentTeamEffect, nullptr);
+    if (instance == nullptr) return;
+    Entity* previous = instance->IsForcedTarget ? instance->PreviousTarget.Get() : nullptr;
+    ReleasePreviousTarget(*instance);
+    if (previous != nullptr && instance->ReceiverCombatant != nullptr) CombatUtil::SetForcedTarget(*instance->ReceiverCombatant, previous);
+    if (instance->ReceiverUnit != nullptr) instance->ReceiverUnit->SetTeam(instance->OriginalTeam);
+    StopThroughController(component, StopOption::All);
+    instance->ReceiverUnit = nullptr;
+    instance->ReceiverCombatant = nullptr;
+    std::erase(_teamInstances, instance);
+    GiveBack(_teamPool, instance);
+}
+
+void ApplicableEffectManager::OnPreviousTargetDeath(IUnitComponent* unit) {
+    if (unit == nullptr || unit->Entity() == nullptr) return;
+    unit->GetOnDeathCallback().Unregister(&ApplicableEffectManager::OnPreviousTargetDeath);
+    const int id = unit->Entity()->Id();
+    for (TeamEffectInstance* instance : _teamInstances) {
+        if (!instance->IsForcedTarget || instance->PreviousTargetId != id) continue;
+        instance->IsForcedTarget = false;
+        instance->PreviousTarget = Platform::ObjectRef<Entity>();
+        instance->PreviousTargetId = 0;
+    }
+    _targetIds.Remove(id);
+}
+
+// ---- shield, protector, defence debuff
+
+void ApplicableEffectManager::ApplyShield(ApplicableEffectComponent& receiver, const ShieldEffect& shield) {
+    if (!ReceiverHas(receiver, EntityContraint::CanBeShielded) || !_shieldPool) return;
+    if (receiver.CurrentShield != nullptr) RemoveShield(receiver);
+    ShieldEffectInstance* instance = Take(_shieldPool, receiver, Now(), shield.Duration);
+    if (instance == nullptr) return;
+    instance->Health = shield.BaseShieldHealth;
+    instance->Shield = shield;
+    instance->Shield.Options.Damage = shield.BaseDamage;
+    receiver.CurrentShield = instance;
+}
+
+void ApplicableEffectManager::Explode(ApplicableEffectComponent& c) {
+    ShieldEffectInstance* shield = c.CurrentShield;
+    auto* world = Part<WorldEntityComponent>(c, EntityComponentIds::WorldEntityComponent);
+    auto* combatant = Part<CombatantComponent>(c, EntityComponentIds::CombatantComponent);
+    if (shield == nullptr || world == nullptr || world->Transform == nullptr || combatant == nullptr) return;
+    DamageInAreaWrapper wrapper;
+    wrapper.Combatant = combatant;
+    wrapper.AreaCenter = world->Transform->Position();
+    wrapper.Radius = shield->Shield.Range;
+    wrapper.UnitsInAreaResult = &_explosionTargets;
+    wrapper.DamageOptions = shield->Shield.Options;
+    wrapper.DamageOptions.Damage = std::floor(wrapper.DamageOptions.Damage);
+    wrapper.DamageOptions.DamageSource = wrapper.AreaCenter;
+    wrapper.WorldEntity = world;
+    CombatUtil::DealDamageInRadius(wrapper);
+    _explosionTargets.Data.Clear();
+}
+
+void ApplicableEffectManager::RemoveShield(ApplicableEffectComponent& receiver) {
+    if (receiver.CurrentShield == nullptr) return;
+    // Every end explodes: running out, breaking, being replaced, the holder's death. The slot is
+    // emptied before the blast, whose deaths may reach this unit again.
+    Explode(receiver);
+    ShieldEffectInstance* instance = std::exchange(receiver.CurrentShield, nullptr);
+    if (instance == nullptr) return;
+    instance->Health = 0;
+    GiveBack(_shieldPool, instance);
+}
+
+int ApplicableEffectManager::ApplyProtector(AliveEntityComponent& protector, ApplicableEffectComponent& receiver, const ProtectorEffect& effect) {
+    if (!ReceiverHas(receiver, EntityContraint::CanBeProtected)) return -1;
+    ProtectorEffectInstance value;
+    value.EndTime = Now() + effect.Duration;
+    value.Duration = effect.Duration;
+    value.Protector = &protector;
+    value.HeldWeakly = true;
+    value.ProtectorEntity = WeakEntity(protector.Entity());
+    receiver.CurrentProtector = value;
+    return 0;
+}
+
+void ApplicableEffectManager::RemoveProtector(ApplicableEffectComponent& component) { component.CurrentProtector.reset(); }
+
+void ApplicableEffectManager::ApplyDefenseDebuff(IEntity* caster, ApplicableEffectComponent& receiver, const DefenseDebuffEffect& effect) {
+    (void)caster;
+    if (!Roll(effect.Chance)) return;
+    const float now = Now();
+    if (receiver.CurrentDefenseDebuff != nullptr) {
+        receiver.CurrentDefenseDebuff->EndTime = now + effect.Duration;
+        return;
+    }
+    DefenseDebuffEffectInstance* instance = Take(_defenseDebuffPool, receiver, now, effect.Duration);
+    if (instance == nullptr) return;
+    instance->Multiplier = effect.Multiplier;
+    receiver.CurrentDefenseDebuff = instance;
+}
+
+void ApplicableEffectManager::RemoveDefenseDebuff(ApplicableEffectComponent& c) {
+    DefenseDebuffEffectInstance* instance = std::exchange(c.CurrentDefenseDebuff, nullptr);
+    if (instance != nullptr) GiveBack(_defenseDebuffPool, instance);
+}
+
+// ---- cleansing and death
+
+void ApplicableEffectManager::RemoveDebuffs(ApplicableEffectComponent& component) {
+    const float now = Now();
+    for (AttributeInstance* a : component.Attributes)
+        if (a->Info.AdditiveModifier < 0.0f) a->EndTime = now;
+    for (DoTInstance* d : component.Dots) d->EndTime = now;
+    if (component.CurrentRoot != nullptr) component.CurrentRoot->EndTime = now;
+    if (component.CurrentSlow != nullptr) component.CurrentSlow->EndTime = now;
+    if (component.CurrentStun != nullptr) component.CurrentStun->EndTime = now;
+    if (component.CurrentTaunt != nullptr) component.CurrentTaunt->EndTime = now;
+}
+
+void ApplicableEffectManager::RemoveAllApplicableEffect(ApplicableEffectComponent& component) {
+    while (!component.Dots.empty()) RemoveDotAt(component, component.Dots.size() - 1);
+    while (!component.Hots.empty()) RemoveHotAt(component, component.Hots.size() - 1);
+    while (!component.Attributes.empty()) RemoveAttributeAt(component, component.Attributes.size() - 1);
+    while (!component.Constraints.empty()) RemoveConstraintAt(component, component.Constraints.size() - 1);
+    while (!component.Statuses.empty()) RemoveStatusAt(component, component.Statuses.size() - 1);
+    RemoveSlow(component);
+    RemoveRoot(component);
+    RemoveTeamEffect(component);
+    RemoveStun(component);
+    RemoveTaunt(component);
+    RemoveShield(component);
+    RemoveProtector(component);
+    RemoveDefenseDebuff(component);
+}
+
+}  // namespace Corvane::Gameplay::Unit

@@ -1,0 +1,184 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "core/loop/IUpdatable.h"
+#include "core/pools/CVPool.h"
+#include "units/core/effects/AttributeEffect.h"
+#include "units/core/effects/AttributeInstance.h"
+#include "units/core/effects/ConstraintEffect.h"
+#include "units/core/effects/ConstraintInstance.h"
+#include "units/core/effects/DefenseDebuffEffect.h"
+#include "units/core/effects/ProtectorEffect.h"
+#include "units/core/effects/ShieldEffect.h"
+#include "units/core/queries/QueryResult.h"
+#include "units/core/effects/DoTEffect.h"
+#include "units/core/effects/DoTInstance.h"
+#include "units/core/effects/HoTEffect.h"
+#include "units/core/effects/HoTInstance.h"
+#include "units/core/effects/RootEffect.h"
+#include "units/core/effects/RootEffectInstance.h"
+#include "units/core/effects/SlowEffect.h"
+#include "units/core/effects/SlowEffectInstance.h"
+#include "units/core/effects/StatusEffect.h"
+#include "units/core/effects/StatusEffectInstance.h"
+#include "units/core/effects/StunEffect.h"
+#include "units/core/effects/StunEffectInstance.h"
+#include "units/core/effects/TauntEffect.h"
+#include "units/core/effects/TauntEffectInstance.h"
+#include "units/core/effects/TeamEffect.h"
+#include "units/core/effects/TeamEffectInstance.h"
+#include "core/collections/CVCollection.h"
+#include "units/core/entities/ApplicableEffectComponent.h"
+#include "units/core/rules/IApplicableEffectService.h"
+
+namespace Corvane::Gameplay::Unit {
+
+class IEntity;
+
+// The one entry point through which skills, passive skills, placeables and areas put timed effects on
+// units and take them off. It decides whether an effect is accepted (the receiver's constraint flags
+// first, then one draw of the global generator against the record's Chance, so a refused application
+// draws nothing); once per frame it ends and ticks what runs, on the game clock.
+//
+// Instances come from pools warmed at Setup. The records are copied into the instance, so a skill's
+// settings may go away while its effects run. Casters are held weakly. A unit's effect component that
+// is destroyed while listed leaves the manager (its instances go back to the pools).
+class ApplicableEffectManager final : public GameLoop::IUpdatable {
+public:
+    static constexpr int ComponentsCapacity = 100;
+    static constexpr int DotPoolSize = 50;
+    static constexpr int HotPoolSize = 50;
+    static constexpr int AttributePoolSize = 50;
+    static constexpr int ConstraintPoolSize = 25;
+    static constexpr int StatusPoolSize = 50;
+    static constexpr int SlowPoolSize = 10;
+    static constexpr int RootPoolSize = 10;
+    static constexpr int StunPoolSize = 10;
+    static constexpr int TauntPoolSize = 10;
+    static constexpr int ShieldPoolSize = 10;
+    static constexpr int DefenseDebuffPoolSize = 10;
+    static constexpr int TeamPoolSize = 30;
+    // Two removals of one flag count as the same end when their end times lie this close.
+    static constexpr float ConstraintEndTolerance = 0.01f;
+
+    static void Setup();
+    static void Release();
+    static bool IsSetUp() { return _instance != nullptr; }
+
+    static void AddComponent(Components::ApplicableEffectComponent& comp);
+    static void RemoveApplicableEffectComponent(Components::ApplicableEffectComponent& comp);
+    static int ComponentCount() { return static_cast<int>(_components.size()); }
+
+    // Each answers the new effect's handle, or -1 when refused or not set up.
+    static int ApplyDoT(IEntity* caster, Components::ApplicableEffectComponent& receiver, const DoTEffect& effect);
+    static int ApplyHot(IEntity* caster, Components::ApplicableEffectComponent& receiver, const HoTEffect& hot);
+    static void RemoveDoT(Components::ApplicableEffectComponent& component, int handle);
+    static void RemoveHoT(Components::ApplicableEffectComponent& component, int handle);
+
+    static void ApplyAttributeEffect(IEntity* caster, Components::ApplicableEffectComponent& receiver, const AttributeEffect& effect);
+    static void ApplyConstraintEffect(IEntity* caster, Components::ApplicableEffectComponent& receiver, const ConstraintEffect& effect);
+    static void ApplyStatusEffect(IEntity* caster, Components::ApplicableEffectComponent& receiver, const StatusEffect& effect);
+
+    static void ApplySlow(Components::ApplicableEffectComponent& receiver, const SlowEffect& slow);
+    static void RemoveSlow(Components::ApplicableEffectComponent& component);
+    static void ApplyRoot(Components::ApplicableEffectComponent& receiver, const RootEffect& root);
+    static void RemoveRoot(Components::ApplicableEffectComponent& component);
+    static void ApplyStun(Components::ApplicableEffectComponent& receiver, const StunEffect& stun);
+    static void ApplyTaunt(Components::ApplicableEffectComponent& receiver, IEntity* target, const TauntEffect& taunt);
+    // Converts the unit; a renewal sets the team again and moves the end.
+    static void ApplyTeam(Components::ApplicableEffectComponent& receiver, const TeamEffect& effect);
+    static void RemoveTeamEffect(Components::ApplicableEffectComponent& component);
+    // How many converted units hold the entity as their earlier forced target (0 when none).
+    static int PreviousTargetCount(int entityId) { return _targetIds.Item(entityId, 0); }
+    // The death handler put on an earlier forced target: converted units forget that target.
+    static void OnPreviousTargetDeath(Components::IUnitComponent* unit);
+    // A new shield replaces (and detonates) the running one; no roll.
+    static void ApplyShield(Components::ApplicableEffectComponent& receiver, const ShieldEffect& shield);
+    static void RemoveShield(Components::ApplicableEffectComponent& receiver);
+    // 0 when stored, -1 when the receiver may not be protected; no roll, stored even when not set up.
+    static int ApplyProtector(Components::AliveEntityComponent& protector, Components::ApplicableEffectComponent& receiver,
+                              const ProtectorEffect& effect);
+    static void RemoveProtector(Components::ApplicableEffectComponent& component);
+    static void ApplyDefenseDebuff(IEntity* caster, Components::ApplicableEffectComponent& receiver, const DefenseDebuffEffect& effect);
+    // Ends the taunts that entity holds on its enemies (the taunter goes away).
+    static void StopTaunt(IEntity& entity);
+
+    // Makes the harmful effects end at the next walk: DoTs with an end, negative additive attribute
+    // changes, the slow, root, stun and taunt.
+    static void RemoveDebuffs(Components::ApplicableEffectComponent& component);
+    static void RemoveAllApplicableEffect(Components::ApplicableEffectComponent& component);
+
+    bool RegisteredOnUpdate() const override { return _registeredOnUpdate; }
+    void SetRegisteredOnUpdate(bool value) override { _registeredOnUpdate = value; }
+    void OnUpdate() override;
+
+    // The component is being destroyed: it leaves the list and its instances go back without undo.
+    static void ForgetComponent(Components::ApplicableEffectComponent& comp);
+
+private:
+    // How the unit rules below reach the manager (installed as IApplicableEffectService::Current).
+    class Service final : public IApplicableEffectService {
+    public:
+        void AddApplicableEffectComponent(Components::ApplicableEffectComponent& effects) override { AddComponent(effects); }
+        void RemoveAllApplicableEffect(Components::ApplicableEffectComponent& effects) override {
+            ApplicableEffectManager::RemoveAllApplicableEffect(effects);
+        }
+        void ForgetApplicableEffectComponent(Components::ApplicableEffectComponent& effects) override { ForgetComponent(effects); }
+    };
+    static bool Roll(float chance);
+    static bool IsCurrent(const Components::ApplicableEffectComponent* c);
+    static float Now();
+
+    static void HandleDots(Components::ApplicableEffectComponent& c);
+    static void HandleHots(Components::ApplicableEffectComponent& c);
+    static void HandleAttributes(Components::ApplicableEffectComponent& c);
+    static void HandleConstraints(Components::ApplicableEffectComponent& c);
+    static void HandleStatuses(Components::ApplicableEffectComponent& c);
+
+    static void RemoveDotAt(Components::ApplicableEffectComponent& c, std::size_t index);
+    static void RemoveHotAt(Components::ApplicableEffectComponent& c, std::size_t index);
+    static void RemoveAttributeAt(Components::ApplicableEffectComponent& c, std::size_t index);
+    static void RemoveConstraintAt(Components::ApplicableEffectComponent& c, std::size_t index);
+    static void RemoveStatusAt(Components::ApplicableEffectComponent& c, std::size_t index);
+    static void RemoveStun(Components::ApplicableEffectComponent& c);
+    static void RemoveTaunt(Components::ApplicableEffectComponent& c);
+    static void ReleasePreviousTarget(TeamEffectInstance& instance);
+    static void Explode(Components::ApplicableEffectComponent& c);
+    static void RemoveDefenseDebuff(Components::ApplicableEffectComponent& c);
+
+    static inline ApplicableEffectManager* _instance = nullptr;
+    static inline Service _service;
+    static inline std::vector<Components::ApplicableEffectComponent*> _components;
+    // The walk indices: removals step them back so the walk goes on with the element that moved up.
+    static inline std::ptrdiff_t _componentIndex = -1;
+    static inline std::ptrdiff_t _dotIndex = -1;
+    static inline std::ptrdiff_t _hotIndex = -1;
+    static inline std::ptrdiff_t _attributeIndex = -1;
+    static inline std::ptrdiff_t _constraintIndex = -1;
+    static inline std::ptrdiff_t _statusIndex = -1;
+
+    static inline std::unique_ptr<Pool::CVPool<DoTInstance>> _dotPool;
+    static inline std::unique_ptr<Pool::CVPool<HoTInstance>> _hotPool;
+    static inline std::unique_ptr<Pool::CVPool<AttributeInstance>> _attributePool;
+    static inline std::unique_ptr<Pool::CVPool<ConstraintInstance>> _constraintPool;
+    static inline std::unique_ptr<Pool::CVPool<StatusEffectInstance>> _statusPool;
+    static inline std::unique_ptr<Pool::CVPool<SlowEffectInstance>> _slowPool;
+    static inline std::unique_ptr<Pool::CVPool<RootEffectInstance>> _rootPool;
+    static inline std::unique_ptr<Pool::CVPool<StunEffectInstance>> _stunPool;
+    static inline std::unique_ptr<Pool::CVPool<TauntEffectInstance>> _tauntPool;
+    static inline std::unique_ptr<Pool::CVPool<ShieldEffectInstance>> _shieldPool;
+    static inline std::unique_ptr<Pool::CVPool<DefenseDebuffEffectInstance>> _defenseDebuffPool;
+    static inline Queries::QueryResult<IEntity*> _explosionTargets{4};
+    static inline std::unique_ptr<Pool::CVPool<TeamEffectInstance>> _teamPool;
+    static inline std::vector<TeamEffectInstance*> _teamInstances;
+    // Entity id of an earlier forced target to the number of converted units that had it; the death
+    // handler stays on that target exactly while the count is above 0.
+    static inline Collections::CVCollection<int> _targetIds{5};
+
+    bool _registeredOnUpdate = false;
+};
+
+}  // namespace Corvane::Gameplay::Unit

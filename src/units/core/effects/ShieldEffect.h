@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "units/core/combat/DamageOptions.h"
+
+namespace Corvane::Gameplay::Unit {
+
+// A shield that absorbs BaseShieldHealth points of damage and explodes when it ends, hitting the
+// holder's enemies within Range for BaseDamage. The callers turn PercentageHealth into BaseShieldHealth.
+struct ShieldEffect {
+    float PercentageHealth = 0.0f;
+    std::int32_t BaseShieldHealth = 0;
+    float Duration = 0.0f;
+    std::string SoundToPlay{};
+    float Range = 0.0f;
+    float BaseDamage = 0.0f;
+    DamageOptions Options{};
+
+    ShieldEffect Clone() const { return *this; }
+};
+
+}  // namespace Corvane::Gameplay::Unit

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "units/core/effects/StunEffect.h"
+#include "units/core/effects/EffectInstance.h"
+
+namespace Corvane::Gameplay::Unit {
+
+namespace Components {
+class StatusComponent;
+}
+
+// The running stun of a unit.
+class StunEffectInstance final : public EffectInstance {
+public:
+    StunEffect Effect;
+    Components::StatusComponent* ReceiverStatus = nullptr;
+};
+
+}  // namespace Corvane::Gameplay::Unit
