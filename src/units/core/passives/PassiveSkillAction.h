@@ -1,25 +1,10 @@
 #pragma once
 
-#include <cstdint>
+#include "units/skills/PassiveSkillAction.h"
 
 namespace Corvane::Gameplay::Unit::Passives {
 
-enum class PassiveSkillAction : std::int32_t {
-    IncreaseAttribute = 0,
-    DecreaseAttribute = 1,
-    IncreaseAndDecreaseAttributes = 2,
-    AttributeEffect = 3,
-    RestoreHealth = 4,
-    SubtractCooldown = 5,
-    ApplyHot = 6,
-    ApplyDot = 7,
-    ApplySlow = 8,
-    ApplyRoot = 9,
-    ApplyStun = 10,
-    ActiveSkillTrigger = 11,
-    IncreaseEnemyAttribute = 12,
-    MultipleAttributeEffects = 13,
-    RemoveAttributeEffects = 14,
-};
+// The skill catalogue's enumeration; the passive-skill rules name it in their own namespace.
+using PassiveSkillAction = Corvane::Units::PassiveSkillAction;
 
 }  // namespace Corvane::Gameplay::Unit::Passives

@@ -1,21 +1,10 @@
 #pragma once
 
-#include <cstdint>
+#include "units/skills/PassiveSkillTrigger.h"
 
 namespace Corvane::Gameplay::Unit::Passives {
 
-enum class PassiveSkillTrigger : std::int32_t {
-    Constant = 0,
-    OnHit = 1,
-    OnKill = 2,
-    OnHealthBelow = 3,
-    OnHealthAbove = 4,
-    OnCurrentHealth = 5,
-    OnHealthLost = 6,
-    OnTakeDamage = 7,
-    OnCastSkill = 8,
-    OnEnterArea = 9,
-    OnCastActiveSkill = 10,
-};
+// The skill catalogue's enumeration; the passive-skill rules name it in their own namespace.
+using PassiveSkillTrigger = Corvane::Units::PassiveSkillTrigger;
 
 }  // namespace Corvane::Gameplay::Unit::Passives
