@@ -17,7 +17,7 @@ bool IsWildClass(UnitClassNew value) {
     return raw >= static_cast<int>(UnitClassNew::AnyClass) && raw <= static_cast<int>(UnitClassNew::Shaman);
 }
 
-bool IsSpecified(UnitSpec spec) { return spec != UnitSpec::None; }
+bool IsSpecified(UnitSpec specialisation) { return specialisation != UnitSpec::None; }
 
 }  // namespace
 
@@ -88,8 +88,8 @@ std::vector<UnitType> UnitType::GetUnitTypeArray(const UnitType& type) {
 
     for (UnitRace race : races) {
         for (UnitClassNew unitClass : classes) {
-            for (UnitSpec spec : specs) {
-                result.push_back(UnitType{type.Controller, race, unitClass, spec, type.Special});
+            for (UnitSpec specialisation : specs) {
+                result.push_back(UnitType{type.Controller, race, unitClass, specialisation, type.Special});
             }
         }
     }

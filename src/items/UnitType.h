@@ -15,7 +15,7 @@
 namespace Corvane::Units {
 
 // What kind of unit something is or is meant for; a new key has every field None. Race, class and
-// spec may hold a wildcard (AnyPlayableRace, AnyClass, AnySpec). Two comparisons exist: exact
+// specialisation may hold a wildcard (AnyPlayableRace, AnyClass, AnySpec). Two comparisons exist: exact
 // equality (Equals, operator==), which lists and serialisable dictionaries use, and the wildcard
 // match (Compare), which decides whether an item, a set or a pool fits a unit.
 class UnitType {
@@ -31,9 +31,9 @@ public:
     bool Equals(const UnitType& other) const { return *this == other; }
     friend bool operator==(const UnitType&, const UnitType&) = default;
 
-    // The wildcard match of every field; the spec by the spec rule.
+    // The wildcard match of every field; the specialisation by the specialisation rule.
     bool Compare(const UnitType& other) const;
-    // The wildcard match without looking at the spec.
+    // The wildcard match without looking at the specialisation.
     bool CompareIgnoringSpec(const UnitType& other) const;
 
     // A field-by-field copy; callers change the copy, never a stored key.

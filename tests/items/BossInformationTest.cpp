@@ -44,13 +44,13 @@ protected:
         boss.UnitType = UnitType{UnitController::Player, UnitRace::Skeleton, UnitClassNew::Warrior, UnitSpec::None, UnitSpecial::None};
     }
 
-    EquipmentConfig& AddPiece(int id, EquipmentSlot slot, UnitSpec spec, std::vector<AttributeEffect> effects = {}) {
+    EquipmentConfig& AddPiece(int id, EquipmentSlot slot, UnitSpec specialisation, std::vector<AttributeEffect> effects = {}) {
         EquipmentConfig piece;
         piece.Id = id;
         piece.Slot = slot;
         piece.BaseItemLevel = 1;
         piece.ConstantEffects = std::move(effects);
-        piece.Type = UnitType{UnitController::Player, UnitRace::AnyPlayableRace, UnitClassNew::AnyClass, spec, UnitSpecial::None};
+        piece.Type = UnitType{UnitController::Player, UnitRace::AnyPlayableRace, UnitClassNew::AnyClass, specialisation, UnitSpecial::None};
         items->EquipmentList.push_back(piece);
         return items->EquipmentList.back();
     }
@@ -289,7 +289,7 @@ TEST_F(BossInformationTest, DisplayListPrefersSkinsButKeepsAFittingWeapon) {
         for (const auto& item : list) out.push_back(item.Equipment->Id);
         return out;
     };
-    EXPECT_EQ(ids(boss.GetModelEquipsToDisplay(true)), (std::vector<int>{2, 3, 5}));  // the spec-3 skin does not fit the spec-2 axe
+    EXPECT_EQ(ids(boss.GetModelEquipsToDisplay(true)), (std::vector<int>{2, 3, 5}));  // the specialisation-3 skin does not fit the specialisation-2 axe
     EXPECT_EQ(ids(boss.GetUIEquipsToDisplay(true)), (std::vector<int>{2, 4, 5}));
     EXPECT_EQ(ids(boss.GetModelEquipsToDisplay(false)), (std::vector<int>{1, 3, 5}));
 }

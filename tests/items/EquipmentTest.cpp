@@ -184,7 +184,7 @@ TEST_F(EquipmentTest, WeaponSkinsFitTheWornWeaponOrTheDefaultSpec) {
     struct Case {
         UnitRace race;
         UnitClassNew unitClass;
-        UnitSpec spec;
+        UnitSpec specialisation;
     };
     const Case defaults[] = {
         {UnitRace::Dragon, UnitClassNew::Warrior, UnitSpec::Spec3},   {UnitRace::Dragon, UnitClassNew::Archer, UnitSpec::Spec3},
@@ -196,7 +196,7 @@ TEST_F(EquipmentTest, WeaponSkinsFitTheWornWeaponOrTheDefaultSpec) {
     };
     for (const auto& c : defaults) {
         const UnitType type{UnitController::Player, c.race, c.unitClass, UnitSpec::None, UnitSpecial::None};
-        EXPECT_EQ(EquipmentUtil::GetDefaultUnitSpec(type), c.spec) << type.ToString();
+        EXPECT_EQ(EquipmentUtil::GetDefaultUnitSpec(type), c.specialisation) << type.ToString();
     }
 }
 

@@ -120,11 +120,11 @@ protected:
         return boss;
     }
 
-    EquipmentConfig& Piece(int id, EquipmentSlot slot, UnitSpec spec, std::vector<UnitType> modelKeys) {
+    EquipmentConfig& Piece(int id, EquipmentSlot slot, UnitSpec specialisation, std::vector<UnitType> modelKeys) {
         EquipmentConfig piece;
         piece.Id = id;
         piece.Slot = slot;
-        piece.Type = UnitType{UnitController::Player, UnitRace::AnyPlayableRace, UnitClassNew::AnyClass, spec, UnitSpecial::None};
+        piece.Type = UnitType{UnitController::Player, UnitRace::AnyPlayableRace, UnitClassNew::AnyClass, specialisation, UnitSpecial::None};
         for (const auto& key : modelKeys) {
             EquipmentPrefabHolder holder;
             holder.AssetBundleNames = {"gear/" + std::to_string(id), "gear/" + std::to_string(id) + "tail"};
@@ -141,8 +141,8 @@ protected:
         return items->EquipmentList.back();
     }
 
-    static UnitType Key(UnitRace race, UnitClassNew unitClass, UnitSpec spec) {
-        return UnitType{UnitController::Player, race, unitClass, spec, UnitSpecial::None};
+    static UnitType Key(UnitRace race, UnitClassNew unitClass, UnitSpec specialisation) {
+        return UnitType{UnitController::Player, race, unitClass, specialisation, UnitSpecial::None};
     }
 
     FakeModelSource source;

@@ -19,9 +19,9 @@ using Corvane::Units::Items::EquipmentSetTier;
 using Corvane::Units::Items::EquipmentTier;
 using Corvane::Units::Items::RaceEquipmentDictionary;
 
-UnitType Key(UnitRace race, UnitClassNew unitClass, UnitSpec spec, UnitController controller = UnitController::Player,
+UnitType Key(UnitRace race, UnitClassNew unitClass, UnitSpec specialisation, UnitController controller = UnitController::Player,
              UnitSpecial special = UnitSpecial::None) {
-    return UnitType{controller, race, unitClass, spec, special};
+    return UnitType{controller, race, unitClass, specialisation, special};
 }
 
 TEST(UnitTypeTest, TextFormReadsTheFiveEnumerationNames) {
@@ -69,8 +69,8 @@ TEST(UnitTypeTest, WildcardRulesAreSymmetricAndNeverMatchNone) {
         bool equal;
     };
     const Case cases[] = {
-        {"differ only in spec", Key(UnitRace::Dragon, UnitClassNew::Mage, UnitSpec::Spec1), Key(UnitRace::Dragon, UnitClassNew::Mage, UnitSpec::Spec2), false, true, false},
-        {"AnySpec against a spec", Key(UnitRace::Dragon, UnitClassNew::Mage, UnitSpec::AnySpec), Key(UnitRace::Dragon, UnitClassNew::Mage, UnitSpec::Spec2), true, true, false},
+        {"differ only in specialisation", Key(UnitRace::Dragon, UnitClassNew::Mage, UnitSpec::Spec1), Key(UnitRace::Dragon, UnitClassNew::Mage, UnitSpec::Spec2), false, true, false},
+        {"AnySpec against a specialisation", Key(UnitRace::Dragon, UnitClassNew::Mage, UnitSpec::AnySpec), Key(UnitRace::Dragon, UnitClassNew::Mage, UnitSpec::Spec2), true, true, false},
         {"AnySpec against None", Key(UnitRace::Dragon, UnitClassNew::Mage, UnitSpec::AnySpec), Key(UnitRace::Dragon, UnitClassNew::Mage, UnitSpec::None), false, true, false},
         {"AnyClass against Shaman", Key(UnitRace::Dragon, UnitClassNew::AnyClass, UnitSpec::Spec1), Key(UnitRace::Dragon, UnitClassNew::Shaman, UnitSpec::Spec1), true, true, false},
         {"AnyClass against Samurai", Key(UnitRace::Dragon, UnitClassNew::AnyClass, UnitSpec::Spec1), Key(UnitRace::Dragon, UnitClassNew::Samurai, UnitSpec::Spec1), false, false, false},

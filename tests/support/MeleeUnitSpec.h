@@ -32,6 +32,6 @@ struct MeleeUnitSpec {
 };
 
 // An active unit set up at once (it wakes when added).
-TestMeleeUnit* MakeMeleeUnit(const MeleeUnitSpec& spec);
+TestMeleeUnit* MakeMeleeUnit(const MeleeUnitSpec& setup);
 
 }  // namespace TestSupport

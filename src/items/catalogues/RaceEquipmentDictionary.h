@@ -7,7 +7,7 @@
 namespace Corvane::Units::Items {
 
 // The model holder of a piece per unit type; looked up by exact unit-type equality, so a definition
-// holds one entry per concrete unit type that can wear it, weapon spec included.
+// holds one entry per concrete unit type that can wear it, weapon specialisation included.
 using RaceEquipmentDictionary = SerializableDictionary<UnitType, EquipmentPrefabHolder>;
 
 }  // namespace Corvane::Units::Items

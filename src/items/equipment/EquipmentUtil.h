@@ -88,7 +88,7 @@ public:
 
     // Skins and weapon specs.
     static bool IsSkinWeaponSpecCompatible(const EquipmentConfig& equip, const BossInformation& boss);
-    // The weapon spec a race shows for a class when no weapon is worn.
+    // The weapon specialisation a race shows for a class when no weapon is worn.
     static UnitSpec GetDefaultUnitSpec(const UnitType& type);
 };
 

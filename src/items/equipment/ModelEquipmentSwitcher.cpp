@@ -35,51 +35,51 @@ std::vector<D> ClassWeaponDummies(UnitClassNew unitClass) {
     }
 }
 
-// The dummies of a class's weapon spec, in the order the toggles walk them.
-std::vector<D> SpecDummies(UnitClassNew unitClass, UnitSpec spec) {
+// The dummies of a class's weapon specialisation, in the order the toggles walk them.
+std::vector<D> SpecDummies(UnitClassNew unitClass, UnitSpec specialisation) {
     switch (unitClass) {
         case UnitClassNew::Warrior:
-            if (spec == UnitSpec::Spec1) return {D::WarriorTwoHandedDummy};
-            if (spec == UnitSpec::Spec2) return {D::WarriorDualMainDummy, D::WarriorDualOffDummy};
-            if (spec == UnitSpec::Spec3) return {D::WarriorTankShieldDummy, D::WarriorTankSwordDummy};
+            if (specialisation == UnitSpec::Spec1) return {D::WarriorTwoHandedDummy};
+            if (specialisation == UnitSpec::Spec2) return {D::WarriorDualMainDummy, D::WarriorDualOffDummy};
+            if (specialisation == UnitSpec::Spec3) return {D::WarriorTankShieldDummy, D::WarriorTankSwordDummy};
             break;
         case UnitClassNew::Mage:
-            if (spec == UnitSpec::Spec1) return {D::MageStaff};
-            if (spec == UnitSpec::Spec2) return {D::MageBook, D::MageWand};
-            if (spec == UnitSpec::Spec3) return {D::MageOrb};
+            if (specialisation == UnitSpec::Spec1) return {D::MageStaff};
+            if (specialisation == UnitSpec::Spec2) return {D::MageBook, D::MageWand};
+            if (specialisation == UnitSpec::Spec3) return {D::MageOrb};
             break;
         case UnitClassNew::Archer:
-            if (spec == UnitSpec::Spec1) return {D::RangerBow};
-            if (spec == UnitSpec::Spec2) return {D::RangerLeftCrossbow, D::RangerRightCrossbow};
-            if (spec == UnitSpec::Spec3) return {D::RangerRifle};
+            if (specialisation == UnitSpec::Spec1) return {D::RangerBow};
+            if (specialisation == UnitSpec::Spec2) return {D::RangerLeftCrossbow, D::RangerRightCrossbow};
+            if (specialisation == UnitSpec::Spec3) return {D::RangerRifle};
             break;
         default: break;
     }
     return {};
 }
 
-// The parts of a weapon spec: the main part and, for two-piece weapons, the left part.
+// The parts of a weapon specialisation: the main part and, for two-piece weapons, the left part.
 struct WeaponParts {
     D Main = D::None;
     D Left = D::None;
 };
 
-WeaponParts SpecParts(UnitClassNew unitClass, UnitSpec spec) {
+WeaponParts SpecParts(UnitClassNew unitClass, UnitSpec specialisation) {
     switch (unitClass) {
         case UnitClassNew::Warrior:
-            if (spec == UnitSpec::Spec1) return {D::WarriorTwoHandedDummy, D::None};
-            if (spec == UnitSpec::Spec2) return {D::WarriorDualMainDummy, D::WarriorDualOffDummy};
-            if (spec == UnitSpec::Spec3) return {D::WarriorTankSwordDummy, D::WarriorTankShieldDummy};
+            if (specialisation == UnitSpec::Spec1) return {D::WarriorTwoHandedDummy, D::None};
+            if (specialisation == UnitSpec::Spec2) return {D::WarriorDualMainDummy, D::WarriorDualOffDummy};
+            if (specialisation == UnitSpec::Spec3) return {D::WarriorTankSwordDummy, D::WarriorTankShieldDummy};
             break;
         case UnitClassNew::Mage:
-            if (spec == UnitSpec::Spec1) return {D::MageStaff, D::None};
-            if (spec == UnitSpec::Spec2) return {D::MageWand, D::MageBook};
-            if (spec == UnitSpec::Spec3) return {D::MageOrb, D::None};
+            if (specialisation == UnitSpec::Spec1) return {D::MageStaff, D::None};
+            if (specialisation == UnitSpec::Spec2) return {D::MageWand, D::MageBook};
+            if (specialisation == UnitSpec::Spec3) return {D::MageOrb, D::None};
             break;
         case UnitClassNew::Archer:
-            if (spec == UnitSpec::Spec1) return {D::RangerBow, D::None};
-            if (spec == UnitSpec::Spec2) return {D::RangerLeftCrossbow, D::RangerRightCrossbow};
-            if (spec == UnitSpec::Spec3) return {D::RangerRifle, D::None};
+            if (specialisation == UnitSpec::Spec1) return {D::RangerBow, D::None};
+            if (specialisation == UnitSpec::Spec2) return {D::RangerLeftCrossbow, D::RangerRightCrossbow};
+            if (specialisation == UnitSpec::Spec3) return {D::RangerRifle, D::None};
             break;
         default: break;
     }
@@ -224,8 +224,8 @@ void ModelEquipmentSwitcher::ResetModel(bool resetUnitType) {
     ShowSpecWeapons(unitClass, _unitTypeInUse.Spec);
 }
 
-void ModelEquipmentSwitcher::ShowSpecWeapons(UnitClassNew unitClass, UnitSpec spec) {
-    const std::vector<D> shown = SpecDummies(unitClass, spec);
+void ModelEquipmentSwitcher::ShowSpecWeapons(UnitClassNew unitClass, UnitSpec specialisation) {
+    const std::vector<D> shown = SpecDummies(unitClass, specialisation);
     if (shown.empty()) return;
     for (D weapon : ClassWeaponDummies(unitClass)) {
         SetPlaceholder(weapon, std::find(shown.begin(), shown.end(), weapon) != shown.end());
@@ -416,8 +416,8 @@ Platform::GameObject* ModelEquipmentSwitcher::ApplyAdditionalVisual(GameObject* 
     return instance;
 }
 
-void ModelEquipmentSwitcher::ToggleWeaponsInstance(UnitSpec spec, UnitClassNew bossClass, bool toggle) {
-    for (D weapon : SpecDummies(bossClass, spec)) {
+void ModelEquipmentSwitcher::ToggleWeaponsInstance(UnitSpec specialisation, UnitClassNew bossClass, bool toggle) {
+    for (D weapon : SpecDummies(bossClass, specialisation)) {
         if (GameObject* dummy = Dummy(weapon)) dummy->SetActive(toggle);
     }
 }

@@ -22,7 +22,7 @@ struct EquipmentPrefabHolder;
 
 // The dressing component of a boss model. For each worn piece it loads the piece's models, hangs them
 // on the matching attachment points ("dummies"), hides the placeholders they replace, shows only the
-// weapon placeholders of the boss's weapon spec, loads the unit type's animation controller, and
+// weapon placeholders of the boss's weapon specialisation, loads the unit type's animation controller, and
 // raises OnModelComplete once per dressing when everything has arrived.
 //
 // A dressing works on its own copy of the unit type; the boss's key is never changed. A new dressing
@@ -48,8 +48,8 @@ public:
     // Hangs an extra object on a dummy; it is not counted and survives later dressings.
     Platform::GameObject* ApplyAdditionalVisual(Platform::GameObject* instance, BossDummyType dummy);
 
-    // Instant weapon visibility for a class and spec.
-    void ToggleWeaponsInstance(UnitSpec spec, UnitClassNew bossClass, bool toggle);
+    // Instant weapon visibility for a class and specialisation.
+    void ToggleWeaponsInstance(UnitSpec specialisation, UnitClassNew bossClass, bool toggle);
     // Holds completion back while other code adds parts of its own.
     void StartEquippingItem(int quantity) { _itemsToEquip += quantity; }
     void FinishEquippingItem() { CountArrival(_generation); }
@@ -74,7 +74,7 @@ private:
     void SetPlaceholder(BossDummyType type, bool shown);
     void WithdrawPending();
     void ResetModel(bool resetUnitType);
-    void ShowSpecWeapons(UnitClassNew unitClass, UnitSpec spec);
+    void ShowSpecWeapons(UnitClassNew unitClass, UnitSpec specialisation);
     void SchedulePass(std::vector<const EquipmentConfig*> equips, std::vector<EquipmentElement> elements, bool hasOverride, bool isMenu,
                       int generation);
     void ScheduleArmour(const EquipmentConfig& piece, EquipmentElement element, int generation);

@@ -16,12 +16,12 @@ using Platform::DateTimeKind;
 
 namespace {
 
-POCO::UnitType Type(int controller, int race, int cls, int spec, int special) {
+POCO::UnitType Type(int controller, int race, int cls, int specialisation, int special) {
     POCO::UnitType t;
     t.Controller = static_cast<POCO::UnitController>(controller);
     t.Race = static_cast<POCO::UnitRace>(race);
     t.Class = static_cast<POCO::UnitClassNew>(cls);
-    t.Spec = static_cast<POCO::UnitSpec>(spec);
+    t.Spec = static_cast<POCO::UnitSpec>(specialisation);
     t.Special = static_cast<POCO::UnitSpecial>(special);
     return t;
 }

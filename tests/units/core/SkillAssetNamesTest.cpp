@@ -27,7 +27,7 @@ TEST(SkillAssetNamesTest, BossSkillAssetsAreNamedFromRaceClassAndSpec) {
 
 TEST(SkillAssetNamesTest, SpecCodes) {
     struct Case {
-        BossSpec spec;
+        BossSpec specialisation;
         BossClass cls;
         const char* code;
     } cases[] = {
@@ -38,7 +38,7 @@ TEST(SkillAssetNamesTest, SpecCodes) {
         {static_cast<BossSpec>(99), BossClass::Mage, ""},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(BossControllerUtil::GetSpecAbreviation(c.spec, c.cls), c.code) << static_cast<int>(c.spec) << "/" << static_cast<int>(c.cls);
+        EXPECT_EQ(BossControllerUtil::GetSpecAbreviation(c.specialisation, c.cls), c.code) << static_cast<int>(c.specialisation) << "/" << static_cast<int>(c.cls);
     }
 }
 

@@ -10,7 +10,7 @@ namespace Corvane::Gameplay::Unit {
 // class, which names its animation and effect assets.
 class BossControllerUtil {
 public:
-    static std::string GetSpecAbreviation(Bosses::BossSpec spec, Bosses::BossClass bossClass);
+    static std::string GetSpecAbreviation(Bosses::BossSpec specialisation, Bosses::BossClass bossClass);
 };
 
 }  // namespace Corvane::Gameplay::Unit
