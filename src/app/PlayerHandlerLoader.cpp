@@ -1,8 +1,18 @@
 #include "app/PlayerHandlerLoader.h"
 
+#include "app/GameManager.h"
 #include "platform/engine/GameObject.h"
 
 namespace Corvane::App {
+namespace {
+
+// The game manager of the loaded scenes, if any, says whether the server is in maintenance.
+bool GameManagerIsOnMaintenance() {
+    const auto* manager = Platform::Object::FindObjectOfType<GameManager>();
+    return manager != nullptr && manager->IsOnMaintenance();
+}
+
+}  // namespace
 
 PlayerHandlerLoader::~PlayerHandlerLoader() { StopListening(); }
 
@@ -15,6 +25,9 @@ void PlayerHandlerLoader::LoadPlayer(std::function<void(bool)> loaded) {
         handler = object->AddComponent<Players::PlayerHandler>();
     }
     handler_ = Platform::ObjectRef<Players::PlayerHandler>(handler);
+    if (Players::PlayerHandler::IsOnMaintenance == nullptr) {
+        Players::PlayerHandler::IsOnMaintenance = &GameManagerIsOnMaintenance;
+    }
     loaded_ = std::move(loaded);
     StopListening();
     handler->OnPlayerLoaded.Register({this, &PlayerHandlerLoader::OnPlayerLoaded});
