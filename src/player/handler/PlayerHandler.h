@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <vector>
 #include <string>
 
 #include "core/collections/Callback.h"
@@ -73,6 +75,16 @@ public:
     void HandleErrorCreatingPlayer(Network::Service::BusinessErrors error);
     void EquipSkills();
 
+    // Applies a reward the server granted once its bundles are loaded, then calls `callback`.
+    void ProcessRewardInfos(std::shared_ptr<POCO::RewardInfo> rewardInfo, std::string currencySourceKey,
+                            bool usePowerUp, std::function<void()> callback);
+    void InnerProcessRewardInfo(const POCO::RewardInfo& rewardInfo, const std::string& currencySourceKey,
+                                bool usePowerUp);
+    static std::vector<std::shared_ptr<POCO::MineralFragment>> StackMineralFragments(
+        const std::vector<std::shared_ptr<POCO::MineralFragment>>& allFragments);
+    // The level's kills into the lifetime counters of the current boss's race and class.
+    void HandleLevelKilledHeroes();
+
     std::optional<int> CurrentBossId() const override;
     bool IsAdministrator() const override { return Player && Player->IsAdministrator; }
 
@@ -86,6 +98,10 @@ private:
     void OnSocialNetworkInitialised();
     void ReferralPlayerCreated();
     Platform::Task PlayerLoadedComplete(int seconds);
+    Platform::Task LoadBundlesAndProcessRewards(std::shared_ptr<POCO::RewardInfo> rewardInfo,
+                                                std::string currencySourceKey, bool usePowerUp,
+                                                std::function<void()> callback);
+    void ApplyMessages(const POCO::RewardInfo& rewardInfo);
     void ConfirmNames();
     void StopConfirmingNames();
 

@@ -20,6 +20,9 @@ using Units::Items::ValuesUtil;
 constexpr int SoftCurrencyAchievements = 0;
 constexpr int HardCurrencyAchievements = 1;
 constexpr int JoinGuildAchievements = 14;
+constexpr int SetCollectionAchievements = 9;
+// Item ids above this one are skins.
+constexpr int LastNonSkinItemId = 299999;
 
 void CurrencyEvent(const std::string& name, const std::string& key, int amount, CVAnalyticsEventType type) {
     CVAnalytics::CustomEvent(name, key, static_cast<float>(std::abs(amount)), type, true);
@@ -241,6 +244,97 @@ void Player::ResetBarEventRegistrations() {
     for (const auto& boss : Bosses) {
         if (boss) boss->ResetBarEventRegistrations();
     }
+}
+
+bool Player::AddFragment(const Units::Items::EquipmentConfig& equipment, int quantity) {
+    bool completed = false;
+    bool found = false;
+    const auto complete = [&] {
+        CompleteRecipes.push_back(equipment.Id);
+        if (equipment.Id > LastNonSkinItemId) {
+            CVAnalytics::CustomEvent("Recipe - Completed", "Skin", static_cast<float>(equipment.Id),
+                                     CVAnalyticsEventType::Design, true);
+        }
+        completed = true;
+    };
+    for (std::size_t i = 0; i < FragmentsEquipmentIds.size() && i < FragmentsQuantity.size(); ++i) {
+        if (FragmentsEquipmentIds[i] != equipment.Id) continue;
+        found = true;
+        const int before = FragmentsQuantity[i];
+        FragmentsQuantity[i] += quantity;
+        if (before < equipment.FragmendsNeeded && FragmentsQuantity[i] >= equipment.FragmendsNeeded) complete();
+    }
+    if (!found) {
+        FragmentsEquipmentIds.push_back(equipment.Id);
+        FragmentsQuantity.push_back(quantity);
+        // A reward that brings every fragment at once completes the recipe as well.
+        if (quantity >= equipment.FragmendsNeeded) complete();
+    }
+    if (!CompleteRecipes.empty()) CheckAchievements(SetCollectionAchievements);
+    return completed;
+}
+
+int Player::FragmentQuantityById(int id) const {
+    for (std::size_t i = 0; i < FragmentsEquipmentIds.size() && i < FragmentsQuantity.size(); ++i) {
+        if (FragmentsEquipmentIds[i] == id) return FragmentsQuantity[i];
+    }
+    return -1;
+}
+
+void Player::AddMineral(const Minerals::MineralAsset* mineral, int quantity) {
+    if (mineral == nullptr) return;
+    for (auto& entry : Minerals) {
+        if (entry.MineralReference != nullptr && entry.MineralReference->Id == mineral->Id) {
+            entry.MineralQuantity += quantity;
+            return;
+        }
+    }
+    Minerals.push_back({mineral, quantity});
+}
+
+int Player::MineralQuantity(int mineralId) const {
+    for (const auto& entry : Minerals) {
+        if (entry.MineralReference != nullptr && entry.MineralReference->Id == mineralId) return entry.MineralQuantity;
+    }
+    return 0;
+}
+
+void Player::SetMineralFragment(const Minerals::MineralFragmentAsset* fragment, int quantity) {
+    if (fragment == nullptr) return;
+    for (auto& entry : MineralFragments) {
+        if (entry.MineralFragmentReference != nullptr && entry.MineralFragmentReference->Id == fragment->Id) {
+            entry.Quantity = quantity;
+            return;
+        }
+    }
+    MineralFragments.push_back({fragment, quantity});
+}
+
+std::optional<int> Player::MineralFragmentQuantity(int fragmentId) const {
+    for (const auto& entry : MineralFragments) {
+        if (entry.MineralFragmentReference != nullptr && entry.MineralFragmentReference->Id == fragmentId) {
+            return entry.Quantity;
+        }
+    }
+    return 0;
+}
+
+void Player::AddPotion(int potionId, int quantity) {
+    for (std::size_t i = 0; i < PotionsIds.size() && i < PotionsQuantities.size(); ++i) {
+        if (PotionsIds[i] == potionId) {
+            PotionsQuantities[i] += quantity;
+            return;
+        }
+    }
+    PotionsIds.push_back(potionId);
+    PotionsQuantities.push_back(quantity);
+}
+
+int Player::PotionQuantity(int potionId) const {
+    for (std::size_t i = 0; i < PotionsIds.size() && i < PotionsQuantities.size(); ++i) {
+        if (PotionsIds[i] == potionId) return PotionsQuantities[i];
+    }
+    return 0;
 }
 
 std::string Player::ToString() const {

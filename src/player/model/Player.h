@@ -6,6 +6,7 @@
 
 #include "core/collections/Callback.h"
 #include "items/bosses/BossInformation.h"
+#include "items/catalogues/EquipmentConfig.h"
 #include "net/records/config/GuildSkillDataModel.h"
 #include "net/records/guild/GuildInviteToPlayerModel.h"
 #include "net/records/guild/PlayerGuildModel.h"
@@ -19,6 +20,8 @@
 #include "net/records/vip_offers/VipConfig.h"
 #include "net/records/vip_offers/VipData.h"
 #include "platform/time/DateTime.h"
+#include "player/model/RuntimeMineral.h"
+#include "player/model/RuntimeMineralFragment.h"
 
 namespace Corvane::Players {
 
@@ -98,6 +101,8 @@ public:
     int TimesRaidedLifetime = 0;
     std::vector<int> CollectedAchievements;
     std::vector<int> UnlockedAchievements;
+    std::vector<RuntimeMineral> Minerals;
+    std::vector<RuntimeMineralFragment> MineralFragments;
     std::vector<int> PotionsIds;
     std::vector<int> PotionsQuantities;
     int Goblins = 0;
@@ -210,6 +215,21 @@ public:
     void SetCurrencies(int softCurrency, int softCurrencyLifetime, int hardCurrency, int hardCurrencyLifetime,
                        int donationTicket, int donationTicketLifeTime, int tickets, int vouchers);
     void ResetBarEventRegistrations();
+
+    // Adds fragments of an equipment; true when this call completed its recipe (reached the
+    // fragments it needs), the first addition of an equipment included.
+    bool AddFragment(const Units::Items::EquipmentConfig& equipment, int quantity);
+    // -1 when the player holds no fragment of it.
+    int FragmentQuantityById(int id) const;
+    // Adds to the mineral's entry (any sign), creating it at the end.
+    void AddMineral(const Minerals::MineralAsset* mineral, int quantity);
+    int MineralQuantity(int mineralId) const;
+    // Sets (not adds) the fragment's quantity, creating its entry at the end.
+    void SetMineralFragment(const Minerals::MineralFragmentAsset* fragment, int quantity);
+    std::optional<int> MineralFragmentQuantity(int fragmentId) const;
+    // Adds to the potion's quantity, creating its entry at the end.
+    void AddPotion(int potionId, int quantity);
+    int PotionQuantity(int potionId) const;
     std::string ToString() const;
 
     static int VipLevelOf(int vipPoints);

@@ -1,5 +1,6 @@
 #include "player/model/PlayerModelExtensionMethods.h"
 
+#include "items/minerals/CraftingUtil.h"
 #include "net/service/RequestServices.h"
 #include "platform/device/DeviceInfo.h"
 #include "platform/device/SystemLanguage.h"
@@ -146,6 +147,18 @@ std::unique_ptr<Player> PlayerModelExtensionMethods::GetPlayer(POCO::PlayerModel
             if (!fragment) continue;
             p.FragmentsEquipmentIds.push_back(fragment->Id);
             p.FragmentsQuantity.push_back(fragment->Quantity);
+        }
+    }
+    if (record.Minerals) {
+        for (const auto& mineral : *record.Minerals) {
+            if (mineral) p.Minerals.push_back({Units::Items::CraftingUtil::GetMineralById(mineral->Id), mineral->Quantity});
+        }
+    }
+    if (record.MineralFragments) {
+        for (const auto& fragment : *record.MineralFragments) {
+            if (!fragment) continue;
+            p.MineralFragments.push_back(
+                {Units::Items::CraftingUtil::GetMineralFragmentById(fragment->Id), fragment->Quantity});
         }
     }
     if (record.Potions) {
