@@ -14,6 +14,9 @@ struct Record {
     std::deque<std::function<void(const SocialNetwork::LoginResult&)>> Logins;
     std::deque<std::function<void(const SocialNetwork::FriendsResult&)>> Friends;
     std::vector<SocialNetwork::AppEvent> Events;
+    std::deque<std::function<void(const SocialNetwork::QueryResult&)>> QueryWaits;
+    std::vector<std::string> Queries;
+    int ActivateCalls = 0;
     int InitCalls = 0, LoginCalls = 0, LogOutCalls = 0, FriendsCalls = 0;
 };
 
@@ -60,6 +63,24 @@ void SocialNetwork::RequestFriends(std::function<void(const FriendsResult&)> com
     ++State().FriendsCalls;
     State().Friends.push_back(std::move(completed));
 }
+
+void SocialNetwork::ActivateApp() { ++State().ActivateCalls; }
+
+void SocialNetwork::GraphQuery(std::string path, std::function<void(const QueryResult&)> completed) {
+    State().Queries.push_back(std::move(path));
+    State().QueryWaits.push_back(std::move(completed));
+}
+
+bool SocialNetwork::CompleteQuery(const QueryResult& result) {
+    if (State().QueryWaits.empty()) return false;
+    auto completed = TakeFront(State().QueryWaits);
+    if (completed) completed(result);
+    return true;
+}
+
+void SocialNetwork::SetLoggedIn(bool loggedIn) { State().LoggedIn = loggedIn; }
+int SocialNetwork::ActivateCalls() { return State().ActivateCalls; }
+const std::vector<std::string>& SocialNetwork::Queries() { return State().Queries; }
 
 void SocialNetwork::LogAppEvent(std::string name, std::optional<float> valueToSum, std::string key,
                                 std::string parameter) {

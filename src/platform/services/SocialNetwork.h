@@ -22,6 +22,11 @@ public:
         bool Success = false;
         std::vector<std::string> FriendIds;
     };
+    // A graph query's answer: an error text (empty on success) and the result as JSON text.
+    struct QueryResult {
+        std::string Error;
+        std::string ResultJson;
+    };
     struct AppEvent {
         std::string Name;
         std::optional<float> ValueToSum;
@@ -36,12 +41,17 @@ public:
     static bool IsLoggedIn();
     static void LogOut();
     static void RequestFriends(std::function<void(const FriendsResult&)> completed);
+    static void ActivateApp();
+    static void GraphQuery(std::string path, std::function<void(const QueryResult&)> completed);
     static void LogAppEvent(std::string name, std::optional<float> valueToSum, std::string key, std::string parameter);
 
     // Script: answer the oldest waiting call of its kind. False when none waits.
     static bool CompleteInit(bool initialized);
     static bool CompleteLogin(const LoginResult& result);
     static bool CompleteFriends(const FriendsResult& result);
+    static bool CompleteQuery(const QueryResult& result);
+    // Script: the SDK starts logged in (a user left logged in on the device).
+    static void SetLoggedIn(bool loggedIn);
     // Script: answer every later call of its kind at once instead of waiting.
     static void AnswerInitAtOnce(bool initialized);
 
@@ -49,6 +59,8 @@ public:
     static int LoginCalls();
     static int LogOutCalls();
     static int FriendsCalls();
+    static int ActivateCalls();
+    static const std::vector<std::string>& Queries();
     static std::size_t WaitingInits();
     static std::size_t WaitingLogins();
     static const std::vector<AppEvent>& AppEvents();

@@ -131,7 +131,7 @@ void PlayerHandler::OnPlayerModel(const std::shared_ptr<POCO::PlayerModel>& reco
     ShowOverlay();
     Analytics::CVAnalytics::SetUserId(Player->Id);
     Platform::ObjectRef<PlayerHandler> self(this);
-    Social::FacebookManager::AutoInitialization([self](bool) {
+    Social::FacebookManager::Instance().AutoInitialization([self](bool) {
         if (PlayerHandler* handler = self.Get()) handler->OnSocialNetworkInitialised();
     });
 }
