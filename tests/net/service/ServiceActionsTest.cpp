@@ -76,6 +76,31 @@
 #include "net/records/developer/SetBossExperienceTO.h"
 #include "net/records/developer/SetPlayerProgressionTO.h"
 #include "net/records/guild/AcceptGuildInviteTO.h"
+#include "net/records/guild/AcceptPlayerRequestTO.h"
+#include "net/records/guild/AddFragmentRequestTO.h"
+#include "net/records/guild/AddGuildMessageTO.h"
+#include "net/records/guild/CollectGuildRaidLootTO.h"
+#include "net/records/guild/CreateGuildInviteTO.h"
+#include "net/records/guild/CreateGuildTO.h"
+#include "net/records/guild/DemoteFromAdmTO.h"
+#include "net/records/guild/DenyPlayerRequestTO.h"
+#include "net/records/guild/DonatoToFragmentRequestTO.h"
+#include "net/records/guild/FinishPlayGuildRaidTO.h"
+#include "net/records/guild/PromoteToGuildAdmTO.h"
+#include "net/records/guild/RemoveGuildInviteTO.h"
+#include "net/records/guild/RemoveGuildPlayerTO.h"
+#include "net/records/guild/RetrieveGuildInviteTO.h"
+#include "net/records/guild/RetrieveGuildMessageTO.h"
+#include "net/records/guild/RetrieveGuildRaidGlobalRankingTO.h"
+#include "net/records/guild/RetrieveGuildRaidTO.h"
+#include "net/records/guild/RetrieveMessageOfTheDayTO.h"
+#include "net/records/guild/RetrievePlayerRequestTO.h"
+#include "net/records/guild/RetrieveRequestTO.h"
+#include "net/records/guild/SearchRecommendedTO.h"
+#include "net/records/guild/StartPlayGuildRaidTO.h"
+#include "net/records/guild/UpdateGuildBasicInfoTO.h"
+#include "net/records/guild/UpdateGuildOwnerTO.h"
+#include "net/records/guild/UpdateMessageOfTheDayTO.h"
 #include "net/records/guild/AddGuildPlayerTO.h"
 #include "net/records/guild/CreatePlayerRequestTO.h"
 #include "net/records/guild/DenyGuildInviteTO.h"
@@ -1189,6 +1214,295 @@ std::vector<Row> MoreRows() {
     };
 }
 
+std::vector<Row> GuildRows() {
+    const std::vector<std::int32_t> ids{4, 5};
+    return {
+        {"Guild.CreateGuild",
+         [](Probe& p) {
+             Guild().CreateGuild("p1", "Ash", "dark", 3, 55, 10, true, p.Record<POCO::Guild::GuildModel>(), p.Error(),
+                                 true);
+         },
+         G + "create_guild",
+         Rec<TO::CreateGuild::CreateGuildTO>([](auto& r) {
+             r.Name = "Ash";
+             r.Description = "dark";
+             r.AvatarId = 3;
+             r.PlayerId = "p1";
+             r.IsOpen = true;
+             r.MinLevel = 10;
+             r.Country = 55;
+         }),
+         true, Kind::Record},
+        {"Guild.UpdateBasicInfo",
+         [](Probe& p) {
+             Guild().UpdateBasicInfo("g1", "p1", "Ash", "dark", 3, 55, 10, false, p.Record<POCO::Guild::GuildModel>(),
+                                     p.Error(), false);
+         },
+         G + "update_guild_basic_info",
+         Rec<TO::Guild::Update::UpdateGuildBasicInfoTO>([](auto& r) {
+             r.GuildId = "g1";
+             r.PlayerId = "p1";
+             r.Name = "Ash";
+             r.Description = "dark";
+             r.AvatarId = 3;
+             r.MinLevel = 10;
+             r.Country = 55;
+         }),
+         false, Kind::Record},
+        {"Guild.AddGuildMessage",
+         [](Probe& p) {
+             Guild().AddGuildMessage("g1", "p1", "hi", p.Record<POCO::Guild::ChatMessageModel>(), p.Error(), true);
+         },
+         G + "add_guild_message",
+         Rec<TO::Guild::Message::AddGuildMessageTO>([](auto& r) {
+             r.Id = "g1";
+             r.PlayerId = "p1";
+             r.Content = "hi";
+         }),
+         true, Kind::Record},
+        {"Guild.UpdateMessageOfTheDay",
+         [](Probe& p) {
+             Guild().UpdateMessageOfTheDay("g1", "p1", "motd", p.Record<POCO::Guild::ChatMessageModel>(), p.Error(),
+                                           true);
+         },
+         G + "update_message_of_the_day",
+         Rec<TO::Guild::Message::UpdateMessageOfTheDayTO>([](auto& r) {
+             r.GuildId = "g1";
+             r.PlayerId = "p1";
+             r.MessageOfTheDay = "motd";
+         }),
+         true, Kind::Record},
+        {"Guild.RetrieveGuildMessages",
+         [](Probe& p) {
+             Guild().RetrieveGuildMessages("p1", "g1", 637000000000000000, p.Record<POCO::Guild::ChatMessageModelList>(),
+                                           p.Error(), false);
+         },
+         G + "retrieve_messages",
+         Rec<TO::Guild::Message::RetrieveGuildMessageTO>([](auto& r) {
+             r.Id = "g1";
+             r.PlayerId = "p1";
+             r.MessagesTime = 637000000000000000;
+         }),
+         false, Kind::Record},
+        {"Guild.RetrieveMessageOfTheDay",
+         [](Probe& p) {
+             Guild().RetrieveMessageOfTheDay("p1", "g1", p.Record<POCO::Guild::MessageOfTheDayModel>(), p.Error(),
+                                             false);
+         },
+         G + "retrieve_message_of_the_day",
+         Rec<TO::RetrieveMessageOfTheDayTO>([](auto& r) {
+             r.Id = "g1";
+             r.PlayerId = "p1";
+         }),
+         false, Kind::Record},
+        {"Guild.AddFragmentRequest",
+         [](Probe& p) {
+             Guild().AddFragmentRequest("p1", "g1", 8, p.Record<POCO::Guild::FragmentRequestModel>(), p.Error(), true);
+         },
+         G + "add_fragment_request",
+         Rec<TO::Guild::AddFragmentRequestTO>([](auto& r) {
+             r.Id = "g1";
+             r.PlayerId = "p1";
+             r.FragmentId = 8;
+         }),
+         true, Kind::Record},
+        {"Guild.DonateToFragmentRequest",
+         [](Probe& p) {
+             Guild().DonateToFragmentRequest("p1", "p2", "g1", 8, 3, p.Record<POCO::Guild::FragmentRequestModel>(),
+                                             p.Error(), true);
+         },
+         G + "donate_to_fragment_request",
+         Rec<TO::Guild::DonatoToFragmentRequestTO>([](auto& r) {
+             r.Id = "g1";
+             r.PlayerId = "p1";
+             r.RequesterId = "p2";
+             r.FragmentId = 8;
+             r.Quantity = 3;
+             r.ServerClientTimeDiff = Zone;
+         }),
+         true, Kind::Record},
+        {"Guild.RetrieveFragmentRequest",
+         [](Probe& p) {
+             Guild().RetrieveFragmentRequest("p1", "g1", 99, p.Record<POCO::Guild::FragmentRequestModelList>(),
+                                             p.Error(), false);
+         },
+         G + "retrieve_requests",
+         Rec<TO::Guild::RetrieveRequestTO>([](auto& r) {
+             r.Id = "g1";
+             r.PlayerId = "p1";
+             r.RequestTime = 99;
+         }),
+         false, Kind::Record},
+        {"Guild.KickPlayer", [](Probe& p) { Guild().KickPlayer("p1", "p2", "g1", p.None(), p.Error(), true); },
+         G + "remove_guild_player",
+         Rec<TO::Guild::Player::RemoveGuildPlayerTO>([](auto& r) {
+             r.Id = "g1";
+             r.PlayerId = "p1";
+             r.PlayerToRemove = "p2";
+         }),
+         true, Kind::Plain},
+        // The acting player is the owner, the second player the new owner.
+        {"Guild.ChangeOwner", [](Probe& p) { Guild().ChangeOwner("p1", "p2", "g1", p.None(), p.Error(), true); },
+         G + "change_guild_owner",
+         Rec<TO::Guild::Update::UpdateGuildOwnerTO>([](auto& r) {
+             r.Id = "g1";
+             r.OwnerId = "p1";
+             r.NewOwnerId = "p2";
+         }),
+         true, Kind::Plain},
+        {"Guild.PromotePlayer", [](Probe& p) { Guild().PromotePlayer("p1", "p2", "g1", p.None(), p.Error(), true); },
+         G + "promote_guild_adm",
+         Rec<TO::Guild::Player::PromoteToGuildAdmTO>([](auto& r) {
+             r.Id = "g1";
+             r.PlayerId = "p1";
+             r.AdmToBeId = "p2";
+         }),
+         true, Kind::Plain},
+        {"Guild.DemotePlayer", [](Probe& p) { Guild().DemotePlayer("p1", "p2", "g1", p.None(), p.Error(), true); },
+         G + "demote_guild_adm",
+         Rec<TO::Guild::Player::DemoteFromAdmTO>([](auto& r) {
+             r.Id = "g1";
+             r.PlayerId = "p1";
+             r.AdmToDemoteId = "p2";
+         }),
+         true, Kind::Plain},
+        {"Guild.SearchRecommended",
+         [](Probe& p) {
+             Guild().SearchRecommended("p1", 55, 10, true, p.Record<POCO::Guild::GuildModelList>(), p.Error(), true);
+         },
+         G + "search_recommended_guild",
+         Rec<TO::Guild::SearchRecommendedTO>([](auto& r) {
+             r.Country = 55;
+             r.MinLevel = 10;
+             r.IsOpen = true;
+             r.PlayerId = "p1";
+         }),
+         true, Kind::Record},
+        // The requester travels as the player, the acting player as the administrator.
+        {"Guild.AcceptPlayerRequest",
+         [](Probe& p) { Guild().AcceptPlayerRequest("p1", "p2", "g1", p.None(), p.Error(), true); },
+         G + "accept_player_request",
+         Rec<TO::Guild::InviteAndRequest::AcceptPlayerRequestTO>([](auto& r) {
+             r.Id = "g1";
+             r.AdmId = "p1";
+             r.PlayerId = "p2";
+         }),
+         true, Kind::Plain},
+        {"Guild.DenyPlayerRequest",
+         [](Probe& p) { Guild().DenyPlayerRequest("p1", "p2", "g1", p.None(), p.Error(), true); },
+         G + "deny_player_request",
+         Rec<TO::Guild::InviteAndRequest::DenyPlayerRequestTO>([](auto& r) {
+             r.Id = "g1";
+             r.PlayerId = "p2";
+             r.AdmId = "p1";
+         }),
+         true, Kind::Plain},
+        {"Guild.RetrievePlayerRequests",
+         [](Probe& p) {
+             Guild().RetrievePlayerRequests("p1", "g1", p.Record<POCO::Guild::PlayerRequestToGuildModelList>(),
+                                            p.Error(), true);
+         },
+         G + "retrieve_player_request",
+         Rec<TO::Guild::InviteAndRequest::RetrievePlayerRequestTO>([](auto& r) {
+             r.PlayerId = "p1";
+             r.GuildId = "g1";
+         }),
+         true, Kind::Record},
+        {"Guild.CreateGuildInvite",
+         [](Probe& p) { Guild().CreateGuildInvite("g1", "p1", "p2", p.None(), p.Error(), true); },
+         G + "create_guild_invite",
+         Rec<TO::Guild::InviteAndRequest::CreateGuildInviteTO>([](auto& r) {
+             r.Id = "g1";
+             r.PlayerId = "p1";
+             r.InviteeId = "p2";
+         }),
+         true, Kind::Plain},
+        // The invitee stays nil; the invited player travels as the player.
+        {"Guild.RemoveGuildInvite", [](Probe& p) { Guild().RemoveGuildInvite("g1", "p2", p.None(), p.Error(), true); },
+         G + "remove_guild_invite",
+         Rec<TO::Guild::InviteAndRequest::RemoveGuildInviteTO>([](auto& r) {
+             r.PlayerId = "p2";
+             r.GuildId = "g1";
+         }),
+         true, Kind::Plain},
+        {"Guild.RetrieveGuildInvites",
+         [](Probe& p) {
+             Guild().RetrieveGuildInvites("p1", "g1", p.Record<POCO::Guild::GuildInviteToPlayerModelList>(), p.Error(),
+                                          true);
+         },
+         G + "retrieve_guild_invite",
+         Rec<TO::Guild::InviteAndRequest::RetrieveGuildInviteTO>([](auto& r) {
+             r.GuildId = "g1";
+             r.PlayerId = "p1";
+         }),
+         true, Kind::Record},
+        {"Guild.StartPlayGuildRaid",
+         [ids](Probe& p) { Guild().StartPlayGuildRaid("g1", "p1", 3, 11, 7, ids, 2, p.None(), p.Error(), true); },
+         G + "start_play_guild_raid",
+         Rec<TO::Guild::Raid::StartPlayGuildRaidTO>([ids](auto& r) {
+             r.GuildId = "g1";
+             r.PlayerId = "p1";
+             r.BossId = 3;
+             r.LevelId = 7;
+             r.EquipedPotionId = 11;
+             r.PowerUps = ids;
+             r.ServerClientTimeDiff = Zone;
+             r.LuckCharmSpent = 2;
+         }),
+         true, Kind::Plain},
+        // The equipped potion is not sent.
+        {"Guild.FinishPlayGuildRaid",
+         [ids](Probe& p) {
+             Guild().FinishPlayGuildRaid("g1", "p1", 3, 11, 7, 2, 9, 1, ids, p.Record<POCO::RewardInfo>(), p.Error(),
+                                         false);
+         },
+         G + "finish_play_guild_raid",
+         Rec<TO::Guild::Raid::FinishPlayGuildRaidTO>([ids](auto& r) {
+             r.GuildId = "g1";
+             r.PlayerId = "p1";
+             r.BossId = 3;
+             r.LevelId = 7;
+             r.DroppedBoostersQuantity = 2;
+             r.PotionsToDecrement = 1;
+             r.HeroesKilled = 9;
+             r.LevelConditionsCompleted = ids;
+             r.ServerClientTimeDiff = Zone;
+         }),
+         false, Kind::Record},
+        {"Guild.RetrieveGuildRaid",
+         [](Probe& p) {
+             Guild().RetrieveGuildRaid("g1", "p1", p.Record<POCO::Guild::GuildRaidAndRankingModel>(), p.Error(), false);
+         },
+         G + "retrieve_guild_raid",
+         Rec<TO::Guild::Raid::RetrieveGuildRaidTO>([](auto& r) {
+             r.GuildId = "g1";
+             r.PlayerId = "p1";
+         }),
+         false, Kind::Record},
+        {"Guild.RetrieveGuildRaidRanking",
+         [](Probe& p) {
+             Guild().RetrieveGuildRaidRanking(0, 50, true, p.Record<POCO::Guild::GuildModelList>(), p.Error(), false);
+         },
+         G + "retrieve_guild_global_ranking",
+         Rec<TO::Guild::Raid::RetrieveGuildRaidGlobalRankingTO>([](auto& r) {
+             r.From = 0;
+             r.To = 50;
+             r.Current = true;
+         }),
+         false, Kind::Record},
+        {"Guild.CollectGuildRaidLoot",
+         [](Probe& p) { Guild().CollectGuildRaidLoot("g1", "p1", 3, p.Record<POCO::RewardInfo>(), p.Error(), true); },
+         G + "collect_guild_raid_loot",
+         Rec<TO::Guild::Raid::CollectGuildRaidLootTO>([](auto& r) {
+             r.PlayerId = "p1";
+             r.GuildId = "g1";
+             r.BossId = 3;
+             r.ServerClientTimeDiff = Zone;
+         }),
+         true, Kind::Record},
+    };
+}
+
 class ServiceActionsTest : public TestSupport::EngineFixture {
 protected:
     void SetUp() override {
@@ -1221,8 +1535,10 @@ protected:
 
 TEST_F(ServiceActionsTest, EveryActionPostsItsRecordToItsPathAndAnswersThroughItsCallback) {
     auto rows = Rows();
-    for (auto& row : MoreRows()) {
-        rows.push_back(std::move(row));
+    for (auto more : {MoreRows(), GuildRows()}) {
+        for (auto& row : more) {
+            rows.push_back(std::move(row));
+        }
     }
     for (const auto& row : rows) {
         SCOPED_TRACE(row.Name);
