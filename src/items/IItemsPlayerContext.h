@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "items/formulas/PowerUpLevel.h"
 #include "platform/time/DateTime.h"
 
 namespace Corvane::Units::Items {
@@ -63,6 +64,8 @@ public:
     virtual std::optional<CurrentTimedEvent> TimedEvent() = 0;
     // The power-ups chosen for the running level; none outside a level set-up.
     virtual const std::vector<SelectedPowerUp>* CurrentLevelPowerUps() = 0;
+    // The level being entered or played, as the power-up checks read it; none outside a level.
+    virtual const PowerUpLevel* CurrentLevel() { return nullptr; }
     virtual float VipPercentage(VipPercent kind) = 0;
     virtual int MineralQuantity(int mineralId) = 0;
     // Null when the player has no fragment list.
