@@ -51,6 +51,8 @@
 #include "units/core/placeables/BaitTotem.h"
 #include "units/npc/ConfigAssetRows.h"
 #include "units/skills/ConfigAssetRows.h"
+#include "game/ModelVertexLighting.h"
+#include "items/equipment/IModelVertexLighting.h"
 
 namespace Corvane::Game {
 
@@ -62,6 +64,7 @@ namespace {
 App::LevelKillRewards killRewards;
 // The interface's texts and bundles, for the run.
 App::AppUIContent uiContent;
+ModelVertexLighting modelLighting;
 }  // namespace
 
 void CompositionRoot::Install() {
@@ -76,6 +79,7 @@ void CompositionRoot::Install() {
 
 void CompositionRoot::Uninstall() {
     Units::Items::ItemLookup::ItemTexts = nullptr;
+    Units::Items::IModelVertexLighting::Current = nullptr;
     Alias::ForgetRegistrations();
     ConfigAssetHolder::ForgetRegistrations();
     Gameplay::Pool::Scene::ScenePool::ForgetKinds();
@@ -218,6 +222,7 @@ void CompositionRoot::InstallHooks() {
 
     Gameplay::Tasks::DeathManager::SetKillRewardHandler(&killRewards);
     Units::Items::ItemLookup::ItemTexts = &Units::Items::ItemTextSource::Instance();
+    Units::Items::IModelVertexLighting::Current = &modelLighting;
     UI::UIContent::Install(&uiContent);
 }
 
