@@ -63,3 +63,24 @@ TEST_F(ModelVertexLightingTest, AnExtraVisualsMeshesAreLeftUnlitInactiveOnesIncl
 }
 
 }  // namespace
+
+#include "game/MenuEffectPlayer.h"
+#include "level/presentation/effects/SimpleGFXHandler.h"
+
+namespace {
+
+TEST_F(ModelVertexLightingTest, MenuEffectsAreInitialisedAndPlayedThroughTheirEffectObject) {
+    Corvane::Game::MenuEffectPlayer player;
+    GameObject* effect = GameObject::Create("DeleteBossGfx");
+    auto* handler = effect->AddComponent<Corvane::Gameplay::Gfx::SimpleGFXHandler>();
+    player.Initialise(*effect);
+    EXPECT_TRUE(handler->Initialized());
+    player.Play(*effect);
+    EXPECT_FALSE(handler->Stopped());
+    // An object without an effect is left alone.
+    GameObject* bare = GameObject::Create("Bare");
+    player.Initialise(*bare);
+    player.Play(*bare);
+}
+
+}  // namespace
