@@ -7,6 +7,7 @@
 #include <variant>
 
 #include "items/bosses/BossModelSpawner.h"
+#include "items/bosses/HiredBossInformation.h"
 #include "items/equipment/EquipmentGFXReferences.h"
 #include "items/equipment/IModelAssetSource.h"
 #include "items/equipment/IModelVertexLighting.h"
@@ -383,6 +384,22 @@ TEST_F(ModelTintingTest, PiecesTakeTheirElementsColoursAndTheMenuRenderQueue) {
         EXPECT_EQ(piece->GetComponent<Platform::Renderer>()->Materials()[0]->RenderQueue(), 2000) << piece->Name();
         EXPECT_EQ(piece->GetComponent<Platform::Renderer>()->Materials()[0]->GetColor("_RedColor"), Color(0, 0, 0, 0));
     }
+}
+
+TEST_F(ModelTintingTest, AHiredBossIsDressedAsItsOwnTypeAndKeepsTheRenderQueue) {
+    source.Decorate = [](GameObject* part) {
+        part->AddComponent<Platform::MeshRenderer>()->SetSharedMaterial(std::make_shared<Platform::Material>("Armour"));
+    };
+    EquipmentConfig& helm = Piece(8, EquipmentSlot::Head, UnitSpec::AnySpec, {Key(UnitRace::Squid, UnitClassNew::Mage, UnitSpec::Spec3)});
+    auto* model = MakeModel({D::Head, D::Mouth, D::MageOrb, D::MageStaff, D::MageWand, D::MageBook});
+    HiredBossInformation hired;
+    hired.UnitType = Key(UnitRace::Squid, UnitClassNew::Mage, UnitSpec::None);
+    model->ApplyEquipmentVisuals(hired, {&helm}, {EquipmentElement::Regular}, "", std::nullopt, false);
+    source.DeliverUntilQuiet();
+    ASSERT_EQ(completions, 1);
+    EXPECT_EQ(model->AnimatorController(), "Player-Squid-Mage-Spec3-None-Controller");
+    ASSERT_EQ(model->Pieces().size(), 2u);
+    for (GameObject* piece : model->Pieces()) EXPECT_EQ(piece->GetComponent<Platform::Renderer>()->Materials()[0]->RenderQueue(), 2000);
 }
 
 TEST_F(ModelTintingTest, AnExtraVisualCanBeLeftUnlit) {

@@ -4,6 +4,7 @@
 
 #include "core/collections/EnumCache.h"
 #include "items/bosses/BossInformation.h"
+#include "items/bosses/HiredBossInformation.h"
 #include "items/catalogues/EquipmentConfig.h"
 #include "items/IItemsPlayerContext.h"
 #include "items/equipment/EquipmentGFXReferences.h"
@@ -180,10 +181,23 @@ void ModelEquipmentSwitcher::ApplyEquipmentVisuals(const BossInformation& boss, 
 void ModelEquipmentSwitcher::ApplyEquipmentVisuals(const BossInformation& boss, const std::vector<const EquipmentConfig*>& equips,
                                                    const std::vector<EquipmentElement>& elements, const std::string& tLayer,
                                                    const std::optional<UnitType>& overrideUnitType, int targetRenderQ, bool isMenu) {
+    _targetRenderQueue = targetRenderQ;
+    Dress(boss.UnitType, equips, elements, tLayer, overrideUnitType, isMenu);
+}
+
+void ModelEquipmentSwitcher::ApplyEquipmentVisuals(const HiredBossInformation& boss, const std::vector<const EquipmentConfig*>& equips,
+                                                   const std::vector<EquipmentElement>& elements, const std::string& tLayer,
+                                                   const std::optional<UnitType>& overrideUnitType, bool isMenu) {
+    // A hired boss leaves the render queue as the last dressing set it.
+    Dress(boss.UnitType, equips, elements, tLayer, overrideUnitType, isMenu);
+}
+
+void ModelEquipmentSwitcher::Dress(const UnitType& ownType, const std::vector<const EquipmentConfig*>& equips,
+                                   const std::vector<EquipmentElement>& elements, const std::string& tLayer,
+                                   const std::optional<UnitType>& overrideUnitType, bool isMenu) {
     const int generation = ++_generation;
     _completed = false;
     _itemsToEquip = 1;
-    _targetRenderQueue = targetRenderQ;
     _overrideUnitType = overrideUnitType;
     if (IModelVertexLighting* lighting = IModelVertexLighting::Current) lighting->Pause(*GetGameObject());
     WithdrawPending();
@@ -191,7 +205,7 @@ void ModelEquipmentSwitcher::ApplyEquipmentVisuals(const BossInformation& boss, 
         if (GameObject* dummy = Dummy(body)) dummy->SetActive(false);
     }
     // The dressing's own key: the boss's stays as it is, whatever specs the steps below choose.
-    _unitTypeInUse = overrideUnitType.has_value() ? *overrideUnitType : boss.UnitType;
+    _unitTypeInUse = overrideUnitType.has_value() ? *overrideUnitType : ownType;
     ResetModel(!overrideUnitType.has_value());
     if (!tLayer.empty()) _targetLayer = Platform::LayerMask::NameToLayer(tLayer);
 

@@ -18,6 +18,7 @@ namespace Corvane::Units::Items {
 
 class BossInformation;
 class EquipmentConfig;
+class HiredBossInformation;
 class InventoryItem;
 struct EquipmentPrefabHolder;
 
@@ -46,6 +47,10 @@ public:
     void ApplyEquipmentVisuals(const BossInformation& boss, const std::vector<const EquipmentConfig*>& equips,
                                const std::vector<EquipmentElement>& elements, const std::string& tLayer,
                                const std::optional<UnitType>& overrideUnitType, int targetRenderQ, bool isMenu);
+    // The same for a hired boss; the render queue stays as it is.
+    void ApplyEquipmentVisuals(const HiredBossInformation& boss, const std::vector<const EquipmentConfig*>& equips,
+                               const std::vector<EquipmentElement>& elements, const std::string& tLayer,
+                               const std::optional<UnitType>& overrideUnitType, bool isMenu);
     // Hangs an extra object on a dummy; it is not counted and survives later dressings. With
     // ignoreMesh its meshes are left out of the model's vertex lighting.
     Platform::GameObject* ApplyAdditionalVisual(Platform::GameObject* instance, BossDummyType dummy, bool ignoreMesh = false);
@@ -82,6 +87,8 @@ protected:
 private:
     Platform::GameObject* Dummy(BossDummyType type) const;
     void SetPlaceholder(BossDummyType type, bool shown);
+    void Dress(const UnitType& ownType, const std::vector<const EquipmentConfig*>& equips, const std::vector<EquipmentElement>& elements,
+               const std::string& tLayer, const std::optional<UnitType>& overrideUnitType, bool isMenu);
     void WithdrawPending();
     void ResetModel(bool resetUnitType);
     void ShowSpecWeapons(UnitClassNew unitClass, UnitSpec specialisation);
