@@ -45,6 +45,8 @@ public:
     bool AutoAttack = false;
     float NextAutoAttackTime = 0.0f;
     std::uint32_t NextUpdateFrame = 0;
+    // The screen-edge tracker of an AI boss (0: none).
+    int Follower = 0;
 
     std::vector<BossSkillLink> ActiveSkills;
     std::vector<BossSkillLink> TrinketActiveSkill;
