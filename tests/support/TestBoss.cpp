@@ -60,7 +60,6 @@ void TestBoss::OnDestroy() {
     Boss::OnDestroy();
     if (!_setUp) return;
     _setUp = false;
-    if (IEntityController* controller = EntityController()) controller->ReleaseEntity(*this);
     World::WorldUtil::ReleaseComponent(WorldEntityComponent);
     MovementUtil::ReleaseMovementComponent(MovementComponent);
     CombatUtil::ReleaseCombatantComponent(CombatantComponent);

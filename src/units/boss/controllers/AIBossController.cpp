@@ -98,10 +98,15 @@ Platform::Task AIBossController::InnerAddBoss(Platform::ObjectRef<Boss> ref, std
     co_yield IBossControllerServices::Current().SetupBoss(*ref.Get());
     // The boss or this controller may have gone while the set-up ran: then there is nothing to add.
     if (!ref || !IsCurrent(generation)) co_return;
-    _bosses->Add(ref->Id(), ref);
+    const int id = ref->Id();
+    _bosses->Add(id, ref);
     co_yield nullptr;
+    if (!IsCurrent(generation)) co_return;
     Boss* boss = ref.Get();
-    if (boss == nullptr || !IsCurrent(generation)) co_return;
+    if (boss == nullptr) {
+        _bosses->Remove(id);
+        co_return;
+    }
     auto& services = IBossControllerServices::Current();
     services.RegisterHealthBar(boss->AliveComponent, boss->UnitComponent.Team);
     boss->SetEntityController(_instance.get());

@@ -1,5 +1,7 @@
 #include "units/boss/controllers/Boss.h"
 
+#include "units/core/entities/IEntityController.h"
+
 namespace Corvane::Gameplay::Unit::Bosses {
 
 // A clone takes the template's settings; its skills come from its own set-up.
@@ -33,6 +35,8 @@ void Boss::ReleaseSkills() {
 
 void Boss::OnDestroy() {
     ReleaseSkills();
+    // Its controller lets it go: no handler of the controller stays on it, no table keeps it.
+    if (IEntityController* controller = EntityController()) controller->ReleaseEntity(*this);
     Entity::OnDestroy();
 }
 
