@@ -27,7 +27,7 @@ void TestBoss::SetUpNow() {
     WorldEntityComponent.Transform = GetTransform();
     IEntityComponent* const all[] = {&CombatantComponent, &AliveComponent,   &UnitComponent,        &MovementComponent,
                                      &AnimationComponent, &SkillCasterComponent, &WorldEntityComponent, &AttributeComponent,
-                                     &DummyReferencesComponent, &StatusComponent, &ApplicableEffectComponent};
+                                     &DummyReferencesComponent, &StatusComponent, &ApplicableEffectComponent, &CarrierComponent};
     for (IEntityComponent* c : all) AddEntityComponent(*c);
     for (auto& skill : OwnedSkills) AddEntityComponent(*skill);
     CacheComponentList();

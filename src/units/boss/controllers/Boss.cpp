@@ -18,6 +18,7 @@ Boss::Boss(const Boss& other)
       DummyReferencesComponent(other.DummyReferencesComponent),
       StatusComponent(other.StatusComponent),
       ApplicableEffectComponent(other.ApplicableEffectComponent),
+      CarrierComponent(other.CarrierComponent),
       AutoAttack(other.AutoAttack),
       ActiveSkills(other.ActiveSkills),
       TrinketActiveSkill(other.TrinketActiveSkill),

@@ -11,6 +11,7 @@
 #include "units/core/entities/ApplicableEffectComponent.h"
 #include "units/core/entities/AttributeComponent.h"
 #include "units/core/entities/BossUnitComponent.h"
+#include "units/core/entities/CarrierComponent.h"
 #include "units/core/entities/CombatantComponent.h"
 #include "units/core/entities/DummyReferencesComponent.h"
 #include "units/core/entities/MovementComponent.h"
@@ -41,6 +42,7 @@ public:
     Components::DummyReferencesComponent DummyReferencesComponent;
     Components::StatusComponent StatusComponent;
     Components::ApplicableEffectComponent ApplicableEffectComponent;
+    Components::CarrierComponent CarrierComponent;
 
     bool AutoAttack = false;
     float NextAutoAttackTime = 0.0f;

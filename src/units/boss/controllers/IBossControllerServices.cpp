@@ -1,5 +1,7 @@
 #include "units/boss/controllers/IBossControllerServices.h"
 
+#include "units/core/movement/MovementManager.h"
+
 namespace Corvane::Gameplay::Unit::Bosses {
 
 namespace {
@@ -7,7 +9,9 @@ Platform::Task Nothing() { co_return; }
 }  // namespace
 
 Platform::Task IBossControllerServices::SetupBoss(Boss&) { return Nothing(); }
-void IBossControllerServices::GoToPosition(Components::MovementComponent&, Platform::Vector3) {}
+void IBossControllerServices::GoToPosition(Components::MovementComponent& movement, Platform::Vector3 position) {
+    if (Movement::MovementManager::IsSetUp()) Movement::MovementManager::GoToPosition(movement, position);
+}
 void IBossControllerServices::PlaySound(const std::string&, const Platform::Transform&) {}
 void IBossControllerServices::PlayDefaultPooledGfxAndReparent(int, Platform::Transform&, float) {}
 void IBossControllerServices::PlayUnscaledDefaultPooledGfxAtPosition(int, Platform::Vector3, float) {}
