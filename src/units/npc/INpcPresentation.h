@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string>
+
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Transform.h"
+#include "platform/math/Vector3.h"
+
+namespace Corvane::Gameplay::Unit {
+class IEntity;
+}
+
+namespace Corvane::Gameplay::Unit::Npc {
+
+// What the NPC controllers and skills show beyond the unit rules' own presentation: pooled skill
+// effects, fading health bars and the quality check of effects. The level presentation implements it
+// and installs it as Current while a level runs; without one nothing is shown, and every effect counts
+// as playable (the simulation never depends on what is shown).
+class INpcPresentation {
+public:
+    virtual ~INpcPresentation() = default;
+    // A pooled effect template at the transform's position and rotation, scaled, at a simulation speed.
+    virtual void PlayPooledGfxAt(Platform::GameObject& gfxTemplate, Platform::Transform& at, Platform::Vector3 scale, float speed) = 0;
+    // Whether the effect may play at the current graphics quality.
+    virtual bool CanPlayAtCurrentQuality(Platform::GameObject& gfxTemplate) = 0;
+    // The unit's health bar stops following it and fades out (instantly: is removed at once).
+    virtual void UnregisterHealthBar(IEntity& unit, bool instantly) = 0;
+
+    static inline INpcPresentation* Current = nullptr;
+};
+
+}  // namespace Corvane::Gameplay::Unit::Npc
