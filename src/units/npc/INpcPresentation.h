@@ -26,7 +26,16 @@ public:
     // The unit's health bar stops following it and fades out (instantly: is removed at once).
     virtual void UnregisterHealthBar(IEntity& unit, bool instantly) = 0;
 
+    // While the scene's pools are baked: the scene pool must hold that many more of the effect.
+    virtual void BakeGfx(Platform::GameObject& gfxTemplate, int quantity) = 0;
+    // While the scene's pools are baked: the unit's health bar template and sound groups.
+    virtual void BakeUnitPresentation(IEntity& unit) = 0;
+
     static inline INpcPresentation* Current = nullptr;
+
+    static void BakeGfxIfAny(Platform::GameObject* gfxTemplate, int quantity = 1) {
+        if (gfxTemplate != nullptr && Current != nullptr) Current->BakeGfx(*gfxTemplate, quantity);
+    }
 };
 
 }  // namespace Corvane::Gameplay::Unit::Npc
