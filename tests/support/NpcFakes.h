@@ -38,8 +38,15 @@ public:
     std::vector<int> FadedHealthBars;
     std::vector<std::string> BakedGfx;
     std::vector<int> BakedUnits;
+    std::vector<std::string> Lines;
+    std::vector<int> StoppedGfx;
     bool QualityAllows = true;
 
+    int PlayLineGfx(Platform::GameObject& gfx, Platform::Transform&, Platform::Transform&, float, float, Platform::Vector3) override {
+        Lines.push_back(gfx.Name());
+        return static_cast<int>(Lines.size());
+    }
+    void StopGfx(int handle, bool) override { StoppedGfx.push_back(handle); }
     void PlayPooledGfxAt(Platform::GameObject& gfx, Platform::Transform&, Platform::Vector3, float speed) override {
         Gfx.push_back({gfx.Name(), speed});
     }

@@ -1,6 +1,7 @@
 #include "support/NpcLevel.h"
 
 #include "core/loop/DeathManager.h"
+#include "core/loop/WaitForSecondsManager.h"
 #include "platform/animation/Animator.h"
 #include "platform/engine/GameObject.h"
 #include "units/npc/archetypes/MeleeBasicUnit.h"
@@ -12,6 +13,7 @@ namespace TestSupport {
 using namespace Corvane::Gameplay;
 
 NpcLevel::NpcLevel() : level_(std::make_unique<UnitLevel>()) {
+    Tasks::WaitForSecondsManager::Setup();
     Tasks::DeathManager::Setup();
     Unit::Npc::NpcFollowerManager::Setup();
     Unit::Npc::BasicUnitController::Setup();
@@ -21,6 +23,7 @@ NpcLevel::~NpcLevel() {
     Unit::Npc::BasicUnitController::Release();
     Unit::Npc::NpcFollowerManager::Release();
     Tasks::DeathManager::Release();
+    Tasks::WaitForSecondsManager::Release();
     level_.reset();
 }
 

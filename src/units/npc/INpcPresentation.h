@@ -26,6 +26,11 @@ public:
     // The unit's health bar stops following it and fades out (instantly: is removed at once).
     virtual void UnregisterHealthBar(IEntity& unit, bool instantly) = 0;
 
+    // A pooled line effect spanning the two transforms while it lives; returns its handle (0: none).
+    virtual int PlayLineGfx(Platform::GameObject& lineTemplate, Platform::Transform& from, Platform::Transform& to, float startWidth,
+                            float endWidth, Platform::Vector3 scale) = 0;
+    // Stops an effect played through this interface; an unknown or stopped handle is ignored.
+    virtual void StopGfx(int handle, bool immediately) = 0;
     // While the scene's pools are baked: the scene pool must hold that many more of the effect.
     virtual void BakeGfx(Platform::GameObject& gfxTemplate, int quantity) = 0;
     // While the scene's pools are baked: the unit's health bar template and sound groups.
