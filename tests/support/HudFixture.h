@@ -11,7 +11,7 @@
 #include "level/presentation/hud/TrackerController.h"
 #include "level/presentation/hud/UIFollowerController.h"
 #include "platform/camera/Camera.h"
-#include "platform/camera/Screen.h"
+#include "platform/device/DeviceInfo.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/Sprite.h"
@@ -45,8 +45,7 @@ protected:
 
     void SetUp() override {
         PresentationFixture::SetUp();
-        Platform::Screen::width = 1280;
-        Platform::Screen::height = 720;
+        Platform::DeviceInfo::SetScreenSize(1280, 720);
         gameCamera = Platform::GameObject::Create("GameCamera")->AddComponent<Platform::Camera>();
         gameCamera->GetGameObject()->GetTransform().SetPosition(Platform::Vector3(0, 0, -10));
         uiCamera = Platform::GameObject::Create("UICamera")->AddComponent<Platform::Camera>();

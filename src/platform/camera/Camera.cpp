@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "platform/camera/Screen.h"
+#include "platform/device/DeviceInfo.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/math/Quaternion.h"
@@ -17,8 +17,8 @@ constexpr float DegToRad = 3.14159265358979323846f / 180.0f;
 
 }  // namespace
 
-float Camera::PixelWidth() const { return static_cast<float>(Screen::width) * rect.width; }
-float Camera::PixelHeight() const { return static_cast<float>(Screen::height) * rect.height; }
+float Camera::PixelWidth() const { return static_cast<float>(DeviceInfo::screenWidth()) * rect.width; }
+float Camera::PixelHeight() const { return static_cast<float>(DeviceInfo::screenHeight()) * rect.height; }
 
 float Camera::Aspect() const {
     const float h = PixelHeight();
@@ -57,15 +57,15 @@ Vector3 Camera::ViewportToWorldPoint(const Vector3& viewport) const {
 }
 
 Vector3 Camera::ViewportToScreenPoint(const Vector3& viewport) const {
-    return Vector3((rect.x + viewport.x * rect.width) * static_cast<float>(Screen::width),
-                   (rect.y + viewport.y * rect.height) * static_cast<float>(Screen::height), viewport.z);
+    return Vector3((rect.x + viewport.x * rect.width) * static_cast<float>(DeviceInfo::screenWidth()),
+                   (rect.y + viewport.y * rect.height) * static_cast<float>(DeviceInfo::screenHeight()), viewport.z);
 }
 
 Vector3 Camera::ScreenToViewportPoint(const Vector3& screen) const {
     const float w = PixelWidth();
     const float h = PixelHeight();
-    const float px = rect.x * static_cast<float>(Screen::width);
-    const float py = rect.y * static_cast<float>(Screen::height);
+    const float px = rect.x * static_cast<float>(DeviceInfo::screenWidth());
+    const float py = rect.y * static_cast<float>(DeviceInfo::screenHeight());
     return Vector3(w > 0.0f ? (screen.x - px) / w : 0.0f, h > 0.0f ? (screen.y - py) / h : 0.0f, screen.z);
 }
 

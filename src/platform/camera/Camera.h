@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "platform/camera/Ray.h"
+#include "platform/math/Ray.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/ObjectRef.h"
 #include "platform/math/Rect.h"
