@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "core/util/CVRandom.h"
+#include "level/presentation/followers/DialogUtil.h"
 #include "level/presentation/followers/dialogue/DialogueFollowerHandler.h"
 #include "level/presentation/followers/dialogue/DialogueSequenceBasic.h"
 #include "platform/audio/AudioManager.h"
@@ -16,6 +18,7 @@
 #include "units/core/entities/DummyReferencesComponent.h"
 #include "units/core/entities/EntityStatus.h"
 #include "units/core/entities/StatusComponent.h"
+#include "units/core/entities/UnitComponent.h"
 
 using namespace Corvane;
 using Followers::Dialogue::DialogueFollower;
@@ -301,6 +304,131 @@ TEST_F(DialogueTest, BreakOnInvalidSpeakerDropsTheQueue) {
     EXPECT_FALSE(handler->IsSequenceRunning());
     Run(1.5f);
     EXPECT_EQ(handler->DialoguesOpen(), 0);
+}
+
+// Combat chatter through the same bubbles.
+class ChatLineTest : public DialogueTest {
+protected:
+    using DialogUtil = Corvane::Dialogue::DialogUtil;
+    using Collection = Corvane::Dialogue::DialogueCollection;
+    using Action = Corvane::Dialogue::DialogueAction;
+    using Group = Corvane::Dialogue::UnitGroup;
+
+    void SetUp() override {
+        DialogueTest::SetUp();
+        Gameplay::Wrappers::CVRandom::GlobalRandom().SetSeed(11);
+        DialogUtil::ChatBubblesEnabled = [] { return enabled; };
+        enabled = true;
+    }
+    void TearDown() override {
+        DialogUtil::Release();
+        DialogUtil::ChatBubblesEnabled = nullptr;
+        DialogUtil::IsUnitOnGroup = nullptr;
+        units.clear();
+        DialogueTest::TearDown();
+    }
+    Speaker& Chatty(int specific, Vector3 at = Vector3()) {
+        Speaker& s = MakeSpeaker(at);
+        units.push_back(std::make_unique<Gameplay::Unit::Components::UnitComponent>());
+        units.back()->Specific = specific;
+        s.entity->AddEntityComponent(*units.back());
+        return s;
+    }
+    static inline bool enabled = true;
+    std::vector<std::unique_ptr<Gameplay::Unit::Components::UnitComponent>> units;
+};
+
+TEST_F(ChatLineTest, UnitKinds) {
+    DialogUtil::IsUnitOnGroup = [](int specific, Group group) { return group == Group::Healers && specific == 40; };
+    struct Row {
+        int specific;
+        Group group;
+        int unit;
+        bool matches;
+    };
+    const Row rows[] = {
+        {0, Group::None, 7, false},     {0, Group::AllUnits, 7, true},  {7, Group::None, 7, true},
+        {7, Group::AllUnits, 8, false}, {0, Group::Healers, 40, true},  {0, Group::Healers, 41, false},
+        {0, Group::BasicHeroes, 40, false},
+    };
+    for (const Row& row : rows) {
+        Collection c;
+        c.Specific = row.specific;
+        c.Group = row.group;
+        EXPECT_EQ(DialogUtil::IsMatchingType(c, row.unit), row.matches) << row.specific << "/" << static_cast<int>(row.group) << "/" << row.unit;
+    }
+}
+
+TEST_F(ChatLineTest, SwitchedOffOrInBattleDrawsNothing) {
+    Corvane::Dialogue::DialogueScriptableObject asset;
+    asset.Collections.push_back(Collection{1.0f, Action::Attack, {"HIT"}, Group::AllUnits, 0});
+    DialogUtil::Setup(asset);
+    Speaker& s = Chatty(5);
+    enabled = false;
+    const int32_t before = Gameplay::Wrappers::CVRandom::GlobalRandom().Next();
+    Gameplay::Wrappers::CVRandom::GlobalRandom().SetSeed(11);
+    EXPECT_FALSE(DialogUtil::TryShowDoDamageDialog(*s.entity));
+    EXPECT_EQ(Gameplay::Wrappers::CVRandom::GlobalRandom().Next(), before) << "no number drawn";
+    enabled = true;
+    EXPECT_TRUE(DialogUtil::TryShowDoDamageDialog(*s.entity));
+    EXPECT_EQ(handler->DialoguesOpen(), 1);
+    DialogUtil::Release();
+    EXPECT_FALSE(DialogUtil::TryShowDoDamageDialog(*s.entity)) << "nothing after the release";
+}
+
+// The first collection that passes its chance and its unit kind; a chance is drawn for each one tried,
+// and a chosen collection counts as shown although the unit is off screen (the bubble is refused).
+TEST_F(ChatLineTest, ChoiceByChanceAndKind) {
+    Corvane::Dialogue::DialogueScriptableObject asset;
+    asset.Collections.push_back(Collection{1.0f, Action::Kill, {"ORC_KILL"}, Group::None, 99});
+    asset.Collections.push_back(Collection{0.0f, Action::Kill, {"NEVER"}, Group::AllUnits, 0});
+    asset.Collections.push_back(Collection{1.0f, Action::Kill, {"ANY_KILL"}, Group::AllUnits, 0});
+    asset.Collections.push_back(Collection{1.0f, Action::Die, {}, Group::AllUnits, 0});
+    DialogUtil::Setup(asset);
+    Speaker& orc = Chatty(99);
+    Speaker& elf = Chatty(12);
+    Speaker& away = Chatty(12, Vector3(0, 0, -30));
+    const Collection* chosen = nullptr;
+    ASSERT_TRUE(DialogUtil::TryGetDialog(Action::Kill, *orc.entity, chosen));
+    EXPECT_EQ(chosen->Messages[0], "ORC_KILL");
+    ASSERT_TRUE(DialogUtil::TryGetDialog(Action::Kill, *elf.entity, chosen));
+    EXPECT_EQ(chosen->Messages[0], "ANY_KILL");
+    EXPECT_FALSE(DialogUtil::TryGetDialog(Action::Attack, *elf.entity, chosen)) << "no collection for the action";
+    EXPECT_TRUE(DialogUtil::TryShowKillDialog(*away.entity));
+    EXPECT_EQ(handler->DialoguesOpen(), 0) << "chat draws for a unit it cannot show";
+    EXPECT_TRUE(DialogUtil::TryShowDieDialog(*elf.entity)) << "a collection without lines is chosen";
+    EXPECT_EQ(handler->DialoguesOpen(), 0) << "and says nothing";
+    EXPECT_TRUE(DialogUtil::TryShowKillDialog(*elf.entity));
+    ASSERT_EQ(handler->DialoguesOpen(), 1);
+    auto* bubble = handler->LiveFollowers()[0]->GetGameObject()->GetComponent<DialogueFollower>();
+    EXPECT_EQ(bubble->DialogueText->Text(), "ANY_KILL");
+    EXPECT_FALSE(bubble->IsImportant());
+    EXPECT_EQ(bubble->TargetOffset, Vector3(0, 50, 0));
+}
+
+TEST_F(ChatLineTest, LinePositionsAndTheHealthBarAnchor) {
+    Collection three{1.0f, Action::Attack, {"A", "B", "C"}, Group::AllUnits, 0};
+    Speaker& s = Chatty(3);
+    int counts[3] = {0, 0, 0};
+    for (int i = 0; i < 4000; ++i) {
+        handler->RemoveAllFollowers(true);
+        ASSERT_TRUE(DialogUtil::ShowDialog(three, *s.entity));
+        const std::string text = handler->LiveFollowers()[0]->GetGameObject()->GetComponent<DialogueFollower>()->DialogueText->Text();
+        ++counts[text[0] - 'A'];
+    }
+    EXPECT_NEAR(counts[1] / 4000.0, 0.5, 0.03) << "the middle line half the time";
+    EXPECT_NEAR(counts[0] / 4000.0, 0.25, 0.03);
+    EXPECT_NEAR(counts[2] / 4000.0, 0.25, 0.03);
+
+    handler->RemoveAllFollowers(true);
+    s.dummies->DummyReferences[0].Type = Gameplay::Unit::DummyReferenceType::DummyHealthBar;
+    Platform::GameObject* anchor = nullptr;
+    ASSERT_TRUE(DialogUtil::GetDialogDummy(*s.dummies, anchor));
+    EXPECT_EQ(anchor, s.anchor);
+    EXPECT_TRUE(DialogUtil::ShowDialog(*s.entity, "RegularThroneOfDarknessCutscene03", 6.0f, false));
+    EXPECT_EQ(handler->DialoguesOpen(), 1);
+    s.dummies->DummyReferences.clear();
+    EXPECT_FALSE(DialogUtil::ShowDialog(*s.entity, "RegularThroneOfDarknessCutscene04", 6.0f, false));
 }
 
 }  // namespace
