@@ -44,7 +44,8 @@ void Equipments::Refresh() {
         _totalItemLevel += EquipmentUtil::GetCraftedEquipmentItemLevel(item.Equipment, item.AlloyOrNull(), item.UpgradeLevel);
     }
     if (!_isPlayerBoss || IItemsPlayerContext::Current == nullptr) return;
-    if (BossInformation* boss = IItemsPlayerContext::Current->CurrentBoss()) {
+    // The set's owner is refreshed, which need not be the boss being played.
+    if (BossInformation* boss = IItemsPlayerContext::Current->BossById(_bossId)) {
         boss->SetAllEquipmentAttributes();
         boss->SetAllTotalAttributes();
     }
