@@ -12,6 +12,7 @@
 #include "units/core/entities/UnitRegister.h"
 #include "player/handler/IMailCatalogue.h"
 #include "player/handler/IMultiplayerRewards.h"
+#include "player/handler/IPlayerNewsEvents.h"
 #include "player/handler/IRewardBundles.h"
 #include "player/helpers/RewardUtil.h"
 #include "net/NetworkConfiguration.h"
@@ -79,6 +80,7 @@ void PlayerHandler::Awake() {
 
 void PlayerHandler::OnDestroy() {
     StopConfirmingNames();
+    StopListeningToNews();
     if (_instance.Get() == this) _instance = Platform::ObjectRef<PlayerHandler>();
 }
 
@@ -128,6 +130,7 @@ void PlayerHandler::OnPlayerModel(const std::shared_ptr<POCO::PlayerModel>& reco
     _playerLoaded = true;
     Player->SetGuildsLifeTime(Player->GuildsLifeTime());
     OnPlayerLoaded.Call();
+    ListenToNews();
     ShowOverlay();
     Analytics::CVAnalytics::SetUserId(Player->Id);
     Platform::ObjectRef<PlayerHandler> self(this);
@@ -164,6 +167,48 @@ void PlayerHandler::EquipSkills() {
         }
         boss->SetEquippedActiveSkills();
     }
+}
+
+void PlayerHandler::ListenToNews() {
+    if (_news != nullptr || IPlayerNewsEvents::Current == nullptr) return;
+    _news = IPlayerNewsEvents::Current;
+    _news->GuildInviteUpdatedPlayer().Register({this, &PlayerHandler::GuildInviteUpdated});
+    _news->PlayerRequestToGuild().Register({this, &PlayerHandler::PlayerRequestToGuildChange});
+}
+
+void PlayerHandler::StopListeningToNews() {
+    if (_news == nullptr) return;
+    // The news poll may be gone by now: unregister only from the one still installed.
+    if (IPlayerNewsEvents::Current == _news) {
+        _news->GuildInviteUpdatedPlayer().Unregister({this, &PlayerHandler::GuildInviteUpdated});
+        _news->PlayerRequestToGuild().Unregister({this, &PlayerHandler::PlayerRequestToGuildChange});
+    }
+    _news = nullptr;
+}
+
+void PlayerHandler::GuildInviteUpdated() {
+    if (!Player) return;
+    PlayerService::Instance()->RetrieveGuildInvite(
+        Player->Id,
+        {this,
+         [this](const std::shared_ptr<POCO::Guild::GuildInviteToPlayerModelList>& answer) {
+             Player->GuildInvite = answer && answer->Invites ? *answer->Invites
+                                                             : std::vector<std::shared_ptr<POCO::Guild::GuildInviteToPlayerModel>>{};
+             OnGuildInviteUpdated.Call();
+         }},
+        [](BusinessErrors) {});
+}
+
+void PlayerHandler::PlayerRequestToGuildChange() {
+    if (!Player) return;
+    PlayerService::Instance()->RetrievePlayerRequest(
+        Player->Id,
+        {this,
+         [this](const std::shared_ptr<POCO::Guild::PlayerRequestToGuildModel>& answer) {
+             Player->RequestToGuild = answer;
+             OnPlayerRequestToGuildUpdated.Call();
+         }},
+        [](BusinessErrors) {});
 }
 
 void PlayerHandler::CreateNewPlayer() {
