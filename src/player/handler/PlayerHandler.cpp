@@ -351,6 +351,16 @@ void PlayerHandler::InnerProcessRewardInfo(const POCO::RewardInfo& reward, const
     for (const auto& mineral : aggregate.AllMinerals) {
         if (mineral) player.AddMineral(Units::Items::CraftingUtil::GetMineralById(mineral->Id), mineral->Quantity);
     }
+    if (reward.HasEnoughSpaceForItems) {
+        for (const auto& item : aggregate.AllItems) {
+            if (!item) continue;
+            const auto* equipment = catalogue ? catalogue->EquipmentById(item->Id) : nullptr;
+            // The item keeps the upgrade level the server gave it.
+            player.Inventory.CreateItem(equipment, item->InstanceId,
+                                        Units::Items::Alloy::AlloyFromIdList(item->Minerals ? &*item->Minerals : nullptr),
+                                        item->Upgrade, -1, true);
+        }
+    }
     const auto alloys = Util::Alias::Get<Units::Items::AlloyConfigurationAsset>();
     const int perRune = alloys ? alloys->RequiredRuneFragmentsPerRune : 0;
     for (const auto& entry : StackMineralFragments(aggregate.AllMineralFragments)) {
@@ -400,6 +410,25 @@ void PlayerHandler::InnerProcessRewardInfo(const POCO::RewardInfo& reward, const
     if (reward.UpgradeBoxes && IMultiplayerRewards::Current != nullptr) {
         IMultiplayerRewards::Current->AddNewUpgradeBoxes(*reward.UpgradeBoxes);
     }
+}
+
+std::vector<Units::Items::InventoryItem> PlayerHandler::GetOverloadedItems(const POCO::RewardInfo& reward) {
+    std::vector<Units::Items::InventoryItem> overloaded;
+    if (reward.HasEnoughSpaceForItems) return overloaded;
+    const auto catalogue = Util::Alias::Get<Units::Items::ItemCollectionAsset>();
+    const auto add = [&](const Wire::List<std::shared_ptr<POCO::Item>>& items) {
+        if (!items) return;
+        for (const auto& item : *items) {
+            if (item && catalogue) overloaded.push_back(catalogue->GetInventoryItemFromItem(*item));
+        }
+    };
+    if (reward.BoosterReward) {
+        for (const auto& booster : *reward.BoosterReward) {
+            if (booster) add(booster->Items);
+        }
+    }
+    add(reward.Items);
+    return overloaded;
 }
 
 void PlayerHandler::ApplyMessages(const POCO::RewardInfo& reward) {

@@ -87,6 +87,8 @@ public:
                                 bool usePowerUp);
     static std::vector<std::shared_ptr<POCO::MineralFragment>> StackMineralFragments(
         const std::vector<std::shared_ptr<POCO::MineralFragment>>& allFragments);
+    // The reward's items that did not fit into the inventory: booster items first, then its own.
+    static std::vector<Units::Items::InventoryItem> GetOverloadedItems(const POCO::RewardInfo& rewardInfo);
     // The level's kills into the lifetime counters of the current boss's race and class.
     void HandleLevelKilledHeroes();
 
