@@ -146,7 +146,12 @@ std::unique_ptr<Player> PlayerModelExtensionMethods::GetPlayer(POCO::PlayerModel
     p.InitializeExperiences(record.Experience);
     const auto catalogue = Util::Alias::Get<Units::Items::ItemCollectionAsset>();
     const auto owned = [&](const POCO::Item& item) {
-        return catalogue ? catalogue->GetInventoryItemFromItem(item) : Units::Items::InventoryItem{};
+        if (catalogue) return catalogue->GetInventoryItemFromItem(item);
+        // Without the catalogue the item is still the player's: it keeps its identity and minerals.
+        Units::Items::InventoryItem bare;
+        bare.InstanceId = item.InstanceId;
+        if (item.Minerals) bare.UsedMinerals = *item.Minerals;
+        return bare;
     };
     if (record.OverloadedItems && record.OverloadedItems->Items) {
         for (const auto& item : *record.OverloadedItems->Items) {
