@@ -21,19 +21,7 @@ void Equipments::SetEquipments(const std::vector<InventoryItem>* items, int boss
 
 bool Equipments::CreateItem(int instanceId, const EquipmentConfig* item, std::optional<Alloy> alloy, int upgradeLevel,
                             int itemPosition) {
-    InventoryItem equipped;
-    equipped.Object = item;
-    equipped.Equipment = item;
-    equipped.InstanceId = instanceId;
-    equipped.UpgradeLevel = upgradeLevel;
-    equipped.Position = itemPosition;
-    equipped.Alloy = std::move(alloy);
-    if (equipped.Alloy.has_value()) equipped.UsedMinerals = equipped.Alloy->ToIdList();
-    if (item != nullptr) {
-        equipped.Name = EquipmentUtil::GetCraftedEquipmentName(*item, equipped.AlloyOrNull());
-        equipped.Effects = EquipmentUtil::GetCraftedEquipmentEffects(*item, equipped.AlloyOrNull(), upgradeLevel);
-    }
-    Equips.push_back(std::move(equipped));
+    Equips.push_back(EquipmentUtil::CraftedItem(item, instanceId, std::move(alloy), upgradeLevel, itemPosition));
     Refresh();
     return true;
 }

@@ -9,18 +9,8 @@ namespace Corvane::Players {
 Inventory::InventoryItem Inventory::CreateItem(const Units::Items::EquipmentConfig* item, int instanceId,
                                                std::optional<Units::Items::Alloy> alloy, int upgradeLevel,
                                                int itemPosition, bool storeInInventory) {
-    InventoryItem created;
-    created.Object = item;
-    created.Equipment = item;
-    created.InstanceId = instanceId;
-    created.UpgradeLevel = upgradeLevel;
-    created.Position = itemPosition;
-    created.Alloy = std::move(alloy);
-    if (created.Alloy.has_value()) created.UsedMinerals = created.Alloy->ToIdList();
-    if (item != nullptr) {
-        created.Name = Units::Items::EquipmentUtil::GetCraftedEquipmentName(*item, created.AlloyOrNull());
-        created.Effects = Units::Items::EquipmentUtil::GetCraftedEquipmentEffects(*item, created.AlloyOrNull(), upgradeLevel);
-    }
+    InventoryItem created =
+        Units::Items::EquipmentUtil::CraftedItem(item, instanceId, std::move(alloy), upgradeLevel, itemPosition);
     OnCreateItem.Call(item != nullptr ? item->Id : 0, instanceId);
     if (storeInInventory) CreateItem(created);
     return created;
