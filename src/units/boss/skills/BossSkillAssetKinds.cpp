@@ -3,6 +3,9 @@
 #include "platform/assets/AssetJson.h"
 #include "units/boss/skills/BossSkillAssetJson.h"
 #include "units/boss/skills/melee/BossMeleeBasicAttackComponent.h"
+#include "units/boss/skills/shared/BossCarryComponent.h"
+#include "units/boss/skills/shared/BossConvertTeamComponent.h"
+#include "units/boss/skills/shared/BossThrowComponent.h"
 
 namespace Corvane::Gameplay::Unit::BossSkills {
 
@@ -25,8 +28,40 @@ std::unique_ptr<BossSkillComponent> MakeMeleeBasicAttack(const nlohmann::json& j
     return skill;
 }
 
+std::unique_ptr<BossSkillComponent> MakeCarry(const nlohmann::json& j) {
+    Platform::Json::RequireObject(j, "BossCarryDefinition");
+    auto skill = std::make_unique<BossCarryComponent>();
+    BossSkillAssetJson::ReadObject(j, "BasicBossSkillSettings", skill->Definition.BasicBossSkillSettings);
+    return skill;
+}
+
+std::unique_ptr<BossSkillComponent> MakeThrow(const nlohmann::json& j) {
+    Platform::Json::RequireObject(j, "BossThrowDefinition");
+    auto skill = std::make_unique<BossThrowComponent>();
+    auto& d = skill->Definition;
+    BossSkillAssetJson::ReadObject(j, "BasicBossSkillSettings", d.BasicBossSkillSettings);
+    Platform::Json::Read(j, "ThrowRange", d.ThrowRange);
+    Platform::Json::Read(j, "BallRange", d.BallRange);
+    return skill;
+}
+
+std::unique_ptr<BossSkillComponent> MakeConvertTeam(const nlohmann::json& j) {
+    Platform::Json::RequireObject(j, "BossConvertTeamDefinition");
+    auto skill = std::make_unique<BossConvertTeamComponent>();
+    auto& d = skill->Definition;
+    BossSkillAssetJson::ReadObject(j, "BasicBossSkillSettings", d.BasicBossSkillSettings);
+    Platform::Json::Read(j, "CastRadius", d.CastRadius);
+    Platform::Json::Read(j, "EffectRadius", d.EffectRadius);
+    Platform::Json::Read(j, "AreaGfxId", d.AreaGfxId);
+    BossSkillAssetJson::ReadObject(j, "TeamEffect", d.TeamEffect);
+    return skill;
+}
+
 constexpr BossSkillAssetKind Kinds[] = {
     {"BossMeleeBasicAttack", &MakeMeleeBasicAttack},
+    {"BossCarry", &MakeCarry},
+    {"BossThrow", &MakeThrow},
+    {"BossConvertTeam", &MakeConvertTeam},
 };
 
 }  // namespace
