@@ -2,6 +2,7 @@
 
 #include "platform/assets/AssetJson.h"
 #include "units/boss/skills/BossSkillAssetJson.h"
+#include "units/boss/skills/melee/BossMeleeAreaStrikeComponent.h"
 #include "units/boss/skills/melee/BossMeleeBasicAttackComponent.h"
 #include "units/boss/skills/shared/BossCarryComponent.h"
 #include "units/boss/skills/shared/BossConvertTeamComponent.h"
@@ -25,6 +26,15 @@ std::unique_ptr<BossSkillComponent> MakeMeleeBasicAttack(const nlohmann::json& j
             d.Dots.push_back(dot);
         }
     }
+    return skill;
+}
+
+template <BossMeleeAreaStrikeComponent::Shape S>
+std::unique_ptr<BossSkillComponent> MakeAreaStrike(const nlohmann::json& j) {
+    Platform::Json::RequireObject(j, "BossMeleeAreaDefinition");
+    auto skill = std::make_unique<BossMeleeAreaStrikeComponent>(S);
+    BossSkillAssetJson::ReadObject(j, "BasicBossSkillSettings", skill->Definition.BasicBossSkillSettings);
+    BossSkillAssetJson::ReadObject(j, "DamageSettings", skill->Definition.DamageSettings);
     return skill;
 }
 
@@ -59,6 +69,8 @@ std::unique_ptr<BossSkillComponent> MakeConvertTeam(const nlohmann::json& j) {
 
 constexpr BossSkillAssetKind Kinds[] = {
     {"BossMeleeBasicAttack", &MakeMeleeBasicAttack},
+    {"BossMeleeDamageAround", &MakeAreaStrike<BossMeleeAreaStrikeComponent::Shape::Around>},
+    {"BossMeleeLineDamage", &MakeAreaStrike<BossMeleeAreaStrikeComponent::Shape::Forward>},
     {"BossCarry", &MakeCarry},
     {"BossThrow", &MakeThrow},
     {"BossConvertTeam", &MakeConvertTeam},
