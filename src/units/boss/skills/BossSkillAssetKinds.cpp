@@ -4,6 +4,7 @@
 #include "units/boss/skills/BossSkillAssetJson.h"
 #include "units/boss/skills/melee/BossMeleeAreaStrikeComponent.h"
 #include "units/boss/skills/melee/BossMeleeBasicAttackComponent.h"
+#include "units/boss/skills/melee/BossMeleeSummonMultipleComponent.h"
 #include "units/boss/skills/shared/BossCarryComponent.h"
 #include "units/boss/skills/shared/BossConvertTeamComponent.h"
 #include "units/boss/skills/shared/BossThrowComponent.h"
@@ -35,6 +36,39 @@ std::unique_ptr<BossSkillComponent> MakeAreaStrike(const nlohmann::json& j) {
     auto skill = std::make_unique<BossMeleeAreaStrikeComponent>(S);
     BossSkillAssetJson::ReadObject(j, "BasicBossSkillSettings", skill->Definition.BasicBossSkillSettings);
     BossSkillAssetJson::ReadObject(j, "DamageSettings", skill->Definition.DamageSettings);
+    return skill;
+}
+
+std::unique_ptr<BossSkillComponent> MakeSummonMultiple(const nlohmann::json& j) {
+    Platform::Json::RequireObject(j, "BossMeleeSummonMultipleDefinition");
+    auto skill = std::make_unique<BossMeleeSummonMultipleComponent>();
+    auto& d = skill->Definition;
+    BossSkillAssetJson::ReadObject(j, "BasicBossSkillSettings", d.BasicBossSkillSettings);
+    if (auto it = j.find("SpawnPoints"); it != j.end() && it->is_array()) {
+        for (const auto& e : *it) {
+            Platform::Json::RequireObject(e, "SpawnPointByBossRace");
+            SpawnPointByBossRace entry;
+            int race = static_cast<int>(entry.Race);
+            Platform::Json::Read(e, "Race", race);
+            entry.Race = static_cast<Bosses::BossRace>(race);
+            if (auto p = e.find("Prefab"); p != e.end() && p->is_object()) {
+                Platform::Json::Read(*p, "ToSpawn", entry.Prefab.ToSpawn);
+                Platform::Json::Read(*p, "Delay", entry.Prefab.Delay);
+            }
+            d.SpawnPoints.push_back(std::move(entry));
+        }
+    }
+    if (auto it = j.find("AttributesToScale"); it != j.end() && it->is_array()) {
+        for (const auto& e : *it) {
+            Platform::Json::RequireObject(e, "AttributePercentageWrapper");
+            AttributePercentageWrapper w;
+            Platform::Json::Read(e, "AttributeType", w.Type);
+            Platform::Json::Read(e, "Percentage", w.Percentage);
+            d.AttributesToScale.push_back(w);
+        }
+    }
+    Platform::Json::Read(j, "ScaleSize", d.ScaleSize);
+    Platform::Json::Read(j, "SummonedLifeTime", d.SummonedLifeTime);
     return skill;
 }
 
@@ -71,6 +105,7 @@ constexpr BossSkillAssetKind Kinds[] = {
     {"BossMeleeBasicAttack", &MakeMeleeBasicAttack},
     {"BossMeleeDamageAround", &MakeAreaStrike<BossMeleeAreaStrikeComponent::Shape::Around>},
     {"BossMeleeLineDamage", &MakeAreaStrike<BossMeleeAreaStrikeComponent::Shape::Forward>},
+    {"BossMeleeSummonMultiple", &MakeSummonMultiple},
     {"BossCarry", &MakeCarry},
     {"BossThrow", &MakeThrow},
     {"BossConvertTeam", &MakeConvertTeam},
