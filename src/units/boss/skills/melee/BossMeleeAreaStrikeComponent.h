@@ -1,6 +1,6 @@
 #pragma once
 
-#include "units/boss/skills/BossSkillComponent.h"
+#include "units/boss/skills/BossSkillComponentOf.h"
 #include "units/boss/skills/BossSkillComponentIds.h"
 #include "units/boss/skills/melee/BossMeleeAreaDefinition.h"
 
@@ -10,22 +10,17 @@ namespace Corvane::Gameplay::Unit::BossSkills {
 // the player's boss strikes at once where it stands without turning, the AI boss first walks to its
 // nearest enemy. Forward (line damage): the boss turns to the aimed direction (the player's line
 // gizmo, the AI's target) and the hit is centred half a radius ahead of it.
-class BossMeleeAreaStrikeComponent final : public BossSkillComponent {
+class BossMeleeAreaStrikeComponent final : public BossSkillComponentOf<BossMeleeAreaDefinition> {
 public:
     enum class Shape { Around, Forward };
 
-    BossMeleeAreaDefinition Definition;
-
     explicit BossMeleeAreaStrikeComponent(Shape shape)
-        : BossSkillComponent(shape == Shape::Around ? BossSkillComponentIds::BossMeleeDamageAroundComponent
+        : BossSkillComponentOf(shape == Shape::Around ? BossSkillComponentIds::BossMeleeDamageAroundComponent
                                                     : BossSkillComponentIds::BossMeleeLineDamageComponent),
           _shape(shape) {}
     BossMeleeAreaStrikeComponent(const BossMeleeAreaStrikeComponent& other)
-        : BossSkillComponent(other), Definition(other.Definition), _shape(other._shape) {}
+        : BossSkillComponentOf(other), _shape(other._shape) {}
 
-    BasicBossSkillSettings& Settings() override { return Definition.BasicBossSkillSettings; }
-    const BasicBossSkillSettings& Settings() const override { return Definition.BasicBossSkillSettings; }
-    Skills::IBossSkillDefinition* GetDefinition() override { return &Definition; }
     Shape GetShape() const { return _shape; }
 
     bool Setup() override;

@@ -4,7 +4,7 @@
 
 #include "core/loop/WaitForSecondsManager.h"
 #include "platform/math/Vector3.h"
-#include "units/boss/skills/BossSkillComponent.h"
+#include "units/boss/skills/BossSkillComponentOf.h"
 #include "units/boss/skills/BossSkillComponentIds.h"
 #include "units/boss/skills/melee/BossMeleeSummonMultipleDefinition.h"
 
@@ -16,16 +16,10 @@ namespace Corvane::Gameplay::Unit::BossSkills {
 // lifetime. Summons go forward, backward, right and left in turn, the cycle running on from cast to
 // cast (a new skill's first summon goes backward). Each pending summon keeps its own offset; a cancel
 // drops only the latest pending summon, and a release drops them all.
-class BossMeleeSummonMultipleComponent final : public BossSkillComponent {
+class BossMeleeSummonMultipleComponent final : public BossSkillComponentOf<BossMeleeSummonMultipleDefinition> {
 public:
-    BossMeleeSummonMultipleDefinition Definition;
+    BossMeleeSummonMultipleComponent() : BossSkillComponentOf(BossSkillComponentIds::BossMeleeSummonMultipleComponent) {}
 
-    BossMeleeSummonMultipleComponent() : BossSkillComponent(BossSkillComponentIds::BossMeleeSummonMultipleComponent) {}
-    BossMeleeSummonMultipleComponent(const BossMeleeSummonMultipleComponent& other) : BossSkillComponent(other), Definition(other.Definition) {}
-
-    BasicBossSkillSettings& Settings() override { return Definition.BasicBossSkillSettings; }
-    const BasicBossSkillSettings& Settings() const override { return Definition.BasicBossSkillSettings; }
-    Skills::IBossSkillDefinition* GetDefinition() override { return &Definition; }
 
     // False when no spawn configuration names the boss's race.
     bool Setup() override;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "units/boss/skills/BossSkillComponent.h"
+#include "units/boss/skills/BossSkillComponentOf.h"
 #include "units/boss/skills/BossSkillComponentIds.h"
 #include "units/boss/skills/shared/BossCarryDefinition.h"
 
@@ -10,19 +10,13 @@ namespace Corvane::Gameplay::Unit::BossSkills {
 // the carrier holds the unit, the boss plays its carrying pose. It never cools down and may always be
 // dropped by a player input or an explicit cancel, never for a better skill. A target that may not
 // be carried ends the cast at once (it would otherwise stay open until the player taps).
-class BossCarryComponent final : public BossSkillComponent {
+class BossCarryComponent final : public BossSkillComponentOf<BossCarryDefinition> {
 public:
     static constexpr std::int32_t CancelationType =
         Skills::BossSkillCancelationType::PlayerInput | Skills::BossSkillCancelationType::ManualCancel;
 
-    BossCarryDefinition Definition;
+    BossCarryComponent() : BossSkillComponentOf(BossSkillComponentIds::BossCarryComponent) {}
 
-    BossCarryComponent() : BossSkillComponent(BossSkillComponentIds::BossCarryComponent) {}
-    BossCarryComponent(const BossCarryComponent& other) : BossSkillComponent(other), Definition(other.Definition) {}
-
-    BasicBossSkillSettings& Settings() override { return Definition.BasicBossSkillSettings; }
-    const BasicBossSkillSettings& Settings() const override { return Definition.BasicBossSkillSettings; }
-    Skills::IBossSkillDefinition* GetDefinition() override { return &Definition; }
     std::int32_t GetCurrentCancelationType() const override { return CancelationType; }
 
     bool Setup() override;

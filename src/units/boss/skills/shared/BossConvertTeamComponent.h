@@ -1,6 +1,6 @@
 #pragma once
 
-#include "units/boss/skills/BossSkillComponent.h"
+#include "units/boss/skills/BossSkillComponentOf.h"
 #include "units/boss/skills/BossSkillComponentIds.h"
 #include "units/boss/skills/shared/BossConvertTeamDefinition.h"
 
@@ -9,16 +9,10 @@ namespace Corvane::Gameplay::Unit::BossSkills {
 // Turns the enemies in a circle around the aimed point to the effect's side for a while: the player
 // aims with a gauge, the AI walks within CastRadius of its target; at the apply event each enemy in
 // the circle gets the team change (its own chance decides). Both radii grow with the boss's size.
-class BossConvertTeamComponent final : public BossSkillComponent {
+class BossConvertTeamComponent final : public BossSkillComponentOf<BossConvertTeamDefinition> {
 public:
-    BossConvertTeamDefinition Definition;
+    BossConvertTeamComponent() : BossSkillComponentOf(BossSkillComponentIds::BossConvertTeamComponent) {}
 
-    BossConvertTeamComponent() : BossSkillComponent(BossSkillComponentIds::BossConvertTeamComponent) {}
-    BossConvertTeamComponent(const BossConvertTeamComponent& other) : BossSkillComponent(other), Definition(other.Definition) {}
-
-    BasicBossSkillSettings& Settings() override { return Definition.BasicBossSkillSettings; }
-    const BasicBossSkillSettings& Settings() const override { return Definition.BasicBossSkillSettings; }
-    Skills::IBossSkillDefinition* GetDefinition() override { return &Definition; }
 
     bool Setup() override;
     void Release() override;

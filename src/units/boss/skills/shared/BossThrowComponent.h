@@ -1,6 +1,6 @@
 #pragma once
 
-#include "units/boss/skills/BossSkillComponent.h"
+#include "units/boss/skills/BossSkillComponentOf.h"
 #include "units/boss/skills/BossSkillComponentIds.h"
 #include "units/boss/skills/shared/BossThrowDefinition.h"
 
@@ -10,16 +10,10 @@ namespace Corvane::Gameplay::Unit::BossSkills {
 // apply event the carrier lets the unit fly there; at the can-move event the weapons come back. A
 // throw cut in its body while the unit is still held keeps its timeline, so the unit is still thrown;
 // its late finish then ends the cast only while it is still the boss's current skill.
-class BossThrowComponent final : public BossSkillComponent {
+class BossThrowComponent final : public BossSkillComponentOf<BossThrowDefinition> {
 public:
-    BossThrowDefinition Definition;
+    BossThrowComponent() : BossSkillComponentOf(BossSkillComponentIds::BossThrowComponent) {}
 
-    BossThrowComponent() : BossSkillComponent(BossSkillComponentIds::BossThrowComponent) {}
-    BossThrowComponent(const BossThrowComponent& other) : BossSkillComponent(other), Definition(other.Definition) {}
-
-    BasicBossSkillSettings& Settings() override { return Definition.BasicBossSkillSettings; }
-    const BasicBossSkillSettings& Settings() const override { return Definition.BasicBossSkillSettings; }
-    Skills::IBossSkillDefinition* GetDefinition() override { return &Definition; }
 
     bool Setup() override;
     void Release() override;

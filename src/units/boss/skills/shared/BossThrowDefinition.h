@@ -1,21 +1,15 @@
 #pragma once
 
-#include "units/boss/skills/BasicBossSkillSettings.h"
-#include "units/core/skills/IBossSkillDefinition.h"
+#include "units/boss/skills/BossSkillDefinition.h"
 
 namespace Corvane::Gameplay::Unit::BossSkills {
 
 // The throw: the reach of the aiming gauge and the radius of the landing area.
-class BossThrowDefinition final : public Skills::IBossSkillDefinition {
+class BossThrowDefinition final : public BossSkillDefinition {
 public:
-    BossSkills::BasicBossSkillSettings BasicBossSkillSettings;
     float ThrowRange = 0.0f;
     float BallRange = 0.0f;
 
-    float GetCooldown() const override { return BasicBossSkillSettings.Cooldown; }
-    int GetDefaultPriority() const override { return BasicBossSkillSettings.DefaultPriority; }
-    bool GetIsBasicAttack() const override { return BasicBossSkillSettings.IsBasicAttack; }
-    Skills::SkillCastPositionChooserType GetPositionChooserType() const override { return BasicBossSkillSettings.PositionChooserType; }
 };
 
 }  // namespace Corvane::Gameplay::Unit::BossSkills
