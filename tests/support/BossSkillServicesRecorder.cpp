@@ -4,6 +4,8 @@
 
 #include "platform/engine/Transform.h"
 #include "platform/math/Mathf.h"
+#include "support/MeleeUnitSpec.h"
+#include "support/TestMeleeUnit.h"
 #include "units/boss/controllers/Boss.h"
 #include "units/boss/skills/BasicBossSkillSettings.h"
 #include "units/core/entities/EntityContraint.h"
@@ -136,5 +138,16 @@ void BossSkillServicesRecorder::StopCarryingEntity(Bosses::Boss&, Platform::Vect
                     std::to_string(Platform::Mathf::FloatToInt(target.z)));
     CarriedId = 0;
 }
+
+Entity* BossSkillServicesRecorder::SummonAtPosition(const BossSkills::BossSummonSpawnConfig& config, Platform::Vector3 position,
+                                                    Platform::Quaternion) {
+    Summoned.push_back(position);
+    TestMeleeUnit* unit = MakeMeleeUnit({.Name = config.ToSpawn, .Team = config.Options.TeamToSet, .Position = position, .Level = 1,
+                                         .Damage = 0.0f, .WithAnimator = false});
+    SummonedUnits.push_back(unit);
+    return unit;
+}
+
+void BossSkillServicesRecorder::SetToExpire(float lifetime, Components::IUnitComponent&, IEntity&) { Expiries.push_back(lifetime); }
 
 }  // namespace TestSupport

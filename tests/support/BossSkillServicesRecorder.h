@@ -74,6 +74,9 @@ public:
     void StartCarryingEntity(Corvane::Gameplay::Unit::Bosses::Boss& boss, Corvane::Gameplay::Unit::IEntity& entity) override;
     void StopCarryingEntity(Corvane::Gameplay::Unit::Bosses::Boss& boss, Platform::Vector3 target) override;
     int ThrowSkillId(Corvane::Gameplay::Unit::Bosses::Boss&) override { return ThrowSkill; }
+    Corvane::Gameplay::Unit::Entity* SummonAtPosition(const Corvane::Gameplay::Unit::BossSkills::BossSummonSpawnConfig& config,
+                                                      Platform::Vector3 position, Platform::Quaternion rotation) override;
+    void SetToExpire(float lifetime, Corvane::Gameplay::Unit::Components::IUnitComponent& master, Corvane::Gameplay::Unit::IEntity& unit) override;
     void HideWeaponsInstant(Corvane::Gameplay::Unit::Bosses::Boss&) override { Calls.push_back("HideWeapons"); }
     void ShowWeaponsInstant(Corvane::Gameplay::Unit::Bosses::Boss&) override { Calls.push_back("ShowWeapons"); }
 
@@ -99,6 +102,10 @@ public:
     std::vector<Gizmo> Gizmos;
     std::vector<int> CancelledGizmos;
     std::vector<std::string> Calls;
+    // Summons: where each appeared, and the units with their lifetimes.
+    std::vector<Platform::Vector3> Summoned;
+    std::vector<Corvane::Gameplay::Unit::Entity*> SummonedUnits;
+    std::vector<float> Expiries;
     // Walkable ground: points are clamped into this square around the origin (0: unbounded).
     float WalkableHalfSize = 0.0f;
     bool Ranked = false;

@@ -70,4 +70,22 @@ void BossSkillAssetJson::Read(const nlohmann::json& j, DoTEffect& d) {
     ReadObject(j, "Options", d.Options);
 }
 
+void BossSkillAssetJson::Read(const nlohmann::json& j, TeamEffect& t) {
+    RequireObject(j, "TeamEffect");
+    Platform::Json::Read(j, "Chance", t.Chance);
+    Platform::Json::Read(j, "Duration", t.Duration);
+    int team = static_cast<int>(t.TeamToDefine);
+    Platform::Json::Read(j, "TeamToDefine", team);
+    switch (static_cast<Teams>(team)) {
+        case Teams::PlayerTeam:
+        case Teams::HeroesTeam:
+        case Teams::GlobalEnemiesTeam:
+        case Teams::GenericTeam1:
+        case Teams::GenericTeam2:
+        case Teams::GenericTeam3:
+        case Teams::GenericTeam4: t.TeamToDefine = static_cast<Teams>(team); break;
+        default: throw nlohmann::json::type_error::create(302, "TeamEffect TeamToDefine " + std::to_string(team) + " is not a side", &j);
+    }
+}
+
 }  // namespace Corvane::Gameplay::Unit::BossSkills

@@ -5,6 +5,7 @@
 #include "units/boss/skills/BasicBossSkillDamageSettings.h"
 #include "units/boss/skills/BasicBossSkillSettings.h"
 #include "units/core/effects/DoTEffect.h"
+#include "units/core/effects/TeamEffect.h"
 
 namespace Corvane::Gameplay::Unit::BossSkills {
 
@@ -16,6 +17,7 @@ public:
     static void Read(const nlohmann::json& j, BasicBossSkillDamageSettings& s);
     static void Read(const nlohmann::json& j, DamageOptions& o);
     static void Read(const nlohmann::json& j, DoTEffect& d);
+    static void Read(const nlohmann::json& j, TeamEffect& t);
     // The object under key (or nothing when absent).
     template <class T>
     static void ReadObject(const nlohmann::json& j, const char* key, T& out) {

@@ -47,6 +47,8 @@ void IBossSkillServices::StopCarryingEntity(Bosses::Boss& boss, Platform::Vector
     CarrierUtil::StopCarryingEntity(boss.CarrierComponent, target);
 }
 int IBossSkillServices::ThrowSkillId(Bosses::Boss& boss) { return boss.CarrierComponent.ThrowSkillId; }
+Entity* IBossSkillServices::SummonAtPosition(const BossSummonSpawnConfig&, Platform::Vector3, Platform::Quaternion) { return nullptr; }
+void IBossSkillServices::SetToExpire(float, Components::IUnitComponent&, IEntity&) {}
 void IBossSkillServices::HideWeaponsInstant(Bosses::Boss&) {}
 void IBossSkillServices::ShowWeaponsInstant(Bosses::Boss&) {}
 

@@ -3,7 +3,9 @@
 #include <functional>
 #include <memory>
 
+#include "platform/math/Quaternion.h"
 #include "platform/math/Vector3.h"
+#include "units/boss/skills/BossSummonSpawnConfig.h"
 #include "units/boss/skills/GfxUse.h"
 #include "units/boss/skills/GizmoType.h"
 #include "units/boss/skills/IBossSkillPreCaster.h"
@@ -15,7 +17,12 @@ class Transform;
 }
 
 namespace Corvane::Gameplay::Unit {
+class Entity;
 class IEntity;
+}
+
+namespace Corvane::Gameplay::Unit::Components {
+class IUnitComponent;
 }
 
 namespace Corvane::Gameplay::Unit::Skills {
@@ -74,6 +81,12 @@ public:
     virtual void StopCarryingEntity(Bosses::Boss& boss, Platform::Vector3 target);
     // The active skill id a carrying boss may still use (0: none).
     virtual int ThrowSkillId(Bosses::Boss& boss);
+
+    // Summons a unit of the configuration at the position (the level's spawn machinery); none when
+    // nothing could be spawned.
+    virtual Entity* SummonAtPosition(const BossSummonSpawnConfig& config, Platform::Vector3 position, Platform::Quaternion rotation);
+    // The summoned unit dies after the lifetime, or earlier with its master.
+    virtual void SetToExpire(float lifetime, Components::IUnitComponent& master, IEntity& unit);
 
     virtual void HideWeaponsInstant(Bosses::Boss& boss);
     virtual void ShowWeaponsInstant(Bosses::Boss& boss);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "units/boss/skills/BossSkillComponent.h"
+#include "units/boss/skills/BossSkillComponentOf.h"
 #include "units/boss/skills/BossSkillComponentIds.h"
 #include "units/boss/skills/GfxUse.h"
 #include "units/boss/skills/melee/BossBasicAttackDefinition.h"
@@ -12,16 +12,10 @@ namespace Corvane::Gameplay::Unit::BossSkills {
 // The Warrior's basic attack: both controllers walk the boss into range of its target, then one
 // timeline plays at the boss's attack speed; its apply event hurts every enemy in a circle ahead of
 // the boss, and each hit applies the on-hit effects (a kill: the on-kill effects, onto the boss).
-class BossMeleeBasicAttackComponent final : public BossSkillComponent, public IDamageCallback {
+class BossMeleeBasicAttackComponent final : public BossSkillComponentOf<BossBasicAttackDefinition>, public IDamageCallback {
 public:
-    BossBasicAttackDefinition Definition;
+    BossMeleeBasicAttackComponent() : BossSkillComponentOf(BossSkillComponentIds::BossMeleeBasicAttackComponent) {}
 
-    BossMeleeBasicAttackComponent() : BossSkillComponent(BossSkillComponentIds::BossMeleeBasicAttackComponent) {}
-    BossMeleeBasicAttackComponent(const BossMeleeBasicAttackComponent& other) : BossSkillComponent(other), Definition(other.Definition) {}
-
-    BasicBossSkillSettings& Settings() override { return Definition.BasicBossSkillSettings; }
-    const BasicBossSkillSettings& Settings() const override { return Definition.BasicBossSkillSettings; }
-    Skills::IBossSkillDefinition* GetDefinition() override { return &Definition; }
     // Any motive may cut it, also while it approaches.
     std::int32_t GetCurrentCancelationType() const override { return Skills::BossSkillCancelationType::Anything; }
 
