@@ -4,6 +4,13 @@
 
 #include "level/flow/LevelConfig.h"
 #include "level/flow/SpawnPoint.h"
+#include "level/flow/scene/DelayBaker.h"
+#include "level/flow/scene/DropCalculator.h"
+#include "level/flow/scene/FixSpawnPointPositions.h"
+#include "level/flow/scene/LevelBaker.h"
+#include "level/flow/scene/SpawnPointColorHolder.h"
+#include "level/flow/scene/SpawnPointGenerator.h"
+#include "level/flow/scene/UnitTierBaker.h"
 #include "level/flow/spawn/ChanceSpawnPoint.h"
 #include "level/flow/spawn/InfinitySpawnPoint.h"
 #include "level/flow/spawn/OnDeathSpawnPoint.h"
@@ -37,7 +44,17 @@ void Read(const nlohmann::json& v, T& out) {
 void SpawnerTemplateTypes::Register() {
     using Platform::ComponentTypeRegistry;
 
-    ComponentTypeRegistry::Register<LevelConfig>("LevelConfig").Field("MaxEnemiesAlive", &LevelConfig::MaxEnemiesAlive);
+    ComponentTypeRegistry::Register<LevelConfig>("LevelConfig")
+        .Field("MaxEnemiesAlive", &LevelConfig::MaxEnemiesAlive)
+        .Link("SpawnPointHolders", [](LevelConfig& c, Platform::Transform& t) { c.SpawnPointHolders = t.GetGameObject(); });
+    // The editing aids keep their fields so that templates keep their shape; in play they remove themselves.
+    ComponentTypeRegistry::Register<DelayBaker>("DelayBaker").Field("DelayToAdd", &DelayBaker::DelayToAdd);
+    ComponentTypeRegistry::Register<DropCalculator>("DropCalculator").Field("DesiredDropsPerRun", &DropCalculator::DesiredDropsPerRun);
+    ComponentTypeRegistry::Register<LevelBaker>("LevelBaker").Field("NewLevel", &LevelBaker::NewLevel);
+    ComponentTypeRegistry::Register<UnitTierBaker>("UnitTierBaker");
+    ComponentTypeRegistry::Register<SpawnPointColorHolder>("SpawnPointColorHolder");
+    ComponentTypeRegistry::Register<SpawnPointGenerator>("SpawnPointGenerator");
+    ComponentTypeRegistry::Register<FixSpawnPointPositions>("FixSpawnPointPositions");
 
     ComponentTypeRegistry::Register<SpawnPoint>("SpawnPoint")
         .Custom("ToSpawn",
