@@ -27,6 +27,7 @@
 #include "level/flow/ConfigAssetRows.h"
 #include "level/flow/HolderAssetRows.h"
 #include "level/flow/PoolKinds.h"
+#include "level/flow/scene/SpawnerTemplateTypes.h"
 #include "level/presentation/EntityHealthBar.h"
 #include "level/presentation/PoolKinds.h"
 #include "level/presentation/Tracker.h"
@@ -232,6 +233,9 @@ void CompositionRoot::InstallHooks() {
 }
 
 // The component types scene templates (units, bosses, effects, spawners, screens) may name.
-void CompositionRoot::InstallTemplateTypes() { Platform::AnimatorTemplateType::Register(); }
+void CompositionRoot::InstallTemplateTypes() {
+    Platform::AnimatorTemplateType::Register();
+    Gameplay::Level::SpawnerTemplateTypes::Register();
+}
 
 }  // namespace Corvane::Game

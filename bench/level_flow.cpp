@@ -1,0 +1,124 @@
+// The level flow's per-frame and per-spawn costs: a thousand seekers in flight (time per projectile
+// and heap allocations per frame) and a warm spawn through the spawn service (allocations per spawn).
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdint>
+#include <memory>
+
+#include "core/loop/GameLoopManager.h"
+#include "core/pools/scene/ScenePool.h"
+#include "level/flow/SeekerProjectile.h"
+#include "level/flow/SpawnPoint.h"
+#include "level/flow/projectiles/ProjectileController.h"
+#include "level/flow/spawn/SpawnPointUtil.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
+#include "units/core/Entity.h"
+#include "units/core/entities/IEntityController.h"
+#include "units/core/entities/UnitComponent.h"
+#include "units/core/entities/UnitRegister.h"
+#include "units/core/rules/EntityUtil.h"
+
+#include "CountingAllocator.h"
+
+namespace {
+
+using namespace Corvane::Gameplay;
+using GameLoop::GameLoopManager;
+
+struct MissingSkill final : Level::IHasProjectile<Level::SeekerProjectile> {
+    bool CheckProjectileCollision(Level::SeekerProjectile&) override { return false; }
+};
+
+// Each frame flies a thousand seekers that never reach their target; every fifth frame tests hits.
+void BM_ThousandSeekersInFlight(benchmark::State& state) {
+    Platform::Engine::Reset();
+    GameLoopManager::Setup();
+    GameLoopManager::ShouldUpdate = true;
+    using Pool::Scene::ScenePool;
+    if (!ScenePool::IsKind<Level::SeekerProjectile>()) ScenePool::RegisterKind<Level::SeekerProjectile>();
+    Platform::GameObject::Create("ScenePool")->AddComponent<ScenePool>();
+    ScenePool::Setup();
+    auto* templ = Platform::GameObject::Create("Seeker");
+    templ->SetActive(false);
+    auto* seeker = templ->AddComponent<Level::SeekerProjectile>();
+    seeker->SetUniqueId(42);
+    seeker->TimeToLive = 1.0e9f;
+    seeker->ProjectileSpeed = 0.001f;
+    ScenePool::Add<Level::SeekerProjectile>(seeker, 1000);
+    Level::ProjectileController::Setup();
+    auto* target = Platform::GameObject::Create("Target");
+    target->GetTransform().SetPosition({1000, 0, 0});
+    MissingSkill skill;
+    for (int i = 0; i < 1000; ++i) {
+        Level::ProjectileController::LaunchSeekerProjectile(42, skill, target->GetTransform(), {0, 0, static_cast<float>(i)}, {1, 1, 1});
+    }
+    for (int i = 0; i < 10; ++i) GameLoopManager::RunFramePass();
+
+    const std::uint64_t allocationsBefore = Bench::HeapAllocations();
+    const auto start = std::chrono::steady_clock::now();
+    for (auto _ : state) GameLoopManager::RunFramePass();
+    const auto elapsed = std::chrono::steady_clock::now() - start;
+    const auto iterations = static_cast<double>(state.iterations());
+    state.counters["ns_per_projectile"] =
+        static_cast<double>(std::chrono::duration_cast<std::chrono::nanoseconds>(elapsed).count()) / (iterations * 1000.0);
+    state.counters["allocs_per_frame"] = static_cast<double>(Bench::HeapAllocations() - allocationsBefore) / iterations;
+
+    Level::ProjectileController::Release();
+    ScenePool::Release();
+    GameLoopManager::Release();
+    Platform::Engine::Reset();
+}
+BENCHMARK(BM_ThousandSeekersInFlight);
+
+// A controller that hands out one ready unit, as a warm scene pool does.
+struct ReadyUnitController final : Unit::IEntityController {
+    Unit::Entity* unit = nullptr;
+    Unit::Entity* SpawnEntity(Unit::Entity&, const Unit::SpawnEntityOption&) override { return unit; }
+    Unit::EntityControllerType GetEntityControllerType() const override { return Unit::EntityControllerType::BasicUnitController; }
+    void AddEntity(Unit::IEntity&) override {}
+    void Stop(Unit::IEntity&, std::int32_t) override {}
+    void RemoveEntity(Unit::IEntity&) override {}
+    void StopControlling(Unit::IEntity&) override {}
+    void ReleaseEntity(Unit::IEntity&) override {}
+};
+
+// A spawn through TrySpawn (room under the limit) and the unit's death, on warm lists.
+void BM_WarmTrySpawn(benchmark::State& state) {
+    Platform::Engine::Reset();
+    Unit::UnitRegister::Setup();
+    Unit::UnitRegister::EnemiesCountLimit = 20;
+    Level::SpawnPointUtil::Setup();
+    auto* unitObject = Platform::GameObject::Create("Unit");
+    auto* entity = unitObject->AddComponent<Unit::Entity>();
+    Unit::Components::UnitComponent unitComponent;
+    entity->AddEntityComponent(unitComponent);
+    ReadyUnitController controller;
+    controller.unit = entity;
+    Unit::EntityUtil::RegisterEntityController(Unit::EntityControllerType::BasicUnitController, &controller);
+    auto* point = Platform::GameObject::Create("Point")->AddComponent<Level::SpawnPoint>();
+    point->BaseConfig.ToSpawn = entity;
+    for (int i = 0; i < 10; ++i) {
+        Level::SpawnPointUtil::TrySpawn(*point);
+        unitComponent.GetOnDeathCallback().Call(&unitComponent);
+    }
+
+    const std::uint64_t allocationsBefore = Bench::HeapAllocations();
+    for (auto _ : state) {
+        Level::SpawnPointUtil::TrySpawn(*point);
+        unitComponent.GetOnDeathCallback().Call(&unitComponent);
+    }
+    state.counters["allocs_per_spawn"] =
+        static_cast<double>(Bench::HeapAllocations() - allocationsBefore) / static_cast<double>(state.iterations());
+
+    Unit::EntityUtil::UnregisterEntityController(Unit::EntityControllerType::BasicUnitController, &controller);
+    Level::SpawnPointUtil::Release();
+    Unit::UnitRegister::Release();
+    Platform::Engine::Reset();
+}
+BENCHMARK(BM_WarmTrySpawn);
+
+}  // namespace
+
+BENCHMARK_MAIN();

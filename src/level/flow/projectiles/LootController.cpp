@@ -1,0 +1,144 @@
+#include "level/flow/projectiles/LootController.h"
+
+#include "core/loop/GameLoopManager.h"
+#include "core/pools/GlobalPool.h"
+#include "level/flow/LootHolder.h"
+#include "level/flow/PoolKinds.h"
+#include "level/flow/projectiles/ProjectileUtil.h"
+#include "level/presentation/GfxUtil.h"
+#include "level/presentation/effects/SimpleGFXHandler.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Time.h"
+#include "platform/engine/Transform.h"
+#include "platform/log/LogSink.h"
+#include "platform/math/Mathf.h"
+#include "units/boss/controllers/IPlayerControlledBossSource.h"
+#include "units/core/entities/IUnitComponent.h"
+
+namespace Corvane::Gameplay::Level {
+
+LootController LootController::_controller;
+
+void LootController::Setup() {
+    if (_instance != nullptr) Release();
+    _instances.clear();
+    _instances.reserve(2);
+    _instance = &_controller;
+    GameLoop::GameLoopManager::RegisterUpdate(_instance);
+    ILootController::Current = _instance;
+}
+
+void LootController::Release() {
+    while (!_instances.empty()) {
+        FreeInstance(_instances.back());
+        _instances.pop_back();
+    }
+    if (_instance != nullptr && _instance->RegisteredOnUpdate()) GameLoop::GameLoopManager::UnregisterUpdate(_instance);
+    if (ILootController::Current == _instance) ILootController::Current = nullptr;
+    _instance = nullptr;
+}
+
+void LootController::SpawnLoot(const Platform::Vector3& position, const Platform::Quaternion& rotation) {
+    auto* pool = Pool::GlobalPool::Pool<Slots::Loot>();
+    LootHolder* holder = pool != nullptr ? pool->UseInstance() : nullptr;
+    if (holder == nullptr) {
+        Platform::Debug::LogError("LootController.SpawnLoot: no loot holder pool; no chest placed");
+        return;
+    }
+    LootInstance instance;
+    instance.Id = ++_nextId;
+    instance.Holder = holder;
+    const float now = Platform::Time::time();
+    instance.CurrentState = LootState::Idle;
+    instance.OpenChestTime = now + holder->OpenDelay;
+    instance.CloseChestTime = instance.OpenChestTime + holder->CloseDelay;
+    instance.EndTime = instance.CloseChestTime + 1.0f;
+    Platform::Transform& transform = holder->GetGameObject()->GetTransform();
+    transform.SetPosition(position);
+    transform.SetRotation(rotation);
+    if (holder->SpawnGfxReference != nullptr) {
+        Gfx::GfxUtil::PlayUnscaledDefaultPooledGfxAtPosition(holder->SpawnGfxReference->UniqueId(), position, 1.0f);
+    }
+    _instances.push_back(instance);
+    holder->GetGameObject()->SetActive(true);
+}
+
+void LootController::OnUpdate() {
+    const float now = Platform::Time::time();
+    for (std::size_t i = 0; i < _instances.size();) {
+        LootInstance& instance = _instances[i];
+        LootHolder* holder = instance.Holder;
+        switch (instance.CurrentState) {
+            case LootState::Idle:
+                if (now >= instance.OpenChestTime) {
+                    instance.CurrentState = LootState::Open;
+                    if (auto* animator = holder->AnimationController.Get()) {
+                        animator->SetTrigger(Platform::Animator::StringToHash(holder->OpenAnimationTriggerName));
+                    }
+                    if (auto* open = holder->OpenGfx.Get()) open->Play();
+                    if (holder->LootGfxReference != nullptr) {
+                        const Platform::Vector3 at = holder->GetGameObject()->GetTransform().Position() + Platform::Vector3::up;
+                        if (auto* effect = Gfx::GfxUtil::PlayUnscaledDefaultPooledGfxAtPosition(holder->LootGfxReference->UniqueId(), at, 1.0f)) {
+                            instance.GfxInstance = effect;
+                            instance.GfxRun = effect->Run();
+                        }
+                    }
+                }
+                break;
+            case LootState::Open:
+                MoveGfx(instance);
+                if (now >= instance.CloseChestTime) {
+                    instance.CurrentState = LootState::Closed;
+                    if (auto* animator = holder->AnimationController.Get()) {
+                        animator->SetTrigger(Platform::Animator::StringToHash(holder->CloseAnimationTriggerName));
+                    }
+                    if (auto* open = holder->OpenGfx.Get()) open->Stop(false);
+                    StopLootGfx(instance);
+                }
+                break;
+            case LootState::Closed:
+                MoveGfx(instance);
+                if (now >= instance.EndTime) {
+                    FreeInstance(instance);
+                    _instances.erase(_instances.begin() + static_cast<std::ptrdiff_t>(i));
+                    continue;
+                }
+                break;
+        }
+        ++i;
+    }
+}
+
+void LootController::MoveGfx(LootInstance& instance) {
+    Gfx::PoolableGFXHandler* effect = instance.GfxInstance.Get();
+    if (effect == nullptr || effect->Run() != instance.GfxRun || instance.Holder == nullptr) return;
+    const float span = instance.CloseChestTime - instance.OpenChestTime;
+    // No closing delay: the loot is on the boss as soon as the chest opens.
+    const float fraction = span > 0.0f ? Platform::Mathf::Clamp01((Platform::Time::time() - instance.OpenChestTime) / span) : 1.0f;
+    const Platform::Vector3 from = instance.Holder->GetGameObject()->GetTransform().Position();
+    Platform::Vector3 to = from;
+    if (auto* source = Unit::Controllers::IPlayerControlledBossSource::Current) {
+        if (auto* boss = source->PlayerControlledBossUnit(); boss != nullptr && boss->Entity() != nullptr) {
+            if (auto* point = ProjectileUtil::GetTransformToShootAt(*boss->Entity())) to = point->Position();
+        }
+    }
+    effect->GetGameObject()->GetTransform().SetPosition(Platform::Vector3::Lerp(from, to, fraction));
+}
+
+void LootController::StopLootGfx(LootInstance& instance) {
+    Gfx::PoolableGFXHandler* effect = instance.GfxInstance.Get();
+    if (effect != nullptr && effect->Run() == instance.GfxRun) effect->Stop(false, instance.GfxRun);
+    instance.GfxInstance.Reset();
+    instance.GfxRun = 0;
+}
+
+void LootController::FreeInstance(LootInstance& instance) {
+    if (instance.Holder != nullptr) {
+        if (auto* open = instance.Holder->OpenGfx.Get()) open->Stop(false);
+        if (auto* pool = Pool::GlobalPool::Pool<Slots::Loot>()) pool->FreeInstance(instance.Holder);
+        instance.Holder = nullptr;
+    }
+    StopLootGfx(instance);
+}
+
+}  // namespace Corvane::Gameplay::Level

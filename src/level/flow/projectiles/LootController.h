@@ -1,0 +1,43 @@
+#pragma once
+
+#include <vector>
+
+#include "core/loop/IUpdatable.h"
+#include "level/flow/ILootController.h"
+#include "level/flow/projectiles/LootInstance.h"
+
+namespace Corvane::Gameplay::Level {
+
+// Runs the loot chests of a level on the frame loop, from the level scene's Setup to its Release:
+// a chest is placed where an enemy died, opens after its delay, flies its loot to the player's boss
+// (or keeps it at the chest when there is no boss), closes and goes back to the global pool. All
+// times are game time; the spawn and loot effects play on unscaled time. While set up it is the
+// framework's loot controller (ILootController::Current).
+class LootController final : public GameLoop::IUpdatable, public ILootController {
+public:
+    static void Setup();
+    // Every running chest is ended.
+    static void Release();
+    static bool IsSetup() { return _instance != nullptr; }
+    static LootController* Instance() { return _instance; }
+
+    void SpawnLoot(const Platform::Vector3& position, const Platform::Quaternion& rotation) override;
+    static void FreeInstance(LootInstance& instance);
+    static void MoveGfx(LootInstance& instance);
+    static const std::vector<LootInstance>& Running() { return _instances; }
+
+    bool RegisteredOnUpdate() const override { return _registeredOnUpdate; }
+    void SetRegisteredOnUpdate(bool value) override { _registeredOnUpdate = value; }
+    void OnUpdate() override;
+
+private:
+    static void StopLootGfx(LootInstance& instance);
+
+    static LootController _controller;
+    static inline LootController* _instance = nullptr;
+    static inline std::vector<LootInstance> _instances{};
+    static inline int _nextId = 0;
+    bool _registeredOnUpdate = false;
+};
+
+}  // namespace Corvane::Gameplay::Level

@@ -1,0 +1,103 @@
+#include "level/flow/scene/SpawnerTemplateTypes.h"
+
+#include <string>
+
+#include "level/flow/LevelConfig.h"
+#include "level/flow/SpawnPoint.h"
+#include "level/flow/scene/DelayBaker.h"
+#include "level/flow/scene/DropCalculator.h"
+#include "level/flow/scene/FixSpawnPointPositions.h"
+#include "level/flow/scene/LevelBaker.h"
+#include "level/flow/scene/SpawnPointColorHolder.h"
+#include "level/flow/scene/SpawnPointGenerator.h"
+#include "level/flow/scene/UnitTierBaker.h"
+#include "level/flow/spawn/ChanceSpawnPoint.h"
+#include "level/flow/spawn/InfinitySpawnPoint.h"
+#include "level/flow/spawn/OnDeathSpawnPoint.h"
+#include "level/flow/spawn/OnHealthChangeSpawnPoint.h"
+#include "level/flow/spawn/OnHealthSpawnPoint.h"
+#include "level/flow/spawn/SerialSpawnPoint.h"
+#include "platform/assets/ComponentTypeRegistry.h"
+#include "platform/engine/Transform.h"
+#include "units/core/Entity.h"
+
+namespace Corvane::Gameplay::Level {
+
+namespace {
+
+using Platform::TemplateFieldError;
+namespace Values = Platform::TemplateValues;
+
+SpawnPoint* PointOn(Platform::Transform& transform) {
+    auto* point = transform.GetGameObject()->GetComponent<SpawnPoint>();
+    if (point == nullptr) throw TemplateFieldError("links to an object without a spawn point");
+    return point;
+}
+
+template <class T>
+void Read(const nlohmann::json& v, T& out) {
+    Values::Read(v, out);
+}
+
+}  // namespace
+
+void SpawnerTemplateTypes::Register() {
+    using Platform::ComponentTypeRegistry;
+
+    ComponentTypeRegistry::Register<LevelConfig>("LevelConfig")
+        .Field("MaxEnemiesAlive", &LevelConfig::MaxEnemiesAlive)
+        .Link("SpawnPointHolders", [](LevelConfig& c, Platform::Transform& t) { c.SpawnPointHolders = t.GetGameObject(); });
+    // The editing aids keep their fields so that templates keep their shape; in play they remove themselves.
+    ComponentTypeRegistry::Register<DelayBaker>("DelayBaker").Field("DelayToAdd", &DelayBaker::DelayToAdd);
+    ComponentTypeRegistry::Register<DropCalculator>("DropCalculator").Field("DesiredDropsPerRun", &DropCalculator::DesiredDropsPerRun);
+    ComponentTypeRegistry::Register<LevelBaker>("LevelBaker").Field("NewLevel", &LevelBaker::NewLevel);
+    ComponentTypeRegistry::Register<UnitTierBaker>("UnitTierBaker");
+    ComponentTypeRegistry::Register<SpawnPointColorHolder>("SpawnPointColorHolder");
+    ComponentTypeRegistry::Register<SpawnPointGenerator>("SpawnPointGenerator");
+    ComponentTypeRegistry::Register<FixSpawnPointPositions>("FixSpawnPointPositions");
+
+    ComponentTypeRegistry::Register<SpawnPoint>("SpawnPoint")
+        .Custom("ToSpawn",
+                [](SpawnPoint& p, const nlohmann::json& v) {
+                    std::string name;
+                    Read(v, name);
+                    Unit::Entity* unit = UnitTemplates ? UnitTemplates(name) : nullptr;
+                    if (unit == nullptr) throw TemplateFieldError("names the unit template '" + name + "', which the level has not loaded");
+                    p.BaseConfig.ToSpawn = unit;
+                })
+        .Custom("Delay", [](SpawnPoint& p, const nlohmann::json& v) { Read(v, p.BaseConfig.Delay); })
+        .Custom("SpawnRadius", [](SpawnPoint& p, const nlohmann::json& v) { Read(v, p.BaseConfig.SpawnRadius); })
+        .Custom("SpawnerType", [](SpawnPoint& p, const nlohmann::json& v) { Read(v, p.BaseConfig.SpawnerType); })
+        .Custom("Level", [](SpawnPoint& p, const nlohmann::json& v) { Read(v, p.BaseConfig.Options.Level); })
+        .Custom("LootChance", [](SpawnPoint& p, const nlohmann::json& v) { Read(v, p.BaseConfig.Options.LootChance); })
+        .Custom("OverrideTeam", [](SpawnPoint& p, const nlohmann::json& v) { Read(v, p.BaseConfig.Options.OverrideTeam); })
+        .Custom("TeamToSet", [](SpawnPoint& p, const nlohmann::json& v) { Read(v, p.BaseConfig.Options.TeamToSet); })
+        .Custom("OverrideUnitLimit", [](SpawnPoint& p, const nlohmann::json& v) { Read(v, p.BaseConfig.Options.OverrideUnitLimit); })
+        .Custom("SpawnPlayerAlly", [](SpawnPoint& p, const nlohmann::json& v) { Read(v, p.BaseConfig.SpawnPlayerAlly); })
+        .Custom("IsConditional", [](SpawnPoint& p, const nlohmann::json& v) { Read(v, p.BaseConfig.IsConditional); })
+        .Custom("HideTrackerIfInsideBounds", [](SpawnPoint& p, const nlohmann::json& v) { Read(v, p.BaseConfig.HideTrackerIfInsideBounds); });
+
+    ComponentTypeRegistry::Register<SerialSpawnPoint>("SerialSpawnPoint")
+        .Link("SpawnPointReference", [](SerialSpawnPoint& k, Platform::Transform& t) { k.SpawnPointReference = PointOn(t); });
+    ComponentTypeRegistry::Register<ChanceSpawnPoint>("ChanceSpawnPoint")
+        .Link("SpawnPointReference", [](ChanceSpawnPoint& k, Platform::Transform& t) { k.SpawnPointReference = PointOn(t); })
+        .Field("SpawnChance", &ChanceSpawnPoint::SpawnChance);
+    ComponentTypeRegistry::Register<InfinitySpawnPoint>("InfinitySpawnPoint")
+        .Link("ThisSpawnPointReference", [](InfinitySpawnPoint& k, Platform::Transform& t) { k.ThisSpawnPointReference = PointOn(t); })
+        .Field("Cooldown", &InfinitySpawnPoint::Cooldown);
+    ComponentTypeRegistry::Register<OnDeathSpawnPoint>("OnDeathSpawnPoint")
+        .Link("ThisSpawnPointReference", [](OnDeathSpawnPoint& k, Platform::Transform& t) { k.ThisSpawnPointReference = PointOn(t); })
+        .Link("UnitToWaitDeathSpawnPoint", [](OnDeathSpawnPoint& k, Platform::Transform& t) { k.UnitToWaitDeathSpawnPoint = PointOn(t); })
+        .Field("OnlyOnce", &OnDeathSpawnPoint::OnlyOnce);
+    ComponentTypeRegistry::Register<OnHealthSpawnPoint>("OnHealthSpawnPoint")
+        .Link("SpawnPointReference", [](OnHealthSpawnPoint& k, Platform::Transform& t) { k.SpawnPointReference = PointOn(t); })
+        .Link("HeroSpawnPointReference", [](OnHealthSpawnPoint& k, Platform::Transform& t) { k.HeroSpawnPointReference = PointOn(t); })
+        .Field("HealthToSpawn", &OnHealthSpawnPoint::HealthToSpawn);
+    ComponentTypeRegistry::Register<OnHealthChangeSpawnPoint>("OnHealthChangeSpawnPoint")
+        .Link("SpawnPointReferenceThis", [](OnHealthChangeSpawnPoint& k, Platform::Transform& t) { k.SpawnPointReferenceThis = PointOn(t); })
+        .Link("SpawnPointReferenceOnHealth",
+              [](OnHealthChangeSpawnPoint& k, Platform::Transform& t) { k.SpawnPointReferenceOnHealth = PointOn(t); })
+        .Field("IntervalTime", &OnHealthChangeSpawnPoint::IntervalTime);
+}
+
+}  // namespace Corvane::Gameplay::Level

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <functional>
+#include <string_view>
+
+namespace Corvane::Gameplay::Unit {
+class Entity;
+}
+
+namespace Corvane::Gameplay::Level {
+
+// The component types a level's spawner template may name: the level configuration, spawn points and
+// their kinds. Links between them stay inside the template; a spawn point's unit is named by the
+// unit template's asset name and found through the level's unit templates, so a name the level did
+// not load fails the template's load like an unknown type does.
+class SpawnerTemplateTypes {
+public:
+    using UnitTemplateLookup = std::function<Unit::Entity*(std::string_view assetName)>;
+
+    static void Register();
+    // Set by the level scene before it loads its spawner template; none refuses every unit name.
+    static inline UnitTemplateLookup UnitTemplates{};
+};
+
+}  // namespace Corvane::Gameplay::Level

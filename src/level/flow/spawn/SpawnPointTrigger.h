@@ -1,0 +1,30 @@
+#pragma once
+
+#include "core/collections/CVCollection.h"
+#include "level/flow/spawn/SpawnPointTriggerConfig.h"
+#include "platform/engine/Component.h"
+
+namespace Corvane::Gameplay::Unit {
+class IEntity;
+}
+
+namespace Corvane::Gameplay::Level {
+
+// A trigger area of the spawner template: while active it takes part in the checker's tests and
+// lists the units inside it.
+class SpawnPointTrigger : public Platform::Component {
+public:
+    SpawnPointTriggerConfig TriggerTriggerConfig;
+    Collections::CVCollection<Unit::IEntity*> CurrentCollisions{5};
+    float NextValidationFrame = 0.0f;
+
+    SpawnPointTrigger() = default;
+    SpawnPointTrigger(const SpawnPointTrigger& other);
+
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+};
+
+}  // namespace Corvane::Gameplay::Level

@@ -1,0 +1,89 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "level/flow/LevelConfig.h"
+#include "level/flow/SpawnPoint.h"
+#include "level/flow/scene/SpawnerTemplateTypes.h"
+#include "level/flow/spawn/InfinitySpawnPoint.h"
+#include "level/flow/spawn/OnDeathSpawnPoint.h"
+#include "platform/assets/ComponentTypeRegistry.h"
+#include "platform/assets/SceneTemplate.h"
+#include "support/SpawnLevelFixture.h"
+
+namespace {
+
+using namespace Corvane::Gameplay;
+using namespace Corvane::Gameplay::Level;
+
+class SpawnerTemplateTest : public TestSupport::SpawnLevelFixture {
+protected:
+    void SetUp() override {
+        SpawnLevelFixture::SetUp();
+        SpawnerTemplateTypes::Register();
+        SpawnerTemplateTypes::UnitTemplates = [this](std::string_view name) -> Unit::Entity* {
+            return name == "units/Hero" ? heroTemplate : nullptr;
+        };
+    }
+    void TearDown() override {
+        SpawnerTemplateTypes::UnitTemplates = {};
+        Platform::ComponentTypeRegistry::Release();
+        SpawnLevelFixture::TearDown();
+    }
+    static Platform::AssetResult<Platform::SceneTemplate> Parse(const std::string& text) {
+        return Platform::SceneTemplate::Parse(nlohmann::json::parse(text), "spawners/Swamp");
+    }
+};
+
+TEST_F(SpawnerTemplateTest, ASpawnerLoadsItsPointsKindsAndLinksAndEachInstanceLinksToItself) {
+    auto parsed = Parse(R"({"objects": [
+        {"name": "Spawner", "components": [{"type": "LevelConfig", "fields": {"MaxEnemiesAlive": 3}}]},
+        {"name": "Gate", "parent": "Spawner", "position": [4, 0, 2], "components": [
+            {"type": "SpawnPoint", "fields": {"ToSpawn": "units/Hero", "Delay": 1.5, "SpawnRadius": 2, "LootChance": 0.5}},
+            {"type": "InfinitySpawnPoint", "fields": {"ThisSpawnPointReference": {"link": "Gate"}, "Cooldown": 4}}]},
+        {"name": "Revenge", "parent": "Spawner", "components": [
+            {"type": "SpawnPoint", "fields": {"ToSpawn": "units/Hero", "SpawnPlayerAlly": true}},
+            {"type": "OnDeathSpawnPoint", "fields": {"ThisSpawnPointReference": {"link": "Revenge"},
+                                                     "UnitToWaitDeathSpawnPoint": {"link": "Gate"}, "OnlyOnce": false}}]}]})");
+    ASSERT_TRUE(parsed) << parsed.Error;
+    Platform::GameObject* level = parsed.Asset->Instantiate();
+    EXPECT_EQ(level->GetComponent<LevelConfig>()->MaxEnemiesAlive, 3);
+    auto points = level->GetComponentsInChildren<SpawnPoint>(true);
+    ASSERT_EQ(points.size(), 2u);
+    SpawnPoint* gate = points[0];
+    EXPECT_EQ(gate->BaseConfig.ToSpawn.Get(), heroTemplate);
+    EXPECT_FLOAT_EQ(gate->BaseConfig.Delay, 1.5f);
+    EXPECT_FLOAT_EQ(gate->BaseConfig.Options.LootChance, 0.5f);
+    EXPECT_TRUE(points[1]->BaseConfig.SpawnPlayerAlly);
+    auto* infinity = gate->GetGameObject()->GetComponent<InfinitySpawnPoint>();
+    EXPECT_EQ(infinity->ThisSpawnPointReference.Get(), gate) << "the instance's link points into the instance";
+    auto* onDeath = points[1]->GetGameObject()->GetComponent<OnDeathSpawnPoint>();
+    EXPECT_EQ(onDeath->UnitToWaitDeathSpawnPoint.Get(), gate);
+    EXPECT_FALSE(onDeath->OnlyOnce);
+}
+
+TEST_F(SpawnerTemplateTest, UnknownTypesOutsideLinksAndUnloadedUnitsFailTheLoad) {
+    struct Case {
+        const char* name;
+        const char* text;
+        const char* error;
+    } cases[] = {
+        {"unknown type", R"({"objects": [{"name": "S", "components": [{"type": "Spawner9000", "fields": {}}]}]})", "Spawner9000"},
+        {"outside link", R"({"objects": [{"name": "S", "components": [
+            {"type": "InfinitySpawnPoint", "fields": {"ThisSpawnPointReference": {"link": "Elsewhere"}}}]}]})", "Elsewhere"},
+        {"link to a plain object", R"({"objects": [{"name": "S", "components": [
+            {"type": "InfinitySpawnPoint", "fields": {"ThisSpawnPointReference": {"link": "S"}}}]}]})", "spawn point"},
+        {"unit not loaded", R"({"objects": [{"name": "S", "components": [
+            {"type": "SpawnPoint", "fields": {"ToSpawn": "units/Dragon"}}]}]})", "units/Dragon"},
+        {"bad value", R"({"objects": [{"name": "S", "components": [
+            {"type": "SpawnPoint", "fields": {"Delay": "soon"}}]}]})", "Delay"},
+    };
+    for (const auto& c : cases) {
+        auto parsed = Parse(c.text);
+        EXPECT_FALSE(parsed) << c.name;
+        EXPECT_NE(parsed.Error.find("spawners/Swamp"), std::string::npos) << c.name << ": " << parsed.Error;
+        EXPECT_NE(parsed.Error.find(c.error), std::string::npos) << c.name << ": " << parsed.Error;
+    }
+}
+
+}  // namespace
