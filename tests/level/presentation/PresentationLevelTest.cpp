@@ -45,6 +45,7 @@ protected:
         Platform::GameObject* floor = Platform::GameObject::Create("Floor");
         floor->SetLayer(8);
         floor->AddComponent<Platform::BoxCollider>()->size = Vector3(100, 100, 0.1f);
+        InputHandler::ResetRun();
         InputHandler::Setup();
 
         BarTemplate(HealthBarType::Small);
@@ -115,6 +116,7 @@ protected:
         Dialogue::DialogUtil::Release();
         Dialogue::DialogUtil::ChatBubblesEnabled = nullptr;
         InputHandler::Release();
+        InputHandler::ResetRun();
         Platform::Touchscreen::Reset();
         Platform::LayerMask::ResetTable();
         HudFixture::TearDown();
