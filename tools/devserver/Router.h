@@ -50,5 +50,6 @@ private:
 // Each family of actions registers itself.
 void AddProxyRoutes(Router& router);
 void AddPlayerRoutes(Router& router);
+void AddGuildMembershipRoutes(Router& router);
 
 }  // namespace DevServer

@@ -32,6 +32,7 @@ Server::Server(Options options)
       faults_(options_.Faults.begin(), options_.Faults.end()) {
     AddProxyRoutes(router_);
     AddPlayerRoutes(router_);
+    AddGuildMembershipRoutes(router_);
 }
 
 Server::~Server() = default;
