@@ -30,6 +30,8 @@ public:
     static void Setup();
     static void Release();
     static bool IsSetUp() { return _instance != nullptr; }
+    // Forgets what is kept for the whole run (a drag has happened); for tests, as a new run.
+    static void ResetRun() { _hasMoved = false; }
 
     static inline Callback<float> OnZoomDelta{1};
     static inline Callback<Platform::Vector3> OnFloorTappedContinuous{1};

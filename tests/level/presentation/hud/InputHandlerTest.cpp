@@ -53,9 +53,11 @@ protected:
         button->GetTransform().SetPosition(Vector3(60, 40, 10));
         button->AddComponent<Platform::BoxCollider>()->size = Vector3(80, 80, 1);
         Platform::Touchscreen::Reset();
+        InputHandler::ResetRun();
     }
     void TearDown() override {
         InputHandler::Release();
+        InputHandler::ResetRun();
         InitialTutorialInputHandler::HasForcedPosition = false;
         Platform::Touchscreen::Reset();
         Platform::LayerMask::ResetTable();

@@ -1,0 +1,46 @@
+#include "level/presentation/cutscenes/CutsceneController.h"
+
+#include "level/presentation/cutscenes/ICutsceneServices.h"
+#include "level/presentation/followers/dialogue/DialogueFollowerHandler.h"
+#include "platform/log/LogSink.h"
+
+namespace Corvane::Gameplay::Cutscenes {
+
+ICutsceneServices& ICutsceneServices::Current() {
+    static ICutsceneServices none;
+    return _installed != nullptr ? *_installed : none;
+}
+
+void CutsceneController::SpawnSoundGroup() {
+    if (Platform::GameObject* prefab = SoundGroupPrefab.Get()) Platform::Object::Instantiate(prefab)->SetActive(true);
+}
+
+void CutsceneController::UseCameraAsGameCamera(int cameraIndex) {
+    auto* handler = Followers::Dialogue::DialogueFollowerHandler::Instance();
+    if (handler == nullptr || cameraIndex < 0 || cameraIndex >= static_cast<int>(Cameras.size())) return;
+    handler->Setup(Cameras[static_cast<std::size_t>(cameraIndex)].Get(), handler->UICameraReference.Get(), handler->BubbleTemplate.Get());
+}
+
+void CutsceneController::CallDialogueSequence1() {
+    if (!DialogueSequences.empty()) {
+        if (auto* sequence = DialogueSequences[0].Get()) sequence->StartSequence();
+    }
+}
+
+void CutsceneController::OnCue(const std::string& operation, const int* argument) {
+    if (operation == "SpawnSoundGroup") {
+        SpawnSoundGroup();
+    } else if (operation == "UseCameraAsGameCamera" && argument != nullptr) {
+        UseCameraAsGameCamera(*argument);
+    } else if (operation == "CallDialogueSequence1") {
+        CallDialogueSequence1();
+    } else if (operation == "UseCamera1") {
+        UseCamera1();
+    } else if (operation == "ReleaseCamera") {
+        ReleaseCamera();
+    } else if (!OnOwnCue(operation, argument)) {
+        Platform::Debug::LogError("CutsceneController: no operation \"" + operation + "\"");
+    }
+}
+
+}  // namespace Corvane::Gameplay::Cutscenes

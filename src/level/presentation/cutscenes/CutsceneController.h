@@ -1,0 +1,42 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "level/presentation/followers/dialogue/DialogueSequenceBasic.h"
+#include "platform/camera/Camera.h"
+#include "platform/cutscene/CutsceneSequence.h"
+#include "platform/engine/Component.h"
+#include "platform/engine/ObjectRef.h"
+#include "platform/engine/Transform.h"
+
+namespace Corvane::Gameplay::Cutscenes {
+
+// What a cutscene's timeline drives: its cameras and conversations. The timeline calls the
+// operations by name; a scripted controller adds its own.
+class CutsceneController : public Platform::Component, public Platform::ICutsceneCueReceiver {
+public:
+    std::vector<Platform::ObjectRef<Platform::Camera>> Cameras;
+    std::vector<Platform::ObjectRef<Followers::Dialogue::DialogueSequenceBasic>> DialogueSequences;
+    Platform::ObjectRef<Platform::Transform> BossPlaceholder;
+    Platform::ObjectRef<Platform::GameObject> SoundGroupPrefab;
+
+    void SpawnSoundGroup();
+    // Dialogue bubbles follow their targets as seen through that camera.
+    void UseCameraAsGameCamera(int cameraIndex);
+    void CallDialogueSequence1();
+    void UseCamera1() { UseCameraAsGameCamera(0); }
+    virtual void ReleaseCamera() {}
+
+    void OnCue(const std::string& operation, const int* argument) override;
+
+protected:
+    // A scripted controller's own operations; false when it has none of that name.
+    virtual bool OnOwnCue(const std::string& operation, const int* argument) {
+        (void)operation;
+        (void)argument;
+        return false;
+    }
+};
+
+}  // namespace Corvane::Gameplay::Cutscenes

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "level/presentation/cutscenes/CutsceneHandler.h"
+#include "platform/engine/ObjectRef.h"
+#include "platform/engine/Transform.h"
+#include "platform/tasks/Task.h"
+
+namespace Corvane::Gameplay::Cutscenes {
+
+// Cutscenes a spawned unit triggers once per device: the first time its unique name is stored (with
+// 1) and the cutscene plays; the unit walks back to its spawn point while it plays and leaves the
+// spotlight layer when it ends.
+class CutsceneManager {
+public:
+    static constexpr float RepositionSeconds = 3.0f;
+
+    // The level's cutscene handler; installed by the level (none: no cutscene plays).
+    static inline std::function<CutsceneHandler*()> LevelHandler;
+
+    static void PlayCutsceneIfNeverPlayed(Platform::Transform* cutsceneActor, Platform::Transform* cutsceneSpawn,
+                                          const std::string& cutsceneUniqueName, int cutsceneIndex);
+    static void HandleCutsceneEvent(CutsceneStage stage);
+    static void Release();
+
+    static Platform::Transform* Actor() { return _cutsceneActor.Get(); }
+
+private:
+    static Platform::Task DelayedReposition();
+
+    static inline Platform::ObjectRef<Platform::Transform> _cutsceneActor;
+    static inline Platform::ObjectRef<Platform::Transform> _cutsceneSpawn;
+    static inline Platform::ObjectRef<CutsceneHandler> _listening;
+};
+
+}  // namespace Corvane::Gameplay::Cutscenes

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <functional>
+
+namespace Corvane::Gameplay::Cutscenes {
+
+// What cutscene playback needs of the interface, the bosses and the units above and beside it: the
+// black fades, the empty gameplay substate, pausing everyone, the skip label. The level installs one
+// (the first tutorial level its own); without one nothing is paused and the fades end at once.
+class ICutsceneServices {
+public:
+    virtual ~ICutsceneServices() = default;
+    // `onEnd` runs when the fade-in has ended (now or in a later frame).
+    virtual void StartFadeBlackIn(float duration, float delay, std::function<void()> onEnd) {
+        (void)duration;
+        (void)delay;
+        if (onEnd) onEnd();
+    }
+    virtual void StartFadeBlackOut(float duration, float delay) {
+        (void)duration;
+        (void)delay;
+    }
+    virtual bool IsInEmptyGameplayState() { return false; }
+    // Asks for the empty gameplay substate; `onSwitching` runs when the switch begins. False when the
+    // request is refused (no switch will come).
+    virtual bool OpenEmptyGameplayState(std::function<void()> onSwitching) {
+        if (onSwitching) onSwitching();
+        return true;
+    }
+    virtual void StopListeningForSwitch() {}
+    virtual void OpenDefaultGameplayState() {}
+    virtual void PauseUnits() {}
+    virtual void UnpauseUnitsAndBoss() {}
+    virtual void ShowSkipLabel(bool skippable) { (void)skippable; }
+
+    static ICutsceneServices& Current();
+    static void Install(ICutsceneServices* services) { _installed = services; }
+
+private:
+    static inline ICutsceneServices* _installed = nullptr;
+};
+
+}  // namespace Corvane::Gameplay::Cutscenes

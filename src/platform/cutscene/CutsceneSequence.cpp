@@ -1,0 +1,48 @@
+#include "platform/cutscene/CutsceneSequence.h"
+
+#include <algorithm>
+
+#include "platform/engine/Object.h"
+#include "platform/engine/ObjectRef.h"
+#include "platform/engine/Time.h"
+
+namespace Platform {
+
+int CutsceneSequence::SubscribeFinished(FinishedHandler handler) {
+    const int id = _nextId++;
+    _finished.push_back({id, std::move(handler)});
+    return id;
+}
+
+void CutsceneSequence::UnsubscribeFinished(int id) {
+    std::erase_if(_finished, [id](const Subscriber& s) { return s.Id == id; });
+}
+
+void CutsceneSequence::Play() {
+    _playing = true;
+    _elapsed = 0.0f;
+    _nextCue = 0;
+    ++_plays;
+    std::stable_sort(Timeline.begin(), Timeline.end(), [](const CutsceneCue& a, const CutsceneCue& b) { return a.Time < b.Time; });
+}
+
+void CutsceneSequence::Update() {
+    if (!_playing) return;
+    _elapsed += Time::deltaTime();
+    ObjectRef<CutsceneSequence> self = this;
+    while (_playing && _nextCue < Timeline.size() && Timeline[_nextCue].Time <= _elapsed) {
+        const CutsceneCue cue = Timeline[_nextCue++];
+        if (CueReceiver != nullptr) CueReceiver->OnCue(cue.Operation, cue.HasArgument ? &cue.Argument : nullptr);
+        if (!self) return;
+    }
+    if (!_playing || _elapsed < Duration) return;
+    _playing = false;
+    // Handlers may unsubscribe (or destroy this object) while they run.
+    const auto handlers = _finished;
+    for (const auto& s : handlers) {
+        if (!self) return;
+        s.Handler(this);
+    }
+}
+
+}  // namespace Platform

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "platform/engine/Component.h"
+#include "platform/math/Vector3.h"
+
+namespace Platform {
+
+// The touch-gesture library's screen-transform gesture: while a finger drags over the object it
+// reports changes with the movement since the last one, and once when the drag completes. Headless,
+// the driver (or a test) feeds it (Change, Complete).
+class ScreenTransformGesture : public Component {
+public:
+    using Handler = std::function<void(ScreenTransformGesture&)>;
+
+    Vector3 DeltaPosition;
+
+    // Returns an id for Unsubscribe.
+    int SubscribeChanged(Handler handler) { return Add(_changed, std::move(handler)); }
+    int SubscribeCompleted(Handler handler) { return Add(_completed, std::move(handler)); }
+    void Unsubscribe(int id) {
+        std::erase_if(_changed, [id](const Entry& e) { return e.Id == id; });
+        std::erase_if(_completed, [id](const Entry& e) { return e.Id == id; });
+    }
+
+    void Change(const Vector3& delta) {
+        DeltaPosition = delta;
+        Raise(_changed);
+    }
+    void Complete() {
+        DeltaPosition = Vector3();
+        Raise(_completed);
+    }
+
+private:
+    struct Entry {
+        int Id;
+        Handler Call;
+    };
+    int Add(std::vector<Entry>& list, Handler handler) {
+        list.push_back({_nextId, std::move(handler)});
+        return _nextId++;
+    }
+    void Raise(std::vector<Entry>& list) {
+        const auto copy = list;
+        for (const auto& e : copy) e.Call(*this);
+    }
+    std::vector<Entry> _changed;
+    std::vector<Entry> _completed;
+    int _nextId = 1;
+};
+
+}  // namespace Platform
