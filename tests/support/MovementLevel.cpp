@@ -13,10 +13,12 @@ namespace TestSupport {
 
 using namespace Corvane::Gameplay;
 
-MovementLevel::MovementLevel(std::initializer_list<std::string_view> rows) {
-    GameLoop::GameLoopManager::Setup();
-    loop_ = Platform::GameObject::Create("GameLoop");
-    loop_->AddComponent<GameLoop::GameLoopManager>();
+MovementLevel::MovementLevel(std::initializer_list<std::string_view> rows, bool withFrameLoop) : ownsLoop_(withFrameLoop) {
+    if (ownsLoop_) {
+        GameLoop::GameLoopManager::Setup();
+        loop_ = Platform::GameObject::Create("GameLoop");
+        loop_->AddComponent<GameLoop::GameLoopManager>();
+    }
     finder_ = std::make_unique<Platform::Pathfinding::PathFinder>();
     finder_->MakeActive();
     AddDrawnGrid(*finder_, rows);
@@ -32,7 +34,7 @@ MovementLevel::~MovementLevel() {
     Unit::Movement::PathfindUtil::Release();
     Platform::Engine::RemoveService(finder_.get());
     finder_.reset();
-    GameLoop::GameLoopManager::Release();
+    if (ownsLoop_) GameLoop::GameLoopManager::Release();
 }
 
 void WalkingUnit::Awake() {

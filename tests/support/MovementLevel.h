@@ -21,7 +21,8 @@ namespace TestSupport {
 // Release in reverse order when it goes.
 class MovementLevel {
 public:
-    explicit MovementLevel(std::initializer_list<std::string_view> rows);
+    // withFrameLoop false: the frame loop is set up by someone else (a UnitLevel).
+    explicit MovementLevel(std::initializer_list<std::string_view> rows, bool withFrameLoop = true);
     ~MovementLevel();
     MovementLevel(const MovementLevel&) = delete;
     MovementLevel& operator=(const MovementLevel&) = delete;
@@ -30,6 +31,7 @@ public:
 
 private:
     Platform::GameObject* loop_ = nullptr;
+    bool ownsLoop_ = true;
     std::unique_ptr<Platform::Pathfinding::PathFinder> finder_;
 };
 

@@ -17,6 +17,13 @@ namespace Corvane::Gameplay::Unit::Components {
 // cells it is binned in.
 class WorldEntityComponent final : public EntityComponentBase<EntityComponentIds::WorldEntityComponent> {
 public:
+    WorldEntityComponent() = default;
+    WorldEntityComponent(const WorldEntityComponent& other)
+        : EntityComponentBase(other), Transform(other.Transform), Diameter(other.Diameter) {}
+    WorldEntityComponent& operator=(const WorldEntityComponent&) = delete;
+    // A unit destroyed without its release still leaves the grid: no cell keeps pointing at it.
+    ~WorldEntityComponent() override;
+
     int Id = 0;
     Platform::Transform* Transform = nullptr;
     float Diameter = 1.0f;

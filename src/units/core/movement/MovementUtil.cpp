@@ -93,7 +93,9 @@ void MovementUtil::StopMovement(MovementComponent& movement) {
         case MovementBehaviour::RootMotion:
         case MovementBehaviour::Translate:
             movement.CurrentMoveState = MoveState::Stopped;
-            movement.CurrentAccelerateState = AccelerateState::Breaking;
+            // A unit at rest has nothing to brake: it is stopped at once rather than counting as
+            // moving until a movement frame (which a level without walking never runs) brakes it.
+            movement.CurrentAccelerateState = movement.CurrentMoveSpeed > 0.0f ? AccelerateState::Breaking : AccelerateState::Stopped;
             break;
         case MovementBehaviour::Stationary: SetSpeedAndStopAccelerating(movement, 0.0f); break;
         case MovementBehaviour::Ball: break;

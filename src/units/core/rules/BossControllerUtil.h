@@ -2,15 +2,46 @@
 
 #include <string>
 
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+
+#include "platform/tasks/Task.h"
 #include "units/core/entities/BossType.h"
+#include "units/core/rules/BossSetupParts.h"
+#include "units/core/rules/IBossSkillAsset.h"
 
 namespace Corvane::Gameplay::Unit {
 
-// The boss rules the unit core needs so far: the two-letter code of a boss's specialisation in its
-// class, which names its animation and effect assets.
+// The boss rules of the unit core: the set-up that turns a boss's parts into a working unit (its
+// components, its skills copied from their assets, loaded once per level, its caster, movement,
+// root motion, world place, combatant and passive skills), its release and stop, and the code of a
+// boss's specialisation in its class, which names its animation and effect assets.
 class BossControllerUtil {
 public:
+    static constexpr float AutoAttackSecondsCooldown = 1.5f;
+
+    // The level's skill asset cache, from its set-up to its end.
+    static void Setup();
+    static void Release();
+    static int LoadedSkillCount() { return static_cast<int>(_loadedSkills.size()); }
+
+    // A frame-stepped task: skills not yet loaded cost one wait each, cached ones none. A boss
+    // destroyed meanwhile ends the task without touching it.
+    static Platform::Task SetupBoss(BossSetupParts parts);
+    static void ReleaseBoss(BossSetupParts& parts);
+    // Stops what the options name, then, whatever they are, drops a carried unit at the origin and
+    // takes the boss off the heal requests.
+    static void StopBoss(BossSetupParts& parts, std::int32_t options);
+    static void RegisterPassiveSkill(Components::BossSkillCasterComponent& caster);
+    static void UnregisterPassiveSkill(Components::BossSkillCasterComponent& caster);
+
     static std::string GetSpecAbreviation(Bosses::BossSpec specialisation, Bosses::BossClass bossClass);
+
+private:
+    static void AddSkill(BossSetupParts& parts, const IBossSkillAsset& asset, int skillId);
+    static inline std::unordered_map<int, std::shared_ptr<const IBossSkillAsset>> _loadedSkills;
+    static inline bool _setUp = false;
 };
 
 }  // namespace Corvane::Gameplay::Unit

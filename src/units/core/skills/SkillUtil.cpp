@@ -1,4 +1,5 @@
 #include "units/core/skills/SkillUtil.h"
+#include "units/core/skills/IBossSkillDefinition.h"
 
 #include <algorithm>
 #include <limits>
@@ -104,6 +105,29 @@ void SkillUtil::ReleaseSkillCasterComponent(SkillCasterComponent& caster) {
     caster.LastSkill = nullptr;
     caster.Casting = false;
     caster.Priorities.clear();
+}
+
+void SkillUtil::SetupBossSkillCasterComponent(BossSkillCasterComponent& caster, const std::vector<int>& trinketSkillIds) {
+    caster.Skills.clear();
+    caster.BasicAttacks.clear();
+    caster.TrinketSkills.clear();
+    caster.Priorities.clear();
+    IEntity* owner = caster.Entity();
+    if (owner == nullptr) return;
+    for (IBossSkillComponent* skill : owner->GetAllComponentsOfType<IBossSkillComponent>()) {
+        const IBossSkillDefinition* definition = skill->GetDefinition();
+        const int id = definition != nullptr ? definition->ActiveSkillId : 0;
+        const bool trinket = std::find(trinketSkillIds.begin(), trinketSkillIds.end(), id) != trinketSkillIds.end();
+        if (trinket) {
+            caster.TrinketSkills.push_back(skill);
+        } else {
+            caster.Skills.push_back(skill);
+            if (IsBasicAttack(*skill)) caster.BasicAttacks.push_back(skill);
+            caster.Priorities.push_back(SkillPriority{skill, 0.0f});
+        }
+        if (!skill->Setup()) Log.ErrorFormat("BOSS {0} CANNOT CAST SKILL {1}", owner->Id(), skill->UniqueComponentTypeId());
+        skill->Bake();
+    }
 }
 
 void SkillUtil::ReleaseBossSkillCasterComponent(BossSkillCasterComponent& caster) {

@@ -47,6 +47,10 @@ public:
     static void SetupSkillCasterComponent(Components::SkillCasterComponent& caster);
     static void ReleaseSkillCasterComponent(Components::SkillCasterComponent& caster);
     static void ReleaseBossSkillCasterComponent(Components::BossSkillCasterComponent& caster);
+    // Fills a boss's caster from the boss skills of its entity's cached list: those whose active skill
+    // id is one of the trinket ids become its trinket skills, the rest its skills (basic attacks
+    // among them); each is set up (a skill that cannot be is logged and kept) and baked.
+    static void SetupBossSkillCasterComponent(Components::BossSkillCasterComponent& caster, const std::vector<int>& trinketSkillIds);
     static void AddDynamicSkillToCaster(Components::SkillCasterComponent& caster, IUnitSkillComponent& skill);
     static void AddDynamicSkillToBossCaster(Components::BossSkillCasterComponent& caster, IBossSkillComponent& skill);
     static void RemoveSkillFromCaster(Components::SkillCasterComponent& caster, IUnitSkillComponent& skill);

@@ -158,15 +158,21 @@ TEST_F(MovementTest, ANewRequestOrAStopCancelsTheOneInFlightAndItsAnswerIsIgnore
     ASSERT_EQ(unit->Movement.CurrentPath, second);
     EXPECT_EQ(PathfindUtil::PathsInUse(), 1) << "only the walked path is out of the pool";
 
+    Step(5);
+    ASSERT_GT(unit->Movement.CurrentMoveSpeed, 0.0f);
     MovementUtil::StartMovement(unit->Movement, Cell(8, 3));
     MovementUtil::StopMovement(unit->Movement);
     EXPECT_EQ(unit->Movement.CurrentPath, nullptr);
     EXPECT_EQ(unit->Movement.CalculatingPath, nullptr);
     EXPECT_EQ(unit->Movement.CurrentMoveState, MoveState::Stopped);
-    EXPECT_EQ(unit->Movement.CurrentAccelerateState, AccelerateState::Breaking);
+    EXPECT_EQ(unit->Movement.CurrentAccelerateState, AccelerateState::Breaking) << "walking: it brakes";
     Step();
     EXPECT_EQ(unit->Movement.CurrentPath, nullptr) << "the stopped request's answer never reaches the unit";
     EXPECT_EQ(PathfindUtil::PathsInUse(), 0);
+
+    WalkingUnit* resting = WalkingUnit::Spawn(Cell(2, 5));
+    MovementUtil::StopMovement(resting->Movement);
+    EXPECT_FALSE(MovementUtil::IsMoving(resting->Movement)) << "at rest: stopped at once, nothing to brake";
 }
 
 TEST_F(MovementTest, AFailedPathStopsTheWaitingUnitAndIsRecycled) {
