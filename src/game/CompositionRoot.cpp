@@ -52,6 +52,8 @@
 #include "units/npc/ConfigAssetRows.h"
 #include "units/skills/ConfigAssetRows.h"
 #include "game/MenuEffectPlayer.h"
+#include "platform/ui/UITemplateTypes.h"
+#include "ui/UITemplateTypes.h"
 #include "game/ModelVertexLighting.h"
 #include "items/bosses/IMenuEffectPlayer.h"
 #include "items/equipment/IModelVertexLighting.h"
@@ -232,6 +234,10 @@ void CompositionRoot::InstallHooks() {
 }
 
 // The component types scene templates (units, bosses, effects, spawners, screens) may name.
-void CompositionRoot::InstallTemplateTypes() { Platform::AnimatorTemplateType::Register(); }
+void CompositionRoot::InstallTemplateTypes() {
+    Platform::AnimatorTemplateType::Register();
+    Platform::UI::UITemplateTypes::Register();
+    UI::UITemplateTypes::Register();
+}
 
 }  // namespace Corvane::Game
