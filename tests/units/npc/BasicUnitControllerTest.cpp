@@ -83,7 +83,7 @@ TEST_F(BasicUnitControllerTest, TheFirstSlotFallsZeroToTenFramesAfterTheTakeInTh
             const std::uint32_t next = GameLoop::GameLoopManager::FrameCount() + 1;
             const bool secondSlot = next == takenIn + static_cast<std::uint32_t>(draw) + 30;
             unit->BasicComponents.Movement.CurrentMoveState =
-                c.MovingOnSecondSlot && secondSlot ? Components::MovementComponent::MoveState::Moving : Components::MovementComponent::MoveState::Stopped;
+                c.MovingOnSecondSlot && secondSlot ? Components::MovementComponent::MoveState::IteratingPath : Components::MovementComponent::MoveState::Stopped;
             Step();
             if (unit->Probe.Casts != lastCasts) castFrames.push_back(GameLoop::GameLoopManager::FrameCount() - takenIn);
             lastCasts = unit->Probe.Casts;
