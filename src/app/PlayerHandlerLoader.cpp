@@ -2,6 +2,7 @@
 
 #include "app/GameManager.h"
 #include "platform/engine/GameObject.h"
+#include "player/handler/PlayerItemsContext.h"
 
 namespace Corvane::App {
 namespace {
@@ -25,6 +26,8 @@ void PlayerHandlerLoader::LoadPlayer(std::function<void(bool)> loaded) {
         handler = object->AddComponent<Players::PlayerHandler>();
     }
     handler_ = Platform::ObjectRef<Players::PlayerHandler>(handler);
+    // The item rules read the loaded player from here on.
+    if (Units::Items::IItemsPlayerContext::Current == nullptr) Players::PlayerItemsContext::Install();
     if (Players::PlayerHandler::IsOnMaintenance == nullptr) {
         Players::PlayerHandler::IsOnMaintenance = &GameManagerIsOnMaintenance;
     }

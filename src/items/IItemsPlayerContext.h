@@ -63,6 +63,8 @@ public:
 
     // The boss the player plays, or null.
     virtual BossInformation* CurrentBoss() = 0;
+    // One of the player's bosses by id, or null; by default only the current boss is known.
+    virtual BossInformation* BossById(int bossId);
     virtual int FriendCount() = 0;
     virtual std::vector<FriendBonusTier> FriendBonuses() = 0;
     virtual int PlayerExperienceLevel() = 0;

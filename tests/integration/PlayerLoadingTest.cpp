@@ -20,6 +20,7 @@
 #include "platform/storage/MemoryPreferenceStore.h"
 #include "platform/storage/MemorySecureKeyStore.h"
 #include "platform/storage/PlayerPrefs.h"
+#include "player/handler/IPlayerNewsEvents.h"
 #include "player/handler/PlayerHandler.h"
 #include "support/DevServerProcess.h"
 #include "support/PipelineEnvironment.h"
@@ -225,6 +226,50 @@ TEST_F(PlayerLoadingTest, TheTestNameIsAnOrdinaryNameUnlessEnabled) {
     EXPECT_EQ(handler->Player->Name, "DofeGiruhoja");
     EXPECT_TRUE(prefs->HasKey("keep"));
     EXPECT_EQ(handler->_facebookTestName, "dofegiruhoja");
+}
+
+class FakeNews final : public Corvane::Players::IPlayerNewsEvents {
+public:
+    Callback<>& GuildInviteUpdatedPlayer() override { return invites; }
+    Callback<>& PlayerRequestToGuild() override { return requests; }
+    Callback<> invites{1, false};
+    Callback<> requests{1, false};
+};
+
+// Mend: the handler listens to the news poll once, however often the player is loaded again, and
+// stops when it is destroyed.
+TEST_F(PlayerLoadingTest, NewsEventsAreListenedToOnceAcrossReloads) {
+    FakeNews news;
+    Corvane::Players::IPlayerNewsEvents::Current = &news;
+    PlayerHandler* handler = Start("device-n");
+    handler->Init();
+    ASSERT_TRUE(RunUntil([&] { return panel.Opens == 1; }));
+    panel.Confirm("Newsreader");
+    ASSERT_TRUE(RunUntil([&] { return loaded == 1; }));
+    handler->GetPlayer();
+    ASSERT_TRUE(RunUntil([&] { return loaded == 2; }));
+
+    int invitesUpdated = 0, requestsUpdated = 0;
+    struct Count {
+        int* N;
+        void operator()() const { ++*N; }
+    } onInvites{&invitesUpdated}, onRequests{&requestsUpdated};
+    handler->OnGuildInviteUpdated.Register(&onInvites);
+    handler->OnPlayerRequestToGuildUpdated.Register(&onRequests);
+    news.invites.Call();
+    news.requests.Call();
+    ASSERT_TRUE(RunUntil([&] { return invitesUpdated > 0 && requestsUpdated > 0; }));
+    RunUntil([] { return false; }, 30);
+    EXPECT_EQ(invitesUpdated, 1);
+    EXPECT_EQ(requestsUpdated, 1);
+    EXPECT_TRUE(handler->Player->GuildInvite.empty());
+    EXPECT_TRUE(env.Services.NoPopups());
+
+    Platform::Object::DestroyImmediate(handler->GetGameObject());
+    news.invites.Call();
+    RunUntil([] { return false; }, 30);
+    EXPECT_EQ(invitesUpdated, 1);
+    Corvane::Players::IPlayerNewsEvents::Current = nullptr;
 }
 
 }  // namespace

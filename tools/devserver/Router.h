@@ -57,5 +57,6 @@ private:
 void AddProxyRoutes(Router& router);
 void AddPlayerRoutes(Router& router);
 void AddBundleRoutes(Router& router);
+void AddGuildMembershipRoutes(Router& router);
 
 }  // namespace DevServer

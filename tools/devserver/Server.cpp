@@ -33,6 +33,7 @@ Server::Server(Options options)
     AddProxyRoutes(router_);
     AddPlayerRoutes(router_);
     AddBundleRoutes(router_);
+    AddGuildMembershipRoutes(router_);
 }
 
 Server::~Server() = default;

@@ -490,3 +490,24 @@ CraftedEquipment CraftedEquipment::FromItem(const InventoryItem& item) {
 }
 
 }  // namespace Corvane::Units::Items
+
+namespace Corvane::Units::Items {
+
+InventoryItem EquipmentUtil::CraftedItem(const EquipmentConfig* item, int instanceId, std::optional<Alloy> alloy,
+                                         int upgradeLevel, int itemPosition) {
+    InventoryItem crafted;
+    crafted.Object = item;
+    crafted.Equipment = item;
+    crafted.InstanceId = instanceId;
+    crafted.UpgradeLevel = upgradeLevel;
+    crafted.Position = itemPosition;
+    crafted.Alloy = std::move(alloy);
+    if (crafted.Alloy.has_value()) crafted.UsedMinerals = crafted.Alloy->ToIdList();
+    if (item != nullptr) {
+        crafted.Name = GetCraftedEquipmentName(*item, crafted.AlloyOrNull());
+        crafted.Effects = GetCraftedEquipmentEffects(*item, crafted.AlloyOrNull(), upgradeLevel);
+    }
+    return crafted;
+}
+
+}  // namespace Corvane::Units::Items

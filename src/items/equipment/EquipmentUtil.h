@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "items/attributes/AttributeEffect.h"
 #include "items/catalogues/EquipmentConfig.h"
 #include "items/equipment/CraftedEquipment.h"
+#include "items/equipment/InventoryItem.h"
 #include "items/minerals/Alloy.h"
 
 namespace Corvane::Units::Items {
@@ -38,6 +40,10 @@ public:
                                                                                          int upgradeLevel);
     static std::vector<Attributes::AttributeEffect> GetCraftedEquipmentEffects(const EquipmentConfig& equipment, const Alloy* alloy,
                                                                                int upgradeLevel);
+
+    // An owned item of the equipment with its crafted name and effects.
+    static InventoryItem CraftedItem(const EquipmentConfig* item, int instanceId, std::optional<Alloy> alloy,
+                                     int upgradeLevel, int itemPosition);
 
     // Names.
     static std::string GetQualityColorString(ItemRarity quality);

@@ -21,19 +21,7 @@ void Equipments::SetEquipments(const std::vector<InventoryItem>* items, int boss
 
 bool Equipments::CreateItem(int instanceId, const EquipmentConfig* item, std::optional<Alloy> alloy, int upgradeLevel,
                             int itemPosition) {
-    InventoryItem equipped;
-    equipped.Object = item;
-    equipped.Equipment = item;
-    equipped.InstanceId = instanceId;
-    equipped.UpgradeLevel = upgradeLevel;
-    equipped.Position = itemPosition;
-    equipped.Alloy = std::move(alloy);
-    if (equipped.Alloy.has_value()) equipped.UsedMinerals = equipped.Alloy->ToIdList();
-    if (item != nullptr) {
-        equipped.Name = EquipmentUtil::GetCraftedEquipmentName(*item, equipped.AlloyOrNull());
-        equipped.Effects = EquipmentUtil::GetCraftedEquipmentEffects(*item, equipped.AlloyOrNull(), upgradeLevel);
-    }
-    Equips.push_back(std::move(equipped));
+    Equips.push_back(EquipmentUtil::CraftedItem(item, instanceId, std::move(alloy), upgradeLevel, itemPosition));
     Refresh();
     return true;
 }
@@ -44,7 +32,8 @@ void Equipments::Refresh() {
         _totalItemLevel += EquipmentUtil::GetCraftedEquipmentItemLevel(item.Equipment, item.AlloyOrNull(), item.UpgradeLevel);
     }
     if (!_isPlayerBoss || IItemsPlayerContext::Current == nullptr) return;
-    if (BossInformation* boss = IItemsPlayerContext::Current->CurrentBoss()) {
+    // The set's owner is refreshed, which need not be the boss being played.
+    if (BossInformation* boss = IItemsPlayerContext::Current->BossById(_bossId)) {
         boss->SetAllEquipmentAttributes();
         boss->SetAllTotalAttributes();
     }

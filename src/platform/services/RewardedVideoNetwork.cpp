@@ -39,7 +39,10 @@ void RewardedVideoNetwork::Show(const std::string& placement) {
 
 void RewardedVideoNetwork::SetListener(Listener listener) { State().Listener = std::move(listener); }
 bool RewardedVideoNetwork::HasListener() { return static_cast<bool>(State().Listener); }
-void RewardedVideoNetwork::SetAvailable(bool available) { State().Available = available; }
+void RewardedVideoNetwork::SetAvailable(bool available) {
+    State().Available = available;
+    Raise(available ? Outcome::Available : Outcome::Unavailable);
+}
 
 void RewardedVideoNetwork::Raise(Outcome outcome) {
     // A copy: the listener may replace itself while it runs.

@@ -12,7 +12,8 @@ namespace Platform {
 // app key is a setting of the game and is never written to the log.
 class RewardedVideoNetwork {
 public:
-    enum class Outcome { Opened, Rewarded, Closed, ShowFailed };
+    // Available and Unavailable report a change of availability.
+    enum class Outcome { Opened, Rewarded, Closed, ShowFailed, Available, Unavailable };
     using Listener = std::function<void(Outcome, const std::string& placement)>;
 
     static void Init(const std::string& appKey, const std::string& unit);
@@ -24,7 +25,7 @@ public:
     static void SetListener(Listener listener);
     static bool HasListener();
 
-    // Script.
+    // Script: a change of availability is reported to the listener.
     static void SetAvailable(bool available);
     static void Raise(Outcome outcome);
     static const std::vector<std::string>& Shown();

@@ -12,6 +12,7 @@
 #include "units/core/entities/UnitRegister.h"
 #include "player/handler/IMailCatalogue.h"
 #include "player/handler/IMultiplayerRewards.h"
+#include "player/handler/IPlayerNewsEvents.h"
 #include "player/handler/IRewardBundles.h"
 #include "player/helpers/RewardUtil.h"
 #include "net/NetworkConfiguration.h"
@@ -79,6 +80,7 @@ void PlayerHandler::Awake() {
 
 void PlayerHandler::OnDestroy() {
     StopConfirmingNames();
+    StopListeningToNews();
     if (_instance.Get() == this) _instance = Platform::ObjectRef<PlayerHandler>();
 }
 
@@ -128,6 +130,7 @@ void PlayerHandler::OnPlayerModel(const std::shared_ptr<POCO::PlayerModel>& reco
     _playerLoaded = true;
     Player->SetGuildsLifeTime(Player->GuildsLifeTime());
     OnPlayerLoaded.Call();
+    ListenToNews();
     ShowOverlay();
     Analytics::CVAnalytics::SetUserId(Player->Id);
     Platform::ObjectRef<PlayerHandler> self(this);
@@ -164,6 +167,48 @@ void PlayerHandler::EquipSkills() {
         }
         boss->SetEquippedActiveSkills();
     }
+}
+
+void PlayerHandler::ListenToNews() {
+    if (_news != nullptr || IPlayerNewsEvents::Current == nullptr) return;
+    _news = IPlayerNewsEvents::Current;
+    _news->GuildInviteUpdatedPlayer().Register({this, &PlayerHandler::GuildInviteUpdated});
+    _news->PlayerRequestToGuild().Register({this, &PlayerHandler::PlayerRequestToGuildChange});
+}
+
+void PlayerHandler::StopListeningToNews() {
+    if (_news == nullptr) return;
+    // The news poll may be gone by now: unregister only from the one still installed.
+    if (IPlayerNewsEvents::Current == _news) {
+        _news->GuildInviteUpdatedPlayer().Unregister({this, &PlayerHandler::GuildInviteUpdated});
+        _news->PlayerRequestToGuild().Unregister({this, &PlayerHandler::PlayerRequestToGuildChange});
+    }
+    _news = nullptr;
+}
+
+void PlayerHandler::GuildInviteUpdated() {
+    if (!Player) return;
+    PlayerService::Instance()->RetrieveGuildInvite(
+        Player->Id,
+        {this,
+         [this](const std::shared_ptr<POCO::Guild::GuildInviteToPlayerModelList>& answer) {
+             Player->GuildInvite = answer && answer->Invites ? *answer->Invites
+                                                             : std::vector<std::shared_ptr<POCO::Guild::GuildInviteToPlayerModel>>{};
+             OnGuildInviteUpdated.Call();
+         }},
+        [](BusinessErrors) {});
+}
+
+void PlayerHandler::PlayerRequestToGuildChange() {
+    if (!Player) return;
+    PlayerService::Instance()->RetrievePlayerRequest(
+        Player->Id,
+        {this,
+         [this](const std::shared_ptr<POCO::Guild::PlayerRequestToGuildModel>& answer) {
+             Player->RequestToGuild = answer;
+             OnPlayerRequestToGuildUpdated.Call();
+         }},
+        [](BusinessErrors) {});
 }
 
 void PlayerHandler::CreateNewPlayer() {
@@ -306,6 +351,16 @@ void PlayerHandler::InnerProcessRewardInfo(const POCO::RewardInfo& reward, const
     for (const auto& mineral : aggregate.AllMinerals) {
         if (mineral) player.AddMineral(Units::Items::CraftingUtil::GetMineralById(mineral->Id), mineral->Quantity);
     }
+    if (reward.HasEnoughSpaceForItems) {
+        for (const auto& item : aggregate.AllItems) {
+            if (!item) continue;
+            const auto* equipment = catalogue ? catalogue->EquipmentById(item->Id) : nullptr;
+            // The item keeps the upgrade level the server gave it.
+            player.Inventory.CreateItem(equipment, item->InstanceId,
+                                        Units::Items::Alloy::AlloyFromIdList(item->Minerals ? &*item->Minerals : nullptr),
+                                        item->Upgrade, -1, true);
+        }
+    }
     const auto alloys = Util::Alias::Get<Units::Items::AlloyConfigurationAsset>();
     const int perRune = alloys ? alloys->RequiredRuneFragmentsPerRune : 0;
     for (const auto& entry : StackMineralFragments(aggregate.AllMineralFragments)) {
@@ -355,6 +410,25 @@ void PlayerHandler::InnerProcessRewardInfo(const POCO::RewardInfo& reward, const
     if (reward.UpgradeBoxes && IMultiplayerRewards::Current != nullptr) {
         IMultiplayerRewards::Current->AddNewUpgradeBoxes(*reward.UpgradeBoxes);
     }
+}
+
+std::vector<Units::Items::InventoryItem> PlayerHandler::GetOverloadedItems(const POCO::RewardInfo& reward) {
+    std::vector<Units::Items::InventoryItem> overloaded;
+    if (reward.HasEnoughSpaceForItems) return overloaded;
+    const auto catalogue = Util::Alias::Get<Units::Items::ItemCollectionAsset>();
+    const auto add = [&](const Wire::List<std::shared_ptr<POCO::Item>>& items) {
+        if (!items) return;
+        for (const auto& item : *items) {
+            if (item && catalogue) overloaded.push_back(catalogue->GetInventoryItemFromItem(*item));
+        }
+    };
+    if (reward.BoosterReward) {
+        for (const auto& booster : *reward.BoosterReward) {
+            if (booster) add(booster->Items);
+        }
+    }
+    add(reward.Items);
+    return overloaded;
 }
 
 void PlayerHandler::ApplyMessages(const POCO::RewardInfo& reward) {

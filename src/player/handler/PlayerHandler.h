@@ -17,6 +17,8 @@
 
 namespace Corvane::Players {
 
+class IPlayerNewsEvents;
+
 // The long-lived scene component that owns the current player for the whole run. When created it
 // finds the device identity in the secure key store; Init loads the player of that identity from
 // the server or, when the server knows none, opens the name panel and creates one. OnPlayerLoaded
@@ -74,6 +76,9 @@ public:
     void PlayerCreated();
     void HandleErrorCreatingPlayer(Network::Service::BusinessErrors error);
     void EquipSkills();
+    // Ask the server again for the pending guild invitations / the request to join a guild.
+    void GuildInviteUpdated();
+    void PlayerRequestToGuildChange();
 
     // Applies a reward the server granted once its bundles are loaded, then calls `callback`.
     void ProcessRewardInfos(std::shared_ptr<POCO::RewardInfo> rewardInfo, std::string currencySourceKey,
@@ -82,6 +87,8 @@ public:
                                 bool usePowerUp);
     static std::vector<std::shared_ptr<POCO::MineralFragment>> StackMineralFragments(
         const std::vector<std::shared_ptr<POCO::MineralFragment>>& allFragments);
+    // The reward's items that did not fit into the inventory: booster items first, then its own.
+    static std::vector<Units::Items::InventoryItem> GetOverloadedItems(const POCO::RewardInfo& rewardInfo);
     // The level's kills into the lifetime counters of the current boss's race and class.
     void HandleLevelKilledHeroes();
 
@@ -103,12 +110,16 @@ private:
                                                 std::function<void()> callback);
     void ApplyMessages(const POCO::RewardInfo& rewardInfo);
     void ConfirmNames();
+    void ListenToNews();
+    void StopListeningToNews();
     void StopConfirmingNames();
 
     static inline std::string _uniqueDeviceId;
     static inline Platform::ObjectRef<PlayerHandler> _instance;
     bool _playerLoaded = false;
     bool _listeningToNames = false;
+    // The news events this handler listens to, so it registers once however often it reloads.
+    IPlayerNewsEvents* _news = nullptr;
 };
 
 }  // namespace Corvane::Players

@@ -20,6 +20,7 @@
 #include "net/records/vip_offers/VipConfig.h"
 #include "net/records/vip_offers/VipData.h"
 #include "platform/time/DateTime.h"
+#include "player/model/Inventory.h"
 #include "player/model/RuntimeMineral.h"
 #include "player/model/RuntimeMineralFragment.h"
 
@@ -73,6 +74,9 @@ public:
     bool FinishedMultiplayerInitialTutorial = false;
 
     int DatabaseInventoryUpgrades = 0;
+    // Items a reward granted that did not fit and wait for room.
+    std::vector<Units::Items::InventoryItem> OverloadedItems;
+    Players::Inventory Inventory;
     Callback<> onExpandInventory{1, false};
     Callback<> onTryExpandInventory{1, false};
     Callback<> onCancelExpandInventory{1, false};

@@ -1,5 +1,7 @@
 #include "player/model/PlayerModelExtensionMethods.h"
 
+#include "core/registry/Alias.h"
+#include "items/ItemCollectionAsset.h"
 #include "items/minerals/CraftingUtil.h"
 #include "net/service/RequestServices.h"
 #include "platform/device/DeviceInfo.h"
@@ -142,6 +144,31 @@ std::unique_ptr<Player> PlayerModelExtensionMethods::GetPlayer(POCO::PlayerModel
     p.SetCurrencies(record.SoftCurrency, record.SoftCurrencyLifetime, record.HardCurrency, record.HardCurrencyLifetime,
                     record.DonationTicket, record.DonationTicketLifeTime, record.Tickets, record.Vouchers);
     p.InitializeExperiences(record.Experience);
+    const auto catalogue = Util::Alias::Get<Units::Items::ItemCollectionAsset>();
+    const auto owned = [&](const POCO::Item& item) {
+        if (catalogue) return catalogue->GetInventoryItemFromItem(item);
+        // Without the catalogue the item is still the player's: it keeps its identity and minerals.
+        Units::Items::InventoryItem bare;
+        bare.InstanceId = item.InstanceId;
+        if (item.Minerals) bare.UsedMinerals = *item.Minerals;
+        return bare;
+    };
+    if (record.OverloadedItems && record.OverloadedItems->Items) {
+        for (const auto& item : *record.OverloadedItems->Items) {
+            if (item) p.OverloadedItems.push_back(owned(*item));
+        }
+    }
+    if (record.Inventory) {
+        // The record carries no position: items take 0, 1, 2... in record order.
+        int position = 0;
+        for (const auto& item : *record.Inventory) {
+            if (!item) continue;
+            Units::Items::InventoryItem stored = owned(*item);
+            stored.UpgradeLevel = item->Upgrade;
+            stored.Position = position++;
+            p.Inventory.Items.push_back(std::move(stored));
+        }
+    }
     if (record.Fragments && !record.Fragments->empty()) {
         for (const auto& fragment : *record.Fragments) {
             if (!fragment) continue;

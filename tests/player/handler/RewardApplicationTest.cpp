@@ -206,3 +206,46 @@ TEST_F(RewardApplicationTest, AHandlerDestroyedBeforeTheRewardIsAppliedIsNotReac
 }
 
 }  // namespace
+
+namespace {
+
+// Mend: an item of a reward keeps the upgrade level of its record.
+TEST_F(RewardApplicationTest, ItemsGoIntoTheInventoryWithTheirUpgradeOnlyWhenThereIsRoom) {
+    POCO::RewardInfo reward;
+    auto item = std::make_shared<POCO::Item>();
+    item->Id = 501;
+    item->InstanceId = 77;
+    item->Upgrade = 3;
+    auto boosterItem = std::make_shared<POCO::Item>();
+    boosterItem->Id = 501;
+    boosterItem->InstanceId = 78;
+    auto booster = std::make_shared<POCO::BoosterReward>();
+    booster->Items.emplace(std::vector{boosterItem});
+    reward.Items.emplace(std::vector{item});
+    reward.BoosterReward.emplace(std::vector{booster});
+    reward.SoftCurrency = 9;
+
+    reward.HasEnoughSpaceForItems = false;
+    const auto overloaded = PlayerHandler::GetOverloadedItems(reward);
+    ASSERT_EQ(overloaded.size(), 2u);
+    EXPECT_EQ(overloaded[0].InstanceId, 78);
+    EXPECT_EQ(overloaded[1].InstanceId, 77);
+    handler->InnerProcessRewardInfo(reward, "", false);
+    EXPECT_TRUE(handler->Player->Inventory.Items.empty());
+    EXPECT_EQ(handler->Player->SoftCurrency(), 9);
+
+    reward.HasEnoughSpaceForItems = true;
+    EXPECT_TRUE(PlayerHandler::GetOverloadedItems(reward).empty());
+    handler->Player->Inventory.Items.push_back({});
+    handler->Player->Inventory.Items.back().Position = 0;
+    handler->InnerProcessRewardInfo(reward, "", false);
+    const auto& items = handler->Player->Inventory.Items;
+    ASSERT_EQ(items.size(), 3u);
+    EXPECT_EQ(items[1].InstanceId, 77);
+    EXPECT_EQ(items[1].UpgradeLevel, 3);
+    EXPECT_EQ(items[1].Position, 1);
+    EXPECT_EQ(items[2].InstanceId, 78);
+    EXPECT_EQ(items[2].Position, 2);
+}
+
+}  // namespace

@@ -1,0 +1,70 @@
+#include "player/handler/PlayerItemsContext.h"
+
+#include "core/util/TimeUtil.h"
+#include "player/handler/PlayerHandler.h"
+#include "player/helpers/PlayerUtil.h"
+
+namespace Corvane::Players {
+namespace {
+
+Player* Loaded() {
+    PlayerHandler* handler = PlayerHandler::Instance();
+    return handler != nullptr ? handler->Player.get() : nullptr;
+}
+
+PlayerItemsContext& Context() {
+    static PlayerItemsContext context;
+    return context;
+}
+
+}  // namespace
+
+void PlayerItemsContext::Install() { Units::Items::IItemsPlayerContext::Current = &Context(); }
+
+void PlayerItemsContext::Release() {
+    if (Units::Items::IItemsPlayerContext::Current == &Context()) Units::Items::IItemsPlayerContext::Current = nullptr;
+}
+
+PlayerItemsContext::BossInformation* PlayerItemsContext::CurrentBoss() {
+    Player* player = Loaded();
+    return player != nullptr ? player->CurrentBoss() : nullptr;
+}
+
+PlayerItemsContext::BossInformation* PlayerItemsContext::BossById(int bossId) {
+    Player* player = Loaded();
+    if (player == nullptr) return nullptr;
+    for (const auto& boss : player->Bosses) {
+        if (boss && boss->Id == bossId) return boss.get();
+    }
+    return nullptr;
+}
+
+int PlayerItemsContext::FriendCount() {
+    const Player* player = Loaded();
+    return player != nullptr ? static_cast<int>(player->FriendIds.size()) : 0;
+}
+
+int PlayerItemsContext::PlayerExperienceLevel() {
+    const Player* player = Loaded();
+    return player != nullptr ? player->ExperienceLevel() : 1;
+}
+
+int PlayerItemsContext::GuildSkillLevel() {
+    const Player* player = Loaded();
+    return player != nullptr ? PlayerUtil::GetPlayerGuildSkillLevel(*player) : 0;
+}
+
+int PlayerItemsContext::MineralQuantity(int mineralId) {
+    const Player* player = Loaded();
+    return player != nullptr ? player->MineralQuantity(mineralId) : 0;
+}
+
+std::optional<int> PlayerItemsContext::MineralFragmentQuantity(int fragmentId) {
+    const Player* player = Loaded();
+    if (player == nullptr) return std::nullopt;
+    return player->MineralFragmentQuantity(fragmentId);
+}
+
+Platform::DateTime PlayerItemsContext::ServerNow() { return Utils::TimeUtil::ServerNow(); }
+
+}  // namespace Corvane::Players

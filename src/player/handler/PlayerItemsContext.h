@@ -1,0 +1,38 @@
+#pragma once
+
+#include "items/IItemsPlayerContext.h"
+
+namespace Corvane::Players {
+
+// What the boss model, the value rules and the equipment texts read of the loaded player: the
+// player of the current handler. What belongs to layers above the player (timed events, level
+// power-ups, VIP percentages, badges, warnings) answers as for a game without them; those layers
+// may install a fuller context instead. Install with Install(), remove with Release().
+class PlayerItemsContext final : public Units::Items::IItemsPlayerContext {
+public:
+    using BossInformation = Units::Items::BossInformation;
+
+    static void Install();
+    static void Release();
+
+    BossInformation* CurrentBoss() override;
+    BossInformation* BossById(int bossId) override;
+    int FriendCount() override;
+    std::vector<Units::Items::FriendBonusTier> FriendBonuses() override { return {}; }
+    int PlayerExperienceLevel() override;
+    int GuildSkillLevel() override;
+    std::optional<Units::Items::CurrentTimedEvent> TimedEvent() override { return std::nullopt; }
+    const std::vector<Units::Items::SelectedPowerUp>* CurrentLevelPowerUps() override { return nullptr; }
+    float VipPercentage(Units::Items::VipPercent) override { return 0.0f; }
+    int MineralQuantity(int mineralId) override;
+    std::optional<int> MineralFragmentQuantity(int fragmentId) override;
+    Platform::DateTime ServerNow() override;
+    void OnBossExperienceLeveledUp() override {}
+    void HandleAchievements() override {}
+    bool HasSkillPointNotification() override { return false; }
+    void SetSkillPointNotification() override {}
+    void Warning(std::string_view, float, bool) override {}
+    void RemoveInventoryItem(const Units::Items::InventoryItem&) override {}
+};
+
+}  // namespace Corvane::Players

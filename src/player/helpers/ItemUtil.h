@@ -1,0 +1,22 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "items/catalogues/EquipmentConfig.h"
+
+namespace Corvane::Players {
+
+// Item helpers of the player layer.
+class ItemUtil {
+public:
+    // next(n): a uniform whole number from 0 to n - 1, from the caller's generator.
+    using Next = std::function<int(int n)>;
+
+    // A random alloy for an equipment: one mineral of its tier per slot, at most slots - 1 of them
+    // enhancers. A tier without a mineral that may still be drawn ends the alloy early (logged),
+    // instead of drawing for ever.
+    static std::vector<int> GetRandomAlloy(const Units::Items::EquipmentConfig& equipment, const Next& next);
+};
+
+}  // namespace Corvane::Players

@@ -1,0 +1,23 @@
+#include "player/helpers/PlayerUtil.h"
+
+#include "core/registry/Alias.h"
+#include "units/skills/SkillCollectionAsset.h"
+
+namespace Corvane::Players {
+
+int PlayerUtil::GetPlayerGuildSkillLevel(const Player& player, const std::vector<int>& thresholds) {
+    if (!player.Guild() || !player.GuildSkillData) return 0;
+    const int contribution = player.GuildSkillData->TrophiesLifeTimeContribuition;
+    for (std::size_t i = 0; i < thresholds.size(); ++i) {
+        if (contribution < thresholds[i]) return static_cast<int>(i);
+    }
+    // Past every threshold the player has reached the top level.
+    return static_cast<int>(thresholds.size());
+}
+
+int PlayerUtil::GetPlayerGuildSkillLevel(const Player& player) {
+    const auto skills = Util::Alias::Get<Units::SkillCollectionAsset>();
+    return GetPlayerGuildSkillLevel(player, skills ? skills->GuildSkillTotalContribuitionPerLevel : std::vector<int>{});
+}
+
+}  // namespace Corvane::Players

@@ -1,0 +1,152 @@
+// The server's player record as the client's Player.
+
+#include <gtest/gtest.h>
+
+#include "net/service/RequestServices.h"
+#include "platform/device/DeviceInfo.h"
+#include "platform/storage/PlayerPrefs.h"
+#include "player/model/PlayerModelExtensionMethods.h"
+#include "support/RequestServicesRecorder.h"
+
+using Corvane::Players::PlayerModelExtensionMethods;
+
+namespace {
+
+class PlayerModelConversionTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Platform::PlayerPrefs::SetStore(nullptr);
+        services.Install();
+        services.Language = "German";
+        Platform::DeviceInfo::SetSystemLanguage("French");
+    }
+    void TearDown() override {
+        Corvane::Network::Service::RequestServices::Release();
+        Platform::PlayerPrefs::SetStore(nullptr);
+        Platform::DeviceInfo::Release();
+    }
+    static std::shared_ptr<POCO::BossModel> Boss(int id, const char* unitType) {
+        auto boss = std::make_shared<POCO::BossModel>();
+        boss->Id = id;
+        boss->Name = "Vex";
+        boss->UnitType = unitType;
+        return boss;
+    }
+    TestSupport::RequestServicesRecorder services;
+};
+
+TEST_F(PlayerModelConversionTest, CopiesTheRecordsMembers) {
+    POCO::PlayerModel record;
+    record.Id = "p-1";
+    record.Name = "Grim";
+    record.AvatarId = 4;
+    record.SoftCurrency = 100;
+    record.SoftCurrencyLifetime = 900;
+    record.HardCurrency = 7;
+    record.DonationTicket = 2;
+    record.Tickets = 3;
+    record.Vouchers = 5;
+    record.FinishedInitialTutorial = true;
+    record.FinishGlobalWarTutorial = true;
+    record.DefeatedHeroesArcherLifetime = 11;
+    record.ExtraBossSlots = 2;
+    record.Friends.emplace(std::vector<Wire::Text>{"f1", std::nullopt, "f2"});
+    record.Fragments.emplace();
+    auto fragment = std::make_shared<POCO::Fragment>();
+    fragment->Id = 501;
+    fragment->Quantity = 6;
+    record.Fragments->push_back(fragment);
+    const auto player = PlayerModelExtensionMethods::GetPlayer(record, true);
+    EXPECT_EQ(player->Id, "p-1");
+    EXPECT_EQ(player->Name, "Grim");
+    EXPECT_EQ(player->AvatarId(), 4);
+    EXPECT_EQ(player->SoftCurrency(), 100);
+    EXPECT_EQ(player->SoftCurrencyLifetime(), 900);
+    EXPECT_EQ(player->HardCurrency(), 7);
+    EXPECT_EQ(player->DonationTicket(), 2);
+    EXPECT_EQ(player->Tickets(), 3);
+    EXPECT_EQ(player->Vouchers(), 5);
+    EXPECT_TRUE(player->FinishedInitialTutorial);
+    EXPECT_TRUE(player->FinishedGlobalWarTutorial);
+    EXPECT_TRUE(player->FinishedOptionalNodeTutorial);
+    EXPECT_EQ(player->DefeatedHeroesRanged, 11);
+    EXPECT_EQ(player->UnlockedBossSlots, 2);
+    EXPECT_EQ(player->FriendIds, (std::vector<std::string>{"f1", "f2"}));
+    EXPECT_EQ(player->FragmentQuantityById(501), 6);
+    ASSERT_TRUE(player->OfferData);
+    EXPECT_TRUE(player->PlayedLevels.empty());
+}
+
+TEST_F(PlayerModelConversionTest, TheLanguageComesFromTheBossesAndTheRecord) {
+    POCO::PlayerModel noBosses;
+    noBosses.Language = "Spanish";
+    EXPECT_EQ(PlayerModelExtensionMethods::GetPlayer(noBosses, true)->Language, "German");
+    ASSERT_TRUE(noBosses.Bosses);
+    EXPECT_TRUE(noBosses.Bosses->empty());
+
+    struct Row {
+        const char* Language;
+        const char* Expected;
+    };
+    for (const Row row : {Row{"Spanish", "Spanish"}, Row{"spanish", "French"}, Row{"", "French"}, Row{"Klingon", "French"}}) {
+        POCO::PlayerModel record;
+        record.Bosses.emplace(std::vector{Boss(1, "0103020101")});
+        record.Language = row.Language;
+        EXPECT_EQ(PlayerModelExtensionMethods::GetPlayer(record, true)->Language, row.Expected) << row.Language;
+    }
+}
+
+TEST_F(PlayerModelConversionTest, BossesAndAnUnreadableUnitType) {
+    POCO::PlayerModel record;
+    record.Bosses.emplace(std::vector{Boss(1, "0103020101"), Boss(2, "xx")});
+    const auto player = PlayerModelExtensionMethods::GetPlayer(record, false);
+    ASSERT_EQ(player->Bosses.size(), 2u);
+    EXPECT_EQ(player->Bosses[0]->Id, 1);
+    EXPECT_EQ(player->Bosses[0]->Name, "Vex");
+    EXPECT_EQ(player->Bosses[0]->UnitType.Race, Corvane::Units::UnitRace::Dragon);
+    EXPECT_EQ(player->Bosses[1]->UnitType.Race, Corvane::Units::UnitRace::None);
+    EXPECT_EQ(player->CurrentBoss(), player->Bosses[0].get());
+    const auto friendPlayer = PlayerModelExtensionMethods::GetFriend(record);
+    EXPECT_EQ(friendPlayer->Bosses.size(), 2u);
+    EXPECT_EQ(friendPlayer->SoftCurrency(), 0);
+}
+
+TEST_F(PlayerModelConversionTest, MessagesReadOnDeviceAreNotCountedAndInventoryTakesPositionsInOrder) {
+    POCO::PlayerModel record;
+    record.Messages.emplace();
+    for (int id = 1; id <= 5; ++id) {
+        auto message = std::make_shared<POCO::Message>();
+        message->Id = id;
+        record.Messages->push_back(message);
+    }
+    Platform::PlayerPrefs::SetInt("2", 1);
+    Platform::PlayerPrefs::SetInt("4", 1);
+    Platform::PlayerPrefs::SetInt("5", 2);
+    record.Inventory.emplace();
+    for (int instance : {30, 10, 20}) {
+        auto item = std::make_shared<POCO::Item>();
+        item->Id = 501;
+        item->InstanceId = instance;
+        item->Upgrade = instance / 10;
+        record.Inventory->push_back(item);
+    }
+    const auto player = PlayerModelExtensionMethods::GetPlayer(record, true);
+    EXPECT_EQ(player->NewMessages(), 3);
+    ASSERT_EQ(player->Inventory.Items.size(), 3u);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(player->Inventory.Items[static_cast<std::size_t>(i)].Position, i);
+    EXPECT_EQ(player->Inventory.Items[0].InstanceId, 30);
+    EXPECT_EQ(player->Inventory.Items[0].UpgradeLevel, 3);
+}
+
+TEST_F(PlayerModelConversionTest, TheRecordsExperienceBecomesLevelAndRemainder) {
+    Corvane::Players::Player::BaseExperienceNeededMultiplier = 10;
+    POCO::PlayerModel record;
+    record.Experience = 20 + 23 + 4;
+    const auto player = PlayerModelExtensionMethods::GetPlayer(record, true);
+    EXPECT_EQ(player->ExperienceLevel(), 3);
+    EXPECT_EQ(player->Experience(), 4);
+    EXPECT_EQ(player->TotalExperience(), 47);
+    Corvane::Players::Player::BaseExperienceNeededMultiplier = 0;
+}
+
+}  // namespace
