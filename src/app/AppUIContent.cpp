@@ -2,6 +2,8 @@
 
 #include "app/assets/CVAssetManager.h"
 #include "app/localization/LocalizationUtil.h"
+#include "platform/assets/AssetBundle.h"
+#include "platform/assets/SceneTemplate.h"
 #include "platform/log/LogSink.h"
 
 namespace Corvane::App {
@@ -14,6 +16,16 @@ std::optional<std::string> AppUIContent::Text(std::string_view key) const {
     return it->second;
 }
 
+Platform::GameObject* AppUIContent::KeptTemplate::Get() {
+    Platform::GameObject* instance = Instance.Get();
+    if (instance == nullptr || instance->IsDestroyPending()) {
+        instance = Template->Instantiate(nullptr);
+        instance->SetActive(false);
+        Instance = instance;
+    }
+    return instance;
+}
+
 void AppUIContent::LoadBundle(const std::string& bundleName, std::function<void()> loaded) {
     Assets::CVAssetManager::LoadAssetBundle(bundleName, [loaded](Assets::LoadedBundle) {
         if (loaded) loaded();
@@ -22,10 +34,36 @@ void AppUIContent::LoadBundle(const std::string& bundleName, std::function<void(
 
 void AppUIContent::LoadTemplate(const std::string& bundleName, const std::string& assetName,
                                 std::function<void(Platform::GameObject*)> loaded) {
-    Platform::Debug::LogError("Popup template '" + assetName + "' of bundle '" + bundleName +
-                              "': bundle templates are not available yet");
-    // Answered with nothing, so the popup handler stops waiting instead of blocking every state change.
-    if (loaded) loaded(nullptr);
+    const std::string key = bundleName + "/" + assetName;
+    if (_templates->count(key) > 0) {
+        // Known already: answered in a later frame like every load, through the bundle's pump.
+        Assets::CVAssetManager::LoadAssetBundle(bundleName, [templates = _templates, key, loaded](Assets::LoadedBundle) {
+            auto it = templates->find(key);
+            if (loaded) loaded(it != templates->end() ? it->second.Get() : nullptr);
+        });
+        return;
+    }
+    Assets::CVAssetManager::LoadAssetBundle(bundleName, [templates = _templates, key, bundleName, assetName, loaded](Assets::LoadedBundle bundle) {
+        Platform::GameObject* prototype = nullptr;
+        if (bundle == nullptr) {
+            Platform::Debug::LogError("Popup template '" + assetName + "': bundle '" + bundleName + "' did not open");
+        } else {
+            const auto json = bundle->ReadJson(assetName);
+            if (!json) {
+                Platform::Debug::LogError("Popup template '" + assetName + "' of bundle '" + bundleName + "': " + json.Error);
+            } else {
+                auto parsed = Platform::SceneTemplate::Parse(*json.Asset, key);
+                if (!parsed) {
+                    Platform::Debug::LogError(parsed.Error);
+                } else {
+                    KeptTemplate& kept = (*templates)[key];
+                    kept.Template = parsed.Asset;
+                    prototype = kept.Get();
+                }
+            }
+        }
+        if (loaded) loaded(prototype);
+    });
 }
 
 }  // namespace Corvane::App

@@ -1,11 +1,15 @@
 #include "app/GameManager.h"
 
+#include "app/ILevelRevive.h"
 #include "app/localization/LocalizationUtil.h"
 #include "core/loop/JobManager.h"
 #include "core/registry/Alias.h"
 #include "core/registry/ConfigAssetHolder.h"
 #include "net/NetworkConfiguration.h"
 #include "net/service/PlayerService.h"
+#include "net/service/RequestServices.h"
+#include "platform/audio/AudioManager.h"
+#include "ui/CVUIState.h"
 #include "core/util/TextFormat.h"
 #include "platform/device/Application.h"
 #include "platform/engine/Time.h"
@@ -150,6 +154,23 @@ Platform::Task GameManager::MaintenanceHappened() {
                                  LocalizationUtil::GetLocalizedText("ServerMaintenancePopupMessage"),
                                  LocalizationUtil::GetLocalizedText("GenericOk"));
     }
+}
+
+void GameManager::Revive() {
+    Platform::Audio::AudioManager::PlaySound("Boss-Revive", 1.0f);
+    ILevelRevive* level = ILevelRevive::Current;
+    if (level != nullptr) level->ShowAllConditionTrackers();
+    if (UI::CVUIState* current = UI::CVUIState::CurrentState()) {
+        if (UI::CVUIState* parent = current->ParentState()) parent->OpenSubstate(UI::CVUIPanelType::GameplayDefaultState);
+    }
+    if (level != nullptr) level->ReviveConditions();
+    if (auto* analytics = Network::Service::RequestServices::Analytics) {
+        analytics->CustomEvent("Level - General", "Revive", level != nullptr ? level->CurrentLevelName() : std::string(),
+                               Network::Service::CVAnalyticsEventType::Design, false);
+    }
+    if (level != nullptr) level->ShowAllConditionTrackers();
+    onRevive.Call();
+    State = GameState::Playing;
 }
 
 }  // namespace Corvane::App

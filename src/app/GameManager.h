@@ -53,6 +53,10 @@ public:
     void StopHeartBeat();
     bool HeartBeatRunning() const { return !_heartbeat.IsNone(); }
     void CallLevelComplete(bool won) { onLevelComplete.Call(won); }
+    // Revives the boss in the running level (after the revive panel's rewarded video): the sound,
+    // the level's trackers and conditions, the gameplay state's default substate, the analytics
+    // event, onRevive, and play goes on.
+    void Revive();
 
     // The countdown's warning for n seconds left: the number and its unit key, or nothing at that second.
     struct CountdownWarning {

@@ -53,6 +53,8 @@
 #include "units/npc/ConfigAssetRows.h"
 #include "units/skills/ConfigAssetRows.h"
 #include "game/MenuEffectPlayer.h"
+#include "platform/ui/UITemplateTypes.h"
+#include "ui/UITemplateTypes.h"
 #include "game/ModelVertexLighting.h"
 #include "items/bosses/IMenuEffectPlayer.h"
 #include "items/equipment/IModelVertexLighting.h"
@@ -236,6 +238,8 @@ void CompositionRoot::InstallHooks() {
 void CompositionRoot::InstallTemplateTypes() {
     Platform::AnimatorTemplateType::Register();
     Gameplay::Level::SpawnerTemplateTypes::Register();
+    Platform::UI::UITemplateTypes::Register();
+    UI::UITemplateTypes::Register();
 }
 
 }  // namespace Corvane::Game

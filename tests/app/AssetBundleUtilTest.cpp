@@ -205,9 +205,13 @@ TEST_F(AssetBundleRequestTest, TheLocalAssetServerSwitchCountsOnlyInDeveloperBui
     AssetBundleUtil::DeveloperBuild = false;
     AssetBundleUtil::CreateMemoryState();
     EXPECT_EQ(AssetBundleUtil::GetAssetBundleServer(false, "http://dev/"), "");
+    EXPECT_FALSE(Platform::AssetBundleFetch::IsRemote());
     AssetBundleUtil::DeveloperBuild = true;
     AssetBundleUtil::CreateMemoryState();
     EXPECT_EQ(AssetBundleUtil::GetAssetBundleServer(false, "http://dev/"), "http://127.0.0.1:7888/");
+    // Bundles then come over HTTP from it.
+    EXPECT_TRUE(Platform::AssetBundleFetch::IsRemote());
+    Platform::AssetBundleFetch::Reset();
     AssetBundleUtil::DeveloperBuild = developer;
 }
 

@@ -5,6 +5,9 @@
 #include <vector>
 
 #include "app/GameManager.h"
+#include "app/ILevelRevive.h"
+#include "net/service/RequestServices.h"
+#include "platform/audio/AudioManager.h"
 #include "app/localization/LocalizationUtil.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
@@ -127,6 +130,45 @@ TEST_F(GameManagerTest, TheServerClockRunsOnRealTimeWhilePaused) {
     Platform::Time::timeScale = 0.0f;
     Step(10, 1.0f);
     EXPECT_NEAR((manager->ServerDateSkewed() - before).TotalSeconds(), 10.0, 1e-3);
+}
+
+// The running level and the analytics, recording what the revive asks of them in one list.
+class RevivedLevel : public Corvane::App::ILevelRevive, public Corvane::Network::Service::IAnalyticsEvents {
+public:
+    std::vector<std::string> Calls;
+    void ShowAllConditionTrackers() override { Calls.push_back("trackers"); }
+    void ReviveConditions() override { Calls.push_back("conditions"); }
+    std::string CurrentLevelName() override { return "Swamp-3"; }
+    void CustomEvent(std::string_view name, std::string_view key, std::string_view parameter,
+                     Corvane::Network::Service::CVAnalyticsEventType type, bool) override {
+        Calls.push_back(std::string(name) + "/" + std::string(key) + "/" + std::string(parameter) + "/" +
+                        std::to_string(static_cast<int>(type)));
+    }
+};
+
+TEST_F(GameManagerTest, TheReviveResetsTheLevelAndResumesPlay) {
+    RevivedLevel level;
+    Corvane::App::ILevelRevive::Current = &level;
+    Corvane::Network::Service::RequestServices::Analytics = &level;
+    int revived = 0;
+    std::function<void()> count = [&] {
+        level.Calls.push_back("onRevive");
+        ++revived;
+    };
+    Callback<>::ActionType onRevive(&count);
+    manager->onRevive.Register(onRevive);
+    manager->Revive();
+    EXPECT_EQ(level.Calls, (std::vector<std::string>{"trackers", "conditions", "Level - General/Revive/Swamp-3/1", "trackers", "onRevive"}));
+    EXPECT_EQ(manager->State, Corvane::App::GameState::Playing);
+    EXPECT_EQ(Platform::Audio::AudioManager::CountOf("Boss-Revive"), 1);
+    Corvane::App::ILevelRevive::Current = nullptr;
+    Corvane::Network::Service::RequestServices::Analytics = nullptr;
+
+    // Outside a level the revive still resumes play.
+    manager->State = Corvane::App::GameState::InMenu;
+    manager->Revive();
+    EXPECT_EQ(revived, 2);
+    EXPECT_EQ(manager->State, Corvane::App::GameState::Playing);
 }
 
 }  // namespace

@@ -21,7 +21,7 @@ bool ParseRange(std::string_view text, int low, int high, int& out) {
 
 const char* Options::Usage() {
     return "usage: tyrantfall-devserver [--port N] [--db PATH] [--fault KIND]... [--maintenance-day 0-6]\n"
-           "                            [--maintenance-hour 0-23] [--verbose]\n"
+           "                            [--maintenance-hour 0-23] [--content DIR] [--verbose]\n"
            "  --port 0 picks a free port; the server prints \"listening on 127.0.0.1:<port>\" once it listens.\n"
            "  KIND: status500, status:N, empty, garbage, nil, business[:TEXT], maintenance, delay:MS\n";
 }
@@ -39,7 +39,7 @@ bool Options::Parse(int argc, char** argv, Options& options, std::string& proble
         if (arg == "--verbose") {
             options.Verbose = true;
         } else if (!hasValue && (arg == "--port" || arg == "--db" || arg == "--fault" || arg == "--maintenance-day" ||
-                                 arg == "--maintenance-hour")) {
+                                 arg == "--maintenance-hour" || arg == "--content")) {
             problem = std::string(arg) + " needs a value";
             return false;
         } else if (arg == "--port") {
@@ -51,6 +51,12 @@ bool Options::Parse(int argc, char** argv, Options& options, std::string& proble
             options.DbPath = std::string(value());
             if (options.DbPath.empty()) {
                 problem = "--db needs a path";
+                return false;
+            }
+        } else if (arg == "--content") {
+            options.ContentDir = std::string(value());
+            if (options.ContentDir.empty()) {
+                problem = "--content needs a folder";
                 return false;
             }
         } else if (arg == "--fault") {

@@ -14,6 +14,12 @@ struct Options {
     int MaintenanceDay = 2;     // Tuesday
     int MaintenanceHour = 6;
     bool Verbose = false;
+    // The folder whose sub-folders are served as bundles ("bundles/<name>").
+#ifdef TF_CONTENT_DIR
+    std::string ContentDir = TF_CONTENT_DIR;
+#else
+    std::string ContentDir = "content";
+#endif
 
     // Returns false with `problem` set for anything it does not understand; `help` when asked.
     static bool Parse(int argc, char** argv, Options& options, std::string& problem, bool& help);

@@ -23,6 +23,9 @@ struct RequestContext {
     // Where the client reaches this server, ending in a slash.
     std::string BaseUrl;
     Database* Db = nullptr;
+    // The request's path (no leading slash) and the folder whose sub-folders are the bundles.
+    std::string Path;
+    std::string ContentDir;
 };
 
 struct Reply {
@@ -41,15 +44,19 @@ public:
     enum class Lookup { Found, NoSuchPath, WrongMethod };
 
     void Add(std::string method, std::string path, Handler handler);
+    // Every path that starts with `prefix`, when no exact path matches.
+    void AddPrefix(std::string method, std::string prefix, Handler handler);
     const Handler* Find(const std::string& method, const std::string& path, Lookup& lookup) const;
 
 private:
     std::map<std::string, std::map<std::string, Handler>> routes_;  // path -> method -> handler
+    std::map<std::string, std::map<std::string, Handler>> prefixes_;  // prefix -> method -> handler
 };
 
 // Each family of actions registers itself.
 void AddProxyRoutes(Router& router);
 void AddPlayerRoutes(Router& router);
+void AddBundleRoutes(Router& router);
 void AddGuildMembershipRoutes(Router& router);
 
 }  // namespace DevServer

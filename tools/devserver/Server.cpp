@@ -32,6 +32,7 @@ Server::Server(Options options)
       faults_(options_.Faults.begin(), options_.Faults.end()) {
     AddProxyRoutes(router_);
     AddPlayerRoutes(router_);
+    AddBundleRoutes(router_);
     AddGuildMembershipRoutes(router_);
 }
 
@@ -165,6 +166,8 @@ Reply Server::Answer(const httplib::Request& request, const std::string& path, c
     }
     context.BaseUrl = "http://" + std::string(Host) + ":" + std::to_string(port_) + "/";
     context.Db = &db_;
+    context.Path = path;
+    context.ContentDir = options_.ContentDir;
     return (*handler)(context);
 }
 

@@ -1,5 +1,10 @@
 #include "app/assets/AssetBundleUtil.h"
 
+#include <filesystem>
+
+#include "platform/assets/AssetBundleFetch.h"
+#include "platform/device/Application.h"
+
 #include <algorithm>
 #include <cctype>
 #include <cmath>
@@ -78,6 +83,12 @@ void AssetBundleUtil::CreateMemoryState() {
     // The local asset server is a developer's switch: a released build ignores what the store says.
     s.UseLocalServer = DeveloperBuild && Platform::PlayerPrefs::GetInt(LocalhostKey, 0) == 1;
     s.LocalServerUrl = Platform::PlayerPrefs::GetString(LocalhostUrlKey, DefaultLocalServerUrl);
+    // A developer's local asset server (the development server serves the content folder) sends the
+    // bundles over HTTP; they are kept beside the player's other data.
+    if (s.UseLocalServer) {
+        Platform::AssetBundleFetch::SetRemote(s.LocalServerUrl,
+                                              std::filesystem::path(Platform::Application::persistentDataPath()) / "bundles");
+    }
 }
 
 std::string AssetBundleUtil::GetAssetBundleServer(bool useDevelopmentServer, const std::string& developmentBaseUrl) {

@@ -2,6 +2,12 @@
 
 #include <algorithm>
 
+#include "platform/assets/AssetLoader.h"
+#include "platform/assets/BundlePack.h"
+#include "platform/net/Http.h"
+#include "platform/net/HttpRequest.h"
+#include "platform/net/HttpRequestData.h"
+
 namespace Platform {
 
 std::shared_ptr<AssetBundleFetch> AssetBundleFetch::Start(const std::string& bundleName,
@@ -14,11 +20,20 @@ std::shared_ptr<AssetBundleFetch> AssetBundleFetch::Start(const std::string& bun
         faults_.erase(it);
     }
     if (started_.size() < 10000) started_.push_back(bundleName);
+    if (!remoteUrl_.empty() && !fetch->fault_ && AssetLoader::IsSafeRelativePath(bundleName)) {
+        fetch->request_ = Http::Send(HttpRequestData::Get(remoteUrl_ + "bundles/" + bundleName));
+    }
     return fetch;
 }
 
 void AssetBundleFetch::Poll() {
     if (done_) return;
+    if (request_) {
+        if (!request_->IsDone()) return;
+        done_ = true;
+        FinishRemote();
+        return;
+    }
     done_ = true;
     if (fault_) {
         error_ = fault_->Error;
@@ -40,6 +55,45 @@ void AssetBundleFetch::Poll() {
     bundle_ = std::move(bundle);
 }
 
+void AssetBundleFetch::FinishRemote() {
+    const std::string label = "Bundle '" + name_ + "'";
+    if (request_->HasError()) {
+        error_ = label + ": " + (request_->Error().empty() ? "HTTP " + std::to_string(request_->Status()) : request_->Error());
+        networkError_ = request_->IsTransportError() || request_->Status() >= 500;
+        return;
+    }
+    std::vector<BundlePack::File> files;
+    std::string problem;
+    if (!BundlePack::Unpack(request_->Body(), files, problem)) {
+        error_ = label + ": " + problem;
+        networkError_ = true;  // a spoilt transfer: fetching again may help
+        return;
+    }
+    const std::filesystem::path folder = cacheRoot_ / name_;
+    if (!BundlePack::WriteFolder(folder, files, problem)) {
+        error_ = label + ": " + problem;
+        return;
+    }
+    auto bundle = std::make_shared<AssetBundle>(name_, folder);
+    if (expected_ && bundle->ContentHash() != *expected_) {
+        error_ = label + ": its content does not match the expected hash " + expected_->ToString();
+        networkError_ = true;
+        return;
+    }
+    downloaded_ = request_->Body().size();
+    bundle_ = std::move(bundle);
+}
+
+void AssetBundleFetch::SetRemote(std::string baseUrl, std::filesystem::path cacheRoot) {
+    remoteUrl_ = std::move(baseUrl);
+    cacheRoot_ = std::move(cacheRoot);
+}
+
+void AssetBundleFetch::ClearRemote() {
+    remoteUrl_.clear();
+    cacheRoot_.clear();
+}
+
 int AssetBundleFetch::CountOf(const std::string& bundleName) {
     return static_cast<int>(std::count(started_.begin(), started_.end(), bundleName));
 }
@@ -51,6 +105,7 @@ void AssetBundleFetch::FailNext(const std::string& bundleName, std::string error
 void AssetBundleFetch::Reset() {
     started_.clear();
     faults_.clear();
+    ClearRemote();
 }
 
 }  // namespace Platform

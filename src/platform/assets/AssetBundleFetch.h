@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -12,11 +13,17 @@
 
 namespace Platform {
 
+class HttpRequest;
+
 // The engine's fetch of one bundle: polled once per frame, it reports its progress in bytes, and ends
 // with the opened bundle or an error text and a connection-error flag. Bundles are folders of the content
 // folder; a fetch finishes on its first poll, so a requester never sees its bundle within the call that
 // asked for it. With an expected hash the bundle's content is checked before use: a bundle whose files
 // do not hash to it fails (as a connection error, so the game offers to fetch it again).
+//
+// With a remote set, bundles come over HTTP from `<baseUrl>bundles/<name>` (a BundlePack) and are kept
+// in the cache folder, one folder per bundle, from which they are opened; a transport failure or a
+// server error (5xx) is a connection error, any other refusal or an unreadable pack a load error.
 //
 // Every fetch is recorded, and tests may make the next fetch of a name fail.
 class AssetBundleFetch {
@@ -34,7 +41,13 @@ public:
     static int CountOf(const std::string& bundleName);
     static int Total() { return static_cast<int>(started_.size()); }
     static void FailNext(const std::string& bundleName, std::string error, bool networkError);
+    // Forgets the fetch record, the planned failures and the remote.
     static void Reset();
+
+    // `baseUrl` ends in a slash ("http://127.0.0.1:8080/").
+    static void SetRemote(std::string baseUrl, std::filesystem::path cacheRoot);
+    static void ClearRemote();
+    static bool IsRemote() { return !remoteUrl_.empty(); }
 
 private:
     struct Fault {
@@ -49,9 +62,14 @@ private:
     std::uint64_t downloaded_ = 0;
     std::shared_ptr<AssetBundle> bundle_;
     std::optional<Fault> fault_;
+    std::shared_ptr<HttpRequest> request_;
+
+    void FinishRemote();
 
     static inline std::vector<std::string> started_;
     static inline std::unordered_map<std::string, Fault> faults_;
+    static inline std::string remoteUrl_;
+    static inline std::filesystem::path cacheRoot_;
 };
 
 }  // namespace Platform

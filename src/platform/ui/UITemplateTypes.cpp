@@ -1,0 +1,21 @@
+#include "platform/ui/UITemplateTypes.h"
+
+#include "platform/assets/ComponentTypeRegistry.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Panel.h"
+#include "platform/ui/Sprite.h"
+#include "platform/ui/TouchArea.h"
+
+namespace Platform::UI {
+
+void UITemplateTypes::Register() {
+    ComponentTypeRegistry::Register<Label>("Label").Custom("Text", [](Label& label, const nlohmann::json& v) {
+        if (!v.is_string()) throw TemplateFieldError("expects a text");
+        label.SetText(v.get<std::string>());
+    });
+    ComponentTypeRegistry::Register<Sprite>("Sprite");
+    ComponentTypeRegistry::Register<Panel>("Panel").Field("Depth", &Panel::Depth);
+    ComponentTypeRegistry::Register<TouchArea>("TouchArea");
+}
+
+}  // namespace Platform::UI

@@ -1,0 +1,12 @@
+#pragma once
+
+namespace Platform::UI {
+
+// Registers the widget toolkit's scene template types: "Label" ("Text"), "Sprite", "Panel"
+// ("Depth") and "TouchArea". The composition root calls it with the game's other template types.
+class UITemplateTypes {
+public:
+    static void Register();
+};
+
+}  // namespace Platform::UI

@@ -1,0 +1,87 @@
+#include <curl/curl.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "platform/assets/AssetBundle.h"
+#include "platform/assets/AssetBundleFetch.h"
+#include "platform/net/CurlHttpTransport.h"
+#include "platform/net/Http.h"
+#include "support/DevServerProcess.h"
+#include "support/TempContent.h"
+
+namespace {
+
+using Platform::AssetBundleFetch;
+
+// Bundles fetched over HTTP from the development server, which serves the content folder.
+class RemoteBundleTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        content.WriteAsset("scriptableobjects/essential", "MiscConfiguration", "{\"Answer\":42}");
+        content.Write("scriptableobjects/essential/Main.bytes", std::string("\x1f\x8b\x00\x01", 4));
+        ASSERT_TRUE(server.Start({"--content", content.Root().string()})) << server.Problem();
+        transport = std::make_shared<Platform::CurlHttpTransport>();
+        Platform::Http::SetTransport(transport);
+        AssetBundleFetch::SetRemote(server.BaseUrl(), cache.Root());
+    }
+    void TearDown() override {
+        AssetBundleFetch::Reset();
+        Platform::Http::Release();
+    }
+
+    // Polls once per frame, waiting on the sockets between frames.
+    bool Finish(AssetBundleFetch& fetch) {
+        for (int frame = 0; frame < 2000 && !fetch.IsDone(); ++frame) {
+            transport->Step();
+            fetch.Poll();
+            if (!fetch.IsDone()) curl_multi_poll(static_cast<CURLM*>(transport->NativeMultiHandle()), nullptr, 0, 10, nullptr);
+        }
+        return fetch.IsDone();
+    }
+
+    TestSupport::TempContent content;
+    TestSupport::TempContent cache;
+    TestSupport::DevServerProcess server;
+    std::shared_ptr<Platform::CurlHttpTransport> transport;
+};
+
+TEST_F(RemoteBundleTest, ABundleArrivesWithItsHashAndIsReadFromTheCache) {
+    auto onDisk = std::make_shared<Platform::AssetBundle>("scriptableobjects/essential", content.Root() / "scriptableobjects/essential");
+    auto fetch = AssetBundleFetch::Start("scriptableobjects/essential", onDisk->ContentHash());
+    ASSERT_TRUE(Finish(*fetch));
+    ASSERT_TRUE(fetch->Error().empty()) << fetch->Error();
+    ASSERT_NE(fetch->Bundle(), nullptr);
+    EXPECT_EQ(fetch->Bundle()->Folder(), cache.Root() / "scriptableobjects/essential");
+    EXPECT_TRUE(fetch->Bundle()->Contains("MiscConfiguration"));
+    const auto json = fetch->Bundle()->ReadJson("MiscConfiguration");
+    ASSERT_TRUE(json) << json.Error;
+    EXPECT_EQ((*json.Asset)["Answer"], 42);
+    EXPECT_GT(fetch->DownloadedBytes(), 0u);
+}
+
+TEST_F(RemoteBundleTest, MissingBundlesWrongHashesAndADeadServer) {
+    auto missing = AssetBundleFetch::Start("scriptableobjects/nothing", std::nullopt);
+    ASSERT_TRUE(Finish(*missing));
+    EXPECT_NE(missing->Error().find("404"), std::string::npos) << missing->Error();
+    EXPECT_FALSE(missing->IsNetworkError());
+
+    auto spoilt = AssetBundleFetch::Start("scriptableobjects/essential", Platform::Hash128::Parse("00000000000000000000000000000001"));
+    ASSERT_TRUE(Finish(*spoilt));
+    EXPECT_NE(spoilt->Error().find("expected hash"), std::string::npos) << spoilt->Error();
+    EXPECT_TRUE(spoilt->IsNetworkError());
+
+    // A name that would leave the content folder never reaches the server as a path.
+    auto hostile = AssetBundleFetch::Start("../secrets", std::nullopt);
+    ASSERT_TRUE(Finish(*hostile));
+    EXPECT_FALSE(hostile->Error().empty());
+
+    server.Stop();
+    auto gone = AssetBundleFetch::Start("scriptableobjects/essential", std::nullopt);
+    ASSERT_TRUE(Finish(*gone));
+    EXPECT_TRUE(gone->IsNetworkError()) << gone->Error();
+}
+
+}  // namespace
