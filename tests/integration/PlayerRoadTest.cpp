@@ -6,6 +6,8 @@
 
 #include <functional>
 
+#include "net/records/guild/PlayerGuildModel.h"
+
 #include "net/records/social/NewsTO.h"
 #include "net/service/NewsService.h"
 #include "net/service/PlayerService.h"
@@ -126,6 +128,80 @@ TEST_F(PlayerRoadTest, APlayerIsCreatedLoadedGivenABossAndPlaysLevels) {
     ASSERT_EQ(reloaded->Bosses->size(), 1u);
     EXPECT_EQ((*reloaded->Bosses)[0]->Name, "Vex");
     EXPECT_EQ((*reloaded->Bosses)[0]->UnitType, "0103020000");
+}
+
+TEST_F(PlayerRoadTest, TheLairActionsChangeTheStoredPlayerAndSurviveARestart) {
+    auto* service = PlayerService::Instance();
+    std::vector<BusinessErrors> errors;
+    ASSERT_TRUE(Create("device-1", "Grim", errors));
+    const std::string id = *Load("device-1")->Id;
+
+    std::vector<std::shared_ptr<POCO::BossModel>> bosses;
+    POCO::UnitType type;
+    type.Controller = POCO::UnitController::Player;
+    type.Race = POCO::UnitRace::Dragon;
+    type.Class = POCO::UnitClassNew::Warrior;
+    for (const char* name : {"Vex", "Mor"}) {
+        service->AddBoss(id, name, type, [&](const std::shared_ptr<POCO::BossModel>& b) { bosses.push_back(b); },
+                         nullptr);
+    }
+    ASSERT_TRUE(RunUntil([&] { return bosses.size() == 2; }));
+
+    int acknowledged = 0;
+    const auto ack = [&] { ++acknowledged; };
+    std::shared_ptr<POCO::RewardInfo> doubled;
+    std::shared_ptr<POCO::Guild::PlayerGuildModel> guild;
+    service->RenameBoss(id, 1, "Vexa", ack);
+    service->RemoveBoss(id, 2, ack);
+    service->BuyBossSlot(id, ack);
+    service->UpgradeInventory(id, ack);
+    service->UpdateAvatar(id, 4, ack);
+    service->FinishInitialTutorial(id, ack);
+    service->FinishBossCreationTutorial(id, ack);
+    service->UnlockPassiveSkill(id, 1, 12, ack);
+    service->UnlockActiveSkill(id, 1, 3, ack);
+    service->EquipRaceSkill(id, 1, 5, 0, ack);
+    service->ResetSkills(id, 1, ack);
+    service->ReplayLevel(id, 1, 1, 0, ack);
+    service->DoubleLoot(id, 1, 1, 0, {}, [&](const std::shared_ptr<POCO::RewardInfo>& r) { doubled = r; });
+    service->RetrieveGuildById(id, [&](const std::shared_ptr<POCO::Guild::PlayerGuildModel>& g) { guild = g; }, false);
+    ASSERT_TRUE(RunUntil([&] { return acknowledged == 12 && doubled && guild; })) << acknowledged << " acknowledged, " << env.Services.Popups.size() << " popups";
+    EXPECT_TRUE(env.Services.NoPopups());
+
+    ASSERT_TRUE(server.Restart()) << server.Problem();
+    RequestHandler::UrlPrefix = server.BaseUrl();
+    const PlayerPtr player = Load("device-1");
+    ASSERT_TRUE(player && player->Bosses);
+    ASSERT_EQ(player->Bosses->size(), 1u);
+    EXPECT_EQ((*player->Bosses)[0]->Name, "Vexa");
+    EXPECT_EQ(player->ExtraBossSlots, 1);
+    EXPECT_EQ(player->InventoryUpgrades, 1);
+    EXPECT_EQ(player->AvatarId, 4);
+    EXPECT_TRUE(player->FinishedInitialTutorial);
+    EXPECT_TRUE(player->FinishedBossCreationTutorial);
+    EXPECT_FALSE(player->FinishedWorldMapTutorial);
+}
+
+TEST_F(PlayerRoadTest, AnActionOnABossThePlayerDoesNotHaveIsRefusedAndChangesNothing) {
+    std::vector<BusinessErrors> errors;
+    ASSERT_TRUE(Create("device-1", "Grim", errors));
+    const std::string id = *Load("device-1")->Id;
+    for (const char* path : {"api/player/remove_boss", "api/player/rename_boss", "api/player/unlock_passive_skill"}) {
+        SCOPED_TRACE(path);
+        // PlayerId = id, BossId = 9, then a name for the rename.
+        std::vector<std::uint8_t> body{0x93, static_cast<std::uint8_t>(0xa0 | id.size())};
+        body.insert(body.end(), id.begin(), id.end());
+        body.insert(body.end(), {0x09, 0xa1, 'X'});
+        auto data = Platform::HttpRequestData::Post(server.BaseUrl() + path, body,
+                                                    {{"Content-Type", "application/x-msgpack"}});
+        data.TimeoutSeconds = 10;
+        auto request = transport->Send(std::move(data));
+        ASSERT_TRUE(TestSupport::StepUntilDone(*transport, *request));
+        EXPECT_EQ(request->Status(), 400);
+    }
+    const PlayerPtr player = Load("device-1");
+    ASSERT_TRUE(player && player->Bosses);
+    EXPECT_TRUE(player->Bosses->empty());
 }
 
 TEST_F(PlayerRoadTest, ASavedPlayerReplacesTheStoredOneAndTheNewsPollIsAnswered) {

@@ -36,12 +36,17 @@ public:
     // Replaces the encoded record of an existing player; false when there is none.
     bool SavePlayer(const std::string& id, const std::vector<std::uint8_t>& record);
 
+    // Held by an action across reading, changing and storing a player, so that two requests on
+    // the same player at once do not lose one of the changes.
+    std::unique_lock<std::mutex> EditLock() { return std::unique_lock(editMutex_); }
+
 private:
     bool Exec(const char* sql, std::string& problem);
     // The record of the one player that `sql` selects by its one bound key.
     std::vector<std::uint8_t> PlayerBy(const char* sql, const std::string& key);
 
     std::mutex mutex_;
+    std::mutex editMutex_;
     sqlite3* db_ = nullptr;
 };
 

@@ -1,11 +1,30 @@
+#include <algorithm>
 #include <atomic>
+#include <utility>
 #include <string>
 
 #include "Database.h"
 #include "Router.h"
 #include "net/records/base/IntReturnPackage.h"
 #include "net/records/config/AddBossTO.h"
+#include "net/records/config/ActiveSkillTO.h"
 #include "net/records/config/BossModel.h"
+#include "net/records/config/EquipRaceSkillTO.h"
+#include "net/records/config/PassiveSkillTO.h"
+#include "net/records/config/RemoveBossTO.h"
+#include "net/records/config/RenameBossTO.h"
+#include "net/records/config/ResetSkillsTO.h"
+#include "net/records/config/SwitchEquipedRaceSkillsTO.h"
+#include "net/records/config/SwitchUnlockedActiveSkillsTO.h"
+#include "net/records/guild/PlayerGuildModel.h"
+#include "net/records/inventory/EquipItemTO.h"
+#include "net/records/inventory/SwitchedEquipedItemTO.h"
+#include "net/records/inventory/UnequipItemTO.h"
+#include "net/records/levels/ReplayLevelTO.h"
+#include "net/records/player/UpdateAvatarTO.h"
+#include "net/records/player/UpdateNameTO.h"
+#include "net/records/pvp/ChestContent.h"
+#include "net/records/pvp/TimedChestTO.h"
 #include "net/records/config/UnitTypeText.h"
 #include "net/records/levels/LevelCompleteTO.h"
 #include "net/records/levels/LevelFailedTO.h"
@@ -61,9 +80,155 @@ void AddLevelAction(Router& router, const std::string& action) {
     });
 }
 
+// An action on one stored player: the request must decode and name a known player; `edit`
+// changes the loaded record (false refuses the request and stores nothing), which is then stored
+// again and answered with `TAnswer`.
+template <class TRequest, class TAnswer = POCO::Misc::ReturnPackage, class Edit>
+void AddPlayerEdit(Router& router, const std::string& path, Edit edit) {
+    router.Add("POST", path, [path, edit](RequestContext& context) {
+        auto request = Answers::Read<TRequest>(context.Body);
+        if (!request || !request->PlayerId) {
+            return Undecodable(path);
+        }
+        const auto editing = context.Db->EditLock();
+        auto player = LoadPlayer(context.Db->PlayerById(*request->PlayerId));
+        if (!player) {
+            return Reply::Text(404, "no player " + *request->PlayerId);
+        }
+        if (!edit(*request, *player)) {
+            return Reply::Text(400, path + " does not apply to this player");
+        }
+        if (!context.Db->SavePlayer(*player->Id, Stored(*player))) {
+            return Reply::Text(500, "the player could not be stored");
+        }
+        return Reply::Record(Answers::Write(TAnswer{}, context.Answer));
+    });
+}
+
+// An action whose body is the player id itself.
+template <class Edit>
+void AddPlayerTextEdit(Router& router, const std::string& action, Edit edit) {
+    router.Add("POST", "api/player/" + action, [action, edit](RequestContext& context) {
+        auto id = Answers::ReadText(context.Body);
+        if (!id) {
+            return Undecodable(action);
+        }
+        const auto editing = context.Db->EditLock();
+        auto player = LoadPlayer(context.Db->PlayerById(*id));
+        if (!player) {
+            return Reply::Text(404, "no player " + *id);
+        }
+        edit(*player);
+        if (!context.Db->SavePlayer(*player->Id, Stored(*player))) {
+            return Reply::Text(500, "the player could not be stored");
+        }
+        return Reply::Record(Answers::ReturnPackage(context.Answer));
+    });
+}
+
+std::shared_ptr<POCO::BossModel> FindBoss(POCO::PlayerModel& player, std::int32_t bossId) {
+    if (!player.Bosses) {
+        return nullptr;
+    }
+    for (const auto& boss : *player.Bosses) {
+        if (boss && boss->Id == bossId) {
+            return boss;
+        }
+    }
+    return nullptr;
+}
+
+// The actions of a boss the server only acknowledges: the boss must belong to the player.
+template <class TRequest>
+void AddBossAction(Router& router, const std::string& action) {
+    AddPlayerEdit<TRequest>(router, "api/player/" + action, [](const TRequest& request, POCO::PlayerModel& player) {
+        return FindBoss(player, request.BossId) != nullptr;
+    });
+}
+
+// The boss, lair, tutorial and chest actions of the main road.
+void AddLairRoutes(Router& router) {
+    AddPlayerEdit<TO::Bosses::RemoveBossTO>(
+        router, "api/player/remove_boss", [](const TO::Bosses::RemoveBossTO& request, POCO::PlayerModel& player) {
+            if (!FindBoss(player, request.BossId)) {
+                return false;
+            }
+            std::erase_if(*player.Bosses, [&](const auto& boss) { return boss && boss->Id == request.BossId; });
+            return true;
+        });
+    AddPlayerEdit<TO::Bosses::RenameBossTO>(
+        router, "api/player/rename_boss", [](const TO::Bosses::RenameBossTO& request, POCO::PlayerModel& player) {
+            auto boss = FindBoss(player, request.BossId);
+            if (!boss || !request.NewName || request.NewName->empty()) {
+                return false;
+            }
+            boss->Name = request.NewName;
+            return true;
+        });
+    AddPlayerEdit<TO::BasicInformation::UpdateAvatarTO>(
+        router, "api/player/update_avatar",
+        [](const TO::BasicInformation::UpdateAvatarTO& request, POCO::PlayerModel& player) {
+            player.AvatarId = request.AvatarId;
+            return true;
+        });
+    AddPlayerEdit<TO::BasicInformation::UpdateNameTO>(
+        router, "api/player/update_name",
+        [](const TO::BasicInformation::UpdateNameTO& request, POCO::PlayerModel& player) {
+            if (!request.Name || request.Name->empty()) {
+                return false;
+            }
+            player.Name = request.Name;
+            return true;
+        });
+    AddPlayerTextEdit(router, "buy_boss_slot", [](POCO::PlayerModel& player) { ++player.ExtraBossSlots; });
+    AddPlayerTextEdit(router, "upgrade_inventory_size", [](POCO::PlayerModel& player) { ++player.InventoryUpgrades; });
+
+    const std::pair<const char*, bool POCO::PlayerModel::*> tutorials[] = {
+        {"finish_initial_tutorial", &POCO::PlayerModel::FinishedInitialTutorial},
+        {"finish_boss_creation_tutorial", &POCO::PlayerModel::FinishedBossCreationTutorial},
+        {"finish_world_map_tutorial", &POCO::PlayerModel::FinishedWorldMapTutorial},
+        {"finish_optional_objectives_tutorial", &POCO::PlayerModel::FinishedOptionalObjectivesTutorial},
+        {"finish_mail_tutorial", &POCO::PlayerModel::FinishedMailTutorial},
+        {"finish_guild_tutorial", &POCO::PlayerModel::FinishedGuildTutorial},
+        {"finish_guild_raid_tutorial", &POCO::PlayerModel::FinishedGuildRaidTutorial},
+        {"finish_playthrough_tutorial", &POCO::PlayerModel::FinishedPlaythroughTutorial},
+        {"finish_item_skins_tutorial", &POCO::PlayerModel::FinishedItemSkinsTutorial},
+    };
+    for (const auto& [action, flag] : tutorials) {
+        AddPlayerTextEdit(router, action, [flag](POCO::PlayerModel& player) { player.*flag = true; });
+    }
+
+    AddBossAction<TO::Skills::PassiveSkillTO>(router, "unlock_passive_skill");
+    AddBossAction<TO::Skills::PassiveSkillTO>(router, "upgrade_passive_skill");
+    AddBossAction<TO::Skills::ActiveSkillTO>(router, "unlock_active_skill");
+    AddBossAction<TO::Skills::SwitchUnlockedActiveSkillsTO>(router, "switch_unlocked_active_skill");
+    AddBossAction<TO::Skills::EquipRaceSkillTO>(router, "equip_race_skill");
+    AddBossAction<TO::Skills::SwitchEquipedRaceSkillsTO>(router, "switch_equiped_race_skills");
+    AddBossAction<TO::Skills::ResetSkillsTO>(router, "reset_skills");
+    AddBossAction<TO::Equipment::EquipItemTO>(router, "equip_item");
+    AddBossAction<TO::Equipment::SwitchedEquipedItemTO>(router, "switch_equiped_item");
+    AddBossAction<TO::Equipment::UnequipItemTO>(router, "unequip_item");
+
+    // Chest slots: opening starts at once and a collected chest holds nothing on this server.
+    AddPlayerEdit<TO::Multiplayer::TimedChestTO>(router, "api/multiplayer/start_chest_opening",
+                                                 [](const auto&, POCO::PlayerModel&) { return true; });
+    AddPlayerEdit<TO::Multiplayer::TimedChestTO, POCO::Multiplayer::ChestContent>(
+        router, "api/multiplayer/collect_chest", [](const auto&, POCO::PlayerModel&) { return true; });
+
+    // A player without a guild.
+    router.Add("POST", "api/player/retrieve_player_guild_by_id", [](RequestContext& context) {
+        auto id = Answers::ReadText(context.Body);
+        if (!id) {
+            return Undecodable("retrieve_player_guild_by_id");
+        }
+        return Reply::Record(Answers::Write(POCO::Guild::PlayerGuildModel{}, context.Answer));
+    });
+}
+
 }  // namespace
 
 void AddPlayerRoutes(Router& router) {
+    AddLairRoutes(router);
     router.Add("POST", "api/player/heartbeat", [](RequestContext& context) {
         if (!Answers::ReadText(context.Body)) {
             return Reply::Text(400, "the heartbeat is sent a text");
@@ -116,6 +281,7 @@ void AddPlayerRoutes(Router& router) {
         if (!request || !request->PlayerId || !request->UnitType) {
             return Undecodable("add_boss");
         }
+        const auto editing = context.Db->EditLock();
         auto player = LoadPlayer(context.Db->PlayerById(*request->PlayerId));
         if (!player) {
             return Reply::Text(404, "no player " + *request->PlayerId);
@@ -144,6 +310,7 @@ void AddPlayerRoutes(Router& router) {
         if (!player || !player->Id) {
             return Undecodable("save_player");
         }
+        const auto editing = context.Db->EditLock();
         auto stored = LoadPlayer(context.Db->PlayerById(*player->Id));
         if (!stored) {
             return Reply::Text(404, "no player " + *player->Id);
@@ -159,6 +326,8 @@ void AddPlayerRoutes(Router& router) {
 
     AddLevelAction<TO::Level::OpenLevelTO, POCO::Misc::ReturnPackage>(router, "open_level");
     AddLevelAction<TO::Level::RetryLevelTO, POCO::Misc::ReturnPackage>(router, "retry_level");
+    AddLevelAction<TO::Level::ReplayLevelTO, POCO::Misc::ReturnPackage>(router, "replay_level");
+    AddLevelAction<TO::Level::LevelCompleteTO, POCO::RewardInfo>(router, "double_loot");
     AddLevelAction<TO::Level::QuitLevelTO, POCO::Misc::ReturnPackage>(router, "quit_level");
     AddLevelAction<TO::Level::LevelCompleteTO, POCO::RewardInfo>(router, "level_complete");
     AddLevelAction<TO::Level::LevelFailedTO, POCO::RewardInfo>(router, "level_failed");

@@ -1,5 +1,60 @@
 #include "net/service/PlayerService.h"
 
+#include "net/records/account/AccountLinkTO.h"
+#include "net/records/config/IncreaseBossRankTO.h"
+#include "net/records/developer/BossForPvpRequestTO.h"
+#include "net/records/developer/SaveBotsTO.h"
+#include "net/records/inventory/BuyPotionTO.h"
+#include "net/records/inventory/BuyTemporaryBoostTO.h"
+#include "net/records/inventory/CraftItemTO.h"
+#include "net/records/inventory/EquipItemTO.h"
+#include "net/records/inventory/SellItemsFromEquipmentTO.h"
+#include "net/records/inventory/SellItemsFromInventoryAndEquipmentTO.h"
+#include "net/records/inventory/SellItemsFromInventoryTO.h"
+#include "net/records/inventory/SwitchedEquipedItemTO.h"
+#include "net/records/inventory/UnequipItemTO.h"
+#include "net/records/levels/FillEnergyTO.h"
+#include "net/records/levels/HandleOverloadedItemTO.h"
+#include "net/records/player/UpdateLanguageTO.h"
+#include "net/records/pvp/CachedActionsTO.h"
+#include "net/records/pvp/GameResultTO.h"
+#include "net/records/pvp/StartGameTO.h"
+#include "net/records/pvp/TimedChestTO.h"
+#include "net/records/pvp/TutorialTO.h"
+#include "net/records/pvp/UpgradeBoxTO.h"
+#include "net/records/quests_stats/CancelPushNotificationTO.h"
+#include "net/records/quests_stats/CollectAchievementTO.h"
+#include "net/records/quests_stats/CollectDailyLoginRewardTO.h"
+#include "net/records/quests_stats/CollectDailyQuestTO.h"
+#include "net/records/quests_stats/FinishBossForHireTutorialTO.h"
+#include "net/records/quests_stats/FinishCastingTutorialTO.h"
+#include "net/records/quests_stats/FinishClassSkillTutorialTO.h"
+#include "net/records/quests_stats/FinishInventoryTutorialTO.h"
+#include "net/records/quests_stats/FinishQuestTutorialTO.h"
+#include "net/records/quests_stats/FinishRaidTutorialTO.h"
+#include "net/records/quests_stats/FinishShopTutorialTO.h"
+#include "net/records/quests_stats/UpdateDailyQuestTO.h"
+#include "net/records/quests_stats/UpdateOneSignalPlayerIdTO.h"
+#include "net/records/shop/BuyBoosterTO.h"
+#include "net/records/shop/BuyCageTO.h"
+#include "net/records/shop/BuyCoinsTO.h"
+#include "net/records/shop/BuySoftCurrencyTO.h"
+#include "net/records/shop/BuyTicketTO.h"
+#include "net/records/shop/CoinsPackTO.h"
+#include "net/records/shop/CollectVideoRewardTO.h"
+#include "net/records/shop/ShopEventTO.h"
+#include "net/records/social/AcceptFriendRequestTO.h"
+#include "net/records/social/AddFacebookFriendsTO.h"
+#include "net/records/social/BossForHireFeedbackTO.h"
+#include "net/records/social/CollectBossForHireReward.h"
+#include "net/records/social/CollectMessageTO.h"
+#include "net/records/social/DeleteMessageTO.h"
+#include "net/records/social/FeedbackTO.h"
+#include "net/records/social/RefuseFriendRequestTO.h"
+#include "net/records/social/RemoveFriendTO.h"
+#include "net/records/social/RetrieveBossesForHireTO.h"
+#include "net/records/social/SendFriendRequestTO.h"
+#include "net/records/vip_offers/RefillLuckyCharmTO.h"
 #include "net/records/config/ActiveSkillTO.h"
 #include "net/records/config/AddBossTO.h"
 #include "net/records/config/EquipRaceSkillTO.h"
@@ -89,6 +144,39 @@ std::shared_ptr<TO::Ranking::LevelRankingTO> RankingRecord(std::int32_t levelId,
     return record;
 }
 
+// Records that name only the player.
+template <class T>
+std::shared_ptr<T> PlayerRecord(const std::string& playerId) {
+    auto record = New<T>();
+    record->PlayerId = playerId;
+    return record;
+}
+
+Wire::List<Wire::Text> Texts(const std::vector<std::string>& texts) {
+    return std::vector<Wire::Text>(texts.begin(), texts.end());
+}
+
+template <class T>
+std::shared_ptr<T> TimedChest(const std::string& playerId, std::int32_t chestSlotIndex) {
+    auto record = PlayerRecord<T>(playerId);
+    record->ChestSlotId = chestSlotIndex;
+    return record;
+}
+
+// The account records of linking, importing and transferring an account.
+std::shared_ptr<TO::AccountLink::AccountLinkTO> AccountLink(const std::string& playerId, POCO::AccountLinkType type,
+                                                            const std::string& id) {
+    auto record = New<TO::AccountLink::AccountLinkTO>();
+    record->AccountId = id;
+    record->PlayerId = playerId;
+    record->AccountType = type;
+    if (const auto* identity = RequestServices::DeviceIdentity) {
+        record->UniqueDeviceId = identity->UniqueDeviceId();
+    }
+    record->ServerClientHourTimeDiff = ServiceCall::ServerClientTimeDiff();
+    return record;
+}
+
 }  // namespace
 
 std::string PlayerService::Path(const std::string& action) { return ServiceCall::Path(Family, action); }
@@ -97,6 +185,10 @@ void PlayerService::Awake() { mock_ = Platform::PlayerPrefs::GetInt(PlayOfflineK
 
 void PlayerService::SendText(const char* action, const std::string& text, RequestCallback<> callback) {
     ServiceCall::Send(Family, action, ServiceCall::Text(text), On, std::move(callback));
+}
+
+void PlayerService::SendMultiplayerText(const char* action, const std::string& text, RequestCallback<> callback) {
+    ServiceCall::Send(MultiplayerFamily, action, ServiceCall::Text(text), On, std::move(callback));
 }
 
 void PlayerService::Create(const std::string& UDID, const std::string& playerName, RequestCallback<> callback,
@@ -523,5 +615,599 @@ void PlayerService::SetPlayerProgression(const std::string& playerId, const std:
     record->Progression = progression;
     ServiceCall::Send(Family, "set_player_progression", std::move(record), On, std::move(callback));
 }
+
+void PlayerService::LinkAccount(const std::string& playerId, POCO::AccountLinkType type, const std::string& id,
+                                RequestCallback<> callback) {
+    ServiceCall::Send(Family, "link_account", AccountLink(playerId, type, id), On, std::move(callback));
+}
+
+void PlayerService::RetrieveFriendsAndRequests(const std::string& playerId,
+                                               Answer<POCO::Player::RetrieveFriendsAndRequests> callback,
+                                               Errors customErrorCallback) {
+    ServiceCall::Send<POCO::Player::RetrieveFriendsAndRequests>(Family, "retrieve_friend_and_requests",
+                                                                ServiceCall::Text(playerId), On, std::move(callback),
+                                                                std::move(customErrorCallback));
+}
+
+void PlayerService::RetrieveBossesForHire(const std::string& playerId, std::int32_t bossId,
+                                          Answer<POCO::Boss::BossForHireList> callback, Errors customErrorCallback) {
+    ServiceCall::Send<POCO::Boss::BossForHireList>(Family, "retrieve_bosses_for_hire",
+                                                   BossRecord<TO::BossForHire::RetrieveBossesForHireTO>(playerId, bossId),
+                                                   On, std::move(callback), std::move(customErrorCallback));
+}
+
+void PlayerService::HandleOverloadedItems(const std::string& playerId,
+                                          const std::vector<std::int32_t>& soldItemsFromInventoryInstanceIds,
+                                          const std::vector<std::int32_t>& itemsToAddInstanceIds,
+                                          Answer<POCO::RewardInfo> callback) {
+    auto record = PlayerRecord<TO::Level::HandleOverloadedItemTO>(playerId);
+    record->SoldItemsFromInventoryInstanceIds = soldItemsFromInventoryInstanceIds;
+    record->ItemsToAddInstanceIds = itemsToAddInstanceIds;
+    ServiceCall::Send<POCO::RewardInfo>(Family, "handle_overloaded_items", std::move(record), On, std::move(callback));
+}
+
+void PlayerService::BuySoftCurrency(const std::string& playerId, std::int32_t softCurrencyPackId,
+                                    RequestCallback<> callback) {
+    auto record = PlayerRecord<TO::Currencies::BuySoftCurrencyTO>(playerId);
+    record->SoftCurrencyPackId = softCurrencyPackId;
+    record->ServerClientHourTimeDiff = ServiceCall::ServerClientTimeDiff();
+    ServiceCall::Send(Family, "buy_soft_currency", std::move(record), Off, std::move(callback));
+}
+
+void PlayerService::SetRaceSkills(const std::string& /*playerId*/, std::int32_t /*bossId*/, std::int32_t /*firstId*/,
+                                  std::int32_t /*secondId*/, std::int32_t /*thirdId*/, RequestCallback<> callback) {
+    if (callback && callback.IsValidTarget()) {
+        callback();
+    }
+}
+
+void PlayerService::IncreaseBossRank(const std::string& playerId, std::int32_t bossId, RequestCallback<> callback,
+                                     Errors customErrorCallback) {
+    ServiceCall::Send(Family, "increase_boss_rank", BossRecord<TO::Bosses::IncreaseBossRankTO>(playerId, bossId), On,
+                      std::move(callback), std::move(customErrorCallback));
+}
+
+void PlayerService::EquipItem(const std::string& playerId, std::int32_t bossId,
+                              const std::shared_ptr<POCO::Item>& newItem, RequestCallback<> callback) {
+    auto record = BossRecord<TO::Equipment::EquipItemTO>(playerId, bossId);
+    record->Item = newItem;
+    ServiceCall::Send(Family, "equip_item", std::move(record), On, std::move(callback));
+}
+
+void PlayerService::EquipItem(const std::string& playerId, std::int32_t bossId,
+                              const std::shared_ptr<POCO::Item>& newItem, const std::shared_ptr<POCO::Item>& oldItem,
+                              RequestCallback<> callback) {
+    auto record = BossRecord<TO::Equipment::SwitchedEquipedItemTO>(playerId, bossId);
+    record->NewItem = newItem;
+    record->OldItem = oldItem;
+    ServiceCall::Send(Family, "switch_equiped_item", std::move(record), On, std::move(callback));
+}
+
+void PlayerService::UnequipItem(const std::string& playerId, std::int32_t bossId,
+                                const std::shared_ptr<POCO::Item>& item, RequestCallback<> callback) {
+    auto record = BossRecord<TO::Equipment::UnequipItemTO>(playerId, bossId);
+    record->Item = item;
+    ServiceCall::Send(Family, "unequip_item", std::move(record), On, std::move(callback));
+}
+
+void PlayerService::EquipItemSkin(const std::string& playerId, std::int32_t bossId,
+                                  const std::shared_ptr<POCO::Item>& newItem, RequestCallback<> callback) {
+    auto record = BossRecord<TO::Equipment::EquipItemTO>(playerId, bossId);
+    record->Item = newItem;
+    ServiceCall::Send(Family, "equip_item_skin", std::move(record), On, std::move(callback));
+}
+
+void PlayerService::EquipItemSkin(const std::string& playerId, std::int32_t bossId,
+                                  const std::shared_ptr<POCO::Item>& newItem,
+                                  const std::shared_ptr<POCO::Item>& oldItem, RequestCallback<> callback) {
+    auto record = BossRecord<TO::Equipment::SwitchedEquipedItemTO>(playerId, bossId);
+    record->NewItem = newItem;
+    record->OldItem = oldItem;
+    ServiceCall::Send(Family, "switch_equipped_item_skin", std::move(record), On, std::move(callback));
+}
+
+void PlayerService::UnequipItemSkin(const std::string& playerId, std::int32_t bossId,
+                                    const std::shared_ptr<POCO::Item>& item, RequestCallback<> callback) {
+    auto record = BossRecord<TO::Equipment::UnequipItemTO>(playerId, bossId);
+    record->Item = item;
+    ServiceCall::Send(Family, "unequip_item_skin", std::move(record), On, std::move(callback));
+}
+
+void PlayerService::CraftItem(const std::string& playerId, const std::shared_ptr<POCO::Item>& item,
+                              std::int32_t position, const std::vector<std::shared_ptr<POCO::Mineral>>& mineralsToRemove,
+                              Answer<POCO::Item> callback) {
+    auto record = PlayerRecord<TO::Craft::CraftItemTO>(playerId);
+    record->Item = item;
+    record->ItemPosition = position;
+    record->MineralsToDiscount = mineralsToRemove;
+    ServiceCall::Send<POCO::Item>(Family, "craft_item", std::move(record), On, std::move(callback));
+}
+
+void PlayerService::SellItemsFromInventory(const std::string& playerId,
+                                           const std::vector<std::shared_ptr<POCO::Item>>& items,
+                                           std::int32_t /*totalValue*/, RequestCallback<> callback) {
+    auto record = PlayerRecord<TO::Inventory::SellItemsFromInventoryTO>(playerId);
+    record->Items = items;
+    record->ServerClientTimeDiff = ServiceCall::ServerClientTimeDiff();
+    ServiceCall::Send(Family, "sell_items_from_inventory", std::move(record), On, std::move(callback));
+}
+
+void PlayerService::SellItemsFromEquipment(const std::string& playerId, std::int32_t bossId,
+                                           const std::vector<std::shared_ptr<POCO::Item>>& items,
+                                           RequestCallback<> callback) {
+    auto record = BossRecord<TO::Inventory::SellItemsFromEquipmentTO>(playerId, bossId);
+    record->Items = items;
+    record->ServerClientTimeDiff = ServiceCall::ServerClientTimeDiff();
+    ServiceCall::Send(Family, "sell_items_from_equipment", std::move(record), On, std::move(callback));
+}
+
+void PlayerService::SellItemsFromInventoryAndEquipment(
+    const std::string& playerId, const std::vector<std::shared_ptr<POCO::Item>>& itemsFromInventory,
+    std::int32_t bossId, const std::vector<std::shared_ptr<POCO::Item>>& itemsFromEquipment,
+    RequestCallback<> callback) {
+    auto record = BossRecord<TO::Inventory::SellItemsFromInventoryAndEquipmentTO>(playerId, bossId);
+    record->ItemsFromInventory = itemsFromInventory;
+    record->ItemsFromEquipment = itemsFromEquipment;
+    record->ServerClientTimeDiff = ServiceCall::ServerClientTimeDiff();
+    ServiceCall::Send(Family, "sell_items_from_inventory_and_equipment", std::move(record), On, std::move(callback));
+}
+
+void PlayerService::FillEnergy(const std::string& playerId, std::int32_t bossId,
+                               std::int32_t /*hardCurrencyToDecrement*/, std::int32_t /*energyToIncrement*/,
+                               RequestCallback<> callback) {
+    ServiceCall::Send(Family, "fill_energy", BossRecord<TO::Energy::FillEnergyTO>(playerId, bossId), On,
+                      std::move(callback));
+}
+
+void PlayerService::FillEnergyVideo(const std::string& playerId, std::int32_t bossId, RequestCallback<> callback) {
+    ServiceCall::Send(Family, "fill_energy", BossRecord<TO::Energy::FillEnergyTO>(playerId, bossId), On,
+                      std::move(callback));
+}
+
+void PlayerService::BuyPotion(const std::string& playerId, std::int32_t potionId,
+                              std::int32_t potionQuantityToIncrement, RequestCallback<> callback) {
+    auto record = PlayerRecord<TO::Potions::BuyPotionTO>(playerId);
+    record->PotionId = potionId;
+    record->PotionQuantityToIncrement = potionQuantityToIncrement;
+    record->ServerClientHourTimeDiff = ServiceCall::ServerClientTimeDiff();
+    ServiceCall::Send(Family, "buy_potion", std::move(record), On, std::move(callback));
+}
+
+void PlayerService::BuyTemporaryBoost(const std::string& playerId, std::int32_t bossId, std::int32_t boostId,
+                                      POCO::Boss::BoostType boostType, RequestCallback<> callback) {
+    auto record = BossRecord<TO::Potions::BuyTemporaryBoostTO>(playerId, bossId);
+    record->BoostId = boostId;
+    record->BoostType = boostType;
+    ServiceCall::Send(Family, "buy_boost", std::move(record), On, std::move(callback));
+}
+
+void PlayerService::BuyBooster(const std::string& playerId, std::int32_t bossId, std::int32_t boosterId,
+                               std::int32_t boosterQuantityToIncrement, Answer<POCO::RewardInfo> callback) {
+    auto record = BossRecord<TO::Booster::BuyBoosterTO>(playerId, bossId);
+    record->BoosterId = boosterId;
+    record->BoosterQuantityToIncrement = boosterQuantityToIncrement;
+    record->ServerClientHourTimeDiff = ServiceCall::ServerClientTimeDiff();
+    ServiceCall::Send<POCO::RewardInfo>(Family, "buy_booster", std::move(record), On, std::move(callback));
+}
+
+void PlayerService::CollectDailyLoginReward(const std::string& playerId, std::int32_t bossId,
+                                            Answer<POCO::RewardInfo> callback) {
+    auto record = BossRecord<TO::DailyLoginReward::CollectDailyLoginRewardTO>(playerId, bossId);
+    record->ServerClientTimeDiff = ServiceCall::ServerClientTimeDiff();
+    ServiceCall::Send<POCO::RewardInfo>(Family, "collect_login_reward", std::move(record), On, std::move(callback));
+}
+
+void PlayerService::CollectAchievement(const std::string& playerId, std::int32_t achievementId,
+                                       RequestCallback<> callback) {
+    auto record = PlayerRecord<TO::Achievements::CollectAchievementTO>(playerId);
+    record->AchievementId = achievementId;
+    record->ServerClientTimeDiff = ServiceCall::ServerClientTimeDiff();
+    ServiceCall::Send(Family, "collect_achievement", std::move(record), On, std::move(callback));
+}
+
+void PlayerService::DeleteMessage(const std::string& playerId, std::int32_t messageId, RequestCallback<> callback) {
+    auto record = PlayerRecord<TO::Messages::DeleteMessageTO>(playerId);
+    record->MessageId = messageId;
+    ServiceCall::Send(Family, "delete_message", std::move(record), On, std::move(callback));
+}
+
+void PlayerService::CollectMessage(const std::string& playerId, std::int32_t messageId,
+                                   Answer<POCO::RewardInfo> callback) {
+    auto record = PlayerRecord<TO::Messages::CollectMessageTO>(playerId);
+    record->MessageId = messageId;
+    ServiceCall::Send<POCO::RewardInfo>(Family, "collect_message", std::move(record), On, std::move(callback));
+}
+
+void PlayerService::UpdateDailyQuest(const std::string& playerId, std::int32_t questId, RequestCallback<> callback,
+                                     Errors callbackError) {
+    auto record = PlayerRecord<TO::DailyQuests::UpdateDailyQuestTO>(playerId);
+    record->QuestId = questId;
+    ServiceCall::Send(Family, "update_daily_quest", std::move(record), On, std::move(callback),
+                      std::move(callbackError));
+}
+
+void PlayerService::CollectDailyQuest(const std::string& playerId, std::int32_t bossId, std::int32_t questId,
+                                      RequestCallback<> callback, Errors callbackError) {
+    auto record = BossRecord<TO::DailyQuests::CollectDailyQuestTO>(playerId, bossId);
+    record->QuestId = questId;
+    record->ServerClientTimeDiff = ServiceCall::ServerClientTimeDiff();
+    ServiceCall::Send(Family, "collect_daily_quest", std::move(record), On, std::move(callback),
+                      std::move(callbackError));
+}
+
+void PlayerService::CollectVideoReward(const std::string& playerId, std::int32_t bossId,
+                                       Answer<POCO::RewardInfo> callback) {
+    ServiceCall::Send<POCO::RewardInfo>(Family, "collect_video_reward",
+                                        BossRecord<TO::VideoReward::CollectVideoRewardTO>(playerId, bossId), On,
+                                        std::move(callback));
+}
+
+void PlayerService::ReduceVideoRewardCooldown(const std::string& playerId, RequestCallback<> callback) {
+    SendText("reduce_video_reward_cooldown", playerId, std::move(callback));
+}
+
+void PlayerService::SendBossForHireFeedback(const std::string& playerId, std::int32_t bossId,
+                                            const std::string& hiredPlayerId, RequestCallback<> callback,
+                                            Errors errorCallback) {
+    auto record = BossRecord<TO::BossForHire::BossForHireFeedbackTO>(playerId, bossId);
+    record->HiredPlayerId = hiredPlayerId;
+    record->ServerClientTimeDiff = ServiceCall::ServerClientTimeDiff();
+    ServiceCall::Send(Family, "boss_for_hire_feedback", std::move(record), On, std::move(callback),
+                      std::move(errorCallback));
+}
+
+void PlayerService::CollectBossForHireReward(const std::string& playerId, RequestCallback<> callback) {
+    ServiceCall::Send(Family, "collect_boss_for_hire_reward",
+                      PlayerRecord<TO::BossForHire::CollectBossForHireReward>(playerId), On, std::move(callback));
+}
+
+void PlayerService::RemoveFriend(const std::string& playerId, const std::vector<std::string>& friendIds,
+                                 RequestCallback<> callback) {
+    auto record = PlayerRecord<TO::Friends::RemoveFriendTO>(playerId);
+    record->FriendsIds = Texts(friendIds);
+    ServiceCall::Send(Family, "remove_friend", std::move(record), On, std::move(callback));
+}
+
+void PlayerService::SendFriendRequest(const std::string& playerId, const std::string& friendName,
+                                      Answer<POCO::PlayerModel> callback, Errors errorCallback) {
+    auto record = PlayerRecord<TO::Friends::SendFriendRequestTO>(playerId);
+    record->FriendName = friendName;
+    ServiceCall::Send<POCO::PlayerModel>(Family, "send_friend_request", std::move(record), On, std::move(callback),
+                                         std::move(errorCallback));
+}
+
+void PlayerService::AcceptFriendRequest(const std::string& playerId, const std::string& friendId,
+                                        RequestCallback<> callback) {
+    auto record = PlayerRecord<TO::Friends::AcceptFriendRequestTO>(playerId);
+    record->FriendId = friendId;
+    ServiceCall::Send(Family, "accept_friend_request", std::move(record), On, std::move(callback));
+}
+
+void PlayerService::RefuseFriendRequest(const std::string& playerId, const std::string& friendId,
+                                        RequestCallback<> callback) {
+    auto record = PlayerRecord<TO::Friends::RefuseFriendRequestTO>(playerId);
+    record->FriendId = friendId;
+    ServiceCall::Send(Family, "refuse_friend_request", std::move(record), On, std::move(callback));
+}
+
+void PlayerService::AddFacebookFriends(const std::string& playerId, const std::vector<std::string>& facebookIds,
+                                       Answer<POCO::PlayerModelList> callback, bool autoHandleLoading) {
+    auto record = PlayerRecord<TO::Friends::AddFacebookFriendsTO>(playerId);
+    record->FacebookIds = Texts(facebookIds);
+    ServiceCall::Send<POCO::PlayerModelList>(Family, "add_facebook_friends", std::move(record), autoHandleLoading,
+                                             std::move(callback));
+}
+
+void PlayerService::UpdateLanguage(const std::string& playerId, const std::string& language,
+                                   RequestCallback<> callback) {
+    auto record = PlayerRecord<TO::Language::UpdateLanguageTO>(playerId);
+    record->Language = language;
+    ServiceCall::Send(Family, "update_language", std::move(record), On, std::move(callback));
+}
+
+void PlayerService::UpdateOneSignalPlayerId(const std::string& playerId, const std::string& newOneSignalPlayerId,
+                                            RequestCallback<> callback, Errors errorCallback) {
+    auto record = PlayerRecord<TO::OneSignal::UpdateOneSignalPlayerIdTO>(playerId);
+    record->OneSignalPlayerId = newOneSignalPlayerId;
+    ServiceCall::Send(Family, "update_one_signal_player_id", std::move(record), On, std::move(callback),
+                      std::move(errorCallback));
+}
+
+void PlayerService::CancelOneSignalNotification(const std::string& playerId,
+                                                POCO::OneSignal::OneSignalNotificationType type,
+                                                RequestCallback<> callback) {
+    auto record = PlayerRecord<TO::OneSignal::CancelPushNotificationTO>(playerId);
+    record->Type = type;
+    ServiceCall::Send(Family, "cancel_push_notification", std::move(record), On, std::move(callback));
+}
+
+void PlayerService::SendFeedback(const std::string& playerId, const std::string& message,
+                                 RequestCallback<> callback, Errors customErrorCallback) {
+    auto record = PlayerRecord<Corvane::Network::TO::Feedback::FeedbackTO>(playerId);
+    record->Message = message;
+    record->IsReply = false;
+    record->DeviceModel = Platform::DeviceInfo::deviceModel();
+    record->DeviceName = Platform::DeviceInfo::graphicsDeviceName();
+    record->GraphicsDeviceType = Platform::DeviceInfo::graphicsDeviceType();
+    record->GraphicsMemorySize = Platform::DeviceInfo::graphicsMemorySize();
+    record->MaxTextureSize = Platform::DeviceInfo::maxTextureSize();
+    record->OperationSystem = Platform::DeviceInfo::operatingSystem();
+    record->SystemMemorySize = Platform::DeviceInfo::systemMemorySize();
+    ServiceCall::Send(Family, "feedback", std::move(record), Off, std::move(callback), std::move(customErrorCallback));
+}
+
+void PlayerService::GenerateDeviceCode(const std::string& deviceId, Answer<POCO::AccountLinkDeviceCode> callback) {
+    ServiceCall::Send<POCO::AccountLinkDeviceCode>(Family, "generate_device_code", ServiceCall::Text(deviceId), On,
+                                                   std::move(callback));
+}
+
+void PlayerService::RetrieveAccountPlayer(const std::string& playerId, POCO::AccountLinkType type,
+                                          const std::string& id, Answer<POCO::PlayerModel> callback,
+                                          Errors customErrorCallback) {
+    ServiceCall::Send<POCO::PlayerModel>(Family, "retrieve_account_player", AccountLink(playerId, type, id), On,
+                                         std::move(callback), std::move(customErrorCallback));
+}
+
+void PlayerService::TransferAccount(const std::string& playerId, POCO::AccountLinkType type, const std::string& id,
+                                    RequestCallback<> callback) {
+    ServiceCall::Send(Family, "transfer_account", AccountLink(playerId, type, id), On, std::move(callback));
+}
+
+void PlayerService::Delete(const std::string& playerId, RequestCallback<> callback) {
+    SendText("delete", playerId, std::move(callback));
+}
+
+void PlayerService::DeleteByUniqueDeviceId(const std::string& UDID, RequestCallback<> callback) {
+    SendText("delete", UDID, std::move(callback));
+}
+
+void PlayerService::RefillLuckyCharm(const std::string& playerId, std::int32_t bossId,
+                                     POCO::VIP::LuckyCharmRefillMode mode, RequestCallback<> callback) {
+    auto record = BossRecord<TO::VIP::RefillLuckyCharmTO>(playerId, bossId);
+    record->Mode = mode;
+    ServiceCall::Send(Family, "refill_lucky_charm", std::move(record), On, std::move(callback));
+}
+
+void PlayerService::VipRecurrentRewardsByPlayerId(const std::string& playerId,
+                                                  Answer<POCO::VIP::VipRecurrentRewardBundle> callback) {
+    ServiceCall::Send<POCO::VIP::VipRecurrentRewardBundle>(Family, "vip_recurrent_rewards",
+                                                           ServiceCall::Text(playerId), On, std::move(callback));
+}
+
+void PlayerService::BuyShopEvent(const std::string& playerId, std::int32_t itemId, Answer<POCO::RewardInfo> callback,
+                                 Errors customErrorCallback) {
+    auto record = PlayerRecord<TO::ShopEvent::ShopEventTO>(playerId);
+    record->ItemId = itemId;
+    ServiceCall::Send<POCO::RewardInfo>(Family, "buy_shop_event", std::move(record), On, std::move(callback),
+                                        std::move(customErrorCallback));
+}
+
+void PlayerService::BuyTickets(const std::string& playerId, std::int32_t ticketPackId, RequestCallback<> callback,
+                               Errors customErrorCallback) {
+    auto record = PlayerRecord<TO::ShopEvent::BuyTicketTO>(playerId);
+    record->TicketPackId = ticketPackId;
+    ServiceCall::Send(Family, "buy_tickets", std::move(record), On, std::move(callback),
+                      std::move(customErrorCallback));
+}
+
+void PlayerService::EndGameQuickPlay(const std::string& playerId, bool win,
+                                     Answer<POCO::Multiplayer::EndGameResult> callback, Errors customErrorCallback) {
+    auto record = PlayerRecord<TO::Multiplayer::GameResultTO>(playerId);
+    record->Win = win;
+    ServiceCall::Send<POCO::Multiplayer::EndGameResult>(MultiplayerFamily, "end_game_quick_play", std::move(record),
+                                                        Off, std::move(callback), std::move(customErrorCallback));
+}
+
+void PlayerService::EndGameChampionship(const std::string& playerId, bool win,
+                                        Answer<POCO::Multiplayer::EndGameChampionshipResult> callback,
+                                        Errors customErrorCallback) {
+    auto record = PlayerRecord<TO::Multiplayer::GameResultTO>(playerId);
+    record->Win = win;
+    ServiceCall::Send<POCO::Multiplayer::EndGameChampionshipResult>(MultiplayerFamily, "end_game_championship",
+                                                                    std::move(record), Off, std::move(callback),
+                                                                    std::move(customErrorCallback));
+}
+
+void PlayerService::StartChestOpening(const std::string& playerId, std::int32_t chestSlotIndex,
+                                      RequestCallback<> callback, Errors customErrorCallback) {
+    ServiceCall::Send(MultiplayerFamily, "start_chest_opening",
+                      TimedChest<TO::Multiplayer::TimedChestTO>(playerId, chestSlotIndex), Off, std::move(callback),
+                      std::move(customErrorCallback));
+}
+
+void PlayerService::CollectChest(const std::string& playerId, std::int32_t chestSlotIndex,
+                                 Answer<POCO::Multiplayer::ChestContent> callback, Errors customErrorCallback) {
+    ServiceCall::Send<POCO::Multiplayer::ChestContent>(
+        MultiplayerFamily, "collect_chest", TimedChest<TO::Multiplayer::TimedChestTO>(playerId, chestSlotIndex), Off,
+        std::move(callback), std::move(customErrorCallback));
+}
+
+void PlayerService::CollectChestWithHardCurrency(const std::string& playerId, std::int32_t chestSlotIndex,
+                                                 Answer<POCO::Multiplayer::ChestContent> callback,
+                                                 Errors customErrorCallback) {
+    ServiceCall::Send<POCO::Multiplayer::ChestContent>(
+        MultiplayerFamily, "collect_chest_with_hard_currency",
+        TimedChest<TO::Multiplayer::TimedChestTO>(playerId, chestSlotIndex), Off, std::move(callback),
+        std::move(customErrorCallback));
+}
+
+void PlayerService::ProcessCachedActions(const std::string& playerId,
+                                         const std::vector<std::shared_ptr<POCO::Multiplayer::CachedAction>>& actions,
+                                         RequestCallback<> callback, Errors customErrorCallback) {
+    auto record = PlayerRecord<TO::Multiplayer::CachedActionsTO>(playerId);
+    record->Actions = actions;
+    ServiceCall::Send(MultiplayerFamily, "process_cached_actions", std::move(record), Off, std::move(callback),
+                      std::move(customErrorCallback));
+}
+
+void PlayerService::BuyCage(const std::string& playerId, std::int32_t cageId,
+                            Answer<POCO::Multiplayer::ChestContent> callback, Errors customErrorCallback) {
+    auto record = PlayerRecord<TO::Multiplayer::BuyCageTO>(playerId);
+    record->CageId = cageId;
+    ServiceCall::Send<POCO::Multiplayer::ChestContent>(MultiplayerFamily, "buy_cage", std::move(record), Off,
+                                                       std::move(callback), std::move(customErrorCallback));
+}
+
+void PlayerService::SkipQuickPlay(const std::string& playerId, Answer<POCO::Multiplayer::Opponent> callback,
+                                  Errors customErrorCallback) {
+    ServiceCall::Send<POCO::Multiplayer::Opponent>(MultiplayerFamily, "skip_quick_play",
+                                                   PlayerRecord<TO::Multiplayer::StartGameTO>(playerId), Off,
+                                                   std::move(callback), std::move(customErrorCallback));
+}
+
+void PlayerService::GetQuickPlayOpponent(const std::string& playerId,
+                                         Answer<POCO::Multiplayer::OpponentList> callback,
+                                         Errors customErrorCallback) {
+    ServiceCall::Send<POCO::Multiplayer::OpponentList>(MultiplayerFamily, "get_quick_play_opponent",
+                                                       PlayerRecord<TO::Multiplayer::StartGameTO>(playerId), Off,
+                                                       std::move(callback), std::move(customErrorCallback));
+}
+
+void PlayerService::GetChampionshipOpponent(const std::string& playerId, Answer<POCO::Multiplayer::Opponent> callback,
+                                            Errors customErrorCallback) {
+    ServiceCall::Send<POCO::Multiplayer::Opponent>(MultiplayerFamily, "get_championship_opponent",
+                                                   PlayerRecord<TO::Multiplayer::StartGameTO>(playerId), Off,
+                                                   std::move(callback), std::move(customErrorCallback));
+}
+
+void PlayerService::ReduceVideoRewardCooldownMultiplayer(const std::string& playerId, RequestCallback<> callback) {
+    SendMultiplayerText("reduce_video_reward_cooldown", playerId, std::move(callback));
+}
+
+void PlayerService::FinishMultiplayerTutorial(const std::string& playerId, POCO::Multiplayer::Tutorial tutorial,
+                                              RequestCallback<> callback, Errors customErrorCallback) {
+    auto record = PlayerRecord<TO::Multiplayer::TutorialTO>(playerId);
+    record->Tutorial = tutorial;
+    ServiceCall::Send(MultiplayerFamily, "finish_tutorial", std::move(record), On, std::move(callback),
+                      std::move(customErrorCallback));
+}
+
+void PlayerService::FreeDailyCage(const std::string& playerId, Answer<POCO::Multiplayer::ChestContent> callback,
+                                  Errors customErrorCallback) {
+    ServiceCall::Send<POCO::Multiplayer::ChestContent>(MultiplayerFamily, "free_daily_cage",
+                                                       ServiceCall::Text(playerId), On, std::move(callback),
+                                                       std::move(customErrorCallback));
+}
+
+void PlayerService::MultiplayerTutorialChest(const std::string& playerId, POCO::Multiplayer::Tutorial tutorial,
+                                             Answer<POCO::Multiplayer::ChestContent> callback,
+                                             Errors customErrorCallback) {
+    auto record = PlayerRecord<TO::Multiplayer::TutorialTO>(playerId);
+    record->Tutorial = tutorial;
+    ServiceCall::Send<POCO::Multiplayer::ChestContent>(MultiplayerFamily, "get_tutorial_chest", std::move(record), On,
+                                                       std::move(callback), std::move(customErrorCallback));
+}
+
+void PlayerService::MultiplayerUpgradeBox(const std::string& playerId, std::int32_t upgradeBoxConfigId,
+                                          Answer<POCO::Multiplayer::UpgradeBox> callback, Errors customErrorCallback) {
+    auto record = PlayerRecord<TO::Multiplayer::UpgradeBoxTO>(playerId);
+    record->UpgradeBoxConfigId = upgradeBoxConfigId;
+    ServiceCall::Send<POCO::Multiplayer::UpgradeBox>(MultiplayerFamily, "get_upgrade_box", std::move(record), On,
+                                                     std::move(callback), std::move(customErrorCallback));
+}
+
+void PlayerService::BuySoulStonePack(const std::string& playerId, std::int32_t packId,
+                                     Answer<POCO::Multiplayer::ChestContent> callback, Errors customErrorCallback) {
+    auto record = PlayerRecord<TO::Multiplayer::CoinsPackTO>(playerId);
+    record->PackId = packId;
+    ServiceCall::Send<POCO::Multiplayer::ChestContent>(MultiplayerFamily, "buy_coins_pack", std::move(record), On,
+                                                       std::move(callback), std::move(customErrorCallback));
+}
+
+void PlayerService::BuyMultiplayerCoins(const std::string& playerId, std::int32_t quantity,
+                                        Answer<POCO::Multiplayer::BuyCoinsResult> callback,
+                                        Errors customErrorCallback) {
+    auto record = PlayerRecord<TO::Multiplayer::BuyCoinsTO>(playerId);
+    record->Coins = quantity;
+    ServiceCall::Send<POCO::Multiplayer::BuyCoinsResult>(MultiplayerFamily, "buy_multiplayer_coins", std::move(record),
+                                                         On, std::move(callback), std::move(customErrorCallback));
+}
+
+void PlayerService::GiveExclusiveMinion(const std::string& playerId, Answer<POCO::Multiplayer::ChestContent> callback,
+                                        Errors customErrorCallback) {
+    ServiceCall::Send<POCO::Multiplayer::ChestContent>(MultiplayerFamily, "give_exclusive_minion",
+                                                       ServiceCall::Text(playerId), On, std::move(callback),
+                                                       std::move(customErrorCallback));
+}
+
+void PlayerService::ResetProgression(const std::string& playerId, Answer<POCO::Multiplayer::ResetResult> callback,
+                                     Errors customErrorCallback) {
+    ServiceCall::Send<POCO::Multiplayer::ResetResult>(MultiplayerFamily, "reset_progression",
+                                                      ServiceCall::Text(playerId), On, std::move(callback),
+                                                      std::move(customErrorCallback));
+}
+
+void PlayerService::FinishClassSkillTutorial(const std::string& playerId, RequestCallback<> callback) {
+    ServiceCall::Send(Family, "finish_class_skill_tutorial",
+                      PlayerRecord<TO::Tutorials::FinishClassSkillTutorialTO>(playerId), On, std::move(callback));
+}
+
+void PlayerService::FinishInventoryTutorial(const std::string& playerId, std::int32_t bossId,
+                                            RequestCallback<> callback) {
+    ServiceCall::Send(Family, "finish_inventory_tutorial",
+                      BossRecord<TO::Tutorials::FinishInventoryTutorialTO>(playerId, bossId), On, std::move(callback));
+}
+
+void PlayerService::FinishShopTutorial(const std::string& playerId, std::int32_t bossId,
+                                       Answer<POCO::RewardInfo> callback) {
+    ServiceCall::Send<POCO::RewardInfo>(Family, "finish_shop_tutorial",
+                                        BossRecord<TO::Tutorials::FinishShopTutorialTO>(playerId, bossId), On,
+                                        std::move(callback));
+}
+
+void PlayerService::FinishCraftingTutorial(const std::string& playerId, std::int32_t bossId,
+                                           RequestCallback<> callback) {
+    ServiceCall::Send(Family, "finish_crafting_tutorial",
+                      BossRecord<TO::Tutorials::FinishCastingTutorialTO>(playerId, bossId), On, std::move(callback));
+}
+
+void PlayerService::FinishRaidTutorial(const std::string& playerId, std::int32_t bossId, RequestCallback<> callback) {
+    ServiceCall::Send(Family, "finish_raid_tutorial", BossRecord<TO::Tutorials::FinishRaidTutorialTO>(playerId, bossId),
+                      On, std::move(callback));
+}
+
+void PlayerService::FinishQuestsTutorial(const std::string& playerId, std::int32_t bossId,
+                                         RequestCallback<> callback) {
+    auto record = BossRecord<TO::Tutorials::FinishQuestTutorialTO>(playerId, bossId);
+    record->ServerClientTimeDiff = ServiceCall::ServerClientTimeDiff();
+    ServiceCall::Send(Family, "finish_quests_tutorial", std::move(record), On, std::move(callback));
+}
+
+void PlayerService::FinishBossForHireTutorial(const std::string& playerId, std::int32_t levelId,
+                                              RequestCallback<> callback) {
+    auto record = PlayerRecord<TO::Tutorials::FinishBossForHireTutorialTO>(playerId);
+    record->LevelId = levelId;
+    ServiceCall::Send(Family, "finish_boss_for_hire_tutorial", std::move(record), On, std::move(callback));
+}
+
+void PlayerService::SaveBots(const std::vector<std::shared_ptr<POCO::PlayerModel>>& players,
+                             RequestCallback<> callback) {
+    if (!ServiceCall::DeveloperActionsAllowed("save_bots")) {
+        return;
+    }
+    auto record = New<TO::Bots::SaveBotsTO>();
+    record->Players = std::make_shared<POCO::PlayerModelList>();
+    record->Players->Players = players;
+    ServiceCall::Send(Family, "save_bots", std::move(record), On, std::move(callback));
+}
+
+void PlayerService::RetrieveBossesForPvp(const std::vector<TO::Hacks::SingleBossForPvpRequest>& bossList,
+                                         Answer<POCO::Boss::BossForHireList> callback, Errors customErrorCallback) {
+    if (!ServiceCall::DeveloperActionsAllowed("retrieve_bosses_for_pvp")) {
+        return;
+    }
+    auto record = New<TO::Hacks::BossForPvpRequestTO>();
+    record->listOfRequest = bossList;
+    ServiceCall::Send<POCO::Boss::BossForHireList>(Family, "retrieve_bosses_for_pvp", std::move(record), On,
+                                                   std::move(callback), std::move(customErrorCallback));
+}
+
+void PlayerService::IncrementHardCurrency(const std::string& /*playerId*/, std::int32_t /*hardCurrencyToAdd*/,
+                                          RequestCallback<> /*callback*/) {}
+
+void PlayerService::DecrementHardCurrency(const std::string& /*playerId*/, std::int32_t /*hardCurrencyToRemove*/,
+                                          RequestCallback<> /*callback*/) {}
+
+void PlayerService::ClearPlayerProgression(const std::string& /*playerId*/, RequestCallback<> /*callback*/) {}
 
 }  // namespace Assets::Scripts::Service

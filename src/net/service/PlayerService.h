@@ -6,7 +6,28 @@
 #include <vector>
 
 #include "core/registry/SingletonComponent.h"
+#include "net/records/account/AccountLinkDeviceCode.h"
+#include "net/records/account/AccountLinkType.h"
+#include "net/records/config/BoostType.h"
 #include "net/records/config/BossModel.h"
+#include "net/records/developer/SingleBossForPvpRequest.h"
+#include "net/records/inventory/Item.h"
+#include "net/records/inventory/Mineral.h"
+#include "net/records/pvp/CachedAction.h"
+#include "net/records/pvp/ChestContent.h"
+#include "net/records/pvp/EndGameChampionshipResult.h"
+#include "net/records/pvp/EndGameResult.h"
+#include "net/records/pvp/Opponent.h"
+#include "net/records/pvp/OpponentList.h"
+#include "net/records/pvp/ResetResult.h"
+#include "net/records/pvp/Tutorial.h"
+#include "net/records/pvp/UpgradeBox.h"
+#include "net/records/quests_stats/OneSignalNotificationType.h"
+#include "net/records/shop/BuyCoinsResult.h"
+#include "net/records/social/BossForHireList.h"
+#include "net/records/social/RetrieveFriendsAndRequests.h"
+#include "net/records/vip_offers/LuckyCharmRefillMode.h"
+#include "net/records/vip_offers/VipRecurrentRewardBundle.h"
 #include "net/records/config/UnitType.h"
 #include "net/records/guild/GuildInviteToPlayerModelList.h"
 #include "net/records/guild/PlayerGuildModel.h"
@@ -31,6 +52,7 @@ using Corvane::Network::Service::RequestCallback;
 class PlayerService : public Corvane::Utils::SingletonComponent<PlayerService> {
 public:
     static constexpr const char* Family = "api/player";
+    static constexpr const char* MultiplayerFamily = "api/multiplayer";
     static constexpr const char* PlayOfflineKey = "play_offline";
 
     template <class T>
@@ -49,6 +71,9 @@ public:
                                   const std::string& facebookId, const std::string& referralFacebookFriendId,
                                   RequestCallback<> callback, Errors customErrorCallback);
 
+    void LinkAccount(const std::string& playerId, POCO::AccountLinkType type, const std::string& id,
+                     RequestCallback<> callback);
+
     // Retrieval.
     void RetrieveByUniqueDeviceId(const std::string& uniqueDeviceId, Answer<POCO::PlayerModel> callback,
                                   Errors customErrorCallback);
@@ -61,6 +86,11 @@ public:
                                     Errors customErrorCallback);
     void RetrieveFriendRequestsReceived(const std::string& playerId, Answer<POCO::PlayerModelList> callback,
                                         Errors customErrorCallback);
+    void RetrieveFriendsAndRequests(const std::string& playerId,
+                                    Answer<POCO::Player::RetrieveFriendsAndRequests> callback,
+                                    Errors customErrorCallback);
+    void RetrieveBossesForHire(const std::string& playerId, std::int32_t bossId,
+                               Answer<POCO::Boss::BossForHireList> callback, Errors customErrorCallback);
     void Inspect(const std::string& playerId, Answer<POCO::PlayerModel> callback, Errors customErrorCallback);
     void RetrieveGuildInvite(const std::string& playerId,
                              Answer<POCO::Guild::GuildInviteToPlayerModelList> callback, Errors customErrorCallback);
@@ -111,6 +141,19 @@ public:
     void DoubleLootRaid(const std::string& playerId, std::int32_t bossId, std::int32_t levelId,
                         std::int32_t raidQuantity, Answer<POCO::RewardInfo> callback, Errors customErrorCallback);
 
+    void HandleOverloadedItems(const std::string& playerId,
+                               const std::vector<std::int32_t>& soldItemsFromInventoryInstanceIds,
+                               const std::vector<std::int32_t>& itemsToAddInstanceIds,
+                               Answer<POCO::RewardInfo> callback);
+
+    // Currencies. The hard-currency changes exist only in the offline mock: with Mock off they do
+    // nothing and never call back.
+    void BuySoftCurrency(const std::string& playerId, std::int32_t softCurrencyPackId, RequestCallback<> callback);
+    void IncrementHardCurrency(const std::string& playerId, std::int32_t hardCurrencyToAdd,
+                               RequestCallback<> callback);
+    void DecrementHardCurrency(const std::string& playerId, std::int32_t hardCurrencyToRemove,
+                               RequestCallback<> callback);
+
     // Bosses and skills.
     void BuyBossSlot(const std::string& playerId, RequestCallback<> callback);
     // type is the record form of the boss's unit type.
@@ -134,13 +177,158 @@ public:
     void SwitchEquipedRaceSkills(const std::string& playerId, std::int32_t bossId, std::int32_t firstSkillId,
                                  std::int32_t firstSkillPosition, std::int32_t secondSkillId,
                                  std::int32_t secondSkillPosition, RequestCallback<> callback);
+    // Sends nothing: the race skills are set through EquipRaceSkill; this only calls back.
+    void SetRaceSkills(const std::string& playerId, std::int32_t bossId, std::int32_t firstId, std::int32_t secondId,
+                       std::int32_t thirdId, RequestCallback<> callback);
     void ResetSkills(const std::string& playerId, std::int32_t bossId, RequestCallback<> callback);
+    void IncreaseBossRank(const std::string& playerId, std::int32_t bossId, RequestCallback<> callback,
+                          Errors customErrorCallback);
+
+    // Equipment, crafting, inventory and selling. With one item the item is equipped into an
+    // empty place; with two the new one replaces the old.
+    void EquipItem(const std::string& playerId, std::int32_t bossId, const std::shared_ptr<POCO::Item>& newItem,
+                   RequestCallback<> callback);
+    void EquipItem(const std::string& playerId, std::int32_t bossId, const std::shared_ptr<POCO::Item>& newItem,
+                   const std::shared_ptr<POCO::Item>& oldItem, RequestCallback<> callback);
+    void UnequipItem(const std::string& playerId, std::int32_t bossId, const std::shared_ptr<POCO::Item>& item,
+                     RequestCallback<> callback);
+    void EquipItemSkin(const std::string& playerId, std::int32_t bossId, const std::shared_ptr<POCO::Item>& newItem,
+                       RequestCallback<> callback);
+    void EquipItemSkin(const std::string& playerId, std::int32_t bossId, const std::shared_ptr<POCO::Item>& newItem,
+                       const std::shared_ptr<POCO::Item>& oldItem, RequestCallback<> callback);
+    void UnequipItemSkin(const std::string& playerId, std::int32_t bossId, const std::shared_ptr<POCO::Item>& item,
+                         RequestCallback<> callback);
+    void CraftItem(const std::string& playerId, const std::shared_ptr<POCO::Item>& item, std::int32_t position,
+                   const std::vector<std::shared_ptr<POCO::Mineral>>& mineralsToRemove, Answer<POCO::Item> callback);
     void UpgradeInventory(const std::string& playerId, RequestCallback<> callback);
+    // totalValue is not sent: the server prices the items itself.
+    void SellItemsFromInventory(const std::string& playerId, const std::vector<std::shared_ptr<POCO::Item>>& items,
+                                std::int32_t totalValue, RequestCallback<> callback);
+    void SellItemsFromEquipment(const std::string& playerId, std::int32_t bossId,
+                                const std::vector<std::shared_ptr<POCO::Item>>& items, RequestCallback<> callback);
+    void SellItemsFromInventoryAndEquipment(const std::string& playerId,
+                                            const std::vector<std::shared_ptr<POCO::Item>>& itemsFromInventory,
+                                            std::int32_t bossId,
+                                            const std::vector<std::shared_ptr<POCO::Item>>& itemsFromEquipment,
+                                            RequestCallback<> callback);
+
+    // Energy, potions, boosts and boosters. The two amounts of FillEnergy serve the offline mock
+    // only; the server decides them itself.
+    void FillEnergy(const std::string& playerId, std::int32_t bossId, std::int32_t hardCurrencyToDecrement,
+                    std::int32_t energyToIncrement, RequestCallback<> callback);
+    void FillEnergyVideo(const std::string& playerId, std::int32_t bossId, RequestCallback<> callback);
+    void BuyPotion(const std::string& playerId, std::int32_t potionId, std::int32_t potionQuantityToIncrement,
+                   RequestCallback<> callback);
+    void BuyTemporaryBoost(const std::string& playerId, std::int32_t bossId, std::int32_t boostId,
+                           POCO::Boss::BoostType boostType, RequestCallback<> callback);
+    void BuyBooster(const std::string& playerId, std::int32_t bossId, std::int32_t boosterId,
+                    std::int32_t boosterQuantityToIncrement, Answer<POCO::RewardInfo> callback);
+
+    // Rewards, mail, daily quests and bosses for hire.
+    void CollectDailyLoginReward(const std::string& playerId, std::int32_t bossId, Answer<POCO::RewardInfo> callback);
+    void CollectAchievement(const std::string& playerId, std::int32_t achievementId, RequestCallback<> callback);
+    void DeleteMessage(const std::string& playerId, std::int32_t messageId, RequestCallback<> callback);
+    void CollectMessage(const std::string& playerId, std::int32_t messageId, Answer<POCO::RewardInfo> callback);
+    void UpdateDailyQuest(const std::string& playerId, std::int32_t questId, RequestCallback<> callback,
+                          Errors callbackError);
+    void CollectDailyQuest(const std::string& playerId, std::int32_t bossId, std::int32_t questId,
+                           RequestCallback<> callback, Errors callbackError);
+    void CollectVideoReward(const std::string& playerId, std::int32_t bossId, Answer<POCO::RewardInfo> callback);
+    void ReduceVideoRewardCooldown(const std::string& playerId, RequestCallback<> callback);
+    void SendBossForHireFeedback(const std::string& playerId, std::int32_t bossId, const std::string& hiredPlayerId,
+                                 RequestCallback<> callback, Errors errorCallback);
+    void CollectBossForHireReward(const std::string& playerId, RequestCallback<> callback);
+
+    // Friends, language, push notifications and feedback.
+    void RemoveFriend(const std::string& playerId, const std::vector<std::string>& friendIds,
+                      RequestCallback<> callback);
+    void SendFriendRequest(const std::string& playerId, const std::string& friendName,
+                           Answer<POCO::PlayerModel> callback, Errors errorCallback);
+    void AcceptFriendRequest(const std::string& playerId, const std::string& friendId, RequestCallback<> callback);
+    void RefuseFriendRequest(const std::string& playerId, const std::string& friendId, RequestCallback<> callback);
+    // autoHandleLoading chooses the loading overlay.
+    void AddFacebookFriends(const std::string& playerId, const std::vector<std::string>& facebookIds,
+                            Answer<POCO::PlayerModelList> callback, bool autoHandleLoading);
+    void UpdateLanguage(const std::string& playerId, const std::string& language, RequestCallback<> callback);
+    void UpdateOneSignalPlayerId(const std::string& playerId, const std::string& newOneSignalPlayerId,
+                                 RequestCallback<> callback, Errors errorCallback);
+    void CancelOneSignalNotification(const std::string& playerId, POCO::OneSignal::OneSignalNotificationType type,
+                                     RequestCallback<> callback);
+    // The device's model, system and memory travel with the message; never the overlay.
+    void SendFeedback(const std::string& playerId, const std::string& message, RequestCallback<> callback,
+                      Errors customErrorCallback);
+
+    // Account link, import and deletion.
+    void GenerateDeviceCode(const std::string& deviceId, Answer<POCO::AccountLinkDeviceCode> callback);
+    void RetrieveAccountPlayer(const std::string& playerId, POCO::AccountLinkType type, const std::string& id,
+                               Answer<POCO::PlayerModel> callback, Errors customErrorCallback);
+    void TransferAccount(const std::string& playerId, POCO::AccountLinkType type, const std::string& id,
+                         RequestCallback<> callback);
+    void Delete(const std::string& playerId, RequestCallback<> callback);
+    void DeleteByUniqueDeviceId(const std::string& UDID, RequestCallback<> callback);
+
+    // VIP, event shop and tickets.
+    void RefillLuckyCharm(const std::string& playerId, std::int32_t bossId, POCO::VIP::LuckyCharmRefillMode mode,
+                          RequestCallback<> callback);
+    void VipRecurrentRewardsByPlayerId(const std::string& playerId,
+                                       Answer<POCO::VIP::VipRecurrentRewardBundle> callback);
+    void BuyShopEvent(const std::string& playerId, std::int32_t itemId, Answer<POCO::RewardInfo> callback,
+                      Errors customErrorCallback);
+    void BuyTickets(const std::string& playerId, std::int32_t ticketPackId, RequestCallback<> callback,
+                    Errors customErrorCallback);
+
+    // Player against player ("api/multiplayer").
+    void EndGameQuickPlay(const std::string& playerId, bool win, Answer<POCO::Multiplayer::EndGameResult> callback,
+                          Errors customErrorCallback);
+    void EndGameChampionship(const std::string& playerId, bool win,
+                             Answer<POCO::Multiplayer::EndGameChampionshipResult> callback,
+                             Errors customErrorCallback);
+    void StartChestOpening(const std::string& playerId, std::int32_t chestSlotIndex, RequestCallback<> callback,
+                           Errors customErrorCallback);
+    void CollectChest(const std::string& playerId, std::int32_t chestSlotIndex,
+                      Answer<POCO::Multiplayer::ChestContent> callback, Errors customErrorCallback);
+    void CollectChestWithHardCurrency(const std::string& playerId, std::int32_t chestSlotIndex,
+                                      Answer<POCO::Multiplayer::ChestContent> callback, Errors customErrorCallback);
+    void ProcessCachedActions(const std::string& playerId,
+                              const std::vector<std::shared_ptr<POCO::Multiplayer::CachedAction>>& actions,
+                              RequestCallback<> callback, Errors customErrorCallback);
+    void BuyCage(const std::string& playerId, std::int32_t cageId, Answer<POCO::Multiplayer::ChestContent> callback,
+                 Errors customErrorCallback);
+    void SkipQuickPlay(const std::string& playerId, Answer<POCO::Multiplayer::Opponent> callback,
+                       Errors customErrorCallback);
+    void GetQuickPlayOpponent(const std::string& playerId, Answer<POCO::Multiplayer::OpponentList> callback,
+                              Errors customErrorCallback);
+    void GetChampionshipOpponent(const std::string& playerId, Answer<POCO::Multiplayer::Opponent> callback,
+                                 Errors customErrorCallback);
+    void ReduceVideoRewardCooldownMultiplayer(const std::string& playerId, RequestCallback<> callback);
+    void FinishMultiplayerTutorial(const std::string& playerId, POCO::Multiplayer::Tutorial tutorial,
+                                   RequestCallback<> callback, Errors customErrorCallback);
+    void FreeDailyCage(const std::string& playerId, Answer<POCO::Multiplayer::ChestContent> callback,
+                       Errors customErrorCallback);
+    void MultiplayerTutorialChest(const std::string& playerId, POCO::Multiplayer::Tutorial tutorial,
+                                  Answer<POCO::Multiplayer::ChestContent> callback, Errors customErrorCallback);
+    void MultiplayerUpgradeBox(const std::string& playerId, std::int32_t upgradeBoxConfigId,
+                               Answer<POCO::Multiplayer::UpgradeBox> callback, Errors customErrorCallback);
+    void BuySoulStonePack(const std::string& playerId, std::int32_t packId,
+                          Answer<POCO::Multiplayer::ChestContent> callback, Errors customErrorCallback);
+    void BuyMultiplayerCoins(const std::string& playerId, std::int32_t quantity,
+                             Answer<POCO::Multiplayer::BuyCoinsResult> callback, Errors customErrorCallback);
+    void GiveExclusiveMinion(const std::string& playerId, Answer<POCO::Multiplayer::ChestContent> callback,
+                             Errors customErrorCallback);
+    void ResetProgression(const std::string& playerId, Answer<POCO::Multiplayer::ResetResult> callback,
+                          Errors customErrorCallback);
 
     // Tutorials and the whole player.
     void FinishInitialTutorial(const std::string& playerId, RequestCallback<> callback);
     void FinishBossCreationTutorial(const std::string& playerId, RequestCallback<> callback);
     void FinishWorldMapTutorial(const std::string& playerId, RequestCallback<> callback);
+    void FinishClassSkillTutorial(const std::string& playerId, RequestCallback<> callback);
+    void FinishInventoryTutorial(const std::string& playerId, std::int32_t bossId, RequestCallback<> callback);
+    void FinishShopTutorial(const std::string& playerId, std::int32_t bossId, Answer<POCO::RewardInfo> callback);
+    void FinishCraftingTutorial(const std::string& playerId, std::int32_t bossId, RequestCallback<> callback);
+    void FinishRaidTutorial(const std::string& playerId, std::int32_t bossId, RequestCallback<> callback);
+    void FinishQuestsTutorial(const std::string& playerId, std::int32_t bossId, RequestCallback<> callback);
+    void FinishBossForHireTutorial(const std::string& playerId, std::int32_t levelId, RequestCallback<> callback);
     void FinishOptionalObjectivesTutorial(const std::string& playerId, RequestCallback<> callback);
     void FinishMailTutorial(const std::string& playerId, RequestCallback<> callback);
     void FinishGuildTutorial(const std::string& playerId, RequestCallback<> callback);
@@ -159,6 +347,11 @@ public:
                                   RequestCallback<> callback, Errors customErrorCallback);
     void SetPlayerProgression(const std::string& playerId, const std::vector<std::int32_t>& progression,
                               RequestCallback<> callback);
+    void SaveBots(const std::vector<std::shared_ptr<POCO::PlayerModel>>& players, RequestCallback<> callback);
+    // Acts only on the offline mock's copy; with Mock off it does nothing and never calls back.
+    void ClearPlayerProgression(const std::string& playerId, RequestCallback<> callback);
+    void RetrieveBossesForPvp(const std::vector<TO::Hacks::SingleBossForPvpRequest>& bossList,
+                              Answer<POCO::Boss::BossForHireList> callback, Errors customErrorCallback);
 
     static std::string Path(const std::string& action);
 
@@ -167,6 +360,7 @@ protected:
 
 private:
     void SendText(const char* action, const std::string& text, RequestCallback<> callback);
+    void SendMultiplayerText(const char* action, const std::string& text, RequestCallback<> callback);
 
     // The local answer of the actions the offline mock cannot know anything about (other players,
     // invitations, leaving a level): with Mock set they answer at once with an empty record, so a

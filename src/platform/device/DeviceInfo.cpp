@@ -17,6 +17,10 @@ struct DeviceState {
     int screenHeight = 720;
     std::string language = "English";
     int memoryMegabytes = 4096;
+    std::string graphicsDeviceName = "Software Renderer";
+    std::string graphicsDeviceType = "Null";
+    int graphicsMemoryMegabytes = 0;
+    int maxTextureSize = 4096;
 };
 
 DeviceState& State() {
@@ -70,6 +74,18 @@ void DeviceInfo::SetSystemLanguage(std::string value) { State().language = std::
 
 int DeviceInfo::systemMemorySize() { return State().memoryMegabytes; }
 void DeviceInfo::SetSystemMemorySize(int megabytes) { State().memoryMegabytes = megabytes; }
+
+const std::string& DeviceInfo::graphicsDeviceName() { return State().graphicsDeviceName; }
+const std::string& DeviceInfo::graphicsDeviceType() { return State().graphicsDeviceType; }
+int DeviceInfo::graphicsMemorySize() { return State().graphicsMemoryMegabytes; }
+int DeviceInfo::maxTextureSize() { return State().maxTextureSize; }
+void DeviceInfo::SetGraphicsDevice(std::string name, std::string type, int memoryMegabytes, int maxTextureSize) {
+    auto& s = State();
+    s.graphicsDeviceName = std::move(name);
+    s.graphicsDeviceType = std::move(type);
+    s.graphicsMemoryMegabytes = memoryMegabytes;
+    s.maxTextureSize = maxTextureSize;
+}
 
 void DeviceInfo::Release() { State() = DeviceState{}; }
 

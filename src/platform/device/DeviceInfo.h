@@ -30,6 +30,13 @@ public:
     static void SetSystemLanguage(std::string value);
     static int systemMemorySize();  // megabytes; 4096
     static void SetSystemMemorySize(int megabytes);
+    // The graphics processor's name, the graphics interface in use, its memory (megabytes) and
+    // the largest texture side it takes (pixels).
+    static const std::string& graphicsDeviceName();  // "Software Renderer"
+    static const std::string& graphicsDeviceType();  // "Null"
+    static int graphicsMemorySize();                 // 0
+    static int maxTextureSize();                     // 4096
+    static void SetGraphicsDevice(std::string name, std::string type, int memoryMegabytes, int maxTextureSize);
 
     static void Release();
 };

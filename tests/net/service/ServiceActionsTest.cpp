@@ -8,6 +8,61 @@
 #include <string>
 #include <vector>
 
+#include "net/records/account/AccountLinkTO.h"
+#include "net/records/config/IncreaseBossRankTO.h"
+#include "net/records/developer/BossForPvpRequestTO.h"
+#include "net/records/developer/SaveBotsTO.h"
+#include "net/records/inventory/BuyPotionTO.h"
+#include "net/records/inventory/BuyTemporaryBoostTO.h"
+#include "net/records/inventory/CraftItemTO.h"
+#include "net/records/inventory/EquipItemTO.h"
+#include "net/records/inventory/SellItemsFromEquipmentTO.h"
+#include "net/records/inventory/SellItemsFromInventoryAndEquipmentTO.h"
+#include "net/records/inventory/SellItemsFromInventoryTO.h"
+#include "net/records/inventory/SwitchedEquipedItemTO.h"
+#include "net/records/inventory/UnequipItemTO.h"
+#include "net/records/levels/FillEnergyTO.h"
+#include "net/records/levels/HandleOverloadedItemTO.h"
+#include "net/records/player/UpdateLanguageTO.h"
+#include "net/records/pvp/CachedActionsTO.h"
+#include "net/records/pvp/GameResultTO.h"
+#include "net/records/pvp/StartGameTO.h"
+#include "net/records/pvp/TimedChestTO.h"
+#include "net/records/pvp/TutorialTO.h"
+#include "net/records/pvp/UpgradeBoxTO.h"
+#include "net/records/quests_stats/CancelPushNotificationTO.h"
+#include "net/records/quests_stats/CollectAchievementTO.h"
+#include "net/records/quests_stats/CollectDailyLoginRewardTO.h"
+#include "net/records/quests_stats/CollectDailyQuestTO.h"
+#include "net/records/quests_stats/FinishBossForHireTutorialTO.h"
+#include "net/records/quests_stats/FinishCastingTutorialTO.h"
+#include "net/records/quests_stats/FinishClassSkillTutorialTO.h"
+#include "net/records/quests_stats/FinishInventoryTutorialTO.h"
+#include "net/records/quests_stats/FinishQuestTutorialTO.h"
+#include "net/records/quests_stats/FinishRaidTutorialTO.h"
+#include "net/records/quests_stats/FinishShopTutorialTO.h"
+#include "net/records/quests_stats/UpdateDailyQuestTO.h"
+#include "net/records/quests_stats/UpdateOneSignalPlayerIdTO.h"
+#include "net/records/shop/BuyBoosterTO.h"
+#include "net/records/shop/BuyCageTO.h"
+#include "net/records/shop/BuyCoinsTO.h"
+#include "net/records/shop/BuySoftCurrencyTO.h"
+#include "net/records/shop/BuyTicketTO.h"
+#include "net/records/shop/CoinsPackTO.h"
+#include "net/records/shop/CollectVideoRewardTO.h"
+#include "net/records/shop/ShopEventTO.h"
+#include "net/records/social/AcceptFriendRequestTO.h"
+#include "net/records/social/AddFacebookFriendsTO.h"
+#include "net/records/social/BossForHireFeedbackTO.h"
+#include "net/records/social/CollectBossForHireReward.h"
+#include "net/records/social/CollectMessageTO.h"
+#include "net/records/social/DeleteMessageTO.h"
+#include "net/records/social/FeedbackTO.h"
+#include "net/records/social/RefuseFriendRequestTO.h"
+#include "net/records/social/RemoveFriendTO.h"
+#include "net/records/social/RetrieveBossesForHireTO.h"
+#include "net/records/social/SendFriendRequestTO.h"
+#include "net/records/vip_offers/RefillLuckyCharmTO.h"
 #include "net/records/config/ActiveSkillTO.h"
 #include "net/records/config/AddBossTO.h"
 #include "net/records/config/EquipRaceSkillTO.h"
@@ -21,6 +76,31 @@
 #include "net/records/developer/SetBossExperienceTO.h"
 #include "net/records/developer/SetPlayerProgressionTO.h"
 #include "net/records/guild/AcceptGuildInviteTO.h"
+#include "net/records/guild/AcceptPlayerRequestTO.h"
+#include "net/records/guild/AddFragmentRequestTO.h"
+#include "net/records/guild/AddGuildMessageTO.h"
+#include "net/records/guild/CollectGuildRaidLootTO.h"
+#include "net/records/guild/CreateGuildInviteTO.h"
+#include "net/records/guild/CreateGuildTO.h"
+#include "net/records/guild/DemoteFromAdmTO.h"
+#include "net/records/guild/DenyPlayerRequestTO.h"
+#include "net/records/guild/DonatoToFragmentRequestTO.h"
+#include "net/records/guild/FinishPlayGuildRaidTO.h"
+#include "net/records/guild/PromoteToGuildAdmTO.h"
+#include "net/records/guild/RemoveGuildInviteTO.h"
+#include "net/records/guild/RemoveGuildPlayerTO.h"
+#include "net/records/guild/RetrieveGuildInviteTO.h"
+#include "net/records/guild/RetrieveGuildMessageTO.h"
+#include "net/records/guild/RetrieveGuildRaidGlobalRankingTO.h"
+#include "net/records/guild/RetrieveGuildRaidTO.h"
+#include "net/records/guild/RetrieveMessageOfTheDayTO.h"
+#include "net/records/guild/RetrievePlayerRequestTO.h"
+#include "net/records/guild/RetrieveRequestTO.h"
+#include "net/records/guild/SearchRecommendedTO.h"
+#include "net/records/guild/StartPlayGuildRaidTO.h"
+#include "net/records/guild/UpdateGuildBasicInfoTO.h"
+#include "net/records/guild/UpdateGuildOwnerTO.h"
+#include "net/records/guild/UpdateMessageOfTheDayTO.h"
 #include "net/records/guild/AddGuildPlayerTO.h"
 #include "net/records/guild/CreatePlayerRequestTO.h"
 #include "net/records/guild/DenyGuildInviteTO.h"
@@ -562,6 +642,867 @@ std::vector<Row> Rows() {
     };
 }
 
+const std::string M = "http://game.test/api/multiplayer/";
+
+std::shared_ptr<POCO::Item> AnItem(std::int32_t instanceId) {
+    auto item = std::make_shared<POCO::Item>();
+    item->InstanceId = instanceId;
+    item->Id = 40 + instanceId;
+    return item;
+}
+
+// Records of the player id alone, and of a player and one of its bosses.
+template <class T>
+std::function<Bytes()> PlayerOnly() {
+    return Rec<T>([](auto& r) { r.PlayerId = "p1"; });
+}
+template <class T>
+std::function<Bytes()> PlayerAndBoss() {
+    return Rec<T>([](auto& r) {
+        r.PlayerId = "p1";
+        r.BossId = 3;
+    });
+}
+
+std::vector<Row> MoreRows() {
+    const std::vector<std::int32_t> ids{4, 5};
+    const auto a = AnItem(1);
+    const auto b = AnItem(2);
+    const std::vector<std::shared_ptr<POCO::Item>> items{a, b};
+    return {
+        {"LinkAccount", [](Probe& p) { Player().LinkAccount("p1", POCO::AccountLinkType::Google, "g1", p.None()); },
+         P + "link_account",
+         Rec<TO::AccountLink::AccountLinkTO>([](auto& r) {
+             r.AccountType = POCO::AccountLinkType::Google;
+             r.AccountId = "g1";
+             r.PlayerId = "p1";
+             r.UniqueDeviceId = "device-0001";
+             r.ServerClientHourTimeDiff = Zone;
+         }),
+         true, Kind::Plain},
+        {"RetrieveFriendsAndRequests",
+         [](Probe& p) {
+             Player().RetrieveFriendsAndRequests("p1", p.Record<POCO::Player::RetrieveFriendsAndRequests>(), p.Error());
+         },
+         P + "retrieve_friend_and_requests", Hex(P1), true, Kind::Record},
+        {"RetrieveBossesForHire",
+         [](Probe& p) { Player().RetrieveBossesForHire("p1", 3, p.Record<POCO::Boss::BossForHireList>(), p.Error()); },
+         P + "retrieve_bosses_for_hire", PlayerAndBoss<TO::BossForHire::RetrieveBossesForHireTO>(), true,
+         Kind::Record},
+        {"HandleOverloadedItems",
+         [ids](Probe& p) { Player().HandleOverloadedItems("p1", ids, {6}, p.Record<POCO::RewardInfo>()); },
+         P + "handle_overloaded_items",
+         Rec<TO::Level::HandleOverloadedItemTO>([ids](auto& r) {
+             r.PlayerId = "p1";
+             r.SoldItemsFromInventoryInstanceIds = ids;
+             r.ItemsToAddInstanceIds = std::vector<std::int32_t>{6};
+         }),
+         true, Kind::Record},
+        {"BuySoftCurrency", [](Probe& p) { Player().BuySoftCurrency("p1", 2, p.None()); }, P + "buy_soft_currency",
+         Rec<TO::Currencies::BuySoftCurrencyTO>([](auto& r) {
+             r.PlayerId = "p1";
+             r.SoftCurrencyPackId = 2;
+             r.ServerClientHourTimeDiff = Zone;
+         }),
+         false, Kind::Plain},
+        {"IncreaseBossRank", [](Probe& p) { Player().IncreaseBossRank("p1", 3, p.None(), p.Error()); },
+         P + "increase_boss_rank", PlayerAndBoss<TO::Bosses::IncreaseBossRankTO>(), true, Kind::Plain},
+        {"EquipItem", [a](Probe& p) { Player().EquipItem("p1", 3, a, p.None()); }, P + "equip_item",
+         Rec<TO::Equipment::EquipItemTO>([a](auto& r) {
+             r.PlayerId = "p1";
+             r.BossId = 3;
+             r.Item = a;
+         }),
+         true, Kind::Plain},
+        {"EquipItem.Switch", [a, b](Probe& p) { Player().EquipItem("p1", 3, a, b, p.None()); },
+         P + "switch_equiped_item",
+         Rec<TO::Equipment::SwitchedEquipedItemTO>([a, b](auto& r) {
+             r.PlayerId = "p1";
+             r.BossId = 3;
+             r.NewItem = a;
+             r.OldItem = b;
+         }),
+         true, Kind::Plain},
+        {"UnequipItem", [a](Probe& p) { Player().UnequipItem("p1", 3, a, p.None()); }, P + "unequip_item",
+         Rec<TO::Equipment::UnequipItemTO>([a](auto& r) {
+             r.PlayerId = "p1";
+             r.BossId = 3;
+             r.Item = a;
+         }),
+         true, Kind::Plain},
+        {"EquipItemSkin", [a](Probe& p) { Player().EquipItemSkin("p1", 3, a, p.None()); }, P + "equip_item_skin",
+         Rec<TO::Equipment::EquipItemTO>([a](auto& r) {
+             r.PlayerId = "p1";
+             r.BossId = 3;
+             r.Item = a;
+         }),
+         true, Kind::Plain},
+        {"EquipItemSkin.Switch", [a, b](Probe& p) { Player().EquipItemSkin("p1", 3, a, b, p.None()); },
+         P + "switch_equipped_item_skin",
+         Rec<TO::Equipment::SwitchedEquipedItemTO>([a, b](auto& r) {
+             r.PlayerId = "p1";
+             r.BossId = 3;
+             r.NewItem = a;
+             r.OldItem = b;
+         }),
+         true, Kind::Plain},
+        {"UnequipItemSkin", [a](Probe& p) { Player().UnequipItemSkin("p1", 3, a, p.None()); }, P + "unequip_item_skin",
+         Rec<TO::Equipment::UnequipItemTO>([a](auto& r) {
+             r.PlayerId = "p1";
+             r.BossId = 3;
+             r.Item = a;
+         }),
+         true, Kind::Plain},
+        {"CraftItem",
+         [a](Probe& p) {
+             auto mineral = std::make_shared<POCO::Mineral>();
+             mineral->Id = 8;
+             Player().CraftItem("p1", a, 5, {mineral}, p.Record<POCO::Item>());
+         },
+         P + "craft_item",
+         Rec<TO::Craft::CraftItemTO>([a](auto& r) {
+             auto mineral = std::make_shared<POCO::Mineral>();
+             mineral->Id = 8;
+             r.PlayerId = "p1";
+             r.Item = a;
+             r.ItemPosition = 5;
+             r.MineralsToDiscount = std::vector<std::shared_ptr<POCO::Mineral>>{mineral};
+         }),
+         true, Kind::Record},
+        {"SellItemsFromInventory", [items](Probe& p) { Player().SellItemsFromInventory("p1", items, 900, p.None()); },
+         P + "sell_items_from_inventory",
+         Rec<TO::Inventory::SellItemsFromInventoryTO>([items](auto& r) {
+             r.PlayerId = "p1";
+             r.Items = items;
+             r.ServerClientTimeDiff = Zone;
+         }),
+         true, Kind::Plain},
+        {"SellItemsFromEquipment", [items](Probe& p) { Player().SellItemsFromEquipment("p1", 3, items, p.None()); },
+         P + "sell_items_from_equipment",
+         Rec<TO::Inventory::SellItemsFromEquipmentTO>([items](auto& r) {
+             r.PlayerId = "p1";
+             r.BossId = 3;
+             r.Items = items;
+             r.ServerClientTimeDiff = Zone;
+         }),
+         true, Kind::Plain},
+        {"SellItemsFromInventoryAndEquipment",
+         [a, b](Probe& p) { Player().SellItemsFromInventoryAndEquipment("p1", {a}, 3, {b}, p.None()); },
+         P + "sell_items_from_inventory_and_equipment",
+         Rec<TO::Inventory::SellItemsFromInventoryAndEquipmentTO>([a, b](auto& r) {
+             r.PlayerId = "p1";
+             r.ItemsFromInventory = std::vector<std::shared_ptr<POCO::Item>>{a};
+             r.BossId = 3;
+             r.ItemsFromEquipment = std::vector<std::shared_ptr<POCO::Item>>{b};
+             r.ServerClientTimeDiff = Zone;
+         }),
+         true, Kind::Plain},
+        // The amounts serve the offline mock only and are not sent.
+        {"FillEnergy", [](Probe& p) { Player().FillEnergy("p1", 3, 10, 20, p.None()); }, P + "fill_energy",
+         PlayerAndBoss<TO::Energy::FillEnergyTO>(), true, Kind::Plain},
+        {"FillEnergyVideo", [](Probe& p) { Player().FillEnergyVideo("p1", 3, p.None()); }, P + "fill_energy",
+         PlayerAndBoss<TO::Energy::FillEnergyTO>(), true, Kind::Plain},
+        {"BuyPotion", [](Probe& p) { Player().BuyPotion("p1", 6, 2, p.None()); }, P + "buy_potion",
+         Rec<TO::Potions::BuyPotionTO>([](auto& r) {
+             r.PlayerId = "p1";
+             r.PotionId = 6;
+             r.PotionQuantityToIncrement = 2;
+             r.ServerClientHourTimeDiff = Zone;
+         }),
+         true, Kind::Plain},
+        {"BuyTemporaryBoost",
+         [](Probe& p) { Player().BuyTemporaryBoost("p1", 3, 4, POCO::Boss::BoostType::LOOT, p.None()); },
+         P + "buy_boost",
+         Rec<TO::Potions::BuyTemporaryBoostTO>([](auto& r) {
+             r.PlayerId = "p1";
+             r.BossId = 3;
+             r.BoostId = 4;
+             r.BoostType = POCO::Boss::BoostType::LOOT;
+         }),
+         true, Kind::Plain},
+        {"BuyBooster", [](Probe& p) { Player().BuyBooster("p1", 3, 5, 2, p.Record<POCO::RewardInfo>()); },
+         P + "buy_booster",
+         Rec<TO::Booster::BuyBoosterTO>([](auto& r) {
+             r.PlayerId = "p1";
+             r.BossId = 3;
+             r.BoosterId = 5;
+             r.BoosterQuantityToIncrement = 2;
+             r.ServerClientHourTimeDiff = Zone;
+         }),
+         true, Kind::Record},
+        {"CollectDailyLoginReward",
+         [](Probe& p) { Player().CollectDailyLoginReward("p1", 3, p.Record<POCO::RewardInfo>()); },
+         P + "collect_login_reward",
+         Rec<TO::DailyLoginReward::CollectDailyLoginRewardTO>([](auto& r) {
+             r.PlayerId = "p1";
+             r.BossId = 3;
+             r.ServerClientTimeDiff = Zone;
+         }),
+         true, Kind::Record},
+        {"CollectAchievement", [](Probe& p) { Player().CollectAchievement("p1", 12, p.None()); },
+         P + "collect_achievement",
+         Rec<TO::Achievements::CollectAchievementTO>([](auto& r) {
+             r.PlayerId = "p1";
+             r.AchievementId = 12;
+             r.ServerClientTimeDiff = Zone;
+         }),
+         true, Kind::Plain},
+        {"DeleteMessage", [](Probe& p) { Player().DeleteMessage("p1", 7, p.None()); }, P + "delete_message",
+         Rec<TO::Messages::DeleteMessageTO>([](auto& r) {
+             r.PlayerId = "p1";
+             r.MessageId = 7;
+         }),
+         true, Kind::Plain},
+        {"CollectMessage", [](Probe& p) { Player().CollectMessage("p1", 7, p.Record<POCO::RewardInfo>()); },
+         P + "collect_message",
+         Rec<TO::Messages::CollectMessageTO>([](auto& r) {
+             r.PlayerId = "p1";
+             r.MessageId = 7;
+         }),
+         true, Kind::Record},
+        {"UpdateDailyQuest", [](Probe& p) { Player().UpdateDailyQuest("p1", 9, p.None(), p.Error()); },
+         P + "update_daily_quest",
+         Rec<TO::DailyQuests::UpdateDailyQuestTO>([](auto& r) {
+             r.PlayerId = "p1";
+             r.QuestId = 9;
+         }),
+         true, Kind::Plain},
+        {"CollectDailyQuest", [](Probe& p) { Player().CollectDailyQuest("p1", 3, 9, p.None(), p.Error()); },
+         P + "collect_daily_quest",
+         Rec<TO::DailyQuests::CollectDailyQuestTO>([](auto& r) {
+             r.PlayerId = "p1";
+             r.BossId = 3;
+             r.QuestId = 9;
+             r.ServerClientTimeDiff = Zone;
+         }),
+         true, Kind::Plain},
+        {"CollectVideoReward", [](Probe& p) { Player().CollectVideoReward("p1", 3, p.Record<POCO::RewardInfo>()); },
+         P + "collect_video_reward", PlayerAndBoss<TO::VideoReward::CollectVideoRewardTO>(), true, Kind::Record},
+        {"ReduceVideoRewardCooldown", [](Probe& p) { Player().ReduceVideoRewardCooldown("p1", p.None()); },
+         P + "reduce_video_reward_cooldown", Hex(P1), true, Kind::Plain},
+        {"SendBossForHireFeedback",
+         [](Probe& p) { Player().SendBossForHireFeedback("p1", 3, "p2", p.None(), p.Error()); },
+         P + "boss_for_hire_feedback",
+         Rec<TO::BossForHire::BossForHireFeedbackTO>([](auto& r) {
+             r.PlayerId = "p1";
+             r.BossId = 3;
+             r.HiredPlayerId = "p2";
+             r.ServerClientTimeDiff = Zone;
+         }),
+         true, Kind::Plain},
+        {"CollectBossForHireReward", [](Probe& p) { Player().CollectBossForHireReward("p1", p.None()); },
+         P + "collect_boss_for_hire_reward", PlayerOnly<TO::BossForHire::CollectBossForHireReward>(), true,
+         Kind::Plain},
+        {"RemoveFriend", [](Probe& p) { Player().RemoveFriend("p1", {"p2", "p3"}, p.None()); }, P + "remove_friend",
+         Rec<TO::Friends::RemoveFriendTO>([](auto& r) {
+             r.PlayerId = "p1";
+             r.FriendsIds = std::vector<Wire::Text>{"p2", "p3"};
+         }),
+         true, Kind::Plain},
+        {"SendFriendRequest",
+         [](Probe& p) { Player().SendFriendRequest("p1", "Vex", p.Record<POCO::PlayerModel>(), p.Error()); },
+         P + "send_friend_request",
+         Rec<TO::Friends::SendFriendRequestTO>([](auto& r) {
+             r.PlayerId = "p1";
+             r.FriendName = "Vex";
+         }),
+         true, Kind::Record},
+        {"AcceptFriendRequest", [](Probe& p) { Player().AcceptFriendRequest("p1", "p2", p.None()); },
+         P + "accept_friend_request",
+         Rec<TO::Friends::AcceptFriendRequestTO>([](auto& r) {
+             r.PlayerId = "p1";
+             r.FriendId = "p2";
+         }),
+         true, Kind::Plain},
+        {"RefuseFriendRequest", [](Probe& p) { Player().RefuseFriendRequest("p1", "p2", p.None()); },
+         P + "refuse_friend_request",
+         Rec<TO::Friends::RefuseFriendRequestTO>([](auto& r) {
+             r.PlayerId = "p1";
+             r.FriendId = "p2";
+         }),
+         true, Kind::Plain},
+        // autoHandleLoading is honoured: false keeps the overlay away.
+        {"AddFacebookFriends",
+         [](Probe& p) { Player().AddFacebookFriends("p1", {"fb1"}, p.Record<POCO::PlayerModelList>(), false); },
+         P + "add_facebook_friends",
+         Rec<TO::Friends::AddFacebookFriendsTO>([](auto& r) {
+             r.PlayerId = "p1";
+             r.FacebookIds = std::vector<Wire::Text>{"fb1"};
+         }),
+         false, Kind::Record},
+        {"UpdateLanguage", [](Probe& p) { Player().UpdateLanguage("p1", "Portuguese", p.None()); },
+         P + "update_language",
+         Rec<TO::Language::UpdateLanguageTO>([](auto& r) {
+             r.PlayerId = "p1";
+             r.Language = "Portuguese";
+         }),
+         true, Kind::Plain},
+        {"UpdateOneSignalPlayerId",
+         [](Probe& p) { Player().UpdateOneSignalPlayerId("p1", "os1", p.None(), p.Error()); },
+         P + "update_one_signal_player_id",
+         Rec<TO::OneSignal::UpdateOneSignalPlayerIdTO>([](auto& r) {
+             r.PlayerId = "p1";
+             r.OneSignalPlayerId = "os1";
+         }),
+         true, Kind::Plain},
+        {"CancelOneSignalNotification",
+         [](Probe& p) {
+             Player().CancelOneSignalNotification("p1", POCO::OneSignal::OneSignalNotificationType::InviteToLogin,
+                                                  p.None());
+         },
+         P + "cancel_push_notification",
+         Rec<TO::OneSignal::CancelPushNotificationTO>([](auto& r) {
+             r.PlayerId = "p1";
+             r.Type = POCO::OneSignal::OneSignalNotificationType::InviteToLogin;
+         }),
+         true, Kind::Plain},
+        {"SendFeedback", [](Probe& p) { Player().SendFeedback("p1", "hello", p.None(), p.Error()); },
+         P + "feedback",
+         Rec<Corvane::Network::TO::Feedback::FeedbackTO>([](auto& r) {
+             r.PlayerId = "p1";
+             r.Message = "hello";
+             r.IsReply = false;
+             r.DeviceModel = "Pixel";
+             r.DeviceName = "Adreno 640";
+             r.GraphicsDeviceType = "Vulkan";
+             r.GraphicsMemorySize = 512;
+             r.MaxTextureSize = 8192;
+             r.OperationSystem = "Android 13";
+             r.SystemMemorySize = 2048;
+         }),
+         false, Kind::Plain},
+        {"GenerateDeviceCode",
+         [](Probe& p) { Player().GenerateDeviceCode("p1", p.Record<POCO::AccountLinkDeviceCode>()); },
+         P + "generate_device_code", Hex(P1), true, Kind::Record},
+        {"RetrieveAccountPlayer",
+         [](Probe& p) {
+             Player().RetrieveAccountPlayer("p1", POCO::AccountLinkType::Device, "c1", p.Record<POCO::PlayerModel>(),
+                                            p.Error());
+         },
+         P + "retrieve_account_player",
+         Rec<TO::AccountLink::AccountLinkTO>([](auto& r) {
+             r.AccountType = POCO::AccountLinkType::Device;
+             r.AccountId = "c1";
+             r.PlayerId = "p1";
+             r.UniqueDeviceId = "device-0001";
+             r.ServerClientHourTimeDiff = Zone;
+         }),
+         true, Kind::Record},
+        {"TransferAccount",
+         [](Probe& p) { Player().TransferAccount("p1", POCO::AccountLinkType::Facebook, "f1", p.None()); },
+         P + "transfer_account",
+         Rec<TO::AccountLink::AccountLinkTO>([](auto& r) {
+             r.AccountType = POCO::AccountLinkType::Facebook;
+             r.AccountId = "f1";
+             r.PlayerId = "p1";
+             r.UniqueDeviceId = "device-0001";
+             r.ServerClientHourTimeDiff = Zone;
+         }),
+         true, Kind::Plain},
+        {"Delete", [](Probe& p) { Player().Delete("p1", p.None()); }, P + "delete", Hex(P1), true, Kind::Plain},
+        {"DeleteByUniqueDeviceId", [](Probe& p) { Player().DeleteByUniqueDeviceId("u1", p.None()); }, P + "delete",
+         Hex("a2 75 31"), true, Kind::Plain},
+        {"RefillLuckyCharm",
+         [](Probe& p) { Player().RefillLuckyCharm("p1", 3, POCO::VIP::LuckyCharmRefillMode::Ad, p.None()); },
+         P + "refill_lucky_charm",
+         Rec<TO::VIP::RefillLuckyCharmTO>([](auto& r) {
+             r.PlayerId = "p1";
+             r.BossId = 3;
+             r.Mode = POCO::VIP::LuckyCharmRefillMode::Ad;
+         }),
+         true, Kind::Plain},
+        {"VipRecurrentRewardsByPlayerId",
+         [](Probe& p) { Player().VipRecurrentRewardsByPlayerId("p1", p.Record<POCO::VIP::VipRecurrentRewardBundle>()); },
+         P + "vip_recurrent_rewards", Hex(P1), true, Kind::Record},
+        {"BuyShopEvent", [](Probe& p) { Player().BuyShopEvent("p1", 14, p.Record<POCO::RewardInfo>(), p.Error()); },
+         P + "buy_shop_event",
+         Rec<TO::ShopEvent::ShopEventTO>([](auto& r) {
+             r.PlayerId = "p1";
+             r.ItemId = 14;
+         }),
+         true, Kind::Record},
+        {"BuyTickets", [](Probe& p) { Player().BuyTickets("p1", 2, p.None(), p.Error()); }, P + "buy_tickets",
+         Rec<TO::ShopEvent::BuyTicketTO>([](auto& r) {
+             r.PlayerId = "p1";
+             r.TicketPackId = 2;
+         }),
+         true, Kind::Plain},
+        {"FinishClassSkillTutorial", [](Probe& p) { Player().FinishClassSkillTutorial("p1", p.None()); },
+         P + "finish_class_skill_tutorial", PlayerOnly<TO::Tutorials::FinishClassSkillTutorialTO>(), true,
+         Kind::Plain},
+        {"FinishInventoryTutorial", [](Probe& p) { Player().FinishInventoryTutorial("p1", 3, p.None()); },
+         P + "finish_inventory_tutorial", PlayerAndBoss<TO::Tutorials::FinishInventoryTutorialTO>(), true,
+         Kind::Plain},
+        {"FinishShopTutorial", [](Probe& p) { Player().FinishShopTutorial("p1", 3, p.Record<POCO::RewardInfo>()); },
+         P + "finish_shop_tutorial", PlayerAndBoss<TO::Tutorials::FinishShopTutorialTO>(), true, Kind::Record},
+        {"FinishCraftingTutorial", [](Probe& p) { Player().FinishCraftingTutorial("p1", 3, p.None()); },
+         P + "finish_crafting_tutorial", PlayerAndBoss<TO::Tutorials::FinishCastingTutorialTO>(), true, Kind::Plain},
+        {"FinishRaidTutorial", [](Probe& p) { Player().FinishRaidTutorial("p1", 3, p.None()); },
+         P + "finish_raid_tutorial", PlayerAndBoss<TO::Tutorials::FinishRaidTutorialTO>(), true, Kind::Plain},
+        {"FinishQuestsTutorial", [](Probe& p) { Player().FinishQuestsTutorial("p1", 3, p.None()); },
+         P + "finish_quests_tutorial",
+         Rec<TO::Tutorials::FinishQuestTutorialTO>([](auto& r) {
+             r.PlayerId = "p1";
+             r.BossId = 3;
+             r.ServerClientTimeDiff = Zone;
+         }),
+         true, Kind::Plain},
+        {"FinishBossForHireTutorial", [](Probe& p) { Player().FinishBossForHireTutorial("p1", 7, p.None()); },
+         P + "finish_boss_for_hire_tutorial",
+         Rec<TO::Tutorials::FinishBossForHireTutorialTO>([](auto& r) {
+             r.PlayerId = "p1";
+             r.LevelId = 7;
+         }),
+         true, Kind::Plain},
+        {"SaveBots",
+         [](Probe& p) {
+             auto bot = std::make_shared<POCO::PlayerModel>();
+             bot->Id = "b1";
+             Player().SaveBots({bot}, p.None());
+         },
+         P + "save_bots",
+         Rec<TO::Bots::SaveBotsTO>([](auto& r) {
+             auto bot = std::make_shared<POCO::PlayerModel>();
+             bot->Id = "b1";
+             r.Players = std::make_shared<POCO::PlayerModelList>();
+             r.Players->Players = std::vector<std::shared_ptr<POCO::PlayerModel>>{bot};
+         }),
+         true, Kind::Plain},
+        {"RetrieveBossesForPvp",
+         [](Probe& p) {
+             TO::Hacks::SingleBossForPvpRequest one;
+             one.playerId = "p2";
+             one.bossId = 4;
+             Player().RetrieveBossesForPvp({one}, p.Record<POCO::Boss::BossForHireList>(), p.Error());
+         },
+         P + "retrieve_bosses_for_pvp",
+         Rec<TO::Hacks::BossForPvpRequestTO>([](auto& r) {
+             TO::Hacks::SingleBossForPvpRequest one;
+             one.playerId = "p2";
+             one.bossId = 4;
+             r.listOfRequest = std::vector<TO::Hacks::SingleBossForPvpRequest>{one};
+         }),
+         true, Kind::Record},
+        // Player against player.
+        {"EndGameQuickPlay",
+         [](Probe& p) { Player().EndGameQuickPlay("p1", true, p.Record<POCO::Multiplayer::EndGameResult>(), p.Error()); },
+         M + "end_game_quick_play",
+         Rec<TO::Multiplayer::GameResultTO>([](auto& r) {
+             r.PlayerId = "p1";
+             r.Win = true;
+         }),
+         false, Kind::Record},
+        {"EndGameChampionship",
+         [](Probe& p) {
+             Player().EndGameChampionship("p1", false, p.Record<POCO::Multiplayer::EndGameChampionshipResult>(),
+                                          p.Error());
+         },
+         M + "end_game_championship",
+         Rec<TO::Multiplayer::GameResultTO>([](auto& r) { r.PlayerId = "p1"; }), false, Kind::Record},
+        {"StartChestOpening", [](Probe& p) { Player().StartChestOpening("p1", 2, p.None(), p.Error()); },
+         M + "start_chest_opening",
+         Rec<TO::Multiplayer::TimedChestTO>([](auto& r) {
+             r.PlayerId = "p1";
+             r.ChestSlotId = 2;
+         }),
+         false, Kind::Plain},
+        {"CollectChest",
+         [](Probe& p) { Player().CollectChest("p1", 2, p.Record<POCO::Multiplayer::ChestContent>(), p.Error()); },
+         M + "collect_chest",
+         Rec<TO::Multiplayer::TimedChestTO>([](auto& r) {
+             r.PlayerId = "p1";
+             r.ChestSlotId = 2;
+         }),
+         false, Kind::Record},
+        {"CollectChestWithHardCurrency",
+         [](Probe& p) {
+             Player().CollectChestWithHardCurrency("p1", 2, p.Record<POCO::Multiplayer::ChestContent>(), p.Error());
+         },
+         M + "collect_chest_with_hard_currency",
+         Rec<TO::Multiplayer::TimedChestTO>([](auto& r) {
+             r.PlayerId = "p1";
+             r.ChestSlotId = 2;
+         }),
+         false, Kind::Record},
+        {"ProcessCachedActions",
+         [](Probe& p) {
+             auto action = std::make_shared<POCO::Multiplayer::CachedAction>();
+             Player().ProcessCachedActions("p1", {action}, p.None(), p.Error());
+         },
+         M + "process_cached_actions",
+         Rec<TO::Multiplayer::CachedActionsTO>([](auto& r) {
+             r.PlayerId = "p1";
+             r.Actions = std::vector<std::shared_ptr<POCO::Multiplayer::CachedAction>>{
+                 std::make_shared<POCO::Multiplayer::CachedAction>()};
+         }),
+         false, Kind::Plain},
+        {"BuyCage", [](Probe& p) { Player().BuyCage("p1", 3, p.Record<POCO::Multiplayer::ChestContent>(), p.Error()); },
+         M + "buy_cage",
+         Rec<TO::Multiplayer::BuyCageTO>([](auto& r) {
+             r.PlayerId = "p1";
+             r.CageId = 3;
+         }),
+         false, Kind::Record},
+        {"SkipQuickPlay",
+         [](Probe& p) { Player().SkipQuickPlay("p1", p.Record<POCO::Multiplayer::Opponent>(), p.Error()); },
+         M + "skip_quick_play", PlayerOnly<TO::Multiplayer::StartGameTO>(), false, Kind::Record},
+        {"GetQuickPlayOpponent",
+         [](Probe& p) { Player().GetQuickPlayOpponent("p1", p.Record<POCO::Multiplayer::OpponentList>(), p.Error()); },
+         M + "get_quick_play_opponent", PlayerOnly<TO::Multiplayer::StartGameTO>(), false, Kind::Record},
+        {"GetChampionshipOpponent",
+         [](Probe& p) { Player().GetChampionshipOpponent("p1", p.Record<POCO::Multiplayer::Opponent>(), p.Error()); },
+         M + "get_championship_opponent", PlayerOnly<TO::Multiplayer::StartGameTO>(), false, Kind::Record},
+        {"ReduceVideoRewardCooldownMultiplayer",
+         [](Probe& p) { Player().ReduceVideoRewardCooldownMultiplayer("p1", p.None()); },
+         M + "reduce_video_reward_cooldown", Hex(P1), true, Kind::Plain},
+        {"FinishMultiplayerTutorial",
+         [](Probe& p) {
+             Player().FinishMultiplayerTutorial("p1", POCO::Multiplayer::Tutorial::WinStreak, p.None(), p.Error());
+         },
+         M + "finish_tutorial",
+         Rec<TO::Multiplayer::TutorialTO>([](auto& r) {
+             r.PlayerId = "p1";
+             r.Tutorial = POCO::Multiplayer::Tutorial::WinStreak;
+         }),
+         true, Kind::Plain},
+        {"FreeDailyCage",
+         [](Probe& p) { Player().FreeDailyCage("p1", p.Record<POCO::Multiplayer::ChestContent>(), p.Error()); },
+         M + "free_daily_cage", Hex(P1), true, Kind::Record},
+        {"MultiplayerTutorialChest",
+         [](Probe& p) {
+             Player().MultiplayerTutorialChest("p1", POCO::Multiplayer::Tutorial::FreeChest,
+                                               p.Record<POCO::Multiplayer::ChestContent>(), p.Error());
+         },
+         M + "get_tutorial_chest",
+         Rec<TO::Multiplayer::TutorialTO>([](auto& r) {
+             r.PlayerId = "p1";
+             r.Tutorial = POCO::Multiplayer::Tutorial::FreeChest;
+         }),
+         true, Kind::Record},
+        {"MultiplayerUpgradeBox",
+         [](Probe& p) { Player().MultiplayerUpgradeBox("p1", 5, p.Record<POCO::Multiplayer::UpgradeBox>(), p.Error()); },
+         M + "get_upgrade_box",
+         Rec<TO::Multiplayer::UpgradeBoxTO>([](auto& r) {
+             r.PlayerId = "p1";
+             r.UpgradeBoxConfigId = 5;
+         }),
+         true, Kind::Record},
+        {"BuySoulStonePack",
+         [](Probe& p) { Player().BuySoulStonePack("p1", 2, p.Record<POCO::Multiplayer::ChestContent>(), p.Error()); },
+         M + "buy_coins_pack",
+         Rec<TO::Multiplayer::CoinsPackTO>([](auto& r) {
+             r.PlayerId = "p1";
+             r.PackId = 2;
+         }),
+         true, Kind::Record},
+        {"BuyMultiplayerCoins",
+         [](Probe& p) {
+             Player().BuyMultiplayerCoins("p1", 300, p.Record<POCO::Multiplayer::BuyCoinsResult>(), p.Error());
+         },
+         M + "buy_multiplayer_coins",
+         Rec<TO::Multiplayer::BuyCoinsTO>([](auto& r) {
+             r.PlayerId = "p1";
+             r.Coins = 300;
+         }),
+         true, Kind::Record},
+        {"GiveExclusiveMinion",
+         [](Probe& p) { Player().GiveExclusiveMinion("p1", p.Record<POCO::Multiplayer::ChestContent>(), p.Error()); },
+         M + "give_exclusive_minion", Hex(P1), true, Kind::Record},
+        {"ResetProgression",
+         [](Probe& p) { Player().ResetProgression("p1", p.Record<POCO::Multiplayer::ResetResult>(), p.Error()); },
+         M + "reset_progression", Hex(P1), true, Kind::Record},
+    };
+}
+
+std::vector<Row> GuildRows() {
+    const std::vector<std::int32_t> ids{4, 5};
+    return {
+        {"Guild.CreateGuild",
+         [](Probe& p) {
+             Guild().CreateGuild("p1", "Ash", "dark", 3, 55, 10, true, p.Record<POCO::Guild::GuildModel>(), p.Error(),
+                                 true);
+         },
+         G + "create_guild",
+         Rec<TO::CreateGuild::CreateGuildTO>([](auto& r) {
+             r.Name = "Ash";
+             r.Description = "dark";
+             r.AvatarId = 3;
+             r.PlayerId = "p1";
+             r.IsOpen = true;
+             r.MinLevel = 10;
+             r.Country = 55;
+         }),
+         true, Kind::Record},
+        {"Guild.UpdateBasicInfo",
+         [](Probe& p) {
+             Guild().UpdateBasicInfo("g1", "p1", "Ash", "dark", 3, 55, 10, false, p.Record<POCO::Guild::GuildModel>(),
+                                     p.Error(), false);
+         },
+         G + "update_guild_basic_info",
+         Rec<TO::Guild::Update::UpdateGuildBasicInfoTO>([](auto& r) {
+             r.GuildId = "g1";
+             r.PlayerId = "p1";
+             r.Name = "Ash";
+             r.Description = "dark";
+             r.AvatarId = 3;
+             r.MinLevel = 10;
+             r.Country = 55;
+         }),
+         false, Kind::Record},
+        {"Guild.AddGuildMessage",
+         [](Probe& p) {
+             Guild().AddGuildMessage("g1", "p1", "hi", p.Record<POCO::Guild::ChatMessageModel>(), p.Error(), true);
+         },
+         G + "add_guild_message",
+         Rec<TO::Guild::Message::AddGuildMessageTO>([](auto& r) {
+             r.Id = "g1";
+             r.PlayerId = "p1";
+             r.Content = "hi";
+         }),
+         true, Kind::Record},
+        {"Guild.UpdateMessageOfTheDay",
+         [](Probe& p) {
+             Guild().UpdateMessageOfTheDay("g1", "p1", "motd", p.Record<POCO::Guild::ChatMessageModel>(), p.Error(),
+                                           true);
+         },
+         G + "update_message_of_the_day",
+         Rec<TO::Guild::Message::UpdateMessageOfTheDayTO>([](auto& r) {
+             r.GuildId = "g1";
+             r.PlayerId = "p1";
+             r.MessageOfTheDay = "motd";
+         }),
+         true, Kind::Record},
+        {"Guild.RetrieveGuildMessages",
+         [](Probe& p) {
+             Guild().RetrieveGuildMessages("p1", "g1", 637000000000000000, p.Record<POCO::Guild::ChatMessageModelList>(),
+                                           p.Error(), false);
+         },
+         G + "retrieve_messages",
+         Rec<TO::Guild::Message::RetrieveGuildMessageTO>([](auto& r) {
+             r.Id = "g1";
+             r.PlayerId = "p1";
+             r.MessagesTime = 637000000000000000;
+         }),
+         false, Kind::Record},
+        {"Guild.RetrieveMessageOfTheDay",
+         [](Probe& p) {
+             Guild().RetrieveMessageOfTheDay("p1", "g1", p.Record<POCO::Guild::MessageOfTheDayModel>(), p.Error(),
+                                             false);
+         },
+         G + "retrieve_message_of_the_day",
+         Rec<TO::RetrieveMessageOfTheDayTO>([](auto& r) {
+             r.Id = "g1";
+             r.PlayerId = "p1";
+         }),
+         false, Kind::Record},
+        {"Guild.AddFragmentRequest",
+         [](Probe& p) {
+             Guild().AddFragmentRequest("p1", "g1", 8, p.Record<POCO::Guild::FragmentRequestModel>(), p.Error(), true);
+         },
+         G + "add_fragment_request",
+         Rec<TO::Guild::AddFragmentRequestTO>([](auto& r) {
+             r.Id = "g1";
+             r.PlayerId = "p1";
+             r.FragmentId = 8;
+         }),
+         true, Kind::Record},
+        {"Guild.DonateToFragmentRequest",
+         [](Probe& p) {
+             Guild().DonateToFragmentRequest("p1", "p2", "g1", 8, 3, p.Record<POCO::Guild::FragmentRequestModel>(),
+                                             p.Error(), true);
+         },
+         G + "donate_to_fragment_request",
+         Rec<TO::Guild::DonatoToFragmentRequestTO>([](auto& r) {
+             r.Id = "g1";
+             r.PlayerId = "p1";
+             r.RequesterId = "p2";
+             r.FragmentId = 8;
+             r.Quantity = 3;
+             r.ServerClientTimeDiff = Zone;
+         }),
+         true, Kind::Record},
+        {"Guild.RetrieveFragmentRequest",
+         [](Probe& p) {
+             Guild().RetrieveFragmentRequest("p1", "g1", 99, p.Record<POCO::Guild::FragmentRequestModelList>(),
+                                             p.Error(), false);
+         },
+         G + "retrieve_requests",
+         Rec<TO::Guild::RetrieveRequestTO>([](auto& r) {
+             r.Id = "g1";
+             r.PlayerId = "p1";
+             r.RequestTime = 99;
+         }),
+         false, Kind::Record},
+        {"Guild.KickPlayer", [](Probe& p) { Guild().KickPlayer("p1", "p2", "g1", p.None(), p.Error(), true); },
+         G + "remove_guild_player",
+         Rec<TO::Guild::Player::RemoveGuildPlayerTO>([](auto& r) {
+             r.Id = "g1";
+             r.PlayerId = "p1";
+             r.PlayerToRemove = "p2";
+         }),
+         true, Kind::Plain},
+        // The acting player is the owner, the second player the new owner.
+        {"Guild.ChangeOwner", [](Probe& p) { Guild().ChangeOwner("p1", "p2", "g1", p.None(), p.Error(), true); },
+         G + "change_guild_owner",
+         Rec<TO::Guild::Update::UpdateGuildOwnerTO>([](auto& r) {
+             r.Id = "g1";
+             r.OwnerId = "p1";
+             r.NewOwnerId = "p2";
+         }),
+         true, Kind::Plain},
+        {"Guild.PromotePlayer", [](Probe& p) { Guild().PromotePlayer("p1", "p2", "g1", p.None(), p.Error(), true); },
+         G + "promote_guild_adm",
+         Rec<TO::Guild::Player::PromoteToGuildAdmTO>([](auto& r) {
+             r.Id = "g1";
+             r.PlayerId = "p1";
+             r.AdmToBeId = "p2";
+         }),
+         true, Kind::Plain},
+        {"Guild.DemotePlayer", [](Probe& p) { Guild().DemotePlayer("p1", "p2", "g1", p.None(), p.Error(), true); },
+         G + "demote_guild_adm",
+         Rec<TO::Guild::Player::DemoteFromAdmTO>([](auto& r) {
+             r.Id = "g1";
+             r.PlayerId = "p1";
+             r.AdmToDemoteId = "p2";
+         }),
+         true, Kind::Plain},
+        {"Guild.SearchRecommended",
+         [](Probe& p) {
+             Guild().SearchRecommended("p1", 55, 10, true, p.Record<POCO::Guild::GuildModelList>(), p.Error(), true);
+         },
+         G + "search_recommended_guild",
+         Rec<TO::Guild::SearchRecommendedTO>([](auto& r) {
+             r.Country = 55;
+             r.MinLevel = 10;
+             r.IsOpen = true;
+             r.PlayerId = "p1";
+         }),
+         true, Kind::Record},
+        // The requester travels as the player, the acting player as the administrator.
+        {"Guild.AcceptPlayerRequest",
+         [](Probe& p) { Guild().AcceptPlayerRequest("p1", "p2", "g1", p.None(), p.Error(), true); },
+         G + "accept_player_request",
+         Rec<TO::Guild::InviteAndRequest::AcceptPlayerRequestTO>([](auto& r) {
+             r.Id = "g1";
+             r.AdmId = "p1";
+             r.PlayerId = "p2";
+         }),
+         true, Kind::Plain},
+        {"Guild.DenyPlayerRequest",
+         [](Probe& p) { Guild().DenyPlayerRequest("p1", "p2", "g1", p.None(), p.Error(), true); },
+         G + "deny_player_request",
+         Rec<TO::Guild::InviteAndRequest::DenyPlayerRequestTO>([](auto& r) {
+             r.Id = "g1";
+             r.PlayerId = "p2";
+             r.AdmId = "p1";
+         }),
+         true, Kind::Plain},
+        {"Guild.RetrievePlayerRequests",
+         [](Probe& p) {
+             Guild().RetrievePlayerRequests("p1", "g1", p.Record<POCO::Guild::PlayerRequestToGuildModelList>(),
+                                            p.Error(), true);
+         },
+         G + "retrieve_player_request",
+         Rec<TO::Guild::InviteAndRequest::RetrievePlayerRequestTO>([](auto& r) {
+             r.PlayerId = "p1";
+             r.GuildId = "g1";
+         }),
+         true, Kind::Record},
+        {"Guild.CreateGuildInvite",
+         [](Probe& p) { Guild().CreateGuildInvite("g1", "p1", "p2", p.None(), p.Error(), true); },
+         G + "create_guild_invite",
+         Rec<TO::Guild::InviteAndRequest::CreateGuildInviteTO>([](auto& r) {
+             r.Id = "g1";
+             r.PlayerId = "p1";
+             r.InviteeId = "p2";
+         }),
+         true, Kind::Plain},
+        // The invitee stays nil; the invited player travels as the player.
+        {"Guild.RemoveGuildInvite", [](Probe& p) { Guild().RemoveGuildInvite("g1", "p2", p.None(), p.Error(), true); },
+         G + "remove_guild_invite",
+         Rec<TO::Guild::InviteAndRequest::RemoveGuildInviteTO>([](auto& r) {
+             r.PlayerId = "p2";
+             r.GuildId = "g1";
+         }),
+         true, Kind::Plain},
+        {"Guild.RetrieveGuildInvites",
+         [](Probe& p) {
+             Guild().RetrieveGuildInvites("p1", "g1", p.Record<POCO::Guild::GuildInviteToPlayerModelList>(), p.Error(),
+                                          true);
+         },
+         G + "retrieve_guild_invite",
+         Rec<TO::Guild::InviteAndRequest::RetrieveGuildInviteTO>([](auto& r) {
+             r.GuildId = "g1";
+             r.PlayerId = "p1";
+         }),
+         true, Kind::Record},
+        {"Guild.StartPlayGuildRaid",
+         [ids](Probe& p) { Guild().StartPlayGuildRaid("g1", "p1", 3, 11, 7, ids, 2, p.None(), p.Error(), true); },
+         G + "start_play_guild_raid",
+         Rec<TO::Guild::Raid::StartPlayGuildRaidTO>([ids](auto& r) {
+             r.GuildId = "g1";
+             r.PlayerId = "p1";
+             r.BossId = 3;
+             r.LevelId = 7;
+             r.EquipedPotionId = 11;
+             r.PowerUps = ids;
+             r.ServerClientTimeDiff = Zone;
+             r.LuckCharmSpent = 2;
+         }),
+         true, Kind::Plain},
+        // The equipped potion is not sent.
+        {"Guild.FinishPlayGuildRaid",
+         [ids](Probe& p) {
+             Guild().FinishPlayGuildRaid("g1", "p1", 3, 11, 7, 2, 9, 1, ids, p.Record<POCO::RewardInfo>(), p.Error(),
+                                         false);
+         },
+         G + "finish_play_guild_raid",
+         Rec<TO::Guild::Raid::FinishPlayGuildRaidTO>([ids](auto& r) {
+             r.GuildId = "g1";
+             r.PlayerId = "p1";
+             r.BossId = 3;
+             r.LevelId = 7;
+             r.DroppedBoostersQuantity = 2;
+             r.PotionsToDecrement = 1;
+             r.HeroesKilled = 9;
+             r.LevelConditionsCompleted = ids;
+             r.ServerClientTimeDiff = Zone;
+         }),
+         false, Kind::Record},
+        {"Guild.RetrieveGuildRaid",
+         [](Probe& p) {
+             Guild().RetrieveGuildRaid("g1", "p1", p.Record<POCO::Guild::GuildRaidAndRankingModel>(), p.Error(), false);
+         },
+         G + "retrieve_guild_raid",
+         Rec<TO::Guild::Raid::RetrieveGuildRaidTO>([](auto& r) {
+             r.GuildId = "g1";
+             r.PlayerId = "p1";
+         }),
+         false, Kind::Record},
+        {"Guild.RetrieveGuildRaidRanking",
+         [](Probe& p) {
+             Guild().RetrieveGuildRaidRanking(0, 50, true, p.Record<POCO::Guild::GuildModelList>(), p.Error(), false);
+         },
+         G + "retrieve_guild_global_ranking",
+         Rec<TO::Guild::Raid::RetrieveGuildRaidGlobalRankingTO>([](auto& r) {
+             r.From = 0;
+             r.To = 50;
+             r.Current = true;
+         }),
+         false, Kind::Record},
+        {"Guild.CollectGuildRaidLoot",
+         [](Probe& p) { Guild().CollectGuildRaidLoot("g1", "p1", 3, p.Record<POCO::RewardInfo>(), p.Error(), true); },
+         G + "collect_guild_raid_loot",
+         Rec<TO::Guild::Raid::CollectGuildRaidLootTO>([](auto& r) {
+             r.PlayerId = "p1";
+             r.GuildId = "g1";
+             r.BossId = 3;
+             r.ServerClientTimeDiff = Zone;
+         }),
+         true, Kind::Record},
+    };
+}
+
 class ServiceActionsTest : public TestSupport::EngineFixture {
 protected:
     void SetUp() override {
@@ -575,6 +1516,7 @@ protected:
         Platform::DeviceInfo::SetSystemMemorySize(2048);
         Platform::DeviceInfo::SetDeviceModel("Pixel");
         Platform::DeviceInfo::SetOperatingSystem("Android 13");
+        Platform::DeviceInfo::SetGraphicsDevice("Adreno 640", "Vulkan", 512, 8192);
         Platform::LocalTimeZone::SetUtcOffset(Platform::TimeSpan::FromHours(Zone));
     }
     void TearDown() override {
@@ -592,7 +1534,13 @@ protected:
 };
 
 TEST_F(ServiceActionsTest, EveryActionPostsItsRecordToItsPathAndAnswersThroughItsCallback) {
-    for (const auto& row : Rows()) {
+    auto rows = Rows();
+    for (auto more : {MoreRows(), GuildRows()}) {
+        for (auto& row : more) {
+            rows.push_back(std::move(row));
+        }
+    }
+    for (const auto& row : rows) {
         SCOPED_TRACE(row.Name);
         transport->Clear();
         const int shownBefore = env.Services.Shows;
