@@ -18,6 +18,7 @@
 #include "units/core/combat/AliveUtil.h"
 #include "units/core/entities/PoolableComponent.h"
 #include "units/core/entities/UnitRegister.h"
+#include "units/core/rules/EntityUtil.h"
 #include "units/npc/archetypes/GuardMeleeBasicUnit.h"
 #include "units/npc/archetypes/MeleeBasicHealerUnit.h"
 #include "units/npc/archetypes/MeleeBasicSelfBuffUnit.h"
@@ -109,7 +110,7 @@ SceneResult RunScene(int seed, int frames) {
                 b.Buff.Definition.Range = 3.0f;
                 b.Buff.Definition.Cast.Animation.AnimationName = "Attack";
                 b.Buff.Definition.Cast.Animation.ClipName = "Attack";
-                b.Buff.Definition.AttributeEffects.push_back({ApplicableEffectTrigger::OnCast, 1.0f, AttributeType::Defense, 10.0f, 0.0f, 5.0f});
+                b.Buff.Definition.AttributeEffects.push_back({ApplicableEffectTrigger::OnCast, 1.0f, AttributeType::DefensePower, 10.0f, 0.0f, 5.0f});
             });
         });
         auto* minions = pool([] { return Make<MeleeBasicUnit>("Minion", Teams::PlayerTeam, 110, 11); });
@@ -118,6 +119,7 @@ SceneResult RunScene(int seed, int frames) {
         auto spawn = [&](Pool::CVPool<Entity>* from, Platform::Vector3 at) {
             Entity* unit = from->UseInstance();
             unit->GetTransform()->SetPosition(at);
+            unit->GetGameObject()->SetActive(true);
             unit->GetEntityComponent<Components::PoolableComponent>(EntityComponentIds::PoolableComponent)->Pool = from;
             BasicUnitController::Instance()->AddEntity(*unit);
             UnitRegister::RegisterEntity(*EntityUtil::GetUnit(*unit));
@@ -150,7 +152,7 @@ SceneResult RunScene(int seed, int frames) {
         }
         int freeAtEnd = 0;
         for (auto& p : pools) freeAtEnd += p->FreeCount();
-        result.BackInPools = freeAtEnd - (freeAtStart - static_cast<int>(units.size()));
+        result.BackInPools = freeAtEnd - freeAtStart;
         BasicUnitController::Release();
         BasicUnitController::Setup();
     }
