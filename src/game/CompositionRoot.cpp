@@ -47,6 +47,7 @@
 #include "social/ConfigAssetRows.h"
 #include "ui/CVUIStateMachine.h"
 #include "ui/IUIContent.h"
+#include "units/npc/archetypes/NpcTemplateTypes.h"
 #include "units/core/Entity.h"
 #include "units/core/placeables/BaitTotem.h"
 #include "units/npc/ConfigAssetRows.h"
@@ -232,6 +233,9 @@ void CompositionRoot::InstallHooks() {
 }
 
 // The component types scene templates (units, bosses, effects, spawners, screens) may name.
-void CompositionRoot::InstallTemplateTypes() { Platform::AnimatorTemplateType::Register(); }
+void CompositionRoot::InstallTemplateTypes() {
+    Platform::AnimatorTemplateType::Register();
+    Gameplay::Unit::Npc::NpcTemplateTypes::Register();
+}
 
 }  // namespace Corvane::Game
