@@ -48,6 +48,7 @@
 #include "social/ConfigAssetRows.h"
 #include "ui/CVUIStateMachine.h"
 #include "ui/IUIContent.h"
+#include "units/npc/archetypes/NpcTemplateTypes.h"
 #include "units/core/Entity.h"
 #include "units/core/placeables/BaitTotem.h"
 #include "units/npc/ConfigAssetRows.h"
@@ -240,6 +241,7 @@ void CompositionRoot::InstallTemplateTypes() {
     Gameplay::Level::SpawnerTemplateTypes::Register();
     Platform::UI::UITemplateTypes::Register();
     UI::UITemplateTypes::Register();
+    Gameplay::Unit::Npc::NpcTemplateTypes::Register();
 }
 
 }  // namespace Corvane::Game

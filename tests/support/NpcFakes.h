@@ -1,15 +1,12 @@
 #pragma once
 
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "platform/engine/Transform.h"
 #include "units/core/entities/IEntity.h"
-#include "units/core/entities/MovementComponent.h"
 #include "units/core/rules/IUnitPresentation.h"
 #include "units/npc/INpcPresentation.h"
-#include "units/npc/movement/INpcMovementService.h"
 
 namespace TestSupport {
 
@@ -62,39 +59,6 @@ public:
     void PlaySound(const std::string& soundGroup, Platform::Transform&) override { Sounds.push_back(soundGroup); }
     void RegisterHealthBar(Corvane::Gameplay::Unit::IEntity&, Corvane::Gameplay::Unit::Teams) override {}
     void ShowDialog(Corvane::Gameplay::Unit::UnitDialog, Corvane::Gameplay::Unit::IEntity&) override {}
-};
-
-// A movement service whose units step straight onto the point they are sent to and arrive at once;
-// it records the points and keeps each unit's behaviour. Installs itself for its lifetime.
-class TeleportingMovement final : public Corvane::Gameplay::Unit::Npc::INpcMovementService {
-public:
-    using MovementComponent = Corvane::Gameplay::Unit::Components::MovementComponent;
-    using MovementBehaviour = Corvane::Gameplay::Unit::Npc::MovementBehaviour;
-
-    TeleportingMovement() { Current = this; }
-    ~TeleportingMovement() override {
-        if (Current == this) Current = nullptr;
-    }
-    TeleportingMovement(const TeleportingMovement&) = delete;
-    TeleportingMovement& operator=(const TeleportingMovement&) = delete;
-
-    std::vector<Platform::Vector3> Sent;
-    int Stops = 0;
-
-    void GoToPosition(MovementComponent& movement, Platform::Vector3 position) override {
-        Sent.push_back(position);
-        if (movement.Transform != nullptr) movement.Transform->SetPosition(position);
-        movement.OnReachTarget.Call();
-    }
-    void StopMovement(MovementComponent&) override { ++Stops; }
-    MovementBehaviour GetBehaviour(const MovementComponent& movement) const override {
-        auto it = behaviours_.find(&movement);
-        return it == behaviours_.end() ? MovementBehaviour::RootMotion : it->second;
-    }
-    void ChangeBehaviour(MovementComponent& movement, MovementBehaviour behaviour) override { behaviours_[&movement] = behaviour; }
-
-private:
-    std::unordered_map<const MovementComponent*, MovementBehaviour> behaviours_;
 };
 
 }  // namespace TestSupport

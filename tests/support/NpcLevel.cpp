@@ -6,7 +6,8 @@
 #include "platform/engine/GameObject.h"
 #include "units/npc/archetypes/MeleeBasicUnit.h"
 #include "units/npc/controllers/BasicUnitController.h"
-#include "units/npc/movement/NpcFollowerManager.h"
+#include "units/core/movement/FollowerManager.h"
+#include "units/core/movement/MovementManager.h"
 
 namespace TestSupport {
 
@@ -15,13 +16,15 @@ using namespace Corvane::Gameplay;
 NpcLevel::NpcLevel() : level_(std::make_unique<UnitLevel>()) {
     Tasks::WaitForSecondsManager::Setup();
     Tasks::DeathManager::Setup();
-    Unit::Npc::NpcFollowerManager::Setup();
+    Unit::Movement::MovementManager::Setup();
+    Unit::Movement::FollowerManager::Setup();
     Unit::Npc::BasicUnitController::Setup();
 }
 
 NpcLevel::~NpcLevel() {
     Unit::Npc::BasicUnitController::Release();
-    Unit::Npc::NpcFollowerManager::Release();
+    Unit::Movement::FollowerManager::Release();
+    Unit::Movement::MovementManager::Release();
     Tasks::DeathManager::Release();
     Tasks::WaitForSecondsManager::Release();
     level_.reset();
@@ -46,6 +49,7 @@ Unit::Npc::MeleeBasicUnit* MakeNpcMeleeUnit(const MeleeUnitSpec& spec) {
     c.Combatant.Defense = {spec.Defense, spec.Defense};
     c.Combatant.Range = {spec.Range, spec.Range};
     c.World.Diameter = spec.Diameter;
+    c.Movement.MinDistance = 0.3f;
     auto& attack = unit->Attacks.emplace_back();
     attack.Definition.Basic = {Unit::Skills::SkillCastPositionChooserType::AnyPosition, spec.Cooldown, 5, true};
     attack.Definition.Attack.Range = spec.Range;

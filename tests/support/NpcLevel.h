@@ -12,9 +12,11 @@ class MeleeBasicUnit;
 
 namespace TestSupport {
 
-// A level's unit rules (UnitLevel) with what NPC units add, in the level's order: the corpse
-// service, the follower manager and the basic unit controller; the presentation recorder and the
-// teleporting movement are installed. Released in reverse order.
+// A level's unit rules (UnitLevel) with what NPC units add, in the level's order: the timers, the
+// corpse service, the movement manager, the follower manager and the basic unit controller; the
+// presentation recorder is installed. Units stand where they are placed (no path finder): skills
+// whose casters stay in place (AnyPosition) reach their place at the first re-target. Released in
+// reverse order.
 class NpcLevel {
 public:
     NpcLevel();
@@ -23,7 +25,6 @@ public:
     NpcLevel& operator=(const NpcLevel&) = delete;
 
     NpcPresentationRecorder Presentation;
-    TeleportingMovement Movement;
 
 private:
     std::unique_ptr<UnitLevel> level_;

@@ -68,7 +68,7 @@ protected:
 TEST_F(BasicUnitControllerTest, TheFirstSlotFallsZeroToTenFramesAfterTheTakeInThenEveryThirtyFrames) {
     struct Case {
         int Seed;
-        bool MovingOnSecondSlot;
+        bool BlockedOnSecondSlot;
     };
     const Case cases[] = {{1, false}, {2, false}, {5, false}, {11, false}, {3, true}, {8, true}};
     for (const Case& c : cases) {
@@ -82,8 +82,11 @@ TEST_F(BasicUnitControllerTest, TheFirstSlotFallsZeroToTenFramesAfterTheTakeInTh
         for (int f = 0; f < 100; ++f) {
             const std::uint32_t next = GameLoop::GameLoopManager::FrameCount() + 1;
             const bool secondSlot = next == takenIn + static_cast<std::uint32_t>(draw) + 30;
-            unit->BasicComponents.Movement.CurrentMoveState =
-                c.MovingOnSecondSlot && secondSlot ? Components::MovementComponent::MoveState::IteratingPath : Components::MovementComponent::MoveState::Stopped;
+            if (c.BlockedOnSecondSlot && secondSlot) {
+                StatusUtil::AddStatus(unit->BasicComponents.Status, EntityStatus::Paused);
+            } else {
+                StatusUtil::RemoveStatus(unit->BasicComponents.Status, EntityStatus::Paused);
+            }
             Step();
             if (unit->Probe.Casts != lastCasts) castFrames.push_back(GameLoop::GameLoopManager::FrameCount() - takenIn);
             lastCasts = unit->Probe.Casts;
@@ -91,11 +94,11 @@ TEST_F(BasicUnitControllerTest, TheFirstSlotFallsZeroToTenFramesAfterTheTakeInTh
         std::vector<std::uint32_t> expected;
         for (std::uint32_t slot = static_cast<std::uint32_t>(draw); slot <= 100; slot += 30) {
             if (slot == 0) continue;  // the frame of the take-in has been walked already
-            if (c.MovingOnSecondSlot && slot == static_cast<std::uint32_t>(draw) + 30) continue;
+            if (c.BlockedOnSecondSlot && slot == static_cast<std::uint32_t>(draw) + 30) continue;
             expected.push_back(slot);
         }
         if (draw == 0) expected.insert(expected.begin(), 1);
-        EXPECT_EQ(castFrames, expected) << "seed " << c.Seed << ", draw " << draw << (c.MovingOnSecondSlot ? ", moving on the second slot" : "");
+        EXPECT_EQ(castFrames, expected) << "seed " << c.Seed << ", draw " << draw << (c.BlockedOnSecondSlot ? ", paused on the second slot" : "");
         Controller().ReleaseEntity(*unit);
     }
 }

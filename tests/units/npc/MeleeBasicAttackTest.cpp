@@ -17,7 +17,7 @@
 #include "units/core/world/WorldManager.h"
 #include "units/npc/archetypes/MeleeBasicUnit.h"
 #include "units/npc/controllers/BasicUnitController.h"
-#include "units/npc/movement/NpcFollowerManager.h"
+#include "units/core/movement/FollowerManager.h"
 
 namespace {
 
@@ -141,7 +141,7 @@ TEST_F(MeleeBasicAttackTest, TheTargetsDeathWhileApproachingEndsTheCastWithoutCo
     AttributeUtil::SetAttributeCurrentValue(dummy->BasicComponents.Attributes, AttributeType::Health, 0.0f);
     EXPECT_FALSE(attack.IsCasting());
     EXPECT_LE(attack.CurrentCooldown(), 0.0f);
-    EXPECT_EQ(Npc::NpcFollowerManager::Count(), 0) << "the follower is off";
+    EXPECT_EQ(Movement::FollowerManager::Count(), 0) << "the follower is off";
 }
 
 TEST_F(MeleeBasicAttackTest, ACancelAfterTheAttackStartedDealsNoDamageAndKeepsTheCooldown) {
@@ -180,7 +180,7 @@ TEST_F(MeleeBasicAttackTest, AUnitDestroyedWhileItsAttackRunsIsNeverReachedAgain
         ASSERT_TRUE(attack.IsCasting());
         Platform::Object::Destroy(hero->GetGameObject());
         Step(200, Dt);
-        EXPECT_EQ(Npc::NpcFollowerManager::Count(), 0);
+        EXPECT_EQ(Movement::FollowerManager::Count(), 0);
         EXPECT_EQ(Skills::SkillAnimationManager::RunningCount(), 0);
     }
 }

@@ -17,6 +17,9 @@
 #include "units/npc/archetypes/MeleeBasicSelfBuffUnit.h"
 #include "units/npc/archetypes/MeleeBasicUnit.h"
 #include "units/npc/archetypes/MinionBombUnit.h"
+#include "units/npc/archetypes/NpcTemplateTypes.h"
+#include "platform/assets/SceneTemplate.h"
+#include "platform/animation/AnimatorTemplateType.h"
 #include "units/npc/skills/MeleeBasicAttackComponent.h"
 #include "units/npc/skills/RangedRayHealComponent.h"
 #include "units/npc/skills/SelfBuffAttackComponent.h"
@@ -138,6 +141,53 @@ TEST_F(NpcArchetypeTest, ABombMinionIsReleasedWhenDestroyed) {
     EXPECT_EQ(bomb->FindEntityComponent(EntityComponentIds::UnitComponent), nullptr) << "its components are released";
     Platform::Object::Destroy(go);
     Step();
+}
+
+TEST_F(NpcArchetypeTest, AUnitTemplateInJsonCarriesItsSkillsAndTheirTimelines) {
+    NpcTemplateTypes::Register();
+    Platform::AnimatorTemplateType::Register();
+    const nlohmann::json document = nlohmann::json::parse(R"({"objects": [
+        {"name": "Healer", "components": [
+            {"type": "Animator"},
+            {"type": "MeleeBasicHealerUnit", "fields": {
+                "UniqueId": 4101, "Team": 1, "Health": 80, "Range": 4, "MinDistance": 0.3,
+                "Attacks": [
+                    {"SpecificComponentId": 0, "Cooldown": 2, "IsBasicAttack": true, "PositionChooserType": 3, "Damage": 9, "Radius": 1.5,
+                     "Cast": {"Animation": "Attack", "ClipDuration": 1, "Events": [{"EventName": "OnSkillApply", "AnimationTime": 0.4}]}},
+                    {"SpecificComponentId": 1, "Cooldown": 3, "IsBasicAttack": true, "Damage": 12,
+                     "Cast": {"Animation": "Smash", "ClipDuration": 1.5, "Events": [{"EventName": "OnSkillApply", "AnimationTime": 0.9}]}}],
+                "Heal": {"Cooldown": 5, "DefaultPriority": 20, "Amount": 6, "Range": 5, "InitialDelay": 0.2, "Quantity": 3, "Interval": 0.5}}}]}]})");
+    auto loaded = Platform::SceneTemplate::Parse(document, "HealerTemplate");
+    ASSERT_TRUE(loaded) << loaded.Error;
+    Platform::GameObject* object = loaded.Asset->Instantiate();
+    auto* healer = object->GetComponent<MeleeBasicHealerUnit>();
+    ASSERT_NE(healer, nullptr);
+    EXPECT_EQ(healer->UniqueId(), 4101);
+    ASSERT_EQ(healer->Attacks.size(), 2u);
+    EXPECT_EQ(healer->Attacks[1].UniqueComponentTypeId(), 61);
+    const auto& events = *healer->Attacks[1].Definition.Cast.Animation.Events;
+    ASSERT_EQ(events.size(), 2u) << "the start event, then the authored ones";
+    EXPECT_EQ(events[1].EventName, "OnSkillApply");
+    EXPECT_FLOAT_EQ(events[1].AnimationTime, 0.9f);
+    EXPECT_EQ(healer->Heal.Definition.Ticks.Quantity, 3);
+    EXPECT_EQ(healer->BasicComponents.SkillCaster.Skills.size(), 3u);
+    EXPECT_EQ(healer->BasicComponents.Alive.Health.DefaultValue, 80.0f);
+}
+
+TEST_F(NpcArchetypeTest, ABadUnitTemplateFailsItsLoadNamingIt) {
+    NpcTemplateTypes::Register();
+    const char* bad[] = {
+        R"({"objects": [{"name": "U", "components": [{"type": "MeleeBasicUnit", "fields": {"Health": "lots"}}]}]})",
+        R"({"objects": [{"name": "U", "components": [{"type": "MeleeBasicUnit", "fields": {"Attacks": {"Damage": 1}}}]}]})",
+        R"({"objects": [{"name": "U", "components": [{"type": "MeleeBasicUnit", "fields": {"Attacks": [
+            {"Cast": {"Animation": "A", "ClipDuration": 1, "Events": [{"EventName": "OnSkillApply", "AnimationTime": 3}]}}]}}]}]})",
+        R"({"objects": [{"name": "U", "components": [{"type": "GuardMeleeBasicUnit", "fields": {"Meshes": "A"}}]}]})",
+    };
+    for (const char* text : bad) {
+        auto loaded = Platform::SceneTemplate::Parse(nlohmann::json::parse(text), "BadUnit");
+        EXPECT_FALSE(loaded) << text;
+        EXPECT_NE(loaded.Error.find("BadUnit"), std::string::npos) << loaded.Error;
+    }
 }
 
 }  // namespace

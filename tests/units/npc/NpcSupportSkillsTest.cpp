@@ -14,7 +14,7 @@
 #include "units/npc/archetypes/MeleeBasicHealerUnit.h"
 #include "units/npc/archetypes/MeleeBasicSelfBuffUnit.h"
 #include "units/npc/controllers/BasicUnitController.h"
-#include "units/npc/movement/NpcFollowerManager.h"
+#include "units/core/movement/FollowerManager.h"
 
 namespace {
 
@@ -48,6 +48,7 @@ protected:
         healer->BasicComponents.Unit.Team = Teams::HeroesTeam;
         healer->BasicComponents.Alive.Health = {100, 100};
         healer->BasicComponents.Combatant.Range = {5, 5};
+        healer->BasicComponents.Movement.MinDistance = 0.3f;
         auto& heal = healer->Heal.Definition;
         heal.Basic = {Skills::SkillCastPositionChooserType::AnyPosition, 4.0f, 10, false};
         heal.Healing.Amount = 10.0f;

@@ -151,7 +151,7 @@ void BasicUnitController::UnregisterHandlers(BasicUnitWrapper& record) {
 }
 
 void BasicUnitController::InnerStop(BasicUnitWrapper& record, std::int32_t options) {
-    NpcControllerUtil::StopEntity(record.SkillCasterComponent, record.MovementComponent, record.AnimationComponent, record.AliveComponent,
+    EntityUtil::StopEntity(record.SkillCasterComponent, record.MovementComponent, record.AnimationComponent, record.AliveComponent,
                                   options);
 }
 

@@ -23,7 +23,7 @@
 #include "units/core/skills/HighestPrioritySkillChooser.h"
 #include "units/core/skills/SkillCasterComponent.h"
 #include "units/npc/controllers/NpcControllerUtil.h"
-#include "units/npc/movement/INpcMovementService.h"
+#include "units/core/movement/MovementUtil.h"
 
 namespace Corvane::Gameplay::Unit::Npc {
 
@@ -108,10 +108,10 @@ void StationaryController::CreateAndInsertWrapper(Entity& entity, float lootChan
     entity.SetEntityController(_instance.get());
     // A unit taken in again keeps the behaviour it had before its first take-in.
     if (movement != nullptr) {
-        if (!again) record->PreviousBehaviour = INpcMovementService::BehaviourOf(*movement);
-        INpcMovementService::SetBehaviour(*movement, MovementBehaviour::Stationary);
+        if (!again) record->PreviousBehaviour = movement->CurrentBehaviour;
+        MovementUtil::ChangeBehaviour(*movement, Movement::MovementBehaviour::Stationary);
     }
-    NpcControllerUtil::StopEntity(record->SkillCasterComponent, record->MovementComponent, record->AnimationComponent, record->AliveComponent,
+    EntityUtil::StopEntity(record->SkillCasterComponent, record->MovementComponent, record->AnimationComponent, record->AliveComponent,
                                   StopOption::All);
     record->NextUpdateFrame = GameLoop::GameLoopManager::FrameCount() +
                               static_cast<std::uint32_t>(Wrappers::CVRandom::GlobalRandom().RangeI(10));
@@ -120,7 +120,7 @@ void StationaryController::CreateAndInsertWrapper(Entity& entity, float lootChan
 void StationaryController::Stop(IEntity& entity, std::int32_t stopOption) {
     StationaryWrapper* record = FindWrapper(entity);
     if (record == nullptr) return;
-    NpcControllerUtil::StopEntity(record->SkillCasterComponent, record->MovementComponent, record->AnimationComponent, record->AliveComponent,
+    EntityUtil::StopEntity(record->SkillCasterComponent, record->MovementComponent, record->AnimationComponent, record->AliveComponent,
                                   stopOption);
 }
 
@@ -152,7 +152,7 @@ void StationaryController::InnerRemove(IEntity& entity, bool isFromRelease) {
     if (record->StatusComponent != nullptr) StatusUtil::ResetStatusToOriginal(*record->StatusComponent);
     Unit::Entity* unit = record->Entity;
     if (record->Poolable != nullptr && record->Poolable->Pool != nullptr) record->Poolable->Pool->FreeInstance(unit);
-    if (!isFromRelease && record->MovementComponent != nullptr) INpcMovementService::SetBehaviour(*record->MovementComponent, record->PreviousBehaviour);
+    if (!isFromRelease && record->MovementComponent != nullptr) MovementUtil::ChangeBehaviour(*record->MovementComponent, record->PreviousBehaviour);
     _instance->StopControlling(*unit);
 }
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "core/collections/IIdentifier.h"
-#include "units/npc/movement/MovementBehaviour.h"
+#include "units/core/movement/MovementBehaviour.h"
 
 namespace Corvane::Gameplay::Unit {
 class Entity;
@@ -37,7 +37,7 @@ public:
     Components::PoolableComponent* Poolable = nullptr;
     Components::AttributeComponent* AttributeComponent = nullptr;
     Components::AnimationComponent* AnimationComponent = nullptr;
-    MovementBehaviour PreviousBehaviour = MovementBehaviour::RootMotion;
+    Movement::MovementBehaviour PreviousBehaviour = Movement::MovementBehaviour::RootMotion;
     std::uint32_t NextUpdateFrame = 0u;
 
     void Clear() {

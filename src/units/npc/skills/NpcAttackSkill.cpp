@@ -29,8 +29,8 @@ bool NpcAttackSkill::Setup() {
     _basicSkillDataWrapper = SkillUtil::SetupBasicSkillDataWrapper(
         *owner, [this](int id) { OnAnimationEvent(id); }, [this] { OnAnimationFinished(); },
         Callbacks::Action<Components::CombatantComponent*>(this, &NpcAttackSkill::OnTargetChange));
-    _movementSkillDataWrapper = NpcSkillUtil::SetupMovementSkillDataWrapper(
-        *owner, Callbacks::Action<>(this, &NpcAttackSkill::OnReachTarget), [this] { return GetBestPosition(); });
+    NpcSkillUtil::SetupMovementSkillDataWrapper(
+        _movementSkillDataWrapper, *owner, Callbacks::Action<>(this, &NpcAttackSkill::OnReachTarget), [this] { return GetBestPosition(); });
     _targetSkillDataWrapper = SkillUtil::SetupTargetSkillDataWrapper(TargetQueryCapacity);
     _casterTransform = _basicSkillDataWrapper.WorldEntity != nullptr ? _basicSkillDataWrapper.WorldEntity->Transform : nullptr;
     SetAttackSpeed();

@@ -5,20 +5,21 @@
 #include "units/core/entities/IEntity.h"
 #include "units/core/entities/IUnitComponent.h"
 #include "units/core/entities/MovementComponent.h"
-#include "units/npc/movement/INpcMovementService.h"
+#include "core/collections/IdGenerator.h"
+#include "units/core/movement/FollowerManager.h"
+#include "units/core/movement/MovementUtil.h"
 #include "units/npc/movement/MovementSkillDataWrapper.h"
-#include "units/npc/movement/NpcFollowerManager.h"
 
 namespace Corvane::Gameplay::Unit::Npc {
 
-MovementSkillDataWrapper NpcSkillUtil::SetupMovementSkillDataWrapper(IEntity& entity, Callbacks::Action<> onReachTarget,
-                                                                     std::function<Platform::Vector3()> getTargetPosition) {
-    MovementSkillDataWrapper wrapper;
+void NpcSkillUtil::SetupMovementSkillDataWrapper(MovementSkillDataWrapper& wrapper, IEntity& entity, Callbacks::Action<> onReachTarget,
+                                                 std::function<Platform::Vector3()> getTargetPosition) {
+    StopFollowingTarget(wrapper);
     wrapper.MovementComponent = entity.GetEntityComponent<Components::MovementComponent>(EntityComponentIds::MovementComponent);
     wrapper.OnReachTargetCompleted = onReachTarget;
+    wrapper.Follower.IdValue = Utils::IdGenerator::GetNewId();
     wrapper.Follower.Movement = wrapper.MovementComponent;
-    wrapper.Follower.GetNextPosition = std::move(getTargetPosition);
-    return wrapper;
+    wrapper.Follower.NextPosition = std::move(getTargetPosition);
 }
 
 void NpcSkillUtil::ReleaseMovementSkillDataWrapper(MovementSkillDataWrapper& wrapper) {
@@ -26,12 +27,13 @@ void NpcSkillUtil::ReleaseMovementSkillDataWrapper(MovementSkillDataWrapper& wra
     wrapper.MovementComponent = nullptr;
     wrapper.OnReachTargetCompleted = {};
     wrapper.Follower.Movement = nullptr;
-    wrapper.Follower.GetNextPosition = nullptr;
+    wrapper.Follower.NextPosition = nullptr;
+    wrapper.Follower.IdValue = -1;
 }
 
 void NpcSkillUtil::CancelMovementSkillDataWrapper(MovementSkillDataWrapper& wrapper) {
     StopFollowingTarget(wrapper);
-    if (wrapper.MovementComponent != nullptr) INpcMovementService::Stop(*wrapper.MovementComponent);
+    if (wrapper.MovementComponent != nullptr) MovementUtil::StopMovement(*wrapper.MovementComponent);
 }
 
 void NpcSkillUtil::FollowTarget(MovementSkillDataWrapper& wrapper) {
@@ -40,14 +42,14 @@ void NpcSkillUtil::FollowTarget(MovementSkillDataWrapper& wrapper) {
         return;
     }
     if (wrapper.OnReachTargetCompleted) wrapper.MovementComponent->OnReachTarget.Register(wrapper.OnReachTargetCompleted);
-    NpcFollowerManager::Follow(wrapper.Follower);
+    Movement::FollowerManager::StartFollowing(wrapper.Follower);
 }
 
 void NpcSkillUtil::StopFollowingTarget(MovementSkillDataWrapper& wrapper) {
     if (wrapper.MovementComponent != nullptr && wrapper.OnReachTargetCompleted) {
         wrapper.MovementComponent->OnReachTarget.Unregister(wrapper.OnReachTargetCompleted);
     }
-    NpcFollowerManager::Unfollow(wrapper.Follower);
+    Movement::FollowerManager::StopFollowing(wrapper.Follower);
 }
 
 float NpcSkillUtil::GetAttackSpeed(Components::AttributeComponent* attributes, Components::IUnitComponent* unit,

@@ -23,8 +23,9 @@ struct MovementSkillDataWrapper;
 // manager, and the caster's attack speed.
 class NpcSkillUtil {
 public:
-    static MovementSkillDataWrapper SetupMovementSkillDataWrapper(IEntity& entity, Callbacks::Action<> onReachTarget,
-                                                                  std::function<Platform::Vector3()> getTargetPosition);
+    // A follower with a new id whose next position is asked of getTargetPosition.
+    static void SetupMovementSkillDataWrapper(MovementSkillDataWrapper& wrapper, IEntity& entity, Callbacks::Action<> onReachTarget,
+                                              std::function<Platform::Vector3()> getTargetPosition);
     // Stops following and forgets the unit.
     static void ReleaseMovementSkillDataWrapper(MovementSkillDataWrapper& wrapper);
     // The reach-target handler off, the walking stopped, the follower off the follower manager.

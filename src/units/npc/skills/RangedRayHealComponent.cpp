@@ -30,8 +30,8 @@ bool RangedRayHealComponent::Setup() {
     _channel.Setup([this] { return RunTick(); }, [this] { EndSkillCast(); }, [this] { return CurrentAttackSpeed(); });
     _eventlessSkillDataWrapper = SkillUtil::SetupEventlessSkillDataWrapper(
         *owner, Callbacks::Action<Components::CombatantComponent*>(this, &RangedRayHealComponent::OnTargetChange));
-    _movementSkillDataWrapper = NpcSkillUtil::SetupMovementSkillDataWrapper(
-        *owner, Callbacks::Action<>(this, &RangedRayHealComponent::OnReachTarget), [this] { return GetBestPosition(); });
+    NpcSkillUtil::SetupMovementSkillDataWrapper(
+        _movementSkillDataWrapper, *owner, Callbacks::Action<>(this, &RangedRayHealComponent::OnReachTarget), [this] { return GetBestPosition(); });
     _casterTransform = _eventlessSkillDataWrapper.WorldEntity != nullptr ? _eventlessSkillDataWrapper.WorldEntity->Transform : nullptr;
     if (auto* dummy = EntityUtil::GetDummy(*owner)) _projectileHolder = DummyUtil::GetReferenceOrDefault(*dummy, DummyReferenceType::DummyProjectile);
     if (_projectileHolder == nullptr) _projectileHolder = _casterTransform;

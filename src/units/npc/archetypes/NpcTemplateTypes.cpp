@@ -1,0 +1,191 @@
+#include "units/npc/archetypes/NpcTemplateTypes.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/assets/ComponentTypeRegistry.h"
+#include "units/core/skills/SkillUtil.h"
+#include "units/npc/archetypes/GuardMeleeBasicUnit.h"
+#include "units/npc/archetypes/MeleeBasicHealerSelfBuffUnit.h"
+#include "units/npc/archetypes/MeleeBasicHealerUnit.h"
+#include "units/npc/archetypes/MeleeBasicSelfBuffUnit.h"
+#include "units/npc/archetypes/MeleeBasicUnit.h"
+#include "units/npc/archetypes/MinionBombUnit.h"
+
+namespace Corvane::Gameplay::Unit::Npc {
+
+namespace {
+
+using Platform::TemplateFieldError;
+using Platform::TemplateValues::Read;
+using Json = nlohmann::json;
+
+const Json& Member(const Json& object, const char* name) {
+    static const Json none;
+    auto it = object.find(name);
+    return it == object.end() ? none : *it;
+}
+
+template <class V>
+void ReadIf(const Json& object, const char* name, V& out) {
+    const Json& v = Member(object, name);
+    if (!v.is_null()) Read(v, out);
+}
+
+void ReadAttribute(const Json& v, Attribute& a) {
+    float value = 0.0f;
+    Read(v, value);
+    a.CurrentValue = a.DefaultValue = value;
+}
+
+// {"Animation": "Attack", "ClipName": "Attack", "ClipDuration": 1, "Events": [{"EventName": "OnSkillApply",
+// "AnimationTime": 0.4}]}; without Events the timeline is baked from the unit's clip of that name.
+void ReadAnimation(const Json& v, AnimationSkillDefinitionWrapper& cast) {
+    if (!v.is_object()) throw TemplateFieldError("expects a skill cast object");
+    auto& animation = cast.Animation;
+    ReadIf(v, "Animation", animation.AnimationName);
+    animation.ClipName = animation.AnimationName;
+    ReadIf(v, "ClipName", animation.ClipName);
+    ReadIf(v, "ClipDuration", animation.ClipDuration);
+    ReadIf(v, "HasSfx", cast.HasSfx);
+    ReadIf(v, "Sfx", cast.Sfx);
+    const Json& events = Member(v, "Events");
+    if (events.is_null()) return;
+    if (!events.is_array()) throw TemplateFieldError("Events expects a list");
+    auto baked = std::make_shared<std::vector<Skills::SkillAnimationEvent>>();
+    baked->push_back({"OnStartAnimation", Skills::SkillUtil::GetStringHash("OnStartAnimation"), 0.0f});
+    for (const Json& e : events) {
+        if (!e.is_object()) throw TemplateFieldError("an event expects {EventName, AnimationTime}");
+        Skills::SkillAnimationEvent event;
+        Read(Member(e, "EventName"), event.EventName);
+        Read(Member(e, "AnimationTime"), event.AnimationTime);
+        if (event.AnimationTime < 0.0f || (animation.ClipDuration > 0.0f && event.AnimationTime > animation.ClipDuration)) {
+            throw TemplateFieldError("an event time lies outside its clip");
+        }
+        event.EventId = Skills::SkillUtil::GetStringHash(event.EventName);
+        baked->push_back(std::move(event));
+    }
+    animation.Events = std::move(baked);
+}
+
+void ReadBasic(const Json& v, BasicSkillDefinitionWrapper& basic) {
+    ReadIf(v, "PositionChooserType", basic.PositionChooserType);
+    ReadIf(v, "Cooldown", basic.Cooldown);
+    ReadIf(v, "DefaultPriority", basic.DefaultPriority);
+    ReadIf(v, "IsBasicAttack", basic.IsBasicAttack);
+}
+
+void ReadMelee(const Json& v, MeleeBasicAttackComponent& skill) {
+    if (!v.is_object()) throw TemplateFieldError("a melee attack expects an object");
+    ReadIf(v, "SpecificComponentId", skill.SpecificComponentId);
+    ReadBasic(v, skill.Definition.Basic);
+    auto& attack = skill.Definition.Attack;
+    ReadIf(v, "Range", attack.Range);
+    ReadIf(v, "MinimumRange", attack.MinimumRange);
+    ReadIf(v, "Damage", attack.Damage);
+    ReadIf(v, "Radius", attack.Radius);
+    ReadIf(v, "CanCauseCriticalStrikes", attack.Options.CanCauseCriticalStrikes);
+    ReadIf(v, "CanBeBlocked", attack.Options.CanBeBlocked);
+    ReadAnimation(Member(v, "Cast"), skill.Definition.Cast);
+}
+
+void ReadHeal(const Json& v, RangedRayHealComponent& skill) {
+    if (!v.is_object()) throw TemplateFieldError("a ray heal expects an object");
+    ReadIf(v, "SpecificComponentId", skill.SpecificComponentId);
+    ReadBasic(v, skill.Definition.Basic);
+    auto& healing = skill.Definition.Healing;
+    ReadIf(v, "Range", healing.Range);
+    ReadIf(v, "MinimumRange", healing.MinimumRange);
+    ReadIf(v, "Amount", healing.Amount);
+    auto& ticks = skill.Definition.Ticks;
+    ReadIf(v, "InitialDelay", ticks.InitialDelay);
+    ReadIf(v, "Quantity", ticks.Quantity);
+    ReadIf(v, "Interval", ticks.Interval);
+    if (!Member(v, "Cast").is_null()) ReadAnimation(Member(v, "Cast"), skill.Definition.Cast);
+}
+
+void ReadBuff(const Json& v, SelfBuffAttackComponent& skill) {
+    if (!v.is_object()) throw TemplateFieldError("a self buff expects an object");
+    ReadIf(v, "SpecificComponentId", skill.SpecificComponentId);
+    ReadBasic(v, skill.Definition.Basic);
+    ReadIf(v, "HealthThreshold", skill.Definition.HealthThreshold);
+    ReadIf(v, "Range", skill.Definition.Range);
+    ReadIf(v, "MinimumRange", skill.Definition.MinimumRange);
+    const Json& effects = Member(v, "AttributeEffects");
+    if (!effects.is_null()) {
+        if (!effects.is_array()) throw TemplateFieldError("AttributeEffects expects a list");
+        for (const Json& e : effects) {
+            AttributeEffect effect;
+            ReadIf(e, "Chance", effect.Chance);
+            ReadIf(e, "Type", effect.Type);
+            ReadIf(e, "AdditiveModifier", effect.AdditiveModifier);
+            ReadIf(e, "MultiplicativeModifier", effect.MultiplicativeModifier);
+            ReadIf(e, "Duration", effect.Duration);
+            skill.Definition.AttributeEffects.push_back(effect);
+        }
+    }
+    ReadAnimation(Member(v, "Cast"), skill.Definition.Cast);
+}
+
+void ReadAttacks(const Json& v, std::vector<MeleeBasicAttackComponent>& attacks) {
+    if (!v.is_array()) throw TemplateFieldError("Attacks expects a list");
+    attacks.clear();
+    for (const Json& a : v) ReadMelee(a, attacks.emplace_back());
+}
+
+// The fields every NPC unit shares.
+template <class T>
+Platform::TemplateComponentTypeBuilder<T> RegisterUnit(const char* name) {
+    auto builder = Platform::ComponentTypeRegistry::Register<T>(name);
+    builder.Custom("UniqueId", [](T& u, const Json& v) {
+              int id = 0;
+              Read(v, id);
+              u.SetUniqueId(id);
+          })
+        .Custom("Flags", [](T& u, const Json& v) {
+            std::uint32_t flags = 0;
+            Read(v, flags);
+            u.SetFlags(flags);
+        })
+        .Custom("Team", [](T& u, const Json& v) { Read(v, u.BasicComponents.Unit.Team); })
+        .Custom("Level", [](T& u, const Json& v) { Read(v, u.BasicComponents.Unit.Level); })
+        .Custom("Specific", [](T& u, const Json& v) { Read(v, u.BasicComponents.Unit.Specific); })
+        .Custom("Health", [](T& u, const Json& v) { ReadAttribute(v, u.BasicComponents.Alive.Health); })
+        .Custom("RequestHealThreshold", [](T& u, const Json& v) { Read(v, u.BasicComponents.Alive.RequestHealThreshold); })
+        .Custom("TakeDamageSound", [](T& u, const Json& v) { Read(v, u.BasicComponents.Alive.TakeDamageSound); })
+        .Custom("DeathAnimationName", [](T& u, const Json& v) { Read(v, u.BasicComponents.Alive.DeathAnimationName); })
+        .Custom("Range", [](T& u, const Json& v) { ReadAttribute(v, u.BasicComponents.Combatant.Range); })
+        .Custom("AttackPower", [](T& u, const Json& v) { ReadAttribute(v, u.BasicComponents.Combatant.AttackPower); })
+        .Custom("Defense", [](T& u, const Json& v) { ReadAttribute(v, u.BasicComponents.Combatant.Defense); })
+        .Custom("AttackSpeed", [](T& u, const Json& v) { ReadAttribute(v, u.BasicComponents.Combatant.AttackSpeed); })
+        .Custom("Diameter", [](T& u, const Json& v) { Read(v, u.BasicComponents.World.Diameter); })
+        .Custom("MinDistance", [](T& u, const Json& v) { Read(v, u.BasicComponents.Movement.MinDistance); });
+    return builder;
+}
+
+}  // namespace
+
+void NpcTemplateTypes::Register() {
+    RegisterUnit<MeleeBasicUnit>("MeleeBasicUnit").Custom("Attacks", [](MeleeBasicUnit& u, const Json& v) { ReadAttacks(v, u.Attacks); });
+    RegisterUnit<GuardMeleeBasicUnit>("GuardMeleeBasicUnit")
+        .Custom("Attacks", [](GuardMeleeBasicUnit& u, const Json& v) { ReadAttacks(v, u.Attacks); })
+        .Custom("Meshes", [](GuardMeleeBasicUnit& u, const Json& v) {
+            if (!v.is_array()) throw TemplateFieldError("Meshes expects a list of object names");
+            u.Meshes.clear();
+            for (const Json& name : v) Read(name, u.Meshes.emplace_back());
+        });
+    RegisterUnit<MeleeBasicHealerUnit>("MeleeBasicHealerUnit")
+        .Custom("Attacks", [](MeleeBasicHealerUnit& u, const Json& v) { ReadAttacks(v, u.Attacks); })
+        .Custom("Heal", [](MeleeBasicHealerUnit& u, const Json& v) { ReadHeal(v, u.Heal); });
+    RegisterUnit<MeleeBasicSelfBuffUnit>("MeleeBasicSelfBuffUnit")
+        .Custom("Attacks", [](MeleeBasicSelfBuffUnit& u, const Json& v) { ReadAttacks(v, u.Attacks); })
+        .Custom("Buff", [](MeleeBasicSelfBuffUnit& u, const Json& v) { ReadBuff(v, u.Buff); });
+    RegisterUnit<MeleeBasicHealerSelfBuffUnit>("MeleeBasicHealerSelfBuffUnit")
+        .Custom("Attacks", [](MeleeBasicHealerSelfBuffUnit& u, const Json& v) { ReadAttacks(v, u.Attacks); })
+        .Custom("Heal", [](MeleeBasicHealerSelfBuffUnit& u, const Json& v) { ReadHeal(v, u.Heal); })
+        .Custom("Buff", [](MeleeBasicHealerSelfBuffUnit& u, const Json& v) { ReadBuff(v, u.Buff); });
+    RegisterUnit<MinionBombUnit>("MinionBombUnit");
+}
+
+}  // namespace Corvane::Gameplay::Unit::Npc

@@ -1,0 +1,173 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "core/collections/IdGenerator.h"
+#include "core/pools/CVPool.h"
+#include "core/pools/specifics/DefaultPoolableIdentifier.h"
+#include "core/util/CVRandom.h"
+#include "platform/animation/Animator.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
+#include "support/EngineFixture.h"
+#include "support/NpcLevel.h"
+#include "units/core/combat/AliveUtil.h"
+#include "units/core/entities/PoolableComponent.h"
+#include "units/core/entities/UnitRegister.h"
+#include "units/core/rules/EntityUtil.h"
+#include "units/npc/archetypes/GuardMeleeBasicUnit.h"
+#include "units/npc/archetypes/MeleeBasicHealerUnit.h"
+#include "units/npc/archetypes/MeleeBasicSelfBuffUnit.h"
+#include "units/npc/archetypes/MeleeBasicUnit.h"
+#include "units/npc/controllers/BasicUnitController.h"
+
+namespace {
+
+using namespace Corvane::Gameplay;
+using namespace Corvane::Gameplay::Unit;
+using namespace Corvane::Gameplay::Unit::Npc;
+
+// Makes the instances of a scene pool with a factory, as the scene pool clones its template.
+class FactoryInstantiator final : public Pool::IPoolableInstantiator<Entity> {
+public:
+    explicit FactoryInstantiator(std::function<Entity*()> make) : make_(std::move(make)) {}
+    Entity* Instantiate() override { return make_(); }
+
+private:
+    std::function<Entity*()> make_;
+};
+
+void Configure(MeleeBasicUnit& unit, Teams team, float health, float damage) {
+    auto& c = unit.BasicComponents;
+    unit.SetFlags(EntityContraint::CanTakeDamage | EntityContraint::CanDie | EntityContraint::CanTakeBasicDamage |
+                  EntityContraint::CanTakeSkillDamage);
+    c.Unit.Team = team;
+    c.Alive.Health = {health, health};
+    c.Alive.RequestHealThreshold = 0.7f;
+    c.Combatant.Range = {3, 3};
+    c.Movement.MinDistance = 0.3f;
+    auto& attack = unit.Attacks.emplace_back();
+    attack.Definition.Basic = {Skills::SkillCastPositionChooserType::AnyPosition, 1.2f, 5, true};
+    attack.Definition.Attack = {3.0f, 0.0f, damage, 1.5f, {}};
+    attack.Definition.Attack.Options.CanCauseCriticalStrikes = true;
+    attack.Definition.Cast.Animation.AnimationName = "Attack";
+    attack.Definition.Cast.Animation.ClipName = "Attack";
+}
+
+template <class T>
+T* Make(const char* name, Teams team, float health, float damage, const std::function<void(T&)>& extra = {}) {
+    auto* go = Platform::GameObject::Create(name);
+    go->SetActive(false);
+    auto* animator = go->AddComponent<Platform::Animator>();
+    animator->RecordJournal = false;
+    animator->AddClip(Platform::AnimationClip{"Attack", 1.0f, false, {{"OnSkillApply", 0.4f}}});
+    auto* unit = go->AddComponent<T>();
+    Configure(*unit, team, health, damage);
+    if (extra) extra(*unit);
+    return unit;
+}
+
+struct SceneResult {
+    float HealthTotal = 0.0f;
+    std::set<std::string> SkillsCast;
+    int Deaths = 0;
+    int BackInPools = 0;
+};
+
+SceneResult RunScene(int seed, int frames) {
+    Platform::Engine::Reset();
+    Utils::IdGenerator::Release();
+    Wrappers::CVRandom::GlobalRandom().SetSeed(seed);
+    SceneResult result;
+    {
+        TestSupport::NpcLevel level;
+        std::vector<std::unique_ptr<Pool::CVPool<Entity>>> pools;
+        auto pool = [&](std::function<Entity*()> make) {
+            auto& p = pools.emplace_back(std::make_unique<Pool::CVPool<Entity>>());
+            p->WarmUp(std::make_shared<FactoryInstantiator>(std::move(make)), nullptr, nullptr,
+                      std::make_shared<Pool::Specifics::DefaultPoolableIdentifier<Entity>>(), 2);
+            return p.get();
+        };
+        auto* heroes = pool([] { return Make<MeleeBasicUnit>("Hero", Teams::HeroesTeam, 90, 9); });
+        auto* guards = pool([] {
+            return Make<GuardMeleeBasicUnit>("Guard", Teams::HeroesTeam, 120, 7, [](GuardMeleeBasicUnit& g) { g.Meshes = {"A", "B"}; });
+        });
+        auto* healers = pool([] {
+            return Make<MeleeBasicHealerUnit>("Healer", Teams::HeroesTeam, 70, 4, [](MeleeBasicHealerUnit& h) {
+                h.Heal.Definition.Basic = {Skills::SkillCastPositionChooserType::AnyPosition, 2.0f, 20, false};
+                h.Heal.Definition.Healing = {{}, 6.0f, 0.0f, 6.0f};
+                h.Heal.Definition.Ticks = {0.2f, 3, 0.4f};
+            });
+        });
+        auto* buffers = pool([] {
+            return Make<MeleeBasicSelfBuffUnit>("Buffer", Teams::HeroesTeam, 100, 8, [](MeleeBasicSelfBuffUnit& b) {
+                b.Buff.Definition.Basic = {Skills::SkillCastPositionChooserType::AnyPosition, 5.0f, 30, false};
+                b.Buff.Definition.HealthThreshold = 0.6f;
+                b.Buff.Definition.Range = 3.0f;
+                b.Buff.Definition.Cast.Animation.AnimationName = "Attack";
+                b.Buff.Definition.Cast.Animation.ClipName = "Attack";
+                b.Buff.Definition.AttributeEffects.push_back({ApplicableEffectTrigger::OnCast, 1.0f, AttributeType::DefensePower, 10.0f, 0.0f, 5.0f});
+            });
+        });
+        auto* minions = pool([] { return Make<MeleeBasicUnit>("Minion", Teams::PlayerTeam, 110, 11); });
+
+        std::vector<Entity*> units;
+        auto spawn = [&](Pool::CVPool<Entity>* from, Platform::Vector3 at) {
+            Entity* unit = from->UseInstance();
+            unit->GetTransform()->SetPosition(at);
+            unit->GetGameObject()->SetActive(true);
+            unit->GetEntityComponent<Components::PoolableComponent>(EntityComponentIds::PoolableComponent)->Pool = from;
+            BasicUnitController::Instance()->AddEntity(*unit);
+            UnitRegister::RegisterEntity(*EntityUtil::GetUnit(*unit));
+            units.push_back(unit);
+        };
+        spawn(heroes, {0, 0, 0});
+        spawn(guards, {0, 0, 1.5f});
+        spawn(healers, {-1.5f, 0, 0.75f});
+        spawn(buffers, {0, 0, -1.5f});
+        for (int i = 0; i < 4; ++i) spawn(minions, {2.0f, 0, -1.5f + 1.0f * static_cast<float>(i)});
+
+        const int freeAtStart = [&] {
+            int n = 0;
+            for (auto& p : pools) n += p->FreeCount();
+            return n;
+        }();
+        for (int f = 0; f < frames; ++f) {
+            Platform::Engine::Step(1.0f / 60.0f);
+            for (Entity* unit : units) {
+                auto* caster = EntityUtil::GetSkillCaster(*unit);
+                if (caster == nullptr || caster->CurrentSkill == nullptr) continue;
+                if (dynamic_cast<RangedRayHealComponent*>(caster->CurrentSkill) != nullptr) result.SkillsCast.insert("heal");
+                if (dynamic_cast<SelfBuffAttackComponent*>(caster->CurrentSkill) != nullptr) result.SkillsCast.insert("buff");
+                if (dynamic_cast<MeleeBasicAttackComponent*>(caster->CurrentSkill) != nullptr) result.SkillsCast.insert(unit->GetGOName());
+            }
+        }
+        for (Entity* unit : units) {
+            if (AliveUtil::IsDead(*unit) || BasicUnitController::FindWrapper(*unit) == nullptr) ++result.Deaths;
+            result.HealthTotal += EntityUtil::GetAlive(unit).Health.CurrentValue * static_cast<float>(unit->Id() % 7 + 1);
+        }
+        int freeAtEnd = 0;
+        for (auto& p : pools) freeAtEnd += p->FreeCount();
+        result.BackInPools = freeAtEnd - freeAtStart;
+        BasicUnitController::Release();
+        BasicUnitController::Setup();
+    }
+    Platform::Engine::Reset();
+    return result;
+}
+
+TEST(NpcSceneTest, AMixedFightCastsEverySkillReturnsTheDeadAndRepeatsFromItsSeed) {
+    const SceneResult first = RunScene(2024, 60 * 60);
+    EXPECT_EQ(first.SkillsCast, (std::set<std::string>{"Buffer", "Guard", "Healer", "Hero", "Minion", "buff", "heal"}));
+    EXPECT_GT(first.Deaths, 0) << "someone falls within a minute";
+    EXPECT_EQ(first.BackInPools, first.Deaths) << "every unit that left the fight is back in its pool";
+    const SceneResult second = RunScene(2024, 60 * 60);
+    EXPECT_EQ(first.HealthTotal, second.HealthTotal);
+    EXPECT_EQ(first.Deaths, second.Deaths);
+}
+
+}  // namespace
