@@ -252,7 +252,7 @@ Json RecordToJson(const R& record) {
                 }(),
                 ...);
         },
-        R::WireKeys.Entries);
+        Wire::RecordLayout<R>::Entries);
     return object;
 }
 
@@ -275,7 +275,7 @@ void RecordFromJson(const Json& object, R& record) {
                 }(),
                 ...);
         },
-        R::WireKeys.Entries);
+        Wire::RecordLayout<R>::Entries);
 }
 
 // Kinds without a JSON form of their own (untyped and primitive values) keep their wire bytes,
