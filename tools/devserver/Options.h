@@ -14,6 +14,9 @@ struct Options {
     int MaintenanceDay = 2;     // Tuesday
     int MaintenanceHour = 6;
     bool Verbose = false;
+    // With both given the server speaks HTTPS with this certificate chain and private key (PEM).
+    std::string CertificatePath;
+    std::string PrivateKeyPath;
 
     // Returns false with `problem` set for anything it does not understand; `help` when asked.
     static bool Parse(int argc, char** argv, Options& options, std::string& problem, bool& help);
