@@ -51,6 +51,10 @@
 #include "units/core/placeables/BaitTotem.h"
 #include "units/npc/ConfigAssetRows.h"
 #include "units/skills/ConfigAssetRows.h"
+#include "game/MenuEffectPlayer.h"
+#include "game/ModelVertexLighting.h"
+#include "items/bosses/IMenuEffectPlayer.h"
+#include "items/equipment/IModelVertexLighting.h"
 
 namespace Corvane::Game {
 
@@ -62,6 +66,8 @@ namespace {
 App::LevelKillRewards killRewards;
 // The interface's texts and bundles, for the run.
 App::AppUIContent uiContent;
+ModelVertexLighting modelLighting;
+MenuEffectPlayer menuEffects;
 }  // namespace
 
 void CompositionRoot::Install() {
@@ -76,6 +82,8 @@ void CompositionRoot::Install() {
 
 void CompositionRoot::Uninstall() {
     Units::Items::ItemLookup::ItemTexts = nullptr;
+    Units::Items::IModelVertexLighting::Current = nullptr;
+    Units::Items::IMenuEffectPlayer::Current = nullptr;
     Alias::ForgetRegistrations();
     ConfigAssetHolder::ForgetRegistrations();
     Gameplay::Pool::Scene::ScenePool::ForgetKinds();
@@ -218,6 +226,8 @@ void CompositionRoot::InstallHooks() {
 
     Gameplay::Tasks::DeathManager::SetKillRewardHandler(&killRewards);
     Units::Items::ItemLookup::ItemTexts = &Units::Items::ItemTextSource::Instance();
+    Units::Items::IModelVertexLighting::Current = &modelLighting;
+    Units::Items::IMenuEffectPlayer::Current = &menuEffects;
     UI::UIContent::Install(&uiContent);
 }
 

@@ -5,12 +5,20 @@
 #include <string_view>
 #include <vector>
 
+#include "items/UnitType.h"
+#include "items/formulas/PowerUpLevel.h"
 #include "platform/time/DateTime.h"
+
+namespace Platform {
+class GameObject;
+}
 
 namespace Corvane::Units::Items {
 
 class BossInformation;
 class InventoryItem;
+class ModelEquipmentSwitcher;
+
 
 // A timed event as the reward rules read it.
 enum class TimedEventKind : int { None = -1, DoubleLoot = 0, SpecialShop = 1, SoftCurrency = 2, Xp = 3 };
@@ -63,6 +71,8 @@ public:
     virtual std::optional<CurrentTimedEvent> TimedEvent() = 0;
     // The power-ups chosen for the running level; none outside a level set-up.
     virtual const std::vector<SelectedPowerUp>* CurrentLevelPowerUps() = 0;
+    // The level being entered or played, as the power-up checks read it; none outside a level.
+    virtual const PowerUpLevel* CurrentLevel() { return nullptr; }
     virtual float VipPercentage(VipPercent kind) = 0;
     virtual int MineralQuantity(int mineralId) = 0;
     // Null when the player has no fragment list.
@@ -78,6 +88,16 @@ public:
     virtual void Warning(std::string_view text, float duration, bool skipAnimation) = 0;
     // An item moved from the inventory onto a boss.
     virtual void RemoveInventoryItem(const InventoryItem& item) = 0;
+
+    // The player's bosses by slot (an entry may be null), read within the call only.
+    virtual std::vector<BossInformation*> PlayerBosses() { return {}; }
+    virtual int UnlockedBossSlots() { return 0; }
+    // Empties a slot of the player's boss list (the server call that deletes the boss is the caller's).
+    virtual void ClearPlayerBoss(int slot) { (void)slot; }
+    // The ranked-mode reward visuals on a boss model.
+    virtual void ApplyRankedRewardsVisual(Platform::GameObject* model, ModelEquipmentSwitcher* switcher, const UnitType& type, bool onlyFlag) {
+        (void)model, (void)switcher, (void)type, (void)onlyFlag;
+    }
 
     static inline IItemsPlayerContext* Current = nullptr;
 };

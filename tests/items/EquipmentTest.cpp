@@ -6,6 +6,8 @@
 #include "items/equipment/ItemTextSource.h"
 #include "net/records/inventory/Item.h"
 #include "items/equipment/EquipmentUtil.h"
+#include "items/equipment/IEquipSlot.h"
+#include "items/equipment/IInventoryPanelSlots.h"
 #include "items/formulas/ValuesUtil.h"
 #include "items/minerals/Alloy.h"
 #include "ItemsWorld.h"
@@ -333,6 +335,165 @@ TEST_F(EquipmentTest, SideComparisonWithTheWornPieceOfTheSlot) {
     boss.Equipments.CreateItem(1, &worn, std::nullopt, 0, 0);
     EXPECT_EQ(EquipmentUtil::GetCraftedEquipmentSideComparisonWithEquippedTooltip(crafted),
               "EquipSlotHead\n[ffefa9]10[-] CharacterStatsItemLevel ([c0e300]+2[-])\n[727272]BossInventoryRequiredLevel 1[-]");
+}
+
+// An item cell that records the tooltip it was asked to show.
+class FakeSlot : public IEquipSlot {
+public:
+    FakeSlot(EquipmentSlot slot, int position) : slot_(slot), position_(position) {}
+    const InventoryItem* Item() const override { return item_ ? &*item_ : nullptr; }
+    int SlotPosition() const override { return position_; }
+    bool IsInvalid() const override { return invalid_; }
+    void ActivateTooltip(const std::string& title, const std::string& description) override {
+        Title = title;
+        Description = description;
+        ++Shown;
+    }
+    void MarkAsSelectedItem() override { ++Marked; }
+    EquipmentSlot Slot() const override { return slot_; }
+
+    void Hold(const EquipmentConfig* piece) {
+        item_ = InventoryItem{};
+        item_->Equipment = piece;
+        item_->Object = piece;
+    }
+
+    std::optional<InventoryItem> item_;
+    bool invalid_ = false;
+    std::string Title;
+    std::string Description;
+    int Shown = 0;
+    int Marked = 0;
+
+private:
+    EquipmentSlot slot_;
+    int position_;
+};
+
+class FakePanel : public IInventoryPanelSlots {
+public:
+    std::vector<IEquipSlot*> Slots;
+    std::vector<IEquipSlot*> EquipmentSlots() override { return Slots; }
+};
+
+class ItemSlotTooltipTest : public EquipmentTest {
+protected:
+    void TearDown() override {
+        IInventoryPanelSlots::Current = nullptr;
+        EquipmentTest::TearDown();
+    }
+};
+
+TEST_F(ItemSlotTooltipTest, WornAndInventoryCellsShowTheirTooltipAndMarkTheComparedPiece) {
+    BossInformation boss;
+    boss.UnitType.Controller = UnitController::Player;
+    context.Boss = &boss;
+    EquipmentConfig worn = Piece(40, EquipmentSlot::Head, 8);
+    boss.Equipments.CreateItem(1, &worn, std::nullopt, 0, 0);
+    const EquipmentConfig offered = Piece(41, EquipmentSlot::Head, 10);
+
+    FakeSlot wornHead(EquipmentSlot::Head, 1000);
+    wornHead.Hold(&worn);
+    FakeSlot wornWeapon(EquipmentSlot::Weapon, 1001);
+    FakePanel panel;
+    panel.Slots = {&wornWeapon, &wornHead};
+    IInventoryPanelSlots::Current = &panel;
+
+    // A worn cell shows the plain tooltip and marks nothing.
+    EquipmentUtil::ShowTooltip(boss, wornHead, false);
+    EXPECT_EQ(wornHead.Title, "[c4af9f]Dread Helm[-]");  // a Common piece
+    EXPECT_EQ(wornHead.Description, "EquipSlotHead\n[ffefa9]8[-] CharacterStatsItemLevel\n[727272]BossInventoryRequiredLevel 1[-]");
+    EXPECT_EQ(wornHead.Marked + wornWeapon.Marked, 0);
+
+    // An inventory cell compares with the worn head and marks the worn head cell.
+    FakeSlot bagCell(EquipmentSlot::None, 7);
+    bagCell.Hold(&offered);
+    EquipmentUtil::ShowTooltip(boss, bagCell, false);
+    EXPECT_EQ(bagCell.Description,
+              "EquipSlotHead\n[ffefa9]10[-] CharacterStatsItemLevel ([c0e300]+2[-])\n[727272]BossInventoryRequiredLevel 1[-]");
+    EXPECT_EQ(wornHead.Marked, 1);
+    EXPECT_EQ(wornWeapon.Marked, 0);
+    EXPECT_EQ(bagCell.Shown, 1);
+
+    // With no panel open nothing is marked; an empty cell shows nothing.
+    IInventoryPanelSlots::Current = nullptr;
+    EquipmentUtil::ShowTooltip(boss, bagCell, false);
+    EXPECT_EQ(wornHead.Marked, 1);
+    FakeSlot empty(EquipmentSlot::None, 3);
+    EquipmentUtil::ShowTooltip(boss, empty, false);
+    EXPECT_EQ(empty.Shown, 0);
+}
+
+TEST_F(ItemSlotTooltipTest, SkinsAndSkillTrinketsGetTheirOwnDescriptions) {
+    texts->Data["VisualOnlyTooltip"] = "Looks only";
+    texts->Data["CantEquipTooltip"] = "Cannot wear";
+    texts->Data["EquippedWeaponInvalidTooltip"] = "Wrong weapon";
+    texts->Data["TrinketSpin"] = "Spins";
+    BossInformation boss;
+    boss.UnitType = UnitType{UnitController::Player, UnitRace::Skeleton, UnitClassNew::Warrior, UnitSpec::Spec1, UnitSpecial::None};
+    context.Boss = &boss;
+
+    EquipmentConfig skin = Piece(50, EquipmentSlot::Weapon, 5);
+    skin.Source = EquipmentSource::Skin;
+    skin.Type.Spec = UnitSpec::Spec2;
+    struct Case {
+        const char* name;
+        UnitSpec skinSpec;
+        bool invalid;
+        const char* description;
+    };
+    const Case cases[] = {
+        {"fits the default spec", UnitSpec::Spec1, false, "EquipSlotWeapon\n\n[ffbd00]Looks only[-]\n\n"},
+        {"other spec than the default", UnitSpec::Spec2, false, "EquipSlotWeapon\n\n[ffbd00]Looks only[-]\n[ff0000]Cannot wear[-]\n\n"},
+        {"cell marked invalid", UnitSpec::Spec1, true, "EquipSlotWeapon\n\n[ffbd00]Looks only[-]\n[ff0000]Wrong weapon[-]\n\n"},
+    };
+    for (const Case& c : cases) {
+        skin.Type.Spec = c.skinSpec;
+        FakeSlot cell(EquipmentSlot::Weapon, 1000);
+        cell.Hold(&skin);
+        cell.invalid_ = c.invalid;
+        EquipmentUtil::ShowTooltip(boss, cell, true);
+        EXPECT_EQ(cell.Description, c.description) << c.name;
+    }
+    // Not shown as a skin: the plain tooltip.
+    skin.Type.Spec = UnitSpec::Spec2;
+    FakeSlot plain(EquipmentSlot::Weapon, 1000);
+    plain.Hold(&skin);
+    EquipmentUtil::ShowTooltip(boss, plain, false);
+    EXPECT_EQ(plain.Description, "EquipSlotWeapon\n[ffefa9]5[-] CharacterStatsItemLevel\n[727272]BossInventoryRequiredLevel 1[-]");
+
+    // A trinket with a skill shows the skill, compared with the weakest worn ring (none: 0).
+    EquipmentConfig trinket = Piece(100007, EquipmentSlot::AnyFinger, 6);
+    texts->Data["BossInventoryAccessory"] = "Accessory";
+    Corvane::Units::TrinketSkillInfo spin;
+    spin.TrinketId = 100007;
+    spin.DescriptionKey = "TrinketSpin";
+    skills->TrinketSkillInfos = {spin};
+    FakeSlot ring(EquipmentSlot::AnyFinger, 12);
+    ring.Hold(&trinket);
+    EquipmentUtil::ShowTooltip(boss, ring, true);
+    EXPECT_EQ(ring.Description,
+              "Accessory\n[ffefa9]6[-] CharacterStatsItemLevel ([c0e300]+6[-])\nSpins\n[727272]BossInventoryRequiredLevel 1[-]");
+}
+
+TEST_F(ItemSlotTooltipTest, TheCellAPieceWouldReplace) {
+    EquipmentConfig weak = Piece(60, EquipmentSlot::AnyFinger, 3);
+    EquipmentConfig strong = Piece(61, EquipmentSlot::AnyFinger, 9);
+    FakeSlot head(EquipmentSlot::Head, 1000);
+    FakeSlot finger1(EquipmentSlot::AnyFinger, 1001);
+    FakeSlot finger2(EquipmentSlot::AnyFinger, 1002);
+    FakeSlot finger3(EquipmentSlot::AnyFinger, 1003);
+    const std::vector<IEquipSlot*> slots = {&head, &finger1, &finger2, &finger3};
+
+    EXPECT_EQ(EquipmentUtil::GetWeakerOfItemSlot(slots, EquipmentSlot::Head), &head);
+    EXPECT_EQ(EquipmentUtil::GetWeakerOfItemSlot(slots, EquipmentSlot::Weapon), nullptr);
+    // The first empty finger cell.
+    finger1.Hold(&strong);
+    EXPECT_EQ(EquipmentUtil::GetWeakerOfItemSlot(slots, EquipmentSlot::AnyFinger), &finger2);
+    // All full: the lowest item level, the earlier on a tie.
+    finger2.Hold(&weak);
+    finger3.Hold(&weak);
+    EXPECT_EQ(EquipmentUtil::GetWeakerOfItemSlot(slots, EquipmentSlot::AnyFinger), &finger2);
 }
 
 }  // namespace

@@ -40,6 +40,7 @@ public:
     int GuildLevel = 0;
     std::optional<CurrentTimedEvent> Event;
     std::optional<std::vector<SelectedPowerUp>> PowerUps;
+    std::optional<PowerUpLevel> Level;
     std::unordered_map<int, float> Vip;
     std::unordered_map<int, int> Minerals;
     std::optional<std::unordered_map<int, int>> Fragments;
@@ -57,6 +58,7 @@ public:
     int GuildSkillLevel() override { return GuildLevel; }
     std::optional<CurrentTimedEvent> TimedEvent() override { return Event; }
     const std::vector<SelectedPowerUp>* CurrentLevelPowerUps() override { return PowerUps ? &*PowerUps : nullptr; }
+    const PowerUpLevel* CurrentLevel() override { return Level ? &*Level : nullptr; }
     float VipPercentage(VipPercent kind) override {
         auto it = Vip.find(static_cast<int>(kind));
         return it != Vip.end() ? it->second : 0.0f;

@@ -7,78 +7,23 @@
 #include <variant>
 
 #include "items/bosses/BossModelSpawner.h"
+#include "items/bosses/HiredBossInformation.h"
+#include "items/equipment/EquipmentGFXReferences.h"
 #include "items/equipment/IModelAssetSource.h"
+#include "items/equipment/IModelVertexLighting.h"
 #include "items/equipment/ModelEquipmentSwitcher.h"
 #include "items/equipment/ModelPlaceholder.h"
+#include "FakeModelSource.h"
 #include "ItemsWorld.h"
+#include "platform/particles/ParticleSystem.h"
+#include "platform/render/Material.h"
+#include "platform/render/MeshRenderer.h"
 
 namespace ItemsTests {
 namespace {
 
 using D = BossDummyType;
 using Platform::GameObject;
-
-// Answers requests only when the test says so, like bundles and models arriving in later frames.
-class FakeModelSource : public IModelAssetSource {
-public:
-    struct Request {
-        std::string Bundle;
-        std::string Asset;
-        std::variant<std::function<void()>, std::function<void(GameObject*)>, std::function<void(bool)>> Done;
-    };
-    std::map<int, Request> Open;
-    std::vector<std::string> Loaded;
-    std::set<int> Cancelled;
-    std::set<std::string> Missing;
-    int NextHandle = 1;
-
-    int RequestBundles(const std::vector<std::string>& bundles, std::function<void()> done) override {
-        std::string joined;
-        for (const auto& b : bundles) joined += b + ";";
-        Open[NextHandle] = Request{joined, "", std::move(done)};
-        return NextHandle++;
-    }
-    int LoadModel(const std::string& bundle, const std::string& asset, std::function<void(GameObject*)> done) override {
-        Loaded.push_back(bundle + "/" + asset);
-        Open[NextHandle] = Request{bundle, asset, std::move(done)};
-        return NextHandle++;
-    }
-    int LoadController(const std::string& bundle, const std::string& asset, std::function<void(bool)> done) override {
-        Loaded.push_back(bundle + "/" + asset);
-        Open[NextHandle] = Request{bundle, asset, std::move(done)};
-        return NextHandle++;
-    }
-    void Cancel(int handle) override {
-        if (Open.erase(handle) > 0) Cancelled.insert(handle);
-    }
-
-    // Answers every open request of the moment, oldest first; answers may open new ones.
-    int DeliverAll() {
-        int delivered = 0;
-        auto open = std::move(Open);
-        Open.clear();
-        for (auto& [handle, request] : open) {
-            ++delivered;
-            std::visit(
-                [&](auto& done) {
-                    using F = std::decay_t<decltype(done)>;
-                    if constexpr (std::is_same_v<F, std::function<void()>>) {
-                        done();
-                    } else if constexpr (std::is_same_v<F, std::function<void(GameObject*)>>) {
-                        done(Missing.count(request.Asset) ? nullptr : GameObject::Create(request.Asset));
-                    } else {
-                        done(!Missing.count(request.Asset));
-                    }
-                },
-                request.Done);
-        }
-        return delivered;
-    }
-    void DeliverUntilQuiet() {
-        while (DeliverAll() > 0) {
-        }
-    }
-};
 
 class ModelEquipmentSwitcherTest : public ItemsFixture {
 protected:
@@ -344,6 +289,179 @@ TEST_F(BossModelSpawnerTest, AModelArrivingAfterItsSlotIsGoneIsDestroyed) {
     EXPECT_FALSE(called);
     Step();
     EXPECT_EQ(GameObject::Find("Player-Squid-Archer-None-None"), nullptr);
+}
+
+}  // namespace
+}  // namespace ItemsTests
+
+namespace ItemsTests {
+namespace {
+
+// Records what the dressing asks of the model's vertex lighting.
+class FakeLighting : public IModelVertexLighting {
+public:
+    std::vector<std::string> Calls;
+    void Pause(GameObject& model) override { Calls.push_back("pause " + model.Name()); }
+    void Refresh(GameObject& model) override { Calls.push_back("refresh " + model.Name()); }
+    void IgnoreMeshes(GameObject& model, GameObject& visual) override { Calls.push_back("ignore " + model.Name() + " " + visual.Name()); }
+};
+
+class ModelTintingTest : public ModelEquipmentSwitcherTest {
+protected:
+    void SetUp() override {
+        ModelEquipmentSwitcherTest::SetUp();
+        IModelVertexLighting::Current = &lighting;
+    }
+    void TearDown() override {
+        IModelVertexLighting::Current = nullptr;
+        ModelEquipmentSwitcherTest::TearDown();
+    }
+    FakeLighting lighting;
+};
+
+TEST_F(ModelTintingTest, PiecesTakeTheirElementsColoursAndTheMenuRenderQueue) {
+    using Platform::Color;
+    EquipmentConfig& helm = Piece(7, EquipmentSlot::Head, UnitSpec::AnySpec, {Key(UnitRace::Skeleton, UnitClassNew::Warrior, UnitSpec::Spec1)});
+    EquipmentColorMask fire{Color(1, 0, 0, 1), Color(0, 0, 1, 1), Color(0, 1, 0, 1), Color(0.5f, 0.5f, 0.5f, 1), Color(1, 1, 0, 1)};
+    helm.Colors.AddColorMask(EquipmentElement::Regular, EquipmentColorMask{}, EquipmentGFXColorMask{});
+    helm.Colors.AddColorMask(EquipmentElement::Fire, fire, EquipmentGFXColorMask{{Color(1, 0.5f, 0, 1), Color(0.2f, 0.2f, 0.2f, 1), Color(0, 0, 0, 1)}});
+    // Every delivered part has a material with the mask colours but no scrolling colour, and two
+    // particle effects, the second with an inactive child system.
+    source.Decorate = [](GameObject* part) {
+        auto* renderer = part->AddComponent<Platform::MeshRenderer>();
+        renderer->SetSharedMaterial(std::make_shared<Platform::Material>(
+            "Armour", std::vector<std::string>{"_RedColor", "_BlueColor", "_GreenColor", "_AlphaColor"}));
+        auto* references = part->AddComponent<EquipmentGFXReferences>();
+        for (int i = 0; i < 2; ++i) {
+            GameObject* effect = GameObject::Create(part->Name() + "-fx" + std::to_string(i));
+            effect->GetTransform().SetParent(&part->GetTransform(), false);
+            effect->AddComponent<Platform::ParticleSystem>();
+            references->ChildParticles.emplace_back(effect);
+        }
+        GameObject* hidden = GameObject::Create(part->Name() + "-hidden");
+        hidden->GetTransform().SetParent(&references->ChildParticles[1].Get()->GetTransform(), false);
+        hidden->AddComponent<Platform::ParticleSystem>();
+        hidden->SetActive(false);
+    };
+    auto* model = MakeModel(WarriorDummies());
+    // A placeholder renderer that sits inactive under the model still takes the queue.
+    GameObject* inactive = GameObject::Create("InactiveMesh");
+    inactive->GetTransform().SetParent(model->GetTransform(), false);
+    auto* inactiveRenderer = inactive->AddComponent<Platform::MeshRenderer>();
+    inactiveRenderer->SetSharedMaterial(std::make_shared<Platform::Material>("Body"));
+    inactive->SetActive(false);
+
+    const BossInformation boss = Boss(UnitRace::Skeleton, UnitClassNew::Warrior);
+    model->ApplyEquipmentVisuals(boss, {&helm}, {EquipmentElement::Fire}, "", std::nullopt, 3100, true);
+    EXPECT_EQ(lighting.Calls, std::vector<std::string>{"pause BossModel"});
+    source.DeliverUntilQuiet();
+    ASSERT_EQ(completions, 1);
+    EXPECT_EQ(lighting.Calls, (std::vector<std::string>{"pause BossModel", "refresh BossModel"}));
+
+    GameObject* mainPart = GameObject::Find("main7-Elemental");  // Fire loads the elemental parts
+    ASSERT_NE(mainPart, nullptr);
+    Platform::Material* material = mainPart->GetComponent<Platform::Renderer>()->Materials()[0].get();
+    EXPECT_EQ(material->GetColor("_RedColor"), Color(1, 0, 0, 1));
+    EXPECT_EQ(material->GetColor("_BlueColor"), Color(0, 0, 1, 1));
+    EXPECT_EQ(material->GetColor("_GreenColor"), Color(0, 1, 0, 1));
+    EXPECT_EQ(material->GetColor("_AlphaColor"), Color(0.5f, 0.5f, 0.5f, 1));
+    EXPECT_FALSE(material->HasProperty("_ScrollingColor"));
+    EXPECT_EQ(material->RenderQueue(), 3100);
+    EXPECT_EQ(inactiveRenderer->Materials()[0]->RenderQueue(), 3100);
+    // Effect colour i goes to effect i; the third colour has no effect; an inactive system keeps its own.
+    auto* references = mainPart->GetComponent<EquipmentGFXReferences>();
+    EXPECT_EQ(references->ChildParticles[0].Get()->GetComponent<Platform::ParticleSystem>()->StartColor, Color(1, 0.5f, 0, 1));
+    EXPECT_EQ(references->ChildParticles[1].Get()->GetComponent<Platform::ParticleSystem>()->StartColor, Color(0.2f, 0.2f, 0.2f, 1));
+    auto systems = references->ChildParticles[1].Get()->GetComponentsInChildren<Platform::ParticleSystem>(true);
+    ASSERT_EQ(systems.size(), 2u);
+    EXPECT_EQ(systems[1]->StartColor, Color(1, 1, 1, 1));
+
+    // A render queue of -1 leaves the materials' queues; the regular element writes its own colours.
+    auto* second = MakeModel(WarriorDummies());
+    second->ApplyEquipmentVisuals(boss, {&helm}, {EquipmentElement::Regular}, "", std::nullopt, -1, true);
+    source.DeliverUntilQuiet();
+    for (GameObject* piece : second->Pieces()) {
+        EXPECT_EQ(piece->GetComponent<Platform::Renderer>()->Materials()[0]->RenderQueue(), 2000) << piece->Name();
+        EXPECT_EQ(piece->GetComponent<Platform::Renderer>()->Materials()[0]->GetColor("_RedColor"), Color(0, 0, 0, 0));
+    }
+}
+
+TEST_F(ModelTintingTest, AHiredBossIsDressedAsItsOwnTypeAndKeepsTheRenderQueue) {
+    source.Decorate = [](GameObject* part) {
+        part->AddComponent<Platform::MeshRenderer>()->SetSharedMaterial(std::make_shared<Platform::Material>("Armour"));
+    };
+    EquipmentConfig& helm = Piece(8, EquipmentSlot::Head, UnitSpec::AnySpec, {Key(UnitRace::Squid, UnitClassNew::Mage, UnitSpec::Spec3)});
+    auto* model = MakeModel({D::Head, D::Mouth, D::MageOrb, D::MageStaff, D::MageWand, D::MageBook});
+    HiredBossInformation hired;
+    hired.UnitType = Key(UnitRace::Squid, UnitClassNew::Mage, UnitSpec::None);
+    model->ApplyEquipmentVisuals(hired, {&helm}, {EquipmentElement::Regular}, "", std::nullopt, false);
+    source.DeliverUntilQuiet();
+    ASSERT_EQ(completions, 1);
+    EXPECT_EQ(model->AnimatorController(), "Player-Squid-Mage-Spec3-None-Controller");
+    ASSERT_EQ(model->Pieces().size(), 2u);
+    for (GameObject* piece : model->Pieces()) EXPECT_EQ(piece->GetComponent<Platform::Renderer>()->Materials()[0]->RenderQueue(), 2000);
+}
+
+TEST_F(ModelTintingTest, AnExtraVisualCanBeLeftUnlit) {
+    auto* model = MakeModel(WarriorDummies());
+    model->ApplyAdditionalVisual(GameObject::Create("Crown"), D::Head, true);
+    model->ApplyAdditionalVisual(GameObject::Create("Halo"), D::Head, false);
+    EXPECT_EQ(lighting.Calls, std::vector<std::string>{"ignore BossModel Crown"});
+}
+
+TEST_F(ModelTintingTest, AnimatedWeaponTogglesScaleTheSpecsDummies) {
+    auto* model = MakeModel(WarriorDummies());
+    const BossInformation boss = Boss(UnitRace::Dragon, UnitClassNew::Warrior);
+    // With an override the override's class and spec are toggled.
+    model->ApplyEquipmentVisuals(boss, {}, {}, "", Key(UnitRace::Dragon, UnitClassNew::Warrior, UnitSpec::Spec3), -1, true);
+    source.DeliverUntilQuiet();
+    GameObject* shield = model->GetDummyReferenceByType(D::WarriorTankShieldDummy)->GetGameObject();
+    GameObject* sword = model->GetDummyReferenceByType(D::WarriorTankSwordDummy)->GetGameObject();
+    GameObject* twoHanded = model->GetDummyReferenceByType(D::WarriorTwoHandedDummy)->GetGameObject();
+
+    model->HideWeapons();
+    Step(1, 0.1f);
+    EXPECT_TRUE(shield->ActiveSelf());  // hidden only when its tween completes
+    EXPECT_LT(shield->GetTransform().LocalScale().x, 1.0f);
+    Step(3, 0.1f);
+    EXPECT_FALSE(shield->ActiveSelf());
+    EXPECT_FALSE(sword->ActiveSelf());
+    EXPECT_FLOAT_EQ(sword->GetTransform().LocalScale().x, 0.0f);
+    EXPECT_TRUE(twoHanded->ActiveSelf());
+    EXPECT_FLOAT_EQ(twoHanded->GetTransform().LocalScale().x, 1.0f);
+
+    model->ShowWeapons();
+    Step(1, 0.05f);
+    EXPECT_TRUE(shield->ActiveSelf());  // shown as its tween starts
+    Step(4, 0.1f);
+    EXPECT_FLOAT_EQ(shield->GetTransform().LocalScale().x, 1.0f);
+
+    // Without an override the current boss's class and spec count; with none, nothing happens.
+    auto* plain = MakeModel(WarriorDummies());
+    plain->ApplyEquipmentVisuals(boss, {}, {}, "", std::nullopt, -1, true);
+    source.DeliverUntilQuiet();
+    plain->HideWeapons();
+    Step(4, 0.1f);
+    EXPECT_TRUE(plain->GetDummyReferenceByType(D::WarriorTankShieldDummy)->GetGameObject()->ActiveSelf());
+    BossInformation current = Boss(UnitRace::Skeleton, UnitClassNew::Warrior);
+    current.UnitType.Spec = UnitSpec::Spec1;
+    context.Boss = &current;
+    plain->HideWeapons();
+    Step(4, 0.1f);
+    EXPECT_FALSE(plain->GetDummyReferenceByType(D::WarriorTwoHandedDummy)->GetGameObject()->ActiveSelf());
+    EXPECT_TRUE(plain->GetDummyReferenceByType(D::WarriorTankShieldDummy)->GetGameObject()->ActiveSelf());
+}
+
+TEST_F(ModelTintingTest, AModelDestroyedWhileItsWeaponsTweenIsNeverReached) {
+    auto* model = MakeModel(WarriorDummies());
+    const BossInformation boss = Boss(UnitRace::Dragon, UnitClassNew::Warrior);
+    model->ApplyEquipmentVisuals(boss, {}, {}, "", Key(UnitRace::Dragon, UnitClassNew::Warrior, UnitSpec::Spec3), -1, true);
+    source.DeliverUntilQuiet();
+    model->HideWeapons();
+    Step(1, 0.1f);
+    Platform::Object::Destroy(model->GetGameObject());
+    Step(5, 0.1f);  // the tweens' completions find nothing to deactivate
+    EXPECT_EQ(GameObject::Find("BossModel"), nullptr);
 }
 
 }  // namespace

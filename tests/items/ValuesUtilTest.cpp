@@ -171,6 +171,71 @@ TEST_F(ValuesUtilTest, ExperiencePowerUpComparesAccumulatedExperienceWithTheCap)
     EXPECT_FALSE(ValuesUtil::XpPowerUpUsable(false, false));
 }
 
+TEST_F(ValuesUtilTest, ExperienceRewardFoundDepthFirstThroughNestedConditions) {
+    // Only the grandchild of the second condition rewards experience.
+    PowerUpLevelCondition grandchild{25, {}};
+    PowerUpLevelCondition child{0, {PowerUpLevelCondition{0, {}}, grandchild}};
+    PowerUpLevelCondition root{0, {child}};
+    EXPECT_TRUE(ValuesUtil::ValidateIfLevelConditionHasXP(root));
+    EXPECT_FALSE(ValuesUtil::ValidateIfLevelConditionHasXP(PowerUpLevelCondition{0, {PowerUpLevelCondition{0, {}}}}));
+    EXPECT_FALSE(ValuesUtil::ValidateIfLevelConditionHasXP(PowerUpLevelCondition{-5, {}}));
+}
+
+TEST_F(ValuesUtilTest, LevelPowerUpChecks) {
+    playerAndBoss->LevelCapByRank = {1000};
+    BossInformation boss;
+    boss.UnitType.Controller = UnitController::Player;
+    boss.InitializeExperiences(350);
+    context.Boss = &boss;
+    context.Now = Platform::DateTime(2026, 3, 1, 10, 0, 0);
+    const Platform::DateTime later(2026, 3, 1, 11, 0, 0);
+    const Platform::DateTime earlier(2026, 3, 1, 9, 0, 0);
+    const PowerUpLevelCondition xpGrandchild{0, {PowerUpLevelCondition{0, {PowerUpLevelCondition{10, {}}}}}};
+
+    struct Case {
+        const char* name;
+        LevelPowerUpKind powerUp;
+        std::vector<PowerUpLevelCondition> conditions;
+        int boosterChances;
+        std::optional<PowerUpLootTable> table;
+        Platform::DateTime xpBoostEnd;
+        Platform::DateTime lootBoostEnd;
+        bool hasXp;
+        bool hasLoot;
+    };
+    const Case cases[] = {
+        {"xp: rewarded deep, no boost", LevelPowerUpKind::Xp, {PowerUpLevelCondition{}, xpGrandchild}, 0, {}, earlier, earlier, true, true},
+        {"xp: no condition rewards experience", LevelPowerUpKind::Xp, {PowerUpLevelCondition{}}, 0, {}, earlier, earlier, false, true},
+        {"xp: experience boost still running", LevelPowerUpKind::Xp, {xpGrandchild}, 0, {}, later, earlier, false, true},
+        {"loot: nothing to drop", LevelPowerUpKind::Loot, {}, 0, PowerUpLootTable{0, 0, 0}, earlier, earlier, true, false},
+        {"loot: no table, no boosters", LevelPowerUpKind::Loot, {}, 0, std::nullopt, earlier, earlier, true, false},
+        {"loot: boosters only", LevelPowerUpKind::Loot, {}, 2, std::nullopt, earlier, earlier, true, true},
+        {"loot: fragments only", LevelPowerUpKind::Loot, {}, 0, PowerUpLootTable{0, 0, 1}, earlier, earlier, true, true},
+        {"loot: loot boost running", LevelPowerUpKind::Loot, {}, 0, PowerUpLootTable{3, 0, 0}, earlier, later, true, false},
+        {"health: both stay", LevelPowerUpKind::Health, {}, 0, std::nullopt, later, later, true, true},
+        {"attack: both stay", LevelPowerUpKind::AttackPower, {}, 0, std::nullopt, later, later, true, true},
+    };
+    for (const Case& c : cases) {
+        context.Level = PowerUpLevel{c.conditions, c.boosterChances, c.table};
+        boss.LastXpBoostDate = c.xpBoostEnd;
+        boss.LastLootBoostDate = c.lootBoostEnd;
+        bool hasXp = false;
+        bool hasLoot = false;
+        ValuesUtil::ValidateIfLevelHasPowerUp(c.powerUp, hasXp, hasLoot);
+        EXPECT_EQ(hasXp, c.hasXp) << c.name;
+        EXPECT_EQ(hasLoot, c.hasLoot) << c.name;
+    }
+    // The cap is compared with accumulated experience: 350 gathered against a cap of 300.
+    playerAndBoss->LevelCapByRank = {300};
+    context.Level = PowerUpLevel{{xpGrandchild}, 0, {}};
+    boss.LastXpBoostDate = earlier;
+    bool hasXp = true;
+    bool hasLoot = false;
+    ValuesUtil::ValidateIfLevelHasPowerUp(LevelPowerUpKind::Xp, hasXp, hasLoot);
+    EXPECT_FALSE(hasXp);
+    EXPECT_TRUE(hasLoot);
+}
+
 TEST_F(ValuesUtilTest, AttributeValueTexts) {
     EXPECT_EQ(AttributeUtility::GetValueAdditive(AttributeIndex::DefensePower, 2.5f, false, true, Signal::None), "[c0e300]+25[-]");
     EXPECT_EQ(AttributeUtility::GetValueAdditive(AttributeIndex::AttackPower, 0.0f, false, true, Signal::None), "0");

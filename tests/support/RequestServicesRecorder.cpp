@@ -29,6 +29,7 @@ void RequestServicesRecorder::Hide() {
 int RequestServicesRecorder::OpenSimplePopup(PopupResult callback, const std::string& title, const std::string& text,
                                              const std::string& buttonText, const std::string& soundGroup,
                                              bool forceAboveAll, bool checkCanOpen) {
+    if (checkCanOpen && RefuseCheckedPopups) return 0;
     Popup popup;
     popup.Id = nextPopupId_++;
     popup.Title = title;

@@ -85,6 +85,8 @@ public:
     std::map<std::string, std::string, std::less<>> Texts;
     std::string Language = "English";
     std::string DeviceId = "device-0001";
+    // The popup handler's can-open check refuses: a popup opened with the check opens nothing (0).
+    bool RefuseCheckedPopups = false;
 
 private:
     int nextPopupId_ = 1000;

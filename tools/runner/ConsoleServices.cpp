@@ -1,6 +1,7 @@
 #include "ConsoleServices.h"
 
 #include "platform/device/DeviceInfo.h"
+#include "player/handler/PlayerHandler.h"
 #include "platform/log/LogSink.h"
 #include "platform/text/Format.h"
 
@@ -42,4 +43,8 @@ void ConsoleServices::CustomEvent(std::string_view eventName, std::string_view e
                          std::string(eventParameter));
 }
 
-std::string ConsoleServices::UniqueDeviceId() const { return Platform::DeviceInfo::deviceUniqueIdentifier(); }
+// The player handler's identity, so the request log masks the one actually sent.
+std::string ConsoleServices::UniqueDeviceId() const {
+    const std::string& id = Corvane::Players::PlayerHandler::UniqueDeviceId();
+    return id.empty() ? Platform::DeviceInfo::deviceUniqueIdentifier() : id;
+}

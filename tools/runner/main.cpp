@@ -8,7 +8,9 @@
 #include "ConsoleServices.h"
 #include "GameScenes.h"
 #include "RunnerOptions.h"
-#include "RunnerPlayerLoader.h"
+#include "EarlierSession.h"
+#include "RunnerNamePanel.h"
+#include "app/PlayerHandlerLoader.h"
 #include "app/PreloadSceneStarter.h"
 #include "app/assets/CVAssetManager.h"
 #include "core/registry/Alias.h"
@@ -20,6 +22,7 @@
 #include "net/HolderAssetRows.h"
 #include "platform/assets/AssetLoader.h"
 #include "platform/device/Application.h"
+#include "platform/device/DeviceInfo.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
@@ -28,6 +31,10 @@
 #include "platform/net/CurlHttpTransport.h"
 #include "platform/net/Http.h"
 #include "platform/net/HttpFrameService.h"
+#include "platform/services/SocialNetwork.h"
+#include "platform/storage/MemorySecureKeyStore.h"
+#include "player/handler/IPlayerNamePanel.h"
+#include "player/handler/PlayerHandler.h"
 #include "ui/CVUIStateMachine.h"
 
 namespace {
@@ -82,7 +89,15 @@ int main(int argc, char** argv) {
     ConsoleServices services;
     std::shared_ptr<Platform::CurlHttpTransport> transport;
     std::unique_ptr<Platform::HttpFrameService> frameService;
-    RunnerPlayerLoader players(options->NewPlayer);
+    // The device's key store lives for the run: a new player is a fresh device identity, a
+    // returning one the identity an earlier session stored.
+    Platform::MemorySecureKeyStore keys;
+    Corvane::Players::PlayerHandler::KeyStore = &keys;
+    RunnerNamePanel namePanel("Tyrant" + std::to_string(options->Seed));
+    Corvane::Players::IPlayerNamePanel::Current = &namePanel;
+    // The runner has no social network: its initialisation answers at once, not initialised.
+    Platform::SocialNetwork::AnswerInitAtOnce(false);
+    Corvane::App::PlayerHandlerLoader players;
     if (online) {
         InstallNetworkConfiguration(options->Server);
         Corvane::Network::RecordResolvers::Register();
@@ -90,6 +105,19 @@ int main(int argc, char** argv) {
         transport = std::make_shared<Platform::CurlHttpTransport>();
         Platform::Http::SetTransport(transport);
         frameService = std::make_unique<Platform::HttpFrameService>(*transport);
+        if (!options->NewPlayer) {
+            const std::string device = Platform::DeviceInfo::deviceUniqueIdentifier();
+            const float dt = options->Dt;
+            const auto step = [&transport, dt] {
+                Platform::Engine::Step(dt);
+                transport->WaitForActivity(5);
+            };
+            if (!EarlierSession::Prepare(device, "Returning" + std::to_string(options->Seed), step, 600)) {
+                std::fprintf(stderr, "tyrantfall: the returning player could not be prepared\n");
+                return 1;
+            }
+            keys.Set(Corvane::Players::PlayerHandler::DeviceIdKey, device);
+        }
     }
     Corvane::App::PreloadSceneStarter::PlayerLoader = &players;
     RegisterGameScenes(static_cast<std::int32_t>(options->Seed), online);
@@ -102,6 +130,7 @@ int main(int argc, char** argv) {
     int frames = 0;
     while (frames < options->Frames && !Platform::Application::QuitRequested()) {
         Platform::Engine::Step(options->Dt);
+        namePanel.Step();
         ++frames;
         if (transport) transport->WaitForActivity(5);
         const auto* machine = Corvane::UI::CVUIStateMachine::Instance();
@@ -126,6 +155,9 @@ int main(int argc, char** argv) {
     if (auto* machine = Corvane::UI::CVUIStateMachine::Instance()) machine->OnEnterStateEnd.Unregister(&stateLog);
     Platform::Engine::Shutdown();
     Corvane::App::PreloadSceneStarter::PlayerLoader = nullptr;
+    Corvane::Players::IPlayerNamePanel::Current = nullptr;
+    Corvane::Players::PlayerHandler::KeyStore = nullptr;
+    Platform::SocialNetwork::Release();
     if (online) {
         Corvane::Network::Service::RequestServices::Release();
         Platform::Http::Release();

@@ -25,28 +25,32 @@ void SetLayerRecursively(GameObject* object, int layer) {
 
 void BossModelSpawner::SpawnBossModel(ModelReady callback, const BossInformation& boss, const std::vector<InventoryItem>& items,
                                       GameObject* dummy, float scale, Platform::Quaternion rotation, const std::string& layerName,
-                                      int targetRenderQueue) {
+                                      int targetRenderQueue, SpawnFinished finished) {
     std::vector<const EquipmentConfig*> equips;
     std::vector<EquipmentElement> elements;
     for (const auto& item : items) {
         equips.push_back(item.Equipment);
         elements.push_back(AlloyUtil::GetAlloyElement(item.AlloyOrNull()));
     }
-    SpawnBossModel(std::move(callback), boss, equips, elements, dummy, scale, rotation, layerName, std::nullopt, nullptr, targetRenderQueue);
+    SpawnBossModel(std::move(callback), boss, equips, elements, dummy, scale, rotation, layerName, std::nullopt, nullptr, targetRenderQueue,
+                   std::move(finished));
 }
 
 void BossModelSpawner::SpawnBossModel(ModelReady callback, const BossInformation& boss, const std::vector<const EquipmentConfig*>& equips,
                                       const std::vector<EquipmentElement>& elements, GameObject* dummy, float scale,
                                       Platform::Quaternion rotation, const std::string& layerName,
-                                      const std::optional<UnitType>& overrideUnitType, GameObject* existingModel, int targetRenderQueue) {
+                                      const std::optional<UnitType>& overrideUnitType, GameObject* existingModel, int targetRenderQueue,
+                                      SpawnFinished finished) {
     if (existingModel != nullptr) {
         SetupBossModel(boss, equips, elements, dummy, scale, rotation, layerName, overrideUnitType, existingModel, targetRenderQueue);
         if (callback) callback(existingModel);
+        if (finished) finished();
         return;
     }
     IModelAssetSource* source = IModelAssetSource::Current;
     if (source == nullptr) {
         Platform::Debug::LogError("Boss models cannot be spawned: no model asset source is installed");
+        if (finished) finished();
         return;
     }
     const UnitType type = overrideUnitType.value_or(boss.UnitType);
@@ -54,18 +58,17 @@ void BossModelSpawner::SpawnBossModel(ModelReady callback, const BossInformation
     auto bossCopy = std::make_shared<BossInformation>();
     bossCopy->UnitType = boss.UnitType;
     auto arrive = [callback = std::move(callback), bossCopy, equips, elements, target = Platform::ObjectRef<GameObject>(dummy), scale,
-                   rotation, layerName, overrideUnitType, targetRenderQueue](GameObject* model) {
+                   rotation, layerName, overrideUnitType, targetRenderQueue, finished = std::move(finished)](GameObject* model) {
+        GameObject* parent = target.Get();
         if (model == nullptr) {
             Platform::Debug::LogError("The boss model template is missing");
-            return;
-        }
-        GameObject* parent = target.Get();
-        if (parent == nullptr) {
+        } else if (parent == nullptr) {
             Platform::Object::DestroyImmediate(model);
-            return;
+        } else {
+            SetupBossModel(*bossCopy, equips, elements, parent, scale, rotation, layerName, overrideUnitType, model, targetRenderQueue);
+            if (callback) callback(model);
         }
-        SetupBossModel(*bossCopy, equips, elements, parent, scale, rotation, layerName, overrideUnitType, model, targetRenderQueue);
-        if (callback) callback(model);
+        if (finished) finished();
     };
     source->LoadModel(ModelEquipmentSwitcher::AnimatorBundle(type, true), type.ToString(), std::move(arrive));
 }

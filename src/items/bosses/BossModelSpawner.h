@@ -25,17 +25,20 @@ class InventoryItem;
 class BossModelSpawner {
 public:
     using ModelReady = std::function<void(Platform::GameObject*)>;
+    // Runs once when the spawning is over, whether the model was set up, its template was missing or
+    // its dummy was gone by then: what a caller waiting for the spawn waits for.
+    using SpawnFinished = std::function<void()>;
 
     // From inventory items: their definitions and their alloys' elements.
     static void SpawnBossModel(ModelReady callback, const BossInformation& boss, const std::vector<InventoryItem>& items,
                                Platform::GameObject* dummy, float scale, Platform::Quaternion rotation, const std::string& layerName,
-                               int targetRenderQueue);
+                               int targetRenderQueue, SpawnFinished finished = {});
     // Onto an existing model at once, or onto a new instance of the type's template when it arrives.
     // The callback is not called when the dummy is gone by then (the new model is destroyed).
     static void SpawnBossModel(ModelReady callback, const BossInformation& boss, const std::vector<const EquipmentConfig*>& equips,
                                const std::vector<EquipmentElement>& elements, Platform::GameObject* dummy, float scale,
                                Platform::Quaternion rotation, const std::string& layerName, const std::optional<UnitType>& overrideUnitType,
-                               Platform::GameObject* existingModel, int targetRenderQueue);
+                               Platform::GameObject* existingModel, int targetRenderQueue, SpawnFinished finished = {});
     // Dresses the model, puts it and its children on the layer and places it under the dummy.
     static void SetupBossModel(const BossInformation& boss, const std::vector<const EquipmentConfig*>& equips,
                                const std::vector<EquipmentElement>& elements, Platform::GameObject* dummy, float scale,

@@ -1,5 +1,6 @@
 #include "items/equipment/EquipmentUtil.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "items/config/UnitConfigurationAsset.h"
@@ -8,7 +9,11 @@
 #include "items/ItemsConfig.h"
 #include "items/attributes/AttributeEffectUtil.h"
 #include "items/bosses/BossInformation.h"
+#include "items/ItemLookup.h"
+#include "items/equipment/IEquipSlot.h"
+#include "items/equipment/IInventoryPanelSlots.h"
 #include "items/equipment/InventoryItem.h"
+#include "units/skills/SkillCollectionAsset.h"
 #include "items/minerals/AlloyUtil.h"
 #include "platform/text/Format.h"
 
@@ -389,6 +394,95 @@ bool EquipmentUtil::IsSkinWeaponSpecCompatible(const EquipmentConfig& equip, con
     const InventoryItem* worn = boss.Equipments.ItemByEquipmentSlot(EquipmentSlot::Weapon, 0);
     if (worn != nullptr && worn->Equipment != nullptr) return equip.Type.Spec == worn->Equipment->Type.Spec;
     return equip.Type.Spec == GetDefaultUnitSpec(boss.UnitType);
+}
+
+std::string EquipmentUtil::GetRecipeEquipmentSideComparisonWithEquippedTooltip(const EquipmentConfig& baseEquipment) {
+    const BossInformation* boss = CurrentBoss();
+    const InventoryItem* worn = boss != nullptr ? boss->Equipments.ItemByEquipmentSlot(baseEquipment.Slot, true) : nullptr;
+    return GetRecipeEquipmentSideComparisonTooltip(baseEquipment, worn != nullptr ? worn->Equipment : nullptr);
+}
+
+std::string EquipmentUtil::GetTooltipTrinketSkillDescription(const CraftedEquipment& baseEquipment) {
+    const EquipmentConfig& config = *baseEquipment.Config;
+    const BossInformation* boss = CurrentBoss();
+    const InventoryItem* worn = boss != nullptr ? boss->Equipments.ItemByEquipmentSlot(config.Slot, true) : nullptr;
+    const int level = GetCraftedEquipmentItemLevel(&config, baseEquipment.AlloyOrNull(), baseEquipment.UpgradeLevel);
+    const int compared = worn != nullptr ? GetCraftedEquipmentItemLevel(worn->Equipment, worn->AlloyOrNull(), worn->UpgradeLevel) : 0;
+    std::string text = GetEquipmentSlotName(config.Slot);
+    text += "\n" + GetItemLevelSideComparisonString(level, compared);
+    const SkillCollectionAsset* skills = ItemsConfig::Skills();
+    const TrinketSkillInfo* skill = skills != nullptr ? skills->TrinketSkillByTrinketId(config.Id) : nullptr;
+    if (skill != nullptr) text += "\n" + ItemsConfig::LocalizedText(skill->DescriptionKey);
+    text += "\n" + GetLevelRequirementForEquipment(config);
+    return text;
+}
+
+std::string EquipmentUtil::GetTooltipSkinDescription(const BossInformation& boss, const IItemSlot& itemSlot, const EquipmentConfig& config) {
+    const InventoryItem* item = itemSlot.Item();
+    if (item == nullptr || item->Equipment == nullptr) return {};
+    TooltipError error = TooltipError::NONE;
+    if (itemSlot.IsInvalid()) {
+        error = TooltipError::SKIN_WEAPON_TYPE_INCOMPATIBILITY;
+    } else if (!IsSkinWeaponSpecCompatible(*item->Equipment, boss)) {
+        error = TooltipError::CANT_EQUIP;
+    }
+    return GetEquipmentSkinTooltip(config, error);
+}
+
+void EquipmentUtil::ShowTooltip(const BossInformation& boss, IItemSlot& itemSlot, bool isSkin) {
+    const InventoryItem* item = itemSlot.Item();
+    if (item == nullptr) return;
+    const bool worn = itemSlot.SlotPosition() >= IItemSlot::FirstWornPosition;
+    std::string title;
+    std::string description;
+    if (item->Equipment != nullptr) {
+        const EquipmentConfig& config = *item->Equipment;
+        title = GetColoredCraftedEquipmentName(config, item->AlloyOrNull());
+        const CraftedEquipment crafted = CraftedEquipment::FromItem(*item);
+        const SkillCollectionAsset* skills = ItemsConfig::Skills();
+        const bool castsSkill = skills != nullptr && skills->TrinketSkillByTrinketId(config.Id) != nullptr;
+        const bool trinket = config.Id >= 100000 && config.Id <= 199999;
+        if (castsSkill) {
+            description = GetTooltipTrinketSkillDescription(crafted);
+        } else if (!isSkin || trinket) {
+            description = worn ? GetCraftedEquipmentTooltip(crafted) : GetCraftedEquipmentSideComparisonWithEquippedTooltip(crafted);
+        } else {
+            description = GetTooltipSkinDescription(boss, itemSlot, config);
+        }
+        if (IInventoryPanelSlots* panel = IInventoryPanelSlots::Current) {
+            const std::vector<IEquipSlot*> equipmentSlots = panel->EquipmentSlots();
+            const bool isEquipmentSlot =
+                std::find(equipmentSlots.begin(), equipmentSlots.end(), dynamic_cast<IEquipSlot*>(&itemSlot)) != equipmentSlots.end();
+            if (!isEquipmentSlot) {
+                if (IEquipSlot* replaced = GetWeakerOfItemSlot(equipmentSlots, config.Slot)) replaced->MarkAsSelectedItem();
+            }
+        }
+    } else {
+        title = ItemLookup::GetItemName(item->Object, nullptr);
+    }
+    itemSlot.ActivateTooltip(title, description);
+}
+
+IEquipSlot* EquipmentUtil::GetWeakerOfItemSlot(const std::vector<IEquipSlot*>& equipmentSlots, EquipmentSlot slot) {
+    if (slot != EquipmentSlot::AnyFinger) {
+        for (IEquipSlot* equipSlot : equipmentSlots) {
+            if (equipSlot != nullptr && equipSlot->Slot() == slot) return equipSlot;
+        }
+        return nullptr;
+    }
+    IEquipSlot* weakest = nullptr;
+    int weakestLevel = 0;
+    for (IEquipSlot* equipSlot : equipmentSlots) {
+        if (equipSlot == nullptr || equipSlot->Slot() != EquipmentSlot::AnyFinger) continue;
+        const InventoryItem* item = equipSlot->Item();
+        if (item == nullptr) return equipSlot;
+        const int level = GetCraftedEquipmentItemLevel(item->Equipment, item->AlloyOrNull(), item->UpgradeLevel);
+        if (weakest == nullptr || level < weakestLevel) {
+            weakest = equipSlot;
+            weakestLevel = level;
+        }
+    }
+    return weakest;
 }
 
 CraftedEquipment CraftedEquipment::FromItem(const InventoryItem& item) {

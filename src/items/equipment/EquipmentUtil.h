@@ -15,6 +15,8 @@
 namespace Corvane::Units::Items {
 
 class BossInformation;
+class IEquipSlot;
+class IItemSlot;
 class InventoryItem;
 
 enum class TooltipError : int { NONE = 0, CANT_EQUIP = 1, SKIN_WEAPON_TYPE_INCOMPATIBILITY = 2 };
@@ -85,6 +87,18 @@ public:
                                                                const EquipmentConfig* comparisonEquipment);
     static std::string GetMineralSlotsSideComparisonString(const EquipmentConfig& baseEquipment, const EquipmentConfig* comparison);
     static std::string GetEquipmentSkinTooltip(const EquipmentConfig& config, TooltipError tooltipError);
+    // Against the current boss's worn piece of the same slot, or none.
+    static std::string GetRecipeEquipmentSideComparisonWithEquippedTooltip(const EquipmentConfig& baseEquipment);
+    // A trinket that casts a skill: its item level against the worn one and the skill's description.
+    static std::string GetTooltipTrinketSkillDescription(const CraftedEquipment& baseEquipment);
+    static std::string GetTooltipSkinDescription(const BossInformation& boss, const IItemSlot& itemSlot, const EquipmentConfig& config);
+    // Fills and opens the tooltip of an item cell; for an inventory cell the worn cell the item would
+    // replace is marked, so the player sees which piece it is compared with.
+    static void ShowTooltip(const BossInformation& boss, IItemSlot& itemSlot, bool isSkin);
+    // The equipment cell a piece of the slot would go to: the first cell of that slot kind; for
+    // AnyFinger the first empty finger cell, else the one whose item has the lowest item level (the
+    // earlier on a tie). Null when there is none.
+    static IEquipSlot* GetWeakerOfItemSlot(const std::vector<IEquipSlot*>& equipmentSlots, EquipmentSlot slot);
 
     // Skins and weapon specs.
     static bool IsSkinWeaponSpecCompatible(const EquipmentConfig& equip, const BossInformation& boss);

@@ -4,14 +4,23 @@
 
 #include "core/collections/EnumCache.h"
 #include "items/bosses/BossInformation.h"
+#include "items/bosses/HiredBossInformation.h"
 #include "items/catalogues/EquipmentConfig.h"
+#include "items/IItemsPlayerContext.h"
+#include "items/equipment/EquipmentGFXReferences.h"
 #include "items/equipment/EquipmentUtil.h"
+#include "items/equipment/IModelVertexLighting.h"
 #include "items/equipment/IModelAssetSource.h"
 #include "items/equipment/InventoryItem.h"
 #include "items/equipment/ModelPlaceholder.h"
 #include "items/minerals/AlloyUtil.h"
 #include "platform/log/LogSink.h"
+#include "platform/particles/ParticleSystem.h"
 #include "platform/physics/LayerMask.h"
+#include "platform/render/Material.h"
+#include "platform/render/MeshFilter.h"
+#include "platform/render/Renderer.h"
+#include "platform/tween/TransformTweens.h"
 
 namespace Corvane::Units::Items {
 
@@ -91,6 +100,15 @@ std::string Lower(std::string text) {
     return text;
 }
 
+// Whether the object and its ancestors up to `root` are active of themselves.
+bool ActiveWithin(const GameObject& object, const GameObject& root) {
+    for (const Platform::Transform* t = &object.GetTransform(); t != nullptr; t = t->Parent()) {
+        if (!t->GetGameObject()->ActiveSelf()) return false;
+        if (t->GetGameObject() == &root) return true;
+    }
+    return true;
+}
+
 void SetLayerRecursively(GameObject* object, int layer) {
     object->SetLayer(layer);
     Platform::Transform& transform = object->GetTransform();
@@ -163,16 +181,31 @@ void ModelEquipmentSwitcher::ApplyEquipmentVisuals(const BossInformation& boss, 
 void ModelEquipmentSwitcher::ApplyEquipmentVisuals(const BossInformation& boss, const std::vector<const EquipmentConfig*>& equips,
                                                    const std::vector<EquipmentElement>& elements, const std::string& tLayer,
                                                    const std::optional<UnitType>& overrideUnitType, int targetRenderQ, bool isMenu) {
+    _targetRenderQueue = targetRenderQ;
+    Dress(boss.UnitType, equips, elements, tLayer, overrideUnitType, isMenu);
+}
+
+void ModelEquipmentSwitcher::ApplyEquipmentVisuals(const HiredBossInformation& boss, const std::vector<const EquipmentConfig*>& equips,
+                                                   const std::vector<EquipmentElement>& elements, const std::string& tLayer,
+                                                   const std::optional<UnitType>& overrideUnitType, bool isMenu) {
+    // A hired boss leaves the render queue as the last dressing set it.
+    Dress(boss.UnitType, equips, elements, tLayer, overrideUnitType, isMenu);
+}
+
+void ModelEquipmentSwitcher::Dress(const UnitType& ownType, const std::vector<const EquipmentConfig*>& equips,
+                                   const std::vector<EquipmentElement>& elements, const std::string& tLayer,
+                                   const std::optional<UnitType>& overrideUnitType, bool isMenu) {
     const int generation = ++_generation;
     _completed = false;
     _itemsToEquip = 1;
-    _targetRenderQueue = targetRenderQ;
+    _overrideUnitType = overrideUnitType;
+    if (IModelVertexLighting* lighting = IModelVertexLighting::Current) lighting->Pause(*GetGameObject());
     WithdrawPending();
     for (D body : BodyDummies) {
         if (GameObject* dummy = Dummy(body)) dummy->SetActive(false);
     }
     // The dressing's own key: the boss's stays as it is, whatever specs the steps below choose.
-    _unitTypeInUse = overrideUnitType.has_value() ? *overrideUnitType : boss.UnitType;
+    _unitTypeInUse = overrideUnitType.has_value() ? *overrideUnitType : ownType;
     ResetModel(!overrideUnitType.has_value());
     if (!tLayer.empty()) _targetLayer = Platform::LayerMask::NameToLayer(tLayer);
 
@@ -274,37 +307,38 @@ void ModelEquipmentSwitcher::ScheduleArmour(const EquipmentConfig& piece, Equipm
         Platform::Debug::LogWarning("Piece " + std::to_string(piece.Id) + " has no model for " + _unitTypeInUse.ToString());
         return;
     }
+    const PieceTint tint = TintOf(piece, element);
     switch (piece.Slot) {
         case EquipmentSlot::Head:
             _itemsToEquip += 2;
-            LoadPart(holder, false, holder.PathMain, D::Head, element, generation);
-            LoadPart(holder, false, holder.PathRight, D::Mouth, element, generation);
+            LoadPart(holder, false, holder.PathMain, D::Head, element, tint, generation);
+            LoadPart(holder, false, holder.PathRight, D::Mouth, element, tint, generation);
             break;
         case EquipmentSlot::Chest:
             _itemsToEquip += 1;
-            LoadPart(holder, false, holder.PathMain, D::Chest, element, generation);
+            LoadPart(holder, false, holder.PathMain, D::Chest, element, tint, generation);
             if (_unitTypeInUse.Race == UnitRace::Dragon) {
                 _itemsToEquip += 4;
-                LoadPart(holder, true, holder.PathTailPart01, D::DragonTailPart01, element, generation);
-                LoadPart(holder, true, holder.PathTailPart02, D::DragonTailPart02, element, generation);
-                LoadPart(holder, true, holder.PathTailPart03, D::DragonTailPart03, element, generation);
-                LoadPart(holder, true, holder.PathTailPart04, D::DragonTailPart04, element, generation);
+                LoadPart(holder, true, holder.PathTailPart01, D::DragonTailPart01, element, tint, generation);
+                LoadPart(holder, true, holder.PathTailPart02, D::DragonTailPart02, element, tint, generation);
+                LoadPart(holder, true, holder.PathTailPart03, D::DragonTailPart03, element, tint, generation);
+                LoadPart(holder, true, holder.PathTailPart04, D::DragonTailPart04, element, tint, generation);
             }
             break;
         case EquipmentSlot::Shoulders:
             _itemsToEquip += 2;
-            LoadPart(holder, false, holder.PathLeft, D::LeftShoulder, element, generation);
-            LoadPart(holder, false, holder.PathRight, D::RightShoulder, element, generation);
+            LoadPart(holder, false, holder.PathLeft, D::LeftShoulder, element, tint, generation);
+            LoadPart(holder, false, holder.PathRight, D::RightShoulder, element, tint, generation);
             break;
         case EquipmentSlot::Hands:
             _itemsToEquip += 2;
-            LoadPart(holder, false, holder.PathLeft, D::LeftHand, element, generation);
-            LoadPart(holder, false, holder.PathRight, D::RightHand, element, generation);
+            LoadPart(holder, false, holder.PathLeft, D::LeftHand, element, tint, generation);
+            LoadPart(holder, false, holder.PathRight, D::RightHand, element, tint, generation);
             break;
         case EquipmentSlot::Legs:
             _itemsToEquip += 2;
-            LoadPart(holder, false, holder.PathLeft, D::LeftFoot, element, generation);
-            LoadPart(holder, false, holder.PathRight, D::RightFoot, element, generation);
+            LoadPart(holder, false, holder.PathLeft, D::LeftFoot, element, tint, generation);
+            LoadPart(holder, false, holder.PathRight, D::RightFoot, element, tint, generation);
             break;
         default: break;
     }
@@ -323,21 +357,22 @@ void ModelEquipmentSwitcher::ScheduleWeapon(const EquipmentConfig& piece, Equipm
     }
     EquipmentPrefabHolder holder;
     if (!piece.Prefabs.TryGetValue(_unitTypeInUse, holder)) return;
+    const PieceTint tint = TintOf(piece, element);
     _itemsToEquip += parts.Left == D::None ? 1 : 2;
-    LoadPart(holder, false, holder.PathMain, parts.Main, element, generation);
-    if (parts.Left != D::None) LoadPart(holder, false, holder.PathLeft, parts.Left, element, generation);
+    LoadPart(holder, false, holder.PathMain, parts.Main, element, tint, generation);
+    if (parts.Left != D::None) LoadPart(holder, false, holder.PathLeft, parts.Left, element, tint, generation);
 }
 
 void ModelEquipmentSwitcher::LoadPart(const EquipmentPrefabHolder& holder, bool tail, const std::string& path, BossDummyType dummy,
-                                      EquipmentElement element, int generation) {
-    auto arrive = [self = Platform::ObjectRef<ModelEquipmentSwitcher>(this), dummy, generation](GameObject* instance) {
+                                      EquipmentElement element, const PieceTint& tint, int generation) {
+    auto arrive = [self = Platform::ObjectRef<ModelEquipmentSwitcher>(this), dummy, tint, generation](GameObject* instance) {
         ModelEquipmentSwitcher* alive = self.Get();
         if (alive == nullptr || generation != alive->_generation) {
             // Nobody waits for the piece any more.
             if (instance != nullptr) Platform::Object::DestroyImmediate(instance);
             return;
         }
-        alive->EquipItem(dummy, instance, generation);
+        alive->EquipItem(dummy, instance, tint, generation);
     };
     IModelAssetSource* source = IModelAssetSource::Current;
     if (path.empty() || source == nullptr) {
@@ -370,7 +405,7 @@ void ModelEquipmentSwitcher::LoadAnimator(bool isMenu, int generation) {
     _pending.push_back(source->LoadController(AnimatorBundle(_unitTypeInUse, isMenu), asset, arrive));
 }
 
-void ModelEquipmentSwitcher::EquipItem(BossDummyType dummy, GameObject* instance, int generation) {
+void ModelEquipmentSwitcher::EquipItem(BossDummyType dummy, GameObject* instance, const PieceTint& tint, int generation) {
     GameObject* parent = Dummy(dummy);
     if (instance != nullptr && parent != nullptr) {
         SetPlaceholder(dummy, false);
@@ -380,6 +415,7 @@ void ModelEquipmentSwitcher::EquipItem(BossDummyType dummy, GameObject* instance
         transform.SetLocalRotation(Platform::Quaternion::identity);
         transform.SetLocalScale(Platform::Vector3::one);
         if (_targetLayer != -1) SetLayerRecursively(instance, _targetLayer);
+        TintPiece(*instance, tint);
         _instanceObjects.emplace_back(instance);
     } else if (instance != nullptr) {
         Platform::Object::DestroyImmediate(instance);
@@ -387,6 +423,46 @@ void ModelEquipmentSwitcher::EquipItem(BossDummyType dummy, GameObject* instance
         Platform::Debug::LogWarning("A piece of a boss model is missing; the model is shown without it");
     }
     CountArrival(generation);
+}
+
+ModelEquipmentSwitcher::PieceTint ModelEquipmentSwitcher::TintOf(const EquipmentConfig& piece, EquipmentElement element) {
+    PieceTint tint;
+    tint.PieceId = piece.Id;
+    if (const EquipmentColorMask* mask = piece.Colors.GetColorMask(element)) tint.Mask = *mask;
+    if (const EquipmentGFXColorMask* effects = piece.Colors.GetGFXColors(element)) tint.Effects = *effects;
+    return tint;
+}
+
+void ModelEquipmentSwitcher::TintPiece(GameObject& instance, const PieceTint& tint) {
+    if (const EquipmentColorMask* mask = tint.Mask ? &*tint.Mask : nullptr) {
+        if (auto* renderer = instance.GetComponent<Platform::Renderer>()) {
+            for (const auto& material : renderer->Materials()) {
+                if (material->HasProperty("_RedColor")) {
+                    material->SetColor("_RedColor", mask->RedMaskColor);
+                    material->SetColor("_BlueColor", mask->BlueMaskColor);
+                    material->SetColor("_GreenColor", mask->GreenMaskColor);
+                }
+                if (material->HasProperty("_AlphaColor")) material->SetColor("_AlphaColor", mask->AlphaMaskColor);
+                if (material->HasProperty("_ScrollingColor")) material->SetColor("_ScrollingColor", mask->ScrollingColor);
+            }
+        }
+    } else {
+        Platform::Debug::LogWarning("Piece " + std::to_string(tint.PieceId) + " has no colours for its element; it keeps its own");
+    }
+    const EquipmentGFXColorMask* effects = tint.Effects ? &*tint.Effects : nullptr;
+    if (effects == nullptr || effects->Colors.empty()) return;
+    const auto* references = instance.GetComponent<EquipmentGFXReferences>();
+    if (references == nullptr) return;
+    const std::size_t count = std::min(effects->Colors.size(), references->ChildParticles.size());
+    for (std::size_t i = 0; i < count; ++i) {
+        GameObject* effect = references->ChildParticles[i].Get();
+        if (effect == nullptr) continue;
+        // The piece hangs on a dummy that the dressing keeps hidden until it completes, so activity is
+        // judged within the effect itself: systems its author switched off keep their colour.
+        for (auto* system : effect->GetComponentsInChildren<Platform::ParticleSystem>(true)) {
+            if (ActiveWithin(*system->GetGameObject(), *effect)) system->StartColor = effects->Colors[i];
+        }
+    }
 }
 
 void ModelEquipmentSwitcher::CountArrival(int generation) {
@@ -401,10 +477,16 @@ void ModelEquipmentSwitcher::SetupModel() {
         if (GameObject* dummy = Dummy(body)) dummy->SetActive(true);
     }
     WithdrawPending();
+    if (IModelVertexLighting* lighting = IModelVertexLighting::Current) lighting->Refresh(*GetGameObject());
+    if (_targetRenderQueue != -1) {
+        for (auto* renderer : GetGameObject()->GetComponentsInChildren<Platform::Renderer>(true)) {
+            for (const auto& material : renderer->Materials()) material->SetRenderQueue(_targetRenderQueue);
+        }
+    }
     OnModelComplete.Call(this);
 }
 
-Platform::GameObject* ModelEquipmentSwitcher::ApplyAdditionalVisual(GameObject* instance, BossDummyType dummy) {
+Platform::GameObject* ModelEquipmentSwitcher::ApplyAdditionalVisual(GameObject* instance, BossDummyType dummy, bool ignoreMesh) {
     if (instance == nullptr) return nullptr;
     if (Platform::Transform* parent = GetDummyReferenceByType(dummy)) {
         Platform::Transform& transform = instance->GetTransform();
@@ -413,7 +495,37 @@ Platform::GameObject* ModelEquipmentSwitcher::ApplyAdditionalVisual(GameObject* 
         transform.SetLocalRotation(Platform::Quaternion::identity);
         transform.SetLocalScale(Platform::Vector3::one);
     }
+    if (ignoreMesh) {
+        if (IModelVertexLighting* lighting = IModelVertexLighting::Current) lighting->IgnoreMeshes(*GetGameObject(), *instance);
+    }
     return instance;
+}
+
+void ModelEquipmentSwitcher::ToggleWeapons(bool toggle) {
+    std::optional<UnitType> type = _overrideUnitType;
+    if (!type.has_value()) {
+        IItemsPlayerContext* context = IItemsPlayerContext::Current;
+        const BossInformation* boss = context != nullptr ? context->CurrentBoss() : nullptr;
+        if (boss == nullptr) return;
+        type = boss->UnitType;
+    }
+    for (D weapon : SpecDummies(type->Class, type->Spec)) {
+        GameObject* dummy = Dummy(weapon);
+        if (dummy == nullptr) continue;
+        const Platform::ObjectRef<GameObject> target(dummy);
+        Platform::Tweening::TweenHandle tween =
+            Platform::Tweening::TransformTweens::Scale(&dummy->GetTransform(), toggle ? 1.0f : 0.0f, WeaponToggleSeconds);
+        tween.SetLink(dummy);
+        if (toggle) {
+            tween.OnStart([target] {
+                if (GameObject* alive = target.Get()) alive->SetActive(true);
+            });
+        } else {
+            tween.OnComplete([target] {
+                if (GameObject* alive = target.Get()) alive->SetActive(false);
+            });
+        }
+    }
 }
 
 void ModelEquipmentSwitcher::ToggleWeaponsInstance(UnitSpec specialisation, UnitClassNew bossClass, bool toggle) {

@@ -7,6 +7,7 @@
 
 #include "core/collections/Callback.h"
 #include "items/EquipmentElement.h"
+#include "items/catalogues/EquipmentColorMask.h"
 #include "items/UnitType.h"
 #include "items/equipment/BossDummyType.h"
 #include "platform/engine/Component.h"
@@ -17,6 +18,7 @@ namespace Corvane::Units::Items {
 
 class BossInformation;
 class EquipmentConfig;
+class HiredBossInformation;
 class InventoryItem;
 struct EquipmentPrefabHolder;
 
@@ -45,11 +47,24 @@ public:
     void ApplyEquipmentVisuals(const BossInformation& boss, const std::vector<const EquipmentConfig*>& equips,
                                const std::vector<EquipmentElement>& elements, const std::string& tLayer,
                                const std::optional<UnitType>& overrideUnitType, int targetRenderQ, bool isMenu);
-    // Hangs an extra object on a dummy; it is not counted and survives later dressings.
-    Platform::GameObject* ApplyAdditionalVisual(Platform::GameObject* instance, BossDummyType dummy);
+    // The same for a hired boss; the render queue stays as it is.
+    void ApplyEquipmentVisuals(const HiredBossInformation& boss, const std::vector<const EquipmentConfig*>& equips,
+                               const std::vector<EquipmentElement>& elements, const std::string& tLayer,
+                               const std::optional<UnitType>& overrideUnitType, bool isMenu);
+    // Hangs an extra object on a dummy; it is not counted and survives later dressings. With
+    // ignoreMesh its meshes are left out of the model's vertex lighting.
+    Platform::GameObject* ApplyAdditionalVisual(Platform::GameObject* instance, BossDummyType dummy, bool ignoreMesh = false);
 
+    // Animated weapon visibility (scaled over WeaponToggleSeconds) for the class and specialisation of
+    // the dressing's override type, or else of the player's current boss.
+    static constexpr float WeaponToggleSeconds = 0.2f;
+    void ToggleWeapons(bool toggle);
+    void HideWeapons() { ToggleWeapons(false); }
+    void ShowWeapons() { ToggleWeapons(true); }
     // Instant weapon visibility for a class and specialisation.
     void ToggleWeaponsInstance(UnitSpec specialisation, UnitClassNew bossClass, bool toggle);
+    void HideWeaponsInstant(UnitSpec specialisation, UnitClassNew bossClass) { ToggleWeaponsInstance(specialisation, bossClass, false); }
+    void ShowWeaponsInstant(UnitSpec specialisation, UnitClassNew bossClass) { ToggleWeaponsInstance(specialisation, bossClass, true); }
     // Holds completion back while other code adds parts of its own.
     void StartEquippingItem(int quantity) { _itemsToEquip += quantity; }
     void FinishEquippingItem() { CountArrival(_generation); }
@@ -72,6 +87,8 @@ protected:
 private:
     Platform::GameObject* Dummy(BossDummyType type) const;
     void SetPlaceholder(BossDummyType type, bool shown);
+    void Dress(const UnitType& ownType, const std::vector<const EquipmentConfig*>& equips, const std::vector<EquipmentElement>& elements,
+               const std::string& tLayer, const std::optional<UnitType>& overrideUnitType, bool isMenu);
     void WithdrawPending();
     void ResetModel(bool resetUnitType);
     void ShowSpecWeapons(UnitClassNew unitClass, UnitSpec specialisation);
@@ -79,10 +96,18 @@ private:
                       int generation);
     void ScheduleArmour(const EquipmentConfig& piece, EquipmentElement element, int generation);
     void ScheduleWeapon(const EquipmentConfig& piece, EquipmentElement element, int generation);
+    // The colours a piece's parts take, copied when its parts are asked for.
+    struct PieceTint {
+        int PieceId{};
+        std::optional<EquipmentColorMask> Mask;
+        std::optional<EquipmentGFXColorMask> Effects;
+    };
+    static PieceTint TintOf(const EquipmentConfig& piece, EquipmentElement element);
     void LoadPart(const EquipmentPrefabHolder& holder, bool tail, const std::string& path, BossDummyType dummy, EquipmentElement element,
-                  int generation);
+                  const PieceTint& tint, int generation);
     void LoadAnimator(bool isMenu, int generation);
-    void EquipItem(BossDummyType dummy, Platform::GameObject* instance, int generation);
+    void EquipItem(BossDummyType dummy, Platform::GameObject* instance, const PieceTint& tint, int generation);
+    static void TintPiece(Platform::GameObject& instance, const PieceTint& tint);
     void CountArrival(int generation);
     void SetupModel();
 
@@ -94,6 +119,7 @@ private:
     bool _completed = true;
     int _targetLayer = -1;
     int _targetRenderQueue = -1;
+    std::optional<UnitType> _overrideUnitType;
     UnitType _unitTypeInUse;
     std::string _animatorController;
     bool _rootMotion = false;

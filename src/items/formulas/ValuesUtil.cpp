@@ -362,6 +362,39 @@ bool ValuesUtil::XpPowerUpUsable(bool levelRewardsExperience, bool experienceBoo
     return belowCap && levelRewardsExperience && !experienceBoostActive;
 }
 
+bool ValuesUtil::ValidateIfLevelConditionHasXP(const PowerUpLevelCondition& condition) {
+    if (condition.Xp > 0) return true;
+    if (!condition.HasChilds()) return false;
+    return std::any_of(condition.Childs.begin(), condition.Childs.end(),
+                       [](const PowerUpLevelCondition& child) { return ValidateIfLevelConditionHasXP(child); });
+}
+
+void ValuesUtil::ValidateIfLevelHasPowerUp(LevelPowerUpKind powerUp, bool& hasXpPowerUp, bool& hasLootPowerUp) {
+    hasXpPowerUp = true;
+    hasLootPowerUp = true;
+    IItemsPlayerContext* context = Context();
+    const PowerUpLevel* level = context != nullptr ? context->CurrentLevel() : nullptr;
+    const BossInformation* boss = context != nullptr ? context->CurrentBoss() : nullptr;
+    const Platform::DateTime now = context != nullptr ? context->ServerNow() : Platform::DateTime{};
+    if (powerUp == LevelPowerUpKind::Xp) {
+        bool rewardsExperience = false;
+        if (level != nullptr) {
+            rewardsExperience = std::any_of(level->LevelConditions.begin(), level->LevelConditions.end(),
+                                            [](const PowerUpLevelCondition& condition) { return ValidateIfLevelConditionHasXP(condition); });
+        }
+        const bool boostActive = boss != nullptr && boss->LastXpBoostDate > now;
+        hasXpPowerUp = XpPowerUpUsable(rewardsExperience, boostActive);
+    } else if (powerUp == LevelPowerUpKind::Loot) {
+        const PowerUpLootTable table = level != nullptr && level->AnyLootTable.has_value() ? *level->AnyLootTable : PowerUpLootTable{};
+        const int boosters = level != nullptr ? level->BoosterDropChance : 0;
+        if (boosters == 0 && table.MineralsLootConfig == 0 && table.TrinketsLootConfig == 0 && table.FragmentLootConfig == 0) {
+            hasLootPowerUp = false;
+        } else {
+            hasLootPowerUp = !(boss != nullptr && boss->LastLootBoostDate > now);
+        }
+    }
+}
+
 // ---- prices ----
 
 int ValuesUtil::GetInvetoryUnlockPrice(int databaseInventoryUpgrades) {

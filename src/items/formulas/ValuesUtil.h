@@ -8,7 +8,8 @@
 
 namespace Corvane::Units::Items {
 
-class ILevelConditionRewards;
+struct PowerUpLevelCondition;
+enum class LevelPowerUpKind : int;
 
 // The reward of a guild-raid ranking.
 struct GuildRankingReward {
@@ -92,6 +93,13 @@ public:
     // Whether the experience power-up may be taken into a level: the boss has room left below its
     // rank's cap, the level rewards experience and no experience boost runs.
     static bool XpPowerUpUsable(bool levelRewardsExperience, bool experienceBoostActive);
+
+    // Which power-ups the pre-level popup keeps enabled for the current level: the experience one
+    // while XpPowerUpUsable holds for it, the loot one while the level can drop boosters, minerals,
+    // trinkets or fragments and no loot boost runs. Both start true; other kinds leave them so.
+    static void ValidateIfLevelHasPowerUp(LevelPowerUpKind powerUp, bool& hasXpPowerUp, bool& hasLootPowerUp);
+    // Whether the condition or any condition nested under it rewards experience.
+    static bool ValidateIfLevelConditionHasXP(const PowerUpLevelCondition& condition);
 
     // Prices.
     static int GetInvetoryUnlockPrice(int databaseInventoryUpgrades);

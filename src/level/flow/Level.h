@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "level/flow/scene/InLevelNameOverride.h"
+
 namespace Corvane::Level {
 
 // A level of the world map: where it sits in the passes through the map, what it depends on and its
@@ -13,25 +15,76 @@ class Level {
 public:
     int Id{};
     std::string Name{};
-    int SpawnerLevel{};
-    int PlayThroughIndex{};
+    std::string Description{};
+    float CameraRotation{};
+    int LuckyCharmRate{};
+    int TimeInterval{};
+    bool IsOptional{};
+    bool IsEndless{};
+    bool IsActive = true;
+    bool CanRetry{};
+    bool CanBossForHired = true;
+    bool CanRaid = true;
     std::vector<int> Dependencies{};
+    int LootRank{};
+    int DoubleLootPrice{};
+    int RevivePrice{};
+    std::vector<InLevelNameOverride> OverrideNames{};
+    int DesiredNextLevelId{};
+    int SpawnerLevel{};
+    int MaxBoosterDrops{};
+    float ChanceToDropShopBooster{};
+    int ShopBoosterToDrop{};
+    std::string SpawnersHolderName{};
+    std::string SpawnersAssetBundleName{};
+    std::vector<std::string> LevelConditionsSerialized{};
+    int PlayThroughIndex{};
     int PowerUpHealthPrice{};
     int PowerUpAttackPrice{};
     int PowerUpLootPrice{};
-    int PowerUpXpPrice{};};
+    int PowerUpXpPrice{};
+    int RequiredLevel{};
+    int RecommendedItemLevel{};
+
+    // Guild-raid levels hold the ids 10000 to 19999.
+    bool GetIsGuildRaidLevel() const { return Id >= 10000 && Id <= 19999; }
+    std::string ToString() const { return "Id: " + std::to_string(Id) + ", Name: " + Name; }
+};
 
 inline void from_json(const nlohmann::json& j, Level& a) {
     Platform::Json::RequireObject(j, "Level");
     Platform::Json::Read(j, "Id", a.Id);
     Platform::Json::Read(j, "Name", a.Name);
-    Platform::Json::Read(j, "SpawnerLevel", a.SpawnerLevel);
-    Platform::Json::Read(j, "PlayThroughIndex", a.PlayThroughIndex);
+    Platform::Json::Read(j, "Description", a.Description);
+    Platform::Json::Read(j, "CameraRotation", a.CameraRotation);
+    Platform::Json::Read(j, "LuckyCharmRate", a.LuckyCharmRate);
+    Platform::Json::Read(j, "TimeInterval", a.TimeInterval);
+    Platform::Json::Read(j, "IsOptional", a.IsOptional);
+    Platform::Json::Read(j, "IsEndless", a.IsEndless);
+    Platform::Json::Read(j, "IsActive", a.IsActive);
+    Platform::Json::Read(j, "CanRetry", a.CanRetry);
+    Platform::Json::Read(j, "CanBossForHired", a.CanBossForHired);
+    Platform::Json::Read(j, "CanRaid", a.CanRaid);
     Platform::Json::Read(j, "Dependencies", a.Dependencies);
+    Platform::Json::Read(j, "LootRank", a.LootRank);
+    Platform::Json::Read(j, "DoubleLootPrice", a.DoubleLootPrice);
+    Platform::Json::Read(j, "RevivePrice", a.RevivePrice);
+    Platform::Json::Read(j, "OverrideNames", a.OverrideNames);
+    Platform::Json::Read(j, "DesiredNextLevelId", a.DesiredNextLevelId);
+    Platform::Json::Read(j, "SpawnerLevel", a.SpawnerLevel);
+    Platform::Json::Read(j, "MaxBoosterDrops", a.MaxBoosterDrops);
+    Platform::Json::Read(j, "ChanceToDropShopBooster", a.ChanceToDropShopBooster);
+    Platform::Json::Read(j, "ShopBoosterToDrop", a.ShopBoosterToDrop);
+    Platform::Json::Read(j, "SpawnersHolderName", a.SpawnersHolderName);
+    Platform::Json::Read(j, "SpawnersAssetBundleName", a.SpawnersAssetBundleName);
+    Platform::Json::Read(j, "LevelConditionsSerialized", a.LevelConditionsSerialized);
+    Platform::Json::Read(j, "PlayThroughIndex", a.PlayThroughIndex);
     Platform::Json::Read(j, "PowerUpHealthPrice", a.PowerUpHealthPrice);
     Platform::Json::Read(j, "PowerUpAttackPrice", a.PowerUpAttackPrice);
     Platform::Json::Read(j, "PowerUpLootPrice", a.PowerUpLootPrice);
     Platform::Json::Read(j, "PowerUpXpPrice", a.PowerUpXpPrice);
+    Platform::Json::Read(j, "RequiredLevel", a.RequiredLevel);
+    Platform::Json::Read(j, "RecommendedItemLevel", a.RecommendedItemLevel);
 }
 
 }  // namespace Corvane::Level

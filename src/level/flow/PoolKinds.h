@@ -53,7 +53,7 @@ public:
     static void BakeSpawnPoints(Pool::Scene::ScenePool& scenePool) {
         for (SpawnPoint* spawnPoint : scenePool.GetGameObject()->GetComponentsInChildren<SpawnPoint>(true)) {
             if (spawnPoint->MinionSpawnPointOption != nullptr) continue;
-            Unit::Entity* toSpawn = spawnPoint->BaseConfig.ToSpawn;
+            Unit::Entity* toSpawn = spawnPoint->BaseConfig.ToSpawn.Get();
             if (toSpawn == nullptr) continue;
             if (auto* bakeable = toSpawn->GetGameObject()->GetComponent<Pool::Scene::IBakeable>()) bakeable->Bake();
         }

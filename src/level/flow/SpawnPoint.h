@@ -1,17 +1,64 @@
 #pragma once
 
+#include <vector>
+
+#include "core/collections/Callback.h"
 #include "level/flow/MinionSpawnPointOption.h"
 #include "level/flow/SpawnPointBaseConfig.h"
 #include "platform/engine/Component.h"
+#include "platform/engine/ObjectRef.h"
+
+namespace Corvane::Gameplay::Unit {
+class IEntity;
+}
+namespace Corvane::Gameplay::Unit::Components {
+class IUnitComponent;
+}
 
 namespace Corvane::Gameplay::Level {
 
-// A spawn point under the level's spawner object.
+// A spawn point under the level's spawner object: what comes into the level here. It never decides
+// when: the kinds beside it ask SpawnPointUtil. It keeps its living units in spawn order, counts its
+// dead ones and tells listeners of every spawn (last registered first).
+//
+// Lifetime: each listed unit holds this point's death handler; a unit that leaves the level without
+// dying is dropped from the list (no kill counted), and a destroyed point takes its handler off
+// every unit still listed, so no unit event reaches a gone point.
 class SpawnPoint : public Platform::Component {
 public:
     // Set on points that spawn minions on demand.
     Level::MinionSpawnPointOption* MinionSpawnPointOption = nullptr;
     SpawnPointBaseConfig BaseConfig;
+    Callback<SpawnPoint*, Unit::IEntity*> OnSpawn{1};
+    std::vector<Unit::IEntity*> SpawnedEntities;
+    int EntitiesKilled = 0;
+
+    SpawnPoint() { SpawnedEntities.reserve(2); }
+    SpawnPoint(const SpawnPoint& other);
+
+    // The death handler registered on each spawned unit.
+    void OnSpawnedEntityDeath(Unit::Components::IUnitComponent* unitComponent);
+
+    // Spawn service bookkeeping: lists the unit and registers the death handler on it.
+    void TrackSpawned(Unit::IEntity& unit);
+    // The unit left the level without dying: unlisted, the handler taken off, no kill counted.
+    void ForgetUnit(Unit::IEntity& unit);
+    bool IsTracking(const Unit::IEntity& unit) const;
+
+    void OnDestroy() override;
+
+private:
+    struct Tracked {
+        Unit::IEntity* Entity;
+        Unit::Components::IUnitComponent* Unit;
+        // Set when the unit is an engine object: a unit destroyed meanwhile is never touched.
+        Platform::ObjectRef<Platform::Component> Object;
+        bool IsObject;
+    };
+    bool IsGone(const Tracked& tracked) const { return tracked.IsObject && tracked.Object.Get() == nullptr; }
+    void Untrack(std::size_t index, bool unregister);
+
+    std::vector<Tracked> _tracked;
 };
 
 }  // namespace Corvane::Gameplay::Level

@@ -3,6 +3,7 @@
 #include <zlib.h>
 
 #include "platform/animation/IAnimationEventReceiver.h"
+#include "platform/animation/IAnimatorMoveReceiver.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
 
@@ -81,9 +82,48 @@ void Animator::Record(AnimatorCall::Kind op, std::string_view name, float value)
     journal_.push_back(AnimatorCall{op, std::string(name), value});
 }
 
-void Animator::Update() { Advance(Time::deltaTime() * speed_); }
+void Animator::Update() {
+    Advance(Time::deltaTime() * speed_);
+    NotifyMove();
+}
+
+void Animator::SetRootMotion(std::string_view state, Vector3 perSecond, std::string_view parameter) {
+    for (auto it = rootMotions_.begin(); it != rootMotions_.end(); ++it) {
+        if (it->state == state) {
+            rootMotions_.erase(it);
+            break;
+        }
+    }
+    if (perSecond == Vector3::zero) return;
+    rootMotions_.push_back(RootMotion{std::string(state), perSecond, std::string(parameter)});
+}
+
+void Animator::ComputeRootMotion(float seconds) {
+    deltaPosition_ = Vector3::zero;
+    if (seconds <= 0.0f) return;
+    const RootMotion* motion = nullptr;
+    for (const auto& m : rootMotions_) {
+        if (m.state == state_) motion = &m;
+    }
+    if (motion == nullptr) return;
+    Vector3 local = motion->perSecond * seconds;
+    if (!motion->parameter.empty()) local = local * GetFloat(motion->parameter);
+    if (local == Vector3::zero) return;
+    const GameObject* go = GetGameObject();
+    deltaPosition_ = go != nullptr ? go->GetTransform().TransformDirection(local) : local;
+}
+
+void Animator::NotifyMove() {
+    GameObject* go = GetGameObject();
+    if (go == nullptr) return;
+    for (std::size_t i = 0; i < go->ComponentCount(); ++i) {
+        if (auto* receiver = dynamic_cast<IAnimatorMoveReceiver*>(go->GetComponentAt(i))) receiver->OnAnimatorMove(*this);
+    }
+}
 
 void Animator::Advance(float seconds) {
+    // The motion belongs to the state that was playing during the step.
+    ComputeRootMotion(seconds);
     if (seconds <= 0.0f) return;
     transitionLeft_ = transitionLeft_ > seconds ? transitionLeft_ - seconds : 0.0f;
     if (clip_ == nullptr) {

@@ -9,6 +9,7 @@
 #include "platform/animation/AnimationClip.h"
 #include "platform/animation/AnimatorCall.h"
 #include "platform/engine/Component.h"
+#include "platform/math/Vector3.h"
 
 namespace Platform {
 
@@ -16,7 +17,8 @@ namespace Platform {
 // name), cross-fades, float parameters, triggers by name hash, playback speed and the switch of clip
 // events. It animates nothing; it keeps the current state's time on the game clock (scaled time x
 // speed) and, while events are switched on, hands each clip event whose time is crossed to the
-// IAnimationEventReceiver components of its object. Every request is written to a journal that tests
+// IAnimationEventReceiver components of its object. States whose clip has root motion report the
+// frame's displacement to the IAnimatorMoveReceiver components of its object. Every request is written to a journal that tests
 // read; the journal can be switched off where a long run must not grow it.
 class Animator : public Component {
 public:
@@ -26,6 +28,11 @@ public:
     void AddClip(AnimationClip clip);
     const std::vector<AnimationClip>& Clips() const { return clips_; }
     const AnimationClip* FindClip(std::string_view name) const;
+
+    // Gives a state root motion: its displacement per second of animation time in the model's own
+    // frame (a walk: forward units per second), scaled by the named float parameter when one is
+    // given (the walk blend of "MoveSpeed"). Replaces what the state had; a zero motion removes it.
+    void SetRootMotion(std::string_view state, Vector3 perSecond, std::string_view parameter = {});
 
     // Starts the state from its beginning at once.
     void Play(std::string_view state);
@@ -50,6 +57,10 @@ public:
     const std::vector<AnimatorCall>& Journal() const { return journal_; }
     void ClearJournal() { journal_.clear(); }
 
+    // The root motion of the last step, in world space (the model's rotation applied): what the
+    // IAnimatorMoveReceiver components of the object are handed after each step.
+    const Vector3& DeltaPosition() const { return deltaPosition_; }
+
     void Update() override;
     // Advances the current state by seconds of animation time (already scaled); Update calls it.
     void Advance(float seconds);
@@ -58,6 +69,8 @@ private:
     void Record(AnimatorCall::Kind op, std::string_view name, float value);
     void EnterState(std::string_view state);
     void Dispatch(const AnimationEvent& event);
+    void ComputeRootMotion(float seconds);
+    void NotifyMove();
 
     std::vector<AnimationClip> clips_;
     std::vector<std::pair<std::string, float>> floats_;
@@ -69,6 +82,13 @@ private:
     float transitionLeft_ = 0.0f;
     float speed_ = 1.0f;
     bool fireEvents_ = true;
+    struct RootMotion {
+        std::string state;
+        Vector3 perSecond;
+        std::string parameter;
+    };
+    std::vector<RootMotion> rootMotions_;
+    Vector3 deltaPosition_;
 };
 
 }  // namespace Platform

@@ -42,6 +42,29 @@ void Keyboard::Tap(KeyCode key) {
     keys_[key] = {frame, frame + 1};
 }
 
-void Keyboard::Reset() { keys_.clear(); }
+void Keyboard::Type(const std::string& text) {
+    const int frame = NextInputFrame();
+    // Text of frames already gone is dropped as new text arrives.
+    std::erase_if(typed_, [](const auto& entry) { return entry.first < Time::frameCount(); });
+    for (auto& entry : typed_) {
+        if (entry.first == frame) {
+            entry.second += text;
+            return;
+        }
+    }
+    typed_.emplace_back(frame, text);
+}
+
+std::string Keyboard::InputString() {
+    for (const auto& entry : typed_) {
+        if (entry.first == Time::frameCount()) return entry.second;
+    }
+    return {};
+}
+
+void Keyboard::Reset() {
+    keys_.clear();
+    typed_.clear();
+}
 
 }  // namespace Platform

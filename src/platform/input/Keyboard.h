@@ -1,6 +1,9 @@
 #pragma once
 
+#include <string>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "platform/input/KeyCode.h"
 
@@ -19,6 +22,10 @@ public:
     static void Release(KeyCode key);
     // Pressed for exactly one frame.
     static void Tap(KeyCode key);
+    // Characters typed (UTF-8), read in one frame as that frame's input string.
+    static void Type(const std::string& text);
+    // The characters typed in this frame.
+    static std::string InputString();
 
     // Lets go of every key. Tests call it in tear-down.
     static void Reset();
@@ -30,6 +37,7 @@ private:
     };
     static int NextInputFrame();
     static inline std::unordered_map<KeyCode, KeyState> keys_;
+    static inline std::vector<std::pair<int, std::string>> typed_;
 };
 
 }  // namespace Platform

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/engine/Component.h"
+#include "platform/math/Color.h"
 #include "platform/particles/ParticleCall.h"
 
 namespace Platform {
@@ -19,6 +20,7 @@ public:
     bool Loop = true;
     float StartLifetime = 5.0f;
     bool PlayOnAwake = false;
+    Color StartColor = Color(1, 1, 1, 1);
 
     ParticleSystem() = default;
     ParticleSystem(const ParticleSystem& other);

@@ -11,6 +11,7 @@ public:
     Vector3 size = Vector3(1, 1, 1);      // local
 
     Vector3 WorldCenter() const;
+    bool Raycast(const Ray& ray, float& distance) const override;
     Vector3 WorldHalfExtents() const;
     Quaternion WorldRotation() const;
 

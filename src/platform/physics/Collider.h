@@ -2,6 +2,7 @@
 
 #include "platform/engine/Component.h"
 #include "platform/math/Quaternion.h"
+#include "platform/math/Ray.h"
 #include "platform/math/Vector3.h"
 
 namespace Platform {
@@ -18,6 +19,13 @@ public:
 
     virtual bool OverlapsSphere(const Vector3& center, float radius) const = 0;
     virtual bool OverlapsBox(const Vector3& center, const Vector3& halfExtents, const Quaternion& orientation) const = 0;
+    // Where the ray first enters the shape (distance along it); false when it misses. A ray that
+    // starts inside hits at distance 0.
+    virtual bool Raycast(const Ray& ray, float& distance) const {
+        (void)ray;
+        (void)distance;
+        return false;
+    }
 
     void OnEnable() override;
     void OnDisable() override;

@@ -67,6 +67,23 @@ std::vector<Collider*> Physics::OverlapBox(const Vector3& center, const Vector3&
     return hits;
 }
 
+bool Physics::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, int layerMask, QueryTriggerInteraction triggers) {
+    bool found = false;
+    float best = maxDistance;
+    for (Collider* c : Get().colliders) {
+        float distance = 0.0f;
+        if (!Takes(c, layerMask, triggers) || !c->Raycast(ray, distance) || distance > best) continue;
+        if (found && distance == best) continue;  // the earlier collider keeps a tie
+        found = true;
+        best = distance;
+        hit.collider = c;
+        hit.distance = distance;
+        hit.point = ray.GetPoint(distance);
+    }
+    Record({"Raycast", ray.origin, 0.0f, ray.direction, layerMask, found ? 1u : 0u});
+    return found;
+}
+
 std::size_t Physics::ColliderCount() { return Get().colliders.size(); }
 
 const std::vector<PhysicsQuery>& Physics::Queries() { return Get().queries; }

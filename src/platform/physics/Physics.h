@@ -1,10 +1,12 @@
 #pragma once
 
 #include <cstddef>
+#include <limits>
 #include <string>
 #include <vector>
 
 #include "platform/math/Quaternion.h"
+#include "platform/math/Ray.h"
 #include "platform/math/Vector3.h"
 #include "platform/physics/LayerMask.h"
 
@@ -13,6 +15,13 @@ namespace Platform {
 class Collider;
 
 enum class QueryTriggerInteraction { UseGlobal, Ignore, Collide };
+
+// What a ray cast found: the collider, the point and the distance along the ray.
+struct RaycastHit {
+    Collider* collider = nullptr;
+    Vector3 point;
+    float distance = 0.0f;
+};
 
 // One query as it was asked, and how many colliders it found.
 struct PhysicsQuery {
@@ -37,6 +46,11 @@ public:
                                              const Quaternion& orientation = Quaternion::identity,
                                              int layerMask = LayerMask::AllLayers,
                                              QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
+
+    // The nearest collider on the layers that the ray enters within maxDistance.
+    static bool Raycast(const Ray& ray, RaycastHit& hit, float maxDistance = std::numeric_limits<float>::infinity(),
+                        int layerMask = LayerMask::DefaultRaycastLayers,
+                        QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
 
     static std::size_t ColliderCount();
     // Queries since the last Release, oldest first; bounded.

@@ -10,6 +10,7 @@ public:
     float radius = 0.5f;  // local; scaled by the largest axis of the world scale
 
     Vector3 WorldCenter() const;
+    bool Raycast(const Ray& ray, float& distance) const override;
     float WorldRadius() const;
 
     bool OverlapsSphere(const Vector3& c, float r) const override;

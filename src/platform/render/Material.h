@@ -33,6 +33,10 @@ public:
     // Writes of colours and floats so far, to count uploads.
     int PropertyWrites() const { return writes_; }
 
+    // The queue the material draws in; 2000 is the opaque geometry queue.
+    int RenderQueue() const { return renderQueue_; }
+    void SetRenderQueue(int queue) { renderQueue_ = queue; }
+
     // "_MainTex" is the main texture; an empty name means the material has none.
     const std::string& MainTexture() const { return mainTexture_; }
     void SetMainTexture(std::string name) { mainTexture_ = std::move(name); }
@@ -57,6 +61,7 @@ private:
     Vector2 mainTextureScale_ = Vector2(1, 1);
     Vector2 mainTextureOffset_ = Vector2(0, 0);
     int writes_ = 0;
+    int renderQueue_ = 2000;
 };
 
 }  // namespace Platform

@@ -11,6 +11,8 @@ class Sprite : public Widget {
 public:
     std::string AtlasName;
     std::string SpriteName;
+    // How much of the picture is drawn, 0 to 1 (bars and cooldown dials).
+    float FillAmount = 1.0f;
 };
 
 }  // namespace Platform::UI

@@ -10,6 +10,8 @@ namespace Platform::UI {
 class Texture : public Widget {
 public:
     std::string TextureName;
+    // How much of the picture is drawn, 0 to 1 (cooldown dials).
+    float FillAmount = 1.0f;
     bool HasTexture() const { return !TextureName.empty(); }
     void Clear() { TextureName.clear(); }
 };

@@ -7,6 +7,7 @@
 #include "core/pools/CVPool.h"
 #include "core/pools/IInstantiateSetup.h"
 #include "core/pools/specifics/ABPathPoolConfig.h"
+#include "platform/pathfinding/Path.h"
 #include "core/pools/specifics/CVListPoolConfig.h"
 #include "core/pools/specifics/DefaultPoolableInstantiator.h"
 #include "units/core/EntityPoolInstantiator.h"
@@ -112,8 +113,11 @@ struct FakePath {
     int resets = 0;
     int entries = 0;
     void Reset() { ++resets; }
-    void OnEnterPool() { ++entries; }
+    void EnterPool() { ++entries; }
 };
+
+// The library's own path type must live in the path pool, not only a stand-in.
+static_assert(Corvane::Gameplay::Pool::Specifics::PoolablePath<Platform::Pathfinding::Path>);
 
 TEST_F(PoolStrategiesTest, PlainRecordConfigsIdentifyResetAndPreparePooledRecords) {
     auto paths = std::make_shared<ABPathPoolConfig<FakePath>>();

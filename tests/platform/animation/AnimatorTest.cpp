@@ -9,6 +9,7 @@
 #include "platform/assets/ComponentTypeRegistry.h"
 #include "platform/assets/SceneTemplate.h"
 #include "platform/animation/IAnimationEventReceiver.h"
+#include "platform/animation/IAnimatorMoveReceiver.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Time.h"
@@ -61,6 +62,59 @@ TEST_F(AnimatorTest, ClipEventsFireOnTheScaledGameClockAtTheAnimatorSpeed) {
     Step(10, 0.1f);
     Platform::Time::timeScale = 1.0f;
     EXPECT_TRUE(log->Events.empty()) << "a paused clock holds the clip";
+}
+
+class MoveLog : public Platform::Component, public Platform::IAnimatorMoveReceiver {
+public:
+    void OnAnimatorMove(Animator& animator) override { Total = Total + animator.DeltaPosition(); ++Calls; }
+    Platform::Vector3 Total;
+    int Calls = 0;
+};
+
+TEST_F(AnimatorTest, RootMotionFollowsTheStateItsParameterAndTheModelsFacing) {
+    auto* go = Platform::GameObject::Create("Model");
+    auto* animator = go->AddComponent<Animator>();
+    auto* moves = go->AddComponent<MoveLog>();
+    animator->AddClip(AnimationClip{"Movement", 1.0f, true, {}});
+    animator->AddClip(AnimationClip{"Dash", 1.0f, false, {}});
+    animator->AddClip(AnimationClip{"Idle", 1.0f, true, {}});
+    animator->SetRootMotion("Movement", {0.0f, 0.0f, 2.0f}, "MoveSpeed");
+    animator->SetRootMotion("Dash", {0.0f, 0.0f, 3.0f});
+    animator->SetRootMotion("Dash", {0.0f, 0.0f, 10.0f});  // replaces the first
+
+    struct Row {
+        const char* state;
+        float moveSpeed;
+        float speed;
+        float yaw;
+        Platform::Vector3 perSecond;
+    };
+    const Row rows[] = {
+        {"Idle", 1.0f, 1.0f, 0.0f, {0.0f, 0.0f, 0.0f}},       // no root motion
+        {"Movement", 0.0f, 1.0f, 0.0f, {0.0f, 0.0f, 0.0f}},   // blended to rest
+        {"Movement", 0.5f, 1.0f, 0.0f, {0.0f, 0.0f, 1.0f}},   // half the walk
+        {"Movement", 1.0f, 2.0f, 0.0f, {0.0f, 0.0f, 4.0f}},   // played twice as fast
+        {"Movement", 1.0f, 1.0f, 90.0f, {2.0f, 0.0f, 0.0f}},  // turned to face +X
+        {"Dash", 0.0f, 1.0f, 0.0f, {0.0f, 0.0f, 10.0f}},      // not scaled by any parameter
+    };
+    for (const Row& row : rows) {
+        animator->Play(row.state);
+        animator->SetFloat("MoveSpeed", row.moveSpeed);
+        animator->SetSpeed(row.speed);
+        go->GetTransform().SetEulerAngles({0.0f, row.yaw, 0.0f});
+        moves->Total = Platform::Vector3::zero;
+        Step(5, 0.1f);
+        const Platform::Vector3 expected = row.perSecond * 0.5f;
+        EXPECT_NEAR(moves->Total.x, expected.x, 1e-4f) << row.state << " " << row.yaw;
+        EXPECT_NEAR(moves->Total.z, expected.z, 1e-4f) << row.state << " " << row.moveSpeed;
+    }
+    EXPECT_EQ(moves->Calls, 30) << "one report per frame";
+
+    Platform::Time::timeScale = 0.0f;
+    moves->Total = Platform::Vector3::zero;
+    Step(3, 0.1f);
+    Platform::Time::timeScale = 1.0f;
+    EXPECT_EQ(moves->Total, Platform::Vector3::zero) << "a paused clock moves nothing";
 }
 
 TEST_F(AnimatorTest, LoopingClipRepeatsItsEventsAndSwitchedOffEventsStayQuiet) {

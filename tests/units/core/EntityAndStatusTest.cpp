@@ -108,7 +108,7 @@ TEST_F(EntityTest, StatusesNeedTheirPermissionFlag) {
     status.Status = 0;
     EXPECT_TRUE(EntityUtil::CanEntityDoAnything(status, nullptr));
     Components::MovementComponent moving;
-    moving.CurrentMoveState = Components::MovementComponent::MoveState::Moving;
+    moving.CurrentMoveState = Components::MovementComponent::MoveState::IteratingPath;
     EXPECT_FALSE(EntityUtil::CanEntityDoAnything(status, &moving));
 }
 

@@ -46,7 +46,7 @@ protected:
 TEST_F(UpdateRoutineTest, ChoosesOnlyAtItsSlotAndOnlyWhenFreeToAct) {
     Run(false);
     EXPECT_EQ(first.Casts, 0) << "no slot, no choice";
-    unit->Components.Movement.CurrentMoveState = Components::MovementComponent::MoveState::Moving;
+    unit->Components.Movement.CurrentMoveState = Components::MovementComponent::MoveState::IteratingPath;
     Run(true);
     EXPECT_EQ(first.Casts, 0) << "a moving unit waits for its next slot";
     unit->Components.Movement.CurrentMoveState = Components::MovementComponent::MoveState::Stopped;

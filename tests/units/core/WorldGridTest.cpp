@@ -177,6 +177,31 @@ TEST_F(WorldGridTest, NearestTargetScoresDistanceAndAttackersAndStopsAtTheFirstR
     EXPECT_EQ(target.Target, nullptr);
 }
 
+TEST_F(WorldGridTest, TheRadialSearchVisitsEveryRingOfCellsLargerThanOne) {
+    // Cells of 4: a lone enemy is found at every distance within the search, ring after ring.
+    UseWorld(TestSupport::UnitLevel::WorldCacheText(64, 4));
+    auto* caster = MakeMeleeUnit({.Name = "Caster", .Team = Teams::HeroesTeam, .Position = {1, 0, 1}});
+    WorldManager::AddEntity(caster->Components.World);
+    struct Row {
+        float dx;
+        bool found;
+    };
+    const Row rows[] = {{2, true}, {4, true}, {6, true}, {8, true}, {10, true}, {12, true}, {14, true}, {15.5f, true}, {24, false}};
+    for (const Row& row : rows) {
+        const float dx = row.dx;
+        auto* enemy = MakeMeleeUnit({.Name = "Enemy", .Team = Teams::PlayerTeam, .Position = {1 + dx, 0, 1}});
+        WorldManager::AddEntity(enemy->Components.World);
+        Queries::NearstTargetQuery query;
+        Queries::MinScoreQueryAggregator<IEntity*> aggregator;
+        Queries::QueryResult<Queries::QueryScoredData<IEntity*>> result(10);
+        Corvane::Gameplay::Collections::CVHash visited(10);
+        const auto best = WorldManager::ExecuteRadialQuery<Queries::QueryScoredData<IEntity*>, Corvane::Gameplay::Collections::CVHash>(
+            caster, query, &aggregator, result, visited, Queries::QueryOptions{{1, 0, 1}, 32.0f});
+        EXPECT_EQ(best.Data, row.found ? enemy : nullptr) << "at " << dx << " of a search of radius 16";
+        WorldManager::RemoveEntity(enemy->Components.World);
+    }
+}
+
 TEST_F(WorldGridTest, TapPicksTheLastOfEqualDistancesAndAreaOutsideTheWorldRunsNothing) {
     auto* left = MakeMeleeUnit({.Name = "Left", .Position = {0, 0, 1}});
     auto* right = MakeMeleeUnit({.Name = "Right", .Position = {2, 0, 1}});

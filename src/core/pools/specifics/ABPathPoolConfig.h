@@ -10,13 +10,13 @@
 namespace Corvane::Gameplay::Pool::Specifics {
 
 // What a path-finding path must offer to live in a pool: an integer pool id, a pooled flag, the
-// library's reset and its enter-pool operation.
+// library's reset and its enter-pool operation (`Platform::Pathfinding::Path` is one).
 template <class P>
 concept PoolablePath = requires(P& path) {
     { path.PoolInstanceId } -> std::convertible_to<int32_t>;
     { path.Pooled } -> std::convertible_to<bool>;
     path.Reset();
-    path.OnEnterPool();
+    path.EnterPool();
 };
 
 // Identifier, setuper and reseter of pooled path requests. Ids come from one counter per path type,
@@ -31,7 +31,7 @@ public:
         path->Pooled = false;
     }
     void Reset(P* path) override {
-        path->OnEnterPool();
+        path->EnterPool();
         path->Pooled = true;
     }
 

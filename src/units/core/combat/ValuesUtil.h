@@ -33,6 +33,10 @@ public:
     // The countdown factor of cooldown reduction, 1 - v / (3 (80 L + v)): 1 without reduction, toward
     // 2/3 as v grows. The countdown divides the frame time by it.
     static float GetCooldownReductionMultiplier(float v, float level) { return 1.0f - Ratio(v, level, 3.0f); }
+    // 1 + v / (80 L + v): the walking speed factor of the speed attribute.
+    static float GetMoveSpeedMultiplier(float v, float level) { return 1.0f + Ratio(v, level, 1.0f); }
+    // One frame's change of speed toward a target: a start from rest takes a quarter second.
+    static float GetAccelerationVelocity(float targetSpeed, float frameTime) { return 4.0f * targetSpeed * frameTime; }
 };
 
 }  // namespace Corvane::Gameplay::Unit

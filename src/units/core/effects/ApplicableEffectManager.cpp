@@ -25,6 +25,12 @@
 #include "units/core/entities/IUnitComponent.h"
 #include "units/core/entities/IUnitRegister.h"
 #include "units/core/entities/MovementComponent.h"
+#include "units/core/entities/DummyReferencesComponent.h"
+#include "units/core/combat/DummyUtil.h"
+#include "units/core/effects/IEffectVisuals.h"
+#include "units/core/effects/IHexModelHost.h"
+#include "units/core/skills/SkillCasterComponent.h"
+#include "units/core/skills/IUnitSkillComponent.h"
 #include "units/core/entities/StatusComponent.h"
 #include "units/core/entities/StopOption.h"
 #include "units/core/entities/WorldEntityComponent.h"
@@ -67,8 +73,20 @@ T* Take(std::unique_ptr<Pool::CVPool<T>>& pool, ApplicableEffectComponent& recei
     return instance;
 }
 
+// Stops the instance's visual (not immediately: it fades as it would end by itself).
+void StopGfx(EffectInstance& instance) {
+    const int handle = std::exchange(instance.GfxInstance, 0);
+    if (handle > 0 && IEffectVisuals::Current != nullptr) IEffectVisuals::Current->Stop(handle, false);
+}
+
+// stopVisual is false only when the scene goes: its visuals go with it.
 template <class T>
-void GiveBack(std::unique_ptr<Pool::CVPool<T>>& pool, T* instance) {
+void GiveBack(std::unique_ptr<Pool::CVPool<T>>& pool, T* instance, bool stopVisual = true) {
+    if (stopVisual) {
+        StopGfx(*instance);
+    } else {
+        instance->GfxInstance = 0;
+    }
     instance->Handle = -1;
     instance->Receiver = nullptr;
     if (pool) {
@@ -104,6 +122,29 @@ T* Part(ApplicableEffectComponent& c, int id) {
     return entity == nullptr ? nullptr : entity->GetEntityComponent<T>(id);
 }
 
+// Shows the record's visual at the receiver's reference point, parented to it; 0 when nothing shows.
+int ShowGfx(ApplicableEffectComponent& receiver, const ReparentedGFX& gfx) {
+    Platform::GameObject* gfxTemplate = gfx.Gfx.Get();
+    if (gfxTemplate == nullptr || IEffectVisuals::Current == nullptr) return 0;
+    auto* dummy = Part<DummyReferencesComponent>(receiver, EntityComponentIds::DummyReferencesComponent);
+    Platform::Transform* at = dummy != nullptr ? DummyUtil::GetReferenceOrDefault(*dummy, gfx.DummyReferenceType) : nullptr;
+    if (at == nullptr) return 0;
+    return IEffectVisuals::Current->PlayAttached(*gfxTemplate, *at, 1.0f);
+}
+
+// Tints are counted per unit: the model keeps its tint while any tinting effect still runs.
+void AddTint(ApplicableEffectComponent& receiver, Platform::Color32 colour) {
+    IEntity* entity = receiver.Entity();
+    if (entity == nullptr || !entity->HasEntityComponent(EntityComponentIds::DummyReferencesComponent)) return;
+    if (receiver.AbnormalColorCount++ == 0 && IEffectVisuals::Current != nullptr) IEffectVisuals::Current->SetAbnormalColor(*entity, colour);
+}
+
+void RemoveTint(ApplicableEffectComponent& receiver) {
+    IEntity* entity = receiver.Entity();
+    if (receiver.AbnormalColorCount <= 0 || entity == nullptr) return;
+    if (--receiver.AbnormalColorCount == 0 && IEffectVisuals::Current != nullptr) IEffectVisuals::Current->UnsetAbnormalColor(*entity);
+}
+
 bool ReceiverHas(ApplicableEffectComponent& c, std::uint32_t flag) { return c.Entity() != nullptr && c.Entity()->HasFlag(flag); }
 
 void StopThroughController(ApplicableEffectComponent& c, std::int32_t option) {
@@ -134,6 +175,8 @@ void ApplicableEffectManager::Setup() {
     WarmPool(_shieldPool, ShieldPoolSize);
     WarmPool(_defenseDebuffPool, DefenseDebuffPoolSize);
     WarmPool(_teamPool, TeamPoolSize);
+    WarmPool(_hexPool, HexPoolSize);
+    WarmPool(_infestatePool, InfestatePoolSize);
     _teamInstances.clear();
     _teamInstances.reserve(TeamPoolSize);
     IApplicableEffectService::Current = &_service;
@@ -161,6 +204,9 @@ void ApplicableEffectManager::Release() {
     DropPool(_shieldPool);
     DropPool(_defenseDebuffPool);
     DropPool(_teamPool);
+    DropPool(_hexPool);
+    DropPool(_infestatePool);
+    _infestateQuery.Data.Clear();
     _teamInstances.clear();
     _targetIds.Clear();
 }
@@ -178,28 +224,35 @@ void ApplicableEffectManager::RemoveApplicableEffectComponent(ApplicableEffectCo
 void ApplicableEffectManager::ForgetComponent(ApplicableEffectComponent& c) {
     // Every listing of it goes (set-up may add a pooled unit again), then its instances.
     while (std::find(_components.begin(), _components.end(), &c) != _components.end()) RemoveApplicableEffectComponent(c);
-    for (DoTInstance* i : c.Dots) GiveBack(_dotPool, i);
-    for (HoTInstance* i : c.Hots) GiveBack(_hotPool, i);
-    for (AttributeInstance* i : c.Attributes) GiveBack(_attributePool, i);
-    for (ConstraintInstance* i : c.Constraints) GiveBack(_constraintPool, i);
-    for (StatusEffectInstance* i : c.Statuses) GiveBack(_statusPool, i);
+    for (DoTInstance* i : c.Dots) GiveBack(_dotPool, i, false);
+    for (HoTInstance* i : c.Hots) GiveBack(_hotPool, i, false);
+    for (AttributeInstance* i : c.Attributes) GiveBack(_attributePool, i, false);
+    for (ConstraintInstance* i : c.Constraints) GiveBack(_constraintPool, i, false);
+    for (StatusEffectInstance* i : c.Statuses) GiveBack(_statusPool, i, false);
+    for (InfestateInstance* i : c.Infestates) {
+        i->Infestater = nullptr;
+        GiveBack(_infestatePool, i, false);
+    }
+    c.Infestates.clear();
+    if (c.CurrentHex != nullptr) GiveBack(_hexPool, std::exchange(c.CurrentHex, nullptr), false);
     c.Dots.clear();
     c.Hots.clear();
     c.Attributes.clear();
     c.Constraints.clear();
     c.Statuses.clear();
-    if (c.CurrentSlow != nullptr) GiveBack(_slowPool, std::exchange(c.CurrentSlow, nullptr));
-    if (c.CurrentRoot != nullptr) GiveBack(_rootPool, std::exchange(c.CurrentRoot, nullptr));
-    if (c.CurrentStun != nullptr) GiveBack(_stunPool, std::exchange(c.CurrentStun, nullptr));
-    if (c.CurrentTaunt != nullptr) GiveBack(_tauntPool, std::exchange(c.CurrentTaunt, nullptr));
-    if (c.CurrentShield != nullptr) GiveBack(_shieldPool, std::exchange(c.CurrentShield, nullptr));
-    if (c.CurrentDefenseDebuff != nullptr) GiveBack(_defenseDebuffPool, std::exchange(c.CurrentDefenseDebuff, nullptr));
+    if (c.CurrentSlow != nullptr) GiveBack(_slowPool, std::exchange(c.CurrentSlow, nullptr), false);
+    if (c.CurrentRoot != nullptr) GiveBack(_rootPool, std::exchange(c.CurrentRoot, nullptr), false);
+    if (c.CurrentStun != nullptr) GiveBack(_stunPool, std::exchange(c.CurrentStun, nullptr), false);
+    if (c.CurrentTaunt != nullptr) GiveBack(_tauntPool, std::exchange(c.CurrentTaunt, nullptr), false);
+    if (c.CurrentShield != nullptr) GiveBack(_shieldPool, std::exchange(c.CurrentShield, nullptr), false);
+    if (c.CurrentDefenseDebuff != nullptr) GiveBack(_defenseDebuffPool, std::exchange(c.CurrentDefenseDebuff, nullptr), false);
     c.CurrentProtector.reset();
+    c.AbnormalColorCount = 0;
     if (c.CurrentTeamEffect != nullptr) {
         TeamEffectInstance* team = std::exchange(c.CurrentTeamEffect, nullptr);
         ReleasePreviousTarget(*team);
         std::erase(_teamInstances, team);
-        GiveBack(_teamPool, team);
+        GiveBack(_teamPool, team, false);
     }
 }
 
@@ -218,6 +271,8 @@ void ApplicableEffectManager::OnUpdate() {
         if (c->CurrentSlow != nullptr && now >= c->CurrentSlow->EndTime) RemoveSlow(*c);
         if (c->CurrentTeamEffect != nullptr && now >= c->CurrentTeamEffect->EndTime) RemoveTeamEffect(*c);
         if (c->CurrentRoot != nullptr && now >= c->CurrentRoot->EndTime) RemoveRoot(*c);
+        if (!c->Infestates.empty()) HandleInfestates(*c);
+        if (!IsCurrent(c)) continue;
         if (c->CurrentStun != nullptr && now >= c->CurrentStun->EndTime) RemoveStun(*c);
         if (c->CurrentTaunt != nullptr && now >= c->CurrentTaunt->EndTime) RemoveTaunt(*c);
         if (!IsCurrent(c)) continue;
@@ -227,6 +282,7 @@ void ApplicableEffectManager::OnUpdate() {
         if (!IsCurrent(c)) continue;
         if (c->CurrentProtector.has_value() && c->CurrentProtector->Duration > 0.0f && Now() >= c->CurrentProtector->EndTime)
             c->CurrentProtector.reset();
+        if (c->CurrentHex != nullptr && Now() >= c->CurrentHex->EndTime) RemoveHex(*c);
         if (c->CurrentDefenseDebuff != nullptr && Now() >= c->CurrentDefenseDebuff->EndTime) RemoveDefenseDebuff(*c);
     }
     _componentIndex = -1;
@@ -250,6 +306,12 @@ int ApplicableEffectManager::ApplyDoT(IEntity* caster, ApplicableEffectComponent
     dot->Info = effect;
     dot->NextDamageTime = now + effect.DamageInterval;
     receiver.Dots.push_back(dot);
+    dot->GfxInstance = ShowGfx(receiver, effect.Gfx);
+    dot->Tinted = false;
+    if (effect.UseAbnormalColor) {
+        dot->Tinted = receiver.Entity() != nullptr && receiver.Entity()->HasEntityComponent(EntityComponentIds::DummyReferencesComponent);
+        if (dot->Tinted) AddTint(receiver, effect.AbnormalVertexColor);
+    }
     return dot->Handle;
 }
 
@@ -280,6 +342,7 @@ void ApplicableEffectManager::HandleDots(ApplicableEffectComponent& c) {
 
 void ApplicableEffectManager::RemoveDotAt(ApplicableEffectComponent& c, std::size_t index) {
     DoTInstance* dot = c.Dots[index];
+    if (std::exchange(dot->Tinted, false)) RemoveTint(c);
     dot->Caster = Platform::ObjectRef<Entity>();
     dot->CasterCombatant = nullptr;
     dot->AliveReceiver = nullptr;
@@ -301,6 +364,7 @@ int ApplicableEffectManager::ApplyHot(IEntity* caster, ApplicableEffectComponent
     instance->Info = hot;
     instance->NextHealTime = now + hot.HealInterval;
     receiver.Hots.push_back(instance);
+    instance->GfxInstance = ShowGfx(receiver, hot.Gfx);
     return instance->Handle;
 }
 
@@ -492,6 +556,7 @@ void ApplicableEffectManager::ApplySlow(ApplicableEffectComponent& receiver, con
     instance->ReceiverStatus = Part<StatusComponent>(receiver, EntityComponentIds::StatusComponent);
     instance->ReceiverMovement = Part<MovementComponent>(receiver, EntityComponentIds::MovementComponent);
     receiver.CurrentSlow = instance;
+    instance->GfxInstance = ShowGfx(receiver, slow.Gfx);
     if (instance->ReceiverMovement != nullptr) instance->ReceiverMovement->SpeedChanged = true;
     if (instance->ReceiverStatus != nullptr) StatusUtil::AddStatus(*instance->ReceiverStatus, EntityStatus::Slowed);
 }
@@ -520,6 +585,7 @@ void ApplicableEffectManager::ApplyRoot(ApplicableEffectComponent& receiver, con
     if (instance->ReceiverStatus != nullptr) StatusUtil::AddStatus(*instance->ReceiverStatus, EntityStatus::Rooted);
     StopThroughController(receiver, StopOption::Movement);
     receiver.CurrentRoot = instance;
+    instance->GfxInstance = ShowGfx(receiver, root.Gfx);
 }
 
 void ApplicableEffectManager::RemoveRoot(ApplicableEffectComponent& component) {
@@ -544,6 +610,7 @@ void ApplicableEffectManager::ApplyStun(ApplicableEffectComponent& receiver, con
     instance->Effect = stun;
     instance->ReceiverStatus = Part<StatusComponent>(receiver, EntityComponentIds::StatusComponent);
     receiver.CurrentStun = instance;
+    instance->GfxInstance = ShowGfx(receiver, stun.Gfx);
     if (instance->ReceiverStatus != nullptr) StatusUtil::AddStatus(*instance->ReceiverStatus, EntityStatus::Stunned);
     StopThroughController(receiver, StopOption::All);
     if (!stun.StunAnimation.empty()) {
@@ -575,6 +642,7 @@ void ApplicableEffectManager::ApplyTaunt(ApplicableEffectComponent& receiver, IE
     if (instance->ReceiverCombatant != nullptr) CombatUtil::SetForcedTarget(*instance->ReceiverCombatant, target);
     instance->ReceiverStatus = Part<StatusComponent>(receiver, EntityComponentIds::StatusComponent);
     receiver.CurrentTaunt = instance;
+    instance->GfxInstance = ShowGfx(receiver, taunt.Gfx);
     if (instance->ReceiverStatus != nullptr) StatusUtil::AddStatus(*instance->ReceiverStatus, EntityStatus::Taunted);
     StopThroughController(receiver, StopOption::All);
 }
@@ -649,6 +717,10 @@ void ApplicableEffectManager::ApplyTeam(ApplicableEffectComponent& receiver, con
     StopThroughController(receiver, StopOption::All);
     receiver.CurrentTeamEffect = instance;
     _teamInstances.push_back(instance);
+    instance->GfxInstance = ShowGfx(receiver, effect.Gfx);
+    instance->Tinted = effect.HasAbnormalColor &&
+                       receiver.Entity()->HasEntityComponent(EntityComponentIds::DummyReferencesComponent);
+    if (instance->Tinted) AddTint(receiver, effect.AbnormalColor);
 }
 
 // One converted unit lets go of its earlier forced target; the last one takes the death handler off.
@@ -677,6 +749,7 @@ void ApplicableEffectManager::RemoveTeamEffect(ApplicableEffectComponent& compon
     ReleasePreviousTarget(*instance);
     if (previous != nullptr && instance->ReceiverCombatant != nullptr) CombatUtil::SetForcedTarget(*instance->ReceiverCombatant, previous);
     if (instance->ReceiverUnit != nullptr) instance->ReceiverUnit->SetTeam(instance->OriginalTeam);
+    if (std::exchange(instance->Tinted, false)) RemoveTint(component);
     StopThroughController(component, StopOption::All);
     instance->ReceiverUnit = nullptr;
     instance->ReceiverCombatant = nullptr;
@@ -783,6 +856,7 @@ void ApplicableEffectManager::RemoveDebuffs(ApplicableEffectComponent& component
     if (component.CurrentSlow != nullptr) component.CurrentSlow->EndTime = now;
     if (component.CurrentStun != nullptr) component.CurrentStun->EndTime = now;
     if (component.CurrentTaunt != nullptr) component.CurrentTaunt->EndTime = now;
+    for (InfestateInstance* i : component.Infestates) i->EndTime = now;
 }
 
 void ApplicableEffectManager::RemoveAllApplicableEffect(ApplicableEffectComponent& component) {
@@ -790,6 +864,7 @@ void ApplicableEffectManager::RemoveAllApplicableEffect(ApplicableEffectComponen
     while (!component.Hots.empty()) RemoveHotAt(component, component.Hots.size() - 1);
     while (!component.Attributes.empty()) RemoveAttributeAt(component, component.Attributes.size() - 1);
     while (!component.Constraints.empty()) RemoveConstraintAt(component, component.Constraints.size() - 1);
+    while (!component.Infestates.empty()) RemoveInfestateAt(component, component.Infestates.size() - 1);
     while (!component.Statuses.empty()) RemoveStatusAt(component, component.Statuses.size() - 1);
     RemoveSlow(component);
     RemoveRoot(component);
@@ -798,7 +873,131 @@ void ApplicableEffectManager::RemoveAllApplicableEffect(ApplicableEffectComponen
     RemoveTaunt(component);
     RemoveShield(component);
     RemoveProtector(component);
+    RemoveHex(component);
     RemoveDefenseDebuff(component);
+}
+
+// ---- hex
+
+void ApplicableEffectManager::ApplyHex(IEntity* caster, ApplicableEffectComponent& receiver, const HexEffect& effect, int modelUniqueId) {
+    (void)caster;
+    if (!ReceiverHas(receiver, EntityContraint::CanTakeDamage) || !Roll(effect.Chance)) return;
+    const float now = Now();
+    if (receiver.CurrentHex != nullptr) {
+        receiver.CurrentHex->EndTime = now + effect.Duration;
+        return;
+    }
+    IEntity* entity = receiver.Entity();
+    if (auto* skills = Part<SkillCasterComponent>(receiver, EntityComponentIds::SkillCasterComponent)) {
+        if (skills->CurrentSkill != nullptr && skills->CurrentSkill->GetCanBeCancelled()) skills->CurrentSkill->CancelCast();
+    }
+    HexEffectInstance* instance = Take(_hexPool, receiver, now, effect.Duration);
+    if (instance == nullptr) return;
+    instance->Effect = effect;
+    instance->ReceiverStatus = Part<StatusComponent>(receiver, EntityComponentIds::StatusComponent);
+    if (instance->ReceiverStatus != nullptr) StatusUtil::AddStatus(*instance->ReceiverStatus, EntityStatus::Feared);
+    instance->HexModel = IHexModelHost::Current != nullptr ? IHexModelHost::Current->ShowHexModel(*entity, modelUniqueId) : 0;
+    receiver.CurrentHex = instance;
+    // Played where the unit stands, not carried along with it.
+    Platform::GameObject* gfxTemplate = effect.Gfx.Gfx.Get();
+    auto* dummy = Part<DummyReferencesComponent>(receiver, EntityComponentIds::DummyReferencesComponent);
+    Platform::Transform* at = dummy != nullptr && gfxTemplate != nullptr ? DummyUtil::GetReferenceOrDefault(*dummy, effect.Gfx.DummyReferenceType) : nullptr;
+    if (at != nullptr && IEffectVisuals::Current != nullptr) {
+        instance->GfxInstance = IEffectVisuals::Current->PlayAt(*gfxTemplate, at->Position(), at->LocalScale(), 1.0f);
+    }
+}
+
+void ApplicableEffectManager::RemoveHex(ApplicableEffectComponent& component) {
+    HexEffectInstance* instance = std::exchange(component.CurrentHex, nullptr);
+    if (instance == nullptr) return;
+    if (instance->ReceiverStatus != nullptr) StatusUtil::RemoveStatus(*instance->ReceiverStatus, EntityStatus::Feared);
+    const int model = std::exchange(instance->HexModel, 0);
+    if (model > 0 && IHexModelHost::Current != nullptr && component.Entity() != nullptr) IHexModelHost::Current->RestoreModel(*component.Entity(), model);
+    instance->ReceiverStatus = nullptr;
+    // The visual is stopped with the hex rather than left playing.
+    GiveBack(_hexPool, instance);
+}
+
+// ---- infestation
+
+void ApplicableEffectManager::ForceApplyInfestate(IInfestater& caster, ApplicableEffectComponent& receiver, const InfestateEffect& effect) {
+    if (!ReceiverHas(receiver, EntityContraint::CanBeInfestated)) return;
+    InnerInfestate(caster, receiver, effect, &effect, Now() + effect.Duration);
+}
+
+void ApplicableEffectManager::ApplyInfestate(IInfestater& caster, ApplicableEffectComponent& receiver, const InfestateEffect& effect) {
+    if (!ReceiverHas(receiver, EntityContraint::CanBeInfestated) || !Roll(effect.Chance)) return;
+    InnerInfestate(caster, receiver, effect, &effect, Now() + effect.Duration);
+}
+
+void ApplicableEffectManager::InnerInfestate(IInfestater& infestater, ApplicableEffectComponent& receiver, const InfestateEffect& effect,
+                                             const InfestateEffect* originalEffect, float endTime) {
+    InfestateInstance* instance = Take(_infestatePool, receiver, Now(), 0.0f);
+    if (instance == nullptr) return;
+    instance->OriginalEffect = originalEffect;
+    instance->Effect = effect;
+    instance->Infestater = &infestater;
+    instance->EndTime = endTime;
+    instance->ReceiverWorld = Part<WorldEntityComponent>(receiver, EntityComponentIds::WorldEntityComponent);
+    receiver.Infestates.push_back(instance);
+    instance->GfxInstance = ShowGfx(receiver, effect.Gfx);
+    infestater.Infestate(*instance, receiver);
+}
+
+void ApplicableEffectManager::HandleInfestates(ApplicableEffectComponent& c) {
+    for (_infestateIndex = 0; _infestateIndex < static_cast<std::ptrdiff_t>(c.Infestates.size()); ++_infestateIndex) {
+        InfestateInstance* instance = c.Infestates[static_cast<std::size_t>(_infestateIndex)];
+        if (Now() >= instance->EndTime || instance->Infestater == nullptr) {
+            RemoveInfestateAt(c, static_cast<std::size_t>(_infestateIndex));
+            continue;
+        }
+        IEntity* entity = c.Entity();
+        if (entity == nullptr || instance->ReceiverWorld == nullptr || instance->ReceiverWorld->Transform == nullptr) continue;
+        _infestateQuery.Data.Clear();
+        CombatUtil::GetAlliesInArea(*entity, instance->ReceiverWorld->Transform->Position(), instance->Effect.Radius, _infestateQuery, false);
+        const IEntity* source = instance->Infestater->Entity();
+        for (int k = 0; k < _infestateQuery.Data.Count; ++k) {
+            IEntity* ally = _infestateQuery.Data[k];
+            if (Wrappers::CVRandom::GlobalRandom().One() > instance->Effect.Chance) continue;
+            if (ally == nullptr || (source != nullptr && ally->Id() == source->Id())) continue;
+            auto* effects = ally->GetEntityComponent<ApplicableEffectComponent>(EntityComponentIds::ApplicableEffectComponent);
+            if (effects == nullptr) continue;
+            const bool carries = std::any_of(effects->Infestates.begin(), effects->Infestates.end(),
+                                             [&](const InfestateInstance* i) { return i->OriginalEffect == instance->OriginalEffect; });
+            if (carries) continue;
+            InnerInfestate(*instance->Infestater, *effects, instance->Effect, instance->OriginalEffect, instance->EndTime);
+            // The source's answer may have changed this unit's effects.
+            if (!IsCurrent(&c) || _infestateIndex >= static_cast<std::ptrdiff_t>(c.Infestates.size()) ||
+                c.Infestates[static_cast<std::size_t>(_infestateIndex)] != instance) {
+                break;
+            }
+        }
+        _infestateQuery.Data.Clear();
+        if (!IsCurrent(&c)) break;
+    }
+    _infestateIndex = -1;
+}
+
+void ApplicableEffectManager::RemoveInfestateAt(ApplicableEffectComponent& c, std::size_t index) {
+    InfestateInstance* instance = c.Infestates[index];
+    instance->Infestater = nullptr;
+    instance->OriginalEffect = nullptr;
+    instance->ReceiverWorld = nullptr;
+    TakeOut(c.Infestates, index, _infestatePool, _infestateIndex, IsCurrent(&c));
+}
+
+void ApplicableEffectManager::RemoveInfestate(ApplicableEffectComponent& component, InfestateInstance& infestate) {
+    const auto it = std::find(component.Infestates.begin(), component.Infestates.end(), &infestate);
+    if (it != component.Infestates.end()) RemoveInfestateAt(component, static_cast<std::size_t>(it - component.Infestates.begin()));
+}
+
+void ApplicableEffectManager::RemoveInfestationsOf(const IInfestater& infestater) {
+    for (ApplicableEffectComponent* c : _components) {
+        for (InfestateInstance* i : c->Infestates) {
+            // Ended at the next walk; the source is never called again.
+            if (i->Infestater == &infestater) i->Infestater = nullptr;
+        }
+    }
 }
 
 }  // namespace Corvane::Gameplay::Unit

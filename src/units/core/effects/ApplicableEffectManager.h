@@ -18,6 +18,11 @@
 #include "units/core/effects/DoTInstance.h"
 #include "units/core/effects/HoTEffect.h"
 #include "units/core/effects/HoTInstance.h"
+#include "units/core/effects/HexEffect.h"
+#include "units/core/effects/HexEffectInstance.h"
+#include "units/core/effects/IInfestater.h"
+#include "units/core/effects/InfestateEffect.h"
+#include "units/core/effects/InfestateInstance.h"
 #include "units/core/effects/RootEffect.h"
 #include "units/core/effects/RootEffectInstance.h"
 #include "units/core/effects/SlowEffect.h"
@@ -61,6 +66,8 @@ public:
     static constexpr int ShieldPoolSize = 10;
     static constexpr int DefenseDebuffPoolSize = 10;
     static constexpr int TeamPoolSize = 30;
+    static constexpr int HexPoolSize = 10;
+    static constexpr int InfestatePoolSize = 50;
     // Two removals of one flag count as the same end when their end times lie this close.
     static constexpr float ConstraintEndTolerance = 0.01f;
 
@@ -103,6 +110,16 @@ public:
                               const ProtectorEffect& effect);
     static void RemoveProtector(Components::ApplicableEffectComponent& component);
     static void ApplyDefenseDebuff(IEntity* caster, Components::ApplicableEffectComponent& receiver, const DefenseDebuffEffect& effect);
+    // Frightens the unit and shows the model of the unique id in its place where it can; a renewal
+    // only moves the end (the first model stays). The caster is not kept.
+    static void ApplyHex(IEntity* caster, Components::ApplicableEffectComponent& receiver, const HexEffect& effect, int modelUniqueId);
+    static void RemoveHex(Components::ApplicableEffectComponent& component);
+    // An infestation ending Duration seconds from now: without a roll, or after one.
+    static void ForceApplyInfestate(IInfestater& caster, Components::ApplicableEffectComponent& receiver, const InfestateEffect& effect);
+    static void ApplyInfestate(IInfestater& caster, Components::ApplicableEffectComponent& receiver, const InfestateEffect& effect);
+    static void RemoveInfestate(Components::ApplicableEffectComponent& component, InfestateInstance& infestate);
+    // A source that goes away ends every infestation it started, so none calls it back afterwards.
+    static void RemoveInfestationsOf(const IInfestater& infestater);
     // Ends the taunts that entity holds on its enemies (the taunter goes away).
     static void StopTaunt(IEntity& entity);
 
@@ -137,6 +154,10 @@ private:
     static void HandleAttributes(Components::ApplicableEffectComponent& c);
     static void HandleConstraints(Components::ApplicableEffectComponent& c);
     static void HandleStatuses(Components::ApplicableEffectComponent& c);
+    static void HandleInfestates(Components::ApplicableEffectComponent& c);
+    static void InnerInfestate(IInfestater& infestater, Components::ApplicableEffectComponent& receiver, const InfestateEffect& effect,
+                               const InfestateEffect* originalEffect, float endTime);
+    static void RemoveInfestateAt(Components::ApplicableEffectComponent& c, std::size_t index);
 
     static void RemoveDotAt(Components::ApplicableEffectComponent& c, std::size_t index);
     static void RemoveHotAt(Components::ApplicableEffectComponent& c, std::size_t index);
@@ -159,6 +180,7 @@ private:
     static inline std::ptrdiff_t _attributeIndex = -1;
     static inline std::ptrdiff_t _constraintIndex = -1;
     static inline std::ptrdiff_t _statusIndex = -1;
+    static inline std::ptrdiff_t _infestateIndex = -1;
 
     static inline std::unique_ptr<Pool::CVPool<DoTInstance>> _dotPool;
     static inline std::unique_ptr<Pool::CVPool<HoTInstance>> _hotPool;
@@ -173,6 +195,9 @@ private:
     static inline std::unique_ptr<Pool::CVPool<DefenseDebuffEffectInstance>> _defenseDebuffPool;
     static inline Queries::QueryResult<IEntity*> _explosionTargets{4};
     static inline std::unique_ptr<Pool::CVPool<TeamEffectInstance>> _teamPool;
+    static inline std::unique_ptr<Pool::CVPool<HexEffectInstance>> _hexPool;
+    static inline std::unique_ptr<Pool::CVPool<InfestateInstance>> _infestatePool;
+    static inline Queries::QueryResult<IEntity*> _infestateQuery{10};
     static inline std::vector<TeamEffectInstance*> _teamInstances;
     // Entity id of an earlier forced target to the number of converted units that had it; the death
     // handler stays on that target exactly while the count is above 0.

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "platform/math/Color32.h"
+#include "units/core/effects/ReparentedGFX.h"
+
 #include "units/core/combat/DamageOptions.h"
 #include "units/core/effects/ApplicableEffectTrigger.h"
 
@@ -15,6 +18,10 @@ struct DoTEffect {
     float Duration = 0.0f;
     float DamageInterval = 1.0f;
 
+    ReparentedGFX Gfx{};
+    // Tints the receiver's model while the DoT runs.
+    bool UseAbnormalColor = false;
+    Platform::Color32 AbnormalVertexColor{};
     DoTEffect Clone() const { return *this; }
 };
 

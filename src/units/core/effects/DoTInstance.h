@@ -20,6 +20,8 @@ public:
     Components::AliveEntityComponent* AliveReceiver = nullptr;
     DoTEffect Info;
     float NextDamageTime = 0.0f;
+    // Holds one count of the receiver's tint.
+    bool Tinted = false;
 };
 
 }  // namespace Corvane::Gameplay::Unit

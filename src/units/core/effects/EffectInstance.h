@@ -22,6 +22,8 @@ public:
     Components::ApplicableEffectComponent* Receiver = nullptr;
     float StartTime = 0.0f;
     float EndTime = 0.0f;
+    // The visual shown for it (a handle of IEffectVisuals), 0 for none.
+    std::int32_t GfxInstance = 0;
 
 private:
     std::int32_t _id = 0;

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "platform/math/Color32.h"
+#include "units/core/effects/ReparentedGFX.h"
+
 #include "units/core/effects/ApplicableEffectTrigger.h"
 
 namespace Corvane::Gameplay::Unit {
@@ -13,6 +16,7 @@ struct HoTEffect {
     float Duration = 0.0f;
     float HealInterval = 1.0f;
 
+    ReparentedGFX Gfx{};
     HoTEffect Clone() const { return *this; }
 };
 

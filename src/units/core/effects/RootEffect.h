@@ -1,5 +1,8 @@
 #pragma once
 
+#include "platform/math/Color32.h"
+#include "units/core/effects/ReparentedGFX.h"
+
 #include "units/core/effects/ApplicableEffectTrigger.h"
 
 namespace Corvane::Gameplay::Unit {
@@ -10,6 +13,7 @@ struct RootEffect {
     float Chance = 1.0f;
     float Duration = 0.0f;
 
+    ReparentedGFX Gfx{};
     RootEffect Clone() const { return *this; }
 };
 

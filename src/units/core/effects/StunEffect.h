@@ -1,5 +1,8 @@
 #pragma once
 
+#include "platform/math/Color32.h"
+#include "units/core/effects/ReparentedGFX.h"
+
 #include <string>
 
 namespace Corvane::Gameplay::Unit {
@@ -10,6 +13,7 @@ struct StunEffect {
     float Duration = 0.0f;
     std::string StunAnimation{};
 
+    ReparentedGFX Gfx{};
     StunEffect Clone() const { return *this; }
 };
 

@@ -24,6 +24,8 @@ public:
     bool IsForcedTarget = false;
     Platform::ObjectRef<Entity> PreviousTarget;
     int PreviousTargetId = 0;
+    // Holds one count of the receiver's tint.
+    bool Tinted = false;
 };
 
 }  // namespace Corvane::Gameplay::Unit

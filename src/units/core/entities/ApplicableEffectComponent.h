@@ -21,6 +21,8 @@ class RootEffectInstance;
 class StunEffectInstance;
 class TauntEffectInstance;
 class TeamEffectInstance;
+class HexEffectInstance;
+class InfestateInstance;
 }  // namespace Corvane::Gameplay::Unit
 
 namespace Corvane::Gameplay::Unit::Components {
@@ -40,6 +42,7 @@ public:
     std::vector<AttributeInstance*> Attributes;
     std::vector<ConstraintInstance*> Constraints;
     std::vector<StatusEffectInstance*> Statuses;
+    std::vector<InfestateInstance*> Infestates;
     // Constraint flag to the latest end time among the running removals of that flag.
     Collections::CVCollection<float> TemporaryConstraints{5};
     SlowEffectInstance* CurrentSlow = nullptr;
@@ -50,6 +53,9 @@ public:
     ShieldEffectInstance* CurrentShield = nullptr;
     std::optional<ProtectorEffectInstance> CurrentProtector;
     DefenseDebuffEffectInstance* CurrentDefenseDebuff = nullptr;
+    HexEffectInstance* CurrentHex = nullptr;
+    // How many running effects tint the unit's model: the tint goes only with the last of them.
+    int AbnormalColorCount = 0;
 };
 
 }  // namespace Corvane::Gameplay::Unit::Components

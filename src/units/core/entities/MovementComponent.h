@@ -1,32 +1,87 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
+#include <memory>
+#include <string>
+#include <vector>
 
 #include "core/collections/Callback.h"
+#include "platform/engine/ObjectRef.h"
 #include "platform/engine/Transform.h"
+#include "platform/math/Vector3.h"
+#include "platform/pathfinding/IPathModifier.h"
 #include "units/core/entities/Attribute.h"
 #include "units/core/entities/EntityComponentBase.h"
 #include "units/core/entities/EntityComponentIds.h"
+#include "units/core/movement/KnockbackInstance.h"
+#include "units/core/movement/LerpInstance.h"
+#include "units/core/movement/MovementBehaviour.h"
+
+namespace Platform {
+class Animator;
+}
+namespace Platform::Pathfinding {
+class Path;
+}
+namespace Corvane::Gameplay::Unit::Movement {
+class RootMotionTransferer;
+}
 
 namespace Corvane::Gameplay::Unit::Components {
 
 class StatusComponent;
+class IUnitComponent;
 
-// Movement state of a unit: what the rules read and stop. The walking itself (paths, speed changes,
-// knockback arcs) is the movement manager's.
+// A walking unit's movement: its settings (speed, turning, reach distance, path modifiers, graph),
+// the path it walks and the one it waits for, the speed it accelerates to or brakes from, and the
+// knockback and throw curves. MovementUtil sets it up and releases it; the movement manager moves it
+// every frame. A copy (a cloned unit's settings) takes the settings only, never the paths.
 class MovementComponent final : public EntityComponentBase<EntityComponentIds::MovementComponent> {
 public:
-    enum class MoveState : std::int32_t { Stopped = 0, Moving = 1 };
-    enum class AccelerationState : std::int32_t { Resting = 0, Accelerating = 1, Decelerating = 2 };
+    enum class MoveState : std::int32_t { Stopped = 0, RestartPath = 10, IteratingPath = 30 };
+    enum class AccelerateState : std::int32_t { Stopped = 0, Accelerating = 1, Breaking = 2 };
+    using PathReady = void (*)(MovementComponent&, Platform::Pathfinding::Path&);
 
-    Platform::Transform* Transform = nullptr;
+    MovementComponent() = default;
+    MovementComponent(const MovementComponent& other);
+    MovementComponent& operator=(const MovementComponent&) = delete;
+    // Gives back any path still held or awaited, so the path finder never answers a dead component.
+    ~MovementComponent() override;
+
+    // Settings.
     Attribute Speed;
-    bool SpeedChanged = false;
-    StatusComponent* Status = nullptr;
-    Callback<> OnReachTarget{1};
-    MoveState CurrentMoveState = MoveState::Stopped;
-    AccelerationState CurrentAccelerationState = AccelerationState::Resting;
+    float TurningSpeed = 0.0f;
+    float MinDistance = std::numeric_limits<float>::denorm_min();
+    std::vector<std::shared_ptr<Platform::Pathfinding::IPathModifier>> Modifiers;
+    float SpeedMultiplier = 1.0f;
+    std::string FootStepSound;
     std::uint32_t PathGraphMask = 0u;
+    Movement::MovementBehaviour CurrentBehaviour = Movement::MovementBehaviour::RootMotion;
+
+    // Set up by MovementUtil.
+    Platform::ObjectRef<Movement::RootMotionTransferer> RootMotionTransferer;
+    float MinDistanceSqr = std::numeric_limits<float>::denorm_min();
+    float SizeMultiplier = 1.0f;
+    float CurrentMoveSpeed = 0.0f;
+    float TargetMoveSpeed = 0.0f;
+    Platform::Vector3 TargetPosition;
+    Platform::Vector3 FinalTargetPosition;
+    Platform::Animator* Animator = nullptr;
+    Platform::Transform* Transform = nullptr;
+    Callback<> OnReachTarget{1};
+    Platform::Pathfinding::Path* CurrentPath = nullptr;
+    Platform::Pathfinding::Path* CalculatingPath = nullptr;
+    bool ShouldMove = false;
+    bool SpeedChanged = false;
+    MoveState CurrentMoveState = MoveState::Stopped;
+    AccelerateState CurrentAccelerateState = AccelerateState::Stopped;
+    int CurrentWayPointIndex = 0;
+    PathReady PathCallback = nullptr;
+    Movement::KnockbackInstance KnockbackInstance;
+    Movement::LerpInstance LerpInstance;
+    StatusComponent* Status = nullptr;
+    IUnitComponent* UnitComponent = nullptr;
 };
 
 }  // namespace Corvane::Gameplay::Unit::Components

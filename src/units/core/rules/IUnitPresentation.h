@@ -29,6 +29,10 @@ public:
     virtual void PlaySound(const std::string& soundGroup, Platform::Transform& at) = 0;
     virtual void RegisterHealthBar(IEntity& unit, Teams team) = 0;
     virtual void ShowDialog(UnitDialog dialog, IEntity& unit) = 0;
+    // A camera shake (a boss's footsteps); nothing by default.
+    virtual void ShakeCamera(float intensity, int quantity, float iterationsCooldown, float delay) {
+        (void)intensity, (void)quantity, (void)iterationsCooldown, (void)delay;
+    }
 
     static inline IUnitPresentation* Current = nullptr;
 };

@@ -22,6 +22,12 @@ struct SpawnEntityOption {
     std::string Nameplate;
     bool HasPoints = false;
     int Points = 0;
+    // Spawn even when the limit of living enemies is reached.
+    bool OverrideUnitLimit = false;
+    // Play a level cutscene at the spawn unless one was ever played under CutsceneUniqueName.
+    bool TriggerCutscenes = false;
+    int CutsceneIndex = 0;
+    std::string CutsceneUniqueName;
 };
 
 }  // namespace Corvane::Gameplay::Unit

@@ -65,9 +65,12 @@ public:
         result.Executer = executer;
         if (_world != nullptr && CellSize > 0) {
             const int s = CellSize;
-            for (int i = 0; static_cast<float>(i) < options.Diameter / static_cast<float>(s); i += s) {
+            const float radius = options.Diameter / 2.0f;
+            // Ring k is the border of the square of side (2k + 1) cells around the start: every ring
+            // is visited once, whatever the cell size.
+            for (int k = 0; static_cast<float>(k * s) <= radius; ++k) {
                 const int count = WorldUtil::GetRadialNodeIdByPosition(std::span<WorldNode*>(_nodeResults), options.PositionToStartQuery,
-                                                                       static_cast<float>(s * i));
+                                                                       static_cast<float>((2 * k + 1) * s));
                 if (count > 0) {
                     std::copy_n(_nodeResults.begin(), count, _queryNodes.begin());
                     query.Execute(executer, std::span<WorldNode* const>(_queryNodes), count, result, context, options);

@@ -1,0 +1,55 @@
+#include "app/PlayerHandlerLoader.h"
+
+#include "app/GameManager.h"
+#include "platform/engine/GameObject.h"
+
+namespace Corvane::App {
+namespace {
+
+// The game manager of the loaded scenes, if any, says whether the server is in maintenance.
+bool GameManagerIsOnMaintenance() {
+    const auto* manager = Platform::Object::FindObjectOfType<GameManager>();
+    return manager != nullptr && manager->IsOnMaintenance();
+}
+
+}  // namespace
+
+PlayerHandlerLoader::~PlayerHandlerLoader() { StopListening(); }
+
+void PlayerHandlerLoader::LoadPlayer(std::function<void(bool)> loaded) {
+    Players::PlayerHandler* handler = handler_.Get();
+    if (handler == nullptr) handler = Players::PlayerHandler::Instance();
+    if (handler == nullptr) {
+        auto* object = Platform::GameObject::Create("PlayerHandler");
+        Platform::Object::DontDestroyOnLoad(object);
+        handler = object->AddComponent<Players::PlayerHandler>();
+    }
+    handler_ = Platform::ObjectRef<Players::PlayerHandler>(handler);
+    if (Players::PlayerHandler::IsOnMaintenance == nullptr) {
+        Players::PlayerHandler::IsOnMaintenance = &GameManagerIsOnMaintenance;
+    }
+    loaded_ = std::move(loaded);
+    StopListening();
+    handler->OnPlayerLoaded.Register({this, &PlayerHandlerLoader::OnPlayerLoaded});
+    listening_ = true;
+    handler->Init();
+}
+
+void PlayerHandlerLoader::OnPlayerLoaded() {
+    StopListening();
+    Players::PlayerHandler* handler = handler_.Get();
+    const bool finished = handler != nullptr && handler->Player && handler->Player->FinishedInitialTutorial;
+    auto loaded = std::move(loaded_);
+    loaded_ = nullptr;
+    if (loaded) loaded(finished);
+}
+
+void PlayerHandlerLoader::StopListening() {
+    if (!listening_) return;
+    listening_ = false;
+    if (Players::PlayerHandler* handler = handler_.Get()) {
+        handler->OnPlayerLoaded.Unregister({this, &PlayerHandlerLoader::OnPlayerLoaded});
+    }
+}
+
+}  // namespace Corvane::App

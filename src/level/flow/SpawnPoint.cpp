@@ -1,0 +1,77 @@
+#include "level/flow/SpawnPoint.h"
+
+#include "level/flow/spawn/SpawnPointUtil.h"
+#include "units/core/entities/IEntity.h"
+#include "units/core/entities/IUnitComponent.h"
+#include "units/core/rules/EntityUtil.h"
+
+namespace Corvane::Gameplay::Level {
+
+namespace {
+Callbacks::Action<Unit::Components::IUnitComponent*> DeathHandler(SpawnPoint* point) {
+    return Callbacks::Action<Unit::Components::IUnitComponent*>(point, &SpawnPoint::OnSpawnedEntityDeath);
+}
+}  // namespace
+
+SpawnPoint::SpawnPoint(const SpawnPoint& other)
+    : Platform::Component(other), MinionSpawnPointOption(other.MinionSpawnPointOption), BaseConfig(other.BaseConfig) {
+    SpawnedEntities.reserve(2);
+}
+
+void SpawnPoint::TrackSpawned(Unit::IEntity& unit) {
+    auto* unitComponent = Unit::EntityUtil::GetUnit(unit);
+    auto* object = dynamic_cast<Platform::Component*>(&unit);
+    _tracked.push_back(Tracked{&unit, unitComponent, Platform::ObjectRef<Platform::Component>(object), object != nullptr});
+    SpawnedEntities.push_back(&unit);
+    if (unitComponent != nullptr) unitComponent->GetOnDeathCallback().Register(DeathHandler(this));
+}
+
+bool SpawnPoint::IsTracking(const Unit::IEntity& unit) const {
+    for (const auto& t : _tracked) {
+        if (t.Entity == &unit) return true;
+    }
+    return false;
+}
+
+void SpawnPoint::Untrack(std::size_t index, bool unregister) {
+    Tracked tracked = _tracked[index];
+    _tracked.erase(_tracked.begin() + static_cast<std::ptrdiff_t>(index));
+    for (auto it = SpawnedEntities.begin(); it != SpawnedEntities.end(); ++it) {
+        if (*it == tracked.Entity) {
+            SpawnedEntities.erase(it);
+            break;
+        }
+    }
+    if (unregister && tracked.Unit != nullptr && !IsGone(tracked)) tracked.Unit->GetOnDeathCallback().Unregister(DeathHandler(this));
+    SpawnPointUtil::ForgetOwner(*tracked.Entity, this);
+}
+
+void SpawnPoint::OnSpawnedEntityDeath(Unit::Components::IUnitComponent* unitComponent) {
+    if (unitComponent == nullptr) return;
+    for (std::size_t i = 0; i < _tracked.size(); ++i) {
+        if (_tracked[i].Unit == unitComponent) {
+            Untrack(i, true);
+            ++EntitiesKilled;
+            return;
+        }
+    }
+    // Not listed (already forgotten): only take the handler off.
+    unitComponent->GetOnDeathCallback().Unregister(DeathHandler(this));
+}
+
+void SpawnPoint::ForgetUnit(Unit::IEntity& unit) {
+    for (std::size_t i = 0; i < _tracked.size(); ++i) {
+        if (_tracked[i].Entity == &unit) {
+            Untrack(i, true);
+            return;
+        }
+    }
+}
+
+void SpawnPoint::OnDestroy() {
+    OnSpawn.Clear();
+    while (!_tracked.empty()) Untrack(_tracked.size() - 1, true);
+    SpawnedEntities.clear();
+}
+
+}  // namespace Corvane::Gameplay::Level

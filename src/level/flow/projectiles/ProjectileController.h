@@ -1,0 +1,95 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "core/loop/IUpdatable.h"
+#include "platform/math/Vector3.h"
+
+namespace Platform {
+class Transform;
+}
+
+namespace Corvane::Gameplay::Level {
+
+class ArcExplosiveProjectile;
+class ArcSeekerProjectile;
+class LineProjectile;
+class SeekerProjectile;
+template <class T>
+class IHasProjectile;
+
+// The one service that flies every projectile of a level or battle, from the scene's Setup to its
+// Release, registered on the frame loop. Skills launch by the template's unique id; the instance comes
+// from the scene pool, flies every frame, asks the skill to test for hits and, when its flight ends,
+// plays its end effect and goes back to its pool once its trail has faded. A launch without a pool
+// for the id gives none. A flight that cannot land (no duration, no speed) ends at its first frame;
+// a target that goes away is followed to where it was last seen.
+class ProjectileController final : public GameLoop::IUpdatable {
+public:
+    static void Setup();
+    // Flights still running are dropped from the lists; the scene pool's release takes the instances.
+    static void Release();
+    static bool IsSetup() { return _instance != nullptr; }
+
+    static SeekerProjectile* LaunchSeekerProjectile(int32_t projectileUniqueId, IHasProjectile<SeekerProjectile>& skill,
+                                                    Platform::Transform& targetTransform, const Platform::Vector3& projectileSourcePosition,
+                                                    const Platform::Vector3& casterScale);
+    static ArcSeekerProjectile* LaunchArcSeekerProjectile(int32_t projectileUniqueId, IHasProjectile<ArcSeekerProjectile>& skill,
+                                                          Platform::Transform& targetTransform,
+                                                          const Platform::Vector3& projectileSourcePosition, const Platform::Vector3& casterScale);
+    static ArcSeekerProjectile* LaunchArcSeekerProjectileWithSpeed(int32_t projectileUniqueId, IHasProjectile<ArcSeekerProjectile>& skill,
+                                                                   Platform::Transform& targetTransform,
+                                                                   const Platform::Vector3& projectileSourcePosition,
+                                                                   const Platform::Vector3& casterScale, float speed);
+    static LineProjectile* LaunchLineProjectile(int32_t projectileUniqueId, IHasProjectile<LineProjectile>& skill,
+                                                const Platform::Vector3& projectileSourcePosition, const Platform::Vector3& direction,
+                                                float range, const Platform::Vector3& casterScale);
+    static ArcExplosiveProjectile* LaunchArcExplosiveProjectile(int32_t projectileUniqueId, IHasProjectile<ArcExplosiveProjectile>& skill,
+                                                                const Platform::Vector3& initialPosition,
+                                                                const Platform::Vector3& targetPosition, const Platform::Vector3& casterScale);
+    static ArcExplosiveProjectile* LaunchArcExplosiveProjectileWithMidPoint(int32_t projectileUniqueId,
+                                                                            IHasProjectile<ArcExplosiveProjectile>& skill,
+                                                                            const Platform::Vector3& initialPosition,
+                                                                            const Platform::Vector3& midPoint,
+                                                                            const Platform::Vector3& targetPosition,
+                                                                            const Platform::Vector3& casterScale);
+
+    static void StopSeekerProjectile(SeekerProjectile& projectile);
+    static void StopArcSeekerProjectile(ArcSeekerProjectile& projectile);
+    static void StopLineProjectile(LineProjectile& projectile);
+    static void StopArcExplosiveProjectile(ArcExplosiveProjectile& projectile);
+    static void FreeSeekerProjectile(SeekerProjectile& projectile);
+    static void FreeArcSeekerProjectile(ArcSeekerProjectile& projectile);
+    static void FreeLineProjectile(LineProjectile& projectile);
+    static void FreeArcExplosiveProjectile(ArcExplosiveProjectile& projectile);
+
+    static int SeekerCount() { return _seekerCount; }
+    static int ArcSeekerCount() { return _arcSeekerCount; }
+    static int LineCount() { return _lineCount; }
+    static int ArcExplosiveCount() { return _arcExplosiveCount; }
+
+    bool RegisteredOnUpdate() const override { return _registeredOnUpdate; }
+    void SetRegisteredOnUpdate(bool value) override { _registeredOnUpdate = value; }
+    void OnUpdate() override;
+
+private:
+    static void UpdateSeekers();
+    static void UpdateArcSeekers();
+    static void UpdateLines();
+    static void UpdateArcExplosives();
+
+    static ProjectileController _controller;
+    static inline ProjectileController* _instance = nullptr;
+    static inline std::vector<SeekerProjectile*> _seekers{};
+    static inline std::vector<ArcSeekerProjectile*> _arcSeekers{};
+    static inline std::vector<LineProjectile*> _lines{};
+    static inline std::vector<ArcExplosiveProjectile*> _arcExplosives{};
+    static inline int _seekerCount = 0;
+    static inline int _arcSeekerCount = 0;
+    static inline int _lineCount = 0;
+    static inline int _arcExplosiveCount = 0;
+    bool _registeredOnUpdate = false;
+};
+
+}  // namespace Corvane::Gameplay::Level

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <optional>
+
+namespace Corvane::Level {
+
+// What the level manager reads of the player: the lucky charms the current boss holds, none without
+// a current boss. The player layer implements it and sets Current once the player is loaded.
+class ILuckyCharmSource {
+public:
+    virtual ~ILuckyCharmSource() = default;
+    virtual std::optional<int> CurrentBossLuckyCharms() const = 0;
+
+    static inline ILuckyCharmSource* Current = nullptr;
+};
+
+}  // namespace Corvane::Level

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <vector>
+
+#include "core/collections/Callback.h"
+#include "level/flow/ILevelManager.h"
+#include "level/flow/Level.h"
+#include "level/flow/LocationAsset.h"
+#include "level/flow/scene/LevelPowerUpType.h"
+
+namespace Corvane::Level {
+
+// The location and level being played (and the next ones), and the counters a running level collects
+// for the end-of-level screens. Levels and locations belong to the configuration holder and live for
+// the run; the manager only points at them. Setup starts a level's counters; the counters stay
+// readable after the level ended until the next Setup.
+class LevelManager {
+public:
+    static inline LocationAsset* NextLocation = nullptr;
+    static inline Level* NextLevel = nullptr;
+    static inline LocationAsset* CurrentLocation = nullptr;
+    static inline Level* CurrentLevel = nullptr;
+    static inline int CollectedBoosters = 0;
+    static inline int CollectedXP = 0;
+    static inline int CollectedGold = 0;
+    static inline int CollectedRuby = 0;
+    static inline float SpecialBonuses = 0.0f;
+    static inline int Score = 0;
+    static inline int Vouchers = 0;
+    static inline int LuckyCharmAmmountSelected = 0;
+    static inline bool EnabledChatBubbles = false;
+    static inline std::vector<LevelPowerUpType> CurrentLevelPowerUps{};
+    static inline Callback<> OnLevelChange{1};
+
+    // Makes the level current, zeroes its counters (special bonuses stay), forgets the last reward and
+    // selects the level's default lucky charms; then fires OnLevelChange. Installs the manager as the
+    // framework's level manager.
+    static void Setup(Level* level);
+    static void LevelChange() { OnLevelChange.Call(); }
+    // Switches to the next location and level when one is set.
+    static void OnLoadingSceneLoaded();
+    static void SetPowerUps(const std::vector<LevelPowerUpType>& powerUps);
+    static bool LevelHasLootPowerUp();
+    // The reward answer of the finished level belongs to the records layer; the manager only knows
+    // whether one was set.
+    static inline bool HasLevelReward = false;
+
+    // The rate itself when the current boss holds at least that many charms, else 0 (0 without a boss).
+    static int DefaultLuckyCharmAmount(int luckyCharmRate);
+
+    // The view of the manager that the core framework reads (ILevelManager::Current after Setup).
+    static Gameplay::Level::ILevelManager& FrameworkView();
+};
+
+}  // namespace Corvane::Level

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string_view>
+
+namespace Corvane::Gameplay::Level {
+
+// Shows the warning line when the difficulty ramp raises the level: the main text table's text of
+// the key, formatted with the new level as its one parameter, for the given seconds with its
+// animation. The UI layer implements it and sets Current while a level runs; without it nothing shows.
+class IDifficultyWarning {
+public:
+    virtual ~IDifficultyWarning() = default;
+    virtual void ShowWarning(std::string_view textKey, int newLevel, float seconds) = 0;
+
+    static inline IDifficultyWarning* Current = nullptr;
+};
+
+}  // namespace Corvane::Gameplay::Level

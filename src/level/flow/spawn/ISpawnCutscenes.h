@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+
+namespace Platform {
+class GameObject;
+}
+
+namespace Corvane::Gameplay::Level {
+
+// The level's cutscenes as the spawn service needs them: play one the first time a unit flagged for
+// it is spawned on this device. The presentation's cutscene manager implements it and sets Current
+// while a level runs; without it no cutscene plays.
+class ISpawnCutscenes {
+public:
+    virtual ~ISpawnCutscenes() = default;
+    virtual void PlayCutsceneIfNeverPlayed(Platform::GameObject* cutsceneActor, Platform::GameObject* cutsceneSpawn,
+                                           const std::string& cutsceneUniqueName, int cutsceneIndex) = 0;
+
+    static inline ISpawnCutscenes* Current = nullptr;
+};
+
+}  // namespace Corvane::Gameplay::Level

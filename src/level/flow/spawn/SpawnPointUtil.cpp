@@ -1,0 +1,181 @@
+#include "level/flow/spawn/SpawnPointUtil.h"
+
+#include <string>
+
+#include "core/util/CVRandom.h"
+#include "level/flow/SpawnPoint.h"
+#include "level/flow/spawn/ISpawnCutscenes.h"
+#include "level/flow/spawn/UnitLevelController.h"
+#include "level/presentation/GfxUtil.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Transform.h"
+#include "platform/log/LogSink.h"
+#include "units/core/Entity.h"
+#include "units/core/combat/TeamUtil.h"
+#include "units/core/entities/IEntityController.h"
+#include "units/core/entities/IUnitComponent.h"
+#include "units/core/entities/UnitRegister.h"
+#include "units/core/rules/EntityUtil.h"
+
+namespace Corvane::Gameplay::Level {
+
+namespace {
+using RemovedAction = Callbacks::Action<Unit::Components::IUnitComponent*>;
+}  // namespace
+
+void SpawnPointUtil::Setup() {
+    if (_setUp) Release();
+    _queuedSpawns.assign(QueueCapacity, Platform::ObjectRef<SpawnPoint>());
+    _head = 0;
+    _count = 0;
+    _owners.clear();
+    _owners.reserve(64);
+    _setUp = true;
+    Unit::UnitRegister::OnUnitRemoved.Register(RemovedAction(&SpawnPointUtil::OnUnitRemoved));
+}
+
+void SpawnPointUtil::Release() {
+    // The register's events outlive the level: take both handlers off, whatever the register did.
+    Unit::UnitRegister::OnUnitRemoved.Unregister(RemovedAction(&SpawnPointUtil::OnUnitRemoved));
+    if (_drainRegistered) Unit::UnitRegister::OnUnitRemoved.Unregister(RemovedAction(&SpawnPointUtil::OnEnemyUnregistered));
+    _drainRegistered = false;
+    _queuedSpawns.clear();
+    _queuedSpawns.shrink_to_fit();
+    _head = 0;
+    _count = 0;
+    _owners.clear();
+    _setUp = false;
+}
+
+void SpawnPointUtil::Enqueue(SpawnPoint& spawnPoint) {
+    if (_count == _queuedSpawns.size()) {
+        std::vector<Platform::ObjectRef<SpawnPoint>> grown(_queuedSpawns.empty() ? QueueCapacity : _queuedSpawns.size() * 2);
+        for (std::size_t i = 0; i < _count; ++i) grown[i] = _queuedSpawns[(_head + i) % _queuedSpawns.size()];
+        _queuedSpawns.swap(grown);
+        _head = 0;
+    }
+    _queuedSpawns[(_head + _count) % _queuedSpawns.size()] = Platform::ObjectRef<SpawnPoint>(&spawnPoint);
+    ++_count;
+}
+
+SpawnPoint* SpawnPointUtil::Dequeue() {
+    while (_count > 0) {
+        SpawnPoint* point = _queuedSpawns[_head].Get();
+        _queuedSpawns[_head].Reset();
+        _head = (_head + 1) % _queuedSpawns.size();
+        --_count;
+        if (point != nullptr) return point;
+    }
+    return nullptr;
+}
+
+void SpawnPointUtil::TrySpawn(SpawnPoint& spawnPoint) {
+    const auto& config = spawnPoint.BaseConfig;
+    if (Unit::UnitRegister::EnemiesCurrentCount < Unit::UnitRegister::EnemiesCountLimit || config.Options.OverrideUnitLimit ||
+        config.SpawnPlayerAlly) {
+        SpawnFor(spawnPoint, nullptr);
+        return;
+    }
+    if (!_setUp) {
+        Platform::Debug::LogError("SpawnPointUtil.TrySpawn: the spawn service is not set up; nothing queued");
+        return;
+    }
+    if (_count == 0 && !_drainRegistered) {
+        Unit::UnitRegister::OnUnitRemoved.Register(RemovedAction(&SpawnPointUtil::OnEnemyUnregistered));
+        _drainRegistered = true;
+    }
+    Enqueue(spawnPoint);
+}
+
+void SpawnPointUtil::OnEnemyUnregistered(Unit::Components::IUnitComponent* unit) {
+    if (unit == nullptr) return;
+    if (!(Unit::UnitRegister::EnemiesCurrentCount < Unit::UnitRegister::EnemiesCountLimit) ||
+        !Unit::TeamUtil::IsEnemy(unit->GetTeam(), Unit::Teams::PlayerTeam)) {
+        return;
+    }
+    SpawnPoint* next = Dequeue();
+    if (_count == 0 && _drainRegistered) {
+        Unit::UnitRegister::OnUnitRemoved.Unregister(RemovedAction(&SpawnPointUtil::OnEnemyUnregistered));
+        _drainRegistered = false;
+    }
+    if (next != nullptr) SpawnFor(*next, nullptr);
+}
+
+void SpawnPointUtil::OnUnitRemoved(Unit::Components::IUnitComponent* unit) {
+    if (unit == nullptr || unit->Entity() == nullptr) return;
+    const Unit::IEntity* entity = unit->Entity();
+    for (std::size_t i = 0; i < _owners.size(); ++i) {
+        if (_owners[i].Unit != entity) continue;
+        SpawnPoint* point = _owners[i].Point.Get();
+        _owners.erase(_owners.begin() + static_cast<std::ptrdiff_t>(i));
+        // Still listed after its removal: it left without dying (the death handler unlists first).
+        if (point != nullptr) point->ForgetUnit(*unit->Entity());
+        return;
+    }
+}
+
+void SpawnPointUtil::ForgetOwner(const Unit::IEntity& unit, const SpawnPoint* owner) {
+    for (std::size_t i = 0; i < _owners.size(); ++i) {
+        if (_owners[i].Unit == &unit && _owners[i].Point.Get() == owner) {
+            _owners.erase(_owners.begin() + static_cast<std::ptrdiff_t>(i));
+            return;
+        }
+    }
+}
+
+Unit::Entity* SpawnPointUtil::Spawn(SpawnPoint& spawnPoint) { return SpawnFor(spawnPoint, nullptr); }
+
+Unit::Entity* SpawnPointUtil::SpawnAndCallback(SpawnPoint& spawnPoint, const std::function<void(Unit::Entity*)>& callback) {
+    return SpawnFor(spawnPoint, &callback);
+}
+
+Unit::Entity* SpawnPointUtil::SpawnFor(SpawnPoint& spawnPoint, const std::function<void(Unit::Entity*)>* callback) {
+    Platform::Transform& transform = *spawnPoint.GetTransform();
+    const Platform::Vector3 position =
+        transform.Position() + Wrappers::CVRandom::GlobalRandom().RandomVector3Flat(spawnPoint.BaseConfig.SpawnRadius);
+    Unit::Entity* unit = SummonAtPosition(spawnPoint.BaseConfig, position, transform.Rotation());
+    if (unit == nullptr) return nullptr;
+
+    spawnPoint.TrackSpawned(*unit);
+    if (_setUp) _owners.push_back(Owner{unit, Platform::ObjectRef<SpawnPoint>(&spawnPoint)});
+    spawnPoint.OnSpawn.Call(&spawnPoint, unit);
+
+    if (Gfx::GfxUtil::DefaultPool() != nullptr && unit->GetGameObject() != nullptr) {
+        Gfx::GfxUtil::PlayDefaultPooledGfxAtPosition(SpawnGfxId, unit->GetTransform()->Position(), unit->GetTransform()->LocalScale(), 1.0f);
+    }
+    const auto& options = spawnPoint.BaseConfig.Options;
+    if (options.TriggerCutscenes && ISpawnCutscenes::Current != nullptr) {
+        ISpawnCutscenes::Current->PlayCutsceneIfNeverPlayed(unit->GetGameObject(), spawnPoint.GetGameObject(), options.CutsceneUniqueName,
+                                                            options.CutsceneIndex);
+    }
+    if (callback != nullptr && *callback) (*callback)(unit);
+    return unit;
+}
+
+Unit::Entity* SpawnPointUtil::SummonAtPosition(const SpawnPointBaseConfig& config, const Platform::Vector3& positionToSpawn,
+                                               const Platform::Quaternion& rotation) {
+    Unit::Entity* toSpawn = config.ToSpawn.Get();
+    if (toSpawn == nullptr) {
+        Platform::Debug::LogError("SpawnPointUtil: the spawn point has no unit to spawn");
+        return nullptr;
+    }
+    Unit::IEntityController* controller = Unit::EntityUtil::GetEntityController(config.SpawnerType);
+    if (controller == nullptr) {
+        Platform::Debug::LogError("SpawnPointUtil: no controller of type " + std::to_string(static_cast<int>(config.SpawnerType)) +
+                                  " is set up in this level");
+        return nullptr;
+    }
+    Unit::SpawnEntityOption options = config.Options;
+    options.Position = positionToSpawn;
+    options.Rotation = rotation;
+    const int target = UnitLevelController::TargetLevelToSpawn;
+    if (target != -1) options.Level = target == 0 ? 1 : target;
+    return controller->SpawnEntity(*toSpawn, options);
+}
+
+Unit::Entity* SpawnPointUtil::SummonAtMaximumDistance(const SpawnPointBaseConfig& config, const Platform::Transform& transformToSummonAt) {
+    const Platform::Vector3 position = transformToSummonAt.Position() + Wrappers::CVRandom::GlobalRandom().RandomVector3(config.SpawnRadius);
+    return SummonAtPosition(config, position, transformToSummonAt.Rotation());
+}
+
+}  // namespace Corvane::Gameplay::Level

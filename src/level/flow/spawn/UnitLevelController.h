@@ -1,0 +1,72 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "core/loop/IUpdatable.h"
+#include "level/flow/spawn/DifficultyRamperConfig.h"
+
+namespace Corvane::Gameplay::Unit::Components {
+class AttributeComponent;
+class IUnitComponent;
+}
+
+namespace Corvane::Gameplay::Level {
+
+// The level of the units spawned in a level, in one of two modes set up by the level scene just
+// before the unit register, and released by the same mode when the level ends:
+// - relative difficulty: one target computed at set-up from the player's boss and hired boss;
+// - difficulty ramp: the target rises with game time along a curve, and every step rescales every
+//   living non-player unit to it (keeping each unit's share of its health).
+// Without either the target is -1 and units keep the level authored on their spawn point.
+// A second ramp set-up ends the first; releasing a ramp that is not running does nothing.
+class UnitLevelController final : public GameLoop::IUpdatable {
+public:
+    static constexpr const char* WarningTextKey = "WarningDifficultyChanged";
+    static constexpr float WarningSeconds = 3.0f;
+    static constexpr int TrackedCapacity = 35;
+
+    static inline int TargetLevelToSpawn = -1;
+    static inline DifficultyRamperConfig Config{};
+
+    static void Setup();
+    // hiredBoss may be absent; tiers should hold at least one entry (none: multiplier 1, logged).
+    static void SetupRelativeDifficulty(const DifficultyBossStrength& boss, const DifficultyBossStrength* hiredBoss,
+                                        std::span<const float> tiers);
+    static void SetupDifficultyRamp(const DifficultyRamperConfig& config);
+    static void Stop();
+    static void Release();
+    static void ReleaseRelativeDifficulty();
+    static void ReleaseDifficultyRamp();
+
+    static void OnUnitRegistered(Unit::Components::IUnitComponent* unit);
+    static void OnUnitUnregistered(Unit::Components::IUnitComponent* unit);
+
+    // The tier multiplier of the relative mode: the table's entry, or a straight-line extension past it.
+    static float TierMultiplier(int experienceLevel, std::span<const float> tiers);
+    static bool IsRamping() { return _ramping; }
+    static std::size_t TrackedCount() { return _instances.size(); }
+
+    bool RegisteredOnUpdate() const override { return _registeredOnUpdate; }
+    void SetRegisteredOnUpdate(bool value) override { _registeredOnUpdate = value; }
+    void OnUpdate() override;
+
+private:
+    struct DifficultyRampedUnitInstance {
+        int Id;
+        Unit::Components::AttributeComponent* AttributeComponent;
+        Unit::Components::IUnitComponent* UnitComponent;
+    };
+
+    static UnitLevelController _controller;
+    static inline UnitLevelController* _instance = nullptr;
+    static inline bool _ramping = false;
+    static inline std::uint32_t _nextFrameToUpdate = 0;
+    static inline float _startTime = 0.0f;
+    static inline std::vector<DifficultyRampedUnitInstance> _instances{};
+
+    bool _registeredOnUpdate = false;
+};
+
+}  // namespace Corvane::Gameplay::Level

@@ -1,0 +1,181 @@
+#include "level/presentation/followers/dialogue/DialogueFollowerHandler.h"
+
+#include <algorithm>
+
+#include "core/util/LocalizedText.h"
+#include "platform/audio/AudioManager.h"
+#include "platform/render/Renderer.h"
+#include "units/core/combat/DummyUtil.h"
+#include "units/core/entities/DummyReferencesComponent.h"
+#include "units/core/entities/EntityComponentIds.h"
+
+namespace Corvane::Followers::Dialogue {
+
+using Platform::Vector3;
+
+DialogueFollowerHandler* DialogueFollowerHandler::Instance() {
+    if (auto* stored = _instance.Get()) return stored;
+    auto* found = Platform::Object::FindObjectOfType<DialogueFollowerHandler>();
+    _instance = found;
+    return found;
+}
+
+void DialogueFollowerHandler::Awake() {
+    UIFollowTargetStretchingHandler::Awake();
+    _instance = this;
+}
+
+void DialogueFollowerHandler::OnDestroy() {
+    UIFollowTargetStretchingHandler::OnDestroy();
+    if (_instance.Get() == this) _instance.Reset();
+}
+
+void DialogueFollowerHandler::DialogueSetup(Platform::Camera* gameCam) {
+    Setup(gameCam, UICameraReference.Get(), BubbleTemplate.Get());
+}
+
+bool DialogueFollowerHandler::SpeakerIsDrawn(Platform::GameObject* target) const {
+    Platform::Transform* parent = target->GetTransform().Parent();
+    auto* drawn = parent->GetGameObject()->GetComponentInChildren<Platform::Renderer>();
+    if (drawn == nullptr) return false;
+    Platform::Camera* cameras[] = {_gameCamera.Get(), Platform::Camera::Main()};
+    for (Platform::Camera* camera : cameras) {
+        if (camera != nullptr && camera->GetGameObject()->ActiveInHierarchy() && camera->Sees(*drawn)) return true;
+    }
+    return false;
+}
+
+DialogueFollower* DialogueFollowerHandler::OpenDialogue(Platform::GameObject* target, const std::string& dialogue, bool important,
+                                                        float duration, const Vector3& offset, bool startHidden) {
+    if (_isLocked || (isSequenceRunning && !important) || target == nullptr) return nullptr;
+    Platform::Transform* parent = target->GetTransform().Parent();
+    if (parent == nullptr) return nullptr;
+    if (parent->GetGameObject()->GetComponentInChildren<Platform::Renderer>() == nullptr) return nullptr;
+    if (!important && !SpeakerIsDrawn(target)) return nullptr;
+    if (DialoguesOpen() >= DialoguesLimit) {
+        if (!important) return nullptr;
+        for (std::size_t i = 0; i < _dialogueList.size(); ++i) {
+            DialogueFollower* open = _dialogueList[i].Get();
+            if (open != nullptr && !open->IsImportant()) {
+                RemoveFollower(open, static_cast<int>(i), true);
+                break;
+            }
+        }
+    }
+    auto* bubble = dynamic_cast<DialogueFollower*>(CreateFollower(target, offset, nullptr, startHidden));
+    if (bubble == nullptr) return nullptr;
+    bubble->HideIfInsideBounds = false;
+    bubble->SetIsImportant(important);
+    bubble->OpenDialogue(dialogue);
+    _dialogueList.emplace_back(bubble);
+    PruneRemembered();
+    // Each pooled object is remembered once, however often it opens.
+    if (std::none_of(_dialoguesToDestroy.begin(), _dialoguesToDestroy.end(), [bubble](const auto& r) { return r.Get() == bubble; })) {
+        _dialoguesToDestroy.emplace_back(bubble);
+    }
+    StartCoroutine(BubbleLife(bubble, bubble->Life(), duration));
+    return bubble;
+}
+
+void DialogueFollowerHandler::PruneRemembered() {
+    std::erase_if(_dialoguesToDestroy, [](const auto& ref) { return !ref; });
+}
+
+Platform::Task DialogueFollowerHandler::BubbleLife(Platform::ObjectRef<DialogueFollower> bubble, std::uint32_t life, float duration) {
+    co_yield Platform::WaitForSeconds{duration};
+    // The bubble may have been replaced, removed, destroyed or opened again as another line since.
+    if (!bubble || bubble->Life() != life) co_return;
+    bubble->RemoveFollower(false);
+    co_yield Platform::WaitForSeconds{UIFollowTargetEnhanced::FadeTime};
+    if (!bubble || bubble->Life() != life) co_return;
+    RemoveFollower(bubble.Get(), -1, true);
+}
+
+void DialogueFollowerHandler::RemoveFollower(UIFollowTargetEnhanced* follower, int followerIndex, bool instant) {
+    if (follower == nullptr) return;
+    if (followerIndex < 0 || followerIndex >= static_cast<int>(_objectsToMove.size()) ||
+        _objectsToMove[static_cast<std::size_t>(followerIndex)].Get() != follower) {
+        followerIndex = GetFollowerIndex(follower);
+    }
+    if (followerIndex < 0) return;
+    if (followerIndex < static_cast<int>(_dialogueList.size())) _dialogueList.erase(_dialogueList.begin() + followerIndex);
+    UIFollowTargetStretchingHandler::RemoveFollower(follower, followerIndex, instant);
+}
+
+void DialogueFollowerHandler::RemoveAllFollowers(bool instant) {
+    StopAllCoroutines();
+    BreakSequence();
+    for (std::size_t i = _objectsToMove.size(); i-- > 0;) {
+        if (i >= _objectsToMove.size()) continue;
+        if (auto* f = _objectsToMove[i].Get()) {
+            RemoveFollower(f, static_cast<int>(i), instant);
+        } else {
+            DropFromLists(static_cast<int>(i));
+            if (i < _dialogueList.size()) _dialogueList.erase(_dialogueList.begin() + static_cast<std::ptrdiff_t>(i));
+        }
+    }
+    if (!instant) return;
+    PruneRemembered();
+    auto remembered = std::move(_dialoguesToDestroy);
+    _dialoguesToDestroy.clear();
+    for (auto& ref : remembered) {
+        if (auto* bubble = ref.Get()) DestroyFollower(bubble);
+    }
+}
+
+void DialogueFollowerHandler::AddDialogueToSequence(Corvane::Gameplay::Unit::Entity* speakerUnit, const std::string& dialogueText,
+                                                    float duration, const Vector3& offset, float nextDelay,
+                                                    const std::string& soundGroup) {
+    (void)offset;  // conversation bubbles open without offset
+    _dialogueSequence.push_back(DialogueSequenceItem{speakerUnit, dialogueText, duration, nextDelay, soundGroup});
+}
+
+void DialogueFollowerHandler::StartSequence() {
+    if (_sequenceTask.IsRunning()) return;
+    _sequenceTask = StartCoroutine(RunSequence());
+}
+
+void DialogueFollowerHandler::BreakSequence() {
+    if (_sequenceTask.IsRunning()) StopCoroutine(_sequenceTask);
+    _sequenceTask = Platform::TaskHandle();
+    _dialogueSequence.clear();
+    isSequenceRunning = false;
+}
+
+void DialogueFollowerHandler::OnSceneUnload(std::string scene) {
+    (void)scene;
+    RemoveAllFollowers(true);
+}
+
+Platform::Task DialogueFollowerHandler::RunSequence() {
+    isSequenceRunning = true;
+    co_yield Platform::WaitForSeconds{_dialogueSequenceDelay};
+    while (!_dialogueSequence.empty()) {
+        DialogueSequenceItem item = _dialogueSequence.front();
+        _dialogueSequence.pop_front();
+        Platform::GameObject* anchor = nullptr;
+        if (auto* speaker = item.SpeakerUnit.Get()) {
+            if (auto* dummies = speaker->GetEntityComponent<Corvane::Gameplay::Unit::Components::DummyReferencesComponent>(
+                    Corvane::Gameplay::Unit::EntityComponentIds::DummyReferencesComponent)) {
+                if (auto* ref = Corvane::Gameplay::Unit::DummyUtil::GetReference(*dummies, Corvane::Gameplay::Unit::DummyReferenceType::DummyDialogue)) {
+                    anchor = ref->GetGameObject();
+                }
+            }
+        }
+        std::string text = Corvane::Util::LocalizedText::Get(item.DialogueText);
+        // A key the table lacks shows the key rather than an empty bubble.
+        if (text.empty()) text = item.DialogueText;
+        OpenDialogue(anchor, text, true, item.Duration, Vector3(), false);
+        if (!item.SoundGroupToPlay.empty()) {
+            if (_dialogueSequence2DSound) {
+                Platform::Audio::AudioManager::PlaySound(item.SoundGroupToPlay, 1.0f);
+            } else if (anchor != nullptr) {
+                Platform::Audio::AudioManager::PlaySound3DAtVector3(item.SoundGroupToPlay, anchor->GetTransform().Position(), 1.0f);
+            }
+        }
+        co_yield Platform::WaitForSeconds{item.Duration + item.NextDelay};
+    }
+    isSequenceRunning = false;
+}
+
+}  // namespace Corvane::Followers::Dialogue

@@ -1,0 +1,223 @@
+#include "level/presentation/hud/BossSkillBarHandler.h"
+
+#include <string>
+#include <vector>
+
+#include "core/loop/GameLoopManager.h"
+#include "core/loop/JobManager.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Transform.h"
+#include "platform/log/LogSink.h"
+#include "platform/tween/TransformTweens.h"
+#include "platform/tween/Tweens.h"
+#include "platform/ui/Grid.h"
+#include "units/core/skills/BossSkillCancelationType.h"
+
+namespace Corvane::Gameplay::UI::Ingame {
+
+using GameLoop::GameLoopManager;
+
+float BossSkillBarHandler::Readiness(float currentCooldown, float maxCooldown) {
+    if (currentCooldown <= 0.0f) return 1.0f;
+    // A skill without a cooldown of its own that is still waiting shows empty rather than a
+    // division by zero.
+    if (!(maxCooldown > 0.0f)) return 0.0f;
+    const float fill = 1.0f - currentCooldown / maxCooldown;
+    return fill < 0.0f ? 0.0f : fill;
+}
+
+void BossSkillBarHandler::Setup(const BossSkillBarWrapper& wrapper, IBossSkillBarHost* host) {
+    if (_instance != nullptr) Release();
+    ++_generation;
+    _instance = std::make_unique<BossSkillBarHandler>();
+    _beginHidden = false;
+    _buildStarted = false;
+    _prefabWrapper = wrapper;
+    _host = host;
+    _onSkillClicked = Callbacks::Action<int>(&BossSkillBarHandler::OnSkillClicked);
+    Platform::GameObject* row = nullptr;
+    if (wrapper.SkillContainer != nullptr) {
+        row = Platform::Object::Instantiate(wrapper.SkillContainer,
+                                            wrapper.SkillParent != nullptr ? &wrapper.SkillParent->GetTransform() : nullptr);
+        row->SetActive(true);
+    }
+    _skillContainer = row;
+}
+
+void BossSkillBarHandler::Release() {
+    ++_generation;
+    if (_instance != nullptr && _instance->_registered) GameLoopManager::UnregisterUpdate(_instance.get());
+    if (_skills != nullptr) {
+        // Buttons outlive the bar with their scene; they no longer call into it.
+        for (int32_t i = 0; i < _skills->Count; ++i) {
+            if (BossSkillItem* item = (*_skills)[i].UI.Get()) item->OnButtonClicked.Unregister(_onSkillClicked);
+        }
+        _skills->Clear();
+    }
+    _skills.reset();
+    _onSkillClicked = Callbacks::Action<int>();
+    _skillContainer.Reset();
+    _bossSkillCaster = nullptr;
+    _host = nullptr;
+    _prefabWrapper = BossSkillBarWrapper{};
+    _buildStarted = false;
+    _instance.reset();
+}
+
+void BossSkillBarHandler::OnBossAdded(Unit::Components::BossSkillCasterComponent* caster) {
+    if (_instance == nullptr || caster == nullptr || _buildStarted) return;
+    _buildStarted = true;
+    Jobs::JobManager::Instance()->StartCoroutine(Build(_generation, caster));
+}
+
+Platform::Task BossSkillBarHandler::Build(std::uint32_t generation, Unit::Components::BossSkillCasterComponent* caster) {
+    _bossSkillCaster = caster;
+    _skills = std::make_unique<Collections::CVList<BossSkillInstance>>(static_cast<int32_t>(caster->Skills.size()));
+    for (auto* component : caster->Skills) {
+        if (component == nullptr) continue;
+        Unit::Skills::IBossSkillDefinition* definition = component->GetDefinition();
+        if (definition == nullptr || definition->GetIsBasicAttack()) continue;
+        BossSkillInstance skill;
+        skill.MaxCooldown = definition->GetCooldown();
+        skill.Component = component;
+        skill.Definition = definition;
+        _skills->Add(skill);
+    }
+    const int32_t count = _skills->Count;
+    const int32_t finalIndex = count - 1 - ((_instance != nullptr && _instance->HasDynamicSkill) ? 1 : 0);
+    auto loaded = std::make_shared<int32_t>(0);
+    Platform::Transform* rowTransform = _skillContainer.Get() != nullptr ? &_skillContainer->GetTransform() : nullptr;
+    for (int32_t i = 0; i < count; ++i) {
+        BossSkillInstance& skill = (*_skills)[i];
+        const int activeSkillId = skill.Definition->ActiveSkillId;
+        Platform::GameObject* templ = nullptr;
+        if (count == 1) {
+            templ = _prefabWrapper.SingleSkillItem;
+        } else if (i == 0) {
+            templ = _prefabWrapper.FirstSkillItem;
+        } else if (i == finalIndex) {
+            templ = _prefabWrapper.FinalSkillItem;
+        } else {
+            templ = _host != nullptr && _host->IsDynamicSkill(activeSkillId) ? _prefabWrapper.SpecialSkillItem
+                                                                              : _prefabWrapper.MidSkillItem;
+        }
+        BossSkillItem* item = nullptr;
+        if (templ != nullptr) {
+            Platform::GameObject* button = Platform::Object::Instantiate(templ, rowTransform);
+            button->SetActive(true);
+            item = button->GetComponent<BossSkillItem>();
+        }
+        if (item == nullptr) {
+            Platform::Debug::LogError("BossSkillBarHandler: no button template for skill " + std::to_string(activeSkillId));
+            ++*loaded;
+            continue;
+        }
+        item->Index = i;
+        item->OnButtonClicked.Register(_onSkillClicked);
+        skill.UI = item;
+        skill.ShownY = item->GetGameObject()->GetTransform().LocalPosition().y;
+        if (_host == nullptr) {
+            ++*loaded;
+            continue;
+        }
+        Platform::ObjectRef<BossSkillItem> itemRef = item;
+        _host->LoadIcon(_host->SkillSpriteName(activeSkillId), [itemRef, loaded, generation](const std::string& texture) {
+            ++*loaded;
+            // The bar may be gone, or the button destroyed, by the time the icon arrives.
+            if (generation != _generation) return;
+            if (BossSkillItem* target = itemRef.Get()) {
+                if (auto* s = target->Sprite.Get()) s->TextureName = texture;
+                if (auto* s = target->CooldownSprite.Get()) s->TextureName = texture;
+            }
+        });
+    }
+    while (*loaded < count) {
+        co_yield nullptr;
+        if (generation != _generation) co_return;
+    }
+    if (generation != _generation || _instance == nullptr) co_return;
+    if (Platform::GameObject* row = _skillContainer.Get()) {
+        if (auto* grid = row->GetComponent<Platform::UI::Grid>()) grid->Reposition();
+        for (int32_t i = 0; i < _skills->Count; ++i) {
+            if (BossSkillItem* item = (*_skills)[i].UI.Get()) (*_skills)[i].ShownY = item->GetGameObject()->GetTransform().LocalPosition().y;
+        }
+    }
+    GameLoopManager::RegisterUpdate(_instance.get());
+    if (_beginHidden) HideSkillBar();
+}
+
+void BossSkillBarHandler::HideSkillBar() {
+    if (_instance == nullptr) return;
+    if (!IsBuilt() || _skills == nullptr) {
+        _beginHidden = true;
+        return;
+    }
+    for (int32_t i = 0; i < _skills->Count; ++i) HideSkill((*_skills)[i]);
+}
+
+void BossSkillBarHandler::ShowSkillBar() {
+    if (!IsBuilt() || _skills == nullptr) return;
+    for (int32_t i = 0; i < _skills->Count; ++i) ShowSkill((*_skills)[i]);
+}
+
+void BossSkillBarHandler::MoveSkill(BossSkillInstance& skill, float y) {
+    BossSkillItem* item = skill.UI.Get();
+    if (item == nullptr) return;
+    Platform::Transform* t = &item->GetGameObject()->GetTransform();
+    // Finish a move still running first, then go to the absolute height: repeated hides or shows
+    // never push the button further than one step from its place in the row.
+    Platform::Tweening::Tweens::Complete(t);
+    Platform::Tweening::TransformTweens::LocalMoveY(t, y, MoveTime).SetTarget(t).SetLink(item->GetGameObject());
+}
+
+void BossSkillBarHandler::ShowSkill(BossSkillInstance& skill) {
+    MoveSkill(skill, skill.ShownY);
+    skill.Hidden = false;
+}
+
+void BossSkillBarHandler::HideSkill(BossSkillInstance& skill) {
+    MoveSkill(skill, skill.ShownY - HideDistance);
+    skill.Hidden = true;
+}
+
+void BossSkillBarHandler::SetFill(BossSkillInstance& skill, float fill) {
+    if (BossSkillItem* item = skill.UI.Get()) {
+        if (auto* sprite = item->Sprite.Get()) sprite->FillAmount = fill;
+    }
+}
+
+void BossSkillBarHandler::OnUpdate() {
+    if (_skills == nullptr || _bossSkillCaster == nullptr) return;
+    Unit::Skills::IBossSkillComponent* current = _bossSkillCaster->CurrentSkill;
+    if (_bossSkillCaster->IsCasting() && current != nullptr &&
+        current->GetCurrentCancelationType() == Unit::Skills::BossSkillCancelationType::Nothing) {
+        for (int32_t i = 0; i < _skills->Count; ++i) SetFill((*_skills)[i], 0.0f);
+        return;
+    }
+    const bool carrying = _host != nullptr && _host->IsCarrying();
+    const int throwId = _host != nullptr ? _host->ThrowSkillId() : 0;
+    for (int32_t i = 0; i < _skills->Count; ++i) {
+        BossSkillInstance& skill = (*_skills)[i];
+        const bool isThrow = _host != nullptr && skill.Definition->ActiveSkillId == throwId;
+        if (carrying) {
+            if (!isThrow) {
+                SetFill(skill, 0.0f);
+            } else {
+                if (skill.Hidden) ShowSkill(skill);
+                SetFill(skill, 1.0f);
+            }
+        } else if (!isThrow || skill.Hidden) {
+            SetFill(skill, Readiness(skill.Component->CurrentCooldown(), skill.MaxCooldown));
+        } else {
+            HideSkill(skill);
+        }
+    }
+}
+
+void BossSkillBarHandler::OnSkillClicked(int index) {
+    // A click from a button of an earlier bar, or one the bar no longer has, is dropped.
+    if (_skills == nullptr || _host == nullptr || index < 0 || index >= _skills->Count) return;
+    _host->SkillButtonClicked((*_skills)[index]);
+}
+
+}  // namespace Corvane::Gameplay::UI::Ingame

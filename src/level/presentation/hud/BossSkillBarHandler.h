@@ -1,0 +1,77 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "core/collections/Action.h"
+#include "core/collections/CVList.h"
+#include "core/loop/IUpdatable.h"
+#include "level/presentation/hud/BossSkillBarWrapper.h"
+#include "level/presentation/hud/BossSkillInstance.h"
+#include "level/presentation/hud/IBossSkillBarHost.h"
+#include "platform/engine/ObjectRef.h"
+#include "platform/tasks/Task.h"
+#include "units/core/skills/BossSkillCasterComponent.h"
+
+namespace Corvane::Gameplay::UI::Ingame {
+
+// The row of skill buttons of the player's boss: one per active skill that is not a basic attack,
+// its icon filled by readiness, emptied during a cast that cannot be cancelled and while the boss
+// carries a unit (except the throw skill, whose button is in view only then). Clicks go to the host.
+//
+// Lifetime contract: the level scene calls Setup (after the input handler, before the boss
+// controllers) and Release at its end. The boss controller calls OnBossAdded once the player's boss is
+// in the level; the build waits for the icons over frames and is dropped if Release comes first.
+class BossSkillBarHandler final : public GameLoop::IUpdatable {
+public:
+    static constexpr float HideDistance = 280.0f;
+    static constexpr float MoveTime = 0.25f;
+
+    static void Setup(const BossSkillBarWrapper& wrapper, IBossSkillBarHost* host);
+    static void Release();
+
+    // Starts building the bar for the boss's caster (once; later calls are ignored).
+    static void OnBossAdded(Unit::Components::BossSkillCasterComponent* caster);
+
+    static void HideSkillBar();
+    static void ShowSkillBar();
+
+    static bool IsBuilt() { return _instance != nullptr && _instance->_registered; }
+    static const Collections::CVList<BossSkillInstance>* Skills() { return _skills.get(); }
+    static Platform::GameObject* SkillContainer() { return _skillContainer.Get(); }
+
+    // Readiness of a skill: 1 when ready, else the share of its cooldown that has passed.
+    static float Readiness(float currentCooldown, float maxCooldown);
+
+    // Moves the dynamic-skill template one place to the left (no part of the game sets it yet).
+    bool HasDynamicSkill = false;
+
+    bool RegisteredOnUpdate() const override { return _registered; }
+    void SetRegisteredOnUpdate(bool value) override { _registered = value; }
+    void OnUpdate() override;
+
+    static void OnSkillClicked(int index);
+
+private:
+    static Platform::Task Build(std::uint32_t generation, Unit::Components::BossSkillCasterComponent* caster);
+    static void ShowSkill(BossSkillInstance& skill);
+    static void HideSkill(BossSkillInstance& skill);
+    static void MoveSkill(BossSkillInstance& skill, float y);
+    static void SetFill(BossSkillInstance& skill, float fill);
+
+    bool _registered = false;
+
+    static inline std::unique_ptr<BossSkillBarHandler> _instance;
+    static inline IBossSkillBarHost* _host = nullptr;
+    static inline BossSkillBarWrapper _prefabWrapper;
+    static inline Unit::Components::BossSkillCasterComponent* _bossSkillCaster = nullptr;
+    static inline std::unique_ptr<Collections::CVList<BossSkillInstance>> _skills;
+    static inline Platform::ObjectRef<Platform::GameObject> _skillContainer;
+    static inline Callbacks::Action<int> _onSkillClicked;
+    static inline bool _beginHidden = false;
+    static inline bool _buildStarted = false;
+    // Bumped by Setup and Release, so a build or icon load from an earlier bar finds it gone.
+    static inline std::uint32_t _generation = 0;
+};
+
+}  // namespace Corvane::Gameplay::UI::Ingame

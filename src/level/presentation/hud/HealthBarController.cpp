@@ -1,0 +1,395 @@
+#include "level/presentation/hud/HealthBarController.h"
+
+#include <cmath>
+
+#include "core/loop/GameLoopManager.h"
+#include "core/pools/scene/ScenePool.h"
+#include "core/pools/specifics/DefaultPoolableIdentifier.h"
+#include "core/pools/specifics/DefaultPoolableInstantiator.h"
+#include "level/presentation/hud/HealthBarUtil.h"
+#include "level/presentation/hud/UIFollowerController.h"
+#include "platform/engine/Time.h"
+#include "platform/engine/Transform.h"
+#include "platform/log/LogSink.h"
+#include "platform/math/Mathf.h"
+#include "units/core/combat/DummyUtil.h"
+#include "units/core/entities/DummyReferencesComponent.h"
+#include "units/core/entities/EntityComponentIds.h"
+#include "units/core/entities/IEntity.h"
+
+namespace Corvane::Gameplay::UI::InGame::HealthBar {
+
+using GameLoop::GameLoopManager;
+using Misc::VisibilityState;
+
+namespace {
+
+Pool::CVPool<EntityHealthBar>* WidgetPoolOf(HealthBarType type) {
+    auto* table = Pool::Scene::ScenePool::Pools<EntityHealthBar>();
+    return table != nullptr ? table->Item(static_cast<int32_t>(type), nullptr) : nullptr;
+}
+
+bool SameEntity(const HealthBarController::Alive* a, const HealthBarController::Alive* b) {
+    if (a == b) return true;
+    if (a == nullptr || b == nullptr || a->Entity() == nullptr || b->Entity() == nullptr) return false;
+    return a->Entity()->Id() == b->Entity()->Id();
+}
+
+}  // namespace
+
+float HealthBarController::HealthFraction(const Alive& alive) {
+    const float max = alive.Health.DefaultValue;
+    if (!(max > 0.0f)) return 0.0f;
+    const float fraction = alive.Health.CurrentValue / max;
+    if (std::isnan(fraction)) return 0.0f;
+    return Platform::Mathf::Clamp01(fraction);
+}
+
+int HealthBarController::BossBarWidth(int minSize, int maxSize, float fraction) {
+    return minSize + Platform::Mathf::RoundToInt(static_cast<float>(maxSize - minSize) * fraction);
+}
+
+void HealthBarController::Setup(Platform::GameObject* healthBarParent, float fadeSpeed) {
+    if (_instance == nullptr) {
+        _instance = std::make_unique<HealthBarController>();
+        _pool = std::make_unique<Pool::CVPool<HealthBarInstance>>();
+        _pool->WarmUp(std::make_shared<Pool::Specifics::DefaultPoolableInstantiator<HealthBarInstance>>(), nullptr, nullptr,
+                      std::make_shared<Pool::Specifics::DefaultPoolableIdentifier<HealthBarInstance>>(), Capacity);
+        _instances = std::make_unique<Collections::CVList<HealthBarInstance*>>(Capacity);
+        _onHealthChange = Callbacks::Action<Alive*>(&HealthBarController::OnHealthChange);
+        EnsureContainer();
+        GameLoopManager::RegisterUpdate(_instance.get());
+    }
+    _healthBarParent = healthBarParent;
+    _healthBarPanel = healthBarParent != nullptr ? healthBarParent->GetComponent<Platform::UI::Panel>() : nullptr;
+    if (auto* panel = _healthBarPanel.Get()) panel->Alpha = 1.0f;
+    _panelVisibility = VisibilityState::Visible;
+    _fadeSpeed = fadeSpeed;
+}
+
+void HealthBarController::Release() {
+    if (_instance != nullptr) GameLoopManager::UnregisterUpdate(_instance.get());
+    if (_instances != nullptr) {
+        for (int32_t i = _instances->Count - 1; i >= 0; --i) {
+            // The units may be gone already; the handler is a plain function that finds no
+            // records once the controller is released, so their lists are left alone.
+            InnerUnregisterHealthBar((*_instances)[i], i);
+        }
+    }
+    _onHealthChange = Callbacks::Action<Alive*>();
+    if (auto* container = _container.Get()) Platform::Object::Destroy(container);
+    _container.Reset();
+    if (_pool != nullptr) _pool->Release();
+    _pool.reset();
+    _instances.reset();
+    _healthBarParent.Reset();
+    _healthBarPanel.Reset();
+    _instance.reset();
+}
+
+Platform::GameObject* HealthBarController::EnsureContainer() {
+    Platform::GameObject* container = _container.Get();
+    if (container == nullptr || container->IsDestroyPending()) {
+        container = Platform::GameObject::Create("HealthBarContainer");
+        _container = container;
+    }
+    return container;
+}
+
+void HealthBarController::RegisterEntityHealthBar(Alive* aliveComponent, Unit::Teams team) {
+    if (_instance == nullptr || aliveComponent == nullptr) return;
+    const auto type = static_cast<HealthBarType>(aliveComponent->HealthBar.HealthBarType);
+    if (type == HealthBarType::None) return;
+    if (EntityBarOf(aliveComponent) != nullptr) {
+        // The unit keeps one bar over its head; a second registration would leave the first behind.
+        Platform::Debug::LogError("HealthBarController: unit already has a health bar");
+        return;
+    }
+    auto* widgetPool = WidgetPoolOf(type);
+    EntityHealthBar* bar = widgetPool != nullptr ? widgetPool->UseInstance() : nullptr;
+    if (bar == nullptr) {
+        Platform::Debug::LogError("HealthBarController: no health bar widget of type " + std::to_string(static_cast<int>(type)));
+        return;
+    }
+    Platform::GameObject* widget = bar->GetGameObject();
+    Platform::Transform& t = widget->GetTransform();
+    t.SetParent(_healthBarParent.Get() != nullptr ? &_healthBarParent->GetTransform() : nullptr, false);
+    t.SetLocalScale(Platform::Vector3(1, 1, 1));
+    widget->SetActive(true);
+    HealthBarUtil::SetHealthBarColor(*bar, team);
+    const auto& config = aliveComponent->HealthBar;
+    if (config.HasIcon) {
+        if (auto* icon = bar->Icon.Get()) icon->SpriteName = config.IconSpriteName;
+    }
+    if (config.HasName) {
+        if (auto* name = bar->Name.Get()) name->SetText(config.Nameplate);
+    }
+
+    Platform::GameObject* point = nullptr;
+    if (Unit::IEntity* entity = aliveComponent->Entity()) {
+        if (auto* dummies = entity->GetEntityComponent<Unit::Components::DummyReferencesComponent>(
+                Unit::EntityComponentIds::DummyReferencesComponent)) {
+            if (Platform::Transform* ref = Unit::DummyUtil::GetReference(*dummies, Unit::DummyReferenceType::DummyHealthBar)) {
+                point = ref->GetGameObject();
+            }
+        }
+    }
+    UIFollowers::UIFollowerOptions options;
+    options.Target = point;
+    options.Transform = widget;
+    options.FollowSpeed = 10.0f;
+    options.Layer = UIFollowers::UIFollowerLayer::HealthBars;
+    UIFollowers::UIFollowerInstance* follower = UIFollowers::UIFollowerController::StartFollowing(options);
+
+    HealthBarInstance* record = _pool->UseInstance();
+    if (record == nullptr) {
+        UIFollowers::UIFollowerController::StopFollowing(follower);
+        widgetPool->FreeInstance(bar);
+        return;
+    }
+    record->AliveComponent = aliveComponent;
+    record->HealthBarSprite = bar->HealthBar.Get();
+    record->BackgroundHealthBarSprite = bar->BackHealthBar.Get();
+    const float fraction = HealthFraction(*aliveComponent);
+    record->TargetPercentage = fraction;
+    record->CurrentPercentage = fraction;
+    record->CurrentBackgroundPercentage = fraction;
+    if (auto* s = record->HealthBarSprite.Get()) s->FillAmount = fraction;
+    if (auto* s = record->BackgroundHealthBarSprite.Get()) s->FillAmount = fraction;
+    bar->Target = point;
+    record->FollowerInstance = follower;
+    record->HealthBar = bar;
+    aliveComponent->OnHealthChange.Register(_onHealthChange);
+    record->Type = type;
+    record->Registered = true;
+    auto* container = bar->Container.Get();
+    if (config.StartInvisible) {
+        record->Visibility = VisibilityState::Invisible;
+        widget->SetActive(false);
+        if (container != nullptr) container->SetAlpha(0.0f);
+    } else {
+        record->Visibility = VisibilityState::Visible;
+        if (container != nullptr) container->SetAlpha(1.0f);
+    }
+    _instances->Add(record);
+}
+
+HealthBarInstance* HealthBarController::RegisterBossHealthBar(Alive* aliveComponent, int minSize, int maxSize,
+                                                              Platform::UI::Sprite* healthBarSprite,
+                                                              Platform::UI::Sprite* backgroundHealthBarSprite) {
+    if (_instance == nullptr || aliveComponent == nullptr) return nullptr;
+    HealthBarInstance* record = _pool->UseInstance();
+    if (record == nullptr) return nullptr;
+    record->AliveComponent = aliveComponent;
+    record->MaxSize = maxSize;
+    record->MinSize = minSize;
+    record->HealthBarSprite = healthBarSprite;
+    record->BackgroundHealthBarSprite = backgroundHealthBarSprite;
+    record->HealthBar.Reset();
+    record->FollowerInstance = nullptr;
+    const float fraction = HealthFraction(*aliveComponent);
+    record->TargetPercentage = fraction;
+    record->CurrentPercentage = fraction;
+    record->CurrentBackgroundPercentage = fraction;
+    const int width = BossBarWidth(minSize, maxSize, fraction);
+    if (healthBarSprite != nullptr) healthBarSprite->SetWidth(width);
+    if (backgroundHealthBarSprite != nullptr) backgroundHealthBarSprite->SetWidth(width);
+    aliveComponent->OnHealthChange.Register(_onHealthChange);
+    record->Type = HealthBarType::Boss;
+    record->Visibility = VisibilityState::Visible;
+    record->Registered = true;
+    _instances->Add(record);
+    return record;
+}
+
+int32_t HealthBarController::IndexOf(const HealthBarInstance* instance) {
+    if (_instances == nullptr || instance == nullptr) return -1;
+    for (int32_t i = 0; i < _instances->Count; ++i) {
+        if ((*_instances)[i]->Id() == instance->Id()) return i;
+    }
+    return -1;
+}
+
+void HealthBarController::UnregisterHealthBar(HealthBarInstance* instance, bool instantly) {
+    if (instance == nullptr || instance->Type == HealthBarType::None) return;
+    const int32_t index = IndexOf(instance);
+    // A record already removed, or already on its way out, is not unregistered a second time.
+    if (index < 0 || !instance->Registered) return;
+    if (!instantly && instance->Visibility == VisibilityState::Destroying) return;
+    if (instance->AliveComponent != nullptr) instance->AliveComponent->OnHealthChange.Unregister(_onHealthChange);
+    if (instantly || instance->HealthBar.Get() == nullptr) {
+        InnerUnregisterHealthBar(instance, index);
+    } else {
+        instance->Visibility = VisibilityState::Destroying;
+        // The unit may be released before the fade ends; the record no longer reads it.
+        instance->AliveComponent = nullptr;
+    }
+}
+
+HealthBarInstance* HealthBarController::EntityBarOf(const Alive* aliveComponent) {
+    if (_instances == nullptr || aliveComponent == nullptr) return nullptr;
+    for (int32_t i = 0; i < _instances->Count; ++i) {
+        HealthBarInstance* record = (*_instances)[i];
+        if (record->AliveComponent == aliveComponent && record->Type != HealthBarType::Boss &&
+            record->Visibility != VisibilityState::Destroying) {
+            return record;
+        }
+    }
+    return nullptr;
+}
+
+void HealthBarController::ShowInstance(HealthBarInstance* instance) {
+    if (instance == nullptr) return;
+    EntityHealthBar* bar = instance->HealthBar.Get();
+    if (bar == nullptr) return;
+    switch (instance->Visibility) {
+        case VisibilityState::Visible:
+        case VisibilityState::FadingIn:
+        // A bar on its way out stays on its way out: its unit is gone.
+        case VisibilityState::Destroying: return;
+        case VisibilityState::Invisible: bar->GetGameObject()->SetActive(true); break;
+        case VisibilityState::FadingOut: break;
+    }
+    instance->Visibility = VisibilityState::FadingIn;
+}
+
+void HealthBarController::HideInstance(HealthBarInstance* instance) {
+    if (instance == nullptr || instance->HealthBar.Get() == nullptr) return;
+    if (instance->Visibility == VisibilityState::FadingOut || instance->Visibility == VisibilityState::Invisible) return;
+    // Hiding a bar on its way out would turn its removal into a plain fade and leak it.
+    if (instance->Visibility == VisibilityState::Destroying) return;
+    instance->Visibility = VisibilityState::FadingOut;
+}
+
+void HealthBarController::ShowHealthBarPanel() {
+    if (_panelVisibility == VisibilityState::Visible || _panelVisibility == VisibilityState::FadingIn) return;
+    _panelVisibility = VisibilityState::FadingIn;
+}
+
+void HealthBarController::HideHealthBarPanel() {
+    if (_panelVisibility == VisibilityState::FadingOut || _panelVisibility == VisibilityState::Invisible) return;
+    _panelVisibility = VisibilityState::FadingOut;
+}
+
+void HealthBarController::OnHealthChange(Alive* alive) {
+    if (_instances == nullptr || alive == nullptr) return;
+    for (int32_t i = 0; i < _instances->Count; ++i) {
+        HealthBarInstance* record = (*_instances)[i];
+        if (record->AliveComponent == nullptr || !SameEntity(record->AliveComponent, alive)) continue;
+        record->TargetPercentage = HealthFraction(*alive);
+        if (record->TargetPercentage < 1.0f) {
+            ShowInstance(record);
+        } else if (alive->HealthBar.HideAtMaxHealth && record->HealthBar.Get() != nullptr &&
+                   record->Visibility != VisibilityState::FadingOut && record->Visibility != VisibilityState::Invisible &&
+                   record->Visibility != VisibilityState::Destroying) {
+            record->Visibility = VisibilityState::FadingOut;
+        }
+    }
+}
+
+Platform::UI::Widget* HealthBarController::ContainerOf(const HealthBarInstance& instance) {
+    EntityHealthBar* bar = instance.HealthBar.Get();
+    return bar != nullptr ? bar->Container.Get() : nullptr;
+}
+
+void HealthBarController::ApplyFraction(const HealthBarInstance& instance, Platform::UI::Sprite* sprite, float fraction) {
+    if (sprite == nullptr) return;
+    if (instance.Type == HealthBarType::Boss) {
+        sprite->SetWidth(BossBarWidth(instance.MinSize, instance.MaxSize, fraction));
+    } else {
+        sprite->FillAmount = fraction;
+    }
+}
+
+void HealthBarController::AnimateBars(HealthBarInstance& instance, float dt) {
+    const float target = instance.TargetPercentage;
+    if (instance.CurrentPercentage != target) {
+        if (instance.CurrentPercentage > target) instance.CurrentPercentage -= 2.0f * dt;
+        if (instance.CurrentPercentage < target) instance.CurrentPercentage = target;
+        ApplyFraction(instance, instance.HealthBarSprite.Get(), instance.CurrentPercentage);
+    }
+    if (instance.CurrentBackgroundPercentage != target) {
+        if (instance.CurrentBackgroundPercentage > target) instance.CurrentBackgroundPercentage -= 0.2f * dt;
+        if (instance.CurrentBackgroundPercentage < target) instance.CurrentBackgroundPercentage = target;
+        ApplyFraction(instance, instance.BackgroundHealthBarSprite.Get(), instance.CurrentBackgroundPercentage);
+    }
+}
+
+void HealthBarController::OnUpdate() {
+    const float dt = Platform::Time::unscaledDeltaTime();
+    if (auto* panel = _healthBarPanel.Get()) {
+        if (_panelVisibility == VisibilityState::FadingOut) {
+            panel->Alpha -= dt * _fadeSpeed;
+            if (panel->Alpha <= 0.0f) {
+                panel->Alpha = 0.0f;
+                _panelVisibility = VisibilityState::Invisible;
+            }
+        } else if (_panelVisibility == VisibilityState::FadingIn) {
+            panel->Alpha += dt * _fadeSpeed;
+            if (panel->Alpha >= 1.0f) {
+                panel->Alpha = 1.0f;
+                _panelVisibility = VisibilityState::Visible;
+            }
+        }
+    }
+    for (int32_t i = 0; i < _instances->Count; ++i) {
+        HealthBarInstance* record = (*_instances)[i];
+        Platform::UI::Widget* container = ContainerOf(*record);
+        switch (record->Visibility) {
+            case VisibilityState::Invisible: continue;
+            case VisibilityState::FadingIn:
+                if (container != nullptr) {
+                    container->SetAlpha(container->Alpha() + dt * _fadeSpeed);
+                    if (container->Alpha() >= 1.0f) {
+                        container->SetAlpha(1.0f);
+                        record->Visibility = VisibilityState::Visible;
+                    }
+                } else {
+                    record->Visibility = VisibilityState::Visible;
+                }
+                break;
+            case VisibilityState::FadingOut:
+            case VisibilityState::Destroying: {
+                float alpha = 0.0f;
+                if (container != nullptr) {
+                    alpha = container->Alpha() - dt * _fadeSpeed;
+                    container->SetAlpha(alpha <= 0.0f ? 0.0f : alpha);
+                }
+                if (alpha <= 0.0f) {
+                    if (EntityHealthBar* bar = record->HealthBar.Get()) bar->GetGameObject()->SetActive(false);
+                    if (record->Visibility == VisibilityState::FadingOut) {
+                        record->Visibility = VisibilityState::Invisible;
+                    } else {
+                        InnerUnregisterHealthBar(record, i);
+                        --i;
+                    }
+                    continue;
+                }
+                break;
+            }
+            case VisibilityState::Visible: break;
+        }
+        AnimateBars(*record, dt);
+    }
+}
+
+void HealthBarController::InnerUnregisterHealthBar(HealthBarInstance* instance, int32_t index) {
+    if (EntityHealthBar* bar = instance->HealthBar.Get()) {
+        Platform::GameObject* widget = bar->GetGameObject();
+        widget->SetActive(false);
+        if (auto* widgetPool = WidgetPoolOf(instance->Type)) widgetPool->FreeInstance(bar);
+        widget->GetTransform().SetParent(&EnsureContainer()->GetTransform(), false);
+        bar->Target.Reset();
+    }
+    instance->AliveComponent = nullptr;
+    instance->HealthBar.Reset();
+    instance->HealthBarSprite.Reset();
+    instance->BackgroundHealthBarSprite.Reset();
+    UIFollowers::UIFollowerController::StopFollowing(instance->FollowerInstance);
+    instance->FollowerInstance = nullptr;
+    instance->Registered = false;
+    _instances->RemoveAt(index);
+    _pool->FreeInstance(instance);
+}
+
+}  // namespace Corvane::Gameplay::UI::InGame::HealthBar

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <unordered_map>
+
+#include "level/presentation/EntityHealthBar.h"
+#include "level/presentation/hud/HealthBarType.h"
+#include "platform/math/Color.h"
+#include "units/core/combat/Teams.h"
+
+namespace Corvane::Gameplay::UI::InGame::HealthBar {
+
+// The bar templates by type and the team colours of bars. The colours and the template loader come
+// from the unit configuration (its enemy and allied bar colours, its list of bar paths in the health
+// bar bundle); the level scene sets them up and releases them with the controller.
+class HealthBarUtil {
+public:
+    // Loads the template of a type (null when there is none).
+    using TemplateLoader = std::function<EntityHealthBar*(HealthBarType)>;
+
+    static void Setup();
+    static void Release();
+
+    static void SetColors(const Platform::Color& enemy, const Platform::Color& allied) {
+        _enemyColor = enemy;
+        _alliedColor = allied;
+    }
+    static void SetTemplateLoader(TemplateLoader loader) { _loader = std::move(loader); }
+
+    // Nothing for None or a type without a template (logged); otherwise the callback gets the
+    // template before the call returns.
+    static void GetPrefabFromType(HealthBarType type, const std::function<void(EntityHealthBar*)>& callback);
+
+    static Platform::Color GetHealthBarColor(Unit::Teams team);
+    // The fill in the team colour; the trail at 70 % of it, fully opaque.
+    static void SetHealthBarColor(EntityHealthBar& bar, Unit::Teams team);
+
+private:
+    static inline std::unique_ptr<std::unordered_map<int, EntityHealthBar*>> _healthBarPrefabByType;
+    static inline TemplateLoader _loader;
+    static inline Platform::Color _enemyColor{1.0f, 0.0f, 0.0f, 1.0f};
+    static inline Platform::Color _alliedColor{0.0f, 1.0f, 0.0f, 1.0f};
+};
+
+}  // namespace Corvane::Gameplay::UI::InGame::HealthBar

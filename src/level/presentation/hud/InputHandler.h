@@ -1,0 +1,88 @@
+#pragma once
+
+#include <memory>
+
+#include "core/collections/Callback.h"
+#include "core/loop/IUpdatable.h"
+#include "platform/camera/Camera.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/ObjectRef.h"
+#include "platform/input/Touchscreen.h"
+#include "platform/math/Ray.h"
+#include "platform/math/Vector3.h"
+#include "platform/physics/Physics.h"
+
+namespace Corvane::Gameplay::Inputs {
+
+// The level's touch reading: one finger on the floor moves and aims the boss (a drag reports points
+// as it goes, every sixth qualifying frame; the end of a touch reports where it ended), two fingers
+// pinch the camera's zoom. Touches that begin on the interface report nothing.
+//
+// Lifetime contract: the events live for the whole run; listeners unregister themselves, and Release
+// (at the end of each level) empties them. Setup comes after the unit register in the level's set-up.
+class InputHandler : public GameLoop::IUpdatable {
+public:
+    static constexpr float ZoomSensitivity = 0.001f;
+    static constexpr int FramesToSkip = 5;
+
+    virtual ~InputHandler() = default;
+
+    static void Setup();
+    static void Release();
+    static bool IsSetUp() { return _instance != nullptr; }
+
+    static inline Callback<float> OnZoomDelta{1};
+    static inline Callback<Platform::Vector3> OnFloorTappedContinuous{1};
+    static inline Callback<Platform::Vector3> OnFloorTapped{1};
+
+    // Moved to every reported point (the input marker glides after it).
+    static Platform::GameObject* PlayerInputObject() { return _playerInputObject.Get(); }
+
+    bool RegisteredOnUpdate() const override { return _registered; }
+    void SetRegisteredOnUpdate(bool value) override { _registered = value; }
+    void OnUpdate() override;
+
+    virtual void CallCallback(const Platform::Vector3& position, bool continuous);
+
+protected:
+    static void InnerSetup(std::unique_ptr<InputHandler> handler);
+
+private:
+    void MobileController();
+    void InteractionStart(const Platform::Vector3& screen);
+    void ContinuousInteraction(const Platform::Vector3& screen);
+    void InteractionEnd(const Platform::Vector3& screen);
+    bool FloorHit(const Platform::Vector3& screen);
+
+    bool _registered = false;
+
+    static inline std::unique_ptr<InputHandler> _instance;
+    static inline Platform::ObjectRef<Platform::Camera> _guiCamera;
+    static inline Platform::ObjectRef<Platform::Camera> _gameCamera;
+    static inline int _guiLayerMask = 0;
+    static inline int _floorLayerMask = 0;
+    static inline int _floorLayer = -1;
+    static inline bool _startedOverInterface = false;
+    static inline int _frameCount = FramesToSkip;
+    static inline Platform::Ray _ray;
+    static inline Platform::RaycastHit _hit;
+    static inline Platform::ObjectRef<Platform::GameObject> _playerInputObject;
+    // Kept for the whole run: after the first drag a finger held still keeps reporting like a drag.
+    static inline bool _hasMoved = false;
+    static inline bool _zooming = false;
+    static inline float _zoomSqrDistance = 0.0f;
+    static inline float _zoomLastSqrDistance = 0.0f;
+};
+
+// The first tutorial level's touch reading: while the script sets a forced position, every report
+// carries it instead of where the finger is.
+class InitialTutorialInputHandler final : public InputHandler {
+public:
+    static inline bool HasForcedPosition = false;
+    static inline Platform::Vector3 ForcedPosition;
+
+    static void SetupTutorialInput();
+    void CallCallback(const Platform::Vector3& position, bool continuous) override;
+};
+
+}  // namespace Corvane::Gameplay::Inputs

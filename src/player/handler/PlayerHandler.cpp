@@ -1,0 +1,425 @@
+#include "player/handler/PlayerHandler.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "core/registry/Alias.h"
+#include "core/registry/LocalPrefsUtils.h"
+#include "items/AlloyConfigurationAsset.h"
+#include "items/ItemCollectionAsset.h"
+#include "items/config/UnitConfigurationAsset.h"
+#include "items/minerals/CraftingUtil.h"
+#include "units/core/entities/UnitRegister.h"
+#include "player/handler/IMailCatalogue.h"
+#include "player/handler/IMultiplayerRewards.h"
+#include "player/handler/IRewardBundles.h"
+#include "player/helpers/RewardUtil.h"
+#include "net/NetworkConfiguration.h"
+#include "net/service/PlayerService.h"
+#include "net/service/RequestHandler.h"
+#include "net/service/RequestServices.h"
+#include "platform/device/DeviceInfo.h"
+#include "platform/engine/Object.h"
+#include "platform/log/LogSink.h"
+#include "platform/storage/PlayerPrefs.h"
+#include "player/handler/IPlayerNamePanel.h"
+#include "player/model/PlayerModelExtensionMethods.h"
+#include "player/platform/CVAnalytics.h"
+#include "player/platform/FacebookManager.h"
+
+namespace Corvane::Players {
+namespace {
+
+using Assets::Scripts::Service::PlayerService;
+using Network::Service::BusinessErrors;
+using Network::Service::RequestCallback;
+using Network::Service::RequestServices;
+
+void ShowOverlay() {
+    if (RequestServices::LoadingOverlay != nullptr) RequestServices::LoadingOverlay->Show();
+}
+
+void HideOverlay() {
+    if (RequestServices::LoadingOverlay != nullptr) RequestServices::LoadingOverlay->Hide();
+}
+
+std::string Localized(const char* key) {
+    if (RequestServices::Texts != nullptr) {
+        if (auto text = RequestServices::Texts->MainText(key)) return *text;
+    }
+    return key;
+}
+
+bool EqualsIgnoringCase(const std::string& a, const std::string& b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+           });
+}
+
+// The system's identifier; where the platform gives none, a random value made for this install
+// (it is kept in the key store by the caller, so it stays the device's identity).
+std::string SystemIdentifier() {
+    std::string id = Platform::DeviceInfo::deviceUniqueIdentifier();
+    if (id.empty()) id = Platform::DeviceInfo::GenerateIdentifier();
+    return id;
+}
+
+void StoreDeviceId(const std::string& id) {
+    if (PlayerHandler::KeyStore != nullptr && !PlayerHandler::KeyStore->Set(PlayerHandler::DeviceIdKey, id)) {
+        Platform::Debug::LogError("PlayerHandler: the device identity could not be stored");
+    }
+}
+
+}  // namespace
+
+void PlayerHandler::Awake() {
+    SetInstance(this);
+    LoadDeviceId();
+}
+
+void PlayerHandler::OnDestroy() {
+    StopConfirmingNames();
+    if (_instance.Get() == this) _instance = Platform::ObjectRef<PlayerHandler>();
+}
+
+void PlayerHandler::LoadDeviceId() {
+    std::optional<std::string> stored = KeyStore != nullptr ? KeyStore->Get(DeviceIdKey) : std::nullopt;
+    if (!stored || stored->empty()) {
+        // Without a key store the identity of this run is kept in memory, so the device keeps one
+        // identity for as long as it runs.
+        stored = KeyStore == nullptr && !_uniqueDeviceId.empty() ? _uniqueDeviceId : SystemIdentifier();
+        StoreDeviceId(*stored);
+    }
+    _uniqueDeviceId = *stored;
+}
+
+void PlayerHandler::Init() {
+    Platform::Object::DontDestroyOnLoad(GetGameObject());
+    LoadDeviceId();
+    GetPlayer();
+}
+
+void PlayerHandler::GetPlayer() {
+    if (Network::Service::RequestHandler::Configuration().Version == "0.9.8" &&
+        !Platform::PlayerPrefs::HasKey(ClearPrefsKey)) {
+        Utils::LocalPrefsUtils::ClearInventory();
+        Platform::PlayerPrefs::SetInt(ClearPrefsKey, 1);
+    }
+    ShowOverlay();
+    LoadPlayer();
+}
+
+void PlayerHandler::LoadPlayer() {
+    PlayerService::Instance()->RetrieveByUniqueDeviceId(
+        _uniqueDeviceId, PlayerService::Answer<POCO::PlayerModel>(this, &PlayerHandler::OnPlayerModel), nullptr);
+}
+
+void PlayerHandler::OnPlayerModel(const std::shared_ptr<POCO::PlayerModel>& record) {
+    if (IsOnMaintenance != nullptr && IsOnMaintenance()) {
+        HideOverlay();
+        return;
+    }
+    if (!record || !record->Id || record->Id->empty()) {
+        CreateNewPlayer();
+        return;
+    }
+    HideOverlay();
+    Player = PlayerModelExtensionMethods::GetPlayer(*record, true);
+    _playerLoaded = true;
+    Player->SetGuildsLifeTime(Player->GuildsLifeTime());
+    OnPlayerLoaded.Call();
+    ShowOverlay();
+    Analytics::CVAnalytics::SetUserId(Player->Id);
+    Platform::ObjectRef<PlayerHandler> self(this);
+    Social::FacebookManager::Instance().AutoInitialization([self](bool) {
+        if (PlayerHandler* handler = self.Get()) handler->OnSocialNetworkInitialised();
+    });
+}
+
+void PlayerHandler::OnSocialNetworkInitialised() {
+    HideOverlay();
+    StartCoroutine(PlayerLoadedComplete(0));
+}
+
+Platform::Task PlayerHandler::PlayerLoadedComplete(int seconds) {
+    if (seconds > 0) co_yield Platform::WaitForSeconds{static_cast<float>(seconds)};
+    OnPlayerLoadedDelayed.Call();
+    EquipSkills();
+}
+
+void PlayerHandler::EquipSkills() {
+    if (!Player) return;
+    for (const auto& boss : Player->Bosses) {
+        if (!boss) continue;
+        const auto config = Util::Alias::Get<Configuration::UnitConfigurationAsset>();
+        const int slotCount = config ? config->MaximumClassSkillSlots : 0;
+        const std::size_t slots =
+            std::min(boss->UnlockedActiveSkills.size(), static_cast<std::size_t>(std::max(slotCount, 0)));
+        for (std::size_t i = 0; i < slots; ++i) {
+            const auto* skill = boss->UnlockedActiveSkills[i];
+            if (skill == nullptr) continue;
+            if (!Utils::LocalPrefsUtils::HasSkill(skill->Id, boss->Id)) {
+                Utils::LocalPrefsUtils::SetSkill(skill->Id, boss->Id, static_cast<int>(i));
+            }
+        }
+        boss->SetEquippedActiveSkills();
+    }
+}
+
+void PlayerHandler::CreateNewPlayer() {
+    IPlayerNamePanel* panel = IPlayerNamePanel::Current;
+    if (panel == nullptr) {
+        Platform::Debug::LogError("PlayerHandler: no name panel to create a player with");
+        return;
+    }
+    panel->Open();
+    ConfirmNames();
+}
+
+void PlayerHandler::ConfirmNames() {
+    IPlayerNamePanel* panel = IPlayerNamePanel::Current;
+    if (panel == nullptr || _listeningToNames) return;
+    panel->OnConfirm.Register({this, &PlayerHandler::CreatePlayerWithName});
+    _listeningToNames = true;
+}
+
+void PlayerHandler::StopConfirmingNames() {
+    IPlayerNamePanel* panel = IPlayerNamePanel::Current;
+    if (panel == nullptr || !_listeningToNames) return;
+    panel->OnConfirm.Unregister({this, &PlayerHandler::CreatePlayerWithName});
+    _listeningToNames = false;
+}
+
+void PlayerHandler::CreatePlayerWithName(const std::string& name) {
+    // Creation binds the system identifier, whatever the key store held.
+    _uniqueDeviceId = SystemIdentifier();
+    StoreDeviceId(_uniqueDeviceId);
+    StopConfirmingNames();
+    const PlayerService::Errors onError(this, &PlayerHandler::HandleErrorCreatingPlayer);
+    if (TestNameEnabled && EqualsIgnoringCase(name, _facebookTestName)) {
+        PlayerService::Instance()->CreateByFacebookReferral(
+            _uniqueDeviceId, name, _facebookId, _refferalId,
+            RequestCallback<>(this, &PlayerHandler::ReferralPlayerCreated), onError);
+        return;
+    }
+    PlayerService::Instance()->Create(_uniqueDeviceId, name, RequestCallback<>(this, &PlayerHandler::PlayerCreated),
+                                      onError);
+}
+
+void PlayerHandler::ReferralPlayerCreated() {
+    Platform::Debug::Log("Successfully created new player");
+    Platform::PlayerPrefs::DeleteAll();
+    if (IPlayerNamePanel::Current != nullptr) IPlayerNamePanel::Current->Close();
+    GetPlayer();
+}
+
+void PlayerHandler::PlayerCreated() {
+    Platform::Debug::Log("Successfully created new player");
+    if (IPlayerNamePanel::Current != nullptr) IPlayerNamePanel::Current->Close();
+    GetPlayer();
+}
+
+void PlayerHandler::HandleErrorCreatingPlayer(BusinessErrors error) {
+    if (error != BusinessErrors::ExistingPlayer) {
+        if (RequestServices::ErrorPopups != nullptr) RequestServices::ErrorPopups->ShowBusinessErrorPopupAndQuit(error);
+        return;
+    }
+    int opened = 0;
+    if (RequestServices::Popups != nullptr) {
+        Platform::ObjectRef<PlayerHandler> self(this);
+        opened = RequestServices::Popups->OpenSimplePopup(
+            {this,
+             [self](bool, int popupId) {
+                 if (RequestServices::Popups != nullptr) RequestServices::Popups->ClosePopup(popupId);
+                 if (PlayerHandler* handler = self.Get()) handler->OnRepeatedNamePopupClosed();
+             }},
+            Localized("RepeatedNamePopupTitle"), Localized("RepeatedNamePopupDescription"), Localized("GenericOk"), "",
+            false, true);
+    }
+    // A popup the handler refused to open (another one is up) must not leave the player without a
+    // way to type a new name: the panel takes names again at once.
+    if (opened == 0) OnRepeatedNamePopupClosed();
+}
+
+void PlayerHandler::OnRepeatedNamePopupClosed() {
+    ConfirmNames();
+    if (IPlayerNamePanel::Current != nullptr) IPlayerNamePanel::Current->ClearNameInput();
+}
+
+void PlayerHandler::ProcessRewardInfos(std::shared_ptr<POCO::RewardInfo> rewardInfo, std::string currencySourceKey,
+                                       bool usePowerUp, std::function<void()> callback) {
+    StartCoroutine(LoadBundlesAndProcessRewards(std::move(rewardInfo), std::move(currencySourceKey), usePowerUp,
+                                                std::move(callback)));
+}
+
+Platform::Task PlayerHandler::LoadBundlesAndProcessRewards(std::shared_ptr<POCO::RewardInfo> rewardInfo,
+                                                           std::string currencySourceKey, bool usePowerUp,
+                                                           std::function<void()> callback) {
+    if (!rewardInfo) co_return;
+    Platform::ObjectRef<PlayerHandler> self(this);
+    auto apply = [self, rewardInfo, key = std::move(currencySourceKey), usePowerUp,
+                  callback = std::move(callback)] {
+        PlayerHandler* handler = self.Get();
+        if (handler == nullptr) return;
+        handler->InnerProcessRewardInfo(*rewardInfo, key, usePowerUp);
+        if (callback) callback();
+    };
+    if (IRewardBundles::Current != nullptr) {
+        IRewardBundles::Current->LoadRewardBundles(*rewardInfo, std::move(apply));
+        co_return;
+    }
+    // Without a bundle loader the reward is still applied after the call that asked for it.
+    co_yield nullptr;
+    apply();
+}
+
+std::vector<std::shared_ptr<POCO::MineralFragment>> PlayerHandler::StackMineralFragments(
+    const std::vector<std::shared_ptr<POCO::MineralFragment>>& allFragments) {
+    std::vector<std::shared_ptr<POCO::MineralFragment>> stacked;
+    for (const auto& fragment : allFragments) {
+        if (!fragment) continue;
+        auto it = std::find_if(stacked.begin(), stacked.end(), [&](const auto& s) { return s->Id == fragment->Id; });
+        if (it == stacked.end()) {
+            auto entry = std::make_shared<POCO::MineralFragment>();
+            entry->Id = fragment->Id;
+            it = stacked.insert(stacked.end(), entry);
+        }
+        (*it)->Quantity += fragment->Quantity;
+    }
+    return stacked;
+}
+
+void PlayerHandler::InnerProcessRewardInfo(const POCO::RewardInfo& reward, const std::string& currencySourceKey,
+                                           bool usePowerUp) {
+    if (!Player) return;
+    Players::Player& player = *Player;
+    const RewardAggregator aggregate = RewardUtil::GetRewardAggregator(reward);
+    const auto catalogue = Util::Alias::Get<Units::Items::ItemCollectionAsset>();
+    for (const auto& fragment : aggregate.AllFragments) {
+        const auto* equipment = catalogue && fragment ? catalogue->EquipmentById(fragment->Id) : nullptr;
+        if (equipment == nullptr) {
+            if (fragment) Platform::Debug::LogError("reward: no equipment " + std::to_string(fragment->Id));
+            continue;
+        }
+        player.AddFragment(*equipment, fragment->Quantity);
+    }
+    for (const auto& mineral : aggregate.AllMinerals) {
+        if (mineral) player.AddMineral(Units::Items::CraftingUtil::GetMineralById(mineral->Id), mineral->Quantity);
+    }
+    const auto alloys = Util::Alias::Get<Units::Items::AlloyConfigurationAsset>();
+    const int perRune = alloys ? alloys->RequiredRuneFragmentsPerRune : 0;
+    for (const auto& entry : StackMineralFragments(aggregate.AllMineralFragments)) {
+        const auto* kind = Units::Items::CraftingUtil::GetMineralFragmentById(entry->Id);
+        if (kind == nullptr) {
+            Platform::Debug::LogError("reward: no mineral fragment " + std::to_string(entry->Id));
+            continue;
+        }
+        const int total = entry->Quantity + player.MineralFragmentQuantity(kind->Id).value_or(0);
+        if (perRune > 0) {
+            player.AddMineral(Units::Items::CraftingUtil::GetMineralById(kind->MineralId), total / perRune);
+            player.SetMineralFragment(kind, total % perRune);
+        } else {
+            player.SetMineralFragment(kind, total);
+        }
+    }
+    for (const auto& potion : aggregate.AllPotions) {
+        if (potion) player.AddPotion(potion->Id, potion->Quantity);
+    }
+    // The ceiling of the boss's rank limits the boss's experience only; the player's own level has
+    // no such ceiling and gets the whole reward.
+    const int playerExperience = reward.Experience;
+    int bossExperience = reward.Experience;
+    if (bossExperience != 0) {
+        if (const auto* boss = player.CurrentBoss()) {
+            const int cap = boss->LevelCapOfRank();
+            const int total = boss->TotalExperience();
+            if (total + bossExperience >= cap) bossExperience = std::max(cap - total, 0);
+        }
+    }
+    ApplyMessages(reward);
+    player.GiveCurrencies(reward.SoftCurrency, reward.HardCurrency, reward.DonationTicket, playerExperience,
+                          bossExperience, currencySourceKey, false, usePowerUp, reward.VipPoints, 0, reward.Vouchers, 0);
+    if (reward.MultiplayerChests) {
+        for (const auto& chest : *reward.MultiplayerChests) {
+            if (!chest) continue;
+            if (chest->Minions && IMultiplayerRewards::Current != nullptr) {
+                IMultiplayerRewards::Current->AddNewContent(*chest);
+                continue;
+            }
+            // A chest without minions (or without the mode to hold them) still brings its soul
+            // stones and rubies.
+            player.GiveCurrencies(0, chest->HardCurrency, 0, 0, 0, currencySourceKey, false, false, 0, 0, 0,
+                                  chest->Coins);
+        }
+    }
+    if (reward.UpgradeBoxes && IMultiplayerRewards::Current != nullptr) {
+        IMultiplayerRewards::Current->AddNewUpgradeBoxes(*reward.UpgradeBoxes);
+    }
+}
+
+void PlayerHandler::ApplyMessages(const POCO::RewardInfo& reward) {
+    if (!reward.Messages) return;
+    Players::Player& player = *Player;
+    for (const auto& message : *reward.Messages) {
+        if (!message) continue;
+        std::shared_ptr<POCO::Message> added;
+        if (!message->Content || message->Content->empty()) {
+            auto known = IMailCatalogue::Current != nullptr
+                             ? IMailCatalogue::Current->MessageById(message->PrecompiledMessageId)
+                             : nullptr;
+            if (!known) {
+                Platform::Debug::LogWarning("reward: mail " + std::to_string(message->PrecompiledMessageId) +
+                                            " is not on this device; it is not shown");
+                continue;
+            }
+            added = std::make_shared<POCO::Message>(*known);
+            added->Id = message->Id;
+            added->Date = message->Date;
+            added->PrecompiledMessageExistsLocally = true;
+        } else {
+            added = std::make_shared<POCO::Message>();
+            added->Id = message->Id;
+            added->PrecompiledMessageId = message->PrecompiledMessageId;
+            added->SenderId = message->SenderId;
+            added->SenderName = message->SenderName;
+            added->SenderProfilePicture = message->SenderProfilePicture;
+            added->Date = message->Date;
+            added->Subject = message->Subject;
+            added->Content = message->Content;
+            added->Rewards = message->Rewards;
+            added->PrecompiledMessageExistsLocally = false;
+        }
+        player.Messages.push_back(std::move(added));
+        // Only a message the mailbox can show counts as unread.
+        player.SetNewMessages(player.NewMessages() + 1);
+    }
+}
+
+void PlayerHandler::HandleLevelKilledHeroes() {
+    const int kills = Gameplay::Unit::UnitRegister::EnemiesKilledByPlayerCount;
+    Gameplay::Unit::UnitRegister::EnemiesKilledByPlayerCount = 0;
+    if (!Player) return;
+    Players::Player::Boss* boss = Player->CurrentBoss();
+    if (boss == nullptr) return;
+    switch (boss->UnitType.Race) {
+    case Units::UnitRace::Dragon: Player->DefeatedHeroesDragon += kills; break;
+    case Units::UnitRace::Skeleton: Player->DefeatedHeroesSkeleton += kills; break;
+    case Units::UnitRace::Squid: Player->DefeatedHeroesSquid += kills; break;
+    default: break;
+    }
+    switch (boss->UnitType.Class) {
+    case Units::UnitClassNew::Warrior: Player->DefeatedHeroesWarrior += kills; break;
+    case Units::UnitClassNew::Mage: Player->DefeatedHeroesMage += kills; break;
+    case Units::UnitClassNew::Archer: Player->DefeatedHeroesRanged += kills; break;
+    default: break;
+    }
+    boss->SetDefeatedHeroes(boss->DefeatedHeroes() + kills);
+}
+
+std::optional<int> PlayerHandler::CurrentBossId() const {
+    if (!Player) return std::nullopt;
+    if (const auto* boss = Player->CurrentBoss()) return boss->Id;
+    return std::nullopt;
+}
+
+}  // namespace Corvane::Players

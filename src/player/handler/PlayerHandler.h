@@ -1,0 +1,114 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <vector>
+#include <string>
+
+#include "core/collections/Callback.h"
+#include "net/records/player/PlayerModel.h"
+#include "net/service/BusinessErrors.h"
+#include "platform/engine/Component.h"
+#include "platform/engine/ObjectRef.h"
+#include "platform/storage/ISecureKeyStore.h"
+#include "platform/tasks/Task.h"
+#include "player/IPlayerHandler.h"
+#include "player/model/Player.h"
+
+namespace Corvane::Players {
+
+// The long-lived scene component that owns the current player for the whole run. When created it
+// finds the device identity in the secure key store; Init loads the player of that identity from
+// the server or, when the server knows none, opens the name panel and creates one. OnPlayerLoaded
+// is raised after every load, OnPlayerLoadedDelayed once the social network has initialised
+// (whatever its result). Events call their listeners last-registered first.
+//
+// Lifetime: every stored callback (server answers, the social network, the name panel, popups)
+// reaches the handler through a weak handle, so a handler destroyed while work is in flight is
+// never called; it unregisters from the name panel when destroyed.
+class PlayerHandler : public Platform::Component, public IPlayerHandler {
+public:
+    static constexpr const char* DeviceIdKey = "uid";
+    static constexpr const char* ClearPrefsKey = "CLEAR_PREFS_0.9.8";
+    static constexpr const char* DefaultTestName = "dofegiruhoja";
+
+    // The device identity sent to the server; never written to the log.
+    static const std::string& UniqueDeviceId() { return _uniqueDeviceId; }
+    static void SetUniqueDeviceId(std::string id) { _uniqueDeviceId = std::move(id); }
+    static PlayerHandler* Instance() { return _instance.Get(); }
+    static void SetInstance(PlayerHandler* handler) { _instance = Platform::ObjectRef<PlayerHandler>(handler); }
+
+    // Where the device identity is kept; installed by start-up, not owned. None: the identity
+    // lives only for the run.
+    static inline Platform::ISecureKeyStore* KeyStore = nullptr;
+    // Whether the game manager is in maintenance; installed by start-up.
+    static inline bool (*IsOnMaintenance)() = nullptr;
+    // The test name that creates an account through the social referral road and wipes the local
+    // preferences. Off unless a developer build turns it on.
+    static inline bool TestNameEnabled = false;
+
+    int BossForHireId = 0;
+    std::unique_ptr<Players::Player> Player = std::make_unique<Players::Player>();
+    Callback<> OnPlayerLoaded{1, false};
+    Callback<> OnPlayerLoadedDelayed{1, false};
+    Callback<> OnStartUnlockingDailyReward{1, false};
+    Callback<> OnNewDailyRewardUnlocked{1, false};
+    Callback<> OnGuildInviteUpdated{1, false};
+    Callback<> OnPlayerRequestToGuildUpdated{1, false};
+    bool IsPlayingOnIphoneX = false;
+    std::string _facebookId;
+    std::string _refferalId;
+    std::string _facebookTestName = DefaultTestName;
+    int LastRaidedLevelId = 0;
+    int LastRaidedQuantity = 0;
+
+    bool PlayerLoaded() const { return _playerLoaded; }
+
+    virtual void Init();
+    void LoadDeviceId();
+    void GetPlayer();
+    void LoadPlayer();
+    void CreateNewPlayer();
+    void OpenCreatePlayerPopup() { CreateNewPlayer(); }
+    void CreatePlayerWithName(const std::string& name);
+    void PlayerCreated();
+    void HandleErrorCreatingPlayer(Network::Service::BusinessErrors error);
+    void EquipSkills();
+
+    // Applies a reward the server granted once its bundles are loaded, then calls `callback`.
+    void ProcessRewardInfos(std::shared_ptr<POCO::RewardInfo> rewardInfo, std::string currencySourceKey,
+                            bool usePowerUp, std::function<void()> callback);
+    void InnerProcessRewardInfo(const POCO::RewardInfo& rewardInfo, const std::string& currencySourceKey,
+                                bool usePowerUp);
+    static std::vector<std::shared_ptr<POCO::MineralFragment>> StackMineralFragments(
+        const std::vector<std::shared_ptr<POCO::MineralFragment>>& allFragments);
+    // The level's kills into the lifetime counters of the current boss's race and class.
+    void HandleLevelKilledHeroes();
+
+    std::optional<int> CurrentBossId() const override;
+    bool IsAdministrator() const override { return Player && Player->IsAdministrator; }
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    void OnPlayerModel(const std::shared_ptr<POCO::PlayerModel>& record);
+    void OnRepeatedNamePopupClosed();
+    void OnSocialNetworkInitialised();
+    void ReferralPlayerCreated();
+    Platform::Task PlayerLoadedComplete(int seconds);
+    Platform::Task LoadBundlesAndProcessRewards(std::shared_ptr<POCO::RewardInfo> rewardInfo,
+                                                std::string currencySourceKey, bool usePowerUp,
+                                                std::function<void()> callback);
+    void ApplyMessages(const POCO::RewardInfo& rewardInfo);
+    void ConfirmNames();
+    void StopConfirmingNames();
+
+    static inline std::string _uniqueDeviceId;
+    static inline Platform::ObjectRef<PlayerHandler> _instance;
+    bool _playerLoaded = false;
+    bool _listeningToNames = false;
+};
+
+}  // namespace Corvane::Players

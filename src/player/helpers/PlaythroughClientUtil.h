@@ -1,0 +1,62 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "core/collections/Callback.h"
+#include "net/records/config/PlaythroughInfo.h"
+#include "platform/tasks/Task.h"
+#include "player/helpers/Playthrough.h"
+
+namespace Corvane::Players {
+
+// The client's playthrough state, asked with the server clock and the loaded player: the
+// playthroughs offered now, the current one (its index kept in the local preferences), and the
+// watcher that tells the world map when the offered list changed. Static state for the run; main
+// thread only. Every look-up answers null (or index 0) when nothing is there, never reads a missing
+// playthrough.
+class PlaythroughClientUtil {
+public:
+    using PlaythroughList = std::vector<Playthrough>;
+
+    // The playthrough configuration: the time windows and the presentation entries.
+    static inline std::shared_ptr<const POCO::Playthrough::PlaythroughInfo> PlaythroughInfo;
+    static inline std::vector<Playthrough> Playthroughs;
+    // Whether the playthroughs tutorial has been played; installed by the tutorials.
+    static inline bool (*PlaythroughTutorialPlayed)() = nullptr;
+
+    static inline Callback<const PlaythroughList&> OnPlaythroughsChanged{1, false};
+    static inline Callback<> OnChangePlayThroughIndex{1, false};
+
+    static void Setup() { SetupAvailablePlaythroughs(); }
+    static const PlaythroughList& SetupAvailablePlaythroughs();
+    static const PlaythroughList& GetAvailablePlaythroughs() { return _available; }
+    static const Playthrough* GetPlaythrough(int index);
+    static const POCO::Playthrough::PlaythroughConfig* GetConfig(int index);
+    static bool IsUnlockedPlaythrough(int index);
+    static bool IsPlaythroughAvailable(int playthroughIndex);
+    // The current playthrough's index; the stored one when it is offered, else 0.
+    static int GetCurrentPlaythroughIndex();
+    static const Playthrough* CurrentPlaythrough() { return _current ? &*_current : nullptr; }
+    static void ChangePlaythrough(int index);
+
+    static void StartWatcher();
+    static void StopWatcher();
+    static bool ArePlaythroughsDifferent(const PlaythroughList& lastKnown, const PlaythroughList& current);
+    static void CompareTwoPlaythroughsAndAct(const PlaythroughList& a, const PlaythroughList& b,
+                                             const std::function<void(const Playthrough&)>& act);
+    static bool CheckForHeroicPlaythrough(int index);
+
+    static void Release();
+
+private:
+    static Platform::Task WatchIncomingPlaythroughs();
+
+    static inline PlaythroughList _available;
+    static inline std::optional<Playthrough> _current;
+    static inline std::optional<PlaythroughList> _lastAvailable;
+    static inline Platform::TaskHandle _watcher{};
+};
+
+}  // namespace Corvane::Players

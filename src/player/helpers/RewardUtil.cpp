@@ -1,0 +1,159 @@
+#include "player/helpers/RewardUtil.h"
+
+#include "core/registry/Alias.h"
+#include "items/ItemCollectionAsset.h"
+#include "net/service/RequestServices.h"
+#include "platform/log/LogSink.h"
+#include "platform/text/CompositeFormat.h"
+
+#include <stdexcept>
+
+namespace Corvane::Players {
+namespace {
+
+template <class T>
+void Append(std::vector<T>& into, const Wire::List<T>& from) {
+    if (from) into.insert(into.end(), from->begin(), from->end());
+}
+
+template <class T>
+Wire::List<T> Joined(const Wire::List<T>& a, const Wire::List<T>& b) {
+    std::vector<T> joined;
+    Append(joined, a);
+    Append(joined, b);
+    return joined;
+}
+
+std::string MainText(const std::string& key) {
+    if (auto* texts = Network::Service::RequestServices::Texts) {
+        if (auto text = texts->MainText(key)) return *text;
+    }
+    Platform::Debug::LogError("RewardUtil: the text table has no \"" + key + "\"");
+    return key;
+}
+
+}  // namespace
+
+const RewardUtil::EquipmentConfig* RewardUtil::EquipmentById(int id) {
+    const auto catalogue = Util::Alias::Get<Units::Items::ItemCollectionAsset>();
+    return catalogue ? catalogue->EquipmentById(id) : nullptr;
+}
+
+const RewardUtil::EquipmentConfig* RewardUtil::GetRandomLoot(const std::vector<const EquipmentConfig*>& cachedLootTable) {
+    if (cachedLootTable.empty()) return nullptr;
+    const int last = static_cast<int>(cachedLootTable.size()) - 1;
+    return cachedLootTable[static_cast<std::size_t>(Gameplay::Wrappers::CVRandom::GlobalRandom().RangeI(0, last))];
+}
+
+int RewardUtil::GetRandomMineralLoot(const std::vector<int>* lootTable) {
+    if (lootTable == nullptr) return -1;
+    if (lootTable->empty()) {
+        Platform::Debug::LogWarning("RewardUtil: a mineral loot table without weight draws no mineral");
+        return -1;
+    }
+    const int last = static_cast<int>(lootTable->size()) - 1;
+    return (*lootTable)[static_cast<std::size_t>(Gameplay::Wrappers::CVRandom::GlobalRandom().RangeI(0, last))];
+}
+
+std::shared_ptr<POCO::RewardInfo> RewardUtil::SumRewardInfo(const POCO::RewardInfo& a, const POCO::RewardInfo& b) {
+    auto sum = std::make_shared<POCO::RewardInfo>();
+    sum->BoosterReward = Joined(a.BoosterReward, b.BoosterReward);
+    sum->Items = Joined(a.Items, b.Items);
+    sum->Fragments = Joined(a.Fragments, b.Fragments);
+    sum->Minerals = Joined(a.Minerals, b.Minerals);
+    sum->MineralsFragments = Joined(a.MineralsFragments, b.MineralsFragments);
+    sum->Potions = Joined(a.Potions, b.Potions);
+    sum->Messages = Joined(a.Messages, b.Messages);
+    sum->MultiplayerChests = Joined(a.MultiplayerChests, b.MultiplayerChests);
+    sum->DonationTicket = a.DonationTicket + b.DonationTicket;
+    sum->SoftCurrency = a.SoftCurrency + b.SoftCurrency;
+    sum->HardCurrency = a.HardCurrency + b.HardCurrency;
+    sum->Energy = a.Energy + b.Energy;
+    sum->Evilness = a.Evilness + b.Evilness;
+    sum->GuildRaidPoints = a.GuildRaidPoints + b.GuildRaidPoints;
+    sum->Experience = a.Experience + b.Experience;
+    sum->HasEnoughSpaceForItems = a.HasEnoughSpaceForItems && b.HasEnoughSpaceForItems;
+    // These are the player's too: a sum that dropped them would show (and grant) less than both.
+    sum->VipPoints = a.VipPoints + b.VipPoints;
+    sum->Vouchers = a.Vouchers + b.Vouchers;
+    sum->GuildSkillPoints = a.GuildSkillPoints + b.GuildSkillPoints;
+    sum->UpgradeBoxes = Joined(a.UpgradeBoxes, b.UpgradeBoxes);
+    return sum;
+}
+
+std::shared_ptr<POCO::RewardInfo> RewardUtil::GetRewardInfoFromBoosterReward(const POCO::BoosterReward& booster) {
+    auto reward = std::make_shared<POCO::RewardInfo>();
+    reward->Items = Joined(booster.Items, {});
+    reward->Fragments = Joined(booster.Fragments, {});
+    reward->Minerals = Joined(booster.Minerals, {});
+    reward->MineralsFragments = Joined(booster.MineralsFragments, {});
+    reward->Potions.emplace();
+    return reward;
+}
+
+RewardAggregator RewardUtil::GetRewardAggregatorWithoutBoosters(const POCO::RewardInfo& reward) {
+    RewardAggregator aggregate;
+    Append(aggregate.AllItems, reward.Items);
+    Append(aggregate.AllFragments, reward.Fragments);
+    Append(aggregate.AllMinerals, reward.Minerals);
+    Append(aggregate.AllMineralFragments, reward.MineralsFragments);
+    Append(aggregate.AllPotions, reward.Potions);
+    if (reward.MultiplayerChests) {
+        for (const auto& chest : *reward.MultiplayerChests) {
+            // A chest without formations or minions still brings its coins.
+            if (!chest) continue;
+            aggregate.Coins += chest->Coins;
+            Append(aggregate.AllFormations, chest->Formations);
+            Append(aggregate.AllMinions, chest->Minions);
+        }
+    }
+    aggregate.HardCurrency = reward.HardCurrency;
+    aggregate.SoftCurrency = reward.SoftCurrency;
+    aggregate.Experience = reward.Experience;
+    return aggregate;
+}
+
+RewardAggregator RewardUtil::GetRewardAggregator(const POCO::RewardInfo& reward) {
+    RewardAggregator aggregate = GetRewardAggregatorWithoutBoosters(reward);
+    if (reward.BoosterReward) {
+        for (const auto& booster : *reward.BoosterReward) {
+            if (!booster) continue;
+            Append(aggregate.AllFragments, booster->Fragments);
+            Append(aggregate.AllItems, booster->Items);
+            Append(aggregate.AllMinerals, booster->Minerals);
+            Append(aggregate.AllMineralFragments, booster->MineralsFragments);
+        }
+    }
+    return aggregate;
+}
+
+RewardAggregator RewardUtil::GetRewardAggregator(const POCO::BoosterReward& boosterReward) {
+    return GetRewardAggregator(*GetRewardInfoFromBoosterReward(boosterReward));
+}
+
+RewardUtil::CurrencyProperties RewardUtil::FillCurrencyProperties(CurrencyType currencyType, int quantity) {
+    CurrencyProperties p;
+    const auto fill = [&](const char* titleKey, const char* colour, const char* statsKey) {
+        p.title = std::string("[") + colour + "]" + MainText(titleKey) + "[-]";
+        const std::string format = MainText(statsKey);
+        const Platform::FormatArgument arguments[] = {Platform::FormatArgument::Of(quantity)};
+        try {
+            p.stats = Platform::CompositeFormat::Format(format, arguments);
+        } catch (const std::invalid_argument& error) {
+            // A broken text of the table shows as written rather than ending the popup.
+            Platform::Debug::LogError(std::string("RewardUtil: ") + error.what());
+            p.stats = format;
+        }
+    };
+    switch (currencyType) {
+    case CurrencyType::Soft: fill("GenericGoldCaps", "ffea00", "RewardGoldQuantity"); break;
+    case CurrencyType::Hard: fill("GenericRubyCaps", "ff4141", "RewardRubyQuantity"); break;
+    case CurrencyType::Experience: fill("GenericExperienceCaps", "d673ff", "RewardExperienceQuantity"); break;
+    case CurrencyType::None: p.title = "None"; break;
+    default: break;
+    }
+    p.type = p.title;
+    return p;
+}
+
+}  // namespace Corvane::Players

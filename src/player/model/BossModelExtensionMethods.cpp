@@ -1,0 +1,38 @@
+#include "player/model/BossModelExtensionMethods.h"
+
+#include "net/records/config/UnitTypeText.h"
+#include "platform/log/LogSink.h"
+#include "platform/msgpack/DecodeError.h"
+
+namespace Corvane::Players {
+
+std::shared_ptr<Units::Items::BossInformation> BossModelExtensionMethods::GetBossInformation(
+    const POCO::BossModel& bossModel, bool) {
+    auto boss = std::make_shared<Units::Items::BossInformation>();
+    boss->Id = bossModel.Id;
+    boss->CreationTime = bossModel.CreationTime;
+    boss->Name = bossModel.Name.value_or(std::string());
+    boss->Rank = bossModel.Rank;
+    POCO::UnitType type;
+    try {
+        type = POCO::UnitTypeText::Parse(bossModel.UnitType);
+    } catch (const Platform::MsgPack::DecodeError& error) {
+        // A boss whose kind cannot be read keeps no kind rather than failing the whole load.
+        Platform::Debug::LogError("boss " + std::to_string(bossModel.Id) + ": " + error.what());
+    }
+    boss->UnitType.Controller = static_cast<Units::UnitController>(type.Controller);
+    boss->UnitType.Race = static_cast<Units::UnitRace>(type.Race);
+    boss->UnitType.Class = static_cast<Units::UnitClassNew>(type.Class);
+    boss->UnitType.Spec = static_cast<Units::UnitSpec>(type.Spec);
+    boss->UnitType.Special = static_cast<Units::UnitSpecial>(type.Special);
+    boss->ClassId = static_cast<int>(type.Class);
+    boss->InitializeExperiences(bossModel.Experience);
+    boss->SetLuckyCharm(bossModel.LuckyCharm);
+    boss->SetDefeatedHeroes(bossModel.DefeatedHeroesLifetime);
+    boss->DisplayRankingNotification = bossModel.DisplayRankingNotification;
+    boss->Deleted = bossModel.Deleted;
+    if (bossModel.CompletedChaptersIds) boss->CompletedChaptersIds = *bossModel.CompletedChaptersIds;
+    return boss;
+}
+
+}  // namespace Corvane::Players

@@ -1,0 +1,346 @@
+#include "player/model/Player.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+#include "items/formulas/ValuesUtil.h"
+#include "net/records/vip_offers/VipTiers.h"
+#include "platform/math/Mathf.h"
+#include "player/model/IPlayerAchievements.h"
+#include "player/platform/CVAnalytics.h"
+
+namespace Corvane::Players {
+namespace {
+
+using Analytics::CVAnalytics;
+using Network::Service::CVAnalyticsEventType;
+using Units::Items::ValuesUtil;
+
+constexpr int SoftCurrencyAchievements = 0;
+constexpr int HardCurrencyAchievements = 1;
+constexpr int JoinGuildAchievements = 14;
+constexpr int SetCollectionAchievements = 9;
+// Item ids above this one are skins.
+constexpr int LastNonSkinItemId = 299999;
+
+void CurrencyEvent(const std::string& name, const std::string& key, int amount, CVAnalyticsEventType type) {
+    CVAnalytics::CustomEvent(name, key, static_cast<float>(std::abs(amount)), type, true);
+}
+
+}  // namespace
+
+void Player::SetAvatarId(int value) {
+    _avatarId = value;
+    // Raised whether or not a guild is loaded: the guild client mirrors the id into the player's
+    // member entry from this event, and every other screen showing the avatar needs it too.
+    OnAvatarIdChange.Call();
+}
+
+void Player::SetSoftCurrency(int value) {
+    _softCurrency = value;
+    SoftCurrencyChange.Call(value);
+}
+
+void Player::SetHardCurrency(int value) {
+    _hardCurrency = value;
+    HardCurrencyChange.Call(value);
+}
+
+void Player::SetTickets(int value) {
+    _tickets = value;
+    TicketAmmountChange.Call(value);
+}
+
+void Player::SetVouchers(int value) {
+    _vouchers = value;
+    VoucherAmmountChange.Call(value);
+}
+
+int Player::SoulStones() const { return MultiplayerData ? MultiplayerData->Coins : 0; }
+
+void Player::SetSoulStones(int value) {
+    if (!MultiplayerData) MultiplayerData = std::make_shared<POCO::Multiplayer::MultiplayerData>();
+    MultiplayerData->Coins = value;
+    SoulStoneAmmountChange.Call(value);
+}
+
+void Player::SetDonationTicket(int value) {
+    _donationTicket = value;
+    OnDonationTicketChanged.Call();
+}
+
+void Player::SetNewMessages(int value) {
+    _newMessages = std::max(value, 0);
+    onNewMessagesChange.Call();
+}
+
+void Player::SetGuild(std::shared_ptr<POCO::Guild::PlayerGuildModel> value) {
+    _guild = std::move(value);
+    OnGuildChange.Call(_guild);
+}
+
+void Player::SetSoftCurrencyLifetime(int value) {
+    _softCurrencyLifetime = value;
+    CheckAchievements(SoftCurrencyAchievements);
+}
+
+void Player::SetHardCurrencyLifetime(int value) {
+    _hardCurrencyLifetime = value;
+    CheckAchievements(HardCurrencyAchievements);
+}
+
+void Player::SetGuildsLifeTime(int value) {
+    _guildsLifeTime = value;
+    CheckAchievements(JoinGuildAchievements);
+}
+
+void Player::CheckAchievements(int achievementType) {
+    if (IPlayerAchievements::Current != nullptr) IPlayerAchievements::Current->CheckAchievementsOfType(achievementType);
+}
+
+int Player::CalculateNeededExperience(int level) {
+    const float x = static_cast<float>(level / 10) * 0.1f;
+    const float p = std::pow(static_cast<float>(level), 2.7f + x) * (0.5f + x);
+    const float m = static_cast<float>(BaseExperienceNeededMultiplier);
+    return Platform::Mathf::FloatToInt<int>(std::floor(m + (m + p)));
+}
+
+int Player::CalculateExperiencelevel(int experience) {
+    int level = 1;
+    for (int need = CalculateNeededExperience(level); experience >= need && need > 0;
+         need = CalculateNeededExperience(level)) {
+        experience -= need;
+        ++level;
+    }
+    return level;
+}
+
+void Player::SetExperience(int value) {
+    _experience = value;
+    int need = CalculateNeededExperience(_experienceLevel);
+    // A need of 0 (level 1 without a multiplier) is passed once; a level that needs nothing more
+    // than the last would otherwise never end the loop.
+    while (value >= need) {
+        _experience -= need;
+        ++_experienceLevel;
+        ExperienceLevelChange.Call(_experienceLevel);
+        value = _experience;
+        const int next = CalculateNeededExperience(_experienceLevel);
+        if (next <= 0 && need <= 0) break;
+        need = next;
+    }
+    ExperienceChange.Call(_experience);
+}
+
+void Player::SetExperienceLevel(int value) {
+    _experienceLevel = value;
+    ExperienceLevelChange.Call(value);
+}
+
+void Player::InitializeExperiences(int xp) { SetExperience(_experience + xp); }
+
+int Player::TotalExperience() const {
+    int total = _experience;
+    for (int level = 1; level < _experienceLevel; ++level) total += CalculateNeededExperience(level);
+    return total;
+}
+
+Player::Boss* Player::CurrentBoss() {
+    if (Bosses.empty()) return nullptr;
+    if (!_currentBoss) _currentBoss = Bosses.front();
+    return _currentBoss.get();
+}
+
+int Player::VipLevelOf(int vipPoints) {
+    if (!VipProgramme) return 0;
+    POCO::VIP::VipData state;
+    state.VipPoints = vipPoints;
+    return POCO::VIP::VipTiers::Level(*VipProgramme, &state);
+}
+
+void Player::GiveCurrencies(int soft, int hard, int donationTickets, int playerExperience, int bossExperience,
+                            const std::string& analitycsKey, bool giveBonus, bool usePowerUp, int vipPoints,
+                            int tickets, int vouchers, int soulStones) {
+    const int points = VipData ? VipData->VipPoints : 0;
+    const int tierBefore = VipLevelOf(points);
+    if (giveBonus) {
+        if (soft > 0) soft = ValuesUtil::GetSoftCurrencyWithBonus(soft, true);
+        if (hard > 0) hard = ValuesUtil::GetHardCurrencyWithBonus(hard);
+        if (playerExperience > 0) playerExperience = ValuesUtil::GetExperienceWithBonus(playerExperience, usePowerUp);
+        if (bossExperience > 0) bossExperience = ValuesUtil::GetExperienceWithBonus(bossExperience, usePowerUp);
+        if (vipPoints > 0) vipPoints = ValuesUtil::GetVipPointsWithBonus(vipPoints);
+    }
+    _softCurrency += soft;
+    SoftCurrencyChange.Call(_softCurrency);
+    _hardCurrency += hard;
+    HardCurrencyChange.Call(_hardCurrency);
+    if (!VipData) VipData = std::make_shared<POCO::VIP::VipData>();
+    VipData->VipPoints += vipPoints;
+    _donationTicket += donationTickets;
+    OnDonationTicketChanged.Call();
+    SetExperience(_experience + playerExperience);
+    _tickets += tickets;
+    TicketAmmountChange.Call(_tickets);
+    _vouchers += vouchers;
+    VoucherAmmountChange.Call(_vouchers);
+    SetSoulStones(SoulStones() + soulStones);
+    if (Boss* boss = CurrentBoss()) boss->SetExperience(boss->Experience() + bossExperience);
+
+    const bool withKey = !analitycsKey.empty();
+    if (soft > 0) {
+        SetSoftCurrencyLifetime(_softCurrencyLifetime + soft);
+        if (withKey) CurrencyEvent("SoftCurrency - Source", analitycsKey, soft, CVAnalyticsEventType::ResourceSource);
+    } else if (soft < 0 && withKey) {
+        CurrencyEvent("SoftCurrency - Sink", analitycsKey, soft, CVAnalyticsEventType::ResourceSink);
+    }
+    if (hard > 0) {
+        SetHardCurrencyLifetime(_hardCurrencyLifetime + hard);
+        if (withKey) CurrencyEvent("HardCurrency - Source", analitycsKey, hard, CVAnalyticsEventType::ResourceSource);
+    } else if (hard < 0 && withKey) {
+        CurrencyEvent("HardCurrency - Sink", analitycsKey, hard, CVAnalyticsEventType::ResourceSink);
+    }
+    if (vipPoints > 0) {
+        if (withKey) CurrencyEvent("VipPoints - Source", analitycsKey, vipPoints, CVAnalyticsEventType::ResourceSource);
+        // The tier is compared whatever the key: a rise the player earned is announced even when
+        // the caller reports no analytics.
+        const int tierAfter = VipLevelOf(VipData->VipPoints);
+        if (tierAfter > tierBefore) {
+            VipTierChange.Call(tierAfter);
+            if (withKey) {
+                CVAnalytics::CustomEvent("VipPoints - Source", "VipTier", std::to_string(tierAfter),
+                                         CVAnalyticsEventType::Design, true);
+            }
+        }
+    } else if (vipPoints < 0 && withKey) {
+        CurrencyEvent("VipPoints - Sink", analitycsKey, vipPoints, CVAnalyticsEventType::ResourceSink);
+    }
+    if (donationTickets > 0) {
+        DonationTicketLifeTime += donationTickets;
+        if (withKey) {
+            CurrencyEvent("DonationTicket - Source", analitycsKey, donationTickets, CVAnalyticsEventType::ResourceSource);
+        }
+    } else if (donationTickets < 0 && withKey) {
+        CurrencyEvent("DonationTicket - Sink", analitycsKey, donationTickets, CVAnalyticsEventType::ResourceSink);
+    }
+}
+
+void Player::SetCurrencies(int softCurrency, int softCurrencyLifetime, int hardCurrency, int hardCurrencyLifetime,
+                           int donationTicket, int donationTicketLifeTime, int tickets, int vouchers) {
+    _softCurrency = softCurrency;
+    _hardCurrency = hardCurrency;
+    SetSoftCurrencyLifetime(softCurrencyLifetime);
+    SetHardCurrencyLifetime(hardCurrencyLifetime);
+    _donationTicket = donationTicket;
+    DonationTicketLifeTime = donationTicketLifeTime;
+    OnDonationTicketChanged.Call();
+    SetTickets(tickets);
+    SetVouchers(vouchers);
+}
+
+void Player::ResetBarEventRegistrations() {
+    SoftCurrencyChange.Clear();
+    HardCurrencyChange.Clear();
+    for (const auto& boss : Bosses) {
+        if (boss) boss->ResetBarEventRegistrations();
+    }
+}
+
+bool Player::AddFragment(const Units::Items::EquipmentConfig& equipment, int quantity) {
+    bool completed = false;
+    bool found = false;
+    const auto complete = [&] {
+        CompleteRecipes.push_back(equipment.Id);
+        if (equipment.Id > LastNonSkinItemId) {
+            CVAnalytics::CustomEvent("Recipe - Completed", "Skin", static_cast<float>(equipment.Id),
+                                     CVAnalyticsEventType::Design, true);
+        }
+        completed = true;
+    };
+    for (std::size_t i = 0; i < FragmentsEquipmentIds.size() && i < FragmentsQuantity.size(); ++i) {
+        if (FragmentsEquipmentIds[i] != equipment.Id) continue;
+        found = true;
+        const int before = FragmentsQuantity[i];
+        FragmentsQuantity[i] += quantity;
+        if (before < equipment.FragmendsNeeded && FragmentsQuantity[i] >= equipment.FragmendsNeeded) complete();
+    }
+    if (!found) {
+        FragmentsEquipmentIds.push_back(equipment.Id);
+        FragmentsQuantity.push_back(quantity);
+        // A reward that brings every fragment at once completes the recipe as well.
+        if (quantity >= equipment.FragmendsNeeded) complete();
+    }
+    if (!CompleteRecipes.empty()) CheckAchievements(SetCollectionAchievements);
+    return completed;
+}
+
+int Player::FragmentQuantityById(int id) const {
+    for (std::size_t i = 0; i < FragmentsEquipmentIds.size() && i < FragmentsQuantity.size(); ++i) {
+        if (FragmentsEquipmentIds[i] == id) return FragmentsQuantity[i];
+    }
+    return -1;
+}
+
+void Player::AddMineral(const Minerals::MineralAsset* mineral, int quantity) {
+    if (mineral == nullptr) return;
+    for (auto& entry : Minerals) {
+        if (entry.MineralReference != nullptr && entry.MineralReference->Id == mineral->Id) {
+            entry.MineralQuantity += quantity;
+            return;
+        }
+    }
+    Minerals.push_back({mineral, quantity});
+}
+
+int Player::MineralQuantity(int mineralId) const {
+    for (const auto& entry : Minerals) {
+        if (entry.MineralReference != nullptr && entry.MineralReference->Id == mineralId) return entry.MineralQuantity;
+    }
+    return 0;
+}
+
+void Player::SetMineralFragment(const Minerals::MineralFragmentAsset* fragment, int quantity) {
+    if (fragment == nullptr) return;
+    for (auto& entry : MineralFragments) {
+        if (entry.MineralFragmentReference != nullptr && entry.MineralFragmentReference->Id == fragment->Id) {
+            entry.Quantity = quantity;
+            return;
+        }
+    }
+    MineralFragments.push_back({fragment, quantity});
+}
+
+std::optional<int> Player::MineralFragmentQuantity(int fragmentId) const {
+    for (const auto& entry : MineralFragments) {
+        if (entry.MineralFragmentReference != nullptr && entry.MineralFragmentReference->Id == fragmentId) {
+            return entry.Quantity;
+        }
+    }
+    return 0;
+}
+
+void Player::AddPotion(int potionId, int quantity) {
+    for (std::size_t i = 0; i < PotionsIds.size() && i < PotionsQuantities.size(); ++i) {
+        if (PotionsIds[i] == potionId) {
+            PotionsQuantities[i] += quantity;
+            return;
+        }
+    }
+    PotionsIds.push_back(potionId);
+    PotionsQuantities.push_back(quantity);
+}
+
+int Player::PotionQuantity(int potionId) const {
+    for (std::size_t i = 0; i < PotionsIds.size() && i < PotionsQuantities.size(); ++i) {
+        if (PotionsIds[i] == potionId) return PotionsQuantities[i];
+    }
+    return 0;
+}
+
+std::string Player::ToString() const {
+    return "Name: " + Name + ", SoftCurrency: " + std::to_string(_softCurrency) +
+           ", HardCurrency: " + std::to_string(_hardCurrency) +
+           ", CurrentBoss: " + (_currentBoss ? _currentBoss->ToString() : std::string());
+}
+
+}  // namespace Corvane::Players

@@ -1,0 +1,258 @@
+#include "player/platform/FacebookManager.h"
+
+#include <nlohmann/json.hpp>
+
+#include "net/service/PlayerService.h"
+#include "net/service/RequestServices.h"
+#include "platform/log/LogSink.h"
+#include "platform/services/SocialNetwork.h"
+#include "player/handler/PlayerHandler.h"
+#include "player/platform/CVAnalytics.h"
+
+namespace Corvane::Social {
+namespace {
+
+using Assets::Scripts::Service::PlayerService;
+using Network::Service::BusinessErrors;
+using Network::Service::CVAnalyticsEventType;
+using Network::Service::RequestServices;
+using Platform::SocialNetwork;
+
+void ShowOverlay() {
+    if (RequestServices::LoadingOverlay != nullptr) RequestServices::LoadingOverlay->Show();
+}
+
+void HideOverlay() {
+    if (RequestServices::LoadingOverlay != nullptr) RequestServices::LoadingOverlay->Hide();
+}
+
+std::string Localized(const char* key) {
+    if (RequestServices::Texts != nullptr) {
+        if (auto text = RequestServices::Texts->MainText(key)) return *text;
+    }
+    return key;
+}
+
+void Event(const char* key) {
+    Analytics::CVAnalytics::CustomEvent("Facebook - General", key, 1.0f, CVAnalyticsEventType::Design, true);
+}
+
+void TextEvent(const char* key, const char* value) {
+    Analytics::CVAnalytics::CustomEvent("Facebook - General", key, value, CVAnalyticsEventType::Design, true);
+}
+
+Players::Player* LoadedPlayer() {
+    Players::PlayerHandler* handler = Players::PlayerHandler::Instance();
+    return handler != nullptr ? handler->Player.get() : nullptr;
+}
+
+// The "id" of a graph answer; none when the answer is no object or has none.
+std::optional<std::string> IdOf(const SocialNetwork::QueryResult& result) {
+    const auto json = nlohmann::json::parse(result.ResultJson, nullptr, false);
+    if (!json.is_object() || !json.contains("id")) return std::nullopt;
+    const auto& id = json["id"];
+    if (id.is_string()) return id.get<std::string>();
+    if (id.is_number_integer()) return std::to_string(id.get<long long>());
+    return std::nullopt;
+}
+
+}  // namespace
+
+FacebookManager& FacebookManager::Instance() {
+    static FacebookManager instance;
+    return instance;
+}
+
+void FacebookManager::Release() {
+    FacebookManager& manager = Instance();
+    manager.OnLogin.Clear();
+    manager.OnLogout.Clear();
+    manager._facebookId.clear();
+    manager.updateDatabase = true;
+}
+
+void FacebookManager::SetFacebookId(std::string id) {
+    _facebookId = std::move(id);
+    if (_facebookId.empty()) {
+        OnLogout.Call();
+    } else {
+        OnLogin.Call();
+    }
+}
+
+void FacebookManager::SimplePopup(const char* title, const char* text, std::function<void()> closed) {
+    int opened = 0;
+    if (RequestServices::Popups != nullptr) {
+        opened = RequestServices::Popups->OpenSimplePopup(
+            [closed](bool, int popupId) {
+                if (closed) closed();
+                if (RequestServices::Popups != nullptr) RequestServices::Popups->ClosePopup(popupId);
+            },
+            Localized(title), Localized(text), Localized("GenericOk"), "", false, true);
+    }
+    // A popup the interface refused still ends the operation.
+    if (opened == 0 && closed) closed();
+}
+
+void FacebookManager::AutoInitialization(OperationCallback callback) {
+    auto completion = std::make_shared<Completion>(std::move(callback));
+    if (SocialNetwork::IsInitialized()) {
+        SocialNetwork::ActivateApp();
+        completion->Report(false);
+        return;
+    }
+    const Players::Player* player = LoadedPlayer();
+    SetFacebookId(player != nullptr ? player->FacebookId : std::string());
+    Platform::Debug::Log("Facebook AutoInitialization Called");
+    SocialNetwork::Init([this, completion] {
+        SocialNetwork::ActivateApp();
+        if (!SocialNetwork::IsInitialized() || !SocialNetwork::IsLoggedIn()) {
+            completion->Report(false);
+            return;
+        }
+        SocialNetwork::GraphQuery("/me?fields=id", [this, completion](const SocialNetwork::QueryResult& result) {
+            if (!result.Error.empty()) {
+                completion->Report(false);
+                return;
+            }
+            // The device is logged in as another social user than the player's: log it out and keep
+            // the player's own id.
+            if (IdOf(result).value_or(std::string()) != _facebookId) SocialNetwork::LogOut();
+            completion->Report(true);
+        });
+    });
+}
+
+void FacebookManager::Initialize(OperationCallback operationCallback, bool logIn) {
+    Platform::Debug::Log("Facebook Initialize");
+    auto completion = std::make_shared<Completion>(std::move(operationCallback));
+    if (SocialNetwork::IsInitialized()) {
+        if (logIn) {
+            Login(completion);
+        } else {
+            completion->Report(true);
+        }
+        return;
+    }
+    ShowOverlay();
+    SocialNetwork::Init([this, completion, logIn] {
+        HideOverlay();
+        if (!logIn) {
+            completion->Report(SocialNetwork::IsInitialized());
+            return;
+        }
+        Event("Initialize");
+        Login(completion);
+    });
+}
+
+void FacebookManager::Login(OperationCallback operationCallback) {
+    Login(std::make_shared<Completion>(std::move(operationCallback)));
+}
+
+void FacebookManager::Login(CompletionPtr completion) {
+    Platform::Debug::Log("Facebook Login");
+    if (SocialNetwork::IsLoggedIn()) {
+        GetFacebookId(completion);
+        return;
+    }
+    ShowOverlay();
+    SocialNetwork::LogInWithReadPermissions({"public_profile"}, [this, completion](const SocialNetwork::LoginResult& r) {
+        HideOverlay();
+        if (!r.Error.empty()) {
+            SimplePopup("FacebookLoginError", "FacebookLoginErrorDescription", [completion] { completion->Report(false); });
+            return;
+        }
+        if (r.Cancelled) {
+            SimplePopup("FacebookLoginCancelled", "FacebookLoginTryAgain", [completion] { completion->Report(false); });
+            return;
+        }
+        Event("Login");
+        GetFacebookId(completion);
+    });
+}
+
+void FacebookManager::GetFacebookId(OperationCallback operationCallback) {
+    GetFacebookId(std::make_shared<Completion>(std::move(operationCallback)));
+}
+
+void FacebookManager::GetFacebookId(CompletionPtr completion) {
+    Platform::Debug::Log("GetFacebookId");
+    ShowOverlay();
+    SocialNetwork::GraphQuery("/me?fields=id", [this, completion](const SocialNetwork::QueryResult& result) {
+        HideOverlay();
+        const auto id = result.Error.empty() ? IdOf(result) : std::nullopt;
+        if (!id) {
+            SimplePopup("FacebookGenericError", "FacebookGenericErrorDescription", [completion] { completion->Report(false); });
+            return;
+        }
+        Event("GetFacebookId");
+        if (!updateDatabase) {
+            SetFacebookId(*id);
+            completion->Report(true);
+            return;
+        }
+        const Players::Player* player = LoadedPlayer();
+        if (player == nullptr || player->Id.empty()) {
+            completion->Report(false);
+            return;
+        }
+        UpdateFacebookId(*id, [completion](bool linked) { completion->Report(linked); }, false);
+    });
+}
+
+void FacebookManager::UpdateFacebookId(std::optional<std::string> facebookId, OperationCallback callback,
+                                       bool ignoreVerifications) {
+    Platform::Debug::Log("UpdateFacebookId");
+    auto completion = std::make_shared<Completion>(std::move(callback));
+    const std::string id = facebookId.value_or(std::string());
+    const Players::Player* player = LoadedPlayer();
+    if (player == nullptr) {
+        completion->Report(false);
+        return;
+    }
+    if (!ignoreVerifications && !_facebookId.empty() && _facebookId != id) {
+        // The account already holds another social id: the switch is the account screens' choice.
+        TextEvent("UpdateFacebookId", "AccountAlreadyHasFacebookId");
+        SocialNetwork::LogOut();
+        completion->Report(false);
+        return;
+    }
+    PlayerService::Instance()->UpdateFacebookId(
+        player->Id, id,
+        [this, id, completion] {
+            TextEvent("UpdateFacebookId", "Success");
+            SetFacebookId(id);
+            if (Players::Player* loaded = LoadedPlayer()) loaded->FacebookId = id;
+            completion->Report(true);
+        },
+        [this, completion](BusinessErrors error) {
+            if (error != BusinessErrors::FacebookAccountAlreadyLinked) {
+                if (RequestServices::ErrorPopups != nullptr) RequestServices::ErrorPopups->ShowBusinessErrorPopupAndQuit(error);
+                completion->Report(false);
+                return;
+            }
+            TextEvent("UpdateFacebookId", "AnotherAccountAlreadyHasFacebookId");
+            SimplePopup("FacebookOperationFailed", "FacebookOperationFailedMultipleAccounts", [completion] {
+                SocialNetwork::LogOut();
+                completion->Report(false);
+            });
+        },
+        true);
+}
+
+void FacebookManager::Logout(OperationCallback callback) {
+    Event("Logout");
+    SocialNetwork::LogOut();
+    UpdateFacebookId(std::nullopt, std::move(callback), true);
+}
+
+void FacebookManager::Logout() {
+    if (SocialNetwork::IsInitialized() && SocialNetwork::IsLoggedIn()) SocialNetwork::LogOut();
+}
+
+void FacebookManager::AppInvite(OperationCallback callback) {
+    if (callback) callback(false);
+}
+
+}  // namespace Corvane::Social

@@ -1,0 +1,19 @@
+#pragma once
+
+namespace Corvane::UI {
+
+// Which tutorials the player has played, for the interface elements that stay locked until then.
+// The tutorial manager installs itself in Current while its scene runs; with none, those elements
+// keep their authored state.
+class ITutorialProgress {
+public:
+    virtual ~ITutorialProgress() = default;
+    // A single-player tutorial type (0 is none, never played).
+    virtual bool HasBeenPlayed(int tutorialType) = 0;
+    // A player-against-player tutorial.
+    virtual bool HasBeenPlayedMultiplayer(int tutorial) = 0;
+
+    static inline ITutorialProgress* Current = nullptr;
+};
+
+}  // namespace Corvane::UI

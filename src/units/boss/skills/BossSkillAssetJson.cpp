@@ -1,0 +1,73 @@
+#include "units/boss/skills/BossSkillAssetJson.h"
+
+#include "platform/assets/AssetJson.h"
+
+namespace Corvane::Gameplay::Unit::BossSkills {
+
+using Platform::Json::Read;
+using Platform::Json::RequireObject;
+
+void BossSkillAssetJson::Read(const nlohmann::json& j, BasicBossSkillSettings& s) {
+    RequireObject(j, "BasicBossSkillSettings");
+    Platform::Json::Read(j, "Cooldown", s.Cooldown);
+    Platform::Json::Read(j, "DefaultPriority", s.DefaultPriority);
+    Platform::Json::Read(j, "IsBasicAttack", s.IsBasicAttack);
+    int chooser = static_cast<int>(s.PositionChooserType);
+    Platform::Json::Read(j, "PositionChooserType", chooser);
+    s.PositionChooserType = static_cast<Skills::SkillCastPositionChooserType>(chooser);
+    Platform::Json::Read(j, "AditionalComponentId", s.AditionalComponentId);
+    Platform::Json::Read(j, "HasAnimation", s.HasAnimation);
+    Platform::Json::Read(j, "AnimationName", s.AnimationName);
+    s.Animation.AnimationName = s.AnimationName;
+    s.Animation.ClipName = s.AnimationName;
+    Platform::Json::Read(j, "HasGfx", s.HasGfx);
+    Platform::Json::Read(j, "GfxName", s.GfxName);
+    Platform::Json::Read(j, "SpecIndependentGfx", s.SpecIndependentGfx);
+    Platform::Json::Read(j, "GfxCastId", s.GfxCastId);
+    Platform::Json::Read(j, "GfxCastPoolCapacity", s.GfxCastPoolCapacity);
+    Platform::Json::Read(j, "SoundGroup", s.SoundGroup);
+    Platform::Json::Read(j, "HasOnCastEffects", s.HasOnCastEffects);
+    Platform::Json::Read(j, "HasOnApplyEffects", s.HasOnApplyEffects);
+}
+
+void BossSkillAssetJson::Read(const nlohmann::json& j, BasicBossSkillDamageSettings& s) {
+    RequireObject(j, "BasicBossSkillDamageSettings");
+    Platform::Json::Read(j, "AttackRange", s.AttackRange);
+    Platform::Json::Read(j, "Damage", s.Damage);
+    Platform::Json::Read(j, "DamageRadius", s.DamageRadius);
+    ReadObject(j, "DamageOptions", s.DamageOptions);
+}
+
+void BossSkillAssetJson::Read(const nlohmann::json& j, DamageOptions& o) {
+    RequireObject(j, "DamageOptions");
+    Platform::Json::Read(j, "Damage", o.Damage);
+    Platform::Json::Read(j, "AlwaysKnockback", o.AlwaysKnockback);
+    Platform::Json::Read(j, "KnockbackDistance", o.KnockbackDistance);
+    Platform::Json::Read(j, "KnockbackHeight", o.KnockbackHeight);
+    Platform::Json::Read(j, "CanBeBlocked", o.CanBeBlocked);
+    Platform::Json::Read(j, "CanCauseCriticalStrikes", o.CanCauseCriticalStrikes);
+    Platform::Json::Read(j, "IgnoresArmor", o.IgnoresArmor);
+    Platform::Json::Read(j, "CanKill", o.CanKill);
+    int origin = static_cast<int>(o.DamageOrigin);
+    Platform::Json::Read(j, "DamageOrigin", origin);
+    o.DamageOrigin = origin == static_cast<int>(DamageOrigin::BASIC) ? DamageOrigin::BASIC : DamageOrigin::SKILL;
+}
+
+void BossSkillAssetJson::Read(const nlohmann::json& j, DoTEffect& d) {
+    RequireObject(j, "DoTEffect");
+    int trigger = static_cast<int>(d.Trigger);
+    Platform::Json::Read(j, "Trigger", trigger);
+    switch (trigger) {
+        case static_cast<int>(ApplicableEffectTrigger::OnKillEnemy): d.Trigger = ApplicableEffectTrigger::OnKillEnemy; break;
+        case static_cast<int>(ApplicableEffectTrigger::OnHitEnemy): d.Trigger = ApplicableEffectTrigger::OnHitEnemy; break;
+        case static_cast<int>(ApplicableEffectTrigger::OnCast): d.Trigger = ApplicableEffectTrigger::OnCast; break;
+        default: throw nlohmann::json::type_error::create(302, "DoTEffect Trigger " + std::to_string(trigger) + " is unknown", &j);
+    }
+    Platform::Json::Read(j, "Chance", d.Chance);
+    Platform::Json::Read(j, "Damage", d.Damage);
+    Platform::Json::Read(j, "Duration", d.Duration);
+    Platform::Json::Read(j, "DamageInterval", d.DamageInterval);
+    ReadObject(j, "Options", d.Options);
+}
+
+}  // namespace Corvane::Gameplay::Unit::BossSkills

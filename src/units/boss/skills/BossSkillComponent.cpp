@@ -1,0 +1,162 @@
+#include "units/boss/skills/BossSkillComponent.h"
+
+#include "platform/math/Quaternion.h"
+#include "units/boss/controllers/Boss.h"
+#include "units/boss/skills/IBossSkillServices.h"
+#include "units/core/combat/CombatUtil.h"
+#include "units/core/skills/SkillAnimationManager.h"
+#include "units/core/skills/SkillUtil.h"
+
+namespace Corvane::Gameplay::Unit::BossSkills {
+
+using Skills::BossSkillCancelationType;
+using Skills::SkillUtil;
+
+Skills::SkillPriority BossSkillComponent::CalculatePriority(Components::BossSkillCasterComponent& caster) {
+    if (_boss == nullptr) return SkillUtil::GetMinPriority(*this);
+    return SkillUtil::GetBossDefaultPriority(caster, *this);
+}
+
+bool BossSkillComponent::TakeBoss() {
+    _boss = dynamic_cast<Bosses::Boss*>(Entity());
+    if (_boss == nullptr) return false;
+    _bossType = _boss->UnitComponent.BossType;
+    return true;
+}
+
+float BossSkillComponent::BossScaleX() const {
+    if (_boss == nullptr || _boss->GetTransform() == nullptr) return 1.0f;
+    return _boss->GetTransform()->LocalScale().x;
+}
+
+void BossSkillComponent::ScaleAttackRange(BasicBossSkillDamageSettings& damage) const {
+    const float scale = BossScaleX();
+    damage.AttackRange *= scale;
+    damage.DamageRadius *= scale;
+}
+
+void BossSkillComponent::SetupBasicWrapper(bool withEvents, bool withFinish, bool withTargetChange) {
+    std::function<void(int)> onEvent;
+    std::function<void()> onFinish;
+    Callbacks::Action<Components::CombatantComponent*> onTargetChange;
+    if (withEvents) {
+        onEvent = [this](int id) {
+            if (_boss != nullptr) OnAnimationEvent(id);
+        };
+    }
+    if (withFinish) {
+        onFinish = [this] {
+            if (_boss != nullptr) OnAnimationFinished();
+        };
+    }
+    if (withTargetChange) onTargetChange = Callbacks::Action<Components::CombatantComponent*>(this, &BossSkillComponent::TargetChanged);
+    _basicSkillDataWrapper = SkillUtil::SetupBasicSkillDataWrapper(*_boss, std::move(onEvent), std::move(onFinish), onTargetChange);
+}
+
+void BossSkillComponent::TargetChanged(Components::CombatantComponent* combatant) {
+    if (_boss != nullptr) OnTargetChange(combatant);
+}
+
+void BossSkillComponent::SetupTargetWrapper(int capacity) { _targetSkillDataWrapper = SkillUtil::SetupTargetSkillDataWrapper(capacity); }
+
+void BossSkillComponent::SetupFindAndFollow(float range, bool completeWithInnerCast) {
+    std::function<void()> onComplete;
+    if (completeWithInnerCast) {
+        onComplete = [this] {
+            if (_boss != nullptr) InnerCast();
+        };
+    } else {
+        onComplete = [this] {
+            if (_boss != nullptr) OnPreCasterComplete();
+        };
+    }
+    auto onCancel = [this] {
+        if (_boss != nullptr) CancelCast();
+    };
+    _preCaster = IBossSkillServices::Current().CreateFindAndFollowPreCaster(*this, std::move(onComplete), onCancel, *_boss, range,
+                                                                            Settings().PositionChooserType);
+}
+
+void BossSkillComponent::SetupGizmo(GizmoType type, float range, float radius, bool createGizmoOnlyOnce) {
+    auto onComplete = [this] {
+        if (_boss != nullptr) OnPreCasterComplete();
+    };
+    _preCaster = IBossSkillServices::Current().CreateGizmoPreCaster(*_boss, onComplete, type, range, radius, createGizmoOnlyOnce);
+}
+
+float BossSkillComponent::CurrentAttackSpeed() const {
+    if (_boss == nullptr) return 1.0f;
+    return ClampAttackSpeed(CombatUtil::GetCurrentAttackSpeed(_boss->AttributeComponent, _boss->UnitComponent.Level, &_boss->StatusComponent));
+}
+
+void BossSkillComponent::SetAttackSpeed() { _attackSpeed = CurrentAttackSpeed(); }
+
+Components::BossSkillCasterComponent* BossSkillComponent::Caster() const {
+    return _boss != nullptr ? &_boss->SkillCasterComponent : nullptr;
+}
+
+bool BossSkillComponent::StartPreCasterAndCast(bool setManualCancel) {
+    if (_boss == nullptr || _preCaster == nullptr) return false;
+    if (!_preCaster->Start()) return false;
+    StartCast();
+    if (setManualCancel) _cancelationType = BossSkillCancelationType::ManualCancel;
+    return true;
+}
+
+void BossSkillComponent::StartCast() {
+    if (auto* caster = Caster()) SkillUtil::StartBossSkillCast(*this, *caster);
+}
+
+void BossSkillComponent::FinishCast() {
+    if (auto* caster = Caster()) SkillUtil::FinilizeBossSkillCast(*this, *caster);
+}
+
+void BossSkillComponent::Finilize() {
+    _cancelationType = BossSkillCancelationType::Anything;
+    FinishCast();
+}
+
+void BossSkillComponent::CancelTimeline(float speed) { SkillUtil::CancelBasicSkillDataWrapper(_basicSkillDataWrapper, speed); }
+
+void BossSkillComponent::CancelPreCaster() {
+    if (_preCaster != nullptr) _preCaster->Cancel();
+}
+
+void BossSkillComponent::PlayTimeline(float speed) { SkillUtil::PlaySkillAnimation(_basicSkillDataWrapper, Settings().Animation, speed); }
+
+void BossSkillComponent::PlayOnCastCameraEffects() {
+    if (_boss != nullptr && Settings().HasOnCastEffects) SkillUtil::PlayBossCameraEffects(_boss->UnitComponent, Settings().OnCastEffects);
+}
+
+void BossSkillComponent::PlayOnApplyCameraEffects() {
+    if (_boss != nullptr && Settings().HasOnApplyEffects) SkillUtil::PlayBossCameraEffects(_boss->UnitComponent, Settings().OnApplyEffects);
+}
+
+void BossSkillComponent::LookAtTargetCastVector() {
+    if (_boss == nullptr || _preCaster == nullptr || _boss->GetTransform() == nullptr) return;
+    Platform::Transform& t = *_boss->GetTransform();
+    const Platform::Vector3 direction = _preCaster->TargetCastVector() - t.Position();
+    // A point on the boss itself has no direction: the boss keeps facing where it faced.
+    if (!(direction.sqrMagnitude() > 0.0f)) return;
+    t.SetRotation(Platform::Quaternion::LookRotation(direction));
+}
+
+void BossSkillComponent::LookAtCurrentTarget() {
+    if (_basicSkillDataWrapper.Combatant != nullptr && _basicSkillDataWrapper.WorldEntity != nullptr) {
+        SkillUtil::LookAtTarget(*_basicSkillDataWrapper.Combatant, *_basicSkillDataWrapper.WorldEntity);
+    }
+}
+
+void BossSkillComponent::ReleaseCommon() {
+    // Only the timeline is stopped here: the boss's animator may already be going away with it.
+    if (_boss != nullptr && Skills::SkillAnimationManager::IsSetup()) {
+        Skills::SkillAnimationManager::CancelSkillAnimation(*_boss, _basicSkillDataWrapper.AnimationExecutionId);
+    }
+    SkillUtil::ReleaseBasicSkillDataWrapper(_basicSkillDataWrapper);
+    SkillUtil::ReleaseTargetSkillDataWrapper(_targetSkillDataWrapper);
+    if (_preCaster != nullptr) _preCaster->Release();
+    _preCaster.reset();
+    _boss = nullptr;
+}
+
+}  // namespace Corvane::Gameplay::Unit::BossSkills

@@ -1,0 +1,26 @@
+#pragma once
+
+namespace Corvane::Gameplay::Unit::BossSkills {
+
+// The component-table base of each boss skill kind; a skill's id is its base plus its asset's
+// offset. Some bases are shared by two kinds (a boss carrying both keeps the one added last).
+struct BossSkillComponentIds {
+    static constexpr int BossMeleeBasicAttackComponent = 130;
+    static constexpr int BossMeleeBlinkAttackComponent = 630;
+    static constexpr int BossMeleeBlinkMultipleAttackComponent = 620;
+    static constexpr int BossMeleeDamageAroundComponent = 570;
+    static constexpr int BossMeleeLineDamageComponent = 560;
+    static constexpr int BossMeleeLineRangeComponent = 600;
+    static constexpr int BossMeleeMoveDamageIntervalComponent = 380;
+    static constexpr int BossMeleeMoveLineComponent = 590;
+    static constexpr int BossMeleeMultipleLineDamageSlowComponent = 580;
+    static constexpr int BossMeleePullNearbyEnemiesComponent = 670;
+    static constexpr int BossMeleeSummonMultipleComponent = 410;
+    static constexpr int BossMeleeTotemProtectionComponent = 520;
+    static constexpr int BossCarryComponent = 860;
+    static constexpr int BossConvertTeamComponent = 450;
+    static constexpr int BossSummonAttackComponent = 410;
+    static constexpr int BossThrowComponent = 870;
+};
+
+}  // namespace Corvane::Gameplay::Unit::BossSkills

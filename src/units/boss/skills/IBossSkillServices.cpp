@@ -1,0 +1,58 @@
+#include "units/boss/skills/IBossSkillServices.h"
+
+#include "units/boss/controllers/Boss.h"
+#include "units/core/movement/PathfindUtil.h"
+#include "units/core/rules/CarrierUtil.h"
+
+namespace Corvane::Gameplay::Unit::BossSkills {
+
+std::unique_ptr<IBossSkillPreCaster> IBossSkillServices::CreateFindAndFollowPreCaster(Skills::IBossSkillComponent&, std::function<void()>,
+                                                                                      std::function<void()>, Bosses::Boss&, float,
+                                                                                      Skills::SkillCastPositionChooserType) {
+    return nullptr;
+}
+std::unique_ptr<IBossSkillPreCaster> IBossSkillServices::CreateGizmoPreCaster(Bosses::Boss&, std::function<void()>, GizmoType, float, float,
+                                                                              bool) {
+    return nullptr;
+}
+bool IBossSkillServices::BakeSkillSettings(BasicBossSkillSettings&, Bosses::Boss&) { return true; }
+void IBossSkillServices::AddGfxToBeBaked(int, int) {}
+GfxUse IBossSkillServices::PlayPooledGfxAt(int, const Platform::Transform&, Platform::Vector3, float) { return {}; }
+GfxUse IBossSkillServices::PlayPooledGfxAtPosition(int, Platform::Vector3, Platform::Vector3, float) { return {}; }
+GfxUse IBossSkillServices::PlayPooledGfxAndReparent(int, Platform::Transform&, float) { return {}; }
+void IBossSkillServices::StopGfx(const GfxUse&, bool) {}
+int IBossSkillServices::CreateFillingGaugeGizmo(Teams, Platform::Vector3, float, float) { return 0; }
+void IBossSkillServices::CancelGizmo(int) {}
+Platform::Vector3 IBossSkillServices::GetNearestWalkablePosition(Platform::Vector3 position) {
+    return Movement::PathfindUtil::IsSetUp() ? Movement::PathfindUtil::GetNearstPosition(position) : position;
+}
+Platform::Vector3 IBossSkillServices::GetMaxPointAtStraightLine(Platform::Vector3 from, Platform::Vector3 direction, float distance) {
+    return Movement::PathfindUtil::IsSetUp() ? Movement::PathfindUtil::GetMaxPointAtStraightLine(from, direction, distance) : from + direction * distance;
+}
+bool IBossSkillServices::IsRankedLevel() { return false; }
+bool IBossSkillServices::IsCarrying(Bosses::Boss& boss) { return CarrierUtil::IsCarrying(boss.CarrierComponent); }
+bool IBossSkillServices::CanCarryEntity(Bosses::Boss& boss, IEntity& entity) {
+    return !CarrierUtil::IsCarrying(boss.CarrierComponent) && CarrierUtil::CanCarryEntity(boss.CarrierComponent, entity);
+}
+void IBossSkillServices::CarryUnit(Bosses::Boss& boss, IEntity&) {
+    // The carry skill of the boss walks up to the unit (now its forced target) and lifts it.
+    for (Skills::IBossSkillComponent* skill : boss.SkillCasterComponent.Skills) {
+        if (skill->GetDefinition()->ActiveSkillId != boss.CarrierComponent.CarrySkillId) continue;
+        skill->Cast();
+        return;
+    }
+}
+void IBossSkillServices::StartCarryingEntity(Bosses::Boss& boss, IEntity& entity) { CarrierUtil::StartCarryingEntity(boss.CarrierComponent, entity); }
+void IBossSkillServices::StopCarryingEntity(Bosses::Boss& boss, Platform::Vector3 target) {
+    CarrierUtil::StopCarryingEntity(boss.CarrierComponent, target);
+}
+int IBossSkillServices::ThrowSkillId(Bosses::Boss& boss) { return boss.CarrierComponent.ThrowSkillId; }
+void IBossSkillServices::HideWeaponsInstant(Bosses::Boss&) {}
+void IBossSkillServices::ShowWeaponsInstant(Bosses::Boss&) {}
+
+IBossSkillServices& IBossSkillServices::Current() {
+    static IBossSkillServices none;
+    return _installed != nullptr ? *_installed : none;
+}
+
+}  // namespace Corvane::Gameplay::Unit::BossSkills

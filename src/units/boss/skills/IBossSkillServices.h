@@ -1,0 +1,89 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "platform/math/Vector3.h"
+#include "units/boss/skills/GfxUse.h"
+#include "units/boss/skills/GizmoType.h"
+#include "units/boss/skills/IBossSkillPreCaster.h"
+#include "units/core/combat/Teams.h"
+#include "units/core/skills/SkillCastPositionChooserType.h"
+
+namespace Platform {
+class Transform;
+}
+
+namespace Corvane::Gameplay::Unit {
+class IEntity;
+}
+
+namespace Corvane::Gameplay::Unit::Skills {
+class IBossSkillComponent;
+}
+
+namespace Corvane::Gameplay::Unit::Bosses {
+class Boss;
+}
+
+namespace Corvane::Gameplay::Unit::BossSkills {
+
+struct BasicBossSkillSettings;
+
+// What boss skills need of the layers beside and above the unit core: the pre-casters (aiming gizmo,
+// walk into range), pooled effects and ground gizmos of the level presentation, walkable points,
+// the carrier rules and the boss model's weapons. The level installs one; until then the walkable
+// points and the carrier come from the unit core, and every other call does nothing and answers none
+// (no pre-caster, no effect), so skills stay harmless.
+class IBossSkillServices {
+public:
+    virtual ~IBossSkillServices() = default;
+
+    virtual std::unique_ptr<IBossSkillPreCaster> CreateFindAndFollowPreCaster(Skills::IBossSkillComponent& skill,
+                                                                              std::function<void()> onComplete,
+                                                                              std::function<void()> onCancel, Bosses::Boss& boss,
+                                                                              float range, Skills::SkillCastPositionChooserType type);
+    virtual std::unique_ptr<IBossSkillPreCaster> CreateGizmoPreCaster(Bosses::Boss& boss, std::function<void()> onComplete,
+                                                                      GizmoType type, float range, float radius,
+                                                                      bool createGizmoOnlyOnce);
+
+    // Loads the animation clip's events and the cast effect named by the settings for this boss;
+    // false when a name is refused or missing (the skill alone fails).
+    virtual bool BakeSkillSettings(BasicBossSkillSettings& settings, Bosses::Boss& boss);
+    virtual void AddGfxToBeBaked(int gfxId, int quantity);
+
+    virtual GfxUse PlayPooledGfxAt(int gfxId, const Platform::Transform& at, Platform::Vector3 scale, float speed);
+    virtual GfxUse PlayPooledGfxAtPosition(int gfxId, Platform::Vector3 position, Platform::Vector3 scale, float speed);
+    virtual GfxUse PlayPooledGfxAndReparent(int gfxId, Platform::Transform& parent, float speed);
+    // Stops that use only: a copy already back in its pool, or handed out again, is left alone.
+    virtual void StopGfx(const GfxUse& use, bool immediate);
+
+    // A filling gauge gizmo; its id (0: none) for CancelGizmo.
+    virtual int CreateFillingGaugeGizmo(Teams casterTeam, Platform::Vector3 position, float duration, float radius);
+    virtual void CancelGizmo(int gizmoId);
+
+    virtual Platform::Vector3 GetNearestWalkablePosition(Platform::Vector3 position);
+    virtual Platform::Vector3 GetMaxPointAtStraightLine(Platform::Vector3 from, Platform::Vector3 direction, float distance);
+    virtual bool IsRankedLevel();
+
+    // Carrying (the carrier rules of the unit core).
+    virtual bool IsCarrying(Bosses::Boss& boss);
+    virtual bool CanCarryEntity(Bosses::Boss& boss, IEntity& entity);
+    virtual void CarryUnit(Bosses::Boss& boss, IEntity& entity);
+    virtual void StartCarryingEntity(Bosses::Boss& boss, IEntity& entity);
+    virtual void StopCarryingEntity(Bosses::Boss& boss, Platform::Vector3 target);
+    // The active skill id a carrying boss may still use (0: none).
+    virtual int ThrowSkillId(Bosses::Boss& boss);
+
+    virtual void HideWeaponsInstant(Bosses::Boss& boss);
+    virtual void ShowWeaponsInstant(Bosses::Boss& boss);
+
+    // The installed services, or the do-nothing default.
+    static IBossSkillServices& Current();
+    static void Install(IBossSkillServices* services) { _installed = services; }
+
+private:
+    static inline IBossSkillServices* _installed = nullptr;
+};
+
+}  // namespace Corvane::Gameplay::Unit::BossSkills

@@ -1,0 +1,110 @@
+#include "units/boss/skills/melee/BossMeleeBasicAttackComponent.h"
+
+#include "units/boss/controllers/Boss.h"
+#include "units/boss/skills/IBossSkillServices.h"
+#include "units/core/combat/CombatUtil.h"
+#include "units/core/combat/DamageInAreaWrapper.h"
+#include "units/core/effects/ApplicableEffectManager.h"
+#include "units/core/entities/ApplicableEffectComponent.h"
+#include "units/core/entities/EntityComponentIds.h"
+#include "units/core/movement/MovementUtil.h"
+#include "units/core/skills/SkillEventsIds.h"
+#include "units/core/skills/SkillUtil.h"
+
+namespace Corvane::Gameplay::Unit::BossSkills {
+
+using Skills::SkillEventsIds;
+using Skills::SkillUtil;
+
+bool BossMeleeBasicAttackComponent::Setup() {
+    if (!TakeBoss()) return false;
+    ScaleAttackRange(Definition.DamageSettings);
+    SetupBasicWrapper(true, true, true);
+    SetupTargetWrapper(5);
+    SetupFindAndFollow(Definition.DamageSettings.AttackRange, false);
+    SetAttackSpeed();
+    return true;
+}
+
+void BossMeleeBasicAttackComponent::Cast() {
+    if (_boss == nullptr || _preCaster == nullptr) return;
+    if (!_preCaster->Start()) return;
+    StartCast();
+}
+
+void BossMeleeBasicAttackComponent::OnPreCasterComplete() {
+    SetAttackSpeed();
+    if (auto* caster = Caster()) SkillUtil::StartBossSkillCooldownWithAttackSpeedAndNotify(*caster, *this, _attackSpeed);
+    PlayTimeline(_attackSpeed);
+    LookAtCurrentTarget();
+    PlayOnCastCameraEffects();
+    Unit::MovementUtil::StopMovement(_boss->MovementComponent);
+}
+
+void BossMeleeBasicAttackComponent::OnAnimationEvent(int eventId) {
+    if (eventId == SkillEventsIds::OnStartAnimation()) {
+        if (Settings().HasGfx && _boss->GetTransform() != nullptr) {
+            const Platform::Transform& t = *_boss->GetTransform();
+            _gfxInstance = IBossSkillServices::Current().PlayPooledGfxAt(Settings().GfxCastId, t, t.LocalScale(), _attackSpeed);
+        }
+        return;
+    }
+    if (eventId != SkillEventsIds::OnSkillApply()) return;
+    PlayOnApplyCameraEffects();
+    if (_basicSkillDataWrapper.Combatant == nullptr || _boss->GetTransform() == nullptr) return;
+    const Platform::Transform& t = *_boss->GetTransform();
+    DamageInAreaWrapper area;
+    area.Combatant = _basicSkillDataWrapper.Combatant;
+    area.AreaCenter = t.Position() + t.Forward() * Definition.DamagePositionForwardMultiplier;
+    area.Radius = Definition.DamageSettings.DamageRadius;
+    area.UnitsInAreaResult = _targetSkillDataWrapper.UnitsInAreaResult.get();
+    area.DamageOptions = Definition.DamageSettings.DamageOptions;
+    area.DamageOptions.Damage = Definition.DamageSettings.Damage;
+    area.DamageOptions.DamageSource = t.Position();
+    area.WorldEntity = _basicSkillDataWrapper.WorldEntity;
+    CombatUtil::DealDamageInRadiusAndNotify(*this, area);
+}
+
+void BossMeleeBasicAttackComponent::OnDidDamage(IEntity*, Components::AliveEntityComponent* receiver, DamageResult result) {
+    if (_boss == nullptr) return;
+    if (result.KilledReceiver) {
+        ApplyEffects(*_boss, ApplicableEffectTrigger::OnKillEnemy);
+    } else if (result.DamageDealt > 0.0f && receiver != nullptr && receiver->Entity() != nullptr) {
+        ApplyEffects(*receiver->Entity(), ApplicableEffectTrigger::OnHitEnemy);
+    }
+}
+
+void BossMeleeBasicAttackComponent::ApplyEffects(IEntity& receiver, ApplicableEffectTrigger trigger) {
+    auto* effects = receiver.GetEntityComponent<Components::ApplicableEffectComponent>(EntityComponentIds::ApplicableEffectComponent);
+    if (effects == nullptr) return;
+    for (const DoTEffect& dot : Definition.Dots) {
+        if (dot.Trigger == trigger) ApplicableEffectManager::ApplyDoT(_boss, *effects, dot);
+    }
+}
+
+void BossMeleeBasicAttackComponent::EndSkillCast() {
+    FinishCast();
+    if (_basicSkillDataWrapper.Combatant != nullptr) CombatUtil::SetCurrentTarget(*_basicSkillDataWrapper.Combatant, nullptr);
+    _gfxInstance = {};
+}
+
+void BossMeleeBasicAttackComponent::CancelCast() {
+    if (_boss == nullptr) return;
+    // The copy may be back in its pool and playing for someone else: only this use is stopped.
+    if (_gfxInstance) IBossSkillServices::Current().StopGfx(_gfxInstance, false);
+    CancelPreCaster();
+    CancelTimeline(_attackSpeed);
+    EndSkillCast();
+}
+
+void BossMeleeBasicAttackComponent::Bake() {
+    if (_boss != nullptr) IBossSkillServices::Current().BakeSkillSettings(Settings(), *_boss);
+}
+
+void BossMeleeBasicAttackComponent::Release() {
+    ReleaseCommon();
+    Definition.Release();
+    _gfxInstance = {};
+}
+
+}  // namespace Corvane::Gameplay::Unit::BossSkills

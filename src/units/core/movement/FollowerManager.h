@@ -1,0 +1,40 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "core/collections/CVCollection.h"
+#include "core/loop/IUpdatable.h"
+
+namespace Corvane::Gameplay::Unit::Movement {
+
+class IFollower;
+
+// Re-targets every follower every 0.4 s of game time (the first time 0.4 s after it starts),
+// sending its unit to the follower's next position; a unit already there is told through its
+// OnReachTarget instead. One per level scene, from Setup to Release. A follower must stop following
+// before it goes away (TargetFollowerHelper does so itself).
+class FollowerManager final : public GameLoop::IUpdatable {
+public:
+    static constexpr float UpdateInterval = 0.4f;
+
+    static void Setup();
+    static void Release();
+    // Replaces any follower with the same id.
+    static void StartFollowing(IFollower& follower);
+    static void StopFollowing(const IFollower& follower);
+    static bool IsFollowing(const IFollower& follower);
+    static int Count() { return _followers != nullptr ? _followers->Count() : 0; }
+
+    bool RegisteredOnUpdate() const override { return _registered; }
+    void SetRegisteredOnUpdate(bool value) override { _registered = value; }
+    void OnUpdate() override;
+
+private:
+    static inline std::unique_ptr<FollowerManager> _instance;
+    static inline std::unique_ptr<Collections::CVCollection<IFollower*>> _followers;
+    std::vector<int> _snapshot;
+    bool _registered = false;
+};
+
+}  // namespace Corvane::Gameplay::Unit::Movement

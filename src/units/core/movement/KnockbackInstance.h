@@ -1,0 +1,18 @@
+#pragma once
+
+#include "platform/math/Vector3.h"
+
+namespace Corvane::Gameplay::Unit::Movement {
+
+// A running knockback: the unit travels from InitialPosition to FinalPosition along the quadratic
+// Bezier curve whose control point is MidPosition, from StartTime (game time) for Duration seconds.
+struct KnockbackInstance {
+    Platform::Vector3 InitialPosition;
+    Platform::Vector3 MidPosition;
+    Platform::Vector3 FinalPosition;
+    float Distance = 0.0f;
+    float StartTime = 0.0f;
+    float Duration = 0.0f;
+};
+
+}  // namespace Corvane::Gameplay::Unit::Movement

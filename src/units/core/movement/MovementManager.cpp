@@ -1,0 +1,155 @@
+#include "units/core/movement/MovementManager.h"
+
+#include "core/loop/GameLoopManager.h"
+#include "platform/engine/Time.h"
+#include "units/core/combat/StatusUtil.h"
+#include "units/core/entities/EntityStatus.h"
+#include "units/core/entities/MovementComponent.h"
+#include "units/core/entities/StatusComponent.h"
+#include "units/core/movement/MovementUtil.h"
+#include "units/core/movement/PathfindUtil.h"
+#include "units/core/movement/RootMotionMovementController.h"
+#include "units/core/movement/RootMotionTransferer.h"
+#include "units/core/movement/StationaryMovementController.h"
+#include "units/core/movement/TranslateMovementController.h"
+
+namespace Corvane::Gameplay::Unit::Movement {
+
+using Components::MovementComponent;
+using Components::StatusComponent;
+using Platform::Vector3;
+
+namespace {
+
+Vector3 Quadratic(float t, Vector3 p0, Vector3 p1, Vector3 p2) {
+    const float u = 1.0f - t;
+    return p0 * (u * u) + p1 * (2.0f * t * u) + p2 * (t * t);
+}
+
+}  // namespace
+
+void MovementManager::Setup() {
+    Release();
+    _instance = std::make_unique<MovementManager>();
+    _moveComponents = std::make_unique<Collections::CVList<MovementStatusWrapper>>(Capacity);
+    GameLoop::GameLoopManager::RegisterUpdate(_instance.get());
+}
+
+void MovementManager::Release() {
+    if (_instance != nullptr) GameLoop::GameLoopManager::UnregisterUpdate(_instance.get());
+    _instance.reset();
+    _moveComponents.reset();
+}
+
+void MovementManager::AddMoveComponent(MovementComponent& movement, StatusComponent* status) {
+    if (_moveComponents == nullptr) return;
+    _moveComponents->Add(MovementStatusWrapper{&movement, status});
+}
+
+void MovementManager::AddMoveComponentWithoutEffects(MovementComponent& movement) { AddMoveComponent(movement, nullptr); }
+
+void MovementManager::RemoveMoveComponent(MovementComponent& movement) {
+    if (_moveComponents == nullptr) return;
+    for (int i = 0; i < _moveComponents->Count; ++i) {
+        if ((*_moveComponents)[i].MovementComponent == &movement) {
+            _moveComponents->RemoveAt(i);
+            return;
+        }
+    }
+}
+
+void MovementManager::OnUpdate() {
+    // The count is read at every step: a unit's move may release another.
+    for (int i = 0; _moveComponents != nullptr && i < _moveComponents->Count; ++i) {
+        const MovementStatusWrapper pair = (*_moveComponents)[i];
+        MovementComponent& movement = *pair.MovementComponent;
+        if (pair.StatusComponent != nullptr) {
+            if (StatusUtil::HasStatus(*pair.StatusComponent, EntityStatus::Throwed)) {
+                UpdateThrow(movement);
+                continue;
+            }
+            if (StatusUtil::HasStatus(*pair.StatusComponent, EntityStatus::Knockbacking)) {
+                UpdateKnockback(movement);
+                continue;
+            }
+        }
+        switch (movement.CurrentBehaviour) {
+            case MovementBehaviour::Translate:
+                if (pair.StatusComponent != nullptr) {
+                    TranslateMovementController::Move(movement, pair.StatusComponent);
+                } else {
+                    TranslateMovementController::MoveWithoutEffects(movement);
+                }
+                break;
+            case MovementBehaviour::RootMotion:
+                if (pair.StatusComponent != nullptr) {
+                    RootMotionMovementController::Move(movement, pair.StatusComponent);
+                } else {
+                    RootMotionMovementController::MoveWithoutEffects(movement);
+                }
+                break;
+            case MovementBehaviour::Stationary:
+            case MovementBehaviour::Ball: break;
+        }
+    }
+}
+
+void MovementManager::UpdateThrow(MovementComponent& movement) {
+    const auto& l = movement.LerpInstance;
+    const float t = l.Duration > 0.0f ? (Platform::Time::time() - l.StartTime) / l.Duration : 1.0f;
+    if (movement.Transform == nullptr) return;
+    if (t < 1.0f) {
+        movement.Transform->SetPosition(Quadratic(t, l.InitialPosition, l.MidPosition, l.FinalPosition));
+        return;
+    }
+    movement.Transform->SetPosition(l.FinalPosition);
+    Platform::Quaternion q = movement.Transform->Rotation();
+    q.x = 0.0f;
+    q.z = 0.0f;
+    movement.Transform->SetRotation(q);
+    if (movement.Status != nullptr) {
+        StatusUtil::RemoveStatus(*movement.Status, EntityStatus::Throwed);
+        StatusUtil::RemoveStatus(*movement.Status, EntityStatus::Paused);
+    }
+}
+
+void MovementManager::UpdateKnockback(MovementComponent& movement) {
+    const auto& k = movement.KnockbackInstance;
+    const float t = k.Duration > 0.0f ? (Platform::Time::time() - k.StartTime) / k.Duration : 1.0f;
+    if (movement.Transform == nullptr) return;
+    if (t < 1.0f) {
+        movement.Transform->SetPosition(Quadratic(t, k.InitialPosition, k.MidPosition, k.FinalPosition));
+        return;
+    }
+    movement.Transform->SetPosition(k.FinalPosition);
+    if (movement.Status != nullptr) StatusUtil::RemoveStatus(*movement.Status, EntityStatus::Knockbacking);
+}
+
+void MovementManager::ChangeBehaviour(MovementComponent& movement, MovementBehaviour behaviour) {
+    switch (behaviour) {
+        case MovementBehaviour::Stationary: StationaryMovementController::Setup(movement); break;
+        case MovementBehaviour::Translate: TranslateMovementController::Setup(movement); break;
+        case MovementBehaviour::RootMotion: RootMotionMovementController::Setup(movement); break;
+        case MovementBehaviour::Ball: break;
+    }
+}
+
+void MovementManager::GoToPosition(MovementComponent& movement, Vector3 position) {
+    if (!MovementUtil::IsWhitinMinDistance(movement, position)) {
+        switch (movement.CurrentBehaviour) {
+            case MovementBehaviour::RootMotion:
+            case MovementBehaviour::Translate: PathfindUtil::StartPath(movement, position, false); return;
+            case MovementBehaviour::Ball: return;
+            case MovementBehaviour::Stationary: break;
+        }
+    }
+    movement.OnReachTarget.Call();
+}
+
+void MovementManager::HandlePlayerInput(MovementComponent& bossMovement, Vector3 position) {
+    if (bossMovement.CurrentBehaviour == MovementBehaviour::RootMotion || bossMovement.CurrentBehaviour == MovementBehaviour::Translate) {
+        PathfindUtil::StartPath(bossMovement, position, false);
+    }
+}
+
+}  // namespace Corvane::Gameplay::Unit::Movement

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <memory>
+
+#include "core/collections/CVList.h"
+#include "core/loop/IUpdatable.h"
+#include "platform/math/Vector3.h"
+#include "units/core/movement/MovementBehaviour.h"
+#include "units/core/movement/MovementStatusWrapper.h"
+
+namespace Corvane::Gameplay::Unit::Movement {
+
+// Moves every registered unit once per frame: a thrown or knocked-back unit along its curve, a
+// root-motion unit by steering it and telling its animator how fast to walk, a translate unit by
+// code; stationary and ball units are not moved here. One per level scene, from Setup to Release.
+class MovementManager final : public GameLoop::IUpdatable {
+public:
+    static constexpr int Capacity = 50;
+
+    static void Setup();
+    static void Release();
+    static bool IsSetUp() { return _instance != nullptr; }
+
+    // Without a set-up nothing is registered (a unit made outside a level does not move).
+    static void AddMoveComponent(Components::MovementComponent& movement, Components::StatusComponent* status);
+    static void AddMoveComponentWithoutEffects(Components::MovementComponent& movement);
+    static void RemoveMoveComponent(Components::MovementComponent& movement);
+    static int Count() { return _moveComponents != nullptr ? _moveComponents->Count : 0; }
+
+    static void UpdateThrow(Components::MovementComponent& movement);
+    static void UpdateKnockback(Components::MovementComponent& movement);
+    // The behaviour-specific part of a change; MovementUtil::ChangeBehaviour stores the behaviour.
+    static void ChangeBehaviour(Components::MovementComponent& movement, MovementBehaviour behaviour);
+    // Walks there unless already within the minimum distance; a unit that cannot walk (stationary),
+    // or is already there, is told at once through OnReachTarget; a ball unit is not told anything.
+    static void GoToPosition(Components::MovementComponent& movement, Platform::Vector3 position);
+    // A floor tap for a walking boss: a path there, without the minimum-distance check.
+    static void HandlePlayerInput(Components::MovementComponent& bossMovement, Platform::Vector3 position);
+
+    bool RegisteredOnUpdate() const override { return _registered; }
+    void SetRegisteredOnUpdate(bool value) override { _registered = value; }
+    void OnUpdate() override;
+
+private:
+    static inline std::unique_ptr<MovementManager> _instance;
+    static inline std::unique_ptr<Collections::CVList<MovementStatusWrapper>> _moveComponents;
+    bool _registered = false;
+};
+
+}  // namespace Corvane::Gameplay::Unit::Movement

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <string>
+
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Transform.h"
+#include "platform/math/Vector3.h"
+
+namespace Corvane::Gameplay::Unit {
+class IEntity;
+}
+
+namespace Corvane::Gameplay::Unit::Npc {
+
+// What the NPC controllers and skills show beyond the unit rules' own presentation: pooled skill
+// effects, fading health bars and the quality check of effects. The level presentation implements it
+// and installs it as Current while a level runs; without one nothing is shown, and every effect counts
+// as playable (the simulation never depends on what is shown).
+class INpcPresentation {
+public:
+    virtual ~INpcPresentation() = default;
+    // A pooled effect template at the transform's position and rotation, scaled, at a simulation speed.
+    virtual void PlayPooledGfxAt(Platform::GameObject& gfxTemplate, Platform::Transform& at, Platform::Vector3 scale, float speed) = 0;
+    // Whether the effect may play at the current graphics quality.
+    virtual bool CanPlayAtCurrentQuality(Platform::GameObject& gfxTemplate) = 0;
+    // The unit's health bar stops following it and fades out (instantly: is removed at once).
+    virtual void UnregisterHealthBar(IEntity& unit, bool instantly) = 0;
+
+    // A pooled line effect spanning the two transforms while it lives; returns its handle (0: none).
+    virtual int PlayLineGfx(Platform::GameObject& lineTemplate, Platform::Transform& from, Platform::Transform& to, float startWidth,
+                            float endWidth, Platform::Vector3 scale) = 0;
+    // Stops an effect played through this interface; an unknown or stopped handle is ignored.
+    virtual void StopGfx(int handle, bool immediately) = 0;
+    // While the scene's pools are baked: the scene pool must hold that many more of the effect.
+    virtual void BakeGfx(Platform::GameObject& gfxTemplate, int quantity) = 0;
+    // While the scene's pools are baked: the unit's health bar template and sound groups.
+    virtual void BakeUnitPresentation(IEntity& unit) = 0;
+
+    static inline INpcPresentation* Current = nullptr;
+
+    static void BakeGfxIfAny(Platform::GameObject* gfxTemplate, int quantity = 1) {
+        if (gfxTemplate != nullptr && Current != nullptr) Current->BakeGfx(*gfxTemplate, quantity);
+    }
+};
+
+}  // namespace Corvane::Gameplay::Unit::Npc

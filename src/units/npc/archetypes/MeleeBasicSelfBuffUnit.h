@@ -1,0 +1,21 @@
+#pragma once
+
+#include "units/npc/archetypes/MeleeBasicUnit.h"
+#include "units/npc/skills/RangedRayHealComponent.h"
+#include "units/npc/skills/SelfBuffAttackComponent.h"
+
+namespace Corvane::Gameplay::Unit::Npc {
+
+// A melee unit that buffs itself when its health runs low: its melee attacks, then the buff.
+class MeleeBasicSelfBuffUnit final : public MeleeBasicUnit {
+public:
+    SelfBuffAttackComponent Buff;
+
+protected:
+    void AddSkills(std::vector<IEntityComponent*>& skills) override {
+        MeleeBasicUnit::AddSkills(skills);
+        skills.push_back(&Buff);
+    }
+};
+
+}  // namespace Corvane::Gameplay::Unit::Npc

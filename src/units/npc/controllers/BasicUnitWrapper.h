@@ -1,0 +1,60 @@
+#pragma once
+
+#include <cstdint>
+
+#include "core/collections/IIdentifier.h"
+
+namespace Corvane::Gameplay::Unit {
+class Entity;
+}
+
+namespace Corvane::Gameplay::Unit::Components {
+class AliveEntityComponent;
+class AnimationComponent;
+class ApplicableEffectComponent;
+class AttributeComponent;
+class CombatantComponent;
+class IUnitComponent;
+class MovementComponent;
+class PoolableComponent;
+class SkillCasterComponent;
+class SoundComponent;
+class StatusComponent;
+class WorldEntityComponent;
+}
+
+namespace Corvane::Gameplay::Unit::Npc {
+
+// The basic unit controller's record of one unit: its components, looked up once when the unit is
+// taken in, and the frame of its next skill choice. Pooled; cleared when the unit leaves.
+class BasicUnitWrapper final : public Utils::IIdentifier {
+public:
+    int32_t Id() const override { return _id; }
+    void SetId(int32_t id) override { _id = id; }
+
+    Unit::Entity* Entity = nullptr;
+    Components::AliveEntityComponent* AliveComponent = nullptr;
+    Components::StatusComponent* StatusComponent = nullptr;
+    Components::SkillCasterComponent* SkillCasterComponent = nullptr;
+    Components::MovementComponent* MovementComponent = nullptr;
+    Components::WorldEntityComponent* WorldEntityComponent = nullptr;
+    Components::AnimationComponent* AnimationComponent = nullptr;
+    Components::ApplicableEffectComponent* ApplicableEffectComponent = nullptr;
+    Components::CombatantComponent* CombatantComponent = nullptr;
+    Components::IUnitComponent* UnitComponent = nullptr;
+    Components::PoolableComponent* Poolable = nullptr;
+    Components::AttributeComponent* AttributeComponent = nullptr;
+    Components::SoundComponent* SoundComponent = nullptr;
+    std::uint32_t NextUpdateFrame = 0u;
+
+    void Clear() {
+        const int32_t id = _id;
+        *this = BasicUnitWrapper{};
+        _id = id;
+    }
+
+private:
+    int32_t _id = 0;
+};
+
+}  // namespace Corvane::Gameplay::Unit::Npc

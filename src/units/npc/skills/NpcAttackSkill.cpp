@@ -1,0 +1,129 @@
+#include "units/npc/skills/NpcAttackSkill.h"
+
+#include "units/core/entities/SoundComponent.h"
+#include "units/core/rules/IUnitPresentation.h"
+
+#include "platform/engine/Transform.h"
+#include "units/core/combat/CombatUtil.h"
+#include "units/core/entities/CombatantComponent.h"
+#include "units/core/entities/IEntity.h"
+#include "units/core/entities/UnitComponent.h"
+#include "units/core/entities/WorldEntityComponent.h"
+#include "units/core/skills/SkillCasterComponent.h"
+#include "units/core/skills/SkillEventsIds.h"
+#include "units/core/skills/SkillUtil.h"
+#include "units/npc/INpcPresentation.h"
+#include "units/npc/skills/NpcSkillUtil.h"
+
+namespace Corvane::Gameplay::Unit::Npc {
+
+using Skills::SkillUtil;
+
+
+bool NpcAttackSkill::Setup() {
+    IEntity* owner = Entity();
+    if (owner == nullptr) return false;
+    _canBeCanceled = true;
+    Platform::GameObject* gfx = CastWrapper().Gfx.Get();
+    _playGfx = gfx != nullptr && (INpcPresentation::Current == nullptr || INpcPresentation::Current->CanPlayAtCurrentQuality(*gfx));
+    _basicSkillDataWrapper = SkillUtil::SetupBasicSkillDataWrapper(
+        *owner, [this](int id) { OnAnimationEvent(id); }, [this] { OnAnimationFinished(); },
+        Callbacks::Action<Components::CombatantComponent*>(this, &NpcAttackSkill::OnTargetChange));
+    _movementSkillDataWrapper = NpcSkillUtil::SetupMovementSkillDataWrapper(
+        *owner, Callbacks::Action<>(this, &NpcAttackSkill::OnReachTarget), [this] { return GetBestPosition(); });
+    _targetSkillDataWrapper = SkillUtil::SetupTargetSkillDataWrapper(TargetQueryCapacity);
+    _casterTransform = _basicSkillDataWrapper.WorldEntity != nullptr ? _basicSkillDataWrapper.WorldEntity->Transform : nullptr;
+    SetAttackSpeed();
+    return _basicSkillDataWrapper.Combatant != nullptr && _basicSkillDataWrapper.SkillCaster != nullptr &&
+           _basicSkillDataWrapper.AnimationComponent != nullptr;
+}
+
+void NpcAttackSkill::Release() {
+    if (_casting) EndSkillCast();
+    SkillUtil::ReleaseBasicSkillDataWrapper(_basicSkillDataWrapper);
+    NpcSkillUtil::ReleaseMovementSkillDataWrapper(_movementSkillDataWrapper);
+    SkillUtil::ReleaseTargetSkillDataWrapper(_targetSkillDataWrapper);
+    ReleaseDefinition();
+    _casterTransform = nullptr;
+}
+
+void NpcAttackSkill::Bake() {
+    INpcPresentation::BakeGfxIfAny(CastWrapper().Gfx.Get());
+}
+
+void NpcAttackSkill::BakeAnimationEvents(const Platform::Animator& animator) {
+    Skills::SkillAnimation& animation = CastWrapper().Animation;
+    if (animation.Events != nullptr) return;
+    if (const Platform::AnimationClip* clip = animator.FindClip(animation.ClipName)) SkillUtil::BakeAnimationEvents(animation, *clip, 1.0f);
+}
+
+void NpcAttackSkill::SetAttackSpeed() {
+    _attackSpeed = NpcSkillUtil::GetAttackSpeed(_basicSkillDataWrapper.AttributeComponent, _basicSkillDataWrapper.Unit,
+                                                _basicSkillDataWrapper.StatusComponent);
+}
+
+Skills::SkillPriority NpcAttackSkill::CalculatePriority(Components::SkillCasterComponent& caster) {
+    return SkillUtil::GetDefaultPriority(caster, *this);
+}
+
+float NpcAttackSkill::EffectiveRange() const {
+    return _basicSkillDataWrapper.Combatant != nullptr ? _basicSkillDataWrapper.Combatant->Range.CurrentValue : 0.0f;
+}
+
+void NpcAttackSkill::Cast() {
+    _canBeCanceled = true;
+    IEntity* owner = Entity();
+    auto* combatant = _basicSkillDataWrapper.Combatant;
+    if (owner == nullptr || combatant == nullptr || _casterTransform == nullptr || _basicSkillDataWrapper.SkillCaster == nullptr) return;
+    if (!SkillUtil::FindNearestTarget(*owner, *combatant, _casterTransform->Position(), combatant->Range.CurrentValue)) return;
+    _casting = true;
+    SkillUtil::StartAttackSkillCast(*this, *_basicSkillDataWrapper.SkillCaster, *combatant, _basicSkillDataWrapper.OnTargetChangeDelegate);
+    NpcSkillUtil::FollowTarget(_movementSkillDataWrapper);
+}
+
+Platform::Vector3 NpcAttackSkill::GetBestPosition() {
+    IEntity* owner = Entity();
+    IEntity* target = _basicSkillDataWrapper.Combatant != nullptr ? CombatUtil::GetCurrentTarget(*_basicSkillDataWrapper.Combatant) : nullptr;
+    if (owner == nullptr || target == nullptr) return _casterTransform != nullptr ? _casterTransform->Position() : Platform::Vector3{};
+    return SkillUtil::GetBestPositionToCast(*owner, *target, ApproachRange(), ApproachMinimumRange(), BasicWrapper().PositionChooserType);
+}
+
+void NpcAttackSkill::OnReachTarget() {
+    if (!_casting) return;
+    _canBeCanceled = false;
+    SetAttackSpeed();
+    NpcSkillUtil::StopFollowingTarget(_movementSkillDataWrapper);
+    SkillUtil::PlaySkillAnimation(_basicSkillDataWrapper, CastWrapper().Animation, _attackSpeed);
+    auto* combatant = _basicSkillDataWrapper.Combatant;
+    if (TurnsToTarget() && _basicSkillDataWrapper.WorldEntity != nullptr) SkillUtil::LookAtTarget(*combatant, *_basicSkillDataWrapper.WorldEntity);
+    // From here on the attack runs to its end, whatever becomes of the target.
+    SkillUtil::UnregisterFromTargetDeath(*combatant, _basicSkillDataWrapper.OnTargetChangeDelegate);
+    SkillUtil::StartSkillCooldown(*_basicSkillDataWrapper.SkillCaster, _attackSpeed, *this);
+}
+
+void NpcAttackSkill::OnAnimationEvent(int eventId) {
+    if (_casterTransform == nullptr) return;
+    if (eventId == Skills::SkillEventsIds::OnStartAnimation()) {
+        Platform::GameObject* gfx = CastWrapper().Gfx.Get();
+        if (_playGfx && gfx != nullptr && INpcPresentation::Current != nullptr) {
+            INpcPresentation::Current->PlayPooledGfxAt(*gfx, *_casterTransform, _casterTransform->LocalScale(),
+                                                       CastGfxSpeed());
+        }
+        const AnimationSkillDefinitionWrapper& cast = CastWrapper();
+        if (PlaysCastSound() && cast.HasSfx && IUnitPresentation::Current != nullptr) IUnitPresentation::Current->PlaySound(cast.Sfx, *_casterTransform);
+        return;
+    }
+    if (eventId == Skills::SkillEventsIds::OnSkillApply()) OnApply();
+}
+
+void NpcAttackSkill::EndSkillCast() {
+    _canBeCanceled = true;
+    if (!_casting) return;
+    _casting = false;
+    SkillUtil::CancelBasicSkillDataWrapper(_basicSkillDataWrapper, _attackSpeed);
+    NpcSkillUtil::CancelMovementSkillDataWrapper(_movementSkillDataWrapper);
+    if (_basicSkillDataWrapper.SkillCaster != nullptr) SkillUtil::FinilizeSkillCast(*this, *_basicSkillDataWrapper.SkillCaster);
+    if (_basicSkillDataWrapper.Combatant != nullptr) CombatUtil::SetCurrentTarget(*_basicSkillDataWrapper.Combatant, nullptr);
+}
+
+}  // namespace Corvane::Gameplay::Unit::Npc

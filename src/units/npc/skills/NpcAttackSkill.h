@@ -1,0 +1,92 @@
+#pragma once
+
+#include "core/pools/scene/IBakeable.h"
+#include "units/core/entities/EntityComponentBase.h"
+#include "units/core/skills/BasicSkillDataWrapper.h"
+#include "units/core/skills/IUnitSkillComponent.h"
+#include "units/core/skills/TargetSkillDataWrapper.h"
+#include "units/npc/movement/MovementSkillDataWrapper.h"
+#include "units/npc/skills/AnimationSkillDefinitionWrapper.h"
+#include "units/npc/skills/BasicSkillDefinitionWrapper.h"
+#include "units/npc/skills/INpcAnimatedSkill.h"
+
+namespace Platform {
+class Transform;
+}
+
+namespace Corvane::Gameplay::Unit::Npc {
+
+// The cast sequence the NPC attack skills share: find the nearest enemy (a forced target stays), walk
+// into place (re-targeted every 0.4 s), then play the cast animation with its event timeline and
+// start the cooldown; the kind decides what its events do. While the unit approaches, the target's
+// death or another skill ends the cast; once the animation has started it runs to its end.
+//
+// Lifetime contract: Release ends a cast under way (its timeline and its follower) before it drops its
+// references, so neither the animation timeline nor the follower manager reaches a released skill.
+class NpcAttackSkill : public Components::EntityComponentBase<0, Skills::IUnitSkillComponent>,
+                       public Pool::Scene::IBakeable,
+                       public INpcAnimatedSkill {
+public:
+    static constexpr int TargetQueryCapacity = 5;
+
+    int SpecificComponentId = 0;
+
+    NpcAttackSkill() = default;
+    // A template's copy: the settings, without the running state.
+    NpcAttackSkill(const NpcAttackSkill& other)
+        : EntityComponentBase(other), IBakeable(), INpcAnimatedSkill(), SpecificComponentId(other.SpecificComponentId) {}
+    NpcAttackSkill& operator=(const NpcAttackSkill&) = delete;
+
+    bool GetCanBeCancelled() const override { return _canBeCanceled; }
+    Skills::SkillPriority CalculatePriority(Components::SkillCasterComponent& caster) override;
+    float EffectiveRange() const override;
+    bool Setup() override;
+    void Release() override;
+    bool IsAvailable() override { return _currentCooldown <= 0.0f; }
+    float CurrentCooldown() const override { return _currentCooldown; }
+    void SetCurrentCooldown(float seconds) override { _currentCooldown = seconds; }
+    void Cast() override;
+    void CancelCast() override { EndSkillCast(); }
+    int UniqueComponentTypeId() const override { return BaseComponentId() + SpecificComponentId; }
+    void Bake() override;
+    void BakeAnimationEvents(const Platform::Animator& animator) override;
+
+    bool IsBasicAttack() const { return const_cast<NpcAttackSkill*>(this)->BasicWrapper().IsBasicAttack; }
+    bool IsCasting() const { return _casting; }
+    float AttackSpeed() const { return _attackSpeed; }
+
+protected:
+    virtual int BaseComponentId() const = 0;
+    virtual AnimationSkillDefinitionWrapper& CastWrapper() = 0;
+    virtual BasicSkillDefinitionWrapper& BasicWrapper() = 0;
+    virtual float ApproachRange() = 0;
+    virtual float ApproachMinimumRange() = 0;
+    // The OnSkillApply event.
+    virtual void OnApply() = 0;
+    virtual bool TurnsToTarget() const { return true; }
+    virtual bool PlaysCastSound() const { return false; }
+    virtual float CastGfxSpeed() const { return _attackSpeed; }
+    virtual void ReleaseDefinition() = 0;
+
+    void SetAttackSpeed();
+    void EndSkillCast();
+    void OnAnimationEvent(int eventId);
+    void OnAnimationFinished() { EndSkillCast(); }
+    void OnReachTarget();
+    void OnTargetChange(Components::CombatantComponent*) { EndSkillCast(); }
+    Platform::Vector3 GetBestPosition();
+
+    Skills::BasicSkillDataWrapper _basicSkillDataWrapper;
+    Skills::TargetSkillDataWrapper _targetSkillDataWrapper;
+    Platform::Transform* _casterTransform = nullptr;
+
+private:
+    float _currentCooldown = 0.0f;
+    bool _canBeCanceled = true;
+    bool _casting = false;
+    bool _playGfx = false;
+    float _attackSpeed = 1.0f;
+    MovementSkillDataWrapper _movementSkillDataWrapper;
+};
+
+}  // namespace Corvane::Gameplay::Unit::Npc

@@ -1,0 +1,86 @@
+#include "game/ModelVertexLighting.h"
+
+#include <gtest/gtest.h>
+
+#include "level/presentation/lighting/VertexLightingUtil.h"
+#include "level/presentation/lighting/VertexLitObject.h"
+#include "platform/engine/GameObject.h"
+#include "platform/render/MeshFilter.h"
+#include "support/EngineFixture.h"
+
+namespace {
+
+using Corvane::Gameplay::Lighting::VertexLightingUtil;
+using Corvane::Gameplay::Lighting::VertexLitObject;
+using Platform::GameObject;
+
+class ModelVertexLightingTest : public TestSupport::EngineFixture {
+protected:
+    void TearDown() override {
+        VertexLightingUtil::Release();
+        TestSupport::EngineFixture::TearDown();
+    }
+    Corvane::Game::ModelVertexLighting lighting;
+};
+
+TEST_F(ModelVertexLightingTest, ADressingPausesTheModelsLightingAndSetsItUpAgainWhenDone) {
+    GameObject* model = GameObject::Create("BossModel");
+    auto* lit = model->AddComponent<VertexLitObject>();
+    lit->SetupAndRegisterOnEnable = false;
+    lit->Unregister();
+
+    lighting.Pause(*model);
+    EXPECT_TRUE(lit->IsPaused);
+    lighting.Refresh(*model);
+    EXPECT_FALSE(lit->IsPaused);
+    EXPECT_TRUE(lit->IsSetup);
+    EXPECT_TRUE(lit->IsRegistered);
+    lighting.Refresh(*model);  // registered already: painted again, registered once
+    EXPECT_TRUE(lit->IsRegistered);
+
+    // A model without a lighting record is left alone.
+    GameObject* unlit = GameObject::Create("Unlit");
+    lighting.Pause(*unlit);
+    lighting.Refresh(*unlit);
+}
+
+TEST_F(ModelVertexLightingTest, AnExtraVisualsMeshesAreLeftUnlitInactiveOnesIncluded) {
+    GameObject* model = GameObject::Create("BossModel");
+    auto* lit = model->AddComponent<VertexLitObject>();
+    GameObject* crown = GameObject::Create("Crown");
+    crown->AddComponent<Platform::MeshFilter>();
+    GameObject* jewel = GameObject::Create("Jewel");
+    jewel->GetTransform().SetParent(&crown->GetTransform(), false);
+    jewel->AddComponent<Platform::MeshFilter>();
+    jewel->SetActive(false);
+    GameObject* empty = GameObject::Create("Empty");
+    empty->GetTransform().SetParent(&crown->GetTransform(), false);
+
+    lighting.IgnoreMeshes(*model, *crown);
+    ASSERT_EQ(lit->IgnoredObjects.size(), 2u);
+    EXPECT_EQ(lit->IgnoredObjects[0].Get(), crown);
+    EXPECT_EQ(lit->IgnoredObjects[1].Get(), jewel);
+}
+
+}  // namespace
+
+#include "game/MenuEffectPlayer.h"
+#include "level/presentation/effects/SimpleGFXHandler.h"
+
+namespace {
+
+TEST_F(ModelVertexLightingTest, MenuEffectsAreInitialisedAndPlayedThroughTheirEffectObject) {
+    Corvane::Game::MenuEffectPlayer player;
+    GameObject* effect = GameObject::Create("DeleteBossGfx");
+    auto* handler = effect->AddComponent<Corvane::Gameplay::Gfx::SimpleGFXHandler>();
+    player.Initialise(*effect);
+    EXPECT_TRUE(handler->Initialized());
+    player.Play(*effect);
+    EXPECT_FALSE(handler->Stopped());
+    // An object without an effect is left alone.
+    GameObject* bare = GameObject::Create("Bare");
+    player.Initialise(*bare);
+    player.Play(*bare);
+}
+
+}  // namespace

@@ -1,0 +1,139 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+
+#include "level/flow/Level.h"
+#include "level/flow/LocationAsset.h"
+#include "level/flow/scene/ILuckyCharmSource.h"
+#include "level/flow/scene/LevelManager.h"
+
+namespace {
+
+using Corvane::Level::ILuckyCharmSource;
+using Corvane::Level::Level;
+using Corvane::Level::LevelManager;
+using Corvane::Level::LevelPowerUpType;
+using Corvane::Level::LocationAsset;
+
+struct Charms final : ILuckyCharmSource {
+    std::optional<int> held;
+    std::optional<int> CurrentBossLuckyCharms() const override { return held; }
+};
+
+class LevelManagerTest : public ::testing::Test {
+protected:
+    void SetUp() override { ILuckyCharmSource::Current = &charms; }
+    void TearDown() override {
+        ILuckyCharmSource::Current = nullptr;
+        LevelManager::NextLocation = nullptr;
+        LevelManager::NextLevel = nullptr;
+        LevelManager::CurrentLocation = nullptr;
+        LevelManager::CurrentLevel = nullptr;
+        LevelManager::CurrentLevelPowerUps.clear();
+        LevelManager::OnLevelChange.Clear();
+        Corvane::Gameplay::Level::ILevelManager::Current = nullptr;
+    }
+    Charms charms;
+};
+
+TEST(LevelDataTest, GuildRaidLevelsAreTheIdsFrom10000To19999) {
+    struct Case {
+        int id;
+        bool raid;
+    } cases[] = {{9999, false}, {10000, true}, {19999, true}, {20000, false}, {-1, false}};
+    for (const auto& c : cases) {
+        Level level;
+        level.Id = c.id;
+        EXPECT_EQ(level.GetIsGuildRaidLevel(), c.raid) << "id " << c.id;
+    }
+}
+
+TEST(LevelDataTest, AuthoredLevelKeepsItsDefaultsAndNamesItself) {
+    const auto level = nlohmann::json::parse(R"({"Id": 7, "Name": "Swamp", "MaxBoosterDrops": 4,
+        "OverrideNames": [{"SpawnPointName": "Gate", "OverrideNameKey": "Hero_Gate"}]})").get<Level>();
+    EXPECT_TRUE(level.IsActive);
+    EXPECT_TRUE(level.CanBossForHired);
+    EXPECT_TRUE(level.CanRaid);
+    EXPECT_EQ(level.MaxBoosterDrops, 4);
+    ASSERT_EQ(level.OverrideNames.size(), 1u);
+    EXPECT_EQ(level.OverrideNames[0].OverrideNameKey, "Hero_Gate");
+    EXPECT_EQ(level.ToString(), "Id: 7, Name: Swamp");
+    EXPECT_THROW((void)nlohmann::json::parse(R"({"Id": "seven"})").get<Level>(), nlohmann::json::exception);
+}
+
+TEST(LevelDataTest, AvailableLevelsDropInactiveAndClosedOnesInLocationOrder) {
+    LocationAsset location;
+    location.Levels.resize(4);
+    location.Levels[0].Id = 1;
+    location.Levels[1].Id = 2;
+    location.Levels[1].IsActive = false;  // dropped even though it is open
+    location.Levels[2].Id = 3;
+    location.Levels[2].Dependencies = {99};
+    location.Levels[3].Id = 4;
+    location.Levels[3].PlayThroughIndex = 1;
+    auto open = [](const Level& l) { return l.Dependencies.empty(); };
+
+    const auto available = location.GetAvailableLevelByPlaythroughIndex(0, open);
+    ASSERT_EQ(available.size(), 1u);
+    EXPECT_EQ(available[0]->Id, 1);
+    EXPECT_EQ(location.GetLevelsByPlaythoughIndex(0).size(), 3u);
+    EXPECT_TRUE(location.GetAvailableLevelByPlaythroughIndex(5, open).empty()) << "a playthrough without levels";
+}
+
+TEST_F(LevelManagerTest, SetupZeroesTheCountersKeepsTheBonusAndPicksLuckyCharms) {
+    Level level;
+    level.LuckyCharmRate = 3;
+    LevelManager::CollectedBoosters = 5;
+    LevelManager::CollectedXP = 5;
+    LevelManager::Score = 9;
+    LevelManager::Vouchers = 2;
+    LevelManager::SpecialBonuses = 1.5f;
+    LevelManager::HasLevelReward = true;
+    int changes = 0;
+    auto onChange = [&changes] { ++changes; };
+    LevelManager::OnLevelChange.Register(&onChange);
+
+    struct Case {
+        std::optional<int> held;
+        int selected;
+    } cases[] = {{5, 3}, {3, 3}, {2, 0}, {std::nullopt, 0}};
+    for (const auto& c : cases) {
+        charms.held = c.held;
+        LevelManager::Setup(&level);
+        EXPECT_EQ(LevelManager::LuckyCharmAmmountSelected, c.selected) << "held " << c.held.value_or(-1);
+    }
+    EXPECT_EQ(LevelManager::CurrentLevel, &level);
+    EXPECT_EQ(LevelManager::CollectedBoosters + LevelManager::CollectedXP + LevelManager::Score + LevelManager::Vouchers, 0);
+    EXPECT_FLOAT_EQ(LevelManager::SpecialBonuses, 1.5f);
+    EXPECT_FALSE(LevelManager::HasLevelReward);
+    EXPECT_EQ(changes, 4);
+    ASSERT_NE(Corvane::Gameplay::Level::ILevelManager::Current, nullptr);
+    Corvane::Gameplay::Level::ILevelManager::Current->SetCollectedBoosters(2);
+    EXPECT_EQ(LevelManager::CollectedBoosters, 2) << "the framework's view is the manager's counter";
+}
+
+TEST_F(LevelManagerTest, LoadingSceneSwitchesOnlyToASetNextLevel) {
+    Level current, next;
+    LocationAsset there;
+    LevelManager::Setup(&current);
+    LevelManager::OnLoadingSceneLoaded();
+    EXPECT_EQ(LevelManager::CurrentLevel, &current) << "no next location: nothing changes";
+
+    LevelManager::NextLocation = &there;
+    LevelManager::NextLevel = &next;
+    LevelManager::OnLoadingSceneLoaded();
+    EXPECT_EQ(LevelManager::CurrentLevel, &next);
+    EXPECT_EQ(LevelManager::CurrentLocation, &there);
+    EXPECT_EQ(LevelManager::NextLocation, nullptr);
+    EXPECT_EQ(LevelManager::NextLevel, nullptr);
+}
+
+TEST_F(LevelManagerTest, LootPowerUpIsFoundAmongTheTakenOnes) {
+    EXPECT_FALSE(LevelManager::LevelHasLootPowerUp());
+    LevelManager::SetPowerUps({LevelPowerUpType::Health, LevelPowerUpType::Loot});
+    EXPECT_TRUE(LevelManager::LevelHasLootPowerUp());
+    LevelManager::SetPowerUps({LevelPowerUpType::Xp});
+    EXPECT_FALSE(LevelManager::LevelHasLootPowerUp());
+}
+
+}  // namespace

@@ -1,0 +1,434 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/util/CVRandom.h"
+#include "level/presentation/followers/DialogUtil.h"
+#include "level/presentation/followers/dialogue/DialogueFollowerHandler.h"
+#include "level/presentation/followers/dialogue/DialogueSequenceBasic.h"
+#include "platform/audio/AudioManager.h"
+#include "platform/camera/Camera.h"
+#include "platform/device/DeviceInfo.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/ui/Label.h"
+#include "support/PresentationFixture.h"
+#include "units/core/Entity.h"
+#include "units/core/entities/DummyReferencesComponent.h"
+#include "units/core/entities/EntityStatus.h"
+#include "units/core/entities/StatusComponent.h"
+#include "units/core/entities/UnitComponent.h"
+
+using namespace Corvane;
+using Followers::Dialogue::DialogueFollower;
+using Followers::Dialogue::DialogueFollowerHandler;
+using Followers::Dialogue::DialogueSequence;
+using Followers::Dialogue::DialogueSequenceBasic;
+using Platform::Vector3;
+
+namespace {
+
+// Speakers are units with a drawn model and a dialogue anchor on it, seen by a game camera at
+// (0, 0, -10); bubbles come from one template with a label and a tail.
+class DialogueTest : public TestSupport::PresentationFixture {
+protected:
+    struct Speaker {
+        Gameplay::Unit::Entity* entity = nullptr;
+        Platform::GameObject* anchor = nullptr;
+        std::unique_ptr<Gameplay::Unit::Components::DummyReferencesComponent> dummies;
+        std::unique_ptr<Gameplay::Unit::Components::StatusComponent> status;
+    };
+
+    void SetUp() override {
+        PresentationFixture::SetUp();
+        Platform::DeviceInfo::SetScreenSize(1280, 720);
+        game = Platform::GameObject::Create("GameCamera")->AddComponent<Platform::Camera>();
+        game->GetGameObject()->GetTransform().SetPosition(Vector3(0, 0, -10));
+        Platform::Camera::SetMain(game);
+        auto* ui = Platform::GameObject::Create("UICamera")->AddComponent<Platform::Camera>();
+        ui->orthographic = true;
+        ui->orthographicSize = 360.0f;
+        Platform::GameObject* root = Platform::GameObject::Create("Dialogues");
+        root->SetActive(false);
+        handler = root->AddComponent<DialogueFollowerHandler>();
+        handler->Container = root;
+        handler->UICameraReference = ui;
+        handler->BubbleTemplate = BubbleTemplate();
+        handler->LimitToBoundingBox = false;
+        root->SetActive(true);
+        handler->DialogueSetup(game);
+        for (const char* group : {"Orc-Growl", "Default-Voice"}) {
+            Platform::Audio::AudioManager::CreateSoundGroup({group, {{group, 0.3f, 1.0f}}, false, "SFX"});
+        }
+        Frame();
+    }
+    void TearDown() override {
+        speakers.clear();
+        PresentationFixture::TearDown();
+    }
+    static Platform::GameObject* BubbleTemplate() {
+        Platform::GameObject* root = Platform::GameObject::Create("bubble");
+        root->SetActive(false);
+        auto* bubble = root->AddComponent<DialogueFollower>();
+        auto part = [root](const char* name) {
+            Platform::GameObject* go = Platform::GameObject::Create(name);
+            go->GetTransform().SetParent(&root->GetTransform(), false);
+            return go;
+        };
+        bubble->MovementWidget = part("movement")->AddComponent<Platform::UI::Widget>();
+        Platform::GameObject* content = part("content");
+        bubble->Content = content;
+        bubble->DialogueText = content->AddComponent<Platform::UI::Label>();
+        bubble->BoundingBoxWidget = part("box")->AddComponent<Platform::UI::Widget>();
+        bubble->PointerTransform = part("tail");
+        bubble->PointerSprite = bubble->PointerTransform->AddComponent<Platform::UI::Widget>();
+        bubble->Bake();
+        return root;
+    }
+    Speaker& MakeSpeaker(Vector3 at) {
+        auto s = std::make_unique<Speaker>();
+        s->entity = Platform::GameObject::Create("Unit")->AddComponent<Gameplay::Unit::Entity>();
+        Platform::GameObject* model = Platform::GameObject::Create("model");
+        model->GetTransform().SetParent(&s->entity->GetGameObject()->GetTransform(), false);
+        model->AddComponent<Platform::MeshRenderer>();
+        s->anchor = Platform::GameObject::Create("DummyDialogue");
+        s->anchor->GetTransform().SetParent(&model->GetTransform(), false);
+        s->entity->GetGameObject()->GetTransform().SetPosition(at);
+        s->dummies = std::make_unique<Gameplay::Unit::Components::DummyReferencesComponent>();
+        s->dummies->DummyReferences.push_back({Gameplay::Unit::DummyReferenceType::DummyDialogue, &s->anchor->GetTransform()});
+        s->status = std::make_unique<Gameplay::Unit::Components::StatusComponent>();
+        s->entity->AddEntityComponent(*s->dummies);
+        s->entity->AddEntityComponent(*s->status);
+        speakers.push_back(std::move(s));
+        return *speakers.back();
+    }
+    DialogueFollower* Say(Speaker& s, const char* line, bool important = false, float duration = 2.0f) {
+        return handler->OpenDialogue(s.anchor, line, important, duration, Vector3(), false);
+    }
+    static std::string Text(DialogueFollower* bubble) { return bubble->DialogueText->Text(); }
+
+    Platform::Camera* game = nullptr;
+    DialogueFollowerHandler* handler = nullptr;
+    std::vector<std::unique_ptr<Speaker>> speakers;
+};
+
+TEST_F(DialogueTest, LimitsOfOpenBubbles) {
+    Speaker& a = MakeSpeaker(Vector3(-2, 0, 0));
+    Speaker& b = MakeSpeaker(Vector3(2, 0, 0));
+    Speaker& far = MakeSpeaker(Vector3(0, 0, -30));  // behind the camera: not drawn
+    DialogueFollower* first = Say(a, "one");
+    DialogueFollower* second = Say(b, "two");
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(Text(first), "one");
+    EXPECT_EQ(Say(a, "three"), nullptr) << "a third ordinary line is refused";
+    DialogueFollower* loud = Say(a, "important", true);
+    ASSERT_NE(loud, nullptr) << "an important line replaces the oldest ordinary bubble";
+    EXPECT_EQ(handler->DialoguesOpen(), 2);
+    EXPECT_EQ(handler->GetFollowerIndex(first), -1);
+    EXPECT_NE(handler->GetFollowerIndex(second), -1);
+    DialogueFollower* louder = Say(b, "important too", true);
+    ASSERT_NE(louder, nullptr);
+    EXPECT_NE(Say(a, "and a third important", true), nullptr) << "every open bubble is important: above the limit";
+    EXPECT_EQ(handler->DialoguesOpen(), 3);
+    EXPECT_EQ(Say(far, "unseen"), nullptr);
+    EXPECT_EQ(handler->OpenDialogue(nullptr, "x", true, 1.0f, Vector3(), false), nullptr);
+    handler->SetLock(true);
+    EXPECT_EQ(Say(a, "locked", true), nullptr);
+}
+
+// Open for duration + 0.2 s: fading in, shown, fading out, closed once.
+TEST_F(DialogueTest, BubbleLifeClosesOnce) {
+    Speaker& a = MakeSpeaker(Vector3());
+    DialogueFollower* bubble = Say(a, "hello", false, 1.0f);
+    int closes = 0;
+    struct Counter {
+        int* n;
+        void operator()(DialogueFollower*) { ++*n; }
+    } counter{&closes};
+    bubble->onFinishClose.Register(&counter);
+    Run(0.1f);
+    EXPECT_NEAR(bubble->InnerWidgets()[0]->Alpha(), 0.5f, 0.06f) << "fading in";
+    Run(0.95f);
+    EXPECT_EQ(handler->DialoguesOpen(), 1);
+    Run(0.2f);
+    EXPECT_TRUE(bubble->IsClosed());
+    EXPECT_EQ(handler->DialoguesOpen(), 0);
+    Run(0.5f);
+    EXPECT_EQ(closes, 1) << "the second removal does not close it again";
+    EXPECT_FALSE(bubble->GetGameObject()->ActiveSelf());
+}
+
+// A bubble replaced at the limit and its object opened again for a new line: the old timers and
+// fades never close the new line.
+TEST_F(DialogueTest, OldTimersNeverReachAReusedBubble) {
+    Speaker& a = MakeSpeaker(Vector3(-2, 0, 0));
+    Speaker& b = MakeSpeaker(Vector3(2, 0, 0));
+    DialogueFollower* first = Say(a, "first", false, 1.0f);
+    Say(b, "second", false, 5.0f);
+    Say(b, "shout", true, 5.0f);  // replaces "first", which fades out
+    Run(0.3f);
+    EXPECT_TRUE(first->IsClosed());
+    handler->RemoveAllFollowers(false);
+    Run(0.3f);
+    DialogueFollower* reused = Say(a, "again", false, 3.0f);
+    ASSERT_EQ(reused, first) << "the freed object shows the new line";
+    Run(1.5f);  // past the first line's own lifetime
+    EXPECT_FALSE(reused->IsClosed());
+    EXPECT_EQ(handler->GetFollowerIndex(reused), 0);
+    EXPECT_EQ(Text(reused), "again");
+}
+
+TEST_F(DialogueTest, ConversationPacingRefusesChatterAndEnds) {
+    Speaker& a = MakeSpeaker(Vector3(-2, 0, 0));
+    Speaker& off = MakeSpeaker(Vector3(0, 0, -30));
+    handler->AddInitialDelay(0.5f);
+    handler->AddDialogueToSequence(a.entity, "LINE_ONE", 1.0f, Vector3(), 0.5f, "");
+    handler->AddDialogueToSequence(off.entity, "LINE_TWO", 1.0f, Vector3(), 0.0f, "Orc-Growl");
+    handler->StartSequence();
+    handler->StartSequence();  // one task plays the queue
+    Frame(0.01f);
+    EXPECT_TRUE(handler->IsSequenceRunning());
+    EXPECT_EQ(Say(a, "chatter"), nullptr) << "refused while a conversation plays";
+    Run(0.55f);
+    ASSERT_EQ(handler->DialoguesOpen(), 1);
+    EXPECT_EQ(Text(handler->LiveFollowers()[0]->GetGameObject()->GetComponent<DialogueFollower>()), "LINE_ONE")
+        << "a key the text table lacks shows the key";
+    Run(1.5f);
+    EXPECT_EQ(handler->DialoguesOpen(), 1) << "the second line, over a speaker off screen";
+    auto plays = Platform::Audio::AudioManager::JournalOf(Platform::Audio::AudioCall::Kind::Play3DAtPosition);
+    ASSERT_EQ(plays.size(), 1u);
+    EXPECT_EQ(plays[0].Name, "Orc-Growl");
+    Run(1.1f);
+    EXPECT_FALSE(handler->IsSequenceRunning());
+    EXPECT_NE(Say(a, "chatter"), nullptr) << "chatter opens again";
+}
+
+TEST_F(DialogueTest, LockedHandlerShowsNothingButTheConversationAdvances) {
+    Speaker& a = MakeSpeaker(Vector3());
+    handler->SetLock(true);
+    handler->AddDialogueToSequence(a.entity, "ONE", 1.0f, Vector3(), 0.0f, "");
+    handler->AddDialogueToSequence(a.entity, "TWO", 1.0f, Vector3(), 0.0f, "");
+    handler->StartSequence();
+    Run(1.05f);
+    EXPECT_EQ(handler->DialoguesOpen(), 0);
+    EXPECT_EQ(handler->QueuedLines(), 0u);
+    Run(1.0f);
+    EXPECT_FALSE(handler->IsSequenceRunning());
+}
+
+TEST_F(DialogueTest, RemoveAllInstantlyEndsEverythingAndStartsCleanAgain) {
+    Speaker& a = MakeSpeaker(Vector3());
+    for (int round = 0; round < 3; ++round) {
+        handler->AddDialogueToSequence(a.entity, "ONE", 1.0f, Vector3(), 0.0f, "");
+        handler->AddDialogueToSequence(a.entity, "TWO", 1.0f, Vector3(), 0.0f, "");
+        handler->StartSequence();
+        Run(0.5f);
+        ASSERT_EQ(handler->DialoguesOpen(), 1);
+        handler->RemoveAllFollowers(true);
+        EXPECT_EQ(handler->DialoguesOpen(), 0);
+        EXPECT_EQ(handler->QueuedLines(), 0u);
+        EXPECT_FALSE(handler->IsSequenceRunning());
+        EXPECT_EQ(handler->RememberedBubbles(), 0u);
+        Frames(2);
+    }
+    handler->AddDialogueToSequence(a.entity, "THREE", 1.0f, Vector3(), 0.0f, "");
+    handler->StartSequence();
+    Run(0.1f);
+    EXPECT_EQ(handler->DialoguesOpen(), 1);
+    // Reopening bubbles on the same pooled objects does not grow the record.
+    for (int i = 0; i < 5; ++i) {
+        Run(1.5f);
+        Say(a, "again", false, 0.5f);
+    }
+    EXPECT_LE(handler->RememberedBubbles(), 2u);
+}
+
+TEST_F(DialogueTest, SequenceComponentSoundsSpeakersAndItsOwnLifetime) {
+    Speaker& boss = MakeSpeaker(Vector3(-2, 0, 0));
+    Speaker& dead = MakeSpeaker(Vector3(2, 0, 0));
+    dead.status->Status = Gameplay::Unit::EntityStatus::Dead;
+    auto* conversation = Platform::GameObject::Create("Conversation")->AddComponent<DialogueSequenceBasic>();
+    conversation->DefaultSoundGroupToPlay = "Default-Voice";
+    conversation->ActorUnits = {boss.entity, dead.entity};
+    conversation->Sequence = {
+        {0, "A", 0.5f, 0.0f, "none"},
+        {1, "DEAD", 0.5f, 0.0f, ""},
+        {7, "NO SUCH SPEAKER", 0.5f, 0.0f, ""},
+        {0, "B", 0.5f, 0.0f, ""},
+        {0, "C", 0.5f, 0.0f, "Orc-Growl"},
+    };
+    struct Row {
+        std::string override;
+        std::string sound;
+    };
+    const Row rows[] = {{"none", ""}, {"", "Default-Voice"}, {"Orc-Growl", "Orc-Growl"}};
+    for (const Row& row : rows) {
+        EXPECT_EQ(conversation->SoundOf(DialogueSequence{0, "x", 1.0f, 0.0f, row.override}), row.sound) << row.override;
+    }
+    EXPECT_FALSE(conversation->CheckIfSpeakerIsValid(7));
+    EXPECT_FALSE(conversation->CheckIfSpeakerIsValid(-1));
+
+    conversation->StartSequence();
+    Run(0.15f);
+    EXPECT_EQ(handler->QueuedLines(), 2u) << "A is shown; the dead speaker and the bad index are skipped";
+    Run(1.6f);
+    EXPECT_FALSE(handler->IsSequenceRunning());
+    std::vector<std::string> sounds;
+    for (const auto& call : Platform::Audio::AudioManager::JournalOf(Platform::Audio::AudioCall::Kind::Play3DAtPosition)) {
+        sounds.push_back(call.Name);
+    }
+    EXPECT_EQ(sounds, (std::vector<std::string>{"Default-Voice", "Orc-Growl"}));
+
+    // A run waiting for a speaker that never spawns ends with its component.
+    conversation->ActorUnits = {Platform::ObjectRef<Gameplay::Unit::Entity>()};
+    conversation->Sequence = {{0, "LATE", 0.5f, 0.0f, ""}};
+    conversation->StartSequence();
+    Run(0.3f);
+    Platform::Object::Destroy(conversation->GetGameObject());
+    Run(0.5f);
+    EXPECT_EQ(handler->QueuedLines(), 0u);
+}
+
+TEST_F(DialogueTest, BreakOnInvalidSpeakerDropsTheQueue) {
+    Speaker& boss = MakeSpeaker(Vector3());
+    auto* conversation = Platform::GameObject::Create("Conversation")->AddComponent<DialogueSequenceBasic>();
+    conversation->BreakSequenceIfSpeakerIsInvalid = true;
+    conversation->InitialDelay = 1.0f;
+    conversation->ActorUnits = {boss.entity};
+    conversation->Sequence = {{0, "A", 0.5f, 0.0f, ""}, {3, "B", 0.5f, 0.0f, ""}};
+    conversation->StartSequence();
+    Run(0.15f);
+    EXPECT_EQ(handler->QueuedLines(), 0u);
+    EXPECT_FALSE(handler->IsSequenceRunning());
+    Run(1.5f);
+    EXPECT_EQ(handler->DialoguesOpen(), 0);
+}
+
+// Combat chatter through the same bubbles.
+class ChatLineTest : public DialogueTest {
+protected:
+    using DialogUtil = Corvane::Dialogue::DialogUtil;
+    using Collection = Corvane::Dialogue::DialogueCollection;
+    using Action = Corvane::Dialogue::DialogueAction;
+    using Group = Corvane::Dialogue::UnitGroup;
+
+    void SetUp() override {
+        DialogueTest::SetUp();
+        Gameplay::Wrappers::CVRandom::GlobalRandom().SetSeed(11);
+        DialogUtil::ChatBubblesEnabled = [] { return enabled; };
+        enabled = true;
+    }
+    void TearDown() override {
+        DialogUtil::Release();
+        DialogUtil::ChatBubblesEnabled = nullptr;
+        DialogUtil::IsUnitOnGroup = nullptr;
+        units.clear();
+        DialogueTest::TearDown();
+    }
+    Speaker& Chatty(int specific, Vector3 at = Vector3()) {
+        Speaker& s = MakeSpeaker(at);
+        units.push_back(std::make_unique<Gameplay::Unit::Components::UnitComponent>());
+        units.back()->Specific = specific;
+        s.entity->AddEntityComponent(*units.back());
+        return s;
+    }
+    static inline bool enabled = true;
+    std::vector<std::unique_ptr<Gameplay::Unit::Components::UnitComponent>> units;
+};
+
+TEST_F(ChatLineTest, UnitKinds) {
+    DialogUtil::IsUnitOnGroup = [](int specific, Group group) { return group == Group::Healers && specific == 40; };
+    struct Row {
+        int specific;
+        Group group;
+        int unit;
+        bool matches;
+    };
+    const Row rows[] = {
+        {0, Group::None, 7, false},     {0, Group::AllUnits, 7, true},  {7, Group::None, 7, true},
+        {7, Group::AllUnits, 8, false}, {0, Group::Healers, 40, true},  {0, Group::Healers, 41, false},
+        {0, Group::BasicHeroes, 40, false},
+    };
+    for (const Row& row : rows) {
+        Collection c;
+        c.Specific = row.specific;
+        c.Group = row.group;
+        EXPECT_EQ(DialogUtil::IsMatchingType(c, row.unit), row.matches) << row.specific << "/" << static_cast<int>(row.group) << "/" << row.unit;
+    }
+}
+
+TEST_F(ChatLineTest, SwitchedOffOrInBattleDrawsNothing) {
+    Corvane::Dialogue::DialogueScriptableObject asset;
+    asset.Collections.push_back(Collection{1.0f, Action::Attack, {"HIT"}, Group::AllUnits, 0});
+    DialogUtil::Setup(asset);
+    Speaker& s = Chatty(5);
+    enabled = false;
+    const int32_t before = Gameplay::Wrappers::CVRandom::GlobalRandom().Next();
+    Gameplay::Wrappers::CVRandom::GlobalRandom().SetSeed(11);
+    EXPECT_FALSE(DialogUtil::TryShowDoDamageDialog(*s.entity));
+    EXPECT_EQ(Gameplay::Wrappers::CVRandom::GlobalRandom().Next(), before) << "no number drawn";
+    enabled = true;
+    EXPECT_TRUE(DialogUtil::TryShowDoDamageDialog(*s.entity));
+    EXPECT_EQ(handler->DialoguesOpen(), 1);
+    DialogUtil::Release();
+    EXPECT_FALSE(DialogUtil::TryShowDoDamageDialog(*s.entity)) << "nothing after the release";
+}
+
+// The first collection that passes its chance and its unit kind; a chance is drawn for each one tried,
+// and a chosen collection counts as shown although the unit is off screen (the bubble is refused).
+TEST_F(ChatLineTest, ChoiceByChanceAndKind) {
+    Corvane::Dialogue::DialogueScriptableObject asset;
+    asset.Collections.push_back(Collection{1.0f, Action::Kill, {"ORC_KILL"}, Group::None, 99});
+    asset.Collections.push_back(Collection{0.0f, Action::Kill, {"NEVER"}, Group::AllUnits, 0});
+    asset.Collections.push_back(Collection{1.0f, Action::Kill, {"ANY_KILL"}, Group::AllUnits, 0});
+    asset.Collections.push_back(Collection{1.0f, Action::Die, {}, Group::AllUnits, 0});
+    DialogUtil::Setup(asset);
+    Speaker& orc = Chatty(99);
+    Speaker& elf = Chatty(12);
+    Speaker& away = Chatty(12, Vector3(0, 0, -30));
+    const Collection* chosen = nullptr;
+    ASSERT_TRUE(DialogUtil::TryGetDialog(Action::Kill, *orc.entity, chosen));
+    EXPECT_EQ(chosen->Messages[0], "ORC_KILL");
+    ASSERT_TRUE(DialogUtil::TryGetDialog(Action::Kill, *elf.entity, chosen));
+    EXPECT_EQ(chosen->Messages[0], "ANY_KILL");
+    EXPECT_FALSE(DialogUtil::TryGetDialog(Action::Attack, *elf.entity, chosen)) << "no collection for the action";
+    EXPECT_TRUE(DialogUtil::TryShowKillDialog(*away.entity));
+    EXPECT_EQ(handler->DialoguesOpen(), 0) << "chat draws for a unit it cannot show";
+    EXPECT_TRUE(DialogUtil::TryShowDieDialog(*elf.entity)) << "a collection without lines is chosen";
+    EXPECT_EQ(handler->DialoguesOpen(), 0) << "and says nothing";
+    EXPECT_TRUE(DialogUtil::TryShowKillDialog(*elf.entity));
+    ASSERT_EQ(handler->DialoguesOpen(), 1);
+    auto* bubble = handler->LiveFollowers()[0]->GetGameObject()->GetComponent<DialogueFollower>();
+    EXPECT_EQ(bubble->DialogueText->Text(), "ANY_KILL");
+    EXPECT_FALSE(bubble->IsImportant());
+    EXPECT_EQ(bubble->TargetOffset, Vector3(0, 50, 0));
+}
+
+TEST_F(ChatLineTest, LinePositionsAndTheHealthBarAnchor) {
+    Collection three{1.0f, Action::Attack, {"A", "B", "C"}, Group::AllUnits, 0};
+    Speaker& s = Chatty(3);
+    int counts[3] = {0, 0, 0};
+    for (int i = 0; i < 4000; ++i) {
+        handler->RemoveAllFollowers(true);
+        ASSERT_TRUE(DialogUtil::ShowDialog(three, *s.entity));
+        const std::string text = handler->LiveFollowers()[0]->GetGameObject()->GetComponent<DialogueFollower>()->DialogueText->Text();
+        ++counts[text[0] - 'A'];
+    }
+    EXPECT_NEAR(counts[1] / 4000.0, 0.5, 0.03) << "the middle line half the time";
+    EXPECT_NEAR(counts[0] / 4000.0, 0.25, 0.03);
+    EXPECT_NEAR(counts[2] / 4000.0, 0.25, 0.03);
+
+    handler->RemoveAllFollowers(true);
+    s.dummies->DummyReferences[0].Type = Gameplay::Unit::DummyReferenceType::DummyHealthBar;
+    Platform::GameObject* anchor = nullptr;
+    ASSERT_TRUE(DialogUtil::GetDialogDummy(*s.dummies, anchor));
+    EXPECT_EQ(anchor, s.anchor);
+    EXPECT_TRUE(DialogUtil::ShowDialog(*s.entity, "RegularThroneOfDarknessCutscene03", 6.0f, false));
+    EXPECT_EQ(handler->DialoguesOpen(), 1);
+    s.dummies->DummyReferences.clear();
+    EXPECT_FALSE(DialogUtil::ShowDialog(*s.entity, "RegularThroneOfDarknessCutscene04", 6.0f, false));
+}
+
+}  // namespace

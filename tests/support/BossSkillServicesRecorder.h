@@ -1,0 +1,119 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "units/boss/skills/IBossSkillServices.h"
+
+namespace TestSupport {
+
+// A pre-caster the test drives: Start answers StartAnswer; Complete and Fail call the skill's
+// callbacks as the real aiming gizmo or walk would, unless it was cancelled or released.
+class FakePreCaster final : public Corvane::Gameplay::Unit::BossSkills::IBossSkillPreCaster {
+public:
+    std::function<void()> OnComplete;
+    std::function<void()> OnCancel;
+    Platform::Vector3 Target{};
+    bool StartAnswer = true;
+    bool Running = false;
+    bool Released = false;
+    int Starts = 0;
+    int Cancels = 0;
+    float Range = 0.0f;
+    float Radius = 0.0f;
+    bool IsGizmo = false;
+    Corvane::Gameplay::Unit::BossSkills::GizmoType Gizmo = Corvane::Gameplay::Unit::BossSkills::GizmoType::Gauge;
+
+    Platform::Vector3 TargetCastVector() const override { return Target; }
+    void Release() override { Released = true; }
+    bool Start() override;
+    void Cancel() override;
+
+    void Complete();
+    void Fail();
+};
+
+// Records what boss skills ask of the level (effects, gizmos, carrying, weapons) and hands out
+// FakePreCasters. Installed for its lifetime.
+class BossSkillServicesRecorder final : public Corvane::Gameplay::Unit::BossSkills::IBossSkillServices {
+public:
+    using GfxUse = Corvane::Gameplay::Unit::BossSkills::GfxUse;
+
+    BossSkillServicesRecorder();
+    ~BossSkillServicesRecorder() override;
+    BossSkillServicesRecorder(const BossSkillServicesRecorder&) = delete;
+    BossSkillServicesRecorder& operator=(const BossSkillServicesRecorder&) = delete;
+
+    std::unique_ptr<Corvane::Gameplay::Unit::BossSkills::IBossSkillPreCaster> CreateFindAndFollowPreCaster(
+        Corvane::Gameplay::Unit::Skills::IBossSkillComponent& skill, std::function<void()> onComplete, std::function<void()> onCancel,
+        Corvane::Gameplay::Unit::Bosses::Boss& boss, float range, Corvane::Gameplay::Unit::Skills::SkillCastPositionChooserType type) override;
+    std::unique_ptr<Corvane::Gameplay::Unit::BossSkills::IBossSkillPreCaster> CreateGizmoPreCaster(
+        Corvane::Gameplay::Unit::Bosses::Boss& boss, std::function<void()> onComplete, Corvane::Gameplay::Unit::BossSkills::GizmoType type,
+        float range, float radius, bool createGizmoOnlyOnce) override;
+
+    bool BakeSkillSettings(Corvane::Gameplay::Unit::BossSkills::BasicBossSkillSettings& settings,
+                           Corvane::Gameplay::Unit::Bosses::Boss& boss) override;
+    void AddGfxToBeBaked(int gfxId, int quantity) override { Baked.push_back({gfxId, quantity}); }
+
+    GfxUse PlayPooledGfxAt(int gfxId, const Platform::Transform& at, Platform::Vector3 scale, float speed) override;
+    GfxUse PlayPooledGfxAtPosition(int gfxId, Platform::Vector3 position, Platform::Vector3 scale, float speed) override;
+    GfxUse PlayPooledGfxAndReparent(int gfxId, Platform::Transform& parent, float speed) override;
+    void StopGfx(const GfxUse& use, bool immediate) override;
+
+    int CreateFillingGaugeGizmo(Corvane::Gameplay::Unit::Teams casterTeam, Platform::Vector3 position, float duration, float radius) override;
+    void CancelGizmo(int gizmoId) override { CancelledGizmos.push_back(gizmoId); }
+
+    Platform::Vector3 GetNearestWalkablePosition(Platform::Vector3 position) override;
+    bool IsRankedLevel() override { return Ranked; }
+
+    bool IsCarrying(Corvane::Gameplay::Unit::Bosses::Boss& boss) override;
+    bool CanCarryEntity(Corvane::Gameplay::Unit::Bosses::Boss& boss, Corvane::Gameplay::Unit::IEntity& entity) override;
+    void CarryUnit(Corvane::Gameplay::Unit::Bosses::Boss& boss, Corvane::Gameplay::Unit::IEntity& entity) override;
+    void StartCarryingEntity(Corvane::Gameplay::Unit::Bosses::Boss& boss, Corvane::Gameplay::Unit::IEntity& entity) override;
+    void StopCarryingEntity(Corvane::Gameplay::Unit::Bosses::Boss& boss, Platform::Vector3 target) override;
+    int ThrowSkillId(Corvane::Gameplay::Unit::Bosses::Boss&) override { return ThrowSkill; }
+    void HideWeaponsInstant(Corvane::Gameplay::Unit::Bosses::Boss&) override { Calls.push_back("HideWeapons"); }
+    void ShowWeaponsInstant(Corvane::Gameplay::Unit::Bosses::Boss&) override { Calls.push_back("ShowWeapons"); }
+
+    // Returns the copy of a use to its pool, as the effect does when it ends by itself.
+    void ReturnToPool(const GfxUse& use);
+
+    struct PlayedGfx {
+        int GfxId;
+        Platform::Vector3 Position;
+        float Speed;
+        std::string How;
+    };
+    struct Gizmo {
+        int Id;
+        Platform::Vector3 Position;
+        float Duration;
+        float Radius;
+    };
+    std::vector<FakePreCaster*> PreCasters;
+    std::vector<PlayedGfx> Played;
+    std::vector<GfxUse> Stopped;
+    std::vector<std::pair<int, int>> Baked;
+    std::vector<Gizmo> Gizmos;
+    std::vector<int> CancelledGizmos;
+    std::vector<std::string> Calls;
+    // Walkable ground: points are clamped into this square around the origin (0: unbounded).
+    float WalkableHalfSize = 0.0f;
+    bool Ranked = false;
+    bool BakeAnswer = true;
+    int ThrowSkill = 0;
+    // The units the boss carries (by entity id), kept by the fake carrier rules.
+    int CarriedId = 0;
+
+private:
+    GfxUse Hand(int gfxId, Platform::Vector3 position, float speed, const char* how);
+
+    // Per copy: the serial of its current use (0: in the pool).
+    std::vector<std::uint32_t> _copies;
+    std::uint32_t _serial = 0;
+    int _gizmos = 0;
+};
+
+}  // namespace TestSupport

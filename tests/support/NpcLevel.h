@@ -1,0 +1,36 @@
+#pragma once
+
+#include <memory>
+
+#include "support/MeleeUnitSpec.h"
+#include "support/NpcFakes.h"
+#include "support/UnitLevel.h"
+
+namespace Corvane::Gameplay::Unit::Npc {
+class MeleeBasicUnit;
+}
+
+namespace TestSupport {
+
+// A level's unit rules (UnitLevel) with what NPC units add, in the level's order: the corpse
+// service, the follower manager and the basic unit controller; the presentation recorder and the
+// teleporting movement are installed. Released in reverse order.
+class NpcLevel {
+public:
+    NpcLevel();
+    ~NpcLevel();
+    NpcLevel(const NpcLevel&) = delete;
+    NpcLevel& operator=(const NpcLevel&) = delete;
+
+    NpcPresentationRecorder Presentation;
+    TeleportingMovement Movement;
+
+private:
+    std::unique_ptr<UnitLevel> level_;
+};
+
+// An active melee NPC with one melee basic attack (its apply event at 0.4 s of a 1 s clip, in place:
+// AnyPosition), set up at once.
+Corvane::Gameplay::Unit::Npc::MeleeBasicUnit* MakeNpcMeleeUnit(const MeleeUnitSpec& spec);
+
+}  // namespace TestSupport

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "units/core/effects/IEffectVisuals.h"
+#include "units/core/effects/IHexModelHost.h"
+#include "units/core/entities/IEntity.h"
+
+namespace TestSupport {
+
+// Installs itself as the effects' visuals and hex model host for its lifetime and records what is
+// shown: the visuals still playing (by handle, with the template's name), the tints set and taken
+// off per unit, the hex models shown and restored.
+class RecordingEffectVisuals final : public Corvane::Gameplay::Unit::IEffectVisuals, public Corvane::Gameplay::Unit::IHexModelHost {
+public:
+    RecordingEffectVisuals() {
+        IEffectVisuals::Current = this;
+        IHexModelHost::Current = this;
+    }
+    ~RecordingEffectVisuals() override {
+        if (IEffectVisuals::Current == this) IEffectVisuals::Current = nullptr;
+        if (IHexModelHost::Current == this) IHexModelHost::Current = nullptr;
+    }
+    RecordingEffectVisuals(const RecordingEffectVisuals&) = delete;
+    RecordingEffectVisuals& operator=(const RecordingEffectVisuals&) = delete;
+
+    int PlayAttached(Platform::GameObject& gfxTemplate, Platform::Transform&, float) override { return Start(gfxTemplate.Name()); }
+    int PlayAt(Platform::GameObject& gfxTemplate, Platform::Vector3, Platform::Vector3, float) override {
+        return Start(gfxTemplate.Name() + "@place");
+    }
+    void Stop(int handle, bool) override {
+        Playing.erase(handle);
+        ++Stops;
+    }
+    void SetAbnormalColor(Corvane::Gameplay::Unit::IEntity& unit, Platform::Color32) override { Tints.push_back("set " + unit.GetGOName()); }
+    void UnsetAbnormalColor(Corvane::Gameplay::Unit::IEntity& unit) override { Tints.push_back("unset " + unit.GetGOName()); }
+
+    int ShowHexModel(Corvane::Gameplay::Unit::IEntity& unit, int modelUniqueId) override {
+        Models.push_back("show " + std::to_string(modelUniqueId) + " on " + unit.GetGOName());
+        return ++nextModel_;
+    }
+    void RestoreModel(Corvane::Gameplay::Unit::IEntity& unit, int hexModel) override {
+        Models.push_back("restore " + std::to_string(hexModel) + " on " + unit.GetGOName());
+    }
+
+    std::vector<std::string> PlayingNames() const {
+        std::vector<std::string> names;
+        for (const auto& [handle, name] : Playing) names.push_back(name);
+        return names;
+    }
+
+    std::map<int, std::string> Playing;
+    int Stops = 0;
+    std::vector<std::string> Tints;
+    std::vector<std::string> Models;
+
+private:
+    int Start(const std::string& name) {
+        Playing[++nextHandle_] = name;
+        return nextHandle_;
+    }
+    int nextHandle_ = 0;
+    int nextModel_ = 0;
+};
+
+}  // namespace TestSupport

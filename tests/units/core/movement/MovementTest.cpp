@@ -1,0 +1,554 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+
+#include "core/util/CVRandom.h"
+#include "platform/animation/Animator.h"
+#include "platform/engine/Object.h"
+#include "platform/engine/Time.h"
+#include "platform/pathfinding/Path.h"
+#include "support/EngineFixture.h"
+#include "support/MovementLevel.h"
+#include "support/PathGrid.h"
+#include "support/RecordingUnitPresentation.h"
+#include "units/core/combat/StatusUtil.h"
+#include "units/core/entities/EntityStatus.h"
+#include "units/core/movement/FollowerManager.h"
+#include "units/core/movement/MovementManager.h"
+#include "units/core/movement/MovementUtil.h"
+#include "units/core/movement/PathfindUtil.h"
+#include "units/core/movement/TargetFollowerHelper.h"
+
+namespace {
+
+using namespace Corvane::Gameplay::Unit;
+using Components::MovementComponent;
+using Movement::MovementBehaviour;
+using Movement::PathfindUtil;
+using Platform::Vector3;
+using TestSupport::Cell;
+using TestSupport::WalkingUnit;
+using MoveState = MovementComponent::MoveState;
+using AccelerateState = MovementComponent::AccelerateState;
+
+struct Counter {
+    int calls = 0;
+    void operator()() { ++calls; }
+};
+
+float Flat(Vector3 a, Vector3 b) {
+    a.y = b.y = 0.0f;
+    return Vector3::Distance(a, b);
+}
+
+class MovementTest : public TestSupport::EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        Corvane::Gameplay::Wrappers::CVRandom::GlobalRandom().SetSeed(21);
+        // A wall across x = 5 with a gap at the top row.
+        level = std::make_unique<TestSupport::MovementLevel>(std::initializer_list<std::string_view>{
+            "..........",
+            ".....#....",
+            ".....#....",
+            ".....#....",
+            ".....#....",
+            ".....#....",
+            ".....#....",
+            "..........",
+        });
+    }
+    void TearDown() override {
+        Platform::Engine::Reset();
+        level.reset();
+        EngineFixture::TearDown();
+    }
+
+    // Frames until the unit stops moving (or the limit).
+    int WalkUntilStopped(MovementComponent& movement, int limit = 1200) {
+        int frames = 0;
+        do {
+            Step();
+            ++frames;
+        } while (MovementUtil::IsMoving(movement) && frames < limit);
+        return frames;
+    }
+
+    std::unique_ptr<TestSupport::MovementLevel> level;
+};
+
+TEST_F(MovementTest, AUnitWalksItsPathAroundAWallByRootMotionAndGivesThePathBack) {
+    WalkingUnit* unit = WalkingUnit::Spawn(Cell(2, 3));
+    Counter reached;
+    unit->Movement.OnReachTarget.Register(&reached);
+
+    MovementUtil::StartMovement(unit->Movement, Cell(8, 3));
+    ASSERT_NE(unit->Movement.CalculatingPath, nullptr) << "the request is in flight";
+    EXPECT_EQ(unit->Movement.CurrentPath, nullptr);
+    EXPECT_EQ(PathfindUtil::PendingRequests(), 1);
+    EXPECT_EQ(unit->Movement.CurrentMoveState, MoveState::Stopped) << "answered on a later frame, not at once";
+
+    Step();
+    EXPECT_EQ(unit->Movement.CalculatingPath, nullptr);
+    ASSERT_NE(unit->Movement.CurrentPath, nullptr);
+    EXPECT_TRUE(unit->Movement.CurrentPath->IsClaimedBy(&unit->Movement));
+    EXPECT_TRUE(MovementUtil::IsMoving(unit->Movement));
+
+    const Vector3 start = unit->GetGameObject()->GetTransform().Position();
+    float lowestZ = start.z;
+    for (int i = 0; i < 1200 && reached.calls == 0; ++i) {
+        Step();
+        lowestZ = std::min(lowestZ, unit->GetGameObject()->GetTransform().Position().z);
+    }
+    ASSERT_EQ(reached.calls, 1);
+    const Vector3 end = unit->GetGameObject()->GetTransform().Position();
+    EXPECT_LT(Flat(end, Cell(8, 3)), 0.6f) << "it arrived";
+    EXPECT_LT(lowestZ, 1.0f) << "through the gap at the bottom, not through the wall";
+    EXPECT_GT(unit->Animation.Animator->GetFloat("MoveSpeed"), 0.0f) << "the animator was told to walk";
+    EXPECT_EQ(unit->Movement.CurrentPath, nullptr);
+    EXPECT_EQ(PathfindUtil::PathsInUse(), 0) << "the finished path went back to the pool";
+
+    // Arrival brakes: still moving until the speed is 0, then Stopped.
+    EXPECT_TRUE(MovementUtil::IsMoving(unit->Movement));
+    const int frames = WalkUntilStopped(unit->Movement);
+    EXPECT_LE(frames, 20) << "a quarter second of braking and one frame more";
+    EXPECT_EQ(unit->Movement.CurrentMoveSpeed, 0.0f);
+    EXPECT_FLOAT_EQ(unit->Animation.Animator->GetFloat("AnimSpeed"), 1.0f);
+}
+
+TEST_F(MovementTest, GoToPositionAnswersAtOnceWhereNoWalkIsNeededOrPossible) {
+    struct Row {
+        MovementBehaviour behaviour;
+        Vector3 target;
+        int reachedAtOnce;
+        bool requested;
+    };
+    const Row rows[] = {
+        {MovementBehaviour::RootMotion, Cell(2, 3) + Vector3(0.1f, 0.0f, 0.0f), 1, false},  // within the minimum distance
+        {MovementBehaviour::RootMotion, Cell(8, 3), 0, true},
+        {MovementBehaviour::Translate, Cell(8, 3), 0, true},
+        {MovementBehaviour::Stationary, Cell(8, 3), 1, false},  // cannot walk: told at once
+        {MovementBehaviour::Ball, Cell(8, 3), 0, false},        // moved by its own controller: nothing
+    };
+    for (const Row& row : rows) {
+        WalkingUnit* unit = WalkingUnit::Spawn(Cell(2, 3));
+        MovementUtil::ChangeBehaviour(unit->Movement, row.behaviour);
+        Counter reached;
+        unit->Movement.OnReachTarget.Register(&reached);
+        Movement::MovementManager::GoToPosition(unit->Movement, row.target);
+        EXPECT_EQ(reached.calls, row.reachedAtOnce) << static_cast<int>(row.behaviour);
+        EXPECT_EQ(unit->Movement.CalculatingPath != nullptr, row.requested) << static_cast<int>(row.behaviour);
+        MovementUtil::ReleaseMovementComponent(unit->Movement);
+        unit->Movement.OnReachTarget.Clear();
+    }
+    EXPECT_EQ(PathfindUtil::PendingRequests(), 0);
+    EXPECT_EQ(PathfindUtil::PathsInUse(), 0) << "a released unit's request is returned and recycled at once";
+}
+
+TEST_F(MovementTest, ANewRequestOrAStopCancelsTheOneInFlightAndItsAnswerIsIgnored) {
+    WalkingUnit* unit = WalkingUnit::Spawn(Cell(2, 3));
+    MovementUtil::StartMovement(unit->Movement, Cell(8, 3));
+    Platform::Pathfinding::Path* first = unit->Movement.CalculatingPath;
+    MovementUtil::StartMovement(unit->Movement, Cell(2, 0));
+    Platform::Pathfinding::Path* second = unit->Movement.CalculatingPath;
+    ASSERT_NE(second, first);
+    EXPECT_TRUE(first->Error()) << "the first request was failed";
+    Step();
+    ASSERT_EQ(unit->Movement.CurrentPath, second);
+    EXPECT_EQ(PathfindUtil::PathsInUse(), 1) << "only the walked path is out of the pool";
+
+    MovementUtil::StartMovement(unit->Movement, Cell(8, 3));
+    MovementUtil::StopMovement(unit->Movement);
+    EXPECT_EQ(unit->Movement.CurrentPath, nullptr);
+    EXPECT_EQ(unit->Movement.CalculatingPath, nullptr);
+    EXPECT_EQ(unit->Movement.CurrentMoveState, MoveState::Stopped);
+    EXPECT_EQ(unit->Movement.CurrentAccelerateState, AccelerateState::Breaking);
+    Step();
+    EXPECT_EQ(unit->Movement.CurrentPath, nullptr) << "the stopped request's answer never reaches the unit";
+    EXPECT_EQ(PathfindUtil::PathsInUse(), 0);
+}
+
+TEST_F(MovementTest, AFailedPathStopsTheWaitingUnitAndIsRecycled) {
+    WalkingUnit* unit = WalkingUnit::Spawn(Cell(2, 3));
+    MovementUtil::StartMovement(unit->Movement, Cell(8, 3));
+    unit->Movement.CalculatingPath->FailWithError("no route");  // as the library reports a failed search
+    Step();
+    EXPECT_EQ(unit->Movement.CalculatingPath, nullptr) << "not left waiting for ever";
+    EXPECT_FALSE(MovementUtil::IsMoving(unit->Movement));
+    EXPECT_EQ(PathfindUtil::PendingRequests(), 0);
+    EXPECT_EQ(PathfindUtil::PathsInUse(), 0);
+}
+
+TEST_F(MovementTest, AUnitDestroyedWhileItsPathIsInFlightIsNeverReached) {
+    WalkingUnit* unit = WalkingUnit::Spawn(Cell(2, 3));
+    MovementUtil::StartMovement(unit->Movement, Cell(8, 3));
+    WalkingUnit* walking = WalkingUnit::Spawn(Cell(2, 4));
+    MovementUtil::StartMovement(walking->Movement, Cell(8, 4));
+    Step();
+    MovementUtil::StartMovement(walking->Movement, Cell(8, 5));  // holds one path, awaits another
+    Platform::Object::Destroy(unit->GetGameObject());
+    Platform::Object::Destroy(walking->GetGameObject());
+    Step(5);  // under the sanitizer: an answer reaching a freed component would be caught
+    EXPECT_EQ(Movement::MovementManager::Count(), 0);
+    EXPECT_EQ(PathfindUtil::PendingRequests(), 0);
+    EXPECT_EQ(PathfindUtil::PathsInUse(), 0);
+}
+
+TEST_F(MovementTest, ReleasingThePathRequestsTakesEveryPathBackFromItsHolders) {
+    WalkingUnit* unit = WalkingUnit::Spawn(Cell(2, 3));
+    MovementUtil::StartMovement(unit->Movement, Cell(8, 3));
+    Step();
+    MovementUtil::StartMovement(unit->Movement, Cell(8, 5));
+    PathfindUtil::Release();
+    EXPECT_EQ(unit->Movement.CurrentPath, nullptr);
+    EXPECT_EQ(unit->Movement.CalculatingPath, nullptr);
+    Step(2);
+    PathfindUtil::Setup();  // the level's tear-down releases it again
+}
+
+TEST_F(MovementTest, NearestWalkablePointAndStraightLineReach) {
+    // A target inside the wall is moved to the nearest walkable point before the request.
+    const Vector3 inWall = Cell(5, 3);
+    const Vector3 nearest = PathfindUtil::GetNearstPosition(inWall);
+    EXPECT_NEAR(Flat(nearest, inWall), 0.5f, 1e-4f);
+
+    struct Row {
+        Vector3 start;
+        Vector3 direction;
+        float length;
+        Vector3 expected;
+        float tolerance;
+    };
+    const Row rows[] = {
+        {Cell(1, 3), {1, 0, 0}, 0.5f, Cell(1, 3), 0.0f},         // below 1: the start unchanged
+        {Cell(0, 0), {1, 0, 0}, 8.0f, Cell(0, 0) + Vector3(7.2f, 0, 0), 0.21f},  // clear: within 1 of the end
+        // A wall 1 unit thick is never more than 1 unit from walkable ground: passed through.
+        {Cell(1, 3), {1, 0, 0}, 8.0f, Cell(1, 3) + Vector3(7.2f, 0, 0), 0.21f},
+        // Off the edge of the ground at x = 10: stops at the last point within 1 unit of it.
+        {Cell(6, 3), {1, 0, 0}, 10.0f, {10.9f, 0.0f, 3.5f}, 0.21f},
+    };
+    for (const Row& row : rows) {
+        const Vector3 got = PathfindUtil::GetMaxPointAtStraightLine(row.start, row.direction, row.length);
+        EXPECT_NEAR(got.x, row.expected.x, row.tolerance + 1e-4f) << row.length;
+        EXPECT_NEAR(got.z, row.expected.z, 1e-4f);
+    }
+}
+
+// Knockback: (d + height) / 22 / multiplier seconds, d = distance x r, r drawn in [0.8, 1.2).
+TEST_F(MovementTest, KnockbackDurationsFollowTheWorkedExamples) {
+    struct Row {
+        float distance;
+        float height;
+        float multiplier;
+    };
+    const Row rows[] = {{10.0f, 2.0f, 1.0f}, {10.0f, 2.0f, 2.0f}, {4.0f, 0.0f, 1.0f}, {0.0f, 1.0f, 1.0f}};
+    for (const Row& row : rows) {
+        WalkingUnit* unit = WalkingUnit::Spawn(Cell(4, 3));
+        Corvane::Gameplay::Wrappers::CVRandom::GlobalRandom().SetSeed(5);
+        Corvane::Gameplay::Wrappers::CVRandom same(5);
+        const float r = same.RangeF(0.8f, 1.2f);
+        ASSERT_GE(r, 0.8f);
+        ASSERT_LT(r, 1.2f);
+        const float duration =
+            MovementUtil::StartKnockbackCustomVelocity(unit->Movement, row.distance, Cell(8, 3), row.height, row.multiplier);
+        EXPECT_NEAR(duration, (r * row.distance + row.height) / 22.0f / row.multiplier, 1e-5f) << row.distance << " " << row.multiplier;
+        EXPECT_TRUE(StatusUtil::HasStatus(unit->Status, EntityStatus::Knockbacking));
+        Platform::Object::Destroy(unit->GetGameObject());
+        Step();
+    }
+    // The worked example: distance 10, height 2 lasts between 10/22 and 14/22 s; twice as fast, half.
+    WalkingUnit* unit = WalkingUnit::Spawn(Cell(4, 3));
+    const float once = MovementUtil::StartKnockback(unit->Movement, 10.0f, Cell(8, 3), 2.0f);
+    EXPECT_GE(once, 10.0f / 22.0f);
+    EXPECT_LT(once, 14.0f / 22.0f);
+}
+
+TEST_F(MovementTest, AKnockedBackUnitFliesAnArcAwayAndLandsOnWalkableGround) {
+    WalkingUnit* unit = WalkingUnit::Spawn(Cell(3, 3));
+    const float duration = MovementUtil::StartKnockback(unit->Movement, 2.0f, Cell(4, 3), 1.0f);
+    const Vector3 landing = unit->Movement.KnockbackInstance.FinalPosition;
+    EXPECT_LT(landing.x, Cell(3, 3).x) << "away from the source";
+    float highest = 0.0f;
+    const int frames = static_cast<int>(std::ceil(duration * 60.0f)) + 2;
+    for (int i = 0; i < frames; ++i) {
+        Step();
+        highest = std::max(highest, unit->GetGameObject()->GetTransform().Position().y);
+    }
+    EXPECT_GT(highest, 0.3f) << "on an arc";
+    EXPECT_FALSE(StatusUtil::HasStatus(unit->Status, EntityStatus::Knockbacking));
+    EXPECT_LT(Vector3::Distance(unit->GetGameObject()->GetTransform().Position(), landing), 1e-4f);
+
+    // A source on the unit itself: pushed backwards rather than in no defined direction.
+    WalkingUnit* other = WalkingUnit::Spawn(Cell(3, 5));
+    other->GetGameObject()->GetTransform().SetEulerAngles({0.0f, 90.0f, 0.0f});  // facing +X
+    MovementUtil::StartKnockback(other->Movement, 2.0f, Cell(3, 5), 0.0f);
+    const Vector3 pushed = other->Movement.KnockbackInstance.FinalPosition;
+    EXPECT_TRUE(std::isfinite(pushed.x) && std::isfinite(pushed.z));
+    EXPECT_LT(pushed.x, Cell(3, 5).x - 1.0f) << "behind the unit";
+    EXPECT_NEAR(pushed.z, Cell(3, 5).z, 1e-3f);
+
+    // Off the grid: snapped back onto walkable ground.
+    WalkingUnit* edge = WalkingUnit::Spawn(Cell(0, 3));
+    MovementUtil::StartKnockback(edge->Movement, 5.0f, Cell(1, 3), 0.0f);
+    EXPECT_GE(edge->Movement.KnockbackInstance.FinalPosition.x, 0.0f);
+}
+
+// Throw: (2h + distance) x 0.017 s; a clear line lands at the target, a blocked one 1 unit short of
+// the first obstacle.
+TEST_F(MovementTest, ThrowsLandAtTheTargetOrOneUnitShortOfAnObstacle) {
+    struct Row {
+        Vector3 from;
+        float height;
+        Vector3 target;
+        Vector3 landing;
+        float duration;
+    };
+    const Row rows[] = {
+        {{0.5f, 0.0f, 7.5f}, 3.0f, {9.5f, 0.0f, 7.5f}, {9.5f, 0.0f, 7.5f}, 0.0f},  // clear over 9
+        {{0.5f, 0.0f, 3.5f}, 2.0f, {9.5f, 0.0f, 3.5f}, {4.0f, 0.0f, 3.5f}, 0.0f},  // the wall starts at x = 5
+        {{2.5f, 0.0f, 3.5f}, 0.0f, {2.5f, 0.0f, 3.5f}, {2.5f, 0.0f, 3.5f}, 0.0f},  // onto its own spot
+    };
+    for (const Row& row : rows) {
+        WalkingUnit* unit = WalkingUnit::Spawn(row.from + Vector3(0.0f, row.height, 0.0f));
+        const float duration = MovementUtil::StartThrow(unit->Movement, row.target);
+        const Vector3 landing = unit->Movement.LerpInstance.FinalPosition;
+        EXPECT_NEAR(landing.x, row.landing.x, 0.21f) << row.target.x;
+        EXPECT_NEAR(landing.z, row.landing.z, 1e-4f);
+        EXPECT_EQ(landing.y, 0.0f);
+        EXPECT_NEAR(duration, (2.0f * row.height + Flat(row.from, landing)) * 0.017f, 1e-5f);
+        EXPECT_NEAR(unit->Movement.LerpInstance.MidPosition.y, 2.0f * row.height, 1e-5f);
+        Platform::Object::Destroy(unit->GetGameObject());
+        Step();
+    }
+    // The worked example: from height 3 over a clear 10 units, 0.272 s.
+    WalkingUnit* unit = WalkingUnit::Spawn({0.0f, 3.0f, 0.5f});
+    EXPECT_NEAR(MovementUtil::StartThrow(unit->Movement, {10.0f, 0.0f, 0.5f}), 0.272f, 1e-5f);
+}
+
+TEST_F(MovementTest, AThrownUnitIgnoresItsWalkAndLandsUprightAndNoLongerPaused) {
+    WalkingUnit* unit = WalkingUnit::Spawn({2.5f, 2.0f, 0.5f});
+    unit->GetGameObject()->GetTransform().SetEulerAngles({30.0f, 45.0f, 10.0f});
+    MovementUtil::StartMovement(unit->Movement, Cell(8, 0));
+    Step();
+    StatusUtil::AddStatus(unit->Status, EntityStatus::Paused);
+    const float duration = MovementUtil::StartThrow(unit->Movement, {6.5f, 0.0f, 0.5f});
+    Step(static_cast<int>(std::ceil(duration * 60.0f)) + 1);
+    const auto& transform = unit->GetGameObject()->GetTransform();
+    EXPECT_NEAR(transform.Position().x, 6.5f, 0.21f);
+    EXPECT_NEAR(transform.Position().y, 0.0f, 1e-4f);
+    EXPECT_NEAR(transform.EulerAngles().x, 0.0f, 1e-2f);
+    EXPECT_NEAR(transform.EulerAngles().z, 0.0f, 1e-2f);
+    EXPECT_FALSE(StatusUtil::HasStatus(unit->Status, EntityStatus::Throwed));
+    EXPECT_FALSE(StatusUtil::HasStatus(unit->Status, EntityStatus::Paused));
+}
+
+TEST_F(MovementTest, BlinkingMovesAtOnceAndReportsWhetherItWentAnywhere) {
+    WalkingUnit* unit = WalkingUnit::Spawn({2.5f, 1.0f, 3.5f});
+    Counter reached;
+    unit->Movement.OnReachTarget.Register(&reached);
+    EXPECT_FALSE(MovementUtil::BlinkToPosition(unit->Movement, {2.6f, 1.1f, 3.5f}));
+    EXPECT_EQ(reached.calls, 1);
+    EXPECT_NEAR(unit->GetGameObject()->GetTransform().Position().y, 1.1f, 1e-5f) << "there, height included";
+
+    EXPECT_TRUE(MovementUtil::BlinkToPosition(unit->Movement, {2.6f, 5.0f, 7.5f}));
+    EXPECT_EQ(reached.calls, 2);
+    const auto& transform = unit->GetGameObject()->GetTransform();
+    EXPECT_NEAR(transform.Position().z, 7.5f, 1e-5f);
+    EXPECT_NEAR(transform.Position().y, 1.1f, 1e-5f) << "the unit's own height";
+    EXPECT_GT(transform.Forward().z, 0.99f) << "looking where it went";
+}
+
+// m = 1 + v / (80 L + v); slowed halves it, rooted stops it; the size factor is 1 / scale.
+TEST_F(MovementTest, SpeedFunctionsFollowTheAttributeLevelStatusAndSize) {
+    WalkingUnit* unit = WalkingUnit::Spawn(Cell(2, 3));
+    auto& m = unit->Movement;
+    struct Row {
+        float speed;
+        int level;
+        std::uint32_t status;
+        float sizeMultiplier;
+        float speedMultiplier;
+        float moveSpeed;
+        float withoutScale;
+    };
+    const Row rows[] = {
+        {0.0f, 1, 0u, 1.0f, 1.0f, 1.0f, 1.0f},
+        {80.0f, 1, 0u, 1.0f, 1.0f, 1.5f, 1.5f},
+        {80.0f, 1, EntityStatus::Slowed, 1.0f, 1.0f, 0.75f, 0.75f},
+        {80.0f, 1, EntityStatus::Rooted | EntityStatus::Slowed, 1.0f, 1.0f, 0.0f, 0.0f},
+        {160.0f, 2, 0u, 0.5f, 2.0f, 1.5f, 3.0f},
+        {240.0f, 3, EntityStatus::Slowed, 2.0f, 1.0f, 1.5f, 0.75f},
+    };
+    for (const Row& row : rows) {
+        m.Speed.CurrentValue = row.speed;
+        unit->Unit.Level = row.level;
+        unit->Status.Status = row.status;
+        m.SizeMultiplier = row.sizeMultiplier;
+        m.SpeedMultiplier = row.speedMultiplier;
+        EXPECT_FLOAT_EQ(MovementUtil::GetMoveSpeed(m, &unit->Status), row.moveSpeed) << row.speed;
+        EXPECT_FLOAT_EQ(MovementUtil::GetMoveSpeedWithoutScale(m, &unit->Status), row.withoutScale) << row.speed;
+    }
+    // AnimSpeed: 1 at rest, w at full speed.
+    m.Speed.CurrentValue = 80.0f;
+    unit->Unit.Level = 1;
+    m.SizeMultiplier = 1.0f;
+    m.SpeedMultiplier = 1.0f;
+    m.CurrentMoveSpeed = 0.0f;
+    EXPECT_FLOAT_EQ(MovementUtil::GetAnimSpeed(m), 1.0f);
+    m.CurrentMoveSpeed = 1.5f;
+    EXPECT_FLOAT_EQ(MovementUtil::GetAnimSpeed(m), 1.5f);
+    m.CurrentMoveSpeed = 0.75f;
+    EXPECT_FLOAT_EQ(MovementUtil::GetAnimSpeed(m), 1.25f);
+}
+
+TEST_F(MovementTest, ASlowWhileWalkingLowersTheSpeedAtOnceAndItsEndAcceleratesBack) {
+    WalkingUnit* unit = WalkingUnit::Spawn(Cell(0, 0));
+    MovementUtil::StartMovement(unit->Movement, Cell(9, 0));
+    Step(30);
+    ASSERT_FLOAT_EQ(unit->Movement.CurrentMoveSpeed, 1.0f) << "up to speed after a quarter second";
+    ASSERT_EQ(unit->Movement.CurrentMoveState, MoveState::IteratingPath);
+    StatusUtil::AddStatus(unit->Status, EntityStatus::Slowed);
+    unit->Movement.SpeedChanged = true;
+    Step();
+    EXPECT_FLOAT_EQ(unit->Movement.CurrentMoveSpeed, 0.5f);
+    StatusUtil::RemoveStatus(unit->Status, EntityStatus::Slowed);
+    unit->Movement.SpeedChanged = true;
+    Step();
+    EXPECT_EQ(unit->Movement.CurrentAccelerateState, AccelerateState::Accelerating);
+    EXPECT_GT(unit->Movement.CurrentMoveSpeed, 0.5f);
+    EXPECT_LT(unit->Movement.CurrentMoveSpeed, 1.0f);
+    Step(20);
+    EXPECT_FLOAT_EQ(unit->Movement.CurrentMoveSpeed, 1.0f);
+
+    // Rooted: the target speed is 0, so it stands while still counting as moving.
+    const Vector3 before = unit->GetGameObject()->GetTransform().Position();
+    StatusUtil::AddStatus(unit->Status, EntityStatus::Rooted);
+    unit->Movement.SpeedChanged = true;
+    Step(10);
+    EXPECT_EQ(unit->Movement.CurrentMoveSpeed, 0.0f);
+    EXPECT_TRUE(MovementUtil::IsMoving(unit->Movement));
+    EXPECT_LT(Flat(unit->GetGameObject()->GetTransform().Position(), before), 0.06f);
+}
+
+TEST_F(MovementTest, ATranslateUnitIsMovedByCodeAndItsAnimationMotionIsIgnored) {
+    WalkingUnit* unit = WalkingUnit::Spawn(Cell(0, 0));
+    MovementUtil::ChangeBehaviour(unit->Movement, MovementBehaviour::Translate);
+    EXPECT_FALSE(unit->Transferer->Handle);
+    Counter reached;
+    unit->Movement.OnReachTarget.Register(&reached);
+    MovementUtil::StartMovement(unit->Movement, Cell(4, 0));
+    for (int i = 0; i < 600 && reached.calls == 0; ++i) Step();
+    EXPECT_EQ(reached.calls, 1);
+    EXPECT_LT(Flat(unit->GetGameObject()->GetTransform().Position(), Cell(4, 0)), 0.5f);
+    // A translate unit keeps braking (and counts as moving) while its target speed is above 0.
+    Step(60);
+    EXPECT_EQ(unit->Movement.CurrentAccelerateState, AccelerateState::Breaking);
+    MovementUtil::ChangeBehaviour(unit->Movement, MovementBehaviour::RootMotion);
+    EXPECT_TRUE(unit->Transferer->Handle);
+    MovementUtil::ChangeBehaviour(unit->Movement, MovementBehaviour::Stationary);
+    EXPECT_FALSE(unit->Transferer->Handle);
+    EXPECT_FALSE(MovementUtil::IsMoving(unit->Movement)) << "stationary stops at once, not braking for ever";
+    EXPECT_EQ(unit->Movement.CurrentMoveSpeed, 0.0f);
+}
+
+TEST_F(MovementTest, FollowersAreSentEveryFourTenthsOfASecondAndNeverReachedOnceGone) {
+    WalkingUnit* unit = WalkingUnit::Spawn(Cell(0, 0));
+    Counter reached;
+    unit->Movement.OnReachTarget.Register(&reached);
+    Vector3 target = Cell(0, 0);  // already there: told, not sent
+    int asked = 0;
+    auto follower = std::make_unique<Movement::TargetFollowerHelper>();
+    follower->IdValue = 7;
+    follower->Movement = &unit->Movement;
+    follower->NextPosition = [&] {
+        ++asked;
+        return target;
+    };
+    Movement::FollowerManager::StartFollowing(*follower);
+    const float started = Platform::Time::time();
+    EXPECT_FLOAT_EQ(follower->NextUpdateTime(), started + 0.4f);
+    Step(23);  // 0.383 s
+    EXPECT_EQ(asked, 0) << "not at once";
+    Step(2);
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(reached.calls, 1) << "within the minimum distance: told again, no path";
+    EXPECT_EQ(unit->Movement.CalculatingPath, nullptr);
+    Step(24);
+    EXPECT_EQ(asked, 2);
+    EXPECT_EQ(reached.calls, 2);
+
+    target = Cell(8, 0);
+    Step(24);
+    EXPECT_EQ(asked, 3);
+    EXPECT_TRUE(unit->Movement.CalculatingPath != nullptr || unit->Movement.CurrentPath != nullptr) << "sent there";
+
+    // A second follower with the same id replaces the first.
+    Movement::TargetFollowerHelper replacement;
+    replacement.IdValue = 7;
+    replacement.Movement = &unit->Movement;
+    int replacementAsked = 0;
+    replacement.NextPosition = [&] {
+        ++replacementAsked;
+        return target;
+    };
+    Movement::FollowerManager::StartFollowing(replacement);
+    follower.reset();  // leaving does not take the replacement out
+    EXPECT_TRUE(Movement::FollowerManager::IsFollowing(replacement));
+    Step(25);
+    EXPECT_EQ(asked, 3);
+    EXPECT_EQ(replacementAsked, 1);
+    Movement::FollowerManager::StopFollowing(replacement);
+    EXPECT_EQ(Movement::FollowerManager::Count(), 0);
+
+    // A follower destroyed while registered leaves by itself.
+    {
+        Movement::TargetFollowerHelper shortLived;
+        shortLived.IdValue = 9;
+        shortLived.Movement = &unit->Movement;
+        shortLived.NextPosition = [] { return Vector3::zero; };
+        Movement::FollowerManager::StartFollowing(shortLived);
+    }
+    EXPECT_EQ(Movement::FollowerManager::Count(), 0);
+    Step(30);
+}
+
+TEST_F(MovementTest, TheModelCarriesItsUnitAndOnlyABossModelPlaysFootsteps) {
+    TestSupport::RecordingUnitPresentation presentation;
+    WalkingUnit* unit = WalkingUnit::Spawn(Cell(0, 0));
+    Platform::Animator* animator = unit->Animation.Animator;
+    EXPECT_FALSE(animator->FireEvents()) << "a model's events are off until a boss sets it up";
+    animator->SetFloat("MoveSpeed", 1.0f);
+    Step(60);
+    EXPECT_NEAR(unit->GetGameObject()->GetTransform().Position().z, Cell(0, 0).z + WalkingUnit::RootMotionPerSecond, 0.06f)
+        << "the unit, not only its model, moved forward";
+    EXPECT_TRUE(presentation.Sounds.empty());
+
+    unit->Movement.FootStepSound = "Steps";
+    unit->Transferer->Setup("Steps", 2.0f);
+    EXPECT_TRUE(animator->FireEvents());
+    Step(60);
+    EXPECT_EQ(presentation.Sounds, (std::vector<std::string>{"Steps"}));
+    ASSERT_EQ(presentation.Shakes.size(), 1u);
+    EXPECT_FLOAT_EQ(presentation.Shakes[0], 0.4f) << "scale / 5";
+
+    unit->Transferer->Setup("Steps", 0.0f);
+    Step(60);
+    EXPECT_EQ(presentation.Shakes.size(), 1u) << "a boss of scale 0 does not shake the camera";
+    EXPECT_EQ(presentation.Sounds.size(), 2u);
+
+    MovementUtil::ChangeBehaviour(unit->Movement, MovementBehaviour::Translate);
+    const Vector3 before = unit->GetGameObject()->GetTransform().Position();
+    Step(60);
+    EXPECT_EQ(presentation.Sounds.size(), 2u) << "no footsteps while the code moves the unit";
+    EXPECT_LT(Flat(unit->GetGameObject()->GetTransform().Position(), before), 1e-4f) << "the animation's motion is ignored";
+
+    // A model without a parent has nothing to carry.
+    auto* loose = Platform::GameObject::Create("Loose");
+    loose->AddComponent<Platform::Animator>();
+    loose->AddComponent<Movement::RootMotionTransferer>();
+    Step();
+    EXPECT_EQ(loose->GetComponent<Movement::RootMotionTransferer>(), nullptr);
+}
+
+}  // namespace
