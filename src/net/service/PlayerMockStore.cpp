@@ -9,6 +9,7 @@
 #include <type_traits>
 #include <utility>
 
+#include "net/records/base/MemberKinds.h"
 #include "net/records/config/BossModel.h"
 #include "net/records/config/PassiveSkill.h"
 #include "net/records/inventory/Fragment.h"
@@ -130,30 +131,12 @@ const Names& EnvelopeNames() {
     return names;
 }
 
-template <class T>
-struct IsOptional : std::false_type {};
-template <class T>
-struct IsOptional<std::optional<T>> : std::true_type {};
-template <class T>
-struct IsVector : std::false_type {};
-template <class T>
-struct IsVector<std::vector<T>> : std::true_type {};
-template <class T>
-struct IsMap : std::false_type {};
-template <class K, class V>
-struct IsMap<std::map<K, V>> : std::true_type {};
-template <class T>
-struct IsPair : std::false_type {};
-template <class K, class V>
-struct IsPair<std::pair<K, V>> : std::true_type {};
-template <class T>
-struct IsShared : std::false_type {};
-template <class T>
-struct IsShared<std::shared_ptr<T>> : std::true_type {};
-template <class T>
-struct IsArray : std::false_type {};
-template <class E>
-struct IsArray<Wire::Array<E>> : std::true_type {};
+using Wire::MemberKinds::IsArray;
+using Wire::MemberKinds::IsMap;
+using Wire::MemberKinds::IsOptional;
+using Wire::MemberKinds::IsPair;
+using Wire::MemberKinds::IsShared;
+using Wire::MemberKinds::IsVector;
 
 // The name a member of record R is written under; empty when it is not written.
 template <class R, class E>

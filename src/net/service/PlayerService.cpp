@@ -831,27 +831,27 @@ void PlayerService::SavePlayer(const std::shared_ptr<POCO::PlayerModel>& player,
     ServiceCall::Send(Family, "save_player", player, On, std::move(callback));
 }
 
+// The developer actions are refused off the development server also on the local copy.
 void PlayerService::ClearAllBosses(const std::string& playerId, RequestCallback<> callback) {
-    if (EditOffline([&](POCO::PlayerModel& player) {
-            player.Bosses.emplace();
-        }, callback)) {
+    if (!ServiceCall::DeveloperActionsAllowed("clear_all_bosses")) {
         return;
     }
-    if (ServiceCall::DeveloperActionsAllowed("clear_all_bosses")) {
-        SendText("clear_all_bosses", playerId, std::move(callback));
+    if (EditOffline([&](POCO::PlayerModel& player) { player.Bosses.emplace(); }, callback)) {
+        return;
     }
+    SendText("clear_all_bosses", playerId, std::move(callback));
 }
 
 void PlayerService::SetBossExperience(const std::string& playerId, std::int32_t bossId, std::int32_t experience,
                                       RequestCallback<> callback) {
+    if (!ServiceCall::DeveloperActionsAllowed("set_boss_experience")) {
+        return;
+    }
     if (EditOffline([&](POCO::PlayerModel& player) {
             if (auto boss = FirstBoss(player, bossId)) {
                 boss->Experience = experience;
             }
         }, callback)) {
-        return;
-    }
-    if (!ServiceCall::DeveloperActionsAllowed("set_boss_experience")) {
         return;
     }
     auto record = BossRecord<TO::Hacks::SetBossExperienceTO>(playerId, bossId);
@@ -1561,10 +1561,10 @@ void PlayerService::FinishBossForHireTutorial(const std::string& playerId, std::
 
 void PlayerService::SaveBots(const std::vector<std::shared_ptr<POCO::PlayerModel>>& players,
                              RequestCallback<> callback) {
-    if (AnswerOffline(callback)) {
+    if (!ServiceCall::DeveloperActionsAllowed("save_bots")) {
         return;
     }
-    if (!ServiceCall::DeveloperActionsAllowed("save_bots")) {
+    if (AnswerOffline(callback)) {
         return;
     }
     auto record = New<TO::Bots::SaveBotsTO>();

@@ -119,6 +119,7 @@ protected:
         Platform::PlayerPrefs::Release();
         transport = std::make_shared<Platform::FakeHttpTransport>();
         env.Start(transport);
+        env.Config().UseDevelopmentServer = true;
         RequestHandler::UrlPrefix = "http://game.test/";
         POCO::PlayerModel player;
         player.Id = "p1";
@@ -253,6 +254,19 @@ TEST_F(PlayerMockTest, RetrievalSaveAndDeleteWorkOnTheLocalCopy) {
 
     Service().Delete("p9", nullptr);
     EXPECT_FALSE(Platform::PlayerPrefs::HasKey("player"));
+    EXPECT_EQ(transport->SentCount(), 0u);
+}
+
+TEST_F(PlayerMockTest, ACorruptStoredCopyIsTreatedAsNoCopyByTheServiceAndKept) {
+    Platform::PlayerPrefs::SetString("player", "{\"HC\":");
+    std::shared_ptr<POCO::PlayerModel> loaded;
+    int answered = 0;
+    Service().RetrieveById("p1", [&](const std::shared_ptr<POCO::PlayerModel>& p) { loaded = p; }, true);
+    Service().BuyBossSlot("p1", [&] { ++answered; });
+    ASSERT_TRUE(loaded);
+    EXPECT_FALSE(loaded->Id);
+    EXPECT_EQ(answered, 1);
+    EXPECT_EQ(Platform::PlayerPrefs::GetString("player"), "{\"HC\":");
     EXPECT_EQ(transport->SentCount(), 0u);
 }
 
