@@ -204,6 +204,26 @@ TEST_F(PlayerRoadTest, AnActionOnABossThePlayerDoesNotHaveIsRefusedAndChangesNot
     EXPECT_TRUE(player->Bosses->empty());
 }
 
+TEST_F(PlayerRoadTest, NamesAndDevicesThatLookLikeSqlAreStoredAsTheyAre) {
+    std::vector<BusinessErrors> errors;
+    ASSERT_TRUE(Create("device-1", "Grim", errors));
+    const std::string hostileName = "x'); DROP TABLE players; --";
+    const std::string hostileDevice = "d' OR '1'='1";
+    ASSERT_TRUE(Create(hostileDevice, hostileName, errors));
+    EXPECT_TRUE(errors.empty());
+
+    const PlayerPtr hostile = Load(hostileDevice);
+    ASSERT_TRUE(hostile && hostile->Name);
+    EXPECT_EQ(*hostile->Name, hostileName);
+    // The other player is still there, and a device that only matches through the quote is not.
+    const PlayerPtr grim = Load("device-1");
+    ASSERT_TRUE(grim && grim->Name);
+    EXPECT_EQ(*grim->Name, "Grim");
+    const PlayerPtr none = Load("d");
+    ASSERT_TRUE(none);
+    EXPECT_FALSE(none->Id);
+}
+
 TEST_F(PlayerRoadTest, ASavedPlayerReplacesTheStoredOneAndTheNewsPollIsAnswered) {
     std::vector<BusinessErrors> errors;
     ASSERT_TRUE(Create("device-1", "Grim", errors));

@@ -1,5 +1,7 @@
 #include "support/DevServerProcess.h"
 
+#include <algorithm>
+
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
@@ -43,7 +45,7 @@ DevServerProcess::~DevServerProcess() {
 }
 
 std::string DevServerProcess::BaseUrl() const {
-    return "http://127.0.0.1:" + std::to_string(port_) + "/";
+    return std::string(https_ ? "https" : "http") + "://127.0.0.1:" + std::to_string(port_) + "/";
 }
 
 bool DevServerProcess::Start(const std::vector<std::string>& extraArgs, int startTimeoutMs) {
@@ -72,6 +74,7 @@ bool DevServerProcess::Restart(const std::vector<std::string>& extraArgs, int st
 
 bool DevServerProcess::Launch(const std::vector<std::string>& extraArgs, int startTimeoutMs) {
     std::vector<std::string> args = {TF_DEVSERVER_PATH, "--port", "0", "--db", dbPath_};
+    https_ = std::find(extraArgs.begin(), extraArgs.end(), "--cert") != extraArgs.end();
     args.insert(args.end(), extraArgs.begin(), extraArgs.end());
     std::vector<char*> argv;
     for (auto& arg : args) {

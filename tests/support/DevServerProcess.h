@@ -26,7 +26,7 @@ public:
 
     bool IsRunning() const { return pid_ > 0; }
     int Port() const { return port_; }
-    // "http://127.0.0.1:<port>/"
+    // "http://127.0.0.1:<port>/", or https when it was started with a certificate ("--cert").
     std::string BaseUrl() const;
     const std::string& DbPath() const { return dbPath_; }
     const std::string& Problem() const { return problem_; }
@@ -46,6 +46,7 @@ private:
     void RemoveFiles();
 
     pid_t pid_ = -1;
+    bool https_ = false;
     int port_ = 0;
     std::string dir_;
     std::string dbPath_;

@@ -21,7 +21,7 @@ bool ParseRange(std::string_view text, int low, int high, int& out) {
 
 const char* Options::Usage() {
     return "usage: tyrantfall-devserver [--port N] [--db PATH] [--fault KIND]... [--maintenance-day 0-6]\n"
-           "                            [--maintenance-hour 0-23] [--content DIR] [--verbose]\n"
+           "                            [--maintenance-hour 0-23] [--content DIR] [--cert PEM --key PEM] [--verbose]\n"
            "  --port 0 picks a free port; the server prints \"listening on 127.0.0.1:<port>\" once it listens.\n"
            "  KIND: status500, status:N, empty, garbage, nil, business[:TEXT], maintenance, delay:MS\n";
 }
@@ -39,7 +39,8 @@ bool Options::Parse(int argc, char** argv, Options& options, std::string& proble
         if (arg == "--verbose") {
             options.Verbose = true;
         } else if (!hasValue && (arg == "--port" || arg == "--db" || arg == "--fault" || arg == "--maintenance-day" ||
-                                 arg == "--maintenance-hour" || arg == "--content")) {
+                                 arg == "--maintenance-hour" || arg == "--content" || arg == "--cert" ||
+                                 arg == "--key")) {
             problem = std::string(arg) + " needs a value";
             return false;
         } else if (arg == "--port") {
@@ -65,6 +66,10 @@ bool Options::Parse(int argc, char** argv, Options& options, std::string& proble
                 return false;
             }
             options.Faults.push_back(*fault);
+        } else if (arg == "--cert") {
+            options.CertificatePath = std::string(value());
+        } else if (arg == "--key") {
+            options.PrivateKeyPath = std::string(value());
         } else if (arg == "--maintenance-day") {
             if (!ParseRange(value(), 0, 6, options.MaintenanceDay)) {
                 problem = "--maintenance-day needs 0 (Sunday) to 6 (Saturday)";
@@ -79,6 +84,10 @@ bool Options::Parse(int argc, char** argv, Options& options, std::string& proble
             problem = "unknown argument '" + std::string(arg) + "'";
             return false;
         }
+    }
+    if (options.CertificatePath.empty() != options.PrivateKeyPath.empty()) {
+        problem = "--cert and --key go together";
+        return false;
     }
     return true;
 }

@@ -20,6 +20,9 @@ struct Options {
 #else
     std::string ContentDir = "content";
 #endif
+    // With both given the server speaks HTTPS with this certificate chain and private key (PEM).
+    std::string CertificatePath;
+    std::string PrivateKeyPath;
 
     // Returns false with `problem` set for anything it does not understand; `help` when asked.
     static bool Parse(int argc, char** argv, Options& options, std::string& problem, bool& help);

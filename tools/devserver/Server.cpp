@@ -23,12 +23,20 @@ void Send(httplib::Response& response, const Reply& reply) {
                          reply.ContentType.c_str());
 }
 
+// HTTPS when the server is given a certificate and its key, plain HTTP otherwise.
+std::unique_ptr<httplib::Server> MakeHttp(const Options& options) {
+    if (!options.CertificatePath.empty()) {
+        return std::make_unique<httplib::SSLServer>(options.CertificatePath.c_str(), options.PrivateKeyPath.c_str());
+    }
+    return std::make_unique<httplib::Server>();
+}
+
 }  // namespace
 
 Server::Server(Options options)
     : options_(std::move(options)),
       clock_(options_.MaintenanceDay, options_.MaintenanceHour),
-      http_(std::make_unique<httplib::Server>()),
+      http_(MakeHttp(options_)),
       faults_(options_.Faults.begin(), options_.Faults.end()) {
     AddProxyRoutes(router_);
     AddPlayerRoutes(router_);
@@ -39,6 +47,10 @@ Server::Server(Options options)
 Server::~Server() = default;
 
 bool Server::Start(std::string& problem) {
+    if (!http_->is_valid()) {
+        problem = "the certificate or its key cannot be read";
+        return false;
+    }
     if (!db_.Open(options_.DbPath, problem)) {
         return false;
     }

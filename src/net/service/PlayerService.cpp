@@ -1,5 +1,7 @@
 #include "net/service/PlayerService.h"
 
+#include <algorithm>
+
 #include "net/records/account/AccountLinkTO.h"
 #include "net/records/config/IncreaseBossRankTO.h"
 #include "net/records/developer/BossForPvpRequestTO.h"
@@ -83,6 +85,9 @@
 #include "net/records/player/UpdateNameTO.h"
 #include "net/records/player/UpdateNicknameTO.h"
 #include "net/NetworkConfiguration.h"
+#include "net/records/config/PassiveSkill.h"
+#include "net/records/config/UnitTypeText.h"
+#include "net/service/PlayerMockStore.h"
 #include "net/service/RequestHandler.h"
 #include "net/service/RequestServices.h"
 #include "net/service/ServiceCall.h"
@@ -177,6 +182,53 @@ std::shared_ptr<TO::AccountLink::AccountLinkTO> AccountLink(const std::string& p
     return record;
 }
 
+std::shared_ptr<POCO::BossModel> FirstBoss(POCO::PlayerModel& player, std::int32_t bossId) {
+    if (player.Bosses) {
+        for (const auto& boss : *player.Bosses) {
+            if (boss && boss->Id == bossId) {
+                return boss;
+            }
+        }
+    }
+    return nullptr;
+}
+
+template <class F>
+void ForEachBoss(POCO::PlayerModel& player, std::int32_t bossId, F f) {
+    if (player.Bosses) {
+        for (const auto& boss : *player.Bosses) {
+            if (boss && boss->Id == bossId) {
+                f(*boss);
+            }
+        }
+    }
+}
+
+// The local copy's hard currency never falls below zero.
+std::int32_t SpendHardCurrency(std::int32_t balance, std::int32_t price) {
+    return price >= balance ? 0 : balance - price;
+}
+
+std::int32_t RenamePrice() {
+    const auto* game = RequestServices::OfflineGame;
+    return game != nullptr ? game->ChangeBossNamePrice() : 0;
+}
+
+std::int32_t ClassSkillSlots() {
+    const auto* game = RequestServices::OfflineGame;
+    return game != nullptr ? game->MaximumClassSkillSlots() : 3;
+}
+
+// The active skill every boss of a class starts with.
+std::int32_t BaseActiveSkill(const POCO::BossModel& boss) {
+    switch (POCO::UnitTypeText::Parse(boss.UnitType).Class) {
+        case POCO::UnitClassNew::Warrior: return 100;
+        case POCO::UnitClassNew::Mage: return 200;
+        case POCO::UnitClassNew::Archer: return 300;
+        default: return -1;
+    }
+}
+
 }  // namespace
 
 std::string PlayerService::Path(const std::string& action) { return ServiceCall::Path(Family, action); }
@@ -216,6 +268,11 @@ void PlayerService::CreateByFacebookReferral(const std::string& UDID, const std:
 
 void PlayerService::RetrieveByUniqueDeviceId(const std::string& uniqueDeviceId, Answer<POCO::PlayerModel> callback,
                                              Errors customErrorCallback) {
+    if (mock_) {
+        auto player = StoredPlayer();
+        Reply(callback, player ? player : std::make_shared<POCO::PlayerModel>());
+        return;
+    }
     auto record = New<TO::Retrieve::RetrieveByUniqueDeviceIdTO>();
     record->UniqueDeviceId = uniqueDeviceId;
     record->Version = RequestHandler::Configuration().Version;
@@ -224,12 +281,22 @@ void PlayerService::RetrieveByUniqueDeviceId(const std::string& uniqueDeviceId, 
 }
 
 void PlayerService::RetrieveById(const std::string& id, Answer<POCO::PlayerModel> callback, bool autoHandleLoading) {
+    if (mock_) {
+        auto player = StoredPlayer();
+        Reply(callback, player ? player : std::make_shared<POCO::PlayerModel>());
+        return;
+    }
     ServiceCall::Send<POCO::PlayerModel>(Family, "retrieve_by_id", ServiceCall::Text(id), autoHandleLoading,
                                          std::move(callback));
 }
 
 void PlayerService::RetrieveGuildById(const std::string& id, Answer<POCO::Guild::PlayerGuildModel> callback,
                                       bool autoHandleLoading) {
+    if (mock_) {
+        auto player = StoredPlayer();
+        Reply(callback, player && player->Guild ? player->Guild : std::make_shared<POCO::Guild::PlayerGuildModel>());
+        return;
+    }
     ServiceCall::Send<POCO::Guild::PlayerGuildModel>(Family, "retrieve_player_guild_by_id", ServiceCall::Text(id),
                                                      autoHandleLoading, std::move(callback));
 }
@@ -356,6 +423,9 @@ void PlayerService::UpdateNickName(const std::string& playerId, const std::strin
 void PlayerService::OpenLevel(const std::string& playerId, std::int32_t bossId, std::int32_t luckyCharmSpent,
                               std::int32_t ticketSpent, std::int32_t levelId, std::int32_t equipedPotionId,
                               const std::vector<std::int32_t>& powerups, RequestCallback<> callback) {
+    if (PlayLevelOffline(bossId, &equipedPotionId, callback)) {
+        return;
+    }
     auto record = LevelRecord<TO::Level::OpenLevelTO>(playerId, bossId, levelId);
     record->EquipedPotionId = equipedPotionId;
     record->PowerUps = powerups;
@@ -366,12 +436,18 @@ void PlayerService::OpenLevel(const std::string& playerId, std::int32_t bossId, 
 
 void PlayerService::RetryLevel(const std::string& playerId, std::int32_t bossId, std::int32_t levelId,
                                RequestCallback<> callback) {
+    if (PlayLevelOffline(bossId, nullptr, callback)) {
+        return;
+    }
     ServiceCall::Send(Family, "retry_level", LevelRecord<TO::Level::RetryLevelTO>(playerId, bossId, levelId), On,
                       std::move(callback));
 }
 
 void PlayerService::ReplayLevel(const std::string& playerId, std::int32_t bossId, std::int32_t levelId,
                                 std::int32_t luckyCharmSpent, RequestCallback<> callback) {
+    if (PlayLevelOffline(bossId, nullptr, callback)) {
+        return;
+    }
     auto record = LevelRecord<TO::Level::ReplayLevelTO>(playerId, bossId, levelId);
     record->LuckyCharmSpent = luckyCharmSpent;
     ServiceCall::Send(Family, "replay_level", std::move(record), On, std::move(callback));
@@ -430,6 +506,9 @@ void PlayerService::QuitLevel(const std::string& playerId, std::int32_t bossId, 
 void PlayerService::Raid(const std::string& playerId, std::int32_t bossId, std::int32_t luckyCharmSpent,
                          std::int32_t levelId, std::int32_t raidQuantity, Answer<POCO::RewardInfo> callback,
                          Errors customErrorCallback) {
+    if (AnswerOffline(callback)) {
+        return;
+    }
     auto record = LevelRecord<TO::Raid::RaidTO>(playerId, bossId, levelId);
     record->RaidQuantity = raidQuantity;
     record->LuckyCharmSpent = luckyCharmSpent;
@@ -440,6 +519,9 @@ void PlayerService::Raid(const std::string& playerId, std::int32_t bossId, std::
 void PlayerService::DoubleLootRaid(const std::string& playerId, std::int32_t bossId, std::int32_t levelId,
                                    std::int32_t raidQuantity, Answer<POCO::RewardInfo> callback,
                                    Errors customErrorCallback) {
+    if (AnswerOffline(callback)) {
+        return;
+    }
     auto record = LevelRecord<TO::Raid::RaidTO>(playerId, bossId, levelId);
     record->RaidQuantity = raidQuantity;
     ServiceCall::Send<POCO::RewardInfo>(Family, "double_loot_raid", std::move(record), On, std::move(callback),
@@ -447,11 +529,32 @@ void PlayerService::DoubleLootRaid(const std::string& playerId, std::int32_t bos
 }
 
 void PlayerService::BuyBossSlot(const std::string& playerId, RequestCallback<> callback) {
+    if (EditOffline([&](POCO::PlayerModel& player) {
+            ++player.ExtraBossSlots;
+        }, callback)) {
+        return;
+    }
     SendText("buy_boss_slot", playerId, std::move(callback));
 }
 
 void PlayerService::AddBoss(const std::string& playerId, const std::string& bossName, const POCO::UnitType& type,
                             Answer<POCO::BossModel> callback, Errors customErrorCallback) {
+    auto boss = std::make_shared<POCO::BossModel>();
+    boss->Name = bossName;
+    boss->UnitType = POCO::UnitTypeText::Format(type);
+    AddBoss(playerId, bossName, type, boss, std::move(callback), std::move(customErrorCallback));
+}
+
+void PlayerService::AddBoss(const std::string& playerId, const std::string& bossName, const POCO::UnitType& type,
+                            const std::shared_ptr<POCO::BossModel>& bossModel, Answer<POCO::BossModel> callback,
+                            Errors customErrorCallback) {
+    if (mock_) {
+        EditStored([&](POCO::PlayerModel& player) {
+            (player.Bosses ? *player.Bosses : player.Bosses.emplace()).push_back(bossModel);
+        });
+        Reply(callback, bossModel);
+        return;
+    }
     auto record = New<TO::Bosses::AddBossTO>();
     record->PlayerId = playerId;
     record->UnitType = std::make_shared<POCO::UnitType>(type);
@@ -461,12 +564,31 @@ void PlayerService::AddBoss(const std::string& playerId, const std::string& boss
 }
 
 void PlayerService::RemoveBoss(const std::string& playerId, std::int32_t bossId, RequestCallback<> callback) {
+    if (EditOffline([&](POCO::PlayerModel& player) {
+            if (player.Bosses) {
+                const auto first = std::find_if(player.Bosses->begin(), player.Bosses->end(),
+                                                [&](const auto& boss) { return boss && boss->Id == bossId; });
+                if (first != player.Bosses->end()) {
+                    player.Bosses->erase(first);
+                }
+            }
+        }, callback)) {
+        return;
+    }
     ServiceCall::Send(Family, "remove_boss", BossRecord<TO::Bosses::RemoveBossTO>(playerId, bossId), On,
                       std::move(callback));
 }
 
 void PlayerService::RenameBoss(const std::string& playerId, std::int32_t bossId, const std::string& newName,
                                RequestCallback<> callback) {
+    if (EditOffline([&](POCO::PlayerModel& player) {
+            player.HardCurrency = SpendHardCurrency(player.HardCurrency, RenamePrice());
+            if (auto boss = FirstBoss(player, bossId)) {
+                boss->Name = newName;
+            }
+        }, callback)) {
+        return;
+    }
     auto record = BossRecord<TO::Bosses::RenameBossTO>(playerId, bossId);
     record->NewName = newName;
     ServiceCall::Send(Family, "rename_boss", std::move(record), On, std::move(callback));
@@ -474,6 +596,21 @@ void PlayerService::RenameBoss(const std::string& playerId, std::int32_t bossId,
 
 void PlayerService::UnlockPassiveSkill(const std::string& playerId, std::int32_t bossId, std::int32_t skillId,
                                        RequestCallback<> callback) {
+    if (EditOffline([&](POCO::PlayerModel& player) {
+            // A skill already unlocked is not added a second time.
+            ForEachBoss(player, bossId, [&](POCO::BossModel& boss) {
+                auto& skills = boss.PassiveSkills ? *boss.PassiveSkills : boss.PassiveSkills.emplace();
+                if (std::none_of(skills.begin(), skills.end(),
+                                 [&](const auto& skill) { return skill && skill->Id == skillId; })) {
+                    auto skill = std::make_shared<POCO::PassiveSkill>();
+                    skill->Id = skillId;
+                    skill->Level = 1;
+                    skills.push_back(std::move(skill));
+                }
+            });
+        }, callback)) {
+        return;
+    }
     auto record = BossRecord<TO::Skills::PassiveSkillTO>(playerId, bossId);
     record->PassiveSkillId = skillId;
     ServiceCall::Send(Family, "unlock_passive_skill", std::move(record), On, std::move(callback));
@@ -481,6 +618,21 @@ void PlayerService::UnlockPassiveSkill(const std::string& playerId, std::int32_t
 
 void PlayerService::UpgradePassiveSkill(const std::string& playerId, std::int32_t bossId, std::int32_t skillId,
                                         RequestCallback<> callback) {
+    if (EditOffline([&](POCO::PlayerModel& player) {
+            ForEachBoss(player, bossId, [&](POCO::BossModel& boss) {
+                if (!boss.PassiveSkills) {
+                    return;
+                }
+                for (const auto& skill : *boss.PassiveSkills) {
+                    if (skill && skill->Id == skillId) {
+                        ++skill->Level;
+                        return;
+                    }
+                }
+            });
+        }, callback)) {
+        return;
+    }
     auto record = BossRecord<TO::Skills::PassiveSkillTO>(playerId, bossId);
     record->PassiveSkillId = skillId;
     ServiceCall::Send(Family, "upgrade_passive_skill", std::move(record), On, std::move(callback));
@@ -488,6 +640,14 @@ void PlayerService::UpgradePassiveSkill(const std::string& playerId, std::int32_
 
 void PlayerService::UnlockActiveSkill(const std::string& playerId, std::int32_t bossId, std::int32_t skillId,
                                       RequestCallback<> callback) {
+    if (EditOffline([&](POCO::PlayerModel& player) {
+            if (auto boss = FirstBoss(player, bossId)) {
+                (boss->UnlockedActiveSkills ? *boss->UnlockedActiveSkills : boss->UnlockedActiveSkills.emplace())
+                    .push_back(skillId);
+            }
+        }, callback)) {
+        return;
+    }
     auto record = BossRecord<TO::Skills::ActiveSkillTO>(playerId, bossId);
     record->ActiveSkillId = skillId;
     ServiceCall::Send(Family, "unlock_active_skill", std::move(record), On, std::move(callback));
@@ -496,6 +656,17 @@ void PlayerService::UnlockActiveSkill(const std::string& playerId, std::int32_t 
 void PlayerService::SwitchUnlockedActiveSkill(const std::string& playerId, std::int32_t bossId,
                                               std::int32_t newSkillId, std::int32_t oldSkillId,
                                               RequestCallback<> callback) {
+    if (EditOffline([&](POCO::PlayerModel& player) {
+            ForEachBoss(player, bossId, [&](POCO::BossModel& boss) {
+                auto& skills = boss.UnlockedActiveSkills ? *boss.UnlockedActiveSkills : boss.UnlockedActiveSkills.emplace();
+                if (const auto old = std::find(skills.begin(), skills.end(), oldSkillId); old != skills.end()) {
+                    skills.erase(old);
+                }
+                skills.push_back(newSkillId);
+            });
+        }, callback)) {
+        return;
+    }
     auto record = BossRecord<TO::Skills::SwitchUnlockedActiveSkillsTO>(playerId, bossId);
     record->OldActiveSkillId = oldSkillId;
     record->NewActiveSkillId = newSkillId;
@@ -511,6 +682,18 @@ void PlayerService::UnlockGuildSkill(const std::string& playerId, std::int32_t b
 
 void PlayerService::EquipRaceSkill(const std::string& playerId, std::int32_t bossId, std::int32_t skillId,
                                    std::int32_t skillPosition, RequestCallback<> callback) {
+    if (EditOffline([&](POCO::PlayerModel& player) {
+            if (auto boss = FirstBoss(player, bossId)) {
+                auto& skills = boss->EquipedRaceSkills ? *boss->EquipedRaceSkills : boss->EquipedRaceSkills.emplace();
+                if (static_cast<std::int64_t>(skills.size()) < ClassSkillSlots()) {
+                    skills.push_back(skillId);
+                } else if (skillPosition >= 0 && static_cast<std::size_t>(skillPosition) < skills.size()) {
+                    skills[static_cast<std::size_t>(skillPosition)] = skillId;
+                }
+            }
+        }, callback)) {
+        return;
+    }
     auto record = BossRecord<TO::Skills::EquipRaceSkillTO>(playerId, bossId);
     record->RaceSkillId = skillId;
     record->RaceSkillPosition = skillPosition;
@@ -521,6 +704,20 @@ void PlayerService::SwitchEquipedRaceSkills(const std::string& playerId, std::in
                                             std::int32_t firstSkillId, std::int32_t firstSkillPosition,
                                             std::int32_t secondSkillId, std::int32_t secondSkillPosition,
                                             RequestCallback<> callback) {
+    if (EditOffline([&](POCO::PlayerModel& player) {
+            auto boss = FirstBoss(player, bossId);
+            if (!boss || !boss->EquipedRaceSkills) {
+                return;
+            }
+            auto& skills = *boss->EquipedRaceSkills;
+            const auto first = std::find(skills.begin(), skills.end(), firstSkillId);
+            const auto second = std::find(skills.begin(), skills.end(), secondSkillId);
+            if (first != skills.end() && second != skills.end()) {
+                std::iter_swap(first, second);
+            }
+        }, callback)) {
+        return;
+    }
     auto record = BossRecord<TO::Skills::SwitchEquipedRaceSkillsTO>(playerId, bossId);
     record->FirstSkillId = firstSkillId;
     record->FirstSkillPosition = firstSkillPosition;
@@ -530,63 +727,131 @@ void PlayerService::SwitchEquipedRaceSkills(const std::string& playerId, std::in
 }
 
 void PlayerService::ResetSkills(const std::string& playerId, std::int32_t bossId, RequestCallback<> callback) {
+    if (EditOffline([&](POCO::PlayerModel& player) {
+            // The base skill of the class of the boss being reset.
+            if (auto boss = FirstBoss(player, bossId)) {
+                boss->PassiveSkills.emplace();
+                boss->UnlockedActiveSkills.emplace(1, BaseActiveSkill(*boss));
+            }
+        }, callback)) {
+        return;
+    }
     ServiceCall::Send(Family, "reset_skills", BossRecord<TO::Skills::ResetSkillsTO>(playerId, bossId), On,
                       std::move(callback));
 }
 
 void PlayerService::UpgradeInventory(const std::string& playerId, RequestCallback<> callback) {
+    if (EditOffline([&](POCO::PlayerModel& player) {
+            ++player.InventoryUpgrades;
+        }, callback)) {
+        return;
+    }
     SendText("upgrade_inventory_size", playerId, std::move(callback));
 }
 
 void PlayerService::FinishInitialTutorial(const std::string& playerId, RequestCallback<> callback) {
+    if (EditOffline([&](POCO::PlayerModel& player) {
+            player.FinishedInitialTutorial = true;
+        }, callback)) {
+        return;
+    }
     SendText("finish_initial_tutorial", playerId, std::move(callback));
 }
 
 void PlayerService::FinishBossCreationTutorial(const std::string& playerId, RequestCallback<> callback) {
+    if (AnswerOffline(callback)) {
+        return;
+    }
     SendText("finish_boss_creation_tutorial", playerId, std::move(callback));
 }
 
 void PlayerService::FinishWorldMapTutorial(const std::string& playerId, RequestCallback<> callback) {
+    if (EditOffline([&](POCO::PlayerModel& player) {
+            player.FinishedWorldMapTutorial = true;
+        }, callback)) {
+        return;
+    }
     SendText("finish_world_map_tutorial", playerId, std::move(callback));
 }
 
 void PlayerService::FinishOptionalObjectivesTutorial(const std::string& playerId, RequestCallback<> callback) {
+    if (EditOffline([&](POCO::PlayerModel& player) {
+            player.FinishedOptionalObjectivesTutorial = true;
+        }, callback)) {
+        return;
+    }
     SendText("finish_optional_objectives_tutorial", playerId, std::move(callback));
 }
 
 void PlayerService::FinishMailTutorial(const std::string& playerId, RequestCallback<> callback) {
+    if (EditOffline([&](POCO::PlayerModel& player) {
+            player.FinishedMailTutorial = true;
+        }, callback)) {
+        return;
+    }
     SendText("finish_mail_tutorial", playerId, std::move(callback));
 }
 
 void PlayerService::FinishGuildTutorial(const std::string& playerId, RequestCallback<> callback) {
+    if (AnswerOffline(callback)) {
+        return;
+    }
     SendText("finish_guild_tutorial", playerId, std::move(callback));
 }
 
 void PlayerService::FinishGuildRaidTutorial(const std::string& playerId, RequestCallback<> callback) {
+    if (AnswerOffline(callback)) {
+        return;
+    }
     SendText("finish_guild_raid_tutorial", playerId, std::move(callback));
 }
 
 void PlayerService::FinishPlaythroughTutorial(const std::string& playerId, RequestCallback<> callback) {
+    if (AnswerOffline(callback)) {
+        return;
+    }
     SendText("finish_playthrough_tutorial", playerId, std::move(callback));
 }
 
 void PlayerService::FinishItemSkinsTutorial(const std::string& playerId, RequestCallback<> callback) {
+    if (AnswerOffline(callback)) {
+        return;
+    }
     SendText("finish_item_skins_tutorial", playerId, std::move(callback));
 }
 
 void PlayerService::SavePlayer(const std::shared_ptr<POCO::PlayerModel>& player, RequestCallback<> callback) {
+    if (mock_) {
+        if (player) {
+            StorePlayer(*player);
+        }
+        Reply(callback);
+        return;
+    }
     ServiceCall::Send(Family, "save_player", player, On, std::move(callback));
 }
 
+// The developer actions are refused off the development server also on the local copy.
 void PlayerService::ClearAllBosses(const std::string& playerId, RequestCallback<> callback) {
-    if (ServiceCall::DeveloperActionsAllowed("clear_all_bosses")) {
-        SendText("clear_all_bosses", playerId, std::move(callback));
+    if (!ServiceCall::DeveloperActionsAllowed("clear_all_bosses")) {
+        return;
     }
+    if (EditOffline([&](POCO::PlayerModel& player) { player.Bosses.emplace(); }, callback)) {
+        return;
+    }
+    SendText("clear_all_bosses", playerId, std::move(callback));
 }
 
 void PlayerService::SetBossExperience(const std::string& playerId, std::int32_t bossId, std::int32_t experience,
                                       RequestCallback<> callback) {
     if (!ServiceCall::DeveloperActionsAllowed("set_boss_experience")) {
+        return;
+    }
+    if (EditOffline([&](POCO::PlayerModel& player) {
+            if (auto boss = FirstBoss(player, bossId)) {
+                boss->Experience = experience;
+            }
+        }, callback)) {
         return;
     }
     auto record = BossRecord<TO::Hacks::SetBossExperienceTO>(playerId, bossId);
@@ -624,6 +889,9 @@ void PlayerService::LinkAccount(const std::string& playerId, POCO::AccountLinkTy
 void PlayerService::RetrieveFriendsAndRequests(const std::string& playerId,
                                                Answer<POCO::Player::RetrieveFriendsAndRequests> callback,
                                                Errors customErrorCallback) {
+    if (AnswerOffline(callback)) {
+        return;
+    }
     ServiceCall::Send<POCO::Player::RetrieveFriendsAndRequests>(Family, "retrieve_friend_and_requests",
                                                                 ServiceCall::Text(playerId), On, std::move(callback),
                                                                 std::move(customErrorCallback));
@@ -631,6 +899,9 @@ void PlayerService::RetrieveFriendsAndRequests(const std::string& playerId,
 
 void PlayerService::RetrieveBossesForHire(const std::string& playerId, std::int32_t bossId,
                                           Answer<POCO::Boss::BossForHireList> callback, Errors customErrorCallback) {
+    if (AnswerOffline(callback)) {
+        return;
+    }
     ServiceCall::Send<POCO::Boss::BossForHireList>(Family, "retrieve_bosses_for_hire",
                                                    BossRecord<TO::BossForHire::RetrieveBossesForHireTO>(playerId, bossId),
                                                    On, std::move(callback), std::move(customErrorCallback));
@@ -640,6 +911,9 @@ void PlayerService::HandleOverloadedItems(const std::string& playerId,
                                           const std::vector<std::int32_t>& soldItemsFromInventoryInstanceIds,
                                           const std::vector<std::int32_t>& itemsToAddInstanceIds,
                                           Answer<POCO::RewardInfo> callback) {
+    if (AnswerOffline(callback)) {
+        return;
+    }
     auto record = PlayerRecord<TO::Level::HandleOverloadedItemTO>(playerId);
     record->SoldItemsFromInventoryInstanceIds = soldItemsFromInventoryInstanceIds;
     record->ItemsToAddInstanceIds = itemsToAddInstanceIds;
@@ -648,6 +922,9 @@ void PlayerService::HandleOverloadedItems(const std::string& playerId,
 
 void PlayerService::BuySoftCurrency(const std::string& playerId, std::int32_t softCurrencyPackId,
                                     RequestCallback<> callback) {
+    if (AnswerOffline(callback)) {
+        return;
+    }
     auto record = PlayerRecord<TO::Currencies::BuySoftCurrencyTO>(playerId);
     record->SoftCurrencyPackId = softCurrencyPackId;
     record->ServerClientHourTimeDiff = ServiceCall::ServerClientTimeDiff();
@@ -669,6 +946,9 @@ void PlayerService::IncreaseBossRank(const std::string& playerId, std::int32_t b
 
 void PlayerService::EquipItem(const std::string& playerId, std::int32_t bossId,
                               const std::shared_ptr<POCO::Item>& newItem, RequestCallback<> callback) {
+    if (AnswerOffline(callback)) {
+        return;
+    }
     auto record = BossRecord<TO::Equipment::EquipItemTO>(playerId, bossId);
     record->Item = newItem;
     ServiceCall::Send(Family, "equip_item", std::move(record), On, std::move(callback));
@@ -677,6 +957,9 @@ void PlayerService::EquipItem(const std::string& playerId, std::int32_t bossId,
 void PlayerService::EquipItem(const std::string& playerId, std::int32_t bossId,
                               const std::shared_ptr<POCO::Item>& newItem, const std::shared_ptr<POCO::Item>& oldItem,
                               RequestCallback<> callback) {
+    if (AnswerOffline(callback)) {
+        return;
+    }
     auto record = BossRecord<TO::Equipment::SwitchedEquipedItemTO>(playerId, bossId);
     record->NewItem = newItem;
     record->OldItem = oldItem;
@@ -685,6 +968,9 @@ void PlayerService::EquipItem(const std::string& playerId, std::int32_t bossId,
 
 void PlayerService::UnequipItem(const std::string& playerId, std::int32_t bossId,
                                 const std::shared_ptr<POCO::Item>& item, RequestCallback<> callback) {
+    if (AnswerOffline(callback)) {
+        return;
+    }
     auto record = BossRecord<TO::Equipment::UnequipItemTO>(playerId, bossId);
     record->Item = item;
     ServiceCall::Send(Family, "unequip_item", std::move(record), On, std::move(callback));
@@ -692,6 +978,9 @@ void PlayerService::UnequipItem(const std::string& playerId, std::int32_t bossId
 
 void PlayerService::EquipItemSkin(const std::string& playerId, std::int32_t bossId,
                                   const std::shared_ptr<POCO::Item>& newItem, RequestCallback<> callback) {
+    if (AnswerOffline(callback)) {
+        return;
+    }
     auto record = BossRecord<TO::Equipment::EquipItemTO>(playerId, bossId);
     record->Item = newItem;
     ServiceCall::Send(Family, "equip_item_skin", std::move(record), On, std::move(callback));
@@ -700,6 +989,9 @@ void PlayerService::EquipItemSkin(const std::string& playerId, std::int32_t boss
 void PlayerService::EquipItemSkin(const std::string& playerId, std::int32_t bossId,
                                   const std::shared_ptr<POCO::Item>& newItem,
                                   const std::shared_ptr<POCO::Item>& oldItem, RequestCallback<> callback) {
+    if (AnswerOffline(callback)) {
+        return;
+    }
     auto record = BossRecord<TO::Equipment::SwitchedEquipedItemTO>(playerId, bossId);
     record->NewItem = newItem;
     record->OldItem = oldItem;
@@ -708,6 +1000,9 @@ void PlayerService::EquipItemSkin(const std::string& playerId, std::int32_t boss
 
 void PlayerService::UnequipItemSkin(const std::string& playerId, std::int32_t bossId,
                                     const std::shared_ptr<POCO::Item>& item, RequestCallback<> callback) {
+    if (AnswerOffline(callback)) {
+        return;
+    }
     auto record = BossRecord<TO::Equipment::UnequipItemTO>(playerId, bossId);
     record->Item = item;
     ServiceCall::Send(Family, "unequip_item_skin", std::move(record), On, std::move(callback));
@@ -725,7 +1020,28 @@ void PlayerService::CraftItem(const std::string& playerId, const std::shared_ptr
 
 void PlayerService::SellItemsFromInventory(const std::string& playerId,
                                            const std::vector<std::shared_ptr<POCO::Item>>& items,
-                                           std::int32_t /*totalValue*/, RequestCallback<> callback) {
+                                           std::int32_t totalValue, RequestCallback<> callback) {
+    if (EditOffline([&](POCO::PlayerModel& player) {
+            // Each sold item leaves the inventory by its own instance, never another copy of the same
+            // catalogue item.
+            player.SoftCurrency += totalValue;
+            if (!player.Inventory) {
+                return;
+            }
+            for (const auto& sold : items) {
+                if (!sold) {
+                    continue;
+                }
+                const auto match = std::find_if(player.Inventory->begin(), player.Inventory->end(), [&](const auto& item) {
+                    return item && item->InstanceId == sold->InstanceId;
+                });
+                if (match != player.Inventory->end()) {
+                    player.Inventory->erase(match);
+                }
+            }
+        }, callback)) {
+        return;
+    }
     auto record = PlayerRecord<TO::Inventory::SellItemsFromInventoryTO>(playerId);
     record->Items = items;
     record->ServerClientTimeDiff = ServiceCall::ServerClientTimeDiff();
@@ -735,6 +1051,9 @@ void PlayerService::SellItemsFromInventory(const std::string& playerId,
 void PlayerService::SellItemsFromEquipment(const std::string& playerId, std::int32_t bossId,
                                            const std::vector<std::shared_ptr<POCO::Item>>& items,
                                            RequestCallback<> callback) {
+    if (AnswerOffline(callback)) {
+        return;
+    }
     auto record = BossRecord<TO::Inventory::SellItemsFromEquipmentTO>(playerId, bossId);
     record->Items = items;
     record->ServerClientTimeDiff = ServiceCall::ServerClientTimeDiff();
@@ -745,6 +1064,9 @@ void PlayerService::SellItemsFromInventoryAndEquipment(
     const std::string& playerId, const std::vector<std::shared_ptr<POCO::Item>>& itemsFromInventory,
     std::int32_t bossId, const std::vector<std::shared_ptr<POCO::Item>>& itemsFromEquipment,
     RequestCallback<> callback) {
+    if (AnswerOffline(callback)) {
+        return;
+    }
     auto record = BossRecord<TO::Inventory::SellItemsFromInventoryAndEquipmentTO>(playerId, bossId);
     record->ItemsFromInventory = itemsFromInventory;
     record->ItemsFromEquipment = itemsFromEquipment;
@@ -753,19 +1075,31 @@ void PlayerService::SellItemsFromInventoryAndEquipment(
 }
 
 void PlayerService::FillEnergy(const std::string& playerId, std::int32_t bossId,
-                               std::int32_t /*hardCurrencyToDecrement*/, std::int32_t /*energyToIncrement*/,
+                               std::int32_t hardCurrencyToDecrement, std::int32_t energyToIncrement,
                                RequestCallback<> callback) {
+    if (EditOffline([&](POCO::PlayerModel& player) {
+            player.HardCurrency = SpendHardCurrency(player.HardCurrency, hardCurrencyToDecrement);
+            ForEachBoss(player, bossId, [&](POCO::BossModel& boss) { boss.CurrentEnergy += energyToIncrement; });
+        }, callback)) {
+        return;
+    }
     ServiceCall::Send(Family, "fill_energy", BossRecord<TO::Energy::FillEnergyTO>(playerId, bossId), On,
                       std::move(callback));
 }
 
 void PlayerService::FillEnergyVideo(const std::string& playerId, std::int32_t bossId, RequestCallback<> callback) {
+    if (AnswerOffline(callback)) {
+        return;
+    }
     ServiceCall::Send(Family, "fill_energy", BossRecord<TO::Energy::FillEnergyTO>(playerId, bossId), On,
                       std::move(callback));
 }
 
 void PlayerService::BuyPotion(const std::string& playerId, std::int32_t potionId,
                               std::int32_t potionQuantityToIncrement, RequestCallback<> callback) {
+    if (AnswerOffline(callback)) {
+        return;
+    }
     auto record = PlayerRecord<TO::Potions::BuyPotionTO>(playerId);
     record->PotionId = potionId;
     record->PotionQuantityToIncrement = potionQuantityToIncrement;
@@ -783,6 +1117,9 @@ void PlayerService::BuyTemporaryBoost(const std::string& playerId, std::int32_t 
 
 void PlayerService::BuyBooster(const std::string& playerId, std::int32_t bossId, std::int32_t boosterId,
                                std::int32_t boosterQuantityToIncrement, Answer<POCO::RewardInfo> callback) {
+    if (AnswerOffline(callback)) {
+        return;
+    }
     auto record = BossRecord<TO::Booster::BuyBoosterTO>(playerId, bossId);
     record->BoosterId = boosterId;
     record->BoosterQuantityToIncrement = boosterQuantityToIncrement;
@@ -792,6 +1129,9 @@ void PlayerService::BuyBooster(const std::string& playerId, std::int32_t bossId,
 
 void PlayerService::CollectDailyLoginReward(const std::string& playerId, std::int32_t bossId,
                                             Answer<POCO::RewardInfo> callback) {
+    if (AnswerOffline(callback)) {
+        return;
+    }
     auto record = BossRecord<TO::DailyLoginReward::CollectDailyLoginRewardTO>(playerId, bossId);
     record->ServerClientTimeDiff = ServiceCall::ServerClientTimeDiff();
     ServiceCall::Send<POCO::RewardInfo>(Family, "collect_login_reward", std::move(record), On, std::move(callback));
@@ -799,6 +1139,9 @@ void PlayerService::CollectDailyLoginReward(const std::string& playerId, std::in
 
 void PlayerService::CollectAchievement(const std::string& playerId, std::int32_t achievementId,
                                        RequestCallback<> callback) {
+    if (AnswerOffline(callback)) {
+        return;
+    }
     auto record = PlayerRecord<TO::Achievements::CollectAchievementTO>(playerId);
     record->AchievementId = achievementId;
     record->ServerClientTimeDiff = ServiceCall::ServerClientTimeDiff();
@@ -806,6 +1149,9 @@ void PlayerService::CollectAchievement(const std::string& playerId, std::int32_t
 }
 
 void PlayerService::DeleteMessage(const std::string& playerId, std::int32_t messageId, RequestCallback<> callback) {
+    if (AnswerOffline(callback)) {
+        return;
+    }
     auto record = PlayerRecord<TO::Messages::DeleteMessageTO>(playerId);
     record->MessageId = messageId;
     ServiceCall::Send(Family, "delete_message", std::move(record), On, std::move(callback));
@@ -813,6 +1159,9 @@ void PlayerService::DeleteMessage(const std::string& playerId, std::int32_t mess
 
 void PlayerService::CollectMessage(const std::string& playerId, std::int32_t messageId,
                                    Answer<POCO::RewardInfo> callback) {
+    if (AnswerOffline(callback)) {
+        return;
+    }
     auto record = PlayerRecord<TO::Messages::CollectMessageTO>(playerId);
     record->MessageId = messageId;
     ServiceCall::Send<POCO::RewardInfo>(Family, "collect_message", std::move(record), On, std::move(callback));
@@ -954,10 +1303,20 @@ void PlayerService::TransferAccount(const std::string& playerId, POCO::AccountLi
 }
 
 void PlayerService::Delete(const std::string& playerId, RequestCallback<> callback) {
+    if (mock_) {
+        Corvane::Network::Service::PlayerMockStore::Remove();
+        Reply(callback);
+        return;
+    }
     SendText("delete", playerId, std::move(callback));
 }
 
 void PlayerService::DeleteByUniqueDeviceId(const std::string& UDID, RequestCallback<> callback) {
+    if (mock_) {
+        Corvane::Network::Service::PlayerMockStore::Remove();
+        Reply(callback);
+        return;
+    }
     SendText("delete", UDID, std::move(callback));
 }
 
@@ -1138,18 +1497,27 @@ void PlayerService::ResetProgression(const std::string& playerId, Answer<POCO::M
 }
 
 void PlayerService::FinishClassSkillTutorial(const std::string& playerId, RequestCallback<> callback) {
+    if (AnswerOffline(callback)) {
+        return;
+    }
     ServiceCall::Send(Family, "finish_class_skill_tutorial",
                       PlayerRecord<TO::Tutorials::FinishClassSkillTutorialTO>(playerId), On, std::move(callback));
 }
 
 void PlayerService::FinishInventoryTutorial(const std::string& playerId, std::int32_t bossId,
                                             RequestCallback<> callback) {
+    if (AnswerOffline(callback)) {
+        return;
+    }
     ServiceCall::Send(Family, "finish_inventory_tutorial",
                       BossRecord<TO::Tutorials::FinishInventoryTutorialTO>(playerId, bossId), On, std::move(callback));
 }
 
 void PlayerService::FinishShopTutorial(const std::string& playerId, std::int32_t bossId,
                                        Answer<POCO::RewardInfo> callback) {
+    if (AnswerOffline(callback)) {
+        return;
+    }
     ServiceCall::Send<POCO::RewardInfo>(Family, "finish_shop_tutorial",
                                         BossRecord<TO::Tutorials::FinishShopTutorialTO>(playerId, bossId), On,
                                         std::move(callback));
@@ -1162,12 +1530,20 @@ void PlayerService::FinishCraftingTutorial(const std::string& playerId, std::int
 }
 
 void PlayerService::FinishRaidTutorial(const std::string& playerId, std::int32_t bossId, RequestCallback<> callback) {
+    if (EditOffline([&](POCO::PlayerModel& player) {
+            player.FinishedRaidTutorial = true;
+        }, callback)) {
+        return;
+    }
     ServiceCall::Send(Family, "finish_raid_tutorial", BossRecord<TO::Tutorials::FinishRaidTutorialTO>(playerId, bossId),
                       On, std::move(callback));
 }
 
 void PlayerService::FinishQuestsTutorial(const std::string& playerId, std::int32_t bossId,
                                          RequestCallback<> callback) {
+    if (AnswerOffline(callback)) {
+        return;
+    }
     auto record = BossRecord<TO::Tutorials::FinishQuestTutorialTO>(playerId, bossId);
     record->ServerClientTimeDiff = ServiceCall::ServerClientTimeDiff();
     ServiceCall::Send(Family, "finish_quests_tutorial", std::move(record), On, std::move(callback));
@@ -1175,6 +1551,9 @@ void PlayerService::FinishQuestsTutorial(const std::string& playerId, std::int32
 
 void PlayerService::FinishBossForHireTutorial(const std::string& playerId, std::int32_t levelId,
                                               RequestCallback<> callback) {
+    if (AnswerOffline(callback)) {
+        return;
+    }
     auto record = PlayerRecord<TO::Tutorials::FinishBossForHireTutorialTO>(playerId);
     record->LevelId = levelId;
     ServiceCall::Send(Family, "finish_boss_for_hire_tutorial", std::move(record), On, std::move(callback));
@@ -1183,6 +1562,9 @@ void PlayerService::FinishBossForHireTutorial(const std::string& playerId, std::
 void PlayerService::SaveBots(const std::vector<std::shared_ptr<POCO::PlayerModel>>& players,
                              RequestCallback<> callback) {
     if (!ServiceCall::DeveloperActionsAllowed("save_bots")) {
+        return;
+    }
+    if (AnswerOffline(callback)) {
         return;
     }
     auto record = New<TO::Bots::SaveBotsTO>();
@@ -1202,12 +1584,62 @@ void PlayerService::RetrieveBossesForPvp(const std::vector<TO::Hacks::SingleBoss
                                                    std::move(callback), std::move(customErrorCallback));
 }
 
-void PlayerService::IncrementHardCurrency(const std::string& /*playerId*/, std::int32_t /*hardCurrencyToAdd*/,
-                                          RequestCallback<> /*callback*/) {}
+// The hard-currency changes and the progression reset exist only on the local copy: with Mock off
+// they do nothing.
+void PlayerService::IncrementHardCurrency(const std::string& /*playerId*/, std::int32_t hardCurrencyToAdd,
+                                          RequestCallback<> callback) {
+    EditOffline([&](POCO::PlayerModel& player) { player.HardCurrency += hardCurrencyToAdd; }, callback);
+}
 
-void PlayerService::DecrementHardCurrency(const std::string& /*playerId*/, std::int32_t /*hardCurrencyToRemove*/,
-                                          RequestCallback<> /*callback*/) {}
+void PlayerService::DecrementHardCurrency(const std::string& /*playerId*/, std::int32_t hardCurrencyToRemove,
+                                          RequestCallback<> callback) {
+    EditOffline(
+        [&](POCO::PlayerModel& player) {
+            player.HardCurrency = SpendHardCurrency(player.HardCurrency, hardCurrencyToRemove);
+        },
+        callback);
+}
 
-void PlayerService::ClearPlayerProgression(const std::string& /*playerId*/, RequestCallback<> /*callback*/) {}
+void PlayerService::ClearPlayerProgression(const std::string& /*playerId*/, RequestCallback<> callback) {
+    EditOffline([](POCO::PlayerModel& player) { player.Progression.reset(); }, callback);
+}
+
+void PlayerService::UseMock(bool use, bool saveToPrefs) {
+    mock_ = use;
+    if (saveToPrefs) {
+        Platform::PlayerPrefs::SetInt(PlayOfflineKey, use ? 1 : 0);
+    }
+}
+
+std::shared_ptr<POCO::PlayerModel> PlayerService::StoredPlayer() {
+    return Corvane::Network::Service::PlayerMockStore::Get();
+}
+
+void PlayerService::StorePlayer(const POCO::PlayerModel& player) {
+    Corvane::Network::Service::PlayerMockStore::Save(player);
+}
+
+bool PlayerService::PlayLevelOffline(std::int32_t bossId, const std::int32_t* equipedPotionId,
+                                     const RequestCallback<>& callback) {
+    return EditOffline(
+        [&](POCO::PlayerModel& player) {
+            auto boss = FirstBoss(player, bossId);
+            if (!boss) {
+                return;
+            }
+            if (equipedPotionId != nullptr) {
+                boss->EquipedPotion = *equipedPotionId;
+            }
+            const auto* game = RequestServices::OfflineGame;
+            if (game == nullptr) {
+                return;
+            }
+            boss->CurrentEnergy -= game->CurrentLevelLuckyCharmRate();
+            if (const auto now = game->ServerNow()) {
+                boss->LastTimeEnergyChanged = *now;
+            }
+        },
+        callback);
+}
 
 }  // namespace Assets::Scripts::Service

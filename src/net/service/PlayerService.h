@@ -61,6 +61,8 @@ public:
 
     bool Mock() const { return mock_; }
     void SetMock(bool mock) { mock_ = mock; }
+    // Sets the switch; with saveToPrefs also keeps it in "play_offline" for the next start.
+    void UseMock(bool use, bool saveToPrefs);
 
     // Creation.
     // Creates the player of a device. The device fields come from the platform, the language from
@@ -159,6 +161,10 @@ public:
     // type is the record form of the boss's unit type.
     void AddBoss(const std::string& playerId, const std::string& bossName, const POCO::UnitType& type,
                  Answer<POCO::BossModel> callback, Errors customErrorCallback);
+    // As above; the offline mock appends bossModel itself, which the caller has built.
+    void AddBoss(const std::string& playerId, const std::string& bossName, const POCO::UnitType& type,
+                 const std::shared_ptr<POCO::BossModel>& bossModel, Answer<POCO::BossModel> callback,
+                 Errors customErrorCallback);
     void RemoveBoss(const std::string& playerId, std::int32_t bossId, RequestCallback<> callback);
     void RenameBoss(const std::string& playerId, std::int32_t bossId, const std::string& newName,
                     RequestCallback<> callback);
@@ -362,28 +368,58 @@ private:
     void SendText(const char* action, const std::string& text, RequestCallback<> callback);
     void SendMultiplayerText(const char* action, const std::string& text, RequestCallback<> callback);
 
-    // The local answer of the actions the offline mock cannot know anything about (other players,
-    // invitations, leaving a level): with Mock set they answer at once with an empty record, so a
-    // screen waiting on them during an interface tutorial is never left hanging. True when it answered.
+    // The local answer of the actions the offline mock cannot answer from its copy (other players,
+    // invitations, leaving a level, rewards that only the server decides): with Mock set they
+    // answer at once with an empty record, so a screen waiting on them during an interface
+    // tutorial is never left hanging. True when it answered.
     template <class T>
     bool AnswerOffline(const Answer<T>& callback) const {
         if (!mock_) {
             return false;
         }
-        if (callback && callback.IsValidTarget()) {
-            callback(std::make_shared<T>());
-        }
+        Reply(callback, std::make_shared<T>());
         return true;
     }
     bool AnswerOffline(const RequestCallback<>& callback) const {
         if (!mock_) {
             return false;
         }
+        Reply(callback);
+        return true;
+    }
+    // With Mock set: reads the local copy, lets `edit` change it, stores it and calls back. True
+    // when it answered. Without a stored copy nothing is changed and the callback still runs.
+    template <class Edit>
+    bool EditOffline(Edit edit, const RequestCallback<>& callback) const {
+        if (!mock_) {
+            return false;
+        }
+        EditStored(edit);
+        Reply(callback);
+        return true;
+    }
+    template <class Edit>
+    static void EditStored(Edit edit) {
+        if (auto player = StoredPlayer()) {
+            edit(*player);
+            StorePlayer(*player);
+        }
+    }
+    template <class T>
+    static void Reply(const Answer<T>& callback, const std::shared_ptr<T>& answer) {
+        if (callback && callback.IsValidTarget()) {
+            callback(answer);
+        }
+    }
+    static void Reply(const RequestCallback<>& callback) {
         if (callback && callback.IsValidTarget()) {
             callback();
         }
-        return true;
     }
+    static std::shared_ptr<POCO::PlayerModel> StoredPlayer();
+    static void StorePlayer(const POCO::PlayerModel& player);
+    // The local answer of the three level actions: the first boss of the id pays the level's energy.
+    bool PlayLevelOffline(std::int32_t bossId, const std::int32_t* equipedPotionId, const RequestCallback<>& callback);
 
     bool mock_ = false;
 };

@@ -5,6 +5,7 @@
 #include "net/service/IErrorPopups.h"
 #include "net/service/ILoadingOverlay.h"
 #include "net/service/ILocalizedTexts.h"
+#include "net/service/IOfflineGame.h"
 #include "net/service/IPopupOpener.h"
 #include "net/service/IServerClock.h"
 
@@ -23,6 +24,8 @@ public:
     static inline IAnalyticsEvents* Analytics = nullptr;
     static inline ILocalizedTexts* Texts = nullptr;
     static inline IDeviceIdentity* DeviceIdentity = nullptr;
+    // Installed on its own by the game; the offline mock does without it.
+    static inline IOfflineGame* OfflineGame = nullptr;
 
     // Installs one object that implements every service (the runner's console, a test's recorder).
     template <class All>
@@ -44,6 +47,7 @@ public:
         Analytics = nullptr;
         Texts = nullptr;
         DeviceIdentity = nullptr;
+        OfflineGame = nullptr;
     }
 };
 

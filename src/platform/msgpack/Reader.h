@@ -33,12 +33,36 @@ struct Extension {
 // its own, with the value range-checked (a 32-bit target takes the fixints and the 8, 16 and 32
 // bit forms, never the 64-bit ones); float takes float 32 and any integer, never float 64;
 // double takes either float and any integer. Booleans are only false and true.
+//
+// Memory: what a decode builds from the bytes is charged against a budget of a fixed multiple of
+// their size (plus a small floor for tiny inputs). A hostile input of many tiny elements (one byte
+// each) that would each become a large object is refused as a decode error before it is built.
 class Reader {
 public:
     static constexpr std::size_t DefaultMaxDepth = 64;
+    // The budget is ExpansionFactor times the input's size plus FloorBytes. Honest answers stay far
+    // below: a record of nils costs about one byte per member on the wire and rarely more than
+    // forty in memory.
+    static constexpr std::size_t ExpansionFactor = 64;
+    static constexpr std::size_t FloorBytes = std::size_t{64} << 10;
 
     explicit Reader(std::span<const std::uint8_t> bytes, std::size_t maxDepth = DefaultMaxDepth) noexcept
-        : data_(bytes.data()), size_(bytes.size()), maxDepth_(maxDepth) {}
+        : data_(bytes.data()), size_(bytes.size()), maxDepth_(maxDepth), budget_(BudgetFor(bytes.size())) {}
+
+    static constexpr std::size_t BudgetFor(std::size_t inputBytes) noexcept {
+        return inputBytes > (std::numeric_limits<std::size_t>::max() - FloorBytes) / ExpansionFactor
+                   ? std::numeric_limits<std::size_t>::max()
+                   : inputBytes * ExpansionFactor + FloorBytes;
+    }
+    // What the decode may still build, in bytes.
+    std::size_t RemainingBudget() const noexcept { return budget_; }
+    // Charges `count` objects of `size` bytes each to the budget; fails once it is spent.
+    void Charge(std::size_t count, std::size_t size) {
+        if (size != 0 && count > budget_ / size) {
+            Fail("the decoded value would take more memory than its size allows");
+        }
+        budget_ -= count * size;
+    }
 
     std::size_t Position() const noexcept { return pos_; }
     std::size_t Remaining() const noexcept { return size_ - pos_; }
@@ -234,6 +258,7 @@ private:
     std::size_t pos_ = 0;
     std::size_t depth_ = 0;
     std::size_t maxDepth_;
+    std::size_t budget_;
 };
 
 }  // namespace Platform::MsgPack

@@ -91,6 +91,7 @@ Value Value::Read(Reader& reader) {
         }
         case ValueType::Array: {
             const std::uint32_t n = reader.ReadArrayHeader();
+            reader.Charge(n, sizeof(Value));
             auto scope = reader.Nest();
             Array items;
             items.reserve(ReserveCount<Value>(n));
@@ -101,6 +102,7 @@ Value Value::Read(Reader& reader) {
         }
         case ValueType::Map: {
             const std::uint32_t n = reader.ReadMapHeader();
+            reader.Charge(n, sizeof(Map::value_type));
             auto scope = reader.Nest();
             Map entries;
             entries.reserve(ReserveCount<Map::value_type>(n));

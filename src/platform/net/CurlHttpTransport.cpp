@@ -107,6 +107,7 @@ struct CurlTransfer {
 
 struct CurlHttpTransport::Impl {
     CURLM* Multi = nullptr;
+    std::string CaFile;
     std::vector<std::unique_ptr<CurlTransfer>> Transfers;
 
     void Remove(std::size_t index) {
@@ -186,6 +187,9 @@ std::shared_ptr<HttpRequest> CurlHttpTransport::Send(HttpRequestData data) {
     curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 8L);
     curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
+    if (!impl_->CaFile.empty()) {
+        curl_easy_setopt(easy, CURLOPT_CAINFO, impl_->CaFile.c_str());
+    }
     curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(easy, CURLOPT_NOPROGRESS, 1L);
     curl_easy_setopt(easy, CURLOPT_USERAGENT, "Tyrantfall");
@@ -267,6 +271,8 @@ void CurlHttpTransport::WaitForActivity(int timeoutMs) {
 int CurlHttpTransport::ActiveCount() const {
     return static_cast<int>(impl_->Transfers.size());
 }
+
+void CurlHttpTransport::SetCertificateAuthorities(std::string pemPath) { impl_->CaFile = std::move(pemPath); }
 
 void* CurlHttpTransport::NativeMultiHandle() const {
     return impl_->Multi;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "platform/net/IHttpTransport.h"
 
@@ -25,6 +26,10 @@ public:
     // Blocks until a transfer's socket is ready or `timeoutMs` has passed, so that a driver can
     // pace its frames by the network instead of spinning; returns at once with nothing in flight.
     void WaitForActivity(int timeoutMs);
+    // Trusts the certificate authorities of this PEM file instead of the system's for the
+    // transfers sent from now on; empty goes back to the system's. Verification stays on.
+    void SetCertificateAuthorities(std::string pemPath);
+
     // The CURLM* of the multi interface, for a test that wants to wait on its sockets.
     void* NativeMultiHandle() const;
 

@@ -1568,6 +1568,12 @@ TEST_F(ServiceActionsTest, DeveloperActionsAreRefusedOffTheDevelopmentServer) {
     Player().SetBossExperience("p1", 3, 100, [&] { ++called; });
     Player().HackForIncreaseBossLevel("p1", 3, 30, [&] { ++called; }, nullptr);
     Player().SetPlayerProgression("p1", {1}, [&] { ++called; });
+    Player().SaveBots({}, [&] { ++called; });
+    Player().RetrieveBossesForPvp({}, [&](const std::shared_ptr<POCO::Boss::BossForHireList>&) { ++called; }, nullptr);
+    // Nor do they act on the offline copy.
+    Player().SetMock(true);
+    Player().ClearAllBosses("p1", [&] { ++called; });
+    Player().SetBossExperience("p1", 3, 100, [&] { ++called; });
     for (int i = 0; i < 3; ++i) {
         Step();
     }

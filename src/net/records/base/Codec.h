@@ -160,6 +160,7 @@ struct Codec<std::vector<E>> {
         }
         // The count is bounded by the bytes that remain before anything is reserved.
         const std::uint32_t n = r.ReadArrayHeader();
+        r.Charge(n, sizeof(E));
         auto scope = r.Nest();
         v.reserve(Detail::ReserveCount<E>(n));
         for (std::uint32_t i = 0; i < n; ++i) {
@@ -203,6 +204,8 @@ struct MapCodec {
             return;
         }
         const std::uint32_t n = r.ReadMapHeader();
+        // A tree node holds its entry and about four pointers beside it.
+        r.Charge(n, sizeof(typename MapT::value_type) + 4 * sizeof(void*));
         auto scope = r.Nest();
         if constexpr (requires { v.reserve(n); }) {
             v.reserve(ReserveCount<typename MapT::value_type>(n));
@@ -363,6 +366,8 @@ struct Codec<std::shared_ptr<T>> {
             v.reset();
             return;
         }
+        // The record and the shared pointer's control block beside it.
+        r.Charge(1, sizeof(T) + 2 * sizeof(void*));
         auto record = std::make_shared<T>();
         RecordCodec<T>::Read(r, *record);
         v = std::move(record);

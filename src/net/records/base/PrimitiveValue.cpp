@@ -136,6 +136,7 @@ PrimitiveValue PrimitiveValue::Read(Reader& reader) {
     switch (reader.PeekType()) {
         case Platform::MsgPack::ValueType::Array: {
             const std::uint32_t n = reader.ReadArrayHeader();
+            reader.Charge(n, sizeof(PrimitiveValue));
             auto scope = reader.Nest();
             Array items;
             items.reserve(std::min<std::size_t>(n, MaxReserve));
@@ -146,6 +147,7 @@ PrimitiveValue PrimitiveValue::Read(Reader& reader) {
         }
         case Platform::MsgPack::ValueType::Map: {
             const std::uint32_t n = reader.ReadMapHeader();
+            reader.Charge(n, sizeof(Map::value_type));
             auto scope = reader.Nest();
             Map entries;
             entries.reserve(std::min<std::size_t>(n, MaxReserve));
