@@ -443,8 +443,8 @@ TEST_F(ItemSlotTooltipTest, SkinsAndSkillTrinketsGetTheirOwnDescriptions) {
         const char* description;
     };
     const Case cases[] = {
-        {"fits the default spec", UnitSpec::Spec1, false, "EquipSlotWeapon\n\n[ffbd00]Looks only[-]\n\n"},
-        {"other spec than the default", UnitSpec::Spec2, false, "EquipSlotWeapon\n\n[ffbd00]Looks only[-]\n[ff0000]Cannot wear[-]\n\n"},
+        {"fits the default specialisation", UnitSpec::Spec1, false, "EquipSlotWeapon\n\n[ffbd00]Looks only[-]\n\n"},
+        {"other specialisation than the default", UnitSpec::Spec2, false, "EquipSlotWeapon\n\n[ffbd00]Looks only[-]\n[ff0000]Cannot wear[-]\n\n"},
         {"cell marked invalid", UnitSpec::Spec1, true, "EquipSlotWeapon\n\n[ffbd00]Looks only[-]\n[ff0000]Wrong weapon[-]\n\n"},
     };
     for (const Case& c : cases) {

@@ -412,7 +412,7 @@ TEST_F(ModelTintingTest, AnExtraVisualCanBeLeftUnlit) {
 TEST_F(ModelTintingTest, AnimatedWeaponTogglesScaleTheSpecsDummies) {
     auto* model = MakeModel(WarriorDummies());
     const BossInformation boss = Boss(UnitRace::Dragon, UnitClassNew::Warrior);
-    // With an override the override's class and spec are toggled.
+    // With an override the override's class and specialisation are toggled.
     model->ApplyEquipmentVisuals(boss, {}, {}, "", Key(UnitRace::Dragon, UnitClassNew::Warrior, UnitSpec::Spec3), -1, true);
     source.DeliverUntilQuiet();
     GameObject* shield = model->GetDummyReferenceByType(D::WarriorTankShieldDummy)->GetGameObject();
@@ -436,7 +436,7 @@ TEST_F(ModelTintingTest, AnimatedWeaponTogglesScaleTheSpecsDummies) {
     Step(4, 0.1f);
     EXPECT_FLOAT_EQ(shield->GetTransform().LocalScale().x, 1.0f);
 
-    // Without an override the current boss's class and spec count; with none, nothing happens.
+    // Without an override the current boss's class and specialisation count; with none, nothing happens.
     auto* plain = MakeModel(WarriorDummies());
     plain->ApplyEquipmentVisuals(boss, {}, {}, "", std::nullopt, -1, true);
     source.DeliverUntilQuiet();

@@ -30,31 +30,31 @@ NpcLevel::~NpcLevel() {
     level_.reset();
 }
 
-Unit::Npc::MeleeBasicUnit* MakeNpcMeleeUnit(const MeleeUnitSpec& spec) {
-    auto* go = Platform::GameObject::Create(spec.Name);
+Unit::Npc::MeleeBasicUnit* MakeNpcMeleeUnit(const MeleeUnitSpec& shape) {
+    auto* go = Platform::GameObject::Create(shape.Name);
     go->SetActive(false);
-    go->GetTransform().SetPosition(spec.Position);
-    if (spec.WithAnimator) {
+    go->GetTransform().SetPosition(shape.Position);
+    if (shape.WithAnimator) {
         auto* animator = go->AddComponent<Platform::Animator>();
         animator->RecordJournal = false;
         animator->AddClip(Platform::AnimationClip{"Attack", 1.0f, false, {{"OnSkillApply", 0.4f}}});
     }
     auto* unit = go->AddComponent<Unit::Npc::MeleeBasicUnit>();
-    unit->SetFlags(spec.Flags);
+    unit->SetFlags(shape.Flags);
     auto& c = unit->BasicComponents;
-    c.Unit.Team = spec.Team;
-    c.Unit.Level = spec.Level;
-    c.Alive.Health = {spec.Health, spec.Health};
-    c.Combatant.AttackPower = {spec.AttackPower, spec.AttackPower};
-    c.Combatant.Defense = {spec.Defense, spec.Defense};
-    c.Combatant.Range = {spec.Range, spec.Range};
-    c.World.Diameter = spec.Diameter;
+    c.Unit.Team = shape.Team;
+    c.Unit.Level = shape.Level;
+    c.Alive.Health = {shape.Health, shape.Health};
+    c.Combatant.AttackPower = {shape.AttackPower, shape.AttackPower};
+    c.Combatant.Defense = {shape.Defense, shape.Defense};
+    c.Combatant.Range = {shape.Range, shape.Range};
+    c.World.Diameter = shape.Diameter;
     c.Movement.MinDistance = 0.3f;
     auto& attack = unit->Attacks.emplace_back();
-    attack.Definition.Basic = {Unit::Skills::SkillCastPositionChooserType::AnyPosition, spec.Cooldown, 5, true};
-    attack.Definition.Attack.Range = spec.Range;
-    attack.Definition.Attack.Damage = spec.Damage;
-    attack.Definition.Attack.Radius = spec.Range / 2.0f;
+    attack.Definition.Basic = {Unit::Skills::SkillCastPositionChooserType::AnyPosition, shape.Cooldown, 5, true};
+    attack.Definition.Attack.Range = shape.Range;
+    attack.Definition.Attack.Damage = shape.Damage;
+    attack.Definition.Attack.Radius = shape.Range / 2.0f;
     attack.Definition.Cast.Animation.AnimationName = "Attack";
     attack.Definition.Cast.Animation.ClipName = "Attack";
     go->SetActive(true);
