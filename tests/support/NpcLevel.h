@@ -32,6 +32,6 @@ private:
 
 // An active melee NPC with one melee basic attack (its apply event at 0.4 s of a 1 s clip, in place:
 // AnyPosition), set up at once.
-Corvane::Gameplay::Unit::Npc::MeleeBasicUnit* MakeNpcMeleeUnit(const MeleeUnitSpec& spec);
+Corvane::Gameplay::Unit::Npc::MeleeBasicUnit* MakeNpcMeleeUnit(const MeleeUnitSpec& shape);
 
 }  // namespace TestSupport

@@ -21,14 +21,14 @@ RecordingSpawnController::~RecordingSpawnController() { EntityUtil::UnregisterEn
 Entity* RecordingSpawnController::SpawnEntity(Entity& entityTemplate, const SpawnEntityOption& options) {
     Options.push_back(options);
     auto* source = dynamic_cast<TestMeleeUnit*>(&entityTemplate);
-    MeleeUnitSpec spec;
-    spec.Name = entityTemplate.GetGOName() + "-" + std::to_string(Spawned.size());
-    spec.Team = options.OverrideTeam ? options.TeamToSet : (source != nullptr ? source->Components.Unit.Team : Teams::HeroesTeam);
-    spec.Position = options.Position;
-    spec.Level = options.Level;
-    spec.Health = source != nullptr ? source->Components.Alive.Health.DefaultValue : 100.0f;
-    spec.WithAnimator = false;
-    TestMeleeUnit* unit = MakeMeleeUnit(spec);
+    MeleeUnitSpec shape;
+    shape.Name = entityTemplate.GetGOName() + "-" + std::to_string(Spawned.size());
+    shape.Team = options.OverrideTeam ? options.TeamToSet : (source != nullptr ? source->Components.Unit.Team : Teams::HeroesTeam);
+    shape.Position = options.Position;
+    shape.Level = options.Level;
+    shape.Health = source != nullptr ? source->Components.Alive.Health.DefaultValue : 100.0f;
+    shape.WithAnimator = false;
+    TestMeleeUnit* unit = MakeMeleeUnit(shape);
     unit->GetGameObject()->GetTransform().SetRotation(options.Rotation);
     unit->Components.Unit.SetLootChance(options.LootChance);
     unit->SetEntityController(this);
@@ -47,12 +47,12 @@ void RecordingSpawnController::Kill(TestMeleeUnit& unit) {
 void RecordingSpawnController::Recycle(TestMeleeUnit& unit) { UnitRegister::UnregisterEntity(unit.Components.Unit); }
 
 TestMeleeUnit* MakeUnitTemplate(Teams team, float health) {
-    MeleeUnitSpec spec;
-    spec.Name = team == Teams::PlayerTeam ? "MinionTemplate" : "HeroTemplate";
-    spec.Team = team;
-    spec.Health = health;
-    spec.WithAnimator = false;
-    TestMeleeUnit* unit = MakeMeleeUnit(spec);
+    MeleeUnitSpec shape;
+    shape.Name = team == Teams::PlayerTeam ? "MinionTemplate" : "HeroTemplate";
+    shape.Team = team;
+    shape.Health = health;
+    shape.WithAnimator = false;
+    TestMeleeUnit* unit = MakeMeleeUnit(shape);
     unit->GetGameObject()->SetActive(false);
     return unit;
 }

@@ -68,28 +68,28 @@ void TestBoss::OnDestroy() {
     ClearComponentList();
 }
 
-TestBoss* MakeTestBoss(const TestBossSpec& spec, std::vector<std::unique_ptr<Skills::IBossSkillComponent>> skills) {
-    auto* go = Platform::GameObject::Create(spec.Name);
+TestBoss* MakeTestBoss(const TestBossSpec& shape, std::vector<std::unique_ptr<Skills::IBossSkillComponent>> skills) {
+    auto* go = Platform::GameObject::Create(shape.Name);
     go->SetActive(false);
-    go->GetTransform().SetPosition(spec.Position);
-    go->GetTransform().SetLocalScale(Platform::Vector3(spec.Scale, spec.Scale, spec.Scale));
+    go->GetTransform().SetPosition(shape.Position);
+    go->GetTransform().SetLocalScale(Platform::Vector3(shape.Scale, shape.Scale, shape.Scale));
     auto* animator = go->AddComponent<Platform::Animator>();
     animator->RecordJournal = false;
     animator->AddClip(Platform::AnimationClip{"Attack", 1.0f, false, {{"OnSkillApply", 0.4f}}});
     animator->AddClip(Platform::AnimationClip{"Skill", 1.0f, false, {{"OnSkillApply", 0.5f}, {"OnCanMove", 0.8f}}});
     auto* boss = go->AddComponent<TestBoss>();
-    boss->SetFlags(spec.Flags != 0 ? spec.Flags
+    boss->SetFlags(shape.Flags != 0 ? shape.Flags
                                    : EntityContraint::CanTakeDamage | EntityContraint::CanDie | EntityContraint::CanTakeBasicDamage |
                                          EntityContraint::CanTakeSkillDamage | EntityContraint::CanBeTargetedByPlayerInput);
-    boss->UnitComponent.BossType.Controller = spec.Controller;
-    boss->UnitComponent.Team = spec.Team;
-    boss->UnitComponent.Level = spec.Level;
-    boss->AliveComponent.Health = {spec.Health, spec.Health};
+    boss->UnitComponent.BossType.Controller = shape.Controller;
+    boss->UnitComponent.Team = shape.Team;
+    boss->UnitComponent.Level = shape.Level;
+    boss->AliveComponent.Health = {shape.Health, shape.Health};
     boss->CombatantComponent.Range = {200.0f, 200.0f};
-    boss->CombatantComponent.AttackSpeed = {spec.AttackSpeed, spec.AttackSpeed};
+    boss->CombatantComponent.AttackSpeed = {shape.AttackSpeed, shape.AttackSpeed};
     boss->OwnedSkills = std::move(skills);
     go->SetActive(true);
-    if (spec.SetUp) boss->SetUpNow();
+    if (shape.SetUp) boss->SetUpNow();
     return boss;
 }
 

@@ -40,6 +40,6 @@ struct TestBossSpec {
 };
 
 // A boss carrying the given skills (made by the caller, e.g. from assets).
-TestBoss* MakeTestBoss(const TestBossSpec& spec, std::vector<std::unique_ptr<Corvane::Gameplay::Unit::Skills::IBossSkillComponent>> skills);
+TestBoss* MakeTestBoss(const TestBossSpec& shape, std::vector<std::unique_ptr<Corvane::Gameplay::Unit::Skills::IBossSkillComponent>> skills);
 
 }  // namespace TestSupport
