@@ -62,24 +62,9 @@ void AIBossController::WalkToPosition(Boss& boss, Platform::Vector3 position) {
 
 void AIBossController::StopBoss(Boss& boss, std::int32_t option) { BossControllerRules::StopBoss(boss, option); }
 
-void AIBossController::StopAndPauseAll(std::int32_t option) {
-    if (_bosses == nullptr) return;
-    _bosses->StartIterator();
-    while (_bosses->Next()) {
-        if (Boss* boss = _bosses->Current().Get()) {
-            BossControllerRules::StopBoss(*boss, option);
-            StatusUtil::AddStatus(boss->StatusComponent, EntityStatus::Paused);
-        }
-    }
-}
+void AIBossController::StopAndPauseAll(std::int32_t option) { BossControllerRules::StopAndPauseAll(_bosses, option); }
 
-void AIBossController::UnpauseAll() {
-    if (_bosses == nullptr) return;
-    _bosses->StartIterator();
-    while (_bosses->Next()) {
-        if (Boss* boss = _bosses->Current().Get()) StatusUtil::RemoveStatus(boss->StatusComponent, EntityStatus::Paused);
-    }
-}
+void AIBossController::UnpauseAll() { BossControllerRules::UnpauseAll(_bosses); }
 
 Entity* AIBossController::SpawnEntity(Entity&, const SpawnEntityOption&) {
     Platform::Debug::LogError(

@@ -163,24 +163,9 @@ bool BossController::GetIsInAutoAttack(const Boss& boss) { return boss.AutoAttac
 
 void BossController::StopBoss(Boss& boss, std::int32_t option) { BossControllerRules::StopBoss(boss, option); }
 
-void BossController::StopAndPauseAll(std::int32_t option) {
-    if (_bosses == nullptr) return;
-    _bosses->StartIterator();
-    while (_bosses->Next()) {
-        if (Boss* boss = _bosses->Current().Get()) {
-            BossControllerRules::StopBoss(*boss, option);
-            StatusUtil::AddStatus(boss->StatusComponent, EntityStatus::Paused);
-        }
-    }
-}
+void BossController::StopAndPauseAll(std::int32_t option) { BossControllerRules::StopAndPauseAll(_bosses, option); }
 
-void BossController::UnpauseAll() {
-    if (_bosses == nullptr) return;
-    _bosses->StartIterator();
-    while (_bosses->Next()) {
-        if (Boss* boss = _bosses->Current().Get()) StatusUtil::RemoveStatus(boss->StatusComponent, EntityStatus::Paused);
-    }
-}
+void BossController::UnpauseAll() { BossControllerRules::UnpauseAll(_bosses); }
 
 void BossController::ConsumePotion(float healAmmount, bool isAbsolute) {
     // A potion drunk with no boss in play (before its set-up, after its release) heals nothing.

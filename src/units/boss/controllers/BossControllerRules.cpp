@@ -36,6 +36,25 @@ bool BossControllerRules::CanAct(const Boss& boss) {
     return true;
 }
 
+void BossControllerRules::StopAndPauseAll(const BossList& bosses, std::int32_t options) {
+    if (bosses == nullptr) return;
+    bosses->StartIterator();
+    while (bosses->Next()) {
+        if (Boss* boss = bosses->Current().Get()) {
+            StopBoss(*boss, options);
+            StatusUtil::AddStatus(boss->StatusComponent, EntityStatus::Paused);
+        }
+    }
+}
+
+void BossControllerRules::UnpauseAll(const BossList& bosses) {
+    if (bosses == nullptr) return;
+    bosses->StartIterator();
+    while (bosses->Next()) {
+        if (Boss* boss = bosses->Current().Get()) StatusUtil::RemoveStatus(boss->StatusComponent, EntityStatus::Paused);
+    }
+}
+
 void BossControllerRules::StopBoss(Boss& boss, std::int32_t options) {
     auto& caster = boss.SkillCasterComponent;
     if ((options & StopOption::Skill) != 0 && caster.Casting && caster.CurrentSkill != nullptr) caster.CurrentSkill->CancelCast();

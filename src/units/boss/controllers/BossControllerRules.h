@@ -1,6 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
+
+#include "core/collections/CVCollection.h"
+#include "platform/engine/ObjectRef.h"
 
 namespace Corvane::Gameplay::Unit::Skills {
 class HighestPrioritySkillChooser;
@@ -26,6 +30,10 @@ public:
     // The StopOption bits: Skill cancels the cast, Movement stops the walk, Animation returns to the
     // default state at once; a carried unit is always dropped and the heal list left.
     static void StopBoss(Boss& boss, std::int32_t options);
+    // Stops every living boss of a controller with the options and pauses it; UnpauseAll lifts the pause.
+    using BossList = std::unique_ptr<Collections::CVCollection<Platform::ObjectRef<Boss>>>;
+    static void StopAndPauseAll(const BossList& bosses, std::int32_t options);
+    static void UnpauseAll(const BossList& bosses);
     // The available skill of highest priority, or none.
     static Skills::IBossSkillComponent* Choose(Boss& boss, Skills::HighestPrioritySkillChooser& chooser);
     // While casting: false when the chosen skill is the current one or the current one may not be
