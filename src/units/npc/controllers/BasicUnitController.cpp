@@ -2,8 +2,6 @@
 
 #include "core/loop/DeathManager.h"
 #include "core/loop/GameLoopManager.h"
-#include "core/pools/specifics/DefaultPoolableIdentifier.h"
-#include "core/pools/specifics/DefaultPoolableInstantiator.h"
 #include "core/util/CVRandom.h"
 #include "platform/engine/GameObject.h"
 #include "platform/log/LogSink.h"
@@ -47,21 +45,13 @@ void BasicUnitController::Setup() {
     _onHealthChange = Callbacks::Action<AliveEntityComponent*>(&BasicUnitController::OnHealthChanged);
     _onTakeDamage = Callbacks::Action<AliveEntityComponent*, CombatantComponent*, DamageResult>(&BasicUnitController::OnTakeDamage);
     _onDeath = Callbacks::Action<IUnitComponent*>(&BasicUnitController::OnDeath);
-    _wrapperPool = std::make_unique<Pool::CVPool<BasicUnitWrapper>>();
-    _wrapperPool->WarmUp(std::make_shared<Pool::Specifics::DefaultPoolableInstantiator<BasicUnitWrapper>>(), nullptr, nullptr,
-                         std::make_shared<Pool::Specifics::DefaultPoolableIdentifier<BasicUnitWrapper>>(), Capacity);
+    _wrapperPool = NpcControllerUtil::MakeWrapperPool<BasicUnitWrapper>(Capacity);
     EntityUtil::RegisterEntityController(EntityControllerType::BasicUnitController, _instance.get());
 }
 
 void BasicUnitController::Release() {
     if (_instance == nullptr) return;
-    if (_basicUnitsById != nullptr) {
-        _basicUnitsById->StartIterator();
-        while (_basicUnitsById->Next()) {
-            BasicUnitWrapper* record = _basicUnitsById->Current();
-            if (record->Entity != nullptr) _instance->ReleaseEntity(*record->Entity);
-        }
-    }
+    NpcControllerUtil::ReleaseHeldEntities(*_instance, _basicUnitsById.get());
     EntityUtil::UnregisterEntityController(EntityControllerType::BasicUnitController, _instance.get());
     if (_instance->RegisteredOnUpdate()) GameLoop::GameLoopManager::UnregisterUpdate(_instance.get());
     _skillChooser.reset();

@@ -1,8 +1,6 @@
 #include "units/npc/controllers/StationaryController.h"
 
 #include "core/loop/GameLoopManager.h"
-#include "core/pools/specifics/DefaultPoolableIdentifier.h"
-#include "core/pools/specifics/DefaultPoolableInstantiator.h"
 #include "core/util/CVRandom.h"
 #include "platform/engine/GameObject.h"
 #include "platform/log/LogSink.h"
@@ -35,21 +33,13 @@ void StationaryController::Setup() {
     _skillChooser = std::make_unique<Skills::HighestPrioritySkillChooser>();
     GameLoop::GameLoopManager::RegisterUpdate(_instance.get());
     _unitsById = std::make_unique<Collections::CVCollection<StationaryWrapper*>>(Capacity);
-    _wrapperPool = std::make_unique<Pool::CVPool<StationaryWrapper>>();
-    _wrapperPool->WarmUp(std::make_shared<Pool::Specifics::DefaultPoolableInstantiator<StationaryWrapper>>(), nullptr, nullptr,
-                         std::make_shared<Pool::Specifics::DefaultPoolableIdentifier<StationaryWrapper>>(), Capacity);
+    _wrapperPool = NpcControllerUtil::MakeWrapperPool<StationaryWrapper>(Capacity);
     EntityUtil::RegisterEntityController(EntityControllerType::Stationary, _instance.get());
 }
 
 void StationaryController::Release() {
     if (_instance == nullptr) return;
-    if (_unitsById != nullptr) {
-        _unitsById->StartIterator();
-        while (_unitsById->Next()) {
-            StationaryWrapper* record = _unitsById->Current();
-            if (record->Entity != nullptr) _instance->ReleaseEntity(*record->Entity);
-        }
-    }
+    NpcControllerUtil::ReleaseHeldEntities(*_instance, _unitsById.get());
     EntityUtil::UnregisterEntityController(EntityControllerType::Stationary, _instance.get());
     if (_instance->RegisteredOnUpdate()) GameLoop::GameLoopManager::UnregisterUpdate(_instance.get());
     _skillChooser.reset();

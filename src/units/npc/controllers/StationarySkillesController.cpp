@@ -45,9 +45,7 @@ void StationarySkillesController::Setup() {
     _onTakeDamage = Callbacks::Action<AliveEntityComponent*, CombatantComponent*, DamageResult>(&StationarySkillesController::OnTakeDamage);
     _onDeath = Callbacks::Action<IUnitComponent*>(&StationarySkillesController::OnDeath);
     _onDeathEnd = Callbacks::Action<IUnitComponent*>(&StationarySkillesController::OnDeathEnd);
-    _instancePool = std::make_unique<Pool::CVPool<StationarySkillessWrapper>>();
-    _instancePool->WarmUp(std::make_shared<Pool::Specifics::DefaultPoolableInstantiator<StationarySkillessWrapper>>(), nullptr, nullptr,
-                          std::make_shared<Pool::Specifics::DefaultPoolableIdentifier<StationarySkillessWrapper>>(), 2);
+    _instancePool = NpcControllerUtil::MakeWrapperPool<StationarySkillessWrapper>(2);
     EntityUtil::RegisterEntityController(EntityControllerType::StationarySkilless, _instance.get());
 }
 
