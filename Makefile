@@ -3,6 +3,8 @@ JOBS ?= $(shell nproc)
 FRAMES ?= 600
 SEED ?= 1
 FUZZ_SECONDS ?= 30
+# Line tables are all a sanitizer report needs; full debug information would triple the build tree.
+DEBUG_FLAGS ?= -g1 -O1
 
 .PHONY: all deps run test bench fuzz clean release-build test-build
 
@@ -16,7 +18,7 @@ release-build: deps
 	@cmake --build build/release -j $(JOBS)
 
 test-build: deps
-	@cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g -O1" \
+	@cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="$(DEBUG_FLAGS)" \
 		-DTF_SANITIZE=ON -DTF_WERROR=ON -DTF_BUILD_BENCH=OFF >/dev/null
 	@cmake --build build/test -j $(JOBS)
 
