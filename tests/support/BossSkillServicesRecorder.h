@@ -77,6 +77,10 @@ public:
     Corvane::Gameplay::Unit::Entity* SummonAtPosition(const Corvane::Gameplay::Unit::BossSkills::BossSummonSpawnConfig& config,
                                                       Platform::Vector3 position, Platform::Quaternion rotation) override;
     void SetToExpire(float lifetime, Corvane::Gameplay::Unit::Components::IUnitComponent& master, Corvane::Gameplay::Unit::IEntity& unit) override;
+    bool PlaceBaitTotem(int totemId, Platform::Vector3 position, Corvane::Gameplay::Unit::Components::CombatantComponent& owner,
+                        float protectionRange, float lifetime) override;
+    void AddBaitTotemToBeBaked(int totemId, int quantity) override { Baked.push_back({totemId, quantity}); }
+    void AddEntityToBeBaked(const std::string& templateName, int quantity) override { Calls.push_back("BakeEntity " + templateName + " " + std::to_string(quantity)); }
     void HideWeaponsInstant(Corvane::Gameplay::Unit::Bosses::Boss&) override { Calls.push_back("HideWeapons"); }
     void ShowWeaponsInstant(Corvane::Gameplay::Unit::Bosses::Boss&) override { Calls.push_back("ShowWeapons"); }
 
@@ -101,6 +105,13 @@ public:
     std::vector<std::pair<int, int>> Baked;
     std::vector<Gizmo> Gizmos;
     std::vector<int> CancelledGizmos;
+    struct Totem {
+        int Id;
+        Platform::Vector3 Position;
+        float Range;
+        float Lifetime;
+    };
+    std::vector<Totem> Totems;
     std::vector<std::string> Calls;
     // Summons: where each appeared, and the units with their lifetimes.
     std::vector<Platform::Vector3> Summoned;
