@@ -66,6 +66,9 @@ public:
     void CancelGizmo(int gizmoId) override { CancelledGizmos.push_back(gizmoId); }
 
     Platform::Vector3 GetNearestWalkablePosition(Platform::Vector3 position) override;
+    Platform::Vector3 GetMaxPointAtStraightLine(Platform::Vector3 from, Platform::Vector3 direction, float distance) override {
+        return from + direction * (StraightLineReach > 0.0f && distance > StraightLineReach ? StraightLineReach : distance);
+    }
     bool IsRankedLevel() override { return Ranked; }
 
     bool IsCarrying(Corvane::Gameplay::Unit::Bosses::Boss& boss) override;
@@ -119,6 +122,8 @@ public:
     std::vector<float> Expiries;
     // Walkable ground: points are clamped into this square around the origin (0: unbounded).
     float WalkableHalfSize = 0.0f;
+    // Walkable ground along a straight line ends this far from its start (0: unbounded).
+    float StraightLineReach = 0.0f;
     bool Ranked = false;
     bool BakeAnswer = true;
     int ThrowSkill = 0;
