@@ -6,6 +6,8 @@
 #include "platform/engine/GameObject.h"
 #include "units/npc/archetypes/MeleeBasicUnit.h"
 #include "units/npc/controllers/BasicUnitController.h"
+#include "units/npc/skills/NpcBombs.h"
+#include "units/core/rules/ExpiringEntitiesManager.h"
 #include "units/core/movement/FollowerManager.h"
 #include "units/core/movement/MovementManager.h"
 
@@ -19,9 +21,13 @@ NpcLevel::NpcLevel() : level_(std::make_unique<UnitLevel>()) {
     Unit::Movement::MovementManager::Setup();
     Unit::Movement::FollowerManager::Setup();
     Unit::Npc::BasicUnitController::Setup();
+    Unit::ExpiringEntitiesManager::Setup();
+    Unit::Npc::NpcBombs::Setup();
 }
 
 NpcLevel::~NpcLevel() {
+    Unit::Npc::NpcBombs::Release();
+    Unit::ExpiringEntitiesManager::Release();
     Unit::Npc::BasicUnitController::Release();
     Unit::Movement::FollowerManager::Release();
     Unit::Movement::MovementManager::Release();

@@ -9,9 +9,12 @@
 #include "support/EngineFixture.h"
 #include "support/NpcLevel.h"
 #include "support/RecordingNpcProjectiles.h"
+#include "units/core/combat/AttributeUtil.h"
 #include "units/core/world/WorldManager.h"
 #include "units/npc/archetypes/GuardRangedSeekerUnit.h"
 #include "units/npc/archetypes/MeleeBasicUnit.h"
+#include "units/npc/archetypes/RangedExplosiveUnit.h"
+#include "units/npc/archetypes/RangedInstantRayUnit.h"
 #include "units/npc/archetypes/RangedSeekerUnit.h"
 #include "units/npc/controllers/BasicUnitController.h"
 
@@ -48,7 +51,8 @@ protected:
     // A dummy of the player's team that never strikes back.
     MeleeBasicUnit* Dummy(Platform::Vector3 at) {
         MeleeBasicUnit* dummy = MakeNpcMeleeUnit({.Name = "Dummy", .Team = Teams::PlayerTeam, .Position = at, .Health = 1000});
-        World::WorldManager::AddEntity(dummy->BasicComponents.World);
+        dummy->Attacks.front().SetCurrentCooldown(1e6f);
+        BasicUnitController::Instance()->AddEntity(*dummy);
         return dummy;
     }
 
@@ -169,6 +173,88 @@ TEST_F(RangedShotsTest, ARangedGuardShowsOneOfItsLooks) {
     EXPECT_GE(second->ShownMesh(), 0);
     EXPECT_LE(second->ShownMesh(), 2);
     EXPECT_EQ(guard->ShownMesh(), -1) << "a guard without looks keeps the one it has";
+}
+
+TEST_F(RangedShotsTest, AnExplosiveLandsUnderItsTargetOrAtARandomPointAroundTheWorldOrigin) {
+    struct Case {
+        bool Random;
+        Platform::Vector3 Target;
+    };
+    for (const Case c : {Case{false, {4, 0, 3}}, Case{true, {-7, 0, 7}}}) {
+        SCOPED_TRACE(c.Random ? "random" : "under the target");
+        projectiles->Launches.clear();
+        level->Presentation.Gauges.clear();
+        MeleeBasicUnit* dummy = Dummy(c.Target);
+        auto* thrower = MakeNpcUnit<RangedExplosiveUnit>({.Name = "Thrower", .Team = Teams::HeroesTeam, .Range = 60.0f}, [&](RangedExplosiveUnit& unit) {
+            auto& d = unit.Explosive.Definition;
+            d.Basic = {Skills::SkillCastPositionChooserType::AnyPosition, 100.0f, 5, false};
+            d.Attack = {60.0f, 0.0f, 25.0f, 2.0f, {}};
+            d.Cast.Animation.AnimationName = "Attack";
+            d.Cast.Animation.ClipName = "Attack";
+            d.Projectile.Arc = Platform::ObjectRef<Platform::GameObject>(arc);
+            d.RandomTarget = c.Random;
+            d.RandomRange = 5.0f;
+        });
+        BasicUnitController::Instance()->AddEntity(*thrower);
+        ASSERT_TRUE(StepUntilLaunches(1));
+        const auto& launch = projectiles->Launches[0];
+        EXPECT_EQ(launch.ProjectileKind, Kind::ArcExplosive);
+        EXPECT_FLOAT_EQ(launch.To.y, 0.0f);
+        if (c.Random) {
+            EXPECT_LT(launch.To.magnitude(), 5.0f) << "within RandomRange of the world origin, not of the target";
+        } else {
+            EXPECT_EQ(launch.To, c.Target);
+        }
+        ASSERT_EQ(level->Presentation.Gauges.size(), 1u) << "a gauge announces the landing";
+        EXPECT_EQ(level->Presentation.Gauges[0].Position, launch.To);
+        EXPECT_FLOAT_EQ(level->Presentation.Gauges[0].Duration, projectiles->ArcDuration);
+        EXPECT_FLOAT_EQ(level->Presentation.Gauges[0].Radius, 2.0f);
+        const float health = dummy->BasicComponents.Alive.Health.CurrentValue;
+        EXPECT_EQ(projectiles->HitAt(0, launch.To), !c.Random);
+        EXPECT_FLOAT_EQ(dummy->BasicComponents.Alive.Health.CurrentValue, c.Random ? health : health - 25.0f);
+        Platform::Object::Destroy(thrower->GetGameObject());
+        Platform::Object::Destroy(dummy->GetGameObject());
+        Platform::Engine::Step(Dt);
+    }
+}
+
+TEST_F(RangedShotsTest, AnInstantRayHitsItsTargetAtTheApplyEventUnlessTheTargetDiesFirst) {
+    for (const bool dies : {false, true}) {
+        SCOPED_TRACE(dies ? "the target dies during the attack" : "the target lives");
+        level->Presentation.Lines.clear();
+        MeleeBasicUnit* dummy = Dummy({4, 0, 0});
+        Platform::GameObject* ray = Platform::GameObject::Create("Beam");
+        ray->SetActive(false);
+        auto* mage = MakeNpcUnit<RangedInstantRayUnit>({.Name = "Mage", .Team = Teams::HeroesTeam, .Range = 8.0f}, [&](RangedInstantRayUnit& unit) {
+            auto& d = unit.Attacks.emplace_back().Definition;
+            d.Basic = {Skills::SkillCastPositionChooserType::AnyPosition, 100.0f, 5, true};
+            d.Attack.Range = 8.0f;
+            d.Attack.Damage = 40.0f;
+            d.Attack.Gfx.Gfx = Platform::ObjectRef<Platform::GameObject>(ray);
+            d.Cast.Animation.AnimationName = "Attack";
+            d.Cast.Animation.ClipName = "Attack";
+        });
+        BasicUnitController::Instance()->AddEntity(*mage);
+        auto& skill = mage->Attacks.front();
+        // The unit reaches its place at 0.4 s; the apply event is 0.4 s later.
+        for (int f = 0; f < 50; ++f) Platform::Engine::Step(Dt);
+        ASSERT_TRUE(skill.IsCasting());
+        if (dies) {
+            AttributeUtil::SetAttributeCurrentValue(dummy->BasicComponents.Attributes, AttributeType::Health, 0.0f);
+            EXPECT_FALSE(skill.IsCasting()) << "the target's death ends the attack at once";
+        }
+        for (int f = 0; f < 60; ++f) Platform::Engine::Step(Dt);
+        if (dies) {
+            EXPECT_TRUE(level->Presentation.Lines.empty());
+            EXPECT_GT(skill.CurrentCooldown(), 0.0f) << "the cooldown that started stays";
+        } else {
+            EXPECT_FLOAT_EQ(dummy->BasicComponents.Alive.Health.CurrentValue, 960.0f);
+            EXPECT_EQ(level->Presentation.Lines, std::vector<std::string>{"Beam"});
+        }
+        Platform::Object::Destroy(mage->GetGameObject());
+        Platform::Object::Destroy(dummy->GetGameObject());
+        Platform::Engine::Step(Dt);
+    }
 }
 
 }  // namespace
