@@ -7,6 +7,13 @@
 #include "level/flow/conditions/ILevelCondition.h"
 #include "level/flow/conditions/LevelConditionFields.h"
 
+namespace Corvane::Gameplay::Unit {
+class IEntity;
+}
+namespace Corvane::Gameplay::Unit::Components {
+class IUnitComponent;
+}
+
 namespace Corvane::Gameplay::Level {
 
 // The base of every condition: registration, the spawning of child copies (one after another, all

@@ -208,12 +208,13 @@ void LevelConditionManager::OnSceneChange(std::string sceneName) {
     ClearAll();
 }
 
-void LevelConditionManager::RunNextFrame(std::weak_ptr<LevelCondition> condition, void (*step)(LevelCondition&)) {
-    StartCoroutine(NextFrame(std::move(condition), step, _generation));
+void LevelConditionManager::RunNextFrame(std::weak_ptr<LevelCondition> condition, void (*step)(LevelCondition&), int frames) {
+    StartCoroutine(NextFrame(std::move(condition), step, frames, _generation));
 }
 
-Platform::Task LevelConditionManager::NextFrame(std::weak_ptr<LevelCondition> condition, void (*step)(LevelCondition&), unsigned generation) {
-    co_yield nullptr;
+Platform::Task LevelConditionManager::NextFrame(std::weak_ptr<LevelCondition> condition, void (*step)(LevelCondition&), int frames,
+                                                unsigned generation) {
+    for (int i = 0; i < frames || i == 0; ++i) co_yield nullptr;
     if (generation != _generation) co_return;
     if (auto held = condition.lock()) step(*held);
 }

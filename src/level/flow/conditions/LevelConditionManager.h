@@ -59,8 +59,9 @@ public:
     // until a revive reopens the level.
     void FinishLevel(bool result);
 
-    // Runs the step on the next frame when the condition still exists then; cleared with the level.
-    void RunNextFrame(std::weak_ptr<LevelCondition> condition, void (*step)(LevelCondition&));
+    // Runs the step a number of frames later (1: the next frame) when the condition still exists
+    // then; work left when the level is cleared never runs.
+    void RunNextFrame(std::weak_ptr<LevelCondition> condition, void (*step)(LevelCondition&), int frames = 1);
 
 protected:
     void OnDestroy() override;
@@ -68,7 +69,7 @@ protected:
 private:
     LevelConditionPtr Find(const std::vector<LevelConditionPtr>& list, const ILevelCondition* condition) const;
     static void Remove(std::vector<LevelConditionPtr>& list, const ILevelCondition* condition);
-    Platform::Task NextFrame(std::weak_ptr<LevelCondition> condition, void (*step)(LevelCondition&), unsigned generation);
+    Platform::Task NextFrame(std::weak_ptr<LevelCondition> condition, void (*step)(LevelCondition&), int frames, unsigned generation);
 
     bool _levelResult = false;
     bool _levelFinished = false;

@@ -1,14 +1,21 @@
 #include "level/flow/conditions/LevelConditionTypes.h"
 
 #include "level/flow/conditions/BossMustKeepHealthAboveCondition.h"
+#include "level/flow/conditions/CarryToTargetCondition.h"
+#include "level/flow/conditions/CarryUnitToTargetCondition.h"
+#include "level/flow/conditions/ChooseAnOptionTriggerCondition.h"
 #include "level/flow/conditions/CompleteAllChildrenCondition.h"
 #include "level/flow/conditions/CompleteChildrenInTime.h"
+#include "level/flow/conditions/GoToTargetPositionAndStayAlive.h"
+#include "level/flow/conditions/GoToTargetPositionCondition.h"
 #include "level/flow/conditions/GroupSpawnPointMustDieCondition.h"
 #include "level/flow/conditions/GroupSpawnPointWatcherCondition.h"
 #include "level/flow/conditions/HighScoreCondition.h"
 #include "level/flow/conditions/KillAllHeroesAllSpawnPointsCondition.h"
 #include "level/flow/conditions/KillXHeroesCondition.h"
 #include "level/flow/conditions/LevelCondition.h"
+#include "level/flow/conditions/MultipleGoToTargetPositionAndStayAlive.h"
+#include "level/flow/conditions/MultipleGoToTargetPositionCondition.h"
 #include "level/flow/conditions/MultipleSpawnPointWatcherCondition.h"
 #include "level/flow/conditions/MultipleUnitFromSpawnPointMustDieCondition.h"
 #include "level/flow/conditions/SpawnPointWatcherCondition.h"
@@ -55,6 +62,13 @@ constexpr Row Rows[] = {
     {"GroupSpawnPointMustDieCondition", &Make<GroupSpawnPointMustDieCondition>},
     {"MultipleSpawnPointWatcherCondition", &Make<MultipleSpawnPointWatcherCondition>},
     {"MultipleUnitFromSpawnPointMustDieCondition", &Make<MultipleUnitFromSpawnPointMustDieCondition>},
+    {"GoToTargetPositionCondition", &Make<GoToTargetPositionCondition>},
+    {"GoToTargetPositionAndStayAlive", &Make<GoToTargetPositionAndStayAlive>},
+    {"MultipleGoToTargetPositionCondition", &Make<MultipleGoToTargetPositionCondition>},
+    {"MultipleGoToTargetPositionAndStayAlive", &Make<MultipleGoToTargetPositionAndStayAlive>},
+    {"CarryToTargetCondition", &Make<CarryToTargetCondition>},
+    {"CarryUnitToTargetCondition", &Make<CarryUnitToTargetCondition>},
+    {"ChooseAnOptionTriggerCondition", &Make<ChooseAnOptionTriggerCondition>},
 };
 }  // namespace
 
