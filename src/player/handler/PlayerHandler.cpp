@@ -23,6 +23,7 @@
 #include "platform/engine/Object.h"
 #include "platform/log/LogSink.h"
 #include "platform/storage/PlayerPrefs.h"
+#include "player/IPlayerPopups.h"
 #include "player/handler/IPlayerNamePanel.h"
 #include "player/model/PlayerModelExtensionMethods.h"
 #include "player/platform/CVAnalytics.h"
@@ -300,7 +301,11 @@ void PlayerHandler::ProcessRewardInfos(std::shared_ptr<POCO::RewardInfo> rewardI
 Platform::Task PlayerHandler::LoadBundlesAndProcessRewards(std::shared_ptr<POCO::RewardInfo> rewardInfo,
                                                            std::string currencySourceKey, bool usePowerUp,
                                                            std::function<void()> callback) {
-    if (!rewardInfo) co_return;
+    if (!rewardInfo) {
+        // Nothing to apply, but the caller still goes on.
+        if (callback) callback();
+        co_return;
+    }
     Platform::ObjectRef<PlayerHandler> self(this);
     auto apply = [self, rewardInfo, key = std::move(currencySourceKey), usePowerUp,
                   callback = std::move(callback)] {
@@ -429,6 +434,52 @@ std::vector<Units::Items::InventoryItem> PlayerHandler::GetOverloadedItems(const
     }
     add(reward.Items);
     return overloaded;
+}
+
+void PlayerHandler::ManageInventory(std::vector<Units::Items::InventoryItem> overloadedItems,
+                                    std::function<void()> callback) {
+    int opened = 0;
+    if (!overloadedItems.empty() && IPlayerPopups::Current != nullptr) {
+        opened = IPlayerPopups::Current->OpenInventoryFullPopup(
+            {this,
+             [callback](bool, int popupId) {
+                 if (IPlayerPopups::Current != nullptr) IPlayerPopups::Current->ClosePopup(popupId);
+                 if (callback) callback();
+             }},
+            overloadedItems);
+    }
+    if (opened == 0 && callback) callback();
+}
+
+void PlayerHandler::HandleOverloadedItems(std::vector<std::int32_t> soldItemsFromInventoryInstanceIds,
+                                          std::vector<std::int32_t> itemsToAddInstanceIds,
+                                          std::function<void()> callback) {
+    if (!Player) return;
+    PlayerService* service = PlayerService::Instance();
+    // The offline game answers with an empty reward: the kept items would be dropped with the
+    // waiting list, so the choice is made on the device first.
+    if (service->Mock()) SettleOverloadedItemsOffline(soldItemsFromInventoryInstanceIds, itemsToAddInstanceIds);
+    service->HandleOverloadedItems(
+        Player->Id, soldItemsFromInventoryInstanceIds, itemsToAddInstanceIds,
+        {this, [this, callback = std::move(callback)](const std::shared_ptr<POCO::RewardInfo>& reward) {
+             StartCoroutine(LoadBundlesAndProcessRewards(reward, "Inventory - OverloadedItems", false, callback));
+             if (Player) Player->OverloadedItems.clear();
+         }});
+}
+
+void PlayerHandler::SettleOverloadedItemsOffline(const std::vector<std::int32_t>& sold,
+                                                 const std::vector<std::int32_t>& kept) {
+    auto& items = Player->Inventory.Items;
+    const auto listed = [](const std::vector<std::int32_t>& ids, int id) {
+        return std::find(ids.begin(), ids.end(), id) != ids.end();
+    };
+    std::erase_if(items, [&](const Units::Items::InventoryItem& item) { return listed(sold, item.InstanceId); });
+    for (const auto& item : Player->OverloadedItems) {
+        if (!listed(kept, item.InstanceId)) continue;
+        Units::Items::InventoryItem stored = item;
+        stored.Position = -1;
+        Player->Inventory.CreateItem(std::move(stored));
+    }
 }
 
 void PlayerHandler::ApplyMessages(const POCO::RewardInfo& reward) {

@@ -89,6 +89,14 @@ public:
         const std::vector<std::shared_ptr<POCO::MineralFragment>>& allFragments);
     // The reward's items that did not fit into the inventory: booster items first, then its own.
     static std::vector<Units::Items::InventoryItem> GetOverloadedItems(const POCO::RewardInfo& rewardInfo);
+    // Opens the inventory-full popup for the items that did not fit; `callback` follows its close
+    // (at once for an empty list, or when no popup could open).
+    void ManageInventory(std::vector<Units::Items::InventoryItem> overloadedItems, std::function<void()> callback);
+    // Sends the player's choice for the overloaded items (the inventory items sold to make room, the
+    // reward items to keep) and applies the reward the server answers; the waiting list is then
+    // empty. In the offline game the choice is applied on the device, since no reward comes back.
+    void HandleOverloadedItems(std::vector<std::int32_t> soldItemsFromInventoryInstanceIds,
+                               std::vector<std::int32_t> itemsToAddInstanceIds, std::function<void()> callback);
     // The level's kills into the lifetime counters of the current boss's race and class.
     void HandleLevelKilledHeroes();
 
@@ -109,6 +117,8 @@ private:
                                                 std::string currencySourceKey, bool usePowerUp,
                                                 std::function<void()> callback);
     void ApplyMessages(const POCO::RewardInfo& rewardInfo);
+    void SettleOverloadedItemsOffline(const std::vector<std::int32_t>& soldItemsFromInventoryInstanceIds,
+                                      const std::vector<std::int32_t>& itemsToAddInstanceIds);
     void ConfirmNames();
     void ListenToNews();
     void StopListeningToNews();
