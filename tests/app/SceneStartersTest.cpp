@@ -1,0 +1,106 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/starters/CharacterSelectionSceneStarter.h"
+#include "app/starters/MenuAISceneStarter.h"
+#include "core/loop/WaitForSecondsManager.h"
+#include "level/presentation/hud/HealthBarController.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/gzip/Gzip.h"
+#include "platform/log/LogSink.h"
+#include "support/EngineFixture.h"
+#include "units/core/movement/MovementManager.h"
+#include "units/core/world/WorldManager.h"
+
+namespace {
+
+using Corvane::App::CharacterSelectionSceneStarter;
+using Corvane::App::MenuAISceneStarter;
+using Corvane::Gameplay::Tasks::WaitForSecondsManager;
+using Corvane::Gameplay::Unit::Movement::MovementManager;
+using Corvane::Gameplay::Unit::World::WorldManager;
+using Platform::GameObject;
+
+class SceneStartersTest : public TestSupport::EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        Platform::SceneManager::RegisterSceneBuilder("Next", [](Platform::Scene&) {});
+        Platform::LogSink::Clear();
+    }
+    static std::shared_ptr<std::vector<std::uint8_t>> World(const std::string& text) {
+        const std::string gz = Platform::Gzip::Deflate(text);
+        return std::make_shared<std::vector<std::uint8_t>>(gz.begin(), gz.end());
+    }
+};
+
+TEST_F(SceneStartersTest, TheSelectionSceneSetsUpOnItsFirstFrameAndReleasesWhenTheNextSceneLoads) {
+    auto* starter = GameObject::Create("Starter")->AddComponent<CharacterSelectionSceneStarter>();
+    EXPECT_FALSE(WaitForSecondsManager::IsSetUp());
+    Step();
+    EXPECT_TRUE(WaitForSecondsManager::IsSetUp());
+    Platform::ObjectRef<CharacterSelectionSceneStarter> ref(starter);
+    Platform::SceneManager::LoadScene("Next");
+    Step();
+    EXPECT_FALSE(WaitForSecondsManager::IsSetUp());
+    EXPECT_EQ(ref.Get(), nullptr) << "the starter's object goes once it has released";
+}
+
+TEST_F(SceneStartersTest, AStarterDestroyedBeforeTheNextSceneReleasesOnceAndIsNotReachedAfterwards) {
+    auto* starter = GameObject::Create("Starter")->AddComponent<CharacterSelectionSceneStarter>();
+    Step();
+    Platform::Object::Destroy(starter->GetGameObject());
+    Step();
+    EXPECT_FALSE(WaitForSecondsManager::IsSetUp());
+    // Another scene's timers are not released by the starter that is gone.
+    WaitForSecondsManager::Setup();
+    Platform::SceneManager::LoadScene("Next");
+    Step();
+    EXPECT_TRUE(WaitForSecondsManager::IsSetUp());
+    WaitForSecondsManager::Release();
+}
+
+TEST_F(SceneStartersTest, AMenuSceneWithUnitsSetsUpASmallLevelFromItsCachedWorld) {
+    struct Case {
+        const char* name;
+        bool withWorld;
+        std::string world;
+        bool setUp;
+    };
+    const Case cases[] = {
+        {"no cached world", false, "", false},
+        {"a cache that does not read", true, "not,a,world", false},
+        {"an empty world of 100 by cells of 10", true, "100,10,0,", true},
+    };
+    for (const Case& c : cases) {
+        Platform::LogSink::Clear();
+        GameObject* holders = GameObject::Create("SpawnPoints");
+        holders->SetActive(false);
+        auto* starter = GameObject::Create("Starter")->AddComponent<MenuAISceneStarter>();
+        if (c.withWorld) starter->WorldCachedData = World(c.world);
+        starter->SpawnPointHolders = holders;
+        Step();
+        EXPECT_EQ(starter->IsSetUp(), c.setUp) << c.name;
+        EXPECT_EQ(MovementManager::IsSetUp(), c.setUp) << c.name;
+        EXPECT_EQ(WorldManager::IsSetup(), c.setUp) << c.name;
+        EXPECT_EQ(Corvane::Gameplay::UI::InGame::HealthBar::HealthBarController::IsSetUp(), c.setUp) << c.name;
+        EXPECT_EQ(holders->ActiveSelf(), c.setUp) << c.name;
+        EXPECT_EQ(Platform::LogSink::Contains(Platform::LogLevel::Error, "NO WORLD CACHED DATA LOADED"), !c.setUp)
+            << c.name;
+        Platform::ObjectRef<MenuAISceneStarter> ref(starter);
+        Platform::SceneManager::LoadScene("Next");
+        Step();
+        EXPECT_FALSE(MovementManager::IsSetUp()) << c.name;
+        EXPECT_FALSE(WorldManager::IsSetup()) << c.name;
+        EXPECT_FALSE(WaitForSecondsManager::IsSetUp()) << c.name;
+        if (c.setUp) {
+            EXPECT_EQ(ref.Get(), nullptr) << c.name;
+        }
+    }
+}
+
+}  // namespace
