@@ -6,6 +6,9 @@
 
 #include "app/starters/CharacterSelectionSceneStarter.h"
 #include "app/starters/MenuAISceneStarter.h"
+#include "app/starters/StarterMenu.h"
+#include "platform/audio/PlaylistController.h"
+#include "platform/engine/Time.h"
 #include "core/loop/WaitForSecondsManager.h"
 #include "level/presentation/hud/HealthBarController.h"
 #include "platform/engine/GameObject.h"
@@ -101,6 +104,29 @@ TEST_F(SceneStartersTest, AMenuSceneWithUnitsSetsUpASmallLevelFromItsCachedWorld
             EXPECT_EQ(ref.Get(), nullptr) << c.name;
         }
     }
+}
+
+// Without a music the menu stops the music playlist, and the default ambience (none) stops the
+// ambience, once the scene's playlist controllers exist.
+TEST_F(SceneStartersTest, AMenuWithoutMusicOrAmbienceStopsBothPlaylistsOnceTheyExist) {
+    auto* menu = GameObject::Create("Menu")->AddComponent<Corvane::App::StarterMenu>();
+    menu->MusicIndex = Corvane::Sound::MusicList::None;
+    EXPECT_EQ(Platform::Time::targetFrameRate, 60);
+    Step(3);
+    auto playlist = [](const char* name) {
+        auto* controller = GameObject::Create(name)->AddComponent<Platform::Audio::PlaylistController>();
+        controller->ControllerName = name;
+        controller->Clips = {{"Theme", 60.0f, 1.0f}};
+        controller->TriggerPlaylistClip("Theme");
+        return controller;
+    };
+    auto* music = playlist("Playlist-Musics");
+    Step(3);
+    auto* ambience = playlist("Playlist-Ambiences");
+    EXPECT_TRUE(ambience->HasCurrentClip()) << "the music's stop is waited for first";
+    Step(80);
+    EXPECT_FALSE(music->HasCurrentClip());
+    EXPECT_FALSE(ambience->HasCurrentClip());
 }
 
 }  // namespace
