@@ -7,6 +7,10 @@
 #include "app/starters/CharacterSelectionSceneStarter.h"
 #include "app/starters/MenuAISceneStarter.h"
 #include "app/starters/StarterMenu.h"
+#include "app/starters/GameInitialization.h"
+#include "level/flow/scene/LevelManager.h"
+#include "platform/physics/LayerMask.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/audio/PlaylistController.h"
 #include "platform/engine/Time.h"
 #include "core/loop/WaitForSecondsManager.h"
@@ -127,6 +131,37 @@ TEST_F(SceneStartersTest, AMenuWithoutMusicOrAmbienceStopsBothPlaylistsOnceTheyE
     Step(80);
     EXPECT_FALSE(music->HasCurrentClip());
     EXPECT_FALSE(ambience->HasCurrentClip());
+}
+
+TEST_F(SceneStartersTest, ALevelSceneHidesItsObstacleMarkersAndPreparesTheLevelOnItsFirstFrame) {
+    Platform::LayerMask::SetLayerName(8, "WalkingObstacle");
+    Platform::LayerMask::SetLayerName(9, "ProjectileObstacle");
+    GameObject* wall = GameObject::Create("Wall");
+    wall->SetLayer(8);
+    wall->AddComponent<Platform::MeshRenderer>();
+    GameObject* shield = GameObject::Create("Shield");
+    shield->SetLayer(9);
+    auto* shieldRenderer = shield->AddComponent<Platform::MeshRenderer>();
+    GameObject* marker = GameObject::Create("BareMarker");
+    marker->SetLayer(9);
+    GameObject* floor = GameObject::Create("Floor");
+    auto* floorRenderer = floor->AddComponent<Platform::MeshRenderer>();
+    struct Counter {
+        int calls = 0;
+        void operator()() { ++calls; }
+    } changes;
+    Corvane::Level::LevelManager::OnLevelChange.Register(&changes);
+    GameObject::Create("GameInitialization")->AddComponent<Corvane::App::GameInitialization>();
+    Step();
+    Corvane::Level::LevelManager::OnLevelChange.Unregister(&changes);
+    Platform::LayerMask::ResetTable();
+    EXPECT_FALSE(wall->ActiveSelf());
+    EXPECT_TRUE(shield->ActiveSelf());
+    EXPECT_FALSE(shieldRenderer->Enabled());
+    EXPECT_TRUE(marker->ActiveSelf());
+    EXPECT_TRUE(floor->ActiveSelf());
+    EXPECT_TRUE(floorRenderer->Enabled());
+    EXPECT_EQ(changes.calls, 1);
 }
 
 }  // namespace
