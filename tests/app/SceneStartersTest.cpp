@@ -8,6 +8,10 @@
 #include "app/starters/MenuAISceneStarter.h"
 #include "app/starters/StarterMenu.h"
 #include "app/starters/GameInitialization.h"
+#include "app/starters/StarterPreLoad.h"
+#include "app/Global.h"
+#include "player/handler/PlayerHandler.h"
+#include "ui/CVUIStateMachine.h"
 #include "level/flow/scene/LevelManager.h"
 #include "platform/physics/LayerMask.h"
 #include "platform/render/MeshRenderer.h"
@@ -162,6 +166,43 @@ TEST_F(SceneStartersTest, ALevelSceneHidesItsObstacleMarkersAndPreparesTheLevelO
     EXPECT_TRUE(floor->ActiveSelf());
     EXPECT_TRUE(floorRenderer->Enabled());
     EXPECT_EQ(changes.calls, 1);
+}
+
+TEST_F(SceneStartersTest, ASceneStartedWithoutTheBootGetsAMachineAndAPlayerHandlerFromItsTemplates) {
+    auto templateOf = [](const char* name, auto add) {
+        GameObject* go = GameObject::Create(name);
+        go->SetActive(false);
+        add(go);
+        return go;
+    };
+    GameObject* machine = templateOf("MachineTemplate", [](GameObject* go) { go->AddComponent<Corvane::UI::CVUIStateMachine>(); });
+    GameObject* player = templateOf("PlayerTemplate", [](GameObject* go) { go->AddComponent<Corvane::Players::PlayerHandler>(); });
+    GameObject* starterObject = GameObject::Create("Starter");
+    starterObject->SetActive(false);
+    auto* starter = starterObject->AddComponent<Corvane::App::StarterPreLoad>();
+    starter->GraphicsQuality = Corvane::Gameplay::Gfx::GraphicsQuality::High;
+    starter->GuiStateMachineTemplate = machine;
+    starter->PlayerTemplate = player;
+    starterObject->SetActive(true);
+    EXPECT_EQ(Platform::Object::FindObjectsOfType<Corvane::UI::CVUIStateMachine>().size(), 1u);
+    EXPECT_EQ(Platform::Object::FindObjectsOfType<Corvane::Players::PlayerHandler>().size(), 1u);
+    EXPECT_FLOAT_EQ(Platform::Time::timeScale, 1.0f);
+    Step();
+    EXPECT_EQ(Corvane::Global::GraphicsQuality, Corvane::Gameplay::Gfx::GraphicsQuality::High);
+    EXPECT_EQ(Platform::Time::targetFrameRate, 60);
+
+    // A second scene's starter finds both and copies nothing.
+    GameObject* second = GameObject::Create("Second");
+    second->SetActive(false);
+    auto* again = second->AddComponent<Corvane::App::StarterPreLoad>();
+    again->GuiStateMachineTemplate = machine;
+    again->PlayerTemplate = player;
+    second->SetActive(true);
+    EXPECT_EQ(Platform::Object::FindObjectsOfType<Corvane::UI::CVUIStateMachine>().size(), 1u);
+    EXPECT_EQ(Platform::Object::FindObjectsOfType<Corvane::Players::PlayerHandler>().size(), 1u);
+    Corvane::Global::GraphicsQuality = Corvane::Gameplay::Gfx::GraphicsQuality::Low;
+    Corvane::UI::CVUIStateMachine::SetInstance(nullptr);
+    Corvane::Players::PlayerHandler::SetInstance(nullptr);
 }
 
 }  // namespace
