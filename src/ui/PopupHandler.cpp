@@ -297,4 +297,94 @@ void PopupHandler::OpenDownloadProfilePopup(PopupResult callback, const std::str
     InstantiateDownloadProfilePopup(setup, std::move(callback), soundGroup, forceAboveAll);
 }
 
+void PopupHandler::OpenTemplatePopup(const PopupTemplateSettings& settings, PopupResult callback,
+                                     const std::string& soundGroup, PopupAction popupCallback) {
+    auto setup = [popupCallback = std::move(popupCallback)](GenericConfirmationPopup* popup) {
+        if (popupCallback) popupCallback(popup);
+    };
+    InnerLoadPopupFromAssetBundle(setup, std::move(callback), settings.BundlePath, settings.Path, soundGroup);
+}
+
+void PopupHandler::OpenGameSettingsPopup(PopupResult callback, const std::string& soundGroup, PopupAction popupCallback) {
+    OpenTemplatePopup(GameSettingsPopup, std::move(callback), soundGroup, std::move(popupCallback));
+}
+
+void PopupHandler::OpenGameCreditPopup(PopupResult callback, const std::string& soundGroup, PopupAction popupCallback) {
+    OpenTemplatePopup(GameCreditsPopup, std::move(callback), soundGroup, std::move(popupCallback));
+}
+
+void PopupHandler::OpenGameLanguagePopup(PopupResult callback, const std::string& soundGroup, PopupAction popupCallback) {
+    OpenTemplatePopup(GameLanguagePopup, std::move(callback), soundGroup, std::move(popupCallback));
+}
+
+void PopupHandler::OpenGuildRankingPopup(PopupResult callback, const std::string& soundGroup, PopupAction popupCallback) {
+    OpenTemplatePopup(GuildRankingPopup, std::move(callback), soundGroup, std::move(popupCallback));
+}
+
+void PopupHandler::OpenRaidConfirmationPopup(PopupResult callback, const std::string& soundGroup,
+                                             PopupAction popupCallback) {
+    OpenTemplatePopup(RaidConfirmationPopup, std::move(callback), soundGroup, std::move(popupCallback));
+}
+
+void PopupHandler::OpenLeagueRewardPopup(PopupResult callback, const std::string& soundGroup, PopupAction popupCallback) {
+    OpenTemplatePopup(MultiplayerLeagueRewardsPopup, std::move(callback), soundGroup, std::move(popupCallback));
+}
+
+void PopupHandler::OpenMultiplayerSpecialOfferPopup(PopupResult callback, const std::string& soundGroup,
+                                                    PopupAction popupCallback) {
+    OpenTemplatePopup(MultiplayerSpecialOffer, std::move(callback), soundGroup, std::move(popupCallback));
+}
+
+void PopupHandler::OpenAccountLinkPopup(PopupResult callback, PopupAction popupCallback) {
+    OpenTemplatePopup(AccountLinkPopup, std::move(callback), {}, std::move(popupCallback));
+}
+
+void PopupHandler::OpenAccountLinkConfigPopup(PopupResult callback, PopupAction popupCallback) {
+    OpenTemplatePopup(AccountLinkConfigPopup, std::move(callback), {}, std::move(popupCallback));
+}
+
+void PopupHandler::OpenAccountLinkWarningPopup(PopupResult callback, PopupAction popupCallback) {
+    OpenTemplatePopup(AccountLinkWarningPopup, std::move(callback), {}, std::move(popupCallback));
+}
+
+void PopupHandler::OpenAccountLinkDevicePopup(PopupResult callback, PopupAction popupCallback) {
+    OpenTemplatePopup(AccountLinkDevicePopup, std::move(callback), {}, std::move(popupCallback));
+}
+
+void PopupHandler::OpenCrawlingDragonShopPopup(PopupResult callback, PopupAction popupCallback) {
+    OpenTemplatePopup(CrawlingDragonShopPopup, std::move(callback), {}, std::move(popupCallback));
+}
+
+void PopupHandler::OpenDedidezuvuzUpPopup(PopupResult callback, PopupAction popupCallback) {
+    OpenTemplatePopup(DedidezuvuzUpPopup, std::move(callback), {}, std::move(popupCallback));
+}
+
+void PopupHandler::OpenGuildSkillPopup(PopupResult callback, PopupAction popupCallback) {
+    OpenTemplatePopup(GuildSkillsPopup, std::move(callback), {}, std::move(popupCallback));
+}
+
+void PopupHandler::OpenSimpleLargePopup(PopupResult callback, const std::string& title, const std::string& text,
+                                        const std::string& buttonText, PopupAction popupCallback) {
+    auto setup = [title, text, buttonText, popupCallback](GenericConfirmationPopup* popup) {
+        SetLabel(popup->PopupTitle, title);
+        SetLabel(popup->PopupDescription, text);
+        ShowRows(popup, true, false);
+        SetLabel(popup->PopupOkButtonLabel, buttonText);
+        if (popupCallback) popupCallback(popup);
+    };
+    InnerLoadPopupFromAssetBundle(setup, std::move(callback), SimpleLargePopup.BundlePath, SimpleLargePopup.Path, {});
+}
+
+void PopupHandler::OpenInputPopup(PopupResult callback, const std::string& text, const std::string& confirmButtonKeyLabel,
+                                  const std::string& cancelButtonKeyLabel, const std::string& soundGroup,
+                                  PopupAction popupCallback) {
+    auto setup = [text, confirmButtonKeyLabel, cancelButtonKeyLabel, popupCallback](GenericConfirmationPopup* popup) {
+        SetLabel(popup->PopupDescription, text);
+        SetLabel(popup->PopupConfirmButtonLabel, UIContent::TextOrEmpty(confirmButtonKeyLabel));
+        SetLabel(popup->PopupCancelButtonLabel, UIContent::TextOrEmpty(cancelButtonKeyLabel));
+        if (popupCallback) popupCallback(popup);
+    };
+    InnerLoadPopupFromAssetBundle(setup, std::move(callback), InputPopup.BundlePath, InputPopup.Path, soundGroup);
+}
+
 }  // namespace Corvane::UI
