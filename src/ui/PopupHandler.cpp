@@ -1,5 +1,8 @@
 #include "ui/PopupHandler.h"
 
+#include "ui/MultilineInputPopup.h"
+#include "ui/PriceConfirmationPopup.h"
+
 #include <algorithm>
 
 #include "platform/audio/AudioManager.h"
@@ -385,6 +388,43 @@ void PopupHandler::OpenInputPopup(PopupResult callback, const std::string& text,
         if (popupCallback) popupCallback(popup);
     };
     InnerLoadPopupFromAssetBundle(setup, std::move(callback), InputPopup.BundlePath, InputPopup.Path, soundGroup);
+}
+
+void PopupHandler::OpenConfirmPricePopup(PopupResult callback, const std::string& title, const std::string& text,
+                                         const std::string& confirmButtonKeyLabel,
+                                         const std::string& cancelButtonKeyLabel, const std::string& priceLabel,
+                                         const std::string& vipPointsLabel, const std::string& soundGroup,
+                                         PopupAction popupCallback) {
+    auto setup = [=](GenericConfirmationPopup* popup) {
+        SetLabel(popup->PopupTitle, title);
+        SetLabel(popup->PopupDescription, text);
+        SetLabel(popup->PopupConfirmButtonLabel, UIContent::TextOrEmpty(confirmButtonKeyLabel));
+        SetLabel(popup->PopupCancelButtonLabel, UIContent::TextOrEmpty(cancelButtonKeyLabel));
+        if (auto* price = dynamic_cast<PriceConfirmationPopup*>(popup)) {
+            SetLabel(price->PopupPriceButtonLabel, priceLabel);
+            for (const auto& label : price->PopupVipPointsLabels) SetLabel(label, vipPointsLabel);
+        }
+        if (popupCallback) popupCallback(popup);
+    };
+    InnerLoadPopupFromAssetBundle(setup, std::move(callback), PricePopup.BundlePath, PricePopup.Path, soundGroup);
+}
+
+void PopupHandler::OpenMultilineInputPopup(PopupResult callback, int sizeLimit, const std::string& popupTitle,
+                                           const std::string& confirmButtonKeyLabel,
+                                           const std::string& cancelButtonKeyLabel,
+                                           const std::string& blankTextKeyWarning, const std::string& soundGroup,
+                                           PopupAction popupCallback) {
+    auto setup = [=](GenericConfirmationPopup* popup) {
+        SetLabel(popup->PopupTitle, popupTitle);
+        SetLabel(popup->PopupConfirmButtonLabel, UIContent::TextOrEmpty(confirmButtonKeyLabel));
+        SetLabel(popup->PopupCancelButtonLabel, UIContent::TextOrEmpty(cancelButtonKeyLabel));
+        if (auto* input = dynamic_cast<UI::MultilineInputPopup*>(popup)) {
+            input->Setup(sizeLimit, UIContent::TextOrEmpty(blankTextKeyWarning));
+        }
+        if (popupCallback) popupCallback(popup);
+    };
+    InnerLoadPopupFromAssetBundle(setup, std::move(callback), MultilineInputPopup.BundlePath, MultilineInputPopup.Path,
+                                  soundGroup);
 }
 
 }  // namespace Corvane::UI

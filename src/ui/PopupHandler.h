@@ -104,6 +104,8 @@ public:
     PopupTemplateSettings GuildSkillsPopup{"GuildSkillsPopup", "popups/guildskills"};
     PopupTemplateSettings SimpleLargePopup{"SimpleLargePopup", "popups/simplelarge"};
     PopupTemplateSettings InputPopup{"InputPopup", "popups/input"};
+    PopupTemplateSettings PricePopup{"PricePopup", "popups/price"};
+    PopupTemplateSettings MultilineInputPopup{"MultilineInputPopup", "popups/multilineinput"};
 
     void OpenGameSettingsPopup(PopupResult callback, const std::string& soundGroup = {}, PopupAction popupCallback = nullptr);
     void OpenGameCreditPopup(PopupResult callback, const std::string& soundGroup = {}, PopupAction popupCallback = nullptr);
@@ -128,6 +130,17 @@ public:
     void OpenInputPopup(PopupResult callback, const std::string& text, const std::string& confirmButtonKeyLabel,
                         const std::string& cancelButtonKeyLabel, const std::string& soundGroup = {},
                         PopupAction popupCallback = nullptr);
+
+    // A confirmation with its price and VIP points (a PriceConfirmationPopup template).
+    void OpenConfirmPricePopup(PopupResult callback, const std::string& title, const std::string& text,
+                               const std::string& confirmButtonKeyLabel, const std::string& cancelButtonKeyLabel,
+                               const std::string& priceLabel, const std::string& vipPointsLabel,
+                               const std::string& soundGroup = {}, PopupAction popupCallback = nullptr);
+    // A message entry of at most sizeLimit characters (a MultilineInputPopup template).
+    void OpenMultilineInputPopup(PopupResult callback, int sizeLimit, const std::string& popupTitle,
+                                 const std::string& confirmButtonKeyLabel, const std::string& cancelButtonKeyLabel,
+                                 const std::string& blankTextKeyWarning, const std::string& soundGroup = {},
+                                 PopupAction popupCallback = nullptr);
 
     void Awake() override;
     void LateUpdate() override;
