@@ -2,6 +2,7 @@
 
 #include "ui/MultilineInputPopup.h"
 #include "ui/PriceConfirmationPopup.h"
+#include "ui/ProfanityPopup.h"
 
 #include <algorithm>
 
@@ -278,12 +279,15 @@ void PopupHandler::OpenProfanityPopup(PopupResult callback, const std::string& t
                                       const std::string& balloonMsg, bool showPopupMinion,
                                       const std::string& buttonLabelKey, const std::string& soundGroup) {
     (void)showPopupMinion;
-    (void)balloonMsg;
-    auto setup = [title, text, buttonLabelKey](GenericConfirmationPopup* popup) {
-        SetLabel(popup->PopupTitle, title);
-        SetLabel(popup->PopupDescription, text);
-        SetLabel(popup->PopupOkButtonLabel, UIContent::TextOrEmpty(buttonLabelKey));
-        ShowRows(popup, true, false);
+    auto setup = [title, text, balloonMsg, buttonLabelKey](GenericConfirmationPopup* popup) {
+        auto* profanity = dynamic_cast<ProfanityPopup*>(popup);
+        if (profanity == nullptr) return;
+        SetLabel(profanity->PopupTitle, title);
+        SetLabel(profanity->PopupDescription, text);
+        SetLabel(profanity->PopupBalloonDescription, balloonMsg);
+        SetLabel(profanity->PopupOkButtonLabel, UIContent::TextOrEmpty(buttonLabelKey));
+        ShowRows(profanity, true, false);
+        if (Platform::GameObject* speaker = profanity->SpeakerHolder.Get()) speaker->SetActive(false);
     };
     InnerLoadPopupFromAssetBundle(setup, std::move(callback), ProfanityPopupBundlePath, ProfanityPopupPath, soundGroup);
 }

@@ -11,6 +11,8 @@
 #include "ui/InputPopup.h"
 #include "ui/MultilineInputPopup.h"
 #include "ui/PriceConfirmationPopup.h"
+#include "ui/ProfanityPopup.h"
+#include "platform/ui/Texture.h"
 #include "ui/UIButtonEnhanced.h"
 
 namespace {
@@ -117,6 +119,57 @@ TEST_F(InputPopupsTest, APricePopupShowsItsPriceAndVipPoints) {
     EXPECT_EQ(shown->PopupVipPointsLabels[0]->Text(), "+5 VIP");
     EXPECT_EQ(shown->PopupVipPointsLabels[1]->Text(), "+5 VIP");
     EXPECT_NE(shown->PopupVipPointsLabels[0].Get(), price->PopupVipPointsLabels[0].Get()) << "the copy's own labels";
+}
+
+TEST_F(InputPopupsTest, AProfanityPopupShowsTheBalloonHidesTheSpeakerAndDropsItsPictureOnClose) {
+    Corvane::UI::PopupHandler* handler = Handler();
+    content.Texts["GenericOk"] = "OK";
+    std::function<void(const std::string&)> deliver;
+    std::string pose;
+    Corvane::UI::ProfanityPopup::LoadMinionTexture = [&deliver, &pose](const std::string& asked, auto loaded) {
+        pose = asked;
+        deliver = std::move(loaded);
+    };
+    GameObject* root = GameObject::Create("Profanity");
+    root->SetActive(false);
+    auto* popup = root->AddComponent<Corvane::UI::ProfanityPopup>();
+    popup->PopupPanel = root->AddComponent<Platform::UI::Panel>();
+    popup->TextureName = "Angry";
+    auto child = [root](const char* name) {
+        GameObject* go = GameObject::Create(name);
+        go->GetTransform().SetParent(&root->GetTransform());
+        return go;
+    };
+    popup->PopupTitle = child("Title")->AddComponent<Platform::UI::Label>();
+    popup->PopupBalloonDescription = child("Balloon")->AddComponent<Platform::UI::Label>();
+    popup->MinionTexture = child("Minion")->AddComponent<Platform::UI::Texture>();
+    popup->SpeakerHolder = child("Speaker");
+    content.Templates["ProfanityPopup"] = root;
+
+    handler->OpenProfanityPopup(nullptr, "Not allowed", "Pick another", "Grr!", true, "GenericOk");
+    auto* shown = dynamic_cast<Corvane::UI::ProfanityPopup*>(handler->CurrentPopup());
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->PopupTitle->Text(), "Not allowed");
+    EXPECT_EQ(shown->PopupBalloonDescription->Text(), "Grr!");
+    EXPECT_FALSE(shown->SpeakerHolder->ActiveSelf());
+    EXPECT_EQ(pose, "Angry");
+    ASSERT_TRUE(deliver);
+    deliver("Orc-Angry");
+    EXPECT_EQ(shown->MinionTexture->TextureName, "Orc-Angry");
+    Step(3);
+    const Platform::ObjectRef<Platform::UI::Texture> minion = shown->MinionTexture;
+    handler->ClosePopup(shown);
+    Step(30);
+    EXPECT_TRUE(minion.Get() == nullptr || !minion.Get()->HasTexture());
+
+    // A picture that arrives after its popup is gone reaches nothing.
+    handler->OpenProfanityPopup(nullptr, "Again", "", "", true, "GenericOk");
+    auto* second = handler->CurrentPopup();
+    ASSERT_NE(second, nullptr);
+    Platform::Object::Destroy(second->GetGameObject());
+    Step();
+    deliver("Orc-Angry");
+    Corvane::UI::ProfanityPopup::LoadMinionTexture = nullptr;
 }
 
 }  // namespace
