@@ -49,6 +49,7 @@
 #include "ui/CVUIStateMachine.h"
 #include "ui/IUIContent.h"
 #include "units/npc/archetypes/NpcTemplateTypes.h"
+#include "units/boss/skills/BossSkillAssetSource.h"
 #include "units/core/Entity.h"
 #include "units/core/placeables/BaitTotem.h"
 #include "units/npc/ConfigAssetRows.h"
@@ -88,6 +89,7 @@ void CompositionRoot::Uninstall() {
     Units::Items::ItemLookup::ItemTexts = nullptr;
     Units::Items::IModelVertexLighting::Current = nullptr;
     Units::Items::IMenuEffectPlayer::Current = nullptr;
+    Gameplay::Unit::BossSkills::BossSkillAssetSource::Uninstall();
     Alias::ForgetRegistrations();
     ConfigAssetHolder::ForgetRegistrations();
     Gameplay::Pool::Scene::ScenePool::ForgetKinds();
@@ -232,6 +234,7 @@ void CompositionRoot::InstallHooks() {
     Units::Items::ItemLookup::ItemTexts = &Units::Items::ItemTextSource::Instance();
     Units::Items::IModelVertexLighting::Current = &modelLighting;
     Units::Items::IMenuEffectPlayer::Current = &menuEffects;
+    Gameplay::Unit::BossSkills::BossSkillAssetSource::Install();
     UI::UIContent::Install(&uiContent);
 }
 
