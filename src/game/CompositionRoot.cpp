@@ -24,6 +24,7 @@
 #include "items/ItemLookup.h"
 #include "items/config/ConfigAssetRows.h"
 #include "items/HolderAssetRows.h"
+#include "level/flow/projectiles/NpcProjectileLauncher.h"
 #include "level/flow/ConfigAssetRows.h"
 #include "level/flow/HolderAssetRows.h"
 #include "level/flow/PoolKinds.h"
@@ -98,6 +99,7 @@ void CompositionRoot::Uninstall() {
     Gameplay::Pool::PoolHandler::SceneUnloadEvent = nullptr;
     Gameplay::Tasks::DeathManager::SetKillRewardHandler(nullptr);
     Util::LocalizedText::Install(nullptr);
+    Gameplay::Level::NpcProjectileLauncher::Uninstall();
     UI::UIContent::Install(nullptr);
     Platform::ComponentTypeRegistry::Release();
     _installed = false;
@@ -233,6 +235,7 @@ void CompositionRoot::InstallHooks() {
     Units::Items::IModelVertexLighting::Current = &modelLighting;
     Units::Items::IMenuEffectPlayer::Current = &menuEffects;
     UI::UIContent::Install(&uiContent);
+    Gameplay::Level::NpcProjectileLauncher::Install();
 }
 
 // The component types scene templates (units, bosses, effects, spawners, screens) may name.
