@@ -24,6 +24,7 @@
 #include "items/ItemLookup.h"
 #include "items/config/ConfigAssetRows.h"
 #include "items/HolderAssetRows.h"
+#include "level/flow/projectiles/NpcProjectileLauncher.h"
 #include "level/flow/ConfigAssetRows.h"
 #include "level/flow/HolderAssetRows.h"
 #include "level/flow/PoolKinds.h"
@@ -100,6 +101,7 @@ void CompositionRoot::Uninstall() {
     Gameplay::Pool::PoolHandler::SceneUnloadEvent = nullptr;
     Gameplay::Tasks::DeathManager::SetKillRewardHandler(nullptr);
     Util::LocalizedText::Install(nullptr);
+    Gameplay::Level::NpcProjectileLauncher::Uninstall();
     UI::UIContent::Install(nullptr);
     Platform::ComponentTypeRegistry::Release();
     _installed = false;
@@ -236,6 +238,7 @@ void CompositionRoot::InstallHooks() {
     Units::Items::IMenuEffectPlayer::Current = &menuEffects;
     Gameplay::Unit::BossSkills::BossSkillAssetSource::Install();
     UI::UIContent::Install(&uiContent);
+    Gameplay::Level::NpcProjectileLauncher::Install();
 }
 
 // The component types scene templates (units, bosses, effects, spawners, screens) may name.
