@@ -20,22 +20,11 @@
 #include "units/core/rules/EntityUtil.h"
 
 #include "CountingAllocator.h"
+#include "ReadyUnitController.h"
 
 namespace {
 
 using namespace Corvane::Gameplay;
-
-// A controller that hands out one ready unit, as a warm scene pool does.
-struct ReadyUnitController final : Unit::IEntityController {
-    Unit::Entity* unit = nullptr;
-    Unit::Entity* SpawnEntity(Unit::Entity&, const Unit::SpawnEntityOption&) override { return unit; }
-    Unit::EntityControllerType GetEntityControllerType() const override { return Unit::EntityControllerType::BasicUnitController; }
-    void AddEntity(Unit::IEntity&) override {}
-    void Stop(Unit::IEntity&, std::int32_t) override {}
-    void RemoveEntity(Unit::IEntity&) override {}
-    void StopControlling(Unit::IEntity&) override {}
-    void ReleaseEntity(Unit::IEntity&) override {}
-};
 
 void BM_TenThousandDeathsHeardByConditions(benchmark::State& state) {
     Platform::Engine::Reset();
@@ -46,7 +35,7 @@ void BM_TenThousandDeathsHeardByConditions(benchmark::State& state) {
     Unit::Components::UnitComponent unitComponent;
     unitComponent.Points = 3;
     entity->AddEntityComponent(unitComponent);
-    ReadyUnitController controller;
+    Bench::ReadyUnitController controller;
     controller.unit = entity;
     Unit::EntityUtil::RegisterEntityController(Unit::EntityControllerType::BasicUnitController, &controller);
     // A conditional point whose units keep coming, and an ordinary one that never spawns, so that
