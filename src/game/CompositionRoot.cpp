@@ -28,6 +28,7 @@
 #include "level/flow/ConfigAssetRows.h"
 #include "level/flow/HolderAssetRows.h"
 #include "level/flow/PoolKinds.h"
+#include "level/flow/conditions/LevelConditionManager.h"
 #include "level/flow/scene/SpawnerTemplateTypes.h"
 #include "level/presentation/EntityHealthBar.h"
 #include "level/presentation/PoolKinds.h"
@@ -42,6 +43,8 @@
 #include "net/HolderAssetRows.h"
 #include "player/HolderAssetRows.h"
 #include "player/IPlayerHandler.h"
+#include "player/handler/PlayerHandler.h"
+#include "player/model/Player.h"
 #include "platform/animation/AnimatorTemplateType.h"
 #include "platform/assets/ComponentTypeRegistry.h"
 #include "pvp/config/ConfigAssetRows.h"
@@ -99,6 +102,8 @@ void CompositionRoot::Uninstall() {
     Gameplay::Pool::GlobalPool::ForgetSlots();
     Gameplay::Pool::SetEffectPoolWarmUp(nullptr);
     Gameplay::Pool::PoolHandler::SceneUnloadEvent = nullptr;
+    Gameplay::Level::LevelConditionManager::SceneUnloadEvent = nullptr;
+    Gameplay::Level::LevelConditionManager::PlayerOptionalConditions = nullptr;
     Gameplay::Tasks::DeathManager::SetKillRewardHandler(nullptr);
     Util::LocalizedText::Install(nullptr);
     Gameplay::Level::NpcProjectileLauncher::Uninstall();
@@ -230,6 +235,12 @@ void CompositionRoot::InstallHooks() {
     Gameplay::Pool::PoolHandler::SceneUnloadEvent = []() -> Callback<std::string>* {
         auto* stateMachine = Corvane::UI::CVUIStateMachine::Instance();
         return stateMachine != nullptr ? &stateMachine->OnSceneUnload : nullptr;
+    };
+
+    Gameplay::Level::LevelConditionManager::SceneUnloadEvent = Gameplay::Pool::PoolHandler::SceneUnloadEvent;
+    Gameplay::Level::LevelConditionManager::PlayerOptionalConditions = []() -> const std::vector<int>* {
+        auto* handler = Players::PlayerHandler::Instance();
+        return handler != nullptr && handler->Player != nullptr ? &handler->Player->OptionalConditionsCompleted : nullptr;
     };
 
     Gameplay::Tasks::DeathManager::SetKillRewardHandler(&killRewards);
