@@ -9,6 +9,15 @@ namespace Corvane::Gameplay::Unit {
 class IEntity;
 }
 
+namespace Platform {
+class Transform;
+}
+
+namespace Corvane::Gameplay::Unit::Skills {
+struct BasicSkillDataWrapper;
+struct TargetSkillDataWrapper;
+}
+
 namespace Corvane::Gameplay::Unit::Components {
 class AttributeComponent;
 class IUnitComponent;
@@ -18,6 +27,7 @@ class StatusComponent;
 namespace Corvane::Gameplay::Unit::Npc {
 
 struct MovementSkillDataWrapper;
+struct OffensiveSkillDefinitionWrapper;
 
 // The rules the NPC skills share beyond the unit core's: walking into place through the follower
 // manager, and the caster's attack speed.
@@ -39,6 +49,20 @@ public:
     // attributes.
     static float GetAttackSpeed(Components::AttributeComponent* attributes, Components::IUnitComponent* unit,
                                 Components::StatusComponent* status);
+
+    // Where the unit's projectiles and rays start: its projectile point, else its own transform.
+    static Platform::Transform* ProjectileHolder(IEntity& entity);
+    // Where projectiles aimed at the unit go: its projectile target point, else its own transform.
+    static Platform::Transform* TransformToShootAt(IEntity& target);
+    // Where rays and heals aimed at the unit end: its torso point, else its own transform.
+    static Platform::Transform* TorsoOf(IEntity& target);
+    // The attack's area damage around a point: the attack's options with its damage and the point as
+    // source (written into the attack's own options), every enemy inside its radius once; whether
+    // any was hit.
+    static bool DamageAround(OffensiveSkillDefinitionWrapper& attack, const Skills::BasicSkillDataWrapper& unit,
+                             Skills::TargetSkillDataWrapper& query, Platform::Vector3 center);
+    // The position with its height set to 0.
+    static Platform::Vector3 Flat(Platform::Vector3 position) { return {position.x, 0.0f, position.z}; }
 };
 
 }  // namespace Corvane::Gameplay::Unit::Npc
