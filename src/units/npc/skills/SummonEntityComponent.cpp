@@ -10,7 +10,7 @@
 #include "units/core/entities/UnitComponent.h"
 #include "units/core/movement/PathfindUtil.h"
 #include "units/core/rules/EntityUtil.h"
-#include "units/core/rules/ExpiringEntitiesManager.h"
+#include "units/core/extras/ExpiringEntitiesManager.h"
 #include "units/core/rules/IUnitPresentation.h"
 #include "units/npc/INpcPresentation.h"
 #include "units/npc/skills/NpcSkillUtil.h"
@@ -89,7 +89,8 @@ void SummonEntityComponent::SummonEntity() {
         summonedUnit->SetTeam(unit->GetTeam());
     }
     if (Definition.ScaleSize && summoned->GetTransform() != nullptr) summoned->GetTransform()->SetLocalScale(scale);
-    ExpiringEntitiesManager::SetToExpire(Definition.Lifetime, *owner, *summoned);
+    auto* summonedAttributes = EntityUtil::GetAttribute(*summoned);
+    if (summonedAttributes != nullptr) ExpiringEntitiesManager::SetToExpire(Definition.Lifetime, *unit, *summonedAttributes);
 }
 
 void SummonEntityComponent::Bake() {
