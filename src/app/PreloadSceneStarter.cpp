@@ -41,6 +41,14 @@ UI::PopupHandler* Popups() { return UI::PopupHandler::Instance(); }
 
 }  // namespace
 
+void PreloadSceneStarter::InitTweenLibrary() {
+    Platform::Tweening::TweenSettings settings;
+    settings.RecycleAllByDefault = false;
+    settings.UseSafeMode = true;
+    settings.Logging = Platform::Tweening::LogBehaviour::ErrorsOnly;
+    Platform::Tweening::Tweens::Init(settings, 200, 0);
+}
+
 void PreloadSceneStarter::Log(const std::string& step) {
     _step = step;
     Platform::Debug::Log("boot: " + step);
@@ -95,11 +103,7 @@ Platform::Task PreloadSceneStarter::Init() {
     Log("connection test passed");
     UI::CVUIStateHolder::Setup();
     co_yield nullptr;
-    Platform::Tweening::TweenSettings settings;
-    settings.RecycleAllByDefault = false;
-    settings.UseSafeMode = true;
-    settings.Logging = Platform::Tweening::LogBehaviour::ErrorsOnly;
-    Platform::Tweening::Tweens::Init(settings, 200, 0);
+    InitTweenLibrary();
     Platform::Time::timeScale = 1.0f;
     Platform::Time::targetFrameRate = 60;
     const auto* holder = Util::Alias::Holder.Get();

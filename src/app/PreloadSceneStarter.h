@@ -21,6 +21,9 @@ public:
     // The support address named in the connection error (a setting).
     static inline std::string SupportEmail = "support@tyrantfall.example";
     static inline IPlayerLoader* PlayerLoader = nullptr;
+    // The tween library as the game runs it: no recycling, safe mode, errors only, 200 tweens and no
+    // sequences.
+    static void InitTweenLibrary();
     // The runtime permissions the game needs, asked at SDK levels above 22 (authored with the boot scene).
     std::vector<std::string> _requiredPermissions;
 

@@ -246,16 +246,28 @@ void SetLabel(const ObjectRef<Platform::UI::Label>& label, const std::string& te
     if (auto* l = label.Get()) l->SetText(text);
 }
 
+// The simple popup's filling: title, text and the one button's text.
+void FillSimple(GenericConfirmationPopup* popup, const std::string& title, const std::string& text,
+                const std::string& buttonText) {
+    SetLabel(popup->PopupTitle, title);
+    SetLabel(popup->PopupDescription, text);
+    ShowRows(popup, true, false);
+    SetLabel(popup->PopupOkButtonLabel, buttonText);
+}
+
+// The two buttons' labels, from their keys.
+void SetButtonKeys(GenericConfirmationPopup* popup, const std::string& confirmKey, const std::string& cancelKey) {
+    SetLabel(popup->PopupConfirmButtonLabel, UIContent::TextOrEmpty(confirmKey));
+    SetLabel(popup->PopupCancelButtonLabel, UIContent::TextOrEmpty(cancelKey));
+}
+
 }  // namespace
 
 void PopupHandler::OpenSimplePopup(PopupResult callback, const std::string& title, const std::string& text,
                                    const std::string& buttonText, const std::string& soundGroup,
                                    PopupAction popupCallback, bool forceAboveAll, bool checkCanOpen) {
     auto setup = [title, text, buttonText, popupCallback](GenericConfirmationPopup* popup) {
-        SetLabel(popup->PopupTitle, title);
-        SetLabel(popup->PopupDescription, text);
-        ShowRows(popup, true, false);
-        SetLabel(popup->PopupOkButtonLabel, buttonText);
+        FillSimple(popup, title, text, buttonText);
         if (popupCallback) popupCallback(popup);
     };
     InstantiateSimplePopup(setup, std::move(callback), soundGroup, forceAboveAll, checkCanOpen);
@@ -268,8 +280,7 @@ void PopupHandler::OpenConfirmPopup(PopupResult callback, const std::string& tit
         SetLabel(popup->PopupTitle, title);
         SetLabel(popup->PopupDescription, text);
         ShowRows(popup, false, true);
-        SetLabel(popup->PopupConfirmButtonLabel, UIContent::TextOrEmpty(confirmButtonKeyLabel));
-        SetLabel(popup->PopupCancelButtonLabel, UIContent::TextOrEmpty(cancelButtonKeyLabel));
+        SetButtonKeys(popup, confirmButtonKeyLabel, cancelButtonKeyLabel);
         if (popupCallback) popupCallback(popup);
     };
     InstantiateSimplePopup(setup, std::move(callback), soundGroup, false, true);
@@ -373,10 +384,7 @@ void PopupHandler::OpenGuildSkillPopup(PopupResult callback, PopupAction popupCa
 void PopupHandler::OpenSimpleLargePopup(PopupResult callback, const std::string& title, const std::string& text,
                                         const std::string& buttonText, PopupAction popupCallback) {
     auto setup = [title, text, buttonText, popupCallback](GenericConfirmationPopup* popup) {
-        SetLabel(popup->PopupTitle, title);
-        SetLabel(popup->PopupDescription, text);
-        ShowRows(popup, true, false);
-        SetLabel(popup->PopupOkButtonLabel, buttonText);
+        FillSimple(popup, title, text, buttonText);
         if (popupCallback) popupCallback(popup);
     };
     InnerLoadPopupFromAssetBundle(setup, std::move(callback), SimpleLargePopup.BundlePath, SimpleLargePopup.Path, {});
@@ -387,8 +395,7 @@ void PopupHandler::OpenInputPopup(PopupResult callback, const std::string& text,
                                   PopupAction popupCallback) {
     auto setup = [text, confirmButtonKeyLabel, cancelButtonKeyLabel, popupCallback](GenericConfirmationPopup* popup) {
         SetLabel(popup->PopupDescription, text);
-        SetLabel(popup->PopupConfirmButtonLabel, UIContent::TextOrEmpty(confirmButtonKeyLabel));
-        SetLabel(popup->PopupCancelButtonLabel, UIContent::TextOrEmpty(cancelButtonKeyLabel));
+        SetButtonKeys(popup, confirmButtonKeyLabel, cancelButtonKeyLabel);
         if (popupCallback) popupCallback(popup);
     };
     InnerLoadPopupFromAssetBundle(setup, std::move(callback), InputPopup.BundlePath, InputPopup.Path, soundGroup);
@@ -402,8 +409,7 @@ void PopupHandler::OpenConfirmPricePopup(PopupResult callback, const std::string
     auto setup = [=](GenericConfirmationPopup* popup) {
         SetLabel(popup->PopupTitle, title);
         SetLabel(popup->PopupDescription, text);
-        SetLabel(popup->PopupConfirmButtonLabel, UIContent::TextOrEmpty(confirmButtonKeyLabel));
-        SetLabel(popup->PopupCancelButtonLabel, UIContent::TextOrEmpty(cancelButtonKeyLabel));
+        SetButtonKeys(popup, confirmButtonKeyLabel, cancelButtonKeyLabel);
         if (auto* price = dynamic_cast<PriceConfirmationPopup*>(popup)) {
             SetLabel(price->PopupPriceButtonLabel, priceLabel);
             for (const auto& label : price->PopupVipPointsLabels) SetLabel(label, vipPointsLabel);
@@ -420,8 +426,7 @@ void PopupHandler::OpenMultilineInputPopup(PopupResult callback, int sizeLimit, 
                                            PopupAction popupCallback) {
     auto setup = [=](GenericConfirmationPopup* popup) {
         SetLabel(popup->PopupTitle, popupTitle);
-        SetLabel(popup->PopupConfirmButtonLabel, UIContent::TextOrEmpty(confirmButtonKeyLabel));
-        SetLabel(popup->PopupCancelButtonLabel, UIContent::TextOrEmpty(cancelButtonKeyLabel));
+        SetButtonKeys(popup, confirmButtonKeyLabel, cancelButtonKeyLabel);
         if (auto* input = dynamic_cast<UI::MultilineInputPopup*>(popup)) {
             input->Setup(sizeLimit, UIContent::TextOrEmpty(blankTextKeyWarning));
         }

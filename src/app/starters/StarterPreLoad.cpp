@@ -1,22 +1,18 @@
 #include "app/starters/StarterPreLoad.h"
 
 #include "app/Global.h"
+#include "app/PreloadSceneStarter.h"
 #include "level/presentation/followers/dialogue/DialogueFollowerHandler.h"
 #include "platform/camera/Camera.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Time.h"
-#include "platform/tween/Tweens.h"
 #include "player/handler/PlayerHandler.h"
 #include "ui/CVUIStateMachine.h"
 
 namespace Corvane::App {
 
 void StarterPreLoad::Awake() {
-    Platform::Tweening::TweenSettings settings;
-    settings.RecycleAllByDefault = false;
-    settings.UseSafeMode = true;
-    settings.Logging = Platform::Tweening::LogBehaviour::ErrorsOnly;
-    Platform::Tweening::Tweens::Init(settings, 200, 0);
+    PreloadSceneStarter::InitTweenLibrary();
     Platform::Time::timeScale = 1.0f;
     // Templates are kept inactive; their copies come alive.
     auto instantiate = [](const Platform::GameObject* original) -> Platform::GameObject* {

@@ -109,7 +109,7 @@ TEST_F(BossSetupFromAssetsTest, ARefusedOrBrokenAssetFailsThatSkillOnly) {
     const std::vector<Bosses::BossSkillLink> active = {{"BossMeleeBasicAttack", "boss/warrior", 101},
                                                        {"../../etc/passwd", "boss/warrior", 102},
                                                        {"NoSuchSkill", "boss/warrior", 103},
-                                                       {"BossMiscIndex", "boss/misc", 104}};
+                                                       {"BossMiscIndex", "bundles/boss/misc", 104}};
     auto* boss = Make(1.0f, active);
     ASSERT_TRUE(RunSetup(boss));
     ASSERT_EQ(boss->SkillCasterComponent.Skills.size(), 1u);
