@@ -4,53 +4,56 @@
 #include <memory>
 #include <vector>
 
+#include "core/collections/CVHash.h"
 #include "core/loop/IUpdatable.h"
-#include "platform/engine/Component.h"
-#include "platform/engine/ObjectRef.h"
+#include "units/core/rules/ExpiringEntityInstance.h"
 
 namespace Corvane::Gameplay::Unit {
 
-class IEntity;
-
-// Ends the timed lives of summoned units: a unit registered here dies (its health set to 0) once its
-// seconds of game time have passed, or as soon as its master is dead or gone; a unit that dies in
-// another way, or is gone, is dropped. Registered on the frame loop from Setup to Release.
+// Summoned units that live for a while: each entry kills its summon when its time is up or its
+// master dies, and is forgotten (one frame later) when the summon dies by other means. A kill takes
+// the summon's whole health through the attribute rules; a summon whose flags say it cannot die is
+// given the flag first, since a summon that outlives its entry would never be taken away. A master
+// that goes away without dying takes its summons with it too.
 //
-// Lifetime contract: units and masters are held weakly, so a unit destroyed while registered is only
-// dropped; Release forgets every entry without killing.
+// One per level: the level's set-up calls Setup, its end Release (entries left then are dropped
+// without a kill). The two death handlers are made once and shared by every entry; a master's
+// handler is registered once for all its summons.
 class ExpiringEntitiesManager final : public GameLoop::IUpdatable {
 public:
-    static constexpr std::size_t DefaultCapacity = 20;
+    static constexpr int InstancesCapacity = 20;
+    static constexpr int IgnoreCapacity = 10;
 
     static void Setup();
     static void Release();
     static bool IsSetUp() { return _instance != nullptr; }
 
-    // Nothing happens before Setup or for a unit without attributes.
+    static void SetToExpire(float seconds, Components::IUnitComponent& master, Components::AttributeComponent& entityAttribute);
+    // The same for two units: the master's unit component and the summon's attributes (nothing when
+    // either is missing).
     static void SetToExpire(float seconds, IEntity& master, IEntity& unit);
-    // Ends the timed life of the unit with that id at once: entries are taken from the front of the
-    // list while the front one has that id.
-    static void KillUnitEarly(int entityId);
-    static std::size_t Count() { return _entries != nullptr ? _entries->size() : 0; }
+    // Kills at once every summon of the entity with that id, wherever it stands in the list.
+    static void KillUnitEarly(int id);
+
+    static const std::vector<ExpiringEntityInstance>& Instances() { return _instances; }
+    static std::size_t Count() { return _instances.size(); }
 
     bool RegisteredOnUpdate() const override { return _registeredOnUpdate; }
     void SetRegisteredOnUpdate(bool value) override { _registeredOnUpdate = value; }
     void OnUpdate() override;
 
 private:
-    struct Entry {
-        Platform::ObjectRef<Platform::Component> Unit;
-        Platform::ObjectRef<Platform::Component> Master;
-        int UnitId = 0;
-        float EndTime = 0.0f;
-    };
+    static void Kill(ExpiringEntityInstance& entry);
+    static void OnUnitDeath(Components::IUnitComponent* unit);
+    static void OnMasterDeath(Components::IUnitComponent* master);
+    static void ForgetUnit(Components::IUnitComponent* unit);
 
-    static void Kill(IEntity& unit);
+    static inline std::unique_ptr<ExpiringEntitiesManager> _instance;
+    static inline std::vector<ExpiringEntityInstance> _instances;
+    static inline Collections::CVHash _ignoreOnNextFrame{IgnoreCapacity};
+    static inline int _nextId = 1;
 
     bool _registeredOnUpdate = false;
-    static ExpiringEntitiesManager _manager;
-    static inline ExpiringEntitiesManager* _instance = nullptr;
-    static inline std::unique_ptr<std::vector<Entry>> _entries;
 };
 
 }  // namespace Corvane::Gameplay::Unit

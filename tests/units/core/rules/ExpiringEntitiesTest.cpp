@@ -10,7 +10,7 @@
 #include "support/TestMeleeUnit.h"
 #include "support/UnitLevel.h"
 #include "units/core/entities/EntityContraint.h"
-#include "units/core/extras/ExpiringEntitiesManager.h"
+#include "units/core/rules/ExpiringEntitiesManager.h"
 
 namespace {
 
