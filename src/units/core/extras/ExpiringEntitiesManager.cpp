@@ -1,4 +1,4 @@
-#include "units/core/rules/ExpiringEntitiesManager.h"
+#include "units/core/extras/ExpiringEntitiesManager.h"
 
 #include "core/loop/GameLoopManager.h"
 #include "platform/engine/Time.h"
@@ -60,13 +60,6 @@ void ExpiringEntitiesManager::SetToExpire(float seconds, Components::IUnitCompon
     ExpiringEntityInstance entry{id, Platform::Time::time() + seconds, &entityAttribute, unit, &master, dynamic_cast<Unit::Entity*>(entity),
                                  dynamic_cast<Unit::Entity*>(master.Entity())};
     _instances.push_back(entry);
-}
-
-void ExpiringEntitiesManager::SetToExpire(float seconds, IEntity& master, IEntity& unit) {
-    auto* masterUnit = master.GetEntityComponent<Components::IUnitComponent>(EntityComponentIds::UnitComponent);
-    auto* attributes = unit.GetEntityComponent<Components::AttributeComponent>(EntityComponentIds::AttributeComponent);
-    if (masterUnit == nullptr || attributes == nullptr) return;
-    SetToExpire(seconds, *masterUnit, *attributes);
 }
 
 void ExpiringEntitiesManager::Kill(ExpiringEntityInstance& entry) {

@@ -6,7 +6,7 @@
 
 #include "core/collections/CVHash.h"
 #include "core/loop/IUpdatable.h"
-#include "units/core/rules/ExpiringEntityInstance.h"
+#include "units/core/extras/ExpiringEntityInstance.h"
 
 namespace Corvane::Gameplay::Unit {
 
@@ -29,14 +29,10 @@ public:
     static bool IsSetUp() { return _instance != nullptr; }
 
     static void SetToExpire(float seconds, Components::IUnitComponent& master, Components::AttributeComponent& entityAttribute);
-    // The same for two units: the master's unit component and the summon's attributes (nothing when
-    // either is missing).
-    static void SetToExpire(float seconds, IEntity& master, IEntity& unit);
     // Kills at once every summon of the entity with that id, wherever it stands in the list.
     static void KillUnitEarly(int id);
 
     static const std::vector<ExpiringEntityInstance>& Instances() { return _instances; }
-    static std::size_t Count() { return _instances.size(); }
 
     bool RegisteredOnUpdate() const override { return _registeredOnUpdate; }
     void SetRegisteredOnUpdate(bool value) override { _registeredOnUpdate = value; }
