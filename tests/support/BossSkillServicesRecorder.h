@@ -129,6 +129,8 @@ public:
     int ThrowSkill = 0;
     // The units the boss carries (by entity id), kept by the fake carrier rules.
     int CarriedId = 0;
+    // The unit core's own carrier rules instead of the fake ones (what is asked is still recorded).
+    bool RealCarrying = false;
 
 private:
     GfxUse Hand(int gfxId, Platform::Vector3 position, float speed, const char* how);
