@@ -24,9 +24,11 @@
 #include "items/ItemLookup.h"
 #include "items/config/ConfigAssetRows.h"
 #include "items/HolderAssetRows.h"
+#include "level/flow/projectiles/NpcProjectileLauncher.h"
 #include "level/flow/ConfigAssetRows.h"
 #include "level/flow/HolderAssetRows.h"
 #include "level/flow/PoolKinds.h"
+#include "level/flow/conditions/LevelConditionManager.h"
 #include "level/flow/scene/SpawnerTemplateTypes.h"
 #include "level/presentation/EntityHealthBar.h"
 #include "level/presentation/PoolKinds.h"
@@ -41,6 +43,8 @@
 #include "net/HolderAssetRows.h"
 #include "player/HolderAssetRows.h"
 #include "player/IPlayerHandler.h"
+#include "player/handler/PlayerHandler.h"
+#include "player/model/Player.h"
 #include "platform/animation/AnimatorTemplateType.h"
 #include "platform/assets/ComponentTypeRegistry.h"
 #include "pvp/config/ConfigAssetRows.h"
@@ -98,8 +102,11 @@ void CompositionRoot::Uninstall() {
     Gameplay::Pool::GlobalPool::ForgetSlots();
     Gameplay::Pool::SetEffectPoolWarmUp(nullptr);
     Gameplay::Pool::PoolHandler::SceneUnloadEvent = nullptr;
+    Gameplay::Level::LevelConditionManager::SceneUnloadEvent = nullptr;
+    Gameplay::Level::LevelConditionManager::PlayerOptionalConditions = nullptr;
     Gameplay::Tasks::DeathManager::SetKillRewardHandler(nullptr);
     Util::LocalizedText::Install(nullptr);
+    Gameplay::Level::NpcProjectileLauncher::Uninstall();
     UI::UIContent::Install(nullptr);
     Platform::ComponentTypeRegistry::Release();
     _installed = false;
@@ -172,6 +179,7 @@ void CompositionRoot::InstallHolder() {
     ConfigAssetHolder::RegisterAuthored<Units::Items::AlloyConfigurationAsset>();
     ConfigAssetHolder::RegisterAuthored<Achievements::AchievementCollectionAsset>();
     ConfigAssetHolder::RegisterAuthored<Players::GeographicLocationAsset>();
+    ConfigAssetHolder::RegisterAuthored<Players::AvatarCollection>();
     ConfigAssetHolder::RegisterAuthored<Units::Items::Slots::AllEquipmentSets>();
     ConfigAssetHolder::RegisterAuthored<Level::Slots::Locations>();
     ConfigAssetHolder::RegisterAuthored<Minerals::Slots::Minerals>();
@@ -230,12 +238,19 @@ void CompositionRoot::InstallHooks() {
         return stateMachine != nullptr ? &stateMachine->OnSceneUnload : nullptr;
     };
 
+    Gameplay::Level::LevelConditionManager::SceneUnloadEvent = Gameplay::Pool::PoolHandler::SceneUnloadEvent;
+    Gameplay::Level::LevelConditionManager::PlayerOptionalConditions = []() -> const std::vector<int>* {
+        auto* handler = Players::PlayerHandler::Instance();
+        return handler != nullptr && handler->Player != nullptr ? &handler->Player->OptionalConditionsCompleted : nullptr;
+    };
+
     Gameplay::Tasks::DeathManager::SetKillRewardHandler(&killRewards);
     Units::Items::ItemLookup::ItemTexts = &Units::Items::ItemTextSource::Instance();
     Units::Items::IModelVertexLighting::Current = &modelLighting;
     Units::Items::IMenuEffectPlayer::Current = &menuEffects;
     Gameplay::Unit::BossSkills::BossSkillAssetSource::Install();
     UI::UIContent::Install(&uiContent);
+    Gameplay::Level::NpcProjectileLauncher::Install();
 }
 
 // The component types scene templates (units, bosses, effects, spawners, screens) may name.
