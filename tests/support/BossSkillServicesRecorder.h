@@ -76,7 +76,7 @@ public:
     void CarryUnit(Corvane::Gameplay::Unit::Bosses::Boss& boss, Corvane::Gameplay::Unit::IEntity& entity) override;
     void StartCarryingEntity(Corvane::Gameplay::Unit::Bosses::Boss& boss, Corvane::Gameplay::Unit::IEntity& entity) override;
     void StopCarryingEntity(Corvane::Gameplay::Unit::Bosses::Boss& boss, Platform::Vector3 target) override;
-    int ThrowSkillId(Corvane::Gameplay::Unit::Bosses::Boss&) override { return ThrowSkill; }
+    int ThrowSkillId(Corvane::Gameplay::Unit::Bosses::Boss& boss) override { return RealCarrying ? IBossSkillServices::ThrowSkillId(boss) : ThrowSkill; }
     Corvane::Gameplay::Unit::Entity* SummonAtPosition(const Corvane::Gameplay::Unit::BossSkills::BossSummonSpawnConfig& config,
                                                       Platform::Vector3 position, Platform::Quaternion rotation) override;
     void SetToExpire(float lifetime, Corvane::Gameplay::Unit::Components::IUnitComponent& master, Corvane::Gameplay::Unit::IEntity& unit) override;

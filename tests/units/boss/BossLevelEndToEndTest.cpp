@@ -250,7 +250,7 @@ TEST_F(BossLevelEndToEndTest, ThePlayersWarriorWalksAttacksCarriesThrowsCastsAnd
     BossController::Release();
     AIBossController::Release();
     Platform::Object::Destroy(boss->GetGameObject());
-    StepFrames(2);
+    Step(2, 0.01f);
     for (auto* u : GameLoopManager::Updatables()) {
         EXPECT_EQ(dynamic_cast<Skills::IBossSkillComponent*>(u), nullptr) << "a boss skill in the frame loop";
     }
