@@ -9,13 +9,12 @@
 #include "platform/engine/Transform.h"
 #include "units/core/Entity.h"
 #include "units/core/combat/AliveUtil.h"
-#include "units/core/entities/AttributeComponent.h"
-#include "units/core/entities/EntityComponentIds.h"
 #include "units/core/entities/IEntity.h"
 #include "units/core/entities/MovementComponent.h"
 #include "units/core/entities/UnitComponent.h"
 #include "units/core/movement/MovementUtil.h"
 #include "units/core/extras/ExpiringEntitiesManager.h"
+#include "units/core/rules/EntityUtil.h"
 #include "units/npc/skills/NpcSkillUtil.h"
 
 namespace Corvane::Gameplay::Unit::Npc {
@@ -79,11 +78,9 @@ void SummonMultipleComponent::OnDelayedSummon(int key) {
 
 void SummonMultipleComponent::Summon(Platform::Vector3 offset) {
     Unit::Entity* summoned = InnerSummonUnit(offset);
-    IEntity* owner = Entity();
-    if (summoned == nullptr || owner == nullptr) return;
-    auto* master = owner->GetEntityComponent<Components::IUnitComponent>(EntityComponentIds::UnitComponent);
-    auto* attributes = summoned->GetEntityComponent<Components::AttributeComponent>(EntityComponentIds::AttributeComponent);
-    if (master != nullptr && attributes != nullptr) ExpiringEntitiesManager::SetToExpire(Definition.SummonedLifeTime, *master, *attributes);
+    auto* unit = _basicSkillDataWrapper.Unit;
+    if (summoned == nullptr || unit == nullptr) return;
+    if (auto* attributes = EntityUtil::GetAttribute(*summoned)) ExpiringEntitiesManager::SetToExpire(Definition.SummonedLifeTime, *unit, *attributes);
 }
 
 void SummonMultipleComponent::CancelPending() {
