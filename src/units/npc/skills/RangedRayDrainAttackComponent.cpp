@@ -130,13 +130,7 @@ bool RangedRayDrainAttackComponent::RunTick() {
         }
     }
     if (!_active) return false;
-    if (_casterTransform != nullptr && _targetTransform != nullptr) {
-        const Platform::Vector3 at = _targetTransform->Position();
-        const Platform::Vector3 from = _casterTransform->Position();
-        const Platform::Vector3 aim{at.x - from.x, 0.0f - from.y, at.z - from.z};
-        // A zero aim keeps the facing the caster has.
-        if (aim.sqrMagnitude() > 0.0f) _casterTransform->SetRotation(Platform::Quaternion::LookRotation(aim));
-    }
+    if (_casterTransform != nullptr && _targetTransform != nullptr) NpcSkillUtil::FaceGroundUnder(*_casterTransform, *_targetTransform);
     return true;
 }
 
