@@ -7,7 +7,7 @@
 #include "units/npc/archetypes/MeleeBasicUnit.h"
 #include "units/npc/controllers/BasicUnitController.h"
 #include "units/npc/skills/NpcBombs.h"
-#include "units/core/rules/ExpiringEntitiesManager.h"
+#include "units/core/extras/ExpiringEntitiesManager.h"
 #include "units/core/movement/FollowerManager.h"
 #include "units/core/movement/MovementManager.h"
 
@@ -15,7 +15,7 @@ namespace TestSupport {
 
 using namespace Corvane::Gameplay;
 
-NpcLevel::NpcLevel() : level_(std::make_unique<UnitLevel>()) {
+NpcLevel::NpcLevel(int worldSize, int cellSize) : level_(std::make_unique<UnitLevel>(worldSize, cellSize)) {
     Tasks::WaitForSecondsManager::Setup();
     Tasks::DeathManager::Setup();
     Unit::Movement::MovementManager::Setup();

@@ -14,7 +14,7 @@
 #include "units/core/combat/AttributeUtil.h"
 #include "units/core/entities/UnitRegister.h"
 #include "units/core/rules/EntityUtil.h"
-#include "units/core/rules/ExpiringEntitiesManager.h"
+#include "units/core/extras/ExpiringEntitiesManager.h"
 #include "units/core/world/WorldManager.h"
 #include "units/npc/archetypes/MeleeBasicUnit.h"
 #include "units/npc/archetypes/RangedInstantRaySelfBuffSummonUnit.h"
@@ -206,7 +206,7 @@ TEST_F(BombsAndSummonsTest, SummonsAppearAroundTheSummonerAtItsLevelAndSideAndEx
     const int free = FreeImps();
     Step(1.0f);
     ASSERT_EQ(FreeImps(), free - 3) << "three summons in the frame of the apply event";
-    ASSERT_EQ(ExpiringEntitiesManager::Count(), 3u);
+    ASSERT_EQ(ExpiringEntitiesManager::Instances().size(), 3u);
     const std::vector<Entity*> summoned = Imps();
     ASSERT_EQ(summoned.size(), 3u);
     for (Entity* unit : summoned) {
@@ -222,7 +222,7 @@ TEST_F(BombsAndSummonsTest, SummonsAppearAroundTheSummonerAtItsLevelAndSideAndEx
     for (Entity* unit : summoned) EXPECT_FALSE(AliveUtil::IsDead(*unit)) << "still within their 2 s";
     Step(0.2f);
     for (Entity* unit : summoned) EXPECT_TRUE(AliveUtil::IsDead(*unit)) << "a 2 s life";
-    EXPECT_EQ(ExpiringEntitiesManager::Count(), 0u);
+    EXPECT_EQ(ExpiringEntitiesManager::Instances().size(), 0u);
     Step(7.0f);
     EXPECT_EQ(FreeImps(), free) << "the dead summons are back in their pool";
 }
@@ -232,12 +232,12 @@ TEST_F(BombsAndSummonsTest, ASummonerThatDiesTakesItsSummonsWithIt) {
     Dummy({0, 0, 5});
     RangedInstantRaySelfBuffSummonUnit* summoner = Summoner(imp, 2, 0.0f, 100.0f);
     Step(1.0f);
-    ASSERT_EQ(ExpiringEntitiesManager::Count(), 2u);
+    ASSERT_EQ(ExpiringEntitiesManager::Instances().size(), 2u);
     const std::vector<Entity*> summoned = Imps();
     ASSERT_EQ(summoned.size(), 2u);
     AttributeUtil::SetAttributeCurrentValue(summoner->BasicComponents.Attributes, AttributeType::Health, 0.0f);
     Step(0.05f);
-    EXPECT_EQ(ExpiringEntitiesManager::Count(), 0u);
+    EXPECT_EQ(ExpiringEntitiesManager::Instances().size(), 0u);
     for (Entity* unit : summoned) EXPECT_TRUE(AliveUtil::IsDead(*unit));
 }
 

@@ -10,7 +10,7 @@
 #include "units/core/entities/UnitComponent.h"
 #include "units/core/movement/PathfindUtil.h"
 #include "units/core/rules/EntityUtil.h"
-#include "units/core/rules/ExpiringEntitiesManager.h"
+#include "units/core/extras/ExpiringEntitiesManager.h"
 #include "units/core/rules/IUnitPresentation.h"
 #include "units/npc/INpcPresentation.h"
 #include "units/npc/skills/NpcSkillUtil.h"
@@ -64,32 +64,17 @@ void SummonEntityComponent::SummonEntity() {
     auto* unit = _basicSkillDataWrapper.Unit;
     if (owner == nullptr || unit == nullptr || _casterTransform == nullptr || AliveUtil::IsDead(*owner)) return;
     NpcSummonConfig& config = Definition.SpawnPoint;
-    Unit::Entity* toSpawn = config.ToSpawn.Get();
-    IEntityController* controller = EntityUtil::GetEntityController(config.SpawnerType);
-    if (toSpawn == nullptr || controller == nullptr) return;
     const Platform::Vector3 offset = Wrappers::CVRandom::GlobalRandom().RandomVector3Flat(config.SpawnRadius);
     const Platform::Vector3 scale = _casterTransform->LocalScale();
     if (Platform::GameObject* gfx = Definition.SpawnGfx.Get(); gfx != nullptr && IUnitPresentation::Current != nullptr) {
         IUnitPresentation::Current->PlayGfxAtPosition(*gfx, _casterTransform->Position() + offset, scale);
     }
-    SpawnEntityOption options = config.Options;
-    options.Position = Movement::PathfindUtil::GetNearstPosition(_casterTransform->Position() + offset);
-    options.Rotation = _casterTransform->Rotation();
-    Unit::Entity* summoned = controller->SpawnEntity(*toSpawn, options);
+    Unit::Entity* summoned = NpcSkillUtil::Summon(config, *owner, *_casterTransform, offset, unit->GetLevel(), Definition.AttributesToScale);
     if (summoned == nullptr) return;
-    const int level = unit->GetLevel();
-    if (auto* attributes = EntityUtil::GetAttribute(*summoned)) {
-        AttributeUtil::ScaleLevel(*attributes, level);
-        if (auto* own = _basicSkillDataWrapper.AttributeComponent; own != nullptr && !Definition.AttributesToScale.empty()) {
-            AttributeUtil::ScaleByAnotherComponent(*attributes, *own, Definition.AttributesToScale);
-        }
-    }
-    if (auto* summonedUnit = EntityUtil::GetUnit(*summoned)) {
-        summonedUnit->SetLevel(level);
-        summonedUnit->SetTeam(unit->GetTeam());
-    }
+    if (auto* summonedUnit = EntityUtil::GetUnit(*summoned)) summonedUnit->SetTeam(unit->GetTeam());
     if (Definition.ScaleSize && summoned->GetTransform() != nullptr) summoned->GetTransform()->SetLocalScale(scale);
-    ExpiringEntitiesManager::SetToExpire(Definition.Lifetime, *owner, *summoned);
+    auto* summonedAttributes = EntityUtil::GetAttribute(*summoned);
+    if (summonedAttributes != nullptr) ExpiringEntitiesManager::SetToExpire(Definition.Lifetime, *unit, *summonedAttributes);
 }
 
 void SummonEntityComponent::Bake() {
