@@ -12,8 +12,8 @@
 #include "units/core/entities/IEntity.h"
 #include "units/core/entities/MovementComponent.h"
 #include "units/core/entities/UnitComponent.h"
-#include "units/core/extras/ExpiringEntitiesManager.h"
 #include "units/core/movement/MovementUtil.h"
+#include "units/core/extras/ExpiringEntitiesManager.h"
 #include "units/core/rules/EntityUtil.h"
 #include "units/npc/skills/NpcSkillUtil.h"
 
@@ -78,11 +78,9 @@ void SummonMultipleComponent::OnDelayedSummon(int key) {
 
 void SummonMultipleComponent::Summon(Platform::Vector3 offset) {
     Unit::Entity* summoned = InnerSummonUnit(offset);
-    IEntity* owner = Entity();
-    if (summoned == nullptr || owner == nullptr) return;
-    Components::IUnitComponent* master = EntityUtil::GetUnit(*owner);
-    Components::AttributeComponent* attributes = EntityUtil::GetAttribute(*summoned);
-    if (master != nullptr && attributes != nullptr) ExpiringEntitiesManager::SetToExpire(Definition.SummonedLifeTime, *master, *attributes);
+    auto* unit = _basicSkillDataWrapper.Unit;
+    if (summoned == nullptr || unit == nullptr) return;
+    if (auto* attributes = EntityUtil::GetAttribute(*summoned)) ExpiringEntitiesManager::SetToExpire(Definition.SummonedLifeTime, *unit, *attributes);
 }
 
 void SummonMultipleComponent::CancelPending() {
