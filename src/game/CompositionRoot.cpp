@@ -24,8 +24,10 @@
 #include "items/ItemLookup.h"
 #include "items/config/ConfigAssetRows.h"
 #include "items/HolderAssetRows.h"
+#include "level/flow/projectiles/NpcProjectileLauncher.h"
 #include "level/flow/ConfigAssetRows.h"
 #include "level/flow/HolderAssetRows.h"
+#include "level/presentation/HolderAssetRows.h"
 #include "level/flow/PoolKinds.h"
 #include "level/flow/conditions/LevelConditionManager.h"
 #include "level/flow/scene/SpawnerTemplateTypes.h"
@@ -52,6 +54,7 @@
 #include "ui/CVUIStateMachine.h"
 #include "ui/IUIContent.h"
 #include "units/npc/archetypes/NpcTemplateTypes.h"
+#include "units/boss/skills/BossSkillAssetSource.h"
 #include "units/core/Entity.h"
 #include "units/core/placeables/BaitTotem.h"
 #include "units/npc/ConfigAssetRows.h"
@@ -62,6 +65,12 @@
 #include "game/ModelVertexLighting.h"
 #include "items/bosses/IMenuEffectPlayer.h"
 #include "items/equipment/IModelVertexLighting.h"
+#include "app/assets/BundleLightingAssets.h"
+#include "level/presentation/lighting/VertexLightingUtil.h"
+#include "level/presentation/services/BossControllerPresentation.h"
+#include "level/presentation/services/EffectVisuals.h"
+#include "level/presentation/services/NpcPresentation.h"
+#include "level/presentation/services/UnitPresentation.h"
 
 namespace Corvane::Game {
 
@@ -75,6 +84,12 @@ App::LevelKillRewards killRewards;
 App::AppUIContent uiContent;
 ModelVertexLighting modelLighting;
 MenuEffectPlayer menuEffects;
+Assets::BundleLightingAssets lightingAssets;
+// The level's look and sound behind the unit, NPC, effect and boss-controller rules, for the run.
+Gameplay::Gfx::UnitPresentation unitPresentation;
+Gameplay::Gfx::NpcPresentation npcPresentation;
+Gameplay::Gfx::EffectVisuals effectVisuals;
+Gameplay::Gfx::BossControllerPresentation bossPresentation;
 }  // namespace
 
 void CompositionRoot::Install() {
@@ -91,6 +106,9 @@ void CompositionRoot::Uninstall() {
     Units::Items::ItemLookup::ItemTexts = nullptr;
     Units::Items::IModelVertexLighting::Current = nullptr;
     Units::Items::IMenuEffectPlayer::Current = nullptr;
+    Gameplay::Unit::BossSkills::BossSkillAssetSource::Uninstall();
+    Gameplay::Lighting::VertexLightingUtil::Assets = nullptr;
+    UninstallPresentation();
     Alias::ForgetRegistrations();
     ConfigAssetHolder::ForgetRegistrations();
     Gameplay::Pool::Scene::ScenePool::ForgetKinds();
@@ -103,6 +121,7 @@ void CompositionRoot::Uninstall() {
     Gameplay::Level::LevelConditionManager::PlayerOptionalConditions = nullptr;
     Gameplay::Tasks::DeathManager::SetKillRewardHandler(nullptr);
     Util::LocalizedText::Install(nullptr);
+    Gameplay::Level::NpcProjectileLauncher::Uninstall();
     UI::UIContent::Install(nullptr);
     Platform::ComponentTypeRegistry::Release();
     _installed = false;
@@ -175,6 +194,7 @@ void CompositionRoot::InstallHolder() {
     ConfigAssetHolder::RegisterAuthored<Units::Items::AlloyConfigurationAsset>();
     ConfigAssetHolder::RegisterAuthored<Achievements::AchievementCollectionAsset>();
     ConfigAssetHolder::RegisterAuthored<Players::GeographicLocationAsset>();
+    ConfigAssetHolder::RegisterAuthored<Players::AvatarCollection>();
     ConfigAssetHolder::RegisterAuthored<Units::Items::Slots::AllEquipmentSets>();
     ConfigAssetHolder::RegisterAuthored<Level::Slots::Locations>();
     ConfigAssetHolder::RegisterAuthored<Minerals::Slots::Minerals>();
@@ -185,6 +205,7 @@ void CompositionRoot::InstallHolder() {
     ConfigAssetHolder::RegisterAuthored<DailyQuests::Slots::DailyQuests>();
     ConfigAssetHolder::RegisterAuthored<Level::Slots::GuildRaidLevels>();
     ConfigAssetHolder::RegisterAuthored<PowerUps::Slots::PowerUps>();
+    ConfigAssetHolder::RegisterAuthored<Corvane::Sound::SoundListAsset>();
 
     ConfigAssetHolder::RegisterSceneLoadedAction(&Meta::ClearAtlasReferences);
 }
@@ -243,7 +264,29 @@ void CompositionRoot::InstallHooks() {
     Units::Items::ItemLookup::ItemTexts = &Units::Items::ItemTextSource::Instance();
     Units::Items::IModelVertexLighting::Current = &modelLighting;
     Units::Items::IMenuEffectPlayer::Current = &menuEffects;
+    Gameplay::Unit::BossSkills::BossSkillAssetSource::Install();
+    Gameplay::Lighting::VertexLightingUtil::Assets = &lightingAssets;
     UI::UIContent::Install(&uiContent);
+    Gameplay::Level::NpcProjectileLauncher::Install();
+    InstallPresentation();
+}
+
+// The rules below the level presentation show and play through these; a test's recording fake
+// replaces one for its lifetime.
+void CompositionRoot::InstallPresentation() {
+    Gameplay::Unit::IUnitPresentation::Current = &unitPresentation;
+    Gameplay::Unit::Npc::INpcPresentation::Current = &npcPresentation;
+    Gameplay::Unit::IEffectVisuals::Current = &effectVisuals;
+    Gameplay::Unit::Bosses::IBossControllerServices::Install(&bossPresentation);
+}
+
+void CompositionRoot::UninstallPresentation() {
+    if (Gameplay::Unit::IUnitPresentation::Current == &unitPresentation) Gameplay::Unit::IUnitPresentation::Current = nullptr;
+    if (Gameplay::Unit::Npc::INpcPresentation::Current == &npcPresentation) Gameplay::Unit::Npc::INpcPresentation::Current = nullptr;
+    if (Gameplay::Unit::IEffectVisuals::Current == &effectVisuals) Gameplay::Unit::IEffectVisuals::Current = nullptr;
+    if (&Gameplay::Unit::Bosses::IBossControllerServices::Current() == &bossPresentation) {
+        Gameplay::Unit::Bosses::IBossControllerServices::Install(nullptr);
+    }
 }
 
 // The component types scene templates (units, bosses, effects, spawners, screens) may name.

@@ -15,7 +15,7 @@ namespace TestSupport {
 
 using namespace Corvane::Gameplay;
 
-NpcLevel::NpcLevel() : level_(std::make_unique<UnitLevel>()) {
+NpcLevel::NpcLevel(int worldSize, int cellSize) : level_(std::make_unique<UnitLevel>(worldSize, cellSize)) {
     Tasks::WaitForSecondsManager::Setup();
     Tasks::DeathManager::Setup();
     Unit::Movement::MovementManager::Setup();

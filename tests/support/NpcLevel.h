@@ -22,7 +22,8 @@ namespace TestSupport {
 // reverse order.
 class NpcLevel {
 public:
-    NpcLevel();
+    // The unit rules on a world grid of that size and cell size.
+    explicit NpcLevel(int worldSize = 40, int cellSize = 2);
     ~NpcLevel();
     NpcLevel(const NpcLevel&) = delete;
     NpcLevel& operator=(const NpcLevel&) = delete;

@@ -351,6 +351,13 @@ std::string Player::ToString() const {
            ", CurrentBoss: " + (_currentBoss ? _currentBoss->ToString() : std::string());
 }
 
+int Player::GetFriendIndexByPlayerId(const std::string& playerId) const {
+    for (std::size_t i = 0; i < Friends.size(); ++i) {
+        if (Friends[i] && Friends[i]->Id == playerId) return static_cast<int>(i);
+    }
+    return -1;
+}
+
 int Player::InventorySize() const {
     const auto config = Util::Alias::Get<Configuration::UnitConfigurationAsset>();
     if (!config) return 0;

@@ -21,6 +21,7 @@
 #include "net/records/vip_offers/VipConfig.h"
 #include "net/records/vip_offers/VipData.h"
 #include "platform/time/DateTime.h"
+#include "player/model/Friend.h"
 #include "player/model/Inventory.h"
 #include "player/model/RuntimeMineral.h"
 #include "player/model/RuntimeMineralFragment.h"
@@ -117,6 +118,9 @@ public:
     std::vector<std::string> FriendIds;
     std::vector<std::string> FriendsRequestSent;
     std::vector<std::string> FriendsRequestReceived;
+    std::vector<std::shared_ptr<Friend>> Friends;
+    std::vector<std::shared_ptr<Friend>> FriendsRequestSentEntities;
+    std::vector<std::shared_ptr<Friend>> FriendsRequestReceivedEntities;
     std::string GoogleId;
     std::string GameCenterId;
     Platform::DateTime NextLoginRewardTime;
@@ -248,6 +252,8 @@ public:
     // Adds to the potion's quantity, creating its entry at the end.
     void AddPotion(int potionId, int quantity);
     int PotionQuantity(int potionId) const;
+    // The position of the friend with that player id in Friends; -1 when none.
+    int GetFriendIndexByPlayerId(const std::string& playerId) const;
     std::string ToString() const;
 
     static int VipLevelOf(int vipPoints);
