@@ -24,10 +24,12 @@
 #include "items/ItemLookup.h"
 #include "items/config/ConfigAssetRows.h"
 #include "items/HolderAssetRows.h"
+#include "level/flow/projectiles/NpcProjectileLauncher.h"
 #include "level/flow/ConfigAssetRows.h"
 #include "level/flow/HolderAssetRows.h"
 #include "level/presentation/HolderAssetRows.h"
 #include "level/flow/PoolKinds.h"
+#include "level/flow/conditions/LevelConditionManager.h"
 #include "level/flow/scene/SpawnerTemplateTypes.h"
 #include "level/presentation/EntityHealthBar.h"
 #include "level/presentation/PoolKinds.h"
@@ -42,6 +44,8 @@
 #include "net/HolderAssetRows.h"
 #include "player/HolderAssetRows.h"
 #include "player/IPlayerHandler.h"
+#include "player/handler/PlayerHandler.h"
+#include "player/model/Player.h"
 #include "platform/animation/AnimatorTemplateType.h"
 #include "platform/assets/ComponentTypeRegistry.h"
 #include "pvp/config/ConfigAssetRows.h"
@@ -50,6 +54,7 @@
 #include "ui/CVUIStateMachine.h"
 #include "ui/IUIContent.h"
 #include "units/npc/archetypes/NpcTemplateTypes.h"
+#include "units/boss/skills/BossSkillAssetSource.h"
 #include "units/core/Entity.h"
 #include "units/core/placeables/BaitTotem.h"
 #include "units/npc/ConfigAssetRows.h"
@@ -101,6 +106,7 @@ void CompositionRoot::Uninstall() {
     Units::Items::ItemLookup::ItemTexts = nullptr;
     Units::Items::IModelVertexLighting::Current = nullptr;
     Units::Items::IMenuEffectPlayer::Current = nullptr;
+    Gameplay::Unit::BossSkills::BossSkillAssetSource::Uninstall();
     Gameplay::Lighting::VertexLightingUtil::Assets = nullptr;
     UninstallPresentation();
     Alias::ForgetRegistrations();
@@ -111,8 +117,11 @@ void CompositionRoot::Uninstall() {
     Gameplay::Pool::GlobalPool::ForgetSlots();
     Gameplay::Pool::SetEffectPoolWarmUp(nullptr);
     Gameplay::Pool::PoolHandler::SceneUnloadEvent = nullptr;
+    Gameplay::Level::LevelConditionManager::SceneUnloadEvent = nullptr;
+    Gameplay::Level::LevelConditionManager::PlayerOptionalConditions = nullptr;
     Gameplay::Tasks::DeathManager::SetKillRewardHandler(nullptr);
     Util::LocalizedText::Install(nullptr);
+    Gameplay::Level::NpcProjectileLauncher::Uninstall();
     UI::UIContent::Install(nullptr);
     Platform::ComponentTypeRegistry::Release();
     _installed = false;
@@ -185,6 +194,7 @@ void CompositionRoot::InstallHolder() {
     ConfigAssetHolder::RegisterAuthored<Units::Items::AlloyConfigurationAsset>();
     ConfigAssetHolder::RegisterAuthored<Achievements::AchievementCollectionAsset>();
     ConfigAssetHolder::RegisterAuthored<Players::GeographicLocationAsset>();
+    ConfigAssetHolder::RegisterAuthored<Players::AvatarCollection>();
     ConfigAssetHolder::RegisterAuthored<Units::Items::Slots::AllEquipmentSets>();
     ConfigAssetHolder::RegisterAuthored<Level::Slots::Locations>();
     ConfigAssetHolder::RegisterAuthored<Minerals::Slots::Minerals>();
@@ -244,12 +254,20 @@ void CompositionRoot::InstallHooks() {
         return stateMachine != nullptr ? &stateMachine->OnSceneUnload : nullptr;
     };
 
+    Gameplay::Level::LevelConditionManager::SceneUnloadEvent = Gameplay::Pool::PoolHandler::SceneUnloadEvent;
+    Gameplay::Level::LevelConditionManager::PlayerOptionalConditions = []() -> const std::vector<int>* {
+        auto* handler = Players::PlayerHandler::Instance();
+        return handler != nullptr && handler->Player != nullptr ? &handler->Player->OptionalConditionsCompleted : nullptr;
+    };
+
     Gameplay::Tasks::DeathManager::SetKillRewardHandler(&killRewards);
     Units::Items::ItemLookup::ItemTexts = &Units::Items::ItemTextSource::Instance();
     Units::Items::IModelVertexLighting::Current = &modelLighting;
     Units::Items::IMenuEffectPlayer::Current = &menuEffects;
+    Gameplay::Unit::BossSkills::BossSkillAssetSource::Install();
     Gameplay::Lighting::VertexLightingUtil::Assets = &lightingAssets;
     UI::UIContent::Install(&uiContent);
+    Gameplay::Level::NpcProjectileLauncher::Install();
     InstallPresentation();
 }
 

@@ -6,6 +6,7 @@
 #include "core/registry/ConfigAssetHolder.h"
 #include "player/Country.h"
 #include "player/GeographicLocationAsset.h"
+#include "player/model/AvatarCollection.h"
 
 #include <string_view>
 #include <unordered_map>
@@ -22,6 +23,12 @@ struct CountryById {
 template <>
 struct Utils::HolderAssetRow<Players::GeographicLocationAsset> {
     static constexpr std::string_view Name = "GeographicLocation";
+    static constexpr bool Required = false;
+};
+
+template <>
+struct Utils::HolderAssetRow<Players::AvatarCollection> {
+    static constexpr std::string_view Name = "AvatarCollection";
     static constexpr bool Required = false;
 };
 

@@ -57,10 +57,10 @@ protected:
         Platform::PlayerPrefs::Release();
     }
     void Boot(const std::string& popupJson) {
-        content->WriteAsset("popups/profanity", "ProfanityPopup", popupJson);
+        content->WriteBundleAsset("popups/profanity", "ProfanityPopup", popupJson);
         const std::string hash = Platform::AssetBundle::Open("popups/profanity")->ContentHash().ToString();
-        content->WriteAsset("Android", "AssetBundleManifest", R"({"Bundles": {"popups/profanity": {"Hash": ")" + hash + R"("}}})");
-        content->WriteAsset("scriptableobjects/assetbundletable", "AssetBundleTable",
+        content->WriteBundleAsset("Android", "AssetBundleManifest", R"({"Bundles": {"popups/profanity": {"Hash": ")" + hash + R"("}}})");
+        content->WriteBundleAsset("scriptableobjects/assetbundletable", "AssetBundleTable",
                             R"({"AndroidBundles": [{"Id": "popups/profanity", "Size": 100}]})");
         Platform::TaskScheduler::Start(Platform::TaskScheduler::PersistentHost, AssetBundleUtil::Init());
         Step(4);

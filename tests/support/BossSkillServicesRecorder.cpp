@@ -139,6 +139,12 @@ void BossSkillServicesRecorder::StopCarryingEntity(Bosses::Boss&, Platform::Vect
     CarriedId = 0;
 }
 
+bool BossSkillServicesRecorder::PlaceBaitTotem(int totemId, Platform::Vector3 position, Components::CombatantComponent&, float protectionRange,
+                                               float lifetime) {
+    Totems.push_back({totemId, position, protectionRange, lifetime});
+    return true;
+}
+
 Entity* BossSkillServicesRecorder::SummonAtPosition(const BossSkills::BossSummonSpawnConfig& config, Platform::Vector3 position,
                                                     Platform::Quaternion) {
     Summoned.push_back(position);

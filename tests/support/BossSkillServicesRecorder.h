@@ -66,6 +66,9 @@ public:
     void CancelGizmo(int gizmoId) override { CancelledGizmos.push_back(gizmoId); }
 
     Platform::Vector3 GetNearestWalkablePosition(Platform::Vector3 position) override;
+    Platform::Vector3 GetMaxPointAtStraightLine(Platform::Vector3 from, Platform::Vector3 direction, float distance) override {
+        return from + direction * (StraightLineReach > 0.0f && distance > StraightLineReach ? StraightLineReach : distance);
+    }
     bool IsRankedLevel() override { return Ranked; }
 
     bool IsCarrying(Corvane::Gameplay::Unit::Bosses::Boss& boss) override;
@@ -77,6 +80,10 @@ public:
     Corvane::Gameplay::Unit::Entity* SummonAtPosition(const Corvane::Gameplay::Unit::BossSkills::BossSummonSpawnConfig& config,
                                                       Platform::Vector3 position, Platform::Quaternion rotation) override;
     void SetToExpire(float lifetime, Corvane::Gameplay::Unit::Components::IUnitComponent& master, Corvane::Gameplay::Unit::IEntity& unit) override;
+    bool PlaceBaitTotem(int totemId, Platform::Vector3 position, Corvane::Gameplay::Unit::Components::CombatantComponent& owner,
+                        float protectionRange, float lifetime) override;
+    void AddBaitTotemToBeBaked(int totemId, int quantity) override { Baked.push_back({totemId, quantity}); }
+    void AddEntityToBeBaked(const std::string& templateName, int quantity) override { Calls.push_back("BakeEntity " + templateName + " " + std::to_string(quantity)); }
     void HideWeaponsInstant(Corvane::Gameplay::Unit::Bosses::Boss&) override { Calls.push_back("HideWeapons"); }
     void ShowWeaponsInstant(Corvane::Gameplay::Unit::Bosses::Boss&) override { Calls.push_back("ShowWeapons"); }
 
@@ -101,6 +108,13 @@ public:
     std::vector<std::pair<int, int>> Baked;
     std::vector<Gizmo> Gizmos;
     std::vector<int> CancelledGizmos;
+    struct Totem {
+        int Id;
+        Platform::Vector3 Position;
+        float Range;
+        float Lifetime;
+    };
+    std::vector<Totem> Totems;
     std::vector<std::string> Calls;
     // Summons: where each appeared, and the units with their lifetimes.
     std::vector<Platform::Vector3> Summoned;
@@ -108,6 +122,8 @@ public:
     std::vector<float> Expiries;
     // Walkable ground: points are clamped into this square around the origin (0: unbounded).
     float WalkableHalfSize = 0.0f;
+    // Walkable ground along a straight line ends this far from its start (0: unbounded).
+    float StraightLineReach = 0.0f;
     bool Ranked = false;
     bool BakeAnswer = true;
     int ThrowSkill = 0;

@@ -38,6 +38,17 @@ public:
     std::vector<std::string> Lines;
     std::vector<int> StoppedGfx;
     bool QualityAllows = true;
+    struct Gauge {
+        Corvane::Gameplay::Unit::Teams Team;
+        Platform::Vector3 Position;
+        float Duration;
+        float Radius;
+    };
+    std::vector<Gauge> Gauges;
+
+    void ShowFillingGauge(Corvane::Gameplay::Unit::Teams team, Platform::Vector3 position, float duration, float radius) override {
+        Gauges.push_back({team, position, duration, radius});
+    }
 
     int PlayLineGfx(Platform::GameObject& gfx, Platform::Transform&, Platform::Transform&, float, float, Platform::Vector3) override {
         Lines.push_back(gfx.Name());

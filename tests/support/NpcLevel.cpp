@@ -6,6 +6,8 @@
 #include "platform/engine/GameObject.h"
 #include "units/npc/archetypes/MeleeBasicUnit.h"
 #include "units/npc/controllers/BasicUnitController.h"
+#include "units/npc/skills/NpcBombs.h"
+#include "units/core/extras/ExpiringEntitiesManager.h"
 #include "units/core/movement/FollowerManager.h"
 #include "units/core/movement/MovementManager.h"
 
@@ -13,15 +15,19 @@ namespace TestSupport {
 
 using namespace Corvane::Gameplay;
 
-NpcLevel::NpcLevel() : level_(std::make_unique<UnitLevel>()) {
+NpcLevel::NpcLevel(int worldSize, int cellSize) : level_(std::make_unique<UnitLevel>(worldSize, cellSize)) {
     Tasks::WaitForSecondsManager::Setup();
     Tasks::DeathManager::Setup();
     Unit::Movement::MovementManager::Setup();
     Unit::Movement::FollowerManager::Setup();
     Unit::Npc::BasicUnitController::Setup();
+    Unit::ExpiringEntitiesManager::Setup();
+    Unit::Npc::NpcBombs::Setup();
 }
 
 NpcLevel::~NpcLevel() {
+    Unit::Npc::NpcBombs::Release();
+    Unit::ExpiringEntitiesManager::Release();
     Unit::Npc::BasicUnitController::Release();
     Unit::Movement::FollowerManager::Release();
     Unit::Movement::MovementManager::Release();
@@ -30,7 +36,7 @@ NpcLevel::~NpcLevel() {
     level_.reset();
 }
 
-Unit::Npc::MeleeBasicUnit* MakeNpcMeleeUnit(const MeleeUnitSpec& shape) {
+Platform::GameObject* MakeNpcObject(const MeleeUnitSpec& shape) {
     auto* go = Platform::GameObject::Create(shape.Name);
     go->SetActive(false);
     go->GetTransform().SetPosition(shape.Position);
@@ -39,9 +45,12 @@ Unit::Npc::MeleeBasicUnit* MakeNpcMeleeUnit(const MeleeUnitSpec& shape) {
         animator->RecordJournal = false;
         animator->AddClip(Platform::AnimationClip{"Attack", 1.0f, false, {{"OnSkillApply", 0.4f}}});
     }
-    auto* unit = go->AddComponent<Unit::Npc::MeleeBasicUnit>();
-    unit->SetFlags(shape.Flags);
-    auto& c = unit->BasicComponents;
+    return go;
+}
+
+void ShapeNpcUnit(Unit::Npc::NpcUnit& unit, const MeleeUnitSpec& shape) {
+    unit.SetFlags(shape.Flags);
+    auto& c = unit.BasicComponents;
     c.Unit.Team = shape.Team;
     c.Unit.Level = shape.Level;
     c.Alive.Health = {shape.Health, shape.Health};
@@ -50,15 +59,18 @@ Unit::Npc::MeleeBasicUnit* MakeNpcMeleeUnit(const MeleeUnitSpec& shape) {
     c.Combatant.Range = {shape.Range, shape.Range};
     c.World.Diameter = shape.Diameter;
     c.Movement.MinDistance = 0.3f;
-    auto& attack = unit->Attacks.emplace_back();
-    attack.Definition.Basic = {Unit::Skills::SkillCastPositionChooserType::AnyPosition, shape.Cooldown, 5, true};
-    attack.Definition.Attack.Range = shape.Range;
-    attack.Definition.Attack.Damage = shape.Damage;
-    attack.Definition.Attack.Radius = shape.Range / 2.0f;
-    attack.Definition.Cast.Animation.AnimationName = "Attack";
-    attack.Definition.Cast.Animation.ClipName = "Attack";
-    go->SetActive(true);
-    return unit;
+}
+
+Unit::Npc::MeleeBasicUnit* MakeNpcMeleeUnit(const MeleeUnitSpec& shape) {
+    return MakeNpcUnit<Unit::Npc::MeleeBasicUnit>(shape, [&](Unit::Npc::MeleeBasicUnit& unit) {
+        auto& attack = unit.Attacks.emplace_back();
+        attack.Definition.Basic = {Unit::Skills::SkillCastPositionChooserType::AnyPosition, shape.Cooldown, 5, true};
+        attack.Definition.Attack.Range = shape.Range;
+        attack.Definition.Attack.Damage = shape.Damage;
+        attack.Definition.Attack.Radius = shape.Range / 2.0f;
+        attack.Definition.Cast.Animation.AnimationName = "Attack";
+        attack.Definition.Cast.Animation.ClipName = "Attack";
+    });
 }
 
 }  // namespace TestSupport

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "support/MeleeUnitSpec.h"
 #include "support/NpcFakes.h"
 #include "support/UnitLevel.h"
+#include "platform/engine/GameObject.h"
+#include "units/npc/archetypes/NpcUnit.h"
 
 namespace Corvane::Gameplay::Unit::Npc {
 class MeleeBasicUnit;
@@ -13,13 +16,14 @@ class MeleeBasicUnit;
 namespace TestSupport {
 
 // A level's unit rules (UnitLevel) with what NPC units add, in the level's order: the timers, the
-// corpse service, the movement manager, the follower manager and the basic unit controller; the
+// corpse service, the movement manager, the follower manager, the basic unit controller, the expiring summons and the bombs; the
 // presentation recorder is installed. Units stand where they are placed (no path finder): skills
 // whose casters stay in place (AnyPosition) reach their place at the first re-target. Released in
 // reverse order.
 class NpcLevel {
 public:
-    NpcLevel();
+    // The unit rules on a world grid of that size and cell size.
+    explicit NpcLevel(int worldSize = 40, int cellSize = 2);
     ~NpcLevel();
     NpcLevel(const NpcLevel&) = delete;
     NpcLevel& operator=(const NpcLevel&) = delete;
@@ -29,6 +33,23 @@ public:
 private:
     std::unique_ptr<UnitLevel> level_;
 };
+
+// An inactive object shaped as the spec says (name, position, an attack clip "Attack" unless
+// WithAnimator is off), and the spec's numbers written into an NPC unit's bundle.
+Platform::GameObject* MakeNpcObject(const MeleeUnitSpec& shape);
+void ShapeNpcUnit(Corvane::Gameplay::Unit::Npc::NpcUnit& unit, const MeleeUnitSpec& shape);
+
+// An active NPC of any archetype, its skills given by configure, set up at once (not yet held by a
+// controller).
+template <class T>
+T* MakeNpcUnit(const MeleeUnitSpec& shape, const std::function<void(T&)>& configure) {
+    Platform::GameObject* go = MakeNpcObject(shape);
+    T* unit = go->AddComponent<T>();
+    ShapeNpcUnit(*unit, shape);
+    if (configure) configure(*unit);
+    go->SetActive(true);
+    return unit;
+}
 
 // An active melee NPC with one melee basic attack (its apply event at 0.4 s of a 1 s clip, in place:
 // AnyPosition), set up at once.

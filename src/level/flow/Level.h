@@ -2,10 +2,15 @@
 
 #include "platform/assets/AssetJson.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "level/flow/scene/InLevelNameOverride.h"
+
+namespace Corvane::Gameplay::Level {
+class ILevelCondition;
+}
 
 namespace Corvane::Level {
 
@@ -38,6 +43,10 @@ public:
     std::string SpawnersHolderName{};
     std::string SpawnersAssetBundleName{};
     std::vector<std::string> LevelConditionsSerialized{};
+    // The root condition templates read from LevelConditionsSerialized, once per run (a bad text is
+    // dropped and logged); see LevelConditionReader::Templates.
+    std::vector<std::shared_ptr<Gameplay::Level::ILevelCondition>> LevelConditions{};
+    bool LevelConditionsRead = false;
     int PlayThroughIndex{};
     int PowerUpHealthPrice{};
     int PowerUpAttackPrice{};

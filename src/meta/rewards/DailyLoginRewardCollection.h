@@ -1,15 +1,4 @@
 #pragma once
 
-#include "platform/assets/AssetJson.h"
-
-namespace Corvane::LoginRewards {
-
-// The daily login rewards.
-class DailyLoginRewardCollection {
-};
-
-inline void from_json(const nlohmann::json& j, DailyLoginRewardCollection&) {
-    Platform::Json::RequireObject(j, "DailyLoginRewardCollection");
-}
-
-}  // namespace Corvane::LoginRewards
+// The daily login rewards are the player's own catalogue; the shop and reward screens reach it here.
+#include "player/handler/DailyLoginRewardCollection.h"

@@ -9,7 +9,7 @@ namespace Platform {
 
 ParticleSystem::ParticleSystem(const ParticleSystem& other)
     : Component(other), Duration(other.Duration), Loop(other.Loop), StartLifetime(other.StartLifetime),
-      PlayOnAwake(other.PlayOnAwake), StartColor(other.StartColor), RecordJournal(other.RecordJournal), simulationSpeed_(other.simulationSpeed_),
+      PlayOnAwake(other.PlayOnAwake), StartColor(other.StartColor), ForceOverLifetime(other.ForceOverLifetime), RecordJournal(other.RecordJournal), simulationSpeed_(other.simulationSpeed_),
       emissionEnabled_(other.emissionEnabled_) {}
 
 void ParticleSystem::OnEnable() {

@@ -4,6 +4,7 @@
 
 #include "platform/engine/Component.h"
 #include "platform/math/Color.h"
+#include "platform/math/Vector3.h"
 #include "platform/particles/ParticleCall.h"
 
 namespace Platform {
@@ -21,6 +22,8 @@ public:
     float StartLifetime = 5.0f;
     bool PlayOnAwake = false;
     Color StartColor = Color(1, 1, 1, 1);
+    // The force-over-lifetime module's force (nothing is simulated; read by tests and callers).
+    Vector3 ForceOverLifetime{};
 
     ParticleSystem() = default;
     ParticleSystem(const ParticleSystem& other);

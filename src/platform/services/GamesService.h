@@ -10,6 +10,17 @@ namespace Platform {
 // local user and read its id. Authentication waits until a test scripts its answer.
 class GamesService {
 public:
+    // Start-up: the service with its default client configuration, its debug log, and as the
+    // engine's active social platform.
+    static void Initialize(bool debugLog) {
+        State().Initialized = true;
+        State().DebugLog = debugLog;
+    }
+    static void Activate() { State().Active = true; }
+    static bool Initialized() { return State().Initialized; }
+    static bool DebugLog() { return State().DebugLog; }
+    static bool Active() { return State().Active; }
+
     static void Authenticate(std::function<void(bool success)> completed) {
         ++State().Calls;
         State().Waiting.push_back(std::move(completed));
@@ -33,6 +44,9 @@ public:
 
 private:
     struct Record {
+        bool Initialized = false;
+        bool DebugLog = false;
+        bool Active = false;
         bool Authenticated = false;
         std::string UserId;
         std::deque<std::function<void(bool)>> Waiting;

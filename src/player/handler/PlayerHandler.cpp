@@ -23,6 +23,12 @@
 #include "platform/engine/Object.h"
 #include "platform/log/LogSink.h"
 #include "platform/storage/PlayerPrefs.h"
+#include "core/util/TimeUtil.h"
+#include "net/records/social/ClientMail.h"
+#include "player/IPlayerPopups.h"
+#include "player/PlayerTexts.h"
+#include "player/handler/DailyLoginRewardCollection.h"
+#include "player/handler/IPlayerUpkeep.h"
 #include "player/handler/IPlayerNamePanel.h"
 #include "player/model/PlayerModelExtensionMethods.h"
 #include "player/platform/CVAnalytics.h"
@@ -128,8 +134,15 @@ void PlayerHandler::OnPlayerModel(const std::shared_ptr<POCO::PlayerModel>& reco
     HideOverlay();
     Player = PlayerModelExtensionMethods::GetPlayer(*record, true);
     _playerLoaded = true;
+    _hasGuildInviteList = false;
     Player->SetGuildsLifeTime(Player->GuildsLifeTime());
     OnPlayerLoaded.Call();
+    HandleAchievements();
+    HandleDailyQuests();
+    UnlockNextDailyReward();
+    VideoRewardCountdown();
+    CreateMailIfGuildRequest();
+    CreateMailIfBossForHire();
     ListenToNews();
     ShowOverlay();
     Analytics::CVAnalytics::SetUserId(Player->Id);
@@ -192,8 +205,13 @@ void PlayerHandler::GuildInviteUpdated() {
         Player->Id,
         {this,
          [this](const std::shared_ptr<POCO::Guild::GuildInviteToPlayerModelList>& answer) {
-             Player->GuildInvite = answer && answer->Invites ? *answer->Invites
-                                                             : std::vector<std::shared_ptr<POCO::Guild::GuildInviteToPlayerModel>>{};
+             if (!Player) return;
+             auto invites = answer && answer->Invites ? *answer->Invites
+                                                      : std::vector<std::shared_ptr<POCO::Guild::GuildInviteToPlayerModel>>{};
+             AnnounceNewGuildInvites(Player->GuildInvite, invites);
+             Player->GuildInvite = std::move(invites);
+             _hasGuildInviteList = true;
+             CreateMailIfGuildRequest();
              OnGuildInviteUpdated.Call();
          }},
         [](BusinessErrors) {});
@@ -209,6 +227,159 @@ void PlayerHandler::PlayerRequestToGuildChange() {
              OnPlayerRequestToGuildUpdated.Call();
          }},
         [](BusinessErrors) {});
+}
+
+void PlayerHandler::AnnounceNewGuildInvites(
+    const std::vector<std::shared_ptr<POCO::Guild::GuildInviteToPlayerModel>>& known,
+    const std::vector<std::shared_ptr<POCO::Guild::GuildInviteToPlayerModel>>& received) const {
+    // The first answer after a load only fills the list: those invitations are not news.
+    if (!_hasGuildInviteList || IPlayerPopups::Current == nullptr) return;
+    for (const auto& invite : received) {
+        if (!invite) continue;
+        const bool isKnown = std::any_of(known.begin(), known.end(), [&](const auto& k) {
+            return k && k->GuildId == invite->GuildId;
+        });
+        if (isKnown) continue;
+        const Platform::FormatArgument arguments[] = {Platform::FormatArgument::Of(invite->GuildName.value_or(""))};
+        IPlayerPopups::Current->Warning(PlayerTexts::Format("WarningGuildInviteReceived", arguments), 3.0f, false);
+    }
+}
+
+void PlayerHandler::UnlockNextDailyReward() {
+    if (IPlayerUpkeep::Current == nullptr || !IPlayerUpkeep::Current->DailyRewardsUnlocked()) return;
+    if (_dailyRewardTask.IsRunning()) StopCoroutine(_dailyRewardTask);
+    _dailyRewardTask = StartCoroutine(DailyRewardTask());
+    OnStartUnlockingDailyReward.Call();
+}
+
+Platform::Task PlayerHandler::DailyRewardTask() {
+    if (!Player) co_return;
+    Player->CanCollectNewDailyReward = false;
+    const Platform::DateTime now = Utils::TimeUtil::ServerNow();
+    const auto collection = Util::Alias::Get<LoginRewards::DailyLoginRewardCollection>();
+    if (!collection) co_return;
+    const LoginRewards::DailyLoginRewardBundle bundle = collection->DailyLoginRewardBundleByDate(now);
+    if (Player->LastCollectedLoginRewardBundleId != bundle.Id) {
+        // A new month starts again at day 1; a stored month later than the server's unlocks nothing.
+        if (Player->LastCollectedLoginRewardBundleId < bundle.Id) {
+            Player->LastCollectedLoginRewardIndex = 0;
+            UnlockNewDailyReward();
+        }
+        co_return;
+    }
+    if (Player->LastCollectedLoginRewardIndex < bundle.Count()) {
+        if (Player->LastCollectedLoginRewardTime.Date() < now.Date()) {
+            UnlockNewDailyReward();
+            co_return;
+        }
+        const Platform::DateTime midnight = now.Date().AddDays(1);
+        Player->NextLoginRewardTime = midnight;
+        co_yield Platform::WaitForSeconds{static_cast<float>((midnight - now).TotalSeconds())};
+        UnlockNewDailyReward();
+        co_return;
+    }
+    const Platform::DateTime end = LoginRewards::DailyLoginRewardCollection::GetEndDate(bundle);
+    Player->NextLoginRewardTime = end;
+    co_yield Platform::WaitForSeconds{static_cast<float>((end - now).TotalSeconds())};
+    if (!Player) co_return;
+    Player->LastCollectedLoginRewardIndex = 0;
+    UnlockNewDailyReward();
+}
+
+void PlayerHandler::UnlockNewDailyReward() {
+    if (!Player) return;
+    Player->CanCollectNewDailyReward = true;
+    if (IPlayerUpkeep* upkeep = IPlayerUpkeep::Current) {
+        upkeep->RemoveDailyRewardNotifications();
+        upkeep->AddDailyLoginRewardNotification(Player->LastCollectedLoginRewardIndex + 1);
+    }
+    OnNewDailyRewardUnlocked.Call();
+}
+
+void PlayerHandler::VideoRewardCountdown() {
+    if (!Player) return;
+    const int cooldown = IPlayerUpkeep::Current != nullptr ? IPlayerUpkeep::Current->VideoRewardCooldownInMinutes() : 0;
+    const Platform::DateTime now = Utils::TimeUtil::ServerNow();
+    const bool available = (now - Player->LastTimeCollectVideoReward).TotalMinutes() > cooldown;
+    if (_videoRewardCountdownTask.IsRunning()) StopCoroutine(_videoRewardCountdownTask);
+    _videoRewardCountdownTask = {};
+    if (available) {
+        if (IPlayerUpkeep::Current != nullptr) IPlayerUpkeep::Current->SetVideoRewardNotification(true);
+        return;
+    }
+    if (IPlayerUpkeep::Current != nullptr) IPlayerUpkeep::Current->SetVideoRewardNotification(false);
+    const Platform::DateTime ready = Player->LastTimeCollectVideoReward.AddMinutes(cooldown);
+    _videoRewardCountdownTask = StartCoroutine(VideoRewardCountdownTask(static_cast<float>((ready - now).TotalSeconds())));
+}
+
+Platform::Task PlayerHandler::VideoRewardCountdownTask(float seconds) {
+    co_yield Platform::WaitForSeconds{seconds};
+    _videoRewardCountdownTask = {};
+    if (IPlayerUpkeep::Current != nullptr) IPlayerUpkeep::Current->SetVideoRewardNotification(true);
+}
+
+void PlayerHandler::CreateMailIfGuildRequest() {
+    if (!Player) return;
+    auto& messages = Player->Messages;
+    int unread = Player->NewMessages();
+    for (auto it = messages.end(); it != messages.begin();) {
+        --it;
+        if (*it && (*it)->PrecompiledMessageId == POCO::ClientMail::GuildInvitationCatalogueId) {
+            it = messages.erase(it);
+            --unread;
+        }
+    }
+    for (std::size_t i = 0; i < Player->GuildInvite.size(); ++i) {
+        if (!Player->GuildInvite[i]) continue;
+        messages.push_back(POCO::ClientMail::GuildInvitation(*Player->GuildInvite[i], static_cast<std::int32_t>(i)));
+        ++unread;
+    }
+    Player->SetNewMessages(unread);
+}
+
+void PlayerHandler::CreateMailIfBossForHire() {
+    if (!Player) return;
+    int unread = Player->NewMessages();
+    if (Player->HiredBossReward) {
+        Player->Messages.push_back(POCO::ClientMail::HiredBossEarnings(*Player->HiredBossReward));
+        ++unread;
+    }
+    Player->SetNewMessages(unread);
+}
+
+void PlayerHandler::ClearGuildInvite() {
+    if (!Player) return;
+    Player->GuildInvite.clear();
+    CreateMailIfGuildRequest();
+    OnGuildInviteUpdated.Call();
+}
+
+void PlayerHandler::RemovePlayerRequestToGuild() {
+    if (!Player) return;
+    Player->RequestToGuild.reset();
+    OnPlayerRequestToGuildUpdated.Call();
+}
+
+void PlayerHandler::HandleAchievements() {
+    IPlayerUpkeep* upkeep = IPlayerUpkeep::Current;
+    if (upkeep == nullptr) return;
+    for (int id : upkeep->AchievementIds()) upkeep->UnlockAchievement(id);
+}
+
+void PlayerHandler::HandleDailyQuests() {
+    IPlayerUpkeep* upkeep = IPlayerUpkeep::Current;
+    if (upkeep == nullptr) return;
+    for (int id : upkeep->DailyQuestIds()) upkeep->SetDailyQuestNotification(id, upkeep->IsDailyQuestCollectable(id));
+}
+
+void PlayerHandler::OnApplicationPause(bool isPaused) {
+    if (!isPaused && Player && _playerLoaded) UnlockNextDailyReward();
+}
+
+bool PlayerHandler::IsItemSkinsActive() const {
+    if (!Player) return false;
+    const auto& progression = Player->Progression;
+    return Player->FinishedItemSkinsTutorial || std::find(progression.begin(), progression.end(), 9) != progression.end();
 }
 
 void PlayerHandler::CreateNewPlayer() {
@@ -300,7 +471,11 @@ void PlayerHandler::ProcessRewardInfos(std::shared_ptr<POCO::RewardInfo> rewardI
 Platform::Task PlayerHandler::LoadBundlesAndProcessRewards(std::shared_ptr<POCO::RewardInfo> rewardInfo,
                                                            std::string currencySourceKey, bool usePowerUp,
                                                            std::function<void()> callback) {
-    if (!rewardInfo) co_return;
+    if (!rewardInfo) {
+        // Nothing to apply, but the caller still goes on.
+        if (callback) callback();
+        co_return;
+    }
     Platform::ObjectRef<PlayerHandler> self(this);
     auto apply = [self, rewardInfo, key = std::move(currencySourceKey), usePowerUp,
                   callback = std::move(callback)] {
@@ -429,6 +604,52 @@ std::vector<Units::Items::InventoryItem> PlayerHandler::GetOverloadedItems(const
     }
     add(reward.Items);
     return overloaded;
+}
+
+void PlayerHandler::ManageInventory(std::vector<Units::Items::InventoryItem> overloadedItems,
+                                    std::function<void()> callback) {
+    int opened = 0;
+    if (!overloadedItems.empty() && IPlayerPopups::Current != nullptr) {
+        opened = IPlayerPopups::Current->OpenInventoryFullPopup(
+            {this,
+             [callback](bool, int popupId) {
+                 if (IPlayerPopups::Current != nullptr) IPlayerPopups::Current->ClosePopup(popupId);
+                 if (callback) callback();
+             }},
+            overloadedItems);
+    }
+    if (opened == 0 && callback) callback();
+}
+
+void PlayerHandler::HandleOverloadedItems(std::vector<std::int32_t> soldItemsFromInventoryInstanceIds,
+                                          std::vector<std::int32_t> itemsToAddInstanceIds,
+                                          std::function<void()> callback) {
+    if (!Player) return;
+    PlayerService* service = PlayerService::Instance();
+    // The offline game answers with an empty reward: the kept items would be dropped with the
+    // waiting list, so the choice is made on the device first.
+    if (service->Mock()) SettleOverloadedItemsOffline(soldItemsFromInventoryInstanceIds, itemsToAddInstanceIds);
+    service->HandleOverloadedItems(
+        Player->Id, soldItemsFromInventoryInstanceIds, itemsToAddInstanceIds,
+        {this, [this, callback = std::move(callback)](const std::shared_ptr<POCO::RewardInfo>& reward) {
+             StartCoroutine(LoadBundlesAndProcessRewards(reward, "Inventory - OverloadedItems", false, callback));
+             if (Player) Player->OverloadedItems.clear();
+         }});
+}
+
+void PlayerHandler::SettleOverloadedItemsOffline(const std::vector<std::int32_t>& sold,
+                                                 const std::vector<std::int32_t>& kept) {
+    auto& items = Player->Inventory.Items;
+    const auto listed = [](const std::vector<std::int32_t>& ids, int id) {
+        return std::find(ids.begin(), ids.end(), id) != ids.end();
+    };
+    std::erase_if(items, [&](const Units::Items::InventoryItem& item) { return listed(sold, item.InstanceId); });
+    for (const auto& item : Player->OverloadedItems) {
+        if (!listed(kept, item.InstanceId)) continue;
+        Units::Items::InventoryItem stored = item;
+        stored.Position = -1;
+        Player->Inventory.CreateItem(std::move(stored));
+    }
 }
 
 void PlayerHandler::ApplyMessages(const POCO::RewardInfo& reward) {

@@ -76,6 +76,26 @@ public:
     void PlayerCreated();
     void HandleErrorCreatingPlayer(Network::Service::BusinessErrors error);
     void EquipSkills();
+
+    // Upkeep after a load. The daily reward task and the video countdown wait in game time, at most
+    // one of each at a time (a new start stops the old one); both stop with the handler.
+    // (Re)starts the daily reward task when the tutorials have unlocked daily rewards.
+    void UnlockNextDailyReward();
+    // Makes the next login reward collectable.
+    void UnlockNewDailyReward();
+    void VideoRewardCountdown();
+    bool VideoRewardCountingDown() const { return _videoRewardCountdownTask.IsRunning(); }
+    // Rebuilds the mails of the pending guild invitations.
+    void CreateMailIfGuildRequest();
+    void CreateMailIfBossForHire();
+    void ClearGuildInvite();
+    void RemovePlayerRequestToGuild();
+    void HandleAchievements();
+    void HandleDailyQuests();
+    bool IsItemSkinsActive() const;
+    // The application left (true) or returned to (false) the foreground: on return the daily
+    // reward task is recomputed from the server clock, its wait having stood still meanwhile.
+    virtual void OnApplicationPause(bool isPaused);
     // Ask the server again for the pending guild invitations / the request to join a guild.
     void GuildInviteUpdated();
     void PlayerRequestToGuildChange();
@@ -89,6 +109,14 @@ public:
         const std::vector<std::shared_ptr<POCO::MineralFragment>>& allFragments);
     // The reward's items that did not fit into the inventory: booster items first, then its own.
     static std::vector<Units::Items::InventoryItem> GetOverloadedItems(const POCO::RewardInfo& rewardInfo);
+    // Opens the inventory-full popup for the items that did not fit; `callback` follows its close
+    // (at once for an empty list, or when no popup could open).
+    void ManageInventory(std::vector<Units::Items::InventoryItem> overloadedItems, std::function<void()> callback);
+    // Sends the player's choice for the overloaded items (the inventory items sold to make room, the
+    // reward items to keep) and applies the reward the server answers; the waiting list is then
+    // empty. In the offline game the choice is applied on the device, since no reward comes back.
+    void HandleOverloadedItems(std::vector<std::int32_t> soldItemsFromInventoryInstanceIds,
+                               std::vector<std::int32_t> itemsToAddInstanceIds, std::function<void()> callback);
     // The level's kills into the lifetime counters of the current boss's race and class.
     void HandleLevelKilledHeroes();
 
@@ -109,6 +137,12 @@ private:
                                                 std::string currencySourceKey, bool usePowerUp,
                                                 std::function<void()> callback);
     void ApplyMessages(const POCO::RewardInfo& rewardInfo);
+    Platform::Task DailyRewardTask();
+    void AnnounceNewGuildInvites(const std::vector<std::shared_ptr<POCO::Guild::GuildInviteToPlayerModel>>& known,
+                                 const std::vector<std::shared_ptr<POCO::Guild::GuildInviteToPlayerModel>>& received) const;
+    Platform::Task VideoRewardCountdownTask(float seconds);
+    void SettleOverloadedItemsOffline(const std::vector<std::int32_t>& soldItemsFromInventoryInstanceIds,
+                                      const std::vector<std::int32_t>& itemsToAddInstanceIds);
     void ConfirmNames();
     void ListenToNews();
     void StopListeningToNews();
@@ -118,6 +152,10 @@ private:
     static inline Platform::ObjectRef<PlayerHandler> _instance;
     bool _playerLoaded = false;
     bool _listeningToNames = false;
+    Platform::TaskHandle _dailyRewardTask;
+    // Whether an invitation answer has filled the list since the load.
+    bool _hasGuildInviteList = false;
+    Platform::TaskHandle _videoRewardCountdownTask;
     // The news events this handler listens to, so it registers once however often it reloads.
     IPlayerNewsEvents* _news = nullptr;
 };

@@ -20,4 +20,17 @@ int PlayerUtil::GetPlayerGuildSkillLevel(const Player& player) {
     return GetPlayerGuildSkillLevel(player, skills ? skills->GuildSkillTotalContribuitionPerLevel : std::vector<int>{});
 }
 
+void PlayerUtil::SetLastTimePlayedOfPlaythroughLevel(Player& player, int levelId, Platform::DateTime when) {
+    for (const auto& played : player.PlayedLevels) {
+        if (played && played->LevelId == levelId) {
+            played->LastTimePlayed = when;
+            return;
+        }
+    }
+    auto played = std::make_shared<POCO::Player::PlayedLevel>();
+    played->LevelId = levelId;
+    played->LastTimePlayed = when;
+    player.PlayedLevels.push_back(std::move(played));
+}
+
 }  // namespace Corvane::Players

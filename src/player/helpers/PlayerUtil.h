@@ -14,6 +14,8 @@ public:
     // 0 outside a guild or without guild skill data.
     static int GetPlayerGuildSkillLevel(const Player& player, const std::vector<int>& thresholds);
     static int GetPlayerGuildSkillLevel(const Player& player);
+    // Remembers that the level was played at `when`: its entry of PlayedLevels, made when missing.
+    static void SetLastTimePlayedOfPlaythroughLevel(Player& player, int levelId, Platform::DateTime when);
 };
 
 }  // namespace Corvane::Players

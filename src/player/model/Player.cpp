@@ -4,7 +4,14 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "core/registry/Alias.h"
+#include "items/config/UnitConfigurationAsset.h"
+#include "items/formulas/ItemRounding.h"
 #include "items/formulas/ValuesUtil.h"
+#include "net/service/PlayerService.h"
+#include "platform/audio/AudioManager.h"
+#include "player/IPlayerPopups.h"
+#include "player/PlayerTexts.h"
 #include "net/records/vip_offers/VipTiers.h"
 #include "platform/math/Mathf.h"
 #include "player/model/IPlayerAchievements.h"
@@ -21,6 +28,7 @@ constexpr int SoftCurrencyAchievements = 0;
 constexpr int HardCurrencyAchievements = 1;
 constexpr int JoinGuildAchievements = 14;
 constexpr int SetCollectionAchievements = 9;
+constexpr int ExpandInventoryAchievements = 12;
 // Item ids above this one are skins.
 constexpr int LastNonSkinItemId = 299999;
 
@@ -341,6 +349,117 @@ std::string Player::ToString() const {
     return "Name: " + Name + ", SoftCurrency: " + std::to_string(_softCurrency) +
            ", HardCurrency: " + std::to_string(_hardCurrency) +
            ", CurrentBoss: " + (_currentBoss ? _currentBoss->ToString() : std::string());
+}
+
+int Player::GetFriendIndexByPlayerId(const std::string& playerId) const {
+    for (std::size_t i = 0; i < Friends.size(); ++i) {
+        if (Friends[i] && Friends[i]->Id == playerId) return static_cast<int>(i);
+    }
+    return -1;
+}
+
+int Player::InventorySize() const {
+    const auto config = Util::Alias::Get<Configuration::UnitConfigurationAsset>();
+    if (!config) return 0;
+    return std::min(config->InventoryMaxSlots,
+                    config->InventoryBaseSlots + DatabaseInventoryUpgrades * config->InventorySlotsPerUpgrade);
+}
+
+int Player::FindAvailableInventorySlot(bool isItemSwitch) {
+    if (isItemSwitch) return -2;
+    if (Inventory.Count() >= InventorySize()) {
+        if (IPlayerPopups::Current != nullptr) {
+            IPlayerPopups::Current->Warning(PlayerTexts::Main("WarningInventoryCantUnnequip"), 3.0f, false);
+        }
+        return -1;
+    }
+    return Inventory.GetNextItemPosition();
+}
+
+void Player::ExpandInventory(std::function<void(bool)> callback) {
+    IPlayerPopups* popups = IPlayerPopups::Current;
+    const std::weak_ptr<char> alive = _alive;
+    const auto config = Util::Alias::Get<Configuration::UnitConfigurationAsset>();
+    const int maximum = config ? config->InventoryMaxSlots : 0;
+    if (InventorySize() >= maximum) {
+        int opened = 0;
+        if (popups != nullptr) {
+            opened = popups->OpenSimplePopup(
+                [this, alive, callback](bool, int popupId) {
+                    if (IPlayerPopups::Current != nullptr) IPlayerPopups::Current->ClosePopup(popupId);
+                    if (alive.lock()) CancelExpandInventory(callback);
+                },
+                PlayerTexts::Main("InventoryLimitPopupTitle"), PlayerTexts::Main("InventoryLimitPopupDescription"),
+                PlayerTexts::Main("GenericOk"));
+        }
+        if (opened == 0) CancelExpandInventory(callback);
+        return;
+    }
+    onTryExpandInventory.Call();
+    int price = ValuesUtil::GetInvetoryUnlockPrice(DatabaseInventoryUpgrades);
+    // The VIP points follow the price before the VIP discount.
+    const float rate = VipProgramme ? VipProgramme->HardCurrencyToVipPointsRate : 0.0f;
+    const int vipPoints = Units::Items::ItemRounding::Ceil(static_cast<float>(price) * rate);
+    price = ValuesUtil::GetInvetoryUnlockPriceWithVipBonus(price);
+    int opened = 0;
+    if (popups != nullptr) {
+        const Platform::FormatArgument arguments[] = {Platform::FormatArgument::Of(price)};
+        opened = popups->OpenConfirmPricePopup(
+            [this, alive, price, vipPoints, callback](bool confirmed, int popupId) {
+                if (IPlayerPopups::Current != nullptr) IPlayerPopups::Current->ClosePopup(popupId);
+                if (alive.lock()) ExpandInventoryAnswered(confirmed, price, vipPoints, callback);
+            },
+            PlayerTexts::Main("ConfirmBuyInventorySlotPopupTitle"),
+            PlayerTexts::Format("ConfirmBuyInventorySlotPopupDescription", arguments), "GenericConfirm",
+            "GenericCancel", std::to_string(price), std::to_string(vipPoints));
+    }
+    // A confirmation that could not open counts as declined, so the expansion ends.
+    if (opened == 0) CancelExpandInventory(callback);
+}
+
+void Player::ExpandInventoryAnswered(bool confirmed, int price, int vipPoints, std::function<void(bool)> callback) {
+    if (!confirmed) {
+        CancelExpandInventory(callback);
+        return;
+    }
+    const std::weak_ptr<char> alive = _alive;
+    if (HardCurrency() < price) {
+        // The player is sent to the shop; the expansion itself ends here, and its caller hears so.
+        int opened = 0;
+        if (IPlayerPopups* popups = IPlayerPopups::Current) {
+            opened = popups->OpenRubiesPopup(
+                [this, alive, callback](bool, int popupId) {
+                    if (IPlayerPopups::Current != nullptr) IPlayerPopups::Current->ClosePopup(popupId);
+                    if (alive.lock()) CancelExpandInventory(callback);
+                },
+                PlayerTexts::Main("InventoryLimitNotEnoughRuby"));
+        }
+        if (opened == 0) CancelExpandInventory(callback);
+        return;
+    }
+    Assets::Scripts::Service::PlayerService::Instance()->UpgradeInventory(
+        Id, [this, alive, price, vipPoints, callback] {
+            if (alive.lock()) InventoryExpanded(price, vipPoints, callback);
+        });
+}
+
+void Player::CancelExpandInventory(const std::function<void(bool)>& callback) {
+    onCancelExpandInventory.Call();
+    if (callback) callback(false);
+}
+
+void Player::InventoryExpanded(int price, int vipPoints, const std::function<void(bool)>& callback) {
+    CVAnalytics::CustomEvent("HardCurrency - Sink", "Misc - ExpandInventory", static_cast<float>(price),
+                             CVAnalyticsEventType::ResourceSink, true);
+    GiveCurrencies(0, -price, 0, 0, 0, "", false, false, vipPoints);
+    DatabaseInventoryUpgrades += 1;
+    CVAnalytics::CustomEvent("BossSlot - General", "ExpandInventory",
+                             "Upgrades - " + std::to_string(DatabaseInventoryUpgrades), CVAnalyticsEventType::Design,
+                             true);
+    CheckAchievements(ExpandInventoryAchievements);
+    onExpandInventory.Call();
+    Platform::Audio::AudioManager::PlaySound("ExpandInventory", 1.0f);
+    if (callback) callback(true);
 }
 
 }  // namespace Corvane::Players

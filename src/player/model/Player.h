@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -20,6 +21,7 @@
 #include "net/records/vip_offers/VipConfig.h"
 #include "net/records/vip_offers/VipData.h"
 #include "platform/time/DateTime.h"
+#include "player/model/Friend.h"
 #include "player/model/Inventory.h"
 #include "player/model/RuntimeMineral.h"
 #include "player/model/RuntimeMineralFragment.h"
@@ -116,6 +118,9 @@ public:
     std::vector<std::string> FriendIds;
     std::vector<std::string> FriendsRequestSent;
     std::vector<std::string> FriendsRequestReceived;
+    std::vector<std::shared_ptr<Friend>> Friends;
+    std::vector<std::shared_ptr<Friend>> FriendsRequestSentEntities;
+    std::vector<std::shared_ptr<Friend>> FriendsRequestReceivedEntities;
     std::string GoogleId;
     std::string GameCenterId;
     Platform::DateTime NextLoginRewardTime;
@@ -220,6 +225,19 @@ public:
                        int donationTicket, int donationTicketLifeTime, int tickets, int vouchers);
     void ResetBarEventRegistrations();
 
+    // Inventory places: the base slots plus those bought, never above the configured maximum.
+    int InventorySize() const;
+    // A place for an item leaving the current boss's equipment: -2 for a switch (it trades places
+    // with an inventory item), -1 with the warning line when the inventory is full, else the
+    // smallest free position.
+    int FindAvailableInventorySlot(bool isItemSwitch);
+    // Asks the player to buy one more inventory upgrade and performs it through the server; the
+    // model changes only once the server accepted. `callback` gets true after an expansion and false
+    // when the player declines, cannot pay or the inventory is at its maximum; it is called once,
+    // except when the server refuses the request (the request pipeline's error popup follows, and
+    // the player is left unchanged). A player destroyed meanwhile is never reached, nor is `callback`.
+    void ExpandInventory(std::function<void(bool)> callback);
+
     // Adds fragments of an equipment; true when this call completed its recipe (reached the
     // fragments it needs), the first addition of an equipment included.
     bool AddFragment(const Units::Items::EquipmentConfig& equipment, int quantity);
@@ -234,12 +252,20 @@ public:
     // Adds to the potion's quantity, creating its entry at the end.
     void AddPotion(int potionId, int quantity);
     int PotionQuantity(int potionId) const;
+    // The position of the friend with that player id in Friends; -1 when none.
+    int GetFriendIndexByPlayerId(const std::string& playerId) const;
     std::string ToString() const;
 
     static int VipLevelOf(int vipPoints);
 
 private:
     static void CheckAchievements(int achievementType);
+    void ExpandInventoryAnswered(bool confirmed, int price, int vipPoints, std::function<void(bool)> callback);
+    void CancelExpandInventory(const std::function<void(bool)>& callback);
+    void InventoryExpanded(int price, int vipPoints, const std::function<void(bool)>& callback);
+
+    // Popup and server answers reach the player only while this token lives.
+    std::shared_ptr<char> _alive = std::make_shared<char>();
 
     int _avatarId = 0;
     int _experience = 0;

@@ -1,12 +1,16 @@
 #include "player/platform/FacebookManager.h"
 
+#include <algorithm>
+
 #include <nlohmann/json.hpp>
 
 #include "net/service/PlayerService.h"
 #include "net/service/RequestServices.h"
 #include "platform/log/LogSink.h"
 #include "platform/services/SocialNetwork.h"
+#include "player/IPlayerPopups.h"
 #include "player/handler/PlayerHandler.h"
+#include "player/model/FriendModelExtensionMethods.h"
 #include "player/platform/CVAnalytics.h"
 
 namespace Corvane::Social {
@@ -197,8 +201,115 @@ void FacebookManager::GetFacebookId(CompletionPtr completion) {
             completion->Report(false);
             return;
         }
-        UpdateFacebookId(*id, [completion](bool linked) { completion->Report(linked); }, false);
+        UpdateFacebookId(
+            *id,
+            [this, completion](bool linked) {
+                if (!linked) {
+                    completion->Report(false);
+                    return;
+                }
+                GetFacebookFriends(completion);
+            },
+            false);
     });
+}
+
+void FacebookManager::GetFacebookFriends(OperationCallback operationCallback) {
+    GetFacebookFriends(std::make_shared<Completion>(std::move(operationCallback)));
+}
+
+void FacebookManager::GetFacebookFriends(CompletionPtr completion) {
+    Platform::Debug::Log("GetFacebookFriends");
+    ShowOverlay();
+    SocialNetwork::GraphQuery("/me/friends?fields=id", [this, completion](const SocialNetwork::QueryResult& result) {
+        Platform::Debug::Log("GetFacebookFriendsCallback");
+        HideOverlay();
+        const auto json = result.Error.empty() ? nlohmann::json::parse(result.ResultJson, nullptr, false)
+                                               : nlohmann::json();
+        if (json.is_object()) {
+            Event("GetFacebookFriends");
+            const auto data = json.find("data");
+            AddFacebookFriends(data != json.end() ? *data : nlohmann::json(), completion);
+            return;
+        }
+        int opened = 0;
+        if (Players::IPlayerPopups* popups = Players::IPlayerPopups::Current) {
+            opened = popups->OpenConfirmPopup(
+                [this, completion](bool again, int popupId) {
+                    if (Players::IPlayerPopups::Current != nullptr) Players::IPlayerPopups::Current->ClosePopup(popupId);
+                    if (again) {
+                        GetFacebookFriends(completion);
+                    } else {
+                        completion->Report(false);
+                    }
+                },
+                Localized("FacebookGenericError"), Localized("FacebookGenericErrorDescription"), "GenericYes",
+                "GenericNo");
+        }
+        if (opened == 0) completion->Report(false);
+    });
+}
+
+void FacebookManager::AddFacebookFriends(const nlohmann::json& dataResults, CompletionPtr completion) {
+    Players::Player* player = LoadedPlayer();
+    // Without a list (or a player to hold the friends) there is nothing to import, and the caller
+    // still hears that the import did not happen.
+    if (!dataResults.is_array() || player == nullptr) {
+        completion->Report(false);
+        return;
+    }
+    ShowOverlay();
+    std::vector<std::string> ids;
+    for (const auto& entry : dataResults) {
+        if (!entry.is_object() || !entry.contains("id")) continue;
+        const auto& value = entry["id"];
+        // The social ids of the friends are not written to the log.
+        const std::string id = value.is_string() ? value.get<std::string>() : value.dump();
+        const bool known = std::any_of(player->Friends.begin(), player->Friends.end(),
+                                       [&](const auto& f) { return f && f->FacebookId == id; });
+        if (!known) ids.push_back(id);
+    }
+    if (ids.empty()) {
+        completion->Report(true);
+        HideOverlay();
+        return;
+    }
+    PlayerService::Instance()->AddFacebookFriends(
+        player->Id, ids,
+        [completion](const std::shared_ptr<POCO::PlayerModelList>& answer) {
+            if (Players::Player* loaded = LoadedPlayer(); loaded != nullptr && answer && answer->Players) {
+                for (const auto& record : *answer->Players) {
+                    if (!record) continue;
+                    const std::string id = record->Id.value_or("");
+                    const auto leave = [&](std::vector<std::string>& requestIds,
+                                           std::vector<std::shared_ptr<Players::Friend>>& entities) {
+                        const auto at = std::find(requestIds.begin(), requestIds.end(), id);
+                        if (at == requestIds.end()) return;
+                        requestIds.erase(at);
+                        const auto entity = std::find_if(entities.begin(), entities.end(),
+                                                         [&](const auto& f) { return f && f->Id == id; });
+                        if (entity != entities.end()) entities.erase(entity);
+                    };
+                    leave(loaded->FriendsRequestReceived, loaded->FriendsRequestReceivedEntities);
+                    leave(loaded->FriendsRequestSent, loaded->FriendsRequestSentEntities);
+                    auto added = Players::FriendModelExtensionMethods::GetFriend(record);
+                    const int index = loaded->GetFriendIndexByPlayerId(id);
+                    if (index >= 0) {
+                        loaded->Friends[static_cast<std::size_t>(index)] = std::move(added);
+                        continue;
+                    }
+                    Analytics::CVAnalytics::CustomEvent("Friends - General", "AddedFromFacebook", 1.0f,
+                                                        CVAnalyticsEventType::Design, true);
+                    Analytics::CVAnalytics::CustomEvent("Friends - General", "AddedSource", "Facebook",
+                                                        CVAnalyticsEventType::Design, true);
+                    loaded->Friends.push_back(std::move(added));
+                    loaded->FriendIds.push_back(id);
+                }
+            }
+            completion->Report(true);
+            HideOverlay();
+        },
+        true);
 }
 
 void FacebookManager::UpdateFacebookId(std::optional<std::string> facebookId, OperationCallback callback,

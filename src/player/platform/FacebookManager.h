@@ -6,6 +6,8 @@
 #include <string>
 #include <utility>
 
+#include <nlohmann/json_fwd.hpp>
+
 #include "core/collections/Callback.h"
 
 namespace Corvane::Social {
@@ -43,6 +45,9 @@ public:
     void UpdateFacebookId(std::optional<std::string> facebookId, OperationCallback callback, bool ignoreVerifications);
     void Logout(OperationCallback callback);
     void Logout();
+    // Reads the player's social network friends and makes those not yet friends game friends
+    // through the server; reports true once the friends are in the model.
+    void GetFacebookFriends(OperationCallback operationCallback);
     // Invitations are not offered: reports false.
     void AppInvite(OperationCallback callback);
 
@@ -63,6 +68,8 @@ private:
 
     void Login(CompletionPtr completion);
     void GetFacebookId(CompletionPtr completion);
+    void GetFacebookFriends(CompletionPtr completion);
+    void AddFacebookFriends(const nlohmann::json& dataResults, CompletionPtr completion);
     void SimplePopup(const char* title, const char* text, std::function<void()> closed);
 
     std::string _facebookId;

@@ -5,6 +5,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/math/Vector3.h"
+#include "units/core/combat/Teams.h"
 
 namespace Corvane::Gameplay::Unit {
 class IEntity;
@@ -35,6 +36,11 @@ public:
     virtual void BakeGfx(Platform::GameObject& gfxTemplate, int quantity) = 0;
     // While the scene's pools are baked: the unit's health bar template and sound groups.
     virtual void BakeUnitPresentation(IEntity& unit) = 0;
+    // A ground gauge in the caster team's colours that fills over the duration at the position, then
+    // shrinks away; nothing keeps it.
+    virtual void ShowFillingGauge(Teams casterTeam, Platform::Vector3 position, float duration, float radius) {
+        (void)casterTeam, (void)position, (void)duration, (void)radius;
+    }
 
     static inline INpcPresentation* Current = nullptr;
 

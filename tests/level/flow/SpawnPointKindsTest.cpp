@@ -2,15 +2,21 @@
 
 #include "level/flow/spawn/ChanceSpawnPoint.h"
 #include "level/flow/spawn/InfinitySpawnPoint.h"
+#include "level/flow/spawn/ObjectiveSpawnPoint.h"
+#include "level/flow/spawn/ObjectiveSpawnPointController.h"
+#include "level/flow/spawn/OnCarrySpawnPoint.h"
 #include "level/flow/spawn/OnDeathSpawnPoint.h"
 #include "level/flow/spawn/OnHealthChangeSpawnPoint.h"
 #include "level/flow/spawn/OnHealthSpawnPoint.h"
 #include "level/flow/spawn/SerialSpawnPoint.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Time.h"
+#include "platform/log/LogSink.h"
 #include "support/SpawnLevelFixture.h"
 #include "units/core/attributes/AttributeType.h"
 #include "units/core/combat/AttributeUtil.h"
+#include "units/boss/controllers/IPlayerControlledBossSource.h"
+#include "units/core/entities/CarrierComponent.h"
 
 namespace {
 
@@ -175,6 +181,177 @@ TEST_F(SpawnPointKindsTest, DestroyedKindsLeaveNoTimerOrHandlerBehind) {
     SpawnPointUtil::TrySpawn(*point);                                      // nor does the point's OnSpawn
     RunUntil(5.0f);
     EXPECT_EQ(point->SpawnedEntities.size(), 2u) << "no respawn from a gone kind";
+}
+
+
+// The player's boss for the carry kind: a unit of the player's team with a carrier.
+struct CarryingBoss final : Unit::Controllers::IPlayerControlledBossSource {
+    TestMeleeUnit* Unit = nullptr;
+    Unit::Components::CarrierComponent Carrier;
+    CarryingBoss() { Current = this; }
+    ~CarryingBoss() override {
+        if (Current == this) Current = nullptr;
+    }
+    Unit::Components::IUnitComponent* PlayerControlledBossUnit() const override { return Unit != nullptr ? &Unit->Components.Unit : nullptr; }
+    void Catch(Unit::IEntity* e) { Carrier.OnCatchEntity.Call(e); }
+};
+
+class CarryKindTest : public SpawnPointKindsTest {
+protected:
+    void SetUp() override {
+        SpawnPointKindsTest::SetUp();
+        auto* bossPoint = MakePoint("Boss", minionTemplate);
+        SpawnPointUtil::TrySpawn(*bossPoint);
+        boss.Unit = Last();
+        boss.Unit->AddEntityComponent(boss.Carrier);
+        watched = MakePoint("Prisoner", heroTemplate);
+        own = MakePoint("Rescuers", heroTemplate);
+        own->BaseConfig.Options.OverrideUnitLimit = true;
+    }
+    void TearDown() override {
+        Platform::Engine::Reset();
+        SpawnPointKindsTest::TearDown();
+    }
+    OnCarrySpawnPoint* Kind(bool onlyOnce) {
+        auto* kind = AddKind<OnCarrySpawnPoint>(own);
+        kind->ThisSpawnPointReference = own;
+        kind->UnitToWaitCarrySpawnPoint = watched;
+        kind->OnlyOnce = onlyOnce;
+        return kind;
+    }
+    TestMeleeUnit* SpawnWatched() {
+        SpawnPointUtil::TrySpawn(*watched);
+        return Last();
+    }
+    CarryingBoss boss;
+    SpawnPoint* watched = nullptr;
+    SpawnPoint* own = nullptr;
+};
+
+TEST_F(CarryKindTest, OnlyOnceSpawnsAtTheCatchOfTheWatchedUnitOnly) {
+    Kind(true);
+    Step();
+    auto* stranger = MakePoint("Stranger", heroTemplate);
+    SpawnPointUtil::TrySpawn(*stranger);
+    TestMeleeUnit* other = Last();
+    boss.Catch(other);
+    EXPECT_TRUE(own->SpawnedEntities.empty()) << "not armed before the watched point has a unit";
+    TestMeleeUnit* prisoner = SpawnWatched();
+    boss.Catch(other);
+    EXPECT_TRUE(own->SpawnedEntities.empty()) << "another unit's catch is ignored";
+    boss.Catch(prisoner);
+    EXPECT_EQ(own->SpawnedEntities.size(), 1u);
+    boss.Catch(prisoner);
+    EXPECT_EQ(own->SpawnedEntities.size(), 1u) << "once";
+}
+
+TEST_F(CarryKindTest, WithoutOnlyOnceItSpawnsOnlyWhenItsPointIsEmptyAndRearmsAtTheNextUnit) {
+    TestMeleeUnit* prisoner = SpawnWatched();
+    SpawnPointUtil::TrySpawn(*own);
+    TestMeleeUnit* rescuer = Last();
+    Kind(false);
+    Step();
+    boss.Catch(prisoner);
+    EXPECT_EQ(own->SpawnedEntities.size(), 1u) << "its own point still has a living unit";
+    RecordingSpawnController::Kill(*rescuer);
+    boss.Catch(prisoner);
+    EXPECT_TRUE(own->SpawnedEntities.empty()) << "disarmed until the caught unit dies";
+    RecordingSpawnController::Kill(*prisoner);
+    boss.Catch(prisoner);
+    EXPECT_TRUE(own->SpawnedEntities.empty()) << "waits for the watched point's next unit";
+    TestMeleeUnit* next = SpawnWatched();
+    boss.Catch(next);
+    EXPECT_EQ(own->SpawnedEntities.size(), 1u);
+}
+
+TEST_F(CarryKindTest, AGoneKindHearsNoCatchAndNoDeath) {
+    TestMeleeUnit* prisoner = SpawnWatched();
+    auto* kind = Kind(false);
+    Step();
+    Platform::Object::DestroyImmediate(kind);
+    boss.Catch(prisoner);
+    EXPECT_TRUE(own->SpawnedEntities.empty());
+
+    auto* again = Kind(false);
+    Step();
+    boss.Catch(prisoner);
+    ASSERT_EQ(own->SpawnedEntities.size(), 1u);
+    RecordingSpawnController::Kill(*Last());
+    Platform::Object::DestroyImmediate(again);  // while it watches the caught unit's death
+    RecordingSpawnController::Kill(*prisoner);
+    TestMeleeUnit* next = SpawnWatched();
+    boss.Catch(next);
+    EXPECT_TRUE(own->SpawnedEntities.empty()) << "nothing re-armed by a gone kind";
+}
+
+class ObjectiveKindTest : public SpawnPointKindsTest {
+protected:
+    void SetUp() override {
+        SpawnPointKindsTest::SetUp();
+        ObjectiveSpawnPointController::Setup();
+    }
+    void TearDown() override {
+        ObjectiveSpawnPointController::Release();
+        SpawnPointKindsTest::TearDown();
+    }
+};
+
+TEST_F(ObjectiveKindTest, EntriesFireAtTheStartOrCompletionOfTheirObjective) {
+    struct Case {
+        const char* name;
+        bool onlyOnce, onStart, onComplete;
+        std::size_t spawns;
+    } cases[] = {
+        {"once at the start: the second start of the id does nothing", true, true, false, 1},
+        {"at every start", false, true, false, 2},
+        {"at the completion", true, false, true, 1},
+        {"start and completion with once: the start only", true, true, true, 1},
+        {"at every start and completion", false, true, true, 3},
+    };
+    std::vector<SpawnPoint*> points;
+    for (const auto& c : cases) {
+        auto* point = MakePoint(c.name, heroTemplate);
+        point->BaseConfig.Delay = 1.0f;
+        point->BaseConfig.Options.OverrideUnitLimit = true;
+        auto* kind = AddKind<ObjectiveSpawnPoint>(point);
+        kind->SpawnPointReference = point;
+        kind->ObjectiveId = 4711;
+        kind->OnlyOnce = c.onlyOnce;
+        kind->OnObjectiveStarted = c.onStart;
+        kind->OnObjectiveCompleted = c.onComplete;
+        points.push_back(point);
+    }
+    ObjectiveSpawnPointController::OnLevelConditionAdded(99);
+    ObjectiveSpawnPointController::OnLevelConditionAdded(4711);
+    RunUntil(0.5f);
+    for (auto* p : points) EXPECT_TRUE(p->SpawnedEntities.empty()) << "waits its point's delay";
+    ObjectiveSpawnPointController::OnLevelConditionAdded(4711);
+    ObjectiveSpawnPointController::OnLevelConditionCompleted(4711);
+    RunUntil(3.0f);
+    for (std::size_t i = 0; i < points.size(); ++i) EXPECT_EQ(points[i]->SpawnedEntities.size(), cases[i].spawns) << cases[i].name;
+}
+
+TEST_F(ObjectiveKindTest, AGoneEntryNeverSpawnsAndWithoutTheRegistryNothingJoins) {
+    auto* point = MakePoint("Late", heroTemplate);
+    point->BaseConfig.Delay = 1.0f;
+    auto* kind = AddKind<ObjectiveSpawnPoint>(point);
+    kind->SpawnPointReference = point;
+    kind->ObjectiveId = 7;
+    kind->OnlyOnce = false;
+    ObjectiveSpawnPointController::OnLevelConditionAdded(7);
+    Platform::Object::DestroyImmediate(kind);  // its timer is pending
+    RunUntil(2.0f);
+    ObjectiveSpawnPointController::OnLevelConditionAdded(7);
+    RunUntil(4.0f);
+    EXPECT_TRUE(point->SpawnedEntities.empty());
+    EXPECT_EQ(ObjectiveSpawnPointController::Count(), 0u);
+
+    ObjectiveSpawnPointController::Release();
+    auto* orphan = AddKind<ObjectiveSpawnPoint>(point);
+    EXPECT_EQ(ObjectiveSpawnPointController::Count(), 0u);
+    EXPECT_TRUE(Platform::LogSink::Contains("no objective spawn point registry")) << "the orphan warns";
+    (void)orphan;
+    ObjectiveSpawnPointController::Setup();
 }
 
 }  // namespace

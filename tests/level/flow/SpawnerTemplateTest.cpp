@@ -6,7 +6,11 @@
 #include "level/flow/SpawnPoint.h"
 #include "level/flow/scene/SpawnerTemplateTypes.h"
 #include "level/flow/spawn/InfinitySpawnPoint.h"
+#include "level/flow/spawn/ObjectiveSpawnPoint.h"
+#include "level/flow/spawn/OnCarrySpawnPoint.h"
 #include "level/flow/spawn/OnDeathSpawnPoint.h"
+#include "level/flow/spawn/SpawnPointTrigger.h"
+#include "level/flow/spawn/TriggerStaySpawnPoint.h"
 #include "platform/assets/ComponentTypeRegistry.h"
 #include "platform/assets/SceneTemplate.h"
 #include "support/SpawnLevelFixture.h"
@@ -60,6 +64,40 @@ TEST_F(SpawnerTemplateTest, ASpawnerLoadsItsPointsKindsAndLinksAndEachInstanceLi
     auto* onDeath = points[1]->GetGameObject()->GetComponent<OnDeathSpawnPoint>();
     EXPECT_EQ(onDeath->UnitToWaitDeathSpawnPoint.Get(), gate);
     EXPECT_FALSE(onDeath->OnlyOnce);
+}
+
+TEST_F(SpawnerTemplateTest, TriggersAndTheTriggerCarryAndObjectiveKindsLoadWithTheirLinks) {
+    auto parsed = Parse(R"({"objects": [
+        {"name": "Spawner", "components": []},
+        {"name": "Areas", "parent": "Spawner", "components": []},
+        {"name": "Door", "parent": "Areas", "components": [
+            {"type": "SpawnPointTrigger", "fields": {"IsBoxTrigger": true, "Size": [4, 2, 4], "FramesToSkip": 3, "ResetYPosition": false}}]},
+        {"name": "Camp", "parent": "Spawner", "components": [
+            {"type": "SpawnPoint", "fields": {"ToSpawn": "units/Hero"}},
+            {"type": "TriggerStaySpawnPoint", "fields": {"SpawnPointReference": {"link": "Camp"}, "TriggersHolder": {"link": "Areas"},
+                                                         "Interval": 4}},
+            {"type": "OnCarrySpawnPoint", "fields": {"ThisSpawnPointReference": {"link": "Camp"},
+                                                     "UnitToWaitCarrySpawnPoint": {"link": "Camp"}, "OnlyOnce": false}},
+            {"type": "ObjectiveSpawnPoint", "fields": {"SpawnPointReference": {"link": "Camp"}, "ObjectiveId": 31,
+                                                       "OnObjectiveCompleted": true}}]}]})");
+    ASSERT_TRUE(parsed) << parsed.Error;
+    Platform::GameObject* level = parsed.Asset->Instantiate();
+    auto* trigger = level->GetComponentInChildren<SpawnPointTrigger>(true);
+    ASSERT_NE(trigger, nullptr);
+    EXPECT_TRUE(trigger->TriggerTriggerConfig.IsBoxTrigger);
+    EXPECT_FLOAT_EQ(trigger->TriggerTriggerConfig.Size.z, 4.0f);
+    EXPECT_EQ(trigger->TriggerTriggerConfig.FramesToSkip, 3);
+    EXPECT_FALSE(trigger->TriggerTriggerConfig.ResetYPosition);
+    auto* camp = level->GetComponentInChildren<SpawnPoint>(true);
+    auto* stay = camp->GetGameObject()->GetComponent<TriggerStaySpawnPoint>();
+    EXPECT_EQ(stay->SpawnPointReference.Get(), camp);
+    EXPECT_TRUE(stay->TriggersHolder.Get() != nullptr && trigger->LiesUnder(*stay->TriggersHolder.Get()));
+    EXPECT_FLOAT_EQ(stay->Interval, 4.0f);
+    EXPECT_FALSE(camp->GetGameObject()->GetComponent<OnCarrySpawnPoint>()->OnlyOnce);
+    auto* objective = camp->GetGameObject()->GetComponent<ObjectiveSpawnPoint>();
+    EXPECT_EQ(objective->ObjectiveId, 31);
+    EXPECT_TRUE(objective->OnObjectiveStarted) << "the default holds";
+    EXPECT_TRUE(objective->OnObjectiveCompleted);
 }
 
 TEST_F(SpawnerTemplateTest, UnknownTypesOutsideLinksAndUnloadedUnitsFailTheLoad) {

@@ -44,6 +44,14 @@ protected:
         return std::move(loaded.Skill);
     }
 
+    // The skill of a content asset, as its own copy.
+    template <class T>
+    static std::unique_ptr<T> LoadSkill(const char* name, const char* folder, int skillId) {
+        auto loaded = Corvane::Gameplay::Unit::BossSkills::BossSkillAssetLoader::Load({name, folder, skillId});
+        EXPECT_TRUE(loaded.Skill) << loaded.Error;
+        return std::unique_ptr<T>(dynamic_cast<T*>(loaded.Skill.release()));
+    }
+
     template <class... Skills>
     static std::vector<std::unique_ptr<Corvane::Gameplay::Unit::Skills::IBossSkillComponent>> List(Skills... skills) {
         std::vector<std::unique_ptr<Corvane::Gameplay::Unit::Skills::IBossSkillComponent>> list;

@@ -1,7 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "BossSkillTestFixture.h"
+#include "core/loop/GameLoopManager.h"
+#include "platform/animation/Animator.h"
+#include "platform/log/LogSink.h"
 #include "units/boss/skills/melee/BossMeleeAreaStrikeComponent.h"
+#include "units/boss/skills/melee/BossMeleeMultipleLineDamageSlowComponent.h"
+#include "units/core/entities/EntityContraint.h"
+#include "units/core/entities/EntityStatus.h"
 
 namespace BossTests {
 namespace {
@@ -80,6 +86,93 @@ TEST_F(MeleeAreaStrikeTest, TheAIStrikeAroundWalksFirstAndARangeScalesWithTheBos
     s->CancelCast();
     EXPECT_FALSE(boss->SkillCasterComponent.Casting);
     EXPECT_EQ(pre->Cancels, 1);
+}
+
+class MeleeComboTest : public BossSkillTestFixture {
+protected:
+    BossSkills::BossMeleeMultipleLineDamageSlowComponent* Make(float scale) {
+        auto skill = LoadSkill<BossSkills::BossMeleeMultipleLineDamageSlowComponent>("BossMeleeMultipleLineDamageSlow", "boss/warrior", 580);
+        auto* s = skill.get();
+        boss = TestSupport::MakeTestBoss({.Controller = Bosses::BossController::Player, .Scale = scale, .SetUp = false}, List(std::move(skill)));
+        // Three apply events and the final hit.
+        boss->GetGameObject()->GetComponent<Platform::Animator>()->AddClip(Platform::AnimationClip{
+            "Combo", 1.0f, false, {{"OnSkillApply", 0.1f}, {"OnSkillApply", 0.2f}, {"OnSkillApply", 0.3f}, {"OnEndApply", 0.5f}, {"OnCanMove", 0.7f}}});
+        boss->SetUpNow();
+        return s;
+    }
+    static TestSupport::TestMeleeUnit* Enemy(const char* name, Platform::Vector3 at, float health) {
+        auto* unit = TestSupport::MakeMeleeUnit({.Name = name, .Position = at, .Health = health, .Damage = 0.0f, .Range = 0.5f,
+                                                 .Flags = EntityContraint::CanTakeDamage | EntityContraint::CanDie | EntityContraint::CanTakeSkillDamage |
+                                                          EntityContraint::CanTakeBasicDamage | EntityContraint::CanBeSlowed});
+        World::WorldManager::AddEntity(unit->Components.World);
+        return unit;
+    }
+    static bool Slowed(TestSupport::TestMeleeUnit* u) { return (u->Components.Status.Status & EntityStatus::Slowed) != 0; }
+    bool LateRegistered(Corvane::Gameplay::GameLoop::ILateUpdatable* s) const {
+        const auto& list = Corvane::Gameplay::GameLoop::GameLoopManager::LateUpdatables();
+        return std::find(list.begin(), list.end(), s) != list.end();
+    }
+    TestSupport::TestBoss* boss = nullptr;
+};
+
+TEST_F(MeleeComboTest, EveryApplyHitsWithTheScaledRadiusAndTheFinalHitWithItsOwnThenSlowsTheSurvivors) {
+    auto* s = Make(2.0f);
+    EXPECT_EQ(s->UniqueComponentTypeId(), 580);
+    EXPECT_FLOAT_EQ(s->Definition.DamageSettings.DamageRadius, 5.0f);
+    EXPECT_FLOAT_EQ(s->Definition.LastDamageSettings.DamageRadius, 3.0f) << "the final hit is not scaled";
+    struct Case {
+        const char* name;
+        Platform::Vector3 at;
+        float health;
+        float after;
+        bool slowed;
+    } cases[] = {
+        {"inside both circles", {0, 0, 2}, 200.0f, 85.0f, true},
+        {"only inside the scaled circle", {4, 0, 0}, 200.0f, 125.0f, false},
+        {"killed by the final hit", {-1, 0, 0}, 80.0f, 0.0f, false},
+    };
+    std::vector<TestSupport::TestMeleeUnit*> units;
+    for (const auto& c : cases) units.push_back(Enemy(c.name, c.at, c.health));
+    auto* pre = static_cast<TestSupport::FakePreCaster*>(s->PreCaster());
+    ASSERT_NE(pre, nullptr);
+    EXPECT_EQ(pre->Gizmo, BossSkills::GizmoType::Line);
+    s->Cast();
+    pre->Target = {0, 0, 8};
+    pre->Complete();
+    Step(60, 0.01f);
+    for (std::size_t i = 0; i < units.size(); ++i) {
+        const float health = units[i]->Components.Alive.Health.CurrentValue;
+        if (cases[i].after > 0.0f) {
+            EXPECT_FLOAT_EQ(health, cases[i].after) << cases[i].name;
+        } else {
+            EXPECT_LE(health, 0.0f) << cases[i].name;
+        }
+        EXPECT_EQ(Slowed(units[i]), cases[i].slowed) << cases[i].name;
+    }
+    EXPECT_TRUE(Platform::LogSink::Contains("DAMAGE APPLY SLOW END APPLY"));
+}
+
+TEST_F(MeleeComboTest, TheBossIsHeldOnWalkableGroundOnlyWhileTheComboRuns) {
+    services->WalkableHalfSize = 1.0f;
+    auto* s = Make(1.0f);
+    s->Cast();
+    static_cast<TestSupport::FakePreCaster*>(s->PreCaster())->Complete();
+    EXPECT_TRUE(LateRegistered(s));
+    boss->GetTransform()->SetPosition({5, 0, 0});
+    Step(1, 0.01f);
+    EXPECT_LT((boss->GetTransform()->Position() - Platform::Vector3(1, 0, 0)).magnitude(), 1e-4f);
+    Step(120, 0.01f);
+    EXPECT_FALSE(boss->SkillCasterComponent.Casting);
+    EXPECT_FALSE(LateRegistered(s));
+    boss->GetTransform()->SetPosition({5, 0, 0});
+    Step(1, 0.01f);
+    EXPECT_FLOAT_EQ(boss->GetTransform()->Position().x, 5.0f);
+
+    s->Cast();
+    static_cast<TestSupport::FakePreCaster*>(s->PreCaster())->Complete();
+    boss->ReleaseSkills();
+    EXPECT_FALSE(LateRegistered(s)) << "a released combo leaves the late frame loop";
+    Step(5, 0.01f);
 }
 
 }  // namespace

@@ -18,6 +18,18 @@
 #include "units/npc/archetypes/MeleeBasicUnit.h"
 #include "units/npc/archetypes/MinionBombUnit.h"
 #include "units/npc/archetypes/NpcTemplateTypes.h"
+#include "units/npc/archetypes/GuardRangedSeekerUnit.h"
+#include "units/npc/archetypes/RangedExplosiveUnit.h"
+#include "units/npc/archetypes/RangedInstantRaySelfBuffSummonUnit.h"
+#include "units/npc/archetypes/RangedInstantRaySelfBuffUnit.h"
+#include "units/npc/archetypes/RangedInstantRayUnit.h"
+#include "units/npc/archetypes/RangedSeekerExplosiveUnit.h"
+#include "units/npc/archetypes/RangedSeekerHealerSelfBuffUnit.h"
+#include "units/npc/archetypes/RangedSeekerHealerUnit.h"
+#include "units/npc/archetypes/RangedSeekerPlaceBombUnit.h"
+#include "units/npc/archetypes/RangedSeekerSelfBuffPlaceBombUnit.h"
+#include "units/npc/archetypes/RangedSeekerSelfBuffUnit.h"
+#include "units/npc/archetypes/RangedSeekerUnit.h"
 #include "platform/assets/SceneTemplate.h"
 #include "platform/animation/AnimatorTemplateType.h"
 #include "units/npc/skills/MeleeBasicAttackComponent.h"
@@ -48,6 +60,11 @@ std::string KindOf(Skills::IUnitSkillComponent* skill) {
     if (dynamic_cast<MeleeBasicAttackComponent*>(skill) != nullptr) return "MeleeBasicAttackComponent";
     if (dynamic_cast<RangedRayHealComponent*>(skill) != nullptr) return "RangedRayHealComponent";
     if (dynamic_cast<SelfBuffAttackComponent*>(skill) != nullptr) return "SelfBuffAttackComponent";
+    if (dynamic_cast<RangedSeekerAttackComponent*>(skill) != nullptr) return "RangedSeekerAttackComponent";
+    if (dynamic_cast<RangedInstantRayAttackComponent*>(skill) != nullptr) return "RangedInstantRayAttackComponent";
+    if (dynamic_cast<RangedExplosiveAttackComponent*>(skill) != nullptr) return "RangedExplosiveAttackComponent";
+    if (dynamic_cast<PlaceBombAttackComponent*>(skill) != nullptr) return "PlaceBombAttackComponent";
+    if (dynamic_cast<SummonEntityComponent*>(skill) != nullptr) return "SummonEntityComponent";
     return "?";
 }
 
@@ -61,6 +78,10 @@ std::vector<std::string> SkillListOf() {
         unit->Attacks.resize(2);
         unit->Attacks[1].SpecificComponentId = 1;
     }
+    if constexpr (requires { unit->Summons; }) {
+        unit->Summons.resize(2);
+        unit->Summons[1].SpecificComponentId = 1;
+    }
     go->SetActive(true);
     std::vector<std::string> kinds;
     for (auto* skill : unit->BasicComponents.SkillCaster.Skills) kinds.push_back(KindOf(skill));
@@ -72,6 +93,11 @@ TEST_F(NpcArchetypeTest, EachArchetypeListsItsSkillsInTheOrderItAddsThem) {
     const std::string melee = "MeleeBasicAttackComponent";
     const std::string heal = "RangedRayHealComponent";
     const std::string buff = "SelfBuffAttackComponent";
+    const std::string seeker = "RangedSeekerAttackComponent";
+    const std::string ray = "RangedInstantRayAttackComponent";
+    const std::string explosive = "RangedExplosiveAttackComponent";
+    const std::string bomb = "PlaceBombAttackComponent";
+    const std::string summon = "SummonEntityComponent";
     struct Row {
         const char* Archetype;
         std::vector<std::string> Skills;
@@ -84,6 +110,19 @@ TEST_F(NpcArchetypeTest, EachArchetypeListsItsSkillsInTheOrderItAddsThem) {
         {"MeleeBasicHealerSelfBuffUnit", {melee, melee, heal, buff}, SkillListOf<MeleeBasicHealerSelfBuffUnit>()},
         {"MeleeBasicSelfBuffUnit", {melee, melee, buff}, SkillListOf<MeleeBasicSelfBuffUnit>()},
         {"MinionBombUnit", {}, SkillListOf<MinionBombUnit>()},
+        {"RangedSeekerUnit", {seeker, seeker}, SkillListOf<RangedSeekerUnit>()},
+        {"GuardRangedSeekerUnit", {seeker, seeker}, SkillListOf<GuardRangedSeekerUnit>()},
+        {"RangedSeekerSelfBuffUnit", {seeker, seeker, buff}, SkillListOf<RangedSeekerSelfBuffUnit>()},
+        {"RangedSeekerPlaceBombUnit", {seeker, seeker, bomb}, SkillListOf<RangedSeekerPlaceBombUnit>()},
+        {"RangedSeekerSelfBuffPlaceBombUnit", {seeker, seeker, buff, bomb}, SkillListOf<RangedSeekerSelfBuffPlaceBombUnit>()},
+        {"RangedSeekerExplosiveUnit", {seeker, seeker, explosive}, SkillListOf<RangedSeekerExplosiveUnit>()},
+        {"RangedSeekerHealerUnit", {seeker, seeker, heal}, SkillListOf<RangedSeekerHealerUnit>()},
+        {"RangedSeekerHealerSelfBuffUnit", {seeker, seeker, heal, buff}, SkillListOf<RangedSeekerHealerSelfBuffUnit>()},
+        {"RangedExplosiveUnit", {explosive}, SkillListOf<RangedExplosiveUnit>()},
+        {"RangedInstantRayUnit", {ray, ray}, SkillListOf<RangedInstantRayUnit>()},
+        {"RangedInstantRaySelfBuffUnit", {ray, ray, buff}, SkillListOf<RangedInstantRaySelfBuffUnit>()},
+        // The buff is declared before the summons and added after them.
+        {"RangedInstantRaySelfBuffSummonUnit", {ray, ray, summon, summon, buff}, SkillListOf<RangedInstantRaySelfBuffSummonUnit>()},
     };
     for (const Row& row : rows) EXPECT_EQ(row.Actual, row.Skills) << row.Archetype;
 }
@@ -98,6 +137,26 @@ TEST_F(NpcArchetypeTest, SkillIdsAreTheBaseIdPlusTheSpecificId) {
     EXPECT_EQ(melee.UniqueComponentTypeId(), 62);
     EXPECT_EQ(heal.UniqueComponentTypeId(), 161);
     EXPECT_EQ(buff.UniqueComponentTypeId(), 213);
+    struct Row {
+        const char* Kind;
+        int Id;
+    };
+    RangedSeekerAttackComponent seeker;
+    seeker.SpecificComponentId = 1;
+    RangedInstantRayAttackComponent ray;
+    ray.SpecificComponentId = 2;
+    RangedExplosiveAttackComponent explosive;
+    explosive.SpecificComponentId = 1;
+    PlaceBombAttackComponent bomb;
+    bomb.SpecificComponentId = 1;
+    SummonEntityComponent summon;
+    summon.SpecificComponentId = 4;
+    const Row rows[] = {
+        {"seeker", seeker.UniqueComponentTypeId() - 111},     {"instant ray", ray.UniqueComponentTypeId() - 162},
+        {"explosive", explosive.UniqueComponentTypeId() - 321}, {"bomb", bomb.UniqueComponentTypeId() - 391},
+        {"summon", summon.UniqueComponentTypeId() - 284},
+    };
+    for (const Row& row : rows) EXPECT_EQ(row.Id, 0) << row.Kind;
 }
 
 TEST_F(NpcArchetypeTest, AGuardShowsOneLookTheEndsHalfAsOftenAsTheMiddle) {
@@ -174,6 +233,52 @@ TEST_F(NpcArchetypeTest, AUnitTemplateInJsonCarriesItsSkillsAndTheirTimelines) {
     EXPECT_EQ(healer->BasicComponents.Alive.Health.DefaultValue, 80.0f);
 }
 
+TEST_F(NpcArchetypeTest, RangedTemplatesInJsonCarryTheirShotsBombsAndSummons) {
+    NpcTemplateTypes::Register();
+    Platform::AnimatorTemplateType::Register();
+    const nlohmann::json document = nlohmann::json::parse(R"({"objects": [
+        {"name": "Sapper", "components": [
+            {"type": "Animator"},
+            {"type": "RangedSeekerPlaceBombUnit", "fields": {
+                "UniqueId": 4201, "Team": 4, "Health": 60, "Range": 7,
+                "Attacks": [{"Cooldown": 1.5, "IsBasicAttack": true, "Range": 7, "Damage": 8, "Radius": 0.8,
+                             "Cast": {"Animation": "Shoot", "ClipDuration": 1, "Events": [{"EventName": "OnSkillApply", "AnimationTime": 0.5}]}}],
+                "Bomb": {"SpecificComponentId": 2, "Cooldown": 6, "Damage": 40, "Radius": 2.5, "DistanceToPlace": 1.5,
+                         "BombWarmupTime": 0.75, "HasMaximumBombLimit": true, "MaxSimultaneousBombs": 2,
+                         "Cast": {"Animation": "Plant", "ClipDuration": 1.2, "Events": [{"EventName": "OnSkillApply", "AnimationTime": 0.6}]}}}}]}]})");
+    const nlohmann::json second = nlohmann::json::parse(R"({"objects": [
+        {"name": "Conjurer", "components": [
+            {"type": "Animator"},
+            {"type": "RangedInstantRaySelfBuffSummonUnit", "fields": {
+                "UniqueId": 4202, "Team": 4, "Health": 70, "Range": 6,
+                "Attacks": [{"Cooldown": 2, "Range": 6, "Damage": 11, "StartWidth": 0.5, "EndWidth": 0.2,
+                             "Cast": {"Animation": "Zap", "ClipDuration": 1, "Events": [{"EventName": "OnSkillApply", "AnimationTime": 0.3}]}}],
+                "Summons": [{"Cooldown": 12, "Lifetime": 8, "Range": 6, "SummonQuantity": 3, "Delay": 0.5, "SpawnRadius": 2,
+                             "AttributesToScale": [{"AttributeType": 30, "Percentage": 0.5}],
+                             "Cast": {"Animation": "Summon", "ClipDuration": 1.5, "Events": [{"EventName": "OnSkillApply", "AnimationTime": 1}]}}],
+                "Buff": {"HealthThreshold": 0.4, "Cast": {"Animation": "Roar", "ClipDuration": 1, "Events": [{"EventName": "OnSkillApply", "AnimationTime": 0.5}]}}}}]}]})");
+    auto loaded = Platform::SceneTemplate::Parse(document, "Sapper");
+    ASSERT_TRUE(loaded) << loaded.Error;
+    auto loadedSecond = Platform::SceneTemplate::Parse(second, "Conjurer");
+    ASSERT_TRUE(loadedSecond) << loadedSecond.Error;
+    auto* sapper = loaded.Asset->Instantiate()->GetComponent<RangedSeekerPlaceBombUnit>();
+    auto* conjurer = loadedSecond.Asset->Instantiate()->GetComponent<RangedInstantRaySelfBuffSummonUnit>();
+    ASSERT_NE(sapper, nullptr);
+    ASSERT_NE(conjurer, nullptr);
+    EXPECT_EQ(sapper->Bomb.UniqueComponentTypeId(), 392);
+    EXPECT_FLOAT_EQ(sapper->Bomb.Definition.BombWarmupTime, 0.75f);
+    EXPECT_EQ(sapper->Bomb.Definition.MaxSimultaneousBombs, 2);
+    EXPECT_FLOAT_EQ(sapper->Attacks[0].Definition.Attack.Radius, 0.8f);
+    ASSERT_EQ(conjurer->Summons.size(), 1u);
+    const auto& summon = conjurer->Summons[0].Definition;
+    EXPECT_EQ(summon.SummonQuantity, 3);
+    EXPECT_FLOAT_EQ(summon.SpawnPoint.Delay, 0.5f);
+    ASSERT_EQ(summon.AttributesToScale.size(), 1u);
+    EXPECT_EQ(summon.AttributesToScale[0].Type, AttributeType::Health);
+    EXPECT_FLOAT_EQ(conjurer->Attacks[0].Definition.Attack.Gfx.StartWidth, 0.5f);
+    EXPECT_EQ(conjurer->BasicComponents.SkillCaster.Skills.size(), 3u);
+}
+
 TEST_F(NpcArchetypeTest, ABadUnitTemplateFailsItsLoadNamingIt) {
     NpcTemplateTypes::Register();
     const char* bad[] = {
@@ -182,6 +287,8 @@ TEST_F(NpcArchetypeTest, ABadUnitTemplateFailsItsLoadNamingIt) {
         R"({"objects": [{"name": "U", "components": [{"type": "MeleeBasicUnit", "fields": {"Attacks": [
             {"Cast": {"Animation": "A", "ClipDuration": 1, "Events": [{"EventName": "OnSkillApply", "AnimationTime": 3}]}}]}}]}]})",
         R"({"objects": [{"name": "U", "components": [{"type": "GuardMeleeBasicUnit", "fields": {"Meshes": "A"}}]}]})",
+        R"({"objects": [{"name": "U", "components": [{"type": "RangedSeekerPlaceBombUnit", "fields": {"Bomb": {"MaxSimultaneousBombs": -1}}}]}]})",
+        R"({"objects": [{"name": "U", "components": [{"type": "RangedInstantRaySelfBuffSummonUnit", "fields": {"Summons": {"SummonQuantity": 1}}}]}]})",
     };
     for (const char* text : bad) {
         auto loaded = Platform::SceneTemplate::Parse(nlohmann::json::parse(text), "BadUnit");

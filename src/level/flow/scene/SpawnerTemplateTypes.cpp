@@ -13,10 +13,15 @@
 #include "level/flow/scene/UnitTierBaker.h"
 #include "level/flow/spawn/ChanceSpawnPoint.h"
 #include "level/flow/spawn/InfinitySpawnPoint.h"
+#include "level/flow/spawn/ObjectiveSpawnPoint.h"
+#include "level/flow/spawn/OnCarrySpawnPoint.h"
 #include "level/flow/spawn/OnDeathSpawnPoint.h"
 #include "level/flow/spawn/OnHealthChangeSpawnPoint.h"
 #include "level/flow/spawn/OnHealthSpawnPoint.h"
 #include "level/flow/spawn/SerialSpawnPoint.h"
+#include "level/flow/spawn/SpawnPointTrigger.h"
+#include "level/flow/spawn/TriggerStaySpawnPoint.h"
+#include "level/flow/spawn/TriggeredSpawnPoint.h"
 #include "platform/assets/ComponentTypeRegistry.h"
 #include "platform/engine/Transform.h"
 #include "units/core/Entity.h"
@@ -98,6 +103,34 @@ void SpawnerTemplateTypes::Register() {
         .Link("SpawnPointReferenceOnHealth",
               [](OnHealthChangeSpawnPoint& k, Platform::Transform& t) { k.SpawnPointReferenceOnHealth = PointOn(t); })
         .Field("IntervalTime", &OnHealthChangeSpawnPoint::IntervalTime);
+    ComponentTypeRegistry::Register<OnCarrySpawnPoint>("OnCarrySpawnPoint")
+        .Link("ThisSpawnPointReference", [](OnCarrySpawnPoint& k, Platform::Transform& t) { k.ThisSpawnPointReference = PointOn(t); })
+        .Link("UnitToWaitCarrySpawnPoint", [](OnCarrySpawnPoint& k, Platform::Transform& t) { k.UnitToWaitCarrySpawnPoint = PointOn(t); })
+        .Field("OnlyOnce", &OnCarrySpawnPoint::OnlyOnce);
+    ComponentTypeRegistry::Register<ObjectiveSpawnPoint>("ObjectiveSpawnPoint")
+        .Link("SpawnPointReference", [](ObjectiveSpawnPoint& k, Platform::Transform& t) { k.SpawnPointReference = PointOn(t); })
+        .Field("ObjectiveId", &ObjectiveSpawnPoint::ObjectiveId)
+        .Field("OnlyOnce", &ObjectiveSpawnPoint::OnlyOnce)
+        .Field("OnObjectiveStarted", &ObjectiveSpawnPoint::OnObjectiveStarted)
+        .Field("OnObjectiveCompleted", &ObjectiveSpawnPoint::OnObjectiveCompleted)
+        .Field("OnlyWhenIsAlive", &ObjectiveSpawnPoint::OnlyWhenIsAlive)
+        .Field("TrackerIndex", &ObjectiveSpawnPoint::TrackerIndex);
+    ComponentTypeRegistry::Register<SpawnPointTrigger>("SpawnPointTrigger")
+        .Custom("Radius", [](SpawnPointTrigger& k, const nlohmann::json& v) { Read(v, k.TriggerTriggerConfig.Radius); })
+        .Custom("IsBoxTrigger", [](SpawnPointTrigger& k, const nlohmann::json& v) { Read(v, k.TriggerTriggerConfig.IsBoxTrigger); })
+        .Custom("Size", [](SpawnPointTrigger& k, const nlohmann::json& v) { Read(v, k.TriggerTriggerConfig.Size); })
+        .Custom("IsTriggeredByBoss", [](SpawnPointTrigger& k, const nlohmann::json& v) { Read(v, k.TriggerTriggerConfig.IsTriggeredByBoss); })
+        .Custom("Specific", [](SpawnPointTrigger& k, const nlohmann::json& v) { Read(v, k.TriggerTriggerConfig.Specific); })
+        .Custom("ResetYPosition", [](SpawnPointTrigger& k, const nlohmann::json& v) { Read(v, k.TriggerTriggerConfig.ResetYPosition); })
+        .Custom("FramesToSkip", [](SpawnPointTrigger& k, const nlohmann::json& v) { Read(v, k.TriggerTriggerConfig.FramesToSkip); });
+    ComponentTypeRegistry::Register<TriggeredSpawnPoint>("TriggeredSpawnPoint")
+        .Link("SpawnPointReference", [](TriggeredSpawnPoint& k, Platform::Transform& t) { k.SpawnPointReference = PointOn(t); })
+        .Link("TriggersHolder", [](TriggeredSpawnPoint& k, Platform::Transform& t) { k.TriggersHolder = t.GetGameObject(); })
+        .Field("CanTriggerMultipleTimes", &TriggeredSpawnPoint::CanTriggerMultipleTimes);
+    ComponentTypeRegistry::Register<TriggerStaySpawnPoint>("TriggerStaySpawnPoint")
+        .Link("SpawnPointReference", [](TriggerStaySpawnPoint& k, Platform::Transform& t) { k.SpawnPointReference = PointOn(t); })
+        .Link("TriggersHolder", [](TriggerStaySpawnPoint& k, Platform::Transform& t) { k.TriggersHolder = t.GetGameObject(); })
+        .Field("Interval", &TriggerStaySpawnPoint::Interval);
 }
 
 }  // namespace Corvane::Gameplay::Level

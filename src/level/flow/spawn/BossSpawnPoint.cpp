@@ -1,11 +1,46 @@
 #include "level/flow/spawn/BossSpawnPoint.h"
 
+#include <memory>
+
+#include "level/flow/spawn/BossBuilder.h"
 #include "level/flow/spawn/IBossHandOver.h"
 #include "platform/log/LogSink.h"
 
 namespace Corvane::Gameplay::Level {
 
+void BossSpawnPoint::Start() {
+    if (SpawnOnStart) SpawnBoss();
+}
+
+void BossSpawnPoint::SpawnBoss() {
+    BeginSpawn();
+    IBossBuildSource* source = IBossBuildSource::Current;
+    if (source == nullptr) {
+        Platform::Debug::LogError("BossSpawnPoint: no boss source to build the boss from");
+        return;
+    }
+    auto record = std::make_shared<BossBuildRecord>();
+    if (MockBoss) {
+        if (!MockBossInformation) {
+            Platform::Debug::LogError("BossSpawnPoint: a mock boss without its record");
+            return;
+        }
+        *record = *MockBossInformation;
+    } else if (!source->CurrentBoss(*record)) {
+        Platform::Debug::LogError("BossSpawnPoint: no current boss to spawn");
+        return;
+    }
+    // A mock minion takes the race of the player's boss for its model.
+    if (record->MinionBasic) {
+        BossBuildRecord current;
+        if (source->CurrentBoss(current)) record->RaceName = current.RaceName;
+    }
+    const BossBuildKind kind = record->MinionBasic ? BossBuildKind::MinionBoss : BossBuildKind::PlayerBoss;
+    BossBuilder::Start(*this, std::move(record), kind, Layer);
+}
+
 void BossSpawnPoint::BeginSpawn() {
+    ++_spawnGeneration;
     SpawnedBoss.Reset();
     Join.Reset();
 }
@@ -35,6 +70,7 @@ void BossSpawnPoint::AddBossToController(Unit::Entity& boss) {
 }
 
 void BossSpawnPoint::OnDestroy() {
+    ++_spawnGeneration;
     SpawnedBoss.Reset();
     Join.Reset();
     OnBossSpawn.Clear();

@@ -1,11 +1,24 @@
 #include "level/flow/spawn/HiredBossSpawnPoint.h"
 
+#include <memory>
+
+#include "level/flow/spawn/BossBuilder.h"
 #include "level/flow/spawn/IBossHandOver.h"
 #include "platform/log/LogSink.h"
 
 namespace Corvane::Gameplay::Level {
 
+bool HiredBossSpawnPoint::SpawnBoss() {
+    IBossBuildSource* source = IBossBuildSource::Current;
+    auto record = std::make_shared<BossBuildRecord>();
+    if (source == nullptr || !source->HiredBoss(*record)) return false;
+    BeginSpawn();
+    BossBuilder::Start(*this, std::move(record), BossBuildKind::OtherBoss, Layer);
+    return true;
+}
+
 void HiredBossSpawnPoint::BeginSpawn() {
+    ++_spawnGeneration;
     SpawnedBoss.Reset();
     Join.Reset();
 }
@@ -31,6 +44,7 @@ void HiredBossSpawnPoint::FinishedSpawning() {
 }
 
 void HiredBossSpawnPoint::OnDestroy() {
+    ++_spawnGeneration;
     SpawnedBoss.Reset();
     Join.Reset();
 }

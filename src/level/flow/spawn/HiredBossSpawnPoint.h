@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "level/flow/spawn/BossSpawnJoin.h"
@@ -19,13 +20,17 @@ public:
     Platform::ObjectRef<Unit::Entity> SpawnedBoss;
     BossSpawnJoin Join;
 
+    // False when the current boss has no hired boss (nothing is built); else starts the build.
+    bool SpawnBoss();
     void BeginSpawn();
+    std::uint32_t SpawnGeneration() const { return _spawnGeneration; }
     void OnBossModelLoaded();
     void FinishSetup(Unit::Entity& boss);
     void OnDestroy() override;
 
 private:
     void FinishedSpawning();
+    std::uint32_t _spawnGeneration = 0;
 };
 
 }  // namespace Corvane::Gameplay::Level

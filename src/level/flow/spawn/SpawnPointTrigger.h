@@ -4,6 +4,9 @@
 #include "level/flow/spawn/SpawnPointTriggerConfig.h"
 #include "platform/engine/Component.h"
 
+namespace Platform {
+class GameObject;
+}
 namespace Corvane::Gameplay::Unit {
 class IEntity;
 }
@@ -20,6 +23,9 @@ public:
 
     SpawnPointTrigger() = default;
     SpawnPointTrigger(const SpawnPointTrigger& other);
+
+    // The trigger's object is the holder or lies below it (how kinds pick their triggers).
+    bool LiesUnder(const Platform::GameObject& holder) const;
 
     void Awake() override;
     void OnEnable() override;

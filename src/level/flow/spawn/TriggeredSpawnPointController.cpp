@@ -3,19 +3,12 @@
 #include "level/flow/spawn/SpawnPointTrigger.h"
 #include "level/flow/spawn/SpawnPointTriggerController.h"
 #include "level/flow/spawn/TriggeredSpawnPoint.h"
-#include "platform/engine/Transform.h"
 
 namespace Corvane::Gameplay::Level {
 
 namespace {
 using TriggerAction = Callbacks::Action<SpawnPointTrigger*, Unit::IEntity*>;
 
-bool Holds(const Platform::GameObject& holder, const SpawnPointTrigger& trigger) {
-    for (const Platform::Transform* t = &trigger.GetGameObject()->GetTransform(); t != nullptr; t = t->Parent()) {
-        if (t == &holder.GetTransform()) return true;
-    }
-    return false;
-}
 }  // namespace
 
 void TriggeredSpawnPointController::Setup() {
@@ -42,7 +35,7 @@ void TriggeredSpawnPointController::OnTrigger(SpawnPointTrigger* trigger, Unit::
             continue;
         }
         Platform::GameObject* holder = kind->TriggersHolder.Get();
-        if (holder == nullptr || !Holds(*holder, *trigger)) {
+        if (holder == nullptr || !trigger->LiesUnder(*holder)) {
             ++i;
             continue;
         }

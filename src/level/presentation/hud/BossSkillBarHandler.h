@@ -45,6 +45,10 @@ public:
 
     // Moves the dynamic-skill template one place to the left (no part of the game sets it yet).
     bool HasDynamicSkill = false;
+    // Marks the level's bar as holding a dynamic skill (the boss spawn, when it gives one).
+    static void MarkDynamicSkill() {
+        if (_instance != nullptr) _instance->HasDynamicSkill = true;
+    }
 
     bool RegisteredOnUpdate() const override { return _registered; }
     void SetRegisteredOnUpdate(bool value) override { _registered = value; }

@@ -88,4 +88,32 @@ void BossSkillAssetJson::Read(const nlohmann::json& j, TeamEffect& t) {
     }
 }
 
+void BossSkillAssetJson::Read(const nlohmann::json& j, SlowEffect& s) {
+    RequireObject(j, "SlowEffect");
+    Platform::Json::Read(j, "Chance", s.Chance);
+    Platform::Json::Read(j, "Duration", s.Duration);
+}
+
+void BossSkillAssetJson::Read(const nlohmann::json& j, AttributeEffect& a) {
+    RequireObject(j, "AttributeEffect");
+    Platform::Json::Read(j, "Chance", a.Chance);
+    Platform::Json::Read(j, "Type", a.Type);
+    Platform::Json::Read(j, "AdditiveModifier", a.AdditiveModifier);
+    Platform::Json::Read(j, "MultiplicativeModifier", a.MultiplicativeModifier);
+    Platform::Json::Read(j, "Duration", a.Duration);
+}
+
+void BossSkillAssetJson::Read(const nlohmann::json& j, AttributePercentageWrapper& w) {
+    RequireObject(j, "AttributePercentageWrapper");
+    Platform::Json::Read(j, "AttributeType", w.Type);
+    Platform::Json::Read(j, "Percentage", w.Percentage);
+}
+
+void BossSkillAssetJson::Read(const nlohmann::json& j, BossSummonSpawnConfig& c) {
+    RequireObject(j, "SpawnPointBaseConfig");
+    Platform::Json::Read(j, "ToSpawn", c.ToSpawn);
+    Platform::Json::Read(j, "Delay", c.Delay);
+    Platform::Json::Read(j, "SpawnRadius", c.SpawnRadius);
+}
+
 }  // namespace Corvane::Gameplay::Unit::BossSkills

@@ -1,10 +1,18 @@
 #pragma once
 
+#include <string>
+#include <type_traits>
+#include <vector>
+
 #include <nlohmann/json.hpp>
 
 #include "units/boss/skills/BasicBossSkillDamageSettings.h"
 #include "units/boss/skills/BasicBossSkillSettings.h"
+#include "units/boss/skills/BossSummonSpawnConfig.h"
+#include "units/core/combat/AttributePercentageWrapper.h"
+#include "units/core/effects/AttributeEffect.h"
 #include "units/core/effects/DoTEffect.h"
+#include "units/core/effects/SlowEffect.h"
 #include "units/core/effects/TeamEffect.h"
 
 namespace Corvane::Gameplay::Unit::BossSkills {
@@ -18,6 +26,30 @@ public:
     static void Read(const nlohmann::json& j, DamageOptions& o);
     static void Read(const nlohmann::json& j, DoTEffect& d);
     static void Read(const nlohmann::json& j, TeamEffect& t);
+    static void Read(const nlohmann::json& j, SlowEffect& s);
+    static void Read(const nlohmann::json& j, AttributeEffect& a);
+    static void Read(const nlohmann::json& j, BossSummonSpawnConfig& c);
+    static void Read(const nlohmann::json& j, AttributePercentageWrapper& w);
+    // The array under key, one element read per entry (or nothing when absent).
+    template <class T>
+    static void ReadArray(const nlohmann::json& j, const char* key, std::vector<T>& out) {
+        auto it = j.find(key);
+        if (it == j.end() || it->is_null()) return;
+        if (!it->is_array()) throw nlohmann::json::type_error::create(302, std::string(key) + " must be an array", &j);
+        for (const auto& e : *it) {
+            T value{};
+            ReadValue(e, value);
+            out.push_back(std::move(value));
+        }
+    }
+    template <class T>
+    static void ReadValue(const nlohmann::json& j, T& out) {
+        if constexpr (std::is_arithmetic_v<T> || std::is_same_v<T, std::string>) {
+            out = j.get<T>();
+        } else {
+            Read(j, out);
+        }
+    }
     // The object under key (or nothing when absent).
     template <class T>
     static void ReadObject(const nlohmann::json& j, const char* key, T& out) {

@@ -4,9 +4,18 @@
 #include "units/boss/skills/BossSkillAssetJson.h"
 #include "units/boss/skills/melee/BossMeleeAreaStrikeComponent.h"
 #include "units/boss/skills/melee/BossMeleeBasicAttackComponent.h"
+#include "units/boss/skills/melee/BossMeleeBlinkAttackComponent.h"
+#include "units/boss/skills/melee/BossMeleeBlinkMultipleAttackComponent.h"
+#include "units/boss/skills/melee/BossMeleeLineRangeComponent.h"
+#include "units/boss/skills/melee/BossMeleeMoveDamageIntervalComponent.h"
+#include "units/boss/skills/melee/BossMeleeMoveLineComponent.h"
+#include "units/boss/skills/melee/BossMeleeMultipleLineDamageSlowComponent.h"
+#include "units/boss/skills/melee/BossMeleePullNearbyEnemiesComponent.h"
 #include "units/boss/skills/melee/BossMeleeSummonMultipleComponent.h"
+#include "units/boss/skills/melee/BossMeleeTotemProtectionComponent.h"
 #include "units/boss/skills/shared/BossCarryComponent.h"
 #include "units/boss/skills/shared/BossConvertTeamComponent.h"
+#include "units/boss/skills/shared/BossSummonAttackComponent.h"
 #include "units/boss/skills/shared/BossThrowComponent.h"
 
 namespace Corvane::Gameplay::Unit::BossSkills {
@@ -58,15 +67,7 @@ std::unique_ptr<BossSkillComponent> MakeSummonMultiple(const nlohmann::json& j) 
             d.SpawnPoints.push_back(std::move(entry));
         }
     }
-    if (auto it = j.find("AttributesToScale"); it != j.end() && it->is_array()) {
-        for (const auto& e : *it) {
-            Platform::Json::RequireObject(e, "AttributePercentageWrapper");
-            AttributePercentageWrapper w;
-            Platform::Json::Read(e, "AttributeType", w.Type);
-            Platform::Json::Read(e, "Percentage", w.Percentage);
-            d.AttributesToScale.push_back(w);
-        }
-    }
+    BossSkillAssetJson::ReadArray(j, "AttributesToScale", d.AttributesToScale);
     Platform::Json::Read(j, "ScaleSize", d.ScaleSize);
     Platform::Json::Read(j, "SummonedLifeTime", d.SummonedLifeTime);
     return skill;
@@ -101,11 +102,111 @@ std::unique_ptr<BossSkillComponent> MakeConvertTeam(const nlohmann::json& j) {
     return skill;
 }
 
+// The common settings (and damage settings, when the skill has them) of a new component of kind C.
+template <class C>
+std::unique_ptr<C> MakeWithSettings(const nlohmann::json& j, const char* definitionName) {
+    Platform::Json::RequireObject(j, definitionName);
+    auto skill = std::make_unique<C>();
+    BossSkillAssetJson::ReadObject(j, "BasicBossSkillSettings", skill->Definition.BasicBossSkillSettings);
+    if constexpr (requires { skill->Definition.DamageSettings; }) {
+        BossSkillAssetJson::ReadObject(j, "DamageSettings", skill->Definition.DamageSettings);
+    }
+    return skill;
+}
+
+std::unique_ptr<BossSkillComponent> MakeTotemProtection(const nlohmann::json& j) {
+    auto skill = MakeWithSettings<BossMeleeTotemProtectionComponent>(j, "BossMeleeTotemProtectionDefinition");
+    auto& d = skill->Definition;
+    Platform::Json::Read(j, "TotemId", d.TotemId);
+    Platform::Json::Read(j, "TotemLifetime", d.TotemLifetime);
+    Platform::Json::Read(j, "Range", d.Range);
+    Platform::Json::Read(j, "ProtectionRange", d.ProtectionRange);
+    return skill;
+}
+
+std::unique_ptr<BossSkillComponent> MakePullNearbyEnemies(const nlohmann::json& j) {
+    auto skill = MakeWithSettings<BossMeleePullNearbyEnemiesComponent>(j, "BossMeleePullNearbyEnemiesDefinition");
+    auto& d = skill->Definition;
+    Platform::Json::Read(j, "PullRange", d.PullRange);
+    Platform::Json::Read(j, "PullVelocity", d.PullVelocity);
+    Platform::Json::Read(j, "CheckCollisionInterval", d.CheckCollisionInterval);
+    BossSkillAssetJson::ReadObject(j, "Slow", d.Slow);
+    return skill;
+}
+
+std::unique_ptr<BossSkillComponent> MakeSummonAttack(const nlohmann::json& j) {
+    auto skill = MakeWithSettings<BossSummonAttackComponent>(j, "BossSummonAttackDefinition");
+    auto& d = skill->Definition;
+    BossSkillAssetJson::ReadObject(j, "SpawnPoint", d.SpawnPoint);
+    Platform::Json::Read(j, "SpawnGfxId", d.SpawnGfxId);
+    Platform::Json::Read(j, "ScaleSize", d.ScaleSize);
+    Platform::Json::Read(j, "QuantityToSpawn", d.QuantityToSpawn);
+    Platform::Json::Read(j, "SummonedLifeTime", d.SummonedLifeTime);
+    BossSkillAssetJson::ReadArray(j, "AttributesToScale", d.AttributesToScale);
+    return skill;
+}
+
+std::unique_ptr<BossSkillComponent> MakeBlinkAttack(const nlohmann::json& j) {
+    auto skill = MakeWithSettings<BossMeleeBlinkAttackComponent>(j, "BossMeleeBlinkAttackDefinition");
+    Platform::Json::Read(j, "DamageWarmupTime", skill->Definition.DamageWarmupTime);
+    Platform::Json::Read(j, "AttackGfxId", skill->Definition.AttackGfxId);
+    return skill;
+}
+
+std::unique_ptr<BossSkillComponent> MakeBlinkMultipleAttack(const nlohmann::json& j) {
+    auto skill = MakeWithSettings<BossMeleeBlinkMultipleAttackComponent>(j, "BossMeleeBlinkMultipleAttackDefinition");
+    auto& d = skill->Definition;
+    Platform::Json::Read(j, "DamageWarmupTime", d.DamageWarmupTime);
+    BossSkillAssetJson::ReadArray(j, "AttacksGfx", d.AttacksGfx);
+    BossSkillAssetJson::ReadArray(j, "AttackAnimations", d.AttackAnimations);
+    return skill;
+}
+
+std::unique_ptr<BossSkillComponent> MakeMultipleLineDamageSlow(const nlohmann::json& j) {
+    auto skill = MakeWithSettings<BossMeleeMultipleLineDamageSlowComponent>(j, "BossMeleeMultipleLineDamageSlowDefinition");
+    auto& d = skill->Definition;
+    BossSkillAssetJson::ReadObject(j, "LastDamageSettings", d.LastDamageSettings);
+    Platform::Json::Read(j, "ApplySlow", d.ApplySlow);
+    BossSkillAssetJson::ReadObject(j, "SlowToApplyOnLastDamage", d.SlowToApplyOnLastDamage);
+    return skill;
+}
+
+std::unique_ptr<BossSkillComponent> MakeLineRange(const nlohmann::json& j) {
+    auto skill = MakeWithSettings<BossMeleeLineRangeComponent>(j, "BossMeleeLineRangeDefinition");
+    Platform::Json::Read(j, "Duration", skill->Definition.Duration);
+    Platform::Json::Read(j, "CheckCollisionInterval", skill->Definition.CheckCollisionInterval);
+    return skill;
+}
+
+std::unique_ptr<BossSkillComponent> MakeMoveLine(const nlohmann::json& j) {
+    auto skill = MakeWithSettings<BossMeleeMoveLineComponent>(j, "BossMeleeMoveLineDefinition");
+    Platform::Json::Read(j, "DamageInterval", skill->Definition.DamageInterval);
+    return skill;
+}
+
+std::unique_ptr<BossSkillComponent> MakeMoveDamageInterval(const nlohmann::json& j) {
+    auto skill = MakeWithSettings<BossMeleeMoveDamageIntervalComponent>(j, "BossMeleeMoveDamageIntervalDefinition");
+    auto& d = skill->Definition;
+    BossSkillAssetJson::ReadArray(j, "AttributeEffects", d.AttributeEffects);
+    Platform::Json::Read(j, "Duration", d.Duration);
+    Platform::Json::Read(j, "DamageInterval", d.DamageInterval);
+    return skill;
+}
+
 constexpr BossSkillAssetKind Kinds[] = {
     {"BossMeleeBasicAttack", &MakeMeleeBasicAttack},
     {"BossMeleeDamageAround", &MakeAreaStrike<BossMeleeAreaStrikeComponent::Shape::Around>},
     {"BossMeleeLineDamage", &MakeAreaStrike<BossMeleeAreaStrikeComponent::Shape::Forward>},
     {"BossMeleeSummonMultiple", &MakeSummonMultiple},
+    {"BossMeleeTotemProtection", &MakeTotemProtection},
+    {"BossMeleePullNearbyEnemies", &MakePullNearbyEnemies},
+    {"BossMeleeBlinkAttack", &MakeBlinkAttack},
+    {"BossMeleeBlinkMultipleAttack", &MakeBlinkMultipleAttack},
+    {"BossMeleeMultipleLineDamageSlow", &MakeMultipleLineDamageSlow},
+    {"BossMeleeLineRange", &MakeLineRange},
+    {"BossMeleeMoveLine", &MakeMoveLine},
+    {"BossMeleeMoveDamageInterval", &MakeMoveDamageInterval},
+    {"BossSummonAttack", &MakeSummonAttack},
     {"BossCarry", &MakeCarry},
     {"BossThrow", &MakeThrow},
     {"BossConvertTeam", &MakeConvertTeam},

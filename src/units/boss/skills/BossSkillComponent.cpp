@@ -4,6 +4,8 @@
 #include "units/boss/controllers/Boss.h"
 #include "units/boss/skills/IBossSkillServices.h"
 #include "units/core/combat/CombatUtil.h"
+#include "units/core/movement/MovementUtil.h"
+#include "units/core/rules/AnimationUtil.h"
 #include "units/core/skills/SkillAnimationManager.h"
 #include "units/core/skills/SkillUtil.h"
 
@@ -123,6 +125,46 @@ void BossSkillComponent::CancelPreCaster() {
 }
 
 void BossSkillComponent::PlayTimeline(float speed) { SkillUtil::PlaySkillAnimation(_basicSkillDataWrapper, Settings().Animation, speed); }
+
+void BossSkillComponent::PlayAnimatedBody() {
+    AnimationUtil::PlayAnimationWithDefaultTransition(_boss->AnimationComponent, Settings().AnimationName, 1.0f);
+    SetAttackSpeed();
+    PlayTimeline(_attackSpeed);
+    MovementUtil::StopMovement(_boss->MovementComponent);
+    StartCooldown();
+}
+
+void BossSkillComponent::StartCooldown() {
+    if (auto* caster = Caster()) SkillUtil::StartBossSkillCooldownAndNotify(*caster, *this);
+}
+
+GfxUse BossSkillComponent::PlayCastGfxAtBoss() {
+    if (_boss == nullptr || _boss->GetTransform() == nullptr) return {};
+    const Platform::Transform& t = *_boss->GetTransform();
+    return IBossSkillServices::Current().PlayPooledGfxAt(Settings().GfxCastId, t, t.LocalScale(), _attackSpeed);
+}
+
+GfxUse BossSkillComponent::PlayCastGfxReparented() {
+    if (_boss == nullptr || _boss->GetTransform() == nullptr) return {};
+    return IBossSkillServices::Current().PlayPooledGfxAndReparent(Settings().GfxCastId, *_boss->GetTransform(), _attackSpeed);
+}
+
+DamageInAreaWrapper BossSkillComponent::MakeArea(Platform::Vector3 centre, const BasicBossSkillDamageSettings& damage) {
+    DamageInAreaWrapper area;
+    area.Combatant = &_boss->CombatantComponent;
+    area.AreaCenter = centre;
+    area.Radius = damage.DamageRadius;
+    area.UnitsInAreaResult = _targetSkillDataWrapper.UnitsInAreaResult.get();
+    area.DamageOptions = damage.DamageOptions;
+    area.DamageOptions.Damage = damage.Damage;
+    area.DamageOptions.DamageSource = centre;
+    area.WorldEntity = &_boss->WorldEntityComponent;
+    return area;
+}
+
+Platform::Vector3 BossSkillComponent::BossPosition() const {
+    return _boss != nullptr && _boss->GetTransform() != nullptr ? _boss->GetTransform()->Position() : Platform::Vector3{};
+}
 
 void BossSkillComponent::PlayOnCastCameraEffects() {
     if (_boss != nullptr && Settings().HasOnCastEffects) SkillUtil::PlayBossCameraEffects(_boss->UnitComponent, Settings().OnCastEffects);

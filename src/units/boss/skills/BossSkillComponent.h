@@ -5,7 +5,9 @@
 
 #include "units/boss/skills/BasicBossSkillDamageSettings.h"
 #include "units/boss/skills/BasicBossSkillSettings.h"
+#include "units/boss/skills/GfxUse.h"
 #include "units/boss/skills/GizmoType.h"
+#include "units/core/combat/DamageInAreaWrapper.h"
 #include "units/boss/skills/IBossSkillPreCaster.h"
 #include "units/core/entities/BossType.h"
 #include "units/core/skills/BasicSkillDataWrapper.h"
@@ -82,6 +84,16 @@ protected:
     void CancelTimeline(float speed);
     void CancelPreCaster();
     void PlayTimeline(float speed);
+    // The usual start of an animated body: the skill's animation at speed 1, the attack speed, the
+    // event timeline at that speed, the boss stopped and the cooldown started.
+    void PlayAnimatedBody();
+    void StartCooldown();
+    // The cast effect at the boss (with its scale) or parented to it, at the attack speed.
+    GfxUse PlayCastGfxAtBoss();
+    GfxUse PlayCastGfxReparented();
+    // The area record of a hit at the centre with the settings' damage; the source is the centre.
+    DamageInAreaWrapper MakeArea(Platform::Vector3 centre, const BasicBossSkillDamageSettings& damage);
+    Platform::Vector3 BossPosition() const;
     void PlayOnCastCameraEffects();
     void PlayOnApplyCameraEffects();
     void LookAtTargetCastVector();

@@ -12,6 +12,8 @@ namespace Corvane::Gameplay::Unit::BossSkills {
 struct BossSummonSpawnConfig {
     std::string ToSpawn;
     float Delay = 0.0f;
+    // The largest distance of a summon from the boss (the skills that scatter their summons).
+    float SpawnRadius = 0.0f;
     SpawnEntityOption Options;
 };
 

@@ -49,6 +49,11 @@ void IBossSkillServices::StopCarryingEntity(Bosses::Boss& boss, Platform::Vector
 int IBossSkillServices::ThrowSkillId(Bosses::Boss& boss) { return boss.CarrierComponent.ThrowSkillId; }
 Entity* IBossSkillServices::SummonAtPosition(const BossSummonSpawnConfig&, Platform::Vector3, Platform::Quaternion) { return nullptr; }
 void IBossSkillServices::SetToExpire(float, Components::IUnitComponent&, IEntity&) {}
+bool IBossSkillServices::PlaceBaitTotem(int, Platform::Vector3, Components::CombatantComponent&, float, float) { return false; }
+void IBossSkillServices::AddBaitTotemToBeBaked(int, int) {}
+void IBossSkillServices::AddEntityToBeBaked(const std::string&, int) {}
+Platform::Vector3 IBossSkillServices::PlayerInputPosition() { return _playerInput; }
+void IBossSkillServices::SetPlayerInputPosition(Platform::Vector3 position) { _playerInput = position; }
 void IBossSkillServices::HideWeaponsInstant(Bosses::Boss&) {}
 void IBossSkillServices::ShowWeaponsInstant(Bosses::Boss&) {}
 

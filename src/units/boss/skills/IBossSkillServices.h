@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "platform/math/Quaternion.h"
 #include "platform/math/Vector3.h"
@@ -22,6 +23,7 @@ class IEntity;
 }
 
 namespace Corvane::Gameplay::Unit::Components {
+class CombatantComponent;
 class IUnitComponent;
 }
 
@@ -88,6 +90,18 @@ public:
     // The summoned unit dies after the lifetime, or earlier with its master.
     virtual void SetToExpire(float lifetime, Components::IUnitComponent& master, IEntity& unit);
 
+    // A bait totem from its pool at the position: for the lifetime, enemy attacks on the owner's allies
+    // within the range go to it; then it goes back to its pool by itself. False when none was placed.
+    virtual bool PlaceBaitTotem(int totemId, Platform::Vector3 position, Components::CombatantComponent& owner, float protectionRange,
+                                float lifetime);
+    virtual void AddBaitTotemToBeBaked(int totemId, int quantity);
+    // The unit template a summoning skill calls up, pooled with the level.
+    virtual void AddEntityToBeBaked(const std::string& templateName, int quantity);
+
+    // The player's input marker, which floor touches move; a spinning player's boss heads for it.
+    virtual Platform::Vector3 PlayerInputPosition();
+    virtual void SetPlayerInputPosition(Platform::Vector3 position);
+
     virtual void HideWeaponsInstant(Bosses::Boss& boss);
     virtual void ShowWeaponsInstant(Bosses::Boss& boss);
 
@@ -97,6 +111,7 @@ public:
 
 private:
     static inline IBossSkillServices* _installed = nullptr;
+    Platform::Vector3 _playerInput{};
 };
 
 }  // namespace Corvane::Gameplay::Unit::BossSkills

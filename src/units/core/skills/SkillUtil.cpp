@@ -348,6 +348,24 @@ Components::ISkillCasterComponent* SkillUtil::GetSkillCasterComponent(IEntity& e
     return entity.GetEntityComponent<SkillCasterComponent>(EntityComponentIds::SkillCasterComponent);
 }
 
+ISkillComponent* SkillUtil::GetCurrentSkill(Components::ISkillCasterComponent& caster) {
+    if (auto* boss = dynamic_cast<BossSkillCasterComponent*>(&caster)) return boss->CurrentSkill;
+    if (auto* unit = dynamic_cast<SkillCasterComponent*>(&caster)) return unit->CurrentSkill;
+    return nullptr;
+}
+
+ISkillComponent* SkillUtil::GetLastSkill(Components::ISkillCasterComponent& caster) {
+    if (auto* boss = dynamic_cast<BossSkillCasterComponent*>(&caster)) return boss->LastSkill;
+    if (auto* unit = dynamic_cast<SkillCasterComponent*>(&caster)) return unit->LastSkill;
+    return nullptr;
+}
+
+bool SkillUtil::IsBasicAttackSkill(ISkillComponent* skill) {
+    if (auto* boss = dynamic_cast<IBossSkillComponent*>(skill)) return IsBasicAttack(*boss);
+    if (auto* unit = dynamic_cast<IUnitSkillComponent*>(skill)) return IsBasicAttack(*unit);
+    return false;
+}
+
 // ---- data wrappers ----
 
 BasicSkillDataWrapper SkillUtil::SetupBasicSkillDataWrapper(IEntity& entity, std::function<void(int)> onAnimationEvent,

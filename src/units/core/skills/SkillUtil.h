@@ -100,6 +100,12 @@ public:
     static ISkillDefinition* GetNextAvailableSkill(Components::SkillCasterComponent& caster);
     static float GetMaxSkillRange(const Components::SkillCasterComponent& caster);
     static Components::ISkillCasterComponent* GetSkillCasterComponent(IEntity& entity);
+    // Either caster kind: the skill being cast and the one cast last (none when the caster is of
+    // neither kind).
+    static ISkillComponent* GetCurrentSkill(Components::ISkillCasterComponent& caster);
+    static ISkillComponent* GetLastSkill(Components::ISkillCasterComponent& caster);
+    // A skill of either kind whose definition says basic attack; none is no basic attack.
+    static bool IsBasicAttackSkill(ISkillComponent* skill);
 
     // Data wrappers.
     static BasicSkillDataWrapper SetupBasicSkillDataWrapper(IEntity& entity, std::function<void(int)> onAnimationEvent,

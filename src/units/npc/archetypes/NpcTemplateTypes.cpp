@@ -12,6 +12,18 @@
 #include "units/npc/archetypes/MeleeBasicSelfBuffUnit.h"
 #include "units/npc/archetypes/MeleeBasicUnit.h"
 #include "units/npc/archetypes/MinionBombUnit.h"
+#include "units/npc/archetypes/GuardRangedSeekerUnit.h"
+#include "units/npc/archetypes/RangedExplosiveUnit.h"
+#include "units/npc/archetypes/RangedInstantRaySelfBuffSummonUnit.h"
+#include "units/npc/archetypes/RangedInstantRaySelfBuffUnit.h"
+#include "units/npc/archetypes/RangedInstantRayUnit.h"
+#include "units/npc/archetypes/RangedSeekerExplosiveUnit.h"
+#include "units/npc/archetypes/RangedSeekerHealerSelfBuffUnit.h"
+#include "units/npc/archetypes/RangedSeekerHealerUnit.h"
+#include "units/npc/archetypes/RangedSeekerPlaceBombUnit.h"
+#include "units/npc/archetypes/RangedSeekerSelfBuffPlaceBombUnit.h"
+#include "units/npc/archetypes/RangedSeekerSelfBuffUnit.h"
+#include "units/npc/archetypes/RangedSeekerUnit.h"
 
 namespace Corvane::Gameplay::Unit::Npc {
 
@@ -128,10 +140,103 @@ void ReadBuff(const Json& v, SelfBuffAttackComponent& skill) {
     ReadAnimation(Member(v, "Cast"), skill.Definition.Cast);
 }
 
-void ReadAttacks(const Json& v, std::vector<MeleeBasicAttackComponent>& attacks) {
-    if (!v.is_array()) throw TemplateFieldError("Attacks expects a list");
-    attacks.clear();
-    for (const Json& a : v) ReadMelee(a, attacks.emplace_back());
+void ReadOffensive(const Json& v, OffensiveSkillDefinitionWrapper& attack) {
+    ReadIf(v, "Range", attack.Range);
+    ReadIf(v, "MinimumRange", attack.MinimumRange);
+    ReadIf(v, "Damage", attack.Damage);
+    ReadIf(v, "Radius", attack.Radius);
+    ReadIf(v, "CanCauseCriticalStrikes", attack.Options.CanCauseCriticalStrikes);
+    ReadIf(v, "CanBeBlocked", attack.Options.CanBeBlocked);
+}
+
+void ReadSeeker(const Json& v, RangedSeekerAttackComponent& skill) {
+    if (!v.is_object()) throw TemplateFieldError("a seeker attack expects an object");
+    ReadIf(v, "SpecificComponentId", skill.SpecificComponentId);
+    ReadBasic(v, skill.Definition.Basic);
+    ReadOffensive(v, skill.Definition.Attack);
+    ReadIf(v, "Index", skill.Definition.Index);
+    ReadIf(v, "CanMoveWhileCasting", skill.Definition.CanMoveWhileCasting);
+    ReadAnimation(Member(v, "Cast"), skill.Definition.Cast);
+}
+
+void ReadInstantRay(const Json& v, RangedInstantRayAttackComponent& skill) {
+    if (!v.is_object()) throw TemplateFieldError("an instant ray expects an object");
+    ReadIf(v, "SpecificComponentId", skill.SpecificComponentId);
+    ReadBasic(v, skill.Definition.Basic);
+    auto& attack = skill.Definition.Attack;
+    ReadIf(v, "Range", attack.Range);
+    ReadIf(v, "MinimumRange", attack.MinimumRange);
+    ReadIf(v, "Damage", attack.Damage);
+    ReadIf(v, "StartWidth", attack.Gfx.StartWidth);
+    ReadIf(v, "EndWidth", attack.Gfx.EndWidth);
+    ReadAnimation(Member(v, "Cast"), skill.Definition.Cast);
+}
+
+void ReadExplosive(const Json& v, RangedExplosiveAttackComponent& skill) {
+    if (!v.is_object()) throw TemplateFieldError("an explosive attack expects an object");
+    ReadIf(v, "SpecificComponentId", skill.SpecificComponentId);
+    ReadBasic(v, skill.Definition.Basic);
+    ReadOffensive(v, skill.Definition.Attack);
+    ReadIf(v, "RandomTarget", skill.Definition.RandomTarget);
+    ReadIf(v, "RandomRange", skill.Definition.RandomRange);
+    ReadAnimation(Member(v, "Cast"), skill.Definition.Cast);
+}
+
+void ReadBomb(const Json& v, PlaceBombAttackComponent& skill) {
+    if (!v.is_object()) throw TemplateFieldError("a bomb attack expects an object");
+    ReadIf(v, "SpecificComponentId", skill.SpecificComponentId);
+    ReadBasic(v, skill.Definition.Basic);
+    ReadOffensive(v, skill.Definition.Attack);
+    ReadIf(v, "DistanceToPlace", skill.Definition.DistanceToPlace);
+    ReadIf(v, "BombWarmupTime", skill.Definition.BombWarmupTime);
+    ReadIf(v, "HasMaximumBombLimit", skill.Definition.HasMaximumBombLimit);
+    ReadIf(v, "MaxSimultaneousBombs", skill.Definition.MaxSimultaneousBombs);
+    if (skill.Definition.MaxSimultaneousBombs < 0) throw TemplateFieldError("MaxSimultaneousBombs cannot be negative");
+    ReadAnimation(Member(v, "Cast"), skill.Definition.Cast);
+}
+
+void ReadSummon(const Json& v, SummonEntityComponent& skill) {
+    if (!v.is_object()) throw TemplateFieldError("a summon expects an object");
+    auto& d = skill.Definition;
+    ReadIf(v, "SpecificComponentId", skill.SpecificComponentId);
+    ReadBasic(v, d.Basic);
+    ReadIf(v, "Lifetime", d.Lifetime);
+    ReadIf(v, "Range", d.Range);
+    ReadIf(v, "MinimumRange", d.MinimumRange);
+    ReadIf(v, "ScaleSize", d.ScaleSize);
+    ReadIf(v, "SummonQuantity", d.SummonQuantity);
+    if (d.SummonQuantity < 0) throw TemplateFieldError("SummonQuantity cannot be negative");
+    ReadIf(v, "Delay", d.SpawnPoint.Delay);
+    ReadIf(v, "SpawnRadius", d.SpawnPoint.SpawnRadius);
+    ReadIf(v, "SpawnerType", d.SpawnPoint.SpawnerType);
+    const Json& scaled = Member(v, "AttributesToScale");
+    if (!scaled.is_null()) {
+        if (!scaled.is_array()) throw TemplateFieldError("AttributesToScale expects a list");
+        for (const Json& e : scaled) {
+            AttributePercentageWrapper share;
+            ReadIf(e, "AttributeType", share.Type);
+            ReadIf(e, "Percentage", share.Percentage);
+            d.AttributesToScale.push_back(share);
+        }
+    }
+    ReadAnimation(Member(v, "Cast"), d.Cast);
+}
+
+template <class Skill, class Reader>
+void ReadList(const Json& v, const char* what, std::vector<Skill>& skills, Reader read) {
+    if (!v.is_array()) throw TemplateFieldError(std::string(what) + " expects a list");
+    skills.clear();
+    for (const Json& a : v) read(a, skills.emplace_back());
+}
+
+void ReadAttacks(const Json& v, std::vector<MeleeBasicAttackComponent>& attacks) { ReadList(v, "Attacks", attacks, ReadMelee); }
+void ReadAttacks(const Json& v, std::vector<RangedSeekerAttackComponent>& attacks) { ReadList(v, "Attacks", attacks, ReadSeeker); }
+void ReadAttacks(const Json& v, std::vector<RangedInstantRayAttackComponent>& attacks) { ReadList(v, "Attacks", attacks, ReadInstantRay); }
+
+// The archetype's Attacks array, read by the kind of its elements.
+template <class Builder>
+void WithAttacks(Builder&& builder) {
+    builder.Custom("Attacks", [](auto& u, const Json& v) { ReadAttacks(v, u.Attacks); });
 }
 
 // The fields every NPC unit shares.
@@ -186,6 +291,36 @@ void NpcTemplateTypes::Register() {
         .Custom("Heal", [](MeleeBasicHealerSelfBuffUnit& u, const Json& v) { ReadHeal(v, u.Heal); })
         .Custom("Buff", [](MeleeBasicHealerSelfBuffUnit& u, const Json& v) { ReadBuff(v, u.Buff); });
     RegisterUnit<MinionBombUnit>("MinionBombUnit");
+
+    WithAttacks(RegisterUnit<RangedSeekerUnit>("RangedSeekerUnit"));
+    WithAttacks(RegisterUnit<GuardRangedSeekerUnit>("GuardRangedSeekerUnit").Custom("Meshes", [](GuardRangedSeekerUnit& u, const Json& v) {
+        if (!v.is_array()) throw TemplateFieldError("Meshes expects a list of object names");
+        u.Meshes.clear();
+        for (const Json& name : v) Read(name, u.Meshes.emplace_back());
+    }));
+    WithAttacks(RegisterUnit<RangedSeekerSelfBuffUnit>("RangedSeekerSelfBuffUnit")
+                    .Custom("Buff", [](RangedSeekerSelfBuffUnit& u, const Json& v) { ReadBuff(v, u.Buff); }));
+    WithAttacks(RegisterUnit<RangedSeekerHealerUnit>("RangedSeekerHealerUnit")
+                    .Custom("Heal", [](RangedSeekerHealerUnit& u, const Json& v) { ReadHeal(v, u.Heal); }));
+    WithAttacks(RegisterUnit<RangedSeekerHealerSelfBuffUnit>("RangedSeekerHealerSelfBuffUnit")
+                    .Custom("Heal", [](RangedSeekerHealerSelfBuffUnit& u, const Json& v) { ReadHeal(v, u.Heal); })
+                    .Custom("Buff", [](RangedSeekerHealerSelfBuffUnit& u, const Json& v) { ReadBuff(v, u.Buff); }));
+    WithAttacks(RegisterUnit<RangedSeekerPlaceBombUnit>("RangedSeekerPlaceBombUnit")
+                    .Custom("Bomb", [](RangedSeekerPlaceBombUnit& u, const Json& v) { ReadBomb(v, u.Bomb); }));
+    WithAttacks(RegisterUnit<RangedSeekerSelfBuffPlaceBombUnit>("RangedSeekerSelfBuffPlaceBombUnit")
+                    .Custom("Buff", [](RangedSeekerSelfBuffPlaceBombUnit& u, const Json& v) { ReadBuff(v, u.Buff); })
+                    .Custom("Bomb", [](RangedSeekerSelfBuffPlaceBombUnit& u, const Json& v) { ReadBomb(v, u.Bomb); }));
+    WithAttacks(RegisterUnit<RangedSeekerExplosiveUnit>("RangedSeekerExplosiveUnit")
+                    .Custom("Explosive", [](RangedSeekerExplosiveUnit& u, const Json& v) { ReadExplosive(v, u.Explosive); }));
+    RegisterUnit<RangedExplosiveUnit>("RangedExplosiveUnit").Custom("Explosive", [](RangedExplosiveUnit& u, const Json& v) {
+        ReadExplosive(v, u.Explosive);
+    });
+    WithAttacks(RegisterUnit<RangedInstantRayUnit>("RangedInstantRayUnit"));
+    WithAttacks(RegisterUnit<RangedInstantRaySelfBuffUnit>("RangedInstantRaySelfBuffUnit")
+                    .Custom("Buff", [](RangedInstantRaySelfBuffUnit& u, const Json& v) { ReadBuff(v, u.Buff); }));
+    WithAttacks(RegisterUnit<RangedInstantRaySelfBuffSummonUnit>("RangedInstantRaySelfBuffSummonUnit")
+                    .Custom("Buff", [](RangedInstantRaySelfBuffSummonUnit& u, const Json& v) { ReadBuff(v, u.Buff); })
+                    .Custom("Summons", [](RangedInstantRaySelfBuffSummonUnit& u, const Json& v) { ReadList(v, "Summons", u.Summons, ReadSummon); }));
 }
 
 }  // namespace Corvane::Gameplay::Unit::Npc

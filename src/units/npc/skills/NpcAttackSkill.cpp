@@ -25,7 +25,8 @@ bool NpcAttackSkill::Setup() {
     if (owner == nullptr) return false;
     _canBeCanceled = true;
     Platform::GameObject* gfx = CastWrapper().Gfx.Get();
-    _playGfx = gfx != nullptr && (INpcPresentation::Current == nullptr || INpcPresentation::Current->CanPlayAtCurrentQuality(*gfx));
+    _playGfx = gfx != nullptr && (!ChecksGfxQuality() || INpcPresentation::Current == nullptr ||
+                                  INpcPresentation::Current->CanPlayAtCurrentQuality(*gfx));
     _basicSkillDataWrapper = SkillUtil::SetupBasicSkillDataWrapper(
         *owner, [this](int id) { OnAnimationEvent(id); }, [this] { OnAnimationFinished(); },
         Callbacks::Action<Components::CombatantComponent*>(this, &NpcAttackSkill::OnTargetChange));
@@ -93,11 +94,12 @@ void NpcAttackSkill::OnReachTarget() {
     _canBeCanceled = false;
     SetAttackSpeed();
     NpcSkillUtil::StopFollowingTarget(_movementSkillDataWrapper);
+    OnAttackStarted();
     SkillUtil::PlaySkillAnimation(_basicSkillDataWrapper, CastWrapper().Animation, _attackSpeed);
     auto* combatant = _basicSkillDataWrapper.Combatant;
     if (TurnsToTarget() && _basicSkillDataWrapper.WorldEntity != nullptr) SkillUtil::LookAtTarget(*combatant, *_basicSkillDataWrapper.WorldEntity);
-    // From here on the attack runs to its end, whatever becomes of the target.
-    SkillUtil::UnregisterFromTargetDeath(*combatant, _basicSkillDataWrapper.OnTargetChangeDelegate);
+    // From here on the attack runs to its end, whatever becomes of the target (unless the kind says otherwise).
+    if (!EndsOnTargetDeathWhileAttacking()) SkillUtil::UnregisterFromTargetDeath(*combatant, _basicSkillDataWrapper.OnTargetChangeDelegate);
     SkillUtil::StartSkillCooldown(*_basicSkillDataWrapper.SkillCaster, _attackSpeed, *this);
 }
 
@@ -120,7 +122,7 @@ void NpcAttackSkill::EndSkillCast() {
     _canBeCanceled = true;
     if (!_casting) return;
     _casting = false;
-    SkillUtil::CancelBasicSkillDataWrapper(_basicSkillDataWrapper, _attackSpeed);
+    SkillUtil::CancelBasicSkillDataWrapper(_basicSkillDataWrapper, EndSpeed());
     NpcSkillUtil::CancelMovementSkillDataWrapper(_movementSkillDataWrapper);
     if (_basicSkillDataWrapper.SkillCaster != nullptr) SkillUtil::FinilizeSkillCast(*this, *_basicSkillDataWrapper.SkillCaster);
     if (_basicSkillDataWrapper.Combatant != nullptr) CombatUtil::SetCurrentTarget(*_basicSkillDataWrapper.Combatant, nullptr);

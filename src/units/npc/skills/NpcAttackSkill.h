@@ -66,6 +66,14 @@ protected:
     virtual bool TurnsToTarget() const { return true; }
     virtual bool PlaysCastSound() const { return false; }
     virtual float CastGfxSpeed() const { return _attackSpeed; }
+    // Whether the cast effect is checked against the graphics quality.
+    virtual bool ChecksGfxQuality() const { return true; }
+    // The speed of the return to "Movement" when the cast ends.
+    virtual float EndSpeed() const { return _attackSpeed; }
+    // Runs when the unit has reached its place, before the animation starts (the attack speed is read).
+    virtual void OnAttackStarted() {}
+    // Whether the target's death still ends the cast once the attack has started.
+    virtual bool EndsOnTargetDeathWhileAttacking() const { return false; }
     virtual void ReleaseDefinition() = 0;
 
     void SetAttackSpeed();

@@ -1,6 +1,20 @@
 #include "units/npc/skills/NpcSkillUtil.h"
 
+#include "platform/engine/Transform.h"
 #include "units/core/combat/CombatUtil.h"
+#include "units/core/combat/DamageInAreaWrapper.h"
+#include "units/core/combat/DummyUtil.h"
+#include "units/core/entities/DummyReferenceType.h"
+#include "units/core/entities/DummyReferencesComponent.h"
+#include "units/core/entities/WorldEntityComponent.h"
+#include "units/core/rules/EntityUtil.h"
+#include "units/core/skills/BasicSkillDataWrapper.h"
+#include "units/core/skills/TargetSkillDataWrapper.h"
+#include "units/npc/skills/OffensiveSkillDefinitionWrapper.h"
+#include "units/npc/skills/NpcSummonConfig.h"
+#include "units/core/combat/AttributeUtil.h"
+#include "units/core/entities/IEntityController.h"
+#include "units/core/movement/PathfindUtil.h"
 #include "units/core/entities/EntityComponentIds.h"
 #include "units/core/entities/IEntity.h"
 #include "units/core/entities/IUnitComponent.h"
@@ -56,6 +70,60 @@ float NpcSkillUtil::GetAttackSpeed(Components::AttributeComponent* attributes, C
                                    Components::StatusComponent* status) {
     if (attributes == nullptr || unit == nullptr) return 1.0f;
     return CombatUtil::GetCurrentAttackSpeed(*attributes, unit->GetLevel(), status);
+}
+
+namespace {
+
+Platform::Transform* PointOrSelf(IEntity& entity, DummyReferenceType type) {
+    if (auto* dummy = EntityUtil::GetDummy(entity)) {
+        if (Platform::Transform* point = DummyUtil::GetReference(*dummy, type)) return point;
+    }
+    auto* world = EntityUtil::GetWorld(entity);
+    return world != nullptr ? world->Transform : nullptr;
+}
+
+}  // namespace
+
+Platform::Transform* NpcSkillUtil::ProjectileHolder(IEntity& entity) { return PointOrSelf(entity, DummyReferenceType::DummyProjectile); }
+
+Platform::Transform* NpcSkillUtil::TransformToShootAt(IEntity& target) {
+    return PointOrSelf(target, DummyReferenceType::DummyProjectileTarget);
+}
+
+Platform::Transform* NpcSkillUtil::TorsoOf(IEntity& target) { return PointOrSelf(target, DummyReferenceType::DummyTorso); }
+
+Entity* NpcSkillUtil::Summon(const NpcSummonConfig& config, IEntity& caster, const Platform::Transform& casterTransform, Platform::Vector3 offset,
+                             int level, std::span<const AttributePercentageWrapper> attributesToScale) {
+    Entity* toSpawn = config.ToSpawn.Get();
+    IEntityController* controller = EntityUtil::GetEntityController(config.SpawnerType);
+    if (toSpawn == nullptr || controller == nullptr) return nullptr;
+    SpawnEntityOption options = config.Options;
+    options.Position = Movement::PathfindUtil::GetNearstPosition(casterTransform.Position() + offset);
+    options.Rotation = casterTransform.Rotation();
+    Entity* summoned = controller->SpawnEntity(*toSpawn, options);
+    if (summoned == nullptr) return nullptr;
+    if (auto* attributes = EntityUtil::GetAttribute(*summoned)) {
+        AttributeUtil::ScaleLevel(*attributes, level);
+        auto* own = EntityUtil::GetAttribute(caster);
+        if (own != nullptr && !attributesToScale.empty()) AttributeUtil::ScaleByAnotherComponent(*attributes, *own, attributesToScale);
+    }
+    if (auto* unit = EntityUtil::GetUnit(*summoned)) unit->SetLevel(level);
+    return summoned;
+}
+
+bool NpcSkillUtil::DamageAround(OffensiveSkillDefinitionWrapper& attack, const Skills::BasicSkillDataWrapper& unit,
+                                Skills::TargetSkillDataWrapper& query, Platform::Vector3 center) {
+    if (unit.Combatant == nullptr || query.UnitsInAreaResult == nullptr) return false;
+    attack.Options.Damage = attack.Damage;
+    attack.Options.DamageSource = center;
+    DamageInAreaWrapper area;
+    area.Combatant = unit.Combatant;
+    area.AreaCenter = center;
+    area.Radius = attack.Radius;
+    area.UnitsInAreaResult = query.UnitsInAreaResult.get();
+    area.DamageOptions = attack.Options;
+    area.WorldEntity = unit.WorldEntity;
+    return CombatUtil::DealDamageInRadius(area);
 }
 
 }  // namespace Corvane::Gameplay::Unit::Npc

@@ -1,12 +1,24 @@
 #pragma once
 
 #include <functional>
+#include <span>
 
 #include "core/collections/Action.h"
 #include "platform/math/Vector3.h"
 
 namespace Corvane::Gameplay::Unit {
+class Entity;
 class IEntity;
+struct AttributePercentageWrapper;
+}
+
+namespace Platform {
+class Transform;
+}
+
+namespace Corvane::Gameplay::Unit::Skills {
+struct BasicSkillDataWrapper;
+struct TargetSkillDataWrapper;
 }
 
 namespace Corvane::Gameplay::Unit::Components {
@@ -18,6 +30,8 @@ class StatusComponent;
 namespace Corvane::Gameplay::Unit::Npc {
 
 struct MovementSkillDataWrapper;
+struct OffensiveSkillDefinitionWrapper;
+struct NpcSummonConfig;
 
 // The rules the NPC skills share beyond the unit core's: walking into place through the follower
 // manager, and the caster's attack speed.
@@ -39,6 +53,26 @@ public:
     // attributes.
     static float GetAttackSpeed(Components::AttributeComponent* attributes, Components::IUnitComponent* unit,
                                 Components::StatusComponent* status);
+
+    // Where the unit's projectiles and rays start: its projectile point, else its own transform.
+    static Platform::Transform* ProjectileHolder(IEntity& entity);
+    // Where projectiles aimed at the unit go: its projectile target point, else its own transform.
+    static Platform::Transform* TransformToShootAt(IEntity& target);
+    // Where rays and heals aimed at the unit end: its torso point, else its own transform.
+    static Platform::Transform* TorsoOf(IEntity& target);
+    // The attack's area damage around a point: the attack's options with its damage and the point as
+    // source (written into the attack's own options), every enemy inside its radius once; whether
+    // any was hit.
+    static bool DamageAround(OffensiveSkillDefinitionWrapper& attack, const Skills::BasicSkillDataWrapper& unit,
+                             Skills::TargetSkillDataWrapper& query, Platform::Vector3 center);
+    // One unit of a summon configuration at the caster's position plus the offset (on the nearest
+    // walkable point), turned as the caster; its level-scaled attributes at the level, the listed ones
+    // as shares of the caster's, its level set. None when the template or its controller is missing.
+    static Entity* Summon(const NpcSummonConfig& config, IEntity& caster, const Platform::Transform& casterTransform, Platform::Vector3 offset,
+                          int level, std::span<const AttributePercentageWrapper> attributesToScale);
+
+    // The position with its height set to 0.
+    static Platform::Vector3 Flat(Platform::Vector3 position) { return {position.x, 0.0f, position.z}; }
 };
 
 }  // namespace Corvane::Gameplay::Unit::Npc

@@ -3,11 +3,6 @@
 #include "core/util/CVRandom.h"
 #include "units/boss/controllers/Boss.h"
 #include "units/boss/skills/IBossSkillServices.h"
-#include "units/core/combat/AttributeUtil.h"
-#include "units/core/entities/AttributeComponent.h"
-#include "units/core/entities/EntityComponentIds.h"
-#include "units/core/entities/IUnitComponent.h"
-#include "units/core/entities/MovementComponent.h"
 #include "units/core/movement/MovementUtil.h"
 #include "units/core/rules/AnimationUtil.h"
 #include "units/core/skills/SkillEventsIds.h"
@@ -17,7 +12,6 @@ namespace Corvane::Gameplay::Unit::BossSkills {
 
 using Skills::BossSkillCancelationType;
 using Skills::SkillEventsIds;
-using Tasks::WaitForSecondsManager;
 
 bool BossMeleeSummonMultipleComponent::Setup() {
     if (!TakeBoss()) return false;
@@ -36,6 +30,7 @@ bool BossMeleeSummonMultipleComponent::Setup() {
         ReleaseCommon();
         return false;
     }
+    _summoner.Setup(*_boss, *_spawnPoint, BossSummoner::Shape{&Definition.AttributesToScale, Definition.ScaleSize, Definition.SummonedLifeTime, true});
     if (_bossType.Controller != Bosses::BossController::Player) SetupFindAndFollow(_boss->WorldEntityComponent.Diameter, true);
     SetAttackSpeed();
     return true;
@@ -89,63 +84,14 @@ void BossMeleeSummonMultipleComponent::SummonUnit() {
             break;
     }
     const Platform::Vector3 offset = newPos * t->LocalScale().x + Wrappers::CVRandom::GlobalRandom().RandomVector3Flat(10.0f);
-    if (!(_spawnPoint->Delay > 0.0f)) {
-        InnerSummonUnit(offset);
-        return;
-    }
-    auto timer = WaitForSecondsManager::WaitForSeconds(_spawnPoint->Delay / _attackSpeed, [this] { OnPendingDue(); });
-    // No timer manager to wait on: the summon comes now rather than never.
-    if (timer.InstanceId <= 0) {
-        InnerSummonUnit(offset);
-        return;
-    }
-    _pending.push_back(PendingSummon{offset, timer});
-}
-
-void BossMeleeSummonMultipleComponent::OnPendingDue() {
-    // Every pending summon waits the same delay, so they come due in the order they were made.
-    if (_boss == nullptr || _pending.empty()) return;
-    const Platform::Vector3 offset = _pending.front().Offset;
-    _pending.pop_front();
-    InnerSummonUnit(offset);
-}
-
-void BossMeleeSummonMultipleComponent::InnerSummonUnit(Platform::Vector3 offset) {
-    Platform::Transform* t = _boss->GetTransform();
-    if (t == nullptr || _spawnPoint == nullptr) return;
-    auto& services = IBossSkillServices::Current();
-    const Platform::Vector3 position = services.GetNearestWalkablePosition(t->Position() + offset);
-    Unit::Entity* unit = services.SummonAtPosition(*_spawnPoint, position, t->Rotation());
-    if (unit == nullptr) return;
-    if (auto* attributes = unit->GetEntityComponent<Components::AttributeComponent>(EntityComponentIds::AttributeComponent)) {
-        AttributeUtil::ScaleLevel(*attributes, _boss->UnitComponent.Level);
-        AttributeUtil::ScaleByAnotherComponent(*attributes, _boss->AttributeComponent, Definition.AttributesToScale);
-    }
-    if (auto* u = unit->GetEntityComponent<Components::IUnitComponent>(EntityComponentIds::UnitComponent)) u->SetLevel(_boss->UnitComponent.Level);
-    if (auto* movement = unit->GetEntityComponent<Components::MovementComponent>(EntityComponentIds::MovementComponent)) {
-        MovementUtil::StartKnockback(*movement, Wrappers::CVRandom::GlobalRandom().RangeF(2.0f, 6.0f), t->Position(), 6.0f);
-        if (Definition.ScaleSize && movement->Transform != nullptr) movement->Transform->SetLocalScale(t->LocalScale());
-    }
-    // Expiry does not depend on the attribute component: a summon without one still goes.
-    services.SetToExpire(Definition.SummonedLifeTime, _boss->UnitComponent, *unit);
-}
-
-void BossMeleeSummonMultipleComponent::CancelPending(bool all) {
-    if (_pending.empty()) return;
-    if (!all) {
-        WaitForSecondsManager::CancelInstance(_pending.back().Timer);
-        _pending.pop_back();
-        return;
-    }
-    for (const auto& p : _pending) WaitForSecondsManager::CancelInstance(p.Timer);
-    _pending.clear();
+    _summoner.Summon(offset, _attackSpeed);
 }
 
 void BossMeleeSummonMultipleComponent::CancelCast() {
     if (_boss == nullptr) return;
     CancelPreCaster();
     CancelTimeline(_attackSpeed);
-    CancelPending(false);
+    _summoner.CancelLatest();
     Finilize();
 }
 
@@ -154,7 +100,7 @@ void BossMeleeSummonMultipleComponent::Bake() {
 }
 
 void BossMeleeSummonMultipleComponent::Release() {
-    CancelPending(true);
+    _summoner.CancelAll();
     ReleaseCommon();
     Definition.Release();
     _spawnPoint = nullptr;

@@ -1,9 +1,7 @@
 #pragma once
 
-#include <deque>
-
-#include "core/loop/WaitForSecondsManager.h"
 #include "platform/math/Vector3.h"
+#include "units/boss/skills/BossSummoner.h"
 #include "units/boss/skills/BossSkillComponentOf.h"
 #include "units/boss/skills/BossSkillComponentIds.h"
 #include "units/boss/skills/melee/BossMeleeSummonMultipleDefinition.h"
@@ -28,7 +26,7 @@ public:
     void CancelCast() override;
     void Bake() override;
 
-    int PendingSummons() const { return static_cast<int>(_pending.size()); }
+    int PendingSummons() const { return _summoner.Pending(); }
     // The direction of the latest summon (from the boss's facing).
     Platform::Vector3 LastDirection() const { return newPos; }
 
@@ -38,18 +36,10 @@ protected:
     void InnerCast() override;
 
 private:
-    struct PendingSummon {
-        Platform::Vector3 Offset;
-        Tasks::WaitForSecondsManager::WaitForSecondsInstance Timer;
-    };
-
     void SummonUnit();
-    void InnerSummonUnit(Platform::Vector3 offset);
-    void OnPendingDue();
-    void CancelPending(bool all);
 
     const BossSummonSpawnConfig* _spawnPoint = nullptr;
-    std::deque<PendingSummon> _pending;
+    BossSummoner _summoner;
     // The direction counter, kept across casts.
     int teste = 0;
     Platform::Vector3 newPos;

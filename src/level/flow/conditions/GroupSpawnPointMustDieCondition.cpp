@@ -1,0 +1,11 @@
+#include "level/flow/conditions/GroupSpawnPointMustDieCondition.h"
+
+#include <string>
+
+namespace Corvane::Gameplay::Level {
+
+std::string GroupSpawnPointMustDieCondition::FormattedText() {
+    return FormatShortText(std::to_string(_deadWatchedUnits) + "/" + std::to_string(_watchedUnits));
+}
+
+}  // namespace Corvane::Gameplay::Level

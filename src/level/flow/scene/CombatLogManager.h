@@ -1,0 +1,21 @@
+#pragma once
+
+#include <vector>
+
+#include "level/flow/scene/CombatLogEntry.h"
+
+namespace Corvane::Level {
+
+// The reported combat log entries, until they are published to the gameplay statistics request.
+// Entries are kept as copies: an entry the caller changes after reporting does not change what is sent.
+class CombatLogManager {
+public:
+    static inline std::vector<CombatLogEntry> Entries{};
+    // The gameplay statistics request (installed by the composition root; none: nothing is sent).
+    static inline void (*SendGameplayStats)(std::vector<CombatLogEntry> entries) = nullptr;
+
+    // Hands a copy of the entries to the request and clears them.
+    static void PublishEntries();
+};
+
+}  // namespace Corvane::Level

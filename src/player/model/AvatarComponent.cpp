@@ -1,0 +1,94 @@
+#include "player/model/AvatarComponent.h"
+
+#include "core/registry/Alias.h"
+#include "core/registry/ConfigAssetHolder.h"
+#include "items/config/GuildConfigurationAsset.h"
+#include "platform/engine/GameObject.h"
+#include "platform/log/LogSink.h"
+
+namespace Corvane::Players {
+namespace {
+
+void SetActive(Platform::Component* widget, bool active) {
+    if (widget != nullptr) widget->GetGameObject()->SetActive(active);
+}
+
+int RankingMaxSize() {
+    if (const auto guild = Util::Alias::Get<Configuration::GuildConfigurationAsset>()) return guild->GuildRankingMaxSize;
+    return AvatarComponent::GuildRankingMaxSize;
+}
+
+}  // namespace
+
+void AvatarComponent::Start() {
+    if (AutoSetupOnStart) Setup();
+}
+
+void AvatarComponent::Setup(int id) {
+    Id = id;
+    Setup();
+}
+
+void AvatarComponent::Setup(int id, int guildRanking) {
+    Id = id;
+    GuildRanking = guildRanking;
+    Setup();
+}
+
+void AvatarComponent::Setup(int id, int guildRanking, Players::AvatarType type) {
+    Id = id;
+    GuildRanking = guildRanking;
+    AvatarType = type;
+    Setup();
+}
+
+void AvatarComponent::Setup(const std::string& texture, const Platform::Color& color) {
+    if (auto* widget = AvatarTexture.Get()) {
+        widget->TextureName = texture;
+        widget->SetColor(color);
+    }
+}
+
+void AvatarComponent::Setup() {
+    std::shared_ptr<AvatarCollection> held;
+    const AvatarCollection* collection = Collection;
+    if (collection == nullptr && Util::Alias::Holder.Get() != nullptr) {
+        held = Util::Alias::Holder.Get()->Get<AvatarCollection>();
+        collection = held.get();
+    }
+    if (collection == nullptr) {
+        Platform::Debug::LogError("AvatarComponent: no avatar collection");
+        return;
+    }
+    IAvatarTextures* textures = IAvatarTextures::Current;
+    const Platform::ObjectRef<AvatarComponent> self(this);
+    if (textures != nullptr) {
+        const std::string& bundle = AvatarType == Players::AvatarType::Player ? collection->PlayerIconsAssetBundleName
+                                                                                : collection->GuildIconsAssetBundleName;
+        textures->LoadTexture(bundle, collection->AvatartPathByPath(Id, AvatarType), [self](const std::string& texture) {
+            AvatarComponent* avatar = self.Get();
+            if (avatar == nullptr) return;
+            if (auto* widget = avatar->AvatarTexture.Get()) widget->TextureName = texture;
+            avatar->OnTextureLoaded.Call(texture);
+        });
+    }
+    const bool framed = GuildRanking >= 1 && GuildRanking <= RankingMaxSize() && FrameTexture.Get() != nullptr;
+    if (framed) {
+        if (textures != nullptr) {
+            textures->LoadTexture(collection->GuildIconsAssetBundleName,
+                                  collection->AvatartPathByPath(GuildRanking, Players::AvatarType::Frame),
+                                  [self](const std::string& texture) {
+                                      AvatarComponent* avatar = self.Get();
+                                      if (avatar == nullptr) return;
+                                      if (auto* frame = avatar->FrameTexture.Get()) frame->TextureName = texture;
+                                  });
+        }
+        SetActive(FrameSprite.Get(), false);
+        SetActive(FrameTexture.Get(), true);
+        return;
+    }
+    SetActive(FrameSprite.Get(), true);
+    SetActive(FrameTexture.Get(), false);
+}
+
+}  // namespace Corvane::Players

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Transform.h"
+#include "platform/math/Vector3.h"
+
+namespace Corvane::Gameplay::Unit::Npc {
+
+// The four kinds of projectile the level flies.
+enum class NpcProjectileKind { Seeker, ArcSeeker, Line, ArcExplosive };
+
+// A skill that launched projectiles: asked to test for hits at a projectile's position (the skill
+// applies them) and answers whether something was hit.
+class INpcProjectileSkill {
+public:
+    virtual ~INpcProjectileSkill() = default;
+    virtual bool CheckProjectileCollision(NpcProjectileKind kind, Platform::Vector3 projectilePosition) = 0;
+};
+
+// What the NPC skills need of the level's projectile service: launches by template, the flight time
+// of an arc template, the scene pool's bake and the end of a skill. The level installs one while it
+// runs; without one nothing is launched (a launch answers false) and nothing is baked.
+//
+// Lifetime contract: a skill calls Forget before it goes away; the projectiles it launched then end
+// their flights without calling it.
+class INpcProjectiles {
+public:
+    virtual ~INpcProjectiles() = default;
+    // A homing projectile (Seeker or ArcSeeker) from a point towards a moving target.
+    virtual bool LaunchHoming(NpcProjectileKind kind, Platform::GameObject& projectileTemplate, INpcProjectileSkill& skill,
+                              Platform::Transform& target, Platform::Vector3 from, Platform::Vector3 casterScale) = 0;
+    // An arc explosive projectile from a point onto a point of the ground.
+    virtual bool LaunchArcExplosive(Platform::GameObject& projectileTemplate, INpcProjectileSkill& skill, Platform::Vector3 from,
+                                    Platform::Vector3 to, Platform::Vector3 casterScale) = 0;
+    // The seconds an arc explosive template flies (0: unknown).
+    virtual float FlightDuration(Platform::GameObject& arcExplosiveTemplate) = 0;
+    // While the scene's pools are baked: the pool of the kind must hold that many more of the template.
+    virtual void Bake(NpcProjectileKind kind, Platform::GameObject& projectileTemplate, int quantity) = 0;
+    virtual void Forget(INpcProjectileSkill& skill) = 0;
+
+    static inline INpcProjectiles* Current = nullptr;
+
+    static void BakeIfAny(NpcProjectileKind kind, Platform::GameObject* projectileTemplate, int quantity) {
+        if (projectileTemplate != nullptr && Current != nullptr) Current->Bake(kind, *projectileTemplate, quantity);
+    }
+    static void ForgetIfAny(INpcProjectileSkill& skill) {
+        if (Current != nullptr) Current->Forget(skill);
+    }
+};
+
+}  // namespace Corvane::Gameplay::Unit::Npc

@@ -1,0 +1,115 @@
+// The device's back key acting on the interface every frame: the action performed, the quit popup
+// and its flag.
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "platform/device/Application.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Object.h"
+#include "platform/input/Keyboard.h"
+#include "player/platform/AndroidUtil.h"
+#include "player/platform/IBackKeyInterface.h"
+#include "support/EngineFixture.h"
+#include "support/RecordingPlayerPopups.h"
+
+using Corvane::Device::AndroidUtil;
+using Corvane::Device::BackKeyRules;
+using Platform::KeyCode;
+using Platform::Keyboard;
+
+namespace {
+
+struct Interface final : Corvane::Device::IBackKeyInterface {
+    BackKeyRules::Situation Now;
+    std::vector<BackKeyRules::Action> Performed;
+    BackKeyRules::Situation Situation() override {
+        // What the interface says of the key and of the quit popup is not the back key's source.
+        BackKeyRules::Situation s = Now;
+        s.BackKeyDown = true;
+        s.ExitGamePopupOpen = true;
+        return s;
+    }
+    void Perform(BackKeyRules::Action action) override { Performed.push_back(action); }
+};
+
+class BackKeyTest : public TestSupport::EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        Keyboard::Reset();
+        Corvane::Device::IBackKeyInterface::Current = &ui;
+        util = Platform::GameObject::Create("AndroidUtil")->AddComponent<AndroidUtil>();
+        Step();
+    }
+    void TearDown() override {
+        EngineFixture::TearDown();
+        Keyboard::Reset();
+        Corvane::Device::IBackKeyInterface::Current = nullptr;
+    }
+    void Press() {
+        Keyboard::Tap(KeyCode::Escape);
+        Step();
+    }
+
+    Interface ui;
+    TestSupport::RecordingPlayerPopups popups;
+    AndroidUtil* util = nullptr;
+};
+
+TEST_F(BackKeyTest, OnlyAPressedKeyActsAndTheInterfacePerformsTheDecision) {
+    ui.Now.InLevelScene = true;
+    ui.Now.InGameplayDefaultState = true;
+    Step(3);
+    EXPECT_TRUE(ui.Performed.empty());
+    Press();
+    EXPECT_EQ(ui.Performed, std::vector<BackKeyRules::Action>{BackKeyRules::Action::OpenPause});
+    ui.Now.InterfaceBusy = true;
+    Press();
+    EXPECT_EQ(ui.Performed.size(), 1u);
+    EXPECT_EQ(AndroidUtil::Instance(), util);
+}
+
+TEST_F(BackKeyTest, TheQuitPopupOpensOnceAndAPressOnItCancelsItAndClearsTheFlag) {
+    ui.Now.InCharSelection = true;
+    Press();
+    ASSERT_EQ(popups.Popups.size(), 1u);
+    EXPECT_EQ(popups.Popups[0].Kind, "confirm");
+    EXPECT_EQ(popups.Popups[0].Title, "QuitGameTitle");
+    EXPECT_EQ(popups.Popups[0].Text, "QuitGameMessage");
+    EXPECT_EQ(popups.Popups[0].Confirm, "QuitGameConfirm");
+    EXPECT_EQ(popups.Popups[0].Cancel, "QuitGameDeny");
+    EXPECT_TRUE(util->ExitGamePopupOpen());
+    EXPECT_TRUE(ui.Performed.empty());
+
+    // Pressed again while the quit popup shows: that popup is cancelled.
+    ui.Now.Popup = BackKeyRules::OpenPopup::Other;
+    Press();
+    EXPECT_EQ(ui.Performed, std::vector<BackKeyRules::Action>{BackKeyRules::Action::CancelPopup});
+    EXPECT_FALSE(util->ExitGamePopupOpen());
+    popups.Answer(0, false);
+    EXPECT_TRUE(popups.Popups[0].Closed);
+
+    ui.Now.Popup = BackKeyRules::OpenPopup::None;
+    const int quits = Platform::Application::QuitCount();
+    Press();
+    ASSERT_EQ(popups.Popups.size(), 2u);
+    popups.Answer(1, true);
+    EXPECT_EQ(Platform::Application::QuitCount(), quits + 1);
+    EXPECT_FALSE(util->ExitGamePopupOpen());
+}
+
+TEST_F(BackKeyTest, AQuitPopupAnsweredAfterTheComponentIsGoneReachesNothing) {
+    ui.Now.InCharSelection = true;
+    Press();
+    ASSERT_EQ(popups.Popups.size(), 1u);
+    Platform::Object::Destroy(util->GetGameObject());
+    Step();
+    const int quits = Platform::Application::QuitCount();
+    popups.Answer(0, true);
+    EXPECT_EQ(Platform::Application::QuitCount(), quits);
+    EXPECT_EQ(AndroidUtil::Instance(), nullptr);
+}
+
+}  // namespace

@@ -1,0 +1,90 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/engine/ObjectRef.h"
+#include "units/npc/skills/INpcProjectiles.h"
+
+namespace TestSupport {
+
+// Records the projectiles the NPC skills launch and lets a test land them: Hit(i) asks the skill
+// that launched projectile i to test for hits at a position (at the target or the landing point when
+// none is given), as the level's projectile service does, unless that skill was forgotten. Installs
+// itself for its lifetime.
+class RecordingNpcProjectiles final : public Corvane::Gameplay::Unit::Npc::INpcProjectiles {
+public:
+    using Kind = Corvane::Gameplay::Unit::Npc::NpcProjectileKind;
+    using Skill = Corvane::Gameplay::Unit::Npc::INpcProjectileSkill;
+
+    struct Launch {
+        Kind ProjectileKind;
+        std::string Template;
+        Skill* Launcher;
+        Platform::ObjectRef<Platform::Transform> Target;
+        Platform::Vector3 From;
+        Platform::Vector3 To;
+        Platform::Vector3 Scale;
+        bool Landed = false;
+    };
+    struct Baked {
+        Kind ProjectileKind;
+        std::string Template;
+        int Quantity;
+    };
+
+    std::vector<Launch> Launches;
+    std::vector<Baked> Bakes;
+    std::vector<Skill*> Forgotten;
+    float ArcDuration = 1.0f;
+
+    RecordingNpcProjectiles() { Current = this; }
+    ~RecordingNpcProjectiles() override {
+        if (Current == this) Current = nullptr;
+    }
+    RecordingNpcProjectiles(const RecordingNpcProjectiles&) = delete;
+    RecordingNpcProjectiles& operator=(const RecordingNpcProjectiles&) = delete;
+
+    bool LaunchHoming(Kind kind, Platform::GameObject& projectile, Skill& skill, Platform::Transform& target, Platform::Vector3 from,
+                      Platform::Vector3 scale) override {
+        Launches.push_back({kind, projectile.Name(), &skill, Platform::ObjectRef<Platform::Transform>(&target), from, target.Position(), scale});
+        return true;
+    }
+    bool LaunchArcExplosive(Platform::GameObject& projectile, Skill& skill, Platform::Vector3 from, Platform::Vector3 to,
+                            Platform::Vector3 scale) override {
+        Launches.push_back({Kind::ArcExplosive, projectile.Name(), &skill, {}, from, to, scale});
+        return true;
+    }
+    float FlightDuration(Platform::GameObject&) override { return ArcDuration; }
+    void Bake(Kind kind, Platform::GameObject& projectile, int quantity) override { Bakes.push_back({kind, projectile.Name(), quantity}); }
+    void Forget(Skill& skill) override {
+        Forgotten.push_back(&skill);
+        for (Launch& launch : Launches) {
+            if (launch.Launcher == &skill) launch.Launcher = nullptr;
+        }
+    }
+
+    // Lands projectile i where its target stands now (or at its landing point); false when its skill
+    // is gone or nothing was hit.
+    bool Hit(std::size_t i) {
+        Launch& launch = Launches.at(i);
+        const Platform::Transform* target = launch.Target.Get();
+        return HitAt(i, target != nullptr ? target->Position() : launch.To);
+    }
+    bool HitAt(std::size_t i, Platform::Vector3 position) {
+        Launch& launch = Launches.at(i);
+        launch.Landed = true;
+        return launch.Launcher != nullptr && launch.Launcher->CheckProjectileCollision(launch.ProjectileKind, position);
+    }
+    // Lands every projectile not landed yet, in launch order (those launched meanwhile wait).
+    int LandAll() {
+        int hits = 0;
+        const std::size_t count = Launches.size();
+        for (std::size_t i = 0; i < count; ++i) {
+            if (!Launches[i].Landed && Hit(i)) ++hits;
+        }
+        return hits;
+    }
+};
+
+}  // namespace TestSupport

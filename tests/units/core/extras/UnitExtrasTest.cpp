@@ -1,0 +1,148 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Object.h"
+#include "platform/engine/Transform.h"
+#include "platform/pathfinding/NavmeshCut.h"
+#include "platform/pathfinding/Path.h"
+#include "platform/render/LineRenderer.h"
+#include "support/EngineFixture.h"
+#include "support/MeleeUnitSpec.h"
+#include "support/TestMeleeUnit.h"
+#include "support/UnitLevel.h"
+#include "units/core/combat/StatusUtil.h"
+#include "units/core/entities/EntityStatus.h"
+#include "units/core/extras/HideOnDeath.h"
+#include "units/core/extras/NavMeshCutDisableHack.h"
+#include "units/core/extras/RanderPath.h"
+
+namespace {
+
+using namespace Corvane::Gameplay::Unit;
+using TestSupport::MakeMeleeUnit;
+using TestSupport::TestMeleeUnit;
+
+class UnitExtrasTest : public TestSupport::EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        level = std::make_unique<TestSupport::UnitLevel>();
+        unit = MakeMeleeUnit({.Name = "Walker", .Position = {1, 0, 2}, .Damage = 0});
+    }
+    void TearDown() override {
+        if (unit != nullptr) unit->Components.Movement.CurrentPath = nullptr;  // the test's own path, not a pooled one
+        Platform::Engine::Reset();
+        level.reset();
+        EngineFixture::TearDown();
+    }
+    RanderPath* AddPathLine() {
+        auto* lineObject = Platform::GameObject::Create("PathLine");
+        auto* line = lineObject->AddComponent<Platform::LineRenderer>();
+        auto* render = unit->GetGameObject()->AddComponent<RanderPath>();
+        render->RenderToUse = line;
+        Step();
+        return render;
+    }
+    void WalkPath(int waypoints, int index) {
+        path.VectorPath.clear();
+        for (int i = 0; i < waypoints; ++i) path.VectorPath.push_back({static_cast<float>(i), 0.0f, 100.0f});
+        unit->Components.Movement.CurrentPath = &path;
+        unit->Components.Movement.CurrentWayPointIndex = index;
+    }
+
+    std::unique_ptr<TestSupport::UnitLevel> level;
+    TestMeleeUnit* unit = nullptr;
+    Platform::Pathfinding::Path path;
+};
+
+TEST_F(UnitExtrasTest, APathLineHoldsTheUnitAndTheWaypointsAheadWithinThirtyPoints) {
+    struct Row {
+        int waypoints, index, points;
+    };
+    // 50 waypoints at 10: the unit's position and waypoints 10 to 29. A path walked from its start
+    // fills the 30 places with the unit and 29 waypoints, never 31.
+    const Row rows[] = {{50, 10, 21}, {50, 0, 30}, {30, 0, 30}, {29, 0, 30}, {5, 0, 6}, {5, 4, 2}, {5, 5, 1}, {40, 35, 1}};
+    for (const Row& r : rows) EXPECT_EQ(RanderPath::PointCount(r.waypoints, r.index), r.points) << r.waypoints << " at " << r.index;
+
+    RanderPath* render = AddPathLine();
+    ASSERT_NE(render->Line(), nullptr);
+    EXPECT_FALSE(render->Line()->Enabled()) << "no path, no line";
+    WalkPath(50, 10);
+    Step();
+    EXPECT_TRUE(render->Line()->Enabled());
+    ASSERT_EQ(render->Line()->PositionCount(), 21);
+    EXPECT_FLOAT_EQ(render->Line()->GetPosition(0).x, 1.0f) << "point 0 is the unit";
+    EXPECT_FLOAT_EQ(render->Line()->GetPosition(1).x, 10.0f);
+    EXPECT_FLOAT_EQ(render->Line()->GetPosition(20).x, 29.0f);
+
+    WalkPath(50, 0);
+    Step(19);
+    EXPECT_EQ(render->Line()->PositionCount(), 21) << "redrawn every 20 frames";
+    Step(1);
+    EXPECT_EQ(render->Line()->PositionCount(), 30);
+    EXPECT_FLOAT_EQ(render->Line()->GetPosition(29).x, 28.0f);
+
+    StatusUtil::AddStatus(unit->Components.Status, EntityStatus::Paused);
+    Step();
+    EXPECT_FALSE(render->Line()->Enabled()) << "hidden while paused";
+    StatusUtil::RemoveStatus(unit->Components.Status, EntityStatus::Paused);
+    unit->Components.Movement.OnReachTarget.Call();
+    EXPECT_FALSE(render->Line()->Enabled());
+    unit->Components.Movement.CurrentPath = nullptr;
+    Step();
+    EXPECT_FALSE(render->Shown());
+}
+
+TEST_F(UnitExtrasTest, ADeadUnitSinksAndCuttersComeBackWhereTheyWere) {
+    unit->GetGameObject()->AddComponent<HideOnDeath>();
+    Step();
+    const Platform::Vector3 before = unit->GetTransform()->Position();
+    unit->Components.Unit.OnDeath.Call(&unit->Components.Unit);
+    EXPECT_FLOAT_EQ(unit->GetTransform()->Position().y, before.y - 30.0f);
+    EXPECT_FLOAT_EQ(unit->GetTransform()->Position().x, before.x);
+
+    auto* holder = Platform::GameObject::Create("Gate");
+    auto* child = Platform::GameObject::Create("Cut");
+    child->GetTransform().SetParent(&holder->GetTransform(), false);
+    auto* cut = child->AddComponent<Platform::Pathfinding::NavmeshCut>();
+    cut->GetTransform()->SetLocalPosition({1.5f, 0.25f, -2.0f});
+    auto* hack = holder->AddComponent<NavMeshCutDisableHack>();
+    ASSERT_EQ(hack->NavmeshCut.size(), 1u);
+    for (int i = 0; i < 2; ++i) {
+        holder->SetActive(false);
+        EXPECT_FLOAT_EQ(cut->GetTransform()->LocalPosition().x, -48.5f);
+        holder->SetActive(true);
+        EXPECT_FLOAT_EQ(cut->GetTransform()->LocalPosition().x, 1.5f);
+        EXPECT_FLOAT_EQ(cut->GetTransform()->LocalPosition().y, 0.25f);
+        EXPECT_FLOAT_EQ(cut->GetTransform()->LocalPosition().z, -2.0f);
+    }
+}
+
+TEST_F(UnitExtrasTest, ExtrasDestroyedBeforeOrAfterTheirUnitNeverReachIt) {
+    auto* hide = unit->GetGameObject()->AddComponent<HideOnDeath>();
+    RanderPath* render = AddPathLine();
+    Platform::Object::DestroyImmediate(hide);
+    Platform::Object::DestroyImmediate(render);
+    unit->Components.Movement.OnReachTarget.Call();  // under the sanitizer: no call into the freed extras
+    unit->Components.Unit.OnDeath.Call(&unit->Components.Unit);
+
+    // The extras on a second unit that goes away first.
+    TestMeleeUnit* other = MakeMeleeUnit({.Name = "Other", .Position = {5, 0, 5}, .Damage = 0});
+    auto* lineObject = Platform::GameObject::Create("Line2");
+    auto* sideObject = Platform::GameObject::Create("Side");
+    auto* sideRender = sideObject->AddComponent<RanderPath>();
+    sideRender->RenderToUse = lineObject->AddComponent<Platform::LineRenderer>();
+    sideRender->Entity = other;
+    auto* sideHide = sideObject->AddComponent<HideOnDeath>();
+    sideHide->ToHide = other;
+    Step();
+    Platform::Object::DestroyImmediate(other->GetGameObject());
+    Step();
+    Platform::Object::DestroyImmediate(sideObject);
+    SUCCEED();
+}
+
+}  // namespace

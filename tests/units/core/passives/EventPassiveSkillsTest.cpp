@@ -1,0 +1,418 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/util/CVRandom.h"
+#include "platform/engine/Engine.h"
+#include "support/EngineFixture.h"
+#include "support/FakeSkill.h"
+#include "support/MeleeUnitSpec.h"
+#include "support/TestMeleeUnit.h"
+#include "support/UnitLevel.h"
+#include "units/core/combat/AttributeUtil.h"
+#include "units/core/combat/CombatUtil.h"
+#include "units/core/effects/ApplicableEffectManager.h"
+#include "units/core/entities/EntityContraint.h"
+#include "units/core/passives/AttributeEffectPassiveSkill.h"
+#include "units/core/passives/DoTPassiveSkill.h"
+#include "units/core/passives/HoTPassiveSkill.h"
+#include "units/core/passives/PassiveSkillUtil.h"
+#include "units/core/passives/RestoreHealthPassiveSkill.h"
+#include "units/core/passives/RootPassiveSkill.h"
+#include "units/core/passives/SlowPassiveSkill.h"
+#include "units/core/passives/StunPassiveSkill.h"
+#include "units/core/passives/SubtractCooldownPassiveSkill.h"
+
+namespace {
+
+using namespace Corvane::Gameplay;
+using namespace Corvane::Gameplay::Unit;
+using namespace Corvane::Gameplay::Unit::Passives;
+using TestSupport::FakeSkill;
+using TestSupport::MakeMeleeUnit;
+using TestSupport::TestMeleeUnit;
+
+constexpr std::uint32_t Flags = EntityContraint::CanTakeDamage | EntityContraint::CanDie | EntityContraint::CanBeSlowed |
+                                EntityContraint::CanBeStunned | EntityContraint::CanBeRooted | EntityContraint::CanBeHealed |
+                                EntityContraint::CanTakeBasicDamage | EntityContraint::CanTakeSkillDamage;
+
+// The events the passive skills answer, as the damage pipeline and the casters raise them.
+enum class Event { HitDealt, KillDealt, ZeroHitDealt, HitTaken, KilledByHit, ZeroHitTaken, SelfHit, HitTakenFromNobody, Cast, BasicCast };
+
+class EventPassiveSkillsTest : public TestSupport::EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        level = std::make_unique<TestSupport::UnitLevel>();
+        ApplicableEffectManager::Setup();
+        Wrappers::CVRandom::GlobalRandom().SetSeed(5);
+        owner = MakeMeleeUnit({.Name = "Boss", .Health = 1000.0f, .Damage = 0, .Flags = Flags});
+        other = MakeMeleeUnit({.Name = "Hero", .Team = Teams::PlayerTeam, .Position = {30, 0, 30}, .Health = 1000.0f, .Damage = 0, .Flags = Flags});
+        for (TestMeleeUnit* u : {owner, other}) u->Components.Attributes.ConstraintCache = Flags;
+        active.SetEntity(owner);
+        basic.SetEntity(owner);
+    }
+    void TearDown() override {
+        PassiveSkillUtil::Setup(false);
+        ApplicableEffectManager::Release();
+        Platform::Engine::Reset();
+        level.reset();
+        EngineFixture::TearDown();
+    }
+
+    // Raises the event on the owner's components with the result it names; the receiver and attacker
+    // are the other unit (or the owner itself for SelfHit, nobody for HitTakenFromNobody).
+    void Raise(Event e) {
+        auto& oc = owner->Components;
+        auto& xc = other->Components;
+        const auto dealt = [&](float damage, bool killed) {
+            oc.Combatant.OnDoDamage.Call(&oc.Combatant, &xc.Alive, DamageResult{.DamageDealt = damage, .KilledReceiver = killed});
+        };
+        const auto taken = [&](Components::CombatantComponent* attacker, float damage, bool killed) {
+            oc.Alive.OnTakeDamage.Call(&oc.Alive, attacker, DamageResult{.DamageDealt = damage, .KilledReceiver = killed});
+        };
+        switch (e) {
+            case Event::HitDealt: dealt(10.0f, false); break;
+            case Event::KillDealt: dealt(10.0f, true); break;
+            case Event::ZeroHitDealt: dealt(0.0f, false); break;
+            case Event::HitTaken: taken(&xc.Combatant, 10.0f, false); break;
+            case Event::KilledByHit: taken(&xc.Combatant, 10.0f, true); break;
+            case Event::ZeroHitTaken: taken(&xc.Combatant, 0.0f, false); break;
+            case Event::SelfHit: taken(&oc.Combatant, 10.0f, false); break;
+            case Event::HitTakenFromNobody: taken(nullptr, 10.0f, false); break;
+            case Event::Cast: Cast(active); break;
+            case Event::BasicCast: Cast(basic); break;
+        }
+    }
+    // What the caster raises for a cast: every cast, and the active-skill event unless basic.
+    void Cast(FakeSkill& skill) {
+        auto& caster = owner->Components.SkillCaster;
+        caster.LastSkill = caster.CurrentSkill;
+        caster.CurrentSkill = &skill;
+        caster.OnCastSkill().Call(&caster, &skill);
+        if (!skill.Basic) caster.OnCastActiveSkill().Call(&caster, &skill);
+    }
+    float Armour(TestMeleeUnit* u) const { return u->Components.Attributes.Defense->ModifierValue; }
+
+    std::unique_ptr<TestSupport::UnitLevel> level;
+    TestMeleeUnit* owner = nullptr;
+    TestMeleeUnit* other = nullptr;
+    FakeSkill active{9001, false, 1, 5.0f};
+    FakeSkill basic{9002, true, 1, 1.0f};
+};
+
+TEST_F(EventPassiveSkillsTest, AnAttributePassiveSkillPicksItsReceiverByTriggerSelfAndOutcome) {
+    struct Case {
+        const char* name;
+        PassiveSkillTrigger trigger;
+        bool onSelf;
+        Event event;
+        float ownerGets, otherGets;  // defence modifier change, +4 on self, -4 on the other unit
+    };
+    const Case cases[] = {
+        {"debuff on hit", PassiveSkillTrigger::OnHit, false, Event::HitDealt, 0, -4},
+        {"debuff not by a killing hit", PassiveSkillTrigger::OnHit, false, Event::KillDealt, 0, 0},
+        {"self-buff by a killing hit too", PassiveSkillTrigger::OnHit, true, Event::KillDealt, 4, 0},
+        {"no damage, nothing", PassiveSkillTrigger::OnHit, true, Event::ZeroHitDealt, 0, 0},
+        {"on kill needs the kill", PassiveSkillTrigger::OnKill, true, Event::HitDealt, 0, 0},
+        {"on kill", PassiveSkillTrigger::OnKill, true, Event::KillDealt, 4, 0},
+        {"taken: self-buff", PassiveSkillTrigger::OnTakeDamage, true, Event::HitTaken, 4, 0},
+        {"taken: not by the killing hit", PassiveSkillTrigger::OnTakeDamage, true, Event::KilledByHit, 0, 0},
+        {"taken: never from itself", PassiveSkillTrigger::OnTakeDamage, true, Event::SelfHit, 0, 0},
+        {"taken: debuff on the attacker", PassiveSkillTrigger::OnTakeDamage, false, Event::HitTaken, 0, -4},
+        {"taken: no attacker, nothing", PassiveSkillTrigger::OnTakeDamage, false, Event::HitTakenFromNobody, 0, 0},
+        {"cast: always on self, whatever the record says", PassiveSkillTrigger::OnCastSkill, false, Event::Cast, -4, 0},
+        {"active-skill trigger hears basic attacks too", PassiveSkillTrigger::OnCastActiveSkill, true, Event::BasicCast, 4, 0},
+        {"hit trigger ignores casts", PassiveSkillTrigger::OnHit, true, Event::Cast, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ApplicableEffectManager::RemoveAllApplicableEffect(owner->Components.Effects);
+        ApplicableEffectManager::RemoveAllApplicableEffect(other->Components.Effects);
+        const float ownerBefore = Armour(owner), otherBefore = Armour(other);
+        AttributeEffect effect{.Chance = 1.0f, .Type = AttributeType::DefensePower, .AdditiveModifier = c.onSelf ? 4.0f : -4.0f, .Duration = 10.0f};
+        AttributeEffectPassiveSkill skill(owner->Components.Effects, {.Trigger = c.trigger, .EffectToApply = effect, .ApplyOnSelf = c.onSelf});
+        ASSERT_TRUE(skill.Setup());
+        skill.Register();
+        Raise(c.event);
+        EXPECT_FLOAT_EQ(Armour(owner) - ownerBefore, c.ownerGets);
+        EXPECT_FLOAT_EQ(Armour(other) - otherBefore, c.otherGets);
+        skill.Unregister();
+        EXPECT_EQ(skill.Attached(), 0u);
+    }
+}
+
+TEST_F(EventPassiveSkillsTest, InAMatchACastPassiveSkillIgnoresBasicAttacks) {
+    PassiveSkillUtil::Setup(true);
+    AttributeEffect effect{.Chance = 1.0f, .Type = AttributeType::DefensePower, .AdditiveModifier = 4.0f, .Duration = 10.0f};
+    AttributeEffectPassiveSkill skill(owner->Components.Effects, {.Trigger = PassiveSkillTrigger::OnCastSkill, .EffectToApply = effect, .ApplyOnSelf = true});
+    ASSERT_TRUE(skill.Setup());
+    skill.Register();
+    const float before = Armour(owner);
+    Raise(Event::BasicCast);
+    EXPECT_FLOAT_EQ(Armour(owner), before);
+    Raise(Event::Cast);
+    EXPECT_FLOAT_EQ(Armour(owner) - before, 4.0f);
+}
+
+TEST_F(EventPassiveSkillsTest, ControlPassiveSkillsActOnDamagingHitsThatDoNotKill) {
+    struct Case {
+        const char* name;
+        std::function<std::unique_ptr<Skills::IPassiveSkill>(TestMeleeUnit*)> make;
+        bool setupAnswer;
+        Event event;
+        bool lands;
+        std::function<bool(TestMeleeUnit*)> on;
+    };
+    const auto dot = [](PassiveSkillTrigger t) {
+        return [t](TestMeleeUnit* u) {
+            return std::make_unique<DoTPassiveSkill>(u->Components.Combatant,
+                                                     DoTPassiveSkillHolder{.DoT = {.Chance = 1.0f, .Damage = 5.0f, .Duration = 3.0f}, .Trigger = t});
+        };
+    };
+    const auto slow = [](PassiveSkillTrigger t) {
+        return [t](TestMeleeUnit* u) {
+            return std::make_unique<SlowPassiveSkill>(u->Components.Combatant, SlowPassiveSkillHolder{.Slow = {.Chance = 1.0f, .Duration = 3.0f}, .Trigger = t});
+        };
+    };
+    const auto root = [](PassiveSkillTrigger t) {
+        return [t](TestMeleeUnit* u) {
+            return std::make_unique<RootPassiveSkill>(u->Components.Combatant, RootPassiveSkillHolder{.Root = {.Chance = 1.0f, .Duration = 3.0f}, .Trigger = t});
+        };
+    };
+    const auto stun = [](PassiveSkillTrigger t) {
+        return [t](TestMeleeUnit* u) {
+            return std::make_unique<StunPassiveSkill>(u->Components.Combatant, StunPassiveSkillHolder{.Stun = {.Chance = 1.0f, .Duration = 3.0f}, .Trigger = t});
+        };
+    };
+    const auto dotted = [](TestMeleeUnit* u) { return !u->Components.Effects.Dots.empty(); };
+    const auto slowed = [](TestMeleeUnit* u) { return u->Components.Effects.CurrentSlow != nullptr; };
+    const auto rooted = [](TestMeleeUnit* u) { return u->Components.Effects.CurrentRoot != nullptr; };
+    const auto stunned = [](TestMeleeUnit* u) { return u->Components.Effects.CurrentStun != nullptr; };
+    const Case cases[] = {
+        {"dot on hit", dot(PassiveSkillTrigger::OnHit), true, Event::HitDealt, true, dotted},
+        {"dot not by a kill", dot(PassiveSkillTrigger::OnHit), true, Event::KillDealt, false, dotted},
+        {"dot on the attacker", dot(PassiveSkillTrigger::OnTakeDamage), true, Event::HitTaken, true, dotted},
+        {"dot not on an attacker of no damage", dot(PassiveSkillTrigger::OnTakeDamage), true, Event::ZeroHitTaken, false, dotted},
+        {"dot with a refused trigger is inert", dot(PassiveSkillTrigger::OnKill), false, Event::HitDealt, false, dotted},
+        {"slow on hit", slow(PassiveSkillTrigger::OnHit), true, Event::HitDealt, true, slowed},
+        {"slow not by a hit of no damage", slow(PassiveSkillTrigger::OnHit), true, Event::ZeroHitDealt, false, slowed},
+        {"slow on an attacker of no damage", slow(PassiveSkillTrigger::OnTakeDamage), true, Event::ZeroHitTaken, true, slowed},
+        {"slow not when the owner is killed", slow(PassiveSkillTrigger::OnTakeDamage), true, Event::KilledByHit, false, slowed},
+        {"root on hit", root(PassiveSkillTrigger::OnHit), true, Event::HitDealt, true, rooted},
+        {"root with trigger on-kill still roots on hits", root(PassiveSkillTrigger::OnKill), false, Event::HitDealt, true, rooted},
+        {"root not by a kill", root(PassiveSkillTrigger::OnKill), false, Event::KillDealt, false, rooted},
+        {"stun on hit", stun(PassiveSkillTrigger::OnHit), true, Event::HitDealt, true, stunned},
+        {"stun never from hits taken", stun(PassiveSkillTrigger::OnTakeDamage), false, Event::HitTaken, false, stunned},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ApplicableEffectManager::RemoveAllApplicableEffect(other->Components.Effects);
+        auto skill = c.make(owner);
+        EXPECT_EQ(skill->Setup(), c.setupAnswer);
+        skill->Register();
+        Raise(c.event);
+        EXPECT_EQ(c.on(other), c.lands);
+        EXPECT_FALSE(c.on(owner)) << "the owner never gets its own control effect";
+        skill->Unregister();
+    }
+}
+
+TEST_F(EventPassiveSkillsTest, AHealOverTimePassiveSkillHealsItsOwner) {
+    struct Case {
+        const char* name;
+        PassiveSkillTrigger trigger;
+        std::vector<Event> events;
+        std::size_t hots;
+    };
+    const Case cases[] = {
+        {"hits taken but the killing one", PassiveSkillTrigger::OnTakeDamage, {Event::HitTaken, Event::KilledByHit}, 1},
+        {"every cast", PassiveSkillTrigger::OnCastSkill, {Event::Cast, Event::BasicCast}, 2},
+        {"active casts only", PassiveSkillTrigger::OnCastActiveSkill, {Event::Cast, Event::BasicCast}, 1},
+        {"refused trigger", PassiveSkillTrigger::OnHit, {Event::HitDealt, Event::HitTaken}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ApplicableEffectManager::RemoveAllApplicableEffect(owner->Components.Effects);
+        HoTPassiveSkill skill(owner->Components.Effects, {.HoT = {.Chance = 1.0f, .Heal = 5.0f, .Duration = 0.0f}, .Trigger = c.trigger});
+        skill.Setup();
+        skill.Register();
+        for (Event e : c.events) Raise(e);
+        EXPECT_EQ(owner->Components.Effects.Hots.size(), c.hots);
+        EXPECT_TRUE(other->Components.Effects.Hots.empty());
+        skill.Unregister();
+    }
+}
+
+TEST_F(EventPassiveSkillsTest, InAMatchAHealOverTimeOnCastHealsAPercentOfDefaultHealthPerQualifyingCast) {
+    PassiveSkillUtil::Setup(true);
+    HoTPassiveSkill skill(owner->Components.Effects, {.HoT = {.Chance = 1.0f, .Heal = 10.0f, .Duration = 0.0f}, .Trigger = PassiveSkillTrigger::OnCastSkill});
+    EXPECT_FLOAT_EQ(skill.MultiplayerPercent, 10.0f);
+    ASSERT_TRUE(skill.Setup());
+    skill.Register();
+    auto& caster = owner->Components.SkillCaster;
+    Raise(Event::Cast);
+    Raise(Event::Cast);
+    EXPECT_TRUE(owner->Components.Effects.Hots.empty()) << "in a match the cast events heal nothing";
+
+    struct Row {
+        const char* name;
+        FakeSkill* last;
+        FakeSkill* current;
+        int count;
+        bool heals;
+    };
+    const Row rows[] = {
+        {"two active skills, first application", &active, &active, 0, true},
+        {"a later application of the same cast", &active, &active, 1, false},
+        {"the previous skill a basic attack", &basic, &active, 0, false},
+        {"casting a basic attack", &active, &basic, 0, false},
+        {"no previous skill", nullptr, &active, 0, false},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        ApplicableEffectManager::RemoveAllApplicableEffect(owner->Components.Effects);
+        caster.LastSkill = r.last;
+        caster.CurrentSkill = r.current;
+        skill.MultiplayerOnSkillApply(&caster, r.current, r.count);
+        EXPECT_EQ(owner->Components.Effects.Hots.size(), r.heals ? 1u : 0u);
+        if (r.heals) {
+            EXPECT_FLOAT_EQ(skill.Holder().HoT.Heal, 100.0f) << "10 % of 1000 default health";
+        }
+    }
+    ApplicableEffectManager::RemoveAllApplicableEffect(owner->Components.Effects);
+    auto& otherCaster = other->Components.SkillCaster;
+    otherCaster.LastSkill = &active;
+    otherCaster.CurrentSkill = &active;
+    skill.MultiplayerOnSkillApply(&otherCaster, &active, 0);
+    EXPECT_TRUE(owner->Components.Effects.Hots.empty()) << "another unit's cast";
+}
+
+TEST_F(EventPassiveSkillsTest, ARestoreHealthPassiveSkillHealsOnItsEventsUpToTheMaximum) {
+    struct Case {
+        const char* name;
+        PassiveSkillTrigger trigger;
+        Event event;
+        float healed;
+    };
+    const Case cases[] = {
+        {"damaging hit", PassiveSkillTrigger::OnHit, Event::HitDealt, 50},
+        {"killing hit on hit", PassiveSkillTrigger::OnHit, Event::KillDealt, 50},
+        {"hit of no damage", PassiveSkillTrigger::OnHit, Event::ZeroHitDealt, 0},
+        {"kill needs the kill", PassiveSkillTrigger::OnKill, Event::HitDealt, 0},
+        {"kill", PassiveSkillTrigger::OnKill, Event::KillDealt, 50},
+        {"hit taken", PassiveSkillTrigger::OnTakeDamage, Event::HitTaken, 50},
+        {"not the hit that kills it", PassiveSkillTrigger::OnTakeDamage, Event::KilledByHit, 0},
+        {"cast", PassiveSkillTrigger::OnCastSkill, Event::BasicCast, 50},
+        {"active cast ignores basic attacks", PassiveSkillTrigger::OnCastActiveSkill, Event::BasicCast, 0},
+        {"active cast", PassiveSkillTrigger::OnCastActiveSkill, Event::Cast, 50},
+        {"refused trigger", PassiveSkillTrigger::OnHealthBelow, Event::HitTaken, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        AttributeUtil::SetAttributeCurrentValue(owner->Components.Attributes, AttributeType::Health, 500.0f);
+        RestoreHealthPassiveSkill skill(owner->Components.Alive, owner->Components.Attributes, {.Trigger = c.trigger, .HealthToAdd = 50.0f, .Chance = 1.0f});
+        skill.Setup();
+        skill.Register();
+        Raise(c.event);
+        EXPECT_FLOAT_EQ(owner->Components.Alive.Health.CurrentValue - 500.0f, c.healed);
+        skill.Unregister();
+    }
+    AttributeUtil::SetAttributeCurrentValue(owner->Components.Attributes, AttributeType::Health, 980.0f);
+    RestoreHealthPassiveSkill full(owner->Components.Alive, owner->Components.Attributes, {.Trigger = PassiveSkillTrigger::OnHit, .HealthToAdd = 50.0f, .Chance = 1.0f});
+    full.Setup();
+    full.Register();
+    Raise(Event::HitDealt);
+    EXPECT_FLOAT_EQ(owner->Components.Alive.Health.CurrentValue, 1000.0f) << "capped at the maximum";
+
+    AttributeUtil::SetAttributeCurrentValue(owner->Components.Attributes, AttributeType::Health, 500.0f);
+    RestoreHealthPassiveSkill never(owner->Components.Alive, owner->Components.Attributes, {.Trigger = PassiveSkillTrigger::OnHit, .HealthToAdd = 50.0f, .Chance = -1.0f});
+    full.Unregister();
+    never.Setup();
+    never.Register();
+    for (int i = 0; i < 5; ++i) Raise(Event::HitDealt);
+    EXPECT_FLOAT_EQ(owner->Components.Alive.Health.CurrentValue, 500.0f) << "no draw is below a negative chance";
+}
+
+TEST_F(EventPassiveSkillsTest, ACooldownPassiveSkillShortensEverySkillOnKillsAndCasts) {
+    // 2 s off: 5 s and 1.5 s become 3 s and 0; a ready skill stays at 0.
+    FakeSkill second{9003, false, 1, 5.0f};
+    FakeSkill ready{9004, false, 1, 5.0f};
+    auto& caster = owner->Components.SkillCaster;
+    const auto saved = caster.Skills;
+    caster.Skills = {&active, &basic, &second, &ready};
+    struct Case {
+        const char* name;
+        PassiveSkillTrigger trigger;
+        Event event;
+        bool shortens;
+    };
+    const Case cases[] = {
+        {"kill", PassiveSkillTrigger::OnKill, Event::KillDealt, true},
+        {"a hit that does not kill", PassiveSkillTrigger::OnKill, Event::HitDealt, false},
+        {"any cast", PassiveSkillTrigger::OnCastSkill, Event::BasicCast, true},
+        {"active casts only", PassiveSkillTrigger::OnCastActiveSkill, Event::BasicCast, false},
+        {"refused trigger", PassiveSkillTrigger::OnHit, Event::HitDealt, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        active.CooldownLeft = 5.0f;
+        basic.CooldownLeft = 1.5f;
+        second.CooldownLeft = 2.0f;
+        ready.CooldownLeft = -0.5f;
+        SubtractCooldownPassiveSkill skill(caster, {.Trigger = c.trigger, .Chance = 1.0f, .SecondsToSubtract = 2.0f});
+        skill.Setup();
+        skill.Register();
+        Raise(c.event);
+        if (c.shortens) {
+            EXPECT_FLOAT_EQ(active.CooldownLeft, 3.0f);
+            EXPECT_FLOAT_EQ(basic.CooldownLeft, 0.0f);
+            EXPECT_FLOAT_EQ(second.CooldownLeft, 0.0f);
+            EXPECT_FLOAT_EQ(ready.CooldownLeft, 0.0f);
+        } else {
+            EXPECT_FLOAT_EQ(active.CooldownLeft, 5.0f);
+            EXPECT_FLOAT_EQ(basic.CooldownLeft, 1.5f);
+        }
+        skill.Unregister();
+    }
+    caster.Skills = saved;
+}
+
+TEST_F(EventPassiveSkillsTest, PassiveSkillsDestroyedWhileRegisteredOrOutlivingTheirOwnerAreNeverCalled) {
+    std::vector<std::unique_ptr<Skills::IPassiveSkill>> skills;
+    const auto all = [&](TestMeleeUnit* u) {
+        auto& c = u->Components;
+        skills.push_back(std::make_unique<AttributeEffectPassiveSkill>(
+            c.Effects, AttributeEffectPassiveSkillHolder{.Trigger = PassiveSkillTrigger::OnCastSkill, .EffectToApply = {.Type = AttributeType::DefensePower}, .ApplyOnSelf = true}));
+        skills.push_back(std::make_unique<DoTPassiveSkill>(c.Combatant, DoTPassiveSkillHolder{.DoT = {.Chance = 1.0f}, .Trigger = PassiveSkillTrigger::OnTakeDamage}));
+        skills.push_back(std::make_unique<HoTPassiveSkill>(c.Effects, HoTPassiveSkillHolder{.HoT = {.Chance = 1.0f}, .Trigger = PassiveSkillTrigger::OnCastActiveSkill}));
+        skills.push_back(std::make_unique<SlowPassiveSkill>(c.Combatant, SlowPassiveSkillHolder{.Slow = {.Chance = 1.0f}, .Trigger = PassiveSkillTrigger::OnHit}));
+        skills.push_back(std::make_unique<RootPassiveSkill>(c.Combatant, RootPassiveSkillHolder{.Root = {.Chance = 1.0f}, .Trigger = PassiveSkillTrigger::OnHit}));
+        skills.push_back(std::make_unique<StunPassiveSkill>(c.Combatant, StunPassiveSkillHolder{.Stun = {.Chance = 1.0f}, .Trigger = PassiveSkillTrigger::OnHit}));
+        skills.push_back(std::make_unique<RestoreHealthPassiveSkill>(c.Alive, c.Attributes,
+                                                                     RestoreHealthPassiveSkillHolder{.Trigger = PassiveSkillTrigger::OnTakeDamage, .HealthToAdd = 1.0f, .Chance = 1.0f}));
+        skills.push_back(std::make_unique<SubtractCooldownPassiveSkill>(
+            c.SkillCaster, SubtractCooldownPassiveSkillHolder{.Trigger = PassiveSkillTrigger::OnCastSkill, .Chance = 1.0f, .SecondsToSubtract = 1.0f}));
+        for (auto& s : skills) {
+            s->Setup();
+            s->Register();
+        }
+    };
+    all(owner);
+    skills.clear();  // destroyed while registered: they leave the owner's events
+    for (Event e : {Event::HitDealt, Event::HitTaken, Event::Cast}) Raise(e);  // under the sanitizer: no call into freed skills
+
+    all(other);
+    Platform::Object::DestroyImmediate(other->GetGameObject());  // the owner goes first
+    for (auto& s : skills) {
+        s->Unregister();
+        s->Release();
+    }
+    skills.clear();
+    SUCCEED();
+}
+
+}  // namespace

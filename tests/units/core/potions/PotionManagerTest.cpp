@@ -1,0 +1,162 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/engine/Engine.h"
+#include "platform/engine/Time.h"
+#include "support/EngineFixture.h"
+#include "support/MeleeUnitSpec.h"
+#include "support/TestMeleeUnit.h"
+#include "support/UnitLevel.h"
+#include "units/core/combat/AttributeUtil.h"
+#include "units/core/potions/IPotionHost.h"
+#include "units/core/potions/PotionManager.h"
+
+namespace {
+
+using namespace Corvane::Gameplay::Unit;
+using namespace Corvane::Gameplay::Unit::Potions;
+using TestSupport::MakeMeleeUnit;
+using TestSupport::TestMeleeUnit;
+
+// The player, boss controller and analytics as the potion manager sees them; the heal lands on the
+// test unit's health like the boss controller's does.
+class RecordingPotionHost final : public IPotionHost {
+public:
+    bool HasBoss = true;
+    int Used = -1;
+    std::optional<PotionNumbers> Potion = PotionNumbers{.Cooldown = 10.0f, .HealPerncentage = 0.3f, .HealAbsolute = 0.0f};
+    int Stock = 7;
+    int Limit = 5;
+    TestMeleeUnit* Boss = nullptr;
+    bool ForHire = true;
+    std::vector<float> Heals;
+    std::vector<std::string> Events;
+
+    bool HasCurrentBoss() const override { return HasBoss; }
+    void SetUsedPotions(int used) override { Used = used; }
+    int UsedPotions() const override { return Used; }
+    std::optional<PotionNumbers> EquippedPotion() const override { return Potion; }
+    int EquippedPotionStock() const override { return Stock; }
+    int MaxUsablePotionsPerLevel() const override { return Limit; }
+    IEntity* PlayerControlledBoss() const override { return Boss; }
+    void ConsumePotion(float health) override {
+        Heals.push_back(health);
+        AttributeUtil::AddAttributeCurrentValue(Boss->Components.Attributes, AttributeType::Health, health);
+    }
+    bool BossForHireUnlocked() const override { return ForHire; }
+    std::string CurrentLevelName() const override { return "Crypt 3"; }
+    void CustomEvent(const std::string& name, const std::string& key, const std::string& value) override {
+        Events.push_back(name + "|" + key + "|" + value);
+    }
+};
+
+class PotionManagerTest : public TestSupport::EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        level = std::make_unique<TestSupport::UnitLevel>();
+        host.Boss = MakeMeleeUnit({.Name = "Boss", .Health = 1000.0f, .Damage = 0});
+        IPotionHost::Current = &host;
+    }
+    void TearDown() override {
+        PotionManager::Release();
+        IPotionHost::Current = nullptr;
+        Platform::Engine::Reset();
+        level.reset();
+        EngineFixture::TearDown();
+    }
+    void Hurt() { AttributeUtil::SetAttributeCurrentValue(host.Boss->Components.Attributes, AttributeType::Health, 100.0f); }
+    static void RunFor(float seconds) {
+        const float end = Platform::Time::time() + seconds;
+        while (Platform::Time::time() + 0.05f < end) Step(1, 0.1f);
+    }
+
+    std::unique_ptr<TestSupport::UnitLevel> level;
+    RecordingPotionHost host;
+};
+
+TEST_F(PotionManagerTest, ThePerLevelLimitCapsTheStockAndTheFirstPotionIsNeverBlocked) {
+    struct Case {
+        const char* name;
+        int stock, limit, quantity;
+    };
+    const Case cases[] = {{"stock 7, limit 5", 7, 5, 5}, {"stock 2, limit 5", 2, 5, 2}, {"negative stock", -3, 5, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        host.Stock = c.stock;
+        host.Limit = c.limit;
+        host.Used = 4;
+        PotionManager::Setup();
+        EXPECT_EQ(PotionManager::CurrentQuantity, c.quantity);
+        EXPECT_EQ(host.Used, 0) << "the boss starts the level with no potion used";
+        EXPECT_EQ(PotionManager::GetCanConsumePotion(), c.quantity > 0) << "the cooldown does not hold back the first";
+        PotionManager::Release();
+    }
+    host.HasBoss = false;
+    PotionManager::Setup();
+    EXPECT_EQ(PotionManager::CurrentQuantity, 0);
+}
+
+TEST_F(PotionManagerTest, APotionHealsItsShareAndTheCooldownHoldsTheNextForTenSeconds) {
+    PotionManager::Setup();
+    int consumed = 0;
+    struct Counter {
+        int* n;
+        void operator()() const { ++*n; }
+    } counter{&consumed};
+    PotionManager::OnPotionConsumed.Register(&counter);
+
+    Hurt();
+    PotionManager::ConsumePotion();
+    ASSERT_EQ(host.Heals.size(), 1u);
+    EXPECT_FLOAT_EQ(host.Heals[0], 300.0f) << "0.3 of 1000 maximum health";
+    EXPECT_EQ(PotionManager::CurrentQuantity, 4);
+    EXPECT_EQ(host.Used, 1);
+    EXPECT_EQ(consumed, 1);
+    ASSERT_EQ(host.Events.size(), 1u);
+    EXPECT_EQ(host.Events[0], "Level - General|Potion|Crypt 3");
+
+    RunFor(9.9f);
+    EXPECT_FALSE(PotionManager::GetCanConsumePotion()) << "9.9 s after the first";
+    PotionManager::ConsumePotion();
+    EXPECT_EQ(host.Heals.size(), 1u);
+    RunFor(0.1f);
+    EXPECT_TRUE(PotionManager::GetCanConsumePotion()) << "10 s after the first";
+
+    // Full health: nothing is drunk.
+    AttributeUtil::SetAttributeCurrentValue(host.Boss->Components.Attributes, AttributeType::Health, 1000.0f);
+    PotionManager::ConsumePotion();
+    EXPECT_EQ(host.Heals.size(), 1u);
+
+    // An absolute heal wins over the share; without boss for hire the count of used potions stays.
+    host.ForHire = false;
+    PotionManager::PotionAsset->HealAbsolute = 120.0f;
+    Hurt();
+    PotionManager::ConsumePotion();
+    ASSERT_EQ(host.Heals.size(), 2u);
+    EXPECT_FLOAT_EQ(host.Heals[1], 120.0f);
+    EXPECT_EQ(host.Used, 1);
+
+    // A dead boss or no boss drinks nothing.
+    RunFor(10.0f);
+    AttributeUtil::SetAttributeCurrentValue(host.Boss->Components.Attributes, AttributeType::Health, 0.0f);
+    EXPECT_FALSE(PotionManager::GetCanConsumePotion());
+    Hurt();
+    host.Boss = nullptr;
+    EXPECT_FALSE(PotionManager::GetCanConsumePotion());
+    PotionManager::OnPotionConsumed.Unregister(&counter);
+}
+
+TEST_F(PotionManagerTest, ABossWhosePotionAssetIsMissingDrinksNone) {
+    host.Potion.reset();
+    PotionManager::Setup();
+    EXPECT_EQ(PotionManager::CurrentQuantity, 0);
+    Hurt();
+    PotionManager::ConsumePotion();
+    EXPECT_TRUE(host.Heals.empty());
+}
+
+}  // namespace

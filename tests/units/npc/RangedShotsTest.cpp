@@ -1,0 +1,260 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "core/util/CVRandom.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Time.h"
+#include "support/EngineFixture.h"
+#include "support/NpcLevel.h"
+#include "support/RecordingNpcProjectiles.h"
+#include "units/core/combat/AttributeUtil.h"
+#include "units/core/world/WorldManager.h"
+#include "units/npc/archetypes/GuardRangedSeekerUnit.h"
+#include "units/npc/archetypes/MeleeBasicUnit.h"
+#include "units/npc/archetypes/RangedExplosiveUnit.h"
+#include "units/npc/archetypes/RangedInstantRayUnit.h"
+#include "units/npc/archetypes/RangedSeekerUnit.h"
+#include "units/npc/controllers/BasicUnitController.h"
+
+namespace {
+
+using namespace Corvane::Gameplay;
+using namespace Corvane::Gameplay::Unit;
+using namespace Corvane::Gameplay::Unit::Npc;
+using TestSupport::MakeNpcMeleeUnit;
+using TestSupport::MakeNpcUnit;
+using Kind = NpcProjectileKind;
+
+class RangedShotsTest : public TestSupport::EngineFixture {
+protected:
+    static constexpr float Dt = 0.01f;
+
+    void SetUp() override {
+        EngineFixture::SetUp();
+        Wrappers::CVRandom::GlobalRandom().SetSeed(5);
+        level = std::make_unique<TestSupport::NpcLevel>();
+        projectiles = std::make_unique<TestSupport::RecordingNpcProjectiles>();
+        line = Platform::GameObject::Create("Arrow");
+        line->SetActive(false);
+        arc = Platform::GameObject::Create("Boulder");
+        arc->SetActive(false);
+    }
+    void TearDown() override {
+        Platform::Engine::Reset();
+        projectiles.reset();
+        level.reset();
+        EngineFixture::TearDown();
+    }
+
+    // A dummy of the player's team that never strikes back.
+    MeleeBasicUnit* Dummy(Platform::Vector3 at) {
+        MeleeBasicUnit* dummy = MakeNpcMeleeUnit({.Name = "Dummy", .Team = Teams::PlayerTeam, .Position = at, .Health = 1000});
+        dummy->Attacks.front().SetCurrentCooldown(1e6f);
+        BasicUnitController::Instance()->AddEntity(*dummy);
+        return dummy;
+    }
+
+    template <class T = RangedSeekerUnit>
+    T* Archer(bool withLine, bool withArc, float damage = 12.0f) {
+        T* archer = MakeNpcUnit<T>({.Name = "Archer", .Team = Teams::HeroesTeam, .Range = 8.0f}, [&](T& unit) {
+            auto& shot = unit.Attacks.emplace_back();
+            shot.Definition.Basic = {Skills::SkillCastPositionChooserType::AnyPosition, 2.0f, 5, true};
+            shot.Definition.Attack = {8.0f, 0.0f, damage, 1.0f, {}};
+            shot.Definition.Cast.Animation.AnimationName = "Attack";
+            shot.Definition.Cast.Animation.ClipName = "Attack";
+            if (withLine) shot.Definition.Projectile.Line = Platform::ObjectRef<Platform::GameObject>(line);
+            if (withArc) shot.Definition.Projectile.Arc = Platform::ObjectRef<Platform::GameObject>(arc);
+        });
+        BasicUnitController::Instance()->AddEntity(*archer);
+        return archer;
+    }
+
+    // Steps until the recorder holds that many launches (false after 5 s).
+    bool StepUntilLaunches(std::size_t count) {
+        for (int f = 0; f < 500; ++f) {
+            if (projectiles->Launches.size() >= count) return true;
+            Platform::Engine::Step(Dt);
+        }
+        return projectiles->Launches.size() >= count;
+    }
+
+    Platform::GameObject* line = nullptr;
+    Platform::GameObject* arc = nullptr;
+    std::unique_ptr<TestSupport::NpcLevel> level;
+    std::unique_ptr<TestSupport::RecordingNpcProjectiles> projectiles;
+};
+
+TEST_F(RangedShotsTest, EachSetTemplateFiresOneProjectileAtTheApplyEventAndIsBaked) {
+    struct Case {
+        bool Line;
+        bool Arc;
+        std::vector<Kind> Fired;
+    };
+    const Case cases[] = {
+        {true, false, {Kind::Seeker}},
+        {false, true, {Kind::ArcSeeker}},
+        {true, true, {Kind::Seeker, Kind::ArcSeeker}},
+        {false, false, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "line " << c.Line << ", arc " << c.Arc);
+        projectiles->Launches.clear();
+        projectiles->Bakes.clear();
+        MeleeBasicUnit* dummy = Dummy({5, 0, 0});
+        RangedSeekerUnit* archer = Archer(c.Line, c.Arc);
+        archer->Bake();
+        EXPECT_EQ(projectiles->Bakes.size(), c.Fired.size());
+        const float start = Platform::Time::time();
+        // The unit reaches its place at the first re-target (0.4 s) and its apply event comes 0.4 s later.
+        for (int f = 0; f < 150; ++f) Platform::Engine::Step(Dt);
+        ASSERT_EQ(projectiles->Launches.size(), c.Fired.size());
+        for (std::size_t i = 0; i < c.Fired.size(); ++i) {
+            EXPECT_EQ(projectiles->Launches[i].ProjectileKind, c.Fired[i]);
+            EXPECT_EQ(projectiles->Launches[i].Target.Get(), dummy->GetTransform()) << "aimed at the target, which has no projectile point";
+            EXPECT_EQ(projectiles->Launches[i].From, archer->GetTransform()->Position()) << "shot from the archer, which has no projectile point";
+        }
+        EXPECT_LT(start, Platform::Time::time());
+        Platform::Object::Destroy(archer->GetGameObject());
+        Platform::Object::Destroy(dummy->GetGameObject());
+        Platform::Engine::Step(Dt);
+    }
+}
+
+TEST_F(RangedShotsTest, AnImpactDamagesTheEnemiesInsideTheRadiusAroundTheProjectileOnly) {
+    MeleeBasicUnit* dummy = Dummy({5, 0, 0});
+    MeleeBasicUnit* bystander = Dummy({5, 0, 3});
+    Archer(true, true, 12.0f);
+    ASSERT_TRUE(StepUntilLaunches(2));
+    const float health = dummy->BasicComponents.Alive.Health.CurrentValue;
+    EXPECT_TRUE(projectiles->Hit(0));
+    EXPECT_TRUE(projectiles->Hit(1));
+    EXPECT_FLOAT_EQ(dummy->BasicComponents.Alive.Health.CurrentValue, health - 24.0f) << "each projectile deals the full damage";
+    EXPECT_FLOAT_EQ(bystander->BasicComponents.Alive.Health.CurrentValue, 1000.0f);
+    EXPECT_FALSE(projectiles->HitAt(0, {20, 0, 20})) << "nobody near: the flight goes on";
+}
+
+TEST_F(RangedShotsTest, AProjectileStillFlyingWhenItsArcherIsDestroyedNeverReachesTheSkill) {
+    MeleeBasicUnit* dummy = Dummy({5, 0, 0});
+    RangedSeekerUnit* archer = Archer(true, false);
+    ASSERT_TRUE(StepUntilLaunches(1));
+    Platform::Object::Destroy(archer->GetGameObject());
+    Platform::Engine::Step(Dt);
+    const float health = dummy->BasicComponents.Alive.Health.CurrentValue;
+    EXPECT_FALSE(projectiles->Hit(0));
+    EXPECT_FLOAT_EQ(dummy->BasicComponents.Alive.Health.CurrentValue, health);
+    EXPECT_EQ(projectiles->Forgotten.size(), 1u);
+}
+
+TEST_F(RangedShotsTest, TheTargetsDeathDuringTheAttackStillLetsTheShotGoAtWhereItWasAimed) {
+    MeleeBasicUnit* dummy = Dummy({5, 0, 0});
+    RangedSeekerUnit* archer = Archer(true, false);
+    auto& shot = archer->Attacks.front();
+    for (int f = 0; f < 500 && shot.TargetTransform() == nullptr; ++f) Platform::Engine::Step(Dt);
+    ASSERT_NE(shot.TargetTransform(), nullptr) << "the attack started";
+    dummy->BasicComponents.Alive.Health.CurrentValue = 0.0f;
+    dummy->GetGameObject()->SetActive(false);
+    ASSERT_TRUE(StepUntilLaunches(1));
+    EXPECT_EQ(projectiles->Launches[0].Target.Get(), dummy->GetTransform());
+}
+
+TEST_F(RangedShotsTest, ARangedGuardShowsOneOfItsLooks) {
+    auto* guard = Archer<GuardRangedSeekerUnit>(true, false);
+    (void)guard;
+    auto* go = TestSupport::MakeNpcObject({.Name = "Guard"});
+    for (const char* name : {"LookA", "LookB", "LookC"}) {
+        auto* look = Platform::GameObject::Create(name);
+        look->GetTransform().SetParent(&go->GetTransform());
+    }
+    auto* second = go->AddComponent<GuardRangedSeekerUnit>();
+    second->Meshes = {"LookA", "LookB", "LookC"};
+    go->SetActive(true);
+    EXPECT_GE(second->ShownMesh(), 0);
+    EXPECT_LE(second->ShownMesh(), 2);
+    EXPECT_EQ(guard->ShownMesh(), -1) << "a guard without looks keeps the one it has";
+}
+
+TEST_F(RangedShotsTest, AnExplosiveLandsUnderItsTargetOrAtARandomPointAroundTheWorldOrigin) {
+    struct Case {
+        bool Random;
+        Platform::Vector3 Target;
+    };
+    for (const Case c : {Case{false, {4, 0, 3}}, Case{true, {-7, 0, 7}}}) {
+        SCOPED_TRACE(c.Random ? "random" : "under the target");
+        projectiles->Launches.clear();
+        level->Presentation.Gauges.clear();
+        MeleeBasicUnit* dummy = Dummy(c.Target);
+        auto* thrower = MakeNpcUnit<RangedExplosiveUnit>({.Name = "Thrower", .Team = Teams::HeroesTeam, .Range = 60.0f}, [&](RangedExplosiveUnit& unit) {
+            auto& d = unit.Explosive.Definition;
+            d.Basic = {Skills::SkillCastPositionChooserType::AnyPosition, 100.0f, 5, false};
+            d.Attack = {60.0f, 0.0f, 25.0f, 2.0f, {}};
+            d.Cast.Animation.AnimationName = "Attack";
+            d.Cast.Animation.ClipName = "Attack";
+            d.Projectile.Arc = Platform::ObjectRef<Platform::GameObject>(arc);
+            d.RandomTarget = c.Random;
+            d.RandomRange = 5.0f;
+        });
+        BasicUnitController::Instance()->AddEntity(*thrower);
+        ASSERT_TRUE(StepUntilLaunches(1));
+        const auto& launch = projectiles->Launches[0];
+        EXPECT_EQ(launch.ProjectileKind, Kind::ArcExplosive);
+        EXPECT_FLOAT_EQ(launch.To.y, 0.0f);
+        if (c.Random) {
+            EXPECT_LT(launch.To.magnitude(), 5.0f) << "within RandomRange of the world origin, not of the target";
+        } else {
+            EXPECT_EQ(launch.To, c.Target);
+        }
+        ASSERT_EQ(level->Presentation.Gauges.size(), 1u) << "a gauge announces the landing";
+        EXPECT_EQ(level->Presentation.Gauges[0].Position, launch.To);
+        EXPECT_FLOAT_EQ(level->Presentation.Gauges[0].Duration, projectiles->ArcDuration);
+        EXPECT_FLOAT_EQ(level->Presentation.Gauges[0].Radius, 2.0f);
+        const float health = dummy->BasicComponents.Alive.Health.CurrentValue;
+        EXPECT_EQ(projectiles->HitAt(0, launch.To), !c.Random);
+        EXPECT_FLOAT_EQ(dummy->BasicComponents.Alive.Health.CurrentValue, c.Random ? health : health - 25.0f);
+        Platform::Object::Destroy(thrower->GetGameObject());
+        Platform::Object::Destroy(dummy->GetGameObject());
+        Platform::Engine::Step(Dt);
+    }
+}
+
+TEST_F(RangedShotsTest, AnInstantRayHitsItsTargetAtTheApplyEventUnlessTheTargetDiesFirst) {
+    for (const bool dies : {false, true}) {
+        SCOPED_TRACE(dies ? "the target dies during the attack" : "the target lives");
+        level->Presentation.Lines.clear();
+        MeleeBasicUnit* dummy = Dummy({4, 0, 0});
+        Platform::GameObject* ray = Platform::GameObject::Create("Beam");
+        ray->SetActive(false);
+        auto* mage = MakeNpcUnit<RangedInstantRayUnit>({.Name = "Mage", .Team = Teams::HeroesTeam, .Range = 8.0f}, [&](RangedInstantRayUnit& unit) {
+            auto& d = unit.Attacks.emplace_back().Definition;
+            d.Basic = {Skills::SkillCastPositionChooserType::AnyPosition, 100.0f, 5, true};
+            d.Attack.Range = 8.0f;
+            d.Attack.Damage = 40.0f;
+            d.Attack.Gfx.Gfx = Platform::ObjectRef<Platform::GameObject>(ray);
+            d.Cast.Animation.AnimationName = "Attack";
+            d.Cast.Animation.ClipName = "Attack";
+        });
+        BasicUnitController::Instance()->AddEntity(*mage);
+        auto& skill = mage->Attacks.front();
+        // The unit reaches its place at 0.4 s; the apply event is 0.4 s later.
+        for (int f = 0; f < 50; ++f) Platform::Engine::Step(Dt);
+        ASSERT_TRUE(skill.IsCasting());
+        if (dies) {
+            AttributeUtil::SetAttributeCurrentValue(dummy->BasicComponents.Attributes, AttributeType::Health, 0.0f);
+            EXPECT_FALSE(skill.IsCasting()) << "the target's death ends the attack at once";
+        }
+        for (int f = 0; f < 60; ++f) Platform::Engine::Step(Dt);
+        if (dies) {
+            EXPECT_TRUE(level->Presentation.Lines.empty());
+            EXPECT_GT(skill.CurrentCooldown(), 0.0f) << "the cooldown that started stays";
+        } else {
+            EXPECT_FLOAT_EQ(dummy->BasicComponents.Alive.Health.CurrentValue, 960.0f);
+            EXPECT_EQ(level->Presentation.Lines, std::vector<std::string>{"Beam"});
+        }
+        Platform::Object::Destroy(mage->GetGameObject());
+        Platform::Object::Destroy(dummy->GetGameObject());
+        Platform::Engine::Step(Dt);
+    }
+}
+
+}  // namespace
