@@ -13,7 +13,8 @@
 #include "units/core/entities/MovementComponent.h"
 #include "units/core/entities/UnitComponent.h"
 #include "units/core/movement/MovementUtil.h"
-#include "units/core/rules/ExpiringEntitiesManager.h"
+#include "units/core/extras/ExpiringEntitiesManager.h"
+#include "units/core/rules/EntityUtil.h"
 #include "units/npc/skills/NpcSkillUtil.h"
 
 namespace Corvane::Gameplay::Unit::Npc {
@@ -78,7 +79,12 @@ void SummonMultipleComponent::OnDelayedSummon(int key) {
 void SummonMultipleComponent::Summon(Platform::Vector3 offset) {
     Unit::Entity* summoned = InnerSummonUnit(offset);
     IEntity* owner = Entity();
-    if (summoned != nullptr && owner != nullptr) ExpiringEntitiesManager::SetToExpire(Definition.SummonedLifeTime, *owner, *summoned);
+    if (summoned == nullptr || owner == nullptr) return;
+    auto* master = EntityUtil::GetUnit(*owner);
+    auto* summonedAttributes = EntityUtil::GetAttribute(*summoned);
+    if (master != nullptr && summonedAttributes != nullptr) {
+        ExpiringEntitiesManager::SetToExpire(Definition.SummonedLifeTime, *master, *summonedAttributes);
+    }
 }
 
 void SummonMultipleComponent::CancelPending() {
