@@ -17,7 +17,7 @@
 #include "units/core/entities/EntityStatus.h"
 #include "units/core/entities/UnitRegister.h"
 #include "units/core/rules/EntityUtil.h"
-#include "units/core/rules/ExpiringEntitiesManager.h"
+#include "units/core/extras/ExpiringEntitiesManager.h"
 #include "units/core/skills/SkillUtil.h"
 #include "units/npc/archetypes/MeleeBasicUnit.h"
 #include "units/npc/controllers/BasicUnitController.h"
@@ -242,7 +242,7 @@ TEST_F(MeleeAreaAndRingSummonsTest, ARingOfSummonsStandsAroundTheCasterAndADelay
     const int free = pool->FreeCount();
     Step(1.0f);
     EXPECT_EQ(pool->FreeCount(), free - 4) << "four at once";
-    EXPECT_EQ(ExpiringEntitiesManager::Count(), 0u) << "ring summons live until killed";
+    EXPECT_EQ(ExpiringEntitiesManager::Instances().size(), 0u) << "ring summons live until killed";
     Platform::Object::Destroy(ringCaster->GetGameObject());
     Step(0.02f);
 

@@ -27,7 +27,7 @@
 #include "units/npc/controllers/BasicUnitController.h"
 #include "core/pools/scene/ScenePool.h"
 #include "support/RecordingNpcProjectiles.h"
-#include "units/core/rules/ExpiringEntitiesManager.h"
+#include "units/core/extras/ExpiringEntitiesManager.h"
 #include "units/npc/archetypes/RangedInstantRaySelfBuffSummonUnit.h"
 #include "units/npc/archetypes/RangedSeekerPlaceBombUnit.h"
 #include "units/npc/archetypes/RangedSeekerUnit.h"

@@ -78,13 +78,9 @@ void SummonMultipleComponent::OnDelayedSummon(int key) {
 
 void SummonMultipleComponent::Summon(Platform::Vector3 offset) {
     Unit::Entity* summoned = InnerSummonUnit(offset);
-    IEntity* owner = Entity();
-    if (summoned == nullptr || owner == nullptr) return;
-    auto* master = EntityUtil::GetUnit(*owner);
-    auto* summonedAttributes = EntityUtil::GetAttribute(*summoned);
-    if (master != nullptr && summonedAttributes != nullptr) {
-        ExpiringEntitiesManager::SetToExpire(Definition.SummonedLifeTime, *master, *summonedAttributes);
-    }
+    auto* unit = _basicSkillDataWrapper.Unit;
+    if (summoned == nullptr || unit == nullptr) return;
+    if (auto* attributes = EntityUtil::GetAttribute(*summoned)) ExpiringEntitiesManager::SetToExpire(Definition.SummonedLifeTime, *unit, *attributes);
 }
 
 void SummonMultipleComponent::CancelPending() {
