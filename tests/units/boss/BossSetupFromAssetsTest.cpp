@@ -119,6 +119,16 @@ TEST_F(BossSetupFromAssetsTest, ARefusedOrBrokenAssetFailsThatSkillOnly) {
     EXPECT_FALSE(boss->AutoAttack) << "autoFight is off unless set";
 }
 
+TEST_F(BossSetupFromAssetsTest, TwoSkillsOnOneBaseShareASlotAndTheOneAddedLastIsKept) {
+    auto* boss = Make(1.0f, {{"BossMeleeSummonMultiple", "boss/warrior", 301}, {"BossSummonAttack", "boss/any", 302}});
+    ASSERT_TRUE(RunSetup(boss));
+    auto* kept = dynamic_cast<Skills::IBossSkillComponent*>(boss->FindEntityComponent(410));
+    ASSERT_NE(kept, nullptr);
+    EXPECT_EQ(kept->GetDefinition()->ActiveSkillId, 302);
+    ASSERT_EQ(boss->SkillCasterComponent.Skills.size(), 1u);
+    EXPECT_TRUE(Platform::LogSink::Contains("HAS TWO COMPONENTS WITH ID 410"));
+}
+
 TEST_F(BossSetupFromAssetsTest, ABossDestroyedBeforeItsSetUpRunsIsNeverTouched) {
     auto* boss = Make(1.0f, {{"BossMeleeBasicAttack", "boss/warrior", 101}});
     bool done = false;
