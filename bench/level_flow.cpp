@@ -21,6 +21,7 @@
 #include "units/core/rules/EntityUtil.h"
 
 #include "CountingAllocator.h"
+#include "ReadyUnitController.h"
 
 namespace {
 
@@ -72,18 +73,6 @@ void BM_ThousandSeekersInFlight(benchmark::State& state) {
 }
 BENCHMARK(BM_ThousandSeekersInFlight);
 
-// A controller that hands out one ready unit, as a warm scene pool does.
-struct ReadyUnitController final : Unit::IEntityController {
-    Unit::Entity* unit = nullptr;
-    Unit::Entity* SpawnEntity(Unit::Entity&, const Unit::SpawnEntityOption&) override { return unit; }
-    Unit::EntityControllerType GetEntityControllerType() const override { return Unit::EntityControllerType::BasicUnitController; }
-    void AddEntity(Unit::IEntity&) override {}
-    void Stop(Unit::IEntity&, std::int32_t) override {}
-    void RemoveEntity(Unit::IEntity&) override {}
-    void StopControlling(Unit::IEntity&) override {}
-    void ReleaseEntity(Unit::IEntity&) override {}
-};
-
 // A spawn through TrySpawn (room under the limit) and the unit's death, on warm lists.
 void BM_WarmTrySpawn(benchmark::State& state) {
     Platform::Engine::Reset();
@@ -94,7 +83,7 @@ void BM_WarmTrySpawn(benchmark::State& state) {
     auto* entity = unitObject->AddComponent<Unit::Entity>();
     Unit::Components::UnitComponent unitComponent;
     entity->AddEntityComponent(unitComponent);
-    ReadyUnitController controller;
+    Bench::ReadyUnitController controller;
     controller.unit = entity;
     Unit::EntityUtil::RegisterEntityController(Unit::EntityControllerType::BasicUnitController, &controller);
     auto* point = Platform::GameObject::Create("Point")->AddComponent<Level::SpawnPoint>();

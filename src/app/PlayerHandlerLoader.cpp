@@ -1,6 +1,7 @@
 #include "app/PlayerHandlerLoader.h"
 
 #include "app/GameManager.h"
+#include "app/localization/LocalizationUtil.h"
 #include "platform/engine/GameObject.h"
 #include "player/handler/PlayerItemsContext.h"
 
@@ -31,6 +32,8 @@ void PlayerHandlerLoader::LoadPlayer(std::function<void(bool)> loaded) {
     if (Players::PlayerHandler::IsOnMaintenance == nullptr) {
         Players::PlayerHandler::IsOnMaintenance = &GameManagerIsOnMaintenance;
     }
+    // The texts' language waits for the account's language.
+    Localization::LocalizationUtil::ListenForPlayer(*handler);
     loaded_ = std::move(loaded);
     StopListening();
     handler->OnPlayerLoaded.Register({this, &PlayerHandlerLoader::OnPlayerLoaded});

@@ -24,9 +24,12 @@
 #include "items/ItemLookup.h"
 #include "items/config/ConfigAssetRows.h"
 #include "items/HolderAssetRows.h"
+#include "level/flow/projectiles/NpcProjectileLauncher.h"
 #include "level/flow/ConfigAssetRows.h"
 #include "level/flow/HolderAssetRows.h"
+#include "level/presentation/HolderAssetRows.h"
 #include "level/flow/PoolKinds.h"
+#include "level/flow/conditions/LevelConditionManager.h"
 #include "level/flow/scene/SpawnerTemplateTypes.h"
 #include "level/presentation/EntityHealthBar.h"
 #include "level/presentation/PoolKinds.h"
@@ -41,6 +44,8 @@
 #include "net/HolderAssetRows.h"
 #include "player/HolderAssetRows.h"
 #include "player/IPlayerHandler.h"
+#include "player/handler/PlayerHandler.h"
+#include "player/model/Player.h"
 #include "platform/animation/AnimatorTemplateType.h"
 #include "platform/assets/ComponentTypeRegistry.h"
 #include "pvp/config/ConfigAssetRows.h"
@@ -49,6 +54,7 @@
 #include "ui/CVUIStateMachine.h"
 #include "ui/IUIContent.h"
 #include "units/npc/archetypes/NpcTemplateTypes.h"
+#include "units/boss/skills/BossSkillAssetSource.h"
 #include "units/core/Entity.h"
 #include "units/core/placeables/BaitTotem.h"
 #include "units/npc/ConfigAssetRows.h"
@@ -59,6 +65,15 @@
 #include "game/ModelVertexLighting.h"
 #include "items/bosses/IMenuEffectPlayer.h"
 #include "items/equipment/IModelVertexLighting.h"
+#include "app/assets/BundleLightingAssets.h"
+#include "app/assets/HealthBarTemplates.h"
+#include "level/presentation/PresentationTemplateTypes.h"
+#include "level/presentation/hud/HealthBarUtil.h"
+#include "level/presentation/lighting/VertexLightingUtil.h"
+#include "level/presentation/services/BossControllerPresentation.h"
+#include "level/presentation/services/EffectVisuals.h"
+#include "level/presentation/services/NpcPresentation.h"
+#include "level/presentation/services/UnitPresentation.h"
 
 namespace Corvane::Game {
 
@@ -72,6 +87,12 @@ App::LevelKillRewards killRewards;
 App::AppUIContent uiContent;
 ModelVertexLighting modelLighting;
 MenuEffectPlayer menuEffects;
+Assets::BundleLightingAssets lightingAssets;
+// The level's look and sound behind the unit, NPC, effect and boss-controller rules, for the run.
+Gameplay::Gfx::UnitPresentation unitPresentation;
+Gameplay::Gfx::NpcPresentation npcPresentation;
+Gameplay::Gfx::EffectVisuals effectVisuals;
+Gameplay::Gfx::BossControllerPresentation bossPresentation;
 }  // namespace
 
 void CompositionRoot::Install() {
@@ -88,6 +109,10 @@ void CompositionRoot::Uninstall() {
     Units::Items::ItemLookup::ItemTexts = nullptr;
     Units::Items::IModelVertexLighting::Current = nullptr;
     Units::Items::IMenuEffectPlayer::Current = nullptr;
+    Gameplay::Unit::BossSkills::BossSkillAssetSource::Uninstall();
+    Gameplay::Lighting::VertexLightingUtil::Assets = nullptr;
+    Gameplay::UI::InGame::HealthBar::HealthBarUtil::SetDefaultTemplateLoader(nullptr);
+    UninstallPresentation();
     Alias::ForgetRegistrations();
     ConfigAssetHolder::ForgetRegistrations();
     Gameplay::Pool::Scene::ScenePool::ForgetKinds();
@@ -96,8 +121,11 @@ void CompositionRoot::Uninstall() {
     Gameplay::Pool::GlobalPool::ForgetSlots();
     Gameplay::Pool::SetEffectPoolWarmUp(nullptr);
     Gameplay::Pool::PoolHandler::SceneUnloadEvent = nullptr;
+    Gameplay::Level::LevelConditionManager::SceneUnloadEvent = nullptr;
+    Gameplay::Level::LevelConditionManager::PlayerOptionalConditions = nullptr;
     Gameplay::Tasks::DeathManager::SetKillRewardHandler(nullptr);
     Util::LocalizedText::Install(nullptr);
+    Gameplay::Level::NpcProjectileLauncher::Uninstall();
     UI::UIContent::Install(nullptr);
     Platform::ComponentTypeRegistry::Release();
     _installed = false;
@@ -181,6 +209,7 @@ void CompositionRoot::InstallHolder() {
     ConfigAssetHolder::RegisterAuthored<DailyQuests::Slots::DailyQuests>();
     ConfigAssetHolder::RegisterAuthored<Level::Slots::GuildRaidLevels>();
     ConfigAssetHolder::RegisterAuthored<PowerUps::Slots::PowerUps>();
+    ConfigAssetHolder::RegisterAuthored<Corvane::Sound::SoundListAsset>();
 
     ConfigAssetHolder::RegisterSceneLoadedAction(&Meta::ClearAtlasReferences);
 }
@@ -229,11 +258,40 @@ void CompositionRoot::InstallHooks() {
         return stateMachine != nullptr ? &stateMachine->OnSceneUnload : nullptr;
     };
 
+    Gameplay::Level::LevelConditionManager::SceneUnloadEvent = Gameplay::Pool::PoolHandler::SceneUnloadEvent;
+    Gameplay::Level::LevelConditionManager::PlayerOptionalConditions = []() -> const std::vector<int>* {
+        auto* handler = Players::PlayerHandler::Instance();
+        return handler != nullptr && handler->Player != nullptr ? &handler->Player->OptionalConditionsCompleted : nullptr;
+    };
+
     Gameplay::Tasks::DeathManager::SetKillRewardHandler(&killRewards);
     Units::Items::ItemLookup::ItemTexts = &Units::Items::ItemTextSource::Instance();
     Units::Items::IModelVertexLighting::Current = &modelLighting;
     Units::Items::IMenuEffectPlayer::Current = &menuEffects;
+    Gameplay::Unit::BossSkills::BossSkillAssetSource::Install();
+    Gameplay::Lighting::VertexLightingUtil::Assets = &lightingAssets;
+    Gameplay::UI::InGame::HealthBar::HealthBarUtil::SetDefaultTemplateLoader(&Assets::HealthBarTemplates::Load);
     UI::UIContent::Install(&uiContent);
+    Gameplay::Level::NpcProjectileLauncher::Install();
+    InstallPresentation();
+}
+
+// The rules below the level presentation show and play through these; a test's recording fake
+// replaces one for its lifetime.
+void CompositionRoot::InstallPresentation() {
+    Gameplay::Unit::IUnitPresentation::Current = &unitPresentation;
+    Gameplay::Unit::Npc::INpcPresentation::Current = &npcPresentation;
+    Gameplay::Unit::IEffectVisuals::Current = &effectVisuals;
+    Gameplay::Unit::Bosses::IBossControllerServices::Install(&bossPresentation);
+}
+
+void CompositionRoot::UninstallPresentation() {
+    if (Gameplay::Unit::IUnitPresentation::Current == &unitPresentation) Gameplay::Unit::IUnitPresentation::Current = nullptr;
+    if (Gameplay::Unit::Npc::INpcPresentation::Current == &npcPresentation) Gameplay::Unit::Npc::INpcPresentation::Current = nullptr;
+    if (Gameplay::Unit::IEffectVisuals::Current == &effectVisuals) Gameplay::Unit::IEffectVisuals::Current = nullptr;
+    if (&Gameplay::Unit::Bosses::IBossControllerServices::Current() == &bossPresentation) {
+        Gameplay::Unit::Bosses::IBossControllerServices::Install(nullptr);
+    }
 }
 
 // The component types scene templates (units, bosses, effects, spawners, screens) may name.
@@ -243,6 +301,7 @@ void CompositionRoot::InstallTemplateTypes() {
     Platform::UI::UITemplateTypes::Register();
     UI::UITemplateTypes::Register();
     Gameplay::Unit::Npc::NpcTemplateTypes::Register();
+    Gameplay::UI::InGame::HealthBar::PresentationTemplateTypes::Register();
 }
 
 }  // namespace Corvane::Game

@@ -14,6 +14,9 @@ public:
     // Forgets every registration and hook (tests that install their own); Install works again after.
     static void Uninstall();
     static bool IsInstalled() { return _installed; }
+    // The level presentation behind the rules' presentation interfaces (again after a test's fake).
+    static void InstallPresentation();
+    static void UninstallPresentation();
 
 private:
     static void InstallRegistry();

@@ -60,6 +60,30 @@ void CVUIState::EnterState(CVUIState* parentState) {
         ForcedChildsToOpen.erase(it);
         break;
     }
+    BeginEntering(parentState);
+    EnterCurrentSubstate();
+    --_runningTasks;
+    EnterFinishCheck();
+}
+
+void CVUIState::EnterPanelOnly(CVUIState* parentState) {
+    if (CVUIStateMachine::IsLocked() || _runningTasks > 0) return;
+    BeginEntering(parentState);
+    --_runningTasks;
+    EnterFinishCheck();
+}
+
+void CVUIState::EnterSubstateAt(int index) {
+    if (SubStateList.empty()) return;
+    _currentSubstateIndex = index;
+    _phase = Phase::Entering;
+    ++_runningTasks;
+    EnterCurrentSubstate();
+    --_runningTasks;
+    EnterFinishCheck();
+}
+
+void CVUIState::BeginEntering(CVUIState* parentState) {
     GetGameObject()->SetActive(true);
     OnEnterStateStart.Call();
     if (CVUIStateMachine* m = Machine()) m->OnEnterStateStart.Call(Type);
@@ -69,15 +93,15 @@ void CVUIState::EnterState(CVUIState* parentState) {
     // Held across the synchronous part, so that a step finishing at once cannot end the entry early.
     ++_runningTasks;
     OpenPanel();
-    if (!SubStateList.empty() && !SubstateIsSelf(0)) {
-        if (CVUIState* sub = CurrentSubstate()) {
-            sub->OnEnterStateFinish.Register(Action0(this, &CVUIState::SubstateEntered));
-            ++_runningTasks;
-            sub->EnterState(this);
-        }
+}
+
+void CVUIState::EnterCurrentSubstate() {
+    if (SubStateList.empty() || SubstateIsSelf(0)) return;
+    if (CVUIState* sub = CurrentSubstate()) {
+        sub->OnEnterStateFinish.Register(Action0(this, &CVUIState::SubstateEntered));
+        ++_runningTasks;
+        sub->EnterState(this);
     }
-    --_runningTasks;
-    EnterFinishCheck();
 }
 
 void CVUIState::OpenPanel() {

@@ -70,8 +70,14 @@ public:
 protected:
     int _initialSubstate = 0;
     bool SubstateIsSelf(int index) const;
+    // For states that choose their substate later: entering with the panel alone, and entering the
+    // substate at an index afterwards (its end raises the enter-finish events once more).
+    void EnterPanelOnly(CVUIState* parentState);
+    void EnterSubstateAt(int index);
 
 private:
+    void BeginEntering(CVUIState* parentState);
+    void EnterCurrentSubstate();
     void PanelOpened();
     void PanelClosed(BasePanel* panel);
     void SubstateEntered();

@@ -12,6 +12,9 @@ public:
     virtual bool HasBeenPlayed(int tutorialType) = 0;
     // A player-against-player tutorial.
     virtual bool HasBeenPlayedMultiplayer(int tutorial) = 0;
+    // The lair features the tutorials unlock; unlocked unless the tutorial manager says otherwise.
+    virtual bool InventoryUnlocked() { return true; }
+    virtual bool GuildUnlocked() { return true; }
 
     static inline ITutorialProgress* Current = nullptr;
 };

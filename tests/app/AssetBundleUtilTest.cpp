@@ -9,6 +9,12 @@
 #include "app/assets/CVAssetManager.h"
 #include "platform/assets/AssetBundle.h"
 #include "platform/assets/AssetBundleFetch.h"
+#include "core/registry/Alias.h"
+#include "core/registry/ConfigAssetHolder.h"
+#include "net/HolderAssetRows.h"
+#include "net/NetworkConfiguration.h"
+#include "platform/device/Application.h"
+#include "platform/engine/GameObject.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "platform/tasks/TaskScheduler.h"
 #include "support/EngineFixture.h"
@@ -46,6 +52,68 @@ TEST(AssetBundleUtilTest, TheTableBundleAndThePlatformBundleAreSpecialInAnyCase)
     EXPECT_FALSE(AssetBundleUtil::IsSpecialBundle("scriptableobjects/misc"));
 }
 
+class AssetServerChoiceTest : public TestSupport::EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        Platform::PlayerPrefs::SetStore(nullptr);
+        Platform::AssetBundleFetch::Reset();
+        developerBuild = AssetBundleUtil::DeveloperBuild;
+        Platform::Application::SetPersistentDataPath("/data/player");
+    }
+    void TearDown() override {
+        AssetBundleUtil::DeveloperBuild = developerBuild;
+        Corvane::Util::Alias::Holder = {};
+        EngineFixture::TearDown();
+        CVAssetManager::Release();
+        Platform::AssetBundleFetch::Reset();
+        Platform::PlayerPrefs::Release();
+        Platform::Application::Release();
+    }
+    bool developerBuild = false;
+};
+
+// Where the bundles come from: a developer's local asset server (only in a developer build), the
+// development server's asset address, the address the proxy stored, or, with none of them, the build's
+// own folders. The fetch address is the server, the platform and then the bundle's name.
+TEST_F(AssetServerChoiceTest, TheBundlesComeFromTheFirstAssetServerKnownOrFromDisk) {
+    struct Case {
+        const char* name;
+        bool developerBuild;
+        bool localSwitch;
+        bool useDevelopmentServer;
+        const char* proxyAssetUrl;
+        const char* remote;  // "" reads from disk
+    };
+    const Case cases[] = {
+        {"nothing known", true, false, false, "", ""},
+        {"the proxy's asset server", false, false, false, "https://assets.test/cdn", "https://assets.test/cdn/Android/"},
+        {"the development server", false, false, true, "https://assets.test/", "http://127.0.0.1:8080/assets/Android/"},
+        {"the local switch of a developer build", true, true, true, "https://assets.test/", "http://127.0.0.1:7888/Android/"},
+        {"the local switch of a released build is ignored", false, true, false, "", ""},
+        {"a released build with the switch on uses the proxy's", false, true, false, "https://assets.test/",
+         "https://assets.test/Android/"},
+    };
+    for (const Case& c : cases) {
+        Platform::PlayerPrefs::DeleteAll();
+        auto config = std::make_shared<Corvane::Network::NetworkConfiguration>();
+        config->Version = "2.0";
+        config->UseDevelopmentServer = c.useDevelopmentServer;
+        config->AssetBundleDevServerBaseUrl = "http://127.0.0.1:8080/assets/";
+        auto* holder = Platform::GameObject::Create("Holder")->AddComponent<Corvane::Utils::ConfigAssetHolder>();
+        Corvane::Network::InstallNetworkConfiguration(*holder, config);
+        Corvane::Util::Alias::Holder = Platform::ObjectRef<Corvane::Utils::ConfigAssetHolder>(holder);
+        AssetBundleUtil::DeveloperBuild = c.developerBuild;
+        if (c.localSwitch) Platform::PlayerPrefs::SetInt("tyrantfall_asset_bundle_localhost", 1);
+        if (*c.proxyAssetUrl != 0) Platform::PlayerPrefs::SetString("ASSET_SERVER_URL_VERSION_2.0", c.proxyAssetUrl);
+        Platform::AssetBundleFetch::Reset();
+        AssetBundleUtil::CreateMemoryState();
+        EXPECT_EQ(Platform::AssetBundleFetch::RemoteUrl(), c.remote) << c.name;
+        EXPECT_EQ(AssetBundleUtil::State().UseLocalServer, c.developerBuild && c.localSwitch) << c.name;
+        Platform::Object::DestroyImmediate(holder->GetGameObject());
+    }
+}
+
 class AssetBundleRequestTest : public TestSupport::EngineFixture {
 protected:
     void SetUp() override {
@@ -53,9 +121,9 @@ protected:
         Platform::PlayerPrefs::SetStore(nullptr);
         Platform::AssetBundleFetch::Reset();
         content = std::make_unique<TestSupport::TempContent>();
-        content->WriteAsset("base", "Base", R"({"x": 1})");
-        content->WriteAsset("hero", "Hero", R"({"y": 2})");
-        content->WriteAsset("boss", "Boss", R"({"z": 3})");
+        content->WriteBundleAsset("base", "Base", R"({"x": 1})");
+        content->WriteBundleAsset("hero", "Hero", R"({"y": 2})");
+        content->WriteBundleAsset("boss", "Boss", R"({"z": 3})");
         WriteTableAndManifest();
         Platform::TaskScheduler::Start(Platform::TaskScheduler::PersistentHost, AssetBundleUtil::Init());
         Step(4);
@@ -70,11 +138,11 @@ protected:
     }
     std::string HashOf(const char* name) { return Platform::AssetBundle::Open(name)->ContentHash().ToString(); }
     void WriteTableAndManifest() {
-        content->WriteAsset("Android", "AssetBundleManifest",
+        content->WriteBundleAsset("Android", "AssetBundleManifest",
                             R"({"Bundles": {"base": {"Hash": ")" + HashOf("base") + R"("},
                                  "hero": {"Hash": ")" + HashOf("hero") + R"(", "Dependencies": ["base"]},
                                  "boss": {"Hash": ")" + HashOf("boss") + R"(", "Dependencies": ["hero"]}}})");
-        content->WriteAsset("scriptableobjects/assetbundletable", "AssetBundleTable",
+        content->WriteBundleAsset("scriptableobjects/assetbundletable", "AssetBundleTable",
                             R"({"AndroidBundles": [{"Id": "base", "Size": 100}, {"Id": "hero", "Size": 200},
                                                    {"Id": "boss", "Size": 300}]})");
     }
@@ -130,7 +198,7 @@ TEST_F(AssetBundleRequestTest, ASecondRequestWaitsForTheFetchItSharesEvenWhenIts
 }
 
 TEST_F(AssetBundleRequestTest, ABundleWhoseContentDoesNotMatchItsHashFailsAsAConnectionError) {
-    content->WriteAsset("base", "Extra", R"({"tampered": true})");
+    content->WriteBundleAsset("base", "Extra", R"({"tampered": true})");
     BundleRequest base = AssetBundleUtil::CreateDownloadRequestForBundleWithDependencies("base");
     bool called = false;
     base->Callback.push_back([&called](LoadedBundle) { called = true; });
@@ -230,7 +298,7 @@ protected:
         std::string table = R"({"AndroidBundles": [)";
         for (int i = 0; i < 25; ++i) {
             const std::string name = "pack/" + std::to_string(i);
-            content->WriteAsset(name, "Asset", "{\"n\": " + std::to_string(i) + "}");
+            content->WriteBundleAsset(name, "Asset", "{\"n\": " + std::to_string(i) + "}");
             if (i > 0) {
                 manifest += ",";
                 table += ",";
@@ -238,8 +306,8 @@ protected:
             manifest += "\"" + name + R"(": {"Hash": ")" + Platform::AssetBundle::Open(name)->ContentHash().ToString() + "\"}";
             table += R"({"Id": ")" + name + R"(", "Size": 10})";
         }
-        content->WriteAsset("Android", "AssetBundleManifest", manifest + "}}");
-        content->WriteAsset("scriptableobjects/assetbundletable", "AssetBundleTable", table + "]}");
+        content->WriteBundleAsset("Android", "AssetBundleManifest", manifest + "}}");
+        content->WriteBundleAsset("scriptableobjects/assetbundletable", "AssetBundleTable", table + "]}");
         Platform::TaskScheduler::Start(Platform::TaskScheduler::PersistentHost, AssetBundleUtil::Init());
         Step(4);
     }
@@ -301,13 +369,13 @@ protected:
         EngineFixture::SetUp();
         Platform::PlayerPrefs::SetStore(nullptr);
         content = std::make_unique<TestSupport::TempContent>();
-        content->WriteAsset("small", "A", "{}");
-        content->WriteAsset("large", "A", "{}");
-        content->WriteAsset("Android", "AssetBundleManifest",
+        content->WriteBundleAsset("small", "A", "{}");
+        content->WriteBundleAsset("large", "A", "{}");
+        content->WriteBundleAsset("Android", "AssetBundleManifest",
                             R"({"Bundles": {"small": {"Hash": ")" + Platform::AssetBundle::Open("small")->ContentHash().ToString() +
                                 R"("}, "large": {"Hash": ")" + Platform::AssetBundle::Open("large")->ContentHash().ToString() +
                                 R"("}}})");
-        content->WriteAsset("scriptableobjects/assetbundletable", "AssetBundleTable",
+        content->WriteBundleAsset("scriptableobjects/assetbundletable", "AssetBundleTable",
                             R"({"AndroidBundles": [{"Id": "small", "Size": 2097151}, {"Id": "large", "Size": 2097152}]})");
         Platform::TaskScheduler::Start(Platform::TaskScheduler::PersistentHost, AssetBundleUtil::Init());
         Step(4);

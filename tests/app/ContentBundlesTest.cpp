@@ -3,7 +3,6 @@
 #include "app/assets/AssetBundleLookupTable.h"
 #include "app/assets/AssetBundleManifest.h"
 #include "platform/assets/AssetBundle.h"
-#include "platform/assets/AssetLoader.h"
 
 namespace {
 
@@ -13,10 +12,10 @@ using Corvane::Assets::AssetBundleManifest;
 // The shipped manifest must describe the shipped bundles: a bundle whose files changed without the
 // manifest being written again (scripts/make-bundle-manifest) would fail its hash check at start-up.
 TEST(ContentBundlesTest, EveryBundleOfTheTableMatchesItsManifestHash) {
-    auto manifest = Platform::AssetLoader::Load<AssetBundleManifest>("Android", "AssetBundleManifest");
+    auto manifest = Platform::AssetBundle::Open("Android")->LoadAsset<AssetBundleManifest>("AssetBundleManifest");
     ASSERT_TRUE(manifest) << manifest.Error;
-    auto table = Platform::AssetLoader::Load<AssetBundleLookupTable>("scriptableobjects/assetbundletable",
-                                                                    "AssetBundleTable");
+    auto table = Platform::AssetBundle::Open("scriptableobjects/assetbundletable")
+                     ->LoadAsset<AssetBundleLookupTable>("AssetBundleTable");
     ASSERT_TRUE(table) << table.Error;
     ASSERT_FALSE(table.Asset->AndroidBundles.empty());
     for (const auto& entry : table.Asset->AndroidBundles) {

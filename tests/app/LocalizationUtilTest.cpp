@@ -16,6 +16,13 @@
 #include "platform/tasks/TaskScheduler.h"
 #include "platform/ui/Input.h"
 #include "support/EngineFixture.h"
+#include "support/PipelineEnvironment.h"
+#include "net/service/PlayerService.h"
+#include "net/service/RequestHandler.h"
+#include "platform/net/FakeHttpTransport.h"
+#include "player/handler/PlayerHandler.h"
+#include "ui/CVUISceneState.h"
+#include "ui/CVUIStateMachine.h"
 #include "support/TempContent.h"
 
 namespace {
@@ -69,9 +76,9 @@ protected:
         content = std::make_unique<TestSupport::TempContent>();
         WriteTable("english", R"({"GenericDefaultText": "Default", "Hello": "Hello", "Fmt": "{0} of {1}"})");
         WriteTable("german", R"({"GenericDefaultText": "Standard", "Hello": "Hallo"})");
-        content->Write("localization/broken/Main.bytes", "not gzip at all");
-        content->WriteAsset("Android", "AssetBundleManifest", Manifest());
-        content->WriteAsset("scriptableobjects/assetbundletable", "AssetBundleTable", R"({"AndroidBundles": []})");
+        content->WriteBundleFile("localization/broken", "Main.bytes", "not gzip at all");
+        content->WriteBundleAsset("Android", "AssetBundleManifest", Manifest());
+        content->WriteBundleAsset("scriptableobjects/assetbundletable", "AssetBundleTable", R"({"AndroidBundles": []})");
         auto config = std::make_shared<Corvane::Configuration::LocalizationConfigurationAsset>();
         config->AvailableLanguages = {10, 15};
         config->LabelConfig = {{15, {{0, "Romulus-DE"}}}};
@@ -90,7 +97,7 @@ protected:
         LocalizationUtil::DeviceLanguage = SystemLanguage::English;
     }
     void WriteTable(const char* language, const std::string& json) {
-        content->Write(std::string("localization/") + language + "/Main.bytes", Platform::Gzip::Deflate(json));
+        content->WriteBundleFile(std::string("localization/") + language, "Main.bytes", Platform::Gzip::Deflate(json));
     }
     std::string Manifest() {
         std::string m = R"({"Bundles": {)";
@@ -144,6 +151,140 @@ TEST_F(LocalizationLoadTest, ACorruptTableKeepsThePreviousOneAndReportsTheError)
     });
     Step(2);
     EXPECT_EQ(LocalizationUtil::GetLocalizedText("Hello"), "Hello");
+}
+
+// The account's language and the player's changes of language, with the server behind a fake transport.
+class AccountLanguageTest : public LocalizationLoadTest {
+protected:
+    void SetUp() override {
+        LocalizationLoadTest::SetUp();
+        transport = std::make_shared<Platform::FakeHttpTransport>();
+        transport->SetResponder([](const Platform::HttpRequestData&) { return Platform::FakeHttpAnswer::Ok({}); });
+        env.Start(transport);
+        Corvane::Network::Service::RequestHandler::UrlPrefix = "http://game.test/";
+        LocalizationUtil::OnLanguageChanged.Register(&changed);
+    }
+    void TearDown() override {
+        Platform::Engine::Reset();
+        Assets::Scripts::Service::PlayerService::ResetInstance();
+        Corvane::Players::PlayerHandler::SetInstance(nullptr);
+        Corvane::UI::CVUIStateMachine::SetInstance(nullptr);
+        env.Stop();
+        LocalizationLoadTest::TearDown();
+    }
+    // A handler whose player arrives later, as the boot's loader has it.
+    Corvane::Players::PlayerHandler* Handler() {
+        auto* handler = Platform::GameObject::Create("PlayerHandler")->AddComponent<Corvane::Players::PlayerHandler>();
+        Corvane::Players::PlayerHandler::SetInstance(handler);
+        return handler;
+    }
+    static void Load(Corvane::Players::PlayerHandler& handler, const char* language) {
+        handler.Player->Id = "p-17";
+        handler.Player->Language = language;
+        handler.OnPlayerLoaded.Call();
+    }
+    // The languages sent to the server, in order.
+    std::vector<std::string> LanguageUpdates() const {
+        std::vector<std::string> sent;
+        for (const auto& request : transport->Sent()) {
+            if (request->Data().Url.find("api/player/update_language") == std::string::npos) continue;
+            const auto& body = request->Data().Body;
+            const std::string text(body.begin(), body.end());
+            for (const char* name : {"English", "German", "Portuguese"}) {
+                if (text.find(name) != std::string::npos) sent.push_back(name);
+            }
+        }
+        return sent;
+    }
+    struct Counter {
+        int calls = 0;
+        void operator()() { ++calls; }
+    } changed;
+    std::shared_ptr<Platform::FakeHttpTransport> transport;
+    TestSupport::PipelineEnvironment env;
+};
+
+TEST_F(AccountLanguageTest, AnOfferedAccountLanguageBecomesTheSavedOneOnceThePlayerHasLoaded) {
+    auto* handler = Handler();
+    LocalizationUtil::Setup();
+    Step(2);
+    ASSERT_EQ(LocalizationUtil::GetLocalizedText("Hello"), "Hello");
+    Load(*handler, "German");
+    Step(2);
+    EXPECT_EQ(Platform::PlayerPrefs::GetInt("system_language"), 15);
+    EXPECT_EQ(LocalizationUtil::GetLocalizedText("Hello"), "Hallo");
+    EXPECT_TRUE(LanguageUpdates().empty());
+    // The wait was for one load only.
+    Load(*handler, "English");
+    Step(2);
+    EXPECT_EQ(LocalizationUtil::GetLocalizedText("Hello"), "Hallo");
+}
+
+TEST_F(AccountLanguageTest, AnAccountLanguageNotOfferedIsReplacedByEnglishHereOnTheModelAndOnTheServer) {
+    LocalizationUtil::DeviceLanguage = SystemLanguage::German;
+    LocalizationUtil::Setup();
+    Step(2);
+    ASSERT_EQ(LocalizationUtil::GetLocalizedText("Hello"), "Hallo");
+    // The handler appears only when the boot loads the player.
+    auto* handler = Handler();
+    LocalizationUtil::ListenForPlayer(*handler);
+    Load(*handler, "Portuguese");
+    Step(3);
+    EXPECT_EQ(Platform::PlayerPrefs::GetInt("system_language"), 10);
+    EXPECT_EQ(handler->Player->Language, "English");
+    EXPECT_EQ(LocalizationUtil::GetLocalizedText("Hello"), "Hello");
+    EXPECT_EQ(LanguageUpdates(), (std::vector<std::string>{"English"}));
+}
+
+TEST_F(AccountLanguageTest, AChangeGoesToTheServerUnlessTheInterfaceIsAtHome) {
+    auto* handler = Handler();
+    handler->Player->Id = "p-17";
+    handler->Player->Language = "English";
+    LocalizationUtil::Setup();
+    Step(2);
+
+    LocalizationUtil::ChangeLanguage(SystemLanguage::English);  // the saved one: nothing at all
+    Step(2);
+    EXPECT_EQ(changed.calls, 0);
+    EXPECT_TRUE(LanguageUpdates().empty());
+
+    LocalizationUtil::ChangeLanguage(SystemLanguage::German);
+    EXPECT_EQ(handler->Player->Language, "German");
+    Step(2);
+    EXPECT_EQ(changed.calls, 1);
+    EXPECT_EQ(LocalizationUtil::GetLocalizedText("Hello"), "Hallo");
+    EXPECT_EQ(LanguageUpdates(), (std::vector<std::string>{"German"}));
+
+    auto* machineObject = Platform::GameObject::Create("UIStateMachine");
+    auto* machine = machineObject->AddComponent<Corvane::UI::CVUIStateMachine>();
+    auto* home = machineObject->AddComponent<Corvane::UI::CVUISceneState>();
+    home->State = Corvane::UI::CVUIPanelType::HomeSceneState;
+    machine->CurrentState = Platform::ObjectRef<Corvane::UI::CVUISceneState>(home);
+    Corvane::UI::CVUIStateMachine::SetInstance(machine);
+    LocalizationUtil::ChangeLanguage(SystemLanguage::English);
+    Step(2);
+    EXPECT_EQ(changed.calls, 2);
+    EXPECT_EQ(LocalizationUtil::GetLocalizedText("Hello"), "Hello");
+    EXPECT_EQ(LanguageUpdates().size(), 1u);
+    // The developer's change always tells the server; the boot scene's never does.
+    LocalizationUtil::ChangeLocalLanguageForTest(SystemLanguage::German);
+    LocalizationUtil::ChangeLanguageOnPreLoadScene(SystemLanguage::English);
+    Step(2);
+    EXPECT_EQ(LanguageUpdates(), (std::vector<std::string>{"German", "German"}));
+}
+
+TEST_F(AccountLanguageTest, AHandlerDestroyedBeforeItsPlayerLoadedIsNotReached) {
+    auto* handler = Handler();
+    LocalizationUtil::Setup();
+    Step(2);
+    Platform::Object::Destroy(handler->GetGameObject());
+    Step();
+    // A later handler is listened to instead, and once.
+    auto* next = Handler();
+    LocalizationUtil::ListenForPlayer(*next);
+    Load(*next, "German");
+    Step(2);
+    EXPECT_EQ(LocalizationUtil::GetLocalizedText("Hello"), "Hallo");
 }
 
 TEST(LocalizationParseTest, OnlyAnObjectOfTextsIsATable) {

@@ -29,7 +29,7 @@ using Corvane::UI::PopupHandler;
 
 // The profanity popup as a bundle's scene template: a title, a text, one button row.
 constexpr const char* ProfanityTemplate = R"({"objects": [
-    {"name": "ProfanityPopup", "active": false, "components": [{"type": "Panel"}, {"type": "GenericConfirmationPopup", "fields": {
+    {"name": "ProfanityPopup", "active": false, "components": [{"type": "Panel"}, {"type": "ProfanityPopup", "fields": {
         "PopupTitle": {"link": "Title"}, "PopupDescription": {"link": "Text"}, "PopupOkButtonLabel": {"link": "OkLabel"},
         "SingleButtonHolder": {"link": "Single"}, "OkButtonBehaviour": {"link": "Ok"}}}]},
     {"name": "Title", "parent": "ProfanityPopup", "components": [{"type": "Label"}]},
@@ -57,10 +57,10 @@ protected:
         Platform::PlayerPrefs::Release();
     }
     void Boot(const std::string& popupJson) {
-        content->WriteAsset("popups/profanity", "ProfanityPopup", popupJson);
+        content->WriteBundleAsset("popups/profanity", "ProfanityPopup", popupJson);
         const std::string hash = Platform::AssetBundle::Open("popups/profanity")->ContentHash().ToString();
-        content->WriteAsset("Android", "AssetBundleManifest", R"({"Bundles": {"popups/profanity": {"Hash": ")" + hash + R"("}}})");
-        content->WriteAsset("scriptableobjects/assetbundletable", "AssetBundleTable",
+        content->WriteBundleAsset("Android", "AssetBundleManifest", R"({"Bundles": {"popups/profanity": {"Hash": ")" + hash + R"("}}})");
+        content->WriteBundleAsset("scriptableobjects/assetbundletable", "AssetBundleTable",
                             R"({"AndroidBundles": [{"Id": "popups/profanity", "Size": 100}]})");
         Platform::TaskScheduler::Start(Platform::TaskScheduler::PersistentHost, AssetBundleUtil::Init());
         Step(4);

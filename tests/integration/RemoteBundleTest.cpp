@@ -20,12 +20,13 @@ using Platform::AssetBundleFetch;
 class RemoteBundleTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        content.WriteAsset("scriptableobjects/essential", "MiscConfiguration", "{\"Answer\":42}");
-        content.Write("scriptableobjects/essential/Main.bytes", std::string("\x1f\x8b\x00\x01", 4));
+        content.WriteBundleAsset("scriptableobjects/essential", "MiscConfiguration", "{\"Answer\":42}");
+        content.WriteBundleFile("scriptableobjects/essential", "Main.bytes", std::string("\x1f\x8b\x00\x01", 4));
         ASSERT_TRUE(server.Start({"--content", content.Root().string()})) << server.Problem();
         transport = std::make_shared<Platform::CurlHttpTransport>();
         Platform::Http::SetTransport(transport);
-        AssetBundleFetch::SetRemote(server.BaseUrl(), cache.Root());
+        // The development server is its own asset server: "assets/<platform>/<bundle>".
+        AssetBundleFetch::SetRemote(server.BaseUrl() + "assets/Android/", cache.Root());
     }
     void TearDown() override {
         AssetBundleFetch::Reset();
@@ -49,7 +50,8 @@ protected:
 };
 
 TEST_F(RemoteBundleTest, ABundleArrivesWithItsHashAndIsReadFromTheCache) {
-    auto onDisk = std::make_shared<Platform::AssetBundle>("scriptableobjects/essential", content.Root() / "scriptableobjects/essential");
+    auto onDisk = std::make_shared<Platform::AssetBundle>("scriptableobjects/essential",
+                                                          content.BundleFolder("scriptableobjects/essential"));
     auto fetch = AssetBundleFetch::Start("scriptableobjects/essential", onDisk->ContentHash());
     ASSERT_TRUE(Finish(*fetch));
     ASSERT_TRUE(fetch->Error().empty()) << fetch->Error();
@@ -59,7 +61,23 @@ TEST_F(RemoteBundleTest, ABundleArrivesWithItsHashAndIsReadFromTheCache) {
     const auto json = fetch->Bundle()->ReadJson("MiscConfiguration");
     ASSERT_TRUE(json) << json.Error;
     EXPECT_EQ((*json.Asset)["Answer"], 42);
-    EXPECT_GT(fetch->DownloadedBytes(), 0u);
+    // The files and the pack's framing: 8 bytes, then 12 per file and its name.
+    EXPECT_EQ(fetch->DownloadedBytes(), onDisk->SizeInBytes() + 8u + (12u + 10u) + (12u + 22u));
+    EXPECT_EQ(AssetBundleFetch::DownloadsOf("scriptableobjects/essential"), 1);
+
+    // Held on the device now: the next fetch opens the cached copy and asks the server nothing.
+    server.Stop();
+    auto again = AssetBundleFetch::Start("scriptableobjects/essential", onDisk->ContentHash(), true);
+    ASSERT_TRUE(Finish(*again));
+    ASSERT_TRUE(again->Error().empty()) << again->Error();
+    EXPECT_EQ(again->Bundle()->Folder(), cache.Root() / "scriptableobjects/essential");
+    EXPECT_EQ(AssetBundleFetch::DownloadsOf("scriptableobjects/essential"), 1);
+
+    // A cached copy that no longer matches its hash is refused, so it is fetched again.
+    auto stale = AssetBundleFetch::Start("scriptableobjects/essential", Platform::Hash128::Parse("00000000000000000000000000000002"), true);
+    ASSERT_TRUE(Finish(*stale));
+    EXPECT_NE(stale->Error().find("expected hash"), std::string::npos) << stale->Error();
+    EXPECT_TRUE(stale->IsNetworkError());
 }
 
 TEST_F(RemoteBundleTest, MissingBundlesWrongHashesAndADeadServer) {

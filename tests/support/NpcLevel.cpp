@@ -6,7 +6,6 @@
 #include "platform/engine/GameObject.h"
 #include "units/npc/archetypes/MeleeBasicUnit.h"
 #include "units/npc/controllers/BasicUnitController.h"
-#include "units/npc/skills/NpcBombs.h"
 #include "units/core/extras/ExpiringEntitiesManager.h"
 #include "units/core/movement/FollowerManager.h"
 #include "units/core/movement/MovementManager.h"
@@ -15,18 +14,16 @@ namespace TestSupport {
 
 using namespace Corvane::Gameplay;
 
-NpcLevel::NpcLevel() : level_(std::make_unique<UnitLevel>()) {
+NpcLevel::NpcLevel(int worldSize, int cellSize) : level_(std::make_unique<UnitLevel>(worldSize, cellSize)) {
     Tasks::WaitForSecondsManager::Setup();
     Tasks::DeathManager::Setup();
     Unit::Movement::MovementManager::Setup();
     Unit::Movement::FollowerManager::Setup();
     Unit::Npc::BasicUnitController::Setup();
     Unit::ExpiringEntitiesManager::Setup();
-    Unit::Npc::NpcBombs::Setup();
 }
 
 NpcLevel::~NpcLevel() {
-    Unit::Npc::NpcBombs::Release();
     Unit::ExpiringEntitiesManager::Release();
     Unit::Npc::BasicUnitController::Release();
     Unit::Movement::FollowerManager::Release();

@@ -34,13 +34,13 @@ const std::vector<RegistryAssetFile>& RegistryAssetFiles() {
 }
 
 void WriteRegistryContent(const TempContent& content) {
-    for (const auto& file : RegistryAssetFiles()) content.WriteAsset(file.Bundle, file.Name, "{}");
-    content.WriteAsset(Essential, "UnitConfiguration", R"({"MaximumClassSkillSlots": 4, "BaseCriticalDamage": 1.5})");
-    content.WriteAsset(Essential, "MultiplayerConfig", R"({"MultiplayerConfig": {"WinsToChest": 3, "MaxLeague": 20}})");
-    content.WriteAsset(Multiplayer, "MinionsCollection",
+    for (const auto& file : RegistryAssetFiles()) content.WriteBundleAsset(file.Bundle, file.Name, "{}");
+    content.WriteBundleAsset(Essential, "UnitConfiguration", R"({"MaximumClassSkillSlots": 4, "BaseCriticalDamage": 1.5})");
+    content.WriteBundleAsset(Essential, "MultiplayerConfig", R"({"MultiplayerConfig": {"WinsToChest": 3, "MaxLeague": 20}})");
+    content.WriteBundleAsset(Multiplayer, "MinionsCollection",
                        R"({"Minions": [{"Id": 11, "ArchetypeId": 2, "NameKey": "MinionOgre"},
                                        {"Id": 7, "ArchetypeId": 1, "NameKey": "MinionImp"}]})");
-    content.WriteAsset(Multiplayer, "ActiveSkillsCooldownCollection",
+    content.WriteBundleAsset(Multiplayer, "ActiveSkillsCooldownCollection",
                        R"({"ActiveSkills": [{"SkillName": "Fireball", "Cooldown": 4, "InitialCooldown": 1}],
                            "ColorSettings": [{"ExtraInformation": 3, "Color": {"r": 1, "g": 0.5, "b": 0}}]})");
     std::string error;

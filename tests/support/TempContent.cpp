@@ -40,4 +40,16 @@ void TempContent::WriteAsset(std::string_view folder, std::string_view name, std
     Write(rel, json);
 }
 
+std::filesystem::path TempContent::BundleFolder(std::string_view bundle) const {
+    return _root / std::string(Platform::AssetLoader::BundleFolder) / std::string(bundle);
+}
+
+void TempContent::WriteBundleFile(std::string_view bundle, std::string_view file, std::string_view bytes) const {
+    Write(std::string(Platform::AssetLoader::BundleFolder) + "/" + std::string(bundle) + "/" + std::string(file), bytes);
+}
+
+void TempContent::WriteBundleAsset(std::string_view bundle, std::string_view name, std::string_view json) const {
+    WriteBundleFile(bundle, std::string(name) + ".json", json);
+}
+
 }  // namespace TestSupport

@@ -9,14 +9,19 @@ namespace DevServer {
 
 namespace {
 
-constexpr std::string_view Prefix = "bundles/";
+constexpr std::string_view Prefix = "assets/";
 
-// "bundles/<name>": the files of the content folder's sub-folder <name>, packed. A name that would
-// leave the content folder is refused.
+// "assets/<platform>/<name>": the files of the content folder's bundle <name> ("bundles/<name>"),
+// packed; this server is the asset server the proxy names. Every platform gets the same bundles. A
+// name that would leave the bundle folder is refused.
 Reply ServeBundle(RequestContext& context) {
-    const std::string name = context.Path.substr(Prefix.size());
+    const std::string rest = context.Path.substr(Prefix.size());
+    const auto slash = rest.find('/');
+    if (slash == std::string::npos || slash == 0) return Reply::Text(404, "no platform in the bundle path");
+    const std::string name = rest.substr(slash + 1);
     if (!Platform::AssetLoader::IsSafeRelativePath(name)) return Reply::Text(400, "bad bundle name");
-    const std::filesystem::path folder = std::filesystem::path(context.ContentDir) / name;
+    const std::filesystem::path folder =
+        std::filesystem::path(context.ContentDir) / std::string(Platform::AssetLoader::BundleFolder) / name;
     std::error_code ec;
     if (!std::filesystem::is_directory(folder, ec)) return Reply::Text(404, "no such bundle");
     Reply reply;

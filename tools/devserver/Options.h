@@ -14,7 +14,7 @@ struct Options {
     int MaintenanceDay = 2;     // Tuesday
     int MaintenanceHour = 6;
     bool Verbose = false;
-    // The folder whose sub-folders are served as bundles ("bundles/<name>").
+    // The content folder, whose "bundles" sub-folders are served as bundles ("assets/<platform>/<name>").
 #ifdef TF_CONTENT_DIR
     std::string ContentDir = TF_CONTENT_DIR;
 #else

@@ -1,6 +1,8 @@
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -77,12 +79,15 @@ int main(int argc, char** argv) {
     Platform::LogSink::SetEcho(true);
     // Everything the game installs into the framework, before any of it runs.
     Corvane::Game::CompositionRoot::Install();
-    // Everything the game installs into the framework, before any of it runs.
-    Corvane::Game::CompositionRoot::Install();
     Platform::Debug::Log("tyrantfall: " + std::to_string(options->Frames) + " frames of " + std::to_string(options->Dt) +
                          " s, seed " + std::to_string(options->Seed));
     if (!options->Content.empty()) Platform::AssetLoader::SetContentRoot(options->Content);
     Platform::Debug::Log("tyrantfall: content from " + Platform::AssetLoader::ContentRoot().string());
+
+    // The run's own data folder (the bundles it downloads), so that runs side by side never share one.
+    char dataTemplate[] = "/tmp/tyrantfall-run-XXXXXX";
+    const char* dataFolder = ::mkdtemp(dataTemplate);
+    if (dataFolder != nullptr) Platform::Application::SetPersistentDataPath(dataFolder);
 
     Platform::Engine::Reset();
     const bool online = !options->Server.empty();
@@ -114,6 +119,7 @@ int main(int argc, char** argv) {
             };
             if (!EarlierSession::Prepare(device, "Returning" + std::to_string(options->Seed), step, 600)) {
                 std::fprintf(stderr, "tyrantfall: the returning player could not be prepared\n");
+                if (dataFolder != nullptr) std::filesystem::remove_all(dataFolder);
                 return 1;
             }
             keys.Set(Corvane::Players::PlayerHandler::DeviceIdKey, device);
@@ -161,6 +167,10 @@ int main(int argc, char** argv) {
     if (online) {
         Corvane::Network::Service::RequestServices::Release();
         Platform::Http::Release();
+    }
+    if (dataFolder != nullptr) {
+        std::error_code ignored;
+        std::filesystem::remove_all(dataFolder, ignored);
     }
     return status;
 }

@@ -40,6 +40,11 @@ bool SameIgnoringCase(std::string_view a, std::string_view b) {
     return true;
 }
 
+std::string WithTrailingSlash(std::string url) {
+    if (!url.empty() && url.back() != '/') url.push_back('/');
+    return url;
+}
+
 std::uint64_t Ceil(float value) { return static_cast<std::uint64_t>(Platform::Mathf::FloatToInt<std::int64_t>(std::ceil(value))); }
 
 }  // namespace
@@ -83,11 +88,18 @@ void AssetBundleUtil::CreateMemoryState() {
     // The local asset server is a developer's switch: a released build ignores what the store says.
     s.UseLocalServer = DeveloperBuild && Platform::PlayerPrefs::GetInt(LocalhostKey, 0) == 1;
     s.LocalServerUrl = Platform::PlayerPrefs::GetString(LocalhostUrlKey, DefaultLocalServerUrl);
-    // A developer's local asset server (the development server serves the content folder) sends the
-    // bundles over HTTP; they are kept beside the player's other data.
-    if (s.UseLocalServer) {
-        Platform::AssetBundleFetch::SetRemote(s.LocalServerUrl,
+    // With an asset server known (a developer's local one, the development server's, or the one the
+    // proxy named) the bundles come over HTTP and are kept beside the player's other data; without
+    // one they are read from the build's own folders.
+    const std::string server =
+        config ? GetAssetBundleServer(config->UseDevelopmentServer, config->AssetBundleDevServerBaseUrl)
+               : GetAssetBundleServer(false, std::string());
+    if (server.empty()) {
+        Platform::AssetBundleFetch::ClearRemote();
+    } else {
+        Platform::AssetBundleFetch::SetRemote(WithTrailingSlash(server) + GetPlataformName() + "/",
                                               std::filesystem::path(Platform::Application::persistentDataPath()) / "bundles");
+        Platform::Debug::Log("Asset bundles from " + server);
     }
 }
 
@@ -223,7 +235,7 @@ void AssetBundleUtil::InitDownloadInfo(const BundleInfo& info) {
     }
     std::optional<Platform::Hash128> hash;
     if (!IsSpecialBundle(info->AssetBundle.AssetBundleName)) hash = info->AssetBundle.CachedHash;
-    info->Request = Platform::AssetBundleFetch::Start(info->AssetBundle.AssetBundleName, hash);
+    info->Request = Platform::AssetBundleFetch::Start(info->AssetBundle.AssetBundleName, hash, info->LoadFromFileOrMemory);
     State().ActiveInfos.push_back(info);
 }
 

@@ -11,7 +11,10 @@
 #include "core/util/TextFormat.h"
 #include "platform/gzip/Gzip.h"
 #include "platform/log/LogSink.h"
+#include "net/service/PlayerService.h"
 #include "platform/storage/PlayerPrefs.h"
+#include "player/handler/PlayerHandler.h"
+#include "ui/CVUIStateMachine.h"
 
 namespace Corvane::Localization {
 
@@ -19,6 +22,34 @@ namespace {
 
 bool mainLoaded = false;
 bool shopLoaded = false;
+// A Setup ran before any player had loaded and waits for the player handler to report one.
+bool awaitingPlayer = false;
+
+// The loaded player's model, when a player has loaded.
+Players::Player* LoadedPlayer() {
+    Players::PlayerHandler* handler = Players::PlayerHandler::Instance();
+    if (handler == nullptr || !handler->Player || handler->Player->Id.empty()) return nullptr;
+    return handler->Player.get();
+}
+
+// Waits for one OnPlayerLoaded of the handler it listens to, then lets go of it.
+struct PlayerLanguageListener {
+    Platform::ObjectRef<Players::PlayerHandler> Handler;
+
+    void operator()() {
+        if (Players::PlayerHandler* handler = Handler.Get()) handler->OnPlayerLoaded.Unregister(this);
+        Handler = {};
+        awaitingPlayer = false;
+        LocalizationUtil::HandlePlayerLanguage();
+        LocalizationUtil::UpdateManagersData(nullptr);
+    }
+
+    void Stop() {
+        if (Players::PlayerHandler* handler = Handler.Get()) handler->OnPlayerLoaded.Unregister(this);
+        Handler = {};
+    }
+};
+PlayerLanguageListener playerListener;
 
 const std::string Base = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
 const std::string Euw = Base + "ªµºÀÁÃÄÅÆÇÈÉÊËÌÍÎÏÐÑÒÓÔÕÖØÙÚÛÜÝÞßàáâãäåæçèéêëìíîïðñòóôõöøùúûüýþÿĄąĆćĘęıŁłŃńŒœŚśŠšŸŹźŻżŽžƒˆˇˉμﬁﬂ";
@@ -41,6 +72,8 @@ std::string JapaneseExclude() {
 
 void LocalizationUtil::Release() {
     Main.reset();
+    playerListener.Stop();
+    awaitingPlayer = false;
     mainLoaded = false;
     shopLoaded = false;
     Fonts.clear();
@@ -73,6 +106,37 @@ bool LocalizationUtil::IsLanguageAvailable(SystemLanguage language) {
 void LocalizationUtil::SaveLanguage(SystemLanguage language) {
     CurrentLanguage = language;
     Platform::PlayerPrefs::SetInt(PreferenceKey, static_cast<int>(language));
+    if (Players::Player* player = LoadedPlayer()) player->Language = ToString(language);
+}
+
+void LocalizationUtil::SaveLanguageOnPlayer(SystemLanguage language) {
+    const Players::Player* player = LoadedPlayer();
+    auto* service = ::Assets::Scripts::Service::PlayerService::Instance();
+    if (player == nullptr || service == nullptr) return;
+    service->UpdateLanguage(player->Id, ToString(language), nullptr);
+}
+
+void LocalizationUtil::HandlePlayerLanguage() {
+    if (!HasSavedLanguage()) SaveLanguage(DefaultLanguage);
+    const Players::Player* player = LoadedPlayer();
+    if (player == nullptr) return;
+    // An account language this client does not know is treated as one it does not offer.
+    const SystemLanguage account = ParseSystemLanguage(player->Language).value_or(SystemLanguage::Unknown);
+    CurrentLanguage = account;
+    if (account == GetSavedLanguage()) return;
+    if (IsLanguageAvailable(account)) {
+        SaveLanguage(account);
+        return;
+    }
+    SaveLanguage(DefaultLanguage);
+    SaveLanguageOnPlayer(DefaultLanguage);
+}
+
+void LocalizationUtil::ListenForPlayer(Players::PlayerHandler& handler) {
+    if (!awaitingPlayer) return;
+    playerListener.Stop();
+    playerListener.Handler = Platform::ObjectRef<Players::PlayerHandler>(&handler);
+    handler.OnPlayerLoaded.Register(&playerListener);
 }
 
 std::string LocalizationUtil::GetBundleName(SystemLanguage language) {
@@ -118,9 +182,15 @@ bool LocalizationUtil::SetDataFromCompressed(LocalizationManager& table, const s
 void LocalizationUtil::Setup(std::function<void()> action) {
     mainLoaded = false;
     Main = std::make_shared<LocalizationManager>();
-    SystemLanguage language = GetSavedLanguage();
-    if (!IsLanguageAvailable(language)) language = DefaultLanguage;
-    SaveLanguage(language);
+    if (LoadedPlayer() == nullptr) {
+        SystemLanguage language = GetSavedLanguage();
+        if (!IsLanguageAvailable(language)) language = DefaultLanguage;
+        SaveLanguage(language);
+        awaitingPlayer = true;
+        if (Players::PlayerHandler* handler = Players::PlayerHandler::Instance()) ListenForPlayer(*handler);
+    } else {
+        HandlePlayerLanguage();
+    }
     UpdateManagersData(std::move(action));
 }
 
@@ -170,9 +240,22 @@ void LocalizationUtil::SetLoadedTable(std::shared_ptr<LocalizationManager> table
     mainLoaded = true;
 }
 
-void LocalizationUtil::ChangeLanguageOnPreLoadScene(SystemLanguage language) {
+void LocalizationUtil::ChangeLanguageOnPreLoadScene(SystemLanguage language) { Change(language, ChangeSave::Never); }
+
+void LocalizationUtil::ChangeLanguage(SystemLanguage language) { Change(language, ChangeSave::UnlessHome); }
+
+void LocalizationUtil::ChangeLocalLanguageForTest(SystemLanguage language) { Change(language, ChangeSave::Always); }
+
+void LocalizationUtil::Change(SystemLanguage language, ChangeSave save) {
     if (language == GetSavedLanguage() && HasSavedLanguage()) return;
     SaveLanguage(language);
+    bool toServer = save == ChangeSave::Always;
+    if (save == ChangeSave::UnlessHome) {
+        const UI::CVUIStateMachine* machine = UI::CVUIStateMachine::Instance();
+        const UI::CVUISceneState* scene = machine != nullptr ? machine->CurrentState.Get() : nullptr;
+        toServer = scene == nullptr || scene->State != UI::CVUIPanelType::HomeSceneState;
+    }
+    if (toServer) SaveLanguageOnPlayer(language);
     UpdateManagersData([] { OnLanguageChanged.Call(); });
 }
 

@@ -14,6 +14,10 @@
 #include <unordered_map>
 #include <vector>
 
+namespace Corvane::Players {
+class PlayerHandler;
+}
+
 namespace Corvane::Localization {
 
 // The owner of the current language's text table and its lookups. The table is loaded by the
@@ -37,8 +41,24 @@ public:
     static inline std::string FormatItemCoreNameKey;
     static inline std::string FormatItemAlloyNameKey;
 
-    // Loads the table of the saved language (English when it is not offered); `action` runs once it has loaded.
+    // Loads the table of the saved language (English when it is not offered); `action` runs once it has
+    // loaded. Before a player has loaded, the language of the player's account is reconciled once the
+    // player handler reports the player (see ListenForPlayer), and the table is loaded again.
     static void Setup(std::function<void()> action = nullptr);
+    // The player handler that will load the player: a Setup that ran before any player had loaded
+    // waits for its OnPlayerLoaded (once). Nothing when no Setup waits.
+    static void ListenForPlayer(Players::PlayerHandler& handler);
+    // The account's language against the saved one: an offered account language becomes the saved
+    // one; one that is not offered is replaced by English, here and on the server.
+    static void HandlePlayerLanguage();
+    // The player's choice: saved here, on the player model and (unless the interface is in its home
+    // scene state) on the server, then the table of the new language is loaded and OnLanguageChanged
+    // raised. Nothing when it is the saved language already.
+    static void ChangeLanguage(SystemLanguage language);
+    // The same, always saving on the server (a developer tool).
+    static void ChangeLocalLanguageForTest(SystemLanguage language);
+    // The language on the player's account: "update_language" with its value name; no answer is awaited.
+    static void SaveLanguageOnPlayer(SystemLanguage language);
     static void UpdateManagersData(std::function<void()> action);
     // Makes a loaded table the current one, with the fonts of its language, and tells the labels.
     static void SetLoadedTable(std::shared_ptr<LocalizationManager> table, std::unordered_map<int, std::string> fonts);
@@ -47,6 +67,7 @@ public:
     static SystemLanguage GetSavedLanguage();
     static bool HasSavedLanguage();
     static bool IsLanguageAvailable(SystemLanguage language);
+    // The current language, the preference and the language of the loaded player's model.
     static void SaveLanguage(SystemLanguage language);
     static std::string GetBundleName(SystemLanguage language);
     // The key-to-text map of a JSON text; an error (and nothing) when it is not one object of texts.
@@ -59,6 +80,7 @@ public:
     static const std::string& GetExcludeCharactersByLanguage(SystemLanguage language);
     // Forgets the table and the flags (tests call it in tear-down).
     static void Release();
+
 
     static LocalizationManager* GetManagerByType(LocalizationManagerType type) {
         switch (type) {
@@ -84,6 +106,10 @@ public:
 
     // The text of a key in the main table; what the core's text lookup reads.
     static std::string MainText(std::string_view key) { return GetLocalizedText(key, LocalizationManagerType::Main); }
+
+private:
+    enum class ChangeSave { Never, UnlessHome, Always };
+    static void Change(SystemLanguage language, ChangeSave save);
 };
 
 }  // namespace Corvane::Localization

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace Corvane::Localization {
 
@@ -17,5 +19,7 @@ enum class SystemLanguage {
 
 // The value's name ("English"); the number for a value outside the enumeration.
 std::string ToString(SystemLanguage language);
+// The value of a name as the server stores it ("English"); nothing for an unknown name.
+std::optional<SystemLanguage> ParseSystemLanguage(std::string_view name);
 
 }  // namespace Corvane::Localization

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ObjectRef.h"
+#include "units/core/entities/EntityControllerType.h"
 
 namespace Corvane::Gameplay::Level {
 
@@ -15,6 +17,8 @@ public:
     int32_t MaxEnemiesAlive = 0;
     // The object under which the level's spawn points lie; the scene switches it on when the level starts.
     Platform::ObjectRef<Platform::GameObject> SpawnPointHolders;
+    // The kinds of NPC unit controllers the level needs, set up in this order.
+    std::vector<Unit::EntityControllerType> NeededSpawners;
 
     void RemapReferences(const Platform::CloneMap& map) override;
 };

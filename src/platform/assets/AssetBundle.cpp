@@ -14,7 +14,7 @@ std::shared_ptr<AssetBundle> AssetBundle::Open(std::string_view name, std::strin
         if (error) *error = "Bundle '" + std::string(name) + "': invalid bundle name";
         return nullptr;
     }
-    auto folder = AssetLoader::ContentRoot() / std::string(name);
+    auto folder = AssetLoader::BundleRoot() / std::string(name);
     std::error_code ec;
     if (!std::filesystem::is_directory(folder, ec)) {
         if (error) *error = "Bundle '" + std::string(name) + "': not found at " + folder.string();

@@ -12,8 +12,8 @@
 
 namespace Platform {
 
-// An opened bundle of configuration assets: one folder of the content folder, named by its path
-// ("scriptableobjects/essential"). It keeps the folder it was opened from, so a later change of the
+// An opened bundle of configuration assets: one folder under the content folder's "bundles", named by
+// its path ("scriptableobjects/essential"). It keeps the folder it was opened from, so a later change of the
 // content root does not move it.
 class AssetBundle {
 public:

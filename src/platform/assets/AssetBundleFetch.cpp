@@ -11,7 +11,7 @@
 namespace Platform {
 
 std::shared_ptr<AssetBundleFetch> AssetBundleFetch::Start(const std::string& bundleName,
-                                                          std::optional<Hash128> expectedHash) {
+                                                          std::optional<Hash128> expectedHash, bool fromDeviceCache) {
     auto fetch = std::make_shared<AssetBundleFetch>();
     fetch->name_ = bundleName;
     fetch->expected_ = expectedHash;
@@ -20,8 +20,14 @@ std::shared_ptr<AssetBundleFetch> AssetBundleFetch::Start(const std::string& bun
         faults_.erase(it);
     }
     if (started_.size() < 10000) started_.push_back(bundleName);
-    if (!remoteUrl_.empty() && !fetch->fault_ && AssetLoader::IsSafeRelativePath(bundleName)) {
-        fetch->request_ = Http::Send(HttpRequestData::Get(remoteUrl_ + "bundles/" + bundleName));
+    if (fetch->fault_ || !AssetLoader::IsSafeRelativePath(bundleName)) return fetch;
+    if (remoteUrl_.empty()) {
+        fetch->folder_ = AssetLoader::BundleRoot() / bundleName;
+    } else if (fromDeviceCache) {
+        fetch->folder_ = cacheRoot_ / bundleName;
+    } else {
+        if (downloads_.size() < 10000) downloads_.push_back(bundleName);
+        fetch->request_ = Http::Send(HttpRequestData::Get(remoteUrl_ + bundleName));
     }
     return fetch;
 }
@@ -29,6 +35,7 @@ std::shared_ptr<AssetBundleFetch> AssetBundleFetch::Start(const std::string& bun
 void AssetBundleFetch::Poll() {
     if (done_) return;
     if (request_) {
+        downloaded_ = request_->ReceivedBytes();
         if (!request_->IsDone()) return;
         done_ = true;
         FinishRemote();
@@ -40,12 +47,20 @@ void AssetBundleFetch::Poll() {
         networkError_ = fault_->Network;
         return;
     }
-    std::string reason;
-    auto bundle = AssetBundle::Open(name_, &reason);
-    if (!bundle) {
-        error_ = reason;
+    OpenFolder();
+}
+
+void AssetBundleFetch::OpenFolder() {
+    std::error_code ec;
+    if (folder_.empty()) {
+        error_ = "Bundle '" + name_ + "': invalid bundle name";
         return;
     }
+    if (!std::filesystem::is_directory(folder_, ec)) {
+        error_ = "Bundle '" + name_ + "': not found at " + folder_.string();
+        return;
+    }
+    auto bundle = std::make_shared<AssetBundle>(name_, folder_);
     if (expected_ && bundle->ContentHash() != *expected_) {
         error_ = "Bundle '" + name_ + "': its content does not match the expected hash " + expected_->ToString();
         networkError_ = true;
@@ -94,6 +109,10 @@ void AssetBundleFetch::ClearRemote() {
     cacheRoot_.clear();
 }
 
+int AssetBundleFetch::DownloadsOf(const std::string& bundleName) {
+    return static_cast<int>(std::count(downloads_.begin(), downloads_.end(), bundleName));
+}
+
 int AssetBundleFetch::CountOf(const std::string& bundleName) {
     return static_cast<int>(std::count(started_.begin(), started_.end(), bundleName));
 }
@@ -104,6 +123,7 @@ void AssetBundleFetch::FailNext(const std::string& bundleName, std::string error
 
 void AssetBundleFetch::Reset() {
     started_.clear();
+    downloads_.clear();
     faults_.clear();
     ClearRemote();
 }

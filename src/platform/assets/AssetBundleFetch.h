@@ -16,19 +16,24 @@ namespace Platform {
 class HttpRequest;
 
 // The engine's fetch of one bundle: polled once per frame, it reports its progress in bytes, and ends
-// with the opened bundle or an error text and a connection-error flag. Bundles are folders of the content
-// folder; a fetch finishes on its first poll, so a requester never sees its bundle within the call that
-// asked for it. With an expected hash the bundle's content is checked before use: a bundle whose files
-// do not hash to it fails (as a connection error, so the game offers to fetch it again).
+// with the opened bundle or an error text and a connection-error flag. Bundles are read from disk (the
+// folders under the content folder's "bundles") or, with a remote set, downloaded over HTTP; a fetch
+// finishes on a later poll than the one that started it, so a requester never sees its bundle within
+// the call that asked for it. With an expected hash the bundle's content is checked before use: a
+// bundle whose files do not hash to it fails as a connection error, so the game offers to fetch it
+// again.
 //
-// With a remote set, bundles come over HTTP from `<baseUrl>bundles/<name>` (a BundlePack) and are kept
-// in the cache folder, one folder per bundle, from which they are opened; a transport failure or a
-// server error (5xx) is a connection error, any other refusal or an unreadable pack a load error.
+// With a remote set, a bundle comes from `<baseUrl><name>` (a BundlePack) and is kept in the cache
+// folder, one folder per bundle; a fetch from the device's cache opens that folder without asking the
+// server. A transport failure or a server error (5xx) is a connection error, any other refusal or an
+// unreadable pack a load error.
 //
 // Every fetch is recorded, and tests may make the next fetch of a name fail.
 class AssetBundleFetch {
 public:
-    static std::shared_ptr<AssetBundleFetch> Start(const std::string& bundleName, std::optional<Hash128> expectedHash);
+    // `fromDeviceCache`: the bundle is already held on the device (the cache folder when remote).
+    static std::shared_ptr<AssetBundleFetch> Start(const std::string& bundleName, std::optional<Hash128> expectedHash,
+                                                   bool fromDeviceCache = false);
 
     void Poll();
     bool IsDone() const { return done_; }
@@ -38,16 +43,19 @@ public:
     const std::shared_ptr<AssetBundle>& Bundle() const { return bundle_; }
     const std::string& Name() const { return name_; }
 
+    // Fetches that went to the server, by bundle name (a fetch from the device's cache is not one).
+    static int DownloadsOf(const std::string& bundleName);
     static int CountOf(const std::string& bundleName);
     static int Total() { return static_cast<int>(started_.size()); }
     static void FailNext(const std::string& bundleName, std::string error, bool networkError);
     // Forgets the fetch record, the planned failures and the remote.
     static void Reset();
 
-    // `baseUrl` ends in a slash ("http://127.0.0.1:8080/").
+    // `baseUrl` ends in a slash ("http://127.0.0.1:8080/assets/Android/").
     static void SetRemote(std::string baseUrl, std::filesystem::path cacheRoot);
     static void ClearRemote();
     static bool IsRemote() { return !remoteUrl_.empty(); }
+    static const std::string& RemoteUrl() { return remoteUrl_; }
 
 private:
     struct Fault {
@@ -63,10 +71,13 @@ private:
     std::shared_ptr<AssetBundle> bundle_;
     std::optional<Fault> fault_;
     std::shared_ptr<HttpRequest> request_;
+    std::filesystem::path folder_;
 
     void FinishRemote();
+    void OpenFolder();
 
     static inline std::vector<std::string> started_;
+    static inline std::vector<std::string> downloads_;
     static inline std::unordered_map<std::string, Fault> faults_;
     static inline std::string remoteUrl_;
     static inline std::filesystem::path cacheRoot_;

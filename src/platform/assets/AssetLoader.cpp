@@ -22,6 +22,7 @@ std::filesystem::path& Root() {
 const std::filesystem::path& AssetLoader::ContentRoot() { return Root(); }
 void AssetLoader::SetContentRoot(std::filesystem::path root) { Root() = std::move(root); }
 void AssetLoader::ResetContentRoot() { Root() = DefaultRoot(); }
+std::filesystem::path AssetLoader::BundleRoot() { return Root() / std::string(BundleFolder); }
 
 bool AssetLoader::IsSafeRelativePath(std::string_view path) {
     if (path.empty() || path.find('\0') != std::string_view::npos || path.find('\\') != std::string_view::npos) {

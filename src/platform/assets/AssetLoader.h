@@ -13,12 +13,15 @@ namespace Platform {
 
 // Configuration assets are JSON documents in the content folder: "<root>/<folder>/<name>.json".
 // The root defaults to the build's content folder and can be pointed elsewhere (the runner's
-// --content option, tests with their own fixtures).
+// --content option, tests with their own fixtures). Bundles are the folders under "<root>/bundles".
 class AssetLoader {
 public:
     static const std::filesystem::path& ContentRoot();
     static void SetContentRoot(std::filesystem::path root);
     static void ResetContentRoot();
+    // "<root>/bundles": where the build's bundles lie, one folder per bundle name.
+    static std::filesystem::path BundleRoot();
+    static constexpr std::string_view BundleFolder = "bundles";
 
     // The file of an asset; empty when the folder or the name could reach outside the content folder.
     static std::filesystem::path PathOf(std::string_view folder, std::string_view name);

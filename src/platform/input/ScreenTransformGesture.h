@@ -4,18 +4,22 @@
 #include <vector>
 
 #include "platform/engine/Component.h"
+#include "platform/engine/ObjectRef.h"
+#include "platform/input/TouchLayer.h"
 #include "platform/math/Vector3.h"
 
 namespace Platform {
 
 // The touch-gesture library's screen-transform gesture: while a finger drags over the object it
 // reports changes with the movement since the last one, and once when the drag completes. Headless,
-// the driver (or a test) feeds it (Change, Complete).
+// the driver (or a test) feeds it (Change, Complete). A gesture on a touch layer that is disabled
+// hears nothing; one without a layer hears every touch.
 class ScreenTransformGesture : public Component {
 public:
     using Handler = std::function<void(ScreenTransformGesture&)>;
 
     Vector3 DeltaPosition;
+    ObjectRef<TouchLayer> Layer;
 
     // Returns an id for Unsubscribe.
     int SubscribeChanged(Handler handler) { return Add(_changed, std::move(handler)); }
@@ -25,11 +29,17 @@ public:
         std::erase_if(_completed, [id](const Entry& e) { return e.Id == id; });
     }
 
+    bool Hears() const {
+        const TouchLayer* layer = Layer.Get();
+        return layer == nullptr || layer->Enabled;
+    }
     void Change(const Vector3& delta) {
+        if (!Hears()) return;
         DeltaPosition = delta;
         Raise(_changed);
     }
     void Complete() {
+        if (!Hears()) return;
         DeltaPosition = Vector3();
         Raise(_completed);
     }

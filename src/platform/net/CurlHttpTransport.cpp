@@ -82,6 +82,7 @@ struct CurlTransfer {
             return 0;  // ends the transfer with a write error
         }
         body.insert(body.end(), data, data + bytes);
+        if (auto request = transfer->Request.lock()) request->ReportReceived(body.size());
         return bytes;
     }
 

@@ -43,6 +43,7 @@ void HttpRequest::Complete(HttpResponse response) {
         return;
     }
     response_ = std::move(response);
+    received_ = response_.Body.size();
     if (response_.Status >= 400) {
         result_ = HttpResult::HttpError;
         error_ = "HTTP " + std::to_string(response_.Status);

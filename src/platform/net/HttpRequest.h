@@ -45,6 +45,8 @@ public:
     // 0 until an answer came, and when none came.
     int Status() const { return response_.Status; }
     const std::vector<std::uint8_t>& Body() const { return response_.Body; }
+    // The bytes of the answer's body received so far (all of them once it is done).
+    std::uint64_t ReceivedBytes() const { return received_; }
     std::string BodyText() const;
     const HttpHeaders& ResponseHeaders() const { return response_.Headers; }
     // The last value of the named header (any case), or empty when it was not sent.
@@ -60,6 +62,10 @@ public:
     // Transport side.
     void Complete(HttpResponse response);
     void Fail(std::string error, bool timedOut = false);
+    // Transport side, while the body arrives.
+    void ReportReceived(std::uint64_t bytes) {
+        if (!IsDone()) received_ = bytes;
+    }
 
 private:
     HttpRequestData data_;
@@ -68,6 +74,7 @@ private:
     std::string error_;
     bool timedOut_ = false;
     bool aborted_ = false;
+    std::uint64_t received_ = 0;
 };
 
 }  // namespace Platform

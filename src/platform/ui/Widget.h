@@ -24,6 +24,8 @@ public:
     // Sizes are whole pixels and never below 0.
     void SetWidth(int width) { width_ = width < 0 ? 0 : width; }
     void SetHeight(int height) { height_ = height < 0 ? 0 : height; }
+    // The widget keeps a box collider on its object to its own size (its owner applies it).
+    bool AutoResizeBoxCollider = false;
 
     // The panel the widget belongs to: the nearest one on its object or above it.
     Panel* OwnerPanel() const;

@@ -176,7 +176,7 @@ TEST_F(AliasTest, SpecialEntriesHoldWhatTheAssetGives) {
 
 // What the core reads of an asset (without knowing its type) lives inside the asset and goes with it.
 TEST_F(AliasTest, CoreViewsFollowTheAssetsTheyComeFrom) {
-    content->WriteAsset("scriptableobjects/essential", "MiscConfiguration", R"({"ProfanityLanguagesList": ["English"]})");
+    content->WriteBundleAsset("scriptableobjects/essential", "MiscConfiguration", R"({"ProfanityLanguagesList": ["English"]})");
     Alias::InitEssentialsConfigAssetCache();
     ASSERT_NE(Alias::Get<Corvane::Util::ProfanityLanguages>(), nullptr);
     EXPECT_EQ(*Alias::Get<Corvane::Util::ProfanityLanguages>(), std::vector<std::string>{"English"});
@@ -185,7 +185,7 @@ TEST_F(AliasTest, CoreViewsFollowTheAssetsTheyComeFrom) {
     Alias::Get<Corvane::Configuration::UnitConfigurationAsset>()->MaximumClassSkillSlots = 6;
     EXPECT_EQ(*Alias::Get<Corvane::Utils::LocalPrefsUtils::ClassSkillSlots>(), 6);
 
-    std::filesystem::remove(content->Root() / "scriptableobjects/essential/UnitConfiguration.json");
+    std::filesystem::remove(content->BundleFolder("scriptableobjects/essential") / "UnitConfiguration.json");
     Alias::InitEssentialsConfigAssetCache();
     EXPECT_EQ(Alias::Get<Corvane::Utils::LocalPrefsUtils::ClassSkillSlots>(), nullptr);
 }
@@ -194,8 +194,8 @@ TEST_F(AliasTest, AMissingOrMalformedAssetEmptiesItsEntryWithAnErrorNamingIt) {
     Alias::InitEssentialsConfigAssetCache();
     ASSERT_NE(Alias::Get<Corvane::Configuration::UnitConfigurationAsset>(), nullptr);
 
-    std::filesystem::remove(content->Root() / "scriptableobjects/essential/UnitConfiguration.json");
-    content->WriteAsset("scriptableobjects/essential", "GuildConfiguration", R"({"GuildMaxMembers": "many"})");
+    std::filesystem::remove(content->BundleFolder("scriptableobjects/essential") / "UnitConfiguration.json");
+    content->WriteBundleAsset("scriptableobjects/essential", "GuildConfiguration", R"({"GuildMaxMembers": "many"})");
     LogSink::Clear();
     Alias::InitEssentialsConfigAssetCache();
 

@@ -79,9 +79,12 @@ TEST(AssetLoader, DefaultsToTheBuildContentFolderAndCanBeRepointed) {
 
 TEST(AssetBundle, OpensAFolderAndKeepsItWhenTheRootMoves) {
     TestSupport::TempContent content;
-    content.WriteAsset("scriptableobjects/essential", "Sample", R"({"Count": 3})");
-    content.WriteAsset("scriptableobjects/essential", "Other", R"({})");
-    content.Write("scriptableobjects/essential/readme.txt", "not an asset");
+    content.WriteBundleAsset("scriptableobjects/essential", "Sample", R"({"Count": 3})");
+    content.WriteBundleAsset("scriptableobjects/essential", "Other", R"({})");
+    content.WriteBundleFile("scriptableobjects/essential", "readme.txt", "not an asset");
+    // A folder outside the bundle folder is no bundle.
+    content.WriteAsset("scriptableobjects/loose", "Sample", R"({"Count": 3})");
+    EXPECT_EQ(AssetBundle::Open("scriptableobjects/loose"), nullptr);
 
     std::string error;
     EXPECT_EQ(AssetBundle::Open("scriptableobjects/missing", &error), nullptr);

@@ -120,9 +120,14 @@ TrackerInstance* TrackerController::RegisterTracker(TrackerType type, Platform::
     record->Tracker = tracker;
     record->Type = type;
     record->Visibility = VisibilityState::Visible;
+    record->Registration = ++_registrations;
     if (auto* container = tracker->Container.Get()) container->SetAlpha(1.0f);
     _instances->Add(record);
     return record;
+}
+
+bool TrackerController::IsLive(const TrackerInstance* instance, std::uint32_t registration) {
+    return IndexOf(instance) >= 0 && instance->Registration == registration;
 }
 
 int32_t TrackerController::IndexOf(const TrackerInstance* instance) {

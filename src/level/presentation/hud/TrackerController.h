@@ -38,6 +38,9 @@ public:
     static void HideHealthBarPanel();
 
     static const Collections::CVList<TrackerInstance*>* Instances() { return _instances.get(); }
+    // The record is registered and still serves the registration it was handed out for (records are
+    // pooled: a pointer alone may name a later tracker). Only the address is compared until then.
+    static bool IsLive(const TrackerInstance* instance, std::uint32_t registration);
     static Misc::VisibilityState PanelVisibility() { return _panelVisibility; }
 
     bool RegisteredOnUpdate() const override { return _registered; }
@@ -51,6 +54,7 @@ private:
     bool _registered = false;
 
     static inline std::unique_ptr<TrackerController> _instance;
+    static inline std::uint32_t _registrations = 0;
     static inline Platform::ObjectRef<Platform::GameObject> _trackerParent;
     static inline Platform::ObjectRef<Platform::UI::Panel> _trackerPanel;
     static inline std::unique_ptr<Collections::CVList<TrackerInstance*>> _instances;

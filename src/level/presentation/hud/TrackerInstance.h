@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "core/collections/IdHolder.h"
 #include "level/presentation/Tracker.h"
 #include "level/presentation/hud/TrackerType.h"
@@ -16,6 +18,8 @@ public:
     UIFollowers::UIFollowerInstance* FollowerInstance = nullptr;
     Platform::ObjectRef<Trackers::Tracker> Tracker;
     Misc::VisibilityState Visibility = Misc::VisibilityState::Visible;
+    // Which registration the record serves; a new one for each registration.
+    std::uint32_t Registration = 0;
 };
 
 }  // namespace Corvane::Gameplay::UI::InGame::Trackers

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "core/collections/SerializableDictionary.h"
 #include "level/presentation/sound/AmbienceList.h"
 #include "level/presentation/sound/MusicList.h"
@@ -14,5 +16,11 @@ public:
     SerializableDictionary<::Corvane::Sound::MusicList, std::string> MusicList;
     SerializableDictionary<::Corvane::Sound::AmbienceList, std::string> AmbienceList;
 };
+
+// {"MusicList": {"keys": [...], "values": [...]}, "AmbienceList": {...}}; a missing list stays empty.
+inline void from_json(const nlohmann::json& j, SoundListAsset& a) {
+    if (auto it = j.find("MusicList"); it != j.end() && !it->is_null()) it->get_to(a.MusicList);
+    if (auto it = j.find("AmbienceList"); it != j.end() && !it->is_null()) it->get_to(a.AmbienceList);
+}
 
 }  // namespace Corvane::Sound

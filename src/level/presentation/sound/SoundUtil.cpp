@@ -13,6 +13,8 @@
 #include "platform/engine/Transform.h"
 #include "platform/log/LogSink.h"
 #include "platform/storage/PlayerPrefs.h"
+#include "platform/ui/Slider.h"
+#include "units/core/rules/EntityUtil.h"
 
 namespace Corvane::Gameplay::Sound {
 
@@ -38,6 +40,11 @@ float SoundUtil::GetDefaultVolumeOfPlaylist(std::string_view playlistName) {
     if (!DefaultPlaylistVolumes) return 1.0f;
     auto it = DefaultPlaylistVolumes->find(std::string(playlistName));
     return it == DefaultPlaylistVolumes->end() ? 1.0f : it->second;
+}
+
+void SoundUtil::UpdateSoundSliders(Platform::UI::Slider* musicSlider, Platform::UI::Slider* sfxSlider) {
+    if (musicSlider != nullptr) musicSlider->SetValue(StoredMusicVolume());
+    if (sfxSlider != nullptr) sfxSlider->SetValue(StoredSfxVolume());
 }
 
 const Corvane::Sound::SoundListAsset* SoundUtil::SoundList() {
@@ -133,6 +140,49 @@ Platform::Audio::PlaySoundResult SoundUtil::PlaySkillSound(std::string_view soun
     float pitch = ignoreAutoPitch ? base : base * attackSpeedRatio;
     if (!usable(pitch)) pitch = base;
     return AudioManager::PlaySound(soundGroup, SkillVolume, pitch);
+}
+
+const Corvane::Sound::MultiplayerSoundDefinition* SoundUtil::AutoSound(
+    const Corvane::Sound::MultiplayerSkillSoundGroup* group, Corvane::Sound::MultiplayerSoundType type) {
+    if (group == nullptr) return nullptr;
+    const int i = static_cast<int>(type);
+    if (i < 0 || static_cast<std::size_t>(i) >= group->AutoSounds.size()) return nullptr;
+    return &group->AutoSounds[static_cast<std::size_t>(i)];
+}
+
+Platform::Audio::PlaySoundResult SoundUtil::PlaySound(Unit::IEntity& entity,
+                                                      const Corvane::Sound::MultiplayerSoundDefinition* sound,
+                                                      bool ignoreAutoPitch, bool isNotPlaying) {
+    if (sound == nullptr || sound->Sound.empty()) return {};
+    const float ratio = ignoreAutoPitch ? 1.0f : Unit::EntityUtil::GetAttackSpeedRatio(entity);
+    return PlaySkillSound(sound->Sound, sound->Pitch, ratio, ignoreAutoPitch, isNotPlaying);
+}
+
+Platform::Audio::PlaySoundResult SoundUtil::PlaySound(Unit::IEntity& entity,
+                                                      const Corvane::Sound::MultiplayerSkillSoundGroup* group,
+                                                      Corvane::Sound::MultiplayerSoundType type, bool isNotPlaying) {
+    using Corvane::Sound::MultiplayerSoundType;
+    const bool castSlot = type == MultiplayerSoundType::ON_CAST || type == MultiplayerSoundType::ON_SKILL_CAST;
+    return PlaySound(entity, AutoSound(group, type), !castSlot, isNotPlaying);
+}
+
+Platform::Audio::PlaySoundResult SoundUtil::PlaySound(Unit::IEntity& entity,
+                                                      const Corvane::Sound::MultiplayerSkillSoundGroup* group,
+                                                      int index, bool ignoreAutoPitch, bool isNotPlaying) {
+    if (group == nullptr || index < 0 || static_cast<std::size_t>(index) >= group->CustomSounds.size()) return {};
+    return PlaySound(entity, &group->CustomSounds[static_cast<std::size_t>(index)], ignoreAutoPitch, isNotPlaying);
+}
+
+void SoundUtil::FadeOutSound(const Corvane::Sound::MultiplayerSkillSoundGroup* group,
+                             Corvane::Sound::MultiplayerSoundType type, float duration) {
+    const Corvane::Sound::MultiplayerSoundDefinition* sound = AutoSound(group, type);
+    if (sound != nullptr && !sound->Sound.empty()) AudioManager::FadeOutAllOfSound(sound->Sound, duration);
+}
+
+void SoundUtil::StopSound(const Corvane::Sound::MultiplayerSkillSoundGroup* group,
+                          Corvane::Sound::MultiplayerSoundType type) {
+    const Corvane::Sound::MultiplayerSoundDefinition* sound = AutoSound(group, type);
+    if (sound != nullptr && !sound->Sound.empty()) AudioManager::StopAllOfSound(sound->Sound);
 }
 
 Platform::Task SoundUtil::PlayScheduledSound(TimedSoundComponent sound) {

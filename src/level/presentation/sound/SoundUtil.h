@@ -6,6 +6,8 @@
 #include <unordered_map>
 
 #include "level/presentation/sound/AmbienceList.h"
+#include "level/presentation/sound/MultiplayerSkillSoundGroup.h"
+#include "level/presentation/sound/MultiplayerSoundType.h"
 #include "level/presentation/sound/MusicList.h"
 #include "level/presentation/sound/ScheduledSoundEnumerator.h"
 #include "level/presentation/sound/TimedSoundComponent.h"
@@ -15,6 +17,12 @@
 
 namespace Platform {
 class Transform;
+namespace UI {
+class Slider;
+}
+}  // namespace Platform
+namespace Corvane::Gameplay::Unit {
+class IEntity;
 }
 namespace Corvane::Sound {
 class SoundListAsset;
@@ -46,6 +54,8 @@ public:
     static float StoredMusicVolume();
     static float StoredSfxVolume();
     static float GetDefaultVolumeOfPlaylist(std::string_view playlistName);
+    // Shows the stored volumes on the settings' two sliders; either may be absent.
+    static void UpdateSoundSliders(Platform::UI::Slider* musicSlider, Platform::UI::Slider* sfxSlider);
 
     // Nothing when the clip already plays; a missing controller or an unmapped value is logged and
     // changes nothing.
@@ -76,6 +86,22 @@ public:
                                                            float attackSpeedRatio, bool ignoreAutoPitch,
                                                            bool isNotPlaying);
 
+    // A skill's automatic sound in the slot of `type`: pitched by the unit's attack speed for the two
+    // cast slots, at the definition's own pitch for the others. Empty without a group, outside the
+    // list, or for a slot that names no sound group.
+    static Platform::Audio::PlaySoundResult PlaySound(Unit::IEntity& entity,
+                                                      const Corvane::Sound::MultiplayerSkillSoundGroup* group,
+                                                      Corvane::Sound::MultiplayerSoundType type, bool isNotPlaying);
+    // A skill's own sound by its number, under the same conditions.
+    static Platform::Audio::PlaySoundResult PlaySound(Unit::IEntity& entity,
+                                                      const Corvane::Sound::MultiplayerSkillSoundGroup* group,
+                                                      int index, bool ignoreAutoPitch, bool isNotPlaying);
+    // Every playing instance of the automatic sound's group fades out over `duration`, or stops at once.
+    static void FadeOutSound(const Corvane::Sound::MultiplayerSkillSoundGroup* group,
+                             Corvane::Sound::MultiplayerSoundType type, float duration);
+    static void StopSound(const Corvane::Sound::MultiplayerSkillSoundGroup* group,
+                          Corvane::Sound::MultiplayerSoundType type);
+
     // The schedule of one timed sound as a task of its own (waits made per use).
     static Platform::Task PlayScheduledSound(TimedSoundComponent sound);
 
@@ -83,6 +109,11 @@ public:
 
 private:
     static const Corvane::Sound::SoundListAsset* SoundList();
+    static const Corvane::Sound::MultiplayerSoundDefinition* AutoSound(
+        const Corvane::Sound::MultiplayerSkillSoundGroup* group, Corvane::Sound::MultiplayerSoundType type);
+    static Platform::Audio::PlaySoundResult PlaySound(Unit::IEntity& entity,
+                                                      const Corvane::Sound::MultiplayerSoundDefinition* sound,
+                                                      bool ignoreAutoPitch, bool isNotPlaying);
     static void PlayIfDifferent(std::string_view playlistName, const std::string* clip, std::string_view what);
     static Platform::Task RunFadeOutSoundGroup(Platform::Audio::VariationHandle variation, float fadeOutTime);
     static Platform::Task RunStopPlaylist(std::string playlistControllerName);

@@ -1,14 +1,11 @@
 #include "units/boss/controllers/IBossControllerServices.h"
 
+#include "units/boss/controllers/BossSetup.h"
 #include "units/core/movement/MovementManager.h"
 
 namespace Corvane::Gameplay::Unit::Bosses {
 
-namespace {
-Platform::Task Nothing() { co_return; }
-}  // namespace
-
-Platform::Task IBossControllerServices::SetupBoss(Boss&) { return Nothing(); }
+Platform::Task IBossControllerServices::SetupBoss(Boss& boss) { return BossSetup::SetupBoss(boss); }
 void IBossControllerServices::GoToPosition(Components::MovementComponent& movement, Platform::Vector3 position) {
     if (Movement::MovementManager::IsSetUp()) Movement::MovementManager::GoToPosition(movement, position);
 }

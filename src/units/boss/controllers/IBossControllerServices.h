@@ -23,7 +23,8 @@ class Boss;
 // What the boss controllers need of the layers beside and above the unit core: the boss set-up, the
 // walk, sounds and default effects, the walk-target marker, floor taps, the game state, the skill
 // catalogue's trinket chances, health bars, screen-edge trackers and the hired boss's id. The level
-// installs one; until then every call does nothing (the set-up ends at once, nothing is tapped).
+// installs one; until then the set-up is the unit core's (BossSetup) and every other call does
+// nothing (nothing is tapped, nothing is shown).
 class IBossControllerServices {
 public:
     virtual ~IBossControllerServices() = default;

@@ -16,14 +16,27 @@ bool SafeOrEmpty(const std::string& name) { return name.empty() || Platform::Ass
 
 }  // namespace
 
-LoadedBossSkill BossSkillAssetLoader::Load(const Bosses::BossSkillLink& link) {
-    const std::string label = Platform::AssetLoader::Label(link.BundlePath, link.AssetName);
+bool BossSkillAssetLoader::ReadDocument(const Bosses::BossSkillLink& link, nlohmann::json& document, std::string& label, std::string& error) {
+    label = Platform::AssetLoader::Label(link.BundlePath, link.AssetName);
     if (!Platform::AssetLoader::IsSafeRelativePath(link.BundlePath) || !Platform::AssetLoader::IsSafeRelativePath(link.AssetName)) {
-        return Fail(Platform::AssetLoader::Describe(label, "the skill asset name is not a plain relative path"));
+        error = Platform::AssetLoader::Describe(label, "the skill asset name is not a plain relative path");
+        return false;
     }
     auto doc = Platform::AssetLoader::ReadJson(link.BundlePath, link.AssetName);
-    if (!doc) return Fail(doc.Error);
-    return FromJson(*doc.Asset, label, link.SkillId);
+    if (!doc) {
+        error = doc.Error;
+        return false;
+    }
+    document = std::move(*doc.Asset);
+    return true;
+}
+
+LoadedBossSkill BossSkillAssetLoader::Load(const Bosses::BossSkillLink& link) {
+    nlohmann::json document;
+    std::string label;
+    std::string error;
+    if (!ReadDocument(link, document, label, error)) return Fail(std::move(error));
+    return FromJson(document, label, link.SkillId);
 }
 
 LoadedBossSkill BossSkillAssetLoader::FromJson(const nlohmann::json& document, std::string_view label, int skillId) {

@@ -25,6 +25,8 @@ struct LoadedBossSkill {
 class BossSkillAssetLoader {
 public:
     static LoadedBossSkill Load(const Bosses::BossSkillLink& link);
+    // The link's asset document, after the name check; false with the error otherwise.
+    static bool ReadDocument(const Bosses::BossSkillLink& link, nlohmann::json& document, std::string& label, std::string& error);
     static LoadedBossSkill FromJson(const nlohmann::json& document, std::string_view label, int skillId);
 };
 

@@ -11,6 +11,10 @@
 #include "units/core/skills/BasicSkillDataWrapper.h"
 #include "units/core/skills/TargetSkillDataWrapper.h"
 #include "units/npc/skills/OffensiveSkillDefinitionWrapper.h"
+#include "units/npc/skills/NpcSummonConfig.h"
+#include "units/core/combat/AttributeUtil.h"
+#include "units/core/entities/IEntityController.h"
+#include "units/core/movement/PathfindUtil.h"
 #include "units/core/entities/EntityComponentIds.h"
 #include "units/core/entities/IEntity.h"
 #include "units/core/entities/IUnitComponent.h"
@@ -87,6 +91,32 @@ Platform::Transform* NpcSkillUtil::TransformToShootAt(IEntity& target) {
 }
 
 Platform::Transform* NpcSkillUtil::TorsoOf(IEntity& target) { return PointOrSelf(target, DummyReferenceType::DummyTorso); }
+
+void NpcSkillUtil::FaceGroundUnder(Platform::Transform& unit, const Platform::Transform& target) {
+    const Platform::Vector3 at = target.Position();
+    const Platform::Vector3 from = unit.Position();
+    const Platform::Vector3 aim{at.x - from.x, 0.0f - from.y, at.z - from.z};
+    if (aim.sqrMagnitude() > 0.0f) unit.SetRotation(Platform::Quaternion::LookRotation(aim));
+}
+
+Entity* NpcSkillUtil::Summon(const NpcSummonConfig& config, IEntity& caster, const Platform::Transform& casterTransform, Platform::Vector3 offset,
+                             int level, std::span<const AttributePercentageWrapper> attributesToScale) {
+    Entity* toSpawn = config.ToSpawn.Get();
+    IEntityController* controller = EntityUtil::GetEntityController(config.SpawnerType);
+    if (toSpawn == nullptr || controller == nullptr) return nullptr;
+    SpawnEntityOption options = config.Options;
+    options.Position = Movement::PathfindUtil::GetNearstPosition(casterTransform.Position() + offset);
+    options.Rotation = casterTransform.Rotation();
+    Entity* summoned = controller->SpawnEntity(*toSpawn, options);
+    if (summoned == nullptr) return nullptr;
+    if (auto* attributes = EntityUtil::GetAttribute(*summoned)) {
+        AttributeUtil::ScaleLevel(*attributes, level);
+        auto* own = EntityUtil::GetAttribute(caster);
+        if (own != nullptr && !attributesToScale.empty()) AttributeUtil::ScaleByAnotherComponent(*attributes, *own, attributesToScale);
+    }
+    if (auto* unit = EntityUtil::GetUnit(*summoned)) unit->SetLevel(level);
+    return summoned;
+}
 
 bool NpcSkillUtil::DamageAround(OffensiveSkillDefinitionWrapper& attack, const Skills::BasicSkillDataWrapper& unit,
                                 Skills::TargetSkillDataWrapper& query, Platform::Vector3 center) {

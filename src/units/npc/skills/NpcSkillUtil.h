@@ -1,12 +1,15 @@
 #pragma once
 
 #include <functional>
+#include <span>
 
 #include "core/collections/Action.h"
 #include "platform/math/Vector3.h"
 
 namespace Corvane::Gameplay::Unit {
+class Entity;
 class IEntity;
+struct AttributePercentageWrapper;
 }
 
 namespace Platform {
@@ -28,6 +31,7 @@ namespace Corvane::Gameplay::Unit::Npc {
 
 struct MovementSkillDataWrapper;
 struct OffensiveSkillDefinitionWrapper;
+struct NpcSummonConfig;
 
 // The rules the NPC skills share beyond the unit core's: walking into place through the follower
 // manager, and the caster's attack speed.
@@ -61,6 +65,15 @@ public:
     // any was hit.
     static bool DamageAround(OffensiveSkillDefinitionWrapper& attack, const Skills::BasicSkillDataWrapper& unit,
                              Skills::TargetSkillDataWrapper& query, Platform::Vector3 center);
+    // One unit of a summon configuration at the caster's position plus the offset (on the nearest
+    // walkable point), turned as the caster; its level-scaled attributes at the level, the listed ones
+    // as shares of the caster's, its level set. None when the template or its controller is missing.
+    static Entity* Summon(const NpcSummonConfig& config, IEntity& caster, const Platform::Transform& casterTransform, Platform::Vector3 offset,
+                          int level, std::span<const AttributePercentageWrapper> attributesToScale);
+
+    // Turns the unit to look at the point on the ground under the target; a zero aim keeps its facing.
+    static void FaceGroundUnder(Platform::Transform& unit, const Platform::Transform& target);
+
     // The position with its height set to 0.
     static Platform::Vector3 Flat(Platform::Vector3 position) { return {position.x, 0.0f, position.z}; }
 };

@@ -64,30 +64,14 @@ void SummonEntityComponent::SummonEntity() {
     auto* unit = _basicSkillDataWrapper.Unit;
     if (owner == nullptr || unit == nullptr || _casterTransform == nullptr || AliveUtil::IsDead(*owner)) return;
     NpcSummonConfig& config = Definition.SpawnPoint;
-    Unit::Entity* toSpawn = config.ToSpawn.Get();
-    IEntityController* controller = EntityUtil::GetEntityController(config.SpawnerType);
-    if (toSpawn == nullptr || controller == nullptr) return;
     const Platform::Vector3 offset = Wrappers::CVRandom::GlobalRandom().RandomVector3Flat(config.SpawnRadius);
     const Platform::Vector3 scale = _casterTransform->LocalScale();
     if (Platform::GameObject* gfx = Definition.SpawnGfx.Get(); gfx != nullptr && IUnitPresentation::Current != nullptr) {
         IUnitPresentation::Current->PlayGfxAtPosition(*gfx, _casterTransform->Position() + offset, scale);
     }
-    SpawnEntityOption options = config.Options;
-    options.Position = Movement::PathfindUtil::GetNearstPosition(_casterTransform->Position() + offset);
-    options.Rotation = _casterTransform->Rotation();
-    Unit::Entity* summoned = controller->SpawnEntity(*toSpawn, options);
+    Unit::Entity* summoned = NpcSkillUtil::Summon(config, *owner, *_casterTransform, offset, unit->GetLevel(), Definition.AttributesToScale);
     if (summoned == nullptr) return;
-    const int level = unit->GetLevel();
-    if (auto* attributes = EntityUtil::GetAttribute(*summoned)) {
-        AttributeUtil::ScaleLevel(*attributes, level);
-        if (auto* own = _basicSkillDataWrapper.AttributeComponent; own != nullptr && !Definition.AttributesToScale.empty()) {
-            AttributeUtil::ScaleByAnotherComponent(*attributes, *own, Definition.AttributesToScale);
-        }
-    }
-    if (auto* summonedUnit = EntityUtil::GetUnit(*summoned)) {
-        summonedUnit->SetLevel(level);
-        summonedUnit->SetTeam(unit->GetTeam());
-    }
+    if (auto* summonedUnit = EntityUtil::GetUnit(*summoned)) summonedUnit->SetTeam(unit->GetTeam());
     if (Definition.ScaleSize && summoned->GetTransform() != nullptr) summoned->GetTransform()->SetLocalScale(scale);
     auto* summonedAttributes = EntityUtil::GetAttribute(*summoned);
     if (summonedAttributes != nullptr) ExpiringEntitiesManager::SetToExpire(Definition.Lifetime, *unit, *summonedAttributes);

@@ -310,4 +310,60 @@ TEST_F(ConditionFamiliesTest, WorkInFlightOutlivesNoCondition) {
     }
 }
 
+TEST_F(ConditionFamiliesTest, TheBossDyingDecides) {
+    struct Case {
+        const char* name;
+        const char* type;
+        bool endless;
+        Result expected;
+        bool levelResult;
+        Result canOnlyFail;
+    } cases[] = {
+        {"stay alive loses", "StayAliveCondition", false, Result::Failed, false, Result::Failed},
+        {"an endless level ends with success", "SurviveEndlessCondition", true, Result::Completed, true, Result::Completed},
+        {"the high score stands", "HighScoreCondition", false, Result::Completed, true, Result::Completed},
+    };
+    for (const auto& c : cases) {
+        level.IsEndless = c.endless;
+        Start({C(c.type, 1, R"("EndLevelWhenFail":true)"), C("LevelCondition", 2, R"("CanOnlyFail":true)")});
+        BossController::OnPlayerControlledDie.Call();
+        EXPECT_EQ(InPlay(1)->Result, c.expected) << c.name;
+        EXPECT_TRUE(manager().LevelFinished()) << c.name;
+        EXPECT_EQ(manager().LevelResult(), c.levelResult) << c.name;
+        EXPECT_EQ(InPlay(2)->Result, c.canOnlyFail) << c.name;
+        manager().ClearAll();
+        Corvane::Level::GameplaySceneConfig::Release();
+        Corvane::Level::GameplaySceneConfig::OnSetupComplete();
+    }
+}
+
+TEST_F(ConditionFamiliesTest, TheHighScoreAddsThePointsOfEveryEnemyItHears) {
+    Corvane::Level::LevelManager::Score = 0;
+    auto* point = MakePoint("Wave", heroTemplate);
+    auto* allies = MakePoint("Allies", minionTemplate);
+    allies->BaseConfig.SpawnPlayerAlly = true;
+    Start({C("HighScoreCondition", 1)});
+    for (int points : {5, 7, 11}) {
+        TestMeleeUnit* unit = SpawnAt(*point);
+        unit->Components.Unit.Points = points;
+        RecordingSpawnController::Kill(*unit);
+    }
+    TestMeleeUnit* ally = SpawnAt(*allies);
+    ally->Components.Unit.Points = 100;
+    RecordingSpawnController::Kill(*ally);
+    EXPECT_EQ(Corvane::Level::LevelManager::Score, 23) << "allies score nothing";
+}
+
+TEST_F(ConditionFamiliesTest, AUnitWithoutMaximumHealthHasNoShare) {
+    auto* point = MakePoint("Ghost", heroTemplate);
+    TestMeleeUnit* ghost = SpawnAt(*point);
+    ghost->Components.Alive.Health.DefaultValue = 0.0f;
+    ghost->Components.Alive.Health.ModifierValue = 0.0f;
+    Start({C("UnitFromSpawnPointMustKeepHealthAboveCondition", 1, R"("SpawnPointName":"Ghost","Percentage":10,"WarningPercentage":20)")});
+    auto* keep = static_cast<UnitFromSpawnPointMustKeepHealthAboveCondition*>(InPlay(1));
+    EXPECT_FLOAT_EQ(keep->CurrentPercentage, 0.0f) << "0, not the division by zero";
+    SetHealth(*ghost, 5.0f);
+    EXPECT_EQ(keep->Result, Result::Failed);
+}
+
 }  // namespace

@@ -5,6 +5,8 @@
 #include "core/pools/IGfxPool.h"
 #include "level/presentation/effects/CurrencyGFXUtil.h"
 #include "level/presentation/effects/CvEffectObject.h"
+#include "level/presentation/effects/CvRenderQueueAdjuster.h"
+#include "platform/render/MeshRenderer.h"
 #include "support/PresentationFixture.h"
 
 using namespace Corvane::Gameplay::Gfx;
@@ -41,6 +43,37 @@ protected:
     }
     MenuPool menu;
 };
+
+TEST_F(CurrencyFlightTest, FlightsDrawAboveTheCallingPanel) {
+    auto shared = std::make_shared<Platform::Material>();
+    for (int32_t id = CurrencyGFXUtil::RubySource; id < CurrencyGFXUtil::RubySource + 3; ++id) {
+        Handler* h = EffectTemplate("fx" + std::to_string(id), id);
+        Child<CvEffectObject>(h->GetGameObject(), "part");
+        auto* adjuster = h->GetGameObject()->AddComponent<CvRenderQueueAdjuster>();
+        auto* mesh = Child<Platform::MeshRenderer>(h->GetGameObject(), "mesh");
+        mesh->SetSharedMaterial(shared);
+        auto* sparks = Child<Platform::ParticleSystemRenderer>(h->GetGameObject(), "sparks");
+        sparks->SetSharedMaterial(shared);
+        adjuster->Renderers.push_back(mesh);
+        adjuster->ParticleRenderers.push_back(sparks);
+        // A listed renderer that is gone is passed over.
+        adjuster->Renderers.push_back(Platform::ObjectRef<Platform::Renderer>());
+        RegisterScenePool(h, 2);
+    }
+    auto linear = [](float t) { return t; };
+    CurrencyGFXUtil::PlayRubyGfx(Vector3(0, 0, 0), Vector3(4, 0, 0), linear, 3100);
+    Run(0.1f, 0.05f);
+    int drawn = 0;
+    for (Handler* h : Platform::Object::FindObjectsOfType<Handler>()) {
+        if (!h->GetGameObject()->ActiveInHierarchy()) continue;
+        for (Platform::Renderer* r : h->GetGameObject()->GetComponentsInChildren<Platform::Renderer>(true)) {
+            EXPECT_EQ(r->GetMaterial()->RenderQueue(), 3100) << h->UniqueId();
+            ++drawn;
+        }
+    }
+    EXPECT_GE(drawn, 2) << "the trail in flight, mesh and sparks";
+    EXPECT_EQ(shared->RenderQueue(), 2000) << "the shared material of the templates keeps its queue";
+}
 
 TEST_F(CurrencyFlightTest, GoldFlightHoldsTheFlagForAboutOnePointSevenSeconds) {
     Effects(CurrencyGFXUtil::GoldSource);

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "level/presentation/hud/TrackerController.h"
+#include "level/presentation/services/BossControllerPresentation.h"
 #include "platform/engine/Time.h"
 #include "platform/log/LogSink.h"
 #include "support/HudFixture.h"
@@ -290,6 +291,46 @@ TEST_F(TrackerTest, ReleaseLeavesNoRecordBehindTheWidgets) {
     EXPECT_EQ(tracker->Instance, nullptr);
     tracker->OnExitScreenBounds();  // a stray report after the release reaches nothing
     Frames(2);
+}
+
+}  // namespace
+
+namespace {
+
+// The boss controllers keep their trackers as plain numbers across frames and levels.
+TEST_F(TrackerTest, BossTrackerNumbersNeverReachAReusedOrReleasedRecord) {
+    TrackerTemplate(TrackerType::Medium, 2);
+    Corvane::Gameplay::Gfx::BossControllerPresentation boss;
+    Platform::GameObject* hired = Target(Vector3(0, 0, 0));
+    const int first = boss.CreateTracker(hired->GetTransform(), Vector3(0, 2.5f, 0), static_cast<int>(TrackerType::Medium), true);
+    ASSERT_GT(first, 0);
+    ASSERT_EQ(TrackerController::Instances()->Count, 1);
+    TrackerInstance* record = (*TrackerController::Instances())[0];
+    EXPECT_EQ(record->FollowerInstance->TargetOffset, Vector3(0, 2.5f, 0));
+    EXPECT_NE(record->Visibility, VisibilityState::Visible) << "started hidden";
+    boss.RemoveTracker(first, true);
+    EXPECT_EQ(TrackerController::Instances()->Count, 0);
+
+    // The record goes to a tracker of someone else; the old number must leave it alone.
+    TrackerInstance* other = TrackerController::RegisterTracker(TrackerType::Medium, Target(Vector3(1, 0, 0)));
+    ASSERT_NE(other, nullptr);
+    boss.RemoveTracker(first, true);
+    EXPECT_EQ(TrackerController::Instances()->Count, 1);
+
+    const int second = boss.CreateTracker(hired->GetTransform(), Vector3(), static_cast<int>(TrackerType::Medium), false);
+    ASSERT_GT(second, 0);
+    EXPECT_NE(second, first);
+    EXPECT_EQ(boss.CreateTracker(hired->GetTransform(), Vector3(), 7, false), 0) << "no such tracker kind";
+    EXPECT_EQ(boss.CreateTracker(hired->GetTransform(), Vector3(), -1, false), 0);
+
+    // The level ends and its trackers go; the number outlives them.
+    TrackerController::Release();
+    boss.RemoveTracker(second, false);
+    TrackerController::Setup(trackerParent);
+    TrackerInstance* next = TrackerController::RegisterTracker(TrackerType::Medium, Target(Vector3(2, 0, 0)));
+    ASSERT_NE(next, nullptr);
+    boss.RemoveTracker(second, true);
+    EXPECT_EQ(TrackerController::Instances()->Count, 1);
 }
 
 }  // namespace

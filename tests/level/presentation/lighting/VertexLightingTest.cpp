@@ -23,11 +23,19 @@ namespace {
 
 class VertexLightingTest : public TestSupport::PresentationFixture {
 protected:
+    // Lightmaps here are known by name only; the bundle loader the game installs has its own test.
+    void SetUp() override {
+        PresentationFixture::SetUp();
+        installed = VertexLightingUtil::Assets;
+        VertexLightingUtil::Assets = nullptr;
+    }
     void TearDown() override {
         VertexLightingUtil::Release();
         LightsSingleton::Instance().Clear();
         PresentationFixture::TearDown();
+        VertexLightingUtil::Assets = installed;
     }
+    ILightingAssets* installed = nullptr;
     static VertexLightingSceneConfig Config() {
         VertexLightingSceneConfig c;
         c.MapPresets = {{VertexLightingTimeIndex::Day, Color32(100, 100, 100, 255), {"day0", "day1"}},

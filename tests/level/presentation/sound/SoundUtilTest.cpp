@@ -13,7 +13,13 @@
 #include "platform/audio/PlaylistController.h"
 #include "platform/audio/SoundGroupCreator.h"
 #include "platform/storage/PlayerPrefs.h"
+#include "platform/ui/Slider.h"
 #include "support/PresentationFixture.h"
+#include "units/core/entities/Attribute.h"
+#include "units/core/entities/AttributeComponent.h"
+#include "units/core/entities/EntityStatus.h"
+#include "units/core/entities/IEntity.h"
+#include "units/core/entities/StatusComponent.h"
 
 using namespace Corvane::Gameplay::Sound;
 using Corvane::Gameplay::Tasks::TaskUtil;
@@ -200,6 +206,107 @@ TEST_F(SoundUtilTest, SkillSoundPitchFollowsTheAttackSpeedUnlessToldOtherwise) {
     }
     EXPECT_FALSE(SoundUtil::PlaySkillSound("Whoosh", 1.0f, 1.0f, false, true).ActingVariation.IsValid());
     EXPECT_FALSE(SoundUtil::PlaySkillSound("", 1.0f, 1.0f, false, false).ActingVariation.IsValid());
+}
+
+// A unit whose attack speed a slow halves.
+class SkillUnit final : public Corvane::Gameplay::Unit::IEntity {
+public:
+    SkillUnit() {
+        speed.CurrentValue = 2.0f;
+        attributes.AttackSpeed = &speed;
+    }
+    int Id() const override { return 7; }
+    std::string GetGOName() const override { return "minion"; }
+    Corvane::Gameplay::Unit::IEntityComponent* FindEntityComponent(int id) const override {
+        if (id == attributes.UniqueComponentTypeId()) return const_cast<Corvane::Gameplay::Unit::Components::AttributeComponent*>(&attributes);
+        if (id == status.UniqueComponentTypeId()) return const_cast<Corvane::Gameplay::Unit::Components::StatusComponent*>(&status);
+        return nullptr;
+    }
+    Corvane::Gameplay::Unit::Attribute speed;
+    Corvane::Gameplay::Unit::Components::AttributeComponent attributes;
+    Corvane::Gameplay::Unit::Components::StatusComponent status;
+};
+
+TEST_F(SoundUtilTest, SkillSoundsBySlotAndNumber) {
+    using Corvane::Sound::MultiplayerSoundType;
+    SkillUnit unit;
+    unit.status.Status = Corvane::Gameplay::Unit::EntityStatus::Slowed;
+    // A slowed unit casts at half its attack speed: ratio 0.5.
+    Corvane::Sound::MultiplayerSkillSoundGroup group;
+    group.AutoSounds = {{"Whoosh", 1.2f}, {"Whoosh", 0.8f}, {"Whoosh", 1.5f}, {"", 1.0f}, {"Whoosh", 0.9f}};
+    group.CustomSounds = {{"Whoosh", 2.0f}};
+    struct Case {
+        MultiplayerSoundType type;
+        bool played;
+        float pitch;
+    } cases[] = {
+        {MultiplayerSoundType::ON_CAST, true, 0.6f},
+        {MultiplayerSoundType::ON_SKILL_CAST, true, 0.4f},
+        {MultiplayerSoundType::ON_APPLY, true, 1.5f},
+        {MultiplayerSoundType::ON_END_CAST, false, 0.0f},
+        {MultiplayerSoundType::ON_TICK_START, true, 0.9f},
+        {static_cast<MultiplayerSoundType>(5), false, 0.0f},
+        {static_cast<MultiplayerSoundType>(-1), false, 0.0f},
+    };
+    for (const Case& c : cases) {
+        AudioManager::ClearJournal();
+        const bool valid = SoundUtil::PlaySound(unit, &group, c.type, false).ActingVariation.IsValid();
+        const auto plays = AudioManager::JournalOf(AudioCall::Kind::Play2D);
+        EXPECT_EQ(valid, c.played) << static_cast<int>(c.type);
+        ASSERT_EQ(plays.size(), c.played ? 1u : 0u) << static_cast<int>(c.type);
+        if (c.played) {
+            EXPECT_FLOAT_EQ(plays[0].Pitch, c.pitch) << static_cast<int>(c.type);
+        }
+    }
+    AudioManager::ClearJournal();
+    SoundUtil::PlaySound(unit, &group, 0, false, false);
+    SoundUtil::PlaySound(unit, &group, 0, true, false);
+    SoundUtil::PlaySound(unit, &group, 1, false, false);
+    SoundUtil::PlaySound(unit, &group, -1, false, false);
+    const auto plays = AudioManager::JournalOf(AudioCall::Kind::Play2D);
+    ASSERT_EQ(plays.size(), 2u);
+    EXPECT_FLOAT_EQ(plays[0].Pitch, 1.0f);
+    EXPECT_FLOAT_EQ(plays[1].Pitch, 2.0f);
+    // While the group plays, a call that asks for one instance starts none.
+    EXPECT_FALSE(SoundUtil::PlaySound(unit, &group, MultiplayerSoundType::ON_APPLY, true).ActingVariation.IsValid());
+    EXPECT_FALSE(SoundUtil::PlaySound(unit, nullptr, MultiplayerSoundType::ON_CAST, false).ActingVariation.IsValid());
+
+    // Stop and fade reach every playing instance of the slot's group, and nothing for an empty slot.
+    SoundUtil::StopSound(&group, MultiplayerSoundType::ON_END_CAST);
+    EXPECT_TRUE(AudioManager::IsSoundGroupPlaying("Whoosh"));
+    SoundUtil::StopSound(&group, MultiplayerSoundType::ON_CAST);
+    EXPECT_FALSE(AudioManager::IsSoundGroupPlaying("Whoosh"));
+    SoundUtil::PlaySound(unit, &group, MultiplayerSoundType::ON_CAST, false);
+    SoundUtil::FadeOutSound(&group, MultiplayerSoundType::ON_APPLY, 0.25f);
+    Frames(20, 0.05f);
+    EXPECT_FALSE(AudioManager::IsSoundGroupPlaying("Whoosh"));
+}
+
+TEST_F(SoundUtilTest, TheSoundListReadsItsStoredForm) {
+    const auto json = nlohmann::json::parse(R"({"MusicList": {"keys": [3, 11], "values": ["battle-theme", "arena"]},
+                                               "AmbienceList": {"keys": [5], "values": ["drips"]}})");
+    Corvane::Sound::SoundListAsset loaded = json.get<Corvane::Sound::SoundListAsset>();
+    EXPECT_EQ(loaded.MusicList.Item(MusicList::Gameplay01), "battle-theme");
+    EXPECT_EQ(loaded.MusicList.Item(MusicList::MultiplayerGameplay), "arena");
+    EXPECT_EQ(loaded.AmbienceList.Item(AmbienceList::WateryCaves), "drips");
+    const auto partial = nlohmann::json::parse(R"({"MusicList": {"keys": [1], "values": ["menu-theme"]}})");
+    EXPECT_EQ(partial.get<Corvane::Sound::SoundListAsset>().AmbienceList.Count(), 0);
+}
+
+TEST_F(SoundUtilTest, SlidersShowTheStoredVolumes) {
+    Platform::UI::Slider* music = GameObject::Create("music")->AddComponent<Platform::UI::Slider>();
+    Platform::UI::Slider* sfx = GameObject::Create("sfx")->AddComponent<Platform::UI::Slider>();
+    music->SetValue(0.2f);
+    sfx->SetValue(0.2f);
+    SoundUtil::UpdateSoundSliders(music, sfx);
+    EXPECT_FLOAT_EQ(music->Value(), 1.0f) << "absent keys read 1";
+    EXPECT_FLOAT_EQ(sfx->Value(), 1.0f);
+    Platform::PlayerPrefs::SetFloat("musicVolume", 0.25f);
+    Platform::PlayerPrefs::SetFloat("sfxVolume", 0.75f);
+    SoundUtil::UpdateSoundSliders(music, nullptr);
+    SoundUtil::UpdateSoundSliders(nullptr, sfx);
+    EXPECT_FLOAT_EQ(music->Value(), 0.25f);
+    EXPECT_FLOAT_EQ(sfx->Value(), 0.75f);
 }
 
 TEST_F(SoundUtilTest, GuiSoundNamesAreTheirGroupNames) {

@@ -1,0 +1,173 @@
+// Mixed NPC units fighting on a world grid under the basic unit controller, through the real NPC
+// skills (melee strikes, a guard, ray heals, self buffs, seeker shots whose projectiles land the
+// frame after their launch, bombs), headless on one core: frames per second and times real time at
+// 60 fps for 200 and 1,000 units, and the heap allocations of a steady frame (goals: 200 units at
+// least 100x real time with 0 allocations per frame; 1,000 units at most 6x the 200-unit frame).
+// The units cannot die, so the fight stays steady.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <vector>
+
+#include "CountingAllocator.h"
+#include "core/util/CVRandom.h"
+#include "platform/animation/Animator.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
+#include "support/NpcLevel.h"
+#include "units/core/entities/EntityContraint.h"
+#include "units/npc/archetypes/GuardMeleeBasicUnit.h"
+#include "units/npc/archetypes/MeleeBasicHealerUnit.h"
+#include "units/npc/archetypes/MeleeBasicSelfBuffUnit.h"
+#include "units/npc/archetypes/MeleeBasicUnit.h"
+#include "units/npc/archetypes/RangedSeekerPlaceBombUnit.h"
+#include "units/npc/archetypes/RangedSeekerUnit.h"
+#include "units/npc/controllers/BasicUnitController.h"
+
+namespace {
+
+using namespace Corvane::Gameplay::Unit;
+using namespace Corvane::Gameplay::Unit::Npc;
+
+// Lands every projectile in the frame after its launch; its list is made once and reused.
+class LandingProjectiles final : public INpcProjectiles {
+public:
+    LandingProjectiles() {
+        _flying.reserve(4096);
+        _landing.reserve(4096);
+        Current = this;
+    }
+    ~LandingProjectiles() override {
+        if (Current == this) Current = nullptr;
+    }
+    bool LaunchHoming(NpcProjectileKind kind, Platform::GameObject&, INpcProjectileSkill& skill, Platform::Transform& target, Platform::Vector3,
+                      Platform::Vector3) override {
+        _flying.push_back({kind, &skill, target.Position()});
+        return true;
+    }
+    bool LaunchArcExplosive(Platform::GameObject&, INpcProjectileSkill& skill, Platform::Vector3, Platform::Vector3 to, Platform::Vector3) override {
+        _flying.push_back({NpcProjectileKind::ArcExplosive, &skill, to});
+        return true;
+    }
+    float FlightDuration(Platform::GameObject&) override { return 0.0f; }
+    void Bake(NpcProjectileKind, Platform::GameObject&, int) override {}
+    void Forget(INpcProjectileSkill&) override {}
+    void Land() {
+        _landing.swap(_flying);
+        for (const Flight& f : _landing) f.Skill->CheckProjectileCollision(f.Kind, f.At);
+        _landing.clear();
+    }
+
+private:
+    struct Flight {
+        NpcProjectileKind Kind;
+        INpcProjectileSkill* Skill;
+        Platform::Vector3 At;
+    };
+    std::vector<Flight> _flying;
+    std::vector<Flight> _landing;
+};
+
+constexpr std::uint32_t Immortal = EntityContraint::CanTakeDamage | EntityContraint::CanTakeBasicDamage | EntityContraint::CanTakeSkillDamage;
+
+template <class Skill>
+void Animate(Skill& skill, BasicSkillDefinitionWrapper basic) {
+    skill.Definition.Basic = basic;
+    skill.Definition.Cast.Animation.AnimationName = "Attack";
+    skill.Definition.Cast.Animation.ClipName = "Attack";
+}
+
+void AddMelee(MeleeBasicUnit& unit) {
+    auto& attack = unit.Attacks.emplace_back();
+    Animate(attack, {Skills::SkillCastPositionChooserType::AnyPosition, 1.2f, 5, true});
+    attack.Definition.Attack = {3.0f, 0.0f, 5.0f, 1.5f, {}};
+}
+
+void AddShot(RangedSeekerUnit& unit, Platform::GameObject* arrow) {
+    auto& shot = unit.Attacks.emplace_back();
+    Animate(shot, {Skills::SkillCastPositionChooserType::AnyPosition, 1.5f, 5, true});
+    shot.Definition.Attack = {6.0f, 0.0f, 4.0f, 1.0f, {}};
+    shot.Definition.Projectile.Line = Platform::ObjectRef<Platform::GameObject>(arrow);
+}
+
+NpcUnit* MakeUnit(int kind, Teams team, Platform::Vector3 at, Platform::GameObject* arrow) {
+    const TestSupport::MeleeUnitSpec shape{.Name = "Npc", .Team = team, .Position = at, .Health = 500, .Range = 6.0f, .Flags = Immortal};
+    NpcUnit* unit = nullptr;
+    switch (kind % 6) {
+        case 0: unit = TestSupport::MakeNpcUnit<MeleeBasicUnit>(shape, AddMelee); break;
+        case 1:
+            unit = TestSupport::MakeNpcUnit<GuardMeleeBasicUnit>(shape, [](GuardMeleeBasicUnit& u) { AddMelee(u); });
+            break;
+        case 2:
+            unit = TestSupport::MakeNpcUnit<MeleeBasicHealerUnit>(shape, [](MeleeBasicHealerUnit& u) {
+                AddMelee(u);
+                u.Heal.Definition.Basic = {Skills::SkillCastPositionChooserType::AnyPosition, 3.0f, 20, false};
+                u.Heal.Definition.Healing = {{}, 6.0f, 0.0f, 6.0f};
+                u.Heal.Definition.Ticks = {0.2f, 3, 0.4f};
+            });
+            break;
+        case 3:
+            unit = TestSupport::MakeNpcUnit<MeleeBasicSelfBuffUnit>(shape, [](MeleeBasicSelfBuffUnit& u) {
+                AddMelee(u);
+                Animate(u.Buff, {Skills::SkillCastPositionChooserType::AnyPosition, 5.0f, 30, false});
+                u.Buff.Definition.HealthThreshold = 0.9f;
+                u.Buff.Definition.Range = 3.0f;
+            });
+            break;
+        case 4: unit = TestSupport::MakeNpcUnit<RangedSeekerUnit>(shape, [arrow](RangedSeekerUnit& u) { AddShot(u, arrow); }); break;
+        default:
+            unit = TestSupport::MakeNpcUnit<RangedSeekerPlaceBombUnit>(shape, [arrow](RangedSeekerPlaceBombUnit& u) {
+                AddShot(u, arrow);
+                Animate(u.Bomb, {Skills::SkillCastPositionChooserType::AnyPosition, 4.0f, 20, false});
+                u.Bomb.Definition.Attack = {6.0f, 0.0f, 10.0f, 2.0f, {}};
+                u.Bomb.Definition.DistanceToPlace = 1.0f;
+                u.Bomb.Definition.BombWarmupTime = 0.5f;
+                u.Bomb.Definition.HasMaximumBombLimit = true;
+                u.Bomb.Definition.MaxSimultaneousBombs = 2;
+            });
+            break;
+    }
+    unit->BasicComponents.Alive.LifeRegen = {20, 20};
+    unit->BasicComponents.Alive.RequestHealThreshold = 0.95f;
+    return unit;
+}
+
+void BM_NpcsFighting(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    Platform::Engine::Reset();
+    Corvane::Gameplay::Wrappers::CVRandom::GlobalRandom().SetSeed(42);
+    {
+        TestSupport::NpcLevel level(240, 2);
+        LandingProjectiles projectiles;
+        auto* arrow = Platform::GameObject::Create("Arrow");
+        arrow->SetActive(false);
+        for (int i = 0; i < n / 2; ++i) {
+            const float x = static_cast<float>((i % 25) * 8 - 100);
+            const float z = static_cast<float>((i / 25) * 4 - 100);
+            BasicUnitController::Instance()->AddEntity(*MakeUnit(i, Teams::HeroesTeam, {x, 0, z}, arrow));
+            BasicUnitController::Instance()->AddEntity(*MakeUnit(i + 3, Teams::PlayerTeam, {x + 2.5f, 0, z}, arrow));
+        }
+        // Past the first decision slots, casts, bombs and pool growth.
+        for (int i = 0; i < 900; ++i) {
+            Platform::Engine::Step(1.0f / 60.0f);
+            projectiles.Land();
+        }
+        const auto before = Bench::HeapAllocations();
+        long long frames = 0;
+        for (auto _ : state) {
+            Platform::Engine::Step(1.0f / 60.0f);
+            projectiles.Land();
+            ++frames;
+        }
+        state.counters["allocs/frame"] = static_cast<double>(Bench::HeapAllocations() - before) / static_cast<double>(frames);
+        state.counters["frames/s"] = benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kIsRate);
+        state.counters["x realtime"] = benchmark::Counter(static_cast<double>(frames) / 60.0, benchmark::Counter::kIsRate);
+        state.SetItemsProcessed(state.iterations() * n);
+        Platform::Engine::Reset();
+    }
+}
+BENCHMARK(BM_NpcsFighting)->Arg(200)->Arg(1000)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,116 @@
+#include "level/flow/projectiles/NpcProjectileLauncher.h"
+
+#include "core/pools/scene/ScenePool.h"
+#include "level/flow/ArcExplosiveProjectile.h"
+#include "level/flow/ArcSeekerProjectile.h"
+#include "level/flow/LineProjectile.h"
+#include "level/flow/SeekerProjectile.h"
+#include "level/flow/projectiles/IHasProjectile.h"
+#include "level/flow/projectiles/ProjectileController.h"
+#include "platform/engine/GameObject.h"
+
+namespace Corvane::Gameplay::Level {
+
+using Unit::Npc::INpcProjectileSkill;
+using Unit::Npc::NpcProjectileKind;
+
+class NpcProjectileLauncher::Bridge final : public IHasProjectile<SeekerProjectile>,
+                                            public IHasProjectile<ArcSeekerProjectile>,
+                                            public IHasProjectile<LineProjectile>,
+                                            public IHasProjectile<ArcExplosiveProjectile> {
+public:
+    explicit Bridge(INpcProjectileSkill& skill) : Skill(&skill) {}
+
+    bool CheckProjectileCollision(SeekerProjectile& p) override { return Tell(NpcProjectileKind::Seeker, p); }
+    bool CheckProjectileCollision(ArcSeekerProjectile& p) override { return Tell(NpcProjectileKind::ArcSeeker, p); }
+    bool CheckProjectileCollision(LineProjectile& p) override { return Tell(NpcProjectileKind::Line, p); }
+    bool CheckProjectileCollision(ArcExplosiveProjectile& p) override { return Tell(NpcProjectileKind::ArcExplosive, p); }
+
+    INpcProjectileSkill* Skill;
+
+private:
+    bool Tell(NpcProjectileKind kind, Platform::Component& projectile) {
+        return Skill != nullptr && Skill->CheckProjectileCollision(kind, projectile.GetGameObject()->GetTransform().Position());
+    }
+};
+
+NpcProjectileLauncher::NpcProjectileLauncher() = default;
+NpcProjectileLauncher::~NpcProjectileLauncher() = default;
+
+namespace {
+
+NpcProjectileLauncher& Launcher() {
+    static NpcProjectileLauncher launcher;
+    return launcher;
+}
+
+}  // namespace
+
+void NpcProjectileLauncher::Install() { Unit::Npc::INpcProjectiles::Current = &Launcher(); }
+
+void NpcProjectileLauncher::Uninstall() {
+    if (Unit::Npc::INpcProjectiles::Current == &Launcher()) Unit::Npc::INpcProjectiles::Current = nullptr;
+}
+
+NpcProjectileLauncher::Bridge& NpcProjectileLauncher::BridgeOf(INpcProjectileSkill& skill) {
+    auto& bridge = _bridges[&skill];
+    if (bridge == nullptr) bridge = std::make_unique<Bridge>(skill);
+    return *bridge;
+}
+
+bool NpcProjectileLauncher::LaunchHoming(NpcProjectileKind kind, Platform::GameObject& projectileTemplate, INpcProjectileSkill& skill,
+                                         Platform::Transform& target, Platform::Vector3 from, Platform::Vector3 casterScale) {
+    if (!ProjectileController::IsSetup()) return false;
+    if (kind == NpcProjectileKind::Seeker) {
+        auto* projectile = projectileTemplate.GetComponent<SeekerProjectile>();
+        return projectile != nullptr &&
+               ProjectileController::LaunchSeekerProjectile(projectile->UniqueId(), BridgeOf(skill), target, from, casterScale) != nullptr;
+    }
+    if (kind == NpcProjectileKind::ArcSeeker) {
+        auto* projectile = projectileTemplate.GetComponent<ArcSeekerProjectile>();
+        return projectile != nullptr &&
+               ProjectileController::LaunchArcSeekerProjectile(projectile->UniqueId(), BridgeOf(skill), target, from, casterScale) != nullptr;
+    }
+    return false;
+}
+
+bool NpcProjectileLauncher::LaunchArcExplosive(Platform::GameObject& projectileTemplate, INpcProjectileSkill& skill, Platform::Vector3 from,
+                                               Platform::Vector3 to, Platform::Vector3 casterScale) {
+    if (!ProjectileController::IsSetup()) return false;
+    auto* projectile = projectileTemplate.GetComponent<ArcExplosiveProjectile>();
+    return projectile != nullptr &&
+           ProjectileController::LaunchArcExplosiveProjectile(projectile->UniqueId(), BridgeOf(skill), from, to, casterScale) != nullptr;
+}
+
+float NpcProjectileLauncher::FlightDuration(Platform::GameObject& arcExplosiveTemplate) {
+    auto* projectile = arcExplosiveTemplate.GetComponent<ArcExplosiveProjectile>();
+    return projectile != nullptr ? projectile->Duration : 0.0f;
+}
+
+void NpcProjectileLauncher::Bake(NpcProjectileKind kind, Platform::GameObject& projectileTemplate, int quantity) {
+    using Pool::Scene::ScenePool;
+    switch (kind) {
+        case NpcProjectileKind::Seeker:
+            ScenePool::Add<SeekerProjectile>(projectileTemplate.GetComponent<SeekerProjectile>(), quantity);
+            break;
+        case NpcProjectileKind::ArcSeeker:
+            ScenePool::Add<ArcSeekerProjectile>(projectileTemplate.GetComponent<ArcSeekerProjectile>(), quantity);
+            break;
+        case NpcProjectileKind::Line:
+            ScenePool::Add<LineProjectile>(projectileTemplate.GetComponent<LineProjectile>(), quantity);
+            break;
+        case NpcProjectileKind::ArcExplosive:
+            ScenePool::Add<ArcExplosiveProjectile>(projectileTemplate.GetComponent<ArcExplosiveProjectile>(), quantity);
+            break;
+    }
+}
+
+void NpcProjectileLauncher::Forget(INpcProjectileSkill& skill) {
+    auto it = _bridges.find(&skill);
+    if (it == _bridges.end()) return;
+    it->second->Skill = nullptr;
+    _retired.push_back(std::move(it->second));
+    _bridges.erase(it);
+}
+
+}  // namespace Corvane::Gameplay::Level

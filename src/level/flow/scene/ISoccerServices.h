@@ -1,0 +1,28 @@
+#pragma once
+
+#include <optional>
+
+namespace Platform {
+class GameObject;
+class Transform;
+}
+
+namespace Corvane::Level {
+
+// What the soccer references need of the events and the interface above the level: the soccer
+// configuration of a level's special event, the soccer score panel and the in-level health bar it
+// sits under. Installed by the composition root; none until then.
+class ISoccerServices {
+public:
+    virtual ~ISoccerServices() = default;
+    // The goal cooldown of the soccer event of the level, or none when the level has no soccer event.
+    virtual std::optional<float> GoalCooldownInSeconds(int levelId) = 0;
+    // A new soccer score panel object (from the built-in "SoccerPanel" template), or none.
+    virtual Platform::GameObject* CreateSoccerPanel() = 0;
+    // The health bar widget of the in-level default panel, or none when the panel is not shown.
+    virtual Platform::Transform* HealthBarAnchor() = 0;
+
+    static inline ISoccerServices* Current = nullptr;
+};
+
+}  // namespace Corvane::Level

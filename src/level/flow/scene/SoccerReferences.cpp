@@ -1,0 +1,50 @@
+#include "level/flow/scene/SoccerReferences.h"
+
+#include "level/flow/Level.h"
+#include "level/flow/scene/ISoccerServices.h"
+#include "level/flow/scene/LevelManager.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Transform.h"
+#include "platform/log/LogSink.h"
+
+namespace Corvane::Level {
+
+void SoccerReferences::Awake() {
+    ISoccerServices* services = ISoccerServices::Current;
+    if (services == nullptr) {
+        Platform::Debug::LogWarning("SoccerReferences: no soccer services; the level plays without its panel and event");
+        return;
+    }
+    SoccerPanel = services->CreateSoccerPanel();
+    if (!SoccerPanel) Platform::Debug::LogWarning("SoccerReferences: no \"SoccerPanel\" template");
+    const int levelId = LevelManager::CurrentLevel != nullptr ? LevelManager::CurrentLevel->Id : 0;
+    SoccerConfigGoalCooldown = services->GoalCooldownInSeconds(levelId);
+    if (!SoccerConfigGoalCooldown) Platform::Debug::LogWarning("SoccerReferences: level " + std::to_string(levelId) + " has no soccer event");
+}
+
+void SoccerReferences::Start() {
+    _instance = this;
+    Game = SoccerGame{SoccerConfigGoalCooldown.value_or(0.0f)};
+    // On this component: a scene that goes first takes the placement with it.
+    StartCoroutine(PlacePanel());
+}
+
+Platform::Task SoccerReferences::PlacePanel() {
+    co_yield Platform::WaitForSeconds{PanelDelaySeconds};
+    Platform::GameObject* panel = SoccerPanel.Get();
+    ISoccerServices* services = ISoccerServices::Current;
+    Platform::Transform* anchor = services != nullptr ? services->HealthBarAnchor() : nullptr;
+    if (panel == nullptr || anchor == nullptr) {
+        Platform::Debug::LogWarning("SoccerReferences: no panel or health bar to place the score under");
+        co_return;
+    }
+    panel->GetTransform().SetParent(anchor, true);
+    panel->GetTransform().SetLocalPosition(Platform::Vector3(0.0f, -100.0f, 0.0f));
+}
+
+void SoccerReferences::OnDestroy() {
+    // The references die with their scene: nothing may read them in the next level.
+    if (_instance.InstanceID() == GetInstanceID()) _instance = Platform::ObjectRef<SoccerReferences>();
+}
+
+}  // namespace Corvane::Level

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <optional>
+
+#include "level/flow/SpawnPoint.h"
+#include "level/flow/spawn/SpawnPointTrigger.h"
+#include "platform/engine/Component.h"
+#include "platform/engine/ObjectRef.h"
+#include "platform/tasks/Task.h"
+
+namespace Corvane::Level {
+
+// The running score of a soccer level.
+struct SoccerGame {
+    float GoalCooldownInSeconds = 0.0f;
+    int BossScore = 0;
+    int HeroesScore = 0;
+};
+
+// The scene objects and running state of a soccer level: both goals, the ball's spawn point, the
+// game state and the score panel.
+//
+// Lifetime contract: Instance is this component from its first frame until it is destroyed (then
+// none); the panel is placed 0.5 s of game time after the first frame, only if the component and the
+// panel still exist then. A level without a soccer event, panel or health bar logs it and does
+// without.
+class SoccerReferences : public Platform::Component {
+public:
+    static constexpr float PanelDelaySeconds = 0.5f;
+    static SoccerReferences* Instance() { return _instance.Get(); }
+
+    Platform::ObjectRef<Gameplay::Level::SpawnPointTrigger> HeroesOwnGoal;
+    Platform::ObjectRef<Gameplay::Level::SpawnPointTrigger> BossOwnGoal;
+    Platform::ObjectRef<Gameplay::Level::SpawnPoint> BallSpawnPoint;
+    std::optional<SoccerGame> Game;
+    Platform::ObjectRef<Platform::GameObject> SoccerPanel;
+    std::optional<float> SoccerConfigGoalCooldown;
+
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+
+private:
+    Platform::Task PlacePanel();
+    static inline Platform::ObjectRef<SoccerReferences> _instance;
+};
+
+}  // namespace Corvane::Level

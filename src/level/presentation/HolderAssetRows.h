@@ -1,0 +1,19 @@
+#pragma once
+
+// The holder slots of this folder and the files of the authored content that fill them; the
+// composition root (src/game/) registers them with the holder.
+
+#include <string_view>
+
+#include "core/registry/ConfigAssetHolder.h"
+#include "level/presentation/sound/SoundListAsset.h"
+
+namespace Corvane {
+
+template <>
+struct Utils::HolderAssetRow<Sound::SoundListAsset> {
+    static constexpr std::string_view Name = "SoundList";
+    static constexpr bool Required = false;
+};
+
+}  // namespace Corvane

@@ -1,0 +1,116 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+
+#include "level/flow/Level.h"
+#include "level/flow/scene/ISoccerServices.h"
+#include "level/flow/scene/LevelManager.h"
+#include "level/flow/scene/LightmapBakeUtility.h"
+#include "level/flow/scene/SoccerReferences.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Object.h"
+#include "platform/engine/Transform.h"
+#include "platform/log/LogSink.h"
+#include "platform/render/Light.h"
+#include "support/EngineFixture.h"
+
+namespace {
+
+using Corvane::Level::ISoccerServices;
+using Corvane::Level::LightmapBakeUtility;
+using Corvane::Level::SoccerReferences;
+
+struct RecordingSoccerServices final : ISoccerServices {
+    std::optional<float> cooldown;
+    bool withPanel = true;
+    Platform::Transform* anchor = nullptr;
+    int askedLevel = -1;
+    std::optional<float> GoalCooldownInSeconds(int levelId) override {
+        askedLevel = levelId;
+        return cooldown;
+    }
+    Platform::GameObject* CreateSoccerPanel() override { return withPanel ? Platform::GameObject::Create("SoccerPanel") : nullptr; }
+    Platform::Transform* HealthBarAnchor() override { return anchor; }
+};
+
+class LevelSceneReferencesTest : public TestSupport::EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        level.Id = 77;
+        Corvane::Level::LevelManager::CurrentLevel = &level;
+        ISoccerServices::Current = &services;
+    }
+    void TearDown() override {
+        ISoccerServices::Current = nullptr;
+        Corvane::Level::LevelManager::CurrentLevel = nullptr;
+        EngineFixture::TearDown();
+    }
+    Corvane::Level::Level level;
+    RecordingSoccerServices services;
+};
+
+TEST_F(LevelSceneReferencesTest, TheScorePanelGoesUnderTheHealthBarHalfASecondIn) {
+    services.cooldown = 3.0f;
+    services.anchor = &Platform::GameObject::Create("HealthBar")->GetTransform();
+    auto* soccer = Platform::GameObject::Create("Soccer")->AddComponent<SoccerReferences>();
+    Step();
+    EXPECT_EQ(SoccerReferences::Instance(), soccer);
+    EXPECT_EQ(services.askedLevel, 77);
+    ASSERT_TRUE(soccer->Game.has_value());
+    EXPECT_FLOAT_EQ(soccer->Game->GoalCooldownInSeconds, 3.0f);
+    Step(20);
+    EXPECT_EQ(soccer->SoccerPanel->GetTransform().Parent(), nullptr) << "not before 0.5 s";
+    Step(20);
+    EXPECT_EQ(soccer->SoccerPanel->GetTransform().Parent(), services.anchor);
+    EXPECT_FLOAT_EQ(soccer->SoccerPanel->GetTransform().LocalPosition().y, -100.0f);
+}
+
+TEST_F(LevelSceneReferencesTest, TheReferencesGoWithTheirSceneAndMissingPartsAreSkipped) {
+    struct Case {
+        const char* name;
+        std::optional<float> cooldown;
+        bool panel;
+        bool anchor;
+    } cases[] = {{"no soccer event", std::nullopt, true, true}, {"no panel", 2.0f, false, true}, {"no health bar", 2.0f, true, false}};
+    for (const auto& c : cases) {
+        services.cooldown = c.cooldown;
+        services.withPanel = c.panel;
+        services.anchor = c.anchor ? &Platform::GameObject::Create("HealthBar")->GetTransform() : nullptr;
+        Platform::LogSink::Clear();
+        auto* soccer = Platform::GameObject::Create("Soccer")->AddComponent<SoccerReferences>();
+        Step(40);
+        EXPECT_TRUE(Platform::LogSink::Contains(Platform::LogLevel::Warning, "SoccerReferences")) << c.name;
+        EXPECT_EQ(SoccerReferences::Instance(), soccer) << c.name;
+        // Destroyed while its placement waits: neither the instance nor the wait outlives it.
+        auto* next = Platform::GameObject::Create("Soccer")->AddComponent<SoccerReferences>();
+        Step();
+        Platform::Object::Destroy(soccer->GetGameObject());
+        Platform::Object::Destroy(next->GetGameObject());
+        Step(40);
+        EXPECT_EQ(SoccerReferences::Instance(), nullptr) << c.name;
+    }
+}
+
+TEST_F(LevelSceneReferencesTest, LightColoursCanBeEditedAndRestored) {
+    auto* utility = Platform::GameObject::Create("Bake")->AddComponent<LightmapBakeUtility>();
+    auto* own = utility->GetGameObject()->AddComponent<Platform::Light>();
+    own->color = Platform::Color(1, 0, 0, 1);
+    auto* lamp = Platform::GameObject::Create("Lamp");
+    auto* other = lamp->AddComponent<Platform::Light>();
+    other->color = Platform::Color(0, 0, 1, 1);
+    utility->Objects = {lamp, nullptr};
+    utility->GetLights();
+    ASSERT_EQ(utility->LightColors.size(), 2u);
+    utility->LightColors[1] = Platform::Color(0, 1, 0, 1);
+    utility->OnSettingsChanged();
+    EXPECT_FLOAT_EQ(other->color.g, 1.0f);
+    utility->BackToOriginal();
+    EXPECT_FLOAT_EQ(utility->LightColors[1].b, 1.0f);
+    EXPECT_FLOAT_EQ(other->color.g, 1.0f) << "the lights change only on the next edit";
+    Platform::Object::DestroyImmediate(lamp);
+    utility->OnSettingsChanged();  // a light gone meanwhile is skipped
+    EXPECT_FLOAT_EQ(own->color.r, 1.0f);
+}
+
+}  // namespace

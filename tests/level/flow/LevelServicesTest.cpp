@@ -1,0 +1,102 @@
+#include <gtest/gtest.h>
+
+#include <cxxabi.h>
+
+#include <cstdlib>
+#include <string>
+#include <typeinfo>
+#include <vector>
+
+#include "core/loop/GameLoopManager.h"
+#include "level/flow/LevelConfig.h"
+#include "level/flow/scene/LevelServices.h"
+#include "level/flow/spawn/SpawnPointTriggerController.h"
+#include "level/flow/spawn/SpawnPointUtil.h"
+#include "platform/engine/GameObject.h"
+#include "support/EngineFixture.h"
+#include "units/boss/controllers/AIBossController.h"
+#include "units/boss/controllers/Boss.h"
+#include "units/boss/controllers/BossController.h"
+#include "units/core/entities/UnitRegister.h"
+
+namespace {
+
+using Corvane::Gameplay::GameLoop::GameLoopManager;
+using Corvane::Gameplay::Unit::EntityControllerType;
+using Corvane::Level::LevelServices;
+
+// The class name, without its namespaces, of each object on a frame list, in list order.
+template <class T>
+std::vector<std::string> Names(const std::vector<T*>& list) {
+    std::vector<std::string> names;
+    for (T* entry : list) {
+        if (entry == nullptr) continue;
+        int status = 0;
+        char* full = abi::__cxa_demangle(typeid(*entry).name(), nullptr, nullptr, &status);
+        std::string name = status == 0 ? full : typeid(*entry).name();
+        std::free(full);
+        name = name.substr(name.rfind("::") + 2);
+        // The pools' warm-up helpers come and go while pools fill; they are not services.
+        if (name != "PoolInstiateHelper") names.push_back(name);
+    }
+    return names;
+}
+
+class LevelServicesTest : public TestSupport::EngineFixture {
+protected:
+    void TearDown() override {
+        LevelServices::Release();
+        EngineFixture::TearDown();
+    }
+};
+
+TEST_F(LevelServicesTest, TheSetUpOrderIsTheFrameOrder) {
+    struct Case {
+        std::vector<EntityControllerType> needed;
+        std::vector<std::string> controllers;
+    } cases[] = {
+        // 3 names no kind, 5 and 6 are the boss controllers (always set up), 100 is not an NPC kind.
+        {{static_cast<EntityControllerType>(3), EntityControllerType::BossController, EntityControllerType::AIBossController,
+          EntityControllerType::MultiplayerUnitController},
+         {}},
+        {{EntityControllerType::Stationary, EntityControllerType::BasicUnitController}, {"StationaryController", "BasicUnitController"}},
+    };
+    for (const auto& c : cases) {
+        auto* config = Platform::GameObject::Create("Spawner")->AddComponent<Corvane::Gameplay::Level::LevelConfig>();
+        config->MaxEnemiesAlive = 7;
+        config->NeededSpawners = c.needed;
+        LevelServices::Setup(*config, {});
+        GameLoopManager::UpdateUpdatablesList();
+        GameLoopManager::UpdateLateUpdatablesList();
+        std::vector<std::string> expected{"ExpiringEntitiesManager", "ProjectileController", "FollowerManager", "LootController", "WaitForSecondsManager",
+                                          "InputHandler", "BossController", "AIBossController"};
+        expected.insert(expected.end(), c.controllers.begin(), c.controllers.end());
+        for (const char* after : {"MovementManager", "GizmoManager", "DeathManager", "SkillAnimationManager", "ApplicableEffectManager", "TaskUtil"}) {
+            expected.emplace_back(after);
+        }
+        EXPECT_EQ(Names(GameLoopManager::Updatables()), expected);
+        EXPECT_EQ(Names(GameLoopManager::LateUpdatables()),
+                  (std::vector<std::string>{"TriggerStaySpawnPointController", "SpawnPointTriggerController"}));
+        EXPECT_EQ(Corvane::Gameplay::Unit::UnitRegister::EnemiesCountLimit, 7);
+
+        LevelServices::Release();
+        EXPECT_FALSE(LevelServices::IsSetUp());
+        EXPECT_FALSE(Corvane::Gameplay::Level::SpawnPointUtil::IsSetup());
+        EXPECT_FALSE(Corvane::Gameplay::Level::SpawnPointTriggerController::IsSetup());
+        EXPECT_FALSE(Corvane::Gameplay::Unit::UnitRegister::IsSetup());
+        EXPECT_EQ(Corvane::Gameplay::Unit::Controllers::BossController::Instance(), nullptr);
+        EXPECT_EQ(Corvane::Gameplay::Unit::Controllers::AIBossController::Instance(), nullptr);
+        Platform::Engine::Reset();
+    }
+}
+
+TEST_F(LevelServicesTest, NeededSpawnersSetUpOnlyTheNpcKindsInTheirOrder) {
+    const std::vector<EntityControllerType> needed{EntityControllerType::StationarySkilless, static_cast<EntityControllerType>(3),
+                                                   EntityControllerType::BossController, EntityControllerType::AIBossController,
+                                                   EntityControllerType::BasicUnitController,
+                                                   EntityControllerType::MultiplayerUnitController};
+    EXPECT_EQ(LevelServices::ControllersToSetUp(needed),
+              (std::vector<EntityControllerType>{EntityControllerType::StationarySkilless, EntityControllerType::BasicUnitController}));
+}
+
+}  // namespace

@@ -1,0 +1,108 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "core/pools/scene/ScenePool.h"
+#include "level/flow/ArcExplosiveProjectile.h"
+#include "level/flow/SeekerProjectile.h"
+#include "level/flow/projectiles/NpcProjectileLauncher.h"
+#include "level/flow/projectiles/ProjectileController.h"
+#include "support/PresentationFixture.h"
+
+namespace {
+
+using namespace Corvane::Gameplay;
+using namespace Corvane::Gameplay::Level;
+using Corvane::Gameplay::Pool::Scene::ScenePool;
+using Unit::Npc::NpcProjectileKind;
+using Platform::Vector3;
+
+struct RecordingNpcSkill final : Unit::Npc::INpcProjectileSkill {
+    std::vector<NpcProjectileKind> kinds;
+    std::vector<Vector3> positions;
+    bool CheckProjectileCollision(NpcProjectileKind kind, Vector3 position) override {
+        kinds.push_back(kind);
+        positions.push_back(position);
+        return true;
+    }
+};
+
+class NpcProjectileLauncherTest : public TestSupport::PresentationFixture {
+protected:
+    void SetUp() override {
+        PresentationFixture::SetUp();
+        ProjectileController::Setup();
+        target = Platform::GameObject::Create("Target");
+        target->GetTransform().SetPosition({6, 0, 0});
+    }
+    void TearDown() override {
+        ProjectileController::Release();
+        PresentationFixture::TearDown();
+    }
+    template <class T>
+    T* Template(int32_t uniqueId) {
+        auto* root = Platform::GameObject::Create("Projectile" + std::to_string(uniqueId));
+        root->SetActive(false);
+        auto* projectile = root->AddComponent<T>();
+        projectile->SetUniqueId(uniqueId);
+        return projectile;
+    }
+
+    NpcProjectileLauncher launcher;
+    Platform::GameObject* target = nullptr;
+};
+
+TEST_F(NpcProjectileLauncherTest, FlightsOfEachKindCallTheirSkillBackWithTheProjectilesPosition) {
+    auto* seeker = Template<SeekerProjectile>(801);
+    seeker->TimeToLive = 10.0f;
+    seeker->ProjectileSpeed = 30.0f;
+    seeker->StoppingDistance = 0.5f;
+    auto* arc = Template<ArcExplosiveProjectile>(802);
+    arc->Duration = 0.5f;
+    launcher.Bake(NpcProjectileKind::Seeker, *seeker->GetGameObject(), 2);
+    launcher.Bake(NpcProjectileKind::ArcExplosive, *arc->GetGameObject(), 2);
+    ASSERT_NE(ScenePool::Pools<SeekerProjectile>()->Item(801, nullptr), nullptr) << "baked while the scene plays: the pool is there";
+    EXPECT_FLOAT_EQ(launcher.FlightDuration(*arc->GetGameObject()), 0.5f);
+
+    RecordingNpcSkill skill;
+    ASSERT_TRUE(launcher.LaunchHoming(NpcProjectileKind::Seeker, *seeker->GetGameObject(), skill, target->GetTransform(), {0, 0, 0}, {1, 1, 1}));
+    ASSERT_TRUE(launcher.LaunchArcExplosive(*arc->GetGameObject(), skill, {0, 2, 0}, {3, 0, 3}, {1, 1, 1}));
+    Frames(90);
+    ASSERT_EQ(skill.kinds.size(), 2u);
+    EXPECT_NE(std::find(skill.kinds.begin(), skill.kinds.end(), NpcProjectileKind::ArcExplosive), skill.kinds.end());
+    EXPECT_NE(std::find(skill.kinds.begin(), skill.kinds.end(), NpcProjectileKind::Seeker), skill.kinds.end());
+    for (std::size_t i = 0; i < skill.kinds.size(); ++i) {
+        if (skill.kinds[i] == NpcProjectileKind::ArcExplosive) {
+            EXPECT_NEAR(skill.positions[i].x, 3.0f, 0.2f) << "at its landing point, as far as the last frame of the flight went";
+            EXPECT_NEAR(skill.positions[i].z, 3.0f, 0.2f);
+        }
+    }
+}
+
+TEST_F(NpcProjectileLauncherTest, AFlightOfAForgottenSkillEndsWithoutReachingIt) {
+    auto* arc = Template<ArcExplosiveProjectile>(803);
+    arc->Duration = 0.3f;
+    launcher.Bake(NpcProjectileKind::ArcExplosive, *arc->GetGameObject(), 1);
+    auto skill = std::make_unique<RecordingNpcSkill>();
+    ASSERT_TRUE(launcher.LaunchArcExplosive(*arc->GetGameObject(), *skill, {0, 2, 0}, {3, 0, 3}, {1, 1, 1}));
+    launcher.Forget(*skill);
+    skill.reset();
+    Frames(60);
+    EXPECT_EQ(ProjectileController::ArcExplosiveCount(), 0);
+    EXPECT_EQ(ScenePool::Pools<ArcExplosiveProjectile>()->Item(803, nullptr)->FreeCount(), 1) << "back in its pool";
+}
+
+TEST_F(NpcProjectileLauncherTest, NothingFliesWithoutAPoolOrAProjectileService) {
+    auto* arc = Template<ArcExplosiveProjectile>(804);
+    RecordingNpcSkill skill;
+    EXPECT_FALSE(launcher.LaunchArcExplosive(*arc->GetGameObject(), skill, {0, 0, 0}, {1, 0, 1}, {1, 1, 1}));
+    auto* plain = Platform::GameObject::Create("NotAProjectile");
+    EXPECT_FALSE(launcher.LaunchHoming(NpcProjectileKind::Seeker, *plain, skill, target->GetTransform(), {0, 0, 0}, {1, 1, 1}));
+    launcher.Bake(NpcProjectileKind::ArcExplosive, *arc->GetGameObject(), 1);
+    ProjectileController::Release();
+    EXPECT_FALSE(launcher.LaunchArcExplosive(*arc->GetGameObject(), skill, {0, 0, 0}, {1, 0, 1}, {1, 1, 1}));
+    ProjectileController::Setup();
+}
+
+}  // namespace

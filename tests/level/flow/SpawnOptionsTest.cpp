@@ -1,0 +1,190 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "level/flow/MinionSpawnPointOption.h"
+#include "level/flow/spawn/KillOnDeathGroupOption.h"
+#include "level/flow/spawn/ParentSpawnOption.h"
+#include "level/flow/spawn/SetForcedTargetSpawnOption.h"
+#include "platform/engine/GameObject.h"
+#include "support/RecordingBossBuildSource.h"
+#include "support/SpawnLevelFixture.h"
+#include "units/core/combat/CombatUtil.h"
+
+namespace {
+
+using namespace Corvane::Gameplay;
+using namespace Corvane::Gameplay::Level;
+using TestSupport::RecordingSpawnController;
+using TestSupport::TestMeleeUnit;
+
+class SpawnOptionsTest : public TestSupport::SpawnLevelFixture {
+protected:
+    // An option on an inactive object, so that its fields are set before it wakes.
+    template <class O>
+    O* Dormant(const char* name) {
+        auto* go = Platform::GameObject::Create(name);
+        go->SetActive(false);
+        return go->AddComponent<O>();
+    }
+    static void Wake(Platform::Component* option) { option->GetGameObject()->SetActive(true); }
+    TestMeleeUnit* SpawnOn(SpawnPoint* point) {
+        SpawnPointUtil::TrySpawn(*point);
+        return Last();
+    }
+    // Outlives the units, which keep it as their controller until the engine is reset.
+    std::unique_ptr<RecordingSpawnController> stationaryController;
+};
+
+TEST_F(SpawnOptionsTest, AMinionPointSpawnsThePlayersRaceAndEachTemplateIsBakedOnce) {
+    TestSupport::RecordingBossBuildSource source;
+    BossBuildRecord player;
+    auto* skeleton = TestSupport::MakeUnitTemplate(Unit::Teams::PlayerTeam);
+    auto* dragon = TestSupport::MakeUnitTemplate(Unit::Teams::PlayerTeam);
+    auto* squid = TestSupport::MakeUnitTemplate(Unit::Teams::PlayerTeam);
+    struct Case {
+        const char* name;
+        Unit::Bosses::BossRace race;
+        Unit::Entity* expected;
+    } cases[] = {{"Squid", Unit::Bosses::BossRace::Squid, squid},
+                 {"Dragon", Unit::Bosses::BossRace::Dragon, dragon},
+                 {"Skeleton", Unit::Bosses::BossRace::Skeleton, skeleton},
+                 {"another race keeps the authored unit", Unit::Bosses::BossRace::EvilBoss, minionTemplate}};
+    for (const auto& c : cases) {
+        player.Type.Race = c.race;
+        source.PlayerBoss = player;
+        auto* point = MakePoint(c.name, minionTemplate);
+        auto* option = Dormant<MinionSpawnPointOption>(c.name);
+        option->SpawnPointReference = point;
+        option->SkeletonMinion = skeleton;
+        option->DragonMinion = dragon;
+        option->SquidMinion = squid;
+        Wake(option);
+        EXPECT_EQ(point->BaseConfig.ToSpawn.Get(), c.expected) << c.name;
+        EXPECT_EQ(point->MinionSpawnPointOption, option) << c.name;
+    }
+    const std::size_t baked = MinionSpawnPointOption::BakedIds().size();
+    EXPECT_GE(baked, 1u);
+    auto* again = Dormant<MinionSpawnPointOption>("Second squid point");
+    player.Type.Race = Unit::Bosses::BossRace::Squid;
+    source.PlayerBoss = player;
+    again->SpawnPointReference = MakePoint("Second", minionTemplate);
+    again->SquidMinion = squid;
+    Wake(again);
+    EXPECT_EQ(MinionSpawnPointOption::BakedIds().size(), baked) << "the second squid point bakes nothing new";
+    Platform::Object::DestroyImmediate(again);
+    EXPECT_TRUE(MinionSpawnPointOption::BakedIds().empty()) << "cleared when the level's options go";
+}
+
+TEST_F(SpawnOptionsTest, AForcedTargetPairsOnceAndASecondSelfWaitsForANewTarget) {
+    auto* selves = MakePoint("Assassins", heroTemplate);
+    auto* targets = MakePoint("Victims", minionTemplate);
+    auto* option = Dormant<SetForcedTargetSpawnOption>("Contract");
+    option->SpawnPointReference = selves;
+    option->TargetSpawnPoint = targets;
+    Wake(option);
+
+    TestMeleeUnit* first = SpawnOn(selves);
+    EXPECT_EQ(Unit::CombatUtil::GetCurrentTarget(first->Components.Combatant), nullptr) << "waits for its target";
+    TestMeleeUnit* victim = SpawnOn(targets);
+    EXPECT_EQ(Unit::CombatUtil::GetCurrentTarget(first->Components.Combatant), victim);
+    EXPECT_TRUE(first->Components.Combatant.IsCurrentTargetForced);
+
+    TestMeleeUnit* second = SpawnOn(selves);
+    EXPECT_EQ(Unit::CombatUtil::GetCurrentTarget(second->Components.Combatant), nullptr) << "both halves were forgotten";
+    // A waiting self that dies is forgotten: the next target waits for a new self.
+    RecordingSpawnController::Kill(*second);
+    TestMeleeUnit* victim2 = SpawnOn(targets);
+    EXPECT_EQ(Unit::CombatUtil::GetCurrentTarget(second->Components.Combatant), nullptr);
+    TestMeleeUnit* third = SpawnOn(selves);
+    EXPECT_EQ(Unit::CombatUtil::GetCurrentTarget(third->Components.Combatant), victim2);
+
+    // A gone option hears neither point nor the waiting unit's death.
+    TestMeleeUnit* fourth = SpawnOn(selves);
+    Platform::Object::DestroyImmediate(option);
+    RecordingSpawnController::Kill(*fourth);
+    SpawnOn(targets);
+    EXPECT_EQ(Unit::CombatUtil::GetCurrentTarget(fourth->Components.Combatant), nullptr);
+}
+
+TEST_F(SpawnOptionsTest, RidersSpawnAtTheLimitOnTheirPlaceholdersAndLivingOnesAreThrownAtTheParentsDeath) {
+    stationaryController = std::make_unique<RecordingSpawnController>(Unit::EntityControllerType::Stationary);
+    RecordingSpawnController& stationary = *stationaryController;
+    auto* parents = MakePoint("Elephants", heroTemplate);
+    parents->BaseConfig.Options.OverrideUnitLimit = true;
+    auto* archers = MakePoint("Archers", heroTemplate);
+    auto* spears = MakePoint("Spears", heroTemplate);
+    auto* option = Dormant<ParentSpawnOption>("Howdah");
+    option->SpawnPointReference = parents;
+    option->KnockbackDistance = 3.0f;
+    option->ChildSpawnPoints.resize(3);
+    option->ChildSpawnPoints[0].ChildSpawnPoint = archers;
+    option->ChildSpawnPoints[0].PlaceHolderName = "Seat";
+    option->ChildSpawnPoints[1].ChildSpawnPoint = spears;
+    option->ChildSpawnPoints[1].PlaceHolderName = "Missing";
+    Wake(option);
+    FillEnemies(Unit::UnitRegister::EnemiesCountLimit);
+
+    // The parent's model part (listeners run last-registered first, so it is there before the riders).
+    auto addSeat = [](SpawnPoint*, Unit::IEntity* parent) {
+        auto* seat = Platform::GameObject::Create("Seat");
+        seat->GetTransform().SetParent(dynamic_cast<Unit::Entity*>(parent)->GetTransform(), false);
+        seat->GetTransform().SetLocalPosition({0, 2, 0});
+    };
+    parents->OnSpawn.Register(&addSeat);
+    SpawnPointUtil::TrySpawn(*parents);
+    parents->OnSpawn.Unregister(&addSeat);
+    ASSERT_EQ(stationary.Spawned.size(), 2u) << "both riders come at once despite the limit";
+    TestMeleeUnit* archer = stationary.Spawned[0];
+    TestMeleeUnit* spear = stationary.Spawned[1];
+    EXPECT_EQ(archers->BaseConfig.SpawnerType, Unit::EntityControllerType::Stationary);
+    TestMeleeUnit* elephant = nullptr;
+    for (auto* u : controller->Spawned) {
+        if (parents->IsTracking(*u)) elephant = u;
+    }
+    ASSERT_NE(elephant, nullptr);
+    Platform::Transform* archerTransform = archer->Components.Movement.Transform;
+    ASSERT_NE(archerTransform, nullptr);
+    ASSERT_NE(archerTransform->Parent(), nullptr);
+    EXPECT_EQ(archerTransform->Parent()->GetGameObject()->Name(), "Seat");
+    EXPECT_TRUE(archerTransform->IsChildOf(elephant->GetTransform())) << "on the parent's own seat, not the template's";
+    EXPECT_EQ(archerTransform->LocalPosition(), Platform::Vector3::zero);
+    EXPECT_EQ(spear->Components.Movement.Transform->LocalPosition(), Platform::Vector3::zero) << "no placeholder: no parent, at zero";
+
+    RecordingSpawnController::Kill(*spear);
+    const Platform::Vector3 archerAt = archerTransform->Position();
+    RecordingSpawnController::Kill(*elephant);
+    EXPECT_EQ(archerTransform->Parent(), nullptr) << "the living rider is thrown off";
+    EXPECT_NEAR(archerTransform->Position().y, archerAt.y, 1e-4f);
+    Step(5);
+}
+
+TEST_F(SpawnOptionsTest, AGroupOfThreeDeathsKillsTheOwnUnitAndWithoutOnlyOnceTheCountStartsAgain) {
+    auto* boss = MakePoint("Warlord", heroTemplate);
+    std::vector<SpawnPoint*> guards{MakePoint("G1", heroTemplate), MakePoint("G2", heroTemplate), MakePoint("G3", heroTemplate)};
+    TestMeleeUnit* warlord = SpawnOn(boss);
+    TestMeleeUnit* firstGuard = SpawnOn(guards[0]);
+    auto* option = boss->GetGameObject()->AddComponent<KillOnDeathGroupOption>();
+    option->ThisSpawnPointReference = boss;
+    for (auto* g : guards) option->GroupToWaitDeathSpawnPoint.emplace_back(g);
+    option->OnlyOnce = false;
+    Step();
+    for (int round = 0; round < 2; ++round) {
+        std::vector<TestMeleeUnit*> watched;
+        if (round == 0) watched.push_back(firstGuard);
+        for (std::size_t i = watched.size(); i < guards.size(); ++i) watched.push_back(SpawnOn(guards[i]));
+        if (round == 1) watched.insert(watched.begin(), SpawnOn(guards[0]));
+        SpawnOn(guards[1]);  // a second unit of a watched point is not watched
+        for (std::size_t i = 0; i < watched.size(); ++i) {
+            EXPECT_GT(warlord->Components.Alive.Health.CurrentValue, 0.0f) << "round " << round << " after " << i << " deaths";
+            RecordingSpawnController::Kill(*watched[i]);
+        }
+        EXPECT_FLOAT_EQ(warlord->Components.Alive.Health.CurrentValue, 0.0f) << "round " << round;
+        EXPECT_EQ(option->CountUnitsDeath(), 0);
+        RecordingSpawnController::Kill(*warlord);
+        warlord = SpawnOn(boss);
+    }
+}
+
+}  // namespace
