@@ -18,7 +18,7 @@
 #include "platform/net/FakeHttpTransport.h"
 #include "player/handler/PlayerHandler.h"
 #include "support/EngineFixture.h"
-#include "support/PipelineEnvironment.h"
+#include "support/ServicePipelineFixture.h"
 #include "support/RecordingPlayerPopups.h"
 
 using Assets::Scripts::Service::PlayerService;
@@ -40,13 +40,10 @@ std::vector<int> InstanceIds(const std::vector<InventoryItem>& items) {
     return ids;
 }
 
-class OverloadedItemsTest : public TestSupport::EngineFixture {
+class OverloadedItemsTest : public TestSupport::ServicePipelineFixture {
 protected:
     void SetUp() override {
-        EngineFixture::SetUp();
-        transport = std::make_shared<Platform::FakeHttpTransport>();
-        env.Start(transport);
-        Corvane::Network::Service::RequestHandler::UrlPrefix = "http://game.test/";
+        ServicePipelineFixture::SetUp();
         auto items = std::make_shared<Corvane::Units::Items::ItemCollectionAsset>();
         items->EquipmentList.resize(1);
         items->EquipmentList[0].Id = 501;
@@ -59,20 +56,15 @@ protected:
         player.OverloadedItems = {Owned(21, -1), Owned(22, -1)};
     }
     void TearDown() override {
-        Platform::Engine::Reset();
-        PlayerService::ResetInstance();
-        env.Stop();
         Corvane::Util::Alias::Release();
         PlayerHandler::SetUniqueDeviceId("");
-        EngineFixture::TearDown();
+        ServicePipelineFixture::TearDown();
     }
 
     std::function<void()> Counting() {
         return [this] { ++calls; };
     }
 
-    std::shared_ptr<Platform::FakeHttpTransport> transport;
-    TestSupport::PipelineEnvironment env;
     TestSupport::RecordingPlayerPopups popups;
     PlayerHandler* handler = nullptr;
     int calls = 0;

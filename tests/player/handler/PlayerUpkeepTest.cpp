@@ -19,7 +19,7 @@
 #include "player/handler/IPlayerUpkeep.h"
 #include "player/handler/PlayerHandler.h"
 #include "support/EngineFixture.h"
-#include "support/PipelineEnvironment.h"
+#include "support/ServicePipelineFixture.h"
 #include "support/RecordingPlayerPopups.h"
 
 using Assets::Scripts::Service::PlayerService;
@@ -27,12 +27,6 @@ using Corvane::Players::PlayerHandler;
 using Platform::DateTime;
 
 namespace {
-
-class FixedClock : public Platform::Component, public Corvane::Util::IServerClock {
-public:
-    DateTime Now{2026, 12, 24, 10, 0, 0};
-    DateTime ServerDateSkewed() const override { return Now; }
-};
 
 class UpkeepRecorder final : public Corvane::Players::IPlayerUpkeep {
 public:
@@ -59,14 +53,11 @@ public:
 // The server clock's month of December 2026: (2026 - 2019) x 12 + 12 - 9 + 39.
 constexpr int DecemberBundle = 126;
 
-class PlayerUpkeepTest : public TestSupport::EngineFixture {
+class PlayerUpkeepTest : public TestSupport::ServicePipelineFixture {
 protected:
     void SetUp() override {
-        EngineFixture::SetUp();
-        transport = std::make_shared<Platform::FakeHttpTransport>();
-        env.Start(transport);
-        Corvane::Network::Service::RequestHandler::UrlPrefix = "http://game.test/";
-        clock = Platform::GameObject::Create("GameManager")->AddComponent<FixedClock>();
+        ServicePipelineFixture::SetUp();
+        clock = Platform::GameObject::Create("GameManager")->AddComponent<TestSupport::FixedServerClock>();
         Corvane::Util::Alias::Manager<Corvane::Util::IServerClock>().Set(clock);
         auto collection = std::make_shared<Corvane::LoginRewards::DailyLoginRewardCollection>();
         collection->Rewards.LoginRewards->resize(3);
@@ -79,13 +70,10 @@ protected:
         handler->OnGuildInviteUpdated.Register({this, &PlayerUpkeepTest::InvitesUpdated});
     }
     void TearDown() override {
-        Platform::Engine::Reset();
-        PlayerService::ResetInstance();
-        env.Stop();
         Corvane::Players::IPlayerUpkeep::Current = nullptr;
         Corvane::Util::Alias::Release();
         PlayerHandler::SetUniqueDeviceId("");
-        EngineFixture::TearDown();
+        ServicePipelineFixture::TearDown();
     }
 
     void Started() { events.push_back("start"); }
@@ -106,11 +94,9 @@ protected:
         Step();
     }
 
-    std::shared_ptr<Platform::FakeHttpTransport> transport;
-    TestSupport::PipelineEnvironment env;
     TestSupport::RecordingPlayerPopups popups;
     UpkeepRecorder upkeep;
-    FixedClock* clock = nullptr;
+    TestSupport::FixedServerClock* clock = nullptr;
     PlayerHandler* handler = nullptr;
     std::vector<std::string> events;
 };

@@ -18,7 +18,7 @@
 #include "player/handler/PlayerHandler.h"
 #include "player/helpers/LevelUtil.h"
 #include "support/EngineFixture.h"
-#include "support/PipelineEnvironment.h"
+#include "support/ServicePipelineFixture.h"
 
 using Assets::Scripts::Service::PlayerService;
 using Corvane::Players::LevelType;
@@ -79,20 +79,11 @@ TEST(LevelUtilTest, LootTablesAreFoundByClassAndRaceOrAdded) {
     EXPECT_TRUE(added->LootTable->TrinketsLootConfig.has_value());
 }
 
-class FixedClock : public Platform::Component, public Corvane::Util::IServerClock {
-public:
-    Platform::DateTime Now{2026, 12, 24, 10, 0, 0};
-    Platform::DateTime ServerDateSkewed() const override { return Now; }
-};
-
-class LevelEntryTest : public TestSupport::EngineFixture {
+class LevelEntryTest : public TestSupport::ServicePipelineFixture {
 protected:
     void SetUp() override {
-        EngineFixture::SetUp();
-        transport = std::make_shared<Platform::FakeHttpTransport>();
-        env.Start(transport);
-        Corvane::Network::Service::RequestHandler::UrlPrefix = "http://game.test/";
-        clock = Platform::GameObject::Create("GameManager")->AddComponent<FixedClock>();
+        ServicePipelineFixture::SetUp();
+        clock = Platform::GameObject::Create("GameManager")->AddComponent<TestSupport::FixedServerClock>();
         Corvane::Util::Alias::Manager<Corvane::Util::IServerClock>().Set(clock);
         handler = Platform::GameObject::Create("PlayerHandler")->AddComponent<Corvane::Players::PlayerHandler>();
         auto& player = *handler->Player;
@@ -106,12 +97,9 @@ protected:
         player.Bosses = {boss};
     }
     void TearDown() override {
-        Platform::Engine::Reset();
-        PlayerService::ResetInstance();
-        env.Stop();
         Corvane::Util::Alias::Release();
         Corvane::Players::PlayerHandler::SetUniqueDeviceId("");
-        EngineFixture::TearDown();
+        ServicePipelineFixture::TearDown();
     }
     TO::Level::OpenLevelTO Sent(std::size_t index) const {
         const auto sent = Wire::MessagePackSerializer::Deserialize<TO::Level::OpenLevelTO>(transport->SentAt(index).Data().Body);
@@ -123,9 +111,7 @@ protected:
         Step();
     }
 
-    std::shared_ptr<Platform::FakeHttpTransport> transport;
-    TestSupport::PipelineEnvironment env;
-    FixedClock* clock = nullptr;
+    TestSupport::FixedServerClock* clock = nullptr;
     Corvane::Players::PlayerHandler* handler = nullptr;
     std::shared_ptr<Corvane::Players::Player::Boss> boss;
 };

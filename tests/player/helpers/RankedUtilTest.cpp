@@ -20,7 +20,7 @@
 #include "player/handler/PlayerHandler.h"
 #include "player/helpers/RankedUtil.h"
 #include "support/EngineFixture.h"
-#include "support/PipelineEnvironment.h"
+#include "support/ServicePipelineFixture.h"
 #include "support/RecordingPlayerPopups.h"
 
 using Assets::Scripts::Service::PlayerService;
@@ -58,19 +58,10 @@ TEST(RankedRewardsTest, OnlyPositionsOnTheRankedLevelUpToTheFirstAboveFiveDressT
     RankedUtil::Release();
 }
 
-class FixedClock : public Platform::Component, public Corvane::Util::IServerClock {
-public:
-    DateTime Now;
-    DateTime ServerDateSkewed() const override { return Now; }
-};
-
-class RankedPopupTest : public TestSupport::EngineFixture {
+class RankedPopupTest : public TestSupport::ServicePipelineFixture {
 protected:
     void SetUp() override {
-        EngineFixture::SetUp();
-        transport = std::make_shared<Platform::FakeHttpTransport>();
-        env.Start(transport);
-        Corvane::Network::Service::RequestHandler::UrlPrefix = "http://game.test/";
+        ServicePipelineFixture::SetUp();
         handler = Platform::GameObject::Create("PlayerHandler")->AddComponent<Corvane::Players::PlayerHandler>();
         handler->Player->Id = "p-1";
         boss = std::make_shared<Corvane::Players::Player::Boss>();
@@ -79,17 +70,12 @@ protected:
         RankedUtil::RankedRewards = {Reward(2, 50), Reward(0, 5)};
     }
     void TearDown() override {
-        Platform::Engine::Reset();
-        PlayerService::ResetInstance();
-        env.Stop();
         RankedUtil::Release();
         Corvane::Util::Alias::Release();
         Corvane::Players::PlayerHandler::SetUniqueDeviceId("");
-        EngineFixture::TearDown();
+        ServicePipelineFixture::TearDown();
     }
 
-    std::shared_ptr<Platform::FakeHttpTransport> transport;
-    TestSupport::PipelineEnvironment env;
     TestSupport::RecordingPlayerPopups popups;
     Corvane::Players::PlayerHandler* handler = nullptr;
     std::shared_ptr<Corvane::Players::Player::Boss> boss;
@@ -139,7 +125,7 @@ TEST_F(RankedPopupTest, TheSeasonEndsAtTheNextWeeklyMaintenance) {
     network->HourOfMaintenance = 9;
     Corvane::Network::InstallNetworkConfiguration(*holder, network);
     Corvane::Util::Alias::Holder = Platform::ObjectRef<Corvane::Utils::ConfigAssetHolder>(holder);
-    auto* clock = Platform::GameObject::Create("GameManager")->AddComponent<FixedClock>();
+    auto* clock = Platform::GameObject::Create("GameManager")->AddComponent<TestSupport::FixedServerClock>();
     Corvane::Util::Alias::Manager<Corvane::Util::IServerClock>().Set(clock);
     struct Row {
         DateTime Now;

@@ -18,7 +18,7 @@
 #include "platform/services/AnalyticsService.h"
 #include "player/model/Player.h"
 #include "support/EngineFixture.h"
-#include "support/PipelineEnvironment.h"
+#include "support/ServicePipelineFixture.h"
 #include "support/RecordingPlayerPopups.h"
 
 using Assets::Scripts::Service::PlayerService;
@@ -75,13 +75,10 @@ TEST(InventorySlotsTest, AnItemLeavingABossGetsTheSmallestFreePlaceOrAWarningWhe
     Corvane::Util::Alias::Release();
 }
 
-class InventoryExpansionTest : public TestSupport::EngineFixture {
+class InventoryExpansionTest : public TestSupport::ServicePipelineFixture {
 protected:
     void SetUp() override {
-        EngineFixture::SetUp();
-        transport = std::make_shared<Platform::FakeHttpTransport>();
-        env.Start(transport);
-        Corvane::Network::Service::RequestHandler::UrlPrefix = "http://game.test/";
+        ServicePipelineFixture::SetUp();
         AnalyticsService::Release();
         Platform::Audio::AudioManager::ClearJournal();
         SetSlots(20, 5, 40);
@@ -109,13 +106,10 @@ protected:
     }
     void TearDown() override {
         player.reset();
-        Platform::Engine::Reset();
-        PlayerService::ResetInstance();
-        env.Stop();
         Player::VipProgramme.reset();
         Corvane::Util::Alias::Release();
         AnalyticsService::Release();
-        EngineFixture::TearDown();
+        ServicePipelineFixture::TearDown();
     }
 
     void Tried() { events.push_back("try"); }
@@ -130,8 +124,6 @@ protected:
         Step();
     }
 
-    std::shared_ptr<Platform::FakeHttpTransport> transport;
-    TestSupport::PipelineEnvironment env;
     TestSupport::RecordingPlayerPopups popups;
     std::unique_ptr<Player> player;
     std::vector<std::string> events;

@@ -150,3 +150,29 @@ TEST_F(PlayerModelConversionTest, TheRecordsExperienceBecomesLevelAndRemainder) 
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PlayerModelConversionTest, ABossKeepsItsLastRankingPositionsAndItsRankingMark) {
+    POCO::PlayerModel record;
+    auto boss = Boss(1, "0103020101");
+    boss->DisplayRankingNotification = true;
+    boss->LastRanking.emplace();
+    for (int position : {3, 8}) {
+        auto entry = std::make_shared<POCO::Ranking::LevelRankingPosition>();
+        entry->LevelId = 100001;
+        entry->Position = position;
+        boss->LastRanking->push_back(entry);
+    }
+    boss->LastRanking->push_back(nullptr);
+    record.Bosses.emplace(std::vector{boss});
+    const auto player = PlayerModelExtensionMethods::GetPlayer(record, false);
+    const auto& ranking = player->Bosses[0]->LastRanking;
+    ASSERT_EQ(ranking.size(), 2u);
+    EXPECT_EQ(ranking[0].LevelId, 100001);
+    EXPECT_EQ(ranking[0].Position, 3);
+    EXPECT_EQ(ranking[1].Position, 8);
+    EXPECT_TRUE(player->Bosses[0]->DisplayRankingNotification);
+}
+
+}  // namespace

@@ -18,7 +18,7 @@
 #include "player/platform/CVSocial.h"
 #include "player/platform/FacebookManager.h"
 #include "support/EngineFixture.h"
-#include "support/PipelineEnvironment.h"
+#include "support/ServicePipelineFixture.h"
 
 using Assets::Scripts::Service::PlayerService;
 using Corvane::Social::CVSocial;
@@ -28,13 +28,10 @@ using POCO::AccountLinkType;
 
 namespace {
 
-class CVSocialTest : public TestSupport::EngineFixture {
+class CVSocialTest : public TestSupport::ServicePipelineFixture {
 protected:
     void SetUp() override {
-        EngineFixture::SetUp();
-        transport = std::make_shared<Platform::FakeHttpTransport>();
-        env.Start(transport);
-        Corvane::Network::Service::RequestHandler::UrlPrefix = "http://game.test/";
+        ServicePipelineFixture::SetUp();
         Platform::GamesService::Release();
         Platform::SocialNetwork::Release();
         FacebookManager::Release();
@@ -47,14 +44,11 @@ protected:
     }
     void TearDown() override {
         social.reset();
-        Platform::Engine::Reset();
-        PlayerService::ResetInstance();
-        env.Stop();
         FacebookManager::Release();
         Platform::SocialNetwork::Release();
         Platform::GamesService::Release();
         Corvane::Players::PlayerHandler::SetUniqueDeviceId("");
-        EngineFixture::TearDown();
+        ServicePipelineFixture::TearDown();
     }
 
     void Succeeded(const CVSocialAthenticationInfo& info) { successes.push_back(info); }
@@ -65,8 +59,6 @@ protected:
         return sent ? *sent : TO::AccountLink::AccountLinkTO{};
     }
 
-    std::shared_ptr<Platform::FakeHttpTransport> transport;
-    TestSupport::PipelineEnvironment env;
     Corvane::Players::PlayerHandler* handler = nullptr;
     std::unique_ptr<CVSocial> social;
     std::vector<CVSocialAthenticationInfo> successes;

@@ -18,7 +18,7 @@
 #include "player/handler/PlayerHandler.h"
 #include "player/platform/FacebookManager.h"
 #include "support/EngineFixture.h"
-#include "support/PipelineEnvironment.h"
+#include "support/ServicePipelineFixture.h"
 #include "support/RecordingPlayerPopups.h"
 
 using Assets::Scripts::Service::PlayerService;
@@ -44,13 +44,10 @@ std::shared_ptr<POCO::PlayerModel> Record(const char* id, const char* facebookId
     return r;
 }
 
-class FacebookFriendsTest : public TestSupport::EngineFixture {
+class FacebookFriendsTest : public TestSupport::ServicePipelineFixture {
 protected:
     void SetUp() override {
-        EngineFixture::SetUp();
-        transport = std::make_shared<Platform::FakeHttpTransport>();
-        env.Start(transport);
-        Corvane::Network::Service::RequestHandler::UrlPrefix = "http://game.test/";
+        ServicePipelineFixture::SetUp();
         SocialNetwork::Release();
         FacebookManager::Release();
         Platform::AnalyticsService::Release();
@@ -63,14 +60,11 @@ protected:
         player.FriendsRequestReceivedEntities = {Known("p-7", "", "Asker")};
     }
     void TearDown() override {
-        Platform::Engine::Reset();
-        PlayerService::ResetInstance();
-        env.Stop();
         FacebookManager::Release();
         SocialNetwork::Release();
         Platform::AnalyticsService::Release();
         Corvane::Players::PlayerHandler::SetUniqueDeviceId("");
-        EngineFixture::TearDown();
+        ServicePipelineFixture::TearDown();
     }
     FacebookManager::OperationCallback Recording() {
         return [this](bool ok) { reports.push_back(ok); };
@@ -81,8 +75,6 @@ protected:
         return count;
     }
 
-    std::shared_ptr<Platform::FakeHttpTransport> transport;
-    TestSupport::PipelineEnvironment env;
     TestSupport::RecordingPlayerPopups popups;
     Corvane::Players::PlayerHandler* handler = nullptr;
     std::vector<bool> reports;
