@@ -77,7 +77,7 @@ void ExpiringEntitiesManager::OnUpdate() {
         ExpiringEntityInstance& entry = _instances[i];
         if (_ignoreOnNextFrame.Contains(entry.InstanceId) || !entry.SummonAlive()) {
             _instances.erase(_instances.begin() + static_cast<std::ptrdiff_t>(i));
-        } else if (entry.TimeToCall <= now) {
+        } else if (entry.TimeToCall <= now || !entry.MasterAlive()) {
             ExpiringEntityInstance killed = entry;
             _instances.erase(_instances.begin() + static_cast<std::ptrdiff_t>(i));
             Kill(killed);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <vector>
 
@@ -12,7 +13,8 @@ namespace Corvane::Gameplay::Unit {
 // Summoned units that live for a while: each entry kills its summon when its time is up or its
 // master dies, and is forgotten (one frame later) when the summon dies by other means. A kill takes
 // the summon's whole health through the attribute rules; a summon whose flags say it cannot die is
-// given the flag first, since a summon that outlives its entry would never be taken away.
+// given the flag first, since a summon that outlives its entry would never be taken away. A master
+// that goes away without dying takes its summons with it too.
 //
 // One per level: the level's set-up calls Setup, its end Release (entries left then are dropped
 // without a kill). The two death handlers are made once and shared by every entry; a master's

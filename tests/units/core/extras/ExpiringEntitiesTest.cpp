@@ -102,7 +102,15 @@ TEST_F(ExpiringEntitiesTest, UnitsDestroyedWhileListedAreNeverReached) {
     EXPECT_LE(Health(kept), 0.0f);
     EXPECT_TRUE(ExpiringEntitiesManager::Instances().empty());
 
-    Summon(30.0f, "Orphan");
+    TestMeleeUnit* orphan = Summon(30.0f, "Orphan");
+    TestMeleeUnit* second = Summon(30.0f, "Second");
+    Platform::Object::DestroyImmediate(master->GetGameObject());  // gone without dying
+    Step(1, 0.25f);
+    EXPECT_LE(Health(orphan), 0.0f) << "a summon does not outlive its master";
+    EXPECT_LE(Health(second), 0.0f);
+    EXPECT_TRUE(ExpiringEntitiesManager::Instances().empty());
+    master = MakeMeleeUnit({.Name = "Necromancer2", .Health = 500.0f, .Damage = 0});
+    Summon(30.0f, "Left");
     Platform::Object::DestroyImmediate(master->GetGameObject());
     ExpiringEntitiesManager::Release();  // its master's death list went with the master
     ExpiringEntitiesManager::Setup();
