@@ -6,6 +6,7 @@
 #include "level/presentation/GfxUtil.h"
 #include "level/presentation/hud/HealthBarController.h"
 #include "level/presentation/hud/InputHandler.h"
+#include "level/presentation/hud/InputMarkerHandler.h"
 #include "level/presentation/hud/TrackerController.h"
 #include "level/presentation/hud/TrackerInstance.h"
 #include "level/presentation/hud/TrackerType.h"
@@ -38,6 +39,9 @@ void BossControllerPresentation::PlayPooledGfxAtPosition(Platform::Transform& gf
                                                          Platform::Vector3 scale, float speed) {
     if (Platform::GameObject* templ = gfxTemplate.GetGameObject()) UnitPresentationUtil::PlayAt(*templ, position, scale, speed);
 }
+
+void BossControllerPresentation::ShowInputMarker() { Inputs::InputMarkerHandler::Show(); }
+void BossControllerPresentation::HideInputMarker() { Inputs::InputMarkerHandler::Hide(); }
 
 Callback<Platform::Vector3>& BossControllerPresentation::OnFloorTapped() { return Inputs::InputHandler::OnFloorTapped; }
 

@@ -24,6 +24,8 @@ public:
     void PlayPooledGfxAtPosition(Platform::Transform& gfxTemplate, Platform::Vector3 position, Platform::Vector3 scale,
                                  float speed) override;
 
+    void ShowInputMarker() override;
+    void HideInputMarker() override;
     Callback<Platform::Vector3>& OnFloorTapped() override;
     Callback<Platform::Vector3>& OnFloorTappedContinuous() override;
 

@@ -3,7 +3,10 @@
 #include <string>
 #include <vector>
 
+#include "core/pools/GlobalPool.h"
 #include "level/presentation/hud/InputHandler.h"
+#include "level/presentation/hud/InputMarkerHandler.h"
+#include "level/presentation/services/BossControllerPresentation.h"
 #include "platform/camera/Camera.h"
 #include "platform/device/DeviceInfo.h"
 #include "platform/input/Touchscreen.h"
@@ -56,6 +59,8 @@ protected:
         InputHandler::ResetRun();
     }
     void TearDown() override {
+        Corvane::Gameplay::Inputs::InputMarkerHandler::Release();
+        Corvane::Gameplay::Pool::GlobalPool::InputMarker.Reset();
         InputHandler::Release();
         InputHandler::ResetRun();
         InitialTutorialInputHandler::HasForcedPosition = false;
@@ -192,6 +197,55 @@ TEST_F(InputHandlerTest, ReleaseEmptiesTheEvents) {
     InputHandler::Setup();
     Play(OneFinger({B, E}));
     EXPECT_TRUE(tapped.points.empty());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(InputHandlerTest, TheMarkerGlidesToTheLastPointAlsoWhileHidden) {
+    using Corvane::Gameplay::Inputs::InputMarkerHandler;
+    Platform::GameObject* templ = Platform::GameObject::Create("InputMarker");
+    templ->SetActive(false);
+    Corvane::Gameplay::Pool::GlobalPool::InputMarker = templ;
+    InputHandler::Setup();
+    InputMarkerHandler::Setup();
+    Platform::GameObject* marker = InputMarkerHandler::Marker();
+    ASSERT_NE(marker, nullptr);
+    EXPECT_NE(marker, templ);
+    EXPECT_FALSE(marker->ActiveSelf()) << "hidden until the boss walks";
+    InputHandler::PlayerInputObject()->GetTransform().SetPosition(Vector3(5, 0, 0));
+    Frame(0.01f);
+    // One frame of 0.01 s goes 18 % of the way and turns 0.36 degrees.
+    EXPECT_NEAR(marker->GetTransform().Position().x, 0.9f, 1e-4f);
+    EXPECT_NEAR(marker->GetTransform().LocalEulerAngles().y, 0.36f, 1e-3f);
+    Frames(100, 0.01f);
+    EXPECT_NEAR(marker->GetTransform().Position().x, 5.0f, 1e-3f);
+
+    // The boss controllers show and hide it through their services.
+    Corvane::Gameplay::Gfx::BossControllerPresentation boss;
+    boss.ShowInputMarker();
+    boss.ShowInputMarker();
+    EXPECT_TRUE(marker->ActiveSelf());
+    boss.HideInputMarker();
+    EXPECT_FALSE(marker->ActiveSelf());
+
+    // The marker goes with its scene while the handler still runs; then the level releases it.
+    Platform::Object::DestroyImmediate(marker);
+    Frame(0.01f);
+    boss.ShowInputMarker();
+    InputMarkerHandler::Release();
+    Frame(0.01f);
+    EXPECT_EQ(InputMarkerHandler::Marker(), nullptr);
+}
+
+TEST_F(InputHandlerTest, WithoutAMarkerTemplateNothingIsShown) {
+    using Corvane::Gameplay::Inputs::InputMarkerHandler;
+    InputMarkerHandler::Setup();
+    EXPECT_TRUE(Platform::LogSink::Contains("no input marker template"));
+    InputMarkerHandler::Show();
+    Frame(0.01f);
+    EXPECT_EQ(InputMarkerHandler::Marker(), nullptr);
 }
 
 }  // namespace
