@@ -6,6 +6,8 @@
 #include "app/IGameManager.h"
 #include "core/collections/Callback.h"
 #include "platform/engine/Component.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/ObjectRef.h"
 #include "platform/tasks/TaskHandle.h"
 #include "platform/time/DateTime.h"
 
@@ -23,6 +25,8 @@ enum class ServerStatus { OnLine = 0, OnMaintenance = 1 };
 // then shows no warnings), so a client without texts is never left running into a server that is down.
 class GameManager : public Platform::Component, public IGameManager {
 public:
+    // The parent under which the scene's health bars are made.
+    Platform::ObjectRef<Platform::GameObject> HealthBarsParent;
     GameState State = GameState::InMenu;
     Platform::DateTime RawServerTime;
     float TimeSinceStartupAtRawServerTime = 0.0f;

@@ -66,6 +66,9 @@
 #include "items/bosses/IMenuEffectPlayer.h"
 #include "items/equipment/IModelVertexLighting.h"
 #include "app/assets/BundleLightingAssets.h"
+#include "app/assets/HealthBarTemplates.h"
+#include "level/presentation/PresentationTemplateTypes.h"
+#include "level/presentation/hud/HealthBarUtil.h"
 #include "level/presentation/lighting/VertexLightingUtil.h"
 #include "level/presentation/services/BossControllerPresentation.h"
 #include "level/presentation/services/EffectVisuals.h"
@@ -108,6 +111,7 @@ void CompositionRoot::Uninstall() {
     Units::Items::IMenuEffectPlayer::Current = nullptr;
     Gameplay::Unit::BossSkills::BossSkillAssetSource::Uninstall();
     Gameplay::Lighting::VertexLightingUtil::Assets = nullptr;
+    Gameplay::UI::InGame::HealthBar::HealthBarUtil::SetDefaultTemplateLoader(nullptr);
     UninstallPresentation();
     Alias::ForgetRegistrations();
     ConfigAssetHolder::ForgetRegistrations();
@@ -266,6 +270,7 @@ void CompositionRoot::InstallHooks() {
     Units::Items::IMenuEffectPlayer::Current = &menuEffects;
     Gameplay::Unit::BossSkills::BossSkillAssetSource::Install();
     Gameplay::Lighting::VertexLightingUtil::Assets = &lightingAssets;
+    Gameplay::UI::InGame::HealthBar::HealthBarUtil::SetDefaultTemplateLoader(&Assets::HealthBarTemplates::Load);
     UI::UIContent::Install(&uiContent);
     Gameplay::Level::NpcProjectileLauncher::Install();
     InstallPresentation();
@@ -296,6 +301,7 @@ void CompositionRoot::InstallTemplateTypes() {
     Platform::UI::UITemplateTypes::Register();
     UI::UITemplateTypes::Register();
     Gameplay::Unit::Npc::NpcTemplateTypes::Register();
+    Gameplay::UI::InGame::HealthBar::PresentationTemplateTypes::Register();
 }
 
 }  // namespace Corvane::Game

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "items/equipment/InventoryItem.h"
+#include "net/records/levels/LevelRankingReward.h"
 #include "net/service/RequestCallback.h"
 
 namespace Corvane::Players {
@@ -37,6 +38,9 @@ public:
     // The items a reward brought that do not fit, for the player to settle.
     virtual int OpenInventoryFullPopup(PopupResult callback,
                                        const std::vector<Units::Items::InventoryItem>& pendingItems) = 0;
+    // The rewards of the last ranked season; the reward may be null (no reward for that position).
+    virtual int OpenRankedRewardsPopup(PopupResult callback,
+                                       const std::shared_ptr<POCO::Ranking::LevelRankingReward>& rewards) = 0;
     virtual void ClosePopup(int popupId) = 0;
     // A transient text in the warning line.
     virtual void Warning(const std::string& text, float duration, bool skipAnimation) = 0;

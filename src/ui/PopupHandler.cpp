@@ -1,5 +1,9 @@
 #include "ui/PopupHandler.h"
 
+#include "ui/MultilineInputPopup.h"
+#include "ui/PriceConfirmationPopup.h"
+#include "ui/ProfanityPopup.h"
+
 #include <algorithm>
 
 #include "platform/audio/AudioManager.h"
@@ -275,12 +279,15 @@ void PopupHandler::OpenProfanityPopup(PopupResult callback, const std::string& t
                                       const std::string& balloonMsg, bool showPopupMinion,
                                       const std::string& buttonLabelKey, const std::string& soundGroup) {
     (void)showPopupMinion;
-    (void)balloonMsg;
-    auto setup = [title, text, buttonLabelKey](GenericConfirmationPopup* popup) {
-        SetLabel(popup->PopupTitle, title);
-        SetLabel(popup->PopupDescription, text);
-        SetLabel(popup->PopupOkButtonLabel, UIContent::TextOrEmpty(buttonLabelKey));
-        ShowRows(popup, true, false);
+    auto setup = [title, text, balloonMsg, buttonLabelKey](GenericConfirmationPopup* popup) {
+        auto* profanity = dynamic_cast<ProfanityPopup*>(popup);
+        if (profanity == nullptr) return;
+        SetLabel(profanity->PopupTitle, title);
+        SetLabel(profanity->PopupDescription, text);
+        SetLabel(profanity->PopupBalloonDescription, balloonMsg);
+        SetLabel(profanity->PopupOkButtonLabel, UIContent::TextOrEmpty(buttonLabelKey));
+        ShowRows(profanity, true, false);
+        if (Platform::GameObject* speaker = profanity->SpeakerHolder.Get()) speaker->SetActive(false);
     };
     InnerLoadPopupFromAssetBundle(setup, std::move(callback), ProfanityPopupBundlePath, ProfanityPopupPath, soundGroup);
 }
@@ -295,6 +302,133 @@ void PopupHandler::OpenDownloadProfilePopup(PopupResult callback, const std::str
         if (popupCallback) popupCallback(popup);
     };
     InstantiateDownloadProfilePopup(setup, std::move(callback), soundGroup, forceAboveAll);
+}
+
+void PopupHandler::OpenTemplatePopup(const PopupTemplateSettings& settings, PopupResult callback,
+                                     const std::string& soundGroup, PopupAction popupCallback) {
+    auto setup = [popupCallback = std::move(popupCallback)](GenericConfirmationPopup* popup) {
+        if (popupCallback) popupCallback(popup);
+    };
+    InnerLoadPopupFromAssetBundle(setup, std::move(callback), settings.BundlePath, settings.Path, soundGroup);
+}
+
+void PopupHandler::OpenGameSettingsPopup(PopupResult callback, const std::string& soundGroup, PopupAction popupCallback) {
+    OpenTemplatePopup(GameSettingsPopup, std::move(callback), soundGroup, std::move(popupCallback));
+}
+
+void PopupHandler::OpenGameCreditPopup(PopupResult callback, const std::string& soundGroup, PopupAction popupCallback) {
+    OpenTemplatePopup(GameCreditsPopup, std::move(callback), soundGroup, std::move(popupCallback));
+}
+
+void PopupHandler::OpenGameLanguagePopup(PopupResult callback, const std::string& soundGroup, PopupAction popupCallback) {
+    OpenTemplatePopup(GameLanguagePopup, std::move(callback), soundGroup, std::move(popupCallback));
+}
+
+void PopupHandler::OpenGuildRankingPopup(PopupResult callback, const std::string& soundGroup, PopupAction popupCallback) {
+    OpenTemplatePopup(GuildRankingPopup, std::move(callback), soundGroup, std::move(popupCallback));
+}
+
+void PopupHandler::OpenRaidConfirmationPopup(PopupResult callback, const std::string& soundGroup,
+                                             PopupAction popupCallback) {
+    OpenTemplatePopup(RaidConfirmationPopup, std::move(callback), soundGroup, std::move(popupCallback));
+}
+
+void PopupHandler::OpenLeagueRewardPopup(PopupResult callback, const std::string& soundGroup, PopupAction popupCallback) {
+    OpenTemplatePopup(MultiplayerLeagueRewardsPopup, std::move(callback), soundGroup, std::move(popupCallback));
+}
+
+void PopupHandler::OpenMultiplayerSpecialOfferPopup(PopupResult callback, const std::string& soundGroup,
+                                                    PopupAction popupCallback) {
+    OpenTemplatePopup(MultiplayerSpecialOffer, std::move(callback), soundGroup, std::move(popupCallback));
+}
+
+void PopupHandler::OpenAccountLinkPopup(PopupResult callback, PopupAction popupCallback) {
+    OpenTemplatePopup(AccountLinkPopup, std::move(callback), {}, std::move(popupCallback));
+}
+
+void PopupHandler::OpenAccountLinkConfigPopup(PopupResult callback, PopupAction popupCallback) {
+    OpenTemplatePopup(AccountLinkConfigPopup, std::move(callback), {}, std::move(popupCallback));
+}
+
+void PopupHandler::OpenAccountLinkWarningPopup(PopupResult callback, PopupAction popupCallback) {
+    OpenTemplatePopup(AccountLinkWarningPopup, std::move(callback), {}, std::move(popupCallback));
+}
+
+void PopupHandler::OpenAccountLinkDevicePopup(PopupResult callback, PopupAction popupCallback) {
+    OpenTemplatePopup(AccountLinkDevicePopup, std::move(callback), {}, std::move(popupCallback));
+}
+
+void PopupHandler::OpenCrawlingDragonShopPopup(PopupResult callback, PopupAction popupCallback) {
+    OpenTemplatePopup(CrawlingDragonShopPopup, std::move(callback), {}, std::move(popupCallback));
+}
+
+void PopupHandler::OpenDedidezuvuzUpPopup(PopupResult callback, PopupAction popupCallback) {
+    OpenTemplatePopup(DedidezuvuzUpPopup, std::move(callback), {}, std::move(popupCallback));
+}
+
+void PopupHandler::OpenGuildSkillPopup(PopupResult callback, PopupAction popupCallback) {
+    OpenTemplatePopup(GuildSkillsPopup, std::move(callback), {}, std::move(popupCallback));
+}
+
+void PopupHandler::OpenSimpleLargePopup(PopupResult callback, const std::string& title, const std::string& text,
+                                        const std::string& buttonText, PopupAction popupCallback) {
+    auto setup = [title, text, buttonText, popupCallback](GenericConfirmationPopup* popup) {
+        SetLabel(popup->PopupTitle, title);
+        SetLabel(popup->PopupDescription, text);
+        ShowRows(popup, true, false);
+        SetLabel(popup->PopupOkButtonLabel, buttonText);
+        if (popupCallback) popupCallback(popup);
+    };
+    InnerLoadPopupFromAssetBundle(setup, std::move(callback), SimpleLargePopup.BundlePath, SimpleLargePopup.Path, {});
+}
+
+void PopupHandler::OpenInputPopup(PopupResult callback, const std::string& text, const std::string& confirmButtonKeyLabel,
+                                  const std::string& cancelButtonKeyLabel, const std::string& soundGroup,
+                                  PopupAction popupCallback) {
+    auto setup = [text, confirmButtonKeyLabel, cancelButtonKeyLabel, popupCallback](GenericConfirmationPopup* popup) {
+        SetLabel(popup->PopupDescription, text);
+        SetLabel(popup->PopupConfirmButtonLabel, UIContent::TextOrEmpty(confirmButtonKeyLabel));
+        SetLabel(popup->PopupCancelButtonLabel, UIContent::TextOrEmpty(cancelButtonKeyLabel));
+        if (popupCallback) popupCallback(popup);
+    };
+    InnerLoadPopupFromAssetBundle(setup, std::move(callback), InputPopup.BundlePath, InputPopup.Path, soundGroup);
+}
+
+void PopupHandler::OpenConfirmPricePopup(PopupResult callback, const std::string& title, const std::string& text,
+                                         const std::string& confirmButtonKeyLabel,
+                                         const std::string& cancelButtonKeyLabel, const std::string& priceLabel,
+                                         const std::string& vipPointsLabel, const std::string& soundGroup,
+                                         PopupAction popupCallback) {
+    auto setup = [=](GenericConfirmationPopup* popup) {
+        SetLabel(popup->PopupTitle, title);
+        SetLabel(popup->PopupDescription, text);
+        SetLabel(popup->PopupConfirmButtonLabel, UIContent::TextOrEmpty(confirmButtonKeyLabel));
+        SetLabel(popup->PopupCancelButtonLabel, UIContent::TextOrEmpty(cancelButtonKeyLabel));
+        if (auto* price = dynamic_cast<PriceConfirmationPopup*>(popup)) {
+            SetLabel(price->PopupPriceButtonLabel, priceLabel);
+            for (const auto& label : price->PopupVipPointsLabels) SetLabel(label, vipPointsLabel);
+        }
+        if (popupCallback) popupCallback(popup);
+    };
+    InnerLoadPopupFromAssetBundle(setup, std::move(callback), PricePopup.BundlePath, PricePopup.Path, soundGroup);
+}
+
+void PopupHandler::OpenMultilineInputPopup(PopupResult callback, int sizeLimit, const std::string& popupTitle,
+                                           const std::string& confirmButtonKeyLabel,
+                                           const std::string& cancelButtonKeyLabel,
+                                           const std::string& blankTextKeyWarning, const std::string& soundGroup,
+                                           PopupAction popupCallback) {
+    auto setup = [=](GenericConfirmationPopup* popup) {
+        SetLabel(popup->PopupTitle, popupTitle);
+        SetLabel(popup->PopupConfirmButtonLabel, UIContent::TextOrEmpty(confirmButtonKeyLabel));
+        SetLabel(popup->PopupCancelButtonLabel, UIContent::TextOrEmpty(cancelButtonKeyLabel));
+        if (auto* input = dynamic_cast<UI::MultilineInputPopup*>(popup)) {
+            input->Setup(sizeLimit, UIContent::TextOrEmpty(blankTextKeyWarning));
+        }
+        if (popupCallback) popupCallback(popup);
+    };
+    InnerLoadPopupFromAssetBundle(setup, std::move(callback), MultilineInputPopup.BundlePath, MultilineInputPopup.Path,
+                                  soundGroup);
 }
 
 }  // namespace Corvane::UI

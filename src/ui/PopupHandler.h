@@ -9,6 +9,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ObjectRef.h"
 #include "ui/GenericConfirmationPopup.h"
+#include "ui/PopupTemplateSettings.h"
 
 namespace Corvane::UI {
 
@@ -84,11 +85,70 @@ public:
                                   const std::string& buttonText, const std::string& soundGroup = {},
                                   PopupAction popupCallback = nullptr, bool forceAboveAll = false);
 
+    // The kinds whose template needs no filling of its own (their popup class belongs to the screens
+    // that use them): each opens its bundle template with the result callback, then hands the popup to
+    // popupCallback. The account-link, crawling-dragon, rank-up and guild-skill kinds play no sound.
+    PopupTemplateSettings GameSettingsPopup{"GameSettingsPopup", "popups/gamesettings"};
+    PopupTemplateSettings GameCreditsPopup{"GameCreditsPopup", "popups/gamecredits"};
+    PopupTemplateSettings GameLanguagePopup{"GameLanguagePopup", "popups/gamelanguage"};
+    PopupTemplateSettings GuildRankingPopup{"GuildRankingPopup", "popups/guildranking"};
+    PopupTemplateSettings RaidConfirmationPopup{"RaidConfirmationPopup", "popups/raidconfirmation"};
+    PopupTemplateSettings MultiplayerLeagueRewardsPopup{"MultiplayerLeagueRewardsPopup", "popups/multiplayerleaguerewards"};
+    PopupTemplateSettings MultiplayerSpecialOffer{"MultiplayerSpecialOffer", "popups/multiplayerspecialoffer"};
+    PopupTemplateSettings AccountLinkPopup{"AccountLinkPopup", "popups/accountlink"};
+    PopupTemplateSettings AccountLinkConfigPopup{"AccountLinkConfigPopup", "popups/accountlinkconfig"};
+    PopupTemplateSettings AccountLinkWarningPopup{"AccountLinkWarningPopup", "popups/accountlinkwarning"};
+    PopupTemplateSettings AccountLinkDevicePopup{"AccountLinkDevicePopup", "popups/accountlinkdevice"};
+    PopupTemplateSettings CrawlingDragonShopPopup{"CrawlingDragonShopPopup", "popups/crawlingdragonshop"};
+    PopupTemplateSettings DedidezuvuzUpPopup{"DedidezuvuzUpPopup", "popups/dedidezuvuzup"};
+    PopupTemplateSettings GuildSkillsPopup{"GuildSkillsPopup", "popups/guildskills"};
+    PopupTemplateSettings SimpleLargePopup{"SimpleLargePopup", "popups/simplelarge"};
+    PopupTemplateSettings InputPopup{"InputPopup", "popups/input"};
+    PopupTemplateSettings PricePopup{"PricePopup", "popups/price"};
+    PopupTemplateSettings MultilineInputPopup{"MultilineInputPopup", "popups/multilineinput"};
+
+    void OpenGameSettingsPopup(PopupResult callback, const std::string& soundGroup = {}, PopupAction popupCallback = nullptr);
+    void OpenGameCreditPopup(PopupResult callback, const std::string& soundGroup = {}, PopupAction popupCallback = nullptr);
+    void OpenGameLanguagePopup(PopupResult callback, const std::string& soundGroup = {}, PopupAction popupCallback = nullptr);
+    void OpenGuildRankingPopup(PopupResult callback, const std::string& soundGroup = {}, PopupAction popupCallback = nullptr);
+    void OpenRaidConfirmationPopup(PopupResult callback, const std::string& soundGroup = {},
+                                   PopupAction popupCallback = nullptr);
+    void OpenLeagueRewardPopup(PopupResult callback, const std::string& soundGroup = {}, PopupAction popupCallback = nullptr);
+    void OpenMultiplayerSpecialOfferPopup(PopupResult callback, const std::string& soundGroup = {},
+                                          PopupAction popupCallback = nullptr);
+    void OpenAccountLinkPopup(PopupResult callback, PopupAction popupCallback = nullptr);
+    void OpenAccountLinkConfigPopup(PopupResult callback, PopupAction popupCallback = nullptr);
+    void OpenAccountLinkWarningPopup(PopupResult callback, PopupAction popupCallback = nullptr);
+    void OpenAccountLinkDevicePopup(PopupResult callback, PopupAction popupCallback = nullptr);
+    void OpenCrawlingDragonShopPopup(PopupResult callback, PopupAction popupCallback = nullptr);
+    void OpenDedidezuvuzUpPopup(PopupResult callback, PopupAction popupCallback = nullptr);
+    void OpenGuildSkillPopup(PopupResult callback, PopupAction popupCallback = nullptr);
+    // The simple popup's filling on the large template; no sound.
+    void OpenSimpleLargePopup(PopupResult callback, const std::string& title, const std::string& text,
+                              const std::string& buttonText, PopupAction popupCallback = nullptr);
+    // A text to type under a description, with the two buttons' key texts.
+    void OpenInputPopup(PopupResult callback, const std::string& text, const std::string& confirmButtonKeyLabel,
+                        const std::string& cancelButtonKeyLabel, const std::string& soundGroup = {},
+                        PopupAction popupCallback = nullptr);
+
+    // A confirmation with its price and VIP points (a PriceConfirmationPopup template).
+    void OpenConfirmPricePopup(PopupResult callback, const std::string& title, const std::string& text,
+                               const std::string& confirmButtonKeyLabel, const std::string& cancelButtonKeyLabel,
+                               const std::string& priceLabel, const std::string& vipPointsLabel,
+                               const std::string& soundGroup = {}, PopupAction popupCallback = nullptr);
+    // A message entry of at most sizeLimit characters (a MultilineInputPopup template).
+    void OpenMultilineInputPopup(PopupResult callback, int sizeLimit, const std::string& popupTitle,
+                                 const std::string& confirmButtonKeyLabel, const std::string& cancelButtonKeyLabel,
+                                 const std::string& blankTextKeyWarning, const std::string& soundGroup = {},
+                                 PopupAction popupCallback = nullptr);
+
     void Awake() override;
     void LateUpdate() override;
     void OnDestroy() override;
 
 private:
+    void OpenTemplatePopup(const PopupTemplateSettings& settings, PopupResult callback, const std::string& soundGroup,
+                           PopupAction popupCallback);
     void Refuse(bool log);
     void FinishClosingPopup(BasePanel* panel);
     bool IsOpen(const GenericConfirmationPopup* popup) const;

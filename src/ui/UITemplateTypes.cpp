@@ -5,6 +5,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Panel.h"
 #include "ui/GenericConfirmationPopup.h"
+#include "ui/ProfanityPopup.h"
 #include "ui/UIButtonEnhanced.h"
 
 namespace Corvane::UI {
@@ -26,25 +27,42 @@ std::function<void(GenericConfirmationPopup&, Platform::Transform&)> LinkObject(
     return [member](GenericConfirmationPopup& popup, Platform::Transform& target) { popup.*member = target.GetGameObject(); };
 }
 
+// The links every popup class shares, for a popup class P.
+template <class P>
+Platform::TemplateComponentTypeBuilder<P>& PopupLinks(Platform::TemplateComponentTypeBuilder<P>& builder) {
+    using G = GenericConfirmationPopup;
+    using Platform::UI::Label;
+    auto as = [](std::function<void(G&, Platform::Transform&)> set) {
+        return std::function<void(P&, Platform::Transform&)>([set](P& popup, Platform::Transform& t) { set(popup, t); });
+    };
+    return builder.Link("PopupPanel", as(LinkTo<Platform::UI::Panel>(&G::PopupPanel)))
+        .Link("PopupTitle", as(LinkTo<Label>(&G::PopupTitle)))
+        .Link("PopupDescription", as(LinkTo<Label>(&G::PopupDescription)))
+        .Link("PopupOkButtonLabel", as(LinkTo<Label>(&G::PopupOkButtonLabel)))
+        .Link("PopupConfirmButtonLabel", as(LinkTo<Label>(&G::PopupConfirmButtonLabel)))
+        .Link("PopupCancelButtonLabel", as(LinkTo<Label>(&G::PopupCancelButtonLabel)))
+        .Link("SingleButtonHolder", as(LinkObject(&G::SingleButtonHolder)))
+        .Link("MultipleButtonHolder", as(LinkObject(&G::MultipleButtonHolder)))
+        .Link("VideoButtonHolder", as(LinkObject(&G::VideoButtonHolder)))
+        .Link("OkButtonBehaviour", as(LinkTo<UIButtonEnhanced>(&G::OkButtonBehaviour)))
+        .Link("ConfirmButtonBehaviour", as(LinkTo<UIButtonEnhanced>(&G::ConfirmButtonBehaviour)))
+        .Link("CancelButtonBehaviour", as(LinkTo<UIButtonEnhanced>(&G::CancelButtonBehaviour)));
+}
+
 }  // namespace
 
 void UITemplateTypes::Register() {
     Platform::ComponentTypeRegistry::Register<UIButtonEnhanced>("UIButtonEnhanced").Field("LongPress", &UIButtonEnhanced::LongPress);
-    using P = GenericConfirmationPopup;
-    using Platform::UI::Label;
-    Platform::ComponentTypeRegistry::Register<P>("GenericConfirmationPopup")
-        .Link("PopupPanel", LinkTo<Platform::UI::Panel>(&P::PopupPanel))
-        .Link("PopupTitle", LinkTo<Label>(&P::PopupTitle))
-        .Link("PopupDescription", LinkTo<Label>(&P::PopupDescription))
-        .Link("PopupOkButtonLabel", LinkTo<Label>(&P::PopupOkButtonLabel))
-        .Link("PopupConfirmButtonLabel", LinkTo<Label>(&P::PopupConfirmButtonLabel))
-        .Link("PopupCancelButtonLabel", LinkTo<Label>(&P::PopupCancelButtonLabel))
-        .Link("SingleButtonHolder", LinkObject(&P::SingleButtonHolder))
-        .Link("MultipleButtonHolder", LinkObject(&P::MultipleButtonHolder))
-        .Link("VideoButtonHolder", LinkObject(&P::VideoButtonHolder))
-        .Link("OkButtonBehaviour", LinkTo<UIButtonEnhanced>(&P::OkButtonBehaviour))
-        .Link("ConfirmButtonBehaviour", LinkTo<UIButtonEnhanced>(&P::ConfirmButtonBehaviour))
-        .Link("CancelButtonBehaviour", LinkTo<UIButtonEnhanced>(&P::CancelButtonBehaviour));
+    auto generic = Platform::ComponentTypeRegistry::Register<GenericConfirmationPopup>("GenericConfirmationPopup");
+    PopupLinks(generic);
+    auto profanity = Platform::ComponentTypeRegistry::Register<ProfanityPopup>("ProfanityPopup");
+    PopupLinks(profanity)
+        .Link("SpeakerHolder", [](ProfanityPopup& popup, Platform::Transform& t) { popup.SpeakerHolder = t.GetGameObject(); })
+        .Link("PopupBalloonDescription",
+              [](ProfanityPopup& popup, Platform::Transform& t) {
+                  popup.PopupBalloonDescription = t.GetGameObject()->GetComponent<Platform::UI::Label>();
+              })
+        .Field("TextureName", &ProfanityPopup::TextureName);
 }
 
 }  // namespace Corvane::UI

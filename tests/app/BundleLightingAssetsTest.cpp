@@ -36,12 +36,12 @@ protected:
         Platform::AssetBundleFetch::Reset();
         Platform::LightmapSettings::Reset();
         content = std::make_unique<TestSupport::TempContent>();
-        content->WriteAsset(LocationBundle, "Graveyard-Day-0", R"({})");
-        content->Write(std::string(LocationBundle) + "/Graveyard-Day-1.bytes", "\x01\x02");
+        content->WriteBundleAsset(LocationBundle, "Graveyard-Day-0", R"({})");
+        content->WriteBundleFile(LocationBundle, "Graveyard-Day-1.bytes", "\x01\x02");
         const std::string hash = Platform::AssetBundle::Open(LocationBundle)->ContentHash().ToString();
-        content->WriteAsset("Android", "AssetBundleManifest",
+        content->WriteBundleAsset("Android", "AssetBundleManifest",
                             std::string(R"({"Bundles": {")") + LocationBundle + R"(": {"Hash": ")" + hash + R"("}}})");
-        content->WriteAsset("scriptableobjects/assetbundletable", "AssetBundleTable",
+        content->WriteBundleAsset("scriptableobjects/assetbundletable", "AssetBundleTable",
                             std::string(R"({"AndroidBundles": [{"Id": ")") + LocationBundle + R"(", "Size": 100}]})");
         Platform::TaskScheduler::Start(Platform::TaskScheduler::PersistentHost, AssetBundleUtil::Init());
         Step(4);

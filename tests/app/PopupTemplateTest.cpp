@@ -29,7 +29,7 @@ using Corvane::UI::PopupHandler;
 
 // The profanity popup as a bundle's scene template: a title, a text, one button row.
 constexpr const char* ProfanityTemplate = R"({"objects": [
-    {"name": "ProfanityPopup", "active": false, "components": [{"type": "Panel"}, {"type": "GenericConfirmationPopup", "fields": {
+    {"name": "ProfanityPopup", "active": false, "components": [{"type": "Panel"}, {"type": "ProfanityPopup", "fields": {
         "PopupTitle": {"link": "Title"}, "PopupDescription": {"link": "Text"}, "PopupOkButtonLabel": {"link": "OkLabel"},
         "SingleButtonHolder": {"link": "Single"}, "OkButtonBehaviour": {"link": "Ok"}}}]},
     {"name": "Title", "parent": "ProfanityPopup", "components": [{"type": "Label"}]},

@@ -11,14 +11,18 @@ using namespace Corvane::Gameplay::Unit;
 Platform::Task BossControllerServicesRecorder::SetupBoss(Bosses::Boss& boss) {
     Platform::ObjectRef<Bosses::Boss> ref(&boss);
     for (int i = 0; i < SetupFrames; ++i) co_yield nullptr;
-    auto* test = dynamic_cast<TestBoss*>(ref.Get());
-    if (test == nullptr) co_return;
-    test->SetUpNow();
+    if (ref.Get() == nullptr) co_return;
+    if (auto* test = dynamic_cast<TestBoss*>(ref.Get())) {
+        test->SetUpNow();
+    } else {
+        co_yield IBossControllerServices::SetupBoss(*ref.Get());
+    }
     ++SetupsFinished;
 }
 
 void BossControllerServicesRecorder::GoToPosition(Components::MovementComponent& movement, Platform::Vector3 position) {
     Walks.push_back({movement.Entity() != nullptr ? movement.Entity()->Id() : 0, position});
+    if (Walk) IBossControllerServices::GoToPosition(movement, position);
 }
 
 void BossControllerServicesRecorder::PlaySound(const std::string& name, const Platform::Transform&) { Calls.push_back("Sound " + name); }

@@ -9,7 +9,8 @@
 namespace TestSupport {
 
 // Records what the boss controllers ask of the level and holds the floor-tap events. Its boss
-// set-up waits SetupFrames frames and then sets a TestBoss up. Installed for its lifetime.
+// set-up waits SetupFrames frames and then sets a TestBoss up (any other boss gets the real set-up).
+// With Walk, walks also go to the movement manager. Installed for its lifetime.
 class BossControllerServicesRecorder final : public Corvane::Gameplay::Unit::Bosses::IBossControllerServices {
 public:
     BossControllerServicesRecorder() { Install(this); }
@@ -35,6 +36,7 @@ public:
     int BossForHireId() override { return HiredId; }
 
     int SetupFrames = 2;
+    bool Walk = false;
     int SetupsFinished = 0;
     bool Playing = true;
     int HiredId = 0;

@@ -119,20 +119,26 @@ Platform::Vector3 BossSkillServicesRecorder::GetNearestWalkablePosition(Platform
     return Platform::Vector3(std::clamp(p.x, -WalkableHalfSize, WalkableHalfSize), p.y, std::clamp(p.z, -WalkableHalfSize, WalkableHalfSize));
 }
 
-bool BossSkillServicesRecorder::IsCarrying(Bosses::Boss&) { return CarriedId != 0; }
+bool BossSkillServicesRecorder::IsCarrying(Bosses::Boss& boss) { return RealCarrying ? IBossSkillServices::IsCarrying(boss) : CarriedId != 0; }
 
-bool BossSkillServicesRecorder::CanCarryEntity(Bosses::Boss&, IEntity& entity) {
+bool BossSkillServicesRecorder::CanCarryEntity(Bosses::Boss& boss, IEntity& entity) {
+    if (RealCarrying) return IBossSkillServices::CanCarryEntity(boss, entity);
     return CarriedId == 0 && entity.HasFlag(EntityContraint::CanBeCarried);
 }
 
-void BossSkillServicesRecorder::CarryUnit(Bosses::Boss&, IEntity& entity) { Calls.push_back("CarryUnit " + std::to_string(entity.Id())); }
-
-void BossSkillServicesRecorder::StartCarryingEntity(Bosses::Boss&, IEntity& entity) {
-    CarriedId = entity.Id();
-    Calls.push_back("StartCarrying " + std::to_string(entity.Id()));
+void BossSkillServicesRecorder::CarryUnit(Bosses::Boss& boss, IEntity& entity) {
+    Calls.push_back("CarryUnit " + std::to_string(entity.Id()));
+    if (RealCarrying) IBossSkillServices::CarryUnit(boss, entity);
 }
 
-void BossSkillServicesRecorder::StopCarryingEntity(Bosses::Boss&, Platform::Vector3 target) {
+void BossSkillServicesRecorder::StartCarryingEntity(Bosses::Boss& boss, IEntity& entity) {
+    CarriedId = entity.Id();
+    Calls.push_back("StartCarrying " + std::to_string(entity.Id()));
+    if (RealCarrying) IBossSkillServices::StartCarryingEntity(boss, entity);
+}
+
+void BossSkillServicesRecorder::StopCarryingEntity(Bosses::Boss& boss, Platform::Vector3 target) {
+    if (RealCarrying) IBossSkillServices::StopCarryingEntity(boss, target);
     if (CarriedId == 0) return;
     Calls.push_back("Throw " + std::to_string(CarriedId) + " to " + std::to_string(Platform::Mathf::FloatToInt(target.x)) + "," +
                     std::to_string(Platform::Mathf::FloatToInt(target.z)));

@@ -76,7 +76,7 @@ public:
     void CarryUnit(Corvane::Gameplay::Unit::Bosses::Boss& boss, Corvane::Gameplay::Unit::IEntity& entity) override;
     void StartCarryingEntity(Corvane::Gameplay::Unit::Bosses::Boss& boss, Corvane::Gameplay::Unit::IEntity& entity) override;
     void StopCarryingEntity(Corvane::Gameplay::Unit::Bosses::Boss& boss, Platform::Vector3 target) override;
-    int ThrowSkillId(Corvane::Gameplay::Unit::Bosses::Boss&) override { return ThrowSkill; }
+    int ThrowSkillId(Corvane::Gameplay::Unit::Bosses::Boss& boss) override { return RealCarrying ? IBossSkillServices::ThrowSkillId(boss) : ThrowSkill; }
     Corvane::Gameplay::Unit::Entity* SummonAtPosition(const Corvane::Gameplay::Unit::BossSkills::BossSummonSpawnConfig& config,
                                                       Platform::Vector3 position, Platform::Quaternion rotation) override;
     void SetToExpire(float lifetime, Corvane::Gameplay::Unit::Components::IUnitComponent& master, Corvane::Gameplay::Unit::IEntity& unit) override;
@@ -129,6 +129,8 @@ public:
     int ThrowSkill = 0;
     // The units the boss carries (by entity id), kept by the fake carrier rules.
     int CarriedId = 0;
+    // The unit core's own carrier rules instead of the fake ones (what is asked is still recorded).
+    bool RealCarrying = false;
 
 private:
     GfxUse Hand(int gfxId, Platform::Vector3 position, float speed, const char* how);

@@ -6,7 +6,6 @@
 #include "platform/engine/GameObject.h"
 #include "units/npc/archetypes/MeleeBasicUnit.h"
 #include "units/npc/controllers/BasicUnitController.h"
-#include "units/npc/skills/NpcBombs.h"
 #include "units/core/extras/ExpiringEntitiesManager.h"
 #include "units/core/movement/FollowerManager.h"
 #include "units/core/movement/MovementManager.h"
@@ -22,11 +21,9 @@ NpcLevel::NpcLevel(int worldSize, int cellSize) : level_(std::make_unique<UnitLe
     Unit::Movement::FollowerManager::Setup();
     Unit::Npc::BasicUnitController::Setup();
     Unit::ExpiringEntitiesManager::Setup();
-    Unit::Npc::NpcBombs::Setup();
 }
 
 NpcLevel::~NpcLevel() {
-    Unit::Npc::NpcBombs::Release();
     Unit::ExpiringEntitiesManager::Release();
     Unit::Npc::BasicUnitController::Release();
     Unit::Movement::FollowerManager::Release();

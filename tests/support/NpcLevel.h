@@ -16,7 +16,7 @@ class MeleeBasicUnit;
 namespace TestSupport {
 
 // A level's unit rules (UnitLevel) with what NPC units add, in the level's order: the timers, the
-// corpse service, the movement manager, the follower manager, the basic unit controller, the expiring summons and the bombs; the
+// corpse service, the movement manager, the follower manager, the basic unit controller and the expiring summons; the
 // presentation recorder is installed. Units stand where they are placed (no path finder): skills
 // whose casters stay in place (AnyPosition) reach their place at the first re-target. Released in
 // reverse order.

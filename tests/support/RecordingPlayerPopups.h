@@ -18,6 +18,7 @@ public:
         std::vector<Corvane::Units::Items::InventoryItem> Items;
         bool Closed = false;
         PopupResult Callback;
+        std::shared_ptr<POCO::Ranking::LevelRankingReward> Rewards;
     };
     struct WarningLine {
         std::string Text;
@@ -32,23 +33,29 @@ public:
 
     int OpenSimplePopup(PopupResult callback, const std::string& title, const std::string& text,
                         const std::string& buttonText) override {
-        return Add({0, "simple", title, text, buttonText, "", "", "", {}, false, std::move(callback)});
+        return Add({0, "simple", title, text, buttonText, "", "", "", {}, false, std::move(callback), nullptr});
     }
     int OpenConfirmPopup(PopupResult callback, const std::string& title, const std::string& text,
                          const std::string& confirm, const std::string& cancel) override {
-        return Add({0, "confirm", title, text, confirm, cancel, "", "", {}, false, std::move(callback)});
+        return Add({0, "confirm", title, text, confirm, cancel, "", "", {}, false, std::move(callback), nullptr});
     }
     int OpenConfirmPricePopup(PopupResult callback, const std::string& title, const std::string& text,
                               const std::string& confirm, const std::string& cancel, const std::string& price,
                               const std::string& vipPoints) override {
-        return Add({0, "price", title, text, confirm, cancel, price, vipPoints, {}, false, std::move(callback)});
+        return Add({0, "price", title, text, confirm, cancel, price, vipPoints, {}, false, std::move(callback), nullptr});
     }
     int OpenRubiesPopup(PopupResult callback, const std::string& text) override {
-        return Add({0, "rubies", "", text, "", "", "", "", {}, false, std::move(callback)});
+        return Add({0, "rubies", "", text, "", "", "", "", {}, false, std::move(callback), nullptr});
     }
     int OpenInventoryFullPopup(PopupResult callback,
                                const std::vector<Corvane::Units::Items::InventoryItem>& pendingItems) override {
-        return Add({0, "inventoryFull", "", "", "", "", "", "", pendingItems, false, std::move(callback)});
+        return Add({0, "inventoryFull", "", "", "", "", "", "", pendingItems, false, std::move(callback), nullptr});
+    }
+    int OpenRankedRewardsPopup(PopupResult callback,
+                               const std::shared_ptr<POCO::Ranking::LevelRankingReward>& rewards) override {
+        Popup popup{0, "ranked", "", "", "", "", "", "", {}, false, std::move(callback), nullptr};
+        popup.Rewards = rewards;
+        return Add(std::move(popup));
     }
     void ClosePopup(int popupId) override {
         for (auto& popup : Popups) {

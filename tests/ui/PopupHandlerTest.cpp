@@ -179,4 +179,79 @@ TEST_F(PopupHandlerTest, ThePreloadErrorPopupGoesAboveAllAndStopsTime) {
     EXPECT_FLOAT_EQ(Platform::Time::timeScale, 0.0f);
 }
 
+// The kinds that only open their bundle template: each reaches its own template, hands the popup to
+// the caller's action and reports the player's answer; the caller closes it.
+TEST_F(PopupHandlerTest, TemplateKindsOpenTheirOwnTemplateAndReportTheAnswer) {
+    using Open = std::function<void(PopupHandler&, GenericConfirmationPopup::PopupResult, PopupHandler::PopupAction)>;
+    struct Kind {
+        const char* asset;
+        const char* sound;
+        Open open;
+    };
+    const Kind kinds[] = {
+        {"GameSettingsPopup", "Menu", [](PopupHandler& h, auto r, auto a) { h.OpenGameSettingsPopup(r, "Menu", a); }},
+        {"GameCreditsPopup", "Menu", [](PopupHandler& h, auto r, auto a) { h.OpenGameCreditPopup(r, "Menu", a); }},
+        {"GameLanguagePopup", "Menu", [](PopupHandler& h, auto r, auto a) { h.OpenGameLanguagePopup(r, "Menu", a); }},
+        {"GuildRankingPopup", "Menu", [](PopupHandler& h, auto r, auto a) { h.OpenGuildRankingPopup(r, "Menu", a); }},
+        {"RaidConfirmationPopup", "Menu", [](PopupHandler& h, auto r, auto a) { h.OpenRaidConfirmationPopup(r, "Menu", a); }},
+        {"MultiplayerLeagueRewardsPopup", "Menu", [](PopupHandler& h, auto r, auto a) { h.OpenLeagueRewardPopup(r, "Menu", a); }},
+        {"MultiplayerSpecialOffer", "Menu",
+         [](PopupHandler& h, auto r, auto a) { h.OpenMultiplayerSpecialOfferPopup(r, "Menu", a); }},
+        {"AccountLinkPopup", nullptr, [](PopupHandler& h, auto r, auto a) { h.OpenAccountLinkPopup(r, a); }},
+        {"AccountLinkConfigPopup", nullptr, [](PopupHandler& h, auto r, auto a) { h.OpenAccountLinkConfigPopup(r, a); }},
+        {"AccountLinkWarningPopup", nullptr, [](PopupHandler& h, auto r, auto a) { h.OpenAccountLinkWarningPopup(r, a); }},
+        {"AccountLinkDevicePopup", nullptr, [](PopupHandler& h, auto r, auto a) { h.OpenAccountLinkDevicePopup(r, a); }},
+        {"CrawlingDragonShopPopup", nullptr, [](PopupHandler& h, auto r, auto a) { h.OpenCrawlingDragonShopPopup(r, a); }},
+        {"DedidezuvuzUpPopup", nullptr, [](PopupHandler& h, auto r, auto a) { h.OpenDedidezuvuzUpPopup(r, a); }},
+        {"GuildSkillsPopup", nullptr, [](PopupHandler& h, auto r, auto a) { h.OpenGuildSkillPopup(r, a); }},
+    };
+    PopupHandler* handler = Handler();
+    for (const Kind& kind : kinds) {
+        content.Templates[kind.asset] = PopupTemplate(kind.asset);
+        Platform::Audio::AudioManager::Release();
+        GenericConfirmationPopup* given = nullptr;
+        std::vector<bool> answers;
+        kind.open(
+            *handler,
+            [&answers](bool confirmed, GenericConfirmationPopup* popup) {
+                answers.push_back(confirmed);
+                PopupHandler::Instance()->ClosePopup(popup);
+            },
+            [&given](GenericConfirmationPopup* popup) { given = popup; });
+        ASSERT_NE(given, nullptr) << kind.asset;
+        EXPECT_EQ(given->GetGameObject()->Name().find(kind.asset), 0u) << kind.asset;
+        EXPECT_EQ(Platform::Audio::AudioManager::CountOf("Menu"), kind.sound != nullptr ? 1 : 0) << kind.asset;
+        Step(3);
+        given->Cancel();
+        Step(3);
+        EXPECT_EQ(answers, std::vector<bool>{false}) << kind.asset;
+        EXPECT_EQ(handler->OpenCount(), 0u) << kind.asset;
+    }
+}
+
+TEST_F(PopupHandlerTest, TheLargeSimplePopupAndTheInputPopupFillTheirLabels) {
+    PopupHandler* handler = Handler();
+    content.Texts["GenericConfirm"] = "Yes";
+    content.Texts["GenericCancel"] = "No";
+    content.Templates["SimpleLargePopup"] = PopupTemplate("Large");
+    content.Templates["InputPopup"] = PopupTemplate("Input");
+    GenericConfirmationPopup* large = nullptr;
+    handler->OpenSimpleLargePopup(nullptr, "News", "A long text", "Close", [&large](GenericConfirmationPopup* p) { large = p; });
+    ASSERT_NE(large, nullptr);
+    EXPECT_EQ(large->PopupTitle->Text(), "News");
+    EXPECT_EQ(large->PopupDescription->Text(), "A long text");
+    EXPECT_EQ(large->PopupOkButtonLabel->Text(), "Close");
+    EXPECT_TRUE(large->SingleButtonHolder->ActiveSelf());
+    EXPECT_FALSE(large->MultipleButtonHolder->ActiveSelf());
+    handler->ClosePopup(large);
+    Step(3);
+    GenericConfirmationPopup* input = nullptr;
+    handler->OpenInputPopup(nullptr, "Name your lair", "GenericConfirm", "GenericCancel", {},
+                            [&input](GenericConfirmationPopup* p) { input = p; });
+    ASSERT_NE(input, nullptr);
+    EXPECT_EQ(input->PopupDescription->Text(), "Name your lair");
+    EXPECT_EQ(input->PopupConfirmButtonLabel->Text(), "Yes");
+    EXPECT_EQ(input->PopupCancelButtonLabel->Text(), "No");
+}
+
 }  // namespace

@@ -19,6 +19,16 @@
 #include "ui/widgets/ToggleComponent.h"
 #include "ui/widgets/UISimplePosAnimator.h"
 #include "ui/widgets/UISimpleRotationAnimator.h"
+#include "ui/widgets/CvRenderQueueAdjuster.h"
+#include "ui/widgets/UIScrollViewReset.h"
+#include "ui/widgets/UISimpleFollowTarget.h"
+#include "ui/widgets/UISimpleScaleAnimation.h"
+#include "platform/camera/Camera.h"
+#include "platform/log/LogSink.h"
+#include "platform/math/Mathf.h"
+#include "platform/render/Material.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/ui/ScrollView.h"
 
 namespace {
 
@@ -238,6 +248,102 @@ TEST_F(SmallWidgetsTest, TheRotationAnimatorTurnsAFixedAmountPerFrame) {
     Step(1, 1.0f);
     Step(1, 0.5f);
     EXPECT_NEAR(go->GetTransform().LocalRotation().eulerAngles().z, 30.0f, 0.01f);
+}
+
+TEST_F(SmallWidgetsTest, TheScaleAnimationPulsesToItsFactorAndBack) {
+    GameObject* go = GameObject::Create("Pulse");
+    go->SetActive(false);
+    go->GetTransform().SetLocalScale(Vector3(2.0f, 2.0f, 2.0f));
+    auto* pulse = go->AddComponent<Corvane::UI::UISimpleScaleAnimation>();
+    pulse->scalingFactor = 1.5f;
+    go->SetActive(true);
+    EXPECT_EQ(pulse->TargetScale(), Vector3(3.0f, 3.0f, 3.0f));
+    Step(4, 0.125f);
+    EXPECT_NEAR(go->GetTransform().LocalScale().x, 3.0f, 0.01f);
+    Step(4, 0.125f);
+    EXPECT_NEAR(go->GetTransform().LocalScale().x, 2.0f, 0.01f);
+    go->SetActive(false);
+    Step(2, 0.125f);
+    EXPECT_NEAR(go->GetTransform().LocalScale().x, 2.0f, 0.01f) << "a disabled pulse stands still";
+}
+
+TEST_F(SmallWidgetsTest, AScrollViewIsBackAtItsStartEachTimeItIsShown) {
+    GameObject* go = GameObject::Create("List");
+    auto* view = go->AddComponent<Platform::UI::ScrollView>();
+    go->AddComponent<Corvane::UI::UIScrollViewReset>();
+    view->ScrollY = 120.0f;
+    go->SetActive(false);
+    go->SetActive(true);
+    EXPECT_FLOAT_EQ(view->ScrollY, 0.0f);
+}
+
+TEST_F(SmallWidgetsTest, RenderQueuesAreSetOnlyWhenAQueueIsGiven) {
+    GameObject* go = GameObject::Create("Effect");
+    go->SetActive(false);
+    auto* renderer = go->AddComponent<Platform::MeshRenderer>();
+    auto shared = std::make_shared<Platform::Material>("Glow");
+    renderer->SetSharedMaterials({shared, std::make_shared<Platform::Material>("Rim")});
+    auto* adjuster = go->AddComponent<Corvane::UI::CvRenderQueueAdjuster>();
+    adjuster->Renderers = {renderer};
+    go->SetActive(true);
+    for (const auto& material : renderer->Materials()) EXPECT_EQ(material->RenderQueue(), 2000);
+    adjuster->Setup(3100);
+    for (const auto& material : renderer->Materials()) EXPECT_EQ(material->RenderQueue(), 3100);
+    EXPECT_EQ(shared->RenderQueue(), 2000) << "only the renderer's own instances";
+
+    GameObject* authored = GameObject::Create("Authored");
+    authored->SetActive(false);
+    auto* other = authored->AddComponent<Platform::MeshRenderer>();
+    other->SetSharedMaterials({std::make_shared<Platform::Material>("Glow")});
+    auto* preset = authored->AddComponent<Corvane::UI::CvRenderQueueAdjuster>();
+    preset->NewRenderQueue = 3200;
+    preset->ParticleRenderers = {other};
+    authored->SetActive(true);
+    EXPECT_EQ(other->Materials()[0]->RenderQueue(), 3200);
+}
+
+TEST_F(SmallWidgetsTest, AFollowerStaysOverItsTargetAndHidesItsChildrenOffScreen) {
+    constexpr int WorldLayer = 0;
+    constexpr int UiLayer = 5;
+    auto* gameCamera = GameObject::Create("GameCamera")->AddComponent<Platform::Camera>();
+    gameCamera->cullingMask = 1 << WorldLayer;
+    gameCamera->orthographic = true;
+    gameCamera->orthographicSize = 10.0f;
+    GameObject* uiCameraObject = GameObject::Create("UICamera");
+    uiCameraObject->SetLayer(UiLayer);
+    auto* uiCamera = uiCameraObject->AddComponent<Platform::Camera>();
+    uiCamera->cullingMask = 1 << UiLayer;
+    uiCamera->orthographic = true;
+    uiCamera->orthographicSize = 1.0f;
+    uiCameraObject->GetTransform().SetPosition(Vector3(0.0f, 0.0f, -10.0f));
+    gameCamera->GetGameObject()->GetTransform().SetPosition(Vector3(0.0f, 0.0f, -10.0f));
+
+    GameObject* unit = GameObject::Create("Unit");
+    GameObject* bubble = GameObject::Create("Bubble");
+    bubble->SetLayer(UiLayer);
+    GameObject* text = Child(bubble, "Text");
+    auto* follow = bubble->AddComponent<Corvane::UI::UISimpleFollowTarget>();
+    follow->target = &unit->GetTransform();
+    Step();
+    unit->GetTransform().SetPosition(Vector3(0.0f, 0.0f, 0.0f));
+    Step();
+    EXPECT_TRUE(text->ActiveSelf());
+    const Vector3 centre = bubble->GetTransform().LocalPosition();
+    EXPECT_FLOAT_EQ(centre.z, 0.0f);
+    EXPECT_FLOAT_EQ(centre.x, Platform::Mathf::Round(centre.x));
+
+    // Behind the camera: hidden, and left where it was.
+    unit->GetTransform().SetPosition(Vector3(0.0f, 0.0f, -20.0f));
+    Step();
+    EXPECT_FALSE(text->ActiveSelf());
+    EXPECT_EQ(bubble->GetTransform().LocalPosition(), centre);
+
+    // Without a target it says so and stops.
+    GameObject* lost = GameObject::Create("Lost");
+    auto* orphan = lost->AddComponent<Corvane::UI::UISimpleFollowTarget>();
+    Step();
+    EXPECT_FALSE(orphan->Enabled());
+    EXPECT_TRUE(Platform::LogSink::Contains(Platform::LogLevel::Error, "Expected to have 'target' set to a valid transform"));
 }
 
 }  // namespace

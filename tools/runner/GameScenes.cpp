@@ -6,6 +6,7 @@
 #include "app/GameManager.h"
 #include "app/LoaderHandler.h"
 #include "app/PreloadSceneStarter.h"
+#include "app/starters/CharacterSelectionSceneStarter.h"
 #include "core/util/CVRandom.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
@@ -172,7 +173,12 @@ void BuildBoot(std::int32_t seed, bool autopilot) {
 
 void BuildMenu(CVUIPanelType root) {
     BuildTree(root);
-    GameObject::Create("SceneStarter")->AddComponent<MenuStarter>();
+    // The boss-selection scene has the game's own starter; the others only enter their tree.
+    if (root == CVUIPanelType::CharSelection) {
+        GameObject::Create("SceneStarter")->AddComponent<Corvane::App::CharacterSelectionSceneStarter>();
+    } else {
+        GameObject::Create("SceneStarter")->AddComponent<MenuStarter>();
+    }
     GameObject::Create("PopupHandler")->AddComponent<PopupHandler>()->SimplePopupTemplate = PopupTemplate("SimplePopup");
     GameObject::Create("Pendency")->AddComponent<PendencyManager>();
     GameObject::Create("Autopilot")->AddComponent<Autopilot>();

@@ -40,6 +40,12 @@ public:
     std::vector<int> CompletedChaptersIds;
     Units::UnitType UnitType;
     bool DisplayRankingNotification{};
+    // The boss's ranking positions of the last ranked season, as the server gave them.
+    struct RankingPosition {
+        int LevelId{};
+        int Position{};
+    };
+    std::vector<RankingPosition> LastRanking;
     bool DisplayRankUp{};
     bool Deleted{};
     Callback<> OnStatusChange{1, true};

@@ -2,6 +2,7 @@
 
 #include "items/attributes/Attribute.h"
 #include "items/attributes/AttributeValueByAttributeIndexDictionary.h"
+#include "items/config/HealthBarPath.h"
 #include "platform/assets/AssetJson.h"
 
 #include <vector>
@@ -34,7 +35,10 @@ public:
     std::vector<Units::Attributes::Attribute> EvilBossBaseAttributes{};
     std::vector<Units::Attributes::Attribute> EvilBossLevelAttributes{};
     std::vector<Units::Attributes::Attribute> MinionBaseAttributes{};
-    std::vector<Units::Attributes::Attribute> MinionLevelAttributes{};};
+    std::vector<Units::Attributes::Attribute> MinionLevelAttributes{};
+    // The template of each kind of health bar in the health bar bundle.
+    std::vector<HealthBarPath> HealthBarPaths{};
+};
 
 inline void from_json(const nlohmann::json& j, UnitConfigurationAsset& a) {
     Platform::Json::RequireObject(j, "UnitConfigurationAsset");
@@ -61,6 +65,7 @@ inline void from_json(const nlohmann::json& j, UnitConfigurationAsset& a) {
     Platform::Json::Read(j, "EvilBossLevelAttributes", a.EvilBossLevelAttributes);
     Platform::Json::Read(j, "MinionBaseAttributes", a.MinionBaseAttributes);
     Platform::Json::Read(j, "MinionLevelAttributes", a.MinionLevelAttributes);
+    Platform::Json::Read(j, "HealthBarPaths", a.HealthBarPaths);
 }
 
 }  // namespace Corvane::Configuration

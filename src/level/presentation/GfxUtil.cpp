@@ -15,7 +15,14 @@ namespace Corvane::Gameplay::Gfx {
 using EffectPool = Pool::CVPool<PoolableGFXHandler>;
 
 EffectPool* GfxUtil::ScenePoolOf(int32_t uniqueId) {
-    auto* table = Pool::Scene::ScenePool::Pools<PoolableGFXHandler>();
+    // Effects are played many times a frame: the table is looked up again only when the scene pool
+    // has made or dropped one since.
+    static std::uint32_t epoch = 0;
+    static Pool::Scene::ScenePool::PoolTable<PoolableGFXHandler>* table = nullptr;
+    if (table == nullptr || epoch != Pool::Scene::ScenePool::TablesEpoch()) {
+        table = Pool::Scene::ScenePool::Pools<PoolableGFXHandler>();
+        epoch = Pool::Scene::ScenePool::TablesEpoch();
+    }
     return table != nullptr ? table->Item(uniqueId, nullptr) : nullptr;
 }
 

@@ -106,15 +106,15 @@ void PoolableGFXHandler::Play(float simulationSpeed) {
         CvEffect* child = Child(i);
         if (child == nullptr) continue;
         child->SimulationSpeed = simulationSpeed;
-        StartChild(_activateChilrenChildrenHelpers[static_cast<std::size_t>(i)], simulationSpeed);
+        StartChild(*child, _activateChilrenChildrenHelpers[static_cast<std::size_t>(i)], simulationSpeed);
     }
 }
 
-void PoolableGFXHandler::StartChild(ActiveChildrenHelper& helper, float simulationSpeed) {
-    CvEffect* child = Child(helper._childIndex);
-    const float delay = GFXUtil::ConvertAnimationToRegularTime(child->StartDelay) / simulationSpeed;
+void PoolableGFXHandler::StartChild(CvEffect& child, ActiveChildrenHelper& helper, float simulationSpeed) {
+    const float delay = child.StartDelay == 0.0f ? 0.0f : GFXUtil::ConvertAnimationToRegularTime(child.StartDelay) / simulationSpeed;
     if (delay == 0.0f) {
-        ChildrenActivatedCallback(helper._childIndex);
+        ++ActivatedEffects;
+        child.GetGameObject()->SetActive(true);
         return;
     }
     Platform::ObjectRef<PoolableGFXHandler> owner(this);
@@ -129,6 +129,7 @@ void PoolableGFXHandler::StartChild(ActiveChildrenHelper& helper, float simulati
 
 void PoolableGFXHandler::CancelActivations() {
     for (auto& helper : _activateChilrenChildrenHelpers) {
+        if (helper._waitForSecondsInstance.InstanceId <= 0) continue;
         WaitForSecondsManager::CancelInstance(helper._waitForSecondsInstance);
         helper._waitForSecondsInstance = {};
     }

@@ -105,7 +105,7 @@ private:
     };
 
     CvEffect* Child(int32_t index) const;
-    void StartChild(ActiveChildrenHelper& helper, float simulationSpeed);
+    void StartChild(CvEffect& child, ActiveChildrenHelper& helper, float simulationSpeed);
     void CancelActivations();
     void EndLoopSound();
 

@@ -50,13 +50,6 @@ void HideOverlay() {
     if (RequestServices::LoadingOverlay != nullptr) RequestServices::LoadingOverlay->Hide();
 }
 
-std::string Localized(const char* key) {
-    if (RequestServices::Texts != nullptr) {
-        if (auto text = RequestServices::Texts->MainText(key)) return *text;
-    }
-    return key;
-}
-
 bool EqualsIgnoringCase(const std::string& a, const std::string& b) {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
                return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
@@ -449,7 +442,7 @@ void PlayerHandler::HandleErrorCreatingPlayer(BusinessErrors error) {
                  if (RequestServices::Popups != nullptr) RequestServices::Popups->ClosePopup(popupId);
                  if (PlayerHandler* handler = self.Get()) handler->OnRepeatedNamePopupClosed();
              }},
-            Localized("RepeatedNamePopupTitle"), Localized("RepeatedNamePopupDescription"), Localized("GenericOk"), "",
+            PlayerTexts::Main("RepeatedNamePopupTitle"), PlayerTexts::Main("RepeatedNamePopupDescription"), PlayerTexts::Main("GenericOk"), "",
             false, true);
     }
     // A popup the handler refused to open (another one is up) must not leave the player without a

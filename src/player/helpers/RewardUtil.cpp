@@ -5,6 +5,10 @@
 #include "net/service/RequestServices.h"
 #include "platform/log/LogSink.h"
 #include "platform/text/CompositeFormat.h"
+#include "platform/math/Mathf.h"
+#include "player/handler/PlayerHandler.h"
+#include <algorithm>
+#include <cmath>
 
 #include <stdexcept>
 
@@ -154,6 +158,130 @@ RewardUtil::CurrencyProperties RewardUtil::FillCurrencyProperties(CurrencyType c
     }
     p.type = p.title;
     return p;
+}
+
+namespace {
+
+std::string RarityName(Units::Items::ItemRarity rarity) {
+    return Utils::EnumCache<Units::Items::ItemRarity>::String(rarity);
+}
+
+IRewardAtlases::Loaded SetsIconAtlas(RewardItemGui& gui) {
+    return [icon = gui.IconSprite](const std::string& atlas) {
+        if (auto* sprite = icon.Get()) sprite->AtlasName = atlas;
+    };
+}
+
+void ShowRank(RewardItemGui& gui, int rank) {
+    auto* sprite = gui.RankIconSprite.Get();
+    if (sprite == nullptr) return;
+    sprite->SetAlpha(rank < 1 ? 0.0f : 1.0f);
+    sprite->SpriteName = "Rank-" + std::to_string(rank) + "-Icon";
+}
+
+void SetupEquipmentIcon(RewardItemGui& gui, const Units::Items::EquipmentConfig& equipment, bool showProgression,
+                        const char* qualityFormat, bool trinket) {
+    gui.Equipment = &equipment;
+    if (auto* icon = gui.IconSprite.Get()) icon->SpriteName = equipment.IconSpriteName;
+    PlayerHandler* handler = PlayerHandler::Instance();
+    const int owned = handler != nullptr && handler->Player ? handler->Player->FragmentQuantityById(equipment.Id) : -1;
+    if (auto* rarity = gui.RaritySprite.Get()) rarity->SpriteName = qualityFormat + RarityName(equipment.Rarity);
+    if (IRewardAtlases* atlases = IRewardAtlases::Current) {
+        if (trinket) {
+            atlases->GetTrinketItemIconAtlas(SetsIconAtlas(gui));
+        } else {
+            atlases->GetItemIconAtlas(SetsIconAtlas(gui), equipment.Tier, equipment.Type.Class, equipment.Source,
+                                      equipment.SetIndex);
+        }
+    }
+    ShowRank(gui, equipment.Rank);
+    if (auto* label = gui.QuantityLabel.Get()) {
+        label->SetColor(owned < equipment.FragmendsNeeded ? Platform::Color::white : RewardUtil::QuestSuccessColor);
+        int percent = 0;
+        // An equipment that needs no fragments has no progress to show.
+        if (owned != -1 && equipment.FragmendsNeeded > 0) {
+            const float progress = static_cast<float>(owned) * 100.0f / static_cast<float>(equipment.FragmendsNeeded);
+            percent = std::clamp(Platform::Mathf::FloatToInt<int>(std::trunc(progress)), 0, 100);
+        }
+        label->SetText(std::to_string(percent) + "%");
+    }
+    if (showProgression && equipment.Id < 100000) {
+        gui.ShowQuantityLabels(true);
+    } else {
+        gui.HideQuantityLabels(true);
+    }
+}
+
+void ShowQuantity(RewardItemGui& gui, int quantity) {
+    if (auto* label = gui.QuantityLabel.Get()) label->SetText(std::to_string(quantity));
+    if (quantity > 1) {
+        gui.ShowQuantityLabels(false);
+    } else {
+        gui.HideQuantityLabels(false);
+    }
+}
+
+}  // namespace
+
+RewardsIconBundle RewardUtil::GetRewardsIconsBundle(const POCO::RewardInfo& info) {
+    RewardsIconBundle bundle;
+    bundle.SoftCurrency = info.SoftCurrency;
+    bundle.HardCurrency = info.HardCurrency;
+    bundle.DonationTicket = info.DonationTicket;
+    bundle.Experience = info.Experience;
+    bundle.GuildRaidPoints = info.GuildRaidPoints;
+    bundle.VipPoints = info.VipPoints;
+    bundle.Vouchers = info.Vouchers;
+    bundle.BoosterReward = info.BoosterReward;
+    bundle.Items = info.Items;
+    bundle.Fragments = info.Fragments;
+    bundle.Minerals = info.Minerals;
+    bundle.MineralsFragments = info.MineralsFragments;
+    bundle.Potions = info.Potions;
+    bundle.MultiplayerChests = info.MultiplayerChests;
+    bundle.UpgradeBoxes = info.UpgradeBoxes;
+    return bundle;
+}
+
+void RewardUtil::SetupFragmentGUIIcon(RewardItemGui& gui, const EquipmentConfig& equipment, bool showProgression) {
+    SetupEquipmentIcon(gui, equipment, showProgression, "Fragment-Item-Quality-", false);
+}
+
+void RewardUtil::SetupTrinketGUIIcon(RewardItemGui& gui, const EquipmentConfig& equipment, bool showProgression) {
+    SetupEquipmentIcon(gui, equipment, showProgression, "Item-Quality-", true);
+}
+
+void RewardUtil::SetupMineralGUIIcon(RewardItemGui& gui, const Minerals::MineralAsset& mineral, int quantity) {
+    if (IRewardAtlases::Current != nullptr) IRewardAtlases::Current->GetMineralItemIconAtlas(SetsIconAtlas(gui));
+    gui.Mineral = &mineral;
+    gui.MineralFragment = nullptr;
+    if (auto* rarity = gui.RaritySprite.Get()) rarity->SpriteName = "Item-Quality-" + RarityName(mineral.Rarity);
+    if (auto* icon = gui.IconSprite.Get()) icon->SpriteName = mineral.IconSpriteName;
+    ShowRank(gui, mineral.Rank);
+    ShowQuantity(gui, quantity);
+}
+
+void RewardUtil::SetupMineralFragmentGUIIcon(RewardItemGui& gui, const Minerals::MineralFragmentAsset& fragment,
+                                             int quantity) {
+    if (IRewardAtlases::Current != nullptr) IRewardAtlases::Current->GetMineralItemIconAtlas(SetsIconAtlas(gui));
+    gui.Mineral = nullptr;
+    gui.MineralFragment = &fragment;
+    if (auto* rarity = gui.RaritySprite.Get()) {
+        rarity->SpriteName = "Item-Quality-" + RarityName(Units::Items::ItemRarity::Legendary);
+    }
+    if (auto* icon = gui.IconSprite.Get()) icon->SpriteName = fragment.IconSpriteName;
+    if (auto* rank = gui.RankIconSprite.Get()) rank->SpriteName = "Rank-0-Icon";
+    ShowQuantity(gui, quantity);
+}
+
+void RewardUtil::SetupBoosterGUIIcon(RewardItemGui& gui, int boosterId, const std::string& iconName,
+                                     Units::Items::ItemRarity rarity) {
+    if (IRewardAtlases::Current != nullptr) IRewardAtlases::Current->ShopBoosterIconAtlas(SetsIconAtlas(gui));
+    if (auto* rank = gui.RankIconSprite.Get()) rank->SetAlpha(0.0f);
+    if (auto* icon = gui.IconSprite.Get()) icon->SpriteName = iconName;
+    gui.Booster = boosterId;
+    if (auto* frame = gui.RaritySprite.Get()) frame->SpriteName = "Fragment-Item-Quality-" + RarityName(rarity);
+    gui.HideQuantityLabels(true);
 }
 
 }  // namespace Corvane::Players

@@ -9,7 +9,10 @@
 #include "net/records/rewards/RewardInfo.h"
 #include "net/records/shop/BoosterReward.h"
 #include "player/helpers/CurrencyType.h"
+#include "platform/math/Color.h"
 #include "player/helpers/RewardAggregator.h"
+#include "player/helpers/RewardItemGui.h"
+#include "player/helpers/RewardsIconBundle.h"
 
 namespace Corvane::Players {
 
@@ -69,6 +72,24 @@ public:
 
 private:
     static const EquipmentConfig* EquipmentById(int id);
+
+public:
+    // Reward icons. Each fill sets the widget at once and asks for its icon atlas, which reaches the
+    // widget when it arrives unless the widget is gone by then.
+    static RewardsIconBundle GetRewardsIconsBundle(const POCO::RewardInfo& info);
+    static void SetupFragmentGUIIcon(RewardItemGui& rewardItemGui, const EquipmentConfig& equipmentConfig,
+                                     bool showProgression);
+    static void SetupTrinketGUIIcon(RewardItemGui& rewardItemGui, const EquipmentConfig& equipmentConfig,
+                                    bool showProgression);
+    static void SetupMineralGUIIcon(RewardItemGui& rewardMineralGUI, const Minerals::MineralAsset& mineralConfig,
+                                    int quantity);
+    static void SetupMineralFragmentGUIIcon(RewardItemGui& rewardMineralGUI,
+                                            const Minerals::MineralFragmentAsset& mineralConfig, int quantity);
+    static void SetupBoosterGUIIcon(RewardItemGui& rewardItemGui, int boosterId, const std::string& iconName,
+                                    Units::Items::ItemRarity rarity);
+    // The colour of a completed fragment quantity (the miscellaneous colour configuration's);
+    // installed with that configuration.
+    static inline Platform::Color QuestSuccessColor = Platform::Color::green;
 };
 
 }  // namespace Corvane::Players

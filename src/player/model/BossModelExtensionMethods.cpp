@@ -30,6 +30,11 @@ std::shared_ptr<Units::Items::BossInformation> BossModelExtensionMethods::GetBos
     boss->SetLuckyCharm(bossModel.LuckyCharm);
     boss->SetDefeatedHeroes(bossModel.DefeatedHeroesLifetime);
     boss->DisplayRankingNotification = bossModel.DisplayRankingNotification;
+    if (bossModel.LastRanking) {
+        for (const auto& position : *bossModel.LastRanking) {
+            if (position) boss->LastRanking.push_back({position->LevelId, position->Position});
+        }
+    }
     boss->Deleted = bossModel.Deleted;
     if (bossModel.CompletedChaptersIds) boss->CompletedChaptersIds = *bossModel.CompletedChaptersIds;
     return boss;

@@ -3,9 +3,13 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <map>
+#include <tuple>
 
 #include "core/registry/Alias.h"
+#include "items/ItemCollectionAsset.h"
 #include "items/config/UnitConfigurationAsset.h"
+#include "platform/log/LogSink.h"
 #include "items/formulas/ItemRounding.h"
 #include "items/formulas/ValuesUtil.h"
 #include "net/service/PlayerService.h"
@@ -349,6 +353,70 @@ std::string Player::ToString() const {
     return "Name: " + Name + ", SoftCurrency: " + std::to_string(_softCurrency) +
            ", HardCurrency: " + std::to_string(_hardCurrency) +
            ", CurrentBoss: " + (_currentBoss ? _currentBoss->ToString() : std::string());
+}
+
+void Player::IncrementFragmentQuantityById(int id, int increment) {
+    if (FragmentsEquipmentIds.size() != FragmentsQuantity.size()) {
+        FragmentsEquipmentIds.clear();
+        FragmentsQuantity.clear();
+    }
+    for (std::size_t i = 0; i < FragmentsEquipmentIds.size(); ++i) {
+        if (FragmentsEquipmentIds[i] == id) {
+            FragmentsQuantity[i] += increment;
+            return;
+        }
+    }
+    FragmentsEquipmentIds.push_back(id);
+    FragmentsQuantity.push_back(increment);
+}
+
+int Player::GetCompletedSetQuantity(Units::Items::EquipmentTier tier, Units::UnitClassNew bossClass, Units::UnitRace race,
+                                    int max) const {
+    const auto catalogue = Util::Alias::Get<Units::Items::ItemCollectionAsset>();
+    if (!catalogue || CompleteRecipes.empty()) return 0;
+    std::map<std::tuple<int, int, int>, int> counts;
+    int sets = 0;
+    for (const auto& equipment : catalogue->EquipmentList) {
+        if (tier != Units::Items::EquipmentTier::AnyTier && equipment.Tier != tier) continue;
+        if (race != Units::UnitRace::AnyPlayableRace && equipment.Type.Race != race) continue;
+        if (bossClass != Units::UnitClassNew::AnyClass && equipment.Type.Class != bossClass) continue;
+        if (std::find(CompleteRecipes.begin(), CompleteRecipes.end(), equipment.Id) == CompleteRecipes.end()) continue;
+        // Race is not part of a set.
+        const auto key = std::make_tuple(static_cast<int>(equipment.Type.Class), static_cast<int>(equipment.Tier),
+                                         equipment.SetIndex);
+        if (++counts[key] == 8) ++sets;
+        if (max != -1 && sets == max) return max;
+    }
+    return sets;
+}
+
+void Player::ConsumeMineral(const Minerals::MineralAsset* mineral) {
+    const auto it = mineral == nullptr ? Minerals.end()
+                                       : std::find_if(Minerals.begin(), Minerals.end(), [&](const RuntimeMineral& m) {
+                                             return m.MineralReference != nullptr && m.MineralReference->Id == mineral->Id;
+                                         });
+    if (it == Minerals.end()) {
+        Platform::Debug::LogError("CONSUMING A MINERAL THAT IS NOT ON PLAYER'S MINERAL LIST");
+        return;
+    }
+    if (--it->MineralQuantity <= 0) Minerals.erase(it);
+}
+
+void Player::ConsumeMineralFragment(const Minerals::MineralFragmentAsset* fragment) {
+    if (fragment == nullptr) return;
+    const auto it = std::find_if(MineralFragments.begin(), MineralFragments.end(), [&](const RuntimeMineralFragment& f) {
+        return f.MineralFragmentReference != nullptr && f.MineralFragmentReference->Id == fragment->Id;
+    });
+    if (it == MineralFragments.end()) return;
+    if (--it->Quantity <= 0) MineralFragments.erase(it);
+}
+
+int Player::GetMaxBossRank() const {
+    int rank = 0;
+    for (const auto& boss : Bosses) {
+        if (boss) rank = std::max(rank, boss->Rank);
+    }
+    return rank;
 }
 
 int Player::GetFriendIndexByPlayerId(const std::string& playerId) const {

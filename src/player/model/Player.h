@@ -243,6 +243,17 @@ public:
     bool AddFragment(const Units::Items::EquipmentConfig& equipment, int quantity);
     // -1 when the player holds no fragment of it.
     int FragmentQuantityById(int id) const;
+    // Adds to the equipment's fragments (a guild member's donation), creating the entry.
+    void IncrementFragmentQuantityById(int id, int increment);
+    // Sets of 8 completed recipes of one class, tier and set index, filtered by tier, class and race
+    // (the "any" values match everything); `max` -1: no cap.
+    int GetCompletedSetQuantity(Units::Items::EquipmentTier tier, Units::UnitClassNew bossClass, Units::UnitRace race,
+                                int max) const;
+    // Uses one mineral; an entry left at 0 goes. A mineral not held is an error in the log.
+    void ConsumeMineral(const Minerals::MineralAsset* mineral);
+    void ConsumeMineralFragment(const Minerals::MineralFragmentAsset* fragment);
+    // The highest rank among the bosses; 0 without bosses.
+    int GetMaxBossRank() const;
     // Adds to the mineral's entry (any sign), creating it at the end.
     void AddMineral(const Minerals::MineralAsset* mineral, int quantity);
     int MineralQuantity(int mineralId) const;

@@ -1,5 +1,7 @@
 #include "player/platform/FacebookManager.h"
 
+#include "player/PlayerTexts.h"
+
 #include <algorithm>
 
 #include <nlohmann/json.hpp>
@@ -28,13 +30,6 @@ void ShowOverlay() {
 
 void HideOverlay() {
     if (RequestServices::LoadingOverlay != nullptr) RequestServices::LoadingOverlay->Hide();
-}
-
-std::string Localized(const char* key) {
-    if (RequestServices::Texts != nullptr) {
-        if (auto text = RequestServices::Texts->MainText(key)) return *text;
-    }
-    return key;
 }
 
 void Event(const char* key) {
@@ -92,7 +87,7 @@ void FacebookManager::SimplePopup(const char* title, const char* text, std::func
                 if (closed) closed();
                 if (RequestServices::Popups != nullptr) RequestServices::Popups->ClosePopup(popupId);
             },
-            Localized(title), Localized(text), Localized("GenericOk"), "", false, true);
+            Players::PlayerTexts::Main(title), Players::PlayerTexts::Main(text), Players::PlayerTexts::Main("GenericOk"), "", false, true);
     }
     // A popup the interface refused still ends the operation.
     if (opened == 0 && closed) closed();
@@ -243,7 +238,7 @@ void FacebookManager::GetFacebookFriends(CompletionPtr completion) {
                         completion->Report(false);
                     }
                 },
-                Localized("FacebookGenericError"), Localized("FacebookGenericErrorDescription"), "GenericYes",
+                Players::PlayerTexts::Main("FacebookGenericError"), Players::PlayerTexts::Main("FacebookGenericErrorDescription"), "GenericYes",
                 "GenericNo");
         }
         if (opened == 0) completion->Report(false);

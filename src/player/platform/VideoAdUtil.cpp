@@ -1,5 +1,7 @@
 #include "player/platform/VideoAdUtil.h"
 
+#include "player/PlayerTexts.h"
+
 #include <utility>
 
 #include "net/service/RequestServices.h"
@@ -13,13 +15,6 @@ namespace {
 using Network::Service::RequestServices;
 using Platform::RewardedVideoNetwork;
 
-std::string Localized(const char* key) {
-    if (RequestServices::Texts != nullptr) {
-        if (auto text = RequestServices::Texts->MainText(key)) return *text;
-    }
-    return key;
-}
-
 void InformationPopup(const char* title, const char* text, VideoAdUtil::Action closed) {
     if (RequestServices::Popups == nullptr) return;
     RequestServices::Popups->OpenSimplePopup(
@@ -27,7 +22,7 @@ void InformationPopup(const char* title, const char* text, VideoAdUtil::Action c
             if (RequestServices::Popups != nullptr) RequestServices::Popups->ClosePopup(popupId);
             if (closed) closed();
         },
-        Localized(title), Localized(text), Localized("GenericOk"), "", false, true);
+        Players::PlayerTexts::Main(title), Players::PlayerTexts::Main(text), Players::PlayerTexts::Main("GenericOk"), "", false, true);
 }
 
 void Run(VideoAdUtil::Action action) {

@@ -36,6 +36,11 @@ public:
     virtual void BakeGfx(Platform::GameObject& gfxTemplate, int quantity) = 0;
     // While the scene's pools are baked: the unit's health bar template and sound groups.
     virtual void BakeUnitPresentation(IEntity& unit) = 0;
+    // A pooled effect at a world position, kept: its handle for StopGfx (0: none).
+    virtual int PlayKeptGfxAtPosition(Platform::GameObject& gfxTemplate, Platform::Vector3 position, Platform::Vector3 scale, float speed) {
+        (void)gfxTemplate, (void)position, (void)scale, (void)speed;
+        return 0;
+    }
     // A ground gauge in the caster team's colours that fills over the duration at the position, then
     // shrinks away; nothing keeps it.
     virtual void ShowFillingGauge(Teams casterTeam, Platform::Vector3 position, float duration, float radius) {

@@ -68,7 +68,7 @@ TEST_F(LevelServicesTest, TheSetUpOrderIsTheFrameOrder) {
         LevelServices::Setup(*config, {});
         GameLoopManager::UpdateUpdatablesList();
         GameLoopManager::UpdateLateUpdatablesList();
-        std::vector<std::string> expected{"ProjectileController", "FollowerManager", "LootController", "WaitForSecondsManager",
+        std::vector<std::string> expected{"ExpiringEntitiesManager", "ProjectileController", "FollowerManager", "LootController", "WaitForSecondsManager",
                                           "InputHandler", "BossController", "AIBossController"};
         expected.insert(expected.end(), c.controllers.begin(), c.controllers.end());
         for (const char* after : {"MovementManager", "GizmoManager", "DeathManager", "SkillAnimationManager", "ApplicableEffectManager", "TaskUtil"}) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <algorithm>
 #include <vector>
 
@@ -188,6 +190,37 @@ TEST_F(ProjectileControllerTest, NoDurationOrSpeedEndsAtTheFirstFrame) {
     EXPECT_EQ(bombSkill.frames.size(), 1u);
     EXPECT_EQ(arcSkill.frames.size(), 1u);
     EXPECT_FALSE(lineSkill.frames.empty());
+}
+
+TEST_F(ProjectileControllerTest, ASeekerTurnsFlatTowardsItsTargetWhereverItIs) {
+    auto* templ = Template<SeekerProjectile>(770, false);
+    templ->TimeToLive = 100.0f;
+    templ->ProjectileSpeed = 1.0f;
+    templ->FramesToSkipPerCollisionCheck = 1000;
+    PoolFor(templ, 8);
+    RecordingSkill<SeekerProjectile> skill;
+    struct Case {
+        const char* name;
+        Vector3 target;
+    } cases[] = {{"ahead", {0, 0, 10}},        {"behind", {0, 0, -10}},    {"left", {-10, 0, 0}},
+                 {"right and up", {7, 5, 3}}, {"behind left", {-2, 0, -9}}, {"behind right", {0.5f, 0, -9}}};
+    for (const auto& c : cases) {
+        auto* aim = Platform::GameObject::Create("Aim");
+        aim->GetTransform().SetPosition(c.target);
+        auto* p = ProjectileController::LaunchSeekerProjectile(770, skill, aim->GetTransform(), {0, 1, 0}, {1, 1, 1});
+        p->NextFrameToCheckCollisions = GameLoopManager::FrameCount() + 100000;
+        const Vector3 start = p->GetGameObject()->GetTransform().Position();
+        Frame();
+        const Platform::Transform& t = p->GetGameObject()->GetTransform();
+        const Vector3 flat = Vector3(c.target.x - start.x, 0.0f, c.target.z - start.z);
+        const Platform::Quaternion expected = Platform::Quaternion::LookRotation(flat);
+        const float alignment = std::abs(Platform::Quaternion::Dot(t.Rotation(), expected));
+        EXPECT_NEAR(alignment, 1.0f, 1e-5f) << c.name << ": the same turn as the general look rotation";
+        const Vector3 moved = t.Position() - start;
+        EXPECT_FLOAT_EQ(moved.y, 0.0f) << c.name << ": flies flat";
+        EXPECT_GT(Vector3::Dot(moved, flat.normalized()), 0.0f) << c.name << ": towards the target";
+        Platform::Object::Destroy(aim);
+    }
 }
 
 TEST_F(ProjectileControllerTest, AGoneTargetIsFollowedToWhereItWasLastSeen) {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "level/flow/spawn/ChanceSpawnPoint.h"
+#include "level/flow/conditions/LevelCondition.h"
+#include "level/flow/conditions/LevelConditionManager.h"
 #include "level/flow/spawn/InfinitySpawnPoint.h"
 #include "level/flow/spawn/ObjectiveSpawnPoint.h"
 #include "level/flow/spawn/ObjectiveSpawnPointController.h"
@@ -321,14 +323,36 @@ TEST_F(ObjectiveKindTest, EntriesFireAtTheStartOrCompletionOfTheirObjective) {
         kind->OnObjectiveCompleted = c.onComplete;
         points.push_back(point);
     }
-    ObjectiveSpawnPointController::OnLevelConditionAdded(99);
-    ObjectiveSpawnPointController::OnLevelConditionAdded(4711);
+    ObjectiveSpawnPointController::OnObjectiveAdded(99);
+    ObjectiveSpawnPointController::OnObjectiveAdded(4711);
     RunUntil(0.5f);
     for (auto* p : points) EXPECT_TRUE(p->SpawnedEntities.empty()) << "waits its point's delay";
-    ObjectiveSpawnPointController::OnLevelConditionAdded(4711);
-    ObjectiveSpawnPointController::OnLevelConditionCompleted(4711);
+    ObjectiveSpawnPointController::OnObjectiveAdded(4711);
+    ObjectiveSpawnPointController::OnObjectiveCompleted(4711);
     RunUntil(3.0f);
     for (std::size_t i = 0; i < points.size(); ++i) EXPECT_EQ(points[i]->SpawnedEntities.size(), cases[i].spawns) << cases[i].name;
+}
+
+TEST_F(ObjectiveKindTest, TheConditionManagersStartsAndCompletionsReachTheEntries) {
+    auto* point = MakePoint("Reinforcements", heroTemplate);
+    point->BaseConfig.Options.OverrideUnitLimit = true;
+    auto* kind = AddKind<ObjectiveSpawnPoint>(point);
+    kind->SpawnPointReference = point;
+    kind->ObjectiveId = 12;
+    kind->OnlyOnce = false;
+    kind->OnObjectiveCompleted = true;
+    LevelCondition condition;
+    condition.Id = 12;
+    LevelConditionManager* manager = LevelConditionManager::Instance();
+    manager->OnLevelConditionAdded.Call(&condition);
+    manager->OnLevelConditionCompleted.Call(&condition);
+    RunUntil(1.0f);
+    EXPECT_EQ(point->SpawnedEntities.size(), 2u);
+    ObjectiveSpawnPointController::Release();
+    manager->OnLevelConditionAdded.Call(&condition);
+    RunUntil(2.0f);
+    EXPECT_EQ(point->SpawnedEntities.size(), 2u) << "a released registry hears nothing";
+    ObjectiveSpawnPointController::Setup();
 }
 
 TEST_F(ObjectiveKindTest, AGoneEntryNeverSpawnsAndWithoutTheRegistryNothingJoins) {
@@ -338,10 +362,10 @@ TEST_F(ObjectiveKindTest, AGoneEntryNeverSpawnsAndWithoutTheRegistryNothingJoins
     kind->SpawnPointReference = point;
     kind->ObjectiveId = 7;
     kind->OnlyOnce = false;
-    ObjectiveSpawnPointController::OnLevelConditionAdded(7);
+    ObjectiveSpawnPointController::OnObjectiveAdded(7);
     Platform::Object::DestroyImmediate(kind);  // its timer is pending
     RunUntil(2.0f);
-    ObjectiveSpawnPointController::OnLevelConditionAdded(7);
+    ObjectiveSpawnPointController::OnObjectiveAdded(7);
     RunUntil(4.0f);
     EXPECT_TRUE(point->SpawnedEntities.empty());
     EXPECT_EQ(ObjectiveSpawnPointController::Count(), 0u);

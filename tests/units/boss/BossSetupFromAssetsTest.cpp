@@ -109,7 +109,7 @@ TEST_F(BossSetupFromAssetsTest, ARefusedOrBrokenAssetFailsThatSkillOnly) {
     const std::vector<Bosses::BossSkillLink> active = {{"BossMeleeBasicAttack", "boss/warrior", 101},
                                                        {"../../etc/passwd", "boss/warrior", 102},
                                                        {"NoSuchSkill", "boss/warrior", 103},
-                                                       {"BossMiscIndex", "boss/misc", 104}};
+                                                       {"BossMiscIndex", "bundles/boss/misc", 104}};
     auto* boss = Make(1.0f, active);
     ASSERT_TRUE(RunSetup(boss));
     ASSERT_EQ(boss->SkillCasterComponent.Skills.size(), 1u);
@@ -117,6 +117,16 @@ TEST_F(BossSetupFromAssetsTest, ARefusedOrBrokenAssetFailsThatSkillOnly) {
     EXPECT_TRUE(Platform::LogSink::Contains(Platform::LogLevel::Error, "not a plain relative path"));
     EXPECT_TRUE(Platform::LogSink::Contains(Platform::LogLevel::Error, "names no Kind"));
     EXPECT_FALSE(boss->AutoAttack) << "autoFight is off unless set";
+}
+
+TEST_F(BossSetupFromAssetsTest, TwoSkillsOnOneBaseShareASlotAndTheOneAddedLastIsKept) {
+    auto* boss = Make(1.0f, {{"BossMeleeSummonMultiple", "boss/warrior", 301}, {"BossSummonAttack", "boss/any", 302}});
+    ASSERT_TRUE(RunSetup(boss));
+    auto* kept = dynamic_cast<Skills::IBossSkillComponent*>(boss->FindEntityComponent(410));
+    ASSERT_NE(kept, nullptr);
+    EXPECT_EQ(kept->GetDefinition()->ActiveSkillId, 302);
+    ASSERT_EQ(boss->SkillCasterComponent.Skills.size(), 1u);
+    EXPECT_TRUE(Platform::LogSink::Contains("HAS TWO COMPONENTS WITH ID 410"));
 }
 
 TEST_F(BossSetupFromAssetsTest, ABossDestroyedBeforeItsSetUpRunsIsNeverTouched) {

@@ -20,7 +20,9 @@
 #include "units/npc/archetypes/RangedInstantRaySelfBuffSummonUnit.h"
 #include "units/npc/archetypes/RangedSeekerPlaceBombUnit.h"
 #include "units/npc/controllers/BasicUnitController.h"
-#include "units/npc/skills/NpcBombs.h"
+#include "level/flow/PoolKinds.h"
+#include "support/RecordingPlaceablePresentation.h"
+#include "units/core/placeables/Bomb.h"
 
 namespace {
 
@@ -56,7 +58,29 @@ protected:
         return dummy;
     }
 
+    void EnsureScenePool() {
+        if (scenePool_) return;
+        if (!ScenePool::IsKind<Entity>()) ScenePool::RegisterKind<Entity>();
+        if (!ScenePool::IsKind<Placeables::Bomb>()) ScenePool::RegisterKind<Placeables::Bomb>();
+        Platform::GameObject::Create("ScenePool")->AddComponent<ScenePool>();
+        ScenePool::Setup();
+        scenePool_ = true;
+    }
+
+    // The bomb template (unique id 600) and its scene pool of 6.
+    Platform::GameObject* BombTemplate() {
+        if (bombTemplate_ != nullptr) return bombTemplate_;
+        EnsureScenePool();
+        bombTemplate_ = Platform::GameObject::Create("Bomb");
+        bombTemplate_->SetActive(false);
+        bombTemplate_->AddComponent<Placeables::Bomb>()->SetUniqueId(600);
+        ScenePool::AddToPool<Placeables::Bomb>(bombTemplate_, 600, 6);
+        return bombTemplate_;
+    }
+    int FreeBombs() { return ScenePool::Pools<Placeables::Bomb>()->Item(600, nullptr)->FreeCount(); }
+
     RangedSeekerPlaceBombUnit* Bomber(float cooldown, bool limit, int max, float radius = 2.0f) {
+        Platform::GameObject* bombTemplate = BombTemplate();
         auto* bomber = MakeNpcUnit<RangedSeekerPlaceBombUnit>({.Name = "Bomber", .Team = Teams::HeroesTeam, .Range = 10.0f},
                                                               [&](RangedSeekerPlaceBombUnit& unit) {
                                                                   auto& bomb = unit.Bomb.Definition;
@@ -68,6 +92,7 @@ protected:
                                                                   bomb.BombWarmupTime = 0.5f;
                                                                   bomb.HasMaximumBombLimit = limit;
                                                                   bomb.MaxSimultaneousBombs = max;
+                                                                  bomb.BombToPlace = Platform::ObjectRef<Platform::GameObject>(bombTemplate);
                                                               });
         BasicUnitController::Instance()->AddEntity(*bomber);
         return bomber;
@@ -79,10 +104,7 @@ protected:
 
     // A scene pool holding `capacity` instances of a melee minion template of unique id 700.
     MeleeBasicUnit* MinionTemplate(int capacity) {
-        if (!ScenePool::IsKind<Entity>()) ScenePool::RegisterKind<Entity>();
-        Platform::GameObject::Create("ScenePool")->AddComponent<ScenePool>();
-        ScenePool::Setup();
-        scenePool_ = true;
+        EnsureScenePool();
         Platform::GameObject* go = TestSupport::MakeNpcObject({.Name = "Imp"});
         auto* imp = go->AddComponent<MeleeBasicUnit>();
         TestSupport::ShapeNpcUnit(*imp, {.Name = "Imp", .Team = Teams::PlayerTeam, .Health = 40});
@@ -127,7 +149,9 @@ protected:
     int FreeImps() { return ScenePool::Pools<Entity>()->Item(700, nullptr)->FreeCount(); }
 
     std::unique_ptr<TestSupport::NpcLevel> level;
+    TestSupport::RecordingPlaceablePresentation placeables;
     bool scenePool_ = false;
+    Platform::GameObject* bombTemplate_ = nullptr;
 };
 
 TEST_F(BombsAndSummonsTest, ABombIsLaidAheadArmsAndExplodesOnTheEnemyThatComesNear) {
@@ -135,20 +159,20 @@ TEST_F(BombsAndSummonsTest, ABombIsLaidAheadArmsAndExplodesOnTheEnemyThatComesNe
     RangedSeekerPlaceBombUnit* bomber = Bomber(100.0f, false, 0);
     Step(1.0f);
     ASSERT_EQ(bomber->Bomb.BombsOut(), 1u) << "laid at the apply event, 0.4 s after the unit reached its place";
-    ASSERT_EQ(NpcBombs::Count(), 1u);
+    ASSERT_EQ(FreeBombs(), 5) << "taken from the bomb pool";
     Step(3.0f);
-    EXPECT_EQ(NpcBombs::Count(), 1u) << "nobody within its radius: it waits";
+    EXPECT_EQ(bomber->Bomb.BombsOut(), 1u) << "nobody within its radius: it waits";
     EXPECT_FLOAT_EQ(dummy->BasicComponents.Alive.Health.CurrentValue, 1000.0f);
     dummy->GetTransform()->SetPosition({0, 0, 2});
     // It looks every 20 frames; the warm-up of 0.5 s runs once it has seen the dummy.
     Step(0.3f);
-    EXPECT_EQ(NpcBombs::Count(), 1u) << "the warm-up runs first";
-    ASSERT_FALSE(level->Presentation.Gauges.empty());
-    EXPECT_FLOAT_EQ(level->Presentation.Gauges.back().Duration, 0.5f);
-    EXPECT_FLOAT_EQ(level->Presentation.Gauges.back().Position.z, 1.0f) << "one unit ahead of the bomber";
+    EXPECT_EQ(bomber->Bomb.BombsOut(), 1u) << "the warm-up runs first";
+    ASSERT_FALSE(placeables.Gauges.empty());
+    EXPECT_FLOAT_EQ(placeables.Gauges.back().Duration, 0.5f);
+    EXPECT_FLOAT_EQ(placeables.Gauges.back().Position.z, 1.0f) << "one unit ahead of the bomber";
     Step(1.0f);
-    EXPECT_EQ(NpcBombs::Count(), 0u);
     EXPECT_EQ(bomber->Bomb.BombsOut(), 0u) << "the skill is told";
+    EXPECT_EQ(FreeBombs(), 6) << "and takes it back to its pool";
     EXPECT_FLOAT_EQ(dummy->BasicComponents.Alive.Health.CurrentValue, 970.0f);
 }
 
@@ -169,10 +193,14 @@ TEST_F(BombsAndSummonsTest, TheBombLimitKeepsTheSkillFromBeingChosen) {
         } else {
             EXPECT_EQ(bomber->Bomb.BombsOut(), 2u);
         }
+        AttributeUtil::SetAttributeCurrentValue(bomber->BasicComponents.Attributes, AttributeType::Health, 0.0f);
+        Step(0.1f);
+        EXPECT_EQ(bomber->Bomb.BombsOut(), 0u) << "a dead placer's bombs end";
+        EXPECT_EQ(FreeBombs(), 6);
+        Step(7.0f);
         Platform::Object::Destroy(bomber->GetGameObject());
         Platform::Object::Destroy(dummy->GetGameObject());
         Step(0.1f);
-        EXPECT_EQ(NpcBombs::Count(), 0u) << "a destroyed placer's bombs end";
     }
 }
 
@@ -184,19 +212,20 @@ TEST_F(BombsAndSummonsTest, ABombOfAPlacerThatDiesEndsWithoutDamage) {
     dummy->GetTransform()->SetPosition({0, 0, 1.5f});
     AttributeUtil::SetAttributeCurrentValue(bomber->BasicComponents.Attributes, AttributeType::Health, 0.0f);
     Step(2.0f);
-    EXPECT_EQ(NpcBombs::Count(), 0u);
     EXPECT_EQ(bomber->Bomb.BombsOut(), 0u);
+    EXPECT_EQ(FreeBombs(), 6);
     EXPECT_FLOAT_EQ(dummy->BasicComponents.Alive.Health.CurrentValue, 1000.0f);
 }
 
-TEST_F(BombsAndSummonsTest, ABomberDestroyedWithABombOutIsNeverToldOfIt) {
-    Dummy({0, 0, 6});
+TEST_F(BombsAndSummonsTest, ABomberDestroyedWithABombOutIsNeverReachedByIt) {
+    MeleeBasicUnit* dummy = Dummy({0, 0, 6});
     RangedSeekerPlaceBombUnit* bomber = Bomber(100.0f, false, 0);
     Step(1.0f);
-    ASSERT_EQ(NpcBombs::Count(), 1u);
+    ASSERT_EQ(FreeBombs(), 5);
     Platform::Object::Destroy(bomber->GetGameObject());
+    dummy->GetTransform()->SetPosition({0, 0, 1.5f});
     Step(3.0f);
-    EXPECT_EQ(NpcBombs::Count(), 0u);
+    EXPECT_FLOAT_EQ(dummy->BasicComponents.Alive.Health.CurrentValue, 1000.0f) << "a bomb whose placer is gone deals nothing";
 }
 
 TEST_F(BombsAndSummonsTest, SummonsAppearAroundTheSummonerAtItsLevelAndSideAndExpire) {

@@ -30,6 +30,8 @@
 #include "units/npc/archetypes/RangedSeekerSelfBuffPlaceBombUnit.h"
 #include "units/npc/archetypes/RangedSeekerSelfBuffUnit.h"
 #include "units/npc/archetypes/RangedSeekerUnit.h"
+#include "units/npc/archetypes/RangedSeekerRayDrainSummonUnit.h"
+#include "units/npc/archetypes/RangedSeekerRayDrainUnit.h"
 #include "platform/assets/SceneTemplate.h"
 #include "platform/animation/AnimatorTemplateType.h"
 #include "units/npc/skills/MeleeBasicAttackComponent.h"
@@ -65,6 +67,7 @@ std::string KindOf(Skills::IUnitSkillComponent* skill) {
     if (dynamic_cast<RangedExplosiveAttackComponent*>(skill) != nullptr) return "RangedExplosiveAttackComponent";
     if (dynamic_cast<PlaceBombAttackComponent*>(skill) != nullptr) return "PlaceBombAttackComponent";
     if (dynamic_cast<SummonEntityComponent*>(skill) != nullptr) return "SummonEntityComponent";
+    if (dynamic_cast<RangedRayDrainAttackComponent*>(skill) != nullptr) return "RangedRayDrainAttackComponent";
     return "?";
 }
 
@@ -98,6 +101,7 @@ TEST_F(NpcArchetypeTest, EachArchetypeListsItsSkillsInTheOrderItAddsThem) {
     const std::string explosive = "RangedExplosiveAttackComponent";
     const std::string bomb = "PlaceBombAttackComponent";
     const std::string summon = "SummonEntityComponent";
+    const std::string drain = "RangedRayDrainAttackComponent";
     struct Row {
         const char* Archetype;
         std::vector<std::string> Skills;
@@ -119,6 +123,8 @@ TEST_F(NpcArchetypeTest, EachArchetypeListsItsSkillsInTheOrderItAddsThem) {
         {"RangedSeekerHealerUnit", {seeker, seeker, heal}, SkillListOf<RangedSeekerHealerUnit>()},
         {"RangedSeekerHealerSelfBuffUnit", {seeker, seeker, heal, buff}, SkillListOf<RangedSeekerHealerSelfBuffUnit>()},
         {"RangedExplosiveUnit", {explosive}, SkillListOf<RangedExplosiveUnit>()},
+        {"RangedSeekerRayDrainUnit", {seeker, seeker, drain}, SkillListOf<RangedSeekerRayDrainUnit>()},
+        {"RangedSeekerRayDrainSummonUnit", {seeker, seeker, drain, summon}, SkillListOf<RangedSeekerRayDrainSummonUnit>()},
         {"RangedInstantRayUnit", {ray, ray}, SkillListOf<RangedInstantRayUnit>()},
         {"RangedInstantRaySelfBuffUnit", {ray, ray, buff}, SkillListOf<RangedInstantRaySelfBuffUnit>()},
         // The buff is declared before the summons and added after them.

@@ -31,7 +31,8 @@
 #include "units/npc/archetypes/RangedInstantRaySelfBuffSummonUnit.h"
 #include "units/npc/archetypes/RangedSeekerPlaceBombUnit.h"
 #include "units/npc/archetypes/RangedSeekerUnit.h"
-#include "units/npc/skills/NpcBombs.h"
+#include "level/flow/PoolKinds.h"
+#include "units/core/placeables/Bomb.h"
 
 namespace {
 
@@ -123,10 +124,15 @@ SceneResult RunScene(int seed, int frames) {
         TestSupport::RecordingNpcProjectiles projectiles;
         using Pool::Scene::ScenePool;
         if (!ScenePool::IsKind<Entity>()) ScenePool::RegisterKind<Entity>();
+        if (!ScenePool::IsKind<Placeables::Bomb>()) ScenePool::RegisterKind<Placeables::Bomb>();
         Platform::GameObject::Create("ScenePool")->AddComponent<ScenePool>();
         ScenePool::Setup();
         auto* arrow = Platform::GameObject::Create("Arrow");
         arrow->SetActive(false);
+        auto* bombTemplate = Platform::GameObject::Create("Bomb");
+        bombTemplate->SetActive(false);
+        bombTemplate->AddComponent<Placeables::Bomb>()->SetUniqueId(600);
+        ScenePool::AddToPool<Placeables::Bomb>(bombTemplate, 600, 6);
         // The summons: sturdy, so that only their time ends them.
         auto* impTemplate = Make<MeleeBasicUnit>("Imp", Teams::HeroesTeam, 5000, 2);
         impTemplate->SetUniqueId(900);
@@ -162,8 +168,9 @@ SceneResult RunScene(int seed, int frames) {
         auto* archers = pool([arrow] {
             return Make<RangedSeekerUnit>("Archer", Teams::HeroesTeam, 60, 0, [arrow](RangedSeekerUnit& u) { AddShot(u.Attacks, 5, arrow); });
         });
-        auto* sappers = pool([arrow] {
-            return Make<RangedSeekerPlaceBombUnit>("Sapper", Teams::HeroesTeam, 60, 0, [arrow](RangedSeekerPlaceBombUnit& u) {
+        auto* sappers = pool([arrow, bombTemplate] {
+            return Make<RangedSeekerPlaceBombUnit>("Sapper", Teams::HeroesTeam, 60, 0, [arrow, bombTemplate](RangedSeekerPlaceBombUnit& u) {
+                u.Bomb.Definition.BombToPlace = Platform::ObjectRef<Platform::GameObject>(bombTemplate);
                 AddShot(u.Attacks, 3, arrow);
                 Animate(u.Bomb, {Skills::SkillCastPositionChooserType::AnyPosition, 4.0f, 20, false});
                 u.Bomb.Definition.Attack = {6.0f, 0.0f, 25.0f, 2.0f, {}};

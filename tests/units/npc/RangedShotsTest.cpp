@@ -14,8 +14,11 @@
 #include "units/npc/archetypes/GuardRangedSeekerUnit.h"
 #include "units/npc/archetypes/MeleeBasicUnit.h"
 #include "units/npc/archetypes/RangedExplosiveUnit.h"
+#include "units/npc/archetypes/NpcUnit.h"
+#include "units/npc/skills/RangedExplosiveAoEAttackComponent.h"
 #include "units/npc/archetypes/RangedInstantRayUnit.h"
 #include "units/npc/archetypes/RangedSeekerUnit.h"
+#include "units/npc/archetypes/RangedSeekerRayDrainUnit.h"
 #include "units/npc/controllers/BasicUnitController.h"
 
 namespace {
@@ -252,6 +255,141 @@ TEST_F(RangedShotsTest, AnInstantRayHitsItsTargetAtTheApplyEventUnlessTheTargetD
             EXPECT_EQ(level->Presentation.Lines, std::vector<std::string>{"Beam"});
         }
         Platform::Object::Destroy(mage->GetGameObject());
+        Platform::Object::Destroy(dummy->GetGameObject());
+        Platform::Engine::Step(Dt);
+    }
+}
+
+// A unit that throws fire bombs (the outpost tower carries the kind; no archetype here does).
+class FireBomber final : public NpcUnit {
+public:
+    RangedExplosiveAoEAttackComponent FireBomb;
+
+protected:
+    void AddSkills(std::vector<IEntityComponent*>& skills) override { skills.push_back(&FireBomb); }
+};
+
+TEST_F(RangedShotsTest, ABurningAreaTicksAfterItsDelayAndIntervalsAndGoesAtItsEnd) {
+    struct Case {
+        float InitialDelay;
+        float Interval;
+        int Quantity;
+        std::vector<float> TickTimes;  // after the impact
+        float Gone;
+    };
+    const Case cases[] = {
+        {0.5f, 1.0f, 3, {0.5f, 1.5f, 2.5f}, 3.5f},
+        {0.5f, 0.0f, 3, {}, 0.5f},
+        {0.5f, 1.0f, 0, {}, 0.5f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "delay " << c.InitialDelay << ", interval " << c.Interval << ", quantity " << c.Quantity);
+        projectiles->Launches.clear();
+        MeleeBasicUnit* dummy = Dummy({4, 0, 0});
+        auto* bomber = MakeNpcUnit<FireBomber>({.Name = "FireBomber", .Team = Teams::HeroesTeam, .Range = 8.0f}, [&](FireBomber& unit) {
+            auto& d = unit.FireBomb.Definition;
+            d.Basic = {Skills::SkillCastPositionChooserType::AnyPosition, 100.0f, 5, false};
+            d.Attack = {8.0f, 0.0f, 20.0f, 1.0f, {}};
+            d.AoE = {0.0f, 0.0f, 5.0f, 1.5f, {}};
+            d.Ticks = {c.InitialDelay, c.Quantity, c.Interval};
+            d.Cast.Animation.AnimationName = "Attack";
+            d.Cast.Animation.ClipName = "Attack";
+            d.Projectile.Arc = Platform::ObjectRef<Platform::GameObject>(arc);
+        });
+        BasicUnitController::Instance()->AddEntity(*bomber);
+        ASSERT_TRUE(StepUntilLaunches(1));
+        auto& skill = bomber->FireBomb;
+        const float health = dummy->BasicComponents.Alive.Health.CurrentValue;
+        EXPECT_TRUE(projectiles->HitAt(0, projectiles->Launches[0].To));
+        EXPECT_FLOAT_EQ(dummy->BasicComponents.Alive.Health.CurrentValue, health - 20.0f) << "the impact";
+        ASSERT_EQ(skill.BurningAreas(), 1u);
+        const float impact = Platform::Time::time();
+        std::vector<float> ticks;
+        float gone = -1.0f;
+        for (int f = 0; f < 500 && gone < 0.0f; ++f) {
+            const int before = skill.AreaTicks();
+            Platform::Engine::Step(Dt);
+            if (skill.AreaTicks() > before) ticks.push_back(Platform::Time::time() - impact);
+            if (skill.BurningAreas() == 0) gone = Platform::Time::time() - impact;
+        }
+        ASSERT_EQ(ticks.size(), c.TickTimes.size());
+        for (std::size_t i = 0; i < ticks.size(); ++i) EXPECT_NEAR(ticks[i], c.TickTimes[i], 0.03f) << "tick " << i;
+        EXPECT_NEAR(gone, c.Gone, 0.03f);
+        EXPECT_FALSE(skill.RegisteredOnUpdate()) << "off the frame loop without areas";
+        Platform::Object::Destroy(bomber->GetGameObject());
+        Platform::Object::Destroy(dummy->GetGameObject());
+        Platform::Engine::Step(Dt);
+    }
+}
+
+TEST_F(RangedShotsTest, TwoBurningAreasBurnSideBySideAndAFireBomberDestroyedMeanwhileLeavesTheLoop) {
+    Dummy({4, 0, 0});
+    auto* bomber = MakeNpcUnit<FireBomber>({.Name = "FireBomber", .Team = Teams::HeroesTeam, .Range = 8.0f}, [&](FireBomber& unit) {
+        auto& d = unit.FireBomb.Definition;
+        d.Basic = {Skills::SkillCastPositionChooserType::AnyPosition, 100.0f, 5, false};
+        d.Attack = {8.0f, 0.0f, 1.0f, 1.0f, {}};
+        d.AoE = {0.0f, 0.0f, 1.0f, 1.5f, {}};
+        d.Ticks = {0.1f, 5, 1.0f};
+        d.Cast.Animation.AnimationName = "Attack";
+        d.Cast.Animation.ClipName = "Attack";
+        d.Projectile.Arc = Platform::ObjectRef<Platform::GameObject>(arc);
+    });
+    BasicUnitController::Instance()->AddEntity(*bomber);
+    ASSERT_TRUE(StepUntilLaunches(1));
+    projectiles->HitAt(0, {4, 0, 0});
+    for (int f = 0; f < 100; ++f) Platform::Engine::Step(Dt);
+    projectiles->HitAt(0, {4, 0, 1});
+    EXPECT_EQ(bomber->FireBomb.BurningAreas(), 2u);
+    Platform::Object::Destroy(bomber->GetGameObject());
+    for (int f = 0; f < 100; ++f) Platform::Engine::Step(Dt);
+    EXPECT_FALSE(projectiles->HitAt(0, {4, 0, 0})) << "a forgotten skill is not reached";
+}
+
+TEST_F(RangedShotsTest, ADrainHitsOnEveryTickAndHealsItsCasterByItsShareOfTheDamage) {
+    struct Case {
+        int Quantity;
+        float Interval;
+        float Share;
+        bool TargetDies;
+        int Ticks;
+        float Healed;
+    };
+    const Case cases[] = {
+        {3, 0.5f, 0.5f, false, 3, 30.0f},
+        {3, 0.5f, 0.25f, false, 3, 15.0f},
+        {3, 0.0f, 0.5f, false, 1, 10.0f},   // no interval: one tick, then the channel ends
+        {3, 0.5f, 0.5f, true, 1, 10.0f},    // the target dies after the first tick
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "quantity " << c.Quantity << ", interval " << c.Interval << ", share " << c.Share
+                                        << (c.TargetDies ? ", the target dies" : ""));
+        MeleeBasicUnit* dummy = Dummy({4, 0, 0});
+        auto* drainer = MakeNpcUnit<RangedSeekerRayDrainUnit>({.Name = "Drainer", .Team = Teams::HeroesTeam, .Health = 200, .Range = 8.0f},
+                                                              [&](RangedSeekerRayDrainUnit& unit) {
+                                                                  auto& d = unit.Drain.Definition;
+                                                                  d.Basic = {Skills::SkillCastPositionChooserType::AnyPosition, 100.0f, 5, false};
+                                                                  d.Attack.Range = 8.0f;
+                                                                  d.Attack.Damage = 20.0f;
+                                                                  d.Ticks = {0.0f, c.Quantity, c.Interval};
+                                                                  d.DrainPercentage = c.Share;
+                                                              });
+        BasicUnitController::Instance()->AddEntity(*drainer);
+        AttributeUtil::SetAttributeCurrentValue(drainer->BasicComponents.Attributes, AttributeType::Health, 100.0f);
+        auto& drain = drainer->Drain;
+        for (int f = 0; f < 200 && dummy->BasicComponents.Alive.Health.CurrentValue == 1000.0f; ++f) Platform::Engine::Step(Dt);
+        ASSERT_FLOAT_EQ(dummy->BasicComponents.Alive.Health.CurrentValue, 980.0f) << "the first tick at once when the unit is in place";
+        if (c.Interval > 0.0f) {
+            EXPECT_TRUE(drain.IsChannelling());
+            EXPECT_FALSE(drain.GetCanBeCancelled()) << "the controller cannot replace a running channel";
+        }
+        if (c.TargetDies) AttributeUtil::SetAttributeCurrentValue(dummy->BasicComponents.Attributes, AttributeType::Health, 0.0f);
+        for (int f = 0; f < 300; ++f) Platform::Engine::Step(Dt);
+        EXPECT_FALSE(drain.IsActive()) << "the channel has ended";
+        if (!c.TargetDies) {
+            EXPECT_FLOAT_EQ(dummy->BasicComponents.Alive.Health.CurrentValue, 1000.0f - 20.0f * static_cast<float>(c.Ticks));
+        }
+        EXPECT_FLOAT_EQ(drainer->BasicComponents.Alive.Health.CurrentValue, 100.0f + c.Healed);
+        Platform::Object::Destroy(drainer->GetGameObject());
         Platform::Object::Destroy(dummy->GetGameObject());
         Platform::Engine::Step(Dt);
     }

@@ -65,6 +65,7 @@ public:
     std::vector<Platform::ObjectRef<Platform::Component>> _sounds;
 
     static inline ScenePool* _instance = nullptr;
+    static inline std::uint32_t _tablesEpoch = 0;
     static inline bool _awaken = false;
     static inline bool CanRemoveObjectFromPool = false;
 
@@ -110,6 +111,9 @@ public:
     static PoolTable<T>* Pools() {
         return Live().Get<Table<T>>().get();
     }
+    // Changes whenever a live table is made or dropped: a caller that keeps a table between calls
+    // looks it up again once this differs.
+    static std::uint32_t TablesEpoch() { return _tablesEpoch; }
 
     // Bake-or-add: while the scene plays into the live pool, at bake time into the baked list of the
     // current scene pool, each time with what the kind takes along (its effects).
@@ -218,6 +222,7 @@ std::vector<ScenePooledObject>& ScenePool::Baked() {
 template <class T>
 void ScenePool::BuildTable(const std::vector<ScenePooledObject>* list) {
     Live().Set<Table<T>>(std::make_shared<PoolTable<T>>(list != nullptr ? static_cast<int32_t>(list->size()) : 1));
+    ++_tablesEpoch;
     if (list == nullptr) return;
     for (const ScenePooledObject& entry : *list) {
         Platform::GameObject* templateObject = entry.Template.Get();
@@ -242,6 +247,7 @@ void ScenePool::ReleaseTable() {
     }
     pools->Clear();
     Live().Set<Table<T>>(nullptr);
+    ++_tablesEpoch;
 }
 
 // ------------------------------------------------------------------------------------------ adding

@@ -1,6 +1,7 @@
 #include "level/flow/projectiles/ProjectileController.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "core/loop/GameLoopManager.h"
 #include "core/pools/scene/ScenePool.h"
@@ -64,6 +65,21 @@ void FreeCommon(T& projectile) {
 
 void Face(Platform::Transform& transform, const Platform::Vector3& direction) {
     if (direction.sqrMagnitude() > 0.0f) transform.SetRotation(Platform::Quaternion::LookRotation(direction));
+}
+
+// Turns a transform to a flat heading (x, 0, z) and gives the unit heading; a zero heading keeps the
+// turn and gives the current forward. The turn about the vertical axis is built from the half-angle
+// formulas, as the general look rotation would give it for a flat direction, without its basis.
+Platform::Vector3 FaceFlat(Platform::Transform& transform, float x, float z) {
+    const float lengthSqr = x * x + z * z;
+    if (!(lengthSqr > 0.0f)) return transform.Forward();
+    const float length = std::sqrt(lengthSqr);
+    const float fx = x / length;
+    const float fz = z / length;
+    const float w = std::sqrt(std::max(0.0f, (1.0f + fz) * 0.5f));
+    const float y = std::copysign(std::sqrt(std::max(0.0f, (1.0f - fz) * 0.5f)), fx);
+    transform.SetRotation(Platform::Quaternion(0.0f, y, 0.0f, w));
+    return {fx, 0.0f, fz};
 }
 
 Platform::Vector3 ArcMiddle(const Platform::Vector3& start, const Platform::Vector3& end, float minimunHeight) {
@@ -222,10 +238,13 @@ void ProjectileController::UpdateSeekers() {
             continue;
         }
         Platform::Transform& transform = p.GetGameObject()->GetTransform();
+        Platform::Vector3 position = transform.Position();
         Platform::Vector3 aim = TargetPoint(p.TargetTransform, p.LastTargetPosition);
-        aim.y = transform.Position().y;
-        Face(transform, aim - transform.Position());
-        transform.SetPosition(transform.Position() + transform.Forward() * (p.ProjectileSpeed * dt));
+        aim.y = position.y;
+        // A seeker flies flat: its heading has no height, so the turn is about the vertical axis only.
+        const Platform::Vector3 forward = FaceFlat(transform, aim.x - position.x, aim.z - position.z);
+        position += forward * (p.ProjectileSpeed * dt);
+        transform.SetPosition(position);
         if (p.NextFrameToCheckCollisions < frame) {
             if (SkillTest(p)) {
                 StopSeekerProjectile(p);

@@ -1,6 +1,11 @@
 #include "level/flow/scene/GameplaySceneConfig.h"
 
 #include "core/loop/WaitForSecondsManager.h"
+#include "level/flow/conditions/LevelConditionManager.h"
+#include "level/flow/scene/LevelManager.h"
+#include "level/flow/scene/LevelServices.h"
+#include "platform/engine/Object.h"
+#include "platform/engine/SceneManager.h"
 #include "platform/log/LogSink.h"
 #include "units/boss/controllers/AIBossController.h"
 #include "units/boss/controllers/Boss.h"
@@ -29,6 +34,33 @@ void StopAndPauseUnits() {
     });
 }
 }  // namespace
+
+void GameplaySceneConfig::Start() {
+    _instance = this;
+    LevelManager::Setup(LevelManager::CurrentLevel);
+}
+
+void GameplaySceneConfig::SpawnerLoaded(const Platform::GameObject& spawnerTemplate) {
+    if (LevelServices::IsSetUp()) {
+        Platform::Debug::LogError("GameplaySceneConfig.SpawnerLoaded: the level is already set up; ignored");
+        return;
+    }
+    Platform::GameObject* spawner = Platform::Object::Instantiate(&spawnerTemplate);
+    auto* config = spawner != nullptr ? spawner->GetComponentInChildren<Gameplay::Level::LevelConfig>(true) : nullptr;
+    if (config == nullptr) {
+        Platform::Debug::LogError("GameplaySceneConfig.SpawnerLoaded: \"" + spawnerTemplate.Name() + "\" has no LevelConfig");
+        if (spawner != nullptr) Platform::Object::Destroy(spawner);
+        return;
+    }
+    LevelConfig = config;
+    LevelServices::Setup(*config, {});
+    if (_sceneLoadedSubscription == 0) {
+        _sceneLoadedSubscription = Platform::SceneManager::SceneLoaded.Subscribe([](Platform::Scene&) { Release(); });
+    }
+    OnSetupComplete();
+    if (Platform::GameObject* holders = config->SpawnPointHolders.Get()) holders->SetActive(true);
+    Gameplay::Level::LevelConditionManager::Instance()->SetupLevelConditions();
+}
 
 void GameplaySceneConfig::OnSetupComplete() {
     _actionsReady = true;
@@ -74,8 +106,16 @@ void GameplaySceneConfig::Failure() {
 }
 
 void GameplaySceneConfig::Release() {
+    if (_sceneLoadedSubscription != 0) {
+        Platform::SceneManager::SceneLoaded.Unsubscribe(_sceneLoadedSubscription);
+        _sceneLoadedSubscription = 0;
+    }
     Success = false;
+    if (Gameplay::Level::LevelConditionManager::HasInstance()) Gameplay::Level::LevelConditionManager::Instance()->ClearAll();
+    LevelServices::Release();
     LevelConfig = Platform::ObjectRef<Gameplay::Level::LevelConfig>();
+    if (GameplaySceneConfig* instance = _instance.Get()) Platform::Object::Destroy(instance->GetGameObject());
+    _instance = Platform::ObjectRef<GameplaySceneConfig>();
     _actionsReady = false;
     _finished = false;
     ++_generation;

@@ -2,20 +2,27 @@
 
 #include <cstdint>
 
+#include "platform/engine/GameObject.h"
+
 #include "level/flow/LevelConfig.h"
 #include "level/flow/scene/IGameplayResultStates.h"
+#include "platform/engine/Component.h"
 #include "platform/engine/ObjectRef.h"
 
 namespace Corvane::Level {
 
-// The end of a level: FinishGame records the outcome, stops and pauses every unit and boss (all stop
-// options but animation) and, after the configured wait of game time, opens the victory or failure
-// substate.
+// The level scene's component: on the first frame it starts the current level's counters; when the
+// spawner template arrives (SpawnerLoaded) it sets the level services up in their order, switches the
+// spawn points on and starts the level conditions. The end of a level: FinishGame records the
+// outcome, stops and pauses every unit and boss (all stop options but animation) and, after the
+// configured wait of game time, opens the victory or failure substate. When the next scene has
+// loaded, Release releases everything the level set up.
 //
 // Lifetime contract: FinishGame takes effect once per level, only between the end of the scene's
 // set-up (when the result actions exist) and Release; a call outside that window or a second call
 // is logged and ignored. Release forgets the pending result: a wait that ends after it opens nothing.
-class GameplaySceneConfig {
+// Not built yet: the cutscenes, the boss spawns, music, analytics and the loading overlay.
+class GameplaySceneConfig : public Platform::Component {
 public:
     static inline bool Success = false;
     // The running level's configuration component (none between levels).
@@ -23,6 +30,13 @@ public:
     static inline float TimeToWaitAfterSuccess = 1.0f;
     static inline float TimeToWaitAfterFailure = 1.0f;
     static inline IGameplayResultStates* ResultStates = nullptr;
+
+    // The running scene component (none between levels).
+    static GameplaySceneConfig* Instance() { return _instance.Get(); }
+
+    void Start() override;
+    // The level's spawner template has arrived: the fixed set-up order, then the level starts.
+    void SpawnerLoaded(const Platform::GameObject& spawnerTemplate);
 
     // The scene's set-up is complete: the result actions exist from here on.
     static void OnSetupComplete();
@@ -38,6 +52,8 @@ private:
     static inline bool _actionsReady = false;
     static inline bool _finished = false;
     static inline std::uint32_t _generation = 0;
+    static inline Platform::ObjectRef<GameplaySceneConfig> _instance;
+    static inline int _sceneLoadedSubscription = 0;
 };
 
 }  // namespace Corvane::Level

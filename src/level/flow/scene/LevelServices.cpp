@@ -25,6 +25,7 @@
 #include "units/core/combat/AliveUtil.h"
 #include "units/core/combat/CombatUtil.h"
 #include "units/core/effects/ApplicableEffectManager.h"
+#include "units/core/extras/ExpiringEntitiesManager.h"
 #include "units/core/entities/UnitRegister.h"
 #include "units/core/movement/FollowerManager.h"
 #include "units/core/movement/MovementManager.h"
@@ -79,6 +80,7 @@ void LevelServices::Setup(const Gameplay::Level::LevelConfig& config, const Sett
     Gameplay::Level::TriggerStaySpawnPointController::Setup();
     Gameplay::Level::SpawnPointTriggerController::Setup();
     Gameplay::Level::ObjectiveSpawnPointController::Setup();
+    Unit::ExpiringEntitiesManager::Setup();
     Gameplay::Level::ProjectileController::Setup();
     Unit::Movement::FollowerManager::Setup();
     Gameplay::Level::LootController::Setup();
@@ -114,6 +116,7 @@ void LevelServices::Setup(const Gameplay::Level::LevelConfig& config, const Sett
 void LevelServices::Release() {
     if (!_setUp) return;
     _setUp = false;
+    Unit::ExpiringEntitiesManager::Release();
     Gameplay::Level::TriggerStaySpawnPointController::Release();
     Gameplay::Level::SpawnPointTriggerController::Release();
     Gameplay::Level::ObjectiveSpawnPointController::Release();
@@ -134,6 +137,7 @@ void LevelServices::Release() {
     for (EntityControllerType kind : _controllers) ReleaseController(kind);
     _controllers.clear();
     Gameplay::Level::UnitLevelController::ReleaseDifficultyRamp();
+    Gameplay::Level::UnitLevelController::ReleaseRelativeDifficulty();
     Unit::UnitRegister::Release();
     Gameplay::Level::SpawnPointUtil::Release();
     Gizmos::GizmoManager::Release();

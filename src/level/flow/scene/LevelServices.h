@@ -16,7 +16,7 @@ namespace Corvane::Level {
 // The level services of a level scene, set up in their one fixed order when the spawner template
 // has arrived, and released in theirs when the next scene has loaded. The frame loop calls its
 // objects in registration order, so the set-up order is also the order in which the per-frame
-// services run: projectiles, followers, loot, timed calls, health bars, input, the boss controllers,
+// services run: expiring summons, projectiles, followers, loot, timed calls, health bars, input, the boss controllers,
 // the NPC controllers in NeededSpawners order, movement, gizmos, corpses, skill animations,
 // applicable effects, the task scheduler; after the frame: the trigger-stay controller and the
 // trigger checker.

@@ -6,12 +6,14 @@
 
 namespace Corvane::Gameplay::Level {
 
+class ILevelCondition;
+class LevelConditionManager;
 class ObjectiveSpawnPoint;
 
-// The registry of the objective spawn point kind, from the level scene's Setup to its Release. The
-// level condition manager reports each condition that starts and each that completes by its objective
-// id (OnLevelConditionAdded, OnLevelConditionCompleted); matching entries schedule their spawn, and
-// those with OnlyOnce leave the list. A destroyed entry is dropped.
+// The registry of the objective spawn point kind, from the level scene's Setup to its Release. Setup
+// listens to the level condition manager's conditions that start and complete; matching entries (by
+// objective id) schedule their spawn, and those with OnlyOnce leave the list. A destroyed entry is
+// dropped; Release stops listening unless the manager is already gone.
 class ObjectiveSpawnPointController {
 public:
     static void Setup();
@@ -20,13 +22,17 @@ public:
     static void AddSpawnPoint(ObjectiveSpawnPoint& spawnPoint);
     static std::size_t Count() { return _spawnPoints.size(); }
 
-    static void OnLevelConditionAdded(int objectiveId);
-    static void OnLevelConditionCompleted(int objectiveId);
+    static void OnLevelConditionAdded(ILevelCondition* condition);
+    static void OnLevelConditionCompleted(ILevelCondition* condition);
+    // The same by objective id.
+    static void OnObjectiveAdded(int objectiveId) { Fire(objectiveId, true); }
+    static void OnObjectiveCompleted(int objectiveId) { Fire(objectiveId, false); }
 
 private:
     static void Fire(int objectiveId, bool started);
 
     static inline bool _setUp = false;
+    static inline Platform::ObjectRef<LevelConditionManager> _manager{};
     static inline std::vector<Platform::ObjectRef<ObjectiveSpawnPoint>> _spawnPoints{};
 };
 

@@ -1,6 +1,7 @@
 #include "level/flow/spawn/SpawnPointTriggerController.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "core/loop/GameLoopManager.h"
 #include "core/util/CVRandom.h"
@@ -20,28 +21,32 @@ namespace Corvane::Gameplay::Level {
 SpawnPointTriggerController SpawnPointTriggerController::_controller;
 
 namespace {
-using RemovedAction = Callbacks::Action<Unit::Components::IUnitComponent*>;
+using RemovedAction = Callbacks::Action<Unit::Components::IUnitComponent*>;  // also the additions
 
-bool CanEntityTrigger(Unit::IEntity& entity) {
-    return entity.HasFlag(Unit::EntityContraint::CanTriggerSpawnPoint) && Unit::EntityUtil::GetWorld(entity) != nullptr;
-}
 }  // namespace
 
 void SpawnPointTriggerController::Setup() {
     if (_instance != nullptr) Release();
     _instance = &_controller;
     _snapshot.reserve(64);
+    _listed.reserve(16);
     GameLoop::GameLoopManager::RegisterLateUpdate(_instance);
     Unit::UnitRegister::OnUnitRemoved.Register(RemovedAction(&SpawnPointTriggerController::OnEntityRemoved));
+    Unit::UnitRegister::OnUnitAdded.Register(RemovedAction(&SpawnPointTriggerController::OnEntityAdded));
+    _rosterDirty = true;
 }
 
 void SpawnPointTriggerController::Release() {
     Unit::UnitRegister::OnUnitRemoved.Unregister(RemovedAction(&SpawnPointTriggerController::OnEntityRemoved));
+    Unit::UnitRegister::OnUnitAdded.Unregister(RemovedAction(&SpawnPointTriggerController::OnEntityAdded));
+    _roster.clear();
+    _rosterDirty = true;
     if (_instance != nullptr && _instance->RegisteredOnLateUpdate()) GameLoop::GameLoopManager::UnregisterLateUpdate(_instance);
     OnAreaEnter.Clear();
     OnAreaExit.Clear();
     _instance = nullptr;
     _snapshot.clear();
+    _listed.clear();
 }
 
 void SpawnPointTriggerController::OnLevelComplete() {
@@ -79,41 +84,128 @@ void SpawnPointTriggerController::OnLateUpdate() {
         if (static_cast<float>(frame) < trigger.NextValidationFrame) continue;
         const int skip = config.FramesToSkip >= 1 ? config.FramesToSkip : Wrappers::CVRandom::GlobalRandom().RangeI(10, 30);
         trigger.NextValidationFrame = static_cast<float>(frame + static_cast<std::uint32_t>(skip));
+        const Platform::Vector3 centre = trigger.GetGameObject()->GetTransform().Position();
+        // The few units the trigger lists, so that the many outside it need no look-up.
+        _listed.clear();
+        trigger.CurrentCollisions.ExecuteOnAll([](Unit::IEntity* entity) { _listed.push_back(entity->Id()); });
         if (config.IsTriggeredByBoss) {
             auto* source = Unit::Controllers::IPlayerControlledBossSource::Current;
             auto* boss = source != nullptr ? source->PlayerControlledBossUnit() : nullptr;
-            if (boss != nullptr && boss->Entity() != nullptr) Validate(trigger, *boss->Entity());
+            Unit::IEntity* entity = boss != nullptr ? boss->Entity() : nullptr;
+            auto* world = entity != nullptr ? Unit::EntityUtil::GetWorld(*entity) : nullptr;
+            if (world != nullptr && world->Transform != nullptr) {
+                const Platform::Vector3 position = world->Transform->Position();
+                Validate(trigger, Candidate{entity, entity->Id(), boss->GetUnitSpecific(), position}, config.Contains(centre, position));
+            }
             continue;
         }
         if (!snapshotTaken) {
-            _snapshot.clear();
-            Unit::UnitRegister::Entities().ExecuteOnAll([](Unit::Components::IUnitComponent* unit) {
-                if (unit != nullptr && unit->Entity() != nullptr && CanEntityTrigger(*unit->Entity())) _snapshot.push_back(unit->Entity());
-            });
+            TakeSnapshot();
             snapshotTaken = true;
         }
-        for (Unit::IEntity* entity : _snapshot) {
-            auto* unit = Unit::EntityUtil::GetUnit(*entity);
-            if (unit != nullptr && unit->GetUnitSpecific() == config.Specific) Validate(trigger, *entity);
+        MarkCandidates(config, centre);
+        // In snapshot order, only the units inside or listed: the rest need no look-up and raise nothing.
+        const std::size_t n = _snapshot.size();
+        for (std::size_t u = 0; u < n;) {
+            // Eight unmarked units at a time.
+            if (u + 8 <= n) {
+                std::uint64_t eight;
+                std::memcpy(&eight, _marks.data() + u, sizeof eight);
+                if (eight == 0) {
+                    u += 8;
+                    continue;
+                }
+            }
+            if (_marks[u] != 0) Validate(trigger, _snapshot[u], (_marks[u] & InsideMark) != 0);
+            ++u;
         }
     }
 }
 
-void SpawnPointTriggerController::Validate(SpawnPointTrigger& trigger, Unit::IEntity& entity) {
-    auto* world = Unit::EntityUtil::GetWorld(entity);
-    if (world == nullptr || world->Transform == nullptr) return;
-    const bool inside = trigger.TriggerTriggerConfig.Contains(trigger.GetGameObject()->GetTransform().Position(), world->Transform->Position());
-    const bool listed = trigger.CurrentCollisions.Contains(entity.Id());
+void SpawnPointTriggerController::MarkCandidates(const SpawnPointTriggerConfig& config, const Platform::Vector3& centre) {
+    const std::size_t n = _snapshot.size();
+    _marks.resize(n);
+    const float* xs = _xs.data();
+    const float* ys = _ys.data();
+    const float* zs = _zs.data();
+    const int* specifics = _specifics.data();
+    std::uint8_t* marks = _marks.data();
+    const int specific = config.Specific;
+    // The same tests as SpawnPointTriggerConfig::Contains, with the trigger's bounds taken once and
+    // without short cuts, so that the loop does not branch.
+    if (config.IsBoxTrigger) {
+        const Platform::Vector3 half = config.Size / 2.0f;
+        const float lowX = centre.x - half.x, highX = centre.x + half.x;
+        const float lowY = centre.y - half.y, highY = centre.y + half.y;
+        const float lowZ = centre.z - half.z, highZ = centre.z + half.z;
+        for (std::size_t u = 0; u < n; ++u) {
+            const float x = xs[u], y = ys[u], z = zs[u];
+            marks[u] = static_cast<std::uint8_t>((x > lowX) & (x < highX) & (y > lowY) & (y < highY) & (z > lowZ) & (z < highZ) &
+                                                 (specifics[u] == specific));
+        }
+    } else {
+        const float radiusSqr = config.RadiusSqr;
+        for (std::size_t u = 0; u < n; ++u) {
+            const float dx = xs[u] - centre.x, dy = ys[u] - centre.y, dz = zs[u] - centre.z;
+            marks[u] = static_cast<std::uint8_t>((dx * dx + dy * dy + dz * dz < radiusSqr) & (specifics[u] == specific));
+        }
+    }
+    const int* ids = _ids.data();
+    for (const int id : _listed) {
+        for (std::size_t u = 0; u < n; ++u) {
+            if (ids[u] == id && specifics[u] == specific) marks[u] |= ListedMark;
+        }
+    }
+}
+
+void SpawnPointTriggerController::TakeSnapshot() {
+    if (_rosterDirty) {
+        _roster.clear();
+        Unit::UnitRegister::Entities().ExecuteOnAll([](Unit::Components::IUnitComponent* unit) {
+            Unit::IEntity* entity = unit != nullptr ? unit->Entity() : nullptr;
+            if (entity == nullptr) return;
+            if (auto* world = Unit::EntityUtil::GetWorld(*entity)) _roster.push_back(RosterEntry{entity, entity->Id(), unit->GetUnitSpecific(), world});
+        });
+        _rosterDirty = false;
+    }
+    _snapshot.clear();
+    _xs.clear();
+    _ys.clear();
+    _zs.clear();
+    _specifics.clear();
+    _ids.clear();
+    for (const RosterEntry& entry : _roster) {
+        if (entry.World->Transform == nullptr || !entry.Entity->HasFlag(Unit::EntityContraint::CanTriggerSpawnPoint)) continue;
+        const Platform::Vector3 position = entry.World->Transform->Position();
+        _snapshot.push_back(Candidate{entry.Entity, entry.Id, entry.Specific, position});
+        _xs.push_back(position.x);
+        _ys.push_back(position.y);
+        _zs.push_back(position.z);
+        _specifics.push_back(entry.Specific);
+        _ids.push_back(entry.Id);
+    }
+}
+
+void SpawnPointTriggerController::OnEntityAdded(Unit::Components::IUnitComponent*) { _rosterDirty = true; }
+
+void SpawnPointTriggerController::Validate(SpawnPointTrigger& trigger, const Candidate& candidate, bool inside) {
+    const int id = candidate.Id;
+    // A listener may have taken a unit off the list meanwhile (its removal from the level): the list
+    // itself confirms what the copy says.
+    const bool listed = std::find(_listed.begin(), _listed.end(), id) != _listed.end() && trigger.CurrentCollisions.Contains(id);
     if (listed && !inside) {
-        trigger.CurrentCollisions.Remove(entity.Id());
-        OnAreaExit.Call(&trigger, &entity);
+        trigger.CurrentCollisions.Remove(id);
+        std::erase(_listed, id);
+        OnAreaExit.Call(&trigger, candidate.Entity);
     } else if (!listed && inside) {
-        trigger.CurrentCollisions.Add(entity.Id(), &entity);
-        OnAreaEnter.Call(&trigger, &entity);
+        trigger.CurrentCollisions.Add(id, candidate.Entity);
+        _listed.push_back(id);
+        OnAreaEnter.Call(&trigger, candidate.Entity);
     }
 }
 
 void SpawnPointTriggerController::OnEntityRemoved(Unit::Components::IUnitComponent* unit) {
+    _rosterDirty = true;
     if (unit == nullptr || unit->Entity() == nullptr) return;
     Unit::IEntity* entity = unit->Entity();
     // Every trigger, also those switched off meanwhile: none keeps a unit that left the level.

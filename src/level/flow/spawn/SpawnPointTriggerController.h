@@ -1,15 +1,19 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "core/collections/Callback.h"
 #include "core/loop/ILateUpdatable.h"
+#include "level/flow/spawn/SpawnPointTriggerConfig.h"
+#include "platform/math/Vector3.h"
 
 namespace Corvane::Gameplay::Unit {
 class IEntity;
 }
 namespace Corvane::Gameplay::Unit::Components {
 class IUnitComponent;
+class WorldEntityComponent;
 }
 
 namespace Corvane::Gameplay::Level {
@@ -46,13 +50,42 @@ public:
 
 private:
     static void OnEntityRemoved(Unit::Components::IUnitComponent* unit);
-    static void Validate(SpawnPointTrigger& trigger, Unit::IEntity& entity);
+    // The units that may trigger, as a frame's first check found them: what every later check of the
+    // frame needs of each, read once.
+    struct Candidate {
+        Unit::IEntity* Entity;
+        int Id;
+        int Specific;
+        Platform::Vector3 Position;
+    };
+    static void Validate(SpawnPointTrigger& trigger, const Candidate& candidate, bool inside);
+    // The registered units with what never changes while they are registered; rebuilt after the
+    // register changes, so a frame only reads each unit's flags and position.
+    struct RosterEntry {
+        Unit::IEntity* Entity;
+        int Id;
+        int Specific;
+        Unit::Components::WorldEntityComponent* World;
+    };
+    static void OnEntityAdded(Unit::Components::IUnitComponent* unit);
+    // Marks, per snapshot unit, whether it is inside the trigger and whether the trigger lists it.
+    static constexpr std::uint8_t InsideMark = 1;
+    static constexpr std::uint8_t ListedMark = 2;
+    static void MarkCandidates(const SpawnPointTriggerConfig& config, const Platform::Vector3& centre);
+    static void TakeSnapshot();
 
     static SpawnPointTriggerController _controller;
     static inline SpawnPointTriggerController* _instance = nullptr;
     static inline std::vector<SpawnPointTrigger*> _allTriggers{};
     static inline std::vector<SpawnPointTrigger*> _knownTriggers{};
-    static inline std::vector<Unit::IEntity*> _snapshot{};
+    static inline std::vector<Candidate> _snapshot{};
+    static inline std::vector<int> _listed{};
+    static inline std::vector<RosterEntry> _roster{};
+    // The snapshot's positions and kinds side by side, for the tests of every trigger.
+    static inline std::vector<float> _xs{}, _ys{}, _zs{};
+    static inline std::vector<int> _specifics{}, _ids{};
+    static inline std::vector<std::uint8_t> _marks{};
+    static inline bool _rosterDirty = true;
     bool _registered = false;
 };
 

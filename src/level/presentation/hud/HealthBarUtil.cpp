@@ -20,7 +20,11 @@ void HealthBarUtil::GetPrefabFromType(HealthBarType type, const std::function<vo
     auto found = _healthBarPrefabByType->find(key);
     EntityHealthBar* prefab = found != _healthBarPrefabByType->end() ? found->second : nullptr;
     if (prefab == nullptr) {
-        prefab = _loader ? _loader(type) : nullptr;
+        if (_loader) {
+            prefab = _loader(type);
+        } else if (_defaultLoader != nullptr) {
+            prefab = _defaultLoader(type);
+        }
         if (prefab == nullptr) {
             Platform::Debug::LogError("HealthBarUtil: no health bar template for type " + std::to_string(key));
             return;

@@ -27,6 +27,9 @@ public:
         _alliedColor = allied;
     }
     static void SetTemplateLoader(TemplateLoader loader) { _loader = std::move(loader); }
+    // What the game loads templates with when no level set its own (installed for the run; Release
+    // keeps it).
+    static void SetDefaultTemplateLoader(EntityHealthBar* (*loader)(HealthBarType)) { _defaultLoader = loader; }
 
     // Nothing for None or a type without a template (logged); otherwise the callback gets the
     // template before the call returns.
@@ -39,6 +42,7 @@ public:
 private:
     static inline std::unique_ptr<std::unordered_map<int, EntityHealthBar*>> _healthBarPrefabByType;
     static inline TemplateLoader _loader;
+    static inline EntityHealthBar* (*_defaultLoader)(HealthBarType) = nullptr;
     static inline Platform::Color _enemyColor{1.0f, 0.0f, 0.0f, 1.0f};
     static inline Platform::Color _alliedColor{0.0f, 1.0f, 0.0f, 1.0f};
 };

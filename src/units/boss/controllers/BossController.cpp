@@ -254,7 +254,8 @@ void BossController::OnUpdate() {
         }
         if (!GetCanAutoAttack(*boss) && !CombatUtil::HasForcedTarget(combatant)) continue;
         Skills::IBossSkillComponent* chosen = BossControllerRules::Choose(*boss, _skillChooser);
-        if (chosen == nullptr || !BossControllerRules::MakeRoomFor(*boss, *chosen)) continue;
+        // The slot casts basic attacks only: active skills come from the skill bar.
+        if (chosen == nullptr || !chosen->GetDefinition()->GetIsBasicAttack() || !BossControllerRules::MakeRoomFor(*boss, *chosen)) continue;
         if (boss->GetTransform() == nullptr) continue;
         if (SkillUtil::FindNearestTarget(*boss, combatant, boss->GetTransform()->Position(), combatant.Range.CurrentValue)) chosen->Cast();
     }

@@ -122,8 +122,10 @@ void SkillUtil::SetupBossSkillCasterComponent(BossSkillCasterComponent& caster, 
             caster.TrinketSkills.push_back(skill);
         } else {
             caster.Skills.push_back(skill);
-            if (IsBasicAttack(*skill)) caster.BasicAttacks.push_back(skill);
-            caster.Priorities.push_back(SkillPriority{skill, 0.0f});
+            const bool basic = IsBasicAttack(*skill);
+            if (basic) caster.BasicAttacks.push_back(skill);
+            // Until the first priority update only a basic attack may be chosen.
+            caster.Priorities.push_back(SkillPriority{skill, basic ? 0.0f : SkillPriority::MinPriority});
         }
         if (!skill->Setup()) Log.ErrorFormat("BOSS {0} CANNOT CAST SKILL {1}", owner->Id(), skill->UniqueComponentTypeId());
         skill->Bake();

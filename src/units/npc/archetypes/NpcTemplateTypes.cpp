@@ -24,6 +24,8 @@
 #include "units/npc/archetypes/RangedSeekerSelfBuffPlaceBombUnit.h"
 #include "units/npc/archetypes/RangedSeekerSelfBuffUnit.h"
 #include "units/npc/archetypes/RangedSeekerUnit.h"
+#include "units/npc/archetypes/RangedSeekerRayDrainSummonUnit.h"
+#include "units/npc/archetypes/RangedSeekerRayDrainUnit.h"
 
 namespace Corvane::Gameplay::Unit::Npc {
 
@@ -222,6 +224,23 @@ void ReadSummon(const Json& v, SummonEntityComponent& skill) {
     ReadAnimation(Member(v, "Cast"), d.Cast);
 }
 
+void ReadDrain(const Json& v, RangedRayDrainAttackComponent& skill) {
+    if (!v.is_object()) throw TemplateFieldError("a drain expects an object");
+    auto& d = skill.Definition;
+    ReadIf(v, "SpecificComponentId", skill.SpecificComponentId);
+    ReadBasic(v, d.Basic);
+    ReadIf(v, "Range", d.Attack.Range);
+    ReadIf(v, "MinimumRange", d.Attack.MinimumRange);
+    ReadIf(v, "Damage", d.Attack.Damage);
+    ReadIf(v, "StartWidth", d.Attack.Gfx.StartWidth);
+    ReadIf(v, "EndWidth", d.Attack.Gfx.EndWidth);
+    ReadIf(v, "DrainPercentage", d.DrainPercentage);
+    ReadIf(v, "InitialDelay", d.Ticks.InitialDelay);
+    ReadIf(v, "Quantity", d.Ticks.Quantity);
+    ReadIf(v, "Interval", d.Ticks.Interval);
+    if (!Member(v, "Cast").is_null()) ReadAnimation(Member(v, "Cast"), d.Cast);
+}
+
 template <class Skill, class Reader>
 void ReadList(const Json& v, const char* what, std::vector<Skill>& skills, Reader read) {
     if (!v.is_array()) throw TemplateFieldError(std::string(what) + " expects a list");
@@ -315,6 +334,11 @@ void NpcTemplateTypes::Register() {
     RegisterUnit<RangedExplosiveUnit>("RangedExplosiveUnit").Custom("Explosive", [](RangedExplosiveUnit& u, const Json& v) {
         ReadExplosive(v, u.Explosive);
     });
+    WithAttacks(RegisterUnit<RangedSeekerRayDrainUnit>("RangedSeekerRayDrainUnit")
+                    .Custom("Drain", [](RangedSeekerRayDrainUnit& u, const Json& v) { ReadDrain(v, u.Drain); }));
+    WithAttacks(RegisterUnit<RangedSeekerRayDrainSummonUnit>("RangedSeekerRayDrainSummonUnit")
+                    .Custom("Drain", [](RangedSeekerRayDrainSummonUnit& u, const Json& v) { ReadDrain(v, u.Drain); })
+                    .Custom("Summon", [](RangedSeekerRayDrainSummonUnit& u, const Json& v) { ReadSummon(v, u.Summon); }));
     WithAttacks(RegisterUnit<RangedInstantRayUnit>("RangedInstantRayUnit"));
     WithAttacks(RegisterUnit<RangedInstantRaySelfBuffUnit>("RangedInstantRaySelfBuffUnit")
                     .Custom("Buff", [](RangedInstantRaySelfBuffUnit& u, const Json& v) { ReadBuff(v, u.Buff); }));

@@ -1,22 +1,16 @@
 #pragma once
 
-#include "units/core/skills/ISkillDefinition.h"
 #include "units/npc/skills/AnimationSkillDefinitionWrapper.h"
-#include "units/npc/skills/BasicSkillDefinitionWrapper.h"
+#include "units/npc/skills/NpcSkillDefinition.h"
 #include "units/npc/skills/OffensiveSkillDefinitionWrapper.h"
 
 namespace Corvane::Gameplay::Unit::Npc {
 
-class MeleeBasicAttackDefinition final : public Skills::ISkillDefinition {
+class MeleeBasicAttackDefinition final : public NpcSkillDefinition {
 public:
     AnimationSkillDefinitionWrapper Cast;
     OffensiveSkillDefinitionWrapper Attack;
-    BasicSkillDefinitionWrapper Basic;
 
-    float GetCooldown() const override { return Basic.Cooldown; }
-    int GetDefaultPriority() const override { return Basic.DefaultPriority; }
-    bool GetIsBasicAttack() const override { return Basic.IsBasicAttack; }
-    Skills::SkillCastPositionChooserType GetPositionChooserType() const override { return Basic.PositionChooserType; }
     void Release() override { Cast.Release(); }
 };
 

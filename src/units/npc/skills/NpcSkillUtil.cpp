@@ -92,6 +92,13 @@ Platform::Transform* NpcSkillUtil::TransformToShootAt(IEntity& target) {
 
 Platform::Transform* NpcSkillUtil::TorsoOf(IEntity& target) { return PointOrSelf(target, DummyReferenceType::DummyTorso); }
 
+void NpcSkillUtil::FaceGroundUnder(Platform::Transform& unit, const Platform::Transform& target) {
+    const Platform::Vector3 at = target.Position();
+    const Platform::Vector3 from = unit.Position();
+    const Platform::Vector3 aim{at.x - from.x, 0.0f - from.y, at.z - from.z};
+    if (aim.sqrMagnitude() > 0.0f) unit.SetRotation(Platform::Quaternion::LookRotation(aim));
+}
+
 Entity* NpcSkillUtil::Summon(const NpcSummonConfig& config, IEntity& caster, const Platform::Transform& casterTransform, Platform::Vector3 offset,
                              int level, std::span<const AttributePercentageWrapper> attributesToScale) {
     Entity* toSpawn = config.ToSpawn.Get();

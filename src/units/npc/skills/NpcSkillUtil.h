@@ -71,6 +71,9 @@ public:
     static Entity* Summon(const NpcSummonConfig& config, IEntity& caster, const Platform::Transform& casterTransform, Platform::Vector3 offset,
                           int level, std::span<const AttributePercentageWrapper> attributesToScale);
 
+    // Turns the unit to look at the point on the ground under the target; a zero aim keeps its facing.
+    static void FaceGroundUnder(Platform::Transform& unit, const Platform::Transform& target);
+
     // The position with its height set to 0.
     static Platform::Vector3 Flat(Platform::Vector3 position) { return {position.x, 0.0f, position.z}; }
 };

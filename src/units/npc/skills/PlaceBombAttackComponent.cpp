@@ -7,7 +7,8 @@
 #include "units/core/placeables/Bomb.h"
 #include "units/core/skills/SkillUtil.h"
 #include "units/npc/INpcPresentation.h"
-#include "units/npc/skills/NpcBombs.h"
+#include "units/core/entities/CombatantComponent.h"
+#include "units/core/entities/UnitComponent.h"
 
 namespace Corvane::Gameplay::Unit::Npc {
 
@@ -18,8 +19,17 @@ bool PlaceBombAttackComponent::Setup() {
     return ready;
 }
 
+namespace {
+
+Pool::CVPool<Placeables::Bomb>* BombPoolOf(int32_t uniqueId) {
+    auto* pools = Pool::Scene::ScenePool::Pools<Placeables::Bomb>();
+    return pools != nullptr ? pools->Item(uniqueId, nullptr) : nullptr;
+}
+
+}  // namespace
+
 void PlaceBombAttackComponent::Release() {
-    NpcBombs::Forget(*this);
+    // Bombs already laid stay where they are; they no longer reach this skill.
     _bombInstances.clear();
     NpcAttackSkill::Release();
 }
@@ -32,24 +42,32 @@ Skills::SkillPriority PlaceBombAttackComponent::CalculatePriority(Components::Sk
 }
 
 void PlaceBombAttackComponent::OnApply() {
-    IEntity* owner = Entity();
-    if (owner == nullptr || _casterTransform == nullptr) return;
+    auto* combatant = _basicSkillDataWrapper.Combatant;
+    auto* unit = _basicSkillDataWrapper.Unit;
+    Platform::GameObject* bombTemplate = Definition.BombToPlace.Get();
+    if (combatant == nullptr || unit == nullptr || _casterTransform == nullptr || bombTemplate == nullptr) return;
+    auto* templateBomb = bombTemplate->GetComponent<Placeables::Bomb>();
+    Pool::CVPool<Placeables::Bomb>* pool = templateBomb != nullptr ? BombPoolOf(templateBomb->UniqueId()) : nullptr;
+    Placeables::Bomb* bomb = pool != nullptr ? pool->UseInstance() : nullptr;
+    if (bomb == nullptr) return;
     const Platform::Vector3 at = _casterTransform->Position() + _casterTransform->Forward() * Definition.DistanceToPlace;
-    NpcBombs::Settings settings;
-    settings.Options = Definition.Attack.Options;
-    settings.Options.Damage = Definition.Attack.Damage;
-    settings.Options.DamageSource = at;
-    settings.Radius = Definition.Attack.Radius;
-    settings.WarmupDuration = Definition.BombWarmupTime;
-    settings.Scale = _casterTransform->LocalScale();
-    settings.LifeDuration = 0.0f;
-    const int bomb = NpcBombs::Place(Definition.BombToPlace.Get(), at, _casterTransform->Rotation(), *this, *owner, settings);
-    if (bomb != 0) _bombInstances.push_back(bomb);
+    Platform::GameObject* object = bomb->GetGameObject();
+    object->SetActive(true);
+    object->GetTransform().SetPosition(at);
+    object->GetTransform().SetRotation(_casterTransform->Rotation());
+    DamageOptions options = Definition.Attack.Options;
+    options.Damage = Definition.Attack.Damage;
+    options.DamageSource = at;
+    bomb->Setup(*this, *combatant, unit->GetTeam(), options, Definition.Attack.Radius, Definition.BombWarmupTime, _casterTransform->LocalScale(),
+                0.0f);
+    _bombInstances.emplace_back(bomb);
 }
 
-void PlaceBombAttackComponent::OnExplode(int bombId) {
-    auto it = std::find(_bombInstances.begin(), _bombInstances.end(), bombId);
+void PlaceBombAttackComponent::OnExplode(Placeables::Bomb& bomb) {
+    auto it = std::find_if(_bombInstances.begin(), _bombInstances.end(), [&bomb](const auto& held) { return held.Get() == &bomb; });
     if (it != _bombInstances.end()) _bombInstances.erase(it);
+    bomb.GetGameObject()->SetActive(false);
+    if (auto* pool = BombPoolOf(bomb.UniqueId())) pool->FreeInstance(&bomb);
 }
 
 void PlaceBombAttackComponent::Bake() {

@@ -3,20 +3,21 @@
 #include <vector>
 
 #include "units/core/entities/EntityComponentIds.h"
-#include "units/npc/skills/IBombExplosionCallback.h"
+#include "platform/engine/ObjectRef.h"
+#include "units/core/placeables/IBombExplosionCallback.h"
 #include "units/npc/skills/NpcAttackSkill.h"
 #include "units/npc/skills/PlaceBombAttackDefinition.h"
 
 namespace Corvane::Gameplay::Unit::Npc {
 
-// A bomb layer: walks towards an enemy and, at the apply event, lays a bomb DistanceToPlace in front
-// of itself (NpcBombs) with the attack's damage and radius and no life time: it explodes only when
-// enemies come near, or ends when its placer dies. With HasMaximumBombLimit it is not chosen while
-// MaxSimultaneousBombs of its bombs are out.
+// A bomb layer: walks towards an enemy and, at the apply event, takes a bomb of its template from the
+// scene's bomb pool and lays it DistanceToPlace in front of itself with the attack's damage and radius
+// and no life time: it explodes only when enemies come near, or ends when its placer dies. With
+// HasMaximumBombLimit it is not chosen while MaxSimultaneousBombs of its bombs are out.
 //
-// Lifetime contract: Release forgets the skill's bombs (they stay, end and return to their pool, but
-// no longer tell the skill).
-class PlaceBombAttackComponent final : public NpcAttackSkill, public IBombExplosionCallback {
+// Lifetime contract: the bombs hold the skill weakly (it is an engine object); a bomb that ends after
+// the skill is gone goes back to its pool by itself (see OnBombEnded), so none is lost.
+class PlaceBombAttackComponent final : public NpcAttackSkill, public Placeables::IBombExplosionCallback {
 public:
     PlaceBombAttackDefinition Definition;
 
@@ -29,7 +30,7 @@ public:
     bool Setup() override;
     void Release() override;
     void Bake() override;
-    void OnExplode(int bombId) override;
+    void OnExplode(Placeables::Bomb& bomb) override;
 
     std::size_t BombsOut() const { return _bombInstances.size(); }
 
@@ -47,7 +48,7 @@ protected:
     void ReleaseDefinition() override { Definition.Release(); }
 
 private:
-    std::vector<int> _bombInstances;
+    std::vector<Platform::ObjectRef<Placeables::Bomb>> _bombInstances;
 };
 
 }  // namespace Corvane::Gameplay::Unit::Npc

@@ -2,18 +2,16 @@
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ObjectRef.h"
-#include "units/core/skills/ISkillDefinition.h"
 #include "units/npc/skills/AnimationSkillDefinitionWrapper.h"
-#include "units/npc/skills/BasicSkillDefinitionWrapper.h"
+#include "units/npc/skills/NpcSkillDefinition.h"
 #include "units/npc/skills/OffensiveSkillDefinitionWrapper.h"
 
 namespace Corvane::Gameplay::Unit::Npc {
 
-class PlaceBombAttackDefinition final : public Skills::ISkillDefinition {
+class PlaceBombAttackDefinition final : public NpcSkillDefinition {
 public:
     AnimationSkillDefinitionWrapper Cast;
     OffensiveSkillDefinitionWrapper Attack;
-    BasicSkillDefinitionWrapper Basic;
     // The bomb template (with its pooled Bomb component); none lays a bomb without an object.
     Platform::ObjectRef<Platform::GameObject> BombToPlace;
     // Units in front of the unit.
@@ -23,10 +21,6 @@ public:
     bool HasMaximumBombLimit = false;
     int MaxSimultaneousBombs = 0;
 
-    float GetCooldown() const override { return Basic.Cooldown; }
-    int GetDefaultPriority() const override { return Basic.DefaultPriority; }
-    bool GetIsBasicAttack() const override { return Basic.IsBasicAttack; }
-    Skills::SkillCastPositionChooserType GetPositionChooserType() const override { return Basic.PositionChooserType; }
     void Release() override {
         Cast.Release();
         BombToPlace.Reset();

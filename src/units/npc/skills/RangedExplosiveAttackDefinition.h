@@ -1,15 +1,14 @@
 #pragma once
 
 #include "units/core/skills/CameraEffectsSettings.h"
-#include "units/core/skills/ISkillDefinition.h"
 #include "units/npc/skills/AnimationSkillDefinitionWrapper.h"
-#include "units/npc/skills/BasicSkillDefinitionWrapper.h"
+#include "units/npc/skills/NpcSkillDefinition.h"
 #include "units/npc/skills/ExplosiveSkillDefinitionWrapper.h"
 #include "units/npc/skills/OffensiveSkillDefinitionWrapper.h"
 
 namespace Corvane::Gameplay::Unit::Npc {
 
-class RangedExplosiveAttackDefinition final : public Skills::ISkillDefinition {
+class RangedExplosiveAttackDefinition final : public NpcSkillDefinition {
 public:
     // Land at a random point within RandomRange of the world origin instead of under the target.
     bool RandomTarget = false;
@@ -17,13 +16,8 @@ public:
     AnimationSkillDefinitionWrapper Cast;
     OffensiveSkillDefinitionWrapper Attack;
     ExplosiveSkillDefinitionWrapper Projectile;
-    BasicSkillDefinitionWrapper Basic;
     Skills::CameraEffectsSettings ExplosionCameraEffects;
 
-    float GetCooldown() const override { return Basic.Cooldown; }
-    int GetDefaultPriority() const override { return Basic.DefaultPriority; }
-    bool GetIsBasicAttack() const override { return Basic.IsBasicAttack; }
-    Skills::SkillCastPositionChooserType GetPositionChooserType() const override { return Basic.PositionChooserType; }
     void Release() override {
         Cast.Release();
         Projectile.Release();

@@ -33,8 +33,7 @@ bool RangedRayHealComponent::Setup() {
     NpcSkillUtil::SetupMovementSkillDataWrapper(
         _movementSkillDataWrapper, *owner, Callbacks::Action<>(this, &RangedRayHealComponent::OnReachTarget), [this] { return GetBestPosition(); });
     _casterTransform = _eventlessSkillDataWrapper.WorldEntity != nullptr ? _eventlessSkillDataWrapper.WorldEntity->Transform : nullptr;
-    if (auto* dummy = EntityUtil::GetDummy(*owner)) _projectileHolder = DummyUtil::GetReferenceOrDefault(*dummy, DummyReferenceType::DummyProjectile);
-    if (_projectileHolder == nullptr) _projectileHolder = _casterTransform;
+    _projectileHolder = NpcSkillUtil::ProjectileHolder(*owner);
     _attackSpeed = CurrentAttackSpeed();
     return _eventlessSkillDataWrapper.Combatant != nullptr && _eventlessSkillDataWrapper.SkillCaster != nullptr &&
            _eventlessSkillDataWrapper.AnimationComponent != nullptr;
@@ -132,12 +131,7 @@ void RangedRayHealComponent::StartCast() {
     _currentTarget = target;
     _currentTargetAlive = target->GetEntityComponent<Components::AliveEntityComponent>(EntityComponentIds::AliveEntityComponent);
     if (_currentTargetAlive != nullptr) ++_currentTargetAlive->CurrentHealers;
-    auto* dummy = EntityUtil::GetDummy(*target);
-    _targetTransform = dummy != nullptr ? DummyUtil::GetReferenceOrDefault(*dummy, DummyReferenceType::DummyTorso) : nullptr;
-    if (_targetTransform == nullptr) {
-        auto* world = EntityUtil::GetWorld(*target);
-        _targetTransform = world != nullptr ? world->Transform : nullptr;
-    }
+    _targetTransform = NpcSkillUtil::TorsoOf(*target);
     if (Platform::GameObject* gfx = Definition.Cast.Gfx.Get(); gfx != nullptr && IUnitPresentation::Current != nullptr) {
         IUnitPresentation::Current->PlayGfxOnUnit(*gfx, *_casterTransform, 1.0f);
     }
@@ -156,13 +150,7 @@ bool RangedRayHealComponent::RunTick() {
         if (owner != nullptr) AliveUtil::DoHeal(*owner, *_currentTargetAlive, Definition.Healing.Amount);
     }
     if (!_active) return false;
-    if (_casterTransform != nullptr && _targetTransform != nullptr) {
-        const Platform::Vector3 at = _targetTransform->Position();
-        const Platform::Vector3 from = _casterTransform->Position();
-        const Platform::Vector3 aim{at.x - from.x, 0.0f - from.y, at.z - from.z};
-        // A zero aim keeps the facing the caster has.
-        if (aim.sqrMagnitude() > 0.0f) _casterTransform->SetRotation(Platform::Quaternion::LookRotation(aim));
-    }
+    if (_casterTransform != nullptr && _targetTransform != nullptr) NpcSkillUtil::FaceGroundUnder(*_casterTransform, *_targetTransform);
     return true;
 }
 

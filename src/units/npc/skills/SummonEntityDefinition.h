@@ -5,17 +5,15 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ObjectRef.h"
 #include "units/core/combat/AttributePercentageWrapper.h"
-#include "units/core/skills/ISkillDefinition.h"
 #include "units/npc/skills/AnimationSkillDefinitionWrapper.h"
-#include "units/npc/skills/BasicSkillDefinitionWrapper.h"
+#include "units/npc/skills/NpcSkillDefinition.h"
 #include "units/npc/skills/NpcSummonConfig.h"
 
 namespace Corvane::Gameplay::Unit::Npc {
 
-class SummonEntityDefinition final : public Skills::ISkillDefinition {
+class SummonEntityDefinition final : public NpcSkillDefinition {
 public:
     AnimationSkillDefinitionWrapper Cast;
-    BasicSkillDefinitionWrapper Basic;
     NpcSummonConfig SpawnPoint;
     // Played where a unit appears; none when empty.
     Platform::ObjectRef<Platform::GameObject> SpawnGfx;
@@ -29,10 +27,6 @@ public:
     // Summon attributes as shares of the caster's.
     std::vector<AttributePercentageWrapper> AttributesToScale;
 
-    float GetCooldown() const override { return Basic.Cooldown; }
-    int GetDefaultPriority() const override { return Basic.DefaultPriority; }
-    bool GetIsBasicAttack() const override { return Basic.IsBasicAttack; }
-    Skills::SkillCastPositionChooserType GetPositionChooserType() const override { return Basic.PositionChooserType; }
     void Release() override {
         Cast.Release();
         SpawnGfx.Reset();

@@ -78,9 +78,10 @@ void SummonMultipleComponent::OnDelayedSummon(int key) {
 
 void SummonMultipleComponent::Summon(Platform::Vector3 offset) {
     Unit::Entity* summoned = InnerSummonUnit(offset);
-    auto* unit = _basicSkillDataWrapper.Unit;
-    if (summoned == nullptr || unit == nullptr) return;
-    if (auto* attributes = EntityUtil::GetAttribute(*summoned)) ExpiringEntitiesManager::SetToExpire(Definition.SummonedLifeTime, *unit, *attributes);
+    auto* attributes = summoned != nullptr ? EntityUtil::GetAttribute(*summoned) : nullptr;
+    if (attributes != nullptr && _basicSkillDataWrapper.Unit != nullptr) {
+        ExpiringEntitiesManager::SetToExpire(Definition.SummonedLifeTime, *_basicSkillDataWrapper.Unit, *attributes);
+    }
 }
 
 void SummonMultipleComponent::CancelPending() {

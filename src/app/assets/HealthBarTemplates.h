@@ -1,0 +1,21 @@
+#pragma once
+
+#include "level/presentation/hud/HealthBarType.h"
+
+namespace Corvane::Gameplay::UI::InGame::HealthBar {
+class EntityHealthBar;
+}
+
+namespace Corvane::Assets {
+
+// The health bar templates out of the health bar bundle, at the paths the unit configuration gives
+// per bar type. Each template is read once and kept for the run.
+class HealthBarTemplates {
+public:
+    // Null, with an error logged, when the bundle is not open, the type has no path, or the template
+    // cannot be read or holds no bar.
+    static Gameplay::UI::InGame::HealthBar::EntityHealthBar* Load(Gameplay::UI::InGame::HealthBar::HealthBarType type);
+    static void Release();
+};
+
+}  // namespace Corvane::Assets

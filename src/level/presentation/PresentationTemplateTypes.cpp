@@ -1,0 +1,36 @@
+#include "level/presentation/PresentationTemplateTypes.h"
+
+#include <functional>
+
+#include "level/presentation/EntityHealthBar.h"
+#include "platform/assets/ComponentTypeRegistry.h"
+#include "platform/engine/GameObject.h"
+
+namespace Corvane::Gameplay::UI::InGame::HealthBar {
+
+namespace {
+
+// A link to the component of type C on an object of the template.
+template <class C>
+std::function<void(EntityHealthBar&, Platform::Transform&)> LinkTo(Platform::ObjectRef<C> EntityHealthBar::* member) {
+    return [member](EntityHealthBar& bar, Platform::Transform& target) { bar.*member = target.GetGameObject()->GetComponent<C>(); };
+}
+
+}  // namespace
+
+void PresentationTemplateTypes::Register() {
+    using Platform::UI::Sprite;
+    Platform::ComponentTypeRegistry::Register<EntityHealthBar>("EntityHealthBar")
+        .Custom("UniqueId",
+                [](EntityHealthBar& bar, const nlohmann::json& v) {
+                    if (!v.is_number_integer()) throw Platform::TemplateFieldError("expects a whole number");
+                    bar.SetUniqueId(v.get<int>());
+                })
+        .Link("HealthBar", LinkTo<Sprite>(&EntityHealthBar::HealthBar))
+        .Link("BackHealthBar", LinkTo<Sprite>(&EntityHealthBar::BackHealthBar))
+        .Link("Icon", LinkTo<Sprite>(&EntityHealthBar::Icon))
+        .Link("Name", LinkTo<Platform::UI::Label>(&EntityHealthBar::Name))
+        .Link("Container", LinkTo<Platform::UI::Widget>(&EntityHealthBar::Container));
+}
+
+}  // namespace Corvane::Gameplay::UI::InGame::HealthBar

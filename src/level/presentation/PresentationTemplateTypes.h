@@ -1,0 +1,12 @@
+#pragma once
+
+namespace Corvane::Gameplay::UI::InGame::HealthBar {
+
+// The component types of the level presentation that scene templates may name: the health bar widget
+// ("EntityHealthBar": its UniqueId, the bar type, and links to its parts).
+class PresentationTemplateTypes {
+public:
+    static void Register();
+};
+
+}  // namespace Corvane::Gameplay::UI::InGame::HealthBar

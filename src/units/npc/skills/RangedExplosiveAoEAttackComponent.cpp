@@ -1,0 +1,91 @@
+#include "units/npc/skills/RangedExplosiveAoEAttackComponent.h"
+
+#include "core/loop/GameLoopManager.h"
+#include "platform/engine/Time.h"
+#include "platform/engine/Transform.h"
+#include "units/core/entities/UnitComponent.h"
+#include "units/core/skills/SkillUtil.h"
+#include "units/npc/INpcPresentation.h"
+#include "units/npc/skills/NpcSkillUtil.h"
+
+namespace Corvane::Gameplay::Unit::Npc {
+
+bool RangedExplosiveAoEAttackComponent::Setup() {
+    const bool ready = NpcRangedAttackSkill::Setup();
+    _instances.clear();
+    _instances.reserve(2);
+    return ready;
+}
+
+void RangedExplosiveAoEAttackComponent::Release() {
+    for (const RangedExplosiveAoEInstance& area : _instances) {
+        if (area.GfxInstance != 0 && INpcPresentation::Current != nullptr) INpcPresentation::Current->StopGfx(area.GfxInstance, false);
+    }
+    _instances.clear();
+    if (_registeredOnUpdate) GameLoop::GameLoopManager::UnregisterUpdate(this);
+    NpcRangedAttackSkill::Release();
+}
+
+void RangedExplosiveAoEAttackComponent::OnApply() {
+    Platform::Transform* target = _targetTransform.Get();
+    Platform::GameObject* arc = Definition.Projectile.Arc.Get();
+    if (target == nullptr || arc == nullptr || _projectileHolder == nullptr || _casterTransform == nullptr || INpcProjectiles::Current == nullptr) {
+        return;
+    }
+    const Platform::Vector3 landing = NpcSkillUtil::Flat(target->Position());
+    if (!INpcProjectiles::Current->LaunchArcExplosive(*arc, *this, _projectileHolder->Position(), landing, _casterTransform->LocalScale())) return;
+    if (INpcPresentation::Current != nullptr && _basicSkillDataWrapper.Unit != nullptr) {
+        INpcPresentation::Current->ShowFillingGauge(_basicSkillDataWrapper.Unit->GetTeam(), landing, INpcProjectiles::Current->FlightDuration(*arc),
+                                                    Definition.Attack.Radius);
+    }
+}
+
+bool RangedExplosiveAoEAttackComponent::CheckProjectileCollision(NpcProjectileKind, Platform::Vector3 projectilePosition) {
+    if (_basicSkillDataWrapper.Combatant == nullptr) return false;
+    Skills::SkillUtil::PlayCameraEffects(Definition.ExplosionCameraEffects);
+    PlaceAoE(NpcSkillUtil::Flat(projectilePosition));
+    return NpcSkillUtil::DamageAround(Definition.Attack, _basicSkillDataWrapper, _targetSkillDataWrapper, projectilePosition);
+}
+
+void RangedExplosiveAoEAttackComponent::PlaceAoE(Platform::Vector3 position) {
+    const float now = Platform::Time::time();
+    RangedExplosiveAoEInstance area;
+    if (Platform::GameObject* gfx = Definition.AoEGfx.Get(); gfx != nullptr && INpcPresentation::Current != nullptr && _casterTransform != nullptr) {
+        area.GfxInstance = INpcPresentation::Current->PlayKeptGfxAtPosition(*gfx, position, _casterTransform->LocalScale() * Definition.AoE.Radius, 1.0f);
+    }
+    const TicksSkillDefinitionWrapper& ticks = Definition.Ticks;
+    area.EndTime = now + ticks.InitialDelay + ticks.Interval * static_cast<float>(ticks.Quantity);
+    area.NextTickTime = now + ticks.InitialDelay;
+    area.Position = position;
+    _instances.push_back(area);
+    if (!_registeredOnUpdate) GameLoop::GameLoopManager::RegisterUpdate(this);
+}
+
+void RangedExplosiveAoEAttackComponent::OnUpdate() {
+    const float now = Platform::Time::time();
+    for (std::size_t i = 0; i < _instances.size();) {
+        RangedExplosiveAoEInstance& area = _instances[i];
+        // The end comes before the tick: a tick due at the end does not run.
+        if (now >= area.EndTime) {
+            if (area.GfxInstance != 0 && INpcPresentation::Current != nullptr) INpcPresentation::Current->StopGfx(area.GfxInstance, false);
+            _instances[i] = _instances.back();
+            _instances.pop_back();
+            continue;
+        }
+        if (now >= area.NextTickTime) {
+            NpcSkillUtil::DamageAround(Definition.AoE, _basicSkillDataWrapper, _targetSkillDataWrapper, area.Position);
+            ++_areaTicks;
+            area.NextTickTime = now + Definition.Ticks.Interval;
+        }
+        ++i;
+    }
+    if (_instances.empty() && _registeredOnUpdate) GameLoop::GameLoopManager::UnregisterUpdate(this);
+}
+
+void RangedExplosiveAoEAttackComponent::Bake() {
+    INpcPresentation::BakeGfxIfAny(Definition.Cast.Gfx.Get());
+    INpcProjectiles::BakeIfAny(NpcProjectileKind::ArcExplosive, Definition.Projectile.Arc.Get(), 1);
+    INpcPresentation::BakeGfxIfAny(Definition.AoEGfx.Get(), 2);
+}
+
+}  // namespace Corvane::Gameplay::Unit::Npc

@@ -1,0 +1,273 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "BossSkillTestFixture.h"
+#include "core/loop/GameLoopManager.h"
+#include "core/loop/WaitForSecondsManager.h"
+#include "platform/animation/Animator.h"
+#include "support/BossControllerServicesRecorder.h"
+#include "support/MovementLevel.h"
+#include "support/PathGrid.h"
+#include "units/boss/controllers/AIBossController.h"
+#include "units/boss/controllers/BossController.h"
+#include "units/boss/controllers/BossSetup.h"
+#include "units/boss/skills/BossSkillAssetSource.h"
+#include "units/boss/skills/melee/BossMeleeAreaStrikeComponent.h"
+#include "units/boss/skills/melee/BossMeleeBasicAttackComponent.h"
+#include "units/core/combat/CombatUtil.h"
+#include "units/core/entities/EntityContraint.h"
+#include "units/core/movement/RootMotionTransferer.h"
+#include "units/core/rules/BossControllerUtil.h"
+#include "units/core/rules/CarrierUtil.h"
+
+namespace BossTests {
+namespace {
+
+using namespace Corvane::Gameplay::Unit;
+using Controllers::AIBossController;
+using Controllers::BossController;
+using Corvane::Gameplay::GameLoop::GameLoopManager;
+using Corvane::Gameplay::Tasks::WaitForSecondsManager;
+
+constexpr int BasicAttackId = 101;
+constexpr int ForwardStrikeId = 102;
+constexpr int CarryId = 201;
+constexpr int ThrowId = 202;
+constexpr int TrinketId = 900;
+
+// A Warrior as its template makes it: a model child that walks by root motion and holds the carry
+// point, and the skill links of its record; the controllers' set-up does the rest.
+class WarriorBoss final : public Bosses::Boss {
+public:
+    void OnDestroy() override {
+        Boss::OnDestroy();
+        if (SkillCasterComponent.Skills.empty()) return;
+        Bosses::BossSetup::ReleaseBoss(*this);
+        SkillCasterComponent.Skills.clear();
+    }
+
+    static WarriorBoss* Spawn(const char* name, Bosses::BossController controller, Platform::Vector3 at, std::vector<Bosses::BossSkillLink> skills,
+                              std::vector<Bosses::BossSkillLink> trinkets = {}) {
+        auto* go = Platform::GameObject::Create(name);
+        go->SetActive(false);
+        go->GetTransform().SetPosition(at);
+        auto* model = Platform::GameObject::Create("Model");
+        model->GetTransform().SetParent(&go->GetTransform(), false);
+        auto* animator = model->AddComponent<Platform::Animator>();
+        animator->RecordJournal = false;
+        animator->AddClip(Platform::AnimationClip{"Movement", 1.0f, true, {}});
+        animator->SetRootMotion("Movement", {0.0f, 0.0f, 3.0f}, "MoveSpeed");
+        animator->AddClip(Platform::AnimationClip{"Attack", 1.0f, false, {{"OnSkillApply", 0.4f}}});
+        animator->AddClip(Platform::AnimationClip{"Skill", 1.0f, false, {{"OnSkillApply", 0.5f}, {"OnCanMove", 0.8f}}});
+        animator->Play("Movement");
+        model->AddComponent<Movement::RootMotionTransferer>();
+        Platform::GameObject::Create("CarryDummy")->GetTransform().SetParent(&model->GetTransform(), false);
+        auto* boss = go->AddComponent<WarriorBoss>();
+        boss->SetFlags(EntityContraint::CanTakeDamage | EntityContraint::CanDie | EntityContraint::CanTakeBasicDamage |
+                       EntityContraint::CanTakeSkillDamage);
+        boss->AnimationComponent.Animator = animator;
+        boss->UnitComponent.BossType.Controller = controller;
+        boss->UnitComponent.BossType.Class = Bosses::BossClass::Warrior;
+        boss->UnitComponent.Team = Teams::PlayerTeam;
+        boss->UnitComponent.Level = 1;
+        boss->AliveComponent.Health = {1000.0f, 1000.0f};
+        boss->MovementComponent.MinDistance = 0.3f;
+        boss->MovementComponent.TurningSpeed = 20.0f;
+        boss->CarrierComponent.CarrySkillId = CarryId;
+        boss->CarrierComponent.ThrowSkillId = ThrowId;
+        boss->ActiveSkills = std::move(skills);
+        boss->TrinketActiveSkill = std::move(trinkets);
+        go->SetActive(true);
+        return boss;
+    }
+};
+
+class BossLevelEndToEndTest : public BossSkillTestFixture {
+protected:
+    void SetUp() override {
+        BossSkillTestFixture::SetUp();
+        walking = std::make_unique<TestSupport::MovementLevel>(
+            std::initializer_list<std::string_view>{"....................", "....................", "....................",
+                                                    "....................", "....................", "....................",
+                                                    "....................", "....................", "....................",
+                                                    "....................", "....................", "....................",
+                                                    "....................", "....................", "....................",
+                                                    "....................", "....................", "....................",
+                                                    "....................", "...................."},
+            false);
+        WaitForSecondsManager::Setup();
+        BossControllerUtil::Setup();
+        BossSkills::BossSkillAssetSource::Install();
+        controllerServices = std::make_unique<TestSupport::BossControllerServicesRecorder>();
+        controllerServices->Walk = true;
+        services->RealCarrying = true;
+        BossController::Setup();
+        AIBossController::Setup();
+    }
+    void TearDown() override {
+        BossController::Release();
+        AIBossController::Release();
+        Platform::Engine::Reset();
+        controllerServices.reset();
+        BossSkills::BossSkillAssetSource::Uninstall();
+        BossControllerUtil::Release();
+        WaitForSecondsManager::Release();
+        walking.reset();
+        BossSkillTestFixture::TearDown();
+    }
+
+    WarriorBoss* AddPlayer(Platform::Vector3 at) {
+        auto* boss = WarriorBoss::Spawn("Player", Bosses::BossController::Player, at,
+                                        {{"BossMeleeBasicAttack", "boss/warrior", BasicAttackId},
+                                         {"BossMeleeLineDamage", "boss/warrior", ForwardStrikeId},
+                                         {"BossCarry", "boss/any", CarryId},
+                                         {"BossThrow", "boss/any", ThrowId}},
+                                        {{"BossSummonAttack", "boss/any", TrinketId}});
+        BossController::Instance()->AddEntity(*boss);
+        for (int i = 0; i < 20 && boss->EntityController() == nullptr; ++i) Step(1, 0.01f);
+        return boss;
+    }
+    WarriorBoss* AddHired(Platform::Vector3 at) {
+        auto* boss = WarriorBoss::Spawn("Hired", Bosses::BossController::AI, at,
+                                        {{"BossMeleeBasicAttack", "boss/warrior", BasicAttackId},
+                                         {"BossMeleeDamageAround", "boss/warrior", 103}});
+        AIBossController::Instance()->AddEntity(*boss);
+        for (int i = 0; i < 20 && boss->EntityController() == nullptr; ++i) Step(1, 0.01f);
+        return boss;
+    }
+    TestSupport::TestMeleeUnit* Enemy(const char* name, Platform::Vector3 at, float health = 100.0f) {
+        auto* hero = Hero(name, at, health);
+        hero->AddFlag(EntityContraint::CanBeTargetedByPlayerInput);
+        return hero;
+    }
+    static Skills::IBossSkillComponent* SkillOf(Bosses::Boss& boss, int id) {
+        for (auto* s : boss.SkillCasterComponent.Skills) {
+            if (s->GetDefinition()->ActiveSkillId == id) return s;
+        }
+        return nullptr;
+    }
+    // The pre-casters of the unit core are not here yet: this stands in for them. A walk into range
+    // arrives at once with the boss's target; an aiming gizmo is tapped at the given point.
+    void ArriveOrTap(Platform::Vector3 tap = {}) {
+        for (TestSupport::FakePreCaster* p : services->PreCasters) {
+            if (!p->Running) continue;
+            p->Target = tap;
+            p->Complete();
+        }
+    }
+    void StepFrames(int frames) {
+        for (int i = 0; i < frames; ++i) {
+            Step(1, 0.01f);
+            ArriveOrTap();
+        }
+    }
+    static float Health(TestSupport::TestMeleeUnit* u) { return u->Components.Alive.Health.CurrentValue; }
+    void Tap(Platform::Vector3 at) { controllerServices->Tapped.Call(at); }
+
+    std::unique_ptr<TestSupport::MovementLevel> walking;
+    std::unique_ptr<TestSupport::BossControllerServicesRecorder> controllerServices;
+};
+
+TEST_F(BossLevelEndToEndTest, ThePlayersWarriorWalksAttacksCarriesThrowsCastsAndDies) {
+    auto* boss = AddPlayer(TestSupport::Cell(5, 5));
+    ASSERT_EQ(BossController::PlayerControlledBoss(), boss);
+    ASSERT_EQ(boss->SkillCasterComponent.Skills.size(), 4u);
+    ASSERT_EQ(boss->SkillCasterComponent.TrinketSkills.size(), 1u);
+
+    // A tap on the floor walks the boss there.
+    const Platform::Vector3 start = boss->GetTransform()->Position();
+    Tap(TestSupport::Cell(5, 12));
+    StepFrames(60);
+    EXPECT_GT(boss->GetTransform()->Position().z, start.z + 1.0f) << "walking towards the tapped floor";
+
+    // A tap on an enemy attacks it; the hit's on-hit effect ticks afterwards.
+    const Platform::Vector3 here = boss->GetTransform()->Position();
+    auto* enemy = Enemy("Enemy", here + Platform::Vector3(0, 0, 1.5f), 300.0f);
+    Tap(enemy->GetTransform()->Position());
+    EXPECT_EQ(CombatUtil::GetCurrentTarget(boss->CombatantComponent), enemy);
+    StepFrames(60);
+    const float afterHit = Health(enemy);
+    EXPECT_LE(afterHit, 260.0f) << "the basic attack's 40";
+    StepFrames(100);
+    EXPECT_LT(Health(enemy), afterHit) << "its damage over time ticks on";
+
+    // A carriable unit is lifted, then thrown from the skill bar to the aimed point.
+    Platform::Object::Destroy(enemy->GetGameObject());
+    StepFrames(1);
+    auto* crate = Enemy("Crate", boss->GetTransform()->Position() + Platform::Vector3(1, 0, 0), 1000.0f);
+    crate->AddFlag(EntityContraint::CanBeCarried);
+    Tap(crate->GetTransform()->Position());
+    StepFrames(2);
+    ASSERT_TRUE(CarrierUtil::IsCarrying(boss->CarrierComponent));
+    EXPECT_EQ(CarrierUtil::CarriedEntity(boss->CarrierComponent), crate);
+    auto* throwSkill = SkillOf(*boss, ThrowId);
+    ASSERT_NE(throwSkill, nullptr);
+    EXPECT_FALSE(BossController::SkillButtonClicked(*SkillOf(*boss, ForwardStrikeId))) << "a carrying boss only throws";
+    ASSERT_TRUE(BossController::SkillButtonClicked(*throwSkill));
+    Step(1, 0.01f);
+    ArriveOrTap(TestSupport::Cell(12, 5));
+    StepFrames(120);
+    EXPECT_FALSE(CarrierUtil::IsCarrying(boss->CarrierComponent)) << "thrown at the apply event";
+
+    // The forward strike is aimed through its line gizmo and cast from the skill bar.
+    auto* ahead = Enemy("Ahead", boss->GetTransform()->Position() + Platform::Vector3(2, 0, 0), 300.0f);
+    auto* strike = SkillOf(*boss, ForwardStrikeId);
+    ASSERT_TRUE(BossController::SkillButtonClicked(*strike));
+    Step(1, 0.01f);
+    ArriveOrTap(ahead->GetTransform()->Position());
+    StepFrames(120);
+    EXPECT_LE(Health(ahead), 250.0f) << "the forward strike's 50";
+    EXPECT_GT(strike->CurrentCooldown(), 0.0f);
+
+    // Auto-fight: the decision slot attacks the nearest enemy every 20 frames and rolls the trinket.
+    controllerServices->TrinketChances[TrinketId] = 100.0f;
+    BossController::SetAutoAttack(true);
+    auto* trinket = boss->SkillCasterComponent.TrinketSkills[0];
+    const float before = Health(ahead);
+    StepFrames(200);
+    EXPECT_LT(Health(ahead), before);
+    EXPECT_GT(trinket->CurrentCooldown(), 0.0f) << "the trinket was rolled and cast";
+
+    // A potion heals the player's boss.
+    boss->AliveComponent.Health.CurrentValue = 400.0f;
+    BossController::ConsumePotion(0.25f, false);
+    EXPECT_FLOAT_EQ(boss->AliveComponent.Health.CurrentValue, 650.0f);
+
+    // The boss dies and the level hears of it.
+    int died = 0;
+    auto onDie = [&] { ++died; };
+    BossController::OnPlayerControlledDie.Register(&onDie);
+    DamageOptions lethal;
+    lethal.Damage = 100000.0f;
+    lethal.CanKill = true;
+    lethal.IgnoresArmor = true;
+    CombatUtil::DoDamage(boss->AliveComponent, lethal, nullptr);
+    StepFrames(2);
+    EXPECT_EQ(died, 1);
+
+    // After the release nothing of the bosses stays in the frame loop or the timers.
+    BossController::Release();
+    AIBossController::Release();
+    Platform::Object::Destroy(boss->GetGameObject());
+    Step(2, 0.01f);
+    for (auto* u : GameLoopManager::Updatables()) {
+        EXPECT_EQ(dynamic_cast<Skills::IBossSkillComponent*>(u), nullptr) << "a boss skill in the frame loop";
+    }
+    EXPECT_EQ(WaitForSecondsManager::PendingCount(), 0);
+}
+
+TEST_F(BossLevelEndToEndTest, AHiredWarriorFightsAloneUntilTheWaveIsCleared) {
+    auto* hired = AddHired(TestSupport::Cell(10, 10));
+    ASSERT_EQ(hired->EntityController(), AIBossController::Instance());
+    const Platform::Vector3 at = hired->GetTransform()->Position();
+    std::vector<TestSupport::TestMeleeUnit*> wave = {Enemy("A", at + Platform::Vector3(1.5f, 0, 0), 80.0f),
+                                                     Enemy("B", at + Platform::Vector3(0, 0, 1.5f), 80.0f),
+                                                     Enemy("C", at + Platform::Vector3(-1.5f, 0, 0), 80.0f)};
+    StepFrames(1500);
+    for (auto* u : wave) EXPECT_LE(Health(u), 0.0f) << u->GetGOName();
+    EXPECT_GT(controllerServices->HealthBars, 0);
+}
+
+}  // namespace
+}  // namespace BossTests
