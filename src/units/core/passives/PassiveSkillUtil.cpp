@@ -9,6 +9,13 @@
 #include "units/core/entities/AttributeComponent.h"
 #include "units/core/entities/EntityComponentIds.h"
 #include "units/core/entities/IEntity.h"
+#include "units/core/entities/AliveEntityComponent.h"
+#include "units/core/passives/IncreaseAttributePassiveSkill.h"
+#include "units/core/passives/RemoveAttributeEffectsPassiveSkill.h"
+#include "units/core/passives/RestoreHealthPassiveSkill.h"
+#include "units/core/passives/SubtractCooldownPassiveSkill.h"
+#include "units/core/skills/ISkillCasterComponent.h"
+#include "units/core/skills/SkillUtil.h"
 
 namespace Corvane::Gameplay::Unit::Passives {
 
@@ -138,6 +145,28 @@ EnemiesInAreaPassiveSkillHolder PassiveSkillUtil::EnemiesInAreaNumbers(const Pas
     h.SkillLevel = instance.SkillLevel;
     h.SkillRank = instance.SkillRank;
     return h;
+}
+
+std::unique_ptr<Skills::IPassiveSkill> PassiveSkillUtil::CreatePassiveSkill(IEntity& entity, const PassiveSkillInstance& instance) {
+    if (instance.SkillInfo == nullptr) return nullptr;
+    auto* alive = entity.GetEntityComponent<Components::AliveEntityComponent>(EntityComponentIds::AliveEntityComponent);
+    auto* attributes = entity.GetEntityComponent<Components::AttributeComponent>(EntityComponentIds::AttributeComponent);
+    switch (GetPassiveSkillKind(*instance.SkillInfo)) {
+        case PassiveSkillKind::IncreaseAttribute:
+            if (alive == nullptr || attributes == nullptr) return nullptr;
+            return std::make_unique<IncreaseAttributePassiveSkill>(*alive, *attributes, IncreaseAttributeNumbers(entity, instance));
+        case PassiveSkillKind::RemoveAttributeEffects:
+            return std::make_unique<RemoveAttributeEffectsPassiveSkill>(entity, RemoveAttributeEffectsNumbers(entity, instance));
+        case PassiveSkillKind::RestoreHealth:
+            if (alive == nullptr || attributes == nullptr) return nullptr;
+            return std::make_unique<RestoreHealthPassiveSkill>(*alive, *attributes, RestoreHealthNumbers(entity, instance));
+        case PassiveSkillKind::SubtractCooldown: {
+            Components::ISkillCasterComponent* caster = Skills::SkillUtil::GetSkillCasterComponent(entity);
+            if (caster == nullptr) return nullptr;
+            return std::make_unique<SubtractCooldownPassiveSkill>(*caster, SubtractCooldownNumbers(entity, instance));
+        }
+        default: return nullptr;
+    }
 }
 
 }  // namespace Corvane::Gameplay::Unit::Passives

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "units/core/passives/ActiveSkillTriggerHolder.h"
 #include "units/core/passives/EnemiesInAreaPassiveSkillHolder.h"
 #include "units/core/passives/IncreaseAttributePassiSkillHolder.h"
@@ -11,6 +13,10 @@
 
 namespace Corvane::Gameplay::Unit {
 class IEntity;
+}
+
+namespace Corvane::Gameplay::Unit::Skills {
+class IPassiveSkill;
 }
 
 namespace Corvane::Gameplay::Unit::Passives {
@@ -38,6 +44,12 @@ public:
     static ActiveSkillTriggerHolder ActiveSkillTriggerNumbers(const PassiveSkillInstance& instance);
     // The radius is the record's first value made non-negative, on the holder's copy.
     static EnemiesInAreaPassiveSkillHolder EnemiesInAreaNumbers(const PassiveSkillInstance& instance);
+
+    // The passive skill object of a learned record, for the kinds made from its numbers alone (raising
+    // an attribute, cleansing, restoring health, shortening cooldowns), not yet set up. None for the
+    // other kinds, whose effects are copies of the passive-skill templates, and for a unit without
+    // the components its kind needs.
+    static std::unique_ptr<Skills::IPassiveSkill> CreatePassiveSkill(IEntity& entity, const PassiveSkillInstance& instance);
 
 private:
     static float PercentOf(IEntity& entity, AttributeType type, float percent);

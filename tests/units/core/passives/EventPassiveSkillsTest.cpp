@@ -19,6 +19,8 @@
 #include "units/core/passives/AttributeEffectPassiveSkill.h"
 #include "units/core/passives/DoTPassiveSkill.h"
 #include "units/core/passives/HoTPassiveSkill.h"
+#include "units/core/passives/PassiveSkillInfo.h"
+#include "units/core/passives/PassiveSkillInstance.h"
 #include "units/core/passives/PassiveSkillUtil.h"
 #include "units/core/passives/RestoreHealthPassiveSkill.h"
 #include "units/core/passives/RootPassiveSkill.h"
@@ -413,6 +415,49 @@ TEST_F(EventPassiveSkillsTest, PassiveSkillsDestroyedWhileRegisteredOrOutlivingT
     }
     skills.clear();
     SUCCEED();
+}
+
+TEST_F(EventPassiveSkillsTest, ALearnedRecordBecomesItsPassiveSkillObject) {
+    struct Case {
+        const char* name;
+        PassiveSkillTrigger trigger;
+        PassiveSkillAction action;
+        bool made;
+    };
+    const Case cases[] = {
+        {"restore health", PassiveSkillTrigger::OnHit, PassiveSkillAction::RestoreHealth, true},
+        {"subtract cooldown", PassiveSkillTrigger::OnKill, PassiveSkillAction::SubtractCooldown, true},
+        {"increase attribute", PassiveSkillTrigger::OnHealthBelow, PassiveSkillAction::IncreaseAttribute, true},
+        {"cleanse", PassiveSkillTrigger::OnTakeDamage, PassiveSkillAction::RemoveAttributeEffects, true},
+        {"an effect kind needs its template", PassiveSkillTrigger::OnHit, PassiveSkillAction::ApplyStun, false},
+        {"a constant skill is no object", PassiveSkillTrigger::Constant, PassiveSkillAction::RestoreHealth, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto info = std::make_shared<PassiveSkillInfo>();
+        info->Trigger = c.trigger;
+        info->Action = c.action;
+        info->Params = {{100.0f, AttributeType::None, {1.0f}, AttributeType::None, {}}, {40.0f, AttributeType::None, {1.0f}, AttributeType::None, {}}};
+        auto skill = PassiveSkillUtil::CreatePassiveSkill(*owner, PassiveSkillInstance{info, 1, 0});
+        ASSERT_EQ(skill != nullptr, c.made);
+        if (skill) {
+            EXPECT_TRUE(skill->Setup());
+        }
+    }
+
+    // Restore health at chance 100 %: 40 health on every damaging hit.
+    auto info = std::make_shared<PassiveSkillInfo>();
+    info->Trigger = PassiveSkillTrigger::OnHit;
+    info->Action = PassiveSkillAction::RestoreHealth;
+    info->Params = {{100.0f, AttributeType::None, {1.0f}, AttributeType::None, {}}, {40.0f, AttributeType::None, {1.0f}, AttributeType::None, {}}};
+    auto heal = PassiveSkillUtil::CreatePassiveSkill(*owner, PassiveSkillInstance{info, 1, 0});
+    ASSERT_NE(heal, nullptr);
+    ASSERT_TRUE(heal->Setup());
+    heal->Register();
+    AttributeUtil::SetAttributeCurrentValue(owner->Components.Attributes, AttributeType::Health, 500.0f);
+    Raise(Event::HitDealt);
+    EXPECT_FLOAT_EQ(owner->Components.Alive.Health.CurrentValue, 540.0f);
+    heal->Unregister();
 }
 
 }  // namespace
