@@ -23,6 +23,23 @@ bool EventPassiveSkill::OwnerAlive() const {
 
 IEntity* EventPassiveSkill::Owner() const { return OwnerAlive() ? _owner : nullptr; }
 
+bool EventPassiveSkill::HookHitTrigger(PassiveSkillTrigger trigger, Components::CombatantComponent* ownerCombatant) {
+    SetHooks(None);
+    IEntity* owner = Owner();
+    if (owner == nullptr) return false;
+    switch (trigger) {
+        case PassiveSkillTrigger::OnHit:
+            _combatant = ownerCombatant;
+            SetHooks(HitsDealt);
+            return true;
+        case PassiveSkillTrigger::OnTakeDamage:
+            _alive = owner->GetEntityComponent<Components::AliveEntityComponent>(EntityComponentIds::AliveEntityComponent);
+            SetHooks(HitsTaken);
+            return true;
+        default: return false;
+    }
+}
+
 Components::ApplicableEffectComponent* EventPassiveSkill::EffectsOf(const IEntityComponent* component) {
     IEntity* entity = component != nullptr ? component->Entity() : nullptr;
     return entity != nullptr ? entity->GetEntityComponent<Components::ApplicableEffectComponent>(EntityComponentIds::ApplicableEffectComponent)

@@ -5,6 +5,7 @@
 #include "platform/engine/ObjectRef.h"
 #include "units/core/Entity.h"
 #include "units/core/entities/DamageResult.h"
+#include "units/core/passives/PassiveSkillTrigger.h"
 #include "units/core/skills/IPassiveSkill.h"
 
 namespace Corvane::Gameplay::Unit {
@@ -52,6 +53,9 @@ protected:
 
     // Chosen by Setup.
     void SetHooks(std::uint32_t hooks) { _hooks = hooks; }
+    // The choice of the skills that answer hits: OnHit listens to the owner's hits (through its
+    // combatant), OnTakeDamage to the hits it takes; any other trigger, or no owner, is refused.
+    bool HookHitTrigger(PassiveSkillTrigger trigger, Components::CombatantComponent* ownerCombatant);
     // Detaches and forgets the owner's components (Release).
     void DropComponents();
     bool OwnerAlive() const;

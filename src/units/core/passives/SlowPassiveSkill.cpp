@@ -4,7 +4,6 @@
 #include "units/core/entities/AliveEntityComponent.h"
 #include "units/core/entities/ApplicableEffectComponent.h"
 #include "units/core/entities/CombatantComponent.h"
-#include "units/core/entities/EntityComponentIds.h"
 
 namespace Corvane::Gameplay::Unit::Passives {
 
@@ -12,20 +11,7 @@ SlowPassiveSkill::SlowPassiveSkill(Components::CombatantComponent& combatant, Sl
     : EventPassiveSkill(combatant.Entity()), _ownerCombatant(&combatant), _holder(holder) {}
 
 bool SlowPassiveSkill::Setup() {
-    IEntity* owner = Owner();
-    SetHooks(None);
-    if (owner == nullptr) return false;
-    switch (_holder.Trigger) {
-        case PassiveSkillTrigger::OnHit:
-            _combatant = _ownerCombatant;
-            SetHooks(HitsDealt);
-            break;
-        case PassiveSkillTrigger::OnTakeDamage:
-            _alive = owner->GetEntityComponent<Components::AliveEntityComponent>(EntityComponentIds::AliveEntityComponent);
-            SetHooks(HitsTaken);
-            break;
-        default: return false;
-    }
+    if (!HookHitTrigger(_holder.Trigger, _ownerCombatant)) return false;
     BakeGfx(_holder.Slow.Gfx);
     return true;
 }
