@@ -29,8 +29,8 @@ BossSkillLink LinkOf(const std::string& path, int id, Units::BossClass skillClas
     return BossSkillLink{path, BossBuilder::SkillBundle(skillClass, className, anyRule), id};
 }
 
-Platform::Transform* ProjectileOverride(const BossModelParts& parts, Unit::Bosses::BossSpec spec) {
-    switch (spec) {
+Platform::Transform* ProjectileOverride(const BossModelParts& parts, Unit::Bosses::BossSpec specialisation) {
+    switch (specialisation) {
         case Unit::Bosses::BossSpec::SpecThree: return parts.ProjectileDummySpec3Override;
         case Unit::Bosses::BossSpec::SpecTwo: return parts.ProjectileDummySpec2Override;
         case Unit::Bosses::BossSpec::SpecOne: return parts.ProjectileDummySpec1Override;
