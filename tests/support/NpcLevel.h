@@ -34,8 +34,8 @@ private:
     std::unique_ptr<UnitLevel> level_;
 };
 
-// An inactive object shaped as the spec says (name, position, an attack clip "Attack" unless
-// WithAnimator is off), and the spec's numbers written into an NPC unit's bundle.
+// An inactive object shaped as the unit shape says (name, position, an attack clip "Attack" unless
+// WithAnimator is off), and the shape's numbers written into an NPC unit's bundle.
 Platform::GameObject* MakeNpcObject(const MeleeUnitSpec& shape);
 void ShapeNpcUnit(Corvane::Gameplay::Unit::Npc::NpcUnit& unit, const MeleeUnitSpec& shape);
 
