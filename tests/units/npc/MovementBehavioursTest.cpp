@@ -365,7 +365,8 @@ TEST_F(MovementBehavioursTest, DestroyingEitherUnitWhileTheCompanionRunsLeavesNo
             Kill(*leader);  // its death list no longer holds the gone follower
         }
         Step(20, Dt);
-        Platform::Engine::Reset();
+        Platform::Object::Destroy((destroyLeader ? static_cast<NpcUnit*>(follower) : leader)->GetGameObject());
+        Step(1, Dt);
     }
 }
 
@@ -410,8 +411,9 @@ TEST_F(MovementBehavioursTest, AHurtUnitFleesToAnAllyOfAListedRole) {
             Arrive(*unit, {3, 0, 0});
             EXPECT_FALSE(unit->Held.IsFollowing()) << c.Name;
         }
-        unit->Held.Release();
-        Platform::Engine::Reset();
+        Platform::Object::Destroy(unit->GetGameObject());
+        Platform::Object::Destroy(ally->GetGameObject());
+        Step(1, Dt);
     }
 }
 
