@@ -19,6 +19,7 @@
 #include "level/presentation/hud/HealthBarController.h"
 #include "level/presentation/hud/HealthBarUtil.h"
 #include "level/presentation/hud/InputHandler.h"
+#include "platform/log/LogSink.h"
 #include "units/boss/controllers/AIBossController.h"
 #include "units/boss/controllers/Boss.h"
 #include "units/boss/controllers/BossController.h"
@@ -91,6 +92,18 @@ void LevelServices::Setup(const Gameplay::Level::LevelConfig& config, const Sett
     UI::InGame::HealthBar::HealthBarUtil::Setup();
     _healthBars = settings.HealthBarsParent != nullptr;
     if (_healthBars) UI::InGame::HealthBar::HealthBarController::Setup(settings.HealthBarsParent, 4.0f);
+    // The difficulty: the authored ramp (per frame, so here in the frame order), else the relative
+    // difficulty by the player's bosses.
+    _ramp = config.HasDifficultyRamp;
+    _relative = !_ramp && config.HasDynamicDifficulty && settings.Boss.has_value();
+    if (_ramp) {
+        Gameplay::Level::UnitLevelController::SetupDifficultyRamp(config.DifficultyRamp);
+    } else if (_relative) {
+        Gameplay::Level::UnitLevelController::SetupRelativeDifficulty(*settings.Boss, settings.HiredBoss ? &*settings.HiredBoss : nullptr,
+                                                                      config.Tiers);
+    } else if (config.HasDynamicDifficulty) {
+        Platform::Debug::LogError("LevelServices: a dynamic difficulty without the player's boss; the units keep their levels");
+    }
     Unit::UnitRegister::Setup();
     Unit::UnitRegister::EnemiesCountLimit = config.MaxEnemiesAlive;
     Inputs::InputHandler::Setup();
@@ -136,8 +149,13 @@ void LevelServices::Release() {
     Unit::Movement::MovementManager::Release();
     for (EntityControllerType kind : _controllers) ReleaseController(kind);
     _controllers.clear();
-    Gameplay::Level::UnitLevelController::ReleaseDifficultyRamp();
-    Gameplay::Level::UnitLevelController::ReleaseRelativeDifficulty();
+    if (_ramp) {
+        Gameplay::Level::UnitLevelController::ReleaseDifficultyRamp();
+    } else if (_relative) {
+        Gameplay::Level::UnitLevelController::ReleaseRelativeDifficulty();
+    }
+    _ramp = false;
+    _relative = false;
     Unit::UnitRegister::Release();
     Gameplay::Level::SpawnPointUtil::Release();
     Gizmos::GizmoManager::Release();
