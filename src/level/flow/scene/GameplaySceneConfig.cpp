@@ -22,6 +22,7 @@
 #include "units/core/entities/IEntity.h"
 #include "units/core/entities/StopOption.h"
 #include "units/core/entities/UnitRegister.h"
+#include "units/core/passives/PassiveSkillUtil.h"
 #include "units/core/rules/EntityUtil.h"
 
 namespace Corvane::Level {
@@ -110,6 +111,7 @@ void GameplaySceneConfig::RunStartCutscene() {
 void GameplaySceneConfig::StartGame() {
     const std::uint32_t generation = _generation;
     // One frame for the passive skill templates, then the player's boss is asked for.
+    Unit::Passives::PassiveSkillUtil::Setup(false);
     _startTask = Jobs::JobManager::WaitForAndCallback({}, [generation] {
         _startTask = {};
         if (generation == _generation) SpawnBosses();
@@ -142,6 +144,7 @@ void GameplaySceneConfig::OnSetupComplete() {
     _finished = false;
     Gameplay::Level::LevelConfig* config = LevelConfig.Get();
     if (config == nullptr) return;
+    Unit::Passives::PassiveSkillUtil::Release();
     ILevelSceneHost* host = ILevelSceneHost::Current;
     if (host != nullptr) {
         host->SetPlaying(true);

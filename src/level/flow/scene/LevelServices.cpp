@@ -19,6 +19,7 @@
 #include "level/presentation/hud/HealthBarController.h"
 #include "level/presentation/hud/HealthBarUtil.h"
 #include "level/presentation/hud/InputHandler.h"
+#include "level/presentation/hud/InputMarkerHandler.h"
 #include "platform/log/LogSink.h"
 #include "units/boss/controllers/AIBossController.h"
 #include "units/boss/controllers/Boss.h"
@@ -27,6 +28,7 @@
 #include "units/core/combat/CombatUtil.h"
 #include "units/core/effects/ApplicableEffectManager.h"
 #include "units/core/extras/ExpiringEntitiesManager.h"
+#include "units/core/gizmos/BossSkillGizmoUtil.h"
 #include "units/core/entities/UnitRegister.h"
 #include "units/core/movement/FollowerManager.h"
 #include "units/core/movement/MovementManager.h"
@@ -87,6 +89,7 @@ void LevelServices::Setup(const Gameplay::Level::LevelConfig& config, const Sett
     Gameplay::Level::LootController::Setup();
     Unit::AliveUtil::Setup();
     Unit::CombatUtil::Setup();
+    Unit::BossSkillGizmoUtil::Setup();
     Gameplay::Level::TriggeredSpawnPointController::Setup();
     Tasks::WaitForSecondsManager::Setup();
     UI::InGame::HealthBar::HealthBarUtil::Setup();
@@ -123,6 +126,7 @@ void LevelServices::Setup(const Gameplay::Level::LevelConfig& config, const Sett
     Pool::GlobalPool::Setup();
     Pool::Scene::ScenePool::Setup();
     Unit::Potions::PotionManager::Setup();
+    Inputs::InputMarkerHandler::Setup();
     _setUp = true;
 }
 
@@ -136,6 +140,7 @@ void LevelServices::Release() {
     Gameplay::Level::ProjectileController::Release();
     Unit::Movement::FollowerManager::Release();
     Gameplay::Level::LootController::Release();
+    Unit::BossSkillGizmoUtil::Release();
     Unit::AliveUtil::Release();
     Unit::CombatUtil::Release();
     Gameplay::Level::TriggeredSpawnPointController::Release();
@@ -168,6 +173,7 @@ void LevelServices::Release() {
     Pool::Scene::ScenePool::Release();
     GameLoop::GameLoopManager::Release();
     Unit::Potions::PotionManager::Release();
+    Inputs::InputMarkerHandler::Release();
 }
 
 }  // namespace Corvane::Level
