@@ -35,6 +35,10 @@ public:
     void PlayAmbience(int ambienceIndex) override { Calls.push_back("ambience " + std::to_string(ambienceIndex)); }
     void RemoveLoadingOverlay() override { Calls.push_back("overlay removed"); }
     void OpenGameplayDefaultState() override { Calls.push_back("default state"); }
+    void LoadSoundGroup(const std::string& assetName, const std::string& bundle) override {
+        Calls.push_back("sound group " + assetName + " from " + bundle);
+    }
+    void StopLevelTasks() override { Calls.push_back("tasks stopped"); }
     bool HasStartCutscene() override { return StartCutscene; }
     void PlayStartCutscene(std::function<void()> finished) override {
         Calls.push_back("start cutscene");

@@ -136,6 +136,7 @@ TEST_F(LevelSceneSetupTest, WithoutCutsceneTheBossComesAFrameAfterSetUpAndTheLev
 TEST_F(LevelSceneSetupTest, AStartCutsceneRemovesTheOverlayFirstAndTheHiredBossIsWaitedFor) {
     source.PlayerBoss = Warrior("Smaug");
     source.Hired = Warrior("Kraken");
+    source.Hired->Type.Class = Unit::Bosses::BossClass::Mage;
     source.TemplatesAtOnce = true;
     source.DressAtOnce = true;
     host.StartCutscene = true;
@@ -154,6 +155,7 @@ TEST_F(LevelSceneSetupTest, AStartCutsceneRemovesTheOverlayFirstAndTheHiredBossI
     AIBossController::OnHiredBossAdded.Call();
     EXPECT_TRUE(Started());
     EXPECT_EQ(host.Of("overlay").size(), 1u) << "the overlay is removed once";
+    EXPECT_EQ(host.Of("sound group"), (std::vector<std::string>{"sound group SG-Boss-Mage from boss/mage"}));
     // A second report (another AI boss added) starts nothing again.
     AIBossController::OnHiredBossAdded.Call();
     EXPECT_EQ(host.Of("level started").size(), 1u);
@@ -187,6 +189,7 @@ TEST_F(LevelSceneSetupTest, ALevelReleasedWhileItsStartIsPendingIsNeverReached) 
     AIBossController::OnHiredBossAdded.Call();
     EXPECT_EQ(handOver.Calls.size(), 1u) << "no hired boss for a released level";
     EXPECT_TRUE(host.Of("level started").empty());
+    EXPECT_EQ(host.Of("tasks stopped").size(), 3u) << "each released level stops the game's level tasks";
 }
 
 TEST_F(LevelSceneSetupTest, TheEndKeepsTheZoomTellsTheGameAndAVictoryWaitsForTheEndCutscene) {

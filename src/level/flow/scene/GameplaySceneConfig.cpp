@@ -1,5 +1,10 @@
 #include "level/flow/scene/GameplaySceneConfig.h"
 
+#include <cctype>
+#include <string>
+
+#include "core/collections/EnumCache.h"
+#include "units/skills/BossClass.h"
 #include "core/loop/JobManager.h"
 #include "core/loop/WaitForSecondsManager.h"
 #include "level/flow/scene/ILevelSceneHost.h"
@@ -33,6 +38,17 @@ using Unit::Controllers::AIBossController;
 using Unit::Controllers::BossController;
 
 constexpr std::int32_t AllButAnimation = Unit::StopOption::All & ~Unit::StopOption::Animation;
+
+// The sound group of a boss's class: "SG-Boss-Warrior" from the bundle "boss/warrior".
+void LoadSoundGroup(ILevelSceneHost& host, const Unit::Bosses::Boss* boss) {
+    if (boss == nullptr) return;
+    // The boss type's class has the same values as the skills' class, which carries the names.
+    const std::string& className =
+        Corvane::Utils::EnumCache<Units::BossClass>::String(static_cast<Units::BossClass>(boss->UnitComponent.BossType.Class));
+    std::string lowered = className;
+    for (char& c : lowered) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    host.LoadSoundGroup("SG-Boss-" + className, "boss/" + lowered);
+}
 
 void StopAndPauseUnits() {
     if (!Unit::UnitRegister::IsSetup()) return;
@@ -150,6 +166,11 @@ void GameplaySceneConfig::OnSetupComplete() {
         host->SetPlaying(true);
         host->OpenGameplayDefaultState();
     }
+    if (host != nullptr) {
+        LoadSoundGroup(*host, BossController::PlayerControlledBoss());
+        Gameplay::Level::HiredBossSpawnPoint* hired = config->HiredBossSpawner.Get();
+        LoadSoundGroup(*host, hired != nullptr ? dynamic_cast<Unit::Bosses::Boss*>(hired->SpawnedBoss.Get()) : nullptr);
+    }
     if (Platform::GameObject* holders = config->SpawnPointHolders.Get()) holders->SetActive(true);
     if (BossController::Instance() != nullptr) BossController::UnpauseAll();
     if (AIBossController::Instance() != nullptr) AIBossController::UnpauseAll();
@@ -251,6 +272,7 @@ void GameplaySceneConfig::Release() {
     }
     Success = false;
     StopTasks();
+    if (ILevelSceneHost* host = ILevelSceneHost::Current; host != nullptr && LevelConfig.Get() != nullptr) host->StopLevelTasks();
     if (Gameplay::Level::LevelConditionManager::HasInstance()) Gameplay::Level::LevelConditionManager::Instance()->ClearAll();
     LevelServices::Release();
     LevelConfig = Platform::ObjectRef<Gameplay::Level::LevelConfig>();

@@ -42,6 +42,10 @@ public:
     virtual void PlayAmbience(int ambienceIndex) = 0;
     virtual void RemoveLoadingOverlay() = 0;
     virtual void OpenGameplayDefaultState() = 0;
+    // Loads the sound group asset of a boss's class ("SG-Boss-Warrior" from "boss/warrior") and
+    // makes its sound group; the loads still running when the level ends stop with StopLevelTasks.
+    virtual void LoadSoundGroup(const std::string& assetName, const std::string& bundle) = 0;
+    virtual void StopLevelTasks() = 0;
     virtual bool HasStartCutscene() = 0;
     virtual void PlayStartCutscene(std::function<void()> finished) = 0;
     virtual bool HasEndCutscene() = 0;
