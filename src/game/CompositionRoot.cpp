@@ -61,6 +61,7 @@
 #include "units/skills/ConfigAssetRows.h"
 #include "game/MenuEffectPlayer.h"
 #include "game/BossControllerHandOver.h"
+#include "game/LevelSceneHost.h"
 #include "units/boss/controllers/IBossControllerServices.h"
 #include "game/PlayerBossBuildSource.h"
 #include "platform/ui/UITemplateTypes.h"
@@ -99,6 +100,7 @@ Gameplay::Gfx::BossControllerPresentation bossPresentation;
 // The level's boss spawns build the player's bosses from its records, for the run.
 PlayerBossBuildSource bossBuildSource;
 BossControllerHandOver bossHandOver;
+LevelSceneHost levelSceneHost;
 }  // namespace
 
 void CompositionRoot::Install() {
@@ -134,6 +136,7 @@ void CompositionRoot::Uninstall() {
     Gameplay::Level::NpcProjectileLauncher::Uninstall();
     if (Gameplay::Level::IBossBuildSource::Current == &bossBuildSource) Gameplay::Level::IBossBuildSource::Current = nullptr;
     if (Gameplay::Level::IBossHandOver::Current == &bossHandOver) Gameplay::Level::IBossHandOver::Current = nullptr;
+    if (Level::ILevelSceneHost::Current == &levelSceneHost) Level::ILevelSceneHost::Current = nullptr;
     Gameplay::Unit::Bosses::IBossControllerServices::HiredBossIdSource = nullptr;
     UI::UIContent::Install(nullptr);
     Platform::ComponentTypeRegistry::Release();
@@ -284,6 +287,7 @@ void CompositionRoot::InstallHooks() {
     Gameplay::Level::NpcProjectileLauncher::Install();
     Gameplay::Level::IBossBuildSource::Current = &bossBuildSource;
     Gameplay::Level::IBossHandOver::Current = &bossHandOver;
+    Level::ILevelSceneHost::Current = &levelSceneHost;
     Gameplay::Unit::Bosses::IBossControllerServices::HiredBossIdSource = &BossControllerHandOver::BossForHireId;
     InstallPresentation();
 }

@@ -9,7 +9,7 @@
 namespace TestSupport {
 
 // Installs itself as the level scene's host for its lifetime and records every call in order, one
-// text each ("music 0", "event Level - General|Started|Swamp 3|1", ...). Cutscenes play when the
+// text each ("music 0", "event Level - General|Started|Swamp 4|1", ...). Cutscenes play when the
 // test says so: a finished handler is kept until FinishStartCutscene / FinishEndCutscene.
 class RecordingLevelSceneHost final : public Corvane::Level::ILevelSceneHost {
 public:
@@ -31,8 +31,6 @@ public:
         const std::string value = parameter.IsNumber ? std::to_string(parameter.Number) : parameter.Text;
         Calls.push_back("event " + eventName + "|" + eventKey + "|" + value + "|" + std::to_string(eventType));
     }
-    void PlayMusic(int musicIndex) override { Calls.push_back("music " + std::to_string(musicIndex)); }
-    void PlayAmbience(int ambienceIndex) override { Calls.push_back("ambience " + std::to_string(ambienceIndex)); }
     void RemoveLoadingOverlay() override { Calls.push_back("overlay removed"); }
     void OpenGameplayDefaultState() override { Calls.push_back("default state"); }
     void LoadSoundGroup(const std::string& assetName, const std::string& bundle) override {

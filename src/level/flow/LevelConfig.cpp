@@ -1,6 +1,7 @@
 #include "level/flow/LevelConfig.h"
 
 #include "level/flow/spawn/BossSpawnPoint.h"
+#include "level/flow/spawn/GuildBossSpawnPoint.h"
 #include "level/flow/spawn/HiredBossSpawnPoint.h"
 #include "platform/engine/CloneMap.h"
 
@@ -10,6 +11,7 @@ void LevelConfig::RemapReferences(const Platform::CloneMap& map) {
     SpawnPointHolders = map.Map(SpawnPointHolders);
     BossSpawner = map.Map(BossSpawner);
     HiredBossSpawner = map.Map(HiredBossSpawner);
+    for (auto& point : GuildBossSpawners) point = map.Map(point);
 }
 
 }  // namespace Corvane::Gameplay::Level

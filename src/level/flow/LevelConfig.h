@@ -13,6 +13,7 @@ namespace Corvane::Gameplay::Level {
 
 class BossSpawnPoint;
 class HiredBossSpawnPoint;
+class GuildBossSpawnPoint;
 
 // Configuration on a level's spawner object.
 class LevelConfig : public Platform::Component {
@@ -26,6 +27,8 @@ public:
     // The spawn points of the player's boss and of the hired boss.
     Platform::ObjectRef<BossSpawnPoint> BossSpawner;
     Platform::ObjectRef<HiredBossSpawnPoint> HiredBossSpawner;
+    // The guild raid's bosses, allies and enemies (the guild-boss condition counts them).
+    std::vector<Platform::ObjectRef<GuildBossSpawnPoint>> GuildBossSpawners;
     // The authored difficulty ramp, else (when dynamic) the relative difficulty by these tiers.
     bool HasDifficultyRamp = false;
     DifficultyRamperConfig DifficultyRamp;

@@ -5,17 +5,23 @@
 #include <vector>
 
 #include "core/loop/GameLoopManager.h"
+#include "core/util/LocalizedText.h"
 #include "level/flow/Level.h"
+#include "level/flow/SpawnPoint.h"
 #include "level/flow/LevelConfig.h"
 #include "level/flow/conditions/LevelConditionManager.h"
 #include "level/flow/scene/GameplaySceneConfig.h"
 #include "level/flow/scene/LevelManager.h"
 #include "level/flow/scene/SpawnerTemplateTypes.h"
 #include "level/presentation/cameras/CameraFollow.h"
+#include "level/presentation/sound/SoundListAsset.h"
+#include "level/presentation/sound/SoundUtil.h"
 #include "platform/assets/ComponentTypeRegistry.h"
+#include "platform/audio/PlaylistController.h"
 #include "platform/assets/SceneTemplate.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
+#include "platform/log/LogSink.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "support/ConditionLevelFixture.h"
 #include "support/EngineFixture.h"
@@ -34,13 +40,14 @@ using Unit::Controllers::AIBossController;
 using Unit::Controllers::BossController;
 
 constexpr const char* LevelJson = R"({"Id": 1204, "Name": "Swamp 4", "SpawnersHolderName": "spawners/Swamp4", "LuckyCharmRate": 6,
-    "MusicIndex": 3, "AmbienceIndex": 0,
+    "MusicIndex": 3, "AmbienceIndex": 0, "OverrideNames": [{"SpawnPointName": "Guard", "OverrideNameKey": "NAME_GUARD_CAPTAIN"}],
     "LevelConditionsSerialized": ["{\"$type\":\"StayAliveCondition\",\"Id\":120401,\"CanOnlyFail\":true,\"EndLevelWhenFail\":true}"]})";
 
 constexpr const char* SpawnerJson = R"({"objects": [
     {"name": "Spawner", "components": [{"type": "LevelConfig", "fields": {"MaxEnemiesAlive": 5, "SpawnPointHolders": {"link": "Points"},
         "BossSpawner": {"link": "BossPoint"}, "HiredBossSpawner": {"link": "HiredPoint"}}}]},
     {"name": "Points", "parent": "Spawner", "active": false, "components": []},
+    {"name": "Guard", "parent": "Points", "components": [{"type": "SpawnPoint", "fields": {}}]},
     {"name": "BossPoint", "parent": "Spawner", "components": [{"type": "BossSpawnPoint", "fields": {}}]},
     {"name": "HiredPoint", "parent": "Spawner", "components": [{"type": "HiredBossSpawnPoint", "fields": {}}]}]})";
 
@@ -55,6 +62,9 @@ protected:
         GameplaySceneConfig::TimeToWaitAfterSuccess = 1.0f;
         GameplaySceneConfig::TimeToWaitAfterFailure = 1.0f;
         Platform::PlayerPrefs::SetStore(nullptr);
+        Corvane::Util::LocalizedText::Install([](std::string_view key) { return "text of " + std::string(key); });
+        sounds.MusicList.Add(Corvane::Sound::MusicList::Gameplay01, "Swamp theme");
+        Sound::SoundUtil::SoundListOverride = &sounds;
     }
     void TearDown() override {
         GameplaySceneConfig::Release();
@@ -63,6 +73,8 @@ protected:
         Platform::ComponentTypeRegistry::Release();
         Platform::Engine::Reset();
         Platform::PlayerPrefs::Release();
+        Corvane::Util::LocalizedText::Install(nullptr);
+        Sound::SoundUtil::SoundListOverride = nullptr;
         EngineFixture::TearDown();
     }
     // The level scene's first frame and its spawner's arrival; no frame runs after it.
@@ -70,6 +82,9 @@ protected:
         Platform::Engine::Reset();
         Platform::GameObject::Create("GameLoop")->AddComponent<GameLoop::GameLoopManager>();
         camera = Platform::GameObject::Create("Camera")->AddComponent<Cameras::CameraFollow>();
+        music = Playlist("Playlist-Musics", "Swamp theme");
+        ambience = Playlist("Playlist-Ambiences", "Birds");
+        ambience->TriggerPlaylistClip("Birds");
         auto* scene = Platform::GameObject::Create("Level")->AddComponent<GameplaySceneConfig>();
         Step();
         ASSERT_EQ(GameplaySceneConfig::Instance(), scene);
@@ -80,6 +95,17 @@ protected:
         Platform::GameObject* prototype = spawner->Instantiate();
         scene->SpawnerLoaded(*prototype);
         Platform::Object::Destroy(prototype);
+    }
+    static Platform::Audio::PlaylistController* Playlist(const char* name, const char* clip) {
+        Platform::GameObject* object = Platform::GameObject::Create(name);
+        object->SetActive(false);
+        auto* playlist = object->AddComponent<Platform::Audio::PlaylistController>();
+        playlist->ControllerName = name;
+        Platform::Audio::SoundVariationDefinition variation;
+        variation.Name = clip;
+        playlist->Clips.push_back(variation);
+        object->SetActive(true);
+        return playlist;
     }
     static Level::BossBuildRecord Warrior(const char* name) {
         Level::BossBuildRecord r;
@@ -105,6 +131,9 @@ protected:
     TestSupport::RecordingBossHandOver handOver;
     std::shared_ptr<Platform::SceneTemplate> spawner;
     Cameras::CameraFollow* camera = nullptr;
+    Platform::Audio::PlaylistController* music = nullptr;
+    Platform::Audio::PlaylistController* ambience = nullptr;
+    Corvane::Sound::SoundListAsset sounds;
 };
 
 TEST_F(LevelSceneSetupTest, WithoutCutsceneTheBossComesAFrameAfterSetUpAndTheLevelStartsOnItsArrival) {
@@ -112,15 +141,18 @@ TEST_F(LevelSceneSetupTest, WithoutCutsceneTheBossComesAFrameAfterSetUpAndTheLev
     source.TemplatesAtOnce = true;
     source.DressAtOnce = true;
     LoadLevel();
-    EXPECT_EQ(host.Calls, (std::vector<std::string>{"music 3", "ambience 0", "setup completed",
+    EXPECT_EQ(host.Calls, (std::vector<std::string>{"setup completed",
                                                     "event Level - General|Started|Swamp 4|1",
                                                     "event Level - Started|Swamp 4|" + std::to_string(1.0f) + "|4",
                                                     "event Energy - Sink|Level - Play|" + std::to_string(6.0f) + "|2", "heartbeat on"}));
     EXPECT_TRUE(source.TemplateRaces.empty()) << "the boss is asked for by the start task, a frame later";
+    EXPECT_EQ(music->CurrentClipName(), "Swamp theme");
     EXPECT_FALSE(Started());
 
     Step(2);
     ASSERT_EQ(handOver.Calls.size(), 1u) << "the player's boss is built and handed to its controller";
+    Step(40);
+    EXPECT_FALSE(ambience->HasCurrentClip()) << "ambience None stops the last level's";
     EXPECT_FALSE(Started()) << "the level waits for the controller to report the boss";
     EXPECT_FALSE(PointsAwake());
 
@@ -131,6 +163,11 @@ TEST_F(LevelSceneSetupTest, WithoutCutsceneTheBossComesAFrameAfterSetUpAndTheLev
     EXPECT_TRUE(PointsAwake());
     EXPECT_TRUE(GameplaySceneConfig::HasResultActions());
     EXPECT_EQ(host.Calls, (std::vector<std::string>{"state playing", "default state", "level started", "overlay removed"}));
+    // The level's name override: units of the guard point carry the text of its key.
+    auto* guard = Platform::GameObject::Find("Guard")->GetComponent<Level::SpawnPoint>();
+    EXPECT_TRUE(guard->BaseConfig.Options.OverrideNameplate);
+    EXPECT_EQ(guard->BaseConfig.Options.Nameplate, "text of NAME_GUARD_CAPTAIN");
+    EXPECT_TRUE(Platform::LogSink::Contains("OverrideNameKey is NAME_GUARD_CAPTAIN"));
 }
 
 TEST_F(LevelSceneSetupTest, AStartCutsceneRemovesTheOverlayFirstAndTheHiredBossIsWaitedFor) {

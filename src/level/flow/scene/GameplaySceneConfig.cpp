@@ -6,6 +6,8 @@
 #include "core/collections/EnumCache.h"
 #include "units/skills/BossClass.h"
 #include "core/loop/JobManager.h"
+#include "core/util/LocalizedText.h"
+#include "level/flow/SpawnPoint.h"
 #include "core/loop/WaitForSecondsManager.h"
 #include "level/flow/scene/ILevelSceneHost.h"
 #include "level/flow/spawn/BossSpawnPoint.h"
@@ -13,6 +15,9 @@
 #include "level/flow/spawn/IBossBuildSource.h"
 #include "level/flow/spawn/SpawnPointTriggerController.h"
 #include "level/presentation/cameras/CameraFollow.h"
+#include "level/presentation/sound/AmbienceList.h"
+#include "level/presentation/sound/MusicList.h"
+#include "level/presentation/sound/SoundUtil.h"
 #include "level/flow/conditions/LevelConditionManager.h"
 #include "level/flow/scene/LevelManager.h"
 #include "level/flow/scene/LevelServices.h"
@@ -48,6 +53,35 @@ void LoadSoundGroup(ILevelSceneHost& host, const Unit::Bosses::Boss* boss) {
     std::string lowered = className;
     for (char& c : lowered) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     host.LoadSoundGroup("SG-Boss-" + className, "boss/" + lowered);
+}
+
+// The level's music and ambience; None (0) stops the playlist rather than keeping the last level's.
+void PlayLevelSound(int music, int ambience) {
+    using Gameplay::Sound::SoundUtil;
+    if (music != 0) {
+        SoundUtil::PlayMusicIfDifferent(SoundUtil::MUSICS, static_cast<Corvane::Sound::MusicList>(music));
+    } else {
+        Jobs::JobManager::Instance()->StartCoroutine(SoundUtil::StopPlaylist(std::string(SoundUtil::MUSICS)));
+    }
+    if (ambience != 0) {
+        SoundUtil::PlayAmbienceIfDifferent(SoundUtil::AMBIENCES, static_cast<Corvane::Sound::AmbienceList>(ambience));
+    } else {
+        Jobs::JobManager::Instance()->StartCoroutine(SoundUtil::StopPlaylist(std::string(SoundUtil::AMBIENCES)));
+    }
+}
+
+// Units spawned from the named point from now on show the key's text as their nameplate. A name that
+// matches no spawn point is a level data error: logged and skipped.
+void SetupNameOverride(const InLevelNameOverride& entry) {
+    Platform::GameObject* object = Platform::GameObject::Find(entry.SpawnPointName);
+    auto* point = object != nullptr ? object->GetComponent<Gameplay::Level::SpawnPoint>() : nullptr;
+    if (point == nullptr) {
+        Platform::Debug::LogError("GameplaySceneConfig: no spawn point \"" + entry.SpawnPointName + "\" for its name override");
+        return;
+    }
+    Platform::Debug::Log("OverrideNameKey is " + entry.OverrideNameKey);
+    point->BaseConfig.Options.OverrideNameplate = true;
+    point->BaseConfig.Options.Nameplate = Util::LocalizedText::Get(entry.OverrideNameKey);
 }
 
 void StopAndPauseUnits() {
@@ -90,9 +124,8 @@ void GameplaySceneConfig::SpawnerLoaded(const Platform::GameObject& spawnerTempl
     const Corvane::Level::Level* level = LevelManager::CurrentLevel;
     if (auto* camera = Gameplay::Cameras::CameraFollow::Instance()) camera->Setup(level != nullptr ? level->CameraRotation : 0.0f);
     ILevelSceneHost* host = ILevelSceneHost::Current;
+    PlayLevelSound(level != nullptr ? level->MusicIndex : 0, level != nullptr ? level->AmbienceIndex : 0);
     if (host != nullptr) {
-        host->PlayMusic(level != nullptr ? level->MusicIndex : 0);
-        host->PlayAmbience(level != nullptr ? level->AmbienceIndex : 0);
         host->LevelSetupCompleted();
         if (level != nullptr) {
             host->CustomEvent("Level - General", "Started", {level->Name, 0.0f, false}, ILevelSceneHost::Design);
@@ -172,6 +205,9 @@ void GameplaySceneConfig::OnSetupComplete() {
         LoadSoundGroup(*host, hired != nullptr ? dynamic_cast<Unit::Bosses::Boss*>(hired->SpawnedBoss.Get()) : nullptr);
     }
     if (Platform::GameObject* holders = config->SpawnPointHolders.Get()) holders->SetActive(true);
+    if (const Corvane::Level::Level* level = LevelManager::CurrentLevel) {
+        for (const InLevelNameOverride& entry : level->OverrideNames) SetupNameOverride(entry);
+    }
     if (BossController::Instance() != nullptr) BossController::UnpauseAll();
     if (AIBossController::Instance() != nullptr) AIBossController::UnpauseAll();
     Gameplay::Level::LevelConditionManager::Instance()->SetupLevelConditions();

@@ -13,7 +13,7 @@ struct LevelAnalyticsParameter {
 };
 
 // What the level scene needs of the layers above the level: the game manager's level events, state
-// and heartbeat, analytics, the playlists, the loading overlay, the gameplay state's default substate
+// and heartbeat, analytics, the bosses' sound groups, the loading overlay, the gameplay state's default substate
 // and the level's cutscenes. The game installs its implementation as Current; without one each step
 // is skipped (and a level without cutscenes starts at once).
 //
@@ -36,10 +36,6 @@ public:
     virtual void StopHeartBeat() = 0;
     virtual void CustomEvent(const std::string& eventName, const std::string& eventKey, const LevelAnalyticsParameter& parameter,
                              int eventType) = 0;
-    // Plays the clip of the list's index on "Playlist-Musics" ("Playlist-Ambiences"); index 0 (None)
-    // stops that playlist.
-    virtual void PlayMusic(int musicIndex) = 0;
-    virtual void PlayAmbience(int ambienceIndex) = 0;
     virtual void RemoveLoadingOverlay() = 0;
     virtual void OpenGameplayDefaultState() = 0;
     // Loads the sound group asset of a boss's class ("SG-Boss-Warrior" from "boss/warrior") and
