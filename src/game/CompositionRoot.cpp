@@ -60,6 +60,10 @@
 #include "units/npc/ConfigAssetRows.h"
 #include "units/skills/ConfigAssetRows.h"
 #include "game/MenuEffectPlayer.h"
+#include "game/BossControllerHandOver.h"
+#include "game/LevelSceneHost.h"
+#include "units/boss/controllers/IBossControllerServices.h"
+#include "game/PlayerBossBuildSource.h"
 #include "platform/ui/UITemplateTypes.h"
 #include "ui/UITemplateTypes.h"
 #include "game/ModelVertexLighting.h"
@@ -99,6 +103,10 @@ Gameplay::Gfx::UnitPresentation unitPresentation;
 Gameplay::Gfx::NpcPresentation npcPresentation;
 Gameplay::Gfx::EffectVisuals effectVisuals;
 Gameplay::Gfx::BossControllerPresentation bossPresentation;
+// The level's boss spawns build the player's bosses from its records, for the run.
+PlayerBossBuildSource bossBuildSource;
+BossControllerHandOver bossHandOver;
+LevelSceneHost levelSceneHost;
 // What the player needs of the interface and the content above it, for the run.
 App::PlayerPopups playerPopups;
 App::ClassSkillsEvents classSkillsEvents;
@@ -140,6 +148,10 @@ void CompositionRoot::Uninstall() {
     Gameplay::Tasks::DeathManager::SetKillRewardHandler(nullptr);
     Util::LocalizedText::Install(nullptr);
     Gameplay::Level::NpcProjectileLauncher::Uninstall();
+    if (Gameplay::Level::IBossBuildSource::Current == &bossBuildSource) Gameplay::Level::IBossBuildSource::Current = nullptr;
+    if (Gameplay::Level::IBossHandOver::Current == &bossHandOver) Gameplay::Level::IBossHandOver::Current = nullptr;
+    if (Level::ILevelSceneHost::Current == &levelSceneHost) Level::ILevelSceneHost::Current = nullptr;
+    Gameplay::Unit::Bosses::IBossControllerServices::HiredBossIdSource = nullptr;
     UI::UIContent::Install(nullptr);
     Platform::ComponentTypeRegistry::Release();
     _installed = false;
@@ -287,6 +299,10 @@ void CompositionRoot::InstallHooks() {
     Gameplay::UI::InGame::HealthBar::HealthBarUtil::SetDefaultTemplateLoader(&Assets::HealthBarTemplates::Load);
     UI::UIContent::Install(&uiContent);
     Gameplay::Level::NpcProjectileLauncher::Install();
+    Gameplay::Level::IBossBuildSource::Current = &bossBuildSource;
+    Gameplay::Level::IBossHandOver::Current = &bossHandOver;
+    Level::ILevelSceneHost::Current = &levelSceneHost;
+    Gameplay::Unit::Bosses::IBossControllerServices::HiredBossIdSource = &BossControllerHandOver::BossForHireId;
     InstallPresentation();
     InstallPlayerServices();
 }
