@@ -2,9 +2,7 @@
 
 #include "app/localization/LabelGroup.h"
 #include "app/localization/LocalizeLabel.h"
-#include "app/localization/LocalizedTooltipLabels.h"
 #include "level/presentation/followers/tooltip/TooltipHandler.h"
-#include "level/presentation/followers/tooltip/TooltipLabels.h"
 #include "platform/camera/Camera.h"
 #include "platform/device/DeviceInfo.h"
 #include "platform/log/LogSink.h"
@@ -16,7 +14,6 @@ using Corvane::Followers::Tooltip::LocalizedSimpleTooltipFollower;
 using Corvane::Followers::Tooltip::LocalizeTooltipFollower;
 using Corvane::Followers::Tooltip::MultiplayerStatsTooltipFollower;
 using Corvane::Followers::Tooltip::TooltipFollower;
-using Corvane::Followers::Tooltip::TooltipLabels;
 using Corvane::Followers::Tooltip::TooltipShowRequest;
 using Corvane::Followers::Tooltip::TooltipHandler;
 using Platform::GameObject;
@@ -152,8 +149,8 @@ protected:
 
     void SetUp() override {
         TooltipTest::SetUp();
-        TooltipLabels::Install(&Corvane::Localization::LocalizedTooltipLabels::SetValue,
-                               &Corvane::Localization::LocalizedTooltipLabels::SetGroupText);
+        // The composition root installed the localisation's label writers; the loader is the test's.
+        installedLoader = TooltipHandler::LoadTemplate;
         TooltipHandler::LoadTemplate = [this](const std::string& bundle, const std::string& asset,
                                               std::function<void(GameObject*)> arrived) {
             loads.push_back({bundle, asset, std::move(arrived)});
@@ -163,8 +160,7 @@ protected:
         handler->MultiplayerStatsTooltipAsset = "StatsTooltip";
     }
     void TearDown() override {
-        TooltipHandler::LoadTemplate = nullptr;
-        TooltipLabels::Install(nullptr, nullptr);
+        TooltipHandler::LoadTemplate = installedLoader;
         TooltipTest::TearDown();
     }
     static Corvane::Localization::LocalizeLabel* Localized(GameObject* parent, const char* name) {
@@ -228,6 +224,7 @@ protected:
     }
 
     std::vector<Pending> loads;
+    TooltipHandler::TemplateLoader installedLoader;
 };
 
 TEST_F(LocalizedTooltipTest, ASimpleLocalisedTooltipWritesItsTitleGroupAndDescription) {
