@@ -231,6 +231,7 @@ void CompositionRoot::InstallHolder() {
     ConfigAssetHolder::RegisterAuthored<Level::Slots::GuildRaidLevels>();
     ConfigAssetHolder::RegisterAuthored<PowerUps::Slots::PowerUps>();
     ConfigAssetHolder::RegisterAuthored<Corvane::Sound::SoundListAsset>();
+    ConfigAssetHolder::RegisterAuthored<Gameplay::Cutscenes::CharacterPresentationsScriptableObject>();
 
     ConfigAssetHolder::RegisterSceneLoadedAction(&Meta::ClearAtlasReferences);
 }

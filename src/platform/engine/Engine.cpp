@@ -16,11 +16,6 @@
 
 namespace Platform {
 
-EngineCore::State& EngineCore::Get() {
-    static State state;
-    return state;
-}
-
 void ObjectTable::Add(int id, Object* obj) {
     if (id <= 0 || obj == nullptr) return;
     const auto page = static_cast<std::size_t>(id >> PageBits);
@@ -290,7 +285,8 @@ void EngineCore::RunStart() {
     const int frame = Time::frameCount();
     s.startWork.swap(s.startQueue);
     for (std::size_t i = 0; i < s.startWork.size(); ++i) {
-        auto* c = dynamic_cast<Component*>(Find(s.startWork[i]));
+        // Only components are queued, and ids are never reused.
+        auto* c = static_cast<Component*>(Find(s.startWork[i]));
         if (c == nullptr || c->started_) continue;
         if (c->startFrame_ >= frame) {
             s.startQueue.push_back(s.startWork[i]);

@@ -70,7 +70,11 @@ public:
         bool inFrame = false;
     };
 
-    static State& Get();
+    // Inline: every step of the engine reads it, often several times per object.
+    static State& Get() {
+        static State state;
+        return state;
+    }
 
     static void Register(Object* obj);
     static void Unregister(Object* obj);
