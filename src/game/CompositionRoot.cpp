@@ -71,6 +71,10 @@
 #include "items/equipment/IModelVertexLighting.h"
 #include "app/assets/BundleLightingAssets.h"
 #include "app/assets/HealthBarTemplates.h"
+#include "app/assets/TooltipTemplates.h"
+#include "app/localization/LocalizedTooltipLabels.h"
+#include "level/presentation/followers/tooltip/TooltipHandler.h"
+#include "level/presentation/followers/tooltip/TooltipLabels.h"
 #include "level/presentation/PresentationTemplateTypes.h"
 #include "level/presentation/hud/HealthBarUtil.h"
 #include "level/presentation/lighting/VertexLightingUtil.h"
@@ -133,6 +137,9 @@ void CompositionRoot::Uninstall() {
     Gameplay::Unit::BossSkills::BossSkillAssetSource::Uninstall();
     Gameplay::Lighting::VertexLightingUtil::Assets = nullptr;
     Gameplay::UI::InGame::HealthBar::HealthBarUtil::SetDefaultTemplateLoader(nullptr);
+    Followers::Tooltip::TooltipHandler::LoadTemplate = nullptr;
+    Followers::Tooltip::TooltipLabels::Install(nullptr, nullptr);
+    Assets::TooltipTemplates::Release();
     UninstallPresentation();
     UninstallPlayerServices();
     Alias::ForgetRegistrations();
@@ -236,6 +243,7 @@ void CompositionRoot::InstallHolder() {
     ConfigAssetHolder::RegisterAuthored<Level::Slots::GuildRaidLevels>();
     ConfigAssetHolder::RegisterAuthored<PowerUps::Slots::PowerUps>();
     ConfigAssetHolder::RegisterAuthored<Corvane::Sound::SoundListAsset>();
+    ConfigAssetHolder::RegisterAuthored<Gameplay::Cutscenes::CharacterPresentationsScriptableObject>();
 
     ConfigAssetHolder::RegisterSceneLoadedAction(&Meta::ClearAtlasReferences);
 }
@@ -297,6 +305,9 @@ void CompositionRoot::InstallHooks() {
     Gameplay::Unit::BossSkills::BossSkillAssetSource::Install();
     Gameplay::Lighting::VertexLightingUtil::Assets = &lightingAssets;
     Gameplay::UI::InGame::HealthBar::HealthBarUtil::SetDefaultTemplateLoader(&Assets::HealthBarTemplates::Load);
+    Followers::Tooltip::TooltipHandler::LoadTemplate = &Assets::TooltipTemplates::Load;
+    Followers::Tooltip::TooltipLabels::Install(&Localization::LocalizedTooltipLabels::SetValue,
+                                               &Localization::LocalizedTooltipLabels::SetGroupText);
     UI::UIContent::Install(&uiContent);
     Gameplay::Level::NpcProjectileLauncher::Install();
     Gameplay::Level::IBossBuildSource::Current = &bossBuildSource;
