@@ -1,0 +1,53 @@
+#include "screens/lair/BossRankUp.h"
+
+#include <algorithm>
+
+#include "app/LoaderHandler.h"
+#include "core/registry/Alias.h"
+#include "core/registry/LocalPrefsUtils.h"
+#include "items/config/PlayerAndBossConfigurationAsset.h"
+#include "items/formulas/ValuesUtil.h"
+#include "platform/log/LogSink.h"
+#include "screens/lair/ILairServer.h"
+#include "units/skills/BossClass.h"
+#include "units/skills/SkillCollectionAsset.h"
+
+namespace Corvane::Lair {
+
+bool BossRankUp::Apply(Units::Items::BossInformation& boss, Network::Service::RequestCallback<> answered) {
+    const auto config = Util::Alias::Get<Configuration::PlayerAndBossConfigurationAsset>();
+    if (config == nullptr) return false;
+    const int rank = std::clamp(boss.Rank + 1, 0, std::max(config->RankCap, 0));
+    const std::size_t entry = static_cast<std::size_t>(rank) * Units::Items::BossInformation::LevelsPerRank;
+    if (entry >= config->ExperienceLevels.size()) {
+        Platform::Debug::LogError("Rank-up refused: rank " + std::to_string(rank) +
+                                  " starts past the experience table");
+        return false;
+    }
+    boss.Rank = rank;
+    boss.SetExperienceLevel(
+        Units::Items::ValuesUtil::GetExperienceLevel(config->ExperienceLevels[entry].MinAccumulatedExperience));
+    boss.SetExperience(0);
+    for (const auto* skill : boss.EquippedActiveSkills) {
+        if (skill != nullptr) Utils::LocalPrefsUtils::RemoveSkill(skill->Id, boss.Id);
+    }
+    boss.EquippedActiveSkills.clear();
+    boss.UnlockedActiveSkills.clear();
+    boss.UnlockedPassiveSkills.clear();
+    Units::BossClass bossClass = Units::BossClass::Warrior;
+    if (boss.UnitType.Class == Units::UnitClassNew::Archer) bossClass = Units::BossClass::Archer;
+    if (boss.UnitType.Class == Units::UnitClassNew::Mage) bossClass = Units::BossClass::Mage;
+    if (const auto skills = Util::Alias::Get<Units::SkillCollectionAsset>()) {
+        if (const auto* initial = skills->GetInitialSkill(bossClass)) {
+            boss.EquippedActiveSkills.push_back(initial);
+            boss.UnlockedActiveSkills.push_back(initial);
+        }
+    }
+    if (auto* loader = App::LoaderHandler::Instance()) loader->Show();
+    if (auto* server = ILairServer::Current) {
+        server->IncreaseBossRank(boss.Id, std::move(answered));
+    }
+    return true;
+}
+
+}  // namespace Corvane::Lair
