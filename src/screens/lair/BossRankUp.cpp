@@ -24,9 +24,13 @@ bool BossRankUp::Apply(Units::Items::BossInformation& boss, Network::Service::Re
                                   " starts past the experience table");
         return false;
     }
+    const int level = Units::Items::ValuesUtil::GetExperienceLevel(config->ExperienceLevels[entry].MinAccumulatedExperience);
+    if (level < 1) {
+        Platform::Debug::LogError("Rank-up refused: no level holds the first experience of rank " + std::to_string(rank));
+        return false;
+    }
     boss.Rank = rank;
-    boss.SetExperienceLevel(
-        Units::Items::ValuesUtil::GetExperienceLevel(config->ExperienceLevels[entry].MinAccumulatedExperience));
+    boss.SetExperienceLevel(level);
     boss.SetExperience(0);
     for (const auto* skill : boss.EquippedActiveSkills) {
         if (skill != nullptr) Utils::LocalPrefsUtils::RemoveSkill(skill->Id, boss.Id);
