@@ -74,6 +74,8 @@
 #include "level/presentation/services/EffectVisuals.h"
 #include "level/presentation/services/NpcPresentation.h"
 #include "level/presentation/services/UnitPresentation.h"
+#include "screens/lair/LairPopups.h"
+#include "screens/lair/LairServer.h"
 
 namespace Corvane::Game {
 
@@ -93,6 +95,8 @@ Gameplay::Gfx::UnitPresentation unitPresentation;
 Gameplay::Gfx::NpcPresentation npcPresentation;
 Gameplay::Gfx::EffectVisuals effectVisuals;
 Gameplay::Gfx::BossControllerPresentation bossPresentation;
+Lair::LairServer lairServer;
+Lair::LairPopups lairPopups;
 }  // namespace
 
 void CompositionRoot::Install() {
@@ -127,6 +131,8 @@ void CompositionRoot::Uninstall() {
     Util::LocalizedText::Install(nullptr);
     Gameplay::Level::NpcProjectileLauncher::Uninstall();
     UI::UIContent::Install(nullptr);
+    if (Lair::ILairServer::Current == &lairServer) Lair::ILairServer::Current = nullptr;
+    if (Lair::ILairPopups::Current == &lairPopups) Lair::ILairPopups::Current = nullptr;
     Platform::ComponentTypeRegistry::Release();
     _installed = false;
 }
@@ -273,6 +279,8 @@ void CompositionRoot::InstallHooks() {
     Gameplay::UI::InGame::HealthBar::HealthBarUtil::SetDefaultTemplateLoader(&Assets::HealthBarTemplates::Load);
     UI::UIContent::Install(&uiContent);
     Gameplay::Level::NpcProjectileLauncher::Install();
+    Lair::ILairServer::Current = &lairServer;
+    Lair::ILairPopups::Current = &lairPopups;
     InstallPresentation();
 }
 
