@@ -31,8 +31,18 @@ public:
                           int price, int vipPoints, Result result) override {
         Push({"price", title, text, price, vipPoints, std::move(result), {}});
     }
-    void OpenRubies(const std::string& text, Result result) override { Push({"rubies", {}, text, 0, 0, std::move(result), {}}); }
-    void OpenGold(const std::string& text, Result result) override { Push({"gold", {}, text, 0, 0, std::move(result), {}}); }
+    // Whether the shop popups open (a scene without a shop opens none).
+    bool ShopOpens = true;
+    bool OpenRubies(const std::string& text, Result result) override {
+        if (!ShopOpens) return false;
+        Push({"rubies", {}, text, 0, 0, std::move(result), {}});
+        return true;
+    }
+    bool OpenGold(const std::string& text, Result result) override {
+        if (!ShopOpens) return false;
+        Push({"gold", {}, text, 0, 0, std::move(result), {}});
+        return true;
+    }
     void OpenSimple(const std::string& title, const std::string& text, const std::string&, Result result) override {
         Push({"simple", title, text, 0, 0, std::move(result), {}});
     }

@@ -20,8 +20,9 @@ public:
                              const std::string& cancelKey, Result result) = 0;
     virtual void OpenConfirmPrice(const std::string& title, const std::string& text, const std::string& confirmKey,
                                   const std::string& cancelKey, int price, int vipPoints, Result result) = 0;
-    virtual void OpenRubies(const std::string& text, Result result) = 0;
-    virtual void OpenGold(const std::string& text, Result result) = 0;
+    // The shop popups; false when none opened (its result never comes).
+    virtual bool OpenRubies(const std::string& text, Result result) = 0;
+    virtual bool OpenGold(const std::string& text, Result result) = 0;
     virtual void OpenSimple(const std::string& title, const std::string& text, const std::string& buttonKey,
                             Result result) = 0;
     virtual void OpenInput(const std::string& text, const std::string& confirmKey, const std::string& cancelKey,

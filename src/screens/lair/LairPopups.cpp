@@ -31,21 +31,24 @@ void LairPopups::OpenConfirmPrice(const std::string& title, const std::string& t
     }
 }
 
-void LairPopups::OpenRubies(const std::string& text, Result result) {
+bool LairPopups::OpenRubies(const std::string& text, Result result) {
     if (auto* popups = Players::IPlayerPopups::Current) {
-        popups->OpenRubiesPopup(Players::IPlayerPopups::PopupResult([result](bool confirmed, int) {
+        return popups->OpenRubiesPopup(Players::IPlayerPopups::PopupResult([result](bool confirmed, int) {
                                     if (result) result(confirmed);
                                 }),
-                                text);
+                                text) != 0;
     }
+    return false;
 }
 
-void LairPopups::OpenGold(const std::string& text, Result result) {
+bool LairPopups::OpenGold(const std::string& text, Result result) {
     // The gold shop belongs to the shop screens, which are not installed yet: the player sees the
     // text and its answer is reported as a refusal.
+    if (PopupHandler::Instance() == nullptr) return false;
     OpenSimple(UI::UIContent::TextOrEmpty("GenericOk"), text, "GenericOk", [result](bool) {
         if (result) result(false);
     });
+    return true;
 }
 
 void LairPopups::OpenSimple(const std::string& title, const std::string& text, const std::string& buttonKey,

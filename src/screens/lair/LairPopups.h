@@ -12,8 +12,8 @@ public:
                      const std::string& cancelKey, Result result) override;
     void OpenConfirmPrice(const std::string& title, const std::string& text, const std::string& confirmKey,
                           const std::string& cancelKey, int price, int vipPoints, Result result) override;
-    void OpenRubies(const std::string& text, Result result) override;
-    void OpenGold(const std::string& text, Result result) override;
+    bool OpenRubies(const std::string& text, Result result) override;
+    bool OpenGold(const std::string& text, Result result) override;
     void OpenSimple(const std::string& title, const std::string& text, const std::string& buttonKey,
                     Result result) override;
     void OpenInput(const std::string& text, const std::string& confirmKey, const std::string& cancelKey,
