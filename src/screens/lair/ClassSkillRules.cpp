@@ -21,7 +21,6 @@ std::vector<ClassSkillTier> ClassSkillRules::OrderTiers(const std::vector<ClassS
     std::vector<ClassSkillTier> tiers;
     for (auto& [index, tier] : byIndex) {
         tiers.push_back(tier);
-        tiers.back().TierIndex = static_cast<int>(tiers.size()) - 1;
     }
     return tiers;
 }

@@ -15,8 +15,8 @@ public:
     static constexpr int PassiveHeightDifference = 145;
     static constexpr int ActiveHeightDifference = 185;
 
-    // Tiers by TierIndex. Authored rows with a missing index leave a gap, which is skipped (tier
-    // indexes are compacted in order); rows with the same index keep the first.
+    // Tiers in TierIndex order. A missing index leaves no empty row: the gap is skipped (each tier
+    // keeps its authored index, which its nodes name); rows with the same index keep the first.
     static std::vector<ClassSkillTier> OrderTiers(const std::vector<ClassSkillTier>& authored);
     // Tier 0 needs 0; each next one the previous requirement plus its points.
     static void BakeRequirements(std::vector<ClassSkillTier>& tiers);
