@@ -10,6 +10,7 @@
 #include "items/formulas/ValuesUtil.h"
 #include "net/service/CVAnalyticsEventType.h"
 #include "player/platform/CVAnalytics.h"
+#include "player/platform/IClassSkillsEvents.h"
 #include "screens/lair/ClassSkillRules.h"
 #include "screens/lair/ILairPopups.h"
 #include "screens/lair/ILairServer.h"
@@ -159,6 +160,7 @@ ClassSkillsPanel::ActionButton ClassSkillsPanel::ButtonFor(const Node& node) con
 void ClassSkillsPanel::SelectSkill(int skillId) {
     if (_boss == nullptr) return;
     OnSkillSelected.Call(skillId);
+    if (auto* events = Analytics::IClassSkillsEvents::Current) events->SkillSelected().Call(skillId);
     for (std::size_t i = 0; i < _nodes.size(); ++i) {
         if (_nodes[i].SkillId() != skillId) continue;
         _selectedSkillItem = static_cast<int>(i);
@@ -192,6 +194,7 @@ void ClassSkillsPanel::Refresh() {
 void ClassSkillsPanel::Finish() {
     _requests.Close();
     OnSkillPointSpent.Call();
+    if (auto* events = Analytics::IClassSkillsEvents::Current) events->SkillPointSpent().Call();
     Refresh();
     if (_selectedSkillItem >= 0) {
         Button = ButtonFor(_nodes[static_cast<std::size_t>(_selectedSkillItem)]);
