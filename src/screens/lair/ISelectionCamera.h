@@ -12,6 +12,8 @@ public:
     virtual void EnableTouch() = 0;
 
     static inline ISelectionCamera* Current = nullptr;
+    // The race camera of boss creation, which settles by calling RaceSelectionPanel::SelectBoss.
+    static inline ISelectionCamera* RaceCamera = nullptr;
 };
 
 }  // namespace Corvane::Lair

@@ -182,5 +182,38 @@ TEST_F(CharacterSelectionPanelTest, SelectPressedTwiceIsHandledOnceAndWaitsForTh
     EXPECT_FALSE(panel->SelectPressed());
 }
 
+TEST_F(CharacterSelectionPanelTest, OnlyABossAtItsRanksLevelCapShowsTheRankUpButton) {
+    for (int i = 0; i < 120; ++i) {
+        Configuration::ExperienceLevel level;
+        level.LevelExperience = 100;
+        level.MinAccumulatedExperience = i * 100;
+        level.MaxAccumulatedExperience = (i + 1) * 100;
+        config->ExperienceLevels.push_back(level);
+    }
+    config->LevelCapByRank = {5900, 11900};
+    struct Row {
+        int rank;
+        int level;
+        bool shown;
+        const char* icon;
+    };
+    const Row rows[] = {{0, 60, true, "Prestige-Rank-1"}, {0, 59, false, ""}, {1, 120, true, "Prestige-Rank-2"}, {1, 61, false, ""}};
+    player.UnlockedBossSlots = 2;
+    player.Bosses = {Boss(1, "A"), Boss(2, "B")};
+    auto* panel = MakePanel();
+    int slot = 0;
+    for (const auto& row : rows) {
+        auto& boss = player.Bosses[static_cast<std::size_t>(slot)];
+        boss->Rank = row.rank;
+        boss->SetExperienceLevel(row.level);
+        panel->SelectBoss(slot, false);
+        EXPECT_EQ(panel->RankUpButtonShown, row.shown) << "rank " << row.rank << " level " << row.level;
+        if (row.shown) {
+            EXPECT_EQ(panel->RankUpIcon, row.icon);
+        }
+        slot = 1 - slot;
+    }
+}
+
 }  // namespace
 }  // namespace LairTests
