@@ -125,9 +125,4 @@ void ClassSkillRules::PadEquipped(BossInformation& boss, int maxSlots) {
     if (boss.EquippedActiveSkills.size() < wanted) boss.EquippedActiveSkills.resize(wanted, nullptr);
 }
 
-std::optional<int> ClassSkillRules::StoredSlot(int stored, int maxSlots) {
-    if (stored < 0 || stored >= maxSlots) return std::nullopt;
-    return stored;
-}
-
 }  // namespace Corvane::Lair

@@ -35,9 +35,6 @@ public:
     static void UnequipSkill(Units::Items::BossInformation& boss, int slotId);
     // Pads the equip list to min(maxSlots, unlocked actives) entries.
     static void PadEquipped(Units::Items::BossInformation& boss, int maxSlots);
-    // A stored slot read back: the position when it is a usable index below maxSlots, else none
-    // (a slot equal to the maximum is what the store clamps to, not a slot).
-    static std::optional<int> StoredSlot(int stored, int maxSlots);
 };
 
 }  // namespace Corvane::Lair

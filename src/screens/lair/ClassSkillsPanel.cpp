@@ -281,25 +281,25 @@ void ClassSkillsPanel::SwitchSkill() {
                                  // is not the one closed.
                                  CloseTop();
                                  auto* panel = self.Get();
-                                 auto* player = LairPlayer::Get();
-                                 if (panel != nullptr && confirmed && player != nullptr && ILairServer::Current != nullptr) {
-                                     if (player->HardCurrency() < price) {
-                                         panel->_requests.Close();
-                                         if (ILairPopups::Current) {
-                                             ILairPopups::Current->OpenRubies(Text("SkillSwitchPopupWarningRuby"),
-                                                                              [](bool) { CloseTop(); });
-                                         }
-                                     } else {
-                                         ILairServer::Current->SwitchUnlockedActiveSkill(
-                                             panel->_boss->Id, next->Id, previous->Id,
-                                             ILairServer::Done(panel, [panel, previousNode, previous, next, price, vipPoints] {
-                                                 panel->Switched(previousNode, previous, next, price, vipPoints);
-                                             }));
-                                     }
-                                 } else if (panel != nullptr) {
-                                     panel->_requests.Close();
-                                 }
+                                 if (panel == nullptr || !panel->MayPay(confirmed, price, "SkillSwitchPopupWarningRuby")) return;
+                                 ILairServer::Current->SwitchUnlockedActiveSkill(
+                                     panel->_boss->Id, next->Id, previous->Id,
+                                     ILairServer::Done(panel, [panel, previousNode, previous, next, price, vipPoints] {
+                                         panel->Switched(previousNode, previous, next, price, vipPoints);
+                                     }));
                              });
+}
+
+bool ClassSkillsPanel::MayPay(bool confirmed, int price, std::string_view rubiesKey) {
+    auto* player = LairPlayer::Get();
+    if (!confirmed || player == nullptr || ILairServer::Current == nullptr) {
+        _requests.Close();
+        return false;
+    }
+    if (player->HardCurrency() >= price) return true;
+    _requests.Close();
+    if (ILairPopups::Current) ILairPopups::Current->OpenRubies(Text(rubiesKey), [](bool) { CloseTop(); });
+    return false;
 }
 
 void ClassSkillsPanel::Switched(std::size_t previousNode, const ActiveSkillInfo* previous, const ActiveSkillInfo* next,
@@ -353,23 +353,10 @@ void ClassSkillsPanel::RespecSkills() {
                              "GenericCancel", price, vipPoints, [self, price, vipPoints](bool confirmed) {
                                  CloseTop();
                                  auto* panel = self.Get();
-                                 auto* player = LairPlayer::Get();
-                                 if (panel != nullptr && confirmed && player != nullptr && ILairServer::Current != nullptr) {
-                                     if (player->HardCurrency() < price) {
-                                         panel->_requests.Close();
-                                         if (ILairPopups::Current) {
-                                             ILairPopups::Current->OpenRubies(Text("SkillResetPopupWarningRuby"),
-                                                                              [](bool) { CloseTop(); });
-                                         }
-                                     } else {
-                                         ILairServer::Current->ResetSkills(
-                                             panel->_boss->Id, ILairServer::Done(panel, [panel, price, vipPoints] {
-                                                 panel->ResetDone(price, vipPoints);
-                                             }));
-                                     }
-                                 } else if (panel != nullptr) {
-                                     panel->_requests.Close();
-                                 }
+                                 if (panel == nullptr || !panel->MayPay(confirmed, price, "SkillResetPopupWarningRuby")) return;
+                                 ILairServer::Current->ResetSkills(panel->_boss->Id, ILairServer::Done(panel, [panel, price, vipPoints] {
+                                                                       panel->ResetDone(price, vipPoints);
+                                                                   }));
                              });
     OnSkillResetStarted.Call();
 }

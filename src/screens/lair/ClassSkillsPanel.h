@@ -87,6 +87,9 @@ private:
     void Switched(std::size_t previousNode, const Units::ActiveSkillInfo* previous, const Units::ActiveSkillInfo* next,
                   int price, int vipPoints);
     void ResetDone(int price, int vipPoints);
+    // After a price confirmation: true when confirmed and the rubies suffice; otherwise the gate
+    // opens again and, when short, the rubies shop opens with its text.
+    bool MayPay(bool confirmed, int price, std::string_view rubiesKey);
     int MaxSlots() const;
 
     std::shared_ptr<Units::Items::BossInformation> _boss;

@@ -57,15 +57,6 @@ TEST(ClassSkillTreeTest, TiersAreOrderedWithGapsSkippedAndTheBarRises) {
     }
 }
 
-TEST(ClassSkillTreeTest, AStoredSlotAtTheMaximumIsNoSlot) {
-    struct Row {
-        int stored;
-        std::optional<int> slot;
-    };
-    const Row rows[] = {{0, 0}, {2, 2}, {3, std::nullopt}, {-1, std::nullopt}};
-    for (const auto& row : rows) EXPECT_EQ(ClassSkillRules::StoredSlot(row.stored, 3), row.slot) << row.stored;
-}
-
 class EquipBarTest : public LairFixture {
 protected:
     void SetUp() override {

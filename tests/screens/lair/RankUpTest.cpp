@@ -1,5 +1,8 @@
 #include "screens/lair/BossRankUp.h"
 
+#include "screens/lair/CharacterSelectionPanel.h"
+#include "screens/lair/DedidezuvuzPopup.h"
+
 #include <gtest/gtest.h>
 
 #include "core/registry/LocalPrefsUtils.h"
@@ -101,6 +104,81 @@ TEST_F(RankUpTest, TheLairConfirmWaitsForTheSelectionStateWithOneHandlerOnly) {
     popups.Answer(true);
     EXPECT_TRUE(RankUpFromLair::PlayAnimation);
     EXPECT_FALSE(RankUpFromLair::Waiting());
+    RankUpFromLair::Reset();
+    UI::CVUIStateMachine::SetInstance(nullptr);
+}
+
+class RankUpPopupTest : public RankUpTest {
+protected:
+    void SetUp() override {
+        RankUpTest::SetUp();
+        boss = Boss(40, "Rex");
+        boss->Rank = 1;
+        player.UnlockedBossSlots = 2;
+        player.Bosses = {Boss(39, "Other"), boss};
+        player.SetCurrentBoss(boss);
+        selection = Platform::GameObject::Create("Selection")->AddComponent<Lair::CharacterSelectionPanel>();
+        popup = Platform::GameObject::Create("RankUp")->AddComponent<Lair::DedidezuvuzPopup>();
+        Step();
+        selection->SelectBoss(1, false);
+    }
+    std::shared_ptr<BossInformation> boss;
+    Lair::CharacterSelectionPanel* selection = nullptr;
+    Lair::DedidezuvuzPopup* popup = nullptr;
+};
+
+TEST_F(RankUpPopupTest, InTheSelectionSceneAYesRanksTheFocusedBossUpAfterTwoSeconds) {
+    popup->Confirm();
+    popup->Confirm();
+    ASSERT_EQ(popups.Open.size(), 1u) << "a second press asks nothing more";
+    EXPECT_EQ(popups.Top().Text, "PopupMessageAreYouSure");
+    popups.Answer(true);
+    EXPECT_FLOAT_EQ(popup->ContainerAlpha, 0.0f);
+    Step(1, 1.5f);
+    EXPECT_TRUE(server.Calls.empty());
+    Step(2, 0.5f);
+    ASSERT_EQ(server.Count("increase_boss_rank"), 1);
+    EXPECT_EQ(server.Calls[0].BossId, 40);
+    EXPECT_EQ(boss->Rank, 2) << "the model changes before the request";
+    popup->UpdateBossRank();
+    EXPECT_EQ(server.Count("increase_boss_rank"), 1) << "one rank-up request";
+    ASSERT_TRUE(server.AnswerLast());
+    EXPECT_TRUE(popup->RankedUp());
+}
+
+TEST_F(RankUpPopupTest, APopupGoneDuringTheWaitOrBeforeTheAnswerIsNeverReached) {
+    popup->Confirm();
+    popups.Answer(true);
+    Platform::Object::Destroy(popup->GetGameObject());
+    Step(3, 1.0f);
+    EXPECT_TRUE(server.Calls.empty()) << "the wait stopped with the popup";
+
+    auto* second = Platform::GameObject::Create("RankUp2")->AddComponent<Lair::DedidezuvuzPopup>();
+    Step();
+    second->UpdateBossRank();
+    ASSERT_EQ(server.Calls.size(), 1u);
+    Platform::Object::Destroy(second->GetGameObject());
+    Step();
+    EXPECT_FALSE(server.AnswerLast());
+}
+
+TEST_F(RankUpPopupTest, AConfirmInTheLairWaitsForTheSelectionSceneOutsideThePopup) {
+    auto* machine = Platform::GameObject::Create("Machine")->AddComponent<UI::CVUIStateMachine>();
+    UI::CVUIStateMachine::SetInstance(machine);
+    auto* lair = Platform::GameObject::Create("LairScene")->AddComponent<UI::CVUIState>();
+    lair->Type = UI::CVUIPanelType::LairSceneState;
+    machine->SetCurrentSceneState(lair);
+    Step();
+    popup->Confirm();
+    EXPECT_TRUE(popups.Open.empty());
+    EXPECT_TRUE(RankUpFromLair::Waiting());
+    EXPECT_EQ(RankUpFromLair::BossSlot(), 1);
+    // The scene change destroys the popup; the wait goes on.
+    Platform::Object::Destroy(popup->GetGameObject());
+    Step();
+    machine->OnEnterStateEnd.Call(UI::CVUIPanelType::CharSelection);
+    EXPECT_EQ(popups.Open.size(), 1u);
+    popups.Answer(false);
     RankUpFromLair::Reset();
     UI::CVUIStateMachine::SetInstance(nullptr);
 }
