@@ -8,6 +8,8 @@
 #include "items/config/PlayerAndBossConfigurationAsset.h"
 #include "items/formulas/ValuesUtil.h"
 #include "platform/log/LogSink.h"
+#include "player/platform/CVAnalytics.h"
+#include "screens/lair/LairPlayer.h"
 #include "screens/lair/ILairServer.h"
 #include "units/skills/BossClass.h"
 #include "units/skills/SkillCollectionAsset.h"
@@ -50,6 +52,17 @@ bool BossRankUp::Apply(Units::Items::BossInformation& boss, Network::Service::Re
     if (auto* loader = App::LoaderHandler::Instance()) loader->Show();
     if (auto* server = ILairServer::Current) {
         server->IncreaseBossRank(boss.Id, std::move(answered));
+    }
+    const std::string newRank = std::to_string(rank);
+    auto* player = LairPlayer::Get();
+    if (player != nullptr && player->IsAdministrator) {
+        Analytics::CVAnalytics::MultiplayerCustomEvent("BossRankUp", "AdmRankUp", newRank);
+    } else {
+        Analytics::CVAnalytics::MultiplayerCustomEvent("BossRankUp", "Any", newRank);
+        const char* classKey = bossClass == Units::BossClass::Mage     ? "Mage"
+                               : bossClass == Units::BossClass::Archer ? "Archer"
+                                                                       : "Warrior";
+        Analytics::CVAnalytics::MultiplayerCustomEvent("BossRankUp", classKey, newRank);
     }
     return true;
 }

@@ -7,6 +7,7 @@
 
 #include "core/registry/LocalPrefsUtils.h"
 #include "platform/engine/GameObject.h"
+#include "platform/services/AnalyticsService.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "screens/lair/LairFixture.h"
 #include "screens/lair/RankUpFromLair.h"
@@ -69,6 +70,32 @@ TEST_F(RankUpTest, RanksUpFromTheModelBeforeTheRequestAndStaysAtTheCap) {
         EXPECT_FALSE(LocalPrefsUtils::HasSkill(7, 40)) << "stored slots of the old skills are deleted";
         EXPECT_EQ(server.Count("increase_boss_rank"), 1) << "rank " << row.rank;
     }
+}
+
+TEST_F(RankUpTest, TheRankUpIsReportedByClassOrAsAnAdministrators) {
+    struct Row {
+        Units::UnitClassNew unitClass;
+        bool administrator;
+        std::vector<std::string> events;
+    };
+    const Row rows[] = {
+        {Units::UnitClassNew::Mage, false, {"{\"Any\":\"1\"}", "{\"Mage\":\"1\"}"}},
+        {Units::UnitClassNew::Archer, false, {"{\"Any\":\"1\"}", "{\"Archer\":\"1\"}"}},
+        {Units::UnitClassNew::Warrior, true, {"{\"AdmRankUp\":\"1\"}"}},
+    };
+    for (const auto& row : rows) {
+        Platform::AnalyticsService::Release();
+        player.IsAdministrator = row.administrator;
+        auto boss = Boss(40, "Rex", Units::UnitRace::Skeleton, row.unitClass);
+        ASSERT_TRUE(BossRankUp::Apply(*boss, nullptr));
+        std::vector<std::string> sent;
+        for (const auto& event : Platform::AnalyticsService::EngineEvents()) {
+            EXPECT_EQ(event.Name, "BossRankUp");
+            sent.push_back(event.Parameters);
+        }
+        EXPECT_EQ(sent, row.events) << static_cast<int>(row.unitClass);
+    }
+    Platform::AnalyticsService::Release();
 }
 
 TEST_F(RankUpTest, ARankStartingPastTheExperienceTableIsRefused) {
