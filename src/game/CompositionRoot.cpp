@@ -88,6 +88,8 @@
 #include "app/assets/BundleTextures.h"
 #include "game/PlayerUpkeep.h"
 #include "game/RewardAtlases.h"
+#include "screens/lair/LairPopups.h"
+#include "screens/lair/LairServer.h"
 
 namespace Corvane::Game {
 
@@ -118,6 +120,8 @@ App::BackKeyInterface backKeyInterface;
 Assets::BundleTextures bundleTextures;
 PlayerUpkeep playerUpkeep;
 RewardAtlases rewardAtlases;
+Lair::LairServer lairServer;
+Lair::LairPopups lairPopups;
 }  // namespace
 
 void CompositionRoot::Install() {
@@ -160,6 +164,8 @@ void CompositionRoot::Uninstall() {
     if (Level::ILevelSceneHost::Current == &levelSceneHost) Level::ILevelSceneHost::Current = nullptr;
     Gameplay::Unit::Bosses::IBossControllerServices::HiredBossIdSource = nullptr;
     UI::UIContent::Install(nullptr);
+    if (Lair::ILairServer::Current == &lairServer) Lair::ILairServer::Current = nullptr;
+    if (Lair::ILairPopups::Current == &lairPopups) Lair::ILairPopups::Current = nullptr;
     Platform::ComponentTypeRegistry::Release();
     _installed = false;
 }
@@ -314,6 +320,8 @@ void CompositionRoot::InstallHooks() {
     Gameplay::Level::IBossHandOver::Current = &bossHandOver;
     Level::ILevelSceneHost::Current = &levelSceneHost;
     Gameplay::Unit::Bosses::IBossControllerServices::HiredBossIdSource = &BossControllerHandOver::BossForHireId;
+    Lair::ILairServer::Current = &lairServer;
+    Lair::ILairPopups::Current = &lairPopups;
     InstallPresentation();
     InstallPlayerServices();
 }
