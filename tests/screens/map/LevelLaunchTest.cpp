@@ -71,15 +71,18 @@ protected:
         MapScreenFixture::TearDown();
     }
 
-    // What the power-up popup does while open: it takes the prices at once and earns their points.
-    void BuyInPopup(int soft, int hard) {
-        handler->Player->GiveCurrencies(-soft, -hard, 0, 0, 0, "", false, false,
-                                        Corvane::VIP::VIPClientUtil::ConvertHardCurrencyToVipPoints(hard));
+    // What the power-up popup does while open: it takes each price at once and earns its points.
+    int BuyInPopup(int soft, int hard) {
+        const int points = Corvane::VIP::VIPClientUtil::ConvertHardCurrencyToVipPoints(hard);
+        handler->Player->GiveCurrencies(-soft, -hard, 0, 0, 0, "", false, false, points);
+        return points;
     }
-    void ConfirmPowerUps(int soft, int hard) {
-        BuyInPopup(soft, hard);
+    // Gold in one purchase, rubies in `rubyPurchases` equal ones.
+    void ConfirmPowerUps(int soft, int hard, int rubyPurchases = 1) {
+        int points = BuyInPopup(soft, 0);
+        for (int i = 0; i < rubyPurchases; ++i) points += BuyInPopup(0, hard / rubyPurchases);
         ASSERT_FALSE(popups.PowerUps.empty());
-        popups.PowerUps.back()(true, {{&health, &loot}, hard, soft});
+        popups.PowerUps.back()(true, {{&health, &loot}, hard, soft, points});
     }
     void AnswerBosses(std::size_t index, std::vector<int> ids) {
         POCO::Boss::BossForHireList list;
@@ -199,11 +202,12 @@ TEST_F(LevelLaunchTest, ThePlayRoadBuysHiresAndOpensTheLevelWithItsChoices) {
 }
 
 TEST_F(LevelLaunchTest, ACancelledHireGivesBackExactlyWhatThePopupTookAndForgetsTheHire) {
+    // Two purchases of 3 rubies at half a point each earn 2 + 2 points, more than the 3 of 6 rubies.
     panel->PlayButton();
-    ConfirmPowerUps(50, 21);
+    ConfirmPowerUps(50, 6, 2);
     EXPECT_EQ(handler->Player->SoftCurrency(), 950);
-    EXPECT_EQ(handler->Player->HardCurrency(), 79);
-    EXPECT_EQ(handler->Player->VipData->VipPoints, 51);
+    EXPECT_EQ(handler->Player->HardCurrency(), 94);
+    EXPECT_EQ(handler->Player->VipData->VipPoints, 44);
     AnswerBosses(0, {70});
     bundles.Arrive(0);
     handler->HiredBoss = popups.OfferedBosses[0][0];

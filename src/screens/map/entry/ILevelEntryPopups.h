@@ -25,6 +25,9 @@ public:
         std::vector<const PowerUps::PowerUpAsset*> SelectedPowerUps;
         int HardCurrencySpent = 0;
         int SoftCurrencySpent = 0;
+        // The VIP points the ruby purchases earned, each rounded on its own; a refund takes back
+        // exactly these.
+        int VipPointsEarned = 0;
     };
     using PowerUpResult = std::function<void(bool confirmed, const PowerUpChoice& choice)>;
     using BossForHireResult = std::function<void(bool confirmed)>;

@@ -8,7 +8,6 @@
 #include "core/util/TextFormat.h"
 #include "items/bosses/HiredBossInformation.h"
 #include "level/flow/scene/LevelManager.h"
-#include "meta/vip/VIPClientUtil.h"
 #include "meta/vip/VIPGUIUtil.h"
 #include "net/service/PlayerService.h"
 #include "platform/engine/GameObject.h"
@@ -203,18 +202,19 @@ void MapPanel::OpenPopups() {
     popups->OpenPowerUpPopup(*level, [self](bool confirmed, const Entry::ILevelEntryPopups::PowerUpChoice& choice) {
         if (MapPanel* panel = self.Get()) {
             panel->OnPowerUpPopupResult(confirmed, choice.HardCurrencySpent, choice.SoftCurrencySpent,
-                                        choice.SelectedPowerUps);
+                                        choice.VipPointsEarned, choice.SelectedPowerUps);
         }
     });
 }
 
-void MapPanel::OnPowerUpPopupResult(bool confirmed, int hardSpent, int softSpent,
+void MapPanel::OnPowerUpPopupResult(bool confirmed, int hardSpent, int softSpent, int vipPointsEarned,
                                     const std::vector<const PowerUps::PowerUpAsset*>& bought) {
     if (!confirmed) {
         // The popup has given back its own spending.
         _playButtonPressed = false;
         return;
     }
+    _vipPointsEarned = vipPointsEarned;
     _selectedPowerUps.insert(_selectedPowerUps.end(), bought.begin(), bought.end());
     Players::PlayerHandler* handler = Players::PlayerHandler::Instance();
     Players::Player::Boss* boss = handler != nullptr && handler->Player ? handler->Player->CurrentBoss() : nullptr;
@@ -346,10 +346,11 @@ void MapPanel::InnerPlayButton() {
 
 void MapPanel::Refund(int softSpent, int hardSpent) {
     if (Players::Player* player = CurrentPlayer()) {
-        // Exactly the points those rubies earned go back, never the bonus rules of a purchase.
-        player->GiveCurrencies(softSpent, hardSpent, 0, 0, 0, "", false, false,
-                               -VIP::VIPClientUtil::ConvertHardCurrencyToVipPoints(hardSpent));
+        // Exactly the points the purchases added go back: points of the ruby total, rounded once,
+        // may differ from the sum of the points each purchase earned.
+        player->GiveCurrencies(softSpent, hardSpent, 0, 0, 0, "", false, false, -_vipPointsEarned);
     }
+    _vipPointsEarned = 0;
     ClearHiredBoss();
     _selectedPowerUps.clear();
     _playButtonPressed = false;

@@ -74,11 +74,13 @@ protected:
     void OnDestroy() override;
 
 private:
-    void OnPowerUpPopupResult(bool confirmed, int hardSpent, int softSpent,
+    void OnPowerUpPopupResult(bool confirmed, int hardSpent, int softSpent, int vipPointsEarned,
                               const std::vector<const PowerUps::PowerUpAsset*>& bought);
     void OnBossesForHire(const std::shared_ptr<POCO::Boss::BossForHireList>& answer, int softSpent, int hardSpent);
     void StartLevel();
     void Refund(int softSpent, int hardSpent);
+    // The VIP points of the rubies the power-up popup of this road spent.
+    int _vipPointsEarned = 0;
     void ClearHiredBoss();
     void OnRaidPopupResult(bool confirmed, const std::shared_ptr<POCO::RewardInfo>& rewards);
     Platform::Task ChangeWindow();
