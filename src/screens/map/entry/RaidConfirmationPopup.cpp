@@ -72,10 +72,10 @@ void RaidConfirmationPopup::OnRaid() {
         VIP::VIPGUIUtil::ShowLuckyCharmRefillPopup();
         return;
     }
-    const int count = 1;
+    // One raid per request: the amount carries how many steps the player spends.
     Assets::Scripts::Service::PlayerService::Instance()->Raid(
-        handler->Player->Id, boss->Id, amount, _levelId, count,
-        {this, [this, amount, count](const std::shared_ptr<POCO::RewardInfo>& answer) { OnRaidAnswer(answer, amount, count); }},
+        handler->Player->Id, boss->Id, amount, _levelId, RaidQuantity,
+        {this, [this, amount](const std::shared_ptr<POCO::RewardInfo>& answer) { OnRaidAnswer(answer, amount, RaidQuantity); }},
         {this, [this](Network::Service::BusinessErrors error) { OnRaidError(error); }});
 }
 

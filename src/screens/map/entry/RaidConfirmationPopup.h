@@ -20,6 +20,7 @@ namespace Corvane::GUI::Panels {
 // destroyed before the answer is never called, and the answer then books nothing.
 class RaidConfirmationPopup : public UI::GenericConfirmationPopup {
 public:
+    static constexpr int RaidQuantity = 1;
     Platform::ObjectRef<UI::UIButtonEnhanced> RaidButton;
     VIP::LuckyCharmAmmountWidget LuckyCharmWidget;
     Entry::LuckyCharmHoldCounter HoldCounter;

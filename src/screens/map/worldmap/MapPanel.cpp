@@ -377,8 +377,8 @@ void MapPanel::OnRaidPopupResult(bool confirmed, const std::shared_ptr<POCO::Rew
     Entry::ILevelEntryPopups* popups = Entry::ILevelEntryPopups::Current;
     if (popups == nullptr) return;
     const Platform::ObjectRef<MapPanel> self(this);
-    const auto& texts = Localization::LocalizationUtil::Main;
-    const auto main = [&texts](const char* key) {
+    const auto main = [](const char* key) {
+        const auto& texts = Localization::LocalizationUtil::Main;
         if (!texts) return std::string();
         auto it = texts->Data.find(key);
         return it != texts->Data.end() ? it->second : std::string();
