@@ -7,6 +7,7 @@
 
 #include "core/collections/Callback.h"
 #include "net/records/player/PlayerModel.h"
+#include "net/records/social/BossForHire.h"
 #include "net/service/BusinessErrors.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/ObjectRef.h"
@@ -63,6 +64,8 @@ public:
     std::string _facebookTestName = DefaultTestName;
     int LastRaidedLevelId = 0;
     int LastRaidedQuantity = 0;
+    // The boss chosen for hire for the next level; none when the road hires nobody.
+    std::shared_ptr<POCO::BossForHire> HiredBoss;
 
     bool PlayerLoaded() const { return _playerLoaded; }
 

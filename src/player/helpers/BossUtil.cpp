@@ -3,6 +3,8 @@
 #include <cstdint>
 
 #include "core/util/TimeUtil.h"
+#include "items/formulas/ValuesUtil.h"
+#include "net/records/vip_offers/VipTierConfig.h"
 
 namespace Corvane::Players {
 
@@ -24,6 +26,12 @@ Platform::DateTime BossUtil::GetBoostEndDate(const Units::Items::BossInformation
     if (Has(type, POCO::Boss::BoostType::XP)) return boss.LastXpBoostDate;
     if (Has(type, POCO::Boss::BoostType::LOOT)) return boss.LastLootBoostDate;
     return Platform::DateTime::MinValue;
+}
+
+int BossUtil::CalculateMaxLuckyCharm(int bossLevel, const POCO::VIP::VipTierConfig* playerTier) {
+    // The level curve is the one the lucky-charm ticks already use; only the tier's share is added here.
+    const int base = Units::Items::ValuesUtil::CalculateMaxEnergy(bossLevel);
+    return base + (playerTier != nullptr ? playerTier->LuckyCharmCap : 0);
 }
 
 }  // namespace Corvane::Players
