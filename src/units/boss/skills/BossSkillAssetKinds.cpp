@@ -17,6 +17,7 @@
 #include "units/boss/skills/shared/BossConvertTeamComponent.h"
 #include "units/boss/skills/shared/BossSummonAttackComponent.h"
 #include "units/boss/skills/shared/BossThrowComponent.h"
+#include "units/boss/skills/mage/MageSkillAssetKinds.h"
 
 namespace Corvane::Gameplay::Unit::BossSkills {
 
@@ -210,6 +211,9 @@ constexpr BossSkillAssetKind Kinds[] = {
     {"BossCarry", &MakeCarry},
     {"BossThrow", &MakeThrow},
     {"BossConvertTeam", &MakeConvertTeam},
+    {"BossMageLineProjectileTeam", &MageSkillAssetKinds::MakeLineProjectileTeam},
+    {"BossMageMultipleSeekerProjectile", &MageSkillAssetKinds::MakeMultipleSeekerProjectile},
+    {"BossMageProjectileFromAboveAttack", &MageSkillAssetKinds::MakeProjectileFromAboveAttack},
 };
 
 }  // namespace

@@ -21,6 +21,9 @@ struct BossSkillComponentIds {
     static constexpr int BossConvertTeamComponent = 450;
     static constexpr int BossSummonAttackComponent = 410;
     static constexpr int BossThrowComponent = 870;
+    static constexpr int BossMageLineProjectileTeamComponent = 260;
+    static constexpr int BossMageMultipleSeekerProjectileComponent = 690;
+    static constexpr int BossMageProjectileFromAboveAttackComponent = 550;
 };
 
 }  // namespace Corvane::Gameplay::Unit::BossSkills

@@ -1,0 +1,38 @@
+#include "units/boss/skills/mage/MageSkillAssetKinds.h"
+
+#include "platform/assets/AssetJson.h"
+#include "units/boss/skills/BossSkillAssetJson.h"
+#include "units/boss/skills/mage/BossMageLineProjectileTeamComponent.h"
+#include "units/boss/skills/mage/BossMageMultipleSeekerProjectileComponent.h"
+#include "units/boss/skills/mage/BossMageProjectileFromAboveAttackComponent.h"
+
+namespace Corvane::Gameplay::Unit::BossSkills {
+
+std::unique_ptr<BossSkillComponent> MageSkillAssetKinds::MakeLineProjectileTeam(const nlohmann::json& j) {
+    auto skill = BossSkillAssetJson::MakeWithSettings<BossMageLineProjectileTeamComponent>(j, "BossMageLineProjectileTeamDefinition");
+    auto& d = skill->Definition;
+    Platform::Json::Read(j, "LineProjectileId", d.LineProjectileId);
+    BossSkillAssetJson::ReadObject(j, "TeamEffect", d.TeamEffect);
+    return skill;
+}
+
+std::unique_ptr<BossSkillComponent> MageSkillAssetKinds::MakeMultipleSeekerProjectile(const nlohmann::json& j) {
+    auto skill = BossSkillAssetJson::MakeWithSettings<BossMageMultipleSeekerProjectileComponent>(j, "BossMageMultipleSeekerProjectileDefinition");
+    auto& d = skill->Definition;
+    Platform::Json::Read(j, "ProjectileSpeed", d.ProjectileSpeed);
+    Platform::Json::Read(j, "ProjectileId", d.ProjectileId);
+    Platform::Json::Read(j, "MaxProjectiles", d.MaxProjectiles);
+    BossSkillAssetJson::ReadObject(j, "Slow", d.Slow);
+    return skill;
+}
+
+std::unique_ptr<BossSkillComponent> MageSkillAssetKinds::MakeProjectileFromAboveAttack(const nlohmann::json& j) {
+    auto skill = BossSkillAssetJson::MakeWithSettings<BossMageProjectileFromAboveAttackComponent>(j, "BossMageProjectileFromAboveAttackDefinition");
+    auto& d = skill->Definition;
+    Platform::Json::Read(j, "ProjectileId", d.ProjectileId);
+    Platform::Json::Read(j, "Duration", d.Duration);
+    Platform::Json::Read(j, "ProjectileInterval", d.ProjectileInterval);
+    return skill;
+}
+
+}  // namespace Corvane::Gameplay::Unit::BossSkills
