@@ -84,6 +84,8 @@ public:
                         float protectionRange, float lifetime) override;
     void AddBaitTotemToBeBaked(int totemId, int quantity) override { Baked.push_back({totemId, quantity}); }
     void AddEntityToBeBaked(const std::string& templateName, int quantity) override { Calls.push_back("BakeEntity " + templateName + " " + std::to_string(quantity)); }
+    // A fresh, inactive orb holder on its own object for each use (the scene pool's stand-in).
+    Corvane::Gameplay::Placeables::OrbHolder* UseOrbHolder(int orbId) override;
     void HideWeaponsInstant(Corvane::Gameplay::Unit::Bosses::Boss&) override { Calls.push_back("HideWeapons"); }
     void ShowWeaponsInstant(Corvane::Gameplay::Unit::Bosses::Boss&) override { Calls.push_back("ShowWeapons"); }
 
@@ -108,6 +110,7 @@ public:
     std::vector<std::pair<int, int>> Baked;
     std::vector<Gizmo> Gizmos;
     std::vector<int> CancelledGizmos;
+    std::vector<int> OrbHoldersUsed;
     struct Totem {
         int Id;
         Platform::Vector3 Position;

@@ -214,6 +214,8 @@ constexpr BossSkillAssetKind Kinds[] = {
     {"BossMageLineProjectileTeam", &MageSkillAssetKinds::MakeLineProjectileTeam},
     {"BossMageMultipleSeekerProjectile", &MageSkillAssetKinds::MakeMultipleSeekerProjectile},
     {"BossMageProjectileFromAboveAttack", &MageSkillAssetKinds::MakeProjectileFromAboveAttack},
+    {"BossMageMoveBlink", &MageSkillAssetKinds::MakeMoveBlink},
+    {"BossMageOrbSummon", &MageSkillAssetKinds::MakeOrbSummon},
 };
 
 }  // namespace

@@ -24,6 +24,8 @@ struct BossSkillComponentIds {
     static constexpr int BossMageLineProjectileTeamComponent = 260;
     static constexpr int BossMageMultipleSeekerProjectileComponent = 690;
     static constexpr int BossMageProjectileFromAboveAttackComponent = 550;
+    static constexpr int BossMageMoveBlinkComponent = 530;
+    static constexpr int BossMageOrbSummonComponent = 700;
 };
 
 }  // namespace Corvane::Gameplay::Unit::BossSkills

@@ -1,6 +1,8 @@
 #include "units/boss/skills/IBossSkillServices.h"
 
+#include "core/pools/scene/ScenePool.h"
 #include "units/boss/controllers/Boss.h"
+#include "units/core/placeables/OrbHolder.h"
 #include "units/core/movement/PathfindUtil.h"
 #include "units/core/rules/CarrierUtil.h"
 
@@ -54,6 +56,12 @@ void IBossSkillServices::AddBaitTotemToBeBaked(int, int) {}
 void IBossSkillServices::AddEntityToBeBaked(const std::string&, int) {}
 Platform::Vector3 IBossSkillServices::PlayerInputPosition() { return _playerInput; }
 void IBossSkillServices::SetPlayerInputPosition(Platform::Vector3 position) { _playerInput = position; }
+Placeables::OrbHolder* IBossSkillServices::UseOrbHolder(int orbId) {
+    auto* table = Pool::Scene::ScenePool::Pools<Placeables::OrbHolder>();
+    auto* pool = table != nullptr ? table->Item(orbId, nullptr) : nullptr;
+    return pool != nullptr ? pool->UseInstance() : nullptr;
+}
+
 void IBossSkillServices::HideWeaponsInstant(Bosses::Boss&) {}
 void IBossSkillServices::ShowWeaponsInstant(Bosses::Boss&) {}
 

@@ -35,6 +35,10 @@ namespace Corvane::Gameplay::Unit::Bosses {
 class Boss;
 }
 
+namespace Corvane::Gameplay::Placeables {
+class OrbHolder;
+}
+
 namespace Corvane::Gameplay::Unit::BossSkills {
 
 struct BasicBossSkillSettings;
@@ -101,6 +105,9 @@ public:
     // The player's input marker, which floor touches move; a spinning player's boss heads for it.
     virtual Platform::Vector3 PlayerInputPosition();
     virtual void SetPlayerInputPosition(Platform::Vector3 position);
+
+    // An orb holder from the scene pool of the template id, not yet set up (none without a pool).
+    virtual Placeables::OrbHolder* UseOrbHolder(int orbId);
 
     virtual void HideWeaponsInstant(Bosses::Boss& boss);
     virtual void ShowWeaponsInstant(Bosses::Boss& boss);

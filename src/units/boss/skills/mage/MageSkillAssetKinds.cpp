@@ -3,7 +3,9 @@
 #include "platform/assets/AssetJson.h"
 #include "units/boss/skills/BossSkillAssetJson.h"
 #include "units/boss/skills/mage/BossMageLineProjectileTeamComponent.h"
+#include "units/boss/skills/mage/BossMageMoveBlinkComponent.h"
 #include "units/boss/skills/mage/BossMageMultipleSeekerProjectileComponent.h"
+#include "units/boss/skills/mage/BossMageOrbSummonComponent.h"
 #include "units/boss/skills/mage/BossMageProjectileFromAboveAttackComponent.h"
 
 namespace Corvane::Gameplay::Unit::BossSkills {
@@ -32,6 +34,23 @@ std::unique_ptr<BossSkillComponent> MageSkillAssetKinds::MakeProjectileFromAbove
     Platform::Json::Read(j, "ProjectileId", d.ProjectileId);
     Platform::Json::Read(j, "Duration", d.Duration);
     Platform::Json::Read(j, "ProjectileInterval", d.ProjectileInterval);
+    return skill;
+}
+
+std::unique_ptr<BossSkillComponent> MageSkillAssetKinds::MakeMoveBlink(const nlohmann::json& j) {
+    auto skill = BossSkillAssetJson::MakeWithSettings<BossMageMoveBlinkComponent>(j, "BossMageMoveBlinkDefinition");
+    auto& d = skill->Definition;
+    Platform::Json::Read(j, "Blinks", d.Blinks);
+    Platform::Json::Read(j, "AnimationToPlayOnBlink", d.AnimationToPlayOnBlink);
+    Platform::Json::Read(j, "GfxToPlayOnBlink", d.GfxToPlayOnBlink);
+    return skill;
+}
+
+std::unique_ptr<BossSkillComponent> MageSkillAssetKinds::MakeOrbSummon(const nlohmann::json& j) {
+    auto skill = BossSkillAssetJson::MakeWithSettings<BossMageOrbSummonComponent>(j, "BossMageOrbSummonDefinition");
+    auto& d = skill->Definition;
+    Platform::Json::Read(j, "OrbId", d.OrbId);
+    Platform::Json::Read(j, "OrbLifeTime", d.OrbLifeTime);
     return skill;
 }
 

@@ -15,6 +15,8 @@ public:
     static std::unique_ptr<BossSkillComponent> MakeLineProjectileTeam(const nlohmann::json& j);
     static std::unique_ptr<BossSkillComponent> MakeMultipleSeekerProjectile(const nlohmann::json& j);
     static std::unique_ptr<BossSkillComponent> MakeProjectileFromAboveAttack(const nlohmann::json& j);
+    static std::unique_ptr<BossSkillComponent> MakeMoveBlink(const nlohmann::json& j);
+    static std::unique_ptr<BossSkillComponent> MakeOrbSummon(const nlohmann::json& j);
 };
 
 }  // namespace Corvane::Gameplay::Unit::BossSkills
