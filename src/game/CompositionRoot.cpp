@@ -24,6 +24,7 @@
 #include "items/ItemLookup.h"
 #include "items/config/ConfigAssetRows.h"
 #include "items/HolderAssetRows.h"
+#include "level/flow/projectiles/BossProjectileLauncher.h"
 #include "level/flow/projectiles/NpcProjectileLauncher.h"
 #include "level/flow/ConfigAssetRows.h"
 #include "level/flow/HolderAssetRows.h"
@@ -126,6 +127,7 @@ void CompositionRoot::Uninstall() {
     Gameplay::Tasks::DeathManager::SetKillRewardHandler(nullptr);
     Util::LocalizedText::Install(nullptr);
     Gameplay::Level::NpcProjectileLauncher::Uninstall();
+    Gameplay::Level::BossProjectileLauncher::Uninstall();
     UI::UIContent::Install(nullptr);
     Platform::ComponentTypeRegistry::Release();
     _installed = false;
@@ -273,6 +275,7 @@ void CompositionRoot::InstallHooks() {
     Gameplay::UI::InGame::HealthBar::HealthBarUtil::SetDefaultTemplateLoader(&Assets::HealthBarTemplates::Load);
     UI::UIContent::Install(&uiContent);
     Gameplay::Level::NpcProjectileLauncher::Install();
+    Gameplay::Level::BossProjectileLauncher::Install();
     InstallPresentation();
 }
 

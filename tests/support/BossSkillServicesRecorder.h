@@ -62,6 +62,12 @@ public:
     GfxUse PlayPooledGfxAndReparent(int gfxId, Platform::Transform& parent, float speed) override;
     void StopGfx(const GfxUse& use, bool immediate) override;
 
+    GfxUse PlayPooledLineGfxAtPosition(int gfxId, Platform::Vector3 from, Platform::Vector3 to, float startWidth, float endWidth,
+                                       Platform::Vector3 scale, float speed) override {
+        (void)startWidth, (void)endWidth, (void)scale, (void)speed;
+        Lines.push_back({gfxId, from, to});
+        return {};
+    }
     int CreateFillingGaugeGizmo(Corvane::Gameplay::Unit::Teams casterTeam, Platform::Vector3 position, float duration, float radius) override;
     void CancelGizmo(int gizmoId) override { CancelledGizmos.push_back(gizmoId); }
 
@@ -111,6 +117,12 @@ public:
     std::vector<Gizmo> Gizmos;
     std::vector<int> CancelledGizmos;
     std::vector<int> OrbHoldersUsed;
+    struct Line {
+        int GfxId;
+        Platform::Vector3 From;
+        Platform::Vector3 To;
+    };
+    std::vector<Line> Lines;
     struct Totem {
         int Id;
         Platform::Vector3 Position;

@@ -18,6 +18,7 @@
 #include "units/boss/skills/shared/BossSummonAttackComponent.h"
 #include "units/boss/skills/shared/BossThrowComponent.h"
 #include "units/boss/skills/mage/MageSkillAssetKinds.h"
+#include "units/boss/skills/trinkets/TrinketSkillAssetKinds.h"
 
 namespace Corvane::Gameplay::Unit::BossSkills {
 
@@ -216,6 +217,10 @@ constexpr BossSkillAssetKind Kinds[] = {
     {"BossMageProjectileFromAboveAttack", &MageSkillAssetKinds::MakeProjectileFromAboveAttack},
     {"BossMageMoveBlink", &MageSkillAssetKinds::MakeMoveBlink},
     {"BossMageOrbSummon", &MageSkillAssetKinds::MakeOrbSummon},
+    {"TrinketBossBuff", &TrinketSkillAssetKinds::MakeBuff},
+    {"TrinketBossShield", &TrinketSkillAssetKinds::MakeShield},
+    {"TrinketChainLightning", &TrinketSkillAssetKinds::MakeChainLightning},
+    {"TrinketProjectileFromAboveAttack", &TrinketSkillAssetKinds::MakeProjectileFromAboveAttack},
 };
 
 }  // namespace

@@ -23,6 +23,10 @@ GfxUse IBossSkillServices::PlayPooledGfxAt(int, const Platform::Transform&, Plat
 GfxUse IBossSkillServices::PlayPooledGfxAtPosition(int, Platform::Vector3, Platform::Vector3, float) { return {}; }
 GfxUse IBossSkillServices::PlayPooledGfxAndReparent(int, Platform::Transform&, float) { return {}; }
 void IBossSkillServices::StopGfx(const GfxUse&, bool) {}
+GfxUse IBossSkillServices::PlayPooledLineGfxAtPosition(int, Platform::Vector3, Platform::Vector3, float, float, Platform::Vector3, float) {
+    return {};
+}
+
 int IBossSkillServices::CreateFillingGaugeGizmo(Teams, Platform::Vector3, float, float) { return 0; }
 void IBossSkillServices::CancelGizmo(int) {}
 Platform::Vector3 IBossSkillServices::GetNearestWalkablePosition(Platform::Vector3 position) {

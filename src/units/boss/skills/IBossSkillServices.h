@@ -71,6 +71,10 @@ public:
     // Stops that use only: a copy already back in its pool, or handed out again, is left alone.
     virtual void StopGfx(const GfxUse& use, bool immediate);
 
+    // A pooled line effect drawn between two points, with its widths at the two ends.
+    virtual GfxUse PlayPooledLineGfxAtPosition(int gfxId, Platform::Vector3 from, Platform::Vector3 to, float startWidth, float endWidth,
+                                               Platform::Vector3 scale, float speed);
+
     // A filling gauge gizmo; its id (0: none) for CancelGizmo.
     virtual int CreateFillingGaugeGizmo(Teams casterTeam, Platform::Vector3 position, float duration, float radius);
     virtual void CancelGizmo(int gizmoId);

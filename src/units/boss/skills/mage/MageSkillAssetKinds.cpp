@@ -2,6 +2,7 @@
 
 #include "platform/assets/AssetJson.h"
 #include "units/boss/skills/BossSkillAssetJson.h"
+#include "units/boss/skills/mage/BossMageChainLightningDefinition.h"
 #include "units/boss/skills/mage/BossMageLineProjectileTeamComponent.h"
 #include "units/boss/skills/mage/BossMageMoveBlinkComponent.h"
 #include "units/boss/skills/mage/BossMageMultipleSeekerProjectileComponent.h"
@@ -52,6 +53,16 @@ std::unique_ptr<BossSkillComponent> MageSkillAssetKinds::MakeOrbSummon(const nlo
     Platform::Json::Read(j, "OrbId", d.OrbId);
     Platform::Json::Read(j, "OrbLifeTime", d.OrbLifeTime);
     return skill;
+}
+
+void MageSkillAssetKinds::ReadChainLightning(const nlohmann::json& j, BossMageChainLightningDefinition& d) {
+    Platform::Json::Read(j, "LightningId", d.LightningId);
+    Platform::Json::Read(j, "StartWidth", d.StartWidth);
+    Platform::Json::Read(j, "EndWidth", d.EndWidth);
+    Platform::Json::Read(j, "JumpInterval", d.JumpInterval);
+    Platform::Json::Read(j, "MaxInitialLightningCount", d.MaxInitialLightningCount);
+    Platform::Json::Read(j, "JumpRange", d.JumpRange);
+    Platform::Json::Read(j, "AlltimeMaxJumps", d.AlltimeMaxJumps);
 }
 
 }  // namespace Corvane::Gameplay::Unit::BossSkills
