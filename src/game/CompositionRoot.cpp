@@ -75,6 +75,12 @@
 #include "level/presentation/services/EffectVisuals.h"
 #include "level/presentation/services/NpcPresentation.h"
 #include "level/presentation/services/UnitPresentation.h"
+#include "app/adapters/BackKeyInterface.h"
+#include "app/adapters/ClassSkillsEvents.h"
+#include "app/adapters/PlayerPopups.h"
+#include "app/assets/BundleTextures.h"
+#include "game/PlayerUpkeep.h"
+#include "game/RewardAtlases.h"
 
 namespace Corvane::Game {
 
@@ -94,6 +100,13 @@ Gameplay::Gfx::UnitPresentation unitPresentation;
 Gameplay::Gfx::NpcPresentation npcPresentation;
 Gameplay::Gfx::EffectVisuals effectVisuals;
 Gameplay::Gfx::BossControllerPresentation bossPresentation;
+// What the player needs of the interface and the content above it, for the run.
+App::PlayerPopups playerPopups;
+App::ClassSkillsEvents classSkillsEvents;
+App::BackKeyInterface backKeyInterface;
+Assets::BundleTextures bundleTextures;
+PlayerUpkeep playerUpkeep;
+RewardAtlases rewardAtlases;
 }  // namespace
 
 void CompositionRoot::Install() {
@@ -114,6 +127,7 @@ void CompositionRoot::Uninstall() {
     Gameplay::Lighting::VertexLightingUtil::Assets = nullptr;
     Gameplay::UI::InGame::HealthBar::HealthBarUtil::SetDefaultTemplateLoader(nullptr);
     UninstallPresentation();
+    UninstallPlayerServices();
     Alias::ForgetRegistrations();
     ConfigAssetHolder::ForgetRegistrations();
     Gameplay::Pool::Scene::ScenePool::ForgetKinds();
@@ -277,6 +291,27 @@ void CompositionRoot::InstallHooks() {
     Gameplay::Level::NpcProjectileLauncher::Install();
     Gameplay::Level::BossProjectileLauncher::Install();
     InstallPresentation();
+    InstallPlayerServices();
+}
+
+// The player's popups, upkeep, pictures, icon atlases, class-skill events and back key (again
+// after a test's fake).
+void CompositionRoot::InstallPlayerServices() {
+    Players::IPlayerPopups::Current = &playerPopups;
+    Players::IPlayerUpkeep::Current = &playerUpkeep;
+    Players::IAvatarTextures::Current = &bundleTextures;
+    Players::IRewardAtlases::Current = &rewardAtlases;
+    classSkillsEvents.Install();
+    Device::IBackKeyInterface::Current = &backKeyInterface;
+}
+
+void CompositionRoot::UninstallPlayerServices() {
+    if (Players::IPlayerPopups::Current == &playerPopups) Players::IPlayerPopups::Current = nullptr;
+    if (Players::IPlayerUpkeep::Current == &playerUpkeep) Players::IPlayerUpkeep::Current = nullptr;
+    if (Players::IAvatarTextures::Current == &bundleTextures) Players::IAvatarTextures::Current = nullptr;
+    if (Players::IRewardAtlases::Current == &rewardAtlases) Players::IRewardAtlases::Current = nullptr;
+    classSkillsEvents.Uninstall();
+    if (Device::IBackKeyInterface::Current == &backKeyInterface) Device::IBackKeyInterface::Current = nullptr;
 }
 
 // The rules below the level presentation show and play through these; a test's recording fake

@@ -22,6 +22,7 @@
 #include "net/records/inventory/UnequipItemTO.h"
 #include "net/records/levels/ReplayLevelTO.h"
 #include "net/records/player/UpdateAvatarTO.h"
+#include "net/records/player/UpdateLanguageTO.h"
 #include "net/records/player/UpdateNameTO.h"
 #include "net/records/pvp/ChestContent.h"
 #include "net/records/pvp/TimedChestTO.h"
@@ -178,6 +179,16 @@ void AddLairRoutes(Router& router) {
                 return false;
             }
             player.Name = request.Name;
+            return true;
+        });
+    // The account's language, by the name of the platform's language; an empty one is refused.
+    AddPlayerEdit<TO::Language::UpdateLanguageTO>(
+        router, "api/player/update_language",
+        [](const TO::Language::UpdateLanguageTO& request, POCO::PlayerModel& player) {
+            if (!request.Language || request.Language->empty()) {
+                return false;
+            }
+            player.Language = request.Language;
             return true;
         });
     AddPlayerTextEdit(router, "buy_boss_slot", [](POCO::PlayerModel& player) { ++player.ExtraBossSlots; });

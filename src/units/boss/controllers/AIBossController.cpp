@@ -5,6 +5,7 @@
 #include "core/util/CVRandom.h"
 #include "platform/log/LogSink.h"
 #include "units/boss/controllers/Boss.h"
+#include "units/core/rules/BossControllerUtil.h"
 #include "units/boss/controllers/BossControllerRules.h"
 #include "units/boss/controllers/BossMigrationUtil.h"
 #include "units/boss/controllers/IBossControllerServices.h"
@@ -160,6 +161,7 @@ void AIBossController::Unhook(Boss& boss) {
     boss.AliveComponent.OnTakeDamage.Unregister(_onTakeDamage);
     if (boss.Follower != 0) IBossControllerServices::Current().RemoveTracker(boss.Follower, true);
     boss.Follower = 0;
+    BossControllerUtil::UnregisterPassiveSkill(boss.SkillCasterComponent);
 }
 
 void AIBossController::RemoveEntity(IEntity& entity) {

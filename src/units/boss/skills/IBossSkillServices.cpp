@@ -2,20 +2,28 @@
 
 #include "core/pools/scene/ScenePool.h"
 #include "units/boss/controllers/Boss.h"
+#include "units/boss/skills/FindAndFollowTargetPreCaster.h"
+#include "units/boss/skills/GizmoPreCaster.h"
 #include "units/core/placeables/OrbHolder.h"
 #include "units/core/movement/PathfindUtil.h"
 #include "units/core/rules/CarrierUtil.h"
 
 namespace Corvane::Gameplay::Unit::BossSkills {
 
-std::unique_ptr<IBossSkillPreCaster> IBossSkillServices::CreateFindAndFollowPreCaster(Skills::IBossSkillComponent&, std::function<void()>,
-                                                                                      std::function<void()>, Bosses::Boss&, float,
-                                                                                      Skills::SkillCastPositionChooserType) {
-    return nullptr;
+std::unique_ptr<IBossSkillPreCaster> IBossSkillServices::CreateFindAndFollowPreCaster(Skills::IBossSkillComponent& skill,
+                                                                                      std::function<void()> onComplete,
+                                                                                      std::function<void()> onCancel, Bosses::Boss& boss,
+                                                                                      float range, Skills::SkillCastPositionChooserType type) {
+    auto preCaster = std::make_unique<FindAndFollowTargetPreCaster>();
+    preCaster->Setup(skill, std::move(onComplete), std::move(onCancel), boss, range, type);
+    return preCaster;
 }
-std::unique_ptr<IBossSkillPreCaster> IBossSkillServices::CreateGizmoPreCaster(Bosses::Boss&, std::function<void()>, GizmoType, float, float,
-                                                                              bool) {
-    return nullptr;
+std::unique_ptr<IBossSkillPreCaster> IBossSkillServices::CreateGizmoPreCaster(Bosses::Boss& boss, std::function<void()> onComplete,
+                                                                              GizmoType type, float range, float radius,
+                                                                              bool createGizmoOnlyOnce) {
+    auto preCaster = std::make_unique<GizmoPreCaster>();
+    preCaster->Setup(boss, std::move(onComplete), type, range, radius, createGizmoOnlyOnce);
+    return preCaster;
 }
 bool IBossSkillServices::BakeSkillSettings(BasicBossSkillSettings&, Bosses::Boss&) { return true; }
 void IBossSkillServices::AddGfxToBeBaked(int, int) {}

@@ -45,9 +45,9 @@ struct BasicBossSkillSettings;
 
 // What boss skills need of the layers beside and above the unit core: the pre-casters (aiming gizmo,
 // walk into range), pooled effects and ground gizmos of the level presentation, walkable points,
-// the carrier rules and the boss model's weapons. The level installs one; until then the walkable
-// points and the carrier come from the unit core, and every other call does nothing and answers none
-// (no pre-caster, no effect), so skills stay harmless.
+// the carrier rules and the boss model's weapons. The level installs one; until then the pre-casters,
+// the walkable points and the carrier come from the unit core, and every other call does nothing and
+// answers none (no effect), so skills stay harmless.
 class IBossSkillServices {
 public:
     virtual ~IBossSkillServices() = default;
