@@ -24,6 +24,7 @@
 #include "items/ItemLookup.h"
 #include "items/config/ConfigAssetRows.h"
 #include "items/HolderAssetRows.h"
+#include "level/flow/projectiles/BossProjectileLauncher.h"
 #include "level/flow/projectiles/NpcProjectileLauncher.h"
 #include "level/flow/ConfigAssetRows.h"
 #include "level/flow/HolderAssetRows.h"
@@ -163,6 +164,7 @@ void CompositionRoot::Uninstall() {
     if (Gameplay::Level::IBossHandOver::Current == &bossHandOver) Gameplay::Level::IBossHandOver::Current = nullptr;
     if (Level::ILevelSceneHost::Current == &levelSceneHost) Level::ILevelSceneHost::Current = nullptr;
     Gameplay::Unit::Bosses::IBossControllerServices::HiredBossIdSource = nullptr;
+    Gameplay::Level::BossProjectileLauncher::Uninstall();
     UI::UIContent::Install(nullptr);
     if (Lair::ILairServer::Current == &lairServer) Lair::ILairServer::Current = nullptr;
     if (Lair::ILairPopups::Current == &lairPopups) Lair::ILairPopups::Current = nullptr;
@@ -322,6 +324,7 @@ void CompositionRoot::InstallHooks() {
     Gameplay::Unit::Bosses::IBossControllerServices::HiredBossIdSource = &BossControllerHandOver::BossForHireId;
     Lair::ILairServer::Current = &lairServer;
     Lair::ILairPopups::Current = &lairPopups;
+    Gameplay::Level::BossProjectileLauncher::Install();
     InstallPresentation();
     InstallPlayerServices();
 }
