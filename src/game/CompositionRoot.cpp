@@ -88,6 +88,7 @@
 #include "app/adapters/PlayerPopups.h"
 #include "app/assets/BundleTextures.h"
 #include "game/PlayerUpkeep.h"
+#include "level/flow/scene/LevelManager.h"
 #include "game/RewardAtlases.h"
 #include "screens/lair/LairPopups.h"
 #include "screens/lair/LairServer.h"
@@ -240,6 +241,7 @@ void CompositionRoot::InstallHolder() {
     ConfigAssetHolder::RegisterAuthored<Achievements::AchievementCollectionAsset>();
     ConfigAssetHolder::RegisterAuthored<Players::GeographicLocationAsset>();
     ConfigAssetHolder::RegisterAuthored<Players::AvatarCollection>();
+    ConfigAssetHolder::RegisterAuthored<Players::FriendBonuses>();
     ConfigAssetHolder::RegisterAuthored<Units::Items::Slots::AllEquipmentSets>();
     ConfigAssetHolder::RegisterAuthored<Level::Slots::Locations>();
     ConfigAssetHolder::RegisterAuthored<Minerals::Slots::Minerals>();
@@ -338,6 +340,7 @@ void CompositionRoot::InstallPlayerServices() {
     Players::IRewardAtlases::Current = &rewardAtlases;
     classSkillsEvents.Install();
     Device::IBackKeyInterface::Current = &backKeyInterface;
+    Players::PlayerHandler::ClearLevelPowerUps = [] { Level::LevelManager::CurrentLevelPowerUps.clear(); };
 }
 
 void CompositionRoot::UninstallPlayerServices() {
@@ -347,6 +350,7 @@ void CompositionRoot::UninstallPlayerServices() {
     if (Players::IRewardAtlases::Current == &rewardAtlases) Players::IRewardAtlases::Current = nullptr;
     classSkillsEvents.Uninstall();
     if (Device::IBackKeyInterface::Current == &backKeyInterface) Device::IBackKeyInterface::Current = nullptr;
+    Players::PlayerHandler::ClearLevelPowerUps = nullptr;
 }
 
 // The rules below the level presentation show and play through these; a test's recording fake
