@@ -53,6 +53,14 @@ public:
     bool Deleted{};
     Callback<> OnStatusChange{1, true};
     int UsedPotions{};
+    // The potion taken into the next level, or none.
+    struct EquipedPotionInfo {
+        int Id{};
+        int Quantity{};
+    };
+    std::optional<EquipedPotionInfo> EquipedPotion;
+    // The boss hired for the next or running level, or none; set before a level starts.
+    std::shared_ptr<HiredBossInformation> HiredBoss;
     int UsedGoblins{};
     Items::Equipments Equipments;
     Items::Equipments SkinEquipments;
