@@ -4,13 +4,17 @@
 #include <vector>
 
 #include "level/flow/MinionSpawnPointOption.h"
+#include "level/flow/spawn/GoToPositionSpawnOption.h"
 #include "level/flow/spawn/KillOnDeathGroupOption.h"
 #include "level/flow/spawn/ParentSpawnOption.h"
 #include "level/flow/spawn/SetForcedTargetSpawnOption.h"
+#include "level/flow/spawn/WanderSpawnOption.h"
 #include "platform/engine/GameObject.h"
 #include "support/RecordingBossBuildSource.h"
 #include "support/SpawnLevelFixture.h"
 #include "units/core/combat/CombatUtil.h"
+#include "units/core/skills/GoToForcedTargetComponent.h"
+#include "units/npc/movement/WanderComponent.h"
 
 namespace {
 
@@ -94,6 +98,44 @@ TEST_F(SpawnOptionsTest, APointNamesOnlyALiveOptionAndACopyNamesItsOwn) {
     Platform::Object::DestroyImmediate(option);
     EXPECT_EQ(point->MinionSpawnPointOption.Get(), nullptr);
     EXPECT_NE(copiedPoint->MinionSpawnPointOption.Get(), nullptr) << "the copy keeps its own";
+}
+
+// The route and roaming options beside a point give each unit its own copy of the skill at the
+// spawn, before the point's listeners hear of it.
+TEST_F(SpawnOptionsTest, EachSpawnedUnitGetsItsRouteAndItsRoamingAroundItsSpawnPlace) {
+    auto* point = MakePoint("Patrol", heroTemplate, {4.0f, 0.0f, 2.0f});
+    auto* goTo = point->GetGameObject()->AddComponent<GoToPositionSpawnOption>();
+    goTo->Definition.Position = {10.0f, 0.0f, 0.0f};
+    goTo->Definition.Priority = 50;
+    auto* wander = point->GetGameObject()->AddComponent<WanderSpawnOption>();
+    wander->Definition.MaxWanderRange = 6.0f;
+    wander->Definition.SourcePosition = {-99.0f, 0.0f, -99.0f};
+    bool skillsAtSpawn = false;
+    auto onSpawn = [&skillsAtSpawn](SpawnPoint*, Unit::IEntity* unit) {
+        auto* object = dynamic_cast<Platform::Component*>(unit)->GetGameObject();
+        skillsAtSpawn = object->GetComponent<Unit::Skills::GoToForcedTargetComponent>() != nullptr &&
+                        object->GetComponent<Unit::Npc::WanderComponent>() != nullptr;
+    };
+    point->OnSpawn.Register(&onSpawn);
+
+    TestMeleeUnit* first = SpawnOn(point);
+    TestMeleeUnit* second = SpawnOn(point);
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    EXPECT_TRUE(skillsAtSpawn);
+    for (TestMeleeUnit* unit : {first, second}) {
+        auto* route = unit->GetGameObject()->GetComponent<Unit::Skills::GoToForcedTargetComponent>();
+        auto* roam = unit->GetGameObject()->GetComponent<Unit::Npc::WanderComponent>();
+        ASSERT_NE(route, nullptr);
+        ASSERT_NE(roam, nullptr);
+        ASSERT_TRUE(route->Definition.has_value());
+        EXPECT_EQ(route->Definition->Position, (Platform::Vector3{10.0f, 0.0f, 0.0f}));
+        EXPECT_EQ(route->Definition->Priority, 50);
+        EXPECT_FLOAT_EQ(roam->Definition.MaxWanderRange, 6.0f);
+        EXPECT_EQ(roam->Definition.SourcePosition, unit->GetTransform()->Position()) << "around where it was spawned";
+    }
+    EXPECT_EQ(wander->Definition.SourcePosition, (Platform::Vector3{-99.0f, 0.0f, -99.0f})) << "the option's definition is only copied";
+    point->OnSpawn.Unregister(&onSpawn);
 }
 
 TEST_F(SpawnOptionsTest, AForcedTargetPairsOnceAndASecondSelfWaitsForANewTarget) {

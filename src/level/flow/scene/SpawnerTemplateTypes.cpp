@@ -13,6 +13,8 @@
 #include "level/flow/scene/UnitTierBaker.h"
 #include "level/flow/spawn/BossSpawnPoint.h"
 #include "level/flow/spawn/ChanceSpawnPoint.h"
+#include "level/flow/spawn/GoToPositionSpawnOption.h"
+#include "level/flow/spawn/WanderSpawnOption.h"
 #include "level/flow/spawn/HiredBossSpawnPoint.h"
 #include "level/flow/spawn/InfinitySpawnPoint.h"
 #include "level/flow/spawn/ObjectiveSpawnPoint.h"
@@ -67,6 +69,16 @@ void SpawnerTemplateTypes::Register() {
                 c.Tiers.push_back(tier.get<float>());
             }
         });
+    ComponentTypeRegistry::Register<GoToPositionSpawnOption>("GoToPositionSpawnOption")
+        .Field("RemoveFromEntityAfterFinish", +[](GoToPositionSpawnOption& o) -> bool& { return o.Definition.RemoveFromEntityAfterFinish; })
+        .Field("Priority", +[](GoToPositionSpawnOption& o) -> int& { return o.Definition.Priority; })
+        .Field("Position", +[](GoToPositionSpawnOption& o) -> Platform::Vector3& { return o.Definition.Position; })
+        .Link("PositionHolder", [](GoToPositionSpawnOption& o, Platform::Transform& t) { o.Definition.PositionHolder = &t; });
+    ComponentTypeRegistry::Register<WanderSpawnOption>("WanderSpawnOption")
+        .Field("PriorityRefreshRate", +[](WanderSpawnOption& o) -> float& { return o.Definition.PriorityRefreshRate; })
+        .Field("MaxWanderRange", +[](WanderSpawnOption& o) -> float& { return o.Definition.MaxWanderRange; })
+        .Field("Cooldown", +[](WanderSpawnOption& o) -> float& { return o.Definition.Cooldown; })
+        .Field("DefaultPriority", +[](WanderSpawnOption& o) -> int& { return o.Definition.DefaultPriority; });
     ComponentTypeRegistry::Register<BossSpawnPoint>("BossSpawnPoint").Field("Layer", &BossSpawnPoint::Layer);
     ComponentTypeRegistry::Register<HiredBossSpawnPoint>("HiredBossSpawnPoint").Field("Layer", &HiredBossSpawnPoint::Layer);
     // The editing aids keep their fields so that templates keep their shape; in play they remove themselves.

@@ -4,7 +4,11 @@
 
 #include "core/util/CVRandom.h"
 #include "level/flow/SpawnPoint.h"
+#include "level/flow/spawn/GoToPositionSpawnOption.h"
 #include "level/flow/spawn/ISpawnCutscenes.h"
+#include "level/flow/spawn/WanderSpawnOption.h"
+#include "units/core/skills/GoToForcedTargetComponent.h"
+#include "units/npc/movement/WanderComponent.h"
 #include "level/flow/spawn/UnitLevelController.h"
 #include "level/presentation/GfxUtil.h"
 #include "platform/engine/GameObject.h"
@@ -138,6 +142,13 @@ Unit::Entity* SpawnPointUtil::SpawnFor(SpawnPoint& spawnPoint, const std::functi
 
     spawnPoint.TrackSpawned(*unit);
     if (_setUp) _owners.push_back(Owner{unit, Platform::ObjectRef<SpawnPoint>(&spawnPoint)});
+    // The route and roaming options beside the point are given before its listeners hear the spawn.
+    if (Platform::GameObject* object = spawnPoint.GetGameObject()) {
+        if (auto* goTo = object->GetComponent<GoToPositionSpawnOption>()) Unit::Skills::GoToForcedTargetComponent::Create(*unit, goTo->Definition.Clone());
+        if (auto* wander = object->GetComponent<WanderSpawnOption>()) {
+            Unit::Npc::WanderComponent::Create(*unit, wander->Definition, unit->GetTransform()->Position());
+        }
+    }
     spawnPoint.OnSpawn.Call(&spawnPoint, unit);
 
     if (Gfx::GfxUtil::DefaultPool() != nullptr && unit->GetGameObject() != nullptr) {
