@@ -1,5 +1,8 @@
 #include "support/BossSkillServicesRecorder.h"
 
+#include "platform/engine/GameObject.h"
+#include "units/core/placeables/OrbHolder.h"
+
 #include <algorithm>
 
 #include "platform/engine/Transform.h"
@@ -163,5 +166,12 @@ Entity* BossSkillServicesRecorder::SummonAtPosition(const BossSkills::BossSummon
 }
 
 void BossSkillServicesRecorder::SetToExpire(float lifetime, Components::IUnitComponent&, IEntity&) { Expiries.push_back(lifetime); }
+
+Corvane::Gameplay::Placeables::OrbHolder* BossSkillServicesRecorder::UseOrbHolder(int orbId) {
+    OrbHoldersUsed.push_back(orbId);
+    auto* object = Platform::GameObject::Create("OrbHolder");
+    object->SetActive(false);
+    return object->AddComponent<Corvane::Gameplay::Placeables::OrbHolder>();
+}
 
 }  // namespace TestSupport
