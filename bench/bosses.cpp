@@ -99,9 +99,11 @@ struct Arena {
         Corvane::Gameplay::Tasks::WaitForSecondsManager::Release();
     }
 
-    // Each boss aims its wave through the crowd as soon as it may.
+    // Each boss aims its wave through the crowd as soon as it may (its cooldowns counted as its
+    // controller counts them).
     void Frame() {
         for (auto& [boss, skill] : bosses) {
+            Skills::SkillUtil::UpdateBossSkillCasterCooldowns(boss->SkillCasterComponent, 1.0f);
             if (!skill->IsAvailable() || boss->SkillCasterComponent.Casting) continue;
             skill->Cast();
             Bosses::IBossControllerServices::Current().OnFloorTapped().Call(Platform::Vector3(-boss->GetTransform()->Position().x, 0, 20));

@@ -11,6 +11,7 @@
 #include "units/boss/controllers/BossController.h"
 #include "units/boss/skills/FindAndFollowTargetPreCaster.h"
 #include "units/boss/skills/GizmoPreCaster.h"
+#include "units/boss/skills/BossSkillAssetLoader.h"
 #include "units/boss/skills/melee/BossMeleeBasicAttackComponent.h"
 #include "units/core/combat/CombatUtil.h"
 #include "units/core/gizmos/BossSkillGizmoUtil.h"
@@ -282,6 +283,21 @@ TEST_F(BossPreCasterTest, ABossAlreadyInReachStartsItsBodyAtOnceAndKeepsItUninte
     EXPECT_TRUE(boss->SkillCasterComponent.Casting);
     EXPECT_NE(Skill().GetCurrentCancelationType(), Skills::BossSkillCancelationType::ManualCancel) << "the body runs, not the walk";
     EXPECT_GT(Skill().CurrentCooldown(), 0.0f);
+}
+
+TEST_F(BossPreCasterTest, ACarryArrivingAtOnceAtATargetThatCannotBeCarriedEndsItsCast) {
+    BossSkills::IBossSkillServices::Install(nullptr);
+    Controllers::AIBossController::GoToPositionMethod = [](Bosses::Boss& b, Platform::Vector3) { b.MovementComponent.OnReachTarget.Call(); };
+    auto loaded = BossSkills::BossSkillAssetLoader::Load({"BossCarry", "boss/any", 201});
+    ASSERT_TRUE(loaded.Skill) << loaded.Error;
+    boss = TestSupport::MakeTestBoss({.Controller = Bosses::BossController::AI}, List(std::move(loaded.Skill)));
+    BossSkills::IBossSkillServices::Install(services.get());
+    auto* rock = Hero("Rock", {1, 0, 0});
+    CombatUtil::SetForcedTarget(boss->CombatantComponent, rock);
+    Skills::IBossSkillComponent* carry = boss->SkillCasterComponent.Skills.at(0);
+    carry->Cast();
+    EXPECT_FALSE(boss->SkillCasterComponent.Casting) << "ended inside the walk's start, and not reopened after it";
+    EXPECT_EQ(boss->SkillCasterComponent.LastSkill, carry);
 }
 
 }  // namespace
