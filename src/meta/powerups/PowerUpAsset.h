@@ -18,7 +18,8 @@ public:
     std::string SpriteName;
     std::string InGameSpriteName;
     // The currency of the price: 1 gold, 2 rubies.
-    int CurrencyType = 1;};
+    int CurrencyType = 1;
+};
 
 inline void from_json(const nlohmann::json& j, PowerUpAsset& a) {
     Platform::Json::RequireObject(j, "PowerUpAsset");
