@@ -59,6 +59,8 @@ public:
         int Quantity{};
     };
     std::optional<EquipedPotionInfo> EquipedPotion;
+    // The boss hired for the next or running level, or none; set before a level starts.
+    std::shared_ptr<HiredBossInformation> HiredBoss;
     int UsedGoblins{};
     Items::Equipments Equipments;
     Items::Equipments SkinEquipments;
