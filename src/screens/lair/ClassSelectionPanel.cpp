@@ -44,6 +44,41 @@ Units::BossClass BossClassOf(UnitClassNew c) {
 
 void ClassSelectionPanel::Awake() { _instance = this; }
 
+std::optional<ClassSelectionPanel::ClassKeys> ClassSelectionPanel::KeysOf(UnitRace race) {
+    switch (race) {
+        case UnitRace::Dragon:
+            return ClassKeys{{"CharacterSelectionClassDragonkinWarriorTitle", "CharacterSelectionClassDragonkinArcherTitle",
+                              "CharacterSelectionClassDragonkinMageTitle"},
+                             {"CharacterSelectionClassDragonkinWarriorDescription",
+                              "CharacterSelectionClassDragonkinArcherDescription",
+                              "CharacterSelectionClassDragonkinMageDescription"}};
+        case UnitRace::Skeleton:
+            return ClassKeys{{"CharacterSelectionClassUndeadWarrionTitle", "CharacterSelectionClassUndeadArcherTitle",
+                              "CharacterSelectionClassUndeadMageTitle"},
+                             {"CharacterSelectionClassUndeadWarrionDescription", "CharacterSelectionClassUndeadArcherDescription",
+                              "CharacterSelectionClassUndeadMageDescription"}};
+        case UnitRace::Squid:
+            return ClassKeys{{"CharacterSelectionClassNagaWarriorTitle", "CharacterSelectionClassNagaArcherTitle",
+                              "CharacterSelectionClassNagaMageTitle"},
+                             {"CharacterSelectionClassNagaWarriorDescription", "CharacterSelectionClassNagaArcherDescription",
+                              "CharacterSelectionClassNagaMageDescription"}};
+        default: return std::nullopt;
+    }
+}
+
+void ClassSelectionPanel::StartOpeningPanel() {
+    BasePanel::StartOpeningPanel();
+    auto* scene = Units::Items::CharacterCreationHandler::Instance();
+    if (scene == nullptr) return;
+    if (const auto keys = KeysOf(scene->SelectedRace)) {
+        for (std::size_t i = 0; i < 3; ++i) {
+            ClassNameKeys[i] = keys->Titles[i];
+            ClassDescriptionKeys[i] = keys->Descriptions[i];
+        }
+    }
+    scene->SwitchCamera(2);
+}
+
 void ClassSelectionPanel::OnDestroy() {
     // The name popup outlives this panel in some scenes: it must not call a destroyed panel.
     Unsubscribe();

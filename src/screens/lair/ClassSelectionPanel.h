@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "core/collections/Callback.h"
@@ -40,6 +42,18 @@ public:
     void CancelBossName() { HandleBossNamePanel(false); }
     void CreateBoss(const std::string& bossName, int slotIndex, Units::UnitClassNew unitClass);
     bool RequestInFlight() const { return _requests.InFlight(); }
+
+    // The class pedestals' title and description keys of a race, Warrior, Archer and Mage in turn;
+    // none for a race without playable classes (the labels keep their texts).
+    struct ClassKeys {
+        std::array<const char*, 3> Titles;
+        std::array<const char*, 3> Descriptions;
+    };
+    static std::optional<ClassKeys> KeysOf(Units::UnitRace race);
+    // The keys of the scene's selected race shown on the pedestals when the panel opens.
+    std::array<std::string, 3> ClassNameKeys;
+    std::array<std::string, 3> ClassDescriptionKeys;
+    void StartOpeningPanel() override;
 
     // Puts a created boss at its slot of the list: inside the list it replaces the entry, past its
     // end it is appended.

@@ -58,6 +58,28 @@ protected:
     ClassSelectionPanel* panel = nullptr;
 };
 
+TEST_F(ClassSelectionPanelTest, ThePedestalsShowTheSelectedRacesClassTexts) {
+    struct Row {
+        UnitRace race;
+        const char* warriorTitle;
+        const char* mageDescription;
+    };
+    const Row rows[] = {
+        {UnitRace::Dragon, "CharacterSelectionClassDragonkinWarriorTitle", "CharacterSelectionClassDragonkinMageDescription"},
+        {UnitRace::Skeleton, "CharacterSelectionClassUndeadWarrionTitle", "CharacterSelectionClassUndeadMageDescription"},
+        {UnitRace::Squid, "CharacterSelectionClassNagaWarriorTitle", "CharacterSelectionClassNagaMageDescription"},
+        // A race without classes leaves the texts of the last one.
+        {UnitRace::Special, "CharacterSelectionClassNagaWarriorTitle", "CharacterSelectionClassNagaMageDescription"},
+    };
+    for (const auto& row : rows) {
+        scene->SelectedRace = row.race;
+        panel->StartOpeningPanel();
+        EXPECT_EQ(panel->ClassNameKeys[0], row.warriorTitle) << static_cast<int>(row.race);
+        EXPECT_EQ(panel->ClassDescriptionKeys[2], row.mageDescription) << static_cast<int>(row.race);
+    }
+    EXPECT_EQ(ClassSelectionPanel::KeysOf(UnitRace::Squid)->Titles[1], std::string("CharacterSelectionClassNagaArcherTitle"));
+}
+
 TEST_F(ClassSelectionPanelTest, RepeatedClassPicksConfirmOnceWithOneAddBoss) {
     scene->SelectedRace = UnitRace::Skeleton;
     scene->SelectedSlot = 1;
