@@ -61,6 +61,10 @@
 #include "units/npc/ConfigAssetRows.h"
 #include "units/skills/ConfigAssetRows.h"
 #include "game/MenuEffectPlayer.h"
+#include "game/BossControllerHandOver.h"
+#include "game/LevelSceneHost.h"
+#include "units/boss/controllers/IBossControllerServices.h"
+#include "game/PlayerBossBuildSource.h"
 #include "platform/ui/UITemplateTypes.h"
 #include "ui/UITemplateTypes.h"
 #include "game/ModelVertexLighting.h"
@@ -68,6 +72,10 @@
 #include "items/equipment/IModelVertexLighting.h"
 #include "app/assets/BundleLightingAssets.h"
 #include "app/assets/HealthBarTemplates.h"
+#include "app/assets/TooltipTemplates.h"
+#include "app/localization/LocalizedTooltipLabels.h"
+#include "level/presentation/followers/tooltip/TooltipHandler.h"
+#include "level/presentation/followers/tooltip/TooltipLabels.h"
 #include "level/presentation/PresentationTemplateTypes.h"
 #include "level/presentation/hud/HealthBarUtil.h"
 #include "level/presentation/lighting/VertexLightingUtil.h"
@@ -80,7 +88,10 @@
 #include "app/adapters/PlayerPopups.h"
 #include "app/assets/BundleTextures.h"
 #include "game/PlayerUpkeep.h"
+#include "level/flow/scene/LevelManager.h"
 #include "game/RewardAtlases.h"
+#include "screens/lair/LairPopups.h"
+#include "screens/lair/LairServer.h"
 
 namespace Corvane::Game {
 
@@ -100,6 +111,10 @@ Gameplay::Gfx::UnitPresentation unitPresentation;
 Gameplay::Gfx::NpcPresentation npcPresentation;
 Gameplay::Gfx::EffectVisuals effectVisuals;
 Gameplay::Gfx::BossControllerPresentation bossPresentation;
+// The level's boss spawns build the player's bosses from its records, for the run.
+PlayerBossBuildSource bossBuildSource;
+BossControllerHandOver bossHandOver;
+LevelSceneHost levelSceneHost;
 // What the player needs of the interface and the content above it, for the run.
 App::PlayerPopups playerPopups;
 App::ClassSkillsEvents classSkillsEvents;
@@ -107,6 +122,8 @@ App::BackKeyInterface backKeyInterface;
 Assets::BundleTextures bundleTextures;
 PlayerUpkeep playerUpkeep;
 RewardAtlases rewardAtlases;
+Lair::LairServer lairServer;
+Lair::LairPopups lairPopups;
 }  // namespace
 
 void CompositionRoot::Install() {
@@ -126,6 +143,9 @@ void CompositionRoot::Uninstall() {
     Gameplay::Unit::BossSkills::BossSkillAssetSource::Uninstall();
     Gameplay::Lighting::VertexLightingUtil::Assets = nullptr;
     Gameplay::UI::InGame::HealthBar::HealthBarUtil::SetDefaultTemplateLoader(nullptr);
+    Followers::Tooltip::TooltipHandler::LoadTemplate = nullptr;
+    Followers::Tooltip::TooltipLabels::Install(nullptr, nullptr);
+    Assets::TooltipTemplates::Release();
     UninstallPresentation();
     UninstallPlayerServices();
     Alias::ForgetRegistrations();
@@ -141,8 +161,14 @@ void CompositionRoot::Uninstall() {
     Gameplay::Tasks::DeathManager::SetKillRewardHandler(nullptr);
     Util::LocalizedText::Install(nullptr);
     Gameplay::Level::NpcProjectileLauncher::Uninstall();
+    if (Gameplay::Level::IBossBuildSource::Current == &bossBuildSource) Gameplay::Level::IBossBuildSource::Current = nullptr;
+    if (Gameplay::Level::IBossHandOver::Current == &bossHandOver) Gameplay::Level::IBossHandOver::Current = nullptr;
+    if (Level::ILevelSceneHost::Current == &levelSceneHost) Level::ILevelSceneHost::Current = nullptr;
+    Gameplay::Unit::Bosses::IBossControllerServices::HiredBossIdSource = nullptr;
     Gameplay::Level::BossProjectileLauncher::Uninstall();
     UI::UIContent::Install(nullptr);
+    if (Lair::ILairServer::Current == &lairServer) Lair::ILairServer::Current = nullptr;
+    if (Lair::ILairPopups::Current == &lairPopups) Lair::ILairPopups::Current = nullptr;
     Platform::ComponentTypeRegistry::Release();
     _installed = false;
 }
@@ -215,6 +241,7 @@ void CompositionRoot::InstallHolder() {
     ConfigAssetHolder::RegisterAuthored<Achievements::AchievementCollectionAsset>();
     ConfigAssetHolder::RegisterAuthored<Players::GeographicLocationAsset>();
     ConfigAssetHolder::RegisterAuthored<Players::AvatarCollection>();
+    ConfigAssetHolder::RegisterAuthored<Players::FriendBonuses>();
     ConfigAssetHolder::RegisterAuthored<Units::Items::Slots::AllEquipmentSets>();
     ConfigAssetHolder::RegisterAuthored<Level::Slots::Locations>();
     ConfigAssetHolder::RegisterAuthored<Minerals::Slots::Minerals>();
@@ -226,6 +253,7 @@ void CompositionRoot::InstallHolder() {
     ConfigAssetHolder::RegisterAuthored<Level::Slots::GuildRaidLevels>();
     ConfigAssetHolder::RegisterAuthored<PowerUps::Slots::PowerUps>();
     ConfigAssetHolder::RegisterAuthored<Corvane::Sound::SoundListAsset>();
+    ConfigAssetHolder::RegisterAuthored<Gameplay::Cutscenes::CharacterPresentationsScriptableObject>();
 
     ConfigAssetHolder::RegisterSceneLoadedAction(&Meta::ClearAtlasReferences);
 }
@@ -287,8 +315,17 @@ void CompositionRoot::InstallHooks() {
     Gameplay::Unit::BossSkills::BossSkillAssetSource::Install();
     Gameplay::Lighting::VertexLightingUtil::Assets = &lightingAssets;
     Gameplay::UI::InGame::HealthBar::HealthBarUtil::SetDefaultTemplateLoader(&Assets::HealthBarTemplates::Load);
+    Followers::Tooltip::TooltipHandler::LoadTemplate = &Assets::TooltipTemplates::Load;
+    Followers::Tooltip::TooltipLabels::Install(&Localization::LocalizedTooltipLabels::SetValue,
+                                               &Localization::LocalizedTooltipLabels::SetGroupText);
     UI::UIContent::Install(&uiContent);
     Gameplay::Level::NpcProjectileLauncher::Install();
+    Gameplay::Level::IBossBuildSource::Current = &bossBuildSource;
+    Gameplay::Level::IBossHandOver::Current = &bossHandOver;
+    Level::ILevelSceneHost::Current = &levelSceneHost;
+    Gameplay::Unit::Bosses::IBossControllerServices::HiredBossIdSource = &BossControllerHandOver::BossForHireId;
+    Lair::ILairServer::Current = &lairServer;
+    Lair::ILairPopups::Current = &lairPopups;
     Gameplay::Level::BossProjectileLauncher::Install();
     InstallPresentation();
     InstallPlayerServices();
@@ -303,6 +340,7 @@ void CompositionRoot::InstallPlayerServices() {
     Players::IRewardAtlases::Current = &rewardAtlases;
     classSkillsEvents.Install();
     Device::IBackKeyInterface::Current = &backKeyInterface;
+    Players::PlayerHandler::ClearLevelPowerUps = [] { Level::LevelManager::CurrentLevelPowerUps.clear(); };
 }
 
 void CompositionRoot::UninstallPlayerServices() {
@@ -312,6 +350,7 @@ void CompositionRoot::UninstallPlayerServices() {
     if (Players::IRewardAtlases::Current == &rewardAtlases) Players::IRewardAtlases::Current = nullptr;
     classSkillsEvents.Uninstall();
     if (Device::IBackKeyInterface::Current == &backKeyInterface) Device::IBackKeyInterface::Current = nullptr;
+    Players::PlayerHandler::ClearLevelPowerUps = nullptr;
 }
 
 // The rules below the level presentation show and play through these; a test's recording fake

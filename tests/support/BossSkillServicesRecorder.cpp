@@ -46,8 +46,9 @@ BossSkillServicesRecorder::BossSkillServicesRecorder() { Install(this); }
 BossSkillServicesRecorder::~BossSkillServicesRecorder() { Install(nullptr); }
 
 std::unique_ptr<BossSkills::IBossSkillPreCaster> BossSkillServicesRecorder::CreateFindAndFollowPreCaster(
-    Skills::IBossSkillComponent&, std::function<void()> onComplete, std::function<void()> onCancel, Bosses::Boss&, float range,
-    Skills::SkillCastPositionChooserType) {
+    Skills::IBossSkillComponent& skill, std::function<void()> onComplete, std::function<void()> onCancel, Bosses::Boss& boss, float range,
+    Skills::SkillCastPositionChooserType type) {
+    if (RealPreCasters) return IBossSkillServices::CreateFindAndFollowPreCaster(skill, std::move(onComplete), std::move(onCancel), boss, range, type);
     auto p = std::make_unique<FakePreCaster>();
     p->OnComplete = std::move(onComplete);
     p->OnCancel = std::move(onCancel);
@@ -56,9 +57,10 @@ std::unique_ptr<BossSkills::IBossSkillPreCaster> BossSkillServicesRecorder::Crea
     return p;
 }
 
-std::unique_ptr<BossSkills::IBossSkillPreCaster> BossSkillServicesRecorder::CreateGizmoPreCaster(Bosses::Boss&, std::function<void()> onComplete,
+std::unique_ptr<BossSkills::IBossSkillPreCaster> BossSkillServicesRecorder::CreateGizmoPreCaster(Bosses::Boss& boss, std::function<void()> onComplete,
                                                                                                   BossSkills::GizmoType type, float range,
-                                                                                                  float radius, bool) {
+                                                                                                  float radius, bool createGizmoOnlyOnce) {
+    if (RealPreCasters) return IBossSkillServices::CreateGizmoPreCaster(boss, std::move(onComplete), type, range, radius, createGizmoOnlyOnce);
     auto p = std::make_unique<FakePreCaster>();
     p->OnComplete = std::move(onComplete);
     p->Range = range;

@@ -146,6 +146,8 @@ public:
     int CarriedId = 0;
     // The unit core's own carrier rules instead of the fake ones (what is asked is still recorded).
     bool RealCarrying = false;
+    // The unit core's own pre-casters (aiming gizmo, walk into reach) instead of recorded fakes.
+    bool RealPreCasters = false;
 
 private:
     GfxUse Hand(int gfxId, Platform::Vector3 position, float speed, const char* how);

@@ -57,6 +57,15 @@ Boss* AIBossController::GetBoss(int id) {
 
 int AIBossController::Count() { return _bosses != nullptr ? _bosses->Count() : 0; }
 
+std::vector<Boss*> AIBossController::Bosses() {
+    std::vector<Boss*> bosses;
+    if (_bosses == nullptr) return bosses;
+    _bosses->ExecuteOnAll([&bosses](const Platform::ObjectRef<Boss>& ref) {
+        if (Boss* boss = ref.Get()) bosses.push_back(boss);
+    });
+    return bosses;
+}
+
 void AIBossController::WalkToPosition(Boss& boss, Platform::Vector3 position) {
     IBossControllerServices::Current().GoToPosition(boss.MovementComponent, position);
 }
