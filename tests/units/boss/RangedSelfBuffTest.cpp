@@ -65,6 +65,7 @@ TEST_F(RangedSelfBuffTest, AnAIBossWithoutATargetSpendsNothingAndTheHealingKindH
     EXPECT_TRUE(s->IsAvailable());
 
     LastPreCaster()->StartAnswer = true;
+    boss->AddFlag(EntityContraint::CanBeHealed);
     boss->AliveComponent.Health.CurrentValue = 500.0f;
     s->Cast();
     LastPreCaster()->Complete();
