@@ -18,6 +18,7 @@
 #include "units/boss/skills/shared/BossSummonAttackComponent.h"
 #include "units/boss/skills/shared/BossThrowComponent.h"
 #include "units/boss/skills/mage/MageSkillAssetKinds.h"
+#include "units/boss/skills/ranged/RangedSkillAssetKinds.h"
 #include "units/boss/skills/trinkets/TrinketSkillAssetKinds.h"
 
 namespace Corvane::Gameplay::Unit::BossSkills {
@@ -217,6 +218,8 @@ constexpr BossSkillAssetKind Kinds[] = {
     {"BossMageProjectileFromAboveAttack", &MageSkillAssetKinds::MakeProjectileFromAboveAttack},
     {"BossMageMoveBlink", &MageSkillAssetKinds::MakeMoveBlink},
     {"BossMageOrbSummon", &MageSkillAssetKinds::MakeOrbSummon},
+    {"BossRangedSelfBuffAttack", &RangedSkillAssetKinds::MakeSelfBuff},
+    {"BossRangedHotSelfBuffAttack", &RangedSkillAssetKinds::MakeHotSelfBuff},
     {"TrinketBossBuff", &TrinketSkillAssetKinds::MakeBuff},
     {"TrinketBossShield", &TrinketSkillAssetKinds::MakeShield},
     {"TrinketChainLightning", &TrinketSkillAssetKinds::MakeChainLightning},

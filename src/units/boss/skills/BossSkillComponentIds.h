@@ -26,6 +26,8 @@ struct BossSkillComponentIds {
     static constexpr int BossMageProjectileFromAboveAttackComponent = 550;
     static constexpr int BossMageMoveBlinkComponent = 530;
     static constexpr int BossMageOrbSummonComponent = 700;
+    static constexpr int BossRangedSelfBuffAttack = 330;
+    static constexpr int BossRangedHotSelfBuff = 420;
     static constexpr int TrinketBossBuffComponent = 2000;
     static constexpr int TrinketChainLightningComponent = 2010;
     static constexpr int TrinketRangedExplosiveComponent = 2020;
