@@ -30,24 +30,10 @@ using namespace Corvane::Gameplay::Unit::Npc;
 using Platform::Vector3;
 using TestSupport::MakeNpcMeleeUnit;
 using TestSupport::MakeNpcUnit;
+using TestSupport::OneSkillUnit;
+using TestSupport::Timeline;
 
 constexpr float Lowest = -3.4028235e38f;
-
-template <class Skill>
-class OneSkillUnit final : public NpcUnit {
-public:
-    Skill Held;
-
-protected:
-    void AddSkills(std::vector<IEntityComponent*>& skills) override { skills.push_back(&Held); }
-};
-
-std::shared_ptr<const std::vector<Skills::SkillAnimationEvent>> Timeline(std::vector<std::pair<const char*, float>> events) {
-    auto list = std::make_shared<std::vector<Skills::SkillAnimationEvent>>();
-    list->push_back({"OnStartAnimation", Skills::SkillUtil::GetStringHash("OnStartAnimation"), 0.0f});
-    for (auto [name, time] : events) list->push_back({name, Skills::SkillUtil::GetStringHash(name), time});
-    return list;
-}
 
 template <class Definition>
 void Shape(Definition& d, const char* animation = "Attack") {
