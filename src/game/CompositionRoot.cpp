@@ -24,6 +24,7 @@
 #include "items/ItemLookup.h"
 #include "items/config/ConfigAssetRows.h"
 #include "items/HolderAssetRows.h"
+#include "level/flow/projectiles/BossProjectileLauncher.h"
 #include "level/flow/projectiles/NpcProjectileLauncher.h"
 #include "level/flow/ConfigAssetRows.h"
 #include "level/flow/HolderAssetRows.h"
@@ -60,6 +61,10 @@
 #include "units/npc/ConfigAssetRows.h"
 #include "units/skills/ConfigAssetRows.h"
 #include "game/MenuEffectPlayer.h"
+#include "game/BossControllerHandOver.h"
+#include "game/LevelSceneHost.h"
+#include "units/boss/controllers/IBossControllerServices.h"
+#include "game/PlayerBossBuildSource.h"
 #include "platform/ui/UITemplateTypes.h"
 #include "ui/UITemplateTypes.h"
 #include "game/ModelVertexLighting.h"
@@ -67,6 +72,10 @@
 #include "items/equipment/IModelVertexLighting.h"
 #include "app/assets/BundleLightingAssets.h"
 #include "app/assets/HealthBarTemplates.h"
+#include "app/assets/TooltipTemplates.h"
+#include "app/localization/LocalizedTooltipLabels.h"
+#include "level/presentation/followers/tooltip/TooltipHandler.h"
+#include "level/presentation/followers/tooltip/TooltipLabels.h"
 #include "level/presentation/PresentationTemplateTypes.h"
 #include "level/presentation/hud/HealthBarUtil.h"
 #include "level/presentation/lighting/VertexLightingUtil.h"
@@ -74,6 +83,15 @@
 #include "level/presentation/services/EffectVisuals.h"
 #include "level/presentation/services/NpcPresentation.h"
 #include "level/presentation/services/UnitPresentation.h"
+#include "app/adapters/BackKeyInterface.h"
+#include "app/adapters/ClassSkillsEvents.h"
+#include "app/adapters/PlayerPopups.h"
+#include "app/assets/BundleTextures.h"
+#include "game/PlayerUpkeep.h"
+#include "level/flow/scene/LevelManager.h"
+#include "game/RewardAtlases.h"
+#include "screens/lair/LairPopups.h"
+#include "screens/lair/LairServer.h"
 
 namespace Corvane::Game {
 
@@ -93,6 +111,19 @@ Gameplay::Gfx::UnitPresentation unitPresentation;
 Gameplay::Gfx::NpcPresentation npcPresentation;
 Gameplay::Gfx::EffectVisuals effectVisuals;
 Gameplay::Gfx::BossControllerPresentation bossPresentation;
+// The level's boss spawns build the player's bosses from its records, for the run.
+PlayerBossBuildSource bossBuildSource;
+BossControllerHandOver bossHandOver;
+LevelSceneHost levelSceneHost;
+// What the player needs of the interface and the content above it, for the run.
+App::PlayerPopups playerPopups;
+App::ClassSkillsEvents classSkillsEvents;
+App::BackKeyInterface backKeyInterface;
+Assets::BundleTextures bundleTextures;
+PlayerUpkeep playerUpkeep;
+RewardAtlases rewardAtlases;
+Lair::LairServer lairServer;
+Lair::LairPopups lairPopups;
 }  // namespace
 
 void CompositionRoot::Install() {
@@ -112,7 +143,11 @@ void CompositionRoot::Uninstall() {
     Gameplay::Unit::BossSkills::BossSkillAssetSource::Uninstall();
     Gameplay::Lighting::VertexLightingUtil::Assets = nullptr;
     Gameplay::UI::InGame::HealthBar::HealthBarUtil::SetDefaultTemplateLoader(nullptr);
+    Followers::Tooltip::TooltipHandler::LoadTemplate = nullptr;
+    Followers::Tooltip::TooltipLabels::Install(nullptr, nullptr);
+    Assets::TooltipTemplates::Release();
     UninstallPresentation();
+    UninstallPlayerServices();
     Alias::ForgetRegistrations();
     ConfigAssetHolder::ForgetRegistrations();
     Gameplay::Pool::Scene::ScenePool::ForgetKinds();
@@ -126,7 +161,14 @@ void CompositionRoot::Uninstall() {
     Gameplay::Tasks::DeathManager::SetKillRewardHandler(nullptr);
     Util::LocalizedText::Install(nullptr);
     Gameplay::Level::NpcProjectileLauncher::Uninstall();
+    if (Gameplay::Level::IBossBuildSource::Current == &bossBuildSource) Gameplay::Level::IBossBuildSource::Current = nullptr;
+    if (Gameplay::Level::IBossHandOver::Current == &bossHandOver) Gameplay::Level::IBossHandOver::Current = nullptr;
+    if (Level::ILevelSceneHost::Current == &levelSceneHost) Level::ILevelSceneHost::Current = nullptr;
+    Gameplay::Unit::Bosses::IBossControllerServices::HiredBossIdSource = nullptr;
+    Gameplay::Level::BossProjectileLauncher::Uninstall();
     UI::UIContent::Install(nullptr);
+    if (Lair::ILairServer::Current == &lairServer) Lair::ILairServer::Current = nullptr;
+    if (Lair::ILairPopups::Current == &lairPopups) Lair::ILairPopups::Current = nullptr;
     Platform::ComponentTypeRegistry::Release();
     _installed = false;
 }
@@ -199,6 +241,7 @@ void CompositionRoot::InstallHolder() {
     ConfigAssetHolder::RegisterAuthored<Achievements::AchievementCollectionAsset>();
     ConfigAssetHolder::RegisterAuthored<Players::GeographicLocationAsset>();
     ConfigAssetHolder::RegisterAuthored<Players::AvatarCollection>();
+    ConfigAssetHolder::RegisterAuthored<Players::FriendBonuses>();
     ConfigAssetHolder::RegisterAuthored<Units::Items::Slots::AllEquipmentSets>();
     ConfigAssetHolder::RegisterAuthored<Level::Slots::Locations>();
     ConfigAssetHolder::RegisterAuthored<Minerals::Slots::Minerals>();
@@ -210,6 +253,7 @@ void CompositionRoot::InstallHolder() {
     ConfigAssetHolder::RegisterAuthored<Level::Slots::GuildRaidLevels>();
     ConfigAssetHolder::RegisterAuthored<PowerUps::Slots::PowerUps>();
     ConfigAssetHolder::RegisterAuthored<Corvane::Sound::SoundListAsset>();
+    ConfigAssetHolder::RegisterAuthored<Gameplay::Cutscenes::CharacterPresentationsScriptableObject>();
 
     ConfigAssetHolder::RegisterSceneLoadedAction(&Meta::ClearAtlasReferences);
 }
@@ -271,9 +315,42 @@ void CompositionRoot::InstallHooks() {
     Gameplay::Unit::BossSkills::BossSkillAssetSource::Install();
     Gameplay::Lighting::VertexLightingUtil::Assets = &lightingAssets;
     Gameplay::UI::InGame::HealthBar::HealthBarUtil::SetDefaultTemplateLoader(&Assets::HealthBarTemplates::Load);
+    Followers::Tooltip::TooltipHandler::LoadTemplate = &Assets::TooltipTemplates::Load;
+    Followers::Tooltip::TooltipLabels::Install(&Localization::LocalizedTooltipLabels::SetValue,
+                                               &Localization::LocalizedTooltipLabels::SetGroupText);
     UI::UIContent::Install(&uiContent);
     Gameplay::Level::NpcProjectileLauncher::Install();
+    Gameplay::Level::IBossBuildSource::Current = &bossBuildSource;
+    Gameplay::Level::IBossHandOver::Current = &bossHandOver;
+    Level::ILevelSceneHost::Current = &levelSceneHost;
+    Gameplay::Unit::Bosses::IBossControllerServices::HiredBossIdSource = &BossControllerHandOver::BossForHireId;
+    Lair::ILairServer::Current = &lairServer;
+    Lair::ILairPopups::Current = &lairPopups;
+    Gameplay::Level::BossProjectileLauncher::Install();
     InstallPresentation();
+    InstallPlayerServices();
+}
+
+// The player's popups, upkeep, pictures, icon atlases, class-skill events and back key (again
+// after a test's fake).
+void CompositionRoot::InstallPlayerServices() {
+    Players::IPlayerPopups::Current = &playerPopups;
+    Players::IPlayerUpkeep::Current = &playerUpkeep;
+    Players::IAvatarTextures::Current = &bundleTextures;
+    Players::IRewardAtlases::Current = &rewardAtlases;
+    classSkillsEvents.Install();
+    Device::IBackKeyInterface::Current = &backKeyInterface;
+    Players::PlayerHandler::ClearLevelPowerUps = [] { Level::LevelManager::CurrentLevelPowerUps.clear(); };
+}
+
+void CompositionRoot::UninstallPlayerServices() {
+    if (Players::IPlayerPopups::Current == &playerPopups) Players::IPlayerPopups::Current = nullptr;
+    if (Players::IPlayerUpkeep::Current == &playerUpkeep) Players::IPlayerUpkeep::Current = nullptr;
+    if (Players::IAvatarTextures::Current == &bundleTextures) Players::IAvatarTextures::Current = nullptr;
+    if (Players::IRewardAtlases::Current == &rewardAtlases) Players::IRewardAtlases::Current = nullptr;
+    classSkillsEvents.Uninstall();
+    if (Device::IBackKeyInterface::Current == &backKeyInterface) Device::IBackKeyInterface::Current = nullptr;
+    Players::PlayerHandler::ClearLevelPowerUps = nullptr;
 }
 
 // The rules below the level presentation show and play through these; a test's recording fake

@@ -17,6 +17,9 @@ public:
     // The level presentation behind the rules' presentation interfaces (again after a test's fake).
     static void InstallPresentation();
     static void UninstallPresentation();
+    // The interface's side of the player's services (popups, upkeep, pictures, atlases, events, back key).
+    static void InstallPlayerServices();
+    static void UninstallPlayerServices();
 
 private:
     static void InstallRegistry();

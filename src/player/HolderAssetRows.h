@@ -7,6 +7,7 @@
 #include "player/Country.h"
 #include "player/GeographicLocationAsset.h"
 #include "player/model/AvatarCollection.h"
+#include "player/model/FriendBonuses.h"
 
 #include <string_view>
 #include <unordered_map>
@@ -29,6 +30,12 @@ struct Utils::HolderAssetRow<Players::GeographicLocationAsset> {
 template <>
 struct Utils::HolderAssetRow<Players::AvatarCollection> {
     static constexpr std::string_view Name = "AvatarCollection";
+    static constexpr bool Required = false;
+};
+
+template <>
+struct Utils::HolderAssetRow<Players::FriendBonuses> {
+    static constexpr std::string_view Name = "FriendBonuses";
     static constexpr bool Required = false;
 };
 

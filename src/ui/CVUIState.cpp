@@ -86,7 +86,10 @@ void CVUIState::EnterSubstateAt(int index) {
 void CVUIState::BeginEntering(CVUIState* parentState) {
     GetGameObject()->SetActive(true);
     OnEnterStateStart.Call();
-    if (CVUIStateMachine* m = Machine()) m->OnEnterStateStart.Call(Type);
+    if (CVUIStateMachine* m = Machine()) {
+        if (CVUIStateMachine::EnterStateStartObserver) CVUIStateMachine::EnterStateStartObserver(Type);
+        m->OnEnterStateStart.Call(Type);
+    }
     _currentState = this;
     _parentState = parentState;
     _phase = Phase::Entering;

@@ -258,7 +258,10 @@ void CVUIStateMachine::SceneLoaded(std::string scene) {
     }
     CurrentState = target;
     _awaitingSwitchIn = false;
-    if (CVUISceneState* current = CurrentState.Get()) OnEnterStateStart.Call(current->State);
+    if (CVUISceneState* current = CurrentState.Get()) {
+        if (EnterStateStartObserver) EnterStateStartObserver(current->State);
+        OnEnterStateStart.Call(current->State);
+    }
     if (fade) StartFadeBlackOut(0.2f, 0.0f);
     SwitchInCheck();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include <string>
 #include <vector>
 
@@ -37,6 +39,9 @@ public:
     Callback<> OnLoadingSceneLoaded{1, false};
     Callback<std::string> OnSceneLoad{1, false};
     Callback<CVUIPanelType> OnEnterStateStart{1, false};
+    // Told of every enter-state-start of any machine, before the machine's own list (the analytics
+    // trackers that outlive scenes watch through it); installed for the run.
+    static inline std::function<void(CVUIPanelType)> EnterStateStartObserver;
     Callback<CVUIPanelType> OnEnterStateEnd{1, false};
     Callback<CVUIPanelType> OnExitStateStart{1, false};
     Callback<CVUIPanelType> OnExitStateEnd{1, false};

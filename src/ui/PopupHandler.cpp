@@ -62,6 +62,7 @@ bool PopupHandler::CanOpenPopup() const {
 
 void PopupHandler::Refuse(bool log) {
     _isLoading = false;
+    ++_refusals;
     if (log) Platform::Debug::LogError("TRYING TO OPEN A POPUP WHILE POPUPS ARE BLOCKED");
     OnPopupRefused.Call();
 }
@@ -417,6 +418,24 @@ void PopupHandler::OpenConfirmPricePopup(PopupResult callback, const std::string
         if (popupCallback) popupCallback(popup);
     };
     InnerLoadPopupFromAssetBundle(setup, std::move(callback), PricePopup.BundlePath, PricePopup.Path, soundGroup);
+}
+
+void PopupHandler::OpenRubiesPopup(PopupResult callback, const std::string& text, const std::string& soundGroup,
+                                   PopupAction popupCallback) {
+    auto setup = [text, popupCallback = std::move(popupCallback)](GenericConfirmationPopup* popup) {
+        SetLabel(popup->PopupDescription, text);
+        if (popupCallback) popupCallback(popup);
+    };
+    InnerLoadPopupFromAssetBundle(setup, std::move(callback), RubiesPopup.BundlePath, RubiesPopup.Path, soundGroup);
+}
+
+void PopupHandler::OpenGoldPopup(PopupResult callback, const std::string& text, const std::string& soundGroup,
+                                 PopupAction popupCallback) {
+    auto setup = [text, popupCallback = std::move(popupCallback)](GenericConfirmationPopup* popup) {
+        SetLabel(popup->PopupDescription, text);
+        if (popupCallback) popupCallback(popup);
+    };
+    InnerLoadPopupFromAssetBundle(setup, std::move(callback), GoldPopup.BundlePath, GoldPopup.Path, soundGroup);
 }
 
 void PopupHandler::OpenMultilineInputPopup(PopupResult callback, int sizeLimit, const std::string& popupTitle,

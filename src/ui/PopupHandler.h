@@ -106,6 +106,11 @@ public:
     PopupTemplateSettings InputPopup{"InputPopup", "popups/input"};
     PopupTemplateSettings PricePopup{"PricePopup", "popups/price"};
     PopupTemplateSettings MultilineInputPopup{"MultilineInputPopup", "popups/multilineinput"};
+    PopupTemplateSettings RubiesPopup{"RubiesPopup", "popups/rubies"};
+    PopupTemplateSettings GoldPopup{"GoldPopup", "popups/gold"};
+    // Filled by the layers that know their popup classes (the pending items, the ranked rewards).
+    PopupTemplateSettings InventoryPopup{"InventoryPopup", "popups/inventory"};
+    PopupTemplateSettings RankedRewardsPopup{"RankedRewardsPopup", "popups/rankedrewards"};
 
     void OpenGameSettingsPopup(PopupResult callback, const std::string& soundGroup = {}, PopupAction popupCallback = nullptr);
     void OpenGameCreditPopup(PopupResult callback, const std::string& soundGroup = {}, PopupAction popupCallback = nullptr);
@@ -142,6 +147,16 @@ public:
                                  const std::string& blankTextKeyWarning, const std::string& soundGroup = {},
                                  PopupAction popupCallback = nullptr);
 
+    // The hard-currency and the gold shop with a text (the template's description shows it).
+    void OpenRubiesPopup(PopupResult callback, const std::string& text, const std::string& soundGroup = {},
+                         PopupAction popupCallback = nullptr);
+    void OpenGoldPopup(PopupResult callback, const std::string& text, const std::string& soundGroup = {},
+                       PopupAction popupCallback = nullptr);
+
+    // How many opens have been refused so far: an opener that must know whether its popup will come
+    // compares it across its call.
+    int Refusals() const { return _refusals; }
+
     void Awake() override;
     void LateUpdate() override;
     void OnDestroy() override;
@@ -156,6 +171,7 @@ private:
     std::vector<Platform::ObjectRef<GenericConfirmationPopup>> _openPopups;
     std::vector<Platform::ObjectRef<GenericConfirmationPopup>> _popupsToClose;
     bool _isLoading = false;
+    int _refusals = 0;
     Platform::ObjectRef<Platform::GameObject> Container;
     static inline Platform::ObjectRef<PopupHandler> _instance;
 };

@@ -5,6 +5,8 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Panel.h"
 #include "ui/GenericConfirmationPopup.h"
+#include "ui/GoldConfirmationPopup.h"
+#include "ui/widgets/TweenResetHack.h"
 #include "ui/ProfanityPopup.h"
 #include "ui/UIButtonEnhanced.h"
 
@@ -63,6 +65,21 @@ void UITemplateTypes::Register() {
                   popup.PopupBalloonDescription = t.GetGameObject()->GetComponent<Platform::UI::Label>();
               })
         .Field("TextureName", &ProfanityPopup::TextureName);
+    Platform::ComponentTypeRegistry::Register<GoldShopPanel>("GoldShopPanel");
+    Platform::ComponentTypeRegistry::Register<EventBaloonBase>("EventBaloon");
+    auto gold = Platform::ComponentTypeRegistry::Register<GoldConfirmationPopup>("GoldConfirmationPopup");
+    PopupLinks(gold)
+        .Link("GoldPanel", [](GoldConfirmationPopup& popup, Platform::Transform& t) {
+            popup.GoldPanel = t.GetGameObject()->GetComponent<GoldShopPanel>();
+        })
+        .Link("EventBaloon", [](GoldConfirmationPopup& popup, Platform::Transform& t) {
+            popup.EventBaloon = t.GetGameObject()->GetComponent<EventBaloonBase>();
+        })
+        .Link("MinionTexture", [](GoldConfirmationPopup& popup, Platform::Transform& t) {
+            popup.MinionTexture = t.GetGameObject()->GetComponent<Platform::UI::Texture>();
+        })
+        .Field("TextureName", &GoldConfirmationPopup::TextureName);
+    Platform::ComponentTypeRegistry::Register<TweenResetHack>("TweenResetHack");
 }
 
 }  // namespace Corvane::UI

@@ -21,6 +21,13 @@
 #include "pvp/config/ConfigAssetRows.h"
 #include "support/GameFixture.h"
 #include "units/core/Entity.h"
+#include "player/IPlayerPopups.h"
+#include "player/handler/IPlayerUpkeep.h"
+#include "player/helpers/RewardItemGui.h"
+#include "player/model/AvatarComponent.h"
+#include "player/platform/IBackKeyInterface.h"
+#include "player/platform/IClassSkillsEvents.h"
+#include "ui/CVUIStateMachine.h"
 
 namespace {
 
@@ -84,6 +91,31 @@ TEST_F(CompositionRootTest, UninstallForgetsEveryRegistrationAndInstallRestoresT
     EXPECT_TRUE(Alias::IsRegistered<Corvane::Configuration::UnitConfigurationAsset>());
     EXPECT_TRUE(ScenePool::IsKind<Corvane::Gameplay::Unit::Entity>());
     EXPECT_EQ(LogSink::Count(LogLevel::Error), 0u);
+}
+
+// The player's services over the interface are the game's own, and a test's fake gives them back.
+TEST_F(CompositionRootTest, ThePlayerReachesTheInterfaceThroughTheGamesOwnServices) {
+    using namespace Corvane;
+    ASSERT_NE(Players::IPlayerPopups::Current, nullptr);
+    ASSERT_NE(Players::IPlayerUpkeep::Current, nullptr);
+    ASSERT_NE(Players::IAvatarTextures::Current, nullptr);
+    ASSERT_NE(Players::IRewardAtlases::Current, nullptr);
+    ASSERT_NE(Analytics::IClassSkillsEvents::Current, nullptr);
+    ASSERT_NE(Device::IBackKeyInterface::Current, nullptr);
+    EXPECT_TRUE(UI::CVUIStateMachine::EnterStateStartObserver);
+    // With no interface up, nothing opens and the caller is told so.
+    EXPECT_EQ(Players::IPlayerPopups::Current->OpenSimplePopup(nullptr, "T", "D", "Ok"), 0);
+    EXPECT_FALSE(Players::IPlayerUpkeep::Current->DailyRewardsUnlocked());
+    std::string atlas = "unset";
+    Players::IRewardAtlases::Current->GetTrinketItemIconAtlas([&atlas](const std::string& a) { atlas = a; });
+    EXPECT_EQ(atlas, "");
+
+    CompositionRoot::UninstallPlayerServices();
+    EXPECT_EQ(Players::IPlayerPopups::Current, nullptr);
+    EXPECT_EQ(Analytics::IClassSkillsEvents::Current, nullptr);
+    EXPECT_FALSE(UI::CVUIStateMachine::EnterStateStartObserver);
+    CompositionRoot::InstallPlayerServices();
+    EXPECT_NE(Device::IBackKeyInterface::Current, nullptr);
 }
 
 }  // namespace

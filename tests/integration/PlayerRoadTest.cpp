@@ -182,6 +182,34 @@ TEST_F(PlayerRoadTest, TheLairActionsChangeTheStoredPlayerAndSurviveARestart) {
     EXPECT_FALSE(player->FinishedWorldMapTutorial);
 }
 
+// A change of language is stored with the player; an empty language is refused and changes nothing.
+TEST_F(PlayerRoadTest, TheAccountsLanguageIsStoredAndAnEmptyOneRefused) {
+    auto* service = PlayerService::Instance();
+    std::vector<BusinessErrors> errors;
+    ASSERT_TRUE(Create("device-1", "Grim", errors));
+    const std::string id = *Load("device-1")->Id;
+    int acknowledged = 0;
+    service->UpdateLanguage(id, "Portuguese", [&] { ++acknowledged; });
+    ASSERT_TRUE(RunUntil([&] { return acknowledged == 1; }));
+    PlayerPtr player = Load("device-1");
+    ASSERT_TRUE(player && player->Language);
+    EXPECT_EQ(*player->Language, "Portuguese");
+
+    // PlayerId = id, Language = "".
+    std::vector<std::uint8_t> body{0x92, static_cast<std::uint8_t>(0xa0 | id.size())};
+    body.insert(body.end(), id.begin(), id.end());
+    body.push_back(0xa0);
+    auto data = Platform::HttpRequestData::Post(server.BaseUrl() + "api/player/update_language", body,
+                                                {{"Content-Type", "application/x-msgpack"}});
+    data.TimeoutSeconds = 10;
+    auto request = transport->Send(std::move(data));
+    ASSERT_TRUE(TestSupport::StepUntilDone(*transport, *request));
+    EXPECT_EQ(request->Status(), 400);
+    player = Load("device-1");
+    ASSERT_TRUE(player && player->Language);
+    EXPECT_EQ(*player->Language, "Portuguese");
+}
+
 TEST_F(PlayerRoadTest, AnActionOnABossThePlayerDoesNotHaveIsRefusedAndChangesNothing) {
     std::vector<BusinessErrors> errors;
     ASSERT_TRUE(Create("device-1", "Grim", errors));

@@ -26,6 +26,13 @@ bool Equipments::CreateItem(int instanceId, const EquipmentConfig* item, std::op
     return true;
 }
 
+bool Equipments::RemoveItem(const InventoryItem& item) {
+    const auto removed = std::erase_if(Equips, [&item](const InventoryItem& worn) { return worn.InstanceId == item.InstanceId; });
+    if (removed == 0) return false;
+    Refresh();
+    return true;
+}
+
 void Equipments::Refresh() {
     _totalItemLevel = 0;
     for (const auto& item : Equips) {

@@ -26,6 +26,8 @@ public:
     // For AnyFinger with `returnWeaker`: the ring of lowest base item level when four are worn.
     const InventoryItem* ItemByEquipmentSlot(EquipmentSlot slot, bool returnWeaker) const;
     bool ContainsAnything() const { return !Equips.empty(); }
+    // Takes the item of that instance off (the set's owner is refreshed); false when it is not worn.
+    bool RemoveItem(const InventoryItem& item);
 
     int BossId() const { return _bossId; }
     bool IsPlayerBoss() const { return _isPlayerBoss; }

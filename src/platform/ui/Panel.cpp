@@ -15,4 +15,12 @@ int Panel::DepthOf(const GameObject* object) {
     return panel != nullptr ? panel->Depth : 0;
 }
 
+std::array<Vector3, 4> Panel::WorldCorners() const {
+    const Transform& t = GetGameObject()->GetTransform();
+    const float x = ClipWidth * 0.5f;
+    const float y = ClipHeight * 0.5f;
+    return {t.TransformPoint(Vector3(-x, -y, 0.0f)), t.TransformPoint(Vector3(-x, y, 0.0f)),
+            t.TransformPoint(Vector3(x, y, 0.0f)), t.TransformPoint(Vector3(x, -y, 0.0f))};
+}
+
 }  // namespace Platform::UI

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <array>
+
 #include "platform/engine/Component.h"
+#include "platform/math/Vector3.h"
 
 namespace Platform {
 class GameObject;
@@ -17,6 +20,12 @@ public:
     int StartingRenderQueue = 3000;
     bool UseSortingOrder = false;
     int SortingOrder = 0;
+    // The clipped area, centred on the panel's object (0 by 0: the panel clips nothing).
+    float ClipWidth = 0.0f;
+    float ClipHeight = 0.0f;
+
+    // The clipped area's corners in world space: bottom-left, top-left, top-right, bottom-right.
+    std::array<Vector3, 4> WorldCorners() const;
 
     // The nearest panel on the object or above it; nullptr when there is none.
     static Panel* Of(const GameObject* object);

@@ -4,7 +4,9 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/Sprite.h"
+#include "platform/ui/Texture.h"
 #include "platform/ui/TouchArea.h"
+#include "platform/ui/WidgetTween.h"
 
 namespace Platform::UI {
 
@@ -16,6 +18,11 @@ void UITemplateTypes::Register() {
     ComponentTypeRegistry::Register<Sprite>("Sprite");
     ComponentTypeRegistry::Register<Panel>("Panel").Field("Depth", &Panel::Depth);
     ComponentTypeRegistry::Register<TouchArea>("TouchArea");
+    ComponentTypeRegistry::Register<Texture>("Texture");
+    ComponentTypeRegistry::Register<WidgetTween>("WidgetTween")
+        .Field("From", &WidgetTween::From)
+        .Field("To", &WidgetTween::To)
+        .Field("Duration", &WidgetTween::Duration);
 }
 
 }  // namespace Platform::UI

@@ -689,19 +689,45 @@ void PlayerHandler::HandleLevelKilledHeroes() {
     if (!Player) return;
     Players::Player::Boss* boss = Player->CurrentBoss();
     if (boss == nullptr) return;
-    switch (boss->UnitType.Race) {
-    case Units::UnitRace::Dragon: Player->DefeatedHeroesDragon += kills; break;
-    case Units::UnitRace::Skeleton: Player->DefeatedHeroesSkeleton += kills; break;
-    case Units::UnitRace::Squid: Player->DefeatedHeroesSquid += kills; break;
-    default: break;
+    const Units::UnitRace race = boss->UnitType.Race;
+    const Units::UnitClassNew unitClass = boss->UnitType.Class;
+    int* raceCounter = race == Units::UnitRace::Dragon     ? &Player->DefeatedHeroesDragon
+                       : race == Units::UnitRace::Skeleton ? &Player->DefeatedHeroesSkeleton
+                       : race == Units::UnitRace::Squid    ? &Player->DefeatedHeroesSquid
+                                                           : nullptr;
+    if (raceCounter != nullptr) {
+        *raceCounter += kills;
+        Players::Player::ValidateAchievementsKills(race, Units::UnitClassNew::AnyClass);
     }
-    switch (boss->UnitType.Class) {
-    case Units::UnitClassNew::Warrior: Player->DefeatedHeroesWarrior += kills; break;
-    case Units::UnitClassNew::Mage: Player->DefeatedHeroesMage += kills; break;
-    case Units::UnitClassNew::Archer: Player->DefeatedHeroesRanged += kills; break;
-    default: break;
+    int* classCounter = unitClass == Units::UnitClassNew::Warrior ? &Player->DefeatedHeroesWarrior
+                        : unitClass == Units::UnitClassNew::Mage  ? &Player->DefeatedHeroesMage
+                        : unitClass == Units::UnitClassNew::Archer ? &Player->DefeatedHeroesRanged
+                                                                   : nullptr;
+    if (classCounter != nullptr) {
+        *classCounter += kills;
+        Players::Player::ValidateAchievementsKills(Units::UnitRace::AnyPlayableRace, unitClass);
     }
     boss->SetDefeatedHeroes(boss->DefeatedHeroes() + kills);
+}
+
+void PlayerHandler::ClearGamePlayChanges() {
+    HiredBoss.reset();
+    ResetPowerUpAttributes();
+}
+
+void PlayerHandler::ResetPowerUpAttributes() {
+    if (ClearLevelPowerUps) ClearLevelPowerUps();
+    if (!Player) return;
+    if (Players::Player::Boss* boss = Player->CurrentBoss()) {
+        boss->SetAllAttributeValues();
+        boss->HandleSkillPointNotification();
+    }
+}
+
+void PlayerHandler::ResetProgression(
+    Network::Service::RequestCallback<const std::shared_ptr<POCO::Multiplayer::ResetResult>&> callback) {
+    if (!Player) return;
+    PlayerService::Instance()->ResetProgression(Player->Id, std::move(callback), nullptr);
 }
 
 std::optional<int> PlayerHandler::CurrentBossId() const {

@@ -7,6 +7,9 @@
 
 #include "core/collections/Callback.h"
 #include "net/records/player/PlayerModel.h"
+#include "net/records/pvp/ResetResult.h"
+#include "net/records/social/BossForHire.h"
+#include "net/service/RequestCallback.h"
 #include "net/service/BusinessErrors.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/ObjectRef.h"
@@ -50,6 +53,10 @@ public:
     static inline bool TestNameEnabled = false;
 
     int BossForHireId = 0;
+    // The hired boss chosen for the next level; none until the hire popup sets it.
+    std::shared_ptr<POCO::BossForHire> HiredBoss;
+    // Empties the power-ups chosen for the level (the level layer installs it).
+    static inline std::function<void()> ClearLevelPowerUps;
     std::unique_ptr<Players::Player> Player = std::make_unique<Players::Player>();
     Callback<> OnPlayerLoaded{1, false};
     Callback<> OnPlayerLoadedDelayed{1, false};
@@ -63,6 +70,8 @@ public:
     std::string _facebookTestName = DefaultTestName;
     int LastRaidedLevelId = 0;
     int LastRaidedQuantity = 0;
+    // The boss chosen for hire for the next level; none when the road hires nobody.
+    std::shared_ptr<POCO::BossForHire> HiredBoss;
 
     bool PlayerLoaded() const { return _playerLoaded; }
 
@@ -119,6 +128,14 @@ public:
                                std::vector<std::int32_t> itemsToAddInstanceIds, std::function<void()> callback);
     // The level's kills into the lifetime counters of the current boss's race and class.
     void HandleLevelKilledHeroes();
+
+    // After a level: the hired boss and the chosen power-ups are forgotten.
+    void ClearGamePlayChanges();
+    // The chosen power-ups are emptied and the current boss's attributes and skill-point badge
+    // computed again without them.
+    void ResetPowerUpAttributes();
+    // Starts the player-against-player progression again; business errors go the pipeline's way.
+    void ResetProgression(Network::Service::RequestCallback<const std::shared_ptr<POCO::Multiplayer::ResetResult>&> callback);
 
     std::optional<int> CurrentBossId() const override;
     bool IsAdministrator() const override { return Player && Player->IsAdministrator; }

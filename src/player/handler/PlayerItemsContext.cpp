@@ -1,6 +1,7 @@
 #include "player/handler/PlayerItemsContext.h"
 
 #include "core/util/TimeUtil.h"
+#include "player/HolderAssetRows.h"
 #include "player/handler/PlayerHandler.h"
 #include "player/helpers/PlayerUtil.h"
 
@@ -37,6 +38,17 @@ PlayerItemsContext::BossInformation* PlayerItemsContext::BossById(int bossId) {
         if (boss && boss->Id == bossId) return boss.get();
     }
     return nullptr;
+}
+
+std::vector<Units::Items::FriendBonusTier> PlayerItemsContext::FriendBonuses() {
+    std::vector<Units::Items::FriendBonusTier> tiers;
+    if (!Utils::ConfigAssetHolder::HasInstance()) return tiers;
+    auto bonuses = Utils::ConfigAssetHolder::Instance()->Get<Players::FriendBonuses>();
+    if (bonuses == nullptr) return tiers;
+    for (const auto& bonus : bonuses->Bonuses) {
+        tiers.push_back({bonus.FriendsRequired, bonus.SoftCurrencyMultiplier, bonus.ExperienceMultiplier});
+    }
+    return tiers;
 }
 
 int PlayerItemsContext::FriendCount() {

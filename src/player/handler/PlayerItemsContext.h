@@ -18,7 +18,7 @@ public:
     BossInformation* CurrentBoss() override;
     BossInformation* BossById(int bossId) override;
     int FriendCount() override;
-    std::vector<Units::Items::FriendBonusTier> FriendBonuses() override { return {}; }
+    std::vector<Units::Items::FriendBonusTier> FriendBonuses() override;
     int PlayerExperienceLevel() override;
     int GuildSkillLevel() override;
     std::optional<Units::Items::CurrentTimedEvent> TimedEvent() override { return std::nullopt; }

@@ -20,6 +20,7 @@
 #include "platform/math/Mathf.h"
 #include "player/model/IPlayerAchievements.h"
 #include "player/platform/CVAnalytics.h"
+#include "player/handler/PlayerHandler.h"
 
 namespace Corvane::Players {
 namespace {
@@ -528,6 +529,42 @@ void Player::InventoryExpanded(int price, int vipPoints, const std::function<voi
     onExpandInventory.Call();
     Platform::Audio::AudioManager::PlaySound("ExpandInventory", 1.0f);
     if (callback) callback(true);
+}
+
+void Player::StoreEquippedItem(const Units::Items::InventoryItem& item, int itemPos) {
+    Inventory.CreateItem(item.Equipment, item.InstanceId, item.Alloy, item.UpgradeLevel, itemPos, true);
+    if (Boss* boss = CurrentBoss()) boss->Equipments.RemoveItem(item);
+}
+
+void Player::StoreEquippedItemSkin(const Units::Items::InventoryItem& item, int itemPos) {
+    Inventory.CreateItem(item.Equipment, item.InstanceId, item.Alloy, item.UpgradeLevel, itemPos, true);
+    if (Boss* boss = CurrentBoss()) boss->SkinEquipments.RemoveItem(item);
+}
+
+void Player::ValidateAchievementsKills(Units::UnitRace race, Units::UnitClassNew unitClass) {
+    IPlayerAchievements* achievements = IPlayerAchievements::Current;
+    if (achievements == nullptr) return;
+    using Units::UnitClassNew;
+    using Units::UnitRace;
+    for (const auto& achievement : achievements->KillHeroesAchievements()) {
+        const bool raceFits = race == UnitRace::AnyPlayableRace || race == achievement.BossRace;
+        const bool classFits = unitClass == UnitClassNew::AnyClass || unitClass == achievement.BossClass;
+        const bool namesAWildcard =
+            achievement.BossClass == UnitClassNew::AnyClass || achievement.BossRace == UnitRace::AnyPlayableRace;
+        if (raceFits && classFits && namesAWildcard && achievements->Progression(achievement.Id) >= 1.0f) {
+            achievements->Unlock(achievement.Id);
+        }
+    }
+}
+
+bool Player::CanGoToLevel(const std::vector<int>& dependencies) {
+    if (dependencies.empty()) return true;
+    const PlayerHandler* handler = PlayerHandler::Instance();
+    if (handler == nullptr || handler->Player == nullptr) return false;
+    const std::vector<int>& progression = handler->Player->Progression;
+    return std::all_of(dependencies.begin(), dependencies.end(), [&progression](int id) {
+        return std::find(progression.begin(), progression.end(), id) != progression.end();
+    });
 }
 
 }  // namespace Corvane::Players

@@ -265,6 +265,18 @@ public:
     int PotionQuantity(int potionId) const;
     // The position of the friend with that player id in Friends; -1 when none.
     int GetFriendIndexByPlayerId(const std::string& playerId) const;
+
+    // An item taken off the current boss goes back into the inventory at itemPos (-1: the inventory
+    // chooses), and off the boss's equipment (or, for the skin form, its skins).
+    void StoreEquippedItem(const Units::Items::InventoryItem& item, int itemPos);
+    void StoreEquippedItemSkin(const Units::Items::InventoryItem& item, int itemPos);
+    // The kill check after the hero counters of a race (class AnyClass) or a class (race
+    // AnyPlayableRace) grew: the kill achievements that name a wildcard and fit are unlocked once
+    // complete; those that name both a race and a class never are here.
+    static void ValidateAchievementsKills(Units::UnitRace race, Units::UnitClassNew unitClass);
+    // Whether the loaded player (the handler's, not this one) may go to a level of these
+    // dependencies: always without any, never without a progression, else when all are done.
+    static bool CanGoToLevel(const std::vector<int>& dependencies);
     std::string ToString() const;
 
     static int VipLevelOf(int vipPoints);
