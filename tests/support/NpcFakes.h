@@ -58,6 +58,21 @@ public:
         Gfx.push_back({gfx.Name(), speed});
         return 1000 + static_cast<int>(Gfx.size());
     }
+    struct Fade {
+        int Handle;
+        float Seconds;
+    };
+    std::vector<std::string> LoopingSounds;
+    std::vector<Fade> Fades;
+    int PlayLoopingSound(const std::string& soundGroup, Platform::Transform&) override {
+        LoopingSounds.push_back(soundGroup);
+        return 2000 + static_cast<int>(LoopingSounds.size());
+    }
+    int PlayKeptGfxAtPosition(Platform::GameObject& gfx, Platform::Vector3, Platform::Vector3, float speed) override {
+        Gfx.push_back({gfx.Name(), speed});
+        return 3000 + static_cast<int>(Gfx.size());
+    }
+    void FadeOutSound(int handle, float seconds) override { Fades.push_back({handle, seconds}); }
     void StopGfx(int handle, bool) override { StoppedGfx.push_back(handle); }
     void PlayPooledGfxAt(Platform::GameObject& gfx, Platform::Transform&, Platform::Vector3, float speed) override {
         Gfx.push_back({gfx.Name(), speed});

@@ -2,11 +2,15 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "support/MeleeUnitSpec.h"
 #include "support/NpcFakes.h"
 #include "support/UnitLevel.h"
 #include "platform/engine/GameObject.h"
+#include "units/core/skills/SkillAnimationEvent.h"
+#include "units/core/skills/SkillUtil.h"
 #include "units/npc/archetypes/NpcUnit.h"
 
 namespace Corvane::Gameplay::Unit::Npc {
@@ -49,6 +53,26 @@ T* MakeNpcUnit(const MeleeUnitSpec& shape, const std::function<void(T&)>& config
     if (configure) configure(*unit);
     go->SetActive(true);
     return unit;
+}
+
+// A unit that carries one skill of the kind under test (kinds that no archetype holds alone).
+template <class Skill>
+class OneSkillUnit final : public Corvane::Gameplay::Unit::Npc::NpcUnit {
+public:
+    Skill Held;
+
+protected:
+    void AddSkills(std::vector<Corvane::Gameplay::Unit::IEntityComponent*>& skills) override { skills.push_back(&Held); }
+};
+
+// An event timeline: the start event at 0 (unless left out), then the given events at their times.
+inline std::shared_ptr<const std::vector<Corvane::Gameplay::Unit::Skills::SkillAnimationEvent>> Timeline(
+    std::vector<std::pair<const char*, float>> events, bool withStart = true) {
+    using Corvane::Gameplay::Unit::Skills::SkillUtil;
+    auto list = std::make_shared<std::vector<Corvane::Gameplay::Unit::Skills::SkillAnimationEvent>>();
+    if (withStart) list->push_back({"OnStartAnimation", SkillUtil::GetStringHash("OnStartAnimation"), 0.0f});
+    for (auto [name, time] : events) list->push_back({name, SkillUtil::GetStringHash(name), time});
+    return list;
 }
 
 // An active melee NPC with one melee basic attack (its apply event at 0.4 s of a 1 s clip, in place:

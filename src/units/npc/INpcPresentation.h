@@ -46,6 +46,13 @@ public:
         (void)gfxTemplate, (void)unit, (void)speed;
         return 0;
     }
+    // A sound group looping in 3D at the transform: the handle of the variation that plays (0: none).
+    virtual int PlayLoopingSound(const std::string& soundGroup, Platform::Transform& at) {
+        (void)soundGroup, (void)at;
+        return 0;
+    }
+    // Fades a sound played through this interface out over the seconds; an unknown handle is ignored.
+    virtual void FadeOutSound(int handle, float seconds) { (void)handle, (void)seconds; }
     // A ground gauge in the caster team's colours that fills over the duration at the position, then
     // shrinks away; nothing keeps it.
     virtual void ShowFillingGauge(Teams casterTeam, Platform::Vector3 position, float duration, float radius) {

@@ -25,26 +25,11 @@ using namespace Corvane::Gameplay::Unit::Npc;
 using Platform::Vector3;
 using TestSupport::MakeNpcMeleeUnit;
 using TestSupport::MakeNpcUnit;
-
-template <class Skill>
-class OneSkillUnit final : public NpcUnit {
-public:
-    Skill Held;
-
-protected:
-    void AddSkills(std::vector<IEntityComponent*>& skills) override { skills.push_back(&Held); }
-};
+using TestSupport::OneSkillUnit;
+using TestSupport::Timeline;
 
 using Channeller = OneSkillUnit<MoveChannelAoEAroundAttackComponent>;
 using Jumper = OneSkillUnit<JumpExplodeComponent>;
-
-// A 1 s timeline with the start event and the given events.
-std::shared_ptr<const std::vector<Skills::SkillAnimationEvent>> Timeline(std::vector<std::pair<const char*, float>> events) {
-    auto list = std::make_shared<std::vector<Skills::SkillAnimationEvent>>();
-    list->push_back({"OnStartAnimation", Skills::SkillUtil::GetStringHash("OnStartAnimation"), 0.0f});
-    for (auto [name, time] : events) list->push_back({name, Skills::SkillUtil::GetStringHash(name), time});
-    return list;
-}
 
 class ChannelAndJumpTest : public TestSupport::EngineFixture {
 protected:

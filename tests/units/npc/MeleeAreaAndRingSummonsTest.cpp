@@ -31,24 +31,8 @@ using namespace Corvane::Gameplay::Unit;
 using namespace Corvane::Gameplay::Unit::Npc;
 using TestSupport::MakeNpcMeleeUnit;
 using TestSupport::MakeNpcUnit;
-
-// A unit that carries one skill of the kind under test (the kinds no archetype of this folder holds).
-template <class Skill>
-class OneSkillUnit final : public NpcUnit {
-public:
-    Skill Held;
-
-protected:
-    void AddSkills(std::vector<IEntityComponent*>& skills) override { skills.push_back(&Held); }
-};
-
-// A timeline of 2 s with the given events (the start event first unless left out).
-std::shared_ptr<const std::vector<Skills::SkillAnimationEvent>> Timeline(std::vector<std::pair<const char*, float>> events, bool withStart = true) {
-    auto list = std::make_shared<std::vector<Skills::SkillAnimationEvent>>();
-    if (withStart) list->push_back({"OnStartAnimation", Skills::SkillUtil::GetStringHash("OnStartAnimation"), 0.0f});
-    for (auto [name, time] : events) list->push_back({name, Skills::SkillUtil::GetStringHash(name), time});
-    return list;
-}
+using TestSupport::OneSkillUnit;
+using TestSupport::Timeline;
 
 class MeleeAreaAndRingSummonsTest : public TestSupport::EngineFixture {
 protected:

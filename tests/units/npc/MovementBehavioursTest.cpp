@@ -31,19 +31,11 @@ using namespace Corvane::Gameplay::Unit::Npc;
 using Platform::Vector3;
 using TestSupport::MakeNpcMeleeUnit;
 using TestSupport::MakeNpcUnit;
+using TestSupport::OneSkillUnit;
+using TestSupport::Timeline;
 
 constexpr float Highest = 3.4028235e38f;
 constexpr float Lowest = -3.4028235e38f;
-
-// A unit that carries one movement behaviour and nothing else.
-template <class Skill>
-class OneSkillUnit final : public NpcUnit {
-public:
-    Skill Held;
-
-protected:
-    void AddSkills(std::vector<IEntityComponent*>& skills) override { skills.push_back(&Held); }
-};
 
 // A unit without any skill.
 class BareUnit final : public NpcUnit {};

@@ -76,11 +76,17 @@ void NpcAttackSkill::Cast() {
     IEntity* owner = Entity();
     auto* combatant = _basicSkillDataWrapper.Combatant;
     if (owner == nullptr || combatant == nullptr || _casterTransform == nullptr || _basicSkillDataWrapper.SkillCaster == nullptr) return;
-    if (!SkillUtil::FindNearestTarget(*owner, *combatant, _casterTransform->Position(), combatant->Range.CurrentValue)) return;
+    if (!FindTarget(*owner, *combatant, _casterTransform->Position(), combatant->Range.CurrentValue)) return;
     _casting = true;
     SkillUtil::StartAttackSkillCast(*this, *_basicSkillDataWrapper.SkillCaster, *combatant, _basicSkillDataWrapper.OnTargetChangeDelegate);
     NpcSkillUtil::FollowTarget(_movementSkillDataWrapper);
 }
+
+bool NpcAttackSkill::FindTarget(IEntity& owner, Components::CombatantComponent& combatant, Platform::Vector3 position, float range) {
+    return SkillUtil::FindNearestTarget(owner, combatant, position, range);
+}
+
+void NpcAttackSkill::StartAttackAnimation() { SkillUtil::PlaySkillAnimation(_basicSkillDataWrapper, CastWrapper().Animation, _attackSpeed); }
 
 Platform::Vector3 NpcAttackSkill::GetBestPosition() {
     IEntity* owner = Entity();
@@ -95,7 +101,7 @@ void NpcAttackSkill::OnReachTarget() {
     SetAttackSpeed();
     NpcSkillUtil::StopFollowingTarget(_movementSkillDataWrapper);
     OnAttackStarted();
-    SkillUtil::PlaySkillAnimation(_basicSkillDataWrapper, CastWrapper().Animation, _attackSpeed);
+    StartAttackAnimation();
     auto* combatant = _basicSkillDataWrapper.Combatant;
     if (TurnsToTarget() && _basicSkillDataWrapper.WorldEntity != nullptr) SkillUtil::LookAtTarget(*combatant, *_basicSkillDataWrapper.WorldEntity);
     // From here on the attack runs to its end, whatever becomes of the target (unless the kind says otherwise).
@@ -126,7 +132,7 @@ void NpcAttackSkill::EndSkillCast() {
     SkillUtil::CancelBasicSkillDataWrapper(_basicSkillDataWrapper, EndSpeed());
     NpcSkillUtil::CancelMovementSkillDataWrapper(_movementSkillDataWrapper);
     if (_basicSkillDataWrapper.SkillCaster != nullptr) SkillUtil::FinilizeSkillCast(*this, *_basicSkillDataWrapper.SkillCaster);
-    if (_basicSkillDataWrapper.Combatant != nullptr) CombatUtil::SetCurrentTarget(*_basicSkillDataWrapper.Combatant, nullptr);
+    if (ClearsTargetAtEnd() && _basicSkillDataWrapper.Combatant != nullptr) CombatUtil::SetCurrentTarget(*_basicSkillDataWrapper.Combatant, nullptr);
 }
 
 }  // namespace Corvane::Gameplay::Unit::Npc

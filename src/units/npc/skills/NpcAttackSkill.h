@@ -79,6 +79,12 @@ protected:
     virtual void OnCastEnded() {}
     // The animation's events: the start event plays the cast effect (and sound), OnSkillApply applies.
     virtual void OnAnimationEvent(int eventId);
+    // The target search of Cast: the nearest enemy within range (a forced target stays).
+    virtual bool FindTarget(IEntity& owner, Components::CombatantComponent& combatant, Platform::Vector3 position, float range);
+    // Starts the attack once the unit stands in place: the cast animation with its event timeline.
+    virtual void StartAttackAnimation();
+    // Whether the end of a cast clears the unit's current target.
+    virtual bool ClearsTargetAtEnd() const { return true; }
 
     void SetAttackSpeed();
     void EndSkillCast();

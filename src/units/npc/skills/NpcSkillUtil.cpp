@@ -9,7 +9,10 @@
 #include "units/core/entities/WorldEntityComponent.h"
 #include "units/core/rules/EntityUtil.h"
 #include "units/core/skills/BasicSkillDataWrapper.h"
+#include "units/core/skills/IUnitSkillComponent.h"
+#include "units/core/skills/SkillUtil.h"
 #include "units/core/skills/TargetSkillDataWrapper.h"
+#include "units/core/entities/AliveEntityComponent.h"
 #include "units/npc/skills/OffensiveSkillDefinitionWrapper.h"
 #include "units/npc/skills/NpcSummonConfig.h"
 #include "units/core/combat/AttributeUtil.h"
@@ -116,6 +119,16 @@ Entity* NpcSkillUtil::Summon(const NpcSummonConfig& config, IEntity& caster, con
     }
     if (auto* unit = EntityUtil::GetUnit(*summoned)) unit->SetLevel(level);
     return summoned;
+}
+
+Skills::SkillPriority NpcSkillUtil::HealthThresholdPriority(Components::SkillCasterComponent& caster, Skills::IUnitSkillComponent& skill,
+                                                            float threshold) {
+    IEntity* owner = skill.Entity();
+    if (owner == nullptr) return Skills::SkillUtil::GetMinPriority(skill);
+    const auto& health = EntityUtil::GetAlive(owner).Health;
+    const float fraction = health.DefaultValue != 0.0f ? health.CurrentValue / health.DefaultValue : 0.0f;
+    if (fraction > threshold) return Skills::SkillUtil::GetMinPriority(skill);
+    return Skills::SkillUtil::GetDefaultPriority(caster, skill);
 }
 
 bool NpcSkillUtil::DamageAround(OffensiveSkillDefinitionWrapper& attack, const Skills::BasicSkillDataWrapper& unit,

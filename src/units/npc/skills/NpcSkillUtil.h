@@ -5,6 +5,7 @@
 
 #include "core/collections/Action.h"
 #include "platform/math/Vector3.h"
+#include "units/core/skills/SkillPriority.h"
 
 namespace Corvane::Gameplay::Unit {
 class Entity;
@@ -17,6 +18,7 @@ class Transform;
 }
 
 namespace Corvane::Gameplay::Unit::Skills {
+class IUnitSkillComponent;
 struct BasicSkillDataWrapper;
 struct TargetSkillDataWrapper;
 }
@@ -25,6 +27,7 @@ namespace Corvane::Gameplay::Unit::Components {
 class AttributeComponent;
 class CombatantComponent;
 class IUnitComponent;
+class SkillCasterComponent;
 class WorldEntityComponent;
 class StatusComponent;
 }
@@ -77,6 +80,11 @@ public:
 
     // Turns the unit to look at the point on the ground under the target; a zero aim keeps its facing.
     static void FaceGroundUnder(Platform::Transform& unit, const Platform::Transform& target);
+
+    // The priority of a skill kept for a hurt unit: the lowest while the unit's health fraction (of its
+    // default health) is above the threshold, the default rule at or below it.
+    static Skills::SkillPriority HealthThresholdPriority(Components::SkillCasterComponent& caster, Skills::IUnitSkillComponent& skill,
+                                                         float threshold);
 
     // The position with its height set to 0.
     static Platform::Vector3 Flat(Platform::Vector3 position) { return {position.x, 0.0f, position.z}; }

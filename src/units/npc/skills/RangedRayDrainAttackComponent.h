@@ -1,12 +1,7 @@
 #pragma once
 
-#include "core/pools/scene/IBakeable.h"
-#include "units/core/entities/EntityComponentBase.h"
 #include "units/core/entities/EntityComponentIds.h"
-#include "units/core/skills/EventlessSkillDataWrapper.h"
-#include "units/core/skills/IUnitSkillComponent.h"
-#include "units/npc/movement/MovementSkillDataWrapper.h"
-#include "units/npc/skills/NpcTickChannel.h"
+#include "units/npc/skills/NpcRayChannelSkill.h"
 #include "units/npc/skills/RangedRayDrainAttackDefinition.h"
 
 namespace Platform {
@@ -25,56 +20,25 @@ namespace Corvane::Gameplay::Unit::Npc {
 //
 // Lifetime contract: Release ends a channel under way (follower, tick timer, ray) before dropping its
 // references.
-class RangedRayDrainAttackComponent final : public Components::EntityComponentBase<EntityComponentIds::RangedRayDrainAttackComponent, Skills::IUnitSkillComponent>,
-                                            public Pool::Scene::IBakeable {
+class RangedRayDrainAttackComponent final : public NpcRayChannelSkill {
 public:
-    int SpecificComponentId = 0;
     RangedRayDrainAttackDefinition Definition;
 
-    RangedRayDrainAttackComponent() = default;
-    RangedRayDrainAttackComponent(const RangedRayDrainAttackComponent& other)
-        : EntityComponentBase(other), IBakeable(), SpecificComponentId(other.SpecificComponentId), Definition(other.Definition) {}
-    RangedRayDrainAttackComponent& operator=(const RangedRayDrainAttackComponent&) = delete;
-
     Skills::ISkillDefinition* GetDefinition() override { return &Definition; }
-    bool GetCanBeCancelled() const override { return _canBeCanceled; }
     Skills::SkillPriority CalculatePriority(Components::SkillCasterComponent& caster) override;
     float EffectiveRange() const override;
-    bool Setup() override;
-    void Release() override;
-    bool IsAvailable() override { return _currentCooldown <= 0.0f; }
-    float CurrentCooldown() const override { return _currentCooldown; }
-    void SetCurrentCooldown(float seconds) override { _currentCooldown = seconds; }
     void Cast() override;
-    void CancelCast() override { EndSkillCast(); }
-    int UniqueComponentTypeId() const override { return EntityComponentIds::RangedRayDrainAttackComponent + SpecificComponentId; }
-    void Bake() override;
 
-    bool IsActive() const { return _active; }
-    bool IsChannelling() const { return _channel.IsRunning(); }
-    int TicksRan() const { return _channel.TicksRan(); }
-
-private:
-    void OnReachTarget();
-    void OnTargetChange(Components::CombatantComponent*) { EndSkillCast(); }
-    Platform::Vector3 GetBestPosition();
-    void StartCast();
-    bool RunTick();
-    void EndSkillCast();
-    float CurrentAttackSpeed() const;
-
-    float _currentCooldown = 0.0f;
-    bool _canBeCanceled = true;
-    Platform::Transform* _projectileHolder = nullptr;
-    Platform::Transform* _casterTransform = nullptr;
-    Platform::Transform* _targetTransform = nullptr;
-    Skills::EventlessSkillDataWrapper _eventlessSkillDataWrapper;
-    MovementSkillDataWrapper _movementSkillDataWrapper;
-    NpcTickChannel _channel;
-    Components::AliveEntityComponent* _currentTargetAlive = nullptr;
-    int _channelGfxInstance = 0;
-    float _attackSpeed = 1.0f;
-    bool _active = false;
+protected:
+    int BaseComponentId() const override { return EntityComponentIds::RangedRayDrainAttackComponent; }
+    AnimationSkillDefinitionWrapper& CastWrapper() override { return Definition.Cast; }
+    SkillRayGfxCast& Ray() override { return Definition.Attack.Gfx; }
+    const TicksSkillDefinitionWrapper& Ticks() override { return Definition.Ticks; }
+    float ApproachRange() override { return Definition.Attack.Range; }
+    float ApproachMinimumRange() override { return Definition.Attack.MinimumRange; }
+    Skills::SkillCastPositionChooserType PositionChooser() override { return Definition.Basic.PositionChooserType; }
+    void ApplyTick() override;
+    void ReleaseDefinition() override { Definition.Release(); }
 };
 
 }  // namespace Corvane::Gameplay::Unit::Npc

@@ -1,4 +1,5 @@
 #include "units/npc/skills/SelfBuffAttackComponent.h"
+#include "units/npc/skills/NpcSkillUtil.h"
 
 #include "units/core/effects/ApplicableEffectManager.h"
 #include "units/core/entities/AliveEntityComponent.h"
@@ -10,12 +11,7 @@
 namespace Corvane::Gameplay::Unit::Npc {
 
 Skills::SkillPriority SelfBuffAttackComponent::CalculatePriority(Components::SkillCasterComponent& caster) {
-    IEntity* owner = Entity();
-    if (owner == nullptr) return Skills::SkillUtil::GetMinPriority(*this);
-    const auto& health = EntityUtil::GetAlive(owner).Health;
-    const float fraction = health.DefaultValue != 0.0f ? health.CurrentValue / health.DefaultValue : 0.0f;
-    if (Definition.HealthThreshold < fraction) return Skills::SkillUtil::GetMinPriority(*this);
-    return Skills::SkillUtil::GetDefaultPriority(caster, *this);
+    return NpcSkillUtil::HealthThresholdPriority(caster, *this, Definition.HealthThreshold);
 }
 
 void SelfBuffAttackComponent::OnApply() {
