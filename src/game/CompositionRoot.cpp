@@ -78,6 +78,7 @@
 #include "app/adapters/ClassSkillsEvents.h"
 #include "app/adapters/PlayerPopups.h"
 #include "app/assets/BundleTextures.h"
+#include "app/assets/RankedVisualAssets.h"
 #include "game/PlayerUpkeep.h"
 #include "level/flow/scene/LevelManager.h"
 #include "game/RewardAtlases.h"
@@ -105,6 +106,7 @@ App::PlayerPopups playerPopups;
 App::ClassSkillsEvents classSkillsEvents;
 App::BackKeyInterface backKeyInterface;
 Assets::BundleTextures bundleTextures;
+Assets::RankedVisualAssets rankedVisuals;
 PlayerUpkeep playerUpkeep;
 RewardAtlases rewardAtlases;
 }  // namespace
@@ -302,6 +304,7 @@ void CompositionRoot::InstallPlayerServices() {
     Players::IRewardAtlases::Current = &rewardAtlases;
     classSkillsEvents.Install();
     Device::IBackKeyInterface::Current = &backKeyInterface;
+    Players::IRankedVisualAssets::Current = &rankedVisuals;
     Players::PlayerHandler::ClearLevelPowerUps = [] { Level::LevelManager::CurrentLevelPowerUps.clear(); };
 }
 
@@ -313,6 +316,7 @@ void CompositionRoot::UninstallPlayerServices() {
     classSkillsEvents.Uninstall();
     if (Device::IBackKeyInterface::Current == &backKeyInterface) Device::IBackKeyInterface::Current = nullptr;
     Players::PlayerHandler::ClearLevelPowerUps = nullptr;
+    if (Players::IRankedVisualAssets::Current == &rankedVisuals) Players::IRankedVisualAssets::Current = nullptr;
 }
 
 // The rules below the level presentation show and play through these; a test's recording fake
