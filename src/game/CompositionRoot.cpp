@@ -24,6 +24,7 @@
 #include "items/ItemLookup.h"
 #include "items/config/ConfigAssetRows.h"
 #include "items/HolderAssetRows.h"
+#include "level/flow/projectiles/BossProjectileLauncher.h"
 #include "level/flow/projectiles/NpcProjectileLauncher.h"
 #include "level/flow/ConfigAssetRows.h"
 #include "level/flow/HolderAssetRows.h"
@@ -60,6 +61,10 @@
 #include "units/npc/ConfigAssetRows.h"
 #include "units/skills/ConfigAssetRows.h"
 #include "game/MenuEffectPlayer.h"
+#include "game/BossControllerHandOver.h"
+#include "game/LevelSceneHost.h"
+#include "units/boss/controllers/IBossControllerServices.h"
+#include "game/PlayerBossBuildSource.h"
 #include "platform/ui/UITemplateTypes.h"
 #include "ui/UITemplateTypes.h"
 #include "game/ModelVertexLighting.h"
@@ -67,6 +72,10 @@
 #include "items/equipment/IModelVertexLighting.h"
 #include "app/assets/BundleLightingAssets.h"
 #include "app/assets/HealthBarTemplates.h"
+#include "app/assets/TooltipTemplates.h"
+#include "app/localization/LocalizedTooltipLabels.h"
+#include "level/presentation/followers/tooltip/TooltipHandler.h"
+#include "level/presentation/followers/tooltip/TooltipLabels.h"
 #include "level/presentation/PresentationTemplateTypes.h"
 #include "level/presentation/hud/HealthBarUtil.h"
 #include "level/presentation/lighting/VertexLightingUtil.h"
@@ -82,6 +91,8 @@
 #include "game/PlayerUpkeep.h"
 #include "level/flow/scene/LevelManager.h"
 #include "game/RewardAtlases.h"
+#include "screens/lair/LairPopups.h"
+#include "screens/lair/LairServer.h"
 
 namespace Corvane::Game {
 
@@ -101,6 +112,10 @@ Gameplay::Gfx::UnitPresentation unitPresentation;
 Gameplay::Gfx::NpcPresentation npcPresentation;
 Gameplay::Gfx::EffectVisuals effectVisuals;
 Gameplay::Gfx::BossControllerPresentation bossPresentation;
+// The level's boss spawns build the player's bosses from its records, for the run.
+PlayerBossBuildSource bossBuildSource;
+BossControllerHandOver bossHandOver;
+LevelSceneHost levelSceneHost;
 // What the player needs of the interface and the content above it, for the run.
 App::PlayerPopups playerPopups;
 App::ClassSkillsEvents classSkillsEvents;
@@ -109,6 +124,8 @@ Assets::BundleTextures bundleTextures;
 Assets::RankedVisualAssets rankedVisuals;
 PlayerUpkeep playerUpkeep;
 RewardAtlases rewardAtlases;
+Lair::LairServer lairServer;
+Lair::LairPopups lairPopups;
 }  // namespace
 
 void CompositionRoot::Install() {
@@ -128,6 +145,9 @@ void CompositionRoot::Uninstall() {
     Gameplay::Unit::BossSkills::BossSkillAssetSource::Uninstall();
     Gameplay::Lighting::VertexLightingUtil::Assets = nullptr;
     Gameplay::UI::InGame::HealthBar::HealthBarUtil::SetDefaultTemplateLoader(nullptr);
+    Followers::Tooltip::TooltipHandler::LoadTemplate = nullptr;
+    Followers::Tooltip::TooltipLabels::Install(nullptr, nullptr);
+    Assets::TooltipTemplates::Release();
     UninstallPresentation();
     UninstallPlayerServices();
     Alias::ForgetRegistrations();
@@ -143,7 +163,14 @@ void CompositionRoot::Uninstall() {
     Gameplay::Tasks::DeathManager::SetKillRewardHandler(nullptr);
     Util::LocalizedText::Install(nullptr);
     Gameplay::Level::NpcProjectileLauncher::Uninstall();
+    if (Gameplay::Level::IBossBuildSource::Current == &bossBuildSource) Gameplay::Level::IBossBuildSource::Current = nullptr;
+    if (Gameplay::Level::IBossHandOver::Current == &bossHandOver) Gameplay::Level::IBossHandOver::Current = nullptr;
+    if (Level::ILevelSceneHost::Current == &levelSceneHost) Level::ILevelSceneHost::Current = nullptr;
+    Gameplay::Unit::Bosses::IBossControllerServices::HiredBossIdSource = nullptr;
+    Gameplay::Level::BossProjectileLauncher::Uninstall();
     UI::UIContent::Install(nullptr);
+    if (Lair::ILairServer::Current == &lairServer) Lair::ILairServer::Current = nullptr;
+    if (Lair::ILairPopups::Current == &lairPopups) Lair::ILairPopups::Current = nullptr;
     Platform::ComponentTypeRegistry::Release();
     _installed = false;
 }
@@ -228,6 +255,7 @@ void CompositionRoot::InstallHolder() {
     ConfigAssetHolder::RegisterAuthored<Level::Slots::GuildRaidLevels>();
     ConfigAssetHolder::RegisterAuthored<PowerUps::Slots::PowerUps>();
     ConfigAssetHolder::RegisterAuthored<Corvane::Sound::SoundListAsset>();
+    ConfigAssetHolder::RegisterAuthored<Gameplay::Cutscenes::CharacterPresentationsScriptableObject>();
 
     ConfigAssetHolder::RegisterSceneLoadedAction(&Meta::ClearAtlasReferences);
 }
@@ -289,8 +317,18 @@ void CompositionRoot::InstallHooks() {
     Gameplay::Unit::BossSkills::BossSkillAssetSource::Install();
     Gameplay::Lighting::VertexLightingUtil::Assets = &lightingAssets;
     Gameplay::UI::InGame::HealthBar::HealthBarUtil::SetDefaultTemplateLoader(&Assets::HealthBarTemplates::Load);
+    Followers::Tooltip::TooltipHandler::LoadTemplate = &Assets::TooltipTemplates::Load;
+    Followers::Tooltip::TooltipLabels::Install(&Localization::LocalizedTooltipLabels::SetValue,
+                                               &Localization::LocalizedTooltipLabels::SetGroupText);
     UI::UIContent::Install(&uiContent);
     Gameplay::Level::NpcProjectileLauncher::Install();
+    Gameplay::Level::IBossBuildSource::Current = &bossBuildSource;
+    Gameplay::Level::IBossHandOver::Current = &bossHandOver;
+    Level::ILevelSceneHost::Current = &levelSceneHost;
+    Gameplay::Unit::Bosses::IBossControllerServices::HiredBossIdSource = &BossControllerHandOver::BossForHireId;
+    Lair::ILairServer::Current = &lairServer;
+    Lair::ILairPopups::Current = &lairPopups;
+    Gameplay::Level::BossProjectileLauncher::Install();
     InstallPresentation();
     InstallPlayerServices();
 }

@@ -65,6 +65,8 @@ public:
 
     bool IsActive() const { return _isActivated; }
     bool IsToggled() const { return _isToggled; }
+    // The warning a press of the deactivated button shows instead of the default one; empty when none.
+    const std::string& DeactivatedMessage() const { return _deactivatedWarningMessageOverride; }
     bool OnCooldown() const { return _clickOnCooldown; }
     Platform::Transform* TransformTarget() const;
 

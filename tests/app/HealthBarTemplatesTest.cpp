@@ -68,12 +68,42 @@ TEST_F(HealthBarTemplatesTest, BarTemplatesComeFromTheBundleByType) {
 }
 
 TEST_F(HealthBarTemplatesTest, MissingPathsAndAClosedBundleAreErrors) {
-    EXPECT_EQ(HealthBarTemplates::Load(HealthBarType::IconLargeGoldenNamed), nullptr);
+    EXPECT_EQ(HealthBarTemplates::Load(HealthBarType::None), nullptr);
     EXPECT_TRUE(Platform::LogSink::Contains("no template path"));
     CVAssetManager::HealthBarsBundle.reset();
     HealthBarTemplates::Release();
     EXPECT_EQ(HealthBarTemplates::Load(HealthBarType::Small), nullptr);
     EXPECT_TRUE(Platform::LogSink::Contains("bundle is not open"));
+}
+
+TEST_F(HealthBarTemplatesTest, EveryBarTypeHasATemplateWithTheParts) {
+    struct Row {
+        HealthBarType type;
+        int id;
+        bool icon;
+        bool name;
+    } rows[] = {
+        {HealthBarType::Boss, 0, false, false},
+        {HealthBarType::Smallest, 1, false, false},
+        {HealthBarType::Small, 2, false, false},
+        {HealthBarType::IconMedium, 3, true, false},
+        {HealthBarType::IconAlliedMedium, 4, true, false},
+        {HealthBarType::IconAlliedMediumNamed, 5, true, true},
+        {HealthBarType::IconLarge, 6, true, false},
+        {HealthBarType::IconLargeGolden, 7, true, false},
+        {HealthBarType::IconLargeGoldenNamed, 8, true, true},
+    };
+    for (const Row& row : rows) {
+        EntityHealthBar* bar = HealthBarTemplates::Load(row.type);
+        ASSERT_NE(bar, nullptr) << row.id;
+        EXPECT_EQ(bar->UniqueId(), row.id);
+        EXPECT_NE(bar->HealthBar.Get(), nullptr) << row.id;
+        EXPECT_NE(bar->BackHealthBar.Get(), nullptr) << row.id;
+        EXPECT_NE(bar->Container.Get(), nullptr) << row.id;
+        EXPECT_EQ(bar->Icon.Get() != nullptr, row.icon) << row.id;
+        EXPECT_EQ(bar->Name.Get() != nullptr, row.name) << row.id;
+    }
+    EXPECT_TRUE(Platform::LogSink::Entries().empty());
 }
 
 }  // namespace

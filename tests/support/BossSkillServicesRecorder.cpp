@@ -1,5 +1,8 @@
 #include "support/BossSkillServicesRecorder.h"
 
+#include "platform/engine/GameObject.h"
+#include "units/core/placeables/OrbHolder.h"
+
 #include <algorithm>
 
 #include "platform/engine/Transform.h"
@@ -43,8 +46,9 @@ BossSkillServicesRecorder::BossSkillServicesRecorder() { Install(this); }
 BossSkillServicesRecorder::~BossSkillServicesRecorder() { Install(nullptr); }
 
 std::unique_ptr<BossSkills::IBossSkillPreCaster> BossSkillServicesRecorder::CreateFindAndFollowPreCaster(
-    Skills::IBossSkillComponent&, std::function<void()> onComplete, std::function<void()> onCancel, Bosses::Boss&, float range,
-    Skills::SkillCastPositionChooserType) {
+    Skills::IBossSkillComponent& skill, std::function<void()> onComplete, std::function<void()> onCancel, Bosses::Boss& boss, float range,
+    Skills::SkillCastPositionChooserType type) {
+    if (RealPreCasters) return IBossSkillServices::CreateFindAndFollowPreCaster(skill, std::move(onComplete), std::move(onCancel), boss, range, type);
     auto p = std::make_unique<FakePreCaster>();
     p->OnComplete = std::move(onComplete);
     p->OnCancel = std::move(onCancel);
@@ -53,9 +57,10 @@ std::unique_ptr<BossSkills::IBossSkillPreCaster> BossSkillServicesRecorder::Crea
     return p;
 }
 
-std::unique_ptr<BossSkills::IBossSkillPreCaster> BossSkillServicesRecorder::CreateGizmoPreCaster(Bosses::Boss&, std::function<void()> onComplete,
+std::unique_ptr<BossSkills::IBossSkillPreCaster> BossSkillServicesRecorder::CreateGizmoPreCaster(Bosses::Boss& boss, std::function<void()> onComplete,
                                                                                                   BossSkills::GizmoType type, float range,
-                                                                                                  float radius, bool) {
+                                                                                                  float radius, bool createGizmoOnlyOnce) {
+    if (RealPreCasters) return IBossSkillServices::CreateGizmoPreCaster(boss, std::move(onComplete), type, range, radius, createGizmoOnlyOnce);
     auto p = std::make_unique<FakePreCaster>();
     p->OnComplete = std::move(onComplete);
     p->Range = range;
@@ -161,5 +166,12 @@ Entity* BossSkillServicesRecorder::SummonAtPosition(const BossSkills::BossSummon
 }
 
 void BossSkillServicesRecorder::SetToExpire(float lifetime, Components::IUnitComponent&, IEntity&) { Expiries.push_back(lifetime); }
+
+Corvane::Gameplay::Placeables::OrbHolder* BossSkillServicesRecorder::UseOrbHolder(int orbId) {
+    OrbHoldersUsed.push_back(orbId);
+    auto* object = Platform::GameObject::Create("OrbHolder");
+    object->SetActive(false);
+    return object->AddComponent<Corvane::Gameplay::Placeables::OrbHolder>();
+}
 
 }  // namespace TestSupport

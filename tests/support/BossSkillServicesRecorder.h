@@ -62,6 +62,12 @@ public:
     GfxUse PlayPooledGfxAndReparent(int gfxId, Platform::Transform& parent, float speed) override;
     void StopGfx(const GfxUse& use, bool immediate) override;
 
+    GfxUse PlayPooledLineGfxAtPosition(int gfxId, Platform::Vector3 from, Platform::Vector3 to, float startWidth, float endWidth,
+                                       Platform::Vector3 scale, float speed) override {
+        (void)startWidth, (void)endWidth, (void)scale, (void)speed;
+        Lines.push_back({gfxId, from, to});
+        return {};
+    }
     int CreateFillingGaugeGizmo(Corvane::Gameplay::Unit::Teams casterTeam, Platform::Vector3 position, float duration, float radius) override;
     void CancelGizmo(int gizmoId) override { CancelledGizmos.push_back(gizmoId); }
 
@@ -84,6 +90,8 @@ public:
                         float protectionRange, float lifetime) override;
     void AddBaitTotemToBeBaked(int totemId, int quantity) override { Baked.push_back({totemId, quantity}); }
     void AddEntityToBeBaked(const std::string& templateName, int quantity) override { Calls.push_back("BakeEntity " + templateName + " " + std::to_string(quantity)); }
+    // A fresh, inactive orb holder on its own object for each use (the scene pool's stand-in).
+    Corvane::Gameplay::Placeables::OrbHolder* UseOrbHolder(int orbId) override;
     void HideWeaponsInstant(Corvane::Gameplay::Unit::Bosses::Boss&) override { Calls.push_back("HideWeapons"); }
     void ShowWeaponsInstant(Corvane::Gameplay::Unit::Bosses::Boss&) override { Calls.push_back("ShowWeapons"); }
 
@@ -108,6 +116,13 @@ public:
     std::vector<std::pair<int, int>> Baked;
     std::vector<Gizmo> Gizmos;
     std::vector<int> CancelledGizmos;
+    std::vector<int> OrbHoldersUsed;
+    struct Line {
+        int GfxId;
+        Platform::Vector3 From;
+        Platform::Vector3 To;
+    };
+    std::vector<Line> Lines;
     struct Totem {
         int Id;
         Platform::Vector3 Position;
@@ -131,6 +146,8 @@ public:
     int CarriedId = 0;
     // The unit core's own carrier rules instead of the fake ones (what is asked is still recorded).
     bool RealCarrying = false;
+    // The unit core's own pre-casters (aiming gizmo, walk into reach) instead of recorded fakes.
+    bool RealPreCasters = false;
 
 private:
     GfxUse Hand(int gfxId, Platform::Vector3 position, float speed, const char* how);

@@ -54,6 +54,10 @@ public:
         Lines.push_back(gfx.Name());
         return static_cast<int>(Lines.size());
     }
+    int PlayKeptGfxOnUnit(Platform::GameObject& gfx, Platform::Transform&, float speed) override {
+        Gfx.push_back({gfx.Name(), speed});
+        return 1000 + static_cast<int>(Gfx.size());
+    }
     void StopGfx(int handle, bool) override { StoppedGfx.push_back(handle); }
     void PlayPooledGfxAt(Platform::GameObject& gfx, Platform::Transform&, Platform::Vector3, float speed) override {
         Gfx.push_back({gfx.Name(), speed});

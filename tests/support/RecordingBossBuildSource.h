@@ -21,9 +21,10 @@ public:
     using Parts = Corvane::Gameplay::Level::BossModelParts;
     using Kind = Corvane::Gameplay::Level::BossDressKind;
 
-    RecordingBossBuildSource() { Current = this; }
+    // The one installed before (the game's, in a game test) comes back afterwards.
+    RecordingBossBuildSource() : _previous(Current) { Current = this; }
     ~RecordingBossBuildSource() override {
-        if (Current == this) Current = nullptr;
+        if (Current == this) Current = _previous;
     }
     RecordingBossBuildSource(const RecordingBossBuildSource&) = delete;
     RecordingBossBuildSource& operator=(const RecordingBossBuildSource&) = delete;
@@ -103,6 +104,9 @@ public:
     std::vector<bool> UsedMinionTemplate;
     std::vector<Dressing> Dressings;
     std::vector<std::string> Undressed;
+
+private:
+    Corvane::Gameplay::Level::IBossBuildSource* _previous = nullptr;
 };
 
 }  // namespace TestSupport

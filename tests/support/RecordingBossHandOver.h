@@ -12,9 +12,10 @@ namespace TestSupport {
 // hired boss's id as it stood when each boss was added.
 class RecordingBossHandOver final : public Corvane::Gameplay::Level::IBossHandOver {
 public:
-    RecordingBossHandOver() { Current = this; }
+    // The one installed before (the game's, in a game test) comes back afterwards.
+    RecordingBossHandOver() : _previous(Current) { Current = this; }
     ~RecordingBossHandOver() override {
-        if (Current == this) Current = nullptr;
+        if (Current == this) Current = _previous;
     }
     RecordingBossHandOver(const RecordingBossHandOver&) = delete;
     RecordingBossHandOver& operator=(const RecordingBossHandOver&) = delete;
@@ -32,6 +33,9 @@ public:
     std::vector<std::string> Calls;
     std::vector<int> HiredIdWhenAdded;
     int BossForHireId = 0;
+
+private:
+    Corvane::Gameplay::Level::IBossHandOver* _previous = nullptr;
 };
 
 }  // namespace TestSupport

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "level/presentation/cutscenes/ICutsceneServices.h"
+#include "platform/engine/Transform.h"
 
 namespace TestSupport {
 
@@ -26,6 +27,10 @@ public:
     std::function<void()> pendingFadeEnd;
     std::function<void()> pendingSwitch;
     int paused = 0;
+    Platform::Transform* specialBoss = nullptr;
+
+    Platform::Transform* SpecialEncounterBoss() override { return specialBoss; }
+    void OpenGameplayFailureState() override { calls.push_back("failure state"); }
 
     void StartFadeBlackIn(float, float, std::function<void()> onEnd) override {
         calls.push_back("fade in");

@@ -37,6 +37,10 @@
 #include "net/records/player/RetrieveByUniqueDeviceIdTO.h"
 #include "net/records/rewards/RewardInfo.h"
 #include "net/records/social/NewsTO.h"
+#include "net/records/levels/RaidTO.h"
+#include "net/records/social/BossForHireList.h"
+#include "net/records/social/RetrieveBossesForHireTO.h"
+#include "net/records/vip_offers/RefillLuckyCharmTO.h"
 
 namespace DevServer {
 
@@ -44,6 +48,8 @@ namespace {
 
 // The business error of a name another player already has.
 constexpr const char* ExistingPlayer = "162";
+// What one lucky-charm refill gives a boss on this server.
+constexpr int DevRefillLuckyCharms = 30;
 
 Reply Undecodable(std::string_view action) {
     return Reply::Text(400, std::string("the body of ") + std::string(action) + " does not decode as its record");
@@ -342,6 +348,47 @@ void AddPlayerRoutes(Router& router) {
     AddLevelAction<TO::Level::QuitLevelTO, POCO::Misc::ReturnPackage>(router, "quit_level");
     AddLevelAction<TO::Level::LevelCompleteTO, POCO::RewardInfo>(router, "level_complete");
     AddLevelAction<TO::Level::LevelFailedTO, POCO::RewardInfo>(router, "level_failed");
+
+    // One mercenary is always for hire, so that the hiring road can be walked end to end.
+    router.Add("POST", "api/player/retrieve_bosses_for_hire", [](RequestContext& context) {
+        auto request = Answers::Read<TO::BossForHire::RetrieveBossesForHireTO>(context.Body);
+        if (!request || !request->PlayerId) {
+            return Undecodable("retrieve_bosses_for_hire");
+        }
+        if (context.Db->PlayerById(*request->PlayerId).empty()) {
+            return Reply::Text(404, "no player " + *request->PlayerId);
+        }
+        POCO::Boss::BossForHireList list;
+        auto mercenary = std::make_shared<POCO::BossForHire>();
+        mercenary->PlayerId = "mercenary";
+        mercenary->BossId = 900;
+        mercenary->BossName = "Mercenary";
+        list.Bosses.emplace(std::vector{mercenary});
+        return Reply::Record(Answers::Write(list, context.Answer));
+    });
+    // A raid spends the lucky charms it names from the stored boss; a boss short of them is refused.
+    AddPlayerEdit<TO::Raid::RaidTO, POCO::RewardInfo>(
+        router, "api/player/raid", [](const TO::Raid::RaidTO& request, POCO::PlayerModel& player) {
+            if (!player.Bosses || request.LuckyCharmSpent < 0) return false;
+            for (const auto& boss : *player.Bosses) {
+                if (!boss || boss->Id != request.BossId) continue;
+                if (boss->LuckyCharm < request.LuckyCharmSpent) return false;
+                boss->LuckyCharm -= request.LuckyCharmSpent;
+                return true;
+            }
+            return false;
+        });
+    // A refill gives the named boss a fixed handful of lucky charms, whatever the mode.
+    AddPlayerEdit<TO::VIP::RefillLuckyCharmTO>(
+        router, "api/player/refill_lucky_charm", [](const TO::VIP::RefillLuckyCharmTO& request, POCO::PlayerModel& player) {
+            if (!player.Bosses) return false;
+            for (const auto& boss : *player.Bosses) {
+                if (!boss || boss->Id != request.BossId) continue;
+                boss->LuckyCharm += DevRefillLuckyCharms;
+                return true;
+            }
+            return false;
+        });
 
     // No news waits on the development server.
     router.Add("POST", "api/news/retrieve_news", [](RequestContext& context) {

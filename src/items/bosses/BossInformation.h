@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -15,6 +16,8 @@
 #include "units/skills/SkillInfos.h"
 
 namespace Corvane::Units::Items {
+
+class HiredBossInformation;
 
 // The client model of one of the player's bosses: who it is, how far it has grown (experience,
 // level across prestige ranks, skill points), what it can do (skills), what it wears, and its
@@ -50,6 +53,14 @@ public:
     bool Deleted{};
     Callback<> OnStatusChange{1, true};
     int UsedPotions{};
+    // The potion taken into the next level, or none.
+    struct EquipedPotionInfo {
+        int Id{};
+        int Quantity{};
+    };
+    std::optional<EquipedPotionInfo> EquipedPotion;
+    // The boss hired for the next or running level, or none; set before a level starts.
+    std::shared_ptr<HiredBossInformation> HiredBoss;
     int UsedGoblins{};
     Items::Equipments Equipments;
     Items::Equipments SkinEquipments;
@@ -61,6 +72,8 @@ public:
     std::vector<PassiveSkillInstance> UnlockedPassiveSkills;
     std::vector<const GuildSkillInfo*> UnlockedGuildSkills;
     std::vector<const TrinketSkillInfo*> EquippedTrinketSkills;
+    // The hired boss that accompanies this boss in its next level, or none.
+    std::shared_ptr<HiredBossInformation> HiredBoss;
     Callback<int> ExperienceChange{1, true};
     Callback<int> ExperienceLevelChange{1, true};
     Callback<int> LuckyCharmChange{1, true};

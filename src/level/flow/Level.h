@@ -24,6 +24,9 @@ public:
     float CameraRotation{};
     int LuckyCharmRate{};
     int TimeInterval{};
+    // The level's music and ambience in the sound configuration's lists; None (0) stops the playlist.
+    int MusicIndex{};
+    int AmbienceIndex{};
     bool IsOptional{};
     bool IsEndless{};
     bool IsActive = true;
@@ -67,6 +70,8 @@ inline void from_json(const nlohmann::json& j, Level& a) {
     Platform::Json::Read(j, "Description", a.Description);
     Platform::Json::Read(j, "CameraRotation", a.CameraRotation);
     Platform::Json::Read(j, "LuckyCharmRate", a.LuckyCharmRate);
+    Platform::Json::Read(j, "MusicIndex", a.MusicIndex);
+    Platform::Json::Read(j, "AmbienceIndex", a.AmbienceIndex);
     Platform::Json::Read(j, "TimeInterval", a.TimeInterval);
     Platform::Json::Read(j, "IsOptional", a.IsOptional);
     Platform::Json::Read(j, "IsEndless", a.IsEndless);

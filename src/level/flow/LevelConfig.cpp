@@ -1,9 +1,17 @@
 #include "level/flow/LevelConfig.h"
 
+#include "level/flow/spawn/BossSpawnPoint.h"
+#include "level/flow/spawn/GuildBossSpawnPoint.h"
+#include "level/flow/spawn/HiredBossSpawnPoint.h"
 #include "platform/engine/CloneMap.h"
 
 namespace Corvane::Gameplay::Level {
 
-void LevelConfig::RemapReferences(const Platform::CloneMap& map) { SpawnPointHolders = map.Map(SpawnPointHolders); }
+void LevelConfig::RemapReferences(const Platform::CloneMap& map) {
+    SpawnPointHolders = map.Map(SpawnPointHolders);
+    BossSpawner = map.Map(BossSpawner);
+    HiredBossSpawner = map.Map(HiredBossSpawner);
+    for (auto& point : GuildBossSpawners) point = map.Map(point);
+}
 
 }  // namespace Corvane::Gameplay::Level

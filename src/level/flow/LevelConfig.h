@@ -6,9 +6,14 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ObjectRef.h"
+#include "level/flow/spawn/DifficultyRamperConfig.h"
 #include "units/core/entities/EntityControllerType.h"
 
 namespace Corvane::Gameplay::Level {
+
+class BossSpawnPoint;
+class HiredBossSpawnPoint;
+class GuildBossSpawnPoint;
 
 // Configuration on a level's spawner object.
 class LevelConfig : public Platform::Component {
@@ -19,6 +24,16 @@ public:
     Platform::ObjectRef<Platform::GameObject> SpawnPointHolders;
     // The kinds of NPC unit controllers the level needs, set up in this order.
     std::vector<Unit::EntityControllerType> NeededSpawners;
+    // The spawn points of the player's boss and of the hired boss.
+    Platform::ObjectRef<BossSpawnPoint> BossSpawner;
+    Platform::ObjectRef<HiredBossSpawnPoint> HiredBossSpawner;
+    // The guild raid's bosses, allies and enemies (the guild-boss condition counts them).
+    std::vector<Platform::ObjectRef<GuildBossSpawnPoint>> GuildBossSpawners;
+    // The authored difficulty ramp, else (when dynamic) the relative difficulty by these tiers.
+    bool HasDifficultyRamp = false;
+    DifficultyRamperConfig DifficultyRamp;
+    bool HasDynamicDifficulty = false;
+    std::vector<float> Tiers;
 
     void RemapReferences(const Platform::CloneMap& map) override;
 };

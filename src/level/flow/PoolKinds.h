@@ -52,7 +52,7 @@ public:
     // what it needs.
     static void BakeSpawnPoints(Pool::Scene::ScenePool& scenePool) {
         for (SpawnPoint* spawnPoint : scenePool.GetGameObject()->GetComponentsInChildren<SpawnPoint>(true)) {
-            if (spawnPoint->MinionSpawnPointOption != nullptr) continue;
+            if (spawnPoint->MinionSpawnPointOption.Get() != nullptr) continue;
             Unit::Entity* toSpawn = spawnPoint->BaseConfig.ToSpawn.Get();
             if (toSpawn == nullptr) continue;
             if (auto* bakeable = toSpawn->GetGameObject()->GetComponent<Pool::Scene::IBakeable>()) bakeable->Bake();

@@ -1,6 +1,7 @@
 #include "level/flow/SpawnPoint.h"
 
 #include "level/flow/spawn/SpawnPointUtil.h"
+#include "platform/engine/CloneMap.h"
 #include "units/core/entities/IEntity.h"
 #include "units/core/entities/IUnitComponent.h"
 #include "units/core/rules/EntityUtil.h"
@@ -16,6 +17,11 @@ Callbacks::Action<Unit::Components::IUnitComponent*> DeathHandler(SpawnPoint* po
 SpawnPoint::SpawnPoint(const SpawnPoint& other)
     : Platform::Component(other), MinionSpawnPointOption(other.MinionSpawnPointOption), BaseConfig(other.BaseConfig) {
     SpawnedEntities.reserve(2);
+}
+
+void SpawnPoint::RemapReferences(const Platform::CloneMap& map) {
+    Platform::Component::RemapReferences(map);
+    MinionSpawnPointOption = map.Map(MinionSpawnPointOption);
 }
 
 void SpawnPoint::TrackSpawned(Unit::IEntity& unit) {

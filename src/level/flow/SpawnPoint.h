@@ -26,8 +26,9 @@ namespace Corvane::Gameplay::Level {
 // every unit still listed, so no unit event reaches a gone point.
 class SpawnPoint : public Platform::Component {
 public:
-    // Set on points that spawn minions on demand.
-    Level::MinionSpawnPointOption* MinionSpawnPointOption = nullptr;
+    // Set on points that spawn minions on demand. A weak handle: a copy of the point names its own
+    // copy of the option (or the original's while that lives), never a destroyed one.
+    Platform::ObjectRef<Level::MinionSpawnPointOption> MinionSpawnPointOption;
     SpawnPointBaseConfig BaseConfig;
     Callback<SpawnPoint*, Unit::IEntity*> OnSpawn{1};
     std::vector<Unit::IEntity*> SpawnedEntities;
@@ -46,6 +47,7 @@ public:
     bool IsTracking(const Unit::IEntity& unit) const;
 
     void OnDestroy() override;
+    void RemapReferences(const Platform::CloneMap& map) override;
 
 private:
     struct Tracked {

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "core/registry/ConfigAssetHolder.h"
+#include "level/presentation/cutscenes/CharacterPresentationsScriptableObject.h"
 #include "level/presentation/sound/SoundListAsset.h"
 
 namespace Corvane {
@@ -13,6 +14,12 @@ namespace Corvane {
 template <>
 struct Utils::HolderAssetRow<Sound::SoundListAsset> {
     static constexpr std::string_view Name = "SoundList";
+    static constexpr bool Required = false;
+};
+
+template <>
+struct Utils::HolderAssetRow<Gameplay::Cutscenes::CharacterPresentationsScriptableObject> {
+    static constexpr std::string_view Name = "CharacterPresentations";
     static constexpr bool Required = false;
 };
 

@@ -16,19 +16,38 @@
 
 namespace Platform {
 
-EngineCore::State& EngineCore::Get() {
-    static State state;
-    return state;
+void ObjectTable::Add(int id, Object* obj) {
+    if (id <= 0 || obj == nullptr) return;
+    const auto page = static_cast<std::size_t>(id >> PageBits);
+    if (page >= pages_.size()) pages_.resize(page + 1);
+    if (!pages_[page]) pages_[page] = std::make_unique<Page>();
+    Page& p = *pages_[page];
+    Object*& slot = p.slots[static_cast<std::size_t>(id & (PageSize - 1))];
+    if (slot == nullptr) {
+        ++p.live;
+        ++p.handedOut;
+        ++size_;
+    }
+    slot = obj;
 }
 
-void EngineCore::Register(Object* obj) { Get().registry[obj->GetInstanceID()] = obj; }
-void EngineCore::Unregister(Object* obj) { Get().registry.erase(obj->GetInstanceID()); }
-
-Object* EngineCore::Find(int id) {
-    auto& r = Get().registry;
-    auto it = r.find(id);
-    return it == r.end() ? nullptr : it->second;
+void ObjectTable::Remove(int id) {
+    if (id <= 0) return;
+    const auto page = static_cast<std::size_t>(id >> PageBits);
+    if (page >= pages_.size() || !pages_[page]) return;
+    Page& p = *pages_[page];
+    Object*& slot = p.slots[static_cast<std::size_t>(id & (PageSize - 1))];
+    if (slot == nullptr) return;
+    slot = nullptr;
+    --p.live;
+    --size_;
+    // Page 0 has no id 0; every other page is used up after PageSize ids.
+    const int capacity = page == 0 ? PageSize - 1 : PageSize;
+    if (p.live == 0 && p.handedOut == capacity) pages_[page].reset();
 }
+
+void EngineCore::Register(Object* obj) { Get().registry.Add(obj->GetInstanceID(), obj); }
+void EngineCore::Unregister(Object* obj) { Get().registry.Remove(obj->GetInstanceID()); }
 
 void EngineCore::Invoke(Component* c, void (Component::*method)(), const char* what) {
     try {
@@ -88,8 +107,9 @@ void EngineCore::Activate(Component* c) {
 
 void EngineCore::ProcessAwake(std::size_t base) {
     auto& s = Get();
+    // Only components are queued, and ids are never reused: a live id is still that component.
     for (std::size_t i = base; i < s.awakeQueue.size(); ++i) {
-        if (auto* c = dynamic_cast<Component*>(Find(s.awakeQueue[i]))) Activate(c);
+        if (auto* c = static_cast<Component*>(Find(s.awakeQueue[i]))) Activate(c);
     }
     s.awakeQueue.resize(base);
 }
@@ -265,7 +285,8 @@ void EngineCore::RunStart() {
     const int frame = Time::frameCount();
     s.startWork.swap(s.startQueue);
     for (std::size_t i = 0; i < s.startWork.size(); ++i) {
-        auto* c = dynamic_cast<Component*>(Find(s.startWork[i]));
+        // Only components are queued, and ids are never reused.
+        auto* c = static_cast<Component*>(Find(s.startWork[i]));
         if (c == nullptr || c->started_) continue;
         if (c->startFrame_ >= frame) {
             s.startQueue.push_back(s.startWork[i]);
@@ -379,7 +400,7 @@ void Engine::Reset() {
     Quitting.Clear();
 }
 
-std::size_t Engine::LiveObjectCount() { return EngineCore::Get().registry.size(); }
+std::size_t Engine::LiveObjectCount() { return EngineCore::Get().registry.Size(); }
 
 std::size_t Engine::GameObjectCount() {
     std::size_t n = 0;

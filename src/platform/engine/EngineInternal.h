@@ -2,8 +2,9 @@
 
 // Shared state and steps of the engine's own translation units; not for game code.
 
+#include <array>
 #include <cstddef>
-#include <unordered_map>
+#include <memory>
 #include <vector>
 
 namespace Platform {
@@ -16,6 +17,35 @@ class CloneMap;
 class Scene;
 class Transform;
 
+// Live objects by instance id. Ids are handed out in rising order and never reused, so the table is a
+// directory of fixed pages indexed by the id itself: a lookup is two loads, with no hashing. A page is
+// freed once every id of it has been handed out and destroyed, so the memory follows the live objects.
+class ObjectTable {
+public:
+    static constexpr int PageBits = 10;
+    static constexpr int PageSize = 1 << PageBits;
+
+    Object* Find(int id) const {
+        if (id <= 0) return nullptr;
+        const auto page = static_cast<std::size_t>(id >> PageBits);
+        if (page >= pages_.size()) return nullptr;
+        const Page* p = pages_[page].get();
+        return p != nullptr ? p->slots[static_cast<std::size_t>(id & (PageSize - 1))] : nullptr;
+    }
+    void Add(int id, Object* obj);
+    void Remove(int id);
+    std::size_t Size() const { return size_; }
+
+private:
+    struct Page {
+        std::array<Object*, PageSize> slots{};
+        int live = 0;
+        int handedOut = 0;  // ids of this page registered so far
+    };
+    std::vector<std::unique_ptr<Page>> pages_;
+    std::size_t size_ = 0;
+};
+
 class EngineCore {
 public:
     struct DelayedDestroy {
@@ -24,7 +54,7 @@ public:
     };
 
     struct State {
-        std::unordered_map<int, Object*> registry;
+        ObjectTable registry;
         std::vector<Component*> frameList;  // every component but transforms, in creation order; nullptr holes
         std::size_t frameListHoles = 0;
         int frameListWalkers = 0;
@@ -40,11 +70,15 @@ public:
         bool inFrame = false;
     };
 
-    static State& Get();
+    // Inline: every step of the engine reads it, often several times per object.
+    static State& Get() {
+        static State state;
+        return state;
+    }
 
     static void Register(Object* obj);
     static void Unregister(Object* obj);
-    static Object* Find(int id);
+    static Object* Find(int id) { return Get().registry.Find(id); }
     template <class T>
     static T* FindAs(int id) {
         return dynamic_cast<T*>(Find(id));

@@ -77,7 +77,8 @@ void GameObject::RefreshActive() {
     const std::size_t end = s.scratch.size();
     EngineCore::BeginAwakeBatch();
     for (std::size_t i = base; i < end; ++i) {
-        auto* go = EngineCore::FindAs<GameObject>(s.scratch[i]);
+        // The walk listed game objects only, and ids are never reused.
+        auto* go = static_cast<GameObject*>(EngineCore::Find(s.scratch[i]));
         if (go == nullptr) continue;
         const bool nowActive = go->activeInHierarchy_;
         for (std::size_t k = 0; k < go->components_.size(); ++k) {

@@ -70,6 +70,8 @@ public:
     std::string _facebookTestName = DefaultTestName;
     int LastRaidedLevelId = 0;
     int LastRaidedQuantity = 0;
+    // The boss chosen for hire for the next level; none when the road hires nobody.
+    std::shared_ptr<POCO::BossForHire> HiredBoss;
 
     bool PlayerLoaded() const { return _playerLoaded; }
 

@@ -79,9 +79,14 @@ bool PlaythroughClientUtil::IsPlaythroughAvailable(int playthroughIndex) {
 }
 
 int PlaythroughClientUtil::GetCurrentPlaythroughIndex() {
-    if (!_current) {
+    // The restore raises OnChangePlayThroughIndex, whose listeners ask for the index again; with no
+    // playthrough to restore they must read 0 instead of restoring once more, without end.
+    static bool restoring = false;
+    if (!_current && !restoring) {
+        restoring = true;
         const int stored = Utils::LocalPrefsUtils::GetPlaythrough();
         ChangePlaythrough(GetPlaythrough(stored) != nullptr ? stored : 0);
+        restoring = false;
     }
     // Before the list holds playthrough 0 there is no current playthrough: the first one, 0, is
     // the answer rather than a read of nothing.

@@ -39,6 +39,9 @@ public:
     void ShowQuantityLabels(bool instant);
     void HideQuantityLabels(bool instant);
 
+    // A copy made from a template points at its own frame, icon and labels.
+    void RemapReferences(const Platform::CloneMap& map) override;
+
 private:
     void SetQuantityShown(bool shown);
     bool _quantityShown = false;

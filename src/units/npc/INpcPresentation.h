@@ -41,6 +41,11 @@ public:
         (void)gfxTemplate, (void)position, (void)scale, (void)speed;
         return 0;
     }
+    // A pooled effect attached to the unit's transform, kept: its handle for StopGfx (0: none).
+    virtual int PlayKeptGfxOnUnit(Platform::GameObject& gfxTemplate, Platform::Transform& unit, float speed) {
+        (void)gfxTemplate, (void)unit, (void)speed;
+        return 0;
+    }
     // A ground gauge in the caster team's colours that fills over the duration at the position, then
     // shrinks away; nothing keeps it.
     virtual void ShowFillingGauge(Teams casterTeam, Platform::Vector3 position, float duration, float radius) {

@@ -54,24 +54,31 @@ TEST_F(LevelServicesTest, TheSetUpOrderIsTheFrameOrder) {
     struct Case {
         std::vector<EntityControllerType> needed;
         std::vector<std::string> controllers;
+        bool ramp = false;
     } cases[] = {
         // 3 names no kind, 5 and 6 are the boss controllers (always set up), 100 is not an NPC kind.
         {{static_cast<EntityControllerType>(3), EntityControllerType::BossController, EntityControllerType::AIBossController,
           EntityControllerType::MultiplayerUnitController},
          {}},
         {{EntityControllerType::Stationary, EntityControllerType::BasicUnitController}, {"StationaryController", "BasicUnitController"}},
+        // The authored difficulty ramp runs after the timed calls and the health bars, before input.
+        {{}, {}, true},
     };
     for (const auto& c : cases) {
         auto* config = Platform::GameObject::Create("Spawner")->AddComponent<Corvane::Gameplay::Level::LevelConfig>();
         config->MaxEnemiesAlive = 7;
         config->NeededSpawners = c.needed;
+        config->HasDifficultyRamp = c.ramp;
+        config->DifficultyRamp = {1, 10, 60.0f};
         LevelServices::Setup(*config, {});
         GameLoopManager::UpdateUpdatablesList();
         GameLoopManager::UpdateLateUpdatablesList();
-        std::vector<std::string> expected{"ExpiringEntitiesManager", "ProjectileController", "FollowerManager", "LootController", "WaitForSecondsManager",
-                                          "InputHandler", "BossController", "AIBossController"};
+        std::vector<std::string> expected{"ExpiringEntitiesManager", "ProjectileController", "FollowerManager", "LootController", "WaitForSecondsManager"};
+        if (c.ramp) expected.emplace_back("UnitLevelController");
+        for (const char* next : {"InputHandler", "BossController", "AIBossController"}) expected.emplace_back(next);
         expected.insert(expected.end(), c.controllers.begin(), c.controllers.end());
-        for (const char* after : {"MovementManager", "GizmoManager", "DeathManager", "SkillAnimationManager", "ApplicableEffectManager", "TaskUtil"}) {
+        for (const char* after : {"MovementManager", "GizmoManager", "DeathManager", "SkillAnimationManager", "ApplicableEffectManager", "TaskUtil",
+                                  "InputMarkerHandler"}) {
             expected.emplace_back(after);
         }
         EXPECT_EQ(Names(GameLoopManager::Updatables()), expected);

@@ -62,7 +62,7 @@ TEST_F(SpawnOptionsTest, AMinionPointSpawnsThePlayersRaceAndEachTemplateIsBakedO
         option->SquidMinion = squid;
         Wake(option);
         EXPECT_EQ(point->BaseConfig.ToSpawn.Get(), c.expected) << c.name;
-        EXPECT_EQ(point->MinionSpawnPointOption, option) << c.name;
+        EXPECT_EQ(point->MinionSpawnPointOption.Get(), option) << c.name;
     }
     const std::size_t baked = MinionSpawnPointOption::BakedIds().size();
     EXPECT_GE(baked, 1u);
@@ -75,6 +75,25 @@ TEST_F(SpawnOptionsTest, AMinionPointSpawnsThePlayersRaceAndEachTemplateIsBakedO
     EXPECT_EQ(MinionSpawnPointOption::BakedIds().size(), baked) << "the second squid point bakes nothing new";
     Platform::Object::DestroyImmediate(again);
     EXPECT_TRUE(MinionSpawnPointOption::BakedIds().empty()) << "cleared when the level's options go";
+}
+
+// The point names its option by a weak handle: a copy of the point names the copy's own option, and
+// a destroyed option is never named.
+TEST_F(SpawnOptionsTest, APointNamesOnlyALiveOptionAndACopyNamesItsOwn) {
+    Unit::Entity* minionTemplate = TestSupport::MakeUnitTemplate(Unit::Teams::HeroesTeam);
+    auto* point = MakePoint("Minions", minionTemplate);
+    auto* option = point->GetGameObject()->AddComponent<MinionSpawnPointOption>();
+    option->SpawnPointReference = point;
+    point->MinionSpawnPointOption = option;
+
+    Platform::GameObject* copy = Platform::Object::Instantiate(point->GetGameObject());
+    auto* copiedPoint = copy->GetComponent<SpawnPoint>();
+    ASSERT_NE(copiedPoint, nullptr);
+    EXPECT_EQ(copiedPoint->MinionSpawnPointOption.Get(), copy->GetComponent<MinionSpawnPointOption>());
+
+    Platform::Object::DestroyImmediate(option);
+    EXPECT_EQ(point->MinionSpawnPointOption.Get(), nullptr);
+    EXPECT_NE(copiedPoint->MinionSpawnPointOption.Get(), nullptr) << "the copy keeps its own";
 }
 
 TEST_F(SpawnOptionsTest, AForcedTargetPairsOnceAndASecondSelfWaitsForANewTarget) {

@@ -9,14 +9,18 @@
 #include "support/BossControllerServicesRecorder.h"
 #include "support/MovementLevel.h"
 #include "support/PathGrid.h"
+#include "support/RecordingGizmoHost.h"
 #include "units/boss/controllers/AIBossController.h"
 #include "units/boss/controllers/BossController.h"
 #include "units/boss/controllers/BossSetup.h"
 #include "units/boss/skills/BossSkillAssetSource.h"
+#include "units/boss/skills/FindAndFollowTargetPreCaster.h"
+#include "units/boss/skills/GizmoPreCaster.h"
 #include "units/boss/skills/melee/BossMeleeAreaStrikeComponent.h"
 #include "units/boss/skills/melee/BossMeleeBasicAttackComponent.h"
 #include "units/core/combat/CombatUtil.h"
 #include "units/core/entities/EntityContraint.h"
+#include "units/core/gizmos/BossSkillGizmoUtil.h"
 #include "units/core/movement/RootMotionTransferer.h"
 #include "units/core/rules/BossControllerUtil.h"
 #include "units/core/rules/CarrierUtil.h"
@@ -267,6 +271,84 @@ TEST_F(BossLevelEndToEndTest, AHiredWarriorFightsAloneUntilTheWaveIsCleared) {
     StepFrames(1500);
     for (auto* u : wave) EXPECT_LE(Health(u), 0.0f) << u->GetGOName();
     EXPECT_GT(controllerServices->HealthBars, 0);
+}
+
+TEST_F(BossLevelEndToEndTest, EveryAimedWarriorAndSharedSkillIsAimedThroughItsGizmoAndATapCastsIt) {
+    services->RealPreCasters = true;
+    TestSupport::RecordingGizmoHost host;
+    BossSkillGizmoUtil::Setup();
+    struct Row {
+        const char* asset;
+        const char* folder;
+        int id;
+    };
+    const Row aimed[] = {
+        {"BossMeleeLineDamage", "boss/warrior", 302},
+        {"BossMeleeBlinkAttack", "boss/warrior", 303},          {"BossMeleeLineRange", "boss/warrior", 304},
+        {"BossMeleeMoveLine", "boss/warrior", 305},             {"BossMeleeMultipleLineDamageSlow", "boss/warrior", 306},
+        {"BossMeleeTotemProtection", "boss/warrior", 307},      {"BossConvertTeam", "boss/any", 308},
+    };
+    std::vector<Bosses::BossSkillLink> links = {{"BossMeleeBasicAttack", "boss/warrior", BasicAttackId},
+                                                {"BossCarry", "boss/any", CarryId},
+                                                {"BossThrow", "boss/any", ThrowId}};
+    for (const Row& r : aimed) links.push_back({r.asset, r.folder, r.id});
+    // The strike around needs no aim: the player's boss strikes where it stands.
+    links.push_back({"BossMeleeDamageAround", "boss/warrior", 301});
+    auto* boss = WarriorBoss::Spawn("Player", Bosses::BossController::Player, TestSupport::Cell(10, 10), links);
+    BossController::Instance()->AddEntity(*boss);
+    for (int i = 0; i < 20 && boss->EntityController() == nullptr; ++i) Step(1, 0.01f);
+    ASSERT_EQ(BossController::PlayerControlledBoss(), boss);
+    host.Boss = boss->GetTransform();
+    Enemy("Dummy", boss->GetTransform()->Position() + Platform::Vector3(3, 0, 0), 1e6f);
+
+    auto aimAndTap = [&](Skills::IBossSkillComponent& skill, const char* name) {
+        SCOPED_TRACE(name);
+        auto* own = dynamic_cast<BossSkills::BossSkillComponent&>(skill).PreCaster();
+        ASSERT_NE(dynamic_cast<BossSkills::GizmoPreCaster*>(own), nullptr) << "aimed by a gizmo";
+        const std::size_t drawn = host.Gizmos.size();
+        ASSERT_TRUE(BossController::SkillButtonClicked(skill));
+        Step(1, 0.01f);
+        EXPECT_GT(host.Gizmos.size(), drawn) << "its gizmo is shown";
+        EXPECT_LE(skill.CurrentCooldown(), 0.0f) << "nothing cast before the tap";
+        Tap(boss->GetTransform()->Position() + Platform::Vector3(2, 0, 0));
+        StepFrames(5);
+        EXPECT_GT(skill.CurrentCooldown(), 0.0f) << "the tap cast it";
+        for (const auto& [id, gizmo] : host.Gizmos) EXPECT_TRUE(gizmo.Closing || gizmo.Removed) << "gizmo " << id << " left on the ground";
+        StepFrames(300);
+        if (Skills::IBossSkillComponent* current = boss->SkillCasterComponent.Casting ? boss->SkillCasterComponent.CurrentSkill : nullptr) {
+            current->CancelCast();
+        }
+        StepFrames(2);
+    };
+    for (const Row& r : aimed) {
+        Skills::IBossSkillComponent* skill = SkillOf(*boss, r.id);
+        ASSERT_NE(skill, nullptr) << r.asset;
+        aimAndTap(*skill, r.asset);
+    }
+
+    Skills::IBossSkillComponent* around = SkillOf(*boss, 301);
+    ASSERT_NE(around, nullptr);
+    ASSERT_TRUE(BossController::SkillButtonClicked(*around));
+    StepFrames(5);
+    EXPECT_GT(around->CurrentCooldown(), 0.0f) << "cast at once";
+    StepFrames(300);
+
+    // The carry walks up to the crate through the unit core's walk, and the throw is aimed like the rest.
+    auto* crate = Enemy("Crate", boss->GetTransform()->Position() + Platform::Vector3(-1.5f, 0, 0), 1e6f);
+    crate->AddFlag(EntityContraint::CanBeCarried);
+    Tap(crate->GetTransform()->Position());
+    auto* carry = dynamic_cast<BossSkills::BossSkillComponent*>(SkillOf(*boss, CarryId));
+    ASSERT_NE(dynamic_cast<BossSkills::FindAndFollowTargetPreCaster*>(carry->PreCaster()), nullptr);
+    for (int i = 0; i < 200 && !CarrierUtil::IsCarrying(boss->CarrierComponent); ++i) StepFrames(1);
+    ASSERT_TRUE(CarrierUtil::IsCarrying(boss->CarrierComponent));
+    aimAndTap(*SkillOf(*boss, ThrowId), "BossThrow");
+    EXPECT_FALSE(CarrierUtil::IsCarrying(boss->CarrierComponent));
+
+    BossController::Release();
+    Platform::Object::Destroy(boss->GetGameObject());
+    Step(2, 0.01f);
+    EXPECT_EQ(WaitForSecondsManager::PendingCount(), 0);
+    BossSkillGizmoUtil::Release();
 }
 
 }  // namespace

@@ -145,3 +145,43 @@ TEST_F(BossSetupFromAssetsTest, ABossDestroyedBeforeItsSetUpRunsIsNeverTouched) 
 
 }  // namespace
 }  // namespace BossTests
+
+namespace BossTests {
+namespace {
+
+TEST_F(BossSetupFromAssetsTest, LearnedPassiveSkillsBecomeRegisteredObjectsThatTheReleaseTakesAway) {
+    auto skill = [](Corvane::Units::PassiveSkillTrigger trigger, Corvane::Units::PassiveSkillAction action) {
+        Corvane::Units::PassiveSkillInfo info;
+        info.Id = 400 + static_cast<int>(action);
+        info.Trigger = trigger;
+        info.Action = action;
+        info.Params = {{100.0f, AttributeType::None, 0.0f, {1.0f}, AttributeType::None, {}},
+                       {12.0f, AttributeType::None, 0.0f, {1.0f}, AttributeType::None, {}},
+                       {3.0f, AttributeType::None, 0.0f, {1.0f}, AttributeType::None, {}}};
+        return info;
+    };
+    const auto dot = skill(Corvane::Units::PassiveSkillTrigger::OnHit, Corvane::Units::PassiveSkillAction::ApplyDot);
+    const auto constant = skill(Corvane::Units::PassiveSkillTrigger::Constant, Corvane::Units::PassiveSkillAction::IncreaseAttribute);
+    auto* boss = Make(1.0f, {{"BossMeleeBasicAttack", "boss/warrior", 101}});
+    boss->PassiveSkillInstances = {{&dot, 1, 0}, {&constant, 1, 0}};
+    ASSERT_TRUE(RunSetup(boss));
+    ASSERT_EQ(boss->SkillCasterComponent.PassiveSkills.size(), 1u) << "a constant skill makes no object";
+    ASSERT_EQ(boss->OwnedPassiveSkills.size(), 1u);
+
+    // Registered: the boss's hit puts the damage over time on the unit hit.
+    auto* hero = Hero("Hero", {2, 0, 0});
+    DamageResult hit;
+    hit.DamageDealt = 10.0f;
+    boss->CombatantComponent.OnDoDamage.Call(&boss->CombatantComponent, &hero->Components.Alive, hit);
+    EXPECT_EQ(hero->Components.Effects.Dots.size(), 1u);
+
+    BossSetup::ReleaseBoss(*boss);
+    boss->setUp = false;
+    EXPECT_TRUE(boss->SkillCasterComponent.PassiveSkills.empty());
+    EXPECT_TRUE(boss->OwnedPassiveSkills.empty());
+    boss->CombatantComponent.OnDoDamage.Call(&boss->CombatantComponent, &hero->Components.Alive, hit);
+    EXPECT_EQ(hero->Components.Effects.Dots.size(), 1u) << "no handler left after the release";
+}
+
+}  // namespace
+}  // namespace BossTests

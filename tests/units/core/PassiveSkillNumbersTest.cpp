@@ -6,6 +6,7 @@
 #include "support/TestMeleeUnit.h"
 #include "support/UnitLevelFixture.h"
 #include "units/core/passives/PassiveSkillUtil.h"
+#include "units/core/skills/IPassiveSkill.h"
 
 namespace {
 
@@ -16,7 +17,21 @@ class PassiveSkillNumbersTest : public TestSupport::UnitLevelFixture {
 protected:
     void TearDown() override {
         PassiveSkillUtil::Setup(false);
+        PassiveSkillUtil::SetTemplates({});
         UnitLevelFixture::TearDown();
+    }
+    static PassiveSkillParameters Flat(float value, AttributeType attribute = AttributeType::None) {
+        return {value, attribute, {1.0f}, AttributeType::None, {}};
+    }
+    static PassiveSkillInstance Learned(PassiveSkillAction action, std::vector<PassiveSkillParameters> params, bool onSelf = false,
+                                        PassiveSkillTrigger trigger = PassiveSkillTrigger::OnHit) {
+        auto info = std::make_shared<PassiveSkillInfo>();
+        info->Id = 7;
+        info->Trigger = trigger;
+        info->Action = action;
+        info->ApplyOnSelf = onSelf;
+        info->Params = std::move(params);
+        return PassiveSkillInstance{info, 1, 0};
     }
 };
 
@@ -86,6 +101,70 @@ TEST_F(PassiveSkillNumbersTest, KindsAndHolders) {
 
     const PassiveSkillInstance empty{std::make_shared<PassiveSkillInfo>(), 1, 0};
     EXPECT_FLOAT_EQ(PassiveSkillUtil::SubtractCooldownNumbers(*unit, empty).SecondsToSubtract, 0.0f) << "a short record reads zeros";
+}
+
+TEST_F(PassiveSkillNumbersTest, EffectKindsCopyTheirTemplateAndTakeChanceDurationAndAmountFromTheRecord) {
+    auto* unit = TestSupport::MakeMeleeUnit({.Name = "Boss", .Health = 200});
+    PassiveSkillTemplatesAsset templates;
+    templates.Hot.HealInterval = 0.0f;
+    templates.Dot.DamageInterval = 0.5f;
+    templates.Dot.Options.PlayDamageGfx = true;
+    templates.Dot.Options.TriggerTakeDamageSound = true;
+    templates.Stun.Duration = 99.0f;
+    templates.Attribute.MultiplicativeModifier = 0.25f;
+    PassiveSkillUtil::SetTemplates(templates);
+
+    // Heal over time: total 30 over 6 s, template interval 0 -> interval 1, 5 a tick.
+    const auto hot = PassiveSkillUtil::HoTNumbers(*unit, Learned(PassiveSkillAction::ApplyHot, {Flat(40), Flat(30), Flat(6)}));
+    EXPECT_FLOAT_EQ(hot.HoT.HealInterval, 1.0f);
+    EXPECT_FLOAT_EQ(hot.HoT.Heal, 5.0f);
+    EXPECT_FLOAT_EQ(hot.HoT.Duration, 6.0f);
+    EXPECT_FLOAT_EQ(hot.HoT.Chance, 0.4f);
+    EXPECT_EQ(hot.Trigger, PassiveSkillTrigger::OnHit);
+
+    // Damage over time: 12 over 3 s at the template's 0.5 s: 2 a tick, and the ticks stay quiet.
+    const auto dot = PassiveSkillUtil::DoTNumbers(*unit, Learned(PassiveSkillAction::ApplyDot, {Flat(100), Flat(12), Flat(3)}));
+    EXPECT_FLOAT_EQ(dot.DoT.Damage, 2.0f);
+    EXPECT_FLOAT_EQ(dot.DoT.Duration, 3.0f);
+    EXPECT_FLOAT_EQ(dot.DoT.Chance, 1.0f);
+    EXPECT_TRUE(dot.DoT.Options.IgnoreEventCalls);
+    EXPECT_FALSE(dot.DoT.Options.TriggerTakeDamageSound);
+    EXPECT_FALSE(dot.DoT.Options.PlayDamageGfx);
+    EXPECT_TRUE(templates.Dot.Options.PlayDamageGfx) << "the template itself is left alone";
+
+    // A spread over no time gives the whole amount at once rather than dividing by zero.
+    const auto still = PassiveSkillUtil::DoTNumbers(*unit, Learned(PassiveSkillAction::ApplyDot, {Flat(100), Flat(12), Flat(0)}));
+    EXPECT_FLOAT_EQ(still.DoT.Damage, 12.0f);
+
+    // Slow, root and stun: chance P0 / 100, duration P1.
+    const std::vector<PassiveSkillParameters> control = {Flat(25), Flat(1.5f)};
+    const auto slow = PassiveSkillUtil::SlowNumbers(*unit, Learned(PassiveSkillAction::ApplySlow, control));
+    const auto root = PassiveSkillUtil::RootNumbers(*unit, Learned(PassiveSkillAction::ApplyRoot, control));
+    const auto stun = PassiveSkillUtil::StunNumbers(*unit, Learned(PassiveSkillAction::ApplyStun, control));
+    for (auto [chance, duration] : {std::pair{slow.Slow.Chance, slow.Slow.Duration}, std::pair{root.Root.Chance, root.Root.Duration},
+                                    std::pair{stun.Stun.Chance, stun.Stun.Duration}}) {
+        EXPECT_FLOAT_EQ(chance, 0.25f);
+        EXPECT_FLOAT_EQ(duration, 1.5f);
+    }
+
+    // Attribute effect: a debuff of 20 on the other unit applies -20, a self buff +20; always chance 1.
+    const std::vector<PassiveSkillParameters> armour = {Flat(20, AttributeType::DefensePower), Flat(4)};
+    const auto debuff = PassiveSkillUtil::AttributeEffectNumbers(*unit, Learned(PassiveSkillAction::AttributeEffect, armour, false));
+    const auto buff = PassiveSkillUtil::AttributeEffectNumbers(*unit, Learned(PassiveSkillAction::AttributeEffect, armour, true));
+    EXPECT_FLOAT_EQ(debuff.EffectToApply.AdditiveModifier, -20.0f);
+    EXPECT_FLOAT_EQ(buff.EffectToApply.AdditiveModifier, 20.0f);
+    EXPECT_EQ(debuff.EffectToApply.Type, AttributeType::DefensePower);
+    EXPECT_FLOAT_EQ(debuff.EffectToApply.Duration, 4.0f);
+    EXPECT_FLOAT_EQ(debuff.EffectToApply.Chance, 1.0f);
+    EXPECT_FLOAT_EQ(debuff.EffectToApply.MultiplicativeModifier, 0.25f) << "from the template";
+    EXPECT_TRUE(buff.ApplyOnSelf);
+
+    // Every effect kind becomes its object on a unit with the components it needs.
+    for (PassiveSkillAction action : {PassiveSkillAction::ApplyHot, PassiveSkillAction::ApplyDot, PassiveSkillAction::ApplySlow,
+                                      PassiveSkillAction::ApplyRoot, PassiveSkillAction::ApplyStun, PassiveSkillAction::AttributeEffect}) {
+        EXPECT_NE(PassiveSkillUtil::CreatePassiveSkill(*unit, Learned(action, {Flat(100), Flat(2), Flat(2)})), nullptr)
+            << static_cast<int>(action);
+    }
 }
 
 }  // namespace

@@ -14,6 +14,9 @@
 #include "units/npc/archetypes/GuardMeleeBasicUnit.h"
 #include "units/npc/archetypes/MeleeBasicHealerSelfBuffUnit.h"
 #include "units/npc/archetypes/MeleeBasicHealerUnit.h"
+#include "units/npc/archetypes/MeleeBasicMoveAoEUnit.h"
+#include "units/npc/archetypes/MeleeMoveAoEJumpExplodeUnit.h"
+#include "units/npc/archetypes/VehicleUnit.h"
 #include "units/npc/archetypes/MeleeBasicSelfBuffUnit.h"
 #include "units/npc/archetypes/MeleeBasicUnit.h"
 #include "units/npc/archetypes/MinionBombUnit.h"
@@ -68,6 +71,9 @@ std::string KindOf(Skills::IUnitSkillComponent* skill) {
     if (dynamic_cast<PlaceBombAttackComponent*>(skill) != nullptr) return "PlaceBombAttackComponent";
     if (dynamic_cast<SummonEntityComponent*>(skill) != nullptr) return "SummonEntityComponent";
     if (dynamic_cast<RangedRayDrainAttackComponent*>(skill) != nullptr) return "RangedRayDrainAttackComponent";
+    if (dynamic_cast<MoveChannelAoEAroundAttackComponent*>(skill) != nullptr) return "MoveChannelAoEAroundAttackComponent";
+    if (dynamic_cast<JumpExplodeComponent*>(skill) != nullptr) return "JumpExplodeComponent";
+    if (dynamic_cast<VehicleSkillComponent*>(skill) != nullptr) return "VehicleSkillComponent";
     return "?";
 }
 
@@ -114,6 +120,10 @@ TEST_F(NpcArchetypeTest, EachArchetypeListsItsSkillsInTheOrderItAddsThem) {
         {"MeleeBasicHealerSelfBuffUnit", {melee, melee, heal, buff}, SkillListOf<MeleeBasicHealerSelfBuffUnit>()},
         {"MeleeBasicSelfBuffUnit", {melee, melee, buff}, SkillListOf<MeleeBasicSelfBuffUnit>()},
         {"MinionBombUnit", {}, SkillListOf<MinionBombUnit>()},
+        {"MeleeBasicMoveAoEUnit", {melee, melee, buff}, SkillListOf<MeleeBasicMoveAoEUnit>()},
+        {"MeleeMoveAoEJumpExplodeUnit", {melee, melee, "MoveChannelAoEAroundAttackComponent", "JumpExplodeComponent"},
+         SkillListOf<MeleeMoveAoEJumpExplodeUnit>()},
+        {"VehicleUnit", {"VehicleSkillComponent"}, SkillListOf<VehicleUnit>()},
         {"RangedSeekerUnit", {seeker, seeker}, SkillListOf<RangedSeekerUnit>()},
         {"GuardRangedSeekerUnit", {seeker, seeker}, SkillListOf<GuardRangedSeekerUnit>()},
         {"RangedSeekerSelfBuffUnit", {seeker, seeker, buff}, SkillListOf<RangedSeekerSelfBuffUnit>()},
@@ -239,6 +249,47 @@ TEST_F(NpcArchetypeTest, AUnitTemplateInJsonCarriesItsSkillsAndTheirTimelines) {
     EXPECT_EQ(healer->BasicComponents.Alive.Health.DefaultValue, 80.0f);
 }
 
+TEST_F(NpcArchetypeTest, MovingMeleeAndVehicleTemplatesInJsonCarryTheirChannelLeapAndBand) {
+    NpcTemplateTypes::Register();
+    Platform::AnimatorTemplateType::Register();
+    const nlohmann::json document = nlohmann::json::parse(R"({"objects": [
+        {"name": "Brawler", "components": [
+            {"type": "Animator"},
+            {"type": "MeleeMoveAoEJumpExplodeUnit", "fields": {
+                "UniqueId": 4301, "Team": 4, "Health": 120, "Range": 6,
+                "Attacks": [{"Cooldown": 1, "IsBasicAttack": true, "Damage": 7,
+                             "Cast": {"Animation": "Attack", "ClipDuration": 1, "Events": [{"EventName": "OnSkillApply", "AnimationTime": 0.4}]}}],
+                "MoveAoe": {"SpecificComponentId": 1, "Cooldown": 9, "DefaultPriority": 12, "Range": 2, "Radius": 3, "Damage": 5,
+                            "InitialDelay": 0.1, "Quantity": 6, "Interval": 0.5, "Cast": {"Animation": "Spin"}},
+                "JumpExplode": {"SpecificComponentId": 2, "Cooldown": 12, "Range": 8, "Radius": 2, "Damage": 25,
+                                "Cast": {"Animation": "Leap", "ClipDuration": 1.2, "Events": [
+                                    {"EventName": "OnStartApply", "AnimationTime": 0.25}, {"EventName": "OnEndApply", "AnimationTime": 0.85},
+                                    {"EventName": "OnSkillApply", "AnimationTime": 0.9}]}}}}]}]})");
+    const nlohmann::json second = nlohmann::json::parse(R"({"objects": [
+        {"name": "Cart", "components": [
+            {"type": "VehicleUnit", "fields": {"UniqueId": 4302, "Health": 300, "Range": 10,
+                "VehicleSkill": {"Cooldown": 0, "DefaultPriority": 3, "PositionChooserType": 0, "MaxDistance": 7, "MinDistance": 4}}}]}]})");
+    auto loaded = Platform::SceneTemplate::Parse(document, "Brawler");
+    ASSERT_TRUE(loaded) << loaded.Error;
+    auto loadedSecond = Platform::SceneTemplate::Parse(second, "Cart");
+    ASSERT_TRUE(loadedSecond) << loadedSecond.Error;
+    auto* brawler = loaded.Asset->Instantiate()->GetComponent<MeleeMoveAoEJumpExplodeUnit>();
+    auto* cart = loadedSecond.Asset->Instantiate()->GetComponent<VehicleUnit>();
+    ASSERT_NE(brawler, nullptr);
+    ASSERT_NE(cart, nullptr);
+    EXPECT_EQ(brawler->MoveAoe.UniqueComponentTypeId(), 481);
+    EXPECT_EQ(brawler->JumpExplode.UniqueComponentTypeId(), 762);
+    EXPECT_EQ(brawler->MoveAoe.Definition.Ticks.Quantity, 6);
+    EXPECT_FLOAT_EQ(brawler->MoveAoe.Definition.Ticks.Interval, 0.5f);
+    EXPECT_FLOAT_EQ(brawler->MoveAoe.Definition.Attack.Radius, 3.0f);
+    EXPECT_FLOAT_EQ(brawler->JumpExplode.FlightDuration(), 0.6f) << "from OnStartApply to OnEndApply";
+    EXPECT_EQ(brawler->BasicComponents.SkillCaster.Skills.size(), 3u);
+    EXPECT_EQ(cart->VehicleSkill.UniqueComponentTypeId(), 820);
+    EXPECT_FLOAT_EQ(cart->VehicleSkill.Definition.MaxDistance, 7.0f);
+    EXPECT_FLOAT_EQ(cart->VehicleSkill.Definition.MinDistance, 4.0f);
+    EXPECT_EQ(cart->VehicleSkill.Definition.GetDefaultPriority(), 3);
+}
+
 TEST_F(NpcArchetypeTest, RangedTemplatesInJsonCarryTheirShotsBombsAndSummons) {
     NpcTemplateTypes::Register();
     Platform::AnimatorTemplateType::Register();
@@ -293,6 +344,8 @@ TEST_F(NpcArchetypeTest, ABadUnitTemplateFailsItsLoadNamingIt) {
         R"({"objects": [{"name": "U", "components": [{"type": "MeleeBasicUnit", "fields": {"Attacks": [
             {"Cast": {"Animation": "A", "ClipDuration": 1, "Events": [{"EventName": "OnSkillApply", "AnimationTime": 3}]}}]}}]}]})",
         R"({"objects": [{"name": "U", "components": [{"type": "GuardMeleeBasicUnit", "fields": {"Meshes": "A"}}]}]})",
+        R"({"objects": [{"name": "U", "components": [{"type": "MeleeMoveAoEJumpExplodeUnit", "fields": {"MoveAoe": {"Quantity": -2, "Cast": {}}}}]}]})",
+        R"({"objects": [{"name": "U", "components": [{"type": "VehicleUnit", "fields": {"VehicleSkill": {"MaxDistance": 2, "MinDistance": 5}}}]}]})",
         R"({"objects": [{"name": "U", "components": [{"type": "RangedSeekerPlaceBombUnit", "fields": {"Bomb": {"MaxSimultaneousBombs": -1}}}]}]})",
         R"({"objects": [{"name": "U", "components": [{"type": "RangedInstantRaySelfBuffSummonUnit", "fields": {"Summons": {"SummonQuantity": 1}}}]}]})",
     };

@@ -11,6 +11,7 @@
 #include "level/flow/conditions/GroupSpawnPointMustDieCondition.h"
 #include "level/flow/conditions/GroupSpawnPointWatcherCondition.h"
 #include "level/flow/conditions/HighScoreCondition.h"
+#include "level/flow/conditions/KillAllGuildBossesCondition.h"
 #include "level/flow/conditions/KillAllHeroesAllSpawnPointsCondition.h"
 #include "level/flow/conditions/KillXHeroesCondition.h"
 #include "level/flow/conditions/LevelCondition.h"
@@ -45,6 +46,7 @@ constexpr Row Rows[] = {
     {"LevelCondition", &Make<LevelCondition>},
     {"KillXHeroesCondition", &Make<KillXHeroesCondition>},
     {"KillAllHeroesAllSpawnPointsCondition", &Make<KillAllHeroesAllSpawnPointsCondition>},
+    {"KillAllGuildBossesCondition", &Make<KillAllGuildBossesCondition>},
     {"HighScoreCondition", &Make<HighScoreCondition>},
     {"StayAliveCondition", &Make<StayAliveCondition>},
     {"SurviveEndlessCondition", &Make<SurviveEndlessCondition>},

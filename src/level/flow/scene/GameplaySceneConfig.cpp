@@ -1,6 +1,23 @@
 #include "level/flow/scene/GameplaySceneConfig.h"
 
+#include <cctype>
+#include <string>
+
+#include "core/collections/EnumCache.h"
+#include "units/skills/BossClass.h"
+#include "core/loop/JobManager.h"
+#include "core/util/LocalizedText.h"
+#include "level/flow/SpawnPoint.h"
 #include "core/loop/WaitForSecondsManager.h"
+#include "level/flow/scene/ILevelSceneHost.h"
+#include "level/flow/spawn/BossSpawnPoint.h"
+#include "level/flow/spawn/HiredBossSpawnPoint.h"
+#include "level/flow/spawn/IBossBuildSource.h"
+#include "level/flow/spawn/SpawnPointTriggerController.h"
+#include "level/presentation/cameras/CameraFollow.h"
+#include "level/presentation/sound/AmbienceList.h"
+#include "level/presentation/sound/MusicList.h"
+#include "level/presentation/sound/SoundUtil.h"
 #include "level/flow/conditions/LevelConditionManager.h"
 #include "level/flow/scene/LevelManager.h"
 #include "level/flow/scene/LevelServices.h"
@@ -15,14 +32,57 @@
 #include "units/core/entities/IEntity.h"
 #include "units/core/entities/StopOption.h"
 #include "units/core/entities/UnitRegister.h"
+#include "units/core/passives/PassiveSkillUtil.h"
 #include "units/core/rules/EntityUtil.h"
 
 namespace Corvane::Level {
 
 namespace {
 using namespace Corvane::Gameplay;
+using Unit::Controllers::AIBossController;
+using Unit::Controllers::BossController;
 
 constexpr std::int32_t AllButAnimation = Unit::StopOption::All & ~Unit::StopOption::Animation;
+
+// The sound group of a boss's class: "SG-Boss-Warrior" from the bundle "boss/warrior".
+void LoadSoundGroup(ILevelSceneHost& host, const Unit::Bosses::Boss* boss) {
+    if (boss == nullptr) return;
+    // The boss type's class has the same values as the skills' class, which carries the names.
+    const std::string& className =
+        Corvane::Utils::EnumCache<Units::BossClass>::String(static_cast<Units::BossClass>(boss->UnitComponent.BossType.Class));
+    std::string lowered = className;
+    for (char& c : lowered) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    host.LoadSoundGroup("SG-Boss-" + className, "boss/" + lowered);
+}
+
+// The level's music and ambience; None (0) stops the playlist rather than keeping the last level's.
+void PlayLevelSound(int music, int ambience) {
+    using Gameplay::Sound::SoundUtil;
+    if (music != 0) {
+        SoundUtil::PlayMusicIfDifferent(SoundUtil::MUSICS, static_cast<Corvane::Sound::MusicList>(music));
+    } else {
+        Jobs::JobManager::Instance()->StartCoroutine(SoundUtil::StopPlaylist(std::string(SoundUtil::MUSICS)));
+    }
+    if (ambience != 0) {
+        SoundUtil::PlayAmbienceIfDifferent(SoundUtil::AMBIENCES, static_cast<Corvane::Sound::AmbienceList>(ambience));
+    } else {
+        Jobs::JobManager::Instance()->StartCoroutine(SoundUtil::StopPlaylist(std::string(SoundUtil::AMBIENCES)));
+    }
+}
+
+// Units spawned from the named point from now on show the key's text as their nameplate. A name that
+// matches no spawn point is a level data error: logged and skipped.
+void SetupNameOverride(const InLevelNameOverride& entry) {
+    Platform::GameObject* object = Platform::GameObject::Find(entry.SpawnPointName);
+    auto* point = object != nullptr ? object->GetComponent<Gameplay::Level::SpawnPoint>() : nullptr;
+    if (point == nullptr) {
+        Platform::Debug::LogError("GameplaySceneConfig: no spawn point \"" + entry.SpawnPointName + "\" for its name override");
+        return;
+    }
+    Platform::Debug::Log("OverrideNameKey is " + entry.OverrideNameKey);
+    point->BaseConfig.Options.OverrideNameplate = true;
+    point->BaseConfig.Options.Nameplate = Util::LocalizedText::Get(entry.OverrideNameKey);
+}
 
 void StopAndPauseUnits() {
     if (!Unit::UnitRegister::IsSetup()) return;
@@ -53,18 +113,134 @@ void GameplaySceneConfig::SpawnerLoaded(const Platform::GameObject& spawnerTempl
         return;
     }
     LevelConfig = config;
-    LevelServices::Setup(*config, {});
+    LevelServices::Settings settings;
+    // The relative difficulty measures the player's boss and its hired boss.
+    if (Gameplay::Level::IBossBuildSource* source = Gameplay::Level::IBossBuildSource::Current) {
+        Gameplay::Level::BossBuildRecord record;
+        if (source->CurrentBoss(record)) settings.Boss = Gameplay::Level::DifficultyBossStrength{record.ExperienceLevel, record.TotalItemLevel};
+        if (source->HiredBoss(record)) settings.HiredBoss = Gameplay::Level::DifficultyBossStrength{record.ExperienceLevel, record.TotalItemLevel};
+    }
+    LevelServices::Setup(*config, settings);
+    const Corvane::Level::Level* level = LevelManager::CurrentLevel;
+    if (auto* camera = Gameplay::Cameras::CameraFollow::Instance()) camera->Setup(level != nullptr ? level->CameraRotation : 0.0f);
+    ILevelSceneHost* host = ILevelSceneHost::Current;
+    PlayLevelSound(level != nullptr ? level->MusicIndex : 0, level != nullptr ? level->AmbienceIndex : 0);
+    if (host != nullptr) {
+        host->LevelSetupCompleted();
+        if (level != nullptr) {
+            host->CustomEvent("Level - General", "Started", {level->Name, 0.0f, false}, ILevelSceneHost::Design);
+            host->CustomEvent("Level - Started", level->Name, {"", 1.0f, true}, ILevelSceneHost::ProgressionStart);
+            host->CustomEvent("Energy - Sink", "Level - Play", {"", static_cast<float>(level->LuckyCharmRate), true},
+                              ILevelSceneHost::ResourceSink);
+        }
+    }
+    RunStartCutscene();
+    if (host != nullptr) host->StartHeartBeat();
     if (_sceneLoadedSubscription == 0) {
         _sceneLoadedSubscription = Platform::SceneManager::SceneLoaded.Subscribe([](Platform::Scene&) { Release(); });
     }
-    OnSetupComplete();
-    if (Platform::GameObject* holders = config->SpawnPointHolders.Get()) holders->SetActive(true);
-    Gameplay::Level::LevelConditionManager::Instance()->SetupLevelConditions();
+}
+
+void GameplaySceneConfig::RunStartCutscene() {
+    ILevelSceneHost* host = ILevelSceneHost::Current;
+    if (host == nullptr || !host->HasStartCutscene()) {
+        StartGame();
+        return;
+    }
+    if (InLoadingScreen) {
+        InLoadingScreen = false;
+        host->RemoveLoadingOverlay();
+    }
+    const std::uint32_t generation = _generation;
+    host->PlayStartCutscene([generation] {
+        if (generation == _generation) StartGame();
+    });
+}
+
+void GameplaySceneConfig::StartGame() {
+    const std::uint32_t generation = _generation;
+    // One frame for the passive skill templates, then the player's boss is asked for.
+    Unit::Passives::PassiveSkillUtil::Setup(false);
+    _startTask = Jobs::JobManager::WaitForAndCallback({}, [generation] {
+        _startTask = {};
+        if (generation == _generation) SpawnBosses();
+    });
+}
+
+void GameplaySceneConfig::SpawnBosses() {
+    BossController::OnPlayerControlledBossAdded.Register(&GameplaySceneConfig::OnBossLoaded);
+    Gameplay::Level::LevelConfig* config = LevelConfig.Get();
+    Gameplay::Level::BossSpawnPoint* point = config != nullptr ? config->BossSpawner.Get() : nullptr;
+    if (point == nullptr) {
+        Platform::Debug::LogWarning("GameplaySceneConfig: the level has no boss spawner; it starts without the player's boss");
+        OnBossLoaded();
+        return;
+    }
+    point->SpawnBoss();
+}
+
+void GameplaySceneConfig::OnBossLoaded() {
+    BossController::OnPlayerControlledBossAdded.Unregister(&GameplaySceneConfig::OnBossLoaded);
+    AIBossController::OnHiredBossAdded.Register(&GameplaySceneConfig::OnSetupComplete);
+    Gameplay::Level::LevelConfig* config = LevelConfig.Get();
+    Gameplay::Level::HiredBossSpawnPoint* hired = config != nullptr ? config->HiredBossSpawner.Get() : nullptr;
+    if (hired == nullptr || !hired->SpawnBoss()) OnSetupComplete();
 }
 
 void GameplaySceneConfig::OnSetupComplete() {
+    AIBossController::OnHiredBossAdded.Unregister(&GameplaySceneConfig::OnSetupComplete);
     _actionsReady = true;
     _finished = false;
+    Gameplay::Level::LevelConfig* config = LevelConfig.Get();
+    if (config == nullptr) return;
+    Unit::Passives::PassiveSkillUtil::Release();
+    ILevelSceneHost* host = ILevelSceneHost::Current;
+    if (host != nullptr) {
+        host->SetPlaying(true);
+        host->OpenGameplayDefaultState();
+    }
+    if (host != nullptr) {
+        LoadSoundGroup(*host, BossController::PlayerControlledBoss());
+        Gameplay::Level::HiredBossSpawnPoint* hired = config->HiredBossSpawner.Get();
+        LoadSoundGroup(*host, hired != nullptr ? dynamic_cast<Unit::Bosses::Boss*>(hired->SpawnedBoss.Get()) : nullptr);
+    }
+    if (Platform::GameObject* holders = config->SpawnPointHolders.Get()) holders->SetActive(true);
+    if (const Corvane::Level::Level* level = LevelManager::CurrentLevel) {
+        for (const InLevelNameOverride& entry : level->OverrideNames) SetupNameOverride(entry);
+    }
+    if (BossController::Instance() != nullptr) BossController::UnpauseAll();
+    if (AIBossController::Instance() != nullptr) AIBossController::UnpauseAll();
+    Gameplay::Level::LevelConditionManager::Instance()->SetupLevelConditions();
+    if (host != nullptr) host->LevelStarted();
+    GameplaySceneConfig* scene = _instance.Get();
+    if (scene != nullptr && scene->InLoadingScreen) {
+        scene->InLoadingScreen = false;
+        if (host != nullptr) host->RemoveLoadingOverlay();
+    }
+    // Units already standing in trigger volumes when the spawn points woke are reported a frame later.
+    const std::uint32_t generation = _generation;
+    _triggerTask = Jobs::JobManager::WaitForAndCallback(
+        {},
+        [generation] {
+            _triggerTask = {};
+            if (generation == _generation && Gameplay::Level::SpawnPointTriggerController::IsSetup()) {
+                Gameplay::Level::SpawnPointTriggerController::RefireTriggers();
+            }
+        },
+        scene);
+}
+
+void GameplaySceneConfig::StopTasks() {
+    BossController::OnPlayerControlledBossAdded.Unregister(&GameplaySceneConfig::OnBossLoaded);
+    AIBossController::OnHiredBossAdded.Unregister(&GameplaySceneConfig::OnSetupComplete);
+    if (!_startTask.IsNone()) {
+        if (_startTask.IsRunning()) Jobs::JobManager::Instance()->StopCoroutine(_startTask);
+        _startTask = {};
+    }
+    if (!_triggerTask.IsNone()) {
+        if (GameplaySceneConfig* scene = _instance.Get(); scene != nullptr && _triggerTask.IsRunning()) scene->StopCoroutine(_triggerTask);
+        _triggerTask = {};
+    }
 }
 
 void GameplaySceneConfig::FinishGame(bool isVictorious) {
@@ -78,9 +254,17 @@ void GameplaySceneConfig::FinishGame(bool isVictorious) {
     }
     _finished = true;
     Success = isVictorious;
+    ILevelSceneHost* host = ILevelSceneHost::Current;
+    if (host != nullptr) host->SetPlaying(false);
     StopAndPauseUnits();
     if (Unit::Controllers::BossController::Instance() != nullptr) Unit::Controllers::BossController::StopAndPauseAll(AllButAnimation);
     if (Unit::Controllers::AIBossController::Instance() != nullptr) Unit::Controllers::AIBossController::StopAndPauseAll(AllButAnimation);
+    // The zoom of a finished level is the next level's starting zoom.
+    if (auto* camera = Gameplay::Cameras::CameraFollow::Instance()) camera->SaveZoomLevel();
+    if (host != nullptr) {
+        host->StopHeartBeat();
+        host->LevelComplete(isVictorious);
+    }
     const std::uint32_t generation = _generation;
     auto open = [generation, isVictorious]() {
         if (generation != _generation) return;
@@ -98,6 +282,18 @@ void GameplaySceneConfig::FinishGame(bool isVictorious) {
 }
 
 void GameplaySceneConfig::Victory() {
+    ILevelSceneHost* host = ILevelSceneHost::Current;
+    if (host != nullptr && host->HasEndCutscene()) {
+        const std::uint32_t generation = _generation;
+        host->PlayEndCutscene([generation] {
+            if (generation != _generation) return;
+            if (Unit::Controllers::BossController::Instance() != nullptr) Unit::Controllers::BossController::StopAndPauseAll(AllButAnimation);
+            if (Unit::Controllers::AIBossController::Instance() != nullptr) Unit::Controllers::AIBossController::StopAndPauseAll(AllButAnimation);
+            StopAndPauseUnits();
+            if (ResultStates != nullptr) ResultStates->OpenVictory();
+        });
+        return;
+    }
     if (ResultStates != nullptr) ResultStates->OpenVictory();
 }
 
@@ -111,6 +307,8 @@ void GameplaySceneConfig::Release() {
         _sceneLoadedSubscription = 0;
     }
     Success = false;
+    StopTasks();
+    if (ILevelSceneHost* host = ILevelSceneHost::Current; host != nullptr && LevelConfig.Get() != nullptr) host->StopLevelTasks();
     if (Gameplay::Level::LevelConditionManager::HasInstance()) Gameplay::Level::LevelConditionManager::Instance()->ClearAll();
     LevelServices::Release();
     LevelConfig = Platform::ObjectRef<Gameplay::Level::LevelConfig>();

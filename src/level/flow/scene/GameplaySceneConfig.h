@@ -8,6 +8,7 @@
 #include "level/flow/scene/IGameplayResultStates.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/ObjectRef.h"
+#include "platform/tasks/TaskHandle.h"
 
 namespace Corvane::Level {
 
@@ -21,7 +22,12 @@ namespace Corvane::Level {
 // Lifetime contract: FinishGame takes effect once per level, only between the end of the scene's
 // set-up (when the result actions exist) and Release; a call outside that window or a second call
 // is logged and ignored. Release forgets the pending result: a wait that ends after it opens nothing.
-// Not built yet: the cutscenes, the boss spawns, music, analytics and the loading overlay.
+// Set-up is one frame of services (LevelServices), the camera, music, analytics and the start
+// cutscene; the bosses come next: a one-frame start task on the job manager spawns the player's boss,
+// its arrival spawns the hired boss, and when all are in the spawn points wake and the conditions
+// start. What the layers above provide (game manager, analytics, playlists, overlay, cutscenes) goes
+// through ILevelSceneHost. The start and trigger tasks and every boss handler end with Release, so
+// none of them reaches a released level.
 class GameplaySceneConfig : public Platform::Component {
 public:
     static inline bool Success = false;
@@ -34,11 +40,19 @@ public:
     // The running scene component (none between levels).
     static GameplaySceneConfig* Instance() { return _instance.Get(); }
 
+    // The loading overlay is still shown; cleared when the scene removes it.
+    bool InLoadingScreen = true;
+
     void Start() override;
     // The level's spawner template has arrived: the fixed set-up order, then the level starts.
     void SpawnerLoaded(const Platform::GameObject& spawnerTemplate);
 
-    // The scene's set-up is complete: the result actions exist from here on.
+    // The start cutscene (if any), then the start task.
+    void RunStartCutscene();
+    // The player's boss has been added to its controller: the hired boss is spawned next.
+    static void OnBossLoaded();
+    // All bosses are in: the result actions exist from here on, and in a running level scene the
+    // spawn points wake and the conditions start.
     static void OnSetupComplete();
     static void FinishGame(bool isVictorious);
     static void Victory();
@@ -54,6 +68,13 @@ private:
     static inline std::uint32_t _generation = 0;
     static inline Platform::ObjectRef<GameplaySceneConfig> _instance;
     static inline int _sceneLoadedSubscription = 0;
+    // Tasks on the job manager that must not outlive the level.
+    static inline Platform::TaskHandle _startTask{};
+    static inline Platform::TaskHandle _triggerTask{};
+
+    static void StartGame();
+    static void SpawnBosses();
+    static void StopTasks();
 };
 
 }  // namespace Corvane::Level

@@ -19,6 +19,8 @@
 #include "level/presentation/hud/HealthBarController.h"
 #include "level/presentation/hud/HealthBarUtil.h"
 #include "level/presentation/hud/InputHandler.h"
+#include "level/presentation/hud/InputMarkerHandler.h"
+#include "platform/log/LogSink.h"
 #include "units/boss/controllers/AIBossController.h"
 #include "units/boss/controllers/Boss.h"
 #include "units/boss/controllers/BossController.h"
@@ -26,6 +28,7 @@
 #include "units/core/combat/CombatUtil.h"
 #include "units/core/effects/ApplicableEffectManager.h"
 #include "units/core/extras/ExpiringEntitiesManager.h"
+#include "units/core/gizmos/BossSkillGizmoUtil.h"
 #include "units/core/entities/UnitRegister.h"
 #include "units/core/movement/FollowerManager.h"
 #include "units/core/movement/MovementManager.h"
@@ -86,11 +89,24 @@ void LevelServices::Setup(const Gameplay::Level::LevelConfig& config, const Sett
     Gameplay::Level::LootController::Setup();
     Unit::AliveUtil::Setup();
     Unit::CombatUtil::Setup();
+    Unit::BossSkillGizmoUtil::Setup();
     Gameplay::Level::TriggeredSpawnPointController::Setup();
     Tasks::WaitForSecondsManager::Setup();
     UI::InGame::HealthBar::HealthBarUtil::Setup();
     _healthBars = settings.HealthBarsParent != nullptr;
     if (_healthBars) UI::InGame::HealthBar::HealthBarController::Setup(settings.HealthBarsParent, 4.0f);
+    // The difficulty: the authored ramp (per frame, so here in the frame order), else the relative
+    // difficulty by the player's bosses.
+    _ramp = config.HasDifficultyRamp;
+    _relative = !_ramp && config.HasDynamicDifficulty && settings.Boss.has_value();
+    if (_ramp) {
+        Gameplay::Level::UnitLevelController::SetupDifficultyRamp(config.DifficultyRamp);
+    } else if (_relative) {
+        Gameplay::Level::UnitLevelController::SetupRelativeDifficulty(*settings.Boss, settings.HiredBoss ? &*settings.HiredBoss : nullptr,
+                                                                      config.Tiers);
+    } else if (config.HasDynamicDifficulty) {
+        Platform::Debug::LogError("LevelServices: a dynamic difficulty without the player's boss; the units keep their levels");
+    }
     Unit::UnitRegister::Setup();
     Unit::UnitRegister::EnemiesCountLimit = config.MaxEnemiesAlive;
     Inputs::InputHandler::Setup();
@@ -110,6 +126,7 @@ void LevelServices::Setup(const Gameplay::Level::LevelConfig& config, const Sett
     Pool::GlobalPool::Setup();
     Pool::Scene::ScenePool::Setup();
     Unit::Potions::PotionManager::Setup();
+    Inputs::InputMarkerHandler::Setup();
     _setUp = true;
 }
 
@@ -123,6 +140,7 @@ void LevelServices::Release() {
     Gameplay::Level::ProjectileController::Release();
     Unit::Movement::FollowerManager::Release();
     Gameplay::Level::LootController::Release();
+    Unit::BossSkillGizmoUtil::Release();
     Unit::AliveUtil::Release();
     Unit::CombatUtil::Release();
     Gameplay::Level::TriggeredSpawnPointController::Release();
@@ -136,8 +154,13 @@ void LevelServices::Release() {
     Unit::Movement::MovementManager::Release();
     for (EntityControllerType kind : _controllers) ReleaseController(kind);
     _controllers.clear();
-    Gameplay::Level::UnitLevelController::ReleaseDifficultyRamp();
-    Gameplay::Level::UnitLevelController::ReleaseRelativeDifficulty();
+    if (_ramp) {
+        Gameplay::Level::UnitLevelController::ReleaseDifficultyRamp();
+    } else if (_relative) {
+        Gameplay::Level::UnitLevelController::ReleaseRelativeDifficulty();
+    }
+    _ramp = false;
+    _relative = false;
     Unit::UnitRegister::Release();
     Gameplay::Level::SpawnPointUtil::Release();
     Gizmos::GizmoManager::Release();
@@ -150,6 +173,7 @@ void LevelServices::Release() {
     Pool::Scene::ScenePool::Release();
     GameLoop::GameLoopManager::Release();
     Unit::Potions::PotionManager::Release();
+    Inputs::InputMarkerHandler::Release();
 }
 
 }  // namespace Corvane::Level

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <optional>
 #include <vector>
+
+#include "level/flow/spawn/DifficultyRamperConfig.h"
 
 #include "units/core/entities/EntityControllerType.h"
 
@@ -28,6 +31,10 @@ public:
     struct Settings {
         // Parent of the health bars (none: the health bars are not set up).
         Platform::GameObject* HealthBarsParent = nullptr;
+        // The player's boss and its hired boss, measured for the relative difficulty (none: no
+        // relative difficulty).
+        std::optional<Gameplay::Level::DifficultyBossStrength> Boss;
+        std::optional<Gameplay::Level::DifficultyBossStrength> HiredBoss;
     };
 
     static void Setup(const Gameplay::Level::LevelConfig& config, const Settings& settings);
@@ -41,6 +48,8 @@ public:
 private:
     static inline bool _setUp = false;
     static inline bool _healthBars = false;
+    static inline bool _ramp = false;
+    static inline bool _relative = false;
     static inline std::vector<Gameplay::Unit::EntityControllerType> _controllers{};
 };
 

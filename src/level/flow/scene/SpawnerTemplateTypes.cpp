@@ -11,7 +11,9 @@
 #include "level/flow/scene/SpawnPointColorHolder.h"
 #include "level/flow/scene/SpawnPointGenerator.h"
 #include "level/flow/scene/UnitTierBaker.h"
+#include "level/flow/spawn/BossSpawnPoint.h"
 #include "level/flow/spawn/ChanceSpawnPoint.h"
+#include "level/flow/spawn/HiredBossSpawnPoint.h"
 #include "level/flow/spawn/InfinitySpawnPoint.h"
 #include "level/flow/spawn/ObjectiveSpawnPoint.h"
 #include "level/flow/spawn/OnCarrySpawnPoint.h"
@@ -51,7 +53,22 @@ void SpawnerTemplateTypes::Register() {
 
     ComponentTypeRegistry::Register<LevelConfig>("LevelConfig")
         .Field("MaxEnemiesAlive", &LevelConfig::MaxEnemiesAlive)
-        .Link("SpawnPointHolders", [](LevelConfig& c, Platform::Transform& t) { c.SpawnPointHolders = t.GetGameObject(); });
+        .Link("SpawnPointHolders", [](LevelConfig& c, Platform::Transform& t) { c.SpawnPointHolders = t.GetGameObject(); })
+        .Link("BossSpawner", [](LevelConfig& c, Platform::Transform& t) { c.BossSpawner = t.GetGameObject()->GetComponent<BossSpawnPoint>(); })
+        .Link("HiredBossSpawner",
+              [](LevelConfig& c, Platform::Transform& t) { c.HiredBossSpawner = t.GetGameObject()->GetComponent<HiredBossSpawnPoint>(); })
+        .Field("HasDifficultyRamp", &LevelConfig::HasDifficultyRamp)
+        .Field("HasDynamicDifficulty", &LevelConfig::HasDynamicDifficulty)
+        .Custom("Tiers", [](LevelConfig& c, const nlohmann::json& v) {
+            if (!v.is_array()) throw Platform::TemplateFieldError("Tiers: a list of numbers is expected");
+            c.Tiers.clear();
+            for (const auto& tier : v) {
+                if (!tier.is_number()) throw Platform::TemplateFieldError("Tiers: a list of numbers is expected");
+                c.Tiers.push_back(tier.get<float>());
+            }
+        });
+    ComponentTypeRegistry::Register<BossSpawnPoint>("BossSpawnPoint").Field("Layer", &BossSpawnPoint::Layer);
+    ComponentTypeRegistry::Register<HiredBossSpawnPoint>("HiredBossSpawnPoint").Field("Layer", &HiredBossSpawnPoint::Layer);
     // The editing aids keep their fields so that templates keep their shape; in play they remove themselves.
     ComponentTypeRegistry::Register<DelayBaker>("DelayBaker").Field("DelayToAdd", &DelayBaker::DelayToAdd);
     ComponentTypeRegistry::Register<DropCalculator>("DropCalculator").Field("DesiredDropsPerRun", &DropCalculator::DesiredDropsPerRun);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,8 @@ struct BossBuildRecord {
     std::string ClassName;
     std::string Name;
     int ExperienceLevel = 1;
+    // The item level of everything the boss wears (the relative difficulty reads it).
+    int TotalItemLevel = 0;
     float Scale = 1.0f;
     float BaseSpeed = 1.0f;
     // The player's boss: its skill bar in slot order (empty slots are null). Hired and guild bosses:
@@ -39,6 +42,9 @@ struct BossBuildRecord {
     std::vector<int> DisplayedTrinketIds;
     std::vector<const Units::TrinketSkillInfo*> EquippedTrinketSkills;
     std::vector<BossAttributeValue> Attributes;
+    // What the record was filled from, kept alive for the layer that dresses the model; the level
+    // never reads it (a record without one is dressed without equipment).
+    std::shared_ptr<const void> Origin;
 };
 
 }  // namespace Corvane::Gameplay::Level

@@ -1,5 +1,10 @@
 #include "level/presentation/cutscenes/CutsceneController.h"
 
+#include "units/core/Entity.h"
+#include "units/core/entities/EntityComponentIds.h"
+#include "units/core/entities/MovementComponent.h"
+#include "units/core/movement/MovementUtil.h"
+
 #include "level/presentation/cutscenes/ICutsceneServices.h"
 #include "level/presentation/followers/dialogue/DialogueFollowerHandler.h"
 #include "platform/log/LogSink.h"
@@ -41,6 +46,13 @@ void CutsceneController::OnCue(const std::string& operation, const int* argument
     } else if (!OnOwnCue(operation, argument)) {
         Platform::Debug::LogError("CutsceneController: no operation \"" + operation + "\"");
     }
+}
+
+void CutsceneController::WalkToWaypoint(Unit::Entity* unit, Platform::Transform* waypoint) {
+    if (unit == nullptr || waypoint == nullptr) return;
+    auto* movement = unit->GetEntityComponent<Unit::Components::MovementComponent>(Unit::EntityComponentIds::MovementComponent);
+    if (movement == nullptr) return;
+    Unit::MovementUtil::StartMovement(*movement, waypoint->Position());
 }
 
 }  // namespace Corvane::Gameplay::Cutscenes

@@ -10,6 +10,10 @@
 #include "platform/engine/ObjectRef.h"
 #include "platform/engine/Transform.h"
 
+namespace Corvane::Gameplay::Unit {
+class Entity;
+}
+
 namespace Corvane::Gameplay::Cutscenes {
 
 // What a cutscene's timeline drives: its cameras and conversations. The timeline calls the
@@ -31,6 +35,8 @@ public:
     void OnCue(const std::string& operation, const int* argument) override;
 
 protected:
+    // Starts the unit's walk to the waypoint's world position; nothing when either is gone.
+    static void WalkToWaypoint(Unit::Entity* unit, Platform::Transform* waypoint);
     // A scripted controller's own operations; false when it has none of that name.
     virtual bool OnOwnCue(const std::string& operation, const int* argument) {
         (void)operation;

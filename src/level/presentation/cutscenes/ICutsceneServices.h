@@ -2,6 +2,10 @@
 
 #include <functional>
 
+namespace Platform {
+class Transform;
+}
+
 namespace Corvane::Gameplay::Cutscenes {
 
 // What cutscene playback needs of the interface, the bosses and the units above and beside it: the
@@ -32,6 +36,10 @@ public:
     virtual void PauseUnits() {}
     virtual void UnpauseUnitsAndBoss() {}
     virtual void ShowSkipLabel(bool skippable) { (void)skippable; }
+    // The special encounter's boss unit, when the level has one.
+    virtual Platform::Transform* SpecialEncounterBoss() { return nullptr; }
+    // The scripted first level's end: its gameplay state opens the failure substate.
+    virtual void OpenGameplayFailureState() {}
 
     static ICutsceneServices& Current();
     static void Install(ICutsceneServices* services) { _installed = services; }

@@ -5,6 +5,7 @@
 #include "core/util/CVRandom.h"
 #include "platform/log/LogSink.h"
 #include "units/boss/controllers/Boss.h"
+#include "units/core/rules/BossControllerUtil.h"
 #include "units/boss/controllers/BossControllerRules.h"
 #include "units/boss/controllers/BossMigrationUtil.h"
 #include "units/boss/controllers/IBossControllerServices.h"
@@ -55,6 +56,15 @@ Boss* AIBossController::GetBoss(int id) {
 }
 
 int AIBossController::Count() { return _bosses != nullptr ? _bosses->Count() : 0; }
+
+std::vector<Boss*> AIBossController::Bosses() {
+    std::vector<Boss*> bosses;
+    if (_bosses == nullptr) return bosses;
+    _bosses->ExecuteOnAll([&bosses](const Platform::ObjectRef<Boss>& ref) {
+        if (Boss* boss = ref.Get()) bosses.push_back(boss);
+    });
+    return bosses;
+}
 
 void AIBossController::WalkToPosition(Boss& boss, Platform::Vector3 position) {
     IBossControllerServices::Current().GoToPosition(boss.MovementComponent, position);
@@ -160,6 +170,7 @@ void AIBossController::Unhook(Boss& boss) {
     boss.AliveComponent.OnTakeDamage.Unregister(_onTakeDamage);
     if (boss.Follower != 0) IBossControllerServices::Current().RemoveTracker(boss.Follower, true);
     boss.Follower = 0;
+    BossControllerUtil::UnregisterPassiveSkill(boss.SkillCasterComponent);
 }
 
 void AIBossController::RemoveEntity(IEntity& entity) {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "core/collections/Callback.h"
 #include "core/collections/CVCollection.h"
@@ -50,6 +51,8 @@ public:
     static AIBossController* Instance() { return _instance.get(); }
     static Boss* GetBoss(int id);
     static int Count();
+    // The living bosses in the collection's order.
+    static std::vector<Boss*> Bosses();
     static void StopAndPauseAll(std::int32_t option);
     static void UnpauseAll();
     static void WalkToPosition(Boss& boss, Platform::Vector3 position);

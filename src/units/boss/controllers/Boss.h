@@ -56,6 +56,8 @@ public:
 
     // The skill components made from the skill assets; the entity table points into them.
     std::vector<std::unique_ptr<Skills::IBossSkillComponent>> OwnedSkills;
+    // The passive skill objects made from PassiveSkillInstances by the set-up; the caster points into them.
+    std::vector<std::unique_ptr<Skills::IPassiveSkill>> OwnedPassiveSkills;
 
     Boss() { Kind = EntityKind::Boss; }
     Boss(const Boss& other);

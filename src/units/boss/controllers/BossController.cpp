@@ -6,6 +6,7 @@
 #include "platform/engine/Time.h"
 #include "platform/log/LogSink.h"
 #include "units/boss/controllers/Boss.h"
+#include "units/core/rules/BossControllerUtil.h"
 #include "units/boss/controllers/BossControllerRules.h"
 #include "units/boss/controllers/IBossControllerServices.h"
 #include "units/boss/skills/IBossSkillServices.h"
@@ -411,6 +412,7 @@ void BossController::Unhook(Boss& boss) {
     boss.AliveComponent.OnHealthChange.Unregister(_onHealthChange);
     boss.AliveComponent.OnTakeDamage.Unregister(_onTakeDamage);
     boss.MovementComponent.OnReachTarget.Unregister(_onReachTarget);
+    BossControllerUtil::UnregisterPassiveSkill(boss.SkillCasterComponent);
 }
 
 void BossController::RemoveEntity(IEntity& entity) {

@@ -17,6 +17,26 @@ std::vector<BossSkillAssetLink> Links(const std::vector<BossSkillLink>& links) {
     return out;
 }
 
+// The unit rules' copy of a learned passive skill (the catalogue entry is shared and never changed).
+Passives::PassiveSkillInstance InstanceOf(const Units::PassiveSkillInstance& learned) {
+    Passives::PassiveSkillInstance instance;
+    instance.SkillLevel = learned.SkillLevel;
+    instance.SkillRank = learned.SkillRank;
+    if (learned.SkillInfo == nullptr) return instance;
+    const Units::PassiveSkillInfo& from = *learned.SkillInfo;
+    auto info = std::make_shared<Passives::PassiveSkillInfo>();
+    info->Id = from.Id;
+    info->ApplyOnSelf = from.ApplyOnSelf;
+    info->Trigger = from.Trigger;
+    info->Action = from.Action;
+    info->Params.reserve(from.Params.size());
+    for (const Units::PassiveSkillParameters& p : from.Params) {
+        info->Params.push_back(Passives::PassiveSkillParameters{p.Value, p.ValueAttribute, p.MultiplierByRank, p.ScalingAttribute, p.StringValue});
+    }
+    instance.SkillInfo = std::move(info);
+    return instance;
+}
+
 }  // namespace
 
 BossSetupParts BossSetup::PartsOf(Boss& boss) {
@@ -37,6 +57,9 @@ BossSetupParts BossSetup::PartsOf(Boss& boss) {
     parts.ActiveSkills = Links(boss.ActiveSkills);
     parts.TrinketActiveSkill = Links(boss.TrinketActiveSkill);
     parts.OwnedSkills = &boss.OwnedSkills;
+    parts.PassiveSkills.reserve(boss.PassiveSkillInstances.size());
+    for (const Units::PassiveSkillInstance& learned : boss.PassiveSkillInstances) parts.PassiveSkills.push_back(InstanceOf(learned));
+    parts.OwnedPassiveSkills = &boss.OwnedPassiveSkills;
     parts.AutoFight = Platform::PlayerPrefs::GetInt(AutoFightKey) == 1;
     parts.AutoAttack = &boss.AutoAttack;
     return parts;

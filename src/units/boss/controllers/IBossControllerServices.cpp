@@ -29,7 +29,7 @@ void IBossControllerServices::RegisterHealthBar(Components::AliveEntityComponent
 void IBossControllerServices::UnregisterHealthBar(Components::AliveEntityComponent&) {}
 int IBossControllerServices::CreateTracker(Platform::Transform&, Platform::Vector3, int, bool) { return 0; }
 void IBossControllerServices::RemoveTracker(int, bool) {}
-int IBossControllerServices::BossForHireId() { return 0; }
+int IBossControllerServices::BossForHireId() { return HiredBossIdSource != nullptr ? HiredBossIdSource() : 0; }
 
 IBossControllerServices& IBossControllerServices::Current() {
     static IBossControllerServices none;

@@ -53,8 +53,10 @@ public:
     // A screen-edge tracker of the boss's transform with that tracker template; its id (0: none).
     virtual int CreateTracker(Platform::Transform& target, Platform::Vector3 offset, int trackerIndex, bool startHidden);
     virtual void RemoveTracker(int trackerId, bool instant);
-    // The entity id of the boss hired for this level (0: none).
+    // The entity id of the boss hired for this level (0: none). Unless overridden, it is read from
+    // HiredBossIdSource, which the layer that keeps the player's record installs.
     virtual int BossForHireId();
+    static inline int (*HiredBossIdSource)() = nullptr;
 
     static IBossControllerServices& Current();
     static void Install(IBossControllerServices* services) { _installed = services; }

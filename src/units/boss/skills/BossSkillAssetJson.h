@@ -1,10 +1,13 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <type_traits>
 #include <vector>
 
 #include <nlohmann/json.hpp>
+
+#include "platform/assets/AssetJson.h"
 
 #include "units/boss/skills/BasicBossSkillDamageSettings.h"
 #include "units/boss/skills/BasicBossSkillSettings.h"
@@ -49,6 +52,16 @@ public:
         } else {
             Read(j, out);
         }
+    }
+    // A new component of kind C with the common settings (and damage settings, when the skill has
+    // them) of the asset's definition.
+    template <class C>
+    static std::unique_ptr<C> MakeWithSettings(const nlohmann::json& j, const char* definitionName) {
+        Platform::Json::RequireObject(j, definitionName);
+        auto skill = std::make_unique<C>();
+        ReadObject(j, "BasicBossSkillSettings", skill->Definition.BasicBossSkillSettings);
+        if constexpr (requires { skill->Definition.DamageSettings; }) ReadObject(j, "DamageSettings", skill->Definition.DamageSettings);
+        return skill;
     }
     // The object under key (or nothing when absent).
     template <class T>

@@ -17,6 +17,8 @@
 #include "units/boss/skills/shared/BossConvertTeamComponent.h"
 #include "units/boss/skills/shared/BossSummonAttackComponent.h"
 #include "units/boss/skills/shared/BossThrowComponent.h"
+#include "units/boss/skills/mage/MageSkillAssetKinds.h"
+#include "units/boss/skills/trinkets/TrinketSkillAssetKinds.h"
 
 namespace Corvane::Gameplay::Unit::BossSkills {
 
@@ -210,6 +212,15 @@ constexpr BossSkillAssetKind Kinds[] = {
     {"BossCarry", &MakeCarry},
     {"BossThrow", &MakeThrow},
     {"BossConvertTeam", &MakeConvertTeam},
+    {"BossMageLineProjectileTeam", &MageSkillAssetKinds::MakeLineProjectileTeam},
+    {"BossMageMultipleSeekerProjectile", &MageSkillAssetKinds::MakeMultipleSeekerProjectile},
+    {"BossMageProjectileFromAboveAttack", &MageSkillAssetKinds::MakeProjectileFromAboveAttack},
+    {"BossMageMoveBlink", &MageSkillAssetKinds::MakeMoveBlink},
+    {"BossMageOrbSummon", &MageSkillAssetKinds::MakeOrbSummon},
+    {"TrinketBossBuff", &TrinketSkillAssetKinds::MakeBuff},
+    {"TrinketBossShield", &TrinketSkillAssetKinds::MakeShield},
+    {"TrinketChainLightning", &TrinketSkillAssetKinds::MakeChainLightning},
+    {"TrinketProjectileFromAboveAttack", &TrinketSkillAssetKinds::MakeProjectileFromAboveAttack},
 };
 
 }  // namespace

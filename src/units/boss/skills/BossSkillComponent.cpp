@@ -65,14 +65,17 @@ void BossSkillComponent::SetupFindAndFollow(float range, bool completeWithInnerC
     std::function<void()> onComplete;
     if (completeWithInnerCast) {
         onComplete = [this] {
+            ++_preCasterAnswers;
             if (_boss != nullptr) InnerCast();
         };
     } else {
         onComplete = [this] {
+            ++_preCasterAnswers;
             if (_boss != nullptr) OnPreCasterComplete();
         };
     }
     auto onCancel = [this] {
+        ++_preCasterAnswers;
         if (_boss != nullptr) CancelCast();
     };
     _preCaster = IBossSkillServices::Current().CreateFindAndFollowPreCaster(*this, std::move(onComplete), onCancel, *_boss, range,
@@ -81,6 +84,7 @@ void BossSkillComponent::SetupFindAndFollow(float range, bool completeWithInnerC
 
 void BossSkillComponent::SetupGizmo(GizmoType type, float range, float radius, bool createGizmoOnlyOnce) {
     auto onComplete = [this] {
+        ++_preCasterAnswers;
         if (_boss != nullptr) OnPreCasterComplete();
     };
     _preCaster = IBossSkillServices::Current().CreateGizmoPreCaster(*_boss, onComplete, type, range, radius, createGizmoOnlyOnce);
@@ -99,7 +103,11 @@ Components::BossSkillCasterComponent* BossSkillComponent::Caster() const {
 
 bool BossSkillComponent::StartPreCasterAndCast(bool setManualCancel) {
     if (_boss == nullptr || _preCaster == nullptr) return false;
+    const unsigned answers = _preCasterAnswers;
     if (!_preCaster->Start()) return false;
+    // A boss already in reach arrives inside Start: the body (or the cancel) has run and set the
+    // cast state itself, which must not be put back to the waiting one.
+    if (answers != _preCasterAnswers) return true;
     StartCast();
     if (setManualCancel) _cancelationType = BossSkillCancelationType::ManualCancel;
     return true;

@@ -123,6 +123,8 @@ private:
 
     IEntity* _entity = nullptr;
     int _baseComponentId;
+    // Counts the pre-caster's completions and cancels, to tell one that came inside its Start.
+    unsigned _preCasterAnswers = 0;
     float _currentCooldown = 0.0f;
 };
 

@@ -21,6 +21,15 @@ struct BossSkillComponentIds {
     static constexpr int BossConvertTeamComponent = 450;
     static constexpr int BossSummonAttackComponent = 410;
     static constexpr int BossThrowComponent = 870;
+    static constexpr int BossMageLineProjectileTeamComponent = 260;
+    static constexpr int BossMageMultipleSeekerProjectileComponent = 690;
+    static constexpr int BossMageProjectileFromAboveAttackComponent = 550;
+    static constexpr int BossMageMoveBlinkComponent = 530;
+    static constexpr int BossMageOrbSummonComponent = 700;
+    static constexpr int TrinketBossBuffComponent = 2000;
+    static constexpr int TrinketChainLightningComponent = 2010;
+    static constexpr int TrinketRangedExplosiveComponent = 2020;
+    static constexpr int TrinketShieldComponent = 2030;
 };
 
 }  // namespace Corvane::Gameplay::Unit::BossSkills

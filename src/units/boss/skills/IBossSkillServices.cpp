@@ -1,19 +1,29 @@
 #include "units/boss/skills/IBossSkillServices.h"
 
+#include "core/pools/scene/ScenePool.h"
 #include "units/boss/controllers/Boss.h"
+#include "units/boss/skills/FindAndFollowTargetPreCaster.h"
+#include "units/boss/skills/GizmoPreCaster.h"
+#include "units/core/placeables/OrbHolder.h"
 #include "units/core/movement/PathfindUtil.h"
 #include "units/core/rules/CarrierUtil.h"
 
 namespace Corvane::Gameplay::Unit::BossSkills {
 
-std::unique_ptr<IBossSkillPreCaster> IBossSkillServices::CreateFindAndFollowPreCaster(Skills::IBossSkillComponent&, std::function<void()>,
-                                                                                      std::function<void()>, Bosses::Boss&, float,
-                                                                                      Skills::SkillCastPositionChooserType) {
-    return nullptr;
+std::unique_ptr<IBossSkillPreCaster> IBossSkillServices::CreateFindAndFollowPreCaster(Skills::IBossSkillComponent& skill,
+                                                                                      std::function<void()> onComplete,
+                                                                                      std::function<void()> onCancel, Bosses::Boss& boss,
+                                                                                      float range, Skills::SkillCastPositionChooserType type) {
+    auto preCaster = std::make_unique<FindAndFollowTargetPreCaster>();
+    preCaster->Setup(skill, std::move(onComplete), std::move(onCancel), boss, range, type);
+    return preCaster;
 }
-std::unique_ptr<IBossSkillPreCaster> IBossSkillServices::CreateGizmoPreCaster(Bosses::Boss&, std::function<void()>, GizmoType, float, float,
-                                                                              bool) {
-    return nullptr;
+std::unique_ptr<IBossSkillPreCaster> IBossSkillServices::CreateGizmoPreCaster(Bosses::Boss& boss, std::function<void()> onComplete,
+                                                                              GizmoType type, float range, float radius,
+                                                                              bool createGizmoOnlyOnce) {
+    auto preCaster = std::make_unique<GizmoPreCaster>();
+    preCaster->Setup(boss, std::move(onComplete), type, range, radius, createGizmoOnlyOnce);
+    return preCaster;
 }
 bool IBossSkillServices::BakeSkillSettings(BasicBossSkillSettings&, Bosses::Boss&) { return true; }
 void IBossSkillServices::AddGfxToBeBaked(int, int) {}
@@ -21,6 +31,10 @@ GfxUse IBossSkillServices::PlayPooledGfxAt(int, const Platform::Transform&, Plat
 GfxUse IBossSkillServices::PlayPooledGfxAtPosition(int, Platform::Vector3, Platform::Vector3, float) { return {}; }
 GfxUse IBossSkillServices::PlayPooledGfxAndReparent(int, Platform::Transform&, float) { return {}; }
 void IBossSkillServices::StopGfx(const GfxUse&, bool) {}
+GfxUse IBossSkillServices::PlayPooledLineGfxAtPosition(int, Platform::Vector3, Platform::Vector3, float, float, Platform::Vector3, float) {
+    return {};
+}
+
 int IBossSkillServices::CreateFillingGaugeGizmo(Teams, Platform::Vector3, float, float) { return 0; }
 void IBossSkillServices::CancelGizmo(int) {}
 Platform::Vector3 IBossSkillServices::GetNearestWalkablePosition(Platform::Vector3 position) {
@@ -54,6 +68,12 @@ void IBossSkillServices::AddBaitTotemToBeBaked(int, int) {}
 void IBossSkillServices::AddEntityToBeBaked(const std::string&, int) {}
 Platform::Vector3 IBossSkillServices::PlayerInputPosition() { return _playerInput; }
 void IBossSkillServices::SetPlayerInputPosition(Platform::Vector3 position) { _playerInput = position; }
+Placeables::OrbHolder* IBossSkillServices::UseOrbHolder(int orbId) {
+    auto* table = Pool::Scene::ScenePool::Pools<Placeables::OrbHolder>();
+    auto* pool = table != nullptr ? table->Item(orbId, nullptr) : nullptr;
+    return pool != nullptr ? pool->UseInstance() : nullptr;
+}
+
 void IBossSkillServices::HideWeaponsInstant(Bosses::Boss&) {}
 void IBossSkillServices::ShowWeaponsInstant(Bosses::Boss&) {}
 

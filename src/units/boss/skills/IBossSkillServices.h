@@ -35,15 +35,19 @@ namespace Corvane::Gameplay::Unit::Bosses {
 class Boss;
 }
 
+namespace Corvane::Gameplay::Placeables {
+class OrbHolder;
+}
+
 namespace Corvane::Gameplay::Unit::BossSkills {
 
 struct BasicBossSkillSettings;
 
 // What boss skills need of the layers beside and above the unit core: the pre-casters (aiming gizmo,
 // walk into range), pooled effects and ground gizmos of the level presentation, walkable points,
-// the carrier rules and the boss model's weapons. The level installs one; until then the walkable
-// points and the carrier come from the unit core, and every other call does nothing and answers none
-// (no pre-caster, no effect), so skills stay harmless.
+// the carrier rules and the boss model's weapons. The level installs one; until then the pre-casters,
+// the walkable points and the carrier come from the unit core, and every other call does nothing and
+// answers none (no effect), so skills stay harmless.
 class IBossSkillServices {
 public:
     virtual ~IBossSkillServices() = default;
@@ -66,6 +70,10 @@ public:
     virtual GfxUse PlayPooledGfxAndReparent(int gfxId, Platform::Transform& parent, float speed);
     // Stops that use only: a copy already back in its pool, or handed out again, is left alone.
     virtual void StopGfx(const GfxUse& use, bool immediate);
+
+    // A pooled line effect drawn between two points, with its widths at the two ends.
+    virtual GfxUse PlayPooledLineGfxAtPosition(int gfxId, Platform::Vector3 from, Platform::Vector3 to, float startWidth, float endWidth,
+                                               Platform::Vector3 scale, float speed);
 
     // A filling gauge gizmo; its id (0: none) for CancelGizmo.
     virtual int CreateFillingGaugeGizmo(Teams casterTeam, Platform::Vector3 position, float duration, float radius);
@@ -101,6 +109,9 @@ public:
     // The player's input marker, which floor touches move; a spinning player's boss heads for it.
     virtual Platform::Vector3 PlayerInputPosition();
     virtual void SetPlayerInputPosition(Platform::Vector3 position);
+
+    // An orb holder from the scene pool of the template id, not yet set up (none without a pool).
+    virtual Placeables::OrbHolder* UseOrbHolder(int orbId);
 
     virtual void HideWeaponsInstant(Bosses::Boss& boss);
     virtual void ShowWeaponsInstant(Bosses::Boss& boss);

@@ -10,7 +10,15 @@
 #include "units/core/entities/EntityComponentIds.h"
 #include "units/core/entities/IEntity.h"
 #include "units/core/entities/AliveEntityComponent.h"
+#include "units/core/entities/ApplicableEffectComponent.h"
+#include "units/core/entities/CombatantComponent.h"
+#include "units/core/passives/AttributeEffectPassiveSkill.h"
+#include "units/core/passives/DoTPassiveSkill.h"
+#include "units/core/passives/HoTPassiveSkill.h"
 #include "units/core/passives/IncreaseAttributePassiveSkill.h"
+#include "units/core/passives/RootPassiveSkill.h"
+#include "units/core/passives/SlowPassiveSkill.h"
+#include "units/core/passives/StunPassiveSkill.h"
 #include "units/core/passives/RemoveAttributeEffectsPassiveSkill.h"
 #include "units/core/passives/RestoreHealthPassiveSkill.h"
 #include "units/core/passives/SubtractCooldownPassiveSkill.h"
@@ -131,6 +139,91 @@ RemoveAttributeEffectsPassiSkillHolder PassiveSkillUtil::RemoveAttributeEffectsN
     return h;
 }
 
+float PassiveSkillUtil::Scaled(IEntity& entity, const PassiveSkillInstance& instance, std::size_t index) {
+    return GetScaledParameterValue(Param(instance, index), entity, instance.SkillLevel, instance.SkillRank);
+}
+
+namespace {
+
+// The amount of one tick when a total is spread over a duration; a duration or interval that is not
+// above 0 would divide by zero, so the whole amount then comes in one tick.
+float PerTick(float total, float duration, float interval, int skillId) {
+    if (duration > 0.0f && interval > 0.0f) return total / (duration / interval);
+    Log.ErrorFormat("PASSIVE SKILL {0} SPREADS OVER NO TICKS", skillId);
+    return total;
+}
+
+int IdOf(const PassiveSkillInstance& instance) { return instance.SkillInfo != nullptr ? instance.SkillInfo->Id : 0; }
+
+}  // namespace
+
+HoTPassiveSkillHolder PassiveSkillUtil::HoTNumbers(IEntity& entity, const PassiveSkillInstance& instance) {
+    HoTPassiveSkillHolder h{_templates.Hot.Clone(), TriggerOf(instance)};
+    if (h.HoT.HealInterval == 0.0f) h.HoT.HealInterval = 1.0f;
+    if (_isMultiplayer) {
+        h.HoT.Chance = Param(instance, 0).Value / 100.0f;
+        h.HoT.Duration = Param(instance, 2).Value;
+        h.HoT.Heal = Param(instance, 1).Value;
+        return h;
+    }
+    h.HoT.Chance = Scaled(entity, instance, 0) / 100.0f;
+    h.HoT.Duration = Scaled(entity, instance, 2);
+    h.HoT.Heal = PerTick(Scaled(entity, instance, 1), h.HoT.Duration, h.HoT.HealInterval, IdOf(instance));
+    return h;
+}
+
+DoTPassiveSkillHolder PassiveSkillUtil::DoTNumbers(IEntity& entity, const PassiveSkillInstance& instance) {
+    DoTPassiveSkillHolder h{_templates.Dot.Clone(), TriggerOf(instance)};
+    h.DoT.Chance = Scaled(entity, instance, 0) / 100.0f;
+    h.DoT.Duration = Scaled(entity, instance, 2);
+    h.DoT.Damage = PerTick(Scaled(entity, instance, 1), h.DoT.Duration, h.DoT.DamageInterval, IdOf(instance));
+    // Its ticks are quiet: no damage events, sound or hit visuals.
+    h.DoT.Options.IgnoreEventCalls = true;
+    h.DoT.Options.TriggerTakeDamageSound = false;
+    h.DoT.Options.PlayDamageGfx = false;
+    return h;
+}
+
+SlowPassiveSkillHolder PassiveSkillUtil::SlowNumbers(IEntity& entity, const PassiveSkillInstance& instance) {
+    SlowPassiveSkillHolder h{_templates.Slow.Clone(), TriggerOf(instance)};
+    h.Slow.Chance = Scaled(entity, instance, 0) / 100.0f;
+    h.Slow.Duration = Scaled(entity, instance, 1);
+    return h;
+}
+
+RootPassiveSkillHolder PassiveSkillUtil::RootNumbers(IEntity& entity, const PassiveSkillInstance& instance) {
+    RootPassiveSkillHolder h{_templates.Root.Clone(), TriggerOf(instance)};
+    h.Root.Chance = Scaled(entity, instance, 0) / 100.0f;
+    h.Root.Duration = Scaled(entity, instance, 1);
+    return h;
+}
+
+StunPassiveSkillHolder PassiveSkillUtil::StunNumbers(IEntity& entity, const PassiveSkillInstance& instance) {
+    StunPassiveSkillHolder h{_templates.Stun.Clone(), TriggerOf(instance)};
+    h.Stun.Chance = Scaled(entity, instance, 0) / 100.0f;
+    h.Stun.Duration = Scaled(entity, instance, 1);
+    return h;
+}
+
+AttributeEffectPassiveSkillHolder PassiveSkillUtil::AttributeEffectNumbers(IEntity& entity, const PassiveSkillInstance& instance,
+                                                                           std::size_t attributeIndex, std::size_t timeIndex) {
+    const auto& a = Param(instance, attributeIndex);
+    const bool onSelf = instance.SkillInfo != nullptr && instance.SkillInfo->ApplyOnSelf;
+    AttributeEffectPassiveSkillHolder h{TriggerOf(instance), _templates.Attribute.Clone(), onSelf};
+    h.EffectToApply.Chance = 1.0f;
+    h.EffectToApply.Type = a.ValueAttribute;
+    if (_isMultiplayer) {
+        h.EffectToApply.AdditiveModifier = PercentOf(entity, a.ValueAttribute, a.Value);
+        h.EffectToApply.Duration = Param(instance, timeIndex).Value;
+    } else {
+        h.EffectToApply.AdditiveModifier = Scaled(entity, instance, attributeIndex);
+        h.EffectToApply.Duration = Scaled(entity, instance, timeIndex);
+    }
+    // A change put on the other unit is a debuff.
+    if (!onSelf) h.EffectToApply.AdditiveModifier = -h.EffectToApply.AdditiveModifier;
+    return h;
+}
+
 ActiveSkillTriggerHolder PassiveSkillUtil::ActiveSkillTriggerNumbers(const PassiveSkillInstance& instance) {
     return ActiveSkillTriggerHolder{TriggerOf(instance), Param(instance, 0).StringValue};
 }
@@ -151,6 +244,7 @@ std::unique_ptr<Skills::IPassiveSkill> PassiveSkillUtil::CreatePassiveSkill(IEnt
     if (instance.SkillInfo == nullptr) return nullptr;
     auto* alive = entity.GetEntityComponent<Components::AliveEntityComponent>(EntityComponentIds::AliveEntityComponent);
     auto* attributes = entity.GetEntityComponent<Components::AttributeComponent>(EntityComponentIds::AttributeComponent);
+    auto* combatant = entity.GetEntityComponent<Components::CombatantComponent>(EntityComponentIds::CombatantComponent);
     switch (GetPassiveSkillKind(*instance.SkillInfo)) {
         case PassiveSkillKind::IncreaseAttribute:
             if (alive == nullptr || attributes == nullptr) return nullptr;
@@ -165,6 +259,28 @@ std::unique_ptr<Skills::IPassiveSkill> PassiveSkillUtil::CreatePassiveSkill(IEnt
             if (caster == nullptr) return nullptr;
             return std::make_unique<SubtractCooldownPassiveSkill>(*caster, SubtractCooldownNumbers(entity, instance));
         }
+        case PassiveSkillKind::AttributeEffect: {
+            auto* effects = entity.GetEntityComponent<Components::ApplicableEffectComponent>(EntityComponentIds::ApplicableEffectComponent);
+            if (effects == nullptr) return nullptr;
+            return std::make_unique<AttributeEffectPassiveSkill>(*effects, AttributeEffectNumbers(entity, instance));
+        }
+        case PassiveSkillKind::HoT: {
+            auto* effects = entity.GetEntityComponent<Components::ApplicableEffectComponent>(EntityComponentIds::ApplicableEffectComponent);
+            if (effects == nullptr) return nullptr;
+            return std::make_unique<HoTPassiveSkill>(*effects, HoTNumbers(entity, instance));
+        }
+        case PassiveSkillKind::DoT:
+            if (combatant == nullptr) return nullptr;
+            return std::make_unique<DoTPassiveSkill>(*combatant, DoTNumbers(entity, instance));
+        case PassiveSkillKind::Slow:
+            if (combatant == nullptr) return nullptr;
+            return std::make_unique<SlowPassiveSkill>(*combatant, SlowNumbers(entity, instance));
+        case PassiveSkillKind::Root:
+            if (combatant == nullptr) return nullptr;
+            return std::make_unique<RootPassiveSkill>(*combatant, RootNumbers(entity, instance));
+        case PassiveSkillKind::Stun:
+            if (combatant == nullptr) return nullptr;
+            return std::make_unique<StunPassiveSkill>(*combatant, StunNumbers(entity, instance));
         default: return nullptr;
     }
 }

@@ -3,6 +3,13 @@
 #include <memory>
 
 #include "units/core/passives/ActiveSkillTriggerHolder.h"
+#include "units/core/passives/AttributeEffectPassiveSkillHolder.h"
+#include "units/core/passives/DoTPassiveSkillHolder.h"
+#include "units/core/passives/HoTPassiveSkillHolder.h"
+#include "units/core/passives/RootPassiveSkillHolder.h"
+#include "units/core/passives/SlowPassiveSkillHolder.h"
+#include "units/core/passives/StunPassiveSkillHolder.h"
+#include "units/core/passives/PassiveSkillTemplatesAsset.h"
 #include "units/core/passives/EnemiesInAreaPassiveSkillHolder.h"
 #include "units/core/passives/IncreaseAttributePassiSkillHolder.h"
 #include "units/core/passives/PassiveSkillInstance.h"
@@ -29,6 +36,9 @@ public:
     static void Setup(bool isMultiplayer) { _isMultiplayer = isMultiplayer; }
     static void Release() {}
     static bool IsMultiplayer() { return _isMultiplayer; }
+    // The template effects the effect-applying kinds copy; until the level sets them, default effects.
+    static void SetTemplates(const PassiveSkillTemplatesAsset& templates) { _templates = templates; }
+    static const PassiveSkillTemplatesAsset& Templates() { return _templates; }
 
     static PassiveSkillKind GetPassiveSkillKind(const PassiveSkillInfo& info);
 
@@ -42,18 +52,31 @@ public:
     static SubtractCooldownPassiveSkillHolder SubtractCooldownNumbers(IEntity& entity, const PassiveSkillInstance& instance);
     static RemoveAttributeEffectsPassiSkillHolder RemoveAttributeEffectsNumbers(IEntity& entity, const PassiveSkillInstance& instance);
     static ActiveSkillTriggerHolder ActiveSkillTriggerNumbers(const PassiveSkillInstance& instance);
+    // Copies of the templates with the record's numbers: chance P0 / 100; slow, root and stun last P1;
+    // heal and damage over time last P2 and spread the total P1 over their ticks; an attribute effect
+    // changes P0's attribute by P0 for P1 seconds, against the other unit unless applied on self.
+    static HoTPassiveSkillHolder HoTNumbers(IEntity& entity, const PassiveSkillInstance& instance);
+    static DoTPassiveSkillHolder DoTNumbers(IEntity& entity, const PassiveSkillInstance& instance);
+    static SlowPassiveSkillHolder SlowNumbers(IEntity& entity, const PassiveSkillInstance& instance);
+    static RootPassiveSkillHolder RootNumbers(IEntity& entity, const PassiveSkillInstance& instance);
+    static StunPassiveSkillHolder StunNumbers(IEntity& entity, const PassiveSkillInstance& instance);
+    static AttributeEffectPassiveSkillHolder AttributeEffectNumbers(IEntity& entity, const PassiveSkillInstance& instance,
+                                                                    std::size_t attributeIndex = 0, std::size_t timeIndex = 1);
     // The radius is the record's first value made non-negative, on the holder's copy.
     static EnemiesInAreaPassiveSkillHolder EnemiesInAreaNumbers(const PassiveSkillInstance& instance);
 
-    // The passive skill object of a learned record, for the kinds made from its numbers alone (raising
-    // an attribute, cleansing, restoring health, shortening cooldowns), not yet set up. None for the
-    // other kinds, whose effects are copies of the passive-skill templates, and for a unit without
-    // the components its kind needs.
+    // The passive skill object of a learned record, not yet set up: the kinds made from its numbers
+    // alone (raising an attribute, cleansing, restoring health, shortening cooldowns) and those that
+    // apply a copy of a template effect (attribute effect, heal and damage over time, slow, root,
+    // stun). None for a constant record, for the kinds of other modes, and for a unit without the
+    // components its kind needs.
     static std::unique_ptr<Skills::IPassiveSkill> CreatePassiveSkill(IEntity& entity, const PassiveSkillInstance& instance);
 
 private:
     static float PercentOf(IEntity& entity, AttributeType type, float percent);
+    static float Scaled(IEntity& entity, const PassiveSkillInstance& instance, std::size_t index);
     static inline bool _isMultiplayer = false;
+    static inline PassiveSkillTemplatesAsset _templates{};
 };
 
 }  // namespace Corvane::Gameplay::Unit::Passives

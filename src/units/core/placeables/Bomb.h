@@ -1,96 +1,35 @@
 #pragma once
 
-#include <cstdint>
 #include <memory>
 
-#include "core/collections/PooledIdentity.h"
-#include "core/loop/IUpdatable.h"
-#include "core/loop/WaitForSecondsManager.h"
-#include "platform/engine/Component.h"
-#include "platform/engine/ObjectRef.h"
-#include "platform/math/Vector3.h"
-#include "platform/particles/ParticleSystem.h"
-#include "units/core/combat/DamageOptions.h"
-#include "units/core/combat/Teams.h"
+#include "units/core/placeables/ExplodingPlaceable.h"
 #include "units/core/placeables/IBombExplosionCallback.h"
-#include "units/core/placeables/UnitPart.h"
-#include "units/core/placeables/WeakCallback.h"
-#include "units/core/queries/QueryResult.h"
-
-namespace Corvane::Gameplay::Gfx {
-class PoolableGFXHandler;
-}
-
-namespace Corvane::Gameplay::Unit::Components {
-class CombatantComponent;
-class IUnitComponent;
-}
 
 namespace Corvane::Gameplay::Placeables {
 
-// A pooled bomb (keyed by its template's UniqueId) that a skill places: after a short random delay it
-// watches for enemies of its placer within its radius every 20 frames; the first one it sees (or the
-// end of its life, when it has one) starts its warm-up, shown by a filling gauge, and it then
-// explodes, dealing its damage in the radius. Its placer's death at any point makes it go off
-// without damage. Either way its callback hears OnExplode exactly once and takes it back.
-//
-// The placer, its combatant and the callback are held weakly: a bomb outliving any of them goes off
-// without damage and never reaches them.
-class Bomb : public Platform::Component, public Corvane::Gameplay::Utils::PooledIdentity, public GameLoop::IUpdatable {
+// A pooled bomb that a skill places (see ExplodingPlaceable): its warm-up is shown by a filling
+// gauge of its team, and its explosion deals its damage in the radius. When the placer or the
+// callback went away meanwhile it goes off without damage (an administrator sees LostReferenceError).
+class Bomb final : public ExplodingPlaceable<Bomb, IBombExplosionCallback> {
 public:
-    static constexpr std::uint32_t FrameCheckInterval = 20;
     static constexpr const char* LostReferenceError = "TRYING TO EXPLODE A BOMB TA LOST REFERENCE TO SOME COMPONENT";
 
-    // Effects of its trigger and explosion; each may be unset.
-    Gfx::PoolableGFXHandler* TriggerGFX = nullptr;
-    Gfx::PoolableGFXHandler* ExplosionGFX = nullptr;
-    // The looping effect on the bomb while it waits; may be unset.
-    Platform::ObjectRef<Platform::ParticleSystem> IdleGFX;
-
-    void Setup(IBombExplosionCallback& damager, Gameplay::Unit::Components::CombatantComponent& combatant, Gameplay::Unit::Teams team,
-               const Gameplay::Unit::DamageOptions& damageOptions, float radius, float warmupDuration, Platform::Vector3 scale,
-               float lifeDuration);
     // Starts the warm-up.
     void ActivateBomb();
-    void Explode();
+    void Explode() override;
 
-    bool RegisteredOnUpdate() const override { return _registeredOnUpdate; }
-    void SetRegisteredOnUpdate(bool value) override { _registeredOnUpdate = value; }
-    void OnUpdate() override;
-    void OnDestroy() override;
     std::unique_ptr<Platform::Component> Clone() const override { return std::make_unique<Bomb>(*this); }
 
     Bomb() = default;
-    Bomb(const Bomb& other);
+    Bomb(const Bomb& other) = default;
 
-    bool WarmingUp() const { return _warmingUp; }
     int GaugeId() const { return _fillingGizmoInstance; }
 
 private:
-    void OnEndInitialDelay();
-    void OnPlacerDeath(Gameplay::Unit::Components::IUnitComponent* unit);
-    void InnerExplosion();
-    void PlayExplosion();
-    void Finish();
-    void Wait(float seconds, void (Bomb::*then)());
-    void CancelWait();
+    void Activate() override { ActivateBomb(); }
+    void Finish() override;
 
-    WeakCallback<IBombExplosionCallback> _damager;
-    UnitPart<Gameplay::Unit::Components::CombatantComponent> _combatant;
-    UnitPart<Gameplay::Unit::Components::IUnitComponent> _unitPlacer;
-    Gameplay::Unit::DamageOptions _damageOptions;
-    Gameplay::Unit::Queries::QueryResult<Gameplay::Unit::IEntity*> _damageInAreaResult{10};
-    Gameplay::Unit::Teams _team = Gameplay::Unit::Teams::HeroesTeam;
-    Tasks::WaitForSecondsManager::WaitForSecondsInstance _waitForSeconds;
     int _fillingGizmoInstance = 0;
-    int _triggeringGfxInstance = 0;
-    float _warmupDuration = 0.0f;
-    float _lifeDuration = 0.0f;
-    float _radius = 0.0f;
-    std::uint32_t _frameToCheckEnemies = 0;
-    bool _warmingUp = false;
-    bool _placerDeathRegistered = false;
-    bool _registeredOnUpdate = false;
 };
 
 }  // namespace Corvane::Gameplay::Placeables

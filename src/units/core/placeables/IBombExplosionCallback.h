@@ -1,5 +1,7 @@
 #pragma once
 
+#include "units/core/placeables/PlacerLifetime.h"
+
 namespace Corvane::Gameplay::Placeables {
 
 class Bomb;
@@ -10,6 +12,9 @@ class IBombExplosionCallback {
 public:
     virtual ~IBombExplosionCallback() = default;
     virtual void OnExplode(Bomb& bomb) = 0;
+
+    // Expires with the callback; what it placed then takes itself back to its pool.
+    PlacerLifetime Lifetime;
 };
 
 }  // namespace Corvane::Gameplay::Placeables

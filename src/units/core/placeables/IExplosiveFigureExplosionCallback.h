@@ -1,5 +1,7 @@
 #pragma once
 
+#include "units/core/placeables/PlacerLifetime.h"
+
 namespace Corvane::Gameplay::Placeables {
 
 class ExplosiveFigure;
@@ -9,6 +11,9 @@ class IExplosiveFigureExplosionCallback {
 public:
     virtual ~IExplosiveFigureExplosionCallback() = default;
     virtual void OnExplode(ExplosiveFigure& figure) = 0;
+
+    // Expires with the callback; what it placed then takes itself back to its pool.
+    PlacerLifetime Lifetime;
 };
 
 }  // namespace Corvane::Gameplay::Placeables

@@ -12,6 +12,7 @@
 #include "units/core/entities/StopOption.h"
 #include "units/core/movement/MovementUtil.h"
 #include "units/core/movement/RootMotionTransferer.h"
+#include "units/core/passives/PassiveSkillUtil.h"
 #include "units/core/rules/AnimationUtil.h"
 #include "units/core/rules/CarrierUtil.h"
 #include "units/core/rules/IApplicableEffectService.h"
@@ -126,7 +127,10 @@ Platform::Task BossControllerUtil::SetupBoss(BossSetupParts parts) {
     }
 
     e.CacheComponentList();
-    if (parts.SkillCaster != nullptr) Skills::SkillUtil::SetupBossSkillCasterComponent(*parts.SkillCaster, trinketIds);
+    if (parts.SkillCaster != nullptr) {
+        Skills::SkillUtil::SetupBossSkillCasterComponent(*parts.SkillCaster, trinketIds);
+        AddPassiveSkills(parts);
+    }
     World::WorldUtil::SetupComponent(*parts.World);
     StatusUtil::CacheOriginalStatus(*parts.Status);
     if (parts.Attributes != nullptr) {
@@ -151,6 +155,22 @@ Platform::Task BossControllerUtil::SetupBoss(BossSetupParts parts) {
     if (parts.SkillCaster != nullptr) RegisterPassiveSkill(*parts.SkillCaster);
 }
 
+void BossControllerUtil::AddPassiveSkills(BossSetupParts& parts) {
+    auto& caster = *parts.SkillCaster;
+    caster.PassiveSkills.clear();
+    caster.PassiveSkills.reserve(parts.PassiveSkills.size());
+    for (const Passives::PassiveSkillInstance& instance : parts.PassiveSkills) {
+        std::unique_ptr<Skills::IPassiveSkill> passive = Passives::PassiveSkillUtil::CreatePassiveSkill(*parts.Boss, instance);
+        if (passive == nullptr) continue;
+        // Kept whatever Setup answers: a refused trigger leaves the skill inert, not missing.
+        passive->Setup();
+        caster.PassiveSkills.push_back(passive.get());
+        if (parts.OwnedPassiveSkills != nullptr) parts.OwnedPassiveSkills->push_back(std::move(passive));
+    }
+    // Without an owner the objects went with their unique handles.
+    if (parts.OwnedPassiveSkills == nullptr) caster.PassiveSkills.clear();
+}
+
 void BossControllerUtil::ReleaseBoss(BossSetupParts& parts) {
     if (parts.Boss == nullptr) return;
     Entity& e = *parts.Boss;
@@ -168,7 +188,12 @@ void BossControllerUtil::ReleaseBoss(BossSetupParts& parts) {
         parts.Alive->OnTakeDamage.Clear();
     }
     if (parts.Movement != nullptr) parts.Movement->OnReachTarget.Clear();
-    if (parts.SkillCaster != nullptr) Skills::SkillUtil::ReleaseBossSkillCasterComponent(*parts.SkillCaster);
+    if (parts.SkillCaster != nullptr) {
+        UnregisterPassiveSkill(*parts.SkillCaster);
+        Skills::SkillUtil::ReleaseBossSkillCasterComponent(*parts.SkillCaster);
+        parts.SkillCaster->PassiveSkills.clear();
+    }
+    if (parts.OwnedPassiveSkills != nullptr) parts.OwnedPassiveSkills->clear();
     if (parts.World != nullptr) World::WorldUtil::ReleaseComponent(*parts.World);
     if (parts.Attributes != nullptr) AttributeUtil::ReleaseComponent(*parts.Attributes);
     if (parts.Movement != nullptr) {

@@ -40,6 +40,8 @@ public:
 
 private:
     static void AddSkill(BossSetupParts& parts, const IBossSkillAsset& asset, int skillId);
+    // One passive skill object per learned passive skill that makes one, set up and kept by the caster.
+    static void AddPassiveSkills(BossSetupParts& parts);
     static inline std::unordered_map<int, std::shared_ptr<const IBossSkillAsset>> _loadedSkills;
     static inline bool _setUp = false;
 };

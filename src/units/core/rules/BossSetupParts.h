@@ -16,6 +16,7 @@
 #include "units/core/entities/MovementComponent.h"
 #include "units/core/entities/StatusComponent.h"
 #include "units/core/entities/WorldEntityComponent.h"
+#include "units/core/passives/PassiveSkillInstance.h"
 #include "units/core/rules/BossSkillAssetLink.h"
 #include "units/core/skills/BossSkillCasterComponent.h"
 #include "units/core/skills/IBossSkillComponent.h"
@@ -41,6 +42,9 @@ struct BossSetupParts {
     std::vector<BossSkillAssetLink> ActiveSkills;
     std::vector<BossSkillAssetLink> TrinketActiveSkill;
     std::vector<std::unique_ptr<Skills::IBossSkillComponent>>* OwnedSkills = nullptr;
+    // The learned passive skills, and the list that owns the passive skill objects made of them.
+    std::vector<Passives::PassiveSkillInstance> PassiveSkills;
+    std::vector<std::unique_ptr<Skills::IPassiveSkill>>* OwnedPassiveSkills = nullptr;
     // The local setting "autoFight" is 1 (read by the boss layer).
     bool AutoFight = false;
     // Set by the set-up from AutoFight.

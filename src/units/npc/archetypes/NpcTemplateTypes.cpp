@@ -9,6 +9,9 @@
 #include "units/npc/archetypes/GuardMeleeBasicUnit.h"
 #include "units/npc/archetypes/MeleeBasicHealerSelfBuffUnit.h"
 #include "units/npc/archetypes/MeleeBasicHealerUnit.h"
+#include "units/npc/archetypes/MeleeBasicMoveAoEUnit.h"
+#include "units/npc/archetypes/MeleeMoveAoEJumpExplodeUnit.h"
+#include "units/npc/archetypes/VehicleUnit.h"
 #include "units/npc/archetypes/MeleeBasicSelfBuffUnit.h"
 #include "units/npc/archetypes/MeleeBasicUnit.h"
 #include "units/npc/archetypes/MinionBombUnit.h"
@@ -104,6 +107,13 @@ void ReadMelee(const Json& v, MeleeBasicAttackComponent& skill) {
     ReadAnimation(Member(v, "Cast"), skill.Definition.Cast);
 }
 
+void ReadTicks(const Json& v, TicksSkillDefinitionWrapper& ticks) {
+    ReadIf(v, "InitialDelay", ticks.InitialDelay);
+    ReadIf(v, "Quantity", ticks.Quantity);
+    ReadIf(v, "Interval", ticks.Interval);
+    if (ticks.Quantity < 0) throw TemplateFieldError("Quantity cannot be negative");
+}
+
 void ReadHeal(const Json& v, RangedRayHealComponent& skill) {
     if (!v.is_object()) throw TemplateFieldError("a ray heal expects an object");
     ReadIf(v, "SpecificComponentId", skill.SpecificComponentId);
@@ -112,10 +122,7 @@ void ReadHeal(const Json& v, RangedRayHealComponent& skill) {
     ReadIf(v, "Range", healing.Range);
     ReadIf(v, "MinimumRange", healing.MinimumRange);
     ReadIf(v, "Amount", healing.Amount);
-    auto& ticks = skill.Definition.Ticks;
-    ReadIf(v, "InitialDelay", ticks.InitialDelay);
-    ReadIf(v, "Quantity", ticks.Quantity);
-    ReadIf(v, "Interval", ticks.Interval);
+    ReadTicks(v, skill.Definition.Ticks);
     if (!Member(v, "Cast").is_null()) ReadAnimation(Member(v, "Cast"), skill.Definition.Cast);
 }
 
@@ -235,10 +242,35 @@ void ReadDrain(const Json& v, RangedRayDrainAttackComponent& skill) {
     ReadIf(v, "StartWidth", d.Attack.Gfx.StartWidth);
     ReadIf(v, "EndWidth", d.Attack.Gfx.EndWidth);
     ReadIf(v, "DrainPercentage", d.DrainPercentage);
-    ReadIf(v, "InitialDelay", d.Ticks.InitialDelay);
-    ReadIf(v, "Quantity", d.Ticks.Quantity);
-    ReadIf(v, "Interval", d.Ticks.Interval);
+    ReadTicks(v, d.Ticks);
     if (!Member(v, "Cast").is_null()) ReadAnimation(Member(v, "Cast"), d.Cast);
+}
+
+// {"Range", "Damage", "Radius", ..., "InitialDelay", "Quantity", "Interval", "Cast": {...}}
+void ReadMoveAoe(const Json& v, MoveChannelAoEAroundAttackComponent& skill) {
+    if (!v.is_object()) throw TemplateFieldError("a walk-and-channel expects an object");
+    ReadIf(v, "SpecificComponentId", skill.SpecificComponentId);
+    ReadBasic(v, skill.Definition.Basic);
+    ReadOffensive(v, skill.Definition.Attack);
+    ReadTicks(v, skill.Definition.Ticks);
+    ReadAnimation(Member(v, "Cast"), skill.Definition.Cast);
+}
+
+// The leap's Cast carries its OnStartApply and OnEndApply events, which bound the flight.
+void ReadJump(const Json& v, JumpExplodeComponent& skill) {
+    if (!v.is_object()) throw TemplateFieldError("a leap expects an object");
+    ReadIf(v, "SpecificComponentId", skill.SpecificComponentId);
+    ReadBasic(v, skill.Definition.Basic);
+    ReadOffensive(v, skill.Definition.Attack);
+    ReadAnimation(Member(v, "Cast"), skill.Definition.Cast);
+}
+
+void ReadVehicle(const Json& v, VehicleSkillComponent& skill) {
+    if (!v.is_object()) throw TemplateFieldError("a vehicle skill expects an object");
+    ReadBasic(v, skill.Definition.BasicDefition);
+    ReadIf(v, "MaxDistance", skill.Definition.MaxDistance);
+    ReadIf(v, "MinDistance", skill.Definition.MinDistance);
+    if (skill.Definition.MinDistance > skill.Definition.MaxDistance) throw TemplateFieldError("MinDistance exceeds MaxDistance");
 }
 
 template <class Skill, class Reader>
@@ -310,6 +342,14 @@ void NpcTemplateTypes::Register() {
         .Custom("Heal", [](MeleeBasicHealerSelfBuffUnit& u, const Json& v) { ReadHeal(v, u.Heal); })
         .Custom("Buff", [](MeleeBasicHealerSelfBuffUnit& u, const Json& v) { ReadBuff(v, u.Buff); });
     RegisterUnit<MinionBombUnit>("MinionBombUnit");
+    RegisterUnit<MeleeBasicMoveAoEUnit>("MeleeBasicMoveAoEUnit")
+        .Custom("Attacks", [](MeleeBasicMoveAoEUnit& u, const Json& v) { ReadAttacks(v, u.Attacks); })
+        .Custom("Buff", [](MeleeBasicMoveAoEUnit& u, const Json& v) { ReadBuff(v, u.Buff); });
+    RegisterUnit<MeleeMoveAoEJumpExplodeUnit>("MeleeMoveAoEJumpExplodeUnit")
+        .Custom("Attacks", [](MeleeMoveAoEJumpExplodeUnit& u, const Json& v) { ReadAttacks(v, u.Attacks); })
+        .Custom("MoveAoe", [](MeleeMoveAoEJumpExplodeUnit& u, const Json& v) { ReadMoveAoe(v, u.MoveAoe); })
+        .Custom("JumpExplode", [](MeleeMoveAoEJumpExplodeUnit& u, const Json& v) { ReadJump(v, u.JumpExplode); });
+    RegisterUnit<VehicleUnit>("VehicleUnit").Custom("VehicleSkill", [](VehicleUnit& u, const Json& v) { ReadVehicle(v, u.VehicleSkill); });
 
     WithAttacks(RegisterUnit<RangedSeekerUnit>("RangedSeekerUnit"));
     WithAttacks(RegisterUnit<GuardRangedSeekerUnit>("GuardRangedSeekerUnit").Custom("Meshes", [](GuardRangedSeekerUnit& u, const Json& v) {

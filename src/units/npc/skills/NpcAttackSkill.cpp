@@ -122,6 +122,7 @@ void NpcAttackSkill::EndSkillCast() {
     _canBeCanceled = true;
     if (!_casting) return;
     _casting = false;
+    OnCastEnded();
     SkillUtil::CancelBasicSkillDataWrapper(_basicSkillDataWrapper, EndSpeed());
     NpcSkillUtil::CancelMovementSkillDataWrapper(_movementSkillDataWrapper);
     if (_basicSkillDataWrapper.SkillCaster != nullptr) SkillUtil::FinilizeSkillCast(*this, *_basicSkillDataWrapper.SkillCaster);

@@ -75,10 +75,13 @@ protected:
     // Whether the target's death still ends the cast once the attack has started.
     virtual bool EndsOnTargetDeathWhileAttacking() const { return false; }
     virtual void ReleaseDefinition() = 0;
+    // Runs when a cast under way ends, before the caster is told.
+    virtual void OnCastEnded() {}
+    // The animation's events: the start event plays the cast effect (and sound), OnSkillApply applies.
+    virtual void OnAnimationEvent(int eventId);
 
     void SetAttackSpeed();
     void EndSkillCast();
-    void OnAnimationEvent(int eventId);
     void OnAnimationFinished() { EndSkillCast(); }
     void OnReachTarget();
     void OnTargetChange(Components::CombatantComponent*) { EndSkillCast(); }

@@ -120,16 +120,21 @@ Entity* NpcSkillUtil::Summon(const NpcSummonConfig& config, IEntity& caster, con
 
 bool NpcSkillUtil::DamageAround(OffensiveSkillDefinitionWrapper& attack, const Skills::BasicSkillDataWrapper& unit,
                                 Skills::TargetSkillDataWrapper& query, Platform::Vector3 center) {
-    if (unit.Combatant == nullptr || query.UnitsInAreaResult == nullptr) return false;
+    return DamageAround(attack, unit.Combatant, unit.WorldEntity, query, center);
+}
+
+bool NpcSkillUtil::DamageAround(OffensiveSkillDefinitionWrapper& attack, Components::CombatantComponent* combatant,
+                                Components::WorldEntityComponent* world, Skills::TargetSkillDataWrapper& query, Platform::Vector3 center) {
+    if (combatant == nullptr || query.UnitsInAreaResult == nullptr) return false;
     attack.Options.Damage = attack.Damage;
     attack.Options.DamageSource = center;
     DamageInAreaWrapper area;
-    area.Combatant = unit.Combatant;
+    area.Combatant = combatant;
     area.AreaCenter = center;
     area.Radius = attack.Radius;
     area.UnitsInAreaResult = query.UnitsInAreaResult.get();
     area.DamageOptions = attack.Options;
-    area.WorldEntity = unit.WorldEntity;
+    area.WorldEntity = world;
     return CombatUtil::DealDamageInRadius(area);
 }
 

@@ -23,7 +23,9 @@ struct TargetSkillDataWrapper;
 
 namespace Corvane::Gameplay::Unit::Components {
 class AttributeComponent;
+class CombatantComponent;
 class IUnitComponent;
+class WorldEntityComponent;
 class StatusComponent;
 }
 
@@ -65,6 +67,8 @@ public:
     // any was hit.
     static bool DamageAround(OffensiveSkillDefinitionWrapper& attack, const Skills::BasicSkillDataWrapper& unit,
                              Skills::TargetSkillDataWrapper& query, Platform::Vector3 center);
+    static bool DamageAround(OffensiveSkillDefinitionWrapper& attack, Components::CombatantComponent* combatant,
+                             Components::WorldEntityComponent* world, Skills::TargetSkillDataWrapper& query, Platform::Vector3 center);
     // One unit of a summon configuration at the caster's position plus the offset (on the nearest
     // walkable point), turned as the caster; its level-scaled attributes at the level, the listed ones
     // as shares of the caster's, its level set. None when the template or its controller is missing.

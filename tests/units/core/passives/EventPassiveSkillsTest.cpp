@@ -429,7 +429,7 @@ TEST_F(EventPassiveSkillsTest, ALearnedRecordBecomesItsPassiveSkillObject) {
         {"subtract cooldown", PassiveSkillTrigger::OnKill, PassiveSkillAction::SubtractCooldown, true},
         {"increase attribute", PassiveSkillTrigger::OnHealthBelow, PassiveSkillAction::IncreaseAttribute, true},
         {"cleanse", PassiveSkillTrigger::OnTakeDamage, PassiveSkillAction::RemoveAttributeEffects, true},
-        {"an effect kind needs its template", PassiveSkillTrigger::OnHit, PassiveSkillAction::ApplyStun, false},
+        {"a stun, on a copy of its template", PassiveSkillTrigger::OnHit, PassiveSkillAction::ApplyStun, true},
         {"a constant skill is no object", PassiveSkillTrigger::Constant, PassiveSkillAction::RestoreHealth, false},
     };
     for (const Case& c : cases) {

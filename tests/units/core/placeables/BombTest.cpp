@@ -14,7 +14,9 @@
 #include "support/RecordingPlaceablePresentation.h"
 #include "support/TestMeleeUnit.h"
 #include "support/UnitLevel.h"
+#include "core/pools/scene/ScenePool.h"
 #include "units/core/placeables/Bomb.h"
+#include "units/core/placeables/ExplosiveFigure.h"
 #include "units/core/world/WorldManager.h"
 
 namespace {
@@ -154,6 +156,86 @@ TEST_F(BombTest, ABombOutlivingItsPlacerOrSkillOrDestroyedWithATimerPendingReach
     RunFor(6.0f);
     EXPECT_EQ(damager->Explosions, 0) << "no combatant: no damage and no callback";
     SUCCEED();
+}
+
+// A placing skill that is no engine object (as the units' skills are): it takes its placeable back to
+// the pool, and may go away while the placeable waits.
+template <class Placeable, class Callback>
+struct PoolingSkill final : Callback {
+    int Explosions = 0;
+    void OnExplode(Placeable& placed) override {
+        ++Explosions;
+        placed.GetGameObject()->SetActive(false);
+        Pool::Scene::ScenePool::Pools<Placeable>()->Item(placed.UniqueId(), nullptr)->FreeInstance(&placed);
+    }
+};
+
+template <class Placeable>
+struct PooledPlaceables {
+    explicit PooledPlaceables(int id) : Id(id) {
+        auto* object = Platform::GameObject::Create("Template");
+        object->SetActive(false);
+        object->AddComponent<Placeable>()->SetUniqueId(id);
+        Pool::Scene::ScenePool::AddToPool<Placeable>(object, id, 2);
+    }
+    Pool::CVPool<Placeable>& PoolOf() const { return *Pool::Scene::ScenePool::Pools<Placeable>()->Item(Id, nullptr); }
+    int Id;
+};
+
+TEST_F(BombTest, APlaceableWhoseSkillWentAwayGoesBackToItsPoolByItself) {
+    using Pool::Scene::ScenePool;
+    if (!ScenePool::IsKind<Bomb>()) ScenePool::RegisterKind<Bomb>();
+    if (!ScenePool::IsKind<Placeables::ExplosiveFigure>()) ScenePool::RegisterKind<Placeables::ExplosiveFigure>();
+    Platform::GameObject::Create("ScenePool")->AddComponent<ScenePool>();
+    ScenePool::Setup();
+    PooledPlaceables<Bomb> bombs(610);
+    PooledPlaceables<Placeables::ExplosiveFigure> figures(611);
+    Step(2);
+    const int freeBombs = bombs.PoolOf().FreeCount();
+    const int freeFigures = figures.PoolOf().FreeCount();
+    ASSERT_GT(freeBombs, 0);
+    ASSERT_GT(freeFigures, 0);
+
+    auto place = [&](auto& pool, auto& skill, Platform::Vector3 at) {
+        auto* placed = pool.PoolOf().UseInstance();
+        placed->GetGameObject()->SetActive(true);
+        placed->GetTransform()->SetPosition(at);
+        DamageOptions options;
+        options.Damage = 40.0f;
+        placed->Setup(skill, placer->Components.Combatant, Teams::PlayerTeam, options, 3.0f, 0.5f, {1, 1, 1}, 1.0f);
+        return placed;
+    };
+    struct Row {
+        const char* name;
+        bool placerDies;
+    };
+    for (const Row& r : {Row{"after its explosion", false}, Row{"after its placer's death", true}}) {
+        SCOPED_TRACE(r.name);
+        auto bombSkill = std::make_unique<PoolingSkill<Bomb, Placeables::IBombExplosionCallback>>();
+        auto figureSkill = std::make_unique<PoolingSkill<Placeables::ExplosiveFigure, Placeables::IExplosiveFigureExplosionCallback>>();
+        Bomb* bomb = place(bombs, *bombSkill, {10, 0, 10});
+        auto* figure = place(figures, *figureSkill, {-10, 0, 10});
+        EXPECT_EQ(bombs.PoolOf().FreeCount(), freeBombs - 1);
+        bombSkill.reset();
+        figureSkill.reset();
+        if (r.placerDies) {
+            placer->Components.Unit.OnDeath.Call(&placer->Components.Unit);
+        } else {
+            RunFor(4.0f);
+        }
+        EXPECT_EQ(bombs.PoolOf().FreeCount(), freeBombs);
+        EXPECT_EQ(figures.PoolOf().FreeCount(), freeFigures);
+        EXPECT_FALSE(bomb->GetGameObject()->ActiveSelf());
+        EXPECT_FALSE(figure->GetGameObject()->ActiveSelf());
+    }
+
+    // With its skill there, the skill takes it back, and only once.
+    PoolingSkill<Bomb, Placeables::IBombExplosionCallback> skill;
+    place(bombs, skill, {10, 0, 10});
+    RunFor(4.0f);
+    EXPECT_EQ(skill.Explosions, 1);
+    EXPECT_EQ(bombs.PoolOf().FreeCount(), freeBombs);
+    ScenePool::Release();
 }
 
 }  // namespace

@@ -26,11 +26,7 @@ bool BossMeleeBasicAttackComponent::Setup() {
     return true;
 }
 
-void BossMeleeBasicAttackComponent::Cast() {
-    if (_boss == nullptr || _preCaster == nullptr) return;
-    if (!_preCaster->Start()) return;
-    StartCast();
-}
+void BossMeleeBasicAttackComponent::Cast() { StartPreCasterAndCast(false); }
 
 void BossMeleeBasicAttackComponent::OnPreCasterComplete() {
     SetAttackSpeed();

@@ -16,10 +16,7 @@ bool BossCarryComponent::Setup() {
     return true;
 }
 
-void BossCarryComponent::Cast() {
-    if (_boss == nullptr || _preCaster == nullptr || !_preCaster->Start()) return;
-    StartCast();
-}
+void BossCarryComponent::Cast() { StartPreCasterAndCast(false); }
 
 void BossCarryComponent::OnPreCasterComplete() {
     IEntity* target = _basicSkillDataWrapper.Combatant != nullptr ? CombatUtil::GetCurrentTarget(*_basicSkillDataWrapper.Combatant) : nullptr;

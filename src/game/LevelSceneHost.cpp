@@ -1,0 +1,69 @@
+#include "game/LevelSceneHost.h"
+
+#include "app/GameManager.h"
+#include "net/service/CVAnalyticsEventType.h"
+#include "platform/engine/Object.h"
+#include "platform/log/LogSink.h"
+#include "player/platform/CVAnalytics.h"
+#include "ui/CVUIPanelType.h"
+#include "ui/CVUIState.h"
+#include "ui/CVUIStateMachine.h"
+
+namespace Corvane::Game {
+
+namespace {
+App::GameManager* Manager() { return Platform::Object::FindObjectOfType<App::GameManager>(); }
+}  // namespace
+
+void LevelSceneHost::LevelSetupCompleted() {
+    if (auto* manager = Manager()) manager->onLevelSetupCompleted.Call();
+}
+
+void LevelSceneHost::LevelStarted() {
+    if (auto* manager = Manager()) manager->onLevelStarted.Call();
+}
+
+void LevelSceneHost::LevelComplete(bool isVictorious) {
+    if (auto* manager = Manager()) manager->CallLevelComplete(isVictorious);
+}
+
+void LevelSceneHost::SetPlaying(bool playing) {
+    if (auto* manager = Manager()) manager->State = playing ? App::GameState::Playing : App::GameState::InMenu;
+}
+
+void LevelSceneHost::StartHeartBeat() {
+    if (auto* manager = Manager()) manager->StartHeartBeat();
+}
+
+void LevelSceneHost::StopHeartBeat() {
+    if (auto* manager = Manager()) manager->StopHeartBeat();
+}
+
+void LevelSceneHost::CustomEvent(const std::string& eventName, const std::string& eventKey, const Level::LevelAnalyticsParameter& parameter,
+                                 int eventType) {
+    const auto type = static_cast<Network::Service::CVAnalyticsEventType>(eventType);
+    if (parameter.IsNumber) {
+        Analytics::CVAnalytics::CustomEvent(eventName, eventKey, parameter.Number, type, true);
+    } else {
+        Analytics::CVAnalytics::CustomEvent(eventName, eventKey, parameter.Text, type, true);
+    }
+}
+
+// The sound groups' bundles are not loaded yet: the bosses play the sounds the scene already has.
+void LevelSceneHost::LoadSoundGroup(const std::string&, const std::string&) {}
+
+void LevelSceneHost::RemoveLoadingOverlay() {
+    if (auto* machine = UI::CVUIStateMachine::Instance()) machine->StartRemoveLoadingScreen();
+}
+
+void LevelSceneHost::OpenGameplayDefaultState() {
+    // The level runs in the gameplay state: the current state or one of its ancestors.
+    for (UI::CVUIState* state = UI::CVUIState::CurrentState(); state != nullptr; state = state->ParentState()) {
+        if (state->Type != UI::CVUIPanelType::Gameplay) continue;
+        state->OpenSubstate(UI::CVUIPanelType::GameplayDefaultState);
+        return;
+    }
+    Platform::Debug::LogWarning("LevelSceneHost: no gameplay state to open the level's default substate on");
+}
+
+}  // namespace Corvane::Game

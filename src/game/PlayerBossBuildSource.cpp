@@ -1,0 +1,230 @@
+#include "game/PlayerBossBuildSource.h"
+
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "core/collections/EnumCache.h"
+#include "game/BossDressCompletion.h"
+#include "items/attributes/AttributeIndexFromType.h"
+#include "items/bosses/BossInformation.h"
+#include "items/bosses/BossTypeConversion.h"
+#include "items/bosses/HiredBossInformation.h"
+#include "items/equipment/IModelAssetSource.h"
+#include "items/equipment/ModelEquipmentSwitcher.h"
+#include "items/minerals/AlloyUtil.h"
+#include "platform/animation/Animator.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Object.h"
+#include "platform/log/LogSink.h"
+#include "platform/physics/LayerMask.h"
+#include "player/handler/PlayerHandler.h"
+#include "player/model/Player.h"
+#include "units/boss/controllers/Boss.h"
+
+namespace Corvane::Game {
+
+namespace {
+using Gameplay::Level::BossAttributeValue;
+using Gameplay::Level::BossBuildRecord;
+using Gameplay::Level::BossModelParts;
+using Units::Items::BossDummyType;
+using Units::Items::BossInformation;
+using Units::Items::HiredBossInformation;
+using Units::Items::InventoryItem;
+using Units::Items::ModelEquipmentSwitcher;
+
+// The unit attribute of a boss attribute, through the one mapping between the two.
+Units::AttributeType TypeOf(Units::Attributes::AttributeIndex index) {
+    for (const auto& member : EnumMembers(Units::AttributeType{})) {
+        if (member.Value != Units::AttributeType::None && Units::Attributes::AttributeIndexFromType(member.Value) == index) return member.Value;
+    }
+    return Units::AttributeType::None;
+}
+
+template <class B>
+void FillCommon(BossBuildRecord& record, const B& boss, const std::vector<InventoryItem>& displayed) {
+    using Corvane::Utils::EnumCache;
+    record.UnitTypeName = boss.UnitType.ToString();
+    record.MinionBasic = boss.UnitType.Special == Units::UnitSpecial::MinionBasic;
+    record.Type = Units::BossTypeConversion::BossTypeFromUnitType(boss.UnitType);
+    record.RaceName = EnumCache<Units::UnitRace>::String(boss.UnitType.Race);
+    record.ClassName = EnumCache<Units::UnitClassNew>::String(boss.UnitType.Class);
+    record.Name = boss.Name;
+    record.ExperienceLevel = boss.ExperienceLevel();
+    record.TotalItemLevel = boss.TotalItemLevel();
+    record.Scale = boss.Scale();
+    record.BaseSpeed = boss.GetBaseSpeed();
+    record.BasicAttacks = boss.BasicAttacks;
+    record.UnlockedPassiveSkills = boss.UnlockedPassiveSkills;
+    for (const InventoryItem& item : displayed) {
+        if (item.Equipment != nullptr) record.DisplayedTrinketIds.push_back(item.Equipment->Id);
+    }
+    for (const auto& attribute : boss.Attributes) {
+        const Units::AttributeType type = TypeOf(attribute.Index);
+        if (type == Units::AttributeType::None) continue;
+        record.Attributes.push_back(BossAttributeValue{type, attribute.CurrentValue, attribute.DefaultValue});
+    }
+}
+
+void SetLayerRecursively(Platform::GameObject& object, int layer) {
+    object.SetLayer(layer);
+    Platform::Transform& transform = object.GetTransform();
+    for (std::size_t i = 0; i < transform.ChildCount(); ++i) SetLayerRecursively(*transform.GetChild(i)->GetGameObject(), layer);
+}
+
+// Layer and local placement; the parts the boss takes from the model.
+BossModelParts Place(Platform::GameObject& model, const std::string& layer) {
+    const int layerIndex = Platform::LayerMask::NameToLayer(layer);
+    if (layerIndex >= 0) {
+        SetLayerRecursively(model, layerIndex);
+    } else {
+        Platform::Debug::LogWarning("PlayerBossBuildSource: no render layer \"" + layer + "\"; the model keeps its layers");
+    }
+    Platform::Transform& transform = model.GetTransform();
+    transform.SetLocalPosition(Platform::Vector3::zero);
+    transform.SetLocalRotation(Platform::Quaternion::identity);
+    transform.SetLocalScale(Platform::Vector3::one);
+    BossModelParts parts;
+    parts.Animator = model.GetComponentInChildren<Platform::Animator>(true);
+    if (auto* switcher = model.GetComponentInChildren<ModelEquipmentSwitcher>(true)) {
+        parts.ProjectileDummySpec1Override = switcher->GetDummyReferenceByType(BossDummyType::ProjectileDummySpec1);
+        parts.ProjectileDummySpec2Override = switcher->GetDummyReferenceByType(BossDummyType::ProjectileDummySpec2);
+        parts.ProjectileDummySpec3Override = switcher->GetDummyReferenceByType(BossDummyType::ProjectileDummySpec3);
+    }
+    return parts;
+}
+
+void Split(const std::vector<InventoryItem>& items, std::vector<const Units::Items::EquipmentConfig*>& equips,
+           std::vector<Units::Items::EquipmentElement>& elements) {
+    for (const InventoryItem& item : items) {
+        equips.push_back(item.Equipment);
+        elements.push_back(Units::Items::AlloyUtil::GetAlloyElement(item.AlloyOrNull()));
+    }
+}
+
+// The unit type a record stands for: its boss type, with the race the record names (a minion that
+// plays the boss takes the player's race).
+Units::UnitType UnitTypeOf(const BossBuildRecord& record) {
+    Units::UnitType type = Units::BossTypeConversion::UnitTypeFromBossType(record.Type);
+    for (const auto& member : EnumMembers(Units::UnitRace{})) {
+        if (member.Name == record.RaceName) type.Race = member.Value;
+    }
+    if (record.MinionBasic) type.Special = Units::UnitSpecial::MinionBasic;
+    return type;
+}
+
+Platform::ObjectRef<Gameplay::Unit::Bosses::Boss> MakeTemplate(const char* name) {
+    Platform::GameObject* object = Platform::GameObject::Create(name);
+    Platform::Object::DontDestroyOnLoad(object);
+    return object->AddComponent<Gameplay::Unit::Bosses::Boss>();
+}
+}  // namespace
+
+BossBuildRecord PlayerBossBuildSource::RecordOf(const std::shared_ptr<BossInformation>& boss) {
+    BossBuildRecord record;
+    boss->SetAllAttributeValues();
+    FillCommon(record, *boss, boss->GetModelEquipsToDisplay(true));
+    record.ActiveSkills = boss->EquippedActiveSkills;
+    record.EquippedTrinketSkills = boss->EquippedTrinketSkills;
+    record.Origin = boss;
+    return record;
+}
+
+BossBuildRecord PlayerBossBuildSource::RecordOf(const std::shared_ptr<HiredBossInformation>& boss) {
+    BossBuildRecord record;
+    boss->SetAllAttributeValues();
+    FillCommon(record, *boss, boss->GetEquipmentsToDisplay());
+    record.ActiveSkills = boss->UnlockedActiveSkills;
+    record.EquippedTrinketSkills = boss->EquippedTrinketSkills;
+    record.Origin = boss;
+    return record;
+}
+
+namespace {
+std::shared_ptr<BossInformation> CurrentBossOfPlayer() {
+    auto* handler = Players::PlayerHandler::Instance();
+    if (handler == nullptr || handler->Player == nullptr) return nullptr;
+    BossInformation* current = handler->Player->CurrentBoss();
+    for (const auto& boss : handler->Player->Bosses) {
+        if (boss.get() == current) return boss;
+    }
+    return nullptr;
+}
+}  // namespace
+
+bool PlayerBossBuildSource::CurrentBoss(BossBuildRecord& record) {
+    std::shared_ptr<BossInformation> boss = CurrentBossOfPlayer();
+    if (boss == nullptr) return false;
+    record = RecordOf(boss);
+    return true;
+}
+
+bool PlayerBossBuildSource::HiredBoss(BossBuildRecord& record) {
+    std::shared_ptr<BossInformation> boss = CurrentBossOfPlayer();
+    if (boss == nullptr || boss->HiredBoss == nullptr) return false;
+    record = RecordOf(boss->HiredBoss);
+    return true;
+}
+
+const Gameplay::Unit::Bosses::Boss* PlayerBossBuildSource::BossTemplate(bool minion) {
+    Platform::ObjectRef<Gameplay::Unit::Bosses::Boss>& slot = minion ? _minionTemplate : _bossTemplate;
+    if (slot.Get() == nullptr) slot = MakeTemplate(minion ? "MinionTemplate" : "BossTemplate");
+    return slot.Get();
+}
+
+void PlayerBossBuildSource::LoadModelTemplate(const BossBuildRecord& record, std::function<void(const Platform::GameObject*)> arrived) {
+    Units::Items::IModelAssetSource* assets = Units::Items::IModelAssetSource::Current;
+    if (assets == nullptr) {
+        Platform::Debug::LogError("PlayerBossBuildSource: no model asset source to load " + record.UnitTypeName);
+        arrived(nullptr);
+        return;
+    }
+    const Units::UnitType type = UnitTypeOf(record);
+    // The loaded instance serves as the template: the builder copies it at once, then it goes.
+    auto done = [arrived = std::move(arrived)](Platform::GameObject* instance) {
+        arrived(instance);
+        if (instance != nullptr) Platform::Object::DestroyImmediate(instance);
+    };
+    assets->LoadModel(ModelEquipmentSwitcher::AnimatorBundle(type, true), type.ToString(), std::move(done));
+}
+
+BossModelParts PlayerBossBuildSource::Dress(Platform::GameObject& model, const BossBuildRecord& record, const std::string& layer,
+                                            Gameplay::Level::BossDressKind kind, std::function<void()> complete) {
+    auto* switcher = model.GetComponentInChildren<ModelEquipmentSwitcher>(true);
+    if (switcher == nullptr) {
+        Platform::Debug::LogWarning("PlayerBossBuildSource: the model of " + record.UnitTypeName + " has no equipment switcher; shown undressed");
+        BossModelParts parts = Place(model, layer);
+        complete();
+        return parts;
+    }
+    auto* completion = model.GetComponent<BossDressCompletion>();
+    if (completion == nullptr) completion = model.AddComponent<BossDressCompletion>();
+    completion->Watch(*switcher, std::move(complete));
+    std::vector<const Units::Items::EquipmentConfig*> equips;
+    std::vector<Units::Items::EquipmentElement> elements;
+    if (kind == Gameplay::Level::BossDressKind::OtherBoss && record.Origin != nullptr) {
+        auto hired = std::static_pointer_cast<const HiredBossInformation>(record.Origin);
+        auto& boss = const_cast<HiredBossInformation&>(*hired);
+        Split(boss.GetEquipmentsToDisplay(), equips, elements);
+        switcher->ApplyEquipmentVisuals(boss, equips, elements, layer, boss.UnitType, false);
+    } else {
+        // A record without its boss (an authored mock) is shown in its own type without equipment.
+        std::shared_ptr<const BossInformation> origin =
+            kind == Gameplay::Level::BossDressKind::PlayerBoss ? std::static_pointer_cast<const BossInformation>(record.Origin) : nullptr;
+        BossInformation bare;
+        const BossInformation* boss = origin.get();
+        if (boss == nullptr) {
+            bare.UnitType = UnitTypeOf(record);
+            boss = &bare;
+        } else {
+            Split(const_cast<BossInformation&>(*boss).GetModelEquipsToDisplay(true), equips, elements);
+        }
+        switcher->ApplyEquipmentVisuals(*boss, equips, elements, layer, boss->UnitType, -1, false);
+    }
+    return Place(model, layer);
+}
+
+BossModelParts PlayerBossBuildSource::PlaceUndressed(Platform::GameObject& model, const std::string& layer) { return Place(model, layer); }
+
+}  // namespace Corvane::Game

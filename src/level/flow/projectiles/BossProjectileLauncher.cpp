@@ -1,0 +1,96 @@
+#include "level/flow/projectiles/BossProjectileLauncher.h"
+
+#include "level/flow/ArcExplosiveProjectile.h"
+#include "level/flow/ArcSeekerProjectile.h"
+#include "level/flow/LineProjectile.h"
+#include "level/flow/projectiles/IHasProjectile.h"
+#include "level/flow/projectiles/ProjectileController.h"
+#include "platform/engine/GameObject.h"
+
+namespace Corvane::Gameplay::Level {
+
+using Unit::BossSkills::BossProjectileHit;
+using Unit::BossSkills::BossProjectileKind;
+using Unit::BossSkills::IBossProjectileSkill;
+
+class BossProjectileLauncher::Bridge final : public IHasProjectile<ArcSeekerProjectile>,
+                                             public IHasProjectile<LineProjectile>,
+                                             public IHasProjectile<ArcExplosiveProjectile> {
+public:
+    explicit Bridge(IBossProjectileSkill& skill) : Skill(&skill) {}
+
+    bool CheckProjectileCollision(ArcSeekerProjectile& p) override { return Tell(BossProjectileKind::ArcSeeker, p, nullptr); }
+    bool CheckProjectileCollision(LineProjectile& p) override { return Tell(BossProjectileKind::Line, p, &p.HittedEntities); }
+    bool CheckProjectileCollision(ArcExplosiveProjectile& p) override { return Tell(BossProjectileKind::ArcExplosive, p, nullptr); }
+
+    IBossProjectileSkill* Skill;
+
+private:
+    bool Tell(BossProjectileKind kind, Platform::Component& projectile, Collections::CVHash* hitted) {
+        if (Skill == nullptr) return false;
+        return Skill->CheckProjectileCollision(BossProjectileHit{kind, projectile.GetGameObject()->GetTransform().Position(), hitted});
+    }
+};
+
+BossProjectileLauncher::BossProjectileLauncher() = default;
+BossProjectileLauncher::~BossProjectileLauncher() = default;
+
+namespace {
+
+BossProjectileLauncher& Launcher() {
+    static BossProjectileLauncher launcher;
+    return launcher;
+}
+
+}  // namespace
+
+void BossProjectileLauncher::Install() { Unit::BossSkills::IBossProjectiles::Current = &Launcher(); }
+
+void BossProjectileLauncher::Uninstall() {
+    if (Unit::BossSkills::IBossProjectiles::Current == &Launcher()) Unit::BossSkills::IBossProjectiles::Current = nullptr;
+}
+
+BossProjectileLauncher::Bridge& BossProjectileLauncher::BridgeOf(IBossProjectileSkill& skill) {
+    auto& bridge = _bridges[&skill];
+    if (bridge == nullptr) bridge = std::make_unique<Bridge>(skill);
+    return *bridge;
+}
+
+bool BossProjectileLauncher::LaunchLine(int projectileId, IBossProjectileSkill& skill, Platform::Vector3 from, Platform::Vector3 direction,
+                                        float range, Platform::Vector3 casterScale) {
+    if (!ProjectileController::IsSetup()) return false;
+    return ProjectileController::LaunchLineProjectile(projectileId, BridgeOf(skill), from, direction, range, casterScale) != nullptr;
+}
+
+bool BossProjectileLauncher::LaunchArcSeekerWithSpeed(int projectileId, IBossProjectileSkill& skill, Platform::Transform& target,
+                                                      Platform::Vector3 from, Platform::Vector3 casterScale, float speed) {
+    if (!ProjectileController::IsSetup()) return false;
+    return ProjectileController::LaunchArcSeekerProjectileWithSpeed(projectileId, BridgeOf(skill), target, from, casterScale, speed) != nullptr;
+}
+
+bool BossProjectileLauncher::LaunchArcExplosiveWithMidPoint(int projectileId, IBossProjectileSkill& skill, Platform::Vector3 from,
+                                                            Platform::Vector3 middle, Platform::Vector3 target, Platform::Vector3 casterScale) {
+    if (!ProjectileController::IsSetup()) return false;
+    ArcExplosiveProjectile* projectile =
+        ProjectileController::LaunchArcExplosiveProjectileWithMidPoint(projectileId, BridgeOf(skill), from, middle, target, casterScale);
+    if (projectile == nullptr) return false;
+    _flightDurations[projectileId] = projectile->Duration;
+    return true;
+}
+
+float BossProjectileLauncher::FlightDuration(int projectileId) {
+    auto it = _flightDurations.find(projectileId);
+    return it != _flightDurations.end() ? it->second : 0.0f;
+}
+
+void BossProjectileLauncher::Bake(BossProjectileKind, int, int) {}
+
+void BossProjectileLauncher::Forget(IBossProjectileSkill& skill) {
+    auto it = _bridges.find(&skill);
+    if (it == _bridges.end()) return;
+    it->second->Skill = nullptr;
+    _retired.push_back(std::move(it->second));
+    _bridges.erase(it);
+}
+
+}  // namespace Corvane::Gameplay::Level

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace Corvane::Level {
+
+// One parameter of an analytics event: a text or a number.
+struct LevelAnalyticsParameter {
+    std::string Text;
+    float Number = 0.0f;
+    bool IsNumber = false;
+};
+
+// What the level scene needs of the layers above the level: the game manager's level events, state
+// and heartbeat, analytics, the bosses' sound groups, the loading overlay, the gameplay state's default substate
+// and the level's cutscenes. The game installs its implementation as Current; without one each step
+// is skipped (and a level without cutscenes starts at once).
+//
+// Contract: PlayStartCutscene and PlayEndCutscene call finished once, at once or on a later frame on
+// the main thread, unless the scene was released first; the scene guards its own answers.
+class ILevelSceneHost {
+public:
+    // Analytics event types.
+    static constexpr int Design = 1;
+    static constexpr int ResourceSink = 2;
+    static constexpr int ProgressionStart = 4;
+
+    virtual ~ILevelSceneHost() = default;
+    virtual void LevelSetupCompleted() = 0;
+    virtual void LevelStarted() = 0;
+    virtual void LevelComplete(bool isVictorious) = 0;
+    // GameManager.State: Playing while the level is fought, InMenu once it has ended.
+    virtual void SetPlaying(bool playing) = 0;
+    virtual void StartHeartBeat() = 0;
+    virtual void StopHeartBeat() = 0;
+    virtual void CustomEvent(const std::string& eventName, const std::string& eventKey, const LevelAnalyticsParameter& parameter,
+                             int eventType) = 0;
+    virtual void RemoveLoadingOverlay() = 0;
+    virtual void OpenGameplayDefaultState() = 0;
+    // Loads the sound group asset of a boss's class ("SG-Boss-Warrior" from "boss/warrior") and
+    // makes its sound group; the loads still running when the level ends stop with StopLevelTasks.
+    virtual void LoadSoundGroup(const std::string& assetName, const std::string& bundle) = 0;
+    virtual void StopLevelTasks() = 0;
+    virtual bool HasStartCutscene() = 0;
+    virtual void PlayStartCutscene(std::function<void()> finished) = 0;
+    virtual bool HasEndCutscene() = 0;
+    virtual void PlayEndCutscene(std::function<void()> finished) = 0;
+
+    static inline ILevelSceneHost* Current = nullptr;
+};
+
+}  // namespace Corvane::Level

@@ -1,0 +1,37 @@
+#include "player/helpers/BossUtil.h"
+
+#include <cstdint>
+
+#include "core/util/TimeUtil.h"
+#include "items/formulas/ValuesUtil.h"
+#include "net/records/vip_offers/VipTierConfig.h"
+
+namespace Corvane::Players {
+
+namespace {
+
+bool Has(POCO::Boss::BoostType type, POCO::Boss::BoostType bit) {
+    return (static_cast<std::int32_t>(type) & static_cast<std::int32_t>(bit)) != 0;
+}
+
+}  // namespace
+
+bool BossUtil::HasBoostActive(const Units::Items::BossInformation& boss, POCO::Boss::BoostType type) {
+    const Platform::DateTime now = Utils::TimeUtil::ServerNow();
+    if (Has(type, POCO::Boss::BoostType::XP) && !(now > boss.LastXpBoostDate)) return true;
+    return Has(type, POCO::Boss::BoostType::LOOT) && !(now > boss.LastLootBoostDate);
+}
+
+Platform::DateTime BossUtil::GetBoostEndDate(const Units::Items::BossInformation& boss, POCO::Boss::BoostType type) {
+    if (Has(type, POCO::Boss::BoostType::XP)) return boss.LastXpBoostDate;
+    if (Has(type, POCO::Boss::BoostType::LOOT)) return boss.LastLootBoostDate;
+    return Platform::DateTime::MinValue;
+}
+
+int BossUtil::CalculateMaxLuckyCharm(int bossLevel, const POCO::VIP::VipTierConfig* playerTier) {
+    // The level curve is the one the lucky-charm ticks already use; only the tier's share is added here.
+    const int base = Units::Items::ValuesUtil::CalculateMaxEnergy(bossLevel);
+    return base + (playerTier != nullptr ? playerTier->LuckyCharmCap : 0);
+}
+
+}  // namespace Corvane::Players

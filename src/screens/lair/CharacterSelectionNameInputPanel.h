@@ -1,0 +1,42 @@
+#pragma once
+
+#include <string>
+
+#include "core/collections/Callback.h"
+#include "platform/engine/ObjectRef.h"
+#include "ui/BasePanel.h"
+
+namespace Corvane::Lair {
+
+// The boss-name popup of boss creation. Typing drops the leading blanks; confirming trims the name,
+// checks its length in characters (3 to 20), the profanity filter and the player's other bosses
+// (exact, case-sensitive), and raises OnConfirm only for a name that passes. Refusals keep the popup
+// open with their own message.
+class CharacterSelectionNameInputPanel : public UI::BasePanel {
+public:
+    static constexpr int MinChars = 3;
+    static constexpr int MaxChars = 20;
+
+    Callback<> OnCancel{1, false};
+    Callback<> OnConfirm{1, false};
+    bool IsOpen = false;
+
+    static CharacterSelectionNameInputPanel* Instance() { return _instance.Get(); }
+    const std::string& BossName() const { return _bossName; }
+
+    // The input's change event, with the field's text.
+    void OnChange(const std::string& text);
+    void Confirm();
+    void Cancel() { OnCancel.Call(); }
+
+    void Awake() override;
+    void StartOpeningPanel() override;
+    void StartClosingPanel() override;
+    void OnDestroy() override;
+
+private:
+    std::string _bossName;
+    static inline Platform::ObjectRef<CharacterSelectionNameInputPanel> _instance;
+};
+
+}  // namespace Corvane::Lair

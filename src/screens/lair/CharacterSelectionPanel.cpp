@@ -1,0 +1,255 @@
+#include "screens/lair/CharacterSelectionPanel.h"
+
+#include <algorithm>
+
+#include "core/util/TextFormat.h"
+#include "items/bosses/CharacterCreationHandler.h"
+#include "core/registry/Alias.h"
+#include "items/config/PlayerAndBossConfigurationAsset.h"
+#include "items/formulas/ValuesUtil.h"
+#include "net/service/CVAnalyticsEventType.h"
+#include "platform/log/LogSink.h"
+#include "player/platform/CVAnalytics.h"
+#include "screens/lair/ILairPopups.h"
+#include "screens/lair/ILairServer.h"
+#include "screens/lair/ISelectionCamera.h"
+#include "screens/lair/LairPlayer.h"
+#include "screens/lair/LairPrices.h"
+#include "ui/CVUIStateMachine.h"
+#include "ui/IUIContent.h"
+#include "ui/PopupHandler.h"
+
+namespace Corvane::Lair {
+
+using Network::Service::CVAnalyticsEventType;
+using Units::Items::ValuesUtil;
+
+namespace {
+std::string Text(std::string_view key) { return UI::UIContent::TextOrEmpty(key); }
+bool TutorialRunning() { return UI::PopupHandler::TutorialRunning && UI::PopupHandler::TutorialRunning(); }
+}  // namespace
+
+void CharacterSelectionPanel::Awake() {
+    _instance = this;
+    PadBosses();
+    HideRankUpButton();
+}
+
+void CharacterSelectionPanel::OnDestroy() {
+    if (_instance.Get() == this) _instance = nullptr;
+    BasePanel::OnDestroy();
+}
+
+void CharacterSelectionPanel::PadBosses() {
+    auto* player = LairPlayer::Get();
+    if (player == nullptr) return;
+    const auto slots = static_cast<std::size_t>(std::max(player->UnlockedBossSlots, 0));
+    if (player->Bosses.size() < slots) player->Bosses.resize(slots);
+}
+
+void CharacterSelectionPanel::StartOpeningPanel() {
+    BasePanel::StartOpeningPanel();
+    if (auto* scene = Units::Items::CharacterCreationHandler::Instance()) {
+        scene->SwitchCamera(0);
+        scene->RefreshCharSelectionBosses();
+    }
+}
+
+CharacterSelectionPanel::BossPtr CharacterSelectionPanel::SelectBoss(int index, bool overrideChecks) {
+    if (!overrideChecks) {
+        if (index == -1) {
+            Platform::Debug::LogError("Item centralizado nao está na lista");
+            return nullptr;
+        }
+        if (index == SelectedBossSlot) return SelectedBoss;
+    }
+    auto* player = LairPlayer::Get();
+    const int listSize = player != nullptr ? static_cast<int>(player->Bosses.size()) : 0;
+    if (index >= 0 && index < listSize) {
+        BossPtr entry = player->Bosses[static_cast<std::size_t>(index)];
+        player->SetCurrentBoss(entry);
+        SelectedBoss = entry;
+        bool atCap = false;
+        if (entry != nullptr) {
+            const int capLevel = ValuesUtil::GetExperienceLevel(entry->LevelCapOfRank());
+            const int capShown = (capLevel - 1) % Units::Items::BossInformation::LevelsPerRank + 1;
+            atCap = entry->ClampedExperienceLevel() == capShown;
+        }
+        if (atCap) {
+            RankUpIcon = Util::TextFormat::Format("Prestige-Rank-{0}", {std::to_string(entry->Rank + 1)});
+            if (!RankUpButtonShown) ShowRankUpButton();
+        } else {
+            HideRankUpButton();
+        }
+        Infos = BossInfoView::For(entry.get(), false);
+    } else {
+        SelectedBoss = nullptr;
+        Infos = BossInfoView::For(nullptr, true);
+    }
+    DeleteButtonY = BossInfoView::IsCreated(SelectedBoss.get()) ? 0.0f : -300.0f;
+    LeftArrowEnabled = index > 0;
+    RightArrowEnabled = index < NavSlotCount - 1;
+    SelectedBossSlot = index;
+    return SelectedBoss;
+}
+
+void CharacterSelectionPanel::SelectButton() {
+    if (_selecteButtonPressed) return;
+    _selecteButtonPressed = true;
+    StartCoroutine(SelectTask(SelectedBossSlot));
+}
+
+Platform::Task CharacterSelectionPanel::SelectTask(int index) {
+    auto* player = LairPlayer::Get();
+    const int listSize = player != nullptr ? static_cast<int>(player->Bosses.size()) : 0;
+    if (index >= listSize) {
+        BuySlotButton();
+    } else if (index >= 0 && !BossInfoView::IsCreated(player->Bosses[static_cast<std::size_t>(index)].get())) {
+        if (auto* scene = Units::Items::CharacterCreationHandler::Instance()) scene->SelectedSlot = index;
+        if (auto* parent = ParentState.Get()) parent->OpenSubstate(UI::CVUIPanelType::CharCreationRaceSelection);
+    } else if (index >= 0) {
+        OnSelectBoss.Call();
+        player->SetCurrentBoss(player->Bosses[static_cast<std::size_t>(index)]);
+        while (TutorialRunning()) co_yield nullptr;
+        if (auto* machine = UI::CVUIStateMachine::Instance()) machine->OpenState(UI::CVUIPanelType::LairSceneState);
+    }
+    _selecteButtonPressed = false;
+}
+
+void CharacterSelectionPanel::DeleteButton() {
+    auto* popups = ILairPopups::Current;
+    if (!BossInfoView::IsCreated(SelectedBoss.get()) || popups == nullptr) return;
+    // The gate is taken at the press so that a second press cannot stack a second confirmation.
+    if (!_requests.TryOpen()) return;
+    Platform::ObjectRef<CharacterSelectionPanel> self(this);
+    const int bossId = SelectedBoss->Id;
+    std::string bossName = SelectedBoss->Name;
+    popups->OpenConfirm(Text("DeleteBossPopupTitle"), Text("DeleteBossPopupDescription"), "GenericConfirm",
+                        "GenericCancel", [self, bossId, bossName](bool confirmed) {
+                            auto* panel = self.Get();
+                            if (panel == nullptr) return;
+                            if (!confirmed) {
+                                if (ILairPopups::Current) ILairPopups::Current->CloseTop();
+                                panel->_requests.Close();
+                                return;
+                            }
+                            auto* server = ILairServer::Current;
+                            if (server == nullptr) {
+                                panel->_requests.Close();
+                                return;
+                            }
+                            Platform::Debug::Log(bossName + " is being deleted! " + std::to_string(bossId));
+                            server->RemoveBoss(bossId, ILairServer::Done(panel, [panel, bossId, bossName] {
+                                                   panel->Deleted(bossId, bossName);
+                                               }));
+                        });
+}
+
+void CharacterSelectionPanel::Deleted(int bossId, std::string) {
+    _requests.Close();
+    auto* player = LairPlayer::Get();
+    if (player != nullptr && !player->FinishedClassSkillTutorial && !player->Progression.empty()) {
+        player->Progression.clear();
+    }
+    Analytics::CVAnalytics::CustomEvent("BossSlot - General", "Deleted", 1.0f, CVAnalyticsEventType::Design, true);
+    if (ILairPopups::Current) ILairPopups::Current->CloseTop();
+    SelectedBoss = nullptr;
+    if (player != nullptr) {
+        for (std::size_t i = 0; i < player->Bosses.size(); ++i) {
+            if (player->Bosses[i] != nullptr && player->Bosses[i]->Id == bossId) {
+                if (auto* scene = Units::Items::CharacterCreationHandler::Instance()) {
+                    scene->RemoveBoss(static_cast<int>(i));
+                }
+                // The slot keeps its place in the list, empty.
+                player->Bosses[i] = nullptr;
+            }
+        }
+    }
+    SelectBoss(SelectedBossSlot, true);
+}
+
+void CharacterSelectionPanel::BuySlotButton() {
+    auto* popups = ILairPopups::Current;
+    auto* player = LairPlayer::Get();
+    const auto config = Util::Alias::Get<Configuration::PlayerAndBossConfigurationAsset>();
+    if (popups == nullptr || player == nullptr || config == nullptr) return;
+    if (!_requests.TryOpen()) return;
+    const int price = config->UnlockBossSlotBasePrice + config->UnlockBossSlotPriceIncrementPerSlot * player->UnlockedBossSlots;
+    const int vipPoints = LairPrices::VipPoints(price);
+    const int charged = ValuesUtil::GetBossSlotWithVipBonus(price);
+    Platform::ObjectRef<CharacterSelectionPanel> self(this);
+    popups->OpenConfirmPrice(Text("BuyBossSlotPopupTitle"), Text("BuyBossSlotPopupDescription"),
+                             "BuyBossSlotPopupConfirmButton", "GenericCancel", charged, vipPoints,
+                             [self, charged, vipPoints](bool confirmed) {
+                                 if (ILairPopups::Current) ILairPopups::Current->CloseTop();
+                                 auto* panel = self.Get();
+                                 if (panel == nullptr) return;
+                                 if (confirmed) {
+                                     panel->BuySlot(charged, vipPoints);
+                                 } else {
+                                     panel->_requests.Close();
+                                 }
+                             });
+}
+
+void CharacterSelectionPanel::BuySlot(int charged, int vipPoints) {
+    auto* player = LairPlayer::Get();
+    auto* server = ILairServer::Current;
+    if (player == nullptr || server == nullptr) {
+        _requests.Close();
+        return;
+    }
+    if (player->HardCurrency() < charged) {
+        _requests.Close();
+        if (ILairPopups::Current) {
+            ILairPopups::Current->OpenRubies(Text("BuyBossSlotPopupValidationRuby"), [](bool) {
+                if (ILairPopups::Current) ILairPopups::Current->CloseTop();
+            });
+        }
+        return;
+    }
+    server->BuyBossSlot(ILairServer::Done(this, [this, charged, vipPoints] { SlotBought(charged, vipPoints); }));
+}
+
+void CharacterSelectionPanel::SlotBought(int charged, int vipPoints) {
+    _requests.Close();
+    auto* player = LairPlayer::Get();
+    if (player == nullptr) return;
+    player->GiveCurrencies(0, -charged, 0, 0, 0, "Boss - BuySlot", true, false, vipPoints);
+    ++player->UnlockedBossSlots;
+    player->Bosses.emplace_back();
+    Analytics::CVAnalytics::CustomEvent("BossSlot - General", "BossSlots",
+                                        "Slot#" + std::to_string(player->UnlockedBossSlots),
+                                        CVAnalyticsEventType::Design, true);
+    const int last = static_cast<int>(player->Bosses.size()) - 1;
+    if (ISelectionCamera::Current) ISelectionCamera::Current->TurnTo(last);
+    StartCoroutine(OpenGateLater(last));
+}
+
+Platform::Task CharacterSelectionPanel::OpenGateLater(int slot) {
+    co_yield Platform::WaitForSeconds{0.5f};
+    auto* scene = Units::Items::CharacterCreationHandler::Instance();
+    if (scene == nullptr || slot < 0 || slot >= static_cast<int>(scene->SelectionSlotGates.size())) co_return;
+    auto* gate = scene->SelectionSlotGates[static_cast<std::size_t>(slot)].Get();
+    if (gate != nullptr && gate->ActiveInHierarchy()) Platform::Debug::Log("PlayGFX of Gate opening!");
+}
+
+void CharacterSelectionPanel::OnGameSettingsClick() {
+    if (ILairPopups::Current == nullptr) return;
+    ILairPopups::Current->OpenGameSettings([](bool) {
+        if (ILairPopups::Current) ILairPopups::Current->CloseTop();
+        if (ISelectionCamera::Current) ISelectionCamera::Current->EnableTouch();
+    });
+}
+
+void CharacterSelectionPanel::LeftNavButton() { NavButton(SelectedBossSlot - 1); }
+void CharacterSelectionPanel::RightNavButton() { NavButton(SelectedBossSlot + 1); }
+void CharacterSelectionPanel::NavButton(int slot) {
+    if (ISelectionCamera::Current) ISelectionCamera::Current->TurnTo(slot);
+}
+
+void CharacterSelectionPanel::OnOpenBossRankUpPopup() {
+    if (auto* handler = UI::PopupHandler::Instance()) handler->OpenDedidezuvuzUpPopup([](bool, UI::GenericConfirmationPopup*) {});
+}
+
+}  // namespace Corvane::Lair

@@ -1,0 +1,409 @@
+#include "screens/lair/ClassSkillsPanel.h"
+
+#include <algorithm>
+
+#include "core/registry/Alias.h"
+#include "core/registry/LocalPrefsUtils.h"
+#include "core/util/TextFormat.h"
+#include "items/config/PlayerAndBossConfigurationAsset.h"
+#include "items/config/UnitConfigurationAsset.h"
+#include "items/formulas/ValuesUtil.h"
+#include "net/service/CVAnalyticsEventType.h"
+#include "player/platform/CVAnalytics.h"
+#include "player/platform/IClassSkillsEvents.h"
+#include "screens/lair/ClassSkillRules.h"
+#include "screens/lair/ILairPopups.h"
+#include "screens/lair/ILairServer.h"
+#include "screens/lair/LairPlayer.h"
+#include "screens/lair/LairPrices.h"
+#include "ui/IUIContent.h"
+#include "ui/WarningHandler.h"
+#include "units/skills/BossClass.h"
+
+namespace Corvane::Lair {
+
+using Units::ActiveSkillInfo;
+using Units::PassiveSkillInfo;
+using Utils::LocalPrefsUtils;
+using Network::Service::CVAnalyticsEventType;
+
+namespace {
+std::string Text(std::string_view key) { return UI::UIContent::TextOrEmpty(key); }
+void CloseTop() {
+    if (ILairPopups::Current) ILairPopups::Current->CloseTop();
+}
+const ActiveSkillInfo* AsActive(const Units::AnySkillInfo& skill) {
+    auto* const* a = std::get_if<const ActiveSkillInfo*>(&skill);
+    return a != nullptr ? *a : nullptr;
+}
+const PassiveSkillInfo* AsPassive(const Units::AnySkillInfo& skill) {
+    auto* const* p = std::get_if<const PassiveSkillInfo*>(&skill);
+    return p != nullptr ? *p : nullptr;
+}
+Units::BossClass ClassOf(const Units::Items::BossInformation& boss) {
+    if (boss.UnitType.Class == Units::UnitClassNew::Archer) return Units::BossClass::Archer;
+    if (boss.UnitType.Class == Units::UnitClassNew::Mage) return Units::BossClass::Mage;
+    return Units::BossClass::Warrior;
+}
+}  // namespace
+
+int ClassSkillsPanel::Node::SkillId() const {
+    if (const auto* a = AsActive(Reference)) return a->Id;
+    if (const auto* p = AsPassive(Reference)) return p->Id;
+    return -1;
+}
+
+void ClassSkillsPanel::Awake() { _instance = this; }
+
+void ClassSkillsPanel::OnDestroy() {
+    if (_instance.Get() == this) _instance = nullptr;
+    BasePanel::OnDestroy();
+}
+
+int ClassSkillsPanel::MaxSlots() const {
+    const auto config = Util::Alias::Get<Configuration::UnitConfigurationAsset>();
+    return config != nullptr ? config->MaximumClassSkillSlots : 0;
+}
+
+void ClassSkillsPanel::Build(const std::vector<Node>& nodes, const std::vector<ClassSkillTier>& tiers) {
+    _boss = nullptr;
+    if (auto* player = LairPlayer::Get()) {
+        auto* current = player->CurrentBoss();
+        for (const auto& boss : player->Bosses) {
+            if (boss != nullptr && boss.get() == current) _boss = boss;
+        }
+    }
+    _tiers = ClassSkillRules::OrderTiers(tiers);
+    ClassSkillRules::BakeRequirements(_tiers);
+    _nodes = nodes;
+    if (_boss == nullptr) return;
+    ClassSkillRules::PadEquipped(*_boss, MaxSlots());
+    const auto skills = Util::Alias::Get<Units::SkillCollectionAsset>();
+    for (auto& node : _nodes) {
+        node.Reference = skills != nullptr ? skills->AnySkillByPosition(ClassOf(*_boss), node.SlotId) : Units::AnySkillInfo{};
+    }
+    UnselectSkill(true);
+    Refresh();
+}
+
+bool ClassSkillsPanel::ActiveUnlocked(const ActiveSkillInfo* skill) const {
+    if (_boss == nullptr || skill == nullptr) return false;
+    for (const auto* s : _boss->UnlockedActiveSkills) {
+        if (s != nullptr && s->Id == skill->Id) return true;
+    }
+    return false;
+}
+
+int ClassSkillsPanel::PassiveIndex(const PassiveSkillInfo* skill) const {
+    if (_boss == nullptr || skill == nullptr) return -1;
+    return Units::SkillCollectionAsset::GetPassiveSkillInstanceIndex(skill->Id, _boss->UnlockedPassiveSkills);
+}
+
+bool ClassSkillsPanel::TierHasUnlockedSibling(const Node& node, std::size_t* sibling) const {
+    for (std::size_t i = 0; i < _nodes.size(); ++i) {
+        const Node& other = _nodes[i];
+        if (&other == &node || other.TierId != node.TierId) continue;
+        const auto* a = AsActive(other.Reference);
+        if (a != nullptr && a->Id != 0 && ActiveUnlocked(a)) {
+            if (sibling != nullptr) *sibling = i;
+            return true;
+        }
+    }
+    return false;
+}
+
+namespace {
+int RequirementOf(const std::vector<ClassSkillTier>& tiers, int tierId) {
+    for (const auto& tier : tiers) {
+        if (tier.TierIndex == tierId) return tier.TierRequirement;
+    }
+    return 0;
+}
+}  // namespace
+
+ClassSkillsPanel::Look ClassSkillsPanel::NodeLook(std::size_t index) const {
+    const Node& node = _nodes.at(index);
+    const int used = _boss->UsedSkillPoints();
+    const int free = _boss->SkillPoints();
+    if (used < RequirementOf(_tiers, node.TierId)) return Look::Unavailable;
+    if (const auto* p = AsPassive(node.Reference)) {
+        const int at = PassiveIndex(p);
+        if (at >= 0) return _boss->UnlockedPassiveSkills[static_cast<std::size_t>(at)].SkillLevel < p->MaxLevel ? Look::Available : Look::Maxed;
+    } else if (ActiveUnlocked(AsActive(node.Reference))) {
+        return Look::Maxed;
+    }
+    return free < 1 ? Look::Unavailable : Look::Available;
+}
+
+ClassSkillsPanel::ActionButton ClassSkillsPanel::ButtonFor(const Node& node) const {
+    const int used = _boss->UsedSkillPoints();
+    const int free = _boss->SkillPoints();
+    if (used < RequirementOf(_tiers, node.TierId)) return {"BossSkillsMenuLockedButton", false, false, ClickSound::Click};
+    if (const auto* p = AsPassive(node.Reference)) {
+        const int at = PassiveIndex(p);
+        const bool atMax = at >= 0 && _boss->UnlockedPassiveSkills[static_cast<std::size_t>(at)].SkillLevel >= p->MaxLevel;
+        if (atMax) return {"BossSkillsMenuMaxedOutButton", false, false, ClickSound::Click};
+        if (free < 1) {
+            return {at < 0 ? "BossSkillsMenuLockedButton" : "BossSkillsMenuUnlockedButton", false, false, ClickSound::Click};
+        }
+        if (at < 0) return {"BossSkillsMenuUnlockButton", true, true, ClickSound::SkillUnlock};
+        return {"BossSkillsMenuUpgradeButton", true, true, ClickSound::SkillUpgrade};
+    }
+    const auto* a = AsActive(node.Reference);
+    if (ActiveUnlocked(a)) return {"BossSkillsMenuUnlockedButton", false, false, ClickSound::SkillUpgrade};
+    if (TierHasUnlockedSibling(node, nullptr)) return {"BossSkillsMenuSwitchButton", true, true, ClickSound::SkillUpgrade};
+    if (free >= 1) return {"BossSkillsMenuUnlockButton", true, true, ClickSound::SkillUnlock};
+    // The text stays as it was.
+    return {Button.Key, false, false, ClickSound::None};
+}
+
+void ClassSkillsPanel::SelectSkill(int skillId) {
+    if (_boss == nullptr) return;
+    OnSkillSelected.Call(skillId);
+    if (auto* events = Analytics::IClassSkillsEvents::Current) events->SkillSelected().Call(skillId);
+    for (std::size_t i = 0; i < _nodes.size(); ++i) {
+        if (_nodes[i].SkillId() != skillId) continue;
+        _selectedSkillItem = static_cast<int>(i);
+        Button = ButtonFor(_nodes[i]);
+        _skillSwitch = Button.Key == "BossSkillsMenuSwitchButton";
+        return;
+    }
+}
+
+void ClassSkillsPanel::UnselectSkill(bool setDefaults) {
+    _selectedSkillItem = -1;
+    if (!setDefaults) return;
+    _skillSwitch = false;
+    Button = {Text("GenericUnavailable"), false, false, ClickSound::Click};
+}
+
+void ClassSkillsPanel::Refresh() {
+    if (_boss == nullptr) return;
+    SkillPointsText = std::to_string(_boss->SkillPoints());
+    BackgroundHeight = ClassSkillRules::BackgroundHeight(_tiers, TierMinHeight, _boss->UsedSkillPoints());
+    for (auto& node : _nodes) {
+        if (const auto* p = AsPassive(node.Reference)) {
+            const int at = PassiveIndex(p);
+            node.SkillLevel = at >= 0 ? _boss->UnlockedPassiveSkills[static_cast<std::size_t>(at)].SkillLevel : 0;
+        } else {
+            node.SkillLevel = ActiveUnlocked(AsActive(node.Reference)) ? 1 : 0;
+        }
+    }
+}
+
+void ClassSkillsPanel::Finish() {
+    _requests.Close();
+    OnSkillPointSpent.Call();
+    if (auto* events = Analytics::IClassSkillsEvents::Current) events->SkillPointSpent().Call();
+    Refresh();
+    if (_selectedSkillItem >= 0) {
+        Button = ButtonFor(_nodes[static_cast<std::size_t>(_selectedSkillItem)]);
+        _skillSwitch = Button.Key == "BossSkillsMenuSwitchButton";
+    }
+}
+
+void ClassSkillsPanel::UnlockSkill() {
+    auto* server = ILairServer::Current;
+    if (_boss == nullptr || server == nullptr || _selectedSkillItem < 0 || _requests.InFlight()) return;
+    if (_skillSwitch) {
+        SwitchSkill();
+        return;
+    }
+    if (_boss->SkillPoints() <= 0) return;
+    const Node& node = _nodes[static_cast<std::size_t>(_selectedSkillItem)];
+    const int bossId = _boss->Id;
+    if (const auto* passive = AsPassive(node.Reference)) {
+        const int at = PassiveIndex(passive);
+        if (at < 0) {
+            _requests.TryOpen();
+            server->UnlockPassiveSkill(bossId, passive->Id, ILairServer::Done(this, [this, passive] {
+                                           _boss->UnlockedPassiveSkills.push_back({passive, 1, _boss->Rank});
+                                           _boss->SetAllPassiveSkillAttributes();
+                                           _boss->SetAllTotalAttributes();
+                                           OnPassiveSkillUpgrade.Call(passive->Id);
+                                           Finish();
+                                       }));
+        } else if (_boss->UnlockedPassiveSkills[static_cast<std::size_t>(at)].SkillLevel < passive->MaxLevel) {
+            _requests.TryOpen();
+            server->UpgradePassiveSkill(bossId, passive->Id, ILairServer::Done(this, [this, passive] {
+                                            const int i = PassiveIndex(passive);
+                                            if (i >= 0) ++_boss->UnlockedPassiveSkills[static_cast<std::size_t>(i)].SkillLevel;
+                                            _boss->SetAllPassiveSkillAttributes();
+                                            _boss->SetAllTotalAttributes();
+                                            OnPassiveSkillUpgrade.Call(passive->Id);
+                                            Finish();
+                                        }));
+        }
+        return;
+    }
+    const auto* active = AsActive(node.Reference);
+    if (active == nullptr || ActiveUnlocked(active)) return;
+    _requests.TryOpen();
+    server->UnlockActiveSkill(bossId, active->Id, ILairServer::Done(this, [this, active] {
+                                  _boss->UnlockedActiveSkills.push_back(active);
+                                  auto& equipped = _boss->EquippedActiveSkills;
+                                  if (static_cast<int>(equipped.size()) < MaxSlots()) {
+                                      equipped.push_back(nullptr);
+                                      ClassSkillRules::EquipSkill(*_boss, active, static_cast<int>(equipped.size()) - 1);
+                                  } else {
+                                      Analytics::CVAnalytics::CustomEvent("Skills - General", "ActiveUnlocked",
+                                                                          Text(active->Name), CVAnalyticsEventType::Design, true);
+                                  }
+                                  OnActiveSkillUnlock.Call(active->Id);
+                                  Finish();
+                              }));
+}
+
+void ClassSkillsPanel::SwitchSkill() {
+    auto* popups = ILairPopups::Current;
+    const auto config = Util::Alias::Get<Configuration::PlayerAndBossConfigurationAsset>();
+    if (popups == nullptr || config == nullptr) return;
+    const Node& node = _nodes[static_cast<std::size_t>(_selectedSkillItem)];
+    const auto* next = AsActive(node.Reference);
+    std::size_t previousNode = 0;
+    if (next == nullptr || !TierHasUnlockedSibling(node, &previousNode)) return;
+    const auto* previousRef = AsActive(_nodes[previousNode].Reference);
+    const ActiveSkillInfo* previous = nullptr;
+    for (const auto* s : _boss->UnlockedActiveSkills) {
+        if (s != nullptr && s->Id == previousRef->Id) previous = s;
+    }
+    if (previous == nullptr || !_requests.TryOpen()) return;
+    const int base = ClassSkillRules::SwitchBasePrice(config->SwitchSkillBasePrice, config->SwitchSkillPriceIncrementPerTier,
+                                                      next->Position);
+    const int vipPoints = LairPrices::VipPoints(base);
+    const int price = Units::Items::ValuesUtil::GetSwitchSkillPriceWithVipBonus(base);
+    const std::string text =
+        Util::TextFormat::Format(Text("SkillSwitchPopupDescription"), {Text(previous->Name), Text(next->Name)});
+    Platform::ObjectRef<ClassSkillsPanel> self(this);
+    popups->OpenConfirmPrice(Text("SkillSwitchPopupTitle"), text, "GenericConfirm", "GenericCancel", price, vipPoints,
+                             [self, previousNode, previous, next, price, vipPoints](bool confirmed) {
+                                 // The confirmation closes first, so that a rubies popup opened below
+                                 // is not the one closed.
+                                 CloseTop();
+                                 auto* panel = self.Get();
+                                 if (panel == nullptr || !panel->MayPay(confirmed, price, "SkillSwitchPopupWarningRuby")) return;
+                                 ILairServer::Current->SwitchUnlockedActiveSkill(
+                                     panel->_boss->Id, next->Id, previous->Id,
+                                     ILairServer::Done(panel, [panel, previousNode, previous, next, price, vipPoints] {
+                                         panel->Switched(previousNode, previous, next, price, vipPoints);
+                                     }));
+                             });
+}
+
+bool ClassSkillsPanel::MayPay(bool confirmed, int price, std::string_view rubiesKey) {
+    auto* player = LairPlayer::Get();
+    if (!confirmed || player == nullptr || ILairServer::Current == nullptr) {
+        _requests.Close();
+        return false;
+    }
+    if (player->HardCurrency() >= price) return true;
+    _requests.Close();
+    if (ILairPopups::Current) ILairPopups::Current->OpenRubies(Text(rubiesKey), [](bool) { CloseTop(); });
+    return false;
+}
+
+void ClassSkillsPanel::Switched(std::size_t previousNode, const ActiveSkillInfo* previous, const ActiveSkillInfo* next,
+                                int price, int vipPoints) {
+    _requests.Close();
+    if (auto* player = LairPlayer::Get()) player->GiveCurrencies(0, -price, 0, 0, 0, "Skill - Switch", true, false, vipPoints);
+    const int tier = _selectedSkillItem >= 0 ? _nodes[static_cast<std::size_t>(_selectedSkillItem)].TierId : 0;
+    Analytics::CVAnalytics::CustomEvent("Skills - General", "Switch", "Tier#" + std::to_string(tier),
+                                        CVAnalyticsEventType::Design, true);
+    _nodes[previousNode].SkillLevel = 0;
+    LocalPrefsUtils::RemoveSkill(previous->Id, _boss->Id);
+    auto& equipped = _boss->EquippedActiveSkills;
+    const auto wasEquipped = std::find(equipped.begin(), equipped.end(), previous);
+    const int previousSlot = wasEquipped != equipped.end() ? static_cast<int>(wasEquipped - equipped.begin()) : -1;
+    auto& unlocked = _boss->UnlockedActiveSkills;
+    unlocked.erase(std::remove(unlocked.begin(), unlocked.end(), previous), unlocked.end());
+    unlocked.push_back(next);
+    if (previousSlot >= 0) equipped[static_cast<std::size_t>(previousSlot)] = nullptr;
+    Refresh();
+    if (_selectedSkillItem >= 0) {
+        Button = ButtonFor(_nodes[static_cast<std::size_t>(_selectedSkillItem)]);
+        _skillSwitch = Button.Key == "BossSkillsMenuSwitchButton";
+    }
+    int target = previousSlot;
+    if (target < 0) {
+        const auto empty = std::find(equipped.begin(), equipped.end(), nullptr);
+        if (empty == equipped.end()) return;
+        target = static_cast<int>(empty - equipped.begin());
+    }
+    equipped[static_cast<std::size_t>(target)] = next;
+    LocalPrefsUtils::SetSkill(next->Id, _boss->Id, target);
+    OnSkillSwitch.Call(previous->Id, next->Id);
+}
+
+void ClassSkillsPanel::RespecSkills() {
+    auto* popups = ILairPopups::Current;
+    const auto config = Util::Alias::Get<Configuration::PlayerAndBossConfigurationAsset>();
+    if (_boss == nullptr || popups == nullptr || config == nullptr || _requests.InFlight()) return;
+    const int used = _boss->UsedSkillPoints();
+    if (used == 1) {
+        LastWarning = Text("WarningSkillHaventLearned");
+        if (auto* warning = UI::WarningHandler::Instance()) warning->Warning(LastWarning, 3.0f);
+        return;
+    }
+    _requests.TryOpen();
+    const int base = ClassSkillRules::ResetBasePrice(config->ResetSkillsBasePrice, used);
+    const int vipPoints = LairPrices::VipPoints(base);
+    const int price = Units::Items::ValuesUtil::GetResetSkillPriceWithVipBonus(base);
+    Platform::ObjectRef<ClassSkillsPanel> self(this);
+    popups->OpenConfirmPrice(Text("SkillResetPopupTitle"), Text("SkillResetPopupDescription"), "GenericConfirm",
+                             "GenericCancel", price, vipPoints, [self, price, vipPoints](bool confirmed) {
+                                 CloseTop();
+                                 auto* panel = self.Get();
+                                 if (panel == nullptr || !panel->MayPay(confirmed, price, "SkillResetPopupWarningRuby")) return;
+                                 ILairServer::Current->ResetSkills(panel->_boss->Id, ILairServer::Done(panel, [panel, price, vipPoints] {
+                                                                       panel->ResetDone(price, vipPoints);
+                                                                   }));
+                             });
+    OnSkillResetStarted.Call();
+}
+
+void ClassSkillsPanel::ResetDone(int price, int vipPoints) {
+    _requests.Close();
+    OnSkillResetConfirmed.Call();
+    if (auto* player = LairPlayer::Get()) player->GiveCurrencies(0, -price, 0, 0, 0, "Skill - Reset", true, false, vipPoints);
+    Analytics::CVAnalytics::CustomEvent("Skills - General", "Reset", 1.0f, CVAnalyticsEventType::Design, true);
+    for (const auto* skill : _boss->EquippedActiveSkills) {
+        if (skill != nullptr) LocalPrefsUtils::RemoveSkill(skill->Id, _boss->Id);
+    }
+    _boss->EquippedActiveSkills.clear();
+    _boss->UnlockedActiveSkills.clear();
+    _boss->UnlockedPassiveSkills.clear();
+    if (const auto skills = Util::Alias::Get<Units::SkillCollectionAsset>()) {
+        if (const auto* initial = skills->GetInitialSkill(ClassOf(*_boss))) {
+            _boss->EquippedActiveSkills.push_back(initial);
+            _boss->UnlockedActiveSkills.push_back(initial);
+            LocalPrefsUtils::SetSkill(initial->Id, _boss->Id, 0);
+        }
+    }
+    Refresh();
+    _boss->SetAllPassiveSkillAttributes();
+    _boss->SetAllTotalAttributes();
+    UnselectSkill(true);
+}
+
+bool ClassSkillsPanel::EquipSkill(int skillId, int slotId) {
+    if (_boss == nullptr) return false;
+    for (const auto* s : _boss->UnlockedActiveSkills) {
+        if (s != nullptr && s->Id == skillId) return ClassSkillRules::EquipSkill(*_boss, s, slotId);
+    }
+    return false;
+}
+
+void ClassSkillsPanel::UnequipSkill(int slotId) {
+    if (_boss != nullptr) ClassSkillRules::UnequipSkill(*_boss, slotId);
+}
+
+std::string ClassSkillsPanel::SlotSprite(int slotId) const {
+    if (_boss == nullptr || slotId >= static_cast<int>(_boss->UnlockedActiveSkills.size())) return "Locked";
+    const auto& equipped = _boss->EquippedActiveSkills;
+    if (slotId < 0 || slotId >= static_cast<int>(equipped.size()) || equipped[static_cast<std::size_t>(slotId)] == nullptr) {
+        return "None";
+    }
+    return equipped[static_cast<std::size_t>(slotId)]->SpriteName;
+}
+
+}  // namespace Corvane::Lair

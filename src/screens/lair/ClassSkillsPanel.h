@@ -1,0 +1,104 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/collections/Callback.h"
+#include "items/bosses/BossInformation.h"
+#include "platform/engine/ObjectRef.h"
+#include "screens/lair/ClassSkillTier.h"
+#include "screens/lair/LairRequestGate.h"
+#include "ui/BasePanel.h"
+#include "units/skills/SkillCollectionAsset.h"
+
+namespace Corvane::Lair {
+
+// The class skill tree of the current boss: nodes in tier rows, one action button that unlocks,
+// upgrades or switches the selected node's skill, a reset for rubies, and the equip bar. Every
+// change is sent to the server first and made only in its success callback; while one request is
+// in flight the buttons send nothing and the skill in flight cannot be replaced. Equip slots are
+// local (the preference store) and never sent.
+class ClassSkillsPanel : public UI::BasePanel {
+public:
+    // A node of the tree: its tree position and its tier row, as authored.
+    struct Node {
+        int SlotId = 0;
+        int TierId = 0;
+        Units::AnySkillInfo Reference;
+        int SkillLevel = 0;
+        bool IsPassive() const { return std::holds_alternative<const Units::PassiveSkillInfo*>(Reference); }
+        int SkillId() const;
+    };
+    enum class Look { Unavailable, Available, Maxed };
+    enum class ClickSound { None = 0, Click = 1, SkillUnlock = 20, SkillUpgrade = 21 };
+    struct ActionButton {
+        std::string Key;
+        bool White = false;
+        bool Pressable = false;
+        ClickSound Sound = ClickSound::Click;
+    };
+
+    Callback<int> OnSkillSelected{1, false};
+    Callback<int> OnPassiveSkillUpgrade{1, false};
+    Callback<int> OnActiveSkillUnlock{1, false};
+    Callback<int, int> OnSkillSwitch{1, false};
+    Callback<> OnSkillResetStarted{1, false};
+    Callback<> OnSkillResetConfirmed{1, false};
+    Callback<> OnSkillPointSpent{1, false};
+
+    ActionButton Button;
+    std::string SkillPointsText;
+    std::string LastWarning;
+    int BackgroundHeight = 0;
+    float TierMinHeight = 0.0f;
+
+    static ClassSkillsPanel* Instance() { return _instance.Get(); }
+
+    // Builds the tree of the current boss from authored nodes and tiers.
+    void Build(const std::vector<Node>& nodes, const std::vector<ClassSkillTier>& tiers);
+    void SelectSkill(int skillId);
+    void UnselectSkill(bool setDefaults);
+    void UnlockSkill();
+    void RespecSkills();
+    bool EquipSkill(int skillId, int slotId);
+    void UnequipSkill(int slotId);
+    // The sprite of an equip slot ("Locked", "None" or the skill's).
+    std::string SlotSprite(int slotId) const;
+
+    const std::vector<Node>& Nodes() const { return _nodes; }
+    Look NodeLook(std::size_t node) const;
+    int SelectedNode() const { return _selectedSkillItem; }
+    bool RequestInFlight() const { return _requests.InFlight(); }
+    const std::shared_ptr<Units::Items::BossInformation>& Boss() const { return _boss; }
+    const std::vector<ClassSkillTier>& Tiers() const { return _tiers; }
+
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    ActionButton ButtonFor(const Node& node) const;
+    bool ActiveUnlocked(const Units::ActiveSkillInfo* skill) const;
+    int PassiveIndex(const Units::PassiveSkillInfo* skill) const;
+    bool TierHasUnlockedSibling(const Node& node, std::size_t* sibling) const;
+    void Refresh();
+    void Finish();
+    void SwitchSkill();
+    void Switched(std::size_t previousNode, const Units::ActiveSkillInfo* previous, const Units::ActiveSkillInfo* next,
+                  int price, int vipPoints);
+    void ResetDone(int price, int vipPoints);
+    // After a price confirmation: true when confirmed and the rubies suffice; otherwise the gate
+    // opens again and, when short, the rubies shop opens with its text.
+    bool MayPay(bool confirmed, int price, std::string_view rubiesKey);
+    int MaxSlots() const;
+
+    std::shared_ptr<Units::Items::BossInformation> _boss;
+    std::vector<Node> _nodes;
+    std::vector<ClassSkillTier> _tiers;
+    int _selectedSkillItem = -1;
+    bool _skillSwitch = false;
+    LairRequestGate _requests;
+    static inline Platform::ObjectRef<ClassSkillsPanel> _instance;
+};
+
+}  // namespace Corvane::Lair

@@ -1,0 +1,113 @@
+#include "screens/lair/DedidezuvuzPopup.h"
+
+#include "app/LoaderHandler.h"
+#include "screens/lair/BossRankUp.h"
+#include "screens/lair/CharacterSelectionPanel.h"
+#include "screens/lair/ILairPopups.h"
+#include "screens/lair/LairPlayer.h"
+#include "screens/lair/RankUpFromLair.h"
+#include "ui/CVUIStateHolder.h"
+#include "ui/CVUIStateMachine.h"
+#include "ui/IUIContent.h"
+#include "ui/PopupHandler.h"
+
+namespace Corvane::Lair {
+
+void DedidezuvuzPopup::OpenOnInitialScene(UI::CVUIPanelType substate) {
+    auto* holder = UI::CVUIStateHolder::Instance();
+    auto* initial = holder != nullptr ? holder->InitialSceneState.Get() : nullptr;
+    if (initial != nullptr) initial->OpenSubstate(substate);
+}
+
+void DedidezuvuzPopup::StartOpeningPanel() {
+    GenericConfirmationPopup::StartOpeningPanel();
+    if (auto* panel = CharacterSelectionPanel::Instance()) panel->HideRankUpButton();
+    ContainerAlpha = RankUpFromLair::PlayAnimation ? 0.0f : 1.0f;
+}
+
+void DedidezuvuzPopup::FinishOpeningPanel() {
+    GenericConfirmationPopup::FinishOpeningPanel();
+    if (!RankUpFromLair::PlayAnimation) return;
+    RankUpFromLair::PlayAnimation = false;
+    OpenOnInitialScene(UI::CVUIPanelType::GameplayEmptyState);
+    StartCoroutine(RankUpAfter(1.0f));
+}
+
+void DedidezuvuzPopup::Confirm() {
+    GenericConfirmationPopup::Confirm();
+    if (_confirmed) return;
+    _confirmed = true;
+    auto* scene = UI::CVUIStateMachine::CurrentSceneState();
+    if (scene != nullptr && scene->Type == UI::CVUIPanelType::LairSceneState) {
+        auto* player = LairPlayer::Get();
+        auto* current = player != nullptr ? player->CurrentBoss() : nullptr;
+        for (std::size_t i = 0; current != nullptr && i < player->Bosses.size(); ++i) {
+            if (player->Bosses[i] != nullptr && player->Bosses[i]->Id == current->Id) {
+                SelectedBossModelIndex = static_cast<int>(i);
+                break;
+            }
+        }
+        // The wait for the selection state outlives this popup, which the scene change destroys.
+        RankUpFromLair::Begin(SelectedBossModelIndex);
+        if (auto* machine = UI::CVUIStateMachine::Instance()) machine->OpenState(UI::CVUIPanelType::CharSceneState);
+        return;
+    }
+    if (ILairPopups::Current == nullptr) return;
+    Platform::ObjectRef<DedidezuvuzPopup> self(this);
+    ILairPopups::Current->OpenConfirm(UI::UIContent::TextOrEmpty("GenericConfirmation"),
+                                      UI::UIContent::TextOrEmpty("PopupMessageAreYouSure"), "GenericConfirm",
+                                      "GenericCancel", [self](bool confirmed) {
+                                          if (ILairPopups::Current) ILairPopups::Current->CloseTop();
+                                          auto* popup = self.Get();
+                                          if (popup == nullptr) return;
+                                          if (!confirmed) {
+                                              // The rank-up popup stays open and may be confirmed again.
+                                              popup->_confirmed = false;
+                                              return;
+                                          }
+                                          popup->ContainerAlpha = 0.0f;
+                                          OpenOnInitialScene(UI::CVUIPanelType::GameplayEmptyState);
+                                          popup->StartCoroutine(popup->RankUpAfter(2.0f));
+                                      });
+}
+
+void DedidezuvuzPopup::Cancel() {
+    GenericConfirmationPopup::Cancel();
+    if (auto* panel = CharacterSelectionPanel::Instance()) panel->ShowRankUpButton();
+    if (auto* handler = UI::PopupHandler::Instance()) handler->ClosePopup(this);
+}
+
+Platform::Task DedidezuvuzPopup::RankUpAfter(float seconds) {
+    co_yield Platform::WaitForSeconds{seconds};
+    UpdateBossRank();
+}
+
+void DedidezuvuzPopup::UpdateBossRank() {
+    auto* panel = CharacterSelectionPanel::Instance();
+    auto* player = LairPlayer::Get();
+    if (panel != nullptr) SelectedBossModelIndex = panel->SelectedBossSlot;
+    if (player == nullptr || SelectedBossModelIndex < 0 ||
+        SelectedBossModelIndex >= static_cast<int>(player->Bosses.size())) {
+        return;
+    }
+    auto boss = player->Bosses[static_cast<std::size_t>(SelectedBossModelIndex)];
+    if (boss == nullptr || _sent) return;
+    _sent = true;
+    BossRankUp::Apply(*boss, Network::Service::RequestCallback<>(this, [this] { Answered(); }));
+}
+
+void DedidezuvuzPopup::Answered() {
+    if (auto* loader = App::LoaderHandler::Instance()) loader->Hide();
+    _rankedUp = true;
+    if (auto* handler = UI::PopupHandler::Instance()) handler->ClosePopup(this);
+    OpenOnInitialScene(UI::CVUIPanelType::CharSelection);
+    if (auto* panel = CharacterSelectionPanel::Instance()) {
+        auto* player = LairPlayer::Get();
+        if (player != nullptr && SelectedBossModelIndex >= 0 &&
+            SelectedBossModelIndex < static_cast<int>(player->Bosses.size())) {
+            panel->Infos = BossInfoView::For(player->Bosses[static_cast<std::size_t>(SelectedBossModelIndex)].get(), false);
+        }
+    }
+}
+
+}  // namespace Corvane::Lair

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "platform/engine/ObjectRef.h"
+#include "platform/tasks/Task.h"
+#include "ui/CVUIPanelType.h"
+#include "ui/GenericConfirmationPopup.h"
+
+namespace Corvane::Lair {
+
+// The boss rank-up popup. Confirmed in the lair it moves to the boss-selection scene, where
+// RankUpFromLair asks again and reopens it to play at once; confirmed in the selection scene it asks
+// "are you sure", hides the interface and ranks the boss of the focused slot up after 2 s. The
+// popup's waits stop with it; the server's answer reaches it only while it exists.
+class DedidezuvuzPopup : public UI::GenericConfirmationPopup {
+public:
+    int SelectedBossModelIndex = -1;
+    // The frame's alpha: 0 while the rank-up plays.
+    float ContainerAlpha = 1.0f;
+    bool RankedUp() const { return _rankedUp; }
+
+    void StartOpeningPanel() override;
+    void FinishOpeningPanel() override;
+    void Confirm() override;
+    void Cancel() override;
+    void UpdateBossRank();
+
+private:
+    Platform::Task RankUpAfter(float seconds);
+    void Answered();
+    static void OpenOnInitialScene(UI::CVUIPanelType substate);
+
+    bool _rankedUp = false;
+    // One confirm and one rank-up request per popup.
+    bool _confirmed = false;
+    bool _sent = false;
+};
+
+}  // namespace Corvane::Lair

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace Corvane::Lair {
+
+// The popups the lair screens open, with texts already localised. Each result reports the
+// player's answer once; the screens close what they open with CloseTop, usually inside the
+// result. Results that capture a screen must be dropped by the implementation once the popup is
+// gone; the screens guard their own lifetime as well.
+class ILairPopups {
+public:
+    using Result = std::function<void(bool confirmed)>;
+    using InputResult = std::function<void(bool confirmed, const std::string& text)>;
+
+    virtual ~ILairPopups() = default;
+
+    virtual void OpenConfirm(const std::string& title, const std::string& text, const std::string& confirmKey,
+                             const std::string& cancelKey, Result result) = 0;
+    virtual void OpenConfirmPrice(const std::string& title, const std::string& text, const std::string& confirmKey,
+                                  const std::string& cancelKey, int price, int vipPoints, Result result) = 0;
+    // The shop popups; false when none opened (its result never comes).
+    virtual bool OpenRubies(const std::string& text, Result result) = 0;
+    virtual bool OpenGold(const std::string& text, Result result) = 0;
+    virtual void OpenSimple(const std::string& title, const std::string& text, const std::string& buttonKey,
+                            Result result) = 0;
+    virtual void OpenInput(const std::string& text, const std::string& confirmKey, const std::string& cancelKey,
+                           InputResult result) = 0;
+    virtual void OpenGameSettings(Result result) = 0;
+    virtual void CloseTop() = 0;
+
+    static inline ILairPopups* Current = nullptr;
+};
+
+}  // namespace Corvane::Lair

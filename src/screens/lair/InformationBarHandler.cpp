@@ -1,0 +1,274 @@
+#include "screens/lair/InformationBarHandler.h"
+
+#include "core/registry/Alias.h"
+#include "core/util/TextFormat.h"
+#include "items/bosses/BossInformation.h"
+#include "items/config/PlayerAndBossConfigurationAsset.h"
+#include "items/formulas/ValuesUtil.h"
+#include "net/service/CVAnalyticsEventType.h"
+#include "player/platform/CVAnalytics.h"
+#include "screens/lair/BossNames.h"
+#include "screens/lair/ILairPopups.h"
+#include "screens/lair/ILairServer.h"
+#include "screens/lair/LairPlayer.h"
+#include "screens/lair/LairPrices.h"
+#include "screens/lair/LuckyCharmCounter.h"
+#include "ui/IUIContent.h"
+#include "ui/InputValidationHelper.h"
+
+namespace Corvane::Lair {
+
+using Units::Items::BossInformation;
+
+namespace {
+std::string Text(std::string_view key) { return UI::UIContent::TextOrEmpty(key); }
+void CloseTop(bool) {
+    if (ILairPopups::Current) ILairPopups::Current->CloseTop();
+}
+
+// The player's entry of the current boss, which the bar holds to unsubscribe from it later.
+InformationBarHandler::BossPtr CurrentBossEntry(Players::Player* player) {
+    if (player == nullptr) return nullptr;
+    auto* current = player->CurrentBoss();
+    for (const auto& boss : player->Bosses) {
+        if (boss.get() == current && current != nullptr) return boss;
+    }
+    return nullptr;
+}
+}  // namespace
+
+void InformationBarHandler::OnEnable() {
+    auto* player = LairPlayer::Get();
+    if (player == nullptr) return;
+    Subscribe();
+    SoftCurrencyText = std::to_string(player->SoftCurrency());
+    HardCurrencyText = std::to_string(player->HardCurrency());
+    if (_subscribedBoss != nullptr && _subscribedBoss->UnitType.Race != Units::UnitRace::None) {
+        BossNameText = _subscribedBoss->Name;
+        SetupExperienceBar(*_subscribedBoss);
+        ShowLuckyCharms(false);
+    }
+}
+
+void InformationBarHandler::OnDisable() { Unsubscribe(); }
+
+void InformationBarHandler::Subscribe() {
+    if (_subscribed) return;
+    auto* player = LairPlayer::Get();
+    if (player == nullptr) return;
+    player->SoftCurrencyChange.Register({this, &InformationBarHandler::OnSoftCurrencyChange});
+    player->HardCurrencyChange.Register({this, &InformationBarHandler::OnHardCurrencyChange});
+    _subscribedBoss = CurrentBossEntry(player);
+    if (_subscribedBoss != nullptr) {
+        _subscribedBoss->ExperienceChange.Register({this, &InformationBarHandler::OnBossExperienceChange});
+        _subscribedBoss->ExperienceLevelChange.Register({this, &InformationBarHandler::OnBossLevelChange});
+        _subscribedBoss->LuckyCharmChange.Register({this, &InformationBarHandler::OnLuckyCharmChange});
+    }
+    _subscribed = true;
+}
+
+void InformationBarHandler::Unsubscribe() {
+    if (!_subscribed) return;
+    // Only the bar's own handlers: the lists are shared with the other screens of the lair.
+    if (auto* player = LairPlayer::Get()) {
+        player->SoftCurrencyChange.Unregister({this, &InformationBarHandler::OnSoftCurrencyChange});
+        player->HardCurrencyChange.Unregister({this, &InformationBarHandler::OnHardCurrencyChange});
+    }
+    if (_subscribedBoss != nullptr) {
+        _subscribedBoss->ExperienceChange.Unregister({this, &InformationBarHandler::OnBossExperienceChange});
+        _subscribedBoss->ExperienceLevelChange.Unregister({this, &InformationBarHandler::OnBossLevelChange});
+        _subscribedBoss->LuckyCharmChange.Unregister({this, &InformationBarHandler::OnLuckyCharmChange});
+    }
+    _subscribedBoss = nullptr;
+    _subscribed = false;
+}
+
+void InformationBarHandler::OnSoftCurrencyChange(int value) { SoftCurrencyText = std::to_string(value); }
+void InformationBarHandler::OnHardCurrencyChange(int value) { HardCurrencyText = std::to_string(value); }
+
+void InformationBarHandler::SetupExperienceBar(const BossInformation& boss) {
+    ExperienceBarWidth = ExperienceBarQueue::Width(boss.Experience(), boss.ExperienceNeededToLevelUp(),
+                                                   ExperienceBarMinWidth, ExperienceBarMaxWidth);
+    LevelText = Text("GenericLvl") + std::to_string(boss.ClampedExperienceLevel());
+}
+
+void InformationBarHandler::OnBossLevelChange(int level) {
+    _queue.Widths.push_back(ExperienceBarMaxWidth);
+    _queue.Levels.push_back((level - 1) % BossInformation::LevelsPerRank + 1);
+    _luckyCharmUpdatePending = true;
+}
+
+void InformationBarHandler::OnBossExperienceChange(int experience) {
+    const int needed = _subscribedBoss != nullptr ? _subscribedBoss->ExperienceNeededToLevelUp() : 0;
+    _queue.Widths.push_back(ExperienceBarQueue::Width(experience, needed, ExperienceBarMinWidth, ExperienceBarMaxWidth));
+    StartCoroutine(DrainBar());
+}
+
+Platform::Task InformationBarHandler::DrainBar() {
+    ++_barTasks;
+    ExperienceBarQueue::Step step;
+    while (_queue.Next(step)) {
+        ExperienceBarWidth = step.Target;
+        co_yield Platform::WaitForSeconds{step.AnimateFor};
+        if (step.Last) break;
+        co_yield Platform::WaitForSeconds{step.WaitFor};
+        if (!_queue.Levels.empty()) {
+            LevelText = Text("GenericLvl") + std::to_string(_queue.Levels.front());
+            _queue.Levels.pop_front();
+            ++LevelUpsPlayed;
+        }
+        if (!_queue.Widths.empty()) ExperienceBarWidth = ExperienceBarMinWidth;
+    }
+    // A level reached by the last entry is shown when the bar settles.
+    while (!_queue.Levels.empty()) {
+        LevelText = Text("GenericLvl") + std::to_string(_queue.Levels.front());
+        _queue.Levels.pop_front();
+        ++LevelUpsPlayed;
+    }
+    --_barTasks;
+}
+
+void InformationBarHandler::OnLuckyCharmChange(int) { _luckyCharmUpdatePending = true; }
+
+void InformationBarHandler::ShowLuckyCharms(bool animated) {
+    if (_subscribedBoss == nullptr) return;
+    const float amount = static_cast<float>(_subscribedBoss->LuckyCharm());
+    const float max = static_cast<float>(MaxLuckyCharm ? MaxLuckyCharm(*_subscribedBoss) : _subscribedBoss->LuckyCharm());
+    if (!animated) {
+        LuckyCharmText = LuckyCharmCounter::Text(amount, max);
+        return;
+    }
+    StartCoroutine(CountLuckyCharms(amount, max));
+}
+
+Platform::Task InformationBarHandler::CountLuckyCharms(float amount, float max) {
+    _isUpdatingLuckyCharm = true;
+    LuckyCharmCounter counter(LuckyCharmText, amount, max);
+    while (counter.Step()) {
+        LuckyCharmText = counter.Text();
+        co_yield Platform::WaitForSeconds{0.02f};
+    }
+    LuckyCharmText = LuckyCharmCounter::Text(amount, max);
+    _isUpdatingLuckyCharm = false;
+}
+
+void InformationBarHandler::Update() {
+    if (_luckyCharmUpdatePending && !_isUpdatingLuckyCharm && _subscribedBoss != nullptr) {
+        _luckyCharmUpdatePending = false;
+        ShowLuckyCharms(true);
+    }
+}
+
+void InformationBarHandler::CloseBossArea() {
+    if (CurrentBossInformation != nullptr) UpdateBoss(CurrentBossInformation);
+}
+
+void InformationBarHandler::UpdateBoss(const BossPtr& boss) {
+    CurrentBossInformation = boss;
+    // The bar follows the boss now shown.
+    if (_subscribed) {
+        Unsubscribe();
+        Subscribe();
+    }
+    if (boss == nullptr) return;
+    BossNameText = boss->Name;
+    SetupExperienceBar(*boss);
+    ShowLuckyCharms(false);
+}
+
+void InformationBarHandler::BuyMoreSoftCurrency() {
+    if (BlockInput || _goldPopupOpen || ILairPopups::Current == nullptr) return;
+    _goldPopupOpen = true;
+    Platform::ObjectRef<InformationBarHandler> self(this);
+    const bool opened = ILairPopups::Current->OpenGold(Text("GoldShopBalloon"), [self](bool confirmed) {
+        CloseTop(confirmed);
+        if (auto* bar = self.Get()) bar->_goldPopupOpen = false;
+    });
+    // A popup that never opened is not kept: the next press tries again.
+    if (!opened) _goldPopupOpen = false;
+}
+
+void InformationBarHandler::BuyMoreHardCurrency() {
+    if (BlockInput || _rubyPopupOpen || ILairPopups::Current == nullptr) return;
+    _rubyPopupOpen = true;
+    Platform::ObjectRef<InformationBarHandler> self(this);
+    const bool opened = ILairPopups::Current->OpenRubies(Text("RubyShopBalloon"), [self](bool confirmed) {
+        CloseTop(confirmed);
+        if (auto* bar = self.Get()) bar->_rubyPopupOpen = false;
+    });
+    if (!opened) _rubyPopupOpen = false;
+}
+
+void InformationBarHandler::EditBossName() {
+    auto* popups = ILairPopups::Current;
+    const auto config = Util::Alias::Get<Configuration::PlayerAndBossConfigurationAsset>();
+    if (popups == nullptr || config == nullptr || LairPlayer::Get() == nullptr) return;
+    if (!_rename.TryOpen()) return;
+    const int price = Units::Items::ValuesUtil::GetBossRenameWithVipBonus(config->ChangeBossNamePrice);
+    const int vipPoints = LairPrices::VipPoints(config->ChangeBossNamePrice);
+    Platform::ObjectRef<InformationBarHandler> self(this);
+    popups->OpenConfirmPrice(
+        Text("BossNamePopupValidationTitle"), Text("BossNamePopupValidationDescription"), "GenericConfirm",
+        "GenericCancel", price, vipPoints, [self, price, vipPoints](bool confirmed) {
+            CloseTop(confirmed);
+            auto* bar = self.Get();
+            if (bar == nullptr) return;
+            auto* player = LairPlayer::Get();
+            if (!confirmed || player == nullptr || ILairPopups::Current == nullptr) {
+                bar->_rename.Close();
+                return;
+            }
+            if (player->HardCurrency() < price) {
+                bar->_rename.Close();
+                ILairPopups::Current->OpenRubies(Text("BossNamePopupValidationRuby"), &CloseTop);
+                return;
+            }
+            const std::string prompt = Util::TextFormat::Format(Text("BossNamePopupTitle"), {"3", "20"});
+            ILairPopups::Current->OpenInput(prompt, "GenericConfirm", "GenericCancel",
+                                            [self, price, vipPoints](bool ok, const std::string& typed) {
+                                                if (auto* b = self.Get()) b->NameTyped(ok, typed, price, vipPoints);
+                                            });
+        });
+}
+
+void InformationBarHandler::NameTyped(bool confirmed, const std::string& typed, int price, int vipPoints) {
+    if (!confirmed) {
+        CloseTop(false);
+        _rename.Close();
+        return;
+    }
+    // Answers of the input popup while the rename is being sent are ignored.
+    auto* server = ILairServer::Current;
+    auto* player = LairPlayer::Get();
+    if (server == nullptr || player == nullptr || _subscribedBoss == nullptr) return;
+    std::string name = typed;
+    if (!UI::InputValidationHelper::ValidateNameInput(
+            name, 3, 20, "BossNamePopupFeedbackInvalidTitle", "BossNamePopupFeedbackEmpty", "BossNamePopupFeedbackShort",
+            "BossNamePopupFeedbackLong", true, false, "BossNamePopupFeedbackProfanity",
+            "BossNamePopupFeedbackProfanityBalloon")) {
+        return;
+    }
+    if (BossNames::IsTaken(player, name, _subscribedBoss.get())) {
+        BossNames::ShowRepeated();
+        return;
+    }
+    if (_renameSent) return;
+    _renameSent = true;
+    server->RenameBoss(_subscribedBoss->Id, name,
+                       ILairServer::Done(this, [this, name, price, vipPoints] { Renamed(name, price, vipPoints); }));
+}
+
+void InformationBarHandler::Renamed(const std::string& name, int price, int vipPoints) {
+    _renameSent = false;
+    _rename.Close();
+    auto* player = LairPlayer::Get();
+    if (player == nullptr) return;
+    player->GiveCurrencies(0, -price, 0, 0, 0, "Boss - NameChanged", true, false, vipPoints);
+    BossNameText = name;
+    if (_subscribedBoss != nullptr) _subscribedBoss->Name = name;
+    CloseTop(true);
+    Analytics::CVAnalytics::CustomEvent("BossSlot - General", "NameChanged", 1.0f,
+                                        Network::Service::CVAnalyticsEventType::Design, true);
+}
+
+}  // namespace Corvane::Lair

@@ -1,0 +1,86 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "platform/engine/Component.h"
+#include "platform/tasks/Task.h"
+#include "screens/lair/ExperienceBarQueue.h"
+#include "screens/lair/LairRequestGate.h"
+
+namespace Corvane::Units::Items {
+class BossInformation;
+}
+
+namespace Corvane::Lair {
+
+// The lair's top bar: the player's gold and rubies, the current boss's name, level, experience bar
+// and lucky charms, and the rename and buy-more buttons. It follows the player's and the boss's
+// change events only while enabled, and removes only its own handlers when disabled (the other
+// screens' subscriptions on the same lists stay). A rename is one request at a time and changes the
+// boss and the rubies only on the server's answer.
+class InformationBarHandler : public Platform::Component {
+public:
+    using BossPtr = std::shared_ptr<Units::Items::BossInformation>;
+
+    int ExperienceBarMinWidth = 45;
+    int ExperienceBarMaxWidth = 1192;
+    bool BlockInput = false;
+    // What the bar shows.
+    std::string SoftCurrencyText;
+    std::string HardCurrencyText;
+    std::string BossNameText;
+    std::string LevelText;
+    std::string LuckyCharmText;
+    int ExperienceBarWidth = 45;
+    int LevelUpsPlayed = 0;
+    BossPtr CurrentBossInformation;
+    // The lucky-charm maximum of a boss at the player's VIP tier, installed by the VIP rules; none:
+    // the boss's own count is its maximum.
+    static inline std::function<int(const Units::Items::BossInformation&)> MaxLuckyCharm;
+
+    void EditBossName();
+    void BuyMoreSoftCurrency();
+    void BuyMoreHardCurrency();
+    void CloseBossArea();
+    void UpdateBoss(const BossPtr& boss);
+    bool RenameInFlight() const { return _rename.InFlight(); }
+    bool GoldPopupKept() const { return _goldPopupOpen; }
+    bool CountingLuckyCharms() const { return _isUpdatingLuckyCharm; }
+    int RunningBarTasks() const { return _barTasks; }
+
+    // Event handlers.
+    void OnSoftCurrencyChange(int value);
+    void OnHardCurrencyChange(int value);
+    void OnBossExperienceChange(int experience);
+    void OnBossLevelChange(int level);
+    void OnLuckyCharmChange(int value);
+
+    void OnEnable() override;
+    void OnDisable() override;
+    void Update() override;
+
+private:
+    void Subscribe();
+    void Unsubscribe();
+    void ShowLuckyCharms(bool animated);
+    void SetupExperienceBar(const Units::Items::BossInformation& boss);
+    void NameTyped(bool confirmed, const std::string& typed, int price, int vipPoints);
+    void Renamed(const std::string& name, int price, int vipPoints);
+    Platform::Task DrainBar();
+    Platform::Task CountLuckyCharms(float amount, float max);
+
+    BossPtr _subscribedBoss;
+    bool _subscribed = false;
+    bool _luckyCharmUpdatePending = false;
+    bool _isUpdatingLuckyCharm = false;
+    bool _renameSent = false;
+    bool _goldPopupOpen = false;
+    bool _rubyPopupOpen = false;
+    int _barTasks = 0;
+    ExperienceBarQueue _queue;
+    LairRequestGate _rename;
+};
+
+}  // namespace Corvane::Lair

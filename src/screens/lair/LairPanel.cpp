@@ -1,0 +1,62 @@
+#include "screens/lair/LairPanel.h"
+
+#include "items/bosses/BossInformation.h"
+#include "items/bosses/BossModelSpawner.h"
+#include "screens/lair/ILairPopups.h"
+#include "screens/lair/LairPlayer.h"
+
+namespace Corvane::Lair {
+
+void LairPanel::StartOpeningPanel() {
+    BasePanel::StartOpeningPanel();
+    _open = true;
+    auto* player = LairPlayer::Get();
+    auto* boss = player != nullptr ? player->CurrentBoss() : nullptr;
+    auto* stand = BossDummy.Get();
+    if (stand == nullptr) stand = Platform::GameObject::FindWithTag("BossDummy");
+    if (boss == nullptr || stand == nullptr) return;
+    BossDummy = stand;
+    const float scale = boss->Scale();
+    stand->GetTransform().SetLocalScale({scale, scale, scale});
+    // One model per lair: the last opening's model goes before the new one is asked for.
+    if (auto* old = _model.Get()) Platform::Object::Destroy(old);
+    _model = nullptr;
+    const int generation = ++_generation;
+    Platform::ObjectRef<LairPanel> self(this);
+    ModelReady ready = [self, generation](Platform::GameObject* model) {
+        if (auto* panel = self.Get()) {
+            panel->ModelSpawned(model, generation);
+        } else if (model != nullptr) {
+            Platform::Object::Destroy(model);
+        }
+    };
+    if (Spawn) {
+        Spawn(std::move(ready), *boss, stand);
+    } else {
+        Units::Items::BossModelSpawner::SpawnBossModel(std::move(ready), *boss, boss->GetModelEquipsToDisplay(true), stand, 1.0f,
+                                                       Platform::Quaternion::identity, "Default", -1);
+    }
+}
+
+void LairPanel::ModelSpawned(Platform::GameObject* model, int generation) {
+    if (model == nullptr) return;
+    if (!_open || generation != _generation) {
+        Platform::Object::Destroy(model);
+        return;
+    }
+    _model = model;
+}
+
+void LairPanel::StartClosingPanel() {
+    _open = false;
+    BasePanel::StartClosingPanel();
+}
+
+void LairPanel::OnGameSettingsClick() {
+    if (ILairPopups::Current == nullptr) return;
+    ILairPopups::Current->OpenGameSettings([](bool) {
+        if (ILairPopups::Current) ILairPopups::Current->CloseTop();
+    });
+}
+
+}  // namespace Corvane::Lair

@@ -1,0 +1,81 @@
+#include "screens/lair/LairPopups.h"
+
+#include "player/IPlayerPopups.h"
+#include "ui/IUIContent.h"
+#include "ui/InputPopup.h"
+#include "ui/PopupHandler.h"
+
+namespace Corvane::Lair {
+
+using UI::GenericConfirmationPopup;
+using UI::PopupHandler;
+
+namespace {
+PopupHandler::PopupResult Forward(ILairPopups::Result result) {
+    return [result = std::move(result)](bool confirmed, GenericConfirmationPopup*) {
+        if (result) result(confirmed);
+    };
+}
+}  // namespace
+
+void LairPopups::OpenConfirm(const std::string& title, const std::string& text, const std::string& confirmKey,
+                             const std::string& cancelKey, Result result) {
+    if (auto* h = PopupHandler::Instance()) h->OpenConfirmPopup(Forward(std::move(result)), title, text, confirmKey, cancelKey);
+}
+
+void LairPopups::OpenConfirmPrice(const std::string& title, const std::string& text, const std::string& confirmKey,
+                                  const std::string& cancelKey, int price, int vipPoints, Result result) {
+    if (auto* h = PopupHandler::Instance()) {
+        h->OpenConfirmPricePopup(Forward(std::move(result)), title, text, confirmKey, cancelKey, std::to_string(price),
+                                 std::to_string(vipPoints));
+    }
+}
+
+bool LairPopups::OpenRubies(const std::string& text, Result result) {
+    if (auto* popups = Players::IPlayerPopups::Current) {
+        return popups->OpenRubiesPopup(Players::IPlayerPopups::PopupResult([result](bool confirmed, int) {
+                                    if (result) result(confirmed);
+                                }),
+                                text) != 0;
+    }
+    return false;
+}
+
+bool LairPopups::OpenGold(const std::string& text, Result result) {
+    // The gold shop belongs to the shop screens, which are not installed yet: the player sees the
+    // text and its answer is reported as a refusal.
+    if (PopupHandler::Instance() == nullptr) return false;
+    OpenSimple(UI::UIContent::TextOrEmpty("GenericOk"), text, "GenericOk", [result](bool) {
+        if (result) result(false);
+    });
+    return true;
+}
+
+void LairPopups::OpenSimple(const std::string& title, const std::string& text, const std::string& buttonKey,
+                            Result result) {
+    if (auto* h = PopupHandler::Instance()) {
+        h->OpenSimplePopup(Forward(std::move(result)), title, text, UI::UIContent::TextOrEmpty(buttonKey));
+    }
+}
+
+void LairPopups::OpenInput(const std::string& text, const std::string& confirmKey, const std::string& cancelKey,
+                           InputResult result) {
+    auto* h = PopupHandler::Instance();
+    if (h == nullptr) return;
+    h->OpenInputPopup(
+        [result = std::move(result)](bool confirmed, GenericConfirmationPopup* popup) {
+            auto* input = dynamic_cast<UI::InputPopup*>(popup);
+            if (result) result(confirmed, input != nullptr ? input->Text : std::string());
+        },
+        text, confirmKey, cancelKey);
+}
+
+void LairPopups::OpenGameSettings(Result result) {
+    if (auto* h = PopupHandler::Instance()) h->OpenGameSettingsPopup(Forward(std::move(result)));
+}
+
+void LairPopups::CloseTop() {
+    if (auto* h = PopupHandler::Instance()) h->ClosePopup();
+}
+
+}  // namespace Corvane::Lair

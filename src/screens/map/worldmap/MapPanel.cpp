@@ -1,0 +1,396 @@
+#include "screens/map/worldmap/MapPanel.h"
+
+#include <algorithm>
+
+#include "app/localization/LocalizationUtil.h"
+#include "core/registry/Alias.h"
+#include "core/collections/EnumCache.h"
+#include "core/util/TextFormat.h"
+#include "items/bosses/HiredBossInformation.h"
+#include "level/flow/scene/LevelManager.h"
+#include "meta/vip/VIPGUIUtil.h"
+#include "net/service/PlayerService.h"
+#include "platform/engine/GameObject.h"
+#include "player/handler/PlayerHandler.h"
+#include "player/helpers/LevelUtil.h"
+#include "player/platform/CVAnalytics.h"
+#include "screens/map/entry/IHiredBossBundles.h"
+#include "screens/map/entry/ILevelEntryPopups.h"
+#include "screens/map/worldmap/MapController.h"
+#include "screens/map/worldmap/Node.h"
+#include "ui/CVUIPanelType.h"
+#include "ui/CVUIStateMachine.h"
+#include "ui/WarningHandler.h"
+#include "units/npc/MinigamesConfigurationAsset.h"
+
+namespace Corvane::GUI::WorldMap {
+
+namespace {
+
+constexpr int CrawlingDragonPlaythrough = 6;
+// The boss-for-hire feature opens once this level is completed.
+constexpr int BossForHireUnlockLevel = 5;
+
+Players::Player* CurrentPlayer() {
+    Players::PlayerHandler* handler = Players::PlayerHandler::Instance();
+    return handler != nullptr ? handler->Player.get() : nullptr;
+}
+
+void Warn(const std::string& text) {
+    if (UI::WarningHandler* warnings = UI::WarningHandler::Instance()) warnings->Warning(text, 3.0f);
+}
+
+std::string Text(std::string_view key) { return Localization::LocalizationUtil::GetLocalizedText(key); }
+
+int CrawlingDragonLevelCost(const Level::Level& level) {
+    const auto config = Util::Alias::Get<Units::MinigamesConfigurationAsset>();
+    return config ? config->TicketsOfLevel(level.Id) : -1;
+}
+
+bool BossForHireUnlocked(const Players::Player& player) {
+    return std::find(player.Progression.begin(), player.Progression.end(), BossForHireUnlockLevel) !=
+           player.Progression.end();
+}
+
+}  // namespace
+
+MapPanel* MapPanel::Instance() { return _instance.Get(); }
+
+void MapPanel::Awake() {
+    BasePanel::Awake();
+    _instance = this;
+    MapController::ScreenHasSelectedNode = [] {
+        const MapPanel* panel = Instance();
+        return panel != nullptr && panel->HasSelectedNode();
+    };
+}
+
+void MapPanel::OnDestroy() {
+    if (_instance.Get() == this) _instance.Reset();
+    BasePanel::OnDestroy();
+}
+
+// ---- nodes ----
+
+void MapPanel::SelectNode(Node* node) {
+    if (node == nullptr || HasSelectedNode()) return;
+    _currentPlaythroughChangedAutomatically = false;
+    OnNodeSelected.Call(node);
+    _selectedNode = node;
+    if (MapController* map = CurrentMapController.Get()) {
+        map->IsActive = false;
+        map->TargetCenter = map->CenterNode;
+        map->CenterAtPosition(node->GetTransform(), false);
+    }
+    Level::LevelManager::CurrentLocation = node->Location;
+}
+
+void MapPanel::DeselectNode() {
+    Node* node = _selectedNode.Get();
+    _selectedNode.Reset();
+    if (MapController* map = CurrentMapController.Get()) {
+        map->IsActive = true;
+        map->TargetCenter = map->CenterMap;
+        if (node != nullptr) map->CenterAtPosition(node->GetTransform(), false);
+    }
+}
+
+// ---- playthroughs ----
+
+void MapPanel::SelectNewPlaythrough(int playthroughIndex) {
+    if (playthroughIndex != CurrentPlaythroughIndex) ChangePlaythrough(playthroughIndex);
+}
+
+void MapPanel::ChangePlaythrough(int playthroughIndex) {
+    if (Players::PlaythroughClientUtil::IsPlaythroughAvailable(playthroughIndex)) {
+        Players::PlaythroughClientUtil::ChangePlaythrough(playthroughIndex);
+    }
+    // The screen records the playthrough it shows: a request for one that is not offered leaves
+    // the current one, and the index then names that one rather than the refused request.
+    CurrentPlaythroughIndex = Players::PlaythroughClientUtil::GetCurrentPlaythroughIndex();
+    if (_changeWindow.IsRunning()) StopCoroutine(_changeWindow);
+    ChangingPlaythrough = true;
+    _changeWindow = StartCoroutine(ChangeWindow());
+    if (!_changeWindow.IsRunning()) ChangingPlaythrough = false;
+}
+
+Platform::Task MapPanel::ChangeWindow() {
+    co_yield nullptr;
+    co_yield nullptr;
+    co_yield nullptr;
+    ChangingPlaythrough = false;
+}
+
+void MapPanel::OnAllPlaythroughsChanged(const Players::PlaythroughClientUtil::PlaythroughList& lastAvailable) {
+    OnPlaythroughsChanged(lastAvailable, Players::PlaythroughClientUtil::GetAvailablePlaythroughs());
+}
+
+void MapPanel::OnPlaythroughsChanged(const Players::PlaythroughClientUtil::PlaythroughList& lastAvailable,
+                                     const Players::PlaythroughClientUtil::PlaythroughList& available) {
+    const auto offered = [&available](int index) {
+        return std::any_of(available.begin(), available.end(),
+                           [index](const Players::Playthrough& p) { return p.Index == index; });
+    };
+    for (const Players::Playthrough& old : lastAvailable) {
+        if (offered(old.Index) || old.Index != CurrentPlaythroughIndex) continue;
+        Warn(Util::TextFormat::FormatValues(Text("PlaythroughHasEnded"), Text(old.NameKey)));
+        _currentPlaythroughChangedAutomatically = true;
+        ClosePopupScreensIfNeeded();
+        // With nothing left to fall back to the screen stays where it is.
+        if (!available.empty()) ChangePlaythrough(available.front().Index);
+    }
+}
+
+void MapPanel::ClosePopupScreensIfNeeded() {
+    DeselectNode();
+    if (Entry::ILevelEntryPopups* popups = Entry::ILevelEntryPopups::Current) popups->CancelLaunchPopups();
+}
+
+// ---- entry check ----
+
+bool MapPanel::CheckIfCanPlayLevelOrRaidLevel() {
+    if (_playButtonPressed) return false;
+    const Level::Level* level = Level::LevelManager::CurrentLevel;
+    Players::Player* player = CurrentPlayer();
+    const Players::Player::Boss* boss = player != nullptr ? player->CurrentBoss() : nullptr;
+    if (level == nullptr || boss == nullptr) return false;
+    if (level->PlayThroughIndex == CrawlingDragonPlaythrough && player->Tickets() < CrawlingDragonLevelCost(*level)) {
+        Warn(Text("NotEnoughTickets"));
+        return false;
+    }
+    if (boss->Rank < level->LootRank ||
+        (boss->Rank == level->LootRank && boss->ClampedExperienceLevel() < level->RequiredLevel)) {
+        Warn(Text("WarningMinLevelRequired"));
+        return false;
+    }
+    return true;
+}
+
+// ---- play road ----
+
+void MapPanel::ClearHiredBoss() {
+    if (Players::PlayerHandler* handler = Players::PlayerHandler::Instance()) handler->HiredBoss.reset();
+    if (Players::Player* player = CurrentPlayer()) {
+        if (Players::Player::Boss* boss = player->CurrentBoss()) boss->HiredBoss.reset();
+    }
+}
+
+void MapPanel::PlayButton() {
+    if (!CheckIfCanPlayLevelOrRaidLevel()) return;
+    _playButtonPressed = true;
+    // A hire chosen on an abandoned road never joins this one.
+    ClearHiredBoss();
+    const Players::Player* player = CurrentPlayer();
+    const Level::Level* level = Level::LevelManager::CurrentLevel;
+    if (BossForHireUnlocked(*player) && level->PlayThroughIndex != CrawlingDragonPlaythrough) {
+        OpenPopups();
+        return;
+    }
+    _selectedPowerUps.clear();
+    InnerPlayButton();
+}
+
+void MapPanel::OpenPopups() {
+    _selectedPowerUps.clear();
+    Entry::ILevelEntryPopups* popups = Entry::ILevelEntryPopups::Current;
+    Level::Level* level = Level::LevelManager::CurrentLevel;
+    if (popups == nullptr || level == nullptr) {
+        _playButtonPressed = false;
+        return;
+    }
+    const Platform::ObjectRef<MapPanel> self(this);
+    popups->OpenPowerUpPopup(*level, [self](bool confirmed, const Entry::ILevelEntryPopups::PowerUpChoice& choice) {
+        if (MapPanel* panel = self.Get()) {
+            panel->OnPowerUpPopupResult(confirmed, choice.HardCurrencySpent, choice.SoftCurrencySpent,
+                                        choice.VipPointsEarned, choice.SelectedPowerUps);
+        }
+    });
+}
+
+void MapPanel::OnPowerUpPopupResult(bool confirmed, int hardSpent, int softSpent, int vipPointsEarned,
+                                    const std::vector<const PowerUps::PowerUpAsset*>& bought) {
+    if (!confirmed) {
+        // The popup has given back its own spending.
+        _playButtonPressed = false;
+        return;
+    }
+    _vipPointsEarned = vipPointsEarned;
+    _selectedPowerUps.insert(_selectedPowerUps.end(), bought.begin(), bought.end());
+    Players::PlayerHandler* handler = Players::PlayerHandler::Instance();
+    Players::Player::Boss* boss = handler != nullptr && handler->Player ? handler->Player->CurrentBoss() : nullptr;
+    auto* service = Assets::Scripts::Service::PlayerService::Instance();
+    if (boss == nullptr || service == nullptr) {
+        Refund(softSpent, hardSpent);
+        return;
+    }
+    // The local game has no bosses for hire to offer: the road goes on with none rather than wait
+    // for an answer that never brings any.
+    if (service->Mock()) {
+        OnHiredBossBundlesLoaded({}, softSpent, hardSpent);
+        return;
+    }
+    service->RetrieveBossesForHire(
+        handler->Player->Id, boss->Id,
+        {this, [this, softSpent, hardSpent](const std::shared_ptr<POCO::Boss::BossForHireList>& answer) {
+             OnBossesForHire(answer, softSpent, hardSpent);
+         }},
+        nullptr);
+}
+
+void MapPanel::OnBossesForHire(const std::shared_ptr<POCO::Boss::BossForHireList>& answer, int softSpent,
+                               int hardSpent) {
+    std::vector<std::shared_ptr<POCO::BossForHire>> bosses;
+    if (answer && answer->Bosses) {
+        for (const auto& boss : *answer->Bosses) {
+            if (boss) bosses.push_back(boss);
+        }
+    }
+    Entry::IHiredBossBundles* bundles = Entry::IHiredBossBundles::Current;
+    if (bundles == nullptr || bosses.empty()) {
+        OnHiredBossBundlesLoaded(bosses, softSpent, hardSpent);
+        return;
+    }
+    const Platform::ObjectRef<MapPanel> self(this);
+    bundles->LoadHiredBossBundles(bosses, [self, bosses, softSpent, hardSpent] {
+        if (MapPanel* panel = self.Get()) panel->OnHiredBossBundlesLoaded(bosses, softSpent, hardSpent);
+    });
+}
+
+void MapPanel::OnHiredBossBundlesLoaded(const std::vector<std::shared_ptr<POCO::BossForHire>>& bosses,
+                                        int softSpent, int hardSpent) {
+    if (_currentPlaythroughChangedAutomatically) {
+        Refund(softSpent, hardSpent);
+        return;
+    }
+    const Level::Level* level = Level::LevelManager::CurrentLevel;
+    Entry::ILevelEntryPopups* popups = Entry::ILevelEntryPopups::Current;
+    // Without a boss to offer there is nothing to choose: the level starts with none.
+    if (level != nullptr && level->CanBossForHired && popups != nullptr && !bosses.empty()) {
+        const Platform::ObjectRef<MapPanel> self(this);
+        popups->OpenBossForHirePopup(bosses, [self, softSpent, hardSpent](bool confirmed) {
+            MapPanel* panel = self.Get();
+            if (panel == nullptr) return;
+            if (confirmed) {
+                panel->StartLevel();
+            } else {
+                panel->Refund(softSpent, hardSpent);
+            }
+        });
+        return;
+    }
+    StartLevel();
+}
+
+void MapPanel::StartLevel() {
+    Players::PlayerHandler* handler = Players::PlayerHandler::Instance();
+    Players::Player::Boss* boss = handler != nullptr && handler->Player ? handler->Player->CurrentBoss() : nullptr;
+    const Level::Level* level = Level::LevelManager::CurrentLevel;
+    if (boss != nullptr) {
+        boss->HiredBoss.reset();
+        // Only a level that admits a hired boss takes one along.
+        if (handler->HiredBoss && level != nullptr && level->CanBossForHired) {
+            auto hired = std::make_shared<Units::Items::HiredBossInformation>();
+            hired->Id = handler->HiredBoss->BossId;
+            hired->Name = handler->HiredBoss->BossName.value_or("");
+            boss->HiredBoss = std::move(hired);
+        }
+    }
+    using Analytics::CVAnalytics;
+    using Analytics::CVAnalyticsEventType;
+    const std::string bossClass = boss != nullptr ? std::string(Utils::EnumCache<Units::UnitClassNew>::String(boss->UnitType.Class)) : "";
+    for (const PowerUps::PowerUpAsset* powerUp : _selectedPowerUps) {
+        const std::string type(Utils::EnumCache<PowerUps::PowerUpType>::String(powerUp->Type));
+        CVAnalytics::CustomEvent("Level - General", "UsedPowerUp", type, CVAnalyticsEventType::Design, true);
+        CVAnalytics::CustomEvent("PowerUp - General", "UsedPowerUp", type, CVAnalyticsEventType::Design, true);
+        CVAnalytics::CustomEvent("PowerUp - General", type, bossClass, CVAnalyticsEventType::Design, true);
+        if (powerUp->CurrencyType == 2) {
+            CVAnalytics::CustomEvent("HardCurrency - Sink", "PowerUp - " + type, static_cast<float>(powerUp->Price),
+                                     CVAnalyticsEventType::ResourceSink, true);
+        } else if (powerUp->CurrencyType == 1) {
+            CVAnalytics::CustomEvent("SoftCurrency - Sink", "PowerUp - " + type, static_cast<float>(powerUp->Price),
+                                     CVAnalyticsEventType::ResourceSink, true);
+        }
+    }
+    InnerPlayButton();
+}
+
+void MapPanel::InnerPlayButton() {
+    const Level::Level* level = Level::LevelManager::CurrentLevel;
+    Players::Player* player = CurrentPlayer();
+    Players::Player::Boss* boss = player != nullptr ? player->CurrentBoss() : nullptr;
+    if (level == nullptr || boss == nullptr) {
+        _playButtonPressed = false;
+        return;
+    }
+    Players::LevelUtil::LevelEntry entry;
+    entry.LevelId = level->Id;
+    for (const PowerUps::PowerUpAsset* powerUp : _selectedPowerUps) entry.PowerUpIds.push_back(powerUp->Id);
+    entry.EquipedPotionId = boss->EquipedPotion ? boss->EquipedPotion->Id : -1;
+    entry.LuckyCharmSelected = Level::LevelManager::LuckyCharmAmmountSelected;
+    entry.TicketPrice = level->PlayThroughIndex == CrawlingDragonPlaythrough
+                            ? std::max(CrawlingDragonLevelCost(*level), 0)
+                            : 0;
+    std::vector<Level::LevelPowerUpType> powerUps;
+    for (const PowerUps::PowerUpAsset* powerUp : _selectedPowerUps) {
+        powerUps.push_back(static_cast<Level::LevelPowerUpType>(static_cast<int>(powerUp->Type)));
+    }
+    const Platform::ObjectRef<MapPanel> self(this);
+    Players::LevelUtil::PlayCurrentLevelInstantly(entry, [self, powerUps] {
+        if (self.Get() == nullptr) return;
+        Level::LevelManager::SetPowerUps(powerUps);
+        if (UI::CVUIStateMachine* machine = UI::CVUIStateMachine::Instance()) {
+            machine->OpenState(UI::CVUIPanelType::GameSceneState);
+        }
+    });
+}
+
+void MapPanel::Refund(int softSpent, int hardSpent) {
+    if (Players::Player* player = CurrentPlayer()) {
+        // Exactly the points the purchases added go back: points of the ruby total, rounded once,
+        // may differ from the sum of the points each purchase earned.
+        player->GiveCurrencies(softSpent, hardSpent, 0, 0, 0, "", false, false, -_vipPointsEarned);
+    }
+    _vipPointsEarned = 0;
+    ClearHiredBoss();
+    _selectedPowerUps.clear();
+    _playButtonPressed = false;
+}
+
+// ---- raid road ----
+
+void MapPanel::RaidButton() {
+    if (VIP::VIPGUIUtil::ShowLuckyCharmRefillPopupIfNecessary(_energyCost)) return;
+    if (!CheckIfCanPlayLevelOrRaidLevel()) return;
+    Entry::ILevelEntryPopups* popups = Entry::ILevelEntryPopups::Current;
+    Level::Level* level = Level::LevelManager::CurrentLevel;
+    if (popups == nullptr) return;
+    const Platform::ObjectRef<MapPanel> self(this);
+    popups->OpenRaidConfirmationPopup(*level, [self](bool confirmed, const std::shared_ptr<POCO::RewardInfo>& rewards) {
+        if (MapPanel* panel = self.Get()) panel->OnRaidPopupResult(confirmed, rewards);
+    });
+    OnOpenRaid.Call(level);
+}
+
+void MapPanel::OnRaidPopupResult(bool confirmed, const std::shared_ptr<POCO::RewardInfo>& rewards) {
+    OnRaidRewardCallback.Call();
+    if (!confirmed) return;
+    Entry::ILevelEntryPopups* popups = Entry::ILevelEntryPopups::Current;
+    if (popups == nullptr) return;
+    const Platform::ObjectRef<MapPanel> self(this);
+    const auto main = [](const char* key) {
+        const auto& texts = Localization::LocalizationUtil::Main;
+        if (!texts) return std::string();
+        auto it = texts->Data.find(key);
+        return it != texts->Data.end() ? it->second : std::string();
+    };
+    popups->OpenRaidRewardsPopup(
+        rewards, main("RaidSucessPopuptTitle"), main("RaidSucessPopuptDescription"),
+        [self] {
+            if (MapPanel* panel = self.Get()) panel->OnRaidLevel.Call(Level::LevelManager::CurrentLevel);
+        },
+        [self] {
+            if (MapPanel* panel = self.Get()) panel->OnRaidRewardCollected.Call();
+        });
+}
+
+}  // namespace Corvane::GUI::WorldMap

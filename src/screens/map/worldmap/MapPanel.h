@@ -1,0 +1,96 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "core/collections/Callback.h"
+#include "level/flow/Level.h"
+#include "meta/powerups/PowerUpAsset.h"
+#include "net/records/rewards/RewardInfo.h"
+#include "net/records/social/BossForHireList.h"
+#include "platform/engine/ObjectRef.h"
+#include "player/helpers/PlaythroughClientUtil.h"
+#include "screens/map/worldmap/Node.h"
+#include "ui/BasePanel.h"
+
+namespace Corvane::GUI::WorldMap {
+
+class MapController;
+
+// The world map screen: the shown playthrough, the selected node and the two roads that leave it,
+// play (entry check, power-up popup, bosses for hire, boss-for-hire popup, then the level) and raid
+// (lucky-charm check, entry check, raid confirmation, raid rewards).
+//
+// Lifetime: every stored callback of a road (popup results, the bosses-for-hire answer, the bundle
+// load, the level start) reaches the panel through a weak handle, so a panel destroyed while a road
+// waits is never called.
+class MapPanel : public UI::BasePanel {
+public:
+    static MapPanel* Instance();
+
+    // True from a playthrough change until three frames later; nodes ignore taps meanwhile.
+    static inline bool ChangingPlaythrough = false;
+
+    Callback<Node*> OnNodeSelected{1, false};
+    Callback<Level::Level*> OnRaidLevel{1, false};
+    Callback<Level::Level*> OnOpenRaid{1, false};
+    Callback<> OnRaidRewardCallback{1, false};
+    Callback<> OnRaidRewardCollected{1, false};
+
+    Platform::ObjectRef<MapController> CurrentMapController;
+    int CurrentPlaythroughIndex = 0;
+    // The lucky charms a raid needs before its popup opens; the scene's value.
+    int _energyCost = 0;
+
+    bool HasSelectedNode() const { return _selectedNode.Get() != nullptr; }
+    Node* SelectedNode() const { return _selectedNode.Get(); }
+    bool PlayButtonPressed() const { return _playButtonPressed; }
+    const std::vector<const PowerUps::PowerUpAsset*>& SelectedPowerUps() const { return _selectedPowerUps; }
+    bool CurrentPlaythroughChangedAutomatically() const { return _currentPlaythroughChangedAutomatically; }
+
+    void SelectNode(Node* node);
+    void DeselectNode();
+    // Shows another playthrough; one that is not offered leaves the current one, and the screen
+    // records the one it shows.
+    void SelectNewPlaythrough(int playthroughIndex);
+    void ChangePlaythrough(int playthroughIndex);
+    // The watcher's report: the shown playthrough ending switches to the first one still offered.
+    void OnAllPlaythroughsChanged(const Players::PlaythroughClientUtil::PlaythroughList& lastAvailable);
+    void OnPlaythroughsChanged(const Players::PlaythroughClientUtil::PlaythroughList& lastAvailable,
+                               const Players::PlaythroughClientUtil::PlaythroughList& available);
+    void ClosePopupScreensIfNeeded();
+
+    // The entry check of both roads; shows its own warning when it refuses.
+    bool CheckIfCanPlayLevelOrRaidLevel();
+    void PlayButton();
+    void RaidButton();
+    void OpenPopups();
+    void OnHiredBossBundlesLoaded(const std::vector<std::shared_ptr<POCO::BossForHire>>& bosses, int softSpent,
+                                  int hardSpent);
+    void InnerPlayButton();
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    void OnPowerUpPopupResult(bool confirmed, int hardSpent, int softSpent, int vipPointsEarned,
+                              const std::vector<const PowerUps::PowerUpAsset*>& bought);
+    void OnBossesForHire(const std::shared_ptr<POCO::Boss::BossForHireList>& answer, int softSpent, int hardSpent);
+    void StartLevel();
+    void Refund(int softSpent, int hardSpent);
+    // The VIP points of the rubies the power-up popup of this road spent.
+    int _vipPointsEarned = 0;
+    void ClearHiredBoss();
+    void OnRaidPopupResult(bool confirmed, const std::shared_ptr<POCO::RewardInfo>& rewards);
+    Platform::Task ChangeWindow();
+
+    static inline Platform::ObjectRef<MapPanel> _instance;
+    Platform::ObjectRef<Node> _selectedNode;
+    bool _playButtonPressed = false;
+    std::vector<const PowerUps::PowerUpAsset*> _selectedPowerUps;
+    bool _currentPlaythroughChangedAutomatically = false;
+    Platform::TaskHandle _changeWindow{};
+};
+
+}  // namespace Corvane::GUI::WorldMap

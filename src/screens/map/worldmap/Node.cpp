@@ -1,0 +1,204 @@
+#include "screens/map/worldmap/Node.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "app/localization/LocalizationUtil.h"
+#include "core/util/CVRandom.h"
+#include "platform/audio/AudioManager.h"
+#include "platform/engine/Time.h"
+#include "player/handler/PlayerHandler.h"
+#include "player/helpers/PlaythroughClientUtil.h"
+#include "screens/map/worldmap/MapPanel.h"
+#include "ui/PopupHandler.h"
+#include "ui/WarningHandler.h"
+
+namespace Corvane::GUI::WorldMap {
+
+namespace {
+
+using Action0 = Callback<>::ActionType;
+
+const Players::Player* CurrentPlayer() {
+    Players::PlayerHandler* handler = Players::PlayerHandler::Instance();
+    return handler != nullptr ? handler->Player.get() : nullptr;
+}
+
+bool Completed(int levelId) {
+    const Players::Player* player = CurrentPlayer();
+    return player != nullptr &&
+           std::find(player->Progression.begin(), player->Progression.end(), levelId) != player->Progression.end();
+}
+
+void Show(const Platform::ObjectRef<Platform::GameObject>& object, bool shown) {
+    if (Platform::GameObject* go = object.Get()) go->SetActive(shown);
+}
+
+}  // namespace
+
+void Node::Awake() {
+    UpdateNodeTitles();
+    if (Platform::Transform* holder = InfosHolder.Get()) _startPosition = holder->LocalPosition();
+    _sinMovement = Gameplay::Wrappers::CVRandom::GlobalRandom().RangeF(0.0f, 1.0f);
+}
+
+void Node::OnEnable() {
+    SetNode();
+    Players::PlaythroughClientUtil::OnChangePlayThroughIndex.Register(Action0(this, &Node::SetNode));
+    UpdateNodeTitles();
+    Localization::LocalizationUtil::OnLanguageChanged.Register(Action0(this, &Node::UpdateNodeTitles));
+}
+
+void Node::OnDisable() {
+    Players::PlaythroughClientUtil::OnChangePlayThroughIndex.Unregister(Action0(this, &Node::SetNode));
+    Localization::LocalizationUtil::OnLanguageChanged.Unregister(Action0(this, &Node::UpdateNodeTitles));
+}
+
+void Node::Update() {
+    Platform::Transform* holder = InfosHolder.Get();
+    if (holder == nullptr) return;
+    // Written in place: a map of many nodes bobs without allocating per frame.
+    holder->SetLocalPosition(_startPosition + Platform::Vector3{0.0f, 0.0f, std::sin(_sinMovement) * _sinMagnitude});
+    _sinMovement += Platform::Time::deltaTime() * _sinSpeed;
+}
+
+void Node::UpdateNodeTitles() {
+    if (Location == nullptr) return;
+    const std::string title = Localization::LocalizationUtil::GetLocalizedText(Location->MapName);
+    for (const auto& label : Labels) {
+        if (Platform::UI::Label* shown = label.Get()) shown->SetText(title);
+    }
+}
+
+std::vector<Level::Level*> Node::AvailableLevels() const {
+    if (Location == nullptr) return {};
+    return Location->GetAvailableLevelByPlaythroughIndex(
+        Players::PlaythroughClientUtil::GetCurrentPlaythroughIndex(), [](const Level::Level& level) {
+            return std::all_of(level.Dependencies.begin(), level.Dependencies.end(), Completed);
+        });
+}
+
+void Node::SetNode() {
+    _lastAvailableLevelIndex = -1;
+    const std::vector<Level::Level*> levels = AvailableLevels();
+    // A node with nothing to offer in this playthrough forgets the level of the last one, so that
+    // the detail panel never opens on a level of another playthrough.
+    _lastAvailableLevel = nullptr;
+    if (!levels.empty()) {
+        _lastAvailableLevel = levels.back();
+        _lastAvailableLevelIndex = static_cast<int>(levels.size()) - 1;
+    }
+    if (_lastAvailableLevel == nullptr) {
+        _isAvailable = false;
+        DeactivateQuest();
+        SetInactive(true);
+        return;
+    }
+    _isAvailable = true;
+    SetActive(true);
+    // An optional level is always a quest; a story level while it is not completed.
+    if (_lastAvailableLevel->IsOptional || !Completed(_lastAvailableLevel->Id)) {
+        ActivateQuest();
+    } else {
+        DeactivateQuest();
+    }
+}
+
+void Node::ActivateQuest() {
+    const bool optional = _lastAvailableLevel != nullptr && _lastAvailableLevel->IsOptional;
+    _hasOptionalQuest = optional;
+    _hasActiveQuest = !optional;
+    Show(QuestMarkerOptional, optional);
+    Show(QuestMarker, !optional);
+}
+
+void Node::DeactivateQuest() {
+    _hasActiveQuest = false;
+    _hasOptionalQuest = false;
+    Show(QuestMarker, false);
+    Show(QuestMarkerOptional, false);
+}
+
+void Node::ShowMarkersByFlags() {
+    if (_hasActiveQuest) {
+        Show(QuestMarker, true);
+        Show(QuestMarkerOptional, false);
+    } else if (_hasOptionalQuest) {
+        Show(QuestMarker, false);
+        Show(QuestMarkerOptional, true);
+    }
+}
+
+void Node::SetActive(bool changeColors) {
+    _colliderEnabled = true;
+    if (!changeColors) return;
+    _tint = "(0.5, 0.5, 0.5, 0.5)";
+    Show(ActiveInfos, true);
+    Show(InactiveInfos, false);
+    ShowMarkersByFlags();
+}
+
+void Node::SetInactive(bool changeColors) {
+    _colliderEnabled = false;
+    if (!changeColors) return;
+    _tint = "(0.25, 0.25, 0.25, 0.5)";
+    Show(ActiveInfos, false);
+    Show(InactiveInfos, true);
+}
+
+void Node::HideInfos() {
+    Show(ActiveInfos, false);
+    Show(InactiveInfos, false);
+    if (_hasActiveQuest) {
+        Show(QuestMarker, false);
+    } else if (_hasOptionalQuest) {
+        Show(QuestMarkerOptional, false);
+    }
+}
+
+void Node::ShowInfos() {
+    Show(ActiveInfos, _colliderEnabled);
+    Show(InactiveInfos, !_colliderEnabled);
+    ShowMarkersByFlags();
+}
+
+void Node::CreateTimer(float secondsToNextInterval) {
+    SetInactive(true);
+    _isAvailable = false;
+    if (_timer.IsRunning()) StopCoroutine(_timer);
+    _timer = StartCoroutine(Countdown(secondsToNextInterval));
+}
+
+Platform::Task Node::Countdown(float seconds) {
+    co_yield Platform::WaitForSeconds{seconds};
+    TimerFinished();
+}
+
+void Node::TimerFinished() {
+    _isAvailable = true;
+    SetActive(true);
+}
+
+void Node::OnTap() {
+    UI::PopupHandler* popups = UI::PopupHandler::Instance();
+    if (popups != nullptr && popups->CurrentPopup() != nullptr) return;
+    // One wait at a time: a second tap in the same frame does not select twice.
+    if (_tap.IsRunning()) return;
+    _tap = StartCoroutine(TapNextFrame());
+}
+
+Platform::Task Node::TapNextFrame() {
+    co_yield nullptr;
+    if (MapPanel::ChangingPlaythrough) co_return;
+    if (_isAvailable) {
+        Platform::Audio::AudioManager::PlaySound("WorldMap-Node-Click");
+        if (MapPanel* map = MapPanel::Instance()) map->SelectNode(this);
+        co_return;
+    }
+    const char* key = Completed(46) ? "WarningPlayNotAvailableLevel" : "WarningPlayLockedLevel";
+    if (UI::WarningHandler* warnings = UI::WarningHandler::Instance()) {
+        warnings->Warning(Localization::LocalizationUtil::GetLocalizedText(key), 3.0f);
+    }
+}
+
+}  // namespace Corvane::GUI::WorldMap

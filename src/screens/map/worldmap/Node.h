@@ -1,0 +1,92 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "level/flow/Level.h"
+#include "level/flow/LocationAsset.h"
+#include "platform/engine/Component.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/ObjectRef.h"
+#include "platform/engine/Transform.h"
+#include "platform/tasks/TaskHandle.h"
+#include "platform/ui/Label.h"
+
+namespace Corvane::GUI::WorldMap {
+
+// One place on a world map: a location drawn as a tappable marker with its name, an open or locked
+// look, a quest marker when it holds the next story level or an optional level, and a countdown
+// while a timed location waits for its next interval. Its infos holder bobs along local z.
+//
+// Lifetime: the tap's one-frame wait and the countdown are tasks of this node, so they stop with
+// it; the world map is reached through its weak instance and only if it still exists.
+class Node : public Platform::Component {
+public:
+    static constexpr int DEFAULT_FONT_SIZE = 60;
+    static constexpr float _sinSpeed = 1.0f;
+    static constexpr float _sinMagnitude = 0.025f;
+
+    // The location; owned by the configuration holder for the run.
+    Level::LocationAsset* Location = nullptr;
+    Platform::ObjectRef<Platform::Transform> InfosHolder;
+    Platform::ObjectRef<Platform::GameObject> ActiveInfos;
+    Platform::ObjectRef<Platform::GameObject> InactiveInfos;
+    Platform::ObjectRef<Platform::GameObject> QuestMarker;
+    Platform::ObjectRef<Platform::GameObject> QuestMarkerOptional;
+    Platform::ObjectRef<Platform::Transform> NodeCenter;
+    std::vector<Platform::ObjectRef<Platform::UI::Label>> Labels;
+
+    bool IsAvailable() const { return _isAvailable; }
+    bool HasActiveQuest() const { return _hasActiveQuest; }
+    bool HasOptionalQuest() const { return _hasOptionalQuest; }
+    // The level the detail panel opens on; none while no level is available.
+    Level::Level* LastAvailableLevel() const { return _lastAvailableLevel; }
+    int LastAvailableLevelIndex() const { return _lastAvailableLevelIndex; }
+    // The tap target: off while the node is locked or waiting and while the map has a node selected.
+    bool ColliderEnabled() const { return _colliderEnabled; }
+    const std::string& TintColor() const { return _tint; }
+    bool TimerRunning() const { return _timer.IsRunning(); }
+
+    // The node's levels of the current playthrough that are active and whose dependencies the
+    // player has completed, in the location's order.
+    std::vector<Level::Level*> AvailableLevels() const;
+    void SetNode();
+    void SetActive(bool changeColors);
+    void SetInactive(bool changeColors);
+    void ShowInfos();
+    void HideInfos();
+    void UpdateNodeTitles();
+    void ActivateQuest();
+    void DeactivateQuest();
+    // Locks the node until `secondsToNextInterval` of game time have passed.
+    void CreateTimer(float secondsToNextInterval);
+    void TimerFinished();
+    // A tap of the gesture: dropped while a popup is open; one frame later it selects the node or
+    // warns why it is closed, unless the playthrough is changing.
+    void OnTap();
+
+protected:
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void Update() override;
+
+private:
+    Platform::Task TapNextFrame();
+    Platform::Task Countdown(float seconds);
+    void ShowMarkersByFlags();
+
+    bool _isAvailable = false;
+    bool _hasActiveQuest = false;
+    bool _hasOptionalQuest = false;
+    bool _colliderEnabled = false;
+    std::string _tint;
+    Level::Level* _lastAvailableLevel = nullptr;
+    int _lastAvailableLevelIndex = -1;
+    float _sinMovement = 0.0f;
+    Platform::Vector3 _startPosition{};
+    Platform::TaskHandle _timer{};
+    Platform::TaskHandle _tap{};
+};
+
+}  // namespace Corvane::GUI::WorldMap

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "platform/math/Vector3.h"
+
+namespace Platform {
+class Transform;
+}
+
+namespace Corvane::Gameplay::Unit {
+class IEntity;
+}
+
+namespace Corvane::Gameplay::Unit::Bosses {
+class Boss;
+}
+
+namespace Corvane::Gameplay::Unit::BossSkills {
+
+// Small rules the Mage and Archer skills share.
+class MageSkillUtil {
+public:
+    // Where a unit's shots start: its projectile point, else its own transform.
+    static Platform::Transform* ProjectileHolder(IEntity& entity);
+    // What a shot at a unit aims at: its projectile-target point, else its own transform.
+    static Platform::Transform* TransformToShootAt(IEntity& target);
+    // The unit direction of an aim; an aim of no length (a point on the shooter itself) shoots where
+    // the boss faces instead of along a direction of not-a-number.
+    static Platform::Vector3 DirectionOrFacing(Bosses::Boss& boss, Platform::Vector3 aim);
+};
+
+}  // namespace Corvane::Gameplay::Unit::BossSkills

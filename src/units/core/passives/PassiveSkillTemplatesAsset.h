@@ -1,0 +1,23 @@
+#pragma once
+
+#include "units/core/effects/AttributeEffect.h"
+#include "units/core/effects/DoTEffect.h"
+#include "units/core/effects/HoTEffect.h"
+#include "units/core/effects/RootEffect.h"
+#include "units/core/effects/SlowEffect.h"
+#include "units/core/effects/StunEffect.h"
+
+namespace Corvane::Gameplay::Unit::Passives {
+
+// One template effect per kind that passive skills apply. Every passive skill works on a copy, so
+// what the template alone sets (tick intervals, visuals, the stun animation) comes from here.
+struct PassiveSkillTemplatesAsset {
+    AttributeEffect Attribute{};
+    HoTEffect Hot{};
+    DoTEffect Dot{};
+    SlowEffect Slow{};
+    StunEffect Stun{};
+    RootEffect Root{};
+};
+
+}  // namespace Corvane::Gameplay::Unit::Passives

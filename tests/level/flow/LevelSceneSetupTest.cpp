@@ -1,0 +1,265 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/loop/GameLoopManager.h"
+#include "core/util/LocalizedText.h"
+#include "level/flow/Level.h"
+#include "level/flow/SpawnPoint.h"
+#include "level/flow/LevelConfig.h"
+#include "level/flow/conditions/LevelConditionManager.h"
+#include "level/flow/scene/GameplaySceneConfig.h"
+#include "level/flow/scene/LevelManager.h"
+#include "level/flow/scene/SpawnerTemplateTypes.h"
+#include "level/presentation/cameras/CameraFollow.h"
+#include "level/presentation/sound/SoundListAsset.h"
+#include "level/presentation/sound/SoundUtil.h"
+#include "platform/assets/ComponentTypeRegistry.h"
+#include "platform/audio/PlaylistController.h"
+#include "platform/assets/SceneTemplate.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/log/LogSink.h"
+#include "platform/storage/PlayerPrefs.h"
+#include "support/ConditionLevelFixture.h"
+#include "support/EngineFixture.h"
+#include "support/RecordingBossBuildSource.h"
+#include "support/RecordingBossHandOver.h"
+#include "support/RecordingLevelSceneHost.h"
+#include "units/boss/controllers/AIBossController.h"
+#include "units/boss/controllers/BossController.h"
+
+namespace {
+
+using namespace Corvane::Gameplay;
+using Corvane::Level::GameplaySceneConfig;
+using Corvane::Level::LevelManager;
+using Unit::Controllers::AIBossController;
+using Unit::Controllers::BossController;
+
+constexpr const char* LevelJson = R"({"Id": 1204, "Name": "Swamp 4", "SpawnersHolderName": "spawners/Swamp4", "LuckyCharmRate": 6,
+    "MusicIndex": 3, "AmbienceIndex": 0, "OverrideNames": [{"SpawnPointName": "Guard", "OverrideNameKey": "NAME_GUARD_CAPTAIN"}],
+    "LevelConditionsSerialized": ["{\"$type\":\"StayAliveCondition\",\"Id\":120401,\"CanOnlyFail\":true,\"EndLevelWhenFail\":true}"]})";
+
+constexpr const char* SpawnerJson = R"({"objects": [
+    {"name": "Spawner", "components": [{"type": "LevelConfig", "fields": {"MaxEnemiesAlive": 5, "SpawnPointHolders": {"link": "Points"},
+        "BossSpawner": {"link": "BossPoint"}, "HiredBossSpawner": {"link": "HiredPoint"}}}]},
+    {"name": "Points", "parent": "Spawner", "active": false, "components": []},
+    {"name": "Guard", "parent": "Points", "components": [{"type": "SpawnPoint", "fields": {}}]},
+    {"name": "BossPoint", "parent": "Spawner", "components": [{"type": "BossSpawnPoint", "fields": {}}]},
+    {"name": "HiredPoint", "parent": "Spawner", "components": [{"type": "HiredBossSpawnPoint", "fields": {}}]}]})";
+
+class LevelSceneSetupTest : public TestSupport::EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        Level::SpawnerTemplateTypes::Register();
+        Corvane::Level::from_json(nlohmann::json::parse(LevelJson), level);
+        LevelManager::CurrentLevel = &level;
+        GameplaySceneConfig::ResultStates = &results;
+        GameplaySceneConfig::TimeToWaitAfterSuccess = 1.0f;
+        GameplaySceneConfig::TimeToWaitAfterFailure = 1.0f;
+        Platform::PlayerPrefs::SetStore(nullptr);
+        Corvane::Util::LocalizedText::Install([](std::string_view key) { return "text of " + std::string(key); });
+        sounds.MusicList.Add(Corvane::Sound::MusicList::Gameplay01, "Swamp theme");
+        Sound::SoundUtil::SoundListOverride = &sounds;
+    }
+    void TearDown() override {
+        GameplaySceneConfig::Release();
+        GameplaySceneConfig::ResultStates = nullptr;
+        LevelManager::CurrentLevel = nullptr;
+        Platform::ComponentTypeRegistry::Release();
+        Platform::Engine::Reset();
+        Platform::PlayerPrefs::Release();
+        Corvane::Util::LocalizedText::Install(nullptr);
+        Sound::SoundUtil::SoundListOverride = nullptr;
+        EngineFixture::TearDown();
+    }
+    // The level scene's first frame and its spawner's arrival; no frame runs after it.
+    void LoadLevel() {
+        Platform::Engine::Reset();
+        Platform::GameObject::Create("GameLoop")->AddComponent<GameLoop::GameLoopManager>();
+        camera = Platform::GameObject::Create("Camera")->AddComponent<Cameras::CameraFollow>();
+        music = Playlist("Playlist-Musics", "Swamp theme");
+        ambience = Playlist("Playlist-Ambiences", "Birds");
+        ambience->TriggerPlaylistClip("Birds");
+        auto* scene = Platform::GameObject::Create("Level")->AddComponent<GameplaySceneConfig>();
+        Step();
+        ASSERT_EQ(GameplaySceneConfig::Instance(), scene);
+        source.MakeTemplates();
+        auto parsed = Platform::SceneTemplate::Parse(nlohmann::json::parse(SpawnerJson), "spawners/Swamp4");
+        ASSERT_TRUE(parsed) << parsed.Error;
+        spawner = std::move(parsed.Asset);
+        Platform::GameObject* prototype = spawner->Instantiate();
+        scene->SpawnerLoaded(*prototype);
+        Platform::Object::Destroy(prototype);
+    }
+    static Platform::Audio::PlaylistController* Playlist(const char* name, const char* clip) {
+        Platform::GameObject* object = Platform::GameObject::Create(name);
+        object->SetActive(false);
+        auto* playlist = object->AddComponent<Platform::Audio::PlaylistController>();
+        playlist->ControllerName = name;
+        Platform::Audio::SoundVariationDefinition variation;
+        variation.Name = clip;
+        playlist->Clips.push_back(variation);
+        object->SetActive(true);
+        return playlist;
+    }
+    static Level::BossBuildRecord Warrior(const char* name) {
+        Level::BossBuildRecord r;
+        r.UnitTypeName = "DragonWarrior";
+        r.RaceName = "Dragon";
+        r.ClassName = "Warrior";
+        r.Name = name;
+        return r;
+    }
+    static bool Started() {
+        return Level::LevelConditionManager::HasInstance() && Level::LevelConditionManager::Instance()->Initialized();
+    }
+    static bool PointsAwake() {
+        Platform::GameObject* points = Platform::GameObject::Find("Points");
+        return points != nullptr && points->ActiveSelf();
+    }
+    void ReleaseLevel() { Platform::SceneManager::SceneLoaded.Raise(Platform::SceneManager::GetActiveScene()); }
+
+    Corvane::Level::Level level;
+    TestSupport::RecordingResultStates results;
+    TestSupport::RecordingLevelSceneHost host;
+    TestSupport::RecordingBossBuildSource source;
+    TestSupport::RecordingBossHandOver handOver;
+    std::shared_ptr<Platform::SceneTemplate> spawner;
+    Cameras::CameraFollow* camera = nullptr;
+    Platform::Audio::PlaylistController* music = nullptr;
+    Platform::Audio::PlaylistController* ambience = nullptr;
+    Corvane::Sound::SoundListAsset sounds;
+};
+
+TEST_F(LevelSceneSetupTest, WithoutCutsceneTheBossComesAFrameAfterSetUpAndTheLevelStartsOnItsArrival) {
+    source.PlayerBoss = Warrior("Smaug");
+    source.TemplatesAtOnce = true;
+    source.DressAtOnce = true;
+    LoadLevel();
+    EXPECT_EQ(host.Calls, (std::vector<std::string>{"setup completed",
+                                                    "event Level - General|Started|Swamp 4|1",
+                                                    "event Level - Started|Swamp 4|" + std::to_string(1.0f) + "|4",
+                                                    "event Energy - Sink|Level - Play|" + std::to_string(6.0f) + "|2", "heartbeat on"}));
+    EXPECT_TRUE(source.TemplateRaces.empty()) << "the boss is asked for by the start task, a frame later";
+    EXPECT_EQ(music->CurrentClipName(), "Swamp theme");
+    EXPECT_FALSE(Started());
+
+    Step(2);
+    ASSERT_EQ(handOver.Calls.size(), 1u) << "the player's boss is built and handed to its controller";
+    Step(40);
+    EXPECT_FALSE(ambience->HasCurrentClip()) << "ambience None stops the last level's";
+    EXPECT_FALSE(Started()) << "the level waits for the controller to report the boss";
+    EXPECT_FALSE(PointsAwake());
+
+    // No hired boss: the level starts inside the report, in the same frame.
+    host.Calls.clear();
+    BossController::OnPlayerControlledBossAdded.Call();
+    EXPECT_TRUE(Started());
+    EXPECT_TRUE(PointsAwake());
+    EXPECT_TRUE(GameplaySceneConfig::HasResultActions());
+    EXPECT_EQ(host.Calls, (std::vector<std::string>{"state playing", "default state", "level started", "overlay removed"}));
+    // The level's name override: units of the guard point carry the text of its key.
+    auto* guard = Platform::GameObject::Find("Guard")->GetComponent<Level::SpawnPoint>();
+    EXPECT_TRUE(guard->BaseConfig.Options.OverrideNameplate);
+    EXPECT_EQ(guard->BaseConfig.Options.Nameplate, "text of NAME_GUARD_CAPTAIN");
+    EXPECT_TRUE(Platform::LogSink::Contains("OverrideNameKey is NAME_GUARD_CAPTAIN"));
+}
+
+TEST_F(LevelSceneSetupTest, AStartCutsceneRemovesTheOverlayFirstAndTheHiredBossIsWaitedFor) {
+    source.PlayerBoss = Warrior("Smaug");
+    source.Hired = Warrior("Kraken");
+    source.Hired->Type.Class = Unit::Bosses::BossClass::Mage;
+    source.TemplatesAtOnce = true;
+    source.DressAtOnce = true;
+    host.StartCutscene = true;
+    LoadLevel();
+    EXPECT_EQ(host.Of("overlay"), (std::vector<std::string>{"overlay removed"}));
+    EXPECT_EQ(host.Of("start cutscene").size(), 1u);
+    Step(5);
+    EXPECT_TRUE(source.TemplateRaces.empty()) << "no boss while the cutscene plays";
+
+    host.FinishStartCutscene();
+    Step(2);
+    ASSERT_EQ(handOver.Calls.size(), 1u);
+    BossController::OnPlayerControlledBossAdded.Call();
+    ASSERT_EQ(handOver.Calls.size(), 2u) << "the hired boss is built when the player's boss is in";
+    EXPECT_FALSE(Started());
+    AIBossController::OnHiredBossAdded.Call();
+    EXPECT_TRUE(Started());
+    EXPECT_EQ(host.Of("overlay").size(), 1u) << "the overlay is removed once";
+    EXPECT_EQ(host.Of("sound group"), (std::vector<std::string>{"sound group SG-Boss-Mage from boss/mage"}));
+    // A second report (another AI boss added) starts nothing again.
+    AIBossController::OnHiredBossAdded.Call();
+    EXPECT_EQ(host.Of("level started").size(), 1u);
+}
+
+// The start task runs on the job manager, which outlives the scene; the boss handlers are static.
+// A level released while they wait is never reached.
+TEST_F(LevelSceneSetupTest, ALevelReleasedWhileItsStartIsPendingIsNeverReached) {
+    source.PlayerBoss = Warrior("Smaug");
+    source.Hired = Warrior("Kraken");
+    source.TemplatesAtOnce = true;
+    source.DressAtOnce = true;
+    LoadLevel();
+    ReleaseLevel();
+    Step(5);
+    EXPECT_TRUE(source.TemplateRaces.empty()) << "the start task ended with the level";
+
+    host.StartCutscene = true;
+    LoadLevel();
+    ReleaseLevel();
+    host.FinishStartCutscene();
+    Step(5);
+    EXPECT_TRUE(source.TemplateRaces.empty()) << "a cutscene ending after the release starts nothing";
+
+    host.StartCutscene = false;
+    LoadLevel();
+    Step(2);
+    ASSERT_EQ(handOver.Calls.size(), 1u);
+    ReleaseLevel();
+    BossController::OnPlayerControlledBossAdded.Call();
+    AIBossController::OnHiredBossAdded.Call();
+    EXPECT_EQ(handOver.Calls.size(), 1u) << "no hired boss for a released level";
+    EXPECT_TRUE(host.Of("level started").empty());
+    EXPECT_EQ(host.Of("tasks stopped").size(), 3u) << "each released level stops the game's level tasks";
+}
+
+TEST_F(LevelSceneSetupTest, TheEndKeepsTheZoomTellsTheGameAndAVictoryWaitsForTheEndCutscene) {
+    source.PlayerBoss = Warrior("Smaug");
+    source.TemplatesAtOnce = true;
+    source.DressAtOnce = true;
+    host.EndCutscene = true;
+    LoadLevel();
+    Step(2);
+    BossController::OnPlayerControlledBossAdded.Call();
+    ASSERT_TRUE(Started());
+    camera->ZoomLevel = 0.7f;
+    host.Calls.clear();
+
+    GameplaySceneConfig::FinishGame(true);
+    EXPECT_FLOAT_EQ(Platform::PlayerPrefs::GetFloat("zoomLevel", -1.0f), 0.7f);
+    EXPECT_EQ(host.Calls, (std::vector<std::string>{"state in menu", "heartbeat off", "complete won"}));
+    Step(70);
+    EXPECT_EQ(host.Of("end cutscene").size(), 1u);
+    EXPECT_TRUE(results.Opened.empty()) << "the victory waits for the end cutscene";
+    host.FinishEndCutscene();
+    EXPECT_EQ(results.Opened, (std::vector<std::string>{"victory"}));
+
+    // An end cutscene that ends after the release opens nothing.
+    results.Opened.clear();
+    LoadLevel();
+    Step(2);
+    BossController::OnPlayerControlledBossAdded.Call();
+    GameplaySceneConfig::FinishGame(true);
+    Step(70);
+    ReleaseLevel();
+    host.FinishEndCutscene();
+    EXPECT_TRUE(results.Opened.empty());
+}
+
+}  // namespace

@@ -1,0 +1,89 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "level/presentation/cutscenes/Chapter1IntroCutsceneController.h"
+#include "level/presentation/cutscenes/Chapter2IntroCutsceneController.h"
+#include "level/presentation/cutscenes/InitialTutorialFinalCutsceneController.h"
+#include "level/presentation/cutscenes/InitialTutorialIntroCutsceneController.h"
+#include "level/presentation/cutscenes/InitialTutorialMiddleCutsceneController.h"
+#include "level/presentation/cutscenes/ThroneOfDarknessFinalCutsceneController.h"
+#include "level/presentation/cutscenes/ThroneOfDarknessIntroCutsceneController.h"
+#include "platform/engine/GameObject.h"
+#include "platform/log/LogSink.h"
+#include "support/PresentationFixture.h"
+#include "support/RecordingCutsceneServices.h"
+
+using namespace Corvane::Gameplay::Cutscenes;
+using Platform::GameObject;
+using Platform::Vector3;
+
+namespace {
+
+class ScriptedCutsceneTest : public TestSupport::PresentationFixture {
+protected:
+    template <class C>
+    static C* Controller() {
+        return GameObject::Create("Cutscene")->AddComponent<C>();
+    }
+};
+
+// Every operation a timeline may call on each scripted controller is known to it.
+TEST_F(ScriptedCutsceneTest, EachControllerAnswersItsOperations) {
+    struct Row {
+        const char* name;
+        CutsceneController* controller;
+        std::vector<std::string> operations;
+    };
+    const std::vector<std::string> common{"CallDialogueSequence1", "UseCamera1"};
+    auto with = [&](std::vector<std::string> own) {
+        own.insert(own.begin(), common.begin(), common.end());
+        return own;
+    };
+    TestSupport::RecordingCutsceneServices services;
+    const Row rows[] = {
+        {"chapter 1", Controller<Chapter1IntroCutsceneController>(), with({"WallaceGoToWaypoint"})},
+        {"chapter 2", Controller<Chapter2IntroCutsceneController>(), with({"BossGoToWaypoint"})},
+        {"tutorial intro", Controller<InitialTutorialIntroCutsceneController>(), common},
+        {"tutorial middle", Controller<InitialTutorialMiddleCutsceneController>(), common},
+        {"tutorial final", Controller<InitialTutorialFinalCutsceneController>(), with({"CallFinalInterface"})},
+        {"throne intro", Controller<ThroneOfDarknessIntroCutsceneController>(), common},
+        {"throne final", Controller<ThroneOfDarknessFinalCutsceneController>(), with({"HideAllUnits", "ShowAllUnits"})},
+    };
+    for (const Row& row : rows) {
+        Platform::LogSink::Clear();
+        for (const std::string& op : row.operations) row.controller->OnCue(op, nullptr);
+        EXPECT_FALSE(Platform::LogSink::Contains("no operation")) << row.name;
+        row.controller->OnCue("Nonsense", nullptr);
+        EXPECT_TRUE(Platform::LogSink::Contains("no operation \"Nonsense\"")) << row.name;
+    }
+}
+
+TEST_F(ScriptedCutsceneTest, TheTutorialEndsOnTheFailureSubstate) {
+    TestSupport::RecordingCutsceneServices services;
+    Controller<InitialTutorialFinalCutsceneController>()->OnCue("CallFinalInterface", nullptr);
+    EXPECT_EQ(services.calls, (std::vector<std::string>{"failure state"}));
+}
+
+TEST_F(ScriptedCutsceneTest, TheThroneEndingSendsTheSpecialBossBelowTheStage) {
+    TestSupport::RecordingCutsceneServices services;
+    GameObject* evil = GameObject::Create("EvilBoss");
+    evil->GetTransform().SetLocalPosition(Vector3(4, 2, 7));
+    services.specialBoss = &evil->GetTransform();
+    auto* controller = Controller<ThroneOfDarknessFinalCutsceneController>();
+    controller->HideAllUnits();
+    EXPECT_EQ(evil->GetTransform().LocalPosition(), Vector3(4, -1000, 7)) << "x and z kept";
+    controller->ShowAllUnits();
+    EXPECT_EQ(evil->GetTransform().LocalPosition(), Vector3(4, -1000, 7)) << "it stays below";
+}
+
+TEST_F(ScriptedCutsceneTest, AWalkWithoutItsUnitOrWaypointDoesNothing) {
+    auto* chapter = Controller<Chapter1IntroCutsceneController>();
+    chapter->WallaceGoToWaypoint();
+    chapter->WallaceWaypoint = &GameObject::Create("Waypoint")->GetTransform();
+    chapter->WallaceGoToWaypoint();
+    SUCCEED();
+}
+
+}  // namespace

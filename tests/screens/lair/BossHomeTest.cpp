@@ -1,0 +1,150 @@
+#include <gtest/gtest.h>
+
+#include "platform/engine/GameObject.h"
+#include "screens/lair/BossPanelsBase.h"
+#include "screens/lair/BossStatsHandler.h"
+#include "screens/lair/BossViewControl.h"
+#include "screens/lair/LairFixture.h"
+#include "screens/lair/LairNotices.h"
+#include "screens/lair/LairPanel.h"
+#include "ui/CVUIAnimation.h"
+
+namespace LairTests {
+namespace {
+
+using Lair::BossStatsHandler;
+using Lair::LairNotice;
+using Index = Units::Attributes::AttributeIndex;
+
+class BossHomeTest : public LairFixture {
+protected:
+    void TearDown() override {
+        Lair::LairPanel::Spawn = nullptr;
+        LairFixture::TearDown();
+    }
+};
+
+TEST_F(BossHomeTest, PowerUpsMultiplyAndColourTheirValues) {
+    auto boss = Boss(1, "Rex");
+    boss->Attributes = {{Index::AttackPower, 100.0f, 100.0f}, {Index::Health, 500.0f, 500.0f}};
+    auto* stats = Platform::GameObject::Create("Stats")->AddComponent<BossStatsHandler>();
+    const std::unordered_map<int, float> powerUps = {{static_cast<int>(Index::AttackPower), 0.25f},
+                                                     {static_cast<int>(Index::Health), 0.0f}};
+    stats->UpdateLabels(boss.get(), &powerUps);
+    const auto& attack = stats->Pairs.at(Index::AttackPower);
+    EXPECT_TRUE(attack.Boosted);
+    EXPECT_EQ(attack.Value.rfind("[c6ff1c]", 0), 0u) << attack.Value;
+    EXPECT_NE(attack.Value.find("125"), std::string::npos) << attack.Value;
+    EXPECT_EQ(attack.Value.substr(attack.Value.size() - 3), "[-]");
+    const auto& health = stats->Pairs.at(Index::Health);
+    EXPECT_FALSE(health.Boosted);
+    EXPECT_EQ(health.Value.find('['), std::string::npos) << health.Value;
+    stats->ResetLabels();
+    EXPECT_EQ(stats->Pairs.at(Index::AttackPower).Value, "0");
+}
+
+TEST_F(BossHomeTest, TheStatsToggleNeverStaysBlocked) {
+    auto* stats = Platform::GameObject::Create("Stats")->AddComponent<BossStatsHandler>();
+    // No animations at all: each switch completes at once.
+    stats->ToggleStats();
+    EXPECT_TRUE(stats->StatsVisible());
+    EXPECT_FALSE(stats->Animating());
+    stats->ToggleStats();
+    EXPECT_FALSE(stats->StatsVisible());
+    EXPECT_FALSE(stats->Animating());
+
+    // An animation whose object is inactive never runs.
+    auto* idle = Platform::GameObject::Create("Idle");
+    idle->SetActive(false);
+    stats->PanelFullHeightAnimation = idle->AddComponent<UI::CVUIAnimation>();
+    stats->ToggleStats();
+    Step(2);
+    EXPECT_FALSE(stats->Animating());
+    // Cut short by disabling the box.
+    stats->ToggleStats();
+    stats->SetEnabled(false);
+    stats->SetEnabled(true);
+    EXPECT_FALSE(stats->Animating());
+}
+
+TEST_F(BossHomeTest, APanelWithoutATweenerFinishesAtOnce) {
+    auto* panel = Platform::GameObject::Create("Panel")->AddComponent<Lair::BossPanelsBase>();
+    panel->OpenPanel();
+    EXPECT_EQ(panel->OpenedCount, 1);
+    panel->ClosePanel();
+    EXPECT_EQ(panel->ClosedCount, 1);
+}
+
+TEST_F(BossHomeTest, ZoomStopsAtItsBoundsOnAllAxes) {
+    Lair::BossViewControl view;
+    struct Row {
+        float x;
+        float delta;
+        float expected;
+    };
+    const Row rows[] = {{60.0f, 1.2f, 72.0f}, {80.0f, 1.2f, 88.0f}, {55.0f, 0.5f, 50.0f}, {70.0f, 1.0f, 70.0f}};
+    for (const auto& row : rows) {
+        const auto scaled = view.Scaled({row.x, row.x * 2.0f, row.x}, row.delta);
+        EXPECT_FLOAT_EQ(scaled.x, row.expected) << row.x << " x " << row.delta;
+        if (row.expected == 88.0f || row.expected == 50.0f) {
+            EXPECT_FLOAT_EQ(scaled.y, row.expected);
+        }
+    }
+    view.Sensibility = 0.5f;
+    EXPECT_FLOAT_EQ(view.TurnFor(10.0f), -5.0f);
+}
+
+TEST_F(BossHomeTest, NoticesComeOneAtATimeByPriority) {
+    auto boss = Boss(1, "Rex");
+    struct Row {
+        bool tickets, ranked, rankUp;
+        LairNotice notice;
+    };
+    const Row rows[] = {{true, true, true, LairNotice::FreeTickets},
+                        {false, true, true, LairNotice::RankedRewards},
+                        {false, false, true, LairNotice::RankUp},
+                        {false, false, false, LairNotice::VipRewards}};
+    for (const auto& row : rows) {
+        player.DisplayFreeTicket = row.tickets;
+        boss->DisplayRankingNotification = row.ranked;
+        boss->DisplayRankUp = row.rankUp;
+        EXPECT_EQ(Lair::LairNotices::Next(player, boss.get()), row.notice);
+    }
+}
+
+TEST_F(BossHomeTest, TheLairKeepsOneModelAndDropsALateOne) {
+    auto boss = Boss(1, "Rex");
+    player.Bosses = {boss};
+    player.SetCurrentBoss(boss);
+    std::vector<Lair::LairPanel::ModelReady> pending;
+    Lair::LairPanel::Spawn = [&pending](Lair::LairPanel::ModelReady ready, const BossInformation&, Platform::GameObject*) {
+        pending.push_back(std::move(ready));
+    };
+    auto* panel = Platform::GameObject::Create("Lair")->AddComponent<Lair::LairPanel>();
+    panel->BossDummy = Platform::GameObject::Create("Stand");
+    panel->StartOpeningPanel();
+    auto* first = Platform::GameObject::Create("Model1");
+    pending[0](first);
+    EXPECT_EQ(panel->Model(), first);
+
+    panel->StartOpeningPanel();
+    Step();
+    EXPECT_EQ(Platform::GameObject::Find("Model1"), nullptr) << "the new opening replaces the old model";
+    panel->StartClosingPanel();
+    auto* late = Platform::GameObject::Create("Model2");
+    pending[1](late);
+    Step();
+    EXPECT_EQ(panel->Model(), nullptr);
+    EXPECT_EQ(Platform::GameObject::Find("Model2"), nullptr) << "a spawn that lands on a closed panel is dropped";
+
+    // A spawn answered after the panel itself is gone.
+    panel->StartOpeningPanel();
+    Platform::Object::Destroy(panel->GetGameObject());
+    Step();
+    pending[2](Platform::GameObject::Create("Model3"));
+    Step();
+    EXPECT_EQ(Platform::GameObject::Find("Model3"), nullptr);
+}
+
+}  // namespace
+}  // namespace LairTests

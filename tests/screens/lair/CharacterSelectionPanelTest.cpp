@@ -1,0 +1,219 @@
+#include "screens/lair/CharacterSelectionPanel.h"
+
+#include <gtest/gtest.h>
+
+#include "items/IItemsPlayerContext.h"
+#include "platform/engine/GameObject.h"
+#include "screens/lair/LairFixture.h"
+#include "ui/PopupHandler.h"
+
+namespace LairTests {
+namespace {
+
+using Lair::CharacterSelectionPanel;
+
+class CharacterSelectionPanelTest : public LairFixture {
+protected:
+    CharacterSelectionPanel* MakePanel() {
+        auto* panel = Platform::GameObject::Create("Selection")->AddComponent<CharacterSelectionPanel>();
+        Step();
+        return panel;
+    }
+    void TearDown() override {
+        UI::PopupHandler::TutorialRunning = nullptr;
+        LairFixture::TearDown();
+    }
+};
+
+TEST_F(CharacterSelectionPanelTest, SlotsShowCreatedEmptyAndLockedBoxes) {
+    player.UnlockedBossSlots = 3;
+    player.Bosses = {Boss(11, "Grim"), Boss(12, "Mor")};
+    auto* panel = MakePanel();
+    ASSERT_EQ(player.Bosses.size(), 3u) << "the list is padded to the unlocked slots";
+
+    struct Row {
+        int slot;
+        const char* nameKey;
+        const char* name;
+        const char* titleKey;
+        const char* buttonKey;
+        const char* classSprite;
+        float deleteY;
+    };
+    const Row rows[] = {
+        {0, "", "Grim", "", "GenericSelect", "Class-Warrior", 0.0f},
+        {2, "CharacterSelectionBaseEmptySlotBoss", "", "CharacterSelectionBaseCreateNewBoss",
+         "CharacterSelectionBaseCreateBossButton", "Class-All", -300.0f},
+        {3, "CharacterSelectionBaseLocketSlotBoss", "", "CharacterSelectionBaseBuySlotBoss",
+         "CharacterSelectionBaseBuySlotButton", "Class-All", -300.0f},
+    };
+    for (const auto& row : rows) {
+        panel->SelectBoss(row.slot, false);
+        const auto& box = panel->Infos;
+        EXPECT_EQ(box.NameKey, row.nameKey) << "slot " << row.slot;
+        EXPECT_EQ(box.Name, row.name) << "slot " << row.slot;
+        EXPECT_EQ(box.TitleKey, row.titleKey) << "slot " << row.slot;
+        EXPECT_EQ(box.ButtonKey, row.buttonKey) << "slot " << row.slot;
+        EXPECT_EQ(box.ClassSprite, row.classSprite) << "slot " << row.slot;
+        EXPECT_EQ(panel->DeleteButtonY, row.deleteY) << "slot " << row.slot;
+    }
+    EXPECT_EQ(panel->SelectBoss(-1, false), nullptr);
+}
+
+TEST_F(CharacterSelectionPanelTest, BuyingASlotChargesTheVipPriceAfterTheAnswerAndSendsOnce) {
+    config->UnlockBossSlotBasePrice = 100;
+    config->UnlockBossSlotPriceIncrementPerSlot = 50;
+    context.Vip[static_cast<int>(Units::Items::VipPercent::BossSlotPrice)] = -10.0f;
+    auto programme = std::make_shared<POCO::VIP::VipConfig>();
+    programme->HardCurrencyToVipPointsRate = 0.5f;
+    Players::Player::VipProgramme = programme;
+    player.UnlockedBossSlots = 2;
+    player.Bosses = {Boss(1, "A"), Boss(2, "B")};
+    player.SetHardCurrency(500);
+    auto* panel = MakePanel();
+    panel->SelectBoss(2, false);
+
+    panel->SelectButton();
+    Step();
+    ASSERT_EQ(popups.Opened, std::vector<std::string>{"price"});
+    EXPECT_EQ(popups.Top().Price, 180) << "200 with the tier's -10 %";
+    EXPECT_EQ(popups.Top().VipPoints, 100) << "points of the price before the discount";
+    panel->BuySlotButton();
+    EXPECT_EQ(popups.Opened.size(), 1u) << "a second press opens nothing while the first is pending";
+
+    popups.Answer(true);
+    ASSERT_EQ(server.Count("buy_boss_slot"), 1);
+    panel->BuySlotButton();
+    EXPECT_EQ(server.Count("buy_boss_slot"), 1) << "one request at a time";
+    EXPECT_EQ(player.HardCurrency(), 500) << "nothing is charged before the answer";
+
+    ASSERT_TRUE(server.AnswerLast());
+    EXPECT_EQ(player.HardCurrency(), 320);
+    EXPECT_EQ(player.UnlockedBossSlots, 3);
+    ASSERT_EQ(player.Bosses.size(), 3u);
+    EXPECT_EQ(player.Bosses[2], nullptr);
+    EXPECT_EQ(camera.Turns, std::vector<int>{2});
+    EXPECT_FALSE(panel->RequestInFlight());
+    Players::Player::VipProgramme = nullptr;
+}
+
+TEST_F(CharacterSelectionPanelTest, TooFewRubiesOpenTheShopAndSendNothing) {
+    config->UnlockBossSlotBasePrice = 100;
+    player.UnlockedBossSlots = 1;
+    player.Bosses = {Boss(1, "A")};
+    player.SetHardCurrency(99);
+    auto* panel = MakePanel();
+    panel->BuySlotButton();
+    popups.Answer(true);
+    EXPECT_EQ(popups.Top().Kind, "rubies");
+    EXPECT_EQ(popups.Top().Text, "BuyBossSlotPopupValidationRuby");
+    EXPECT_EQ(server.Calls.size(), 0u);
+    EXPECT_FALSE(panel->RequestInFlight()) << "the player may try again";
+}
+
+TEST_F(CharacterSelectionPanelTest, DeletingLeavesAnEmptySlotAtTheSameIndexAndSendsOnce) {
+    player.UnlockedBossSlots = 3;
+    player.Bosses = {Boss(1, "A"), Boss(2, "B"), Boss(3, "C")};
+    player.Progression = {4, 5};
+    auto* panel = MakePanel();
+    panel->SelectBoss(1, false);
+    panel->DeleteButton();
+    panel->DeleteButton();
+    ASSERT_EQ(popups.Open.size(), 1u);
+    EXPECT_EQ(popups.Top().Title, "DeleteBossPopupTitle");
+    popups.Answer(true);
+    panel->DeleteButton();
+    ASSERT_EQ(server.Count("remove_boss"), 1);
+    EXPECT_EQ(server.Calls[0].BossId, 2);
+
+    ASSERT_TRUE(server.AnswerLast());
+    ASSERT_EQ(player.Bosses.size(), 3u);
+    EXPECT_EQ(player.Bosses[1], nullptr);
+    EXPECT_EQ(player.Bosses[2]->Id, 3);
+    EXPECT_TRUE(player.Progression.empty()) << "cleared before the class-skill tutorial";
+    EXPECT_EQ(panel->SelectedBoss, nullptr);
+    EXPECT_EQ(panel->DeleteButtonY, -300.0f);
+    EXPECT_EQ(panel->Infos.NameKey, "CharacterSelectionBaseEmptySlotBoss");
+}
+
+TEST_F(CharacterSelectionPanelTest, CancellingADeleteLetsTheNextPressAskAgain) {
+    player.UnlockedBossSlots = 1;
+    player.Bosses = {Boss(1, "A")};
+    auto* panel = MakePanel();
+    panel->SelectBoss(0, false);
+    panel->DeleteButton();
+    popups.Answer(false);
+    EXPECT_TRUE(popups.Open.empty());
+    panel->DeleteButton();
+    EXPECT_EQ(popups.Open.size(), 1u);
+    EXPECT_TRUE(server.Calls.empty());
+}
+
+TEST_F(CharacterSelectionPanelTest, ADeleteAnsweredAfterThePanelIsGoneReachesNothing) {
+    player.UnlockedBossSlots = 1;
+    player.Bosses = {Boss(1, "A")};
+    auto* panel = MakePanel();
+    panel->SelectBoss(0, false);
+    panel->DeleteButton();
+    popups.Answer(true);
+    Platform::Object::Destroy(panel->GetGameObject());
+    Step();
+    EXPECT_FALSE(server.AnswerLast());
+    EXPECT_NE(player.Bosses[0], nullptr);
+}
+
+TEST_F(CharacterSelectionPanelTest, SelectPressedTwiceIsHandledOnceAndWaitsForTheTutorial) {
+    player.UnlockedBossSlots = 1;
+    player.Bosses = {Boss(1, "A")};
+    bool tutorial = true;
+    UI::PopupHandler::TutorialRunning = [&tutorial] { return tutorial; };
+    auto* panel = MakePanel();
+    panel->SelectBoss(0, false);
+    int selected = 0;
+    auto count = [&selected] { ++selected; };
+    panel->OnSelectBoss.Register(&count);
+    panel->SelectButton();
+    panel->SelectButton();
+    Step(3);
+    EXPECT_EQ(selected, 1);
+    EXPECT_TRUE(panel->SelectPressed()) << "still waiting while the tutorial runs";
+    tutorial = false;
+    Step(2);
+    EXPECT_FALSE(panel->SelectPressed());
+}
+
+TEST_F(CharacterSelectionPanelTest, OnlyABossAtItsRanksLevelCapShowsTheRankUpButton) {
+    for (int i = 0; i < 120; ++i) {
+        Configuration::ExperienceLevel level;
+        level.LevelExperience = 100;
+        level.MinAccumulatedExperience = i * 100;
+        level.MaxAccumulatedExperience = (i + 1) * 100;
+        config->ExperienceLevels.push_back(level);
+    }
+    config->LevelCapByRank = {5900, 11900};
+    struct Row {
+        int rank;
+        int level;
+        bool shown;
+        const char* icon;
+    };
+    const Row rows[] = {{0, 60, true, "Prestige-Rank-1"}, {0, 59, false, ""}, {1, 120, true, "Prestige-Rank-2"}, {1, 61, false, ""}};
+    player.UnlockedBossSlots = 2;
+    player.Bosses = {Boss(1, "A"), Boss(2, "B")};
+    auto* panel = MakePanel();
+    int slot = 0;
+    for (const auto& row : rows) {
+        auto& boss = player.Bosses[static_cast<std::size_t>(slot)];
+        boss->Rank = row.rank;
+        boss->SetExperienceLevel(row.level);
+        panel->SelectBoss(slot, false);
+        EXPECT_EQ(panel->RankUpButtonShown, row.shown) << "rank " << row.rank << " level " << row.level;
+        if (row.shown) {
+            EXPECT_EQ(panel->RankUpIcon, row.icon);
+        }
+        slot = 1 - slot;
+    }
+}
+
+}  // namespace
+}  // namespace LairTests

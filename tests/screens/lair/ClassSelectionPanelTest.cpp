@@ -1,0 +1,165 @@
+#include "screens/lair/ClassSelectionPanel.h"
+
+#include <gtest/gtest.h>
+
+#include "items/bosses/CharacterCreationHandler.h"
+#include "platform/engine/GameObject.h"
+#include "screens/lair/BossNames.h"
+#include "screens/lair/CharacterSelectionNameInputPanel.h"
+#include "screens/lair/ClassUtil.h"
+#include "screens/lair/LairFixture.h"
+
+namespace LairTests {
+namespace {
+
+using Lair::CharacterSelectionNameInputPanel;
+using Lair::ClassSelectionPanel;
+using Units::UnitClassNew;
+using Units::UnitRace;
+using Units::UnitSpec;
+
+TEST(ClassUtilTest, ANewBossTakesTheSpecOfItsRaceAndClass) {
+    struct Row {
+        UnitRace race;
+        UnitClassNew unitClass;
+        UnitSpec spec;
+    };
+    const Row rows[] = {
+        {UnitRace::Dragon, UnitClassNew::Warrior, UnitSpec::Spec3},   {UnitRace::Dragon, UnitClassNew::Archer, UnitSpec::Spec3},
+        {UnitRace::Dragon, UnitClassNew::Mage, UnitSpec::Spec1},      {UnitRace::Skeleton, UnitClassNew::Warrior, UnitSpec::Spec1},
+        {UnitRace::Skeleton, UnitClassNew::Archer, UnitSpec::Spec1},  {UnitRace::Skeleton, UnitClassNew::Mage, UnitSpec::Spec2},
+        {UnitRace::Squid, UnitClassNew::Warrior, UnitSpec::Spec2},    {UnitRace::Squid, UnitClassNew::Archer, UnitSpec::Spec2},
+        {UnitRace::Squid, UnitClassNew::Mage, UnitSpec::Spec3},       {UnitRace::None, UnitClassNew::Mage, UnitSpec::None},
+        {UnitRace::Skeleton, UnitClassNew::None, UnitSpec::None},
+    };
+    for (const auto& row : rows) {
+        Units::UnitType type;
+        type.Race = row.race;
+        type.Class = row.unitClass;
+        EXPECT_EQ(Lair::ClassUtil::GetDefaultUnitSpec(type), row.spec)
+            << "race " << static_cast<int>(row.race) << " class " << static_cast<int>(row.unitClass);
+    }
+}
+
+class ClassSelectionPanelTest : public LairFixture {
+protected:
+    void SetUp() override {
+        LairFixture::SetUp();
+        auto* root = Platform::GameObject::Create("Creation");
+        scene = root->AddComponent<Units::Items::CharacterCreationHandler>();
+        names = Platform::GameObject::Create("Names")->AddComponent<CharacterSelectionNameInputPanel>();
+        panel = Platform::GameObject::Create("Classes")->AddComponent<ClassSelectionPanel>();
+        panel->NamePanel = names;
+        Step();
+    }
+
+    Units::Items::CharacterCreationHandler* scene = nullptr;
+    CharacterSelectionNameInputPanel* names = nullptr;
+    ClassSelectionPanel* panel = nullptr;
+};
+
+TEST_F(ClassSelectionPanelTest, RepeatedClassPicksConfirmOnceWithOneAddBoss) {
+    scene->SelectedRace = UnitRace::Skeleton;
+    scene->SelectedSlot = 1;
+    panel->SelectFirstClass();
+    panel->SelectSecondClass();
+    panel->SelectThirdClass();
+    names->OnChange("  Gorath");
+    names->Confirm();
+    ASSERT_EQ(server.Count("add_boss"), 1);
+    const auto& call = server.Calls[0];
+    EXPECT_EQ(call.Name, "Gorath") << "leading blanks are dropped while typing";
+    EXPECT_EQ(call.Type.Race, UnitRace::Skeleton);
+    EXPECT_EQ(call.Type.Class, UnitClassNew::Mage);
+    EXPECT_EQ(call.Type.Spec, UnitSpec::Spec2);
+    EXPECT_EQ(call.Type.Controller, Units::UnitController::Player);
+    names->Confirm();
+    EXPECT_EQ(server.Count("add_boss"), 1) << "the popup is no longer subscribed after its answer";
+}
+
+TEST_F(ClassSelectionPanelTest, TheAnswersBossTakesItsSlotInsideTheListElseIsAppended) {
+    struct Row {
+        int slots;
+        int slotIndex;
+        std::size_t size;
+        std::size_t at;
+    };
+    const Row rows[] = {{3, 1, 3, 1}, {0, 0, 1, 0}, {2, 5, 3, 2}};
+    for (const auto& row : rows) {
+        std::vector<std::shared_ptr<BossInformation>> bosses(static_cast<std::size_t>(row.slots));
+        auto boss = Boss(9, "New");
+        ClassSelectionPanel::PlaceBoss(bosses, boss, row.slotIndex);
+        ASSERT_EQ(bosses.size(), row.size) << "slot " << row.slotIndex;
+        EXPECT_EQ(bosses[row.at], boss) << "slot " << row.slotIndex;
+    }
+}
+
+TEST_F(ClassSelectionPanelTest, TheBossExistsOnlyAfterTheAnswerAndOneRequestAtATime) {
+    scene->SelectedRace = UnitRace::Dragon;
+    player.UnlockedBossSlots = 2;
+    player.Bosses = {Boss(1, "A"), nullptr};
+    panel->CreateBoss("Vex", 1, UnitClassNew::Warrior);
+    panel->CreateBoss("Vex", 1, UnitClassNew::Warrior);
+    ASSERT_EQ(server.Count("add_boss"), 1);
+    EXPECT_EQ(player.Bosses[1], nullptr);
+    auto answer = Boss(77, "Vex", UnitRace::Dragon);
+    bool created = false;
+    auto onCreated = [&created](bool value) { created = value; };
+    panel->OnCreateBoss.Register(&onCreated);
+    ASSERT_TRUE(server.AnswerLastBoss(answer));
+    EXPECT_EQ(player.Bosses[1], answer);
+    EXPECT_EQ(player.CurrentBoss(), answer.get());
+    EXPECT_TRUE(created);
+    EXPECT_FALSE(panel->RequestInFlight());
+}
+
+TEST_F(ClassSelectionPanelTest, ANamePopupOutlivingThePanelCallsNothing) {
+    panel->SelectFirstClass();
+    Platform::Object::Destroy(panel->GetGameObject());
+    Step();
+    names->OnChange("Gorath");
+    names->Confirm();
+    EXPECT_TRUE(server.Calls.empty());
+}
+
+TEST_F(ClassSelectionPanelTest, AnAddBossAnsweredAfterThePanelIsGoneReachesNothing) {
+    panel->CreateBoss("Vex", 0, UnitClassNew::Warrior);
+    Platform::Object::Destroy(panel->GetGameObject());
+    Step();
+    EXPECT_FALSE(server.AnswerLastBoss(Boss(5, "Vex")));
+    EXPECT_TRUE(player.Bosses.empty());
+}
+
+TEST_F(ClassSelectionPanelTest, NamesAreMeasuredInCharactersAndDuplicatesAreExact) {
+    player.Bosses = {Boss(1, "Grim")};
+    struct Row {
+        const char* typed;
+        bool accepted;
+    };
+    const Row rows[] = {
+        {"ab", false},
+        {"abc", true},
+        {"abcdefghijklmnopqrst", true},
+        {"abcdefghijklmnopqrstu", false},
+        // Twenty characters of two bytes each: forty bytes, still twenty characters.
+        {"\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9"
+         "\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9",
+         true},
+        {"Grim", false},
+        {"grim", true},
+        {"Grim  ", false},
+    };
+    for (const auto& row : rows) {
+        int confirmed = 0;
+        auto onConfirm = [&confirmed] { ++confirmed; };
+        names->OnConfirm.Register(&onConfirm);
+        names->OnChange(row.typed);
+        names->Confirm();
+        names->OnConfirm.Unregister(&onConfirm);
+        EXPECT_EQ(confirmed == 1, row.accepted) << "\"" << row.typed << "\"";
+    }
+    EXPECT_FALSE(Lair::BossNames::IsTaken(&player, "Grim", player.Bosses[0].get())) << "a boss's own name";
+}
+
+}  // namespace
+}  // namespace LairTests

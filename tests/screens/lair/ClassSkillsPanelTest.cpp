@@ -1,0 +1,221 @@
+#include "screens/lair/ClassSkillsPanel.h"
+
+#include <gtest/gtest.h>
+
+#include "core/registry/LocalPrefsUtils.h"
+#include "items/config/UnitConfigurationAsset.h"
+#include "platform/engine/GameObject.h"
+#include "screens/lair/LairFixture.h"
+
+namespace LairTests {
+namespace {
+
+using Lair::ClassSkillsPanel;
+using Lair::ClassSkillTier;
+using Utils::LocalPrefsUtils;
+using Sound = ClassSkillsPanel::ClickSound;
+
+class ClassSkillsPanelTest : public LairFixture {
+protected:
+    void SetUp() override {
+        LairFixture::SetUp();
+        for (int i = 0; i < 120; ++i) {
+            Configuration::ExperienceLevel level;
+            level.LevelExperience = 100;
+            level.MinAccumulatedExperience = i * 100;
+            level.MaxAccumulatedExperience = (i + 1) * 100;
+            config->ExperienceLevels.push_back(level);
+        }
+        auto unitConfig = std::make_shared<Configuration::UnitConfigurationAsset>();
+        unitConfig->MaximumClassSkillSlots = 3;
+        Util::Alias::Set<Configuration::UnitConfigurationAsset>(unitConfig);
+        config->SwitchSkillBasePrice = 50;
+        config->SwitchSkillPriceIncrementPerTier = 25;
+        config->ResetSkillsBasePrice = 10;
+        // Warrior tree: the initial skill at 0, a passive at 3 (tier 0), two actives at 1 and 2 (tier 1).
+        skills->ActiveSkillInfos.resize(3);
+        for (int i = 0; i < 3; ++i) {
+            auto& s = skills->ActiveSkillInfos[static_cast<std::size_t>(i)];
+            s.Id = i + 1;
+            s.Position = i;
+            s.SpriteName = "Skill" + std::to_string(i + 1);
+        }
+        skills->ActiveSkillInfos[0].IsInitialSkill = true;
+        skills->PassiveSkillInfos.resize(1);
+        skills->PassiveSkillInfos[0].Id = 1001;
+        skills->PassiveSkillInfos[0].Position = 3;
+        skills->PassiveSkillInfos[0].MaxLevel = 2;
+        boss = Boss(8, "Rex");
+        boss->SetExperienceLevel(3);
+        boss->UnlockedActiveSkills = {Active(1)};
+        boss->EquippedActiveSkills = {Active(1)};
+        player.Bosses = {boss};
+        player.SetCurrentBoss(boss);
+        player.SetHardCurrency(1000);
+        panel = Platform::GameObject::Create("Skills")->AddComponent<ClassSkillsPanel>();
+        panel->Build({{0, 0, {}, 0}, {3, 0, {}, 0}, {1, 1, {}, 0}, {2, 1, {}, 0}}, {{1, 3, 0, false}, {0, 2, 0, false}});
+        Step();
+    }
+    void TearDown() override {
+        LairFixture::TearDown();
+        Util::Alias::Set<Configuration::UnitConfigurationAsset>(nullptr);
+    }
+    const Units::ActiveSkillInfo* Active(int id) { return &skills->ActiveSkillInfos[static_cast<std::size_t>(id - 1)]; }
+    void LearnPassive(int level) { boss->UnlockedPassiveSkills = {{&skills->PassiveSkillInfos[0], level, 0}}; }
+
+    std::shared_ptr<BossInformation> boss;
+    ClassSkillsPanel* panel = nullptr;
+};
+
+TEST_F(ClassSkillsPanelTest, TheActionButtonFollowsTheTable) {
+    struct Row {
+        const char* name;
+        int experienceLevel;
+        int passiveLevel;  // -1: not learned
+        std::vector<int> unlocked;
+        int select;
+        const char* key;
+        bool white;
+        bool pressable;
+        Sound sound;
+    };
+    const Row rows[] = {
+        {"passive to learn", 3, -1, {1}, 1001, "BossSkillsMenuUnlockButton", true, true, Sound::SkillUnlock},
+        {"tier not reached", 3, -1, {1}, 2, "BossSkillsMenuLockedButton", false, false, Sound::Click},
+        {"active to unlock", 3, 1, {1}, 2, "BossSkillsMenuUnlockButton", true, true, Sound::SkillUnlock},
+        {"passive to upgrade", 3, 1, {1}, 1001, "BossSkillsMenuUpgradeButton", true, true, Sound::SkillUpgrade},
+        {"passive maxed with points", 5, 2, {1}, 1001, "BossSkillsMenuMaxedOutButton", false, false, Sound::Click},
+        {"passive maxed without points", 1, 2, {1}, 1001, "BossSkillsMenuMaxedOutButton", false, false, Sound::Click},
+        {"passive learned without points", 1, 1, {1, 2}, 1001, "BossSkillsMenuUnlockedButton", false, false, Sound::Click},
+        {"active unlocked", 3, 1, {1, 2}, 2, "BossSkillsMenuUnlockedButton", false, false, Sound::SkillUpgrade},
+        {"sibling unlocked, no points", 1, 1, {1, 2}, 3, "BossSkillsMenuSwitchButton", true, true, Sound::SkillUpgrade},
+    };
+    for (const auto& row : rows) {
+        boss->SetExperienceLevel(row.experienceLevel);
+        boss->UnlockedPassiveSkills.clear();
+        if (row.passiveLevel >= 0) LearnPassive(row.passiveLevel);
+        boss->UnlockedActiveSkills.clear();
+        for (int id : row.unlocked) boss->UnlockedActiveSkills.push_back(Active(id));
+        panel->SelectSkill(row.select);
+        EXPECT_EQ(panel->Button.Key, row.key) << row.name;
+        EXPECT_EQ(panel->Button.White, row.white) << row.name;
+        EXPECT_EQ(panel->Button.Pressable, row.pressable) << row.name;
+        EXPECT_EQ(panel->Button.Sound, row.sound) << row.name;
+    }
+}
+
+TEST_F(ClassSkillsPanelTest, AnUnlockableNodeWithoutPointsKeepsItsTextGreyAndSilent) {
+    LearnPassive(2);
+    boss->SetExperienceLevel(1);  // 3 points, all used: free 0
+    panel->SelectSkill(1001);
+    const std::string before = panel->Button.Key;
+    panel->SelectSkill(2);
+    EXPECT_EQ(panel->Button.Key, before);
+    EXPECT_FALSE(panel->Button.Pressable);
+    EXPECT_EQ(panel->Button.Sound, Sound::None);
+    panel->UnlockSkill();
+    EXPECT_TRUE(server.Calls.empty());
+}
+
+TEST_F(ClassSkillsPanelTest, AnUnlockedActiveFillsTheFirstEmptySlotAndOnlyOneRequestFlies) {
+    LearnPassive(1);
+    panel->UnequipSkill(0);
+    panel->SelectSkill(2);
+    int spent = 0;
+    auto onSpent = [&spent] { ++spent; };
+    panel->OnSkillPointSpent.Register(&onSpent);
+    panel->UnlockSkill();
+    panel->UnlockSkill();
+    panel->SelectSkill(1001);
+    panel->UnlockSkill();
+    ASSERT_EQ(server.Calls.size(), 1u) << "one request at a time";
+    EXPECT_EQ(server.Calls[0].Action, "unlock_active_skill");
+    EXPECT_EQ(server.Calls[0].SkillId, 2);
+    EXPECT_EQ(boss->UnlockedActiveSkills.size(), 1u) << "nothing changes before the answer";
+    ASSERT_TRUE(server.AnswerLast());
+    ASSERT_EQ(boss->EquippedActiveSkills.size(), 2u);
+    EXPECT_EQ(boss->EquippedActiveSkills[0], Active(2)) << "the first empty slot, before the appended one";
+    EXPECT_EQ(LocalPrefsUtils::GetSkillPosition(2, 8), 0);
+    EXPECT_EQ(spent, 1);
+    EXPECT_EQ(panel->SkillPointsText, "2");
+    EXPECT_EQ(panel->SlotSprite(0), "Skill2");
+    EXPECT_EQ(panel->SlotSprite(1), "None");
+    EXPECT_EQ(panel->SlotSprite(2), "Locked");
+}
+
+TEST_F(ClassSkillsPanelTest, ASwitchCostsRubiesAfterTheAnswerAndNoPoints) {
+    context.Vip[static_cast<int>(Units::Items::VipPercent::SwitchSkillPrice)] = -20.0f;
+    LearnPassive(1);
+    boss->UnlockedActiveSkills = {Active(1), Active(2)};
+    boss->EquippedActiveSkills = {Active(2), Active(1)};
+    int spent = 0;
+    auto onSpent = [&spent] { ++spent; };
+    panel->OnSkillPointSpent.Register(&onSpent);
+    panel->SelectSkill(3);
+    ASSERT_EQ(panel->Button.Key, "BossSkillsMenuSwitchButton");
+    panel->UnlockSkill();
+    panel->UnlockSkill();
+    ASSERT_EQ(popups.Open.size(), 1u);
+    EXPECT_EQ(popups.Top().Price, 60) << "position 2 is tier 1: 75, less 20 %";
+    popups.Answer(true);
+    EXPECT_TRUE(popups.Open.empty());
+    ASSERT_EQ(server.Count("switch_unlocked_active_skill"), 1);
+    EXPECT_EQ(server.Calls[0].SkillId, 3);
+    EXPECT_EQ(server.Calls[0].OtherSkillId, 2);
+    EXPECT_EQ(player.HardCurrency(), 1000);
+    ASSERT_TRUE(server.AnswerLast());
+    EXPECT_EQ(player.HardCurrency(), 940);
+    EXPECT_EQ(boss->UnlockedActiveSkills, (std::vector<const Units::ActiveSkillInfo*>{Active(1), Active(3)}));
+    EXPECT_EQ(boss->EquippedActiveSkills[0], Active(3)) << "the previous skill's slot";
+    EXPECT_FALSE(LocalPrefsUtils::HasSkill(2, 8));
+    EXPECT_EQ(spent, 0);
+}
+
+TEST_F(ClassSkillsPanelTest, ResettingWarnsWithOnlyTheInitialSkillElseResetsOnTheAnswer) {
+    panel->RespecSkills();
+    EXPECT_EQ(panel->LastWarning, "WarningSkillHaventLearned");
+    EXPECT_TRUE(popups.Open.empty());
+
+    LearnPassive(2);
+    boss->UnlockedActiveSkills = {Active(1), Active(2)};
+    boss->EquippedActiveSkills = {Active(2), Active(1)};
+    LocalPrefsUtils::SetSkill(2, 8, 0);
+    panel->RespecSkills();
+    ASSERT_EQ(popups.Open.size(), 1u);
+    EXPECT_EQ(popups.Top().Price, 50) << "10 x (1 + 4 used points)";
+    popups.Answer(true);
+    ASSERT_EQ(server.Count("reset_skills"), 1);
+    ASSERT_TRUE(server.AnswerLast());
+    EXPECT_EQ(player.HardCurrency(), 950);
+    EXPECT_EQ(boss->UnlockedActiveSkills, (std::vector<const Units::ActiveSkillInfo*>{Active(1)}));
+    EXPECT_EQ(boss->EquippedActiveSkills, (std::vector<const Units::ActiveSkillInfo*>{Active(1)}));
+    EXPECT_TRUE(boss->UnlockedPassiveSkills.empty());
+    EXPECT_FALSE(LocalPrefsUtils::HasSkill(2, 8));
+    EXPECT_EQ(LocalPrefsUtils::GetSkillPosition(1, 8), 0);
+    EXPECT_EQ(panel->SlotSprite(0), "Skill1");
+    EXPECT_EQ(panel->SlotSprite(1), "Locked");
+}
+
+TEST_F(ClassSkillsPanelTest, TooFewRubiesForAResetOpenTheShopAndSendNothing) {
+    player.SetHardCurrency(5);
+    boss->UnlockedActiveSkills = {Active(1), Active(2)};
+    panel->RespecSkills();
+    popups.Answer(true);
+    ASSERT_EQ(popups.Open.size(), 1u) << "the confirmation closed, the shop stays";
+    EXPECT_EQ(popups.Top().Text, "SkillResetPopupWarningRuby");
+    EXPECT_TRUE(server.Calls.empty());
+    EXPECT_FALSE(panel->RequestInFlight());
+}
+
+TEST_F(ClassSkillsPanelTest, AnUnlockAnsweredAfterThePanelIsGoneReachesNothing) {
+    LearnPassive(1);
+    panel->SelectSkill(2);
+    panel->UnlockSkill();
+    Platform::Object::Destroy(panel->GetGameObject());
+    Step();
+    EXPECT_FALSE(server.AnswerLast());
+    EXPECT_EQ(boss->UnlockedActiveSkills.size(), 1u);
+}
+
+}  // namespace
+}  // namespace LairTests

@@ -1,0 +1,117 @@
+#pragma once
+
+#include <memory>
+#include <unordered_map>
+
+#include "core/registry/Alias.h"
+#include "core/registry/LocalPrefsUtils.h"
+#include "items/IItemsPlayerContext.h"
+#include "items/config/PlayerAndBossConfigurationAsset.h"
+#include "platform/storage/PlayerPrefs.h"
+#include "player/model/Player.h"
+#include "screens/lair/ILairPopups.h"
+#include "screens/lair/ILairServer.h"
+#include "screens/lair/ISelectionCamera.h"
+#include "screens/lair/LairPlayer.h"
+#include "screens/lair/RankUpFromLair.h"
+#include "support/EngineFixture.h"
+#include "support/RecordingLairPopups.h"
+#include "support/RecordingLairServer.h"
+#include "support/RecordingSelectionCamera.h"
+#include "ui/IUIContent.h"
+#include "units/skills/SkillCollectionAsset.h"
+
+namespace LairTests {
+
+using namespace Corvane;
+using Units::Items::BossInformation;
+
+// Texts are their own keys, so that tests read which key a screen showed.
+class KeyTexts : public UI::IUIContent {
+public:
+    std::optional<std::string> Text(std::string_view key) const override { return std::string(key); }
+    void LoadBundle(const std::string&, std::function<void()>) override {}
+    void LoadTemplate(const std::string&, const std::string&, std::function<void(Platform::GameObject*)>) override {}
+};
+
+// The VIP percentages the price rules read; the rest answers as for a game without a level.
+class VipContext : public Units::Items::IItemsPlayerContext {
+public:
+    std::unordered_map<int, float> Vip;
+    BossInformation* CurrentBoss() override { return nullptr; }
+    int FriendCount() override { return 0; }
+    std::vector<Units::Items::FriendBonusTier> FriendBonuses() override { return {}; }
+    int PlayerExperienceLevel() override { return 1; }
+    int GuildSkillLevel() override { return 0; }
+    std::optional<Units::Items::CurrentTimedEvent> TimedEvent() override { return std::nullopt; }
+    const std::vector<Units::Items::SelectedPowerUp>* CurrentLevelPowerUps() override { return nullptr; }
+    float VipPercentage(Units::Items::VipPercent kind) override {
+        auto it = Vip.find(static_cast<int>(kind));
+        return it != Vip.end() ? it->second : 0.0f;
+    }
+    int MineralQuantity(int) override { return 0; }
+    std::optional<int> MineralFragmentQuantity(int) override { return std::nullopt; }
+    Platform::DateTime ServerNow() override { return {}; }
+    void OnBossExperienceLeveledUp() override {}
+    void HandleAchievements() override {}
+    bool HasSkillPointNotification() override { return false; }
+    void SetSkillPointNotification() override {}
+    void Warning(std::string_view, float, bool) override {}
+    void RemoveInventoryItem(const Units::Items::InventoryItem&) override {}
+};
+
+class LairFixture : public TestSupport::EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        Platform::PlayerPrefs::SetStore(nullptr);
+        UI::UIContent::Install(&texts);
+        Units::Items::IItemsPlayerContext::Current = &context;
+        Lair::LairPlayer::Override = &player;
+        Lair::ILairServer::Current = &server;
+        Lair::ILairPopups::Current = &popups;
+        Lair::ISelectionCamera::Current = &camera;
+        config = std::make_shared<Configuration::PlayerAndBossConfigurationAsset>();
+        Util::Alias::Set<Configuration::PlayerAndBossConfigurationAsset>(config);
+        Util::Alias::Set<Utils::LocalPrefsUtils::ClassSkillSlots>(std::make_shared<int>(3));
+        skills = std::make_shared<Units::SkillCollectionAsset>();
+        Util::Alias::Set<Units::SkillCollectionAsset>(skills);
+    }
+    void TearDown() override {
+        EngineFixture::TearDown();
+        Lair::RankUpFromLair::Reset();
+        Util::Alias::Set<Configuration::PlayerAndBossConfigurationAsset>(nullptr);
+        Util::Alias::Set<Utils::LocalPrefsUtils::ClassSkillSlots>(nullptr);
+        Util::Alias::Set<Units::SkillCollectionAsset>(nullptr);
+        Lair::ILairServer::Current = nullptr;
+        Lair::ILairPopups::Current = nullptr;
+        Lair::ISelectionCamera::Current = nullptr;
+        Lair::LairPlayer::Override = nullptr;
+        Units::Items::IItemsPlayerContext::Current = nullptr;
+        UI::UIContent::Install(nullptr);
+        Platform::PlayerPrefs::Release();
+    }
+
+    // A created boss of a race and class.
+    static std::shared_ptr<BossInformation> Boss(int id, const std::string& name,
+                                                 Units::UnitRace race = Units::UnitRace::Skeleton,
+                                                 Units::UnitClassNew unitClass = Units::UnitClassNew::Warrior) {
+        auto boss = std::make_shared<BossInformation>();
+        boss->Id = id;
+        boss->Name = name;
+        boss->UnitType.Race = race;
+        boss->UnitType.Class = unitClass;
+        return boss;
+    }
+
+    KeyTexts texts;
+    VipContext context;
+    Players::Player player;
+    TestSupport::RecordingLairServer server;
+    TestSupport::RecordingLairPopups popups;
+    TestSupport::RecordingSelectionCamera camera;
+    std::shared_ptr<Configuration::PlayerAndBossConfigurationAsset> config;
+    std::shared_ptr<Units::SkillCollectionAsset> skills;
+};
+
+}  // namespace LairTests

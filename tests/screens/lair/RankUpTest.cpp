@@ -1,0 +1,214 @@
+#include "screens/lair/BossRankUp.h"
+
+#include "screens/lair/CharacterSelectionPanel.h"
+#include "screens/lair/DedidezuvuzPopup.h"
+
+#include <gtest/gtest.h>
+
+#include "core/registry/LocalPrefsUtils.h"
+#include "platform/engine/GameObject.h"
+#include "platform/services/AnalyticsService.h"
+#include "platform/storage/PlayerPrefs.h"
+#include "screens/lair/LairFixture.h"
+#include "screens/lair/RankUpFromLair.h"
+#include "ui/CVUIStateMachine.h"
+
+namespace LairTests {
+namespace {
+
+using Lair::BossRankUp;
+using Lair::RankUpFromLair;
+using Utils::LocalPrefsUtils;
+
+class RankUpTest : public LairFixture {
+protected:
+    void SetUp() override {
+        LairFixture::SetUp();
+        // Contiguous ranges of 100 experience per level, four ranks of 60 levels.
+        for (int i = 0; i < 240; ++i) {
+            Configuration::ExperienceLevel level;
+            level.MinAccumulatedExperience = i * 100;
+            level.MaxAccumulatedExperience = (i + 1) * 100;
+            level.LevelExperience = 100;
+            config->ExperienceLevels.push_back(level);
+        }
+        config->RankCap = 3;
+        Units::ActiveSkillInfo initial;
+        initial.Id = 1;
+        initial.IsInitialSkill = true;
+        skills->ActiveSkillInfos.push_back(initial);
+        Units::ActiveSkillInfo other;
+        other.Id = 7;
+        skills->ActiveSkillInfos.push_back(other);
+    }
+};
+
+TEST_F(RankUpTest, RanksUpFromTheModelBeforeTheRequestAndStaysAtTheCap) {
+    struct Row {
+        int rank;
+        int expectedRank;
+        bool sent;
+    };
+    const Row rows[] = {{2, 3, true}, {3, 3, true}, {0, 1, true}};
+    for (const auto& row : rows) {
+        server.Calls.clear();
+        auto boss = Boss(40, "Rex");
+        boss->Rank = row.rank;
+        boss->SetExperience(55);
+        boss->UnlockedActiveSkills = {&skills->ActiveSkillInfos[0], &skills->ActiveSkillInfos[1]};
+        boss->EquippedActiveSkills = {&skills->ActiveSkillInfos[1], &skills->ActiveSkillInfos[0]};
+        boss->UnlockedPassiveSkills.resize(2);
+        LocalPrefsUtils::SetSkill(7, 40, 0);
+        ASSERT_TRUE(BossRankUp::Apply(*boss, nullptr)) << "rank " << row.rank;
+        EXPECT_EQ(boss->Rank, row.expectedRank) << "rank " << row.rank;
+        EXPECT_EQ(boss->ExperienceLevel(), row.expectedRank * 60 + 1) << "rank " << row.rank;
+        EXPECT_EQ(boss->Experience(), 0);
+        ASSERT_EQ(boss->UnlockedActiveSkills.size(), 1u);
+        ASSERT_EQ(boss->EquippedActiveSkills.size(), 1u);
+        EXPECT_EQ(boss->UnlockedActiveSkills[0]->Id, 1);
+        EXPECT_TRUE(boss->UnlockedPassiveSkills.empty());
+        EXPECT_FALSE(LocalPrefsUtils::HasSkill(7, 40)) << "stored slots of the old skills are deleted";
+        EXPECT_EQ(server.Count("increase_boss_rank"), 1) << "rank " << row.rank;
+    }
+}
+
+TEST_F(RankUpTest, TheRankUpIsReportedByClassOrAsAnAdministrators) {
+    struct Row {
+        Units::UnitClassNew unitClass;
+        bool administrator;
+        std::vector<std::string> events;
+    };
+    const Row rows[] = {
+        {Units::UnitClassNew::Mage, false, {"{\"Any\":\"1\"}", "{\"Mage\":\"1\"}"}},
+        {Units::UnitClassNew::Archer, false, {"{\"Any\":\"1\"}", "{\"Archer\":\"1\"}"}},
+        {Units::UnitClassNew::Warrior, true, {"{\"AdmRankUp\":\"1\"}"}},
+    };
+    for (const auto& row : rows) {
+        Platform::AnalyticsService::Release();
+        player.IsAdministrator = row.administrator;
+        auto boss = Boss(40, "Rex", Units::UnitRace::Skeleton, row.unitClass);
+        ASSERT_TRUE(BossRankUp::Apply(*boss, nullptr));
+        std::vector<std::string> sent;
+        for (const auto& event : Platform::AnalyticsService::EngineEvents()) {
+            EXPECT_EQ(event.Name, "BossRankUp");
+            sent.push_back(event.Parameters);
+        }
+        EXPECT_EQ(sent, row.events) << static_cast<int>(row.unitClass);
+    }
+    Platform::AnalyticsService::Release();
+}
+
+TEST_F(RankUpTest, ARankStartingPastTheExperienceTableIsRefused) {
+    config->RankCap = 5;
+    auto boss = Boss(40, "Rex");
+    boss->Rank = 3;
+    boss->UnlockedActiveSkills = {&skills->ActiveSkillInfos[1]};
+    EXPECT_FALSE(BossRankUp::Apply(*boss, nullptr));
+    EXPECT_EQ(boss->Rank, 3);
+    EXPECT_EQ(boss->UnlockedActiveSkills.size(), 1u);
+    EXPECT_TRUE(server.Calls.empty());
+}
+
+TEST_F(RankUpTest, TheLairConfirmWaitsForTheSelectionStateWithOneHandlerOnly) {
+    auto* machine = Platform::GameObject::Create("Machine")->AddComponent<UI::CVUIStateMachine>();
+    UI::CVUIStateMachine::SetInstance(machine);
+    Step();
+    RankUpFromLair::Begin(2);
+    RankUpFromLair::Begin(2);
+    machine->OnEnterStateEnd.Call(UI::CVUIPanelType::LairSceneState);
+    EXPECT_TRUE(popups.Open.empty()) << "only the selection state asks";
+    machine->OnEnterStateEnd.Call(UI::CVUIPanelType::CharSelection);
+    ASSERT_EQ(popups.Open.size(), 1u) << "one handler however often the lair confirmed";
+    popups.Answer(false);
+    EXPECT_TRUE(popups.Open.empty());
+    EXPECT_FALSE(RankUpFromLair::Waiting());
+    machine->OnEnterStateEnd.Call(UI::CVUIPanelType::CharSelection);
+    EXPECT_TRUE(popups.Open.empty()) << "a refusal asks nothing at later entries";
+    EXPECT_FALSE(RankUpFromLair::PlayAnimation);
+
+    RankUpFromLair::Begin(1);
+    machine->OnEnterStateEnd.Call(UI::CVUIPanelType::CharSelection);
+    popups.Answer(true);
+    EXPECT_TRUE(RankUpFromLair::PlayAnimation);
+    EXPECT_FALSE(RankUpFromLair::Waiting());
+    RankUpFromLair::Reset();
+    UI::CVUIStateMachine::SetInstance(nullptr);
+}
+
+class RankUpPopupTest : public RankUpTest {
+protected:
+    void SetUp() override {
+        RankUpTest::SetUp();
+        boss = Boss(40, "Rex");
+        boss->Rank = 1;
+        player.UnlockedBossSlots = 2;
+        player.Bosses = {Boss(39, "Other"), boss};
+        player.SetCurrentBoss(boss);
+        selection = Platform::GameObject::Create("Selection")->AddComponent<Lair::CharacterSelectionPanel>();
+        popup = Platform::GameObject::Create("RankUp")->AddComponent<Lair::DedidezuvuzPopup>();
+        Step();
+        selection->SelectBoss(1, false);
+    }
+    std::shared_ptr<BossInformation> boss;
+    Lair::CharacterSelectionPanel* selection = nullptr;
+    Lair::DedidezuvuzPopup* popup = nullptr;
+};
+
+TEST_F(RankUpPopupTest, InTheSelectionSceneAYesRanksTheFocusedBossUpAfterTwoSeconds) {
+    popup->Confirm();
+    popup->Confirm();
+    ASSERT_EQ(popups.Open.size(), 1u) << "a second press asks nothing more";
+    EXPECT_EQ(popups.Top().Text, "PopupMessageAreYouSure");
+    popups.Answer(true);
+    EXPECT_FLOAT_EQ(popup->ContainerAlpha, 0.0f);
+    Step(1, 1.5f);
+    EXPECT_TRUE(server.Calls.empty());
+    Step(2, 0.5f);
+    ASSERT_EQ(server.Count("increase_boss_rank"), 1);
+    EXPECT_EQ(server.Calls[0].BossId, 40);
+    EXPECT_EQ(boss->Rank, 2) << "the model changes before the request";
+    popup->UpdateBossRank();
+    EXPECT_EQ(server.Count("increase_boss_rank"), 1) << "one rank-up request";
+    ASSERT_TRUE(server.AnswerLast());
+    EXPECT_TRUE(popup->RankedUp());
+}
+
+TEST_F(RankUpPopupTest, APopupGoneDuringTheWaitOrBeforeTheAnswerIsNeverReached) {
+    popup->Confirm();
+    popups.Answer(true);
+    Platform::Object::Destroy(popup->GetGameObject());
+    Step(3, 1.0f);
+    EXPECT_TRUE(server.Calls.empty()) << "the wait stopped with the popup";
+
+    auto* second = Platform::GameObject::Create("RankUp2")->AddComponent<Lair::DedidezuvuzPopup>();
+    Step();
+    second->UpdateBossRank();
+    ASSERT_EQ(server.Calls.size(), 1u);
+    Platform::Object::Destroy(second->GetGameObject());
+    Step();
+    EXPECT_FALSE(server.AnswerLast());
+}
+
+TEST_F(RankUpPopupTest, AConfirmInTheLairWaitsForTheSelectionSceneOutsideThePopup) {
+    auto* machine = Platform::GameObject::Create("Machine")->AddComponent<UI::CVUIStateMachine>();
+    UI::CVUIStateMachine::SetInstance(machine);
+    auto* lair = Platform::GameObject::Create("LairScene")->AddComponent<UI::CVUIState>();
+    lair->Type = UI::CVUIPanelType::LairSceneState;
+    machine->SetCurrentSceneState(lair);
+    Step();
+    popup->Confirm();
+    EXPECT_TRUE(popups.Open.empty());
+    EXPECT_TRUE(RankUpFromLair::Waiting());
+    EXPECT_EQ(RankUpFromLair::BossSlot(), 1);
+    // The scene change destroys the popup; the wait goes on.
+    Platform::Object::Destroy(popup->GetGameObject());
+    Step();
+    machine->OnEnterStateEnd.Call(UI::CVUIPanelType::CharSelection);
+    EXPECT_EQ(popups.Open.size(), 1u);
+    popups.Answer(false);
+    RankUpFromLair::Reset();
+    UI::CVUIStateMachine::SetInstance(nullptr);
+}
+
+}  // namespace
+}  // namespace LairTests

@@ -1,0 +1,383 @@
+// The world map's roads out: the entry check, the play road through the power-up and boss-for-hire
+// popups to "open_level", its refunds, and the raid road through its popups and events.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "items/bosses/HiredBossInformation.h"
+#include "level/flow/scene/LevelManager.h"
+#include "meta/vip/VIPClientUtil.h"
+#include "net/records/base/ReturnPackage.h"
+#include "net/records/levels/OpenLevelTO.h"
+#include "net/records/social/BossForHireList.h"
+#include "net/records/social/RetrieveBossesForHireTO.h"
+#include "platform/engine/Object.h"
+#include "platform/log/LogSink.h"
+#include "screens/map/worldmap/MapPanel.h"
+#include "support/MapScreenFixture.h"
+#include "ui/CVUIStateMachine.h"
+#include "support/RecordingLevelEntryPopups.h"
+#include "support/RecordingLuckyCharmPopups.h"
+#include "units/npc/MinigamesConfigurationAsset.h"
+
+namespace {
+
+using Corvane::GUI::WorldMap::MapPanel;
+using Corvane::Level::LevelManager;
+
+class LevelLaunchTest : public TestSupport::MapScreenFixture {
+protected:
+    void SetUp() override {
+        MapScreenFixture::SetUp();
+        Corvane::GUI::Entry::ILevelEntryPopups::Current = &popups;
+        Corvane::GUI::Entry::IHiredBossBundles::Current = &bundles;
+        Corvane::VIP::ILuckyCharmRefillPopups::Current = &charmPopups;
+        minigames = std::make_shared<Corvane::Units::MinigamesConfigurationAsset>();
+        minigames->Levels = {{601, 3}};
+        Corvane::Util::Alias::Set<Corvane::Units::MinigamesConfigurationAsset>(minigames);
+        vip->HardCurrencyToVipPointsRate = 0.5f;
+        level.Id = 12;
+        level.LootRank = 1;
+        level.RequiredLevel = 1;
+        LevelManager::CurrentLevel = &level;
+        LevelManager::LuckyCharmAmmountSelected = 0;
+        boss->Rank = 1;
+        auto& player = *handler->Player;
+        player.Progression = {1, 2, 3, 4, 5};
+        player.SetSoftCurrency(1000);
+        player.SetHardCurrency(100);
+        player.VipData->VipPoints = 40;
+        health.Id = 4;
+        health.Type = Corvane::PowerUps::PowerUpType::Health;
+        health.Price = 20;
+        health.CurrencyType = 2;
+        loot.Id = 9;
+        loot.Type = Corvane::PowerUps::PowerUpType::Loot;
+        loot.Price = 50;
+        loot.CurrencyType = 1;
+        panel = Platform::GameObject::Create("Map")->AddComponent<MapPanel>();
+        // A machine with no states: the state asked for shows in its refusal line.
+        Platform::GameObject::Create("StateMachine")->AddComponent<Corvane::UI::CVUIStateMachine>();
+    }
+    void TearDown() override {
+        Corvane::GUI::Entry::ILevelEntryPopups::Current = nullptr;
+        Corvane::GUI::Entry::IHiredBossBundles::Current = nullptr;
+        Corvane::VIP::ILuckyCharmRefillPopups::Current = nullptr;
+        LevelManager::CurrentLevel = nullptr;
+        MapPanel::ChangingPlaythrough = false;
+        MapScreenFixture::TearDown();
+    }
+
+    // What the power-up popup does while open: it takes each price at once and earns its points.
+    int BuyInPopup(int soft, int hard) {
+        const int points = Corvane::VIP::VIPClientUtil::ConvertHardCurrencyToVipPoints(hard);
+        handler->Player->GiveCurrencies(-soft, -hard, 0, 0, 0, "", false, false, points);
+        return points;
+    }
+    // Gold in one purchase, rubies in `rubyPurchases` equal ones.
+    void ConfirmPowerUps(int soft, int hard, int rubyPurchases = 1) {
+        int points = BuyInPopup(soft, 0);
+        for (int i = 0; i < rubyPurchases; ++i) points += BuyInPopup(0, hard / rubyPurchases);
+        ASSERT_FALSE(popups.PowerUps.empty());
+        popups.PowerUps.back()(true, {{&health, &loot}, hard, soft, points});
+    }
+    void AnswerBosses(std::size_t index, std::vector<int> ids) {
+        POCO::Boss::BossForHireList list;
+        list.Bosses.emplace();
+        for (int id : ids) {
+            auto boss = std::make_shared<POCO::BossForHire>();
+            boss->BossId = id;
+            boss->BossName = "Hired " + std::to_string(id);
+            list.Bosses->push_back(boss);
+        }
+        transport->Answer(index, Platform::FakeHttpAnswer::Ok(Wire::MessagePackSerializer::Serialize(list)));
+        Step();
+    }
+    void Accept(std::size_t index) {
+        transport->Answer(index, Platform::FakeHttpAnswer::Ok(Wire::MessagePackSerializer::Serialize(POCO::Misc::ReturnPackage{})));
+        Step();
+    }
+    std::string Url(std::size_t index) const { return transport->SentAt(index).Data().Url; }
+    TO::Level::OpenLevelTO OpenLevelSent(std::size_t index) const {
+        const auto sent = Wire::MessagePackSerializer::Deserialize<TO::Level::OpenLevelTO>(transport->SentAt(index).Data().Body);
+        EXPECT_TRUE(sent);
+        return sent ? *sent : TO::Level::OpenLevelTO{};
+    }
+    bool GameSceneRequested() const { return Platform::LogSink::Contains("GameSceneState"); }
+
+    TestSupport::RecordingLevelEntryPopups popups;
+    TestSupport::RecordingHiredBossBundles bundles;
+    TestSupport::RecordingLuckyCharmPopups charmPopups;
+    std::shared_ptr<Corvane::Units::MinigamesConfigurationAsset> minigames;
+    Corvane::Level::Level level;
+    Corvane::PowerUps::PowerUpAsset health;
+    Corvane::PowerUps::PowerUpAsset loot;
+    MapPanel* panel = nullptr;
+};
+
+TEST_F(LevelLaunchTest, TheEntryCheckAsksTicketsThenRankThenLevel) {
+    playerAndBoss->LevelCapByRank = {1000000};
+    const struct {
+        const char* name;
+        int playthrough;
+        int levelId;
+        int tickets;
+        int bossRank;
+        int lootRank;
+        int requiredLevel;
+        bool allowed;
+        const char* warning;
+    } rows[] = {
+        {"event level with a price above the tickets", 6, 601, 2, 1, 1, 1, false, "<NotEnoughTickets>"},
+        {"event level with enough tickets", 6, 601, 3, 1, 1, 1, true, ""},
+        {"event level without a ticket price", 6, 602, 0, 1, 1, 1, true, ""},
+        {"a price in another playthrough costs no tickets", 0, 601, 0, 1, 1, 1, true, ""},
+        {"rank below the loot rank", 0, 12, 0, 1, 2, 1, false, "<WarningMinLevelRequired>"},
+        {"equal rank below the required level", 0, 12, 0, 2, 2, 5, false, "<WarningMinLevelRequired>"},
+        {"higher rank whatever the level", 0, 12, 0, 3, 2, 60, true, ""},
+        {"equal rank at the required level", 0, 12, 0, 2, 2, 1, true, ""},
+        {"tickets are asked before the rank", 6, 601, 0, 0, 2, 1, false, "<NotEnoughTickets>"},
+    };
+    for (const auto& row : rows) {
+        warnings->Warning("", 3.0f);
+        level.PlayThroughIndex = row.playthrough;
+        level.Id = row.levelId;
+        level.LootRank = row.lootRank;
+        level.RequiredLevel = row.requiredLevel;
+        handler->Player->SetTickets(row.tickets);
+        boss->Rank = row.bossRank;
+        EXPECT_EQ(panel->CheckIfCanPlayLevelOrRaidLevel(), row.allowed) << row.name;
+        EXPECT_EQ(Warning(), row.warning) << row.name;
+    }
+}
+
+TEST_F(LevelLaunchTest, ThePlayRoadBuysHiresAndOpensTheLevelWithItsChoices) {
+    panel->PlayButton();
+    ASSERT_EQ(popups.PowerUps.size(), 1u);
+    EXPECT_TRUE(panel->PlayButtonPressed());
+    // A second press and a raid press while the road runs are refused silently.
+    panel->PlayButton();
+    panel->RaidButton();
+    EXPECT_EQ(popups.PowerUps.size(), 1u);
+    EXPECT_TRUE(popups.Raids.empty());
+    EXPECT_EQ(Warning(), "");
+
+    ConfirmPowerUps(50, 20);
+    ASSERT_EQ(transport->SentCount(), 1u);
+    EXPECT_EQ(Url(0), "http://game.test/api/player/retrieve_bosses_for_hire");
+    const auto asked =
+        Wire::MessagePackSerializer::Deserialize<TO::BossForHire::RetrieveBossesForHireTO>(transport->SentAt(0).Data().Body);
+    ASSERT_TRUE(asked);
+    EXPECT_EQ(asked->PlayerId, "p-1");
+    EXPECT_EQ(asked->BossId, 3);
+
+    AnswerBosses(0, {70, 71});
+    ASSERT_EQ(bundles.Requests.size(), 1u);
+    EXPECT_EQ(bundles.Requests[0].size(), 2u);
+    EXPECT_TRUE(popups.BossesForHire.empty());
+    bundles.Arrive(0);
+    ASSERT_EQ(popups.BossesForHire.size(), 1u);
+    EXPECT_EQ(popups.OfferedBosses[0][1]->BossId, 71);
+
+    handler->HiredBoss = popups.OfferedBosses[0][1];
+    popups.BossesForHire[0](true);
+    ASSERT_EQ(transport->SentCount(), 2u);
+    EXPECT_EQ(Url(1), "http://game.test/api/player/open_level");
+    const auto sent = OpenLevelSent(1);
+    EXPECT_EQ(sent.LevelId, 12);
+    EXPECT_EQ(sent.PowerUps, (std::vector<std::int32_t>{4, 9}));
+    EXPECT_EQ(sent.EquipedPotionId, -1);
+    ASSERT_TRUE(boss->HiredBoss);
+    EXPECT_EQ(boss->HiredBoss->Id, 71);
+    EXPECT_FALSE(GameSceneRequested());
+    Accept(1);
+    EXPECT_TRUE(GameSceneRequested());
+    EXPECT_EQ(LevelManager::CurrentLevelPowerUps,
+              (std::vector<Corvane::Level::LevelPowerUpType>{Corvane::Level::LevelPowerUpType::Health,
+                                                             Corvane::Level::LevelPowerUpType::Loot}));
+    EXPECT_TRUE(panel->PlayButtonPressed());
+}
+
+TEST_F(LevelLaunchTest, ACancelledHireGivesBackExactlyWhatThePopupTookAndForgetsTheHire) {
+    // Two purchases of 3 rubies at half a point each earn 2 + 2 points, more than the 3 of 6 rubies.
+    panel->PlayButton();
+    ConfirmPowerUps(50, 6, 2);
+    EXPECT_EQ(handler->Player->SoftCurrency(), 950);
+    EXPECT_EQ(handler->Player->HardCurrency(), 94);
+    EXPECT_EQ(handler->Player->VipData->VipPoints, 44);
+    AnswerBosses(0, {70});
+    bundles.Arrive(0);
+    handler->HiredBoss = popups.OfferedBosses[0][0];
+    popups.BossesForHire[0](false);
+    EXPECT_EQ(handler->Player->SoftCurrency(), 1000);
+    EXPECT_EQ(handler->Player->HardCurrency(), 100);
+    EXPECT_EQ(handler->Player->VipData->VipPoints, 40);
+    EXPECT_FALSE(panel->PlayButtonPressed());
+    EXPECT_TRUE(panel->SelectedPowerUps().empty());
+    EXPECT_FALSE(handler->HiredBoss);
+    EXPECT_EQ(transport->SentCount(), 1u);
+
+    // The next road, on a level that takes no hired boss, starts without the old hire.
+    handler->HiredBoss = popups.OfferedBosses[0][0];
+    level.CanBossForHired = false;
+    panel->PlayButton();
+    popups.PowerUps.back()(true, {});
+    AnswerBosses(1, {70});
+    bundles.Arrive(1);
+    EXPECT_EQ(popups.BossesForHire.size(), 1u);
+    ASSERT_EQ(transport->SentCount(), 3u);
+    EXPECT_EQ(Url(2), "http://game.test/api/player/open_level");
+    EXPECT_FALSE(boss->HiredBoss);
+    EXPECT_TRUE(OpenLevelSent(2).PowerUps->empty());
+}
+
+TEST_F(LevelLaunchTest, RoadsThatSkipThePopupsOrFindNobodyToHire) {
+    // Before the feature opens the level starts at once with no power-ups.
+    handler->Player->Progression = {1, 2};
+    panel->PlayButton();
+    EXPECT_TRUE(popups.PowerUps.empty());
+    ASSERT_EQ(transport->SentCount(), 1u);
+    EXPECT_EQ(Url(0), "http://game.test/api/player/open_level");
+    EXPECT_TRUE(OpenLevelSent(0).PowerUps->empty());
+
+    // An event-track level skips them too and pays its tickets.
+    auto* second = Platform::GameObject::Create("Map2")->AddComponent<MapPanel>();
+    handler->Player->Progression = {1, 2, 3, 4, 5};
+    handler->Player->SetTickets(5);
+    level.PlayThroughIndex = 6;
+    level.Id = 601;
+    second->PlayButton();
+    EXPECT_TRUE(popups.PowerUps.empty());
+    ASSERT_EQ(transport->SentCount(), 2u);
+    EXPECT_EQ(OpenLevelSent(1).Tickets, 3);
+
+    // An empty offer starts the level without the boss-for-hire popup.
+    auto* third = Platform::GameObject::Create("Map3")->AddComponent<MapPanel>();
+    level.PlayThroughIndex = 0;
+    level.Id = 12;
+    third->PlayButton();
+    popups.PowerUps.back()(true, {});
+    AnswerBosses(2, {});
+    EXPECT_TRUE(bundles.Requests.empty());
+    EXPECT_TRUE(popups.BossesForHire.empty());
+    ASSERT_EQ(transport->SentCount(), 4u);
+    EXPECT_EQ(Url(3), "http://game.test/api/player/open_level");
+}
+
+TEST_F(LevelLaunchTest, TheLocalGameStartsWithNoHireInsteadOfWaitingForOne) {
+    Assets::Scripts::Service::PlayerService::Instance()->SetMock(true);
+    panel->PlayButton();
+    ConfirmPowerUps(0, 0);
+    EXPECT_TRUE(popups.BossesForHire.empty());
+    EXPECT_TRUE(bundles.Requests.empty());
+    Step(2);
+    EXPECT_TRUE(GameSceneRequested());
+    Assets::Scripts::Service::PlayerService::Instance()->SetMock(false);
+}
+
+TEST_F(LevelLaunchTest, APlaythroughEndingUnderTheRoadRefundsInsteadOfStarting) {
+    panel->CurrentPlaythroughIndex = 0;
+    panel->PlayButton();
+    ConfirmPowerUps(50, 20);
+    AnswerBosses(0, {70});
+    const Corvane::Players::PlaythroughClientUtil::PlaythroughList before{{0, "NormalName", ""}};
+    // Nothing left to fall back to: the screen warns and stays.
+    panel->OnPlaythroughsChanged(before, {});
+    EXPECT_EQ(Warning(), "<PlaythroughHasEnded>");
+    EXPECT_EQ(popups.Cancels, 1);
+    EXPECT_EQ(panel->CurrentPlaythroughIndex, 0);
+    EXPECT_TRUE(panel->CurrentPlaythroughChangedAutomatically());
+    bundles.Arrive(0);
+    EXPECT_TRUE(popups.BossesForHire.empty());
+    EXPECT_EQ(handler->Player->HardCurrency(), 100);
+    EXPECT_EQ(handler->Player->VipData->VipPoints, 40);
+    EXPECT_FALSE(panel->PlayButtonPressed());
+    EXPECT_EQ(transport->SentCount(), 1u);
+
+    // A request for a playthrough that is not offered leaves the shown one recorded.
+    panel->ChangePlaythrough(4);
+    EXPECT_EQ(panel->CurrentPlaythroughIndex, 0);
+    EXPECT_TRUE(MapPanel::ChangingPlaythrough);
+    Step(3);
+    EXPECT_FALSE(MapPanel::ChangingPlaythrough);
+}
+
+TEST_F(LevelLaunchTest, APanelDestroyedWhileTheRoadWaitsIsNeverReached) {
+    panel->PlayButton();
+    ConfirmPowerUps(50, 20);
+    Platform::Object::Destroy(panel->GetGameObject());
+    Step();
+    AnswerBosses(0, {70});
+    EXPECT_TRUE(bundles.Requests.empty());
+
+    auto* second = Platform::GameObject::Create("Map2")->AddComponent<MapPanel>();
+    second->PlayButton();
+    popups.PowerUps.back()(true, {});
+    AnswerBosses(1, {70});
+    Platform::Object::Destroy(second->GetGameObject());
+    Step();
+    bundles.Arrive(0);
+    EXPECT_TRUE(popups.BossesForHire.empty());
+
+    auto* third = Platform::GameObject::Create("Map3")->AddComponent<MapPanel>();
+    third->PlayButton();
+    popups.PowerUps.back()(true, {});
+    AnswerBosses(2, {70});
+    bundles.Arrive(1);
+    ASSERT_EQ(popups.BossesForHire.size(), 1u);
+    Platform::Object::Destroy(third->GetGameObject());
+    Step();
+    popups.BossesForHire[0](true);
+    popups.PowerUps.back()(false, {});
+    EXPECT_EQ(transport->SentCount(), 3u);
+}
+
+TEST_F(LevelLaunchTest, TheRaidRoadChecksCharmsFirstThenRaisesItsEventsInOrder) {
+    std::vector<std::string> events;
+    static std::vector<std::string>* sink = nullptr;
+    sink = &events;
+    panel->OnRaidRewardCallback.Register(+[] { sink->push_back("reward callback"); });
+    panel->OnRaidLevel.Register(+[](Corvane::Level::Level*) { sink->push_back("raid level"); });
+    panel->OnRaidRewardCollected.Register(+[] { sink->push_back("collected"); });
+    texts->Data["RaidSucessPopuptTitle"] = "Raided!";
+    texts->Data["RaidSucessPopuptDescription"] = "Loot";
+
+    // Short of charms: the refill flow comes before the entry check would refuse.
+    playerAndBoss->LuckyCharmBase = 50;
+    panel->_energyCost = 10;
+    boss->SetLuckyCharm(5);
+    boss->Rank = 0;
+    panel->RaidButton();
+    EXPECT_EQ(charmPopups.Refills.size(), 1u);
+    EXPECT_EQ(Warning(), "");
+    EXPECT_TRUE(popups.Raids.empty());
+
+    boss->SetLuckyCharm(10);
+    panel->RaidButton();
+    EXPECT_EQ(Warning(), "<WarningMinLevelRequired>");
+    EXPECT_TRUE(popups.Raids.empty());
+
+    boss->Rank = 1;
+    panel->RaidButton();
+    ASSERT_EQ(popups.Raids.size(), 1u);
+    popups.Raids[0](false, nullptr);
+    EXPECT_EQ(events, (std::vector<std::string>{"reward callback"}));
+    EXPECT_TRUE(popups.RaidRewards.empty());
+
+    panel->RaidButton();
+    auto rewards = std::make_shared<POCO::RewardInfo>();
+    popups.Raids[1](true, rewards);
+    ASSERT_EQ(popups.RaidRewards.size(), 1u);
+    EXPECT_EQ(popups.RaidRewards[0].Info, rewards);
+    EXPECT_EQ(popups.RaidRewards[0].Title, "Raided!");
+    EXPECT_EQ(popups.RaidRewards[0].Description, "Loot");
+    popups.RaidRewards[0].Loaded();
+    popups.RaidRewards[0].Collected();
+    EXPECT_EQ(events, (std::vector<std::string>{"reward callback", "reward callback", "raid level", "collected"}));
+    sink = nullptr;
+}
+
+}  // namespace

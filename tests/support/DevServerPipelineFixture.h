@@ -1,0 +1,49 @@
+#pragma once
+
+#include <curl/curl.h>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+#include "net/service/PlayerService.h"
+#include "net/service/RequestHandler.h"
+#include "platform/engine/Engine.h"
+#include "platform/net/CurlHttpTransport.h"
+#include "support/DevServerProcess.h"
+#include "support/PipelineEnvironment.h"
+
+namespace TestSupport {
+
+// The request pipeline over loopback HTTP to a development server the test starts for itself.
+class DevServerPipelineFixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(server.Start()) << server.Problem();
+        Platform::Engine::Reset();
+        transport = std::make_shared<Platform::CurlHttpTransport>();
+        env.Start(transport);
+        env.Config().SecondsToTimeout = 10;
+        Corvane::Network::Service::RequestHandler::UrlPrefix = server.BaseUrl();
+    }
+    void TearDown() override {
+        Platform::Engine::Reset();
+        Assets::Scripts::Service::PlayerService::ResetInstance();
+        env.Stop();
+    }
+    // Runs frames until `done` holds; between frames waits on the transport's sockets, not a timer.
+    bool RunUntil(const std::function<bool()>& done, int maxFrames = 1000) {
+        for (int frame = 0; frame < maxFrames; ++frame) {
+            if (done()) return true;
+            Platform::Engine::Step(1.0f / 60.0f);
+            curl_multi_poll(static_cast<CURLM*>(transport->NativeMultiHandle()), nullptr, 0, 10, nullptr);
+        }
+        return done();
+    }
+
+    DevServerProcess server;
+    std::shared_ptr<Platform::CurlHttpTransport> transport;
+    PipelineEnvironment env;
+};
+
+}  // namespace TestSupport

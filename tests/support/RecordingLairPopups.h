@@ -1,0 +1,76 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "screens/lair/ILairPopups.h"
+
+namespace TestSupport {
+
+// The lair's popups as a stack of records; the test answers the top one.
+class RecordingLairPopups : public Corvane::Lair::ILairPopups {
+public:
+    struct Popup {
+        std::string Kind;
+        std::string Title;
+        std::string Text;
+        int Price = 0;
+        int VipPoints = 0;
+        Result OnResult;
+        InputResult OnInput;
+    };
+    std::vector<Popup> Open;
+    std::vector<std::string> Opened;
+    int Closes = 0;
+
+    void OpenConfirm(const std::string& title, const std::string& text, const std::string&, const std::string&,
+                     Result result) override {
+        Push({"confirm", title, text, 0, 0, std::move(result), {}});
+    }
+    void OpenConfirmPrice(const std::string& title, const std::string& text, const std::string&, const std::string&,
+                          int price, int vipPoints, Result result) override {
+        Push({"price", title, text, price, vipPoints, std::move(result), {}});
+    }
+    // Whether the shop popups open (a scene without a shop opens none).
+    bool ShopOpens = true;
+    bool OpenRubies(const std::string& text, Result result) override {
+        if (!ShopOpens) return false;
+        Push({"rubies", {}, text, 0, 0, std::move(result), {}});
+        return true;
+    }
+    bool OpenGold(const std::string& text, Result result) override {
+        if (!ShopOpens) return false;
+        Push({"gold", {}, text, 0, 0, std::move(result), {}});
+        return true;
+    }
+    void OpenSimple(const std::string& title, const std::string& text, const std::string&, Result result) override {
+        Push({"simple", title, text, 0, 0, std::move(result), {}});
+    }
+    void OpenInput(const std::string& text, const std::string&, const std::string&, InputResult result) override {
+        Push({"input", {}, text, 0, 0, {}, std::move(result)});
+    }
+    void OpenGameSettings(Result result) override { Push({"settings", {}, {}, 0, 0, std::move(result), {}}); }
+    void CloseTop() override {
+        ++Closes;
+        if (!Open.empty()) Open.pop_back();
+    }
+
+    const Popup& Top() const { return Open.back(); }
+    // Answers the top popup (a copy of its result runs, so the popup may close itself meanwhile).
+    void Answer(bool confirmed) {
+        auto result = Open.back().OnResult;
+        result(confirmed);
+    }
+    void AnswerInput(bool confirmed, const std::string& text) {
+        auto result = Open.back().OnInput;
+        result(confirmed, text);
+    }
+
+private:
+    void Push(Popup popup) {
+        Opened.push_back(popup.Kind);
+        Open.push_back(std::move(popup));
+    }
+};
+
+}  // namespace TestSupport
