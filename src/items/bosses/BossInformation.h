@@ -72,8 +72,6 @@ public:
     std::vector<PassiveSkillInstance> UnlockedPassiveSkills;
     std::vector<const GuildSkillInfo*> UnlockedGuildSkills;
     std::vector<const TrinketSkillInfo*> EquippedTrinketSkills;
-    // The hired boss that accompanies this boss in its next level, or none.
-    std::shared_ptr<HiredBossInformation> HiredBoss;
     Callback<int> ExperienceChange{1, true};
     Callback<int> ExperienceLevelChange{1, true};
     Callback<int> LuckyCharmChange{1, true};
