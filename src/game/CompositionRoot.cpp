@@ -87,6 +87,7 @@
 #include "app/adapters/ClassSkillsEvents.h"
 #include "app/adapters/PlayerPopups.h"
 #include "app/assets/BundleTextures.h"
+#include "app/assets/RankedVisualAssets.h"
 #include "game/PlayerUpkeep.h"
 #include "level/flow/scene/LevelManager.h"
 #include "game/RewardAtlases.h"
@@ -120,6 +121,7 @@ App::PlayerPopups playerPopups;
 App::ClassSkillsEvents classSkillsEvents;
 App::BackKeyInterface backKeyInterface;
 Assets::BundleTextures bundleTextures;
+Assets::RankedVisualAssets rankedVisuals;
 PlayerUpkeep playerUpkeep;
 RewardAtlases rewardAtlases;
 Lair::LairServer lairServer;
@@ -340,6 +342,7 @@ void CompositionRoot::InstallPlayerServices() {
     Players::IRewardAtlases::Current = &rewardAtlases;
     classSkillsEvents.Install();
     Device::IBackKeyInterface::Current = &backKeyInterface;
+    Players::IRankedVisualAssets::Current = &rankedVisuals;
     Players::PlayerHandler::ClearLevelPowerUps = [] { Level::LevelManager::CurrentLevelPowerUps.clear(); };
 }
 
@@ -351,6 +354,7 @@ void CompositionRoot::UninstallPlayerServices() {
     classSkillsEvents.Uninstall();
     if (Device::IBackKeyInterface::Current == &backKeyInterface) Device::IBackKeyInterface::Current = nullptr;
     Players::PlayerHandler::ClearLevelPowerUps = nullptr;
+    if (Players::IRankedVisualAssets::Current == &rankedVisuals) Players::IRankedVisualAssets::Current = nullptr;
 }
 
 // The rules below the level presentation show and play through these; a test's recording fake

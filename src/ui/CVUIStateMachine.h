@@ -41,7 +41,8 @@ public:
     Callback<CVUIPanelType> OnEnterStateStart{1, false};
     // Told of every enter-state-start of any machine, before the machine's own list (the analytics
     // trackers that outlive scenes watch through it); installed for the run.
-    static inline std::function<void(CVUIPanelType)> EnterStateStartObserver;
+    // A plain function so that it never needs destroying at the end of the run.
+    static inline void (*EnterStateStartObserver)(CVUIPanelType) = nullptr;
     Callback<CVUIPanelType> OnEnterStateEnd{1, false};
     Callback<CVUIPanelType> OnExitStateStart{1, false};
     Callback<CVUIPanelType> OnExitStateEnd{1, false};

@@ -10,15 +10,20 @@ ClassSkillsEvents::~ClassSkillsEvents() { Uninstall(); }
 void ClassSkillsEvents::Install() {
     Current = this;
     _installed = true;
-    UI::CVUIStateMachine::EnterStateStartObserver = [this](UI::CVUIPanelType type) {
-        _enterStateStart.Call(static_cast<int>(type));
-    };
+    _observing = this;
+    UI::CVUIStateMachine::EnterStateStartObserver = &ForwardEnterStateStart;
+}
+
+void ClassSkillsEvents::ForwardEnterStateStart(UI::CVUIPanelType type) {
+    if (_observing != nullptr) _observing->_enterStateStart.Call(static_cast<int>(type));
 }
 
 void ClassSkillsEvents::Uninstall() {
     if (!_installed) return;
     _installed = false;
     if (Current == this) Current = nullptr;
+    if (_observing != this) return;
+    _observing = nullptr;
     UI::CVUIStateMachine::EnterStateStartObserver = nullptr;
 }
 

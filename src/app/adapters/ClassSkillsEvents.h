@@ -2,6 +2,7 @@
 
 #include "core/collections/Callback.h"
 #include "player/platform/IClassSkillsEvents.h"
+#include "ui/CVUIPanelType.h"
 
 namespace Corvane::App {
 
@@ -22,6 +23,9 @@ public:
     Callback<>& SkillPointSpent() override { return _skillPointSpent; }
 
 private:
+    static void ForwardEnterStateStart(UI::CVUIPanelType type);
+    static inline ClassSkillsEvents* _observing = nullptr;
+
     Callback<int> _enterStateStart{1, false};
     Callback<int> _skillSelected{1, false};
     Callback<> _skillPointSpent{1, false};

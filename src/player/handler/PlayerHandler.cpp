@@ -712,6 +712,9 @@ void PlayerHandler::HandleLevelKilledHeroes() {
 
 void PlayerHandler::ClearGamePlayChanges() {
     HiredBoss.reset();
+    if (Player) {
+        if (Players::Player::Boss* boss = Player->CurrentBoss()) boss->HiredBoss.reset();
+    }
     ResetPowerUpAttributes();
 }
 

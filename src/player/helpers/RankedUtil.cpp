@@ -5,7 +5,10 @@
 #include "net/NetworkConfiguration.h"
 #include "net/service/PlayerService.h"
 #include "net/service/RequestHandler.h"
+#include "items/equipment/ModelEquipmentSwitcher.h"
+#include "platform/engine/GameObject.h"
 #include "player/IPlayerPopups.h"
+#include "player/helpers/IRankedVisualAssets.h"
 #include "player/handler/PlayerHandler.h"
 
 namespace Corvane::Players {
@@ -77,6 +80,31 @@ std::vector<int> RankedUtil::RankedVisualPositions(const Player::Boss& boss) {
         positions.push_back(entry.Position);
     }
     return positions;
+}
+
+namespace {
+
+IRankedVisualAssets::Loaded AttachTo(Units::Items::ModelEquipmentSwitcher* modelSwitcher, Units::Items::BossDummyType dummy) {
+    Platform::ObjectRef<Units::Items::ModelEquipmentSwitcher> model(modelSwitcher);
+    return [model, dummy](Platform::GameObject* visualTemplate) {
+        Units::Items::ModelEquipmentSwitcher* switcher = model.Get();
+        if (switcher == nullptr || visualTemplate == nullptr) return;
+        Platform::GameObject* visual = Platform::Object::Instantiate(visualTemplate);
+        switcher->ApplyAdditionalVisual(visual, dummy, true);
+        visual->SetActive(true);
+    };
+}
+
+}  // namespace
+
+void RankedUtil::ApplyRankedRewardsVisual(const Player::Boss& boss, Units::Items::ModelEquipmentSwitcher* modelSwitcher,
+                                          const Units::UnitType& overrideUnitType, bool onlyFlag) {
+    IRankedVisualAssets* assets = IRankedVisualAssets::Current;
+    if (assets == nullptr || modelSwitcher == nullptr) return;
+    for (int position : RankedVisualPositions(boss)) {
+        assets->LoadFlag(overrideUnitType, position, AttachTo(modelSwitcher, Units::Items::BossDummyType::Chest));
+        if (!onlyFlag) assets->LoadAura(position, AttachTo(modelSwitcher, Units::Items::BossDummyType::None));
+    }
 }
 
 }  // namespace Corvane::Players

@@ -7,6 +7,10 @@
 #include "platform/time/TimeSpan.h"
 #include "player/model/Player.h"
 
+namespace Corvane::Units::Items {
+class ModelEquipmentSwitcher;
+}
+
 namespace Corvane::Players {
 
 // The ranked mode's season end, the reward of a ranking position, the popup shown once after a
@@ -29,6 +33,11 @@ public:
     // The positions whose flag (and aura) a boss's model wears: its positions on the ranked level,
     // in order, until the first position above 5.
     static std::vector<int> RankedVisualPositions(const Player::Boss& boss);
+    // Dresses the model with the flag (on the chest) and, unless onlyFlag, the aura (on the root) of
+    // each of those positions, their meshes left out of the model's lighting. A visual that arrives
+    // after the model is gone is not made.
+    static void ApplyRankedRewardsVisual(const Player::Boss& boss, Units::Items::ModelEquipmentSwitcher* modelSwitcher,
+                                         const Units::UnitType& overrideUnitType, bool onlyFlag);
 
     static void Release() {
         RankedLevelId = 0;

@@ -14,6 +14,7 @@
 #include "player/handler/PlayerHandler.h"
 #include "player/handler/PlayerItemsContext.h"
 #include "player/model/FriendBonuses.h"
+#include "items/bosses/HiredBossInformation.h"
 #include "player/model/IPlayerAchievements.h"
 #include "player/platform/CrashReportHandler.h"
 #include "support/EngineFixture.h"
@@ -168,8 +169,10 @@ TEST_F(PlayerLevelAndGearTest, ClearingTheGameplayChangesForgetsTheHiredBossAndP
     auto boss = std::make_shared<Player::Boss>();
     handler->Player->Bosses = {boss};
     handler->Player->SetCurrentBoss(boss);
+    boss->HiredBoss = std::make_shared<Corvane::Units::Items::HiredBossInformation>();
     handler->ClearGamePlayChanges();
     EXPECT_EQ(handler->HiredBoss, nullptr);
+    EXPECT_EQ(boss->HiredBoss, nullptr);
     EXPECT_EQ(cleared, 1);
     handler->Player->Bosses.clear();
     handler->ResetPowerUpAttributes();
