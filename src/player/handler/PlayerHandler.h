@@ -53,6 +53,8 @@ public:
     static inline bool TestNameEnabled = false;
 
     int BossForHireId = 0;
+    // The hired boss chosen for the next level; none until the hire popup sets it.
+    std::shared_ptr<POCO::BossForHire> HiredBoss;
     // Empties the power-ups chosen for the level (the level layer installs it).
     static inline std::function<void()> ClearLevelPowerUps;
     std::unique_ptr<Players::Player> Player = std::make_unique<Players::Player>();
