@@ -39,12 +39,12 @@ using Gameplay::Unit::Bosses::Boss;
 using Units::Items::BossInformation;
 using Units::Items::HiredBossInformation;
 
-Units::UnitType DragonWarrior(Units::UnitSpec spec) {
+Units::UnitType DragonWarrior(Units::UnitSpec specialisation) {
     Units::UnitType type;
     type.Controller = Units::UnitController::Player;
     type.Race = Units::UnitRace::Dragon;
     type.Class = Units::UnitClassNew::Warrior;
-    type.Spec = spec;
+    type.Spec = specialisation;
     return type;
 }
 

@@ -22,7 +22,7 @@ TEST(ClassUtilTest, ANewBossTakesTheSpecOfItsRaceAndClass) {
     struct Row {
         UnitRace race;
         UnitClassNew unitClass;
-        UnitSpec spec;
+        UnitSpec specialisation;
     };
     const Row rows[] = {
         {UnitRace::Dragon, UnitClassNew::Warrior, UnitSpec::Spec3},   {UnitRace::Dragon, UnitClassNew::Archer, UnitSpec::Spec3},
@@ -36,7 +36,7 @@ TEST(ClassUtilTest, ANewBossTakesTheSpecOfItsRaceAndClass) {
         Units::UnitType type;
         type.Race = row.race;
         type.Class = row.unitClass;
-        EXPECT_EQ(Lair::ClassUtil::GetDefaultUnitSpec(type), row.spec)
+        EXPECT_EQ(Lair::ClassUtil::GetDefaultUnitSpec(type), row.specialisation)
             << "race " << static_cast<int>(row.race) << " class " << static_cast<int>(row.unitClass);
     }
 }
