@@ -123,6 +123,21 @@ TEST_F(RoadTest, FailuresNameTheStageWhatItWaitedForAndWhereTheInterfaceWas) {
     }
 }
 
+TEST_F(RoadTest, OnlyThePopupsAStageExpectsLetTheRoadGoOn) {
+    Road road("returning", *log);
+    RoadStage boot;
+    boot.Name = "boot";
+    boot.ExpectedPopups = {"Downloads"};
+    boot.Done = [](std::string&) { return false; };
+    road.Add(boot);
+    road.Step();
+    road.PopupAnswered("Downloads");
+    EXPECT_FALSE(road.Failed());
+    road.PopupAnswered("Connection lost");
+    EXPECT_EQ(road.Failure(), "stage 'boot': the popup 'Connection lost' opened, which nobody expected");
+    EXPECT_FALSE(road.Step());
+}
+
 TEST_F(RoadTest, ClockMarksAreSetAsideForComparisonAndNothingElse) {
     const struct {
         const char* line;

@@ -1,5 +1,7 @@
 #include "Road.h"
 
+#include <vector>
+
 std::string Road::CurrentStage() const {
     return current_ < stages_.size() ? stages_[current_].Name : std::string("the end");
 }
@@ -9,6 +11,15 @@ void Road::Fail(const std::string& why) {
     failure_ = "stage '" + CurrentStage() + "': " + why;
     if (Where) failure_ += " (the interface is in " + Where() + ")";
     log_.Line("road", "FAILED in " + failure_);
+}
+
+void Road::PopupAnswered(const std::string& title) {
+    if (current_ < stages_.size()) {
+        for (const std::string& expected : stages_[current_].ExpectedPopups) {
+            if (expected == title) return;
+        }
+    }
+    Fail("the popup '" + title + "' opened, which nobody expected");
 }
 
 bool Road::Step() {

@@ -18,6 +18,8 @@ struct RoadStage {
     // Polled every frame after the first; while it is not done it may say what it waits for, which
     // a failure line then names.
     std::function<bool(std::string& waitingFor)> Done;
+    // The popups a player meets on this stage, by title; any other popup fails the road.
+    std::vector<std::string> ExpectedPopups;
 };
 
 // A named road through the game: its stages in order, and where it ends. A road whose next part
@@ -36,6 +38,8 @@ public:
     // One frame; false once the road is over, reached or failed.
     bool Step();
     void Fail(const std::string& why);
+    // A popup was answered: on a stage that does not expect it, the road fails naming it.
+    void PopupAnswered(const std::string& title);
 
     bool Reached() const { return reached_; }
     bool Failed() const { return !failure_.empty(); }

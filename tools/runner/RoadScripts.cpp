@@ -33,6 +33,8 @@ RoadStage BootTo(CVUIPanelType target) {
     RoadStage stage;
     stage.Name = "boot to " + Corvane::UI::ToString(target);
     stage.FrameBudget = 600;
+    // The download-profile question of the first start.
+    stage.ExpectedPopups = {"Downloads"};
     stage.Done = [target](std::string& waiting) {
         waiting = Corvane::UI::ToString(target);
         return Settled(target);

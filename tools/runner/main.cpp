@@ -209,8 +209,10 @@ int main(int argc, char** argv) {
     if (online) {
         road = std::make_unique<Road>(options->Script, log);
         RoadScripts::Build(options->Script, *road);
-        Autopilot::Answered = [&log](const std::string& title, const std::string& button) {
+        Road* current = road.get();
+        Autopilot::Answered = [&log, current](const std::string& title, const std::string& button) {
             log.Line("popup", "'" + title + "' answered with '" + button + "'");
+            current->PopupAnswered(title);
         };
     }
     PlayerTally before;
@@ -224,6 +226,7 @@ int main(int argc, char** argv) {
         if (!transport->Failure().empty()) road->Fail(transport->Failure());
         if (services.Popups() > 0) road->Fail(services.LastPopup() + ", which nobody expected");
         const bool going = road->Step();
+        if (frames % 30 == 0) log.Progress("frame " + std::to_string(frames) + ", stage '" + road->CurrentStage() + "'");
         // The player as the boot loaded it, before the road spends or earns anything.
         if (!before.Known && road->StagesDone() >= 1) before = PlayerTally::Now();
         if (!going) break;
