@@ -6,6 +6,7 @@
 #include "Autopilot.h"
 #include "RunnerSelectionCamera.h"
 #include "core/registry/ConfigAssetHolder.h"
+#include "game/LevelScene.h"
 #include "level/flow/HolderAssetRows.h"
 #include "screens/lair/CharacterSelectionPanel.h"
 #include "screens/lair/LairPanel.h"
@@ -177,14 +178,18 @@ void BuildBoot(std::int32_t seed, bool autopilot) {
         CVUISceneState* tutorial =
             SceneState(machineObject, CVUIPanelType::InitialTutorialSceneState, "InitialTutorial");
         CVUISceneState* lair = SceneState(machineObject, CVUIPanelType::LairSceneState, "Lair");
+        CVUISceneState* game = SceneState(machineObject, CVUIPanelType::GameSceneState,
+                                          std::string(Corvane::Game::LevelScene::SceneName).c_str());
         chars->UpperState = CVUIPanelType::HomeSceneState;
         lair->UpperState = CVUIPanelType::CharSceneState;
         boot->Transitions = {{chars, 0.0f, true}, {tutorial, 0.0f, true}};
         tutorial->Transitions = {{chars, 0.0f, true}};
         chars->Transitions = {{lair, 0.0f, true}};
-        lair->Transitions = {{chars, 0.0f, true}};
+        lair->Transitions = {{chars, 0.0f, true}, {game, 0.0f, true}};
+        game->Transitions = {{lair, 0.0f, true}};
+        game->UpperState = CVUIPanelType::LairSceneState;
         machine->InitialState = boot;
-        machine->AllSceneStates = {boot, chars, tutorial, lair};
+        machine->AllSceneStates = {boot, chars, tutorial, lair, game};
         GameObject* fade = Child(machineObject, "FadePanel");
         auto* fadePanel = fade->AddComponent<Platform::UI::Panel>();
         fadePanel->Depth = 20000;
@@ -330,6 +335,8 @@ void RegisterGameScenes(std::int32_t seed, bool autopilot) {
     Platform::SceneManager::RegisterSceneBuilder(CVUIStateMachine::LoadingSceneName, [](Platform::Scene&) {});
     Platform::SceneManager::RegisterSceneBuilder("CharacterSelection", [](Platform::Scene&) { BuildCharacterSelection(); });
     Platform::SceneManager::RegisterSceneBuilder("Lair", [](Platform::Scene&) { BuildLair(); });
+    // The game's own level scene, which the engine's reset before the boot has forgotten.
+    Corvane::Game::LevelScene::Register();
     Platform::SceneManager::RegisterSceneBuilder("InitialTutorial",
                                                  [](Platform::Scene&) { BuildMenu(CVUIPanelType::Gameplay); });
 }

@@ -21,6 +21,7 @@
 #include "core/registry/Alias.h"
 #include "core/registry/ConfigAssetHolder.h"
 #include "game/CompositionRoot.h"
+#include "game/LevelPlayReport.h"
 #include "net/HolderAssetRows.h"
 #include "net/NetworkConfiguration.h"
 #include "net/records/resolvers/RecordResolvers.h"
@@ -53,6 +54,26 @@ struct StateLog {
     }
 };
 StateLog stateLog;
+
+// Writes a level's start and end, as the level reports them to those who watch it.
+struct LevelLog {
+    RoadLog* Log = nullptr;
+    void operator()(int levelId) const {
+        if (Log != nullptr) Log->Line("level", "started level " + std::to_string(levelId));
+    }
+    void operator()(bool victory) const {
+        if (Log == nullptr) return;
+        const Corvane::Game::LevelPlaySnapshot level = Corvane::Game::LevelPlayReport::Current();
+        char simulated[32];
+        std::snprintf(simulated, sizeof simulated, "%.3f", level.SimulatedSeconds);
+        Log->Line("level", std::string("ended level ") + std::to_string(level.LevelId) + (victory ? " in victory" : " in failure") +
+                               ": " + std::to_string(level.UnitsSpawned) + " units spawned, " +
+                               std::to_string(level.UnitsKilled) + " killed, simulated " + simulated + " s; rewards " +
+                               std::to_string(level.Gold) + " gold, " + std::to_string(level.Rubies) + " rubies, " +
+                               std::to_string(level.Experience) + " experience");
+    }
+};
+LevelLog levelLog;
 
 // The shipped network configuration, pointed at the given server, in the object holder the boot reads.
 void InstallNetworkConfiguration(const std::string& server) {
@@ -204,6 +225,9 @@ int main(int argc, char** argv) {
     Platform::SceneManager::LoadScene("Boot");
     stateLog.Log = &log;
     if (auto* machine = Corvane::UI::CVUIStateMachine::Instance()) machine->OnEnterStateEnd.Register(&stateLog);
+    levelLog.Log = &log;
+    Corvane::Game::LevelPlayReport::OnLevelStarted.Register(&levelLog);
+    Corvane::Game::LevelPlayReport::OnLevelEnded.Register(&levelLog);
 
     std::unique_ptr<Road> road;
     if (online) {
@@ -242,6 +266,9 @@ int main(int argc, char** argv) {
     Autopilot::Answered = nullptr;
     if (auto* machine = Corvane::UI::CVUIStateMachine::Instance()) machine->OnEnterStateEnd.Unregister(&stateLog);
     stateLog.Log = nullptr;
+    Corvane::Game::LevelPlayReport::OnLevelStarted.Unregister(&levelLog);
+    Corvane::Game::LevelPlayReport::OnLevelEnded.Unregister(&levelLog);
+    levelLog.Log = nullptr;
     Platform::Engine::Shutdown();
     Corvane::App::PreloadSceneStarter::PlayerLoader = nullptr;
     Corvane::Players::IPlayerNamePanel::Current = nullptr;
