@@ -22,30 +22,17 @@ protected:
         ASSERT_TRUE(server.Restart({"--seed-player"})) << server.Problem();
         RequestHandler::UrlPrefix = server.BaseUrl();
     }
-    PlayerPtr Load(const std::string& device) {
-        PlayerPtr loaded;
-        bool answered = false;
-        PlayerService::Instance()->RetrieveByUniqueDeviceId(
-            device,
-            [&](const PlayerPtr& player) {
-                loaded = player;
-                answered = true;
-            },
-            nullptr);
-        EXPECT_TRUE(RunUntil([&] { return answered; }));
-        return loaded;
-    }
     std::string CreateAndLoadId(const std::string& device, const std::string& name) {
         bool created = false;
         PlayerService::Instance()->Create(device, name, [&] { created = true; }, [](BusinessErrors) {});
         EXPECT_TRUE(RunUntil([&] { return created; }));
-        const PlayerPtr player = Load(device);
+        const PlayerPtr player = LoadPlayer(device);
         return player && player->Id ? *player->Id : std::string();
     }
 };
 
 TEST_F(SeededPlayerTest, TheReturningPlayerIsStoredOnceAndKeptAcrossRestarts) {
-    PlayerPtr player = Load("tyrantfall-returning");
+    PlayerPtr player = LoadPlayer("tyrantfall-returning");
     ASSERT_TRUE(player && player->Id && player->Bosses);
     EXPECT_EQ(player->Name, "Returning");
     EXPECT_TRUE(player->FinishedInitialTutorial);
@@ -62,7 +49,7 @@ TEST_F(SeededPlayerTest, TheReturningPlayerIsStoredOnceAndKeptAcrossRestarts) {
     // Seeded again on the same database: the player keeps what it did.
     ASSERT_TRUE(server.Restart({"--seed-player"})) << server.Problem();
     RequestHandler::UrlPrefix = server.BaseUrl();
-    player = Load("tyrantfall-returning");
+    player = LoadPlayer("tyrantfall-returning");
     ASSERT_TRUE(player && player->Id && player->Bosses);
     EXPECT_EQ(*player->Id, id);
     ASSERT_EQ(player->Bosses->size(), 1u);
