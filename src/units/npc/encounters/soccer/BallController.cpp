@@ -1,0 +1,177 @@
+#include "units/npc/encounters/soccer/BallController.h"
+
+#include "core/loop/GameLoopManager.h"
+#include "core/util/MathUtils.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Time.h"
+#include "units/core/combat/AttributeUtil.h"
+#include "units/core/combat/StatusUtil.h"
+#include "units/core/entities/EntityStatus.h"
+#include "units/core/entities/StopOption.h"
+#include "units/core/movement/MovementUtil.h"
+#include "units/core/movement/PathfindUtil.h"
+#include "units/core/rules/AnimationUtil.h"
+#include "units/core/rules/EntityUtil.h"
+#include "units/core/rules/IUnitPresentation.h"
+#include "units/core/skills/HighestPrioritySkillChooser.h"
+#include "units/core/world/WorldManager.h"
+#include "units/npc/encounters/soccer/BallUnit.h"
+
+namespace Corvane::Gameplay::Unit::Encounters {
+
+namespace {
+
+void PlayAtBall(const Platform::ObjectRef<Platform::GameObject>& gfx, BallUnit& ball, Platform::Vector3 scale) {
+    Platform::GameObject* effect = gfx.Get();
+    if (effect == nullptr || IUnitPresentation::Current == nullptr) return;
+    IUnitPresentation::Current->PlayGfxAtPosition(*effect, ball.GetTransform()->Position(), scale);
+}
+
+}  // namespace
+
+void BallController::Setup() {
+    Release();
+    _instance = std::make_unique<BallController>();
+    _skillChooser = std::make_unique<Skills::HighestPrioritySkillChooser>();
+    EntityUtil::RegisterEntityController(EntityControllerType::BallController, _instance.get());
+    GameLoop::GameLoopManager::RegisterUpdate(_instance.get());
+}
+
+void BallController::Release() {
+    if (_instance == nullptr) return;
+    if (BallUnit* ball = _ballUnit.Get()) InnerRemove(*ball);
+    GameLoop::GameLoopManager::UnregisterUpdate(_instance.get());
+    EntityUtil::UnregisterEntityController(EntityControllerType::BallController, _instance.get());
+    _ballUnit = {};
+    _skillChooser.reset();
+    _instance.reset();
+}
+
+bool BallController::IsHeld(const IEntity& entity) {
+    const BallUnit* ball = _ballUnit.Get();
+    return ball != nullptr && ball->Id() == entity.Id();
+}
+
+Entity* BallController::SpawnEntity(Entity& entityTemplate, const SpawnEntityOption& options) {
+    Entity* entity = EntityUtil::SpawnEntity(entityTemplate, options);
+    if (entity != nullptr) AddEntity(*entity);
+    return entity;
+}
+
+void BallController::AddEntity(IEntity& entity) {
+    auto* ball = dynamic_cast<BallUnit*>(&entity);
+    if (ball == nullptr) return;
+    _ballUnit = Platform::ObjectRef<BallUnit>(ball);
+    ball->SetEntityController(this);
+    World::WorldManager::AddEntity(ball->BasicComponents.World);
+}
+
+void BallController::Stop(IEntity& entity, std::int32_t stopOption) {
+    if (!IsHeld(entity)) return;
+    BallUnit* ball = _ballUnit.Get();
+    auto& c = ball->BasicComponents;
+    EntityUtil::StopEntity(&c.SkillCaster, &c.Movement, &c.Animation, &c.Alive, stopOption);
+}
+
+void BallController::RemoveEntity(IEntity& entity) {
+    if (!IsHeld(entity)) return;
+    World::WorldManager::RemoveEntity(_ballUnit.Get()->BasicComponents.World);
+    InnerRemove(entity);
+}
+
+void BallController::StopControlling(IEntity& entity) { entity.SetEntityController(nullptr); }
+
+void BallController::ReleaseEntity(IEntity& entity) { InnerRemove(entity); }
+
+void BallController::InnerRemove(IEntity& entity) {
+    if (!IsHeld(entity)) return;
+    BallUnit* ball = _ballUnit.Get();
+    auto& c = ball->BasicComponents;
+    AttributeUtil::ResetAttributesToOriginal(c.Attributes);
+    StatusUtil::ResetStatusToOriginal(c.Status);
+    if (c.Poolable.Pool != nullptr) c.Poolable.Pool->FreeInstance(ball);
+    _ballUnit = {};
+    if (_instance != nullptr) {
+        _instance->_kickData = {};
+        _instance->_ballJumps = 0;
+        _instance->StopControlling(entity);
+    } else {
+        entity.SetEntityController(nullptr);
+    }
+}
+
+void BallController::PauseBall() {
+    BallUnit* ball = _ballUnit.Get();
+    if (ball == nullptr) return;
+    Stop(*ball, StopOption::All);
+    StatusUtil::AddStatus(ball->BasicComponents.Status, EntityStatus::Paused);
+}
+
+void BallController::PlayBall() {
+    BallUnit* ball = _ballUnit.Get();
+    if (ball == nullptr) return;
+    MovementUtil::ChangeBehaviour(ball->BasicComponents.Movement, Movement::MovementBehaviour::RootMotion);
+    StatusUtil::RemoveStatus(ball->BasicComponents.Status, EntityStatus::Paused);
+}
+
+void BallController::KickedBall(IEntity& ballEntity, Platform::Vector3 direction, float kickStrengh) {
+    if (!IsHeld(ballEntity)) return;
+    BallUnit* ball = _ballUnit.Get();
+    PauseBall();
+    Platform::Transform* transform = ball->GetTransform();
+    PlayAtBall(ball->ImpactKickGfx, *ball, transform->LocalScale());
+    if (direction.sqrMagnitude() > 0.0f) transform->SetRotation(Platform::Quaternion::LookRotation(direction));
+    MovementUtil::ChangeBehaviour(ball->BasicComponents.Movement, Movement::MovementBehaviour::Stationary);
+    _ballJumps = 0;
+    SetupKickData(transform->Position(), direction, kickStrengh, 0.0f);
+    AnimationUtil::PlayAnimationWithDefaultTransition(ball->BasicComponents.Animation, ball->RollingBallAnimName, 1.0f);
+}
+
+void BallController::SetupKickData(Platform::Vector3 initialPosition, Platform::Vector3 direction, float kickStrengh, float height) {
+    const Platform::Vector3 finalPosition = Movement::PathfindUtil::GetMaxPointAtStraightLine(initialPosition, direction, kickStrengh);
+    const Platform::Vector3 half = initialPosition + (finalPosition - initialPosition) / 2.0f;
+    _kickData.InitialPosition = initialPosition;
+    _kickData.FinalPosition = finalPosition;
+    _kickData.MidPosition = Platform::Vector3{half.x, half.y + (height == 0.0f ? kickStrengh / 5.0f : height), half.z};
+    _kickData.StartTime = Platform::Time::time();
+    _kickData.Duration = kickStrengh * SecondsPerStrength;
+    _kickData.KickStrengh = kickStrengh;
+    _kickData.IsRolling = true;
+}
+
+void BallController::UpdateArc(BallUnit& ball) {
+    Platform::Transform* transform = ball.BasicComponents.Movement.Transform != nullptr ? ball.BasicComponents.Movement.Transform : ball.GetTransform();
+    // A kick without strength has no flight: it lands at once.
+    const float t = _kickData.Duration > 0.0f ? (Platform::Time::time() - _kickData.StartTime) / _kickData.Duration : 1.0f;
+    if (t < 1.0f) {
+        transform->SetPosition(Corvane::Utils::MathUtils::GetQuadraticCoordinates(t, _kickData.InitialPosition, _kickData.MidPosition,
+                                                                                  _kickData.FinalPosition));
+        return;
+    }
+    transform->SetPosition(_kickData.FinalPosition);
+    PlayAtBall(ball.ImpactGfx, ball, ball.GetTransform()->LocalScale() / static_cast<float>(_ballJumps + 1));
+    const Platform::Vector3 travelled = _kickData.FinalPosition - _kickData.InitialPosition;
+    // A landing that went nowhere (no strength, or blocked ground) has no direction to bounce on.
+    if (_ballJumps >= ball.MaxBallJumps || _kickData.KickStrengh <= 0.0f || travelled.sqrMagnitude() <= 0.0f) {
+        if (!_kickData.InsideGoal) PlayBall();
+        _kickData.IsRolling = false;
+        _ballJumps = 0;
+        return;
+    }
+    SetupKickData(_kickData.FinalPosition, travelled.normalized(), _kickData.KickStrengh * 0.5f, 0.0f);
+    ++_ballJumps;
+}
+
+void BallController::OnUpdate() {
+    BallUnit* ball = _ballUnit.Get();
+    if (ball == nullptr) return;
+    if (_kickData.IsRolling) UpdateArc(*ball);
+    if (StatusUtil::HasStatus(ball->BasicComponents.Status, EntityStatus::Paused)) return;
+    const std::uint32_t frame = GameLoop::GameLoopManager::FrameCount();
+    const bool slot = frame >= NextUpdateFrame;
+    auto& c = ball->BasicComponents;
+    EntityUtil::RunDefaultUpdateRoutine(c.Unit, c.SkillCaster, c.Attributes, c.Status, &c.Movement, *_skillChooser, slot);
+    if (slot) NextUpdateFrame = frame + DefaultUpdateFrameInterval;
+}
+
+}  // namespace Corvane::Gameplay::Unit::Encounters

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "core/loop/IUpdatable.h"
+#include "platform/engine/ObjectRef.h"
+#include "platform/math/Vector3.h"
+#include "units/core/entities/IEntityController.h"
+#include "units/npc/encounters/soccer/KickData.h"
+
+namespace Corvane::Gameplay::Unit::Skills {
+class HighestPrioritySkillChooser;
+}
+
+namespace Corvane::Gameplay::Unit::Encounters {
+
+class BallUnit;
+
+// The controller of a soccer level's ball: the ball walks on its own skills, and a kick sends it
+// along one arc and then MaxBallJumps bounces, each half as strong as the one before. Class-wide, set
+// up by the level scene when the level needs the ball's spawner and released with it; it holds one
+// ball.
+//
+// Lifetime contract: the ball is held weakly; a ball destroyed mid-arc ends the arc. Calls about a
+// unit that is not the ball held do nothing.
+class BallController final : public IEntityController, public GameLoop::IUpdatable {
+public:
+    static constexpr std::uint32_t DefaultUpdateFrameInterval = 30;
+    // Seconds of flight per unit of kick strength.
+    static constexpr float SecondsPerStrength = 0.025f;
+
+    static void Setup();
+    static void Release();
+    static BallController* Instance() { return _instance.get(); }
+    static BallUnit* Ball() { return _ballUnit.Get(); }
+
+    // The boss's soccer kick hit the ball: it flies along the boss's facing with that strength.
+    void KickedBall(IEntity& ball, Platform::Vector3 direction, float kickStrengh);
+    void PlayBall();
+    void PauseBall();
+
+    const KickData& CurrentKick() const { return _kickData; }
+    int BallJumps() const { return _ballJumps; }
+
+    Entity* SpawnEntity(Entity& entityTemplate, const SpawnEntityOption& options) override;
+    EntityControllerType GetEntityControllerType() const override { return EntityControllerType::BallController; }
+    void AddEntity(IEntity& entity) override;
+    void Stop(IEntity& entity, std::int32_t stopOption) override;
+    void RemoveEntity(IEntity& entity) override;
+    void StopControlling(IEntity& entity) override;
+    void ReleaseEntity(IEntity& entity) override;
+
+    bool RegisteredOnUpdate() const override { return _registeredOnUpdate; }
+    void SetRegisteredOnUpdate(bool value) override { _registeredOnUpdate = value; }
+    void OnUpdate() override;
+
+private:
+    void SetupKickData(Platform::Vector3 initialPosition, Platform::Vector3 direction, float kickStrengh, float height);
+    void UpdateArc(BallUnit& ball);
+    static void InnerRemove(IEntity& entity);
+    static bool IsHeld(const IEntity& entity);
+
+    bool _registeredOnUpdate = false;
+    std::uint32_t NextUpdateFrame = 0;
+    KickData _kickData;
+    int _ballJumps = 0;
+
+    static inline std::unique_ptr<BallController> _instance;
+    static inline Platform::ObjectRef<BallUnit> _ballUnit;
+    static inline std::unique_ptr<Skills::HighestPrioritySkillChooser> _skillChooser;
+};
+
+}  // namespace Corvane::Gameplay::Unit::Encounters
