@@ -90,6 +90,7 @@
 #include "app/assets/RankedVisualAssets.h"
 #include "game/PlayerUpkeep.h"
 #include "level/flow/scene/LevelManager.h"
+#include "level/flow/scene/MinigameLevelServices.h"
 #include "game/RewardAtlases.h"
 #include "screens/lair/LairPopups.h"
 #include "screens/lair/LairServer.h"
@@ -166,6 +167,7 @@ void CompositionRoot::Uninstall() {
     if (Gameplay::Level::IBossBuildSource::Current == &bossBuildSource) Gameplay::Level::IBossBuildSource::Current = nullptr;
     if (Gameplay::Level::IBossHandOver::Current == &bossHandOver) Gameplay::Level::IBossHandOver::Current = nullptr;
     if (Level::ILevelSceneHost::Current == &levelSceneHost) Level::ILevelSceneHost::Current = nullptr;
+    Level::MinigameLevelServices::Uninstall();
     Gameplay::Unit::Bosses::IBossControllerServices::HiredBossIdSource = nullptr;
     Gameplay::Level::BossProjectileLauncher::Uninstall();
     UI::UIContent::Install(nullptr);
@@ -325,6 +327,7 @@ void CompositionRoot::InstallHooks() {
     Gameplay::Level::IBossBuildSource::Current = &bossBuildSource;
     Gameplay::Level::IBossHandOver::Current = &bossHandOver;
     Level::ILevelSceneHost::Current = &levelSceneHost;
+    Level::MinigameLevelServices::Install();
     Gameplay::Unit::Bosses::IBossControllerServices::HiredBossIdSource = &BossControllerHandOver::BossForHireId;
     Lair::ILairServer::Current = &lairServer;
     Lair::ILairPopups::Current = &lairPopups;

@@ -22,6 +22,7 @@ void HammerTimeController::Setup() {
     _bossCache = Platform::ObjectRef<Entity>(boss);
     _startTime = Platform::Time::time();
     _countInitialTime = _countTimeRemaining = _minigameData.Time;
+    _finished = false;
     IMinigameServices* services = IMinigameServices::Current;
     if (services != nullptr && boss != nullptr) {
         for (const AdditionalVisual& visual : _minigameData.AdditionalVisual) services->ApplyAdditionalVisual(*boss, visual);
@@ -46,6 +47,7 @@ void HammerTimeController::Release() {
     _startTime = 0.0f;
     _countInitialTime = 0;
     _countTimeRemaining = 0;
+    _finished = false;
     _instance.reset();
 }
 
@@ -59,17 +61,21 @@ void HammerTimeController::HideInGameDefaultElements() {
 }
 
 void HammerTimeController::OnUpdate() {
-    if (_countTimeRemaining <= 0) return;
+    // Once at 0 the game is over; a clock that starts at 0 ends the game on the first frame.
+    if (_finished) return;
     _countTimeRemaining = _countInitialTime - Platform::Mathf::FloatToInt(static_cast<double>(Platform::Time::time() - _startTime));
     const bool over = _countTimeRemaining < 1;
     if (over) _countTimeRemaining = 0;
     if (IMinigameServices::Current != nullptr) IMinigameServices::Current->ShowTimer(_countTimeRemaining, InGameCounterTween::NONE);
-    if (over) FinishGame();
+    if (over) {
+        _finished = true;
+        FinishGame();
+    }
 }
 
 void HammerTimeController::OnTakeHit(HammerTimeHoleUnit& holeUnit) {
     // Once the clock has run out the result is reported: later hits must not change it.
-    if (_instance == nullptr || _countTimeRemaining <= 0) return;
+    if (_instance == nullptr || _finished) return;
     const HammerTimeMoleType type = holeUnit.CurrentMole;
     HammerTimeMoleReferences* references = HammerTimeHolesController::FindMoleReferencesByType(holeUnit, type);
     const Mole* setting = _minigameData.FindMoleByType(type);

@@ -47,6 +47,7 @@ private:
     static inline float _startTime = 0.0f;
     static inline int _countInitialTime = 0;
     static inline int _countTimeRemaining = 0;
+    static inline bool _finished = false;
 };
 
 }  // namespace Corvane::Gameplay::Unit::Encounters

@@ -1,6 +1,7 @@
 #include "units/npc/encounters/soccer/BallController.h"
 
 #include "core/loop/GameLoopManager.h"
+#include "core/loop/JobManager.h"
 #include "core/util/MathUtils.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
@@ -16,6 +17,7 @@
 #include "units/core/skills/HighestPrioritySkillChooser.h"
 #include "units/core/world/WorldManager.h"
 #include "units/npc/encounters/soccer/BallUnit.h"
+#include "units/npc/encounters/soccer/ISoccerBallServices.h"
 
 namespace Corvane::Gameplay::Unit::Encounters {
 
@@ -31,6 +33,7 @@ void PlayAtBall(const Platform::ObjectRef<Platform::GameObject>& gfx, BallUnit& 
 
 void BallController::Setup() {
     Release();
+    ++_generation;
     _instance = std::make_unique<BallController>();
     _skillChooser = std::make_unique<Skills::HighestPrioritySkillChooser>();
     EntityUtil::RegisterEntityController(EntityControllerType::BallController, _instance.get());
@@ -39,6 +42,9 @@ void BallController::Setup() {
 
 void BallController::Release() {
     if (_instance == nullptr) return;
+    // Goal, cooldown and respawn work must not reach the ball after the scene.
+    ++_generation;
+    StopGoalWork();
     if (BallUnit* ball = _ballUnit.Get()) InnerRemove(*ball);
     GameLoop::GameLoopManager::UnregisterUpdate(_instance.get());
     EntityUtil::UnregisterEntityController(EntityControllerType::BallController, _instance.get());
@@ -172,6 +178,96 @@ void BallController::OnUpdate() {
     auto& c = ball->BasicComponents;
     EntityUtil::RunDefaultUpdateRoutine(c.Unit, c.SkillCaster, c.Attributes, c.Status, &c.Movement, *_skillChooser, slot);
     if (slot) NextUpdateFrame = frame + DefaultUpdateFrameInterval;
+}
+
+void BallController::StopGoalWork() {
+    if (Jobs::JobManager* host = _taskHost.Get()) {
+        if (!_goalTask.IsNone()) host->StopCoroutine(_goalTask);
+        if (!_respawnTask.IsNone()) host->StopCoroutine(_respawnTask);
+    }
+    _goalTask = {};
+    _respawnTask = {};
+    _taskHost = {};
+}
+
+void BallController::CollisionGoal(SoccerGoal goal, IEntity& entity) {
+    // Only the ball scores, and only once until its goal sequence is over.
+    if (!IsHeld(entity) || _goalSequence) return;
+    const auto* unit = EntityUtil::GetUnit(entity);
+    if (unit == nullptr || EntityUtil::GetWorld(entity) == nullptr || unit->GetUnitSpecific() != BallUnit::UnitSpecificBall) return;
+    if (goal == SoccerGoal::HeroesOwnGoal) {
+        IncreaseScore(true);
+    } else if (goal == SoccerGoal::BossOwnGoal) {
+        IncreaseScore(false);
+    }
+}
+
+void BallController::IncreaseScore(bool forBoss) {
+    BallUnit* ball = _ballUnit.Get();
+    if (ball == nullptr) return;
+    // A goal for the heroes pauses only a ball that was kicked (paused already).
+    if (forBoss || StatusUtil::HasStatus(ball->BasicComponents.Status, EntityStatus::Paused)) {
+        PauseBall();
+        _kickData.InsideGoal = true;
+    }
+    _goalSequence = true;
+    Jobs::JobManager* host = Jobs::JobManager::Instance();
+    _taskHost = Platform::ObjectRef<Jobs::JobManager>(host);
+    _goalTask = host->StartCoroutine(InnerIncreaseScore(forBoss, _generation));
+}
+
+Platform::Task BallController::InnerIncreaseScore(bool forBoss, std::uint32_t generation) {
+    if (BallUnit* ball = _ballUnit.Get()) {
+        PlayAtBall(forBoss ? ball->GoalPlayersGfx : ball->GoalBossGfx, *ball, ball->GetTransform()->LocalScale());
+        if (ISoccerBallServices* services = ISoccerBallServices::Current) {
+            if (forBoss) {
+                services->IncreaseBossScore();
+            } else {
+                services->IncreaseHeroesScore();
+            }
+        }
+    }
+    co_yield Platform::WaitForSeconds{2.0f};
+    if (!IsCurrent(generation)) co_return;
+    if (BallUnit* ball = _ballUnit.Get()) PlayAtBall(ball->VanishGfx, *ball, ball->GetTransform()->LocalScale());
+    co_yield Platform::WaitForSeconds{0.75f};
+    if (!IsCurrent(generation)) co_return;
+    BallUnit* ball = _ballUnit.Get();
+    _goalTask = {};
+    if (ball == nullptr) {
+        _instance->_goalSequence = false;
+        co_return;
+    }
+    ball->GetGameObject()->SetActive(false);
+    _instance->_kickData.InsideGoal = false;
+    _instance->PlayBall();
+    if (ISoccerBallServices* services = ISoccerBallServices::Current) {
+        services->StartGoalCooldown([generation] { EndGoalCooldown(generation); });
+    } else {
+        EndGoalCooldown(generation);
+    }
+}
+
+void BallController::EndGoalCooldown(std::uint32_t generation) {
+    // The cooldown belongs to the soccer game and may end after this controller's scene.
+    if (!IsCurrent(generation)) return;
+    BallUnit* ball = _ballUnit.Get();
+    _instance->_goalSequence = false;
+    if (ball == nullptr) return;
+    ISoccerBallServices* services = ISoccerBallServices::Current;
+    if (services != nullptr) {
+        if (const std::optional<Platform::Vector3> spawn = services->BallSpawnPosition()) ball->GetTransform()->SetPosition(*spawn);
+    }
+    _instance->PauseBall();
+    PlayAtBall(ball->SpawnGfx, *ball, ball->GetTransform()->LocalScale());
+    ball->GetGameObject()->SetActive(true);
+    if (services != nullptr) services->ShowRespawnWarning();
+    _respawnTask = Jobs::JobManager::WaitForAndCallback(Platform::WaitForSeconds{2.0f}, [generation] {
+        if (!IsCurrent(generation)) return;
+        _respawnTask = {};
+        _instance->PlayBall();
+    });
+    _taskHost = Platform::ObjectRef<Jobs::JobManager>(Jobs::JobManager::Instance());
 }
 
 }  // namespace Corvane::Gameplay::Unit::Encounters

@@ -7,10 +7,14 @@
 #include "platform/engine/ObjectRef.h"
 #include "platform/math/Vector3.h"
 #include "units/core/entities/IEntityController.h"
+#include "units/core/skills/HighestPrioritySkillChooser.h"
 #include "units/npc/encounters/soccer/KickData.h"
+#include "units/npc/encounters/soccer/SoccerGoal.h"
+#include "platform/tasks/Task.h"
+#include "platform/tasks/TaskHandle.h"
 
-namespace Corvane::Gameplay::Unit::Skills {
-class HighestPrioritySkillChooser;
+namespace Corvane::Jobs {
+class JobManager;
 }
 
 namespace Corvane::Gameplay::Unit::Encounters {
@@ -39,6 +43,9 @@ public:
     void KickedBall(IEntity& ball, Platform::Vector3 direction, float kickStrengh);
     void PlayBall();
     void PauseBall();
+    // A unit entered a trigger area; only the ball held scores, once per goal sequence.
+    void CollisionGoal(SoccerGoal goal, IEntity& entity);
+    bool GoalSequenceRunning() const { return _goalSequence; }
 
     const KickData& CurrentKick() const { return _kickData; }
     int BallJumps() const { return _ballJumps; }
@@ -60,15 +67,26 @@ private:
     void UpdateArc(BallUnit& ball);
     static void InnerRemove(IEntity& entity);
     static bool IsHeld(const IEntity& entity);
+    void IncreaseScore(bool forBoss);
+    static Platform::Task InnerIncreaseScore(bool forBoss, std::uint32_t generation);
+    static void EndGoalCooldown(std::uint32_t generation);
+    static bool IsCurrent(std::uint32_t generation) { return _instance != nullptr && generation == _generation; }
+    static void StopGoalWork();
 
     bool _registeredOnUpdate = false;
     std::uint32_t NextUpdateFrame = 0;
     KickData _kickData;
     int _ballJumps = 0;
+    bool _goalSequence = false;
 
     static inline std::unique_ptr<BallController> _instance;
     static inline Platform::ObjectRef<BallUnit> _ballUnit;
     static inline std::unique_ptr<Skills::HighestPrioritySkillChooser> _skillChooser;
+    // Goal, cooldown and respawn work started for this set-up; a later set-up or the release ends it.
+    static inline std::uint32_t _generation = 0;
+    static inline Platform::TaskHandle _goalTask;
+    static inline Platform::TaskHandle _respawnTask;
+    static inline Platform::ObjectRef<Jobs::JobManager> _taskHost;
 };
 
 }  // namespace Corvane::Gameplay::Unit::Encounters
