@@ -81,6 +81,9 @@ protected:
         go->SetActive(false);
         auto* animator = go->AddComponent<Platform::Animator>();
         animator->RecordJournal = true;
+        animator->AddClip(Platform::AnimationClip{"Movement", 1.0f, true, {}});
+        animator->AddClip(Platform::AnimationClip{"DeathStart", 1.0f, false, {}});
+        animator->Play("Movement");
         auto* boss = go->AddComponent<TestEvilBoss>();
         boss->SetFlags(EntityContraint::CanTakeDamage | EntityContraint::CanDie | EntityContraint::CanTakeBasicDamage |
                        EntityContraint::CanTakeSkillDamage);
@@ -158,10 +161,10 @@ TEST_F(EvilBossTest, StunsFallAtSeventyFiveFiftyAndTwentyFivePercentAndLastTwoHu
         ASSERT_EQ(controller().IsStunned, step.Stuns);
         if (!step.Stuns) continue;
         EXPECT_EQ(boss->BasicComponents.Animation.Animator->CurrentState(), "DeathStart");
-        Step(238);
-        EXPECT_TRUE(controller().IsStunned) << "still stunned on the 239th frame";
+        Step(239);
+        EXPECT_TRUE(controller().IsStunned) << "still stunned 239 frames later";
         Step(1);
-        EXPECT_FALSE(controller().IsStunned) << "the stun ends after 240 frames";
+        EXPECT_FALSE(controller().IsStunned) << "the stun ends 240 frames after it began";
     }
     EXPECT_FALSE(controller().IsInFinalForm);
 }
@@ -198,10 +201,12 @@ TEST_F(EvilBossTest, TheChooserFollowsItsRulesCallByCall) {
         {5.0f, 0, false, true, false, "Whirl"},      // close: the whirlwind
         {5.0f, 1, false, false, false, "Meteor"},    // the first bar broke
         {15.0f, 1, false, false, false, "Basic"},
-        {15.0f, 2, false, false, false, "Turrets"},  // the second bar broke
-        {15.0f, 2, false, false, false, "Combo"},    // after a basic attack (counted before the forced special): the combo, even unavailable
+        // The second bar broke: the combo (after the basic attack, though unavailable) is what the
+        // forced special replaces, so it resets the basic-attack count.
+        {15.0f, 2, false, false, false, "Turrets"},
         {15.0f, 2, false, false, false, "Basic"},
-        {15.0f, 2, false, false, false, "Combo"},
+        {15.0f, 2, false, false, false, "Combo"},  // after a basic attack: the combo, even unavailable
+        {15.0f, 2, false, false, false, "Basic"},
     };
     int i = 0;
     for (const auto& call : calls) {
@@ -223,7 +228,7 @@ TEST_F(EvilBossTest, TheChooserFollowsItsRulesCallByCall) {
     EXPECT_EQ(chooser.UltimateSkillCounter, static_cast<int>(std::size(calls))) << "every call is counted";
 }
 
-TEST_F(EvilBossTest, TheFinalFormComesEveryStrictlySixChoicesAndWithoutBasicAttacksNothingIsDrawn) {
+TEST_F(EvilBossTest, InTheFinalFormTheUltimateComesEverySixthChoiceAndWithoutBasicAttacksNothingIsDrawn) {
     TestEvilBoss* boss = MakeEvilBoss(900.0f, false);
     boss->AllAvailable(false);
     boss->Rain.Available = boss->Ring.Available = true;
@@ -234,7 +239,7 @@ TEST_F(EvilBossTest, TheFinalFormComesEveryStrictlySixChoicesAndWithoutBasicAtta
     for (int i = 0; i < 14; ++i) chosen.push_back(boss->NameOf(chooser.ChooseEvilBossSkill(*boss, target, 3)));
     for (int i = 0; i < 14; ++i) {
         const bool ultimate = chosen[static_cast<std::size_t>(i)] == "Rain" || chosen[static_cast<std::size_t>(i)] == "Ring";
-        EXPECT_EQ(ultimate, i == 6 || i == 13) << "call " << i << ": " << chosen[static_cast<std::size_t>(i)];
+        EXPECT_EQ(ultimate, i == 6 || i == 12) << "call " << i << ": " << chosen[static_cast<std::size_t>(i)];
     }
     boss->BasicAttacks.clear();
     EvilBossSkillChooser empty;

@@ -180,6 +180,8 @@ TEST_F(HammerTimeTest, HitsOnEmptyOrUnknownHolesAndAfterTheClockAreIgnored) {
 }
 
 TEST_F(HammerTimeTest, AMoleStretchesItsClipToItsLifetimeAndLeavesWhenItIsUp) {
+    // No mole of the controller's own comes due: with every hole taken it would hold the expiry back.
+    config->HammerTimeData.InitialDelay = 100.0f;
     HammerTimeHolesController::Setup();
     HammerTimeHoleUnit* hole = MakeHole("Hole");
     Appear(*hole, HammerTimeMoleType::VOUCHER);
