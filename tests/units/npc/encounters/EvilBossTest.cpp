@@ -100,6 +100,17 @@ protected:
         AttributeUtil::SetAttributeCurrentValue(boss.BasicComponents.Attributes, AttributeType::Health, value);
     }
     static EvilBossController& controller() { return *EvilBossController::Instance(); }
+    // A boss without stuns whose three bars are broken one frame after another.
+    TestEvilBoss* BreakAllBars() {
+        TestEvilBoss* boss = MakeEvilBoss();
+        boss->HealthPercentageToStun = 0;
+        Step();
+        for (float health : {600.0f, 300.0f, 1.0f}) {
+            SetHealth(*boss, health);
+            Step();
+        }
+        return boss;
+    }
 
     TestSupport::TestMeleeUnit* player = nullptr;
     TestSupport::RecordingEncounterPresentation presentation;
@@ -247,13 +258,7 @@ TEST_F(EvilBossTest, InTheFinalFormTheUltimateComesEverySixthChoiceAndWithoutBas
 }
 
 TEST_F(EvilBossTest, TheThirdBarStartsTheFinalFormWhichRefillsGrowsAndLetsTheBossDie) {
-    TestEvilBoss* boss = MakeEvilBoss();
-    boss->HealthPercentageToStun = 0;
-    Step();
-    for (float health : {600.0f, 300.0f, 1.0f}) {
-        SetHealth(*boss, health);
-        Step();
-    }
+    TestEvilBoss* boss = BreakAllBars();
     ASSERT_TRUE(controller().IsInFinalForm);
     EXPECT_EQ(boss->Flags(), 0u) << "nothing can touch it during the transformation";
     EXPECT_TRUE(StatusUtil::HasStatus(boss->BasicComponents.Status, EntityStatus::Paused));
@@ -276,17 +281,13 @@ TEST_F(EvilBossTest, TheThirdBarStartsTheFinalFormWhichRefillsGrowsAndLetsTheBos
 }
 
 TEST_F(EvilBossTest, ReleaseDuringTheFinalFormStopsItAndAReturnedBossIsLetGo) {
-    TestEvilBoss* boss = MakeEvilBoss();
-    boss->HealthPercentageToStun = 0;
-    Step();
-    for (float health : {600.0f, 300.0f, 1.0f}) {
-        SetHealth(*boss, health);
-        Step();
-    }
+    TestEvilBoss* boss = BreakAllBars();
     ASSERT_TRUE(controller().IsInFinalForm);
     RunFor(7.0f);
+    ASSERT_GT(boss->GetTransform()->LocalScale().x, 1.0f) << "growing";
     EvilBossController::Release();
     EXPECT_EQ(boss->EntityController(), nullptr);
+    EXPECT_FLOAT_EQ(boss->GetTransform()->LocalScale().x, 1.0f) << "a pooled boss must not come back three times as big";
     Platform::Object::Destroy(boss->GetGameObject());
     RunFor(8.0f);
     EXPECT_EQ(presentation.Calls.size(), 3u) << "the transformation went no further";
