@@ -11,6 +11,7 @@
 #include "platform/engine/Object.h"
 #include "units/core/combat/StatusUtil.h"
 #include "units/core/entities/EntityStatus.h"
+#include "platform/pathfinding/Path.h"
 #include "units/npc/encounters/soccer/BallController.h"
 #include "units/npc/encounters/soccer/BallUnit.h"
 #include "units/npc/encounters/soccer/ISoccerBallServices.h"
@@ -59,6 +60,7 @@ protected:
         ball->BasicComponents.Alive.Health = {100.0f, 100.0f};
         go->SetActive(true);
         BallController::Instance()->AddEntity(*ball);
+        bossUnit = MakeBoss(1000.0f, {40.0f, 0.0f, 40.0f});
     }
     void ReleaseGames() override { BallController::Release(); }
 
@@ -69,6 +71,7 @@ protected:
     bool Paused() const { return StatusUtil::HasStatus(ball->BasicComponents.Status, EntityStatus::Paused); }
 
     BallUnit* ball = nullptr;
+    TestSupport::TestMeleeUnit* bossUnit = nullptr;
     RecordingSoccerServices soccer;
 };
 
@@ -139,6 +142,32 @@ TEST_F(BallControllerTest, KicksOfAnotherUnitAreIgnored) {
     BallController::Instance()->KickedBall(*other, {1.0f, 0.0f, 0.0f}, 20.0f);
     EXPECT_FALSE(BallController::Instance()->CurrentKick().IsRolling);
     EXPECT_EQ(Count("Kick"), 0);
+}
+
+TEST_F(BallControllerTest, TheBallShiesAwayOnlyFromACloseBossWhileAFarPathIsWalked) {
+    const struct {
+        const char* Name;
+        float BossDistance;
+        float PathEnd;
+        bool Moved;
+    } rows[] = {{"close boss, far end", 3.0f, 20.0f, true}, {"boss 6 or more away", 8.0f, 20.0f, false}, {"near end", 3.0f, 5.0f, false}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.Name);
+        ball->GetTransform()->SetPosition({0.0f, 0.0f, 0.0f});
+        bossUnit->GetTransform()->SetPosition({row.BossDistance, 0.0f, 0.0f});
+        Platform::Pathfinding::Path path;
+        const Platform::Vector3 waypoint{-1.0f, 0.0f, 7.0f};
+        path.VectorPath = {{0.0f, 0.0f, 1.0f}, waypoint, {0.0f, 0.0f, row.PathEnd}};
+        auto& movement = ball->BasicComponents.Movement;
+        movement.CurrentPath = &path;
+        movement.CurrentMoveState = Components::MovementComponent::MoveState::IteratingPath;
+        movement.CurrentWayPointIndex = 1;
+        Step();
+        movement.CurrentPath = nullptr;
+        movement.CurrentMoveState = Components::MovementComponent::MoveState::Stopped;
+        EXPECT_EQ(!(path.VectorPath[1] == waypoint), row.Moved);
+        EXPECT_TRUE(path.VectorPath[0] == (Platform::Vector3{0.0f, 0.0f, 1.0f})) << "only the current waypoint changes";
+    }
 }
 
 TEST_F(BallControllerTest, AGoalForTheBossScoresOnceVanishesAndTheBallComesBackAfterTheCooldown) {

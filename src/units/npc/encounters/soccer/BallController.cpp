@@ -5,7 +5,9 @@
 #include "core/util/MathUtils.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
+#include "platform/pathfinding/Path.h"
 #include "units/core/combat/AttributeUtil.h"
+#include "units/core/combat/CombatUtil.h"
 #include "units/core/combat/StatusUtil.h"
 #include "units/core/entities/EntityStatus.h"
 #include "units/core/entities/StopOption.h"
@@ -16,6 +18,7 @@
 #include "units/core/rules/IUnitPresentation.h"
 #include "units/core/skills/HighestPrioritySkillChooser.h"
 #include "units/core/world/WorldManager.h"
+#include "units/npc/encounters/minigames/MinigameBoss.h"
 #include "units/npc/encounters/soccer/BallUnit.h"
 #include "units/npc/encounters/soccer/ISoccerBallServices.h"
 
@@ -36,6 +39,7 @@ void BallController::Setup() {
     ++_generation;
     _instance = std::make_unique<BallController>();
     _skillChooser = std::make_unique<Skills::HighestPrioritySkillChooser>();
+    if (_random == nullptr) _random = std::make_unique<Platform::Random>();
     EntityUtil::RegisterEntityController(EntityControllerType::BallController, _instance.get());
     GameLoop::GameLoopManager::RegisterUpdate(_instance.get());
 }
@@ -173,11 +177,31 @@ void BallController::OnUpdate() {
     if (ball == nullptr) return;
     if (_kickData.IsRolling) UpdateArc(*ball);
     if (StatusUtil::HasStatus(ball->BasicComponents.Status, EntityStatus::Paused)) return;
+    ShyAway(*ball);
     const std::uint32_t frame = GameLoop::GameLoopManager::FrameCount();
     const bool slot = frame >= NextUpdateFrame;
     auto& c = ball->BasicComponents;
     EntityUtil::RunDefaultUpdateRoutine(c.Unit, c.SkillCaster, c.Attributes, c.Status, &c.Movement, *_skillChooser, slot);
     if (slot) NextUpdateFrame = frame + DefaultUpdateFrameInterval;
+}
+
+void BallController::ShyAway(BallUnit& ball) {
+    Entity* boss = MinigameBoss::Current();
+    if (boss == nullptr) return;
+    const float shySquared = ShyDistance * ShyDistance;
+    const Platform::Vector3 position = ball.GetTransform()->Position();
+    const Platform::Vector3 bossPosition = boss->GetTransform()->Position();
+    if ((bossPosition - position).sqrMagnitude() >= shySquared) return;
+    auto& movement = ball.BasicComponents.Movement;
+    Platform::Pathfinding::Path* path = movement.CurrentPath;
+    if (movement.CurrentMoveState != Components::MovementComponent::MoveState::IteratingPath || path == nullptr || path->VectorPath.empty()) return;
+    const int index = movement.CurrentWayPointIndex;
+    if (index < 0 || index >= static_cast<int>(path->VectorPath.size())) return;
+    if ((path->VectorPath.back() - position).sqrMagnitude() <= shySquared) return;
+    const Platform::Vector3 away = CombatUtil::GetFarthestPositionToStand(ball, bossPosition, 8.0f, 3.0f).Data;
+    const Platform::Vector2 jitter = _random->InsideUnitCircle();
+    Platform::Vector3& waypoint = path->VectorPath[static_cast<std::size_t>(index)];
+    waypoint = Movement::PathfindUtil::GetNearstPosition(Platform::Vector3::Lerp(away + Platform::Vector3{jitter.x, 0.0f, 0.0f}, waypoint, 0.75f));
 }
 
 void BallController::StopGoalWork() {

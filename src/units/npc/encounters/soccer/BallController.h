@@ -5,6 +5,7 @@
 
 #include "core/loop/IUpdatable.h"
 #include "platform/engine/ObjectRef.h"
+#include "platform/math/Random.h"
 #include "platform/math/Vector3.h"
 #include "units/core/entities/IEntityController.h"
 #include "units/core/skills/HighestPrioritySkillChooser.h"
@@ -33,6 +34,8 @@ public:
     static constexpr std::uint32_t DefaultUpdateFrameInterval = 30;
     // Seconds of flight per unit of kick strength.
     static constexpr float SecondsPerStrength = 0.025f;
+    // The ball shies away while the player's boss is this close and its path ends farther away.
+    static constexpr float ShyDistance = 6.0f;
 
     static void Setup();
     static void Release();
@@ -65,6 +68,7 @@ public:
 private:
     void SetupKickData(Platform::Vector3 initialPosition, Platform::Vector3 direction, float kickStrengh, float height);
     void UpdateArc(BallUnit& ball);
+    static void ShyAway(BallUnit& ball);
     static void InnerRemove(IEntity& entity);
     static bool IsHeld(const IEntity& entity);
     void IncreaseScore(bool forBoss);
@@ -82,6 +86,9 @@ private:
     static inline std::unique_ptr<BallController> _instance;
     static inline Platform::ObjectRef<BallUnit> _ballUnit;
     static inline std::unique_ptr<Skills::HighestPrioritySkillChooser> _skillChooser;
+    // The engine's generator, not the game's: the shying offset is presentation-grade and unseeded
+    // (seeded from the tick count), so it does not shift the gameplay draws.
+    static inline std::unique_ptr<Platform::Random> _random;
     // Goal, cooldown and respawn work started for this set-up; a later set-up or the release ends it.
     static inline std::uint32_t _generation = 0;
     static inline Platform::TaskHandle _goalTask;
