@@ -91,6 +91,7 @@
 #include "game/PlayerUpkeep.h"
 #include "level/flow/scene/LevelManager.h"
 #include "level/flow/scene/MinigameLevelServices.h"
+#include "level/flow/scene/SoccerBallServices.h"
 #include "game/RewardAtlases.h"
 #include "screens/lair/LairPopups.h"
 #include "screens/lair/LairServer.h"
@@ -168,6 +169,7 @@ void CompositionRoot::Uninstall() {
     if (Gameplay::Level::IBossHandOver::Current == &bossHandOver) Gameplay::Level::IBossHandOver::Current = nullptr;
     if (Level::ILevelSceneHost::Current == &levelSceneHost) Level::ILevelSceneHost::Current = nullptr;
     Level::MinigameLevelServices::Uninstall();
+    Level::SoccerBallServices::Uninstall();
     Gameplay::Unit::Bosses::IBossControllerServices::HiredBossIdSource = nullptr;
     Gameplay::Level::BossProjectileLauncher::Uninstall();
     UI::UIContent::Install(nullptr);
@@ -328,6 +330,7 @@ void CompositionRoot::InstallHooks() {
     Gameplay::Level::IBossHandOver::Current = &bossHandOver;
     Level::ILevelSceneHost::Current = &levelSceneHost;
     Level::MinigameLevelServices::Install();
+    Level::SoccerBallServices::Install();
     Gameplay::Unit::Bosses::IBossControllerServices::HiredBossIdSource = &BossControllerHandOver::BossForHireId;
     Lair::ILairServer::Current = &lairServer;
     Lair::ILairPopups::Current = &lairPopups;

@@ -9,6 +9,7 @@
 #include "platform/math/Vector3.h"
 #include "units/core/entities/IEntityController.h"
 #include "units/core/skills/HighestPrioritySkillChooser.h"
+#include "units/npc/encounters/soccer/BallUnit.h"
 #include "units/npc/encounters/soccer/KickData.h"
 #include "units/npc/encounters/soccer/SoccerGoal.h"
 #include "platform/tasks/Task.h"
@@ -19,8 +20,6 @@ class JobManager;
 }
 
 namespace Corvane::Gameplay::Unit::Encounters {
-
-class BallUnit;
 
 // The controller of a soccer level's ball: the ball walks on its own skills, and a kick sends it
 // along one arc and then MaxBallJumps bounces, each half as strong as the one before. Class-wide, set
