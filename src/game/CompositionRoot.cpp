@@ -62,7 +62,10 @@
 #include "units/skills/ConfigAssetRows.h"
 #include "game/MenuEffectPlayer.h"
 #include "game/BossControllerHandOver.h"
+#include "game/LevelResultStates.h"
+#include "game/LevelScene.h"
 #include "game/LevelSceneHost.h"
+#include "level/flow/scene/GameplaySceneConfig.h"
 #include "units/boss/controllers/IBossControllerServices.h"
 #include "game/PlayerBossBuildSource.h"
 #include "platform/ui/UITemplateTypes.h"
@@ -118,6 +121,7 @@ Gameplay::Gfx::BossControllerPresentation bossPresentation;
 PlayerBossBuildSource bossBuildSource;
 BossControllerHandOver bossHandOver;
 LevelSceneHost levelSceneHost;
+LevelResultStates levelResultStates;
 // What the player needs of the interface and the content above it, for the run.
 App::PlayerPopups playerPopups;
 App::ClassSkillsEvents classSkillsEvents;
@@ -170,6 +174,7 @@ void CompositionRoot::Uninstall() {
     if (Level::ILevelSceneHost::Current == &levelSceneHost) Level::ILevelSceneHost::Current = nullptr;
     Level::MinigameLevelServices::Uninstall();
     Level::SoccerBallServices::Uninstall();
+    if (Level::GameplaySceneConfig::ResultStates == &levelResultStates) Level::GameplaySceneConfig::ResultStates = nullptr;
     Gameplay::Unit::Bosses::IBossControllerServices::HiredBossIdSource = nullptr;
     Gameplay::Level::BossProjectileLauncher::Uninstall();
     UI::UIContent::Install(nullptr);
@@ -331,6 +336,8 @@ void CompositionRoot::InstallHooks() {
     Level::ILevelSceneHost::Current = &levelSceneHost;
     Level::MinigameLevelServices::Install();
     Level::SoccerBallServices::Install();
+    if (Level::GameplaySceneConfig::ResultStates == nullptr) Level::GameplaySceneConfig::ResultStates = &levelResultStates;
+    LevelScene::Register();
     Gameplay::Unit::Bosses::IBossControllerServices::HiredBossIdSource = &BossControllerHandOver::BossForHireId;
     Lair::ILairServer::Current = &lairServer;
     Lair::ILairPopups::Current = &lairPopups;

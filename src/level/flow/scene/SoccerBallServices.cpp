@@ -30,16 +30,19 @@ const Gameplay::Callbacks::Action<Gameplay::Level::SpawnPointTrigger*, Gameplay:
 
 }  // namespace
 
-void SoccerBallServices::Install() {
-    if (Current == &Services()) return;
-    Current = &Services();
-    Gameplay::Level::SpawnPointTriggerController::OnAreaEnter.Register(AreaEnter());
-}
+void SoccerBallServices::Install() { Current = &Services(); }
 
 void SoccerBallServices::Uninstall() {
     if (Current != &Services()) return;
+    Services().ListenToGoals(false);
     Current = nullptr;
-    Gameplay::Level::SpawnPointTriggerController::OnAreaEnter.Unregister(AreaEnter());
+}
+
+void SoccerBallServices::ListenToGoals(bool listen) {
+    auto& event = Gameplay::Level::SpawnPointTriggerController::OnAreaEnter;
+    // Once: a second set-up must not hand each goal over twice.
+    event.Unregister(AreaEnter());
+    if (listen) event.Register(AreaEnter());
 }
 
 int SoccerBallServices::IncreaseBossScore() {

@@ -17,8 +17,10 @@ namespace Corvane::Level {
 
 // The soccer level's side of the ball: the running score of the level's soccer references, the goal
 // cooldown of its soccer event, the ball's spawn point, and the goals' trigger areas handed to the
-// ball controller. Install sets it as the ball's services and listens to the trigger areas; Uninstall
-// undoes both. Without soccer references (any other level) goals score nothing.
+// ball controller. Install sets it as the ball's services, Uninstall removes it; the ball controller's
+// set-up and release start and end the listening to the trigger areas (whose event list the trigger
+// controller empties with each scene). Without soccer references (any other level) goals score
+// nothing.
 class SoccerBallServices final : public Gameplay::Unit::Encounters::ISoccerBallServices {
 public:
     static void Install();
@@ -30,6 +32,7 @@ public:
     std::optional<Platform::Vector3> BallSpawnPosition() override;
     // The warning panel lives above the level; until it can be reached the respawn is not announced.
     void ShowRespawnWarning() override {}
+    void ListenToGoals(bool listen) override;
 
     static void OnAreaEnter(Gameplay::Level::SpawnPointTrigger* trigger, Gameplay::Unit::IEntity* entity);
 };

@@ -42,6 +42,7 @@ void BallController::Setup() {
     if (_random == nullptr) _random = std::make_unique<Platform::Random>();
     EntityUtil::RegisterEntityController(EntityControllerType::BallController, _instance.get());
     GameLoop::GameLoopManager::RegisterUpdate(_instance.get());
+    if (ISoccerBallServices::Current != nullptr) ISoccerBallServices::Current->ListenToGoals(true);
 }
 
 void BallController::Release() {
@@ -49,6 +50,7 @@ void BallController::Release() {
     // Goal, cooldown and respawn work must not reach the ball after the scene.
     ++_generation;
     StopGoalWork();
+    if (ISoccerBallServices::Current != nullptr) ISoccerBallServices::Current->ListenToGoals(false);
     if (BallUnit* ball = _ballUnit.Get()) InnerRemove(*ball);
     GameLoop::GameLoopManager::UnregisterUpdate(_instance.get());
     EntityUtil::UnregisterEntityController(EntityControllerType::BallController, _instance.get());

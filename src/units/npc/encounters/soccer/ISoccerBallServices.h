@@ -22,6 +22,9 @@ public:
     virtual std::optional<Platform::Vector3> BallSpawnPosition() = 0;
     // "WarningBallRespawn", localised, for 3 seconds.
     virtual void ShowRespawnWarning() = 0;
+    // The ball controller's set-up (true) and release (false): from then on units entering the
+    // level's trigger areas are handed to BallController::CollisionGoal, until the release.
+    virtual void ListenToGoals(bool listen) { (void)listen; }
 
     static inline ISoccerBallServices* Current = nullptr;
 };
