@@ -93,6 +93,8 @@
 #include "app/assets/RankedVisualAssets.h"
 #include "game/PlayerUpkeep.h"
 #include "level/flow/scene/LevelManager.h"
+#include "level/flow/scene/MinigameLevelServices.h"
+#include "level/flow/scene/SoccerBallServices.h"
 #include "game/RewardAtlases.h"
 #include "screens/lair/LairPopups.h"
 #include "screens/lair/LairServer.h"
@@ -170,6 +172,8 @@ void CompositionRoot::Uninstall() {
     if (Gameplay::Level::IBossBuildSource::Current == &bossBuildSource) Gameplay::Level::IBossBuildSource::Current = nullptr;
     if (Gameplay::Level::IBossHandOver::Current == &bossHandOver) Gameplay::Level::IBossHandOver::Current = nullptr;
     if (Level::ILevelSceneHost::Current == &levelSceneHost) Level::ILevelSceneHost::Current = nullptr;
+    Level::MinigameLevelServices::Uninstall();
+    Level::SoccerBallServices::Uninstall();
     if (Level::GameplaySceneConfig::ResultStates == &levelResultStates) Level::GameplaySceneConfig::ResultStates = nullptr;
     Gameplay::Unit::Bosses::IBossControllerServices::HiredBossIdSource = nullptr;
     Gameplay::Level::BossProjectileLauncher::Uninstall();
@@ -330,6 +334,8 @@ void CompositionRoot::InstallHooks() {
     Gameplay::Level::IBossBuildSource::Current = &bossBuildSource;
     Gameplay::Level::IBossHandOver::Current = &bossHandOver;
     Level::ILevelSceneHost::Current = &levelSceneHost;
+    Level::MinigameLevelServices::Install();
+    Level::SoccerBallServices::Install();
     if (Level::GameplaySceneConfig::ResultStates == nullptr) Level::GameplaySceneConfig::ResultStates = &levelResultStates;
     LevelScene::Register();
     Gameplay::Unit::Bosses::IBossControllerServices::HiredBossIdSource = &BossControllerHandOver::BossForHireId;

@@ -70,4 +70,13 @@ double Random::NextDouble() {
     return static_cast<double>((high << 26) | low) * (1.0 / 9007199254740992.0);
 }
 
+Vector2 Random::InsideUnitCircle() {
+    // Rejection from the enclosing square: uniform over the disc, about 1.27 tries a point.
+    for (;;) {
+        const float x = static_cast<float>(NextDouble() * 2.0 - 1.0);
+        const float y = static_cast<float>(NextDouble() * 2.0 - 1.0);
+        if (x * x + y * y < 1.0f) return Vector2(x, y);
+    }
+}
+
 }  // namespace Platform

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "platform/math/Vector2.h"
+
 namespace Platform {
 
 // The general-purpose pseudo-random generator (xoshiro128**): for shuffles and other draws outside
@@ -20,6 +22,8 @@ public:
     int Next(int minInclusive, int maxExclusive);
     // In [0, 1).
     double NextDouble();
+    // A point inside the unit circle (its length below 1), uniform over the disc.
+    Vector2 InsideUnitCircle();
 
 private:
     std::uint32_t NextUInt();

@@ -3,6 +3,10 @@
 #include <vector>
 
 #include "platform/assets/AssetJson.h"
+#include "units/npc/encounters/explosionbarrels/ExplosionBarrelsData.h"
+#include "units/npc/encounters/genius/GeniusData.h"
+#include "units/npc/encounters/hammertime/HammerTimeData.h"
+#include "units/npc/encounters/minigames/AdditionalPanel.h"
 
 namespace Corvane::Units {
 
@@ -22,6 +26,12 @@ inline void from_json(const nlohmann::json& j, LevelTicket& a) {
 class MinigamesConfigurationAsset {
 public:
     std::vector<LevelTicket> Levels;
+    Gameplay::Unit::Encounters::ExplosionBarrelsData ExplosionBarrelsData;
+    Gameplay::Unit::Encounters::HammerTimeData HammerTimeData;
+    Gameplay::Unit::Encounters::GeniusData GeniusData;
+    Gameplay::Unit::Encounters::AdditionalPanel TimerPanel;
+    Gameplay::Unit::Encounters::AdditionalPanel CounterPanel;
+    Gameplay::Unit::Encounters::AdditionalPanel VisualPanel;
 
     // The tickets of the first entry for the level; -1 when none names it.
     int TicketsOfLevel(int levelId) const {
@@ -35,6 +45,12 @@ public:
 inline void from_json(const nlohmann::json& j, MinigamesConfigurationAsset& a) {
     Platform::Json::RequireObject(j, "MinigamesConfigurationAsset");
     Platform::Json::Read(j, "Levels", a.Levels);
+    Platform::Json::Read(j, "ExplosionBarrelsData", a.ExplosionBarrelsData);
+    Platform::Json::Read(j, "HammerTimeData", a.HammerTimeData);
+    Platform::Json::Read(j, "GeniusData", a.GeniusData);
+    Platform::Json::Read(j, "TimerPanel", a.TimerPanel);
+    Platform::Json::Read(j, "CounterPanel", a.CounterPanel);
+    Platform::Json::Read(j, "VisualPanel", a.VisualPanel);
 }
 
 }  // namespace Corvane::Units

@@ -34,3 +34,22 @@ TEST(RandomTest, SeededSequencesRepeatAndStayInRange) {
     Random fresh(42);
     EXPECT_EQ(a.Next(1000), fresh.Next(1000));
 }
+
+TEST(RandomTest, PointsInsideTheUnitCircleCoverTheDiscAndRepeatPerSeed) {
+    Random a(7), b(7);
+    int quadrants[4] = {0, 0, 0, 0};
+    int outerRing = 0;
+    for (int i = 0; i < 4000; ++i) {
+        const Platform::Vector2 p = a.InsideUnitCircle();
+        const Platform::Vector2 q = b.InsideUnitCircle();
+        EXPECT_EQ(p.x, q.x);
+        EXPECT_EQ(p.y, q.y);
+        const float lengthSquared = p.x * p.x + p.y * p.y;
+        ASSERT_LT(lengthSquared, 1.0f);
+        ++quadrants[(p.x >= 0.0f ? 1 : 0) + (p.y >= 0.0f ? 2 : 0)];
+        // Uniform over the disc: the ring beyond radius sqrt(0.5) holds half the points.
+        if (lengthSquared >= 0.5f) ++outerRing;
+    }
+    for (int n : quadrants) EXPECT_NEAR(n, 1000, 150);
+    EXPECT_NEAR(outerRing, 2000, 200);
+}

@@ -1,0 +1,85 @@
+#include "level/flow/scene/SoccerBallServices.h"
+
+#include "core/collections/Action.h"
+#include "core/loop/JobManager.h"
+#include "level/flow/SpawnPoint.h"
+#include "level/flow/scene/SoccerReferences.h"
+#include "level/flow/spawn/SpawnPointTrigger.h"
+#include "level/flow/spawn/SpawnPointTriggerController.h"
+#include "units/npc/encounters/soccer/BallController.h"
+#include "units/npc/encounters/soccer/BallUnit.h"
+
+namespace Corvane::Level {
+
+namespace {
+
+SoccerBallServices& Services() {
+    static SoccerBallServices services;
+    return services;
+}
+
+SoccerGame* Game() {
+    SoccerReferences* references = SoccerReferences::Instance();
+    return references != nullptr && references->Game ? &*references->Game : nullptr;
+}
+
+const Gameplay::Callbacks::Action<Gameplay::Level::SpawnPointTrigger*, Gameplay::Unit::IEntity*>& AreaEnter() {
+    static const Gameplay::Callbacks::Action<Gameplay::Level::SpawnPointTrigger*, Gameplay::Unit::IEntity*> action(&SoccerBallServices::OnAreaEnter);
+    return action;
+}
+
+}  // namespace
+
+void SoccerBallServices::Install() { Current = &Services(); }
+
+void SoccerBallServices::Uninstall() {
+    if (Current != &Services()) return;
+    Services().ListenToGoals(false);
+    Current = nullptr;
+}
+
+void SoccerBallServices::ListenToGoals(bool listen) {
+    auto& event = Gameplay::Level::SpawnPointTriggerController::OnAreaEnter;
+    // Once: a second set-up must not hand each goal over twice.
+    event.Unregister(AreaEnter());
+    if (listen) event.Register(AreaEnter());
+}
+
+int SoccerBallServices::IncreaseBossScore() {
+    SoccerGame* game = Game();
+    return game != nullptr ? ++game->BossScore : 0;
+}
+
+int SoccerBallServices::IncreaseHeroesScore() {
+    SoccerGame* game = Game();
+    return game != nullptr ? ++game->HeroesScore : 0;
+}
+
+void SoccerBallServices::StartGoalCooldown(std::function<void()> onComplete) {
+    SoccerGame* game = Game();
+    const float seconds = game != nullptr ? game->GoalCooldownInSeconds : 0.0f;
+    Jobs::JobManager::WaitForAndCallback(Platform::WaitForSeconds{seconds}, std::move(onComplete));
+}
+
+std::optional<Platform::Vector3> SoccerBallServices::BallSpawnPosition() {
+    SoccerReferences* references = SoccerReferences::Instance();
+    Gameplay::Level::SpawnPoint* point = references != nullptr ? references->BallSpawnPoint.Get() : nullptr;
+    if (point == nullptr) return std::nullopt;
+    return point->GetTransform()->Position();
+}
+
+void SoccerBallServices::OnAreaEnter(Gameplay::Level::SpawnPointTrigger* trigger, Gameplay::Unit::IEntity* entity) {
+    using Gameplay::Unit::Encounters::BallController;
+    using Gameplay::Unit::Encounters::SoccerGoal;
+    SoccerReferences* references = SoccerReferences::Instance();
+    if (references == nullptr || trigger == nullptr || entity == nullptr || BallController::Instance() == nullptr) return;
+    SoccerGoal goal = SoccerGoal::Other;
+    if (trigger == references->HeroesOwnGoal.Get()) {
+        goal = SoccerGoal::HeroesOwnGoal;
+    } else if (trigger == references->BossOwnGoal.Get()) {
+        goal = SoccerGoal::BossOwnGoal;
+    }
+    BallController::Instance()->CollisionGoal(goal, *entity);
+}
+
+}  // namespace Corvane::Level

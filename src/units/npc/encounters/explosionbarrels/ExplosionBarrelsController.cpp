@@ -1,0 +1,170 @@
+#include "units/npc/encounters/explosionbarrels/ExplosionBarrelsController.h"
+
+#include "core/collections/Action.h"
+#include "core/loop/GameLoopManager.h"
+#include "core/registry/Alias.h"
+#include "core/util/CVRandom.h"
+#include "platform/engine/Object.h"
+#include "units/boss/controllers/Boss.h"
+#include "units/boss/controllers/BossController.h"
+#include "units/core/combat/AttributeUtil.h"
+#include "units/core/effects/ApplicableEffectManager.h"
+#include "units/core/rules/EntityUtil.h"
+#include "units/npc/INpcPresentation.h"
+#include "units/npc/MinigamesConfigurationAsset.h"
+#include "units/npc/encounters/minigames/IMinigameServices.h"
+#include "units/npc/encounters/minigames/MinigameBoss.h"
+
+namespace Corvane::Gameplay::Unit::Encounters {
+
+void ExplosionBarrelsController::Setup() {
+    Release();
+    _instance = std::make_unique<ExplosionBarrelsController>();
+    _bossCache = Platform::ObjectRef<Entity>(MinigameBoss::Current());
+    const auto config = Util::Alias::Get<Units::MinigamesConfigurationAsset>();
+    _minigameData = config != nullptr ? config->ExplosionBarrelsData : ExplosionBarrelsData{};
+    InstantiateCollectable(CollectableType::VOUCHER);
+    InstantiateCollectable(CollectableType::POWER_UP_SPEED);
+    HideInGameDefaultPanelElements();
+    if (IMinigameServices* services = IMinigameServices::Current) {
+        if (config != nullptr) {
+            services->AddPanelElement(config->CounterPanel);
+            services->AddPanelElement(config->VisualPanel);
+        }
+        services->ShowCounter(_vouchers, InGameCounterTween::NONE);
+    }
+    GameLoop::GameLoopManager::RegisterUpdate(_instance.get());
+    Controllers::BossController::OnPlayerControlledDie.Register(&ExplosionBarrelsController::FinishGame);
+    _listeningToDeath = true;
+    OnSpawnCollectable(CollectableType::VOUCHER);
+}
+
+void ExplosionBarrelsController::Release() {
+    if (_instance != nullptr) GameLoop::GameLoopManager::UnregisterUpdate(_instance.get());
+    if (_listeningToDeath) Controllers::BossController::OnPlayerControlledDie.Unregister(&ExplosionBarrelsController::FinishGame);
+    _listeningToDeath = false;
+    // A respawn left pending would place a collectable of a game that is gone.
+    Tasks::WaitForSecondsManager::CancelInstance(_waitForSecondsInstance);
+    _waitForSecondsInstance = {};
+    for (auto& collectable : _collectables) collectable = {};
+    _minigameData = {};
+    _bossCache = {};
+    _vouchers = 0;
+    _nextPowerUp = 0;
+    _hasPowerUpSpawned = false;
+    _instance.reset();
+}
+
+Collectable* ExplosionBarrelsController::GetCollectable(CollectableType type) { return _collectables[SlotOf(type)].Get(); }
+
+void ExplosionBarrelsController::InstantiateCollectable(CollectableType type) {
+    const Platform::GameObject* prototype =
+        type == CollectableType::VOUCHER ? _minigameData.CoinTemplate.Get() : _minigameData.PowerUpTemplate.Get();
+    if (prototype == nullptr) return;
+    Platform::GameObject* object = Platform::Object::Instantiate(prototype);
+    if (object == nullptr) return;
+    object->GetTransform().SetPosition(Platform::Vector3{});
+    object->GetTransform().SetRotation(Platform::Quaternion::identity);
+    Collectable* collectable = object->GetComponent<Collectable>();
+    if (collectable == nullptr) {
+        Platform::Object::Destroy(object);
+        return;
+    }
+    Npc::INpcPresentation::BakeGfxIfAny(collectable->CollectGfx.Get());
+    collectable->Disabled = true;
+    object->SetActive(false);
+    _collectables[SlotOf(type)] = Platform::ObjectRef<Collectable>(collectable);
+}
+
+void ExplosionBarrelsController::HideInGameDefaultPanelElements() {
+    IMinigameServices* services = IMinigameServices::Current;
+    if (services == nullptr) return;
+    services->SetDefaultWidgetAlpha(InGameDefaultWidget::Consumable, 0.0f);
+    services->SetDefaultWidgetAlpha(InGameDefaultWidget::LevelCondition, 0.0f);
+    services->SetDefaultWidgetAlpha(InGameDefaultWidget::AutoFight, 0.0f);
+    services->SetDefaultWidgetAlpha(InGameDefaultWidget::SkillBar, 0.0f);
+}
+
+void ExplosionBarrelsController::OnSpawnCollectable(CollectableType type) {
+    Collectable* collectable = GetCollectable(type);
+    if (collectable == nullptr) return;
+    collectable->GetTransform()->SetPosition(Wrappers::CVRandom::GlobalRandom().RandomVector3Flat(_minigameData.LevelRadius));
+    collectable->GetGameObject()->SetActive(true);
+    collectable->Disabled = false;
+}
+
+bool ExplosionBarrelsController::CheckCollisionWithBoss(const Collectable& collectable) {
+    const Entity* boss = _bossCache.Get();
+    if (boss == nullptr) return false;
+    const Platform::Vector3 offset = boss->GetTransform()->Position() - collectable.GetTransform()->Position();
+    return offset.sqrMagnitude() < collectable.TriggerRadius;
+}
+
+void ExplosionBarrelsController::OnUpdate() {
+    const std::uint32_t frame = GameLoop::GameLoopManager::FrameCount();
+    // A snapshot: a pick-up may show the other collectable.
+    const std::array<Platform::ObjectRef<Collectable>, 2> snapshot = _collectables;
+    for (const auto& ref : snapshot) {
+        Collectable* collectable = ref.Get();
+        if (collectable == nullptr || collectable->Disabled || frame < collectable->NextUpdateFrame) continue;
+        if (CheckCollisionWithBoss(*collectable)) OnPickUpCollectable(collectable->Type);
+        if (_instance == nullptr) return;
+        collectable->NextUpdateFrame = frame + collectable->TriggerCheckIntervalFrame;
+    }
+}
+
+void ExplosionBarrelsController::OnPickUpCollectable(CollectableType type) {
+    Collectable* collectable = GetCollectable(type);
+    if (collectable == nullptr) return;
+    collectable->Disabled = true;
+    if (Platform::GameObject* gfx = collectable->CollectGfx.Get(); gfx != nullptr && Npc::INpcPresentation::Current != nullptr) {
+        Npc::INpcPresentation::Current->PlayPooledGfxAt(*gfx, *collectable->GetTransform(), Platform::Vector3{1.0f, 1.0f, 1.0f}, 1.0f);
+    }
+    collectable->GetGameObject()->SetActive(false);
+    if (type == CollectableType::POWER_UP_SPEED) {
+        if (Entity* boss = _bossCache.Get()) {
+            if (Components::ApplicableEffectComponent* effects = EntityUtil::GetApplicableEffect(*boss)) {
+                ApplicableEffectManager::ApplyAttributeEffect(boss, *effects, collectable->Effect);
+            }
+        }
+        _hasPowerUpSpawned = false;
+        return;
+    }
+    TrySpawnPowerUp();
+    ++_vouchers;
+    if (IMinigameServices::Current != nullptr) IMinigameServices::Current->ShowCounter(_vouchers, InGameCounterTween::POP);
+    _waitForSecondsInstance =
+        Tasks::WaitForSecondsManager::WaitForSeconds(collectable->DelayToSpawn, [] { OnSpawnCollectable(CollectableType::VOUCHER); });
+}
+
+void ExplosionBarrelsController::TrySpawnPowerUp() {
+    if (_hasPowerUpSpawned) return;
+    ++_nextPowerUp;
+    if (_nextPowerUp < _minigameData.VouchersToSpawnPowerUp) return;
+    OnSpawnCollectable(CollectableType::POWER_UP_SPEED);
+    _nextPowerUp = 0;
+    _hasPowerUpSpawned = true;
+}
+
+void ExplosionBarrelsController::FinishGame() {
+    if (_instance == nullptr) return;
+    if (Entity* boss = _bossCache.Get()) {
+        if (Components::AttributeComponent* attributes = EntityUtil::GetAttribute(*boss)) {
+            AttributeUtil::SetAttributeCurrentValue(*attributes, AttributeType::Health, -1.0f);
+        }
+    }
+    Tasks::WaitForSecondsManager::CancelInstance(_waitForSecondsInstance);
+    _waitForSecondsInstance = {};
+    for (const auto& ref : _collectables) {
+        if (Collectable* collectable = ref.Get()) {
+            collectable->GetGameObject()->SetActive(false);
+            collectable->Disabled = true;
+        }
+    }
+    if (IMinigameServices* services = IMinigameServices::Current) {
+        services->SetLevelVouchers(_vouchers);
+        services->FinishLevel(true);
+    }
+}
+
+}  // namespace Corvane::Gameplay::Unit::Encounters

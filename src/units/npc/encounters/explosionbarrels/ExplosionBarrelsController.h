@@ -1,0 +1,61 @@
+#pragma once
+
+#include <array>
+#include <memory>
+
+#include "core/loop/IUpdatable.h"
+#include "core/loop/WaitForSecondsManager.h"
+#include "platform/engine/ObjectRef.h"
+#include "units/core/Entity.h"
+#include "units/npc/encounters/explosionbarrels/Collectable.h"
+#include "units/npc/encounters/explosionbarrels/CollectableType.h"
+#include "units/npc/encounters/explosionbarrels/ExplosionBarrelsData.h"
+
+namespace Corvane::Gameplay::Unit::Encounters {
+
+// The Explosion Barrels game: the boss runs about collecting vouchers that show up one at a time at
+// random places within the level radius, with a speed power-up after every few vouchers, while the
+// cannons fire at it. When the boss dies the level is won with the vouchers gathered. Class-wide, set
+// up by the level scene once the player's boss has arrived and released with the scene.
+//
+// Lifetime contract: the collectables are held weakly (they go with the scene); Release leaves the
+// boss's death event and cancels a voucher respawn still pending.
+class ExplosionBarrelsController final : public GameLoop::IUpdatable {
+public:
+    static void Setup();
+    static void Release();
+    static ExplosionBarrelsController* Instance() { return _instance.get(); }
+
+    static Collectable* GetCollectable(CollectableType type);
+    static int Vouchers() { return _vouchers; }
+    static int NextPowerUp() { return _nextPowerUp; }
+    static bool HasPowerUpSpawned() { return _hasPowerUpSpawned; }
+
+    bool RegisteredOnUpdate() const override { return _registeredOnUpdate; }
+    void SetRegisteredOnUpdate(bool value) override { _registeredOnUpdate = value; }
+    void OnUpdate() override;
+
+private:
+    static void InstantiateCollectable(CollectableType type);
+    static void HideInGameDefaultPanelElements();
+    static void OnSpawnCollectable(CollectableType type);
+    static bool CheckCollisionWithBoss(const Collectable& collectable);
+    static void OnPickUpCollectable(CollectableType type);
+    static void TrySpawnPowerUp();
+    static void FinishGame();
+    static std::size_t SlotOf(CollectableType type) { return static_cast<std::size_t>(type) - 1; }
+
+    bool _registeredOnUpdate = false;
+
+    static inline std::unique_ptr<ExplosionBarrelsController> _instance;
+    static inline std::array<Platform::ObjectRef<Collectable>, 2> _collectables;
+    static inline ExplosionBarrelsData _minigameData;
+    static inline Platform::ObjectRef<Entity> _bossCache;
+    static inline int _vouchers = 0;
+    static inline int _nextPowerUp = 0;
+    static inline bool _hasPowerUpSpawned = false;
+    static inline bool _listeningToDeath = false;
+    static inline Tasks::WaitForSecondsManager::WaitForSecondsInstance _waitForSecondsInstance;
+};
+
+}  // namespace Corvane::Gameplay::Unit::Encounters

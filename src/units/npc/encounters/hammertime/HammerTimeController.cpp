@@ -1,0 +1,115 @@
+#include "units/npc/encounters/hammertime/HammerTimeController.h"
+
+#include "core/loop/GameLoopManager.h"
+#include "core/registry/Alias.h"
+#include "platform/engine/Time.h"
+#include "platform/math/Mathf.h"
+#include "units/npc/INpcPresentation.h"
+#include "units/npc/MinigamesConfigurationAsset.h"
+#include "units/npc/encounters/hammertime/HammerTimeHoleUnit.h"
+#include "units/npc/encounters/hammertime/HammerTimeHolesController.h"
+#include "units/npc/encounters/minigames/IMinigameServices.h"
+#include "units/npc/encounters/minigames/MinigameBoss.h"
+
+namespace Corvane::Gameplay::Unit::Encounters {
+
+void HammerTimeController::Setup() {
+    Release();
+    _instance = std::make_unique<HammerTimeController>();
+    const auto config = Util::Alias::Get<Units::MinigamesConfigurationAsset>();
+    _minigameData = config != nullptr ? config->HammerTimeData : HammerTimeData{};
+    Entity* boss = MinigameBoss::Current();
+    _bossCache = Platform::ObjectRef<Entity>(boss);
+    _startTime = Platform::Time::time();
+    _countInitialTime = _countTimeRemaining = _minigameData.Time;
+    _finished = false;
+    IMinigameServices* services = IMinigameServices::Current;
+    if (services != nullptr && boss != nullptr) {
+        for (const AdditionalVisual& visual : _minigameData.AdditionalVisual) services->ApplyAdditionalVisual(*boss, visual);
+    }
+    HideInGameDefaultElements();
+    if (services != nullptr) {
+        if (config != nullptr) {
+            services->AddPanelElement(config->CounterPanel);
+            services->AddPanelElement(config->TimerPanel);
+        }
+        services->ShowCounter(_vouchers, InGameCounterTween::NONE);
+        services->ShowTimer(_countTimeRemaining, InGameCounterTween::NONE);
+    }
+    GameLoop::GameLoopManager::RegisterUpdate(_instance.get());
+}
+
+void HammerTimeController::Release() {
+    if (_instance != nullptr) GameLoop::GameLoopManager::UnregisterUpdate(_instance.get());
+    _minigameData = {};
+    _bossCache = {};
+    _vouchers = 0;
+    _startTime = 0.0f;
+    _countInitialTime = 0;
+    _countTimeRemaining = 0;
+    _finished = false;
+    _instance.reset();
+}
+
+void HammerTimeController::HideInGameDefaultElements() {
+    IMinigameServices* services = IMinigameServices::Current;
+    if (services == nullptr) return;
+    services->SetDefaultWidgetAlpha(InGameDefaultWidget::HealthBar, 0.0f);
+    services->SetDefaultWidgetAlpha(InGameDefaultWidget::Consumable, 0.0f);
+    services->SetDefaultWidgetAlpha(InGameDefaultWidget::LevelCondition, 0.0f);
+    services->SetDefaultWidgetAlpha(InGameDefaultWidget::AutoFight, 0.0f);
+}
+
+void HammerTimeController::OnUpdate() {
+    // Once at 0 the game is over; a clock that starts at 0 ends the game on the first frame.
+    if (_finished) return;
+    _countTimeRemaining = _countInitialTime - Platform::Mathf::FloatToInt(static_cast<double>(Platform::Time::time() - _startTime));
+    const bool over = _countTimeRemaining < 1;
+    if (over) _countTimeRemaining = 0;
+    if (IMinigameServices::Current != nullptr) IMinigameServices::Current->ShowTimer(_countTimeRemaining, InGameCounterTween::NONE);
+    if (over) {
+        _finished = true;
+        FinishGame();
+    }
+}
+
+void HammerTimeController::OnTakeHit(HammerTimeHoleUnit& holeUnit) {
+    // Once the clock has run out the result is reported: later hits must not change it.
+    if (_instance == nullptr || _finished) return;
+    const HammerTimeMoleType type = holeUnit.CurrentMole;
+    HammerTimeMoleReferences* references = HammerTimeHolesController::FindMoleReferencesByType(holeUnit, type);
+    const Mole* setting = _minigameData.FindMoleByType(type);
+    // An empty hole, or a kind the hole or the configuration does not know, is struck in vain.
+    if (type == HammerTimeMoleType::NONE || references == nullptr || setting == nullptr) return;
+    if (Platform::GameObject* gfx = references->HitGfx.Get(); gfx != nullptr && Npc::INpcPresentation::Current != nullptr) {
+        Npc::INpcPresentation::Current->PlayPooledGfxAt(*gfx, *holeUnit.GetTransform(), Platform::Vector3{1.0f, 1.0f, 1.0f}, 1.0f);
+    }
+    IMinigameServices* services = IMinigameServices::Current;
+    switch (type) {
+        case HammerTimeMoleType::VOUCHER:
+            _vouchers += setting->BuffValue;
+            if (services != nullptr) services->ShowCounter(_vouchers, InGameCounterTween::POP);
+            break;
+        case HammerTimeMoleType::TIME_PLUS:
+            _countInitialTime += setting->BuffValue;
+            if (services != nullptr) services->ShowTimer(_countTimeRemaining, InGameCounterTween::POP);
+            break;
+        case HammerTimeMoleType::TIME_MINUS:
+            // The setting's own sign decides which way the clock moves.
+            _countInitialTime += setting->BuffValue;
+            if (services != nullptr) services->ShowTimer(_countTimeRemaining, InGameCounterTween::SHAKE);
+            break;
+        case HammerTimeMoleType::NONE:
+            break;
+    }
+    HammerTimeHolesController::OnDisappear(holeUnit);
+}
+
+void HammerTimeController::FinishGame() {
+    IMinigameServices* services = IMinigameServices::Current;
+    if (services == nullptr) return;
+    services->SetLevelVouchers(_vouchers);
+    services->FinishLevel(true);
+}
+
+}  // namespace Corvane::Gameplay::Unit::Encounters

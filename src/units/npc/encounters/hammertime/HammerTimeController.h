@@ -1,0 +1,53 @@
+#pragma once
+
+#include <memory>
+
+#include "core/loop/IUpdatable.h"
+#include "platform/engine/ObjectRef.h"
+#include "units/core/Entity.h"
+#include "units/npc/encounters/hammertime/HammerTimeData.h"
+
+namespace Corvane::Gameplay::Unit::Encounters {
+
+class HammerTimeHoleUnit;
+
+// The Hammer Time game: a clock counts down from the configured seconds; hits on moles add vouchers
+// or change the clock; at 0 the level is won with the vouchers gathered. Class-wide, set up by the
+// level scene once the player's boss has arrived and released with the scene.
+//
+// Lifetime contract: the boss is held weakly; hits arriving before the set-up, after the release or
+// once the clock has run out change nothing.
+class HammerTimeController final : public GameLoop::IUpdatable {
+public:
+    static void Setup();
+    static void Release();
+    static HammerTimeController* Instance() { return _instance.get(); }
+
+    // The boss's hammer landed on the hole.
+    static void OnTakeHit(HammerTimeHoleUnit& holeUnit);
+
+    // Read by the HUD and tests.
+    static int Vouchers() { return _vouchers; }
+    static int CountTimeRemaining() { return _countTimeRemaining; }
+
+    bool RegisteredOnUpdate() const override { return _registeredOnUpdate; }
+    void SetRegisteredOnUpdate(bool value) override { _registeredOnUpdate = value; }
+    void OnUpdate() override;
+
+private:
+    static void HideInGameDefaultElements();
+    static void FinishGame();
+
+    bool _registeredOnUpdate = false;
+
+    static inline std::unique_ptr<HammerTimeController> _instance;
+    static inline HammerTimeData _minigameData;
+    static inline Platform::ObjectRef<Entity> _bossCache;
+    static inline int _vouchers = 0;
+    static inline float _startTime = 0.0f;
+    static inline int _countInitialTime = 0;
+    static inline int _countTimeRemaining = 0;
+    static inline bool _finished = false;
+};
+
+}  // namespace Corvane::Gameplay::Unit::Encounters

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "units/core/entities/IEntity.h"
+#include "units/npc/encounters/IEncounterPresentation.h"
+
+namespace TestSupport {
+
+// Records the encounters' dialogues ("dialog <key> <seconds>"), sounds ("sound <group>") and camera
+// shakes ("shake <quantity>"). Installed as Current while it lives.
+class RecordingEncounterPresentation final : public Corvane::Gameplay::Unit::Encounters::IEncounterPresentation {
+public:
+    std::vector<std::string> Calls;
+
+    RecordingEncounterPresentation() { Current = this; }
+    ~RecordingEncounterPresentation() override {
+        if (Current == this) Current = nullptr;
+    }
+    RecordingEncounterPresentation(const RecordingEncounterPresentation&) = delete;
+    RecordingEncounterPresentation& operator=(const RecordingEncounterPresentation&) = delete;
+
+    void ShowDialog(Corvane::Gameplay::Unit::IEntity&, const std::string& textKey, float seconds, bool) override {
+        Calls.push_back("dialog " + textKey + " " + std::to_string(static_cast<int>(seconds)));
+    }
+    void PlaySound(const std::string& soundGroup) override { Calls.push_back("sound " + soundGroup); }
+    void ShakeCamera(float, int quantity, float, float) override { Calls.push_back("shake " + std::to_string(quantity)); }
+};
+
+}  // namespace TestSupport
