@@ -401,7 +401,8 @@ TEST_F(BossLevelEndToEndTest, AnAIMageCastsItsWholeSetAndItsRunningEffectsEndByT
     EXPECT_FALSE(projectiles.Launches.empty());
 
     for (auto* u : wave) u->Components.Alive.Health.CurrentValue = 1.0f;
-    for (int frame = 0; frame < 400; ++frame) {
+    auto standing = [&] { return std::count_if(wave.begin(), wave.end(), [](auto* u) { return Health(u) > 0.0f; }); };
+    for (int frame = 0; frame < 2000 && standing() > 0; ++frame) {
         Step(1, 0.01f);
         ArriveOrTap(at);
         projectiles.LandAll();

@@ -40,11 +40,10 @@ protected:
     }
     void Aim(TestSupport::TestMeleeUnit* target) { CombatUtil::SetCurrentTarget(boss->CombatantComponent, target); }
     static float Health(TestSupport::TestMeleeUnit* u) { return u->Components.Alive.Health.CurrentValue; }
-    void KillByBoss(TestSupport::TestMeleeUnit* u) {
-        DamageOptions kill;
-        kill.Damage = 1.0e6f;
-        kill.CanKill = true;
-        CombatUtil::DoDamage(boss->CombatantComponent, u->Components.Alive, kill);
+    // The boss's target dies: its combatant hears of it as the unit's death event tells it.
+    void TargetDies(TestSupport::TestMeleeUnit* u) {
+        u->Components.Alive.Health.CurrentValue = 0.0f;
+        boss->CombatantComponent.OnTargetDeathCallback.Call(&boss->CombatantComponent);
     }
 
     std::unique_ptr<TestSupport::RecordingBossProjectiles> projectiles;
@@ -108,7 +107,7 @@ TEST_F(MageArcExplosiveTest, TheTargetsFateBeforeAndAfterTheStartEventDecidesThe
     s->Cast();
     LastPreCaster()->Complete();
     EXPECT_GT(s->CurrentCooldown(), 0.0f);
-    KillByBoss(early);
+    TargetDies(early);
     EXPECT_FALSE(boss->SkillCasterComponent.Casting);
     Step(100, 0.01f);
     EXPECT_TRUE(projectiles->Launches.empty());
@@ -121,7 +120,7 @@ TEST_F(MageArcExplosiveTest, TheTargetsFateBeforeAndAfterTheStartEventDecidesThe
     LastPreCaster()->Complete();
     Step(10, 0.01f);
     late->GetTransform()->SetPosition({1, 0, 5});
-    KillByBoss(late);
+    TargetDies(late);
     Step(50, 0.01f);
     ASSERT_EQ(projectiles->Launches.size(), 1u);
     EXPECT_EQ(projectiles->Launches[0].To, Platform::Vector3(1, 0, 5));

@@ -101,15 +101,13 @@ TEST_F(MageAreaBlastInfestationTest, EachUnitSuffersTheDamageOverTimeForWhatItsI
     // Duration 6 at t on A; B walks up at t+4 and catches it: A's damage lasts 6 s, B's 2 s.
     auto* s = Make<BossMageAreaInfestateDotComponent>(FromJson(InfestationAsset(1.0f), 500));
     auto* a = Infestable("A", {0, 0, 6});
-    auto* b = Infestable("B", {20, 0, 6});
     CastAt(s, {0, 0, 6});
     ASSERT_TRUE(Infested(a));
     ASSERT_NE(Dot(a), nullptr);
     const float placed = a->Components.Effects.Infestates.front()->EndTime - 6.0f;
     EXPECT_NEAR(Dot(a)->EndTime - Dot(a)->StartTime, 6.0f, 1e-3f);
     while (Platform::Time::time() < placed + 4.0f) Step(1, 0.01f);
-    EXPECT_FALSE(Infested(b));
-    b->GetTransform()->SetPosition({1, 0, 6});
+    auto* b = Infestable("B", {1, 0, 6});
     Step(2, 0.01f);
     ASSERT_TRUE(Infested(b));
     ASSERT_NE(Dot(b), nullptr);

@@ -95,7 +95,7 @@ TEST_F(MageChainFollowerTest, TheChainStrikesItsFirstUnitsAtTheApplyAndEndsAtIts
         EXPECT_FLOAT_EQ(s->CurrentCooldown(), 11.0f);
         StepToApply([&] { return !services->Lines.empty(); });
         EXPECT_EQ(Hurt(units, 1000.0f), c.atApply);
-        EXPECT_EQ(Registered(s), c.entersFrameLoop);
+        EXPECT_EQ(s->RunningChains() > 0, c.entersFrameLoop);
         Step(45, 0.01f);
         EXPECT_EQ(Hurt(units, 1000.0f), c.afterPass);
         EXPECT_EQ(static_cast<int>(services->Lines.size()), c.afterPass) << "one line a strike";
