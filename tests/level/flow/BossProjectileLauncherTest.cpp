@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -50,14 +51,15 @@ protected:
         ProjectileController::Release();
         PresentationFixture::TearDown();
     }
+    // A template set up by configure, then pooled (the pool copies it as it stands).
     template <class T>
-    T* Pooled(int32_t uniqueId, int quantity) {
+    void Pooled(int32_t uniqueId, int quantity, const std::function<void(T&)>& configure) {
         auto* root = Platform::GameObject::Create("Projectile" + std::to_string(uniqueId));
         root->SetActive(false);
         auto* projectile = root->AddComponent<T>();
         projectile->SetUniqueId(uniqueId);
+        configure(*projectile);
         ScenePool::Add<T>(projectile, quantity);
-        return projectile;
     }
     static IBossProjectiles& Launcher() { return *IBossProjectiles::Current; }
 
@@ -66,12 +68,9 @@ protected:
 
 TEST_F(BossProjectileLauncherTest, EachKindOfFlightCallsItsSkillBackWithWhereTheProjectileIs) {
     ASSERT_NE(IBossProjectiles::Current, nullptr) << "installed for the boss skills";
-    auto* seeker = Pooled<ArcSeekerProjectile>(901, 1);
-    seeker->ProjectileSpeed = 1.0f;
-    auto* line = Pooled<LineProjectile>(902, 1);
-    line->ProjectileSpeed = 20.0f;
-    auto* arc = Pooled<ArcExplosiveProjectile>(903, 2);
-    arc->Duration = 0.5f;
+    Pooled<ArcSeekerProjectile>(901, 1, [](ArcSeekerProjectile& p) { p.ProjectileSpeed = 1.0f; });
+    Pooled<LineProjectile>(902, 1, [](LineProjectile& p) { p.ProjectileSpeed = 20.0f; });
+    Pooled<ArcExplosiveProjectile>(903, 2, [](ArcExplosiveProjectile& p) { p.Duration = 0.5f; });
 
     RecordingBossSkill skill;
     ASSERT_TRUE(Launcher().LaunchArcSeekerWithSpeed(901, skill, target->GetTransform(), {0, 0, 0}, {1, 1, 1}, 2.0f));
@@ -102,8 +101,7 @@ TEST_F(BossProjectileLauncherTest, EachKindOfFlightCallsItsSkillBackWithWhereThe
 }
 
 TEST_F(BossProjectileLauncherTest, AFlightOfAForgottenSkillEndsWithoutReachingItAndALaterSkillHearsItsOwn) {
-    auto* arc = Pooled<ArcExplosiveProjectile>(904, 3);
-    arc->Duration = 0.3f;
+    Pooled<ArcExplosiveProjectile>(904, 3, [](ArcExplosiveProjectile& p) { p.Duration = 0.3f; });
     auto gone = std::make_unique<RecordingBossSkill>();
     RecordingBossSkill stays;
     ASSERT_TRUE(Launcher().LaunchArcExplosive(904, *gone, {0, 2, 0}, {3, 0, 3}, {1, 1, 1}));
@@ -123,7 +121,7 @@ TEST_F(BossProjectileLauncherTest, NothingFliesWithoutAPoolOrAProjectileService)
     RecordingBossSkill skill;
     EXPECT_FALSE(Launcher().LaunchArcExplosive(905, skill, {0, 0, 0}, {1, 0, 1}, {1, 1, 1})) << "no pool for the id";
     EXPECT_FALSE(Launcher().LaunchLine(905, skill, {0, 0, 0}, {0, 0, 1}, 4.0f, {1, 1, 1}));
-    Pooled<ArcExplosiveProjectile>(906, 1)->Duration = 0.2f;
+    Pooled<ArcExplosiveProjectile>(906, 1, [](ArcExplosiveProjectile& p) { p.Duration = 0.2f; });
     Launcher().Bake(BossProjectileKind::ArcExplosive, 906, 3);  // the level bakes its own lists
     ProjectileController::Release();
     EXPECT_FALSE(Launcher().LaunchArcExplosive(906, skill, {0, 0, 0}, {1, 0, 1}, {1, 1, 1}));
