@@ -9,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+#include "BakingBossSkillServices.h"
 #include "CountingAllocator.h"
 #include "core/collections/CVHash.h"
 #include "core/loop/WaitForSecondsManager.h"
@@ -39,19 +40,6 @@ using namespace Corvane::Gameplay::Unit;
 
 constexpr int Units = 200;
 constexpr std::uint32_t Immortal = EntityContraint::CanTakeDamage | EntityContraint::CanTakeBasicDamage | EntityContraint::CanTakeSkillDamage;
-
-// The skills' clips baked from the boss's animator, as the level's services do.
-class BakingServices final : public BossSkills::IBossSkillServices {
-public:
-    bool BakeSkillSettings(BossSkills::BasicBossSkillSettings& settings, Bosses::Boss& boss) override {
-        if (settings.HasAnimation && boss.AnimationComponent.Animator != nullptr) {
-            if (const auto* clip = boss.AnimationComponent.Animator->FindClip(settings.Animation.ClipName)) {
-                Skills::SkillUtil::BakeAnimationEvents(settings.Animation, *clip, 1.0f);
-            }
-        }
-        return true;
-    }
-};
 
 nlohmann::json WaveAsset() {
     return nlohmann::json{
@@ -118,7 +106,7 @@ struct Arena {
 
     TestSupport::UnitLevel level;
     TestSupport::FightController controller;
-    BakingServices services;
+    Bench::BakingBossSkillServices services;
     std::vector<std::pair<TestSupport::TestBoss*, BossSkills::BossMeleeLineRangeComponent*>> bosses;
     TestSupport::TestMeleeUnit* firstHero = nullptr;
 };

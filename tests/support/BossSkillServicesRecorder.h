@@ -61,11 +61,12 @@ public:
     GfxUse PlayPooledGfxAtPosition(int gfxId, Platform::Vector3 position, Platform::Vector3 scale, float speed) override;
     GfxUse PlayPooledGfxAndReparent(int gfxId, Platform::Transform& parent, float speed) override;
     void StopGfx(const GfxUse& use, bool immediate) override;
+    void MoveGfx(const GfxUse& use, Platform::Vector3 position) override { Moved.push_back({use, position}); }
 
     GfxUse PlayPooledLineGfxAtPosition(int gfxId, Platform::Vector3 from, Platform::Vector3 to, float startWidth, float endWidth,
                                        Platform::Vector3 scale, float speed) override {
-        (void)startWidth, (void)endWidth, (void)scale, (void)speed;
-        Lines.push_back({gfxId, from, to});
+        (void)scale;
+        Lines.push_back({gfxId, from, to, startWidth, endWidth, speed});
         return {};
     }
     int CreateFillingGaugeGizmo(Corvane::Gameplay::Unit::Teams casterTeam, Platform::Vector3 position, float duration, float radius) override;
@@ -113,6 +114,7 @@ public:
     std::vector<FakePreCaster*> PreCasters;
     std::vector<PlayedGfx> Played;
     std::vector<GfxUse> Stopped;
+    std::vector<std::pair<GfxUse, Platform::Vector3>> Moved;
     std::vector<std::pair<int, int>> Baked;
     std::vector<Gizmo> Gizmos;
     std::vector<int> CancelledGizmos;
@@ -121,6 +123,9 @@ public:
         int GfxId;
         Platform::Vector3 From;
         Platform::Vector3 To;
+        float StartWidth = 0.0f;
+        float EndWidth = 0.0f;
+        float Speed = 1.0f;
     };
     std::vector<Line> Lines;
     struct Totem {

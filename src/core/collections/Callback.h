@@ -19,8 +19,11 @@ struct CallbackItem {
 
 // An event list: subscribers register actions, the owner calls them all with the event's values.
 // Calling walks the entries in place, allocates nothing, and lets the running actions register and
-// unregister (themselves included) on the same list. Unregister only marks an entry; the walk that
-// reaches a marked entry drops it. `Callback<>` takes no argument.
+// unregister (themselves included) on the same list. Outside a Call, Unregister removes the entry at
+// once, so a list whose owner never fires it (the death list of a unit that never dies) does not grow
+// with every subscriber that came and went. During a Call it only marks the entry: the walk that
+// reaches a marked entry drops it, and the outermost walk drops the rest when it ends.
+// `Callback<>` takes no argument.
 template <class... Args>
 class Callback {
 public:
@@ -50,11 +53,11 @@ public:
     void Unregister(const ActionType& callback) {
         if constexpr (sizeof...(Args) >= 3) {
             for (std::size_t i = _callbacks.size(); i-- > 0;) {
-                if (TryMark(_callbacks[i], callback)) return;
+                if (TryRemove(i, callback)) return;
             }
         } else {
-            for (auto& item : _callbacks) {
-                if (TryMark(item, callback)) return;
+            for (std::size_t i = 0; i < _callbacks.size(); ++i) {
+                if (TryRemove(i, callback)) return;
             }
         }
     }
@@ -68,7 +71,7 @@ public:
         return false;
     }
 
-    // Marked entries count until a Call drops them.
+    // Entries marked during a Call count until that Call ends.
     int Count() const
         requires(sizeof...(Args) == 1)
     {
@@ -93,6 +96,8 @@ public:
                 --walk.position;
             }
         }
+        // A failure inside an action skips this: its marked entries wait for the next Call.
+        if (walk.outer == nullptr) DropMarked();
     }
 
     void Clear() {
@@ -120,10 +125,22 @@ private:
 
     std::ptrdiff_t Size() const { return static_cast<std::ptrdiff_t>(_callbacks.size()); }
 
-    static bool TryMark(Item& item, const ActionType& callback) {
+    // Removes the entry at `index` when it holds `callback`: at once outside a Call, by marking inside one
+    // (erasing would shift the entries under the running walks).
+    bool TryRemove(std::size_t index, const ActionType& callback) {
+        Item& item = _callbacks[index];
         if (item.Removed || !(item.Callback == callback)) return false;
-        item = Item{true, ActionType{}};
+        if (_walks == nullptr) {
+            _callbacks.erase(_callbacks.begin() + static_cast<std::ptrdiff_t>(index));
+        } else {
+            item = Item{true, ActionType{}};
+        }
         return true;
+    }
+
+    // Erasing keeps the capacity, so a list that settles at some size stops allocating.
+    void DropMarked() {
+        std::erase_if(_callbacks, [](const Item& item) { return item.Removed; });
     }
 
     // Returns true when the entry at the walk's position was called (false when it was dropped).

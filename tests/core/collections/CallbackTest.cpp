@@ -96,10 +96,10 @@ TEST(Callback, DuplicatesAreCalledTwiceAndUnregisteredOneAtATime) {
 
     list.Unregister({&a, &Sub::Hit1});
     EXPECT_TRUE(list.IsRegisterd({&a, &Sub::Hit1}));
-    EXPECT_EQ(list.Count(), 2);  // the marked entry still counts
+    EXPECT_EQ(list.Count(), 1);  // outside a call the entry goes at once
     list.Unregister({&a, &Sub::Hit1});
     EXPECT_FALSE(list.IsRegisterd({&a, &Sub::Hit1}));
-    EXPECT_EQ(list.Count(), 2);
+    EXPECT_EQ(list.Count(), 0);
     log.clear();
     list.Call(1);
     EXPECT_TRUE(log.empty());
@@ -162,6 +162,45 @@ TEST(Callback, UnregisteringDuringACallSkipsUnreachedEntriesAndSelf) {
     EXPECT_EQ(log, (Log{"b"}));
 }
 
+// Subscribers that come and go without the list ever firing (handlers on the death list of a unit that
+// never dies) must not pile up in it; entries dropped during a call are gone once the call ends.
+TEST(Callback, UnregisteredEntriesDoNotStayInTheList) {
+    Log log;
+    Sub a("a", log), b("b", log), c("c", log);
+    Callback<int> list;
+    for (int round = 0; round < 50; ++round) {
+        list.Register({&a, &Sub::Hit1});
+        list.Register({&b, &Sub::Hit1});
+        list.Unregister({&a, &Sub::Hit1});
+        list.Unregister({&b, &Sub::Hit1});
+    }
+    EXPECT_EQ(list.Count(), 0);
+
+    for (bool forwards : {true, false}) {
+        SCOPED_TRACE(forwards ? "forwards" : "backwards");
+        log.clear();
+        Callback<int> walked(1, forwards);
+        walked.Register({&a, &Sub::Hit1});
+        walked.Register({&b, &Sub::Hit1});
+        walked.Register({&c, &Sub::Hit1});
+        // b drops itself and both others, whichever of them the walk has passed already.
+        b.then = [&] {
+            walked.Unregister({&a, &Sub::Hit1});
+            walked.Unregister({&b, &Sub::Hit1});
+            walked.Unregister({&c, &Sub::Hit1});
+            EXPECT_EQ(walked.Count(), 3) << "marked, not moved, while the walk runs";
+        };
+        walked.Call(0);
+        b.then = nullptr;
+        EXPECT_EQ(log, forwards ? Log({"a", "b"}) : Log({"c", "b"}));
+        EXPECT_EQ(walked.Count(), 0);
+        walked.Register({&c, &Sub::Hit1});
+        log.clear();
+        walked.Call(0);
+        EXPECT_EQ(log, Log({"c"}));
+    }
+}
+
 struct Hit {
     int damage = 5;
 };
@@ -212,12 +251,12 @@ TEST(Callback, ClearOrANestedCallDuringACallNeverSkipsOrRepeats) {
         list.Register({&m, &Sub::Hit});
         list.Register({&b, &Sub::Hit});
         list.Register({&c, &Sub::Hit});
-        list.Unregister({&m, &Sub::Hit});
         bool nested = false;
         Sub& first = forwards ? a : c;
         first.then = [&] {
             if (nested) return;
             nested = true;
+            list.Unregister({&m, &Sub::Hit});  // marked: the outer walk still stands on the list
             list.Call();
         };
         list.Call();

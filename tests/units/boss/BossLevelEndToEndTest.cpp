@@ -9,6 +9,7 @@
 #include "support/BossControllerServicesRecorder.h"
 #include "support/MovementLevel.h"
 #include "support/PathGrid.h"
+#include "support/RecordingBossProjectiles.h"
 #include "support/RecordingGizmoHost.h"
 #include "units/boss/controllers/AIBossController.h"
 #include "units/boss/controllers/BossController.h"
@@ -52,7 +53,7 @@ public:
     }
 
     static WarriorBoss* Spawn(const char* name, Bosses::BossController controller, Platform::Vector3 at, std::vector<Bosses::BossSkillLink> skills,
-                              std::vector<Bosses::BossSkillLink> trinkets = {}) {
+                              std::vector<Bosses::BossSkillLink> trinkets = {}, Bosses::BossClass bossClass = Bosses::BossClass::Warrior) {
         auto* go = Platform::GameObject::Create(name);
         go->SetActive(false);
         go->GetTransform().SetPosition(at);
@@ -72,7 +73,7 @@ public:
                        EntityContraint::CanTakeSkillDamage);
         boss->AnimationComponent.Animator = animator;
         boss->UnitComponent.BossType.Controller = controller;
-        boss->UnitComponent.BossType.Class = Bosses::BossClass::Warrior;
+        boss->UnitComponent.BossType.Class = bossClass;
         boss->UnitComponent.Team = Teams::PlayerTeam;
         boss->UnitComponent.Level = 1;
         boss->AliveComponent.Health = {1000.0f, 1000.0f};
@@ -349,6 +350,81 @@ TEST_F(BossLevelEndToEndTest, EveryAimedWarriorAndSharedSkillIsAimedThroughItsGi
     Step(2, 0.01f);
     EXPECT_EQ(WaitForSecondsManager::PendingCount(), 0);
     BossSkillGizmoUtil::Release();
+}
+
+// An AI Mage with its whole set and four trinkets against a scripted wave: every skill casts, the
+// trinkets fire, shots land, and once the wave is gone every area, chain, rain and follower ends by
+// itself and leaves the frame loop; the boss's release leaves nothing behind.
+TEST_F(BossLevelEndToEndTest, AnAIMageCastsItsWholeSetAndItsRunningEffectsEndByThemselves) {
+    TestSupport::RecordingBossProjectiles projectiles;
+    const std::vector<Bosses::BossSkillLink> set = {
+        {"BossMageArcExplosiveBasicAttack", "boss/mage", 301},    {"BossMageAoEContinuousDamageStealAttack", "boss/mage", 302},
+        {"BossMageAoEContinuousStunAttack", "boss/mage", 303},    {"BossMageArcExplosiveAttack", "boss/mage", 304},
+        {"BossMageAreaDamage", "boss/mage", 305},                 {"BossMageAreaInfestateDot", "boss/mage", 306},
+        {"BossMageChainLightning", "boss/mage", 307},             {"BossMageFollowerAttackerLineRender", "boss/mage", 308},
+        {"BossMageLineProjectileTeam", "boss/mage", 309},         {"BossMageMultipleSeekerProjectile", "boss/mage", 310},
+        {"BossMageProjectileFromAboveAttack", "boss/mage", 311},
+    };
+    const std::vector<Bosses::BossSkillLink> trinkets = {{"TrinketBossBuff", "boss/trinkets", 401},
+                                                         {"TrinketBossShield", "boss/trinkets", 402},
+                                                         {"TrinketChainLightning", "boss/trinkets", 403},
+                                                         {"TrinketProjectileFromAboveAttack", "boss/trinkets", 404}};
+    auto* mage = WarriorBoss::Spawn("Mage", Bosses::BossController::AI, TestSupport::Cell(10, 10), set, trinkets, Bosses::BossClass::Mage);
+    AIBossController::Instance()->AddEntity(*mage);
+    for (int i = 0; i < 20 && mage->EntityController() == nullptr; ++i) Step(1, 0.01f);
+    ASSERT_EQ(mage->SkillCasterComponent.Skills.size(), set.size());
+    ASSERT_EQ(mage->SkillCasterComponent.TrinketSkills.size(), trinkets.size());
+
+    // A wave that outlasts a round of the whole set, then one that falls.
+    const Platform::Vector3 at = mage->GetTransform()->Position();
+    std::vector<TestSupport::TestMeleeUnit*> wave;
+    for (Platform::Vector3 offset : {Platform::Vector3(2, 0, 0), Platform::Vector3(0, 0, 2), Platform::Vector3(-2, 0, 0), Platform::Vector3(0, 0, -2)}) {
+        auto* u = Enemy("Wave", at + offset, 1.0e6f);
+        u->AddFlag(EntityContraint::CanBePulled | EntityContraint::CanBeInfestated | EntityContraint::CanBeSlowed);
+        wave.push_back(u);
+    }
+    std::vector<Skills::IBossSkillComponent*> cast;
+    auto note = [&](Skills::IBossSkillComponent* s) {
+        if (s->CurrentCooldown() > 0.0f && std::find(cast.begin(), cast.end(), s) == cast.end()) cast.push_back(s);
+    };
+    for (int frame = 0; frame < 6000 && cast.size() < set.size() + 1; ++frame) {
+        Step(1, 0.01f);
+        ArriveOrTap(wave[0]->GetTransform()->Position());
+        projectiles.LandAll();
+        for (auto* s : mage->SkillCasterComponent.Skills) note(s);
+        for (auto* s : mage->SkillCasterComponent.TrinketSkills) note(s);
+    }
+    for (auto* s : mage->SkillCasterComponent.Skills) {
+        EXPECT_NE(std::find(cast.begin(), cast.end(), s), cast.end()) << "never cast: " << s->GetDefinition()->ActiveSkillId;
+    }
+    EXPECT_GT(static_cast<int>(cast.size()), static_cast<int>(set.size())) << "a trinket fired";
+    EXPECT_FALSE(projectiles.Launches.empty());
+
+    for (auto* u : wave) u->Components.Alive.Health.CurrentValue = 1.0f;
+    auto standing = [&] { return std::count_if(wave.begin(), wave.end(), [](auto* u) { return Health(u) > 0.0f; }); };
+    for (int frame = 0; frame < 2000 && standing() > 0; ++frame) {
+        Step(1, 0.01f);
+        ArriveOrTap(at);
+        projectiles.LandAll();
+    }
+    for (auto* u : wave) EXPECT_LE(Health(u), 0.0f) << "the wave is cleared";
+    // Nothing left to fight: the running effects end by themselves within their lifetimes.
+    for (int frame = 0; frame < 2000; ++frame) {
+        Step(1, 0.01f);
+        projectiles.LandAll();
+    }
+    for (auto* u : GameLoopManager::Updatables()) {
+        EXPECT_EQ(dynamic_cast<Skills::IBossSkillComponent*>(u), nullptr) << "a boss skill still in the frame loop";
+    }
+    AIBossController::Release();
+    Platform::Object::Destroy(mage->GetGameObject());
+    Step(2, 0.01f);
+    EXPECT_EQ(WaitForSecondsManager::PendingCount(), 0);
+    for (std::size_t i = 0; i < projectiles.Launches.size(); ++i) {
+        if (!projectiles.Launches[i].Landed) {
+            EXPECT_FALSE(projectiles.Check(i)) << "a shot reached a released skill";
+        }
+    }
 }
 
 }  // namespace

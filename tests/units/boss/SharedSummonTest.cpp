@@ -95,6 +95,19 @@ TEST_F(SharedSummonTest, ACancelDropsEveryPendingSummonAndAReleaseLeavesNothingT
     EXPECT_TRUE(services->Summoned.empty());
 }
 
+TEST_F(SharedSummonTest, WithoutATimerToWaitOnTheSummonsComeAtTheApply) {
+    auto* s = Make(Bosses::BossController::Player);
+    // The timer manager is gone: a delayed summon gets no timer (id 0) and must not wait forever.
+    WaitForSecondsManager::Release();
+    s->Cast();
+    Step(60, 0.01f);
+    EXPECT_EQ(s->PendingSummons(), 0);
+    EXPECT_EQ(services->Summoned.size(), 3u);
+    s->CancelCast();
+    boss->ReleaseSkills();
+    EXPECT_EQ(services->Summoned.size(), 3u);
+}
+
 TEST_F(SharedSummonTest, TheAIBossWalksToItsDiameterFirst) {
     auto* s = Make(Bosses::BossController::AI);
     auto* pre = static_cast<TestSupport::FakePreCaster*>(s->PreCaster());

@@ -78,6 +78,15 @@ bool BossProjectileLauncher::LaunchArcExplosiveWithMidPoint(int projectileId, IB
     return true;
 }
 
+bool BossProjectileLauncher::LaunchArcExplosive(int projectileId, IBossProjectileSkill& skill, Platform::Vector3 from, Platform::Vector3 target,
+                                                Platform::Vector3 casterScale) {
+    if (!ProjectileController::IsSetup()) return false;
+    ArcExplosiveProjectile* projectile = ProjectileController::LaunchArcExplosiveProjectile(projectileId, BridgeOf(skill), from, target, casterScale);
+    if (projectile == nullptr) return false;
+    _flightDurations[projectileId] = projectile->Duration;
+    return true;
+}
+
 float BossProjectileLauncher::FlightDuration(int projectileId) {
     auto it = _flightDurations.find(projectileId);
     return it != _flightDurations.end() ? it->second : 0.0f;

@@ -94,6 +94,13 @@ void BossSkillAssetJson::Read(const nlohmann::json& j, SlowEffect& s) {
     Platform::Json::Read(j, "Duration", s.Duration);
 }
 
+void BossSkillAssetJson::Read(const nlohmann::json& j, InfestateEffect& e) {
+    RequireObject(j, "InfestateEffect");
+    Platform::Json::Read(j, "Duration", e.Duration);
+    Platform::Json::Read(j, "Radius", e.Radius);
+    Platform::Json::Read(j, "Chance", e.Chance);
+}
+
 void BossSkillAssetJson::Read(const nlohmann::json& j, AttributeEffect& a) {
     RequireObject(j, "AttributeEffect");
     Platform::Json::Read(j, "Chance", a.Chance);

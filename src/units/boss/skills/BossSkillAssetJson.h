@@ -15,6 +15,7 @@
 #include "units/core/combat/AttributePercentageWrapper.h"
 #include "units/core/effects/AttributeEffect.h"
 #include "units/core/effects/DoTEffect.h"
+#include "units/core/effects/InfestateEffect.h"
 #include "units/core/effects/SlowEffect.h"
 #include "units/core/effects/TeamEffect.h"
 
@@ -30,6 +31,7 @@ public:
     static void Read(const nlohmann::json& j, DoTEffect& d);
     static void Read(const nlohmann::json& j, TeamEffect& t);
     static void Read(const nlohmann::json& j, SlowEffect& s);
+    static void Read(const nlohmann::json& j, InfestateEffect& e);
     static void Read(const nlohmann::json& j, AttributeEffect& a);
     static void Read(const nlohmann::json& j, BossSummonSpawnConfig& c);
     static void Read(const nlohmann::json& j, AttributePercentageWrapper& w);

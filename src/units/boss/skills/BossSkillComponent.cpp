@@ -90,6 +90,14 @@ void BossSkillComponent::SetupGizmo(GizmoType type, float range, float radius, b
     _preCaster = IBossSkillServices::Current().CreateGizmoPreCaster(*_boss, onComplete, type, range, radius, createGizmoOnlyOnce);
 }
 
+void BossSkillComponent::SetupGaugeOrApproach(float range, float radius) {
+    if (_bossType.Controller == Bosses::BossController::Player) {
+        SetupGizmo(GizmoType::Gauge, range, radius, false);
+    } else {
+        SetupFindAndFollow(range, false);
+    }
+}
+
 float BossSkillComponent::CurrentAttackSpeed() const {
     if (_boss == nullptr) return 1.0f;
     return ClampAttackSpeed(CombatUtil::GetCurrentAttackSpeed(_boss->AttributeComponent, _boss->UnitComponent.Level, &_boss->StatusComponent));
@@ -117,6 +125,15 @@ void BossSkillComponent::StartCast() {
     if (auto* caster = Caster()) SkillUtil::StartBossSkillCast(*this, *caster);
 }
 
+void BossSkillComponent::CastHereOrApproach() {
+    if (_boss == nullptr) return;
+    if (_bossType.Controller == Bosses::BossController::AI) {
+        if (_preCaster != nullptr) _preCaster->Start();
+        return;
+    }
+    InnerCast();
+}
+
 void BossSkillComponent::FinishCast() {
     if (auto* caster = Caster()) SkillUtil::FinilizeBossSkillCast(*this, *caster);
 }
@@ -140,6 +157,20 @@ void BossSkillComponent::PlayAnimatedBody() {
     PlayTimeline(_attackSpeed);
     MovementUtil::StopMovement(_boss->MovementComponent);
     StartCooldown();
+}
+
+void BossSkillComponent::PlayAimedBody() {
+    _cancelationType = BossSkillCancelationType::Nothing;
+    PlayAnimatedBody();
+    LookAtTargetCastVector();
+    PlayOnCastCameraEffects();
+}
+
+void BossSkillComponent::CancelKeepingPlaced() {
+    if (_boss == nullptr) return;
+    CancelTimeline(_attackSpeed);
+    CancelPreCaster();
+    Finilize();
 }
 
 void BossSkillComponent::StartCooldown() {

@@ -71,6 +71,9 @@ protected:
     // Step 7: the pre-casters, through the installed services.
     void SetupFindAndFollow(float range, bool completeWithInnerCast);
     void SetupGizmo(GizmoType type, float range, float radius, bool createGizmoOnlyOnce = false);
+    // Step 7 of a skill aimed at the ground: the player's boss drags a gauge of the radius, any other
+    // walks into reach of its target first; both then complete through OnPreCasterComplete.
+    void SetupGaugeOrApproach(float range, float radius);
     // Step 8.
     void SetAttackSpeed();
     float CurrentAttackSpeed() const;
@@ -78,6 +81,9 @@ protected:
     // Cast steps 1 to 3; false when the pre-caster is absent or found nothing.
     bool StartPreCasterAndCast(bool setManualCancel);
     void StartCast();
+    // An unaimed cast: the player's boss casts where it stands (InnerCast); the AI walks into reach of
+    // its target first (its pre-caster marks the boss as casting and completes with InnerCast).
+    void CastHereOrApproach();
     void FinishCast();
     // Template Finilize: Anything, then the caster's finish.
     void Finilize();
@@ -87,6 +93,11 @@ protected:
     // The usual start of an animated body: the skill's animation at speed 1, the attack speed, the
     // event timeline at that speed, the boss stopped and the cooldown started.
     void PlayAnimatedBody();
+    // Once aimed: no cancel until OnCanMove, the animated body, the boss turned to the aim and the
+    // on-cast camera effects.
+    void PlayAimedBody();
+    // A cancel that leaves what the cast already placed (areas, shots, chains) running.
+    void CancelKeepingPlaced();
     void StartCooldown();
     // The cast effect at the boss (with its scale) or parented to it, at the attack speed.
     GfxUse PlayCastGfxAtBoss();

@@ -26,6 +26,14 @@ struct BossSkillComponentIds {
     static constexpr int BossMageProjectileFromAboveAttackComponent = 550;
     static constexpr int BossMageMoveBlinkComponent = 530;
     static constexpr int BossMageOrbSummonComponent = 700;
+    static constexpr int BossMageAoEContinuousDamageStealAttackComponent = 510;
+    static constexpr int BossMageAoEContinuousStunAttackComponent = 520;
+    static constexpr int BossMageArcExplosiveBasicAttackComponent = 490;
+    static constexpr int BossMageArcExplosiveAttackComponent = 340;
+    static constexpr int BossMageAreaDamageComponent = 470;
+    static constexpr int BossMageAreaInfestateDotComponent = 500;
+    static constexpr int BossMageChainLightningComponent = 710;
+    static constexpr int BossMageFollowerAttackerLineRenderComponent = 540;
     static constexpr int BossRangedSelfBuffAttack = 330;
     static constexpr int BossRangedHotSelfBuff = 420;
     static constexpr int TrinketBossBuffComponent = 2000;

@@ -49,6 +49,14 @@ public:
     // A lobbed shot through a middle point onto the ground under target, after the template's flight time.
     virtual bool LaunchArcExplosiveWithMidPoint(int projectileId, IBossProjectileSkill& skill, Platform::Vector3 from,
                                                 Platform::Vector3 middle, Platform::Vector3 target, Platform::Vector3 casterScale) = 0;
+    // A lobbed shot from the point onto the ground under target, on the template's own curve. Services
+    // without a curve of their own lob it through the point halfway, lifted by half the distance.
+    virtual bool LaunchArcExplosive(int projectileId, IBossProjectileSkill& skill, Platform::Vector3 from, Platform::Vector3 target,
+                                    Platform::Vector3 casterScale) {
+        Platform::Vector3 middle = from + (target - from) * 0.5f;
+        middle.y += (target - from).magnitude() * 0.5f;
+        return LaunchArcExplosiveWithMidPoint(projectileId, skill, from, middle, target, casterScale);
+    }
     // The seconds an arc explosive template flies (0: unknown).
     virtual float FlightDuration(int projectileId) = 0;
     // While the scene's pools are baked: the pool of the template must hold that many more.

@@ -31,6 +31,7 @@ GfxUse IBossSkillServices::PlayPooledGfxAt(int, const Platform::Transform&, Plat
 GfxUse IBossSkillServices::PlayPooledGfxAtPosition(int, Platform::Vector3, Platform::Vector3, float) { return {}; }
 GfxUse IBossSkillServices::PlayPooledGfxAndReparent(int, Platform::Transform&, float) { return {}; }
 void IBossSkillServices::StopGfx(const GfxUse&, bool) {}
+void IBossSkillServices::MoveGfx(const GfxUse&, Platform::Vector3) {}
 GfxUse IBossSkillServices::PlayPooledLineGfxAtPosition(int, Platform::Vector3, Platform::Vector3, float, float, Platform::Vector3, float) {
     return {};
 }

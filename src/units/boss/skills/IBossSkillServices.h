@@ -70,6 +70,9 @@ public:
     virtual GfxUse PlayPooledGfxAndReparent(int gfxId, Platform::Transform& parent, float speed);
     // Stops that use only: a copy already back in its pool, or handed out again, is left alone.
     virtual void StopGfx(const GfxUse& use, bool immediate);
+    // Moves that use's copy to the point (an effect that travels with its caster); a copy back in its
+    // pool, or handed out again, is left alone.
+    virtual void MoveGfx(const GfxUse& use, Platform::Vector3 position);
 
     // A pooled line effect drawn between two points, with its widths at the two ends.
     virtual GfxUse PlayPooledLineGfxAtPosition(int gfxId, Platform::Vector3 from, Platform::Vector3 to, float startWidth, float endWidth,

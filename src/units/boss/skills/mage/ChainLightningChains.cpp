@@ -26,6 +26,7 @@ void ChainLightningChains::Release() {
     _boss = nullptr;
     _definition = nullptr;
     _result = nullptr;
+    _attackSpeed = 1.0f;
 }
 
 bool ChainLightningChains::Ended(const ChainLightningInstance& chain) const {
@@ -41,7 +42,7 @@ bool ChainLightningChains::Start(float now) {
         chain = std::move(_instancePool.back());
         _instancePool.pop_back();
     }
-    chain->NextJumpTime = now + _definition->JumpInterval;
+    chain->NextJumpTime = now + _definition->JumpInterval / _attackSpeed;
     JumpFromEntity(_boss->WorldEntityComponent, *chain, _definition->DamageSettings.AttackRange, _definition->MaxInitialLightningCount);
     _instances.push_back(std::move(chain));
     if (Ended(*_instances.back())) {
@@ -60,7 +61,7 @@ bool ChainLightningChains::Update(float now) {
         if (Jump(chain) || chain.CurrentEntities.empty()) {
             Free(i);
         } else {
-            chain.NextJumpTime = now + _definition->JumpInterval;
+            chain.NextJumpTime = now + _definition->JumpInterval / _attackSpeed;
         }
     }
     return !_instances.empty();
@@ -97,7 +98,7 @@ void ChainLightningChains::JumpFromEntity(Components::WorldEntityComponent& sour
         if (alive == nullptr || world == nullptr) continue;
         const Platform::Transform* aim = MageSkillUtil::TransformToShootAt(*unit);
         const Platform::Vector3 to = aim != nullptr ? aim->Position() : from;
-        services.PlayPooledLineGfxAtPosition(_definition->LightningId, from, to, _definition->StartWidth, _definition->EndWidth, scale, 1.0f);
+        services.PlayPooledLineGfxAtPosition(_definition->LightningId, from, to, _definition->StartWidth, _definition->EndWidth, scale, _attackSpeed);
         DamageOptions options = _definition->DamageSettings.DamageOptions;
         options.Damage = _definition->DamageSettings.Damage;
         options.DamageSource = from;

@@ -44,6 +44,8 @@ public:
     void Setup(Bosses::Boss& boss, const BossMageChainLightningDefinition& definition, Queries::QueryResult<IEntity*>& result);
     void Release();
 
+    // Leap intervals are divided by it and the lines play at it (1 until set; clamped by the skill).
+    void SetAttackSpeed(float attackSpeed) { _attackSpeed = attackSpeed; }
     // A new chain from the boss; false when it ended at once (reached its count, or nobody to leap to).
     bool Start(float now);
     // The leap generations that are due; false once no chain runs.
@@ -59,6 +61,7 @@ private:
     Bosses::Boss* _boss = nullptr;
     const BossMageChainLightningDefinition* _definition = nullptr;
     Queries::QueryResult<IEntity*>* _result = nullptr;
+    float _attackSpeed = 1.0f;
     std::vector<std::unique_ptr<ChainLightningInstance>> _instances;
     std::vector<std::unique_ptr<ChainLightningInstance>> _instancePool;
 };

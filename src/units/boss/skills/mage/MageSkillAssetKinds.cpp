@@ -2,7 +2,15 @@
 
 #include "platform/assets/AssetJson.h"
 #include "units/boss/skills/BossSkillAssetJson.h"
+#include "units/boss/skills/mage/BossMageAoEContinuousDamageStealAttackComponent.h"
+#include "units/boss/skills/mage/BossMageAoEContinuousStunAttackComponent.h"
+#include "units/boss/skills/mage/BossMageArcExplosiveAttackComponent.h"
+#include "units/boss/skills/mage/BossMageArcExplosiveBasicAttackComponent.h"
+#include "units/boss/skills/mage/BossMageAreaDamageComponent.h"
+#include "units/boss/skills/mage/BossMageAreaInfestateDotComponent.h"
+#include "units/boss/skills/mage/BossMageChainLightningComponent.h"
 #include "units/boss/skills/mage/BossMageChainLightningDefinition.h"
+#include "units/boss/skills/mage/BossMageFollowerAttackerLineRenderComponent.h"
 #include "units/boss/skills/mage/BossMageLineProjectileTeamComponent.h"
 #include "units/boss/skills/mage/BossMageMoveBlinkComponent.h"
 #include "units/boss/skills/mage/BossMageMultipleSeekerProjectileComponent.h"
@@ -52,6 +60,74 @@ std::unique_ptr<BossSkillComponent> MageSkillAssetKinds::MakeOrbSummon(const nlo
     auto& d = skill->Definition;
     Platform::Json::Read(j, "OrbId", d.OrbId);
     Platform::Json::Read(j, "OrbLifeTime", d.OrbLifeTime);
+    return skill;
+}
+
+std::unique_ptr<BossSkillComponent> MageSkillAssetKinds::MakeAoEContinuousDamageStealAttack(const nlohmann::json& j) {
+    auto skill = BossSkillAssetJson::MakeWithSettings<BossMageAoEContinuousDamageStealAttackComponent>(
+        j, "BossMageAoEContinuousDamageStealAttackDefinition");
+    auto& d = skill->Definition;
+    Platform::Json::Read(j, "LoopGfxId", d.LoopGfxId);
+    Platform::Json::Read(j, "LifeStealPercentage", d.LifeStealPercentage);
+    Platform::Json::Read(j, "Duration", d.Duration);
+    Platform::Json::Read(j, "DamageInterval", d.DamageInterval);
+    return skill;
+}
+
+std::unique_ptr<BossSkillComponent> MageSkillAssetKinds::MakeAoEContinuousStunAttack(const nlohmann::json& j) {
+    auto skill = BossSkillAssetJson::MakeWithSettings<BossMageAoEContinuousStunAttackComponent>(j, "BossMageAoEContinuousStunAttackDefinition");
+    auto& d = skill->Definition;
+    Platform::Json::Read(j, "LoopGfxId", d.LoopGfxId);
+    Platform::Json::Read(j, "PullVelocity", d.PullVelocity);
+    Platform::Json::Read(j, "Duration", d.Duration);
+    Platform::Json::Read(j, "CheckCollisionInterval", d.CheckCollisionInterval);
+    return skill;
+}
+
+std::unique_ptr<BossSkillComponent> MageSkillAssetKinds::MakeArcExplosiveBasicAttack(const nlohmann::json& j) {
+    auto skill = BossSkillAssetJson::MakeWithSettings<BossMageArcExplosiveBasicAttackComponent>(j, "BossMageArcExplosiveBasicAttackDefinition");
+    Platform::Json::Read(j, "ProjectileId", skill->Definition.ProjectileId);
+    return skill;
+}
+
+std::unique_ptr<BossSkillComponent> MageSkillAssetKinds::MakeArcExplosiveAttack(const nlohmann::json& j) {
+    auto skill = BossSkillAssetJson::MakeWithSettings<BossMageArcExplosiveAttackComponent>(j, "BossMageArcExplosiveAttackDefinition");
+    Platform::Json::Read(j, "ProjectileId", skill->Definition.ProjectileId);
+    return skill;
+}
+
+std::unique_ptr<BossSkillComponent> MageSkillAssetKinds::MakeAreaDamage(const nlohmann::json& j) {
+    auto skill = BossSkillAssetJson::MakeWithSettings<BossMageAreaDamageComponent>(j, "BossMageAreaDamageDefinition");
+    Platform::Json::Read(j, "ExplosionGfxId", skill->Definition.ExplosionGfxId);
+    return skill;
+}
+
+std::unique_ptr<BossSkillComponent> MageSkillAssetKinds::MakeAreaInfestateDot(const nlohmann::json& j) {
+    auto skill = BossSkillAssetJson::MakeWithSettings<BossMageAreaInfestateDotComponent>(j, "BossMageAreaInfestateDotDefinition");
+    auto& d = skill->Definition;
+    Platform::Json::Read(j, "CastRage", d.CastRage);
+    Platform::Json::Read(j, "InitialInfestateRange", d.InitialInfestateRange);
+    BossSkillAssetJson::ReadObject(j, "InfestateEffect", d.InfestateEffect);
+    BossSkillAssetJson::ReadObject(j, "DotEffectToInfestate", d.DotEffectToInfestate);
+    Platform::Json::Read(j, "ExplosionGfxId", d.ExplosionGfxId);
+    return skill;
+}
+
+std::unique_ptr<BossSkillComponent> MageSkillAssetKinds::MakeChainLightning(const nlohmann::json& j) {
+    auto skill = BossSkillAssetJson::MakeWithSettings<BossMageChainLightningComponent>(j, "BossMageChainLightningDefinition");
+    ReadChainLightning(j, skill->Definition);
+    return skill;
+}
+
+std::unique_ptr<BossSkillComponent> MageSkillAssetKinds::MakeFollowerAttacker(const nlohmann::json& j) {
+    auto skill = BossSkillAssetJson::MakeWithSettings<BossMageFollowerAttackerLineRenderComponent>(j, "BossMageFollowerAttackerLineRenderDefinition");
+    auto& d = skill->Definition;
+    Platform::Json::Read(j, "AreaGfxId", d.AreaGfxId);
+    Platform::Json::Read(j, "LineRenderId", d.LineRenderId);
+    Platform::Json::Read(j, "Duration", d.Duration);
+    Platform::Json::Read(j, "CheckInterval", d.CheckInterval);
+    Platform::Json::Read(j, "DamageInterval", d.DamageInterval);
+    Platform::Json::Read(j, "LineRadius", d.LineRadius);
     return skill;
 }
 

@@ -1,7 +1,10 @@
 #include "units/boss/skills/mage/MageSkillUtil.h"
 
 #include "platform/engine/Transform.h"
+#include "platform/engine/GameObject.h"
 #include "units/boss/controllers/Boss.h"
+#include "units/core/combat/AliveUtil.h"
+#include "units/core/entities/WorldEntityComponent.h"
 #include "units/npc/skills/NpcSkillUtil.h"
 
 namespace Corvane::Gameplay::Unit::BossSkills {
@@ -14,6 +17,15 @@ Platform::Vector3 MageSkillUtil::DirectionOrFacing(Bosses::Boss& boss, Platform:
     if (aim.sqrMagnitude() > 0.0f) return aim.normalized();
     const Platform::Transform* t = boss.GetTransform();
     return t != nullptr ? t->Forward() : Platform::Vector3{0.0f, 0.0f, 1.0f};
+}
+
+Components::WorldEntityComponent* MageSkillUtil::StillThere(const Placeables::UnitPart<Components::WorldEntityComponent>& world, int entityId) {
+    Components::WorldEntityComponent* part = world.Get();
+    if (part == nullptr) return nullptr;
+    auto* unit = dynamic_cast<Unit::Entity*>(part->Entity());
+    if (unit == nullptr || unit->Id() != entityId || unit->GetGameObject() == nullptr || !unit->GetGameObject()->ActiveInHierarchy()) return nullptr;
+    if (AliveUtil::IsDead(*unit)) return nullptr;
+    return part;
 }
 
 }  // namespace Corvane::Gameplay::Unit::BossSkills

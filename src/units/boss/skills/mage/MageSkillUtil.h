@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/math/Vector3.h"
+#include "units/core/placeables/UnitPart.h"
 
 namespace Platform {
 class Transform;
@@ -10,6 +11,9 @@ namespace Corvane::Gameplay::Unit {
 class IEntity;
 }
 
+namespace Corvane::Gameplay::Unit::Components {
+class WorldEntityComponent;
+}
 namespace Corvane::Gameplay::Unit::Bosses {
 class Boss;
 }
@@ -26,6 +30,9 @@ public:
     // The unit direction of an aim; an aim of no length (a point on the shooter itself) shoots where
     // the boss faces instead of along a direction of not-a-number.
     static Platform::Vector3 DirectionOrFacing(Bosses::Boss& boss, Platform::Vector3 aim);
+    // The world part of a unit an area or a chain holds across frames, while that unit is still the
+    // one it took (entityId), alive and in play; nothing once it died, went away or back to its pool.
+    static Components::WorldEntityComponent* StillThere(const Placeables::UnitPart<Components::WorldEntityComponent>& world, int entityId);
 };
 
 }  // namespace Corvane::Gameplay::Unit::BossSkills

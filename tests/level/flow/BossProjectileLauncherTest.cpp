@@ -1,0 +1,136 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "core/collections/CVHash.h"
+#include "core/pools/scene/ScenePool.h"
+#include "level/flow/ArcExplosiveProjectile.h"
+#include "level/flow/ArcSeekerProjectile.h"
+#include "level/flow/LineProjectile.h"
+#include "level/flow/projectiles/BossProjectileLauncher.h"
+#include "level/flow/projectiles/ProjectileController.h"
+#include "support/PresentationFixture.h"
+
+namespace {
+
+using namespace Corvane::Gameplay;
+using namespace Corvane::Gameplay::Level;
+using Corvane::Gameplay::Pool::Scene::ScenePool;
+using Platform::Vector3;
+using Unit::BossSkills::BossProjectileHit;
+using Unit::BossSkills::BossProjectileKind;
+using Unit::BossSkills::IBossProjectiles;
+
+struct RecordingBossSkill final : Unit::BossSkills::IBossProjectileSkill {
+    std::vector<BossProjectileKind> kinds;
+    std::vector<Vector3> positions;
+    std::vector<Collections::CVHash*> hitSets;
+    bool CheckProjectileCollision(const BossProjectileHit& hit) override {
+        kinds.push_back(hit.Kind);
+        positions.push_back(hit.Position);
+        hitSets.push_back(hit.HittedEntities);
+        return false;
+    }
+};
+
+class BossProjectileLauncherTest : public TestSupport::PresentationFixture {
+protected:
+    void SetUp() override {
+        PresentationFixture::SetUp();
+        ProjectileController::Setup();
+        BossProjectileLauncher::Install();
+        target = Platform::GameObject::Create("Target");
+        target->GetTransform().SetPosition({6, 0, 0});
+    }
+    void TearDown() override {
+        BossProjectileLauncher::Uninstall();
+        ProjectileController::Release();
+        PresentationFixture::TearDown();
+    }
+    // A template set up by configure, then pooled (the pool copies it as it stands).
+    template <class T>
+    void Pooled(int32_t uniqueId, int quantity, const std::function<void(T&)>& configure) {
+        auto* root = Platform::GameObject::Create("Projectile" + std::to_string(uniqueId));
+        root->SetActive(false);
+        auto* projectile = root->AddComponent<T>();
+        projectile->SetUniqueId(uniqueId);
+        configure(*projectile);
+        ScenePool::Add<T>(projectile, quantity);
+    }
+    static IBossProjectiles& Launcher() { return *IBossProjectiles::Current; }
+
+    Platform::GameObject* target = nullptr;
+};
+
+TEST_F(BossProjectileLauncherTest, EachKindOfFlightCallsItsSkillBackWithWhereTheProjectileIs) {
+    ASSERT_NE(IBossProjectiles::Current, nullptr) << "installed for the boss skills";
+    Pooled<ArcSeekerProjectile>(901, 1, [](ArcSeekerProjectile& p) { p.ProjectileSpeed = 1.0f; });
+    Pooled<LineProjectile>(902, 1, [](LineProjectile& p) { p.ProjectileSpeed = 20.0f; });
+    Pooled<ArcExplosiveProjectile>(903, 2, [](ArcExplosiveProjectile& p) { p.Duration = 0.5f; });
+
+    RecordingBossSkill skill;
+    ASSERT_TRUE(Launcher().LaunchArcSeekerWithSpeed(901, skill, target->GetTransform(), {0, 0, 0}, {1, 1, 1}, 2.0f));
+    ASSERT_TRUE(Launcher().LaunchLine(902, skill, {0, 0, 0}, {0, 0, 1}, 8.0f, {1, 1, 1}));
+    ASSERT_TRUE(Launcher().LaunchArcExplosiveWithMidPoint(903, skill, {0, 2, 0}, {1.5f, 4, 1.5f}, {3, 0, 3}, {1, 1, 1}));
+    ASSERT_TRUE(Launcher().LaunchArcExplosive(903, skill, {0, 2, 0}, {-3, 0, 3}, {1, 1, 1}));
+    EXPECT_FLOAT_EQ(Launcher().FlightDuration(903), 0.5f) << "known once a shot of it flew";
+    EXPECT_FLOAT_EQ(Launcher().FlightDuration(999), 0.0f);
+    Frames(90);
+
+    auto count = [&](BossProjectileKind kind) { return std::count(skill.kinds.begin(), skill.kinds.end(), kind); };
+    EXPECT_GE(count(BossProjectileKind::ArcSeeker), 1);
+    EXPECT_GE(count(BossProjectileKind::Line), 1);
+    EXPECT_EQ(count(BossProjectileKind::ArcExplosive), 2) << "each lobbed shot lands once";
+    bool landedRight = false, landedLeft = false;
+    for (std::size_t i = 0; i < skill.kinds.size(); ++i) {
+        if (skill.kinds[i] == BossProjectileKind::Line) {
+            EXPECT_NE(skill.hitSets[i], nullptr) << "a line flight hands over its own hit set";
+        } else {
+            EXPECT_EQ(skill.hitSets[i], nullptr);
+        }
+        if (skill.kinds[i] != BossProjectileKind::ArcExplosive) continue;
+        landedRight |= std::abs(skill.positions[i].x - 3.0f) < 0.2f && std::abs(skill.positions[i].z - 3.0f) < 0.2f;
+        landedLeft |= std::abs(skill.positions[i].x + 3.0f) < 0.2f && std::abs(skill.positions[i].z - 3.0f) < 0.2f;
+    }
+    EXPECT_TRUE(landedRight);
+    EXPECT_TRUE(landedLeft);
+}
+
+TEST_F(BossProjectileLauncherTest, AFlightOfAForgottenSkillEndsWithoutReachingItAndALaterSkillHearsItsOwn) {
+    Pooled<ArcExplosiveProjectile>(904, 3, [](ArcExplosiveProjectile& p) { p.Duration = 0.3f; });
+    auto gone = std::make_unique<RecordingBossSkill>();
+    RecordingBossSkill stays;
+    ASSERT_TRUE(Launcher().LaunchArcExplosive(904, *gone, {0, 2, 0}, {3, 0, 3}, {1, 1, 1}));
+    ASSERT_TRUE(Launcher().LaunchArcExplosive(904, stays, {0, 2, 0}, {-3, 0, 3}, {1, 1, 1}));
+    Launcher().Forget(*gone);
+    gone.reset();
+    Launcher().Forget(stays);  // forgotten twice: nothing more happens
+    RecordingBossSkill later;
+    ASSERT_TRUE(Launcher().LaunchArcExplosive(904, later, {0, 2, 0}, {0, 0, 3}, {1, 1, 1}));
+    Frames(60);
+    EXPECT_TRUE(stays.kinds.empty());
+    EXPECT_EQ(later.kinds.size(), 1u);
+    EXPECT_EQ(ProjectileController::ArcExplosiveCount(), 0);
+}
+
+TEST_F(BossProjectileLauncherTest, NothingFliesWithoutAPoolOrAProjectileService) {
+    RecordingBossSkill skill;
+    EXPECT_FALSE(Launcher().LaunchArcExplosive(905, skill, {0, 0, 0}, {1, 0, 1}, {1, 1, 1})) << "no pool for the id";
+    EXPECT_FALSE(Launcher().LaunchLine(905, skill, {0, 0, 0}, {0, 0, 1}, 4.0f, {1, 1, 1}));
+    Pooled<ArcExplosiveProjectile>(906, 1, [](ArcExplosiveProjectile& p) { p.Duration = 0.2f; });
+    Launcher().Bake(BossProjectileKind::ArcExplosive, 906, 3);  // the level bakes its own lists
+    ProjectileController::Release();
+    EXPECT_FALSE(Launcher().LaunchArcExplosive(906, skill, {0, 0, 0}, {1, 0, 1}, {1, 1, 1}));
+    EXPECT_FALSE(Launcher().LaunchArcExplosiveWithMidPoint(906, skill, {0, 0, 0}, {0, 1, 0}, {1, 0, 1}, {1, 1, 1}));
+    ProjectileController::Setup();
+    Frames(30);
+    EXPECT_TRUE(skill.kinds.empty());
+    BossProjectileLauncher::Uninstall();
+    EXPECT_EQ(IBossProjectiles::Current, nullptr);
+}
+
+}  // namespace
