@@ -28,7 +28,8 @@ public:
 private:
     bool Tell(BossProjectileKind kind, Platform::Component& projectile, Collections::CVHash* hitted) {
         if (Skill == nullptr) return false;
-        return Skill->CheckProjectileCollision(BossProjectileHit{kind, projectile.GetGameObject()->GetTransform().Position(), hitted});
+        const Platform::Transform& t = projectile.GetGameObject()->GetTransform();
+        return Skill->CheckProjectileCollision(BossProjectileHit{kind, t.Position(), hitted, t.Forward()});
     }
 };
 
@@ -73,6 +74,15 @@ bool BossProjectileLauncher::LaunchArcExplosiveWithMidPoint(int projectileId, IB
     if (!ProjectileController::IsSetup()) return false;
     ArcExplosiveProjectile* projectile =
         ProjectileController::LaunchArcExplosiveProjectileWithMidPoint(projectileId, BridgeOf(skill), from, middle, target, casterScale);
+    if (projectile == nullptr) return false;
+    _flightDurations[projectileId] = projectile->Duration;
+    return true;
+}
+
+bool BossProjectileLauncher::LaunchArcExplosive(int projectileId, IBossProjectileSkill& skill, Platform::Vector3 from, Platform::Vector3 target,
+                                                Platform::Vector3 casterScale) {
+    if (!ProjectileController::IsSetup()) return false;
+    ArcExplosiveProjectile* projectile = ProjectileController::LaunchArcExplosiveProjectile(projectileId, BridgeOf(skill), from, target, casterScale);
     if (projectile == nullptr) return false;
     _flightDurations[projectileId] = projectile->Duration;
     return true;

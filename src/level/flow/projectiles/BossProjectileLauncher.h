@@ -32,6 +32,8 @@ public:
                                   Platform::Vector3 from, Platform::Vector3 casterScale, float speed) override;
     bool LaunchArcExplosiveWithMidPoint(int projectileId, Unit::BossSkills::IBossProjectileSkill& skill, Platform::Vector3 from,
                                         Platform::Vector3 middle, Platform::Vector3 target, Platform::Vector3 casterScale) override;
+    bool LaunchArcExplosive(int projectileId, Unit::BossSkills::IBossProjectileSkill& skill, Platform::Vector3 from, Platform::Vector3 target,
+                            Platform::Vector3 casterScale) override;
     float FlightDuration(int projectileId) override;
     void Bake(Unit::BossSkills::BossProjectileKind kind, int projectileId, int quantity) override;
     void Forget(Unit::BossSkills::IBossProjectileSkill& skill) override;

@@ -21,6 +21,8 @@ struct BossProjectileHit {
     BossProjectileKind Kind = BossProjectileKind::Line;
     Platform::Vector3 Position;
     Collections::CVHash* HittedEntities = nullptr;
+    // The way the projectile flies now (zero when the service does not know it).
+    Platform::Vector3 Forward;
 };
 
 // A boss skill that launched projectiles: each flight asks it to test for hits (the skill deals them).
@@ -49,6 +51,12 @@ public:
     // A lobbed shot through a middle point onto the ground under target, after the template's flight time.
     virtual bool LaunchArcExplosiveWithMidPoint(int projectileId, IBossProjectileSkill& skill, Platform::Vector3 from,
                                                 Platform::Vector3 middle, Platform::Vector3 target, Platform::Vector3 casterScale) = 0;
+    // A lobbed shot onto the ground under target along the template's own arc; without a service of
+    // its own, through the middle of the two points.
+    virtual bool LaunchArcExplosive(int projectileId, IBossProjectileSkill& skill, Platform::Vector3 from, Platform::Vector3 target,
+                                    Platform::Vector3 casterScale) {
+        return LaunchArcExplosiveWithMidPoint(projectileId, skill, from, (from + target) * 0.5f, target, casterScale);
+    }
     // The seconds an arc explosive template flies (0: unknown).
     virtual float FlightDuration(int projectileId) = 0;
     // While the scene's pools are baked: the pool of the template must hold that many more.
