@@ -3,6 +3,7 @@
 #include "units/boss/controllers/Boss.h"
 #include "units/boss/skills/IBossSkillServices.h"
 #include "units/boss/skills/mage/MageSkillUtil.h"
+#include "units/boss/skills/ranged/RangedSkillUtil.h"
 #include "units/core/combat/CombatUtil.h"
 #include "units/core/effects/ApplicableEffectManager.h"
 #include "units/core/entities/ApplicableEffectComponent.h"
@@ -107,14 +108,11 @@ bool BossRangedLineComponentOf<D, BaseId, Shot>::CheckProjectileCollision(const 
     const Platform::Vector3 centre = hit.Position - hit.Forward * (CircleBehind * damage.DamageRadius);
     DamageInAreaWrapper area = this->MakeArea(centre, damage);
     area.DamageOptions.DamageSource = hit.Position;
-    if (hit.HittedEntities == nullptr) {
-        if constexpr (Shot == RangedLineShot::Dot || Shot == RangedLineShot::Slow) return CombatUtil::DealDamageInRadiusAndNotify(*this, area);
-        return CombatUtil::DealDamageInRadius(area);
-    }
     if constexpr (Shot == RangedLineShot::Dot || Shot == RangedLineShot::Slow) {
+        if (hit.HittedEntities == nullptr) return CombatUtil::DealDamageInRadiusAndNotify(*this, area);
         return CombatUtil::DealDamageInRadiusExceptAndNotify(*this, area, *hit.HittedEntities);
     }
-    return CombatUtil::DealDamageInRadiusExcept(area, *hit.HittedEntities, nullptr, 1.0f);
+    return RangedSkillUtil::HitOncePerFlight(area, hit);
 }
 
 template <class D, int BaseId, RangedLineShot Shot>

@@ -7,6 +7,7 @@
 #include "units/boss/controllers/Boss.h"
 #include "units/boss/skills/IBossSkillServices.h"
 #include "units/boss/skills/mage/MageSkillUtil.h"
+#include "units/boss/skills/ranged/RangedSkillUtil.h"
 #include "units/core/combat/CombatUtil.h"
 #include "units/core/movement/MovementManager.h"
 #include "units/core/movement/MovementUtil.h"
@@ -110,8 +111,7 @@ bool BossRangedMoveMultipleProjectileIntervalAttackComponent::CheckProjectileCol
     const auto& damage = Definition.DamageSettings;
     DamageInAreaWrapper area = MakeArea(hit.Position - hit.Forward * (damage.DamageRadius * 0.5f), damage);
     area.DamageOptions.DamageSource = hit.Position;
-    if (hit.HittedEntities == nullptr) return CombatUtil::DealDamageInRadius(area);
-    return CombatUtil::DealDamageInRadiusExcept(area, *hit.HittedEntities, nullptr, 1.0f);
+    return RangedSkillUtil::HitOncePerFlight(area, hit);
 }
 
 void BossRangedMoveMultipleProjectileIntervalAttackComponent::OnTargetChange(Components::CombatantComponent*) {
@@ -120,10 +120,7 @@ void BossRangedMoveMultipleProjectileIntervalAttackComponent::OnTargetChange(Com
 }
 
 bool BossRangedMoveMultipleProjectileIntervalAttackComponent::GrabNewTarget() {
-    Components::CombatantComponent& combatant = _boss->CombatantComponent;
-    if (!SkillUtil::FindNearestTarget(*_boss, combatant, BossPosition(), combatant.Range.CurrentValue)) return false;
-    SkillUtil::RegisterToTargetDeath(combatant, _basicSkillDataWrapper.OnTargetChangeDelegate);
-    return true;
+    return RangedSkillUtil::TakeNearestTarget(*_boss, _basicSkillDataWrapper.OnTargetChangeDelegate);
 }
 
 void BossRangedMoveMultipleProjectileIntervalAttackComponent::CancelCast() {

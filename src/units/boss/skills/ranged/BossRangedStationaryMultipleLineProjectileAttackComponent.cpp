@@ -10,6 +10,7 @@
 #include "units/boss/controllers/Boss.h"
 #include "units/boss/skills/IBossSkillServices.h"
 #include "units/boss/skills/mage/MageSkillUtil.h"
+#include "units/boss/skills/ranged/RangedSkillUtil.h"
 #include "units/core/combat/CombatUtil.h"
 #include "units/core/movement/MovementUtil.h"
 #include "units/core/rules/AnimationUtil.h"
@@ -187,8 +188,7 @@ void BossRangedStationaryMultipleLineProjectileAttackComponent::PutWeaponAway() 
 bool BossRangedStationaryMultipleLineProjectileAttackComponent::CheckProjectileCollision(const BossProjectileHit& hit) {
     if (_boss == nullptr) return false;
     DamageInAreaWrapper area = MakeArea(hit.Position, Definition.DamageSettings);
-    if (hit.HittedEntities == nullptr) return CombatUtil::DealDamageInRadius(area);
-    return CombatUtil::DealDamageInRadiusExcept(area, *hit.HittedEntities, nullptr, 1.0f);
+    return RangedSkillUtil::HitOncePerFlight(area, hit);
 }
 
 void BossRangedStationaryMultipleLineProjectileAttackComponent::OnTargetChange(Components::CombatantComponent*) {
@@ -197,10 +197,7 @@ void BossRangedStationaryMultipleLineProjectileAttackComponent::OnTargetChange(C
 }
 
 bool BossRangedStationaryMultipleLineProjectileAttackComponent::GrabNewTarget() {
-    Components::CombatantComponent& combatant = _boss->CombatantComponent;
-    if (!SkillUtil::FindNearestTarget(*_boss, combatant, BossPosition(), combatant.Range.CurrentValue)) return false;
-    SkillUtil::RegisterToTargetDeath(combatant, _basicSkillDataWrapper.OnTargetChangeDelegate);
-    return true;
+    return RangedSkillUtil::TakeNearestTarget(*_boss, _basicSkillDataWrapper.OnTargetChangeDelegate);
 }
 
 void BossRangedStationaryMultipleLineProjectileAttackComponent::CancelCast() {
