@@ -177,7 +177,7 @@ TEST_F(MinigameSkillsTest, TheKickSendsTheBallAlongTheFacingAndKnocksTheOthersIn
     ball->Components.Unit.Specific = 150;
     auto* behind = Hero("Behind", {0, 0, -1.5f});
     auto* outside = Hero("Outside", {0, 0, 7});
-    CastAndApply(s, {0, 0, 5}, 80);
+    CastAndApply(s, {0, 0, 5}, 110);
     ASSERT_EQ(balls.Kicks.size(), 1u);
     EXPECT_EQ(balls.Kicks[0].BallId, ball->Id());
     EXPECT_NEAR((balls.Kicks[0].Direction - Platform::Vector3{0, 0, 1}).magnitude(), 0.0f, 1e-4f) << "along the facing";

@@ -50,7 +50,7 @@ TEST_F(RangedAreaRootTest, AnAreaTicksEveryIntervalAfterItIsPlacedAndItsEndBeats
         EXPECT_EQ(LastPreCaster()->Gizmo, BossSkills::GizmoType::Gauge);
         auto* tough = Enemy("Tough", {0, 0, 6}, 1000.0f);
         const float placed = PlaceArea(s, {0, 0, 6});
-        EXPECT_TRUE(Registered(s));
+        EXPECT_TRUE(s->RegisteredOnUpdate());
         EXPECT_FLOAT_EQ(Health(tough), 1000.0f) << "placing hurts nothing";
         std::vector<float> ticks;
         float ended = -1.0f;
@@ -117,7 +117,7 @@ TEST_F(RangedAreaRootTest, ReleasingTheSkillEndsItsAreasTheirEffectsAndItsFrameL
     auto* s = MakeRoot(Bosses::BossController::AI);
     auto* target = Enemy("Target", {0, 0, 6});
     PlaceArea(s, {0, 0, 6});
-    ASSERT_TRUE(Registered(s));
+    ASSERT_TRUE(s->RegisteredOnUpdate());
     const std::size_t stoppedBefore = services->Stopped.size();
     DestroyBoss();
     EXPECT_EQ(services->Stopped.size(), stoppedBefore + 1) << "the live area's effect was stopped";

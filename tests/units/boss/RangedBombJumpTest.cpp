@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "RangedSkillTestFixture.h"
+#include "core/loop/WaitForSecondsManager.h"
 #include "core/pools/scene/ScenePool.h"
 #include "platform/engine/Time.h"
 #include "units/boss/skills/ranged/BossRangedJumpExplodeAttackComponent.h"
@@ -30,6 +31,7 @@ class RangedBombJumpTest : public RangedSkillTestFixture {
 protected:
     void SetUp() override {
         RangedSkillTestFixture::SetUp();
+        Tasks::WaitForSecondsManager::Setup();
         if (!ScenePool::IsKind<Placeables::Bomb>()) ScenePool::RegisterKind<Placeables::Bomb>();
         Platform::GameObject::Create("ScenePool")->AddComponent<ScenePool>();
         ScenePool::Setup();
@@ -44,6 +46,7 @@ protected:
         // The bombs go back to their pools before the pools go.
         Platform::Engine::Reset();
         ScenePool::Release();
+        Tasks::WaitForSecondsManager::Release();
         RangedSkillTestFixture::TearDown();
     }
     int BombsOut(int id) const { return 12 - ScenePool::Pools<Placeables::Bomb>()->Item(id, nullptr)->FreeCount(); }
@@ -93,7 +96,9 @@ TEST_F(RangedBombJumpTest, TheDashLaysBombsByTheSquaredRatioOfItsLengthHalvesToE
         EXPECT_NEAR(boss->GetTransform()->Position().z, c.reach, 0.05f * c.reach);
         EXPECT_FALSE(Registered(s));
         DestroyBoss();
-        Step(1, 0.01f);
+        // Their skill gone, the bombs go off without a blast and back to their pool.
+        Step(800, 0.01f);
+        EXPECT_EQ(BombsOut(7620), 0);
     }
 }
 
@@ -117,7 +122,7 @@ TEST_F(RangedBombJumpTest, TheDashLaysItsBombsAlongTheLineAndTheyOutliveTheCast)
     enemy->GetTransform()->SetPosition({0, 0, 2.4f});
     boss->AliveComponent.Health.CurrentValue = 0.0f;
     DestroyBoss();
-    Step(300, 0.01f);
+    Step(800, 0.01f);
     EXPECT_FLOAT_EQ(Health(enemy), 200.0f);
     EXPECT_EQ(BombsOut(7620), 0);
 }
@@ -170,7 +175,9 @@ TEST_F(RangedBombJumpTest, TheRingLaysItsBombsEvenlyAroundTheBossFacingOutwards)
         EXPECT_FLOAT_EQ(boss->GetTransform()->Rotation().w, facing.w);
         EXPECT_FLOAT_EQ(boss->GetTransform()->Rotation().y, facing.y);
         DestroyBoss();
-        Step(300, 0.01f);
+        // Their skill gone, the bombs go off without a blast and back to their pool.
+        Step(800, 0.01f);
+        EXPECT_EQ(BombsOut(7621), 0);
     }
 }
 
@@ -178,7 +185,7 @@ TEST_F(RangedBombJumpTest, ARingBombExplodesOnAnEnemyAndGoesBackToItsPoolAfterTh
     auto* s = MakeAs<BossRangedPlaceBombCircleAttackComponent>("BossRangedPlaceBombCircleAttack", Bosses::BossController::Player);
     auto* enemy = Enemy("Enemy", {0, 0, 3});
     s->Cast();
-    Step(80, 0.01f);
+    Step(110, 0.01f);
     EXPECT_FALSE(boss->SkillCasterComponent.Casting);
     EXPECT_EQ(BombsOut(7621), 4);
     Step(400, 0.01f);

@@ -40,6 +40,7 @@ TEST_F(RangedConeArcTest, TheFanSpreadsItsShotsEvenlyOverTheConeAndLeavesTheBoss
         EXPECT_EQ(LastPreCaster()->Gizmo, BossSkills::GizmoType::Line);
         s->Definition.ProjectileQuantity = c.quantity;
         s->Definition.MaxAngle = c.maxAngle;
+        projectiles->Bakes.clear();
         s->Bake();
         ASSERT_EQ(projectiles->Bakes.size(), 1u);
         EXPECT_EQ(projectiles->Bakes[0].Quantity, 2 * c.quantity);
@@ -84,6 +85,7 @@ TEST_F(RangedConeArcTest, TheLobbedShotLandsOnTheGroundUnderTheAimAndExplodesOnl
                                                                            Bosses::BossController::Player);
     EXPECT_EQ(s->UniqueComponentTypeId(), 740);
     EXPECT_EQ(LastPreCaster()->Gizmo, BossSkills::GizmoType::Gauge);
+    projectiles->Bakes.clear();
     s->Bake();
     ASSERT_EQ(projectiles->Bakes.size(), 1u);
     EXPECT_EQ(projectiles->Bakes[0].ProjectileKind, Kind::ArcExplosive);

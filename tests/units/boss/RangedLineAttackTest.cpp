@@ -41,6 +41,7 @@ TEST_F(RangedLineAttackTest, EachKindShootsOnePiercingShotThatHurtsAUnitOncePerF
         if (c.playerAims) {
             EXPECT_EQ(LastPreCaster()->Gizmo, BossSkills::GizmoType::Line);
         }
+        projectiles->Bakes.clear();
         s->Bake();
         ASSERT_EQ(projectiles->Bakes.size(), 1u);
         EXPECT_EQ(projectiles->Bakes[0].Quantity, c.baked);
