@@ -174,4 +174,32 @@ Corvane::Gameplay::Placeables::OrbHolder* BossSkillServicesRecorder::UseOrbHolde
     return object->AddComponent<Corvane::Gameplay::Placeables::OrbHolder>();
 }
 
+Platform::Transform* BossSkillServicesRecorder::RightHandDummy(Bosses::Boss& boss) {
+    Platform::Transform* bossTransform = boss.GetTransform();
+    if (bossTransform == nullptr) return nullptr;
+    for (std::size_t i = 0; i < bossTransform->ChildCount(); ++i) {
+        Platform::Transform* child = bossTransform->GetChild(i);
+        if (child->GetGameObject()->Name() == "RightHand") return child;
+    }
+    auto* hand = Platform::GameObject::Create("RightHand");
+    hand->GetTransform().SetParent(bossTransform, false);
+    return &hand->GetTransform();
+}
+
+Platform::GameObject* BossSkillServicesRecorder::CreateWeaponCopy(int modelId, Bosses::Boss& boss) {
+    WeaponsCopied.push_back(modelId);
+    auto* weapon = Platform::GameObject::Create("Weapon");
+    for (std::size_t i = 0; i < WeaponChildren; ++i) {
+        auto* child = Platform::GameObject::Create(i == 0 ? "ProjectilePoint" : "GfxPoint");
+        child->GetTransform().SetParent(&weapon->GetTransform(), false);
+        child->GetTransform().SetLocalPosition({0.0f, 0.0f, 0.5f});
+    }
+    if (boss.GetTransform() != nullptr) {
+        weapon->GetTransform().SetPosition(boss.GetTransform()->Position());
+        weapon->GetTransform().SetRotation(boss.GetTransform()->Rotation());
+    }
+    weapon->SetActive(false);
+    return weapon;
+}
+
 }  // namespace TestSupport

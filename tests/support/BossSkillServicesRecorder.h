@@ -95,6 +95,13 @@ public:
     Corvane::Gameplay::Placeables::OrbHolder* UseOrbHolder(int orbId) override;
     void HideWeaponsInstant(Corvane::Gameplay::Unit::Bosses::Boss&) override { Calls.push_back("HideWeapons"); }
     void ShowWeaponsInstant(Corvane::Gameplay::Unit::Bosses::Boss&) override { Calls.push_back("ShowWeapons"); }
+    // A right-hand point made on first use under the boss, and weapon copies with WeaponChildren
+    // children (the projectile point first, then the effect point).
+    Platform::Transform* RightHandDummy(Corvane::Gameplay::Unit::Bosses::Boss& boss) override;
+    Platform::GameObject* CreateWeaponCopy(int modelId, Corvane::Gameplay::Unit::Bosses::Boss& boss) override;
+    std::size_t WeaponChildren = 2;
+    void AddBombToBeBaked(int bombId, int quantity) override { Baked.push_back({bombId, quantity}); }
+    std::vector<int> WeaponsCopied;
 
     // Returns the copy of a use to its pool, as the effect does when it ends by itself.
     void ReturnToPool(const GfxUse& use);

@@ -97,7 +97,8 @@ public:
         launch.Landed = true;
         if (launch.Launcher == nullptr) return false;
         Corvane::Gameplay::Unit::BossSkills::BossProjectileHit hit{launch.ProjectileKind, position,
-                                                                  launch.ProjectileKind == Kind::Line ? &launch.HittedEntities : nullptr};
+                                                                  launch.ProjectileKind == Kind::Line ? &launch.HittedEntities : nullptr,
+                                                                  launch.Direction.normalized()};
         return launch.Launcher->CheckProjectileCollision(hit);
     }
     // Lands every projectile not landed yet, in launch order (those launched meanwhile wait).

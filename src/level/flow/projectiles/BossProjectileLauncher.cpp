@@ -28,7 +28,8 @@ public:
 private:
     bool Tell(BossProjectileKind kind, Platform::Component& projectile, Collections::CVHash* hitted) {
         if (Skill == nullptr) return false;
-        return Skill->CheckProjectileCollision(BossProjectileHit{kind, projectile.GetGameObject()->GetTransform().Position(), hitted});
+        const Platform::Transform& t = projectile.GetGameObject()->GetTransform();
+        return Skill->CheckProjectileCollision(BossProjectileHit{kind, t.Position(), hitted, t.Forward()});
     }
 };
 

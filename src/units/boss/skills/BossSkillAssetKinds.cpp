@@ -18,6 +18,7 @@
 #include "units/boss/skills/shared/BossSummonAttackComponent.h"
 #include "units/boss/skills/shared/BossThrowComponent.h"
 #include "units/boss/skills/mage/MageSkillAssetKinds.h"
+#include "units/boss/skills/minigame/MinigameSkillAssetKinds.h"
 #include "units/boss/skills/ranged/RangedSkillAssetKinds.h"
 #include "units/boss/skills/trinkets/TrinketSkillAssetKinds.h"
 
@@ -228,6 +229,21 @@ constexpr BossSkillAssetKind Kinds[] = {
     {"BossMageFollowerAttackerLineRender", &MageSkillAssetKinds::MakeFollowerAttacker},
     {"BossRangedSelfBuffAttack", &RangedSkillAssetKinds::MakeSelfBuff},
     {"BossRangedHotSelfBuffAttack", &RangedSkillAssetKinds::MakeHotSelfBuff},
+    {"BossRangedLineBasicAttack", &RangedSkillAssetKinds::MakeLineBasicAttack},
+    {"BossRangedLineAttack", &RangedSkillAssetKinds::MakeLineAttack},
+    {"BossRangedLineDotAttack", &RangedSkillAssetKinds::MakeLineDotAttack},
+    {"BossRangedLineSlowAttack", &RangedSkillAssetKinds::MakeLineSlowAttack},
+    {"BossRangedConeMultipleLineAttack", &RangedSkillAssetKinds::MakeConeMultipleLineAttack},
+    {"BossRangedArcExplodeOnLocationDotRootAttack", &RangedSkillAssetKinds::MakeArcExplodeOnLocationDotRootAttack},
+    {"BossRangedAoEContinuousRootAttack", &RangedSkillAssetKinds::MakeAoEContinuousRootAttack},
+    {"BossRangedMoveMultipleProjectileIntervalAttack", &RangedSkillAssetKinds::MakeMoveMultipleProjectileIntervalAttack},
+    {"BossRangedStationaryMultipleLineProjectileAttack", &RangedSkillAssetKinds::MakeStationaryMultipleLineProjectileAttack},
+    {"BossRangedMovePlaceBombAttack", &RangedSkillAssetKinds::MakeMovePlaceBombAttack},
+    {"BossRangedPlaceBombCircleAttack", &RangedSkillAssetKinds::MakePlaceBombCircleAttack},
+    {"BossRangedJumpExplodeAttack", &RangedSkillAssetKinds::MakeJumpExplodeAttack},
+    {"MinionGenius", &MinigameSkillAssetKinds::MakeMinionGenius},
+    {"MinionHammerTime", &MinigameSkillAssetKinds::MakeMinionHammerTime},
+    {"BossSoccerKick", &MinigameSkillAssetKinds::MakeSoccerKick},
     {"TrinketBossBuff", &TrinketSkillAssetKinds::MakeBuff},
     {"TrinketBossShield", &TrinketSkillAssetKinds::MakeShield},
     {"TrinketChainLightning", &TrinketSkillAssetKinds::MakeChainLightning},

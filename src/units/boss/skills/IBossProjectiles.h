@@ -21,6 +21,8 @@ struct BossProjectileHit {
     BossProjectileKind Kind = BossProjectileKind::Line;
     Platform::Vector3 Position;
     Collections::CVHash* HittedEntities = nullptr;
+    // The way the projectile flies now (zero when the service does not know it).
+    Platform::Vector3 Forward;
 };
 
 // A boss skill that launched projectiles: each flight asks it to test for hits (the skill deals them).

@@ -77,6 +77,9 @@ Placeables::OrbHolder* IBossSkillServices::UseOrbHolder(int orbId) {
 
 void IBossSkillServices::HideWeaponsInstant(Bosses::Boss&) {}
 void IBossSkillServices::ShowWeaponsInstant(Bosses::Boss&) {}
+Platform::Transform* IBossSkillServices::RightHandDummy(Bosses::Boss&) { return nullptr; }
+Platform::GameObject* IBossSkillServices::CreateWeaponCopy(int, Bosses::Boss&) { return nullptr; }
+void IBossSkillServices::AddBombToBeBaked(int, int) {}
 
 IBossSkillServices& IBossSkillServices::Current() {
     static IBossSkillServices none;

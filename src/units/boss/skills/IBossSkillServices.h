@@ -14,6 +14,7 @@
 #include "units/core/skills/SkillCastPositionChooserType.h"
 
 namespace Platform {
+class GameObject;
 class Transform;
 }
 
@@ -118,6 +119,13 @@ public:
 
     virtual void HideWeaponsInstant(Bosses::Boss& boss);
     virtual void ShowWeaponsInstant(Bosses::Boss& boss);
+    // The boss model's right-hand attachment point (none without a model).
+    virtual Platform::Transform* RightHandDummy(Bosses::Boss& boss);
+    // The boss's own copy of the weapon model of that template id, inactive, at the boss's position and
+    // rotation (none when there is no such model).
+    virtual Platform::GameObject* CreateWeaponCopy(int modelId, Bosses::Boss& boss);
+    // The bomb template of that unique id, with its trigger and blast effects, pooled with the level.
+    virtual void AddBombToBeBaked(int bombId, int quantity);
 
     // The installed services, or the do-nothing default.
     static IBossSkillServices& Current();
