@@ -1,6 +1,6 @@
 # Entry points: `make run` plays the client against the development server, `make test` runs every test.
 JOBS ?= $(shell nproc)
-FRAMES ?= 600
+FRAMES ?= 20000
 SEED ?= 1
 FUZZ_SECONDS ?= 30
 # Line tables are all a sanitizer report needs; full debug information would triple the build tree.
@@ -22,10 +22,11 @@ test-build: deps
 		-DTF_SANITIZE=ON -DTF_WERROR=ON -DTF_BUILD_BENCH=OFF >/dev/null
 	@cmake --build build/test -j $(JOBS)
 
-# The boot twice: a returning player reaches boss selection, a new one the initial tutorial.
+# The two roads: a returning player from boot through boss selection and the lair to the world map,
+# and a new device up to the initial tutorial. FRAMES caps each run; every stage has its own budget.
 run: release-build
-	@scripts/run-local build/release/bin --frames $(FRAMES) --seed $(SEED)
-	@scripts/run-local build/release/bin --frames $(FRAMES) --seed $(SEED) --player new
+	@scripts/run-local build/release/bin --frames $(FRAMES) --seed $(SEED) --script returning
+	@scripts/run-local build/release/bin --frames $(FRAMES) --seed $(SEED) --script new
 
 # The fuzz targets run briefly first so that CTest's summary is the last thing printed.
 test: test-build

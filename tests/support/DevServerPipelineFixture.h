@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "net/service/PlayerService.h"
 #include "net/service/RequestHandler.h"
@@ -41,6 +42,20 @@ protected:
         return done();
     }
 
+    // The device's player as the server answers it (a record without an id when it has none).
+    std::shared_ptr<POCO::PlayerModel> LoadPlayer(const std::string& device) {
+        std::shared_ptr<POCO::PlayerModel> loaded;
+        bool answered = false;
+        Assets::Scripts::Service::PlayerService::Instance()->RetrieveByUniqueDeviceId(
+            device,
+            [&](const std::shared_ptr<POCO::PlayerModel>& player) {
+                loaded = player;
+                answered = true;
+            },
+            nullptr);
+        EXPECT_TRUE(RunUntil([&] { return answered; }));
+        return loaded;
+    }
     DevServerProcess server;
     std::shared_ptr<Platform::CurlHttpTransport> transport;
     PipelineEnvironment env;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/CompositionRoot.h"
+#include "game/LevelScene.h"
 #include "support/EngineFixture.h"
 
 namespace TestSupport {
@@ -13,6 +14,8 @@ protected:
     void SetUp() override {
         Corvane::Game::CompositionRoot::Install();
         EngineFixture::SetUp();
+        // The engine's reset forgets the scene builders the composition root registered.
+        Corvane::Game::LevelScene::Register();
     }
 };
 

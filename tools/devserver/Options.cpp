@@ -22,7 +22,9 @@ bool ParseRange(std::string_view text, int low, int high, int& out) {
 const char* Options::Usage() {
     return "usage: tyrantfall-devserver [--port N] [--db PATH] [--fault KIND]... [--maintenance-day 0-6]\n"
            "                            [--maintenance-hour 0-23] [--content DIR] [--cert PEM --key PEM] [--verbose]\n"
+           "                            [--seed-player]\n"
            "  --port 0 picks a free port; the server prints \"listening on 127.0.0.1:<port>\" once it listens.\n"
+           "  --seed-player stores the runner's returning player (device \"tyrantfall-returning\") unless it exists.\n"
            "  KIND: status500, status:N, empty, garbage, nil, business[:TEXT], maintenance, delay:MS\n";
 }
 
@@ -38,6 +40,8 @@ bool Options::Parse(int argc, char** argv, Options& options, std::string& proble
         }
         if (arg == "--verbose") {
             options.Verbose = true;
+        } else if (arg == "--seed-player") {
+            options.SeedPlayer = true;
         } else if (!hasValue && (arg == "--port" || arg == "--db" || arg == "--fault" || arg == "--maintenance-day" ||
                                  arg == "--maintenance-hour" || arg == "--content" || arg == "--cert" ||
                                  arg == "--key")) {

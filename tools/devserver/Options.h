@@ -14,6 +14,8 @@ struct Options {
     int MaintenanceDay = 2;     // Tuesday
     int MaintenanceHour = 6;
     bool Verbose = false;
+    // Starts with the runner's returning player stored (see SeededPlayer).
+    bool SeedPlayer = false;
     // The content folder, whose "bundles" sub-folders are served as bundles ("assets/<platform>/<name>").
 #ifdef TF_CONTENT_DIR
     std::string ContentDir = TF_CONTENT_DIR;

@@ -5,6 +5,7 @@
 
 #include "Database.h"
 #include "Router.h"
+#include "SeededPlayer.h"
 #include "net/records/base/IntReturnPackage.h"
 #include "net/records/config/AddBossTO.h"
 #include "net/records/config/ActiveSkillTO.h"
@@ -67,10 +68,6 @@ std::vector<std::uint8_t> Stored(const POCO::PlayerModel& player) {
     return Wire::MessagePackSerializer::Serialize(player, Answers::Resolver());
 }
 
-std::string NewPlayerId(std::int64_t ticks) {
-    static std::atomic<int> counter{0};
-    return "P" + std::to_string(ticks) + "-" + std::to_string(++counter);
-}
 
 // The level actions the server only acknowledges: the request must decode and name a known player.
 template <class TRequest, class TAnswer>
@@ -259,7 +256,7 @@ void AddPlayerRoutes(Router& router) {
             return Undecodable("create");
         }
         POCO::PlayerModel player;
-        player.Id = NewPlayerId(context.Answer.ServerTime);
+        player.Id = SeededPlayer::PlayerIdFor(*request->UDID);
         player.UniqueDeviceId = request->UDID;
         player.Name = request->Name;
         player.CreationTime = Platform::DateTime(context.Answer.ServerTime, Platform::DateTimeKind::Utc);

@@ -1,5 +1,7 @@
 #include "Server.h"
 
+#include "SeededPlayer.h"
+
 #include <httplib.h>
 
 #include <chrono>
@@ -52,6 +54,9 @@ bool Server::Start(std::string& problem) {
         return false;
     }
     if (!db_.Open(options_.DbPath, problem)) {
+        return false;
+    }
+    if (options_.SeedPlayer && !SeededPlayer::Seed(db_, ServerClock::NowTicks(), problem)) {
         return false;
     }
     http_->set_payload_max_length(16u * 1024u * 1024u);

@@ -27,5 +27,7 @@ void Autopilot::Update() {
     answered_ = popup;
     const std::string title = popup->PopupTitle ? popup->PopupTitle->PlainText() : std::string();
     Platform::Debug::Log("autopilot: taps '" + button->GetGameObject()->Name() + "' on the popup '" + title + "'");
+    const std::string name = button->GetGameObject()->Name();
     Platform::UI::TouchDriver::Tap(button->GetGameObject());
+    if (Answered) Answered(title, name);
 }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <functional>
+#include <string>
+
 #include "platform/engine/Component.h"
 #include "platform/engine/ObjectRef.h"
 
@@ -8,9 +11,12 @@ class GenericConfirmationPopup;
 }
 
 // The runner's player: when a popup waits for an answer it taps its OK or confirm button with the touch
-// driver, as a finger would, and says so in the log.
+// driver, as a finger would, and says so.
 class Autopilot : public Platform::Component {
 public:
+    // Told of each popup answered: its title and the button's name. The runner's road listens.
+    static inline std::function<void(const std::string& title, const std::string& button)> Answered;
+
     void Update() override;
 
 private:

@@ -10,8 +10,8 @@ using Corvane::Network::Service::RequestServices;
 void ConsoleServices::Install() { RequestServices::InstallAll(this); }
 
 void ConsoleServices::SetServerTime(int serverTimeSkew, Platform::DateTime rawServerTime, float) {
-    Platform::Debug::Log("server clock: " + Platform::Format::RoundTrip(rawServerTime) + ", device ahead by " +
-                         std::to_string(serverTimeSkew) + " s");
+    Platform::Debug::Log("server clock: {server " + Platform::Format::RoundTrip(rawServerTime) + "}, device ahead by {wall " +
+                         std::to_string(serverTimeSkew) + " s}");
 }
 
 void ConsoleServices::SetMaintenanceTime(Platform::DateTime maintenanceTime) {
@@ -23,18 +23,21 @@ void ConsoleServices::OnMaintenance() { Platform::Debug::LogWarning("the server 
 int ConsoleServices::OpenSimplePopup(PopupResult, const std::string& title, const std::string& text,
                                      const std::string& buttonText, const std::string&, bool, bool) {
     ++popups_;
-    Platform::Debug::LogError("popup '" + title + "': " + text + " [" + buttonText + "]");
+    lastPopup_ = "the popup '" + title + "': " + text + " [" + buttonText + "]";
+    Platform::Debug::LogError(lastPopup_);
     return popups_;
 }
 
 void ConsoleServices::ShowGenericErrorPopupAndQuit(std::string_view errorString) {
     ++popups_;
-    Platform::Debug::LogError("error popup, code '" + std::string(errorString) + "'");
+    lastPopup_ = "the error popup, code '" + std::string(errorString) + "'";
+    Platform::Debug::LogError(lastPopup_);
 }
 
 void ConsoleServices::ShowBusinessErrorPopupAndQuit(Corvane::Network::Service::BusinessErrors error) {
     ++popups_;
-    Platform::Debug::LogError("business error popup: " + ToString(error));
+    lastPopup_ = "the business error popup " + ToString(error);
+    Platform::Debug::LogError(lastPopup_);
 }
 
 void ConsoleServices::CustomEvent(std::string_view eventName, std::string_view eventKey, std::string_view eventParameter,

@@ -33,7 +33,10 @@ public:
     std::string UniqueDeviceId() const override;
 
     int Popups() const { return popups_; }
+    // What the last popup said, for the road's failure line.
+    const std::string& LastPopup() const { return lastPopup_; }
 
 private:
     int popups_ = 0;
+    std::string lastPopup_;
 };

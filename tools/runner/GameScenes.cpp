@@ -1,8 +1,20 @@
 #include "GameScenes.h"
 
+#include <functional>
 #include <string>
 
 #include "Autopilot.h"
+#include "RunnerSelectionCamera.h"
+#include "core/registry/ConfigAssetHolder.h"
+#include "game/LevelScene.h"
+#include "level/flow/HolderAssetRows.h"
+#include "screens/lair/CharacterSelectionPanel.h"
+#include "screens/lair/LairPanel.h"
+#include "screens/lair/NavigationBarButton.h"
+#include "screens/lair/NavigationBarHandler.h"
+#include "screens/map/worldmap/MapController.h"
+#include "screens/map/worldmap/MapPanel.h"
+#include "screens/map/worldmap/Node.h"
 #include "app/GameManager.h"
 #include "app/LoaderHandler.h"
 #include "app/PreloadSceneStarter.h"
@@ -11,6 +23,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Transform.h"
+#include "platform/log/LogSink.h"
 #include "platform/ui/InputBlocker.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Panel.h"
@@ -61,6 +74,33 @@ public:
     }
 };
 
+// A button of a scene: its click runs the scene's wiring, as a scene template binds a button's click
+// to a panel's method. The action is read when the click comes, so it can be set after the button
+// wakes.
+class ButtonAction : public Platform::Component {
+public:
+    std::function<void()> Action;
+    void Awake() override {
+        auto* button = GetGameObject()->GetComponent<UIButtonEnhanced>();
+        if (button == nullptr) return;
+        Platform::ObjectRef<ButtonAction> self(this);
+        button->onClick.Subscribe([self] {
+            ButtonAction* action = self.Get();
+            if (action != nullptr && action->Action) action->Action();
+        });
+    }
+};
+
+// A tappable button named `name` under `parent`.
+GameObject* TapButton(GameObject* parent, const char* name, std::function<void()> action) {
+    GameObject* go = Child(parent, name);
+    go->AddComponent<Platform::UI::TouchArea>();
+    go->AddComponent<UIButtonEnhanced>();
+    go->AddComponent<ButtonAction>()->Action = std::move(action);
+    go->AddComponent<Platform::UI::Label>()->SetText(name);
+    return go;
+}
+
 // A popup button: touchable, an enhanced button whose click answers the popup.
 Platform::ObjectRef<UIButtonEnhanced> PopupButton(GameObject* row, const char* name, bool confirm,
                                                   Platform::ObjectRef<Platform::UI::Label>& label) {
@@ -95,16 +135,29 @@ public:
     void Start() override { CVUIStateHolder::Setup(); }
 };
 
-void BuildTree(CVUIPanelType rootType) {
+// A state of the tree under `parent`, inactive until entered, with a panel of type P.
+template <class P = BasePanel>
+CVUIState* StateObject(GameObject* parent, CVUIPanelType type) {
+    GameObject* go = Child(parent, ToString(type).c_str());
+    go->SetActive(false);
+    auto* state = go->AddComponent<CVUIState>();
+    state->Type = type;
+    state->Panel = go->AddComponent<P>();
+    return state;
+}
+
+void AddSubstate(CVUIState* parent, CVUIState* sub) {
+    parent->SubStateList.push_back(CVUIStateTransition{sub, 0.0f, false});
+}
+
+template <class P = BasePanel>
+CVUIState* BuildTree(CVUIPanelType rootType) {
     GameObject* holderObject = GameObject::Create("UIStateHolder");
     auto* holder = holderObject->AddComponent<CVUIStateHolder>();
-    GameObject* rootObject = Child(holderObject, ToString(rootType).c_str());
-    rootObject->SetActive(false);
-    auto* root = rootObject->AddComponent<CVUIState>();
-    root->Type = rootType;
-    root->Panel = rootObject->AddComponent<BasePanel>();
+    CVUIState* root = StateObject<P>(holderObject, rootType);
     holder->InitialSceneState = root;
-    holder->States.emplace_back(&rootObject->GetTransform());
+    holder->States.emplace_back(&root->GetGameObject()->GetTransform());
+    return root;
 }
 
 CVUISceneState* SceneState(GameObject* machineObject, CVUIPanelType type, const char* scene) {
@@ -124,11 +177,19 @@ void BuildBoot(std::int32_t seed, bool autopilot) {
         CVUISceneState* chars = SceneState(machineObject, CVUIPanelType::CharSceneState, "CharacterSelection");
         CVUISceneState* tutorial =
             SceneState(machineObject, CVUIPanelType::InitialTutorialSceneState, "InitialTutorial");
+        CVUISceneState* lair = SceneState(machineObject, CVUIPanelType::LairSceneState, "Lair");
+        CVUISceneState* game = SceneState(machineObject, CVUIPanelType::GameSceneState,
+                                          std::string(Corvane::Game::LevelScene::SceneName).c_str());
         chars->UpperState = CVUIPanelType::HomeSceneState;
+        lair->UpperState = CVUIPanelType::CharSceneState;
         boot->Transitions = {{chars, 0.0f, true}, {tutorial, 0.0f, true}};
         tutorial->Transitions = {{chars, 0.0f, true}};
+        chars->Transitions = {{lair, 0.0f, true}};
+        lair->Transitions = {{chars, 0.0f, true}, {game, 0.0f, true}};
+        game->Transitions = {{lair, 0.0f, true}};
+        game->UpperState = CVUIPanelType::LairSceneState;
         machine->InitialState = boot;
-        machine->AllSceneStates = {boot, chars, tutorial};
+        machine->AllSceneStates = {boot, chars, tutorial, lair, game};
         GameObject* fade = Child(machineObject, "FadePanel");
         auto* fadePanel = fade->AddComponent<Platform::UI::Panel>();
         fadePanel->Depth = 20000;
@@ -171,17 +232,100 @@ void BuildBoot(std::int32_t seed, bool autopilot) {
     GameObject::Create("PreloadSceneStarter")->AddComponent<Corvane::App::PreloadSceneStarter>();
 }
 
-void BuildMenu(CVUIPanelType root) {
-    BuildTree(root);
-    // The boss-selection scene has the game's own starter; the others only enter their tree.
-    if (root == CVUIPanelType::CharSelection) {
-        GameObject::Create("SceneStarter")->AddComponent<Corvane::App::CharacterSelectionSceneStarter>();
-    } else {
-        GameObject::Create("SceneStarter")->AddComponent<MenuStarter>();
-    }
+// What every menu scene has besides its tree: its popups, pendencies and the runner's player.
+void MenuCommon() {
     GameObject::Create("PopupHandler")->AddComponent<PopupHandler>()->SimplePopupTemplate = PopupTemplate("SimplePopup");
     GameObject::Create("Pendency")->AddComponent<PendencyManager>();
     GameObject::Create("Autopilot")->AddComponent<Autopilot>();
+}
+
+void BuildMenu(CVUIPanelType root) {
+    BuildTree(root);
+    GameObject::Create("SceneStarter")->AddComponent<MenuStarter>();
+    MenuCommon();
+}
+
+// Boss selection: the selection panel with its select button, and the turning camera that settles
+// on the first slot.
+void BuildCharacterSelection() {
+    CVUIState* root = BuildTree<Corvane::Lair::CharacterSelectionPanel>(CVUIPanelType::CharSelection);
+    auto* panel = static_cast<Corvane::Lair::CharacterSelectionPanel*>(root->Panel.Get());
+    panel->ParentState = root;
+    TapButton(root->GetGameObject(), "SelectButton", [] {
+        if (auto* selection = Corvane::Lair::CharacterSelectionPanel::Instance()) selection->SelectButton();
+    });
+    GameObject::Create("SelectionCamera")->AddComponent<RunnerSelectionCamera>();
+    GameObject::Create("SceneStarter")->AddComponent<Corvane::App::CharacterSelectionSceneStarter>();
+    MenuCommon();
+}
+
+// The world map's nodes, one per location of the content, each tapped as its marker is.
+void BuildNodes(GameObject* map) {
+    auto* holder = Corvane::Utils::ConfigAssetHolder::Instance();
+    auto locations = holder != nullptr ? holder->Get<Corvane::Level::Slots::Locations>() : nullptr;
+    if (!locations) {
+        Platform::Debug::LogWarning("world map: the content has no locations");
+        return;
+    }
+    Platform::Debug::Log("world map: " + std::to_string(locations->size()) + " locations");
+    int index = 0;
+    for (auto& location : *locations) {
+        const std::string name = "Node" + std::to_string(index++);
+        GameObject* nodeObject = Child(map, name.c_str());
+        nodeObject->SetActive(false);
+        auto* node = nodeObject->AddComponent<Corvane::GUI::WorldMap::Node>();
+        node->Location = &location;
+        node->ActiveInfos = Child(nodeObject, "ActiveInfos");
+        node->InactiveInfos = Child(nodeObject, "InactiveInfos");
+        node->QuestMarker = Child(nodeObject, "QuestMarker");
+        node->QuestMarkerOptional = Child(nodeObject, "QuestMarkerOptional");
+        node->NodeCenter = &nodeObject->GetTransform();
+        Platform::ObjectRef<Corvane::GUI::WorldMap::Node> weak(node);
+        TapButton(nodeObject, (name + "Marker").c_str(), [weak] {
+            if (auto* tapped = weak.Get()) tapped->OnTap();
+        });
+        nodeObject->SetActive(true);
+    }
+}
+
+// The lair: its main panel on the boss stand, the hub, the world map, and the navigation bar that
+// switches between them.
+void BuildLair() {
+    CVUIState* root = BuildTree<Corvane::Lair::LairPanel>(CVUIPanelType::Lair);
+    GameObject* rootObject = root->GetGameObject();
+    auto* lairPanel = static_cast<Corvane::Lair::LairPanel*>(root->Panel.Get());
+    lairPanel->BossDummy = Child(rootObject, "BossDummy");
+    AddSubstate(root, StateObject(rootObject, CVUIPanelType::LairHub));
+    CVUIState* worldMap = StateObject<Corvane::GUI::WorldMap::MapPanel>(rootObject, CVUIPanelType::LairWorldMap);
+    AddSubstate(root, worldMap);
+    auto* mapPanel = static_cast<Corvane::GUI::WorldMap::MapPanel*>(worldMap->Panel.Get());
+    GameObject* map = Child(worldMap->GetGameObject(), "Map");
+    auto* controller = map->AddComponent<Corvane::GUI::WorldMap::MapController>();
+    mapPanel->CurrentMapController = controller;
+    controller->Init(&map->GetTransform(), &Child(map, "CenterNode")->GetTransform());
+    // The one map is the shown playthrough's: selected as the screen is built.
+    controller->SetSelected();
+    BuildNodes(map);
+
+    GameObject* bar = Child(rootObject, "NavigationBar");
+    GameObject* entry = Child(bar, "WorldMapButton");
+    // Fields are set before the entry is enabled, as a scene's are.
+    entry->SetActive(false);
+    auto* button = entry->AddComponent<Corvane::Lair::NavigationBarButton>();
+    button->StateType = CVUIPanelType::LairWorldMap;
+    button->ParentState = root;
+    button->ButtonIndex = 0;
+    entry->AddComponent<Platform::UI::TouchArea>();
+    entry->AddComponent<UIButtonEnhanced>();
+    Platform::ObjectRef<Corvane::Lair::NavigationBarButton> weak(button);
+    entry->AddComponent<ButtonAction>()->Action = [weak] {
+        if (auto* tapped = weak.Get()) tapped->OnButtonClicked();
+    };
+    entry->SetActive(true);
+    bar->AddComponent<Corvane::Lair::NavigationBarHandler>();
+
+    GameObject::Create("SceneStarter")->AddComponent<MenuStarter>();
+    MenuCommon();
 }
 
 }  // namespace
@@ -189,8 +333,10 @@ void BuildMenu(CVUIPanelType root) {
 void RegisterGameScenes(std::int32_t seed, bool autopilot) {
     Platform::SceneManager::RegisterSceneBuilder("Boot", [seed, autopilot](Platform::Scene&) { BuildBoot(seed, autopilot); });
     Platform::SceneManager::RegisterSceneBuilder(CVUIStateMachine::LoadingSceneName, [](Platform::Scene&) {});
-    Platform::SceneManager::RegisterSceneBuilder("CharacterSelection",
-                                                 [](Platform::Scene&) { BuildMenu(CVUIPanelType::CharSelection); });
+    Platform::SceneManager::RegisterSceneBuilder("CharacterSelection", [](Platform::Scene&) { BuildCharacterSelection(); });
+    Platform::SceneManager::RegisterSceneBuilder("Lair", [](Platform::Scene&) { BuildLair(); });
+    // The game's own level scene, which the engine's reset before the boot has forgotten.
+    Corvane::Game::LevelScene::Register();
     Platform::SceneManager::RegisterSceneBuilder("InitialTutorial",
                                                  [](Platform::Scene&) { BuildMenu(CVUIPanelType::Gameplay); });
 }

@@ -22,7 +22,7 @@ bool ParseFloat(const std::string& text, float& out) {
 }  // namespace
 
 const char* RunnerOptions::Usage() {
-    return "usage: tyrantfall [--frames N] [--seed S] [--dt SECONDS] [--server URL] [--content DIR] [--player returning|new]";
+    return "usage: tyrantfall [--frames N] [--seed S] [--dt SECONDS] [--server URL] [--content DIR] [--script returning|new]\n  --player returning|new is the older name of --script";
 }
 
 std::optional<RunnerOptions> RunnerOptions::Parse(const std::vector<std::string>& args, std::string& error) {
@@ -56,11 +56,12 @@ std::optional<RunnerOptions> RunnerOptions::Parse(const std::vector<std::string>
             o.Server = v;
         } else if (a == "--content") {
             o.Content = v;
-        } else if (a == "--player") {
+        } else if (a == "--script" || a == "--player") {
             if (v != "returning" && v != "new") {
-                error = "--player needs 'returning' or 'new', got '" + v + "'";
+                error = a + " needs 'returning' or 'new', got '" + v + "'";
                 return std::nullopt;
             }
+            o.Script = v;
             o.NewPlayer = v == "new";
         } else {
             error = "unknown argument " + a;

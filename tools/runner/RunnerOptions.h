@@ -12,7 +12,11 @@ struct RunnerOptions {
     float Dt = 1.0f / 60.0f;
     std::string Server;
     std::string Content;
-    // Whether the player of this device has finished the initial tutorial ("returning") or not ("new").
+    // The road the run plays: "returning" (a player who has finished the initial tutorial, from boot
+    // through boss selection, the lair and the world map into a level) or "new" (a new device, up to
+    // where the initial tutorial begins).
+    std::string Script = "returning";
+    // Whether the road is the one of a new device.
     bool NewPlayer = false;
 
     // Parses the arguments after the program name; on a bad or unknown argument returns nothing and

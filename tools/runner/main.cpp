@@ -1,4 +1,3 @@
-#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -7,21 +6,26 @@
 #include <string>
 #include <vector>
 
+#include "Autopilot.h"
 #include "ConsoleServices.h"
 #include "GameScenes.h"
-#include "RunnerOptions.h"
-#include "EarlierSession.h"
+#include "Road.h"
+#include "RoadLog.h"
+#include "RoadScripts.h"
+#include "RoadTransport.h"
 #include "RunnerNamePanel.h"
+#include "RunnerOptions.h"
 #include "app/PlayerHandlerLoader.h"
 #include "app/PreloadSceneStarter.h"
 #include "app/assets/CVAssetManager.h"
 #include "core/registry/Alias.h"
 #include "core/registry/ConfigAssetHolder.h"
+#include "game/CompositionRoot.h"
+#include "game/LevelPlayReport.h"
+#include "net/HolderAssetRows.h"
 #include "net/NetworkConfiguration.h"
 #include "net/records/resolvers/RecordResolvers.h"
 #include "net/service/RequestServices.h"
-#include "game/CompositionRoot.h"
-#include "net/HolderAssetRows.h"
 #include "platform/assets/AssetLoader.h"
 #include "platform/device/Application.h"
 #include "platform/device/DeviceInfo.h"
@@ -35,34 +39,117 @@
 #include "platform/net/HttpFrameService.h"
 #include "platform/services/SocialNetwork.h"
 #include "platform/storage/MemorySecureKeyStore.h"
+#include "platform/time/Stopwatch.h"
 #include "player/handler/IPlayerNamePanel.h"
 #include "player/handler/PlayerHandler.h"
 #include "ui/CVUIStateMachine.h"
 
 namespace {
 
-// Writes the interface's state changes to the log.
+// Writes the interface's state changes to the road log.
 struct StateLog {
+    RoadLog* Log = nullptr;
     void operator()(Corvane::UI::CVUIPanelType type) const {
-        Platform::Debug::Log("ui: entered " + Corvane::UI::ToString(type));
+        if (Log != nullptr) Log->Line("state", "entered " + Corvane::UI::ToString(type));
     }
 };
 StateLog stateLog;
+
+// Writes a level's start and end, as the level reports them to those who watch it.
+struct LevelLog {
+    RoadLog* Log = nullptr;
+    void operator()(int levelId) const {
+        if (Log != nullptr) Log->Line("level", "started level " + std::to_string(levelId));
+    }
+    void operator()(bool victory) const {
+        if (Log == nullptr) return;
+        const Corvane::Game::LevelPlaySnapshot level = Corvane::Game::LevelPlayReport::Current();
+        char simulated[32];
+        std::snprintf(simulated, sizeof simulated, "%.3f", level.SimulatedSeconds);
+        Log->Line("level", std::string("ended level ") + std::to_string(level.LevelId) + (victory ? " in victory" : " in failure") +
+                               ": " + std::to_string(level.UnitsSpawned) + " units spawned, " +
+                               std::to_string(level.UnitsKilled) + " killed, simulated " + simulated + " s; rewards " +
+                               std::to_string(level.Gold) + " gold, " + std::to_string(level.Rubies) + " rubies, " +
+                               std::to_string(level.Experience) + " experience");
+    }
+};
+LevelLog levelLog;
 
 // The shipped network configuration, pointed at the given server, in the object holder the boot reads.
 void InstallNetworkConfiguration(const std::string& server) {
     auto loaded = Platform::AssetLoader::Load<Corvane::Network::NetworkConfiguration>("holder", "NetworkConfiguration");
     if (!loaded) Platform::Debug::LogWarning("runner: " + loaded.Error + "; using a plain network configuration");
     auto config = loaded ? loaded.Asset : std::make_shared<Corvane::Network::NetworkConfiguration>();
-    config->Verbose = true;
+    // The road log writes every exchange; the request handler's own lines would repeat them.
+    config->Verbose = false;
     // The development server answers the proxy's lookup with its own address.
     config->UseDevelopmentServer = false;
     config->ProxyURI = server;
     auto* holderObject = Platform::GameObject::Create("StaticDataHolder");
     Platform::Object::DontDestroyOnLoad(holderObject);
-    Corvane::Network::InstallNetworkConfiguration(*holderObject->AddComponent<Corvane::Utils::ConfigAssetHolder>(),
-                                                  std::move(config));
+    auto* holder = holderObject->AddComponent<Corvane::Utils::ConfigAssetHolder>();
+    // The holder's authored assets (locations, sound lists, catalogues), as the boot scene carries
+    // them; the network configuration is then the one pointed at the server.
+    if (!holder->LoadAuthored("holder")) Platform::Debug::LogWarning("runner: some authored holder assets did not load");
+    Corvane::Network::InstallNetworkConfiguration(*holder, std::move(config));
     Corvane::Util::Alias::Cache<Corvane::Utils::ConfigAssetHolder>();
+}
+
+// What the summary shows of the player, read from the loaded player as the lair's bars show it.
+struct PlayerTally {
+    bool Known = false;
+    int Gold = 0;
+    int Rubies = 0;
+    int Tickets = 0;
+    int ExperienceLevel = 0;
+    int Experience = 0;
+
+    static PlayerTally Now() {
+        PlayerTally tally;
+        const auto* handler = Corvane::Players::PlayerHandler::Instance();
+        if (handler == nullptr || !handler->Player) return tally;
+        const auto& player = *handler->Player;
+        tally.Known = true;
+        tally.Gold = player.SoftCurrency();
+        tally.Rubies = player.HardCurrency();
+        tally.Tickets = player.Tickets();
+        tally.ExperienceLevel = player.ExperienceLevel();
+        tally.Experience = player.Experience();
+        return tally;
+    }
+};
+
+std::string BeforeAfter(bool known, int before, int after) {
+    if (!known) return "unknown";
+    return std::to_string(before) + " -> " + std::to_string(after);
+}
+
+void WriteSummary(RoadLog& log, const RunnerOptions& options, const Road* road, int frames, double wallSeconds,
+                  const RoadTransport* transport, const PlayerTally& before, const PlayerTally& after) {
+    log.Line("summary", options.Server.empty() ? "offline run" : "road '" + options.Script + "'");
+    if (road != nullptr) {
+        log.Row("result", road->Reached() ? "reached its end"
+                                          : road->Failed() ? "FAILED in " + road->Failure() : "did not finish");
+        log.Row("stages", std::to_string(road->StagesDone()) + " of " + std::to_string(road->StageCount()));
+    }
+    char value[128];
+    log.Row("frames", std::to_string(frames));
+    std::snprintf(value, sizeof value, "%.3f s at %.6f s a frame", static_cast<double>(Platform::Time::time()),
+                  static_cast<double>(options.Dt));
+    log.Row("simulated time", value);
+    log.Row("wall time", RoadLog::WallSeconds(wallSeconds));
+    if (transport != nullptr) {
+        log.Row("requests", std::to_string(transport->Sent()) + " sent, " + std::to_string(transport->Answered()) +
+                                " answered, " + std::to_string(transport->BytesUp()) + " bytes up, " +
+                                std::to_string(transport->BytesDown()) + " bytes down");
+    }
+    const bool known = before.Known && after.Known;
+    log.Row("gold", BeforeAfter(known, before.Gold, after.Gold));
+    log.Row("rubies", BeforeAfter(known, before.Rubies, after.Rubies));
+    log.Row("tickets", BeforeAfter(known, before.Tickets, after.Tickets));
+    log.Row("level", BeforeAfter(known, before.ExperienceLevel, after.ExperienceLevel));
+    log.Row("experience", BeforeAfter(known, before.Experience, after.Experience));
+    log.Row("objects alive", std::to_string(Platform::Engine::GameObjectCount()));
 }
 
 }  // namespace
@@ -74,13 +161,13 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "tyrantfall: %s\n%s\n", error.c_str(), RunnerOptions::Usage());
         return 2;
     }
-    // Wall time is read here only, to report how long the run took.
-    const auto started = std::chrono::steady_clock::now();
+    const Platform::Stopwatch wall;
+    RoadLog log;
     Platform::LogSink::SetEcho(true);
     // Everything the game installs into the framework, before any of it runs.
     Corvane::Game::CompositionRoot::Install();
-    Platform::Debug::Log("tyrantfall: " + std::to_string(options->Frames) + " frames of " + std::to_string(options->Dt) +
-                         " s, seed " + std::to_string(options->Seed));
+    log.Line("tyrantfall", std::to_string(options->Frames) + " frames at most, dt " + std::to_string(options->Dt) +
+                               " s, seed " + std::to_string(options->Seed));
     if (!options->Content.empty()) Platform::AssetLoader::SetContentRoot(options->Content);
     Platform::Debug::Log("tyrantfall: content from " + Platform::AssetLoader::ContentRoot().string());
 
@@ -88,11 +175,19 @@ int main(int argc, char** argv) {
     char dataTemplate[] = "/tmp/tyrantfall-run-XXXXXX";
     const char* dataFolder = ::mkdtemp(dataTemplate);
     if (dataFolder != nullptr) Platform::Application::SetPersistentDataPath(dataFolder);
+    const auto removeDataFolder = [dataFolder] {
+        if (dataFolder == nullptr) return;
+        std::error_code ignored;
+        std::filesystem::remove_all(dataFolder, ignored);
+    };
 
     Platform::Engine::Reset();
     const bool online = !options->Server.empty();
+    // The device's identity is the road's, so that two runs of one road send the same requests.
+    Platform::DeviceInfo::SetDeviceUniqueIdentifier(
+        options->NewPlayer ? "tyrantfall-new-" + std::to_string(options->Seed) : std::string("tyrantfall-returning"));
     ConsoleServices services;
-    std::shared_ptr<Platform::CurlHttpTransport> transport;
+    std::shared_ptr<RoadTransport> transport;
     std::unique_ptr<Platform::HttpFrameService> frameService;
     // The device's key store lives for the run: a new player is a fresh device identity, a
     // returning one the identity an earlier session stored.
@@ -103,62 +198,77 @@ int main(int argc, char** argv) {
     // The runner has no social network: its initialisation answers at once, not initialised.
     Platform::SocialNetwork::AnswerInitAtOnce(false);
     Corvane::App::PlayerHandlerLoader players;
+    int frames = 0;
+    // Each exchange is answered before the next frame, so the frame an answer lands on is the same
+    // on every run.
+    const auto settle = [&transport] {
+        if (transport) transport->Settle(10.0);
+    };
+    const auto syncLog = [&log, &frames] { log.SetFrame(frames, static_cast<double>(Platform::Time::time())); };
     if (online) {
         InstallNetworkConfiguration(options->Server);
         Corvane::Network::RecordResolvers::Register();
         services.Install();
-        transport = std::make_shared<Platform::CurlHttpTransport>();
+        auto curl = std::make_shared<Platform::CurlHttpTransport>();
+        Platform::CurlHttpTransport* network = curl.get();
+        transport = std::make_shared<RoadTransport>(curl, log, [network](int ms) { network->WaitForActivity(ms); });
         Platform::Http::SetTransport(transport);
         frameService = std::make_unique<Platform::HttpFrameService>(*transport);
+        // A returning player is the one the development server was seeded with: this device's
+        // identity, stored by an earlier session.
         if (!options->NewPlayer) {
-            const std::string device = Platform::DeviceInfo::deviceUniqueIdentifier();
-            const float dt = options->Dt;
-            const auto step = [&transport, dt] {
-                Platform::Engine::Step(dt);
-                transport->WaitForActivity(5);
-            };
-            if (!EarlierSession::Prepare(device, "Returning" + std::to_string(options->Seed), step, 600)) {
-                std::fprintf(stderr, "tyrantfall: the returning player could not be prepared\n");
-                if (dataFolder != nullptr) std::filesystem::remove_all(dataFolder);
-                return 1;
-            }
-            keys.Set(Corvane::Players::PlayerHandler::DeviceIdKey, device);
+            keys.Set(Corvane::Players::PlayerHandler::DeviceIdKey, Platform::DeviceInfo::deviceUniqueIdentifier());
         }
     }
     Corvane::App::PreloadSceneStarter::PlayerLoader = &players;
     RegisterGameScenes(static_cast<std::int32_t>(options->Seed), online);
     Platform::SceneManager::LoadScene("Boot");
+    stateLog.Log = &log;
     if (auto* machine = Corvane::UI::CVUIStateMachine::Instance()) machine->OnEnterStateEnd.Register(&stateLog);
+    levelLog.Log = &log;
+    Corvane::Game::LevelPlayReport::OnLevelStarted.Register(&levelLog);
+    Corvane::Game::LevelPlayReport::OnLevelEnded.Register(&levelLog);
 
-    const auto target = options->NewPlayer ? Corvane::UI::CVUIPanelType::InitialTutorialSceneState
-                                           : Corvane::UI::CVUIPanelType::CharSceneState;
-    bool arrived = false;
-    int frames = 0;
+    std::unique_ptr<Road> road;
+    if (online) {
+        road = std::make_unique<Road>(options->Script, log);
+        RoadScripts::Build(options->Script, *road);
+        Road* current = road.get();
+        Autopilot::Answered = [&log, current](const std::string& title, const std::string& button) {
+            log.Line("popup", "'" + title + "' answered with '" + button + "'");
+            current->PopupAnswered(title);
+        };
+    }
+    PlayerTally before;
     while (frames < options->Frames && !Platform::Application::QuitRequested()) {
         Platform::Engine::Step(options->Dt);
         namePanel.Step();
         ++frames;
-        if (transport) transport->WaitForActivity(5);
-        const auto* machine = Corvane::UI::CVUIStateMachine::Instance();
-        if (online && machine != nullptr && machine->CurrentState && machine->CurrentState->State == target &&
-            !machine->IsAnimating()) {
-            arrived = true;
-            Platform::Debug::Log("boot: entered " + Corvane::UI::ToString(target) + " after " + std::to_string(frames) +
-                                 " frames");
-            break;
-        }
+        syncLog();
+        settle();
+        if (!road) continue;
+        if (!transport->Failure().empty()) road->Fail(transport->Failure());
+        if (services.Popups() > 0) road->Fail(services.LastPopup() + ", which nobody expected");
+        const bool going = road->Step();
+        if (frames % 30 == 0) log.Progress("frame " + std::to_string(frames) + ", stage '" + road->CurrentStage() + "'");
+        // The player as the boot loaded it, before the road spends or earns anything.
+        if (!before.Known && road->StagesDone() >= 1) before = PlayerTally::Now();
+        if (!going) break;
+    }
+    if (road && !road->Reached() && !road->Failed()) {
+        road->Fail("the run's " + std::to_string(options->Frames) + " frames ran out");
     }
 
-    const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-    std::printf("frames run: %d\ntime simulated: %.3f s\nwall time: %.3f s\nobjects alive: %zu\n", frames,
-                static_cast<double>(Platform::Time::time()), wall, Platform::Engine::GameObjectCount());
-    int status = 0;
-    if (online) {
-        const bool ok = arrived && services.Popups() == 0;
-        std::printf("boot: %s\n", ok ? ("reached " + Corvane::UI::ToString(target)).c_str() : "did not finish");
-        status = ok ? 0 : 1;
-    }
+    const PlayerTally after = PlayerTally::Now();
+    WriteSummary(log, *options, road.get(), frames, wall.ElapsedSeconds(), transport.get(), before, after);
+    const int status = road && !road->Reached() ? 1 : 0;
+
+    Autopilot::Answered = nullptr;
     if (auto* machine = Corvane::UI::CVUIStateMachine::Instance()) machine->OnEnterStateEnd.Unregister(&stateLog);
+    stateLog.Log = nullptr;
+    Corvane::Game::LevelPlayReport::OnLevelStarted.Unregister(&levelLog);
+    Corvane::Game::LevelPlayReport::OnLevelEnded.Unregister(&levelLog);
+    levelLog.Log = nullptr;
     Platform::Engine::Shutdown();
     Corvane::App::PreloadSceneStarter::PlayerLoader = nullptr;
     Corvane::Players::IPlayerNamePanel::Current = nullptr;
@@ -166,11 +276,9 @@ int main(int argc, char** argv) {
     Platform::SocialNetwork::Release();
     if (online) {
         Corvane::Network::Service::RequestServices::Release();
+        frameService.reset();
         Platform::Http::Release();
     }
-    if (dataFolder != nullptr) {
-        std::error_code ignored;
-        std::filesystem::remove_all(dataFolder, ignored);
-    }
+    removeDataFolder();
     return status;
 }

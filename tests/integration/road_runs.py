@@ -1,0 +1,121 @@
+#!/usr/bin/env python3
+"""The runner's roads end to end against a development server this script starts.
+
+  road_runs.py BIN reaches SCRIPT END_TEXT  -- the road exits 0 and says it reached its end
+  road_runs.py BIN same-twice SCRIPT        -- two runs, same seed and frame time: the same log once the
+                                               wall-clock and server-clock marks are set aside, and the
+                                               same request bodies
+  road_runs.py BIN refused                  -- a request the server refuses ends the road at once with a
+                                               non-zero exit and a line naming the request and the stage
+"""
+import os
+import re
+import subprocess
+import sys
+import tempfile
+import time
+
+MARK = re.compile(r"\{(wall|server) [^}]*\}")
+
+
+def start_server(bin_dir, db, faults):
+    args = [os.path.join(bin_dir, "tyrantfall-devserver"), "--port", "0", "--db", db, "--seed-player"]
+    for fault in faults:
+        args += ["--fault", fault]
+    log = tempfile.TemporaryFile(mode="w+")
+    server = subprocess.Popen(args, stdout=log, stderr=subprocess.STDOUT)
+    deadline = time.monotonic() + 10
+    while time.monotonic() < deadline:
+        log.seek(0)
+        found = re.search(r"^listening on 127\.0\.0\.1:(\d+)$", log.read(), re.M)
+        if found:
+            return server, int(found.group(1))
+        if server.poll() is not None:
+            break
+        time.sleep(0.05)
+    server.kill()
+    log.seek(0)
+    sys.exit("the development server did not start:\n" + log.read())
+
+
+def run(bin_dir, script, faults=(), seed="3", dt="0.02"):
+    """One run of the road against a fresh server; its exit status and standard output."""
+    with tempfile.TemporaryDirectory() as scratch:
+        server, port = start_server(bin_dir, os.path.join(scratch, "devserver.db"), faults)
+        try:
+            client = subprocess.run(
+                [os.path.join(bin_dir, "tyrantfall"), "--server", f"http://127.0.0.1:{port}", "--script", script,
+                 "--seed", seed, "--dt", dt, "--frames", "20000"],
+                stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True, timeout=240)
+        finally:
+            server.terminate()
+            server.wait(timeout=10)
+    return client.returncode, client.stdout, client.stderr
+
+
+def road_lines(output):
+    """The road log and its summary, marks set aside."""
+    return [MARK.sub("{}", line) for line in output.splitlines() if line.startswith("[frame") or line.startswith("  ")]
+
+
+def fail(why, output, errors=""):
+    sys.stdout.write(output)
+    sys.stderr.write(errors[-4000:])
+    sys.exit("FAILED: " + why)
+
+
+def reaches(bin_dir, script, end_text):
+    status, output, errors = run(bin_dir, script)
+    if status != 0:
+        fail(f"the '{script}' road exited {status}", output, errors)
+    if f"road: '{script}' reached its end: {end_text}" not in output:
+        fail(f"the '{script}' road did not say it reached its end with '{end_text}'", output, errors)
+    if "FAILED" in output:
+        fail("a failure line in a road that reached its end", output, errors)
+    print(f"'{script}' reached its end")
+
+
+def same_twice(bin_dir, script):
+    first = run(bin_dir, script)
+    second = run(bin_dir, script)
+    for status, output, errors in (first, second):
+        if status != 0:
+            fail(f"a run of '{script}' exited {status}", output, errors)
+    a, b = road_lines(first[1]), road_lines(second[1])
+    bodies = [line for line in a if "request: sent" in line]
+    if not bodies:
+        fail("the road sent no request, so there is nothing to compare", first[1])
+    if a != b:
+        for i, (x, y) in enumerate(zip(a, b)):
+            if x != y:
+                fail(f"the logs part at line {i}:\n  {x}\n  {y}", first[1])
+        fail(f"one log is longer ({len(a)} and {len(b)} lines)", first[1])
+    print(f"two runs of '{script}': {len(a)} equal lines, {len(bodies)} equal request bodies")
+
+
+def refused(bin_dir):
+    status, output, errors = run(bin_dir, "returning", faults=["status500"])
+    if status == 0:
+        fail("a road whose first request was refused exited 0", output, errors)
+    wanted = re.compile(r"road: FAILED in stage 'boot to CharSceneState': the request \S+ answered status 500")
+    if not wanted.search(output):
+        fail("no failure line naming the stage and the refused request", output, errors)
+    if "result             FAILED in" not in output:
+        fail("the summary does not report the failure", output, errors)
+    print("a refused request ends the road with status", status)
+
+
+def main():
+    bin_dir, mode = sys.argv[1], sys.argv[2]
+    if mode == "reaches":
+        reaches(bin_dir, sys.argv[3], sys.argv[4])
+    elif mode == "same-twice":
+        same_twice(bin_dir, sys.argv[3])
+    elif mode == "refused":
+        refused(bin_dir)
+    else:
+        sys.exit("unknown mode " + mode)
+
+
+if __name__ == "__main__":
+    main()

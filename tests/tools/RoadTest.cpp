@@ -1,0 +1,210 @@
+// The runner's road: stages in order with their frame budgets, the failure line that names the
+// stage, what it waited for and where the interface was, and the clock marks of the log.
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "Road.h"
+#include "RoadLog.h"
+#include "RoadTransport.h"
+#include "RunnerOptions.h"
+
+namespace {
+
+// A log that writes nowhere but keeps its lines.
+class QuietLog : public ::testing::Test {
+protected:
+    void SetUp() override { sink = std::fopen("/dev/null", "w"); }
+    void TearDown() override { std::fclose(sink); }
+    bool Logged(const std::string& fragment) const {
+        for (const auto& line : log->Lines()) {
+            if (line.find(fragment) != std::string::npos) return true;
+        }
+        return false;
+    }
+    std::FILE* sink = nullptr;
+    std::unique_ptr<RoadLog> log;
+};
+
+class RoadTest : public QuietLog {
+protected:
+    void SetUp() override {
+        QuietLog::SetUp();
+        log = std::make_unique<RoadLog>(sink);
+    }
+    // Steps until the road is over or `frames` have passed; the frames it took.
+    int Run(Road& road, int frames) {
+        for (int frame = 1; frame <= frames; ++frame) {
+            log->SetFrame(frame, frame / 60.0);
+            if (!road.Step()) return frame;
+        }
+        return frames;
+    }
+};
+
+TEST_F(RoadTest, StagesRunInOrderAndTheEndIsReachedWithItsLine) {
+    std::vector<std::string> order;
+    int frame = 0;
+    Road road("returning", *log);
+    RoadStage first;
+    first.Name = "first";
+    first.Begin = [&] {
+        order.push_back("first begins");
+        return std::string();
+    };
+    first.Done = [&](std::string&) { return ++frame >= 3; };
+    RoadStage second;
+    second.Name = "second";
+    second.Begin = [&] {
+        order.push_back("second begins at " + std::to_string(frame));
+        return std::string();
+    };
+    second.Done = [](std::string&) { return true; };
+    road.Add(first);
+    road.Add(second);
+    road.EndsWith("the world map is open");
+    Run(road, 100);
+    EXPECT_TRUE(road.Reached());
+    EXPECT_FALSE(road.Failed());
+    EXPECT_EQ(road.StagesDone(), 2);
+    EXPECT_EQ(order, (std::vector<std::string>{"first begins", "second begins at 3"}));
+    EXPECT_TRUE(Logged("road: stage 'first' done after 3 frames, {wall "));
+    EXPECT_TRUE(Logged("road: 'returning' reached its end: the world map is open"));
+    EXPECT_FALSE(road.Step()) << "an ended road stays ended";
+}
+
+TEST_F(RoadTest, FailuresNameTheStageWhatItWaitedForAndWhereTheInterfaceWas) {
+    struct Case {
+        const char* name;
+        int budget;
+        bool beginRefuses;
+        bool failFromOutside;
+        const char* expected;
+        int framesAtMost;
+    };
+    const Case cases[] = {
+        {"budget runs out", 5, false, false,
+         "stage 'open the map': not done within its budget of 5 frames, waiting for the map (the interface is in "
+         "state LairSceneState)",
+         7},
+        {"the stage cannot begin", 100, true, false,
+         "stage 'open the map': no button (the interface is in state LairSceneState)", 1},
+        {"a request refused", 100, false, true,
+         "stage 'open the map': the request api/player/open_level answered status 500 (the interface is in state "
+         "LairSceneState)",
+         2},
+    };
+    for (const Case& c : cases) {
+        Road road("returning", *log);
+        road.Where = [] { return std::string("state LairSceneState"); };
+        RoadStage stage;
+        stage.Name = "open the map";
+        stage.FrameBudget = c.budget;
+        stage.Begin = [&c] { return c.beginRefuses ? std::string("no button") : std::string(); };
+        stage.Done = [](std::string& waiting) {
+            waiting = "the map";
+            return false;
+        };
+        road.Add(stage);
+        int frames = 0;
+        for (frames = 1; frames <= 1000; ++frames) {
+            if (c.failFromOutside && frames == 2) road.Fail("the request api/player/open_level answered status 500");
+            if (!road.Step()) break;
+        }
+        EXPECT_TRUE(road.Failed()) << c.name;
+        EXPECT_FALSE(road.Reached()) << c.name;
+        EXPECT_EQ(road.Failure(), c.expected) << c.name;
+        EXPECT_LE(frames, c.framesAtMost) << c.name << ": a failing road ends, it never hangs";
+        road.Fail("a second failure");
+        EXPECT_EQ(road.Failure(), c.expected) << c.name << ": the first failure is the one reported";
+    }
+}
+
+TEST_F(RoadTest, OnlyThePopupsAStageExpectsLetTheRoadGoOn) {
+    Road road("returning", *log);
+    RoadStage boot;
+    boot.Name = "boot";
+    boot.ExpectedPopups = {"Downloads"};
+    boot.Done = [](std::string&) { return false; };
+    road.Add(boot);
+    road.Step();
+    road.PopupAnswered("Downloads");
+    EXPECT_FALSE(road.Failed());
+    road.PopupAnswered("Connection lost");
+    EXPECT_EQ(road.Failure(), "stage 'boot': the popup 'Connection lost' opened, which nobody expected");
+    EXPECT_FALSE(road.Step());
+}
+
+TEST_F(RoadTest, ClockMarksAreSetAsideForComparisonAndNothingElse) {
+    const struct {
+        const char* line;
+        const char* expected;
+    } rows[] = {
+        {"answered api/player/create after 1 frames {wall 3.1 ms}", "answered api/player/create after 1 frames {}"},
+        {"server clock: {server 2026-12-28T06:00:00Z}, ahead by {wall 2 s}", "server clock: {}, ahead by {}"},
+        {"a record {Id: 3} keeps its braces", "a record {Id: 3} keeps its braces"},
+        {"an open {wall mark is kept", "an open {wall mark is kept"},
+        {"{wall 1 s}", "{}"},
+        {"", ""},
+    };
+    for (const auto& row : rows) EXPECT_EQ(RoadLog::WithoutClockMarks(row.line), row.expected) << row.line;
+    EXPECT_EQ(RoadLog::WithoutClockMarks(RoadLog::Wall(12.25)), RoadLog::WithoutClockMarks(RoadLog::Wall(0.5)));
+}
+
+TEST_F(RoadTest, LinesCarryTheFrameAndTheSimulatedTime) {
+    log->SetFrame(42, 0.7);
+    log->Line("state", "entered CharSceneState");
+    ASSERT_EQ(log->Lines().size(), 1u);
+    EXPECT_EQ(log->Lines()[0], "[frame     42 |     0.700 s] state: entered CharSceneState");
+}
+
+TEST(RoadTransportTest, ActionsAreThePathAndDigestsTellBodiesApart) {
+    const struct {
+        const char* url;
+        const char* action;
+    } rows[] = {
+        {"http://127.0.0.1:4000/api/player/open_level", "api/player/open_level"},
+        {"https://game.test/assets/Android/boss?x=1", "assets/Android/boss"},
+        {"http://127.0.0.1:4000", "/"},
+        {"no-scheme/path", "no-scheme/path"},
+    };
+    for (const auto& row : rows) EXPECT_EQ(RoadTransport::Action(row.url), row.action) << row.url;
+    EXPECT_EQ(RoadTransport::Digest({}), "811c9dc5");
+    EXPECT_EQ(RoadTransport::Digest({'a'}), "e40c292c");
+    EXPECT_NE(RoadTransport::Digest({1, 2}), RoadTransport::Digest({2, 1}));
+}
+
+TEST(RunnerOptionsTest, ScriptsAndTheirOlderNameAndBadValues) {
+    const struct {
+        std::vector<std::string> args;
+        bool ok;
+        const char* script;
+        const char* error;
+    } rows[] = {
+        {{}, true, "returning", ""},
+        {{"--script", "new"}, true, "new", ""},
+        {{"--script", "returning", "--frames", "20"}, true, "returning", ""},
+        {{"--player", "new"}, true, "new", ""},
+        {{"--script", "lair"}, false, "", "--script needs 'returning' or 'new', got 'lair'"},
+        {{"--script"}, false, "", "missing value after --script"},
+        {{"--frames", "-1"}, false, "", "--frames needs a whole number from 0 to 100000000, got '-1'"},
+        {{"--dt", "0"}, false, "", "--dt needs seconds above 0 and up to 10, got '0'"},
+        {{"--road", "x"}, false, "", "unknown argument --road"},
+    };
+    for (const auto& row : rows) {
+        std::string error;
+        const auto options = RunnerOptions::Parse(row.args, error);
+        ASSERT_EQ(options.has_value(), row.ok) << error;
+        if (options) {
+            EXPECT_EQ(options->Script, row.script);
+            EXPECT_EQ(options->NewPlayer, std::string(row.script) == "new");
+        } else {
+            EXPECT_EQ(error, row.error);
+        }
+    }
+}
+
+}  // namespace

@@ -1,0 +1,55 @@
+#include "SeededPlayer.h"
+
+#include <cstdio>
+
+#include "Answers.h"
+#include "net/records/config/BossModel.h"
+#include "net/records/config/UnitTypeText.h"
+#include "net/records/player/PlayerModel.h"
+
+namespace DevServer {
+
+std::string SeededPlayer::PlayerIdFor(const std::string& deviceId) {
+    std::uint64_t hash = 14695981039346656037ull;
+    for (const unsigned char c : deviceId) {
+        hash ^= c;
+        hash *= 1099511628211ull;
+    }
+    char text[24];
+    std::snprintf(text, sizeof text, "P%016llx", static_cast<unsigned long long>(hash));
+    return text;
+}
+
+bool SeededPlayer::Seed(Database& db, std::int64_t ticks, std::string& problem) {
+    if (!db.PlayerByDevice(DeviceId).empty()) return true;
+    POCO::PlayerModel player;
+    player.Id = PlayerIdFor(DeviceId);
+    player.UniqueDeviceId = std::string(DeviceId);
+    player.Name = std::string(Name);
+    player.CreationTime = Platform::DateTime(ticks, Platform::DateTimeKind::Utc);
+    player.FinishedInitialTutorial = true;
+    player.FinishedBossCreationTutorial = true;
+    player.SoftCurrency = 500;
+    player.HardCurrency = 20;
+    POCO::UnitType type;
+    type.Controller = POCO::UnitController::Player;
+    type.Race = POCO::UnitRace::Dragon;
+    type.Class = POCO::UnitClassNew::Warrior;
+    auto boss = std::make_shared<POCO::BossModel>();
+    boss->Id = 1;
+    boss->Name = std::string(BossName);
+    boss->UnitType = POCO::UnitTypeText::Format(type);
+    boss->CreationTime = player.CreationTime;
+    player.Bosses.emplace().push_back(boss);
+    const auto record = Wire::MessagePackSerializer::Serialize(player, Answers::Resolver());
+    switch (db.CreatePlayer(*player.Id, DeviceId, Name, ticks, record)) {
+    case Database::Insert::Created: return true;
+    case Database::Insert::DeviceTaken: return true;
+    case Database::Insert::NameTaken: problem = "the seeded player's name is taken by another device"; return false;
+    case Database::Insert::Failed: break;
+    }
+    problem = "the seeded player could not be stored";
+    return false;
+}
+
+}  // namespace DevServer

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "Database.h"
+
+namespace DevServer {
+
+// The returning player the server can start with, so that the runner's returning road needs no
+// set-up: the device "tyrantfall-returning", who has finished the initial tutorial and owns one
+// boss. Kept in the database like any other player; seeding again leaves an existing one as it is.
+class SeededPlayer {
+public:
+    static constexpr const char* DeviceId = "tyrantfall-returning";
+    static constexpr const char* Name = "Returning";
+    static constexpr const char* BossName = "Vex";
+
+    // The player id the server gives a device: the same device always gets the same id, so that
+    // two runs of one road send the same requests.
+    static std::string PlayerIdFor(const std::string& deviceId);
+    // False with `problem` set when the player could not be stored.
+    static bool Seed(Database& db, std::int64_t ticks, std::string& problem);
+};
+
+}  // namespace DevServer

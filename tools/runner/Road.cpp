@@ -1,0 +1,60 @@
+#include "Road.h"
+
+#include <vector>
+
+std::string Road::CurrentStage() const {
+    return current_ < stages_.size() ? stages_[current_].Name : std::string("the end");
+}
+
+void Road::Fail(const std::string& why) {
+    if (Failed() || reached_) return;
+    failure_ = "stage '" + CurrentStage() + "': " + why;
+    if (Where) failure_ += " (the interface is in " + Where() + ")";
+    log_.Line("road", "FAILED in " + failure_);
+}
+
+void Road::PopupAnswered(const std::string& title) {
+    if (current_ < stages_.size()) {
+        for (const std::string& expected : stages_[current_].ExpectedPopups) {
+            if (expected == title) return;
+        }
+    }
+    Fail("the popup '" + title + "' opened, which nobody expected");
+}
+
+bool Road::Step() {
+    if (Failed() || reached_) return false;
+    if (current_ >= stages_.size()) {
+        reached_ = true;
+        log_.Line("road", "'" + script_ + "' reached its end" + (end_.empty() ? std::string() : ": " + end_));
+        return false;
+    }
+    RoadStage& stage = stages_[current_];
+    if (!begun_) {
+        begun_ = true;
+        stageFrames_ = 0;
+        waitingFor_.clear();
+        log_.Line("road", "stage '" + stage.Name + "' begins");
+        if (stage.Begin) {
+            if (const std::string problem = stage.Begin(); !problem.empty()) {
+                Fail(problem);
+                return false;
+            }
+        }
+        return true;
+    }
+    ++stageFrames_;
+    if (stage.Done && stage.Done(waitingFor_)) {
+        log_.Line("road", "stage '" + stage.Name + "' done after " + std::to_string(stageFrames_) + " frames, " +
+                              RoadLog::WallSeconds(wall_.ElapsedSeconds()) + " into the road");
+        ++current_;
+        begun_ = false;
+        return Step();
+    }
+    if (stageFrames_ >= stage.FrameBudget) {
+        Fail("not done within its budget of " + std::to_string(stage.FrameBudget) + " frames" +
+             (waitingFor_.empty() ? std::string() : ", waiting for " + waitingFor_));
+        return false;
+    }
+    return true;
+}

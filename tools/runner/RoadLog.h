@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstdio>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The road's readable log on standard output: one line per event, each headed by the frame and the
+// simulated time. Values read from the wall clock are written inside "{wall ...}" and values the
+// server's clock decides inside "{server ...}", so that two runs of the same seed and frame time
+// compare equal once those marks are set aside.
+class RoadLog {
+public:
+    explicit RoadLog(std::FILE* out = stdout) : out_(out) {}
+
+    void SetFrame(int frame, double simulatedSeconds) {
+        frame_ = frame;
+        simulated_ = simulatedSeconds;
+    }
+    int Frame() const { return frame_; }
+
+    // "[frame     12 |    0.200 s] kind: text"
+    void Line(std::string_view kind, std::string_view text);
+    // A summary line: a name column and a value column.
+    void Row(std::string_view name, std::string_view value);
+    // Progress on a terminal only, overwritten in place; nothing when the output is a file.
+    void Progress(std::string_view text);
+    void EndProgress();
+
+    static std::string Wall(double milliseconds);
+    static std::string WallSeconds(double seconds);
+    static std::string Server(std::string_view value);
+    // Takes out the wall-clock and server-clock marks, for comparing two runs.
+    static std::string WithoutClockMarks(std::string_view line);
+
+    const std::vector<std::string>& Lines() const { return lines_; }
+
+private:
+    std::FILE* out_;
+    int frame_ = 0;
+    double simulated_ = 0.0;
+    bool progressShown_ = false;
+    std::vector<std::string> lines_;
+};

@@ -1,0 +1,123 @@
+#include "RoadScripts.h"
+
+#include <memory>
+
+#include "platform/engine/GameObject.h"
+#include "platform/ui/TouchDriver.h"
+#include "screens/lair/CharacterSelectionPanel.h"
+#include "screens/map/worldmap/MapPanel.h"
+#include "ui/CVUIPanelType.h"
+#include "ui/CVUISceneState.h"
+#include "ui/CVUIState.h"
+#include "ui/CVUIStateMachine.h"
+
+using Corvane::UI::CVUIPanelType;
+using Corvane::UI::CVUIStateMachine;
+
+namespace {
+
+// The state machine has entered the scene state and finished its transition.
+bool Settled(CVUIPanelType type) {
+    const CVUIStateMachine* machine = CVUIStateMachine::Instance();
+    return machine != nullptr && machine->CurrentState && machine->CurrentState->State == type &&
+           !machine->IsAnimating();
+}
+
+// The scene's interface has entered the state and finished entering it.
+bool UiStateSettled(CVUIPanelType type) {
+    const Corvane::UI::CVUIState* state = Corvane::UI::CVUIState::CurrentState();
+    return state != nullptr && state->Type == type && !state->HasRunningTasks() && Settled(CVUIPanelType::LairSceneState);
+}
+
+RoadStage BootTo(CVUIPanelType target) {
+    RoadStage stage;
+    stage.Name = "boot to " + Corvane::UI::ToString(target);
+    stage.FrameBudget = 600;
+    // The download-profile question of the first start.
+    stage.ExpectedPopups = {"Downloads"};
+    stage.Done = [target](std::string& waiting) {
+        waiting = Corvane::UI::ToString(target);
+        return Settled(target);
+    };
+    return stage;
+}
+
+// A stage that taps the named widget as a finger would, once it can be reached (a fade or a loading
+// overlay over it holds the finger back), and is done when `goal` holds.
+RoadStage TapThen(std::string name, std::string widget, int budget, std::function<bool()> goal, std::string goalText) {
+    RoadStage stage;
+    stage.Name = std::move(name);
+    stage.FrameBudget = budget;
+    auto tapped = std::make_shared<bool>(false);
+    stage.Begin = [tapped] {
+        *tapped = false;
+        return std::string();
+    };
+    stage.Done = [tapped, widget = std::move(widget), goal = std::move(goal),
+                  goalText = std::move(goalText)](std::string& waiting) {
+        if (!*tapped) {
+            Platform::GameObject* target = Platform::GameObject::Find(widget);
+            if (target == nullptr) {
+                waiting = "'" + widget + "' to be on screen";
+                return false;
+            }
+            const Platform::UI::TouchResult result = Platform::UI::TouchDriver::Tap(target);
+            if (!result.Reached) {
+                const Platform::GameObject* hit = result.Hit.Get();
+                waiting = "a tap on '" + widget + "' to reach it" +
+                          (hit != nullptr ? " (it lands on '" + hit->Name() + "')" : std::string());
+                return false;
+            }
+            *tapped = true;
+        }
+        waiting = goalText;
+        return goal();
+    };
+    return stage;
+}
+
+}  // namespace
+
+bool RoadScripts::Known(const std::string& script) { return script == "returning" || script == "new"; }
+
+std::string RoadScripts::CurrentState() {
+    const CVUIStateMachine* machine = CVUIStateMachine::Instance();
+    if (machine == nullptr) return "no state machine";
+    if (!machine->CurrentState) return "no state yet";
+    std::string where = "state " + Corvane::UI::ToString(machine->CurrentState->State);
+    if (const auto* ui = Corvane::UI::CVUIState::CurrentState()) where += " / " + Corvane::UI::ToString(ui->Type);
+    return where + (machine->IsAnimating() ? ", changing" : "");
+}
+
+void RoadScripts::Build(const std::string& script, Road& road) {
+    road.Where = &RoadScripts::CurrentState;
+    if (script == "new") {
+        road.Add(BootTo(CVUIPanelType::InitialTutorialSceneState));
+        road.EndsWith("the initial tutorial would begin here; the tutorials are not built yet");
+        return;
+    }
+    road.Add(BootTo(CVUIPanelType::CharSceneState));
+
+    RoadStage focus;
+    focus.Name = "boss selection shows the first boss";
+    focus.FrameBudget = 120;
+    focus.Done = [](std::string& waiting) {
+        waiting = "the selection box to show a boss";
+        const auto* panel = Corvane::Lair::CharacterSelectionPanel::Instance();
+        return panel != nullptr && panel->SelectedBoss != nullptr && !panel->Infos.Name.empty();
+    };
+    road.Add(std::move(focus));
+    road.Add(TapThen("select the boss", "SelectButton", 600, [] { return Settled(CVUIPanelType::LairSceneState); },
+                     "LairSceneState"));
+    road.Add(TapThen("open the world map", "WorldMapButton", 600,
+                     [] { return UiStateSettled(CVUIPanelType::LairWorldMap); }, "the world map to open"));
+    road.Add(TapThen("tap the first location", "Node0Marker", 120,
+                     [] {
+                         const auto* map = Corvane::GUI::WorldMap::MapPanel::Instance();
+                         return map != nullptr && map->HasSelectedNode();
+                     },
+                     "the world map to select the location"));
+    road.EndsWith(
+        "the first location is selected on the world map; the location's level list (choosing a level and pressing "
+        "Play, which sends \"open_level\"), the level, its results and its chests are not on the road yet");
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+
+#include "Road.h"
+
+// The named roads of the runner, built stage by stage from what a player has: the touch driver
+// tapping widgets by object and the popups' buttons. Each checks the interface only through what
+// the screen shows (the state machine's current state, the widgets' presence).
+class RoadScripts {
+public:
+    static bool Known(const std::string& script);
+    // Adds the stages of the script to the road and says where it ends.
+    static void Build(const std::string& script, Road& road);
+    // The interface's current state, as a failure line names it.
+    static std::string CurrentState();
+};
