@@ -74,7 +74,7 @@ Platform::GameObject* HeadlessBossModels::MakeModel(const std::string& name) {
         animator->AddClip(Platform::AnimationClip{clip, 1.0f, false, {{"OnSkillApply", 0.5f}, {"OnCanMove", 0.8f}}});
     }
     animator->AddClip(Platform::AnimationClip{"Carrying", 1.0f, true, {}});
-    animator->Play("Movement");
+    // Nothing plays yet: the model is a template the builder copies, and a copy starts in no state.
     model->AddComponent<Gameplay::Unit::Movement::RootMotionTransferer>();
     Platform::GameObject::Create("CarryDummy")->GetTransform().SetParent(&model->GetTransform(), false);
     root->SetActive(true);

@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "level/presentation/cutscenes/CutsceneHandler.h"
 #include "level/presentation/cutscenes/CutsceneManager.h"
+#include "platform/cutscene/CutsceneSequence.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
 #include "support/EngineFixture.h"
@@ -11,67 +14,86 @@
 namespace {
 
 using Corvane::Game::LevelSceneHost;
+using Corvane::Gameplay::Cutscenes::CutsceneEntry;
 using Corvane::Gameplay::Cutscenes::CutsceneHandler;
-using Corvane::Gameplay::Cutscenes::CutsceneStage;
 
 class LevelSceneHostTest : public TestSupport::EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
         Corvane::Gameplay::Cutscenes::CutsceneManager::LevelHandler = nullptr;
-        handler = Platform::GameObject::Create("Cutscenes")->AddComponent<CutsceneHandler>();
+        handler = MakeHandler();
     }
     void TearDown() override {
         host.StopLevelTasks();
         EngineFixture::TearDown();
     }
+    static CutsceneHandler* MakeHandler() { return Platform::GameObject::Create("Cutscenes")->AddComponent<CutsceneHandler>(); }
+    // A cutscene of the given length, played at the level's start or end.
+    void AddCutscene(bool onStart, float seconds) {
+        Platform::GameObject* go = Platform::GameObject::Create("cutscene" + std::to_string(handler->Cutscenes.size()));
+        go->SetActive(false);
+        auto* sequence = go->AddComponent<Platform::CutsceneSequence>();
+        sequence->Duration = seconds;
+        CutsceneEntry entry;
+        entry.Sequence = sequence;
+        entry.playOnStart = onStart;
+        entry.playOnEnd = !onStart;
+        handler->Cutscenes.push_back(entry);
+    }
+    void Seconds(float seconds) { Step(static_cast<int>(seconds * 60.0f) + 1); }
+
     LevelSceneHost host;
     CutsceneHandler* handler = nullptr;
     int finished = 0;
 };
 
-TEST_F(LevelSceneHostTest, TheLevelsCutsceneHandlerSaysWhichCutscenesItHasAndItsEndIsHeardOnce) {
+TEST_F(LevelSceneHostTest, TheLevelsCutscenesArePlayedOnItsHandlerAndTheirEndIsHeardOnce) {
     EXPECT_EQ(LevelSceneHost::Cutscenes(), handler) << "the scene's handler when the manager names none";
     EXPECT_FALSE(host.HasStartCutscene());
     EXPECT_FALSE(host.HasEndCutscene());
-    handler->Cutscenes.push_back({});
-    handler->Cutscenes.back().playOnEnd = true;
-    EXPECT_FALSE(host.HasStartCutscene());
-    EXPECT_TRUE(host.HasEndCutscene());
-
     // No start cutscene: the handler reports its end at once.
     host.PlayStartCutscene([this] { ++finished; });
     EXPECT_EQ(finished, 1);
-    // Only the end of a cutscene answers, and only once.
-    host.PlayEndCutscene([this] { ++finished; });
+
+    AddCutscene(true, 1.0f);
+    AddCutscene(false, 1.0f);
+    EXPECT_TRUE(host.HasStartCutscene());
+    EXPECT_TRUE(host.HasEndCutscene());
     finished = 0;
-    for (CutsceneStage stage : {CutsceneStage::Preparing, CutsceneStage::Started, CutsceneStage::Paused}) handler->onCutsceneEvent.Call(stage);
-    EXPECT_EQ(finished, 0);
-    handler->onCutsceneEvent.Call(CutsceneStage::Finished);
-    handler->onCutsceneEvent.Call(CutsceneStage::Finished);
+    host.PlayStartCutscene([this] { ++finished; });
+    Step();
+    EXPECT_EQ(finished, 0) << "the cutscene plays";
+    Seconds(2.0f);
     EXPECT_EQ(finished, 1);
+    host.PlayEndCutscene([this] { finished += 10; });
+    Seconds(2.0f);
+    EXPECT_EQ(finished, 11) << "the end cutscene, heard once";
+    Seconds(2.0f);
+    EXPECT_EQ(finished, 11);
 }
 
 TEST_F(LevelSceneHostTest, ACutsceneThatEndsAfterTheLevelsReleaseOrLosesItsHandlerAnswersNothing) {
-    handler->Cutscenes.push_back({});
-    handler->Cutscenes.back().playOnEnd = true;
+    AddCutscene(false, 1.0f);
     host.PlayEndCutscene([this] { ++finished; });
+    Step();
     host.StopLevelTasks();
-    handler->onCutsceneEvent.Call(CutsceneStage::Finished);
+    Seconds(2.0f);
     EXPECT_EQ(finished, 0) << "released first";
 
     Platform::Object::Destroy(handler->GetGameObject());
     Step();
-    handler = Platform::GameObject::Create("Cutscenes")->AddComponent<CutsceneHandler>();
-    handler->Cutscenes.push_back({});
-    handler->Cutscenes.back().playOnEnd = true;
+    handler = MakeHandler();
+    AddCutscene(false, 1.0f);
     host.PlayEndCutscene([this] { ++finished; });
-    Platform::Object::Destroy(handler->GetGameObject());
     Step();
+    Platform::Object::Destroy(handler->GetGameObject());
+    Seconds(2.0f);
     host.StopLevelTasks();
     EXPECT_EQ(finished, 0) << "the handler went first";
 
     // Without a handler the level goes on at once.
+    Step();
     host.PlayEndCutscene([this] { ++finished; });
     EXPECT_EQ(finished, 1);
 }
