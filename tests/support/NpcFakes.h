@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/engine/Transform.h"
@@ -46,12 +47,41 @@ public:
     };
     std::vector<Gauge> Gauges;
 
+    // Kept gauges and lines: their handles (from 5001) and the handles cancelled.
+    struct KeptGizmo {
+        int Handle;
+        bool Line;
+        Corvane::Gameplay::Unit::Teams Team;
+        Platform::Vector3 Position;
+        Platform::Quaternion Rotation;
+        float Duration;
+        float Length;  // the gauge's radius, the line's length
+        float Width;
+    };
+    std::vector<KeptGizmo> Gizmos;
+    std::vector<int> CancelledGizmos;
+    int CreateFillingGaugeGizmo(Corvane::Gameplay::Unit::Teams team, Platform::Vector3 position, float duration, float radius) override {
+        Gizmos.push_back({5001 + static_cast<int>(Gizmos.size()), false, team, position, {}, duration, radius, 0.0f});
+        return Gizmos.back().Handle;
+    }
+    int CreateFillingLineGizmo(Corvane::Gameplay::Unit::Teams team, Platform::Vector3 position, Platform::Quaternion rotation, float duration,
+                               float length, float width) override {
+        Gizmos.push_back({5001 + static_cast<int>(Gizmos.size()), true, team, position, rotation, duration, length, width});
+        return Gizmos.back().Handle;
+    }
+    void CancelGizmo(int handle) override {
+        if (handle != 0) CancelledGizmos.push_back(handle);
+    }
+
     void ShowFillingGauge(Corvane::Gameplay::Unit::Teams team, Platform::Vector3 position, float duration, float radius) override {
         Gauges.push_back({team, position, duration, radius});
     }
 
-    int PlayLineGfx(Platform::GameObject& gfx, Platform::Transform&, Platform::Transform&, float, float, Platform::Vector3) override {
+    // The two transforms each line spans.
+    std::vector<std::pair<const Platform::Transform*, const Platform::Transform*>> LineEnds;
+    int PlayLineGfx(Platform::GameObject& gfx, Platform::Transform& from, Platform::Transform& to, float, float, Platform::Vector3) override {
         Lines.push_back(gfx.Name());
+        LineEnds.emplace_back(&from, &to);
         return static_cast<int>(Lines.size());
     }
     int PlayKeptGfxOnUnit(Platform::GameObject& gfx, Platform::Transform&, float speed) override {

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "core/collections/CVHash.h"
 #include "platform/engine/ObjectRef.h"
 #include "units/npc/skills/INpcProjectiles.h"
 
@@ -26,6 +28,10 @@ public:
         Platform::Vector3 To;
         Platform::Vector3 Scale;
         bool Landed = false;
+        // A line's direction and range, and the hit set the line keeps for its flight.
+        Platform::Vector3 Direction;
+        float Range = 0.0f;
+        std::shared_ptr<Corvane::Gameplay::Collections::CVHash> LineHits;
     };
     struct Baked {
         Kind ProjectileKind;
@@ -47,12 +53,18 @@ public:
 
     bool LaunchHoming(Kind kind, Platform::GameObject& projectile, Skill& skill, Platform::Transform& target, Platform::Vector3 from,
                       Platform::Vector3 scale) override {
-        Launches.push_back({kind, projectile.Name(), &skill, Platform::ObjectRef<Platform::Transform>(&target), from, target.Position(), scale});
+        Launches.push_back({kind, projectile.Name(), &skill, Platform::ObjectRef<Platform::Transform>(&target), from, target.Position(), scale, false, {}, 0.0f, nullptr});
         return true;
     }
     bool LaunchArcExplosive(Platform::GameObject& projectile, Skill& skill, Platform::Vector3 from, Platform::Vector3 to,
                             Platform::Vector3 scale) override {
-        Launches.push_back({Kind::ArcExplosive, projectile.Name(), &skill, {}, from, to, scale});
+        Launches.push_back({Kind::ArcExplosive, projectile.Name(), &skill, {}, from, to, scale, false, {}, 0.0f, nullptr});
+        return true;
+    }
+    bool LaunchLine(Platform::GameObject& projectile, Skill& skill, Platform::Vector3 from, Platform::Vector3 direction, float range,
+                    Platform::Vector3 scale) override {
+        Launches.push_back({Kind::Line, projectile.Name(), &skill, {}, from, from + direction * range, scale, false, direction, range,
+                            std::make_shared<Corvane::Gameplay::Collections::CVHash>(8)});
         return true;
     }
     float FlightDuration(Platform::GameObject&) override { return ArcDuration; }
@@ -74,7 +86,14 @@ public:
     bool HitAt(std::size_t i, Platform::Vector3 position) {
         Launch& launch = Launches.at(i);
         launch.Landed = true;
-        return launch.Launcher != nullptr && launch.Launcher->CheckProjectileCollision(launch.ProjectileKind, position);
+        if (launch.Launcher == nullptr) return false;
+        if (launch.LineHits != nullptr) return launch.Launcher->CheckLineCollision(position, *launch.LineHits);
+        return launch.Launcher->CheckProjectileCollision(launch.ProjectileKind, position);
+    }
+    // A collision test of line i while it flies (the line is not landed).
+    bool CheckLineAt(std::size_t i, Platform::Vector3 position) {
+        Launch& launch = Launches.at(i);
+        return launch.Launcher != nullptr && launch.LineHits != nullptr && launch.Launcher->CheckLineCollision(position, *launch.LineHits);
     }
     // Lands every projectile not landed yet, in launch order (those launched meanwhile wait).
     int LandAll() {

@@ -4,6 +4,7 @@
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
+#include "platform/math/Quaternion.h"
 #include "platform/math/Vector3.h"
 #include "units/core/combat/Teams.h"
 
@@ -58,6 +59,21 @@ public:
     virtual void ShowFillingGauge(Teams casterTeam, Platform::Vector3 position, float duration, float radius) {
         (void)casterTeam, (void)position, (void)duration, (void)radius;
     }
+
+    // A ground gauge that fills over the duration and is kept: its handle for CancelGizmo (0: none).
+    // Without a kept form the gauge is only shown.
+    virtual int CreateFillingGaugeGizmo(Teams casterTeam, Platform::Vector3 position, float duration, float radius) {
+        ShowFillingGauge(casterTeam, position, duration, radius);
+        return 0;
+    }
+    // A ground line from the position along the rotation's forward, filling over the duration; kept.
+    virtual int CreateFillingLineGizmo(Teams casterTeam, Platform::Vector3 position, Platform::Quaternion rotation, float duration,
+                                       float length, float width) {
+        (void)casterTeam, (void)position, (void)rotation, (void)duration, (void)length, (void)width;
+        return 0;
+    }
+    // Takes a kept gauge or line away; 0, an unknown or an ended handle is ignored.
+    virtual void CancelGizmo(int handle) { (void)handle; }
 
     static inline INpcPresentation* Current = nullptr;
 

@@ -17,6 +17,7 @@
 #include "units/core/extras/ExpiringEntitiesManager.h"
 #include "units/core/world/WorldManager.h"
 #include "units/npc/archetypes/MeleeBasicUnit.h"
+#include "units/npc/archetypes/RangedInstantRayHealingSummonUnit.h"
 #include "units/npc/archetypes/RangedInstantRaySelfBuffSummonUnit.h"
 #include "units/npc/archetypes/RangedSeekerPlaceBombUnit.h"
 #include "units/npc/controllers/BasicUnitController.h"
@@ -296,6 +297,45 @@ TEST_F(BombsAndSummonsTest, DelayedSummonsComeEachAtItsOwnPointAfterTheDelay) {
     ASSERT_EQ(points.size(), 3u);
     EXPECT_NE(points[0], points[1]);
     EXPECT_NE(points[1], points[2]);
+}
+
+TEST_F(BombsAndSummonsTest, AHealingSummonerCallsUpOneTotemOnItsSideOnlyWhileAnAllyNeedsHealing) {
+    MeleeBasicUnit* imp = MinionTemplate(4);
+    MeleeBasicUnit* ally = MakeNpcMeleeUnit({.Name = "Ally", .Team = Teams::HeroesTeam, .Position = {2, 0, 0}, .Health = 100});
+    ally->Attacks.front().SetCurrentCooldown(1e6f);
+    ally->BasicComponents.Alive.RequestHealThreshold = 0.9f;
+    BasicUnitController::Instance()->AddEntity(*ally);
+    auto* healer = MakeNpcUnit<RangedInstantRayHealingSummonUnit>(
+        {.Name = "Shaman", .Team = Teams::HeroesTeam, .Level = 2, .Health = 200, .Range = 10.0f}, [&](RangedInstantRayHealingSummonUnit& unit) {
+            auto& summon = unit.HealingSummon.emplace_back().Definition;
+            summon.Basic = {Skills::SkillCastPositionChooserType::AnyPosition, 1000.0f, 5, false};
+            summon.Range = 10.0f;
+            summon.Cast.Animation.AnimationName = "Attack";
+            summon.Cast.Animation.ClipName = "Attack";
+            summon.SpawnPoint.ToSpawn = Platform::ObjectRef<Entity>(imp);
+            summon.SpawnPoint.SpawnRadius = 2.0f;
+            summon.Lifetime = 5.0f;
+            summon.SummonQuantity = 3;
+        });
+    auto& totem = healer->HealingSummon.front();
+    EXPECT_EQ(totem.UniqueComponentTypeId(), 660);
+    BasicUnitController::Instance()->AddEntity(*healer);
+    auto& caster = healer->BasicComponents.SkillCaster;
+    EXPECT_EQ(totem.CalculatePriority(caster).Priority, -3.4028235e38f) << "nobody to heal";
+    EXPECT_EQ(totem.EffectiveRange(), -3.4028235e38f);
+    const int free = FreeImps();
+    Step(1.0f);
+    EXPECT_EQ(FreeImps(), free) << "nothing summoned while nobody needs healing";
+    AttributeUtil::SetAttributeCurrentValue(ally->BasicComponents.Attributes, AttributeType::Health, 40.0f);
+    Step(0.05f);
+    EXPECT_EQ(totem.CalculatePriority(caster).Priority, 5.0f);
+    EXPECT_FLOAT_EQ(totem.EffectiveRange(), 10.0f);
+    Step(1.5f);
+    ASSERT_EQ(FreeImps(), free - 1) << "exactly one totem, whatever SummonQuantity says";
+    const std::vector<Entity*> summoned = Imps();
+    ASSERT_EQ(summoned.size(), 1u);
+    EXPECT_EQ(EntityUtil::GetUnit(*summoned[0])->GetTeam(), Teams::HeroesTeam) << "on its summoner's side";
+    EXPECT_EQ(EntityUtil::GetUnit(*summoned[0])->GetLevel(), 2);
 }
 
 }  // namespace

@@ -409,6 +409,24 @@ TEST_F(MovementBehavioursTest, AHurtUnitFleesToAnAllyOfAListedRole) {
     }
 }
 
+TEST_F(MovementBehavioursTest, AUnitHurtInItsFirstSecondsFleesToo) {
+    auto* ally = MakeNpcUnit<RoleUnit>({.Name = "Healer", .Position = {4, 0, 0}}, [](RoleUnit& u) { u.Ai.Bahviour = Skills::Behaviour::Healer; });
+    BasicUnitController::Instance()->AddEntity(*ally);
+    auto* unit = MakeNpcUnit<OneSkillUnit<FleeToBetterPosition>>({.Name = "Coward", .Health = 100}, [](OneSkillUnit<FleeToBetterPosition>& u) {
+        u.Held.Definition.GoCloserTo = {Skills::Behaviour::Healer};
+        u.Held.Definition.RangeToLook = 6.0f;
+    });
+    BasicUnitController::Instance()->AddEntity(*unit);
+    auto& caster = unit->BasicComponents.SkillCaster;
+    Step(2, Dt);
+    EXPECT_EQ(unit->BasicComponents.Alive.Health.DeltaChange, 0.0f) << "the starting health is no change";
+    EXPECT_EQ(unit->Held.CalculatePriority(caster).Priority, 0.0f) << "unhurt";
+    AttributeUtil::SetAttributeCurrentValue(unit->BasicComponents.Attributes, AttributeType::Health, 70.0f);
+    Step(1, Dt);
+    EXPECT_FLOAT_EQ(unit->BasicComponents.Alive.Health.DeltaChange, -30.0f);
+    EXPECT_EQ(unit->Held.CalculatePriority(caster).Priority, Highest) << "well within the first 5 s";
+}
+
 TEST_F(MovementBehavioursTest, TheFollowBehaviourTakesTheChooserOfTheNextReadySkillAndEndsAtItsTargetsDeath) {
     class FollowUnit final : public NpcUnit {
     public:

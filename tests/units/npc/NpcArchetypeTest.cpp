@@ -35,6 +35,28 @@
 #include "units/npc/archetypes/RangedSeekerUnit.h"
 #include "units/npc/archetypes/RangedSeekerRayDrainSummonUnit.h"
 #include "units/npc/archetypes/RangedSeekerRayDrainUnit.h"
+#include "units/npc/archetypes/MeleeBasicHealerCastedLineUnit.h"
+#include "units/npc/archetypes/MeleeBasicHealerSelfBuffCastedLineUnit.h"
+#include "units/npc/archetypes/MeleeBasicHealerSelfBuffHealthBasedConstraintBuffCastedLineUnit.h"
+#include "units/npc/archetypes/MeleeBasicHealerSelfBuffHealthBasedConstraintBuffUnit.h"
+#include "units/npc/archetypes/MeleeMoveLineUnit.h"
+#include "units/npc/archetypes/NecromancerBoss.h"
+#include "units/npc/archetypes/RangedInstantRayHealingSummonUnit.h"
+#include "units/npc/archetypes/RangedInstantRaySelfBuffHealingSummonUnit.h"
+#include "units/npc/archetypes/RangedInstantRaySelfBuffSummonHealingSummonUnit.h"
+#include "units/npc/archetypes/MeleeBasicRangedSeekerDotSelfBuffBlinkExplodeUnit.h"
+#include "units/npc/archetypes/MeleeBasicRangedSeekerDotSelfBuffUnit.h"
+#include "units/npc/archetypes/MeleeBasicBlinkExplodeUnit.h"
+#include "units/npc/archetypes/MeleeBasicSelfBuffBlinkExplodeUnit.h"
+#include "units/npc/archetypes/RangedLineMultipleLineAboveUnit.h"
+#include "units/npc/archetypes/RangedSeekerHealerSelfBuffChainHealAreaHealUnit.h"
+#include "units/npc/archetypes/RangedSeekerHealerSelfBuffChainHealUnit.h"
+#include "units/npc/archetypes/RangedCastedLineUnit.h"
+#include "units/npc/archetypes/RangedSeekerCastedAreaContinuousUnit.h"
+#include "units/npc/archetypes/RangedSeekerHealerAreaHealUnit.h"
+#include "units/npc/archetypes/RangedSeekerHealerSelfBuffAreaHealUnit.h"
+#include "units/npc/archetypes/RangedSeekerRayDrainCastedAreaContinuousUnit.h"
+#include "units/npc/archetypes/RangedSeekerRayDrainSummonCastedAreaContinuousUnit.h"
 #include "platform/assets/SceneTemplate.h"
 #include "platform/animation/AnimatorTemplateType.h"
 #include "units/npc/skills/MeleeBasicAttackComponent.h"
@@ -62,6 +84,8 @@ protected:
 };
 
 std::string KindOf(Skills::IUnitSkillComponent* skill) {
+    // Before its base, the summon.
+    if (dynamic_cast<SummonHealingEntityComponent*>(skill) != nullptr) return "SummonHealingEntityComponent";
     if (dynamic_cast<MeleeBasicAttackComponent*>(skill) != nullptr) return "MeleeBasicAttackComponent";
     if (dynamic_cast<RangedRayHealComponent*>(skill) != nullptr) return "RangedRayHealComponent";
     if (dynamic_cast<SelfBuffAttackComponent*>(skill) != nullptr) return "SelfBuffAttackComponent";
@@ -74,6 +98,17 @@ std::string KindOf(Skills::IUnitSkillComponent* skill) {
     if (dynamic_cast<MoveChannelAoEAroundAttackComponent*>(skill) != nullptr) return "MoveChannelAoEAroundAttackComponent";
     if (dynamic_cast<JumpExplodeComponent*>(skill) != nullptr) return "JumpExplodeComponent";
     if (dynamic_cast<VehicleSkillComponent*>(skill) != nullptr) return "VehicleSkillComponent";
+    if (dynamic_cast<WarmupMoveLineComponent*>(skill) != nullptr) return "WarmupMoveLineComponent";
+    if (dynamic_cast<WarmupAoEInstantDamageComponent*>(skill) != nullptr) return "WarmupAoEInstantDamageComponent";
+    if (dynamic_cast<RangedCastedLineAttackComponent*>(skill) != nullptr) return "RangedCastedLineAttackComponent";
+    if (dynamic_cast<RangedCastedAreaContinuousAttackComponent*>(skill) != nullptr) return "RangedCastedAreaContinuousAttackComponent";
+    if (dynamic_cast<ConstraintBuffAttackComponent*>(skill) != nullptr) return "ConstraintBuffAttackComponent";
+    if (dynamic_cast<CastedAreaHealComponent*>(skill) != nullptr) return "CastedAreaHealComponent";
+    if (dynamic_cast<RangedRayChainHealComponent*>(skill) != nullptr) return "RangedRayChainHealComponent";
+    if (dynamic_cast<RangedBlinkAttackComponent*>(skill) != nullptr) return "RangedBlinkAttackComponent";
+    if (dynamic_cast<RangedSeekerDotAttackComponent*>(skill) != nullptr) return "RangedSeekerDotAttackComponent";
+    if (dynamic_cast<FleeToBetterPosition*>(skill) != nullptr) return "FleeToBetterPosition";
+    if (dynamic_cast<RangedMultipleLineAboveProjectileComponent*>(skill) != nullptr) return "RangedMultipleLineAboveProjectileComponent";
     return "?";
 }
 
@@ -86,6 +121,14 @@ std::vector<std::string> SkillListOf() {
     if constexpr (requires { unit->Attacks; }) {
         unit->Attacks.resize(2);
         unit->Attacks[1].SpecificComponentId = 1;
+    }
+    if constexpr (requires { unit->SeekerAttack; }) {
+        unit->SeekerAttack.resize(2);
+        unit->SeekerAttack[1].SpecificComponentId = 1;
+    }
+    if constexpr (requires { unit->HealingSummon; }) {
+        unit->HealingSummon.resize(2);
+        unit->HealingSummon[1].SpecificComponentId = 1;
     }
     if constexpr (requires { unit->Summons; }) {
         unit->Summons.resize(2);
@@ -108,6 +151,11 @@ TEST_F(NpcArchetypeTest, EachArchetypeListsItsSkillsInTheOrderItAddsThem) {
     const std::string bomb = "PlaceBombAttackComponent";
     const std::string summon = "SummonEntityComponent";
     const std::string drain = "RangedRayDrainAttackComponent";
+    const std::string castedLine = "RangedCastedLineAttackComponent";
+    const std::string castedArea = "RangedCastedAreaContinuousAttackComponent";
+    const std::string constraint = "ConstraintBuffAttackComponent";
+    const std::string areaHeal = "CastedAreaHealComponent";
+    const std::string totem = "SummonHealingEntityComponent";
     struct Row {
         const char* Archetype;
         std::vector<std::string> Skills;
@@ -139,6 +187,40 @@ TEST_F(NpcArchetypeTest, EachArchetypeListsItsSkillsInTheOrderItAddsThem) {
         {"RangedInstantRaySelfBuffUnit", {ray, ray, buff}, SkillListOf<RangedInstantRaySelfBuffUnit>()},
         // The buff is declared before the summons and added after them.
         {"RangedInstantRaySelfBuffSummonUnit", {ray, ray, summon, summon, buff}, SkillListOf<RangedInstantRaySelfBuffSummonUnit>()},
+        {"MeleeBasicHealerCastedLineUnit", {melee, melee, heal, castedLine}, SkillListOf<MeleeBasicHealerCastedLineUnit>()},
+        {"MeleeBasicHealerSelfBuffCastedLineUnit", {melee, melee, heal, buff, castedLine}, SkillListOf<MeleeBasicHealerSelfBuffCastedLineUnit>()},
+        {"MeleeBasicHealerSelfBuffHealthBasedConstraintBuffUnit", {melee, melee, heal, buff, constraint},
+         SkillListOf<MeleeBasicHealerSelfBuffHealthBasedConstraintBuffUnit>()},
+        {"MeleeBasicHealerSelfBuffHealthBasedConstraintBuffCastedLineUnit", {melee, melee, heal, buff, constraint, castedLine},
+         SkillListOf<MeleeBasicHealerSelfBuffHealthBasedConstraintBuffCastedLineUnit>()},
+        {"MeleeMoveLineUnit", {melee, melee, "WarmupMoveLineComponent"}, SkillListOf<MeleeMoveLineUnit>()},
+        {"RangedCastedLineUnit", {castedLine}, SkillListOf<RangedCastedLineUnit>()},
+        {"RangedSeekerCastedAreaContinuousUnit", {seeker, seeker, castedArea}, SkillListOf<RangedSeekerCastedAreaContinuousUnit>()},
+        {"RangedSeekerHealerAreaHealUnit", {seeker, seeker, heal, areaHeal}, SkillListOf<RangedSeekerHealerAreaHealUnit>()},
+        {"RangedSeekerHealerSelfBuffAreaHealUnit", {seeker, seeker, heal, buff, areaHeal}, SkillListOf<RangedSeekerHealerSelfBuffAreaHealUnit>()},
+        {"RangedSeekerRayDrainCastedAreaContinuousUnit", {seeker, seeker, drain, castedArea}, SkillListOf<RangedSeekerRayDrainCastedAreaContinuousUnit>()},
+        {"RangedSeekerRayDrainSummonCastedAreaContinuousUnit", {seeker, seeker, drain, summon, castedArea},
+         SkillListOf<RangedSeekerRayDrainSummonCastedAreaContinuousUnit>()},
+        {"RangedSeekerHealerSelfBuffChainHealUnit", {seeker, seeker, heal, buff, "RangedRayChainHealComponent"},
+         SkillListOf<RangedSeekerHealerSelfBuffChainHealUnit>()},
+        {"RangedSeekerHealerSelfBuffChainHealAreaHealUnit", {seeker, seeker, heal, buff, "RangedRayChainHealComponent", areaHeal},
+         SkillListOf<RangedSeekerHealerSelfBuffChainHealAreaHealUnit>()},
+        {"RangedLineMultipleLineAboveUnit", {melee, melee, castedLine, "RangedMultipleLineAboveProjectileComponent"},
+         SkillListOf<RangedLineMultipleLineAboveUnit>()},
+        {"MeleeBasicBlinkExplodeUnit", {melee, melee, "RangedBlinkAttackComponent"}, SkillListOf<MeleeBasicBlinkExplodeUnit>()},
+        {"MeleeBasicSelfBuffBlinkExplodeUnit", {melee, melee, buff, "RangedBlinkAttackComponent"}, SkillListOf<MeleeBasicSelfBuffBlinkExplodeUnit>()},
+        {"MeleeBasicRangedSeekerDotSelfBuffUnit", {melee, melee, buff, "RangedSeekerDotAttackComponent"},
+         SkillListOf<MeleeBasicRangedSeekerDotSelfBuffUnit>()},
+        {"MeleeBasicRangedSeekerDotSelfBuffBlinkExplodeUnit",
+         {melee, melee, buff, "RangedSeekerDotAttackComponent", "RangedBlinkAttackComponent", "FleeToBetterPosition"},
+         SkillListOf<MeleeBasicRangedSeekerDotSelfBuffBlinkExplodeUnit>()},
+        {"RangedInstantRayHealingSummonUnit", {ray, ray, totem, totem}, SkillListOf<RangedInstantRayHealingSummonUnit>()},
+        // The buff is declared first and added last.
+        {"RangedInstantRaySelfBuffHealingSummonUnit", {ray, ray, totem, totem, buff}, SkillListOf<RangedInstantRaySelfBuffHealingSummonUnit>()},
+        {"RangedInstantRaySelfBuffSummonHealingSummonUnit", {ray, ray, summon, summon, totem, totem, buff},
+         SkillListOf<RangedInstantRaySelfBuffSummonHealingSummonUnit>()},
+        // Declared seeker, circle, summon, line, drain; added in this order.
+        {"NecromancerBoss", {seeker, seeker, castedLine, summon, "WarmupAoEInstantDamageComponent", drain}, SkillListOf<NecromancerBoss>()},
     };
     for (const Row& row : rows) EXPECT_EQ(row.Actual, row.Skills) << row.Archetype;
 }
@@ -336,6 +418,73 @@ TEST_F(NpcArchetypeTest, RangedTemplatesInJsonCarryTheirShotsBombsAndSummons) {
     EXPECT_EQ(conjurer->BasicComponents.SkillCaster.Skills.size(), 3u);
 }
 
+TEST_F(NpcArchetypeTest, WarmUpTemplatesInJsonCarryTheirWarmUpsAndStrikes) {
+    NpcTemplateTypes::Register();
+    Platform::AnimatorTemplateType::Register();
+    const nlohmann::json document = nlohmann::json::parse(R"({"objects": [
+        {"name": "Necromancer", "components": [
+            {"type": "Animator"},
+            {"type": "NecromancerBoss", "fields": {
+                "UniqueId": 4401, "Team": 4, "Health": 900, "Range": 9,
+                "SeekerAttack": [{"Cooldown": 1, "IsBasicAttack": true, "Range": 9, "Damage": 10,
+                                  "Cast": {"Animation": "Shoot", "ClipDuration": 1, "Events": [{"EventName": "OnSkillApply", "AnimationTime": 0.5}]}}],
+                "WarmupInstantDamage": {"SpecificComponentId": 1, "Cooldown": 8, "Range": 7, "Radius": 2.5, "Damage": 60, "WarmupDuration": 2,
+                                        "WarmUp": {"Animation": "Gather", "HasSfx": true, "Sfx": "Gathering"},
+                                        "Cast": {"Animation": "Slam", "ClipDuration": 1, "Events": [{"EventName": "OnSkillApply", "AnimationTime": 0.4}]}},
+                "SummonEntity": {"Cooldown": 20, "Lifetime": 10, "SummonQuantity": 2,
+                                 "Cast": {"Animation": "Raise", "ClipDuration": 1, "Events": [{"EventName": "OnSkillApply", "AnimationTime": 0.5}]}},
+                "WarmupLineProjectile": {"SpecificComponentId": 2, "Cooldown": 6, "Range": 12, "Radius": 1, "Damage": 35, "TimeCasting": 1.5,
+                                         "WarmUp": {"Animation": "Aim"},
+                                         "Cast": {"Animation": "Fire", "ClipDuration": 0.8, "Events": [{"EventName": "OnSkillApply", "AnimationTime": 0.3}]}},
+                "Drain": {"Cooldown": 9, "Range": 6, "Damage": 4, "DrainPercentage": 0.5, "Quantity": 4, "Interval": 0.5}}}]}]})");
+    const nlohmann::json second = nlohmann::json::parse(R"({"objects": [
+        {"name": "Ram", "components": [
+            {"type": "Animator"},
+            {"type": "MeleeMoveLineUnit", "fields": {
+                "UniqueId": 4402, "Team": 4, "Health": 200, "Range": 8,
+                "Attacks": [{"Cooldown": 1, "IsBasicAttack": true, "Damage": 7,
+                             "Cast": {"Animation": "Attack", "ClipDuration": 1, "Events": [{"EventName": "OnSkillApply", "AnimationTime": 0.4}]}}],
+                "WarmupMoveLine": {"Cooldown": 10, "Range": 8, "MinimumRange": 3, "Radius": 1.2, "Damage": 30, "DamageInterval": 0.1,
+                                   "SpeedMultiplier": 1.5, "WarmupDuration": 1, "WarmUp": {"Animation": "Paw"},
+                                   "Cast": {"Animation": "Charge", "ClipDuration": 2}}}},
+            {"type": "RangedSeekerCastedAreaContinuousUnit", "fields": {
+                "UniqueId": 4403, "Range": 8,
+                "CastedArea": {"SpecificComponentId": 3, "Cooldown": 7, "Range": 8, "Radius": 2, "Damage": 6, "TimeCasting": 1.5,
+                               "InitialDelay": 0, "Quantity": 4, "Interval": 0.5,
+                               "Cast": {"Animation": "Cast", "ClipDuration": 1, "Events": [{"EventName": "OnSkillApply", "AnimationTime": 0.5}]}}}}]}]})");
+    auto loaded = Platform::SceneTemplate::Parse(document, "Necromancer");
+    ASSERT_TRUE(loaded) << loaded.Error;
+    auto loadedSecond = Platform::SceneTemplate::Parse(second, "Ram");
+    ASSERT_TRUE(loadedSecond) << loadedSecond.Error;
+    auto* necromancer = loaded.Asset->Instantiate()->GetComponent<NecromancerBoss>();
+    Platform::GameObject* ramObject = loadedSecond.Asset->Instantiate();
+    auto* ram = ramObject->GetComponent<MeleeMoveLineUnit>();
+    auto* burner = ramObject->GetComponent<RangedSeekerCastedAreaContinuousUnit>();
+    ASSERT_NE(necromancer, nullptr);
+    ASSERT_NE(ram, nullptr);
+    ASSERT_NE(burner, nullptr);
+    const auto& circle = necromancer->WarmupInstantDamage.Definition;
+    EXPECT_EQ(necromancer->WarmupInstantDamage.UniqueComponentTypeId(), 801);
+    EXPECT_FLOAT_EQ(circle.WarmupDuration, 2.0f);
+    EXPECT_FLOAT_EQ(circle.Attack.Radius, 2.5f);
+    EXPECT_EQ(circle.WarmUp.Animation.AnimationName, "Gather");
+    EXPECT_EQ(circle.WarmUp.Sfx, "Gathering");
+    const auto& shot = necromancer->WarmupLineProjectile.Definition;
+    EXPECT_EQ(necromancer->WarmupLineProjectile.UniqueComponentTypeId(), 372);
+    EXPECT_FLOAT_EQ(shot.TimeCasting, 1.5f);
+    EXPECT_FLOAT_EQ(shot.Attack.Range, 12.0f);
+    EXPECT_EQ(necromancer->BasicComponents.SkillCaster.Skills.size(), 5u);
+    const auto& charge = ram->WarmupMoveLine.Definition;
+    EXPECT_EQ(ram->WarmupMoveLine.UniqueComponentTypeId(), 830);
+    EXPECT_FLOAT_EQ(charge.SpeedMultiplier, 1.5f);
+    EXPECT_FLOAT_EQ(charge.DamageInterval, 0.1f);
+    EXPECT_FLOAT_EQ(charge.Attack.MinimumRange, 3.0f);
+    EXPECT_FLOAT_EQ(charge.Cast.Animation.ClipDuration, 2.0f);
+    EXPECT_EQ(burner->CastedArea.UniqueComponentTypeId(), 643);
+    EXPECT_EQ(burner->CastedArea.Definition.Ticks.Quantity, 4);
+    EXPECT_FLOAT_EQ(burner->CastedArea.Definition.Ticks.Interval, 0.5f);
+}
+
 TEST_F(NpcArchetypeTest, ABadUnitTemplateFailsItsLoadNamingIt) {
     NpcTemplateTypes::Register();
     const char* bad[] = {
@@ -348,6 +497,8 @@ TEST_F(NpcArchetypeTest, ABadUnitTemplateFailsItsLoadNamingIt) {
         R"({"objects": [{"name": "U", "components": [{"type": "VehicleUnit", "fields": {"VehicleSkill": {"MaxDistance": 2, "MinDistance": 5}}}]}]})",
         R"({"objects": [{"name": "U", "components": [{"type": "RangedSeekerPlaceBombUnit", "fields": {"Bomb": {"MaxSimultaneousBombs": -1}}}]}]})",
         R"({"objects": [{"name": "U", "components": [{"type": "RangedInstantRaySelfBuffSummonUnit", "fields": {"Summons": {"SummonQuantity": 1}}}]}]})",
+        R"({"objects": [{"name": "U", "components": [{"type": "RangedCastedLineUnit", "fields": {"CastedLine": {"TimeCasting": -1, "Cast": {}}}}]}]})",
+        R"({"objects": [{"name": "U", "components": [{"type": "MeleeMoveLineUnit", "fields": {"WarmupMoveLine": [1]}}]}]})",
     };
     for (const char* text : bad) {
         auto loaded = Platform::SceneTemplate::Parse(nlohmann::json::parse(text), "BadUnit");

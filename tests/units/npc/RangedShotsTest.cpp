@@ -10,6 +10,7 @@
 #include "support/NpcLevel.h"
 #include "support/RecordingNpcProjectiles.h"
 #include "units/core/combat/AttributeUtil.h"
+#include "units/core/effects/ApplicableEffectManager.h"
 #include "units/core/world/WorldManager.h"
 #include "units/npc/archetypes/GuardRangedSeekerUnit.h"
 #include "units/npc/archetypes/MeleeBasicUnit.h"
@@ -19,6 +20,7 @@
 #include "units/npc/archetypes/RangedInstantRayUnit.h"
 #include "units/npc/archetypes/RangedSeekerUnit.h"
 #include "units/npc/archetypes/RangedSeekerRayDrainUnit.h"
+#include "units/npc/archetypes/MeleeBasicRangedSeekerDotSelfBuffUnit.h"
 #include "units/npc/controllers/BasicUnitController.h"
 
 namespace {
@@ -393,6 +395,40 @@ TEST_F(RangedShotsTest, ADrainHitsOnEveryTickAndHealsItsCasterByItsShareOfTheDam
         Platform::Object::Destroy(dummy->GetGameObject());
         Platform::Engine::Step(Dt);
     }
+}
+
+TEST_F(RangedShotsTest, APoisonShotPoisonsTheEnemiesItDamagesButDoesNotKill) {
+    ApplicableEffectManager::Setup();
+    MeleeBasicUnit* tough = Dummy({4, 0, 0});
+    MeleeBasicUnit* frail = MakeNpcMeleeUnit({.Name = "Frail", .Team = Teams::PlayerTeam, .Position = {4, 0, 0.5f}, .Health = 5});
+    frail->Attacks.front().SetCurrentCooldown(1e6f);
+    BasicUnitController::Instance()->AddEntity(*frail);
+    auto* unit = MakeNpcUnit<MeleeBasicRangedSeekerDotSelfBuffUnit>({.Name = "Poisoner", .Range = 8.0f}, [&](MeleeBasicRangedSeekerDotSelfBuffUnit& u) {
+        auto& d = u.RangedSeekerDot.Definition;
+        d.Basic = {Skills::SkillCastPositionChooserType::AnyPosition, 30.0f, 5, false};
+        d.Attack = {8.0f, 0.0f, 10.0f, 1.5f, {}};
+        d.Projectile.Line = Platform::ObjectRef<Platform::GameObject>(line);
+        d.Dot.Damage = 2.0f;
+        d.Dot.Duration = 3.0f;
+        d.Dot.DamageInterval = 1.0f;
+        d.Cast.Animation.AnimationName = "Attack";
+        d.Cast.Animation.ClipName = "Attack";
+        d.Cast.HasSfx = true;
+        d.Cast.Sfx = "Hiss";
+        u.Buff.SetCurrentCooldown(1e6f);
+    });
+    EXPECT_EQ(unit->RangedSeekerDot.UniqueComponentTypeId(), 190);
+    BasicUnitController::Instance()->AddEntity(*unit);
+    ASSERT_TRUE(StepUntilLaunches(1));
+    EXPECT_EQ(projectiles->Launches[0].ProjectileKind, Kind::Seeker);
+    ASSERT_FALSE(level->Presentation.Sounds.empty());
+    EXPECT_EQ(level->Presentation.Sounds.front(), "Hiss") << "the poison shot plays its cast sound";
+    EXPECT_TRUE(projectiles->Hit(0));
+    EXPECT_FLOAT_EQ(tough->BasicComponents.Alive.Health.CurrentValue, 990.0f);
+    EXPECT_EQ(tough->BasicComponents.Effects.Dots.size(), 1u) << "damaged and alive: poisoned";
+    EXPECT_TRUE(frail->BasicComponents.Effects.Dots.empty()) << "killed by the impact: no poison";
+    Platform::Engine::Reset();
+    ApplicableEffectManager::Release();
 }
 
 }  // namespace

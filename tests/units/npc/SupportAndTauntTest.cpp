@@ -12,6 +12,7 @@
 #include "units/core/combat/AttributeUtil.h"
 #include "units/core/combat/CombatUtil.h"
 #include "units/core/effects/ApplicableEffectManager.h"
+#include "units/core/combat/StatusUtil.h"
 #include "units/core/entities/EntityStatus.h"
 #include "units/core/skills/SkillUtil.h"
 #include "units/npc/archetypes/MeleeBasicUnit.h"
@@ -246,6 +247,36 @@ TEST_F(SupportAndTauntTest, TheTauntForcesItsUnitOntoTheAttackerAndTauntsTheEnem
     EXPECT_EQ(bystander->BasicComponents.Combatant.CurrentTarget.Get(), unit);
     EXPECT_EQ(taunter->BasicComponents.Effects.CurrentTaunt, nullptr) << "a unit with a taunt of its own is never taunted";
     EXPECT_EQ(unit->BasicComponents.Combatant.CurrentTarget.Get(), attacker) << "the forced target stays after the cast";
+}
+
+TEST_F(SupportAndTauntTest, TheTauntsEndWhenTheirTaunterDies) {
+    MeleeBasicUnit* ally = Idle("Ally", Teams::HeroesTeam, {-3, 0, 0});
+    MeleeBasicUnit* attacker = Idle("Attacker", Teams::PlayerTeam, {2, 0, 0});
+    MeleeBasicUnit* bystander = Idle("Bystander", Teams::PlayerTeam, {0, 0, 2});
+    MeleeBasicUnit* elsewhere = Idle("Elsewhere", Teams::PlayerTeam, {-8, 0, 0});
+    ally->BasicComponents.Attributes.Health->DeltaChange = -40.0f;
+    CombatUtil::SetCurrentTarget(attacker->BasicComponents.Combatant, ally);
+    const std::vector<IEntity*> table = {ally, attacker, bystander};
+    TankUtil::Units = &table;
+    auto* unit = Caster<TauntSkillComponent>([](TauntSkillDefinition& d) {
+        Shape(d);
+        d.Attack = {5.0f, 0.0f, 0.0f, 4.0f, {}};
+        d.EffectToApply.Duration = 30.0f;
+    });
+    unit->Held.SetCurrentCooldown(1e6f);
+    unit->Held.Cast();
+    for (int f = 0; f < 200 && unit->Held.IsCasting(); ++f) Step(1, Dt);
+    ASSERT_NE(attacker->BasicComponents.Effects.CurrentTaunt, nullptr);
+    ASSERT_NE(bystander->BasicComponents.Effects.CurrentTaunt, nullptr);
+    // A taunt held by another unit's taunter is not this taunter's to end.
+    ApplicableEffectManager::ApplyTaunt(elsewhere->BasicComponents.Effects, ally, TauntEffect{1.0f, 30.0f, {}});
+    ASSERT_NE(elsewhere->BasicComponents.Effects.CurrentTaunt, nullptr);
+    AttributeUtil::SetAttributeCurrentValue(unit->BasicComponents.Attributes, AttributeType::Health, 0.0f);
+    Step(2, Dt);
+    EXPECT_EQ(attacker->BasicComponents.Effects.CurrentTaunt, nullptr);
+    EXPECT_EQ(bystander->BasicComponents.Effects.CurrentTaunt, nullptr);
+    EXPECT_FALSE(StatusUtil::HasStatus(bystander->BasicComponents.Status, EntityStatus::Taunted));
+    EXPECT_NE(elsewhere->BasicComponents.Effects.CurrentTaunt, nullptr) << "its target is another unit";
 }
 
 }  // namespace

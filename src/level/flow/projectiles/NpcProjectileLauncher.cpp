@@ -23,7 +23,10 @@ public:
 
     bool CheckProjectileCollision(SeekerProjectile& p) override { return Tell(NpcProjectileKind::Seeker, p); }
     bool CheckProjectileCollision(ArcSeekerProjectile& p) override { return Tell(NpcProjectileKind::ArcSeeker, p); }
-    bool CheckProjectileCollision(LineProjectile& p) override { return Tell(NpcProjectileKind::Line, p); }
+    // Each line keeps its own hit set, so lines in flight at once never share one.
+    bool CheckProjectileCollision(LineProjectile& p) override {
+        return Skill != nullptr && Skill->CheckLineCollision(p.GetGameObject()->GetTransform().Position(), p.HittedEntities);
+    }
     bool CheckProjectileCollision(ArcExplosiveProjectile& p) override { return Tell(NpcProjectileKind::ArcExplosive, p); }
 
     INpcProjectileSkill* Skill;
@@ -80,6 +83,23 @@ bool NpcProjectileLauncher::LaunchArcExplosive(Platform::GameObject& projectileT
     auto* projectile = projectileTemplate.GetComponent<ArcExplosiveProjectile>();
     return projectile != nullptr &&
            ProjectileController::LaunchArcExplosiveProjectile(projectile->UniqueId(), BridgeOf(skill), from, to, casterScale) != nullptr;
+}
+
+bool NpcProjectileLauncher::LaunchArcExplosiveWithMidPoint(Platform::GameObject& projectileTemplate, INpcProjectileSkill& skill,
+                                                           Platform::Vector3 from, Platform::Vector3 middle, Platform::Vector3 to,
+                                                           Platform::Vector3 casterScale) {
+    if (!ProjectileController::IsSetup()) return false;
+    auto* projectile = projectileTemplate.GetComponent<ArcExplosiveProjectile>();
+    return projectile != nullptr && ProjectileController::LaunchArcExplosiveProjectileWithMidPoint(projectile->UniqueId(), BridgeOf(skill), from, middle,
+                                                                                                  to, casterScale) != nullptr;
+}
+
+bool NpcProjectileLauncher::LaunchLine(Platform::GameObject& projectileTemplate, INpcProjectileSkill& skill, Platform::Vector3 from,
+                                       Platform::Vector3 direction, float range, Platform::Vector3 casterScale) {
+    if (!ProjectileController::IsSetup()) return false;
+    auto* projectile = projectileTemplate.GetComponent<LineProjectile>();
+    return projectile != nullptr &&
+           ProjectileController::LaunchLineProjectile(projectile->UniqueId(), BridgeOf(skill), from, direction, range, casterScale) != nullptr;
 }
 
 float NpcProjectileLauncher::FlightDuration(Platform::GameObject& arcExplosiveTemplate) {

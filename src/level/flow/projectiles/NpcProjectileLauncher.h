@@ -31,6 +31,10 @@ public:
                       Platform::Transform& target, Platform::Vector3 from, Platform::Vector3 casterScale) override;
     bool LaunchArcExplosive(Platform::GameObject& projectileTemplate, Unit::Npc::INpcProjectileSkill& skill, Platform::Vector3 from,
                             Platform::Vector3 to, Platform::Vector3 casterScale) override;
+    bool LaunchArcExplosiveWithMidPoint(Platform::GameObject& projectileTemplate, Unit::Npc::INpcProjectileSkill& skill, Platform::Vector3 from,
+                                        Platform::Vector3 middle, Platform::Vector3 to, Platform::Vector3 casterScale) override;
+    bool LaunchLine(Platform::GameObject& projectileTemplate, Unit::Npc::INpcProjectileSkill& skill, Platform::Vector3 from,
+                    Platform::Vector3 direction, float range, Platform::Vector3 casterScale) override;
     float FlightDuration(Platform::GameObject& arcExplosiveTemplate) override;
     void Bake(Unit::Npc::NpcProjectileKind kind, Platform::GameObject& projectileTemplate, int quantity) override;
     void Forget(Unit::Npc::INpcProjectileSkill& skill) override;

@@ -71,6 +71,17 @@ void ForEachBinding(AttributeComponent& c, F&& f) {
     }
 }
 
+void StartChangeWindows(AttributeComponent& component) {
+    // The values a unit starts with are not a change: without this its first update would count its
+    // whole health as healed, hiding any loss in its first window.
+    ForEachBinding(component, [&component](const Binding& b) {
+        if (Attribute* a = component.*b.Live) {
+            a->LastKnowValue = a->CurrentValue;
+            a->DeltaChange = 0.0f;
+        }
+    });
+}
+
 Attribute* AttributeComponent::*LiveOf(AttributeType type) {
     switch (type) {
         case AttributeType::AttackPower: return &AttributeComponent::AttackPower;
@@ -145,7 +156,9 @@ void AttributeUtil::Setup(AttributeComponent& component) {
     }
     if (auto* m = component.MovementComponent) component.Speed = &m->Speed;
     ForEachBinding(component, [&component](const Binding& b) { component.*b.Cache = Attribute{}; });
+    StartChangeWindows(component);
 }
+
 
 void AttributeUtil::CacheOriginalAttributes(AttributeComponent& component) {
     ForEachBinding(component, [&component](const Binding& b) { Copy(component.*b.Cache, *(component.*b.Live)); });
@@ -154,6 +167,7 @@ void AttributeUtil::CacheOriginalAttributes(AttributeComponent& component) {
 
 void AttributeUtil::ResetAttributesToOriginal(AttributeComponent& component) {
     ForEachBinding(component, [&component](const Binding& b) { Copy(*(component.*b.Live), component.*b.Cache); });
+    StartChangeWindows(component);
 }
 
 void AttributeUtil::ReleaseComponent(AttributeComponent& component) {
@@ -358,6 +372,7 @@ void AttributeUtil::ScaleLevel(AttributeComponent& component, int level) {
         a->CurrentValue = value;
         a->DefaultValue = value;
     }
+    StartChangeWindows(component);
 }
 
 void AttributeUtil::UpdateLevel(AttributeComponent& component, int level) {

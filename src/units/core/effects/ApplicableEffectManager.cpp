@@ -23,7 +23,6 @@
 #include "units/core/entities/EntityStatus.h"
 #include "units/core/entities/IEntityController.h"
 #include "units/core/entities/IUnitComponent.h"
-#include "units/core/entities/IUnitRegister.h"
 #include "units/core/entities/MovementComponent.h"
 #include "units/core/entities/DummyReferencesComponent.h"
 #include "units/core/combat/DummyUtil.h"
@@ -664,20 +663,25 @@ void ApplicableEffectManager::RemoveTaunt(ApplicableEffectComponent& c) {
 
 void ApplicableEffectManager::StopTaunt(IEntity& entity) {
     auto* taunter = entity.GetEntityComponent<IUnitComponent>(EntityComponentIds::UnitComponent);
-    if (taunter == nullptr || IUnitRegister::Current == nullptr) return;
+    if (taunter == nullptr) return;
     const Teams team = taunter->GetTeam();
-    // The removals change no register entry, so the walk may end taunts as it goes.
-    std::vector<ApplicableEffectComponent*> ending;
-    IUnitRegister::Current->AllEntities().ExecuteOnAll([&](IUnitComponent* other) {
-        IEntity* unit = other->Entity();
-        if (unit == nullptr || !TeamUtil::IsEnemy(team, other->GetTeam())) return;
-        auto* effects = unit->GetEntityComponent<ApplicableEffectComponent>(EntityComponentIds::ApplicableEffectComponent);
+    // The taunted are found among the components whose effects this manager runs, not through the
+    // unit register: a unit taken in by a controller without being spawned is never registered, and
+    // its taunts must end all the same. The removals change no entry of the list.
+    static std::vector<ApplicableEffectComponent*> ending;
+    ending.clear();
+    for (ApplicableEffectComponent* effects : _components) {
+        if (effects->CurrentTaunt == nullptr) continue;
+        IEntity* unit = effects->Entity();
+        auto* other = unit != nullptr ? unit->GetEntityComponent<IUnitComponent>(EntityComponentIds::UnitComponent) : nullptr;
+        if (other == nullptr || !TeamUtil::IsEnemy(team, other->GetTeam())) continue;
         auto* combatant = unit->GetEntityComponent<CombatantComponent>(EntityComponentIds::CombatantComponent);
-        if (effects == nullptr || effects->CurrentTaunt == nullptr || combatant == nullptr) return;
+        if (combatant == nullptr) continue;
         Entity* current = combatant->CurrentTarget.Get();
         if (current == nullptr || current->Id() == entity.Id()) ending.push_back(effects);
-    });
+    }
     for (ApplicableEffectComponent* effects : ending) RemoveTaunt(*effects);
+    ending.clear();
 }
 
 // ---- team change

@@ -528,20 +528,31 @@ bool SkillUtil::FindNearestAlly(IEntity& entity, Components::CombatantComponent&
 
 IEntity* SkillUtil::GetNearestAllyWithBehaviour(IEntity& entity, const std::vector<Behaviour>& behaviours, Platform::Vector3 position,
                                                 float range) {
-    Queries::QueryResult<IEntity*> result(4);
+    // One buffer for every call (main thread only): the flee asks this of every hurt unit each choice,
+    // and a list per call would allocate every time.
+    static Queries::QueryResult<IEntity*> result(4);
+    result.Data.Clear();
+    result.StopQuery = false;
     CombatUtil::GetAlliesInArea(entity, position, range, result, false);
-    for (int i = 0; i < result.Data.Count; ++i) {
+    IEntity* found = nullptr;
+    for (int i = 0; i < result.Data.Count && found == nullptr; ++i) {
         auto* ai = result.Data[i]->GetEntityComponent<AIComponent>(EntityComponentIds::AIComponent);
-        if (ai != nullptr && std::find(behaviours.begin(), behaviours.end(), ai->Bahviour) != behaviours.end()) return result.Data[i];
+        if (ai != nullptr && std::find(behaviours.begin(), behaviours.end(), ai->Bahviour) != behaviours.end()) found = result.Data[i];
     }
-    return nullptr;
+    result.Data.Clear();
+    result.StopQuery = false;
+    return found;
 }
 
 IEntity* SkillUtil::GetNearestAllyWithConstraint(IEntity& entity, Platform::Vector3 position, std::uint32_t constraint, float range) {
-    Queries::QueryResult<IEntity*> result(4);
+    static Queries::QueryResult<IEntity*> result(4);  // reused, as above
+    result.Data.Clear();
+    result.StopQuery = false;
     CombatUtil::GetAlliesInArea(entity, position, range, result, false);
-    if (result.Data.Count == 0) return nullptr;
-    return GetNearestWithFlag(position, result, constraint);
+    IEntity* found = result.Data.Count == 0 ? nullptr : GetNearestWithFlag(position, result, constraint);
+    result.Data.Clear();
+    result.StopQuery = false;
+    return found;
 }
 
 IEntity* SkillUtil::GetNearestWithFlag(Platform::Vector3 position, const Queries::QueryResult<IEntity*>& result, std::uint32_t constraint) {

@@ -29,6 +29,28 @@
 #include "units/npc/archetypes/RangedSeekerUnit.h"
 #include "units/npc/archetypes/RangedSeekerRayDrainSummonUnit.h"
 #include "units/npc/archetypes/RangedSeekerRayDrainUnit.h"
+#include "units/npc/archetypes/MeleeMoveLineUnit.h"
+#include "units/npc/archetypes/RangedCastedLineUnit.h"
+#include "units/npc/archetypes/MeleeBasicHealerCastedLineUnit.h"
+#include "units/npc/archetypes/MeleeBasicHealerSelfBuffCastedLineUnit.h"
+#include "units/npc/archetypes/MeleeBasicHealerSelfBuffHealthBasedConstraintBuffUnit.h"
+#include "units/npc/archetypes/MeleeBasicHealerSelfBuffHealthBasedConstraintBuffCastedLineUnit.h"
+#include "units/npc/archetypes/RangedSeekerCastedAreaContinuousUnit.h"
+#include "units/npc/archetypes/RangedSeekerRayDrainCastedAreaContinuousUnit.h"
+#include "units/npc/archetypes/RangedSeekerRayDrainSummonCastedAreaContinuousUnit.h"
+#include "units/npc/archetypes/RangedSeekerHealerAreaHealUnit.h"
+#include "units/npc/archetypes/RangedSeekerHealerSelfBuffAreaHealUnit.h"
+#include "units/npc/archetypes/NecromancerBoss.h"
+#include "units/npc/archetypes/RangedInstantRayHealingSummonUnit.h"
+#include "units/npc/archetypes/RangedInstantRaySelfBuffHealingSummonUnit.h"
+#include "units/npc/archetypes/RangedInstantRaySelfBuffSummonHealingSummonUnit.h"
+#include "units/npc/archetypes/MeleeBasicRangedSeekerDotSelfBuffBlinkExplodeUnit.h"
+#include "units/npc/archetypes/MeleeBasicRangedSeekerDotSelfBuffUnit.h"
+#include "units/npc/archetypes/MeleeBasicBlinkExplodeUnit.h"
+#include "units/npc/archetypes/MeleeBasicSelfBuffBlinkExplodeUnit.h"
+#include "units/npc/archetypes/RangedSeekerHealerSelfBuffChainHealAreaHealUnit.h"
+#include "units/npc/archetypes/RangedSeekerHealerSelfBuffChainHealUnit.h"
+#include "units/npc/archetypes/RangedLineMultipleLineAboveUnit.h"
 
 namespace Corvane::Gameplay::Unit::Npc {
 
@@ -204,6 +226,7 @@ void ReadBomb(const Json& v, PlaceBombAttackComponent& skill) {
     ReadAnimation(Member(v, "Cast"), skill.Definition.Cast);
 }
 
+// Also the healing summon's reader: its definition is the summon's.
 void ReadSummon(const Json& v, SummonEntityComponent& skill) {
     if (!v.is_object()) throw TemplateFieldError("a summon expects an object");
     auto& d = skill.Definition;
@@ -271,6 +294,170 @@ void ReadVehicle(const Json& v, VehicleSkillComponent& skill) {
     ReadIf(v, "MaxDistance", skill.Definition.MaxDistance);
     ReadIf(v, "MinDistance", skill.Definition.MinDistance);
     if (skill.Definition.MinDistance > skill.Definition.MaxDistance) throw TemplateFieldError("MinDistance exceeds MaxDistance");
+}
+
+// The warm-up skills: {"TimeCasting" or "WarmupDuration", "WarmUp": {...}, "Cast": {...}, ...}.
+void ReadWarmUpPhases(const Json& v, AnimationSkillDefinitionWrapper& warmUp, AnimationSkillDefinitionWrapper& cast) {
+    if (!Member(v, "WarmUp").is_null()) ReadAnimation(Member(v, "WarmUp"), warmUp);
+    ReadAnimation(Member(v, "Cast"), cast);
+}
+
+void ReadWarmUpSeconds(const Json& v, const char* name, float& seconds) {
+    ReadIf(v, name, seconds);
+    if (seconds < 0.0f) throw TemplateFieldError(std::string(name) + " cannot be negative");
+}
+
+void ReadCastedArea(const Json& v, RangedCastedAreaContinuousAttackComponent& skill) {
+    if (!v.is_object()) throw TemplateFieldError("a warmed-up area expects an object");
+    auto& d = skill.Definition;
+    ReadIf(v, "SpecificComponentId", skill.SpecificComponentId);
+    ReadBasic(v, d.Basic);
+    ReadOffensive(v, d.Attack);
+    ReadTicks(v, d.Ticks);
+    ReadWarmUpSeconds(v, "TimeCasting", d.TimeCasting);
+    ReadWarmUpPhases(v, d.WarmUp, d.Cast);
+}
+
+void ReadCastedLine(const Json& v, RangedCastedLineAttackComponent& skill) {
+    if (!v.is_object()) throw TemplateFieldError("a warmed-up line expects an object");
+    auto& d = skill.Definition;
+    ReadIf(v, "SpecificComponentId", skill.SpecificComponentId);
+    ReadBasic(v, d.Basic);
+    ReadOffensive(v, d.Attack);
+    ReadWarmUpSeconds(v, "TimeCasting", d.TimeCasting);
+    ReadWarmUpPhases(v, d.WarmUp, d.Cast);
+}
+
+void ReadWarmupInstantDamage(const Json& v, WarmupAoEInstantDamageComponent& skill) {
+    if (!v.is_object()) throw TemplateFieldError("a warmed-up circle expects an object");
+    auto& d = skill.Definition;
+    ReadIf(v, "SpecificComponentId", skill.SpecificComponentId);
+    ReadBasic(v, d.Basic);
+    ReadOffensive(v, d.Attack);
+    ReadWarmUpSeconds(v, "WarmupDuration", d.WarmupDuration);
+    ReadWarmUpPhases(v, d.WarmUp, d.Cast);
+}
+
+void ReadWarmupMoveLine(const Json& v, WarmupMoveLineComponent& skill) {
+    if (!v.is_object()) throw TemplateFieldError("a charge expects an object");
+    auto& d = skill.Definition;
+    ReadIf(v, "SpecificComponentId", skill.SpecificComponentId);
+    ReadBasic(v, d.Basic);
+    ReadOffensive(v, d.Attack);
+    ReadIf(v, "DamageInterval", d.DamageInterval);
+    ReadIf(v, "SpeedMultiplier", d.SpeedMultiplier);
+    ReadWarmUpSeconds(v, "WarmupDuration", d.WarmupDuration);
+    ReadWarmUpPhases(v, d.WarmUp, d.Cast);
+}
+
+void ReadMultipleAbove(const Json& v, RangedMultipleLineAboveProjectileComponent& skill) {
+    if (!v.is_object()) throw TemplateFieldError("projectiles from above expect an object");
+    auto& d = skill.Definition;
+    ReadBasic(v, d.Basic);
+    ReadOffensive(v, d.Attack);
+    ReadIf(v, "ProjectileHeight", d.ProjectileHeight);
+    ReadIf(v, "ProjectileCount", d.ProjectileCount);
+    ReadIf(v, "ProjectileInterval", d.ProjectileInterval);
+    if (d.ProjectileCount < 0) throw TemplateFieldError("ProjectileCount cannot be negative");
+    ReadAnimation(Member(v, "Cast"), d.Cast);
+}
+
+void ReadChainHeal(const Json& v, RangedRayChainHealComponent& skill) {
+    if (!v.is_object()) throw TemplateFieldError("a chain heal expects an object");
+    auto& d = skill.Definition;
+    ReadIf(v, "SpecificComponentId", skill.SpecificComponentId);
+    ReadBasic(v, d.Basic);
+    ReadIf(v, "Range", d.Healing.Range);
+    ReadIf(v, "MinimumRange", d.Healing.MinimumRange);
+    ReadIf(v, "Amount", d.Healing.Amount);
+    ReadIf(v, "StartWidth", d.Healing.Gfx.StartWidth);
+    ReadIf(v, "EndWidth", d.Healing.Gfx.EndWidth);
+    ReadTicks(v, d.Ticks);
+    ReadAnimation(Member(v, "Cast"), d.Cast);
+}
+
+void ReadConstraints(const Json& v, ConstraintEffect& effect) {
+    if (v.is_null()) return;
+    if (!v.is_object()) throw TemplateFieldError("a constraint effect expects an object");
+    ReadIf(v, "Chance", effect.Chance);
+    ReadIf(v, "Duration", effect.Duration);
+    ReadIf(v, "WillRemoveAllDebuffs", effect.WillRemoveAllDebuffs);
+    const Json& removed = Member(v, "ConstraintsToRemove");
+    if (removed.is_null()) return;
+    if (!removed.is_array()) throw TemplateFieldError("ConstraintsToRemove expects a list of flags");
+    effect.ConstraintsToRemove.clear();
+    for (const Json& flag : removed) Read(flag, effect.ConstraintsToRemove.emplace_back());
+}
+
+void ReadBlink(const Json& v, RangedBlinkAttackComponent& skill) {
+    if (!v.is_object()) throw TemplateFieldError("a blink expects an object");
+    auto& d = skill.Definition;
+    ReadIf(v, "SpecificComponentId", skill.SpecificComponentId);
+    ReadBasic(v, d.Basic);
+    ReadOffensive(v, d.Attack);
+    ReadWarmUpSeconds(v, "WarmUpTime", d.WarmUpTime);
+    ReadIf(v, "WarmUpStealth", d.WarmUpStealth);
+    ReadConstraints(Member(v, "WarmUpConstraints"), d.WarmUpConstraints);
+    ReadAnimation(Member(v, "Cast"), d.Cast);
+    if (!Member(v, "Strike").is_null()) ReadAnimation(Member(v, "Strike"), d.Strike);
+}
+
+void ReadSeekerDot(const Json& v, RangedSeekerDotAttackComponent& skill) {
+    if (!v.is_object()) throw TemplateFieldError("a poison shot expects an object");
+    auto& d = skill.Definition;
+    ReadIf(v, "SpecificComponentId", skill.SpecificComponentId);
+    ReadBasic(v, d.Basic);
+    ReadOffensive(v, d.Attack);
+    ReadIf(v, "Index", d.Index);
+    ReadIf(v, "CanMoveWhileCasting", d.CanMoveWhileCasting);
+    const Json& dot = Member(v, "Dot");
+    if (!dot.is_null()) {
+        if (!dot.is_object()) throw TemplateFieldError("Dot expects an object");
+        ReadIf(dot, "Chance", d.Dot.Chance);
+        ReadIf(dot, "Damage", d.Dot.Damage);
+        ReadIf(dot, "Duration", d.Dot.Duration);
+        ReadIf(dot, "DamageInterval", d.Dot.DamageInterval);
+        if (d.Dot.DamageInterval <= 0.0f) throw TemplateFieldError("a DoT's DamageInterval must be above 0");
+    }
+    ReadAnimation(Member(v, "Cast"), d.Cast);
+}
+
+void ReadFlee(const Json& v, FleeToBetterPosition& skill) {
+    if (!v.is_object()) throw TemplateFieldError("a flee expects an object");
+    auto& d = skill.Definition;
+    ReadIf(v, "PositionChooserType", d.PositionChooser);
+    ReadIf(v, "MinimumRange", d.MinimumRange);
+    ReadIf(v, "RangeToLook", d.RangeToLook);
+    const Json& roles = Member(v, "GoCloserTo");
+    if (roles.is_null()) return;
+    if (!roles.is_array()) throw TemplateFieldError("GoCloserTo expects a list of roles");
+    d.GoCloserTo.clear();
+    for (const Json& role : roles) Read(role, d.GoCloserTo.emplace_back());
+}
+
+void ReadConstraintBuff(const Json& v, ConstraintBuffAttackComponent& skill) {
+    if (!v.is_object()) throw TemplateFieldError("a constraint buff expects an object");
+    auto& d = skill.Definition;
+    ReadIf(v, "SpecificComponentId", skill.SpecificComponentId);
+    ReadBasic(v, d.Basic);
+    ReadIf(v, "HealthThreshold", d.HealthThreshold);
+    ReadIf(v, "Range", d.Range);
+    ReadIf(v, "MinimumRange", d.MinimumRange);
+    ReadConstraints(v, d.ConstraintEffect);
+    ReadAnimation(Member(v, "Cast"), d.Cast);
+}
+
+void ReadCastedHeal(const Json& v, CastedAreaHealComponent& skill) {
+    if (!v.is_object()) throw TemplateFieldError("an area heal expects an object");
+    auto& d = skill.Definition;
+    ReadIf(v, "SpecificComponentId", skill.SpecificComponentId);
+    ReadBasic(v, d.Basic);
+    ReadIf(v, "Range", d.Healing.Range);
+    ReadIf(v, "MinimumRange", d.Healing.MinimumRange);
+    ReadIf(v, "Radius", d.Healing.Radius);
+    ReadIf(v, "Amount", d.Healing.Amount);
+    ReadWarmUpSeconds(v, "WarmUpTime", d.WarmUpTime);
+    ReadWarmUpPhases(v, d.WarmUp, d.Cast);
 }
 
 template <class Skill, class Reader>
@@ -385,6 +572,106 @@ void NpcTemplateTypes::Register() {
     WithAttacks(RegisterUnit<RangedInstantRaySelfBuffSummonUnit>("RangedInstantRaySelfBuffSummonUnit")
                     .Custom("Buff", [](RangedInstantRaySelfBuffSummonUnit& u, const Json& v) { ReadBuff(v, u.Buff); })
                     .Custom("Summons", [](RangedInstantRaySelfBuffSummonUnit& u, const Json& v) { ReadList(v, "Summons", u.Summons, ReadSummon); }));
+
+    RegisterUnit<MeleeMoveLineUnit>("MeleeMoveLineUnit")
+        .Custom("Attacks", [](MeleeMoveLineUnit& u, const Json& v) { ReadAttacks(v, u.Attacks); })
+        .Custom("WarmupMoveLine", [](MeleeMoveLineUnit& u, const Json& v) { ReadWarmupMoveLine(v, u.WarmupMoveLine); });
+    RegisterUnit<RangedCastedLineUnit>("RangedCastedLineUnit").Custom("CastedLine", [](RangedCastedLineUnit& u, const Json& v) {
+        ReadCastedLine(v, u.CastedLine);
+    });
+    RegisterUnit<MeleeBasicHealerCastedLineUnit>("MeleeBasicHealerCastedLineUnit")
+        .Custom("Attacks", [](MeleeBasicHealerCastedLineUnit& u, const Json& v) { ReadAttacks(v, u.Attacks); })
+        .Custom("Heal", [](MeleeBasicHealerCastedLineUnit& u, const Json& v) { ReadHeal(v, u.Heal); })
+        .Custom("CastedLine", [](MeleeBasicHealerCastedLineUnit& u, const Json& v) { ReadCastedLine(v, u.CastedLine); });
+    RegisterUnit<MeleeBasicHealerSelfBuffCastedLineUnit>("MeleeBasicHealerSelfBuffCastedLineUnit")
+        .Custom("Attacks", [](MeleeBasicHealerSelfBuffCastedLineUnit& u, const Json& v) { ReadAttacks(v, u.Attacks); })
+        .Custom("Heal", [](MeleeBasicHealerSelfBuffCastedLineUnit& u, const Json& v) { ReadHeal(v, u.Heal); })
+        .Custom("Buff", [](MeleeBasicHealerSelfBuffCastedLineUnit& u, const Json& v) { ReadBuff(v, u.Buff); })
+        .Custom("CastedLine", [](MeleeBasicHealerSelfBuffCastedLineUnit& u, const Json& v) { ReadCastedLine(v, u.CastedLine); });
+    RegisterUnit<MeleeBasicHealerSelfBuffHealthBasedConstraintBuffUnit>("MeleeBasicHealerSelfBuffHealthBasedConstraintBuffUnit")
+        .Custom("Attacks", [](MeleeBasicHealerSelfBuffHealthBasedConstraintBuffUnit& u, const Json& v) { ReadAttacks(v, u.Attacks); })
+        .Custom("Heal", [](MeleeBasicHealerSelfBuffHealthBasedConstraintBuffUnit& u, const Json& v) { ReadHeal(v, u.Heal); })
+        .Custom("Buff", [](MeleeBasicHealerSelfBuffHealthBasedConstraintBuffUnit& u, const Json& v) { ReadBuff(v, u.Buff); })
+        .Custom("ConstraintBuff",
+                [](MeleeBasicHealerSelfBuffHealthBasedConstraintBuffUnit& u, const Json& v) { ReadConstraintBuff(v, u.ConstraintBuff); });
+    RegisterUnit<MeleeBasicHealerSelfBuffHealthBasedConstraintBuffCastedLineUnit>("MeleeBasicHealerSelfBuffHealthBasedConstraintBuffCastedLineUnit")
+        .Custom("Attacks", [](MeleeBasicHealerSelfBuffHealthBasedConstraintBuffCastedLineUnit& u, const Json& v) { ReadAttacks(v, u.Attacks); })
+        .Custom("Heal", [](MeleeBasicHealerSelfBuffHealthBasedConstraintBuffCastedLineUnit& u, const Json& v) { ReadHeal(v, u.Heal); })
+        .Custom("Buff", [](MeleeBasicHealerSelfBuffHealthBasedConstraintBuffCastedLineUnit& u, const Json& v) { ReadBuff(v, u.Buff); })
+        .Custom("ConstraintBuff",
+                [](MeleeBasicHealerSelfBuffHealthBasedConstraintBuffCastedLineUnit& u, const Json& v) { ReadConstraintBuff(v, u.ConstraintBuff); })
+        .Custom("CastedLine",
+                [](MeleeBasicHealerSelfBuffHealthBasedConstraintBuffCastedLineUnit& u, const Json& v) { ReadCastedLine(v, u.CastedLine); });
+    WithAttacks(RegisterUnit<RangedSeekerCastedAreaContinuousUnit>("RangedSeekerCastedAreaContinuousUnit")
+                    .Custom("CastedArea", [](RangedSeekerCastedAreaContinuousUnit& u, const Json& v) { ReadCastedArea(v, u.CastedArea); }));
+    WithAttacks(RegisterUnit<RangedSeekerRayDrainCastedAreaContinuousUnit>("RangedSeekerRayDrainCastedAreaContinuousUnit")
+                    .Custom("Drain", [](RangedSeekerRayDrainCastedAreaContinuousUnit& u, const Json& v) { ReadDrain(v, u.Drain); })
+                    .Custom("CastedArea", [](RangedSeekerRayDrainCastedAreaContinuousUnit& u, const Json& v) { ReadCastedArea(v, u.CastedArea); }));
+    WithAttacks(RegisterUnit<RangedSeekerRayDrainSummonCastedAreaContinuousUnit>("RangedSeekerRayDrainSummonCastedAreaContinuousUnit")
+                    .Custom("Drain", [](RangedSeekerRayDrainSummonCastedAreaContinuousUnit& u, const Json& v) { ReadDrain(v, u.Drain); })
+                    .Custom("Summon", [](RangedSeekerRayDrainSummonCastedAreaContinuousUnit& u, const Json& v) { ReadSummon(v, u.Summon); })
+                    .Custom("CastedArea",
+                            [](RangedSeekerRayDrainSummonCastedAreaContinuousUnit& u, const Json& v) { ReadCastedArea(v, u.CastedArea); }));
+    WithAttacks(RegisterUnit<RangedSeekerHealerAreaHealUnit>("RangedSeekerHealerAreaHealUnit")
+                    .Custom("Heal", [](RangedSeekerHealerAreaHealUnit& u, const Json& v) { ReadHeal(v, u.Heal); })
+                    .Custom("CastedHeal", [](RangedSeekerHealerAreaHealUnit& u, const Json& v) { ReadCastedHeal(v, u.CastedHeal); }));
+    WithAttacks(RegisterUnit<RangedSeekerHealerSelfBuffAreaHealUnit>("RangedSeekerHealerSelfBuffAreaHealUnit")
+                    .Custom("Heal", [](RangedSeekerHealerSelfBuffAreaHealUnit& u, const Json& v) { ReadHeal(v, u.Heal); })
+                    .Custom("Buff", [](RangedSeekerHealerSelfBuffAreaHealUnit& u, const Json& v) { ReadBuff(v, u.Buff); })
+                    .Custom("CastedHeal", [](RangedSeekerHealerSelfBuffAreaHealUnit& u, const Json& v) { ReadCastedHeal(v, u.CastedHeal); }));
+    WithAttacks(RegisterUnit<RangedSeekerHealerSelfBuffChainHealUnit>("RangedSeekerHealerSelfBuffChainHealUnit")
+                    .Custom("Heal", [](RangedSeekerHealerSelfBuffChainHealUnit& u, const Json& v) { ReadHeal(v, u.Heal); })
+                    .Custom("Buff", [](RangedSeekerHealerSelfBuffChainHealUnit& u, const Json& v) { ReadBuff(v, u.Buff); })
+                    .Custom("ChainHeal", [](RangedSeekerHealerSelfBuffChainHealUnit& u, const Json& v) { ReadChainHeal(v, u.ChainHeal); }));
+    WithAttacks(RegisterUnit<RangedSeekerHealerSelfBuffChainHealAreaHealUnit>("RangedSeekerHealerSelfBuffChainHealAreaHealUnit")
+                    .Custom("Heal", [](RangedSeekerHealerSelfBuffChainHealAreaHealUnit& u, const Json& v) { ReadHeal(v, u.Heal); })
+                    .Custom("Buff", [](RangedSeekerHealerSelfBuffChainHealAreaHealUnit& u, const Json& v) { ReadBuff(v, u.Buff); })
+                    .Custom("ChainHeal", [](RangedSeekerHealerSelfBuffChainHealAreaHealUnit& u, const Json& v) { ReadChainHeal(v, u.ChainHeal); })
+                    .Custom("CastedHeal", [](RangedSeekerHealerSelfBuffChainHealAreaHealUnit& u, const Json& v) { ReadCastedHeal(v, u.CastedHeal); }));
+    RegisterUnit<MeleeBasicBlinkExplodeUnit>("MeleeBasicBlinkExplodeUnit")
+        .Custom("Attacks", [](MeleeBasicBlinkExplodeUnit& u, const Json& v) { ReadAttacks(v, u.Attacks); })
+        .Custom("BlinkExplode", [](MeleeBasicBlinkExplodeUnit& u, const Json& v) { ReadBlink(v, u.BlinkExplode); });
+    RegisterUnit<MeleeBasicSelfBuffBlinkExplodeUnit>("MeleeBasicSelfBuffBlinkExplodeUnit")
+        .Custom("Attacks", [](MeleeBasicSelfBuffBlinkExplodeUnit& u, const Json& v) { ReadAttacks(v, u.Attacks); })
+        .Custom("Buff", [](MeleeBasicSelfBuffBlinkExplodeUnit& u, const Json& v) { ReadBuff(v, u.Buff); })
+        .Custom("BlinkExplode", [](MeleeBasicSelfBuffBlinkExplodeUnit& u, const Json& v) { ReadBlink(v, u.BlinkExplode); });
+    RegisterUnit<MeleeBasicRangedSeekerDotSelfBuffUnit>("MeleeBasicRangedSeekerDotSelfBuffUnit")
+        .Custom("Attacks", [](MeleeBasicRangedSeekerDotSelfBuffUnit& u, const Json& v) { ReadAttacks(v, u.Attacks); })
+        .Custom("Buff", [](MeleeBasicRangedSeekerDotSelfBuffUnit& u, const Json& v) { ReadBuff(v, u.Buff); })
+        .Custom("RangedSeekerDot", [](MeleeBasicRangedSeekerDotSelfBuffUnit& u, const Json& v) { ReadSeekerDot(v, u.RangedSeekerDot); });
+    RegisterUnit<MeleeBasicRangedSeekerDotSelfBuffBlinkExplodeUnit>("MeleeBasicRangedSeekerDotSelfBuffBlinkExplodeUnit")
+        .Custom("Attacks", [](MeleeBasicRangedSeekerDotSelfBuffBlinkExplodeUnit& u, const Json& v) { ReadAttacks(v, u.Attacks); })
+        .Custom("Buff", [](MeleeBasicRangedSeekerDotSelfBuffBlinkExplodeUnit& u, const Json& v) { ReadBuff(v, u.Buff); })
+        .Custom("RangedSeekerDot", [](MeleeBasicRangedSeekerDotSelfBuffBlinkExplodeUnit& u, const Json& v) { ReadSeekerDot(v, u.RangedSeekerDot); })
+        .Custom("BlinkExplode", [](MeleeBasicRangedSeekerDotSelfBuffBlinkExplodeUnit& u, const Json& v) { ReadBlink(v, u.BlinkExplode); })
+        .Custom("FleeToBetterPosition",
+                [](MeleeBasicRangedSeekerDotSelfBuffBlinkExplodeUnit& u, const Json& v) { ReadFlee(v, u.FleeToBetterPosition); });
+    WithAttacks(RegisterUnit<RangedInstantRayHealingSummonUnit>("RangedInstantRayHealingSummonUnit")
+                    .Custom("HealingSummon", [](RangedInstantRayHealingSummonUnit& u, const Json& v) {
+                        ReadList(v, "HealingSummon", u.HealingSummon, [](const Json& e, SummonHealingEntityComponent& s) { ReadSummon(e, s); });
+                    }));
+    WithAttacks(RegisterUnit<RangedInstantRaySelfBuffHealingSummonUnit>("RangedInstantRaySelfBuffHealingSummonUnit")
+                    .Custom("Buff", [](RangedInstantRaySelfBuffHealingSummonUnit& u, const Json& v) { ReadBuff(v, u.Buff); })
+                    .Custom("HealingSummon", [](RangedInstantRaySelfBuffHealingSummonUnit& u, const Json& v) {
+                        ReadList(v, "HealingSummon", u.HealingSummon, [](const Json& e, SummonHealingEntityComponent& s) { ReadSummon(e, s); });
+                    }));
+    WithAttacks(RegisterUnit<RangedInstantRaySelfBuffSummonHealingSummonUnit>("RangedInstantRaySelfBuffSummonHealingSummonUnit")
+                    .Custom("Buff", [](RangedInstantRaySelfBuffSummonHealingSummonUnit& u, const Json& v) { ReadBuff(v, u.Buff); })
+                    .Custom("Summons",
+                            [](RangedInstantRaySelfBuffSummonHealingSummonUnit& u, const Json& v) { ReadList(v, "Summons", u.Summons, ReadSummon); })
+                    .Custom("HealingSummon", [](RangedInstantRaySelfBuffSummonHealingSummonUnit& u, const Json& v) {
+                        ReadList(v, "HealingSummon", u.HealingSummon, [](const Json& e, SummonHealingEntityComponent& s) { ReadSummon(e, s); });
+                    }));
+    RegisterUnit<RangedLineMultipleLineAboveUnit>("RangedLineMultipleLineAboveUnit")
+        .Custom("Attacks", [](RangedLineMultipleLineAboveUnit& u, const Json& v) { ReadAttacks(v, u.Attacks); })
+        .Custom("CastedLine", [](RangedLineMultipleLineAboveUnit& u, const Json& v) { ReadCastedLine(v, u.CastedLine); })
+        .Custom("MultipleAbove", [](RangedLineMultipleLineAboveUnit& u, const Json& v) { ReadMultipleAbove(v, u.MultipleAbove); });
+    RegisterUnit<NecromancerBoss>("NecromancerBoss")
+        .Custom("SeekerAttack", [](NecromancerBoss& u, const Json& v) { ReadList(v, "SeekerAttack", u.SeekerAttack, ReadSeeker); })
+        .Custom("WarmupInstantDamage", [](NecromancerBoss& u, const Json& v) { ReadWarmupInstantDamage(v, u.WarmupInstantDamage); })
+        .Custom("SummonEntity", [](NecromancerBoss& u, const Json& v) { ReadSummon(v, u.SummonEntity); })
+        .Custom("WarmupLineProjectile", [](NecromancerBoss& u, const Json& v) { ReadCastedLine(v, u.WarmupLineProjectile); })
+        .Custom("Drain", [](NecromancerBoss& u, const Json& v) { ReadDrain(v, u.Drain); });
 }
 
 }  // namespace Corvane::Gameplay::Unit::Npc

@@ -4,6 +4,10 @@
 #include "platform/engine/Transform.h"
 #include "platform/math/Vector3.h"
 
+namespace Corvane::Gameplay::Collections {
+class CVHash;
+}
+
 namespace Corvane::Gameplay::Unit::Npc {
 
 // The four kinds of projectile the level flies.
@@ -15,6 +19,12 @@ class INpcProjectileSkill {
 public:
     virtual ~INpcProjectileSkill() = default;
     virtual bool CheckProjectileCollision(NpcProjectileKind kind, Platform::Vector3 projectilePosition) = 0;
+    // A line's test: the units that line already hit (its own set, one per line in flight), which the
+    // skill skips and adds to.
+    virtual bool CheckLineCollision(Platform::Vector3 projectilePosition, Collections::CVHash& hitByThisLine) {
+        (void)hitByThisLine;
+        return CheckProjectileCollision(NpcProjectileKind::Line, projectilePosition);
+    }
 };
 
 // What the NPC skills need of the level's projectile service: launches by template, the flight time
@@ -32,6 +42,19 @@ public:
     // An arc explosive projectile from a point onto a point of the ground.
     virtual bool LaunchArcExplosive(Platform::GameObject& projectileTemplate, INpcProjectileSkill& skill, Platform::Vector3 from,
                                     Platform::Vector3 to, Platform::Vector3 casterScale) = 0;
+    // An arc explosive projectile through a middle point (a fall from above: straight down).
+    virtual bool LaunchArcExplosiveWithMidPoint(Platform::GameObject& projectileTemplate, INpcProjectileSkill& skill, Platform::Vector3 from,
+                                                Platform::Vector3 middle, Platform::Vector3 to, Platform::Vector3 casterScale) {
+        (void)middle;
+        return LaunchArcExplosive(projectileTemplate, skill, from, to, casterScale);
+    }
+    // A straight, flat line projectile from a point along a direction over the range; each line tests
+    // its hits through CheckLineCollision with a hit set of its own. Without a line service: false.
+    virtual bool LaunchLine(Platform::GameObject& projectileTemplate, INpcProjectileSkill& skill, Platform::Vector3 from,
+                            Platform::Vector3 direction, float range, Platform::Vector3 casterScale) {
+        (void)projectileTemplate, (void)skill, (void)from, (void)direction, (void)range, (void)casterScale;
+        return false;
+    }
     // The seconds an arc explosive template flies (0: unknown).
     virtual float FlightDuration(Platform::GameObject& arcExplosiveTemplate) = 0;
     // While the scene's pools are baked: the pool of the kind must hold that many more of the template.

@@ -107,6 +107,7 @@ void NpcAttackSkill::OnReachTarget() {
     // From here on the attack runs to its end, whatever becomes of the target (unless the kind says otherwise).
     if (!EndsOnTargetDeathWhileAttacking()) SkillUtil::UnregisterFromTargetDeath(*combatant, _basicSkillDataWrapper.OnTargetChangeDelegate);
     SkillUtil::StartSkillCooldown(*_basicSkillDataWrapper.SkillCaster, _attackSpeed, *this);
+    OnAttackCommitted();
 }
 
 void NpcAttackSkill::OnAnimationEvent(int eventId) {

@@ -72,6 +72,8 @@ protected:
     virtual float EndSpeed() const { return _attackSpeed; }
     // Runs when the unit has reached its place, before the animation starts (the attack speed is read).
     virtual void OnAttackStarted() {}
+    // Runs at the end of the arrival, once the unit faces its target and the cooldown has started.
+    virtual void OnAttackCommitted() {}
     // Whether the target's death still ends the cast once the attack has started.
     virtual bool EndsOnTargetDeathWhileAttacking() const { return false; }
     virtual void ReleaseDefinition() = 0;
@@ -88,7 +90,9 @@ protected:
 
     void SetAttackSpeed();
     void EndSkillCast();
-    void OnAnimationFinished() { EndSkillCast(); }
+    void OnAnimationFinished() { OnAnimationEnded(); }
+    // The end of the cast animation: by default the end of the cast.
+    virtual void OnAnimationEnded() { EndSkillCast(); }
     void OnReachTarget();
     void OnTargetChange(Components::CombatantComponent*) { EndSkillCast(); }
     Platform::Vector3 GetBestPosition();

@@ -26,4 +26,17 @@ void NpcRangedAttackSkill::OnAttackStarted() {
     _targetTransform = Platform::ObjectRef<Platform::Transform>(at);
 }
 
+void NpcRangedAttackSkill::LaunchSeekers(const SeekerSkillDefinitionWrapper& projectile) {
+    Platform::Transform* target = _targetTransform.Get();
+    if (target == nullptr || _projectileHolder == nullptr || _casterTransform == nullptr || INpcProjectiles::Current == nullptr) return;
+    const Platform::Vector3 from = _projectileHolder->Position();
+    const Platform::Vector3 scale = _casterTransform->LocalScale();
+    if (Platform::GameObject* line = projectile.Line.Get()) {
+        INpcProjectiles::Current->LaunchHoming(NpcProjectileKind::Seeker, *line, *this, *target, from, scale);
+    }
+    if (Platform::GameObject* arc = projectile.Arc.Get()) {
+        INpcProjectiles::Current->LaunchHoming(NpcProjectileKind::ArcSeeker, *arc, *this, *target, from, scale);
+    }
+}
+
 }  // namespace Corvane::Gameplay::Unit::Npc

@@ -4,6 +4,7 @@
 #include "platform/engine/Transform.h"
 #include "units/npc/skills/INpcProjectiles.h"
 #include "units/npc/skills/NpcAttackSkill.h"
+#include "units/npc/skills/SeekerSkillDefinitionWrapper.h"
 
 namespace Corvane::Gameplay::Unit::Npc {
 
@@ -28,6 +29,9 @@ protected:
     bool ChecksGfxQuality() const override { return false; }
     float EndSpeed() const override { return 1.0f; }
     void OnAttackStarted() override;
+    // Launches the straight and the arcing homing projectile that are set, from the projectile point
+    // at the target's shooting point.
+    void LaunchSeekers(const SeekerSkillDefinitionWrapper& projectile);
 
     Platform::Transform* _projectileHolder = nullptr;
     Platform::ObjectRef<Platform::Transform> _targetTransform;

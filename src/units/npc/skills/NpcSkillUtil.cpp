@@ -138,6 +138,22 @@ bool NpcSkillUtil::DamageAround(OffensiveSkillDefinitionWrapper& attack, const S
 
 bool NpcSkillUtil::DamageAround(OffensiveSkillDefinitionWrapper& attack, Components::CombatantComponent* combatant,
                                 Components::WorldEntityComponent* world, Skills::TargetSkillDataWrapper& query, Platform::Vector3 center) {
+    return DamageAroundCore(attack, combatant, world, query, center, nullptr);
+}
+
+bool NpcSkillUtil::DamageAroundExcept(OffensiveSkillDefinitionWrapper& attack, const Skills::BasicSkillDataWrapper& unit,
+                                      Skills::TargetSkillDataWrapper& query, Platform::Vector3 center, Collections::CVHash& unitsToIgnore) {
+    return DamageAroundCore(attack, unit.Combatant, unit.WorldEntity, query, center, &unitsToIgnore);
+}
+
+bool NpcSkillUtil::DamageAroundAndNotify(OffensiveSkillDefinitionWrapper& attack, const Skills::BasicSkillDataWrapper& unit,
+                                         Skills::TargetSkillDataWrapper& query, Platform::Vector3 center, IDamageCallback& callback) {
+    return DamageAroundCore(attack, unit.Combatant, unit.WorldEntity, query, center, nullptr, &callback);
+}
+
+bool NpcSkillUtil::DamageAroundCore(OffensiveSkillDefinitionWrapper& attack, Components::CombatantComponent* combatant,
+                                    Components::WorldEntityComponent* world, Skills::TargetSkillDataWrapper& query, Platform::Vector3 center,
+                                    Collections::CVHash* unitsToIgnore, IDamageCallback* callback) {
     if (combatant == nullptr || query.UnitsInAreaResult == nullptr) return false;
     attack.Options.Damage = attack.Damage;
     attack.Options.DamageSource = center;
@@ -148,6 +164,8 @@ bool NpcSkillUtil::DamageAround(OffensiveSkillDefinitionWrapper& attack, Compone
     area.UnitsInAreaResult = query.UnitsInAreaResult.get();
     area.DamageOptions = attack.Options;
     area.WorldEntity = world;
+    if (callback != nullptr) return CombatUtil::DealDamageInRadiusAndNotify(*callback, area);
+    if (unitsToIgnore != nullptr) return CombatUtil::DealDamageInRadiusExcept(area, *unitsToIgnore, nullptr, 1.0f);
     return CombatUtil::DealDamageInRadius(area);
 }
 

@@ -9,12 +9,17 @@
 
 namespace Corvane::Gameplay::Unit {
 class Entity;
+class IDamageCallback;
 class IEntity;
 struct AttributePercentageWrapper;
 }
 
 namespace Platform {
 class Transform;
+}
+
+namespace Corvane::Gameplay::Collections {
+class CVHash;
 }
 
 namespace Corvane::Gameplay::Unit::Skills {
@@ -72,6 +77,12 @@ public:
                              Skills::TargetSkillDataWrapper& query, Platform::Vector3 center);
     static bool DamageAround(OffensiveSkillDefinitionWrapper& attack, Components::CombatantComponent* combatant,
                              Components::WorldEntityComponent* world, Skills::TargetSkillDataWrapper& query, Platform::Vector3 center);
+    // The same, skipping the units in the set and adding each unit hit to it (no hit effect).
+    static bool DamageAroundExcept(OffensiveSkillDefinitionWrapper& attack, const Skills::BasicSkillDataWrapper& unit,
+                                   Skills::TargetSkillDataWrapper& query, Platform::Vector3 center, Collections::CVHash& unitsToIgnore);
+    // The same, telling the callback of every unit damaged.
+    static bool DamageAroundAndNotify(OffensiveSkillDefinitionWrapper& attack, const Skills::BasicSkillDataWrapper& unit,
+                                      Skills::TargetSkillDataWrapper& query, Platform::Vector3 center, IDamageCallback& callback);
     // One unit of a summon configuration at the caster's position plus the offset (on the nearest
     // walkable point), turned as the caster; its level-scaled attributes at the level, the listed ones
     // as shares of the caster's, its level set. None when the template or its controller is missing.
@@ -88,6 +99,11 @@ public:
 
     // The position with its height set to 0.
     static Platform::Vector3 Flat(Platform::Vector3 position) { return {position.x, 0.0f, position.z}; }
+
+private:
+    static bool DamageAroundCore(OffensiveSkillDefinitionWrapper& attack, Components::CombatantComponent* combatant,
+                                 Components::WorldEntityComponent* world, Skills::TargetSkillDataWrapper& query, Platform::Vector3 center,
+                                 Collections::CVHash* unitsToIgnore, IDamageCallback* callback = nullptr);
 };
 
 }  // namespace Corvane::Gameplay::Unit::Npc

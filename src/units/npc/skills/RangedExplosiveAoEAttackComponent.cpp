@@ -12,16 +12,13 @@ namespace Corvane::Gameplay::Unit::Npc {
 
 bool RangedExplosiveAoEAttackComponent::Setup() {
     const bool ready = NpcRangedAttackSkill::Setup();
-    _instances.clear();
-    _instances.reserve(2);
+    _instances.StopAll();
+    _instances.Reserve(2);
     return ready;
 }
 
 void RangedExplosiveAoEAttackComponent::Release() {
-    for (const RangedExplosiveAoEInstance& area : _instances) {
-        if (area.GfxInstance != 0 && INpcPresentation::Current != nullptr) INpcPresentation::Current->StopGfx(area.GfxInstance, false);
-    }
-    _instances.clear();
+    _instances.StopAll();
     if (_registeredOnUpdate) GameLoop::GameLoopManager::UnregisterUpdate(this);
     NpcRangedAttackSkill::Release();
 }
@@ -49,37 +46,20 @@ bool RangedExplosiveAoEAttackComponent::CheckProjectileCollision(NpcProjectileKi
 
 void RangedExplosiveAoEAttackComponent::PlaceAoE(Platform::Vector3 position) {
     const float now = Platform::Time::time();
-    RangedExplosiveAoEInstance area;
+    int gfxInstance = 0;
     if (Platform::GameObject* gfx = Definition.AoEGfx.Get(); gfx != nullptr && INpcPresentation::Current != nullptr && _casterTransform != nullptr) {
-        area.GfxInstance = INpcPresentation::Current->PlayKeptGfxAtPosition(*gfx, position, _casterTransform->LocalScale() * Definition.AoE.Radius, 1.0f);
+        gfxInstance = INpcPresentation::Current->PlayKeptGfxAtPosition(*gfx, position, _casterTransform->LocalScale() * Definition.AoE.Radius, 1.0f);
     }
-    const TicksSkillDefinitionWrapper& ticks = Definition.Ticks;
-    area.EndTime = now + ticks.InitialDelay + ticks.Interval * static_cast<float>(ticks.Quantity);
-    area.NextTickTime = now + ticks.InitialDelay;
-    area.Position = position;
-    _instances.push_back(area);
+    _instances.Add(position, gfxInstance, Definition.Ticks, now);
     if (!_registeredOnUpdate) GameLoop::GameLoopManager::RegisterUpdate(this);
 }
 
 void RangedExplosiveAoEAttackComponent::OnUpdate() {
-    const float now = Platform::Time::time();
-    for (std::size_t i = 0; i < _instances.size();) {
-        RangedExplosiveAoEInstance& area = _instances[i];
-        // The end comes before the tick: a tick due at the end does not run.
-        if (now >= area.EndTime) {
-            if (area.GfxInstance != 0 && INpcPresentation::Current != nullptr) INpcPresentation::Current->StopGfx(area.GfxInstance, false);
-            _instances[i] = _instances.back();
-            _instances.pop_back();
-            continue;
-        }
-        if (now >= area.NextTickTime) {
-            NpcSkillUtil::DamageAround(Definition.AoE, _basicSkillDataWrapper, _targetSkillDataWrapper, area.Position);
-            ++_areaTicks;
-            area.NextTickTime = now + Definition.Ticks.Interval;
-        }
-        ++i;
-    }
-    if (_instances.empty() && _registeredOnUpdate) GameLoop::GameLoopManager::UnregisterUpdate(this);
+    _instances.Step(Platform::Time::time(), Definition.Ticks.Interval, [this](Platform::Vector3 position) {
+        NpcSkillUtil::DamageAround(Definition.AoE, _basicSkillDataWrapper, _targetSkillDataWrapper, position);
+        ++_areaTicks;
+    });
+    if (_instances.Empty() && _registeredOnUpdate) GameLoop::GameLoopManager::UnregisterUpdate(this);
 }
 
 void RangedExplosiveAoEAttackComponent::Bake() {

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "core/loop/IUpdatable.h"
+#include "units/npc/skills/NpcDamagingAreas.h"
 #include "units/core/entities/EntityComponentIds.h"
 #include "units/npc/skills/NpcRangedAttackSkill.h"
 #include "units/npc/skills/RangedExplosiveAoEAttackDefinition.h"
@@ -34,7 +35,7 @@ public:
     void SetRegisteredOnUpdate(bool value) override { _registeredOnUpdate = value; }
     void OnUpdate() override;
 
-    std::size_t BurningAreas() const { return _instances.size(); }
+    std::size_t BurningAreas() const { return _instances.Count(); }
     int AreaTicks() const { return _areaTicks; }
 
 protected:
@@ -47,16 +48,10 @@ protected:
     void ReleaseDefinition() override { Definition.Release(); }
 
 private:
-    struct RangedExplosiveAoEInstance {
-        int GfxInstance = 0;
-        float EndTime = 0.0f;
-        float NextTickTime = 0.0f;
-        Platform::Vector3 Position;
-    };
     void PlaceAoE(Platform::Vector3 position);
 
     bool _registeredOnUpdate = false;
-    std::vector<RangedExplosiveAoEInstance> _instances;
+    NpcDamagingAreas _instances;
     int _areaTicks = 0;
 };
 

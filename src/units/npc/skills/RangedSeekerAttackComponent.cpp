@@ -5,18 +5,7 @@
 
 namespace Corvane::Gameplay::Unit::Npc {
 
-void RangedSeekerAttackComponent::OnApply() {
-    Platform::Transform* target = _targetTransform.Get();
-    if (target == nullptr || _projectileHolder == nullptr || _casterTransform == nullptr || INpcProjectiles::Current == nullptr) return;
-    const Platform::Vector3 from = _projectileHolder->Position();
-    const Platform::Vector3 scale = _casterTransform->LocalScale();
-    if (Platform::GameObject* line = Definition.Projectile.Line.Get()) {
-        INpcProjectiles::Current->LaunchHoming(NpcProjectileKind::Seeker, *line, *this, *target, from, scale);
-    }
-    if (Platform::GameObject* arc = Definition.Projectile.Arc.Get()) {
-        INpcProjectiles::Current->LaunchHoming(NpcProjectileKind::ArcSeeker, *arc, *this, *target, from, scale);
-    }
-}
+void RangedSeekerAttackComponent::OnApply() { LaunchSeekers(Definition.Projectile); }
 
 bool RangedSeekerAttackComponent::CheckProjectileCollision(NpcProjectileKind, Platform::Vector3 projectilePosition) {
     return NpcSkillUtil::DamageAround(Definition.Attack, _basicSkillDataWrapper, _targetSkillDataWrapper, projectilePosition);

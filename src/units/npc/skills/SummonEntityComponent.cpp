@@ -39,7 +39,8 @@ void SummonEntityComponent::CancelPending() {
 }
 
 void SummonEntityComponent::OnApply() {
-    for (int i = 0; i < Definition.SummonQuantity; ++i) {
+    const int quantity = QuantityToSummon();
+    for (int i = 0; i < quantity; ++i) {
         if (Definition.SpawnPoint.Delay > 0.0f) {
             // One timer per summon, each drawing its own point when it comes due.
             const int key = ++_nextKey;
@@ -71,7 +72,7 @@ void SummonEntityComponent::SummonEntity() {
     }
     Unit::Entity* summoned = NpcSkillUtil::Summon(config, *owner, *_casterTransform, offset, unit->GetLevel(), Definition.AttributesToScale);
     if (summoned == nullptr) return;
-    if (auto* summonedUnit = EntityUtil::GetUnit(*summoned)) summonedUnit->SetTeam(unit->GetTeam());
+    if (auto* summonedUnit = EntityUtil::GetUnit(*summoned); summonedUnit != nullptr && SetsSummonedTeam()) summonedUnit->SetTeam(unit->GetTeam());
     if (Definition.ScaleSize && summoned->GetTransform() != nullptr) summoned->GetTransform()->SetLocalScale(scale);
     auto* summonedAttributes = EntityUtil::GetAttribute(*summoned);
     if (summonedAttributes != nullptr) ExpiringEntitiesManager::SetToExpire(Definition.Lifetime, *unit, *summonedAttributes);

@@ -16,7 +16,7 @@ namespace Corvane::Gameplay::Unit::Npc {
 //
 // Lifetime contract: every delayed summon keeps its own timer; the timers still pending when the
 // skill is released are cancelled, and one that comes due after its summoner died spawns nothing.
-class SummonEntityComponent final : public NpcAttackSkill {
+class SummonEntityComponent : public NpcAttackSkill {
 public:
     SummonEntityDefinition Definition;
 
@@ -31,6 +31,10 @@ public:
     std::size_t PendingSummons() const { return _pending.size(); }
 
 protected:
+    // How many units one apply event summons.
+    virtual int QuantityToSummon() const { return Definition.SummonQuantity; }
+    // Whether the summoned unit is set to the caster's team after it spawns (else its spawn options do).
+    virtual bool SetsSummonedTeam() const { return true; }
     int BaseComponentId() const override { return EntityComponentIds::SummonAttackComponent; }
     AnimationSkillDefinitionWrapper& CastWrapper() override { return Definition.Cast; }
     BasicSkillDefinitionWrapper& BasicWrapper() override { return Definition.Basic; }

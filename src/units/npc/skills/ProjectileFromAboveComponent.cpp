@@ -1,0 +1,191 @@
+#include "units/npc/skills/ProjectileFromAboveComponent.h"
+
+#include <cmath>
+#include <numbers>
+
+#include "core/loop/GameLoopManager.h"
+#include "core/util/CVRandom.h"
+#include "platform/animation/Animator.h"
+#include "platform/engine/Time.h"
+#include "platform/engine/Transform.h"
+#include "units/boss/controllers/IPlayerControlledBossSource.h"
+#include "units/core/combat/CombatUtil.h"
+#include "units/core/combat/StatusUtil.h"
+#include "units/core/entities/CombatantComponent.h"
+#include "units/core/entities/EntityStatus.h"
+#include "units/core/entities/IEntity.h"
+#include "units/core/entities/IUnitComponent.h"
+#include "units/core/entities/StatusComponent.h"
+#include "units/core/entities/UnitComponent.h"
+#include "units/core/entities/WorldEntityComponent.h"
+#include "units/core/movement/PathfindUtil.h"
+#include "units/core/rules/EntityUtil.h"
+#include "units/core/rules/IUnitPresentation.h"
+#include "units/core/skills/SkillCasterComponent.h"
+#include "units/core/skills/SkillEventsIds.h"
+#include "units/core/skills/SkillUtil.h"
+#include "units/npc/INpcPresentation.h"
+
+namespace Corvane::Gameplay::Unit::Npc {
+
+using Skills::SkillUtil;
+
+bool ProjectileFromAboveComponent::Setup() {
+    IEntity* owner = Entity();
+    if (owner == nullptr) return false;
+    _canBeCanceled = false;
+    _basicSkillDataWrapper = SkillUtil::SetupBasicSkillDataWrapper(
+        *owner, [this](int id) { OnAnimationEvent(id); }, [this] { Finilize(); },
+        Callbacks::Action<Components::CombatantComponent*>(this, &ProjectileFromAboveComponent::CancelCastOnTargetChange));
+    _targetSkillDataWrapper = SkillUtil::SetupTargetSkillDataWrapper(TargetQueryCapacity);
+    _casterTransform = _basicSkillDataWrapper.WorldEntity != nullptr ? _basicSkillDataWrapper.WorldEntity->Transform : nullptr;
+    _instances.clear();
+    _instances.reserve(2);
+    return _basicSkillDataWrapper.Combatant != nullptr && _basicSkillDataWrapper.SkillCaster != nullptr &&
+           _basicSkillDataWrapper.AnimationComponent != nullptr;
+}
+
+void ProjectileFromAboveComponent::Release() {
+    if (_casting) CancelCast();
+    if (_registeredOnUpdate) GameLoop::GameLoopManager::UnregisterUpdate(this);
+    INpcProjectiles::ForgetIfAny(*this);
+    SkillUtil::ReleaseBasicSkillDataWrapper(_basicSkillDataWrapper);
+    SkillUtil::ReleaseTargetSkillDataWrapper(_targetSkillDataWrapper);
+    Definition.Release();
+    _instances.clear();
+    _casterTransform = nullptr;
+}
+
+Skills::SkillPriority ProjectileFromAboveComponent::CalculatePriority(Components::SkillCasterComponent& caster) {
+    return SkillUtil::GetDefaultPriority(caster, *this);
+}
+
+float ProjectileFromAboveComponent::EffectiveRange() const {
+    return _basicSkillDataWrapper.Combatant != nullptr ? _basicSkillDataWrapper.Combatant->Range.CurrentValue : 0.0f;
+}
+
+void ProjectileFromAboveComponent::Bake() {
+    INpcPresentation::BakeGfxIfAny(Definition.CastDefinition.Gfx.Get());
+    INpcProjectiles::BakeIfAny(NpcProjectileKind::ArcExplosive, Definition.Projectile.Get(), Definition.ProjectileCount);
+}
+
+void ProjectileFromAboveComponent::BakeAnimationEvents(const Platform::Animator& animator) {
+    Skills::SkillAnimation& animation = Definition.CastDefinition.Animation;
+    if (animation.Events != nullptr) return;
+    if (const Platform::AnimationClip* clip = animator.FindClip(animation.ClipName)) SkillUtil::BakeAnimationEvents(animation, *clip, 1.0f);
+}
+
+void ProjectileFromAboveComponent::Cast() {
+    auto* caster = _basicSkillDataWrapper.SkillCaster;
+    auto* combatant = _basicSkillDataWrapper.Combatant;
+    if (caster == nullptr || combatant == nullptr) return;
+    // No target search: the bombardment is aimed at the player's boss, whatever the caster faces.
+    _canBeCanceled = false;
+    _casting = true;
+    SkillUtil::StartAttackSkillCast(*this, *caster, *combatant, _basicSkillDataWrapper.OnTargetChangeDelegate);
+    SkillUtil::PlaySkillAnimation(_basicSkillDataWrapper, Definition.CastDefinition.Animation, 1.0f);
+    SkillUtil::StartSkillCooldown(*caster, 1.0f, *this);
+    SkillUtil::UnregisterFromTargetDeath(*combatant, _basicSkillDataWrapper.OnTargetChangeDelegate);
+}
+
+void ProjectileFromAboveComponent::OnAnimationEvent(int eventId) {
+    if (eventId == Skills::SkillEventsIds::OnStartAnimation()) {
+        Platform::GameObject* gfx = Definition.CastDefinition.Gfx.Get();
+        if (gfx != nullptr && _casterTransform != nullptr && IUnitPresentation::Current != nullptr) {
+            IUnitPresentation::Current->PlayGfxOnUnit(*gfx, *_casterTransform, 1.0f);
+        }
+        return;
+    }
+    if (eventId == Skills::SkillEventsIds::OnSkillApply()) {
+        const float now = Platform::Time::time();
+        _instances.push_back({now + Definition.ProjectileInterval, now + Definition.Duration});
+        if (!_registeredOnUpdate) GameLoop::GameLoopManager::RegisterUpdate(this);
+        return;
+    }
+    if (eventId == Skills::SkillEventsIds::OnCanMove()) _canBeCanceled = true;
+}
+
+void ProjectileFromAboveComponent::Finilize() {
+    _canBeCanceled = true;
+    if (!_casting) return;
+    _casting = false;
+    if (_basicSkillDataWrapper.SkillCaster != nullptr) SkillUtil::FinilizeSkillCast(*this, *_basicSkillDataWrapper.SkillCaster);
+}
+
+void ProjectileFromAboveComponent::CancelCast() {
+    SkillUtil::CancelBasicSkillDataWrapper(_basicSkillDataWrapper, 1.0f);
+    Finilize();
+}
+
+void ProjectileFromAboveComponent::CancelCastOnTargetChange(Components::CombatantComponent*) { CancelCast(); }
+
+void ProjectileFromAboveComponent::OnUpdate() {
+    const float now = Platform::Time::time();
+    for (std::size_t i = 0; i < _instances.size();) {
+        ProjectileFromAboveInstance& stream = _instances[i];
+        if (now >= stream.EndTime) {
+            _instances[i] = _instances.back();
+            _instances.pop_back();
+            continue;
+        }
+        if (now >= stream.NextTickTime) {
+            ShootProjectile();
+            stream.NextTickTime = now + Definition.ProjectileInterval * Wrappers::CVRandom::GlobalRandom().RangeF(0.5f, 1.5f);
+        }
+        ++i;
+    }
+    const auto* status = _basicSkillDataWrapper.StatusComponent;
+    const bool dead = status != nullptr && StatusUtil::HasStatus(*status, EntityStatus::Dead);
+    if ((_instances.empty() || dead) && _registeredOnUpdate) GameLoop::GameLoopManager::UnregisterUpdate(this);
+}
+
+Platform::Vector3 ProjectileFromAboveComponent::RandomVector3Flat(float length) {
+    auto& random = Wrappers::CVRandom::GlobalRandom();
+    const float u1 = random.RangeF(1.0f);
+    (void)random.RangeF(1.0f);  // drawn and not used
+    const float u3 = random.RangeF(1.0f);
+    const double angle = 2.0 * std::numbers::pi * static_cast<double>(u1);
+    const double r = std::sqrt(static_cast<double>(u3)) * static_cast<double>(length);
+    // Whole-unit offsets: each coordinate truncated toward zero.
+    return {static_cast<float>(std::trunc(std::cos(angle) * r)), 0.0f, static_cast<float>(std::trunc(std::sin(angle) * r))};
+}
+
+void ProjectileFromAboveComponent::ShootProjectile() {
+    auto* source = Controllers::IPlayerControlledBossSource::Current;
+    Components::IUnitComponent* boss = source != nullptr ? source->PlayerControlledBossUnit() : nullptr;
+    IEntity* bossEntity = boss != nullptr ? boss->Entity() : nullptr;
+    auto* bossWorld = bossEntity != nullptr ? EntityUtil::GetWorld(*bossEntity) : nullptr;
+    Platform::GameObject* projectile = Definition.Projectile.Get();
+    if (bossWorld == nullptr || bossWorld->Transform == nullptr || projectile == nullptr || _casterTransform == nullptr ||
+        INpcProjectiles::Current == nullptr) {
+        return;
+    }
+    Platform::Vector3 impact = bossWorld->Transform->Position() + RandomVector3Flat(Definition.AttackDefinition.Range);
+    if (Movement::PathfindUtil::IsSetUp()) impact = Movement::PathfindUtil::GetNearstPosition(impact);
+    Platform::Vector3 start = _casterTransform->Position() + Wrappers::CVRandom::GlobalRandom().RandomVector3Flat(StartSpread);
+    start.y = StartHeight;
+    const Platform::Vector3 middle = start + (impact - start) * 0.5f;
+    if (!INpcProjectiles::Current->LaunchArcExplosiveWithMidPoint(*projectile, *this, start, middle, impact, {2.0f, 2.0f, 2.0f})) return;
+    if (INpcPresentation::Current != nullptr && _basicSkillDataWrapper.Unit != nullptr) {
+        INpcPresentation::Current->ShowFillingGauge(_basicSkillDataWrapper.Unit->GetTeam(), impact, INpcProjectiles::Current->FlightDuration(*projectile),
+                                                    Definition.AttackDefinition.Radius);
+    }
+}
+
+bool ProjectileFromAboveComponent::CheckProjectileCollision(NpcProjectileKind, Platform::Vector3 projectilePosition) {
+    // The definition's own options stay as authored.
+    _cachedDamageInArea = {};
+    _cachedDamageInArea.Combatant = _basicSkillDataWrapper.Combatant;
+    _cachedDamageInArea.AreaCenter = projectilePosition;
+    _cachedDamageInArea.Radius = Definition.AttackDefinition.Radius;
+    _cachedDamageInArea.UnitsInAreaResult = _targetSkillDataWrapper.UnitsInAreaResult.get();
+    _cachedDamageInArea.DamageOptions = Definition.AttackDefinition.Options;
+    _cachedDamageInArea.DamageOptions.Damage = Definition.AttackDefinition.Damage;
+    _cachedDamageInArea.DamageOptions.DamageSource = projectilePosition;
+    _cachedDamageInArea.WorldEntity = _basicSkillDataWrapper.WorldEntity;
+    if (_cachedDamageInArea.Combatant == nullptr || _cachedDamageInArea.UnitsInAreaResult == nullptr) return false;
+    DamageInAreaWrapper hit = _cachedDamageInArea;
+    return CombatUtil::DealDamageInRadius(hit);
+}
+
+}  // namespace Corvane::Gameplay::Unit::Npc
