@@ -30,6 +30,8 @@ public:
     static inline int LuckyCharmAmmountSelected = 0;
     static inline bool EnabledChatBubbles = false;
     static inline std::vector<LevelPowerUpType> CurrentLevelPowerUps{};
+    // The ids of the same power-ups, in the same order, for the level's display of their icons.
+    static inline std::vector<int> CurrentLevelPowerUpIds{};
     static inline Callback<> OnLevelChange{1};
 
     // Makes the level current, zeroes its counters (special bonuses stay), forgets the last reward and
