@@ -21,6 +21,8 @@ public:
     static inline LocationAsset* CurrentLocation = nullptr;
     static inline Level* CurrentLevel = nullptr;
     static inline int CollectedBoosters = 0;
+    // The boss lost the running level once already (set by the failure screen).
+    static inline bool BossFailedInThisLevel = false;
     static inline int CollectedXP = 0;
     static inline int CollectedGold = 0;
     static inline int CollectedRuby = 0;

@@ -1,5 +1,7 @@
 #include "screens/map/ingame/PausePanel.h"
 
+#include "screens/map/ingame/LevelPotions.h"
+
 #include <algorithm>
 
 #include "app/localization/LocalizationUtil.h"
@@ -335,18 +337,9 @@ void PausePanel::OnRetryResult(bool confirmed, UI::GenericConfirmationPopup* pop
 void PausePanel::OnRetryAnswer() {
     _leaving = false;
     ClosePopup();
+    // The potions drunk in the aborted attempt are spent.
+    LevelPotions::AdjustLevelPotions();
     Players::Player* player = CurrentPlayer();
-    Players::Player::Boss* boss = player != nullptr ? player->CurrentBoss() : nullptr;
-    if (boss != nullptr && boss->EquipedPotion && boss->UsedPotions > 0) {
-        // The potions drunk in the aborted attempt are spent: taken from the stock and the equipped
-        // stack once, and the count starts again.
-        const int used = boss->UsedPotions;
-        boss->UsedPotions = 0;
-        player->AddPotion(boss->EquipedPotion->Id, -used);
-        boss->EquipedPotion->Quantity -= used;
-    } else if (boss != nullptr) {
-        boss->UsedPotions = 0;
-    }
     if (auto* dialogues = Followers::Dialogue::DialogueFollowerHandler::Instance()) dialogues->RemoveAllFollowers(true);
     if (player != nullptr) player->GiveCurrencies(0, 0, 0, 0, 0, "Level - Retry", true, false);
     if (UI::CVUIStateMachine* machine = UI::CVUIStateMachine::Instance()) machine->OpenState(UI::CVUIPanelType::GameSceneState);
