@@ -172,6 +172,19 @@ TEST_F(DefaultPanelTest, AutoFightStartsOffWithoutAStoredChoiceAndATogglePersist
     EXPECT_EQ(Platform::PlayerPrefs::GetInt("autoFight", -1), 0);
 }
 
+TEST_F(DefaultPanelTest, ATapOnTheAutoFightButtonToggles) {
+    InGameDefaultPanel* panel = MakePanel();
+    auto* button = Platform::GameObject::Create("AutoFightButton")->AddComponent<Corvane::UI::UIButtonEnhanced>();
+    panel->AutoFightButton = Platform::ObjectRef<Corvane::UI::UIButtonEnhanced>(button);
+    Step();
+    button->OnClick();
+    EXPECT_TRUE(panel->IsAutoFightActive());
+    Platform::Object::Destroy(panel->GetGameObject());
+    Step();
+    button->OnClick();  // the button outlives its panel and reaches nothing
+    Step();
+}
+
 TEST_F(DefaultPanelTest, AStoredChoiceCarriesOverToTheNextLevel) {
     Platform::PlayerPrefs::SetInt("autoFight", 1);
     InGameDefaultPanel* panel = MakePanel();

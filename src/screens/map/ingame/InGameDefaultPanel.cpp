@@ -16,6 +16,7 @@
 #include "platform/tween/Tweens.h"
 #include "player/handler/PlayerHandler.h"
 #include "player/helpers/BossUtil.h"
+#include "screens/map/ingame/ButtonBinding.h"
 #include "screens/map/ingame/InGamePowerUpIcon.h"
 #include "units/boss/controllers/Boss.h"
 #include "units/boss/controllers/BossController.h"
@@ -40,6 +41,10 @@ void InGameDefaultPanel::Awake() {
     AdjustAutoFightVisuals();
     FillPowerUps();
     _instance = Platform::ObjectRef<InGameDefaultPanel>(this);
+}
+
+void InGameDefaultPanel::Start() {
+    ButtonBinding::Bind(AutoFightButton, this, [](InGameDefaultPanel& p) { p.ToggleAutoFight(); });
 }
 
 void InGameDefaultPanel::OnDestroy() {
@@ -168,6 +173,7 @@ void InGameDefaultPanel::RemapReferences(const Platform::CloneMap& map) {
     BossBackgroundHealthSprite = map.Map(BossBackgroundHealthSprite);
     BossIcon = map.Map(BossIcon);
     AutoFightToggleSprite = map.Map(AutoFightToggleSprite);
+    AutoFightButton = map.Map(AutoFightButton);
     GridPowerUps = map.Map(GridPowerUps);
     InGamePowerUpPrefab = map.Map(InGamePowerUpPrefab);
     InGameBoostPrefab = map.Map(InGameBoostPrefab);

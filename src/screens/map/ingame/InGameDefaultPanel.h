@@ -13,6 +13,7 @@
 #include "platform/ui/Texture.h"
 #include "platform/ui/Widget.h"
 #include "ui/BasePanel.h"
+#include "ui/UIButtonEnhanced.h"
 #include "units/npc/AdditionalPanel.h"
 
 namespace Corvane::Players {
@@ -39,6 +40,7 @@ public:
     int MaxSize = 0;
     Platform::ObjectRef<Platform::UI::Texture> BossIcon;
     Platform::ObjectRef<Platform::UI::Sprite> AutoFightToggleSprite;
+    Platform::ObjectRef<UI::UIButtonEnhanced> AutoFightButton;
     Platform::ObjectRef<Platform::UI::Grid> GridPowerUps;
     Platform::ObjectRef<Platform::GameObject> InGamePowerUpPrefab;
     Platform::ObjectRef<Platform::GameObject> InGameBoostPrefab;
@@ -70,6 +72,7 @@ public:
     Platform::GameObject* AnchorOf(Platform::UI::Pivot pivot) const;
 
     void Awake() override;
+    void Start() override;
     void OnDestroy() override;
     void RemapReferences(const Platform::CloneMap& map) override;
 

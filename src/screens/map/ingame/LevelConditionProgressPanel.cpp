@@ -12,6 +12,7 @@
 #include "platform/math/Mathf.h"
 #include "platform/tween/Tweens.h"
 #include "player/handler/PlayerHandler.h"
+#include "screens/map/ingame/ButtonBinding.h"
 #include "screens/map/ingame/LevelConditionGui.h"
 #include "screens/map/ingame/LevelConditionHealthGui.h"
 #include "screens/map/ingame/ObjectiveRowKeys.h"
@@ -43,6 +44,7 @@ void LevelConditionProgressPanel::Awake() {
 }
 
 void LevelConditionProgressPanel::Start() {
+    ButtonBinding::Bind(FrameButton, this, [](LevelConditionProgressPanel& p) { p.OnButtonClick(); });
     _levelConditiontems.clear();
     _failedLevelConditions.clear();
     LevelConditionManager* manager = LevelConditionManager::Instance();
@@ -329,6 +331,7 @@ void LevelConditionProgressPanel::RemapReferences(const Platform::CloneMap& map)
     ScrollLevelConditions = map.Map(ScrollLevelConditions);
     ObjectivesTableContainer = map.Map(ObjectivesTableContainer);
     LevelConditionGuiPrefab = map.Map(LevelConditionGuiPrefab);
+    FrameButton = map.Map(FrameButton);
     LevelConditionHealthGuiPrefab = map.Map(LevelConditionHealthGuiPrefab);
     LevelConditionBossHealthGuiPrefab = map.Map(LevelConditionBossHealthGuiPrefab);
 }

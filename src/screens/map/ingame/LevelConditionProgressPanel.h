@@ -16,6 +16,7 @@
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Table.h"
 #include "platform/ui/Widget.h"
+#include "ui/UIButtonEnhanced.h"
 
 namespace Corvane::GUI {
 
@@ -38,6 +39,8 @@ public:
     Platform::ObjectRef<Platform::UI::ScrollView> ScrollLevelConditions;
     Platform::ObjectRef<Platform::GameObject> ObjectivesTableContainer;
     Platform::ObjectRef<Platform::GameObject> LevelConditionGuiPrefab;
+    // The button over the frame that shows or hides the list.
+    Platform::ObjectRef<UI::UIButtonEnhanced> FrameButton;
     Platform::ObjectRef<Platform::GameObject> LevelConditionHealthGuiPrefab;
     Platform::ObjectRef<Platform::GameObject> LevelConditionBossHealthGuiPrefab;
     float InitialDisplayDelay = 1.0f;

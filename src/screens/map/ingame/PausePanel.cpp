@@ -1,5 +1,6 @@
 #include "screens/map/ingame/PausePanel.h"
 
+#include "screens/map/ingame/ButtonBinding.h"
 #include "screens/map/ingame/LevelPotions.h"
 
 #include <algorithm>
@@ -68,6 +69,12 @@ T* FindInChildren(Platform::GameObject* root) {
 
 void PausePanel::Awake() {
     Gameplay::Sound::SoundUtil::UpdateSoundSliders(MusicSlider.Get(), SFXSlider.Get());
+}
+
+void PausePanel::Start() {
+    ButtonBinding::Bind(ResumeButtonEnhanced, this, [](PausePanel& p) { p.ResumeButton(); });
+    ButtonBinding::Bind(RetryButtonEnhanced, this, [](PausePanel& p) { p.RetryButton(); });
+    ButtonBinding::Bind(QuitButtonEnhanced, this, [](PausePanel& p) { p.QuitButton(); });
 }
 
 void PausePanel::FadeSfx(float to) {
@@ -378,6 +385,8 @@ void PausePanel::RemapReferences(const Platform::CloneMap& map) {
     SFXSlider = map.Map(SFXSlider);
     ChatBubblesCheckmark = map.Map(ChatBubblesCheckmark);
     RetryButtonEnhanced = map.Map(RetryButtonEnhanced);
+    ResumeButtonEnhanced = map.Map(ResumeButtonEnhanced);
+    QuitButtonEnhanced = map.Map(QuitButtonEnhanced);
 }
 
 }  // namespace Corvane::GUI::Panels

@@ -43,8 +43,11 @@ public:
     Platform::ObjectRef<Platform::UI::Slider> SFXSlider;
     Platform::ObjectRef<Platform::UI::Sprite> ChatBubblesCheckmark;
     Platform::ObjectRef<UI::UIButtonEnhanced> RetryButtonEnhanced;
+    Platform::ObjectRef<UI::UIButtonEnhanced> ResumeButtonEnhanced;
+    Platform::ObjectRef<UI::UIButtonEnhanced> QuitButtonEnhanced;
 
     void Awake() override;
+    void Start() override;
     void StartOpeningPanel() override;
     void FinishOpeningPanel() override;
     void StartClosingPanel() override;

@@ -11,6 +11,7 @@
 #include "platform/storage/PlayerPrefs.h"
 #include "player/handler/PlayerHandler.h"
 #include "player/platform/CVAnalytics.h"
+#include "screens/map/ingame/ButtonBinding.h"
 #include "screens/map/ingame/LevelPotions.h"
 #include "ui/CVUIStateMachine.h"
 #include "units/boss/controllers/Boss.h"
@@ -21,6 +22,11 @@
 namespace Corvane::GUI::Panels {
 
 using Gameplay::Unit::Controllers::BossController;
+
+void EndGamePanelFailure::Start() {
+    ButtonBinding::Bind(RetryButtonEnhanced, this, [](EndGamePanelFailure& p) { p.OnRetryButton(); });
+    ButtonBinding::Bind(ContinueButtonEnhanced, this, [](EndGamePanelFailure& p) { p.OnContinueButton(); });
+}
 
 void EndGamePanelFailure::OnEnable() {
     EndGamePanel::OnEnable();
@@ -104,6 +110,7 @@ void EndGamePanelFailure::OnContinueButton() {
 void EndGamePanelFailure::RemapReferences(const Platform::CloneMap& map) {
     EndGamePanel::RemapReferences(map);
     RewardsTable = map.Map(RewardsTable);
+    ContinueButtonEnhanced = map.Map(ContinueButtonEnhanced);
 }
 
 }  // namespace Corvane::GUI::Panels

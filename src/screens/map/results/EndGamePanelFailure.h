@@ -17,6 +17,9 @@ namespace Corvane::GUI::Panels {
 class EndGamePanelFailure : public EndGamePanel {
 public:
     Platform::ObjectRef<Platform::UI::Table> RewardsTable;
+    Platform::ObjectRef<UI::UIButtonEnhanced> ContinueButtonEnhanced;
+
+    void Start() override;
 
     void OnEnable() override;
     void StartOpeningPanel() override;

@@ -9,6 +9,7 @@
 #include "platform/tween/Tweens.h"
 #include "player/handler/PlayerHandler.h"
 #include "player/platform/CVAnalytics.h"
+#include "screens/map/ingame/ButtonBinding.h"
 #include "ui/CVUIState.h"
 #include "ui/PopupHandler.h"
 
@@ -24,6 +25,11 @@ void Event(const std::string& key) {
     Analytics::CVAnalytics::CustomEvent("Level - Revived", key, 1.0f, Analytics::CVAnalyticsEventType::Design, true);
 }
 }  // namespace
+
+void EndGamePanelRevive::Start() {
+    ButtonBinding::Bind(RubyButton, this, [](EndGamePanelRevive& p) { p.RubyRevive(); });
+    ButtonBinding::Bind(GiveUpButton, this, [](EndGamePanelRevive& p) { p.Quit(false); });
+}
 
 void EndGamePanelRevive::OnEnable() {
     EndGamePanel::OnEnable();
@@ -151,6 +157,8 @@ void EndGamePanelRevive::RemapReferences(const Platform::CloneMap& map) {
     RubyButtonHolder = map.Map(RubyButtonHolder);
     RubyButtonSmallLabel = map.Map(RubyButtonSmallLabel);
     RubyButtonBigLabel = map.Map(RubyButtonBigLabel);
+    RubyButton = map.Map(RubyButton);
+    GiveUpButton = map.Map(GiveUpButton);
 }
 
 }  // namespace Corvane::GUI::Panels

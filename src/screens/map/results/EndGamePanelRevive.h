@@ -27,6 +27,10 @@ public:
     Platform::ObjectRef<Platform::GameObject> RubyButtonHolder;
     Platform::ObjectRef<Platform::UI::Label> RubyButtonSmallLabel;
     Platform::ObjectRef<Platform::UI::Label> RubyButtonBigLabel;
+    Platform::ObjectRef<UI::UIButtonEnhanced> RubyButton;
+    Platform::ObjectRef<UI::UIButtonEnhanced> GiveUpButton;
+
+    void Start() override;
 
     void OnEnable() override;
     void StartOpeningPanel() override;

@@ -11,6 +11,7 @@
 #include "platform/tween/Tweens.h"
 #include "player/handler/PlayerHandler.h"
 #include "player/platform/CVAnalytics.h"
+#include "screens/map/ingame/ButtonBinding.h"
 #include "screens/map/results/EndGamePanelVictory.h"
 #include "screens/map/results/IDoubleRewardPopups.h"
 #include "ui/CVUIStateMachine.h"
@@ -46,6 +47,14 @@ bool EndGamePanelSuccess::QualifiesForDoubleLoot(int boosterId) {
     if (!look) return false;
     const int rarity = static_cast<int>(look->Rarity);
     return rarity >= 3 && rarity <= 6;
+}
+
+void EndGamePanelSuccess::Start() {
+    ButtonBinding::Bind(RetryButtonEnhanced, this, [](EndGamePanelSuccess& p) { p.OnRetryButton(); });
+    ButtonBinding::Bind(NextButton, this, [](EndGamePanelSuccess& p) { p.OnNextButton(); });
+    ButtonBinding::Bind(MenuButtonEnhanced, this, [](EndGamePanelSuccess& p) { p.OnMenuButton(); });
+    ButtonBinding::Bind(DoubleLootButtonEnhanced, this, [](EndGamePanelSuccess& p) { p.DoubleLootButton(); });
+    ButtonBinding::Bind(VideoDoubleRewardsButton, this, [](EndGamePanelSuccess& p) { p.DoubleLootButton(); });
 }
 
 void EndGamePanelSuccess::StartOpeningPanel() {
@@ -274,6 +283,8 @@ void EndGamePanelSuccess::RemapReferences(const Platform::CloneMap& map) {
     DoubleLootPriceLabel = map.Map(DoubleLootPriceLabel);
     DoubleLootContainer = map.Map(DoubleLootContainer);
     NextButton = map.Map(NextButton);
+    MenuButtonEnhanced = map.Map(MenuButtonEnhanced);
+    DoubleLootButtonEnhanced = map.Map(DoubleLootButtonEnhanced);
     VideoDoubleRewardsButton = map.Map(VideoDoubleRewardsButton);
     VideoDoubleRewardsLabel = map.Map(VideoDoubleRewardsLabel);
     DoubleLootGfx = map.Map(DoubleLootGfx);

@@ -30,12 +30,15 @@ public:
     Platform::ObjectRef<Platform::UI::Label> DoubleLootPriceLabel;
     Platform::ObjectRef<Platform::GameObject> DoubleLootContainer;
     Platform::ObjectRef<UI::UIButtonEnhanced> NextButton;
+    Platform::ObjectRef<UI::UIButtonEnhanced> MenuButtonEnhanced;
+    Platform::ObjectRef<UI::UIButtonEnhanced> DoubleLootButtonEnhanced;
     Platform::ObjectRef<UI::UIButtonEnhanced> VideoDoubleRewardsButton;
     Platform::ObjectRef<Platform::UI::Label> VideoDoubleRewardsLabel;
     float GfxTime = 1.0f;
     Platform::ObjectRef<Platform::GameObject> DoubleLootGfx;
     Platform::ObjectRef<Platform::UI::Label> VipPointsLabel;
 
+    void Start() override;
     void StartOpeningPanel() override;
     void FinishOpeningPanel() override;
     void StartClosingPanel() override;
