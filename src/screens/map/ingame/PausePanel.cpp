@@ -54,16 +54,6 @@ void StopFrameLoop(bool stopped) {
     Gameplay::GameLoop::GameLoopManager::ShouldLateUpdate = !stopped;
 }
 
-template <class T>
-T* FindInChildren(Platform::GameObject* root) {
-    if (root == nullptr) return nullptr;
-    if (T* own = root->GetComponent<T>()) return own;
-    Platform::Transform& transform = root->GetTransform();
-    for (std::size_t i = 0; i < transform.ChildCount(); ++i) {
-        if (T* found = FindInChildren<T>(transform.GetChild(i)->GetGameObject())) return found;
-    }
-    return nullptr;
-}
 
 }  // namespace
 
@@ -146,7 +136,7 @@ Platform::Task PausePanel::PopulateObjectivesList() {
     const Level::Level* level = Level::LevelManager::CurrentLevel;
     if (level != nullptr && !Trimmed(level->Description).empty() && QuestDescriptionPrefab.Get() != nullptr) {
         Platform::GameObject* row = Platform::Object::Instantiate(QuestDescriptionPrefab.Get(), &tableTransform);
-        if (auto* label = FindInChildren<Platform::UI::Label>(row)) {
+        if (auto* label = (row != nullptr ? row->GetComponentInChildren<Platform::UI::Label>(true) : nullptr)) {
             std::string text;
             if (auto* texts = Localization::LocalizationUtil::Main.get()) {
                 if (auto it = texts->Data.find(level->Description); it != texts->Data.end()) text = it->second;
@@ -181,7 +171,7 @@ void PausePanel::DrawLevelCondition(ILevelCondition& current) {
     Platform::UI::Table* table = QuestObjectivesTable.Get();
     if (prefab == nullptr || table == nullptr) return;
     Platform::GameObject* row = Platform::Object::Instantiate(prefab, &table->GetGameObject()->GetTransform());
-    if (auto* item = FindInChildren<ObjectiveItemGui>(row)) {
+    if (auto* item = (row != nullptr ? row->GetComponentInChildren<ObjectiveItemGui>(true) : nullptr)) {
         _objectiveItems.push_back(item);
         item->Setup(current, completedBefore);
         item->UpdateLevelConditionResult();

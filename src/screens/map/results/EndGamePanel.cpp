@@ -17,19 +17,6 @@ namespace Corvane::GUI::Panels {
 using Gameplay::Level::ILevelCondition;
 using Gameplay::Level::LevelConditionResult;
 
-namespace {
-template <class T>
-T* FindInChildren(Platform::GameObject* root) {
-    if (root == nullptr) return nullptr;
-    if (T* own = root->GetComponent<T>()) return own;
-    Platform::Transform& transform = root->GetTransform();
-    for (std::size_t i = 0; i < transform.ChildCount(); ++i) {
-        if (T* found = FindInChildren<T>(transform.GetChild(i)->GetGameObject())) return found;
-    }
-    return nullptr;
-}
-}  // namespace
-
 void EndGamePanel::OnEnable() { IconCreator.ClearAllIcons(); }
 
 void EndGamePanel::PopulateObjectives() {
@@ -49,7 +36,7 @@ Platform::GameObject* EndGamePanel::DrawLevelCondition(ILevelCondition& current)
     Platform::GameObject* row = Platform::Object::Instantiate(prefab, &grid->GetGameObject()->GetTransform());
     if (row == nullptr) return nullptr;
     _objectiveObjects.emplace_back(row);
-    if (auto* item = FindInChildren<ObjectiveItemGui>(row)) {
+    if (auto* item = (row != nullptr ? row->GetComponentInChildren<ObjectiveItemGui>(true) : nullptr)) {
         item->Setup(current, current.Result == LevelConditionResult::Completed);
         item->UpdateLevelConditionResult();
     }
