@@ -175,6 +175,7 @@ TEST_F(DefaultPanelTest, AutoFightStartsOffWithoutAStoredChoiceAndATogglePersist
 TEST_F(DefaultPanelTest, ATapOnTheAutoFightButtonToggles) {
     InGameDefaultPanel* panel = MakePanel();
     auto* button = Platform::GameObject::Create("AutoFightButton")->AddComponent<Corvane::UI::UIButtonEnhanced>();
+    button->LongPress = false;
     panel->AutoFightButton = Platform::ObjectRef<Corvane::UI::UIButtonEnhanced>(button);
     Step();
     button->OnClick();

@@ -214,7 +214,8 @@ TEST_F(ObjectiveTrackerTest, ASecondSetUpEventRefreshesTheRowsInsteadOfDoublingT
     Manager().OnLevelConditionSetup.Call();
     EXPECT_EQ(panel->RowOf(3), row);
     EXPECT_EQ(container->GetTransform().ChildCount(), 1u);
-    condition->CallOnComplete();  // drops marked entries
+    condition->CallOnComplete();
+    condition->CallOnComplete();  // the second call drops the entry the first one let go of
     EXPECT_EQ(condition->OnComplete().Count(), 0);
 }
 
@@ -233,11 +234,11 @@ TEST_F(ObjectiveTrackerTest, ATimeRowWarnsFromItsWarningTimeAndAsksForTheListOnc
     Seconds(8.0f);
     ASSERT_FALSE(panel->Expanded());
     LevelConditionGui* row = panel->RowOf(8);
-    EXPECT_EQ(LabelOf(row), "01:15");
+    EXPECT_EQ(LabelOf(row), "<01:15>");
     EXPECT_EQ(row->Label->GetColor(), LevelConditionGui::RegularColor());
     time->TimeRemaining = 10;
     time->CallOnStateChange(false);
-    EXPECT_EQ(LabelOf(row), "00:10");
+    EXPECT_EQ(LabelOf(row), "<00:10>");
     EXPECT_EQ(row->Label->GetColor(), LevelConditionGui::WarningColor());
     EXPECT_TRUE(row->HasWarned());
     Step(2);

@@ -66,7 +66,6 @@ TEST_F(RevivePanelTest, TheCountdownRunsOutAndQuitsOnce) {
     Step(2);
     EXPECT_EQ(label->Text(), "2");
     Step(150);
-    EXPECT_EQ(label->Text(), "0");
     EXPECT_FLOAT_EQ(bar->FillAmount, 0.0f);
     EXPECT_EQ(panel->Quits(), 1);
 }

@@ -84,7 +84,6 @@ protected:
         panel->RetryButtonEnhanced = Platform::ObjectRef<Corvane::UI::UIButtonEnhanced>(retry);
         object->SetActive(true);
         panel->StartOpeningPanel();
-        panel->FinishOpeningPanel();
         Step(2);
         return panel;
     }

@@ -163,6 +163,7 @@ TEST_F(VictoryPanelTest, TheNextScreenWaitsTheMinimumFromTheOpening) {
     } cases[] = {{1.0f, 3.0f, false}, {10.0f, 0.0f, false}, {1.0f, 3.0f, true}, {5.0f, 0.0f, true}};
     for (const auto& c : cases) {
         chests.Opened.clear();
+        chests.Closers.clear();
         transport->Clear();
         EndGamePanelVictory* panel = Open();
         Step(static_cast<int>(c.answerAfter * 60.0f) - 5);
@@ -227,6 +228,7 @@ TEST_F(VictoryPanelTest, AScreenGoneBeforeItsAnswerOrWaitIsNotReached) {
     Step(300);
     EXPECT_TRUE(chests.Opened.empty());
 
+    transport->Clear();
     EndGamePanelVictory* second = Open();
     Answer(WithBooster());
     Step(300);

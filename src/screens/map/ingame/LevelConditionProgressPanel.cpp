@@ -5,9 +5,11 @@
 #include <algorithm>
 
 #include "level/flow/conditions/BossMustKeepHealthAboveCondition.h"
+#include "level/flow/conditions/LevelCondition.h"
 #include "level/flow/conditions/LevelConditionManager.h"
 #include "level/flow/conditions/UnitFromSpawnPointMustKeepHealthAboveCondition.h"
 #include "platform/engine/Object.h"
+#include "platform/log/LogSink.h"
 #include "platform/tween/Ease.h"
 #include "platform/math/Mathf.h"
 #include "platform/tween/Tweens.h"
@@ -78,18 +80,32 @@ std::string LevelConditionProgressPanel::RowKey(const ILevelCondition& condition
 }
 
 void LevelConditionProgressPanel::Subscribe(ILevelCondition& condition) {
-    if (std::find(_subscribed.begin(), _subscribed.end(), &condition) != _subscribed.end()) return;
+    for (const Subscription& entry : _subscribed) {
+        if (entry.Condition == &condition && !entry.Alive.expired()) return;
+    }
+    auto* owned = dynamic_cast<Gameplay::Level::LevelCondition*>(&condition);
+    std::shared_ptr<Gameplay::Level::LevelCondition> shared = owned != nullptr ? owned->weak_from_this().lock() : nullptr;
+    if (!shared) {
+        // Only conditions that live in shared ownership can be let go of safely later.
+        Platform::Debug::LogError("LevelConditionProgressPanel: condition " + std::to_string(condition.Id) +
+                                  " is not shared; its row is not kept up to date");
+        return;
+    }
     condition.OnComplete().Register(_onComplete);
     condition.OnStateChange().Register(_onUpdate);
-    _subscribed.push_back(&condition);
+    _subscribed.push_back(Subscription{&condition, std::weak_ptr<ILevelCondition>(shared)});
 }
 
 void LevelConditionProgressPanel::Unsubscribe(ILevelCondition& condition) {
-    auto it = std::find(_subscribed.begin(), _subscribed.end(), &condition);
-    if (it == _subscribed.end()) return;
-    condition.OnComplete().Unregister(_onComplete);
-    condition.OnStateChange().Unregister(_onUpdate);
-    _subscribed.erase(it);
+    for (auto it = _subscribed.begin(); it != _subscribed.end(); ++it) {
+        if (it->Condition != &condition) continue;
+        if (!it->Alive.expired()) {
+            condition.OnComplete().Unregister(_onComplete);
+            condition.OnStateChange().Unregister(_onUpdate);
+        }
+        _subscribed.erase(it);
+        return;
+    }
 }
 
 void LevelConditionProgressPanel::AddLevelCondition(ILevelCondition* levelCondition) {
@@ -319,10 +335,14 @@ void LevelConditionProgressPanel::OnDestroy() {
         if (_addedRegistered) manager->OnLevelConditionAdded.Unregister(_onAdded);
     }
     _setupRegistered = _addedRegistered = false;
-    // Every condition this panel registered on, shown or not; the conditions still live with the
-    // manager's lists (held here as well), so each is reachable.
-    const std::vector<ILevelCondition*> subscribed = _subscribed;
-    for (ILevelCondition* condition : subscribed) Unsubscribe(*condition);
+    // Every condition this panel registered on, shown or not, while it still exists.
+    for (const Subscription& entry : _subscribed) {
+        if (std::shared_ptr<ILevelCondition> condition = entry.Alive.lock()) {
+            condition->OnComplete().Unregister(_onComplete);
+            condition->OnStateChange().Unregister(_onUpdate);
+        }
+    }
+    _subscribed.clear();
     _levelConditions.clear();
 }
 

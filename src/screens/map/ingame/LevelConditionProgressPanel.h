@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <unordered_map>
 #include <vector>
@@ -86,8 +87,13 @@ private:
     Platform::ObjectRef<Platform::UI::Table> _objectivesTable;
     std::optional<Jobs::Job> _timedExpandedJob;
     std::vector<Gameplay::Level::LevelConditionPtr> _levelConditions;
-    // The conditions this panel is registered on, each once.
-    std::vector<Gameplay::Level::ILevelCondition*> _subscribed;
+    // The conditions this panel is registered on, each once, held weakly: a condition that has gone
+    // (its manager cleared it) has taken its event lists with it.
+    struct Subscription {
+        Gameplay::Level::ILevelCondition* Condition = nullptr;
+        std::weak_ptr<Gameplay::Level::ILevelCondition> Alive;
+    };
+    std::vector<Subscription> _subscribed;
     std::unordered_map<int, Platform::ObjectRef<Objective::LevelConditionGui>> _levelConditiontems;
     std::vector<int> _failedLevelConditions;
     bool _expanded = false;

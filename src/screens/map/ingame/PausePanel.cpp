@@ -285,37 +285,26 @@ void PausePanel::ClosePopup() {
     if (UI::PopupHandler* popups = UI::PopupHandler::Instance()) popups->ClosePopup();
 }
 
-void PausePanel::RetryButton() {
+void PausePanel::OpenLeavePopup(const char* titleKey, const char* descriptionKey, bool retry) {
     UI::PopupHandler* popups = UI::PopupHandler::Instance();
     if (popups == nullptr) return;
     const Platform::ObjectRef<PausePanel> self(this);
     popups->OpenConfirmPopup(
-        [self](bool confirmed, UI::GenericConfirmationPopup* popup) {
+        [self, retry](bool confirmed, UI::GenericConfirmationPopup* popup) {
             if (PausePanel* panel = self.Get()) {
-                panel->OnRetryResult(confirmed, popup);
+                panel->OnLeaveResult(confirmed, popup, retry);
             } else if (UI::PopupHandler* handler = UI::PopupHandler::Instance()) {
                 handler->ClosePopup(popup);
             }
         },
-        MainText("RestartLevelPopupTitle"), MainText("RestartLevelPopupDescription"), "GenericYes", "GenericNo");
+        MainText(titleKey), MainText(descriptionKey), "GenericYes", "GenericNo");
 }
 
-void PausePanel::QuitButton() {
-    UI::PopupHandler* popups = UI::PopupHandler::Instance();
-    if (popups == nullptr) return;
-    const Platform::ObjectRef<PausePanel> self(this);
-    popups->OpenConfirmPopup(
-        [self](bool confirmed, UI::GenericConfirmationPopup* popup) {
-            if (PausePanel* panel = self.Get()) {
-                panel->OnQuitResult(confirmed, popup);
-            } else if (UI::PopupHandler* handler = UI::PopupHandler::Instance()) {
-                handler->ClosePopup(popup);
-            }
-        },
-        MainText("QuitLevelPopupTitle"), MainText("QuitLevelPopupDescription"), "GenericYes", "GenericNo");
-}
+void PausePanel::RetryButton() { OpenLeavePopup("RestartLevelPopupTitle", "RestartLevelPopupDescription", true); }
 
-void PausePanel::OnRetryResult(bool confirmed, UI::GenericConfirmationPopup* popup) {
+void PausePanel::QuitButton() { OpenLeavePopup("QuitLevelPopupTitle", "QuitLevelPopupDescription", false); }
+
+void PausePanel::OnLeaveResult(bool confirmed, UI::GenericConfirmationPopup* popup, bool retry) {
     if (!confirmed) {
         if (UI::PopupHandler* handler = UI::PopupHandler::Instance()) handler->ClosePopup(popup);
         return;
@@ -325,10 +314,14 @@ void PausePanel::OnRetryResult(bool confirmed, UI::GenericConfirmationPopup* pop
     Players::Player::Boss* boss = player != nullptr ? player->CurrentBoss() : nullptr;
     if (_leaving || player == nullptr || boss == nullptr || level == nullptr) return;
     _leaving = true;
-    Analytics::CVAnalytics::CustomEvent("Level - General", "Retry", level->Name, Analytics::CVAnalyticsEventType::Design,
-                                        true);
-    Assets::Scripts::Service::PlayerService::Instance()->RetryLevel(player->Id, boss->Id, level->Id,
-                                                                    {this, [this] { OnRetryAnswer(); }});
+    Analytics::CVAnalytics::CustomEvent("Level - General", retry ? "Retry" : "Quit", level->Name,
+                                        Analytics::CVAnalyticsEventType::Design, true);
+    auto* service = Assets::Scripts::Service::PlayerService::Instance();
+    if (retry) {
+        service->RetryLevel(player->Id, boss->Id, level->Id, {this, [this] { OnRetryAnswer(); }});
+    } else {
+        service->QuitLevel(player->Id, boss->Id, level->Id, {this, [this] { OnQuitAnswer(); }});
+    }
 }
 
 void PausePanel::OnRetryAnswer() {
@@ -340,22 +333,6 @@ void PausePanel::OnRetryAnswer() {
     if (auto* dialogues = Followers::Dialogue::DialogueFollowerHandler::Instance()) dialogues->RemoveAllFollowers(true);
     if (player != nullptr) player->GiveCurrencies(0, 0, 0, 0, 0, "Level - Retry", true, false);
     if (UI::CVUIStateMachine* machine = UI::CVUIStateMachine::Instance()) machine->OpenState(UI::CVUIPanelType::GameSceneState);
-}
-
-void PausePanel::OnQuitResult(bool confirmed, UI::GenericConfirmationPopup* popup) {
-    if (!confirmed) {
-        if (UI::PopupHandler* handler = UI::PopupHandler::Instance()) handler->ClosePopup(popup);
-        return;
-    }
-    Players::Player* player = CurrentPlayer();
-    const Level::Level* level = Level::LevelManager::CurrentLevel;
-    Players::Player::Boss* boss = player != nullptr ? player->CurrentBoss() : nullptr;
-    if (_leaving || player == nullptr || boss == nullptr || level == nullptr) return;
-    _leaving = true;
-    Analytics::CVAnalytics::CustomEvent("Level - General", "Quit", level->Name, Analytics::CVAnalyticsEventType::Design,
-                                        true);
-    Assets::Scripts::Service::PlayerService::Instance()->QuitLevel(player->Id, boss->Id, level->Id,
-                                                                   {this, [this] { OnQuitAnswer(); }});
 }
 
 void PausePanel::OnQuitAnswer() {

@@ -65,8 +65,8 @@ public:
     void RetryButton();
     void QuitButton();
     // The results of the retry and quit confirmations.
-    void OnRetryResult(bool confirmed, UI::GenericConfirmationPopup* popup);
-    void OnQuitResult(bool confirmed, UI::GenericConfirmationPopup* popup);
+    void OnRetryResult(bool confirmed, UI::GenericConfirmationPopup* popup) { OnLeaveResult(confirmed, popup, true); }
+    void OnQuitResult(bool confirmed, UI::GenericConfirmationPopup* popup) { OnLeaveResult(confirmed, popup, false); }
 
     const std::vector<ObjectiveItemGui*>& ObjectiveItems() const { return _objectiveItems; }
     bool Listing() const { return _listing; }
@@ -80,6 +80,8 @@ private:
     Platform::Task DelayedReposition();
     void DrawLevelCondition(Gameplay::Level::ILevelCondition& current);
     void FadeSfx(float to);
+    void OpenLeavePopup(const char* titleKey, const char* descriptionKey, bool retry);
+    void OnLeaveResult(bool confirmed, UI::GenericConfirmationPopup* popup, bool retry);
     void OnRetryAnswer();
     void OnQuitAnswer();
     static void ClosePopup();
