@@ -356,7 +356,10 @@ void CompositionRoot::InstallPlayerServices() {
     classSkillsEvents.Install();
     Device::IBackKeyInterface::Current = &backKeyInterface;
     Players::IRankedVisualAssets::Current = &rankedVisuals;
-    Players::PlayerHandler::ClearLevelPowerUps = [] { Level::LevelManager::CurrentLevelPowerUps.clear(); };
+    Players::PlayerHandler::ClearLevelPowerUps = [] {
+        Level::LevelManager::CurrentLevelPowerUps.clear();
+        Level::LevelManager::CurrentLevelPowerUpIds.clear();
+    };
 }
 
 void CompositionRoot::UninstallPlayerServices() {

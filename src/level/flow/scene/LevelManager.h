@@ -21,6 +21,8 @@ public:
     static inline LocationAsset* CurrentLocation = nullptr;
     static inline Level* CurrentLevel = nullptr;
     static inline int CollectedBoosters = 0;
+    // The boss lost the running level once already (set by the failure screen).
+    static inline bool BossFailedInThisLevel = false;
     static inline int CollectedXP = 0;
     static inline int CollectedGold = 0;
     static inline int CollectedRuby = 0;
@@ -30,6 +32,8 @@ public:
     static inline int LuckyCharmAmmountSelected = 0;
     static inline bool EnabledChatBubbles = false;
     static inline std::vector<LevelPowerUpType> CurrentLevelPowerUps{};
+    // The ids of the same power-ups, in the same order, for the level's display of their icons.
+    static inline std::vector<int> CurrentLevelPowerUpIds{};
     static inline Callback<> OnLevelChange{1};
 
     // Makes the level current, zeroes its counters (special bonuses stay), forgets the last reward and

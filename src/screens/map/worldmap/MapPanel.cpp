@@ -334,10 +334,12 @@ void MapPanel::InnerPlayButton() {
     for (const PowerUps::PowerUpAsset* powerUp : _selectedPowerUps) {
         powerUps.push_back(static_cast<Level::LevelPowerUpType>(static_cast<int>(powerUp->Type)));
     }
+    const std::vector<int> powerUpIds = entry.PowerUpIds;
     const Platform::ObjectRef<MapPanel> self(this);
-    Players::LevelUtil::PlayCurrentLevelInstantly(entry, [self, powerUps] {
+    Players::LevelUtil::PlayCurrentLevelInstantly(entry, [self, powerUps, powerUpIds] {
         if (self.Get() == nullptr) return;
         Level::LevelManager::SetPowerUps(powerUps);
+        Level::LevelManager::CurrentLevelPowerUpIds = powerUpIds;
         if (UI::CVUIStateMachine* machine = UI::CVUIStateMachine::Instance()) {
             machine->OpenState(UI::CVUIPanelType::GameSceneState);
         }

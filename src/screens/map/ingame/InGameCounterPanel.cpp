@@ -1,0 +1,61 @@
+#include "screens/map/ingame/InGameCounterPanel.h"
+
+#include "platform/engine/CloneMap.h"
+
+#include "platform/engine/GameObject.h"
+#include "platform/tween/TransformTweens.h"
+#include "platform/math/Mathf.h"
+#include "platform/tween/Tweens.h"
+
+namespace Corvane::GUI::Panels {
+
+using Platform::Tweening::Tweens;
+
+void InGameCounterPanel::Awake() { _instance = Platform::ObjectRef<InGameCounterPanel>(this); }
+
+void InGameCounterPanel::OnDestroy() {
+    Tweens::Kill(this);
+    if (_instance.Get() == this) _instance.Reset();
+    BasePanel::OnDestroy();
+}
+
+void InGameCounterPanel::Pop(Platform::UI::Label* label) {
+    if (label == nullptr) return;
+    Platform::Transform* transform = &label->GetGameObject()->GetTransform();
+    Tweens::Kill(transform, true);
+    transform->SetLocalScale(Platform::Vector3(2.0f, 2.0f, 2.0f));
+    Platform::Tweening::TransformTweens::Scale(transform, 1.0f, 0.2f);
+}
+
+Platform::Tweening::TweenHandle InGameCounterPanel::CountTo(const void* target, const Platform::Object* link,
+                                                            std::function<int()> get, std::function<void(int)> set,
+                                                            int end, float duration) {
+    auto getter = [get = std::move(get)] { return static_cast<float>(get()); };
+    auto setter = [set = std::move(set)](float value) { set(Platform::Mathf::RoundToInt(value)); };
+    return Tweens::To(getter, setter, static_cast<float>(end), duration).SetTarget(target).SetLink(link);
+}
+
+void InGameCounterPanel::OnUpdate(int quantity, TweenType tweenType) {
+    if (Platform::UI::Label* label = Label.Get()) label->SetText(std::to_string(quantity));
+    switch (tweenType) {
+        case TweenType::LERP: {
+            _nextValue = quantity;
+            Tweens::Kill(this);
+            // The steps write through the panel; the tween is keyed and linked to it, so it dies with it.
+            CountTo(this, GetGameObject(), [this] { return _currentValue; },
+                    [this](int value) {
+                        _currentValue = value;
+                        if (Platform::UI::Label* l = Label.Get()) l->SetText(std::to_string(value));
+                    },
+                    _nextValue, 0.5f);
+            break;
+        }
+        case TweenType::POP: Pop(Label.Get()); break;
+        case TweenType::NONE:
+        case TweenType::SHAKE: break;
+    }
+}
+
+void InGameCounterPanel::RemapReferences(const Platform::CloneMap& map) { Label = map.Map(Label); }
+
+}  // namespace Corvane::GUI::Panels

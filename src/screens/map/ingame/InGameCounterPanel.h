@@ -1,0 +1,43 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "platform/engine/ObjectRef.h"
+#include "platform/tween/TweenHandle.h"
+#include "platform/ui/Label.h"
+#include "screens/map/ingame/TweenType.h"
+#include "ui/BasePanel.h"
+
+namespace Corvane::GUI::Panels {
+
+// A count that level code (the minigames) sets. It does no work per frame: each change is shown at
+// once and animated by the tween library. Instance names the panel while it exists.
+class InGameCounterPanel : public UI::BasePanel {
+public:
+    Platform::ObjectRef<Platform::UI::Label> Label;
+
+    static InGameCounterPanel* Instance() { return _instance.Get(); }
+
+    void OnUpdate(int quantity, TweenType tweenType);
+    int CurrentValue() const { return _currentValue; }
+
+    void Awake() override;
+    void OnDestroy() override;
+    void RemapReferences(const Platform::CloneMap& map) override;
+
+    // Stops the label's own tweens, completing them, and pops its scale from 2 back to 1 in 0.2 s.
+    static void Pop(Platform::UI::Label* label);
+    // An integer tween keyed by `target` and linked to `link`: each step rounds the value and hands it
+    // to `set`, so a count never skips its last number.
+    static Platform::Tweening::TweenHandle CountTo(const void* target, const Platform::Object* link,
+                                                   std::function<int()> get, std::function<void(int)> set, int end,
+                                                   float duration);
+
+private:
+    int _currentValue = 0;
+    int _nextValue = 0;
+    static inline Platform::ObjectRef<InGameCounterPanel> _instance;
+};
+
+}  // namespace Corvane::GUI::Panels

@@ -1,0 +1,76 @@
+#include "screens/map/ingame/LevelConditionGui.h"
+
+#include "platform/engine/CloneMap.h"
+
+#include "app/config/MiscColorsConfigurationAsset.h"
+#include "core/registry/Alias.h"
+#include "core/util/LocalizedText.h"
+#include "core/util/TextFormat.h"
+#include "platform/log/LogSink.h"
+
+#include <stdexcept>
+#include "screens/map/ingame/LevelConditionProgressPanel.h"
+
+namespace Corvane::GUI::Objective {
+
+using Gameplay::Level::ILevelCondition;
+using Gameplay::Level::LevelConditionResult;
+
+namespace {
+const Configuration::MiscColorsConfigurationAsset& Colors() {
+    static const Configuration::MiscColorsConfigurationAsset defaults;
+    auto loaded = Util::Alias::Get<Configuration::MiscColorsConfigurationAsset>();
+    return loaded ? *loaded : defaults;
+}
+}  // namespace
+
+Platform::Color LevelConditionGui::SuccessColor() { return Colors().QuestSuccessColor; }
+Platform::Color LevelConditionGui::WarningColor() { return Colors().QuestWarningColor; }
+Platform::Color LevelConditionGui::FailureColor() { return Colors().QuestFailureColor; }
+Platform::Color LevelConditionGui::RegularColor() { return Colors().QuestRegularColor; }
+
+std::string LevelConditionGui::FormatShortText(const std::string& key, const std::string& progress) {
+    const std::string text = Util::LocalizedText::Get(key);
+    try {
+        return Util::TextFormat::Format(text, {progress});
+    } catch (const std::invalid_argument&) {
+        Platform::Debug::LogError("LevelConditionGui: the text of \"" + key + "\" does not take its progress");
+        return text;
+    }
+}
+
+void LevelConditionGui::SetLabel(const std::string& text) {
+    if (Platform::UI::Label* label = Label.Get()) label->SetText(text);
+}
+
+void LevelConditionGui::UpdateLevelConditionGui(ILevelCondition& levelCondition) {
+    const std::string text = levelCondition.FormattedText();
+    SetLabel(levelCondition.HasChilds() ? text : "- " + text);
+    ColorizeAndDecorateLabel(levelCondition, levelCondition.OverrideGuiColor);
+}
+
+void LevelConditionGui::ColorizeAndDecorateLabel(ILevelCondition& levelCondition,
+                                                 std::optional<Platform::Color> overrideColor) {
+    if (levelCondition.Result != LevelConditionResult::Failed && !_hasWarned && overrideColor &&
+        *overrideColor == WarningColor()) {
+        _hasWarned = true;
+        if (LevelConditionProgressPanel* panel = ProgressPanel.Get()) panel->ExpandToWarn();
+    }
+    Platform::UI::Label* label = Label.Get();
+    if (label == nullptr) return;
+    switch (levelCondition.Result) {
+        case LevelConditionResult::Failed:
+            label->SetColor(overrideColor.value_or(FailureColor()));
+            label->SetText("[s]" + label->Text() + "[/s]");
+            break;
+        case LevelConditionResult::OnGoing: label->SetColor(overrideColor.value_or(RegularColor())); break;
+        case LevelConditionResult::Completed: label->SetColor(overrideColor.value_or(SuccessColor())); break;
+    }
+}
+
+void LevelConditionGui::RemapReferences(const Platform::CloneMap& map) {
+    Label = map.Map(Label);
+    ProgressPanel = map.Map(ProgressPanel);
+}
+
+}  // namespace Corvane::GUI::Objective

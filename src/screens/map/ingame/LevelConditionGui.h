@@ -1,0 +1,47 @@
+#pragma once
+
+#include <optional>
+
+#include "level/flow/conditions/ILevelCondition.h"
+#include "platform/engine/Component.h"
+#include "platform/engine/ObjectRef.h"
+#include "platform/math/Color.h"
+#include "platform/ui/Label.h"
+
+namespace Corvane::GUI {
+
+class LevelConditionProgressPanel;
+
+namespace Objective {
+
+// One row of the in-level objective list: the condition's line, coloured by its result. The row
+// never owns its condition; the list panel keeps the rows in step with the condition's events.
+class LevelConditionGui : public Platform::Component {
+public:
+    Platform::ObjectRef<Platform::UI::Label> Label;
+    Platform::ObjectRef<LevelConditionProgressPanel> ProgressPanel;
+    Gameplay::Level::ILevelCondition* LevelCondition = nullptr;
+
+    virtual void UpdateLevelConditionGui(Gameplay::Level::ILevelCondition& levelCondition);
+    void ColorizeAndDecorateLabel(Gameplay::Level::ILevelCondition& levelCondition,
+                                  std::optional<Platform::Color> overrideColor = std::nullopt);
+    bool HasWarned() const { return _hasWarned; }
+
+    // The four objective colours of the colour configuration (defaults when none is loaded).
+    static Platform::Color SuccessColor();
+    static Platform::Color WarningColor();
+    static Platform::Color FailureColor();
+    static Platform::Color RegularColor();
+
+    void RemapReferences(const Platform::CloneMap& map) override;
+
+protected:
+    void SetLabel(const std::string& text);
+    // The localised short text of the condition with its progress in it; a text that does not take
+    // the progress is logged and shown as it is.
+    static std::string FormatShortText(const std::string& key, const std::string& progress);
+    bool _hasWarned = false;
+};
+
+}  // namespace Objective
+}  // namespace Corvane::GUI

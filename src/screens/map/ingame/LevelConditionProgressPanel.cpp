@@ -1,0 +1,359 @@
+#include "screens/map/ingame/LevelConditionProgressPanel.h"
+
+#include "platform/engine/CloneMap.h"
+
+#include <algorithm>
+
+#include "level/flow/conditions/BossMustKeepHealthAboveCondition.h"
+#include "level/flow/conditions/LevelCondition.h"
+#include "level/flow/conditions/LevelConditionManager.h"
+#include "level/flow/conditions/UnitFromSpawnPointMustKeepHealthAboveCondition.h"
+#include "platform/engine/Object.h"
+#include "platform/log/LogSink.h"
+#include "platform/tween/Ease.h"
+#include "platform/math/Mathf.h"
+#include "platform/tween/Tweens.h"
+#include "player/handler/PlayerHandler.h"
+#include "screens/map/ingame/ButtonBinding.h"
+#include "screens/map/ingame/LevelConditionGui.h"
+#include "screens/map/ingame/LevelConditionHealthGui.h"
+#include "screens/map/ingame/ObjectiveRowKeys.h"
+
+namespace Corvane::GUI {
+
+using Gameplay::Level::ILevelCondition;
+using Gameplay::Level::LevelConditionManager;
+using Gameplay::Level::LevelConditionResult;
+using Objective::LevelConditionGui;
+using Platform::Tweening::Tweens;
+
+void LevelConditionProgressPanel::Awake() {
+    _onSetup = Gameplay::Callbacks::Action<>(this, &LevelConditionProgressPanel::OnAllLevelConditionsRegistered);
+    _onAdded = Gameplay::Callbacks::Action<ILevelCondition*>(this, &LevelConditionProgressPanel::AddLevelCondition);
+    _onComplete = Gameplay::Callbacks::Action<ILevelCondition*>(this, &LevelConditionProgressPanel::OnComplete);
+    _onUpdate = Gameplay::Callbacks::Action<ILevelCondition*, bool>(this, &LevelConditionProgressPanel::OnUpdate);
+    if (Platform::GameObject* container = ObjectivesTableContainer.Get()) {
+        _objectivesTable = Platform::ObjectRef<Platform::UI::Table>(container->GetComponent<Platform::UI::Table>());
+    }
+    if (Platform::UI::Widget* frame = ObjectivesFrame.Get()) {
+        _objectivesFrameGO = Platform::ObjectRef<Platform::GameObject>(frame->GetGameObject());
+        _objectivesFrameCollider =
+            Platform::ObjectRef<Platform::BoxCollider>(frame->GetGameObject()->GetComponent<Platform::BoxCollider>());
+        frame->SetAlpha(0.0f);
+    }
+    if (auto* collider = _objectivesFrameCollider.Get()) collider->SetEnabled(false);
+    if (auto* frameObject = _objectivesFrameGO.Get()) frameObject->SetActive(false);
+}
+
+void LevelConditionProgressPanel::Start() {
+    ButtonBinding::Bind(FrameButton, this, [](LevelConditionProgressPanel& p) { p.OnButtonClick(); });
+    _levelConditiontems.clear();
+    _failedLevelConditions.clear();
+    LevelConditionManager* manager = LevelConditionManager::Instance();
+    if (manager->Initialized()) {
+        _levelConditions = manager->AllLevelConditions;
+        for (const auto& condition : _levelConditions) {
+            if (condition && condition->ShowInObjectives()) AddLevelCondition(condition.get());
+        }
+    }
+    manager->OnLevelConditionSetup.Register(_onSetup);
+    _setupRegistered = true;
+}
+
+void LevelConditionProgressPanel::OnAllLevelConditionsRegistered() {
+    LevelConditionManager* manager = LevelConditionManager::Instance();
+    if (!_addedRegistered) {
+        manager->OnLevelConditionAdded.Register(_onAdded);
+        _addedRegistered = true;
+    }
+    _levelConditions = manager->AllLevelConditions;
+    // A copy: adding rows may let the manager's list grow underneath.
+    const std::vector<Gameplay::Level::LevelConditionPtr> conditions = _levelConditions;
+    for (const auto& condition : conditions) {
+        if (condition) AddLevelCondition(condition.get());
+    }
+}
+
+std::string LevelConditionProgressPanel::RowKey(const ILevelCondition& condition) const {
+    if (condition.IsRootObjective || condition.Father == nullptr) return ObjectiveRowKeys::Key(condition.Id);
+    return ObjectiveRowKeys::ChildKey(RowKey(*condition.Father), condition.Id);
+}
+
+void LevelConditionProgressPanel::Subscribe(ILevelCondition& condition) {
+    for (const Subscription& entry : _subscribed) {
+        if (entry.Condition == &condition && !entry.Alive.expired()) return;
+    }
+    auto* owned = dynamic_cast<Gameplay::Level::LevelCondition*>(&condition);
+    std::shared_ptr<Gameplay::Level::LevelCondition> shared = owned != nullptr ? owned->weak_from_this().lock() : nullptr;
+    if (!shared) {
+        // Only conditions that live in shared ownership can be let go of safely later.
+        Platform::Debug::LogError("LevelConditionProgressPanel: condition " + std::to_string(condition.Id) +
+                                  " is not shared; its row is not kept up to date");
+        return;
+    }
+    condition.OnComplete().Register(_onComplete);
+    condition.OnStateChange().Register(_onUpdate);
+    _subscribed.push_back(Subscription{&condition, std::weak_ptr<ILevelCondition>(shared)});
+}
+
+void LevelConditionProgressPanel::Unsubscribe(ILevelCondition& condition) {
+    for (auto it = _subscribed.begin(); it != _subscribed.end(); ++it) {
+        if (it->Condition != &condition) continue;
+        if (!it->Alive.expired()) {
+            condition.OnComplete().Unregister(_onComplete);
+            condition.OnStateChange().Unregister(_onUpdate);
+        }
+        _subscribed.erase(it);
+        return;
+    }
+}
+
+void LevelConditionProgressPanel::AddLevelCondition(ILevelCondition* levelCondition) {
+    if (levelCondition == nullptr) return;
+    if (levelCondition->IsOptional) {
+        Players::PlayerHandler* handler = Players::PlayerHandler::Instance();
+        if (handler != nullptr && handler->Player) {
+            const auto& done = handler->Player->OptionalConditionsCompleted;
+            if (std::find(done.begin(), done.end(), levelCondition->Id) != done.end()) return;
+        }
+    }
+    // A condition that already has a row gets it refreshed, not a second row and a second subscription.
+    if (auto it = _levelConditiontems.find(levelCondition->Id); it != _levelConditiontems.end()) {
+        if (LevelConditionGui* row = it->second.Get(); row != nullptr && row->LevelCondition == levelCondition) {
+            OnUpdate(levelCondition, false);
+            return;
+        }
+    }
+    Platform::GameObject* container = ObjectivesTableContainer.Get();
+    const Platform::GameObject* prefab = LevelConditionGuiPrefab.Get();
+    if (dynamic_cast<Gameplay::Level::UnitFromSpawnPointMustKeepHealthAboveCondition*>(levelCondition) != nullptr) {
+        prefab = LevelConditionHealthGuiPrefab.Get();
+    } else if (dynamic_cast<Gameplay::Level::BossMustKeepHealthAboveCondition*>(levelCondition) != nullptr) {
+        prefab = LevelConditionBossHealthGuiPrefab.Get();
+    }
+    if (container == nullptr || prefab == nullptr) return;
+    Platform::GameObject* rowObject = Platform::Object::Instantiate(prefab, &container->GetTransform());
+    LevelConditionGui* row = rowObject != nullptr ? rowObject->GetComponent<LevelConditionGui>() : nullptr;
+    if (row == nullptr) return;
+    _levelConditiontems[levelCondition->Id] = Platform::ObjectRef<LevelConditionGui>(row);
+    row->LevelCondition = levelCondition;
+    const std::string rowName = ObjectiveRowKeys::RowName(RowKey(*levelCondition), rowObject->Name());
+    rowObject->SetName(rowName);
+    if (auto* health = dynamic_cast<Objective::LevelConditionHealthGui*>(row)) {
+        if (const Platform::GameObject* barPrefab = health->LevelConditionHealthbarPrefab.Get()) {
+            Platform::GameObject* barObject = Platform::Object::Instantiate(barPrefab, &container->GetTransform());
+            if (barObject != nullptr) {
+                health->HealthbarInstance = Platform::ObjectRef<Objective::LevelConditionHealthbar>(
+                    barObject->GetComponent<Objective::LevelConditionHealthbar>());
+                barObject->SetName(ObjectiveRowKeys::HealthBarName(rowName));
+            }
+        }
+    }
+    row->ProgressPanel = Platform::ObjectRef<LevelConditionProgressPanel>(this);
+    row->UpdateLevelConditionGui(*levelCondition);
+    Subscribe(*levelCondition);
+    const int height = CalculatePanelHeight();
+    if (Platform::UI::Widget* frame = ObjectivesFrame.Get()) {
+        const int width = frame->Width();
+        if (auto* collider = _objectivesFrameCollider.Get()) {
+            collider->size = Platform::Vector3(static_cast<float>(width), static_cast<float>(height), collider->size.z);
+            collider->center = Platform::Vector3(static_cast<float>(width) * 0.5f, -static_cast<float>(height) * 0.5f, 0.0f);
+        }
+        frame->SetHeight(height);
+    }
+    // A display already running goes on: only the newest is stored (and can be stopped).
+    StartTimedDisplay(InitialDisplayDelay, InitialDisplayTime);
+    InitialDisplayDelay = 0.0f;
+    OnUpdate(levelCondition, false);
+}
+
+int LevelConditionProgressPanel::CalculatePanelHeight() const {
+    int height = 120;
+    const Platform::GameObject* container = ObjectivesTableContainer.Get();
+    if (container == nullptr) return height;
+    const Platform::Transform& transform = container->GetTransform();
+    for (std::size_t i = 0; i < transform.ChildCount(); ++i) {
+        Platform::GameObject* child = transform.GetChild(i)->GetGameObject();
+        if (child == nullptr || !child->ActiveSelf()) continue;
+        const auto* widget = child->GetComponent<Platform::UI::Widget>();
+        height += (widget != nullptr ? widget->Height() : 0) + 20;
+    }
+    return height;
+}
+
+void LevelConditionProgressPanel::SetFrameHeight(int height) {
+    if (Platform::UI::Widget* frame = ObjectivesFrame.Get()) frame->SetHeight(height);
+}
+
+LevelConditionGui* LevelConditionProgressPanel::RowOf(int conditionId) const {
+    auto it = _levelConditiontems.find(conditionId);
+    return it != _levelConditiontems.end() ? it->second.Get() : nullptr;
+}
+
+void LevelConditionProgressPanel::OnUpdate(ILevelCondition* levelCondition, bool shouldExpandToWarn) {
+    if (levelCondition == nullptr) return;
+    LevelConditionGui* row = RowOf(levelCondition->Id);
+    if (row == nullptr) return;
+    if (shouldExpandToWarn) ExpandToWarn();
+    row->UpdateLevelConditionGui(*levelCondition);
+    Platform::GameObject* rowObject = row->GetGameObject();
+    if (!levelCondition->ShowInObjectives()) {
+        rowObject->SetActive(false);
+        SetFrameHeight(CalculatePanelHeight());
+    } else if (!rowObject->ActiveSelf()) {
+        rowObject->SetActive(true);
+        SetFrameHeight(CalculatePanelHeight());
+    }
+}
+
+void LevelConditionProgressPanel::OnComplete(ILevelCondition* levelCondition) {
+    if (levelCondition == nullptr) return;
+    LevelConditionGui* row = RowOf(levelCondition->Id);
+    if (levelCondition->Result == LevelConditionResult::Completed) {
+        if (row != nullptr) row->UpdateLevelConditionGui(*levelCondition);
+    } else if (levelCondition->Result == LevelConditionResult::Failed &&
+               std::find(_failedLevelConditions.begin(), _failedLevelConditions.end(), levelCondition->Id) ==
+                   _failedLevelConditions.end()) {
+        _failedLevelConditions.push_back(levelCondition->Id);
+        if (row != nullptr) row->UpdateLevelConditionGui(*levelCondition);
+    }
+    Unsubscribe(*levelCondition);
+}
+
+void LevelConditionProgressPanel::Expand() {
+    RepositionTable();
+    if (_expanded) return;
+    _expanded = true;
+    if (auto* collider = _objectivesFrameCollider.Get()) collider->SetEnabled(true);
+    if (auto* frameObject = _objectivesFrameGO.Get()) frameObject->SetActive(true);
+    _alphaTweener.Kill();
+    const Platform::ObjectRef<Platform::UI::Widget> frame = ObjectivesFrame;
+    if (frame.Get() == nullptr) return;
+    _alphaTweener = Tweens::To([frame] { return frame.Get() != nullptr ? frame.Get()->Alpha() : 0.0f; },
+                               [frame](float alpha) {
+                                   if (auto* f = frame.Get()) f->SetAlpha(alpha);
+                               },
+                               1.0f, ExpandAnimationDuration)
+                        .SetEase(Platform::Tweening::Ease::InOutSine)
+                        .SetLink(GetGameObject());
+}
+
+void LevelConditionProgressPanel::Collapse() {
+    if (!_expanded) return;
+    StopTimedDisplay();
+    _expanded = false;
+    if (auto* collider = _objectivesFrameCollider.Get()) collider->SetEnabled(false);
+    _alphaTweener.Kill();
+    const Platform::ObjectRef<Platform::UI::Widget> frame = ObjectivesFrame;
+    const Platform::ObjectRef<Platform::GameObject> frameObject = _objectivesFrameGO;
+    if (frame.Get() == nullptr) return;
+    _alphaTweener = Tweens::To([frame] { return frame.Get() != nullptr ? frame.Get()->Alpha() : 0.0f; },
+                               [frame](float alpha) {
+                                   if (auto* f = frame.Get()) f->SetAlpha(alpha);
+                               },
+                               0.0f, CollapseAnimationDuration)
+                        .SetEase(Platform::Tweening::Ease::InOutSine)
+                        .SetLink(GetGameObject())
+                        .OnComplete([frameObject] {
+                            if (auto* o = frameObject.Get()) o->SetActive(false);
+                        });
+}
+
+void LevelConditionProgressPanel::OnButtonClick() {
+    StopTimedDisplay();
+    if (_expanded) {
+        Collapse();
+    } else {
+        Expand();
+    }
+}
+
+void LevelConditionProgressPanel::ExpandToWarn() {
+    StopTimedDisplay();
+    StartTimedDisplay(0.0f, ExpandedWarningTime);
+}
+
+void LevelConditionProgressPanel::StopTimedDisplay() {
+    if (_timedExpandedJob) _timedExpandedJob->Kill();
+}
+
+void LevelConditionProgressPanel::StartTimedDisplay(float delay, float time) {
+    _timedExpandedJob.emplace(Jobs::Job::Make(TimedExpand(Platform::ObjectRef<LevelConditionProgressPanel>(this), delay, time)));
+}
+
+Platform::Task LevelConditionProgressPanel::TimedExpand(Platform::ObjectRef<LevelConditionProgressPanel> self, float delay,
+                                                        float time) {
+    if (delay > 0.0f) co_yield Platform::WaitForSeconds{delay};
+    if (LevelConditionProgressPanel* panel = self.Get()) {
+        panel->Expand();
+    } else {
+        co_return;
+    }
+    co_yield Platform::WaitForSeconds{time};
+    if (LevelConditionProgressPanel* panel = self.Get()) panel->Collapse();
+}
+
+void LevelConditionProgressPanel::RepositionTable() {
+    Jobs::Job::Make(WaitAndReposition(Platform::ObjectRef<LevelConditionProgressPanel>(this), 0.0f));
+}
+
+void LevelConditionProgressPanel::ResizePanel() {
+    const Platform::ObjectRef<Platform::UI::Widget> frame = ObjectivesFrame;
+    if (frame.Get() != nullptr) {
+        Tweens::To([frame] { return frame.Get() != nullptr ? static_cast<float>(frame.Get()->Height()) : 0.0f; },
+                   [frame](float height) {
+                       if (auto* f = frame.Get()) f->SetHeight(Platform::Mathf::RoundToInt(height));
+                   },
+                   static_cast<float>(CalculatePanelHeight()), ExpandAnimationDuration)
+            .SetLink(GetGameObject());
+    }
+    Jobs::Job::Make(WaitAndReposition(Platform::ObjectRef<LevelConditionProgressPanel>(this), ExpandAnimationDuration));
+}
+
+Platform::Task LevelConditionProgressPanel::WaitAndReposition(Platform::ObjectRef<LevelConditionProgressPanel> self,
+                                                              float wait) {
+    if (wait > 0.0f) {
+        co_yield Platform::WaitForSeconds{wait};
+        if (LevelConditionProgressPanel* panel = self.Get()) panel->RepositionTable();
+        co_return;
+    }
+    co_yield nullptr;
+    LevelConditionProgressPanel* panel = self.Get();
+    if (panel == nullptr) co_return;
+    if (auto* table = panel->_objectivesTable.Get()) table->Reposition();
+    if (auto* scroll = panel->ScrollLevelConditions.Get()) scroll->ResetPosition();
+}
+
+void LevelConditionProgressPanel::OnDestroy() {
+    StopTimedDisplay();
+    _alphaTweener.Kill();
+    _levelConditiontems.clear();
+    _failedLevelConditions.clear();
+    if (LevelConditionManager::HasInstance()) {
+        LevelConditionManager* manager = LevelConditionManager::Instance();
+        if (_setupRegistered) manager->OnLevelConditionSetup.Unregister(_onSetup);
+        if (_addedRegistered) manager->OnLevelConditionAdded.Unregister(_onAdded);
+    }
+    _setupRegistered = _addedRegistered = false;
+    // Every condition this panel registered on, shown or not, while it still exists.
+    for (const Subscription& entry : _subscribed) {
+        if (std::shared_ptr<ILevelCondition> condition = entry.Alive.lock()) {
+            condition->OnComplete().Unregister(_onComplete);
+            condition->OnStateChange().Unregister(_onUpdate);
+        }
+    }
+    _subscribed.clear();
+    _levelConditions.clear();
+}
+
+void LevelConditionProgressPanel::RemapReferences(const Platform::CloneMap& map) {
+    ObjectivesFrame = map.Map(ObjectivesFrame);
+    ScrollLevelConditions = map.Map(ScrollLevelConditions);
+    ObjectivesTableContainer = map.Map(ObjectivesTableContainer);
+    LevelConditionGuiPrefab = map.Map(LevelConditionGuiPrefab);
+    FrameButton = map.Map(FrameButton);
+    LevelConditionHealthGuiPrefab = map.Map(LevelConditionHealthGuiPrefab);
+    LevelConditionBossHealthGuiPrefab = map.Map(LevelConditionBossHealthGuiPrefab);
+}
+
+}  // namespace Corvane::GUI

@@ -1,0 +1,104 @@
+#include "screens/map/results/EndGamePanel.h"
+
+#include "level/flow/conditions/LevelConditionManager.h"
+#include "level/flow/scene/LevelManager.h"
+#include "level/presentation/followers/dialogue/DialogueFollowerHandler.h"
+#include "meta/vip/VIPGUIUtil.h"
+#include "net/service/PlayerService.h"
+#include "platform/engine/CloneMap.h"
+#include "platform/engine/Object.h"
+#include "player/handler/PlayerHandler.h"
+#include "player/platform/CVAnalytics.h"
+#include "screens/map/ingame/ObjectiveItemGui.h"
+#include "ui/CVUIStateMachine.h"
+
+namespace Corvane::GUI::Panels {
+
+using Gameplay::Level::ILevelCondition;
+using Gameplay::Level::LevelConditionResult;
+
+void EndGamePanel::OnEnable() { IconCreator.ClearAllIcons(); }
+
+void EndGamePanel::PopulateObjectives() {
+    if (!Gameplay::Level::LevelConditionManager::HasInstance()) return;
+    const std::vector<Gameplay::Level::LevelConditionPtr> conditions =
+        Gameplay::Level::LevelConditionManager::Instance()->AllLevelConditions;
+    for (const auto& condition : conditions) {
+        if (condition) DrawLevelCondition(*condition);
+    }
+    if (auto* grid = ObjectivesGrid.Get()) grid->Reposition();
+}
+
+Platform::GameObject* EndGamePanel::DrawLevelCondition(ILevelCondition& current) {
+    Platform::UI::Table* grid = ObjectivesGrid.Get();
+    const Platform::GameObject* prefab = ObjectivePrefab.Get();
+    if (grid == nullptr || prefab == nullptr) return nullptr;
+    Platform::GameObject* row = Platform::Object::Instantiate(prefab, &grid->GetGameObject()->GetTransform());
+    if (row == nullptr) return nullptr;
+    _objectiveObjects.emplace_back(row);
+    if (auto* item = (row != nullptr ? row->GetComponentInChildren<ObjectiveItemGui>(true) : nullptr)) {
+        item->Setup(current, current.Result == LevelConditionResult::Completed);
+        item->UpdateLevelConditionResult();
+    }
+    return row;
+}
+
+void EndGamePanel::ReplayLevel(const std::string& source) {
+    const Level::Level* level = Level::LevelManager::CurrentLevel;
+    if (level == nullptr || _replaying) return;
+    const Platform::ObjectRef<EndGamePanel> self(this);
+    VIP::VIPGUIUtil::ShowLuckyCharmAmmountPopup(
+        [self, source](int amount) {
+            if (EndGamePanel* panel = self.Get()) panel->InnerReplay(amount, source);
+        },
+        Level::LevelManager::LuckyCharmAmmountSelected, level->LuckyCharmRate, false);
+}
+
+void EndGamePanel::InnerReplay(int luckyCharmAmmount, const std::string& source) {
+    Players::PlayerHandler* handler = Players::PlayerHandler::Instance();
+    Players::Player* player = handler != nullptr ? handler->Player.get() : nullptr;
+    Players::Player::Boss* boss = player != nullptr ? player->CurrentBoss() : nullptr;
+    const Level::Level* level = Level::LevelManager::CurrentLevel;
+    if (_replaying || boss == nullptr || level == nullptr) return;
+    _replaying = true;
+    Level::LevelManager::LuckyCharmAmmountSelected = luckyCharmAmmount;
+    Assets::Scripts::Service::PlayerService::Instance()->ReplayLevel(
+        player->Id, boss->Id, level->Id, luckyCharmAmmount,
+        {this, [this, luckyCharmAmmount, source] { OnReplayAnswer(luckyCharmAmmount, source); }});
+}
+
+void EndGamePanel::OnReplayAnswer(int amount, const std::string& source) {
+    _replaying = false;
+    const Level::Level* level = Level::LevelManager::CurrentLevel;
+    Analytics::CVAnalytics::CustomEvent("Level - General", source, level != nullptr ? level->Name : std::string(),
+                                        Analytics::CVAnalyticsEventType::Design, true);
+    StopDialogues();
+    Players::PlayerHandler* handler = Players::PlayerHandler::Instance();
+    if (handler != nullptr && handler->Player) {
+        if (Players::Player::Boss* boss = handler->Player->CurrentBoss()) boss->SetLuckyCharm(boss->LuckyCharm() - amount);
+        handler->ResetPowerUpAttributes();
+    }
+    if (UI::CVUIStateMachine* machine = UI::CVUIStateMachine::Instance()) machine->OpenState(UI::CVUIPanelType::GameSceneState);
+}
+
+void EndGamePanel::StopDialogues() {
+    if (auto* dialogues = Followers::Dialogue::DialogueFollowerHandler::Instance()) dialogues->RemoveAllFollowers(true);
+}
+
+void EndGamePanel::DisableRetryForLiveLevels() {
+    const Level::Level* level = Level::LevelManager::CurrentLevel;
+    if (level == nullptr || level->Id < FirstUnreplayableLevelId) return;
+    if (UI::UIButtonEnhanced* retry = RetryButtonEnhanced.Get()) retry->DisableBehaviour(false, std::string());
+}
+
+void EndGamePanel::RemapReferences(const Platform::CloneMap& map) {
+    RewardsScrollView = map.Map(RewardsScrollView);
+    SpecialObjectivesWidget = map.Map(SpecialObjectivesWidget);
+    SpecialEventSpace = map.Map(SpecialEventSpace);
+    ObjectivesGrid = map.Map(ObjectivesGrid);
+    ObjectivePrefab = map.Map(ObjectivePrefab);
+    RetryButtonEnhanced = map.Map(RetryButtonEnhanced);
+    IconCreator.RewardsParent = map.Map(IconCreator.RewardsParent);
+}
+
+}  // namespace Corvane::GUI::Panels

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "level/flow/conditions/ILevelCondition.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/ObjectRef.h"
+#include "platform/ui/ScrollView.h"
+#include "platform/ui/Table.h"
+#include "platform/ui/Widget.h"
+#include "screens/map/rewards/RewardIconCreator.h"
+#include "ui/BasePanel.h"
+#include "ui/UIButtonEnhanced.h"
+
+namespace Corvane::GUI::Panels {
+
+// The base of the screens that close a level (failure, success, revive): the reward grid, the
+// table of the level's objectives, the retry or replay button and the replay road (the lucky-charm
+// choice, "replay_level" and the level scene again). A replay sends once while its answer is on the
+// way; the answer reaches the panel only while it lives.
+class EndGamePanel : public UI::BasePanel {
+public:
+    Platform::ObjectRef<Platform::UI::ScrollView> RewardsScrollView;
+    Platform::ObjectRef<Platform::UI::Widget> SpecialObjectivesWidget;
+    Platform::ObjectRef<Platform::GameObject> SpecialEventSpace;
+    Platform::ObjectRef<Platform::UI::Table> ObjectivesGrid;
+    Platform::ObjectRef<Platform::GameObject> ObjectivePrefab;
+    Platform::ObjectRef<UI::UIButtonEnhanced> RetryButtonEnhanced;
+    Rewards::RewardIconCreator IconCreator;
+
+    void OnEnable() override;
+
+    void PopulateObjectives();
+    Platform::GameObject* DrawLevelCondition(Gameplay::Level::ILevelCondition& current);
+    void ReplayLevel(const std::string& source);
+    void InnerReplay(int luckyCharmAmmount, const std::string& source);
+    static void StopDialogues();
+
+    const std::vector<Platform::ObjectRef<Platform::GameObject>>& ObjectiveObjects() const { return _objectiveObjects; }
+    bool Replaying() const { return _replaying; }
+
+    void RemapReferences(const Platform::CloneMap& map) override;
+
+protected:
+    // Ids of live-operations and ranked levels start here; they cannot be played again from here.
+    static constexpr int FirstUnreplayableLevelId = 20000;
+    void DisableRetryForLiveLevels();
+
+private:
+    void OnReplayAnswer(int amount, const std::string& source);
+
+    std::vector<Platform::ObjectRef<Platform::GameObject>> _objectiveObjects;
+    bool _replaying = false;
+};
+
+}  // namespace Corvane::GUI::Panels

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "platform/math/Color.h"
+#include "platform/tasks/Task.h"
+#include "platform/tasks/TaskHandle.h"
+#include "platform/tween/TweenHandle.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Sprite.h"
+#include "screens/map/results/EndGamePanel.h"
+
+namespace Corvane::GUI::Panels {
+
+// The revive offer after a lost level, which the game no longer opens: a countdown bar, a ruby
+// revive that buys nothing (it logs that it should never be reached) and giving up, which leads to
+// the failure screen. Giving up or running out stops the countdown and its bar animations, so the
+// end of the bar never leads to the failure screen a second time.
+class EndGamePanelRevive : public EndGamePanel {
+public:
+    static constexpr const char* NoReviveError = "THRE'S NO REVIVE ANYMORE. THIS LINE SHOULD NEVER BE HIT";
+
+    float TotalReviveTime = 10.0f;
+    Platform::Color StartBarColor = Platform::Color::green;
+    Platform::Color EndBarColor = Platform::Color::red;
+    Platform::ObjectRef<Platform::UI::Sprite> TimeBarSprite;
+    Platform::ObjectRef<Platform::UI::Label> TimeBarLabel;
+    Platform::ObjectRef<Platform::GameObject> VideoRubyButtonHolder;
+    Platform::ObjectRef<Platform::GameObject> RubyButtonHolder;
+    Platform::ObjectRef<Platform::UI::Label> RubyButtonSmallLabel;
+    Platform::ObjectRef<Platform::UI::Label> RubyButtonBigLabel;
+    Platform::ObjectRef<UI::UIButtonEnhanced> RubyButton;
+    Platform::ObjectRef<UI::UIButtonEnhanced> GiveUpButton;
+
+    void Start() override;
+
+    void OnEnable() override;
+    void StartOpeningPanel() override;
+    void StartClosingPanel() override;
+
+    void SetupPanel();
+    void RubyRevive();
+    void Quit(bool countdownEnded);
+
+    bool CountingDown() const { return _countdown.IsRunning(); }
+    int Quits() const { return _quits; }
+
+    void RemapReferences(const Platform::CloneMap& map) override;
+
+private:
+    Platform::Task Countdown();
+    void StopCountdown();
+    void KillTweens();
+    void RestartCountdown();
+
+    float _currentTime = 0.0f;
+    Platform::TaskHandle _countdown;
+    Platform::Tweening::TweenHandle _colorTweener;
+    Platform::Tweening::TweenHandle _fillTweener;
+    int _quits = 0;
+};
+
+}  // namespace Corvane::GUI::Panels

@@ -1,0 +1,294 @@
+#include "screens/map/results/EndGamePanelSuccess.h"
+
+#include "app/localization/LocalizationUtil.h"
+#include "level/flow/scene/LevelManager.h"
+#include "meta/vip/VIPClientUtil.h"
+#include "net/service/PlayerService.h"
+#include "platform/engine/CloneMap.h"
+#include "platform/log/LogSink.h"
+#include "platform/math/Mathf.h"
+#include "platform/tween/TransformTweens.h"
+#include "platform/tween/Tweens.h"
+#include "player/handler/PlayerHandler.h"
+#include "player/platform/CVAnalytics.h"
+#include "screens/map/ingame/ButtonBinding.h"
+#include "screens/map/results/EndGamePanelVictory.h"
+#include "screens/map/results/IDoubleRewardPopups.h"
+#include "ui/CVUIStateMachine.h"
+#include "ui/PopupHandler.h"
+#include "ui/WarningHandler.h"
+
+namespace Corvane::GUI::Panels {
+
+using Platform::Tweening::Tweens;
+
+namespace {
+
+constexpr int CrawlingDragonPlaythrough = 6;
+
+Players::Player* CurrentPlayer() {
+    Players::PlayerHandler* handler = Players::PlayerHandler::Instance();
+    return handler != nullptr ? handler->Player.get() : nullptr;
+}
+
+const std::shared_ptr<POCO::RewardInfo>& LevelReward() { return EndGamePanelVictory::LevelReward; }
+
+void Append(std::vector<Units::Items::InventoryItem>& to, const std::shared_ptr<POCO::RewardInfo>& reward) {
+    if (!reward) return;
+    for (auto& item : Players::PlayerHandler::GetOverloadedItems(*reward)) to.push_back(std::move(item));
+}
+
+}  // namespace
+
+bool EndGamePanelSuccess::QualifiesForDoubleLoot(int boosterId) {
+    if (boosterId >= 1000) return true;
+    if (!Rewards::RewardIconCreator::BoosterLookup) return false;
+    const auto look = Rewards::RewardIconCreator::BoosterLookup(boosterId);
+    if (!look) return false;
+    const int rarity = static_cast<int>(look->Rarity);
+    return rarity >= 3 && rarity <= 6;
+}
+
+void EndGamePanelSuccess::Start() {
+    ButtonBinding::Bind(RetryButtonEnhanced, this, [](EndGamePanelSuccess& p) { p.OnRetryButton(); });
+    ButtonBinding::Bind(NextButton, this, [](EndGamePanelSuccess& p) { p.OnNextButton(); });
+    ButtonBinding::Bind(MenuButtonEnhanced, this, [](EndGamePanelSuccess& p) { p.OnMenuButton(); });
+    ButtonBinding::Bind(DoubleLootButtonEnhanced, this, [](EndGamePanelSuccess& p) { p.DoubleLootButton(); });
+    ButtonBinding::Bind(VideoDoubleRewardsButton, this, [](EndGamePanelSuccess& p) { p.DoubleLootButton(); });
+}
+
+void EndGamePanelSuccess::StartOpeningPanel() {
+    EndGamePanel::StartOpeningPanel();
+    StopCoroutine(_nextButtonCheck);
+    _nextButtonCheck = StartCoroutine(CheckIfCanActivateNextButton());
+    if (auto* gfx = DoubleLootGfx.Get()) gfx->SetActive(false);
+    const Players::Player* player = CurrentPlayer();
+    const Level::Level* level = Level::LevelManager::CurrentLevel;
+    const bool inventoryTutorialDone = player != nullptr && player->FinishedInventoryTutorial;
+    if (!inventoryTutorialDone || (level != nullptr && level->PlayThroughIndex == CrawlingDragonPlaythrough)) {
+        HideDoubleLootButton();
+    }
+    if (UI::UIButtonEnhanced* retry = RetryButtonEnhanced.Get()) {
+        if (level != nullptr && level->CanRetry && inventoryTutorialDone) {
+            retry->ActivateBehaviour(false);
+        } else {
+            retry->DisableBehaviour(false, std::string());
+        }
+    }
+    PopulateObjectives();
+    _itemsToProcess.clear();
+    Append(_itemsToProcess, LevelReward());
+    EnableDoubleRewardButton();
+    if (auto* grid = ObjectivesGrid.Get()) grid->Reposition();
+}
+
+void EndGamePanelSuccess::FinishOpeningPanel() {
+    EndGamePanel::FinishOpeningPanel();
+    if (LevelReward()) IconCreator.CreateIcons(*LevelReward(), Rewards::IconsToCreate::All);
+    ShowDoubleLootPopup();
+}
+
+void EndGamePanelSuccess::StartClosingPanel() {
+    EndGamePanel::StartClosingPanel();
+    StopCoroutine(_nextButtonCheck);
+    _nextButtonCheck = {};
+}
+
+void EndGamePanelSuccess::EnableDoubleRewardButton() {
+    const Level::Level* level = Level::LevelManager::CurrentLevel;
+    const int price = level != nullptr ? level->DoubleLootPrice : 0;
+    if (auto* button = VideoDoubleRewardsButton.Get()) button->ActivateBehaviour(false);
+    if (auto* label = VideoDoubleRewardsLabel.Get()) {
+        label->SetText(Localization::LocalizationUtil::GetLocalizedText("RaidRewardPopupDoubleButton"));
+    }
+    if (auto* label = DoubleLootPriceLabel.Get()) label->SetText(std::to_string(price));
+    if (auto* label = VipPointsLabel.Get()) label->SetText(std::to_string(VIP::VIPClientUtil::ConvertHardCurrencyToVipPoints(price)));
+}
+
+void EndGamePanelSuccess::ShowDoubleLootPopup() {
+    const auto& reward = LevelReward();
+    if (!reward || !reward->BoosterReward) return;
+    bool qualifies = false;
+    for (const auto& booster : *reward->BoosterReward) {
+        if (booster && QualifiesForDoubleLoot(booster->BoosterId)) {
+            qualifies = true;
+            break;
+        }
+    }
+    IDoubleRewardPopups* popups = IDoubleRewardPopups::Current;
+    const Level::Level* level = Level::LevelManager::CurrentLevel;
+    if (!qualifies || popups == nullptr || level == nullptr) return;
+    const Platform::ObjectRef<EndGamePanelSuccess> self(this);
+    popups->OpenDoubleRewardPopup(reward, level->DoubleLootPrice, [self](bool confirmed) {
+        EndGamePanelSuccess* panel = self.Get();
+        if (confirmed && panel != nullptr) panel->DoubleLootButton();
+    });
+}
+
+void EndGamePanelSuccess::DoubleLootButton() {
+    if (_alredyPressed) return;
+    _alredyPressed = true;
+    Players::Player* player = CurrentPlayer();
+    Players::Player::Boss* boss = player != nullptr ? player->CurrentBoss() : nullptr;
+    const Level::Level* level = Level::LevelManager::CurrentLevel;
+    if (player == nullptr || boss == nullptr || level == nullptr) {
+        _alredyPressed = false;
+        return;
+    }
+    if (player->HardCurrency() < level->DoubleLootPrice) {
+        _alredyPressed = false;
+        if (UI::PopupHandler* popups = UI::PopupHandler::Instance()) {
+            popups->OpenRubiesPopup(
+                [](bool, UI::GenericConfirmationPopup* popup) {
+                    if (UI::PopupHandler* handler = UI::PopupHandler::Instance()) handler->ClosePopup(popup);
+                },
+                Localization::LocalizationUtil::GetLocalizedText("DoubleLootRubyWarning"));
+        }
+        return;
+    }
+    // The loot doubles once per screen: the flag stays set after the request.
+    Assets::Scripts::Service::PlayerService::Instance()->DoubleLoot(
+        player->Id, boss->Id, level->Id, Level::LevelManager::CollectedBoosters,
+        EndGamePanelVictory::CompletedConditionIds(level->IsEndless),
+        {this, [this](const std::shared_ptr<POCO::RewardInfo>& answer) { DoubleLootResult(answer); }});
+}
+
+void EndGamePanelSuccess::DoubleLootResult(const std::shared_ptr<POCO::RewardInfo>& rewardInfo) {
+    if (!rewardInfo) return;
+    const Level::Level* level = Level::LevelManager::CurrentLevel;
+    Analytics::CVAnalytics::CustomEvent("Level - General", "DoubleLoot", level != nullptr ? level->Name : std::string(),
+                                        Analytics::CVAnalyticsEventType::Design, true);
+    if (auto* gfx = DoubleLootGfx.Get()) gfx->SetActive(true);
+    StartCoroutine(WaitToDisableParticle());
+    const int price = level != nullptr ? level->DoubleLootPrice : 0;
+    if (Players::Player* player = CurrentPlayer()) {
+        player->GiveCurrencies(0, -price, 0, 0, 0, std::string(), true, false,
+                               VIP::VIPClientUtil::ConvertHardCurrencyToVipPoints(price));
+    }
+    IconCreator.CreateIcons(*rewardInfo, Rewards::IconsToCreate::All);
+    Append(_itemsToProcess, rewardInfo);
+    if (Players::PlayerHandler* handler = Players::PlayerHandler::Instance()) {
+        const Platform::ObjectRef<EndGamePanelSuccess> self(this);
+        handler->ProcessRewardInfos(rewardInfo, "Level - DoubleLoot", false, [self] {
+            EndGamePanelSuccess* panel = self.Get();
+            Players::PlayerHandler* current = Players::PlayerHandler::Instance();
+            if (panel == nullptr || current == nullptr) return;
+            // Handed over once: the list is what is still waiting.
+            std::vector<Units::Items::InventoryItem> items = std::move(panel->_itemsToProcess);
+            panel->_itemsToProcess.clear();
+            if (!items.empty()) current->ManageInventory(std::move(items), nullptr);
+        });
+    }
+}
+
+Platform::Task EndGamePanelSuccess::WaitToDisableParticle() {
+    co_yield Platform::WaitForSeconds{GfxTime};
+    HideDoubleLootButton();
+}
+
+void EndGamePanelSuccess::HideDoubleLootButton() {
+    if (const Platform::ObjectRef<Platform::UI::Sprite> background = RewardsBackgroundSprite; background.Get() != nullptr) {
+        Tweens::To([background] { return background.Get() != nullptr ? static_cast<float>(background.Get()->Height()) : 0.0f; },
+                   [background](float height) {
+                       if (auto* b = background.Get()) b->SetHeight(Platform::Mathf::RoundToInt(height));
+                   },
+                   static_cast<float>(RewardsBackgroundSpriteMaximumHeight), 0.2f)
+            .SetLink(background.Get()->GetGameObject());
+    }
+    Platform::GameObject* container = DoubleLootContainer.Get();
+    if (container == nullptr) return;
+    Platform::Transform* transform = &container->GetTransform();
+    // The block hides to one place below where it first stood, however often it is hidden.
+    if (!_doubleLootShownPosition) _doubleLootShownPosition = transform->Position();
+    Tweens::Kill(transform);
+    _startedDoubleLooting = true;
+    const Platform::ObjectRef<EndGamePanelSuccess> self(this);
+    Platform::Tweening::TransformTweens::Move(transform, *_doubleLootShownPosition + Platform::Vector3(0.0f, -500.0f, 0.0f), 0.2f)
+        .OnComplete([self] {
+            if (EndGamePanelSuccess* panel = self.Get()) panel->_startedDoubleLooting = false;
+        });
+}
+
+Platform::Task EndGamePanelSuccess::CheckIfCanActivateNextButton() {
+    while (true) {
+        if (UI::UIButtonEnhanced* next = NextButton.Get()) {
+            if (Level::LevelManager::NextLevel != nullptr) {
+                next->ActivateBehaviour(false);
+            } else {
+                next->DisableBehaviour(false, Localization::LocalizationUtil::GetLocalizedText("DontHaveNextLevel"));
+            }
+        }
+        co_yield Platform::WaitForSecondsRealtime{1.0f};
+    }
+}
+
+void EndGamePanelSuccess::OnMenuButton() {
+    if (_itemsToProcess.empty()) {
+        InnerMenu();
+        return;
+    }
+    const Platform::ObjectRef<EndGamePanelSuccess> self(this);
+    std::vector<Units::Items::InventoryItem> items = std::move(_itemsToProcess);
+    _itemsToProcess.clear();
+    if (Players::PlayerHandler* handler = Players::PlayerHandler::Instance()) {
+        handler->ManageInventory(std::move(items), [self] {
+            if (EndGamePanelSuccess* panel = self.Get()) panel->Menu();
+        });
+    }
+}
+
+void EndGamePanelSuccess::Menu() { InnerMenu(); }
+
+void EndGamePanelSuccess::InnerMenu() {
+    StopDialogues();
+    if (UI::CVUIStateMachine* machine = UI::CVUIStateMachine::Instance()) machine->OpenState(UI::CVUIPanelType::LairSceneState);
+    if (Players::PlayerHandler* handler = Players::PlayerHandler::Instance()) handler->ClearGamePlayChanges();
+}
+
+void EndGamePanelSuccess::OnRetryButton() {
+    if (_itemsToProcess.empty()) {
+        ReplayLevel("Replay");
+        return;
+    }
+    const Platform::ObjectRef<EndGamePanelSuccess> self(this);
+    std::vector<Units::Items::InventoryItem> items = std::move(_itemsToProcess);
+    _itemsToProcess.clear();
+    if (Players::PlayerHandler* handler = Players::PlayerHandler::Instance()) {
+        handler->ManageInventory(std::move(items), [self] {
+            if (EndGamePanelSuccess* panel = self.Get()) panel->ReplayLevel("Replay");
+        });
+    }
+}
+
+void EndGamePanelSuccess::OnNextButton() { Next(); }
+
+void EndGamePanelSuccess::Next() {
+    if (Level::LevelManager::NextLevel == nullptr) {
+        // Nothing set to go on to: say so rather than reloading the level that was just won.
+        Platform::Debug::LogWarning("EndGamePanelSuccess: Next pressed with no next level set");
+        if (UI::WarningHandler* warnings = UI::WarningHandler::Instance()) {
+            warnings->Warning(Localization::LocalizationUtil::GetLocalizedText("DontHaveNextLevel"));
+        }
+        return;
+    }
+    StopDialogues();
+    Level::LevelManager::CurrentLevel = Level::LevelManager::NextLevel;
+    Level::LevelManager::CurrentLocation = Level::LevelManager::NextLocation;
+    if (UI::CVUIStateMachine* machine = UI::CVUIStateMachine::Instance()) machine->OpenState(UI::CVUIPanelType::GameSceneState);
+}
+
+void EndGamePanelSuccess::RemapReferences(const Platform::CloneMap& map) {
+    EndGamePanel::RemapReferences(map);
+    RewardsBackgroundSprite = map.Map(RewardsBackgroundSprite);
+    DoubleLootPriceLabel = map.Map(DoubleLootPriceLabel);
+    DoubleLootContainer = map.Map(DoubleLootContainer);
+    NextButton = map.Map(NextButton);
+    MenuButtonEnhanced = map.Map(MenuButtonEnhanced);
+    DoubleLootButtonEnhanced = map.Map(DoubleLootButtonEnhanced);
+    VideoDoubleRewardsButton = map.Map(VideoDoubleRewardsButton);
+    VideoDoubleRewardsLabel = map.Map(VideoDoubleRewardsLabel);
+    DoubleLootGfx = map.Map(DoubleLootGfx);
+    VipPointsLabel = map.Map(VipPointsLabel);
+}
+
+}  // namespace Corvane::GUI::Panels

@@ -1,0 +1,76 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "items/equipment/InventoryItem.h"
+#include "net/records/rewards/RewardInfo.h"
+#include "platform/engine/GameObject.h"
+#include "platform/math/Vector3.h"
+#include "platform/tasks/Task.h"
+#include "platform/tasks/TaskHandle.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Sprite.h"
+#include "screens/map/results/EndGamePanel.h"
+
+namespace Corvane::GUI::Panels {
+
+// The screen of a won level: its rewards, its objectives, the offer to double the loot for rubies,
+// and the ways on (the lair, replay, the next level).
+//
+// The loot is doubled at most once per screen, with one request however often the offer is taken.
+// The double-loot block hides to one fixed place below where it first stood, however often it is
+// hidden. Its answers and waits reach the screen only while it lives.
+class EndGamePanelSuccess : public EndGamePanel {
+public:
+    Platform::ObjectRef<Platform::UI::Sprite> RewardsBackgroundSprite;
+    int RewardsBackgroundSpriteMinimumHeight = 0;
+    int RewardsBackgroundSpriteMaximumHeight = 0;
+    Platform::ObjectRef<Platform::UI::Label> DoubleLootPriceLabel;
+    Platform::ObjectRef<Platform::GameObject> DoubleLootContainer;
+    Platform::ObjectRef<UI::UIButtonEnhanced> NextButton;
+    Platform::ObjectRef<UI::UIButtonEnhanced> MenuButtonEnhanced;
+    Platform::ObjectRef<UI::UIButtonEnhanced> DoubleLootButtonEnhanced;
+    Platform::ObjectRef<UI::UIButtonEnhanced> VideoDoubleRewardsButton;
+    Platform::ObjectRef<Platform::UI::Label> VideoDoubleRewardsLabel;
+    float GfxTime = 1.0f;
+    Platform::ObjectRef<Platform::GameObject> DoubleLootGfx;
+    Platform::ObjectRef<Platform::UI::Label> VipPointsLabel;
+
+    void Start() override;
+    void StartOpeningPanel() override;
+    void FinishOpeningPanel() override;
+    void StartClosingPanel() override;
+
+    void HideDoubleLootButton();
+    void EnableDoubleRewardButton();
+    void ShowDoubleLootPopup();
+    void OnMenuButton();
+    void OnRetryButton();
+    void OnNextButton();
+    void DoubleLootButton();
+    void DoubleLootResult(const std::shared_ptr<POCO::RewardInfo>& rewardInfo);
+
+    // A booster worth the offer: ids from 1000 on, or a catalogue booster of Epic rarity or above.
+    static bool QualifiesForDoubleLoot(int boosterId);
+    bool AlreadyPressed() const { return _alredyPressed; }
+    const std::vector<Units::Items::InventoryItem>& ItemsToProcess() const { return _itemsToProcess; }
+
+    void RemapReferences(const Platform::CloneMap& map) override;
+
+private:
+    void Menu();
+    void InnerMenu();
+    void Next();
+    Platform::Task WaitToDisableParticle();
+    Platform::Task CheckIfCanActivateNextButton();
+
+    bool _startedDoubleLooting = false;
+    bool _alredyPressed = false;
+    std::vector<Units::Items::InventoryItem> _itemsToProcess;
+    std::optional<Platform::Vector3> _doubleLootShownPosition;
+    Platform::TaskHandle _nextButtonCheck;
+};
+
+}  // namespace Corvane::GUI::Panels

@@ -1,0 +1,206 @@
+// The success screen: which boosters earn the double-loot offer, the one double-loot request and
+// what its answer books, too few rubies, the block's fixed hiding place, the double-loot block and
+// retry per player and playthrough, and Next without a next level.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "level/flow/scene/LevelManager.h"
+#include "net/records/rewards/RewardInfo.h"
+#include "net/records/shop/BoosterReward.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Object.h"
+#include "platform/log/LogSink.h"
+#include "platform/tween/Tweens.h"
+#include "screens/map/results/EndGamePanelSuccess.h"
+#include "screens/map/results/EndGamePanelVictory.h"
+#include "screens/map/results/IDoubleRewardPopups.h"
+#include "support/MapScreenFixture.h"
+
+namespace {
+
+using Corvane::GUI::Panels::EndGamePanelSuccess;
+using Corvane::GUI::Panels::EndGamePanelVictory;
+using Corvane::GUI::Rewards::RewardIconCreator;
+using Corvane::Level::LevelManager;
+using Corvane::Units::Items::ItemRarity;
+
+class RecordingDoubleRewardPopups final : public Corvane::GUI::Panels::IDoubleRewardPopups {
+public:
+    void OpenDoubleRewardPopup(const std::shared_ptr<POCO::RewardInfo>&, int price, std::function<void(bool)> result) override {
+        Prices.push_back(price);
+        Results.push_back(std::move(result));
+    }
+    std::vector<int> Prices;
+    std::vector<std::function<void(bool)>> Results;
+};
+
+class SuccessPanelTest : public TestSupport::MapScreenFixture {
+protected:
+    void SetUp() override {
+        MapScreenFixture::SetUp();
+        vip->HardCurrencyToVipPointsRate = 0.5f;
+        level.Id = 31;
+        level.Name = "Swamp";
+        level.DoubleLootPrice = 20;
+        level.CanRetry = true;
+        LevelManager::CurrentLevel = &level;
+        handler->Player->SetCurrentBoss(boss);
+        handler->Player->FinishedInventoryTutorial = true;
+        handler->Player->SetHardCurrency(50);
+        EndGamePanelVictory::LevelReward = std::make_shared<POCO::RewardInfo>();
+        RewardIconCreator::BoosterLookup = [](int id) -> std::optional<RewardIconCreator::BoosterLook> {
+            switch (id) {
+                case 1: return RewardIconCreator::BoosterLook{"b1", ItemRarity::Rare};
+                case 2: return RewardIconCreator::BoosterLook{"b2", ItemRarity::Epic};
+                case 3: return RewardIconCreator::BoosterLook{"b3", static_cast<ItemRarity>(6)};
+                case 4: return RewardIconCreator::BoosterLook{"b4", static_cast<ItemRarity>(7)};
+                default: return std::nullopt;
+            }
+        };
+        Corvane::GUI::Panels::IDoubleRewardPopups::Current = &popups;
+    }
+    void TearDown() override {
+        Corvane::GUI::Panels::IDoubleRewardPopups::Current = nullptr;
+        RewardIconCreator::BoosterLookup = nullptr;
+        EndGamePanelVictory::LevelReward.reset();
+        LevelManager::CurrentLevel = nullptr;
+        LevelManager::NextLevel = nullptr;
+        MapScreenFixture::TearDown();
+        Platform::Tweening::Tweens::Release();
+    }
+    EndGamePanelSuccess* Open() {
+        auto* object = Platform::GameObject::Create("Success");
+        object->SetActive(false);
+        auto* panel = object->AddComponent<EndGamePanelSuccess>();
+        container = Platform::GameObject::Create("DoubleLoot");
+        container->GetTransform().SetPosition(Platform::Vector3(0, 100, 0));
+        panel->DoubleLootContainer = Platform::ObjectRef<Platform::GameObject>(container);
+        retry = Platform::GameObject::Create("Retry")->AddComponent<Corvane::UI::UIButtonEnhanced>();
+        panel->RetryButtonEnhanced = Platform::ObjectRef<Corvane::UI::UIButtonEnhanced>(retry);
+        object->SetActive(true);
+        panel->StartOpeningPanel();
+        Step(2);
+        return panel;
+    }
+    std::size_t CountOf(const std::string& action) const {
+        std::size_t count = 0;
+        for (std::size_t i = 0; i < transport->SentCount(); ++i) {
+            count += transport->SentAt(i).Data().Url.find(action) != std::string::npos;
+        }
+        return count;
+    }
+
+    Corvane::Level::Level level;
+    RecordingDoubleRewardPopups popups;
+    Platform::GameObject* container = nullptr;
+    Corvane::UI::UIButtonEnhanced* retry = nullptr;
+};
+
+TEST_F(SuccessPanelTest, BoostersOfEpicRarityOrAboveEarnTheOffer) {
+    const struct {
+        int boosterId;
+        bool qualifies;
+    } cases[] = {{1000, true}, {5000, true}, {1, false}, {2, true}, {3, true}, {4, false}, {999, false}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(EndGamePanelSuccess::QualifiesForDoubleLoot(c.boosterId), c.qualifies) << c.boosterId;
+    }
+}
+
+TEST_F(SuccessPanelTest, TheFirstQualifyingBoosterOpensTheOfferOnce) {
+    auto booster = [](int id) {
+        auto reward = std::make_shared<POCO::BoosterReward>();
+        reward->BoosterId = id;
+        return reward;
+    };
+    EndGamePanelVictory::LevelReward->BoosterReward =
+        std::vector<std::shared_ptr<POCO::BoosterReward>>{booster(1), booster(2), booster(1000)};
+    Open();
+    ASSERT_EQ(popups.Prices, (std::vector<int>{20}));
+    EndGamePanelVictory::LevelReward->BoosterReward = std::vector<std::shared_ptr<POCO::BoosterReward>>{booster(1)};
+    Open();
+    EXPECT_EQ(popups.Prices.size(), 1u);
+}
+
+TEST_F(SuccessPanelTest, DoubleLootPressedTwiceSendsOneRequestAndChargesOnce) {
+    EndGamePanelSuccess* panel = Open();
+    panel->DoubleLootButton();
+    panel->DoubleLootButton();
+    ASSERT_EQ(popups.Results.size(), 0u);
+    Step(2);
+    ASSERT_EQ(CountOf("double_loot"), 1u);
+    auto answer = std::make_shared<POCO::RewardInfo>();
+    panel->DoubleLootResult(answer);
+    Step(3);
+    EXPECT_EQ(handler->Player->HardCurrency(), 30);
+    panel->DoubleLootButton();
+    Step(2);
+    EXPECT_EQ(CountOf("double_loot"), 1u);
+}
+
+TEST_F(SuccessPanelTest, TooFewRubiesSendNothingAndLeaveTheOfferOpen) {
+    handler->Player->SetHardCurrency(5);
+    EndGamePanelSuccess* panel = Open();
+    panel->DoubleLootButton();
+    Step(2);
+    EXPECT_EQ(CountOf("double_loot"), 0u);
+    EXPECT_FALSE(panel->AlreadyPressed());
+}
+
+TEST_F(SuccessPanelTest, TheBlockHidesToOneFixedPlace) {
+    EndGamePanelSuccess* panel = Open();
+    for (int i = 0; i < 3; ++i) {
+        panel->HideDoubleLootButton();
+        Step(20);
+    }
+    EXPECT_FLOAT_EQ(container->GetTransform().Position().y, 100.0f - 500.0f);
+}
+
+TEST_F(SuccessPanelTest, TheBlockAndRetryFollowThePlayerAndPlaythrough) {
+    const struct {
+        bool inventoryTutorial;
+        int playthrough;
+        bool canRetry;
+        bool hidden;
+        bool retryActive;
+    } cases[] = {{true, 0, true, false, true},
+                 {false, 0, true, true, false},
+                 {true, 6, true, true, true},
+                 {true, 0, false, false, false}};
+    for (const auto& c : cases) {
+        handler->Player->FinishedInventoryTutorial = c.inventoryTutorial;
+        level.PlayThroughIndex = c.playthrough;
+        level.CanRetry = c.canRetry;
+        Open();
+        Step(20);
+        const bool hidden = container->GetTransform().Position().y < 0.0f;
+        EXPECT_EQ(hidden, c.hidden) << c.playthrough << c.inventoryTutorial;
+        EXPECT_EQ(retry->IsActive(), c.retryActive) << c.playthrough << c.inventoryTutorial << c.canRetry;
+    }
+}
+
+TEST_F(SuccessPanelTest, NextWithoutANextLevelWarnsAndStays) {
+    texts->Data["DontHaveNextLevel"] = "<DontHaveNextLevel>";
+    EndGamePanelSuccess* panel = Open();
+    panel->OnNextButton();
+    EXPECT_EQ(Warning(), "<DontHaveNextLevel>");
+    EXPECT_EQ(LevelManager::CurrentLevel, &level);
+}
+
+TEST_F(SuccessPanelTest, AScreenGoneBeforeTheDoubleLootAnswerIsNotReached) {
+    EndGamePanelSuccess* panel = Open();
+    panel->DoubleLootButton();
+    Step(2);
+    ASSERT_EQ(CountOf("double_loot"), 1u);
+    Platform::Object::Destroy(panel->GetGameObject());
+    Step();
+    transport->Answer(0, Platform::FakeHttpAnswer::Ok(Wire::MessagePackSerializer::Serialize(POCO::RewardInfo{})));
+    Step(3);
+    EXPECT_EQ(handler->Player->HardCurrency(), 50);
+}
+
+}  // namespace

@@ -1,0 +1,247 @@
+// The victory screen: the fields of "level_complete", the wait before the chests or the success
+// screen, chests opened only when the answer holds some, a null answer, a guild-raid level, progress
+// booked once, and a screen gone while its answer or wait is under way.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "level/flow/conditions/LevelCondition.h"
+#include "level/flow/conditions/LevelConditionManager.h"
+#include "level/flow/scene/LevelManager.h"
+#include "net/records/levels/LevelCompleteTO.h"
+#include "net/records/rewards/RewardInfo.h"
+#include "net/records/social/BossForHire.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Object.h"
+#include "platform/log/LogSink.h"
+#include "platform/tween/Tweens.h"
+#include "screens/map/results/EndGamePanelVictory.h"
+#include "support/MapScreenFixture.h"
+#include "support/RecordingResultServices.h"
+#include "units/core/entities/UnitRegister.h"
+
+namespace {
+
+using Corvane::GUI::Panels::EndGamePanelVictory;
+using Corvane::Gameplay::Level::LevelCondition;
+using Corvane::Gameplay::Level::LevelConditionManager;
+using Corvane::Level::LevelManager;
+
+class VictoryPanelTest : public TestSupport::MapScreenFixture {
+protected:
+    void SetUp() override {
+        MapScreenFixture::SetUp();
+        level.Id = 31;
+        level.Name = "Swamp";
+        LevelManager::CurrentLevel = &level;
+        handler->Player->SetCurrentBoss(boss);
+        Corvane::GUI::Panels::IChestOpeningPopups::Current = &chests;
+        Corvane::GUI::Panels::IGuildRaidResults::Current = &guild;
+    }
+    void TearDown() override {
+        Corvane::GUI::Panels::IChestOpeningPopups::Current = nullptr;
+        Corvane::GUI::Panels::IGuildRaidResults::Current = nullptr;
+        EndGamePanelVictory::LevelReward.reset();
+        LevelManager::CurrentLevel = nullptr;
+        LevelManager::CollectedBoosters = 0;
+        LevelManager::Score = 0;
+        LevelManager::Vouchers = 0;
+        LevelManager::SpecialBonuses = 0.0f;
+        LevelManager::HasLevelReward = false;
+        Corvane::Gameplay::Unit::UnitRegister::EnemiesKilledByPlayerCount = 0;
+        handler->HiredBoss.reset();
+        if (LevelConditionManager::HasInstance()) {
+            LevelConditionManager::Instance()->CompletedLevelConditions.clear();
+        }
+        MapScreenFixture::TearDown();
+        Platform::Tweening::Tweens::Release();
+    }
+    std::shared_ptr<LevelCondition> Completed(int id, bool optional) {
+        auto condition = std::make_shared<LevelCondition>();
+        condition->Id = id;
+        condition->IsOptional = optional;
+        LevelConditionManager::Instance()->CompletedLevelConditions.push_back(condition);
+        return condition;
+    }
+    EndGamePanelVictory* Open() {
+        auto* panel = Platform::GameObject::Create("Victory")->AddComponent<EndGamePanelVictory>();
+        panel->StartOpeningPanel();
+        Step(2);
+        return panel;
+    }
+    std::size_t IndexOf(const std::string& action) const {
+        for (std::size_t i = 0; i < transport->SentCount(); ++i) {
+            if (transport->SentAt(i).Data().Url.find(action) != std::string::npos) return i;
+        }
+        return transport->SentCount();
+    }
+    std::shared_ptr<TO::Level::LevelCompleteTO> Sent() const {
+        const std::size_t index = IndexOf("level_complete");
+        if (index >= transport->SentCount()) return nullptr;
+        return Wire::MessagePackSerializer::Deserialize<TO::Level::LevelCompleteTO>(transport->SentAt(index).Data().Body);
+    }
+    void Answer(const POCO::RewardInfo& answer) {
+        transport->Answer(IndexOf("level_complete"), Platform::FakeHttpAnswer::Ok(Wire::MessagePackSerializer::Serialize(answer)));
+        Step(3);
+    }
+    static POCO::RewardInfo WithBooster() {
+        POCO::RewardInfo answer;
+        answer.BoosterReward = std::vector<std::shared_ptr<POCO::BoosterReward>>{std::make_shared<POCO::BoosterReward>()};
+        return answer;
+    }
+
+    Corvane::Level::Level level;
+    TestSupport::RecordingChestOpening chests;
+    TestSupport::RecordingGuildRaidResults guild;
+};
+
+TEST_F(VictoryPanelTest, TheWonLevelIsReportedWithItsCounts) {
+    LevelManager::CollectedBoosters = 3;
+    LevelManager::Score = 4200;
+    LevelManager::Vouchers = 2;
+    LevelManager::SpecialBonuses = 1.5f;
+    boss->UsedPotions = 1;
+    Corvane::Gameplay::Unit::UnitRegister::EnemiesKilledByPlayerCount = 25;
+    Completed(1, false);
+    Completed(7, true);
+    Open();
+    const auto sent = Sent();
+    ASSERT_TRUE(sent);
+    EXPECT_EQ(sent->PlayerId, "p-1");
+    EXPECT_EQ(sent->BossId, 3);
+    EXPECT_EQ(sent->LevelId, 31);
+    EXPECT_EQ(sent->DroppedBoostersQuantity, 3);
+    EXPECT_EQ(sent->PotionsToDecrement, 1);
+    EXPECT_EQ(sent->HeroesKilled, 25);
+    EXPECT_EQ(sent->LevelConditionsCompleted, (std::vector<std::int32_t>{7}));
+    EXPECT_EQ(sent->HiredBossPlayerId, "");
+    EXPECT_FLOAT_EQ(sent->SpecialEventBonuses, 1.5f);
+    EXPECT_EQ(sent->LevelScore, 4200);
+    EXPECT_EQ(sent->Vouchers, 2);
+}
+
+TEST_F(VictoryPanelTest, TheReportedConditionsFollowTheLevelKind) {
+    const struct {
+        bool endless;
+        std::vector<std::pair<int, bool>> completed;
+        std::vector<std::int32_t> sent;
+    } cases[] = {{false, {{1, false}, {7, true}, {9, true}}, {7, 9}},
+                 {true, {{1, false}, {7, true}}, {1, 7}},
+                 {false, {{1, false}}, {}},
+                 {false, {}, {}}};
+    for (const auto& c : cases) {
+        LevelConditionManager::Instance()->CompletedLevelConditions.clear();
+        for (const auto& [id, optional] : c.completed) Completed(id, optional);
+        level.IsEndless = c.endless;
+        transport->Clear();
+        Open();
+        const auto sent = Sent();
+        ASSERT_TRUE(sent);
+        ASSERT_TRUE(sent->LevelConditionsCompleted.has_value()) << "an empty list, never a missing one";
+        EXPECT_EQ(*sent->LevelConditionsCompleted, c.sent);
+    }
+}
+
+TEST_F(VictoryPanelTest, AHiredBossNamesItsOwner) {
+    auto hired = std::make_shared<POCO::BossForHire>();
+    hired->PlayerId = std::string("owner-9");
+    handler->HiredBoss = hired;
+    Open();
+    const auto sent = Sent();
+    ASSERT_TRUE(sent);
+    EXPECT_EQ(sent->HiredBossPlayerId, "owner-9");
+}
+
+TEST_F(VictoryPanelTest, TheNextScreenWaitsTheMinimumFromTheOpening) {
+    const struct {
+        float answerAfter;
+        float expectedWait;
+        bool withChests;
+    } cases[] = {{1.0f, 3.0f, false}, {10.0f, 0.0f, false}, {1.0f, 3.0f, true}, {5.0f, 0.0f, true}};
+    for (const auto& c : cases) {
+        chests.Opened.clear();
+        chests.Closers.clear();
+        transport->Clear();
+        EndGamePanelVictory* panel = Open();
+        Step(static_cast<int>(c.answerAfter * 60.0f) - 5);
+        Answer(c.withChests ? WithBooster() : POCO::RewardInfo{});
+        const int waitFrames = static_cast<int>(c.expectedWait * 60.0f);
+        if (waitFrames > 10) {
+            Step(waitFrames - 10);
+            EXPECT_FALSE(panel->SuccessOpened()) << c.answerAfter;
+            EXPECT_TRUE(chests.Opened.empty()) << c.answerAfter;
+        }
+        Step(20);
+        if (c.withChests) {
+            ASSERT_EQ(chests.Opened.size(), 1u) << c.answerAfter;
+            EXPECT_FALSE(panel->SuccessOpened());
+            chests.Close(0);
+            Step(2);
+        }
+        EXPECT_TRUE(panel->SuccessOpened()) << c.answerAfter;
+        EXPECT_TRUE(EndGamePanelVictory::LevelReward);
+    }
+}
+
+TEST_F(VictoryPanelTest, ANullAnswerIsLoggedAndTheScreenStays) {
+    EndGamePanelVictory* panel = Open();
+    Platform::LogSink::Clear();
+    panel->LevelCompleteResults(nullptr);
+    Step(300);
+    EXPECT_FALSE(panel->SuccessOpened());
+    EXPECT_TRUE(Platform::LogSink::Contains(
+        "Reward Info came back null, which means something very wrong happened at level: Swamp"));
+}
+
+TEST_F(VictoryPanelTest, ProgressIsBookedOnce) {
+    handler->Player->Progression = {31};
+    handler->Player->OptionalConditionsCompleted = {7};
+    Completed(7, true);
+    Completed(8, true);
+    Open();
+    Answer(POCO::RewardInfo{});
+    EXPECT_EQ(handler->Player->Progression, (std::vector<int>{31}));
+    EXPECT_EQ(handler->Player->OptionalConditionsCompleted, (std::vector<int>{7, 8}));
+    EXPECT_EQ(boss->CompletedChaptersIds, (std::vector<int>{31}));
+}
+
+TEST_F(VictoryPanelTest, AGuildRaidLevelGoesThroughTheGuildClient) {
+    level.Id = 10005;
+    EndGamePanelVictory* panel = Open();
+    EXPECT_EQ(IndexOf("level_complete"), transport->SentCount());
+    ASSERT_EQ(guild.Finishes.size(), 1u);
+    auto answer = std::make_shared<POCO::RewardInfo>();
+    guild.Finishes[0](answer);
+    ASSERT_EQ(guild.Processed.size(), 1u);
+    Step(300);
+    EXPECT_TRUE(panel->SuccessOpened());
+}
+
+TEST_F(VictoryPanelTest, AScreenGoneBeforeItsAnswerOrWaitIsNotReached) {
+    EndGamePanelVictory* panel = Open();
+    Platform::Object::Destroy(panel->GetGameObject());
+    Step();
+    Answer(WithBooster());
+    Step(300);
+    EXPECT_TRUE(chests.Opened.empty());
+
+    transport->Clear();
+    EndGamePanelVictory* second = Open();
+    Answer(WithBooster());
+    Step(300);
+    ASSERT_EQ(chests.Opened.size(), 1u);
+    Platform::Object::Destroy(second->GetGameObject());
+    Step();
+    chests.Close(0);  // the sequence ends after its screen went
+    Step(5);
+}
+
+TEST_F(VictoryPanelTest, TheHealthShareOfABossWithoutHealthIsZero) {
+    EXPECT_FLOAT_EQ(EndGamePanelVictory::HealthShare(50.0f, 200.0f), 0.25f);
+    EXPECT_FLOAT_EQ(EndGamePanelVictory::HealthShare(50.0f, 0.0f), 0.0f);
+}
+
+}  // namespace

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "net/records/rewards/RewardInfo.h"
+#include "screens/map/results/IChestOpeningPopups.h"
+#include "screens/map/results/IGuildRaidResults.h"
+
+namespace TestSupport {
+
+// The guild client of a guild-raid level's end: records the reports and the rewards it was asked to
+// apply and hands the answers back when the test says.
+class RecordingGuildRaidResults final : public Corvane::GUI::Panels::IGuildRaidResults {
+public:
+    void FinishPlayGuildRaid(std::function<void(const std::shared_ptr<POCO::RewardInfo>&)> answer) override {
+        Finishes.push_back(std::move(answer));
+    }
+    void ProcessRewardInfo(const std::shared_ptr<POCO::RewardInfo>& rewardInfo, std::function<void()> then) override {
+        Processed.push_back(rewardInfo);
+        if (then) then();
+    }
+    std::vector<std::function<void(const std::shared_ptr<POCO::RewardInfo>&)>> Finishes;
+    std::vector<std::shared_ptr<POCO::RewardInfo>> Processed;
+};
+
+// The chest-opening sequence: records what it was opened with; Close ends the sequence.
+class RecordingChestOpening final : public Corvane::GUI::Panels::IChestOpeningPopups {
+public:
+    void OpenChestOpeningPopup(const std::shared_ptr<POCO::RewardInfo>& rewardInfo, std::function<void()> closed) override {
+        Opened.push_back(rewardInfo);
+        Closers.push_back(std::move(closed));
+    }
+    void Close(std::size_t index) {
+        if (index < Closers.size() && Closers[index]) Closers[index]();
+    }
+    std::vector<std::shared_ptr<POCO::RewardInfo>> Opened;
+    std::vector<std::function<void()>> Closers;
+};
+
+}  // namespace TestSupport
