@@ -28,7 +28,9 @@ bool LinkAlive(int linkId) { return linkId == 0 || Object::FindByInstanceID(link
 }  // namespace
 
 Tweens::BusyScope::~BusyScope() {
-    if (--busy_ == 0) Purge();
+    // A purge walks every tween: run after each single kill, removing many tweens one by one cost the square
+    // of their number. It waits until the dead make up half the list, and every frame's step purges in full.
+    if (--busy_ == 0 && (purgeDue_ || killsSincePurge_ * 2 >= order_.size())) Purge();
 }
 
 void Tweens::Log(const std::string& message) {
@@ -75,11 +77,15 @@ void Tweens::Release() {
     sequencesCapacity_ = DefaultSequencesCapacity;
     capacityGrowths_ = 0;
     totalCreated_ = 0;
+    killsSincePurge_ = 0;
+    purgeDue_ = false;
 }
 
 void Tweens::CountCapacity(bool sequence) {
-    const int alive = sequence ? sequencesAlive_ : tweenersAlive_;
     int& capacity = sequence ? sequencesCapacity_ : tweenersCapacity_;
+    // Dead tweens waiting for their purge do not count against the capacity.
+    if ((sequence ? sequencesAlive_ : tweenersAlive_) > capacity && killsSincePurge_ > 0) Purge();
+    const int alive = sequence ? sequencesAlive_ : tweenersAlive_;
     if (alive <= capacity) return;
     const int grown = std::max(alive, capacity * 2);
     Log(std::string("Max ") + (sequence ? "Sequences" : "Tweens") + " reached: capacity increased from " +
@@ -134,12 +140,15 @@ void Tweens::KillTween(Tween& tween, bool complete, bool silently) {
     if (complete) tween.CompleteNow();
     if (tween.IsKilled()) return;
     tween.killed_ = true;
+    ++killsSincePurge_;
     tween.KillChildren();
     if (!silently) tween.Invoke(tween.onKill_, "kill");
 }
 
 void Tweens::Purge() {
     if (busy_ > 0) return;
+    killsSincePurge_ = 0;
+    purgeDue_ = false;
     std::erase_if(order_, [](int id) {
         auto it = tweens_.find(id);
         return it == tweens_.end() || it->second->IsKilled() || it->second->ParentSequence() != 0;
@@ -155,8 +164,9 @@ int Tweens::Kill(const void* target, bool complete) {
     if (target == nullptr) return 0;
     BusyScope busy;
     int count = 0;
-    for (int id : std::vector<int>(order_)) {
-        Tween* t = Find(id);
+    // The list only grows while busy (no purge runs), so walking the ids present at the start needs no copy.
+    for (std::size_t i = 0, n = order_.size(); i < n; ++i) {
+        Tween* t = Find(order_[i]);
         if (t != nullptr && t->ParentSequence() == 0 && t->Target() == target) {
             KillTween(*t, complete, false);
             ++count;
@@ -169,8 +179,8 @@ int Tweens::Complete(const void* target) {
     if (target == nullptr) return 0;
     BusyScope busy;
     int count = 0;
-    for (int id : std::vector<int>(order_)) {
-        Tween* t = Find(id);
+    for (std::size_t i = 0, n = order_.size(); i < n; ++i) {
+        Tween* t = Find(order_[i]);
         if (t != nullptr && t->ParentSequence() == 0 && t->Target() == target) {
             KillTween(*t, true, false);
             ++count;
@@ -182,8 +192,8 @@ int Tweens::Complete(const void* target) {
 int Tweens::KillAll(bool complete) {
     BusyScope busy;
     int count = 0;
-    for (int id : std::vector<int>(order_)) {
-        Tween* t = Find(id);
+    for (std::size_t i = 0, n = order_.size(); i < n; ++i) {
+        Tween* t = Find(order_[i]);
         if (t != nullptr && t->ParentSequence() == 0) {
             KillTween(*t, complete, false);
             ++count;
@@ -233,6 +243,7 @@ void Tweens::Step() {
         t->Advance(t->IsIndependentUpdate() ? unscaled : scaled);
         if (t->IsComplete() && !t->IsKilled()) KillTween(*t, false, false);
     }
+    purgeDue_ = true;
 }
 
 }  // namespace Platform::Tweening

@@ -127,6 +127,9 @@ private:
     static inline int totalCreated_ = 0;
     static inline int nextId_ = 1;
     static inline int busy_ = 0;
+    // Kills since the last purge, and whether the running step asked for a full one.
+    static inline std::size_t killsSincePurge_ = 0;
+    static inline bool purgeDue_ = false;
     // Tweens in the table (killed ones until they are purged), for the capacity check.
     static inline int tweenersAlive_ = 0;
     static inline int sequencesAlive_ = 0;

@@ -294,6 +294,29 @@ TEST_F(TweenTest, InitRecordsItsSettingsAndCapacitiesGrowWhenExceeded) {
     EXPECT_TRUE(LogSink::Contains(LogLevel::Warning, "capacity increased from 1 to 2"));
 }
 
+// Many tweens killed one by one between frames: each kill leaves the rest playing, a dead tween is
+// never found again, and the dead ones waiting for their purge take no room from new tweens.
+TEST_F(TweenTest, TweensKilledOneByOneStayDeadAndFreeTheirRoom) {
+    Tweens::Init({}, 8, 0);
+    std::vector<GameObject*> objects;
+    for (int i = 0; i < 8; ++i) {
+        objects.push_back(GameObject::Create("follower"));
+        TransformTweens::MoveX(&objects.back()->GetTransform(), 1.0f, 1.0f);
+    }
+    EXPECT_EQ(Tweens::Kill(&objects[0]->GetTransform()), 1);
+    EXPECT_EQ(Tweens::Kill(&objects[0]->GetTransform()), 0);
+    EXPECT_FALSE(Tweens::IsTweening(&objects[0]->GetTransform()));
+    EXPECT_EQ(Tweens::ActiveCount(), 7u);
+    FloatTween(1.0f, 1.0f);  // takes the dead tween's room
+    EXPECT_EQ(Tweens::CapacityGrowths(), 0);
+    for (int i = 1; i < 8; ++i) EXPECT_EQ(Tweens::Kill(&objects[i]->GetTransform()), 1);
+    EXPECT_EQ(Tweens::ActiveCount(), 1u);
+    Step(4, 0.25f);
+    EXPECT_FLOAT_EQ(value, 1.0f);
+    EXPECT_EQ(Tweens::ActiveCount(), 0u);
+    for (int i = 1; i < 8; ++i) EXPECT_FLOAT_EQ(objects[i]->GetTransform().Position().x, 0.0f);
+}
+
 TEST_F(TweenTest, AThrowingCallbackKillsOnlyItsTween) {
     float other = 0.0f;
     FloatTween(1.0f, 1.0f).OnUpdate([] { throw std::runtime_error("boom"); });
