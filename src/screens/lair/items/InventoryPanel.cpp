@@ -54,19 +54,6 @@ bool RemoveByInstance(std::vector<InventoryItem>& items, int instanceId) {
     return true;
 }
 
-std::vector<std::string> Lines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::size_t start = 0;
-    while (start <= text.size()) {
-        const std::size_t end = text.find('\n', start);
-        std::string line = text.substr(start, end == std::string::npos ? std::string::npos : end - start);
-        if (!line.empty()) lines.push_back(std::move(line));
-        if (end == std::string::npos) break;
-        start = end + 1;
-    }
-    return lines;
-}
-
 }  // namespace
 
 Players::Player* InventoryPanel::ThePlayer() const { return LairPlayer::Get(); }
@@ -107,6 +94,26 @@ std::vector<Units::Items::IEquipSlot*> InventoryPanel::EquipmentSlots() {
 ItemSlot* InventoryPanel::Cell(int position) const {
     if (position < 0 || position >= static_cast<int>(_itemSlots.size())) return nullptr;
     return _itemSlots[static_cast<std::size_t>(position)].Get();
+}
+
+EquipSlot* InventoryPanel::WeakerSlotFor(EquipmentSlot kind) const {
+    if (kind != EquipmentSlot::AnyFinger) return EquipmentSlotOf(kind);
+    // The first empty ring slot, else the ring of the lowest item level (the earlier on a tie).
+    EquipSlot* weakest = nullptr;
+    int weakestLevel = 0;
+    for (const auto& ref : EquipmentSlotsArray) {
+        auto* slot = ref.Get();
+        if (slot == nullptr || !EquipSlot::IsRingKind(slot->Kind)) continue;
+        const auto* item = slot->Item();
+        if (item == nullptr) return slot;
+        const int level = Units::Items::EquipmentUtil::GetCraftedEquipmentItemLevel(item->Equipment, item->AlloyOrNull(),
+                                                                                    item->UpgradeLevel);
+        if (weakest == nullptr || level < weakestLevel) {
+            weakest = slot;
+            weakestLevel = level;
+        }
+    }
+    return weakest;
 }
 
 EquipSlot* InventoryPanel::EquipmentSlotOf(EquipmentSlot kind) const {
@@ -273,10 +280,7 @@ void InventoryPanel::SelectItem(ItemSlot* slot) {
     const bool isCell = slot->SlotPosition() < IItemSlot::FirstWornPosition;
     if (item.Equipment != nullptr) {
         if (isCell) {
-            auto slots = EquipmentSlots();
-            if (auto* weaker = Units::Items::EquipmentUtil::GetWeakerOfItemSlot(slots, item.Equipment->Slot)) {
-                weaker->MarkAsSelectedItem();
-            }
+            if (auto* weaker = WeakerSlotFor(item.Equipment->Slot)) weaker->MarkAsSelectedItem();
         }
         DescriptionLines.push_back(Util::TextFormat::Format(
             Text("BossInventoryRequiresLevel"),
@@ -520,9 +524,7 @@ void InventoryPanel::Equip(ItemSlot* source, const InventoryItem& item, GameObje
         if (dropSlot != nullptr && EquipSlot::IsRingKind(dropSlot->Kind)) {
             target = dropSlot;
         } else {
-            auto slots = EquipmentSlots();
-            target = dynamic_cast<EquipSlot*>(
-                Units::Items::EquipmentUtil::GetWeakerOfItemSlot(slots, EquipmentSlot::AnyFinger));
+            target = WeakerSlotFor(EquipmentSlot::AnyFinger);
         }
     } else {
         target = EquipmentSlotOf(item.Equipment->Slot);

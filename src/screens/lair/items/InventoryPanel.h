@@ -71,6 +71,9 @@ public:
     const std::vector<Platform::ObjectRef<ItemSlot>>& ItemSlots() const { return _itemSlots; }
     ItemSlot* Cell(int position) const;
     EquipSlot* EquipmentSlotOf(Units::Items::EquipmentSlot kind) const;
+    // The equipment slot a piece of that kind goes to: its own, or for rings the first empty ring
+    // slot, else the ring of the lowest item level.
+    EquipSlot* WeakerSlotFor(Units::Items::EquipmentSlot kind) const;
     bool CellShown(int position) const;
 
     void SetupItemList();
