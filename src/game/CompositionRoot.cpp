@@ -62,7 +62,10 @@
 #include "units/skills/ConfigAssetRows.h"
 #include "game/MenuEffectPlayer.h"
 #include "game/BossControllerHandOver.h"
+#include "game/LevelResultStates.h"
+#include "game/LevelScene.h"
 #include "game/LevelSceneHost.h"
+#include "level/flow/scene/GameplaySceneConfig.h"
 #include "units/boss/controllers/IBossControllerServices.h"
 #include "game/PlayerBossBuildSource.h"
 #include "platform/ui/UITemplateTypes.h"
@@ -116,6 +119,7 @@ Gameplay::Gfx::BossControllerPresentation bossPresentation;
 PlayerBossBuildSource bossBuildSource;
 BossControllerHandOver bossHandOver;
 LevelSceneHost levelSceneHost;
+LevelResultStates levelResultStates;
 // What the player needs of the interface and the content above it, for the run.
 App::PlayerPopups playerPopups;
 App::ClassSkillsEvents classSkillsEvents;
@@ -166,6 +170,7 @@ void CompositionRoot::Uninstall() {
     if (Gameplay::Level::IBossBuildSource::Current == &bossBuildSource) Gameplay::Level::IBossBuildSource::Current = nullptr;
     if (Gameplay::Level::IBossHandOver::Current == &bossHandOver) Gameplay::Level::IBossHandOver::Current = nullptr;
     if (Level::ILevelSceneHost::Current == &levelSceneHost) Level::ILevelSceneHost::Current = nullptr;
+    if (Level::GameplaySceneConfig::ResultStates == &levelResultStates) Level::GameplaySceneConfig::ResultStates = nullptr;
     Gameplay::Unit::Bosses::IBossControllerServices::HiredBossIdSource = nullptr;
     Gameplay::Level::BossProjectileLauncher::Uninstall();
     UI::UIContent::Install(nullptr);
@@ -325,6 +330,8 @@ void CompositionRoot::InstallHooks() {
     Gameplay::Level::IBossBuildSource::Current = &bossBuildSource;
     Gameplay::Level::IBossHandOver::Current = &bossHandOver;
     Level::ILevelSceneHost::Current = &levelSceneHost;
+    if (Level::GameplaySceneConfig::ResultStates == nullptr) Level::GameplaySceneConfig::ResultStates = &levelResultStates;
+    LevelScene::Register();
     Gameplay::Unit::Bosses::IBossControllerServices::HiredBossIdSource = &BossControllerHandOver::BossForHireId;
     Lair::ILairServer::Current = &lairServer;
     Lair::ILairPopups::Current = &lairPopups;

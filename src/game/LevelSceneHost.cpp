@@ -1,6 +1,10 @@
 #include "game/LevelSceneHost.h"
 
 #include "app/GameManager.h"
+#include "level/presentation/cutscenes/CutsceneHandler.h"
+#include "level/presentation/cutscenes/CutsceneManager.h"
+#include "game/LevelPlayReport.h"
+#include "level/flow/scene/LevelManager.h"
 #include "net/service/CVAnalyticsEventType.h"
 #include "platform/engine/Object.h"
 #include "platform/log/LogSink.h"
@@ -12,18 +16,26 @@
 namespace Corvane::Game {
 
 namespace {
+using Gameplay::Cutscenes::CutsceneHandler;
+using Gameplay::Cutscenes::CutsceneStage;
+using StageAction = Callback<CutsceneStage>::ActionType;
+
 App::GameManager* Manager() { return Platform::Object::FindObjectOfType<App::GameManager>(); }
 }  // namespace
 
 void LevelSceneHost::LevelSetupCompleted() {
+    const Level::Level* level = Level::LevelManager::CurrentLevel;
+    LevelPlayReport::LevelSetUp(level != nullptr ? level->Id : -1);
     if (auto* manager = Manager()) manager->onLevelSetupCompleted.Call();
 }
 
 void LevelSceneHost::LevelStarted() {
+    LevelPlayReport::LevelStarted();
     if (auto* manager = Manager()) manager->onLevelStarted.Call();
 }
 
 void LevelSceneHost::LevelComplete(bool isVictorious) {
+    LevelPlayReport::LevelEnded(isVictorious);
     if (auto* manager = Manager()) manager->CallLevelComplete(isVictorious);
 }
 
@@ -65,5 +77,63 @@ void LevelSceneHost::OpenGameplayDefaultState() {
     }
     Platform::Debug::LogWarning("LevelSceneHost: no gameplay state to open the level's default substate on");
 }
+
+CutsceneHandler* LevelSceneHost::Cutscenes() {
+    const auto& named = Gameplay::Cutscenes::CutsceneManager::LevelHandler;
+    if (named) return named();
+    return Platform::Object::FindObjectOfType<CutsceneHandler>();
+}
+
+bool LevelSceneHost::HasStartCutscene() {
+    const CutsceneHandler* handler = Cutscenes();
+    return handler != nullptr && handler->HasStartCutscene();
+}
+
+bool LevelSceneHost::HasEndCutscene() {
+    const CutsceneHandler* handler = Cutscenes();
+    return handler != nullptr && handler->HasEndCutscene();
+}
+
+void LevelSceneHost::PlayStartCutscene(std::function<void()> finished) {
+    CutsceneHandler* handler = Cutscenes();
+    if (handler == nullptr) {
+        finished();
+        return;
+    }
+    Listen(*handler, std::move(finished));
+    handler->PlayStartCutscene();
+}
+
+void LevelSceneHost::PlayEndCutscene(std::function<void()> finished) {
+    CutsceneHandler* handler = Cutscenes();
+    if (handler == nullptr) {
+        finished();
+        return;
+    }
+    Listen(*handler, std::move(finished));
+    handler->PlayEndCutscene();
+}
+
+void LevelSceneHost::Listen(CutsceneHandler& handler, std::function<void()> finished) {
+    StopListening();
+    _finished = std::move(finished);
+    _cutscenes = &handler;
+    handler.onCutsceneEvent.Register(StageAction(this, &LevelSceneHost::OnCutsceneEvent));
+}
+
+void LevelSceneHost::OnCutsceneEvent(CutsceneStage stage) {
+    if (stage != CutsceneStage::Finished) return;
+    std::function<void()> finished = std::move(_finished);
+    StopListening();
+    if (finished) finished();
+}
+
+void LevelSceneHost::StopListening() {
+    if (CutsceneHandler* handler = _cutscenes.Get()) handler->onCutsceneEvent.Unregister(StageAction(this, &LevelSceneHost::OnCutsceneEvent));
+    _cutscenes = {};
+    _finished = nullptr;
+}
+
+void LevelSceneHost::StopLevelTasks() { StopListening(); }
 
 }  // namespace Corvane::Game

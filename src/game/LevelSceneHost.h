@@ -1,13 +1,25 @@
 #pragma once
 
+#include <functional>
+
 #include "level/flow/scene/ILevelSceneHost.h"
+#include "level/presentation/cutscenes/CutsceneStage.h"
+#include "platform/engine/ObjectRef.h"
+
+namespace Corvane::Gameplay::Cutscenes {
+class CutsceneHandler;
+}
 
 namespace Corvane::Game {
 
 // The level scene's host in the game: the game manager's level events, state and heartbeat, the
 // analytics events, the loading overlay of the interface state machine and the gameplay state's
-// default substate. Not yet: the level's cutscenes (a level plays without them) and the bosses'
-// sound groups (their bundles are not loaded).
+// default substate, and the level's start and end cutscenes on the level's cutscene handler. Not yet:
+// the bosses' sound groups (their bundles are not loaded).
+//
+// Lifetime contract: a cutscene's end is heard through a weak handle on its handler; StopLevelTasks
+// (the level's release) lets go of it and forgets the waiting answer, so a handler that finishes
+// later, or one destroyed first, never reaches a released level.
 class LevelSceneHost final : public Level::ILevelSceneHost {
 public:
     void LevelSetupCompleted() override;
@@ -19,13 +31,24 @@ public:
     void CustomEvent(const std::string& eventName, const std::string& eventKey, const Level::LevelAnalyticsParameter& parameter,
                      int eventType) override;
     void LoadSoundGroup(const std::string& assetName, const std::string& bundle) override;
-    void StopLevelTasks() override {}
+    void StopLevelTasks() override;
     void RemoveLoadingOverlay() override;
     void OpenGameplayDefaultState() override;
-    bool HasStartCutscene() override { return false; }
-    void PlayStartCutscene(std::function<void()> finished) override { finished(); }
-    bool HasEndCutscene() override { return false; }
-    void PlayEndCutscene(std::function<void()> finished) override { finished(); }
+    bool HasStartCutscene() override;
+    void PlayStartCutscene(std::function<void()> finished) override;
+    bool HasEndCutscene() override;
+    void PlayEndCutscene(std::function<void()> finished) override;
+
+    // The level's cutscene handler: the one the cutscene manager names, else the scene's.
+    static Gameplay::Cutscenes::CutsceneHandler* Cutscenes();
+
+private:
+    void Listen(Gameplay::Cutscenes::CutsceneHandler& handler, std::function<void()> finished);
+    void OnCutsceneEvent(Gameplay::Cutscenes::CutsceneStage stage);
+    void StopListening();
+
+    Platform::ObjectRef<Gameplay::Cutscenes::CutsceneHandler> _cutscenes;
+    std::function<void()> _finished;
 };
 
 }  // namespace Corvane::Game

@@ -11,6 +11,7 @@
 #include "items/bosses/BossTypeConversion.h"
 #include "items/bosses/HiredBossInformation.h"
 #include "items/equipment/IModelAssetSource.h"
+#include "player/helpers/RankedUtil.h"
 #include "items/equipment/ModelEquipmentSwitcher.h"
 #include "items/minerals/AlloyUtil.h"
 #include "platform/animation/Animator.h"
@@ -221,6 +222,8 @@ BossModelParts PlayerBossBuildSource::Dress(Platform::GameObject& model, const B
             Split(const_cast<BossInformation&>(*boss).GetModelEquipsToDisplay(true), equips, elements);
         }
         switcher->ApplyEquipmentVisuals(*boss, equips, elements, layer, boss->UnitType, -1, false);
+        // The player's own boss wears the flags and auras of its ranked positions.
+        if (origin != nullptr) Players::RankedUtil::ApplyRankedRewardsVisual(*origin, switcher, origin->UnitType, false);
     }
     return Place(model, layer);
 }

@@ -21,6 +21,8 @@
 #include "platform/engine/Object.h"
 #include "platform/log/LogSink.h"
 #include "player/handler/PlayerHandler.h"
+#include "player/helpers/IRankedVisualAssets.h"
+#include "player/helpers/RankedUtil.h"
 #include "player/model/Player.h"
 #include "support/GameFixture.h"
 #include "support/RecordingBossHandOver.h"
@@ -159,6 +161,46 @@ TEST_F(PlayerBossBuildSourceTest, TheRecordCarriesTheBossesRecomputedAttributesA
     EXPECT_EQ(recording->Calls, (std::vector<std::string>{"ai " + std::to_string(built->Id())}));
     EXPECT_EQ(built->AliveComponent.HealthBar.IconSpriteName, "Squid-Warrior");
     EXPECT_EQ(built->AliveComponent.HealthBar.Nameplate, "Kraken");
+}
+
+// Records the ranked visuals asked for.
+struct RecordingRankedVisuals final : Players::IRankedVisualAssets {
+    std::vector<std::string> Asked;
+    void LoadFlag(const Units::UnitType& type, int position, Loaded) override {
+        Asked.push_back("flag " + type.ToString() + " " + std::to_string(position));
+    }
+    void LoadAura(int position, Loaded) override { Asked.push_back("aura " + std::to_string(position)); }
+};
+
+TEST_F(PlayerBossBuildSourceTest, ThePlayersBossWearsItsRankedVisualsAndAHiredBossNone) {
+    RecordingRankedVisuals visuals;
+    struct Restore {
+        Players::IRankedVisualAssets* Previous = Players::IRankedVisualAssets::Current;
+        ~Restore() {
+            Players::IRankedVisualAssets::Current = Previous;
+            Players::RankedUtil::Release();
+        }
+    } restore;
+    Players::IRankedVisualAssets::Current = &visuals;
+    Players::RankedUtil::RankedLevelId = 40;
+    // Its places on the ranked level until the first beyond 5; another level's place gives nothing.
+    boss->LastRanking = {{40, 2}, {12, 1}, {40, 4}, {40, 7}, {40, 3}};
+    auto* point = Platform::GameObject::Create("BossSpawner")->AddComponent<BossSpawnPoint>();
+    point->SpawnBoss();
+    models.DeliverUntilQuiet();
+    ASSERT_NE(BossOf(point->SpawnedBoss), nullptr);
+    const std::string type = boss->UnitType.ToString();
+    EXPECT_EQ(visuals.Asked, (std::vector<std::string>{"flag " + type + " 2", "aura 2", "flag " + type + " 4", "aura 4"}));
+
+    visuals.Asked.clear();
+    auto hired = std::make_shared<HiredBossInformation>();
+    hired->Name = "Kraken";
+    hired->UnitType = DragonWarrior(Units::UnitSpec::Spec1);
+    boss->HiredBoss = hired;
+    auto* hiredPoint = Platform::GameObject::Create("HiredSpawner")->AddComponent<HiredBossSpawnPoint>();
+    ASSERT_TRUE(hiredPoint->SpawnBoss());
+    models.DeliverUntilQuiet();
+    EXPECT_TRUE(visuals.Asked.empty());
 }
 
 TEST_F(PlayerBossBuildSourceTest, WithoutAPlayerNoBossIsBuilt) {

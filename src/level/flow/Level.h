@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "level/flow/scene/InLevelNameOverride.h"
+#include "level/flow/scene/InLevelObjectiveTracker.h"
+#include "level/flow/scene/InLevelUnitTracker.h"
 
 namespace Corvane::Gameplay::Level {
 class ILevelCondition;
@@ -37,6 +39,8 @@ public:
     int LootRank{};
     int DoubleLootPrice{};
     int RevivePrice{};
+    std::vector<InLevelUnitTracker> UnitTrackers{};
+    std::vector<InLevelObjectiveTracker> ObjectiveTrackers{};
     std::vector<InLevelNameOverride> OverrideNames{};
     int DesiredNextLevelId{};
     int SpawnerLevel{};
@@ -83,6 +87,8 @@ inline void from_json(const nlohmann::json& j, Level& a) {
     Platform::Json::Read(j, "LootRank", a.LootRank);
     Platform::Json::Read(j, "DoubleLootPrice", a.DoubleLootPrice);
     Platform::Json::Read(j, "RevivePrice", a.RevivePrice);
+    Platform::Json::Read(j, "UnitTrackers", a.UnitTrackers);
+    Platform::Json::Read(j, "ObjectiveTrackers", a.ObjectiveTrackers);
     Platform::Json::Read(j, "OverrideNames", a.OverrideNames);
     Platform::Json::Read(j, "DesiredNextLevelId", a.DesiredNextLevelId);
     Platform::Json::Read(j, "SpawnerLevel", a.SpawnerLevel);

@@ -7,7 +7,11 @@
 #include "level/flow/spawn/GoToPositionSpawnOption.h"
 #include "level/flow/spawn/KillOnDeathGroupOption.h"
 #include "level/flow/spawn/ParentSpawnOption.h"
+#include "level/flow/spawn/CompanionSpawnOption.h"
 #include "level/flow/spawn/SetForcedTargetSpawnOption.h"
+#include "units/core/combat/StatusUtil.h"
+#include "units/core/entities/EntityStatus.h"
+#include "units/npc/movement/CompanionComponent.h"
 #include "level/flow/spawn/WanderSpawnOption.h"
 #include "platform/engine/GameObject.h"
 #include "support/RecordingBossBuildSource.h"
@@ -167,6 +171,61 @@ TEST_F(SpawnOptionsTest, AForcedTargetPairsOnceAndASecondSelfWaitsForANewTarget)
     RecordingSpawnController::Kill(*fourth);
     SpawnOn(targets);
     EXPECT_EQ(Unit::CombatUtil::GetCurrentTarget(fourth->Components.Combatant), nullptr);
+}
+
+// The companion skill a unit follows with, and the unit it follows (none without one).
+static const Platform::GameObject* FollowedBy(TestMeleeUnit* unit) {
+    auto* skill = unit->GetGameObject()->GetComponent<Unit::Npc::CompanionComponent>();
+    if (skill == nullptr) return nullptr;
+    const Unit::Entity* followed = skill->Definition.EntityToFollow.Get();
+    return followed != nullptr ? followed->GetGameObject() : nullptr;
+}
+
+TEST_F(SpawnOptionsTest, ACompanionFollowsItsPointsUnitWhichIsRememberedUntilItDies) {
+    auto* escorts = MakePoint("Escorts", heroTemplate);
+    auto* leaders = MakePoint("Leaders", heroTemplate, {4, 0, 0});
+    auto* option = Dormant<CompanionSpawnOption>("Escort");
+    option->SpawnPointReference = escorts;
+    option->CompanionSpawnPoint = leaders;
+    option->Definition.MaxDistance = 3.0f;
+    Wake(option);
+    // A death as the game has it: the unit is marked dead, then its death is told.
+    auto die = [](TestMeleeUnit* unit) {
+        Unit::StatusUtil::AddStatus(unit->Components.Status, Unit::EntityStatus::Dead);
+        RecordingSpawnController::Kill(*unit);
+    };
+
+    // Self first: it waits for its companion.
+    TestMeleeUnit* first = SpawnOn(escorts);
+    EXPECT_EQ(FollowedBy(first), nullptr);
+    TestMeleeUnit* leader = SpawnOn(leaders);
+    ASSERT_EQ(FollowedBy(first), leader->GetGameObject());
+    EXPECT_FLOAT_EQ(first->GetGameObject()->GetComponent<Unit::Npc::CompanionComponent>()->Definition.MaxDistance, 3.0f);
+    // The companion is remembered: the next self pairs at once.
+    TestMeleeUnit* second = SpawnOn(escorts);
+    EXPECT_EQ(FollowedBy(second), leader->GetGameObject());
+
+    // A companion that died is forgotten, never followed: the next self waits for a new one.
+    die(leader);
+    TestMeleeUnit* third = SpawnOn(escorts);
+    EXPECT_EQ(FollowedBy(third), nullptr);
+    TestMeleeUnit* newLeader = SpawnOn(leaders);
+    EXPECT_EQ(FollowedBy(third), newLeader->GetGameObject());
+
+    // A waiting self that dies is forgotten; a gone option hears neither point nor the waiting unit.
+    die(newLeader);
+    TestMeleeUnit* waiting = SpawnOn(escorts);
+    die(waiting);
+    TestMeleeUnit* lateLeader = SpawnOn(leaders);
+    EXPECT_EQ(FollowedBy(waiting), nullptr);
+    TestMeleeUnit* last = SpawnOn(escorts);
+    EXPECT_EQ(FollowedBy(last), lateLeader->GetGameObject());
+    TestMeleeUnit* lonely = SpawnOn(leaders);
+    die(lateLeader);
+    Platform::Object::DestroyImmediate(option);
+    die(lonely);
+    TestMeleeUnit* after = SpawnOn(escorts);
+    EXPECT_EQ(FollowedBy(after), nullptr);
 }
 
 TEST_F(SpawnOptionsTest, RidersSpawnAtTheLimitOnTheirPlaceholdersAndLivingOnesAreThrownAtTheParentsDeath) {

@@ -6,10 +6,13 @@
 #include "core/collections/EnumCache.h"
 #include "units/skills/BossClass.h"
 #include "core/loop/JobManager.h"
+#include "core/pools/scene/ScenePool.h"
 #include "core/util/LocalizedText.h"
 #include "level/flow/SpawnPoint.h"
 #include "core/loop/WaitForSecondsManager.h"
 #include "level/flow/scene/ILevelSceneHost.h"
+#include "level/flow/scene/InLevelObjectiveTracker.h"
+#include "level/flow/scene/InLevelUnitTracker.h"
 #include "level/flow/spawn/BossSpawnPoint.h"
 #include "level/flow/spawn/HiredBossSpawnPoint.h"
 #include "level/flow/spawn/IBossBuildSource.h"
@@ -113,6 +116,8 @@ void GameplaySceneConfig::SpawnerLoaded(const Platform::GameObject& spawnerTempl
         return;
     }
     LevelConfig = config;
+    // A spawner that carries its scene pool bakes what its spawn points will spawn before the pools are made.
+    if (auto* pool = spawner->GetComponentInChildren<Pool::Scene::ScenePool>(true)) pool->BakeObjectPools();
     LevelServices::Settings settings;
     // The relative difficulty measures the player's boss and its hired boss.
     if (Gameplay::Level::IBossBuildSource* source = Gameplay::Level::IBossBuildSource::Current) {
@@ -206,6 +211,7 @@ void GameplaySceneConfig::OnSetupComplete() {
     }
     if (Platform::GameObject* holders = config->SpawnPointHolders.Get()) holders->SetActive(true);
     if (const Corvane::Level::Level* level = LevelManager::CurrentLevel) {
+        RegisterTrackers(*level);
         for (const InLevelNameOverride& entry : level->OverrideNames) SetupNameOverride(entry);
     }
     if (BossController::Instance() != nullptr) BossController::UnpauseAll();
@@ -228,6 +234,21 @@ void GameplaySceneConfig::OnSetupComplete() {
             }
         },
         scene);
+}
+
+void GameplaySceneConfig::RegisterTrackers(const Corvane::Level::Level& level) {
+    UnregisterTrackers();
+    // The level's records serve every play: each play registers copies, which start without run-time state.
+    for (const InLevelUnitTracker& tracker : level.UnitTrackers) _trackers.push_back(std::make_unique<InLevelUnitTracker>(tracker));
+    for (const InLevelObjectiveTracker& tracker : level.ObjectiveTrackers) {
+        _trackers.push_back(std::make_unique<InLevelObjectiveTracker>(tracker));
+    }
+    for (const auto& tracker : _trackers) tracker->Register();
+}
+
+void GameplaySceneConfig::UnregisterTrackers() {
+    for (const auto& tracker : _trackers) tracker->Unregister();
+    _trackers.clear();
 }
 
 void GameplaySceneConfig::StopTasks() {
@@ -307,6 +328,7 @@ void GameplaySceneConfig::Release() {
         _sceneLoadedSubscription = 0;
     }
     Success = false;
+    UnregisterTrackers();
     StopTasks();
     if (ILevelSceneHost* host = ILevelSceneHost::Current; host != nullptr && LevelConfig.Get() != nullptr) host->StopLevelTasks();
     if (Gameplay::Level::LevelConditionManager::HasInstance()) Gameplay::Level::LevelConditionManager::Instance()->ClearAll();

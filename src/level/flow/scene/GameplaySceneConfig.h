@@ -1,16 +1,21 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
+#include <vector>
 
 #include "platform/engine/GameObject.h"
 
 #include "level/flow/LevelConfig.h"
 #include "level/flow/scene/IGameplayResultStates.h"
+#include "level/flow/scene/InLevelTracker.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/ObjectRef.h"
 #include "platform/tasks/TaskHandle.h"
 
 namespace Corvane::Level {
+
+class Level;
 
 // The level scene's component: on the first frame it starts the current level's counters; when the
 // spawner template arrives (SpawnerLoaded) it sets the level services up in their order, switches the
@@ -60,6 +65,9 @@ public:
     static void Release();
 
     static bool HasResultActions() { return _actionsReady; }
+    // The running level's unit and objective trackers: copies of the level's records, registered when
+    // all bosses are in and unregistered by Release.
+    static const std::vector<std::unique_ptr<InLevelTracker>>& Trackers() { return _trackers; }
     static bool IsFinished() { return _finished; }
 
 private:
@@ -71,10 +79,13 @@ private:
     // Tasks on the job manager that must not outlive the level.
     static inline Platform::TaskHandle _startTask{};
     static inline Platform::TaskHandle _triggerTask{};
+    static inline std::vector<std::unique_ptr<InLevelTracker>> _trackers{};
 
     static void StartGame();
     static void SpawnBosses();
     static void StopTasks();
+    static void RegisterTrackers(const Corvane::Level::Level& level);
+    static void UnregisterTrackers();
 };
 
 }  // namespace Corvane::Level

@@ -15,6 +15,9 @@
 #include "level/flow/spawn/ChanceSpawnPoint.h"
 #include "level/flow/spawn/GoToPositionSpawnOption.h"
 #include "level/flow/spawn/WanderSpawnOption.h"
+#include "core/pools/scene/ScenePool.h"
+#include "level/flow/spawn/CompanionSpawnOption.h"
+#include "level/flow/spawn/HiredBossCompanionOption.h"
 #include "level/flow/spawn/HiredBossSpawnPoint.h"
 #include "level/flow/spawn/InfinitySpawnPoint.h"
 #include "level/flow/spawn/ObjectiveSpawnPoint.h"
@@ -53,12 +56,40 @@ void Read(const nlohmann::json& v, T& out) {
 void SpawnerTemplateTypes::Register() {
     using Platform::ComponentTypeRegistry;
 
+    // The level's scene pool sits on the spawner: its spawn points' unit templates bake into it.
+    ComponentTypeRegistry::Register<Pool::Scene::ScenePool>("ScenePool");
     ComponentTypeRegistry::Register<LevelConfig>("LevelConfig")
         .Field("MaxEnemiesAlive", &LevelConfig::MaxEnemiesAlive)
         .Link("SpawnPointHolders", [](LevelConfig& c, Platform::Transform& t) { c.SpawnPointHolders = t.GetGameObject(); })
         .Link("BossSpawner", [](LevelConfig& c, Platform::Transform& t) { c.BossSpawner = t.GetGameObject()->GetComponent<BossSpawnPoint>(); })
         .Link("HiredBossSpawner",
               [](LevelConfig& c, Platform::Transform& t) { c.HiredBossSpawner = t.GetGameObject()->GetComponent<HiredBossSpawnPoint>(); })
+        .Custom("NeededSpawners",
+                [](LevelConfig& c, const nlohmann::json& v) {
+                    // The controller kinds by number; a number of no kind fails the load.
+                    if (!v.is_array()) throw TemplateFieldError("NeededSpawners: a list of controller kinds is expected");
+                    c.NeededSpawners.clear();
+                    for (const auto& kind : v) {
+                        if (!kind.is_number_integer()) throw TemplateFieldError("NeededSpawners: a list of controller kinds is expected");
+                        const int value = kind.get<int>();
+                        switch (static_cast<Unit::EntityControllerType>(value)) {
+                            case Unit::EntityControllerType::BasicUnitController:
+                            case Unit::EntityControllerType::StationarySkilless:
+                            case Unit::EntityControllerType::OutpostTowerBoss:
+                            case Unit::EntityControllerType::Stationary:
+                            case Unit::EntityControllerType::BossController:
+                            case Unit::EntityControllerType::AIBossController:
+                            case Unit::EntityControllerType::BallController:
+                            case Unit::EntityControllerType::EBCannonController:
+                            case Unit::EntityControllerType::HTHolesController:
+                            case Unit::EntityControllerType::GRingController:
+                            case Unit::EntityControllerType::EvilBossController:
+                            case Unit::EntityControllerType::MultiplayerUnitController: break;
+                            default: throw TemplateFieldError("NeededSpawners: " + std::to_string(value) + " is no controller kind");
+                        }
+                        c.NeededSpawners.push_back(static_cast<Unit::EntityControllerType>(value));
+                    }
+                })
         .Field("HasDifficultyRamp", &LevelConfig::HasDifficultyRamp)
         .Field("HasDynamicDifficulty", &LevelConfig::HasDynamicDifficulty)
         .Custom("Tiers", [](LevelConfig& c, const nlohmann::json& v) {
@@ -79,6 +110,13 @@ void SpawnerTemplateTypes::Register() {
         .Field("MaxWanderRange", +[](WanderSpawnOption& o) -> float& { return o.Definition.MaxWanderRange; })
         .Field("Cooldown", +[](WanderSpawnOption& o) -> float& { return o.Definition.Cooldown; })
         .Field("DefaultPriority", +[](WanderSpawnOption& o) -> int& { return o.Definition.DefaultPriority; });
+    ComponentTypeRegistry::Register<CompanionSpawnOption>("CompanionSpawnOption")
+        .Field("MaxDistance", +[](CompanionSpawnOption& o) -> float& { return o.Definition.MaxDistance; })
+        .Link("SpawnPointReference", [](CompanionSpawnOption& o, Platform::Transform& t) { o.SpawnPointReference = PointOn(t); })
+        .Field("IsBossCompanion", &CompanionSpawnOption::IsBossCompanion)
+        .Link("CompanionSpawnPoint", [](CompanionSpawnOption& o, Platform::Transform& t) { o.CompanionSpawnPoint = PointOn(t); });
+    ComponentTypeRegistry::Register<HiredBossCompanionOption>("HiredBossCompanionOption")
+        .Field("MaxDistance", +[](HiredBossCompanionOption& o) -> float& { return o.Companion.MaxDistance; });
     ComponentTypeRegistry::Register<BossSpawnPoint>("BossSpawnPoint").Field("Layer", &BossSpawnPoint::Layer);
     ComponentTypeRegistry::Register<HiredBossSpawnPoint>("HiredBossSpawnPoint").Field("Layer", &HiredBossSpawnPoint::Layer);
     // The editing aids keep their fields so that templates keep their shape; in play they remove themselves.

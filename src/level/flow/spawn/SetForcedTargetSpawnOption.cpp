@@ -3,7 +3,6 @@
 #include "platform/engine/CloneMap.h"
 #include "units/boss/controllers/Boss.h"
 #include "units/boss/controllers/BossController.h"
-#include "units/core/combat/AliveUtil.h"
 #include "units/core/combat/CombatUtil.h"
 #include "units/core/entities/CombatantComponent.h"
 #include "units/core/entities/EntityComponentIds.h"
@@ -12,10 +11,24 @@ namespace Corvane::Gameplay::Level {
 
 namespace {
 using SpawnAction = Callbacks::Action<SpawnPoint*, Unit::IEntity*>;
-using DeathAction = Callbacks::Action<Unit::Components::IUnitComponent*>;
 using BossAction = Callbacks::Action<>;
 using Unit::Controllers::BossController;
+
+void ForceTarget(Unit::IEntity& self, Unit::IEntity& target) {
+    if (auto* combatant = self.GetEntityComponent<Unit::Components::CombatantComponent>(Unit::EntityComponentIds::CombatantComponent)) {
+        Unit::CombatUtil::SetForcedTarget(*combatant, &target);
+    }
+}
 }  // namespace
+
+SetForcedTargetSpawnOption::SetForcedTargetSpawnOption() : _pairing(false, &ForceTarget) {}
+
+SetForcedTargetSpawnOption::SetForcedTargetSpawnOption(const SetForcedTargetSpawnOption& other)
+    : Platform::Component(other),
+      SpawnPointReference(other.SpawnPointReference),
+      BossIsForcedTarget(other.BossIsForcedTarget),
+      TargetSpawnPoint(other.TargetSpawnPoint),
+      _pairing(false, &ForceTarget) {}
 
 void SetForcedTargetSpawnOption::Awake() {
     if (SpawnPoint* self = SpawnPointReference.Get()) self->OnSpawn.Register(SpawnAction(this, &SetForcedTargetSpawnOption::OnSelfSpawn));
@@ -27,90 +40,11 @@ void SetForcedTargetSpawnOption::Awake() {
     _registered = true;
 }
 
-bool SetForcedTargetSpawnOption::Lives(const WatchedUnit& unit) {
-    Unit::IEntity* entity = unit.Get();
-    return entity != nullptr && !Unit::AliveUtil::IsDead(*entity);
-}
+void SetForcedTargetSpawnOption::OnSelfSpawn(SpawnPoint*, Unit::IEntity* unit) { _pairing.SelfArrived(unit); }
 
-void SetForcedTargetSpawnOption::OnSelfSpawn(SpawnPoint*, Unit::IEntity* unit) {
-    if (unit == nullptr) return;
-    UnregisterDeaths();
-    _selfSpawnedEntity = WatchedUnit(unit);
-    if (!Lives(_targetSpawnedEntity)) _targetSpawnedEntity.Reset();
-    if (_targetSpawnedEntity) {
-        Pair();
-        return;
-    }
-    if (auto* unitComponent = _selfSpawnedEntity.UnitComponent()) {
-        unitComponent->GetOnDeathCallback().Register(DeathAction(this, &SetForcedTargetSpawnOption::SelfSpawnDeath));
-        _selfDeathRegistered = true;
-    }
-}
+void SetForcedTargetSpawnOption::OnTargetSpawn(SpawnPoint*, Unit::IEntity* unit) { _pairing.OtherArrived(unit); }
 
-void SetForcedTargetSpawnOption::OnTargetSpawn(SpawnPoint*, Unit::IEntity* unit) {
-    if (unit == nullptr) return;
-    UnregisterDeaths();
-    _targetSpawnedEntity = WatchedUnit(unit);
-    TargetKnown();
-}
-
-void SetForcedTargetSpawnOption::OnBossSpawn() {
-    Unit::IEntity* boss = BossController::PlayerControlledBoss();
-    if (boss == nullptr) return;
-    UnregisterDeaths();
-    _targetSpawnedEntity = WatchedUnit(boss);
-    TargetKnown();
-}
-
-void SetForcedTargetSpawnOption::TargetKnown() {
-    if (!Lives(_selfSpawnedEntity)) _selfSpawnedEntity.Reset();
-    if (_selfSpawnedEntity) {
-        Pair();
-        return;
-    }
-    if (auto* unitComponent = _targetSpawnedEntity.UnitComponent()) {
-        unitComponent->GetOnDeathCallback().Register(DeathAction(this, &SetForcedTargetSpawnOption::TargetSpawnDeath));
-        _targetDeathRegistered = true;
-    }
-}
-
-void SetForcedTargetSpawnOption::Pair() {
-    Unit::IEntity* self = _selfSpawnedEntity.Get();
-    Unit::IEntity* target = _targetSpawnedEntity.Get();
-    if (self != nullptr && target != nullptr) {
-        if (auto* combatant = self->GetEntityComponent<Unit::Components::CombatantComponent>(Unit::EntityComponentIds::CombatantComponent)) {
-            Unit::CombatUtil::SetForcedTarget(*combatant, target);
-        }
-    }
-    UnregisterDeaths();
-    _selfSpawnedEntity.Reset();
-    _targetSpawnedEntity.Reset();
-}
-
-void SetForcedTargetSpawnOption::SelfSpawnDeath(Unit::Components::IUnitComponent*) {
-    UnregisterDeaths();
-    _selfSpawnedEntity.Reset();
-}
-
-void SetForcedTargetSpawnOption::TargetSpawnDeath(Unit::Components::IUnitComponent*) {
-    UnregisterDeaths();
-    _targetSpawnedEntity.Reset();
-}
-
-void SetForcedTargetSpawnOption::UnregisterDeaths() {
-    if (_selfDeathRegistered) {
-        if (auto* unitComponent = _selfSpawnedEntity.UnitComponent()) {
-            unitComponent->GetOnDeathCallback().Unregister(DeathAction(this, &SetForcedTargetSpawnOption::SelfSpawnDeath));
-        }
-        _selfDeathRegistered = false;
-    }
-    if (_targetDeathRegistered) {
-        if (auto* unitComponent = _targetSpawnedEntity.UnitComponent()) {
-            unitComponent->GetOnDeathCallback().Unregister(DeathAction(this, &SetForcedTargetSpawnOption::TargetSpawnDeath));
-        }
-        _targetDeathRegistered = false;
-    }
-}
+void SetForcedTargetSpawnOption::OnBossSpawn() { _pairing.OtherArrived(BossController::PlayerControlledBoss()); }
 
 void SetForcedTargetSpawnOption::OnDestroy() {
     if (_registered) {
@@ -119,9 +53,7 @@ void SetForcedTargetSpawnOption::OnDestroy() {
         if (SpawnPoint* target = TargetSpawnPoint.Get()) target->OnSpawn.Unregister(SpawnAction(this, &SetForcedTargetSpawnOption::OnTargetSpawn));
         _registered = false;
     }
-    UnregisterDeaths();
-    _selfSpawnedEntity.Reset();
-    _targetSpawnedEntity.Reset();
+    _pairing.Clear();
 }
 
 void SetForcedTargetSpawnOption::RemapReferences(const Platform::CloneMap& map) {

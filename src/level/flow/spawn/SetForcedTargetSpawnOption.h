@@ -1,7 +1,7 @@
 #pragma once
 
 #include "level/flow/SpawnPoint.h"
-#include "level/flow/spawn/WatchedUnit.h"
+#include "level/flow/spawn/SpawnPairing.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/ObjectRef.h"
 
@@ -18,6 +18,10 @@ public:
     bool BossIsForcedTarget = false;
     Platform::ObjectRef<SpawnPoint> TargetSpawnPoint;
 
+    SetForcedTargetSpawnOption();
+    SetForcedTargetSpawnOption(const SetForcedTargetSpawnOption& other);
+    SetForcedTargetSpawnOption& operator=(const SetForcedTargetSpawnOption&) = delete;
+
     void Awake() override;
     void OnDestroy() override;
     void RemapReferences(const Platform::CloneMap& map) override;
@@ -25,19 +29,9 @@ public:
     void OnSelfSpawn(SpawnPoint* spawnPoint, Unit::IEntity* unit);
     void OnTargetSpawn(SpawnPoint* spawnPoint, Unit::IEntity* unit);
     void OnBossSpawn();
-    void SelfSpawnDeath(Unit::Components::IUnitComponent* unit);
-    void TargetSpawnDeath(Unit::Components::IUnitComponent* unit);
 
 private:
-    void TargetKnown();
-    void Pair();
-    void UnregisterDeaths();
-    static bool Lives(const WatchedUnit& unit);
-
-    WatchedUnit _selfSpawnedEntity;
-    WatchedUnit _targetSpawnedEntity;
-    bool _selfDeathRegistered = false;
-    bool _targetDeathRegistered = false;
+    SpawnPairing _pairing;
     bool _registered = false;
 };
 

@@ -5,6 +5,7 @@
 #include "level/flow/conditions/LevelConditionManager.h"
 #include "level/flow/conditions/LevelConditionTracker.h"
 #include "level/flow/conditions/LevelConditionTrackerHandler.h"
+#include "support/TrackerHandlerScene.h"
 #include "platform/camera/Camera.h"
 #include "platform/device/DeviceInfo.h"
 #include "platform/engine/Object.h"
@@ -31,36 +32,15 @@ protected:
         auto* ui = Platform::GameObject::Create("UICamera")->AddComponent<Platform::Camera>();
         ui->orthographic = true;
         ui->orthographicSize = 360.0f;
-        Platform::GameObject* root = Platform::GameObject::Create("Trackers");
-        root->SetActive(false);
-        handler = root->AddComponent<LevelConditionTrackerHandler>();
-        auto* box = Part(root, "Area");
-        box->SetWidth(1000);
-        box->SetHeight(600);
-        handler->BoundingBox = box;
-        handler->Container = root;
-        root->SetActive(true);
-        templ = Platform::GameObject::Create("tracker");
-        templ->SetActive(false);
-        auto* follower = templ->AddComponent<LevelConditionTracker>();
-        follower->MovementWidget = Part(templ, "movement");
-        auto* content = Platform::GameObject::Create("content");
-        content->GetTransform().SetParent(&templ->GetTransform(), false);
-        follower->Content = content;
-        follower->BoundingBoxWidget = Part(templ, "box");
-        follower->Bake();
-        handler->Setup(game, ui, templ);
+        const auto trackers = TestSupport::TrackerHandlerScene::Make(game, ui, 1000, 600);
+        handler = trackers.Handler;
+        templ = trackers.Template;
         Frames(2);
     }
     void TearDown() override {
         Platform::Time::timeScale = 1.0f;
         LevelConditionManager::SceneUnloadEvent = nullptr;
         PresentationFixture::TearDown();
-    }
-    static Platform::UI::Widget* Part(Platform::GameObject* parent, const char* name) {
-        Platform::GameObject* go = Platform::GameObject::Create(name);
-        go->GetTransform().SetParent(&parent->GetTransform(), false);
-        return go->AddComponent<Platform::UI::Widget>();
     }
     Platform::ObjectRef<LevelConditionTracker> Track() {
         auto* target = Platform::GameObject::Create("target");

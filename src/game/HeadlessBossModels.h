@@ -1,0 +1,44 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "items/equipment/IModelAssetSource.h"
+#include "platform/engine/IFrameService.h"
+
+namespace Corvane::Game {
+
+// The boss models of the headless game, until boss bundles carry models: every boss model asked for
+// is the one standard model a boss walks, strikes and carries with (an animator whose movement state
+// carries it forward by root motion, the attack, skill and carry clips with the events the boss
+// skills listen to, the root-motion transferer and the carry point). Bundles and animation
+// controllers are reported present. Every answer comes on the next frame, at most once, and never
+// after Cancel or Uninstall.
+class HeadlessBossModels final : public Units::Items::IModelAssetSource, public Platform::IFrameService {
+public:
+    // Installs this source as the game's model source unless another one is installed.
+    void Install();
+    void Uninstall();
+
+    int RequestBundles(const std::vector<std::string>& bundles, std::function<void()> done) override;
+    int LoadModel(const std::string& bundle, const std::string& asset, std::function<void(Platform::GameObject*)> done) override;
+    int LoadController(const std::string& bundle, const std::string& asset, std::function<void(bool)> done) override;
+    void Cancel(int handle) override;
+    void StepFrame() override;
+
+    // The standard boss model, named after the asset.
+    static Platform::GameObject* MakeModel(const std::string& name);
+
+private:
+    struct Pending {
+        int Handle = 0;
+        std::function<void()> Answer;
+    };
+    int Queue(std::function<void()> answer);
+
+    std::vector<Pending> _pending;
+    int _nextHandle = 0;
+};
+
+}  // namespace Corvane::Game

@@ -1,0 +1,150 @@
+#include "game/LevelSceneLoader.h"
+
+#include <string>
+#include <vector>
+
+#include "level/flow/scene/GameplaySceneConfig.h"
+#include "level/flow/scene/LevelManager.h"
+#include "level/flow/scene/SpawnerTemplateTypes.h"
+#include "platform/assets/AssetLoader.h"
+#include "platform/assets/SceneTemplate.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Object.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/log/LogSink.h"
+#include "platform/pathfinding/PathFinder.h"
+#include "ui/CVUIStateHolder.h"
+#include "units/core/Entity.h"
+#include "units/core/world/WorldManager.h"
+#include "units/core/world/WorldUtil.h"
+
+namespace Corvane::Game {
+
+namespace {
+
+void LogError(const std::string& message) { Platform::Debug::LogError("LevelSceneLoader: " + message); }
+
+// The world grid's cache text: size, cell size, count, then id, x, z of every cell, centred on the origin.
+std::string WorldCacheText(int worldSize, int cellSize) {
+    const int half = cellSize * ((worldSize / cellSize) / 2);
+    std::string cells;
+    int count = 0;
+    for (int x = -half; x < half; x += cellSize) {
+        for (int z = -half; z < half; z += cellSize) {
+            const int id = x >= 0 ? 1000 * x + (z + half) : 1000 * x - (z + half);
+            cells += std::to_string(id) + "," + std::to_string(x) + "," + std::to_string(z) + ",";
+            ++count;
+        }
+    }
+    return std::to_string(worldSize) + "," + std::to_string(cellSize) + "," + std::to_string(count) + "," + cells;
+}
+
+}  // namespace
+
+void LevelSceneLoader::Start() {
+    UI::CVUIStateHolder::Setup();
+    ReleaseLevelContent();
+    const Level::Level* level = Level::LevelManager::CurrentLevel;
+    auto* scene = GetGameObject()->GetComponent<Level::GameplaySceneConfig>();
+    if (level == nullptr || scene == nullptr) {
+        LogError(level == nullptr ? "no level is being entered" : "the level scene has no scene component");
+        return;
+    }
+    const std::string folder = level->SpawnersAssetBundleName;
+    if (!LoadWorld(folder)) return;
+    _folder = folder;
+    Gameplay::Level::SpawnerTemplateTypes::UnitTemplates = &LevelSceneLoader::UnitTemplate;
+    _models.Install();
+    auto spawner = Platform::SceneTemplate::Load(folder, level->SpawnersHolderName);
+    if (spawner) {
+        // The scene copies what it is given; the loaded copy goes at once.
+        Platform::GameObject* loaded = spawner.Asset->Instantiate();
+        scene->SpawnerLoaded(*loaded);
+        Platform::Object::Destroy(loaded);
+    } else {
+        LogError(spawner.Error);
+    }
+    // The content goes after the next load, once the level scene (which heard of the load first) has
+    // released the level and its units have left the grids.
+    _sceneLoadedSubscription = Platform::SceneManager::SceneLoaded.Subscribe([](Platform::Scene&) { ReleaseLevelContent(); });
+}
+
+bool LevelSceneLoader::LoadWorld(std::string_view folder) {
+    auto document = Platform::AssetLoader::ReadJson(folder, WorldAsset);
+    if (!document) {
+        LogError(document.Error);
+        return false;
+    }
+    const nlohmann::json& world = *document.Asset;
+    const auto size = world.find("WorldSize");
+    const auto cell = world.find("CellSize");
+    const auto rows = world.find("Walkable");
+    if (!world.is_object() || size == world.end() || !size->is_number_integer() || cell == world.end() || !cell->is_number_integer() ||
+        rows == world.end() || !rows->is_array() || rows->empty()) {
+        LogError(std::string(folder) + "/World: WorldSize, CellSize (whole numbers) and Walkable (rows) are expected");
+        return false;
+    }
+    std::vector<std::string> lines;
+    std::size_t width = 0;
+    for (const auto& row : *rows) {
+        if (!row.is_string() || row.get_ref<const std::string&>().empty()) {
+            LogError(std::string(folder) + "/World: every Walkable row is a text of cells");
+            return false;
+        }
+        lines.push_back(row.get<std::string>());
+        width = std::max(width, lines.back().size());
+    }
+    if (width > 1024 || lines.size() > 1024) {
+        LogError(std::string(folder) + "/World: the walking grid is larger than 1024 cells a side");
+        return false;
+    }
+    auto data = Gameplay::Unit::World::WorldUtil::DeserializeData(WorldCacheText(size->get<int>(), cell->get<int>()));
+    if (!data) {
+        LogError(std::string(folder) + "/World: " + data.Error);
+        return false;
+    }
+    Gameplay::Unit::World::WorldManager::SetupWithWorldCacheData(std::move(*data.Asset));
+    _finder = std::make_unique<Platform::Pathfinding::PathFinder>();
+    _finder->MakeActive();
+    auto& graph = _finder->AddGridGraph(static_cast<int>(width), static_cast<int>(lines.size()), 1.0f, Platform::Vector3::zero);
+    for (std::size_t z = 0; z < lines.size(); ++z) {
+        for (std::size_t x = 0; x < width; ++x) {
+            graph.SetWalkable(static_cast<int>(x), static_cast<int>(z), x < lines[z].size() && lines[z][x] != '#');
+        }
+    }
+    Platform::Engine::AddService(_finder.get());
+    return true;
+}
+
+Gameplay::Unit::Entity* LevelSceneLoader::UnitTemplate(std::string_view name) {
+    auto found = _units.find(name);
+    if (found == _units.end()) {
+        auto loaded = Platform::SceneTemplate::Load(_folder, name);
+        if (!loaded) {
+            LogError(loaded.Error);
+            return nullptr;
+        }
+        found = _units.emplace(std::string(name), std::move(loaded.Asset)).first;
+    }
+    Platform::GameObject* prototype = found->second->Prototype();
+    return prototype != nullptr ? prototype->GetComponent<Gameplay::Unit::Entity>() : nullptr;
+}
+
+void LevelSceneLoader::ReleaseLevelContent() {
+    if (_sceneLoadedSubscription != 0) {
+        Platform::SceneManager::SceneLoaded.Unsubscribe(_sceneLoadedSubscription);
+        _sceneLoadedSubscription = 0;
+    }
+    if (Gameplay::Level::SpawnerTemplateTypes::UnitTemplates) Gameplay::Level::SpawnerTemplateTypes::UnitTemplates = {};
+    _units.clear();
+    _models.Uninstall();
+    if (_finder != nullptr) {
+        Platform::Engine::RemoveService(_finder.get());
+        _finder.reset();
+        Gameplay::Unit::World::WorldManager::Release();
+    }
+    _folder.clear();
+}
+
+}  // namespace Corvane::Game

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "game/HeadlessBossModels.h"
+#include "platform/engine/Component.h"
+#include "platform/pathfinding/PathFinder.h"
+
+namespace Platform {
+class SceneTemplate;
+}  // namespace Platform
+namespace Corvane::Gameplay::Unit {
+class Entity;
+}
+
+namespace Corvane::Game {
+
+// Loads the current level's content into the level scene on its first frame: enters the level's
+// interface tree, builds the walking grid and the world grid from the level's "World" asset, makes
+// the unit templates its spawner names available, and hands the spawner template to the level's
+// scene component, which sets the level up. The content lives in the level's spawner folder
+// (Level.SpawnersAssetBundleName): the spawner template (Level.SpawnersHolderName), the unit
+// templates by the names the spawner gives, and "World":
+//
+//   { "WorldSize": 40, "CellSize": 4, "Walkable": ["....", "..#.", ...] }
+//
+// (the walking grid is one unit a cell, centred on the origin, '#' not walkable). A missing or bad
+// asset is logged and the level is not set up. Without a model source of the game's own the level's
+// bosses wear the headless models.
+//
+// Lifetime contract: the grids and templates stay until the next scene has loaded and the level
+// scene has released the level (its units leave the grids first); a second level load replaces them.
+class LevelSceneLoader : public Platform::Component {
+public:
+    static constexpr std::string_view WorldAsset = "World";
+
+    void Start() override;
+
+    // Releases the grids and the unit templates of the last level (a no-op without one).
+    static void ReleaseLevelContent();
+    static bool HasLevelContent() { return _finder != nullptr; }
+
+private:
+    static bool LoadWorld(std::string_view folder);
+    static Gameplay::Unit::Entity* UnitTemplate(std::string_view name);
+
+    // The boss models of a level when the game has no model source of its own.
+    static inline HeadlessBossModels _models;
+    static inline std::unique_ptr<Platform::Pathfinding::PathFinder> _finder;
+    static inline std::string _folder;
+    static inline std::map<std::string, std::shared_ptr<Platform::SceneTemplate>, std::less<>> _units;
+    static inline int _sceneLoadedSubscription = 0;
+};
+
+}  // namespace Corvane::Game
