@@ -59,11 +59,14 @@ std::vector<const EquipmentConfig*> ItemCollectionAsset::GetSetEquipmentConfigs(
 std::vector<const EquipmentConfig*> ItemCollectionAsset::GetSetEquipmentConfigs(const EquipmentSetAsset& set) const {
     std::vector<const EquipmentConfig*> result;
     for (const auto& equipment : EquipmentList) {
-        if (!RankFits(equipment.Rank, set.Rank) || equipment.Tier != set.Tier || equipment.SetIndex != set.SetIndex) continue;
-        if (!equipment.Type.Compare(set.UnitType) || !SourceHasFilter(equipment.Source, set.Source)) continue;
-        result.push_back(&equipment);
+        if (IsOfSet(equipment, set)) result.push_back(&equipment);
     }
     return result;
+}
+
+bool ItemCollectionAsset::IsOfSet(const EquipmentConfig& equipment, const EquipmentSetAsset& set) {
+    if (!RankFits(equipment.Rank, set.Rank) || equipment.Tier != set.Tier || equipment.SetIndex != set.SetIndex) return false;
+    return equipment.Type.Compare(set.UnitType) && SourceHasFilter(equipment.Source, set.Source);
 }
 
 InventoryItem ItemCollectionAsset::GetInventoryItemFromItem(int id, int instanceId, const std::vector<int>* minerals) const {

@@ -30,6 +30,8 @@ public:
     std::vector<const EquipmentConfig*> GetSetEquipmentConfigs(const UnitType& unitType, EquipmentTier tier, EquipmentSource source,
                                                                int rank, int index) const;
     std::vector<const EquipmentConfig*> GetSetEquipmentConfigs(const EquipmentSetAsset& equipmentSet) const;
+    // Whether the equipment is one of the set's items (the test GetSetEquipmentConfigs applies).
+    static bool IsOfSet(const EquipmentConfig& equipment, const EquipmentSetAsset& equipmentSet);
     // The client's inventory item for a server item record (any record with Id, InstanceId and an
     // optional list Minerals), with its crafted name and effects.
     template <class ItemRecord>

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,15 @@ public:
         Done Answer;
         BossAnswer BossDone;
     };
+    // The item actions, with the records the real form would send.
+    struct ItemCall {
+        std::string Action;
+        int BossId = 0;
+        std::vector<POCO::Item> Items;
+        std::vector<POCO::Item> OtherItems;
+        Done Answer;
+    };
+    std::vector<ItemCall> ItemCalls;
     std::vector<Call> Calls;
 
     void RemoveBoss(int bossId, Done done) override { Calls.push_back({"remove_boss", bossId, 0, 0, {}, {}, std::move(done), {}}); }
@@ -46,6 +56,48 @@ public:
         Calls.push_back({"switch_unlocked_active_skill", bossId, newSkillId, oldSkillId, {}, {}, std::move(done), {}});
     }
     void ResetSkills(int bossId, Done done) override { Calls.push_back({"reset_skills", bossId, 0, 0, {}, {}, std::move(done), {}}); }
+
+    // The item actions record the path the real form would send.
+    void EquipItem(int bossId, const POCO::Item& newItem, const std::optional<POCO::Item>& oldItem, bool skin,
+                   Done done) override {
+        std::string action = oldItem ? (skin ? "switch_equipped_item_skin" : "switch_equiped_item")
+                                     : (skin ? "equip_item_skin" : "equip_item");
+        ItemCall call{action, bossId, {newItem}, {}, std::move(done)};
+        if (oldItem) call.OtherItems.push_back(*oldItem);
+        ItemCalls.push_back(std::move(call));
+    }
+    void UnequipItem(int bossId, const POCO::Item& item, bool skin, Done done) override {
+        ItemCalls.push_back({skin ? "unequip_item_skin" : "unequip_item", bossId, {item}, {}, std::move(done)});
+    }
+    void SellItems(const std::vector<POCO::Item>& fromInventory, int bossId,
+                   const std::vector<POCO::Item>& fromEquipment, Done done) override {
+        std::string action = fromEquipment.empty()   ? "sell_items_from_inventory"
+                             : fromInventory.empty() ? "sell_items_from_equipment"
+                                                     : "sell_items_from_inventory_and_equipment";
+        ItemCalls.push_back({action, bossId, fromInventory, fromEquipment, std::move(done)});
+    }
+
+    struct CraftCall {
+        POCO::Item Item;
+        std::vector<std::pair<int, int>> Minerals;
+        CraftAnswer Answer;
+        Done Failed;
+    };
+    std::vector<CraftCall> CraftCalls;
+    void CraftItem(const POCO::Item& item, const std::vector<std::pair<int, int>>& mineralsToDiscount,
+                   CraftAnswer done, Done failed) override {
+        CraftCalls.push_back({item, mineralsToDiscount, std::move(done), std::move(failed)});
+    }
+    struct OverloadCall {
+        std::vector<int> Sold;
+        std::vector<int> Added;
+        Done Answer;
+    };
+    std::vector<OverloadCall> OverloadCalls;
+    void HandleOverloadedItems(const std::vector<int>& soldFromInventoryInstanceIds,
+                               const std::vector<int>& addInstanceIds, Done done) override {
+        OverloadCalls.push_back({soldFromInventoryInstanceIds, addInstanceIds, std::move(done)});
+    }
 
     int Count(const std::string& action) const {
         int n = 0;

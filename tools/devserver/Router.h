@@ -58,5 +58,6 @@ void AddProxyRoutes(Router& router);
 void AddPlayerRoutes(Router& router);
 void AddBundleRoutes(Router& router);
 void AddGuildMembershipRoutes(Router& router);
+void AddItemRoutes(Router& router);
 
 }  // namespace DevServer

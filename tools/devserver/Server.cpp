@@ -44,6 +44,7 @@ Server::Server(Options options)
     AddPlayerRoutes(router_);
     AddBundleRoutes(router_);
     AddGuildMembershipRoutes(router_);
+    AddItemRoutes(router_);
 }
 
 Server::~Server() = default;

@@ -1,9 +1,13 @@
 #pragma once
 
 #include <memory>
+#include <optional>
+#include <utility>
+#include <vector>
 #include <string>
 
 #include "items/UnitType.h"
+#include "net/records/inventory/Item.h"
 #include "net/service/RequestCallback.h"
 
 namespace Corvane::Units::Items {
@@ -33,6 +37,23 @@ public:
     virtual void UpgradePassiveSkill(int bossId, int skillId, Done done) = 0;
     virtual void SwitchUnlockedActiveSkill(int bossId, int newSkillId, int oldSkillId, Done done) = 0;
     virtual void ResetSkills(int bossId, Done done) = 0;
+    // Equipment of the boss: into a free place (no old item), replacing the old item, or back into
+    // the inventory; `skin` sends the skin forms.
+    virtual void EquipItem(int bossId, const POCO::Item& newItem, const std::optional<POCO::Item>& oldItem, bool skin,
+                           Done done) = 0;
+    virtual void UnequipItem(int bossId, const POCO::Item& item, bool skin, Done done) = 0;
+    // One sale of inventory items, equipped items of the boss, or both; the server prices them.
+    virtual void SellItems(const std::vector<POCO::Item>& fromInventory, int bossId,
+                           const std::vector<POCO::Item>& fromEquipment, Done done) = 0;
+    // A craft of `item` (its recipe id and alloy) that uses up the (mineral id, quantity) pairs; the
+    // answer is the new piece's instance id. `failed` runs when the server refuses, so the screen
+    // can unlock itself.
+    using CraftAnswer = Network::Service::RequestCallback<int>;
+    virtual void CraftItem(const POCO::Item& item, const std::vector<std::pair<int, int>>& mineralsToDiscount,
+                           CraftAnswer done, Done failed) = 0;
+    // The outcome of the inventory-full popup; `done` follows once the answer's reward is applied.
+    virtual void HandleOverloadedItems(const std::vector<int>& soldFromInventoryInstanceIds,
+                                       const std::vector<int>& addInstanceIds, Done done) = 0;
 
     // The one installed by the composition root; null in a scene without a server.
     static inline ILairServer* Current = nullptr;

@@ -1,6 +1,7 @@
 #include "screens/lair/LairServer.h"
 
 #include "net/service/PlayerService.h"
+#include "player/handler/PlayerHandler.h"
 #include "player/model/BossModelExtensionMethods.h"
 #include "screens/lair/LairPlayer.h"
 
@@ -80,6 +81,93 @@ void LairServer::SwitchUnlockedActiveSkill(int bossId, int newSkillId, int oldSk
 void LairServer::ResetSkills(int bossId, Done done) {
     std::string id;
     if (auto* s = Service(id)) s->ResetSkills(id, bossId, std::move(done));
+}
+
+namespace {
+std::vector<std::shared_ptr<POCO::Item>> Records(const std::vector<POCO::Item>& items) {
+    std::vector<std::shared_ptr<POCO::Item>> records;
+    records.reserve(items.size());
+    for (const auto& i : items) records.push_back(std::make_shared<POCO::Item>(i));
+    return records;
+}
+}  // namespace
+
+void LairServer::EquipItem(int bossId, const POCO::Item& newItem, const std::optional<POCO::Item>& oldItem, bool skin,
+                           Done done) {
+    std::string id;
+    auto* s = Service(id);
+    if (s == nullptr) return;
+    auto next = std::make_shared<POCO::Item>(newItem);
+    if (oldItem) {
+        auto old = std::make_shared<POCO::Item>(*oldItem);
+        if (skin) {
+            s->EquipItemSkin(id, bossId, next, old, std::move(done));
+        } else {
+            s->EquipItem(id, bossId, next, old, std::move(done));
+        }
+    } else if (skin) {
+        s->EquipItemSkin(id, bossId, next, std::move(done));
+    } else {
+        s->EquipItem(id, bossId, next, std::move(done));
+    }
+}
+
+void LairServer::UnequipItem(int bossId, const POCO::Item& item, bool skin, Done done) {
+    std::string id;
+    auto* s = Service(id);
+    if (s == nullptr) return;
+    auto record = std::make_shared<POCO::Item>(item);
+    if (skin) {
+        s->UnequipItemSkin(id, bossId, record, std::move(done));
+    } else {
+        s->UnequipItem(id, bossId, record, std::move(done));
+    }
+}
+
+void LairServer::SellItems(const std::vector<POCO::Item>& fromInventory, int bossId,
+                           const std::vector<POCO::Item>& fromEquipment, Done done) {
+    std::string id;
+    auto* s = Service(id);
+    if (s == nullptr || (fromInventory.empty() && fromEquipment.empty())) return;
+    if (fromEquipment.empty()) {
+        // The total only serves the offline mock; the records carry 0 and the server prices the items.
+        s->SellItemsFromInventory(id, Records(fromInventory), 0, std::move(done));
+    } else if (fromInventory.empty()) {
+        s->SellItemsFromEquipment(id, bossId, Records(fromEquipment), std::move(done));
+    } else {
+        s->SellItemsFromInventoryAndEquipment(id, Records(fromInventory), bossId, Records(fromEquipment),
+                                              std::move(done));
+    }
+}
+
+void LairServer::CraftItem(const POCO::Item& item, const std::vector<std::pair<int, int>>& mineralsToDiscount,
+                           CraftAnswer done, Done failed) {
+    (void)failed;  // the craft has no error handler of its own: the pipeline's popups follow a refusal
+    std::string id;
+    auto* s = Service(id);
+    if (s == nullptr) return;
+    std::vector<std::shared_ptr<POCO::Mineral>> minerals;
+    for (const auto& [mineralId, quantity] : mineralsToDiscount) {
+        auto m = std::make_shared<POCO::Mineral>();
+        m->Id = mineralId;
+        m->Quantity = quantity;
+        minerals.push_back(std::move(m));
+    }
+    s->CraftItem(id, std::make_shared<POCO::Item>(item), 0, minerals,
+                 PlayerService::Answer<POCO::Item>([done](const std::shared_ptr<POCO::Item>& answer) {
+                     if (answer != nullptr) done(answer->InstanceId);
+                 }));
+}
+
+void LairServer::HandleOverloadedItems(const std::vector<int>& soldFromInventoryInstanceIds,
+                                       const std::vector<int>& addInstanceIds, Done done) {
+    auto* handler = Players::PlayerHandler::Instance();
+    if (handler == nullptr) return;
+    // The handler's own callback holds no target: the guarded one decides whether anything runs.
+    handler->HandleOverloadedItems(std::vector<std::int32_t>(soldFromInventoryInstanceIds.begin(),
+                                                             soldFromInventoryInstanceIds.end()),
+                                   std::vector<std::int32_t>(addInstanceIds.begin(), addInstanceIds.end()),
+                                   [done = std::move(done)] { done(); });
 }
 
 }  // namespace Corvane::Lair

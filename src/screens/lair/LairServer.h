@@ -18,6 +18,15 @@ public:
     void UpgradePassiveSkill(int bossId, int skillId, Done done) override;
     void SwitchUnlockedActiveSkill(int bossId, int newSkillId, int oldSkillId, Done done) override;
     void ResetSkills(int bossId, Done done) override;
+    void EquipItem(int bossId, const POCO::Item& newItem, const std::optional<POCO::Item>& oldItem, bool skin,
+                   Done done) override;
+    void UnequipItem(int bossId, const POCO::Item& item, bool skin, Done done) override;
+    void SellItems(const std::vector<POCO::Item>& fromInventory, int bossId,
+                   const std::vector<POCO::Item>& fromEquipment, Done done) override;
+    void CraftItem(const POCO::Item& item, const std::vector<std::pair<int, int>>& mineralsToDiscount,
+                   CraftAnswer done, Done failed) override;
+    void HandleOverloadedItems(const std::vector<int>& soldFromInventoryInstanceIds,
+                               const std::vector<int>& addInstanceIds, Done done) override;
 };
 
 }  // namespace Corvane::Lair

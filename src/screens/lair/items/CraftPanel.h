@@ -1,0 +1,113 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/collections/Callback.h"
+#include "items/catalogues/EquipmentConfig.h"
+#include "items/equipment/InventoryItem.h"
+#include "items/minerals/CraftingUtil.h"
+#include "items/minerals/MineralAsset.h"
+#include "platform/engine/ObjectRef.h"
+#include "platform/tasks/Task.h"
+#include "screens/lair/LairRequestGate.h"
+#include "ui/BasePanel.h"
+
+namespace Corvane::Lair::Items {
+
+// The crafting screen: the recipe chosen on the schematics screen, a row of alloy slots (the first
+// MineralSlots open), and the craft button. The alloy lives on the screen only until the craft
+// request; the server's answer starts the crafting sequence, which puts the new piece into the
+// inventory, uses up the minerals and then offers to equip the piece. While a craft is in progress
+// the screen holds the state machine's transition lock; every way out of the craft (answer,
+// refusal, declined or accepted expansion, closing) releases it.
+class CraftPanel : public UI::BasePanel {
+public:
+    using MineralAsset = Minerals::MineralAsset;
+    using EquipmentConfig = Units::Items::EquipmentConfig;
+    using InventoryItem = Units::Items::InventoryItem;
+    using CanAddMineralResult = Units::Items::CanAddMineralResult;
+
+    struct AlloySlot {
+        bool Locked = true;
+        const MineralAsset* Mineral = nullptr;
+    };
+
+    // The recipe, set by the schematics screen before the panel opens.
+    static inline const EquipmentConfig* Equipment = nullptr;
+
+    int AlloySlotCount = 5;
+    float CraftingTime = 2.0f;
+
+    ::Callback<> OnStartCrafting{1, false};
+    ::Callback<> OnFinishCrafting{1, false};
+    ::Callback<> OnSlotsFilled{1, false};
+    // Raised when the screen asks its state's parent for the recipes substate.
+    ::Callback<> OnOpenRecipes{1, false};
+
+    std::string ButtonLabelKey;
+    bool CraftButtonActive = false;
+    bool PreviewGlow = false;
+    std::string LastWarning;
+
+    static CraftPanel* Instance() { return _instance.Get(); }
+
+    const std::vector<AlloySlot>& Slots() const { return _slots; }
+    int FreeSlots() const { return _freeSlots; }
+    int ItemsCount() const { return _itemsCount; }
+    int GemsCount() const { return _gemsCount; }
+    int RunesCount() const { return _runesCount; }
+    bool IsCrafting() const { return _crafting; }
+    // Owned copies not placed in a slot.
+    int AvailableCount(const MineralAsset& mineral) const;
+
+    // A mineral dragged onto a slot: placed (a mineral already there goes back) or refused with its
+    // warning.
+    CanAddMineralResult PlaceMineral(const MineralAsset& mineral, int slotIndex);
+    // A tapped mineral goes to the slot the placement order picks.
+    CanAddMineralResult TapMineral(const MineralAsset& mineral);
+    void RemoveMineral(int slotIndex);
+    void CraftButton();
+
+    // The piece made by the last craft, while its equip offer is open.
+    const std::optional<InventoryItem>& Crafted() const { return _crafted; }
+    bool EquipRequestInFlight() const { return _equipRequests.InFlight(); }
+
+    void Awake() override;
+    void OnDestroy() override;
+    void StartOpeningPanel() override;
+    void StartClosingPanel() override;
+    void FinishClosingPanel() override;
+
+private:
+    void SetCrafting(bool crafting);
+    void CallCraftingService();
+    void SubscribeExpansion();
+    void UnsubscribeExpansion();
+    void CancelExpand();
+    void CraftWhenExpand();
+    void CraftAnswered(int instanceId);
+    void CraftRefused();
+    Platform::Task Crafting(float time, int instanceId);
+    void OfferEquip();
+    void EquipGearItem();
+    void StoreItem();
+    void ResetSlots(bool locked);
+    Units::Items::CraftingPanelState State() const;
+
+    std::vector<AlloySlot> _slots;
+    int _freeSlots = 0;
+    int _itemsCount = 0;
+    int _gemsCount = 0;
+    int _runesCount = 0;
+    bool _crafting = false;
+    bool _expansionSubscribed = false;
+    const EquipmentConfig* _recipe = nullptr;
+    std::vector<MineralAsset> _alloyMinerals;
+    std::optional<InventoryItem> _crafted;
+    LairRequestGate _equipRequests;
+    static inline Platform::ObjectRef<CraftPanel> _instance;
+};
+
+}  // namespace Corvane::Lair::Items

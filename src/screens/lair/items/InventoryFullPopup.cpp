@@ -1,0 +1,331 @@
+#include "screens/lair/items/InventoryFullPopup.h"
+
+#include <algorithm>
+
+#include "core/registry/Alias.h"
+#include "core/util/TextFormat.h"
+#include "items/config/UnitConfigurationAsset.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Transform.h"
+#include "platform/ui/TouchArea.h"
+#include "player/model/Player.h"
+#include "screens/lair/ILairPopups.h"
+#include "screens/lair/ILairServer.h"
+#include "screens/lair/LairPlayer.h"
+#include "screens/lair/items/InventoryPanel.h"
+#include "screens/lair/items/LootSlot.h"
+#include "ui/IUIContent.h"
+#include "ui/UIDragDropItemEnhanced.h"
+#include "ui/WarningHandler.h"
+
+namespace Corvane::Lair::Items {
+
+using Platform::ObjectRef;
+using Units::Items::IItemSlot;
+using Units::Items::InventoryItem;
+
+namespace {
+std::string Text(std::string_view key) { return UI::UIContent::TextOrEmpty(key); }
+}  // namespace
+
+void InventoryFullPopup::Setup(std::vector<InventoryItem> pendingItems) { _pendingItems = std::move(pendingItems); }
+
+void InventoryFullPopup::StartOpeningPanel() {
+    _instance = this;
+    GenericConfirmationPopup::StartOpeningPanel();
+    ClearSellingVariables();
+    if (auto* player = LairPlayer::Get(); player != nullptr && !_subscribed) {
+        player->Inventory.OnCreateItem.Register({this, &InventoryFullPopup::ItemCreated});
+        _subscribed = true;
+    }
+}
+
+void InventoryFullPopup::FinishOpeningPanel() {
+    GenericConfirmationPopup::FinishOpeningPanel();
+    SetupItemList();
+    SetupPendingItemList();
+}
+
+void InventoryFullPopup::StartClosingPanel() {
+    GenericConfirmationPopup::StartClosingPanel();
+    if (auto* player = LairPlayer::Get(); player != nullptr && _subscribed) {
+        player->Inventory.OnCreateItem.Unregister({this, &InventoryFullPopup::ItemCreated});
+        _subscribed = false;
+    }
+}
+
+void InventoryFullPopup::OnDestroy() {
+    if (auto* player = LairPlayer::Get(); player != nullptr && _subscribed) {
+        player->Inventory.OnCreateItem.Unregister({this, &InventoryFullPopup::ItemCreated});
+        _subscribed = false;
+    }
+    if (_instance.Get() == this) _instance.Reset();
+    GenericConfirmationPopup::OnDestroy();
+}
+
+LootSlot* InventoryFullPopup::MakeCell(const std::string& name) {
+    auto* cell = Platform::GameObject::Create(name);
+    cell->GetTransform().SetParent(&GetGameObject()->GetTransform());
+    cell->AddComponent<Platform::UI::TouchArea>();
+    cell->AddComponent<UI::UIDragDropItemEnhanced>()->CloneOnDrag = true;
+    auto* slot = cell->AddComponent<LootSlot>();
+    slot->OnItemClick.Register({this, &InventoryFullPopup::OnItemClicked});
+    slot->OnItemDoubleClick.Register({this, &InventoryFullPopup::OnItemDoubleClicked});
+    return slot;
+}
+
+void InventoryFullPopup::SetupItemList() {
+    auto* player = LairPlayer::Get();
+    if (player == nullptr) return;
+    const auto config = Util::Alias::Get<Configuration::UnitConfigurationAsset>();
+    const int perUpgrade = config ? config->InventorySlotsPerUpgrade : 0;
+    const int maximum = config ? config->InventoryMaxSlots : player->InventorySize();
+    const int count = std::min(maximum, player->InventorySize() + perUpgrade);
+    for (int i = 0; i < count; ++i) {
+        if (static_cast<int>(_itemSlots.size()) <= i) {
+            auto* cell = MakeCell("Inventory" + std::to_string(i));
+            // Inventory cells take drops; they are never dragged themselves.
+            cell->GetGameObject()->GetComponent<UI::UIDragDropItemEnhanced>()->Interactable = false;
+            _itemSlots.emplace_back(cell);
+        }
+        if (auto* cell = _itemSlots[static_cast<std::size_t>(i)].Get()) {
+            cell->Index = i;
+            cell->Set(i, player->Inventory.ItemBySlotPosition(i), i >= player->InventorySize(), -1);
+        }
+    }
+}
+
+void InventoryFullPopup::SetupPendingItemList() {
+    for (std::size_t k = 0; k < _pendingItems.size(); ++k) {
+        if (_itemPendingSlots.size() <= k) _itemPendingSlots.emplace_back(MakeCell("Pending" + std::to_string(k)));
+        if (auto* cell = _itemPendingSlots[k].Get()) {
+            cell->Index = -1;
+            cell->Set(IItemSlot::FirstWornPosition + static_cast<int>(k), &_pendingItems[k], false, -1);
+        }
+    }
+}
+
+void InventoryFullPopup::OnItemClicked(ItemSlot* slot) {
+    auto* loot = dynamic_cast<LootSlot*>(slot);
+    if (loot == nullptr) return;
+    if (_sellingItem) {
+        AddItemToSellList(loot);
+        return;
+    }
+    if (loot->Item() != nullptr) {
+        if (_lastSelectedItem.Get() == loot) {
+            loot->UnmarkAsSelectedItem();
+            _lastSelectedItem.Reset();
+        } else {
+            if (auto* previous = _lastSelectedItem.Get()) previous->UnmarkAsSelectedItem();
+            loot->MarkAsSelectedItem();
+            _lastSelectedItem = loot;
+            OnItemSelect.Call(loot);
+        }
+        return;
+    }
+    if (auto* previous = _lastSelectedItem.Get()) previous->UnmarkAsSelectedItem();
+    _lastSelectedItem.Reset();
+    if (loot->Locked()) {
+        if (auto* player = LairPlayer::Get()) {
+            ObjectRef<InventoryFullPopup> self(this);
+            player->ExpandInventory([self](bool expanded) {
+                if (auto* popup = self.Get(); popup != nullptr && expanded) popup->SetupItemList();
+            });
+        }
+    }
+}
+
+void InventoryFullPopup::OnItemDoubleClicked(ItemSlot* slot) {
+    auto* loot = dynamic_cast<LootSlot*>(slot);
+    if (_sellingItem || loot == nullptr || loot->SlotPosition() < IItemSlot::FirstWornPosition || loot->Item() == nullptr)
+        return;
+    if (std::none_of(_itemPendingSlots.begin(), _itemPendingSlots.end(),
+                     [&](const ObjectRef<LootSlot>& r) { return r.Get() == loot; })) {
+        return;
+    }
+    auto* player = LairPlayer::Get();
+    if (player == nullptr) return;
+    const int position = player->FindAvailableInventorySlot(false);
+    if (position < 0) {
+        LastWarning = Text("WarningInventoryFull");
+        if (auto* warning = UI::WarningHandler::Instance()) warning->Warning(LastWarning, 3.0f, false);
+        return;
+    }
+    if (position >= static_cast<int>(_itemSlots.size())) return;
+    auto* target = _itemSlots[static_cast<std::size_t>(position)].Get();
+    if (target == nullptr || target->Locked() || target->Item() != nullptr) return;
+    if (auto* previous = _lastSelectedItem.Get()) previous->UnmarkAsSelectedItem();
+    _lastSelectedItem.Reset();
+    const InventoryItem item = *loot->Item();
+    loot->Set(loot->SlotPosition(), nullptr, false, -1);
+    if (auto* drag = loot->GetGameObject()->GetComponent<UI::UIDragDropItemEnhanced>()) drag->Interactable = false;
+    target->Set(position, &item, false, -1);
+    AddToInventory(item, position);
+}
+
+void InventoryFullPopup::AddToInventory(const InventoryItem& item, int position) {
+    auto* player = LairPlayer::Get();
+    if (player == nullptr) return;
+    player->Inventory.CreateItem(item.Equipment, item.InstanceId, item.Alloy, item.UpgradeLevel, position, true);
+}
+
+void InventoryFullPopup::DestroyPending(LootSlot* slot) {
+    auto it = std::find_if(_itemPendingSlots.begin(), _itemPendingSlots.end(),
+                           [&](const ObjectRef<LootSlot>& r) { return r.Get() == slot; });
+    if (it != _itemPendingSlots.end()) _itemPendingSlots.erase(it);
+    if (slot != nullptr) {
+        slot->OnItemClick.Unregister({this, &InventoryFullPopup::OnItemClicked});
+        slot->OnItemDoubleClick.Unregister({this, &InventoryFullPopup::OnItemDoubleClicked});
+        Platform::Object::Destroy(slot->GetGameObject());
+    }
+}
+
+void InventoryFullPopup::ItemCreated(int itemId, int instanceId) {
+    (void)itemId;
+    for (auto& ref : _itemPendingSlots) {
+        if (auto* cell = ref.Get(); cell != nullptr && cell->Item() == nullptr) {
+            DestroyPending(cell);
+            break;
+        }
+    }
+    AddInstanceIds.push_back(instanceId);
+    if (_itemPendingSlots.empty()) FinishOperation();
+}
+
+int InventoryFullPopup::GetPendingItemsPrice() const {
+    int total = 0;
+    for (const auto& ref : _itemPendingSlots) {
+        if (auto* cell = ref.Get(); cell != nullptr && cell->Item() != nullptr) total += InventoryPanel::PriceOf(*cell->Item());
+    }
+    return total;
+}
+
+void InventoryFullPopup::SellItem() {
+    if (_sellingItem) return;
+    _sellingItem = true;
+    OnStartSellingItems.Call();
+    if (auto* selected = _lastSelectedItem.Get()) {
+        selected->UnmarkAsSelectedItem();
+        _lastSelectedItem.Reset();
+        AddItemToSellList(selected);
+    }
+}
+
+void InventoryFullPopup::AddItemToSellList(ItemSlot* slot) {
+    auto* loot = dynamic_cast<LootSlot*>(slot);
+    if (loot == nullptr || loot->Item() == nullptr) return;
+    auto it = std::find_if(_sellingList.begin(), _sellingList.end(),
+                           [&](const ObjectRef<LootSlot>& r) { return r.Get() == loot; });
+    if (it != _sellingList.end()) {
+        loot->UnmarkAsItemToBeSold();
+        _sellingList.erase(it);
+        _sellingListValue -= InventoryPanel::PriceOf(*loot->Item());
+        OnRemoveItemFromSellingList.Call(loot);
+        return;
+    }
+    loot->MarkAsItemToBeSold();
+    _sellingList.emplace_back(loot);
+    _sellingListValue += InventoryPanel::PriceOf(*loot->Item());
+    OnAddItemToSellingList.Call(loot);
+}
+
+void InventoryFullPopup::ConfirmSellingItems() {
+    auto* popups = ILairPopups::Current;
+    if (popups == nullptr) return;
+    ObjectRef<InventoryFullPopup> self(this);
+    popups->OpenConfirm(Text("ConfirmSellPopupTitle"),
+                        Util::TextFormat::Format(Text("ConfirmSellPopupDescription"), {std::to_string(_sellingListValue)}),
+                        "GenericSell", "GenericCancel", [self](bool confirmed) {
+                            if (auto* p = ILairPopups::Current) p->CloseTop();
+                            auto* popup = self.Get();
+                            if (popup == nullptr || !confirmed || popup->_finishing) return;
+                            auto* player = LairPlayer::Get();
+                            if (player == nullptr) return;
+                            player->SoldItemsLifetime += static_cast<int>(popup->_sellingList.size());
+                            bool pendingDestroyed = false;
+                            auto picked = popup->_sellingList;
+                            for (auto& ref : picked) {
+                                auto* cell = ref.Get();
+                                if (cell == nullptr) continue;
+                                cell->UnmarkAsItemToBeSold();
+                                if (cell->SlotPosition() >= IItemSlot::FirstWornPosition) {
+                                    popup->DestroyPending(cell);
+                                    pendingDestroyed = true;
+                                } else if (const auto* item = cell->Item()) {
+                                    const int id = item->InstanceId;
+                                    std::erase_if(player->Inventory.Items,
+                                                  [id](const InventoryItem& i) { return i.InstanceId == id; });
+                                    auto added = std::find(popup->AddInstanceIds.begin(), popup->AddInstanceIds.end(), id);
+                                    if (added != popup->AddInstanceIds.end()) {
+                                        popup->AddInstanceIds.erase(added);
+                                    } else {
+                                        popup->SoldFromInventoryInstanceIds.push_back(id);
+                                    }
+                                    cell->Set(cell->SlotPosition(), nullptr, cell->Locked(), -1);
+                                }
+                            }
+                            (void)pendingDestroyed;
+                            popup->_sellingList.clear();
+                            popup->_sellingItem = false;
+                            popup->_sellingListValue = 0;
+                            popup->OnConfirmSellingItems.Call();
+                            if (popup->_itemPendingSlots.empty()) popup->FinishOperation();
+                        });
+}
+
+void InventoryFullPopup::CancelSellingItems() {
+    auto* popups = ILairPopups::Current;
+    if (popups == nullptr) return;
+    ObjectRef<InventoryFullPopup> self(this);
+    popups->OpenConfirm(Text("CancelSellItemPopupTitle"), Text("CancelSellItemPopupDescription"), "GenericYes",
+                        "GenericNo", [self](bool confirmed) {
+                            if (auto* p = ILairPopups::Current) p->CloseTop();
+                            if (auto* popup = self.Get(); popup != nullptr && confirmed) popup->ClearSellingVariables();
+                        });
+}
+
+void InventoryFullPopup::ClearSellingVariables() {
+    for (auto& ref : _sellingList) {
+        if (auto* cell = ref.Get()) cell->UnmarkAsItemToBeSold();
+    }
+    _sellingList.clear();
+    _sellingItem = false;
+    _sellingListValue = 0;
+    if (auto* selected = _lastSelectedItem.Get()) selected->UnmarkAsSelectedItem();
+    _lastSelectedItem.Reset();
+}
+
+void InventoryFullPopup::SellAllPendingItems() {
+    auto* popups = ILairPopups::Current;
+    if (popups == nullptr || _finishing) return;
+    ObjectRef<InventoryFullPopup> self(this);
+    popups->OpenConfirm(Text("ConfirmSellAllPopupTitle"),
+                        Util::TextFormat::Format(Text("ConfirmSellAllPopupDescription"),
+                                                 {std::to_string(GetPendingItemsPrice())}),
+                        "GenericYes", "GenericNo", [self](bool confirmed) {
+                            if (auto* p = ILairPopups::Current) p->CloseTop();
+                            auto* popup = self.Get();
+                            if (popup == nullptr || !confirmed || popup->_finishing) return;
+                            if (auto* player = LairPlayer::Get()) {
+                                player->SoldItemsLifetime += static_cast<int>(popup->_itemPendingSlots.size());
+                            }
+                            auto pending = popup->_itemPendingSlots;
+                            for (auto& ref : pending) popup->DestroyPending(ref.Get());
+                            popup->_itemPendingSlots.clear();
+                            popup->FinishOperation();
+                        });
+}
+
+void InventoryFullPopup::FinishOperation() {
+    // Sell all, the back key and the last move can each end the popup: the outcome goes once.
+    if (_finishing) return;
+    _finishing = true;
+    _pendingItems.clear();
+    auto* server = ILairServer::Current;
+    if (server == nullptr) return;
+    server->HandleOverloadedItems(SoldFromInventoryInstanceIds, AddInstanceIds,
+                                  ILairServer::Done(this, [this] { Confirm(); }));
+}
+
+}  // namespace Corvane::Lair::Items

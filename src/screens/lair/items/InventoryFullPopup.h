@@ -1,0 +1,85 @@
+#pragma once
+
+#include <vector>
+
+#include "core/collections/Callback.h"
+#include "items/equipment/InventoryItem.h"
+#include "platform/engine/ObjectRef.h"
+#include "ui/GenericConfirmationPopup.h"
+
+namespace Corvane::Lair::Items {
+
+class LootSlot;
+class ItemSlot;
+
+// Settles the items that did not fit into the inventory: the player moves pending items into free
+// cells, sells pending or inventory items, or sells all pending items at once. Everything is decided
+// on the client; when no pending item is left the outcome goes to the server in exactly one request,
+// and the popup confirms once its answer has been applied. It adds no currency itself.
+class InventoryFullPopup : public UI::GenericConfirmationPopup {
+public:
+    using InventoryItem = Units::Items::InventoryItem;
+
+    ::Callback<ItemSlot*> OnItemSelect{1, false};
+    ::Callback<> OnStartSellingItems{1, false};
+    ::Callback<ItemSlot*> OnAddItemToSellingList{1, false};
+    ::Callback<ItemSlot*> OnRemoveItemFromSellingList{1, false};
+    ::Callback<> OnConfirmSellingItems{1, false};
+
+    std::vector<int> SoldFromInventoryInstanceIds;
+    std::vector<int> AddInstanceIds;
+    std::string LastWarning;
+
+    static InventoryFullPopup* Instance() { return _instance.Get(); }
+
+    // The overloaded items to settle; the lists are built when the popup has opened.
+    void Setup(std::vector<InventoryItem> pendingItems);
+    void StartOpeningPanel() override;
+    void FinishOpeningPanel() override;
+    void StartClosingPanel() override;
+    void OnDestroy() override;
+
+    const std::vector<Platform::ObjectRef<LootSlot>>& ItemSlots() const { return _itemSlots; }
+    const std::vector<Platform::ObjectRef<LootSlot>>& PendingSlots() const { return _itemPendingSlots; }
+    int PendingCount() const { return static_cast<int>(_itemPendingSlots.size()); }
+    void SetupItemList();
+    void SetupPendingItemList();
+
+    void OnItemClicked(ItemSlot* slot);
+    void OnItemDoubleClicked(ItemSlot* slot);
+    // A pending item landed in inventory cell `position`: it joins the player's inventory there.
+    void AddToInventory(const InventoryItem& item, int position);
+
+    bool SellingItem() const { return _sellingItem; }
+    int SellingTotal() const { return _sellingListValue; }
+    void SellItem();
+    void AddItemToSellList(ItemSlot* slot);
+    void ConfirmSellingItems();
+    void CancelSellingItems();
+    void SellAllPendingItems();
+    int GetPendingItemsPrice() const;
+    // The back key while this popup is on top.
+    void OnBackKey() { SellAllPendingItems(); }
+    // Sends the outcome once; further calls (sell all, the back key) change nothing.
+    void FinishOperation();
+    bool Finishing() const { return _finishing; }
+
+private:
+    LootSlot* MakeCell(const std::string& name);
+    void ItemCreated(int itemId, int instanceId);
+    void ClearSellingVariables();
+    void DestroyPending(LootSlot* slot);
+
+    std::vector<InventoryItem> _pendingItems;
+    std::vector<Platform::ObjectRef<LootSlot>> _itemSlots;
+    std::vector<Platform::ObjectRef<LootSlot>> _itemPendingSlots;
+    std::vector<Platform::ObjectRef<LootSlot>> _sellingList;
+    Platform::ObjectRef<LootSlot> _lastSelectedItem;
+    bool _sellingItem = false;
+    int _sellingListValue = 0;
+    bool _finishing = false;
+    bool _subscribed = false;
+    static inline Platform::ObjectRef<InventoryFullPopup> _instance;
+};
+
+}  // namespace Corvane::Lair::Items

@@ -1,0 +1,765 @@
+#include "screens/lair/items/InventoryPanel.h"
+
+#include <algorithm>
+
+#include "core/collections/EnumCache.h"
+#include "core/registry/Alias.h"
+#include "core/util/TextFormat.h"
+#include "items/config/UnitConfigurationAsset.h"
+#include "items/equipment/EquipmentUtil.h"
+#include "items/formulas/ValuesUtil.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Transform.h"
+#include "platform/ui/TouchArea.h"
+#include "player/model/Player.h"
+#include "screens/lair/ILairPopups.h"
+#include "screens/lair/ILairServer.h"
+#include "screens/lair/LairPlayer.h"
+#include "screens/lair/items/EquipSlot.h"
+#include "screens/lair/items/ItemSlot.h"
+#include "ui/IUIContent.h"
+#include "ui/ScreenBlocker.h"
+#include "ui/UIDragDropItemEnhanced.h"
+#include "ui/UIDragDropUtils.h"
+#include "ui/WarningHandler.h"
+
+namespace Corvane::Lair::Items {
+
+using Platform::GameObject;
+using Platform::ObjectRef;
+using Units::Items::EquipmentSlot;
+using Units::Items::IItemSlot;
+using Units::Items::InventoryItem;
+
+namespace {
+
+std::string Text(std::string_view key) { return UI::UIContent::TextOrEmpty(key); }
+
+// The slot kind each filter index shows; indexes outside the table show everything.
+EquipmentSlot FilterSlot(int filter) {
+    static constexpr EquipmentSlot Table[] = {EquipmentSlot::None,      EquipmentSlot::Head,  EquipmentSlot::Chest,
+                                              EquipmentSlot::Shoulders, EquipmentSlot::Hands, EquipmentSlot::Legs,
+                                              EquipmentSlot::Weapon,    EquipmentSlot::AnyFinger};
+    return filter >= 0 && filter < 8 ? Table[filter] : EquipmentSlot::None;
+}
+
+bool IsRing(const InventoryItem& item) {
+    return item.Equipment != nullptr && item.Equipment->Slot == EquipmentSlot::AnyFinger;
+}
+
+bool RemoveByInstance(std::vector<InventoryItem>& items, int instanceId) {
+    auto it = std::find_if(items.begin(), items.end(), [&](const InventoryItem& i) { return i.InstanceId == instanceId; });
+    if (it == items.end()) return false;
+    items.erase(it);
+    return true;
+}
+
+}  // namespace
+
+Players::Player* InventoryPanel::ThePlayer() const { return LairPlayer::Get(); }
+
+void InventoryPanel::Awake() {
+    for (auto& ref : EquipmentSlotsArray) {
+        if (auto* slot = ref.Get()) Subscribe(slot);
+    }
+}
+
+void InventoryPanel::OnDestroy() {
+    for (auto& ref : EquipmentSlotsArray) {
+        if (auto* slot = ref.Get()) Unsubscribe(slot);
+    }
+    if (_instance.Get() == this) _instance.Reset();
+    if (IInventoryPanelSlots::Current == this) IInventoryPanelSlots::Current = nullptr;
+    BasePanel::OnDestroy();
+}
+
+void InventoryPanel::Subscribe(ItemSlot* slot) {
+    slot->OnItemClick.Register({this, &InventoryPanel::ItemClicked});
+    slot->OnItemDoubleClick.Register({this, &InventoryPanel::ItemDoubleClicked});
+}
+
+void InventoryPanel::Unsubscribe(ItemSlot* slot) {
+    slot->OnItemClick.Unregister({this, &InventoryPanel::ItemClicked});
+    slot->OnItemDoubleClick.Unregister({this, &InventoryPanel::ItemDoubleClicked});
+}
+
+std::vector<Units::Items::IEquipSlot*> InventoryPanel::EquipmentSlots() {
+    std::vector<Units::Items::IEquipSlot*> slots;
+    for (auto& ref : EquipmentSlotsArray) {
+        if (auto* slot = ref.Get()) slots.push_back(slot);
+    }
+    return slots;
+}
+
+ItemSlot* InventoryPanel::Cell(int position) const {
+    if (position < 0 || position >= static_cast<int>(_itemSlots.size())) return nullptr;
+    return _itemSlots[static_cast<std::size_t>(position)].Get();
+}
+
+EquipSlot* InventoryPanel::WeakerSlotFor(EquipmentSlot kind) const {
+    if (kind != EquipmentSlot::AnyFinger) return EquipmentSlotOf(kind);
+    // The first empty ring slot, else the ring of the lowest item level (the earlier on a tie).
+    EquipSlot* weakest = nullptr;
+    int weakestLevel = 0;
+    for (const auto& ref : EquipmentSlotsArray) {
+        auto* slot = ref.Get();
+        if (slot == nullptr || !EquipSlot::IsRingKind(slot->Kind)) continue;
+        const auto* item = slot->Item();
+        if (item == nullptr) return slot;
+        const int level = Units::Items::EquipmentUtil::GetCraftedEquipmentItemLevel(item->Equipment, item->AlloyOrNull(),
+                                                                                    item->UpgradeLevel);
+        if (weakest == nullptr || level < weakestLevel) {
+            weakest = slot;
+            weakestLevel = level;
+        }
+    }
+    return weakest;
+}
+
+EquipSlot* InventoryPanel::EquipmentSlotOf(EquipmentSlot kind) const {
+    for (const auto& ref : EquipmentSlotsArray) {
+        if (auto* slot = ref.Get(); slot != nullptr && slot->Kind == kind) return slot;
+    }
+    return nullptr;
+}
+
+bool InventoryPanel::CellShown(int position) const {
+    auto* cell = Cell(position);
+    return cell != nullptr && cell->GetGameObject()->ActiveSelf();
+}
+
+// ---- opening and closing ----
+
+void InventoryPanel::StartOpeningPanel() {
+    _instance = this;
+    IInventoryPanelSlots::Current = this;
+    BasePanel::StartOpeningPanel();
+    DeselectItem();
+    UpdateEquippedItemsInterface();
+    _hasChanged = false;
+}
+
+void InventoryPanel::FinishOpeningPanel() {
+    BasePanel::FinishOpeningPanel();
+    SetupItemList();
+}
+
+void InventoryPanel::StartClosingPanel() {
+    _instance.Reset();
+    if (IInventoryPanelSlots::Current == this) IInventoryPanelSlots::Current = nullptr;
+    BasePanel::StartClosingPanel();
+    CancelSellingItems();
+}
+
+// ---- grid ----
+
+void InventoryPanel::SetupItemList() {
+    auto* player = ThePlayer();
+    if (player == nullptr) return;
+    const auto config = Util::Alias::Get<Configuration::UnitConfigurationAsset>();
+    const int perUpgrade = config ? config->InventorySlotsPerUpgrade : 0;
+    const int maximum = config ? config->InventoryMaxSlots : player->InventorySize();
+    CreateInventoryItems(std::min(maximum, player->InventorySize() + perUpgrade));
+}
+
+void InventoryPanel::CreateInventoryItems(int count) {
+    auto* player = ThePlayer();
+    if (player == nullptr) return;
+    GameObject* parent = ItemListGrid.Get() != nullptr ? ItemListGrid.Get() : GetGameObject();
+    const int size = player->InventorySize();
+    for (int i = 0; i < count; ++i) {
+        if (static_cast<int>(_itemSlots.size()) <= i) {
+            GameObject* cell = nullptr;
+            if (auto* tpl = ItemTemplate.Get()) {
+                cell = Platform::Object::Instantiate(tpl, &parent->GetTransform());
+            } else {
+                cell = GameObject::Create("Item" + std::to_string(i));
+                cell->GetTransform().SetParent(&parent->GetTransform());
+                cell->AddComponent<Platform::UI::TouchArea>();
+                cell->AddComponent<UI::UIDragDropItemEnhanced>()->CloneOnDrag = true;
+                cell->AddComponent<ItemSlot>();
+            }
+            cell->SetActive(true);
+            auto* slot = cell->GetComponent<ItemSlot>();
+            Subscribe(slot);
+            _itemSlots.emplace_back(slot);
+        }
+        if (auto* slot = Cell(i)) slot->Set(i, player->Inventory.ItemBySlotPosition(i), i >= size, -1);
+    }
+}
+
+void InventoryPanel::ResetItemList() {
+    for (std::size_t i = _itemSlots.size(); i-- > 0;) {
+        if (auto* slot = _itemSlots[i].Get()) {
+            Unsubscribe(slot);
+            Platform::Object::Destroy(slot->GetGameObject());
+        }
+    }
+    _itemSlots.clear();
+    SetupItemList();
+}
+
+void InventoryPanel::UpdateItemList(int slotPosition) {
+    auto* player = ThePlayer();
+    if (player == nullptr) return;
+    const int size = player->InventorySize();
+    for (int i = 0; i < static_cast<int>(_itemSlots.size()); ++i) {
+        if (slotPosition != -1 && slotPosition != i) continue;
+        if (auto* slot = Cell(i)) slot->Set(i, player->Inventory.ItemBySlotPosition(i), i >= size, -1);
+    }
+}
+
+void InventoryPanel::FilterItemList(int filterType, bool instant) {
+    (void)instant;
+    if (_itemSlots.empty()) return;
+    const EquipmentSlot kind = FilterSlot(filterType);
+    for (auto& ref : _itemSlots) {
+        auto* slot = ref.Get();
+        if (slot == nullptr) continue;
+        const auto* item = slot->Item();
+        const bool shown = kind == EquipmentSlot::None ||
+                           (item != nullptr && item->Equipment != nullptr && item->Equipment->Slot == kind);
+        slot->GetGameObject()->SetActive(shown);
+    }
+    _lastFilterType = filterType;
+    if (auto* selected = _lastSelectedItem.Get();
+        selected != nullptr && selected->SlotPosition() < IItemSlot::FirstWornPosition &&
+        !selected->GetGameObject()->ActiveSelf()) {
+        DeselectItem();
+    }
+}
+
+EquipmentSlot InventoryPanel::LastFilterSlot() const {
+    return _lastFilterType < 0 ? EquipmentSlot::None : FilterSlot(_lastFilterType);
+}
+
+// ---- clicks, selection, description ----
+
+void InventoryPanel::Warn(const std::string& key) {
+    LastWarning = Text(key);
+    if (auto* warning = UI::WarningHandler::Instance()) warning->Warning(LastWarning, 3.0f, true);
+}
+
+void InventoryPanel::ItemClicked(ItemSlot* slot) {
+    if (slot == nullptr || slot->IsBackground) return;
+    if (_sellingItem) {
+        if (slot->SlotPosition() >= IItemSlot::FirstWornPosition) {
+            Warn("CantSellEquippedItems");
+        } else {
+            AddItemToSellList(slot);
+        }
+        return;
+    }
+    if (slot->Item() == nullptr) {
+        DeselectItem();
+        if (slot->Locked()) BuyInventorySlots();
+        return;
+    }
+    if (slot != _lastSelectedItem.Get()) SelectItem(slot);
+}
+
+void InventoryPanel::ItemDoubleClicked(ItemSlot* slot) {
+    if (slot == nullptr) return;
+    InteractWithItemSlot(slot, slot->Item(), nullptr, nullptr);
+}
+
+void InventoryPanel::UnmarkMarkedItems() {
+    if (auto* selected = _lastSelectedItem.Get()) selected->UnmarkAsSelectedItem();
+    for (auto& ref : EquipmentSlotsArray) {
+        if (auto* slot = ref.Get()) slot->UnmarkAsSelectedItem();
+    }
+}
+
+void InventoryPanel::SelectItem(ItemSlot* slot) {
+    if (_sellingItem) return;
+    UnmarkMarkedItems();
+    if (slot == nullptr || slot->Item() == nullptr) return;
+    slot->MarkAsSelectedItem();
+    const InventoryItem& item = *slot->Item();
+    DescriptionLines.clear();
+    const bool isCell = slot->SlotPosition() < IItemSlot::FirstWornPosition;
+    if (item.Equipment != nullptr) {
+        if (isCell) {
+            if (auto* weaker = WeakerSlotFor(item.Equipment->Slot)) weaker->MarkAsSelectedItem();
+        }
+        DescriptionLines.push_back(Util::TextFormat::Format(
+            Text("BossInventoryRequiresLevel"),
+            {[&] {
+                 auto* player = ThePlayer();
+                 auto* boss = player != nullptr ? player->CurrentBoss() : nullptr;
+                 return boss != nullptr && boss->ExperienceLevel() < item.Equipment->LevelRequirement ? "CE0000"
+                                                                                                        : "727272";
+             }(),
+             std::to_string(item.Equipment->LevelRequirement)}));
+    }
+    SellingColumnShown = false;
+    SellValueText = std::to_string(PriceOf(item));
+    _lastSelectedItem = slot;
+    UpdateDescription();
+    OnItemSelect.Call(slot);
+    SellButtonActive = true;
+    if (!isCell) {
+        // An equipped item cannot be sold from here.
+        SellValueText = "--";
+        SellButtonActive = false;
+    }
+}
+
+void InventoryPanel::DeselectItem() {
+    UnmarkMarkedItems();
+    if (_sellingItem) return;
+    DescriptionLines.clear();
+    SellButtonActive = true;
+    SellValueText = "--";
+    _lastSelectedItem.Reset();
+    UpdateDescription();
+}
+
+void InventoryPanel::UpdateDescription() {
+    if (_sellingItem) {
+        TitleText = Text("BossInventorySellingList");
+        DescriptionText.clear();
+        return;
+    }
+    auto* selected = _lastSelectedItem.Get();
+    if (selected == nullptr || selected->Item() == nullptr) {
+        TitleText = Text("BossInventorySelect");
+        DescriptionText = Text("BossInventoryDescriptionNone");
+        return;
+    }
+    const InventoryItem& item = *selected->Item();
+    TitleText = item.Equipment != nullptr
+                    ? Units::Items::EquipmentUtil::GetCraftedEquipmentName(*item.Equipment, item.AlloyOrNull())
+                    : item.Name;
+    DescriptionText.clear();
+}
+
+void InventoryPanel::UpdateEquippedItemsInterface() {
+    auto* player = ThePlayer();
+    auto* boss = player != nullptr ? player->CurrentBoss() : nullptr;
+    for (std::size_t i = 0; i < EquipmentSlotsArray.size(); ++i) {
+        auto* slot = EquipmentSlotsArray[i].Get();
+        if (slot == nullptr) continue;
+        const int position = IItemSlot::FirstWornPosition + static_cast<int>(i);
+        const InventoryItem* shown = nullptr;
+        if (boss != nullptr) {
+            const auto& items = (_isSkin ? boss->SkinEquipments : boss->Equipments).Equips;
+            for (const auto& item : items) {
+                if (item.Equipment == nullptr) continue;
+                const bool ringSlot = EquipSlot::IsRingKind(slot->Kind);
+                // Rings keep the ring slot they were put in; other pieces go to the slot of their kind.
+                if (ringSlot ? (IsRing(item) && item.Position == position) : item.Equipment->Slot == slot->Kind) {
+                    shown = &item;
+                    break;
+                }
+            }
+        }
+        slot->Set(position, shown, false, -1);
+        slot->SetAsBackground(false);
+        slot->SetAsInvalid(false);
+        if (_isSkin && shown == nullptr && boss != nullptr && !EquipSlot::IsRingKind(slot->Kind) &&
+            boss->Equipments.ItemByEquipmentSlot(slot->Kind, 0) != nullptr) {
+            // The real piece, greyed behind the empty skin slot.
+            slot->Set(position, boss->Equipments.ItemByEquipmentSlot(slot->Kind, 0), false, -1);
+            slot->SetAsBackground(true);
+        }
+    }
+}
+
+void InventoryPanel::ToggleSkins() {
+    _hasChanged = true;
+    _isSkin = !_isSkin;
+    UpdateEquippedItemsInterface();
+    if (auto* selected = _lastSelectedItem.Get()) {
+        const bool keep = selected->SlotPosition() < IItemSlot::FirstWornPosition ||
+                          (selected->Item() != nullptr && !selected->IsBackground);
+        if (keep) {
+            _lastSelectedItem.Reset();
+            SelectItem(selected);
+        } else {
+            DeselectItem();
+        }
+    }
+    OnItemSkinsToggled.Call();
+}
+
+void InventoryPanel::BuyInventorySlots() {
+    auto* player = ThePlayer();
+    if (player == nullptr) return;
+    ObjectRef<InventoryPanel> self(this);
+    player->ExpandInventory([self](bool expanded) {
+        if (auto* panel = self.Get(); panel != nullptr && expanded) panel->SetupItemList();
+    });
+}
+
+// ---- equipping ----
+
+bool InventoryPanel::CheckIfCanUnequipItem(ItemSlot* slot, bool isItemSwitch) {
+    auto* player = ThePlayer();
+    if (slot == nullptr || player == nullptr) return false;
+    return player->FindAvailableInventorySlot(isItemSwitch) != -1;
+}
+
+int InventoryPanel::CheckIfCanEquipItem(const InventoryItem* item, bool isEquipSwitch, bool isSkin) {
+    auto* player = ThePlayer();
+    auto* boss = player != nullptr ? player->CurrentBoss() : nullptr;
+    if (item == nullptr || boss == nullptr || !boss->CanEquipStoredItem(*item)) return -1;
+    const auto& equipment = *item->Equipment;
+    if (!equipment.Type.CompareIgnoringSpec(boss->UnitType)) {
+        const auto race = equipment.Type.Race;
+        const auto cls = equipment.Type.Class;
+        const std::string raceText = race != Units::UnitRace::AnyPlayableRace && race != boss->UnitType.Race
+                                         ? Utils::EnumCache<Units::UnitRace>::String(race) + " "
+                                         : std::string();
+        const std::string classText = cls != Units::UnitClassNew::AnyClass && cls != boss->UnitType.Class
+                                          ? Utils::EnumCache<Units::UnitClassNew>::String(cls) + " "
+                                          : std::string();
+        LastWarning = Util::TextFormat::Format(Text("WarningInventoryCantEquip"), {raceText, classText});
+        if (auto* warning = UI::WarningHandler::Instance()) warning->Warning(LastWarning, 3.0f, false);
+        return -1;
+    }
+    if (equipment.Slot == EquipmentSlot::AnyFinger) {
+        int rc = 0;
+        bool allFull = true;
+        for (auto kind : {EquipmentSlot::Ring01, EquipmentSlot::Ring02, EquipmentSlot::Ring03, EquipmentSlot::Ring04}) {
+            auto* ring = EquipmentSlotOf(kind);
+            if (ring == nullptr || ring->Item() == nullptr) allFull = false;
+        }
+        if (allFull) rc = CheckIfCanUnequipItem(EquipmentSlotOf(EquipmentSlot::Ring04), isEquipSwitch) ? 1 : -1;
+        return rc;
+    }
+    if (isSkin && equipment.Slot == EquipmentSlot::Weapon &&
+        !Units::Items::EquipmentUtil::IsSkinWeaponSpecCompatible(equipment, *boss)) {
+        return -2;
+    }
+    auto* slot = EquipmentSlotOf(equipment.Slot);
+    if (slot == nullptr || slot->Item() == nullptr || slot->IsBackground) return 0;
+    return CheckIfCanUnequipItem(slot, isEquipSwitch) ? 1 : -1;
+}
+
+void InventoryPanel::FlyBack(ItemSlot* source, GameObject* clone, const InventoryItem& item) {
+    if (clone == nullptr) return;
+    ItemSlot::PlaySound("DragConfirm");
+    ObjectRef<ItemSlot> sourceRef(source);
+    ObjectRef<GameObject> cloneRef(clone);
+    std::optional<InventoryItem> copy = item;
+    ItemSlot::FlyTo(clone, source, [sourceRef, cloneRef, copy] {
+        ItemSlot::PlaySound("DragCancel");
+        if (auto* s = sourceRef.Get()) s->Set(s->SlotPosition(), &*copy, false, -1);
+        if (auto* c = cloneRef.Get()) Platform::Object::Destroy(c);
+    });
+}
+
+POCO::Item InventoryPanel::RecordOf(const InventoryItem& item, bool fromEquipment) {
+    POCO::Item record;
+    const int catalogueId = fromEquipment ? (item.Equipment != nullptr ? item.Equipment->Id : 0)
+                                          : (item.Object != nullptr ? item.Object->Id
+                                                                    : (item.Equipment != nullptr ? item.Equipment->Id : 0));
+    record.Id = catalogueId;
+    record.InstanceId = item.InstanceId;
+    record.Upgrade = item.UpgradeLevel;
+    record.Minerals = std::vector<std::int32_t>(item.UsedMinerals.begin(), item.UsedMinerals.end());
+    return record;
+}
+
+void InventoryPanel::InteractWithItemSlot(ItemSlot* originalSlot, const InventoryItem* originalItem, GameObject* clone,
+                                          ItemSlot* dropSlot) {
+    if (_sellingItem || originalSlot == nullptr || originalItem == nullptr || originalSlot->IsBackground) {
+        if (originalSlot != nullptr && originalItem != nullptr) FlyBack(originalSlot, clone, *originalItem);
+        return;
+    }
+    const InventoryItem item = *originalItem;
+    // One request at a time: the blocker lasts only a moment, a second action before the answer
+    // would send again.
+    if (_requests.InFlight()) {
+        FlyBack(originalSlot, clone, item);
+        return;
+    }
+    UI::ScreenBlockerUtil::TemporaryActivate();
+    const bool useSkin = _isSkin && !IsRing(item);
+    if (auto* source = dynamic_cast<EquipSlot*>(originalSlot)) {
+        Unequip(source, item, clone, dropSlot, useSkin);
+    } else {
+        Equip(originalSlot, item, clone, dynamic_cast<EquipSlot*>(dropSlot));
+    }
+}
+
+void InventoryPanel::Unequip(EquipSlot* source, const InventoryItem& item, GameObject* clone, ItemSlot* dropSlot,
+                             bool useSkin) {
+    if (!CheckIfCanUnequipItem(source, false) || (dropSlot != nullptr && dropSlot->Locked())) {
+        FlyBack(source, clone, item);
+        return;
+    }
+    int target = -1;
+    if (dropSlot != nullptr && dropSlot->Item() == nullptr && dropSlot->SlotPosition() < IItemSlot::FirstWornPosition) {
+        target = dropSlot->SlotPosition();
+    } else if (auto* player = ThePlayer()) {
+        target = player->FindAvailableInventorySlot(false);
+    }
+    auto* server = ILairServer::Current;
+    auto* player = ThePlayer();
+    auto* boss = player != nullptr ? player->CurrentBoss() : nullptr;
+    if (target < 0 || server == nullptr || boss == nullptr || !_requests.TryOpen()) {
+        FlyBack(source, clone, item);
+        return;
+    }
+    ObjectRef<GameObject> cloneRef(clone);
+    server->UnequipItem(boss->Id, RecordOf(item, true), useSkin,
+                        ILairServer::Done(this, [this, item, target, useSkin, cloneRef] {
+                            UnequipAnswered(item, target, useSkin, cloneRef);
+                        }));
+}
+
+void InventoryPanel::Equip(ItemSlot* source, const InventoryItem& item, GameObject* clone, EquipSlot* dropSlot) {
+    auto* player = ThePlayer();
+    auto* boss = player != nullptr ? player->CurrentBoss() : nullptr;
+    if (item.Equipment == nullptr) {
+        // The boss check warns about an item that is no equipment.
+        if (boss != nullptr) boss->CanEquipStoredItem(item);
+        FlyBack(source, clone, item);
+        return;
+    }
+    EquipSlot* target = nullptr;
+    if (IsRing(item)) {
+        if (dropSlot != nullptr && EquipSlot::IsRingKind(dropSlot->Kind)) {
+            target = dropSlot;
+        } else {
+            target = WeakerSlotFor(EquipmentSlot::AnyFinger);
+        }
+    } else {
+        target = EquipmentSlotOf(item.Equipment->Slot);
+    }
+    if (target == nullptr) {
+        FlyBack(source, clone, item);
+        return;
+    }
+    std::optional<InventoryItem> replaced;
+    if (target->Item() != nullptr && !target->IsBackground) replaced = *target->Item();
+    const bool useSkin = _isSkin && !IsRing(item);
+    const int rc = CheckIfCanEquipItem(&item, replaced.has_value(), useSkin);
+    if (rc == -2) {
+        Warn("SkinWeaponNotEqualsRealWeapon");
+        FlyBack(source, clone, item);
+        return;
+    }
+    if (rc < 0) {
+        FlyBack(source, clone, item);
+        return;
+    }
+    auto* server = ILairServer::Current;
+    if (server == nullptr || boss == nullptr || !_requests.TryOpen()) {
+        FlyBack(source, clone, item);
+        return;
+    }
+    std::optional<POCO::Item> oldRecord;
+    if (replaced) oldRecord = RecordOf(*replaced, true);
+    ObjectRef<GameObject> cloneRef(clone);
+    const int sourcePosition = source->SlotPosition();
+    const int targetPosition = target->SlotPosition();
+    server->EquipItem(boss->Id, RecordOf(item, true), oldRecord, useSkin,
+                      ILairServer::Done(this, [this, sourcePosition, item, replaced, targetPosition, useSkin, cloneRef] {
+                          EquipAnswered(sourcePosition, item, replaced, targetPosition, useSkin, cloneRef);
+                      }));
+}
+
+void InventoryPanel::EquipAnswered(int sourcePosition, InventoryItem item, std::optional<InventoryItem> replaced,
+                                   int targetPosition, bool useSkin, ObjectRef<GameObject> clone) {
+    _requests.Close();
+    auto* player = ThePlayer();
+    auto* boss = player != nullptr ? player->CurrentBoss() : nullptr;
+    if (player == nullptr || boss == nullptr) return;
+    OnEquipItem.Call(Cell(sourcePosition));
+    _hasChanged = true;
+    if (replaced) {
+        // The replaced piece leaves the boss before the new one goes on, so that the set never holds both.
+        if (useSkin) {
+            boss->SkinEquipments.RemoveItem(*replaced);
+        } else {
+            boss->Equipments.RemoveItem(*replaced);
+        }
+    }
+    boss->EquipStoredItem(item, targetPosition, useSkin);
+    RemoveByInstance(player->Inventory.Items, item.InstanceId);
+    if (replaced) {
+        player->Inventory.CreateItem(replaced->Equipment, replaced->InstanceId, replaced->Alloy, replaced->UpgradeLevel,
+                                     sourcePosition, true);
+    }
+    ItemSlot::PlaySound("DragConfirm");
+    if (auto* c = clone.Get()) Platform::Object::Destroy(c);
+    ItemSlot::PlaySound("DragCancel");
+    Redraw(sourcePosition, false);
+    if (!useSkin && item.Equipment != nullptr && item.Equipment->Id >= 300000) {
+        LastWarning = Text("EquippedSkinInGear");
+        if (auto* warning = UI::WarningHandler::Instance()) warning->Warning(LastWarning, 3.0f, true);
+    }
+}
+
+void InventoryPanel::UnequipAnswered(InventoryItem item, int targetPosition, bool useSkin, ObjectRef<GameObject> clone) {
+    _requests.Close();
+    auto* player = ThePlayer();
+    if (player == nullptr) return;
+    _hasChanged = true;
+    if (useSkin) {
+        player->StoreEquippedItemSkin(item, targetPosition);
+    } else {
+        player->StoreEquippedItem(item, targetPosition);
+    }
+    ItemSlot::PlaySound("DragConfirm");
+    if (auto* c = clone.Get()) Platform::Object::Destroy(c);
+    ItemSlot::PlaySound("DragCancel");
+    Redraw(targetPosition, true);
+}
+
+void InventoryPanel::Redraw(int cellPosition, bool reapplyFilter) {
+    UpdateItemList(cellPosition);
+    UpdateEquippedItemsInterface();
+    DeselectItem();
+    if (reapplyFilter && _lastFilterType >= 0) FilterItemList(_lastFilterType, true);
+}
+
+// ---- selling ----
+
+int InventoryPanel::PriceOf(const InventoryItem& item) {
+    return item.Object != nullptr ? Units::Items::ValuesUtil::GetSoftCurrencyWithBonus(item.Object->SellingValue, true)
+                                  : 0;
+}
+
+void InventoryPanel::SellItem() {
+    if (_sellingItem) return;
+    _sellingItem = true;
+    UpdateDescription();
+    DescriptionLines.clear();
+    SellingColumnShown = true;
+    ConfirmButtonActive = false;
+    OnStartSellingItems.Call();
+    if (auto* selected = _lastSelectedItem.Get()) {
+        selected->UnmarkAsSelectedItem();
+        AddItemToSellList(selected);
+    }
+}
+
+void InventoryPanel::AddItemToSellList(ItemSlot* slot) {
+    if (slot == nullptr || slot->Item() == nullptr) return;
+    DeselectItem();
+    const InventoryItem item = *slot->Item();
+    auto it = std::find_if(_sellingListItems.begin(), _sellingListItems.end(),
+                           [&](const InventoryItem& i) { return i.InstanceId == item.InstanceId; });
+    if (it != _sellingListItems.end()) {
+        const auto index = static_cast<std::size_t>(it - _sellingListItems.begin());
+        slot->UnmarkAsItemToBeSold();
+        _sellingList.erase(_sellingList.begin() + static_cast<std::ptrdiff_t>(index));
+        _sellingListItems.erase(it);
+        _sellingListValue -= PriceOf(item);
+        SellValueText = std::to_string(_sellingListValue);
+        if (_sellingListItems.empty()) ConfirmButtonActive = false;
+        OnRemoveItemFromSellingList.Call(slot);
+        return;
+    }
+    slot->MarkAsItemToBeSold();
+    _sellingList.emplace_back(slot);
+    _sellingListItems.push_back(item);
+    _sellingListValue += PriceOf(item);
+    SellValueText = std::to_string(_sellingListValue);
+    ConfirmButtonActive = true;
+    OnAddItemToSellingList.Call(slot);
+}
+
+void InventoryPanel::ConfirmSellingItems() {
+    if (_sellingListItems.empty() || _requests.InFlight()) return;
+    OnStartConfirmSellingItems.Call();
+    auto* popups = ILairPopups::Current;
+    if (popups == nullptr) return;
+    ObjectRef<InventoryPanel> self(this);
+    const int total = _sellingListValue;
+    popups->OpenConfirm(Text("SellItemPopupTitle"),
+                        Util::TextFormat::Format(Text("SellItemPopupDescription"), {std::to_string(total)}),
+                        "GenericSell", "GenericCancel", [self](bool confirmed) {
+                            auto* panel = self.Get();
+                            if (!confirmed) {
+                                if (auto* p = ILairPopups::Current) p->CloseTop();
+                                return;
+                            }
+                            if (panel == nullptr || !panel->_sellingItem || panel->_sellingListItems.empty() ||
+                                !panel->_requests.TryOpen()) {
+                                return;
+                            }
+                            auto* player = panel->ThePlayer();
+                            auto* boss = player != nullptr ? player->CurrentBoss() : nullptr;
+                            auto* server = ILairServer::Current;
+                            if (server == nullptr || boss == nullptr) {
+                                panel->_requests.Close();
+                                return;
+                            }
+                            // The answer applies to exactly these items, whatever the list holds by then.
+                            std::vector<InventoryItem> sold = panel->_sellingListItems;
+                            std::vector<POCO::Item> fromInventory, fromEquipment;
+                            for (const auto& item : sold) {
+                                if (item.Position >= IItemSlot::FirstWornPosition) {
+                                    fromEquipment.push_back(RecordOf(item, true));
+                                } else {
+                                    fromInventory.push_back(RecordOf(item, false));
+                                }
+                            }
+                            server->SellItems(fromInventory, boss->Id, fromEquipment,
+                                              ILairServer::Done(panel, [panel, sold] { panel->SellAnswered(sold, 0); }));
+                        });
+}
+
+void InventoryPanel::SellAnswered(const std::vector<InventoryItem>& sold, int popupPrice) {
+    (void)popupPrice;
+    _requests.Close();
+    auto* player = ThePlayer();
+    if (player == nullptr) return;
+    if (auto* popups = ILairPopups::Current) popups->CloseTop();
+    player->SoldItemsLifetime += static_cast<int>(sold.size());
+    OnConfirmSellingItems.Call();
+    // The gold is the price of the items sold, not of a list changed or cleared meanwhile.
+    int total = 0;
+    for (const auto& item : sold) total += PriceOf(item);
+    player->GiveCurrencies(total, 0, 0, 0, 0, "Boss - SellItems", false, false);
+    bool equipmentSold = false;
+    auto* boss = player->CurrentBoss();
+    for (const auto& item : sold) {
+        if (item.Position < IItemSlot::FirstWornPosition) {
+            RemoveByInstance(player->Inventory.Items, item.InstanceId);
+            UpdateItemList(item.Position);
+        } else if (boss != nullptr) {
+            if (!boss->Equipments.RemoveItem(item)) boss->SkinEquipments.RemoveItem(item);
+            equipmentSold = true;
+        }
+    }
+    for (auto& ref : _sellingList) {
+        if (auto* slot = ref.Get()) slot->UnmarkAsItemToBeSold();
+    }
+    if (equipmentSold) UpdateEquippedItemsInterface();
+    EndSellingMode();
+}
+
+void InventoryPanel::EndSellingMode() {
+    SellingColumnShown = false;
+    _sellingItem = false;
+    _sellingListValue = 0;
+    _sellingList.clear();
+    _sellingListItems.clear();
+    ConfirmButtonActive = false;
+    DeselectItem();
+}
+
+void InventoryPanel::CancelSellingItems() {
+    if (!_sellingItem) return;
+    OnStartCancelSellingItems.Call();
+    for (auto& ref : _sellingList) {
+        if (auto* slot = ref.Get()) slot->UnmarkAsItemToBeSold();
+    }
+    EndSellingMode();
+    OnCancelSellingItems.Call();
+}
+
+void InventoryPanel::OnEventChange() {
+    int total = 0;
+    for (const auto& item : _sellingListItems) total += PriceOf(item);
+    _sellingListValue = total;
+    if (_sellingItem) SellValueText = std::to_string(total);
+}
+
+}  // namespace Corvane::Lair::Items

@@ -1,0 +1,158 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/collections/Callback.h"
+#include "items/EquipmentSlot.h"
+#include "items/equipment/IInventoryPanelSlots.h"
+#include "items/equipment/InventoryItem.h"
+#include "net/records/inventory/Item.h"
+#include "platform/engine/ObjectRef.h"
+#include "screens/lair/LairRequestGate.h"
+#include "screens/lair/items/EquipSlot.h"
+#include "screens/lair/items/ItemSlot.h"
+#include "ui/BasePanel.h"
+
+namespace Platform {
+class GameObject;
+}
+
+namespace Corvane::Players {
+class Player;
+}
+
+namespace Corvane::Lair::Items {
+
+// The lair screen of the current boss's equipment: the equipment slots, the inventory grid with its
+// slot-kind filters, the description of the selected item, the skin view and the selling mode. It
+// keeps no copy of the player's lists: every redraw reads the player model again, and every change
+// that the server must accept (equip, switch, unequip, sale) is made to the model only in the
+// answer. One such request is in flight at a time; a second action meanwhile is dropped (a dragged
+// copy flies back). Moves between inventory cells and between ring slots stay on the client.
+class InventoryPanel : public UI::BasePanel, public Units::Items::IInventoryPanelSlots {
+public:
+    using InventoryItem = Units::Items::InventoryItem;
+
+    // The template a cell is made from (an object with an ItemSlot); none: plain cells are made.
+    Platform::ObjectRef<Platform::GameObject> ItemTemplate;
+    Platform::ObjectRef<Platform::GameObject> ItemListGrid;
+    // The boss's equipment slots; slot position 1000 + index.
+    std::vector<Platform::ObjectRef<EquipSlot>> EquipmentSlotsArray;
+
+    Callback<ItemSlot*> OnItemSelect{1, false};
+    Callback<ItemSlot*> OnEquipItem{1, false};
+    Callback<> OnItemSkinsToggled{1, false};
+    Callback<> OnStartSellingItems{1, false};
+    Callback<ItemSlot*> OnAddItemToSellingList{1, false};
+    Callback<ItemSlot*> OnRemoveItemFromSellingList{1, false};
+    Callback<> OnStartConfirmSellingItems{1, false};
+    Callback<> OnConfirmSellingItems{1, false};
+    Callback<> OnStartCancelSellingItems{1, false};
+    Callback<> OnCancelSellingItems{1, false};
+
+    // What the description column and the sell column show.
+    std::string TitleText;
+    std::string DescriptionText;
+    std::vector<std::string> DescriptionLines;
+    std::string SellValueText = "--";
+    bool SellButtonActive = true;
+    bool ConfirmButtonActive = false;
+    bool SellingColumnShown = false;
+    std::string LastWarning;
+
+    // The open panel, or null.
+    static InventoryPanel* Instance() { return _instance.Get(); }
+
+    // IInventoryPanelSlots
+    std::vector<Units::Items::IEquipSlot*> EquipmentSlots() override;
+
+    const std::vector<Platform::ObjectRef<ItemSlot>>& ItemSlots() const { return _itemSlots; }
+    ItemSlot* Cell(int position) const;
+    EquipSlot* EquipmentSlotOf(Units::Items::EquipmentSlot kind) const;
+    // The equipment slot a piece of that kind goes to: its own, or for rings the first empty ring
+    // slot, else the ring of the lowest item level.
+    EquipSlot* WeakerSlotFor(Units::Items::EquipmentSlot kind) const;
+    bool CellShown(int position) const;
+
+    void SetupItemList();
+    void CreateInventoryItems(int count);
+    void ResetItemList();
+    // -1 refreshes every cell.
+    void UpdateItemList(int slotPosition);
+    void FilterItemList(int filterType, bool instant);
+    int LastFilterType() const { return _lastFilterType; }
+    Units::Items::EquipmentSlot LastFilterSlot() const;
+
+    void ItemClicked(ItemSlot* slot);
+    void ItemDoubleClicked(ItemSlot* slot);
+    void SelectItem(ItemSlot* slot);
+    void DeselectItem();
+    ItemSlot* SelectedItem() const { return _lastSelectedItem.Get(); }
+    void UpdateDescription();
+    void UpdateEquippedItemsInterface();
+    void ToggleSkins();
+    bool IsSkin() const { return _isSkin; }
+    bool HasChanged() const { return _hasChanged; }
+    void BuyInventorySlots();
+
+    // Equipping and unequipping: the drop of `originalItem` from `originalSlot` (its drag copy
+    // `clone`, none for a double click) onto `dropSlot` (none for the drop spot or a double click).
+    void InteractWithItemSlot(ItemSlot* originalSlot, const InventoryItem* originalItem, Platform::GameObject* clone,
+                              ItemSlot* dropSlot);
+    // 1 replace, 0 free slot, -1 refused (warned), -2 weapon skin of another spec, -3 second skill trinket.
+    int CheckIfCanEquipItem(const InventoryItem* item, bool isEquipSwitch, bool isSkin);
+    bool CheckIfCanUnequipItem(ItemSlot* slot, bool isItemSwitch);
+    bool RequestInFlight() const { return _requests.InFlight(); }
+
+    // Selling.
+    bool SellingItem() const { return _sellingItem; }
+    int SellingTotal() const { return _sellingListValue; }
+    const std::vector<InventoryItem>& SellingListItems() const { return _sellingListItems; }
+    void SellItem();
+    void AddItemToSellList(ItemSlot* slot);
+    void ConfirmSellingItems();
+    void CancelSellingItems();
+    void OnEventChange();
+    static int PriceOf(const InventoryItem& item);
+    static POCO::Item RecordOf(const InventoryItem& item, bool fromEquipment);
+
+    void Awake() override;
+    void OnDestroy() override;
+    void StartOpeningPanel() override;
+    void FinishOpeningPanel() override;
+    void StartClosingPanel() override;
+
+private:
+    void Subscribe(ItemSlot* slot);
+    void Unsubscribe(ItemSlot* slot);
+    void UnmarkMarkedItems();
+    void Warn(const std::string& key);
+    void FlyBack(ItemSlot* source, Platform::GameObject* clone, const InventoryItem& item);
+    void Unequip(EquipSlot* source, const InventoryItem& item, Platform::GameObject* clone, ItemSlot* dropSlot,
+                 bool useSkin);
+    void Equip(ItemSlot* source, const InventoryItem& item, Platform::GameObject* clone, EquipSlot* dropSlot);
+    void EquipAnswered(int sourcePosition, InventoryItem item, std::optional<InventoryItem> replaced, int targetPosition,
+                       bool useSkin, Platform::ObjectRef<Platform::GameObject> clone);
+    void UnequipAnswered(InventoryItem item, int targetPosition, bool useSkin,
+                         Platform::ObjectRef<Platform::GameObject> clone);
+    void SellAnswered(const std::vector<InventoryItem>& sold, int popupPrice);
+    void EndSellingMode();
+    void Redraw(int cellPosition, bool reapplyFilter);
+    Players::Player* ThePlayer() const;
+
+    std::vector<Platform::ObjectRef<ItemSlot>> _itemSlots;
+    Platform::ObjectRef<ItemSlot> _lastSelectedItem;
+    int _lastFilterType = -1;
+    bool _isSkin = false;
+    bool _hasChanged = false;
+    bool _sellingItem = false;
+    std::vector<Platform::ObjectRef<ItemSlot>> _sellingList;
+    std::vector<InventoryItem> _sellingListItems;
+    int _sellingListValue = 0;
+    LairRequestGate _requests;
+    static inline Platform::ObjectRef<InventoryPanel> _instance;
+};
+
+}  // namespace Corvane::Lair::Items

@@ -1,0 +1,135 @@
+#include "screens/lair/items/InventoryFullPopup.h"
+
+#include <gtest/gtest.h>
+
+#include "screens/lair/items/ItemsFixture.h"
+#include "screens/lair/items/LootSlot.h"
+
+namespace LairTests {
+namespace {
+
+using Lair::Items::InventoryFullPopup;
+using Lair::Items::LootSlot;
+
+class InventoryFullPopupTest : public ItemsFixture {
+protected:
+    void SetUp() override {
+        ItemsFixture::SetUp();
+        // 18 of the 20 cells are taken.
+        for (int i = 0; i < 18; ++i) Store(Piece(100 + i, EquipmentSlot::Legs, 1, 10), 1 + i, i);
+    }
+    void Open(const std::vector<int>& pendingValues) {
+        std::vector<InventoryItem> pending;
+        int instance = 900;
+        for (int value : pendingValues) {
+            pending.push_back(Owned(Piece(400 + instance, EquipmentSlot::Head, 1, value), instance, -1));
+            ++instance;
+        }
+        auto* go = Platform::GameObject::Create("InventoryFull");
+        go->SetActive(false);
+        popup = go->AddComponent<InventoryFullPopup>();
+        popup->Callback = [this](bool confirmed, UI::GenericConfirmationPopup*) { results.push_back(confirmed); };
+        popup->Setup(pending);
+        go->SetActive(true);
+        popup->OpenPanel();
+        Step(3);
+    }
+    LootSlot* Pending(int k) const { return popup->PendingSlots()[static_cast<std::size_t>(k)].Get(); }
+    LootSlot* InventoryCell(int i) const { return popup->ItemSlots()[static_cast<std::size_t>(i)].Get(); }
+
+    InventoryFullPopup* popup = nullptr;
+    std::vector<bool> results;
+};
+
+TEST_F(InventoryFullPopupTest, MovesSalesAndTheOneFinalRequest) {
+    Open({30, 45, 60});
+    ASSERT_EQ(popup->PendingCount(), 3);
+    popup->OnItemDoubleClicked(Pending(0));
+    popup->OnItemDoubleClicked(Pending(0));
+    EXPECT_EQ(popup->PendingCount(), 1);
+    EXPECT_EQ(InInventory(900)->Position, 18);
+    EXPECT_EQ(InInventory(901)->Position, 19);
+    // The inventory is full now.
+    popup->OnItemDoubleClicked(Pending(0));
+    EXPECT_EQ(popup->LastWarning, "WarningInventoryFull");
+    EXPECT_EQ(popup->PendingCount(), 1);
+    // Selling one inventory item frees its cell.
+    popup->SellItem();
+    popup->OnItemClicked(InventoryCell(4));
+    popup->ConfirmSellingItems();
+    popups.Answer(true);
+    EXPECT_EQ(InInventory(5), nullptr);
+    EXPECT_FALSE(popup->SellingItem());
+    EXPECT_TRUE(server.OverloadCalls.empty());
+    popup->OnItemDoubleClicked(Pending(0));
+    EXPECT_EQ(InInventory(902)->Position, 4);
+    ASSERT_EQ(server.OverloadCalls.size(), 1u);
+    EXPECT_EQ(server.OverloadCalls[0].Sold, std::vector<int>({5}));
+    EXPECT_EQ(server.OverloadCalls[0].Added, std::vector<int>({900, 901, 902}));
+    EXPECT_TRUE(results.empty());
+    ASSERT_TRUE(server.OverloadCalls[0].Answer());
+    EXPECT_EQ(results, std::vector<bool>({true}));
+}
+
+TEST_F(InventoryFullPopupTest, AnItemMovedInAndSoldAgainIsInNeitherList) {
+    Open({30, 45});
+    popup->OnItemDoubleClicked(Pending(0));
+    popup->SellItem();
+    popup->OnItemClicked(InventoryCell(18));
+    popup->OnItemClicked(Pending(0));
+    popup->ConfirmSellingItems();
+    popups.Answer(true);
+    ASSERT_EQ(server.OverloadCalls.size(), 1u);
+    EXPECT_TRUE(server.OverloadCalls[0].Sold.empty());
+    EXPECT_TRUE(server.OverloadCalls[0].Added.empty());
+}
+
+TEST_F(InventoryFullPopupTest, SellingAllSendsOnceWhateverEndsThePopupAgain) {
+    Open({30, 45});
+    EXPECT_EQ(popup->GetPendingItemsPrice(), 75);
+    popup->SellAllPendingItems();
+    ASSERT_EQ(popups.Open.size(), 1u);
+    EXPECT_EQ(popups.Open[0].Title, "ConfirmSellAllPopupTitle");
+    popups.Answer(true);
+    EXPECT_EQ(popup->PendingCount(), 0);
+    EXPECT_EQ(player.SoldItemsLifetime, 2);
+    // The back key and a second sell-all while the answer is awaited send nothing more.
+    popup->OnBackKey();
+    if (!popups.Open.empty()) popups.Answer(true);
+    popup->SellAllPendingItems();
+    if (!popups.Open.empty()) popups.Answer(true);
+    popup->FinishOperation();
+    ASSERT_EQ(server.OverloadCalls.size(), 1u);
+    // No currency is added on the client.
+    EXPECT_EQ(player.SoftCurrency(), 0);
+}
+
+TEST_F(InventoryFullPopupTest, DraggingAPendingItemOntoAFreeCellMovesIt) {
+    Open({30});
+    Platform::UI::TouchDriver::Drag(Pending(0)->GetGameObject(), InventoryCell(19)->GetGameObject());
+    Step(30);
+    ASSERT_NE(InInventory(900), nullptr);
+    EXPECT_EQ(InInventory(900)->Position, 19);
+    EXPECT_EQ(server.OverloadCalls.size(), 1u);
+}
+
+TEST_F(InventoryFullPopupTest, DroppingOnATakenCellReturnsTheItem) {
+    Open({30});
+    Platform::UI::TouchDriver::Drag(Pending(0)->GetGameObject(), InventoryCell(3)->GetGameObject());
+    Step(30);
+    EXPECT_EQ(InInventory(900), nullptr);
+    EXPECT_EQ(Pending(0)->Item()->InstanceId, 900);
+}
+
+TEST_F(InventoryFullPopupTest, AnAnswerAfterThePopupIsGoneReachesNothing) {
+    Open({30});
+    popup->OnItemDoubleClicked(Pending(0));
+    ASSERT_EQ(server.OverloadCalls.size(), 1u);
+    Platform::Object::Destroy(popup->GetGameObject());
+    Step();
+    EXPECT_FALSE(server.OverloadCalls[0].Answer());
+    EXPECT_TRUE(results.empty());
+}
+
+}  // namespace
+}  // namespace LairTests

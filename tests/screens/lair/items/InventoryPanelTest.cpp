@@ -1,0 +1,316 @@
+#include "screens/lair/items/InventoryPanel.h"
+
+#include <gtest/gtest.h>
+
+#include "screens/lair/items/ItemsFixture.h"
+
+namespace LairTests {
+namespace {
+
+using Platform::UI::TouchDriver;
+
+class InventoryPanelTest : public ItemsFixture {};
+
+TEST_F(InventoryPanelTest, TheGridShowsOnePurchaseOfLockedCellsUpToTheMaximum) {
+    struct Row {
+        int upgrades;
+        int cells;
+        int firstLocked;  // cells from here on are locked
+    };
+    // 20 base cells, 5 per purchase, at most 40.
+    const Row rows[] = {{0, 25, 20}, {3, 40, 35}, {4, 40, 40}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.upgrades);
+        player.DatabaseInventoryUpgrades = row.upgrades;
+        OpenPanel();
+        ASSERT_EQ(static_cast<int>(panel->ItemSlots().size()), row.cells);
+        for (int i = 0; i < row.cells; ++i) EXPECT_EQ(panel->Cell(i)->Locked(), i >= row.firstLocked) << i;
+        Platform::Object::Destroy(panel->GetGameObject());
+        Step();
+    }
+}
+
+TEST_F(InventoryPanelTest, FiltersShowOnlyCellsOfTheirSlotKind) {
+    Store(Piece(1, EquipmentSlot::Shoulders), 1, 0);
+    Store(Piece(2, EquipmentSlot::AnyFinger), 2, 1);
+    Store(Piece(3, EquipmentSlot::Head), 3, 2);
+    OpenPanel();
+    struct Row {
+        int filter;
+        std::vector<int> shown;
+    };
+    const Row rows[] = {{3, {0}}, {7, {1}}, {1, {2}}, {2, {}}};
+    for (const auto& row : rows) {
+        panel->FilterItemList(row.filter, true);
+        for (int i = 0; i < 25; ++i) {
+            const bool expected = std::find(row.shown.begin(), row.shown.end(), i) != row.shown.end();
+            EXPECT_EQ(panel->CellShown(i), expected) << "filter " << row.filter << " cell " << i;
+        }
+    }
+    panel->FilterItemList(0, true);
+    for (int i = 0; i < 25; ++i) EXPECT_TRUE(panel->CellShown(i));
+    // A selected cell that a filter hides is deselected.
+    panel->ItemClicked(panel->Cell(0));
+    ASSERT_EQ(panel->SelectedItem(), panel->Cell(0));
+    panel->FilterItemList(7, true);
+    EXPECT_EQ(panel->SelectedItem(), nullptr);
+    EXPECT_EQ(panel->LastFilterSlot(), EquipmentSlot::AnyFinger);
+}
+
+TEST_F(InventoryPanelTest, ClicksSelectDeselectAndShowThePrice) {
+    Store(Piece(1, EquipmentSlot::Head, 1, 40), 1, 0);
+    OpenPanel();
+    panel->ItemClicked(panel->Cell(0));
+    EXPECT_EQ(panel->SelectedItem(), panel->Cell(0));
+    EXPECT_EQ(panel->SellValueText, "40");
+    EXPECT_EQ(panel->Cell(0)->Shows.OutterFrame, panel->Cell(0)->ItemOutterFrameSelectedColor);
+    // The head slot the helmet would replace is marked too.
+    EXPECT_EQ(SlotOf(EquipmentSlot::Head)->Shows.OutterFrame, SlotOf(EquipmentSlot::Head)->ItemOutterFrameSelectedColor);
+    // Clicking it again changes nothing; an empty open cell deselects.
+    panel->ItemClicked(panel->Cell(0));
+    EXPECT_EQ(panel->SelectedItem(), panel->Cell(0));
+    panel->ItemClicked(panel->Cell(3));
+    EXPECT_EQ(panel->SelectedItem(), nullptr);
+    EXPECT_EQ(panel->SellValueText, "--");
+    EXPECT_EQ(panel->TitleText, "BossInventorySelect");
+    EXPECT_EQ(panel->DescriptionText, "BossInventoryDescriptionNone");
+}
+
+// Equipping, switching and unequipping.
+class EquipTest : public ItemsFixture {
+protected:
+    int Position(EquipmentSlot kind) const { return 1000 + SlotIndex(kind); }
+};
+
+TEST_F(EquipTest, DropsGoToTheSlotTheTableNames) {
+    struct Row {
+        const char* name;
+        EquipmentSlot itemSlot;
+        EquipmentSlot dropOn;  // None: the drop spot
+        std::vector<EquipmentSlot> worn;  // rings worn before, with item levels 10, 20, 30, 40 in order
+        const char* action;
+        EquipmentSlot target;
+    };
+    const Row rows[] = {
+        {"helmet on the chest slot", EquipmentSlot::Head, EquipmentSlot::Chest, {}, "equip_item", EquipmentSlot::Head},
+        {"ring on Ring03, all full", EquipmentSlot::AnyFinger, EquipmentSlot::Ring03,
+         {EquipmentSlot::Ring01, EquipmentSlot::Ring02, EquipmentSlot::Ring03, EquipmentSlot::Ring04},
+         "switch_equiped_item", EquipmentSlot::Ring03},
+        {"ring on the drop spot, all full", EquipmentSlot::AnyFinger, EquipmentSlot::None,
+         {EquipmentSlot::Ring02, EquipmentSlot::Ring01, EquipmentSlot::Ring03, EquipmentSlot::Ring04},
+         "switch_equiped_item", EquipmentSlot::Ring02},
+        {"ring with a free ring slot", EquipmentSlot::AnyFinger, EquipmentSlot::None,
+         {EquipmentSlot::Ring01, EquipmentSlot::Ring03}, "equip_item", EquipmentSlot::Ring02},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        player.Inventory.Items.clear();
+        boss->Equipments.Equips.clear();
+        server.ItemCalls.clear();
+        auto* piece = Piece(500, row.itemSlot);
+        Store(piece, 1, 0);
+        int level = 10;
+        int instance = 50;
+        for (auto ring : row.worn) {
+            auto* worn = Piece(600 + level, EquipmentSlot::AnyFinger);
+            const_cast<EquipmentConfig*>(worn)->BaseItemLevel = level;
+            Wear(worn, instance++, ring);
+            level += 10;
+        }
+        OpenPanel();
+        Platform::GameObject* surface = row.dropOn == EquipmentSlot::None ? Platform::GameObject::Create("DropSpot")
+                                                                          : SlotOf(row.dropOn)->GetGameObject();
+        if (row.dropOn == EquipmentSlot::None) surface->AddComponent<Platform::UI::TouchArea>();
+        TouchDriver::Drag(panel->Cell(0)->GetGameObject(), surface);
+        Step(2);
+        ASSERT_EQ(server.ItemCalls.size(), 1u);
+        EXPECT_EQ(server.ItemCalls[0].Action, row.action);
+        EXPECT_EQ(server.ItemCalls[0].BossId, 8);
+        EXPECT_EQ(server.ItemCalls[0].Items[0].InstanceId, 1);
+        EXPECT_EQ(server.ItemCalls[0].Items[0].Id, 500);
+        // Nothing changes before the answer.
+        EXPECT_NE(InInventory(1), nullptr);
+        ASSERT_TRUE(server.ItemCalls[0].Answer());
+        Step(30);
+        ASSERT_NE(Worn(1), nullptr);
+        EXPECT_EQ(Worn(1)->Position, Position(row.target));
+        EXPECT_EQ(InInventory(1), nullptr);
+        EXPECT_EQ(SlotOf(row.target)->Item()->InstanceId, 1);
+        if (std::string(row.action) == "switch_equiped_item") {
+            // The replaced ring takes the cell the new one came from.
+            const int replaced = server.ItemCalls[0].OtherItems[0].InstanceId;
+            ASSERT_NE(InInventory(replaced), nullptr);
+            EXPECT_EQ(InInventory(replaced)->Position, 0);
+            EXPECT_EQ(panel->Cell(0)->Item()->InstanceId, replaced);
+        }
+        Platform::Object::Destroy(panel->GetGameObject());
+        Step();
+    }
+}
+
+TEST_F(EquipTest, UnequippingFindsTheSmallestFreeCellOrRefusesWhenFull) {
+    auto* helmet = Piece(101, EquipmentSlot::Head);
+    Wear(helmet, 7, EquipmentSlot::Head);
+    Store(Piece(102, EquipmentSlot::Legs), 1, 0);
+    Store(Piece(103, EquipmentSlot::Legs), 2, 1);
+    OpenPanel();
+    // Dropped on an occupied cell: it goes to the smallest free one.
+    TouchDriver::Drag(SlotOf(EquipmentSlot::Head)->GetGameObject(), panel->Cell(1)->GetGameObject());
+    Step(2);
+    ASSERT_EQ(server.ItemCalls.size(), 1u);
+    EXPECT_EQ(server.ItemCalls[0].Action, "unequip_item");
+    ASSERT_TRUE(server.ItemCalls[0].Answer());
+    Step(30);
+    ASSERT_NE(InInventory(7), nullptr);
+    EXPECT_EQ(InInventory(7)->Position, 2);
+    EXPECT_EQ(Worn(7), nullptr);
+    EXPECT_EQ(SlotOf(EquipmentSlot::Head)->Item(), nullptr);
+
+    // With a full inventory a double click sends nothing.
+    Wear(Piece(104, EquipmentSlot::Chest), 8, EquipmentSlot::Chest);
+    for (int i = 3; i < 20; ++i) Store(Piece(200 + i, EquipmentSlot::Legs), 100 + i, i);
+    panel->UpdateEquippedItemsInterface();
+    panel->ItemDoubleClicked(SlotOf(EquipmentSlot::Chest));
+    Step(2);
+    EXPECT_EQ(server.ItemCalls.size(), 1u);
+    EXPECT_NE(Worn(8), nullptr);
+}
+
+TEST_F(EquipTest, ASecondActionBeforeTheAnswerSendsNothing) {
+    Store(Piece(101, EquipmentSlot::Head), 1, 0);
+    Store(Piece(102, EquipmentSlot::Chest), 2, 1);
+    OpenPanel();
+    panel->ItemDoubleClicked(panel->Cell(0));
+    panel->ItemDoubleClicked(panel->Cell(0));
+    panel->ItemDoubleClicked(panel->Cell(1));
+    TouchDriver::Drag(panel->Cell(1)->GetGameObject(), SlotOf(EquipmentSlot::Chest)->GetGameObject());
+    Step(30);
+    ASSERT_EQ(server.ItemCalls.size(), 1u);
+    // The dragged chest piece came back to its cell.
+    EXPECT_EQ(panel->Cell(1)->Item()->InstanceId, 2);
+    ASSERT_TRUE(server.ItemCalls[0].Answer());
+    panel->ItemDoubleClicked(panel->Cell(1));
+    EXPECT_EQ(server.ItemCalls.size(), 2u);
+}
+
+TEST_F(EquipTest, RefusedPiecesFlyBackWithTheirWarning) {
+    auto* wrongClass = const_cast<EquipmentConfig*>(Piece(101, EquipmentSlot::Head));
+    wrongClass->Type.Class = Units::UnitClassNew::Mage;
+    auto* tooHigh = Piece(102, EquipmentSlot::Chest, 5);
+    Store(wrongClass, 1, 0);
+    Store(tooHigh, 2, 1);
+    OpenPanel();
+    TouchDriver::Drag(panel->Cell(0)->GetGameObject(), SlotOf(EquipmentSlot::Head)->GetGameObject());
+    Step(30);
+    EXPECT_EQ(panel->LastWarning, "WarningInventoryCantEquip");
+    EXPECT_EQ(panel->Cell(0)->Item()->InstanceId, 1);
+    panel->ItemDoubleClicked(panel->Cell(1));
+    Step(2);
+    EXPECT_TRUE(server.ItemCalls.empty());
+    EXPECT_NE(InInventory(2), nullptr);
+}
+
+TEST_F(EquipTest, AnAnswerAfterTheScreenIsGoneReachesNothing) {
+    Store(Piece(101, EquipmentSlot::Head), 1, 0);
+    OpenPanel();
+    TouchDriver::Drag(panel->Cell(0)->GetGameObject(), SlotOf(EquipmentSlot::Head)->GetGameObject());
+    Step(2);
+    ASSERT_EQ(server.ItemCalls.size(), 1u);
+    Platform::Object::Destroy(panel->GetGameObject());
+    Step();
+    EXPECT_FALSE(server.ItemCalls[0].Answer());
+    EXPECT_NE(InInventory(1), nullptr);
+}
+
+// Selling.
+class SellTest : public ItemsFixture {
+protected:
+    void SetUp() override {
+        ItemsFixture::SetUp();
+        Store(Piece(101, EquipmentSlot::Head, 1, 10), 1, 0);
+        Store(Piece(102, EquipmentSlot::Legs, 1, 25), 2, 1);
+        Store(Piece(103, EquipmentSlot::Legs, 1, 5), 3, 2);
+        OpenPanel();
+        player.SetSoftCurrency(100);
+    }
+};
+
+TEST_F(SellTest, TheTotalFollowsThePickedItems) {
+    panel->SellItem();
+    EXPECT_FALSE(panel->ConfirmButtonActive);
+    panel->ItemClicked(panel->Cell(0));
+    panel->ItemClicked(panel->Cell(1));
+    EXPECT_EQ(panel->SellingTotal(), 35);
+    EXPECT_EQ(panel->SellValueText, "35");
+    EXPECT_TRUE(panel->Cell(0)->Shows.SellingIconShown);
+    panel->ItemClicked(panel->Cell(0));
+    EXPECT_EQ(panel->SellValueText, "25");
+    EXPECT_FALSE(panel->Cell(0)->Shows.SellingIconShown);
+    panel->ItemClicked(panel->Cell(1));
+    EXPECT_FALSE(panel->ConfirmButtonActive);
+    // An equipped item cannot be picked.
+    panel->ItemClicked(SlotOf(EquipmentSlot::Head));
+    EXPECT_EQ(panel->LastWarning, "CantSellEquippedItems");
+}
+
+TEST_F(SellTest, AConfirmedSaleSendsOnceAndMirrorsTheAnswer) {
+    panel->ItemClicked(panel->Cell(0));
+    panel->SellItem();  // starts with the selected item picked
+    panel->ItemClicked(panel->Cell(1));
+    panel->ConfirmSellingItems();
+    ASSERT_EQ(popups.Open.size(), 1u);
+    EXPECT_EQ(popups.Open[0].Title, "SellItemPopupTitle");
+    // Cancelling the question keeps the mode and the list.
+    popups.Answer(false);
+    EXPECT_TRUE(panel->SellingItem());
+    EXPECT_EQ(panel->SellingTotal(), 35);
+    panel->ConfirmSellingItems();
+    popups.Answer(true);
+    panel->ConfirmSellingItems();
+    if (!popups.Open.empty()) popups.Answer(true);
+    ASSERT_EQ(server.ItemCalls.size(), 1u);
+    EXPECT_EQ(server.ItemCalls[0].Action, "sell_items_from_inventory");
+    ASSERT_EQ(server.ItemCalls[0].Items.size(), 2u);
+    EXPECT_EQ(server.ItemCalls[0].Items[0].InstanceId, 1);
+    EXPECT_EQ(server.ItemCalls[0].Items[1].InstanceId, 2);
+    EXPECT_EQ(player.SoftCurrency(), 100);
+    ASSERT_TRUE(server.ItemCalls[0].Answer());
+    EXPECT_EQ(player.SoftCurrency(), 135);
+    EXPECT_EQ(player.SoldItemsLifetime, 2);
+    EXPECT_EQ(InInventory(1), nullptr);
+    EXPECT_EQ(InInventory(2), nullptr);
+    EXPECT_EQ(panel->Cell(0)->Item(), nullptr);
+    EXPECT_EQ(panel->Cell(1)->Item(), nullptr);
+    EXPECT_FALSE(panel->SellingItem());
+}
+
+TEST_F(SellTest, AnAnswerAfterCancelOrCloseStillSettlesTheItemsSent) {
+    panel->SellItem();
+    panel->ItemClicked(panel->Cell(0));
+    panel->ItemClicked(panel->Cell(1));
+    panel->ConfirmSellingItems();
+    popups.Answer(true);
+    ASSERT_EQ(server.ItemCalls.size(), 1u);
+    panel->CancelSellingItems();
+    panel->ClosePanel();
+    Step(3);
+    ASSERT_TRUE(server.ItemCalls[0].Answer());
+    // The server sold both: their gold arrives and they leave the inventory.
+    EXPECT_EQ(player.SoftCurrency(), 135);
+    EXPECT_EQ(InInventory(1), nullptr);
+    EXPECT_EQ(InInventory(2), nullptr);
+    EXPECT_NE(InInventory(3), nullptr);
+}
+
+TEST_F(SellTest, ClosingInSellingModeEndsItWithoutARequest) {
+    panel->SellItem();
+    panel->ItemClicked(panel->Cell(2));
+    panel->ClosePanel();
+    Step(3);
+    EXPECT_FALSE(panel->SellingItem());
+    EXPECT_FALSE(panel->Cell(2)->Shows.SellingIconShown);
+    EXPECT_TRUE(server.ItemCalls.empty());
+}
+
+}  // namespace
+}  // namespace LairTests

@@ -1,0 +1,201 @@
+#include "screens/lair/items/ItemSlot.h"
+
+#include <gtest/gtest.h>
+
+#include "screens/lair/items/ItemsFixture.h"
+#include "ui/UIDragDropUtils.h"
+
+namespace LairTests {
+namespace {
+
+using Platform::UI::TouchDriver;
+
+class ItemSlotTest : public ItemsFixture {
+protected:
+    ItemSlot* Cell(const std::string& name) { return DraggableCell(name)->AddComponent<ItemSlot>(); }
+};
+
+TEST_F(ItemSlotTest, ACellShowsItsItemAsTheTableSays) {
+    struct Row {
+        const char* name;
+        int rank;  // -1: an item without equipment
+        Units::Items::ItemRarity rarity;
+        int upgrade;
+        bool locked;
+        const char* frame;
+        const char* icon;
+        const char* rankSprite;  // nullptr: not checked
+        float rankAlpha;
+        const char* upgradeSprite;
+        const char* element;
+    };
+    const Row rows[] = {
+        {"locked empty cell", -2, {}, 0, true, "Empty", "Slot-Locked", nullptr, 0.0f, "Empty", "Empty"},
+        {"open empty cell", -2, {}, 0, false, "Empty", " ", nullptr, 0.0f, "Empty", "Empty"},
+        {"rank 0 piece", 0, Units::Items::ItemRarity::Common, 0, false, "Item-Quality-Common", "Icon100", nullptr, 0.0f,
+         "Item-Upgrade-0", "Icon-Regular"},
+        {"epic rank 3 piece", 3, Units::Items::ItemRarity::Epic, 2, false, "Item-Quality-Epic", "Icon100",
+         "Rank-3-Icon", 1.0f, "Item-Upgrade-2", "Icon-Regular"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        auto* slot = Cell(row.name);
+        std::optional<InventoryItem> item;
+        if (row.rank >= -1) {
+            item = Owned(Piece(100, EquipmentSlot::Head, row.rank, 10, row.rarity), 1, 0);
+            item->UpgradeLevel = row.upgrade;
+        }
+        slot->Set(4, item ? &*item : nullptr, row.locked, -1);
+        EXPECT_EQ(slot->Shows.Frame, row.frame);
+        EXPECT_EQ(slot->Shows.Icon, row.icon);
+        if (row.rankSprite != nullptr) {
+            EXPECT_EQ(slot->Shows.Rank, row.rankSprite);
+        }
+        EXPECT_EQ(slot->Shows.RankAlpha, row.rankAlpha);
+        EXPECT_EQ(slot->Shows.Upgrade, row.upgradeSprite);
+        EXPECT_EQ(slot->Shows.Element, row.element);
+        EXPECT_EQ(slot->SlotPosition(), 4);
+        if (item) {
+            EXPECT_EQ(slot->Item()->Position, 4);
+        }
+    }
+}
+
+TEST_F(ItemSlotTest, ALockedCellHalvesItsFrameColourAlphaIncluded) {
+    auto* slot = Cell("Locked");
+    slot->Shows.OutterFrame = Platform::Color(0.8f, 0.6f, 0.4f, 1.0f);
+    slot->Awake();
+    slot->Set(25, nullptr, true, -1);
+    EXPECT_FLOAT_EQ(slot->Shows.OutterFrame.r, 0.4f);
+    EXPECT_FLOAT_EQ(slot->Shows.OutterFrame.g, 0.3f);
+    EXPECT_FLOAT_EQ(slot->Shows.OutterFrame.b, 0.2f);
+    EXPECT_FLOAT_EQ(slot->Shows.OutterFrame.a, 0.5f);
+    slot->Set(25, nullptr, false, -1);
+    EXPECT_FLOAT_EQ(slot->Shows.OutterFrame.a, 1.0f);
+}
+
+TEST_F(ItemSlotTest, AnItemWithoutEquipmentHidesTheRankBadgeOfTheItemBefore) {
+    auto* slot = Cell("Reused");
+    auto ranked = Owned(Piece(100, EquipmentSlot::Head, 3), 1, 0);
+    slot->Set(0, &ranked, false, -1);
+    ASSERT_EQ(slot->Shows.RankAlpha, 1.0f);
+    InventoryItem plain;
+    plain.Object = Piece(250000, EquipmentSlot::None);
+    plain.InstanceId = 2;
+    slot->Set(0, &plain, false, -1);
+    EXPECT_EQ(slot->Shows.RankAlpha, 0.0f);
+}
+
+TEST_F(ItemSlotTest, EmptyEquipmentSlotsShowTheirKind) {
+    const std::pair<EquipmentSlot, const char*> rows[] = {
+        {EquipmentSlot::Ring02, "AnyFinger"}, {EquipmentSlot::Ring04, "AnyFinger"}, {EquipmentSlot::Weapon, "Weapon"},
+        {EquipmentSlot::Head, "Head"},        {EquipmentSlot::Shoulders, "Shoulders"}};
+    for (const auto& [kind, icon] : rows) {
+        auto* slot = DraggableCell("Equip")->AddComponent<EquipSlot>();
+        slot->Kind = kind;
+        auto ranked = Owned(Piece(100, EquipmentSlot::Head, 3), 1, 1000);
+        slot->Set(1000, &ranked, false, -1);
+        slot->Set(1000, nullptr, false, -1);
+        EXPECT_EQ(slot->Shows.Icon, icon);
+        EXPECT_EQ(slot->Shows.Frame, "Empty");
+        EXPECT_EQ(slot->Shows.RankAlpha, 0.0f) << icon;
+    }
+}
+
+TEST_F(ItemSlotTest, SaleAndSelectionLooks) {
+    auto* slot = Cell("Looks");
+    slot->Awake();
+    slot->MarkAsItemToBeSold();
+    EXPECT_TRUE(slot->Shows.SellingIconShown);
+    EXPECT_EQ(slot->Shows.SellingIconAlpha, 1.0f);
+    EXPECT_EQ(slot->Shows.IconColor, slot->ItemSellingColor);
+    EXPECT_EQ(slot->Shows.OutterFrame, slot->ItemOutterFrameSellingColor);
+    slot->UnmarkAsItemToBeSold();
+    EXPECT_FALSE(slot->Shows.SellingIconShown);
+    EXPECT_EQ(slot->Shows.IconColor, Platform::Color::white);
+    slot->MarkAsSelectedItem();
+    EXPECT_EQ(slot->Shows.OutterFrame, slot->ItemOutterFrameSelectedColor);
+    slot->SetAsBackground(true);
+    EXPECT_FALSE(slot->Shows.FrameShown);
+    EXPECT_FLOAT_EQ(slot->Shows.ItemAlpha, 0.25f);
+}
+
+// Drags between inventory cells move items in memory only.
+class ItemSlotDragTest : public ItemsFixture {
+protected:
+    void SetUp() override {
+        ItemsFixture::SetUp();
+        helmet = Piece(101, EquipmentSlot::Head);
+        boots = Piece(102, EquipmentSlot::Legs);
+        Store(helmet, 1, 0);
+        Store(boots, 2, 1);
+        OpenPanel();
+    }
+    const EquipmentConfig* helmet = nullptr;
+    const EquipmentConfig* boots = nullptr;
+};
+
+TEST_F(ItemSlotDragTest, DragsBetweenCellsMoveOrSwapAndSendNothing) {
+    // Onto an empty cell: the helmet moves.
+    TouchDriver::Drag(panel->Cell(0)->GetGameObject(), panel->Cell(5)->GetGameObject());
+    Step(30);
+    EXPECT_EQ(InInventory(1)->Position, 5);
+    EXPECT_EQ(panel->Cell(5)->Item()->InstanceId, 1);
+    EXPECT_EQ(panel->Cell(0)->Item(), nullptr);
+    // Onto an occupied cell: the two change places.
+    TouchDriver::Drag(panel->Cell(5)->GetGameObject(), panel->Cell(1)->GetGameObject());
+    Step(30);
+    EXPECT_EQ(InInventory(1)->Position, 1);
+    EXPECT_EQ(InInventory(2)->Position, 5);
+    EXPECT_EQ(panel->Cell(1)->Item()->InstanceId, 1);
+    EXPECT_EQ(panel->Cell(5)->Item()->InstanceId, 2);
+    // Onto a locked cell: it flies back.
+    TouchDriver::Drag(panel->Cell(1)->GetGameObject(), panel->Cell(22)->GetGameObject());
+    Step(30);
+    EXPECT_EQ(InInventory(1)->Position, 1);
+    EXPECT_EQ(panel->Cell(1)->Item()->InstanceId, 1);
+    EXPECT_EQ(panel->Cell(22)->Item(), nullptr);
+    EXPECT_TRUE(server.ItemCalls.empty());
+}
+
+TEST_F(ItemSlotDragTest, RingsChangeRingSlotsOnTheClientAndOtherPiecesReturn) {
+    auto* ringA = Piece(201, EquipmentSlot::AnyFinger);
+    auto* ringB = Piece(202, EquipmentSlot::AnyFinger);
+    Wear(ringA, 11, EquipmentSlot::Ring01);
+    Wear(ringB, 12, EquipmentSlot::Ring03);
+    Wear(helmet, 13, EquipmentSlot::Head);
+    panel->UpdateEquippedItemsInterface();
+    TouchDriver::Drag(SlotOf(EquipmentSlot::Ring01)->GetGameObject(), SlotOf(EquipmentSlot::Ring03)->GetGameObject());
+    Step(30);
+    EXPECT_EQ(SlotOf(EquipmentSlot::Ring03)->Item()->InstanceId, 11);
+    EXPECT_EQ(SlotOf(EquipmentSlot::Ring01)->Item()->InstanceId, 12);
+    EXPECT_EQ(Worn(11)->Position, 1000 + SlotIndex(EquipmentSlot::Ring03));
+    EXPECT_EQ(Worn(12)->Position, 1000 + SlotIndex(EquipmentSlot::Ring01));
+    TouchDriver::Drag(SlotOf(EquipmentSlot::Head)->GetGameObject(), SlotOf(EquipmentSlot::Chest)->GetGameObject());
+    Step(30);
+    EXPECT_EQ(SlotOf(EquipmentSlot::Head)->Item()->InstanceId, 13);
+    EXPECT_EQ(SlotOf(EquipmentSlot::Chest)->Item(), nullptr);
+    EXPECT_TRUE(server.ItemCalls.empty());
+}
+
+TEST_F(ItemSlotDragTest, NoCellDragsInSellingMode) {
+    panel->SellItem();
+    TouchDriver::Drag(panel->Cell(0)->GetGameObject(), panel->Cell(5)->GetGameObject());
+    Step(30);
+    EXPECT_EQ(InInventory(1)->Position, 0);
+    EXPECT_EQ(panel->Cell(0)->Item()->InstanceId, 1);
+}
+
+TEST_F(ItemSlotDragTest, CellsDestroyedWhileTheCloneFliesAreNeverReached) {
+    auto* utilsObject = Platform::GameObject::Create("DragUtils");
+    utilsObject->AddComponent<UI::UIDragDropUtils>();
+    // The landing waits for the flight; the cells go meanwhile.
+    TouchDriver::Drag(panel->Cell(0)->GetGameObject(), panel->Cell(1)->GetGameObject());
+    Platform::Object::Destroy(panel->Cell(1)->GetGameObject());
+    Platform::Object::Destroy(panel->Cell(0)->GetGameObject());
+    Step(60);
+    SUCCEED();
+}
+
+}  // namespace
+}  // namespace LairTests

@@ -1,0 +1,159 @@
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Answers.h"
+#include "Database.h"
+#include "Router.h"
+#include "net/records/inventory/EquipItemTO.h"
+#include "net/records/inventory/SellItemsFromEquipmentTO.h"
+#include "net/records/inventory/SellItemsFromInventoryAndEquipmentTO.h"
+#include "net/records/inventory/SellItemsFromInventoryTO.h"
+#include "net/records/inventory/SwitchedEquipedItemTO.h"
+#include "net/records/inventory/UnequipItemTO.h"
+#include "net/records/levels/HandleOverloadedItemTO.h"
+#include "net/records/player/PlayerModel.h"
+#include "net/records/rewards/RewardInfo.h"
+#include "net/records/base/MessagePackSerializer.h"
+
+namespace DevServer {
+
+namespace {
+
+using ItemList = Wire::List<std::shared_ptr<POCO::Item>>;
+
+std::shared_ptr<POCO::PlayerModel> Load(const std::vector<std::uint8_t>& stored) {
+    if (stored.empty()) return nullptr;
+    return Answers::Read<POCO::PlayerModel>(std::string_view(reinterpret_cast<const char*>(stored.data()), stored.size()));
+}
+
+std::shared_ptr<POCO::BossModel> BossOf(POCO::PlayerModel& player, std::int32_t bossId) {
+    if (!player.Bosses) return nullptr;
+    for (const auto& boss : *player.Bosses) {
+        if (boss && boss->Id == bossId) return boss;
+    }
+    return nullptr;
+}
+
+// Takes the item of that instance out of the list; null when the list holds none.
+std::shared_ptr<POCO::Item> Take(ItemList& list, std::int32_t instanceId) {
+    if (!list) return nullptr;
+    auto it = std::find_if(list->begin(), list->end(), [&](const auto& i) { return i && i->InstanceId == instanceId; });
+    if (it == list->end()) return nullptr;
+    auto item = *it;
+    list->erase(it);
+    return item;
+}
+
+void Put(ItemList& list, std::shared_ptr<POCO::Item> item) {
+    if (!list) list.emplace();
+    list->push_back(std::move(item));
+}
+
+bool Holds(const ItemList& list, std::int32_t instanceId) {
+    return list && std::any_of(list->begin(), list->end(), [&](const auto& i) { return i && i->InstanceId == instanceId; });
+}
+
+// An item action on one stored player: the record must decode and name a known player; `edit`
+// applies it to the loaded record and refuses (stores nothing) when it does not fit the player.
+template <class TRequest, class TAnswer = POCO::Misc::ReturnPackage, class Edit>
+void AddItemAction(Router& router, const std::string& action, Edit edit) {
+    router.Add("POST", "api/player/" + action, [action, edit](RequestContext& context) {
+        auto request = Answers::Read<TRequest>(context.Body);
+        if (!request || !request->PlayerId) {
+            return Reply::Text(400, "the body of " + action + " does not decode as its record");
+        }
+        const auto editing = context.Db->EditLock();
+        auto player = Load(context.Db->PlayerById(*request->PlayerId));
+        if (!player) return Reply::Text(404, "no player " + *request->PlayerId);
+        if (!edit(*request, *player)) return Reply::Text(400, action + " does not apply to this player");
+        if (!context.Db->SavePlayer(*player->Id, Wire::MessagePackSerializer::Serialize(*player, Answers::Resolver()))) {
+            return Reply::Text(500, "the player could not be stored");
+        }
+        return Reply::Record(Answers::Write(TAnswer{}, context.Answer));
+    });
+}
+
+// Every item of `sold` leaves `list`; refused when one of them is not there.
+bool SellFrom(ItemList& list, const ItemList& sold) {
+    if (!sold) return true;
+    for (const auto& item : *sold) {
+        if (!item || !Holds(list, item->InstanceId)) return false;
+    }
+    for (const auto& item : *sold) Take(list, item->InstanceId);
+    return true;
+}
+
+// Equips `newItem` from the inventory into the boss's list, the old one (if named) going back.
+bool Equip(POCO::PlayerModel& player, std::int32_t bossId, const std::shared_ptr<POCO::Item>& newItem,
+           const std::shared_ptr<POCO::Item>& oldItem, ItemList POCO::BossModel::*worn) {
+    auto boss = BossOf(player, bossId);
+    if (!boss || !newItem || !Holds(player.Inventory, newItem->InstanceId)) return false;
+    if (oldItem && !Holds((*boss).*worn, oldItem->InstanceId)) return false;
+    if (oldItem) Put(player.Inventory, Take((*boss).*worn, oldItem->InstanceId));
+    Put((*boss).*worn, Take(player.Inventory, newItem->InstanceId));
+    return true;
+}
+
+bool Unequip(POCO::PlayerModel& player, std::int32_t bossId, const std::shared_ptr<POCO::Item>& item,
+             ItemList POCO::BossModel::*worn) {
+    auto boss = BossOf(player, bossId);
+    if (!boss || !item || !Holds((*boss).*worn, item->InstanceId)) return false;
+    Put(player.Inventory, Take((*boss).*worn, item->InstanceId));
+    return true;
+}
+
+}  // namespace
+
+// The inventory screen's actions: equipping, selling and settling overloaded items change the
+// stored player as the client mirrors them. Prices are the client's to show: this server keeps no
+// item catalogue, so a sale adds no soft currency to the stored record.
+void AddItemRoutes(Router& router) {
+    using namespace TO::Equipment;
+    using namespace TO::Inventory;
+    AddItemAction<EquipItemTO>(router, "equip_item_skin", [](const EquipItemTO& r, POCO::PlayerModel& p) {
+        return Equip(p, r.BossId, r.Item, nullptr, &POCO::BossModel::EquippedSkins);
+    });
+    AddItemAction<SwitchedEquipedItemTO>(router, "switch_equipped_item_skin",
+                                         [](const SwitchedEquipedItemTO& r, POCO::PlayerModel& p) {
+                                             return Equip(p, r.BossId, r.NewItem, r.OldItem,
+                                                          &POCO::BossModel::EquippedSkins);
+                                         });
+    AddItemAction<UnequipItemTO>(router, "unequip_item_skin", [](const UnequipItemTO& r, POCO::PlayerModel& p) {
+        return Unequip(p, r.BossId, r.Item, &POCO::BossModel::EquippedSkins);
+    });
+    AddItemAction<SellItemsFromInventoryTO>(router, "sell_items_from_inventory",
+                                            [](const SellItemsFromInventoryTO& r, POCO::PlayerModel& p) {
+                                                return SellFrom(p.Inventory, r.Items);
+                                            });
+    AddItemAction<SellItemsFromEquipmentTO>(router, "sell_items_from_equipment",
+                                            [](const SellItemsFromEquipmentTO& r, POCO::PlayerModel& p) {
+                                                auto boss = BossOf(p, r.BossId);
+                                                return boss && SellFrom(boss->EquippedItems, r.Items);
+                                            });
+    AddItemAction<SellItemsFromInventoryAndEquipmentTO>(
+        router, "sell_items_from_inventory_and_equipment",
+        [](const SellItemsFromInventoryAndEquipmentTO& r, POCO::PlayerModel& p) {
+            auto boss = BossOf(p, r.BossId);
+            return boss && SellFrom(p.Inventory, r.ItemsFromInventory) &&
+                   SellFrom(boss->EquippedItems, r.ItemsFromEquipment);
+        });
+    // The pending items named to be added join the inventory; the others, and the inventory items
+    // sold in the popup, are gone.
+    AddItemAction<TO::Level::HandleOverloadedItemTO, POCO::RewardInfo>(
+        router, "handle_overloaded_items", [](const TO::Level::HandleOverloadedItemTO& r, POCO::PlayerModel& p) {
+            if (r.SoldItemsFromInventoryInstanceIds) {
+                for (auto id : *r.SoldItemsFromInventoryInstanceIds) Take(p.Inventory, id);
+            }
+            if (p.OverloadedItems && p.OverloadedItems->Items && r.ItemsToAddInstanceIds) {
+                for (auto id : *r.ItemsToAddInstanceIds) {
+                    if (auto item = Take(p.OverloadedItems->Items, id)) Put(p.Inventory, std::move(item));
+                }
+            }
+            p.OverloadedItems.reset();
+            return true;
+        });
+}
+
+}  // namespace DevServer
