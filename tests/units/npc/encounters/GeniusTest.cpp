@@ -9,6 +9,7 @@
 #include "units/core/combat/AttributeUtil.h"
 #include "units/core/combat/StatusUtil.h"
 #include "units/core/entities/EntityStatus.h"
+#include "units/boss/skills/minigame/IGeniusMinigame.h"
 #include "units/npc/encounters/genius/GeniusController.h"
 #include "units/npc/encounters/genius/GeniusRingController.h"
 #include "units/npc/encounters/genius/GeniusRingUnit.h"
@@ -151,6 +152,29 @@ TEST_F(GeniusTest, HitsAdvanceInOrderAndAWrongRingIsAMissThatReplaysFromTheStart
     RepeatSequence();
     EXPECT_EQ(GeniusController::Vouchers(), 2);
     EXPECT_EQ(services->Counter.back(), (std::pair<int, RecordingMinigameServices::Tween>{2, RecordingMinigameServices::Tween::POP}));
+}
+
+// The boss's Genius shot sees the game only through its interface: the running game answers there,
+// reads a ring's colour, takes a hit like a direct one, and is gone from it once released.
+TEST_F(GeniusTest, TheBossShotReachesTheRunningGameThroughItsInterfaceUntilTheRelease) {
+    using Corvane::Gameplay::Unit::BossSkills::IGeniusMinigame;
+    EXPECT_EQ(IGeniusMinigame::Instance, nullptr);
+    GeniusController::Setup();
+    ASSERT_EQ(IGeniusMinigame::Instance, GeniusController::Instance());
+    int colour = -1;
+    EXPECT_TRUE(IGeniusMinigame::Instance->RingTypeOf(*rings[2], colour));
+    EXPECT_EQ(colour, static_cast<int>(GeniusRingType::GREEN));
+    EXPECT_FALSE(IGeniusMinigame::Instance->RingTypeOf(*boss, colour)) << "the boss is no ring";
+
+    WaitForTurn();
+    const GeniusRingType first = GeniusController::Sequence()[0];
+    IGeniusMinigame::Instance->OnHitRing(7);  // no such colour: not this game's ring
+    EXPECT_EQ(GeniusController::ChancesQuantity(), 3);
+    IGeniusMinigame::Instance->OnHitRing(static_cast<int>(first));
+    EXPECT_EQ(GeniusController::Vouchers(), 1);
+
+    GeniusController::Release();
+    EXPECT_EQ(IGeniusMinigame::Instance, nullptr);
 }
 
 TEST_F(GeniusTest, ThreeMissesEndTheGameWonWithTheVouchersGathered) {

@@ -1,4 +1,5 @@
 #include "units/npc/encounters/genius/GeniusController.h"
+#include "units/npc/encounters/genius/GeniusRingUnit.h"
 
 #include "core/loop/JobManager.h"
 #include "core/registry/Alias.h"
@@ -39,6 +40,7 @@ void SetPaused(Entity& boss, bool paused) {
 void GeniusController::Setup() {
     Release();
     _instance = std::make_unique<GeniusController>();
+    IGeniusMinigame::Instance = _instance.get();
     _sequence.clear();
     _sequence.reserve(INITIAL_SEQUENCES_QUANTITY);
     _chancesQuantity = DEFAULT_PLAYER_CHANCES;
@@ -86,7 +88,21 @@ void GeniusController::Release() {
     _runningSequence = false;
     _bossCache = {};
     _bossDeathGfx = {};
+    if (IGeniusMinigame::Instance == _instance.get()) IGeniusMinigame::Instance = nullptr;
     _instance.reset();
+}
+
+bool GeniusController::RingTypeOf(const IEntity& unit, int& ringType) const {
+    const auto* ring = dynamic_cast<const GeniusRingUnit*>(&unit);
+    if (ring == nullptr) return false;
+    ringType = static_cast<int>(ring->Type);
+    return true;
+}
+
+void GeniusController::OnHitRing(int ringType) {
+    // Only the four colours are rings; anything else reported is not one of this game's.
+    if (ringType < static_cast<int>(GeniusRingType::BLUE) || ringType > static_cast<int>(GeniusRingType::PURPLE)) return;
+    OnHitRing(static_cast<GeniusRingType>(ringType));
 }
 
 void GeniusController::AppendRandomRing() {

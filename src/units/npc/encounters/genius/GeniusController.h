@@ -8,6 +8,7 @@
 #include "platform/math/AnimationCurve.h"
 #include "platform/tasks/Task.h"
 #include "platform/tasks/TaskHandle.h"
+#include "units/boss/skills/minigame/IGeniusMinigame.h"
 #include "units/core/Entity.h"
 #include "units/npc/encounters/genius/GeniusRingType.h"
 
@@ -25,7 +26,8 @@ namespace Corvane::Gameplay::Unit::Encounters {
 //
 // Lifetime contract: the showing of the sequence runs on the persistent task host and is stopped by
 // Release; the boss is held weakly, and a boss gone mid-sequence is simply not paused or resumed.
-class GeniusController {
+// The running game is also what the boss's Genius shot reports its rings to.
+class GeniusController final : public BossSkills::IGeniusMinigame {
 public:
     static constexpr int INITIAL_SEQUENCES_QUANTITY = 20;
     static constexpr int DEFAULT_PLAYER_CHANCES = 3;
@@ -37,6 +39,8 @@ public:
 
     // The colour of the first ring the boss's shot hit.
     void OnHitRing(GeniusRingType ringType);
+    bool RingTypeOf(const IEntity& unit, int& ringType) const override;
+    void OnHitRing(int ringType) override;
 
     // Read by the HUD and tests.
     static const std::vector<GeniusRingType>& Sequence() { return _sequence; }

@@ -16,6 +16,7 @@ namespace Corvane::Gameplay::Unit::Encounters {
 void HammerTimeController::Setup() {
     Release();
     _instance = std::make_unique<HammerTimeController>();
+    IHammerTimeMinigame::Instance = _instance.get();
     const auto config = Util::Alias::Get<Units::MinigamesConfigurationAsset>();
     _minigameData = config != nullptr ? config->HammerTimeData : HammerTimeData{};
     Entity* boss = MinigameBoss::Current();
@@ -39,6 +40,17 @@ void HammerTimeController::Setup() {
     GameLoop::GameLoopManager::RegisterUpdate(_instance.get());
 }
 
+bool HammerTimeController::MoleIn(const IEntity& unit, HammerTimeMoleType& mole) const {
+    const auto* hole = dynamic_cast<const HammerTimeHoleUnit*>(&unit);
+    if (hole == nullptr) return false;
+    mole = hole->CurrentMole;
+    return true;
+}
+
+void HammerTimeController::OnTakeHit(IEntity& hole) {
+    if (auto* holeUnit = dynamic_cast<HammerTimeHoleUnit*>(&hole)) OnTakeHit(*holeUnit);
+}
+
 void HammerTimeController::Release() {
     if (_instance != nullptr) GameLoop::GameLoopManager::UnregisterUpdate(_instance.get());
     _minigameData = {};
@@ -48,6 +60,7 @@ void HammerTimeController::Release() {
     _countInitialTime = 0;
     _countTimeRemaining = 0;
     _finished = false;
+    if (IHammerTimeMinigame::Instance == _instance.get()) IHammerTimeMinigame::Instance = nullptr;
     _instance.reset();
 }
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "units/boss/skills/minigame/IHammerTimeMinigame.h"
+#include "units/npc/encounters/hammertime/HammerTimeMoleType.h"
+
 #include <memory>
 
 #include "core/loop/IUpdatable.h"
@@ -17,7 +20,8 @@ class HammerTimeHoleUnit;
 //
 // Lifetime contract: the boss is held weakly; hits arriving before the set-up, after the release or
 // once the clock has run out change nothing.
-class HammerTimeController final : public GameLoop::IUpdatable {
+// The running game is also what the boss's hammer strike asks about holes and reports its hits to.
+class HammerTimeController final : public GameLoop::IUpdatable, public BossSkills::IHammerTimeMinigame {
 public:
     static void Setup();
     static void Release();
@@ -25,6 +29,8 @@ public:
 
     // The boss's hammer landed on the hole.
     static void OnTakeHit(HammerTimeHoleUnit& holeUnit);
+    bool MoleIn(const IEntity& unit, HammerTimeMoleType& mole) const override;
+    void OnTakeHit(IEntity& hole) override;
 
     // Read by the HUD and tests.
     static int Vouchers() { return _vouchers; }

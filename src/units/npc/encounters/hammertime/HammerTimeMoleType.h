@@ -1,10 +1,10 @@
 #pragma once
 
-#include <cstdint>
+#include "units/boss/skills/minigame/HammerTimeMoleType.h"
 
 namespace Corvane::Gameplay::Unit::Encounters {
 
-// What shows in a Hammer Time hole.
-enum class HammerTimeMoleType : std::int32_t { NONE = 0, VOUCHER = 1, TIME_PLUS = 2, TIME_MINUS = 3 };
+// What shows in a Hammer Time hole: the one type the boss's strike reads too.
+using HammerTimeMoleType = BossSkills::HammerTimeMoleType;
 
 }  // namespace Corvane::Gameplay::Unit::Encounters

@@ -38,6 +38,7 @@ void BallController::Setup() {
     Release();
     ++_generation;
     _instance = std::make_unique<BallController>();
+    IBallController::Instance = _instance.get();
     _skillChooser = std::make_unique<Skills::HighestPrioritySkillChooser>();
     if (_random == nullptr) _random = std::make_unique<Platform::Random>();
     EntityUtil::RegisterEntityController(EntityControllerType::BallController, _instance.get());
@@ -56,6 +57,7 @@ void BallController::Release() {
     EntityUtil::UnregisterEntityController(EntityControllerType::BallController, _instance.get());
     _ballUnit = {};
     _skillChooser.reset();
+    if (IBallController::Instance == _instance.get()) IBallController::Instance = nullptr;
     _instance.reset();
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "units/boss/skills/minigame/IBallController.h"
+
 #include <cstdint>
 #include <memory>
 
@@ -28,7 +30,8 @@ namespace Corvane::Gameplay::Unit::Encounters {
 //
 // Lifetime contract: the ball is held weakly; a ball destroyed mid-arc ends the arc. Calls about a
 // unit that is not the ball held do nothing.
-class BallController final : public IEntityController, public GameLoop::IUpdatable {
+// The running ball is also what the boss's soccer kick sends flying.
+class BallController final : public IEntityController, public GameLoop::IUpdatable, public BossSkills::IBallController {
 public:
     static constexpr std::uint32_t DefaultUpdateFrameInterval = 30;
     // Seconds of flight per unit of kick strength.
@@ -42,7 +45,7 @@ public:
     static BallUnit* Ball() { return _ballUnit.Get(); }
 
     // The boss's soccer kick hit the ball: it flies along the boss's facing with that strength.
-    void KickedBall(IEntity& ball, Platform::Vector3 direction, float kickStrengh);
+    void KickedBall(IEntity& ball, Platform::Vector3 direction, float kickStrengh) override;
     void PlayBall();
     void PauseBall();
     // A unit entered a trigger area; only the ball held scores, once per goal sequence.
