@@ -79,7 +79,7 @@ public:
             if (f.Skill == nullptr || now < f.LandTime) continue;
             BossSkills::IBossProjectileSkill* skill = f.Skill;
             f.Skill = nullptr;
-            skill->CheckProjectileCollision({BossSkills::BossProjectileKind::ArcExplosive, f.Target, nullptr});
+            skill->CheckProjectileCollision({BossSkills::BossProjectileKind::ArcExplosive, f.Target, nullptr, {}});
         }
     }
     int InFlight() const {

@@ -8,11 +8,12 @@
 #include <sys/types.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -33,9 +34,23 @@ std::string ReadFile(const std::filesystem::path& path) {
     return text.str();
 }
 
-std::string Find(const std::string& text, const std::string& pattern) {
-    std::smatch match;
-    return std::regex_search(text, match, std::regex(pattern)) ? match[1].str() : std::string();
+// The number after the first `marker` (spaces skipped), or after `marker` on the line where `line` stands
+// when that is given; empty when absent.
+std::string NumberAfter(const std::string& text, const std::string& marker, const std::string& line = {}) {
+    std::size_t from = 0;
+    std::size_t end = text.size();
+    if (!line.empty()) {
+        from = text.find(line);
+        if (from == std::string::npos) return {};
+        end = std::min(text.find('\n', from), text.size());
+    }
+    std::size_t at = text.find(marker, from);
+    if (at == std::string::npos || at >= end) return {};
+    at += marker.size();
+    while (at < end && text[at] == ' ') ++at;
+    std::size_t stop = at;
+    while (stop < end && (std::isdigit(static_cast<unsigned char>(text[stop])) || text[stop] == '.')) ++stop;
+    return text.substr(at, stop - at);
 }
 
 }  // namespace
@@ -59,7 +74,7 @@ int main() {
     std::string port;
     const Platform::Stopwatch waiting;
     while (port.empty() && waiting.ElapsedSeconds() < 10.0) {
-        port = Find(ReadFile(serverLog), "listening on 127\\.0\\.0\\.1:(\\d+)");
+        port = NumberAfter(ReadFile(serverLog), "listening on 127.0.0.1:");
         if (port.empty()) std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
     int status = 1;
@@ -76,11 +91,10 @@ int main() {
             status = WEXITSTATUS(::pclose(client));
         }
         const double seconds = wall.ElapsedSeconds();
-        const std::string frames = Find(log, "\\n  frames +(\\d+)");
-        const std::string simulated = Find(log, "\\n  simulated time +([0-9.]+) s");
-        const std::string toSelection =
-            Find(log, "stage 'boot to CharSceneState' done after \\d+ frames, \\{wall ([0-9.]+) s\\}");
-        const std::string level = Find(log, "level: ended[^\\n]*simulated ([0-9.]+) s");
+        const std::string frames = NumberAfter(log, "\n  frames");
+        const std::string simulated = NumberAfter(log, "\n  simulated time");
+        const std::string toSelection = NumberAfter(log, "{wall ", "stage 'boot to CharSceneState' done after");
+        const std::string level = NumberAfter(log, "simulated ", "level: ended");
         std::printf("road 'returning': %s (exit %d)\n", status == 0 ? "reached its end" : "FAILED", status);
         std::printf("  wall time            %.3f s (the runner's process, server start excluded)\n", seconds);
         std::printf("  frames               %s\n", frames.empty() ? "?" : frames.c_str());
