@@ -101,7 +101,7 @@ public:
     // `clone`, none for a double click) onto `dropSlot` (none for the drop spot or a double click).
     void InteractWithItemSlot(ItemSlot* originalSlot, const InventoryItem* originalItem, Platform::GameObject* clone,
                               ItemSlot* dropSlot);
-    // 1 replace, 0 free slot, -1 refused (warned), -2 weapon skin of another spec, -3 second skill trinket.
+    // 1 replace, 0 free slot, -1 refused (warned), -2 weapon skin of another specialisation, -3 second skill trinket.
     int CheckIfCanEquipItem(const InventoryItem* item, bool isEquipSwitch, bool isSkin);
     bool CheckIfCanUnequipItem(ItemSlot* slot, bool isItemSwitch);
     bool RequestInFlight() const { return _requests.InFlight(); }

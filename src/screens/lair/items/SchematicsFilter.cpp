@@ -55,9 +55,9 @@ const std::vector<const SchematicsFilter::EquipmentConfig*>& SchematicsFilter::I
 
 const SchematicsFilter::EquipmentConfig* SchematicsFilter::SlotItem(const EquipmentSetAsset& set,
                                                                     Units::Items::EquipmentSlot slot,
-                                                                    Units::UnitSpec spec) {
+                                                                    Units::UnitSpec specialisation) {
     for (const auto* item : ItemsOf(set)) {
-        if (item->Slot == slot && item->Type.Spec == spec) return item;
+        if (item->Slot == slot && item->Type.Spec == specialisation) return item;
     }
     return nullptr;
 }

@@ -27,9 +27,9 @@ public:
     void Open(const std::vector<EquipmentSetAsset>* sets, const Units::Items::ItemCollectionAsset* items);
     std::vector<const EquipmentSetAsset*> Filter(const EquipmentFilterSet& filter) const;
     const std::vector<const EquipmentConfig*>& ItemsOf(const EquipmentSetAsset& set);
-    // The first item of the set of that slot kind and spec, or null.
+    // The first item of the set of that slot kind and specialisation, or null.
     const EquipmentConfig* SlotItem(const EquipmentSetAsset& set, Units::Items::EquipmentSlot slot,
-                                    Units::UnitSpec spec);
+                                    Units::UnitSpec specialisation);
 
 private:
     const std::vector<EquipmentSetAsset>* _sets = nullptr;
