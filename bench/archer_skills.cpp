@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "CountingAllocator.h"
+#include "SteadyFrames.h"
 #include "core/loop/WaitForSecondsManager.h"
 #include "core/util/CVRandom.h"
 #include "platform/animation/Animator.h"
@@ -129,19 +130,9 @@ void BM_ArcherGroundsFrame(benchmark::State& state) {
     Platform::Engine::Reset();
     {
         Arena arena;
-        // Past the first casts, decision slots, effect pools and pool growth.
-        for (int i = 0; i < 900; ++i) arena.Frame();
-        const auto before = Bench::HeapAllocations();
-        long long frames = 0;
         long long areas = 0;
-        for (auto _ : state) {
-            arena.Frame();
-            areas += arena.Areas();
-            ++frames;
-        }
-        state.counters["allocs/frame"] = static_cast<double>(Bench::HeapAllocations() - before) / static_cast<double>(frames);
-        state.counters["areas alive"] = static_cast<double>(areas) / static_cast<double>(frames);
-        state.counters["frames/s"] = benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kIsRate);
+        const double frames = Bench::MeasureSteadyFrames(state, 900, [&] { arena.Frame(); }, [&] { areas += arena.Areas(); });
+        state.counters["areas alive"] = static_cast<double>(areas) / frames;
     }
 }
 BENCHMARK(BM_ArcherGroundsFrame)->Unit(benchmark::kMicrosecond);

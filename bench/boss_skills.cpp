@@ -13,6 +13,7 @@
 
 #include "BakingBossSkillServices.h"
 #include "CountingAllocator.h"
+#include "SteadyFrames.h"
 #include "core/loop/WaitForSecondsManager.h"
 #include "core/util/CVRandom.h"
 #include "platform/animation/Animator.h"
@@ -216,25 +217,17 @@ void BM_MageSetFrame(benchmark::State& state) {
     Platform::Engine::Reset();
     {
         Arena arena;
-        // Past the first casts, decision slots and pool growth.
-        for (int i = 0; i < 1800; ++i) arena.Frame();
-        const auto before = Bench::HeapAllocations();
-        long long frames = 0, areas = 0, chains = 0, rains = 0, shots = 0;
-        for (auto _ : state) {
-            arena.Frame();
+        long long areas = 0, chains = 0, rains = 0, shots = 0;
+        const double f = Bench::MeasureSteadyFrames(state, 1800, [&] { arena.Frame(); }, [&] {
             areas += arena.Count<BossSkills::BossMageAoEContinuousDamageStealAttackComponent>(&AreasOf);
             chains += arena.Count<BossSkills::BossMageChainLightningComponent>(&ChainsOf);
             rains += arena.Count<BossSkills::BossMageProjectileFromAboveAttackComponent>(&RainsOf);
             shots += arena.projectiles.InFlight();
-            ++frames;
-        }
-        const auto f = static_cast<double>(frames);
-        state.counters["allocs/frame"] = static_cast<double>(Bench::HeapAllocations() - before) / f;
+        });
         state.counters["areas"] = static_cast<double>(areas) / f;
         state.counters["chains"] = static_cast<double>(chains) / f;
         state.counters["rains"] = static_cast<double>(rains) / f;
         state.counters["shots"] = static_cast<double>(shots) / f;
-        state.counters["frames/s"] = benchmark::Counter(f, benchmark::Counter::kIsRate);
     }
 }
 BENCHMARK(BM_MageSetFrame)->Unit(benchmark::kMicrosecond);

@@ -11,6 +11,7 @@
 
 #include "BakingBossSkillServices.h"
 #include "CountingAllocator.h"
+#include "SteadyFrames.h"
 #include "core/collections/CVHash.h"
 #include "core/loop/WaitForSecondsManager.h"
 #include "core/util/CVRandom.h"
@@ -115,19 +116,9 @@ void BM_BossWavesFrame(benchmark::State& state) {
     Platform::Engine::Reset();
     {
         Arena arena;
-        // Past the first casts, decision slots and pool growth.
-        for (int i = 0; i < 900; ++i) arena.Frame();
-        const auto before = Bench::HeapAllocations();
-        long long frames = 0;
         long long waves = 0;
-        for (auto _ : state) {
-            arena.Frame();
-            waves += arena.Waves();
-            ++frames;
-        }
-        state.counters["allocs/frame"] = static_cast<double>(Bench::HeapAllocations() - before) / static_cast<double>(frames);
-        state.counters["waves in flight"] = static_cast<double>(waves) / static_cast<double>(frames);
-        state.counters["frames/s"] = benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kIsRate);
+        const double frames = Bench::MeasureSteadyFrames(state, 900, [&] { arena.Frame(); }, [&] { waves += arena.Waves(); });
+        state.counters["waves in flight"] = static_cast<double>(waves) / frames;
     }
 }
 BENCHMARK(BM_BossWavesFrame)->Unit(benchmark::kMicrosecond);

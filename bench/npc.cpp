@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "CountingAllocator.h"
+#include "SteadyFrames.h"
 #include "core/util/CVRandom.h"
 #include "platform/animation/Animator.h"
 #include "platform/engine/Engine.h"
@@ -147,21 +148,11 @@ void BM_NpcsFighting(benchmark::State& state) {
             BasicUnitController::Instance()->AddEntity(*MakeUnit(i, Teams::HeroesTeam, {x, 0, z}, arrow));
             BasicUnitController::Instance()->AddEntity(*MakeUnit(i + 3, Teams::PlayerTeam, {x + 2.5f, 0, z}, arrow));
         }
-        // Past the first decision slots, casts, bombs and pool growth.
-        for (int i = 0; i < 900; ++i) {
+        const double frames = Bench::MeasureSteadyFrames(state, 900, [&] {
             Platform::Engine::Step(1.0f / 60.0f);
             projectiles.Land();
-        }
-        const auto before = Bench::HeapAllocations();
-        long long frames = 0;
-        for (auto _ : state) {
-            Platform::Engine::Step(1.0f / 60.0f);
-            projectiles.Land();
-            ++frames;
-        }
-        state.counters["allocs/frame"] = static_cast<double>(Bench::HeapAllocations() - before) / static_cast<double>(frames);
-        state.counters["frames/s"] = benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kIsRate);
-        state.counters["x realtime"] = benchmark::Counter(static_cast<double>(frames) / 60.0, benchmark::Counter::kIsRate);
+        });
+        state.counters["x realtime"] = benchmark::Counter(frames / 60.0, benchmark::Counter::kIsRate);
         state.SetItemsProcessed(state.iterations() * n);
         Platform::Engine::Reset();
     }
