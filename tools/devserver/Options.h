@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "Fault.h"
+#include "platform/assets/AssetLoader.h"
 
 namespace DevServer {
 
@@ -17,11 +18,7 @@ struct Options {
     // Starts with the runner's returning player stored (see SeededPlayer).
     bool SeedPlayer = false;
     // The content folder, whose "bundles" sub-folders are served as bundles ("assets/<platform>/<name>").
-#ifdef TF_CONTENT_DIR
-    std::string ContentDir = TF_CONTENT_DIR;
-#else
-    std::string ContentDir = "content";
-#endif
+    std::string ContentDir = Platform::AssetLoader::BuiltInContentRoot().string();
     // With both given the server speaks HTTPS with this certificate chain and private key (PEM).
     std::string CertificatePath;
     std::string PrivateKeyPath;

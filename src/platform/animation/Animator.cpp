@@ -15,10 +15,9 @@ int Animator::StringToHash(std::string_view text) {
 }
 
 void Animator::AddClip(AnimationClip clip) {
-    const std::string current = state_;
     clips_.push_back(std::move(clip));
-    // The vector may have moved: find the current clip again.
-    if (!current.empty()) clip_ = FindClip(current);
+    // A state entered before its clip was added plays that clip from now on.
+    if (clip_ == NoClip && !state_.empty() && clips_.back().Name == state_) clip_ = clips_.size() - 1;
 }
 
 const AnimationClip* Animator::FindClip(std::string_view name) const {
@@ -30,7 +29,9 @@ const AnimationClip* Animator::FindClip(std::string_view name) const {
 
 void Animator::EnterState(std::string_view state) {
     state_.assign(state.data(), state.size());
-    clip_ = FindClip(state);
+    const AnimationClip* found = FindClip(state);
+    clip_ = found == nullptr ? NoClip : static_cast<std::size_t>(found - clips_.data());
+    ++entries_;
     stateTime_ = 0.0f;
     clipIndex_ = 0;
 }
@@ -126,34 +127,37 @@ void Animator::Advance(float seconds) {
     ComputeRootMotion(seconds);
     if (seconds <= 0.0f) return;
     transitionLeft_ = transitionLeft_ > seconds ? transitionLeft_ - seconds : 0.0f;
-    if (clip_ == nullptr) {
+    const AnimationClip* clip = CurrentClip();
+    if (clip == nullptr) {
         stateTime_ += seconds;
         return;
     }
     float end = stateTime_ + seconds;
+    const std::uint64_t entered = entries_;
     // Events whose time is crossed in this step, in order; a looping clip may wrap several times.
     for (int guard = 0; guard < 1000; ++guard) {
-        while (clipIndex_ < clip_->Events.size() && clip_->Events[clipIndex_].Time <= end) {
-            const AnimationEvent& event = clip_->Events[clipIndex_++];
-            const AnimationClip* before = clip_;
-            if (fireEvents_) Dispatch(event);
-            if (clip_ != before) return;  // a receiver changed the state
+        while (clipIndex_ < clip->Events.size() && clip->Events[clipIndex_].Time <= end) {
+            const std::size_t index = clipIndex_++;
+            if (fireEvents_) Dispatch(clip_, index);
+            if (entries_ != entered) return;  // a receiver changed the state
+            clip = CurrentClip();
         }
-        if (!clip_->Loop || clip_->Length <= 0.0f || end < clip_->Length) break;
-        end -= clip_->Length;
+        if (!clip->Loop || clip->Length <= 0.0f || end < clip->Length) break;
+        end -= clip->Length;
         clipIndex_ = 0;
     }
-    if (!clip_->Loop && clip_->Length > 0.0f && end > clip_->Length) end = clip_->Length;
+    if (!clip->Loop && clip->Length > 0.0f && end > clip->Length) end = clip->Length;
     stateTime_ = end;
 }
 
-void Animator::Dispatch(const AnimationEvent& event) {
+void Animator::Dispatch(std::size_t clip, std::size_t index) {
     GameObject* go = GetGameObject();
     if (go == nullptr) return;
     // Looked up per event by index: a receiver may add or remove components while it runs.
     for (std::size_t i = 0; i < go->ComponentCount(); ++i) {
         if (auto* receiver = dynamic_cast<IAnimationEventReceiver*>(go->GetComponentAt(i))) {
-            receiver->OnAnimationEvent(event);
+            // Looked up again each time: a receiver may add clips, which moves the one being played.
+            receiver->OnAnimationEvent(clips_[clip].Events[index]);
         }
     }
 }

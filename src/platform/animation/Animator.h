@@ -68,7 +68,7 @@ public:
 private:
     void Record(AnimatorCall::Kind op, std::string_view name, float value);
     void EnterState(std::string_view state);
-    void Dispatch(const AnimationEvent& event);
+    void Dispatch(std::size_t clip, std::size_t index);
     void ComputeRootMotion(float seconds);
     void NotifyMove();
 
@@ -76,7 +76,14 @@ private:
     std::vector<std::pair<std::string, float>> floats_;
     std::vector<AnimatorCall> journal_;
     std::string state_;
-    const AnimationClip* clip_ = nullptr;
+    // The current clip by its place in clips_, never by address: a copied animator (Instantiate) or a
+    // clip added later would otherwise leave it pointing into another vector.
+    static constexpr std::size_t NoClip = static_cast<std::size_t>(-1);
+    const AnimationClip* CurrentClip() const { return clip_ == NoClip ? nullptr : &clips_[clip_]; }
+    std::size_t clip_ = NoClip;
+    // Counts state entries, so that a receiver that enters any state (the same one included) stops
+    // the events of the step that called it.
+    std::uint64_t entries_ = 0;
     std::size_t clipIndex_ = 0;
     float stateTime_ = 0.0f;
     float transitionLeft_ = 0.0f;

@@ -5,23 +5,22 @@
 
 namespace Platform {
 namespace {
-std::filesystem::path DefaultRoot() {
-#ifdef TF_CONTENT_DIR
-    return std::filesystem::path(TF_CONTENT_DIR);
-#else
-    return std::filesystem::path("content");
-#endif
-}
-
 std::filesystem::path& Root() {
-    static std::filesystem::path root = DefaultRoot();
+    static std::filesystem::path root = AssetLoader::BuiltInContentRoot();
     return root;
 }
 }  // namespace
 
 const std::filesystem::path& AssetLoader::ContentRoot() { return Root(); }
 void AssetLoader::SetContentRoot(std::filesystem::path root) { Root() = std::move(root); }
-void AssetLoader::ResetContentRoot() { Root() = DefaultRoot(); }
+void AssetLoader::ResetContentRoot() { Root() = BuiltInContentRoot(); }
+std::filesystem::path AssetLoader::BuiltInContentRoot() {
+#ifdef TF_CONTENT_DIR
+    return std::filesystem::path(TF_CONTENT_DIR);
+#else
+    return std::filesystem::path("content");
+#endif
+}
 std::filesystem::path AssetLoader::BundleRoot() { return Root() / std::string(BundleFolder); }
 
 bool AssetLoader::IsSafeRelativePath(std::string_view path) {

@@ -19,6 +19,8 @@ public:
     static const std::filesystem::path& ContentRoot();
     static void SetContentRoot(std::filesystem::path root);
     static void ResetContentRoot();
+    // The content folder of the checkout this was built from, which ResetContentRoot returns to.
+    static std::filesystem::path BuiltInContentRoot();
     // "<root>/bundles": where the build's bundles lie, one folder per bundle name.
     static std::filesystem::path BundleRoot();
     static constexpr std::string_view BundleFolder = "bundles";

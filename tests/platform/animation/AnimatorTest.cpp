@@ -169,6 +169,28 @@ TEST_F(AnimatorTest, ReceiverDestroyedBeforeTheEventIsNotReached) {
     EXPECT_EQ(animator->CurrentState(), "Attack");
 }
 
+// A model instantiated from one that is playing plays its own clips: the original may be gone.
+TEST_F(AnimatorTest, CopyPlaysItsOwnClipsAfterTheOriginalIsDestroyed) {
+    Animator* original = MakeAnimator();
+    original->Play("Attack");
+    auto* copyObject = Platform::Object::Instantiate(original->GetGameObject());
+    Platform::Object::DestroyImmediate(original->GetGameObject());
+    log = nullptr;
+    auto* copy = copyObject->GetComponent<Animator>();
+    auto* copyLog = copyObject->GetComponent<EventLog>();
+    ASSERT_NE(copy, nullptr);
+    ASSERT_NE(copyLog, nullptr);
+    copy->Advance(0.6f);
+    EXPECT_EQ(copyLog->Events.size(), 2u) << "the copy keeps the state and its clip";
+
+    // A clip added while a state plays moves the clip vector; the state keeps its clip and events.
+    copy->Play("Movement");
+    for (int i = 0; i < 8; ++i) copy->AddClip(AnimationClip{"Extra" + std::to_string(i), 1.0f, false, {}});
+    copyLog->Events.clear();
+    copy->Advance(0.3f);
+    EXPECT_EQ(copyLog->Events.size(), 1u);
+}
+
 TEST_F(AnimatorTest, TemplatesDescribeClipsAndRefuseMalformedOnes) {
     Platform::AnimatorTemplateType::Register();
     auto good = Platform::SceneTemplate::Parse(nlohmann::json::parse(R"({"objects": [{"name": "Model", "components": [
