@@ -28,13 +28,6 @@ Players::Player* CurrentPlayer() {
     return handler != nullptr ? handler->Player.get() : nullptr;
 }
 
-std::string MainText(const std::string& key) {
-    const auto& texts = Localization::LocalizationUtil::Main;
-    if (!texts) return {};
-    const auto it = texts->Data.find(key);
-    return it != texts->Data.end() ? it->second : std::string();
-}
-
 int MaxUsablePotions() {
     const auto config = Util::Alias::Get<Configuration::PlayerAndBossConfigurationAsset>();
     return config ? config->MaxUsablePotionsPerLevel : 0;
@@ -213,8 +206,8 @@ void PowerUpPopup::Next() {
             // The potion chooser is not part of this popup yet; the refill is.
             if (charms) VIP::VIPGUIUtil::ShowLuckyCharmRefillPopup();
         },
-        MainText(warning.TitleKey),
-        Util::TextFormat::FormatValues(MainText(warning.DescriptionKey), MaxUsablePotions()), "GenericConfirm",
+        Localization::LocalizationUtil::MainText(warning.TitleKey),
+        Util::TextFormat::FormatValues(Localization::LocalizationUtil::MainText(warning.DescriptionKey), MaxUsablePotions()), "GenericConfirm",
         "VIPRefillButton");
 }
 
