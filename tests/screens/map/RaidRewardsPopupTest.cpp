@@ -29,16 +29,6 @@ using Corvane::GUI::Rewards::RewardIconCreator;
 using Corvane::Level::LevelManager;
 using Corvane::Units::Items::ItemRarity;
 
-class RecordingDoubleRewards final : public Corvane::GUI::Panels::IDoubleRewardPopups {
-public:
-    void OpenDoubleRewardPopup(const std::shared_ptr<POCO::RewardInfo>&, int price, std::function<void(bool)> result) override {
-        Prices.push_back(price);
-        Results.push_back(std::move(result));
-    }
-    std::vector<int> Prices;
-    std::vector<std::function<void(bool)>> Results;
-};
-
 std::shared_ptr<POCO::RewardInfo> WithBoosters(std::vector<int> ids) {
     auto reward = std::make_shared<POCO::RewardInfo>();
     reward->SoftCurrency = 40;
@@ -121,7 +111,7 @@ protected:
 
     Corvane::Level::Level level;
     TestSupport::RecordingChestOpening chests;
-    RecordingDoubleRewards doubleRewards;
+    TestSupport::RecordingDoubleRewardPopups doubleRewards;
     Corvane::UI::PopupHandler* popupHandler = nullptr;
     std::vector<bool> reports;
 };

@@ -17,6 +17,7 @@
 #include "player/handler/PlayerHandler.h"
 #include "player/helpers/RewardUtil.h"
 #include "screens/map/ingame/ButtonBinding.h"
+#include "screens/map/results/EndGamePanelSuccess.h"
 #include "screens/map/results/IChestOpeningPopups.h"
 #include "screens/map/results/IDoubleRewardPopups.h"
 #include "screens/map/worldmap/MapPanel.h"
@@ -47,17 +48,6 @@ void ClosePopup(UI::GenericConfirmationPopup* popup) {
 }
 
 bool TutorialRunning() { return UI::PopupHandler::TutorialRunning && UI::PopupHandler::TutorialRunning(); }
-
-// Ids from 1000 on, or a catalogue booster of Epic rarity or above, are worth suggesting the double
-// loot for.
-bool Counts(int boosterId) {
-    if (boosterId >= 1000) return true;
-    if (!Rewards::RewardIconCreator::BoosterLookup) return false;
-    const auto look = Rewards::RewardIconCreator::BoosterLookup(boosterId);
-    if (!look) return false;
-    const int rarity = static_cast<int>(look->Rarity);
-    return rarity >= 3 && rarity <= 6;
-}
 
 }  // namespace
 
@@ -248,7 +238,7 @@ void RaidRewardsPopup::ShowDoubleLootPopup() {
     const int quantity = handler != nullptr ? handler->LastRaidedQuantity : 0;
     int needed = static_cast<int>(std::ceil(static_cast<double>(quantity) * 0.25));
     for (const auto& booster : *_rewardInfo->BoosterReward) {
-        if (!booster || TutorialRunning() || !Counts(booster->BoosterId)) continue;
+        if (!booster || TutorialRunning() || !EndGamePanelSuccess::QualifiesForDoubleLoot(booster->BoosterId)) continue;
         if (--needed >= 1) continue;
         IDoubleRewardPopups* popups = IDoubleRewardPopups::Current;
         if (popups == nullptr) return;
