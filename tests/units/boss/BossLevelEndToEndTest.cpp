@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <numeric>
 
 #include "BossSkillTestFixture.h"
@@ -171,6 +172,27 @@ protected:
         }
     }
     static float Health(TestSupport::TestMeleeUnit* u) { return u->Components.Alive.Health.CurrentValue; }
+    // Fights until every skill of the boss has cast and a trinket has fired, or the frames run out: the
+    // pre-casters arrive at the first unit of the wave, `each` lands what flies every frame. Expects
+    // every skill cast and a trinket fired.
+    void CastWholeSet(Bosses::Boss& boss, const std::vector<TestSupport::TestMeleeUnit*>& wave, int frames, const std::function<void()>& each) {
+        std::vector<Skills::IBossSkillComponent*> cast;
+        auto note = [&](Skills::IBossSkillComponent* s) {
+            if (s->CurrentCooldown() > 0.0f && std::find(cast.begin(), cast.end(), s) == cast.end()) cast.push_back(s);
+        };
+        const std::size_t skills = boss.SkillCasterComponent.Skills.size();
+        for (int frame = 0; frame < frames && cast.size() < skills + 1; ++frame) {
+            Step(1, 0.01f);
+            ArriveOrTap(wave[0]->GetTransform()->Position());
+            each();
+            for (auto* s : boss.SkillCasterComponent.Skills) note(s);
+            for (auto* s : boss.SkillCasterComponent.TrinketSkills) note(s);
+        }
+        for (auto* s : boss.SkillCasterComponent.Skills) {
+            EXPECT_NE(std::find(cast.begin(), cast.end(), s), cast.end()) << "never cast: " << s->GetDefinition()->ActiveSkillId;
+        }
+        EXPECT_GT(cast.size(), skills) << "a trinket fired";
+    }
     void Tap(Platform::Vector3 at) { controllerServices->Tapped.Call(at); }
 
     std::unique_ptr<TestSupport::MovementLevel> walking;
@@ -386,21 +408,7 @@ TEST_F(BossLevelEndToEndTest, AnAIMageCastsItsWholeSetAndItsRunningEffectsEndByT
         u->AddFlag(EntityContraint::CanBePulled | EntityContraint::CanBeInfestated | EntityContraint::CanBeSlowed);
         wave.push_back(u);
     }
-    std::vector<Skills::IBossSkillComponent*> cast;
-    auto note = [&](Skills::IBossSkillComponent* s) {
-        if (s->CurrentCooldown() > 0.0f && std::find(cast.begin(), cast.end(), s) == cast.end()) cast.push_back(s);
-    };
-    for (int frame = 0; frame < 6000 && cast.size() < set.size() + 1; ++frame) {
-        Step(1, 0.01f);
-        ArriveOrTap(wave[0]->GetTransform()->Position());
-        projectiles.LandAll();
-        for (auto* s : mage->SkillCasterComponent.Skills) note(s);
-        for (auto* s : mage->SkillCasterComponent.TrinketSkills) note(s);
-    }
-    for (auto* s : mage->SkillCasterComponent.Skills) {
-        EXPECT_NE(std::find(cast.begin(), cast.end(), s), cast.end()) << "never cast: " << s->GetDefinition()->ActiveSkillId;
-    }
-    EXPECT_GT(static_cast<int>(cast.size()), static_cast<int>(set.size())) << "a trinket fired";
+    CastWholeSet(*mage, wave, 6000, [&] { projectiles.LandAll(); });
     EXPECT_FALSE(projectiles.Launches.empty());
 
     for (auto* u : wave) u->Components.Alive.Health.CurrentValue = 1.0f;
@@ -488,23 +496,11 @@ TEST_F(BossLevelEndToEndTest, AnAIArcherCastsItsWholeSetClearsTheWaveAndItsRunni
         u->AddFlag(EntityContraint::CanBeRooted | EntityContraint::CanBeSlowed);
         wave.push_back(u);
     }
-    std::vector<Skills::IBossSkillComponent*> cast;
-    auto note = [&](Skills::IBossSkillComponent* s) {
-        if (s->CurrentCooldown() > 0.0f && std::find(cast.begin(), cast.end(), s) == cast.end()) cast.push_back(s);
-    };
     int mostBombs = 0;
-    for (int frame = 0; frame < 8000 && cast.size() < set.size() + 1; ++frame) {
-        Step(1, 0.01f);
-        ArriveOrTap(wave[0]->GetTransform()->Position());
+    CastWholeSet(*archer, wave, 8000, [&] {
         projectiles.FlyAll();
         mostBombs = std::max(mostBombs, bombsOut());
-        for (auto* s : archer->SkillCasterComponent.Skills) note(s);
-        for (auto* s : archer->SkillCasterComponent.TrinketSkills) note(s);
-    }
-    for (auto* s : archer->SkillCasterComponent.Skills) {
-        EXPECT_NE(std::find(cast.begin(), cast.end(), s), cast.end()) << "never cast: " << s->GetDefinition()->ActiveSkillId;
-    }
-    EXPECT_GT(static_cast<int>(cast.size()), static_cast<int>(set.size())) << "a trinket fired";
+    });
     EXPECT_FALSE(projectiles.Launches.empty());
     EXPECT_GT(mostBombs, 0) << "bombs were laid";
     const float dealt = std::accumulate(wave.begin(), wave.end(), 0.0f, [](float sum, auto* u) { return sum + (1.0e6f - Health(u)); });
