@@ -101,6 +101,9 @@
 #include "game/RewardAtlases.h"
 #include "screens/lair/LairPopups.h"
 #include "screens/lair/LairServer.h"
+#include "screens/map/chests/ChestOpeningPopups.h"
+#include "screens/map/chests/ChestTemplateTypes.h"
+#include "screens/map/raid/RaidTemplateTypes.h"
 
 namespace Corvane::Game {
 
@@ -120,7 +123,6 @@ Gameplay::Gfx::UnitPresentation unitPresentation;
 Gameplay::Gfx::NpcPresentation npcPresentation;
 Gameplay::Gfx::EffectVisuals effectVisuals;
 Gameplay::Gfx::BossControllerPresentation bossPresentation;
-Gameplay::Gfx::BossSkillPresentation bossSkillPresentation;
 // The right hand of a boss is a dummy of its dressed model.
 Platform::Transform* BossRightHand(Gameplay::Unit::Bosses::Boss& boss) {
     auto* switcher = boss.GetGameObject() != nullptr ? boss.GetGameObject()->GetComponentInChildren<Units::Items::ModelEquipmentSwitcher>(true) : nullptr;
@@ -141,6 +143,8 @@ PlayerUpkeep playerUpkeep;
 RewardAtlases rewardAtlases;
 Lair::LairServer lairServer;
 Lair::LairPopups lairPopups;
+// The results panels open the chests through the popup handler.
+GUI::Panels::ChestOpeningPopups chestOpeningPopups;
 }  // namespace
 
 void CompositionRoot::Install() {
@@ -189,6 +193,7 @@ void CompositionRoot::Uninstall() {
     UI::UIContent::Install(nullptr);
     if (Lair::ILairServer::Current == &lairServer) Lair::ILairServer::Current = nullptr;
     if (Lair::ILairPopups::Current == &lairPopups) Lair::ILairPopups::Current = nullptr;
+    if (GUI::Panels::IChestOpeningPopups::Current == &chestOpeningPopups) GUI::Panels::IChestOpeningPopups::Current = nullptr;
     Platform::ComponentTypeRegistry::Release();
     _installed = false;
 }
@@ -350,6 +355,7 @@ void CompositionRoot::InstallHooks() {
     Gameplay::Unit::Bosses::IBossControllerServices::HiredBossIdSource = &BossControllerHandOver::BossForHireId;
     Lair::ILairServer::Current = &lairServer;
     Lair::ILairPopups::Current = &lairPopups;
+    GUI::Panels::IChestOpeningPopups::Current = &chestOpeningPopups;
     Gameplay::Level::BossProjectileLauncher::Install();
     InstallPresentation();
     InstallPlayerServices();
@@ -389,7 +395,8 @@ void CompositionRoot::InstallPresentation() {
     Gameplay::Unit::Npc::INpcPresentation::Current = &npcPresentation;
     Gameplay::Unit::IEffectVisuals::Current = &effectVisuals;
     Gameplay::Unit::Bosses::IBossControllerServices::Install(&bossPresentation);
-    Gameplay::Unit::BossSkills::IBossSkillServices::Install(&bossSkillPresentation);
+    // The boss skills' presentation is the level's to install (the headless level bakes through its own
+    // services); the hand it reaches is the dressed model's.
     Gameplay::Gfx::BossSkillPresentation::SetHandLookup(&BossRightHand);
 }
 
@@ -399,9 +406,6 @@ void CompositionRoot::UninstallPresentation() {
     if (Gameplay::Unit::IEffectVisuals::Current == &effectVisuals) Gameplay::Unit::IEffectVisuals::Current = nullptr;
     if (&Gameplay::Unit::Bosses::IBossControllerServices::Current() == &bossPresentation) {
         Gameplay::Unit::Bosses::IBossControllerServices::Install(nullptr);
-    }
-    if (&Gameplay::Unit::BossSkills::IBossSkillServices::Current() == &bossSkillPresentation) {
-        Gameplay::Unit::BossSkills::IBossSkillServices::Install(nullptr);
     }
 }
 
@@ -413,6 +417,8 @@ void CompositionRoot::InstallTemplateTypes() {
     UI::UITemplateTypes::Register();
     Gameplay::Unit::Npc::NpcTemplateTypes::Register();
     Gameplay::UI::InGame::HealthBar::PresentationTemplateTypes::Register();
+    GUI::Panels::ChestTemplateTypes::Register();
+    GUI::Panels::RaidTemplateTypes::Register();
 }
 
 }  // namespace Corvane::Game

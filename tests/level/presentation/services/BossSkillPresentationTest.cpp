@@ -175,8 +175,7 @@ TEST_F(BossSkillPresentationTest, TheRightHandComesFromTheInstalledLookup) {
 // In the game the hand is the right-hand dummy of the boss's dressed model.
 TEST_F(BossSkillPresentationTest, TheGamesBossesHoldTheirWeaponInTheRightHandOfTheirDressedModel) {
     Corvane::Game::CompositionRoot::InstallPresentation();
-    auto& skills = Unit::BossSkills::IBossSkillServices::Current();
-    ASSERT_NE(dynamic_cast<BossSkillPresentation*>(&skills), nullptr);
+    BossSkillPresentation skills;
     auto* boss = Boss();
     EXPECT_EQ(skills.RightHandDummy(*boss), nullptr) << "no dressed model yet";
     GameObject* model = GameObject::Create("Model");
@@ -189,7 +188,6 @@ TEST_F(BossSkillPresentationTest, TheGamesBossesHoldTheirWeaponInTheRightHandOfT
     Platform::Object::Destroy(model);
     Frame();
     EXPECT_EQ(skills.RightHandDummy(*boss), nullptr) << "the model went";
-    Corvane::Game::CompositionRoot::UninstallPresentation();
 }
 
 }  // namespace

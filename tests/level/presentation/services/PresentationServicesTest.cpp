@@ -7,7 +7,6 @@
 #include "level/presentation/effects/CvEffectObject.h"
 #include "level/presentation/lighting/VertexLitObject.h"
 #include "level/presentation/services/BossControllerPresentation.h"
-#include "level/presentation/services/BossSkillPresentation.h"
 #include "level/presentation/services/EffectVisuals.h"
 #include "level/presentation/services/NpcPresentation.h"
 #include "level/presentation/services/UnitPresentation.h"
@@ -54,7 +53,6 @@ TEST_F(PresentationServicesTest, TheGameInstallsThePresentationBehindTheRules) {
     EXPECT_NE(dynamic_cast<Gfx::NpcPresentation*>(Unit::Npc::INpcPresentation::Current), nullptr);
     EXPECT_NE(dynamic_cast<Gfx::EffectVisuals*>(Unit::IEffectVisuals::Current), nullptr);
     EXPECT_NE(dynamic_cast<Gfx::BossControllerPresentation*>(&Unit::Bosses::IBossControllerServices::Current()), nullptr);
-    EXPECT_NE(dynamic_cast<Gfx::BossSkillPresentation*>(&Unit::BossSkills::IBossSkillServices::Current()), nullptr);
 }
 
 TEST_F(PresentationServicesTest, EffectHandlesStopOnlyTheirOwnRun) {
