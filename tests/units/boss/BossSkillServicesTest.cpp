@@ -16,8 +16,9 @@ class BossSkillServicesTest : public BossSkillTestFixture {};
 TEST_F(BossSkillServicesTest, TheDefaultServicesBakeASkillsEventsFromTheBossesClip) {
     services.reset();
     auto* boss = TestSupport::MakeTestBoss({.SetUp = false}, {});
-    boss->GetGameObject()->GetComponent<Platform::Animator>()->AddClip(
-        Platform::AnimationClip{"Leap", 1.5f, false, {{"OnStartApply", 0.3f}, {"OnEndApply", 0.9f}}});
+    auto* animator = boss->GetGameObject()->GetComponent<Platform::Animator>();
+    animator->AddClip(Platform::AnimationClip{"Leap", 1.5f, false, {{"OnStartApply", 0.3f}, {"OnEndApply", 0.9f}}});
+    boss->AnimationComponent.Animator = animator;
     auto& defaults = BossSkills::IBossSkillServices::Current();
 
     BossSkills::BasicBossSkillSettings settings;
@@ -25,9 +26,10 @@ TEST_F(BossSkillServicesTest, TheDefaultServicesBakeASkillsEventsFromTheBossesCl
     settings.Animation.ClipName = "Leap";
     EXPECT_TRUE(defaults.BakeSkillSettings(settings, *boss));
     ASSERT_NE(settings.Animation.Events, nullptr);
-    ASSERT_EQ(settings.Animation.Events->size(), 2u);
-    EXPECT_EQ((*settings.Animation.Events)[0].EventName, "OnStartApply");
-    EXPECT_FLOAT_EQ((*settings.Animation.Events)[1].AnimationTime, 0.9f);
+    ASSERT_EQ(settings.Animation.Events->size(), 3u) << "the start event, then the clip's two";
+    EXPECT_EQ((*settings.Animation.Events)[0].EventName, "OnStartAnimation");
+    EXPECT_EQ((*settings.Animation.Events)[1].EventName, "OnStartApply");
+    EXPECT_FLOAT_EQ((*settings.Animation.Events)[2].AnimationTime, 0.9f);
 
     // No such clip, or no animation at all: nothing is baked, and the skill is not refused.
     BossSkills::BasicBossSkillSettings missing;
