@@ -9,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+#include "BossAreaAtCentre.h"
 #include "CountingAllocator.h"
 #include "SteadyFrames.h"
 #include "core/loop/WaitForSecondsManager.h"
@@ -145,14 +146,7 @@ void BM_GroundTick(benchmark::State& state) {
         for (int i = 0; i < 60; ++i) Platform::Engine::Step(1.0f / 60.0f);
         auto* boss = arena.bosses[0].first;
         Queries::QueryResult<IEntity*> result(16);
-        DamageInAreaWrapper area;
-        area.Combatant = &boss->CombatantComponent;
-        area.AreaCenter = {0, 0, 0};
-        area.Radius = 3.0f;
-        area.UnitsInAreaResult = &result;
-        area.DamageOptions.Damage = 5.0f;
-        area.DamageOptions.DamageSource = area.AreaCenter;
-        area.WorldEntity = &boss->WorldEntityComponent;
+        DamageInAreaWrapper area = Bench::BossAreaAtCentre(*boss, result, 5.0f);
         auto* skill = arena.bosses[0].second;
         for (auto _ : state) {
             benchmark::DoNotOptimize(CombatUtil::DealDamageInRadiusAndNotify(*skill, area));

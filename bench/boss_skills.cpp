@@ -11,6 +11,7 @@
 #include <memory>
 #include <vector>
 
+#include "BossAreaAtCentre.h"
 #include "BakingBossSkillServices.h"
 #include "CountingAllocator.h"
 #include "SteadyFrames.h"
@@ -241,14 +242,7 @@ void BM_LifeStealTick(benchmark::State& state) {
         auto* boss = arena.casters[0].Boss;
         auto* steal = dynamic_cast<BossSkills::BossMageAoEContinuousDamageStealAttackComponent*>(arena.casters[0].Skills[0]);
         Queries::QueryResult<IEntity*> result(16);
-        DamageInAreaWrapper area;
-        area.Combatant = &boss->CombatantComponent;
-        area.AreaCenter = {0, 0, 0};
-        area.Radius = 3.0f;
-        area.UnitsInAreaResult = &result;
-        area.DamageOptions.Damage = 4.0f;
-        area.DamageOptions.DamageSource = area.AreaCenter;
-        area.WorldEntity = &boss->WorldEntityComponent;
+        DamageInAreaWrapper area = Bench::BossAreaAtCentre(*boss, result, 4.0f);
         for (auto _ : state) benchmark::DoNotOptimize(CombatUtil::DealDamageInRadiusAndNotify(*steal, area));
     }
 }
@@ -262,14 +256,7 @@ void BM_LifeStealQueryAndHits(benchmark::State& state) {
         for (int i = 0; i < 60; ++i) Platform::Engine::Step(1.0f / 60.0f);
         auto* boss = arena.casters[0].Boss;
         Queries::QueryResult<IEntity*> result(16);
-        DamageInAreaWrapper area;
-        area.Combatant = &boss->CombatantComponent;
-        area.AreaCenter = {0, 0, 0};
-        area.Radius = 3.0f;
-        area.UnitsInAreaResult = &result;
-        area.DamageOptions.Damage = 4.0f;
-        area.DamageOptions.DamageSource = area.AreaCenter;
-        area.WorldEntity = &boss->WorldEntityComponent;
+        DamageInAreaWrapper area = Bench::BossAreaAtCentre(*boss, result, 4.0f);
         for (auto _ : state) benchmark::DoNotOptimize(CombatUtil::DealDamageInRadius(area));
     }
 }

@@ -9,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+#include "BossAreaAtCentre.h"
 #include "BakingBossSkillServices.h"
 #include "CountingAllocator.h"
 #include "SteadyFrames.h"
@@ -132,14 +133,7 @@ void BM_WaveTick(benchmark::State& state) {
         auto* boss = arena.bosses[0].first;
         Queries::QueryResult<IEntity*> result(16);
         Corvane::Gameplay::Collections::CVHash hit(16);
-        DamageInAreaWrapper area;
-        area.Combatant = &boss->CombatantComponent;
-        area.AreaCenter = {0, 0, 0};
-        area.Radius = 3.0f;
-        area.UnitsInAreaResult = &result;
-        area.DamageOptions.Damage = 5.0f;
-        area.DamageOptions.DamageSource = area.AreaCenter;
-        area.WorldEntity = &boss->WorldEntityComponent;
+        DamageInAreaWrapper area = Bench::BossAreaAtCentre(*boss, result, 5.0f);
         // A wave hurts each unit once: most of its checks find units already hit.
         CombatUtil::DealDamageInRadiusExcept(area, hit, nullptr, 1);
         for (auto _ : state) {

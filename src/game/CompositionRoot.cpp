@@ -83,6 +83,9 @@
 #include "level/presentation/hud/HealthBarUtil.h"
 #include "level/presentation/lighting/VertexLightingUtil.h"
 #include "level/presentation/services/BossControllerPresentation.h"
+#include "level/presentation/services/BossSkillPresentation.h"
+#include "items/equipment/ModelEquipmentSwitcher.h"
+#include "units/boss/controllers/Boss.h"
 #include "level/presentation/services/EffectVisuals.h"
 #include "level/presentation/services/NpcPresentation.h"
 #include "level/presentation/services/UnitPresentation.h"
@@ -120,6 +123,11 @@ Gameplay::Gfx::UnitPresentation unitPresentation;
 Gameplay::Gfx::NpcPresentation npcPresentation;
 Gameplay::Gfx::EffectVisuals effectVisuals;
 Gameplay::Gfx::BossControllerPresentation bossPresentation;
+// The right hand of a boss is a dummy of its dressed model.
+Platform::Transform* BossRightHand(Gameplay::Unit::Bosses::Boss& boss) {
+    auto* switcher = boss.GetGameObject() != nullptr ? boss.GetGameObject()->GetComponentInChildren<Units::Items::ModelEquipmentSwitcher>(true) : nullptr;
+    return switcher != nullptr ? switcher->GetDummyReferenceByType(Units::Items::BossDummyType::RightHand) : nullptr;
+}
 // The level's boss spawns build the player's bosses from its records, for the run.
 PlayerBossBuildSource bossBuildSource;
 BossControllerHandOver bossHandOver;
@@ -387,6 +395,9 @@ void CompositionRoot::InstallPresentation() {
     Gameplay::Unit::Npc::INpcPresentation::Current = &npcPresentation;
     Gameplay::Unit::IEffectVisuals::Current = &effectVisuals;
     Gameplay::Unit::Bosses::IBossControllerServices::Install(&bossPresentation);
+    // The boss skills' presentation is the level's to install (the headless level bakes through its own
+    // services); the hand it reaches is the dressed model's.
+    Gameplay::Gfx::BossSkillPresentation::SetHandLookup(&BossRightHand);
 }
 
 void CompositionRoot::UninstallPresentation() {

@@ -74,12 +74,7 @@ std::unique_ptr<BossSkills::IBossSkillPreCaster> BossSkillServicesRecorder::Crea
 bool BossSkillServicesRecorder::BakeSkillSettings(BossSkills::BasicBossSkillSettings& settings, Bosses::Boss& boss) {
     Calls.push_back("Bake " + settings.AnimationName);
     if (!BakeAnswer) return false;
-    if (settings.HasAnimation && boss.AnimationComponent.Animator != nullptr) {
-        if (const auto* clip = boss.AnimationComponent.Animator->FindClip(settings.Animation.ClipName)) {
-            Skills::SkillUtil::BakeAnimationEvents(settings.Animation, *clip, 1.0f);
-        }
-    }
-    return true;
+    return IBossSkillServices::BakeSkillSettings(settings, boss);
 }
 
 GfxUse BossSkillServicesRecorder::Hand(int gfxId, Platform::Vector3 position, float speed, const char* how) {

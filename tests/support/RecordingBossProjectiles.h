@@ -110,6 +110,24 @@ public:
         }
         return hits;
     }
+    // As LandAll, but a line shot flies its whole course: it is tested every `step` along its range
+    // (its own hit set keeps each unit to one hit), the others where LandAll tests them.
+    int FlyAll(float step = 0.5f) {
+        int hits = 0;
+        const std::size_t count = Launches.size();
+        for (std::size_t i = 0; i < count; ++i) {
+            if (Launches[i].Landed) continue;
+            if (Launches[i].ProjectileKind != Kind::Line) {
+                hits += Check(i) ? 1 : 0;
+                continue;
+            }
+            const Platform::Vector3 from = Launches[i].From;
+            const Platform::Vector3 direction = Launches[i].Direction.normalized();
+            const float range = Launches[i].Range;
+            for (float d = 0.0f; d <= range; d += step) hits += CheckAt(i, from + direction * d) ? 1 : 0;
+        }
+        return hits;
+    }
     int CountOf(Kind kind) const {
         int n = 0;
         for (const Launch& l : Launches) n += l.ProjectileKind == kind ? 1 : 0;

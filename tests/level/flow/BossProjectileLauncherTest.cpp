@@ -117,6 +117,37 @@ TEST_F(BossProjectileLauncherTest, AFlightOfAForgottenSkillEndsWithoutReachingIt
     EXPECT_EQ(ProjectileController::ArcExplosiveCount(), 0);
 }
 
+// Skills released with every kind of shot in the air, then destroyed: their bridges go at once, the
+// shots end without reaching them, and a skill still here hears its own.
+TEST_F(BossProjectileLauncherTest, AReleasedSkillsBridgeGoesAtOnceWhileItsShotsAreInTheAir) {
+    Pooled<ArcSeekerProjectile>(911, 4, [](ArcSeekerProjectile& p) { p.ProjectileSpeed = 1.0f; });
+    Pooled<LineProjectile>(912, 4, [](LineProjectile& p) { p.ProjectileSpeed = 5.0f; });
+    Pooled<ArcExplosiveProjectile>(913, 4, [](ArcExplosiveProjectile& p) { p.Duration = 0.5f; });
+    auto* launcher = dynamic_cast<BossProjectileLauncher*>(IBossProjectiles::Current);
+    ASSERT_NE(launcher, nullptr);
+    RecordingBossSkill stays;
+    ASSERT_TRUE(Launcher().LaunchArcExplosive(913, stays, {0, 2, 0}, {-3, 0, 3}, {1, 1, 1}));
+    const std::size_t before = launcher->BridgeCount();
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        auto gone = std::make_unique<RecordingBossSkill>();
+        ASSERT_TRUE(Launcher().LaunchArcSeekerWithSpeed(911, *gone, target->GetTransform(), {0, 0, 0}, {1, 1, 1}, 1.0f));
+        ASSERT_TRUE(Launcher().LaunchLine(912, *gone, {0, 0, 0}, {0, 0, 1}, 8.0f, {1, 1, 1}));
+        ASSERT_TRUE(Launcher().LaunchArcExplosive(913, *gone, {0, 2, 0}, {3, 0, 3}, {1, 1, 1}));
+        Frames(2);
+        EXPECT_EQ(launcher->BridgeCount(), before + 1);
+        Launcher().Forget(*gone);
+        gone.reset();
+        EXPECT_EQ(launcher->BridgeCount(), before) << "the released skill's bridge is gone";
+        Frames(5);
+    }
+    Frames(120);
+    EXPECT_EQ(stays.kinds.size(), 1u) << "the skill still here hears its own shot";
+    EXPECT_EQ(ProjectileController::ArcSeekerCount() + ProjectileController::LineCount() + ProjectileController::ArcExplosiveCount(), 0);
+    Launcher().Forget(stays);
+    EXPECT_EQ(launcher->BridgeCount(), before - 1);
+}
+
 TEST_F(BossProjectileLauncherTest, NothingFliesWithoutAPoolOrAProjectileService) {
     RecordingBossSkill skill;
     EXPECT_FALSE(Launcher().LaunchArcExplosive(905, skill, {0, 0, 0}, {1, 0, 1}, {1, 1, 1})) << "no pool for the id";

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <numeric>
 
 #include "BossSkillTestFixture.h"
 #include "core/loop/GameLoopManager.h"
 #include "core/loop/WaitForSecondsManager.h"
+#include "core/pools/scene/ScenePool.h"
 #include "platform/animation/Animator.h"
 #include "support/BossControllerServicesRecorder.h"
 #include "support/MovementLevel.h"
@@ -23,6 +26,7 @@
 #include "units/core/entities/EntityContraint.h"
 #include "units/core/gizmos/BossSkillGizmoUtil.h"
 #include "units/core/movement/RootMotionTransferer.h"
+#include "units/core/placeables/Bomb.h"
 #include "units/core/rules/BossControllerUtil.h"
 #include "units/core/rules/CarrierUtil.h"
 
@@ -168,6 +172,27 @@ protected:
         }
     }
     static float Health(TestSupport::TestMeleeUnit* u) { return u->Components.Alive.Health.CurrentValue; }
+    // Fights until every skill of the boss has cast and a trinket has fired, or the frames run out: the
+    // pre-casters arrive at the first unit of the wave, `each` lands what flies every frame. Expects
+    // every skill cast and a trinket fired.
+    void CastWholeSet(Bosses::Boss& boss, const std::vector<TestSupport::TestMeleeUnit*>& wave, int frames, const std::function<void()>& each) {
+        std::vector<Skills::IBossSkillComponent*> cast;
+        auto note = [&](Skills::IBossSkillComponent* s) {
+            if (s->CurrentCooldown() > 0.0f && std::find(cast.begin(), cast.end(), s) == cast.end()) cast.push_back(s);
+        };
+        const std::size_t skills = boss.SkillCasterComponent.Skills.size();
+        for (int frame = 0; frame < frames && cast.size() < skills + 1; ++frame) {
+            Step(1, 0.01f);
+            ArriveOrTap(wave[0]->GetTransform()->Position());
+            each();
+            for (auto* s : boss.SkillCasterComponent.Skills) note(s);
+            for (auto* s : boss.SkillCasterComponent.TrinketSkills) note(s);
+        }
+        for (auto* s : boss.SkillCasterComponent.Skills) {
+            EXPECT_NE(std::find(cast.begin(), cast.end(), s), cast.end()) << "never cast: " << s->GetDefinition()->ActiveSkillId;
+        }
+        EXPECT_GT(cast.size(), skills) << "a trinket fired";
+    }
     void Tap(Platform::Vector3 at) { controllerServices->Tapped.Call(at); }
 
     std::unique_ptr<TestSupport::MovementLevel> walking;
@@ -383,21 +408,7 @@ TEST_F(BossLevelEndToEndTest, AnAIMageCastsItsWholeSetAndItsRunningEffectsEndByT
         u->AddFlag(EntityContraint::CanBePulled | EntityContraint::CanBeInfestated | EntityContraint::CanBeSlowed);
         wave.push_back(u);
     }
-    std::vector<Skills::IBossSkillComponent*> cast;
-    auto note = [&](Skills::IBossSkillComponent* s) {
-        if (s->CurrentCooldown() > 0.0f && std::find(cast.begin(), cast.end(), s) == cast.end()) cast.push_back(s);
-    };
-    for (int frame = 0; frame < 6000 && cast.size() < set.size() + 1; ++frame) {
-        Step(1, 0.01f);
-        ArriveOrTap(wave[0]->GetTransform()->Position());
-        projectiles.LandAll();
-        for (auto* s : mage->SkillCasterComponent.Skills) note(s);
-        for (auto* s : mage->SkillCasterComponent.TrinketSkills) note(s);
-    }
-    for (auto* s : mage->SkillCasterComponent.Skills) {
-        EXPECT_NE(std::find(cast.begin(), cast.end(), s), cast.end()) << "never cast: " << s->GetDefinition()->ActiveSkillId;
-    }
-    EXPECT_GT(static_cast<int>(cast.size()), static_cast<int>(set.size())) << "a trinket fired";
+    CastWholeSet(*mage, wave, 6000, [&] { projectiles.LandAll(); });
     EXPECT_FALSE(projectiles.Launches.empty());
 
     for (auto* u : wave) u->Components.Alive.Health.CurrentValue = 1.0f;
@@ -420,6 +431,172 @@ TEST_F(BossLevelEndToEndTest, AnAIMageCastsItsWholeSetAndItsRunningEffectsEndByT
     Platform::Object::Destroy(mage->GetGameObject());
     Step(2, 0.01f);
     EXPECT_EQ(WaitForSecondsManager::PendingCount(), 0);
+    for (std::size_t i = 0; i < projectiles.Launches.size(); ++i) {
+        if (!projectiles.Launches[i].Landed) {
+            EXPECT_FALSE(projectiles.Check(i)) << "a shot reached a released skill";
+        }
+    }
+}
+
+// An AI Archer with its whole set and four trinkets against a scripted wave: every skill casts, the
+// trinkets fire, shots and bombs land, and once the wave is gone every area, volley and bomb ends by
+// itself and leaves the frame loop; the boss's release leaves nothing behind and no shot in flight
+// reaches a released skill.
+TEST_F(BossLevelEndToEndTest, AnAIArcherCastsItsWholeSetClearsTheWaveAndItsRunningEffectsEndByThemselves) {
+    using Corvane::Gameplay::Pool::Scene::ScenePool;
+    TestSupport::RecordingBossProjectiles projectiles;
+    if (!ScenePool::IsKind<Corvane::Gameplay::Placeables::Bomb>()) ScenePool::RegisterKind<Corvane::Gameplay::Placeables::Bomb>();
+    Platform::GameObject::Create("ScenePool")->AddComponent<ScenePool>();
+    ScenePool::Setup();
+    for (int id : {7620, 7621}) {
+        auto* bombTemplate = Platform::GameObject::Create("Bomb");
+        bombTemplate->SetActive(false);
+        bombTemplate->AddComponent<Corvane::Gameplay::Placeables::Bomb>()->SetUniqueId(id);
+        ScenePool::AddToPool<Corvane::Gameplay::Placeables::Bomb>(bombTemplate, id, 12);
+    }
+    auto bombsOut = [] {
+        int out = 0;
+        for (auto* b : Platform::Object::FindObjectsOfType<Corvane::Gameplay::Placeables::Bomb>()) out += b->GetGameObject()->ActiveSelf() ? 1 : 0;
+        return out;
+    };
+    const std::vector<Bosses::BossSkillLink> set = {
+        {"BossRangedLineBasicAttack", "boss/archer", 501},
+        {"BossRangedAoEContinuousRootAttack", "boss/archer", 502},
+        {"BossRangedArcExplodeOnLocationDotRootAttack", "boss/archer", 503},
+        {"BossRangedConeMultipleLineAttack", "boss/archer", 504},
+        {"BossRangedHotSelfBuffAttack", "boss/archer", 505},
+        {"BossRangedJumpExplodeAttack", "boss/archer", 506},
+        {"BossRangedLineAttack", "boss/archer", 507},
+        {"BossRangedLineDotAttack", "boss/archer", 508},
+        {"BossRangedLineSlowAttack", "boss/archer", 509},
+        {"BossRangedMoveMultipleProjectileIntervalAttack", "boss/archer", 510},
+        {"BossRangedMovePlaceBombAttack", "boss/archer", 511},
+        {"BossRangedPlaceBombCircleAttack", "boss/archer", 512},
+        {"BossRangedSelfBuffAttack", "boss/archer", 513},
+        {"BossRangedStationaryMultipleLineProjectileAttack", "boss/archer", 514},
+    };
+    const std::vector<Bosses::BossSkillLink> trinkets = {{"TrinketBossBuff", "boss/trinkets", 401},
+                                                         {"TrinketBossShield", "boss/trinkets", 402},
+                                                         {"TrinketChainLightning", "boss/trinkets", 403},
+                                                         {"TrinketProjectileFromAboveAttack", "boss/trinkets", 404}};
+    auto* archer = WarriorBoss::Spawn("Archer", Bosses::BossController::AI, TestSupport::Cell(10, 10), set, trinkets, Bosses::BossClass::Archer);
+    auto* animator = archer->AnimationComponent.Animator;
+    for (const char* clip : {"Jump", "Dash"}) {
+        animator->AddClip(Platform::AnimationClip{clip, 1.0f, false, {{"OnStartApply", 0.2f}, {"OnEndApply", 0.6f}, {"OnSkillApply", 0.7f}, {"OnCanMove", 0.8f}}});
+    }
+    AIBossController::Instance()->AddEntity(*archer);
+    for (int i = 0; i < 20 && archer->EntityController() == nullptr; ++i) Step(1, 0.01f);
+    ASSERT_EQ(archer->SkillCasterComponent.Skills.size(), set.size());
+    ASSERT_EQ(archer->SkillCasterComponent.TrinketSkills.size(), trinkets.size());
+
+    const Platform::Vector3 at = archer->GetTransform()->Position();
+    std::vector<TestSupport::TestMeleeUnit*> wave;
+    for (Platform::Vector3 offset : {Platform::Vector3(3, 0, 0), Platform::Vector3(0, 0, 3), Platform::Vector3(-3, 0, 0), Platform::Vector3(0, 0, -3)}) {
+        auto* u = Enemy("Wave", at + offset, 1.0e6f);
+        u->AddFlag(EntityContraint::CanBeRooted | EntityContraint::CanBeSlowed);
+        wave.push_back(u);
+    }
+    int mostBombs = 0;
+    CastWholeSet(*archer, wave, 8000, [&] {
+        projectiles.FlyAll();
+        mostBombs = std::max(mostBombs, bombsOut());
+    });
+    EXPECT_FALSE(projectiles.Launches.empty());
+    EXPECT_GT(mostBombs, 0) << "bombs were laid";
+    const float dealt = std::accumulate(wave.begin(), wave.end(), 0.0f, [](float sum, auto* u) { return sum + (1.0e6f - Health(u)); });
+    EXPECT_GT(dealt, 0.0f) << "shots and bombs landed";
+
+    for (auto* u : wave) u->Components.Alive.Health.CurrentValue = 1.0f;
+    auto standing = [&] { return std::count_if(wave.begin(), wave.end(), [](auto* u) { return Health(u) > 0.0f; }); };
+    for (int frame = 0; frame < 3000 && standing() > 0; ++frame) {
+        Step(1, 0.01f);
+        auto alive = std::find_if(wave.begin(), wave.end(), [](auto* u) { return Health(u) > 0.0f; });
+        ArriveOrTap(alive != wave.end() ? (*alive)->GetTransform()->Position() : at);
+        projectiles.FlyAll();
+    }
+    for (auto* u : wave) EXPECT_LE(Health(u), 0.0f) << "the wave is cleared";
+    for (int frame = 0; frame < 2000; ++frame) {
+        Step(1, 0.01f);
+        projectiles.FlyAll();
+    }
+    for (auto* u : GameLoopManager::Updatables()) {
+        EXPECT_EQ(dynamic_cast<Skills::IBossSkillComponent*>(u), nullptr) << "a boss skill still in the frame loop";
+    }
+    EXPECT_EQ(bombsOut(), 0) << "every bomb went back to its pool";
+
+    // Shots in the air when the boss goes: none of them reaches a released skill.
+    auto* last = Enemy("Late", archer->GetTransform()->Position() + Platform::Vector3(2, 0, 0), 1.0e6f);
+    const std::size_t before = projectiles.Launches.size();
+    for (int frame = 0; frame < 600 && projectiles.Launches.size() == before; ++frame) {
+        Step(1, 0.01f);
+        ArriveOrTap(last->GetTransform()->Position());
+    }
+    EXPECT_GT(projectiles.Launches.size(), before) << "a shot in flight at the release";
+    AIBossController::Release();
+    Platform::Object::Destroy(archer->GetGameObject());
+    Step(2, 0.01f);
+    EXPECT_EQ(WaitForSecondsManager::PendingCount(), 0);
+    for (std::size_t i = 0; i < projectiles.Launches.size(); ++i) {
+        if (!projectiles.Launches[i].Landed) {
+            EXPECT_FALSE(projectiles.Check(i)) << "a shot reached a released skill";
+        }
+    }
+    Platform::Engine::Reset();
+    ScenePool::Release();
+}
+
+// The player's Archer: a tap on an enemy shoots it; the walking volley, cast from the skill bar,
+// stands until the floor is tapped, then walks for the tapped point and keeps shooting; a later tap
+// turns it to the new point.
+TEST_F(BossLevelEndToEndTest, ThePlayersArcherShootsATappedEnemyAndVolleysTowardsTheTappedFloor) {
+    TestSupport::RecordingBossProjectiles projectiles;
+    constexpr int VolleyId = 510;
+    auto* archer = WarriorBoss::Spawn("Player", Bosses::BossController::Player, TestSupport::Cell(10, 10),
+                                      {{"BossRangedLineBasicAttack", "boss/archer", BasicAttackId},
+                                       {"BossRangedMoveMultipleProjectileIntervalAttack", "boss/archer", VolleyId}},
+                                      {}, Bosses::BossClass::Archer);
+    BossController::Instance()->AddEntity(*archer);
+    for (int i = 0; i < 20 && archer->EntityController() == nullptr; ++i) Step(1, 0.01f);
+    ASSERT_EQ(BossController::PlayerControlledBoss(), archer);
+
+    const Platform::Vector3 start = archer->GetTransform()->Position();
+    auto* enemy = Enemy("Enemy", start + Platform::Vector3(0, 0, 4), 1.0e6f);
+    Tap(enemy->GetTransform()->Position());
+    for (int frame = 0; frame < 200 && projectiles.Launches.empty(); ++frame) StepFrames(1);
+    ASSERT_FALSE(projectiles.Launches.empty()) << "the tapped enemy is shot at";
+    projectiles.FlyAll();
+    EXPECT_LT(Health(enemy), 1.0e6f) << "the shot hit it";
+    Platform::Object::Destroy(enemy->GetGameObject());
+    StepFrames(100);
+
+    auto* volley = SkillOf(*archer, VolleyId);
+    ASSERT_NE(volley, nullptr);
+    ASSERT_TRUE(BossController::SkillButtonClicked(*volley));
+    StepFrames(30);
+    const Platform::Vector3 stood = archer->GetTransform()->Position();
+    EXPECT_LT((stood - start).magnitude(), 0.5f) << "the volley stands until a tap";
+    const std::size_t shotsBefore = projectiles.Launches.size();
+
+    // Taps on the floor while it volleys: the skill is not cancelled, the boss heads for the point.
+    const Platform::Vector3 floor = TestSupport::Cell(10, 16);
+    Tap(floor);
+    EXPECT_EQ(archer->SkillCasterComponent.CurrentSkill, volley) << "a tap does not cancel the volley";
+    StepFrames(100);
+    const Platform::Vector3 walked = archer->GetTransform()->Position();
+    EXPECT_GT(walked.z, stood.z + 0.5f) << "walking for the tapped floor";
+    EXPECT_GT(projectiles.Launches.size(), shotsBefore) << "shooting while it walks";
+
+    const Platform::Vector3 other = TestSupport::Cell(4, 10);
+    Tap(other);
+    StepFrames(60);
+    EXPECT_LT(archer->GetTransform()->Position().x, walked.x - 0.2f) << "a later tap turns the walk";
+    StepFrames(400);
+    EXPECT_GT(volley->CurrentCooldown(), 0.0f) << "the volley ended and cooled down";
+    EXPECT_FALSE(archer->SkillCasterComponent.Casting);
+
+    BossController::Release();
+    Platform::Object::Destroy(archer->GetGameObject());
+    Step(2, 0.01f);
     for (std::size_t i = 0; i < projectiles.Launches.size(); ++i) {
         if (!projectiles.Launches[i].Landed) {
             EXPECT_FALSE(projectiles.Check(i)) << "a shot reached a released skill";

@@ -113,6 +113,12 @@ TEST_F(MageAreaBlastInfestationTest, EachUnitSuffersTheDamageOverTimeForWhatItsI
     ASSERT_NE(Dot(b), nullptr);
     EXPECT_NEAR(Dot(b)->EndTime - Dot(b)->StartTime, 2.0f, 0.03f);
     EXPECT_NEAR(Dot(b)->EndTime, Dot(a)->EndTime, 1e-3f) << "both end with the infestation";
+    // An ally that cannot be infested stands beside both, every draw a catch: the spread passes it by.
+    auto* immune = Hero("Immune", {-1, 0, 6}, 5000.0f);
+    Step(20, 0.01f);
+    EXPECT_FALSE(Infested(immune)) << "the spread does not reach a unit that cannot be infested";
+    EXPECT_EQ(Dot(immune), nullptr);
+    EXPECT_FLOAT_EQ(Health(immune), 5000.0f);
 
     // A cancel after the apply leaves the infestations running; a release ends them and their damage.
     s->CancelCast();

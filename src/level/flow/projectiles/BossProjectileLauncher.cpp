@@ -6,6 +6,7 @@
 #include "level/flow/projectiles/IHasProjectile.h"
 #include "level/flow/projectiles/ProjectileController.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/ObjectRef.h"
 
 namespace Corvane::Gameplay::Level {
 
@@ -17,7 +18,22 @@ class BossProjectileLauncher::Bridge final : public IHasProjectile<ArcSeekerProj
                                              public IHasProjectile<LineProjectile>,
                                              public IHasProjectile<ArcExplosiveProjectile> {
 public:
-    explicit Bridge(IBossProjectileSkill& skill) : Skill(&skill) {}
+    explicit Bridge(IBossProjectileSkill& skill) : Skill(&skill) { Anchor(); }
+
+    // The owner object the flights hold weakly; made again when a scene reset took it.
+    void Anchor() {
+        if (_anchor.Get() != nullptr) return;
+        auto* anchor = Platform::GameObject::Create("BossProjectileBridge");
+        Platform::Object::DontDestroyOnLoad(anchor);
+        _anchor = anchor;
+    }
+    // Ends every flight of this bridge: from now on they see their skill gone.
+    void Retire() {
+        Skill = nullptr;
+        if (Platform::GameObject* anchor = _anchor.Get()) Platform::Object::DestroyImmediate(anchor);
+        _anchor = {};
+    }
+    const Platform::Object* ProjectileSkillOwner() const override { return _anchor.Get(); }
 
     bool CheckProjectileCollision(ArcSeekerProjectile& p) override { return Tell(BossProjectileKind::ArcSeeker, p, nullptr); }
     bool CheckProjectileCollision(LineProjectile& p) override { return Tell(BossProjectileKind::Line, p, &p.HittedEntities); }
@@ -26,6 +42,8 @@ public:
     IBossProjectileSkill* Skill;
 
 private:
+    Platform::ObjectRef<Platform::GameObject> _anchor;
+
     bool Tell(BossProjectileKind kind, Platform::Component& projectile, Collections::CVHash* hitted) {
         if (Skill == nullptr) return false;
         const Platform::Transform& t = projectile.GetGameObject()->GetTransform();
@@ -53,7 +71,11 @@ void BossProjectileLauncher::Uninstall() {
 
 BossProjectileLauncher::Bridge& BossProjectileLauncher::BridgeOf(IBossProjectileSkill& skill) {
     auto& bridge = _bridges[&skill];
-    if (bridge == nullptr) bridge = std::make_unique<Bridge>(skill);
+    if (bridge == nullptr) {
+        bridge = std::make_unique<Bridge>(skill);
+    } else {
+        bridge->Anchor();
+    }
     return *bridge;
 }
 
@@ -98,8 +120,7 @@ void BossProjectileLauncher::Bake(BossProjectileKind, int, int) {}
 void BossProjectileLauncher::Forget(IBossProjectileSkill& skill) {
     auto it = _bridges.find(&skill);
     if (it == _bridges.end()) return;
-    it->second->Skill = nullptr;
-    _retired.push_back(std::move(it->second));
+    it->second->Retire();
     _bridges.erase(it);
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <unordered_map>
-#include <vector>
 
 #include "units/boss/skills/IBossProjectiles.h"
 
@@ -14,8 +14,10 @@ namespace Corvane::Gameplay::Level {
 // not set up or the id has no pool. The pools come with the level's own baked lists, so Bake adds
 // nothing here.
 //
-// Lifetime contract: Forget retires the skill's bridge (its flights still end, telling nobody) and
-// keeps it until the launcher goes, so a flight never reaches a bridge or a skill that is gone.
+// Lifetime contract: each bridge names a small engine object of its own as its flights' skill owner.
+// Forget destroys that object at once, so the skill's flights in the air end without a test (telling
+// nobody), and drops the bridge: a flight never reaches a bridge or a skill that is gone, and a
+// level's released skills leave nothing behind here.
 class BossProjectileLauncher final : public Unit::BossSkills::IBossProjectiles {
 public:
     BossProjectileLauncher();
@@ -37,6 +39,8 @@ public:
     float FlightDuration(int projectileId) override;
     void Bake(Unit::BossSkills::BossProjectileKind kind, int projectileId, int quantity) override;
     void Forget(Unit::BossSkills::IBossProjectileSkill& skill) override;
+    // The bridges of skills not yet forgotten.
+    std::size_t BridgeCount() const { return _bridges.size(); }
 
     class Bridge;
 
@@ -44,7 +48,6 @@ private:
     Bridge& BridgeOf(Unit::BossSkills::IBossProjectileSkill& skill);
 
     std::unordered_map<const Unit::BossSkills::IBossProjectileSkill*, std::unique_ptr<Bridge>> _bridges;
-    std::vector<std::unique_ptr<Bridge>> _retired;
     std::unordered_map<int, float> _flightDurations;
 };
 

@@ -39,4 +39,11 @@ bool GfxHandleTable::Playing(int handle) const {
     return false;
 }
 
+PoolableGFXHandler* GfxHandleTable::Current(int handle) const {
+    for (const auto& e : _entries) {
+        if (e.first == handle) return e.second.Current();
+    }
+    return nullptr;
+}
+
 }  // namespace Corvane::Gameplay::Gfx

@@ -16,6 +16,8 @@ public:
     int Add(PoolableGFXHandler* gfx);
     void Stop(int handle, bool immediate);
     bool Playing(int handle) const;
+    // The instance of that number's run while it lasts; none once the run has ended or the instance is gone.
+    PoolableGFXHandler* Current(int handle) const;
     void Clear() { _entries.clear(); }
 
 private:

@@ -273,6 +273,9 @@ IEntity* BossController::FindTapped(Platform::Vector3 position) {
 }
 
 void BossController::OnGroundTapped(Platform::Vector3 position) {
+    // Every floor touch moves the player's input marker first: a channel that walks (a volley, a
+    // spin) heads for it without being cancelled.
+    BossSkills::IBossSkillServices::Current().SetPlayerInputPosition(position);
     IEntity* tapped = FindTapped(position);
     _bosses->StartIterator();
     while (_bosses->Next()) {
@@ -287,6 +290,7 @@ void BossController::OnGroundTapped(Platform::Vector3 position) {
 }
 
 void BossController::OnGroundTappedContinuous(Platform::Vector3 position) {
+    BossSkills::IBossSkillServices::Current().SetPlayerInputPosition(position);
     _bosses->StartIterator();
     while (_bosses->Next()) {
         Boss* boss = _bosses->Current().Get();

@@ -65,6 +65,35 @@ public:
         if constexpr (requires { skill->Definition.DamageSettings; }) ReadObject(j, "DamageSettings", skill->Definition.DamageSettings);
         return skill;
     }
+    // One field of a Definition by its key, for MakeRow.
+    template <class D, class M>
+    struct Field {
+        const char* Key;
+        M D::*Member;
+    };
+    template <class D, class M>
+    static constexpr Field<D, M> F(const char* key, M D::*member) {
+        return {key, member};
+    }
+    // An asset kind's row: the component with its settings (MakeWithSettings), then each field by its
+    // key: plain values and texts as they are, records through their readers, arrays one element each.
+    template <class C, class... Fields>
+    static std::unique_ptr<C> MakeRow(const nlohmann::json& j, const char* definitionName, Fields... fields) {
+        auto skill = MakeWithSettings<C>(j, definitionName);
+        (ReadField(j, skill->Definition, fields), ...);
+        return skill;
+    }
+    template <class Object, class D, class M>
+    static void ReadField(const nlohmann::json& j, Object& d, Field<D, M> field) {
+        M& member = d.*field.Member;
+        if constexpr (std::is_arithmetic_v<M> || std::is_enum_v<M> || std::is_same_v<M, std::string>) {
+            Platform::Json::Read(j, field.Key, member);
+        } else if constexpr (requires { member.push_back(typename M::value_type{}); }) {
+            ReadArray(j, field.Key, member);
+        } else {
+            ReadObject(j, field.Key, member);
+        }
+    }
     // The object under key (or nothing when absent).
     template <class T>
     static void ReadObject(const nlohmann::json& j, const char* key, T& out) {

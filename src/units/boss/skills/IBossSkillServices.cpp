@@ -1,12 +1,15 @@
 #include "units/boss/skills/IBossSkillServices.h"
 
 #include "core/pools/scene/ScenePool.h"
+#include "platform/animation/Animator.h"
 #include "units/boss/controllers/Boss.h"
+#include "units/boss/skills/BasicBossSkillSettings.h"
 #include "units/boss/skills/FindAndFollowTargetPreCaster.h"
 #include "units/boss/skills/GizmoPreCaster.h"
 #include "units/core/placeables/OrbHolder.h"
 #include "units/core/movement/PathfindUtil.h"
 #include "units/core/rules/CarrierUtil.h"
+#include "units/core/skills/SkillUtil.h"
 
 namespace Corvane::Gameplay::Unit::BossSkills {
 
@@ -25,7 +28,16 @@ std::unique_ptr<IBossSkillPreCaster> IBossSkillServices::CreateGizmoPreCaster(Bo
     preCaster->Setup(boss, std::move(onComplete), type, range, radius, createGizmoOnlyOnce);
     return preCaster;
 }
-bool IBossSkillServices::BakeSkillSettings(BasicBossSkillSettings&, Bosses::Boss&) { return true; }
+bool IBossSkillServices::BakeSkillSettings(BasicBossSkillSettings& settings, Bosses::Boss& boss) {
+    // The skill's events come from the boss's own clip of that name, at speed 1; a boss without the
+    // clip keeps the events it has.
+    if (settings.HasAnimation && boss.AnimationComponent.Animator != nullptr) {
+        if (const auto* clip = boss.AnimationComponent.Animator->FindClip(settings.Animation.ClipName)) {
+            Skills::SkillUtil::BakeAnimationEvents(settings.Animation, *clip, 1.0f);
+        }
+    }
+    return true;
+}
 void IBossSkillServices::AddGfxToBeBaked(int, int) {}
 GfxUse IBossSkillServices::PlayPooledGfxAt(int, const Platform::Transform&, Platform::Vector3, float) { return {}; }
 GfxUse IBossSkillServices::PlayPooledGfxAtPosition(int, Platform::Vector3, Platform::Vector3, float) { return {}; }

@@ -47,8 +47,8 @@ struct BasicBossSkillSettings;
 // What boss skills need of the layers beside and above the unit core: the pre-casters (aiming gizmo,
 // walk into range), pooled effects and ground gizmos of the level presentation, walkable points,
 // the carrier rules and the boss model's weapons. The level installs one; until then the pre-casters,
-// the walkable points and the carrier come from the unit core, and every other call does nothing and
-// answers none (no effect), so skills stay harmless.
+// the walkable points, the carrier and the clips' events come from the unit core, and every other call
+// does nothing and answers none (no effect), so skills stay harmless.
 class IBossSkillServices {
 public:
     virtual ~IBossSkillServices() = default;
@@ -62,7 +62,8 @@ public:
                                                                       bool createGizmoOnlyOnce);
 
     // Loads the animation clip's events and the cast effect named by the settings for this boss;
-    // false when a name is refused or missing (the skill alone fails).
+    // false when a name is refused or missing (the skill alone fails). By default the events come from
+    // the boss's animator clip of the settings' clip name.
     virtual bool BakeSkillSettings(BasicBossSkillSettings& settings, Bosses::Boss& boss);
     virtual void AddGfxToBeBaked(int gfxId, int quantity);
 

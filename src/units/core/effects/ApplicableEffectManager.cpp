@@ -965,7 +965,8 @@ void ApplicableEffectManager::HandleInfestates(ApplicableEffectComponent& c) {
             if (Wrappers::CVRandom::GlobalRandom().One() > instance->Effect.Chance) continue;
             if (ally == nullptr || (source != nullptr && ally->Id() == source->Id())) continue;
             auto* effects = ally->GetEntityComponent<ApplicableEffectComponent>(EntityComponentIds::ApplicableEffectComponent);
-            if (effects == nullptr) continue;
+            // A unit that cannot be infested is passed by the spread as by the first infestation.
+            if (effects == nullptr || !ReceiverHas(*effects, EntityContraint::CanBeInfestated)) continue;
             const bool carries = std::any_of(effects->Infestates.begin(), effects->Infestates.end(),
                                              [&](const InfestateInstance* i) { return i->OriginalEffect == instance->OriginalEffect; });
             if (carries) continue;

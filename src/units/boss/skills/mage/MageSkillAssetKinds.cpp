@@ -19,98 +19,84 @@
 
 namespace Corvane::Gameplay::Unit::BossSkills {
 
+namespace {
+
+template <class D, class M>
+constexpr BossSkillAssetJson::Field<D, M> F(const char* key, M D::*member) {
+    return BossSkillAssetJson::F(key, member);
+}
+
+}  // namespace
+
 std::unique_ptr<BossSkillComponent> MageSkillAssetKinds::MakeLineProjectileTeam(const nlohmann::json& j) {
-    auto skill = BossSkillAssetJson::MakeWithSettings<BossMageLineProjectileTeamComponent>(j, "BossMageLineProjectileTeamDefinition");
-    auto& d = skill->Definition;
-    Platform::Json::Read(j, "LineProjectileId", d.LineProjectileId);
-    BossSkillAssetJson::ReadObject(j, "TeamEffect", d.TeamEffect);
-    return skill;
+    using D = decltype(BossMageLineProjectileTeamComponent::Definition);
+    return BossSkillAssetJson::MakeRow<BossMageLineProjectileTeamComponent>(j, "BossMageLineProjectileTeamDefinition",
+        F("LineProjectileId", &D::LineProjectileId), F("TeamEffect", &D::TeamEffect));
 }
 
 std::unique_ptr<BossSkillComponent> MageSkillAssetKinds::MakeMultipleSeekerProjectile(const nlohmann::json& j) {
-    auto skill = BossSkillAssetJson::MakeWithSettings<BossMageMultipleSeekerProjectileComponent>(j, "BossMageMultipleSeekerProjectileDefinition");
-    auto& d = skill->Definition;
-    Platform::Json::Read(j, "ProjectileSpeed", d.ProjectileSpeed);
-    Platform::Json::Read(j, "ProjectileId", d.ProjectileId);
-    Platform::Json::Read(j, "MaxProjectiles", d.MaxProjectiles);
-    BossSkillAssetJson::ReadObject(j, "Slow", d.Slow);
-    return skill;
+    using D = decltype(BossMageMultipleSeekerProjectileComponent::Definition);
+    return BossSkillAssetJson::MakeRow<BossMageMultipleSeekerProjectileComponent>(j, "BossMageMultipleSeekerProjectileDefinition",
+        F("ProjectileSpeed", &D::ProjectileSpeed), F("ProjectileId", &D::ProjectileId), F("MaxProjectiles", &D::MaxProjectiles),
+        F("Slow", &D::Slow));
 }
 
 std::unique_ptr<BossSkillComponent> MageSkillAssetKinds::MakeProjectileFromAboveAttack(const nlohmann::json& j) {
-    auto skill = BossSkillAssetJson::MakeWithSettings<BossMageProjectileFromAboveAttackComponent>(j, "BossMageProjectileFromAboveAttackDefinition");
-    auto& d = skill->Definition;
-    Platform::Json::Read(j, "ProjectileId", d.ProjectileId);
-    Platform::Json::Read(j, "Duration", d.Duration);
-    Platform::Json::Read(j, "ProjectileInterval", d.ProjectileInterval);
-    return skill;
+    using D = decltype(BossMageProjectileFromAboveAttackComponent::Definition);
+    return BossSkillAssetJson::MakeRow<BossMageProjectileFromAboveAttackComponent>(j, "BossMageProjectileFromAboveAttackDefinition",
+        F("ProjectileId", &D::ProjectileId), F("Duration", &D::Duration), F("ProjectileInterval", &D::ProjectileInterval));
 }
 
 std::unique_ptr<BossSkillComponent> MageSkillAssetKinds::MakeMoveBlink(const nlohmann::json& j) {
-    auto skill = BossSkillAssetJson::MakeWithSettings<BossMageMoveBlinkComponent>(j, "BossMageMoveBlinkDefinition");
-    auto& d = skill->Definition;
-    Platform::Json::Read(j, "Blinks", d.Blinks);
-    Platform::Json::Read(j, "AnimationToPlayOnBlink", d.AnimationToPlayOnBlink);
-    Platform::Json::Read(j, "GfxToPlayOnBlink", d.GfxToPlayOnBlink);
-    return skill;
+    using D = decltype(BossMageMoveBlinkComponent::Definition);
+    return BossSkillAssetJson::MakeRow<BossMageMoveBlinkComponent>(j, "BossMageMoveBlinkDefinition",
+        F("Blinks", &D::Blinks), F("AnimationToPlayOnBlink", &D::AnimationToPlayOnBlink), F("GfxToPlayOnBlink", &D::GfxToPlayOnBlink));
 }
 
 std::unique_ptr<BossSkillComponent> MageSkillAssetKinds::MakeOrbSummon(const nlohmann::json& j) {
-    auto skill = BossSkillAssetJson::MakeWithSettings<BossMageOrbSummonComponent>(j, "BossMageOrbSummonDefinition");
-    auto& d = skill->Definition;
-    Platform::Json::Read(j, "OrbId", d.OrbId);
-    Platform::Json::Read(j, "OrbLifeTime", d.OrbLifeTime);
-    return skill;
+    using D = decltype(BossMageOrbSummonComponent::Definition);
+    return BossSkillAssetJson::MakeRow<BossMageOrbSummonComponent>(j, "BossMageOrbSummonDefinition",
+        F("OrbId", &D::OrbId), F("OrbLifeTime", &D::OrbLifeTime));
 }
 
 std::unique_ptr<BossSkillComponent> MageSkillAssetKinds::MakeAoEContinuousDamageStealAttack(const nlohmann::json& j) {
-    auto skill = BossSkillAssetJson::MakeWithSettings<BossMageAoEContinuousDamageStealAttackComponent>(
-        j, "BossMageAoEContinuousDamageStealAttackDefinition");
-    auto& d = skill->Definition;
-    Platform::Json::Read(j, "LoopGfxId", d.LoopGfxId);
-    Platform::Json::Read(j, "LifeStealPercentage", d.LifeStealPercentage);
-    Platform::Json::Read(j, "Duration", d.Duration);
-    Platform::Json::Read(j, "DamageInterval", d.DamageInterval);
-    return skill;
+    using D = decltype(BossMageAoEContinuousDamageStealAttackComponent::Definition);
+    return BossSkillAssetJson::MakeRow<BossMageAoEContinuousDamageStealAttackComponent>(
+        j, "BossMageAoEContinuousDamageStealAttackDefinition",
+        F("LoopGfxId", &D::LoopGfxId), F("LifeStealPercentage", &D::LifeStealPercentage), F("Duration", &D::Duration),
+        F("DamageInterval", &D::DamageInterval));
 }
 
 std::unique_ptr<BossSkillComponent> MageSkillAssetKinds::MakeAoEContinuousStunAttack(const nlohmann::json& j) {
-    auto skill = BossSkillAssetJson::MakeWithSettings<BossMageAoEContinuousStunAttackComponent>(j, "BossMageAoEContinuousStunAttackDefinition");
-    auto& d = skill->Definition;
-    Platform::Json::Read(j, "LoopGfxId", d.LoopGfxId);
-    Platform::Json::Read(j, "PullVelocity", d.PullVelocity);
-    Platform::Json::Read(j, "Duration", d.Duration);
-    Platform::Json::Read(j, "CheckCollisionInterval", d.CheckCollisionInterval);
-    return skill;
+    using D = decltype(BossMageAoEContinuousStunAttackComponent::Definition);
+    return BossSkillAssetJson::MakeRow<BossMageAoEContinuousStunAttackComponent>(j, "BossMageAoEContinuousStunAttackDefinition",
+        F("LoopGfxId", &D::LoopGfxId), F("PullVelocity", &D::PullVelocity), F("Duration", &D::Duration),
+        F("CheckCollisionInterval", &D::CheckCollisionInterval));
 }
 
 std::unique_ptr<BossSkillComponent> MageSkillAssetKinds::MakeArcExplosiveBasicAttack(const nlohmann::json& j) {
-    auto skill = BossSkillAssetJson::MakeWithSettings<BossMageArcExplosiveBasicAttackComponent>(j, "BossMageArcExplosiveBasicAttackDefinition");
-    Platform::Json::Read(j, "ProjectileId", skill->Definition.ProjectileId);
-    return skill;
+    using D = decltype(BossMageArcExplosiveBasicAttackComponent::Definition);
+    return BossSkillAssetJson::MakeRow<BossMageArcExplosiveBasicAttackComponent>(j, "BossMageArcExplosiveBasicAttackDefinition",
+        F("ProjectileId", &D::ProjectileId));
 }
 
 std::unique_ptr<BossSkillComponent> MageSkillAssetKinds::MakeArcExplosiveAttack(const nlohmann::json& j) {
-    auto skill = BossSkillAssetJson::MakeWithSettings<BossMageArcExplosiveAttackComponent>(j, "BossMageArcExplosiveAttackDefinition");
-    Platform::Json::Read(j, "ProjectileId", skill->Definition.ProjectileId);
-    return skill;
+    using D = decltype(BossMageArcExplosiveAttackComponent::Definition);
+    return BossSkillAssetJson::MakeRow<BossMageArcExplosiveAttackComponent>(j, "BossMageArcExplosiveAttackDefinition",
+        F("ProjectileId", &D::ProjectileId));
 }
 
 std::unique_ptr<BossSkillComponent> MageSkillAssetKinds::MakeAreaDamage(const nlohmann::json& j) {
-    auto skill = BossSkillAssetJson::MakeWithSettings<BossMageAreaDamageComponent>(j, "BossMageAreaDamageDefinition");
-    Platform::Json::Read(j, "ExplosionGfxId", skill->Definition.ExplosionGfxId);
-    return skill;
+    using D = decltype(BossMageAreaDamageComponent::Definition);
+    return BossSkillAssetJson::MakeRow<BossMageAreaDamageComponent>(j, "BossMageAreaDamageDefinition",
+        F("ExplosionGfxId", &D::ExplosionGfxId));
 }
 
 std::unique_ptr<BossSkillComponent> MageSkillAssetKinds::MakeAreaInfestateDot(const nlohmann::json& j) {
-    auto skill = BossSkillAssetJson::MakeWithSettings<BossMageAreaInfestateDotComponent>(j, "BossMageAreaInfestateDotDefinition");
-    auto& d = skill->Definition;
-    Platform::Json::Read(j, "CastRage", d.CastRage);
-    Platform::Json::Read(j, "InitialInfestateRange", d.InitialInfestateRange);
-    BossSkillAssetJson::ReadObject(j, "InfestateEffect", d.InfestateEffect);
-    BossSkillAssetJson::ReadObject(j, "DotEffectToInfestate", d.DotEffectToInfestate);
-    Platform::Json::Read(j, "ExplosionGfxId", d.ExplosionGfxId);
-    return skill;
+    using D = decltype(BossMageAreaInfestateDotComponent::Definition);
+    return BossSkillAssetJson::MakeRow<BossMageAreaInfestateDotComponent>(j, "BossMageAreaInfestateDotDefinition",
+        F("CastRage", &D::CastRage), F("InitialInfestateRange", &D::InitialInfestateRange), F("InfestateEffect", &D::InfestateEffect),
+        F("DotEffectToInfestate", &D::DotEffectToInfestate), F("ExplosionGfxId", &D::ExplosionGfxId));
 }
 
 std::unique_ptr<BossSkillComponent> MageSkillAssetKinds::MakeChainLightning(const nlohmann::json& j) {
@@ -120,15 +106,10 @@ std::unique_ptr<BossSkillComponent> MageSkillAssetKinds::MakeChainLightning(cons
 }
 
 std::unique_ptr<BossSkillComponent> MageSkillAssetKinds::MakeFollowerAttacker(const nlohmann::json& j) {
-    auto skill = BossSkillAssetJson::MakeWithSettings<BossMageFollowerAttackerLineRenderComponent>(j, "BossMageFollowerAttackerLineRenderDefinition");
-    auto& d = skill->Definition;
-    Platform::Json::Read(j, "AreaGfxId", d.AreaGfxId);
-    Platform::Json::Read(j, "LineRenderId", d.LineRenderId);
-    Platform::Json::Read(j, "Duration", d.Duration);
-    Platform::Json::Read(j, "CheckInterval", d.CheckInterval);
-    Platform::Json::Read(j, "DamageInterval", d.DamageInterval);
-    Platform::Json::Read(j, "LineRadius", d.LineRadius);
-    return skill;
+    using D = decltype(BossMageFollowerAttackerLineRenderComponent::Definition);
+    return BossSkillAssetJson::MakeRow<BossMageFollowerAttackerLineRenderComponent>(j, "BossMageFollowerAttackerLineRenderDefinition",
+        F("AreaGfxId", &D::AreaGfxId), F("LineRenderId", &D::LineRenderId), F("Duration", &D::Duration),
+        F("CheckInterval", &D::CheckInterval), F("DamageInterval", &D::DamageInterval), F("LineRadius", &D::LineRadius));
 }
 
 void MageSkillAssetKinds::ReadChainLightning(const nlohmann::json& j, BossMageChainLightningDefinition& d) {

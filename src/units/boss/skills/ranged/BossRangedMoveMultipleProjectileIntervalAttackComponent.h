@@ -1,12 +1,8 @@
 #pragma once
 
-#include <cstdint>
-
-#include "core/loop/IUpdatable.h"
 #include "platform/engine/ObjectRef.h"
 #include "platform/engine/Transform.h"
-#include "units/boss/skills/BossSkillComponentOf.h"
-#include "units/boss/skills/GfxUse.h"
+#include "units/boss/skills/BossWalkingIntervalComponentOf.h"
 #include "units/boss/skills/IBossProjectiles.h"
 #include "units/boss/skills/ranged/BossRangedMoveMultipleProjectileIntervalAttackDefinition.h"
 #include "units/boss/skills/ranged/RangedSkillComponentIds.h"
@@ -21,26 +17,17 @@ namespace Corvane::Gameplay::Unit::BossSkills {
 // boss whose target dies takes the nearest enemy in its range, or the channel ends. Shots outlive
 // the channel; releasing the skill ends the channel and makes its shots end without calling it.
 class BossRangedMoveMultipleProjectileIntervalAttackComponent final
-    : public BossSkillComponentOf<BossRangedMoveMultipleProjectileIntervalAttackDefinition>,
-      public GameLoop::IUpdatable,
+    : public BossWalkingIntervalComponentOf<BossRangedMoveMultipleProjectileIntervalAttackDefinition>,
       public IBossProjectileSkill {
 public:
-    static constexpr std::uint32_t PathUpdateFrames = 10;
-
     BossRangedMoveMultipleProjectileIntervalAttackComponent()
-        : BossSkillComponentOf(RangedSkillComponentIds::BossRangedMultipleProjectileIntervalAttack) {}
+        : BossWalkingIntervalComponentOf(RangedSkillComponentIds::BossRangedMultipleProjectileIntervalAttack) {}
     BossRangedMoveMultipleProjectileIntervalAttackComponent(const BossRangedMoveMultipleProjectileIntervalAttackComponent& other)
-        : BossSkillComponentOf(other), IUpdatable(), IBossProjectileSkill() {}
+        : BossWalkingIntervalComponentOf(other), IBossProjectileSkill() {}
 
     bool Setup() override;
     void Release() override;
-    void Cast() override;
-    void CancelCast() override;
     void Bake() override;
-
-    bool RegisteredOnUpdate() const override { return _registeredOnUpdate; }
-    void SetRegisteredOnUpdate(bool value) override { _registeredOnUpdate = value; }
-    void OnUpdate() override;
 
     bool CheckProjectileCollision(const BossProjectileHit& hit) override;
 
@@ -48,23 +35,15 @@ public:
     static int BakedProjectiles(float duration, float projectileInterval);
 
 protected:
-    void OnAnimationEvent(int eventId) override;
-    void OnTargetChange(Components::CombatantComponent* combatant) override;
-    void InnerCast() override;
+    BasicBossSkillDamageSettings& ChannelDamage() override { return Definition.DamageSettings; }
+    float ChannelDuration() const override { return Definition.Duration; }
+    float ChannelInterval() const override { return Definition.ProjectileInterval; }
+    bool AIDestination(Platform::Vector3& destination) override;
+    void OnChannelTick() override;
+    float NextTickShare() override;
 
 private:
-    bool IsAI() const { return _bossType.Controller != Bosses::BossController::Player; }
-    bool GrabNewTarget();
-    void ShotProjectile();
-    void InnerCancel();
-    void Finilize();
-
-    bool _registeredOnUpdate = false;
     Platform::ObjectRef<Platform::Transform> _projectileHolder;
-    float _nextShotTime = 0.0f;
-    float _endTime = 0.0f;
-    GfxUse _gfxInstance;
-    std::uint32_t _updatePathFrameTarget = 0;
 };
 
 }  // namespace Corvane::Gameplay::Unit::BossSkills

@@ -15,10 +15,19 @@
 
 namespace Corvane::Gameplay::Unit::BossSkills {
 
+namespace {
+
+template <class D, class M>
+constexpr BossSkillAssetJson::Field<D, M> F(const char* key, M D::*member) {
+    return BossSkillAssetJson::F(key, member);
+}
+
+}  // namespace
+
 std::unique_ptr<BossSkillComponent> RangedSkillAssetKinds::MakeSelfBuff(const nlohmann::json& j) {
-    auto skill = BossSkillAssetJson::MakeWithSettings<BossRangedSelfBuffAttackComponent>(j, "BossRangedSelfBuffAttackDefinition");
-    BossSkillAssetJson::ReadArray(j, "AttributeEffects", skill->Definition.AttributeEffects);
-    return skill;
+    using D = decltype(BossRangedSelfBuffAttackComponent::Definition);
+    return BossSkillAssetJson::MakeRow<BossRangedSelfBuffAttackComponent>(j, "BossRangedSelfBuffAttackDefinition",
+        F("AttributeEffects", &D::AttributeEffects));
 }
 
 std::unique_ptr<BossSkillComponent> RangedSkillAssetKinds::MakeHotSelfBuff(const nlohmann::json& j) {
@@ -163,24 +172,16 @@ std::unique_ptr<BossSkillComponent> RangedSkillAssetKinds::MakeStationaryMultipl
 }
 
 std::unique_ptr<BossSkillComponent> RangedSkillAssetKinds::MakeMovePlaceBombAttack(const nlohmann::json& j) {
-    auto skill = BossSkillAssetJson::MakeWithSettings<BossRangedMovePlaceBombAttackComponent>(j, "BossRangedMovePlaceBombAttackDefinition");
-    auto& d = skill->Definition;
-    Platform::Json::Read(j, "BombWarmupTime", d.BombWarmupTime);
-    Platform::Json::Read(j, "BombLifeTime", d.BombLifeTime);
-    Platform::Json::Read(j, "BombGap", d.BombGap);
-    Platform::Json::Read(j, "BombId", d.BombId);
-    return skill;
+    using D = decltype(BossRangedMovePlaceBombAttackComponent::Definition);
+    return BossSkillAssetJson::MakeRow<BossRangedMovePlaceBombAttackComponent>(j, "BossRangedMovePlaceBombAttackDefinition",
+        F("BombWarmupTime", &D::BombWarmupTime), F("BombLifeTime", &D::BombLifeTime), F("BombGap", &D::BombGap), F("BombId", &D::BombId));
 }
 
 std::unique_ptr<BossSkillComponent> RangedSkillAssetKinds::MakePlaceBombCircleAttack(const nlohmann::json& j) {
-    auto skill = BossSkillAssetJson::MakeWithSettings<BossRangedPlaceBombCircleAttackComponent>(j, "BossRangedPlaceBombCircleAttackDefinition");
-    auto& d = skill->Definition;
-    Platform::Json::Read(j, "BombId", d.BombId);
-    Platform::Json::Read(j, "BombQuantity", d.BombQuantity);
-    Platform::Json::Read(j, "BombWarmupTime", d.BombWarmupTime);
-    Platform::Json::Read(j, "BombLifeTime", d.BombLifeTime);
-    Platform::Json::Read(j, "CicleRadius", d.CicleRadius);
-    return skill;
+    using D = decltype(BossRangedPlaceBombCircleAttackComponent::Definition);
+    return BossSkillAssetJson::MakeRow<BossRangedPlaceBombCircleAttackComponent>(j, "BossRangedPlaceBombCircleAttackDefinition",
+        F("BombId", &D::BombId), F("BombQuantity", &D::BombQuantity), F("BombWarmupTime", &D::BombWarmupTime),
+        F("BombLifeTime", &D::BombLifeTime), F("CicleRadius", &D::CicleRadius));
 }
 
 std::unique_ptr<BossSkillComponent> RangedSkillAssetKinds::MakeJumpExplodeAttack(const nlohmann::json& j) {

@@ -1,0 +1,102 @@
+#include "level/presentation/services/BossSkillPresentation.h"
+
+#include <string>
+
+#include "core/pools/scene/ScenePool.h"
+#include "level/presentation/GfxUtil.h"
+#include "level/presentation/PoolableGFXHandler.h"
+#include "level/presentation/effects/PoolableGFXLineHandler.h"
+#include "platform/engine/Transform.h"
+#include "platform/log/LogSink.h"
+#include "units/boss/controllers/Boss.h"
+#include "units/core/placeables/Bomb.h"
+
+namespace Corvane::Gameplay::Gfx {
+
+using Unit::BossSkills::GfxUse;
+
+GfxUse BossSkillPresentation::Keep(int gfxId, PoolableGFXHandler* gfx) {
+    const int handle = _uses.Add(gfx);
+    if (handle == 0) return {};
+    return GfxUse{gfxId, handle, gfx->Run()};
+}
+
+GfxUse BossSkillPresentation::PlayPooledGfxAt(int gfxId, const Platform::Transform& at, Platform::Vector3 scale, float speed) {
+    return Keep(gfxId, GfxUtil::PlayPooledGfxAt(gfxId, at.GetGameObject(), scale, speed));
+}
+
+GfxUse BossSkillPresentation::PlayPooledGfxAtPosition(int gfxId, Platform::Vector3 position, Platform::Vector3 scale, float speed) {
+    return Keep(gfxId, GfxUtil::PlayPooledGfxAtPosition(gfxId, position, scale, speed));
+}
+
+GfxUse BossSkillPresentation::PlayPooledGfxAndReparent(int gfxId, Platform::Transform& parent, float speed) {
+    return Keep(gfxId, GfxUtil::PlayPooledGfxAndReparent(gfxId, parent.GetGameObject(), speed));
+}
+
+GfxUse BossSkillPresentation::PlayPooledLineGfxAtPosition(int gfxId, Platform::Vector3 from, Platform::Vector3 to, float startWidth,
+                                                          float endWidth, Platform::Vector3 scale, float speed) {
+    return Keep(gfxId, GfxUtil::PlayPooledLineGfxAtPosition(gfxId, from, to, startWidth, endWidth, scale, speed));
+}
+
+void BossSkillPresentation::StopGfx(const GfxUse& use, bool immediate) {
+    if (!use) return;
+    PoolableGFXHandler* gfx = _uses.Current(use.Instance);
+    // A number handed out again (after its run ended) belongs to another use: leave it alone.
+    if (gfx == nullptr || gfx->Run() != use.Serial) return;
+    _uses.Stop(use.Instance, immediate);
+}
+
+void BossSkillPresentation::MoveGfx(const GfxUse& use, Platform::Vector3 position) {
+    if (!use) return;
+    PoolableGFXHandler* gfx = _uses.Current(use.Instance);
+    if (gfx == nullptr || gfx->Run() != use.Serial || gfx->GetTransform() == nullptr) return;
+    gfx->GetTransform()->SetPosition(position);
+}
+
+Platform::Transform* BossSkillPresentation::RightHandDummy(Unit::Bosses::Boss& boss) {
+    return _handLookup != nullptr ? _handLookup(boss) : nullptr;
+}
+
+void BossSkillPresentation::AddTemplate(int uniqueId, Platform::GameObject& templateObject) {
+    for (TemplateEntry& e : _templates) {
+        if (e.Id != uniqueId) continue;
+        e.Object = &templateObject;
+        return;
+    }
+    _templates.push_back({uniqueId, &templateObject});
+}
+
+Platform::GameObject* BossSkillPresentation::Template(int uniqueId) const {
+    for (const TemplateEntry& e : _templates) {
+        if (e.Id == uniqueId) return e.Object.Get();
+    }
+    return nullptr;
+}
+
+Platform::GameObject* BossSkillPresentation::CreateWeaponCopy(int modelId, Unit::Bosses::Boss& boss) {
+    Platform::GameObject* model = Template(modelId);
+    const Platform::Transform* at = boss.GetTransform();
+    if (model == nullptr || at == nullptr) {
+        Platform::Debug::LogError("Boss skills: no weapon model of template id " + std::to_string(modelId));
+        return nullptr;
+    }
+    Platform::GameObject* copy = Platform::Object::Instantiate(model);
+    if (copy == nullptr) return nullptr;
+    copy->SetActive(false);
+    copy->GetTransform().SetPosition(at->Position());
+    copy->GetTransform().SetRotation(at->Rotation());
+    return copy;
+}
+
+void BossSkillPresentation::AddBombToBeBaked(int bombId, int quantity) {
+    Platform::GameObject* templateObject = Template(bombId);
+    auto* bomb = templateObject != nullptr ? templateObject->GetComponent<Placeables::Bomb>() : nullptr;
+    if (bomb == nullptr || bomb->UniqueId() != bombId) {
+        Platform::Debug::LogError("Boss skills: no bomb of unique id " + std::to_string(bombId) + " to pool");
+        return;
+    }
+    // The scene pool also pools the bomb's trigger and blast effects with it.
+    Pool::Scene::ScenePool::Add<Placeables::Bomb>(bomb, quantity);
+}
+
+}  // namespace Corvane::Gameplay::Gfx

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <vector>
+
+#include "level/presentation/services/GfxHandleTable.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/ObjectRef.h"
+#include "units/boss/skills/IBossSkillServices.h"
+
+namespace Corvane::Gameplay::Gfx {
+
+// What boss skills show in a level: their pooled effects (each use told from the next, so a late stop
+// or move of an ended use reaches nothing), the boss model's right hand, the weapon copies the
+// Archer's standing volley raises and the bombs its bomb skills bake. The pre-casters, the walkable
+// points and the carrier stay the unit core's.
+//
+// Templates by unique id (weapon models, bombs) are put here by the level as it loads its content;
+// they are held weakly, so a template that went with its scene gives none. The right hand comes from
+// the lookup the game installs (the hand lives on the boss's dressed model, above this layer).
+class BossSkillPresentation : public Unit::BossSkills::IBossSkillServices {
+public:
+    using GfxUse = Unit::BossSkills::GfxUse;
+    using HandLookup = Platform::Transform* (*)(Unit::Bosses::Boss& boss);
+
+    GfxUse PlayPooledGfxAt(int gfxId, const Platform::Transform& at, Platform::Vector3 scale, float speed) override;
+    GfxUse PlayPooledGfxAtPosition(int gfxId, Platform::Vector3 position, Platform::Vector3 scale, float speed) override;
+    GfxUse PlayPooledGfxAndReparent(int gfxId, Platform::Transform& parent, float speed) override;
+    void StopGfx(const GfxUse& use, bool immediate) override;
+    void MoveGfx(const GfxUse& use, Platform::Vector3 position) override;
+    GfxUse PlayPooledLineGfxAtPosition(int gfxId, Platform::Vector3 from, Platform::Vector3 to, float startWidth, float endWidth,
+                                       Platform::Vector3 scale, float speed) override;
+
+    Platform::Transform* RightHandDummy(Unit::Bosses::Boss& boss) override;
+    Platform::GameObject* CreateWeaponCopy(int modelId, Unit::Bosses::Boss& boss) override;
+    void AddBombToBeBaked(int bombId, int quantity) override;
+
+    // The scene template of that unique id (a weapon model, a bomb); a later one of the same id replaces it.
+    void AddTemplate(int uniqueId, Platform::GameObject& templateObject);
+    void ClearTemplates() { _templates.clear(); }
+    static void SetHandLookup(HandLookup lookup) { _handLookup = lookup; }
+
+private:
+    struct TemplateEntry {
+        int Id = 0;
+        Platform::ObjectRef<Platform::GameObject> Object;
+    };
+    GfxUse Keep(int gfxId, PoolableGFXHandler* gfx);
+    Platform::GameObject* Template(int uniqueId) const;
+
+    GfxHandleTable _uses;
+    std::vector<TemplateEntry> _templates;
+    static inline HandLookup _handLookup = nullptr;
+};
+
+}  // namespace Corvane::Gameplay::Gfx
