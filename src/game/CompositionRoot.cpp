@@ -1,5 +1,7 @@
 #include "game/CompositionRoot.h"
 
+#include "app/assets/MinionTextures.h"
+#include "level/presentation/cutscenes/CharacterPresentationSpeakerTexturePreload.h"
 #include "app/AppUIContent.h"
 #include "app/Global.h"
 #include "app/IGameManager.h"
@@ -153,6 +155,8 @@ void CompositionRoot::Uninstall() {
     Gameplay::UI::InGame::HealthBar::HealthBarUtil::SetDefaultTemplateLoader(nullptr);
     Followers::Tooltip::TooltipHandler::LoadTemplate = nullptr;
     Followers::Tooltip::TooltipLabels::Install(nullptr, nullptr);
+    Gameplay::Cutscenes::CharacterPresentationSpeakerTexturePreload::CurrentBossRace = nullptr;
+    Gameplay::Cutscenes::CharacterPresentationSpeakerTexturePreload::LoadMinionTexture = nullptr;
     Assets::TooltipTemplates::Release();
     UninstallPresentation();
     UninstallPlayerServices();
@@ -327,6 +331,8 @@ void CompositionRoot::InstallHooks() {
     Gameplay::Lighting::VertexLightingUtil::Assets = &lightingAssets;
     Gameplay::UI::InGame::HealthBar::HealthBarUtil::SetDefaultTemplateLoader(&Assets::HealthBarTemplates::Load);
     Followers::Tooltip::TooltipHandler::LoadTemplate = &Assets::TooltipTemplates::Load;
+    Gameplay::Cutscenes::CharacterPresentationSpeakerTexturePreload::CurrentBossRace = &Assets::MinionTextures::CurrentBossRace;
+    Gameplay::Cutscenes::CharacterPresentationSpeakerTexturePreload::LoadMinionTexture = &Assets::MinionTextures::Load;
     Followers::Tooltip::TooltipLabels::Install(&Localization::LocalizedTooltipLabels::SetValue,
                                                &Localization::LocalizedTooltipLabels::SetGroupText);
     UI::UIContent::Install(&uiContent);
