@@ -2,6 +2,8 @@
 
 #include "app/assets/MinionTextures.h"
 #include "level/presentation/cutscenes/CharacterPresentationSpeakerTexturePreload.h"
+#include "screens/lair/MenuCameraPanels.h"
+#include "screens/lair/RingSelectionCamera.h"
 #include "app/AppUIContent.h"
 #include "app/Global.h"
 #include "app/IGameManager.h"
@@ -136,6 +138,9 @@ PlayerUpkeep playerUpkeep;
 RewardAtlases rewardAtlases;
 Lair::LairServer lairServer;
 Lair::LairPopups lairPopups;
+Lair::MenuCameraPanels menuCameraPanels;
+Lair::RingSelectionCamera bossSelectionCamera(Lair::RingSelectionCamera::Ring::BossSelection);
+Lair::RingSelectionCamera raceSelectionCamera(Lair::RingSelectionCamera::Ring::RaceSelection);
 // The results panels open the chests through the popup handler.
 GUI::Panels::ChestOpeningPopups chestOpeningPopups;
 }  // namespace
@@ -188,6 +193,11 @@ void CompositionRoot::Uninstall() {
     UI::UIContent::Install(nullptr);
     if (Lair::ILairServer::Current == &lairServer) Lair::ILairServer::Current = nullptr;
     if (Lair::ILairPopups::Current == &lairPopups) Lair::ILairPopups::Current = nullptr;
+    if (Gameplay::Cameras::IMenuCameraPanels::Current == &menuCameraPanels) {
+        Gameplay::Cameras::IMenuCameraPanels::Current = nullptr;
+    }
+    if (Lair::ISelectionCamera::Current == &bossSelectionCamera) Lair::ISelectionCamera::Current = nullptr;
+    if (Lair::ISelectionCamera::RaceCamera == &raceSelectionCamera) Lair::ISelectionCamera::RaceCamera = nullptr;
     if (GUI::Panels::IChestOpeningPopups::Current == &chestOpeningPopups) GUI::Panels::IChestOpeningPopups::Current = nullptr;
     Platform::ComponentTypeRegistry::Release();
     _installed = false;
@@ -352,6 +362,9 @@ void CompositionRoot::InstallHooks() {
     Gameplay::Unit::Bosses::IBossControllerServices::HiredBossIdSource = &BossControllerHandOver::BossForHireId;
     Lair::ILairServer::Current = &lairServer;
     Lair::ILairPopups::Current = &lairPopups;
+    Gameplay::Cameras::IMenuCameraPanels::Current = &menuCameraPanels;
+    Lair::ISelectionCamera::Current = &bossSelectionCamera;
+    Lair::ISelectionCamera::RaceCamera = &raceSelectionCamera;
     GUI::Panels::IChestOpeningPopups::Current = &chestOpeningPopups;
     Gameplay::Level::BossProjectileLauncher::Install();
     InstallPresentation();
