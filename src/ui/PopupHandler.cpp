@@ -464,36 +464,33 @@ void PopupHandler::OpenConsumablePopup(PopupResult callback, const std::string& 
     OpenShopPopup(ShopPopupKind::Consumable, fromBundle, std::move(callback), soundGroup, std::move(popupCallback));
 }
 
-void PopupHandler::OpenRubiesPopup(PopupResult callback, const std::string& text, const std::string& soundGroup,
-                                   PopupAction popupCallback) {
+void PopupHandler::OpenTextShopPopup(ShopPopupKind kind, PopupTemplateSettings PopupHandler::*settings,
+                                     PopupResult callback, const std::string& text, const std::string& soundGroup,
+                                     PopupAction popupCallback) {
     ObjectRef<PopupHandler> self(this);
-    auto fromBundle = [self, callback, text, soundGroup, popupCallback] {
+    auto fromBundle = [self, settings, callback, text, soundGroup, popupCallback] {
         PopupHandler* handler = self.Get();
         if (handler == nullptr) return;
         auto setup = [text, popupCallback](GenericConfirmationPopup* popup) {
             SetLabel(popup->PopupDescription, text);
             if (popupCallback) popupCallback(popup);
         };
-        handler->InnerLoadPopupFromAssetBundle(setup, callback, handler->RubiesPopup.BundlePath,
-                                               handler->RubiesPopup.Path, soundGroup);
+        const PopupTemplateSettings& bundle = handler->*settings;
+        handler->InnerLoadPopupFromAssetBundle(setup, callback, bundle.BundlePath, bundle.Path, soundGroup);
     };
-    OpenShopPopup(ShopPopupKind::Rubies, fromBundle, std::move(callback), soundGroup, std::move(popupCallback));
+    OpenShopPopup(kind, fromBundle, std::move(callback), soundGroup, std::move(popupCallback));
+}
+
+void PopupHandler::OpenRubiesPopup(PopupResult callback, const std::string& text, const std::string& soundGroup,
+                                   PopupAction popupCallback) {
+    OpenTextShopPopup(ShopPopupKind::Rubies, &PopupHandler::RubiesPopup, std::move(callback), text, soundGroup,
+                      std::move(popupCallback));
 }
 
 void PopupHandler::OpenGoldPopup(PopupResult callback, const std::string& text, const std::string& soundGroup,
                                  PopupAction popupCallback) {
-    ObjectRef<PopupHandler> self(this);
-    auto fromBundle = [self, callback, text, soundGroup, popupCallback] {
-        PopupHandler* handler = self.Get();
-        if (handler == nullptr) return;
-        auto setup = [text, popupCallback](GenericConfirmationPopup* popup) {
-            SetLabel(popup->PopupDescription, text);
-            if (popupCallback) popupCallback(popup);
-        };
-        handler->InnerLoadPopupFromAssetBundle(setup, callback, handler->GoldPopup.BundlePath, handler->GoldPopup.Path,
-                                               soundGroup);
-    };
-    OpenShopPopup(ShopPopupKind::Gold, fromBundle, std::move(callback), soundGroup, std::move(popupCallback));
+    OpenTextShopPopup(ShopPopupKind::Gold, &PopupHandler::GoldPopup, std::move(callback), text, soundGroup,
+                      std::move(popupCallback));
 }
 
 void PopupHandler::OpenMultilineInputPopup(PopupResult callback, int sizeLimit, const std::string& popupTitle,

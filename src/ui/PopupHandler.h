@@ -174,6 +174,9 @@ private:
     // Opens the running shop event's template of the kind, else calls openFromBundle.
     void OpenShopPopup(ShopPopupKind kind, std::function<void()> openFromBundle, PopupResult callback,
                        const std::string& soundGroup, PopupAction popupCallback);
+    // The ruby or gold shop: the event's template, else the bundle's with the text in its description.
+    void OpenTextShopPopup(ShopPopupKind kind, PopupTemplateSettings PopupHandler::*settings, PopupResult callback,
+                           const std::string& text, const std::string& soundGroup, PopupAction popupCallback);
     void Refuse(bool log);
     void FinishClosingPopup(BasePanel* panel);
     bool IsOpen(const GenericConfirmationPopup* popup) const;
