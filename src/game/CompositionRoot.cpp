@@ -104,6 +104,7 @@
 #include "screens/lair/LairServer.h"
 #include "screens/map/chests/ChestOpeningPopups.h"
 #include "screens/map/chests/ChestTemplateTypes.h"
+#include "screens/map/raid/RaidTemplateTypes.h"
 
 namespace Corvane::Game {
 
@@ -425,6 +426,7 @@ void CompositionRoot::InstallTemplateTypes() {
     Gameplay::Unit::Npc::NpcTemplateTypes::Register();
     Gameplay::UI::InGame::HealthBar::PresentationTemplateTypes::Register();
     GUI::Panels::ChestTemplateTypes::Register();
+    GUI::Panels::RaidTemplateTypes::Register();
 }
 
 }  // namespace Corvane::Game
