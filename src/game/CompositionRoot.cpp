@@ -1,5 +1,9 @@
 #include "game/CompositionRoot.h"
 
+#include "app/assets/MinionTextures.h"
+#include "level/presentation/cutscenes/CharacterPresentationSpeakerTexturePreload.h"
+#include "screens/lair/MenuCameraPanels.h"
+#include "screens/lair/RingSelectionCamera.h"
 #include "app/AppUIContent.h"
 #include "app/Global.h"
 #include "app/IGameManager.h"
@@ -143,6 +147,9 @@ PlayerUpkeep playerUpkeep;
 RewardAtlases rewardAtlases;
 Lair::LairServer lairServer;
 Lair::LairPopups lairPopups;
+Lair::MenuCameraPanels menuCameraPanels;
+Lair::RingSelectionCamera bossSelectionCamera(Lair::RingSelectionCamera::Ring::BossSelection);
+Lair::RingSelectionCamera raceSelectionCamera(Lair::RingSelectionCamera::Ring::RaceSelection);
 // The results panels open the chests through the popup handler.
 GUI::Panels::ChestOpeningPopups chestOpeningPopups;
 }  // namespace
@@ -166,6 +173,8 @@ void CompositionRoot::Uninstall() {
     Gameplay::UI::InGame::HealthBar::HealthBarUtil::SetDefaultTemplateLoader(nullptr);
     Followers::Tooltip::TooltipHandler::LoadTemplate = nullptr;
     Followers::Tooltip::TooltipLabels::Install(nullptr, nullptr);
+    Gameplay::Cutscenes::CharacterPresentationSpeakerTexturePreload::CurrentBossRace = nullptr;
+    Gameplay::Cutscenes::CharacterPresentationSpeakerTexturePreload::LoadMinionTexture = nullptr;
     Assets::TooltipTemplates::Release();
     UninstallPresentation();
     UninstallPlayerServices();
@@ -193,6 +202,11 @@ void CompositionRoot::Uninstall() {
     UI::UIContent::Install(nullptr);
     if (Lair::ILairServer::Current == &lairServer) Lair::ILairServer::Current = nullptr;
     if (Lair::ILairPopups::Current == &lairPopups) Lair::ILairPopups::Current = nullptr;
+    if (Gameplay::Cameras::IMenuCameraPanels::Current == &menuCameraPanels) {
+        Gameplay::Cameras::IMenuCameraPanels::Current = nullptr;
+    }
+    if (Lair::ISelectionCamera::Current == &bossSelectionCamera) Lair::ISelectionCamera::Current = nullptr;
+    if (Lair::ISelectionCamera::RaceCamera == &raceSelectionCamera) Lair::ISelectionCamera::RaceCamera = nullptr;
     if (GUI::Panels::IChestOpeningPopups::Current == &chestOpeningPopups) GUI::Panels::IChestOpeningPopups::Current = nullptr;
     Platform::ComponentTypeRegistry::Release();
     _installed = false;
@@ -341,6 +355,8 @@ void CompositionRoot::InstallHooks() {
     Gameplay::Lighting::VertexLightingUtil::Assets = &lightingAssets;
     Gameplay::UI::InGame::HealthBar::HealthBarUtil::SetDefaultTemplateLoader(&Assets::HealthBarTemplates::Load);
     Followers::Tooltip::TooltipHandler::LoadTemplate = &Assets::TooltipTemplates::Load;
+    Gameplay::Cutscenes::CharacterPresentationSpeakerTexturePreload::CurrentBossRace = &Assets::MinionTextures::CurrentBossRace;
+    Gameplay::Cutscenes::CharacterPresentationSpeakerTexturePreload::LoadMinionTexture = &Assets::MinionTextures::Load;
     Followers::Tooltip::TooltipLabels::Install(&Localization::LocalizedTooltipLabels::SetValue,
                                                &Localization::LocalizedTooltipLabels::SetGroupText);
     UI::UIContent::Install(&uiContent);
@@ -355,6 +371,9 @@ void CompositionRoot::InstallHooks() {
     Gameplay::Unit::Bosses::IBossControllerServices::HiredBossIdSource = &BossControllerHandOver::BossForHireId;
     Lair::ILairServer::Current = &lairServer;
     Lair::ILairPopups::Current = &lairPopups;
+    Gameplay::Cameras::IMenuCameraPanels::Current = &menuCameraPanels;
+    Lair::ISelectionCamera::Current = &bossSelectionCamera;
+    Lair::ISelectionCamera::RaceCamera = &raceSelectionCamera;
     GUI::Panels::IChestOpeningPopups::Current = &chestOpeningPopups;
     Gameplay::Level::BossProjectileLauncher::Install();
     InstallPresentation();

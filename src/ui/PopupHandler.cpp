@@ -420,22 +420,77 @@ void PopupHandler::OpenConfirmPricePopup(PopupResult callback, const std::string
     InnerLoadPopupFromAssetBundle(setup, std::move(callback), PricePopup.BundlePath, PricePopup.Path, soundGroup);
 }
 
+void PopupHandler::OpenShopPopup(ShopPopupKind kind, std::function<void()> openFromBundle, PopupResult callback,
+                                 const std::string& soundGroup, PopupAction popupCallback) {
+    IDynamicShopReferences* shop = IDynamicShopReferences::Current;
+    if (shop == nullptr || !shop->HasDynamicShopEvent()) {
+        openFromBundle();
+        return;
+    }
+    ObjectRef<PopupHandler> self(this);
+    shop->GetShopReferences([self, kind, openFromBundle = std::move(openFromBundle), callback = std::move(callback),
+                             soundGroup, popupCallback = std::move(popupCallback)](
+                                const IDynamicShopReferences::PopupTemplates* references) {
+        PopupHandler* handler = self.Get();
+        if (handler == nullptr) return;
+        if (!handler->CanOpenPopup()) {
+            if (popupCallback) popupCallback(nullptr);
+            return;
+        }
+        GameObject* eventTemplate = nullptr;
+        if (references != nullptr) {
+            switch (kind) {
+            case ShopPopupKind::Rubies: eventTemplate = references->RubiesPopup.Get(); break;
+            case ShopPopupKind::Gold: eventTemplate = references->GoldPopup.Get(); break;
+            case ShopPopupKind::Consumable: eventTemplate = references->ConsumablePopup.Get(); break;
+            }
+        }
+        if (eventTemplate == nullptr) {
+            openFromBundle();
+            return;
+        }
+        handler->SetupPopup(handler->InstantiatePopup(eventTemplate), popupCallback, callback, soundGroup,
+                            PopupBaseDepth);
+    });
+}
+
+void PopupHandler::OpenConsumablePopup(PopupResult callback, const std::string& soundGroup, PopupAction popupCallback) {
+    ObjectRef<PopupHandler> self(this);
+    auto fromBundle = [self, callback, soundGroup, popupCallback] {
+        if (PopupHandler* handler = self.Get()) {
+            handler->OpenTemplatePopup(handler->ConsumablePopup, callback, soundGroup, popupCallback);
+        }
+    };
+    OpenShopPopup(ShopPopupKind::Consumable, fromBundle, std::move(callback), soundGroup, std::move(popupCallback));
+}
+
+void PopupHandler::OpenTextShopPopup(ShopPopupKind kind, PopupTemplateSettings PopupHandler::*settings,
+                                     PopupResult callback, const std::string& text, const std::string& soundGroup,
+                                     PopupAction popupCallback) {
+    ObjectRef<PopupHandler> self(this);
+    auto fromBundle = [self, settings, callback, text, soundGroup, popupCallback] {
+        PopupHandler* handler = self.Get();
+        if (handler == nullptr) return;
+        auto setup = [text, popupCallback](GenericConfirmationPopup* popup) {
+            SetLabel(popup->PopupDescription, text);
+            if (popupCallback) popupCallback(popup);
+        };
+        const PopupTemplateSettings& bundle = handler->*settings;
+        handler->InnerLoadPopupFromAssetBundle(setup, callback, bundle.BundlePath, bundle.Path, soundGroup);
+    };
+    OpenShopPopup(kind, fromBundle, std::move(callback), soundGroup, std::move(popupCallback));
+}
+
 void PopupHandler::OpenRubiesPopup(PopupResult callback, const std::string& text, const std::string& soundGroup,
                                    PopupAction popupCallback) {
-    auto setup = [text, popupCallback = std::move(popupCallback)](GenericConfirmationPopup* popup) {
-        SetLabel(popup->PopupDescription, text);
-        if (popupCallback) popupCallback(popup);
-    };
-    InnerLoadPopupFromAssetBundle(setup, std::move(callback), RubiesPopup.BundlePath, RubiesPopup.Path, soundGroup);
+    OpenTextShopPopup(ShopPopupKind::Rubies, &PopupHandler::RubiesPopup, std::move(callback), text, soundGroup,
+                      std::move(popupCallback));
 }
 
 void PopupHandler::OpenGoldPopup(PopupResult callback, const std::string& text, const std::string& soundGroup,
                                  PopupAction popupCallback) {
-    auto setup = [text, popupCallback = std::move(popupCallback)](GenericConfirmationPopup* popup) {
-        SetLabel(popup->PopupDescription, text);
-        if (popupCallback) popupCallback(popup);
-    };
-    InnerLoadPopupFromAssetBundle(setup, std::move(callback), GoldPopup.BundlePath, GoldPopup.Path, soundGroup);
+    OpenTextShopPopup(ShopPopupKind::Gold, &PopupHandler::GoldPopup, std::move(callback), text, soundGroup,
+                      std::move(popupCallback));
 }
 
 void PopupHandler::OpenMultilineInputPopup(PopupResult callback, int sizeLimit, const std::string& popupTitle,

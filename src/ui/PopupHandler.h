@@ -9,6 +9,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ObjectRef.h"
 #include "ui/GenericConfirmationPopup.h"
+#include "ui/IDynamicShopReferences.h"
 #include "ui/PopupTemplateSettings.h"
 
 namespace Corvane::UI {
@@ -108,6 +109,7 @@ public:
     PopupTemplateSettings MultilineInputPopup{"MultilineInputPopup", "popups/multilineinput"};
     PopupTemplateSettings RubiesPopup{"RubiesPopup", "popups/rubies"};
     PopupTemplateSettings GoldPopup{"GoldPopup", "popups/gold"};
+    PopupTemplateSettings ConsumablePopup{"ConsumablePopup", "popups/consumable"};
     // Filled by the layers that know their popup classes (the pending items, the ranked rewards).
     PopupTemplateSettings InventoryPopup{"InventoryPopup", "popups/inventory"};
     PopupTemplateSettings RankedRewardsPopup{"RankedRewardsPopup", "popups/rankedrewards"};
@@ -147,7 +149,11 @@ public:
                                  const std::string& blankTextKeyWarning, const std::string& soundGroup = {},
                                  PopupAction popupCallback = nullptr);
 
-    // The hard-currency and the gold shop with a text (the template's description shows it).
+    // The hard-currency, the gold and the consumables shop. The first two show a text in the
+    // template's description. While a dynamic-shop event runs, the event's own template of the kind
+    // opens instead, keeping its own text; a refusal then reaches popupCallback as no popup.
+    void OpenConsumablePopup(PopupResult callback, const std::string& soundGroup = {},
+                             PopupAction popupCallback = nullptr);
     void OpenRubiesPopup(PopupResult callback, const std::string& text, const std::string& soundGroup = {},
                          PopupAction popupCallback = nullptr);
     void OpenGoldPopup(PopupResult callback, const std::string& text, const std::string& soundGroup = {},
@@ -164,6 +170,13 @@ public:
 private:
     void OpenTemplatePopup(const PopupTemplateSettings& settings, PopupResult callback, const std::string& soundGroup,
                            PopupAction popupCallback);
+    enum class ShopPopupKind { Rubies, Gold, Consumable };
+    // Opens the running shop event's template of the kind, else calls openFromBundle.
+    void OpenShopPopup(ShopPopupKind kind, std::function<void()> openFromBundle, PopupResult callback,
+                       const std::string& soundGroup, PopupAction popupCallback);
+    // The ruby or gold shop: the event's template, else the bundle's with the text in its description.
+    void OpenTextShopPopup(ShopPopupKind kind, PopupTemplateSettings PopupHandler::*settings, PopupResult callback,
+                           const std::string& text, const std::string& soundGroup, PopupAction popupCallback);
     void Refuse(bool log);
     void FinishClosingPopup(BasePanel* panel);
     bool IsOpen(const GenericConfirmationPopup* popup) const;

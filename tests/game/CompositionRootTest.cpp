@@ -28,6 +28,8 @@
 #include "player/platform/IBackKeyInterface.h"
 #include "player/platform/IClassSkillsEvents.h"
 #include "ui/CVUIStateMachine.h"
+#include "level/presentation/cameras/IMenuCameraPanels.h"
+#include "screens/lair/ISelectionCamera.h"
 
 namespace {
 
@@ -76,6 +78,24 @@ TEST_F(CompositionRootTest, ATypeRegisteredTwiceIsAnErrorNamingIt) {
         EXPECT_FALSE(c.registerAgain()) << c.what;
         EXPECT_TRUE(LogSink::Contains(LogLevel::Error, c.named)) << c.what;
     }
+}
+
+// The lair's ring cameras and the screens they select in are joined by the game's own forms, and an
+// uninstall leaves none behind.
+TEST_F(CompositionRootTest, TheMenuCamerasReachTheLairScreensThroughTheGamesOwnForms) {
+    using namespace Corvane;
+    EXPECT_NE(Gameplay::Cameras::IMenuCameraPanels::Current, nullptr);
+    EXPECT_NE(Lair::ISelectionCamera::Current, nullptr);
+    EXPECT_NE(Lair::ISelectionCamera::RaceCamera, nullptr);
+    EXPECT_NE(Lair::ISelectionCamera::Current, Lair::ISelectionCamera::RaceCamera);
+    EXPECT_FALSE(Gameplay::Cameras::IMenuCameraPanels::Current->HasCharacterSelectionPanel());
+    EXPECT_EQ(Gameplay::Cameras::IMenuCameraPanels::Current->CurrentBossScale(), std::nullopt);
+    Lair::ISelectionCamera::Current->TurnTo(2);  // no camera in the scene: nothing to turn
+    CompositionRoot::Uninstall();
+    EXPECT_EQ(Gameplay::Cameras::IMenuCameraPanels::Current, nullptr);
+    EXPECT_EQ(Lair::ISelectionCamera::Current, nullptr);
+    EXPECT_EQ(Lair::ISelectionCamera::RaceCamera, nullptr);
+    CompositionRoot::Install();
 }
 
 TEST_F(CompositionRootTest, UninstallForgetsEveryRegistrationAndInstallRestoresThem) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "level/presentation/cutscenes/ICutsceneServices.h"
+#include "platform/engine/Component.h"
 #include "platform/engine/Transform.h"
 
 namespace TestSupport {
@@ -28,9 +29,16 @@ public:
     std::function<void()> pendingSwitch;
     int paused = 0;
     Platform::Transform* specialBoss = nullptr;
+    Platform::Transform* spawnedOn = nullptr;
+    Platform::Component* spawnHost = nullptr;
 
     Platform::Transform* SpecialEncounterBoss() override { return specialBoss; }
     void OpenGameplayFailureState() override { calls.push_back("failure state"); }
+    void SpawnCurrentBoss(Platform::Transform& placeholder, Platform::Component& host) override {
+        calls.push_back("spawn boss");
+        spawnedOn = &placeholder;
+        spawnHost = &host;
+    }
 
     void StartFadeBlackIn(float, float, std::function<void()> onEnd) override {
         calls.push_back("fade in");

@@ -9,6 +9,7 @@
 #include "app/config/RankedConfigurationAsset.h"
 #include "core/registry/Alias.h"
 #include "core/util/ProfanityLanguages.h"
+#include "player/helpers/RankedUtil.h"
 
 #include <memory>
 #include <string>
@@ -36,6 +37,7 @@ struct Util::ConfigAssetRow<Configuration::RankedConfigurationAsset> {
     static constexpr std::string_view Name = "RankedConfig";
     static constexpr Util::ConfigBundle Bundle = Util::ConfigBundle::Misc;
     static constexpr unsigned Stages = Util::AliasStage::Rest;
+    static void Cache();
 };
 template <>
 struct Util::ConfigAssetRow<Configuration::LocalizationConfigurationAsset> {
@@ -50,6 +52,18 @@ inline void Util::ConfigAssetRow<Configuration::MiscConfiguration>::Cache() {
     // The languages live inside the configuration and go with it.
     Util::Alias::Set<Util::ProfanityLanguages>(
         config ? std::shared_ptr<std::vector<std::string>>(config, &config->ProfanityLanguagesList) : nullptr);
+}
+
+// The ranked helpers below this layer read the first ranked level and its rewards; each caching
+// replaces them with the new asset's (none without one).
+inline void Util::ConfigAssetRow<Configuration::RankedConfigurationAsset>::Cache() {
+    auto config = Util::Alias::LoadConfigAsset<Configuration::RankedConfigurationAsset>(true);
+    Util::Alias::Set<Configuration::RankedConfigurationAsset>(config);
+    Players::RankedUtil::Release();
+    if (config == nullptr || config->LevelsConfig.empty()) return;
+    const Configuration::RankedLevelConfig& ranked = config->LevelsConfig.front();
+    Players::RankedUtil::RankedLevelId = ranked.RankedLevelId();
+    Players::RankedUtil::RankedRewards = ranked.RankedRewards;
 }
 
 }  // namespace Corvane

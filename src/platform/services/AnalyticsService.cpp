@@ -12,6 +12,7 @@ struct Record {
     std::vector<AnalyticsService::EngineEvent> Engine;
     std::string CustomUserId;
     std::string EngineUserId;
+    std::vector<AnalyticsService::HookCall> Hooks;
     int Calls = 0;
 };
 
@@ -54,6 +55,11 @@ void AnalyticsService::SetEngineUserId(std::string id) {
     State().EngineUserId = std::move(id);
 }
 
+void AnalyticsService::RecordHook(std::string name, std::string arguments) {
+    State().Hooks.push_back({std::move(name), std::move(arguments)});
+}
+
+const std::vector<AnalyticsService::HookCall>& AnalyticsService::Hooks() { return State().Hooks; }
 const std::vector<AnalyticsService::DesignEvent>& AnalyticsService::DesignEvents() { return State().Design; }
 const std::vector<AnalyticsService::ResourceEvent>& AnalyticsService::ResourceEvents() { return State().Resource; }
 const std::vector<AnalyticsService::ProgressionEvent>& AnalyticsService::ProgressionEvents() {

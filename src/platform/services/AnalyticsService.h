@@ -44,6 +44,15 @@ public:
     static void SendEngineEvent(std::string name, std::string parametersJson);
     static void SetEngineUserId(std::string id);
 
+    // A hook of the further analytics service, whose calls the game keeps but which sends nothing:
+    // only kept here, in order, with its arguments as text; not counted among Calls().
+    struct HookCall {
+        std::string Name;
+        std::string Arguments;
+    };
+    static void RecordHook(std::string name, std::string arguments);
+    static const std::vector<HookCall>& Hooks();
+
     static const std::vector<DesignEvent>& DesignEvents();
     static const std::vector<ResourceEvent>& ResourceEvents();
     static const std::vector<ProgressionEvent>& ProgressionEvents();

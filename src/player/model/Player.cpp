@@ -20,6 +20,7 @@
 #include "platform/math/Mathf.h"
 #include "player/model/IPlayerAchievements.h"
 #include "player/platform/CVAnalytics.h"
+#include "player/platform/DDNAHelper.h"
 #include "player/handler/PlayerHandler.h"
 
 namespace Corvane::Players {
@@ -37,8 +38,14 @@ constexpr int ExpandInventoryAchievements = 12;
 // Item ids above this one are skins.
 constexpr int LastNonSkinItemId = 299999;
 
-void CurrencyEvent(const std::string& name, const std::string& key, int amount, CVAnalyticsEventType type) {
+void CurrencyEvent(const std::string& name, const std::string& key, int amount, CVAnalyticsEventType type,
+                   CurrencyType currency) {
     CVAnalytics::CustomEvent(name, key, static_cast<float>(std::abs(amount)), type, true);
+    if (type == CVAnalyticsEventType::ResourceSource) {
+        Analytics::DDNAHelper::CurrencySource(currency, amount);
+    } else {
+        Analytics::DDNAHelper::CurrencySink(currency, amount);
+    }
 }
 
 }  // namespace
@@ -203,18 +210,19 @@ void Player::GiveCurrencies(int soft, int hard, int donationTickets, int playerE
     const bool withKey = !analitycsKey.empty();
     if (soft > 0) {
         SetSoftCurrencyLifetime(_softCurrencyLifetime + soft);
-        if (withKey) CurrencyEvent("SoftCurrency - Source", analitycsKey, soft, CVAnalyticsEventType::ResourceSource);
+        if (withKey) CurrencyEvent("SoftCurrency - Source", analitycsKey, soft, CVAnalyticsEventType::ResourceSource, CurrencyType::Soft);
     } else if (soft < 0 && withKey) {
-        CurrencyEvent("SoftCurrency - Sink", analitycsKey, soft, CVAnalyticsEventType::ResourceSink);
+        CurrencyEvent("SoftCurrency - Sink", analitycsKey, soft, CVAnalyticsEventType::ResourceSink, CurrencyType::Soft);
     }
     if (hard > 0) {
         SetHardCurrencyLifetime(_hardCurrencyLifetime + hard);
-        if (withKey) CurrencyEvent("HardCurrency - Source", analitycsKey, hard, CVAnalyticsEventType::ResourceSource);
+        if (withKey) CurrencyEvent("HardCurrency - Source", analitycsKey, hard, CVAnalyticsEventType::ResourceSource, CurrencyType::Hard);
     } else if (hard < 0 && withKey) {
-        CurrencyEvent("HardCurrency - Sink", analitycsKey, hard, CVAnalyticsEventType::ResourceSink);
+        CurrencyEvent("HardCurrency - Sink", analitycsKey, hard, CVAnalyticsEventType::ResourceSink, CurrencyType::Hard);
     }
     if (vipPoints > 0) {
-        if (withKey) CurrencyEvent("VipPoints - Source", analitycsKey, vipPoints, CVAnalyticsEventType::ResourceSource);
+        if (withKey) CurrencyEvent("VipPoints - Source", analitycsKey, vipPoints, CVAnalyticsEventType::ResourceSource,
+                                   CurrencyType::VipPoints);
         // The tier is compared whatever the key: a rise the player earned is announced even when
         // the caller reports no analytics.
         const int tierAfter = VipLevelOf(VipData->VipPoints);
@@ -226,15 +234,17 @@ void Player::GiveCurrencies(int soft, int hard, int donationTickets, int playerE
             }
         }
     } else if (vipPoints < 0 && withKey) {
-        CurrencyEvent("VipPoints - Sink", analitycsKey, vipPoints, CVAnalyticsEventType::ResourceSink);
+        CurrencyEvent("VipPoints - Sink", analitycsKey, vipPoints, CVAnalyticsEventType::ResourceSink, CurrencyType::VipPoints);
     }
     if (donationTickets > 0) {
         DonationTicketLifeTime += donationTickets;
         if (withKey) {
-            CurrencyEvent("DonationTicket - Source", analitycsKey, donationTickets, CVAnalyticsEventType::ResourceSource);
+            CurrencyEvent("DonationTicket - Source", analitycsKey, donationTickets, CVAnalyticsEventType::ResourceSource,
+                          CurrencyType::DonationTicket);
         }
     } else if (donationTickets < 0 && withKey) {
-        CurrencyEvent("DonationTicket - Sink", analitycsKey, donationTickets, CVAnalyticsEventType::ResourceSink);
+        CurrencyEvent("DonationTicket - Sink", analitycsKey, donationTickets, CVAnalyticsEventType::ResourceSink,
+                      CurrencyType::DonationTicket);
     }
 }
 
@@ -525,6 +535,7 @@ void Player::InventoryExpanded(int price, int vipPoints, const std::function<voi
     CVAnalytics::CustomEvent("BossSlot - General", "ExpandInventory",
                              "Upgrades - " + std::to_string(DatabaseInventoryUpgrades), CVAnalyticsEventType::Design,
                              true);
+    Analytics::DDNAHelper::BossExpandInventory(DatabaseInventoryUpgrades, CurrencyType::Hard, price);
     CheckAchievements(ExpandInventoryAchievements);
     onExpandInventory.Call();
     Platform::Audio::AudioManager::PlaySound("ExpandInventory", 1.0f);

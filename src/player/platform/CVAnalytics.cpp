@@ -8,6 +8,7 @@
 #include "platform/math/Mathf.h"
 #include "platform/services/AnalyticsService.h"
 #include "platform/services/SocialNetwork.h"
+#include "player/platform/DDNAHelper.h"
 #include "platform/text/Format.h"
 
 namespace Corvane::Analytics {
@@ -132,6 +133,7 @@ void CVAnalytics::MultiplayerCustomEvent(std::string_view eventName, std::string
 }
 
 void CVAnalytics::SetUserId(std::string_view id) {
+    DDNAHelper::Init(std::string(id));
     Platform::Debug::Log("CVAnalytics: SetUserId to " + std::string(id));
     if (OnDevelopmentServer()) return;
     AnalyticsService::SetCustomUserId(std::string(id));

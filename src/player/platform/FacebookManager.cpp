@@ -14,6 +14,7 @@
 #include "player/handler/PlayerHandler.h"
 #include "player/model/FriendModelExtensionMethods.h"
 #include "player/platform/CVAnalytics.h"
+#include "player/platform/DDNAHelper.h"
 
 namespace Corvane::Social {
 namespace {
@@ -297,6 +298,8 @@ void FacebookManager::AddFacebookFriends(const nlohmann::json& dataResults, Comp
                                                         CVAnalyticsEventType::Design, true);
                     Analytics::CVAnalytics::CustomEvent("Friends - General", "AddedSource", "Facebook",
                                                         CVAnalyticsEventType::Design, true);
+                    Analytics::DDNAHelper::FriendRequest(Analytics::DDNAFriendRequestStatus::Accepted,
+                                                         Analytics::DDNAFriendAddedSource::Facebook);
                     loaded->Friends.push_back(std::move(added));
                     loaded->FriendIds.push_back(id);
                 }
@@ -328,6 +331,8 @@ void FacebookManager::UpdateFacebookId(std::optional<std::string> facebookId, Op
         player->Id, id,
         [this, id, completion] {
             TextEvent("UpdateFacebookId", "Success");
+            Analytics::DDNAHelper::UpdateFacebookAccount(Analytics::DDNAUpdateFacebookIdResult::Success,
+                                                         !_facebookId.empty());
             SetFacebookId(id);
             if (Players::Player* loaded = LoadedPlayer()) loaded->FacebookId = id;
             completion->Report(true);
@@ -339,6 +344,8 @@ void FacebookManager::UpdateFacebookId(std::optional<std::string> facebookId, Op
                 return;
             }
             TextEvent("UpdateFacebookId", "AnotherAccountAlreadyHasFacebookId");
+            Analytics::DDNAHelper::UpdateFacebookAccount(
+                Analytics::DDNAUpdateFacebookIdResult::AnotherAccountAlreadyHasFacebookId, !_facebookId.empty());
             SimplePopup("FacebookOperationFailed", "FacebookOperationFailedMultipleAccounts", [completion] {
                 SocialNetwork::LogOut();
                 completion->Report(false);
@@ -349,6 +356,7 @@ void FacebookManager::UpdateFacebookId(std::optional<std::string> facebookId, Op
 
 void FacebookManager::Logout(OperationCallback callback) {
     Event("Logout");
+    Analytics::DDNAHelper::FacebookLogout();
     SocialNetwork::LogOut();
     UpdateFacebookId(std::nullopt, std::move(callback), true);
 }

@@ -171,6 +171,11 @@ TEST_F(InventoryExpansionTest, AConfirmedPurchaseIsSentAndAppliedOnlyOnceTheServ
     const std::string& design = AnalyticsService::DesignEvents()[0].Id;
     EXPECT_EQ(design.rfind("BossSlot - General", 0), 0u) << design;
     EXPECT_NE(design.find("ExpandInventory"), std::string::npos) << design;
+    // The paid price goes through the currency operation without a key, so the only hook is the
+    // expansion's own: new upgrade count, hard currency (2), price.
+    ASSERT_EQ(AnalyticsService::Hooks().size(), 1u);
+    EXPECT_EQ(AnalyticsService::Hooks()[0].Name, "BossExpandInventory");
+    EXPECT_EQ(AnalyticsService::Hooks()[0].Arguments, "3, 2, 100");
 }
 
 TEST_F(InventoryExpansionTest, EveryWayThatEndsWithoutAPurchaseCallsBackFalseOnce) {

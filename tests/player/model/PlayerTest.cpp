@@ -149,6 +149,40 @@ TEST_F(PlayerTest, GainsRaiseTheLifetimeTotalsAndANegativeAmountGetsNoBonus) {
                                                 "DonationTicket - Source"}));
 }
 
+// Beside each currency event the further service's hook hears the kind (soft 1, hard 2, VIP points
+// 9, donation tickets 6) and the signed amount; without a key there is neither.
+TEST_F(PlayerTest, EachCurrencyEventHasItsHookWithTheSignedAmount) {
+    struct Case {
+        int soft, hard, donation, vip;
+        const char* key;
+        const char* hook;
+        const char* arguments;
+    };
+    const Case cases[] = {
+        {30, 0, 0, 0, "Level - Reward", "CurrencySource", "1, 30"},
+        {-20, 0, 0, 0, "Shop - Purchase", "CurrencySink", "1, -20"},
+        {0, 7, 0, 0, "Level - Reward", "CurrencySource", "2, 7"},
+        {0, -5, 0, 0, "Shop - Purchase", "CurrencySink", "2, -5"},
+        {0, 0, 4, 0, "Guild - Donation", "CurrencySource", "6, 4"},
+        {0, 0, -4, 0, "Guild - Donation", "CurrencySink", "6, -4"},
+        {0, 0, 0, 12, "Shop - Purchase", "CurrencySource", "9, 12"},
+        {0, 0, 0, -3, "Shop - Purchase", "CurrencySink", "9, -3"},
+        {30, -5, 4, 12, "", nullptr, nullptr},
+    };
+    for (const Case& c : cases) {
+        AnalyticsService::Release();
+        player.GiveCurrencies(c.soft, c.hard, c.donation, 0, 0, c.key, false, false, c.vip);
+        const auto& hooks = AnalyticsService::Hooks();
+        if (c.hook == nullptr) {
+            EXPECT_TRUE(hooks.empty()) << c.soft << " " << c.hard;
+            continue;
+        }
+        ASSERT_EQ(hooks.size(), 1u) << c.arguments;
+        EXPECT_EQ(hooks[0].Name, c.hook) << c.arguments;
+        EXPECT_EQ(hooks[0].Arguments, c.arguments);
+    }
+}
+
 // Mend: the tier is compared whether or not the caller gives an analytics key.
 TEST_F(PlayerTest, ARiseInVipTierIsAnnouncedWithAndWithoutAKey) {
     Player::VipProgramme = TwoTiers();

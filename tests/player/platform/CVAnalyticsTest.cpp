@@ -13,6 +13,8 @@
 #include "platform/services/AnalyticsService.h"
 #include "platform/services/SocialNetwork.h"
 #include "player/platform/CVAnalytics.h"
+#include "player/platform/CVAnalyticsCustomEvents.h"
+#include "player/platform/DDNAHelper.h"
 
 using Corvane::Analytics::CVAnalytics;
 using Corvane::Network::Service::CVAnalyticsEventType;
@@ -144,3 +146,87 @@ TEST_F(CVAnalyticsTest, BeforeTheHolderExistsEventsAreSent) {
 }
 
 }  // namespace
+
+namespace {
+
+using Corvane::Analytics::CVAnalyticsCustomEvents;
+
+// The vocabulary the callers pass, transcribed; misspellings are the system's own.
+TEST(CVAnalyticsCustomEventsTest, TheEventNamesReadAsTheCallersSendThem) {
+    const std::pair<std::string_view, const char*> names[] = {
+        {CVAnalyticsCustomEvents::GENERIC_STEP, "Step"},
+        {CVAnalyticsCustomEvents::GENERIC_STARTED, "Started"},
+        {CVAnalyticsCustomEvents::GENERIC_COMPLETED, "Completed"},
+        {CVAnalyticsCustomEvents::LevelGeneralEvent, "Level - General"},
+        {CVAnalyticsCustomEvents::LevelStartedEvent, "Level - Started"},
+        {CVAnalyticsCustomEvents::LevelCompletedEvent, "Level - Completed"},
+        {CVAnalyticsCustomEvents::LevelFailedEvent, "Level - Failed"},
+        {CVAnalyticsCustomEvents::LevelRevivedEvent, "Level - Revived"},
+        {CVAnalyticsCustomEvents::TutorialGeneralEvent, "Tutorial - General"},
+        {CVAnalyticsCustomEvents::TutorialSpecificEvent, "Tutorial - "},
+        {CVAnalyticsCustomEvents::CraftingGeneralEvent, "Crafting - General"},
+        {CVAnalyticsCustomEvents::BossGeneralEvent, "BossSlot - General"},
+        {CVAnalyticsCustomEvents::QuestsGeneralEvent, "Quests - General"},
+        {CVAnalyticsCustomEvents::SkillsGeneralEvent, "Skills - General"},
+        {CVAnalyticsCustomEvents::MiscGeneralEvent, "Misc - General"},
+        {CVAnalyticsCustomEvents::ShopGeneralEvent, "Shop - General"},
+        {CVAnalyticsCustomEvents::FriendsGeneralEvent, "Friends - General"},
+        {CVAnalyticsCustomEvents::FacebookGeneralEvent, "Facebook - General"},
+        {CVAnalyticsCustomEvents::AccountLinkGeneralEvent, "Account Link - General"},
+        {CVAnalyticsCustomEvents::PushNotificationGeneralEvent, "PushNotification - General"},
+        {CVAnalyticsCustomEvents::HardCurrencySourceEvent, "HardCurrency - Source"},
+        {CVAnalyticsCustomEvents::VipPointsSourceEvent, "VipPoints - Source"},
+        {CVAnalyticsCustomEvents::LuckyCharmSourceEvent, "LuckyCharm - Source"},
+        {CVAnalyticsCustomEvents::DonationTicketSourceEvent, "DonationTicket - Source"},
+        {CVAnalyticsCustomEvents::HardCurrencySinkEvent, "HardCurrency - Sink"},
+        {CVAnalyticsCustomEvents::VipPointsSinkEvent, "VipPoints - Sink"},
+        {CVAnalyticsCustomEvents::SoftCurrencySourceEvent, "SoftCurrency - Source"},
+        {CVAnalyticsCustomEvents::SoftCurrencySinkEvent, "SoftCurrency - Sink"},
+        {CVAnalyticsCustomEvents::DonationTicketSinkEvent, "DonationTicket - Sink"},
+        {CVAnalyticsCustomEvents::EnergySourceEvent, "Energy - Source"},
+        {CVAnalyticsCustomEvents::EnergySinkEvent, "Energy - Sink"},
+        {CVAnalyticsCustomEvents::BusinessErrors, "Errors - Business"},
+        {CVAnalyticsCustomEvents::CompletedRecipe, "Recipe - Completed"},
+        {CVAnalyticsCustomEvents::GuildEvent, "Guild - General"},
+        {CVAnalyticsCustomEvents::PowerUpGeneralEvent, "PowerUp - General"},
+        {CVAnalyticsCustomEvents::BossForHireGeneralEvent, "BossForHire - General"},
+        {CVAnalyticsCustomEvents::PostSkillsTutorialEvent, "PostTutorial - Skills"},
+        {CVAnalyticsCustomEvents::DownloadAssetBundleOptionEvent, "DownloadAssetBundle - Option"},
+        {CVAnalyticsCustomEvents::DownloadAssetBundleOptionChangedEvent, "DownloadAssetBundle - Option Changed"},
+        {CVAnalyticsCustomEvents::SkippableCutscene, "Skippable Cutscene"},
+        {CVAnalyticsCustomEvents::OfferGeneral, "Offer - General"},
+        {CVAnalyticsCustomEvents::MultiplayerMinionDropOnSinglePlayer, "Mult - Minion Drop"},
+        {CVAnalyticsCustomEvents::MultiplayerTutorialGeneralEvent, "Mult - Tutorial General"},
+        {CVAnalyticsCustomEvents::MultiplayerTutorialSpecificEvent, "Mult - Tutorial - "},
+        {CVAnalyticsCustomEvents::MultTotalMinionsSkillsUsage, "Mult - Total Skill Usage"},
+        {CVAnalyticsCustomEvents::MultTotalMinionsClassUsage, "Mult - Total Class Usage"},
+        {CVAnalyticsCustomEvents::MultTotalMinionsWinRateByLeague, "Mult - Total WinRate By League"},
+        {CVAnalyticsCustomEvents::MultAllLeague, "All Leagues"},
+        {CVAnalyticsCustomEvents::MultShopSoulsStoneConversion, "Mult - Shop - SoulStoneCoversion"},
+        {CVAnalyticsCustomEvents::MultShopHardCurrencyBought, "Mult - Shop - HardCurrency"},
+        {CVAnalyticsCustomEvents::MultShopChestBought, "Mult - Shop - Chest"},
+        {CVAnalyticsCustomEvents::MultShopFreeChestCollected, "Mult - Shop - FreeChest"},
+        {CVAnalyticsCustomEvents::MultTimedChestHardCurrencySpend, "Mult - TimedChest - HardCurrency"},
+        {CVAnalyticsCustomEvents::MultTimedChestAdsWatched, "Mult - TimedChest - AdsWatched"},
+        {CVAnalyticsCustomEvents::MultMaxWinStreak, "Mult - WinStreak"},
+    };
+    for (const auto& [constant, expected] : names) EXPECT_EQ(constant, expected);
+}
+
+}  // namespace
+
+// The further service's hooks send nothing, even on a production configuration: only the stand-in's
+// note of the call is made, and setting the user id marks its own hook first.
+TEST_F(CVAnalyticsTest, TheFurtherServicesHooksSendNothing) {
+    using Corvane::Analytics::DDNAHelper;
+    DDNAHelper::CurrencySink(Corvane::Players::CurrencyType::Hard, -50);
+    DDNAHelper::LevelRevive(Corvane::Analytics::DDNALevelReviveMethod::Timeout);
+    DDNAHelper::TutorialFinished(Corvane::Analytics::DDNATutorialName::ItemSkins, 1.5f);
+    DDNAHelper::GuildFragmentRequest(nullptr, 3, true);
+    EXPECT_EQ(AnalyticsService::Calls(), 0);
+    CVAnalytics::SetUserId("player-9");
+    std::vector<std::string> hooks;
+    for (const auto& hook : AnalyticsService::Hooks()) hooks.push_back(hook.Name + "(" + hook.Arguments + ")");
+    EXPECT_EQ(hooks, (std::vector<std::string>{"CurrencySink(2, -50)", "LevelRevive(2)", "TutorialFinished(17, 1.5)",
+                                               "GuildFragmentRequest(0, 3, true)", "Init(player-9)"}));
+}

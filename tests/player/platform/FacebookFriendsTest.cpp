@@ -111,6 +111,13 @@ TEST_F(FacebookFriendsTest, NewSocialFriendsAreSentAndTheAnswerJoinsTheFriendsOn
     EXPECT_TRUE(player.FriendsRequestReceived.empty());
     EXPECT_TRUE(player.FriendsRequestReceivedEntities.empty());
     EXPECT_EQ(DesignEventsNamed("Friends - General"), 2);
+    // The new friend (not the one replaced in place) is also marked as an accepted (1) request from
+    // the social network (3).
+    std::vector<std::string> requests;
+    for (const auto& hook : Platform::AnalyticsService::Hooks()) {
+        if (hook.Name == "FriendRequest") requests.push_back(hook.Arguments);
+    }
+    EXPECT_EQ(requests, std::vector<std::string>{"1, 3"});
     EXPECT_FALSE(Platform::LogSink::Contains("fb-secret-b"));
 }
 

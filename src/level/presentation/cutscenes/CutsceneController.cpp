@@ -1,5 +1,7 @@
 #include "level/presentation/cutscenes/CutsceneController.h"
 
+#include "units/boss/controllers/Boss.h"
+#include "units/boss/controllers/BossController.h"
 #include "units/core/Entity.h"
 #include "units/core/entities/EntityComponentIds.h"
 #include "units/core/entities/MovementComponent.h"
@@ -20,6 +22,18 @@ void CutsceneController::SpawnSoundGroup() {
     if (Platform::GameObject* prefab = SoundGroupPrefab.Get()) Platform::Object::Instantiate(prefab)->SetActive(true);
 }
 
+void CutsceneController::SpawnBoss() {
+    if (Platform::Transform* placeholder = BossPlaceholder.Get()) {
+        ICutsceneServices::Current().SpawnCurrentBoss(*placeholder, *this);
+    }
+}
+
+void CutsceneController::HideBoss() {
+    if (Unit::Bosses::Boss* boss = Unit::Controllers::BossController::PlayerControlledBoss()) {
+        boss->GetTransform()->SetPosition(Platform::Vector3(1000.0f, 1000.0f, 0.0f));
+    }
+}
+
 void CutsceneController::UseCameraAsGameCamera(int cameraIndex) {
     auto* handler = Followers::Dialogue::DialogueFollowerHandler::Instance();
     if (handler == nullptr || cameraIndex < 0 || cameraIndex >= static_cast<int>(Cameras.size())) return;
@@ -35,6 +49,10 @@ void CutsceneController::CallDialogueSequence1() {
 void CutsceneController::OnCue(const std::string& operation, const int* argument) {
     if (operation == "SpawnSoundGroup") {
         SpawnSoundGroup();
+    } else if (operation == "SpawnBoss") {
+        SpawnBoss();
+    } else if (operation == "HideBoss") {
+        HideBoss();
     } else if (operation == "UseCameraAsGameCamera" && argument != nullptr) {
         UseCameraAsGameCamera(*argument);
     } else if (operation == "CallDialogueSequence1") {

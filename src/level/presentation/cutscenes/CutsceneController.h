@@ -26,6 +26,11 @@ public:
     Platform::ObjectRef<Platform::GameObject> SoundGroupPrefab;
 
     void SpawnSoundGroup();
+    // The player's current boss on BossPlaceholder, handed to the boss controllers; nothing without a
+    // placeholder.
+    void SpawnBoss();
+    // Puts the player-controlled boss out of sight, at (1000, 1000, 0).
+    void HideBoss();
     // Dialogue bubbles follow their targets as seen through that camera.
     void UseCameraAsGameCamera(int cameraIndex);
     void CallDialogueSequence1();

@@ -3,8 +3,9 @@
 #include <functional>
 
 namespace Platform {
+class Component;
 class Transform;
-}
+}  // namespace Platform
 
 namespace Corvane::Gameplay::Cutscenes {
 
@@ -40,6 +41,14 @@ public:
     virtual Platform::Transform* SpecialEncounterBoss() { return nullptr; }
     // The scripted first level's end: its gameplay state opens the failure substate.
     virtual void OpenGameplayFailureState() {}
+    // Dresses the loaded player's current boss on the placeholder (its display equipment with skins,
+    // scale 1 then the placeholder scaled to the boss's own, layer "Default") and hands the boss unit
+    // found there to the boss controllers, as a task of `host`; nothing without a current boss. Work
+    // that arrives after the placeholder or the host is gone is dropped.
+    virtual void SpawnCurrentBoss(Platform::Transform& placeholder, Platform::Component& host) {
+        (void)placeholder;
+        (void)host;
+    }
 
     static ICutsceneServices& Current();
     static void Install(ICutsceneServices* services) { _installed = services; }

@@ -14,6 +14,8 @@
 #include "platform/log/LogSink.h"
 #include "support/PresentationFixture.h"
 #include "support/RecordingCutsceneServices.h"
+#include "support/TestBoss.h"
+#include "units/boss/controllers/BossController.h"
 
 using namespace Corvane::Gameplay::Cutscenes;
 using Platform::GameObject;
@@ -36,7 +38,7 @@ TEST_F(ScriptedCutsceneTest, EachControllerAnswersItsOperations) {
         CutsceneController* controller;
         std::vector<std::string> operations;
     };
-    const std::vector<std::string> common{"CallDialogueSequence1", "UseCamera1"};
+    const std::vector<std::string> common{"CallDialogueSequence1", "UseCamera1", "SpawnBoss", "HideBoss"};
     auto with = [&](std::vector<std::string> own) {
         own.insert(own.begin(), common.begin(), common.end());
         return own;
@@ -76,6 +78,38 @@ TEST_F(ScriptedCutsceneTest, TheThroneEndingSendsTheSpecialBossBelowTheStage) {
     EXPECT_EQ(evil->GetTransform().LocalPosition(), Vector3(4, -1000, 7)) << "x and z kept";
     controller->ShowAllUnits();
     EXPECT_EQ(evil->GetTransform().LocalPosition(), Vector3(4, -1000, 7)) << "it stays below";
+}
+
+// The current boss is dressed on the placeholder by the level's services, as this controller's work;
+// without a placeholder nothing is asked.
+TEST_F(ScriptedCutsceneTest, SpawnBossDressesTheCurrentBossOnThePlaceholder) {
+    TestSupport::RecordingCutsceneServices services;
+    auto* controller = Controller<Chapter1IntroCutsceneController>();
+    controller->OnCue("SpawnBoss", nullptr);
+    EXPECT_TRUE(services.calls.empty());
+    GameObject* placeholder = GameObject::Create("BossPlaceholder");
+    controller->BossPlaceholder = &placeholder->GetTransform();
+    controller->OnCue("SpawnBoss", nullptr);
+    EXPECT_EQ(services.calls, (std::vector<std::string>{"spawn boss"}));
+    EXPECT_EQ(services.spawnedOn, &placeholder->GetTransform());
+    EXPECT_EQ(services.spawnHost, controller);
+}
+
+TEST_F(ScriptedCutsceneTest, HideBossPutsThePlayersBossOutOfSight) {
+    using Corvane::Gameplay::Unit::Controllers::BossController;
+    auto* controller = Controller<Chapter2IntroCutsceneController>();
+    controller->OnCue("HideBoss", nullptr);  // no boss yet: nothing to move
+    BossController::Setup();
+    auto* boss = TestSupport::MakeTestBoss(
+        {.Controller = Corvane::Gameplay::Unit::Bosses::BossController::Player, .Position = Vector3(3, 0, 4),
+         .SetUp = false},
+        {});
+    BossController::Instance()->AddEntity(*boss);
+    Frames(2);
+    ASSERT_EQ(BossController::PlayerControlledBoss(), boss);
+    controller->OnCue("HideBoss", nullptr);
+    EXPECT_EQ(boss->GetTransform()->Position(), Vector3(1000, 1000, 0));
+    BossController::Release();
 }
 
 TEST_F(ScriptedCutsceneTest, AWalkWithoutItsUnitOrWaypointDoesNothing) {
