@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "game/LevelPlayReport.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/TouchDriver.h"
 #include "screens/lair/CharacterSelectionPanel.h"
@@ -77,6 +78,41 @@ RoadStage TapThen(std::string name, std::string widget, int budget, std::functio
 }
 
 }  // namespace
+
+void RoadScripts::AddLevelPlay(Road& road) {
+    RoadStage start;
+    start.Name = "the level starts";
+    start.FrameBudget = 1200;
+    start.Done = [](std::string& waiting) {
+        waiting = "the level scene to open and its level to start";
+        return Settled(CVUIPanelType::GameSceneState) && Corvane::Game::LevelPlayReport::Current().Started;
+    };
+    road.Add(std::move(start));
+
+    RoadStage fight;
+    fight.Name = "the boss wins the level under the auto-fight";
+    // Ten minutes of game time at 60 frames a second.
+    fight.FrameBudget = 36000;
+    Road* failing = &road;
+    fight.Done = [failing](std::string& waiting) {
+        const Corvane::Game::LevelPlaySnapshot level = Corvane::Game::LevelPlayReport::Current();
+        waiting = "the level to end (" + std::to_string(level.UnitsKilled) + " of " +
+                  std::to_string(level.UnitsSpawned) + " enemies down)";
+        if (level.Ended && !level.Victory) failing->Fail("the level " + std::to_string(level.LevelId) + " was lost");
+        return level.Ended && level.Victory;
+    };
+    road.Add(std::move(fight));
+
+    RoadStage results;
+    results.Name = "the victory reports the level and the success panel opens";
+    results.FrameBudget = 1800;
+    results.Done = [](std::string& waiting) {
+        waiting = "the success panel (after \"level_complete\" is answered and applied)";
+        const Corvane::UI::CVUIState* state = Corvane::UI::CVUIState::CurrentState();
+        return state != nullptr && state->Type == CVUIPanelType::GameplaySuccessState && !state->HasRunningTasks();
+    };
+    road.Add(std::move(results));
+}
 
 bool RoadScripts::Known(const std::string& script) { return script == "returning" || script == "new"; }
 

@@ -55,20 +55,31 @@ struct StateLog {
 };
 StateLog stateLog;
 
-// Writes a level's start and end, as the level reports them to those who watch it.
+// Writes a level's start and end, as the level reports them to those who watch it, with the wall
+// time the level took (marked as the wall clock's) and the frames it ran.
 struct LevelLog {
     RoadLog* Log = nullptr;
-    void operator()(int levelId) const {
-        if (Log != nullptr) Log->Line("level", "started level " + std::to_string(levelId));
-    }
-    void operator()(bool victory) const {
+    Platform::Stopwatch Wall;
+    int StartFrame = 0;
+    double WallSeconds = 0.0;
+    int Frames = 0;
+    void operator()(int levelId) {
         if (Log == nullptr) return;
+        Wall.Restart();
+        StartFrame = Log->Frame();
+        Log->Line("level", "started level " + std::to_string(levelId));
+    }
+    void operator()(bool victory) {
+        if (Log == nullptr) return;
+        WallSeconds = Wall.ElapsedSeconds();
+        Frames = Log->Frame() - StartFrame;
         const Corvane::Game::LevelPlaySnapshot level = Corvane::Game::LevelPlayReport::Current();
         char simulated[32];
         std::snprintf(simulated, sizeof simulated, "%.3f", level.SimulatedSeconds);
         Log->Line("level", std::string("ended level ") + std::to_string(level.LevelId) + (victory ? " in victory" : " in failure") +
                                ": " + std::to_string(level.UnitsSpawned) + " units spawned, " +
-                               std::to_string(level.UnitsKilled) + " killed, simulated " + simulated + " s; rewards " +
+                               std::to_string(level.UnitsKilled) + " killed, simulated " + simulated + " s in " +
+                               std::to_string(Frames) + " frames " + RoadLog::WallSeconds(WallSeconds) + "; rewards " +
                                std::to_string(level.Gold) + " gold, " + std::to_string(level.Rubies) + " rubies, " +
                                std::to_string(level.Experience) + " experience");
     }
@@ -149,6 +160,16 @@ void WriteSummary(RoadLog& log, const RunnerOptions& options, const Road* road, 
     log.Row("tickets", BeforeAfter(known, before.Tickets, after.Tickets));
     log.Row("level", BeforeAfter(known, before.ExperienceLevel, after.ExperienceLevel));
     log.Row("experience", BeforeAfter(known, before.Experience, after.Experience));
+    const Corvane::Game::LevelPlaySnapshot level = Corvane::Game::LevelPlayReport::Current();
+    if (level.Started) {
+        char played[160];
+        std::snprintf(played, sizeof played, "%d %s: %d of %d enemies down, %.3f s simulated in %d frames", level.LevelId,
+                      !level.Ended ? "not ended" : level.Victory ? "won" : "lost", level.UnitsKilled, level.UnitsSpawned,
+                      level.SimulatedSeconds, levelLog.Frames);
+        log.Row("level played", std::string(played) + (level.Ended ? " " + RoadLog::WallSeconds(levelLog.WallSeconds) : ""));
+    } else {
+        log.Row("level played", "none");
+    }
     log.Row("objects alive", std::to_string(Platform::Engine::GameObjectCount()));
 }
 
