@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
 """The runner's roads end to end against a development server this script starts.
 
-  road_runs.py BIN reaches SCRIPT END_TEXT  -- the road exits 0 and says it reached its end
+  road_runs.py BIN reaches SCRIPT END_TEXT [LINE...]
+                                            -- the road exits 0, says it reached its end and logged
+                                               each LINE (a fragment of a log line) on the way
   road_runs.py BIN same-twice SCRIPT        -- two runs, same seed and frame time: the same log once the
                                                wall-clock and server-clock marks are set aside, and the
                                                same request bodies
@@ -64,12 +66,15 @@ def fail(why, output, errors=""):
     sys.exit("FAILED: " + why)
 
 
-def reaches(bin_dir, script, end_text):
+def reaches(bin_dir, script, end_text, lines):
     status, output, errors = run(bin_dir, script)
     if status != 0:
         fail(f"the '{script}' road exited {status}", output, errors)
     if f"road: '{script}' reached its end: {end_text}" not in output:
         fail(f"the '{script}' road did not say it reached its end with '{end_text}'", output, errors)
+    for line in lines:
+        if line not in output:
+            fail(f"the '{script}' road did not log '{line}'", output, errors)
     if "FAILED" in output:
         fail("a failure line in a road that reached its end", output, errors)
     print(f"'{script}' reached its end")
@@ -108,7 +113,7 @@ def refused(bin_dir):
 def main():
     bin_dir, mode = sys.argv[1], sys.argv[2]
     if mode == "reaches":
-        reaches(bin_dir, sys.argv[3], sys.argv[4])
+        reaches(bin_dir, sys.argv[3], sys.argv[4], sys.argv[5:])
     elif mode == "same-twice":
         same_twice(bin_dir, sys.argv[3])
     elif mode == "refused":

@@ -3,9 +3,12 @@
 #include <memory>
 
 #include "game/LevelPlayReport.h"
+#include "level/flow/Level.h"
+#include "level/flow/scene/LevelManager.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/TouchDriver.h"
 #include "screens/lair/CharacterSelectionPanel.h"
+#include "screens/map/worldmap/MapNodeOpenPanel.h"
 #include "screens/map/worldmap/MapPanel.h"
 #include "ui/CVUIPanelType.h"
 #include "ui/CVUISceneState.h"
@@ -79,7 +82,7 @@ RoadStage TapThen(std::string name, std::string widget, int budget, std::functio
 
 }  // namespace
 
-void RoadScripts::AddLevelPlay(Road& road) {
+void RoadScripts::AddLevelStart(Road& road) {
     RoadStage start;
     start.Name = "the level starts";
     start.FrameBudget = 1200;
@@ -88,7 +91,9 @@ void RoadScripts::AddLevelPlay(Road& road) {
         return Settled(CVUIPanelType::GameSceneState) && Corvane::Game::LevelPlayReport::Current().Started;
     };
     road.Add(std::move(start));
+}
 
+void RoadScripts::AddLevelResults(Road& road) {
     RoadStage fight;
     fight.Name = "the boss wins the level under the auto-fight";
     // Ten minutes of game time at 60 frames a second.
@@ -153,7 +158,23 @@ void RoadScripts::Build(const std::string& script, Road& road) {
                          return map != nullptr && map->HasSelectedNode();
                      },
                      "the world map to select the location"));
+    road.Add(TapThen("choose the location's first level", "LevelButton0", 300,
+                     [] {
+                         const auto* location = Corvane::Level::LevelManager::CurrentLocation;
+                         const auto* level = Corvane::Level::LevelManager::CurrentLevel;
+                         return Corvane::GUI::WorldMap::MapNodeOpenPanel::Instance() != nullptr && location != nullptr &&
+                                !location->Levels.empty() && level == &location->Levels.front();
+                     },
+                     "the level list to make the location's first level current"));
+    road.Add(TapThen("press Play", "PlayButton", 600,
+                     [] {
+                         const CVUIStateMachine* machine = CVUIStateMachine::Instance();
+                         return machine != nullptr && machine->CurrentState &&
+                                machine->CurrentState->State == CVUIPanelType::GameSceneState;
+                     },
+                     "\"open_level\" to be answered and the level scene state to be entered"));
+    AddLevelStart(road);
     road.EndsWith(
-        "the first location is selected on the world map; the location's level list (choosing a level and pressing "
-        "Play, which sends \"open_level\"), the level, its results and its chests are not on the road yet");
+        "the first level has started under the boss's auto-fight; the level does not yet end by itself, so its end, "
+        "\"level_complete\", the victory and success panels and the chests are not on the road yet");
 }

@@ -163,10 +163,12 @@ void WriteSummary(RoadLog& log, const RunnerOptions& options, const Road* road, 
     const Corvane::Game::LevelPlaySnapshot level = Corvane::Game::LevelPlayReport::Current();
     if (level.Started) {
         char played[160];
-        std::snprintf(played, sizeof played, "%d %s: %d of %d enemies down, %.3f s simulated in %d frames", level.LevelId,
+        std::snprintf(played, sizeof played, "%d %s: %d of %d enemies down, %.3f s simulated", level.LevelId,
                       !level.Ended ? "not ended" : level.Victory ? "won" : "lost", level.UnitsKilled, level.UnitsSpawned,
-                      level.SimulatedSeconds, levelLog.Frames);
-        log.Row("level played", std::string(played) + (level.Ended ? " " + RoadLog::WallSeconds(levelLog.WallSeconds) : ""));
+                      level.SimulatedSeconds);
+        log.Row("level played", std::string(played) + (level.Ended ? " in " + std::to_string(levelLog.Frames) + " frames " +
+                                                                         RoadLog::WallSeconds(levelLog.WallSeconds)
+                                                                   : std::string()));
     } else {
         log.Row("level played", "none");
     }
