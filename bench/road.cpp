@@ -1,9 +1,10 @@
 // The whole "returning" road, headless, against a development server this program starts: wall
-// time, frames, the wall time to boss selection and, once the road reaches a level, the level's
-// simulated seconds over wall seconds. Both programs are the release build's, beside this one.
+// time, frames, the wall time to boss selection and, once the road plays a level to its end, the
+// level's frames, simulated seconds and simulated seconds over wall seconds, read from the level's
+// end line. Both programs are the release build's, beside this one.
 //
-// Heap allocations per steady-state level frame are counted in-process by the level benchmarks
-// (bench_level_flow and the others); this one reads the road from the runner's log.
+// Heap allocations per steady-state level frame are the runner's own count (its release build
+// counts every allocation), read from its summary like the rest.
 #include <signal.h>
 #include <sys/types.h>
 #include <unistd.h>
@@ -95,6 +96,9 @@ int main() {
         const std::string simulated = NumberAfter(log, "\n  simulated time");
         const std::string toSelection = NumberAfter(log, "{wall ", "stage 'boot to CharSceneState' done after");
         const std::string level = NumberAfter(log, "simulated ", "level: ended");
+        const std::string levelFrames = NumberAfter(log, " s in ", "level: ended");
+        const std::string levelWall = NumberAfter(log, "{wall ", "level: ended");
+        const bool levelStarted = log.find("level: started") != std::string::npos;
         std::printf("road 'returning': %s (exit %d)\n", status == 0 ? "reached its end" : "FAILED", status);
         std::printf("  wall time            %.3f s (the runner's process, server start excluded)\n", seconds);
         std::printf("  frames               %s\n", frames.empty() ? "?" : frames.c_str());
@@ -102,9 +106,19 @@ int main() {
         std::printf("  boot to selection    %s s of wall time (goal: under 1 s)\n",
                     toSelection.empty() ? "?" : toSelection.c_str());
         if (level.empty()) {
-            std::printf("  level                not on the road yet: no simulated-over-wall ratio to report\n");
+            std::printf("  level                %s: no simulated-over-wall ratio to report\n",
+                        levelStarted ? "started, but the road ends before the level does" : "not on the road yet");
         } else {
-            std::printf("  level                %s s simulated\n", level.c_str());
+            const double simulatedSeconds = std::atof(level.c_str());
+            const double wallSeconds = std::atof(levelWall.c_str());
+            std::printf("  level                %s s simulated in %s frames, %s s of wall time\n", level.c_str(),
+                        levelFrames.empty() ? "?" : levelFrames.c_str(), levelWall.empty() ? "?" : levelWall.c_str());
+            const std::string allocations = NumberAfter(log, "\n  level allocations");
+            std::printf("  level allocations    %s per steady-state frame (goal: 0)\n",
+                        allocations.empty() ? "?" : allocations.c_str());
+            if (wallSeconds > 0.0) {
+                std::printf("  level speed          %.0fx real time (goal: 1000x or better)\n", simulatedSeconds / wallSeconds);
+            }
         }
         if (status != 0) std::fputs(log.c_str(), stdout);
     }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "AllocationCount.h"
 #include "Autopilot.h"
 #include "ConsoleServices.h"
 #include "GameScenes.h"
@@ -58,21 +59,42 @@ StateLog stateLog;
 // Writes a level's start and end, as the level reports them to those who watch it, with the wall
 // time the level took (marked as the wall clock's) and the frames it ran.
 struct LevelLog {
+    // The level's first frames fill its pools and lists; its steady state begins after them.
+    static constexpr int WarmUpFrames = 60;
     RoadLog* Log = nullptr;
     Platform::Stopwatch Wall;
+    bool Running = false;
     int StartFrame = 0;
     double WallSeconds = 0.0;
     int Frames = 0;
+    // Heap allocations from the end of the warm-up to the level's end, and the frames they span.
+    std::uint64_t SteadyAllocationsStart = 0;
+    std::uint64_t SteadyAllocations = 0;
+    int SteadyFrames = -1;
     void operator()(int levelId) {
         if (Log == nullptr) return;
         Wall.Restart();
+        Running = true;
         StartFrame = Log->Frame();
+        SteadyFrames = -1;
         Log->Line("level", "started level " + std::to_string(levelId));
+    }
+    // Once a frame, after it has run.
+    void FrameDone(int frame) {
+        if (Running && frame - StartFrame == WarmUpFrames) {
+            SteadyAllocationsStart = AllocationCount::Total();
+            SteadyFrames = 0;
+        }
     }
     void operator()(bool victory) {
         if (Log == nullptr) return;
+        Running = false;
         WallSeconds = Wall.ElapsedSeconds();
         Frames = Log->Frame() - StartFrame;
+        if (SteadyFrames >= 0) {
+            SteadyAllocations = AllocationCount::Total() - SteadyAllocationsStart;
+            SteadyFrames = Frames - WarmUpFrames;
+        }
         const Corvane::Game::LevelPlaySnapshot level = Corvane::Game::LevelPlayReport::Current();
         char simulated[32];
         std::snprintf(simulated, sizeof simulated, "%.3f", level.SimulatedSeconds);
@@ -169,6 +191,17 @@ void WriteSummary(RoadLog& log, const RunnerOptions& options, const Road* road, 
         log.Row("level played", std::string(played) + (level.Ended ? " in " + std::to_string(levelLog.Frames) + " frames " +
                                                                          RoadLog::WallSeconds(levelLog.WallSeconds)
                                                                    : std::string()));
+        if (!AllocationCount::Counting()) {
+            log.Row("level allocations", "not counted in this build");
+        } else if (!level.Ended || levelLog.SteadyFrames <= 0) {
+            log.Row("level allocations", "no steady frames ended");
+        } else {
+            std::snprintf(played, sizeof played, "%.3f per steady frame (%llu over %d frames after the first %d)",
+                          static_cast<double>(levelLog.SteadyAllocations) / levelLog.SteadyFrames,
+                          static_cast<unsigned long long>(levelLog.SteadyAllocations), levelLog.SteadyFrames,
+                          LevelLog::WarmUpFrames);
+            log.Row("level allocations", played);
+        }
     } else {
         log.Row("level played", "none");
     }
@@ -268,6 +301,7 @@ int main(int argc, char** argv) {
         namePanel.Step();
         ++frames;
         syncLog();
+        levelLog.FrameDone(frames);
         settle();
         if (!road) continue;
         if (!transport->Failure().empty()) road->Fail(transport->Failure());
