@@ -101,6 +101,16 @@ public:
         return record;
     }
 
+    // The reward a level result answers, after the level was opened; null (and a failure) when the
+    // result is refused.
+    template <class T>
+    std::shared_ptr<POCO::RewardInfo> OpenedThen(const std::string& action, const T& result) {
+        EXPECT_EQ(Open(result.LevelId).Status, 200);
+        const Answer answer = Post(action, result);
+        EXPECT_EQ(answer.Status, 200) << action;
+        return answer.Status == 200 ? Decode<POCO::RewardInfo>(answer) : nullptr;
+    }
+
     std::shared_ptr<POCO::PlayerModel> Load() {
         TO::Retrieve::RetrieveByUniqueDeviceIdTO retrieve;
         retrieve.UniqueDeviceId = "level-device";
@@ -173,10 +183,7 @@ std::vector<int> InstanceIds(const Wire::List<std::shared_ptr<POCO::Item>>& item
 }
 
 TEST_F(LevelResultRoutesTest, AWonLevelPaysItsConditionsAndAChestIntoTheStoredPlayer) {
-    ASSERT_EQ(Open(1101).Status, 200);
-    const Answer answer = Post("level_complete", Won(1101));
-    ASSERT_EQ(answer.Status, 200);
-    const auto reward = Decode<POCO::RewardInfo>(answer);
+    const auto reward = OpenedThen("level_complete", Won(1101));
     ASSERT_TRUE(reward);
     EXPECT_FALSE(reward->Error);
     // The optional condition was not named as completed: its 40 gold stay out.
@@ -220,8 +227,7 @@ TEST_F(LevelResultRoutesTest, OptionalConditionsAndCollectedBoostersAddToTheRewa
         {"a negative collected count", -3, {}, 300, 1},
     };
     for (const Case& c : cases) {
-        ASSERT_EQ(Open(1101).Status, 200) << c.name;
-        const auto reward = Decode<POCO::RewardInfo>(Post("level_complete", Won(1101, c.droppedBoosters, c.named)));
+        const auto reward = OpenedThen("level_complete", Won(1101, c.droppedBoosters, c.named));
         ASSERT_TRUE(reward && reward->BoosterReward) << c.name;
         EXPECT_EQ(reward->SoftCurrency, c.gold) << c.name;
         EXPECT_EQ(reward->BoosterReward->size(), c.chests) << c.name;
@@ -235,10 +241,7 @@ TEST_F(LevelResultRoutesTest, OptionalConditionsAndCollectedBoostersAddToTheRewa
 }
 
 TEST_F(LevelResultRoutesTest, AFailedLevelPaysNothingAndEndsThePlay) {
-    ASSERT_EQ(Open(1101).Status, 200);
-    const Answer answer = Post("level_failed", Lost(1101));
-    ASSERT_EQ(answer.Status, 200);
-    const auto reward = Decode<POCO::RewardInfo>(answer);
+    const auto reward = OpenedThen("level_failed", Lost(1101));
     ASSERT_TRUE(reward);
     EXPECT_EQ(reward->SoftCurrency, 0);
     EXPECT_EQ(reward->Experience, 0);
@@ -251,8 +254,7 @@ TEST_F(LevelResultRoutesTest, AFailedLevelPaysNothingAndEndsThePlay) {
 
 TEST_F(LevelResultRoutesTest, TheLootOfAWonLevelDoublesOnceForItsPrice) {
     SetRubies(5);
-    ASSERT_EQ(Open(1102).Status, 200);
-    const auto won = Decode<POCO::RewardInfo>(Post("level_complete", Won(1102)));
+    const auto won = OpenedThen("level_complete", Won(1102));
     ASSERT_TRUE(won && won->BoosterReward && !won->BoosterReward->empty());
     EXPECT_EQ(Purse(), (std::vector<int>{500, 9, 200, 200}));
 
