@@ -51,9 +51,9 @@ TEST_F(RoadLevelStagesTest, TheLevelsEndDecidesTheRoad) {
         {"a lost level", false, "stage 'the boss wins the level under the auto-fight': the level 1101 was lost",
          "the boss wins the level under the auto-fight"},
         {"a won level without a success panel", true,
-         "stage 'the victory reports the level and the success panel opens': not done within its budget of 1800 "
-         "frames, waiting for the success panel (after \"level_complete\" is answered and applied)",
-         "the victory reports the level and the success panel opens"},
+         "stage 'the victory reports the level, its chests open and the success panel opens': not done within its "
+         "budget of 3600 frames, waiting for the success panel (after \"level_complete\" is answered and applied)",
+         "the victory reports the level, its chests open and the success panel opens"},
     };
     for (const Case& c : cases) {
         LevelPlayReport::Reset();

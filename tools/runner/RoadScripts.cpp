@@ -8,12 +8,14 @@
 #include "platform/engine/GameObject.h"
 #include "platform/ui/TouchDriver.h"
 #include "screens/lair/CharacterSelectionPanel.h"
+#include "screens/map/chests/OpenChestPopup.h"
 #include "screens/map/worldmap/MapNodeOpenPanel.h"
 #include "screens/map/worldmap/MapPanel.h"
 #include "ui/CVUIPanelType.h"
 #include "ui/CVUISceneState.h"
 #include "ui/CVUIState.h"
 #include "ui/CVUIStateMachine.h"
+#include "ui/PopupHandler.h"
 
 using Corvane::UI::CVUIPanelType;
 using Corvane::UI::CVUIStateMachine;
@@ -108,13 +110,46 @@ void RoadScripts::AddLevelResults(Road& road) {
     };
     road.Add(std::move(fight));
 
+    // The chests of the answer open in their popup between the victory and the success panel: a
+    // player taps the popup's next button, each chest opening and showing its rewards one per tap.
     RoadStage results;
-    results.Name = "the victory reports the level and the success panel opens";
-    results.FrameBudget = 1800;
-    results.Done = [](std::string& waiting) {
+    results.Name = "the victory reports the level, its chests open and the success panel opens";
+    results.FrameBudget = 3600;
+    struct Chests {
+        bool Seen = false;
+        int Taps = 0;
+        int FramesSinceTap = 0;
+    };
+    auto chests = std::make_shared<Chests>();
+    results.Begin = [chests] {
+        *chests = Chests{};
+        return std::string();
+    };
+    results.Done = [chests, logging = &road](std::string& waiting) {
+        const Corvane::UI::PopupHandler* popups = Corvane::UI::PopupHandler::Instance();
+        auto* chestPopup = popups != nullptr ? dynamic_cast<Corvane::GUI::Panels::OpenChestPopup*>(popups->CurrentPopup())
+                                             : nullptr;
+        if (chestPopup != nullptr) {
+            if (!chests->Seen) logging->Log().Line("chest", "the chest popup opened");
+            chests->Seen = true;
+            waiting = "the chest popup to hand out every reward (" + std::to_string(chests->Taps) + " taps so far)";
+            // A finger taps a few times a second, once the popup is still and nothing covers the button.
+            Platform::GameObject* next =
+                chestPopup->NextButtonBehaviour.Get() != nullptr ? chestPopup->NextButtonBehaviour.Get()->GetGameObject() : nullptr;
+            if (++chests->FramesSinceTap >= 15 && next != nullptr && !chestPopup->IsAnimating() &&
+                Platform::UI::TouchDriver::Tap(next).Reached) {
+                chests->FramesSinceTap = 0;
+                ++chests->Taps;
+            }
+            return false;
+        }
         waiting = "the success panel (after \"level_complete\" is answered and applied)";
         const Corvane::UI::CVUIState* state = Corvane::UI::CVUIState::CurrentState();
-        return state != nullptr && state->Type == CVUIPanelType::GameplaySuccessState && !state->HasRunningTasks();
+        const bool done = state != nullptr && state->Type == CVUIPanelType::GameplaySuccessState && !state->HasRunningTasks();
+        if (done && chests->Seen) {
+            logging->Log().Line("chest", "the chests were opened with " + std::to_string(chests->Taps) + " taps");
+        }
+        return done;
     };
     road.Add(std::move(results));
 }
