@@ -154,7 +154,7 @@ void RoadScripts::AddLevelResults(Road& road) {
     road.Add(std::move(results));
 }
 
-bool RoadScripts::Known(const std::string& script) { return script == "returning" || script == "new"; }
+bool RoadScripts::Known(const std::string& script) { return script == "returning" || script == "level" || script == "new"; }
 
 std::string RoadScripts::CurrentState() {
     const CVUIStateMachine* machine = CVUIStateMachine::Instance();
@@ -209,7 +209,15 @@ void RoadScripts::Build(const std::string& script, Road& road) {
                      },
                      "\"open_level\" to be answered and the level scene state to be entered"));
     AddLevelStart(road);
+    if (script == "level") {
+        AddLevelResults(road);
+        road.EndsWith(
+            "the first level is won: \"level_complete\" paid its rewards, the chests were opened and the success "
+            "panel shows the rewards; the double loot and the way back to the lair are not on the road yet");
+        return;
+    }
     road.EndsWith(
         "the first level has started under the boss's auto-fight; the level does not yet end by itself, so its end, "
-        "\"level_complete\", the victory and success panels and the chests are not on the road yet");
+        "\"level_complete\", the victory and success panels and the chests are not on the road yet (the 'level' "
+        "road plays them)");
 }
