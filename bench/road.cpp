@@ -1,4 +1,4 @@
-// The whole "returning" road, headless, against a development server this program starts: wall
+// The whole "level" road (the returning road played on through the first level), headless, against a development server this program starts: wall
 // time, frames, the wall time to boss selection and, once the road plays a level to its end, the
 // level's frames, simulated seconds and simulated seconds over wall seconds, read from the level's
 // end line. Both programs are the release build's, beside this one.
@@ -83,7 +83,7 @@ int main() {
         std::fprintf(stderr, "bench_road: the development server did not listen\n%s", ReadFile(serverLog).c_str());
     } else {
         const std::string run = "'" + (bin / "tyrantfall").string() + "' --server http://127.0.0.1:" + port +
-                                " --script returning --seed 1 --frames 100000 2>/dev/null";
+                                " --script level --seed 1 --frames 40000 2>/dev/null";
         const Platform::Stopwatch wall;
         std::string log;
         if (FILE* client = ::popen(run.c_str(), "r")) {
@@ -95,20 +95,22 @@ int main() {
         const std::string frames = NumberAfter(log, "\n  frames");
         const std::string simulated = NumberAfter(log, "\n  simulated time");
         const std::string toSelection = NumberAfter(log, "{wall ", "stage 'boot to CharSceneState' done after");
-        const std::string level = NumberAfter(log, "simulated ", "level: ended");
-        const std::string levelFrames = NumberAfter(log, " s in ", "level: ended");
-        const std::string levelWall = NumberAfter(log, "{wall ", "level: ended");
+        // The level's figures from the summary: to its end, or to the end of the run while it plays.
+        const std::string level = NumberAfter(log, "down, ", "  level played");
+        const std::string levelFrames = NumberAfter(log, "simulated in ", "  level played");
+        const std::string levelWall = NumberAfter(log, "{wall ", "  level played");
         const bool levelStarted = log.find("level: started") != std::string::npos;
-        std::printf("road 'returning': %s (exit %d)\n", status == 0 ? "reached its end" : "FAILED", status);
+        const bool levelEnded = log.find("level: ended") != std::string::npos;
+        std::printf("road 'level': %s (exit %d)\n", status == 0 ? "reached its end" : "FAILED", status);
         std::printf("  wall time            %.3f s (the runner's process, server start excluded)\n", seconds);
         std::printf("  frames               %s\n", frames.empty() ? "?" : frames.c_str());
         std::printf("  simulated time       %s s\n", simulated.empty() ? "?" : simulated.c_str());
         std::printf("  boot to selection    %s s of wall time (goal: under 1 s)\n",
                     toSelection.empty() ? "?" : toSelection.c_str());
-        if (level.empty()) {
-            std::printf("  level                %s: no simulated-over-wall ratio to report\n",
-                        levelStarted ? "started, but the road ends before the level does" : "not on the road yet");
+        if (level.empty() || !levelStarted) {
+            std::printf("  level                not on the road: no simulated-over-wall ratio to report\n");
         } else {
+            if (!levelEnded) std::printf("  level                did not end by itself: the figures run to the end of the run\n");
             const double simulatedSeconds = std::atof(level.c_str());
             const double wallSeconds = std::atof(levelWall.c_str());
             std::printf("  level                %s s simulated in %s frames, %s s of wall time\n", level.c_str(),
@@ -120,7 +122,11 @@ int main() {
                 std::printf("  level speed          %.0fx real time (goal: 1000x or better)\n", simulatedSeconds / wallSeconds);
             }
         }
-        if (status != 0) std::fputs(log.c_str(), stdout);
+        if (status != 0) {
+            // The road's last lines say where it stopped.
+            const std::size_t tail = log.rfind("road: ");
+            std::fputs(log.substr(tail == std::string::npos ? 0 : tail).c_str(), stdout);
+        }
     }
     ::kill(serverPid, SIGTERM);
     std::error_code ignored;

@@ -86,8 +86,9 @@ struct LevelLog {
             SteadyFrames = 0;
         }
     }
-    void operator()(bool victory) {
-        if (Log == nullptr) return;
+    // The level's figures up to now: at its end, or at the end of a run that stops while it plays.
+    void Close() {
+        if (!Running || Log == nullptr) return;
         Running = false;
         WallSeconds = Wall.ElapsedSeconds();
         Frames = Log->Frame() - StartFrame;
@@ -95,6 +96,10 @@ struct LevelLog {
             SteadyAllocations = AllocationCount::Total() - SteadyAllocationsStart;
             SteadyFrames = Frames - WarmUpFrames;
         }
+    }
+    void operator()(bool victory) {
+        if (Log == nullptr) return;
+        Close();
         const Corvane::Game::LevelPlaySnapshot level = Corvane::Game::LevelPlayReport::Current();
         char simulated[32];
         std::snprintf(simulated, sizeof simulated, "%.3f", level.SimulatedSeconds);
@@ -188,13 +193,13 @@ void WriteSummary(RoadLog& log, const RunnerOptions& options, const Road* road, 
         std::snprintf(played, sizeof played, "%d %s: %d of %d enemies down, %.3f s simulated", level.LevelId,
                       !level.Ended ? "not ended" : level.Victory ? "won" : "lost", level.UnitsKilled, level.UnitsSpawned,
                       level.SimulatedSeconds);
-        log.Row("level played", std::string(played) + (level.Ended ? " in " + std::to_string(levelLog.Frames) + " frames " +
-                                                                         RoadLog::WallSeconds(levelLog.WallSeconds)
-                                                                   : std::string()));
+        levelLog.Close();
+        log.Row("level played", std::string(played) + " in " + std::to_string(levelLog.Frames) + " frames " +
+                                    RoadLog::WallSeconds(levelLog.WallSeconds));
         if (!AllocationCount::Counting()) {
             log.Row("level allocations", "not counted in this build");
-        } else if (!level.Ended || levelLog.SteadyFrames <= 0) {
-            log.Row("level allocations", "no steady frames ended");
+        } else if (levelLog.SteadyFrames <= 0) {
+            log.Row("level allocations", "no steady frames");
         } else {
             std::snprintf(played, sizeof played, "%.3f per steady frame (%llu over %d frames after the first %d)",
                           static_cast<double>(levelLog.SteadyAllocations) / levelLog.SteadyFrames,
