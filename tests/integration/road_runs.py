@@ -11,7 +11,7 @@
                                                non-zero exit and a line naming the request and the stage
   road_runs.py BIN won-level CONTENT        -- the 'level' road on a copy of the content whose first level
                                                is won by surviving a few seconds: the level ends in victory,
-                                               "level_complete" pays, the chests open, the success panel shows
+                                               "level_complete" pays, the chests open, the success panel shows and the loot doubles
   road_runs.py BIN same-twice-won CONTENT   -- two runs of that road compare as same-twice does
 """
 import json
@@ -116,8 +116,9 @@ def won_level(bin_dir, content):
                  "chest: the chests were opened with",
                  "state: entered GameplaySuccessState",
                  "road: 'level' reached its end: the first level is won",
-                 # The seeded player's 500 gold and the level's 300.
-                 "  gold               500 -> 800",
+                 "request: answered api/player/double_loot: status 200",
+                 # The seeded player's 500 gold, the level's 300 and the doubled 300.
+                 "  gold               500 -> 1100",
                  "  level played       1101 won"):
         if line not in output:
             fail(f"the 'level' road did not log '{line}'", output, errors)

@@ -413,8 +413,16 @@ void BuildLevel() {
         if (BasePanel* plain = substate->Panel.Get()) Platform::Object::Destroy(plain);
         substate->Panel = substate->GetGameObject()->AddComponent<Corvane::GUI::Panels::EndGamePanelVictory>();
     }
-    AddSubstate(gameplay, StateObject<Corvane::GUI::Panels::EndGamePanelSuccess>(gameplay->GetGameObject(),
-                                                                              CVUIPanelType::GameplaySuccessState));
+    CVUIState* success = StateObject<Corvane::GUI::Panels::EndGamePanelSuccess>(gameplay->GetGameObject(),
+                                                                                 CVUIPanelType::GameplaySuccessState);
+    auto* successPanel = static_cast<Corvane::GUI::Panels::EndGamePanelSuccess*>(success->Panel.Get());
+    // The double-loot button; its block slides away for a player before the inventory tutorial,
+    // and the button stays where a finger finds it.
+    GameObject* doubleLoot = Child(success->GetGameObject(), "DoubleLootButton");
+    doubleLoot->AddComponent<Platform::UI::TouchArea>();
+    successPanel->DoubleLootButtonEnhanced = doubleLoot->AddComponent<UIButtonEnhanced>();
+    doubleLoot->AddComponent<Platform::UI::Label>()->SetText("DoubleLootButton");
+    AddSubstate(gameplay, success);
     GameObject::Create("PopupHandler")->AddComponent<PopupHandler>()->SimplePopupTemplate = PopupTemplate("SimplePopup");
     GameObject::Create("Autopilot")->AddComponent<Autopilot>();
 }

@@ -7,6 +7,7 @@
 #include "level/flow/scene/LevelManager.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/TouchDriver.h"
+#include "player/handler/PlayerHandler.h"
 #include "screens/lair/CharacterSelectionPanel.h"
 #include "screens/map/chests/OpenChestPopup.h"
 #include "screens/map/worldmap/MapNodeOpenPanel.h"
@@ -80,6 +81,12 @@ RoadStage TapThen(std::string name, std::string widget, int budget, std::functio
         return goal();
     };
     return stage;
+}
+
+// The player's gold when the double loot was pressed.
+int& DoubledFrom() {
+    static int gold = 0;
+    return gold;
 }
 
 }  // namespace
@@ -211,9 +218,24 @@ void RoadScripts::Build(const std::string& script, Road& road) {
     AddLevelStart(road);
     if (script == "level") {
         AddLevelResults(road);
+        // The double loot: its answer's rewards join the player, so the gold grows once more.
+        RoadStage doubling = TapThen("double the loot", "DoubleLootButton", 600,
+                                     [] {
+                                         const auto* handler = Corvane::Players::PlayerHandler::Instance();
+                                         return handler != nullptr && handler->Player &&
+                                                handler->Player->SoftCurrency() > DoubledFrom();
+                                     },
+                                     "\"double_loot\" to be answered and its rewards applied");
+        const auto tap = doubling.Begin;
+        doubling.Begin = [tap] {
+            const auto* handler = Corvane::Players::PlayerHandler::Instance();
+            DoubledFrom() = handler != nullptr && handler->Player ? handler->Player->SoftCurrency() : 0;
+            return tap();
+        };
+        road.Add(std::move(doubling));
         road.EndsWith(
-            "the first level is won: \"level_complete\" paid its rewards, the chests were opened and the success "
-            "panel shows the rewards; the double loot and the way back to the lair are not on the road yet");
+            "the first level is won: \"level_complete\" paid its rewards, the chests were opened, the success panel "
+            "shows the rewards and the loot was doubled; the way back to the lair is not on the road yet");
         return;
     }
     road.EndsWith(
