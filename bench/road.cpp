@@ -1,9 +1,10 @@
-// The whole "returning" road, headless, against a development server this program starts: wall
-// time, frames, the wall time to boss selection and, once the road reaches a level, the level's
-// simulated seconds over wall seconds. Both programs are the release build's, beside this one.
+// The whole "level" road (the returning road played on through the first level), headless, against a development server this program starts: wall
+// time, frames, the wall time to boss selection and, once the road plays a level to its end, the
+// level's frames, simulated seconds and simulated seconds over wall seconds, read from the level's
+// end line. Both programs are the release build's, beside this one.
 //
-// Heap allocations per steady-state level frame are counted in-process by the level benchmarks
-// (bench_level_flow and the others); this one reads the road from the runner's log.
+// Heap allocations per steady-state level frame are the runner's own count (its release build
+// counts every allocation), read from its summary like the rest.
 #include <signal.h>
 #include <sys/types.h>
 #include <unistd.h>
@@ -82,7 +83,7 @@ int main() {
         std::fprintf(stderr, "bench_road: the development server did not listen\n%s", ReadFile(serverLog).c_str());
     } else {
         const std::string run = "'" + (bin / "tyrantfall").string() + "' --server http://127.0.0.1:" + port +
-                                " --script returning --seed 1 --frames 100000 2>/dev/null";
+                                " --script level --seed 1 --frames 40000 2>/dev/null";
         const Platform::Stopwatch wall;
         std::string log;
         if (FILE* client = ::popen(run.c_str(), "r")) {
@@ -94,19 +95,38 @@ int main() {
         const std::string frames = NumberAfter(log, "\n  frames");
         const std::string simulated = NumberAfter(log, "\n  simulated time");
         const std::string toSelection = NumberAfter(log, "{wall ", "stage 'boot to CharSceneState' done after");
-        const std::string level = NumberAfter(log, "simulated ", "level: ended");
-        std::printf("road 'returning': %s (exit %d)\n", status == 0 ? "reached its end" : "FAILED", status);
+        // The level's figures from the summary: to its end, or to the end of the run while it plays.
+        const std::string level = NumberAfter(log, "down, ", "  level played");
+        const std::string levelFrames = NumberAfter(log, "simulated in ", "  level played");
+        const std::string levelWall = NumberAfter(log, "{wall ", "  level played");
+        const bool levelStarted = log.find("level: started") != std::string::npos;
+        const bool levelEnded = log.find("level: ended") != std::string::npos;
+        std::printf("road 'level': %s (exit %d)\n", status == 0 ? "reached its end" : "FAILED", status);
         std::printf("  wall time            %.3f s (the runner's process, server start excluded)\n", seconds);
         std::printf("  frames               %s\n", frames.empty() ? "?" : frames.c_str());
         std::printf("  simulated time       %s s\n", simulated.empty() ? "?" : simulated.c_str());
         std::printf("  boot to selection    %s s of wall time (goal: under 1 s)\n",
                     toSelection.empty() ? "?" : toSelection.c_str());
-        if (level.empty()) {
-            std::printf("  level                not on the road yet: no simulated-over-wall ratio to report\n");
+        if (level.empty() || !levelStarted) {
+            std::printf("  level                not on the road: no simulated-over-wall ratio to report\n");
         } else {
-            std::printf("  level                %s s simulated\n", level.c_str());
+            if (!levelEnded) std::printf("  level                did not end by itself: the figures run to the end of the run\n");
+            const double simulatedSeconds = std::atof(level.c_str());
+            const double wallSeconds = std::atof(levelWall.c_str());
+            std::printf("  level                %s s simulated in %s frames, %s s of wall time\n", level.c_str(),
+                        levelFrames.empty() ? "?" : levelFrames.c_str(), levelWall.empty() ? "?" : levelWall.c_str());
+            const std::string allocations = NumberAfter(log, "\n  level allocations");
+            std::printf("  level allocations    %s per steady-state frame (goal: 0)\n",
+                        allocations.empty() ? "?" : allocations.c_str());
+            if (wallSeconds > 0.0) {
+                std::printf("  level speed          %.0fx real time (goal: 1000x or better)\n", simulatedSeconds / wallSeconds);
+            }
         }
-        if (status != 0) std::fputs(log.c_str(), stdout);
+        if (status != 0) {
+            // The road's last lines say where it stopped.
+            const std::size_t tail = log.rfind("road: ");
+            std::fputs(log.substr(tail == std::string::npos ? 0 : tail).c_str(), stdout);
+        }
     }
     ::kill(serverPid, SIGTERM);
     std::error_code ignored;

@@ -111,11 +111,17 @@ TEST_F(PlayerRoadTest, APlayerIsCreatedLoadedGivenABossAndPlaysLevels) {
     int acknowledged = 0;
     std::vector<std::shared_ptr<POCO::RewardInfo>> rewards;
     const auto reward = [&](const std::shared_ptr<POCO::RewardInfo>& r) { rewards.push_back(r); };
-    service->OpenLevel(id, boss->Id, 0, 0, 1, -1, {}, [&] { ++acknowledged; });
-    service->LevelComplete(id, boss->Id, 1, 0, 0, 0, 12, 0.0f, 500, 0, {}, "", true, reward);
-    service->RetryLevel(id, boss->Id, 1, [&] { ++acknowledged; });
-    service->LevelFailed(id, boss->Id, 1, 0, 0, 0, 3, reward);
-    service->QuitLevel(id, boss->Id, 1, [&] { ++acknowledged; });
+    // The first level of the shipped content, won, retried, lost and quit, each step answered
+    // before the next is sent (a result must follow the opening of its level).
+    service->OpenLevel(id, boss->Id, 0, 0, 1101, -1, {}, [&] { ++acknowledged; });
+    ASSERT_TRUE(RunUntil([&] { return acknowledged == 1; }));
+    service->LevelComplete(id, boss->Id, 1101, 0, 0, 0, 12, 0.0f, 500, 0, {}, "", true, reward);
+    ASSERT_TRUE(RunUntil([&] { return rewards.size() == 1; }));
+    service->RetryLevel(id, boss->Id, 1101, [&] { ++acknowledged; });
+    ASSERT_TRUE(RunUntil([&] { return acknowledged == 2; }));
+    service->LevelFailed(id, boss->Id, 1101, 0, 0, 0, 3, reward);
+    ASSERT_TRUE(RunUntil([&] { return rewards.size() == 2; }));
+    service->QuitLevel(id, boss->Id, 1101, [&] { ++acknowledged; });
     ASSERT_TRUE(RunUntil([&] { return acknowledged == 3 && rewards.size() == 2; }));
     EXPECT_TRUE(rewards[0] && rewards[1]);
     EXPECT_TRUE(env.Services.NoPopups());
@@ -162,10 +168,16 @@ TEST_F(PlayerRoadTest, TheLairActionsChangeTheStoredPlayerAndSurviveARestart) {
     service->UnlockActiveSkill(id, 1, 3, ack);
     service->EquipRaceSkill(id, 1, 5, 0, ack);
     service->ResetSkills(id, 1, ack);
-    service->ReplayLevel(id, 1, 1, 0, ack);
-    service->DoubleLoot(id, 1, 1, 0, {}, [&](const std::shared_ptr<POCO::RewardInfo>& r) { doubled = r; });
+    service->ReplayLevel(id, 1, 1101, 0, ack);
     service->RetrieveGuildById(id, [&](const std::shared_ptr<POCO::Guild::PlayerGuildModel>& g) { guild = g; }, false);
-    ASSERT_TRUE(RunUntil([&] { return acknowledged == 12 && doubled && guild; })) << acknowledged << " acknowledged, " << env.Services.Popups.size() << " popups";
+    ASSERT_TRUE(RunUntil([&] { return acknowledged == 12 && guild; })) << acknowledged << " acknowledged, " << env.Services.Popups.size() << " popups";
+    // The replayed level won, then its loot doubled.
+    std::shared_ptr<POCO::RewardInfo> won;
+    service->LevelComplete(id, 1, 1101, 0, 0, 0, 12, 0.0f, 500, 0, {}, "", true,
+                           [&](const std::shared_ptr<POCO::RewardInfo>& r) { won = r; });
+    ASSERT_TRUE(RunUntil([&] { return won != nullptr; }));
+    service->DoubleLoot(id, 1, 1101, 0, {}, [&](const std::shared_ptr<POCO::RewardInfo>& r) { doubled = r; });
+    ASSERT_TRUE(RunUntil([&] { return doubled != nullptr; }));
     EXPECT_TRUE(env.Services.NoPopups());
 
     ASSERT_TRUE(server.Restart()) << server.Problem();

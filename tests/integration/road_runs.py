@@ -1,14 +1,22 @@
 #!/usr/bin/env python3
 """The runner's roads end to end against a development server this script starts.
 
-  road_runs.py BIN reaches SCRIPT END_TEXT  -- the road exits 0 and says it reached its end
+  road_runs.py BIN reaches SCRIPT END_TEXT [LINE...]
+                                            -- the road exits 0, says it reached its end and logged
+                                               each LINE (a fragment of a log line) on the way
   road_runs.py BIN same-twice SCRIPT        -- two runs, same seed and frame time: the same log once the
                                                wall-clock and server-clock marks are set aside, and the
                                                same request bodies
   road_runs.py BIN refused                  -- a request the server refuses ends the road at once with a
                                                non-zero exit and a line naming the request and the stage
+  road_runs.py BIN won-level CONTENT        -- the 'level' road on a copy of the content whose first level
+                                               is won by surviving a few seconds: the level ends in victory,
+                                               "level_complete" pays, the chests open, the success panel shows and the loot doubles
+  road_runs.py BIN same-twice-won CONTENT   -- two runs of that road compare as same-twice does
 """
+import json
 import os
+import shutil
 import re
 import subprocess
 import sys
@@ -18,8 +26,10 @@ import time
 MARK = re.compile(r"\{(wall|server) [^}]*\}")
 
 
-def start_server(bin_dir, db, faults):
+def start_server(bin_dir, db, faults, content=None):
     args = [os.path.join(bin_dir, "tyrantfall-devserver"), "--port", "0", "--db", db, "--seed-player"]
+    if content:
+        args += ["--content", content]
     for fault in faults:
         args += ["--fault", fault]
     log = tempfile.TemporaryFile(mode="w+")
@@ -38,14 +48,15 @@ def start_server(bin_dir, db, faults):
     sys.exit("the development server did not start:\n" + log.read())
 
 
-def run(bin_dir, script, faults=(), seed="3", dt="0.02"):
+def run(bin_dir, script, faults=(), seed="3", dt="0.02", content=None):
     """One run of the road against a fresh server; its exit status and standard output."""
     with tempfile.TemporaryDirectory() as scratch:
-        server, port = start_server(bin_dir, os.path.join(scratch, "devserver.db"), faults)
+        server, port = start_server(bin_dir, os.path.join(scratch, "devserver.db"), faults, content)
+        extra = ["--content", content] if content else []
         try:
             client = subprocess.run(
                 [os.path.join(bin_dir, "tyrantfall"), "--server", f"http://127.0.0.1:{port}", "--script", script,
-                 "--seed", seed, "--dt", dt, "--frames", "20000"],
+                 "--seed", seed, "--dt", dt, "--frames", "20000"] + extra,
                 stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True, timeout=240)
         finally:
             server.terminate()
@@ -64,20 +75,61 @@ def fail(why, output, errors=""):
     sys.exit("FAILED: " + why)
 
 
-def reaches(bin_dir, script, end_text):
+def reaches(bin_dir, script, end_text, lines):
     status, output, errors = run(bin_dir, script)
     if status != 0:
         fail(f"the '{script}' road exited {status}", output, errors)
     if f"road: '{script}' reached its end: {end_text}" not in output:
         fail(f"the '{script}' road did not say it reached its end with '{end_text}'", output, errors)
+    for line in lines:
+        if line not in output:
+            fail(f"the '{script}' road did not log '{line}'", output, errors)
     if "FAILED" in output:
         fail("a failure line in a road that reached its end", output, errors)
     print(f"'{script}' reached its end")
 
 
-def same_twice(bin_dir, script):
-    first = run(bin_dir, script)
-    second = run(bin_dir, script)
+def won_content(content, scratch):
+    """A copy of the content whose first level is won by surviving five seconds, for 300 gold and 120
+    experience, so that the road reaches the level's end whatever the fight does."""
+    copy = os.path.join(scratch, "content")
+    shutil.copytree(content, copy)
+    path = os.path.join(copy, "holder", "Locations.json")
+    with open(path) as f:
+        locations = json.load(f)
+    locations[0]["Levels"][0]["LevelConditionsSerialized"] = [json.dumps(
+        {"$type": "SurviveTimeCondition", "Id": 110103, "TimeToSurvive": 5,
+         "Rewards": {"SoftCurrency": 300, "Xp": 120}})]
+    with open(path, "w") as f:
+        json.dump(locations, f)
+    return copy
+
+
+def won_level(bin_dir, content):
+    with tempfile.TemporaryDirectory() as scratch:
+        status, output, errors = run(bin_dir, "level", content=won_content(content, scratch))
+    if status != 0:
+        fail(f"the 'level' road exited {status}", output, errors)
+    for line in ("level: ended level 1101 in victory",
+                 "request: answered api/player/level_complete: status 200",
+                 "chest: the chest popup opened",
+                 "chest: the chests were opened with",
+                 "state: entered GameplaySuccessState",
+                 "road: 'level' reached its end: the first level is won",
+                 "request: answered api/player/double_loot: status 200",
+                 # The seeded player's 500 gold, the level's 300 and the doubled 300.
+                 "  gold               500 -> 1100",
+                 "  level played       1101 won"):
+        if line not in output:
+            fail(f"the 'level' road did not log '{line}'", output, errors)
+    if "FAILED" in output:
+        fail("a failure line in a road that reached its end", output, errors)
+    print("'level' won its level, was paid and opened its chests")
+
+
+def same_twice(bin_dir, script, content=None):
+    first = run(bin_dir, script, content=content)
+    second = run(bin_dir, script, content=content)
     for status, output, errors in (first, second):
         if status != 0:
             fail(f"a run of '{script}' exited {status}", output, errors)
@@ -108,9 +160,14 @@ def refused(bin_dir):
 def main():
     bin_dir, mode = sys.argv[1], sys.argv[2]
     if mode == "reaches":
-        reaches(bin_dir, sys.argv[3], sys.argv[4])
+        reaches(bin_dir, sys.argv[3], sys.argv[4], sys.argv[5:])
     elif mode == "same-twice":
         same_twice(bin_dir, sys.argv[3])
+    elif mode == "won-level":
+        won_level(bin_dir, sys.argv[3])
+    elif mode == "same-twice-won":
+        with tempfile.TemporaryDirectory() as scratch:
+            same_twice(bin_dir, "level", won_content(sys.argv[3], scratch))
     elif mode == "refused":
         refused(bin_dir)
     else:

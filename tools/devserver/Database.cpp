@@ -41,6 +41,12 @@ CREATE TABLE IF NOT EXISTS devices (
     last_seen_ticks INTEGER NOT NULL,
     proxy_calls INTEGER NOT NULL DEFAULT 0
 );
+CREATE TABLE IF NOT EXISTS level_plays (
+    player_id TEXT PRIMARY KEY,
+    level_id INTEGER NOT NULL,
+    state INTEGER NOT NULL,
+    rewards BLOB
+);
 )sql";
 
 }  // namespace
@@ -161,6 +167,48 @@ bool Database::SavePlayer(const std::string& id, const std::vector<std::uint8_t>
     BindText(statement.get(), 1, id);
     sqlite3_bind_blob(statement.get(), 2, record.data(), static_cast<int>(record.size()), SQLITE_TRANSIENT);
     return sqlite3_step(statement.get()) == SQLITE_DONE && sqlite3_changes(db_) == 1;
+}
+
+std::optional<Database::LevelPlay> Database::LastLevelPlay(const std::string& playerId) {
+    std::lock_guard lock(mutex_);
+    Statement statement = Prepare(db_, "SELECT level_id, state, rewards FROM level_plays WHERE player_id = ?1");
+    if (!statement) {
+        return std::nullopt;
+    }
+    BindText(statement.get(), 1, playerId);
+    if (sqlite3_step(statement.get()) != SQLITE_ROW) {
+        return std::nullopt;
+    }
+    LevelPlay play;
+    play.LevelId = sqlite3_column_int(statement.get(), 0);
+    const int state = sqlite3_column_int(statement.get(), 1);
+    // A state this server does not know (a file from elsewhere) counts as a level that is over.
+    play.State = state >= 0 && state <= static_cast<int>(PlayState::Over) ? static_cast<PlayState>(state)
+                                                                          : PlayState::Over;
+    const auto* data = static_cast<const std::uint8_t*>(sqlite3_column_blob(statement.get(), 2));
+    const int size = sqlite3_column_bytes(statement.get(), 2);
+    if (data != nullptr && size > 0) {
+        play.Rewards.assign(data, data + size);
+    }
+    return play;
+}
+
+bool Database::SetLevelPlay(const std::string& playerId, const LevelPlay& play) {
+    std::lock_guard lock(mutex_);
+    Statement statement = Prepare(db_, R"sql(
+        INSERT INTO level_plays (player_id, level_id, state, rewards) VALUES (?1, ?2, ?3, ?4)
+        ON CONFLICT(player_id) DO UPDATE SET
+            level_id = excluded.level_id, state = excluded.state, rewards = excluded.rewards
+    )sql");
+    if (!statement) {
+        return false;
+    }
+    BindText(statement.get(), 1, playerId);
+    sqlite3_bind_int(statement.get(), 2, play.LevelId);
+    sqlite3_bind_int(statement.get(), 3, static_cast<int>(play.State));
+    sqlite3_bind_blob(statement.get(), 4, play.Rewards.data(), static_cast<int>(play.Rewards.size()),
+                      SQLITE_TRANSIENT);
+    return sqlite3_step(statement.get()) == SQLITE_DONE;
 }
 
 }  // namespace DevServer

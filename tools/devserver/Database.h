@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,19 @@ public:
     std::vector<std::uint8_t> PlayerById(const std::string& id);
     // Replaces the encoded record of an existing player; false when there is none.
     bool SavePlayer(const std::string& id, const std::vector<std::uint8_t>& record);
+
+    // Where a player's last level stands: opened (by "open_level", "replay_level" or "retry_level"),
+    // won (its rewards kept for one double loot), doubled, or over (failed or quit).
+    enum class PlayState { Opened = 0, Won = 1, Doubled = 2, Over = 3 };
+    struct LevelPlay {
+        std::int32_t LevelId = 0;
+        PlayState State = PlayState::Over;
+        // The encoded rewards of a won level.
+        std::vector<std::uint8_t> Rewards;
+    };
+    // The player's last level, or none when the player never opened one.
+    std::optional<LevelPlay> LastLevelPlay(const std::string& playerId);
+    bool SetLevelPlay(const std::string& playerId, const LevelPlay& play);
 
     // Held by an action across reading, changing and storing a player, so that two requests on
     // the same player at once do not lose one of the changes.

@@ -21,18 +21,12 @@
 #include "net/records/inventory/EquipItemTO.h"
 #include "net/records/inventory/SwitchedEquipedItemTO.h"
 #include "net/records/inventory/UnequipItemTO.h"
-#include "net/records/levels/ReplayLevelTO.h"
 #include "net/records/player/UpdateAvatarTO.h"
 #include "net/records/player/UpdateLanguageTO.h"
 #include "net/records/player/UpdateNameTO.h"
 #include "net/records/pvp/ChestContent.h"
 #include "net/records/pvp/TimedChestTO.h"
 #include "net/records/config/UnitTypeText.h"
-#include "net/records/levels/LevelCompleteTO.h"
-#include "net/records/levels/LevelFailedTO.h"
-#include "net/records/levels/OpenLevelTO.h"
-#include "net/records/levels/QuitLevelTO.h"
-#include "net/records/levels/RetryLevelTO.h"
 #include "net/records/player/CreatePlayerTO.h"
 #include "net/records/player/PlayerModel.h"
 #include "net/records/player/RetrieveByUniqueDeviceIdTO.h"
@@ -68,21 +62,6 @@ std::vector<std::uint8_t> Stored(const POCO::PlayerModel& player) {
     return Wire::MessagePackSerializer::Serialize(player, Answers::Resolver());
 }
 
-
-// The level actions the server only acknowledges: the request must decode and name a known player.
-template <class TRequest, class TAnswer>
-void AddLevelAction(Router& router, const std::string& action) {
-    router.Add("POST", "api/player/" + action, [action](RequestContext& context) {
-        auto request = Answers::Read<TRequest>(context.Body);
-        if (!request || !request->PlayerId) {
-            return Undecodable(action);
-        }
-        if (context.Db->PlayerById(*request->PlayerId).empty()) {
-            return Reply::Text(404, "no player " + *request->PlayerId);
-        }
-        return Reply::Record(Answers::Write(TAnswer{}, context.Answer));
-    });
-}
 
 // An action on one stored player: the request must decode and name a known player; `edit`
 // changes the loaded record (false refuses the request and stores nothing), which is then stored
@@ -338,13 +317,6 @@ void AddPlayerRoutes(Router& router) {
         return Reply::Record(Answers::ReturnPackage(context.Answer));
     });
 
-    AddLevelAction<TO::Level::OpenLevelTO, POCO::Misc::ReturnPackage>(router, "open_level");
-    AddLevelAction<TO::Level::RetryLevelTO, POCO::Misc::ReturnPackage>(router, "retry_level");
-    AddLevelAction<TO::Level::ReplayLevelTO, POCO::Misc::ReturnPackage>(router, "replay_level");
-    AddLevelAction<TO::Level::LevelCompleteTO, POCO::RewardInfo>(router, "double_loot");
-    AddLevelAction<TO::Level::QuitLevelTO, POCO::Misc::ReturnPackage>(router, "quit_level");
-    AddLevelAction<TO::Level::LevelCompleteTO, POCO::RewardInfo>(router, "level_complete");
-    AddLevelAction<TO::Level::LevelFailedTO, POCO::RewardInfo>(router, "level_failed");
 
     // One mercenary is always for hire, so that the hiring road can be walked end to end.
     router.Add("POST", "api/player/retrieve_bosses_for_hire", [](RequestContext& context) {

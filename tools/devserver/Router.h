@@ -59,5 +59,6 @@ void AddPlayerRoutes(Router& router);
 void AddBundleRoutes(Router& router);
 void AddGuildMembershipRoutes(Router& router);
 void AddItemRoutes(Router& router);
+void AddLevelResultRoutes(Router& router);
 
 }  // namespace DevServer

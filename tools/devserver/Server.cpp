@@ -45,6 +45,7 @@ Server::Server(Options options)
     AddBundleRoutes(router_);
     AddGuildMembershipRoutes(router_);
     AddItemRoutes(router_);
+    AddLevelResultRoutes(router_);
 }
 
 Server::~Server() = default;

@@ -15,6 +15,8 @@
 #include "screens/lair/NavigationBarButton.h"
 #include "screens/lair/NavigationBarHandler.h"
 #include "screens/map/ingame/ObjectiveItemGui.h"
+#include "screens/map/results/EndGamePanelSuccess.h"
+#include "screens/map/results/EndGamePanelVictory.h"
 #include "screens/map/worldmap/LevelButtonGui.h"
 #include "screens/map/worldmap/MapController.h"
 #include "screens/map/worldmap/MapNodeOpenPanel.h"
@@ -393,6 +395,38 @@ void BuildLair() {
     MenuCommon();
 }
 
+// The game's level scene, with the panels its end-of-level states show bound to them as a scene
+// binds them: the victory panel that reports a won level to its state, and the success state with
+// its panel after it; and the scene's popups with the runner's player to answer them.
+void BuildLevel() {
+    Corvane::Game::LevelScene::Build();
+    GameObject* holderObject = GameObject::Find("UIStateHolder");
+    auto* holder = holderObject != nullptr ? holderObject->GetComponent<CVUIStateHolder>() : nullptr;
+    CVUIState* gameplay = holder != nullptr ? holder->InitialSceneState.Get() : nullptr;
+    if (gameplay == nullptr) {
+        Platform::Debug::LogError("level scene: no gameplay state to bind the result panels to");
+        return;
+    }
+    for (const CVUIStateTransition& transition : gameplay->SubStateList) {
+        CVUIState* substate = transition.TargetState.Get();
+        if (substate == nullptr || substate->Type != CVUIPanelType::GameplayVictoryState) continue;
+        if (BasePanel* plain = substate->Panel.Get()) Platform::Object::Destroy(plain);
+        substate->Panel = substate->GetGameObject()->AddComponent<Corvane::GUI::Panels::EndGamePanelVictory>();
+    }
+    CVUIState* success = StateObject<Corvane::GUI::Panels::EndGamePanelSuccess>(gameplay->GetGameObject(),
+                                                                                 CVUIPanelType::GameplaySuccessState);
+    auto* successPanel = static_cast<Corvane::GUI::Panels::EndGamePanelSuccess*>(success->Panel.Get());
+    // The double-loot button; its block slides away for a player before the inventory tutorial,
+    // and the button stays where a finger finds it.
+    GameObject* doubleLoot = Child(success->GetGameObject(), "DoubleLootButton");
+    doubleLoot->AddComponent<Platform::UI::TouchArea>();
+    successPanel->DoubleLootButtonEnhanced = doubleLoot->AddComponent<UIButtonEnhanced>();
+    doubleLoot->AddComponent<Platform::UI::Label>()->SetText("DoubleLootButton");
+    AddSubstate(gameplay, success);
+    GameObject::Create("PopupHandler")->AddComponent<PopupHandler>()->SimplePopupTemplate = PopupTemplate("SimplePopup");
+    GameObject::Create("Autopilot")->AddComponent<Autopilot>();
+}
+
 }  // namespace
 
 void RegisterGameScenes(std::int32_t seed, bool autopilot) {
@@ -400,8 +434,10 @@ void RegisterGameScenes(std::int32_t seed, bool autopilot) {
     Platform::SceneManager::RegisterSceneBuilder(CVUIStateMachine::LoadingSceneName, [](Platform::Scene&) {});
     Platform::SceneManager::RegisterSceneBuilder("CharacterSelection", [](Platform::Scene&) { BuildCharacterSelection(); });
     Platform::SceneManager::RegisterSceneBuilder("Lair", [](Platform::Scene&) { BuildLair(); });
-    // The game's own level scene, which the engine's reset before the boot has forgotten.
-    Corvane::Game::LevelScene::Register();
+    // The game's own level scene, which the engine's reset before the boot has forgotten, with the
+    // runner's bindings of its result panels.
+    Platform::SceneManager::RegisterSceneBuilder(std::string(Corvane::Game::LevelScene::SceneName),
+                                                 [](Platform::Scene&) { BuildLevel(); });
     Platform::SceneManager::RegisterSceneBuilder("InitialTutorial",
                                                  [](Platform::Scene&) { BuildMenu(CVUIPanelType::Gameplay); });
 }

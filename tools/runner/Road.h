@@ -29,6 +29,7 @@ public:
     Road(std::string script, RoadLog& log) : script_(std::move(script)), log_(log) {}
 
     const std::string& Script() const { return script_; }
+    RoadLog& Log() { return log_; }
     void Add(RoadStage stage) { stages_.push_back(std::move(stage)); }
     // Why the road stops after its last stage, written when it gets there.
     void EndsWith(std::string line) { end_ = std::move(line); }

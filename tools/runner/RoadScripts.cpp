@@ -2,14 +2,21 @@
 
 #include <memory>
 
+#include "game/LevelPlayReport.h"
+#include "level/flow/Level.h"
+#include "level/flow/scene/LevelManager.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/TouchDriver.h"
+#include "player/handler/PlayerHandler.h"
 #include "screens/lair/CharacterSelectionPanel.h"
+#include "screens/map/chests/OpenChestPopup.h"
+#include "screens/map/worldmap/MapNodeOpenPanel.h"
 #include "screens/map/worldmap/MapPanel.h"
 #include "ui/CVUIPanelType.h"
 #include "ui/CVUISceneState.h"
 #include "ui/CVUIState.h"
 #include "ui/CVUIStateMachine.h"
+#include "ui/PopupHandler.h"
 
 using Corvane::UI::CVUIPanelType;
 using Corvane::UI::CVUIStateMachine;
@@ -76,9 +83,85 @@ RoadStage TapThen(std::string name, std::string widget, int budget, std::functio
     return stage;
 }
 
+// The player's gold when the double loot was pressed.
+int& DoubledFrom() {
+    static int gold = 0;
+    return gold;
+}
+
 }  // namespace
 
-bool RoadScripts::Known(const std::string& script) { return script == "returning" || script == "new"; }
+void RoadScripts::AddLevelStart(Road& road) {
+    RoadStage start;
+    start.Name = "the level starts";
+    start.FrameBudget = 1200;
+    start.Done = [](std::string& waiting) {
+        waiting = "the level scene to open and its level to start";
+        return Settled(CVUIPanelType::GameSceneState) && Corvane::Game::LevelPlayReport::Current().Started;
+    };
+    road.Add(std::move(start));
+}
+
+void RoadScripts::AddLevelResults(Road& road) {
+    RoadStage fight;
+    fight.Name = "the boss wins the level under the auto-fight";
+    // Ten minutes of game time at 60 frames a second.
+    fight.FrameBudget = 36000;
+    Road* failing = &road;
+    fight.Done = [failing](std::string& waiting) {
+        const Corvane::Game::LevelPlaySnapshot level = Corvane::Game::LevelPlayReport::Current();
+        waiting = "the level to end (" + std::to_string(level.UnitsKilled) + " of " +
+                  std::to_string(level.UnitsSpawned) + " enemies down)";
+        if (level.Ended && !level.Victory) failing->Fail("the level " + std::to_string(level.LevelId) + " was lost");
+        return level.Ended && level.Victory;
+    };
+    road.Add(std::move(fight));
+
+    // The chests of the answer open in their popup between the victory and the success panel: a
+    // player taps the popup's next button, each chest opening and showing its rewards one per tap.
+    RoadStage results;
+    results.Name = "the victory reports the level, its chests open and the success panel opens";
+    results.FrameBudget = 3600;
+    struct Chests {
+        bool Seen = false;
+        int Taps = 0;
+        int FramesSinceTap = 0;
+    };
+    auto chests = std::make_shared<Chests>();
+    results.Begin = [chests] {
+        *chests = Chests{};
+        return std::string();
+    };
+    results.Done = [chests, logging = &road](std::string& waiting) {
+        const Corvane::UI::PopupHandler* popups = Corvane::UI::PopupHandler::Instance();
+        auto* chestPopup = popups != nullptr ? dynamic_cast<Corvane::GUI::Panels::OpenChestPopup*>(popups->CurrentPopup())
+                                             : nullptr;
+        if (chestPopup != nullptr) {
+            if (!chests->Seen) logging->Log().Line("chest", "the chest popup opened");
+            chests->Seen = true;
+            waiting = "the chest popup to hand out every reward (" + std::to_string(chests->Taps) + " taps so far)";
+            // A finger taps a few times a second, once the popup is still and nothing covers the button.
+            Platform::GameObject* next =
+                chestPopup->NextButtonBehaviour.Get() != nullptr ? chestPopup->NextButtonBehaviour.Get()->GetGameObject() : nullptr;
+            if (++chests->FramesSinceTap >= 15 && next != nullptr && !chestPopup->IsAnimating() &&
+                Platform::UI::TouchDriver::Tap(next).Reached) {
+                chests->FramesSinceTap = 0;
+                ++chests->Taps;
+            }
+            return false;
+        }
+        waiting = "the success panel (after \"level_complete\" is answered and applied)";
+        const Corvane::UI::CVUIState* state = Corvane::UI::CVUIState::CurrentState();
+        const bool done = state != nullptr && state->Type == CVUIPanelType::GameplaySuccessState && !state->HasRunningTasks();
+        if (done && chests->Seen) {
+            logging->Log().Line("chest", "the chests were opened with " + std::to_string(chests->Taps) + " taps");
+        }
+        return done;
+    };
+    road.Add(std::move(results));
+}
+
+bool RoadScripts::Known(const std::string& script) { return script == "returning" || script == "level" || script == "new"; }
 
 std::string RoadScripts::CurrentState() {
     const CVUIStateMachine* machine = CVUIStateMachine::Instance();
@@ -117,7 +200,46 @@ void RoadScripts::Build(const std::string& script, Road& road) {
                          return map != nullptr && map->HasSelectedNode();
                      },
                      "the world map to select the location"));
+    road.Add(TapThen("choose the location's first level", "LevelButton0", 300,
+                     [] {
+                         const auto* location = Corvane::Level::LevelManager::CurrentLocation;
+                         const auto* level = Corvane::Level::LevelManager::CurrentLevel;
+                         return Corvane::GUI::WorldMap::MapNodeOpenPanel::Instance() != nullptr && location != nullptr &&
+                                !location->Levels.empty() && level == &location->Levels.front();
+                     },
+                     "the level list to make the location's first level current"));
+    road.Add(TapThen("press Play", "PlayButton", 600,
+                     [] {
+                         const CVUIStateMachine* machine = CVUIStateMachine::Instance();
+                         return machine != nullptr && machine->CurrentState &&
+                                machine->CurrentState->State == CVUIPanelType::GameSceneState;
+                     },
+                     "\"open_level\" to be answered and the level scene state to be entered"));
+    AddLevelStart(road);
+    if (script == "level") {
+        AddLevelResults(road);
+        // The double loot: its answer's rewards join the player, so the gold grows once more.
+        RoadStage doubling = TapThen("double the loot", "DoubleLootButton", 600,
+                                     [] {
+                                         const auto* handler = Corvane::Players::PlayerHandler::Instance();
+                                         return handler != nullptr && handler->Player &&
+                                                handler->Player->SoftCurrency() > DoubledFrom();
+                                     },
+                                     "\"double_loot\" to be answered and its rewards applied");
+        const auto tap = doubling.Begin;
+        doubling.Begin = [tap] {
+            const auto* handler = Corvane::Players::PlayerHandler::Instance();
+            DoubledFrom() = handler != nullptr && handler->Player ? handler->Player->SoftCurrency() : 0;
+            return tap();
+        };
+        road.Add(std::move(doubling));
+        road.EndsWith(
+            "the first level is won: \"level_complete\" paid its rewards, the chests were opened, the success panel "
+            "shows the rewards and the loot was doubled; the way back to the lair is not on the road yet");
+        return;
+    }
     road.EndsWith(
-        "the first location is selected on the world map; the location's level list (choosing a level and pressing "
-        "Play, which sends \"open_level\"), the level, its results and its chests are not on the road yet");
+        "the first level has started under the boss's auto-fight; the level does not yet end by itself, so its end, "
+        "\"level_complete\", the victory and success panels and the chests are not on the road yet (the 'level' "
+        "road plays them)");
 }

@@ -12,6 +12,11 @@ public:
     static bool Known(const std::string& script);
     // Adds the stages of the script to the road and says where it ends.
     static void Build(const std::string& script, Road& road);
+    // A launched level: the level scene opens and the level starts.
+    static void AddLevelStart(Road& road);
+    // A started level to its rewards: the boss wins it under the auto-fight within the level's
+    // budget (a lost level fails the road), and the victory reports it and opens the success panel.
+    static void AddLevelResults(Road& road);
     // The interface's current state, as a failure line names it.
     static std::string CurrentState();
 };

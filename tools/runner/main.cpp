@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "AllocationCount.h"
 #include "Autopilot.h"
 #include "ConsoleServices.h"
 #include "GameScenes.h"
@@ -55,20 +56,57 @@ struct StateLog {
 };
 StateLog stateLog;
 
-// Writes a level's start and end, as the level reports them to those who watch it.
+// Writes a level's start and end, as the level reports them to those who watch it, with the wall
+// time the level took (marked as the wall clock's) and the frames it ran.
 struct LevelLog {
+    // The level's first frames fill its pools and lists; its steady state begins after them.
+    static constexpr int WarmUpFrames = 60;
     RoadLog* Log = nullptr;
-    void operator()(int levelId) const {
-        if (Log != nullptr) Log->Line("level", "started level " + std::to_string(levelId));
-    }
-    void operator()(bool victory) const {
+    Platform::Stopwatch Wall;
+    bool Running = false;
+    int StartFrame = 0;
+    double WallSeconds = 0.0;
+    int Frames = 0;
+    // Heap allocations from the end of the warm-up to the level's end, and the frames they span.
+    std::uint64_t SteadyAllocationsStart = 0;
+    std::uint64_t SteadyAllocations = 0;
+    int SteadyFrames = -1;
+    void operator()(int levelId) {
         if (Log == nullptr) return;
+        Wall.Restart();
+        Running = true;
+        StartFrame = Log->Frame();
+        SteadyFrames = -1;
+        Log->Line("level", "started level " + std::to_string(levelId));
+    }
+    // Once a frame, after it has run.
+    void FrameDone(int frame) {
+        if (Running && frame - StartFrame == WarmUpFrames) {
+            SteadyAllocationsStart = AllocationCount::Total();
+            SteadyFrames = 0;
+        }
+    }
+    // The level's figures up to now: at its end, or at the end of a run that stops while it plays.
+    void Close() {
+        if (!Running || Log == nullptr) return;
+        Running = false;
+        WallSeconds = Wall.ElapsedSeconds();
+        Frames = Log->Frame() - StartFrame;
+        if (SteadyFrames >= 0) {
+            SteadyAllocations = AllocationCount::Total() - SteadyAllocationsStart;
+            SteadyFrames = Frames - WarmUpFrames;
+        }
+    }
+    void operator()(bool victory) {
+        if (Log == nullptr) return;
+        Close();
         const Corvane::Game::LevelPlaySnapshot level = Corvane::Game::LevelPlayReport::Current();
         char simulated[32];
         std::snprintf(simulated, sizeof simulated, "%.3f", level.SimulatedSeconds);
         Log->Line("level", std::string("ended level ") + std::to_string(level.LevelId) + (victory ? " in victory" : " in failure") +
                                ": " + std::to_string(level.UnitsSpawned) + " units spawned, " +
-                               std::to_string(level.UnitsKilled) + " killed, simulated " + simulated + " s; rewards " +
+                               std::to_string(level.UnitsKilled) + " killed, simulated " + simulated + " s in " +
+                               std::to_string(Frames) + " frames " + RoadLog::WallSeconds(WallSeconds) + "; rewards " +
                                std::to_string(level.Gold) + " gold, " + std::to_string(level.Rubies) + " rubies, " +
                                std::to_string(level.Experience) + " experience");
     }
@@ -149,6 +187,29 @@ void WriteSummary(RoadLog& log, const RunnerOptions& options, const Road* road, 
     log.Row("tickets", BeforeAfter(known, before.Tickets, after.Tickets));
     log.Row("level", BeforeAfter(known, before.ExperienceLevel, after.ExperienceLevel));
     log.Row("experience", BeforeAfter(known, before.Experience, after.Experience));
+    const Corvane::Game::LevelPlaySnapshot level = Corvane::Game::LevelPlayReport::Current();
+    if (level.Started) {
+        char played[160];
+        std::snprintf(played, sizeof played, "%d %s: %d of %d enemies down, %.3f s simulated", level.LevelId,
+                      !level.Ended ? "not ended" : level.Victory ? "won" : "lost", level.UnitsKilled, level.UnitsSpawned,
+                      level.SimulatedSeconds);
+        levelLog.Close();
+        log.Row("level played", std::string(played) + " in " + std::to_string(levelLog.Frames) + " frames " +
+                                    RoadLog::WallSeconds(levelLog.WallSeconds));
+        if (!AllocationCount::Counting()) {
+            log.Row("level allocations", "not counted in this build");
+        } else if (levelLog.SteadyFrames <= 0) {
+            log.Row("level allocations", "no steady frames");
+        } else {
+            std::snprintf(played, sizeof played, "%.3f per steady frame (%llu over %d frames after the first %d)",
+                          static_cast<double>(levelLog.SteadyAllocations) / levelLog.SteadyFrames,
+                          static_cast<unsigned long long>(levelLog.SteadyAllocations), levelLog.SteadyFrames,
+                          LevelLog::WarmUpFrames);
+            log.Row("level allocations", played);
+        }
+    } else {
+        log.Row("level played", "none");
+    }
     log.Row("objects alive", std::to_string(Platform::Engine::GameObjectCount()));
 }
 
@@ -245,6 +306,7 @@ int main(int argc, char** argv) {
         namePanel.Step();
         ++frames;
         syncLog();
+        levelLog.FrameDone(frames);
         settle();
         if (!road) continue;
         if (!transport->Failure().empty()) road->Fail(transport->Failure());

@@ -1,0 +1,341 @@
+// The end of a level against the development server over real HTTP: a won level pays its
+// conditions' rewards and a chest into the stored player (kept across a restart), a failed one
+// pays nothing, the loot of a won level doubles once for its price, and results for a level the
+// player is not playing are refused without touching the player.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "net/records/base/MessagePackSerializer.h"
+#include "net/records/config/AddBossTO.h"
+#include "net/records/config/BossModel.h"
+#include "net/records/levels/LevelCompleteTO.h"
+#include "net/records/levels/LevelFailedTO.h"
+#include "net/records/levels/OpenLevelTO.h"
+#include "net/records/levels/QuitLevelTO.h"
+#include "net/records/player/CreatePlayerTO.h"
+#include "net/records/player/PlayerModel.h"
+#include "net/records/player/RetrieveByUniqueDeviceIdTO.h"
+#include "net/records/resolvers/RecordResolvers.h"
+#include "net/records/rewards/RewardInfo.h"
+#include "platform/net/CurlHttpTransport.h"
+#include "support/DevServerProcess.h"
+#include "support/HttpStepping.h"
+#include "support/TempContent.h"
+
+using namespace Platform;
+
+namespace {
+
+// Two levels: the first pays 300 gold, 2 rubies and 120 experience for its obligatory conditions
+// and 40 gold more for its optional one; the second costs 5 rubies to double.
+constexpr const char* Locations = R"json([
+  {"Id": 11, "Name": "Swamp", "SceneName": "Game", "Levels": [
+    {"Id": 1101, "Name": "Swamp 1", "IsActive": true, "LevelConditionsSerialized": [
+      "{\"$type\":\"KillAllHeroesAllSpawnPointsCondition\",\"Id\":110101,\"Rewards\":{\"SoftCurrency\":300,\"Xp\":120}}",
+      "{\"$type\":\"StayAliveCondition\",\"Id\":110102,\"CanOnlyFail\":true,\"Rewards\":{\"HardCurrency\":2}}",
+      "{\"$type\":\"SurviveTimeCondition\",\"Id\":110103,\"IsOptional\":true,\"TimeToSurvive\":60,\"Rewards\":{\"SoftCurrency\":40}}"
+    ]},
+    {"Id": 1102, "Name": "Swamp 2", "IsActive": true, "DoubleLootPrice": 5, "LevelConditionsSerialized": [
+      "{\"$type\":\"KillAllHeroesAllSpawnPointsCondition\",\"Id\":110201,\"Rewards\":{\"SoftCurrency\":500,\"HardCurrency\":4,\"Xp\":200}}"
+    ]}
+  ]}
+])json";
+
+const Wire::IFormatterResolver& Resolver() { return Corvane::Network::RecordResolvers::Composite(); }
+
+class LevelResultRoutesTest : public ::testing::Test {
+public:
+    void SetUp() override {
+        content.Write("holder/Locations.json", Locations);
+        ASSERT_TRUE(server.Start({"--content", content.Root().string()})) << server.Problem();
+        TO::CreatePlayer::CreatePlayerTO create;
+        create.UDID = "level-device";
+        create.Name = "Victor";
+        ASSERT_EQ(Post("create", create).Status, 200);
+        const auto created = Load();
+        ASSERT_TRUE(created && created->Id);
+        playerId = *created->Id;
+        TO::Bosses::AddBossTO add;
+        add.PlayerId = playerId;
+        add.BossName = "Vex";
+        add.UnitType = std::make_shared<POCO::UnitType>();
+        add.UnitType->Class = POCO::UnitClassNew::Warrior;
+        const Answer added = Post("add_boss", add);
+        ASSERT_EQ(added.Status, 200);
+        const auto boss = Decode<POCO::BossModel>(added);
+        ASSERT_TRUE(boss);
+        bossId = boss->Id;
+    }
+
+    struct Answer {
+        int Status = 0;
+        std::vector<std::uint8_t> Body;
+    };
+
+    template <class T>
+    Answer Post(const std::string& action, const T& record) {
+        return PostBytes(action, Wire::MessagePackSerializer::Serialize(record, Resolver()));
+    }
+    Answer PostBytes(const std::string& action, std::vector<std::uint8_t> body) {
+        auto data = HttpRequestData::Post(server.BaseUrl() + "api/player/" + action, std::move(body),
+                                          {{"Content-Type", "application/x-msgpack"}});
+        data.TimeoutSeconds = 10;
+        auto request = transport.Send(std::move(data));
+        EXPECT_TRUE(TestSupport::StepUntilDone(transport, *request));
+        return {request->Status(), request->Body()};
+    }
+
+    template <class T>
+    static std::shared_ptr<T> Decode(const Answer& answer) {
+        std::shared_ptr<T> record;
+        if (!Wire::MessagePackSerializer::TryDeserialize<T>(std::span(answer.Body), record, nullptr, Resolver())) {
+            return nullptr;
+        }
+        return record;
+    }
+
+    // The reward a level result answers, after the level was opened; null (and a failure) when the
+    // result is refused.
+    template <class T>
+    std::shared_ptr<POCO::RewardInfo> OpenedThen(const std::string& action, const T& result) {
+        EXPECT_EQ(Open(result.LevelId).Status, 200);
+        const Answer answer = Post(action, result);
+        EXPECT_EQ(answer.Status, 200) << action;
+        return answer.Status == 200 ? Decode<POCO::RewardInfo>(answer) : nullptr;
+    }
+
+    std::shared_ptr<POCO::PlayerModel> Load() {
+        TO::Retrieve::RetrieveByUniqueDeviceIdTO retrieve;
+        retrieve.UniqueDeviceId = "level-device";
+        return Decode<POCO::PlayerModel>(Post("retrieve_by_unique_device_id", retrieve));
+    }
+
+    Answer Open(int levelId) {
+        TO::Level::OpenLevelTO open;
+        open.PlayerId = playerId;
+        open.BossId = bossId;
+        open.LevelId = levelId;
+        return Post("open_level", open);
+    }
+
+    void Quit(int levelId) {
+        TO::Level::QuitLevelTO quit;
+        quit.PlayerId = playerId;
+        quit.BossId = bossId;
+        quit.LevelId = levelId;
+        ASSERT_EQ(Post("quit_level", quit).Status, 200);
+    }
+
+    TO::Level::LevelCompleteTO Won(int levelId, int droppedBoosters = 0, std::vector<std::int32_t> optional = {}) const {
+        TO::Level::LevelCompleteTO won;
+        won.PlayerId = playerId;
+        won.BossId = bossId;
+        won.LevelId = levelId;
+        won.DroppedBoostersQuantity = droppedBoosters;
+        won.LevelConditionsCompleted = std::move(optional);
+        won.HiredBossPlayerId = "";
+        return won;
+    }
+
+    TO::Level::LevelFailedTO Lost(int levelId) const {
+        TO::Level::LevelFailedTO lost;
+        lost.PlayerId = playerId;
+        lost.BossId = bossId;
+        lost.LevelId = levelId;
+        return lost;
+    }
+
+    // The stored player's gold, rubies, experience and its boss's experience.
+    std::vector<int> Purse() {
+        const auto player = Load();
+        if (!player || !player->Bosses || player->Bosses->empty()) return {};
+        return {player->SoftCurrency, player->HardCurrency, player->Experience, (*player->Bosses)[0]->Experience};
+    }
+
+    void SetRubies(int rubies) {
+        auto player = Load();
+        ASSERT_TRUE(player);
+        player->HardCurrency = rubies;
+        ASSERT_EQ(Post("save_player", *player).Status, 200);
+    }
+
+    TestSupport::TempContent content;
+    TestSupport::DevServerProcess server;
+    CurlHttpTransport transport;
+    std::string playerId;
+    std::int32_t bossId = 0;
+};
+
+std::vector<int> InstanceIds(const Wire::List<std::shared_ptr<POCO::Item>>& items) {
+    std::vector<int> ids;
+    if (items) {
+        for (const auto& item : *items) ids.push_back(item->InstanceId);
+    }
+    std::sort(ids.begin(), ids.end());
+    return ids;
+}
+
+TEST_F(LevelResultRoutesTest, AWonLevelPaysItsConditionsAndAChestIntoTheStoredPlayer) {
+    const auto reward = OpenedThen("level_complete", Won(1101));
+    ASSERT_TRUE(reward);
+    EXPECT_FALSE(reward->Error);
+    // The optional condition was not named as completed: its 40 gold stay out.
+    EXPECT_EQ(reward->SoftCurrency, 300);
+    EXPECT_EQ(reward->HardCurrency, 2);
+    EXPECT_EQ(reward->Experience, 120);
+    EXPECT_TRUE(reward->HasEnoughSpaceForItems);
+    ASSERT_TRUE(reward->BoosterReward);
+    ASSERT_EQ(reward->BoosterReward->size(), 1u);
+    const auto& chest = *(*reward->BoosterReward)[0];
+    ASSERT_TRUE(chest.Items && chest.Items->size() == 1u);
+    ASSERT_TRUE(chest.Minerals && chest.Minerals->size() == 1u);
+    const int pieceId = (*chest.Items)[0]->InstanceId;
+    EXPECT_GT(pieceId, 0);
+
+    // Kept in SQLite across a restart of the server.
+    ASSERT_TRUE(server.Restart({"--content", content.Root().string()})) << server.Problem();
+    const auto stored = Load();
+    ASSERT_TRUE(stored && stored->Bosses && !stored->Bosses->empty());
+    EXPECT_EQ(Purse(), (std::vector<int>{300, 2, 120, 120}));
+    EXPECT_EQ(stored->Progression, std::vector<std::int32_t>{1101});
+    EXPECT_EQ((*stored->Bosses)[0]->CompletedChaptersIds, std::vector<std::int32_t>{1101});
+    EXPECT_EQ(InstanceIds(stored->Inventory), std::vector<int>{pieceId});
+    ASSERT_TRUE(stored->Minerals && stored->Minerals->size() == 1u);
+    EXPECT_EQ((*stored->Minerals)[0]->Quantity, 1);
+}
+
+TEST_F(LevelResultRoutesTest, OptionalConditionsAndCollectedBoostersAddToTheReward) {
+    struct Case {
+        const char* name;
+        int droppedBoosters;
+        std::vector<std::int32_t> named;
+        int gold;
+        std::size_t chests;
+    };
+    const Case cases[] = {
+        {"the optional condition named", 0, {110103}, 340, 1},
+        {"an obligatory condition named again", 0, {110101}, 300, 1},
+        {"two collected boosters", 2, {}, 300, 3},
+        {"a collected count far beyond the cap", 1000000, {}, 300, 5},
+        {"a negative collected count", -3, {}, 300, 1},
+    };
+    for (const Case& c : cases) {
+        const auto reward = OpenedThen("level_complete", Won(1101, c.droppedBoosters, c.named));
+        ASSERT_TRUE(reward && reward->BoosterReward) << c.name;
+        EXPECT_EQ(reward->SoftCurrency, c.gold) << c.name;
+        EXPECT_EQ(reward->BoosterReward->size(), c.chests) << c.name;
+    }
+    // Every chest's piece has an instance id of its own.
+    const auto stored = Load();
+    const std::vector<int> ids = InstanceIds(stored->Inventory);
+    EXPECT_EQ(ids.size(), 11u);
+    EXPECT_EQ(std::adjacent_find(ids.begin(), ids.end()), ids.end());
+    EXPECT_EQ(stored->Progression, std::vector<std::int32_t>{1101});
+}
+
+TEST_F(LevelResultRoutesTest, AFailedLevelPaysNothingAndEndsThePlay) {
+    const auto reward = OpenedThen("level_failed", Lost(1101));
+    ASSERT_TRUE(reward);
+    EXPECT_EQ(reward->SoftCurrency, 0);
+    EXPECT_EQ(reward->Experience, 0);
+    EXPECT_FALSE(reward->BoosterReward && !reward->BoosterReward->empty());
+    EXPECT_EQ(Purse(), (std::vector<int>{0, 0, 0, 0}));
+    // The lost level cannot be reported won afterwards.
+    EXPECT_EQ(Post("level_complete", Won(1101)).Status, 409);
+    EXPECT_EQ(Purse(), (std::vector<int>{0, 0, 0, 0}));
+}
+
+TEST_F(LevelResultRoutesTest, TheLootOfAWonLevelDoublesOnceForItsPrice) {
+    SetRubies(5);
+    const auto won = OpenedThen("level_complete", Won(1102));
+    ASSERT_TRUE(won && won->BoosterReward && !won->BoosterReward->empty());
+    EXPECT_EQ(Purse(), (std::vector<int>{500, 9, 200, 200}));
+
+    const Answer doubled = Post("double_loot", Won(1102));
+    ASSERT_EQ(doubled.Status, 200);
+    const auto again = Decode<POCO::RewardInfo>(doubled);
+    ASSERT_TRUE(again && again->BoosterReward && again->BoosterReward->size() == won->BoosterReward->size());
+    EXPECT_EQ(again->SoftCurrency, 500);
+    EXPECT_EQ(again->Experience, 200);
+    // The doubled chest's piece is a new one.
+    EXPECT_NE((*(*again->BoosterReward)[0]->Items)[0]->InstanceId, (*(*won->BoosterReward)[0]->Items)[0]->InstanceId);
+    // 9 rubies, less the price of 5, plus the doubled 4.
+    EXPECT_EQ(Purse(), (std::vector<int>{1000, 8, 400, 400}));
+    EXPECT_EQ(InstanceIds(Load()->Inventory).size(), 2u);
+
+    // A second press doubles nothing.
+    EXPECT_EQ(Post("double_loot", Won(1102)).Status, 409);
+    EXPECT_EQ(Purse(), (std::vector<int>{1000, 8, 400, 400}));
+}
+
+TEST_F(LevelResultRoutesTest, ResultsThatDoNotFitThePlayerArePlayingAreRefusedUntouched) {
+    struct Case {
+        const char* name;
+        std::function<void(LevelResultRoutesTest&)> before;
+        std::string action;
+        std::function<Answer(LevelResultRoutesTest&)> send;
+        int status;
+    };
+    const auto complete = [](int level) {
+        return [level](LevelResultRoutesTest& t) { return t.Post("level_complete", t.Won(level)); };
+    };
+    const auto nothing = [](LevelResultRoutesTest&) {};
+    const auto open = [](int level) { return [level](LevelResultRoutesTest& t) { t.Open(level); }; };
+    const Case cases[] = {
+        {"a win without an opened level", nothing, "level_complete", complete(1101), 409},
+        {"a win of another level than the opened one", open(1102), "level_complete", complete(1101), 409},
+        {"a win after the level was quit",
+         [](LevelResultRoutesTest& t) {
+             t.Open(1101);
+             t.Quit(1101);
+         },
+         "level_complete", complete(1101), 409},
+        {"a win of a level the content does not hold", open(4242), "level_complete", complete(4242), 409},
+        {"a win by a boss of nobody", open(1101), "level_complete",
+         [](LevelResultRoutesTest& t) {
+             auto won = t.Won(1101);
+             won.BossId = t.bossId + 7;
+             return t.Post("level_complete", won);
+         },
+         409},
+        {"a loss without an opened level", nothing, "level_failed",
+         [](LevelResultRoutesTest& t) { return t.Post("level_failed", t.Lost(1101)); }, 409},
+        {"a double loot without a won level", open(1101), "double_loot",
+         [](LevelResultRoutesTest& t) { return t.Post("double_loot", t.Won(1101)); }, 409},
+        {"a double loot short of rubies",
+         [](LevelResultRoutesTest& t) {
+             t.Open(1102);
+             t.Post("level_complete", t.Won(1102));
+             t.SetRubies(3);
+         },
+         "double_loot", [](LevelResultRoutesTest& t) { return t.Post("double_loot", t.Won(1102)); }, 409},
+        {"a win for a player nobody has", open(1101), "level_complete",
+         [](LevelResultRoutesTest& t) {
+             auto won = t.Won(1101);
+             won.PlayerId = "nobody";
+             return t.Post("level_complete", won);
+         },
+         404},
+        {"a body that is not the record", nothing, "level_complete",
+         [](LevelResultRoutesTest& t) { return t.PostBytes("level_complete", {0xa3, 'b', 'a', 'd'}); }, 400},
+    };
+    for (const Case& c : cases) {
+        // Each case starts with no level being played.
+        Quit(0);
+        c.before(*this);
+        const std::vector<int> purse = Purse();
+        const auto inventory = InstanceIds(Load()->Inventory);
+        EXPECT_EQ(c.send(*this).Status, c.status) << c.name;
+        EXPECT_EQ(Purse(), purse) << c.name;
+        EXPECT_EQ(InstanceIds(Load()->Inventory), inventory) << c.name;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,392 @@
+// The end of a single-player level on this server: opening a level records it, "level_complete"
+// pays the won level's rewards into the stored player, "level_failed" closes it with nothing, and
+// "double_loot" pays a just-won level's rewards once more for the level's price in rubies.
+//
+// What a won level pays is read from the content the client plays: the rewards of the level's
+// conditions (every obligatory one, and the optional ones the client names as completed), and one
+// chest (a booster) holding a piece of equipment and a mineral, with one more for each booster the
+// boss collected in the level, up to a few.
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "Answers.h"
+#include "Database.h"
+#include "Router.h"
+#include "level/flow/LocationAsset.h"
+#include "level/flow/conditions/LevelConditionReader.h"
+#include "net/records/levels/LevelCompleteTO.h"
+#include "net/records/levels/LevelFailedTO.h"
+#include "net/records/levels/OpenLevelTO.h"
+#include "net/records/levels/QuitLevelTO.h"
+#include "net/records/levels/ReplayLevelTO.h"
+#include "net/records/levels/RetryLevelTO.h"
+#include "net/records/player/PlayerModel.h"
+#include "net/records/rewards/RewardInfo.h"
+
+namespace DevServer {
+
+namespace {
+
+// The chest of a won level: a booster of this id holding the first piece of the shipped equipment
+// catalogue and one of its first mineral.
+constexpr std::int32_t LevelBoosterId = 1;
+constexpr std::int32_t ChestEquipmentId = 1000;
+constexpr std::int32_t ChestMineralId = 1;
+// Boosters collected in a level beyond these bring no further chest.
+constexpr std::int32_t MaxCollectedBoosters = 4;
+
+using Play = Database::LevelPlay;
+using PlayState = Database::PlayState;
+using PlayerPtr = std::shared_ptr<POCO::PlayerModel>;
+
+// What the content says of one level.
+struct LevelRewards {
+    std::int32_t DoubleLootPrice = 0;
+    struct Condition {
+        std::int32_t Id = 0;
+        bool IsOptional = false;
+        std::int32_t SoftCurrency = 0;
+        std::int32_t HardCurrency = 0;
+        std::int32_t Xp = 0;
+    };
+    std::vector<Condition> Conditions;
+};
+
+// The levels of the content folder, read once per folder. Requests are served on several threads,
+// and the condition reader is the client's own, made for one: one lock covers reading and lookup.
+class ContentLevels {
+public:
+    static std::optional<LevelRewards> Find(const std::string& contentDir, std::int32_t levelId) {
+        std::lock_guard lock(mutex_);
+        auto folder = byFolder_.find(contentDir);
+        if (folder == byFolder_.end()) folder = byFolder_.emplace(contentDir, Read(contentDir)).first;
+        const auto level = folder->second.find(levelId);
+        if (level == folder->second.end()) return std::nullopt;
+        return level->second;
+    }
+
+private:
+    static std::map<std::int32_t, LevelRewards> Read(const std::string& contentDir) {
+        std::map<std::int32_t, LevelRewards> levels;
+        const std::filesystem::path path = std::filesystem::path(contentDir) / "holder" / "Locations.json";
+        std::ifstream file(path);
+        if (!file) return levels;
+        std::vector<Corvane::Level::LocationAsset> locations;
+        try {
+            locations = nlohmann::json::parse(file).get<std::vector<Corvane::Level::LocationAsset>>();
+        } catch (const std::exception&) {
+            // A content folder whose locations do not read has no levels to pay for.
+            return levels;
+        }
+        for (const auto& location : locations) {
+            for (const auto& level : location.Levels) {
+                LevelRewards& rewards = levels[level.Id];
+                rewards.DoubleLootPrice = level.DoubleLootPrice;
+                for (const std::string& text : level.LevelConditionsSerialized) {
+                    std::string error;
+                    const auto condition = Corvane::Gameplay::Level::LevelConditionReader::Read(text, error);
+                    if (!condition) continue;
+                    rewards.Conditions.push_back({condition->Id, condition->IsOptional, condition->Rewards.SoftCurrency,
+                                                  condition->Rewards.HardCurrency, condition->Rewards.Xp});
+                }
+            }
+        }
+        return levels;
+    }
+
+    static inline std::mutex mutex_;
+    static inline std::map<std::string, std::map<std::int32_t, LevelRewards>> byFolder_;
+};
+
+Reply Undecodable(const std::string& action) {
+    return Reply::Text(400, "the body of " + action + " does not decode as its record");
+}
+
+PlayerPtr LoadPlayer(const std::vector<std::uint8_t>& stored) {
+    if (stored.empty()) return nullptr;
+    return Answers::Read<POCO::PlayerModel>(std::string_view(reinterpret_cast<const char*>(stored.data()), stored.size()));
+}
+
+std::vector<std::uint8_t> Encoded(const POCO::PlayerModel& player) {
+    return Wire::MessagePackSerializer::Serialize(player, Answers::Resolver());
+}
+
+std::shared_ptr<POCO::BossModel> BossOf(POCO::PlayerModel& player, std::int32_t bossId) {
+    if (!player.Bosses) return nullptr;
+    for (const auto& boss : *player.Bosses) {
+        if (boss && boss->Id == bossId) return boss;
+    }
+    return nullptr;
+}
+
+void AddOnce(Wire::List<std::int32_t>& list, std::int32_t id) {
+    if (!list) list.emplace();
+    if (std::find(list->begin(), list->end(), id) == list->end()) list->push_back(id);
+}
+
+// The highest instance id among the player's pieces, wherever they lie.
+std::int32_t HighestInstanceId(const POCO::PlayerModel& player) {
+    std::int32_t highest = 0;
+    const auto scan = [&](const Wire::List<std::shared_ptr<POCO::Item>>& items) {
+        if (!items) return;
+        for (const auto& item : *items) {
+            if (item) highest = std::max(highest, item->InstanceId);
+        }
+    };
+    scan(player.Inventory);
+    if (player.OverloadedItems) scan(player.OverloadedItems->Items);
+    if (player.Bosses) {
+        for (const auto& boss : *player.Bosses) {
+            if (!boss) continue;
+            scan(boss->EquippedItems);
+            scan(boss->EquippedSkins);
+        }
+    }
+    return highest;
+}
+
+// The rewards of a won level; the chests' pieces are numbered after the player's own.
+POCO::RewardInfo WonLevelRewards(const LevelRewards& level, const TO::Level::LevelCompleteTO& request,
+                                 const POCO::PlayerModel& player) {
+    POCO::RewardInfo reward;
+    const auto completed = [&](std::int32_t id) {
+        return request.LevelConditionsCompleted &&
+               std::find(request.LevelConditionsCompleted->begin(), request.LevelConditionsCompleted->end(), id) !=
+                   request.LevelConditionsCompleted->end();
+    };
+    for (const auto& condition : level.Conditions) {
+        if (condition.IsOptional && !completed(condition.Id)) continue;
+        reward.SoftCurrency += condition.SoftCurrency;
+        reward.HardCurrency += condition.HardCurrency;
+        reward.Experience += condition.Xp;
+    }
+    const std::int32_t chests = 1 + std::clamp(request.DroppedBoostersQuantity, 0, MaxCollectedBoosters);
+    std::int32_t instanceId = HighestInstanceId(player);
+    reward.BoosterReward.emplace();
+    for (std::int32_t chest = 0; chest < chests; ++chest) {
+        auto booster = std::make_shared<POCO::BoosterReward>();
+        booster->BoosterId = LevelBoosterId;
+        auto item = std::make_shared<POCO::Item>();
+        item->InstanceId = ++instanceId;
+        item->Id = ChestEquipmentId;
+        item->Minerals.emplace();
+        booster->Items.emplace(std::vector{item});
+        auto mineral = std::make_shared<POCO::Mineral>();
+        mineral->Id = ChestMineralId;
+        mineral->Quantity = 1;
+        booster->Minerals.emplace(std::vector{mineral});
+        reward.BoosterReward->push_back(std::move(booster));
+    }
+    // This server keeps no inventory limit: every piece fits.
+    reward.HasEnoughSpaceForItems = true;
+    return reward;
+}
+
+// The same rewards again, the pieces numbered anew after the player's own.
+POCO::RewardInfo Renumbered(POCO::RewardInfo reward, const POCO::PlayerModel& player) {
+    std::int32_t instanceId = HighestInstanceId(player);
+    const auto renumber = [&](Wire::List<std::shared_ptr<POCO::Item>>& items) {
+        if (!items) return;
+        for (auto& item : *items) {
+            if (!item) continue;
+            item = std::make_shared<POCO::Item>(*item);
+            item->InstanceId = ++instanceId;
+        }
+    };
+    renumber(reward.Items);
+    if (reward.BoosterReward) {
+        for (auto& booster : *reward.BoosterReward) {
+            if (!booster) continue;
+            booster = std::make_shared<POCO::BoosterReward>(*booster);
+            renumber(booster->Items);
+        }
+    }
+    return reward;
+}
+
+void AddMinerals(POCO::PlayerModel& player, const Wire::List<std::shared_ptr<POCO::Mineral>>& minerals) {
+    if (!minerals) return;
+    if (!player.Minerals) player.Minerals.emplace();
+    for (const auto& mineral : *minerals) {
+        if (!mineral) continue;
+        auto stack = std::find_if(player.Minerals->begin(), player.Minerals->end(),
+                                  [&](const auto& m) { return m && m->Id == mineral->Id; });
+        if (stack == player.Minerals->end()) {
+            player.Minerals->push_back(std::make_shared<POCO::Mineral>(*mineral));
+        } else {
+            (*stack)->Quantity += mineral->Quantity;
+        }
+    }
+}
+
+void AddItems(POCO::PlayerModel& player, const Wire::List<std::shared_ptr<POCO::Item>>& items) {
+    if (!items) return;
+    if (!player.Inventory) player.Inventory.emplace();
+    for (const auto& item : *items) {
+        if (item) player.Inventory->push_back(item);
+    }
+}
+
+// Pays a reward into the stored player and the boss that earned it.
+void Pay(POCO::PlayerModel& player, POCO::BossModel& boss, const POCO::RewardInfo& reward) {
+    player.SoftCurrency += reward.SoftCurrency;
+    player.SoftCurrencyLifetime += reward.SoftCurrency;
+    player.HardCurrency += reward.HardCurrency;
+    player.HardCurrencyLifetime += reward.HardCurrency;
+    player.Experience += reward.Experience;
+    player.LifetimeExperience += reward.Experience;
+    boss.Experience += reward.Experience;
+    AddItems(player, reward.Items);
+    AddMinerals(player, reward.Minerals);
+    if (reward.BoosterReward) {
+        for (const auto& booster : *reward.BoosterReward) {
+            if (!booster) continue;
+            AddItems(player, booster->Items);
+            AddMinerals(player, booster->Minerals);
+        }
+    }
+}
+
+// One action on a stored player and its last level: `act` answers the request or refuses it; the
+// player and the level's state are stored only when it answers.
+struct LevelAction {
+    PlayerPtr Player;
+    std::optional<Play> Last;
+    Play Next;
+    bool StorePlayer = false;
+};
+
+template <class TRequest, class Act>
+void AddLevelResult(Router& router, const std::string& action, Act act) {
+    router.Add("POST", "api/player/" + action, [action, act](RequestContext& context) {
+        auto request = Answers::Read<TRequest>(context.Body);
+        if (!request || !request->PlayerId) return Undecodable(action);
+        const auto editing = context.Db->EditLock();
+        LevelAction step;
+        step.Player = LoadPlayer(context.Db->PlayerById(*request->PlayerId));
+        if (!step.Player) return Reply::Text(404, "no player " + *request->PlayerId);
+        step.Last = context.Db->LastLevelPlay(*request->PlayerId);
+        std::string refusal;
+        std::optional<std::vector<std::uint8_t>> answer = act(*request, step, context, refusal);
+        if (!answer) return Reply::Text(409, action + ": " + refusal);
+        if (step.StorePlayer && !context.Db->SavePlayer(*request->PlayerId, Encoded(*step.Player))) {
+            return Reply::Text(500, "the player could not be stored");
+        }
+        if (!context.Db->SetLevelPlay(*request->PlayerId, step.Next)) {
+            return Reply::Text(500, "the level could not be stored");
+        }
+        return Reply::Record(std::move(*answer));
+    });
+}
+
+// The actions that start a level: the level becomes the player's open one.
+template <class TRequest>
+void AddLevelOpening(Router& router, const std::string& action) {
+    AddLevelResult<TRequest>(router, action,
+                             [](const TRequest& request, LevelAction& step, RequestContext& context, std::string&) {
+                                 step.Next = Play{request.LevelId, PlayState::Opened, {}};
+                                 return std::optional(Answers::Write(POCO::Misc::ReturnPackage{}, context.Answer));
+                             });
+}
+
+bool IsOpen(const LevelAction& step, std::int32_t levelId, std::string& refusal) {
+    if (step.Last && step.Last->State == PlayState::Opened && step.Last->LevelId == levelId) return true;
+    refusal = "level " + std::to_string(levelId) + " is not the level this player is playing";
+    return false;
+}
+
+}  // namespace
+
+void AddLevelResultRoutes(Router& router) {
+    AddLevelOpening<TO::Level::OpenLevelTO>(router, "open_level");
+    AddLevelOpening<TO::Level::ReplayLevelTO>(router, "replay_level");
+    AddLevelOpening<TO::Level::RetryLevelTO>(router, "retry_level");
+
+    AddLevelResult<TO::Level::QuitLevelTO>(
+        router, "quit_level", [](const TO::Level::QuitLevelTO& request, LevelAction& step, RequestContext& context, std::string&) {
+            step.Next = Play{request.LevelId, PlayState::Over, {}};
+            return std::optional(Answers::Write(POCO::Misc::ReturnPackage{}, context.Answer));
+        });
+
+    AddLevelResult<TO::Level::LevelCompleteTO>(
+        router, "level_complete",
+        [](const TO::Level::LevelCompleteTO& request, LevelAction& step, RequestContext& context, std::string& refusal)
+            -> std::optional<std::vector<std::uint8_t>> {
+            if (!IsOpen(step, request.LevelId, refusal)) return std::nullopt;
+            auto boss = BossOf(*step.Player, request.BossId);
+            if (!boss) {
+                refusal = "boss " + std::to_string(request.BossId) + " is not this player's";
+                return std::nullopt;
+            }
+            const auto level = ContentLevels::Find(context.ContentDir, request.LevelId);
+            if (!level) {
+                refusal = "no level " + std::to_string(request.LevelId) + " in the content";
+                return std::nullopt;
+            }
+            POCO::RewardInfo reward = WonLevelRewards(*level, request, *step.Player);
+            Pay(*step.Player, *boss, reward);
+            AddOnce(step.Player->Progression, request.LevelId);
+            AddOnce(boss->CompletedChaptersIds, request.LevelId);
+            step.StorePlayer = true;
+            step.Next = Play{request.LevelId, PlayState::Won, Wire::MessagePackSerializer::Serialize(reward, Answers::Resolver())};
+            return Answers::Write(std::move(reward), context.Answer);
+        });
+
+    AddLevelResult<TO::Level::LevelFailedTO>(
+        router, "level_failed",
+        [](const TO::Level::LevelFailedTO& request, LevelAction& step, RequestContext& context, std::string& refusal)
+            -> std::optional<std::vector<std::uint8_t>> {
+            if (!IsOpen(step, request.LevelId, refusal)) return std::nullopt;
+            step.Next = Play{request.LevelId, PlayState::Over, {}};
+            POCO::RewardInfo nothing;
+            nothing.HasEnoughSpaceForItems = true;
+            return Answers::Write(std::move(nothing), context.Answer);
+        });
+
+    // The client fills the double-loot request with the level-complete record.
+    AddLevelResult<TO::Level::LevelCompleteTO>(
+        router, "double_loot",
+        [](const TO::Level::LevelCompleteTO& request, LevelAction& step, RequestContext& context, std::string& refusal)
+            -> std::optional<std::vector<std::uint8_t>> {
+            if (!step.Last || step.Last->LevelId != request.LevelId || step.Last->State != PlayState::Won) {
+                refusal = step.Last && step.Last->State == PlayState::Doubled && step.Last->LevelId == request.LevelId
+                              ? "the loot of level " + std::to_string(request.LevelId) + " was doubled already"
+                              : "level " + std::to_string(request.LevelId) + " is not the level this player just won";
+                return std::nullopt;
+            }
+            auto boss = BossOf(*step.Player, request.BossId);
+            auto won = Answers::Read<POCO::RewardInfo>(std::string_view(
+                reinterpret_cast<const char*>(step.Last->Rewards.data()), step.Last->Rewards.size()));
+            if (!boss || !won) {
+                refusal = !boss ? "boss " + std::to_string(request.BossId) + " is not this player's"
+                                : "the rewards of level " + std::to_string(request.LevelId) + " are not kept";
+                return std::nullopt;
+            }
+            const auto level = ContentLevels::Find(context.ContentDir, request.LevelId);
+            const std::int32_t price = level ? level->DoubleLootPrice : 0;
+            if (step.Player->HardCurrency < price) {
+                refusal = "the double loot costs " + std::to_string(price) + " rubies";
+                return std::nullopt;
+            }
+            POCO::RewardInfo reward = Renumbered(*won, *step.Player);
+            POCO::Misc::ReturnPackage& envelope = reward;
+            envelope = POCO::Misc::ReturnPackage{};
+            step.Player->HardCurrency -= price;
+            Pay(*step.Player, *boss, reward);
+            step.StorePlayer = true;
+            step.Next = Play{request.LevelId, PlayState::Doubled, {}};
+            return Answers::Write(std::move(reward), context.Answer);
+        });
+}
+
+}  // namespace DevServer
