@@ -160,6 +160,7 @@ void EvilBossSpecialSkill::Leave() {
 
 void EvilBossSpecialSkill::OnFallCast() {
     if (!_away || _casterTransform == nullptr) return;
+    _away = false;
     _phase = Phase::Falling;
     _casterTransform->GetGameObject()->SetActive(true);
     SkillUtil::PlaySkillAnimation(_basicSkillDataWrapper, FallAnimation().Animation, 1.0f);
@@ -167,7 +168,6 @@ void EvilBossSpecialSkill::OnFallCast() {
 
 void EvilBossSpecialSkill::Land() {
     IEntity* owner = Entity();
-    _away = false;
     SetHealthBarAlpha(1.0f);
     if (auto* status = _basicSkillDataWrapper.StatusComponent) StatusUtil::RemoveStatus(*status, AwayStatus);
     if (owner != nullptr) {

@@ -60,6 +60,7 @@ public:
     void Cast() override;
     void CancelCast() override;
 
+    // Out of sight, between the leap and the start of the fall.
     bool IsAway() const { return _away; }
     bool IsCasting() const { return _casting; }
     int DeadWatchedUnits() const { return _deadWatchedUnits; }
