@@ -6,6 +6,11 @@
 
 #include "EvilBossSkillsFixture.h"
 #include "core/loop/WaitForSecondsManager.h"
+#include "platform/animation/AnimatorTemplateType.h"
+#include "platform/assets/SceneTemplate.h"
+#include "units/npc/archetypes/NpcTemplateTypes.h"
+#include "units/npc/encounters/evilboss/AuthoredEvilBossUnit.h"
+#include "units/npc/encounters/evilboss/EvilBossTemplateTypes.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Time.h"
 #include "units/core/combat/AliveUtil.h"
@@ -295,6 +300,68 @@ TEST_F(EvilBossSkillsTest, ABossDestroyedWhileAwayIsNeverReachedByItsGuardsTimer
     for (Entity* t : Summoned(TurretId)) Kill(*t);
     Step(300, 0.02f);
     EXPECT_EQ(Tasks::WaitForSecondsManager::PendingCount(), 0);
+}
+
+}  // namespace
+}  // namespace EncounterTests
+
+namespace EncounterTests {
+namespace {
+
+TEST_F(EvilBossSkillsTest, TheEvilBossTemplateInJsonCarriesItsLeapAndSpecials) {
+    Npc::NpcTemplateTypes::Register();
+    EvilBossTemplateTypes::Register();
+    Platform::AnimatorTemplateType::Register();
+    const nlohmann::json document = nlohmann::json::parse(R"({"objects": [
+        {"name": "EvilBoss", "components": [
+            {"type": "Animator"},
+            {"type": "EvilBossUnit", "fields": {
+                "UniqueId": 9900, "Team": 4, "Level": 12, "Health": 5000, "Range": 30, "MinDistance": 0.5,
+                "HealthPercentageToStun": 20, "StunnedTime": 6, "HealthPercentageInFinalForm": 50,
+                "BasicAttacks": [{"Cooldown": 2, "IsBasicAttack": true, "Damage": 30,
+                                  "Cast": {"Animation": "Attack", "ClipDuration": 1, "Events": [{"EventName": "OnSkillApply", "AnimationTime": 0.4}]}}],
+                "JumpExplode": {"Cooldown": 12, "Range": 25, "Radius": 4, "Damage": 80,
+                                "Cast": {"Animation": "Leap", "ClipDuration": 1.5, "Events": [
+                                    {"EventName": "OnStartApply", "AnimationTime": 0.3}, {"EventName": "OnEndApply", "AnimationTime": 1.1},
+                                    {"EventName": "OnSkillApply", "AnimationTime": 1.2}]}},
+                "MeteorStorm": {"Cooldown": 1, "SpawnAmount": 5, "ScaleSize": true, "SpawnPoint": {"Delay": 0.5},
+                                "Range": 6, "Radius": 2.5, "Damage": 45, "ProjectileCount": 8, "ProjectileInterval": 0.7,
+                                "Cast": {"Animation": "Summon"}, "Jump": {"Animation": "Jump"}, "Fall": {"Animation": "Fall"}},
+                "TurretAround": {"TurretSpawnAmount": 4, "TurretSpawnPoint": {"SpawnRadius": 9}, "MinionSpawnAmount": 3,
+                                 "MinionSpawnPoint": {"SpawnRadius": 7}, "Cast": {"Animation": "Summon"},
+                                 "Jump": {"Animation": "Jump"}, "Fall": {"Animation": "Fall"}}}}]}]})");
+    auto loaded = Platform::SceneTemplate::Parse(document, "EvilBoss");
+    ASSERT_TRUE(loaded) << loaded.Error;
+    auto* boss = loaded.Asset->Instantiate()->GetComponent<AuthoredEvilBossUnit>();
+    ASSERT_NE(boss, nullptr);
+    EXPECT_EQ(boss->HealthPercentageToStun, 20);
+    EXPECT_FLOAT_EQ(boss->HealthPercentageInFinalForm, 50.0f);
+    ASSERT_EQ(boss->BasicAttacks.size(), 1u);
+    EXPECT_EQ(boss->JumpExplode, &boss->JumpExplodeSkill);
+    EXPECT_EQ(boss->MeteorStorm, &boss->MeteorStormSkill);
+    EXPECT_EQ(boss->TurretAround, &boss->TurretAroundSkill);
+    EXPECT_EQ(boss->SummonMultiple, nullptr) << "left out of the template";
+    EXPECT_NEAR(boss->JumpExplodeSkill.FlightDuration(), 0.8f, 1e-5f) << "from OnStartApply to OnEndApply";
+    const auto& meteor = boss->MeteorStormSkill.Definition;
+    EXPECT_EQ(meteor.SpawnAmount, 5);
+    EXPECT_TRUE(meteor.ScaleSize);
+    EXPECT_FLOAT_EQ(meteor.SpawnPointBaseConfig.Delay, 0.5f);
+    EXPECT_FLOAT_EQ(meteor.ProjectileInterval, 0.7f);
+    EXPECT_FLOAT_EQ(meteor.AttackDefinition.Radius, 2.5f);
+    EXPECT_EQ(meteor.SpawnPointBaseConfig.Options.Level, 3) << "max(1, 12 / 4)";
+    const auto& ring = boss->TurretAroundSkill.Definition;
+    EXPECT_EQ(ring.TurretSpawnAmount, 4);
+    EXPECT_FLOAT_EQ(ring.TurretSpawnPointConfig.SpawnRadius, 9.0f);
+    EXPECT_EQ(ring.MinionSpawnAmount, 3);
+    EXPECT_FLOAT_EQ(ring.MinionSpawnPointConfig.SpawnRadius, 7.0f);
+    EXPECT_EQ(boss->BasicComponents.SkillCaster.Skills.size(), 4u);
+
+    for (const char* bad : {
+             R"({"objects": [{"name": "B", "components": [{"type": "EvilBossUnit", "fields": {"TurretAround": {"TurretSpawnAmount": -1}}}]}]})",
+             R"({"objects": [{"name": "B", "components": [{"type": "EvilBossUnit", "fields": {"MeteorStorm": 3}}]}]})",
+             R"({"objects": [{"name": "B", "components": [{"type": "EvilBossUnit", "fields": {"BasicAttacks": {"Damage": 1}}}]}]})"}) {
+        EXPECT_FALSE(Platform::SceneTemplate::Parse(nlohmann::json::parse(bad), "B")) << bad;
+    }
 }
 
 }  // namespace
