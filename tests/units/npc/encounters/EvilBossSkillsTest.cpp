@@ -279,6 +279,18 @@ TEST_F(EvilBossSkillsTest, EveryTurretButTheLastReleasesMinionsAndTheLastBringsT
     }
 }
 
+TEST_F(EvilBossSkillsTest, ABossDestroyedInMidLeapIsNeverMovedAgain) {
+    SkilledEvilBoss* boss = MakeSkilledBoss();
+    Step(2);
+    boss->Leap.Cast();
+    ASSERT_TRUE(boss->Leap.IsCasting());
+    RunUntil([&] { return boss->GetTransform()->Position().x > 1.0f; }, 1.0f, 0.01f);
+    ASSERT_GT(boss->GetTransform()->Position().x, 1.0f) << "in flight";
+    Platform::Object::Destroy(boss->GetGameObject());
+    Step(60, 0.02f);
+    EXPECT_FLOAT_EQ(player->Components.Alive.Health.CurrentValue, 1000.0f) << "no landing hit from a boss that is gone";
+}
+
 TEST_F(EvilBossSkillsTest, ABossDestroyedWhileAwayIsNeverReachedByItsGuardsTimersOrMeteors) {
     SkilledEvilBoss* boss = MakeSkilledBoss();
     Step(2);

@@ -46,6 +46,8 @@ bool JumpExplodeComponent::Setup() {
 }
 
 void JumpExplodeComponent::Release() {
+    // The cast's timeline must not outlive the skill it calls back.
+    if (_casting) SkillUtil::CancelBasicSkillDataWrapper(_basicSkillDataWrapper, 1.0f);
     if (_registeredOnUpdate) GameLoop::GameLoopManager::UnregisterUpdate(this);
     if (_gfxInstance != 0 && Npc::INpcPresentation::Current != nullptr) Npc::INpcPresentation::Current->StopGfx(_gfxInstance, false);
     _gfxInstance = 0;
