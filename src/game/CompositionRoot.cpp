@@ -59,6 +59,7 @@
 #include "ui/CVUIStateMachine.h"
 #include "ui/IUIContent.h"
 #include "units/npc/archetypes/NpcTemplateTypes.h"
+#include "units/npc/encounters/evilboss/EvilBossTemplateTypes.h"
 #include "units/boss/skills/BossSkillAssetSource.h"
 #include "units/core/Entity.h"
 #include "units/core/placeables/BaitTotem.h"
@@ -435,6 +436,7 @@ void CompositionRoot::InstallTemplateTypes() {
     Platform::UI::UITemplateTypes::Register();
     UI::UITemplateTypes::Register();
     Gameplay::Unit::Npc::NpcTemplateTypes::Register();
+    Gameplay::Unit::Encounters::EvilBossTemplateTypes::Register();
     Gameplay::UI::InGame::HealthBar::PresentationTemplateTypes::Register();
     GUI::Panels::ChestTemplateTypes::Register();
     GUI::Panels::RaidTemplateTypes::Register();

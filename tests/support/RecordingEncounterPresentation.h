@@ -13,6 +13,8 @@ namespace TestSupport {
 class RecordingEncounterPresentation final : public Corvane::Gameplay::Unit::Encounters::IEncounterPresentation {
 public:
     std::vector<std::string> Calls;
+    // Every health bar alpha set, in order (kept apart from the calls above).
+    std::vector<float> HealthBarAlphas;
 
     RecordingEncounterPresentation() { Current = this; }
     ~RecordingEncounterPresentation() override {
@@ -26,6 +28,7 @@ public:
     }
     void PlaySound(const std::string& soundGroup) override { Calls.push_back("sound " + soundGroup); }
     void ShakeCamera(float, int quantity, float, float) override { Calls.push_back("shake " + std::to_string(quantity)); }
+    void SetHealthBarAlpha(Corvane::Gameplay::Unit::IEntity&, float alpha) override { HealthBarAlphas.push_back(alpha); }
 };
 
 }  // namespace TestSupport

@@ -53,7 +53,7 @@ public:
     void SetDefaultWidgetAlpha(Widget widget, float alpha) override {
         Calls.push_back(std::string("alpha ") + Name(widget) + " " + std::to_string(static_cast<int>(alpha)));
     }
-    void AddPanelElement(const Corvane::Gameplay::Unit::Encounters::AdditionalPanel& panel) override {
+    void AddPanelElement(const Corvane::Gameplay::AdditionalPanel& panel) override {
         Calls.push_back("panel " + panel.Template);
     }
     void ShowCounter(int value, Tween tween) override {

@@ -6,7 +6,7 @@
 #include "units/npc/encounters/explosionbarrels/ExplosionBarrelsData.h"
 #include "units/npc/encounters/genius/GeniusData.h"
 #include "units/npc/encounters/hammertime/HammerTimeData.h"
-#include "units/npc/encounters/minigames/AdditionalPanel.h"
+#include "units/npc/AdditionalPanel.h"
 
 namespace Corvane::Units {
 
@@ -29,9 +29,9 @@ public:
     Gameplay::Unit::Encounters::ExplosionBarrelsData ExplosionBarrelsData;
     Gameplay::Unit::Encounters::HammerTimeData HammerTimeData;
     Gameplay::Unit::Encounters::GeniusData GeniusData;
-    Gameplay::Unit::Encounters::AdditionalPanel TimerPanel;
-    Gameplay::Unit::Encounters::AdditionalPanel CounterPanel;
-    Gameplay::Unit::Encounters::AdditionalPanel VisualPanel;
+    Gameplay::AdditionalPanel TimerPanel;
+    Gameplay::AdditionalPanel CounterPanel;
+    Gameplay::AdditionalPanel VisualPanel;
 
     // The tickets of the first entry for the level; -1 when none names it.
     int TicketsOfLevel(int levelId) const {

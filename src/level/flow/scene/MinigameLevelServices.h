@@ -13,7 +13,7 @@ public:
     static void Uninstall();
 
     void SetDefaultWidgetAlpha(Gameplay::Unit::Encounters::InGameDefaultWidget, float) override {}
-    void AddPanelElement(const Gameplay::Unit::Encounters::AdditionalPanel&) override {}
+    void AddPanelElement(const Gameplay::AdditionalPanel&) override {}
     void ShowCounter(int, Gameplay::Unit::Encounters::InGameCounterTween) override {}
     void ShowTimer(int, Gameplay::Unit::Encounters::InGameCounterTween) override {}
     void ShowSkillBar(bool) override {}

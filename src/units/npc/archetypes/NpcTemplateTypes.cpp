@@ -674,4 +674,9 @@ void NpcTemplateTypes::Register() {
         .Custom("Drain", [](NecromancerBoss& u, const Json& v) { ReadDrain(v, u.Drain); });
 }
 
+void NpcTemplateTypes::ReadMeleeAttack(const Json& v, MeleeBasicAttackComponent& skill) { ReadMelee(v, skill); }
+void NpcTemplateTypes::ReadSkillAnimation(const Json& v, AnimationSkillDefinitionWrapper& cast) { ReadAnimation(v, cast); }
+void NpcTemplateTypes::ReadBasicSettings(const Json& v, BasicSkillDefinitionWrapper& basic) { ReadBasic(v, basic); }
+void NpcTemplateTypes::ReadOffensiveSettings(const Json& v, OffensiveSkillDefinitionWrapper& attack) { ReadOffensive(v, attack); }
+
 }  // namespace Corvane::Gameplay::Unit::Npc

@@ -17,6 +17,8 @@ public:
     virtual void ShowDialog(IEntity& unit, const std::string& textKey, float seconds, bool important) = 0;
     virtual void PlaySound(const std::string& soundGroup) = 0;
     virtual void ShakeCamera(float intensity, int quantity, float interval, float delay) = 0;
+    // The unit's health bar container shown (1) or hidden (0) while the unit stays registered.
+    virtual void SetHealthBarAlpha(IEntity& unit, float alpha) { (void)unit, (void)alpha; }
 
     static inline IEncounterPresentation* Current = nullptr;
 };

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "units/npc/encounters/minigames/AdditionalPanel.h"
+#include "units/npc/AdditionalPanel.h"
 #include "units/npc/encounters/minigames/AdditionalVisual.h"
 #include "units/npc/encounters/minigames/InGameCounterTween.h"
 

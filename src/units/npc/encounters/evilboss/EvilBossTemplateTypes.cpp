@@ -1,0 +1,160 @@
+#include "units/npc/encounters/evilboss/EvilBossTemplateTypes.h"
+
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "platform/assets/ComponentTypeRegistry.h"
+#include "units/npc/archetypes/NpcTemplateTypes.h"
+#include "units/npc/encounters/evilboss/AuthoredEvilBossUnit.h"
+
+namespace Corvane::Gameplay::Unit::Encounters {
+
+namespace {
+
+using Json = nlohmann::json;
+using Npc::NpcTemplateTypes;
+using Platform::TemplateFieldError;
+using Platform::TemplateValues::Read;
+
+const Json& Member(const Json& object, const char* name) {
+    static const Json none;
+    auto it = object.find(name);
+    return it == object.end() ? none : *it;
+}
+
+template <class V>
+void ReadIf(const Json& object, const char* name, V& out) {
+    const Json& v = Member(object, name);
+    if (!v.is_null()) Read(v, out);
+}
+
+void ReadAnimationIf(const Json& object, const char* name, Npc::AnimationSkillDefinitionWrapper& wrapper) {
+    const Json& v = Member(object, name);
+    if (!v.is_null()) NpcTemplateTypes::ReadSkillAnimation(v, wrapper);
+}
+
+void ReadCount(const Json& object, const char* name, int& out) {
+    ReadIf(object, name, out);
+    if (out < 0) throw TemplateFieldError(std::string(name) + " cannot be negative");
+}
+
+void ReadSpawnPoint(const Json& object, const char* name, Npc::NpcSummonConfig& config) {
+    const Json& v = Member(object, name);
+    if (v.is_null()) return;
+    if (!v.is_object()) throw TemplateFieldError(std::string(name) + " expects an object");
+    ReadIf(v, "Delay", config.Delay);
+    ReadIf(v, "SpawnRadius", config.SpawnRadius);
+    ReadIf(v, "SpawnerType", config.SpawnerType);
+}
+
+void ReadScaled(const Json& object, std::vector<AttributePercentageWrapper>& shares) {
+    const Json& v = Member(object, "AttributesToScale");
+    if (v.is_null()) return;
+    if (!v.is_array()) throw TemplateFieldError("AttributesToScale expects a list");
+    shares.clear();
+    for (const Json& e : v) {
+        AttributePercentageWrapper share;
+        ReadIf(e, "AttributeType", share.Type);
+        ReadIf(e, "Percentage", share.Percentage);
+        shares.push_back(share);
+    }
+}
+
+void ReadLeap(const Json& v, SpecialProjectileFromAbove::JumpExplodeComponent& skill) {
+    if (!v.is_object()) throw TemplateFieldError("the leap expects an object");
+    auto& d = skill.Definition;
+    NpcTemplateTypes::ReadBasicSettings(v, d.BasicDefinition);
+    NpcTemplateTypes::ReadOffensiveSettings(v, d.AttackDefinition);
+    NpcTemplateTypes::ReadSkillAnimation(Member(v, "Cast"), d.CastDefinition);
+}
+
+// {"Cooldown", "SpawnAmount", "ScaleSize", "SpawnPoint": {...}, "Range", "Radius", "Damage",
+//  "ProjectileCount", "ProjectileInterval", "Duration", "Cast": {...}, "Jump": {...}, "Fall": {...}}
+void ReadMeteorStorm(const Json& v, SpecialProjectileFromAbove::SpecialProjectileFromAboveComponent& skill) {
+    if (!v.is_object()) throw TemplateFieldError("the meteor storm expects an object");
+    auto& d = skill.Definition;
+    NpcTemplateTypes::ReadBasicSettings(v, d.BasicDefinition);
+    NpcTemplateTypes::ReadOffensiveSettings(v, d.AttackDefinition);
+    ReadScaled(v, d.AttributesToScale);
+    ReadSpawnPoint(v, "SpawnPoint", d.SpawnPointBaseConfig);
+    ReadIf(v, "ScaleSize", d.ScaleSize);
+    ReadCount(v, "SpawnAmount", d.SpawnAmount);
+    ReadIf(v, "Duration", d.Duration);
+    ReadCount(v, "ProjectileCount", d.ProjectileCount);
+    ReadIf(v, "ProjectileInterval", d.ProjectileInterval);
+    if (d.ProjectileInterval < 0.0f) throw TemplateFieldError("ProjectileInterval cannot be negative");
+    NpcTemplateTypes::ReadSkillAnimation(Member(v, "Cast"), d.SummonMultipleCastDefinition);
+    ReadAnimationIf(v, "Jump", d.JumpAnimationDefinition);
+    ReadAnimationIf(v, "Fall", d.FallAnimationDefinition);
+}
+
+// {"Cooldown", "TurretSpawnAmount", "TurretSpawnPoint": {...}, "MinionSpawnAmount",
+//  "MinionSpawnPoint": {...}, "Cast": {...}, "Jump": {...}, "Fall": {...}}
+void ReadTurretRing(const Json& v, SpecialSummonMultipleAroundComponent& skill) {
+    if (!v.is_object()) throw TemplateFieldError("the turret ring expects an object");
+    auto& d = skill.Definition;
+    NpcTemplateTypes::ReadBasicSettings(v, d.BasicDefinition);
+    ReadScaled(v, d.AttributesToScale);
+    ReadCount(v, "TurretSpawnAmount", d.TurretSpawnAmount);
+    ReadSpawnPoint(v, "TurretSpawnPoint", d.TurretSpawnPointConfig);
+    ReadCount(v, "MinionSpawnAmount", d.MinionSpawnAmount);
+    ReadSpawnPoint(v, "MinionSpawnPoint", d.MinionSpawnPointConfig);
+    NpcTemplateTypes::ReadSkillAnimation(Member(v, "Cast"), d.CastAnimationDefinition);
+    ReadAnimationIf(v, "Jump", d.JumpAnimationDefinition);
+    ReadAnimationIf(v, "Fall", d.FallAnimationDefinition);
+}
+
+void ReadAttribute(const Json& v, Attribute& a) {
+    float value = 0.0f;
+    Read(v, value);
+    a.CurrentValue = a.DefaultValue = value;
+}
+
+}  // namespace
+
+void EvilBossTemplateTypes::Register() {
+    using T = AuthoredEvilBossUnit;
+    Platform::ComponentTypeRegistry::Register<T>("EvilBossUnit")
+        .Custom("UniqueId",
+                [](T& u, const Json& v) {
+                    int id = 0;
+                    Read(v, id);
+                    u.SetUniqueId(id);
+                })
+        .Custom("Flags",
+                [](T& u, const Json& v) {
+                    std::uint32_t flags = 0;
+                    Read(v, flags);
+                    u.SetFlags(flags);
+                })
+        .Custom("Team", [](T& u, const Json& v) { Read(v, u.BasicComponents.Unit.Team); })
+        .Custom("Level", [](T& u, const Json& v) { Read(v, u.BasicComponents.Unit.Level); })
+        .Custom("Health", [](T& u, const Json& v) { ReadAttribute(v, u.BasicComponents.Alive.Health); })
+        .Custom("Range", [](T& u, const Json& v) { ReadAttribute(v, u.BasicComponents.Combatant.Range); })
+        .Custom("MinDistance", [](T& u, const Json& v) { Read(v, u.BasicComponents.Movement.MinDistance); })
+        .Custom("HealthPercentageToStun", [](T& u, const Json& v) { Read(v, u.HealthPercentageToStun); })
+        .Custom("StunnedTime", [](T& u, const Json& v) { Read(v, u.StunnedTime); })
+        .Custom("HealthPercentageInFinalForm", [](T& u, const Json& v) { Read(v, u.HealthPercentageInFinalForm); })
+        .Custom("BasicAttacks",
+                [](T& u, const Json& v) {
+                    if (!v.is_array()) throw TemplateFieldError("BasicAttacks expects a list");
+                    u.BasicAttackSkills.clear();
+                    for (const Json& a : v) NpcTemplateTypes::ReadMeleeAttack(a, u.BasicAttackSkills.emplace_back());
+                })
+        .Custom("JumpExplode",
+                [](T& u, const Json& v) {
+                    ReadLeap(v, u.JumpExplodeSkill);
+                    u.HasJumpExplode = true;
+                })
+        .Custom("MeteorStorm",
+                [](T& u, const Json& v) {
+                    ReadMeteorStorm(v, u.MeteorStormSkill);
+                    u.HasMeteorStorm = true;
+                })
+        .Custom("TurretAround", [](T& u, const Json& v) {
+            ReadTurretRing(v, u.TurretAroundSkill);
+            u.HasTurretAround = true;
+        });
+}
+
+}  // namespace Corvane::Gameplay::Unit::Encounters

@@ -1,0 +1,243 @@
+#include "units/npc/encounters/evilboss/skills/EvilBossSpecialSkill.h"
+
+#include <algorithm>
+#include <span>
+
+#include "core/util/CVRandom.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Transform.h"
+#include "units/core/combat/StatusUtil.h"
+#include "units/core/entities/AliveEntityComponent.h"
+#include "units/core/entities/CombatantComponent.h"
+#include "units/core/entities/EntityStatus.h"
+#include "units/core/entities/IEntity.h"
+#include "units/core/entities/IUnitComponent.h"
+#include "units/core/entities/MovementComponent.h"
+#include "units/core/entities/UnitComponent.h"
+#include "units/core/entities/WorldEntityComponent.h"
+#include "units/core/movement/MovementUtil.h"
+#include "units/core/rules/EntityUtil.h"
+#include "units/core/rules/IUnitPresentation.h"
+#include "units/core/skills/SkillEventsIds.h"
+#include "units/core/skills/SkillUtil.h"
+#include "units/npc/encounters/IEncounterPresentation.h"
+#include "units/npc/skills/NpcSkillUtil.h"
+#include "units/npc/skills/NpcSummonConfig.h"
+
+namespace Corvane::Gameplay::Unit::Encounters {
+
+using Skills::SkillEventsIds;
+using Skills::SkillUtil;
+
+namespace {
+
+constexpr std::uint32_t AwayStatus = EntityStatus::Paused | EntityStatus::Disabled;
+
+// Both specials walk the boss to the arena centre.
+Platform::Vector3 ArenaCentre() { return {0.0f, 0.0f, 0.0f}; }
+
+}  // namespace
+
+bool EvilBossSpecialSkill::Setup() {
+    IEntity* owner = Entity();
+    if (owner == nullptr) return false;
+    _canBeCanceled = false;
+    _phase = Phase::Summoning;
+    _basicSkillDataWrapper = SkillUtil::SetupBasicSkillDataWrapper(
+        *owner, [this](int id) { OnAnimationEvent(id); }, [this] { OnAnimationFinish(); }, {});
+    Npc::NpcSkillUtil::SetupMovementSkillDataWrapper(_movementSkillDataWrapper, *owner,
+                                                     Callbacks::Action<>(this, &EvilBossSpecialSkill::OnCast), ArenaCentre);
+    _aliveEntityComponent = &EntityUtil::GetAlive(owner);
+    _casterTransform = _basicSkillDataWrapper.WorldEntity != nullptr ? _basicSkillDataWrapper.WorldEntity->Transform : nullptr;
+    const int level = _basicSkillDataWrapper.Unit != nullptr ? _basicSkillDataWrapper.Unit->GetLevel() : 1;
+    for (Npc::NpcSummonConfig* config : SpawnConfigurations()) {
+        config->Options.Level = std::max(1, level / 4);
+        if (_basicSkillDataWrapper.Unit != nullptr) config->Options.TeamToSet = _basicSkillDataWrapper.Unit->GetTeam();
+        config->Options.OverrideTeam = true;
+    }
+    return _basicSkillDataWrapper.SkillCaster != nullptr && _basicSkillDataWrapper.AnimationComponent != nullptr;
+}
+
+void EvilBossSpecialSkill::Release() {
+    ForgetWatched();
+    OnRelease();
+    if (_casting) {
+        SkillUtil::CancelBasicSkillDataWrapper(_basicSkillDataWrapper, 1.0f);
+        _casting = false;
+    }
+    Npc::NpcSkillUtil::ReleaseMovementSkillDataWrapper(_movementSkillDataWrapper);
+    SkillUtil::ReleaseBasicSkillDataWrapper(_basicSkillDataWrapper);
+    ReleaseDefinition();
+    for (Npc::NpcSummonConfig* config : SpawnConfigurations()) config->ToSpawn.Reset();
+    _aliveEntityComponent = nullptr;
+    _casterTransform = nullptr;
+}
+
+Skills::SkillPriority EvilBossSpecialSkill::CalculatePriority(Components::SkillCasterComponent& caster) {
+    return SkillUtil::GetDefaultPriority(caster, *this);
+}
+
+float EvilBossSpecialSkill::EffectiveRange() const {
+    return _basicSkillDataWrapper.Combatant != nullptr ? _basicSkillDataWrapper.Combatant->Range.CurrentValue : 0.0f;
+}
+
+void EvilBossSpecialSkill::Cast() {
+    _canBeCanceled = false;
+    // Once per component life.
+    _canBeCasted = false;
+    Npc::NpcSkillUtil::FollowTarget(_movementSkillDataWrapper);
+}
+
+void EvilBossSpecialSkill::OnCast() {
+    auto* caster = _basicSkillDataWrapper.SkillCaster;
+    Npc::NpcSkillUtil::StopFollowingTarget(_movementSkillDataWrapper);
+    if (caster == nullptr) return;
+    _deadWatchedUnits = 0;
+    _phase = Phase::Summoning;
+    _casting = true;
+    SkillUtil::StartSkillCast(*this, *caster);
+    SkillUtil::PlaySkillAnimation(_basicSkillDataWrapper, CastAnimation().Animation, 1.0f);
+    if (_movementSkillDataWrapper.MovementComponent != nullptr) MovementUtil::StopMovement(*_movementSkillDataWrapper.MovementComponent);
+}
+
+void EvilBossSpecialSkill::OnAnimationEvent(int eventId) {
+    if (_casterTransform == nullptr) return;
+    switch (_phase) {
+        case Phase::Summoning:
+            if (eventId == SkillEventsIds::OnStartAnimation()) {
+                Platform::GameObject* gfx = CastAnimation().Gfx.Get();
+                if (gfx != nullptr && IUnitPresentation::Current != nullptr) IUnitPresentation::Current->PlayGfxOnUnit(*gfx, *_casterTransform, 1.0f);
+            } else if (eventId == SkillEventsIds::OnSkillApply()) {
+                Summon();
+            }
+            return;
+        case Phase::Jumping:
+            if (eventId == SkillEventsIds::OnSkillApply()) Leave();
+            return;
+        case Phase::Falling:
+            if (eventId == SkillEventsIds::OnSkillApply()) {
+                Platform::GameObject* gfx = FallAnimation().Gfx.Get();
+                if (gfx != nullptr && IUnitPresentation::Current != nullptr) IUnitPresentation::Current->PlayGfxOnUnit(*gfx, *_casterTransform, 1.0f);
+            }
+            return;
+    }
+}
+
+void EvilBossSpecialSkill::OnAnimationFinish() {
+    switch (_phase) {
+        case Phase::Summoning:
+            OnJumpCast();
+            return;
+        case Phase::Jumping:
+            return;
+        case Phase::Falling:
+            Land();
+            return;
+    }
+}
+
+void EvilBossSpecialSkill::OnJumpCast() {
+    _phase = Phase::Jumping;
+    if (auto* combatant = _basicSkillDataWrapper.Combatant) SkillUtil::UnregisterFromTargetDeath(*combatant, _basicSkillDataWrapper.OnTargetChangeDelegate);
+    if (auto* caster = _basicSkillDataWrapper.SkillCaster) SkillUtil::StartSkillCooldown(*caster, 1.0f, *this);
+    SkillUtil::PlaySkillAnimation(_basicSkillDataWrapper, JumpAnimation().Animation, 1.0f);
+}
+
+void EvilBossSpecialSkill::Leave() {
+    IEntity* owner = Entity();
+    if (owner == nullptr || _away) return;
+    if (Platform::GameObject* gfx = JumpAnimation().Gfx.Get(); gfx != nullptr && IUnitPresentation::Current != nullptr) {
+        IUnitPresentation::Current->PlayGfxOnUnit(*gfx, *_casterTransform, 1.0f);
+    }
+    _cachedFlags = owner->Flags();
+    _away = true;
+    _casterTransform->GetGameObject()->SetActive(false);
+    SetHealthBarAlpha(0.0f);
+    if (auto* status = _basicSkillDataWrapper.StatusComponent) StatusUtil::AddStatus(*status, AwayStatus);
+    owner->RemoveFlag(owner->Flags());
+    OnAway();
+}
+
+void EvilBossSpecialSkill::OnFallCast() {
+    if (!_away || _casterTransform == nullptr) return;
+    _away = false;
+    _phase = Phase::Falling;
+    _casterTransform->GetGameObject()->SetActive(true);
+    SkillUtil::PlaySkillAnimation(_basicSkillDataWrapper, FallAnimation().Animation, 1.0f);
+}
+
+void EvilBossSpecialSkill::Land() {
+    IEntity* owner = Entity();
+    SetHealthBarAlpha(1.0f);
+    if (auto* status = _basicSkillDataWrapper.StatusComponent) StatusUtil::RemoveStatus(*status, AwayStatus);
+    if (owner != nullptr) {
+        owner->AddFlag(_cachedFlags);
+        owner->AddFlag(LandingFlags);
+    }
+    Finilize();
+}
+
+void EvilBossSpecialSkill::Finilize() {
+    _canBeCanceled = true;
+    if (!_casting) return;
+    _casting = false;
+    if (auto* caster = _basicSkillDataWrapper.SkillCaster) SkillUtil::FinilizeSkillCast(*this, *caster);
+}
+
+void EvilBossSpecialSkill::CancelCast() {
+    Npc::NpcSkillUtil::StopFollowingTarget(_movementSkillDataWrapper);
+    SkillUtil::CancelBasicSkillDataWrapper(_basicSkillDataWrapper, 1.0f);
+    OnCancel();
+    Finilize();
+}
+
+Unit::Entity* EvilBossSpecialSkill::SummonUnit(const Npc::NpcSummonConfig& config, std::span<const AttributePercentageWrapper> attributesToScale,
+                                               Platform::Vector3 position, Platform::Quaternion rotation, Platform::Vector3 scale, bool scaleAsBoss) {
+    IEntity* owner = Entity();
+    if (owner == nullptr || _casterTransform == nullptr) return nullptr;
+    Unit::Entity* summoned = Npc::NpcSkillUtil::Summon(config, *owner, *_casterTransform, position - _casterTransform->Position(),
+                                                       config.Options.Level, attributesToScale);
+    if (summoned == nullptr) return nullptr;
+    summoned->GetTransform()->SetRotation(rotation);
+    if (auto* movement = summoned->GetEntityComponent<Components::MovementComponent>(EntityComponentIds::MovementComponent)) {
+        const float distance = Wrappers::CVRandom::GlobalRandom().RangeF(2.0f, 6.0f);
+        MovementUtil::StartKnockback(*movement, distance, position, 6.0f);
+        summoned->GetTransform()->SetLocalScale(scaleAsBoss ? _casterTransform->LocalScale() : scale);
+    }
+    return summoned;
+}
+
+void EvilBossSpecialSkill::Watch(Unit::Entity& unit) {
+    Components::IUnitComponent* component = EntityUtil::GetUnit(unit);
+    if (component == nullptr) return;
+    component->GetOnLateDeathCallback().Register(Callbacks::Action<Components::IUnitComponent*>(this, &EvilBossSpecialSkill::OnWatchedDeath));
+    _watched.emplace_back(&unit);
+}
+
+void EvilBossSpecialSkill::OnWatchedDeath(Components::IUnitComponent* unit) {
+    if (unit == nullptr) return;
+    unit->GetOnLateDeathCallback().Unregister(Callbacks::Action<Components::IUnitComponent*>(this, &EvilBossSpecialSkill::OnWatchedDeath));
+    IEntity* dead = unit->Entity();
+    std::erase_if(_watched, [dead](const Platform::ObjectRef<Unit::Entity>& w) { return w.Get() == nullptr || w.Get() == dead; });
+    ++_deadWatchedUnits;
+    OnWatchedUnitDeath();
+}
+
+void EvilBossSpecialSkill::ForgetWatched() {
+    for (const Platform::ObjectRef<Unit::Entity>& watched : _watched) {
+        Unit::Entity* unit = watched.Get();
+        Components::IUnitComponent* component = unit != nullptr ? EntityUtil::GetUnit(*unit) : nullptr;
+        if (component != nullptr) {
+            component->GetOnLateDeathCallback().Unregister(Callbacks::Action<Components::IUnitComponent*>(this, &EvilBossSpecialSkill::OnWatchedDeath));
+        }
+    }
+    _watched.clear();
+}
+
+void EvilBossSpecialSkill::SetHealthBarAlpha(float alpha) {
+    if (IEntity* owner = Entity(); owner != nullptr && IEncounterPresentation::Current != nullptr) {
+        IEncounterPresentation::Current->SetHealthBarAlpha(*owner, alpha);
+    }
+}
+
+}  // namespace Corvane::Gameplay::Unit::Encounters
