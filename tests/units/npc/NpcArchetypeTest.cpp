@@ -57,6 +57,12 @@
 #include "units/npc/archetypes/RangedSeekerHealerSelfBuffAreaHealUnit.h"
 #include "units/npc/archetypes/RangedSeekerRayDrainCastedAreaContinuousUnit.h"
 #include "units/npc/archetypes/RangedSeekerRayDrainSummonCastedAreaContinuousUnit.h"
+#include "units/npc/archetypes/RangedSeekerMultipleExplosiveUnit.h"
+#include "units/npc/archetypes/RangedSeekerMultipleSelfBuffExplosiveUnit.h"
+#include "units/npc/archetypes/RangedSeekerMultipleSelfBuffPlaceBombUnit.h"
+#include "units/npc/archetypes/RangedSeekerMultipleSelfBuffUnit.h"
+#include "units/npc/archetypes/RangedSeekerMultipleUnit.h"
+#include "units/npc/archetypes/StationaryContinuousLineUnit.h"
 #include "platform/assets/SceneTemplate.h"
 #include "platform/animation/AnimatorTemplateType.h"
 #include "units/npc/skills/MeleeBasicAttackComponent.h"
@@ -109,6 +115,8 @@ std::string KindOf(Skills::IUnitSkillComponent* skill) {
     if (dynamic_cast<RangedSeekerDotAttackComponent*>(skill) != nullptr) return "RangedSeekerDotAttackComponent";
     if (dynamic_cast<FleeToBetterPosition*>(skill) != nullptr) return "FleeToBetterPosition";
     if (dynamic_cast<RangedMultipleLineAboveProjectileComponent*>(skill) != nullptr) return "RangedMultipleLineAboveProjectileComponent";
+    if (dynamic_cast<RangedSeekerMultipleAttackComponent*>(skill) != nullptr) return "RangedSeekerMultipleAttackComponent";
+    if (dynamic_cast<RangedStationaryContinuousLineAttackComponent*>(skill) != nullptr) return "RangedStationaryContinuousLineAttackComponent";
     return "?";
 }
 
@@ -156,6 +164,7 @@ TEST_F(NpcArchetypeTest, EachArchetypeListsItsSkillsInTheOrderItAddsThem) {
     const std::string constraint = "ConstraintBuffAttackComponent";
     const std::string areaHeal = "CastedAreaHealComponent";
     const std::string totem = "SummonHealingEntityComponent";
+    const std::string volley = "RangedSeekerMultipleAttackComponent";
     struct Row {
         const char* Archetype;
         std::vector<std::string> Skills;
@@ -221,6 +230,14 @@ TEST_F(NpcArchetypeTest, EachArchetypeListsItsSkillsInTheOrderItAddsThem) {
          SkillListOf<RangedInstantRaySelfBuffSummonHealingSummonUnit>()},
         // Declared seeker, circle, summon, line, drain; added in this order.
         {"NecromancerBoss", {seeker, seeker, castedLine, summon, "WarmupAoEInstantDamageComponent", drain}, SkillListOf<NecromancerBoss>()},
+        {"RangedSeekerMultipleUnit", {seeker, seeker, volley}, SkillListOf<RangedSeekerMultipleUnit>()},
+        {"RangedSeekerMultipleSelfBuffUnit", {seeker, seeker, volley, buff}, SkillListOf<RangedSeekerMultipleSelfBuffUnit>()},
+        {"RangedSeekerMultipleExplosiveUnit", {seeker, seeker, volley, explosive}, SkillListOf<RangedSeekerMultipleExplosiveUnit>()},
+        {"RangedSeekerMultipleSelfBuffExplosiveUnit", {seeker, seeker, volley, buff, explosive},
+         SkillListOf<RangedSeekerMultipleSelfBuffExplosiveUnit>()},
+        {"RangedSeekerMultipleSelfBuffPlaceBombUnit", {seeker, seeker, volley, buff, bomb}, SkillListOf<RangedSeekerMultipleSelfBuffPlaceBombUnit>()},
+        // Two turret attacks share the one id: the table keeps one.
+        {"StationaryContinuousLineUnit", {"RangedStationaryContinuousLineAttackComponent"}, SkillListOf<StationaryContinuousLineUnit>()},
     };
     for (const Row& row : rows) EXPECT_EQ(row.Actual, row.Skills) << row.Archetype;
 }
@@ -485,6 +502,56 @@ TEST_F(NpcArchetypeTest, WarmUpTemplatesInJsonCarryTheirWarmUpsAndStrikes) {
     EXPECT_FLOAT_EQ(burner->CastedArea.Definition.Ticks.Interval, 0.5f);
 }
 
+TEST_F(NpcArchetypeTest, VolleyAndTurretTemplatesInJsonCarryTheirTicksAndShots) {
+    NpcTemplateTypes::Register();
+    Platform::AnimatorTemplateType::Register();
+    const nlohmann::json document = nlohmann::json::parse(R"({"objects": [
+        {"name": "Volleyer", "components": [
+            {"type": "Animator"},
+            {"type": "RangedSeekerMultipleSelfBuffPlaceBombUnit", "fields": {
+                "UniqueId": 4501, "Team": 4, "Health": 90, "Range": 8,
+                "Attacks": [{"Cooldown": 1, "IsBasicAttack": true, "Range": 8, "Damage": 6,
+                             "Cast": {"Animation": "Shoot", "ClipDuration": 1, "Events": [{"EventName": "OnSkillApply", "AnimationTime": 0.5}]}}],
+                "Multiple": {"SpecificComponentId": 2, "Cooldown": 9, "DefaultPriority": 15, "Range": 8, "Radius": 0.7, "Damage": 4,
+                             "InitialDelay": 0.2, "Quantity": 5, "Interval": 0.25, "Cast": {"Animation": "Volley"}},
+                "Buff": {"HealthThreshold": 0.3, "Cast": {"Animation": "Roar", "ClipDuration": 1, "Events": [{"EventName": "OnSkillApply", "AnimationTime": 0.5}]}},
+                "Bomb": {"SpecificComponentId": 1, "Cooldown": 6, "Damage": 30, "Radius": 2,
+                         "Cast": {"Animation": "Plant", "ClipDuration": 1, "Events": [{"EventName": "OnSkillApply", "AnimationTime": 0.6}]}}}}]}]})");
+    const nlohmann::json second = nlohmann::json::parse(R"({"objects": [
+        {"name": "Turret", "components": [
+            {"type": "Animator"},
+            {"type": "StationaryContinuousLineUnit", "fields": {
+                "UniqueId": 4502, "Team": 4, "Health": 400, "Range": 10,
+                "Attacks": [{"Cooldown": 0.5, "IsBasicAttack": true, "Range": 10, "Radius": 0.6, "Damage": 14,
+                             "ShotInterval": 1.25, "LookAtSpeed": 3,
+                             "Cast": {"Animation": "Fire", "ClipDuration": 0.8, "Events": [{"EventName": "OnSkillApply", "AnimationTime": 0.3}]}}]}}]}]})");
+    auto loaded = Platform::SceneTemplate::Parse(document, "Volleyer");
+    ASSERT_TRUE(loaded) << loaded.Error;
+    auto loadedSecond = Platform::SceneTemplate::Parse(second, "Turret");
+    ASSERT_TRUE(loadedSecond) << loadedSecond.Error;
+    auto* volleyer = loaded.Asset->Instantiate()->GetComponent<RangedSeekerMultipleSelfBuffPlaceBombUnit>();
+    auto* turret = loadedSecond.Asset->Instantiate()->GetComponent<StationaryContinuousLineUnit>();
+    ASSERT_NE(volleyer, nullptr);
+    ASSERT_NE(turret, nullptr);
+    const auto& volley = volleyer->Multiple.Definition;
+    EXPECT_EQ(volleyer->Multiple.UniqueComponentTypeId(), 172);
+    EXPECT_FLOAT_EQ(volley.Ticks.InitialDelay, 0.2f);
+    EXPECT_EQ(volley.Ticks.Quantity, 5);
+    EXPECT_FLOAT_EQ(volley.Ticks.Interval, 0.25f);
+    EXPECT_FLOAT_EQ(volley.Attack.Radius, 0.7f);
+    EXPECT_EQ(volley.GetDefaultPriority(), 15);
+    EXPECT_EQ(volleyer->BasicComponents.SkillCaster.Skills.size(), 4u);
+    ASSERT_EQ(turret->Attacks.size(), 1u);
+    const auto& shot = turret->Attacks[0].Definition;
+    EXPECT_EQ(turret->Attacks[0].UniqueComponentTypeId(), 430);
+    EXPECT_FLOAT_EQ(shot.ShotInterval, 1.25f);
+    EXPECT_FLOAT_EQ(shot.LookAtSpeed, 3.0f);
+    EXPECT_FLOAT_EQ(shot.Attack.Range, 10.0f);
+    EXPECT_FLOAT_EQ(shot.Attack.Damage, 14.0f);
+    EXPECT_EQ(turret->BasicComponents.SkillCaster.Skills.size(), 1u);
+    EXPECT_EQ(turret->FindEntityComponent(EntityComponentIds::MovementComponent), nullptr) << "a turret does not walk";
+}
+
 TEST_F(NpcArchetypeTest, ABadUnitTemplateFailsItsLoadNamingIt) {
     NpcTemplateTypes::Register();
     const char* bad[] = {
@@ -499,6 +566,10 @@ TEST_F(NpcArchetypeTest, ABadUnitTemplateFailsItsLoadNamingIt) {
         R"({"objects": [{"name": "U", "components": [{"type": "RangedInstantRaySelfBuffSummonUnit", "fields": {"Summons": {"SummonQuantity": 1}}}]}]})",
         R"({"objects": [{"name": "U", "components": [{"type": "RangedCastedLineUnit", "fields": {"CastedLine": {"TimeCasting": -1, "Cast": {}}}}]}]})",
         R"({"objects": [{"name": "U", "components": [{"type": "MeleeMoveLineUnit", "fields": {"WarmupMoveLine": [1]}}]}]})",
+        R"({"objects": [{"name": "U", "components": [{"type": "RangedSeekerMultipleUnit", "fields": {"Multiple": {"Quantity": -1, "Cast": {}}}}]}]})",
+        R"({"objects": [{"name": "U", "components": [{"type": "StationaryContinuousLineUnit", "fields": {"Attacks": [{"ShotInterval": -1, "Cast": {}}]}}]}]})",
+        // A turret has no movement to keep a distance with.
+        R"({"objects": [{"name": "U", "components": [{"type": "StationaryContinuousLineUnit", "fields": {"MinDistance": 0.3}}]}]})",
     };
     for (const char* text : bad) {
         auto loaded = Platform::SceneTemplate::Parse(nlohmann::json::parse(text), "BadUnit");

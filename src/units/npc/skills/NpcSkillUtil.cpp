@@ -93,6 +93,8 @@ Platform::Transform* NpcSkillUtil::TransformToShootAt(IEntity& target) {
     return PointOrSelf(target, DummyReferenceType::DummyProjectileTarget);
 }
 
+Platform::Transform* NpcSkillUtil::ModelOf(IEntity& entity) { return PointOrSelf(entity, DummyReferenceType::DummyModel); }
+
 Platform::Transform* NpcSkillUtil::TorsoOf(IEntity& target) { return PointOrSelf(target, DummyReferenceType::DummyTorso); }
 
 void NpcSkillUtil::FaceGroundUnder(Platform::Transform& unit, const Platform::Transform& target) {

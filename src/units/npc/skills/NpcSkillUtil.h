@@ -68,6 +68,8 @@ public:
     static Platform::Transform* ProjectileHolder(IEntity& entity);
     // Where projectiles aimed at the unit go: its projectile target point, else its own transform.
     static Platform::Transform* TransformToShootAt(IEntity& target);
+    // The part of the unit that turns to aim: its model point, else its own transform.
+    static Platform::Transform* ModelOf(IEntity& entity);
     // Where rays and heals aimed at the unit end: its torso point, else its own transform.
     static Platform::Transform* TorsoOf(IEntity& target);
     // The attack's area damage around a point: the attack's options with its damage and the point as
