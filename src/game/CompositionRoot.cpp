@@ -98,6 +98,8 @@
 #include "game/RewardAtlases.h"
 #include "screens/lair/LairPopups.h"
 #include "screens/lair/LairServer.h"
+#include "screens/map/chests/ChestOpeningPopups.h"
+#include "screens/map/chests/ChestTemplateTypes.h"
 
 namespace Corvane::Game {
 
@@ -132,6 +134,8 @@ PlayerUpkeep playerUpkeep;
 RewardAtlases rewardAtlases;
 Lair::LairServer lairServer;
 Lair::LairPopups lairPopups;
+// The results panels open the chests through the popup handler.
+GUI::Panels::ChestOpeningPopups chestOpeningPopups;
 }  // namespace
 
 void CompositionRoot::Install() {
@@ -180,6 +184,7 @@ void CompositionRoot::Uninstall() {
     UI::UIContent::Install(nullptr);
     if (Lair::ILairServer::Current == &lairServer) Lair::ILairServer::Current = nullptr;
     if (Lair::ILairPopups::Current == &lairPopups) Lair::ILairPopups::Current = nullptr;
+    if (GUI::Panels::IChestOpeningPopups::Current == &chestOpeningPopups) GUI::Panels::IChestOpeningPopups::Current = nullptr;
     Platform::ComponentTypeRegistry::Release();
     _installed = false;
 }
@@ -341,6 +346,7 @@ void CompositionRoot::InstallHooks() {
     Gameplay::Unit::Bosses::IBossControllerServices::HiredBossIdSource = &BossControllerHandOver::BossForHireId;
     Lair::ILairServer::Current = &lairServer;
     Lair::ILairPopups::Current = &lairPopups;
+    GUI::Panels::IChestOpeningPopups::Current = &chestOpeningPopups;
     Gameplay::Level::BossProjectileLauncher::Install();
     InstallPresentation();
     InstallPlayerServices();
@@ -399,6 +405,7 @@ void CompositionRoot::InstallTemplateTypes() {
     UI::UITemplateTypes::Register();
     Gameplay::Unit::Npc::NpcTemplateTypes::Register();
     Gameplay::UI::InGame::HealthBar::PresentationTemplateTypes::Register();
+    GUI::Panels::ChestTemplateTypes::Register();
 }
 
 }  // namespace Corvane::Game

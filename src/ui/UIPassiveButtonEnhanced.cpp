@@ -55,6 +55,7 @@ void UIPassiveButtonEnhanced::StopTween() {
 }
 
 void UIPassiveButtonEnhanced::StartLook(Look look) {
+    _selected = look == Look::Selected;
     Setup();
     StopTween();
     const float d = AnimationDuration;

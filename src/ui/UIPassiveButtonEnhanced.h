@@ -53,6 +53,8 @@ public:
     Platform::EngineEvent<> onDoubleClick;
 
     bool IsActive() const { return _isActivated; }
+    // Whether the look asked for last is the selected one.
+    bool IsSelected() const { return _selected; }
     void SetDefault();
     void SetSelected();
     void SetUnselected();
@@ -76,6 +78,7 @@ private:
     Platform::Task RunDoubleClickWindow();
 
     bool _isActivated = true;
+    bool _selected = false;
     std::string _deactivatedWarningMessageOverride;
     bool _started = false;
     bool _tooFastClick = false;

@@ -1,7 +1,9 @@
 #include "GameScenes.h"
 
+#include <algorithm>
 #include <functional>
 #include <string>
+#include <utility>
 
 #include "Autopilot.h"
 #include "RunnerSelectionCamera.h"
@@ -12,7 +14,10 @@
 #include "screens/lair/LairPanel.h"
 #include "screens/lair/NavigationBarButton.h"
 #include "screens/lair/NavigationBarHandler.h"
+#include "screens/map/ingame/ObjectiveItemGui.h"
+#include "screens/map/worldmap/LevelButtonGui.h"
 #include "screens/map/worldmap/MapController.h"
+#include "screens/map/worldmap/MapNodeOpenPanel.h"
 #include "screens/map/worldmap/MapPanel.h"
 #include "screens/map/worldmap/Node.h"
 #include "app/GameManager.h"
@@ -26,7 +31,9 @@
 #include "platform/log/LogSink.h"
 #include "platform/ui/InputBlocker.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Grid.h"
 #include "platform/ui/Panel.h"
+#include "platform/ui/Table.h"
 #include "platform/ui/TouchArea.h"
 #include "ui/BasePanel.h"
 #include "ui/CVUISceneState.h"
@@ -38,6 +45,7 @@
 #include "ui/PopupHandler.h"
 #include "ui/ScreenBlocker.h"
 #include "ui/UIButtonEnhanced.h"
+#include "ui/UIPassiveButtonEnhanced.h"
 #include "ui/WarningHandler.h"
 
 using Platform::GameObject;
@@ -288,6 +296,62 @@ void BuildNodes(GameObject* map) {
     }
 }
 
+// The level list of a selected location, and the play and back buttons of the world map. Group g of
+// the list holds g+1 level buttons ("LevelButton<k>", each beside its marker); only the group of the
+// tapped location's last open level is shown, so the names a finger reads are those of one group.
+void BuildLevelDetails(GameObject* worldMap, Corvane::GUI::WorldMap::MapPanel* mapPanel) {
+    std::size_t mostLevels = 1;
+    auto* holder = Corvane::Utils::ConfigAssetHolder::Instance();
+    if (auto locations = holder != nullptr ? holder->Get<Corvane::Level::Slots::Locations>() : nullptr) {
+        for (const auto& location : *locations) mostLevels = std::max(mostLevels, location.Levels.size());
+    }
+    GameObject* root = Child(worldMap, "LevelDetails");
+    root->SetActive(false);
+    auto* details = root->AddComponent<Corvane::GUI::WorldMap::MapNodeOpenPanel>();
+    GameObject* templates = Child(root, "Templates");
+    templates->SetActive(false);
+    for (auto* slot : {&details->LevelDescriptionPrefab, &details->BonusDescriptionPrefab}) {
+        GameObject* row = Child(templates, "Row");
+        row->AddComponent<Platform::UI::Label>();
+        *slot = row;
+    }
+    for (auto* slot : {&details->LevelObjectivePrefab, &details->LevelObjectiveCompletedPrefab}) {
+        GameObject* row = Child(templates, "Objective");
+        auto* item = row->AddComponent<Corvane::GUI::ObjectiveItemGui>();
+        item->Label = row->AddComponent<Platform::UI::Label>();
+        *slot = row;
+    }
+    details->LevelDescriptionTable = Child(root, "DescriptionTable")->AddComponent<Platform::UI::Table>();
+    details->RewardsGrid = Child(root, "RewardsGrid")->AddComponent<Platform::UI::Grid>();
+    for (std::size_t g = 0; g < mostLevels; ++g) {
+        GameObject* group = Child(root, ("LevelGroup" + std::to_string(g)).c_str());
+        for (std::size_t k = 0; k <= g; ++k) {
+            GameObject* button = Child(group, ("LevelButton" + std::to_string(k)).c_str());
+            button->SetActive(false);
+            button->AddComponent<Platform::UI::TouchArea>();
+            button->AddComponent<UIButtonEnhanced>();
+            auto* levelButton = button->AddComponent<Corvane::GUI::WorldMap::LevelButtonGui>();
+            levelButton->TitleLabel = button->AddComponent<Platform::UI::Label>();
+            button->SetActive(true);
+            Child(group, ("LevelMarker" + std::to_string(k)).c_str())->AddComponent<UIPassiveButtonEnhanced>();
+        }
+        details->LocationQuestButtons.emplace_back(group);
+    }
+    GameObject* raid = Child(root, "RaidButton");
+    raid->AddComponent<Platform::UI::TouchArea>();
+    details->RaidButton = raid->AddComponent<UIButtonEnhanced>();
+    mapPanel->RaidButtonEnhanced = details->RaidButton;
+    root->SetActive(true);
+    mapPanel->InformationPanel = details;
+    for (auto [name, slot] : {std::pair{"PlayButton", &mapPanel->PlayButtonEnhanced},
+                              std::pair{"MapBackButton", &mapPanel->MapBackButton}}) {
+        GameObject* button = Child(worldMap, name);
+        button->AddComponent<Platform::UI::TouchArea>();
+        *slot = button->AddComponent<UIButtonEnhanced>();
+        button->AddComponent<Platform::UI::Label>()->SetText(name);
+    }
+}
+
 // The lair: its main panel on the boss stand, the hub, the world map, and the navigation bar that
 // switches between them.
 void BuildLair() {
@@ -306,6 +370,7 @@ void BuildLair() {
     // The one map is the shown playthrough's: selected as the screen is built.
     controller->SetSelected();
     BuildNodes(map);
+    BuildLevelDetails(worldMap->GetGameObject(), mapPanel);
 
     GameObject* bar = Child(rootObject, "NavigationBar");
     GameObject* entry = Child(bar, "WorldMapButton");

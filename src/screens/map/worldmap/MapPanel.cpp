@@ -16,7 +16,9 @@
 #include "player/platform/CVAnalytics.h"
 #include "screens/map/entry/IHiredBossBundles.h"
 #include "screens/map/entry/ILevelEntryPopups.h"
+#include "screens/map/ingame/ButtonBinding.h"
 #include "screens/map/worldmap/MapController.h"
+#include "screens/map/worldmap/MapNodeOpenPanel.h"
 #include "screens/map/worldmap/Node.h"
 #include "ui/CVUIPanelType.h"
 #include "ui/CVUIStateMachine.h"
@@ -65,6 +67,20 @@ void MapPanel::Awake() {
     };
 }
 
+void MapPanel::Start() {
+    for (const auto* button : {&PlayButtonEnhanced, &RaidButtonEnhanced, &MapBackButton}) {
+        if (UI::UIButtonEnhanced* b = button->Get()) b->LongPress = false;
+    }
+    ButtonBinding::Bind(PlayButtonEnhanced, this, [](MapPanel& p) { p.PlayButton(); });
+    ButtonBinding::Bind(RaidButtonEnhanced, this, [](MapPanel& p) { p.RaidButton(); });
+    ButtonBinding::Bind(MapBackButton, this, [](MapPanel& p) { p.DeselectNode(); });
+}
+
+MapNodeOpenPanel* MapPanel::Information() const {
+    if (MapNodeOpenPanel* panel = InformationPanel.Get()) return panel;
+    return MapNodeOpenPanel::Instance();
+}
+
 void MapPanel::OnDestroy() {
     if (_instance.Get() == this) _instance.Reset();
     BasePanel::OnDestroy();
@@ -83,6 +99,9 @@ void MapPanel::SelectNode(Node* node) {
         map->CenterAtPosition(node->GetTransform(), false);
     }
     Level::LevelManager::CurrentLocation = node->Location;
+    if (MapNodeOpenPanel* information = Information()) {
+        information->OpenInformations(node->LastAvailableLevelIndex(), -1, CurrentPlaythroughIndex);
+    }
 }
 
 void MapPanel::DeselectNode() {
@@ -92,6 +111,9 @@ void MapPanel::DeselectNode() {
         map->IsActive = true;
         map->TargetCenter = map->CenterMap;
         if (node != nullptr) map->CenterAtPosition(node->GetTransform(), false);
+    }
+    if (node != nullptr) {
+        if (MapNodeOpenPanel* information = Information()) information->CloseInformations();
     }
 }
 

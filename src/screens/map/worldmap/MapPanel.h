@@ -12,10 +12,12 @@
 #include "player/helpers/PlaythroughClientUtil.h"
 #include "screens/map/worldmap/Node.h"
 #include "ui/BasePanel.h"
+#include "ui/UIButtonEnhanced.h"
 
 namespace Corvane::GUI::WorldMap {
 
 class MapController;
+class MapNodeOpenPanel;
 
 // The world map screen: the shown playthrough, the selected node and the two roads that leave it,
 // play (entry check, power-up popup, bosses for hire, boss-for-hire popup, then the level) and raid
@@ -38,6 +40,13 @@ public:
     Callback<> OnRaidRewardCollected{1, false};
 
     Platform::ObjectRef<MapController> CurrentMapController;
+    // The level detail panel a selected node opens; the scene's one when not set.
+    Platform::ObjectRef<MapNodeOpenPanel> InformationPanel;
+    // The buttons that start the current level, raid it and release the selected node. Each takes
+    // clicks (a tap must click) and reaches the screen through a weak handle.
+    Platform::ObjectRef<UI::UIButtonEnhanced> PlayButtonEnhanced;
+    Platform::ObjectRef<UI::UIButtonEnhanced> RaidButtonEnhanced;
+    Platform::ObjectRef<UI::UIButtonEnhanced> MapBackButton;
     int CurrentPlaythroughIndex = 0;
     // The lucky charms a raid needs before its popup opens; the scene's value.
     int _energyCost = 0;
@@ -71,6 +80,7 @@ public:
 
 protected:
     void Awake() override;
+    void Start() override;
     void OnDestroy() override;
 
 private:
@@ -84,6 +94,7 @@ private:
     void ClearHiredBoss();
     void OnRaidPopupResult(bool confirmed, const std::shared_ptr<POCO::RewardInfo>& rewards);
     Platform::Task ChangeWindow();
+    MapNodeOpenPanel* Information() const;
 
     static inline Platform::ObjectRef<MapPanel> _instance;
     Platform::ObjectRef<Node> _selectedNode;

@@ -1,0 +1,393 @@
+#include "screens/map/chests/OpenChestItem.h"
+
+#include "platform/engine/CloneMap.h"
+#include "core/collections/EnumCache.h"
+#include "core/registry/Alias.h"
+#include "items/ItemCollectionAsset.h"
+#include "items/bosses/BossInformation.h"
+#include "items/minerals/CraftingUtil.h"
+#include "items/minerals/MineralAsset.h"
+#include "items/minerals/MineralFragmentAsset.h"
+#include "meta/shop/PotionAsset.h"
+#include "meta/shop/ShopLookup.h"
+#include "platform/audio/AudioManager.h"
+#include "player/handler/PlayerHandler.h"
+#include "player/helpers/RewardUtil.h"
+#include "screens/map/chests/OpenChestIconPrefab.h"
+#include "screens/map/chests/OpenChestItemFragmentProperties.h"
+#include "screens/map/chests/OpenChestPopup.h"
+#include "ui/IUIContent.h"
+
+namespace Corvane::GUI::Panels {
+
+using Units::Items::EquipmentConfig;
+
+namespace {
+
+const EquipmentConfig* EquipmentById(int id) {
+    const auto catalogue = Util::Alias::Get<Units::Items::ItemCollectionAsset>();
+    return catalogue ? catalogue->EquipmentById(id) : nullptr;
+}
+
+const Units::Items::GenericItem* GenericItemById(int id) {
+    const auto catalogue = Util::Alias::Get<Units::Items::ItemCollectionAsset>();
+    if (!catalogue) return nullptr;
+    if (const auto* item = catalogue->ItemById(id)) return item;
+    return catalogue->EquipmentById(id);
+}
+
+Units::UnitType CurrentBossType() {
+    Players::PlayerHandler* handler = Players::PlayerHandler::Instance();
+    Players::Player* player = handler != nullptr ? handler->Player.get() : nullptr;
+    const auto* boss = player != nullptr ? player->CurrentBoss() : nullptr;
+    return boss != nullptr ? boss->UnitType : Units::UnitType{};
+}
+
+int OwnedFragments(int id) {
+    Players::PlayerHandler* handler = Players::PlayerHandler::Instance();
+    Players::Player* player = handler != nullptr ? handler->Player.get() : nullptr;
+    return player != nullptr ? player->FragmentQuantityById(id) : 0;
+}
+
+void ResetUnder(Platform::GameObject* object, Platform::Transform* parent) {
+    Platform::Transform& t = object->GetTransform();
+    t.SetParent(parent, false);
+    t.SetLocalPosition(Platform::Vector3::zero);
+    t.SetLocalRotation(Platform::Quaternion::identity);
+    t.SetLocalScale(Platform::Vector3::one);
+}
+
+// The main text table's text of a key; the key itself when the table lacks it.
+std::string Localised(const std::string& key) {
+    const UI::IUIContent* content = UI::UIContent::Get();
+    if (content == nullptr || key.empty()) return key;
+    return content->Text(key).value_or(key);
+}
+
+}  // namespace
+
+OpenChestItem::OpenChestItem(const OpenChestItem& other)
+    : Platform::Component(other),
+      CameraPlaceholder(other.CameraPlaceholder),
+      ItemPlaceholder(other.ItemPlaceholder),
+      ItemIconPrefab(other.ItemIconPrefab),
+      ItemFormationIconPrefab(other.ItemFormationIconPrefab),
+      ItemUpgradeIconPrefab(other.ItemUpgradeIconPrefab),
+      PotionIconPrefab(other.PotionIconPrefab),
+      CurrencyIconPrefab(other.CurrencyIconPrefab),
+      ItemPropertiesPrefab(other.ItemPropertiesPrefab),
+      FragmentPropertiesPrefab(other.FragmentPropertiesPrefab),
+      MineralPropertiesPrefab(other.MineralPropertiesPrefab),
+      MineralFragmentPropertiesPrefab(other.MineralFragmentPropertiesPrefab),
+      CurrencyPropertiesPrefab(other.CurrencyPropertiesPrefab) {}
+
+void OpenChestItem::RemapReferences(const Platform::CloneMap& map) {
+    CameraPlaceholder = map.Map(CameraPlaceholder);
+    ItemPlaceholder = map.Map(ItemPlaceholder);
+    ItemIconPrefab = map.Map(ItemIconPrefab);
+    ItemFormationIconPrefab = map.Map(ItemFormationIconPrefab);
+    ItemUpgradeIconPrefab = map.Map(ItemUpgradeIconPrefab);
+    PotionIconPrefab = map.Map(PotionIconPrefab);
+    CurrencyIconPrefab = map.Map(CurrencyIconPrefab);
+    ItemPropertiesPrefab = map.Map(ItemPropertiesPrefab);
+    FragmentPropertiesPrefab = map.Map(FragmentPropertiesPrefab);
+    MineralPropertiesPrefab = map.Map(MineralPropertiesPrefab);
+    MineralFragmentPropertiesPrefab = map.Map(MineralFragmentPropertiesPrefab);
+    CurrencyPropertiesPrefab = map.Map(CurrencyPropertiesPrefab);
+}
+
+void OpenChestItem::Awake() { _effects = GetGameObject()->GetComponent<OpenChestItemEffects>(); }
+
+std::string OpenChestItem::EquipmentDummyName(const EquipmentConfig& equip, const Units::UnitType& currentBoss) {
+    using Utils::EnumCache;
+    if (equip.Slot == Units::Items::EquipmentSlot::Weapon) {
+        return "AnyPlayableRace-" + EnumCache<Units::UnitClassNew>::String(equip.Type.Class) + "-Weapon-" +
+               EnumCache<Units::UnitSpec>::String(equip.Type.Spec) + "-Dummy";
+    }
+    Units::UnitType resolved = equip.Type.CopyObject();
+    if (resolved.Race == Units::UnitRace::AnyPlayableRace) resolved.Race = currentBoss.Race;
+    if (resolved.Class == Units::UnitClassNew::AnyClass) resolved.Class = currentBoss.Class;
+    return EnumCache<Units::UnitRace>::String(resolved.Race) + "-" + EnumCache<Units::UnitClassNew>::String(resolved.Class) +
+           "-" + EnumCache<Units::Items::EquipmentSlot>::String(equip.Slot) + "-Dummy";
+}
+
+template <class V>
+OpenChestItem::ChestItemRewardConfig OpenChestItem::Reward(OpenChestItemType type, V ChestItemRewardConfig::* member, V value) {
+    ChestItemRewardConfig config;
+    config.Type = type;
+    config.*member = std::move(value);
+    return config;
+}
+
+void OpenChestItem::Begin(std::function<void()> chestCloseCallback, OpenChestPopup* popup) {
+    _chestCloseCallback = std::move(chestCloseCallback);
+    _popupReference = popup;
+    if (_effects.Get() == nullptr) _effects = GetGameObject()->GetComponent<OpenChestItemEffects>();
+    OpenChestItemEffects* effects = _effects.Get();
+    if (effects == nullptr) return;
+    // The effects live on this card's own object, so these never outlive it.
+    effects->PrepareItem = [this] { return PrepareItem(); };
+    effects->ShowItemProperties = [this](bool instant) { ShowItemProperties(instant); };
+    effects->HideItemProperties = [this] { HideItemProperties(); };
+    effects->NextState();
+}
+
+void OpenChestItem::SetupChest(const Players::RewardAggregator& reward, std::function<void()> chestCloseCallback,
+                               OpenChestPopup* popup) {
+    _rewardsQueue.clear();
+    using T = OpenChestItemType;
+    if (reward.HardCurrency > 0) _rewardsQueue.push_back(Reward(T::HardCurrency, &ChestItemRewardConfig::HardCurrency, reward.HardCurrency));
+    if (reward.SoftCurrency > 0) _rewardsQueue.push_back(Reward(T::SoftCurrency, &ChestItemRewardConfig::SoftCurrency, reward.SoftCurrency));
+    if (reward.Experience > 0) _rewardsQueue.push_back(Reward(T::Experience, &ChestItemRewardConfig::Experience, reward.Experience));
+    for (const auto& e : reward.AllMineralFragments) {
+        if (e) _rewardsQueue.push_back(Reward(T::MineralFragment, &ChestItemRewardConfig::MineralFragment, e));
+    }
+    for (const auto& e : reward.AllMinerals) {
+        if (e) _rewardsQueue.push_back(Reward(T::Mineral, &ChestItemRewardConfig::Mineral, e));
+    }
+    for (const auto& e : reward.AllItems) {
+        if (e) _rewardsQueue.push_back(Reward(T::Item, &ChestItemRewardConfig::Item, e));
+    }
+    for (const auto& e : reward.AllPotions) {
+        if (e) _rewardsQueue.push_back(Reward(T::Potion, &ChestItemRewardConfig::Potion, e));
+    }
+    for (const auto& e : reward.AllFragments) {
+        if (e) _rewardsQueue.push_back(Reward(T::Fragment, &ChestItemRewardConfig::Fragment, e));
+    }
+    Begin(std::move(chestCloseCallback), popup);
+}
+
+void OpenChestItem::SetupMultiplayerChest(const POCO::Multiplayer::ChestContent& chestContent,
+                                          std::function<void()> chestCloseCallback, OpenChestPopup* popup) {
+    _rewardsQueue.clear();
+    Platform::Audio::AudioManager::PlaySound("MultChestFall", 1.0f);
+    using T = OpenChestItemType;
+    if (chestContent.Minions) {
+        for (const auto& e : *chestContent.Minions) {
+            if (e) _rewardsQueue.push_back(Reward(T::Minion, &ChestItemRewardConfig::Minion, e));
+        }
+    }
+    if (chestContent.Formations) {
+        for (const auto& e : *chestContent.Formations) {
+            if (e) _rewardsQueue.push_back(Reward(T::Formation, &ChestItemRewardConfig::Formation, e));
+        }
+    }
+    if (chestContent.UpgradeBoxes) {
+        for (const auto& e : *chestContent.UpgradeBoxes) {
+            if (e) _rewardsQueue.push_back(Reward(T::Upgrade, &ChestItemRewardConfig::UpgradeBox, e));
+        }
+    }
+    Begin(std::move(chestCloseCallback), popup);
+}
+
+void OpenChestItem::InputReceived() {
+    if (OpenChestItemEffects* effects = _effects.Get()) effects->NextState();
+}
+
+void OpenChestItem::ForceClose() {
+    if (OpenChestItemEffects* effects = _effects.Get()) effects->ForceClose();
+}
+
+void OpenChestItem::PlayMultiplayerChestSound() {
+    const OpenChestItemEffects* effects = _effects.Get();
+    const bool first = effects != nullptr && effects->State() == OpenChestState::Idle;
+    Platform::Audio::AudioManager::PlaySound(first ? "MultChestOpen" : "MultChestItemPass", 1.0f);
+}
+
+Platform::GameObject* OpenChestItem::SpawnIcon(const Platform::ObjectRef<Platform::GameObject>& prefab) {
+    Platform::GameObject* templateObject = prefab.Get();
+    Platform::Transform* parent = ItemPlaceholder.Get();
+    if (templateObject == nullptr) return nullptr;
+    Platform::GameObject* icon = Platform::Object::Instantiate(templateObject, parent);
+    if (icon == nullptr) return nullptr;
+    ResetUnder(icon, parent);
+    icon->SetActive(true);
+    _currentObject = icon;
+    return icon;
+}
+
+bool OpenChestItem::PrepareItem() {
+    HideItemProperties();
+    if (Platform::GameObject* shown = _currentObject.Get()) Platform::Object::Destroy(shown);
+    _currentObject.Reset();
+    ++_rewardSerial;
+    if (_rewardsQueue.empty()) {
+        _hasCurrentReward = false;
+        // Called once: the effects close the chest right after, and a closing chest prepares nothing.
+        if (auto callback = std::exchange(_chestCloseCallback, nullptr)) callback();
+        return false;
+    }
+    _currentReward = _rewardsQueue.front();
+    _rewardsQueue.pop_front();
+    _hasCurrentReward = true;
+    using T = OpenChestItemType;
+    const ChestItemRewardConfig& r = _currentReward;
+    auto iconOf = [](Platform::GameObject* object) {
+        return object != nullptr ? object->GetComponent<OpenChestIconPrefab>() : nullptr;
+    };
+    switch (r.Type) {
+    case T::Mineral:
+        if (auto* icon = iconOf(SpawnIcon(ItemIconPrefab))) icon->Setup(Units::Items::CraftingUtil::GetMineralById(r.Mineral->Id));
+        break;
+    case T::MineralFragment:
+        if (auto* icon = iconOf(SpawnIcon(ItemIconPrefab))) {
+            icon->Setup(Units::Items::CraftingUtil::GetMineralFragmentById(r.MineralFragment->Id));
+        }
+        break;
+    case T::Item:
+        if (auto* icon = iconOf(SpawnIcon(ItemIconPrefab))) {
+            const auto* item = GenericItemById(r.Item->Id);
+            icon->SetupItem(item != nullptr ? std::optional(item->Rarity) : std::nullopt,
+                            item != nullptr ? item->IconSpriteName : std::string());
+        }
+        break;
+    case T::Fragment:
+        if (const EquipmentConfig* equip = EquipmentById(r.Fragment->Id)) LoadEquipmentInstance(*equip);
+        break;
+    case T::Potion:
+        if (auto* icon = iconOf(SpawnIcon(PotionIconPrefab))) {
+            const Utils::ConfigAssetHolder* holder = Util::Alias::Holder.Get();
+            icon->Setup(holder != nullptr ? Shop::ShopLookup::GetPotionById(*holder, r.Potion->Id) : nullptr);
+        }
+        break;
+    case T::SoftCurrency:
+        if (auto* icon = iconOf(SpawnIcon(CurrencyIconPrefab))) icon->Setup(Players::CurrencyType::Soft);
+        break;
+    case T::HardCurrency:
+        if (auto* icon = iconOf(SpawnIcon(CurrencyIconPrefab))) icon->Setup(Players::CurrencyType::Hard);
+        break;
+    case T::Experience:
+        if (auto* icon = iconOf(SpawnIcon(CurrencyIconPrefab))) icon->Setup(Players::CurrencyType::Experience);
+        break;
+    case T::Minion: PlayMultiplayerChestSound(); break;
+    case T::Formation:
+        PlayMultiplayerChestSound();
+        SpawnIcon(ItemFormationIconPrefab);
+        break;
+    case T::Upgrade:
+        PlayMultiplayerChestSound();
+        SpawnIcon(ItemUpgradeIconPrefab);
+        break;
+    }
+    return true;
+}
+
+void OpenChestItem::LoadEquipmentInstance(const EquipmentConfig& equip) {
+    if (auto sound = OpenChestIconPrefab::SoundForRarity(equip.Rarity)) _soundName = *sound;
+    if (!_soundName.empty()) Platform::Audio::AudioManager::PlaySound(_soundName, 1.0f);
+    UI::IUIContent* content = UI::UIContent::Get();
+    if (content == nullptr) return;
+    const Platform::ObjectRef<OpenChestItem> self(this);
+    const int serial = _rewardSerial;
+    content->LoadTemplate(ChestBundle, EquipmentDummyName(equip, CurrentBossType()), [self, serial](Platform::GameObject* model) {
+        OpenChestItem* card = self.Get();
+        // The card moved on or closed before the model came: nothing is shown for it.
+        if (card == nullptr || card->IsDestroyPending() || card->_rewardSerial != serial || model == nullptr) return;
+        Platform::GameObject* instance = Platform::Object::Instantiate(model, card->ItemPlaceholder.Get());
+        if (instance == nullptr) return;
+        ResetUnder(instance, card->ItemPlaceholder.Get());
+        instance->SetActive(true);
+        card->_currentObject = instance;
+    });
+}
+
+OpenChestItemProperties* OpenChestItem::NewView(const Platform::ObjectRef<Platform::GameObject>& prefab) {
+    OpenChestPopup* popup = _popupReference.Get();
+    Platform::GameObject* templateObject = prefab.Get();
+    if (popup == nullptr || templateObject == nullptr) return nullptr;
+    Platform::GameObject* placeholder = popup->ChestItemPropertiesPlaceholder.Get();
+    Platform::Transform* parent = placeholder != nullptr ? &placeholder->GetTransform() : nullptr;
+    Platform::GameObject* view = Platform::Object::Instantiate(templateObject, parent);
+    if (view == nullptr) return nullptr;
+    ResetUnder(view, parent);
+    if (placeholder != nullptr) view->SetLayer(placeholder->Layer());
+    view->SetActive(true);
+    OpenChestItemProperties* properties = view->GetComponent<OpenChestItemProperties>();
+    _currentProperties = properties;
+    return properties;
+}
+
+void OpenChestItem::ShowItemProperties(bool instant) {
+    if (!_hasCurrentReward) return;
+    using T = OpenChestItemType;
+    const ChestItemRewardConfig& r = _currentReward;
+    switch (r.Type) {
+    case T::Mineral:
+        if (auto* view = NewView(MineralPropertiesPrefab)) {
+            const auto* mineral = Units::Items::CraftingUtil::GetMineralById(r.Mineral->Id);
+            const char* typeKey = mineral == nullptr                                 ? "ItemTypeMineral"
+                                      : mineral->Type == Minerals::MineralType::Enhancer ? "ItemTypeGem"
+                                      : mineral->Type == Minerals::MineralType::Rune     ? "ItemTypeRune"
+                                                                                          : "ItemTypeMineral";
+            view->Setup(Localised(mineral != nullptr ? mineral->Name : std::string()), std::string(), Localised(typeKey));
+        }
+        break;
+    case T::MineralFragment:
+        if (auto* view = NewView(MineralFragmentPropertiesPrefab)) {
+            const auto* fragment = Units::Items::CraftingUtil::GetMineralFragmentById(r.MineralFragment->Id);
+            view->Setup(Localised(fragment != nullptr ? fragment->Name : std::string()), std::string(), Localised("ItemTypeRune"));
+        }
+        break;
+    case T::Item:
+        if (auto* view = NewView(ItemPropertiesPrefab)) {
+            const auto* item = GenericItemById(r.Item->Id);
+            view->Setup(Localised(item != nullptr ? item->ItemNameKey : std::string()), std::string(), Localised("ItemTypeAccessory"));
+        }
+        break;
+    case T::Fragment:
+        if (auto* view = NewView(FragmentPropertiesPrefab)) {
+            const EquipmentConfig* equip = EquipmentById(r.Fragment->Id);
+            if (auto* fragmentView = dynamic_cast<OpenChestItemFragmentProperties*>(view);
+                fragmentView != nullptr && _popupReference.Get() != nullptr) {
+                OpenChestPopup* popup = _popupReference.Get();
+                fragmentView->SetupFragment(r.Fragment->Id, OwnedFragments(r.Fragment->Id), r.Fragment->Quantity,
+                                            equip != nullptr ? equip->FragmendsNeeded : 0,
+                                            popup->TotalFragmentsInRewardInfoById, popup->FragmentsAwardedById);
+            }
+            view->Setup(Localised(equip != nullptr ? equip->ItemNameKey : std::string()), std::string(), Localised("ItemTypeEquipment"));
+        }
+        break;
+    case T::Potion:
+        if (auto* view = NewView(CurrencyPropertiesPrefab)) {
+            const Utils::ConfigAssetHolder* holder = Util::Alias::Holder.Get();
+            const auto* potion = holder != nullptr ? Shop::ShopLookup::GetPotionById(*holder, r.Potion->Id) : nullptr;
+            view->Setup(potion != nullptr ? potion->Infos.Name : std::string(), std::string(), std::string());
+        }
+        break;
+    case T::SoftCurrency:
+    case T::HardCurrency:
+    case T::Experience:
+        if (auto* view = NewView(CurrencyPropertiesPrefab)) {
+            const auto type = r.Type == T::SoftCurrency ? Players::CurrencyType::Soft
+                              : r.Type == T::HardCurrency ? Players::CurrencyType::Hard
+                                                          : Players::CurrencyType::Experience;
+            const int amount = r.Type == T::SoftCurrency ? r.SoftCurrency : r.Type == T::HardCurrency ? r.HardCurrency : r.Experience;
+            const auto texts = Players::RewardUtil::FillCurrencyProperties(type, amount);
+            view->Setup(texts.title, texts.stats, texts.type);
+        }
+        break;
+    case T::Minion:
+    case T::Formation:
+    case T::Upgrade: break;
+    }
+    if (instant) {
+        if (OpenChestItemProperties* view = _currentProperties.Get()) view->SkipAnimations();
+    }
+}
+
+void OpenChestItem::HideItemProperties() {
+    if (OpenChestItemProperties* view = _currentProperties.Get()) view->RemoveItem();
+    _currentProperties.Reset();
+}
+
+void OpenChestItem::OnDestroy() {
+    if (OpenChestItemEffects* effects = _effects.Get()) {
+        effects->PrepareItem = nullptr;
+        effects->ShowItemProperties = nullptr;
+        effects->HideItemProperties = nullptr;
+    }
+    // A view still under the popup's placeholder is not this chest's child: it closes on its own.
+    if (OpenChestItemProperties* view = _currentProperties.Get()) view->RemoveItem();
+}
+
+}  // namespace Corvane::GUI::Panels

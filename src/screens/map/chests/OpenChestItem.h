@@ -1,0 +1,117 @@
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "items/UnitType.h"
+#include "net/records/pvp/ChestContent.h"
+#include "platform/engine/Component.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/ObjectRef.h"
+#include "platform/engine/Transform.h"
+#include "player/helpers/RewardAggregator.h"
+#include "screens/map/chests/OpenChestItemEffects.h"
+#include "screens/map/chests/OpenChestItemProperties.h"
+
+namespace Corvane::Units::Items {
+class EquipmentConfig;
+}
+
+namespace Corvane::GUI::Panels {
+
+class OpenChestPopup;
+
+// One chest of the opening popup: the queue of its rewards, the icon or model shown inside the
+// opened chest and the property view beside it. The chest model carries it beside its
+// OpenChestItemEffects, which decides what a tap does and asks this card for the next reward.
+class OpenChestItem : public Platform::Component {
+public:
+    static constexpr const char* ChestBundle = "popups/openchest";
+
+    enum class OpenChestItemType {
+        Mineral = 0, MineralFragment = 1, Item = 2, Fragment = 3, Potion = 4, SoftCurrency = 5,
+        HardCurrency = 6, Experience = 7, Minion = 8, Formation = 9, Upgrade = 10
+    };
+
+    // One reward; only the member of its kind is set.
+    struct ChestItemRewardConfig {
+        OpenChestItemType Type = OpenChestItemType::SoftCurrency;
+        std::shared_ptr<POCO::Mineral> Mineral;
+        std::shared_ptr<POCO::MineralFragment> MineralFragment;
+        std::shared_ptr<POCO::Item> Item;
+        std::shared_ptr<POCO::Fragment> Fragment;
+        std::shared_ptr<POCO::Potion> Potion;
+        std::shared_ptr<POCO::Multiplayer::Minion> Minion;
+        std::shared_ptr<POCO::Multiplayer::Formation> Formation;
+        std::shared_ptr<POCO::Multiplayer::UpgradeBox> UpgradeBox;
+        int HardCurrency = 0;
+        int SoftCurrency = 0;
+        int Experience = 0;
+    };
+
+    Platform::ObjectRef<Platform::Transform> CameraPlaceholder;
+    Platform::ObjectRef<Platform::Transform> ItemPlaceholder;
+    Platform::ObjectRef<Platform::GameObject> ItemIconPrefab;
+    Platform::ObjectRef<Platform::GameObject> ItemFormationIconPrefab;
+    Platform::ObjectRef<Platform::GameObject> ItemUpgradeIconPrefab;
+    Platform::ObjectRef<Platform::GameObject> PotionIconPrefab;
+    Platform::ObjectRef<Platform::GameObject> CurrencyIconPrefab;
+    Platform::ObjectRef<Platform::GameObject> ItemPropertiesPrefab;
+    Platform::ObjectRef<Platform::GameObject> FragmentPropertiesPrefab;
+    Platform::ObjectRef<Platform::GameObject> MineralPropertiesPrefab;
+    Platform::ObjectRef<Platform::GameObject> MineralFragmentPropertiesPrefab;
+    Platform::ObjectRef<Platform::GameObject> CurrencyPropertiesPrefab;
+
+    OpenChestItem() = default;
+    // A copy is a fresh card of the same template: its template fields only.
+    OpenChestItem(const OpenChestItem& other);
+    void RemapReferences(const Platform::CloneMap& map) override;
+
+    void SetupChest(const Players::RewardAggregator& reward, std::function<void()> chestCloseCallback, OpenChestPopup* popup);
+    void SetupMultiplayerChest(const POCO::Multiplayer::ChestContent& chestContent, std::function<void()> chestCloseCallback,
+                               OpenChestPopup* popup);
+
+    // A tap on the chest itself.
+    void InputReceived();
+    void ForceClose();
+
+    OpenChestItemEffects* Effects() const { return _effects.Get(); }
+    const std::deque<ChestItemRewardConfig>& RewardsQueue() const { return _rewardsQueue; }
+    const ChestItemRewardConfig* CurrentReward() const { return _hasCurrentReward ? &_currentReward : nullptr; }
+    Platform::GameObject* CurrentObject() const { return _currentObject.Get(); }
+    OpenChestItemProperties* CurrentProperties() const { return _currentProperties.Get(); }
+
+    // The model of an equipment fragment in "popups/openchest": a weapon dummy by the equipment's own
+    // class and specialisation, any other by the race, class and slot resolved against the boss.
+    static std::string EquipmentDummyName(const Units::Items::EquipmentConfig& equip, const Units::UnitType& currentBoss);
+
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    template <class V>
+    static ChestItemRewardConfig Reward(OpenChestItemType type, V ChestItemRewardConfig::* member, V value);
+    void Begin(std::function<void()> chestCloseCallback, OpenChestPopup* popup);
+    bool PrepareItem();
+    void ShowItemProperties(bool instant);
+    void HideItemProperties();
+    void PlayMultiplayerChestSound();
+    Platform::GameObject* SpawnIcon(const Platform::ObjectRef<Platform::GameObject>& prefab);
+    OpenChestItemProperties* NewView(const Platform::ObjectRef<Platform::GameObject>& prefab);
+    void LoadEquipmentInstance(const Units::Items::EquipmentConfig& equip);
+
+    Platform::ObjectRef<OpenChestItemEffects> _effects;
+    std::function<void()> _chestCloseCallback;
+    ChestItemRewardConfig _currentReward;
+    bool _hasCurrentReward = false;
+    int _rewardSerial = 0;
+    Platform::ObjectRef<Platform::GameObject> _currentObject;
+    Platform::ObjectRef<OpenChestItemProperties> _currentProperties;
+    Platform::ObjectRef<OpenChestPopup> _popupReference;
+    std::string _soundName;
+    std::deque<ChestItemRewardConfig> _rewardsQueue;
+};
+
+}  // namespace Corvane::GUI::Panels

@@ -1,0 +1,166 @@
+#include "screens/map/chests/OpenChestItemFragmentProperties.h"
+
+#include "platform/engine/CloneMap.h"
+#include <algorithm>
+#include <string>
+
+#include "platform/math/Mathf.h"
+#include "platform/tween/Tweens.h"
+
+namespace Corvane::GUI::Panels {
+
+OpenChestItemFragmentProperties::OpenChestItemFragmentProperties(const OpenChestItemFragmentProperties& other)
+    : OpenChestItemProperties(other),
+      ProgressBarTweenDurations(other.ProgressBarTweenDurations),
+      ProgressBlock(other.ProgressBlock),
+      ProgressionBar(other.ProgressionBar),
+      ProgressionLabel(other.ProgressionLabel),
+      ProgressionBarFullColor(other.ProgressionBarFullColor),
+      ProgressionBarGFXOnCompletion(other.ProgressionBarGFXOnCompletion),
+      ProgressionBarCompletedGFXLoop(other.ProgressionBarCompletedGFXLoop) {}
+
+void OpenChestItemFragmentProperties::RemapReferences(const Platform::CloneMap& map) {
+    OpenChestItemProperties::RemapReferences(map);
+    ProgressBlock = map.Map(ProgressBlock);
+    ProgressionBar = map.Map(ProgressionBar);
+    ProgressionLabel = map.Map(ProgressionLabel);
+    ProgressionBarGFXOnCompletion = map.Map(ProgressionBarGFXOnCompletion);
+    ProgressionBarCompletedGFXLoop = map.Map(ProgressionBarCompletedGFXLoop);
+}
+
+void OpenChestItemFragmentProperties::SetupFragment(int equipmentId, int owned, int earnedQuantity, int needed,
+                                                    const std::map<int, int>& totals, std::map<int, int>& awarded) {
+    SetText(ItemQuantity, "x" + std::to_string(earnedQuantity));
+    _progress = FragmentProgress::Reveal(equipmentId, owned, earnedQuantity, needed, totals, awarded);
+    _counterRecipeQuantity = _progress.Initial;
+    SetLabel(_progress.Initial);
+    SetFill(_progress.InitialFraction);
+    if (_progress.InitialFraction >= 1.0f) {
+        // Enough before this card: the bar starts full, and no completion is celebrated.
+        if (Platform::UI::Slider* bar = ProgressionBar.Get()) bar->SetColor(ProgressionBarFullColor);
+        _isRecipeCompleted = true;
+    }
+}
+
+void OpenChestItemFragmentProperties::SetLabel(int count) {
+    SetText(ProgressionLabel, std::to_string(count) + "/" + std::to_string(_progress.Needed));
+}
+
+void OpenChestItemFragmentProperties::SetFill(float fraction) {
+    if (Platform::UI::Slider* bar = ProgressionBar.Get()) bar->SetValue(std::min(1.0f, fraction));
+}
+
+void OpenChestItemFragmentProperties::Setup() {
+    OpenChestItemProperties::Setup();
+    if (Platform::UI::Widget* block = ProgressBlock.Get()) block->SetAlpha(0.0f);
+}
+
+void OpenChestItemFragmentProperties::OnAnimationComplete() {
+    if (_hasSkipped) return;
+    OpenChestItemProperties::OnAnimationComplete();
+    _counterRecipeQuantity = _progress.Initial;
+    KillProgressTweens();
+    const Platform::ObjectRef<OpenChestItemFragmentProperties> self(this);
+    if (ProgressBlock.Get() != nullptr) {
+        _progressionTweener = Platform::Tweening::Tweens::To(
+            [self] {
+                auto* v = self.Get();
+                return v != nullptr && v->ProgressBlock.Get() != nullptr ? v->ProgressBlock.Get()->Alpha() : 1.0f;
+            },
+            [self](float alpha) {
+                if (auto* v = self.Get(); v != nullptr && v->ProgressBlock.Get() != nullptr) v->ProgressBlock.Get()->SetAlpha(alpha);
+            },
+            1.0f, DescriptionFadeSeconds);
+        _progressionTweener.SetDelay(0.1f);
+    }
+    _progressBarTweener = Platform::Tweening::Tweens::To(
+        [self] {
+            auto* v = self.Get();
+            return v != nullptr && v->ProgressionBar.Get() != nullptr ? v->ProgressionBar.Get()->Value() : 0.0f;
+        },
+        [self](float value) {
+            if (auto* v = self.Get()) v->SetFill(value);
+        },
+        _progress.TargetFraction, ProgressBarTweenDurations);
+    _progressBarTweener.SetDelay(ProgressDelaySeconds).SetEase(Platform::Tweening::Ease::InOutSine);
+    _progressBarLabelTweener = Platform::Tweening::Tweens::To(
+        [self] {
+            auto* v = self.Get();
+            return v != nullptr ? static_cast<float>(v->_counterRecipeQuantity) : 0.0f;
+        },
+        [self](float value) {
+            if (auto* v = self.Get()) v->_counterRecipeQuantity = Platform::Mathf::FloatToInt<int>(value);
+        },
+        static_cast<float>(_progress.Target), ProgressBarTweenDurations);
+    _progressBarLabelTweener.SetDelay(ProgressDelaySeconds)
+        .SetEase(Platform::Tweening::Ease::InOutSine)
+        .OnUpdate([self] {
+            if (auto* v = self.Get()) v->UpdateLabelDuringAnimation();
+        });
+}
+
+void OpenChestItemFragmentProperties::UpdateLabelDuringAnimation() {
+    SetLabel(_counterRecipeQuantity);
+    if (!_isRecipeCompleted && _counterRecipeQuantity >= _progress.Needed) Complete(true);
+}
+
+void OpenChestItemFragmentProperties::Complete(bool tweenColour) {
+    if (Platform::UI::Slider* bar = ProgressionBar.Get()) {
+        if (tweenColour) {
+            const Platform::ObjectRef<Platform::UI::Slider> target(bar);
+            _progressBarColorTweener.Kill();
+            _progressBarColorTweener = Platform::Tweening::Tweens::ToColor(
+                [target] { return target.Get() != nullptr ? target.Get()->GetColor() : Platform::Color::white; },
+                [target](const Platform::Color& c) {
+                    if (auto* b = target.Get()) b->SetColor(c);
+                },
+                ProgressionBarFullColor, FullColorSeconds);
+        } else {
+            bar->SetColor(ProgressionBarFullColor);
+        }
+    }
+    if (auto* once = ProgressionBarGFXOnCompletion.Get()) once->Play();
+    if (auto* loop = ProgressionBarCompletedGFXLoop.Get()) loop->Play();
+    _isRecipeCompleted = true;
+}
+
+void OpenChestItemFragmentProperties::KillProgressTweens() {
+    _progressionTweener.Kill();
+    _progressBarTweener.Kill();
+    _progressBarLabelTweener.Kill();
+    _progressBarColorTweener.Kill();
+}
+
+void OpenChestItemFragmentProperties::SkipAnimations() {
+    if (_hasSkipped || _animationFinished) return;
+    KillProgressTweens();
+    OpenChestItemProperties::SkipAnimations();
+}
+
+void OpenChestItemFragmentProperties::FinishAnimation() {
+    OpenChestItemProperties::FinishAnimation();
+    if (Platform::UI::Widget* block = ProgressBlock.Get()) {
+        block->SetAlpha(1.0f);
+        block->GetTransform()->SetLocalScale(Platform::Vector3::one);
+    }
+    SetFill(_progress.TargetFraction);
+    _counterRecipeQuantity = _progress.Target;
+    SetLabel(_progress.Target);
+    if (!_isRecipeCompleted && _progress.Target >= _progress.Needed) Complete(false);
+}
+
+void OpenChestItemFragmentProperties::RemoveItem() {
+    const bool removing = IsRemoving();
+    OpenChestItemProperties::RemoveItem();
+    if (removing) return;
+    if (_isRecipeCompleted) {
+        if (auto* loop = ProgressionBarCompletedGFXLoop.Get()) loop->Stop(false);
+    }
+}
+
+void OpenChestItemFragmentProperties::OnDestroy() {
+    KillProgressTweens();
+    OpenChestItemProperties::OnDestroy();
+}
+
+}  // namespace Corvane::GUI::Panels

@@ -1,0 +1,418 @@
+// The level detail panel of the world map: the level list of a selected location, the current
+// level's objectives, requirements and raid state, and the taps that lead from a node to a level.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "level/flow/LocationAsset.h"
+#include "level/flow/conditions/LevelCondition.h"
+#include "level/flow/scene/LevelManager.h"
+#include "net/records/base/ReturnPackage.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Object.h"
+#include "platform/log/LogSink.h"
+#include "platform/services/AnalyticsService.h"
+#include "platform/storage/PlayerPrefs.h"
+#include "platform/ui/TouchArea.h"
+#include "platform/ui/TouchDriver.h"
+#include "player/helpers/RewardItemGui.h"
+#include "screens/map/ingame/ObjectiveItemGui.h"
+#include "screens/map/worldmap/LevelButtonGui.h"
+#include "screens/map/worldmap/MapNodeOpenPanel.h"
+#include "screens/map/worldmap/MapPanel.h"
+#include "screens/map/worldmap/Node.h"
+#include "support/MapScreenFixture.h"
+#include "ui/CVUIStateMachine.h"
+#include "units/npc/MinigamesConfigurationAsset.h"
+
+namespace {
+
+using Corvane::GUI::WorldMap::LevelButtonGui;
+using Corvane::GUI::WorldMap::MapNodeOpenPanel;
+using Corvane::GUI::WorldMap::MapPanel;
+using Corvane::Gameplay::Level::LevelCondition;
+using Corvane::Level::LevelManager;
+using Platform::GameObject;
+using Platform::ObjectRef;
+
+GameObject* Child(GameObject* parent, const std::string& name) {
+    GameObject* go = GameObject::Create(name);
+    go->GetTransform().SetParent(&parent->GetTransform());
+    return go;
+}
+
+std::shared_ptr<LevelCondition> Condition(int id, int xp = 0, bool shown = true, bool optional = false) {
+    auto condition = std::make_shared<LevelCondition>();
+    condition->Id = id;
+    condition->Text = "Objective" + std::to_string(id);
+    condition->Rewards.Xp = xp;
+    condition->IsOptional = optional;
+    condition->SetShowInObjectivesSilently(shown);
+    return condition;
+}
+
+class LevelDetailPanelTest : public TestSupport::MapScreenFixture {
+protected:
+    static constexpr int Groups = 3;
+
+    void SetUp() override {
+        MapScreenFixture::SetUp();
+        for (const char* key : {"WarningRaidUnlocked", "WarningRaidCompleteChapter", "WarningRaidOptionalLevels",
+                                "GenericAny"}) {
+            texts->Data[key] = std::string("<") + key + ">";
+        }
+        for (int i = 0; i < 3; ++i) {
+            Corvane::Level::Level level;
+            level.Id = 100 + i;
+            level.Name = "Level " + std::to_string(i);
+            if (i > 0) level.Dependencies = {100 + i - 1};
+            level.LevelConditionsRead = true;
+            location.Levels.push_back(level);
+        }
+        location.MapName = "Crypts";
+        handler->Player->Progression = {100, 101};
+        handler->Player->SetCurrentBoss(boss);
+        LevelManager::CurrentLocation = &location;
+        MapNodeOpenPanel::RaidUnlocked = nullptr;
+        Platform::PlayerPrefs::DeleteAll();
+        panel = MakePanel();
+    }
+    void TearDown() override {
+        Platform::UI::TouchDriver::Reset();
+        LevelManager::CurrentLocation = nullptr;
+        LevelManager::CurrentLevel = nullptr;
+        MapNodeOpenPanel::RaidUnlocked = nullptr;
+        MapPanel::ChangingPlaythrough = false;
+        Platform::AnalyticsService::Release();
+        MapScreenFixture::TearDown();
+    }
+
+    // The panel with its scene data filled before it wakes, as a scene's is: group g holds g+1 level
+    // buttons, each beside its marker.
+    MapNodeOpenPanel* MakePanel() {
+        GameObject* root = GameObject::Create("LevelDetails");
+        root->SetActive(false);
+        auto* details = root->AddComponent<MapNodeOpenPanel>();
+        GameObject* templates = Child(root, "Templates");
+        templates->SetActive(false);
+        auto rowTemplate = [&](const char* name, bool objective) {
+            GameObject* row = Child(templates, name);
+            row->AddComponent<Platform::UI::Label>();
+            if (objective) row->AddComponent<Corvane::GUI::ObjectiveItemGui>();
+            return ObjectRef<GameObject>(row);
+        };
+        details->LevelDescriptionPrefab = rowTemplate("Description", false);
+        details->BonusDescriptionPrefab = rowTemplate("Bonus", false);
+        details->LevelObjectivePrefab = rowTemplate("Objective", true);
+        details->LevelObjectiveCompletedPrefab = rowTemplate("ObjectiveCompleted", true);
+        details->LevelDescriptionTable = Child(root, "DescriptionTable")->AddComponent<Platform::UI::Table>();
+        details->RewardsGrid = Child(root, "RewardsGrid")->AddComponent<Platform::UI::Grid>();
+        details->RaidButton = Child(root, "Raid")->AddComponent<Corvane::UI::UIButtonEnhanced>();
+        GameObject* block = Child(root, "Requirements");
+        details->ItemLevelTable = Child(block, "ItemLevelTable")->AddComponent<Platform::UI::Table>();
+        details->ItemLevelRecommendedLabel = Child(block, "ItemRecommended")->AddComponent<Platform::UI::Label>();
+        details->ItemLevelCurrentLabel = Child(block, "ItemCurrent")->AddComponent<Platform::UI::Label>();
+        details->BossLevelRecommendedValueLabel = Child(block, "BossRecommended")->AddComponent<Platform::UI::Label>();
+        details->BossLevelCurrentLabel = Child(block, "BossCurrent")->AddComponent<Platform::UI::Label>();
+        details->BossRankCurrentIcon = Child(block, "Rank")->AddComponent<Platform::UI::Sprite>();
+        details->CrawlingDragonDescriptionHolder = Child(root, "EventDescription");
+        details->TicketQuantityLabelGroup = Child(root, "Tickets")->AddComponent<Platform::UI::Label>();
+        details->TicketPriceHolder = Child(root, "TicketPrice");
+        details->TicketPriceLabelGroup = Child(details->TicketPriceHolder.Get(), "Price")->AddComponent<Platform::UI::Label>();
+        for (int g = 0; g < Groups; ++g) {
+            GameObject* group = Child(root, "Group" + std::to_string(g));
+            for (int k = 0; k <= g; ++k) {
+                GameObject* button = Child(group, "Group" + std::to_string(g) + "Level" + std::to_string(k));
+                button->AddComponent<Platform::UI::TouchArea>();
+                button->AddComponent<Corvane::UI::UIButtonEnhanced>();
+                button->AddComponent<LevelButtonGui>();
+                Child(group, "Marker" + std::to_string(k))->AddComponent<Corvane::UI::UIPassiveButtonEnhanced>();
+            }
+            details->LocationQuestButtons.emplace_back(group);
+        }
+        root->SetActive(true);
+        return details;
+    }
+
+    GameObject* Group(int g) const { return panel->LocationQuestButtons[static_cast<std::size_t>(g)].Get(); }
+    GameObject* LevelButton(int g, int k) const {
+        return Group(g)->GetTransform().GetChild(static_cast<std::size_t>(2 * k))->GetGameObject();
+    }
+    Corvane::UI::UIPassiveButtonEnhanced* Marker(int g, int k) const {
+        return Group(g)
+            ->GetTransform()
+            .GetChild(static_cast<std::size_t>(2 * k + 1))
+            ->GetGameObject()
+            ->GetComponent<Corvane::UI::UIPassiveButtonEnhanced>();
+    }
+    std::vector<bool> Selected(int g) const {
+        std::vector<bool> selected;
+        for (int k = 0; k <= g; ++k) selected.push_back(Marker(g, k)->IsSelected());
+        return selected;
+    }
+    std::size_t TableRows() const {
+        return panel->LevelDescriptionTable->GetGameObject()->GetTransform().ChildCount();
+    }
+
+    Corvane::Level::LocationAsset location;
+    MapNodeOpenPanel* panel = nullptr;
+};
+
+TEST_F(LevelDetailPanelTest, OpeningShowsTheLastAvailableGroupAndMakesTheChosenLevelCurrent) {
+    const struct {
+        const char* name;
+        int lastAvailable;
+        int preChosen;
+        int currentId;
+        std::vector<bool> selected;
+    } rows[] = {
+        {"no level chosen: the last available one", 2, -1, 102, {false, false, true}},
+        {"a level chosen before", 2, 0, 100, {true, false, false}},
+        {"a chosen index past the location's levels chooses nothing", 2, 7, -1, {false, false, false}},
+    };
+    for (const auto& row : rows) {
+        LevelManager::CurrentLevel = nullptr;
+        panel->OpenInformations(row.lastAvailable, row.preChosen, 0);
+        const int current = LevelManager::CurrentLevel != nullptr ? LevelManager::CurrentLevel->Id : -1;
+        EXPECT_EQ(current, row.currentId) << row.name;
+        for (int g = 0; g < Groups; ++g) EXPECT_EQ(Group(g)->ActiveSelf(), g == row.lastAvailable) << row.name << g;
+        EXPECT_EQ(Selected(row.lastAvailable), row.selected) << row.name;
+        for (int k = 0; k < 3; ++k) {
+            EXPECT_EQ(LevelButton(2, k)->GetComponent<LevelButtonGui>()->BoundLevel(), &location.Levels[static_cast<std::size_t>(k)])
+                << row.name;
+        }
+        panel->CloseInformations();
+    }
+}
+
+TEST_F(LevelDetailPanelTest, AGroupIndexPastThePanelsGroupsShowsNoGroupAndBreaksNothing) {
+    panel->OpenInformations(5, 1, 0);
+    for (int g = 0; g < Groups; ++g) EXPECT_FALSE(Group(g)->ActiveSelf()) << g;
+    ASSERT_NE(LevelManager::CurrentLevel, nullptr);
+    EXPECT_EQ(LevelManager::CurrentLevel->Id, 101);
+}
+
+TEST_F(LevelDetailPanelTest, ATapOnALevelButtonMakesItsLevelCurrentMovesTheMarkerAndRedraws) {
+    location.Levels[0].Description = "FirstDescription";
+    texts->Data["FirstDescription"] = "Into the crypt";
+    panel->OpenInformations(2, -1, 0);
+    Step();
+    EXPECT_EQ(TableRows(), 0u);
+    const auto result = Platform::UI::TouchDriver::Tap(LevelButton(2, 0));
+    ASSERT_TRUE(result.Reached);
+    Step();
+    ASSERT_NE(LevelManager::CurrentLevel, nullptr);
+    EXPECT_EQ(LevelManager::CurrentLevel->Id, 100);
+    EXPECT_EQ(Selected(2), (std::vector<bool>{true, false, false}));
+    ASSERT_EQ(TableRows(), 1u);
+    auto* label = panel->LevelDescriptionTable->GetGameObject()->GetTransform().GetChild(0)->GetGameObject()->GetComponent<Platform::UI::Label>();
+    EXPECT_EQ(label->Text(), "Into the crypt");
+}
+
+TEST_F(LevelDetailPanelTest, TheRaidWarningTakesTheLastTestThatApplies) {
+    const struct {
+        const char* name;
+        bool canRaid;
+        bool unlocked;
+        bool inProgression;
+        bool optional;
+        const char* warning;
+    } rows[] = {
+        {"a level that cannot be raided", false, true, true, false, "WarningRaidUnlocked"},
+        {"raids locked", true, false, true, false, "WarningRaidUnlocked"},
+        {"outside the progression", true, true, false, false, "WarningRaidCompleteChapter"},
+        {"raids locked and outside the progression", true, false, false, false, "WarningRaidCompleteChapter"},
+        {"optional, outside the progression", true, true, false, true, "WarningRaidOptionalLevels"},
+        {"open to a raid", true, true, true, false, ""},
+    };
+    for (const auto& row : rows) {
+        Corvane::Level::Level level;
+        level.Id = 100;
+        level.CanRaid = row.canRaid;
+        level.IsOptional = row.optional;
+        EXPECT_EQ(MapNodeOpenPanel::RaidWarningKey(level, row.unlocked, row.inProgression), row.warning) << row.name;
+    }
+
+    // On the button: a warning deactivates it with the warning's text, none activates it.
+    location.Levels[1].IsOptional = true;
+    handler->Player->Progression = {100};
+    MapNodeOpenPanel::RaidUnlocked = [] { return true; };
+    panel->OpenInformations(1, 1, 0);
+    EXPECT_FALSE(panel->RaidButton->IsActive());
+    EXPECT_EQ(panel->RaidButton->DeactivatedMessage(), "<WarningRaidOptionalLevels>");
+    panel->OpenInformations(1, 0, 0);
+    EXPECT_TRUE(panel->RaidButton->IsActive());
+}
+
+TEST_F(LevelDetailPanelTest, RequirementsShowTheBossAgainstTheLevel) {
+    playerAndBoss->LevelCapByRank = {0};
+    boss->Rank = 2;
+    auto& level = location.Levels[0];
+    level.RequiredLevel = 7;
+    level.RecommendedItemLevel = 30;
+    level.LootRank = 1;
+    panel->OpenInformations(0, 0, 0);
+    EXPECT_EQ(panel->ItemLevelRecommendedLabel->Text(), "30");
+    EXPECT_EQ(panel->ItemLevelCurrentLabel->Text(), "0");
+    EXPECT_EQ(panel->ItemLevelCurrentLabel->GetColor(), Platform::Color::red);
+    // A boss above the level's loot rank sees the recommended level struck through.
+    EXPECT_EQ(panel->BossLevelRecommendedValueLabel->Text(), "[s]7");
+    EXPECT_EQ(panel->BossLevelCurrentLabel->Text(), "01");
+    EXPECT_EQ(panel->BossRankCurrentIcon->SpriteName, "Prestige-Rank-2");
+
+    // The open playthroughs let anyone play: nothing struck through.
+    level.PlayThroughIndex = 4;
+    panel->OpenInformations(0, 0, 4);
+    EXPECT_EQ(panel->ItemLevelRecommendedLabel->Text(), "<GenericAny>");
+    EXPECT_EQ(panel->BossLevelRecommendedValueLabel->Text(), "<GenericAny>");
+}
+
+TEST_F(LevelDetailPanelTest, AnEventTrackLevelShowsTicketsAndHidesTheRaidAndTheItemLevels) {
+    auto minigames = std::make_shared<Corvane::Units::MinigamesConfigurationAsset>();
+    minigames->Levels = {{100, 4}};
+    Corvane::Util::Alias::Set<Corvane::Units::MinigamesConfigurationAsset>(minigames);
+    handler->Player->SetTickets(9);
+    location.Levels[0].PlayThroughIndex = 6;
+    panel->OpenInformations(0, 0, 6);
+    EXPECT_FALSE(panel->RaidButton->GetGameObject()->ActiveSelf());
+    EXPECT_FALSE(panel->ItemLevelTable->GetGameObject()->GetTransform().Parent()->GetGameObject()->ActiveSelf());
+    EXPECT_TRUE(panel->CrawlingDragonDescriptionHolder->ActiveSelf());
+    EXPECT_TRUE(panel->TicketPriceHolder->ActiveSelf());
+    EXPECT_EQ(panel->TicketPriceLabelGroup->Text(), "4");
+    EXPECT_EQ(panel->TicketQuantityLabelGroup->Text(), "9");
+    EXPECT_EQ(MapNodeOpenPanel::GetCurrentCrawlingDragonLevelCost(), 4);
+    LevelManager::CurrentLevel = &location.Levels[1];
+    EXPECT_EQ(MapNodeOpenPanel::GetCurrentCrawlingDragonLevelCost(), -1);
+}
+
+TEST_F(LevelDetailPanelTest, ObjectivesSkipHiddenBranchesMarkCompletedOptionalsAndOfferTheBonusOnce) {
+    auto root = Condition(1);
+    auto hidden = Condition(2, 0, false);
+    hidden->Childs().push_back(Condition(3, 50));
+    auto optional = Condition(4, 0, true, true);
+    root->Childs().push_back(hidden);
+    root->Childs().push_back(optional);
+    auto second = Condition(5, 10);
+    location.Levels[0].LevelConditions = {root, second};
+    handler->Player->OptionalConditionsCompleted = {4};
+
+    for (const bool completedBefore : {false, true}) {
+        boss->CompletedChaptersIds = completedBefore ? std::vector<int>{100} : std::vector<int>{};
+        panel->OpenInformations(0, 0, 0);
+        // The rows of the drawing before go at the end of the frame.
+        Step();
+        std::vector<std::string> names;
+        auto& table = panel->LevelDescriptionTable->GetGameObject()->GetTransform();
+        for (std::size_t i = 0; i < table.ChildCount(); ++i) names.push_back(table.GetChild(i)->GetGameObject()->Name());
+        std::vector<std::string> expected;
+        if (!completedBefore) expected.push_back("Bonus(Clone)");
+        for (const char* row : {"Objective(Clone)", "ObjectiveCompleted(Clone)", "Objective(Clone)"}) expected.emplace_back(row);
+        EXPECT_EQ(names, expected) << completedBefore;
+        EXPECT_EQ(panel->ObjectiveItems().size(), 3u);
+        EXPECT_EQ(panel->BonusDescriptionInstance() != nullptr, !completedBefore);
+        // Rows start hidden and fade in.
+        for (const auto& row : panel->NewObjects()) EXPECT_FLOAT_EQ(row->GetComponent<Platform::UI::Widget>()->Alpha(), 0.0f);
+        panel->CloseInformations();
+        Step();
+    }
+}
+
+TEST_F(LevelDetailPanelTest, FragmentPercentages) {
+    const struct {
+        int owned;
+        int needed;
+        int percent;
+    } rows[] = {{7, 10, 70}, {12, 10, 100}, {-1, 10, 0}, {0, 10, 0}, {1, 3, 33}, {5, 0, 100}};
+    for (const auto& row : rows) {
+        EXPECT_EQ(MapNodeOpenPanel::FragmentPercent(row.owned, row.needed), row.percent) << row.owned << "/" << row.needed;
+    }
+}
+
+TEST_F(LevelDetailPanelTest, TogglingRecipeProgressionTwiceReturnsToTheFirstState) {
+    panel->OpenInformations(0, 0, 0);
+    ASSERT_FALSE(MapNodeOpenPanel::IsRecipeProgressionVisible());
+    panel->ShowRecipeProgressionButton();
+    EXPECT_TRUE(MapNodeOpenPanel::IsRecipeProgressionVisible());
+    panel->ShowRecipeProgressionButton();
+    EXPECT_FALSE(MapNodeOpenPanel::IsRecipeProgressionVisible());
+    std::vector<std::string> sent;
+    for (const auto& event : Platform::AnalyticsService::EngineEvents()) {
+        if (event.Name == "Misc - General") sent.push_back(event.Parameters);
+    }
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_NE(sent[0].find("ToggleRecipeProgressionOn"), std::string::npos);
+    EXPECT_NE(sent[1].find("ToggleRecipeProgressionOff"), std::string::npos);
+}
+
+TEST_F(LevelDetailPanelTest, ANewDrawingStopsTheFadeOfTheRowsItReplaces) {
+    location.Levels[0].LevelConditions = {Condition(1), Condition(2)};
+    location.Levels[1].LevelConditions = {Condition(3)};
+    panel->OpenInformations(1, 0, 0);
+    Step();
+    ASSERT_TRUE(panel->Repositioning());
+    LevelManager::Setup(&location.Levels[1]);
+    Step(60);
+    ASSERT_EQ(panel->NewObjects().size(), 1u);
+    EXPECT_FLOAT_EQ(panel->NewObjects()[0]->GetComponent<Platform::UI::Widget>()->Alpha(), 1.0f);
+    EXPECT_FALSE(panel->Repositioning());
+}
+
+TEST_F(LevelDetailPanelTest, ADestroyedPanelHearsNoLevelChangeAndItsFadeStops) {
+    location.Levels[0].LevelConditions = {Condition(1), Condition(2)};
+    panel->OpenInformations(0, 0, 0);
+    Step();
+    Platform::Object::Destroy(panel->GetGameObject());
+    Step();
+    LevelManager::Setup(&location.Levels[1]);
+    Corvane::Localization::LocalizationUtil::OnLanguageChanged.Call();
+    Step(30);
+    EXPECT_EQ(MapNodeOpenPanel::Instance(), nullptr);
+}
+
+// The road a player's taps take: a node, a level of its list, then Play, which sends "open_level"
+// and opens the level's scene.
+TEST_F(LevelDetailPanelTest, TapsLeadFromANodeThroughTheLevelListIntoTheLevel) {
+    boss->Rank = 1;
+    GameObject::Create("StateMachine")->AddComponent<Corvane::UI::CVUIStateMachine>();
+    GameObject* mapObject = GameObject::Create("Map");
+    mapObject->SetActive(false);
+    auto* map = mapObject->AddComponent<MapPanel>();
+    map->InformationPanel = panel;
+    GameObject* play = Child(mapObject, "PlayButton");
+    play->AddComponent<Platform::UI::TouchArea>();
+    map->PlayButtonEnhanced = play->AddComponent<Corvane::UI::UIButtonEnhanced>();
+    mapObject->SetActive(true);
+
+    GameObject* nodeObject = GameObject::Create("Node");
+    nodeObject->SetActive(false);
+    auto* node = nodeObject->AddComponent<Corvane::GUI::WorldMap::Node>();
+    node->Location = &location;
+    nodeObject->SetActive(true);
+    Step();
+    node->OnTap();
+    Step(2);
+    ASSERT_TRUE(map->HasSelectedNode());
+    EXPECT_TRUE(panel->IsInformationOpen());
+    ASSERT_NE(LevelManager::CurrentLevel, nullptr);
+    EXPECT_EQ(LevelManager::CurrentLevel->Id, 102);
+
+    ASSERT_TRUE(Platform::UI::TouchDriver::Tap(LevelButton(2, 1)).Reached);
+    Step();
+    EXPECT_EQ(LevelManager::CurrentLevel->Id, 101);
+    ASSERT_TRUE(Platform::UI::TouchDriver::Tap(play).Reached);
+    Step();
+    ASSERT_EQ(transport->SentCount(), 1u);
+    EXPECT_NE(transport->SentAt(0).Data().Url.find("open_level"), std::string::npos);
+    transport->Answer(0, Platform::FakeHttpAnswer::Ok(Wire::MessagePackSerializer::Serialize(POCO::Misc::ReturnPackage{})));
+    Step(3);
+    EXPECT_TRUE(Platform::LogSink::Contains("GameSceneState"));
+
+    // Releasing the node closes the list.
+    map->DeselectNode();
+    EXPECT_FALSE(panel->IsInformationOpen());
+}
+
+}  // namespace
