@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -63,6 +64,9 @@
 #include "units/npc/archetypes/RangedSeekerMultipleSelfBuffUnit.h"
 #include "units/npc/archetypes/RangedSeekerMultipleUnit.h"
 #include "units/npc/archetypes/StationaryContinuousLineUnit.h"
+#include "units/npc/archetypes/MeleeBasicSelfBuffMoveAoEUnit.h"
+#include "units/npc/archetypes/SkilllessUnit.h"
+#include "units/npc/archetypes/StationaryAreaHealUnit.h"
 #include "platform/assets/SceneTemplate.h"
 #include "platform/animation/AnimatorTemplateType.h"
 #include "units/npc/skills/MeleeBasicAttackComponent.h"
@@ -117,6 +121,7 @@ std::string KindOf(Skills::IUnitSkillComponent* skill) {
     if (dynamic_cast<RangedMultipleLineAboveProjectileComponent*>(skill) != nullptr) return "RangedMultipleLineAboveProjectileComponent";
     if (dynamic_cast<RangedSeekerMultipleAttackComponent*>(skill) != nullptr) return "RangedSeekerMultipleAttackComponent";
     if (dynamic_cast<RangedStationaryContinuousLineAttackComponent*>(skill) != nullptr) return "RangedStationaryContinuousLineAttackComponent";
+    if (dynamic_cast<StationaryAreaHealComponent*>(skill) != nullptr) return "StationaryAreaHealComponent";
     return "?";
 }
 
@@ -238,6 +243,10 @@ TEST_F(NpcArchetypeTest, EachArchetypeListsItsSkillsInTheOrderItAddsThem) {
         {"RangedSeekerMultipleSelfBuffPlaceBombUnit", {seeker, seeker, volley, buff, bomb}, SkillListOf<RangedSeekerMultipleSelfBuffPlaceBombUnit>()},
         // Two turret attacks share the one id: the table keeps one.
         {"StationaryContinuousLineUnit", {"RangedStationaryContinuousLineAttackComponent"}, SkillListOf<StationaryContinuousLineUnit>()},
+        {"StationaryAreaHealUnit", {"StationaryAreaHealComponent"}, SkillListOf<StationaryAreaHealUnit>()},
+        // The walk-and-channel and the taunt are held and baked, never added.
+        {"MeleeBasicSelfBuffMoveAoEUnit", {melee, melee, buff}, SkillListOf<MeleeBasicSelfBuffMoveAoEUnit>()},
+        {"SkilllessUnit", {}, SkillListOf<SkilllessUnit>()},
     };
     for (const Row& row : rows) EXPECT_EQ(row.Actual, row.Skills) << row.Archetype;
 }
@@ -303,6 +312,33 @@ TEST_F(NpcArchetypeTest, AGuardShowsOneLookTheEndsHalfAsOftenAsTheMiddle) {
     EXPECT_EQ(GuardLook::ShowOne(go->GetTransform(), {}), -1);
     EXPECT_TRUE(renderers[1]->Enabled());
     EXPECT_EQ(Wrappers::CVRandom::GlobalRandom().Next(), before);
+}
+
+TEST_F(NpcArchetypeTest, HeldButUnaddedPartsAreBakedAndFoundWhereTheirUnitPutsThem) {
+    auto* flame = Platform::GameObject::Create("Flame");
+    auto* shout = Platform::GameObject::Create("Shout");
+    auto* smoke = Platform::GameObject::Create("Smoke");
+    for (auto* gfx : {flame, shout, smoke}) gfx->SetActive(false);
+    auto* brute = TestSupport::MakeNpcUnit<MeleeBasicSelfBuffMoveAoEUnit>({.Name = "Brute"}, [&](MeleeBasicSelfBuffMoveAoEUnit& u) {
+        u.MoveAoe.Definition.Cast.Gfx = Platform::ObjectRef<Platform::GameObject>(flame);
+        u.Taunt.Definition.Cast.Gfx = Platform::ObjectRef<Platform::GameObject>(shout);
+    });
+    auto* prop = TestSupport::MakeNpcUnit<SkilllessUnit>({.Name = "Prop"}, [&](SkilllessUnit& u) {
+        u.GfxHolder.GfxHandler = Platform::ObjectRef<Platform::GameObject>(smoke);
+    });
+    brute->Bake();
+    prop->Bake();
+    const auto& baked = level->Presentation.BakedGfx;
+    EXPECT_NE(std::find(baked.begin(), baked.end(), "Flame"), baked.end());
+    EXPECT_NE(std::find(baked.begin(), baked.end(), "Shout"), baked.end());
+    EXPECT_NE(std::find(baked.begin(), baked.end(), "Smoke"), baked.end());
+    EXPECT_EQ(brute->FindEntityComponent(brute->MoveAoe.UniqueComponentTypeId()), nullptr) << "the walk-and-channel is not added";
+    EXPECT_EQ(prop->FindEntityComponent(750), &prop->GfxHolder) << "the holder is in the table";
+    const auto& cached = prop->GetEntityComponents();
+    EXPECT_EQ(std::find(cached.begin(), cached.end(), &prop->GfxHolder), cached.end()) << "but not in the cached list";
+    Platform::Object::Destroy(brute->GetGameObject());
+    Platform::Object::Destroy(prop->GetGameObject());
+    Step();
 }
 
 TEST_F(NpcArchetypeTest, ABombMinionIsReleasedWhenDestroyed) {
@@ -550,6 +586,23 @@ TEST_F(NpcArchetypeTest, VolleyAndTurretTemplatesInJsonCarryTheirTicksAndShots) 
     EXPECT_FLOAT_EQ(shot.Attack.Damage, 14.0f);
     EXPECT_EQ(turret->BasicComponents.SkillCaster.Skills.size(), 1u);
     EXPECT_EQ(turret->FindEntityComponent(EntityComponentIds::MovementComponent), nullptr) << "a turret does not walk";
+    const nlohmann::json third = nlohmann::json::parse(R"({"objects": [
+        {"name": "Totem", "components": [
+            {"type": "StationaryAreaHealUnit", "fields": {"UniqueId": 4503, "Team": 4, "Health": 150, "Range": 6,
+                "Healing": {"SpecificComponentId": 1, "Cooldown": 12, "DefaultPriority": 8, "Amount": 5, "Radius": 4,
+                            "InitialDelay": 0, "Quantity": 6, "Interval": 0.5, "Cast": {"Animation": "Chant", "HasSfx": true, "Sfx": "Hum"}}}}]}]})");
+    auto loadedThird = Platform::SceneTemplate::Parse(third, "Totem");
+    ASSERT_TRUE(loadedThird) << loadedThird.Error;
+    auto* totem = loadedThird.Asset->Instantiate()->GetComponent<StationaryAreaHealUnit>();
+    ASSERT_NE(totem, nullptr);
+    const auto& heal = totem->Healing.Definition;
+    EXPECT_EQ(totem->Healing.UniqueComponentTypeId(), 651);
+    EXPECT_FLOAT_EQ(heal.Healing.Amount, 5.0f);
+    EXPECT_FLOAT_EQ(heal.Healing.Radius, 4.0f);
+    EXPECT_EQ(heal.Ticks.Quantity, 6);
+    EXPECT_EQ(heal.GetCooldown(), 12.0f);
+    EXPECT_EQ(heal.GetPositionChooserType(), Skills::SkillCastPositionChooserType::AnyPosition) << "a totem heals where it stands";
+    EXPECT_EQ(heal.Cast.Sfx, "Hum");
 }
 
 TEST_F(NpcArchetypeTest, ABadUnitTemplateFailsItsLoadNamingIt) {

@@ -57,6 +57,9 @@
 #include "units/npc/archetypes/RangedSeekerMultipleSelfBuffUnit.h"
 #include "units/npc/archetypes/RangedSeekerMultipleUnit.h"
 #include "units/npc/archetypes/StationaryContinuousLineUnit.h"
+#include "units/npc/archetypes/MeleeBasicSelfBuffMoveAoEUnit.h"
+#include "units/npc/archetypes/SkilllessUnit.h"
+#include "units/npc/archetypes/StationaryAreaHealUnit.h"
 
 namespace Corvane::Gameplay::Unit::Npc {
 
@@ -215,6 +218,34 @@ void ReadStationaryLine(const Json& v, RangedStationaryContinuousLineAttackCompo
     ReadIf(v, "LookAtSpeed", d.LookAtSpeed);
     ReadIf(v, "ShotInterval", d.ShotInterval);
     if (d.ShotInterval < 0.0f) throw TemplateFieldError("ShotInterval cannot be negative");
+    ReadAnimation(Member(v, "Cast"), d.Cast);
+}
+
+// A totem's heal: {"Cooldown", "DefaultPriority", "IsBasicAttack", "Amount", "Radius", "MinimumRange",
+// "InitialDelay", "Quantity", "Interval", "Cast": {"Animation", "HasSfx", "Sfx"}}.
+void ReadStationaryHeal(const Json& v, StationaryAreaHealComponent& skill) {
+    if (!v.is_object()) throw TemplateFieldError("an area heal expects an object");
+    auto& d = skill.Definition;
+    ReadIf(v, "SpecificComponentId", skill.SpecificComponentId);
+    ReadIf(v, "Cooldown", d.Basic.Cooldown);
+    ReadIf(v, "DefaultPriority", d.Basic.DefaultPriority);
+    ReadIf(v, "IsBasicAttack", d.Basic.IsBasicAttack);
+    ReadIf(v, "Amount", d.Healing.Amount);
+    ReadIf(v, "Radius", d.Healing.Radius);
+    ReadIf(v, "MinimumRange", d.Healing.MinimumRange);
+    ReadTicks(v, d.Ticks);
+    ReadAnimation(Member(v, "Cast"), d.Cast);
+}
+
+// {"Range", "MinimumRange", "Radius", "Chance", "Duration", "Cast": {...}}
+void ReadTaunt(const Json& v, TauntSkillComponent& skill) {
+    if (!v.is_object()) throw TemplateFieldError("a taunt expects an object");
+    auto& d = skill.Definition;
+    ReadIf(v, "SpecificComponentId", skill.SpecificComponentId);
+    ReadBasic(v, d.Basic);
+    ReadOffensive(v, d.Attack);
+    ReadIf(v, "Chance", d.EffectToApply.Chance);
+    ReadIf(v, "Duration", d.EffectToApply.Duration);
     ReadAnimation(Member(v, "Cast"), d.Cast);
 }
 
@@ -750,6 +781,13 @@ void NpcTemplateTypes::Register() {
         .Skill("Buff", &RangedSeekerMultipleSelfBuffPlaceBombUnit::Buff, ReadBuff)
         .Skill("Bomb", &RangedSeekerMultipleSelfBuffPlaceBombUnit::Bomb, ReadBomb);
     RegisterUnit<StationaryContinuousLineUnit>("StationaryContinuousLineUnit").Attacks();
+    RegisterUnit<MeleeBasicSelfBuffMoveAoEUnit>("MeleeBasicSelfBuffMoveAoEUnit")
+        .Attacks()
+        .Skill("Buff", &MeleeBasicSelfBuffMoveAoEUnit::Buff, ReadBuff)
+        .Skill("MoveAoe", &MeleeBasicSelfBuffMoveAoEUnit::MoveAoe, ReadMoveAoe)
+        .Skill("Taunt", &MeleeBasicSelfBuffMoveAoEUnit::Taunt, ReadTaunt);
+    RegisterUnit<SkilllessUnit>("SkilllessUnit");
+    RegisterUnit<StationaryAreaHealUnit>("StationaryAreaHealUnit").Skill("Healing", &StationaryAreaHealUnit::Healing, ReadStationaryHeal);
     RegisterUnit<NecromancerBoss>("NecromancerBoss")
         .List("SeekerAttack", &NecromancerBoss::SeekerAttack, ReadSeeker)
         .Skill("WarmupInstantDamage", &NecromancerBoss::WarmupInstantDamage, ReadWarmupInstantDamage)

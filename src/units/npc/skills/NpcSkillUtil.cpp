@@ -1,6 +1,7 @@
 #include "units/npc/skills/NpcSkillUtil.h"
 
 #include "platform/engine/Transform.h"
+#include "units/core/combat/AliveUtil.h"
 #include "units/core/combat/CombatUtil.h"
 #include "units/core/combat/DamageInAreaWrapper.h"
 #include "units/core/combat/DummyUtil.h"
@@ -91,6 +92,13 @@ Platform::Transform* NpcSkillUtil::ProjectileHolder(IEntity& entity) { return Po
 
 Platform::Transform* NpcSkillUtil::TransformToShootAt(IEntity& target) {
     return PointOrSelf(target, DummyReferenceType::DummyProjectileTarget);
+}
+
+bool NpcSkillUtil::ForcedTargetRefusesHeal(Components::CombatantComponent& combatant, const Components::IUnitComponent& healer) {
+    if (!CombatUtil::HasForcedTarget(combatant)) return false;
+    IEntity* forced = CombatUtil::GetCurrentTarget(combatant);
+    const auto& alive = EntityUtil::GetAlive(forced);
+    return forced == nullptr || !AliveUtil::NeedsHeal(alive) || !AliveUtil::CanHeal(alive, healer);
 }
 
 Platform::Transform* NpcSkillUtil::ModelOf(IEntity& entity) { return PointOrSelf(entity, DummyReferenceType::DummyModel); }

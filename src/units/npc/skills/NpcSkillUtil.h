@@ -99,6 +99,10 @@ public:
     static Skills::SkillPriority HealthThresholdPriority(Components::SkillCasterComponent& caster, Skills::IUnitSkillComponent& skill,
                                                          float threshold);
 
+    // Whether the combatant's forced target may not take this healer's heal: gone, not hurt enough or
+    // not to be healed by it (none forced: false).
+    static bool ForcedTargetRefusesHeal(Components::CombatantComponent& combatant, const Components::IUnitComponent& healer);
+
     // The position with its height set to 0.
     static Platform::Vector3 Flat(Platform::Vector3 position) { return {position.x, 0.0f, position.z}; }
 
