@@ -9,6 +9,8 @@
 #include "level/presentation/effects/PoolableGFXLineHandler.h"
 #include "level/presentation/hud/HealthBarController.h"
 #include "level/presentation/hud/HealthBarUtil.h"
+#include "level/presentation/sound/SoundUtil.h"
+#include "platform/audio/VariationHandle.h"
 #include "level/presentation/services/UnitPresentationUtil.h"
 #include "units/core/entities/AliveEntityComponent.h"
 #include "units/core/entities/IEntity.h"
@@ -68,6 +70,28 @@ void NpcPresentation::BakeUnitPresentation(Unit::IEntity& unit) {
     HealthBarUtil::GetPrefabFromType(type, [](EntityHealthBar* bar) {
         if (bar != nullptr) Pool::Scene::ScenePool::Add<EntityHealthBar>(bar, 1);
     });
+}
+
+int NpcPresentation::PlayKeptGfxAtPosition(Platform::GameObject& gfxTemplate, Platform::Vector3 position, Platform::Vector3 scale,
+                                           float speed) {
+    return _handles.Add(UnitPresentationUtil::PlayAt(gfxTemplate, position, scale, speed));
+}
+
+int NpcPresentation::PlayKeptGfxOnUnit(Platform::GameObject& gfxTemplate, Platform::Transform& unit, float speed) {
+    Platform::GameObject* target = unit.GetGameObject();
+    if (target == nullptr) return 0;
+    return _handles.Add(UnitPresentationUtil::PlayAttached(gfxTemplate, *target, speed));
+}
+
+int NpcPresentation::PlayLoopingSound(const std::string& soundGroup, Platform::Transform& at) {
+    Platform::Audio::VariationHandle variation;
+    Sound::SoundUtil::Play3DSoundAtTransformLoop(variation, soundGroup, &at);
+    return variation.Id();
+}
+
+void NpcPresentation::FadeOutSound(int handle, float seconds) {
+    if (handle == 0) return;
+    Sound::SoundUtil::FadeOutSoundGroup(Platform::Audio::VariationHandle(handle), seconds);
 }
 
 void NpcPresentation::ShowFillingGauge(Unit::Teams casterTeam, Platform::Vector3 position, float duration, float radius) {
