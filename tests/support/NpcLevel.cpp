@@ -82,4 +82,11 @@ Unit::Npc::MeleeBasicUnit* MakeNpcMeleeUnit(const MeleeUnitSpec& shape) {
     });
 }
 
+Unit::Npc::MeleeBasicUnit* MakeNpcDummy(Platform::Vector3 at, const char* name) {
+    Unit::Npc::MeleeBasicUnit* dummy = MakeNpcMeleeUnit({.Name = name, .Team = Unit::Teams::PlayerTeam, .Position = at, .Health = 1000});
+    dummy->Attacks.front().SetCurrentCooldown(1e6f);
+    Unit::Npc::BasicUnitController::Instance()->AddEntity(*dummy);
+    return dummy;
+}
+
 }  // namespace TestSupport

@@ -77,6 +77,10 @@ inline std::shared_ptr<const std::vector<Corvane::Gameplay::Unit::Skills::SkillA
     return list;
 }
 
+// An enemy of the heroes (the player's team, 1,000 health) held by the basic unit controller, whose
+// attack never comes ready: a target that never strikes back.
+Corvane::Gameplay::Unit::Npc::MeleeBasicUnit* MakeNpcDummy(Platform::Vector3 at, const char* name = "Dummy");
+
 // The attack-speed attribute that makes a level-1 unit's attack speed that factor.
 inline float AttackSpeedAttributeFor(float factor) { return 40.0f * (factor - 1.0f) / (1.0f - (factor - 1.0f) / 2.0f); }
 

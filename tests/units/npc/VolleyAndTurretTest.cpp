@@ -50,10 +50,7 @@ protected:
 
     // An enemy of the player's team that never strikes back.
     MeleeBasicUnit* Dummy(Platform::Vector3 at) {
-        MeleeBasicUnit* dummy = MakeNpcMeleeUnit({.Name = "Dummy", .Team = Teams::PlayerTeam, .Position = at, .Health = 1000});
-        dummy->Attacks.front().SetCurrentCooldown(1e6f);
-        BasicUnitController::Instance()->AddEntity(*dummy);
-        return dummy;
+        return TestSupport::MakeNpcDummy(at);
     }
 
     RangedSeekerMultipleUnit* Volleyer(TicksSkillDefinitionWrapper ticks, bool withLine, bool withArc, float attackSpeed = 1.0f) {

@@ -70,10 +70,7 @@ protected:
 
     // An enemy of the player's team that never strikes back.
     MeleeBasicUnit* Dummy(Vector3 at, const char* name = "Dummy") {
-        MeleeBasicUnit* dummy = MakeNpcMeleeUnit({.Name = name, .Team = Teams::PlayerTeam, .Position = at, .Health = 1000});
-        dummy->Attacks.front().SetCurrentCooldown(1e6f);
-        BasicUnitController::Instance()->AddEntity(*dummy);
-        return dummy;
+        return TestSupport::MakeNpcDummy(at, name);
     }
 
     template <class Skill>

@@ -1,10 +1,8 @@
 #include "units/npc/archetypes/StationaryNpcUnit.h"
 
-#include "core/pools/scene/ScenePool.h"
 #include "platform/animation/Animator.h"
+#include "units/npc/archetypes/NpcArchetypeSteps.h"
 #include "units/core/rules/EntityUtil.h"
-#include "units/npc/INpcPresentation.h"
-#include "units/npc/skills/INpcAnimatedSkill.h"
 
 namespace Corvane::Gameplay::Unit::Npc {
 
@@ -19,11 +17,7 @@ void StationaryNpcUnit::Awake() {
     BasicComponents.World.Transform = GetTransform();
     BasicComponents.Animation.Animator = GetGameObject()->GetComponent<Platform::Animator>();
     std::vector<IEntityComponent*> skills = SkillsInOrder();
-    if (const Platform::Animator* animator = BasicComponents.Animation.Animator) {
-        for (IEntityComponent* skill : skills) {
-            if (auto* animated = dynamic_cast<INpcAnimatedSkill*>(skill)) animated->BakeAnimationEvents(*animator);
-        }
-    }
+    NpcArchetypeSteps::BakeTimelines(BasicComponents.Animation.Animator, skills);
     EntityUtil::SetupStationaryBasicUnit(*this, BasicComponents, skills);
     _setUp = true;
 }
@@ -34,13 +28,6 @@ void StationaryNpcUnit::OnDestroy() {
     EntityUtil::ReleaseStationaryUnit(*this, BasicComponents);
 }
 
-void StationaryNpcUnit::Bake() {
-    Pool::Scene::ScenePool::Add<Entity>(this, 1);
-    INpcPresentation::BakeGfxIfAny(BasicComponents.Alive.DeathGfx.Get());
-    for (IEntityComponent* skill : SkillsInOrder()) {
-        if (auto* bakeable = dynamic_cast<Pool::Scene::IBakeable*>(skill)) bakeable->Bake();
-    }
-    if (INpcPresentation::Current != nullptr) INpcPresentation::Current->BakeUnitPresentation(*this);
-}
+void StationaryNpcUnit::Bake() { NpcArchetypeSteps::Bake(*this, BasicComponents.Alive.DeathGfx.Get(), SkillsInOrder()); }
 
 }  // namespace Corvane::Gameplay::Unit::Npc

@@ -4,6 +4,7 @@
 #include "units/core/combat/AliveUtil.h"
 #include "units/core/combat/CombatUtil.h"
 #include "units/core/combat/DamageInAreaWrapper.h"
+#include "units/core/combat/HealInAreaWrapper.h"
 #include "units/core/combat/DummyUtil.h"
 #include "units/core/entities/DummyReferenceType.h"
 #include "units/core/entities/DummyReferencesComponent.h"
@@ -92,6 +93,19 @@ Platform::Transform* NpcSkillUtil::ProjectileHolder(IEntity& entity) { return Po
 
 Platform::Transform* NpcSkillUtil::TransformToShootAt(IEntity& target) {
     return PointOrSelf(target, DummyReferenceType::DummyProjectileTarget);
+}
+
+void NpcSkillUtil::HealAround(IEntity& caster, Platform::Vector3 center, float radius, float amount, Skills::TargetSkillDataWrapper& query,
+                              Components::CombatantComponent* combatant, Components::WorldEntityComponent* world) {
+    HealInAreaWrapper heal;
+    heal.CasterEntity = &caster;
+    heal.AreaCenter = center;
+    heal.Radius = radius;
+    heal.UnitsInAreaResult = query.UnitsInAreaResult.get();
+    heal.Combatant = combatant;
+    heal.WorldEntity = world;
+    heal.HealAmmount = amount;
+    AliveUtil::DoAreaHeal(heal);
 }
 
 bool NpcSkillUtil::ForcedTargetRefusesHeal(Components::CombatantComponent& combatant, const Components::IUnitComponent& healer) {

@@ -99,6 +99,11 @@ public:
     static Skills::SkillPriority HealthThresholdPriority(Components::SkillCasterComponent& caster, Skills::IUnitSkillComponent& skill,
                                                          float threshold);
 
+    // Heals every ally of the caster within the radius around the point by the amount (the caster
+    // itself not included); the query result is reused.
+    static void HealAround(IEntity& caster, Platform::Vector3 center, float radius, float amount, Skills::TargetSkillDataWrapper& query,
+                           Components::CombatantComponent* combatant, Components::WorldEntityComponent* world);
+
     // Whether the combatant's forced target may not take this healer's heal: gone, not hurt enough or
     // not to be healed by it (none forced: false).
     static bool ForcedTargetRefusesHeal(Components::CombatantComponent& combatant, const Components::IUnitComponent& healer);

@@ -1,8 +1,6 @@
 #include "units/npc/skills/StationaryAreaHealComponent.h"
 
 #include "platform/engine/Transform.h"
-#include "units/core/combat/AliveUtil.h"
-#include "units/core/combat/HealInAreaWrapper.h"
 #include "units/core/entities/CombatantComponent.h"
 #include "units/core/entities/IEntity.h"
 #include "units/core/entities/UnitComponent.h"
@@ -81,15 +79,8 @@ void StationaryAreaHealComponent::StartCast() {
 bool StationaryAreaHealComponent::RunTick() {
     IEntity* owner = Entity();
     if (owner != nullptr && _casterTransform != nullptr) {
-        HealInAreaWrapper heal;
-        heal.CasterEntity = owner;
-        heal.AreaCenter = _casterTransform->Position();
-        heal.Radius = Definition.Healing.Radius;
-        heal.UnitsInAreaResult = _targetSkillDataWrapper.UnitsInAreaResult.get();
-        heal.Combatant = _targetlessEventlessSkillDataWrapper.Combatant;
-        heal.WorldEntity = _targetlessEventlessSkillDataWrapper.WorldEntity;
-        heal.HealAmmount = Definition.Healing.Amount;
-        AliveUtil::DoAreaHeal(heal);
+        NpcSkillUtil::HealAround(*owner, _casterTransform->Position(), Definition.Healing.Radius, Definition.Healing.Amount, _targetSkillDataWrapper,
+                                 _targetlessEventlessSkillDataWrapper.Combatant, _targetlessEventlessSkillDataWrapper.WorldEntity);
     }
     return _active;
 }
