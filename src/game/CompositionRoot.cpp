@@ -100,6 +100,7 @@
 #include "screens/lair/LairServer.h"
 #include "screens/map/chests/ChestOpeningPopups.h"
 #include "screens/map/chests/ChestTemplateTypes.h"
+#include "screens/map/raid/RaidTemplateTypes.h"
 
 namespace Corvane::Game {
 
@@ -406,6 +407,7 @@ void CompositionRoot::InstallTemplateTypes() {
     Gameplay::Unit::Npc::NpcTemplateTypes::Register();
     Gameplay::UI::InGame::HealthBar::PresentationTemplateTypes::Register();
     GUI::Panels::ChestTemplateTypes::Register();
+    GUI::Panels::RaidTemplateTypes::Register();
 }
 
 }  // namespace Corvane::Game

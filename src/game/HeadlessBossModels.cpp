@@ -1,10 +1,13 @@
 #include "game/HeadlessBossModels.h"
 
+#include "game/HeadlessStrikeReturn.h"
+
 #include <utility>
 
 #include "platform/animation/Animator.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Object.h"
 #include "platform/engine/Transform.h"
 #include "units/core/movement/RootMotionTransferer.h"
 
@@ -18,6 +21,8 @@ void HeadlessBossModels::Uninstall() {
     if (Units::Items::IModelAssetSource::Current == this) Units::Items::IModelAssetSource::Current = nullptr;
     _pending.clear();
     Platform::Engine::RemoveService(this);
+    if (Platform::GameObject* shelf = _shelf.Get()) Platform::Object::Destroy(shelf);
+    _shelf = Platform::ObjectRef<Platform::GameObject>();
 }
 
 int HeadlessBossModels::Queue(std::function<void()> answer) {
@@ -35,7 +40,7 @@ int HeadlessBossModels::RequestBundles(const std::vector<std::string>&, std::fun
 }
 
 int HeadlessBossModels::LoadModel(const std::string&, const std::string& asset, std::function<void(Platform::GameObject*)> done) {
-    return Queue([asset, done = std::move(done)] {
+    return Queue([this, asset, done = std::move(done)] {
         if (done) done(MakeModel(asset));
     });
 }
@@ -61,11 +66,18 @@ void HeadlessBossModels::StepFrame() {
 }
 
 Platform::GameObject* HeadlessBossModels::MakeModel(const std::string& name) {
+    // The model is a template: it waits on an inactive shelf, so nothing on it wakes or plays, and the
+    // root-motion transferer (which needs a parent to carry) wakes only in the copy, under the boss.
+    if (_shelf.Get() == nullptr) {
+        Platform::GameObject* shelf = Platform::GameObject::Create("HeadlessBossModelShelf");
+        shelf->SetActive(false);
+        _shelf = shelf;
+    }
     Platform::GameObject* root = Platform::GameObject::Create(name);
-    root->SetActive(false);
-    Platform::GameObject* model = Platform::GameObject::Create("Model");
-    model->GetTransform().SetParent(&root->GetTransform(), false);
-    auto* animator = model->AddComponent<Platform::Animator>();
+    root->GetTransform().SetParent(&_shelf.Get()->GetTransform(), false);
+    // As a boss model is made: the animator and the transferer on the model's root, whose parent
+    // (the boss) the walk carries.
+    auto* animator = root->AddComponent<Platform::Animator>();
     animator->RecordJournal = false;
     animator->AddClip(Platform::AnimationClip{"Movement", 1.0f, true, {{"OnFootStep", 0.5f}}});
     animator->SetRootMotion("Movement", {0.0f, 0.0f, 3.0f}, "MoveSpeed");
@@ -74,10 +86,12 @@ Platform::GameObject* HeadlessBossModels::MakeModel(const std::string& name) {
         animator->AddClip(Platform::AnimationClip{clip, 1.0f, false, {{"OnSkillApply", 0.5f}, {"OnCanMove", 0.8f}}});
     }
     animator->AddClip(Platform::AnimationClip{"Carrying", 1.0f, true, {}});
-    // Nothing plays yet: the model is a template the builder copies, and a copy starts in no state.
-    model->AddComponent<Gameplay::Unit::Movement::RootMotionTransferer>();
-    Platform::GameObject::Create("CarryDummy")->GetTransform().SetParent(&model->GetTransform(), false);
-    root->SetActive(true);
+    // The movement state is the controller's default state.
+    animator->Play("Movement");
+    root->AddComponent<Gameplay::Unit::Movement::RootMotionTransferer>();
+    // A strike returns to the walk when it has played, as the model's controller does.
+    root->AddComponent<HeadlessStrikeReturn>();
+    Platform::GameObject::Create("CarryDummy")->GetTransform().SetParent(&root->GetTransform(), false);
     return root;
 }
 

@@ -6,12 +6,13 @@
 
 #include "items/equipment/IModelAssetSource.h"
 #include "platform/engine/IFrameService.h"
+#include "platform/engine/ObjectRef.h"
 
 namespace Corvane::Game {
 
 // The boss models of the headless game, until boss bundles carry models: every boss model asked for
-// is the one standard model a boss walks, strikes and carries with (an animator whose movement state
-// carries it forward by root motion, the attack, skill and carry clips with the events the boss
+// is the one standard model a boss walks, strikes and carries with (an animator on the model's root
+// whose movement state carries the boss forward by root motion, the attack, skill and carry clips with the events the boss
 // skills listen to, the root-motion transferer and the carry point). Bundles and animation
 // controllers are reported present. Every answer comes on the next frame, at most once, and never
 // after Cancel or Uninstall.
@@ -27,8 +28,9 @@ public:
     void Cancel(int handle) override;
     void StepFrame() override;
 
-    // The standard boss model, named after the asset.
-    static Platform::GameObject* MakeModel(const std::string& name);
+    // The standard boss model, named after the asset: a template that waits, asleep, on this source's
+    // shelf until it is copied under its boss (and destroyed, or released with the source).
+    Platform::GameObject* MakeModel(const std::string& name);
 
 private:
     struct Pending {
@@ -38,6 +40,7 @@ private:
     int Queue(std::function<void()> answer);
 
     std::vector<Pending> _pending;
+    Platform::ObjectRef<Platform::GameObject> _shelf;
     int _nextHandle = 0;
 };
 

@@ -70,8 +70,9 @@ void LevelPlayReport::UnitAdded(IUnitComponent* unit) {
 }
 
 void LevelPlayReport::UnitRemoved(IUnitComponent* unit) {
-    if (!IsEnemy(unit) || _snapshot.Ended || unit->Entity() == nullptr) return;
-    // A unit leaves the register at its death, or alive when it is released.
+    // The blow that ends a level fells its last enemy before the enemy leaves the register: deaths
+    // still count after the end. A unit leaves the register at its death, or alive when it is released.
+    if (!IsEnemy(unit) || unit->Entity() == nullptr) return;
     if (Gameplay::Unit::AliveUtil::IsDead(*unit->Entity())) ++_snapshot.UnitsKilled;
 }
 

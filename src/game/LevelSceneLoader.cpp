@@ -56,6 +56,7 @@ void LevelSceneLoader::Start() {
     _folder = folder;
     Gameplay::Level::SpawnerTemplateTypes::UnitTemplates = &LevelSceneLoader::UnitTemplate;
     _models.Install();
+    _skillServices.Install();
     auto spawner = Platform::SceneTemplate::Load(folder, level->SpawnersHolderName);
     if (spawner) {
         // The scene copies what it is given; the loaded copy goes at once.
@@ -139,6 +140,7 @@ void LevelSceneLoader::ReleaseLevelContent() {
     if (Gameplay::Level::SpawnerTemplateTypes::UnitTemplates) Gameplay::Level::SpawnerTemplateTypes::UnitTemplates = {};
     _units.clear();
     _models.Uninstall();
+    _skillServices.Uninstall();
     if (_finder != nullptr) {
         Platform::Engine::RemoveService(_finder.get());
         _finder.reset();

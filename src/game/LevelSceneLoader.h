@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "game/HeadlessBossModels.h"
+#include "game/HeadlessBossSkillServices.h"
 #include "platform/engine/Component.h"
 #include "platform/pathfinding/PathFinder.h"
 
@@ -29,7 +30,8 @@ namespace Corvane::Game {
 //
 // (the walking grid is one unit a cell, centred on the origin, '#' not walkable). A missing or bad
 // asset is logged and the level is not set up. Without a model source of the game's own the level's
-// bosses wear the headless models.
+// bosses wear the headless models, and without boss skill services of the game's own their skills
+// bake their events from those models.
 //
 // Lifetime contract: the grids and templates stay until the next scene has loaded and the level
 // scene has released the level (its units leave the grids first); a second level load replaces them.
@@ -49,6 +51,8 @@ private:
 
     // The boss models of a level when the game has no model source of its own.
     static inline HeadlessBossModels _models;
+    // The skills of those bosses bake their events from those models.
+    static inline HeadlessBossSkillServices _skillServices;
     static inline std::unique_ptr<Platform::Pathfinding::PathFinder> _finder;
     static inline std::string _folder;
     static inline std::map<std::string, std::shared_ptr<Platform::SceneTemplate>, std::less<>> _units;

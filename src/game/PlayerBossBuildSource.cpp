@@ -22,6 +22,7 @@
 #include "player/handler/PlayerHandler.h"
 #include "player/model/Player.h"
 #include "units/boss/controllers/Boss.h"
+#include "units/core/entities/EntityContraint.h"
 
 namespace Corvane::Game {
 
@@ -115,10 +116,24 @@ Units::UnitType UnitTypeOf(const BossBuildRecord& record) {
     return type;
 }
 
+// The boss template's authored values, until boss bundles carry the template: a boss takes damage
+// and dies, is healed, slowed, stunned, rooted, shielded and protected, triggers spawn points, and
+// turns toward each waypoint of its walk, which it counts as reached within half a unit.
+constexpr float TemplateTurningSpeed = 10.0f;
+constexpr float TemplateMinDistance = 0.5f;
+
 Platform::ObjectRef<Gameplay::Unit::Bosses::Boss> MakeTemplate(const char* name) {
+    using Gameplay::Unit::EntityContraint;
     Platform::GameObject* object = Platform::GameObject::Create(name);
     Platform::Object::DontDestroyOnLoad(object);
-    return object->AddComponent<Gameplay::Unit::Bosses::Boss>();
+    auto* boss = object->AddComponent<Gameplay::Unit::Bosses::Boss>();
+    boss->SetFlags(EntityContraint::CanTakeDamage | EntityContraint::CanDie | EntityContraint::CanBeSlowed | EntityContraint::CanBeHealed |
+                   EntityContraint::CanBeStunned | EntityContraint::CanTriggerSpawnPoint | EntityContraint::CanBeRooted |
+                   EntityContraint::CanBeShielded | EntityContraint::CanBeProtected | EntityContraint::CanTakeBasicDamage |
+                   EntityContraint::CanTakeSkillDamage);
+    boss->MovementComponent.TurningSpeed = TemplateTurningSpeed;
+    boss->MovementComponent.MinDistance = TemplateMinDistance;
+    return boss;
 }
 }  // namespace
 

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <typeinfo>
 #include <string>
 
 #include "app/GameManager.h"
 #include "core/registry/Alias.h"
 #include "game/HeadlessBossModels.h"
+#include "game/HeadlessBossSkillServices.h"
 #include "game/LevelPlayReport.h"
 #include "game/LevelScene.h"
 #include "game/LevelSceneLoader.h"
@@ -37,6 +39,9 @@
 #include "units/core/entities/UnitRegister.h"
 #include "units/core/world/WorldManager.h"
 #include "units/skills/SkillCollectionAsset.h"
+#include "units/boss/skills/IBossSkillServices.h"
+#include "units/boss/skills/BasicBossSkillSettings.h"
+#include "units/core/movement/RootMotionTransferer.h"
 
 namespace {
 
@@ -111,12 +116,26 @@ protected:
         Step(static_cast<int>(2.0f / Dt), Dt);
         return LevelPlayReport::Current();
     }
+    // Enters the level and steps it at the runner's frame time until it has ended, within a budget of
+    // game time, then through the end wait to its result substate.
+    LevelPlaySnapshot PlayToTheEnd(int levelIndex) {
+        Level::LevelManager::CurrentLevel = &swamp.Levels[static_cast<std::size_t>(levelIndex)];
+        EXPECT_TRUE(Platform::SceneManager::LoadScene(Game::LevelScene::SceneName));
+        const int budget = static_cast<int>(MaxLevelSeconds / RunnerDt);
+        int frames = 0;
+        for (; frames < budget && !LevelPlayReport::Current().Ended; ++frames) Step(1, RunnerDt);
+        EXPECT_LT(frames, budget) << "the level did not end by itself";
+        Step(static_cast<int>(2.0f / RunnerDt), RunnerDt);
+        return LevelPlayReport::Current();
+    }
     static UI::CVUIPanelType CurrentState() {
         const UI::CVUIState* state = UI::CVUIState::CurrentState();
         return state != nullptr ? state->Type : UI::CVUIPanelType::None;
     }
 
     static constexpr float Dt = 1.0f / 30.0f;
+    static constexpr float RunnerDt = 0.016666668f;
+    static constexpr float MaxLevelSeconds = 120.0f;
     Level::LocationAsset swamp;
     Players::PlayerHandler* handler = nullptr;
 };
@@ -133,13 +152,14 @@ TEST_F(LevelPlayTest, AContentLevelStartsWithTheAutoFightingBossAndItsHeroesAndT
     // the first wave's hero from the level's content.
     Level::LevelManager::CurrentLevel = &swamp.Levels[0];
     ASSERT_TRUE(Platform::SceneManager::LoadScene(Game::LevelScene::SceneName));
-    Step(static_cast<int>(5.0f / Dt), Dt);
+    // Until the first hero has come in (the boss fells it soon after).
+    for (int i = 0; i < static_cast<int>(5.0f / Dt) && LevelPlayReport::Current().UnitsSpawned == 0; ++i) Step(1, Dt);
     const LevelPlaySnapshot playing = LevelPlayReport::Current();
     EXPECT_EQ(playing.LevelId, 1101);
     EXPECT_TRUE(playing.Started);
     EXPECT_FALSE(playing.Ended);
     EXPECT_EQ(playing.UnitsSpawned, 1) << "the first wave's hero";
-    EXPECT_GT(playing.SimulatedSeconds, 3.0);
+    EXPECT_GT(playing.SimulatedSeconds, 0.0);
     auto* boss = Gameplay::Unit::Controllers::BossController::PlayerControlledBoss();
     ASSERT_NE(boss, nullptr);
     EXPECT_TRUE(boss->AutoAttack);
@@ -222,13 +242,100 @@ TEST(HeadlessBossModelsTest, AnswersComeOnTheNextFrameAndNeverAfterCancelOrUnins
     Platform::Engine::Step(0.02f);
     ASSERT_EQ(answered, 1);
     ASSERT_NE(made, nullptr);
-    EXPECT_NE(made->GetComponentInChildren<Platform::Animator>(true), nullptr);
+    // The model's root carries the animator (walking by default) and the transferer, so a copy placed
+    // under its boss walks the boss itself.
+    auto* animator = made->GetComponent<Platform::Animator>();
+    ASSERT_NE(animator, nullptr);
+    EXPECT_EQ(animator->CurrentState(), "Movement");
+    EXPECT_NE(made->GetComponent<Gameplay::Unit::Movement::RootMotionTransferer>(), nullptr);
 
     models.RequestBundles({"boss/dragonwarrior/base"}, [&] { ++answered; });
     models.Uninstall();
     EXPECT_EQ(Units::Items::IModelAssetSource::Current, nullptr);
     Platform::Engine::Step(0.02f);
     EXPECT_EQ(answered, 1) << "uninstalled with a request in flight";
+    Platform::Engine::Reset();
+}
+
+// The whole level, fought by the auto-fighting boss at the runner's frame time: three waves of heroes
+// fall and the level is won with the rewards of its objectives summed; the next load releases
+// everything the level set up.
+TEST_F(LevelPlayTest, WavesFoughtByTheAutoFightingBossEndInVictoryWithTheRewardsSummedAndTheNextLoadReleasesAll) {
+    int ended = 0;
+    auto onEnd = [&](bool) { ++ended; };
+    LevelPlayReport::OnLevelEnded.Register(&onEnd);
+
+    // Swamp 1: three heroes, one after the other; kill-all gives 300 gold and 120 experience, staying
+    // alive 2 rubies; the optional 600 s survival is not reached.
+    const LevelPlaySnapshot won = PlayToTheEnd(0);
+    EXPECT_TRUE(won.Ended);
+    EXPECT_TRUE(won.Victory);
+    EXPECT_EQ(won.UnitsSpawned, 3);
+    EXPECT_EQ(won.UnitsKilled, 3);
+    EXPECT_EQ(won.Gold, 300);
+    EXPECT_EQ(won.Experience, 120);
+    EXPECT_EQ(won.Rubies, 2);
+    EXPECT_LT(won.SimulatedSeconds, MaxLevelSeconds);
+    EXPECT_TRUE(Level::GameplaySceneConfig::Success);
+    EXPECT_EQ(CurrentState(), UI::CVUIPanelType::GameplayVictoryState);
+    EXPECT_EQ(ended, 1);
+
+    ASSERT_TRUE(Platform::SceneManager::LoadScene("Empty"));
+    Step(2);
+    EXPECT_FALSE(Level::LevelServices::IsSetUp());
+    EXPECT_FALSE(Gameplay::Level::SpawnPointUtil::IsSetup());
+    EXPECT_FALSE(Gameplay::Unit::UnitRegister::IsSetup());
+    EXPECT_FALSE(Gameplay::Unit::World::WorldManager::IsSetup());
+    EXPECT_FALSE(Game::LevelSceneLoader::HasLevelContent());
+    EXPECT_EQ(Units::Items::IModelAssetSource::Current, nullptr);
+    EXPECT_EQ(typeid(Gameplay::Unit::BossSkills::IBossSkillServices::Current()), typeid(Gameplay::Unit::BossSkills::IBossSkillServices))
+        << "the default boss skill services answer again";
+    EXPECT_EQ(Level::GameplaySceneConfig::Instance(), nullptr);
+    EXPECT_EQ(Gameplay::Unit::Controllers::BossController::PlayerControlledBoss(), nullptr);
+    LevelPlayReport::OnLevelEnded.Unregister(&onEnd);
+}
+
+TEST(HeadlessBossSkillServicesTest, ASkillBakesItsEventsFromItsBossModelsClipOfTheSameName) {
+    Platform::Engine::Reset();
+    Game::HeadlessBossModels models;
+    Platform::GameObject* model = models.MakeModel("DragonWarrior");
+    auto* host = Platform::GameObject::Create("Boss");
+    auto* boss = host->AddComponent<Gameplay::Unit::Bosses::Boss>();
+    boss->AnimationComponent.Animator = model->GetComponent<Platform::Animator>();
+    Game::HeadlessBossSkillServices services;
+
+    Gameplay::Unit::BossSkills::BasicBossSkillSettings attack;
+    attack.HasAnimation = true;
+    attack.AnimationName = "Attack";
+    ASSERT_TRUE(services.BakeSkillSettings(attack, *boss));
+    ASSERT_NE(attack.Animation.Events, nullptr);
+    const auto& events = *attack.Animation.Events;
+    ASSERT_EQ(events.size(), 3u) << "the start event, then the clip's two";
+    EXPECT_EQ(events[0].EventName, "OnStartAnimation");
+    EXPECT_EQ(events[1].EventName, "OnSkillApply");
+    EXPECT_FLOAT_EQ(events[1].AnimationTime, 0.4f);
+    EXPECT_EQ(events[2].EventName, "OnCanMove");
+    EXPECT_EQ(attack.Animation.AnimationName, "Attack");
+    EXPECT_FLOAT_EQ(attack.Animation.ClipDuration, 1.0f);
+
+    Gameplay::Unit::BossSkills::BasicBossSkillSettings missing;
+    missing.HasAnimation = true;
+    missing.AnimationName = "Roar";
+    EXPECT_FALSE(services.BakeSkillSettings(missing, *boss));
+    EXPECT_EQ(missing.Animation.Events, nullptr);
+    Gameplay::Unit::BossSkills::BasicBossSkillSettings still;
+    EXPECT_TRUE(services.BakeSkillSettings(still, *boss)) << "a skill without animation has nothing to bake";
+
+    // Services of the game's own are left in place.
+    Game::HeadlessBossSkillServices other;
+    other.Install();
+    services.Install();
+    EXPECT_EQ(&Gameplay::Unit::BossSkills::IBossSkillServices::Current(), &other);
+    services.Uninstall();
+    EXPECT_EQ(&Gameplay::Unit::BossSkills::IBossSkillServices::Current(), &other);
+    other.Uninstall();
+    EXPECT_EQ(typeid(Gameplay::Unit::BossSkills::IBossSkillServices::Current()), typeid(Gameplay::Unit::BossSkills::IBossSkillServices));
+    models.Uninstall();
     Platform::Engine::Reset();
 }
 

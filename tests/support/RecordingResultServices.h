@@ -6,6 +6,7 @@
 
 #include "net/records/rewards/RewardInfo.h"
 #include "screens/map/results/IChestOpeningPopups.h"
+#include "screens/map/results/IDoubleRewardPopups.h"
 #include "screens/map/results/IGuildRaidResults.h"
 
 namespace TestSupport {
@@ -37,6 +38,17 @@ public:
     }
     std::vector<std::shared_ptr<POCO::RewardInfo>> Opened;
     std::vector<std::function<void()>> Closers;
+};
+
+// The double-reward popup: records the prices it was opened with and keeps each result for the test.
+class RecordingDoubleRewardPopups final : public Corvane::GUI::Panels::IDoubleRewardPopups {
+public:
+    void OpenDoubleRewardPopup(const std::shared_ptr<POCO::RewardInfo>&, int price, std::function<void(bool)> result) override {
+        Prices.push_back(price);
+        Results.push_back(std::move(result));
+    }
+    std::vector<int> Prices;
+    std::vector<std::function<void(bool)>> Results;
 };
 
 }  // namespace TestSupport

@@ -20,6 +20,7 @@
 #include "screens/map/results/EndGamePanelVictory.h"
 #include "screens/map/results/IDoubleRewardPopups.h"
 #include "support/MapScreenFixture.h"
+#include "support/RecordingResultServices.h"
 
 namespace {
 
@@ -28,16 +29,6 @@ using Corvane::GUI::Panels::EndGamePanelVictory;
 using Corvane::GUI::Rewards::RewardIconCreator;
 using Corvane::Level::LevelManager;
 using Corvane::Units::Items::ItemRarity;
-
-class RecordingDoubleRewardPopups final : public Corvane::GUI::Panels::IDoubleRewardPopups {
-public:
-    void OpenDoubleRewardPopup(const std::shared_ptr<POCO::RewardInfo>&, int price, std::function<void(bool)> result) override {
-        Prices.push_back(price);
-        Results.push_back(std::move(result));
-    }
-    std::vector<int> Prices;
-    std::vector<std::function<void(bool)>> Results;
-};
 
 class SuccessPanelTest : public TestSupport::MapScreenFixture {
 protected:
@@ -96,7 +87,7 @@ protected:
     }
 
     Corvane::Level::Level level;
-    RecordingDoubleRewardPopups popups;
+    TestSupport::RecordingDoubleRewardPopups popups;
     Platform::GameObject* container = nullptr;
     Corvane::UI::UIButtonEnhanced* retry = nullptr;
 };

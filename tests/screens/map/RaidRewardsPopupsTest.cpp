@@ -1,0 +1,94 @@
+// The raid rewards popup as the world map opens it: the game's template of "popups/raidrewards"
+// through the popup handler, tapped through by the touch driver, and an opening that cannot happen.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "platform/assets/ComponentTypeRegistry.h"
+#include "platform/assets/SceneTemplate.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Object.h"
+#include "platform/ui/TouchDriver.h"
+#include "platform/ui/UITemplateTypes.h"
+#include "screens/map/raid/RaidRewardsPopup.h"
+#include "screens/map/raid/RaidRewardsPopups.h"
+#include "screens/map/raid/RaidTemplateTypes.h"
+#include "screens/map/results/IChestOpeningPopups.h"
+#include "support/EngineFixture.h"
+#include "support/HeldTemplateContent.h"
+#include "support/RecordingResultServices.h"
+#include "ui/PopupHandler.h"
+#include "ui/UITemplateTypes.h"
+
+namespace {
+
+using Corvane::GUI::Panels::RaidRewardsPopup;
+using Corvane::GUI::Panels::RaidRewardsPopups;
+
+class RaidRewardsPopupsTest : public TestSupport::EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        Platform::UI::UITemplateTypes::Register();
+        Corvane::UI::UITemplateTypes::Register();
+        Corvane::GUI::Panels::RaidTemplateTypes::Register();
+        auto loaded = Platform::SceneTemplate::Load("bundles/popups/raidrewards", "RaidRewardsPopup");
+        ASSERT_TRUE(loaded) << loaded.Error;
+        kept = loaded.Asset;
+        Platform::GameObject* instance = kept->Instantiate(nullptr);
+        instance->SetActive(false);
+        content.Templates["RaidRewardsPopup"] = instance;
+        Corvane::UI::UIContent::Install(&content);
+        Corvane::GUI::Panels::IChestOpeningPopups::Current = &chests;
+        handler = Platform::GameObject::Create("Popups")->AddComponent<Corvane::UI::PopupHandler>();
+    }
+    void TearDown() override {
+        EngineFixture::TearDown();
+        Corvane::GUI::Panels::IChestOpeningPopups::Current = nullptr;
+        Corvane::UI::UIContent::Install(nullptr);
+        kept.reset();
+        Platform::ComponentTypeRegistry::Release();
+    }
+    RaidRewardsPopup* Popup() const { return dynamic_cast<RaidRewardsPopup*>(handler->CurrentPopup()); }
+
+    TestSupport::HeldTemplateContent content;
+    std::shared_ptr<Platform::SceneTemplate> kept;
+    TestSupport::RecordingChestOpening chests;
+    Corvane::UI::PopupHandler* handler = nullptr;
+    int loaded = 0;
+    int collected = 0;
+};
+
+TEST_F(RaidRewardsPopupsTest, TheCollectButtonOpensTheChestsThenCollectsOnce) {
+    auto reward = std::make_shared<POCO::RewardInfo>();
+    reward->BoosterReward.emplace({std::make_shared<POCO::BoosterReward>()});
+    RaidRewardsPopups::Open(reward, "Raid done", "Your loot", {}, [this] { ++loaded; }, [this] { ++collected; });
+    content.Arrive();
+    ASSERT_NE(Popup(), nullptr);
+    EXPECT_EQ(loaded, 1);
+    EXPECT_EQ(Popup()->RaidResultsTitle->Text(), "Raid done");
+    Platform::GameObject* collect = Popup()->CollectButtonBehaviour->GetGameObject();
+    Step(2);
+    EXPECT_TRUE(Platform::UI::TouchDriver::Tap(collect).Reached);
+    ASSERT_EQ(chests.Opened.size(), 1u);
+    chests.Close(0);
+    Step(2);
+    Step(20);
+    Platform::UI::TouchDriver::Tap(collect);
+    EXPECT_EQ(collected, 1);
+    Step(30);
+    EXPECT_EQ(handler->CurrentPopup(), nullptr);
+    EXPECT_EQ(collected, 1);
+}
+
+TEST_F(RaidRewardsPopupsTest, AMissingTemplateLetsTheOpenerGoOn) {
+    content.Templates.clear();
+    RaidRewardsPopups::Open(std::make_shared<POCO::RewardInfo>(), "", "", {}, [this] { ++loaded; }, [this] { ++collected; });
+    content.Arrive();
+    EXPECT_EQ(loaded, 0);
+    EXPECT_EQ(collected, 1);
+}
+
+}  // namespace
