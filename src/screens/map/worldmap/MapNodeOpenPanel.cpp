@@ -37,14 +37,6 @@ Players::Player* CurrentPlayer() {
     return handler != nullptr ? handler->Player.get() : nullptr;
 }
 
-// Keys the panel reads straight from the main text table; a missing key reads as empty.
-std::string MainText(const std::string& key) {
-    const auto& texts = Localization::LocalizationUtil::Main;
-    if (!texts) return {};
-    const auto it = texts->Data.find(key);
-    return it != texts->Data.end() ? it->second : std::string();
-}
-
 std::string Trimmed(const std::string& text) {
     const auto first = text.find_first_not_of(" \t\r\n\f\v");
     if (first == std::string::npos) return {};
@@ -315,7 +307,7 @@ void MapNodeOpenPanel::OnLevelChange() {
     if (level == nullptr) return;
     if (!Trimmed(level->Description).empty()) {
         if (Platform::GameObject* row = AddRow(LevelDescriptionPrefab.Get())) {
-            if (auto* label = row->GetComponentInChildren<Platform::UI::Label>(true)) label->SetText(MainText(level->Description));
+            if (auto* label = row->GetComponentInChildren<Platform::UI::Label>(true)) label->SetText(Localization::LocalizationUtil::MainText(level->Description));
             _newObjects.emplace_back(row);
         }
     }
@@ -347,7 +339,7 @@ void MapNodeOpenPanel::SetupRaidButton(const Level::Level& level) {
     if (key.empty()) {
         button->ActivateBehaviour(true);
     } else {
-        button->DisableBehaviour(false, MainText(key));
+        button->DisableBehaviour(false, Localization::LocalizationUtil::MainText(key));
     }
 }
 

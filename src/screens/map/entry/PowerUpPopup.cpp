@@ -1,0 +1,239 @@
+#include "screens/map/entry/PowerUpPopup.h"
+
+#include <algorithm>
+
+#include "app/localization/LocalizationUtil.h"
+#include "core/registry/Alias.h"
+#include "core/registry/ConfigAssetHolder.h"
+#include "core/util/TextFormat.h"
+#include "items/bosses/BossInformation.h"
+#include "items/config/PlayerAndBossConfigurationAsset.h"
+#include "level/flow/scene/LevelManager.h"
+#include "meta/powerups/PowerUpLookup.h"
+#include "meta/vip/VIPClientUtil.h"
+#include "meta/vip/VIPGUIUtil.h"
+#include "player/handler/PlayerHandler.h"
+#include "screens/map/ingame/ButtonBinding.h"
+#include "ui/PopupHandler.h"
+
+namespace Corvane::GUI::Panels {
+
+namespace {
+
+constexpr int Gold = 1;
+constexpr int Rubies = 2;
+
+Players::Player* CurrentPlayer() {
+    Players::PlayerHandler* handler = Players::PlayerHandler::Instance();
+    return handler != nullptr ? handler->Player.get() : nullptr;
+}
+
+int MaxUsablePotions() {
+    const auto config = Util::Alias::Get<Configuration::PlayerAndBossConfigurationAsset>();
+    return config ? config->MaxUsablePotionsPerLevel : 0;
+}
+
+}  // namespace
+
+void PowerUpPopup::Awake() {
+    GenericConfirmationPopup::Awake();
+    Instance = this;
+}
+
+void PowerUpPopup::Start() {
+    if (UI::UIButtonEnhanced* next = ButtonNext.Get()) next->LongPress = false;
+    ButtonBinding::Bind(ButtonNext, this, [](PowerUpPopup& p) { p.Next(); });
+}
+
+void PowerUpPopup::OnDestroy() {
+    Unregister();
+    if (Instance.Get() == this) Instance.Reset();
+    GenericConfirmationPopup::OnDestroy();
+}
+
+void PowerUpPopup::Setup(Level::Level* levelToBePlayed) {
+    Unregister();
+    _level = levelToBePlayed;
+    HardCurrencySpent = 0;
+    SoftCurrencySpent = 0;
+    VipPointsEarned = 0;
+    SelectedPowerUps.clear();
+    _powerUpsMultipliers.clear();
+    if (auto* holder = Utils::ConfigAssetHolder::Instance(); holder != nullptr && _level != nullptr) {
+        std::vector<PowerUpItem*> unused;
+        for (const auto& item : PowerUpItems) {
+            if (item.Get() != nullptr) unused.push_back(item.Get());
+        }
+        for (const auto& powerUp : PowerUps::PowerUpLookup::GetPowerUpWithPrice(*holder, _level)) {
+            if (!powerUp) continue;
+            const auto it = std::find_if(unused.begin(), unused.end(),
+                                         [&](const PowerUpItem* item) { return item->Type == powerUp->Type; });
+            // A power-up without an item is not offered.
+            if (it == unused.end()) continue;
+            PowerUpItem* item = *it;
+            unused.erase(it);
+            item->Setup(powerUp.get());
+            item->OnBought.Register({this, &PowerUpPopup::OnPowerUpBought});
+            item->OnCancel.Register({this, &PowerUpPopup::OnPowerUpCancel});
+            _registeredItems.emplace_back(item);
+        }
+    }
+    if (Players::Player* player = CurrentPlayer()) {
+        Players::Player::Boss* boss = player->CurrentBoss();
+        for (const auto& owned : player->Bosses) {
+            if (owned.get() != boss || boss == nullptr) continue;
+            boss->LuckyCharmChange.Register({this, &PowerUpPopup::BossLuckyCharmChanged});
+            _boss = owned;
+            break;
+        }
+    }
+    SetupLuckyCharmWidget();
+}
+
+void PowerUpPopup::SetupLuckyCharmWidget() {
+    const int rate = _level != nullptr ? _level->LuckyCharmRate : 0;
+    VIP::VIPGUIUtil::SetupLuckyCharmWidget(LuckyCharmWidget, rate, VIP::VIPClientUtil::GetDefaultLuckyCharmAmmount(rate), false,
+                                           VIP::VIPClientUtil::GetMaximumLuckyCharmForLevel(rate));
+}
+
+void PowerUpPopup::BossLuckyCharmChanged(int) { SetupLuckyCharmWidget(); }
+
+void PowerUpPopup::IncreaseLuckCharm() { VIP::VIPGUIUtil::IncreaseLuckyCharmClicked(LuckyCharmWidget); }
+
+void PowerUpPopup::DecreaseLuckCharm() { VIP::VIPGUIUtil::DecreaseLuckyCharmClicked(LuckyCharmWidget); }
+
+void PowerUpPopup::Unregister() {
+    for (const auto& ref : _registeredItems) {
+        if (PowerUpItem* item = ref.Get()) {
+            item->OnBought.Unregister({this, &PowerUpPopup::OnPowerUpBought});
+            item->OnCancel.Unregister({this, &PowerUpPopup::OnPowerUpCancel});
+        }
+    }
+    _registeredItems.clear();
+    if (auto boss = _boss.lock()) boss->LuckyCharmChange.Unregister({this, &PowerUpPopup::BossLuckyCharmChanged});
+    _boss.reset();
+}
+
+// ---- purchases ----
+
+void PowerUpPopup::OnPowerUpBought(const PowerUps::PowerUpAsset* powerUp) {
+    Players::Player* player = CurrentPlayer();
+    if (powerUp == nullptr || player == nullptr) return;
+    if (powerUp->CurrencyType == Rubies) {
+        const int points = VIP::VIPClientUtil::ConvertHardCurrencyToVipPoints(powerUp->Price);
+        player->GiveCurrencies(0, -powerUp->Price, 0, 0, 0, "", true, false, points);
+        HardCurrencySpent += powerUp->Price;
+        VipPointsEarned += points;
+    } else if (powerUp->CurrencyType == Gold) {
+        player->GiveCurrencies(-powerUp->Price, 0, 0, 0, 0, "", true, false);
+        SoftCurrencySpent += powerUp->Price;
+    }
+    SelectedPowerUps.push_back(powerUp);
+    if (powerUp->Type == PowerUps::PowerUpType::Health) _powerUpsMultipliers[StatIndex::Health] = powerUp->Multiplier;
+    if (powerUp->Type == PowerUps::PowerUpType::AttackPower) _powerUpsMultipliers[StatIndex::AttackPower] = powerUp->Multiplier;
+    PowerUpBought.Call(powerUp);
+}
+
+void PowerUpPopup::OnPowerUpCancel(const PowerUps::PowerUpAsset* powerUp) {
+    Players::Player* player = CurrentPlayer();
+    if (powerUp == nullptr || player == nullptr) return;
+    const auto it = std::find(SelectedPowerUps.begin(), SelectedPowerUps.end(), powerUp);
+    // Only a booked purchase is given back.
+    if (it == SelectedPowerUps.end()) return;
+    SelectedPowerUps.erase(it);
+    if (powerUp->CurrencyType == Rubies) {
+        const int points = VIP::VIPClientUtil::ConvertHardCurrencyToVipPoints(powerUp->Price);
+        player->GiveCurrencies(0, powerUp->Price, 0, 0, 0, "", false, false, -points);
+        HardCurrencySpent -= powerUp->Price;
+        VipPointsEarned -= points;
+    } else if (powerUp->CurrencyType == Gold) {
+        player->GiveCurrencies(powerUp->Price, 0, 0, 0, 0, "", false, false);
+        SoftCurrencySpent -= powerUp->Price;
+    }
+    if (powerUp->Type == PowerUps::PowerUpType::Health) _powerUpsMultipliers.erase(StatIndex::Health);
+    if (powerUp->Type == PowerUps::PowerUpType::AttackPower) _powerUpsMultipliers.erase(StatIndex::AttackPower);
+    PowerUpCancel.Call(powerUp);
+}
+
+// ---- play and cancel ----
+
+PowerUpPopup::NextWarning PowerUpPopup::WarningFor(bool potionsShort, bool luckyCharmShort) {
+    if (potionsShort && luckyCharmShort) {
+        return {"NoPotionOrLuckCharmWarningPopupTitle", "NoPotionOrLuckCharmWarningPopupDescription"};
+    }
+    if (potionsShort) return {"NoPotionWarningPopupTitle", "NoPotionWarningPopupDescription"};
+    if (luckyCharmShort) return {"NoLuckCharmWarningPopupTitle", "NoLuckCharmWarningPopupDescription"};
+    return {};
+}
+
+bool PowerUpPopup::PotionsShort() const {
+    Players::Player* player = CurrentPlayer();
+    const Players::Player::Boss* boss = player != nullptr ? player->CurrentBoss() : nullptr;
+    if (boss == nullptr || !boss->EquipedPotion) return true;
+    return boss->EquipedPotion->Quantity < MaxUsablePotions();
+}
+
+bool PowerUpPopup::LuckyCharmShort() const {
+    Players::Player* player = CurrentPlayer();
+    const Players::Player::Boss* boss = player != nullptr ? player->CurrentBoss() : nullptr;
+    const int held = boss != nullptr ? boss->LuckyCharm() : 0;
+    return held < LuckyCharmWidget.LuckyCharmChangeRate && LuckyCharmWidget.CurrentSelectedLuckyCharm == 0;
+}
+
+void PowerUpPopup::Next() {
+    if (TutorialRunning && TutorialRunning()) {
+        InnerNext();
+        return;
+    }
+    const bool potions = PotionsShort();
+    const bool charms = LuckyCharmShort();
+    const NextWarning warning = WarningFor(potions, charms);
+    UI::PopupHandler* popups = UI::PopupHandler::Instance();
+    if (warning.TitleKey.empty() || popups == nullptr) {
+        InnerNext();
+        return;
+    }
+    const Platform::ObjectRef<PowerUpPopup> self(this);
+    popups->OpenConfirmPopup(
+        [self, charms](bool confirmed, UI::GenericConfirmationPopup* popup) {
+            if (UI::PopupHandler* handler = UI::PopupHandler::Instance()) handler->ClosePopup(popup);
+            PowerUpPopup* powerUps = self.Get();
+            if (powerUps == nullptr) return;
+            if (confirmed) {
+                powerUps->InnerNext();
+                return;
+            }
+            // The potion chooser is not part of this popup yet; the refill is.
+            if (charms) VIP::VIPGUIUtil::ShowLuckyCharmRefillPopup();
+        },
+        Localization::LocalizationUtil::MainText(warning.TitleKey),
+        Util::TextFormat::FormatValues(Localization::LocalizationUtil::MainText(warning.DescriptionKey), MaxUsablePotions()), "GenericConfirm",
+        "VIPRefillButton");
+}
+
+void PowerUpPopup::InnerNext() {
+    Level::LevelManager::LuckyCharmAmmountSelected = LuckyCharmWidget.CurrentSelectedLuckyCharm;
+    Confirm();
+}
+
+void PowerUpPopup::Cancel() {
+    const bool reportedBefore = HasReported();
+    GenericConfirmationPopup::Cancel();
+    if (reportedBefore || !HasReported()) return;
+    // Exactly what this opening took goes back: the VIP points each ruby purchase added, rather than
+    // the points of the ruby total, which may round differently.
+    if (Players::Player* player = CurrentPlayer()) {
+        player->GiveCurrencies(SoftCurrencySpent, HardCurrencySpent, 0, 0, 0, "", false, false, -VipPointsEarned);
+    }
+    SoftCurrencySpent = 0;
+    HardCurrencySpent = 0;
+    VipPointsEarned = 0;
+}
+
+void PowerUpPopup::StartClosingPanel() {
+    GenericConfirmationPopup::StartClosingPanel();
+    HoldCounter.Stop(*this);
+    Unregister();
+}
+
+}  // namespace Corvane::GUI::Panels

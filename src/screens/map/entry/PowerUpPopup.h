@@ -1,0 +1,100 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/collections/Callback.h"
+#include "level/flow/Level.h"
+#include "meta/powerups/PowerUpAsset.h"
+#include "meta/vip/LuckyCharmAmmountWidget.h"
+#include "platform/engine/ObjectRef.h"
+#include "screens/map/entry/LuckyCharmHoldCounter.h"
+#include "screens/map/entry/PowerUpItem.h"
+#include "ui/GenericConfirmationPopup.h"
+#include "ui/UIButtonEnhanced.h"
+
+namespace Corvane::Units::Items {
+class BossInformation;
+}
+
+namespace Corvane::GUI::Panels {
+
+// The last popup before a level: the level's power-ups for gold or rubies and the lucky charms to
+// spend. Purchases are taken from the player at once and given back by a cancel; Next hands the
+// choices to the opener, after a warning when the boss goes short of potions or lucky charms.
+//
+// Lifetime: the hold counter runs on the popup; the item events and the boss's lucky-charm event
+// are registered by Setup and removed when the popup closes or is destroyed; the warning popup's
+// answer reaches the popup through a weak handle.
+class PowerUpPopup : public UI::GenericConfirmationPopup {
+public:
+    enum class StatIndex { Health, AttackPower };
+
+    static inline Platform::ObjectRef<PowerUpPopup> Instance;
+    // Whether an interface tutorial runs; it plays on without warnings. Without tutorials none runs.
+    static inline std::function<bool()> TutorialRunning;
+
+    std::vector<Platform::ObjectRef<PowerUpItem>> PowerUpItems;
+    Platform::ObjectRef<UI::UIButtonEnhanced> ButtonNext;
+    VIP::LuckyCharmAmmountWidget LuckyCharmWidget;
+    Entry::LuckyCharmHoldCounter HoldCounter;
+    int HardCurrencySpent = 0;
+    int SoftCurrencySpent = 0;
+    // The VIP points the ruby purchases of this opening added, each rounded on its own.
+    int VipPointsEarned = 0;
+    std::vector<const PowerUps::PowerUpAsset*> SelectedPowerUps;
+
+    ::Callback<const PowerUps::PowerUpAsset*> PowerUpBought{1, false};
+    ::Callback<const PowerUps::PowerUpAsset*> PowerUpCancel{1, false};
+
+    const std::map<StatIndex, float>& PowerUpsMultipliers() const { return _powerUpsMultipliers; }
+    const Level::Level* SetupLevel() const { return _level; }
+
+    // Fills the popup for the level about to be played: the priced power-ups (the prices are written
+    // on the shared power-up assets) and the lucky-charm chooser.
+    void Setup(Level::Level* levelToBePlayed);
+    void Next();
+    void InnerNext();
+    void Cancel() override;
+    void StartClosingPanel() override;
+    void OnDestroy() override;
+
+    void IncreaseLuckCharm();
+    void DecreaseLuckCharm();
+    void OnIncrementStart() { HoldCounter.Start(*this, LuckyCharmWidget, true); }
+    void OnIncrementStop() { HoldCounter.Stop(*this); }
+    void OnDecreaseStart() { HoldCounter.Start(*this, LuckyCharmWidget, false); }
+    void OnDecreaseStop() { HoldCounter.Stop(*this); }
+
+    void OnPowerUpBought(const PowerUps::PowerUpAsset* powerUp);
+    void OnPowerUpCancel(const PowerUps::PowerUpAsset* powerUp);
+    void BossLuckyCharmChanged(int value);
+
+    // The warning keys of Next for what the boss is short of; empty when it is short of nothing.
+    struct NextWarning {
+        std::string TitleKey;
+        std::string DescriptionKey;
+    };
+    static NextWarning WarningFor(bool potionsShort, bool luckyCharmShort);
+
+protected:
+    void Awake() override;
+    void Start() override;
+
+private:
+    void SetupLuckyCharmWidget();
+    void Unregister();
+    bool PotionsShort() const;
+    bool LuckyCharmShort() const;
+
+    Level::Level* _level = nullptr;
+    std::map<StatIndex, float> _powerUpsMultipliers;
+    std::vector<Platform::ObjectRef<PowerUpItem>> _registeredItems;
+    // The boss whose lucky-charm event the popup listens to; the player owns it.
+    std::weak_ptr<Units::Items::BossInformation> _boss;
+};
+
+}  // namespace Corvane::GUI::Panels

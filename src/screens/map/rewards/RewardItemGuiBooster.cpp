@@ -1,0 +1,16 @@
+#include "screens/map/rewards/RewardItemGuiBooster.h"
+
+namespace Corvane::GUI::Rewards {
+
+std::string RewardItemGuiBooster::TierTag(Units::Items::EquipmentTier tier) {
+    using Units::Items::EquipmentTier;
+    switch (tier) {
+        case EquipmentTier::One: return "[c4af9f]";
+        case EquipmentTier::Two: return "[9eb900]";
+        case EquipmentTier::Three: return "[0067c4]";
+        case EquipmentTier::Four: return "[8f00a2]";
+        default: return "[e07304]";
+    }
+}
+
+}  // namespace Corvane::GUI::Rewards

@@ -1,0 +1,101 @@
+// The boss-for-hire popup: its rows, the first boss hired as it opens, the row for none, and the
+// skills it shows of a boss.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Object.h"
+#include "platform/ui/TouchArea.h"
+#include "platform/ui/TouchDriver.h"
+#include "screens/map/entry/BossForHirePopup.h"
+#include "support/MapScreenFixture.h"
+
+namespace {
+
+using Corvane::GUI::Panels::BossForHirePopup;
+using Platform::GameObject;
+
+class BossForHirePopupTest : public TestSupport::MapScreenFixture {
+protected:
+    void TearDown() override {
+        Platform::UI::TouchDriver::Reset();
+        MapScreenFixture::TearDown();
+    }
+    BossForHirePopup* MakePopup() {
+        GameObject* root = GameObject::Create("BossForHirePopup");
+        auto* popup = root->AddComponent<BossForHirePopup>();
+        GameObject* row = GameObject::Create("Row");
+        row->SetActive(false);
+        row->AddComponent<Platform::UI::TouchArea>();
+        row->AddComponent<Corvane::UI::UIButtonEnhanced>();
+        popup->BossItemPrefab = row;
+        GameObject* grid = GameObject::Create("Grid");
+        grid->GetTransform().SetParent(&root->GetTransform());
+        popup->BossListGrid = grid->AddComponent<Platform::UI::Grid>();
+        return popup;
+    }
+    static std::vector<std::shared_ptr<POCO::BossForHire>> Bosses(int count) {
+        std::vector<std::shared_ptr<POCO::BossForHire>> bosses;
+        for (int i = 0; i < count; ++i) {
+            auto boss = std::make_shared<POCO::BossForHire>();
+            boss->BossId = 70 + i;
+            bosses.push_back(boss);
+        }
+        return bosses;
+    }
+};
+
+TEST_F(BossForHirePopupTest, ThreeBossesGiveFourRowsAndTheFirstIsHiredAtOnce) {
+    auto* popup = MakePopup();
+    const auto bosses = Bosses(3);
+    popup->Setup(bosses);
+    EXPECT_EQ(popup->RowCount(), 4u);
+    EXPECT_EQ(popup->SelectedBossIndex(), 0);
+    EXPECT_EQ(handler->HiredBoss, bosses[0]);
+
+    // A tap on the last row hires none; a tap on a boss row hires that boss.
+    Step();
+    ASSERT_TRUE(Platform::UI::TouchDriver::Tap(popup->Row(3)).Reached);
+    EXPECT_EQ(popup->SelectedBossIndex(), 3);
+    EXPECT_EQ(handler->HiredBoss, nullptr);
+    popup->SelectBoss(2, false);
+    EXPECT_EQ(handler->HiredBoss, bosses[2]);
+    // An index past the rows selects nothing and leaves the hire as it was.
+    popup->SelectBoss(9, false);
+    EXPECT_EQ(popup->SelectedBossIndex(), -1);
+    EXPECT_EQ(handler->HiredBoss, bosses[2]);
+}
+
+TEST_F(BossForHirePopupTest, AnEmptyListShowsNoRowsAndKeepsNoHire) {
+    auto* popup = MakePopup();
+    handler->HiredBoss.reset();
+    popup->Setup({});
+    EXPECT_EQ(popup->RowCount(), 0u);
+    EXPECT_EQ(popup->SelectedBossIndex(), -1);
+    EXPECT_EQ(handler->HiredBoss, nullptr);
+}
+
+TEST_F(BossForHirePopupTest, ARowTappedAfterThePopupIsGoneHiresNothing) {
+    auto* popup = MakePopup();
+    const auto bosses = Bosses(2);
+    popup->Setup(bosses);
+    GameObject* row = popup->Row(1);
+    row->GetTransform().SetParent(nullptr);
+    Platform::Object::Destroy(popup->GetGameObject());
+    Step();
+    Platform::UI::TouchDriver::Tap(row);
+    EXPECT_EQ(handler->HiredBoss, bosses[0]);
+}
+
+TEST_F(BossForHirePopupTest, TheSkillSlotsShowTheLastFiveUnlockedSkills) {
+    const struct {
+        int unlocked;
+        int first;
+    } rows[] = {{8, 3}, {5, 0}, {2, 0}, {0, 0}};
+    for (const auto& row : rows) EXPECT_EQ(BossForHirePopup::FirstShownSkill(row.unlocked, 5), row.first) << row.unlocked;
+}
+
+}  // namespace
