@@ -45,7 +45,11 @@ Platform::GameObject* MakeNpcObject(const MeleeUnitSpec& shape) {
     return go;
 }
 
-void ShapeNpcUnit(Unit::Npc::NpcUnit& unit, const MeleeUnitSpec& shape) {
+namespace {
+
+// The numbers both bundles share.
+template <class U>
+void ShapeBundle(U& unit, const MeleeUnitSpec& shape) {
     unit.SetFlags(shape.Flags);
     auto& c = unit.BasicComponents;
     c.Unit.Team = shape.Team;
@@ -55,8 +59,16 @@ void ShapeNpcUnit(Unit::Npc::NpcUnit& unit, const MeleeUnitSpec& shape) {
     c.Combatant.Defense = {shape.Defense, shape.Defense};
     c.Combatant.Range = {shape.Range, shape.Range};
     c.World.Diameter = shape.Diameter;
-    c.Movement.MinDistance = 0.3f;
 }
+
+}  // namespace
+
+void ShapeNpcUnit(Unit::Npc::NpcUnit& unit, const MeleeUnitSpec& shape) {
+    ShapeBundle(unit, shape);
+    unit.BasicComponents.Movement.MinDistance = 0.3f;
+}
+
+void ShapeNpcUnit(Unit::Npc::StationaryNpcUnit& unit, const MeleeUnitSpec& shape) { ShapeBundle(unit, shape); }
 
 Unit::Npc::MeleeBasicUnit* MakeNpcMeleeUnit(const MeleeUnitSpec& shape) {
     return MakeNpcUnit<Unit::Npc::MeleeBasicUnit>(shape, [&](Unit::Npc::MeleeBasicUnit& unit) {
@@ -68,6 +80,13 @@ Unit::Npc::MeleeBasicUnit* MakeNpcMeleeUnit(const MeleeUnitSpec& shape) {
         attack.Definition.Cast.Animation.AnimationName = "Attack";
         attack.Definition.Cast.Animation.ClipName = "Attack";
     });
+}
+
+Unit::Npc::MeleeBasicUnit* MakeNpcDummy(Platform::Vector3 at, const char* name) {
+    Unit::Npc::MeleeBasicUnit* dummy = MakeNpcMeleeUnit({.Name = name, .Team = Unit::Teams::PlayerTeam, .Position = at, .Health = 1000});
+    dummy->Attacks.front().SetCurrentCooldown(1e6f);
+    Unit::Npc::BasicUnitController::Instance()->AddEntity(*dummy);
+    return dummy;
 }
 
 }  // namespace TestSupport

@@ -12,6 +12,7 @@
 #include "units/core/skills/SkillAnimationEvent.h"
 #include "units/core/skills/SkillUtil.h"
 #include "units/npc/archetypes/NpcUnit.h"
+#include "units/npc/archetypes/StationaryNpcUnit.h"
 
 namespace Corvane::Gameplay::Unit::Npc {
 class MeleeBasicUnit;
@@ -42,6 +43,7 @@ private:
 // WithAnimator is off), and the shape's numbers written into an NPC unit's bundle.
 Platform::GameObject* MakeNpcObject(const MeleeUnitSpec& shape);
 void ShapeNpcUnit(Corvane::Gameplay::Unit::Npc::NpcUnit& unit, const MeleeUnitSpec& shape);
+void ShapeNpcUnit(Corvane::Gameplay::Unit::Npc::StationaryNpcUnit& unit, const MeleeUnitSpec& shape);
 
 // An active NPC of any archetype, its skills given by configure, set up at once (not yet held by a
 // controller).
@@ -74,6 +76,13 @@ inline std::shared_ptr<const std::vector<Corvane::Gameplay::Unit::Skills::SkillA
     for (auto [name, time] : events) list->push_back({name, SkillUtil::GetStringHash(name), time});
     return list;
 }
+
+// An enemy of the heroes (the player's team, 1,000 health) held by the basic unit controller, whose
+// attack never comes ready: a target that never strikes back.
+Corvane::Gameplay::Unit::Npc::MeleeBasicUnit* MakeNpcDummy(Platform::Vector3 at, const char* name = "Dummy");
+
+// The attack-speed attribute that makes a level-1 unit's attack speed that factor.
+inline float AttackSpeedAttributeFor(float factor) { return 40.0f * (factor - 1.0f) / (1.0f - (factor - 1.0f) / 2.0f); }
 
 // An active melee NPC with one melee basic attack (its apply event at 0.4 s of a 1 s clip, in place:
 // AnyPosition), set up at once.

@@ -27,7 +27,7 @@ using TestSupport::MakeNpcMeleeUnit;
 using TestSupport::MakeNpcUnit;
 using TestSupport::Timeline;
 
-float AttackSpeedAttributeFor(float factor) { return 40.0f * (factor - 1.0f) / (1.0f - (factor - 1.0f) / 2.0f); }
+using TestSupport::AttackSpeedAttributeFor;
 
 class BlinkAttackTest : public TestSupport::EngineFixture {
 protected:

@@ -53,7 +53,7 @@ protected:
 };
 
 // The attack-speed attribute that gives a speed factor of 1 + v / ((80 L + v) / 2) at level 1.
-float AttackSpeedAttributeFor(float factor) { return 40.0f * (factor - 1.0f) / (1.0f - (factor - 1.0f) / 2.0f); }
+using TestSupport::AttackSpeedAttributeFor;
 
 TEST_F(MeleeBasicAttackTest, HitEndAndReadyTimesScaleWithAttackSpeed) {
     struct Case {

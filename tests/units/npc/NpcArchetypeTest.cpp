@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -57,6 +58,15 @@
 #include "units/npc/archetypes/RangedSeekerHealerSelfBuffAreaHealUnit.h"
 #include "units/npc/archetypes/RangedSeekerRayDrainCastedAreaContinuousUnit.h"
 #include "units/npc/archetypes/RangedSeekerRayDrainSummonCastedAreaContinuousUnit.h"
+#include "units/npc/archetypes/RangedSeekerMultipleExplosiveUnit.h"
+#include "units/npc/archetypes/RangedSeekerMultipleSelfBuffExplosiveUnit.h"
+#include "units/npc/archetypes/RangedSeekerMultipleSelfBuffPlaceBombUnit.h"
+#include "units/npc/archetypes/RangedSeekerMultipleSelfBuffUnit.h"
+#include "units/npc/archetypes/RangedSeekerMultipleUnit.h"
+#include "units/npc/archetypes/StationaryContinuousLineUnit.h"
+#include "units/npc/archetypes/MeleeBasicSelfBuffMoveAoEUnit.h"
+#include "units/npc/archetypes/SkilllessUnit.h"
+#include "units/npc/archetypes/StationaryAreaHealUnit.h"
 #include "platform/assets/SceneTemplate.h"
 #include "platform/animation/AnimatorTemplateType.h"
 #include "units/npc/skills/MeleeBasicAttackComponent.h"
@@ -109,6 +119,9 @@ std::string KindOf(Skills::IUnitSkillComponent* skill) {
     if (dynamic_cast<RangedSeekerDotAttackComponent*>(skill) != nullptr) return "RangedSeekerDotAttackComponent";
     if (dynamic_cast<FleeToBetterPosition*>(skill) != nullptr) return "FleeToBetterPosition";
     if (dynamic_cast<RangedMultipleLineAboveProjectileComponent*>(skill) != nullptr) return "RangedMultipleLineAboveProjectileComponent";
+    if (dynamic_cast<RangedSeekerMultipleAttackComponent*>(skill) != nullptr) return "RangedSeekerMultipleAttackComponent";
+    if (dynamic_cast<RangedStationaryContinuousLineAttackComponent*>(skill) != nullptr) return "RangedStationaryContinuousLineAttackComponent";
+    if (dynamic_cast<StationaryAreaHealComponent*>(skill) != nullptr) return "StationaryAreaHealComponent";
     return "?";
 }
 
@@ -156,6 +169,7 @@ TEST_F(NpcArchetypeTest, EachArchetypeListsItsSkillsInTheOrderItAddsThem) {
     const std::string constraint = "ConstraintBuffAttackComponent";
     const std::string areaHeal = "CastedAreaHealComponent";
     const std::string totem = "SummonHealingEntityComponent";
+    const std::string volley = "RangedSeekerMultipleAttackComponent";
     struct Row {
         const char* Archetype;
         std::vector<std::string> Skills;
@@ -221,6 +235,18 @@ TEST_F(NpcArchetypeTest, EachArchetypeListsItsSkillsInTheOrderItAddsThem) {
          SkillListOf<RangedInstantRaySelfBuffSummonHealingSummonUnit>()},
         // Declared seeker, circle, summon, line, drain; added in this order.
         {"NecromancerBoss", {seeker, seeker, castedLine, summon, "WarmupAoEInstantDamageComponent", drain}, SkillListOf<NecromancerBoss>()},
+        {"RangedSeekerMultipleUnit", {seeker, seeker, volley}, SkillListOf<RangedSeekerMultipleUnit>()},
+        {"RangedSeekerMultipleSelfBuffUnit", {seeker, seeker, volley, buff}, SkillListOf<RangedSeekerMultipleSelfBuffUnit>()},
+        {"RangedSeekerMultipleExplosiveUnit", {seeker, seeker, volley, explosive}, SkillListOf<RangedSeekerMultipleExplosiveUnit>()},
+        {"RangedSeekerMultipleSelfBuffExplosiveUnit", {seeker, seeker, volley, buff, explosive},
+         SkillListOf<RangedSeekerMultipleSelfBuffExplosiveUnit>()},
+        {"RangedSeekerMultipleSelfBuffPlaceBombUnit", {seeker, seeker, volley, buff, bomb}, SkillListOf<RangedSeekerMultipleSelfBuffPlaceBombUnit>()},
+        // Two turret attacks share the one id: the table keeps one.
+        {"StationaryContinuousLineUnit", {"RangedStationaryContinuousLineAttackComponent"}, SkillListOf<StationaryContinuousLineUnit>()},
+        {"StationaryAreaHealUnit", {"StationaryAreaHealComponent"}, SkillListOf<StationaryAreaHealUnit>()},
+        // The walk-and-channel and the taunt are held and baked, never added.
+        {"MeleeBasicSelfBuffMoveAoEUnit", {melee, melee, buff}, SkillListOf<MeleeBasicSelfBuffMoveAoEUnit>()},
+        {"SkilllessUnit", {}, SkillListOf<SkilllessUnit>()},
     };
     for (const Row& row : rows) EXPECT_EQ(row.Actual, row.Skills) << row.Archetype;
 }
@@ -286,6 +312,33 @@ TEST_F(NpcArchetypeTest, AGuardShowsOneLookTheEndsHalfAsOftenAsTheMiddle) {
     EXPECT_EQ(GuardLook::ShowOne(go->GetTransform(), {}), -1);
     EXPECT_TRUE(renderers[1]->Enabled());
     EXPECT_EQ(Wrappers::CVRandom::GlobalRandom().Next(), before);
+}
+
+TEST_F(NpcArchetypeTest, HeldButUnaddedPartsAreBakedAndFoundWhereTheirUnitPutsThem) {
+    auto* flame = Platform::GameObject::Create("Flame");
+    auto* shout = Platform::GameObject::Create("Shout");
+    auto* smoke = Platform::GameObject::Create("Smoke");
+    for (auto* gfx : {flame, shout, smoke}) gfx->SetActive(false);
+    auto* brute = TestSupport::MakeNpcUnit<MeleeBasicSelfBuffMoveAoEUnit>({.Name = "Brute"}, [&](MeleeBasicSelfBuffMoveAoEUnit& u) {
+        u.MoveAoe.Definition.Cast.Gfx = Platform::ObjectRef<Platform::GameObject>(flame);
+        u.Taunt.Definition.Cast.Gfx = Platform::ObjectRef<Platform::GameObject>(shout);
+    });
+    auto* prop = TestSupport::MakeNpcUnit<SkilllessUnit>({.Name = "Prop"}, [&](SkilllessUnit& u) {
+        u.GfxHolder.GfxHandler = Platform::ObjectRef<Platform::GameObject>(smoke);
+    });
+    brute->Bake();
+    prop->Bake();
+    const auto& baked = level->Presentation.BakedGfx;
+    EXPECT_NE(std::find(baked.begin(), baked.end(), "Flame"), baked.end());
+    EXPECT_NE(std::find(baked.begin(), baked.end(), "Shout"), baked.end());
+    EXPECT_NE(std::find(baked.begin(), baked.end(), "Smoke"), baked.end());
+    EXPECT_EQ(brute->FindEntityComponent(brute->MoveAoe.UniqueComponentTypeId()), nullptr) << "the walk-and-channel is not added";
+    EXPECT_EQ(prop->FindEntityComponent(750), &prop->GfxHolder) << "the holder is in the table";
+    const auto& cached = prop->GetEntityComponents();
+    EXPECT_EQ(std::find(cached.begin(), cached.end(), &prop->GfxHolder), cached.end()) << "but not in the cached list";
+    Platform::Object::Destroy(brute->GetGameObject());
+    Platform::Object::Destroy(prop->GetGameObject());
+    Step();
 }
 
 TEST_F(NpcArchetypeTest, ABombMinionIsReleasedWhenDestroyed) {
@@ -485,6 +538,73 @@ TEST_F(NpcArchetypeTest, WarmUpTemplatesInJsonCarryTheirWarmUpsAndStrikes) {
     EXPECT_FLOAT_EQ(burner->CastedArea.Definition.Ticks.Interval, 0.5f);
 }
 
+TEST_F(NpcArchetypeTest, VolleyAndTurretTemplatesInJsonCarryTheirTicksAndShots) {
+    NpcTemplateTypes::Register();
+    Platform::AnimatorTemplateType::Register();
+    const nlohmann::json document = nlohmann::json::parse(R"({"objects": [
+        {"name": "Volleyer", "components": [
+            {"type": "Animator"},
+            {"type": "RangedSeekerMultipleSelfBuffPlaceBombUnit", "fields": {
+                "UniqueId": 4501, "Team": 4, "Health": 90, "Range": 8,
+                "Attacks": [{"Cooldown": 1, "IsBasicAttack": true, "Range": 8, "Damage": 6,
+                             "Cast": {"Animation": "Shoot", "ClipDuration": 1, "Events": [{"EventName": "OnSkillApply", "AnimationTime": 0.5}]}}],
+                "Multiple": {"SpecificComponentId": 2, "Cooldown": 9, "DefaultPriority": 15, "Range": 8, "Radius": 0.7, "Damage": 4,
+                             "InitialDelay": 0.2, "Quantity": 5, "Interval": 0.25, "Cast": {"Animation": "Volley"}},
+                "Buff": {"HealthThreshold": 0.3, "Cast": {"Animation": "Roar", "ClipDuration": 1, "Events": [{"EventName": "OnSkillApply", "AnimationTime": 0.5}]}},
+                "Bomb": {"SpecificComponentId": 1, "Cooldown": 6, "Damage": 30, "Radius": 2,
+                         "Cast": {"Animation": "Plant", "ClipDuration": 1, "Events": [{"EventName": "OnSkillApply", "AnimationTime": 0.6}]}}}}]}]})");
+    const nlohmann::json second = nlohmann::json::parse(R"({"objects": [
+        {"name": "Turret", "components": [
+            {"type": "Animator"},
+            {"type": "StationaryContinuousLineUnit", "fields": {
+                "UniqueId": 4502, "Team": 4, "Health": 400, "Range": 10,
+                "Attacks": [{"Cooldown": 0.5, "IsBasicAttack": true, "Range": 10, "Radius": 0.6, "Damage": 14,
+                             "ShotInterval": 1.25, "LookAtSpeed": 3,
+                             "Cast": {"Animation": "Fire", "ClipDuration": 0.8, "Events": [{"EventName": "OnSkillApply", "AnimationTime": 0.3}]}}]}}]}]})");
+    auto loaded = Platform::SceneTemplate::Parse(document, "Volleyer");
+    ASSERT_TRUE(loaded) << loaded.Error;
+    auto loadedSecond = Platform::SceneTemplate::Parse(second, "Turret");
+    ASSERT_TRUE(loadedSecond) << loadedSecond.Error;
+    auto* volleyer = loaded.Asset->Instantiate()->GetComponent<RangedSeekerMultipleSelfBuffPlaceBombUnit>();
+    auto* turret = loadedSecond.Asset->Instantiate()->GetComponent<StationaryContinuousLineUnit>();
+    ASSERT_NE(volleyer, nullptr);
+    ASSERT_NE(turret, nullptr);
+    const auto& volley = volleyer->Multiple.Definition;
+    EXPECT_EQ(volleyer->Multiple.UniqueComponentTypeId(), 172);
+    EXPECT_FLOAT_EQ(volley.Ticks.InitialDelay, 0.2f);
+    EXPECT_EQ(volley.Ticks.Quantity, 5);
+    EXPECT_FLOAT_EQ(volley.Ticks.Interval, 0.25f);
+    EXPECT_FLOAT_EQ(volley.Attack.Radius, 0.7f);
+    EXPECT_EQ(volley.GetDefaultPriority(), 15);
+    EXPECT_EQ(volleyer->BasicComponents.SkillCaster.Skills.size(), 4u);
+    ASSERT_EQ(turret->Attacks.size(), 1u);
+    const auto& shot = turret->Attacks[0].Definition;
+    EXPECT_EQ(turret->Attacks[0].UniqueComponentTypeId(), 430);
+    EXPECT_FLOAT_EQ(shot.ShotInterval, 1.25f);
+    EXPECT_FLOAT_EQ(shot.LookAtSpeed, 3.0f);
+    EXPECT_FLOAT_EQ(shot.Attack.Range, 10.0f);
+    EXPECT_FLOAT_EQ(shot.Attack.Damage, 14.0f);
+    EXPECT_EQ(turret->BasicComponents.SkillCaster.Skills.size(), 1u);
+    EXPECT_EQ(turret->FindEntityComponent(EntityComponentIds::MovementComponent), nullptr) << "a turret does not walk";
+    const nlohmann::json third = nlohmann::json::parse(R"({"objects": [
+        {"name": "Totem", "components": [
+            {"type": "StationaryAreaHealUnit", "fields": {"UniqueId": 4503, "Team": 4, "Health": 150, "Range": 6,
+                "Healing": {"SpecificComponentId": 1, "Cooldown": 12, "DefaultPriority": 8, "Amount": 5, "Radius": 4,
+                            "InitialDelay": 0, "Quantity": 6, "Interval": 0.5, "Cast": {"Animation": "Chant", "HasSfx": true, "Sfx": "Hum"}}}}]}]})");
+    auto loadedThird = Platform::SceneTemplate::Parse(third, "Totem");
+    ASSERT_TRUE(loadedThird) << loadedThird.Error;
+    auto* totem = loadedThird.Asset->Instantiate()->GetComponent<StationaryAreaHealUnit>();
+    ASSERT_NE(totem, nullptr);
+    const auto& heal = totem->Healing.Definition;
+    EXPECT_EQ(totem->Healing.UniqueComponentTypeId(), 651);
+    EXPECT_FLOAT_EQ(heal.Healing.Amount, 5.0f);
+    EXPECT_FLOAT_EQ(heal.Healing.Radius, 4.0f);
+    EXPECT_EQ(heal.Ticks.Quantity, 6);
+    EXPECT_EQ(heal.GetCooldown(), 12.0f);
+    EXPECT_EQ(heal.GetPositionChooserType(), Skills::SkillCastPositionChooserType::AnyPosition) << "a totem heals where it stands";
+    EXPECT_EQ(heal.Cast.Sfx, "Hum");
+}
+
 TEST_F(NpcArchetypeTest, ABadUnitTemplateFailsItsLoadNamingIt) {
     NpcTemplateTypes::Register();
     const char* bad[] = {
@@ -499,6 +619,10 @@ TEST_F(NpcArchetypeTest, ABadUnitTemplateFailsItsLoadNamingIt) {
         R"({"objects": [{"name": "U", "components": [{"type": "RangedInstantRaySelfBuffSummonUnit", "fields": {"Summons": {"SummonQuantity": 1}}}]}]})",
         R"({"objects": [{"name": "U", "components": [{"type": "RangedCastedLineUnit", "fields": {"CastedLine": {"TimeCasting": -1, "Cast": {}}}}]}]})",
         R"({"objects": [{"name": "U", "components": [{"type": "MeleeMoveLineUnit", "fields": {"WarmupMoveLine": [1]}}]}]})",
+        R"({"objects": [{"name": "U", "components": [{"type": "RangedSeekerMultipleUnit", "fields": {"Multiple": {"Quantity": -1, "Cast": {}}}}]}]})",
+        R"({"objects": [{"name": "U", "components": [{"type": "StationaryContinuousLineUnit", "fields": {"Attacks": [{"ShotInterval": -1, "Cast": {}}]}}]}]})",
+        // A turret has no movement to keep a distance with.
+        R"({"objects": [{"name": "U", "components": [{"type": "StationaryContinuousLineUnit", "fields": {"MinDistance": 0.3}}]}]})",
     };
     for (const char* text : bad) {
         auto loaded = Platform::SceneTemplate::Parse(nlohmann::json::parse(text), "BadUnit");

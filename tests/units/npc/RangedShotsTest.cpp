@@ -55,10 +55,7 @@ protected:
 
     // A dummy of the player's team that never strikes back.
     MeleeBasicUnit* Dummy(Platform::Vector3 at) {
-        MeleeBasicUnit* dummy = MakeNpcMeleeUnit({.Name = "Dummy", .Team = Teams::PlayerTeam, .Position = at, .Health = 1000});
-        dummy->Attacks.front().SetCurrentCooldown(1e6f);
-        BasicUnitController::Instance()->AddEntity(*dummy);
-        return dummy;
+        return TestSupport::MakeNpcDummy(at);
     }
 
     template <class T = RangedSeekerUnit>

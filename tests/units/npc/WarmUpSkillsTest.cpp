@@ -34,8 +34,7 @@ using TestSupport::MakeNpcUnit;
 using TestSupport::OneSkillUnit;
 using TestSupport::Timeline;
 
-// The attack speed attribute that gives a level-1 unit that attack speed factor.
-float AttackSpeedAttributeFor(float factor) { return 40.0f * (factor - 1.0f) / (1.0f - (factor - 1.0f) / 2.0f); }
+using TestSupport::AttackSpeedAttributeFor;
 
 // The shape every warm-up skill of these tests shares: in place, a warm-up clip "WarmUp" and a cast
 // clip "Attack" of 1 s with its apply event at 0.5 s.
@@ -71,10 +70,7 @@ protected:
 
     // An enemy of the player's team that never strikes back.
     MeleeBasicUnit* Dummy(Vector3 at, const char* name = "Dummy") {
-        MeleeBasicUnit* dummy = MakeNpcMeleeUnit({.Name = name, .Team = Teams::PlayerTeam, .Position = at, .Health = 1000});
-        dummy->Attacks.front().SetCurrentCooldown(1e6f);
-        BasicUnitController::Instance()->AddEntity(*dummy);
-        return dummy;
+        return TestSupport::MakeNpcDummy(at, name);
     }
 
     template <class Skill>

@@ -5,9 +5,12 @@
 #include "level/presentation/GfxUtil.h"
 #include "level/presentation/GraphicsQualitySetting.h"
 #include "level/presentation/PoolableGFXHandler.h"
+#include "level/presentation/effects/GizmoManager.h"
 #include "level/presentation/effects/PoolableGFXLineHandler.h"
 #include "level/presentation/hud/HealthBarController.h"
 #include "level/presentation/hud/HealthBarUtil.h"
+#include "level/presentation/sound/SoundUtil.h"
+#include "platform/audio/VariationHandle.h"
 #include "level/presentation/services/UnitPresentationUtil.h"
 #include "units/core/entities/AliveEntityComponent.h"
 #include "units/core/entities/IEntity.h"
@@ -67,6 +70,54 @@ void NpcPresentation::BakeUnitPresentation(Unit::IEntity& unit) {
     HealthBarUtil::GetPrefabFromType(type, [](EntityHealthBar* bar) {
         if (bar != nullptr) Pool::Scene::ScenePool::Add<EntityHealthBar>(bar, 1);
     });
+}
+
+int NpcPresentation::PlayKeptGfxAtPosition(Platform::GameObject& gfxTemplate, Platform::Vector3 position, Platform::Vector3 scale,
+                                           float speed) {
+    return _handles.Add(UnitPresentationUtil::PlayAt(gfxTemplate, position, scale, speed));
+}
+
+int NpcPresentation::PlayKeptGfxOnUnit(Platform::GameObject& gfxTemplate, Platform::Transform& unit, float speed) {
+    Platform::GameObject* target = unit.GetGameObject();
+    if (target == nullptr) return 0;
+    return _handles.Add(UnitPresentationUtil::PlayAttached(gfxTemplate, *target, speed));
+}
+
+int NpcPresentation::PlayLoopingSound(const std::string& soundGroup, Platform::Transform& at) {
+    Platform::Audio::VariationHandle variation;
+    Sound::SoundUtil::Play3DSoundAtTransformLoop(variation, soundGroup, &at);
+    return variation.Id();
+}
+
+void NpcPresentation::FadeOutSound(int handle, float seconds) {
+    if (handle == 0) return;
+    Sound::SoundUtil::FadeOutSoundGroup(Platform::Audio::VariationHandle(handle), seconds);
+}
+
+void NpcPresentation::ShowFillingGauge(Unit::Teams casterTeam, Platform::Vector3 position, float duration, float radius) {
+    Gizmos::GizmoManager::CreateFillingGaugeGizmo(casterTeam, position, duration, radius);
+}
+
+int NpcPresentation::CreateFillingGaugeGizmo(Unit::Teams casterTeam, Platform::Vector3 position, float duration, float radius) {
+    return Gizmos::GizmoManager::CreateFillingGaugeGizmo(casterTeam, position, duration, radius).InstanceId;
+}
+
+int NpcPresentation::CreateFillingLineGizmo(Unit::Teams casterTeam, Platform::Vector3 position, Platform::Quaternion rotation,
+                                            float duration, float length, float width) {
+    return Gizmos::GizmoManager::CreateFillingLineGizmo(casterTeam, position, rotation, duration, length, width).InstanceId;
+}
+
+void NpcPresentation::CancelGizmo(int handle) {
+    if (handle == 0) return;
+    // The id names at most one gizmo of one kind; the other kind's table has nothing of that id.
+    Gizmos::GizmoInstance<Gizmos::FillingGaugeGizmo> gauge;
+    gauge.Type = Gizmos::GizmoType::FillingGauge;
+    gauge.InstanceId = handle;
+    Gizmos::GizmoManager::CancelGizmo(gauge);
+    Gizmos::GizmoInstance<Gizmos::FillingLineGizmo> line;
+    line.Type = Gizmos::GizmoType::FillingLine;
+    line.InstanceId = handle;
+    Gizmos::GizmoManager::CancelGizmo(line);
 }
 
 }  // namespace Corvane::Gameplay::Gfx

@@ -51,6 +51,15 @@
 #include "units/npc/archetypes/RangedSeekerHealerSelfBuffChainHealAreaHealUnit.h"
 #include "units/npc/archetypes/RangedSeekerHealerSelfBuffChainHealUnit.h"
 #include "units/npc/archetypes/RangedLineMultipleLineAboveUnit.h"
+#include "units/npc/archetypes/RangedSeekerMultipleExplosiveUnit.h"
+#include "units/npc/archetypes/RangedSeekerMultipleSelfBuffExplosiveUnit.h"
+#include "units/npc/archetypes/RangedSeekerMultipleSelfBuffPlaceBombUnit.h"
+#include "units/npc/archetypes/RangedSeekerMultipleSelfBuffUnit.h"
+#include "units/npc/archetypes/RangedSeekerMultipleUnit.h"
+#include "units/npc/archetypes/StationaryContinuousLineUnit.h"
+#include "units/npc/archetypes/MeleeBasicSelfBuffMoveAoEUnit.h"
+#include "units/npc/archetypes/SkilllessUnit.h"
+#include "units/npc/archetypes/StationaryAreaHealUnit.h"
 
 namespace Corvane::Gameplay::Unit::Npc {
 
@@ -188,6 +197,56 @@ void ReadSeeker(const Json& v, RangedSeekerAttackComponent& skill) {
     ReadIf(v, "Index", skill.Definition.Index);
     ReadIf(v, "CanMoveWhileCasting", skill.Definition.CanMoveWhileCasting);
     ReadAnimation(Member(v, "Cast"), skill.Definition.Cast);
+}
+
+// A volley: {"Range", "Damage", "Radius", ..., "InitialDelay", "Quantity", "Interval", "Cast": {"Animation"}}.
+void ReadSeekerMultiple(const Json& v, RangedSeekerMultipleAttackComponent& skill) {
+    if (!v.is_object()) throw TemplateFieldError("a volley expects an object");
+    ReadIf(v, "SpecificComponentId", skill.SpecificComponentId);
+    ReadBasic(v, skill.Definition.Basic);
+    ReadOffensive(v, skill.Definition.Attack);
+    ReadTicks(v, skill.Definition.Ticks);
+    ReadAnimation(Member(v, "Cast"), skill.Definition.Cast);
+}
+
+// A turret's attack: {"Range", "Damage", "Radius", ..., "ShotInterval", "LookAtSpeed", "Cast": {...}}.
+void ReadStationaryLine(const Json& v, RangedStationaryContinuousLineAttackComponent& skill) {
+    if (!v.is_object()) throw TemplateFieldError("a turret attack expects an object");
+    auto& d = skill.Definition;
+    ReadBasic(v, d.Basic);
+    ReadOffensive(v, d.Attack);
+    ReadIf(v, "LookAtSpeed", d.LookAtSpeed);
+    ReadIf(v, "ShotInterval", d.ShotInterval);
+    if (d.ShotInterval < 0.0f) throw TemplateFieldError("ShotInterval cannot be negative");
+    ReadAnimation(Member(v, "Cast"), d.Cast);
+}
+
+// A totem's heal: {"Cooldown", "DefaultPriority", "IsBasicAttack", "Amount", "Radius", "MinimumRange",
+// "InitialDelay", "Quantity", "Interval", "Cast": {"Animation", "HasSfx", "Sfx"}}.
+void ReadStationaryHeal(const Json& v, StationaryAreaHealComponent& skill) {
+    if (!v.is_object()) throw TemplateFieldError("an area heal expects an object");
+    auto& d = skill.Definition;
+    ReadIf(v, "SpecificComponentId", skill.SpecificComponentId);
+    ReadIf(v, "Cooldown", d.Basic.Cooldown);
+    ReadIf(v, "DefaultPriority", d.Basic.DefaultPriority);
+    ReadIf(v, "IsBasicAttack", d.Basic.IsBasicAttack);
+    ReadIf(v, "Amount", d.Healing.Amount);
+    ReadIf(v, "Radius", d.Healing.Radius);
+    ReadIf(v, "MinimumRange", d.Healing.MinimumRange);
+    ReadTicks(v, d.Ticks);
+    ReadAnimation(Member(v, "Cast"), d.Cast);
+}
+
+// {"Range", "MinimumRange", "Radius", "Chance", "Duration", "Cast": {...}}
+void ReadTaunt(const Json& v, TauntSkillComponent& skill) {
+    if (!v.is_object()) throw TemplateFieldError("a taunt expects an object");
+    auto& d = skill.Definition;
+    ReadIf(v, "SpecificComponentId", skill.SpecificComponentId);
+    ReadBasic(v, d.Basic);
+    ReadOffensive(v, d.Attack);
+    ReadIf(v, "Chance", d.EffectToApply.Chance);
+    ReadIf(v, "Duration", d.EffectToApply.Duration);
+    ReadAnimation(Member(v, "Cast"), d.Cast);
 }
 
 void ReadInstantRay(const Json& v, RangedInstantRayAttackComponent& skill) {
@@ -470,16 +529,49 @@ void ReadList(const Json& v, const char* what, std::vector<Skill>& skills, Reade
 void ReadAttacks(const Json& v, std::vector<MeleeBasicAttackComponent>& attacks) { ReadList(v, "Attacks", attacks, ReadMelee); }
 void ReadAttacks(const Json& v, std::vector<RangedSeekerAttackComponent>& attacks) { ReadList(v, "Attacks", attacks, ReadSeeker); }
 void ReadAttacks(const Json& v, std::vector<RangedInstantRayAttackComponent>& attacks) { ReadList(v, "Attacks", attacks, ReadInstantRay); }
-
-// The archetype's Attacks array, read by the kind of its elements.
-template <class Builder>
-void WithAttacks(Builder&& builder) {
-    builder.Custom("Attacks", [](auto& u, const Json& v) { ReadAttacks(v, u.Attacks); });
+void ReadAttacks(const Json& v, std::vector<RangedStationaryContinuousLineAttackComponent>& attacks) {
+    ReadList(v, "Attacks", attacks, ReadStationaryLine);
 }
+
+void ReadMeshes(const Json& v, std::vector<std::string>& meshes) {
+    if (!v.is_array()) throw TemplateFieldError("Meshes expects a list of object names");
+    meshes.clear();
+    for (const Json& name : v) Read(name, meshes.emplace_back());
+}
+
+void ReadHealingSummon(const Json& v, SummonHealingEntityComponent& skill) { ReadSummon(v, skill); }
+
+// The rows of one archetype's template type: each names a field of the unit (declared on the unit or
+// on the archetype it derives from) and the reader that fills it.
+template <class T>
+class UnitRows {
+public:
+    explicit UnitRows(Platform::TemplateComponentTypeBuilder<T> builder) : _builder(builder) {}
+
+    template <class Owner, class Field, class Reader>
+    UnitRows& Skill(const char* name, Field Owner::*field, Reader read) {
+        _builder.Custom(name, [field, read](T& u, const Json& v) { read(v, u.*field); });
+        return *this;
+    }
+    // An array of skills of one class, each read by the element's reader.
+    template <class Owner, class Element, class Reader>
+    UnitRows& List(const char* name, std::vector<Element> Owner::*field, Reader read) {
+        _builder.Custom(name, [name, field, read](T& u, const Json& v) { ReadList(v, name, u.*field, read); });
+        return *this;
+    }
+    // The archetype's Attacks array, read by the kind of its elements.
+    UnitRows& Attacks() {
+        _builder.Custom("Attacks", [](T& u, const Json& v) { ReadAttacks(v, u.Attacks); });
+        return *this;
+    }
+
+private:
+    Platform::TemplateComponentTypeBuilder<T> _builder;
+};
 
 // The fields every NPC unit shares.
 template <class T>
-Platform::TemplateComponentTypeBuilder<T> RegisterUnit(const char* name) {
+UnitRows<T> RegisterUnit(const char* name) {
     auto builder = Platform::ComponentTypeRegistry::Register<T>(name);
     builder.Custom("UniqueId", [](T& u, const Json& v) {
               int id = 0;
@@ -502,176 +594,206 @@ Platform::TemplateComponentTypeBuilder<T> RegisterUnit(const char* name) {
         .Custom("AttackPower", [](T& u, const Json& v) { ReadAttribute(v, u.BasicComponents.Combatant.AttackPower); })
         .Custom("Defense", [](T& u, const Json& v) { ReadAttribute(v, u.BasicComponents.Combatant.Defense); })
         .Custom("AttackSpeed", [](T& u, const Json& v) { ReadAttribute(v, u.BasicComponents.Combatant.AttackSpeed); })
-        .Custom("Diameter", [](T& u, const Json& v) { Read(v, u.BasicComponents.World.Diameter); })
-        .Custom("MinDistance", [](T& u, const Json& v) { Read(v, u.BasicComponents.Movement.MinDistance); });
-    return builder;
+        .Custom("Diameter", [](T& u, const Json& v) { Read(v, u.BasicComponents.World.Diameter); });
+    // Units that never walk have no movement to keep a distance with.
+    if constexpr (requires(T& u) { u.BasicComponents.Movement; }) {
+        builder.Custom("MinDistance", [](T& u, const Json& v) { Read(v, u.BasicComponents.Movement.MinDistance); });
+    }
+    return UnitRows<T>(builder);
 }
 
 }  // namespace
 
 void NpcTemplateTypes::Register() {
-    RegisterUnit<MeleeBasicUnit>("MeleeBasicUnit").Custom("Attacks", [](MeleeBasicUnit& u, const Json& v) { ReadAttacks(v, u.Attacks); });
+    RegisterUnit<MeleeBasicUnit>("MeleeBasicUnit").Attacks();
     RegisterUnit<GuardMeleeBasicUnit>("GuardMeleeBasicUnit")
-        .Custom("Attacks", [](GuardMeleeBasicUnit& u, const Json& v) { ReadAttacks(v, u.Attacks); })
-        .Custom("Meshes", [](GuardMeleeBasicUnit& u, const Json& v) {
-            if (!v.is_array()) throw TemplateFieldError("Meshes expects a list of object names");
-            u.Meshes.clear();
-            for (const Json& name : v) Read(name, u.Meshes.emplace_back());
-        });
+        .Attacks()
+        .Skill("Meshes", &GuardMeleeBasicUnit::Meshes, ReadMeshes);
     RegisterUnit<MeleeBasicHealerUnit>("MeleeBasicHealerUnit")
-        .Custom("Attacks", [](MeleeBasicHealerUnit& u, const Json& v) { ReadAttacks(v, u.Attacks); })
-        .Custom("Heal", [](MeleeBasicHealerUnit& u, const Json& v) { ReadHeal(v, u.Heal); });
+        .Attacks()
+        .Skill("Heal", &MeleeBasicHealerUnit::Heal, ReadHeal);
     RegisterUnit<MeleeBasicSelfBuffUnit>("MeleeBasicSelfBuffUnit")
-        .Custom("Attacks", [](MeleeBasicSelfBuffUnit& u, const Json& v) { ReadAttacks(v, u.Attacks); })
-        .Custom("Buff", [](MeleeBasicSelfBuffUnit& u, const Json& v) { ReadBuff(v, u.Buff); });
+        .Attacks()
+        .Skill("Buff", &MeleeBasicSelfBuffUnit::Buff, ReadBuff);
     RegisterUnit<MeleeBasicHealerSelfBuffUnit>("MeleeBasicHealerSelfBuffUnit")
-        .Custom("Attacks", [](MeleeBasicHealerSelfBuffUnit& u, const Json& v) { ReadAttacks(v, u.Attacks); })
-        .Custom("Heal", [](MeleeBasicHealerSelfBuffUnit& u, const Json& v) { ReadHeal(v, u.Heal); })
-        .Custom("Buff", [](MeleeBasicHealerSelfBuffUnit& u, const Json& v) { ReadBuff(v, u.Buff); });
+        .Attacks()
+        .Skill("Heal", &MeleeBasicHealerSelfBuffUnit::Heal, ReadHeal)
+        .Skill("Buff", &MeleeBasicHealerSelfBuffUnit::Buff, ReadBuff);
     RegisterUnit<MinionBombUnit>("MinionBombUnit");
     RegisterUnit<MeleeBasicMoveAoEUnit>("MeleeBasicMoveAoEUnit")
-        .Custom("Attacks", [](MeleeBasicMoveAoEUnit& u, const Json& v) { ReadAttacks(v, u.Attacks); })
-        .Custom("Buff", [](MeleeBasicMoveAoEUnit& u, const Json& v) { ReadBuff(v, u.Buff); });
+        .Attacks()
+        .Skill("Buff", &MeleeBasicMoveAoEUnit::Buff, ReadBuff);
     RegisterUnit<MeleeMoveAoEJumpExplodeUnit>("MeleeMoveAoEJumpExplodeUnit")
-        .Custom("Attacks", [](MeleeMoveAoEJumpExplodeUnit& u, const Json& v) { ReadAttacks(v, u.Attacks); })
-        .Custom("MoveAoe", [](MeleeMoveAoEJumpExplodeUnit& u, const Json& v) { ReadMoveAoe(v, u.MoveAoe); })
-        .Custom("JumpExplode", [](MeleeMoveAoEJumpExplodeUnit& u, const Json& v) { ReadJump(v, u.JumpExplode); });
-    RegisterUnit<VehicleUnit>("VehicleUnit").Custom("VehicleSkill", [](VehicleUnit& u, const Json& v) { ReadVehicle(v, u.VehicleSkill); });
+        .Attacks()
+        .Skill("MoveAoe", &MeleeMoveAoEJumpExplodeUnit::MoveAoe, ReadMoveAoe)
+        .Skill("JumpExplode", &MeleeMoveAoEJumpExplodeUnit::JumpExplode, ReadJump);
+    RegisterUnit<VehicleUnit>("VehicleUnit").Skill("VehicleSkill", &VehicleUnit::VehicleSkill, ReadVehicle);
 
-    WithAttacks(RegisterUnit<RangedSeekerUnit>("RangedSeekerUnit"));
-    WithAttacks(RegisterUnit<GuardRangedSeekerUnit>("GuardRangedSeekerUnit").Custom("Meshes", [](GuardRangedSeekerUnit& u, const Json& v) {
-        if (!v.is_array()) throw TemplateFieldError("Meshes expects a list of object names");
-        u.Meshes.clear();
-        for (const Json& name : v) Read(name, u.Meshes.emplace_back());
-    }));
-    WithAttacks(RegisterUnit<RangedSeekerSelfBuffUnit>("RangedSeekerSelfBuffUnit")
-                    .Custom("Buff", [](RangedSeekerSelfBuffUnit& u, const Json& v) { ReadBuff(v, u.Buff); }));
-    WithAttacks(RegisterUnit<RangedSeekerHealerUnit>("RangedSeekerHealerUnit")
-                    .Custom("Heal", [](RangedSeekerHealerUnit& u, const Json& v) { ReadHeal(v, u.Heal); }));
-    WithAttacks(RegisterUnit<RangedSeekerHealerSelfBuffUnit>("RangedSeekerHealerSelfBuffUnit")
-                    .Custom("Heal", [](RangedSeekerHealerSelfBuffUnit& u, const Json& v) { ReadHeal(v, u.Heal); })
-                    .Custom("Buff", [](RangedSeekerHealerSelfBuffUnit& u, const Json& v) { ReadBuff(v, u.Buff); }));
-    WithAttacks(RegisterUnit<RangedSeekerPlaceBombUnit>("RangedSeekerPlaceBombUnit")
-                    .Custom("Bomb", [](RangedSeekerPlaceBombUnit& u, const Json& v) { ReadBomb(v, u.Bomb); }));
-    WithAttacks(RegisterUnit<RangedSeekerSelfBuffPlaceBombUnit>("RangedSeekerSelfBuffPlaceBombUnit")
-                    .Custom("Buff", [](RangedSeekerSelfBuffPlaceBombUnit& u, const Json& v) { ReadBuff(v, u.Buff); })
-                    .Custom("Bomb", [](RangedSeekerSelfBuffPlaceBombUnit& u, const Json& v) { ReadBomb(v, u.Bomb); }));
-    WithAttacks(RegisterUnit<RangedSeekerExplosiveUnit>("RangedSeekerExplosiveUnit")
-                    .Custom("Explosive", [](RangedSeekerExplosiveUnit& u, const Json& v) { ReadExplosive(v, u.Explosive); }));
-    RegisterUnit<RangedExplosiveUnit>("RangedExplosiveUnit").Custom("Explosive", [](RangedExplosiveUnit& u, const Json& v) {
-        ReadExplosive(v, u.Explosive);
-    });
-    WithAttacks(RegisterUnit<RangedSeekerRayDrainUnit>("RangedSeekerRayDrainUnit")
-                    .Custom("Drain", [](RangedSeekerRayDrainUnit& u, const Json& v) { ReadDrain(v, u.Drain); }));
-    WithAttacks(RegisterUnit<RangedSeekerRayDrainSummonUnit>("RangedSeekerRayDrainSummonUnit")
-                    .Custom("Drain", [](RangedSeekerRayDrainSummonUnit& u, const Json& v) { ReadDrain(v, u.Drain); })
-                    .Custom("Summon", [](RangedSeekerRayDrainSummonUnit& u, const Json& v) { ReadSummon(v, u.Summon); }));
-    WithAttacks(RegisterUnit<RangedInstantRayUnit>("RangedInstantRayUnit"));
-    WithAttacks(RegisterUnit<RangedInstantRaySelfBuffUnit>("RangedInstantRaySelfBuffUnit")
-                    .Custom("Buff", [](RangedInstantRaySelfBuffUnit& u, const Json& v) { ReadBuff(v, u.Buff); }));
-    WithAttacks(RegisterUnit<RangedInstantRaySelfBuffSummonUnit>("RangedInstantRaySelfBuffSummonUnit")
-                    .Custom("Buff", [](RangedInstantRaySelfBuffSummonUnit& u, const Json& v) { ReadBuff(v, u.Buff); })
-                    .Custom("Summons", [](RangedInstantRaySelfBuffSummonUnit& u, const Json& v) { ReadList(v, "Summons", u.Summons, ReadSummon); }));
+    RegisterUnit<RangedSeekerUnit>("RangedSeekerUnit").Attacks();
+    RegisterUnit<GuardRangedSeekerUnit>("GuardRangedSeekerUnit")
+        .Attacks()
+        .Skill("Meshes", &GuardRangedSeekerUnit::Meshes, ReadMeshes);
+    RegisterUnit<RangedSeekerSelfBuffUnit>("RangedSeekerSelfBuffUnit")
+        .Attacks()
+        .Skill("Buff", &RangedSeekerSelfBuffUnit::Buff, ReadBuff);
+    RegisterUnit<RangedSeekerHealerUnit>("RangedSeekerHealerUnit")
+        .Attacks()
+        .Skill("Heal", &RangedSeekerHealerUnit::Heal, ReadHeal);
+    RegisterUnit<RangedSeekerHealerSelfBuffUnit>("RangedSeekerHealerSelfBuffUnit")
+        .Attacks()
+        .Skill("Heal", &RangedSeekerHealerSelfBuffUnit::Heal, ReadHeal)
+        .Skill("Buff", &RangedSeekerHealerSelfBuffUnit::Buff, ReadBuff);
+    RegisterUnit<RangedSeekerPlaceBombUnit>("RangedSeekerPlaceBombUnit")
+        .Attacks()
+        .Skill("Bomb", &RangedSeekerPlaceBombUnit::Bomb, ReadBomb);
+    RegisterUnit<RangedSeekerSelfBuffPlaceBombUnit>("RangedSeekerSelfBuffPlaceBombUnit")
+        .Attacks()
+        .Skill("Buff", &RangedSeekerSelfBuffPlaceBombUnit::Buff, ReadBuff)
+        .Skill("Bomb", &RangedSeekerSelfBuffPlaceBombUnit::Bomb, ReadBomb);
+    RegisterUnit<RangedSeekerExplosiveUnit>("RangedSeekerExplosiveUnit")
+        .Attacks()
+        .Skill("Explosive", &RangedSeekerExplosiveUnit::Explosive, ReadExplosive);
+    RegisterUnit<RangedExplosiveUnit>("RangedExplosiveUnit").Skill("Explosive", &RangedExplosiveUnit::Explosive, ReadExplosive);
+    RegisterUnit<RangedSeekerRayDrainUnit>("RangedSeekerRayDrainUnit")
+        .Attacks()
+        .Skill("Drain", &RangedSeekerRayDrainUnit::Drain, ReadDrain);
+    RegisterUnit<RangedSeekerRayDrainSummonUnit>("RangedSeekerRayDrainSummonUnit")
+        .Attacks()
+        .Skill("Drain", &RangedSeekerRayDrainSummonUnit::Drain, ReadDrain)
+        .Skill("Summon", &RangedSeekerRayDrainSummonUnit::Summon, ReadSummon);
+    RegisterUnit<RangedInstantRayUnit>("RangedInstantRayUnit").Attacks();
+    RegisterUnit<RangedInstantRaySelfBuffUnit>("RangedInstantRaySelfBuffUnit")
+        .Attacks()
+        .Skill("Buff", &RangedInstantRaySelfBuffUnit::Buff, ReadBuff);
+    RegisterUnit<RangedInstantRaySelfBuffSummonUnit>("RangedInstantRaySelfBuffSummonUnit")
+        .Attacks()
+        .Skill("Buff", &RangedInstantRaySelfBuffSummonUnit::Buff, ReadBuff)
+        .List("Summons", &RangedInstantRaySelfBuffSummonUnit::Summons, ReadSummon);
 
     RegisterUnit<MeleeMoveLineUnit>("MeleeMoveLineUnit")
-        .Custom("Attacks", [](MeleeMoveLineUnit& u, const Json& v) { ReadAttacks(v, u.Attacks); })
-        .Custom("WarmupMoveLine", [](MeleeMoveLineUnit& u, const Json& v) { ReadWarmupMoveLine(v, u.WarmupMoveLine); });
-    RegisterUnit<RangedCastedLineUnit>("RangedCastedLineUnit").Custom("CastedLine", [](RangedCastedLineUnit& u, const Json& v) {
-        ReadCastedLine(v, u.CastedLine);
-    });
+        .Attacks()
+        .Skill("WarmupMoveLine", &MeleeMoveLineUnit::WarmupMoveLine, ReadWarmupMoveLine);
+    RegisterUnit<RangedCastedLineUnit>("RangedCastedLineUnit").Skill("CastedLine", &RangedCastedLineUnit::CastedLine, ReadCastedLine);
     RegisterUnit<MeleeBasicHealerCastedLineUnit>("MeleeBasicHealerCastedLineUnit")
-        .Custom("Attacks", [](MeleeBasicHealerCastedLineUnit& u, const Json& v) { ReadAttacks(v, u.Attacks); })
-        .Custom("Heal", [](MeleeBasicHealerCastedLineUnit& u, const Json& v) { ReadHeal(v, u.Heal); })
-        .Custom("CastedLine", [](MeleeBasicHealerCastedLineUnit& u, const Json& v) { ReadCastedLine(v, u.CastedLine); });
+        .Attacks()
+        .Skill("Heal", &MeleeBasicHealerCastedLineUnit::Heal, ReadHeal)
+        .Skill("CastedLine", &MeleeBasicHealerCastedLineUnit::CastedLine, ReadCastedLine);
     RegisterUnit<MeleeBasicHealerSelfBuffCastedLineUnit>("MeleeBasicHealerSelfBuffCastedLineUnit")
-        .Custom("Attacks", [](MeleeBasicHealerSelfBuffCastedLineUnit& u, const Json& v) { ReadAttacks(v, u.Attacks); })
-        .Custom("Heal", [](MeleeBasicHealerSelfBuffCastedLineUnit& u, const Json& v) { ReadHeal(v, u.Heal); })
-        .Custom("Buff", [](MeleeBasicHealerSelfBuffCastedLineUnit& u, const Json& v) { ReadBuff(v, u.Buff); })
-        .Custom("CastedLine", [](MeleeBasicHealerSelfBuffCastedLineUnit& u, const Json& v) { ReadCastedLine(v, u.CastedLine); });
+        .Attacks()
+        .Skill("Heal", &MeleeBasicHealerSelfBuffCastedLineUnit::Heal, ReadHeal)
+        .Skill("Buff", &MeleeBasicHealerSelfBuffCastedLineUnit::Buff, ReadBuff)
+        .Skill("CastedLine", &MeleeBasicHealerSelfBuffCastedLineUnit::CastedLine, ReadCastedLine);
     RegisterUnit<MeleeBasicHealerSelfBuffHealthBasedConstraintBuffUnit>("MeleeBasicHealerSelfBuffHealthBasedConstraintBuffUnit")
-        .Custom("Attacks", [](MeleeBasicHealerSelfBuffHealthBasedConstraintBuffUnit& u, const Json& v) { ReadAttacks(v, u.Attacks); })
-        .Custom("Heal", [](MeleeBasicHealerSelfBuffHealthBasedConstraintBuffUnit& u, const Json& v) { ReadHeal(v, u.Heal); })
-        .Custom("Buff", [](MeleeBasicHealerSelfBuffHealthBasedConstraintBuffUnit& u, const Json& v) { ReadBuff(v, u.Buff); })
-        .Custom("ConstraintBuff",
-                [](MeleeBasicHealerSelfBuffHealthBasedConstraintBuffUnit& u, const Json& v) { ReadConstraintBuff(v, u.ConstraintBuff); });
+        .Attacks()
+        .Skill("Heal", &MeleeBasicHealerSelfBuffHealthBasedConstraintBuffUnit::Heal, ReadHeal)
+        .Skill("Buff", &MeleeBasicHealerSelfBuffHealthBasedConstraintBuffUnit::Buff, ReadBuff)
+        .Skill("ConstraintBuff", &MeleeBasicHealerSelfBuffHealthBasedConstraintBuffUnit::ConstraintBuff, ReadConstraintBuff);
     RegisterUnit<MeleeBasicHealerSelfBuffHealthBasedConstraintBuffCastedLineUnit>("MeleeBasicHealerSelfBuffHealthBasedConstraintBuffCastedLineUnit")
-        .Custom("Attacks", [](MeleeBasicHealerSelfBuffHealthBasedConstraintBuffCastedLineUnit& u, const Json& v) { ReadAttacks(v, u.Attacks); })
-        .Custom("Heal", [](MeleeBasicHealerSelfBuffHealthBasedConstraintBuffCastedLineUnit& u, const Json& v) { ReadHeal(v, u.Heal); })
-        .Custom("Buff", [](MeleeBasicHealerSelfBuffHealthBasedConstraintBuffCastedLineUnit& u, const Json& v) { ReadBuff(v, u.Buff); })
-        .Custom("ConstraintBuff",
-                [](MeleeBasicHealerSelfBuffHealthBasedConstraintBuffCastedLineUnit& u, const Json& v) { ReadConstraintBuff(v, u.ConstraintBuff); })
-        .Custom("CastedLine",
-                [](MeleeBasicHealerSelfBuffHealthBasedConstraintBuffCastedLineUnit& u, const Json& v) { ReadCastedLine(v, u.CastedLine); });
-    WithAttacks(RegisterUnit<RangedSeekerCastedAreaContinuousUnit>("RangedSeekerCastedAreaContinuousUnit")
-                    .Custom("CastedArea", [](RangedSeekerCastedAreaContinuousUnit& u, const Json& v) { ReadCastedArea(v, u.CastedArea); }));
-    WithAttacks(RegisterUnit<RangedSeekerRayDrainCastedAreaContinuousUnit>("RangedSeekerRayDrainCastedAreaContinuousUnit")
-                    .Custom("Drain", [](RangedSeekerRayDrainCastedAreaContinuousUnit& u, const Json& v) { ReadDrain(v, u.Drain); })
-                    .Custom("CastedArea", [](RangedSeekerRayDrainCastedAreaContinuousUnit& u, const Json& v) { ReadCastedArea(v, u.CastedArea); }));
-    WithAttacks(RegisterUnit<RangedSeekerRayDrainSummonCastedAreaContinuousUnit>("RangedSeekerRayDrainSummonCastedAreaContinuousUnit")
-                    .Custom("Drain", [](RangedSeekerRayDrainSummonCastedAreaContinuousUnit& u, const Json& v) { ReadDrain(v, u.Drain); })
-                    .Custom("Summon", [](RangedSeekerRayDrainSummonCastedAreaContinuousUnit& u, const Json& v) { ReadSummon(v, u.Summon); })
-                    .Custom("CastedArea",
-                            [](RangedSeekerRayDrainSummonCastedAreaContinuousUnit& u, const Json& v) { ReadCastedArea(v, u.CastedArea); }));
-    WithAttacks(RegisterUnit<RangedSeekerHealerAreaHealUnit>("RangedSeekerHealerAreaHealUnit")
-                    .Custom("Heal", [](RangedSeekerHealerAreaHealUnit& u, const Json& v) { ReadHeal(v, u.Heal); })
-                    .Custom("CastedHeal", [](RangedSeekerHealerAreaHealUnit& u, const Json& v) { ReadCastedHeal(v, u.CastedHeal); }));
-    WithAttacks(RegisterUnit<RangedSeekerHealerSelfBuffAreaHealUnit>("RangedSeekerHealerSelfBuffAreaHealUnit")
-                    .Custom("Heal", [](RangedSeekerHealerSelfBuffAreaHealUnit& u, const Json& v) { ReadHeal(v, u.Heal); })
-                    .Custom("Buff", [](RangedSeekerHealerSelfBuffAreaHealUnit& u, const Json& v) { ReadBuff(v, u.Buff); })
-                    .Custom("CastedHeal", [](RangedSeekerHealerSelfBuffAreaHealUnit& u, const Json& v) { ReadCastedHeal(v, u.CastedHeal); }));
-    WithAttacks(RegisterUnit<RangedSeekerHealerSelfBuffChainHealUnit>("RangedSeekerHealerSelfBuffChainHealUnit")
-                    .Custom("Heal", [](RangedSeekerHealerSelfBuffChainHealUnit& u, const Json& v) { ReadHeal(v, u.Heal); })
-                    .Custom("Buff", [](RangedSeekerHealerSelfBuffChainHealUnit& u, const Json& v) { ReadBuff(v, u.Buff); })
-                    .Custom("ChainHeal", [](RangedSeekerHealerSelfBuffChainHealUnit& u, const Json& v) { ReadChainHeal(v, u.ChainHeal); }));
-    WithAttacks(RegisterUnit<RangedSeekerHealerSelfBuffChainHealAreaHealUnit>("RangedSeekerHealerSelfBuffChainHealAreaHealUnit")
-                    .Custom("Heal", [](RangedSeekerHealerSelfBuffChainHealAreaHealUnit& u, const Json& v) { ReadHeal(v, u.Heal); })
-                    .Custom("Buff", [](RangedSeekerHealerSelfBuffChainHealAreaHealUnit& u, const Json& v) { ReadBuff(v, u.Buff); })
-                    .Custom("ChainHeal", [](RangedSeekerHealerSelfBuffChainHealAreaHealUnit& u, const Json& v) { ReadChainHeal(v, u.ChainHeal); })
-                    .Custom("CastedHeal", [](RangedSeekerHealerSelfBuffChainHealAreaHealUnit& u, const Json& v) { ReadCastedHeal(v, u.CastedHeal); }));
+        .Attacks()
+        .Skill("Heal", &MeleeBasicHealerSelfBuffHealthBasedConstraintBuffCastedLineUnit::Heal, ReadHeal)
+        .Skill("Buff", &MeleeBasicHealerSelfBuffHealthBasedConstraintBuffCastedLineUnit::Buff, ReadBuff)
+        .Skill("ConstraintBuff", &MeleeBasicHealerSelfBuffHealthBasedConstraintBuffCastedLineUnit::ConstraintBuff, ReadConstraintBuff)
+        .Skill("CastedLine", &MeleeBasicHealerSelfBuffHealthBasedConstraintBuffCastedLineUnit::CastedLine, ReadCastedLine);
+    RegisterUnit<RangedSeekerCastedAreaContinuousUnit>("RangedSeekerCastedAreaContinuousUnit")
+        .Attacks()
+        .Skill("CastedArea", &RangedSeekerCastedAreaContinuousUnit::CastedArea, ReadCastedArea);
+    RegisterUnit<RangedSeekerRayDrainCastedAreaContinuousUnit>("RangedSeekerRayDrainCastedAreaContinuousUnit")
+        .Attacks()
+        .Skill("Drain", &RangedSeekerRayDrainCastedAreaContinuousUnit::Drain, ReadDrain)
+        .Skill("CastedArea", &RangedSeekerRayDrainCastedAreaContinuousUnit::CastedArea, ReadCastedArea);
+    RegisterUnit<RangedSeekerRayDrainSummonCastedAreaContinuousUnit>("RangedSeekerRayDrainSummonCastedAreaContinuousUnit")
+        .Attacks()
+        .Skill("Drain", &RangedSeekerRayDrainSummonCastedAreaContinuousUnit::Drain, ReadDrain)
+        .Skill("Summon", &RangedSeekerRayDrainSummonCastedAreaContinuousUnit::Summon, ReadSummon)
+        .Skill("CastedArea", &RangedSeekerRayDrainSummonCastedAreaContinuousUnit::CastedArea, ReadCastedArea);
+    RegisterUnit<RangedSeekerHealerAreaHealUnit>("RangedSeekerHealerAreaHealUnit")
+        .Attacks()
+        .Skill("Heal", &RangedSeekerHealerAreaHealUnit::Heal, ReadHeal)
+        .Skill("CastedHeal", &RangedSeekerHealerAreaHealUnit::CastedHeal, ReadCastedHeal);
+    RegisterUnit<RangedSeekerHealerSelfBuffAreaHealUnit>("RangedSeekerHealerSelfBuffAreaHealUnit")
+        .Attacks()
+        .Skill("Heal", &RangedSeekerHealerSelfBuffAreaHealUnit::Heal, ReadHeal)
+        .Skill("Buff", &RangedSeekerHealerSelfBuffAreaHealUnit::Buff, ReadBuff)
+        .Skill("CastedHeal", &RangedSeekerHealerSelfBuffAreaHealUnit::CastedHeal, ReadCastedHeal);
+    RegisterUnit<RangedSeekerHealerSelfBuffChainHealUnit>("RangedSeekerHealerSelfBuffChainHealUnit")
+        .Attacks()
+        .Skill("Heal", &RangedSeekerHealerSelfBuffChainHealUnit::Heal, ReadHeal)
+        .Skill("Buff", &RangedSeekerHealerSelfBuffChainHealUnit::Buff, ReadBuff)
+        .Skill("ChainHeal", &RangedSeekerHealerSelfBuffChainHealUnit::ChainHeal, ReadChainHeal);
+    RegisterUnit<RangedSeekerHealerSelfBuffChainHealAreaHealUnit>("RangedSeekerHealerSelfBuffChainHealAreaHealUnit")
+        .Attacks()
+        .Skill("Heal", &RangedSeekerHealerSelfBuffChainHealAreaHealUnit::Heal, ReadHeal)
+        .Skill("Buff", &RangedSeekerHealerSelfBuffChainHealAreaHealUnit::Buff, ReadBuff)
+        .Skill("ChainHeal", &RangedSeekerHealerSelfBuffChainHealAreaHealUnit::ChainHeal, ReadChainHeal)
+        .Skill("CastedHeal", &RangedSeekerHealerSelfBuffChainHealAreaHealUnit::CastedHeal, ReadCastedHeal);
     RegisterUnit<MeleeBasicBlinkExplodeUnit>("MeleeBasicBlinkExplodeUnit")
-        .Custom("Attacks", [](MeleeBasicBlinkExplodeUnit& u, const Json& v) { ReadAttacks(v, u.Attacks); })
-        .Custom("BlinkExplode", [](MeleeBasicBlinkExplodeUnit& u, const Json& v) { ReadBlink(v, u.BlinkExplode); });
+        .Attacks()
+        .Skill("BlinkExplode", &MeleeBasicBlinkExplodeUnit::BlinkExplode, ReadBlink);
     RegisterUnit<MeleeBasicSelfBuffBlinkExplodeUnit>("MeleeBasicSelfBuffBlinkExplodeUnit")
-        .Custom("Attacks", [](MeleeBasicSelfBuffBlinkExplodeUnit& u, const Json& v) { ReadAttacks(v, u.Attacks); })
-        .Custom("Buff", [](MeleeBasicSelfBuffBlinkExplodeUnit& u, const Json& v) { ReadBuff(v, u.Buff); })
-        .Custom("BlinkExplode", [](MeleeBasicSelfBuffBlinkExplodeUnit& u, const Json& v) { ReadBlink(v, u.BlinkExplode); });
+        .Attacks()
+        .Skill("Buff", &MeleeBasicSelfBuffBlinkExplodeUnit::Buff, ReadBuff)
+        .Skill("BlinkExplode", &MeleeBasicSelfBuffBlinkExplodeUnit::BlinkExplode, ReadBlink);
     RegisterUnit<MeleeBasicRangedSeekerDotSelfBuffUnit>("MeleeBasicRangedSeekerDotSelfBuffUnit")
-        .Custom("Attacks", [](MeleeBasicRangedSeekerDotSelfBuffUnit& u, const Json& v) { ReadAttacks(v, u.Attacks); })
-        .Custom("Buff", [](MeleeBasicRangedSeekerDotSelfBuffUnit& u, const Json& v) { ReadBuff(v, u.Buff); })
-        .Custom("RangedSeekerDot", [](MeleeBasicRangedSeekerDotSelfBuffUnit& u, const Json& v) { ReadSeekerDot(v, u.RangedSeekerDot); });
+        .Attacks()
+        .Skill("Buff", &MeleeBasicRangedSeekerDotSelfBuffUnit::Buff, ReadBuff)
+        .Skill("RangedSeekerDot", &MeleeBasicRangedSeekerDotSelfBuffUnit::RangedSeekerDot, ReadSeekerDot);
     RegisterUnit<MeleeBasicRangedSeekerDotSelfBuffBlinkExplodeUnit>("MeleeBasicRangedSeekerDotSelfBuffBlinkExplodeUnit")
-        .Custom("Attacks", [](MeleeBasicRangedSeekerDotSelfBuffBlinkExplodeUnit& u, const Json& v) { ReadAttacks(v, u.Attacks); })
-        .Custom("Buff", [](MeleeBasicRangedSeekerDotSelfBuffBlinkExplodeUnit& u, const Json& v) { ReadBuff(v, u.Buff); })
-        .Custom("RangedSeekerDot", [](MeleeBasicRangedSeekerDotSelfBuffBlinkExplodeUnit& u, const Json& v) { ReadSeekerDot(v, u.RangedSeekerDot); })
-        .Custom("BlinkExplode", [](MeleeBasicRangedSeekerDotSelfBuffBlinkExplodeUnit& u, const Json& v) { ReadBlink(v, u.BlinkExplode); })
-        .Custom("FleeToBetterPosition",
-                [](MeleeBasicRangedSeekerDotSelfBuffBlinkExplodeUnit& u, const Json& v) { ReadFlee(v, u.FleeToBetterPosition); });
-    WithAttacks(RegisterUnit<RangedInstantRayHealingSummonUnit>("RangedInstantRayHealingSummonUnit")
-                    .Custom("HealingSummon", [](RangedInstantRayHealingSummonUnit& u, const Json& v) {
-                        ReadList(v, "HealingSummon", u.HealingSummon, [](const Json& e, SummonHealingEntityComponent& s) { ReadSummon(e, s); });
-                    }));
-    WithAttacks(RegisterUnit<RangedInstantRaySelfBuffHealingSummonUnit>("RangedInstantRaySelfBuffHealingSummonUnit")
-                    .Custom("Buff", [](RangedInstantRaySelfBuffHealingSummonUnit& u, const Json& v) { ReadBuff(v, u.Buff); })
-                    .Custom("HealingSummon", [](RangedInstantRaySelfBuffHealingSummonUnit& u, const Json& v) {
-                        ReadList(v, "HealingSummon", u.HealingSummon, [](const Json& e, SummonHealingEntityComponent& s) { ReadSummon(e, s); });
-                    }));
-    WithAttacks(RegisterUnit<RangedInstantRaySelfBuffSummonHealingSummonUnit>("RangedInstantRaySelfBuffSummonHealingSummonUnit")
-                    .Custom("Buff", [](RangedInstantRaySelfBuffSummonHealingSummonUnit& u, const Json& v) { ReadBuff(v, u.Buff); })
-                    .Custom("Summons",
-                            [](RangedInstantRaySelfBuffSummonHealingSummonUnit& u, const Json& v) { ReadList(v, "Summons", u.Summons, ReadSummon); })
-                    .Custom("HealingSummon", [](RangedInstantRaySelfBuffSummonHealingSummonUnit& u, const Json& v) {
-                        ReadList(v, "HealingSummon", u.HealingSummon, [](const Json& e, SummonHealingEntityComponent& s) { ReadSummon(e, s); });
-                    }));
+        .Attacks()
+        .Skill("Buff", &MeleeBasicRangedSeekerDotSelfBuffBlinkExplodeUnit::Buff, ReadBuff)
+        .Skill("RangedSeekerDot", &MeleeBasicRangedSeekerDotSelfBuffBlinkExplodeUnit::RangedSeekerDot, ReadSeekerDot)
+        .Skill("BlinkExplode", &MeleeBasicRangedSeekerDotSelfBuffBlinkExplodeUnit::BlinkExplode, ReadBlink)
+        .Skill("FleeToBetterPosition", &MeleeBasicRangedSeekerDotSelfBuffBlinkExplodeUnit::FleeToBetterPosition, ReadFlee);
+    RegisterUnit<RangedInstantRayHealingSummonUnit>("RangedInstantRayHealingSummonUnit")
+        .Attacks()
+        .List("HealingSummon", &RangedInstantRayHealingSummonUnit::HealingSummon, ReadHealingSummon);
+    RegisterUnit<RangedInstantRaySelfBuffHealingSummonUnit>("RangedInstantRaySelfBuffHealingSummonUnit")
+        .Attacks()
+        .Skill("Buff", &RangedInstantRaySelfBuffHealingSummonUnit::Buff, ReadBuff)
+        .List("HealingSummon", &RangedInstantRaySelfBuffHealingSummonUnit::HealingSummon, ReadHealingSummon);
+    RegisterUnit<RangedInstantRaySelfBuffSummonHealingSummonUnit>("RangedInstantRaySelfBuffSummonHealingSummonUnit")
+        .Attacks()
+        .Skill("Buff", &RangedInstantRaySelfBuffSummonHealingSummonUnit::Buff, ReadBuff)
+        .List("Summons", &RangedInstantRaySelfBuffSummonHealingSummonUnit::Summons, ReadSummon)
+        .List("HealingSummon", &RangedInstantRaySelfBuffSummonHealingSummonUnit::HealingSummon, ReadHealingSummon);
     RegisterUnit<RangedLineMultipleLineAboveUnit>("RangedLineMultipleLineAboveUnit")
-        .Custom("Attacks", [](RangedLineMultipleLineAboveUnit& u, const Json& v) { ReadAttacks(v, u.Attacks); })
-        .Custom("CastedLine", [](RangedLineMultipleLineAboveUnit& u, const Json& v) { ReadCastedLine(v, u.CastedLine); })
-        .Custom("MultipleAbove", [](RangedLineMultipleLineAboveUnit& u, const Json& v) { ReadMultipleAbove(v, u.MultipleAbove); });
+        .Attacks()
+        .Skill("CastedLine", &RangedLineMultipleLineAboveUnit::CastedLine, ReadCastedLine)
+        .Skill("MultipleAbove", &RangedLineMultipleLineAboveUnit::MultipleAbove, ReadMultipleAbove);
+    RegisterUnit<RangedSeekerMultipleUnit>("RangedSeekerMultipleUnit")
+        .Attacks()
+        .Skill("Multiple", &RangedSeekerMultipleUnit::Multiple, ReadSeekerMultiple);
+    RegisterUnit<RangedSeekerMultipleSelfBuffUnit>("RangedSeekerMultipleSelfBuffUnit")
+        .Attacks()
+        .Skill("Multiple", &RangedSeekerMultipleSelfBuffUnit::Multiple, ReadSeekerMultiple)
+        .Skill("Buff", &RangedSeekerMultipleSelfBuffUnit::Buff, ReadBuff);
+    RegisterUnit<RangedSeekerMultipleExplosiveUnit>("RangedSeekerMultipleExplosiveUnit")
+        .Attacks()
+        .Skill("Multiple", &RangedSeekerMultipleExplosiveUnit::Multiple, ReadSeekerMultiple)
+        .Skill("Explosive", &RangedSeekerMultipleExplosiveUnit::Explosive, ReadExplosive);
+    RegisterUnit<RangedSeekerMultipleSelfBuffExplosiveUnit>("RangedSeekerMultipleSelfBuffExplosiveUnit")
+        .Attacks()
+        .Skill("Multiple", &RangedSeekerMultipleSelfBuffExplosiveUnit::Multiple, ReadSeekerMultiple)
+        .Skill("Buff", &RangedSeekerMultipleSelfBuffExplosiveUnit::Buff, ReadBuff)
+        .Skill("Explosive", &RangedSeekerMultipleSelfBuffExplosiveUnit::Explosive, ReadExplosive);
+    RegisterUnit<RangedSeekerMultipleSelfBuffPlaceBombUnit>("RangedSeekerMultipleSelfBuffPlaceBombUnit")
+        .Attacks()
+        .Skill("Multiple", &RangedSeekerMultipleSelfBuffPlaceBombUnit::Multiple, ReadSeekerMultiple)
+        .Skill("Buff", &RangedSeekerMultipleSelfBuffPlaceBombUnit::Buff, ReadBuff)
+        .Skill("Bomb", &RangedSeekerMultipleSelfBuffPlaceBombUnit::Bomb, ReadBomb);
+    RegisterUnit<StationaryContinuousLineUnit>("StationaryContinuousLineUnit").Attacks();
+    RegisterUnit<MeleeBasicSelfBuffMoveAoEUnit>("MeleeBasicSelfBuffMoveAoEUnit")
+        .Attacks()
+        .Skill("Buff", &MeleeBasicSelfBuffMoveAoEUnit::Buff, ReadBuff)
+        .Skill("MoveAoe", &MeleeBasicSelfBuffMoveAoEUnit::MoveAoe, ReadMoveAoe)
+        .Skill("Taunt", &MeleeBasicSelfBuffMoveAoEUnit::Taunt, ReadTaunt);
+    RegisterUnit<SkilllessUnit>("SkilllessUnit");
+    RegisterUnit<StationaryAreaHealUnit>("StationaryAreaHealUnit").Skill("Healing", &StationaryAreaHealUnit::Healing, ReadStationaryHeal);
     RegisterUnit<NecromancerBoss>("NecromancerBoss")
-        .Custom("SeekerAttack", [](NecromancerBoss& u, const Json& v) { ReadList(v, "SeekerAttack", u.SeekerAttack, ReadSeeker); })
-        .Custom("WarmupInstantDamage", [](NecromancerBoss& u, const Json& v) { ReadWarmupInstantDamage(v, u.WarmupInstantDamage); })
-        .Custom("SummonEntity", [](NecromancerBoss& u, const Json& v) { ReadSummon(v, u.SummonEntity); })
-        .Custom("WarmupLineProjectile", [](NecromancerBoss& u, const Json& v) { ReadCastedLine(v, u.WarmupLineProjectile); })
-        .Custom("Drain", [](NecromancerBoss& u, const Json& v) { ReadDrain(v, u.Drain); });
+        .List("SeekerAttack", &NecromancerBoss::SeekerAttack, ReadSeeker)
+        .Skill("WarmupInstantDamage", &NecromancerBoss::WarmupInstantDamage, ReadWarmupInstantDamage)
+        .Skill("SummonEntity", &NecromancerBoss::SummonEntity, ReadSummon)
+        .Skill("WarmupLineProjectile", &NecromancerBoss::WarmupLineProjectile, ReadCastedLine)
+        .Skill("Drain", &NecromancerBoss::Drain, ReadDrain);
 }
 
 void NpcTemplateTypes::ReadMeleeAttack(const Json& v, MeleeBasicAttackComponent& skill) { ReadMelee(v, skill); }

@@ -2,13 +2,13 @@
 
 #include "platform/engine/Transform.h"
 #include "units/core/combat/AliveUtil.h"
-#include "units/core/combat/HealInAreaWrapper.h"
 #include "units/core/entities/CombatantComponent.h"
 #include "units/core/entities/UnitComponent.h"
 #include "units/core/rules/IUnitPresentation.h"
 #include "units/core/skills/SkillEventsIds.h"
 #include "units/core/skills/SkillUtil.h"
 #include "units/npc/INpcPresentation.h"
+#include "units/npc/skills/NpcSkillUtil.h"
 
 namespace Corvane::Gameplay::Unit::Npc {
 
@@ -75,15 +75,8 @@ void CastedAreaHealComponent::OnApply() {
         INpcPresentation::Current->PlayPooledGfxAt(*gfx, *_casterTransform, _casterTransform->LocalScale(), 1.0f);
     }
     if (Definition.Cast.HasSfx && IUnitPresentation::Current != nullptr) IUnitPresentation::Current->PlaySound(Definition.Cast.Sfx, *_casterTransform);
-    HealInAreaWrapper heal;
-    heal.CasterEntity = owner;
-    heal.AreaCenter = _casterTransform->Position();
-    heal.Radius = Definition.Healing.Radius;
-    heal.UnitsInAreaResult = _targetSkillDataWrapper.UnitsInAreaResult.get();
-    heal.Combatant = _basicSkillDataWrapper.Combatant;
-    heal.WorldEntity = _basicSkillDataWrapper.WorldEntity;
-    heal.HealAmmount = Definition.Healing.Amount;
-    AliveUtil::DoAreaHeal(heal);
+    NpcSkillUtil::HealAround(*owner, _casterTransform->Position(), Definition.Healing.Radius, Definition.Healing.Amount, _targetSkillDataWrapper,
+                             _basicSkillDataWrapper.Combatant, _basicSkillDataWrapper.WorldEntity);
 }
 
 void CastedAreaHealComponent::OnCastEnded() {

@@ -77,9 +77,14 @@ void NpcAttackSkill::Cast() {
     auto* combatant = _basicSkillDataWrapper.Combatant;
     if (owner == nullptr || combatant == nullptr || _casterTransform == nullptr || _basicSkillDataWrapper.SkillCaster == nullptr) return;
     if (!FindTarget(*owner, *combatant, _casterTransform->Position(), combatant->Range.CurrentValue)) return;
-    _casting = true;
-    SkillUtil::StartAttackSkillCast(*this, *_basicSkillDataWrapper.SkillCaster, *combatant, _basicSkillDataWrapper.OnTargetChangeDelegate);
+    BeginAttackCast();
     NpcSkillUtil::FollowTarget(_movementSkillDataWrapper);
+}
+
+void NpcAttackSkill::BeginAttackCast() {
+    _casting = true;
+    SkillUtil::StartAttackSkillCast(*this, *_basicSkillDataWrapper.SkillCaster, *_basicSkillDataWrapper.Combatant,
+                                    _basicSkillDataWrapper.OnTargetChangeDelegate);
 }
 
 bool NpcAttackSkill::FindTarget(IEntity& owner, Components::CombatantComponent& combatant, Platform::Vector3 position, float range) {

@@ -89,6 +89,10 @@ protected:
     virtual bool ClearsTargetAtEnd() const { return true; }
 
     void SetAttackSpeed();
+    // For kinds that choose their own target and never walk: the cast under way from here, the
+    // target's death registered to end it.
+    void BeginAttackCast();
+    void SetCanBeCanceled(bool value) { _canBeCanceled = value; }
     void EndSkillCast();
     void OnAnimationFinished() { OnAnimationEnded(); }
     // The end of the cast animation: by default the end of the cast.

@@ -2,6 +2,7 @@
 
 #include "units/core/combat/CombatUtil.h"
 #include "units/core/entities/IEntity.h"
+#include "units/npc/INpcPresentation.h"
 #include "units/npc/skills/NpcSkillUtil.h"
 
 namespace Corvane::Gameplay::Unit::Npc {
@@ -24,6 +25,12 @@ void NpcRangedAttackSkill::OnAttackStarted() {
     IEntity* target = _basicSkillDataWrapper.Combatant != nullptr ? CombatUtil::GetCurrentTarget(*_basicSkillDataWrapper.Combatant) : nullptr;
     Platform::Transform* at = target != nullptr ? NpcSkillUtil::TransformToShootAt(*target) : nullptr;
     _targetTransform = Platform::ObjectRef<Platform::Transform>(at);
+}
+
+void NpcRangedAttackSkill::BakeSeekers(const AnimationSkillDefinitionWrapper& cast, const SeekerSkillDefinitionWrapper& projectile) {
+    INpcPresentation::BakeGfxIfAny(cast.Gfx.Get());
+    INpcProjectiles::BakeIfAny(NpcProjectileKind::Seeker, projectile.Line.Get(), 1);
+    INpcProjectiles::BakeIfAny(NpcProjectileKind::ArcSeeker, projectile.Arc.Get(), 1);
 }
 
 void NpcRangedAttackSkill::LaunchSeekers(const SeekerSkillDefinitionWrapper& projectile) {

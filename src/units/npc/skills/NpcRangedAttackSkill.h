@@ -32,6 +32,8 @@ protected:
     // Launches the straight and the arcing homing projectile that are set, from the projectile point
     // at the target's shooting point.
     void LaunchSeekers(const SeekerSkillDefinitionWrapper& projectile);
+    // The cast effect and one of each set projectile into their pools.
+    void BakeSeekers(const AnimationSkillDefinitionWrapper& cast, const SeekerSkillDefinitionWrapper& projectile);
 
     Platform::Transform* _projectileHolder = nullptr;
     Platform::ObjectRef<Platform::Transform> _targetTransform;

@@ -1,8 +1,10 @@
 #include "units/npc/skills/NpcSkillUtil.h"
 
 #include "platform/engine/Transform.h"
+#include "units/core/combat/AliveUtil.h"
 #include "units/core/combat/CombatUtil.h"
 #include "units/core/combat/DamageInAreaWrapper.h"
+#include "units/core/combat/HealInAreaWrapper.h"
 #include "units/core/combat/DummyUtil.h"
 #include "units/core/entities/DummyReferenceType.h"
 #include "units/core/entities/DummyReferencesComponent.h"
@@ -92,6 +94,28 @@ Platform::Transform* NpcSkillUtil::ProjectileHolder(IEntity& entity) { return Po
 Platform::Transform* NpcSkillUtil::TransformToShootAt(IEntity& target) {
     return PointOrSelf(target, DummyReferenceType::DummyProjectileTarget);
 }
+
+void NpcSkillUtil::HealAround(IEntity& caster, Platform::Vector3 center, float radius, float amount, Skills::TargetSkillDataWrapper& query,
+                              Components::CombatantComponent* combatant, Components::WorldEntityComponent* world) {
+    HealInAreaWrapper heal;
+    heal.CasterEntity = &caster;
+    heal.AreaCenter = center;
+    heal.Radius = radius;
+    heal.UnitsInAreaResult = query.UnitsInAreaResult.get();
+    heal.Combatant = combatant;
+    heal.WorldEntity = world;
+    heal.HealAmmount = amount;
+    AliveUtil::DoAreaHeal(heal);
+}
+
+bool NpcSkillUtil::ForcedTargetRefusesHeal(Components::CombatantComponent& combatant, const Components::IUnitComponent& healer) {
+    if (!CombatUtil::HasForcedTarget(combatant)) return false;
+    IEntity* forced = CombatUtil::GetCurrentTarget(combatant);
+    const auto& alive = EntityUtil::GetAlive(forced);
+    return forced == nullptr || !AliveUtil::NeedsHeal(alive) || !AliveUtil::CanHeal(alive, healer);
+}
+
+Platform::Transform* NpcSkillUtil::ModelOf(IEntity& entity) { return PointOrSelf(entity, DummyReferenceType::DummyModel); }
 
 Platform::Transform* NpcSkillUtil::TorsoOf(IEntity& target) { return PointOrSelf(target, DummyReferenceType::DummyTorso); }
 

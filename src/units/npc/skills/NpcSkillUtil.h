@@ -68,6 +68,8 @@ public:
     static Platform::Transform* ProjectileHolder(IEntity& entity);
     // Where projectiles aimed at the unit go: its projectile target point, else its own transform.
     static Platform::Transform* TransformToShootAt(IEntity& target);
+    // The part of the unit that turns to aim: its model point, else its own transform.
+    static Platform::Transform* ModelOf(IEntity& entity);
     // Where rays and heals aimed at the unit end: its torso point, else its own transform.
     static Platform::Transform* TorsoOf(IEntity& target);
     // The attack's area damage around a point: the attack's options with its damage and the point as
@@ -96,6 +98,15 @@ public:
     // default health) is above the threshold, the default rule at or below it.
     static Skills::SkillPriority HealthThresholdPriority(Components::SkillCasterComponent& caster, Skills::IUnitSkillComponent& skill,
                                                          float threshold);
+
+    // Heals every ally of the caster within the radius around the point by the amount (the caster
+    // itself not included); the query result is reused.
+    static void HealAround(IEntity& caster, Platform::Vector3 center, float radius, float amount, Skills::TargetSkillDataWrapper& query,
+                           Components::CombatantComponent* combatant, Components::WorldEntityComponent* world);
+
+    // Whether the combatant's forced target may not take this healer's heal: gone, not hurt enough or
+    // not to be healed by it (none forced: false).
+    static bool ForcedTargetRefusesHeal(Components::CombatantComponent& combatant, const Components::IUnitComponent& healer);
 
     // The position with its height set to 0.
     static Platform::Vector3 Flat(Platform::Vector3 position) { return {position.x, 0.0f, position.z}; }

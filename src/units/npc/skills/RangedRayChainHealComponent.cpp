@@ -21,14 +21,6 @@ namespace {
 
 Unit::Entity* AsEntity(IEntity* entity) { return dynamic_cast<Unit::Entity*>(entity); }
 
-// Whether the forced target of the combatant may not take this healer's heal (none forced: false).
-bool ForcedTargetRefuses(Components::CombatantComponent& combatant, const Components::IUnitComponent& healer) {
-    if (!CombatUtil::HasForcedTarget(combatant)) return false;
-    IEntity* forced = CombatUtil::GetCurrentTarget(combatant);
-    const auto& alive = EntityUtil::GetAlive(forced);
-    return forced == nullptr || !AliveUtil::NeedsHeal(alive) || !AliveUtil::CanHeal(alive, healer);
-}
-
 }  // namespace
 
 bool RangedRayChainHealComponent::Setup() {
@@ -57,7 +49,7 @@ void RangedRayChainHealComponent::Bake() {
 Skills::SkillPriority RangedRayChainHealComponent::CalculatePriority(Components::SkillCasterComponent& caster) {
     auto* combatant = _basicSkillDataWrapper.Combatant;
     auto* unit = _basicSkillDataWrapper.Unit;
-    if (combatant == nullptr || unit == nullptr || ForcedTargetRefuses(*combatant, *unit)) return SkillUtil::GetMinPriority(*this);
+    if (combatant == nullptr || unit == nullptr || NpcSkillUtil::ForcedTargetRefusesHeal(*combatant, *unit)) return SkillUtil::GetMinPriority(*this);
     _hasTargetToHeal = AliveUtil::HasAnyoneToHeal(*unit);
     return _hasTargetToHeal ? SkillUtil::GetDefaultPriority(caster, *this) : SkillUtil::GetMinPriority(*this);
 }
@@ -70,7 +62,7 @@ bool RangedRayChainHealComponent::FindTarget(IEntity&, Components::CombatantComp
     auto* unit = _basicSkillDataWrapper.Unit;
     if (unit == nullptr) return false;
     if (CombatUtil::HasForcedTarget(combatant)) {
-        if (ForcedTargetRefuses(combatant, *unit)) return false;
+        if (NpcSkillUtil::ForcedTargetRefusesHeal(combatant, *unit)) return false;
         _currentTarget = Platform::ObjectRef<Unit::Entity>(AsEntity(CombatUtil::GetCurrentTarget(combatant)));
     } else {
         if (!AliveUtil::HasAnyoneToHeal(*unit)) return false;

@@ -27,11 +27,7 @@ Skills::SkillPriority RangedRayHealComponent::CalculatePriority(Components::Skil
     auto* combatant = _eventlessSkillDataWrapper.Combatant;
     auto* unit = _eventlessSkillDataWrapper.Unit;
     if (combatant == nullptr || unit == nullptr) return SkillUtil::GetMinPriority(*this);
-    if (CombatUtil::HasForcedTarget(*combatant)) {
-        IEntity* forced = CombatUtil::GetCurrentTarget(*combatant);
-        const auto& alive = EntityUtil::GetAlive(forced);
-        if (forced == nullptr || !AliveUtil::NeedsHeal(alive) || !AliveUtil::CanHeal(alive, *unit)) return SkillUtil::GetMinPriority(*this);
-    }
+    if (NpcSkillUtil::ForcedTargetRefusesHeal(*combatant, *unit)) return SkillUtil::GetMinPriority(*this);
     _hasTargetToHeal = AliveUtil::HasAnyoneToHeal(*unit);
     return _hasTargetToHeal ? SkillUtil::GetDefaultPriority(caster, *this) : SkillUtil::GetMinPriority(*this);
 }
@@ -46,9 +42,7 @@ void RangedRayHealComponent::Cast() {
     auto* unit = _eventlessSkillDataWrapper.Unit;
     if (combatant == nullptr || unit == nullptr || _casterTransform == nullptr || _eventlessSkillDataWrapper.SkillCaster == nullptr) return;
     if (CombatUtil::HasForcedTarget(*combatant)) {
-        IEntity* forced = CombatUtil::GetCurrentTarget(*combatant);
-        const auto& alive = EntityUtil::GetAlive(forced);
-        if (forced == nullptr || !AliveUtil::NeedsHeal(alive) || !AliveUtil::CanHeal(alive, *unit)) return;
+        if (NpcSkillUtil::ForcedTargetRefusesHeal(*combatant, *unit)) return;
     } else {
         if (!AliveUtil::HasAnyoneToHeal(*unit)) return;
         Components::AliveEntityComponent* best = AliveUtil::ChooseBestUnitToHeal(*unit, _casterTransform->Position(), unit->GetTeam());

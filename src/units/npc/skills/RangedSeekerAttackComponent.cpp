@@ -12,9 +12,7 @@ bool RangedSeekerAttackComponent::CheckProjectileCollision(NpcProjectileKind, Pl
 }
 
 void RangedSeekerAttackComponent::Bake() {
-    INpcPresentation::BakeGfxIfAny(Definition.Cast.Gfx.Get());
-    INpcProjectiles::BakeIfAny(NpcProjectileKind::Seeker, Definition.Projectile.Line.Get(), 1);
-    INpcProjectiles::BakeIfAny(NpcProjectileKind::ArcSeeker, Definition.Projectile.Arc.Get(), 1);
+    BakeSeekers(Definition.Cast, Definition.Projectile);
 }
 
 }  // namespace Corvane::Gameplay::Unit::Npc

@@ -22,9 +22,7 @@ void RangedSeekerDotAttackComponent::OnDidDamage(IEntity* damager, Components::A
 }
 
 void RangedSeekerDotAttackComponent::Bake() {
-    INpcPresentation::BakeGfxIfAny(Definition.Cast.Gfx.Get());
-    INpcProjectiles::BakeIfAny(NpcProjectileKind::Seeker, Definition.Projectile.Line.Get(), 1);
-    INpcProjectiles::BakeIfAny(NpcProjectileKind::ArcSeeker, Definition.Projectile.Arc.Get(), 1);
+    BakeSeekers(Definition.Cast, Definition.Projectile);
     INpcPresentation::BakeGfxIfAny(Definition.Dot.Gfx.Gfx.Get(), DotGfxBakeQuantity);
 }
 

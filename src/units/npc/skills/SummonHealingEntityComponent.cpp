@@ -7,22 +7,11 @@
 #include "units/core/entities/UnitComponent.h"
 #include "units/core/rules/EntityUtil.h"
 #include "units/core/skills/SkillUtil.h"
+#include "units/npc/skills/NpcSkillUtil.h"
 
 namespace Corvane::Gameplay::Unit::Npc {
 
 using Skills::SkillUtil;
-
-namespace {
-
-// Whether a forced target of the combatant may not take this healer's heal (none forced: false).
-bool ForcedTargetRefuses(Components::CombatantComponent& combatant, const Components::IUnitComponent& healer) {
-    if (!CombatUtil::HasForcedTarget(combatant)) return false;
-    IEntity* forced = CombatUtil::GetCurrentTarget(combatant);
-    const auto& alive = EntityUtil::GetAlive(forced);
-    return forced == nullptr || !AliveUtil::NeedsHeal(alive) || !AliveUtil::CanHeal(alive, healer);
-}
-
-}  // namespace
 
 bool SummonHealingEntityComponent::Setup() {
     const bool ready = SummonEntityComponent::Setup();
@@ -34,7 +23,7 @@ bool SummonHealingEntityComponent::Setup() {
 Skills::SkillPriority SummonHealingEntityComponent::CalculatePriority(Components::SkillCasterComponent& caster) {
     auto* combatant = _basicSkillDataWrapper.Combatant;
     auto* unit = _basicSkillDataWrapper.Unit;
-    if (combatant == nullptr || unit == nullptr || ForcedTargetRefuses(*combatant, *unit)) return SkillUtil::GetMinPriority(*this);
+    if (combatant == nullptr || unit == nullptr || NpcSkillUtil::ForcedTargetRefusesHeal(*combatant, *unit)) return SkillUtil::GetMinPriority(*this);
     _hasTargetToHeal = AliveUtil::HasAnyoneToHeal(*unit);
     return _hasTargetToHeal ? SkillUtil::GetDefaultPriority(caster, *this) : SkillUtil::GetMinPriority(*this);
 }
@@ -46,7 +35,7 @@ float SummonHealingEntityComponent::EffectiveRange() const {
 bool SummonHealingEntityComponent::FindTarget(IEntity&, Components::CombatantComponent& combatant, Platform::Vector3 position, float) {
     auto* unit = _basicSkillDataWrapper.Unit;
     if (unit == nullptr || !AliveUtil::HasAnyoneToHeal(*unit)) return false;
-    if (CombatUtil::HasForcedTarget(combatant)) return !ForcedTargetRefuses(combatant, *unit);
+    if (CombatUtil::HasForcedTarget(combatant)) return !NpcSkillUtil::ForcedTargetRefusesHeal(combatant, *unit);
     Components::AliveEntityComponent* best = AliveUtil::ChooseBestUnitToHeal(*unit, position, unit->GetTeam());
     if (best == nullptr || best->Entity() == nullptr) return false;
     CombatUtil::SetCurrentTarget(combatant, best->Entity());

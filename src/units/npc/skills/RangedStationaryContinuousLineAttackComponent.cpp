@@ -1,0 +1,131 @@
+#include "units/npc/skills/RangedStationaryContinuousLineAttackComponent.h"
+
+#include "core/loop/GameLoopManager.h"
+#include "platform/engine/Time.h"
+#include "units/core/combat/CombatUtil.h"
+#include "units/core/entities/CombatantComponent.h"
+#include "units/core/entities/IEntity.h"
+#include "units/core/entities/WorldEntityComponent.h"
+#include "units/core/skills/SkillCasterComponent.h"
+#include "units/core/skills/SkillEventsIds.h"
+#include "units/core/skills/SkillUtil.h"
+#include "units/npc/INpcPresentation.h"
+#include "units/npc/skills/NpcSkillUtil.h"
+
+namespace Corvane::Gameplay::Unit::Npc {
+
+using Skills::SkillUtil;
+
+bool RangedStationaryContinuousLineAttackComponent::Setup() {
+    const bool ready = NpcAttackSkill::Setup();
+    IEntity* owner = Entity();
+    _projectileHolder = owner != nullptr ? NpcSkillUtil::ProjectileHolder(*owner) : nullptr;
+    _rigTransform = owner != nullptr ? NpcSkillUtil::ModelOf(*owner) : nullptr;
+    _attackRangeSqr = Definition.Attack.Range * Definition.Attack.Range;
+    _shotPlaying = false;
+    return ready;
+}
+
+void RangedStationaryContinuousLineAttackComponent::Release() {
+    INpcProjectiles::ForgetIfAny(*this);
+    NpcAttackSkill::Release();
+    // A cast that never started still leaves the loop.
+    if (_registeredOnUpdate) GameLoop::GameLoopManager::UnregisterUpdate(this);
+    _projectileHolder = nullptr;
+    _rigTransform = nullptr;
+    _targetTransform.Reset();
+}
+
+void RangedStationaryContinuousLineAttackComponent::Bake() {
+    INpcPresentation::BakeGfxIfAny(Definition.Cast.Gfx.Get());
+    INpcProjectiles::BakeIfAny(NpcProjectileKind::Line, Definition.LineProjectile.Get(), 1);
+}
+
+void RangedStationaryContinuousLineAttackComponent::Cast() {
+    SetCanBeCanceled(true);
+    IEntity* owner = Entity();
+    auto* combatant = _basicSkillDataWrapper.Combatant;
+    if (owner == nullptr || combatant == nullptr || _casterTransform == nullptr || _basicSkillDataWrapper.SkillCaster == nullptr) return;
+    // The attack's own range, not the unit's.
+    if (!SkillUtil::FindNearestTarget(*owner, *combatant, _casterTransform->Position(), Definition.Attack.Range)) return;
+    IEntity* target = CombatUtil::GetCurrentTarget(*combatant);
+    auto* world = target != nullptr ? target->GetEntityComponent<Components::WorldEntityComponent>(EntityComponentIds::WorldEntityComponent) : nullptr;
+    BeginAttackCast();
+    if (!_registeredOnUpdate) GameLoop::GameLoopManager::RegisterUpdate(this);
+    _targetTransform = Platform::ObjectRef<Platform::Transform>(world != nullptr ? world->Transform : nullptr);
+    _nextShotTime = Platform::Time::time();
+}
+
+void RangedStationaryContinuousLineAttackComponent::OnUpdate() {
+    Platform::Transform* target = _targetTransform.Get();
+    Platform::Transform* rig = _rigTransform;
+    if (target == nullptr || rig == nullptr) {
+        EndSkillCast();
+        return;
+    }
+    const Platform::Vector3 d = target->Position() - rig->Position();
+    if (d.sqrMagnitude() >= _attackRangeSqr) {
+        EndSkillCast();
+        return;
+    }
+    // A target standing inside the model leaves the aim as it is.
+    if (d.sqrMagnitude() <= 0.0f) return;
+    const Platform::Vector3 towards = d.normalized();
+    const Platform::Vector3 forward = rig->Forward();
+    // Straight behind, the share of the turn would keep the model where it is: it starts the turn
+    // towards its right instead.
+    const Platform::Vector3 goal = Platform::Vector3::Dot(forward, towards) <= -FacingDot ? rig->Right() : towards;
+    const Platform::Vector3 turned = Platform::Vector3::Lerp(forward, goal, TurnShare);
+    if (turned.sqrMagnitude() > 0.0f) rig->SetRotation(Platform::Quaternion::LookRotation(turned));
+    const float now = Platform::Time::time();
+    if (!_shotPlaying && now > _nextShotTime && Platform::Vector3::Dot(rig->Forward(), towards) >= FacingDot) Shoot(now);
+}
+
+void RangedStationaryContinuousLineAttackComponent::Shoot(float now) {
+    SetCanBeCanceled(false);
+    SetAttackSpeed();
+    _shotPlaying = true;
+    StartAttackAnimation();
+    if (_basicSkillDataWrapper.SkillCaster != nullptr) SkillUtil::StartSkillCooldown(*_basicSkillDataWrapper.SkillCaster, AttackSpeed(), *this);
+    const float speed = AttackSpeed() > 0.0f ? AttackSpeed() : 1.0f;
+    _nextShotTime = now + Definition.ShotInterval / speed;
+}
+
+void RangedStationaryContinuousLineAttackComponent::OnAnimationEvent(int eventId) {
+    NpcAttackSkill::OnAnimationEvent(eventId);
+    if (eventId != Skills::SkillEventsIds::OnStartAnimation() || _casterTransform == nullptr) return;
+    const Platform::Vector3 from = _casterTransform->Position();
+    IEntity* target = _basicSkillDataWrapper.Combatant != nullptr ? CombatUtil::GetCurrentTarget(*_basicSkillDataWrapper.Combatant) : nullptr;
+    Platform::Transform* aim = target != nullptr ? NpcSkillUtil::TransformToShootAt(*target) : nullptr;
+    Platform::Vector3 direction = aim != nullptr ? aim->Position() - from : Platform::Vector3{};
+    direction.y = 0.0f;
+    // No aim on the ground (a target on the turret): the shot goes where the turret faces.
+    if (direction.sqrMagnitude() <= 0.0f) {
+        direction = _rigTransform != nullptr ? _rigTransform->Forward() : _casterTransform->Forward();
+        direction.y = 0.0f;
+    }
+    _dir = direction.sqrMagnitude() > 0.0f ? direction.normalized() : Platform::Vector3::forward;
+}
+
+void RangedStationaryContinuousLineAttackComponent::OnApply() {
+    Platform::GameObject* line = Definition.LineProjectile.Get();
+    if (line == nullptr || _projectileHolder == nullptr || _casterTransform == nullptr || INpcProjectiles::Current == nullptr) return;
+    _lastLineHits.Clear();
+    INpcProjectiles::Current->LaunchLine(*line, *this, _projectileHolder->Position(), _dir, Definition.Attack.Range, _casterTransform->LocalScale());
+}
+
+bool RangedStationaryContinuousLineAttackComponent::CheckProjectileCollision(NpcProjectileKind, Platform::Vector3 projectilePosition) {
+    return CheckLineCollision(projectilePosition, _lastLineHits);
+}
+
+bool RangedStationaryContinuousLineAttackComponent::CheckLineCollision(Platform::Vector3 projectilePosition, Collections::CVHash& hitByThisLine) {
+    return NpcSkillUtil::DamageAroundExcept(Definition.Attack, _basicSkillDataWrapper, _targetSkillDataWrapper, projectilePosition, hitByThisLine);
+}
+
+void RangedStationaryContinuousLineAttackComponent::OnCastEnded() {
+    _shotPlaying = false;
+    _targetTransform.Reset();
+    if (_registeredOnUpdate) GameLoop::GameLoopManager::UnregisterUpdate(this);
+}
+
+}  // namespace Corvane::Gameplay::Unit::Npc

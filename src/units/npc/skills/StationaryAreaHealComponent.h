@@ -1,0 +1,77 @@
+#pragma once
+
+#include "core/pools/scene/IBakeable.h"
+#include "units/core/entities/EntityComponentBase.h"
+#include "units/core/entities/EntityComponentIds.h"
+#include "units/core/skills/EventlessSkillDataWrapper.h"
+#include "units/core/skills/IUnitSkillComponent.h"
+#include "units/core/skills/TargetSkillDataWrapper.h"
+#include "units/npc/skills/NpcTickChannel.h"
+#include "units/npc/skills/StationaryAreaHealDefinition.h"
+
+namespace Platform {
+class Transform;
+}
+
+namespace Corvane::Gameplay::Unit::Npc {
+
+// A healing totem's channel: without a target and without moving, the unit plays its cast animation
+// (no timeline), starts its cooldown, keeps its cast effect and its looping sound while the channel
+// runs, and on every tick heals every ally within the radius around it (itself not included) until
+// the quantity of ticks is reached or the cast is cancelled.
+//
+// Lifetime contract: every end of the cast (and Release) cancels the pending tick, stops the kept
+// effect and fades the sound out, so no timer reaches a released skill.
+class StationaryAreaHealComponent final
+    : public Components::EntityComponentBase<EntityComponentIds::StationaryAreaHealComponent, Skills::IUnitSkillComponent>,
+      public Pool::Scene::IBakeable {
+public:
+    static constexpr int TargetQueryCapacity = 10;
+    static constexpr float SoundFadeSeconds = 0.3f;
+
+    int SpecificComponentId = 0;
+    StationaryAreaHealDefinition Definition;
+
+    StationaryAreaHealComponent() = default;
+    StationaryAreaHealComponent(const StationaryAreaHealComponent& other)
+        : EntityComponentBase(other), IBakeable(), SpecificComponentId(other.SpecificComponentId), Definition(other.Definition) {}
+    StationaryAreaHealComponent& operator=(const StationaryAreaHealComponent&) = delete;
+
+    Skills::ISkillDefinition* GetDefinition() override { return &Definition; }
+    bool GetCanBeCancelled() const override { return _canBeCanceled; }
+    Skills::SkillPriority CalculatePriority(Components::SkillCasterComponent& caster) override;
+    float EffectiveRange() const override;
+    bool Setup() override;
+    void Release() override;
+    bool IsAvailable() override { return _currentCooldown <= 0.0f; }
+    float CurrentCooldown() const override { return _currentCooldown; }
+    void SetCurrentCooldown(float seconds) override { _currentCooldown = seconds; }
+    void Cast() override;
+    void CancelCast() override { EndSkillCast(); }
+    int UniqueComponentTypeId() const override { return EntityComponentIds::StationaryAreaHealComponent + SpecificComponentId; }
+    void Bake() override;
+    bool IsBasicAttack() const { return Definition.Basic.IsBasicAttack; }
+
+    bool IsActive() const { return _active; }
+    int TicksRan() const { return _channel.TicksRan(); }
+
+private:
+    float CurrentAttackSpeed() const;
+    void StartCast();
+    bool RunTick();
+    void EndSkillCast();
+    void OnTargetChange(Components::CombatantComponent*) {}
+
+    float _currentCooldown = 0.0f;
+    bool _canBeCanceled = true;
+    bool _active = false;
+    Platform::Transform* _casterTransform = nullptr;
+    Skills::EventlessSkillDataWrapper _targetlessEventlessSkillDataWrapper;
+    Skills::TargetSkillDataWrapper _targetSkillDataWrapper;
+    NpcTickChannel _channel;
+    int _channelGfxInstance = 0;
+    int _channelSfxVariation = 0;
+    float _attackSpeed = 1.0f;
+};
+
+}  // namespace Corvane::Gameplay::Unit::Npc

@@ -1,0 +1,327 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+#include "core/loop/GameLoopManager.h"
+#include "core/util/CVRandom.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Time.h"
+#include "support/EngineFixture.h"
+#include "support/NpcLevel.h"
+#include "support/RecordingNpcProjectiles.h"
+#include "units/core/combat/AttributeUtil.h"
+#include "units/npc/archetypes/MeleeBasicUnit.h"
+#include "units/npc/archetypes/RangedSeekerMultipleUnit.h"
+#include "units/npc/archetypes/StationaryContinuousLineUnit.h"
+#include "units/npc/controllers/BasicUnitController.h"
+
+namespace {
+
+using namespace Corvane::Gameplay;
+using namespace Corvane::Gameplay::Unit;
+using namespace Corvane::Gameplay::Unit::Npc;
+using TestSupport::MakeNpcMeleeUnit;
+using TestSupport::MakeNpcUnit;
+using Kind = NpcProjectileKind;
+
+constexpr float Dt = 0.01f;
+
+class VolleyAndTurretTest : public TestSupport::EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        Wrappers::CVRandom::GlobalRandom().SetSeed(7);
+        level = std::make_unique<TestSupport::NpcLevel>();
+        projectiles = std::make_unique<TestSupport::RecordingNpcProjectiles>();
+        line = Platform::GameObject::Create("Arrow");
+        line->SetActive(false);
+        arc = Platform::GameObject::Create("Boulder");
+        arc->SetActive(false);
+    }
+    void TearDown() override {
+        Platform::Engine::Reset();
+        projectiles.reset();
+        level.reset();
+        EngineFixture::TearDown();
+    }
+
+    // An enemy of the player's team that never strikes back.
+    MeleeBasicUnit* Dummy(Platform::Vector3 at) {
+        return TestSupport::MakeNpcDummy(at);
+    }
+
+    RangedSeekerMultipleUnit* Volleyer(TicksSkillDefinitionWrapper ticks, bool withLine, bool withArc, float attackSpeed = 1.0f) {
+        auto* unit = MakeNpcUnit<RangedSeekerMultipleUnit>({.Name = "Volleyer", .Team = Teams::HeroesTeam, .Range = 8.0f},
+                                                           [&](RangedSeekerMultipleUnit& u) {
+                                                               const float v = TestSupport::AttackSpeedAttributeFor(attackSpeed);
+                                                               u.BasicComponents.Combatant.AttackSpeed = {v, v};
+                                                               auto& d = u.Multiple.Definition;
+                                                               d.Basic = {Skills::SkillCastPositionChooserType::AnyPosition, 100.0f, 5, false};
+                                                               d.Attack = {8.0f, 0.0f, 9.0f, 1.0f, {}};
+                                                               d.Ticks = ticks;
+                                                               d.Cast.Animation.AnimationName = "Volley";
+                                                               if (withLine) d.Projectile.Line = Platform::ObjectRef<Platform::GameObject>(line);
+                                                               if (withArc) d.Projectile.Arc = Platform::ObjectRef<Platform::GameObject>(arc);
+                                                           });
+        BasicUnitController::Instance()->AddEntity(*unit);
+        return unit;
+    }
+
+    StationaryContinuousLineUnit* Turret(float shotInterval, float attackSpeed = 1.0f) {
+        auto* unit = MakeNpcUnit<StationaryContinuousLineUnit>({.Name = "Turret", .Team = Teams::HeroesTeam, .Range = 6.0f},
+                                                               [&](StationaryContinuousLineUnit& u) {
+                                                                   const float v = TestSupport::AttackSpeedAttributeFor(attackSpeed);
+                                                                   u.BasicComponents.Combatant.AttackSpeed = {v, v};
+                                                                   auto& d = u.Attacks.emplace_back().Definition;
+                                                                   d.Basic = {Skills::SkillCastPositionChooserType::AnyPosition, 0.2f, 5, true};
+                                                                   d.Attack = {6.0f, 0.0f, 10.0f, 1.0f, {}};
+                                                                   d.ShotInterval = shotInterval;
+                                                                   d.LineProjectile = Platform::ObjectRef<Platform::GameObject>(line);
+                                                                   d.Cast.Animation.AnimationName = "Attack";
+                                                                   d.Cast.Animation.ClipName = "Attack";
+                                                               });
+        BasicUnitController::Instance()->AddEntity(*unit);
+        return unit;
+    }
+
+    // Steps until the condition holds (false after that many seconds).
+    template <class F>
+    bool StepUntil(F condition, float seconds = 5.0f) {
+        for (float t = 0.0f; t < seconds; t += Dt) {
+            if (condition()) return true;
+            Platform::Engine::Step(Dt);
+        }
+        return condition();
+    }
+
+    static float HealthOf(NpcUnit& unit) { return unit.BasicComponents.Alive.Health.CurrentValue; }
+
+    Platform::GameObject* line = nullptr;
+    Platform::GameObject* arc = nullptr;
+    std::unique_ptr<TestSupport::NpcLevel> level;
+    std::unique_ptr<TestSupport::RecordingNpcProjectiles> projectiles;
+};
+
+TEST_F(VolleyAndTurretTest, AVolleyLaunchesOnEveryTickFromItsArrivalAndEndsAfterItsQuantity) {
+    struct Case {
+        const char* Name;
+        TicksSkillDefinitionWrapper Ticks;
+        bool Arc;
+        float AttackSpeed;
+        // Seconds after the arrival (the cooldown's start) of each launch.
+        std::vector<float> Launches;
+    };
+    const Case cases[] = {
+        {"three ticks, no delay: the first inside the arrival", {0.0f, 3, 0.5f}, false, 1.0f, {0.0f, 0.5f, 1.0f}},
+        {"an initial delay", {0.3f, 2, 0.2f}, false, 1.0f, {0.3f, 0.5f}},
+        {"quantity 0 launches one tick", {0.0f, 0, 0.5f}, false, 1.0f, {0.0f}},
+        {"quantity 1", {0.0f, 1, 0.5f}, false, 1.0f, {0.0f}},
+        {"interval 0 with more ticks ends after the first", {0.0f, 3, 0.0f}, false, 1.0f, {0.0f}},
+        {"both templates: two projectiles per tick", {0.0f, 2, 0.5f}, true, 1.0f, {0.0f, 0.0f, 0.5f, 0.5f}},
+        {"attack speed 2 halves the delay and the interval", {0.2f, 3, 0.5f}, false, 2.0f, {0.1f, 0.35f, 0.6f}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        projectiles->Launches.clear();
+        MeleeBasicUnit* dummy = Dummy({5, 0, 0});
+        RangedSeekerMultipleUnit* unit = Volleyer(c.Ticks, true, c.Arc, c.AttackSpeed);
+        RangedSeekerMultipleAttackComponent& volley = unit->Multiple;
+        ASSERT_TRUE(StepUntil([&] { return volley.CurrentCooldown() > 0.0f; })) << "the unit reached its place";
+        const float arrival = Platform::Time::time();
+        std::vector<float> times(projectiles->Launches.size(), 0.0f);
+        for (int f = 0; f < 200; ++f) {
+            Platform::Engine::Step(Dt);
+            while (times.size() < projectiles->Launches.size()) times.push_back(Platform::Time::time() - arrival);
+        }
+        ASSERT_EQ(times.size(), c.Launches.size());
+        for (std::size_t i = 0; i < times.size(); ++i) EXPECT_NEAR(times[i], c.Launches[i], 1.5f * Dt) << "launch " << i;
+        for (const auto& launch : projectiles->Launches) EXPECT_EQ(launch.Target.Get(), dummy->GetTransform());
+        EXPECT_FALSE(volley.IsCasting()) << "the volley ended";
+        EXPECT_FALSE(volley.IsChannelling());
+        Platform::Object::Destroy(unit->GetGameObject());
+        Platform::Object::Destroy(dummy->GetGameObject());
+        Platform::Engine::Step(Dt);
+    }
+}
+
+TEST_F(VolleyAndTurretTest, AVolleyHitsAroundEachImpactAndGoesOnAtItsAimAfterTheTargetDies) {
+    MeleeBasicUnit* dummy = Dummy({5, 0, 0});
+    MeleeBasicUnit* bystander = Dummy({5, 0, 4});
+    RangedSeekerMultipleUnit* unit = Volleyer({0.0f, 3, 0.5f}, true, false);
+    unit->Bake();
+    ASSERT_EQ(projectiles->Bakes.size(), 1u);
+    EXPECT_EQ(projectiles->Bakes[0].ProjectileKind, Kind::Seeker);
+    ASSERT_TRUE(StepUntil([&] { return projectiles->Launches.size() == 1; }));
+    EXPECT_TRUE(projectiles->Hit(0));
+    EXPECT_FLOAT_EQ(HealthOf(*dummy), 1000.0f - 9.0f);
+    EXPECT_FLOAT_EQ(HealthOf(*bystander), 1000.0f);
+    EXPECT_FALSE(projectiles->HitAt(0, {-20, 0, -20})) << "nobody near the impact";
+    AttributeUtil::SetAttributeCurrentValue(dummy->BasicComponents.Attributes, AttributeType::Health, 0.0f);
+    ASSERT_TRUE(StepUntil([&] { return projectiles->Launches.size() == 3; }, 2.0f)) << "the volley outlives its target";
+    EXPECT_EQ(projectiles->Launches[2].Target.Get(), dummy->GetTransform());
+}
+
+TEST_F(VolleyAndTurretTest, AVolleyerDestroyedWithATickPendingNeverLaunchesAgainNorHears) {
+    Dummy({5, 0, 0});
+    RangedSeekerMultipleUnit* unit = Volleyer({0.0f, 4, 0.3f}, true, false);
+    ASSERT_TRUE(StepUntil([&] { return projectiles->Launches.size() == 1; }));
+    ASSERT_TRUE(unit->Multiple.IsChannelling()) << "a tick is pending";
+    Platform::Object::Destroy(unit->GetGameObject());
+    for (int f = 0; f < 150; ++f) Platform::Engine::Step(Dt);
+    EXPECT_EQ(projectiles->Launches.size(), 1u);
+    EXPECT_FALSE(projectiles->Hit(0)) << "the projectile in flight no longer reaches its skill";
+    EXPECT_FALSE(projectiles->Forgotten.empty());
+}
+
+// The turret stands at the origin facing +z; its shots come 0.4 s into its 1 s "Attack" clip.
+TEST_F(VolleyAndTurretTest, ATurretTurnsToItsTargetBeforeItShoots) {
+    struct Case {
+        const char* Name;
+        Platform::Vector3 Target;
+    };
+    const Case cases[] = {
+        {"in front: at once", {0, 0, 4}},
+        {"to the side", {4, 0, 0}},
+        {"straight behind", {0, 0, -4}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        projectiles->Launches.clear();
+        MeleeBasicUnit* dummy = Dummy(c.Target);
+        StationaryContinuousLineUnit* turret = Turret(1.5f);
+        auto& attack = turret->Attacks.front();
+        ASSERT_TRUE(StepUntil([&] { return attack.IsCasting(); }));
+        int framesAiming = 0;
+        ASSERT_TRUE(StepUntil([&] {
+            ++framesAiming;
+            return attack.CurrentCooldown() > 0.0f;
+        })) << "the turret shot";
+        const Platform::Vector3 towards = c.Target.normalized();
+        EXPECT_GE(Platform::Vector3::Dot(attack.Rig()->Forward(), towards), 0.99f) << "it faced its target when it shot";
+        if (Platform::Vector3::Dot(Platform::Vector3::forward, towards) < 0.5f) {
+            EXPECT_GT(framesAiming, 2) << "the turn took frames";
+        }
+        ASSERT_TRUE(StepUntil([&] { return projectiles->Launches.size() == 1; }, 1.0f));
+        const auto& shot = projectiles->Launches[0];
+        EXPECT_EQ(shot.ProjectileKind, Kind::Line);
+        EXPECT_NEAR(Platform::Vector3::Dot(shot.Direction, towards), 1.0f, 1e-4f);
+        EXPECT_FLOAT_EQ(shot.Range, 6.0f);
+        Platform::Object::Destroy(turret->GetGameObject());
+        Platform::Object::Destroy(dummy->GetGameObject());
+        Platform::Engine::Step(Dt);
+    }
+}
+
+TEST_F(VolleyAndTurretTest, ATurretShootsEveryIntervalOverItsAttackSpeedAndRestartsItsCooldown) {
+    struct Case {
+        float AttackSpeed;
+        float Spacing;
+    };
+    const Case cases[] = {{1.0f, 1.5f}, {2.0f, 0.75f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "attack speed " << c.AttackSpeed);
+        projectiles->Launches.clear();
+        MeleeBasicUnit* dummy = Dummy({0, 0, 4});
+        StationaryContinuousLineUnit* turret = Turret(1.5f, c.AttackSpeed);
+        std::vector<float> times;
+        for (int f = 0; f < 500 && times.size() < 3; ++f) {
+            Platform::Engine::Step(Dt);
+            if (times.size() < projectiles->Launches.size()) times.push_back(Platform::Time::time());
+        }
+        ASSERT_EQ(times.size(), 3u);
+        // The shot waits for its frame and its apply event for the next: two frames of play.
+        EXPECT_NEAR(times[1] - times[0], c.Spacing, 2.5f * Dt);
+        EXPECT_NEAR(times[2] - times[1], c.Spacing, 2.5f * Dt);
+        EXPECT_TRUE(turret->Attacks.front().IsCasting()) << "one cast for all the shots";
+        Platform::Object::Destroy(turret->GetGameObject());
+        Platform::Object::Destroy(dummy->GetGameObject());
+        Platform::Engine::Step(Dt);
+    }
+}
+
+TEST_F(VolleyAndTurretTest, ATurretStopsWhenItsTargetReachesItsRangeAndKeepsItsAim) {
+    struct Case {
+        float Distance;
+        bool StillCasting;
+    };
+    const Case cases[] = {{5.9f, true}, {6.0f, false}, {9.0f, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "target at " << c.Distance);
+        MeleeBasicUnit* dummy = Dummy({3, 0, 0});
+        StationaryContinuousLineUnit* turret = Turret(1.5f);
+        auto& attack = turret->Attacks.front();
+        ASSERT_TRUE(StepUntil([&] { return attack.IsCasting(); }));
+        for (int f = 0; f < 10; ++f) Platform::Engine::Step(Dt);
+        dummy->GetTransform()->SetPosition({c.Distance, 0, 0});
+        Platform::Engine::Step(Dt);
+        const Platform::Vector3 aim = attack.Rig()->Forward();
+        Platform::Engine::Step(Dt);
+        EXPECT_EQ(attack.IsCasting(), c.StillCasting);
+        const auto& loop = GameLoop::GameLoopManager::Updatables();
+        EXPECT_EQ(std::find(loop.begin(), loop.end(), &attack) != loop.end(), c.StillCasting) << "on the frame loop while it aims";
+        if (!c.StillCasting) {
+            EXPECT_NEAR(Platform::Vector3::Dot(attack.Rig()->Forward(), aim), 1.0f, 1e-5f) << "the model keeps its aim";
+        }
+        Platform::Object::Destroy(turret->GetGameObject());
+        Platform::Object::Destroy(dummy->GetGameObject());
+        Platform::Engine::Step(Dt);
+    }
+}
+
+TEST_F(VolleyAndTurretTest, ATurretShotKeepsTheDirectionOfItsStartAndHitsEachEnemyOncePerLine) {
+    MeleeBasicUnit* dummy = Dummy({0, 0, 4});
+    StationaryContinuousLineUnit* turret = Turret(1.5f);
+    auto& attack = turret->Attacks.front();
+    ASSERT_TRUE(StepUntil([&] { return attack.ShotDirection().sqrMagnitude() > 0.0f; })) << "the shot's animation started";
+    // Moved during the wind-up: the shot goes where the target stood.
+    dummy->GetTransform()->SetPosition({1, 0, 4});
+    ASSERT_TRUE(StepUntil([&] { return projectiles->Launches.size() == 1; }, 1.0f));
+    EXPECT_NEAR(Platform::Vector3::Dot(projectiles->Launches[0].Direction, Platform::Vector3::forward), 1.0f, 1e-5f);
+    const float before = HealthOf(*dummy);
+    EXPECT_TRUE(projectiles->CheckLineAt(0, {1, 0, 4}));
+    EXPECT_TRUE(projectiles->CheckLineAt(0, {1, 0, 4})) << "an enemy inside the radius, hit already or not";
+    EXPECT_FLOAT_EQ(HealthOf(*dummy), before - 10.0f) << "once per line";
+    ASSERT_TRUE(StepUntil([&] { return projectiles->Launches.size() == 2; }, 3.0f));
+    EXPECT_TRUE(projectiles->CheckLineAt(1, {1, 0, 4})) << "the next line has its own hits";
+    EXPECT_FLOAT_EQ(HealthOf(*dummy), before - 20.0f);
+}
+
+TEST_F(VolleyAndTurretTest, ATurretOrItsTargetDestroyedMidCastLeavesNothingBehind) {
+    // The turret goes while it aims, while its shot's timeline runs and with a line in flight.
+    for (const float seconds : {0.0f, 0.2f, 0.6f}) {
+        SCOPED_TRACE(testing::Message() << seconds << " s into the shot");
+        projectiles->Launches.clear();
+        MeleeBasicUnit* dummy = Dummy({4, 0, 0});
+        StationaryContinuousLineUnit* turret = Turret(1.5f);
+        auto& attack = turret->Attacks.front();
+        ASSERT_TRUE(StepUntil([&] { return attack.IsCasting(); }));
+        if (seconds > 0.0f) {
+            ASSERT_TRUE(StepUntil([&] { return attack.CurrentCooldown() > 0.0f; }));
+        }
+        for (float t = 0.0f; t < seconds; t += Dt) Platform::Engine::Step(Dt);
+        const std::size_t launched = projectiles->Launches.size();
+        const auto* gone = static_cast<GameLoop::IUpdatable*>(&attack);
+        Platform::Object::Destroy(turret->GetGameObject());
+        for (int f = 0; f < 150; ++f) Platform::Engine::Step(Dt);
+        const auto& loop = GameLoop::GameLoopManager::Updatables();
+        EXPECT_EQ(std::find(loop.begin(), loop.end(), gone), loop.end());
+        EXPECT_EQ(projectiles->Launches.size(), launched);
+        if (launched > 0) {
+            EXPECT_FALSE(projectiles->CheckLineAt(0, {4, 0, 0}));
+        }
+        Platform::Object::Destroy(dummy->GetGameObject());
+        Platform::Engine::Step(Dt);
+    }
+    MeleeBasicUnit* dummy = Dummy({4, 0, 0});
+    StationaryContinuousLineUnit* turret = Turret(1.5f);
+    auto& attack = turret->Attacks.front();
+    ASSERT_TRUE(StepUntil([&] { return attack.IsCasting(); }));
+    Platform::Object::Destroy(dummy->GetGameObject());
+    for (int f = 0; f < 10; ++f) Platform::Engine::Step(Dt);
+    EXPECT_FALSE(attack.IsCasting()) << "the target's end ends the cast";
+}
+
+}  // namespace
