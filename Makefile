@@ -22,8 +22,8 @@ test-build: deps
 		-DTF_SANITIZE=ON -DTF_WERROR=ON -DTF_BUILD_BENCH=OFF >/dev/null
 	@cmake --build build/test -j $(JOBS)
 
-# The two roads: a returning player from boot through boss selection and the lair to the world map,
-# and a new device up to the initial tutorial. FRAMES caps each run; every stage has its own budget.
+# The two roads: a returning player from boot through boss selection, the lair and the world map to
+# the start of its first level, and a new device up to the initial tutorial. FRAMES caps each run; every stage has its own budget.
 run: release-build
 	@scripts/run-local build/release/bin --frames $(FRAMES) --seed $(SEED) --script returning
 	@scripts/run-local build/release/bin --frames $(FRAMES) --seed $(SEED) --script new
