@@ -130,6 +130,20 @@ protected:
         popup->StartOpeningPanel();
         return popup;
     }
+    // A chest of 10 gold that has fallen, been tapped and reached its properties event.
+    OpenChestItem* GoldChestShowingItsProperties(OpenChestPopup*& popup) {
+        POCO::RewardInfo reward;
+        reward.SoftCurrency = 10;
+        popup = NewPopup();
+        popup->SetupOfferRewards(1, "Offer-Chest", reward);
+        Step(2);
+        content.Arrive();
+        OpenChestItem* chest = popup->CurrentChest();
+        chest->Effects()->EndFall();
+        chest->InputReceived();
+        chest->Effects()->ShowProperties();
+        return chest;
+    }
     // Opened with a reward: the opening finishes in the next frame and the first model arrives.
     OpenChestPopup* Open(POCO::RewardInfo& reward) {
         OpenChestPopup* popup = NewPopup();
@@ -328,16 +342,8 @@ TEST_F(ChestOpeningTest, ATapMovesTheChestByItsState) {
 }
 
 TEST_F(ChestOpeningTest, ThePropertiesEventShowsOneViewAndALaterTapKeepsIt) {
-    POCO::RewardInfo reward;
-    reward.SoftCurrency = 10;
-    OpenChestPopup* popup = NewPopup();
-    popup->SetupOfferRewards(1, "Offer-Chest", reward);
-    Step(2);
-    content.Arrive();
-    OpenChestItem* chest = popup->CurrentChest();
-    chest->Effects()->EndFall();
-    chest->InputReceived();
-    chest->Effects()->ShowProperties();
+    OpenChestPopup* popup = nullptr;
+    OpenChestItem* chest = GoldChestShowingItsProperties(popup);
     OpenChestItemProperties* shown = chest->CurrentProperties();
     ASSERT_NE(shown, nullptr);
     EXPECT_FALSE(shown->AnimationFinished());
@@ -475,16 +481,8 @@ TEST_F(ChestOpeningTest, AModelArrivingAfterThePopupStartedClosingMakesNoChest) 
 }
 
 TEST_F(ChestOpeningTest, AChestGoneWhileItsViewOpensLeavesTheViewToCloseAlone) {
-    POCO::RewardInfo reward;
-    reward.SoftCurrency = 10;
-    OpenChestPopup* popup = NewPopup();
-    popup->SetupOfferRewards(1, "Offer-Chest", reward);
-    Step(2);
-    content.Arrive();
-    OpenChestItem* chest = popup->CurrentChest();
-    chest->Effects()->EndFall();
-    chest->InputReceived();
-    chest->Effects()->ShowProperties();
+    OpenChestPopup* popup = nullptr;
+    OpenChestItem* chest = GoldChestShowingItsProperties(popup);
     ASSERT_NE(chest->CurrentProperties(), nullptr);
     Platform::Object::DestroyImmediate(chest->GetGameObject());
     Step(30);
