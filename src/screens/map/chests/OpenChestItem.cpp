@@ -242,9 +242,7 @@ bool OpenChestItem::PrepareItem() {
         break;
     case T::Item:
         if (auto* icon = iconOf(SpawnIcon(ItemIconPrefab))) {
-            const auto* item = GenericItemById(r.Item->Id);
-            icon->SetupItem(item != nullptr ? std::optional(item->Rarity) : std::nullopt,
-                            item != nullptr ? item->IconSpriteName : std::string());
+            icon->SetupItem(GenericItemById(r.Item->Id));
         }
         break;
     case T::Fragment:
