@@ -5,6 +5,11 @@
 #include "core/registry/Alias.h"
 #include "core/util/LayerUtil.h"
 #include "items/ItemCollectionAsset.h"
+#include "items/ItemLookup.h"
+#include "items/equipment/CraftedEquipment.h"
+#include "items/equipment/EquipmentUtil.h"
+#include "items/equipment/InventoryItem.h"
+#include "player/helpers/RewardItemGui.h"
 #include "items/equipment/IModelAssetSource.h"
 #include "platform/physics/LayerMask.h"
 #include "platform/render/Mesh.h"
@@ -47,6 +52,18 @@ Units::UnitType CurrentBossType() {
     Players::Player* player = handler != nullptr ? handler->Player.get() : nullptr;
     const auto* boss = player != nullptr ? player->CurrentBoss() : nullptr;
     return boss != nullptr ? boss->UnitType : Units::UnitType{};
+}
+
+// The icon atlas of an equipment item: the trinket atlas for a trinket, else its tier's, class's,
+// source's and set's.
+void RequestItemAtlas(const EquipmentConfig& equip, std::function<void(const std::string&)> loaded) {
+    Players::IRewardAtlases* atlases = Players::IRewardAtlases::Current;
+    if (atlases == nullptr) return;
+    if (equip.Id >= 100000 && equip.Id <= 199999) {
+        atlases->GetTrinketItemIconAtlas(std::move(loaded));
+    } else {
+        atlases->GetItemIconAtlas(std::move(loaded), equip.Tier, equip.Type.Class, equip.Source, equip.SetIndex);
+    }
 }
 
 int OwnedFragments(int id) {
@@ -438,24 +455,66 @@ void OpenChestItem::ShowItemProperties(bool instant) {
                                       : mineral->Type == Minerals::MineralType::Enhancer ? "ItemTypeGem"
                                       : mineral->Type == Minerals::MineralType::Rune     ? "ItemTypeRune"
                                                                                           : "ItemTypeMineral";
-            view->Setup(Localised(mineral != nullptr ? mineral->Name : std::string()), std::string(), Localised(typeKey));
+            if (mineral != nullptr) {
+                view->ShowIcon(OpenChestItemProperties::FrameSprite(false, mineral->Rarity), mineral->IconSpriteName);
+                if (auto* atlases = Players::IRewardAtlases::Current) atlases->GetMineralItemIconAtlas(view->AtlasCallback());
+                view->ShowRank(mineral->Rank == 1);
+            }
+            view->ShowQuantity(r.Mineral->Quantity);
+            view->Setup(Localised(mineral != nullptr ? mineral->Name : std::string()),
+                        mineral != nullptr ? Units::Items::ItemLookup::MineralFullAttributes(mineral) : std::string(),
+                        Localised(typeKey));
         }
         break;
     case T::MineralFragment:
         if (auto* view = NewView(MineralFragmentPropertiesPrefab)) {
             const auto* fragment = Units::Items::CraftingUtil::GetMineralFragmentById(r.MineralFragment->Id);
-            view->Setup(Localised(fragment != nullptr ? fragment->Name : std::string()), std::string(), Localised("ItemTypeRune"));
+            const Utils::ConfigAssetHolder* holder = Util::Alias::Holder.Get();
+            // Every rune fragment shows the legendary fragment frame.
+            view->ShowIcon(OpenChestItemProperties::FrameSprite(true, Units::Items::ItemRarity::Legendary),
+                           fragment != nullptr ? fragment->IconSpriteName : std::string());
+            if (auto* atlases = Players::IRewardAtlases::Current) atlases->GetMineralItemIconAtlas(view->AtlasCallback());
+            view->ShowQuantity(r.MineralFragment->Quantity);
+            view->Setup(Localised(fragment != nullptr ? fragment->Name : std::string()),
+                        fragment != nullptr && holder != nullptr
+                            ? Units::Items::ItemLookup::MineraFragmentFullAttributes(*holder, fragment)
+                            : std::string(),
+                        Localised("ItemTypeRune"));
         }
         break;
     case T::Item:
         if (auto* view = NewView(ItemPropertiesPrefab)) {
+            const auto catalogue = Util::Alias::Get<Units::Items::ItemCollectionAsset>();
             const auto* item = GenericItemById(r.Item->Id);
-            view->Setup(Localised(item != nullptr ? item->ItemNameKey : std::string()), std::string(), Localised("ItemTypeAccessory"));
+            std::string name = Localised(item != nullptr ? item->ItemNameKey : std::string());
+            std::string stats;
+            if (catalogue && item != nullptr) {
+                const Units::Items::InventoryItem owned = catalogue->GetInventoryItemFromItem(*r.Item);
+                if (const EquipmentConfig* equip = owned.Equipment) {
+                    view->ShowIcon(OpenChestItemProperties::FrameSprite(false, equip->Rarity), equip->IconSpriteName);
+                    RequestItemAtlas(*equip, view->AtlasCallback());
+                    name = Units::Items::EquipmentUtil::GetCraftedEquipmentName(*equip, owned.AlloyOrNull());
+                    stats = Units::Items::EquipmentUtil::GetCraftedEquipmentSideComparisonWithEquippedTooltip(
+                        Units::Items::CraftedEquipment::FromItem(owned));
+                }
+                view->ShowRank(item->Rank == 1);
+            }
+            // An item has no quantity.
+            view->ShowQuantity(std::nullopt);
+            view->Setup(name, stats, Localised("ItemTypeAccessory"));
         }
         break;
     case T::Fragment:
         if (auto* view = NewView(FragmentPropertiesPrefab)) {
             const EquipmentConfig* equip = EquipmentById(r.Fragment->Id);
+            if (equip != nullptr) {
+                view->ShowIcon(OpenChestItemProperties::FrameSprite(true, equip->Rarity), equip->IconSpriteName);
+                if (auto* atlases = Players::IRewardAtlases::Current) {
+                    atlases->GetItemIconAtlas(view->AtlasCallback(), equip->Tier, equip->Type.Class, equip->Source, equip->SetIndex);
+                }
+                view->ShowRank(equip->Rank == 1);
+            }
+            view->ShowQuantity(r.Fragment->Quantity);
             if (auto* fragmentView = dynamic_cast<OpenChestItemFragmentProperties*>(view);
                 fragmentView != nullptr && _popupReference.Get() != nullptr) {
                 OpenChestPopup* popup = _popupReference.Get();
@@ -463,14 +522,22 @@ void OpenChestItem::ShowItemProperties(bool instant) {
                                             equip != nullptr ? equip->FragmendsNeeded : 0,
                                             popup->TotalFragmentsInRewardInfoById, popup->FragmentsAwardedById);
             }
-            view->Setup(Localised(equip != nullptr ? equip->ItemNameKey : std::string()), std::string(), Localised("ItemTypeEquipment"));
+            std::string stats;
+            if (equip != nullptr) {
+                const bool skin = equip->Id > 299999;
+                stats = skin ? Units::Items::EquipmentUtil::GetEquipmentSkinTooltip(*equip, Units::Items::TooltipError::NONE)
+                             : Units::Items::EquipmentUtil::GetRecipeEquipmentSideComparisonWithEquippedTooltip(*equip);
+            }
+            view->Setup(equip != nullptr ? Units::Items::EquipmentUtil::GetBaseEquipmentName(*equip) : std::string(), stats,
+                        Localised("ItemTypeEquipment"));
         }
         break;
     case T::Potion:
         if (auto* view = NewView(CurrencyPropertiesPrefab)) {
             const Utils::ConfigAssetHolder* holder = Util::Alias::Holder.Get();
             const auto* potion = holder != nullptr ? Shop::ShopLookup::GetPotionById(*holder, r.Potion->Id) : nullptr;
-            view->Setup(potion != nullptr ? potion->Infos.Name : std::string(), std::string(), std::string());
+            view->Setup(potion != nullptr ? Localised(potion->Infos.Name) : std::string(), std::string(),
+                        "[ff0000]" + Localised("GeneticPotion") + "[-]");
         }
         break;
     case T::SoftCurrency:
