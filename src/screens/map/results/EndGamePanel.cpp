@@ -2,6 +2,7 @@
 
 #include "level/flow/conditions/LevelConditionManager.h"
 #include "level/flow/scene/LevelManager.h"
+#include "level/flow/scene/SpecialEventsUtil.h"
 #include "level/presentation/followers/dialogue/DialogueFollowerHandler.h"
 #include "meta/vip/VIPGUIUtil.h"
 #include "net/service/PlayerService.h"
@@ -10,6 +11,7 @@
 #include "player/handler/PlayerHandler.h"
 #include "player/platform/CVAnalytics.h"
 #include "screens/map/ingame/ObjectiveItemGui.h"
+#include "screens/map/results/SpecialEventsGUIUtil.h"
 #include "ui/CVUIStateMachine.h"
 
 namespace Corvane::GUI::Panels {
@@ -23,10 +25,17 @@ void EndGamePanel::PopulateObjectives() {
     if (!Gameplay::Level::LevelConditionManager::HasInstance()) return;
     const std::vector<Gameplay::Level::LevelConditionPtr> conditions =
         Gameplay::Level::LevelConditionManager::Instance()->AllLevelConditions;
+    Platform::GameObject* last = nullptr;
     for (const auto& condition : conditions) {
-        if (condition) DrawLevelCondition(*condition);
+        if (!condition) continue;
+        if (Platform::GameObject* row = DrawLevelCondition(*condition)) last = row;
     }
-    if (auto* grid = ObjectivesGrid.Get()) grid->Reposition();
+    Platform::UI::Table* grid = ObjectivesGrid.Get();
+    Platform::GameObject* space = SpecialEventSpace.Get();
+    SpecialEventsGUIUtil::SetupSpecialObjectives(Level::SpecialEventsUtil::SpecialEventDescriptions, last,
+                                                 space != nullptr ? &space->GetTransform() : nullptr, SpecialObjectivesWidget.Get(),
+                                                 ObjectivePrefab.Get(), grid != nullptr ? &grid->GetGameObject()->GetTransform() : nullptr);
+    if (grid != nullptr) grid->Reposition();
 }
 
 Platform::GameObject* EndGamePanel::DrawLevelCondition(ILevelCondition& current) {
