@@ -4,6 +4,7 @@
 #include "level/flow/scene/LevelManager.h"
 #include "level/flow/scene/SpecialEventsUtil.h"
 #include "level/presentation/followers/dialogue/DialogueFollowerHandler.h"
+#include "meta/quests/IDailyQuestManager.h"
 #include "meta/vip/VIPGUIUtil.h"
 #include "net/service/PlayerService.h"
 #include "platform/engine/CloneMap.h"
@@ -84,7 +85,15 @@ void EndGamePanel::OnReplayAnswer(int amount, const std::string& source) {
     StopDialogues();
     Players::PlayerHandler* handler = Players::PlayerHandler::Instance();
     if (handler != nullptr && handler->Player) {
-        if (Players::Player::Boss* boss = handler->Player->CurrentBoss()) boss->SetLuckyCharm(boss->LuckyCharm() - amount);
+        if (Players::Player::Boss* boss = handler->Player->CurrentBoss()) {
+            // A replay with a hired boss counts one more hire.
+            if (boss->HiredBoss) {
+                if (DailyQuests::IDailyQuestManager* quests = DailyQuests::IDailyQuestManager::Current) {
+                    quests->UpdateDailyQuest(POCO::DailyQuestType::HireBoss, 1);
+                }
+            }
+            boss->SetLuckyCharm(boss->LuckyCharm() - amount);
+        }
         handler->ResetPowerUpAttributes();
     }
     if (UI::CVUIStateMachine* machine = UI::CVUIStateMachine::Instance()) machine->OpenState(UI::CVUIPanelType::GameSceneState);
