@@ -216,30 +216,23 @@ void RoadScripts::Build(const std::string& script, Road& road) {
                      },
                      "\"open_level\" to be answered and the level scene state to be entered"));
     AddLevelStart(road);
-    if (script == "level") {
-        AddLevelResults(road);
-        // The double loot: its answer's rewards join the player, so the gold grows once more.
-        RoadStage doubling = TapThen("double the loot", "DoubleLootButton", 600,
-                                     [] {
-                                         const auto* handler = Corvane::Players::PlayerHandler::Instance();
-                                         return handler != nullptr && handler->Player &&
-                                                handler->Player->SoftCurrency() > DoubledFrom();
-                                     },
-                                     "\"double_loot\" to be answered and its rewards applied");
-        const auto tap = doubling.Begin;
-        doubling.Begin = [tap] {
-            const auto* handler = Corvane::Players::PlayerHandler::Instance();
-            DoubledFrom() = handler != nullptr && handler->Player ? handler->Player->SoftCurrency() : 0;
-            return tap();
-        };
-        road.Add(std::move(doubling));
-        road.EndsWith(
-            "the first level is won: \"level_complete\" paid its rewards, the chests were opened, the success panel "
-            "shows the rewards and the loot was doubled; the way back to the lair is not on the road yet");
-        return;
-    }
+    AddLevelResults(road);
+    // The double loot: its answer's rewards join the player, so the gold grows once more.
+    RoadStage doubling = TapThen("double the loot", "DoubleLootButton", 600,
+                                 [] {
+                                     const auto* handler = Corvane::Players::PlayerHandler::Instance();
+                                     return handler != nullptr && handler->Player &&
+                                            handler->Player->SoftCurrency() > DoubledFrom();
+                                 },
+                                 "\"double_loot\" to be answered and its rewards applied");
+    const auto tap = doubling.Begin;
+    doubling.Begin = [tap] {
+        const auto* handler = Corvane::Players::PlayerHandler::Instance();
+        DoubledFrom() = handler != nullptr && handler->Player ? handler->Player->SoftCurrency() : 0;
+        return tap();
+    };
+    road.Add(std::move(doubling));
     road.EndsWith(
-        "the first level has started under the boss's auto-fight; the level does not yet end by itself, so its end, "
-        "\"level_complete\", the victory and success panels and the chests are not on the road yet (the 'level' "
-        "road plays them)");
+        "the first level is won: \"level_complete\" paid its rewards, the chests were opened, the success panel "
+        "shows the rewards and the loot was doubled; the way back to the lair is not on the road yet");
 }

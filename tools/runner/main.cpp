@@ -40,10 +40,12 @@
 #include "platform/net/HttpFrameService.h"
 #include "platform/services/SocialNetwork.h"
 #include "platform/storage/MemorySecureKeyStore.h"
+#include "platform/storage/PlayerPrefs.h"
 #include "platform/time/Stopwatch.h"
 #include "player/handler/IPlayerNamePanel.h"
 #include "player/handler/PlayerHandler.h"
 #include "ui/CVUIStateMachine.h"
+#include "units/boss/controllers/BossSetup.h"
 
 namespace {
 
@@ -243,6 +245,9 @@ int main(int argc, char** argv) {
     };
 
     Platform::Engine::Reset();
+    // The device's stored setting: its player turned the boss's auto-fight on in an earlier session,
+    // so the boss fights its levels by itself (the level's own toggle reads and writes the same key).
+    Platform::PlayerPrefs::SetInt(Corvane::Gameplay::Unit::Bosses::BossSetup::AutoFightKey, 1);
     const bool online = !options->Server.empty();
     // The device's identity is the road's, so that two runs of one road send the same requests.
     Platform::DeviceInfo::SetDeviceUniqueIdentifier(
