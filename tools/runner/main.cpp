@@ -83,6 +83,7 @@ struct LevelLog {
     }
     // Once a frame, after it has run.
     void FrameDone(int frame) {
+        if (EndPending) WriteEnd();
         if (Running && frame - StartFrame == WarmUpFrames) {
             SteadyAllocationsStart = AllocationCount::Total();
             SteadyFrames = 0;
@@ -99,19 +100,29 @@ struct LevelLog {
             SteadyFrames = Frames - WarmUpFrames;
         }
     }
+    // The end is written once its frame has run: the blow that ended the level fells its last
+    // enemy, and that death is counted when the enemy leaves the register later in the frame.
     void operator()(bool victory) {
         if (Log == nullptr) return;
         Close();
+        EndPending = true;
+        EndedInVictory = victory;
+    }
+    void WriteEnd() {
+        EndPending = false;
+        if (Log == nullptr) return;
         const Corvane::Game::LevelPlaySnapshot level = Corvane::Game::LevelPlayReport::Current();
         char simulated[32];
         std::snprintf(simulated, sizeof simulated, "%.3f", level.SimulatedSeconds);
-        Log->Line("level", std::string("ended level ") + std::to_string(level.LevelId) + (victory ? " in victory" : " in failure") +
+        Log->Line("level", std::string("ended level ") + std::to_string(level.LevelId) + (EndedInVictory ? " in victory" : " in failure") +
                                ": " + std::to_string(level.UnitsSpawned) + " units spawned, " +
                                std::to_string(level.UnitsKilled) + " killed, simulated " + simulated + " s in " +
                                std::to_string(Frames) + " frames " + RoadLog::WallSeconds(WallSeconds) + "; rewards " +
                                std::to_string(level.Gold) + " gold, " + std::to_string(level.Rubies) + " rubies, " +
                                std::to_string(level.Experience) + " experience");
     }
+    bool EndPending = false;
+    bool EndedInVictory = false;
 };
 LevelLog levelLog;
 
@@ -166,6 +177,7 @@ std::string BeforeAfter(bool known, int before, int after) {
 
 void WriteSummary(RoadLog& log, const RunnerOptions& options, const Road* road, int frames, double wallSeconds,
                   const RoadTransport* transport, const PlayerTally& before, const PlayerTally& after) {
+    if (levelLog.EndPending) levelLog.WriteEnd();
     log.Line("summary", options.Server.empty() ? "offline run" : "road '" + options.Script + "'");
     if (road != nullptr) {
         log.Row("result", road->Reached() ? "reached its end"
