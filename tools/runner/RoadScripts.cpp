@@ -108,10 +108,23 @@ void RoadScripts::AddLevelResults(Road& road) {
     // Ten minutes of game time at 60 frames a second.
     fight.FrameBudget = 36000;
     Road* failing = &road;
-    fight.Done = [failing](std::string& waiting) {
+    // The text is made anew only when the counts change: the level's steady frames are counted for
+    // heap allocations, and the road's own work should add none.
+    struct Counts {
+        int Killed = -1;
+        int Spawned = -1;
+        std::string Text;
+    };
+    auto counts = std::make_shared<Counts>();
+    fight.Done = [failing, counts](std::string& waiting) {
         const Corvane::Game::LevelPlaySnapshot level = Corvane::Game::LevelPlayReport::Current();
-        waiting = "the level to end (" + std::to_string(level.UnitsKilled) + " of " +
-                  std::to_string(level.UnitsSpawned) + " enemies down)";
+        if (level.UnitsKilled != counts->Killed || level.UnitsSpawned != counts->Spawned) {
+            counts->Killed = level.UnitsKilled;
+            counts->Spawned = level.UnitsSpawned;
+            counts->Text = "the level to end (" + std::to_string(level.UnitsKilled) + " of " +
+                           std::to_string(level.UnitsSpawned) + " enemies down)";
+        }
+        waiting.assign(counts->Text);
         if (level.Ended && !level.Victory) failing->Fail("the level " + std::to_string(level.LevelId) + " was lost");
         return level.Ended && level.Victory;
     };

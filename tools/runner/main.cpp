@@ -63,6 +63,8 @@ StateLog stateLog;
 struct LevelLog {
     // The level's first frames fill its pools and lists; its steady state begins after them.
     static constexpr int WarmUpFrames = 60;
+    // A level runs in milliseconds of wall time: its figures keep microseconds.
+    static constexpr int LevelWallDecimals = 6;
     RoadLog* Log = nullptr;
     Platform::Stopwatch Wall;
     bool Running = false;
@@ -117,7 +119,7 @@ struct LevelLog {
         Log->Line("level", std::string("ended level ") + std::to_string(level.LevelId) + (EndedInVictory ? " in victory" : " in failure") +
                                ": " + std::to_string(level.UnitsSpawned) + " units spawned, " +
                                std::to_string(level.UnitsKilled) + " killed, simulated " + simulated + " s in " +
-                               std::to_string(Frames) + " frames " + RoadLog::WallSeconds(WallSeconds) + "; rewards " +
+                               std::to_string(Frames) + " frames " + RoadLog::WallSeconds(WallSeconds, LevelWallDecimals) + "; rewards " +
                                std::to_string(level.Gold) + " gold, " + std::to_string(level.Rubies) + " rubies, " +
                                std::to_string(level.Experience) + " experience");
     }
@@ -209,7 +211,7 @@ void WriteSummary(RoadLog& log, const RunnerOptions& options, const Road* road, 
                       level.SimulatedSeconds);
         levelLog.Close();
         log.Row("level played", std::string(played) + " in " + std::to_string(levelLog.Frames) + " frames " +
-                                    RoadLog::WallSeconds(levelLog.WallSeconds));
+                                    RoadLog::WallSeconds(levelLog.WallSeconds, LevelLog::LevelWallDecimals));
         if (!AllocationCount::Counting()) {
             log.Row("level allocations", "not counted in this build");
         } else if (levelLog.SteadyFrames <= 0) {
@@ -329,7 +331,9 @@ int main(int argc, char** argv) {
         if (!transport->Failure().empty()) road->Fail(transport->Failure());
         if (services.Popups() > 0) road->Fail(services.LastPopup() + ", which nobody expected");
         const bool going = road->Step();
-        if (frames % 30 == 0) log.Progress("frame " + std::to_string(frames) + ", stage '" + road->CurrentStage() + "'");
+        if (frames % 30 == 0 && log.Interactive()) {
+            log.Progress("frame " + std::to_string(frames) + ", stage '" + road->CurrentStage() + "'");
+        }
         // The player as the boot loaded it, before the road spends or earns anything.
         if (!before.Known && road->StagesDone() >= 1) before = PlayerTally::Now();
         if (!going) break;
