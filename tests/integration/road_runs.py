@@ -13,6 +13,9 @@
                                                is won by surviving a few seconds: the level ends in victory,
                                                "level_complete" pays, the chests open, the success panel shows and the loot doubles
   road_runs.py BIN same-twice-won CONTENT   -- two runs of that road compare as same-twice does
+  road_runs.py BIN lost-level CONTENT       -- the 'level' road on a copy whose first level is lost when a
+                                               one-second countdown runs out: "level_failed" is answered, the
+                                               defeat panel opens and the road exits non-zero naming the level
 """
 import json
 import os
@@ -105,6 +108,40 @@ def won_content(content, scratch):
     return copy
 
 
+def lost_content(content, scratch):
+    """A copy of the content whose first level is lost when a one-second countdown runs out, long
+    before its heroes can all fall."""
+    copy = os.path.join(scratch, "content")
+    shutil.copytree(content, copy)
+    path = os.path.join(copy, "holder", "Locations.json")
+    with open(path) as f:
+        locations = json.load(f)
+    locations[0]["Levels"][0]["LevelConditionsSerialized"] = [
+        json.dumps({"$type": "KillAllHeroesAllSpawnPointsCondition", "Id": 110101, "Rewards": {"SoftCurrency": 300}}),
+        json.dumps({"$type": "TimeoutCondition", "Id": 110104, "TimeToSurvive": 1, "CanOnlyFail": True,
+                    "EndLevelWhenFail": True})]
+    with open(path, "w") as f:
+        json.dump(locations, f)
+    return copy
+
+
+def lost_level(bin_dir, content):
+    with tempfile.TemporaryDirectory() as scratch:
+        status, output, errors = run(bin_dir, "level", content=lost_content(content, scratch))
+    if status == 0:
+        fail("a road whose level was lost exited 0", output, errors)
+    for line in ("level: ended level 1101 in failure",
+                 "request: answered api/player/level_failed: status 200",
+                 "state: entered GameplayFailureState",
+                 "road: FAILED in stage 'the boss wins the level under the auto-fight': the level 1101 was lost",
+                 "  gold               500 -> 500"):
+        if line not in output:
+            fail(f"the lost level's road did not log '{line}'", output, errors)
+    if "api/player/level_complete" in output:
+        fail("a lost level was reported won", output, errors)
+    print("a lost level was reported and ended the road with status", status)
+
+
 def won_level(bin_dir, content):
     with tempfile.TemporaryDirectory() as scratch:
         status, output, errors = run(bin_dir, "level", content=won_content(content, scratch))
@@ -168,6 +205,8 @@ def main():
     elif mode == "same-twice-won":
         with tempfile.TemporaryDirectory() as scratch:
             same_twice(bin_dir, "level", won_content(sys.argv[3], scratch))
+    elif mode == "lost-level":
+        lost_level(bin_dir, sys.argv[3])
     elif mode == "refused":
         refused(bin_dir)
     else:

@@ -125,7 +125,15 @@ void RoadScripts::AddLevelResults(Road& road) {
                            std::to_string(level.UnitsSpawned) + " enemies down)";
         }
         waiting.assign(counts->Text);
-        if (level.Ended && !level.Victory) failing->Fail("the level " + std::to_string(level.LevelId) + " was lost");
+        if (level.Ended && !level.Victory) {
+            // A lost level ends the road once its defeat panel has reported it.
+            waiting = "the defeat panel of the lost level";
+            const Corvane::UI::CVUIState* state = Corvane::UI::CVUIState::CurrentState();
+            if (state != nullptr && state->Type == CVUIPanelType::GameplayFailureState && !state->HasRunningTasks()) {
+                failing->Fail("the level " + std::to_string(level.LevelId) + " was lost");
+            }
+            return false;
+        }
         return level.Ended && level.Victory;
     };
     road.Add(std::move(fight));

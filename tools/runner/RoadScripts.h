@@ -17,7 +17,8 @@ public:
     // A launched level: the level scene opens and the level starts.
     static void AddLevelStart(Road& road);
     // A started level to its rewards: the boss wins it under the auto-fight within the level's
-    // budget (a lost level fails the road), and the victory reports it and opens the success panel.
+    // budget (a lost level fails the road once its defeat panel has sent "level_failed"), and the
+    // victory reports it and opens the success panel.
     static void AddLevelResults(Road& road);
     // The interface's current state, as a failure line names it.
     static std::string CurrentState();
