@@ -114,8 +114,15 @@ void RoadScripts::AddLevelResults(Road& road) {
         int Killed = -1;
         int Spawned = -1;
         std::string Text;
+        int FramesSinceLoss = 0;
     };
+    // Five seconds at 60 frames a second for the defeat panel to open and report the loss.
+    constexpr int DefeatPanelFrames = 300;
     auto counts = std::make_shared<Counts>();
+    fight.Begin = [counts] {
+        *counts = Counts{};
+        return std::string();
+    };
     fight.Done = [failing, counts](std::string& waiting) {
         const Corvane::Game::LevelPlaySnapshot level = Corvane::Game::LevelPlayReport::Current();
         if (level.UnitsKilled != counts->Killed || level.UnitsSpawned != counts->Spawned) {
@@ -126,10 +133,13 @@ void RoadScripts::AddLevelResults(Road& road) {
         }
         waiting.assign(counts->Text);
         if (level.Ended && !level.Victory) {
-            // A lost level ends the road once its defeat panel has reported it.
+            // A lost level ends the road once its defeat panel has reported it, or a few seconds
+            // after the end when no defeat panel opens.
             waiting = "the defeat panel of the lost level";
             const Corvane::UI::CVUIState* state = Corvane::UI::CVUIState::CurrentState();
-            if (state != nullptr && state->Type == CVUIPanelType::GameplayFailureState && !state->HasRunningTasks()) {
+            const bool reported =
+                state != nullptr && state->Type == CVUIPanelType::GameplayFailureState && !state->HasRunningTasks();
+            if (reported || ++counts->FramesSinceLoss >= DefeatPanelFrames) {
                 failing->Fail("the level " + std::to_string(level.LevelId) + " was lost");
             }
             return false;
