@@ -89,6 +89,10 @@ def reaches(bin_dir, script, end_text, lines):
             fail(f"the '{script}' road did not log '{line}'", output, errors)
     if "FAILED" in output:
         fail("a failure line in a road that reached its end", output, errors)
+    # A won level's end line counts every enemy that came in as fallen, the last blow's included.
+    for spawned, killed in re.findall(r"in victory: (\d+) units spawned, (\d+) killed", output):
+        if spawned != killed or spawned == "0":
+            fail(f"a won level's end line counts {killed} of {spawned} enemies killed", output, errors)
     print(f"'{script}' reached its end")
 
 
