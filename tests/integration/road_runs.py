@@ -96,37 +96,32 @@ def reaches(bin_dir, script, end_text, lines):
     print(f"'{script}' reached its end")
 
 
-def won_content(content, scratch):
-    """A copy of the content whose first level is won by surviving five seconds, for 300 gold and 120
-    experience, so that the road reaches the level's end whatever the fight does."""
+def content_whose_first_level(content, scratch, conditions):
+    """A copy of the content whose first level has the given conditions."""
     copy = os.path.join(scratch, "content")
     shutil.copytree(content, copy)
     path = os.path.join(copy, "holder", "Locations.json")
     with open(path) as f:
         locations = json.load(f)
-    locations[0]["Levels"][0]["LevelConditionsSerialized"] = [json.dumps(
-        {"$type": "SurviveTimeCondition", "Id": 110103, "TimeToSurvive": 5,
-         "Rewards": {"SoftCurrency": 300, "Xp": 120}})]
+    locations[0]["Levels"][0]["LevelConditionsSerialized"] = [json.dumps(condition) for condition in conditions]
     with open(path, "w") as f:
         json.dump(locations, f)
     return copy
+
+
+def won_content(content, scratch):
+    """A copy of the content whose first level is won by surviving five seconds, for 300 gold and 120
+    experience, so that the road reaches the level's end whatever the fight does."""
+    return content_whose_first_level(content, scratch, [
+        {"$type": "SurviveTimeCondition", "Id": 110103, "TimeToSurvive": 5, "Rewards": {"SoftCurrency": 300, "Xp": 120}}])
 
 
 def lost_content(content, scratch):
     """A copy of the content whose first level is lost when a one-second countdown runs out, long
     before its heroes can all fall."""
-    copy = os.path.join(scratch, "content")
-    shutil.copytree(content, copy)
-    path = os.path.join(copy, "holder", "Locations.json")
-    with open(path) as f:
-        locations = json.load(f)
-    locations[0]["Levels"][0]["LevelConditionsSerialized"] = [
-        json.dumps({"$type": "KillAllHeroesAllSpawnPointsCondition", "Id": 110101, "Rewards": {"SoftCurrency": 300}}),
-        json.dumps({"$type": "TimeoutCondition", "Id": 110104, "TimeToSurvive": 1, "CanOnlyFail": True,
-                    "EndLevelWhenFail": True})]
-    with open(path, "w") as f:
-        json.dump(locations, f)
-    return copy
+    return content_whose_first_level(content, scratch, [
+        {"$type": "KillAllHeroesAllSpawnPointsCondition", "Id": 110101, "Rewards": {"SoftCurrency": 300}},
+        {"$type": "TimeoutCondition", "Id": 110104, "TimeToSurvive": 1, "CanOnlyFail": True, "EndLevelWhenFail": True}])
 
 
 def lost_level(bin_dir, content):
