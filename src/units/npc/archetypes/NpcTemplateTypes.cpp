@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/assets/ComponentTypeRegistry.h"
+#include "units/npc/archetypes/NpcUnitTemplateFields.h"
 #include "units/core/skills/SkillUtil.h"
 #include "units/npc/archetypes/GuardMeleeBasicUnit.h"
 #include "units/npc/archetypes/MeleeBasicHealerSelfBuffUnit.h"
@@ -69,22 +70,10 @@ using Platform::TemplateFieldError;
 using Platform::TemplateValues::Read;
 using Json = nlohmann::json;
 
-const Json& Member(const Json& object, const char* name) {
-    static const Json none;
-    auto it = object.find(name);
-    return it == object.end() ? none : *it;
-}
-
+const Json& Member(const Json& object, const char* name) { return NpcUnitTemplateFields::Member(object, name); }
 template <class V>
 void ReadIf(const Json& object, const char* name, V& out) {
-    const Json& v = Member(object, name);
-    if (!v.is_null()) Read(v, out);
-}
-
-void ReadAttribute(const Json& v, Attribute& a) {
-    float value = 0.0f;
-    Read(v, value);
-    a.CurrentValue = a.DefaultValue = value;
+    NpcUnitTemplateFields::ReadIf(object, name, out);
 }
 
 // {"Animation": "Attack", "ClipName": "Attack", "ClipDuration": 1, "Events": [{"EventName": "OnSkillApply",
@@ -572,34 +561,7 @@ private:
 // The fields every NPC unit shares.
 template <class T>
 UnitRows<T> RegisterUnit(const char* name) {
-    auto builder = Platform::ComponentTypeRegistry::Register<T>(name);
-    builder.Custom("UniqueId", [](T& u, const Json& v) {
-              int id = 0;
-              Read(v, id);
-              u.SetUniqueId(id);
-          })
-        .Custom("Flags", [](T& u, const Json& v) {
-            std::uint32_t flags = 0;
-            Read(v, flags);
-            u.SetFlags(flags);
-        })
-        .Custom("Team", [](T& u, const Json& v) { Read(v, u.BasicComponents.Unit.Team); })
-        .Custom("Level", [](T& u, const Json& v) { Read(v, u.BasicComponents.Unit.Level); })
-        .Custom("Specific", [](T& u, const Json& v) { Read(v, u.BasicComponents.Unit.Specific); })
-        .Custom("Health", [](T& u, const Json& v) { ReadAttribute(v, u.BasicComponents.Alive.Health); })
-        .Custom("RequestHealThreshold", [](T& u, const Json& v) { Read(v, u.BasicComponents.Alive.RequestHealThreshold); })
-        .Custom("TakeDamageSound", [](T& u, const Json& v) { Read(v, u.BasicComponents.Alive.TakeDamageSound); })
-        .Custom("DeathAnimationName", [](T& u, const Json& v) { Read(v, u.BasicComponents.Alive.DeathAnimationName); })
-        .Custom("Range", [](T& u, const Json& v) { ReadAttribute(v, u.BasicComponents.Combatant.Range); })
-        .Custom("AttackPower", [](T& u, const Json& v) { ReadAttribute(v, u.BasicComponents.Combatant.AttackPower); })
-        .Custom("Defense", [](T& u, const Json& v) { ReadAttribute(v, u.BasicComponents.Combatant.Defense); })
-        .Custom("AttackSpeed", [](T& u, const Json& v) { ReadAttribute(v, u.BasicComponents.Combatant.AttackSpeed); })
-        .Custom("Diameter", [](T& u, const Json& v) { Read(v, u.BasicComponents.World.Diameter); });
-    // Units that never walk have no movement to keep a distance with.
-    if constexpr (requires(T& u) { u.BasicComponents.Movement; }) {
-        builder.Custom("MinDistance", [](T& u, const Json& v) { Read(v, u.BasicComponents.Movement.MinDistance); });
-    }
-    return UnitRows<T>(builder);
+    return UnitRows<T>(NpcUnitTemplateFields::Register<T>(name));
 }
 
 }  // namespace
