@@ -16,6 +16,7 @@
 #include "units/npc/archetypes/VehicleUnit.h"
 #include "units/npc/archetypes/MeleeBasicSelfBuffUnit.h"
 #include "units/npc/archetypes/MeleeBasicUnit.h"
+#include "units/npc/archetypes/MeleeBasicSuicideAttack.h"
 #include "units/npc/archetypes/MinionBombUnit.h"
 #include "units/npc/archetypes/GuardRangedSeekerUnit.h"
 #include "units/npc/archetypes/RangedExplosiveUnit.h"
@@ -717,6 +718,12 @@ void NpcTemplateTypes::Register() {
         .Skill("Heal", &MeleeBasicHealerSelfBuffUnit::Heal, ReadHeal)
         .Skill("Buff", &MeleeBasicHealerSelfBuffUnit::Buff, ReadBuff);
     RegisterUnit<MinionBombUnit>("MinionBombUnit");
+    Platform::ComponentTypeRegistry::Register<MeleeBasicSuicideAttack>("MeleeBasicSuicideAttack")
+        .Link("MyMeeleBasicUnit", [](MeleeBasicSuicideAttack& s, Platform::Transform& unit) {
+            auto* found = unit.GetGameObject()->GetComponent<MeleeBasicUnit>();
+            if (found == nullptr) throw TemplateFieldError("links to an object without a melee unit");
+            s.MyMeeleBasicUnit = Platform::ObjectRef<MeleeBasicUnit>(found);
+        });
     RegisterUnit<MeleeBasicMoveAoEUnit>("MeleeBasicMoveAoEUnit")
         .Attacks()
         .Skill("Buff", &MeleeBasicMoveAoEUnit::Buff, ReadBuff);
