@@ -207,7 +207,7 @@ void ReadMelee(const Json& v, MeleeBasicAttackComponent& skill) {
 }
 
 // A ray's line effect and widths, beside the skill's other settings: {"Gfx", "StartWidth", "EndWidth"}.
-void ReadRay(const Json& v, SkillRayGfxCast& ray) {
+void ReadRay(const Json& v, SkillRayGFXCast& ray) {
     ReadTemplateIf(v, "Gfx", ray.Gfx);
     ReadIf(v, "StartWidth", ray.StartWidth);
     ReadIf(v, "EndWidth", ray.EndWidth);
