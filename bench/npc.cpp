@@ -148,9 +148,13 @@ void BM_NpcsFighting(benchmark::State& state) {
             BasicUnitController::Instance()->AddEntity(*MakeUnit(i, Teams::HeroesTeam, {x, 0, z}, arrow));
             BasicUnitController::Instance()->AddEntity(*MakeUnit(i + 3, Teams::PlayerTeam, {x + 2.5f, 0, z}, arrow));
         }
+        // The recording presentation's journal would grow for ever (and allocate as it grows): it keeps
+        // only the last frame's records.
+        level.Presentation.ReserveJournal(4096);
         const double frames = Bench::MeasureSteadyFrames(state, 900, [&] {
             Platform::Engine::Step(1.0f / 60.0f);
             projectiles.Land();
+            level.Presentation.ForgetJournal();
         });
         state.counters["x realtime"] = benchmark::Counter(frames / 60.0, benchmark::Counter::kIsRate);
         state.SetItemsProcessed(state.iterations() * n);

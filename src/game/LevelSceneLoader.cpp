@@ -18,6 +18,7 @@
 #include "units/core/Entity.h"
 #include "units/core/world/WorldManager.h"
 #include "units/core/world/WorldUtil.h"
+#include "units/npc/archetypes/NpcTemplateTypes.h"
 
 namespace Corvane::Game {
 
@@ -55,6 +56,7 @@ void LevelSceneLoader::Start() {
     if (!LoadWorld(folder)) return;
     _folder = folder;
     Gameplay::Level::SpawnerTemplateTypes::UnitTemplates = &LevelSceneLoader::UnitTemplate;
+    Gameplay::Unit::Npc::NpcTemplateTypes::Templates = &LevelSceneLoader::TemplateObject;
     _models.Install();
     _skillServices.Install();
     LoadBossSkillTemplates();
@@ -149,6 +151,11 @@ void LevelSceneLoader::LoadBossSkillTemplates() {
 }
 
 Gameplay::Unit::Entity* LevelSceneLoader::UnitTemplate(std::string_view name) {
+    Platform::GameObject* prototype = TemplateObject(name);
+    return prototype != nullptr ? prototype->GetComponent<Gameplay::Unit::Entity>() : nullptr;
+}
+
+Platform::GameObject* LevelSceneLoader::TemplateObject(std::string_view name) {
     auto found = _units.find(name);
     if (found == _units.end()) {
         auto loaded = Platform::SceneTemplate::Load(_folder, name);
@@ -158,8 +165,7 @@ Gameplay::Unit::Entity* LevelSceneLoader::UnitTemplate(std::string_view name) {
         }
         found = _units.emplace(std::string(name), std::move(loaded.Asset)).first;
     }
-    Platform::GameObject* prototype = found->second->Prototype();
-    return prototype != nullptr ? prototype->GetComponent<Gameplay::Unit::Entity>() : nullptr;
+    return found->second->Prototype();
 }
 
 void LevelSceneLoader::ReleaseLevelContent() {
@@ -168,6 +174,7 @@ void LevelSceneLoader::ReleaseLevelContent() {
         _sceneLoadedSubscription = 0;
     }
     if (Gameplay::Level::SpawnerTemplateTypes::UnitTemplates) Gameplay::Level::SpawnerTemplateTypes::UnitTemplates = {};
+    if (Gameplay::Unit::Npc::NpcTemplateTypes::Templates) Gameplay::Unit::Npc::NpcTemplateTypes::Templates = {};
     _units.clear();
     _models.Uninstall();
     _skillServices.Uninstall();

@@ -12,6 +12,7 @@
 #include "platform/pathfinding/PathFinder.h"
 
 namespace Platform {
+class GameObject;
 class SceneTemplate;
 }  // namespace Platform
 namespace Corvane::Gameplay::Unit {
@@ -58,6 +59,8 @@ public:
 private:
     static bool LoadWorld(std::string_view folder);
     static Gameplay::Unit::Entity* UnitTemplate(std::string_view name);
+    // Any template of the level's folder by name (effects, projectiles, bombs, units), loaded once.
+    static Platform::GameObject* TemplateObject(std::string_view name);
     static void LoadBossSkillTemplates();
 
     // The boss models of a level when the game has no model source of its own.

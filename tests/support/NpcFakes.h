@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <utility>
 #include <vector>
@@ -119,6 +120,29 @@ public:
     void PlaySound(const std::string& soundGroup, Platform::Transform&) override { Sounds.push_back(soundGroup); }
     void RegisterHealthBar(Corvane::Gameplay::Unit::IEntity&, Corvane::Gameplay::Unit::Teams) override {}
     void ShowDialog(Corvane::Gameplay::Unit::UnitDialog, Corvane::Gameplay::Unit::IEntity&) override {}
+
+    // For long runs (the benchmarks): room for that many records of each kind, and forgetting what was
+    // recorded while keeping the room, so the journal stops growing once it is large enough.
+    void ReserveJournal(std::size_t records) { EachJournal([records](auto& journal) { journal.reserve(records); }); }
+    void ForgetJournal() { EachJournal([](auto& journal) { journal.clear(); }); }
+
+private:
+    template <class F>
+    void EachJournal(F f) {
+        f(Gfx);
+        f(Sounds);
+        f(FadedHealthBars);
+        f(BakedGfx);
+        f(BakedUnits);
+        f(Lines);
+        f(LineEnds);
+        f(StoppedGfx);
+        f(Gauges);
+        f(Gizmos);
+        f(CancelledGizmos);
+        f(LoopingSounds);
+        f(Fades);
+    }
 };
 
 }  // namespace TestSupport

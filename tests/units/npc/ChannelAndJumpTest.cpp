@@ -222,6 +222,23 @@ TEST_F(ChannelAndJumpTest, AJumpWhoseFlightEventsCoincideLandsAtOnce) {
     EXPECT_FLOAT_EQ(unit->GetTransform()->Position().x, 3.0f);
 }
 
+TEST_F(ChannelAndJumpTest, AJumpOntoTheSpotItStandsOnKeepsItsFacing) {
+    MeleeBasicUnit* target = Dummy({0, 0, 0});
+    Jumper* unit = Jump({{"OnStartApply", 0.2f}, {"OnEndApply", 0.5f}, {"OnSkillApply", 0.55f}});
+    const auto facing = Platform::Quaternion::Euler(0.0f, 90.0f, 0.0f);
+    unit->GetTransform()->SetRotation(facing);
+    bool flew = false;
+    for (int f = 0; f < 200; ++f) {
+        Step(1, Dt);
+        flew = flew || unit->Held.IsFlying();
+    }
+    ASSERT_TRUE(flew) << "the jump was cast";
+    const Vector3 forward = unit->GetTransform()->Forward();
+    EXPECT_NEAR(forward.x, 1.0f, 1e-4f) << "no direction to turn to: the unit faces where it faced";
+    EXPECT_TRUE(std::isfinite(forward.x) && std::isfinite(forward.z));
+    EXPECT_FLOAT_EQ(Health(*target), 970.0f);
+}
+
 TEST_F(ChannelAndJumpTest, TheTargetsDeathEndsTheJumpOnlyBeforeTheLeap) {
     struct Case {
         const char* Name;

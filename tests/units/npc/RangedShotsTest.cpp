@@ -6,9 +6,8 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
-#include "support/EngineFixture.h"
 #include "support/NpcLevel.h"
-#include "support/RecordingNpcProjectiles.h"
+#include "support/NpcShotsFixture.h"
 #include "units/core/combat/AttributeUtil.h"
 #include "units/core/effects/ApplicableEffectManager.h"
 #include "units/core/world/WorldManager.h"
@@ -32,31 +31,9 @@ using TestSupport::MakeNpcMeleeUnit;
 using TestSupport::MakeNpcUnit;
 using Kind = NpcProjectileKind;
 
-class RangedShotsTest : public TestSupport::EngineFixture {
+class RangedShotsTest : public TestSupport::NpcShotsFixture<5> {
 protected:
     static constexpr float Dt = 0.01f;
-
-    void SetUp() override {
-        EngineFixture::SetUp();
-        Wrappers::CVRandom::GlobalRandom().SetSeed(5);
-        level = std::make_unique<TestSupport::NpcLevel>();
-        projectiles = std::make_unique<TestSupport::RecordingNpcProjectiles>();
-        line = Platform::GameObject::Create("Arrow");
-        line->SetActive(false);
-        arc = Platform::GameObject::Create("Boulder");
-        arc->SetActive(false);
-    }
-    void TearDown() override {
-        Platform::Engine::Reset();
-        projectiles.reset();
-        level.reset();
-        EngineFixture::TearDown();
-    }
-
-    // A dummy of the player's team that never strikes back.
-    MeleeBasicUnit* Dummy(Platform::Vector3 at) {
-        return TestSupport::MakeNpcDummy(at);
-    }
 
     template <class T = RangedSeekerUnit>
     T* Archer(bool withLine, bool withArc, float damage = 12.0f) {
@@ -81,11 +58,6 @@ protected:
         }
         return projectiles->Launches.size() >= count;
     }
-
-    Platform::GameObject* line = nullptr;
-    Platform::GameObject* arc = nullptr;
-    std::unique_ptr<TestSupport::NpcLevel> level;
-    std::unique_ptr<TestSupport::RecordingNpcProjectiles> projectiles;
 };
 
 TEST_F(RangedShotsTest, EachSetTemplateFiresOneProjectileAtTheApplyEventAndIsBaked) {

@@ -9,9 +9,8 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
-#include "support/EngineFixture.h"
 #include "support/NpcLevel.h"
-#include "support/RecordingNpcProjectiles.h"
+#include "support/NpcShotsFixture.h"
 #include "units/core/combat/AttributeUtil.h"
 #include "units/npc/archetypes/MeleeBasicUnit.h"
 #include "units/npc/archetypes/RangedSeekerMultipleUnit.h"
@@ -29,30 +28,8 @@ using Kind = NpcProjectileKind;
 
 constexpr float Dt = 0.01f;
 
-class VolleyAndTurretTest : public TestSupport::EngineFixture {
+class VolleyAndTurretTest : public TestSupport::NpcShotsFixture<7> {
 protected:
-    void SetUp() override {
-        EngineFixture::SetUp();
-        Wrappers::CVRandom::GlobalRandom().SetSeed(7);
-        level = std::make_unique<TestSupport::NpcLevel>();
-        projectiles = std::make_unique<TestSupport::RecordingNpcProjectiles>();
-        line = Platform::GameObject::Create("Arrow");
-        line->SetActive(false);
-        arc = Platform::GameObject::Create("Boulder");
-        arc->SetActive(false);
-    }
-    void TearDown() override {
-        Platform::Engine::Reset();
-        projectiles.reset();
-        level.reset();
-        EngineFixture::TearDown();
-    }
-
-    // An enemy of the player's team that never strikes back.
-    MeleeBasicUnit* Dummy(Platform::Vector3 at) {
-        return TestSupport::MakeNpcDummy(at);
-    }
-
     RangedSeekerMultipleUnit* Volleyer(TicksSkillDefinitionWrapper ticks, bool withLine, bool withArc, float attackSpeed = 1.0f) {
         auto* unit = MakeNpcUnit<RangedSeekerMultipleUnit>({.Name = "Volleyer", .Team = Teams::HeroesTeam, .Range = 8.0f},
                                                            [&](RangedSeekerMultipleUnit& u) {
@@ -98,11 +75,6 @@ protected:
     }
 
     static float HealthOf(NpcUnit& unit) { return unit.BasicComponents.Alive.Health.CurrentValue; }
-
-    Platform::GameObject* line = nullptr;
-    Platform::GameObject* arc = nullptr;
-    std::unique_ptr<TestSupport::NpcLevel> level;
-    std::unique_ptr<TestSupport::RecordingNpcProjectiles> projectiles;
 };
 
 TEST_F(VolleyAndTurretTest, AVolleyLaunchesOnEveryTickFromItsArrivalAndEndsAfterItsQuantity) {

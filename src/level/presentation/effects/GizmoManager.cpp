@@ -136,9 +136,23 @@ void GizmoManager::Setup() {
 }
 
 template <class T>
+T* GizmoManager::Add(Table<T>& table, T* gizmo) {
+    table.Add(gizmo->Instance.InstanceId, Entry<T>{Platform::ObjectRef<T>(gizmo), gizmo->Instance.InstanceId});
+    return gizmo;
+}
+
+template <class T>
+T* GizmoManager::CurrentOrDrop(Table<T>& table) {
+    const Entry<T>& entry = table.Current();
+    T* gizmo = entry.Gizmo.Get();
+    if (gizmo == nullptr) table.Remove(entry.Id);
+    return gizmo;
+}
+
+template <class T>
 void GizmoManager::Remove(Table<T>& table, int id) {
     if (!table.Contains(id)) return;
-    T* gizmo = table.Item(id).Get();
+    T* gizmo = table.Item(id).Gizmo.Get();
     table.Remove(id);
     if (gizmo == nullptr) return;  // gone with its scene: nothing to hand back
     Pool::CVPool<T>* pool = gizmo->Instance.Pool;
@@ -171,9 +185,7 @@ void GizmoManager::Release() {
         if (!table) return;
         table->StartIterator();
         std::vector<int> ids;
-        while (table->Next()) {
-            if (auto* g = table->Current().Get()) ids.push_back(g->Instance.InstanceId);
-        }
+        while (table->Next()) ids.push_back(table->Current().Id);
         for (int id : ids) Remove(*table, id);
         table->Clear();
         table.reset();
@@ -235,7 +247,7 @@ GizmoInstance<GaugeGizmo> GizmoManager::CreateGaugeGizmo(Unit::Teams casterTeam,
     t.SetPosition(position);
     g->Instance.TargetScale = radius + radius;
     t.SetLocalScale(Vector3(0.0f, t.LocalScale().y, 0.0f));
-    _gaugeGizmos->Add(g->Instance.InstanceId, g);
+    Add(*_gaugeGizmos, g);
     Show(g, position);
     g->FollowInput = false;
     return g->Instance;
@@ -265,7 +277,7 @@ GizmoInstance<FillingGaugeGizmo> GizmoManager::CreateFillingGaugeGizmo(Unit::Tea
     g->Instance.TargetScale = radius + radius;
     t.SetLocalScale(Vector3(0.0f, t.LocalScale().y, 0.0f));
     if (Platform::Transform* inner = g->InnerGauge.Get()) inner->SetLocalScale(Vector3(0.0f, t.LocalScale().y, 0.0f));
-    _fillingGaugeGizmos->Add(g->Instance.InstanceId, g);
+    Add(*_fillingGaugeGizmos, g);
     Show(g, position);
     return g->Instance;
 }
@@ -282,7 +294,7 @@ GizmoInstance<LineGizmo> GizmoManager::CreateLineGizmo(Unit::Teams casterTeam, c
     t.SetRotation(rotation);
     g->Instance.TargetScale = length;
     t.SetLocalScale(Vector3(width, t.LocalScale().y, 0.0f));
-    _lineGizmos->Add(g->Instance.InstanceId, g);
+    Add(*_lineGizmos, g);
     Show(g, position);
     g->FollowInput = false;
     return g->Instance;
@@ -316,7 +328,7 @@ GizmoInstance<FillingLineGizmo> GizmoManager::CreateFillingLineGizmo(Unit::Teams
     g->Instance.TargetScale = length;
     t.SetLocalScale(Vector3(width, t.LocalScale().y, 0.0f));
     if (Platform::Transform* inner = g->InnerLine.Get()) inner->SetLocalScale(Vector3(1.0f, 0.0f, inner->LocalScale().z));
-    _fillingLineGizmos->Add(g->Instance.InstanceId, g);
+    Add(*_fillingLineGizmos, g);
     Show(g, position);
     return g->Instance;
 }
@@ -325,7 +337,7 @@ namespace {
 template <class T, class Table>
 T* FindIn(const std::unique_ptr<Table>& table, int id) {
     if (!table || !table->Contains(id)) return nullptr;
-    return table->Item(id).Get();
+    return table->Item(id).Gizmo.Get();
 }
 }  // namespace
 
@@ -336,10 +348,13 @@ FillingLineGizmo* GizmoManager::FindFillingLine(int id) { return FindIn<FillingL
 
 int GizmoManager::ShownCount() {
     int n = 0;
-    if (_gaugeGizmos) n += _gaugeGizmos->Count();
-    if (_fillingGaugeGizmos) n += _fillingGaugeGizmos->Count();
-    if (_lineGizmos) n += _lineGizmos->Count();
-    if (_fillingLineGizmos) n += _fillingLineGizmos->Count();
+    auto count = [&n](const auto& table) {
+        if (table) table->ExecuteOnAll([&n](const auto& entry) { n += entry.Gizmo.Get() != nullptr ? 1 : 0; });
+    };
+    count(_gaugeGizmos);
+    count(_fillingGaugeGizmos);
+    count(_lineGizmos);
+    count(_fillingLineGizmos);
     return n;
 }
 
@@ -368,7 +383,7 @@ void GizmoManager::StepGauges() {
     if (!_gaugeGizmos || _gaugeGizmos->Count() == 0) return;
     _gaugeGizmos->StartIterator();
     while (_gaugeGizmos->Next()) {
-        GaugeGizmo* g = _gaugeGizmos->Current().Get();
+        GaugeGizmo* g = CurrentOrDrop(*_gaugeGizmos);
         if (g == nullptr) continue;
         GizmoInstance<GaugeGizmo>& r = g->Instance;
         Platform::Transform& t = *g->GetTransform();
@@ -392,7 +407,7 @@ void GizmoManager::StepFillingGauges() {
     if (!_fillingGaugeGizmos || _fillingGaugeGizmos->Count() == 0) return;
     _fillingGaugeGizmos->StartIterator();
     while (_fillingGaugeGizmos->Next()) {
-        FillingGaugeGizmo* g = _fillingGaugeGizmos->Current().Get();
+        FillingGaugeGizmo* g = CurrentOrDrop(*_fillingGaugeGizmos);
         if (g == nullptr) continue;
         GizmoInstance<FillingGaugeGizmo>& r = g->Instance;
         Platform::Transform& t = *g->GetTransform();
@@ -418,7 +433,7 @@ void GizmoManager::StepLines() {
     if (!_lineGizmos || _lineGizmos->Count() == 0) return;
     _lineGizmos->StartIterator();
     while (_lineGizmos->Next()) {
-        LineGizmo* g = _lineGizmos->Current().Get();
+        LineGizmo* g = CurrentOrDrop(*_lineGizmos);
         if (g == nullptr) continue;
         GizmoInstance<LineGizmo>& r = g->Instance;
         Platform::Transform& t = *g->GetTransform();
@@ -441,7 +456,7 @@ void GizmoManager::StepFillingLines() {
     if (!_fillingLineGizmos || _fillingLineGizmos->Count() == 0) return;
     _fillingLineGizmos->StartIterator();
     while (_fillingLineGizmos->Next()) {
-        FillingLineGizmo* g = _fillingLineGizmos->Current().Get();
+        FillingLineGizmo* g = CurrentOrDrop(*_fillingLineGizmos);
         if (g == nullptr) continue;
         GizmoInstance<FillingLineGizmo>& r = g->Instance;
         Platform::Transform& t = *g->GetTransform();

@@ -71,6 +71,7 @@ public:
     static FillingGaugeGizmo* FindFillingGauge(int instanceId);
     static LineGizmo* FindLine(int instanceId);
     static FillingLineGizmo* FindFillingLine(int instanceId);
+    // Gizmos whose objects went with their scene are not counted.
     static int ShownCount();
     static int NextId() { return _nextId; }
 
@@ -79,8 +80,15 @@ public:
     void OnUpdate() override;
 
 private:
+    // A shown gizmo under its id. The id is kept beside the weak handle, so an entry whose object went
+    // with its scene can still be found and dropped.
     template <class T>
-    using Table = Collections::CVCollection<Platform::ObjectRef<T>>;
+    struct Entry {
+        Platform::ObjectRef<T> Gizmo;
+        int Id = 0;
+    };
+    template <class T>
+    using Table = Collections::CVCollection<Entry<T>>;
 
     static void CancelById(GizmoType type, int id);
     static void RemoveById(GizmoType type, int id);
@@ -92,6 +100,11 @@ private:
     static void Remove(Table<T>& table, int id);
     template <class T>
     static bool LivePool(const Pool::CVPool<T>* pool);
+    template <class T>
+    static T* Add(Table<T>& table, T* gizmo);
+    // The gizmo of the walk's current entry; an entry whose object has gone is dropped (null).
+    template <class T>
+    static T* CurrentOrDrop(Table<T>& table);
 
     static void StepGauges();
     static void StepFillingGauges();

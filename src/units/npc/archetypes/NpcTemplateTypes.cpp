@@ -1,7 +1,9 @@
 #include "units/npc/archetypes/NpcTemplateTypes.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "platform/assets/ComponentTypeRegistry.h"
@@ -15,6 +17,7 @@
 #include "units/npc/archetypes/VehicleUnit.h"
 #include "units/npc/archetypes/MeleeBasicSelfBuffUnit.h"
 #include "units/npc/archetypes/MeleeBasicUnit.h"
+#include "units/npc/archetypes/MeleeBasicSuicideAttack.h"
 #include "units/npc/archetypes/MinionBombUnit.h"
 #include "units/npc/archetypes/GuardRangedSeekerUnit.h"
 #include "units/npc/archetypes/RangedExplosiveUnit.h"
@@ -76,6 +79,70 @@ void ReadIf(const Json& object, const char* name, V& out) {
     NpcUnitTemplateFields::ReadIf(object, name, out);
 }
 
+// The object of the template named by v, through the level's lookup; the names being looked up
+// right now catch a template that names itself on the way.
+Platform::GameObject& LinkedTemplate(const Json& v) {
+    static std::vector<std::string> lookingUp;
+    std::string name;
+    Read(v, name);
+    if (name.empty()) throw TemplateFieldError("expects the name of a template");
+    if (std::find(lookingUp.begin(), lookingUp.end(), name) != lookingUp.end()) {
+        throw TemplateFieldError("names the template '" + name + "', which names this one back");
+    }
+    Platform::GameObject* found = nullptr;
+    if (NpcTemplateTypes::Templates) {
+        lookingUp.push_back(name);
+        try {
+            found = NpcTemplateTypes::Templates(name);
+        } catch (...) {
+            lookingUp.pop_back();
+            throw;
+        }
+        lookingUp.pop_back();
+    }
+    if (found == nullptr) throw TemplateFieldError("names the template '" + name + "', which the level has not loaded");
+    return *found;
+}
+
+template <class T>
+void ReadTemplate(const Json& v, Platform::ObjectRef<T>& out) {
+    Platform::GameObject& found = LinkedTemplate(v);
+    if constexpr (std::is_same_v<T, Platform::GameObject>) {
+        out = Platform::ObjectRef<Platform::GameObject>(&found);
+    } else {
+        T* component = found.GetComponent<T>();
+        if (component == nullptr) throw TemplateFieldError("names the template '" + found.Name() + "', which is not a unit");
+        out = Platform::ObjectRef<T>(component);
+    }
+}
+
+// A link field that may be left out.
+template <class T>
+void ReadTemplateIf(const Json& object, const char* name, Platform::ObjectRef<T>& out) {
+    const Json& v = Member(object, name);
+    if (v.is_null()) return;
+    try {
+        ReadTemplate(v, out);
+    } catch (const TemplateFieldError& e) {
+        throw TemplateFieldError(std::string(name) + " " + e.what());
+    }
+}
+
+// {"Line": "Arrow", "Arc": "Lob"}: the projectiles of a seeker.
+void ReadSeekerProjectiles(const Json& object, SeekerSkillDefinitionWrapper& projectile) {
+    const Json& v = Member(object, "Projectile");
+    if (v.is_null()) return;
+    if (!v.is_object()) throw TemplateFieldError("Projectile expects {\"Line\": name, \"Arc\": name}");
+    ReadTemplateIf(v, "Line", projectile.Line);
+    ReadTemplateIf(v, "Arc", projectile.Arc);
+}
+
+// {"Gfx": "FX_Poison", "DummyReferenceType": 2}: the visual an effect shows on its unit.
+void ReadEffectGfx(const Json& object, ReparentedGFX& gfx) {
+    ReadTemplateIf(object, "Gfx", gfx.Gfx);
+    ReadIf(object, "DummyReferenceType", gfx.DummyReferenceType);
+}
+
 // {"Animation": "Attack", "ClipName": "Attack", "ClipDuration": 1, "Events": [{"EventName": "OnSkillApply",
 // "AnimationTime": 0.4}]}; without Events the timeline is baked from the unit's clip of that name.
 void ReadAnimation(const Json& v, AnimationSkillDefinitionWrapper& cast) {
@@ -87,6 +154,7 @@ void ReadAnimation(const Json& v, AnimationSkillDefinitionWrapper& cast) {
     ReadIf(v, "ClipDuration", animation.ClipDuration);
     ReadIf(v, "HasSfx", cast.HasSfx);
     ReadIf(v, "Sfx", cast.Sfx);
+    ReadTemplateIf(v, "Gfx", cast.Gfx);
     const Json& events = Member(v, "Events");
     if (events.is_null()) return;
     if (!events.is_array()) throw TemplateFieldError("Events expects a list");
@@ -127,6 +195,13 @@ void ReadMelee(const Json& v, MeleeBasicAttackComponent& skill) {
     ReadAnimation(Member(v, "Cast"), skill.Definition.Cast);
 }
 
+// A ray's line effect and widths, beside the skill's other settings: {"Gfx", "StartWidth", "EndWidth"}.
+void ReadRay(const Json& v, SkillRayGFXCast& ray) {
+    ReadTemplateIf(v, "Gfx", ray.Gfx);
+    ReadIf(v, "StartWidth", ray.StartWidth);
+    ReadIf(v, "EndWidth", ray.EndWidth);
+}
+
 void ReadTicks(const Json& v, TicksSkillDefinitionWrapper& ticks) {
     ReadIf(v, "InitialDelay", ticks.InitialDelay);
     ReadIf(v, "Quantity", ticks.Quantity);
@@ -142,6 +217,7 @@ void ReadHeal(const Json& v, RangedRayHealComponent& skill) {
     ReadIf(v, "Range", healing.Range);
     ReadIf(v, "MinimumRange", healing.MinimumRange);
     ReadIf(v, "Amount", healing.Amount);
+    ReadRay(v, healing.Gfx);
     ReadTicks(v, skill.Definition.Ticks);
     if (!Member(v, "Cast").is_null()) ReadAnimation(Member(v, "Cast"), skill.Definition.Cast);
 }
@@ -185,6 +261,7 @@ void ReadSeeker(const Json& v, RangedSeekerAttackComponent& skill) {
     ReadOffensive(v, skill.Definition.Attack);
     ReadIf(v, "Index", skill.Definition.Index);
     ReadIf(v, "CanMoveWhileCasting", skill.Definition.CanMoveWhileCasting);
+    ReadSeekerProjectiles(v, skill.Definition.Projectile);
     ReadAnimation(Member(v, "Cast"), skill.Definition.Cast);
 }
 
@@ -195,6 +272,7 @@ void ReadSeekerMultiple(const Json& v, RangedSeekerMultipleAttackComponent& skil
     ReadBasic(v, skill.Definition.Basic);
     ReadOffensive(v, skill.Definition.Attack);
     ReadTicks(v, skill.Definition.Ticks);
+    ReadSeekerProjectiles(v, skill.Definition.Projectile);
     ReadAnimation(Member(v, "Cast"), skill.Definition.Cast);
 }
 
@@ -207,6 +285,7 @@ void ReadStationaryLine(const Json& v, RangedStationaryContinuousLineAttackCompo
     ReadIf(v, "LookAtSpeed", d.LookAtSpeed);
     ReadIf(v, "ShotInterval", d.ShotInterval);
     if (d.ShotInterval < 0.0f) throw TemplateFieldError("ShotInterval cannot be negative");
+    ReadTemplateIf(v, "LineProjectile", d.LineProjectile);
     ReadAnimation(Member(v, "Cast"), d.Cast);
 }
 
@@ -235,6 +314,13 @@ void ReadTaunt(const Json& v, TauntSkillComponent& skill) {
     ReadOffensive(v, d.Attack);
     ReadIf(v, "Chance", d.EffectToApply.Chance);
     ReadIf(v, "Duration", d.EffectToApply.Duration);
+    const Json& effect = Member(v, "EffectToApply");
+    if (!effect.is_null()) {
+        if (!effect.is_object()) throw TemplateFieldError("EffectToApply expects an object");
+        ReadIf(effect, "Chance", d.EffectToApply.Chance);
+        ReadIf(effect, "Duration", d.EffectToApply.Duration);
+        ReadEffectGfx(effect, d.EffectToApply.Gfx);
+    }
     ReadAnimation(Member(v, "Cast"), d.Cast);
 }
 
@@ -246,8 +332,7 @@ void ReadInstantRay(const Json& v, RangedInstantRayAttackComponent& skill) {
     ReadIf(v, "Range", attack.Range);
     ReadIf(v, "MinimumRange", attack.MinimumRange);
     ReadIf(v, "Damage", attack.Damage);
-    ReadIf(v, "StartWidth", attack.Gfx.StartWidth);
-    ReadIf(v, "EndWidth", attack.Gfx.EndWidth);
+    ReadRay(v, attack.Gfx);
     ReadAnimation(Member(v, "Cast"), skill.Definition.Cast);
 }
 
@@ -258,6 +343,11 @@ void ReadExplosive(const Json& v, RangedExplosiveAttackComponent& skill) {
     ReadOffensive(v, skill.Definition.Attack);
     ReadIf(v, "RandomTarget", skill.Definition.RandomTarget);
     ReadIf(v, "RandomRange", skill.Definition.RandomRange);
+    const Json& projectile = Member(v, "Projectile");
+    if (!projectile.is_null()) {
+        if (!projectile.is_object()) throw TemplateFieldError("Projectile expects {\"Arc\": name}");
+        ReadTemplateIf(projectile, "Arc", skill.Definition.Projectile.Arc);
+    }
     ReadAnimation(Member(v, "Cast"), skill.Definition.Cast);
 }
 
@@ -271,6 +361,7 @@ void ReadBomb(const Json& v, PlaceBombAttackComponent& skill) {
     ReadIf(v, "HasMaximumBombLimit", skill.Definition.HasMaximumBombLimit);
     ReadIf(v, "MaxSimultaneousBombs", skill.Definition.MaxSimultaneousBombs);
     if (skill.Definition.MaxSimultaneousBombs < 0) throw TemplateFieldError("MaxSimultaneousBombs cannot be negative");
+    ReadTemplateIf(v, "BombToPlace", skill.Definition.BombToPlace);
     ReadAnimation(Member(v, "Cast"), skill.Definition.Cast);
 }
 
@@ -289,6 +380,8 @@ void ReadSummon(const Json& v, SummonEntityComponent& skill) {
     ReadIf(v, "Delay", d.SpawnPoint.Delay);
     ReadIf(v, "SpawnRadius", d.SpawnPoint.SpawnRadius);
     ReadIf(v, "SpawnerType", d.SpawnPoint.SpawnerType);
+    ReadTemplateIf(v, "ToSpawn", d.SpawnPoint.ToSpawn);
+    ReadTemplateIf(v, "SpawnGfx", d.SpawnGfx);
     const Json& scaled = Member(v, "AttributesToScale");
     if (!scaled.is_null()) {
         if (!scaled.is_array()) throw TemplateFieldError("AttributesToScale expects a list");
@@ -310,8 +403,7 @@ void ReadDrain(const Json& v, RangedRayDrainAttackComponent& skill) {
     ReadIf(v, "Range", d.Attack.Range);
     ReadIf(v, "MinimumRange", d.Attack.MinimumRange);
     ReadIf(v, "Damage", d.Attack.Damage);
-    ReadIf(v, "StartWidth", d.Attack.Gfx.StartWidth);
-    ReadIf(v, "EndWidth", d.Attack.Gfx.EndWidth);
+    ReadRay(v, d.Attack.Gfx);
     ReadIf(v, "DrainPercentage", d.DrainPercentage);
     ReadTicks(v, d.Ticks);
     if (!Member(v, "Cast").is_null()) ReadAnimation(Member(v, "Cast"), d.Cast);
@@ -363,6 +455,7 @@ void ReadCastedArea(const Json& v, RangedCastedAreaContinuousAttackComponent& sk
     ReadOffensive(v, d.Attack);
     ReadTicks(v, d.Ticks);
     ReadWarmUpSeconds(v, "TimeCasting", d.TimeCasting);
+    ReadTemplateIf(v, "AreaGfx", d.AreaGfx);
     ReadWarmUpPhases(v, d.WarmUp, d.Cast);
 }
 
@@ -373,6 +466,7 @@ void ReadCastedLine(const Json& v, RangedCastedLineAttackComponent& skill) {
     ReadBasic(v, d.Basic);
     ReadOffensive(v, d.Attack);
     ReadWarmUpSeconds(v, "TimeCasting", d.TimeCasting);
+    ReadTemplateIf(v, "LineProjectile", d.LineProjectile);
     ReadWarmUpPhases(v, d.WarmUp, d.Cast);
 }
 
@@ -383,6 +477,7 @@ void ReadWarmupInstantDamage(const Json& v, WarmupAoEInstantDamageComponent& ski
     ReadBasic(v, d.Basic);
     ReadOffensive(v, d.Attack);
     ReadWarmUpSeconds(v, "WarmupDuration", d.WarmupDuration);
+    ReadTemplateIf(v, "AreaGfx", d.AreaGfx);
     ReadWarmUpPhases(v, d.WarmUp, d.Cast);
 }
 
@@ -407,6 +502,7 @@ void ReadMultipleAbove(const Json& v, RangedMultipleLineAboveProjectileComponent
     ReadIf(v, "ProjectileCount", d.ProjectileCount);
     ReadIf(v, "ProjectileInterval", d.ProjectileInterval);
     if (d.ProjectileCount < 0) throw TemplateFieldError("ProjectileCount cannot be negative");
+    ReadTemplateIf(v, "Projectile", d.Projectile);
     ReadAnimation(Member(v, "Cast"), d.Cast);
 }
 
@@ -418,8 +514,7 @@ void ReadChainHeal(const Json& v, RangedRayChainHealComponent& skill) {
     ReadIf(v, "Range", d.Healing.Range);
     ReadIf(v, "MinimumRange", d.Healing.MinimumRange);
     ReadIf(v, "Amount", d.Healing.Amount);
-    ReadIf(v, "StartWidth", d.Healing.Gfx.StartWidth);
-    ReadIf(v, "EndWidth", d.Healing.Gfx.EndWidth);
+    ReadRay(v, d.Healing.Gfx);
     ReadTicks(v, d.Ticks);
     ReadAnimation(Member(v, "Cast"), d.Cast);
 }
@@ -466,7 +561,9 @@ void ReadSeekerDot(const Json& v, RangedSeekerDotAttackComponent& skill) {
         ReadIf(dot, "Duration", d.Dot.Duration);
         ReadIf(dot, "DamageInterval", d.Dot.DamageInterval);
         if (d.Dot.DamageInterval <= 0.0f) throw TemplateFieldError("a DoT's DamageInterval must be above 0");
+        ReadEffectGfx(dot, d.Dot.Gfx);
     }
+    ReadSeekerProjectiles(v, d.Projectile);
     ReadAnimation(Member(v, "Cast"), d.Cast);
 }
 
@@ -561,7 +658,9 @@ private:
 // The fields every NPC unit shares.
 template <class T>
 UnitRows<T> RegisterUnit(const char* name) {
-    return UnitRows<T>(NpcUnitTemplateFields::Register<T>(name));
+    auto builder = NpcUnitTemplateFields::Register<T>(name);
+    builder.Custom("DeathGfx", [](T& u, const Json& v) { ReadTemplate(v, u.BasicComponents.Alive.DeathGfx); });
+    return UnitRows<T>(builder);
 }
 
 }  // namespace
@@ -582,6 +681,12 @@ void NpcTemplateTypes::Register() {
         .Skill("Heal", &MeleeBasicHealerSelfBuffUnit::Heal, ReadHeal)
         .Skill("Buff", &MeleeBasicHealerSelfBuffUnit::Buff, ReadBuff);
     RegisterUnit<MinionBombUnit>("MinionBombUnit");
+    Platform::ComponentTypeRegistry::Register<MeleeBasicSuicideAttack>("MeleeBasicSuicideAttack")
+        .Link("MyMeeleBasicUnit", [](MeleeBasicSuicideAttack& s, Platform::Transform& unit) {
+            auto* found = unit.GetGameObject()->GetComponent<MeleeBasicUnit>();
+            if (found == nullptr) throw TemplateFieldError("links to an object without a melee unit");
+            s.MyMeeleBasicUnit = Platform::ObjectRef<MeleeBasicUnit>(found);
+        });
     RegisterUnit<MeleeBasicMoveAoEUnit>("MeleeBasicMoveAoEUnit")
         .Attacks()
         .Skill("Buff", &MeleeBasicMoveAoEUnit::Buff, ReadBuff);

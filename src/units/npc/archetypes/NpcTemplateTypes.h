@@ -1,6 +1,13 @@
 #pragma once
 
+#include <functional>
+#include <string_view>
+
 #include <nlohmann/json_fwd.hpp>
+
+namespace Platform {
+class GameObject;
+}
 
 namespace Corvane::Gameplay::Unit::Npc {
 
@@ -13,9 +20,20 @@ struct OffensiveSkillDefinitionWrapper;
 // the unit's numbers, its skills with their settings and animation timelines (events with their
 // times), and the archetype's own fields. Every value is checked: a wrong type or an unknown field
 // fails the template's load, naming it.
+//
+// Effects, projectiles, bombs and summoned units live in templates of their own, so a skill names
+// them by asset name ("Gfx": "FX_Slash", "Projectile": {"Line": "Arrow"}, "ToSpawn": "Skeleton") and
+// they are found through Templates. A name the lookup does not find fails the unit's load; a name
+// that is still being looked up (a template that names itself, directly or through others) too.
 class NpcTemplateTypes {
 public:
+    using TemplateLookup = std::function<Platform::GameObject*(std::string_view assetName)>;
+
     static void Register();
+
+    // Set by the level before it loads its unit templates; none refuses every template name. The
+    // objects it hands out are held weakly: a template gone later leaves its link empty.
+    static inline TemplateLookup Templates{};
 
     // The readers of the NPC skills' shared settings, for the templates of units that carry NPC skills
     // beside their own (each throws TemplateFieldError as the unit templates do).

@@ -1,41 +1,14 @@
 #pragma once
 
-#include <vector>
-
-#include "core/pools/scene/IBakeable.h"
-#include "units/core/Entity.h"
 #include "units/core/rules/BasicUnitComponents.h"
+#include "units/npc/archetypes/NpcArchetype.h"
 
 namespace Corvane::Gameplay::Unit::Npc {
 
-// The shape every walking NPC archetype shares: when the scene pool makes the instance it adds its
-// skills (in the archetype's order, which is the order of its skill list and so of ties between equal
-// priorities) and sets up its component bundle; when destroyed it releases them; Bake tells the scene
-// pool what the unit needs (itself, its death effect, its skills' effects, its health bar and sounds).
-class NpcUnit : public Entity, public Pool::Scene::IBakeable {
-public:
-    BasicUnitComponents BasicComponents;
+// Made once, in NpcArchetype.cpp.
+extern template class NpcArchetype<BasicUnitComponents>;
 
-    NpcUnit() = default;
-    NpcUnit(const NpcUnit& other) : Entity(other), IBakeable(), BasicComponents(other.BasicComponents) {}
-    NpcUnit& operator=(const NpcUnit&) = delete;
-
-    void Awake() override;
-    void OnDestroy() override;
-    void Bake() override;
-
-    bool IsSetUp() const { return _setUp; }
-    // The skill components in the order the unit adds them.
-    std::vector<IEntityComponent*> SkillsInOrder();
-
-protected:
-    // Appends the archetype's skills in the order of addition.
-    virtual void AddSkills(std::vector<IEntityComponent*>& skills) { (void)skills; }
-    // Runs once the bundle is set up.
-    virtual void AfterSetup() {}
-
-private:
-    bool _setUp = false;
-};
+// The base of every walking NPC archetype: the archetype shape over the basic bundle.
+class NpcUnit : public NpcArchetype<BasicUnitComponents> {};
 
 }  // namespace Corvane::Gameplay::Unit::Npc

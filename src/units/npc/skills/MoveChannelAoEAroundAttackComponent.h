@@ -1,13 +1,11 @@
 #pragma once
 
-#include "core/pools/scene/IBakeable.h"
-#include "units/core/entities/EntityComponentBase.h"
 #include "units/core/entities/EntityComponentIds.h"
 #include "units/core/skills/EventlessSkillDataWrapper.h"
-#include "units/core/skills/IUnitSkillComponent.h"
 #include "units/core/skills/TargetSkillDataWrapper.h"
 #include "units/npc/movement/MovementSkillDataWrapper.h"
 #include "units/npc/skills/MoveChannelAoEAroundAttackDefinition.h"
+#include "units/npc/skills/NpcSkillComponent.h"
 #include "units/npc/skills/NpcTickChannel.h"
 
 namespace Platform {
@@ -23,34 +21,20 @@ namespace Corvane::Gameplay::Unit::Npc {
 //
 // Lifetime contract: Release ends a cast under way (follower, channel timer, held effect) before it
 // drops its references, so no timer or follower reaches a released skill.
-class MoveChannelAoEAroundAttackComponent final
-    : public Components::EntityComponentBase<EntityComponentIds::MoveChannelAoEAroundAttackComponent, Skills::IUnitSkillComponent>,
-      public Pool::Scene::IBakeable {
+class MoveChannelAoEAroundAttackComponent final : public NpcSkillComponent<EntityComponentIds::MoveChannelAoEAroundAttackComponent, MoveChannelAoEAroundAttackDefinition> {
 public:
     static constexpr int TargetQueryCapacity = 5;
 
-    int SpecificComponentId = 0;
-    MoveChannelAoEAroundAttackDefinition Definition;
-
     MoveChannelAoEAroundAttackComponent() = default;
-    MoveChannelAoEAroundAttackComponent(const MoveChannelAoEAroundAttackComponent& other)
-        : EntityComponentBase(other), IBakeable(), SpecificComponentId(other.SpecificComponentId), Definition(other.Definition) {}
-    MoveChannelAoEAroundAttackComponent& operator=(const MoveChannelAoEAroundAttackComponent&) = delete;
+    MoveChannelAoEAroundAttackComponent(const MoveChannelAoEAroundAttackComponent& other) : NpcSkillComponent(other) {}
 
-    Skills::ISkillDefinition* GetDefinition() override { return &Definition; }
-    bool GetCanBeCancelled() const override { return _canBeCanceled; }
     Skills::SkillPriority CalculatePriority(Components::SkillCasterComponent& caster) override;
     float EffectiveRange() const override;
     bool Setup() override;
     void Release() override;
-    bool IsAvailable() override { return _currentCooldown <= 0.0f; }
-    float CurrentCooldown() const override { return _currentCooldown; }
-    void SetCurrentCooldown(float seconds) override { _currentCooldown = seconds; }
     void Cast() override;
     void CancelCast() override { EndSkillCast(); }
-    int UniqueComponentTypeId() const override { return EntityComponentIds::MoveChannelAoEAroundAttackComponent + SpecificComponentId; }
     void Bake() override;
-    bool IsBasicAttack() const { return Definition.Basic.IsBasicAttack; }
 
     bool IsActive() const { return _active; }
     bool IsChannelling() const { return _isCasting; }
@@ -65,8 +49,6 @@ private:
     void EndSkillCast();
     float CurrentAttackSpeed() const;
 
-    float _currentCooldown = 0.0f;
-    bool _canBeCanceled = true;
     Skills::EventlessSkillDataWrapper _eventlessSkillDataWrapper;
     MovementSkillDataWrapper _movementSkillDataWrapper;
     Skills::TargetSkillDataWrapper _targetSkillDataWrapper;

@@ -100,7 +100,7 @@ void NpcRayChannelSkill::StartCast() {
         IUnitPresentation::Current->PlayGfxOnUnit(*gfx, *_casterTransform, 1.0f);
     }
     if (cast.HasSfx && IUnitPresentation::Current != nullptr) IUnitPresentation::Current->PlaySound(cast.Sfx, *_casterTransform);
-    const SkillRayGfxCast& ray = Ray();
+    const SkillRayGFXCast& ray = Ray();
     if (Platform::GameObject* line = ray.Gfx.Get();
         line != nullptr && INpcPresentation::Current != nullptr && _projectileHolder != nullptr && _targetTransform != nullptr) {
         _channelGfxInstance = INpcPresentation::Current->PlayLineGfx(*line, *_projectileHolder, *_targetTransform, ray.StartWidth, ray.EndWidth,

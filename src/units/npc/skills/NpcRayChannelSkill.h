@@ -8,7 +8,7 @@
 #include "units/npc/movement/MovementSkillDataWrapper.h"
 #include "units/npc/skills/AnimationSkillDefinitionWrapper.h"
 #include "units/npc/skills/NpcTickChannel.h"
-#include "units/npc/skills/SkillRayGfxCast.h"
+#include "units/npc/skills/SkillRayGFXCast.h"
 
 namespace Platform {
 class Transform;
@@ -53,7 +53,7 @@ public:
 protected:
     virtual int BaseComponentId() const = 0;
     virtual AnimationSkillDefinitionWrapper& CastWrapper() = 0;
-    virtual SkillRayGfxCast& Ray() = 0;
+    virtual SkillRayGFXCast& Ray() = 0;
     virtual const TicksSkillDefinitionWrapper& Ticks() = 0;
     virtual float ApproachRange() = 0;
     virtual float ApproachMinimumRange() = 0;

@@ -32,7 +32,7 @@ public:
 protected:
     int BaseComponentId() const override { return EntityComponentIds::RangedRayDrainAttackComponent; }
     AnimationSkillDefinitionWrapper& CastWrapper() override { return Definition.Cast; }
-    SkillRayGfxCast& Ray() override { return Definition.Attack.Gfx; }
+    SkillRayGFXCast& Ray() override { return Definition.Attack.Gfx; }
     const TicksSkillDefinitionWrapper& Ticks() override { return Definition.Ticks; }
     float ApproachRange() override { return Definition.Attack.Range; }
     float ApproachMinimumRange() override { return Definition.Attack.MinimumRange; }

@@ -35,7 +35,7 @@ public:
 protected:
     int BaseComponentId() const override { return EntityComponentIds::RangedInstantRayAttackComponent; }
     AnimationSkillDefinitionWrapper& CastWrapper() override { return Definition.Cast; }
-    SkillRayGfxCast& Ray() override { return Definition.Healing.Gfx; }
+    SkillRayGFXCast& Ray() override { return Definition.Healing.Gfx; }
     const TicksSkillDefinitionWrapper& Ticks() override { return Definition.Ticks; }
     float ApproachRange() override { return Definition.Healing.Range; }
     float ApproachMinimumRange() override { return Definition.Healing.MinimumRange; }

@@ -1,11 +1,9 @@
 #pragma once
 
-#include "core/pools/scene/IBakeable.h"
-#include "units/core/entities/EntityComponentBase.h"
 #include "units/core/entities/EntityComponentIds.h"
 #include "units/core/skills/EventlessSkillDataWrapper.h"
-#include "units/core/skills/IUnitSkillComponent.h"
 #include "units/core/skills/TargetSkillDataWrapper.h"
+#include "units/npc/skills/NpcSkillComponent.h"
 #include "units/npc/skills/NpcTickChannel.h"
 #include "units/npc/skills/StationaryAreaHealDefinition.h"
 
@@ -22,35 +20,21 @@ namespace Corvane::Gameplay::Unit::Npc {
 //
 // Lifetime contract: every end of the cast (and Release) cancels the pending tick, stops the kept
 // effect and fades the sound out, so no timer reaches a released skill.
-class StationaryAreaHealComponent final
-    : public Components::EntityComponentBase<EntityComponentIds::StationaryAreaHealComponent, Skills::IUnitSkillComponent>,
-      public Pool::Scene::IBakeable {
+class StationaryAreaHealComponent final : public NpcSkillComponent<EntityComponentIds::StationaryAreaHealComponent, StationaryAreaHealDefinition> {
 public:
     static constexpr int TargetQueryCapacity = 10;
     static constexpr float SoundFadeSeconds = 0.3f;
 
-    int SpecificComponentId = 0;
-    StationaryAreaHealDefinition Definition;
-
     StationaryAreaHealComponent() = default;
-    StationaryAreaHealComponent(const StationaryAreaHealComponent& other)
-        : EntityComponentBase(other), IBakeable(), SpecificComponentId(other.SpecificComponentId), Definition(other.Definition) {}
-    StationaryAreaHealComponent& operator=(const StationaryAreaHealComponent&) = delete;
+    StationaryAreaHealComponent(const StationaryAreaHealComponent& other) : NpcSkillComponent(other) {}
 
-    Skills::ISkillDefinition* GetDefinition() override { return &Definition; }
-    bool GetCanBeCancelled() const override { return _canBeCanceled; }
     Skills::SkillPriority CalculatePriority(Components::SkillCasterComponent& caster) override;
     float EffectiveRange() const override;
     bool Setup() override;
     void Release() override;
-    bool IsAvailable() override { return _currentCooldown <= 0.0f; }
-    float CurrentCooldown() const override { return _currentCooldown; }
-    void SetCurrentCooldown(float seconds) override { _currentCooldown = seconds; }
     void Cast() override;
     void CancelCast() override { EndSkillCast(); }
-    int UniqueComponentTypeId() const override { return EntityComponentIds::StationaryAreaHealComponent + SpecificComponentId; }
     void Bake() override;
-    bool IsBasicAttack() const { return Definition.Basic.IsBasicAttack; }
 
     bool IsActive() const { return _active; }
     int TicksRan() const { return _channel.TicksRan(); }
@@ -62,8 +46,6 @@ private:
     void EndSkillCast();
     void OnTargetChange(Components::CombatantComponent*) {}
 
-    float _currentCooldown = 0.0f;
-    bool _canBeCanceled = true;
     bool _active = false;
     Platform::Transform* _casterTransform = nullptr;
     Skills::EventlessSkillDataWrapper _targetlessEventlessSkillDataWrapper;

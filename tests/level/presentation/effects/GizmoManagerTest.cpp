@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <limits>
 
 #include "core/pools/GlobalPool.h"
@@ -183,6 +184,49 @@ TEST_F(GizmoManagerTest, AGizmoDestroyedWithItsSceneIsDroppedWithoutHandBack) {
     Frames(20, Dt);  // it would have shrunk out and gone back by now
     EXPECT_EQ(GizmoManager::FindGauge(r.InstanceId), nullptr);
     GizmoManager::RemoveGizmo(r);
+}
+
+TEST_F(GizmoManagerTest, GizmosOfEveryKindDestroyedWithTheirSceneStopCountingAndTheirEntriesGo) {
+    using Make = std::function<GameObject*()>;
+    const struct {
+        const char* kind;
+        Make make;
+    } cases[] = {
+        {"gauge", [] { return GizmoManager::FindGauge(GizmoManager::CreateGaugeGizmo(Teams::HeroesTeam, Vector3(), 5.0f, 1.0f).InstanceId)->GetGameObject(); }},
+        {"filling gauge",
+         [] {
+             return GizmoManager::FindFillingGauge(GizmoManager::CreateFillingGaugeGizmo(Teams::HeroesTeam, Vector3(), 5.0f, 1.0f).InstanceId)
+                 ->GetGameObject();
+         }},
+        {"line",
+         [] {
+             return GizmoManager::FindLine(GizmoManager::CreateLineGizmo(Teams::HeroesTeam, Vector3(), Quaternion(), 5.0f, 2.0f, 1.0f).InstanceId)
+                 ->GetGameObject();
+         }},
+        {"filling line",
+         [] {
+             return GizmoManager::FindFillingLine(
+                        GizmoManager::CreateFillingLineGizmo(Teams::HeroesTeam, Vector3(), Quaternion(), 5.0f, 2.0f, 1.0f).InstanceId)
+                 ->GetGameObject();
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
+        GameObject* kept = c.make();
+        GameObject* doomed = c.make();
+        ASSERT_EQ(GizmoManager::ShownCount(), 2);
+        Platform::Object::DestroyImmediate(doomed);
+        EXPECT_EQ(GizmoManager::ShownCount(), 1) << "a gizmo gone with its scene is no longer shown";
+        Frames(3, Dt);  // the steps walk past the gone entry and drop it
+        EXPECT_EQ(GizmoManager::ShownCount(), 1);
+        Platform::Object::DestroyImmediate(kept);
+        Frames(1, Dt);
+        EXPECT_EQ(GizmoManager::ShownCount(), 0);
+    }
+    // Releasing after all that reaches none of the gone objects.
+    GizmoManager::Release();
+    GizmoManager::Setup();
+    EXPECT_EQ(GizmoManager::ShownCount(), 0);
 }
 
 TEST_F(GizmoManagerTest, ArrowBobsFollowsAndTakesItsTweensWithIt) {

@@ -6,7 +6,7 @@
 namespace Corvane::Gameplay::Unit::Npc {
 
 // A ray drawn from the caster to its target: a pooled line effect template and its widths.
-struct SkillRayGfxCast {
+struct SkillRayGFXCast {
     Platform::ObjectRef<Platform::GameObject> Gfx;
     float StartWidth = 1.0f;
     float EndWidth = 1.0f;

@@ -1,0 +1,50 @@
+#include "units/npc/archetypes/NpcArchetype.h"
+
+#include <type_traits>
+
+#include "platform/animation/Animator.h"
+#include "units/core/rules/BasicUnitComponents.h"
+#include "units/core/rules/EntityUtil.h"
+#include "units/core/rules/StationaryBasicUnitComponents.h"
+#include "units/npc/archetypes/NpcArchetypeSteps.h"
+
+namespace Corvane::Gameplay::Unit::Npc {
+
+template <class Components>
+std::vector<IEntityComponent*> NpcArchetype<Components>::SkillsInOrder() {
+    std::vector<IEntityComponent*> skills;
+    AddSkills(skills);
+    return skills;
+}
+
+template <class Components>
+void NpcArchetype<Components>::Awake() {
+    if (_setUp) return;
+    BasicComponents.World.Transform = GetTransform();
+    BasicComponents.Animation.Animator = GetGameObject()->GetComponent<Platform::Animator>();
+    std::vector<IEntityComponent*> skills = SkillsInOrder();
+    NpcArchetypeSteps::BakeTimelines(BasicComponents.Animation.Animator, skills);
+    // The stationary bundle has no movement, no level scaling and no heroic or berserk rule.
+    if constexpr (std::is_same_v<Components, BasicUnitComponents>) EntityUtil::SetupBasicUnit(*this, BasicComponents, skills);
+    else EntityUtil::SetupStationaryBasicUnit(*this, BasicComponents, skills);
+    _setUp = true;
+    AfterSetup();
+}
+
+template <class Components>
+void NpcArchetype<Components>::OnDestroy() {
+    if (!_setUp) return;
+    _setUp = false;
+    if constexpr (std::is_same_v<Components, BasicUnitComponents>) EntityUtil::ReleaseBasicUnit(*this, BasicComponents);
+    else EntityUtil::ReleaseStationaryUnit(*this, BasicComponents);
+}
+
+template <class Components>
+void NpcArchetype<Components>::Bake() {
+    NpcArchetypeSteps::Bake(*this, BasicComponents.Alive.DeathGfx.Get(), SkillsInOrder());
+}
+
+template class NpcArchetype<BasicUnitComponents>;
+template class NpcArchetype<StationaryBasicUnitComponents>;
+
+}  // namespace Corvane::Gameplay::Unit::Npc

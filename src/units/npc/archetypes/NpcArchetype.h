@@ -1,0 +1,42 @@
+#pragma once
+
+#include <vector>
+
+#include "core/pools/scene/IBakeable.h"
+#include "units/core/Entity.h"
+
+namespace Corvane::Gameplay::Unit::Npc {
+
+// The shape every NPC archetype shares, over its component bundle: when the scene pool makes the
+// instance it adds its skills (in the archetype's order, which is the order of its skill list and so
+// of ties between equal priorities) and sets up its bundle; when destroyed it releases them; Bake
+// tells the scene pool what the unit needs (itself, its death effect, its skills' effects, its health
+// bar and sounds). Built for the walking bundle (NpcUnit) and the stationary one (StationaryNpcUnit).
+template <class Components>
+class NpcArchetype : public Entity, public Pool::Scene::IBakeable {
+public:
+    Components BasicComponents;
+
+    NpcArchetype() = default;
+    NpcArchetype(const NpcArchetype& other) : Entity(other), IBakeable(), BasicComponents(other.BasicComponents) {}
+    NpcArchetype& operator=(const NpcArchetype&) = delete;
+
+    void Awake() override;
+    void OnDestroy() override;
+    void Bake() override;
+
+    bool IsSetUp() const { return _setUp; }
+    // The skill components in the order the unit adds them.
+    std::vector<IEntityComponent*> SkillsInOrder();
+
+protected:
+    // Appends the archetype's skills in the order of addition.
+    virtual void AddSkills(std::vector<IEntityComponent*>& skills) { (void)skills; }
+    // Runs once the bundle is set up.
+    virtual void AfterSetup() {}
+
+private:
+    bool _setUp = false;
+};
+
+}  // namespace Corvane::Gameplay::Unit::Npc
