@@ -107,6 +107,8 @@
 #include "screens/lair/LairPopups.h"
 #include "screens/lair/LairServer.h"
 #include "screens/map/chests/ChestOpeningPopups.h"
+#include "screens/map/entry/LevelEntryPopups.h"
+#include "screens/map/entry/LuckyCharmPopups.h"
 #include "screens/map/chests/ChestTemplateTypes.h"
 #include "screens/map/raid/RaidTemplateTypes.h"
 
@@ -153,6 +155,9 @@ Lair::RingSelectionCamera bossSelectionCamera(Lair::RingSelectionCamera::Ring::B
 Lair::RingSelectionCamera raceSelectionCamera(Lair::RingSelectionCamera::Ring::RaceSelection);
 // The results panels open the chests through the popup handler.
 GUI::Panels::ChestOpeningPopups chestOpeningPopups;
+// The world map's roads open their popups, and the lucky-charm flows theirs, through the popup handler.
+GUI::Entry::LevelEntryPopups levelEntryPopups;
+GUI::Entry::LuckyCharmPopups luckyCharmPopups;
 }  // namespace
 
 void CompositionRoot::Install() {
@@ -209,6 +214,8 @@ void CompositionRoot::Uninstall() {
     if (Lair::ISelectionCamera::Current == &bossSelectionCamera) Lair::ISelectionCamera::Current = nullptr;
     if (Lair::ISelectionCamera::RaceCamera == &raceSelectionCamera) Lair::ISelectionCamera::RaceCamera = nullptr;
     if (GUI::Panels::IChestOpeningPopups::Current == &chestOpeningPopups) GUI::Panels::IChestOpeningPopups::Current = nullptr;
+    if (GUI::Entry::ILevelEntryPopups::Current == &levelEntryPopups) GUI::Entry::ILevelEntryPopups::Current = nullptr;
+    if (VIP::ILuckyCharmRefillPopups::Current == &luckyCharmPopups) VIP::ILuckyCharmRefillPopups::Current = nullptr;
     Platform::ComponentTypeRegistry::Release();
     _installed = false;
 }
@@ -376,6 +383,8 @@ void CompositionRoot::InstallHooks() {
     Lair::ISelectionCamera::Current = &bossSelectionCamera;
     Lair::ISelectionCamera::RaceCamera = &raceSelectionCamera;
     GUI::Panels::IChestOpeningPopups::Current = &chestOpeningPopups;
+    GUI::Entry::ILevelEntryPopups::Current = &levelEntryPopups;
+    VIP::ILuckyCharmRefillPopups::Current = &luckyCharmPopups;
     Gameplay::Level::BossProjectileLauncher::Install();
     InstallPresentation();
     InstallPlayerServices();

@@ -9,6 +9,7 @@
 #include "items/bosses/BossInformation.h"
 #include "items/config/PlayerAndBossConfigurationAsset.h"
 #include "level/flow/scene/LevelManager.h"
+#include "platform/engine/CloneMap.h"
 #include "meta/powerups/PowerUpLookup.h"
 #include "meta/vip/VIPClientUtil.h"
 #include "meta/vip/VIPGUIUtil.h"
@@ -49,6 +50,15 @@ void PowerUpPopup::OnDestroy() {
     Unregister();
     if (Instance.Get() == this) Instance.Reset();
     GenericConfirmationPopup::OnDestroy();
+}
+
+void PowerUpPopup::RemapReferences(const Platform::CloneMap& map) {
+    GenericConfirmationPopup::RemapReferences(map);
+    for (auto& item : PowerUpItems) item = map.Map(item);
+    ButtonNext = map.Map(ButtonNext);
+    for (auto& label : LuckyCharmWidget.References.CurrentAmmountLabels) label = map.Map(label);
+    LuckyCharmWidget.References.IncreaseQuantityButton = map.Map(LuckyCharmWidget.References.IncreaseQuantityButton);
+    LuckyCharmWidget.References.DecreaseQuantityButton = map.Map(LuckyCharmWidget.References.DecreaseQuantityButton);
 }
 
 void PowerUpPopup::Setup(Level::Level* levelToBePlayed) {

@@ -61,6 +61,7 @@ public:
     void Cancel() override;
     void StartClosingPanel() override;
     void OnDestroy() override;
+    void RemapReferences(const Platform::CloneMap& map) override;
 
     void IncreaseLuckCharm();
     void DecreaseLuckCharm();
