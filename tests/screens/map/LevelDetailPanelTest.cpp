@@ -7,6 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "core/registry/Alias.h"
+#include "core/registry/ConfigAssetHolder.h"
+#include "items/HolderAssetRows.h"
+#include "items/ItemCollectionAsset.h"
 #include "level/flow/LocationAsset.h"
 #include "level/flow/conditions/LevelCondition.h"
 #include "level/flow/scene/LevelManager.h"
@@ -413,6 +417,110 @@ TEST_F(LevelDetailPanelTest, TapsLeadFromANodeThroughTheLevelListIntoTheLevel) {
     // Releasing the node closes the list.
     map->DeselectNode();
     EXPECT_FALSE(panel->IsInformationOpen());
+}
+
+}  // namespace
+
+namespace {
+
+// The rewards a level lists from its loot tables, in the grid's order: the table for every boss's
+// minerals, then the current boss's recipe fragments and trinkets; in the open playthroughs only the
+// fragments; a guild raid nothing.
+TEST_F(LevelDetailPanelTest, RewardsListTheLevelsLootForEveryoneAndForTheBoss) {
+    using Corvane::Level::LevelLootConfig;
+    using Corvane::Units::Items::ItemRarity;
+    GameObject* templates = Child(panel->GetGameObject(), "RewardTemplates");
+    templates->SetActive(false);
+    panel->FragmentRewardPrefab = Child(templates, "Fragment");
+    panel->FragmentRewardPrefab->AddComponent<Corvane::Players::RewardItemGui>();
+    panel->MineralRewardPrefab = Child(templates, "Mineral");
+    panel->MineralRewardPrefab->AddComponent<Corvane::Players::RewardItemGui>();
+
+    auto items = std::make_shared<Corvane::Units::Items::ItemCollectionAsset>();
+    for (auto [id, rarity] : {std::pair{10, ItemRarity::Epic}, std::pair{20, ItemRarity::Common},
+                              std::pair{21, ItemRarity::Epic}, std::pair{22, ItemRarity::Rare}}) {
+        Corvane::Units::Items::EquipmentConfig equipment;
+        equipment.Id = id;
+        equipment.Rarity = rarity;
+        items->EquipmentList.push_back(equipment);
+    }
+    Corvane::Util::Alias::Set<Corvane::Units::Items::ItemCollectionAsset>(items);
+    Corvane::Minerals::MineralAsset rune;
+    rune.Id = 1;
+    Corvane::Utils::ConfigAssetHolder::Instance()->Edit<Corvane::Minerals::Slots::MineralsDictionary>().Add(1, rune);
+    boss->UnitType.Class = Corvane::Units::UnitClassNew::Mage;
+    boss->UnitType.Race = Corvane::Units::UnitRace::Dragon;
+
+    const auto chances = [](std::vector<int> ids) {
+        std::vector<LevelLootConfig::WeightedChance> list;
+        for (int id : ids) list.push_back({id, 1});
+        return list;
+    };
+    const auto table = [](int unitClass, int race, std::vector<LevelLootConfig::WeightedChance> fragments,
+                          std::vector<LevelLootConfig::WeightedChance> minerals,
+                          std::vector<LevelLootConfig::WeightedChance> trinkets) {
+        return LevelLootConfig::LootTableByClassRaceCombination{unitClass, race, {fragments, minerals, trinkets}};
+    };
+    constexpr int Any = 1, Mage = 4, Dragon = 3, Skeleton = 4;
+    // Unknown ids (99) name nothing and are skipped.
+    const auto everyone = table(Any, Any, chances({10}), chances({1, 99}), chances({21}));
+    const auto mageDragon = table(Mage, Dragon, chances({10, 99}), {}, chances({20, 21, 22}));
+    const auto mageDragonNoFragments = table(Mage, Dragon, {}, {}, chances({20, 21}));
+    const auto mageSkeleton = table(Mage, Skeleton, chances({10}), {}, chances({21}));
+    struct Case {
+        const char* name;
+        int playthrough;
+        std::vector<LevelLootConfig::LootTableByClassRaceCombination> tables;
+        std::vector<std::string> icons;  // "m<id>" a mineral, "e<id>" an equipment
+    };
+    const Case cases[] = {
+        {"campaign: minerals, then the boss's fragments and only its rarer trinkets", 0, {everyone, mageDragon},
+         {"m1", "e10", "e21"}},
+        {"campaign without fragments for the boss: every trinket", 0, {everyone, mageDragonNoFragments},
+         {"m1", "e20", "e21"}},
+        {"campaign without a table for everyone: nothing", 0, {mageDragon}, {}},
+        {"campaign with a table only for another race: minerals", 0, {everyone, mageSkeleton}, {"m1"}},
+        {"elite counts as campaign", 1, {everyone, mageDragon}, {"m1", "e10", "e21"}},
+        {"open playthrough: the boss's fragments only", 3, {everyone, mageDragon}, {"e10"}},
+        {"guild raid: nothing", 2, {everyone, mageDragon}, {}},
+    };
+    for (const Case& c : cases) {
+        location.Levels[0].PlayThroughIndex = c.playthrough;
+        location.Levels[0].LevelLoot.LootTable = c.tables;
+        panel->OpenInformations(0, 0, c.playthrough);
+        panel->OnLevelChange();
+        Step();
+        std::vector<std::string> icons;
+        for (const auto& object : panel->NewObjects()) {
+            const auto* reward = object.Get() != nullptr ? object->GetComponent<Corvane::Players::RewardItemGui>() : nullptr;
+            if (reward == nullptr) continue;
+            if (reward->Mineral != nullptr) icons.push_back("m" + std::to_string(reward->Mineral->Id));
+            if (reward->Equipment != nullptr) icons.push_back("e" + std::to_string(reward->Equipment->Id));
+        }
+        EXPECT_EQ(icons, c.icons) << c.name;
+        panel->CloseInformations();
+        Step();
+    }
+}
+
+// A level's loot comes with its configuration.
+TEST(LevelLootConfigTest, ALevelReadsItsLootTablesFromItsConfiguration) {
+    const auto json = nlohmann::json::parse(R"({"Id": 7, "LevelLoot": {
+        "BoosterDropChance": [{"Id": 3, "Weight": 5}],
+        "LootTable": [{"Class": 4, "Race": 3, "LootTable": {"FragmentLootConfig": [{"Id": 10, "Weight": 1}],
+                                                            "TrinketsLootConfig": [{"Id": 21, "Weight": 2}]}}]}})");
+    const auto level = json.get<Corvane::Level::Level>();
+    ASSERT_EQ(level.LevelLoot.BoosterDropChance.size(), 1u);
+    EXPECT_EQ(level.LevelLoot.BoosterDropChance[0].Id, 3);
+    const auto* table = level.LevelLoot.GetLootTable(4, 3);
+    ASSERT_NE(table, nullptr);
+    ASSERT_EQ(table->LootTable.FragmentLootConfig.size(), 1u);
+    EXPECT_EQ(table->LootTable.FragmentLootConfig[0].Id, 10);
+    EXPECT_EQ(table->LootTable.TrinketsLootConfig[0].Weight, 2);
+    EXPECT_TRUE(table->LootTable.MineralsLootConfig.empty());
+    EXPECT_EQ(level.LevelLoot.GetLootTable(4, 4), nullptr);
+    // A level without loot lists none.
+    EXPECT_TRUE(nlohmann::json::parse(R"({"Id": 8})").get<Corvane::Level::Level>().LevelLoot.LootTable.empty());
 }
 
 }  // namespace

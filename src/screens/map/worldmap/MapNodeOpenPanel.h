@@ -30,6 +30,10 @@ namespace Corvane::GUI {
 class ObjectiveItemGui;
 }
 
+namespace Corvane::Players {
+class RewardItemGui;
+}
+
 namespace Corvane::GUI::WorldMap {
 
 class LevelButtonGui;
@@ -74,6 +78,9 @@ public:
     Platform::ObjectRef<Platform::GameObject> RecipeProgressionToggleIcon;
     Platform::ObjectRef<Platform::UI::Grid> RewardsGrid;
     Platform::ObjectRef<Platform::GameObject> RewardItemPrefab;
+    // The reward icon templates: recipe fragments, trinkets and boosters; minerals.
+    Platform::ObjectRef<Platform::GameObject> FragmentRewardPrefab;
+    Platform::ObjectRef<Platform::GameObject> MineralRewardPrefab;
     Platform::ObjectRef<UI::UIButtonEnhanced> RaidButton;
     Platform::ObjectRef<Platform::UI::Table> ItemLevelTable;
     Platform::ObjectRef<Platform::UI::Label> ItemLevelRecommendedLabel;
@@ -132,6 +139,12 @@ private:
     void DrawListLevelCondition(Level::Level& level);
     Platform::GameObject* DrawLevelCondition(Gameplay::Level::ILevelCondition& condition);
     void DrawRewards(const Level::Level& level);
+    void DrawMinerals(const std::vector<Level::LevelLootConfig::WeightedChance>& minerals);
+    void DrawFragments(const std::vector<Level::LevelLootConfig::WeightedChance>& fragments, bool progression);
+    void DrawTrinkets(const std::vector<Level::LevelLootConfig::WeightedChance>& trinkets, bool progression,
+                      bool dropsFragments);
+    // A reward icon from the template in the rewards grid; it joins the drawing's objects.
+    Players::RewardItemGui* AddRewardIcon(const Platform::GameObject* prefab);
     void DrawRequirements(const Level::Level& level);
     void SetLevelRequirement(const Units::Items::BossInformation& boss, const Level::Level& level, bool anyoneCanPlay);
     void SetupRaidButton(const Level::Level& level);
