@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,7 @@
 #include "platform/ui/TouchDriver.h"
 #include "player/helpers/RewardItemGui.h"
 #include "screens/map/ingame/ObjectiveItemGui.h"
+#include "screens/map/worldmap/ISpecialEventObjectives.h"
 #include "screens/map/worldmap/LevelButtonGui.h"
 #include "screens/map/worldmap/MapNodeOpenPanel.h"
 #include "screens/map/worldmap/MapPanel.h"
@@ -521,6 +523,144 @@ TEST(LevelLootConfigTest, ALevelReadsItsLootTablesFromItsConfiguration) {
     EXPECT_EQ(level.LevelLoot.GetLootTable(4, 4), nullptr);
     // A level without loot lists none.
     EXPECT_TRUE(nlohmann::json::parse(R"({"Id": 8})").get<Corvane::Level::Level>().LevelLoot.LootTable.empty());
+}
+
+}  // namespace
+
+namespace {
+
+class ScriptedTimedEvents : public Corvane::UI::ITimedEventSource {
+public:
+    std::optional<EventView> Event;
+    Callback<> Changed{1, false};
+    std::optional<EventView> CurrentOrNextEvent() override { return Event; }
+    Callback<>& OnEventChange() override { return Changed; }
+};
+
+class RecordingSpecialObjectives : public Corvane::GUI::WorldMap::ISpecialEventObjectives {
+public:
+    struct Call {
+        int LevelId;
+        Platform::GameObject* LastCondition;
+    };
+    std::vector<Call> Calls;
+    void SetupLevelSpecialObjectives(int levelId, Platform::GameObject* lastCondition, Platform::Transform&,
+                                     Platform::UI::Widget&, Platform::GameObject*, Platform::Transform&) override {
+        Calls.push_back({levelId, lastCondition});
+    }
+};
+
+// Counts its set-ups.
+class RecordingBalloon : public Corvane::UI::EventBaloonBase {
+public:
+    int Setups = 0;
+    void Setup(int eventId) override {
+        ++Setups;
+        EventBaloonBase::Setup(eventId);
+    }
+};
+
+class LevelDetailBalloonTest : public LevelDetailPanelTest {
+protected:
+    void SetUp() override {
+        LevelDetailPanelTest::SetUp();
+        Corvane::UI::ITimedEventSource::Current = &events;
+        balloon = Child(panel->GetGameObject(), "Balloon")->AddComponent<RecordingBalloon>();
+        panel->EventBaloon = balloon;
+    }
+    void TearDown() override {
+        Corvane::UI::ITimedEventSource::Current = nullptr;
+        Corvane::GUI::WorldMap::ISpecialEventObjectives::Current = nullptr;
+        LevelDetailPanelTest::TearDown();
+    }
+    ScriptedTimedEvents events;
+    RecordingBalloon* balloon = nullptr;
+};
+
+// The balloon shows the events that multiply what a level gives: loot (0), gold (2) and experience (3).
+TEST_F(LevelDetailBalloonTest, TheBalloonShowsOnlyTheEventsThatMultiplyALevelsGains) {
+    const struct {
+        std::optional<int> type;
+        bool shown;
+    } rows[] = {{std::nullopt, false}, {-1, false}, {0, true}, {1, false}, {2, true}, {3, true}};
+    for (const auto& row : rows) {
+        events.Event.reset();
+        if (row.type) events.Event = Corvane::UI::ITimedEventSource::EventView{40, *row.type};
+        panel->OpenInformations(0, 0, 0);
+        EXPECT_EQ(panel->EventBaloon->IsShown(), row.shown) << (row.type ? *row.type : -99);
+        if (row.shown) {
+            EXPECT_EQ(panel->EventBaloon->ShownEvent(), 40);
+        }
+        panel->CloseInformations();
+        Step();
+    }
+}
+
+// However often the panel opens, the balloon's countdown reaches it once; a changed event while open
+// redraws the balloon, and after closing nothing reaches the panel.
+TEST_F(LevelDetailBalloonTest, TheCountdownIsHeardOnceAndEventChangesOnlyWhileOpen) {
+    events.Event = Corvane::UI::ITimedEventSource::EventView{40, 0};
+    for (int i = 0; i < 3; ++i) {
+        panel->OpenInformations(0, 0, 0);
+        panel->CloseInformations();
+        Step();
+    }
+    panel->OpenInformations(0, 0, 0);
+    events.Event = Corvane::UI::ITimedEventSource::EventView{41, 2};
+    events.Changed.Call();
+    EXPECT_EQ(balloon->ShownEvent(), 41);
+    // The event ends: the balloon is set up again, once, for what runs now.
+    const int before = balloon->Setups;
+    balloon->OnTimerEnded.Call();
+    EXPECT_EQ(balloon->Setups, before + 1);
+    panel->CloseInformations();
+    events.Event = Corvane::UI::ITimedEventSource::EventView{42, 3};
+    events.Changed.Call();
+    EXPECT_EQ(balloon->ShownEvent(), 41);
+}
+
+TEST_F(LevelDetailBalloonTest, ADestroyedPanelIsNeverReachedByTheBalloonOrTheEvents) {
+    events.Event = Corvane::UI::ITimedEventSource::EventView{40, 3};
+    auto* loose = GameObject::Create("LooseBalloon")->AddComponent<RecordingBalloon>();
+    panel->EventBaloon = loose;
+    panel->OpenInformations(0, 0, 0);
+    ASSERT_EQ(loose->Setups, 1);
+    Platform::Object::Destroy(panel->GetGameObject());
+    Step();
+    loose->OnTimerEnded.Call();
+    events.Changed.Call();
+    EXPECT_EQ(loose->Setups, 1);
+}
+
+// The special objectives anchor to the last top-level condition's row, or to none when that
+// condition is hidden; without the events layer the special block is hidden.
+TEST_F(LevelDetailBalloonTest, SpecialObjectivesFollowTheLastTopLevelCondition) {
+    panel->SpecialEventSpace = &Child(panel->GetGameObject(), "SpecialSpace")->GetTransform();
+    panel->SpecialObjectivesWidget = Child(panel->GetGameObject(), "SpecialWidget")->AddComponent<Platform::UI::Widget>();
+    panel->OpenInformations(0, 0, 0);
+    EXPECT_FALSE(panel->SpecialEventSpace->GetGameObject()->ActiveSelf());
+    EXPECT_FALSE(panel->SpecialObjectivesWidget->GetGameObject()->ActiveSelf());
+    panel->CloseInformations();
+    Step();
+
+    RecordingSpecialObjectives objectives;
+    Corvane::GUI::WorldMap::ISpecialEventObjectives::Current = &objectives;
+    auto first = Condition(1);
+    first->Childs().push_back(Condition(2));
+    location.Levels[0].LevelConditions = {Condition(3), first};
+    panel->OpenInformations(0, 0, 0);
+    ASSERT_EQ(objectives.Calls.size(), 1u);
+    EXPECT_EQ(objectives.Calls[0].LevelId, 100);
+    // The child's row is the last one the last top-level condition drew.
+    ASSERT_EQ(panel->ObjectiveItems().size(), 3u);
+    EXPECT_EQ(objectives.Calls[0].LastCondition, panel->ObjectiveItems()[2]->GetGameObject());
+    panel->CloseInformations();
+    Step();
+
+    location.Levels[0].LevelConditions = {Condition(3), Condition(4, 0, false)};
+    panel->OpenInformations(0, 0, 0);
+    ASSERT_EQ(objectives.Calls.size(), 2u);
+    EXPECT_EQ(objectives.Calls[1].LastCondition, nullptr);
 }
 
 }  // namespace

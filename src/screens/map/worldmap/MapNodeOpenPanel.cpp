@@ -23,6 +23,7 @@
 #include "platform/log/LogSink.h"
 #include "player/platform/CVAnalytics.h"
 #include "screens/map/ingame/ObjectiveItemGui.h"
+#include "screens/map/worldmap/ISpecialEventObjectives.h"
 #include "screens/map/worldmap/LevelButtonGui.h"
 #include "screens/map/worldmap/MapPanel.h"
 #include "ui/CVUIState.h"
@@ -167,6 +168,7 @@ void MapNodeOpenPanel::Awake() {
 void MapNodeOpenPanel::OnDestroy() {
     UnregisterLevelChange();
     UnregisterOpenHandlers();
+    StopListeningToBalloon();
     if (_instance.Get() == this) _instance.Reset();
     BasePanel::OnDestroy();
 }
@@ -271,6 +273,10 @@ void MapNodeOpenPanel::RegisterOpenHandlers() {
         map->OnRaidRewardCallback.Register({this, &MapNodeOpenPanel::OnRaidLocalRewardsAwarded});
         map->OnRaidRewardCallback.Register({this, &MapNodeOpenPanel::OnLevelChange});
     }
+    SetupEventMultiplierLabel();
+    if ((_eventSource = UI::ITimedEventSource::Current) != nullptr) {
+        _eventSource->OnEventChange().Register({this, &MapNodeOpenPanel::SetupEventMultiplierLabel});
+    }
 }
 
 void MapNodeOpenPanel::UnregisterOpenHandlers() {
@@ -281,6 +287,42 @@ void MapNodeOpenPanel::UnregisterOpenHandlers() {
         map->OnRaidRewardCallback.Unregister({this, &MapNodeOpenPanel::OnRaidLocalRewardsAwarded});
         map->OnRaidRewardCallback.Unregister({this, &MapNodeOpenPanel::OnLevelChange});
     }
+    // The source may have been replaced meanwhile; only the one listened to is told.
+    if (_eventSource != nullptr && _eventSource == UI::ITimedEventSource::Current) {
+        _eventSource->OnEventChange().Unregister({this, &MapNodeOpenPanel::SetupEventMultiplierLabel});
+    }
+    _eventSource = nullptr;
+}
+
+void MapNodeOpenPanel::StopListeningToBalloon() {
+    if (UI::EventBaloonBase* balloon = _timerBaloon.Get()) {
+        balloon->OnTimerEnded.Unregister({this, &MapNodeOpenPanel::OnEventTimerEnded});
+    }
+    _timerBaloon.Reset();
+}
+
+void MapNodeOpenPanel::SetupEventMultiplierLabel() {
+    UI::EventBaloonBase* balloon = EventBaloon.Get();
+    if (balloon == nullptr) return;
+    balloon->GetGameObject()->SetActive(true);
+    UI::ITimedEventSource* source = UI::ITimedEventSource::Current;
+    const auto event = source != nullptr ? source->CurrentOrNextEvent() : std::nullopt;
+    // Loot (0), gold (2) and experience (3) events multiply what a level gives; the special shop
+    // (1) does not.
+    if (!event || (event->Type != 0 && event->Type != 2 && event->Type != 3)) {
+        balloon->Fadeout();
+        return;
+    }
+    balloon->Setup(event->Id);
+    // Once per balloon, however often the panel opens or the event changes.
+    StopListeningToBalloon();
+    balloon->OnTimerEnded.Register({this, &MapNodeOpenPanel::OnEventTimerEnded});
+    _timerBaloon = balloon;
+}
+
+void MapNodeOpenPanel::OnEventTimerEnded() {
+    StopListeningToBalloon();
+    SetupEventMultiplierLabel();
 }
 
 void MapNodeOpenPanel::LevelSelected(const LevelButtonGui* button) {
@@ -384,8 +426,21 @@ void MapNodeOpenPanel::DrawListLevelCondition(Level::Level& level) {
         }
         break;
     }
+    Platform::GameObject* lastCondition = nullptr;
     for (const auto& condition : conditions) {
-        if (condition != nullptr) DrawLevelCondition(*condition);
+        // The last top-level condition decides, even when it draws nothing.
+        lastCondition = condition != nullptr ? DrawLevelCondition(*condition) : nullptr;
+    }
+    Platform::Transform* space = SpecialEventSpace.Get();
+    Platform::UI::Widget* widget = SpecialObjectivesWidget.Get();
+    Platform::UI::Table* table = LevelDescriptionTable.Get();
+    if (space == nullptr || widget == nullptr || table == nullptr) return;
+    if (ISpecialEventObjectives* objectives = ISpecialEventObjectives::Current) {
+        objectives->SetupLevelSpecialObjectives(level.Id, lastCondition, *space, *widget, LevelObjectivePrefab.Get(),
+                                                table->GetGameObject()->GetTransform());
+    } else {
+        space->GetGameObject()->SetActive(false);
+        widget->GetGameObject()->SetActive(false);
     }
 }
 

@@ -19,6 +19,8 @@
 #include "platform/ui/Table.h"
 #include "platform/ui/Widget.h"
 #include "ui/BasePanel.h"
+#include "ui/EventBaloonBase.h"
+#include "ui/ITimedEventSource.h"
 #include "ui/UIButtonEnhanced.h"
 #include "ui/UIPassiveButtonEnhanced.h"
 
@@ -74,6 +76,7 @@ public:
     Platform::ObjectRef<Platform::GameObject> LevelObjectivePrefab;
     Platform::ObjectRef<Platform::GameObject> LevelObjectiveCompletedPrefab;
     Platform::ObjectRef<Platform::Transform> SpecialEventSpace;
+    Platform::ObjectRef<Platform::UI::Widget> SpecialObjectivesWidget;
     Platform::ObjectRef<UI::UIButtonEnhanced> RecipeProgressionButton;
     Platform::ObjectRef<Platform::GameObject> RecipeProgressionToggleIcon;
     Platform::ObjectRef<Platform::UI::Grid> RewardsGrid;
@@ -93,7 +96,7 @@ public:
     Platform::ObjectRef<Platform::UI::Label> TicketQuantityLabelGroup;
     Platform::ObjectRef<Platform::GameObject> TicketPriceHolder;
     Platform::ObjectRef<Platform::UI::Label> TicketPriceLabelGroup;
-    Platform::ObjectRef<Platform::GameObject> EventBaloon;
+    Platform::ObjectRef<UI::EventBaloonBase> EventBaloon;
 
     // The level list of a location whose last available level has index `lastAvailableLevelIndex`;
     // `preChosenLevelIndex` -1 chooses that last level. Indexes past the location's levels or the
@@ -111,6 +114,9 @@ public:
 
     void OnLevelChange();
     void OnRaidLocalRewardsAwarded();
+    // The balloon of the running timed event: bound to a loot, gold or experience event, else faded.
+    void SetupEventMultiplierLabel();
+    void OnEventTimerEnded();
 
     // The raid button's warning for a level: empty when it may be raided.
     static std::string RaidWarningKey(const Level::Level& level, bool raidUnlocked, bool inProgression);
@@ -153,6 +159,7 @@ private:
     void UnregisterLevelChange();
     void RegisterOpenHandlers();
     void UnregisterOpenHandlers();
+    void StopListeningToBalloon();
 
     static inline Platform::ObjectRef<MapNodeOpenPanel> _instance;
     std::vector<std::vector<Platform::ObjectRef<UI::UIPassiveButtonEnhanced>>> _questButtons;
@@ -167,6 +174,9 @@ private:
     Platform::TaskHandle _reposition{};
     bool _levelChangeRegistered = false;
     bool _openHandlersRegistered = false;
+    // The event source listened to while open, and the balloon whose countdown is listened to.
+    UI::ITimedEventSource* _eventSource = nullptr;
+    Platform::ObjectRef<UI::EventBaloonBase> _timerBaloon;
 };
 
 }  // namespace Corvane::GUI::WorldMap
