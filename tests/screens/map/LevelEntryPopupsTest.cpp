@@ -178,16 +178,6 @@ protected:
         Step();
     }
     std::string Url(std::size_t index) const { return transport->SentAt(index).Data().Url; }
-    struct Purse {
-        int soft;
-        int hard;
-        int vip;
-        friend bool operator==(const Purse&, const Purse&) = default;
-    };
-    Purse Now() const {
-        const auto& player = *handler->Player;
-        return {player.SoftCurrency(), player.HardCurrency(), player.VipData->VipPoints};
-    }
 
     TestSupport::HeldTemplateContent content;
     Corvane::UI::PopupHandler* popupHandler = nullptr;
