@@ -107,6 +107,7 @@
 #include "game/RewardAtlases.h"
 #include "screens/lair/LairPopups.h"
 #include "screens/lair/LairServer.h"
+#include "screens/map/chests/CatalogueBoosterChests.h"
 #include "screens/map/chests/ChestOpeningPopups.h"
 #include "screens/map/entry/LevelEntryPopups.h"
 #include "screens/map/entry/LuckyCharmPopups.h"
@@ -161,6 +162,8 @@ GUI::Panels::ChestOpeningPopups chestOpeningPopups;
 // The world map's roads open their popups, and the lucky-charm flows theirs, through the popup handler.
 GUI::Entry::LevelEntryPopups levelEntryPopups;
 GUI::Entry::LuckyCharmPopups luckyCharmPopups;
+// The chest models of boosters come from the booster catalogue.
+GUI::Panels::CatalogueBoosterChests boosterChests;
 }  // namespace
 
 void CompositionRoot::Install() {
@@ -219,6 +222,7 @@ void CompositionRoot::Uninstall() {
     if (GUI::Panels::IChestOpeningPopups::Current == &chestOpeningPopups) GUI::Panels::IChestOpeningPopups::Current = nullptr;
     if (GUI::Entry::ILevelEntryPopups::Current == &levelEntryPopups) GUI::Entry::ILevelEntryPopups::Current = nullptr;
     if (VIP::ILuckyCharmRefillPopups::Current == &luckyCharmPopups) VIP::ILuckyCharmRefillPopups::Current = nullptr;
+    if (GUI::Panels::IBoosterChests::Current == &boosterChests) GUI::Panels::IBoosterChests::Current = nullptr;
     Platform::ComponentTypeRegistry::Release();
     _installed = false;
 }
@@ -299,6 +303,7 @@ void CompositionRoot::InstallHolder() {
     ConfigAssetHolder::RegisterAuthored<Minerals::Slots::MineralFragments>();
     ConfigAssetHolder::RegisterAuthored<Potions::Slots::Potions>();
     ConfigAssetHolder::RegisterAuthored<Shop::Slots::Boosts>();
+    ConfigAssetHolder::RegisterAuthored<Booster::BoosterCollectionAsset>();
     ConfigAssetHolder::RegisterAuthored<DailyQuests::Slots::DailyQuests>();
     ConfigAssetHolder::RegisterAuthored<Level::Slots::GuildRaidLevels>();
     ConfigAssetHolder::RegisterAuthored<PowerUps::Slots::PowerUps>();
@@ -388,6 +393,7 @@ void CompositionRoot::InstallHooks() {
     GUI::Panels::IChestOpeningPopups::Current = &chestOpeningPopups;
     GUI::Entry::ILevelEntryPopups::Current = &levelEntryPopups;
     VIP::ILuckyCharmRefillPopups::Current = &luckyCharmPopups;
+    GUI::Panels::IBoosterChests::Current = &boosterChests;
     Gameplay::Level::BossProjectileLauncher::Install();
     InstallPresentation();
     InstallPlayerServices();
