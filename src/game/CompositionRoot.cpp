@@ -109,6 +109,8 @@
 #include "screens/lair/LairServer.h"
 #include "screens/map/chests/CatalogueBoosterChests.h"
 #include "screens/map/chests/ChestOpeningPopups.h"
+#include "screens/map/entry/LevelEntryPopups.h"
+#include "screens/map/entry/LuckyCharmPopups.h"
 #include "screens/map/chests/ChestTemplateTypes.h"
 #include "screens/map/raid/RaidTemplateTypes.h"
 
@@ -157,6 +159,9 @@ Lair::RingSelectionCamera bossSelectionCamera(Lair::RingSelectionCamera::Ring::B
 Lair::RingSelectionCamera raceSelectionCamera(Lair::RingSelectionCamera::Ring::RaceSelection);
 // The results panels open the chests through the popup handler.
 GUI::Panels::ChestOpeningPopups chestOpeningPopups;
+// The world map's roads open their popups, and the lucky-charm flows theirs, through the popup handler.
+GUI::Entry::LevelEntryPopups levelEntryPopups;
+GUI::Entry::LuckyCharmPopups luckyCharmPopups;
 // The chest models of boosters come from the booster catalogue.
 GUI::Panels::CatalogueBoosterChests boosterChests;
 }  // namespace
@@ -215,6 +220,8 @@ void CompositionRoot::Uninstall() {
     if (Lair::ISelectionCamera::Current == &bossSelectionCamera) Lair::ISelectionCamera::Current = nullptr;
     if (Lair::ISelectionCamera::RaceCamera == &raceSelectionCamera) Lair::ISelectionCamera::RaceCamera = nullptr;
     if (GUI::Panels::IChestOpeningPopups::Current == &chestOpeningPopups) GUI::Panels::IChestOpeningPopups::Current = nullptr;
+    if (GUI::Entry::ILevelEntryPopups::Current == &levelEntryPopups) GUI::Entry::ILevelEntryPopups::Current = nullptr;
+    if (VIP::ILuckyCharmRefillPopups::Current == &luckyCharmPopups) VIP::ILuckyCharmRefillPopups::Current = nullptr;
     if (GUI::Panels::IBoosterChests::Current == &boosterChests) GUI::Panels::IBoosterChests::Current = nullptr;
     Platform::ComponentTypeRegistry::Release();
     _installed = false;
@@ -384,6 +391,8 @@ void CompositionRoot::InstallHooks() {
     Lair::ISelectionCamera::Current = &bossSelectionCamera;
     Lair::ISelectionCamera::RaceCamera = &raceSelectionCamera;
     GUI::Panels::IChestOpeningPopups::Current = &chestOpeningPopups;
+    GUI::Entry::ILevelEntryPopups::Current = &levelEntryPopups;
+    VIP::ILuckyCharmRefillPopups::Current = &luckyCharmPopups;
     GUI::Panels::IBoosterChests::Current = &boosterChests;
     Gameplay::Level::BossProjectileLauncher::Install();
     InstallPresentation();

@@ -382,6 +382,55 @@ void PopupHandler::OpenGuildSkillPopup(PopupResult callback, PopupAction popupCa
     OpenTemplatePopup(GuildSkillsPopup, std::move(callback), {}, std::move(popupCallback));
 }
 
+void PopupHandler::OpenReportingTemplatePopup(const PopupTemplateSettings& settings, PopupResult callback,
+                                              const std::string& soundGroup, PopupAction popupCallback) {
+    _isLoading = true;
+    IUIContent* content = UIContent::Get();
+    if (!CanOpenPopup() || content == nullptr) {
+        Refuse(true);
+        if (callback) callback(false, nullptr);
+        return;
+    }
+    ObjectRef<PopupHandler> self(this);
+    content->LoadTemplate(
+        settings.BundlePath, settings.Path,
+        [self, path = settings.Path, callback = std::move(callback), popupCallback = std::move(popupCallback),
+         soundGroup](GameObject* popupTemplate) {
+            PopupHandler* handler = self.Get();
+            if (handler == nullptr) {
+                if (callback) callback(false, nullptr);
+                return;
+            }
+            if (popupTemplate == nullptr || popupTemplate->GetComponent<GenericConfirmationPopup>() == nullptr) {
+                handler->_isLoading = false;
+                Platform::Debug::LogError("The popup template " + path + " is missing or holds no popup");
+                if (callback) callback(false, nullptr);
+                return;
+            }
+            auto setup = [popupCallback](GenericConfirmationPopup* popup) {
+                if (popupCallback) popupCallback(popup);
+            };
+            handler->SetupPopup(handler->InstantiatePopup(popupTemplate), setup, callback, soundGroup, PopupBaseDepth);
+        });
+}
+
+void PopupHandler::OpenPowerUpPopup(PopupResult callback, const std::string& soundGroup, PopupAction popupCallback) {
+    OpenReportingTemplatePopup(PowerUpPopup, std::move(callback), soundGroup, std::move(popupCallback));
+}
+
+void PopupHandler::OpenBossForHirePopup(PopupResult callback, const std::string& soundGroup, PopupAction popupCallback) {
+    OpenReportingTemplatePopup(BossForHirePopup, std::move(callback), soundGroup, std::move(popupCallback));
+}
+
+void PopupHandler::OpenLuckyCharmPopup(PopupResult callback, const std::string& soundGroup, PopupAction popupCallback) {
+    OpenReportingTemplatePopup(LuckyCharmPopup, std::move(callback), soundGroup, std::move(popupCallback));
+}
+
+void PopupHandler::OpenLuckyCharmRefillPopup(PopupResult callback, const std::string& soundGroup,
+                                             PopupAction popupCallback) {
+    OpenReportingTemplatePopup(LuckyCharmRefillPopup, std::move(callback), soundGroup, std::move(popupCallback));
+}
+
 void PopupHandler::OpenSimpleLargePopup(PopupResult callback, const std::string& title, const std::string& text,
                                         const std::string& buttonText, PopupAction popupCallback) {
     auto setup = [title, text, buttonText, popupCallback](GenericConfirmationPopup* popup) {

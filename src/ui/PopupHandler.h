@@ -113,6 +113,11 @@ public:
     // Filled by the layers that know their popup classes (the pending items, the ranked rewards).
     PopupTemplateSettings InventoryPopup{"InventoryPopup", "popups/inventory"};
     PopupTemplateSettings RankedRewardsPopup{"RankedRewardsPopup", "popups/rankedrewards"};
+    // The popups of the road into a level (their classes belong to the world-map screens).
+    PopupTemplateSettings PowerUpPopup{"PowerUpPopup", "popups/powerup"};
+    PopupTemplateSettings BossForHirePopup{"BossForHirePopup", "popups/bossforhire"};
+    PopupTemplateSettings LuckyCharmPopup{"LuckyCharmAmmountPopup", "popups/luckycharm"};
+    PopupTemplateSettings LuckyCharmRefillPopup{"LuckyCharmRefillPopup", "popups/luckycharmrefill"};
 
     void OpenGameSettingsPopup(PopupResult callback, const std::string& soundGroup = {}, PopupAction popupCallback = nullptr);
     void OpenGameCreditPopup(PopupResult callback, const std::string& soundGroup = {}, PopupAction popupCallback = nullptr);
@@ -130,6 +135,15 @@ public:
     void OpenCrawlingDragonShopPopup(PopupResult callback, PopupAction popupCallback = nullptr);
     void OpenDedidezuvuzUpPopup(PopupResult callback, PopupAction popupCallback = nullptr);
     void OpenGuildSkillPopup(PopupResult callback, PopupAction popupCallback = nullptr);
+    // The popups of the road into a level. The caller fills the popup in popupCallback. Unlike the
+    // kinds above, a popup that cannot open (popups blocked, no content, a missing template or one
+    // without a popup) is reported to callback as (false, nullptr), so a road waiting on it goes on.
+    void OpenPowerUpPopup(PopupResult callback, const std::string& soundGroup = {}, PopupAction popupCallback = nullptr);
+    void OpenBossForHirePopup(PopupResult callback, const std::string& soundGroup = {},
+                              PopupAction popupCallback = nullptr);
+    void OpenLuckyCharmPopup(PopupResult callback, const std::string& soundGroup = {}, PopupAction popupCallback = nullptr);
+    void OpenLuckyCharmRefillPopup(PopupResult callback, const std::string& soundGroup = {},
+                                   PopupAction popupCallback = nullptr);
     // The simple popup's filling on the large template; no sound.
     void OpenSimpleLargePopup(PopupResult callback, const std::string& title, const std::string& text,
                               const std::string& buttonText, PopupAction popupCallback = nullptr);
@@ -178,6 +192,9 @@ private:
     void OpenTextShopPopup(ShopPopupKind kind, PopupTemplateSettings PopupHandler::*settings, PopupResult callback,
                            const std::string& text, const std::string& soundGroup, PopupAction popupCallback);
     void Refuse(bool log);
+    // Opens a template popup and reports (false, nullptr) when it cannot.
+    void OpenReportingTemplatePopup(const PopupTemplateSettings& settings, PopupResult callback,
+                                    const std::string& soundGroup, PopupAction popupCallback);
     void FinishClosingPopup(BasePanel* panel);
     bool IsOpen(const GenericConfirmationPopup* popup) const;
 

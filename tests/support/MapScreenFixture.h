@@ -64,6 +64,17 @@ protected:
     }
 
     std::string Warning() const { return warnings->CurrentText(); }
+    // The player's gold, rubies and VIP points.
+    struct Purse {
+        int soft;
+        int hard;
+        int vip;
+        friend bool operator==(const Purse&, const Purse&) = default;
+    };
+    Purse Now() const {
+        const auto& player = *handler->Player;
+        return {player.SoftCurrency(), player.HardCurrency(), player.VipData->VipPoints};
+    }
 
     std::shared_ptr<Corvane::Localization::LocalizationManager> texts;
     Corvane::UI::WarningHandler* warnings = nullptr;

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "level/flow/LevelLootConfig.h"
 #include "level/flow/scene/InLevelNameOverride.h"
 #include "level/flow/scene/InLevelObjectiveTracker.h"
 #include "level/flow/scene/InLevelUnitTracker.h"
@@ -61,6 +62,8 @@ public:
     int PowerUpXpPrice{};
     int RequiredLevel{};
     int RecommendedItemLevel{};
+    // What the level can drop, as its detail panel lists it.
+    LevelLootConfig LevelLoot{};
 
     // Guild-raid levels hold the ids 10000 to 19999.
     bool GetIsGuildRaidLevel() const { return Id >= 10000 && Id <= 19999; }
@@ -105,6 +108,7 @@ inline void from_json(const nlohmann::json& j, Level& a) {
     Platform::Json::Read(j, "PowerUpXpPrice", a.PowerUpXpPrice);
     Platform::Json::Read(j, "RequiredLevel", a.RequiredLevel);
     Platform::Json::Read(j, "RecommendedItemLevel", a.RecommendedItemLevel);
+    Platform::Json::Read(j, "LevelLoot", a.LevelLoot);
 }
 
 }  // namespace Corvane::Level

@@ -2,17 +2,45 @@
 
 #include "platform/engine/CloneMap.h"
 #include "platform/engine/GameObject.h"
+#include "platform/ui/WidgetTweens.h"
 
 namespace Corvane::Players {
 
-void RewardItemGui::ShowQuantityLabels(bool) { SetQuantityShown(true); }
+void RewardItemGui::ShowQuantityLabels(bool instant) { HandleQuantityLabels(instant, true, 1.0f); }
 
-void RewardItemGui::HideQuantityLabels(bool) { SetQuantityShown(false); }
+void RewardItemGui::HideQuantityLabels(bool instant) { HandleQuantityLabels(instant, false, 0.0f); }
 
-void RewardItemGui::SetQuantityShown(bool shown) {
-    _quantityShown = shown;
-    if (auto* label = QuantityLabel.Get()) label->GetGameObject()->SetActive(shown);
-    if (auto* border = QuantityBorder.Get()) border->GetGameObject()->SetActive(shown);
+void RewardItemGui::HandleQuantityLabels(bool instant, bool setToActive, float targetAlpha) {
+    _quantityShown = setToActive;
+    Platform::UI::Label* label = QuantityLabel.Get();
+    Platform::UI::Sprite* border = QuantityBorder.Get();
+    if (setToActive) {
+        if (label != nullptr) label->GetGameObject()->SetActive(true);
+        if (border != nullptr) border->GetGameObject()->SetActive(true);
+    }
+    // Stopped, not completed: an earlier hide must not deactivate what this call shows.
+    _quantityLabelTweener.Kill(false);
+    _quantityBackgroundTweener.Kill(false);
+    _quantityLabelTweener = {};
+    _quantityBackgroundTweener = {};
+    if (instant) {
+        if (label != nullptr) label->SetAlpha(targetAlpha);
+        if (border != nullptr) border->SetAlpha(targetAlpha);
+        return;
+    }
+    const auto fade = [setToActive, targetAlpha](Platform::UI::Widget* widget) {
+        Platform::Tweening::TweenHandle tween = Platform::UI::WidgetTweens::Alpha(widget, targetAlpha, 0.2f);
+        if (!setToActive && widget != nullptr) {
+            // The fade dies with its widget; the handle covers a deactivation after the last frame.
+            const Platform::ObjectRef<Platform::UI::Widget> target(widget);
+            tween.OnComplete([target] {
+                if (Platform::UI::Widget* w = target.Get()) w->GetGameObject()->SetActive(false);
+            });
+        }
+        return tween;
+    };
+    _quantityLabelTweener = fade(label);
+    _quantityBackgroundTweener = fade(border);
 }
 
 void RewardItemGui::RemapReferences(const Platform::CloneMap& map) {
@@ -21,6 +49,9 @@ void RewardItemGui::RemapReferences(const Platform::CloneMap& map) {
     RankIconSprite = map.Map(RankIconSprite);
     QuantityLabel = map.Map(QuantityLabel);
     QuantityBorder = map.Map(QuantityBorder);
+    // A copy runs no fade of the original's.
+    _quantityLabelTweener = {};
+    _quantityBackgroundTweener = {};
 }
 
 }  // namespace Corvane::Players

@@ -9,6 +9,7 @@
 #include "items/minerals/MineralFragmentAsset.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/ObjectRef.h"
+#include "platform/tween/TweenHandle.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
 
@@ -33,8 +34,9 @@ public:
     const Minerals::MineralAsset* Mineral = nullptr;
     const Minerals::MineralFragmentAsset* MineralFragment = nullptr;
 
-    // Whether the quantity label shows; `instant` skips the fade, which this headless widget does not
-    // draw anyway.
+    // Whether the quantity label shows. Showing activates the label and its border and fades both
+    // to full alpha over 0.2 s (at once when `instant`); hiding fades them out and then deactivates
+    // them, or, `instant`, leaves them active at alpha 0. A new fade stops the running one.
     bool QuantityLabelsShown() const { return _quantityShown; }
     void ShowQuantityLabels(bool instant);
     void HideQuantityLabels(bool instant);
@@ -43,8 +45,10 @@ public:
     void RemapReferences(const Platform::CloneMap& map) override;
 
 private:
-    void SetQuantityShown(bool shown);
+    void HandleQuantityLabels(bool instant, bool setToActive, float targetAlpha);
     bool _quantityShown = false;
+    Platform::Tweening::TweenHandle _quantityLabelTweener;
+    Platform::Tweening::TweenHandle _quantityBackgroundTweener;
 };
 
 // The icon atlases of the reward icons. The atlas manager above this layer installs itself in

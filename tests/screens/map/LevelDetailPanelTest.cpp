@@ -4,9 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "core/registry/Alias.h"
+#include "core/registry/ConfigAssetHolder.h"
+#include "items/HolderAssetRows.h"
+#include "items/ItemCollectionAsset.h"
 #include "level/flow/LocationAsset.h"
 #include "level/flow/conditions/LevelCondition.h"
 #include "level/flow/scene/LevelManager.h"
@@ -20,6 +25,7 @@
 #include "platform/ui/TouchDriver.h"
 #include "player/helpers/RewardItemGui.h"
 #include "screens/map/ingame/ObjectiveItemGui.h"
+#include "screens/map/worldmap/ISpecialEventObjectives.h"
 #include "screens/map/worldmap/LevelButtonGui.h"
 #include "screens/map/worldmap/MapNodeOpenPanel.h"
 #include "screens/map/worldmap/MapPanel.h"
@@ -413,6 +419,248 @@ TEST_F(LevelDetailPanelTest, TapsLeadFromANodeThroughTheLevelListIntoTheLevel) {
     // Releasing the node closes the list.
     map->DeselectNode();
     EXPECT_FALSE(panel->IsInformationOpen());
+}
+
+}  // namespace
+
+namespace {
+
+// The rewards a level lists from its loot tables, in the grid's order: the table for every boss's
+// minerals, then the current boss's recipe fragments and trinkets; in the open playthroughs only the
+// fragments; a guild raid nothing.
+TEST_F(LevelDetailPanelTest, RewardsListTheLevelsLootForEveryoneAndForTheBoss) {
+    using Corvane::Level::LevelLootConfig;
+    using Corvane::Units::Items::ItemRarity;
+    GameObject* templates = Child(panel->GetGameObject(), "RewardTemplates");
+    templates->SetActive(false);
+    panel->FragmentRewardPrefab = Child(templates, "Fragment");
+    panel->FragmentRewardPrefab->AddComponent<Corvane::Players::RewardItemGui>();
+    panel->MineralRewardPrefab = Child(templates, "Mineral");
+    panel->MineralRewardPrefab->AddComponent<Corvane::Players::RewardItemGui>();
+
+    auto items = std::make_shared<Corvane::Units::Items::ItemCollectionAsset>();
+    for (auto [id, rarity] : {std::pair{10, ItemRarity::Epic}, std::pair{20, ItemRarity::Common},
+                              std::pair{21, ItemRarity::Epic}, std::pair{22, ItemRarity::Rare}}) {
+        Corvane::Units::Items::EquipmentConfig equipment;
+        equipment.Id = id;
+        equipment.Rarity = rarity;
+        items->EquipmentList.push_back(equipment);
+    }
+    Corvane::Util::Alias::Set<Corvane::Units::Items::ItemCollectionAsset>(items);
+    Corvane::Minerals::MineralAsset rune;
+    rune.Id = 1;
+    Corvane::Utils::ConfigAssetHolder::Instance()->Edit<Corvane::Minerals::Slots::MineralsDictionary>().Add(1, rune);
+    boss->UnitType.Class = Corvane::Units::UnitClassNew::Mage;
+    boss->UnitType.Race = Corvane::Units::UnitRace::Dragon;
+
+    const auto chances = [](std::vector<int> ids) {
+        std::vector<LevelLootConfig::WeightedChance> list;
+        for (int id : ids) list.push_back({id, 1});
+        return list;
+    };
+    const auto table = [](int unitClass, int race, std::vector<LevelLootConfig::WeightedChance> fragments,
+                          std::vector<LevelLootConfig::WeightedChance> minerals,
+                          std::vector<LevelLootConfig::WeightedChance> trinkets) {
+        return LevelLootConfig::LootTableByClassRaceCombination{unitClass, race, {fragments, minerals, trinkets}};
+    };
+    constexpr int Any = 1, Mage = 4, Dragon = 3, Skeleton = 4;
+    // Unknown ids (99) name nothing and are skipped.
+    const auto everyone = table(Any, Any, chances({10}), chances({1, 99}), chances({21}));
+    const auto mageDragon = table(Mage, Dragon, chances({10, 99}), {}, chances({20, 21, 22}));
+    const auto mageDragonNoFragments = table(Mage, Dragon, {}, {}, chances({20, 21}));
+    const auto mageSkeleton = table(Mage, Skeleton, chances({10}), {}, chances({21}));
+    struct Case {
+        const char* name;
+        int playthrough;
+        std::vector<LevelLootConfig::LootTableByClassRaceCombination> tables;
+        std::vector<std::string> icons;  // "m<id>" a mineral, "e<id>" an equipment
+    };
+    const Case cases[] = {
+        {"campaign: minerals, then the boss's fragments and only its rarer trinkets", 0, {everyone, mageDragon},
+         {"m1", "e10", "e21"}},
+        {"campaign without fragments for the boss: every trinket", 0, {everyone, mageDragonNoFragments},
+         {"m1", "e20", "e21"}},
+        {"campaign without a table for everyone: nothing", 0, {mageDragon}, {}},
+        {"campaign with a table only for another race: minerals", 0, {everyone, mageSkeleton}, {"m1"}},
+        {"elite counts as campaign", 1, {everyone, mageDragon}, {"m1", "e10", "e21"}},
+        {"open playthrough: the boss's fragments only", 3, {everyone, mageDragon}, {"e10"}},
+        {"guild raid: nothing", 2, {everyone, mageDragon}, {}},
+    };
+    for (const Case& c : cases) {
+        location.Levels[0].PlayThroughIndex = c.playthrough;
+        location.Levels[0].LevelLoot.LootTable = c.tables;
+        panel->OpenInformations(0, 0, c.playthrough);
+        panel->OnLevelChange();
+        Step();
+        std::vector<std::string> icons;
+        for (const auto& object : panel->NewObjects()) {
+            const auto* reward = object.Get() != nullptr ? object->GetComponent<Corvane::Players::RewardItemGui>() : nullptr;
+            if (reward == nullptr) continue;
+            if (reward->Mineral != nullptr) icons.push_back("m" + std::to_string(reward->Mineral->Id));
+            if (reward->Equipment != nullptr) icons.push_back("e" + std::to_string(reward->Equipment->Id));
+        }
+        EXPECT_EQ(icons, c.icons) << c.name;
+        panel->CloseInformations();
+        Step();
+    }
+}
+
+// A level's loot comes with its configuration.
+TEST(LevelLootConfigTest, ALevelReadsItsLootTablesFromItsConfiguration) {
+    const auto json = nlohmann::json::parse(R"({"Id": 7, "LevelLoot": {
+        "BoosterDropChance": [{"Id": 3, "Weight": 5}],
+        "LootTable": [{"Class": 4, "Race": 3, "LootTable": {"FragmentLootConfig": [{"Id": 10, "Weight": 1}],
+                                                            "TrinketsLootConfig": [{"Id": 21, "Weight": 2}]}}]}})");
+    const auto level = json.get<Corvane::Level::Level>();
+    ASSERT_EQ(level.LevelLoot.BoosterDropChance.size(), 1u);
+    EXPECT_EQ(level.LevelLoot.BoosterDropChance[0].Id, 3);
+    const auto* table = level.LevelLoot.GetLootTable(4, 3);
+    ASSERT_NE(table, nullptr);
+    ASSERT_EQ(table->LootTable.FragmentLootConfig.size(), 1u);
+    EXPECT_EQ(table->LootTable.FragmentLootConfig[0].Id, 10);
+    EXPECT_EQ(table->LootTable.TrinketsLootConfig[0].Weight, 2);
+    EXPECT_TRUE(table->LootTable.MineralsLootConfig.empty());
+    EXPECT_EQ(level.LevelLoot.GetLootTable(4, 4), nullptr);
+    // A level without loot lists none.
+    EXPECT_TRUE(nlohmann::json::parse(R"({"Id": 8})").get<Corvane::Level::Level>().LevelLoot.LootTable.empty());
+}
+
+}  // namespace
+
+namespace {
+
+class ScriptedTimedEvents : public Corvane::UI::ITimedEventSource {
+public:
+    std::optional<EventView> Event;
+    Callback<> Changed{1, false};
+    std::optional<EventView> CurrentOrNextEvent() override { return Event; }
+    Callback<>& OnEventChange() override { return Changed; }
+};
+
+class RecordingSpecialObjectives : public Corvane::GUI::WorldMap::ISpecialEventObjectives {
+public:
+    struct Call {
+        int LevelId;
+        Platform::GameObject* LastCondition;
+    };
+    std::vector<Call> Calls;
+    void SetupLevelSpecialObjectives(int levelId, Platform::GameObject* lastCondition, Platform::Transform&,
+                                     Platform::UI::Widget&, Platform::GameObject*, Platform::Transform&) override {
+        Calls.push_back({levelId, lastCondition});
+    }
+};
+
+// Counts its set-ups.
+class RecordingBalloon : public Corvane::UI::EventBaloonBase {
+public:
+    int Setups = 0;
+    void Setup(int eventId) override {
+        ++Setups;
+        EventBaloonBase::Setup(eventId);
+    }
+};
+
+class LevelDetailBalloonTest : public LevelDetailPanelTest {
+protected:
+    void SetUp() override {
+        LevelDetailPanelTest::SetUp();
+        Corvane::UI::ITimedEventSource::Current = &events;
+        balloon = Child(panel->GetGameObject(), "Balloon")->AddComponent<RecordingBalloon>();
+        panel->EventBaloon = balloon;
+    }
+    void TearDown() override {
+        Corvane::UI::ITimedEventSource::Current = nullptr;
+        Corvane::GUI::WorldMap::ISpecialEventObjectives::Current = nullptr;
+        LevelDetailPanelTest::TearDown();
+    }
+    ScriptedTimedEvents events;
+    RecordingBalloon* balloon = nullptr;
+};
+
+// The balloon shows the events that multiply what a level gives: loot (0), gold (2) and experience (3).
+TEST_F(LevelDetailBalloonTest, TheBalloonShowsOnlyTheEventsThatMultiplyALevelsGains) {
+    const struct {
+        std::optional<int> type;
+        bool shown;
+    } rows[] = {{std::nullopt, false}, {-1, false}, {0, true}, {1, false}, {2, true}, {3, true}};
+    for (const auto& row : rows) {
+        events.Event.reset();
+        if (row.type) events.Event = Corvane::UI::ITimedEventSource::EventView{40, *row.type};
+        panel->OpenInformations(0, 0, 0);
+        EXPECT_EQ(panel->EventBaloon->IsShown(), row.shown) << (row.type ? *row.type : -99);
+        if (row.shown) {
+            EXPECT_EQ(panel->EventBaloon->ShownEvent(), 40);
+        }
+        panel->CloseInformations();
+        Step();
+    }
+}
+
+// However often the panel opens, the balloon's countdown reaches it once; a changed event while open
+// redraws the balloon, and after closing nothing reaches the panel.
+TEST_F(LevelDetailBalloonTest, TheCountdownIsHeardOnceAndEventChangesOnlyWhileOpen) {
+    events.Event = Corvane::UI::ITimedEventSource::EventView{40, 0};
+    for (int i = 0; i < 3; ++i) {
+        panel->OpenInformations(0, 0, 0);
+        panel->CloseInformations();
+        Step();
+    }
+    panel->OpenInformations(0, 0, 0);
+    events.Event = Corvane::UI::ITimedEventSource::EventView{41, 2};
+    events.Changed.Call();
+    EXPECT_EQ(balloon->ShownEvent(), 41);
+    // The event ends: the balloon is set up again, once, for what runs now.
+    const int before = balloon->Setups;
+    balloon->OnTimerEnded.Call();
+    EXPECT_EQ(balloon->Setups, before + 1);
+    panel->CloseInformations();
+    events.Event = Corvane::UI::ITimedEventSource::EventView{42, 3};
+    events.Changed.Call();
+    EXPECT_EQ(balloon->ShownEvent(), 41);
+}
+
+TEST_F(LevelDetailBalloonTest, ADestroyedPanelIsNeverReachedByTheBalloonOrTheEvents) {
+    events.Event = Corvane::UI::ITimedEventSource::EventView{40, 3};
+    auto* loose = GameObject::Create("LooseBalloon")->AddComponent<RecordingBalloon>();
+    panel->EventBaloon = loose;
+    panel->OpenInformations(0, 0, 0);
+    ASSERT_EQ(loose->Setups, 1);
+    Platform::Object::Destroy(panel->GetGameObject());
+    Step();
+    loose->OnTimerEnded.Call();
+    events.Changed.Call();
+    EXPECT_EQ(loose->Setups, 1);
+}
+
+// The special objectives anchor to the last top-level condition's row, or to none when that
+// condition is hidden; without the events layer the special block is hidden.
+TEST_F(LevelDetailBalloonTest, SpecialObjectivesFollowTheLastTopLevelCondition) {
+    panel->SpecialEventSpace = &Child(panel->GetGameObject(), "SpecialSpace")->GetTransform();
+    panel->SpecialObjectivesWidget = Child(panel->GetGameObject(), "SpecialWidget")->AddComponent<Platform::UI::Widget>();
+    panel->OpenInformations(0, 0, 0);
+    EXPECT_FALSE(panel->SpecialEventSpace->GetGameObject()->ActiveSelf());
+    EXPECT_FALSE(panel->SpecialObjectivesWidget->GetGameObject()->ActiveSelf());
+    panel->CloseInformations();
+    Step();
+
+    RecordingSpecialObjectives objectives;
+    Corvane::GUI::WorldMap::ISpecialEventObjectives::Current = &objectives;
+    auto first = Condition(1);
+    first->Childs().push_back(Condition(2));
+    location.Levels[0].LevelConditions = {Condition(3), first};
+    panel->OpenInformations(0, 0, 0);
+    ASSERT_EQ(objectives.Calls.size(), 1u);
+    EXPECT_EQ(objectives.Calls[0].LevelId, 100);
+    // The child's row is the last one the last top-level condition drew.
+    ASSERT_EQ(panel->ObjectiveItems().size(), 3u);
+    EXPECT_EQ(objectives.Calls[0].LastCondition, panel->ObjectiveItems()[2]->GetGameObject());
+    panel->CloseInformations();
+    Step();
+
+    location.Levels[0].LevelConditions = {Condition(3), Condition(4, 0, false)};
+    panel->OpenInformations(0, 0, 0);
+    ASSERT_EQ(objectives.Calls.size(), 2u);
+    EXPECT_EQ(objectives.Calls[1].LastCondition, nullptr);
 }
 
 }  // namespace

@@ -95,16 +95,6 @@ protected:
         }
         return nullptr;
     }
-    struct Purse {
-        int soft;
-        int hard;
-        int vip;
-        friend bool operator==(const Purse&, const Purse&) = default;
-    };
-    Purse Now() const {
-        const auto& player = *handler->Player;
-        return {player.SoftCurrency(), player.HardCurrency(), player.VipData->VipPoints};
-    }
 
     Corvane::Utils::ConfigAssetHolder* holder = nullptr;
     std::shared_ptr<PowerUpAsset> health, attack, gold;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/engine/CloneMap.h"
 #include "platform/engine/Object.h"
 #include "player/handler/PlayerHandler.h"
 #include "screens/map/ingame/ButtonBinding.h"
@@ -21,6 +22,13 @@ void BossForHirePopup::Start() {
 void BossForHirePopup::OnDestroy() {
     if (Instance.Get() == this) Instance.Reset();
     GenericConfirmationPopup::OnDestroy();
+}
+
+void BossForHirePopup::RemapReferences(const Platform::CloneMap& map) {
+    GenericConfirmationPopup::RemapReferences(map);
+    BossListGrid = map.Map(BossListGrid);
+    BossItemPrefab = map.Map(BossItemPrefab);
+    NextButton = map.Map(NextButton);
 }
 
 int BossForHirePopup::FirstShownSkill(int unlockedSkills, int slots) { return std::max(0, unlockedSkills - slots); }

@@ -37,6 +37,8 @@ public:
     // The first of a boss's unlocked active skills the skill slots show: its last `slots` at most.
     static int FirstShownSkill(int unlockedSkills, int slots);
 
+    void RemapReferences(const Platform::CloneMap& map) override;
+
 protected:
     void Awake() override;
     void Start() override;

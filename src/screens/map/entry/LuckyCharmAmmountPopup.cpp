@@ -2,6 +2,7 @@
 
 #include "meta/vip/VIPClientUtil.h"
 #include "meta/vip/VIPGUIUtil.h"
+#include "platform/engine/CloneMap.h"
 
 namespace Corvane::GUI::Panels {
 
@@ -15,6 +16,13 @@ void LuckyCharmAmmountPopup::FinishOpeningPanel() {
     GenericConfirmationPopup::FinishOpeningPanel();
     VIP::VIPGUIUtil::SetupLuckyCharmWidget(LuckyCharmWidget, LuckyCharmRate, StartCurrentAmmount, IsRaiding,
                                            VIP::VIPClientUtil::GetMaximumLuckyCharmForLevel(LuckyCharmRate));
+}
+
+void LuckyCharmAmmountPopup::RemapReferences(const Platform::CloneMap& map) {
+    GenericConfirmationPopup::RemapReferences(map);
+    for (auto& label : LuckyCharmWidget.References.CurrentAmmountLabels) label = map.Map(label);
+    LuckyCharmWidget.References.IncreaseQuantityButton = map.Map(LuckyCharmWidget.References.IncreaseQuantityButton);
+    LuckyCharmWidget.References.DecreaseQuantityButton = map.Map(LuckyCharmWidget.References.DecreaseQuantityButton);
 }
 
 void LuckyCharmAmmountPopup::StartClosingPanel() {

@@ -19,6 +19,7 @@ public:
     void Setup(int startAmmount, int luckyCharmRate, bool isRaiding);
     void FinishOpeningPanel() override;
     void StartClosingPanel() override;
+    void RemapReferences(const Platform::CloneMap& map) override;
 
     void OnIncreaseLuckyCharm();
     void OnDecreaseLuckyCharm();

@@ -2,6 +2,7 @@
 
 #include "app/localization/LocalizationUtil.h"
 #include "meta/vip/VIPClientUtil.h"
+#include "platform/engine/CloneMap.h"
 #include "player/handler/PlayerHandler.h"
 
 namespace Corvane::GUI::Panels {
@@ -35,6 +36,15 @@ void LuckyCharmRefillPopup::OnVideoRefillClicked() {
 void LuckyCharmRefillPopup::OnRubyRefillClicked() {
     ChosenMode = POCO::VIP::LuckyCharmRefillMode::HardCurrency;
     Confirm();
+}
+
+void LuckyCharmRefillPopup::RemapReferences(const Platform::CloneMap& map) {
+    GenericConfirmationPopup::RemapReferences(map);
+    VideoRefillAmmountLabel = map.Map(VideoRefillAmmountLabel);
+    RubyRefillAmmountLabel = map.Map(RubyRefillAmmountLabel);
+    RubyRefillPriceLabel = map.Map(RubyRefillPriceLabel);
+    VipPointAmmountLabel = map.Map(VipPointAmmountLabel);
+    RubyRefillButton = map.Map(RubyRefillButton);
 }
 
 }  // namespace Corvane::GUI::Panels

@@ -24,6 +24,7 @@ public:
     void OnVideoRefillClicked();
     void OnRubyRefillClicked();
     void Success() { Confirm(); }
+    void RemapReferences(const Platform::CloneMap& map) override;
 };
 
 }  // namespace Corvane::GUI::Panels

@@ -173,4 +173,13 @@ void PowerUpItem::Cancel() {
     OnCancel.Call(_powerUp);
 }
 
+void PowerUpItem::RemapReferences(const Platform::CloneMap& map) {
+    Component::RemapReferences(map);
+    for (auto* label : {&LabelPrice, &LabelBought, &LabelMultiplier, &VipPointsLabel}) *label = map.Map(*label);
+    for (auto* sprite : {&CurrencySprite, &PowerUpIcon}) *sprite = map.Map(*sprite);
+    for (auto* button : {&ButtonBuy, &ButtonCancel}) *button = map.Map(*button);
+    for (auto* widget : {&UnavailableWidget, &BuyWidget, &BoughtWidget}) *widget = map.Map(*widget);
+    VipPointGameObject = map.Map(VipPointGameObject);
+}
+
 }  // namespace Corvane::GUI::Panels

@@ -2,6 +2,7 @@
 
 #include "core/collections/Callback.h"
 #include "meta/powerups/PowerUpAsset.h"
+#include "platform/engine/CloneMap.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ObjectRef.h"
@@ -49,6 +50,8 @@ public:
     void EnableBuy();
     void DisableBuy();
     void Unavailable();
+
+    void RemapReferences(const Platform::CloneMap& map) override;
 
 protected:
     void Start() override;

@@ -9,6 +9,11 @@
 #include "items/bosses/BossInformation.h"
 #include "items/config/PlayerAndBossConfigurationAsset.h"
 #include "level/flow/scene/LevelManager.h"
+#include "platform/engine/CloneMap.h"
+#include "platform/engine/Object.h"
+#include "platform/math/Mathf.h"
+#include "platform/ui/WidgetTweens.h"
+#include "meta/HolderAssetRows.h"
 #include "meta/powerups/PowerUpLookup.h"
 #include "meta/vip/VIPClientUtil.h"
 #include "meta/vip/VIPGUIUtil.h"
@@ -51,6 +56,19 @@ void PowerUpPopup::OnDestroy() {
     GenericConfirmationPopup::OnDestroy();
 }
 
+void PowerUpPopup::RemapReferences(const Platform::CloneMap& map) {
+    GenericConfirmationPopup::RemapReferences(map);
+    for (auto& item : PowerUpItems) item = map.Map(item);
+    ButtonNext = map.Map(ButtonNext);
+    ConsumablesHolder = map.Map(ConsumablesHolder);
+    PotionEquip = map.Map(PotionEquip);
+    PotionsHolder = map.Map(PotionsHolder);
+    PotionsGrid = map.Map(PotionsGrid);
+    for (auto& label : LuckyCharmWidget.References.CurrentAmmountLabels) label = map.Map(label);
+    LuckyCharmWidget.References.IncreaseQuantityButton = map.Map(LuckyCharmWidget.References.IncreaseQuantityButton);
+    LuckyCharmWidget.References.DecreaseQuantityButton = map.Map(LuckyCharmWidget.References.DecreaseQuantityButton);
+}
+
 void PowerUpPopup::Setup(Level::Level* levelToBePlayed) {
     Unregister();
     _level = levelToBePlayed;
@@ -88,6 +106,7 @@ void PowerUpPopup::Setup(Level::Level* levelToBePlayed) {
         }
     }
     SetupLuckyCharmWidget();
+    ConfigureConsumablesOpen();
 }
 
 void PowerUpPopup::SetupLuckyCharmWidget() {
@@ -112,6 +131,135 @@ void PowerUpPopup::Unregister() {
     _registeredItems.clear();
     if (auto boss = _boss.lock()) boss->LuckyCharmChange.Unregister({this, &PowerUpPopup::BossLuckyCharmChanged});
     _boss.reset();
+    ConfigureConsumablesClose();
+}
+
+// ---- potions ----
+
+int PowerUpPopup::PotionsHolderHeight(int items, int maxPerLine, float cellHeight) {
+    // A grid without a line length lays everything out in one row.
+    const int perLine = maxPerLine > 0 ? maxPerLine : items + 1;
+    const int rows = (items + 1 + perLine - 1) / perLine;
+    return Platform::Mathf::RoundToInt(static_cast<float>(rows) * cellHeight) + 135;
+}
+
+void PowerUpPopup::ConfigureConsumablesOpen() {
+    if (!_potionsFilled) {
+        _potionsFilled = true;
+        _potionScriptableObjects.clear();
+        if (auto* holder = Utils::ConfigAssetHolder::Instance()) {
+            if (const auto potions = holder->Get<Potions::Slots::Potions>()) {
+                for (const auto& potion : *potions) _potionScriptableObjects.push_back(&potion);
+            }
+        }
+        Platform::UI::Grid* grid = PotionsGrid.Get();
+        if (grid != nullptr && ConsumablePrefab.Get() != nullptr) {
+            for (std::size_t i = 0; i < _potionScriptableObjects.size(); ++i) {
+                Platform::GameObject* object =
+                    Platform::Object::Instantiate(ConsumablePrefab.Get(), &grid->GetGameObject()->GetTransform());
+                auto* item = object != nullptr ? object->GetComponent<ConsumableItem>() : nullptr;
+                if (item == nullptr) continue;
+                item->SetPotion(*_potionScriptableObjects[i], static_cast<int>(i));
+                item->ItemSelected.Register({this, &PowerUpPopup::PotionSelected});
+                _potionItems.emplace_back(item);
+            }
+            if (MoreButtonPrefab.Get() != nullptr) {
+                Platform::Object::Instantiate(MoreButtonPrefab.Get(), &grid->GetGameObject()->GetTransform());
+            }
+            grid->Reposition();
+            if (Platform::UI::Sprite* background = PotionsHolder.Get()) {
+                background->SetHeight(PotionsHolderHeight(static_cast<int>(_potionItems.size()), grid->MaxPerLine,
+                                                          grid->CellHeight));
+            }
+        }
+    } else {
+        for (const auto& ref : _potionItems) {
+            ConsumableItem* item = ref.Get();
+            if (item == nullptr || item->Item == nullptr) continue;
+            item->SetPotion(*item->Item, item->Index());
+            item->ItemSelected.Unregister({this, &PowerUpPopup::PotionSelected});
+            item->ItemSelected.Register({this, &PowerUpPopup::PotionSelected});
+        }
+    }
+    Players::Player* player = CurrentPlayer();
+    _emptyPotions = player == nullptr;
+    ConsumableEquip* slot = PotionEquip.Get();
+    if (_emptyPotions) {
+        if (slot != nullptr) slot->Empty();
+        return;
+    }
+    Players::Player::Boss* boss = player->CurrentBoss();
+    if (boss != nullptr && boss->EquipedPotion) {
+        const int held = player->PotionQuantity(boss->EquipedPotion->Id);
+        const auto kind = std::find_if(_potionScriptableObjects.begin(), _potionScriptableObjects.end(),
+                                       [&](const Potions::PotionAsset* p) { return p->Infos.Id == boss->EquipedPotion->Id; });
+        // A kind the catalogue does not know shows the not-equipped look rather than nothing.
+        if (held > 0 && kind != _potionScriptableObjects.end()) {
+            boss->EquipedPotion->Quantity = std::min(held, MaxUsablePotions());
+            if (slot != nullptr) slot->Equip(**kind, boss->EquipedPotion->Quantity);
+            return;
+        }
+    }
+    if (slot != nullptr) slot->Unequip();
+}
+
+void PowerUpPopup::ConfigureConsumablesClose() {
+    for (const auto& ref : _potionItems) {
+        if (ConsumableItem* item = ref.Get()) item->ItemSelected.Unregister({this, &PowerUpPopup::PotionSelected});
+    }
+}
+
+void PowerUpPopup::PotionEquipClicked() {
+    if (_emptyPotions) {
+        BuyMorePotions();
+        return;
+    }
+    if (Platform::GameObject* holder = ConsumablesHolder.Get()) holder->SetActive(true);
+    if (Platform::UI::Sprite* background = PotionsHolder.Get()) {
+        background->GetGameObject()->SetActive(true);
+        Platform::UI::WidgetTweens::Alpha(background, 1.0f, 0.2f);
+    }
+}
+
+void PowerUpPopup::CloseButtonClicked() {
+    Platform::UI::Sprite* background = PotionsHolder.Get();
+    if (background == nullptr) {
+        if (Platform::GameObject* holder = ConsumablesHolder.Get()) holder->SetActive(false);
+        return;
+    }
+    const Platform::ObjectRef<PowerUpPopup> self(this);
+    Platform::UI::WidgetTweens::Alpha(background, 0.0f, 0.1f).OnComplete([self] {
+        PowerUpPopup* popup = self.Get();
+        if (popup == nullptr) return;
+        if (Platform::UI::Sprite* list = popup->PotionsHolder.Get()) list->GetGameObject()->SetActive(false);
+        if (Platform::GameObject* holder = popup->ConsumablesHolder.Get()) holder->SetActive(false);
+    });
+}
+
+void PowerUpPopup::PotionSelected(int index, int quantity) {
+    if (index < 0 || index >= static_cast<int>(_potionScriptableObjects.size())) return;
+    const Potions::PotionAsset& kind = *_potionScriptableObjects[static_cast<std::size_t>(index)];
+    const int taken = std::clamp(quantity, 0, std::max(MaxUsablePotions(), 0));
+    if (ConsumableEquip* slot = PotionEquip.Get()) slot->Equip(kind, taken);
+    if (Players::Player* player = CurrentPlayer()) {
+        if (Players::Player::Boss* boss = player->CurrentBoss()) {
+            boss->EquipedPotion = Units::Items::BossInformation::EquipedPotionInfo{kind.Infos.Id, taken};
+        }
+    }
+    CloseButtonClicked();
+}
+
+void PowerUpPopup::BuyMorePotions() {
+    UI::PopupHandler* popups = UI::PopupHandler::Instance();
+    if (popups == nullptr) return;
+    const Platform::ObjectRef<PowerUpPopup> self(this);
+    popups->OpenConsumablePopup([self](bool, UI::GenericConfirmationPopup* shop) {
+        if (UI::PopupHandler* handler = UI::PopupHandler::Instance()) handler->ClosePopup(shop);
+        if (PowerUpPopup* popup = self.Get()) {
+            popup->ConfigureConsumablesClose();
+            popup->ConfigureConsumablesOpen();
+        }
+    });
 }
 
 // ---- purchases ----
@@ -195,7 +343,7 @@ void PowerUpPopup::Next() {
     }
     const Platform::ObjectRef<PowerUpPopup> self(this);
     popups->OpenConfirmPopup(
-        [self, charms](bool confirmed, UI::GenericConfirmationPopup* popup) {
+        [self, potions, charms](bool confirmed, UI::GenericConfirmationPopup* popup) {
             if (UI::PopupHandler* handler = UI::PopupHandler::Instance()) handler->ClosePopup(popup);
             PowerUpPopup* powerUps = self.Get();
             if (powerUps == nullptr) return;
@@ -203,7 +351,7 @@ void PowerUpPopup::Next() {
                 powerUps->InnerNext();
                 return;
             }
-            // The potion chooser is not part of this popup yet; the refill is.
+            if (potions) powerUps->PotionEquipClicked();
             if (charms) VIP::VIPGUIUtil::ShowLuckyCharmRefillPopup();
         },
         Localization::LocalizationUtil::MainText(warning.TitleKey),
@@ -233,6 +381,7 @@ void PowerUpPopup::Cancel() {
 void PowerUpPopup::StartClosingPanel() {
     GenericConfirmationPopup::StartClosingPanel();
     HoldCounter.Stop(*this);
+    CloseButtonClicked();
     Unregister();
 }
 

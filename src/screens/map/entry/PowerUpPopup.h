@@ -11,6 +11,10 @@
 #include "meta/powerups/PowerUpAsset.h"
 #include "meta/vip/LuckyCharmAmmountWidget.h"
 #include "platform/engine/ObjectRef.h"
+#include "platform/ui/Grid.h"
+#include "platform/ui/Sprite.h"
+#include "screens/map/entry/ConsumableEquip.h"
+#include "screens/map/entry/ConsumableItem.h"
 #include "screens/map/entry/LuckyCharmHoldCounter.h"
 #include "screens/map/entry/PowerUpItem.h"
 #include "ui/GenericConfirmationPopup.h"
@@ -47,6 +51,15 @@ public:
     int VipPointsEarned = 0;
     std::vector<const PowerUps::PowerUpAsset*> SelectedPowerUps;
 
+    // The potion chooser: the slot, the overlay with its background and grid, one item per potion
+    // kind and the shop button after them.
+    Platform::ObjectRef<Platform::GameObject> ConsumablesHolder;
+    Platform::ObjectRef<Platform::GameObject> ConsumablePrefab;
+    Platform::ObjectRef<Platform::GameObject> MoreButtonPrefab;
+    Platform::ObjectRef<ConsumableEquip> PotionEquip;
+    Platform::ObjectRef<Platform::UI::Sprite> PotionsHolder;
+    Platform::ObjectRef<Platform::UI::Grid> PotionsGrid;
+
     ::Callback<const PowerUps::PowerUpAsset*> PowerUpBought{1, false};
     ::Callback<const PowerUps::PowerUpAsset*> PowerUpCancel{1, false};
 
@@ -61,6 +74,7 @@ public:
     void Cancel() override;
     void StartClosingPanel() override;
     void OnDestroy() override;
+    void RemapReferences(const Platform::CloneMap& map) override;
 
     void IncreaseLuckCharm();
     void DecreaseLuckCharm();
@@ -72,6 +86,20 @@ public:
     void OnPowerUpBought(const PowerUps::PowerUpAsset* powerUp);
     void OnPowerUpCancel(const PowerUps::PowerUpAsset* powerUp);
     void BossLuckyCharmChanged(int value);
+
+    // The potion slot and chooser for the current boss; the chooser's items are made on the first
+    // fill of each popup.
+    void ConfigureConsumablesOpen();
+    void ConfigureConsumablesClose();
+    void PotionEquipClicked();
+    void BuyMorePotions();
+    void CloseButtonClicked();
+    // The kind at `index` is taken with all the player holds of it, up to the level's limit.
+    void PotionSelected(int index, int quantity);
+    const std::vector<Platform::ObjectRef<ConsumableItem>>& PotionItems() const { return _potionItems; }
+    // The chooser background's height for `items` potion kinds and the shop button (one row when
+    // the grid has no line length).
+    static int PotionsHolderHeight(int items, int maxPerLine, float cellHeight);
 
     // The warning keys of Next for what the boss is short of; empty when it is short of nothing.
     struct NextWarning {
@@ -95,6 +123,10 @@ private:
     std::vector<Platform::ObjectRef<PowerUpItem>> _registeredItems;
     // The boss whose lucky-charm event the popup listens to; the player owns it.
     std::weak_ptr<Units::Items::BossInformation> _boss;
+    std::vector<const Potions::PotionAsset*> _potionScriptableObjects;
+    bool _potionsFilled = false;
+    std::vector<Platform::ObjectRef<ConsumableItem>> _potionItems;
+    bool _emptyPotions = false;
 };
 
 }  // namespace Corvane::GUI::Panels

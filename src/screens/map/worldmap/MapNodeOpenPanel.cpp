@@ -5,6 +5,9 @@
 #include "app/config/MiscColorsConfigurationAsset.h"
 #include "app/localization/LocalizationUtil.h"
 #include "core/registry/Alias.h"
+#include "core/registry/ConfigAssetHolder.h"
+#include "items/HolderAssetRows.h"
+#include "items/ItemCollectionAsset.h"
 #include "core/registry/LocalPrefsUtils.h"
 #include "core/util/TextFormat.h"
 #include "items/config/PlayerAndBossConfigurationAsset.h"
@@ -16,8 +19,11 @@
 #include "platform/ui/WidgetTweens.h"
 #include "player/handler/PlayerHandler.h"
 #include "player/helpers/RewardItemGui.h"
+#include "player/helpers/RewardUtil.h"
+#include "platform/log/LogSink.h"
 #include "player/platform/CVAnalytics.h"
 #include "screens/map/ingame/ObjectiveItemGui.h"
+#include "screens/map/worldmap/ISpecialEventObjectives.h"
 #include "screens/map/worldmap/LevelButtonGui.h"
 #include "screens/map/worldmap/MapPanel.h"
 #include "ui/CVUIState.h"
@@ -52,6 +58,23 @@ bool GivesExperience(const ILevelCondition& condition) {
     if (condition.Rewards.Xp > 0) return true;
     return std::any_of(condition.Childs().begin(), condition.Childs().end(),
                        [](const auto& child) { return child != nullptr && GivesExperience(*child); });
+}
+
+// The wildcard class and race of a table meant for every boss.
+constexpr int AnyClass = static_cast<int>(Units::UnitClassNew::AnyClass);
+constexpr int AnyPlayableRace = static_cast<int>(Units::UnitRace::AnyPlayableRace);
+
+const Units::Items::EquipmentConfig* EquipmentById(int id) {
+    const auto catalogue = Util::Alias::Get<Units::Items::ItemCollectionAsset>();
+    return catalogue ? catalogue->EquipmentById(id) : nullptr;
+}
+
+// The level's loot table for the current boss's class and race, or none.
+const Level::LevelLootConfig::LootTableByClassRaceCombination* BossLootTable(const Level::Level& level) {
+    Players::Player* player = CurrentPlayer();
+    const Units::Items::BossInformation* boss = player != nullptr ? player->CurrentBoss() : nullptr;
+    if (boss == nullptr) return nullptr;
+    return level.LevelLoot.GetLootTable(static_cast<int>(boss->UnitType.Class), static_cast<int>(boss->UnitType.Race));
 }
 
 void SetAlpha(Platform::GameObject* object, float alpha) {
@@ -145,6 +168,7 @@ void MapNodeOpenPanel::Awake() {
 void MapNodeOpenPanel::OnDestroy() {
     UnregisterLevelChange();
     UnregisterOpenHandlers();
+    StopListeningToBalloon();
     if (_instance.Get() == this) _instance.Reset();
     BasePanel::OnDestroy();
 }
@@ -249,6 +273,10 @@ void MapNodeOpenPanel::RegisterOpenHandlers() {
         map->OnRaidRewardCallback.Register({this, &MapNodeOpenPanel::OnRaidLocalRewardsAwarded});
         map->OnRaidRewardCallback.Register({this, &MapNodeOpenPanel::OnLevelChange});
     }
+    SetupEventMultiplierLabel();
+    if ((_eventSource = UI::ITimedEventSource::Current) != nullptr) {
+        _eventSource->OnEventChange().Register({this, &MapNodeOpenPanel::SetupEventMultiplierLabel});
+    }
 }
 
 void MapNodeOpenPanel::UnregisterOpenHandlers() {
@@ -259,6 +287,42 @@ void MapNodeOpenPanel::UnregisterOpenHandlers() {
         map->OnRaidRewardCallback.Unregister({this, &MapNodeOpenPanel::OnRaidLocalRewardsAwarded});
         map->OnRaidRewardCallback.Unregister({this, &MapNodeOpenPanel::OnLevelChange});
     }
+    // The source may have been replaced meanwhile; only the one listened to is told.
+    if (_eventSource != nullptr && _eventSource == UI::ITimedEventSource::Current) {
+        _eventSource->OnEventChange().Unregister({this, &MapNodeOpenPanel::SetupEventMultiplierLabel});
+    }
+    _eventSource = nullptr;
+}
+
+void MapNodeOpenPanel::StopListeningToBalloon() {
+    if (UI::EventBaloonBase* balloon = _timerBaloon.Get()) {
+        balloon->OnTimerEnded.Unregister({this, &MapNodeOpenPanel::OnEventTimerEnded});
+    }
+    _timerBaloon.Reset();
+}
+
+void MapNodeOpenPanel::SetupEventMultiplierLabel() {
+    UI::EventBaloonBase* balloon = EventBaloon.Get();
+    if (balloon == nullptr) return;
+    balloon->GetGameObject()->SetActive(true);
+    UI::ITimedEventSource* source = UI::ITimedEventSource::Current;
+    const auto event = source != nullptr ? source->CurrentOrNextEvent() : std::nullopt;
+    // Loot (0), gold (2) and experience (3) events multiply what a level gives; the special shop
+    // (1) does not.
+    if (!event || (event->Type != 0 && event->Type != 2 && event->Type != 3)) {
+        balloon->Fadeout();
+        return;
+    }
+    balloon->Setup(event->Id);
+    // Once per balloon, however often the panel opens or the event changes.
+    StopListeningToBalloon();
+    balloon->OnTimerEnded.Register({this, &MapNodeOpenPanel::OnEventTimerEnded});
+    _timerBaloon = balloon;
+}
+
+void MapNodeOpenPanel::OnEventTimerEnded() {
+    StopListeningToBalloon();
+    SetupEventMultiplierLabel();
 }
 
 void MapNodeOpenPanel::LevelSelected(const LevelButtonGui* button) {
@@ -362,8 +426,21 @@ void MapNodeOpenPanel::DrawListLevelCondition(Level::Level& level) {
         }
         break;
     }
+    Platform::GameObject* lastCondition = nullptr;
     for (const auto& condition : conditions) {
-        if (condition != nullptr) DrawLevelCondition(*condition);
+        // The last top-level condition decides, even when it draws nothing.
+        lastCondition = condition != nullptr ? DrawLevelCondition(*condition) : nullptr;
+    }
+    Platform::Transform* space = SpecialEventSpace.Get();
+    Platform::UI::Widget* widget = SpecialObjectivesWidget.Get();
+    Platform::UI::Table* table = LevelDescriptionTable.Get();
+    if (space == nullptr || widget == nullptr || table == nullptr) return;
+    if (ISpecialEventObjectives* objectives = ISpecialEventObjectives::Current) {
+        objectives->SetupLevelSpecialObjectives(level.Id, lastCondition, *space, *widget, LevelObjectivePrefab.Get(),
+                                                table->GetGameObject()->GetTransform());
+    } else {
+        space->GetGameObject()->SetActive(false);
+        widget->GetGameObject()->SetActive(false);
     }
 }
 
@@ -390,13 +467,31 @@ Platform::GameObject* MapNodeOpenPanel::DrawLevelCondition(ILevelCondition& cond
 }
 
 void MapNodeOpenPanel::DrawRewards(const Level::Level& level) {
+    const bool progression = IsRecipeProgressionVisible();
     SetShown(RecipeProgressionButton, false);
     SetShown(TicketPriceHolder, false);
     switch (GroupOf(level.PlayThroughIndex)) {
-        case Group::Campaign:
+        case Group::Campaign: {
+            SetShown(RecipeProgressionButton, true);
+            SetShown(RecipeProgressionToggleIcon, progression);
+            // Minerals and the boss's own drops are listed only for a level that has a table for
+            // every class and race.
+            const auto* any = level.LevelLoot.GetLootTable(AnyClass, AnyPlayableRace);
+            if (any == nullptr) break;
+            if (!any->LootTable.MineralsLootConfig.empty()) DrawMinerals(any->LootTable.MineralsLootConfig);
+            if (const auto* own = BossLootTable(level)) {
+                const bool dropsFragments = !own->LootTable.FragmentLootConfig.empty();
+                DrawFragments(own->LootTable.FragmentLootConfig, progression);
+                DrawTrinkets(own->LootTable.TrinketsLootConfig, progression, dropsFragments);
+            }
+            break;
+        }
         case Group::Open:
             SetShown(RecipeProgressionButton, true);
-            SetShown(RecipeProgressionToggleIcon, IsRecipeProgressionVisible());
+            SetShown(RecipeProgressionToggleIcon, progression);
+            // The shop boosters' catalogue is not part of the client yet: the level's boosters
+            // draw no icons.
+            if (const auto* own = BossLootTable(level)) DrawFragments(own->LootTable.FragmentLootConfig, progression);
             break;
         case Group::EventTrack: {
             SetShown(EventBaloon, false);
@@ -414,6 +509,62 @@ void MapNodeOpenPanel::DrawRewards(const Level::Level& level) {
         case Group::GuildRaid:
         case Group::None:
             break;
+    }
+}
+
+Players::RewardItemGui* MapNodeOpenPanel::AddRewardIcon(const Platform::GameObject* prefab) {
+    Platform::UI::Grid* grid = RewardsGrid.Get();
+    if (grid == nullptr || prefab == nullptr) return nullptr;
+    Platform::GameObject* icon = Platform::Object::Instantiate(prefab, &grid->GetGameObject()->GetTransform());
+    if (icon == nullptr) return nullptr;
+    auto* reward = icon->GetComponent<Players::RewardItemGui>();
+    if (reward == nullptr) {
+        Platform::Debug::LogError("A reward icon template of the level panel holds no reward item");
+        Platform::Object::Destroy(icon);
+        return nullptr;
+    }
+    _newObjects.emplace_back(icon);
+    return reward;
+}
+
+void MapNodeOpenPanel::DrawMinerals(const std::vector<Level::LevelLootConfig::WeightedChance>& minerals) {
+    auto* holder = Utils::ConfigAssetHolder::Instance();
+    const auto dictionary = holder != nullptr ? holder->Get<Minerals::Slots::MineralsDictionary>() : nullptr;
+    if (!dictionary) return;
+    for (const auto& entry : minerals) {
+        if (!dictionary->ContainsKey(entry.Id)) continue;
+        // The icon keeps the holder's own mineral, not a copy that would die with this call.
+        if (Players::RewardItemGui* icon = AddRewardIcon(MineralRewardPrefab.Get())) {
+            Players::RewardUtil::SetupMineralGUIIcon(*icon, dictionary->Item(entry.Id), 1);
+        }
+    }
+}
+
+void MapNodeOpenPanel::DrawFragments(const std::vector<Level::LevelLootConfig::WeightedChance>& fragments,
+                                     bool progression) {
+    SetShown(RecipeProgressionToggleIcon, progression);
+    for (const auto& entry : fragments) {
+        const Units::Items::EquipmentConfig* equipment = EquipmentById(entry.Id);
+        if (equipment == nullptr) continue;
+        if (Players::RewardItemGui* icon = AddRewardIcon(FragmentRewardPrefab.Get())) {
+            Players::RewardUtil::SetupFragmentGUIIcon(*icon, *equipment, progression);
+        }
+    }
+}
+
+void MapNodeOpenPanel::DrawTrinkets(const std::vector<Level::LevelLootConfig::WeightedChance>& trinkets,
+                                    bool progression, bool dropsFragments) {
+    using Units::Items::ItemRarity;
+    for (const auto& entry : trinkets) {
+        const Units::Items::EquipmentConfig* equipment = EquipmentById(entry.Id);
+        if (equipment == nullptr) continue;
+        // A level that drops recipes lists only its rarer trinkets.
+        const bool minor = equipment->Rarity == ItemRarity::Common || equipment->Rarity == ItemRarity::Uncommon ||
+                           equipment->Rarity == ItemRarity::Rare;
+        if (minor && dropsFragments) continue;
+        if (Players::RewardItemGui* icon = AddRewardIcon(FragmentRewardPrefab.Get())) {
+            Players::RewardUtil::SetupTrinketGUIIcon(*icon, *equipment, progression);
+        }
     }
 }
 

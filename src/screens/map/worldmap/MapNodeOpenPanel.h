@@ -19,6 +19,8 @@
 #include "platform/ui/Table.h"
 #include "platform/ui/Widget.h"
 #include "ui/BasePanel.h"
+#include "ui/EventBaloonBase.h"
+#include "ui/ITimedEventSource.h"
 #include "ui/UIButtonEnhanced.h"
 #include "ui/UIPassiveButtonEnhanced.h"
 
@@ -28,6 +30,10 @@ class BossInformation;
 
 namespace Corvane::GUI {
 class ObjectiveItemGui;
+}
+
+namespace Corvane::Players {
+class RewardItemGui;
 }
 
 namespace Corvane::GUI::WorldMap {
@@ -70,10 +76,14 @@ public:
     Platform::ObjectRef<Platform::GameObject> LevelObjectivePrefab;
     Platform::ObjectRef<Platform::GameObject> LevelObjectiveCompletedPrefab;
     Platform::ObjectRef<Platform::Transform> SpecialEventSpace;
+    Platform::ObjectRef<Platform::UI::Widget> SpecialObjectivesWidget;
     Platform::ObjectRef<UI::UIButtonEnhanced> RecipeProgressionButton;
     Platform::ObjectRef<Platform::GameObject> RecipeProgressionToggleIcon;
     Platform::ObjectRef<Platform::UI::Grid> RewardsGrid;
     Platform::ObjectRef<Platform::GameObject> RewardItemPrefab;
+    // The reward icon templates: recipe fragments, trinkets and boosters; minerals.
+    Platform::ObjectRef<Platform::GameObject> FragmentRewardPrefab;
+    Platform::ObjectRef<Platform::GameObject> MineralRewardPrefab;
     Platform::ObjectRef<UI::UIButtonEnhanced> RaidButton;
     Platform::ObjectRef<Platform::UI::Table> ItemLevelTable;
     Platform::ObjectRef<Platform::UI::Label> ItemLevelRecommendedLabel;
@@ -86,7 +96,7 @@ public:
     Platform::ObjectRef<Platform::UI::Label> TicketQuantityLabelGroup;
     Platform::ObjectRef<Platform::GameObject> TicketPriceHolder;
     Platform::ObjectRef<Platform::UI::Label> TicketPriceLabelGroup;
-    Platform::ObjectRef<Platform::GameObject> EventBaloon;
+    Platform::ObjectRef<UI::EventBaloonBase> EventBaloon;
 
     // The level list of a location whose last available level has index `lastAvailableLevelIndex`;
     // `preChosenLevelIndex` -1 chooses that last level. Indexes past the location's levels or the
@@ -104,6 +114,9 @@ public:
 
     void OnLevelChange();
     void OnRaidLocalRewardsAwarded();
+    // The balloon of the running timed event: bound to a loot, gold or experience event, else faded.
+    void SetupEventMultiplierLabel();
+    void OnEventTimerEnded();
 
     // The raid button's warning for a level: empty when it may be raided.
     static std::string RaidWarningKey(const Level::Level& level, bool raidUnlocked, bool inProgression);
@@ -132,6 +145,12 @@ private:
     void DrawListLevelCondition(Level::Level& level);
     Platform::GameObject* DrawLevelCondition(Gameplay::Level::ILevelCondition& condition);
     void DrawRewards(const Level::Level& level);
+    void DrawMinerals(const std::vector<Level::LevelLootConfig::WeightedChance>& minerals);
+    void DrawFragments(const std::vector<Level::LevelLootConfig::WeightedChance>& fragments, bool progression);
+    void DrawTrinkets(const std::vector<Level::LevelLootConfig::WeightedChance>& trinkets, bool progression,
+                      bool dropsFragments);
+    // A reward icon from the template in the rewards grid; it joins the drawing's objects.
+    Players::RewardItemGui* AddRewardIcon(const Platform::GameObject* prefab);
     void DrawRequirements(const Level::Level& level);
     void SetLevelRequirement(const Units::Items::BossInformation& boss, const Level::Level& level, bool anyoneCanPlay);
     void SetupRaidButton(const Level::Level& level);
@@ -140,6 +159,7 @@ private:
     void UnregisterLevelChange();
     void RegisterOpenHandlers();
     void UnregisterOpenHandlers();
+    void StopListeningToBalloon();
 
     static inline Platform::ObjectRef<MapNodeOpenPanel> _instance;
     std::vector<std::vector<Platform::ObjectRef<UI::UIPassiveButtonEnhanced>>> _questButtons;
@@ -154,6 +174,9 @@ private:
     Platform::TaskHandle _reposition{};
     bool _levelChangeRegistered = false;
     bool _openHandlersRegistered = false;
+    // The event source listened to while open, and the balloon whose countdown is listened to.
+    UI::ITimedEventSource* _eventSource = nullptr;
+    Platform::ObjectRef<UI::EventBaloonBase> _timerBaloon;
 };
 
 }  // namespace Corvane::GUI::WorldMap
