@@ -1,5 +1,5 @@
 // The lair's item screens driven end to end over real HTTP against the development server: a ring
-// crafted from three minerals, equipped from the offer after the craft, moved to the third ring place
+// chosen on the schematics screen, crafted from three minerals, equipped from the offer after the craft, moved to the third ring place
 // and two pieces sold; afterwards the server's player and the client's agree.
 
 #include <curl/curl.h>
@@ -13,6 +13,7 @@
 #include "screens/lair/LairServer.h"
 #include "screens/lair/items/CraftPanel.h"
 #include "screens/lair/items/ItemsFixture.h"
+#include "screens/lair/items/SchematicsPanel.h"
 #include "support/DevServerProcess.h"
 #include "support/PipelineEnvironment.h"
 #include "support/RecordingPlayerPopups.h"
@@ -132,6 +133,9 @@ TEST_F(LairItemsRoadTest, ARingIsCraftedEquippedMovedAndTwoPiecesSoldAndTheServe
     ASSERT_TRUE(RunUntil([&] { return saved; }));
     player.Id = *record->Id;
     boss->Id = added->Id;
+    boss->UnitType.Controller = Units::UnitController::Player;
+    boss->UnitType.Race = Units::UnitRace::Skeleton;
+    boss->UnitType.Class = Units::UnitClassNew::Warrior;
     Store(Piece(101, EquipmentSlot::Head, 1, 10), 1, 0);
     Store(Piece(102, EquipmentSlot::Legs, 1, 25), 2, 1);
     player.AddMineral(&iron, 4);
@@ -139,10 +143,40 @@ TEST_F(LairItemsRoadTest, ARingIsCraftedEquippedMovedAndTwoPiecesSoldAndTheServe
     player.SetSoftCurrency(100);
     OpenPanel();
 
-    // The chosen schematic's ring: three minerals in, craft.
-    auto* ring = const_cast<Units::Items::EquipmentConfig*>(Piece(700, EquipmentSlot::AnyFinger, 2));
+    // The schematics: the ring's set, its ring slot tapped and created from the set popup.
+    auto* ring = const_cast<Units::Items::EquipmentConfig*>(Piece(700, EquipmentSlot::AnyFinger, 3));
     ring->MineralSlots = 3;
-    CraftPanel::Equipment = ring;
+    ring->Tier = Units::Items::EquipmentTier::One;
+    ring->SetIndex = 4;
+    ring->Type.Controller = Units::UnitController::Player;
+    ring->Type.Spec = Units::UnitSpec::AnySpec;
+    Units::Items::ItemCollectionAsset catalogue;
+    catalogue.EquipmentList.push_back(*ring);
+    std::vector<Units::Items::EquipmentSetAsset> sets(1);
+    sets[0].Id = 4;
+    sets[0].Rank = 3;
+    sets[0].SetIndex = 4;
+    sets[0].Tier = Units::Items::EquipmentTier::One;
+    sets[0].Source = Units::Items::EquipmentSource::Campaign;
+    sets[0].UnitType = ring->Type;
+    auto* schematics = Platform::GameObject::Create("Schematics")->AddComponent<Lair::Items::SchematicsPanel>();
+    schematics->Sets = &sets;
+    schematics->Catalogue = &catalogue;
+    schematics->OpenPanel();
+    Step(10);
+    ASSERT_EQ(schematics->ActiveRows(), 1);
+    Lair::Items::SchematicSlot* ringSlot = nullptr;
+    for (auto& slot : schematics->AllSchematicSets()[0].Get()->Slots) {
+        if (slot.Get()->Slot == EquipmentSlot::AnyFinger) ringSlot = slot.Get();
+    }
+    ASSERT_NE(ringSlot, nullptr);
+    TouchDriver::Tap(ringSlot->GetGameObject());
+    ASSERT_EQ(popups.Top().Kind, "set");
+    popups.Choose(ringSlot->Equipment);
+    ASSERT_NE(CraftPanel::Equipment, nullptr);
+    EXPECT_EQ(CraftPanel::Equipment->Id, 700);
+
+    // Three minerals in, craft.
     auto* craft = Platform::GameObject::Create("Craft")->AddComponent<CraftPanel>();
     craft->CraftingTime = 2.0f;
     craft->OpenPanel();
@@ -158,7 +192,7 @@ TEST_F(LairItemsRoadTest, ARingIsCraftedEquippedMovedAndTwoPiecesSoldAndTheServe
     panel->UpdateItemList(InInventory(crafted)->Position);
     const auto* cell = panel->Cell(InInventory(crafted)->Position);
     ASSERT_NE(cell, nullptr);
-    EXPECT_EQ(cell->Shows.Rank, "Rank-2-Icon") << "the crafted piece shows its rank badge";
+    EXPECT_EQ(cell->Shows.Rank, "Rank-3-Icon") << "the crafted piece shows its rank badge";
     // After the crafting time the minerals are used up and the equip offer follows.
     ASSERT_TRUE(RunUntil([&] { return !popups.Open.empty(); }, 240));
     EXPECT_EQ(player.MineralQuantity(1), 2);
