@@ -14,8 +14,7 @@
 #include "screens/lair/items/CraftPanel.h"
 #include "screens/lair/items/ItemsFixture.h"
 #include "screens/lair/items/SchematicsPanel.h"
-#include "support/DevServerProcess.h"
-#include "support/PipelineEnvironment.h"
+#include "support/DevServerSession.h"
 #include "support/RecordingPlayerPopups.h"
 #include "ui/CVUIStateMachine.h"
 
@@ -34,11 +33,7 @@ class LairItemsRoadTest : public LairTests::ItemsFixture {
 protected:
     void SetUp() override {
         ItemsFixture::SetUp();
-        ASSERT_TRUE(devServer.Start()) << devServer.Problem();
-        transport = std::make_shared<Platform::CurlHttpTransport>();
-        env.Start(transport);
-        env.Config().SecondsToTimeout = 10;
-        ::Corvane::Network::Service::RequestHandler::UrlPrefix = devServer.BaseUrl();
+        ASSERT_TRUE(session.Start()) << session.server.Problem();
         Lair::ILairServer::Current = &lairServer;
         Players::IPlayerPopups::Current = &playerPopups;
         machine = Platform::GameObject::Create("UIStateMachine")->AddComponent<UI::CVUIStateMachine>();
@@ -54,23 +49,10 @@ protected:
         Players::IPlayerPopups::Current = nullptr;
         CraftPanel::Equipment = nullptr;
         ItemsFixture::TearDown();
-        PlayerService::ResetInstance();
-        env.Stop();
+        session.Stop();
     }
-    bool RunUntil(const std::function<bool()>& done, int maxFrames = 1000) {
-        for (int frame = 0; frame < maxFrames; ++frame) {
-            if (done()) return true;
-            Platform::Engine::Step(1.0f / 60.0f);
-            curl_multi_poll(static_cast<CURLM*>(transport->NativeMultiHandle()), nullptr, 0, 10, nullptr);
-        }
-        return done();
-    }
-    PlayerPtr Stored(const std::string& device) {
-        PlayerPtr loaded;
-        PlayerService::Instance()->RetrieveByUniqueDeviceId(device, [&](const PlayerPtr& p) { loaded = p; }, nullptr);
-        EXPECT_TRUE(RunUntil([&] { return loaded != nullptr; }));
-        return loaded;
-    }
+    bool RunUntil(const std::function<bool()>& done, int maxFrames = 1000) { return session.RunUntil(done, maxFrames); }
+    PlayerPtr Stored(const std::string& device) { return session.LoadPlayer(device); }
     static std::shared_ptr<POCO::Item> Record(int instanceId, int id) {
         auto item = std::make_shared<POCO::Item>();
         item->InstanceId = instanceId;
@@ -94,9 +76,7 @@ protected:
         return list && std::any_of(list->begin(), list->end(), [&](const auto& i) { return i && i->InstanceId == instanceId; });
     }
 
-    TestSupport::DevServerProcess devServer;
-    std::shared_ptr<Platform::CurlHttpTransport> transport;
-    TestSupport::PipelineEnvironment env;
+    TestSupport::DevServerSession session;
     Lair::LairServer lairServer;
     TestSupport::RecordingPlayerPopups playerPopups;
     UI::CVUIStateMachine* machine = nullptr;

@@ -30,8 +30,7 @@
 #include "screens/lair/LairFixture.h"
 #include "screens/lair/LairServer.h"
 #include "screens/lair/RaceSelectionPanel.h"
-#include "support/DevServerProcess.h"
-#include "support/PipelineEnvironment.h"
+#include "support/DevServerSession.h"
 
 namespace {
 
@@ -45,11 +44,7 @@ class LairScreensRoadTest : public LairTests::LairFixture {
 protected:
     void SetUp() override {
         LairFixture::SetUp();
-        ASSERT_TRUE(devServer.Start()) << devServer.Problem();
-        transport = std::make_shared<Platform::CurlHttpTransport>();
-        env.Start(transport);
-        env.Config().SecondsToTimeout = 10;
-        ::Corvane::Network::Service::RequestHandler::UrlPrefix = devServer.BaseUrl();
+        ASSERT_TRUE(session.Start()) << session.server.Problem();
         Lair::ILairServer::Current = &lairServer;
 
         // The prices and levels the server also charges by: the shipped boss configuration.
@@ -92,23 +87,10 @@ protected:
         Lair::LairPlayer::Override = nullptr;
         Util::Alias::Set<Configuration::UnitConfigurationAsset>(nullptr);
         Util::Alias::Set<Units::RaceCollectionAsset>(nullptr);
-        PlayerService::ResetInstance();
-        env.Stop();
+        session.Stop();
     }
-    bool RunUntil(const std::function<bool()>& done, int maxFrames = 1000) {
-        for (int frame = 0; frame < maxFrames; ++frame) {
-            if (done()) return true;
-            Platform::Engine::Step(1.0f / 60.0f);
-            curl_multi_poll(static_cast<CURLM*>(transport->NativeMultiHandle()), nullptr, 0, 10, nullptr);
-        }
-        return done();
-    }
-    PlayerPtr Stored(const std::string& device) {
-        PlayerPtr loaded;
-        PlayerService::Instance()->RetrieveByUniqueDeviceId(device, [&](const PlayerPtr& p) { loaded = p; }, nullptr);
-        EXPECT_TRUE(RunUntil([&] { return loaded != nullptr; }));
-        return loaded;
-    }
+    bool RunUntil(const std::function<bool()>& done, int maxFrames = 1000) { return session.RunUntil(done, maxFrames); }
+    PlayerPtr Stored(const std::string& device) { return session.LoadPlayer(device); }
     // A new player on the server with `rubies`, loaded into the client as the lair's player.
     void NewPlayer(const std::string& device, int rubies) {
         bool created = false;
@@ -131,9 +113,7 @@ protected:
         return go;
     }
 
-    TestSupport::DevServerProcess devServer;
-    std::shared_ptr<Platform::CurlHttpTransport> transport;
-    TestSupport::PipelineEnvironment env;
+    TestSupport::DevServerSession session;
     Lair::LairServer lairServer;
     std::unique_ptr<Players::Player> loaded;
 };
