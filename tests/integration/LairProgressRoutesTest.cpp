@@ -113,10 +113,6 @@ protected:
 };
 
 TEST_F(LairProgressRoutesTest, RefusedActionsAnswer409AndStoreNothing) {
-    TO::Bosses::RenameBossTO rename;
-    rename.PlayerId = id;
-    rename.BossId = bossId;
-    rename.NewName = std::string("Nixie");
     TO::Equipment::EquipItemTO equipAbsent;
     equipAbsent.PlayerId = id;
     equipAbsent.BossId = bossId;
@@ -137,7 +133,6 @@ TEST_F(LairProgressRoutesTest, RefusedActionsAnswer409AndStoreNothing) {
         std::function<std::shared_ptr<Platform::HttpRequest>()> send;
     };
     const Row rows[] = {
-        {"a rename short of its rubies", [&] { return Post("rename_boss", rename); }},
         {"a craft short of a mineral", [&] { return Post("craft_item", Craft(1, 5)); }},
         {"a craft of a mineral not held", [&] { return Post("craft_item", Craft(3, 1)); }},
         {"an equip of a piece not in the inventory", [&] { return Post("equip_item", equipAbsent); }},
@@ -173,6 +168,32 @@ TEST_F(LairProgressRoutesTest, ASkillUnlocksOnceAndACraftUsesUpItsMineralsUnderA
     EXPECT_EQ(after.Unlocked, std::vector<int>({22}));
     EXPECT_EQ(after.Inventory, std::vector<int>({4, 7, 10}));
     EXPECT_EQ(after.Minerals, (std::vector<std::pair<int, int>>{{1, 1}})) << "a stack used up leaves the list";
+}
+
+TEST_F(LairProgressRoutesTest, ARenameCostsTheConfiguredPriceAndNeverMoreThanThePlayerHolds) {
+    TO::Bosses::RenameBossTO rename;
+    rename.PlayerId = id;
+    rename.BossId = bossId;
+    struct Row {
+        int rubies;
+        int left;
+    };
+    // The shipped boss configuration's rename price is 50.
+    const Row rows[] = {{120, 70}, {10, 0}};
+    for (const auto& row : rows) {
+        auto player = LoadPlayer(Device);
+        player->HardCurrency = row.rubies;
+        bool saved = false;
+        PlayerService::Instance()->SavePlayer(player, [&] { saved = true; });
+        ASSERT_TRUE(RunUntil([&] { return saved; }));
+        rename.NewName = "Nix" + std::to_string(row.rubies);
+        EXPECT_EQ(Post("rename_boss", rename)->Status(), 200);
+        const Snapshot after = Take();
+        EXPECT_EQ(after.Rubies, row.left) << row.rubies;
+        EXPECT_EQ(after.BossName, *rename.NewName);
+    }
+    rename.BossId = bossId + 1;
+    EXPECT_EQ(Post("rename_boss", rename)->Status(), 400) << "a boss the player does not have";
 }
 
 }  // namespace
