@@ -18,6 +18,9 @@ public:
         int VipPoints = 0;
         Result OnResult;
         InputResult OnInput;
+        SetChoice OnSetChosen{};
+        const Corvane::Units::Items::EquipmentSetAsset* Set = nullptr;
+        Corvane::Units::Items::EquipmentSlot Slot = Corvane::Units::Items::EquipmentSlot::None;
     };
     std::vector<Popup> Open;
     std::vector<std::string> Opened;
@@ -50,6 +53,19 @@ public:
         Push({"input", {}, text, 0, 0, {}, std::move(result)});
     }
     void OpenGameSettings(Result result) override { Push({"settings", {}, {}, 0, 0, std::move(result), {}}); }
+    void OpenSetRequest(const Corvane::Units::Items::EquipmentSetAsset& set, Corvane::Units::Items::EquipmentSlot slot,
+                        Corvane::Units::UnitSpec, SetChoice chosen) override {
+        Popup popup{"set", {}, {}, 0, 0, {}, {}};
+        popup.OnSetChosen = std::move(chosen);
+        popup.Set = &set;
+        popup.Slot = slot;
+        Push(std::move(popup));
+    }
+    // The set popup's choice (a copy runs, so the popup may close itself meanwhile).
+    void Choose(const Corvane::Units::Items::EquipmentConfig* chosen) {
+        auto result = Open.back().OnSetChosen;
+        result(chosen);
+    }
     void CloseTop() override {
         ++Closes;
         if (!Open.empty()) Open.pop_back();

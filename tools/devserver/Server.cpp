@@ -46,6 +46,7 @@ Server::Server(Options options)
     AddGuildMembershipRoutes(router_);
     AddItemRoutes(router_);
     AddLevelResultRoutes(router_);
+    AddLairProgressRoutes(router_);
 }
 
 Server::~Server() = default;

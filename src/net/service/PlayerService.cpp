@@ -1010,12 +1010,13 @@ void PlayerService::UnequipItemSkin(const std::string& playerId, std::int32_t bo
 
 void PlayerService::CraftItem(const std::string& playerId, const std::shared_ptr<POCO::Item>& item,
                               std::int32_t position, const std::vector<std::shared_ptr<POCO::Mineral>>& mineralsToRemove,
-                              Answer<POCO::Item> callback) {
+                              Answer<POCO::Item> callback, Errors customErrorCallback) {
     auto record = PlayerRecord<TO::Craft::CraftItemTO>(playerId);
     record->Item = item;
     record->ItemPosition = position;
     record->MineralsToDiscount = mineralsToRemove;
-    ServiceCall::Send<POCO::Item>(Family, "craft_item", std::move(record), On, std::move(callback));
+    ServiceCall::Send<POCO::Item>(Family, "craft_item", std::move(record), On, std::move(callback),
+                                  std::move(customErrorCallback));
 }
 
 void PlayerService::SellItemsFromInventory(const std::string& playerId,

@@ -204,8 +204,11 @@ public:
                        const std::shared_ptr<POCO::Item>& oldItem, RequestCallback<> callback);
     void UnequipItemSkin(const std::string& playerId, std::int32_t bossId, const std::shared_ptr<POCO::Item>& item,
                          RequestCallback<> callback);
+    // A refusal reaches `customErrorCallback` (when given), so that the crafting screen can undo its
+    // waiting state.
     void CraftItem(const std::string& playerId, const std::shared_ptr<POCO::Item>& item, std::int32_t position,
-                   const std::vector<std::shared_ptr<POCO::Mineral>>& mineralsToRemove, Answer<POCO::Item> callback);
+                   const std::vector<std::shared_ptr<POCO::Mineral>>& mineralsToRemove, Answer<POCO::Item> callback,
+                   Errors customErrorCallback = nullptr);
     void UpgradeInventory(const std::string& playerId, RequestCallback<> callback);
     // totalValue is not sent: the server prices the items itself.
     void SellItemsFromInventory(const std::string& playerId, const std::vector<std::shared_ptr<POCO::Item>>& items,

@@ -7,7 +7,7 @@
 namespace Corvane::Players {
 
 std::shared_ptr<Units::Items::BossInformation> BossModelExtensionMethods::GetBossInformation(
-    const POCO::BossModel& bossModel, bool) {
+    const POCO::BossModel& bossModel, bool useLocalSkillSlots) {
     auto boss = std::make_shared<Units::Items::BossInformation>();
     boss->Id = bossModel.Id;
     boss->CreationTime = bossModel.CreationTime;
@@ -37,6 +37,12 @@ std::shared_ptr<Units::Items::BossInformation> BossModelExtensionMethods::GetBos
     }
     boss->Deleted = bossModel.Deleted;
     if (bossModel.CompletedChaptersIds) boss->CompletedChaptersIds = *bossModel.CompletedChaptersIds;
+    // The skills the server says the boss has unlocked, the class's initial one first; a record
+    // without the list keeps what the boss starts with.
+    if (bossModel.UnlockedActiveSkills) {
+        const std::vector<int> ids(bossModel.UnlockedActiveSkills->begin(), bossModel.UnlockedActiveSkills->end());
+        boss->SetUnlockedActiveSkills(&ids, useLocalSkillSlots);
+    }
     return boss;
 }
 

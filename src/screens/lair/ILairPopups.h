@@ -3,6 +3,9 @@
 #include <functional>
 #include <string>
 
+#include "items/EquipmentSetAsset.h"
+#include "items/catalogues/EquipmentConfig.h"
+
 namespace Corvane::Lair {
 
 // The popups the lair screens open, with texts already localised. Each result reports the
@@ -29,6 +32,17 @@ public:
                            InputResult result) = 0;
     virtual void OpenGameSettings(Result result) = 0;
     virtual void CloseTop() = 0;
+    // The set popup of the schematics screens: the items of one set with the slot touched chosen; it
+    // reports the equipment the player creates or requests (none when closed without a choice). A
+    // scene without the popup opens nothing.
+    using SetChoice = std::function<void(const Units::Items::EquipmentConfig* chosen)>;
+    virtual void OpenSetRequest(const Units::Items::EquipmentSetAsset& set, Units::Items::EquipmentSlot slot,
+                                Units::UnitSpec spec, SetChoice chosen) {
+        (void)set;
+        (void)slot;
+        (void)spec;
+        (void)chosen;
+    }
 
     static inline ILairPopups* Current = nullptr;
 };

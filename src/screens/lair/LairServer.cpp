@@ -142,7 +142,6 @@ void LairServer::SellItems(const std::vector<POCO::Item>& fromInventory, int bos
 
 void LairServer::CraftItem(const POCO::Item& item, const std::vector<std::pair<int, int>>& mineralsToDiscount,
                            CraftAnswer done, Done failed) {
-    (void)failed;  // the craft has no error handler of its own: the pipeline's popups follow a refusal
     std::string id;
     auto* s = Service(id);
     if (s == nullptr) return;
@@ -156,7 +155,9 @@ void LairServer::CraftItem(const POCO::Item& item, const std::vector<std::pair<i
     s->CraftItem(id, std::make_shared<POCO::Item>(item), 0, minerals,
                  PlayerService::Answer<POCO::Item>([done](const std::shared_ptr<POCO::Item>& answer) {
                      if (answer != nullptr) done(answer->InstanceId);
-                 }));
+                 }),
+                 // `failed` carries the screen's own guard: a refusal after the screen is gone runs nothing.
+                 PlayerService::Errors([failed](Network::Service::BusinessErrors) { failed(); }));
 }
 
 void LairServer::HandleOverloadedItems(const std::vector<int>& soldFromInventoryInstanceIds,

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "net/records/inventory/Item.h"
 #include "net/records/player/CreatePlayerTO.h"
 #include "net/service/RequestHandler.h"
 #include "platform/device/DeviceInfo.h"
@@ -79,3 +80,29 @@ TEST_F(PlayerServiceTest, TheHeartbeatSendsTheEmptyTextWithoutTheOverlayAlsoInMo
 }
 
 }  // namespace
+
+TEST_F(PlayerServiceTest, ARefusedCraftReachesItsErrorCallbackAndAnAcceptedOneItsAnswer) {
+    struct Row {
+        const char* error;  // null: accepted
+        int answers;
+        int errors;
+    };
+    const Row rows[] = {{nullptr, 1, 0}, {"162", 0, 1}};
+    for (const auto& row : rows) {
+        POCO::Item answer;
+        answer.InstanceId = 41;
+        if (row.error != nullptr) answer.Error = std::string(row.error);
+        transport->Enqueue(Platform::FakeHttpAnswer::Ok(Wire::MessagePackSerializer::Serialize(answer)));
+        int answers = 0;
+        std::vector<BusinessErrors> errors;
+        PlayerService::Instance()->CraftItem(
+            "player-1", std::make_shared<POCO::Item>(), 0, {},
+            PlayerService::Answer<POCO::Item>([&](const std::shared_ptr<POCO::Item>& item) {
+                if (item && item->InstanceId == 41) ++answers;
+            }),
+            [&](BusinessErrors e) { errors.push_back(e); });
+        Step(2);
+        EXPECT_EQ(answers, row.answers) << (row.error ? row.error : "accepted");
+        EXPECT_EQ(static_cast<int>(errors.size()), row.errors) << (row.error ? row.error : "accepted");
+    }
+}

@@ -5,6 +5,10 @@
 #include "core/registry/LocalPrefsUtils.h"
 #include "items/config/UnitConfigurationAsset.h"
 #include "platform/engine/GameObject.h"
+#include "platform/ui/TouchArea.h"
+#include "platform/ui/TouchDriver.h"
+#include "screens/lair/ClassSkillDraggable.h"
+#include "screens/lair/ClassSkillSlot.h"
 #include "screens/lair/LairFixture.h"
 
 namespace LairTests {
@@ -215,6 +219,58 @@ TEST_F(ClassSkillsPanelTest, AnUnlockAnsweredAfterThePanelIsGoneReachesNothing) 
     Step();
     EXPECT_FALSE(server.AnswerLast());
     EXPECT_EQ(boss->UnlockedActiveSkills.size(), 1u);
+}
+
+TEST_F(ClassSkillsPanelTest, OnlyAnUnlockedActiveSkillDroppedOnASlotIsEquipped) {
+    boss->UnlockedActiveSkills = {Active(1), Active(2)};
+    boss->EquippedActiveSkills = {Active(1), nullptr};
+    LearnPassive(1);
+    auto* slotObject = Platform::GameObject::Create("Slot1");
+    slotObject->AddComponent<Platform::UI::TouchArea>();
+    auto* slot = slotObject->AddComponent<Lair::ClassSkillSlot>();
+    slot->SlotIndex = 1;
+    struct Row {
+        const char* name;
+        int skillId;
+        bool equipped;
+    };
+    const Row rows[] = {
+        {"a passive skill", 1001, false},
+        {"no skill", 0, false},
+        {"an active skill not unlocked", 3, false},
+        {"an unlocked active skill", 2, true},
+    };
+    for (const auto& row : rows) {
+        auto* icon = Platform::GameObject::Create("Icon");
+        icon->AddComponent<Platform::UI::TouchArea>();
+        icon->AddComponent<Lair::ClassSkillDraggable>()->SkillId = row.skillId;
+        Step();
+        Platform::UI::TouchDriver::Drag(icon, slotObject);
+        Step(5);
+        EXPECT_EQ(panel->SlotSprite(1), row.equipped ? "Skill2" : "None") << row.name;
+        EXPECT_TRUE(icon->ActiveSelf()) << row.name << ": the node keeps its own icon";
+        Platform::Object::Destroy(icon);
+        Platform::UI::TouchDriver::Reset();
+    }
+    // A slot dragged off onto nothing empties its place.
+    slot->DragCancelled();
+    EXPECT_EQ(panel->SlotSprite(1), "None");
+}
+
+TEST_F(ClassSkillsPanelTest, ADropOnASlotAfterThePanelIsGoneDoesNothing) {
+    boss->UnlockedActiveSkills = {Active(1), Active(2)};
+    auto* slotObject = Platform::GameObject::Create("Slot0");
+    slotObject->AddComponent<Platform::UI::TouchArea>();
+    slotObject->AddComponent<Lair::ClassSkillSlot>();
+    auto* icon = Platform::GameObject::Create("Icon");
+    icon->AddComponent<Platform::UI::TouchArea>();
+    icon->AddComponent<Lair::ClassSkillDraggable>()->SkillId = 2;
+    Platform::Object::Destroy(panel->GetGameObject());
+    Step();
+    Platform::UI::TouchDriver::Drag(icon, slotObject);
+    Step(5);
+    EXPECT_EQ(Lair::ClassSkillsPanel::Instance(), nullptr);
+    Platform::UI::TouchDriver::Reset();
 }
 
 }  // namespace

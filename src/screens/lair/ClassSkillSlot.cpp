@@ -1,0 +1,23 @@
+#include "screens/lair/ClassSkillSlot.h"
+
+#include "screens/lair/ClassSkillsPanel.h"
+
+namespace Corvane::Lair {
+
+namespace {
+// Active skills are numbered 1 to 999; a higher number is a passive skill, which has no slot.
+constexpr int FirstActiveSkillId = 1;
+constexpr int LastActiveSkillId = 999;
+}  // namespace
+
+bool ClassSkillSlot::Dropped(int skillId) {
+    if (skillId < FirstActiveSkillId || skillId > LastActiveSkillId) return false;
+    auto* panel = ClassSkillsPanel::Instance();
+    return panel != nullptr && panel->EquipSkill(skillId, SlotIndex);
+}
+
+void ClassSkillSlot::DragCancelled() {
+    if (auto* panel = ClassSkillsPanel::Instance()) panel->UnequipSkill(SlotIndex);
+}
+
+}  // namespace Corvane::Lair

@@ -1,0 +1,50 @@
+#include "screens/lair/PreLoadNameInputPanel.h"
+
+#include <cctype>
+
+#include "ui/InputValidationHelper.h"
+
+namespace Corvane::Lair {
+
+void PreLoadNameInputPanel::Awake() {
+    _instance = this;
+    if (Players::IPlayerNamePanel::Current == nullptr) Players::IPlayerNamePanel::Current = this;
+}
+
+void PreLoadNameInputPanel::OnDestroy() {
+    if (_instance.Get() == this) _instance = nullptr;
+    if (Players::IPlayerNamePanel::Current == this) Players::IPlayerNamePanel::Current = nullptr;
+    BasePanel::OnDestroy();
+}
+
+void PreLoadNameInputPanel::StartOpeningPanel() {
+    _playerName.clear();
+    ConfirmLabelKey = "GenericConfirm";
+    IsOpen = true;
+    BasePanel::StartOpeningPanel();
+}
+
+void PreLoadNameInputPanel::StartClosingPanel() {
+    IsOpen = false;
+    BasePanel::StartClosingPanel();
+}
+
+void PreLoadNameInputPanel::OnChange(const std::string& text) {
+    std::size_t begin = 0;
+    while (begin < text.size() && std::isspace(static_cast<unsigned char>(text[begin])) != 0) ++begin;
+    _playerName = text.substr(begin);
+}
+
+void PreLoadNameInputPanel::Confirm() {
+    std::string name = _playerName;
+    if (!UI::InputValidationHelper::ValidateNameInput(
+            name, MinChars, MaxChars, "PlayerNamePopupFeedbackInvalidTitle", "PlayerNamePopupFeedbackEmpty",
+            "PlayerNamePopupFeedbackShort", "PlayerNamePopupFeedbackLong", true, true,
+            "PlayerNamePopupFeedbackProfanity", "PlayerNamePopupFeedbackProfanityBalloon")) {
+        return;
+    }
+    _playerName = name;
+    OnConfirm.Call(_playerName);
+}
+
+}  // namespace Corvane::Lair

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <string>
+
+#include "platform/engine/ObjectRef.h"
+#include "player/handler/IPlayerNamePanel.h"
+#include "ui/BasePanel.h"
+
+namespace Corvane::Lair {
+
+// The first-start name panel: the player's name for a device the server does not know yet. Typing
+// drops the leading blanks; confirming trims the name, checks its length (3 to 20 characters) and
+// the profanity filter, and raises OnConfirm with it only when it passes (the server decides whether
+// another player has it). The panel installs itself as the player handler's name panel while it lives.
+class PreLoadNameInputPanel : public UI::BasePanel, public Players::IPlayerNamePanel {
+public:
+    static constexpr int MinChars = 3;
+    static constexpr int MaxChars = 20;
+
+    std::string ConfirmLabelKey;
+    bool IsOpen = false;
+
+    static PreLoadNameInputPanel* Instance() { return _instance.Get(); }
+    const std::string& PlayerName() const { return _playerName; }
+    void OnChange(const std::string& text);
+    void Confirm();
+
+    void Open() override { OpenPanel(); }
+    void Close() override { ClosePanel(); }
+    void ClearNameInput() override { _playerName.clear(); }
+
+    void Awake() override;
+    void OnDestroy() override;
+    void StartOpeningPanel() override;
+    void StartClosingPanel() override;
+
+private:
+    std::string _playerName;
+    static inline Platform::ObjectRef<PreLoadNameInputPanel> _instance;
+};
+
+}  // namespace Corvane::Lair

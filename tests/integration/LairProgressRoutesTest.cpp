@@ -1,0 +1,199 @@
+// The development server's lair progress actions over real HTTP: what each refuses, and that a
+// refused action leaves the stored player as it was.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "net/records/base/MessagePackSerializer.h"
+#include "net/records/config/ActiveSkillTO.h"
+#include "net/records/config/RenameBossTO.h"
+#include "net/records/inventory/CraftItemTO.h"
+#include "net/records/inventory/EquipItemTO.h"
+#include "net/records/inventory/SwitchedEquipedItemTO.h"
+#include "net/records/inventory/UnequipItemTO.h"
+#include "support/DevServerPipelineFixture.h"
+#include "support/HttpStepping.h"
+
+namespace {
+
+using ::Assets::Scripts::Service::PlayerService;
+using PlayerPtr = std::shared_ptr<POCO::PlayerModel>;
+
+std::shared_ptr<POCO::Item> Piece(int instanceId, int id) {
+    auto item = std::make_shared<POCO::Item>();
+    item->InstanceId = instanceId;
+    item->Id = id;
+    return item;
+}
+
+std::shared_ptr<POCO::Mineral> Stack(int id, int quantity) {
+    auto m = std::make_shared<POCO::Mineral>();
+    m->Id = id;
+    m->Quantity = quantity;
+    return m;
+}
+
+class LairProgressRoutesTest : public TestSupport::DevServerPipelineFixture {
+protected:
+    void SetUp() override {
+        DevServerPipelineFixture::SetUp();
+        bool created = false;
+        PlayerService::Instance()->Create(Device, "Tinker", [&] { created = true; }, nullptr);
+        ASSERT_TRUE(RunUntil([&] { return created; }));
+        auto player = LoadPlayer(Device);
+        ASSERT_TRUE(player && player->Id);
+        id = *player->Id;
+        POCO::UnitType type;
+        type.Controller = POCO::UnitController::Player;
+        type.Race = POCO::UnitRace::Squid;
+        type.Class = POCO::UnitClassNew::Archer;
+        std::shared_ptr<POCO::BossModel> boss;
+        PlayerService::Instance()->AddBoss(id, "Nix", type, [&](const std::shared_ptr<POCO::BossModel>& b) { boss = b; },
+                                           nullptr);
+        ASSERT_TRUE(RunUntil([&] { return boss != nullptr; }));
+        bossId = boss->Id;
+        player = LoadPlayer(Device);
+        player->HardCurrency = 10;
+        player->Inventory = std::vector<std::shared_ptr<POCO::Item>>{Piece(4, 104), Piece(7, 107)};
+        (*player->Bosses)[0]->EquippedItems = std::vector<std::shared_ptr<POCO::Item>>{Piece(9, 109)};
+        player->Minerals = std::vector<std::shared_ptr<POCO::Mineral>>{Stack(1, 4), Stack(2, 1)};
+        bool saved = false;
+        PlayerService::Instance()->SavePlayer(player, [&] { saved = true; });
+        ASSERT_TRUE(RunUntil([&] { return saved; }));
+    }
+
+    template <class T>
+    std::shared_ptr<Platform::HttpRequest> Post(const std::string& action, const T& record) {
+        auto data = Platform::HttpRequestData::Post(server.BaseUrl() + "api/player/" + action,
+                                                    Wire::MessagePackSerializer::Serialize(record),
+                                                    {{"Content-Type", "application/x-msgpack"}});
+        data.TimeoutSeconds = 10;
+        auto request = transport->Send(std::move(data));
+        EXPECT_TRUE(TestSupport::StepUntilDone(*transport, *request));
+        return request;
+    }
+    TO::Craft::CraftItemTO Craft(int mineralId, int quantity) const {
+        TO::Craft::CraftItemTO craft;
+        craft.PlayerId = id;
+        craft.Item = Piece(0, 700);
+        craft.MineralsToDiscount = std::vector<std::shared_ptr<POCO::Mineral>>{Stack(mineralId, quantity)};
+        return craft;
+    }
+    // What a refusal must leave alone.
+    struct Snapshot {
+        int Rubies = 0;
+        std::string BossName;
+        std::vector<int> Inventory, Worn, Unlocked;
+        std::vector<std::pair<int, int>> Minerals;
+        bool operator==(const Snapshot&) const = default;
+    };
+    Snapshot Take() {
+        auto p = LoadPlayer(Device);
+        Snapshot s;
+        s.Rubies = p->HardCurrency;
+        const auto& boss = *(*p->Bosses)[0];
+        s.BossName = boss.Name.value_or("");
+        if (p->Inventory) {
+            for (const auto& i : *p->Inventory) s.Inventory.push_back(i->InstanceId);
+        }
+        if (boss.EquippedItems) {
+            for (const auto& i : *boss.EquippedItems) s.Worn.push_back(i->InstanceId);
+        }
+        if (boss.UnlockedActiveSkills) s.Unlocked = *boss.UnlockedActiveSkills;
+        if (p->Minerals) {
+            for (const auto& m : *p->Minerals) s.Minerals.emplace_back(m->Id, m->Quantity);
+        }
+        return s;
+    }
+
+    static constexpr const char* Device = "lair-progress-device";
+    std::string id;
+    int bossId = 0;
+};
+
+TEST_F(LairProgressRoutesTest, RefusedActionsAnswer409AndStoreNothing) {
+    TO::Equipment::EquipItemTO equipAbsent;
+    equipAbsent.PlayerId = id;
+    equipAbsent.BossId = bossId;
+    equipAbsent.Item = Piece(5, 105);
+    TO::Equipment::SwitchedEquipedItemTO switchNotWorn;
+    switchNotWorn.PlayerId = id;
+    switchNotWorn.BossId = bossId;
+    switchNotWorn.NewItem = Piece(4, 104);
+    switchNotWorn.OldItem = Piece(7, 107);
+    TO::Equipment::UnequipItemTO unequipNotWorn;
+    unequipNotWorn.PlayerId = id;
+    unequipNotWorn.BossId = bossId;
+    unequipNotWorn.Item = Piece(4, 104);
+
+    const Snapshot before = Take();
+    struct Row {
+        const char* name;
+        std::function<std::shared_ptr<Platform::HttpRequest>()> send;
+    };
+    const Row rows[] = {
+        {"a craft short of a mineral", [&] { return Post("craft_item", Craft(1, 5)); }},
+        {"a craft of a mineral not held", [&] { return Post("craft_item", Craft(3, 1)); }},
+        {"an equip of a piece not in the inventory", [&] { return Post("equip_item", equipAbsent); }},
+        {"a switch whose old piece is not worn", [&] { return Post("switch_equiped_item", switchNotWorn); }},
+        {"an unequip of a piece not worn", [&] { return Post("unequip_item", unequipNotWorn); }},
+    };
+    for (const auto& row : rows) {
+        EXPECT_EQ(row.send()->Status(), 409) << row.name;
+        EXPECT_TRUE(Take() == before) << row.name;
+    }
+}
+
+TEST_F(LairProgressRoutesTest, ASkillUnlocksOnceAndACraftUsesUpItsMineralsUnderANewNumber) {
+    TO::Skills::ActiveSkillTO unlock;
+    unlock.PlayerId = id;
+    unlock.BossId = bossId;
+    unlock.ActiveSkillId = 22;
+    EXPECT_EQ(Post("unlock_active_skill", unlock)->Status(), 200);
+    EXPECT_EQ(Post("unlock_active_skill", unlock)->Status(), 409) << "an unlocked skill is not unlocked twice";
+
+    auto craft = Craft(2, 1);
+    craft.MineralsToDiscount->push_back(Stack(1, 3));
+    auto answer = Post("craft_item", craft);
+    ASSERT_EQ(answer->Status(), 200);
+    std::shared_ptr<POCO::Item> piece;
+    const auto& body = answer->Body();
+    ASSERT_TRUE(Wire::MessagePackSerializer::TryDeserialize<POCO::Item>(
+        std::span<const std::uint8_t>(body.data(), body.size()), piece, nullptr));
+    EXPECT_EQ(piece->InstanceId, 10) << "above every piece the player has, worn ones included";
+    EXPECT_EQ(piece->Id, 700);
+
+    const Snapshot after = Take();
+    EXPECT_EQ(after.Unlocked, std::vector<int>({22}));
+    EXPECT_EQ(after.Inventory, std::vector<int>({4, 7, 10}));
+    EXPECT_EQ(after.Minerals, (std::vector<std::pair<int, int>>{{1, 1}})) << "a stack used up leaves the list";
+}
+
+TEST_F(LairProgressRoutesTest, ARenameCostsTheConfiguredPriceAndNeverMoreThanThePlayerHolds) {
+    TO::Bosses::RenameBossTO rename;
+    rename.PlayerId = id;
+    rename.BossId = bossId;
+    struct Row {
+        int rubies;
+        int left;
+    };
+    // The shipped boss configuration's rename price is 50.
+    const Row rows[] = {{120, 70}, {10, 0}};
+    for (const auto& row : rows) {
+        auto player = LoadPlayer(Device);
+        player->HardCurrency = row.rubies;
+        bool saved = false;
+        PlayerService::Instance()->SavePlayer(player, [&] { saved = true; });
+        ASSERT_TRUE(RunUntil([&] { return saved; }));
+        rename.NewName = "Nix" + std::to_string(row.rubies);
+        EXPECT_EQ(Post("rename_boss", rename)->Status(), 200);
+        const Snapshot after = Take();
+        EXPECT_EQ(after.Rubies, row.left) << row.rubies;
+        EXPECT_EQ(after.BossName, *rename.NewName);
+    }
+    rename.BossId = bossId + 1;
+    EXPECT_EQ(Post("rename_boss", rename)->Status(), 400) << "a boss the player does not have";
+}
+
+}  // namespace

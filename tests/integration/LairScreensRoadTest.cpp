@@ -1,0 +1,231 @@
+// The lair's boss screens driven end to end over real HTTP against the development server: a boss
+// created in an empty slot, selected into the lair, a class-tree skill unlocked and dragged into the
+// equip bar, and a rename for rubies; afterwards the server's player and the client's agree.
+
+#include <curl/curl.h>
+#include <gtest/gtest.h>
+
+#include "items/bosses/CharacterCreationHandler.h"
+#include "items/catalogues/RaceCollectionAsset.h"
+#include "items/config/UnitConfigurationAsset.h"
+#include "net/records/config/UnitTypeText.h"
+#include "net/service/PlayerService.h"
+#include "net/service/RequestHandler.h"
+#include "platform/assets/AssetBundle.h"
+#include "platform/assets/AssetLoader.h"
+#include "platform/engine/GameObject.h"
+#include "platform/net/CurlHttpTransport.h"
+#include "platform/storage/PlayerPrefs.h"
+#include "platform/ui/TouchArea.h"
+#include "platform/ui/TouchDriver.h"
+#include "player/model/BossModelExtensionMethods.h"
+#include "player/model/PlayerModelExtensionMethods.h"
+#include "screens/lair/CharacterSelectionNameInputPanel.h"
+#include "screens/lair/CharacterSelectionPanel.h"
+#include "screens/lair/ClassSelectionPanel.h"
+#include "screens/lair/ClassSkillDraggable.h"
+#include "screens/lair/ClassSkillSlot.h"
+#include "screens/lair/ClassSkillsPanel.h"
+#include "screens/lair/InformationBarHandler.h"
+#include "screens/lair/LairFixture.h"
+#include "screens/lair/LairServer.h"
+#include "screens/lair/RaceSelectionPanel.h"
+#include "support/DevServerSession.h"
+
+namespace {
+
+using namespace Corvane;
+using ::Assets::Scripts::Service::PlayerService;
+using Platform::UI::TouchDriver;
+using PlayerPtr = std::shared_ptr<POCO::PlayerModel>;
+
+// The lair's screens as the game wires them (the real server actions), on the development server.
+class LairScreensRoadTest : public LairTests::LairFixture {
+protected:
+    void SetUp() override {
+        LairFixture::SetUp();
+        ASSERT_TRUE(session.Start()) << session.server.Problem();
+        Lair::ILairServer::Current = &lairServer;
+
+        // The prices and levels the server also charges by: the shipped boss configuration.
+        Platform::AssetLoader::ResetContentRoot();
+        auto essential = Platform::AssetBundle::Open("scriptableobjects/essential");
+        ASSERT_NE(essential, nullptr);
+        auto bosses = essential->LoadAsset<Configuration::PlayerAndBossConfigurationAsset>("PlayerAndBossConfiguration");
+        ASSERT_TRUE(bosses);
+        config = bosses.Asset;
+        Util::Alias::Set<Configuration::PlayerAndBossConfigurationAsset>(config);
+        auto units = std::make_shared<Configuration::UnitConfigurationAsset>();
+        units->MaximumClassSkillSlots = 3;
+        Util::Alias::Set<Configuration::UnitConfigurationAsset>(units);
+        auto races = std::make_shared<Units::RaceCollectionAsset>();
+        for (auto race : {Units::UnitRace::Dragon, Units::UnitRace::Skeleton, Units::UnitRace::Squid}) {
+            Units::RaceInfos info;
+            info.Race = race;
+            races->Races.push_back(info);
+        }
+        Util::Alias::Set<Units::RaceCollectionAsset>(races);
+        // The mage's tree: its initial skill, a second active skill and a passive.
+        skills->ActiveSkillInfos.resize(2);
+        for (int i = 0; i < 2; ++i) {
+            auto& s = skills->ActiveSkillInfos[static_cast<std::size_t>(i)];
+            s.Id = 11 + i;
+            s.Position = i;
+            s.Class = Units::BossClass::Mage;
+            s.SpriteName = "MageSkill" + std::to_string(i);
+        }
+        skills->ActiveSkillInfos[0].IsInitialSkill = true;
+        skills->PassiveSkillInfos.resize(1);
+        skills->PassiveSkillInfos[0].Id = 1011;
+        skills->PassiveSkillInfos[0].Position = 3;
+        skills->PassiveSkillInfos[0].Class = Units::BossClass::Mage;
+        skills->PassiveSkillInfos[0].MaxLevel = 2;
+    }
+    void TearDown() override {
+        TouchDriver::Reset();
+        LairFixture::TearDown();
+        Lair::LairPlayer::Override = nullptr;
+        Util::Alias::Set<Configuration::UnitConfigurationAsset>(nullptr);
+        Util::Alias::Set<Units::RaceCollectionAsset>(nullptr);
+        session.Stop();
+    }
+    bool RunUntil(const std::function<bool()>& done, int maxFrames = 1000) { return session.RunUntil(done, maxFrames); }
+    PlayerPtr Stored(const std::string& device) { return session.LoadPlayer(device); }
+    // A new player on the server with `rubies`, loaded into the client as the lair's player.
+    void NewPlayer(const std::string& device, int rubies) {
+        bool created = false;
+        PlayerService::Instance()->Create(device, "Keeper", [&] { created = true; }, nullptr);
+        ASSERT_TRUE(RunUntil([&] { return created; }));
+        auto record = Stored(device);
+        ASSERT_TRUE(record && record->Id);
+        record->HardCurrency = rubies;
+        record->ExtraBossSlots = 1;
+        bool saved = false;
+        PlayerService::Instance()->SavePlayer(record, [&] { saved = true; });
+        ASSERT_TRUE(RunUntil([&] { return saved; }));
+        record = Stored(device);
+        loaded = Players::PlayerModelExtensionMethods::GetPlayer(*record, true);
+        Lair::LairPlayer::Override = loaded.get();
+    }
+    static Platform::GameObject* Touchable(const std::string& name) {
+        auto* go = Platform::GameObject::Create(name);
+        go->AddComponent<Platform::UI::TouchArea>();
+        return go;
+    }
+
+    TestSupport::DevServerSession session;
+    Lair::LairServer lairServer;
+    std::unique_ptr<Players::Player> loaded;
+};
+
+TEST_F(LairScreensRoadTest, ABossIsCreatedSelectedSkilledAndRenamedAndTheServerAgrees) {
+    const std::string device = "lair-screens-device";
+    NewPlayer(device, 120);
+    ASSERT_NE(loaded, nullptr);
+    auto& p = *loaded;
+
+    // Boss selection: the empty first slot, then Skeleton, then Mage, a name and confirm.
+    auto* creation = Platform::GameObject::Create("Creation")->AddComponent<Units::Items::CharacterCreationHandler>();
+    auto* selection = Platform::GameObject::Create("Selection")->AddComponent<Lair::CharacterSelectionPanel>();
+    auto* races = Platform::GameObject::Create("Races")->AddComponent<Lair::RaceSelectionPanel>();
+    auto* names = Platform::GameObject::Create("Names")->AddComponent<Lair::CharacterSelectionNameInputPanel>();
+    auto* classes = Platform::GameObject::Create("Classes")->AddComponent<Lair::ClassSelectionPanel>();
+    classes->NamePanel = names;
+    Step();
+    selection->StartOpeningPanel();
+    Step();
+    ASSERT_FALSE(p.Bosses.empty()) << "the list is padded to the unlocked slots";
+    selection->SelectBoss(0, false);
+    selection->SelectButton();
+    Step();
+    EXPECT_EQ(creation->SelectedSlot, 0);
+    races->SelectBoss(1, false);
+    races->SelectButton();
+    EXPECT_EQ(creation->SelectedRace, Units::UnitRace::Skeleton);
+    classes->SelectThirdClass();
+    names->OnChange("Gorath");
+    names->Confirm();
+    ASSERT_TRUE(RunUntil([&] { return p.Bosses[0] != nullptr && p.Bosses[0]->Id != 0; }));
+    auto boss = p.Bosses[0];
+    EXPECT_EQ(boss->Name, "Gorath");
+    EXPECT_EQ(boss->UnitType.Race, Units::UnitRace::Skeleton);
+    EXPECT_EQ(boss->UnitType.Class, Units::UnitClassNew::Mage);
+    EXPECT_EQ(boss->UnitType.Spec, Units::UnitSpec::Spec2);
+    {
+        auto record = Stored(device);
+        ASSERT_TRUE(record && record->Bosses && record->Bosses->size() == 1u);
+        const auto type = POCO::UnitTypeText::Parse((*record->Bosses)[0]->UnitType);
+        EXPECT_EQ(type.Race, POCO::UnitRace::Skeleton);
+        EXPECT_EQ(type.Class, POCO::UnitClassNew::Mage);
+        EXPECT_EQ(type.Spec, POCO::UnitSpec::Spec2) << "the server keeps the skeleton mage of the second specialisation";
+    }
+
+    // Select opens the lair: its top bar shows the boss's name and level.
+    selection->SelectBoss(0, false);
+    selection->SelectButton();
+    Step();
+    EXPECT_EQ(p.CurrentBoss(), boss.get());
+    auto* bar = Platform::GameObject::Create("TopBar")->AddComponent<Lair::InformationBarHandler>();
+    Step();
+    EXPECT_EQ(bar->BossNameText, "Gorath");
+    EXPECT_EQ(bar->LevelText, "GenericLvl1");
+
+    // The class tree: unlock the second active skill, then drag it onto the first equip slot.
+    auto* tree = Platform::GameObject::Create("Skills")->AddComponent<Lair::ClassSkillsPanel>();
+    // The initial skill and the passive make the first row; the second row opens with the initial skill.
+    tree->Build({{0, 0, {}, 0}, {3, 0, {}, 0}, {1, 1, {}, 0}}, {{0, 1, 0, false}, {1, 3, 0, false}});
+    auto* icon = Touchable("SkillIcon12");
+    icon->AddComponent<Lair::ClassSkillDraggable>()->SkillId = 12;
+    Platform::GameObject* slots[3];
+    for (int i = 0; i < 3; ++i) {
+        slots[i] = Touchable("SkillSlot" + std::to_string(i));
+        slots[i]->AddComponent<Lair::ClassSkillSlot>()->SlotIndex = i;
+    }
+    Step();
+    TouchDriver::Tap(icon);
+    ASSERT_EQ(tree->SelectedNode(), 2);
+    EXPECT_EQ(tree->Button.Key, "BossSkillsMenuUnlockButton");
+    tree->UnlockSkill();
+    tree->UnlockSkill();
+    ASSERT_TRUE(RunUntil([&] { return boss->UnlockedActiveSkills.size() == 2u; }));
+    Step(5);
+    EXPECT_EQ(boss->UnlockedActiveSkills.size(), 2u) << "one unlock for two presses";
+    ASSERT_EQ(tree->SlotSprite(1), "MageSkill1") << "the unlocked skill fills the first empty slot";
+    TouchDriver::Drag(icon, slots[0]);
+    Step(30);
+    EXPECT_EQ(tree->SlotSprite(0), "MageSkill1");
+    EXPECT_EQ(tree->SlotSprite(1), "MageSkill0") << "the initial skill changes places with it";
+    const std::string bossId = std::to_string(boss->Id);
+    EXPECT_EQ(Platform::PlayerPrefs::GetInt("SKILL_ID_12_BOSS_ID_" + bossId, -1), 0);
+    EXPECT_EQ(Platform::PlayerPrefs::GetInt("SKILL_ID_11_BOSS_ID_" + bossId, -1), 1);
+
+    // The rename costs the configuration's price in rubies.
+    const int price = config->ChangeBossNamePrice;
+    ASSERT_GT(price, 0);
+    bar->EditBossName();
+    ASSERT_EQ(popups.Top().Kind, "price");
+    EXPECT_EQ(popups.Top().Price, price);
+    popups.Answer(true);
+    ASSERT_EQ(popups.Top().Kind, "input");
+    popups.AnswerInput(true, "  Gorathos ");
+    ASSERT_TRUE(RunUntil([&] { return boss->Name == "Gorathos"; }));
+    EXPECT_EQ(bar->BossNameText, "Gorathos");
+    EXPECT_EQ(p.HardCurrency(), 120 - price);
+
+    // The server's player, read back as a new start would: same rubies, name, skills and slots.
+    auto record = Stored(device);
+    ASSERT_TRUE(record && record->Bosses && record->Bosses->size() == 1u);
+    EXPECT_EQ(record->HardCurrency, p.HardCurrency());
+    const auto& stored = *(*record->Bosses)[0];
+    EXPECT_EQ(stored.Name, std::optional<std::string>("Gorathos"));
+    ASSERT_TRUE(stored.UnlockedActiveSkills);
+    EXPECT_NE(std::find(stored.UnlockedActiveSkills->begin(), stored.UnlockedActiveSkills->end(), 12),
+              stored.UnlockedActiveSkills->end());
+    auto reloaded = Players::BossModelExtensionMethods::GetBossInformation(*(*record->Bosses)[0], true);
+    reloaded->SetEquippedActiveSkills();  // as the player handler orders the bar once a player has loaded
+    ASSERT_GE(reloaded->EquippedActiveSkills.size(), 2u);
+    ASSERT_NE(reloaded->EquippedActiveSkills[0], nullptr);
+    EXPECT_EQ(reloaded->EquippedActiveSkills[0]->Id, 12) << "the local slot keys order the equip bar";
+}
+
+}  // namespace

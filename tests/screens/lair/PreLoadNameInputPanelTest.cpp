@@ -1,0 +1,68 @@
+#include "screens/lair/PreLoadNameInputPanel.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/engine/GameObject.h"
+#include "screens/lair/LairFixture.h"
+
+namespace LairTests {
+namespace {
+
+using Lair::PreLoadNameInputPanel;
+
+class PreLoadNameInputPanelTest : public LairFixture {
+protected:
+    void TearDown() override {
+        LairFixture::TearDown();
+        Players::IPlayerNamePanel::Current = nullptr;
+    }
+    static inline std::vector<std::string> confirmed;
+    static void Confirmed(const std::string& name) { confirmed.push_back(name); }
+};
+
+TEST_F(PreLoadNameInputPanelTest, OnlyAValidTrimmedNameIsConfirmed) {
+    auto* panel = Platform::GameObject::Create("PlayerName")->AddComponent<PreLoadNameInputPanel>();
+    panel->OnConfirm.Register(&Confirmed);
+    struct Row {
+        const char* typed;
+        const char* confirmedAs;  // null: refused
+    };
+    const Row rows[] = {
+        {"  Keeper  ", "Keeper"},
+        {"Abc", "Abc"},
+        {"ab", nullptr},
+        {"   ", nullptr},
+        {"", nullptr},
+        {"abcdefghijklmnopqrst", "abcdefghijklmnopqrst"},
+        {"abcdefghijklmnopqrstu", nullptr},
+    };
+    for (const auto& row : rows) {
+        confirmed.clear();
+        panel->Open();
+        EXPECT_EQ(panel->PlayerName(), "") << "opening empties the name";
+        EXPECT_EQ(panel->ConfirmLabelKey, "GenericConfirm");
+        panel->OnChange(row.typed);
+        panel->Confirm();
+        if (row.confirmedAs != nullptr) {
+            EXPECT_EQ(confirmed, std::vector<std::string>{row.confirmedAs}) << '"' << row.typed << '"';
+        } else {
+            EXPECT_TRUE(confirmed.empty()) << '"' << row.typed << '"';
+        }
+        panel->Close();
+    }
+}
+
+TEST_F(PreLoadNameInputPanelTest, ThePanelIsThePlayerHandlersNamePanelWhileItLives) {
+    auto* first = Platform::GameObject::Create("PlayerName")->AddComponent<PreLoadNameInputPanel>();
+    auto* second = Platform::GameObject::Create("PlayerName2")->AddComponent<PreLoadNameInputPanel>();
+    EXPECT_EQ(Players::IPlayerNamePanel::Current, first) << "a second panel does not take the place";
+    Platform::Object::Destroy(second->GetGameObject());
+    Step();
+    EXPECT_EQ(Players::IPlayerNamePanel::Current, first);
+    Platform::Object::Destroy(first->GetGameObject());
+    Step();
+    EXPECT_EQ(Players::IPlayerNamePanel::Current, nullptr);
+}
+
+}  // namespace
+}  // namespace LairTests

@@ -1,0 +1,225 @@
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "Answers.h"
+#include "Database.h"
+#include "Router.h"
+#include "net/records/base/MessagePackSerializer.h"
+#include "net/records/config/ActiveSkillTO.h"
+#include "net/records/config/RenameBossTO.h"
+#include "net/records/inventory/CraftItemTO.h"
+#include "net/records/inventory/EquipItemTO.h"
+#include "net/records/inventory/SwitchedEquipedItemTO.h"
+#include "net/records/inventory/UnequipItemTO.h"
+#include "net/records/player/PlayerModel.h"
+
+namespace DevServer {
+
+namespace {
+
+using ItemList = Wire::List<std::shared_ptr<POCO::Item>>;
+
+// What answering one of these actions did: refused actions store nothing.
+struct Outcome {
+    int Status = 200;
+    std::string Problem;
+    static Outcome Refused(int status, std::string problem) { return {status, std::move(problem)}; }
+};
+
+std::shared_ptr<POCO::BossModel> BossOf(POCO::PlayerModel& player, std::int32_t bossId) {
+    if (!player.Bosses) return nullptr;
+    for (const auto& boss : *player.Bosses) {
+        if (boss && boss->Id == bossId) return boss;
+    }
+    return nullptr;
+}
+
+std::shared_ptr<POCO::Item> Take(ItemList& list, std::int32_t instanceId) {
+    if (!list) return nullptr;
+    auto it = std::find_if(list->begin(), list->end(), [&](const auto& i) { return i && i->InstanceId == instanceId; });
+    if (it == list->end()) return nullptr;
+    auto item = *it;
+    list->erase(it);
+    return item;
+}
+
+void Put(ItemList& list, std::shared_ptr<POCO::Item> item) {
+    if (!list) list.emplace();
+    list->push_back(std::move(item));
+}
+
+POCO::Mineral* HeldMineral(POCO::PlayerModel& player, std::int32_t id) {
+    if (!player.Minerals) return nullptr;
+    for (const auto& m : *player.Minerals) {
+        if (m && m->Id == id) return m.get();
+    }
+    return nullptr;
+}
+
+// The next free instance number of the player: above every piece in the inventory and on any boss.
+std::int32_t NextInstanceId(const POCO::PlayerModel& player) {
+    std::int32_t highest = 0;
+    auto scan = [&](const ItemList& list) {
+        if (!list) return;
+        for (const auto& item : *list) {
+            if (item) highest = std::max(highest, item->InstanceId);
+        }
+    };
+    scan(player.Inventory);
+    if (player.Bosses) {
+        for (const auto& boss : *player.Bosses) {
+            if (boss) scan(boss->EquippedItems);
+        }
+    }
+    return highest + 1;
+}
+
+// The rename price of the content's boss configuration; the game charges the same one.
+std::int32_t RenamePrice(const std::string& contentDir) {
+    const auto path = std::filesystem::path(contentDir) / "bundles" / "scriptableobjects" / "essential" /
+                      "PlayerAndBossConfiguration.json";
+    std::ifstream in(path);
+    if (!in) return 0;
+    const auto json = nlohmann::json::parse(in, nullptr, false);
+    if (!json.is_object()) return 0;
+    const auto it = json.find("ChangeBossNamePrice");
+    return it != json.end() && it->is_number_integer() ? it->get<std::int32_t>() : 0;
+}
+
+// One action on one stored player under the edit lock; `edit` decides and changes the loaded record,
+// and `answer` writes the answer of an accepted action.
+template <class TRequest, class Edit, class AnswerOf>
+void AddAction(Router& router, const std::string& action, Edit edit, AnswerOf answer) {
+    router.Add("POST", "api/player/" + action, [action, edit, answer](RequestContext& context) {
+        auto request = Answers::Read<TRequest>(context.Body);
+        if (!request || !request->PlayerId) {
+            return Reply::Text(400, "the body of " + action + " does not decode as its record");
+        }
+        const auto editing = context.Db->EditLock();
+        const auto stored = context.Db->PlayerById(*request->PlayerId);
+        auto player = stored.empty() ? nullptr
+                                     : Answers::Read<POCO::PlayerModel>(std::string_view(
+                                           reinterpret_cast<const char*>(stored.data()), stored.size()));
+        if (!player) return Reply::Text(404, "no player " + *request->PlayerId);
+        const Outcome outcome = edit(*request, *player, context);
+        if (outcome.Status != 200) return Reply::Text(outcome.Status, action + ": " + outcome.Problem);
+        if (!context.Db->SavePlayer(*player->Id, Wire::MessagePackSerializer::Serialize(*player, Answers::Resolver()))) {
+            return Reply::Text(500, "the player could not be stored");
+        }
+        return Reply::Record(answer(*request, *player, context));
+    });
+}
+
+template <class TRequest, class Edit>
+void AddAction(Router& router, const std::string& action, Edit edit) {
+    AddAction<TRequest>(router, action, edit, [](const TRequest&, POCO::PlayerModel&, RequestContext& context) {
+        return Answers::ReturnPackage(context.Answer);
+    });
+}
+
+Outcome Equip(POCO::PlayerModel& player, std::int32_t bossId, const std::shared_ptr<POCO::Item>& newItem,
+              const std::shared_ptr<POCO::Item>& oldItem) {
+    auto boss = BossOf(player, bossId);
+    if (!boss) return Outcome::Refused(400, "no such boss");
+    if (!newItem || !Take(player.Inventory, newItem->InstanceId)) {
+        return Outcome::Refused(409, "the piece is not in the inventory");
+    }
+    // The piece is put back below once it is certain the old one can come off.
+    if (oldItem) {
+        auto worn = Take(boss->EquippedItems, oldItem->InstanceId);
+        if (!worn) {
+            Put(player.Inventory, newItem);
+            return Outcome::Refused(409, "the boss does not wear the old piece");
+        }
+        Put(player.Inventory, std::move(worn));
+    }
+    Put(boss->EquippedItems, newItem);
+    return {};
+}
+
+}  // namespace
+
+// The lair's progress as the stored player keeps it: unlocked skills, a rename that costs its rubies,
+// an unknown boss refused as the other boss actions refuse it (400), a conflict with the stored player 409;
+// crafting and the boss's equipment. Registered after the routes that only acknowledge these actions,
+// so these answers are the ones served.
+void AddLairProgressRoutes(Router& router) {
+    AddAction<TO::Skills::ActiveSkillTO>(
+        router, "unlock_active_skill", [](const TO::Skills::ActiveSkillTO& r, POCO::PlayerModel& p, RequestContext&) {
+            auto boss = BossOf(p, r.BossId);
+            if (!boss) return Outcome::Refused(400, "no such boss");
+            auto& unlocked = boss->UnlockedActiveSkills ? *boss->UnlockedActiveSkills : boss->UnlockedActiveSkills.emplace();
+            if (r.ActiveSkillId <= 0 || std::find(unlocked.begin(), unlocked.end(), r.ActiveSkillId) != unlocked.end()) {
+                return Outcome::Refused(409, "the skill is unlocked already or no skill");
+            }
+            unlocked.push_back(r.ActiveSkillId);
+            return Outcome{};
+        });
+    AddAction<TO::Bosses::RenameBossTO>(
+        router, "rename_boss", [](const TO::Bosses::RenameBossTO& r, POCO::PlayerModel& p, RequestContext& context) {
+            auto boss = BossOf(p, r.BossId);
+            if (!boss) return Outcome::Refused(400, "no such boss");
+            if (!r.NewName || r.NewName->empty()) return Outcome::Refused(400, "no name");
+            // The game asks for the rubies before it sends a rename, so a player short of them is one
+            // made by a test: it renames for what it holds rather than going below zero.
+            p.HardCurrency -= std::clamp(RenamePrice(context.ContentDir), 0, std::max(p.HardCurrency, 0));
+            boss->Name = r.NewName;
+            return Outcome{};
+        });
+    // The piece joins the inventory under a new instance number and the minerals it names are used up;
+    // a mineral the player holds too few of refuses the whole craft.
+    AddAction<TO::Craft::CraftItemTO>(
+        router, "craft_item",
+        [](const TO::Craft::CraftItemTO& r, POCO::PlayerModel& p, RequestContext&) {
+            if (!r.Item) return Outcome::Refused(400, "no piece");
+            if (r.MineralsToDiscount) {
+                for (const auto& spent : *r.MineralsToDiscount) {
+                    if (!spent) continue;
+                    const auto* held = HeldMineral(p, spent->Id);
+                    if (held == nullptr || held->Quantity < spent->Quantity || spent->Quantity < 0) {
+                        return Outcome::Refused(409, "too few of mineral " + std::to_string(spent->Id));
+                    }
+                }
+                for (const auto& spent : *r.MineralsToDiscount) {
+                    if (!spent) continue;
+                    for (auto& m : *p.Minerals) {
+                        if (m && m->Id == spent->Id) m->Quantity -= spent->Quantity;
+                    }
+                }
+                std::erase_if(*p.Minerals, [](const auto& m) { return m && m->Quantity <= 0; });
+            }
+            auto piece = std::make_shared<POCO::Item>(*r.Item);
+            piece->InstanceId = NextInstanceId(p);
+            Put(p.Inventory, std::move(piece));
+            return Outcome{};
+        },
+        [](const TO::Craft::CraftItemTO&, POCO::PlayerModel& p, RequestContext& context) {
+            return Answers::Write(*p.Inventory->back(), context.Answer);
+        });
+    AddAction<TO::Equipment::EquipItemTO>(
+        router, "equip_item", [](const TO::Equipment::EquipItemTO& r, POCO::PlayerModel& p, RequestContext&) {
+            return Equip(p, r.BossId, r.Item, nullptr);
+        });
+    AddAction<TO::Equipment::SwitchedEquipedItemTO>(
+        router, "switch_equiped_item",
+        [](const TO::Equipment::SwitchedEquipedItemTO& r, POCO::PlayerModel& p, RequestContext&) {
+            return Equip(p, r.BossId, r.NewItem, r.OldItem);
+        });
+    AddAction<TO::Equipment::UnequipItemTO>(
+        router, "unequip_item", [](const TO::Equipment::UnequipItemTO& r, POCO::PlayerModel& p, RequestContext&) {
+            auto boss = BossOf(p, r.BossId);
+            if (!boss) return Outcome::Refused(400, "no such boss");
+            auto worn = r.Item ? Take(boss->EquippedItems, r.Item->InstanceId) : nullptr;
+            if (!worn) return Outcome::Refused(409, "the boss does not wear the piece");
+            Put(p.Inventory, std::move(worn));
+            return Outcome{};
+        });
+}
+
+}  // namespace DevServer
