@@ -3,6 +3,7 @@
 #include <memory>
 #include <typeinfo>
 #include <string>
+#include <vector>
 
 #include "app/GameManager.h"
 #include "core/registry/Alias.h"
@@ -30,7 +31,10 @@
 #include "platform/engine/SceneManager.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "player/handler/PlayerHandler.h"
+#include "player/model/BossModelExtensionMethods.h"
 #include "player/model/Player.h"
+#include "net/records/config/BossModel.h"
+#include "net/records/config/UnitTypeText.h"
 #include "support/GameFixture.h"
 #include "ui/CVUIState.h"
 #include "units/boss/controllers/Boss.h"
@@ -293,6 +297,63 @@ TEST_F(LevelPlayTest, WavesFoughtByTheAutoFightingBossEndInVictoryWithTheRewards
     EXPECT_EQ(Level::GameplaySceneConfig::Instance(), nullptr);
     EXPECT_EQ(Gameplay::Unit::Controllers::BossController::PlayerControlledBoss(), nullptr);
     LevelPlayReport::OnLevelEnded.Unregister(&onEnd);
+}
+
+// The game's first level as shipped (the holder's locations), fought by the boss as the server stores
+// it for a returning player (no experience, nothing learned): the boss comes with its class's basic
+// attacks, does not bleed before anyone strikes it, and wins under the auto-fight in under a minute of
+// game time. The skill catalogue is reloaded between the boss's reading and the level, as the game
+// reloads its catalogues once the player is in.
+TEST_F(LevelPlayTest, TheShippedFirstLevelIsWonByTheServersBossUnderTheAutoFight) {
+    auto shipped = Platform::AssetLoader::Load<std::vector<Level::LocationAsset>>("holder", "Locations");
+    ASSERT_TRUE(shipped) << shipped.Error;
+    ASSERT_FALSE(shipped.Asset->empty());
+    ASSERT_FALSE(shipped.Asset->front().Levels.empty());
+    Level::Level first = shipped.Asset->front().Levels.front();
+    ASSERT_EQ(first.Id, 1101);
+
+    POCO::BossModel stored;
+    stored.Id = 1;
+    stored.Name = std::string("Smaug");
+    POCO::UnitType type;
+    type.Controller = POCO::UnitController::Player;
+    type.Race = POCO::UnitRace::Dragon;
+    type.Class = POCO::UnitClassNew::Warrior;
+    stored.UnitType = POCO::UnitTypeText::Format(type);
+    handler->Player->Bosses = {Players::BossModelExtensionMethods::GetBossInformation(stored, true)};
+    ASSERT_FALSE(handler->Player->Bosses.front()->BasicAttacks.empty()) << "the class's basic attacks";
+    auto reloaded = Platform::AssetBundle::Open("scriptableobjects/essential")->LoadAsset<Units::SkillCollectionAsset>("SkillCollection");
+    ASSERT_TRUE(reloaded);
+    Util::Alias::Set<Units::SkillCollectionAsset>(reloaded.Asset);
+
+    Level::LevelManager::CurrentLevel = &first;
+    ASSERT_TRUE(Platform::SceneManager::LoadScene(Game::LevelScene::SceneName));
+    const int budget = static_cast<int>(60.0f / RunnerDt);
+    int frames = 0;
+    float healthBeforeTheHeroes = -1.0f;
+    float maximumHealth = -1.0f;
+    for (; frames < budget && !LevelPlayReport::Current().Ended; ++frames) {
+        Step(1, RunnerDt);
+        auto* boss = Gameplay::Unit::Controllers::BossController::PlayerControlledBoss();
+        if (boss == nullptr || LevelPlayReport::Current().UnitsSpawned > 0) continue;
+        healthBeforeTheHeroes = boss->AliveComponent.Health.CurrentValue;
+        maximumHealth = boss->AliveComponent.Health.DefaultValue;
+    }
+    EXPECT_LT(frames, budget) << "the level did not end by itself within a minute";
+    EXPECT_GT(maximumHealth, 0.0f);
+    EXPECT_FLOAT_EQ(healthBeforeTheHeroes, maximumHealth) << "no health lost before any hero came in";
+    Step(static_cast<int>(2.0f / RunnerDt), RunnerDt);
+    const LevelPlaySnapshot won = LevelPlayReport::Current();
+    EXPECT_EQ(won.LevelId, 1101);
+    EXPECT_TRUE(won.Ended);
+    EXPECT_TRUE(won.Victory);
+    EXPECT_EQ(won.UnitsSpawned, 3);
+    EXPECT_EQ(won.UnitsKilled, 3);
+    EXPECT_EQ(won.Gold, 300);
+    EXPECT_EQ(won.Experience, 120);
+    EXPECT_EQ(won.Rubies, 2);
+    EXPECT_LT(won.SimulatedSeconds, 60.0);
+    EXPECT_EQ(CurrentState(), UI::CVUIPanelType::GameplayVictoryState);
 }
 
 TEST(HeadlessBossSkillServicesTest, ASkillBakesItsEventsFromItsBossModelsClipOfTheSameName) {

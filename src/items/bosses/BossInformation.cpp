@@ -6,6 +6,7 @@
 #include "items/config/UnitConfigurationAsset.h"
 #include "core/collections/EnumCache.h"
 #include "items/config/BaseAttributes.h"
+#include "core/registry/Alias.h"
 #include "core/registry/LocalPrefsUtils.h"
 #include "core/util/TextFormat.h"
 #include "items/IItemsPlayerContext.h"
@@ -126,12 +127,18 @@ void BossInformation::InitializeBoss() {
 
 // ---- skills ----
 
+void BossInformation::KeepSkillCatalogue() {
+    if (auto catalogue = Util::Alias::Get<SkillCollectionAsset>()) _skillCatalogue = std::move(catalogue);
+}
+
 void BossInformation::SetBasicAttacks() {
+    KeepSkillCatalogue();
     const auto* skills = ItemsConfig::Skills();
     BasicAttacks = skills != nullptr ? skills->GetBasicAttacks(ClassOf(UnitType.Class)) : std::vector<const ActiveSkillInfo*>{};
 }
 
 void BossInformation::SetUnlockedActiveSkills(const std::vector<int>* skillIDs, bool usePlayerPrefs) {
+    KeepSkillCatalogue();
     UnlockedActiveSkills.clear();
     EquippedActiveSkills.clear();
     const auto* skills = ItemsConfig::Skills();
@@ -166,6 +173,7 @@ void BossInformation::SetEquippedActiveSkills() {
 }
 
 void BossInformation::SetUnlockedPassiveSkills(const std::vector<int>* skillIDs, const std::vector<int>* skillLevels) {
+    KeepSkillCatalogue();
     UnlockedPassiveSkills.clear();
     const auto* skills = ItemsConfig::Skills();
     if (skills == nullptr || skillIDs == nullptr) return;
@@ -179,6 +187,7 @@ void BossInformation::SetUnlockedPassiveSkills(const std::vector<int>* skillIDs,
 }
 
 void BossInformation::SetUnlockedGuildSkills(const std::vector<int>* skillIDs) {
+    KeepSkillCatalogue();
     UnlockedGuildSkills.clear();
     const auto* skills = ItemsConfig::Skills();
     if (skills == nullptr || skillIDs == nullptr) return;

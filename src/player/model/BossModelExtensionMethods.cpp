@@ -7,7 +7,7 @@
 namespace Corvane::Players {
 
 std::shared_ptr<Units::Items::BossInformation> BossModelExtensionMethods::GetBossInformation(
-    const POCO::BossModel& bossModel, bool) {
+    const POCO::BossModel& bossModel, bool useLocalSkillSlots) {
     auto boss = std::make_shared<Units::Items::BossInformation>();
     boss->Id = bossModel.Id;
     boss->CreationTime = bossModel.CreationTime;
@@ -26,7 +26,6 @@ std::shared_ptr<Units::Items::BossInformation> BossModelExtensionMethods::GetBos
     boss->UnitType.Spec = static_cast<Units::UnitSpec>(type.Spec);
     boss->UnitType.Special = static_cast<Units::UnitSpecial>(type.Special);
     boss->ClassId = static_cast<int>(type.Class);
-    boss->InitializeExperiences(bossModel.Experience);
     boss->SetLuckyCharm(bossModel.LuckyCharm);
     boss->SetDefeatedHeroes(bossModel.DefeatedHeroesLifetime);
     boss->DisplayRankingNotification = bossModel.DisplayRankingNotification;
@@ -37,6 +36,24 @@ std::shared_ptr<Units::Items::BossInformation> BossModelExtensionMethods::GetBos
     }
     boss->Deleted = bossModel.Deleted;
     if (bossModel.CompletedChaptersIds) boss->CompletedChaptersIds = *bossModel.CompletedChaptersIds;
+    // The skills and attributes come from the catalogues: without them a boss from the server would
+    // enter a level with no basic attack and never strike.
+    std::vector<int> passiveIds;
+    std::vector<int> passiveLevels;
+    if (bossModel.PassiveSkills) {
+        for (const auto& passive : *bossModel.PassiveSkills) {
+            if (!passive) continue;
+            passiveIds.push_back(passive->Id);
+            passiveLevels.push_back(passive->Level);
+        }
+    }
+    boss->SetBasicAttacks();
+    boss->SetUnlockedActiveSkills(bossModel.UnlockedActiveSkills ? &*bossModel.UnlockedActiveSkills : nullptr, useLocalSkillSlots);
+    boss->SetEquippedActiveSkills();
+    boss->SetUnlockedPassiveSkills(&passiveIds, &passiveLevels);
+    boss->InitializeExperiences(bossModel.Experience);
+    boss->SetUnlockedGuildSkills(bossModel.GuildSkills ? &*bossModel.GuildSkills : nullptr);
+    boss->SetAllAttributeValues();
     return boss;
 }
 
