@@ -1,5 +1,7 @@
 #include "units/npc/archetypes/NpcTemplateTypes.h"
 
+#include "units/core/movement/MovementBehaviour.h"
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -79,6 +81,22 @@ template <class V>
 void ReadIf(const Json& object, const char* name, V& out) {
     const Json& v = Member(object, name);
     if (!v.is_null()) Read(v, out);
+}
+
+// "RootMotion" (walks by its clip's motion), "Translate" (slides at its speed), "Stationary"; a
+// ball's movement belongs to its encounter.
+void ReadBehaviour(const Json& v, Movement::MovementBehaviour& behaviour) {
+    std::string name;
+    Read(v, name);
+    if (name == "RootMotion") {
+        behaviour = Movement::MovementBehaviour::RootMotion;
+    } else if (name == "Translate") {
+        behaviour = Movement::MovementBehaviour::Translate;
+    } else if (name == "Stationary") {
+        behaviour = Movement::MovementBehaviour::Stationary;
+    } else {
+        throw TemplateFieldError("MovementBehaviour expects RootMotion, Translate or Stationary");
+    }
 }
 
 void ReadAttribute(const Json& v, Attribute& a) {
@@ -597,7 +615,11 @@ UnitRows<T> RegisterUnit(const char* name) {
         .Custom("Diameter", [](T& u, const Json& v) { Read(v, u.BasicComponents.World.Diameter); });
     // Units that never walk have no movement to keep a distance with.
     if constexpr (requires(T& u) { u.BasicComponents.Movement; }) {
-        builder.Custom("MinDistance", [](T& u, const Json& v) { Read(v, u.BasicComponents.Movement.MinDistance); });
+        builder.Custom("MinDistance", [](T& u, const Json& v) { Read(v, u.BasicComponents.Movement.MinDistance); })
+            .Custom("Speed", [](T& u, const Json& v) { ReadAttribute(v, u.BasicComponents.Movement.Speed); })
+            .Custom("SpeedMultiplier", [](T& u, const Json& v) { Read(v, u.BasicComponents.Movement.SpeedMultiplier); })
+            .Custom("TurningSpeed", [](T& u, const Json& v) { Read(v, u.BasicComponents.Movement.TurningSpeed); })
+            .Custom("MovementBehaviour", [](T& u, const Json& v) { ReadBehaviour(v, u.BasicComponents.Movement.CurrentBehaviour); });
     }
     return UnitRows<T>(builder);
 }
