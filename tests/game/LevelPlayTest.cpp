@@ -301,7 +301,7 @@ TEST_F(LevelPlayTest, WavesFoughtByTheAutoFightingBossEndInVictoryWithTheRewards
 
 // The game's first level as shipped (the holder's locations), fought by the boss as the server stores
 // it for a returning player (no experience, nothing learned): the boss comes with its class's basic
-// attacks, does not bleed before anyone strikes it, and wins under the auto-fight in under a minute of
+// attacks, does not bleed before anyone strikes it, is struck by heroes that walk up to it, and wins under the auto-fight in under a minute of
 // game time. The skill catalogue is reloaded between the boss's reading and the level, as the game
 // reloads its catalogues once the player is in.
 TEST_F(LevelPlayTest, TheShippedFirstLevelIsWonByTheServersBossUnderTheAutoFight) {
@@ -332,9 +332,11 @@ TEST_F(LevelPlayTest, TheShippedFirstLevelIsWonByTheServersBossUnderTheAutoFight
     int frames = 0;
     float healthBeforeTheHeroes = -1.0f;
     float maximumHealth = -1.0f;
+    float lastHealth = -1.0f;
     for (; frames < budget && !LevelPlayReport::Current().Ended; ++frames) {
         Step(1, RunnerDt);
         auto* boss = Gameplay::Unit::Controllers::BossController::PlayerControlledBoss();
+        if (boss != nullptr) lastHealth = boss->AliveComponent.Health.CurrentValue;
         if (boss == nullptr || LevelPlayReport::Current().UnitsSpawned > 0) continue;
         healthBeforeTheHeroes = boss->AliveComponent.Health.CurrentValue;
         maximumHealth = boss->AliveComponent.Health.DefaultValue;
@@ -342,6 +344,8 @@ TEST_F(LevelPlayTest, TheShippedFirstLevelIsWonByTheServersBossUnderTheAutoFight
     EXPECT_LT(frames, budget) << "the level did not end by itself within a minute";
     EXPECT_GT(maximumHealth, 0.0f);
     EXPECT_FLOAT_EQ(healthBeforeTheHeroes, maximumHealth) << "no health lost before any hero came in";
+    EXPECT_LT(lastHealth, maximumHealth) << "the heroes walk up and strike back";
+    EXPECT_GT(lastHealth, 0.0f);
     Step(static_cast<int>(2.0f / RunnerDt), RunnerDt);
     const LevelPlaySnapshot won = LevelPlayReport::Current();
     EXPECT_EQ(won.LevelId, 1101);
@@ -354,6 +358,38 @@ TEST_F(LevelPlayTest, TheShippedFirstLevelIsWonByTheServersBossUnderTheAutoFight
     EXPECT_EQ(won.Rubies, 2);
     EXPECT_LT(won.SimulatedSeconds, 60.0);
     EXPECT_EQ(CurrentState(), UI::CVUIPanelType::GameplayVictoryState);
+}
+
+// Swamp 2 sends a champion the boss cannot outlast: it walks up, turns to the boss and strikes it
+// down; staying alive fails, the level ends lost with no reward and the failure substate opens; the
+// next load releases everything.
+TEST_F(LevelPlayTest, AStrongerWaveKillsTheBossAndTheLevelIsLostAndTheNextLoadReleasesAll) {
+    int lost = 0;
+    auto onEnd = [&](bool victory) { lost += victory ? 0 : 1; };
+    LevelPlayReport::OnLevelEnded.Register(&onEnd);
+    const LevelPlaySnapshot failed = PlayToTheEnd(1);
+    EXPECT_EQ(failed.LevelId, 1102);
+    EXPECT_TRUE(failed.Ended);
+    EXPECT_FALSE(failed.Victory);
+    EXPECT_EQ(failed.UnitsSpawned, 1) << "the first champion";
+    EXPECT_EQ(failed.UnitsKilled, 0);
+    EXPECT_EQ(failed.Gold, 0);
+    EXPECT_EQ(failed.Experience, 0);
+    EXPECT_LT(failed.SimulatedSeconds, 60.0);
+    EXPECT_FALSE(Level::GameplaySceneConfig::Success);
+    EXPECT_EQ(CurrentState(), UI::CVUIPanelType::GameplayFailureState);
+    EXPECT_EQ(lost, 1);
+
+    ASSERT_TRUE(Platform::SceneManager::LoadScene("Empty"));
+    Step(2);
+    EXPECT_FALSE(Level::LevelServices::IsSetUp());
+    EXPECT_FALSE(Gameplay::Level::SpawnPointUtil::IsSetup());
+    EXPECT_FALSE(Gameplay::Unit::UnitRegister::IsSetup());
+    EXPECT_FALSE(Gameplay::Unit::World::WorldManager::IsSetup());
+    EXPECT_FALSE(Game::LevelSceneLoader::HasLevelContent());
+    EXPECT_EQ(Level::GameplaySceneConfig::Instance(), nullptr);
+    EXPECT_EQ(Gameplay::Unit::Controllers::BossController::PlayerControlledBoss(), nullptr);
+    LevelPlayReport::OnLevelEnded.Unregister(&onEnd);
 }
 
 TEST(HeadlessBossSkillServicesTest, ASkillBakesItsEventsFromItsBossModelsClipOfTheSameName) {
