@@ -119,12 +119,12 @@ std::vector<std::unique_ptr<Skills::IBossSkillComponent>> MageSet() {
                {"JumpInterval", 0.5},
                {"MaxInitialLightningCount", 1},
                {"JumpRange", 4.0},
-               {"AlltimeMaxJumps", 12}}),
+               {"AlltimeMaxJumps", 17}}),
         Skill("BossMageProjectileFromAboveAttack",
               {{"DamageSettings", {{"AttackRange", 15.0}, {"Damage", 3.0}, {"DamageRadius", 2.0}}},
                {"ProjectileId", 3},
                {"Duration", 4.5},
-               {"ProjectileInterval", 0.15}}),
+               {"ProjectileInterval", 0.07}}),
     };
     std::vector<std::unique_ptr<Skills::IBossSkillComponent>> skills;
     int id = 900;

@@ -67,6 +67,7 @@
 #include "units/skills/ConfigAssetRows.h"
 #include "game/MenuEffectPlayer.h"
 #include "game/BossControllerHandOver.h"
+#include "game/LevelCutsceneServices.h"
 #include "game/LevelResultStates.h"
 #include "game/LevelScene.h"
 #include "game/LevelSceneHost.h"
@@ -136,6 +137,8 @@ Platform::Transform* BossRightHand(Gameplay::Unit::Bosses::Boss& boss) {
 // The level's boss spawns build the player's bosses from its records, for the run.
 PlayerBossBuildSource bossBuildSource;
 BossControllerHandOver bossHandOver;
+// A cutscene dresses the player's current boss on its placeholder, for the run.
+LevelCutsceneServices cutsceneServices;
 LevelSceneHost levelSceneHost;
 LevelResultStates levelResultStates;
 // What the player needs of the interface and the content above it, for the run.
@@ -415,8 +418,9 @@ void CompositionRoot::InstallPresentation() {
     Gameplay::Unit::Npc::INpcPresentation::Current = &npcPresentation;
     Gameplay::Unit::IEffectVisuals::Current = &effectVisuals;
     Gameplay::Unit::Bosses::IBossControllerServices::Install(&bossPresentation);
-    // The boss skills' presentation is the level's to install (the headless level bakes through its own
-    // services); the hand it reaches is the dressed model's.
+    cutsceneServices.Install();
+    // The boss skills' presentation is installed by the level loader, with the templates of the boss
+    // content; the hand it reaches is the dressed model's.
     Gameplay::Gfx::BossSkillPresentation::SetHandLookup(&BossRightHand);
 }
 
@@ -427,6 +431,7 @@ void CompositionRoot::UninstallPresentation() {
     if (&Gameplay::Unit::Bosses::IBossControllerServices::Current() == &bossPresentation) {
         Gameplay::Unit::Bosses::IBossControllerServices::Install(nullptr);
     }
+    cutsceneServices.Uninstall();
 }
 
 // The component types scene templates (units, bosses, effects, spawners, screens) may name.

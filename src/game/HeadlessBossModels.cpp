@@ -86,6 +86,9 @@ Platform::GameObject* HeadlessBossModels::MakeModel(const std::string& name) {
         animator->AddClip(Platform::AnimationClip{clip, 1.0f, false, {{"OnSkillApply", 0.5f}, {"OnCanMove", 0.8f}}});
     }
     animator->AddClip(Platform::AnimationClip{"Carrying", 1.0f, true, {}});
+    // The Archer's dash glides from its start-apply to its end-apply; its standing volley loops.
+    animator->AddClip(Platform::AnimationClip{"Dash", 1.0f, false, {{"OnStartApply", 0.2f}, {"OnEndApply", 0.6f}, {"OnCanMove", 0.8f}}});
+    animator->AddClip(Platform::AnimationClip{"SkillLoop", 1.0f, true, {}});
     // The movement state is the controller's default state.
     animator->Play("Movement");
     root->AddComponent<Gameplay::Unit::Movement::RootMotionTransferer>();

@@ -57,6 +57,7 @@ void LevelSceneLoader::Start() {
     Gameplay::Level::SpawnerTemplateTypes::UnitTemplates = &LevelSceneLoader::UnitTemplate;
     _models.Install();
     _skillServices.Install();
+    LoadBossSkillTemplates();
     auto spawner = Platform::SceneTemplate::Load(folder, level->SpawnersHolderName);
     if (spawner) {
         // The scene copies what it is given; the loaded copy goes at once.
@@ -118,6 +119,35 @@ bool LevelSceneLoader::LoadWorld(std::string_view folder) {
     return true;
 }
 
+void LevelSceneLoader::LoadBossSkillTemplates() {
+    auto document = Platform::AssetLoader::ReadJson(SkillTemplatesFolder, SkillTemplatesAsset);
+    if (!document) {
+        LogError(document.Error);
+        return;
+    }
+    const nlohmann::json& list = *document.Asset;
+    const auto entries = list.is_object() ? list.find("Templates") : list.end();
+    if (!list.is_object() || entries == list.end() || !entries->is_array()) {
+        LogError(std::string(SkillTemplatesFolder) + "/Templates: a list \"Templates\" of UniqueId and Template is expected");
+        return;
+    }
+    for (const auto& entry : *entries) {
+        const auto id = entry.is_object() ? entry.find("UniqueId") : entry.end();
+        const auto name = entry.is_object() ? entry.find("Template") : entry.end();
+        if (!entry.is_object() || id == entry.end() || !id->is_number_integer() || name == entry.end() || !name->is_string()) {
+            LogError(std::string(SkillTemplatesFolder) + "/Templates: an entry without a whole UniqueId and a Template name");
+            continue;
+        }
+        auto loaded = Platform::SceneTemplate::Load(SkillTemplatesFolder, name->get<std::string>());
+        if (!loaded) {
+            LogError(loaded.Error);
+            continue;
+        }
+        if (Platform::GameObject* prototype = loaded.Asset->Prototype()) _skillServices.AddTemplate(id->get<int>(), *prototype);
+        _skillTemplates.push_back(std::move(loaded.Asset));
+    }
+}
+
 Gameplay::Unit::Entity* LevelSceneLoader::UnitTemplate(std::string_view name) {
     auto found = _units.find(name);
     if (found == _units.end()) {
@@ -141,6 +171,8 @@ void LevelSceneLoader::ReleaseLevelContent() {
     _units.clear();
     _models.Uninstall();
     _skillServices.Uninstall();
+    _skillServices.ClearTemplates();
+    _skillTemplates.clear();
     if (_finder != nullptr) {
         Platform::Engine::RemoveService(_finder.get());
         _finder.reset();

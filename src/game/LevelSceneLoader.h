@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "game/HeadlessBossModels.h"
 #include "game/HeadlessBossSkillServices.h"
@@ -31,13 +32,22 @@ namespace Corvane::Game {
 // (the walking grid is one unit a cell, centred on the origin, '#' not walkable). A missing or bad
 // asset is logged and the level is not set up. Without a model source of the game's own the level's
 // bosses wear the headless models, and without boss skill services of the game's own their skills
-// bake their events from those models.
+// bake their events from those models and show through the level presentation. What boss skills
+// show by template id (effects, weapon models, bombs) is the boss content's, listed in
+// "boss/templates/Templates":
+//
+//   { "Templates": [ { "UniqueId": 7620, "Template": "ArcherBomb" }, ... ] }
+//
+// each a scene template of that folder; a missing list or template is logged and only the skills
+// that need it go without (the level is set up).
 //
 // Lifetime contract: the grids and templates stay until the next scene has loaded and the level
 // scene has released the level (its units leave the grids first); a second level load replaces them.
 class LevelSceneLoader : public Platform::Component {
 public:
     static constexpr std::string_view WorldAsset = "World";
+    static constexpr std::string_view SkillTemplatesFolder = "boss/templates";
+    static constexpr std::string_view SkillTemplatesAsset = "Templates";
 
     void Start() override;
 
@@ -48,11 +58,14 @@ public:
 private:
     static bool LoadWorld(std::string_view folder);
     static Gameplay::Unit::Entity* UnitTemplate(std::string_view name);
+    static void LoadBossSkillTemplates();
 
     // The boss models of a level when the game has no model source of its own.
     static inline HeadlessBossModels _models;
     // The skills of those bosses bake their events from those models.
     static inline HeadlessBossSkillServices _skillServices;
+    // The templates those services hand out, for the level.
+    static inline std::vector<std::shared_ptr<Platform::SceneTemplate>> _skillTemplates;
     static inline std::unique_ptr<Platform::Pathfinding::PathFinder> _finder;
     static inline std::string _folder;
     static inline std::map<std::string, std::shared_ptr<Platform::SceneTemplate>, std::less<>> _units;

@@ -40,12 +40,17 @@
 #include "units/boss/controllers/Boss.h"
 #include "units/boss/controllers/BossController.h"
 #include "units/boss/controllers/BossSetup.h"
+#include "units/boss/controllers/IBossControllerServices.h"
 #include "units/core/entities/UnitRegister.h"
 #include "units/core/world/WorldManager.h"
 #include "units/skills/SkillCollectionAsset.h"
 #include "units/boss/skills/IBossSkillServices.h"
 #include "units/boss/skills/BasicBossSkillSettings.h"
 #include "units/core/movement/RootMotionTransferer.h"
+#include "units/core/placeables/Bomb.h"
+#include "units/core/skills/IBossSkillComponent.h"
+#include "core/pools/scene/ScenePool.h"
+#include "level/presentation/PoolableGFXHandler.h"
 
 namespace {
 
@@ -434,6 +439,81 @@ TEST(HeadlessBossSkillServicesTest, ASkillBakesItsEventsFromItsBossModelsClipOfT
     EXPECT_EQ(typeid(Gameplay::Unit::BossSkills::IBossSkillServices::Current()), typeid(Gameplay::Unit::BossSkills::IBossSkillServices));
     models.Uninstall();
     Platform::Engine::Reset();
+}
+
+// An Archer in the content level: its skills show through the level's one boss skill service, from
+// the boss content's templates. The standing volley, tapped, raises its own copy of the race's weapon
+// model on the boss and plays its loop effect from it; the bomb dash, tapped, lays bombs pooled with
+// their trigger and blast effects. The next load releases all of it, with bombs still out.
+TEST_F(LevelPlayTest, AnArchersWeaponCopyLoopEffectAndBombsShowInAContentLevelAndGoWithIt) {
+    using Gameplay::Pool::Scene::ScenePool;
+    using Gameplay::Unit::Controllers::BossController;
+    Units::Items::BossInformation& archer = *handler->Player->Bosses.front();
+    archer.UnitType.Class = Units::UnitClassNew::Archer;
+    archer.InitializeBoss();
+    const std::vector<int> second{2002};
+    archer.SetUnlockedActiveSkills(&second, false);
+    archer.EquippedActiveSkills.assign(archer.UnlockedActiveSkills.begin(), archer.UnlockedActiveSkills.end());
+
+    Level::LevelManager::CurrentLevel = &swamp.Levels[0];
+    ASSERT_TRUE(Platform::SceneManager::LoadScene(Game::LevelScene::SceneName));
+    for (int i = 0; i < static_cast<int>(5.0f / Dt) && LevelPlayReport::Current().UnitsSpawned == 0; ++i) Step(1, Dt);
+    Gameplay::Unit::Bosses::Boss* boss = BossController::PlayerControlledBoss();
+    ASSERT_NE(boss, nullptr);
+    auto skillOf = [&](int activeSkillId) -> Gameplay::Unit::Skills::IBossSkillComponent* {
+        for (auto& skill : boss->OwnedSkills) {
+            if (skill->GetDefinition()->ActiveSkillId == activeSkillId) return skill.get();
+        }
+        return nullptr;
+    };
+    auto* volley = skillOf(2001);
+    auto* dash = skillOf(2002);
+    ASSERT_TRUE(volley != nullptr && dash != nullptr);
+    auto freeOf = [](auto* pools, int id) {
+        auto* pool = pools != nullptr ? pools->Item(id, nullptr) : nullptr;
+        return pool != nullptr ? pool->FreeCount() : -1;
+    };
+    auto* effects = ScenePool::Pools<Gameplay::Gfx::PoolableGFXHandler>();
+    auto* bombs = ScenePool::Pools<Gameplay::Placeables::Bomb>();
+    const int loopsBaked = freeOf(effects, 7619);
+    const int bombsBaked = freeOf(bombs, 7620);
+    EXPECT_EQ(loopsBaked, 1) << "the volley's loop effect is pooled with the level";
+    EXPECT_GT(bombsBaked, 0) << "the dash's bombs are pooled with the level";
+    EXPECT_GE(freeOf(effects, 7621), 1) << "with their trigger effect";
+    EXPECT_GE(freeOf(effects, 7622), 1) << "and their blast effect";
+
+    ASSERT_TRUE(BossController::SkillButtonClicked(*volley));
+    bool weaponOnTheBoss = false;
+    bool loopPlayed = false;
+    for (int i = 0; i < static_cast<int>(2.0f / Dt) && !(weaponOnTheBoss && loopPlayed); ++i) {
+        Step(1, Dt);
+        if (Platform::GameObject* weapon = Platform::GameObject::Find("ArcherBow(Clone)")) {
+            weaponOnTheBoss = weaponOnTheBoss || weapon->GetTransform().Parent() == boss->GetTransform();
+        }
+        loopPlayed = loopPlayed || freeOf(effects, 7619) < loopsBaked;
+    }
+    EXPECT_TRUE(weaponOnTheBoss) << "the volley's weapon copy is raised on the boss";
+    EXPECT_TRUE(loopPlayed) << "its loop effect plays from the copy";
+    Step(static_cast<int>(4.0f / Dt), Dt);
+
+    // The dash is aimed by a floor tap ahead of the boss.
+    ASSERT_TRUE(BossController::SkillButtonClicked(*dash));
+    Step(1, Dt);
+    const Platform::Vector3 ahead = boss->GetTransform()->Position() + Platform::Vector3(0.0f, 0.0f, 6.0f);
+    Gameplay::Unit::Bosses::IBossControllerServices::Current().OnFloorTapped().Call(ahead);
+    bool bombLaid = false;
+    for (int i = 0; i < static_cast<int>(2.0f / Dt) && !bombLaid; ++i) {
+        Step(1, Dt);
+        bombLaid = freeOf(bombs, 7620) < bombsBaked;
+    }
+    EXPECT_TRUE(bombLaid) << "the dash lays a bomb";
+
+    ASSERT_TRUE(Platform::SceneManager::LoadScene("Empty"));
+    Step(2);
+    EXPECT_FALSE(Game::LevelSceneLoader::HasLevelContent());
+    EXPECT_EQ(ScenePool::Pools<Gameplay::Placeables::Bomb>(), nullptr);
+    EXPECT_EQ(Platform::GameObject::Find("ArcherBow(Clone)"), nullptr);
+    EXPECT_EQ(typeid(Gameplay::Unit::BossSkills::IBossSkillServices::Current()), typeid(Gameplay::Unit::BossSkills::IBossSkillServices));
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "level/presentation/followers/dialogue/DialogueSequenceBasic.h"
 #include "level/presentation/hud/InputHandler.h"
 #include "platform/input/Touchscreen.h"
+#include "screens/map/ingame/CutsceneEmptyPanel.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/LayerMask.h"
 #include "platform/render/MeshRenderer.h"
@@ -180,8 +181,9 @@ TEST_F(PresentationLevelTest, CutsceneSkipDragPinchHitAndStoredZoom) {
     EXPECT_EQ(HealthBarController::PanelVisibility(), VisibilityState::Invisible) << "bars hidden";
     EXPECT_EQ(OpenLine(), "HERO_TAUNT") << "a line over the speaker";
 
-    // A double tap on the cutscene panel skips it.
-    EXPECT_TRUE(cutscenes->InterruptCutscene(-1));
+    // A double tap on the cutscene panel skips it: the panel finds the level's cutscene player itself.
+    auto* panel = Platform::GameObject::Create("CutsceneEmptyPanel")->AddComponent<Corvane::GUI::Panels::CutsceneEmptyPanel>();
+    panel->DoubleClickSkip();
     RunReal(1.05f);
     ASSERT_FALSE(stages.seen.empty());
     EXPECT_EQ(stages.seen.back(), CutsceneStage::Finished);

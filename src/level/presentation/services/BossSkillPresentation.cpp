@@ -88,9 +88,16 @@ Platform::GameObject* BossSkillPresentation::CreateWeaponCopy(int modelId, Unit:
     return copy;
 }
 
+void BossSkillPresentation::AddGfxToBeBaked(int gfxId, int quantity) {
+    Platform::GameObject* templateObject = Template(gfxId);
+    auto* gfx = templateObject != nullptr ? templateObject->GetComponentInChildren<PoolableGFXHandler>(true) : nullptr;
+    if (gfx == nullptr || gfx->UniqueId() != gfxId || quantity <= 0) return;
+    Pool::Scene::ScenePool::Add<PoolableGFXHandler>(gfx, quantity);
+}
+
 void BossSkillPresentation::AddBombToBeBaked(int bombId, int quantity) {
     Platform::GameObject* templateObject = Template(bombId);
-    auto* bomb = templateObject != nullptr ? templateObject->GetComponent<Placeables::Bomb>() : nullptr;
+    auto* bomb = templateObject != nullptr ? templateObject->GetComponentInChildren<Placeables::Bomb>(true) : nullptr;
     if (bomb == nullptr || bomb->UniqueId() != bombId) {
         Platform::Debug::LogError("Boss skills: no bomb of unique id " + std::to_string(bombId) + " to pool");
         return;

@@ -14,7 +14,7 @@ namespace Corvane::Gameplay::Gfx {
 // Archer's standing volley raises and the bombs its bomb skills bake. The pre-casters, the walkable
 // points and the carrier stay the unit core's.
 //
-// Templates by unique id (weapon models, bombs) are put here by the level as it loads its content;
+// Templates by unique id (effects, weapon models, bombs) are put here by the level as it loads its content;
 // they are held weakly, so a template that went with its scene gives none. The right hand comes from
 // the lookup the game installs (the hand lives on the boss's dressed model, above this layer).
 class BossSkillPresentation : public Unit::BossSkills::IBossSkillServices {
@@ -33,8 +33,13 @@ public:
     Platform::Transform* RightHandDummy(Unit::Bosses::Boss& boss) override;
     Platform::GameObject* CreateWeaponCopy(int modelId, Unit::Bosses::Boss& boss) override;
     void AddBombToBeBaked(int bombId, int quantity) override;
+    // Pools the effect template of that id with the level; an id the level carries no template of
+    // plays nothing later (the play says so), so it is left quiet here.
+    void AddGfxToBeBaked(int gfxId, int quantity) override;
 
-    // The scene template of that unique id (a weapon model, a bomb); a later one of the same id replaces it.
+    // The scene template of that unique id: a weapon model is the template itself; an effect or a bomb
+    // is the first of its kind in it (a bomb's template holds its effects beside it, so a pooled bomb
+    // does not carry copies of them). A later one of the same id replaces it.
     void AddTemplate(int uniqueId, Platform::GameObject& templateObject);
     void ClearTemplates() { _templates.clear(); }
     static void SetHandLookup(HandLookup lookup) { _handLookup = lookup; }

@@ -45,6 +45,9 @@ void PathfindUtil::Release() {
     const std::vector<MovementComponent*> holders(_holders.begin(), _holders.end());
     for (MovementComponent* holder : holders) Forget(*holder);
     _holders.clear();
+    // A stopped request the path finder has not answered yet is held by nobody else: it comes back
+    // now, while its pool is still there to take it (else it would be lost with the pool).
+    if (PathFinder* finder = PathFinder::Active()) finder->FlushPaths();
     if (_pool) _pool->Release();
     _pool.reset();
     _moveComponentByPath.reset();

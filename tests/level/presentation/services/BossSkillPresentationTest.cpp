@@ -151,6 +151,34 @@ TEST_F(BossSkillPresentationTest, ABombIsPooledWithItsTriggerAndBlastEffects) {
     EXPECT_TRUE(Platform::LogSink::Contains("no bomb of unique id 7620"));
 }
 
+// An effect a skill bakes by id comes from the level's template of that id, also when the template
+// holds it below its root (a bomb's template holds its effects beside the bomb); a template of
+// another unique id, a gone template or no count pools nothing.
+TEST_F(BossSkillPresentationTest, AnEffectIsPooledFromItsTemplateOfThatIdWhereverItSitsInIt) {
+    BossSkillPresentation skills;
+    GameObject* holder = GameObject::Create("Holder");
+    holder->SetActive(false);
+    Handler* loop = EffectTemplate("loop", 7619);
+    loop->GetGameObject()->GetTransform().SetParent(&holder->GetTransform(), false);
+    skills.AddTemplate(7619, *holder);
+    Handler* stray = EffectTemplate("stray", 7001);
+    skills.AddTemplate(7002, *stray->GetGameObject());
+
+    skills.AddGfxToBeBaked(7619, 2);
+    skills.AddGfxToBeBaked(7002, 2);
+    skills.AddGfxToBeBaked(7619, 0);
+    ASSERT_NE(PoolOf(7619), nullptr);
+    EXPECT_GE(PoolOf(7619)->Capacity, 2);
+    EXPECT_EQ(PoolOf(7002), nullptr) << "the template's own id differs";
+    EXPECT_EQ(PoolOf(7001), nullptr);
+
+    Platform::Object::Destroy(holder);
+    Frame();
+    const int capacity = PoolOf(7619) != nullptr ? PoolOf(7619)->Capacity : 0;
+    skills.AddGfxToBeBaked(7619, 3);
+    EXPECT_EQ(PoolOf(7619) != nullptr ? PoolOf(7619)->Capacity : 0, capacity) << "a gone template pools nothing more";
+}
+
 Platform::Transform* HandNamedRight(Unit::Bosses::Boss& boss) {
     Platform::Transform* t = boss.GetTransform();
     for (std::size_t i = 0; t != nullptr && i < t->ChildCount(); ++i) {

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "core/util/CVRandom.h"
+#include "platform/log/LogSink.h"
 #include "platform/animation/Animator.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Time.h"
@@ -211,6 +212,21 @@ TEST_F(MovementTest, ReleasingThePathRequestsTakesEveryPathBackFromItsHolders) {
     EXPECT_EQ(unit->Movement.CalculatingPath, nullptr);
     Step(2);
     PathfindUtil::Setup();  // the level's tear-down releases it again
+}
+
+// A request stopped in the frame the level goes is still with the path finder: it comes back to its
+// pool before the pool goes, and nothing reaches the next pool (under the sanitizer, a lost path leaks).
+TEST_F(MovementTest, ARequestStoppedJustBeforeTheReleaseComesBackToItsOwnPool) {
+    WalkingUnit* unit = WalkingUnit::Spawn(Cell(2, 3));
+    MovementUtil::StartMovement(unit->Movement, Cell(8, 3));
+    MovementUtil::StopMovement(unit->Movement);
+    ASSERT_EQ(PathfindUtil::PathsInUse(), 1) << "the finder still holds the stopped request";
+    Platform::LogSink::Clear();
+    PathfindUtil::Release();
+    PathfindUtil::Setup();
+    Step(2);
+    EXPECT_EQ(PathfindUtil::PathsInUse(), 0);
+    EXPECT_FALSE(Platform::LogSink::Contains("CVPool.FreeInstance")) << "no path is handed to a pool it did not come from";
 }
 
 TEST_F(MovementTest, NearestWalkablePointAndStraightLineReach) {
