@@ -137,6 +137,19 @@ protected:
         Step(static_cast<int>(2.0f / RunnerDt), RunnerDt);
         return LevelPlayReport::Current();
     }
+    // Loads the next scene and checks that the level left nothing set up behind it.
+    void ExpectTheNextLoadReleasesTheLevel() {
+        ASSERT_TRUE(Platform::SceneManager::LoadScene("Empty"));
+        Step(2);
+        EXPECT_FALSE(Level::LevelServices::IsSetUp());
+        EXPECT_FALSE(Gameplay::Level::SpawnPointUtil::IsSetup());
+        EXPECT_FALSE(Gameplay::Unit::UnitRegister::IsSetup());
+        EXPECT_FALSE(Gameplay::Unit::World::WorldManager::IsSetup());
+        EXPECT_FALSE(Game::LevelSceneLoader::HasLevelContent());
+        EXPECT_EQ(Units::Items::IModelAssetSource::Current, nullptr);
+        EXPECT_EQ(Level::GameplaySceneConfig::Instance(), nullptr);
+        EXPECT_EQ(Gameplay::Unit::Controllers::BossController::PlayerControlledBoss(), nullptr);
+    }
     static UI::CVUIPanelType CurrentState() {
         const UI::CVUIState* state = UI::CVUIState::CurrentState();
         return state != nullptr ? state->Type : UI::CVUIPanelType::None;
@@ -179,15 +192,7 @@ TEST_F(LevelPlayTest, AContentLevelStartsWithTheAutoFightingBossAndItsHeroesAndT
     EXPECT_EQ(ended, 0);
 
     // The next load releases the level and its content.
-    ASSERT_TRUE(Platform::SceneManager::LoadScene("Empty"));
-    Step(2);
-    EXPECT_FALSE(Level::LevelServices::IsSetUp());
-    EXPECT_FALSE(Gameplay::Level::SpawnPointUtil::IsSetup());
-    EXPECT_FALSE(Gameplay::Unit::UnitRegister::IsSetup());
-    EXPECT_FALSE(Gameplay::Unit::World::WorldManager::IsSetup());
-    EXPECT_FALSE(Game::LevelSceneLoader::HasLevelContent());
-    EXPECT_EQ(Units::Items::IModelAssetSource::Current, nullptr);
-    EXPECT_EQ(Level::GameplaySceneConfig::Instance(), nullptr);
+    ExpectTheNextLoadReleasesTheLevel();
     LevelPlayReport::OnLevelStarted.Unregister(&onStart);
     LevelPlayReport::OnLevelEnded.Unregister(&onEnd);
 }
@@ -289,18 +294,9 @@ TEST_F(LevelPlayTest, WavesFoughtByTheAutoFightingBossEndInVictoryWithTheRewards
     EXPECT_EQ(CurrentState(), UI::CVUIPanelType::GameplayVictoryState);
     EXPECT_EQ(ended, 1);
 
-    ASSERT_TRUE(Platform::SceneManager::LoadScene("Empty"));
-    Step(2);
-    EXPECT_FALSE(Level::LevelServices::IsSetUp());
-    EXPECT_FALSE(Gameplay::Level::SpawnPointUtil::IsSetup());
-    EXPECT_FALSE(Gameplay::Unit::UnitRegister::IsSetup());
-    EXPECT_FALSE(Gameplay::Unit::World::WorldManager::IsSetup());
-    EXPECT_FALSE(Game::LevelSceneLoader::HasLevelContent());
-    EXPECT_EQ(Units::Items::IModelAssetSource::Current, nullptr);
+    ExpectTheNextLoadReleasesTheLevel();
     EXPECT_EQ(typeid(Gameplay::Unit::BossSkills::IBossSkillServices::Current()), typeid(Gameplay::Unit::BossSkills::IBossSkillServices))
         << "the default boss skill services answer again";
-    EXPECT_EQ(Level::GameplaySceneConfig::Instance(), nullptr);
-    EXPECT_EQ(Gameplay::Unit::Controllers::BossController::PlayerControlledBoss(), nullptr);
     LevelPlayReport::OnLevelEnded.Unregister(&onEnd);
 }
 
@@ -385,15 +381,7 @@ TEST_F(LevelPlayTest, AStrongerWaveKillsTheBossAndTheLevelIsLostAndTheNextLoadRe
     EXPECT_EQ(CurrentState(), UI::CVUIPanelType::GameplayFailureState);
     EXPECT_EQ(lost, 1);
 
-    ASSERT_TRUE(Platform::SceneManager::LoadScene("Empty"));
-    Step(2);
-    EXPECT_FALSE(Level::LevelServices::IsSetUp());
-    EXPECT_FALSE(Gameplay::Level::SpawnPointUtil::IsSetup());
-    EXPECT_FALSE(Gameplay::Unit::UnitRegister::IsSetup());
-    EXPECT_FALSE(Gameplay::Unit::World::WorldManager::IsSetup());
-    EXPECT_FALSE(Game::LevelSceneLoader::HasLevelContent());
-    EXPECT_EQ(Level::GameplaySceneConfig::Instance(), nullptr);
-    EXPECT_EQ(Gameplay::Unit::Controllers::BossController::PlayerControlledBoss(), nullptr);
+    ExpectTheNextLoadReleasesTheLevel();
     LevelPlayReport::OnLevelEnded.Unregister(&onEnd);
 }
 
