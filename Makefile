@@ -23,7 +23,8 @@ test-build: deps
 	@cmake --build build/test -j $(JOBS)
 
 # The two roads: a returning player from boot through boss selection, the lair and the world map to
-# the start of its first level, and a new device up to the initial tutorial. FRAMES caps each run; every stage has its own budget.
+# its first level, fought and won under the auto-fight, its chests and rewards; and a new device up to
+# the initial tutorial. Each exits non-zero unless it reached its end. FRAMES caps each run; every stage has its own budget.
 run: release-build
 	@scripts/run-local build/release/bin --frames $(FRAMES) --seed $(SEED) --script returning
 	@scripts/run-local build/release/bin --frames $(FRAMES) --seed $(SEED) --script new

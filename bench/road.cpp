@@ -1,4 +1,4 @@
-// The whole "level" road (the returning road played on through the first level), headless, against a development server this program starts: wall
+// The whole "returning" road (boot to the rewards of the shipped first level), headless, against a development server this program starts: wall
 // time, frames, the wall time to boss selection and, once the road plays a level to its end, the
 // level's frames, simulated seconds and simulated seconds over wall seconds, read from the level's
 // end line. Both programs are the release build's, beside this one.
@@ -83,7 +83,7 @@ int main() {
         std::fprintf(stderr, "bench_road: the development server did not listen\n%s", ReadFile(serverLog).c_str());
     } else {
         const std::string run = "'" + (bin / "tyrantfall").string() + "' --server http://127.0.0.1:" + port +
-                                " --script level --seed 1 --frames 40000 2>/dev/null";
+                                " --script returning --seed 1 --frames 40000 2>/dev/null";
         const Platform::Stopwatch wall;
         std::string log;
         if (FILE* client = ::popen(run.c_str(), "r")) {
@@ -101,7 +101,7 @@ int main() {
         const std::string levelWall = NumberAfter(log, "{wall ", "  level played");
         const bool levelStarted = log.find("level: started") != std::string::npos;
         const bool levelEnded = log.find("level: ended") != std::string::npos;
-        std::printf("road 'level': %s (exit %d)\n", status == 0 ? "reached its end" : "FAILED", status);
+        std::printf("road 'returning': %s (exit %d)\n", status == 0 ? "reached its end" : "FAILED", status);
         std::printf("  wall time            %.3f s (the runner's process, server start excluded)\n", seconds);
         std::printf("  frames               %s\n", frames.empty() ? "?" : frames.c_str());
         std::printf("  simulated time       %s s\n", simulated.empty() ? "?" : simulated.c_str());

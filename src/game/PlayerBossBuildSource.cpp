@@ -139,6 +139,9 @@ Platform::ObjectRef<Gameplay::Unit::Bosses::Boss> MakeTemplate(const char* name)
 
 BossBuildRecord PlayerBossBuildSource::RecordOf(const std::shared_ptr<BossInformation>& boss) {
     BossBuildRecord record;
+    // A boss read from the server's record carries no basic attacks yet, and the skill catalogue may
+    // have been replaced since the player loaded: they are read from the current catalogue here.
+    boss->SetBasicAttacks();
     boss->SetAllAttributeValues();
     FillCommon(record, *boss, boss->GetModelEquipsToDisplay(true));
     record.ActiveSkills = boss->EquippedActiveSkills;

@@ -10,11 +10,13 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "net/records/base/MessagePackSerializer.h"
 #include "net/records/config/AddBossTO.h"
 #include "net/records/config/BossModel.h"
+#include "net/records/inventory/Potion.h"
 #include "net/records/levels/LevelCompleteTO.h"
 #include "net/records/levels/LevelFailedTO.h"
 #include "net/records/levels/OpenLevelTO.h"
@@ -270,6 +272,12 @@ TEST_F(LevelResultRoutesTest, TheLootOfAWonLevelDoublesOnceForItsPrice) {
     EXPECT_EQ(Purse(), (std::vector<int>{1000, 8, 400, 400}));
     EXPECT_EQ(InstanceIds(Load()->Inventory).size(), 2u);
 
+    // The 5 rubies spent earn the player 5 VIP points.
+    EXPECT_EQ(again->VipPoints, 5);
+    const auto vip = Load()->VipData;
+    ASSERT_TRUE(vip);
+    EXPECT_EQ(vip->VipPoints, 5);
+
     // A second press doubles nothing.
     EXPECT_EQ(Post("double_loot", Won(1102)).Status, 409);
     EXPECT_EQ(Purse(), (std::vector<int>{1000, 8, 400, 400}));
@@ -335,6 +343,134 @@ TEST_F(LevelResultRoutesTest, ResultsThatDoNotFitThePlayerArePlayingAreRefusedUn
         EXPECT_EQ(c.send(*this).Status, c.status) << c.name;
         EXPECT_EQ(Purse(), purse) << c.name;
         EXPECT_EQ(InstanceIds(Load()->Inventory), inventory) << c.name;
+    }
+}
+
+// The same server on content whose configurations bound the rewards: an inventory of 2 slots and 1
+// more per upgrade bought, never more than 3; a boss of rank 0 stops at 150 experience, one of rank
+// 1 at 1000.
+class BoundedLevelResultRoutesTest : public LevelResultRoutesTest {
+public:
+    void SetUp() override {
+        content.Write("bundles/scriptableobjects/essential/UnitConfiguration.json",
+                      R"json({"InventoryBaseSlots": 2, "InventorySlotsPerUpgrade": 1, "InventoryMaxSlots": 3})json");
+        content.Write("bundles/scriptableobjects/essential/PlayerAndBossConfiguration.json",
+                      R"json({"LevelCapByRank": [150, 1000], "RankCap": 2})json");
+        LevelResultRoutesTest::SetUp();
+    }
+
+    // Changes the stored player (and its only boss) as an earlier session left them.
+    void Edit(const std::function<void(POCO::PlayerModel&, POCO::BossModel&)>& change) {
+        auto player = Load();
+        ASSERT_TRUE(player && player->Bosses && !player->Bosses->empty());
+        change(*player, *(*player->Bosses)[0]);
+        ASSERT_EQ(Post("save_player", *player).Status, 200);
+    }
+
+    std::size_t Overflow() {
+        const auto player = Load();
+        return player->OverloadedItems && player->OverloadedItems->Items ? player->OverloadedItems->Items->size() : 0u;
+    }
+};
+
+TEST_F(BoundedLevelResultRoutesTest, PiecesBeyondTheInventorysSlotsWaitInTheOverflowAndNoneIsLost) {
+    // Three chests for two slots: two pieces fit, the third waits, and the answer says not all fit.
+    auto reward = OpenedThen("level_complete", Won(1101, 2));
+    ASSERT_TRUE(reward && reward->BoosterReward);
+    EXPECT_EQ(reward->BoosterReward->size(), 3u);
+    EXPECT_FALSE(reward->HasEnoughSpaceForItems);
+    EXPECT_EQ(InstanceIds(Load()->Inventory).size(), 2u);
+    EXPECT_EQ(Overflow(), 1u);
+
+    // Five upgrades would make 7 slots; the most there can be is 3, so one more piece fits, then none.
+    Edit([](POCO::PlayerModel& player, POCO::BossModel&) { player.InventoryUpgrades = 5; });
+    reward = OpenedThen("level_complete", Won(1101));
+    ASSERT_TRUE(reward);
+    EXPECT_TRUE(reward->HasEnoughSpaceForItems);
+    EXPECT_EQ(InstanceIds(Load()->Inventory).size(), 3u);
+    reward = OpenedThen("level_complete", Won(1101));
+    ASSERT_TRUE(reward);
+    EXPECT_FALSE(reward->HasEnoughSpaceForItems);
+    EXPECT_EQ(InstanceIds(Load()->Inventory).size(), 3u);
+    EXPECT_EQ(Overflow(), 2u);
+
+    // Every piece won is kept once, in the inventory or the overflow.
+    const auto stored = Load();
+    std::vector<int> all = InstanceIds(stored->Inventory);
+    const std::vector<int> waiting = InstanceIds(stored->OverloadedItems->Items);
+    all.insert(all.end(), waiting.begin(), waiting.end());
+    std::sort(all.begin(), all.end());
+    EXPECT_EQ(all.size(), 5u);
+    EXPECT_EQ(std::adjacent_find(all.begin(), all.end()), all.end());
+}
+
+TEST_F(BoundedLevelResultRoutesTest, ABossExperienceStopsAtTheCapOfItsRankAndThePlayersDoesNot) {
+    struct Case {
+        const char* name;
+        int rank;
+        int bossExperience;
+    };
+    // Two wins of 120 experience each.
+    const Case cases[] = {
+        {"rank 0 stops at 150", 0, 150},
+        {"rank 1 has room for both", 1, 240},
+        {"a rank beyond the table has the first rank's cap", 7, 150},
+    };
+    for (const Case& c : cases) {
+        Edit([&](POCO::PlayerModel& player, POCO::BossModel& boss) {
+            player.Experience = 0;
+            boss.Rank = c.rank;
+            boss.Experience = 0;
+        });
+        for (int win = 0; win < 2; ++win) ASSERT_TRUE(OpenedThen("level_complete", Won(1101))) << c.name;
+        const std::vector<int> purse = Purse();
+        ASSERT_EQ(purse.size(), 4u);
+        EXPECT_EQ(purse[2], 240) << c.name << ": the player's experience";
+        EXPECT_EQ(purse[3], c.bossExperience) << c.name;
+    }
+}
+
+TEST_F(BoundedLevelResultRoutesTest, ALevelsUsedPotionsAreTakenFromTheBosssEquippedStackAtItsEnd) {
+    Edit([](POCO::PlayerModel& player, POCO::BossModel& boss) {
+        player.Potions.emplace();
+        for (const auto& [id, quantity] : {std::pair{3, 2}, std::pair{4, 5}}) {
+            auto potion = std::make_shared<POCO::Potion>();
+            potion->Id = id;
+            potion->Quantity = quantity;
+            player.Potions->push_back(potion);
+        }
+        boss.EquipedPotion = 3;
+    });
+    const auto stacks = [this] {
+        std::vector<int> quantities;
+        const auto player = Load();
+        for (const auto& potion : *player->Potions) quantities.push_back(potion->Quantity);
+        quantities.push_back(player->UsedPotionsLifetime);
+        return quantities;
+    };
+    struct Case {
+        const char* name;
+        bool won;
+        int used;
+        std::vector<int> after;  // potion 3, potion 4, used in the player's lifetime
+    };
+    const Case cases[] = {
+        {"a won level that drank one", true, 1, {1, 5, 1}},
+        {"a negative count takes none", true, -4, {1, 5, 1}},
+        {"a lost level that drank more than is left", false, 5, {0, 5, 2}},
+        {"an empty stack gives nothing more", true, 1, {0, 5, 2}},
+    };
+    for (const Case& c : cases) {
+        if (c.won) {
+            auto won = Won(1101);
+            won.PotionsToDecrement = c.used;
+            ASSERT_TRUE(OpenedThen("level_complete", won)) << c.name;
+        } else {
+            auto lost = Lost(1101);
+            lost.PotionsToDecrement = c.used;
+            ASSERT_TRUE(OpenedThen("level_failed", lost)) << c.name;
+        }
+        EXPECT_EQ(stacks(), c.after) << c.name;
     }
 }
 

@@ -13,6 +13,9 @@
                                                is won by surviving a few seconds: the level ends in victory,
                                                "level_complete" pays, the chests open, the success panel shows and the loot doubles
   road_runs.py BIN same-twice-won CONTENT   -- two runs of that road compare as same-twice does
+  road_runs.py BIN lost-level CONTENT       -- the 'level' road on a copy whose first level is lost when a
+                                               one-second countdown runs out: "level_failed" is answered, the
+                                               defeat panel opens and the road exits non-zero naming the level
 """
 import json
 import os
@@ -86,23 +89,56 @@ def reaches(bin_dir, script, end_text, lines):
             fail(f"the '{script}' road did not log '{line}'", output, errors)
     if "FAILED" in output:
         fail("a failure line in a road that reached its end", output, errors)
+    # A won level's end line counts every enemy that came in as fallen, the last blow's included.
+    for spawned, killed in re.findall(r"in victory: (\d+) units spawned, (\d+) killed", output):
+        if spawned != killed or spawned == "0":
+            fail(f"a won level's end line counts {killed} of {spawned} enemies killed", output, errors)
     print(f"'{script}' reached its end")
 
 
-def won_content(content, scratch):
-    """A copy of the content whose first level is won by surviving five seconds, for 300 gold and 120
-    experience, so that the road reaches the level's end whatever the fight does."""
+def content_whose_first_level(content, scratch, conditions):
+    """A copy of the content whose first level has the given conditions."""
     copy = os.path.join(scratch, "content")
     shutil.copytree(content, copy)
     path = os.path.join(copy, "holder", "Locations.json")
     with open(path) as f:
         locations = json.load(f)
-    locations[0]["Levels"][0]["LevelConditionsSerialized"] = [json.dumps(
-        {"$type": "SurviveTimeCondition", "Id": 110103, "TimeToSurvive": 5,
-         "Rewards": {"SoftCurrency": 300, "Xp": 120}})]
+    locations[0]["Levels"][0]["LevelConditionsSerialized"] = [json.dumps(condition) for condition in conditions]
     with open(path, "w") as f:
         json.dump(locations, f)
     return copy
+
+
+def won_content(content, scratch):
+    """A copy of the content whose first level is won by surviving five seconds, for 300 gold and 120
+    experience, so that the road reaches the level's end whatever the fight does."""
+    return content_whose_first_level(content, scratch, [
+        {"$type": "SurviveTimeCondition", "Id": 110103, "TimeToSurvive": 5, "Rewards": {"SoftCurrency": 300, "Xp": 120}}])
+
+
+def lost_content(content, scratch):
+    """A copy of the content whose first level is lost when a one-second countdown runs out, long
+    before its heroes can all fall."""
+    return content_whose_first_level(content, scratch, [
+        {"$type": "KillAllHeroesAllSpawnPointsCondition", "Id": 110101, "Rewards": {"SoftCurrency": 300}},
+        {"$type": "TimeoutCondition", "Id": 110104, "TimeToSurvive": 1, "CanOnlyFail": True, "EndLevelWhenFail": True}])
+
+
+def lost_level(bin_dir, content):
+    with tempfile.TemporaryDirectory() as scratch:
+        status, output, errors = run(bin_dir, "level", content=lost_content(content, scratch))
+    if status == 0:
+        fail("a road whose level was lost exited 0", output, errors)
+    for line in ("level: ended level 1101 in failure",
+                 "request: answered api/player/level_failed: status 200",
+                 "state: entered GameplayFailureState",
+                 "road: FAILED in stage 'the boss wins the level under the auto-fight': the level 1101 was lost",
+                 "  gold               500 -> 500"):
+        if line not in output:
+            fail(f"the lost level's road did not log '{line}'", output, errors)
+    if "api/player/level_complete" in output:
+        fail("a lost level was reported won", output, errors)
+    print("a lost level was reported and ended the road with status", status)
 
 
 def won_level(bin_dir, content):
@@ -168,6 +204,8 @@ def main():
     elif mode == "same-twice-won":
         with tempfile.TemporaryDirectory() as scratch:
             same_twice(bin_dir, "level", won_content(sys.argv[3], scratch))
+    elif mode == "lost-level":
+        lost_level(bin_dir, sys.argv[3])
     elif mode == "refused":
         refused(bin_dir)
     else:

@@ -5,7 +5,10 @@
 // What a won level pays is read from the content the client plays: the rewards of the level's
 // conditions (every obligatory one, and the optional ones the client names as completed), and one
 // chest (a booster) holding a piece of equipment and a mineral, with one more for each booster the
-// boss collected in the level, up to a few.
+// boss collected in the level, up to a few. The content's unit and boss configurations bound what
+// a reward gives: pieces beyond the inventory's slots wait in the player's overflow, and a boss's
+// experience stops at the cap of its rank. A level's potions used are taken from the stack of the
+// boss's equipped potion when the level ends.
 
 #include <algorithm>
 #include <filesystem>
@@ -22,6 +25,9 @@
 #include "Answers.h"
 #include "Database.h"
 #include "Router.h"
+#include "items/config/PlayerAndBossConfigurationAsset.h"
+#include "items/config/UnitConfigurationAsset.h"
+#include "items/formulas/ItemRounding.h"
 #include "level/flow/LocationAsset.h"
 #include "level/flow/conditions/LevelConditionReader.h"
 #include "net/records/levels/LevelCompleteTO.h"
@@ -44,6 +50,8 @@ constexpr std::int32_t ChestEquipmentId = 1000;
 constexpr std::int32_t ChestMineralId = 1;
 // Boosters collected in a level beyond these bring no further chest.
 constexpr std::int32_t MaxCollectedBoosters = 4;
+// VIP points earned per ruby spent on a double loot (this server's VIP programme; rounded up).
+constexpr float VipPointsPerRuby = 1.0f;
 
 using Play = Database::LevelPlay;
 using PlayState = Database::PlayState;
@@ -106,6 +114,59 @@ private:
 
     static inline std::mutex mutex_;
     static inline std::map<std::string, std::map<std::int32_t, LevelRewards>> byFolder_;
+};
+
+// What the content's configurations bound: the inventory's slots and the boss experience cap of
+// each rank. A content folder without them sets no bound.
+struct ContentBounds {
+    std::optional<Corvane::Configuration::UnitConfigurationAsset> Units;
+    std::vector<int> LevelCapByRank;
+
+    // Base slots and those of the upgrades bought, never beyond the most there can be.
+    std::optional<std::int32_t> InventorySlots(const POCO::PlayerModel& player) const {
+        if (!Units) return std::nullopt;
+        return std::min(Units->InventoryMaxSlots,
+                        Units->InventoryBaseSlots + std::max(0, player.InventoryUpgrades) * Units->InventorySlotsPerUpgrade);
+    }
+    // The accumulated experience a boss of the rank stops at; a rank outside the table has the first rank's.
+    std::optional<std::int32_t> ExperienceCap(std::int32_t rank) const {
+        if (LevelCapByRank.empty()) return std::nullopt;
+        if (rank >= 0 && static_cast<std::size_t>(rank) < LevelCapByRank.size()) return LevelCapByRank[static_cast<std::size_t>(rank)];
+        return LevelCapByRank.front();
+    }
+
+    static ContentBounds Of(const std::string& contentDir) {
+        std::lock_guard lock(mutex_);
+        auto found = byFolder_.find(contentDir);
+        if (found == byFolder_.end()) found = byFolder_.emplace(contentDir, Read(contentDir)).first;
+        return found->second;
+    }
+
+private:
+    template <class T>
+    static std::optional<T> ReadAsset(const std::string& contentDir, const char* name) {
+        const std::filesystem::path path =
+            std::filesystem::path(contentDir) / "bundles" / "scriptableobjects" / "essential" / (std::string(name) + ".json");
+        std::ifstream file(path);
+        if (!file) return std::nullopt;
+        try {
+            return nlohmann::json::parse(file).get<T>();
+        } catch (const std::exception&) {
+            // A configuration that does not read bounds nothing.
+            return std::nullopt;
+        }
+    }
+    static ContentBounds Read(const std::string& contentDir) {
+        ContentBounds bounds;
+        bounds.Units = ReadAsset<Corvane::Configuration::UnitConfigurationAsset>(contentDir, "UnitConfiguration");
+        if (const auto bosses = ReadAsset<Corvane::Configuration::PlayerAndBossConfigurationAsset>(contentDir, "PlayerAndBossConfiguration")) {
+            bounds.LevelCapByRank = bosses->LevelCapByRank;
+        }
+        return bounds;
+    }
+
+    static inline std::mutex mutex_;
+    static inline std::map<std::string, ContentBounds> byFolder_;
 };
 
 Reply Undecodable(const std::string& action) {
@@ -187,9 +248,27 @@ POCO::RewardInfo WonLevelRewards(const LevelRewards& level, const TO::Level::Lev
         booster->Minerals.emplace(std::vector{mineral});
         reward.BoosterReward->push_back(std::move(booster));
     }
-    // This server keeps no inventory limit: every piece fits.
-    reward.HasEnoughSpaceForItems = true;
     return reward;
+}
+
+// The pieces a reward gives, loose and in its chests.
+std::size_t PiecesOf(const POCO::RewardInfo& reward) {
+    std::size_t pieces = reward.Items ? reward.Items->size() : 0;
+    if (reward.BoosterReward) {
+        for (const auto& booster : *reward.BoosterReward) {
+            if (booster && booster->Items) pieces += booster->Items->size();
+        }
+    }
+    return pieces;
+}
+
+// Whether every piece of the reward finds a free slot of the player's inventory.
+bool Fits(const POCO::RewardInfo& reward, const POCO::PlayerModel& player, const ContentBounds& bounds) {
+    const auto slots = bounds.InventorySlots(player);
+    if (!slots) return true;
+    const std::size_t held = player.Inventory ? player.Inventory->size() : 0;
+    const std::size_t free = held < static_cast<std::size_t>(std::max(0, *slots)) ? static_cast<std::size_t>(*slots) - held : 0;
+    return PiecesOf(reward) <= free;
 }
 
 // The same rewards again, the pieces numbered anew after the player's own.
@@ -229,29 +308,43 @@ void AddMinerals(POCO::PlayerModel& player, const Wire::List<std::shared_ptr<POC
     }
 }
 
-void AddItems(POCO::PlayerModel& player, const Wire::List<std::shared_ptr<POCO::Item>>& items) {
+// Pieces go into the inventory while it has slots, and wait in the player's overflow after that.
+void AddItems(POCO::PlayerModel& player, const Wire::List<std::shared_ptr<POCO::Item>>& items, const ContentBounds& bounds) {
     if (!items) return;
     if (!player.Inventory) player.Inventory.emplace();
+    const auto slots = bounds.InventorySlots(player);
     for (const auto& item : *items) {
-        if (item) player.Inventory->push_back(item);
+        if (!item) continue;
+        if (!slots || player.Inventory->size() < static_cast<std::size_t>(std::max(0, *slots))) {
+            player.Inventory->push_back(item);
+            continue;
+        }
+        if (!player.OverloadedItems) player.OverloadedItems = std::make_shared<POCO::OverloadedItems>();
+        if (!player.OverloadedItems->Items) player.OverloadedItems->Items.emplace();
+        player.OverloadedItems->Items->push_back(item);
     }
 }
 
 // Pays a reward into the stored player and the boss that earned it.
-void Pay(POCO::PlayerModel& player, POCO::BossModel& boss, const POCO::RewardInfo& reward) {
+void Pay(POCO::PlayerModel& player, POCO::BossModel& boss, const POCO::RewardInfo& reward, const ContentBounds& bounds) {
     player.SoftCurrency += reward.SoftCurrency;
     player.SoftCurrencyLifetime += reward.SoftCurrency;
     player.HardCurrency += reward.HardCurrency;
     player.HardCurrencyLifetime += reward.HardCurrency;
     player.Experience += reward.Experience;
     player.LifetimeExperience += reward.Experience;
-    boss.Experience += reward.Experience;
-    AddItems(player, reward.Items);
+    boss.Experience += std::max(0, reward.Experience);
+    if (const auto cap = bounds.ExperienceCap(boss.Rank); cap && boss.Experience > *cap) boss.Experience = std::max(0, *cap);
+    if (reward.VipPoints > 0) {
+        if (!player.VipData) player.VipData = std::make_shared<POCO::VIP::VipData>();
+        player.VipData->VipPoints += reward.VipPoints;
+    }
+    AddItems(player, reward.Items, bounds);
     AddMinerals(player, reward.Minerals);
     if (reward.BoosterReward) {
         for (const auto& booster : *reward.BoosterReward) {
             if (!booster) continue;
-            AddItems(player, booster->Items);
+            AddItems(player, booster->Items, bounds);
             AddMinerals(player, booster->Minerals);
         }
     }
@@ -299,6 +392,19 @@ void AddLevelOpening(Router& router, const std::string& action) {
                              });
 }
 
+// The potions a level used, from the stack of the boss's equipped potion: never more than the
+// stack holds, and a negative count takes none.
+void TakePotions(POCO::PlayerModel& player, const POCO::BossModel& boss, std::int32_t used) {
+    if (used <= 0 || !player.Potions) return;
+    for (const auto& stack : *player.Potions) {
+        if (!stack || stack->Id != boss.EquipedPotion) continue;
+        const std::int32_t taken = std::min(used, std::max(0, stack->Quantity));
+        stack->Quantity -= taken;
+        player.UsedPotionsLifetime += taken;
+        return;
+    }
+}
+
 bool IsOpen(const LevelAction& step, std::int32_t levelId, std::string& refusal) {
     if (step.Last && step.Last->State == PlayState::Opened && step.Last->LevelId == levelId) return true;
     refusal = "level " + std::to_string(levelId) + " is not the level this player is playing";
@@ -333,8 +439,11 @@ void AddLevelResultRoutes(Router& router) {
                 refusal = "no level " + std::to_string(request.LevelId) + " in the content";
                 return std::nullopt;
             }
+            const ContentBounds bounds = ContentBounds::Of(context.ContentDir);
             POCO::RewardInfo reward = WonLevelRewards(*level, request, *step.Player);
-            Pay(*step.Player, *boss, reward);
+            reward.HasEnoughSpaceForItems = Fits(reward, *step.Player, bounds);
+            TakePotions(*step.Player, *boss, request.PotionsToDecrement);
+            Pay(*step.Player, *boss, reward, bounds);
             AddOnce(step.Player->Progression, request.LevelId);
             AddOnce(boss->CompletedChaptersIds, request.LevelId);
             step.StorePlayer = true;
@@ -347,6 +456,10 @@ void AddLevelResultRoutes(Router& router) {
         [](const TO::Level::LevelFailedTO& request, LevelAction& step, RequestContext& context, std::string& refusal)
             -> std::optional<std::vector<std::uint8_t>> {
             if (!IsOpen(step, request.LevelId, refusal)) return std::nullopt;
+            if (auto boss = BossOf(*step.Player, request.BossId)) {
+                TakePotions(*step.Player, *boss, request.PotionsToDecrement);
+                step.StorePlayer = true;
+            }
             step.Next = Play{request.LevelId, PlayState::Over, {}};
             POCO::RewardInfo nothing;
             nothing.HasEnoughSpaceForItems = true;
@@ -378,11 +491,15 @@ void AddLevelResultRoutes(Router& router) {
                 refusal = "the double loot costs " + std::to_string(price) + " rubies";
                 return std::nullopt;
             }
+            const ContentBounds bounds = ContentBounds::Of(context.ContentDir);
             POCO::RewardInfo reward = Renumbered(*won, *step.Player);
             POCO::Misc::ReturnPackage& envelope = reward;
             envelope = POCO::Misc::ReturnPackage{};
             step.Player->HardCurrency -= price;
-            Pay(*step.Player, *boss, reward);
+            // The rubies spent earn their VIP points; the won level's own points are not paid twice.
+            reward.VipPoints = price > 0 ? Corvane::Units::Items::ItemRounding::Ceil(static_cast<float>(price) * VipPointsPerRuby) : 0;
+            reward.HasEnoughSpaceForItems = Fits(reward, *step.Player, bounds);
+            Pay(*step.Player, *boss, reward, bounds);
             step.StorePlayer = true;
             step.Next = Play{request.LevelId, PlayState::Doubled, {}};
             return Answers::Write(std::move(reward), context.Answer);

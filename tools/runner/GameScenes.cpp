@@ -15,6 +15,7 @@
 #include "screens/lair/NavigationBarButton.h"
 #include "screens/lair/NavigationBarHandler.h"
 #include "screens/map/ingame/ObjectiveItemGui.h"
+#include "screens/map/results/EndGamePanelFailure.h"
 #include "screens/map/results/EndGamePanelSuccess.h"
 #include "screens/map/results/EndGamePanelVictory.h"
 #include "screens/map/worldmap/LevelButtonGui.h"
@@ -396,7 +397,8 @@ void BuildLair() {
 }
 
 // The game's level scene, with the panels its end-of-level states show bound to them as a scene
-// binds them: the victory panel that reports a won level to its state, and the success state with
+// binds them: the victory panel that reports a won level to its state, the defeat panel that reports
+// a lost one, and the success state with
 // its panel after it; and the scene's popups with the runner's player to answer them.
 void BuildLevel() {
     Corvane::Game::LevelScene::Build();
@@ -409,9 +411,15 @@ void BuildLevel() {
     }
     for (const CVUIStateTransition& transition : gameplay->SubStateList) {
         CVUIState* substate = transition.TargetState.Get();
-        if (substate == nullptr || substate->Type != CVUIPanelType::GameplayVictoryState) continue;
-        if (BasePanel* plain = substate->Panel.Get()) Platform::Object::Destroy(plain);
-        substate->Panel = substate->GetGameObject()->AddComponent<Corvane::GUI::Panels::EndGamePanelVictory>();
+        if (substate == nullptr) continue;
+        if (substate->Type == CVUIPanelType::GameplayVictoryState) {
+            if (BasePanel* plain = substate->Panel.Get()) Platform::Object::Destroy(plain);
+            substate->Panel = substate->GetGameObject()->AddComponent<Corvane::GUI::Panels::EndGamePanelVictory>();
+        } else if (substate->Type == CVUIPanelType::GameplayFailureState) {
+            // The defeat panel reports a lost level ("level_failed") as it opens.
+            if (BasePanel* plain = substate->Panel.Get()) Platform::Object::Destroy(plain);
+            substate->Panel = substate->GetGameObject()->AddComponent<Corvane::GUI::Panels::EndGamePanelFailure>();
+        }
     }
     CVUIState* success = StateObject<Corvane::GUI::Panels::EndGamePanelSuccess>(gameplay->GetGameObject(),
                                                                                  CVUIPanelType::GameplaySuccessState);

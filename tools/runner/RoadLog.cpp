@@ -32,8 +32,10 @@ void RoadLog::Row(std::string_view name, std::string_view value) {
     lines_.emplace_back(line);
 }
 
+bool RoadLog::Interactive() const { return ::isatty(::fileno(out_)) != 0; }
+
 void RoadLog::Progress(std::string_view text) {
-    if (::isatty(::fileno(out_)) == 0) return;
+    if (!Interactive()) return;
     std::fprintf(out_, "\r  %.*s\033[K", static_cast<int>(text.size()), text.data());
     std::fflush(out_);
     progressShown_ = true;
@@ -47,7 +49,7 @@ void RoadLog::EndProgress() {
 
 std::string RoadLog::Wall(double milliseconds) { return "{wall " + Fixed(milliseconds, 1) + " ms}"; }
 
-std::string RoadLog::WallSeconds(double seconds) { return "{wall " + Fixed(seconds, 3) + " s}"; }
+std::string RoadLog::WallSeconds(double seconds, int decimals) { return "{wall " + Fixed(seconds, decimals) + " s}"; }
 
 std::string RoadLog::Server(std::string_view value) { return "{server " + std::string(value) + "}"; }
 

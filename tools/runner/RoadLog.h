@@ -26,9 +26,11 @@ public:
     // Progress on a terminal only, overwritten in place; nothing when the output is a file.
     void Progress(std::string_view text);
     void EndProgress();
+    // Progress lines are shown only on a terminal.
+    bool Interactive() const;
 
     static std::string Wall(double milliseconds);
-    static std::string WallSeconds(double seconds);
+    static std::string WallSeconds(double seconds, int decimals = 3);
     static std::string Server(std::string_view value);
     // Takes out the wall-clock and server-clock marks, for comparing two runs.
     static std::string WithoutClockMarks(std::string_view line);

@@ -108,11 +108,42 @@ void RoadScripts::AddLevelResults(Road& road) {
     // Ten minutes of game time at 60 frames a second.
     fight.FrameBudget = 36000;
     Road* failing = &road;
-    fight.Done = [failing](std::string& waiting) {
+    // The text is made anew only when the counts change: the level's steady frames are counted for
+    // heap allocations, and the road's own work should add none.
+    struct Counts {
+        int Killed = -1;
+        int Spawned = -1;
+        std::string Text;
+        int FramesSinceLoss = 0;
+    };
+    // Five seconds at 60 frames a second for the defeat panel to open and report the loss.
+    constexpr int DefeatPanelFrames = 300;
+    auto counts = std::make_shared<Counts>();
+    fight.Begin = [counts] {
+        *counts = Counts{};
+        return std::string();
+    };
+    fight.Done = [failing, counts](std::string& waiting) {
         const Corvane::Game::LevelPlaySnapshot level = Corvane::Game::LevelPlayReport::Current();
-        waiting = "the level to end (" + std::to_string(level.UnitsKilled) + " of " +
-                  std::to_string(level.UnitsSpawned) + " enemies down)";
-        if (level.Ended && !level.Victory) failing->Fail("the level " + std::to_string(level.LevelId) + " was lost");
+        if (level.UnitsKilled != counts->Killed || level.UnitsSpawned != counts->Spawned) {
+            counts->Killed = level.UnitsKilled;
+            counts->Spawned = level.UnitsSpawned;
+            counts->Text = "the level to end (" + std::to_string(level.UnitsKilled) + " of " +
+                           std::to_string(level.UnitsSpawned) + " enemies down)";
+        }
+        waiting.assign(counts->Text);
+        if (level.Ended && !level.Victory) {
+            // A lost level ends the road once its defeat panel has reported it, or a few seconds
+            // after the end when no defeat panel opens.
+            waiting = "the defeat panel of the lost level";
+            const Corvane::UI::CVUIState* state = Corvane::UI::CVUIState::CurrentState();
+            const bool reported =
+                state != nullptr && state->Type == CVUIPanelType::GameplayFailureState && !state->HasRunningTasks();
+            if (reported || ++counts->FramesSinceLoss >= DefeatPanelFrames) {
+                failing->Fail("the level " + std::to_string(level.LevelId) + " was lost");
+            }
+            return false;
+        }
         return level.Ended && level.Victory;
     };
     road.Add(std::move(fight));
@@ -216,30 +247,23 @@ void RoadScripts::Build(const std::string& script, Road& road) {
                      },
                      "\"open_level\" to be answered and the level scene state to be entered"));
     AddLevelStart(road);
-    if (script == "level") {
-        AddLevelResults(road);
-        // The double loot: its answer's rewards join the player, so the gold grows once more.
-        RoadStage doubling = TapThen("double the loot", "DoubleLootButton", 600,
-                                     [] {
-                                         const auto* handler = Corvane::Players::PlayerHandler::Instance();
-                                         return handler != nullptr && handler->Player &&
-                                                handler->Player->SoftCurrency() > DoubledFrom();
-                                     },
-                                     "\"double_loot\" to be answered and its rewards applied");
-        const auto tap = doubling.Begin;
-        doubling.Begin = [tap] {
-            const auto* handler = Corvane::Players::PlayerHandler::Instance();
-            DoubledFrom() = handler != nullptr && handler->Player ? handler->Player->SoftCurrency() : 0;
-            return tap();
-        };
-        road.Add(std::move(doubling));
-        road.EndsWith(
-            "the first level is won: \"level_complete\" paid its rewards, the chests were opened, the success panel "
-            "shows the rewards and the loot was doubled; the way back to the lair is not on the road yet");
-        return;
-    }
+    AddLevelResults(road);
+    // The double loot: its answer's rewards join the player, so the gold grows once more.
+    RoadStage doubling = TapThen("double the loot", "DoubleLootButton", 600,
+                                 [] {
+                                     const auto* handler = Corvane::Players::PlayerHandler::Instance();
+                                     return handler != nullptr && handler->Player &&
+                                            handler->Player->SoftCurrency() > DoubledFrom();
+                                 },
+                                 "\"double_loot\" to be answered and its rewards applied");
+    const auto tap = doubling.Begin;
+    doubling.Begin = [tap] {
+        const auto* handler = Corvane::Players::PlayerHandler::Instance();
+        DoubledFrom() = handler != nullptr && handler->Player ? handler->Player->SoftCurrency() : 0;
+        return tap();
+    };
+    road.Add(std::move(doubling));
     road.EndsWith(
-        "the first level has started under the boss's auto-fight; the level does not yet end by itself, so its end, "
-        "\"level_complete\", the victory and success panels and the chests are not on the road yet (the 'level' "
-        "road plays them)");
+        "the first level is won: \"level_complete\" paid its rewards, the chests were opened, the success panel "
+        "shows the rewards and the loot was doubled; the way back to the lair is not on the road yet");
 }

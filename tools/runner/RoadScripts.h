@@ -10,12 +10,15 @@
 class RoadScripts {
 public:
     static bool Known(const std::string& script);
-    // Adds the stages of the script to the road and says where it ends.
+    // Adds the stages of the script to the road and says where it ends. 'returning' plays a returning
+    // player's first level to its rewards; 'level' is the same road, the name the runs on other
+    // content (a test copy whose first level is short) use; 'new' boots a new device.
     static void Build(const std::string& script, Road& road);
     // A launched level: the level scene opens and the level starts.
     static void AddLevelStart(Road& road);
     // A started level to its rewards: the boss wins it under the auto-fight within the level's
-    // budget (a lost level fails the road), and the victory reports it and opens the success panel.
+    // budget (a lost level fails the road once its defeat panel has sent "level_failed"), and the
+    // victory reports it and opens the success panel.
     static void AddLevelResults(Road& road);
     // The interface's current state, as a failure line names it.
     static std::string CurrentState();

@@ -40,10 +40,12 @@
 #include "platform/net/HttpFrameService.h"
 #include "platform/services/SocialNetwork.h"
 #include "platform/storage/MemorySecureKeyStore.h"
+#include "platform/storage/PlayerPrefs.h"
 #include "platform/time/Stopwatch.h"
 #include "player/handler/IPlayerNamePanel.h"
 #include "player/handler/PlayerHandler.h"
 #include "ui/CVUIStateMachine.h"
+#include "units/boss/controllers/BossSetup.h"
 
 namespace {
 
@@ -61,6 +63,8 @@ StateLog stateLog;
 struct LevelLog {
     // The level's first frames fill its pools and lists; its steady state begins after them.
     static constexpr int WarmUpFrames = 60;
+    // A level runs in milliseconds of wall time: its figures keep microseconds.
+    static constexpr int LevelWallDecimals = 6;
     RoadLog* Log = nullptr;
     Platform::Stopwatch Wall;
     bool Running = false;
@@ -81,6 +85,7 @@ struct LevelLog {
     }
     // Once a frame, after it has run.
     void FrameDone(int frame) {
+        if (EndPending) WriteEnd();
         if (Running && frame - StartFrame == WarmUpFrames) {
             SteadyAllocationsStart = AllocationCount::Total();
             SteadyFrames = 0;
@@ -97,19 +102,29 @@ struct LevelLog {
             SteadyFrames = Frames - WarmUpFrames;
         }
     }
+    // The end is written once its frame has run: the blow that ended the level fells its last
+    // enemy, and that death is counted when the enemy leaves the register later in the frame.
     void operator()(bool victory) {
         if (Log == nullptr) return;
         Close();
+        EndPending = true;
+        EndedInVictory = victory;
+    }
+    void WriteEnd() {
+        EndPending = false;
+        if (Log == nullptr) return;
         const Corvane::Game::LevelPlaySnapshot level = Corvane::Game::LevelPlayReport::Current();
         char simulated[32];
         std::snprintf(simulated, sizeof simulated, "%.3f", level.SimulatedSeconds);
-        Log->Line("level", std::string("ended level ") + std::to_string(level.LevelId) + (victory ? " in victory" : " in failure") +
+        Log->Line("level", std::string("ended level ") + std::to_string(level.LevelId) + (EndedInVictory ? " in victory" : " in failure") +
                                ": " + std::to_string(level.UnitsSpawned) + " units spawned, " +
                                std::to_string(level.UnitsKilled) + " killed, simulated " + simulated + " s in " +
-                               std::to_string(Frames) + " frames " + RoadLog::WallSeconds(WallSeconds) + "; rewards " +
+                               std::to_string(Frames) + " frames " + RoadLog::WallSeconds(WallSeconds, LevelWallDecimals) + "; rewards " +
                                std::to_string(level.Gold) + " gold, " + std::to_string(level.Rubies) + " rubies, " +
                                std::to_string(level.Experience) + " experience");
     }
+    bool EndPending = false;
+    bool EndedInVictory = false;
 };
 LevelLog levelLog;
 
@@ -164,6 +179,7 @@ std::string BeforeAfter(bool known, int before, int after) {
 
 void WriteSummary(RoadLog& log, const RunnerOptions& options, const Road* road, int frames, double wallSeconds,
                   const RoadTransport* transport, const PlayerTally& before, const PlayerTally& after) {
+    if (levelLog.EndPending) levelLog.WriteEnd();
     log.Line("summary", options.Server.empty() ? "offline run" : "road '" + options.Script + "'");
     if (road != nullptr) {
         log.Row("result", road->Reached() ? "reached its end"
@@ -195,7 +211,7 @@ void WriteSummary(RoadLog& log, const RunnerOptions& options, const Road* road, 
                       level.SimulatedSeconds);
         levelLog.Close();
         log.Row("level played", std::string(played) + " in " + std::to_string(levelLog.Frames) + " frames " +
-                                    RoadLog::WallSeconds(levelLog.WallSeconds));
+                                    RoadLog::WallSeconds(levelLog.WallSeconds, LevelLog::LevelWallDecimals));
         if (!AllocationCount::Counting()) {
             log.Row("level allocations", "not counted in this build");
         } else if (levelLog.SteadyFrames <= 0) {
@@ -243,6 +259,9 @@ int main(int argc, char** argv) {
     };
 
     Platform::Engine::Reset();
+    // The device's stored setting: its player turned the boss's auto-fight on in an earlier session,
+    // so the boss fights its levels by itself (the level's own toggle reads and writes the same key).
+    Platform::PlayerPrefs::SetInt(Corvane::Gameplay::Unit::Bosses::BossSetup::AutoFightKey, 1);
     const bool online = !options->Server.empty();
     // The device's identity is the road's, so that two runs of one road send the same requests.
     Platform::DeviceInfo::SetDeviceUniqueIdentifier(
@@ -312,7 +331,9 @@ int main(int argc, char** argv) {
         if (!transport->Failure().empty()) road->Fail(transport->Failure());
         if (services.Popups() > 0) road->Fail(services.LastPopup() + ", which nobody expected");
         const bool going = road->Step();
-        if (frames % 30 == 0) log.Progress("frame " + std::to_string(frames) + ", stage '" + road->CurrentStage() + "'");
+        if (frames % 30 == 0 && log.Interactive()) {
+            log.Progress("frame " + std::to_string(frames) + ", stage '" + road->CurrentStage() + "'");
+        }
         // The player as the boot loaded it, before the road spends or earns anything.
         if (!before.Known && road->StagesDone() >= 1) before = PlayerTally::Now();
         if (!going) break;
