@@ -127,8 +127,23 @@ void BossInformation::InitializeBoss() {
 
 // ---- skills ----
 
+namespace {
+// Catalogues a boss's skill lists pointed into before it read from a newer one: one list may still
+// point into the old catalogue while another is refreshed from the new, so the old one stays.
+std::vector<std::shared_ptr<const SkillCollectionAsset>>& RetiredSkillCatalogues() {
+    static std::vector<std::shared_ptr<const SkillCollectionAsset>> retired;
+    return retired;
+}
+}  // namespace
+
 void BossInformation::KeepSkillCatalogue() {
-    if (auto catalogue = Util::Alias::Get<SkillCollectionAsset>()) _skillCatalogue = std::move(catalogue);
+    auto catalogue = Util::Alias::Get<SkillCollectionAsset>();
+    if (catalogue == nullptr || catalogue == _skillCatalogue) return;
+    if (_skillCatalogue != nullptr) {
+        auto& retired = RetiredSkillCatalogues();
+        if (std::find(retired.begin(), retired.end(), _skillCatalogue) == retired.end()) retired.push_back(_skillCatalogue);
+    }
+    _skillCatalogue = std::move(catalogue);
 }
 
 void BossInformation::SetBasicAttacks() {
