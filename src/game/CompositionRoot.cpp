@@ -107,6 +107,7 @@
 #include "game/RewardAtlases.h"
 #include "screens/lair/LairPopups.h"
 #include "screens/lair/LairServer.h"
+#include "screens/map/chests/CatalogueBoosterChests.h"
 #include "screens/map/chests/ChestOpeningPopups.h"
 #include "screens/map/chests/ChestTemplateTypes.h"
 #include "screens/map/raid/RaidTemplateTypes.h"
@@ -156,6 +157,8 @@ Lair::RingSelectionCamera bossSelectionCamera(Lair::RingSelectionCamera::Ring::B
 Lair::RingSelectionCamera raceSelectionCamera(Lair::RingSelectionCamera::Ring::RaceSelection);
 // The results panels open the chests through the popup handler.
 GUI::Panels::ChestOpeningPopups chestOpeningPopups;
+// The chest models of boosters come from the booster catalogue.
+GUI::Panels::CatalogueBoosterChests boosterChests;
 }  // namespace
 
 void CompositionRoot::Install() {
@@ -212,6 +215,7 @@ void CompositionRoot::Uninstall() {
     if (Lair::ISelectionCamera::Current == &bossSelectionCamera) Lair::ISelectionCamera::Current = nullptr;
     if (Lair::ISelectionCamera::RaceCamera == &raceSelectionCamera) Lair::ISelectionCamera::RaceCamera = nullptr;
     if (GUI::Panels::IChestOpeningPopups::Current == &chestOpeningPopups) GUI::Panels::IChestOpeningPopups::Current = nullptr;
+    if (GUI::Panels::IBoosterChests::Current == &boosterChests) GUI::Panels::IBoosterChests::Current = nullptr;
     Platform::ComponentTypeRegistry::Release();
     _installed = false;
 }
@@ -292,6 +296,7 @@ void CompositionRoot::InstallHolder() {
     ConfigAssetHolder::RegisterAuthored<Minerals::Slots::MineralFragments>();
     ConfigAssetHolder::RegisterAuthored<Potions::Slots::Potions>();
     ConfigAssetHolder::RegisterAuthored<Shop::Slots::Boosts>();
+    ConfigAssetHolder::RegisterAuthored<Booster::BoosterCollectionAsset>();
     ConfigAssetHolder::RegisterAuthored<DailyQuests::Slots::DailyQuests>();
     ConfigAssetHolder::RegisterAuthored<Level::Slots::GuildRaidLevels>();
     ConfigAssetHolder::RegisterAuthored<PowerUps::Slots::PowerUps>();
@@ -379,6 +384,7 @@ void CompositionRoot::InstallHooks() {
     Lair::ISelectionCamera::Current = &bossSelectionCamera;
     Lair::ISelectionCamera::RaceCamera = &raceSelectionCamera;
     GUI::Panels::IChestOpeningPopups::Current = &chestOpeningPopups;
+    GUI::Panels::IBoosterChests::Current = &boosterChests;
     Gameplay::Level::BossProjectileLauncher::Install();
     InstallPresentation();
     InstallPlayerServices();

@@ -7,6 +7,7 @@
 #include "meta/achievements/AchievementCollectionAsset.h"
 #include "meta/powerups/PowerUpAsset.h"
 #include "meta/quests/DailyQuestAsset.h"
+#include "meta/shop/BoosterCollectionAsset.h"
 #include "meta/shop/BoostAsset.h"
 #include "meta/shop/PotionAsset.h"
 
@@ -51,6 +52,11 @@ struct Utils::HolderAssetRow<Achievements::AchievementCollectionAsset> {
 template <>
 struct Utils::HolderAssetRow<Potions::Slots::Potions> {
     static constexpr std::string_view Name = "Potions";
+    static constexpr bool Required = false;
+};
+template <>
+struct Utils::HolderAssetRow<Booster::BoosterCollectionAsset> {
+    static constexpr std::string_view Name = "BoosterCollection";
     static constexpr bool Required = false;
 };
 template <>

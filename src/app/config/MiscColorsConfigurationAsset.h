@@ -1,6 +1,10 @@
 #pragma once
 
+#include "core/collections/SerializableDictionary.h"
+#include "items/ItemRarity.h"
+#include "items/minerals/MineralType.h"
 #include "platform/assets/AssetJson.h"
+#include "platform/assets/MathJson.h"
 #include "platform/math/Color.h"
 
 namespace Corvane::Configuration {
@@ -14,10 +18,15 @@ public:
     Platform::Color QuestWarningColor{1.0f, 0.76f, 0.0f, 1.0f};
     Platform::Color QuestFailureColor{0.89f, 0.16f, 0.12f, 1.0f};
     Platform::Color QuestRegularColor = Platform::Color::white;
+    // The frame colours of the chest icons: minerals by their type, the other rewards by rarity.
+    SerializableDictionary<Minerals::MineralType, Platform::Color> MineralColorByMineralType;
+    SerializableDictionary<Units::Items::ItemRarity, Platform::Color> ItemColorByItemQuality;
 };
 
-inline void from_json(const nlohmann::json& j, MiscColorsConfigurationAsset&) {
+inline void from_json(const nlohmann::json& j, MiscColorsConfigurationAsset& a) {
     Platform::Json::RequireObject(j, "MiscColorsConfigurationAsset");
+    Platform::Json::Read(j, "MineralColorByMineralType", a.MineralColorByMineralType);
+    Platform::Json::Read(j, "ItemColorByItemQuality", a.ItemColorByItemQuality);
 }
 
 }  // namespace Corvane::Configuration

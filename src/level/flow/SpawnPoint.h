@@ -7,6 +7,7 @@
 #include "level/flow/SpawnPointBaseConfig.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/ObjectRef.h"
+#include "units/core/rules/IAditionalSpawnPoint.h"
 
 namespace Corvane::Gameplay::Unit {
 class IEntity;
@@ -24,7 +25,7 @@ namespace Corvane::Gameplay::Level {
 // Lifetime: each listed unit holds this point's death handler; a unit that leaves the level without
 // dying is dropped from the list (no kill counted), and a destroyed point takes its handler off
 // every unit still listed, so no unit event reaches a gone point.
-class SpawnPoint : public Platform::Component {
+class SpawnPoint : public Platform::Component, public Unit::IAditionalSpawnPoint {
 public:
     // Set on points that spawn minions on demand. A weak handle: a copy of the point names its own
     // copy of the option (or the original's while that lives), never a destroyed one.
@@ -33,6 +34,11 @@ public:
     Callback<SpawnPoint*, Unit::IEntity*> OnSpawn{1};
     std::vector<Unit::IEntity*> SpawnedEntities;
     int EntitiesKilled = 0;
+    // Raised right after OnSpawn, for the controllers of special units that watch this point.
+    Callback<Unit::IAditionalSpawnPoint*, Unit::IEntity*> OnSpawnForUnits{1};
+
+    const std::vector<Unit::IEntity*>& AditionalSpawnedEntities() const override { return SpawnedEntities; }
+    Callback<Unit::IAditionalSpawnPoint*, Unit::IEntity*>& OnAditionalSpawn() override { return OnSpawnForUnits; }
 
     SpawnPoint() { SpawnedEntities.reserve(2); }
     SpawnPoint(const SpawnPoint& other);

@@ -19,6 +19,7 @@
 #include "platform/tween/Tweens.h"
 #include "screens/map/results/EndGamePanelFailure.h"
 #include "support/MapScreenFixture.h"
+#include "support/RecordingDailyQuests.h"
 #include "units/core/entities/UnitRegister.h"
 
 namespace {
@@ -35,8 +36,10 @@ protected:
         level.LuckyCharmRate = 5;
         LevelManager::CurrentLevel = &level;
         handler->Player->SetCurrentBoss(boss);
+        Corvane::DailyQuests::IDailyQuestManager::Current = &quests;
     }
     void TearDown() override {
+        Corvane::DailyQuests::IDailyQuestManager::Current = nullptr;
         LevelManager::CurrentLevel = nullptr;
         LevelManager::CollectedBoosters = 0;
         LevelManager::BossFailedInThisLevel = false;
@@ -68,6 +71,8 @@ protected:
         }
         return transport->SentCount();
     }
+    TestSupport::RecordingDailyQuests quests;
+
     void AnswerFailed(const POCO::RewardInfo& answer) {
         transport->Answer(IndexOf("level_failed"), Platform::FakeHttpAnswer::Ok(Wire::MessagePackSerializer::Serialize(answer)));
         Step(3);
@@ -149,6 +154,16 @@ TEST_F(FailurePanelTest, AHiredBossGetsOneFeedbackNamingItsOwnerAndBoss) {
     handler->HiredBoss = hired;
     Open();
     EXPECT_EQ(CountOf("boss_for_hire_feedback"), 1u);
+}
+
+TEST_F(FailurePanelTest, ALostLevelWithAHiredBossCountsOneHire) {
+    Open();
+    EXPECT_TRUE(quests.ByType.empty()) << "no hired boss, no hire";
+    auto hired = std::make_shared<POCO::BossForHire>();
+    hired->PlayerId = std::string("owner-9");
+    handler->HiredBoss = hired;
+    Open();
+    EXPECT_EQ(quests.ByType, (std::vector<std::pair<POCO::DailyQuestType, int>>{{POCO::DailyQuestType::HireBoss, 1}}));
 }
 
 TEST_F(FailurePanelTest, AReplaySendsOnceAndSpendsTheChosenCharms) {

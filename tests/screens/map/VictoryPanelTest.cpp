@@ -20,7 +20,9 @@
 #include "platform/tween/Tweens.h"
 #include "screens/map/results/EndGamePanelVictory.h"
 #include "support/MapScreenFixture.h"
+#include "support/RecordingDailyQuests.h"
 #include "support/RecordingResultServices.h"
+#include "player/model/IPlayerAchievements.h"
 #include "units/core/entities/UnitRegister.h"
 
 namespace {
@@ -29,6 +31,13 @@ using Corvane::GUI::Panels::EndGamePanelVictory;
 using Corvane::Gameplay::Level::LevelCondition;
 using Corvane::Gameplay::Level::LevelConditionManager;
 using Corvane::Level::LevelManager;
+
+// The achievement checks asked for, by type.
+class RecordingAchievements : public Corvane::Players::IPlayerAchievements {
+public:
+    std::vector<int> Checked;
+    void CheckAchievementsOfType(int achievementType) override { Checked.push_back(achievementType); }
+};
 
 class VictoryPanelTest : public TestSupport::MapScreenFixture {
 protected:
@@ -40,10 +49,14 @@ protected:
         handler->Player->SetCurrentBoss(boss);
         Corvane::GUI::Panels::IChestOpeningPopups::Current = &chests;
         Corvane::GUI::Panels::IGuildRaidResults::Current = &guild;
+        Corvane::DailyQuests::IDailyQuestManager::Current = &quests;
+        Corvane::Players::IPlayerAchievements::Current = &achievements;
     }
     void TearDown() override {
         Corvane::GUI::Panels::IChestOpeningPopups::Current = nullptr;
         Corvane::GUI::Panels::IGuildRaidResults::Current = nullptr;
+        Corvane::DailyQuests::IDailyQuestManager::Current = nullptr;
+        Corvane::Players::IPlayerAchievements::Current = nullptr;
         EndGamePanelVictory::LevelReward.reset();
         LevelManager::CurrentLevel = nullptr;
         LevelManager::CollectedBoosters = 0;
@@ -96,6 +109,8 @@ protected:
     Corvane::Level::Level level;
     TestSupport::RecordingChestOpening chests;
     TestSupport::RecordingGuildRaidResults guild;
+    TestSupport::RecordingDailyQuests quests;
+    RecordingAchievements achievements;
 };
 
 TEST_F(VictoryPanelTest, TheWonLevelIsReportedWithItsCounts) {
@@ -153,6 +168,18 @@ TEST_F(VictoryPanelTest, AHiredBossNamesItsOwner) {
     const auto sent = Sent();
     ASSERT_TRUE(sent);
     EXPECT_EQ(sent->HiredBossPlayerId, "owner-9");
+    EXPECT_EQ(quests.ByType, (std::vector<std::pair<POCO::DailyQuestType, int>>{{POCO::DailyQuestType::HireBoss, 1}}))
+        << "one hire counted at the victory, before the answer";
+    Answer(POCO::RewardInfo{});
+    Step(300);
+    EXPECT_EQ(quests.ByType.size(), 1u);
+    EXPECT_EQ(static_cast<int>(POCO::DailyQuestType::HireBoss), 3);
+}
+
+TEST_F(VictoryPanelTest, WithoutAHiredBossNoHireIsCounted) {
+    Open();
+    Answer(POCO::RewardInfo{});
+    EXPECT_TRUE(quests.ByType.empty());
 }
 
 TEST_F(VictoryPanelTest, TheNextScreenWaitsTheMinimumFromTheOpening) {
@@ -206,6 +233,7 @@ TEST_F(VictoryPanelTest, ProgressIsBookedOnce) {
     EXPECT_EQ(handler->Player->Progression, (std::vector<int>{31}));
     EXPECT_EQ(handler->Player->OptionalConditionsCompleted, (std::vector<int>{7, 8}));
     EXPECT_EQ(boss->CompletedChaptersIds, (std::vector<int>{31}));
+    EXPECT_EQ(achievements.Checked, (std::vector<int>{5})) << "only the newly completed objective checks the achievements";
 }
 
 TEST_F(VictoryPanelTest, AGuildRaidLevelGoesThroughTheGuildClient) {

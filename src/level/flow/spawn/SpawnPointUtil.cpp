@@ -150,6 +150,7 @@ Unit::Entity* SpawnPointUtil::SpawnFor(SpawnPoint& spawnPoint, const std::functi
         }
     }
     spawnPoint.OnSpawn.Call(&spawnPoint, unit);
+    spawnPoint.OnSpawnForUnits.Call(&spawnPoint, unit);
 
     if (Gfx::GfxUtil::DefaultPool() != nullptr && unit->GetGameObject() != nullptr) {
         Gfx::GfxUtil::PlayDefaultPooledGfxAtPosition(SpawnGfxId, unit->GetTransform()->Position(), unit->GetTransform()->LocalScale(), 1.0f);
@@ -177,6 +178,11 @@ Unit::Entity* SpawnPointUtil::SummonAtPosition(const SpawnPointBaseConfig& confi
         return nullptr;
     }
     Unit::SpawnEntityOption options = config.Options;
+    for (const auto& point : config.AditionalReferences.AditionalSpawnPoints) {
+        options.AditionalReferences.AditionalSpawnPoints.emplace_back(point.Get());
+    }
+    options.AditionalReferences.AditionalObjects = config.AditionalReferences.AditionalObjects;
+    options.AditionalReferences.AditionalTexts = config.AditionalReferences.AditionalTexts;
     options.Position = positionToSpawn;
     options.Rotation = rotation;
     const int target = UnitLevelController::TargetLevelToSpawn;

@@ -1,6 +1,9 @@
 #include "screens/map/chests/OpenChestIconPrefab.h"
 
 #include "platform/engine/CloneMap.h"
+#include "app/config/MiscColorsConfigurationAsset.h"
+#include "core/registry/Alias.h"
+#include "items/catalogues/EquipmentConfig.h"
 #include "items/minerals/MineralAsset.h"
 #include "items/minerals/MineralFragmentAsset.h"
 #include "meta/shop/PotionAsset.h"
@@ -33,7 +36,51 @@ std::string CurrencyName(Players::CurrencyType type) {
     return std::to_string(static_cast<int>(type));
 }
 
+auto Colours() { return Util::Alias::Get<Configuration::MiscColorsConfigurationAsset>(); }
+
+template <class K>
+std::optional<Platform::Color> ColourOf(const SerializableDictionary<K, Platform::Color>& map, K key) {
+    Platform::Color colour;
+    if (!map.TryGetValue(key, colour)) return std::nullopt;
+    return colour;
+}
+
+std::optional<Platform::Color> MineralColour(Minerals::MineralType type) {
+    const auto colours = Colours();
+    return colours ? ColourOf(colours->MineralColorByMineralType, type) : std::nullopt;
+}
+
+std::optional<Platform::Color> RarityColour(ItemRarity rarity) {
+    const auto colours = Colours();
+    return colours ? ColourOf(colours->ItemColorByItemQuality, rarity) : std::nullopt;
+}
+
 }  // namespace
+
+Platform::Renderer* OpenChestIconPrefab::RendererOf(const Platform::ObjectRef<Platform::GameObject>& frame) {
+    Platform::GameObject* object = frame.Get();
+    return object != nullptr ? object->GetComponent<Platform::Renderer>() : nullptr;
+}
+
+void OpenChestIconPrefab::SetupFrameColor(Platform::Renderer* renderer, const Platform::Color& color, const char* property) {
+    if (renderer == nullptr) return;
+    if (Platform::Material* material = renderer->GetMaterial()) material->SetColor(property, color);
+}
+
+void OpenChestIconPrefab::ColourItemFrame(ItemRarity rarity) {
+    if (auto colour = RarityColour(rarity)) SetupFrameColor(RendererOf(ItemFrame), *colour, "_RedColor");
+}
+
+void OpenChestIconPrefab::OnAtlasLoaded(const std::string& atlas) {
+    if (Platform::UI::Sprite* icon = ItemIcon.Get()) icon->AtlasName = atlas;
+}
+
+Players::IRewardAtlases::Loaded OpenChestIconPrefab::AtlasCallback() {
+    return [self = Platform::ObjectRef<OpenChestIconPrefab>(this)](const std::string& atlas) {
+        // A late atlas for an icon already gone is dropped.
+        if (OpenChestIconPrefab* icon = self.Get()) icon->OnAtlasLoaded(atlas);
+    };
+}
 
 std::optional<std::string> OpenChestIconPrefab::SoundForRarity(ItemRarity rarity) {
     switch (rarity) {
@@ -75,24 +122,38 @@ void OpenChestIconPrefab::Setup(const Minerals::MineralAsset* mineral) {
     if (mineral == nullptr) return;
     SetCorrectSoundBasedOnRarity(mineral->Rarity);
     PlaySound();
+    if (Players::IRewardAtlases* atlases = Players::IRewardAtlases::Current) atlases->GetMineralItemIconAtlas(AtlasCallback());
     SetSprite(mineral->IconSpriteName);
     ShowFrame(true);
+    if (auto colour = MineralColour(mineral->Type)) SetupFrameColor(RendererOf(MineralFrame), *colour, "_GreenColor");
 }
 
 void OpenChestIconPrefab::Setup(const Minerals::MineralFragmentAsset* fragment) {
     if (fragment == nullptr) return;
     _soundName = CommonSound;
     PlaySound();
+    if (Players::IRewardAtlases* atlases = Players::IRewardAtlases::Current) atlases->GetMineralItemIconAtlas(AtlasCallback());
     SetSprite(fragment->IconSpriteName);
     ShowFrame(true);
+    if (auto colour = MineralColour(Minerals::MineralType::Rune)) SetupFrameColor(RendererOf(MineralFrame), *colour, "_GreenColor");
 }
 
-void OpenChestIconPrefab::SetupItem(std::optional<ItemRarity> rarity, const std::string& iconSpriteName) {
-    if (!rarity) return;
-    SetCorrectSoundBasedOnRarity(*rarity);
+void OpenChestIconPrefab::SetupItem(const Units::Items::GenericItem* item) {
+    if (item == nullptr) return;
+    SetCorrectSoundBasedOnRarity(item->Rarity);
     PlaySound();
-    SetSprite(iconSpriteName);
+    if (Players::IRewardAtlases* atlases = Players::IRewardAtlases::Current) {
+        const auto* equip = dynamic_cast<const Units::Items::EquipmentConfig*>(item);
+        const bool trinket = item->Id >= 100000 && item->Id <= 199999;
+        if (trinket || equip == nullptr) {
+            atlases->GetTrinketItemIconAtlas(AtlasCallback());
+        } else {
+            atlases->GetItemIconAtlas(AtlasCallback(), equip->Tier, equip->Type.Class, equip->Source, equip->SetIndex);
+        }
+    }
+    SetSprite(item->IconSpriteName);
     ShowFrame(false);
+    ColourItemFrame(item->Rarity);
 }
 
 void OpenChestIconPrefab::Setup(const Potions::PotionAsset* potion) {
@@ -101,6 +162,7 @@ void OpenChestIconPrefab::Setup(const Potions::PotionAsset* potion) {
     PlaySound();
     SetSprite("Transparent_" + potion->SpriteName);
     ShowFrame(false);
+    ColourItemFrame(potion->Rarity);
 }
 
 void OpenChestIconPrefab::Setup(Players::CurrencyType type) {
@@ -119,6 +181,7 @@ void OpenChestIconPrefab::Setup(Players::CurrencyType type) {
     PlaySound();
     SetSprite(sprite);
     ShowFrame(false);
+    ColourItemFrame(ItemRarity::Common);
 }
 
 }  // namespace Corvane::GUI::Panels

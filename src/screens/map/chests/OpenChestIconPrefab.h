@@ -8,7 +8,11 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ObjectRef.h"
 #include "platform/ui/Sprite.h"
+#include "platform/math/Color.h"
+#include "platform/render/Renderer.h"
 #include "player/helpers/CurrencyType.h"
+#include "player/helpers/RewardItemGui.h"
+#include "items/catalogues/GenericItem.h"
 
 namespace Corvane::Minerals {
 class MineralAsset;
@@ -35,8 +39,9 @@ public:
 
     void Setup(const Minerals::MineralAsset* mineral);
     void Setup(const Minerals::MineralFragmentAsset* fragment);
-    // An equipment item: its generic item's rarity and the equipment's icon.
-    void SetupItem(std::optional<Units::Items::ItemRarity> rarity, const std::string& iconSpriteName);
+    // An equipment item: its generic item's rarity and the equipment's icon, on the trinket atlas for a
+    // trinket and on the item atlas of the equipment's tier, class, source and set otherwise.
+    void SetupItem(const Units::Items::GenericItem* item);
     void Setup(const Potions::PotionAsset* potion);
     void Setup(Players::CurrencyType type);
 
@@ -45,7 +50,15 @@ public:
 
     const std::string& SoundName() const { return _soundName; }
 
+    // The atlas of ItemIcon; an answer that comes after the icon is gone is dropped.
+    void OnAtlasLoaded(const std::string& atlas);
+    // The named colour property on the frame renderer's own material (the template's stays).
+    static void SetupFrameColor(Platform::Renderer* renderer, const Platform::Color& color, const char* property);
+
 private:
+    static Platform::Renderer* RendererOf(const Platform::ObjectRef<Platform::GameObject>& frame);
+    void ColourItemFrame(Units::Items::ItemRarity rarity);
+    Players::IRewardAtlases::Loaded AtlasCallback();
     void SetCorrectSoundBasedOnRarity(Units::Items::ItemRarity rarity);
     void PlaySound() const;
     void ShowFrame(bool mineral);

@@ -3,7 +3,18 @@
 #include "platform/engine/CloneMap.h"
 #include "core/collections/EnumCache.h"
 #include "core/registry/Alias.h"
+#include "core/util/LayerUtil.h"
 #include "items/ItemCollectionAsset.h"
+#include "items/ItemLookup.h"
+#include "items/equipment/CraftedEquipment.h"
+#include "items/equipment/EquipmentUtil.h"
+#include "items/equipment/InventoryItem.h"
+#include "player/helpers/RewardItemGui.h"
+#include "items/equipment/IModelAssetSource.h"
+#include "platform/physics/LayerMask.h"
+#include "platform/render/Mesh.h"
+#include "platform/render/MeshFilter.h"
+#include "platform/render/Renderer.h"
 #include "items/bosses/BossInformation.h"
 #include "items/minerals/CraftingUtil.h"
 #include "items/minerals/MineralAsset.h"
@@ -41,6 +52,18 @@ Units::UnitType CurrentBossType() {
     Players::Player* player = handler != nullptr ? handler->Player.get() : nullptr;
     const auto* boss = player != nullptr ? player->CurrentBoss() : nullptr;
     return boss != nullptr ? boss->UnitType : Units::UnitType{};
+}
+
+// The icon atlas of an equipment item: the trinket atlas for a trinket, else its tier's, class's,
+// source's and set's.
+void RequestItemAtlas(const EquipmentConfig& equip, std::function<void(const std::string&)> loaded) {
+    Players::IRewardAtlases* atlases = Players::IRewardAtlases::Current;
+    if (atlases == nullptr) return;
+    if (equip.Id >= 100000 && equip.Id <= 199999) {
+        atlases->GetTrinketItemIconAtlas(std::move(loaded));
+    } else {
+        atlases->GetItemIconAtlas(std::move(loaded), equip.Tier, equip.Type.Class, equip.Source, equip.SetIndex);
+    }
 }
 
 int OwnedFragments(int id) {
@@ -236,9 +259,7 @@ bool OpenChestItem::PrepareItem() {
         break;
     case T::Item:
         if (auto* icon = iconOf(SpawnIcon(ItemIconPrefab))) {
-            const auto* item = GenericItemById(r.Item->Id);
-            icon->SetupItem(item != nullptr ? std::optional(item->Rarity) : std::nullopt,
-                            item != nullptr ? item->IconSpriteName : std::string());
+            icon->SetupItem(GenericItemById(r.Item->Id));
         }
         break;
     case T::Fragment:
@@ -279,16 +300,131 @@ void OpenChestItem::LoadEquipmentInstance(const EquipmentConfig& equip) {
     if (content == nullptr) return;
     const Platform::ObjectRef<OpenChestItem> self(this);
     const int serial = _rewardSerial;
-    content->LoadTemplate(ChestBundle, EquipmentDummyName(equip, CurrentBossType()), [self, serial](Platform::GameObject* model) {
+    content->LoadTemplate(ChestBundle, EquipmentDummyName(equip, CurrentBossType()),
+                          [self, serial, equip = equip.Clone()](Platform::GameObject* model) {
         OpenChestItem* card = self.Get();
         // The card moved on or closed before the model came: nothing is shown for it.
         if (card == nullptr || card->IsDestroyPending() || card->_rewardSerial != serial || model == nullptr) return;
-        Platform::GameObject* instance = Platform::Object::Instantiate(model, card->ItemPlaceholder.Get());
-        if (instance == nullptr) return;
-        ResetUnder(instance, card->ItemPlaceholder.Get());
-        instance->SetActive(true);
-        card->_currentObject = instance;
+        card->StartCoroutine(card->OnEquipmentInstanceLoaded(equip, model));
     });
+}
+
+Units::UnitType OpenChestItem::ResolvedUnitType(const Units::UnitType& type, const Units::UnitType& currentBoss) {
+    Units::UnitType resolved = type.CopyObject();
+    if (resolved.Race == Units::UnitRace::AnyPlayableRace) resolved.Race = currentBoss.Race;
+    if (resolved.Class == Units::UnitClassNew::AnyClass) resolved.Class = currentBoss.Class;
+    if (resolved.Spec == Units::UnitSpec::AnySpec) resolved.Spec = currentBoss.Spec;
+    return resolved;
+}
+
+std::vector<OpenChestItem::DummyPiece> OpenChestItem::PiecesOf(Units::Items::EquipmentSlot slot, Units::UnitClassNew resolvedClass,
+                                                               Units::UnitSpec ownSpec) {
+    using Units::Items::EquipmentSlot;
+    using Units::UnitClassNew;
+    using Units::UnitSpec;
+    const DummyPiece mainFirst{EquipmentPart::Main, 0, 0};
+    const DummyPiece mainSecond{EquipmentPart::Main, 0, 1};
+    const DummyPiece leftFirst{EquipmentPart::Left, 0, 0};
+    switch (slot) {
+    case EquipmentSlot::Head: return {mainFirst, {EquipmentPart::Right, 0, 1}};
+    case EquipmentSlot::Chest: return {mainFirst};
+    case EquipmentSlot::Hands:
+    case EquipmentSlot::Legs:
+    case EquipmentSlot::Shoulders: return {leftFirst};
+    case EquipmentSlot::Weapon:
+        switch (resolvedClass) {
+        case UnitClassNew::Warrior:
+            if (ownSpec == UnitSpec::Spec1) return {mainFirst};
+            if (ownSpec == UnitSpec::Spec2 || ownSpec == UnitSpec::Spec3) return {mainSecond, leftFirst};
+            return {};
+        case UnitClassNew::Mage:
+            if (ownSpec == UnitSpec::Spec1 || ownSpec == UnitSpec::Spec3) return {mainFirst};
+            if (ownSpec == UnitSpec::Spec2) return {mainSecond, leftFirst};
+            return {};
+        case UnitClassNew::Archer:
+            if (ownSpec == UnitSpec::Spec1 || ownSpec == UnitSpec::Spec2 || ownSpec == UnitSpec::Spec3) return {mainFirst};
+            return {};
+        default: return {};
+        }
+    default: return {};
+    }
+}
+
+namespace {
+
+Platform::Transform* Grandchild(Platform::GameObject& root, int child, int grandchild) {
+    Platform::Transform& t = root.GetTransform();
+    if (child < 0 || static_cast<std::size_t>(child) >= t.ChildCount()) return nullptr;
+    Platform::Transform* c = t.GetChild(static_cast<std::size_t>(child));
+    if (c == nullptr || grandchild < 0 || static_cast<std::size_t>(grandchild) >= c->ChildCount()) return nullptr;
+    return c->GetChild(static_cast<std::size_t>(grandchild));
+}
+
+void ColourDummy(Platform::GameObject& dummy, const Units::Items::EquipmentColorMask* mask) {
+    const int layer = Platform::LayerMask::NameToLayer("Chest");
+    if (layer >= 0) Util::Layers::LayerUtil::SetLayerRecursively(&dummy, layer);
+    for (Platform::MeshFilter* filter : dummy.GetComponentsInChildren<Platform::MeshFilter>(true)) {
+        Platform::Mesh* mesh = filter->GetMesh();
+        if (mesh == nullptr) continue;
+        mesh->SetColors32(std::vector<Platform::Color32>(static_cast<std::size_t>(mesh->VertexCount()),
+                                                         Platform::Color32(OpenChestItem::DummyVertexColor)));
+    }
+    if (mask == nullptr) return;
+    for (Platform::Renderer* renderer : dummy.GetComponentsInChildren<Platform::Renderer>(true)) {
+        for (const auto& material : renderer->Materials()) {
+            if (!material) continue;
+            if (material->HasProperty("_RedColor")) {
+                material->SetColor("_RedColor", mask->RedMaskColor);
+                material->SetColor("_BlueColor", mask->BlueMaskColor);
+                material->SetColor("_GreenColor", mask->GreenMaskColor);
+            }
+            if (material->HasProperty("_AlphaColor")) material->SetColor("_AlphaColor", mask->AlphaMaskColor);
+            if (material->HasProperty("_ScrollingColor")) material->SetColor("_ScrollingColor", mask->ScrollingColor);
+        }
+    }
+}
+
+}  // namespace
+
+Platform::Task OpenChestItem::OnEquipmentInstanceLoaded(EquipmentConfig equip, Platform::GameObject* model) {
+    Platform::Transform* parent = ItemPlaceholder.Get();
+    Platform::GameObject* instance = Platform::Object::Instantiate(model, parent);
+    if (instance == nullptr) co_return;
+    ResetUnder(instance, parent);
+    instance->SetActive(true);
+    _currentObject = instance;
+    const Platform::ObjectRef<Platform::GameObject> dummy(instance);
+    const Units::UnitType resolved = ResolvedUnitType(equip.Type, CurrentBossType());
+    auto outstanding = std::make_shared<int>(0);
+    Units::Items::EquipmentPrefabHolder holder;
+    Units::Items::IModelAssetSource* source = Units::Items::IModelAssetSource::Current;
+    // No model source or no models for the resolved unit type: the dummy is shown undressed.
+    if (source != nullptr && equip.Prefabs.TryGetValue(resolved, holder)) {
+        for (const DummyPiece& piece : PiecesOf(equip.Slot, resolved.Class, equip.Type.Spec)) {
+            const std::string& path = piece.Part == EquipmentPart::Main   ? holder.PathMain
+                                      : piece.Part == EquipmentPart::Left ? holder.PathLeft
+                                                                          : holder.PathRight;
+            ++*outstanding;
+            source->LoadModel(holder.PartBundle(), path, [dummy, outstanding, piece](Platform::GameObject* loaded) {
+                --*outstanding;
+                if (loaded == nullptr) return;
+                Platform::GameObject* shown = dummy.Get();
+                Platform::Transform* at = shown != nullptr && !shown->IsDestroyPending()
+                                              ? Grandchild(*shown, piece.Child, piece.Grandchild)
+                                              : nullptr;
+                // Its dummy went meanwhile, or has no place for it: the piece is not kept.
+                if (at == nullptr) {
+                    Platform::Object::Destroy(loaded);
+                    return;
+                }
+                ResetUnder(loaded, at);
+            });
+        }
+    }
+    while (*outstanding > 0) co_yield nullptr;
+    Platform::GameObject* shown = dummy.Get();
+    if (shown == nullptr || shown->IsDestroyPending()) co_return;
+    ColourDummy(*shown, equip.Colors.GetColorMask(Units::Items::EquipmentElement::Regular));
 }
 
 OpenChestItemProperties* OpenChestItem::NewView(const Platform::ObjectRef<Platform::GameObject>& prefab) {
@@ -319,24 +455,66 @@ void OpenChestItem::ShowItemProperties(bool instant) {
                                       : mineral->Type == Minerals::MineralType::Enhancer ? "ItemTypeGem"
                                       : mineral->Type == Minerals::MineralType::Rune     ? "ItemTypeRune"
                                                                                           : "ItemTypeMineral";
-            view->Setup(Localised(mineral != nullptr ? mineral->Name : std::string()), std::string(), Localised(typeKey));
+            if (mineral != nullptr) {
+                view->ShowIcon(OpenChestItemProperties::FrameSprite(false, mineral->Rarity), mineral->IconSpriteName);
+                if (auto* atlases = Players::IRewardAtlases::Current) atlases->GetMineralItemIconAtlas(view->AtlasCallback());
+                view->ShowRank(mineral->Rank == 1);
+            }
+            view->ShowQuantity(r.Mineral->Quantity);
+            view->Setup(Localised(mineral != nullptr ? mineral->Name : std::string()),
+                        mineral != nullptr ? Units::Items::ItemLookup::MineralFullAttributes(mineral) : std::string(),
+                        Localised(typeKey));
         }
         break;
     case T::MineralFragment:
         if (auto* view = NewView(MineralFragmentPropertiesPrefab)) {
             const auto* fragment = Units::Items::CraftingUtil::GetMineralFragmentById(r.MineralFragment->Id);
-            view->Setup(Localised(fragment != nullptr ? fragment->Name : std::string()), std::string(), Localised("ItemTypeRune"));
+            const Utils::ConfigAssetHolder* holder = Util::Alias::Holder.Get();
+            // Every rune fragment shows the legendary fragment frame.
+            view->ShowIcon(OpenChestItemProperties::FrameSprite(true, Units::Items::ItemRarity::Legendary),
+                           fragment != nullptr ? fragment->IconSpriteName : std::string());
+            if (auto* atlases = Players::IRewardAtlases::Current) atlases->GetMineralItemIconAtlas(view->AtlasCallback());
+            view->ShowQuantity(r.MineralFragment->Quantity);
+            view->Setup(Localised(fragment != nullptr ? fragment->Name : std::string()),
+                        fragment != nullptr && holder != nullptr
+                            ? Units::Items::ItemLookup::MineraFragmentFullAttributes(*holder, fragment)
+                            : std::string(),
+                        Localised("ItemTypeRune"));
         }
         break;
     case T::Item:
         if (auto* view = NewView(ItemPropertiesPrefab)) {
+            const auto catalogue = Util::Alias::Get<Units::Items::ItemCollectionAsset>();
             const auto* item = GenericItemById(r.Item->Id);
-            view->Setup(Localised(item != nullptr ? item->ItemNameKey : std::string()), std::string(), Localised("ItemTypeAccessory"));
+            std::string name = Localised(item != nullptr ? item->ItemNameKey : std::string());
+            std::string stats;
+            if (catalogue && item != nullptr) {
+                const Units::Items::InventoryItem owned = catalogue->GetInventoryItemFromItem(*r.Item);
+                if (const EquipmentConfig* equip = owned.Equipment) {
+                    view->ShowIcon(OpenChestItemProperties::FrameSprite(false, equip->Rarity), equip->IconSpriteName);
+                    RequestItemAtlas(*equip, view->AtlasCallback());
+                    name = Units::Items::EquipmentUtil::GetCraftedEquipmentName(*equip, owned.AlloyOrNull());
+                    stats = Units::Items::EquipmentUtil::GetCraftedEquipmentSideComparisonWithEquippedTooltip(
+                        Units::Items::CraftedEquipment::FromItem(owned));
+                }
+                view->ShowRank(item->Rank == 1);
+            }
+            // An item has no quantity.
+            view->ShowQuantity(std::nullopt);
+            view->Setup(name, stats, Localised("ItemTypeAccessory"));
         }
         break;
     case T::Fragment:
         if (auto* view = NewView(FragmentPropertiesPrefab)) {
             const EquipmentConfig* equip = EquipmentById(r.Fragment->Id);
+            if (equip != nullptr) {
+                view->ShowIcon(OpenChestItemProperties::FrameSprite(true, equip->Rarity), equip->IconSpriteName);
+                if (auto* atlases = Players::IRewardAtlases::Current) {
+                    atlases->GetItemIconAtlas(view->AtlasCallback(), equip->Tier, equip->Type.Class, equip->Source, equip->SetIndex);
+                }
+                view->ShowRank(equip->Rank == 1);
+            }
+            view->ShowQuantity(r.Fragment->Quantity);
             if (auto* fragmentView = dynamic_cast<OpenChestItemFragmentProperties*>(view);
                 fragmentView != nullptr && _popupReference.Get() != nullptr) {
                 OpenChestPopup* popup = _popupReference.Get();
@@ -344,14 +522,22 @@ void OpenChestItem::ShowItemProperties(bool instant) {
                                             equip != nullptr ? equip->FragmendsNeeded : 0,
                                             popup->TotalFragmentsInRewardInfoById, popup->FragmentsAwardedById);
             }
-            view->Setup(Localised(equip != nullptr ? equip->ItemNameKey : std::string()), std::string(), Localised("ItemTypeEquipment"));
+            std::string stats;
+            if (equip != nullptr) {
+                const bool skin = equip->Id > 299999;
+                stats = skin ? Units::Items::EquipmentUtil::GetEquipmentSkinTooltip(*equip, Units::Items::TooltipError::NONE)
+                             : Units::Items::EquipmentUtil::GetRecipeEquipmentSideComparisonWithEquippedTooltip(*equip);
+            }
+            view->Setup(equip != nullptr ? Units::Items::EquipmentUtil::GetBaseEquipmentName(*equip) : std::string(), stats,
+                        Localised("ItemTypeEquipment"));
         }
         break;
     case T::Potion:
         if (auto* view = NewView(CurrencyPropertiesPrefab)) {
             const Utils::ConfigAssetHolder* holder = Util::Alias::Holder.Get();
             const auto* potion = holder != nullptr ? Shop::ShopLookup::GetPotionById(*holder, r.Potion->Id) : nullptr;
-            view->Setup(potion != nullptr ? potion->Infos.Name : std::string(), std::string(), std::string());
+            view->Setup(potion != nullptr ? Localised(potion->Infos.Name) : std::string(), std::string(),
+                        "[ff0000]" + Localised("GeneticPotion") + "[-]");
         }
         break;
     case T::SoftCurrency:

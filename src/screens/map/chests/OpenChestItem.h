@@ -4,20 +4,22 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "items/EquipmentSlot.h"
 #include "items/UnitType.h"
 #include "net/records/pvp/ChestContent.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ObjectRef.h"
 #include "platform/engine/Transform.h"
+#include "platform/math/Color.h"
+#include "platform/tasks/Task.h"
 #include "player/helpers/RewardAggregator.h"
 #include "screens/map/chests/OpenChestItemEffects.h"
 #include "screens/map/chests/OpenChestItemProperties.h"
 
-namespace Corvane::Units::Items {
-class EquipmentConfig;
-}
+#include "items/catalogues/EquipmentConfig.h"
 
 namespace Corvane::GUI::Panels {
 
@@ -86,6 +88,24 @@ public:
     // The model of an equipment fragment in "popups/openchest": a weapon dummy by the equipment's own
     // class and specialisation, any other by the race, class and slot resolved against the boss.
     static std::string EquipmentDummyName(const Units::Items::EquipmentConfig& equip, const Units::UnitType& currentBoss);
+    // The equipment's unit type with each wildcard (race, class, specialisation) replaced by the boss's.
+    static Units::UnitType ResolvedUnitType(const Units::UnitType& type, const Units::UnitType& currentBoss);
+
+    // One piece model of a fragment's dummy: the holder's part and the grandchild (child, grandchild
+    // of that child) it is attached under.
+    enum class EquipmentPart { Main, Left, Right };
+    struct DummyPiece {
+        EquipmentPart Part = EquipmentPart::Main;
+        int Child = 0;
+        int Grandchild = 0;
+        friend bool operator==(const DummyPiece&, const DummyPiece&) = default;
+    };
+    // The pieces a dummy is dressed in, by slot, the resolved class and the equipment's own
+    // specialisation; none for rings and weapons of another kind.
+    static std::vector<DummyPiece> PiecesOf(Units::Items::EquipmentSlot slot, Units::UnitClassNew resolvedClass,
+                                            Units::UnitSpec ownSpec);
+    // The vertex colour every mesh of a dressed dummy takes.
+    static constexpr Platform::Color DummyVertexColor{0.1f, 0.1f, 0.1f, 1.0f};
 
     void Awake() override;
     void OnDestroy() override;
@@ -101,6 +121,7 @@ private:
     Platform::GameObject* SpawnIcon(const Platform::ObjectRef<Platform::GameObject>& prefab);
     OpenChestItemProperties* NewView(const Platform::ObjectRef<Platform::GameObject>& prefab);
     void LoadEquipmentInstance(const Units::Items::EquipmentConfig& equip);
+    Platform::Task OnEquipmentInstanceLoaded(Units::Items::EquipmentConfig equip, Platform::GameObject* model);
 
     Platform::ObjectRef<OpenChestItemEffects> _effects;
     std::function<void()> _chestCloseCallback;

@@ -1,5 +1,7 @@
 #include "screens/map/chests/OpenChestItemProperties.h"
 
+#include "core/collections/EnumCache.h"
+
 #include "platform/engine/CloneMap.h"
 #include "core/collections/Action.h"
 #include "platform/tween/Tweens.h"
@@ -139,6 +141,40 @@ void OpenChestItemProperties::OnDestroy() {
             end->OnCompleteAnimation.Unregister(Action<>(this, &OpenChestItemProperties::OnFinishRemoveItem));
         }
     }
+}
+
+std::string OpenChestItemProperties::FrameSprite(bool fragment, Units::Items::ItemRarity rarity) {
+    return std::string(fragment ? "Fragment-Item-Quality-" : "Item-Quality-") +
+           Utils::EnumCache<Units::Items::ItemRarity>::String(rarity);
+}
+
+void OpenChestItemProperties::ShowIcon(const std::string& frameSprite, const std::string& iconSprite) {
+    if (Platform::UI::Sprite* frame = ItemIconFrame.Get()) frame->SpriteName = frameSprite;
+    if (Platform::UI::Sprite* icon = ItemIcon.Get()) icon->SpriteName = iconSprite;
+}
+
+void OpenChestItemProperties::ShowQuantity(std::optional<int> quantity) {
+    Platform::UI::Label* label = ItemQuantity.Get();
+    if (label == nullptr) return;
+    if (!quantity) {
+        label->GetGameObject()->SetActive(false);
+        return;
+    }
+    label->SetText("x" + std::to_string(*quantity));
+}
+
+void OpenChestItemProperties::ShowRank(bool rankOne) {
+    if (Platform::GameObject* rank = RankSprite.Get()) rank->SetActive(rankOne);
+}
+
+void OpenChestItemProperties::OnAtlasLoaded(const std::string& atlas) {
+    if (Platform::UI::Sprite* icon = ItemIcon.Get()) icon->AtlasName = atlas;
+}
+
+std::function<void(const std::string&)> OpenChestItemProperties::AtlasCallback() {
+    return [self = Platform::ObjectRef<OpenChestItemProperties>(this)](const std::string& atlas) {
+        if (OpenChestItemProperties* view = self.Get()) view->OnAtlasLoaded(atlas);
+    };
 }
 
 }  // namespace Corvane::GUI::Panels

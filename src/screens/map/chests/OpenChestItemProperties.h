@@ -1,7 +1,10 @@
 #pragma once
 
+#include <functional>
+#include <optional>
 #include <string>
 
+#include "items/ItemRarity.h"
 #include "level/presentation/effects/GFXLoop.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
@@ -40,6 +43,16 @@ public:
     virtual void Setup();
     virtual void SkipAnimations();
     virtual void RemoveItem();
+
+    // The reward's look: the frame sprite ("Item-Quality-" or "Fragment-Item-Quality-" and the rarity
+    // name), the icon's sprite, the quantity ("x" and the number; hidden for none) and the rank-1 mark.
+    void ShowIcon(const std::string& frameSprite, const std::string& iconSprite);
+    void ShowQuantity(std::optional<int> quantity);
+    void ShowRank(bool rankOne);
+    // The icon's atlas; an atlas answering after the view is gone is dropped.
+    void OnAtlasLoaded(const std::string& atlas);
+    std::function<void(const std::string&)> AtlasCallback();
+    static std::string FrameSprite(bool fragment, Units::Items::ItemRarity rarity);
 
     bool HasSkipped() const { return _hasSkipped; }
     bool AnimationFinished() const { return _animationFinished; }

@@ -6,6 +6,8 @@
 #include "core/registry/Alias.h"
 #include "core/util/LocalizedText.h"
 #include "core/util/TextFormat.h"
+#include "platform/text/CompositeFormat.h"
+#include "platform/text/FormatArgument.h"
 #include "platform/log/LogSink.h"
 
 #include <stdexcept>
@@ -32,7 +34,9 @@ Platform::Color LevelConditionGui::RegularColor() { return Colors().QuestRegular
 std::string LevelConditionGui::FormatShortText(const std::string& key, const std::string& progress) {
     const std::string text = Util::LocalizedText::Get(key);
     try {
-        return Util::TextFormat::Format(text, {progress});
+        // The one argument on the stack: the once-a-second row texts allocate no argument list.
+        const Platform::FormatArgument args[] = {Platform::FormatArgument::Of(progress)};
+        return Platform::CompositeFormat::Format(text, args);
     } catch (const std::invalid_argument&) {
         Platform::Debug::LogError("LevelConditionGui: the text of \"" + key + "\" does not take its progress");
         return text;

@@ -2,7 +2,9 @@
 
 #include "level/flow/conditions/LevelConditionManager.h"
 #include "level/flow/scene/LevelManager.h"
+#include "level/flow/scene/SpecialEventsUtil.h"
 #include "level/presentation/followers/dialogue/DialogueFollowerHandler.h"
+#include "meta/quests/IDailyQuestManager.h"
 #include "meta/vip/VIPGUIUtil.h"
 #include "net/service/PlayerService.h"
 #include "platform/engine/CloneMap.h"
@@ -10,6 +12,7 @@
 #include "player/handler/PlayerHandler.h"
 #include "player/platform/CVAnalytics.h"
 #include "screens/map/ingame/ObjectiveItemGui.h"
+#include "screens/map/results/SpecialEventsGUIUtil.h"
 #include "ui/CVUIStateMachine.h"
 
 namespace Corvane::GUI::Panels {
@@ -23,10 +26,17 @@ void EndGamePanel::PopulateObjectives() {
     if (!Gameplay::Level::LevelConditionManager::HasInstance()) return;
     const std::vector<Gameplay::Level::LevelConditionPtr> conditions =
         Gameplay::Level::LevelConditionManager::Instance()->AllLevelConditions;
+    Platform::GameObject* last = nullptr;
     for (const auto& condition : conditions) {
-        if (condition) DrawLevelCondition(*condition);
+        if (!condition) continue;
+        if (Platform::GameObject* row = DrawLevelCondition(*condition)) last = row;
     }
-    if (auto* grid = ObjectivesGrid.Get()) grid->Reposition();
+    Platform::UI::Table* grid = ObjectivesGrid.Get();
+    Platform::GameObject* space = SpecialEventSpace.Get();
+    SpecialEventsGUIUtil::SetupSpecialObjectives(Level::SpecialEventsUtil::SpecialEventDescriptions, last,
+                                                 space != nullptr ? &space->GetTransform() : nullptr, SpecialObjectivesWidget.Get(),
+                                                 ObjectivePrefab.Get(), grid != nullptr ? &grid->GetGameObject()->GetTransform() : nullptr);
+    if (grid != nullptr) grid->Reposition();
 }
 
 Platform::GameObject* EndGamePanel::DrawLevelCondition(ILevelCondition& current) {
@@ -75,7 +85,15 @@ void EndGamePanel::OnReplayAnswer(int amount, const std::string& source) {
     StopDialogues();
     Players::PlayerHandler* handler = Players::PlayerHandler::Instance();
     if (handler != nullptr && handler->Player) {
-        if (Players::Player::Boss* boss = handler->Player->CurrentBoss()) boss->SetLuckyCharm(boss->LuckyCharm() - amount);
+        if (Players::Player::Boss* boss = handler->Player->CurrentBoss()) {
+            // A replay with a hired boss counts one more hire.
+            if (boss->HiredBoss) {
+                if (DailyQuests::IDailyQuestManager* quests = DailyQuests::IDailyQuestManager::Current) {
+                    quests->UpdateDailyQuest(POCO::DailyQuestType::HireBoss, 1);
+                }
+            }
+            boss->SetLuckyCharm(boss->LuckyCharm() - amount);
+        }
         handler->ResetPowerUpAttributes();
     }
     if (UI::CVUIStateMachine* machine = UI::CVUIStateMachine::Instance()) machine->OpenState(UI::CVUIPanelType::GameSceneState);

@@ -1,5 +1,7 @@
 #include "screens/map/results/EndGamePanelFailure.h"
 
+#include "meta/quests/IDailyQuestManager.h"
+
 #include "core/collections/EnumCache.h"
 #include "level/flow/scene/LevelManager.h"
 #include "level/flow/spawn/UnitLevelController.h"
@@ -90,6 +92,9 @@ void EndGamePanelFailure::StartOpeningPanel() {
     DisableRetryForLiveLevels();
     Players::PlayerHandler* handler = Players::PlayerHandler::Instance();
     if (handler != nullptr && handler->HiredBoss && handler->Player) {
+        if (DailyQuests::IDailyQuestManager* quests = DailyQuests::IDailyQuestManager::Current) {
+            quests->UpdateDailyQuest(POCO::DailyQuestType::HireBoss, 1);
+        }
         Assets::Scripts::Service::PlayerService::Instance()->SendBossForHireFeedback(
             handler->Player->Id, handler->HiredBoss->BossId, handler->HiredBoss->PlayerId.value_or(std::string()), nullptr,
             nullptr);

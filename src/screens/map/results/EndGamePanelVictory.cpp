@@ -7,7 +7,14 @@
 #include "level/flow/scene/GameplaySceneConfig.h"
 #include "level/flow/scene/LevelManager.h"
 #include "level/flow/spawn/UnitLevelController.h"
+#include "items/equipment/ModelEquipmentSwitcher.h"
+#include "level/presentation/GfxUtil.h"
 #include "level/presentation/cameras/CameraFollow.h"
+#include "level/presentation/effects/GfxStaticIds.h"
+#include "meta/quests/IDailyQuestManager.h"
+#include "net/records/quests_stats/AchievementType.h"
+#include "player/model/IPlayerAchievements.h"
+#include "units/boss/controllers/AIBossController.h"
 #include "level/presentation/followers/dialogue/DialogueFollowerHandler.h"
 #include "net/service/PlayerService.h"
 #include "platform/audio/AudioManager.h"
@@ -100,7 +107,13 @@ void EndGamePanelVictory::StartOpeningPanel() {
     const std::vector<int> conditionIds = CompletedConditionIds(level->IsEndless);
     Players::PlayerHandler* handler = Players::PlayerHandler::Instance();
     std::string hiredBossPlayerId;
-    if (handler->HiredBoss) hiredBossPlayerId = handler->HiredBoss->PlayerId.value_or(std::string());
+    if (handler->HiredBoss) {
+        hiredBossPlayerId = handler->HiredBoss->PlayerId.value_or(std::string());
+        // The hire counts once, at the victory, before the answer.
+        if (DailyQuests::IDailyQuestManager* quests = DailyQuests::IDailyQuestManager::Current) {
+            quests->UpdateDailyQuest(POCO::DailyQuestType::HireBoss, 1);
+        }
+    }
     if (level->GetIsGuildRaidLevel()) {
         if (IGuildRaidResults* guild = IGuildRaidResults::Current) {
             const Platform::ObjectRef<EndGamePanelVictory> self(this);
@@ -138,6 +151,9 @@ Platform::Task EndGamePanelVictory::PlayCheerAnimation() {
     if (Platform::Animator* animator = boss->AnimationComponent.Animator) {
         animator->SetTrigger(Platform::Animator::StringToHash("Cheer"));
     }
+    const Platform::Transform& transform = boss->GetGameObject()->GetTransform();
+    Gameplay::Gfx::GfxUtil::PlayDefaultPooledGfxAtPosition(Gameplay::Gfx::GfxStaticIds::EndLevelVictory, transform.Position(),
+                                                           transform.LocalScale(), 1.0f);
 }
 
 void EndGamePanelVictory::LevelCompleteResults(const std::shared_ptr<POCO::RewardInfo>& rewardInfo) {
@@ -176,7 +192,13 @@ void EndGamePanelVictory::OnRewardsProcessed(const std::shared_ptr<POCO::RewardI
                 Analytics::CVAnalytics::CustomEvent("Level - General", "OptionalObjectives",
                                                     "Id " + std::to_string(condition->Id),
                                                     Analytics::CVAnalyticsEventType::Design, true);
-                addOnce(player->OptionalConditionsCompleted, condition->Id);
+                auto& completed = player->OptionalConditionsCompleted;
+                if (std::find(completed.begin(), completed.end(), condition->Id) != completed.end()) continue;
+                completed.push_back(condition->Id);
+                // A newly completed optional objective may complete its achievements.
+                if (Players::IPlayerAchievements* achievements = Players::IPlayerAchievements::Current) {
+                    achievements->CheckAchievementsOfType(static_cast<int>(POCO::Misc::AchievementType::OptionalObjectives));
+                }
             }
         }
     }
@@ -251,6 +273,23 @@ void EndGamePanelVictory::AdjustVictoryBossCamera(UI::CVUIPanelType, UI::CVUIPan
     }
     if (boss != nullptr) {
         if (auto* controller = boss->EntityController()) controller->Stop(*boss, Gameplay::Unit::StopOption::All);
+    }
+    const Players::PlayerHandler* handler = Players::PlayerHandler::Instance();
+    Gameplay::Unit::Bosses::Boss* hired =
+        handler != nullptr ? Gameplay::Unit::Controllers::AIBossController::GetBoss(handler->BossForHireId) : nullptr;
+    if (hired != nullptr && hired != boss) {
+        if (auto* controller = hired->EntityController()) controller->Stop(*hired, Gameplay::Unit::StopOption::All);
+        Platform::Transform& hiredTransform = hired->GetGameObject()->GetTransform();
+        if (camera != nullptr) hiredTransform.SetParent(camera->GetBossForHirePlaceholder(), true);
+        // Its model and itself stand at the placeholder, each keeping its own scale.
+        auto place = [](Platform::Transform& t) {
+            t.SetLocalPosition(Platform::Vector3::zero);
+            t.SetLocalRotation(Platform::Quaternion::identity);
+        };
+        if (auto* switcher = hired->GetGameObject()->GetComponentInChildren<Units::Items::ModelEquipmentSwitcher>(true)) {
+            place(switcher->GetGameObject()->GetTransform());
+        }
+        place(hiredTransform);
     }
     Gameplay::Unit::UnitRegister::DisableAllUnits();
     if (auto* manager = Platform::Object::FindObjectOfType<App::GameManager>()) manager->onVictoryCameraAdjusted.Call();

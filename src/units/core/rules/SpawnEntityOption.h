@@ -5,6 +5,7 @@
 #include "platform/math/Quaternion.h"
 #include "platform/math/Vector3.h"
 #include "units/core/combat/Teams.h"
+#include "units/core/rules/SpawnAditionalReferences.h"
 
 namespace Corvane::Gameplay::Unit {
 
@@ -28,6 +29,8 @@ struct SpawnEntityOption {
     bool TriggerCutscenes = false;
     int CutsceneIndex = 0;
     std::string CutsceneUniqueName;
+    // Read only by the controllers of special units.
+    SpawnAditionalReferences AditionalReferences;
 };
 
 }  // namespace Corvane::Gameplay::Unit

@@ -1,12 +1,11 @@
 #include "units/npc/archetypes/NpcTemplateTypes.h"
 
-#include "units/core/movement/MovementBehaviour.h"
-
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/assets/ComponentTypeRegistry.h"
+#include "units/npc/archetypes/NpcUnitTemplateFields.h"
 #include "units/core/skills/SkillUtil.h"
 #include "units/npc/archetypes/GuardMeleeBasicUnit.h"
 #include "units/npc/archetypes/MeleeBasicHealerSelfBuffUnit.h"
@@ -71,38 +70,10 @@ using Platform::TemplateFieldError;
 using Platform::TemplateValues::Read;
 using Json = nlohmann::json;
 
-const Json& Member(const Json& object, const char* name) {
-    static const Json none;
-    auto it = object.find(name);
-    return it == object.end() ? none : *it;
-}
-
+const Json& Member(const Json& object, const char* name) { return NpcUnitTemplateFields::Member(object, name); }
 template <class V>
 void ReadIf(const Json& object, const char* name, V& out) {
-    const Json& v = Member(object, name);
-    if (!v.is_null()) Read(v, out);
-}
-
-// "RootMotion" (walks by its clip's motion), "Translate" (slides at its speed), "Stationary"; a
-// ball's movement belongs to its encounter.
-void ReadBehaviour(const Json& v, Movement::MovementBehaviour& behaviour) {
-    std::string name;
-    Read(v, name);
-    if (name == "RootMotion") {
-        behaviour = Movement::MovementBehaviour::RootMotion;
-    } else if (name == "Translate") {
-        behaviour = Movement::MovementBehaviour::Translate;
-    } else if (name == "Stationary") {
-        behaviour = Movement::MovementBehaviour::Stationary;
-    } else {
-        throw TemplateFieldError("MovementBehaviour expects RootMotion, Translate or Stationary");
-    }
-}
-
-void ReadAttribute(const Json& v, Attribute& a) {
-    float value = 0.0f;
-    Read(v, value);
-    a.CurrentValue = a.DefaultValue = value;
+    NpcUnitTemplateFields::ReadIf(object, name, out);
 }
 
 // {"Animation": "Attack", "ClipName": "Attack", "ClipDuration": 1, "Events": [{"EventName": "OnSkillApply",
@@ -590,38 +561,7 @@ private:
 // The fields every NPC unit shares.
 template <class T>
 UnitRows<T> RegisterUnit(const char* name) {
-    auto builder = Platform::ComponentTypeRegistry::Register<T>(name);
-    builder.Custom("UniqueId", [](T& u, const Json& v) {
-              int id = 0;
-              Read(v, id);
-              u.SetUniqueId(id);
-          })
-        .Custom("Flags", [](T& u, const Json& v) {
-            std::uint32_t flags = 0;
-            Read(v, flags);
-            u.SetFlags(flags);
-        })
-        .Custom("Team", [](T& u, const Json& v) { Read(v, u.BasicComponents.Unit.Team); })
-        .Custom("Level", [](T& u, const Json& v) { Read(v, u.BasicComponents.Unit.Level); })
-        .Custom("Specific", [](T& u, const Json& v) { Read(v, u.BasicComponents.Unit.Specific); })
-        .Custom("Health", [](T& u, const Json& v) { ReadAttribute(v, u.BasicComponents.Alive.Health); })
-        .Custom("RequestHealThreshold", [](T& u, const Json& v) { Read(v, u.BasicComponents.Alive.RequestHealThreshold); })
-        .Custom("TakeDamageSound", [](T& u, const Json& v) { Read(v, u.BasicComponents.Alive.TakeDamageSound); })
-        .Custom("DeathAnimationName", [](T& u, const Json& v) { Read(v, u.BasicComponents.Alive.DeathAnimationName); })
-        .Custom("Range", [](T& u, const Json& v) { ReadAttribute(v, u.BasicComponents.Combatant.Range); })
-        .Custom("AttackPower", [](T& u, const Json& v) { ReadAttribute(v, u.BasicComponents.Combatant.AttackPower); })
-        .Custom("Defense", [](T& u, const Json& v) { ReadAttribute(v, u.BasicComponents.Combatant.Defense); })
-        .Custom("AttackSpeed", [](T& u, const Json& v) { ReadAttribute(v, u.BasicComponents.Combatant.AttackSpeed); })
-        .Custom("Diameter", [](T& u, const Json& v) { Read(v, u.BasicComponents.World.Diameter); });
-    // Units that never walk have no movement to keep a distance with.
-    if constexpr (requires(T& u) { u.BasicComponents.Movement; }) {
-        builder.Custom("MinDistance", [](T& u, const Json& v) { Read(v, u.BasicComponents.Movement.MinDistance); })
-            .Custom("Speed", [](T& u, const Json& v) { ReadAttribute(v, u.BasicComponents.Movement.Speed); })
-            .Custom("SpeedMultiplier", [](T& u, const Json& v) { Read(v, u.BasicComponents.Movement.SpeedMultiplier); })
-            .Custom("TurningSpeed", [](T& u, const Json& v) { Read(v, u.BasicComponents.Movement.TurningSpeed); })
-            .Custom("MovementBehaviour", [](T& u, const Json& v) { ReadBehaviour(v, u.BasicComponents.Movement.CurrentBehaviour); });
-    }
-    return UnitRows<T>(builder);
+    return UnitRows<T>(NpcUnitTemplateFields::Register<T>(name));
 }
 
 }  // namespace

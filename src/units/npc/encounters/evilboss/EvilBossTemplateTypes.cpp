@@ -5,6 +5,7 @@
 
 #include "platform/assets/ComponentTypeRegistry.h"
 #include "units/npc/archetypes/NpcTemplateTypes.h"
+#include "units/npc/archetypes/NpcUnitTemplateFields.h"
 #include "units/npc/encounters/evilboss/AuthoredEvilBossUnit.h"
 
 namespace Corvane::Gameplay::Unit::Encounters {
@@ -16,16 +17,10 @@ using Npc::NpcTemplateTypes;
 using Platform::TemplateFieldError;
 using Platform::TemplateValues::Read;
 
-const Json& Member(const Json& object, const char* name) {
-    static const Json none;
-    auto it = object.find(name);
-    return it == object.end() ? none : *it;
-}
-
+const Json& Member(const Json& object, const char* name) { return Npc::NpcUnitTemplateFields::Member(object, name); }
 template <class V>
 void ReadIf(const Json& object, const char* name, V& out) {
-    const Json& v = Member(object, name);
-    if (!v.is_null()) Read(v, out);
+    Npc::NpcUnitTemplateFields::ReadIf(object, name, out);
 }
 
 void ReadAnimationIf(const Json& object, const char* name, Npc::AnimationSkillDefinitionWrapper& wrapper) {
@@ -104,34 +99,11 @@ void ReadTurretRing(const Json& v, SpecialSummonMultipleAroundComponent& skill) 
     ReadAnimationIf(v, "Fall", d.FallAnimationDefinition);
 }
 
-void ReadAttribute(const Json& v, Attribute& a) {
-    float value = 0.0f;
-    Read(v, value);
-    a.CurrentValue = a.DefaultValue = value;
-}
-
 }  // namespace
 
 void EvilBossTemplateTypes::Register() {
     using T = AuthoredEvilBossUnit;
-    Platform::ComponentTypeRegistry::Register<T>("EvilBossUnit")
-        .Custom("UniqueId",
-                [](T& u, const Json& v) {
-                    int id = 0;
-                    Read(v, id);
-                    u.SetUniqueId(id);
-                })
-        .Custom("Flags",
-                [](T& u, const Json& v) {
-                    std::uint32_t flags = 0;
-                    Read(v, flags);
-                    u.SetFlags(flags);
-                })
-        .Custom("Team", [](T& u, const Json& v) { Read(v, u.BasicComponents.Unit.Team); })
-        .Custom("Level", [](T& u, const Json& v) { Read(v, u.BasicComponents.Unit.Level); })
-        .Custom("Health", [](T& u, const Json& v) { ReadAttribute(v, u.BasicComponents.Alive.Health); })
-        .Custom("Range", [](T& u, const Json& v) { ReadAttribute(v, u.BasicComponents.Combatant.Range); })
-        .Custom("MinDistance", [](T& u, const Json& v) { Read(v, u.BasicComponents.Movement.MinDistance); })
+    Npc::NpcUnitTemplateFields::Register<T>("EvilBossUnit")
         .Custom("HealthPercentageToStun", [](T& u, const Json& v) { Read(v, u.HealthPercentageToStun); })
         .Custom("StunnedTime", [](T& u, const Json& v) { Read(v, u.StunnedTime); })
         .Custom("HealthPercentageInFinalForm", [](T& u, const Json& v) { Read(v, u.HealthPercentageInFinalForm); })

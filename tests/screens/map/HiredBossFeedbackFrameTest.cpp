@@ -1,0 +1,113 @@
+// The hired boss's frame in an end-of-level panel: hidden without a hired boss; the avatar and name
+// of one; the panel's closing plays it out and leaves the panel's event; and a frame gone before its
+// avatar or its panel's closing is never reached.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "items/bosses/HiredBossInformation.h"
+#include "net/records/config/UnitTypeText.h"
+#include "net/records/social/BossForHire.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Object.h"
+#include "platform/tween/Tweens.h"
+#include "player/model/AvatarComponent.h"
+#include "screens/map/results/HiredBossFeedbackFrame.h"
+#include "support/MapScreenFixture.h"
+
+namespace {
+
+using Corvane::GUI::Panels::HiredBossFeedbackFrame;
+using Platform::GameObject;
+
+// Avatar loads held until the test answers them.
+class HeldAvatars : public Corvane::Players::IAvatarTextures {
+public:
+    std::vector<std::string> Asked;
+    std::vector<std::function<void(const std::string&)>> Waiting;
+    void LoadTexture(const std::string& bundleName, const std::string& assetName,
+                     std::function<void(const std::string& texture)> loaded) override {
+        Asked.push_back(bundleName + "/" + assetName);
+        Waiting.push_back(std::move(loaded));
+    }
+    void Answer() {
+        auto waiting = std::move(Waiting);
+        Waiting.clear();
+        for (auto& loaded : waiting) loaded("texture:" + Asked.back());
+    }
+};
+
+class HiredBossFeedbackFrameTest : public TestSupport::MapScreenFixture {
+protected:
+    void SetUp() override {
+        MapScreenFixture::SetUp();
+        Corvane::Players::IAvatarTextures::Current = &avatars;
+        handler->Player->SetCurrentBoss(boss);
+        panel = GameObject::Create("Success")->AddComponent<Corvane::UI::BasePanel>();
+    }
+    void TearDown() override {
+        Corvane::Players::IAvatarTextures::Current = nullptr;
+        handler->HiredBoss.reset();
+        MapScreenFixture::TearDown();
+        Platform::Tweening::Tweens::Release();
+    }
+    void Hire() {
+        auto hired = std::make_shared<POCO::BossForHire>();
+        hired->BossName = std::string("Grim");
+        POCO::UnitType type;
+        type.Race = POCO::UnitRace::Squid;
+        type.Class = POCO::UnitClassNew::Mage;
+        hired->UnitType = *POCO::UnitTypeText::Format(type);
+        handler->HiredBoss = hired;
+        boss->HiredBoss = std::make_shared<Corvane::Units::Items::HiredBossInformation>();
+    }
+    HiredBossFeedbackFrame* NewFrame() {
+        GameObject* object = GameObject::Create("HiredBossFrame");
+        auto* frame = object->AddComponent<HiredBossFeedbackFrame>();
+        frame->BossAvatar = GameObject::Create("Avatar")->AddComponent<Platform::UI::Texture>();
+        frame->BossName = GameObject::Create("Name")->AddComponent<Platform::UI::Label>();
+        frame->VictoryPanel = panel;
+        Step(1);
+        return frame;
+    }
+
+    HeldAvatars avatars;
+    Corvane::UI::BasePanel* panel = nullptr;
+};
+
+TEST_F(HiredBossFeedbackFrameTest, WithoutAHiredBossTheFrameHides) {
+    HiredBossFeedbackFrame* frame = NewFrame();
+    EXPECT_FALSE(frame->ValidBoss());
+    EXPECT_FALSE(frame->GetGameObject()->ActiveSelf());
+    EXPECT_TRUE(avatars.Asked.empty());
+    EXPECT_FALSE(frame->Subscribed());
+}
+
+TEST_F(HiredBossFeedbackFrameTest, AHiredBossShowsItsAvatarAndNameUntilThePanelCloses) {
+    Hire();
+    HiredBossFeedbackFrame* frame = NewFrame();
+    EXPECT_TRUE(frame->ValidBoss());
+    EXPECT_FALSE(frame->GaveFeedback());
+    EXPECT_EQ(frame->BossName->Text(), "Grim");
+    EXPECT_EQ(avatars.Asked, (std::vector<std::string>{"sprites/bossavatars/Avatar-Squid-Mage"}));
+    avatars.Answer();
+    EXPECT_EQ(frame->BossAvatar->TextureName, "texture:sprites/bossavatars/Avatar-Squid-Mage");
+    EXPECT_TRUE(frame->Subscribed());
+    panel->OnClosePanelStart.Call();
+    EXPECT_FALSE(frame->Subscribed()) << "the frame leaves the panel's event when it closes";
+}
+
+TEST_F(HiredBossFeedbackFrameTest, AFrameGoneBeforeItsAvatarOrItsPanelsClosingIsNotReached) {
+    Hire();
+    HiredBossFeedbackFrame* frame = NewFrame();
+    Platform::Object::Destroy(frame->GetGameObject());
+    Step(1);
+    avatars.Answer();
+    panel->OnClosePanelStart.Call();
+}
+
+}  // namespace
