@@ -31,7 +31,10 @@
 #include "platform/engine/SceneManager.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "player/handler/PlayerHandler.h"
+#include "player/model/BossModelExtensionMethods.h"
 #include "player/model/Player.h"
+#include "net/records/config/BossModel.h"
+#include "net/records/config/UnitTypeText.h"
 #include "support/GameFixture.h"
 #include "ui/CVUIState.h"
 #include "units/boss/controllers/Boss.h"
@@ -134,6 +137,19 @@ protected:
         Step(static_cast<int>(2.0f / RunnerDt), RunnerDt);
         return LevelPlayReport::Current();
     }
+    // Loads the next scene and checks that the level left nothing set up behind it.
+    void ExpectTheNextLoadReleasesTheLevel() {
+        ASSERT_TRUE(Platform::SceneManager::LoadScene("Empty"));
+        Step(2);
+        EXPECT_FALSE(Level::LevelServices::IsSetUp());
+        EXPECT_FALSE(Gameplay::Level::SpawnPointUtil::IsSetup());
+        EXPECT_FALSE(Gameplay::Unit::UnitRegister::IsSetup());
+        EXPECT_FALSE(Gameplay::Unit::World::WorldManager::IsSetup());
+        EXPECT_FALSE(Game::LevelSceneLoader::HasLevelContent());
+        EXPECT_EQ(Units::Items::IModelAssetSource::Current, nullptr);
+        EXPECT_EQ(Level::GameplaySceneConfig::Instance(), nullptr);
+        EXPECT_EQ(Gameplay::Unit::Controllers::BossController::PlayerControlledBoss(), nullptr);
+    }
     static UI::CVUIPanelType CurrentState() {
         const UI::CVUIState* state = UI::CVUIState::CurrentState();
         return state != nullptr ? state->Type : UI::CVUIPanelType::None;
@@ -176,15 +192,7 @@ TEST_F(LevelPlayTest, AContentLevelStartsWithTheAutoFightingBossAndItsHeroesAndT
     EXPECT_EQ(ended, 0);
 
     // The next load releases the level and its content.
-    ASSERT_TRUE(Platform::SceneManager::LoadScene("Empty"));
-    Step(2);
-    EXPECT_FALSE(Level::LevelServices::IsSetUp());
-    EXPECT_FALSE(Gameplay::Level::SpawnPointUtil::IsSetup());
-    EXPECT_FALSE(Gameplay::Unit::UnitRegister::IsSetup());
-    EXPECT_FALSE(Gameplay::Unit::World::WorldManager::IsSetup());
-    EXPECT_FALSE(Game::LevelSceneLoader::HasLevelContent());
-    EXPECT_EQ(Units::Items::IModelAssetSource::Current, nullptr);
-    EXPECT_EQ(Level::GameplaySceneConfig::Instance(), nullptr);
+    ExpectTheNextLoadReleasesTheLevel();
     LevelPlayReport::OnLevelStarted.Unregister(&onStart);
     LevelPlayReport::OnLevelEnded.Unregister(&onEnd);
 }
@@ -286,18 +294,94 @@ TEST_F(LevelPlayTest, WavesFoughtByTheAutoFightingBossEndInVictoryWithTheRewards
     EXPECT_EQ(CurrentState(), UI::CVUIPanelType::GameplayVictoryState);
     EXPECT_EQ(ended, 1);
 
-    ASSERT_TRUE(Platform::SceneManager::LoadScene("Empty"));
-    Step(2);
-    EXPECT_FALSE(Level::LevelServices::IsSetUp());
-    EXPECT_FALSE(Gameplay::Level::SpawnPointUtil::IsSetup());
-    EXPECT_FALSE(Gameplay::Unit::UnitRegister::IsSetup());
-    EXPECT_FALSE(Gameplay::Unit::World::WorldManager::IsSetup());
-    EXPECT_FALSE(Game::LevelSceneLoader::HasLevelContent());
-    EXPECT_EQ(Units::Items::IModelAssetSource::Current, nullptr);
+    ExpectTheNextLoadReleasesTheLevel();
     EXPECT_EQ(typeid(Gameplay::Unit::BossSkills::IBossSkillServices::Current()), typeid(Gameplay::Unit::BossSkills::IBossSkillServices))
         << "the default boss skill services answer again";
-    EXPECT_EQ(Level::GameplaySceneConfig::Instance(), nullptr);
-    EXPECT_EQ(Gameplay::Unit::Controllers::BossController::PlayerControlledBoss(), nullptr);
+    LevelPlayReport::OnLevelEnded.Unregister(&onEnd);
+}
+
+// The game's first level as shipped (the holder's locations), fought by the boss as the server stores
+// it for a returning player (no experience, nothing learned): the boss comes with its class's basic
+// attacks, does not bleed before anyone strikes it, is struck by heroes that walk up to it, and wins under the auto-fight in under a minute of
+// game time. The skill catalogue is reloaded between the boss's reading and the level, as the game
+// reloads its catalogues once the player is in.
+TEST_F(LevelPlayTest, TheShippedFirstLevelIsWonByTheServersBossUnderTheAutoFight) {
+    auto shipped = Platform::AssetLoader::Load<std::vector<Level::LocationAsset>>("holder", "Locations");
+    ASSERT_TRUE(shipped) << shipped.Error;
+    ASSERT_FALSE(shipped.Asset->empty());
+    ASSERT_FALSE(shipped.Asset->front().Levels.empty());
+    Level::Level first = shipped.Asset->front().Levels.front();
+    ASSERT_EQ(first.Id, 1101);
+
+    POCO::BossModel stored;
+    stored.Id = 1;
+    stored.Name = std::string("Smaug");
+    POCO::UnitType type;
+    type.Controller = POCO::UnitController::Player;
+    type.Race = POCO::UnitRace::Dragon;
+    type.Class = POCO::UnitClassNew::Warrior;
+    stored.UnitType = POCO::UnitTypeText::Format(type);
+    handler->Player->Bosses = {Players::BossModelExtensionMethods::GetBossInformation(stored, true)};
+    ASSERT_FALSE(handler->Player->Bosses.front()->BasicAttacks.empty()) << "the class's basic attacks";
+    auto reloaded = Platform::AssetBundle::Open("scriptableobjects/essential")->LoadAsset<Units::SkillCollectionAsset>("SkillCollection");
+    ASSERT_TRUE(reloaded);
+    Util::Alias::Set<Units::SkillCollectionAsset>(reloaded.Asset);
+
+    Level::LevelManager::CurrentLevel = &first;
+    ASSERT_TRUE(Platform::SceneManager::LoadScene(Game::LevelScene::SceneName));
+    const int budget = static_cast<int>(60.0f / RunnerDt);
+    int frames = 0;
+    float healthBeforeTheHeroes = -1.0f;
+    float maximumHealth = -1.0f;
+    float lastHealth = -1.0f;
+    for (; frames < budget && !LevelPlayReport::Current().Ended; ++frames) {
+        Step(1, RunnerDt);
+        auto* boss = Gameplay::Unit::Controllers::BossController::PlayerControlledBoss();
+        if (boss != nullptr) lastHealth = boss->AliveComponent.Health.CurrentValue;
+        if (boss == nullptr || LevelPlayReport::Current().UnitsSpawned > 0) continue;
+        healthBeforeTheHeroes = boss->AliveComponent.Health.CurrentValue;
+        maximumHealth = boss->AliveComponent.Health.DefaultValue;
+    }
+    EXPECT_LT(frames, budget) << "the level did not end by itself within a minute";
+    EXPECT_GT(maximumHealth, 0.0f);
+    EXPECT_FLOAT_EQ(healthBeforeTheHeroes, maximumHealth) << "no health lost before any hero came in";
+    EXPECT_LT(lastHealth, maximumHealth) << "the heroes walk up and strike back";
+    EXPECT_GT(lastHealth, 0.0f);
+    Step(static_cast<int>(2.0f / RunnerDt), RunnerDt);
+    const LevelPlaySnapshot won = LevelPlayReport::Current();
+    EXPECT_EQ(won.LevelId, 1101);
+    EXPECT_TRUE(won.Ended);
+    EXPECT_TRUE(won.Victory);
+    EXPECT_EQ(won.UnitsSpawned, 3);
+    EXPECT_EQ(won.UnitsKilled, 3);
+    EXPECT_EQ(won.Gold, 300);
+    EXPECT_EQ(won.Experience, 120);
+    EXPECT_EQ(won.Rubies, 2);
+    EXPECT_LT(won.SimulatedSeconds, 60.0);
+    EXPECT_EQ(CurrentState(), UI::CVUIPanelType::GameplayVictoryState);
+}
+
+// Swamp 2 sends a champion the boss cannot outlast: it walks up, turns to the boss and strikes it
+// down; staying alive fails, the level ends lost with no reward and the failure substate opens; the
+// next load releases everything.
+TEST_F(LevelPlayTest, AStrongerWaveKillsTheBossAndTheLevelIsLostAndTheNextLoadReleasesAll) {
+    int lost = 0;
+    auto onEnd = [&](bool victory) { lost += victory ? 0 : 1; };
+    LevelPlayReport::OnLevelEnded.Register(&onEnd);
+    const LevelPlaySnapshot failed = PlayToTheEnd(1);
+    EXPECT_EQ(failed.LevelId, 1102);
+    EXPECT_TRUE(failed.Ended);
+    EXPECT_FALSE(failed.Victory);
+    EXPECT_EQ(failed.UnitsSpawned, 1) << "the first champion";
+    EXPECT_EQ(failed.UnitsKilled, 0);
+    EXPECT_EQ(failed.Gold, 0);
+    EXPECT_EQ(failed.Experience, 0);
+    EXPECT_LT(failed.SimulatedSeconds, 60.0);
+    EXPECT_FALSE(Level::GameplaySceneConfig::Success);
+    EXPECT_EQ(CurrentState(), UI::CVUIPanelType::GameplayFailureState);
+    EXPECT_EQ(lost, 1);
+
+    ExpectTheNextLoadReleasesTheLevel();
     LevelPlayReport::OnLevelEnded.Unregister(&onEnd);
 }
 

@@ -6,6 +6,7 @@
 #include "items/config/UnitConfigurationAsset.h"
 #include "core/collections/EnumCache.h"
 #include "items/config/BaseAttributes.h"
+#include "core/registry/Alias.h"
 #include "core/registry/LocalPrefsUtils.h"
 #include "core/util/TextFormat.h"
 #include "items/IItemsPlayerContext.h"
@@ -126,12 +127,33 @@ void BossInformation::InitializeBoss() {
 
 // ---- skills ----
 
+namespace {
+// Catalogues a boss's skill lists pointed into before it read from a newer one: one list may still
+// point into the old catalogue while another is refreshed from the new, so the old one stays.
+std::vector<std::shared_ptr<const SkillCollectionAsset>>& RetiredSkillCatalogues() {
+    static std::vector<std::shared_ptr<const SkillCollectionAsset>> retired;
+    return retired;
+}
+}  // namespace
+
+void BossInformation::KeepSkillCatalogue() {
+    auto catalogue = Util::Alias::Get<SkillCollectionAsset>();
+    if (catalogue == nullptr || catalogue == _skillCatalogue) return;
+    if (_skillCatalogue != nullptr) {
+        auto& retired = RetiredSkillCatalogues();
+        if (std::find(retired.begin(), retired.end(), _skillCatalogue) == retired.end()) retired.push_back(_skillCatalogue);
+    }
+    _skillCatalogue = std::move(catalogue);
+}
+
 void BossInformation::SetBasicAttacks() {
+    KeepSkillCatalogue();
     const auto* skills = ItemsConfig::Skills();
     BasicAttacks = skills != nullptr ? skills->GetBasicAttacks(ClassOf(UnitType.Class)) : std::vector<const ActiveSkillInfo*>{};
 }
 
 void BossInformation::SetUnlockedActiveSkills(const std::vector<int>* skillIDs, bool usePlayerPrefs) {
+    KeepSkillCatalogue();
     UnlockedActiveSkills.clear();
     EquippedActiveSkills.clear();
     const auto* skills = ItemsConfig::Skills();
@@ -166,6 +188,7 @@ void BossInformation::SetEquippedActiveSkills() {
 }
 
 void BossInformation::SetUnlockedPassiveSkills(const std::vector<int>* skillIDs, const std::vector<int>* skillLevels) {
+    KeepSkillCatalogue();
     UnlockedPassiveSkills.clear();
     const auto* skills = ItemsConfig::Skills();
     if (skills == nullptr || skillIDs == nullptr) return;
@@ -179,6 +202,7 @@ void BossInformation::SetUnlockedPassiveSkills(const std::vector<int>* skillIDs,
 }
 
 void BossInformation::SetUnlockedGuildSkills(const std::vector<int>* skillIDs) {
+    KeepSkillCatalogue();
     UnlockedGuildSkills.clear();
     const auto* skills = ItemsConfig::Skills();
     if (skills == nullptr || skillIDs == nullptr) return;

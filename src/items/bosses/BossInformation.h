@@ -15,6 +15,10 @@
 #include "platform/time/DateTime.h"
 #include "units/skills/SkillInfos.h"
 
+namespace Corvane::Units {
+class SkillCollectionAsset;
+}
+
 namespace Corvane::Units::Items {
 
 class HiredBossInformation;
@@ -146,6 +150,10 @@ private:
     std::vector<float> _passiveAttributeValuesAdditive;
     std::vector<float> _guildPassiveAttributesExtraPecentage;
     AttributeIndexCache _attributeIndexCache;
+    // The skill catalogue the skill lists point into: a later reload of the catalogues replaces it, and
+    // a boss read before that must still reach its skills.
+    void KeepSkillCatalogue();
+    std::shared_ptr<const SkillCollectionAsset> _skillCatalogue;
     int _experience{};
     int _experienceLevel = 1;
     int _defeatedHeroes{};

@@ -26,7 +26,6 @@ std::shared_ptr<Units::Items::BossInformation> BossModelExtensionMethods::GetBos
     boss->UnitType.Spec = static_cast<Units::UnitSpec>(type.Spec);
     boss->UnitType.Special = static_cast<Units::UnitSpecial>(type.Special);
     boss->ClassId = static_cast<int>(type.Class);
-    boss->InitializeExperiences(bossModel.Experience);
     boss->SetLuckyCharm(bossModel.LuckyCharm);
     boss->SetDefeatedHeroes(bossModel.DefeatedHeroesLifetime);
     boss->DisplayRankingNotification = bossModel.DisplayRankingNotification;
@@ -37,12 +36,24 @@ std::shared_ptr<Units::Items::BossInformation> BossModelExtensionMethods::GetBos
     }
     boss->Deleted = bossModel.Deleted;
     if (bossModel.CompletedChaptersIds) boss->CompletedChaptersIds = *bossModel.CompletedChaptersIds;
-    // The skills the server says the boss has unlocked, the class's initial one first; a record
-    // without the list keeps what the boss starts with.
-    if (bossModel.UnlockedActiveSkills) {
-        const std::vector<int> ids(bossModel.UnlockedActiveSkills->begin(), bossModel.UnlockedActiveSkills->end());
-        boss->SetUnlockedActiveSkills(&ids, useLocalSkillSlots);
+    // The skills and attributes come from the catalogues: without them a boss from the server would
+    // enter a level with no basic attack and never strike.
+    std::vector<int> passiveIds;
+    std::vector<int> passiveLevels;
+    if (bossModel.PassiveSkills) {
+        for (const auto& passive : *bossModel.PassiveSkills) {
+            if (!passive) continue;
+            passiveIds.push_back(passive->Id);
+            passiveLevels.push_back(passive->Level);
+        }
     }
+    boss->SetBasicAttacks();
+    boss->SetUnlockedActiveSkills(bossModel.UnlockedActiveSkills ? &*bossModel.UnlockedActiveSkills : nullptr, useLocalSkillSlots);
+    boss->SetEquippedActiveSkills();
+    boss->SetUnlockedPassiveSkills(&passiveIds, &passiveLevels);
+    boss->InitializeExperiences(bossModel.Experience);
+    boss->SetUnlockedGuildSkills(bossModel.GuildSkills ? &*bossModel.GuildSkills : nullptr);
+    boss->SetAllAttributeValues();
     return boss;
 }
 

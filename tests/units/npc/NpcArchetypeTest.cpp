@@ -8,6 +8,8 @@
 #include "core/util/CVRandom.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Object.h"
+#include "units/core/movement/MovementBehaviour.h"
 #include "platform/render/MeshRenderer.h"
 #include "support/EngineFixture.h"
 #include "support/NpcLevel.h"
@@ -382,6 +384,52 @@ TEST_F(NpcArchetypeTest, AUnitTemplateInJsonCarriesItsSkillsAndTheirTimelines) {
     EXPECT_EQ(healer->Heal.Definition.Ticks.Quantity, 3);
     EXPECT_EQ(healer->BasicComponents.SkillCaster.Skills.size(), 3u);
     EXPECT_EQ(healer->BasicComponents.Alive.Health.DefaultValue, 80.0f);
+}
+
+// A walking unit's template says how it walks: its speed, how fast it turns to its waypoints and
+// whether it slides or follows its clip's motion; an unknown way of walking fails the template.
+TEST_F(NpcArchetypeTest, AUnitTemplateInJsonCarriesItsWalk) {
+    NpcTemplateTypes::Register();
+    Platform::AnimatorTemplateType::Register();
+    struct Case {
+        const char* Movement;
+        bool Loads;
+        Corvane::Gameplay::Unit::Movement::MovementBehaviour Behaviour;
+    };
+    const Case cases[] = {
+        {R"("MovementBehaviour": "Translate")", true, Corvane::Gameplay::Unit::Movement::MovementBehaviour::Translate},
+        {R"("MovementBehaviour": "RootMotion")", true, Corvane::Gameplay::Unit::Movement::MovementBehaviour::RootMotion},
+        {R"("MovementBehaviour": "Stationary")", true, Corvane::Gameplay::Unit::Movement::MovementBehaviour::Stationary},
+        {R"("MovementBehaviour": "Ball")", false, Corvane::Gameplay::Unit::Movement::MovementBehaviour::RootMotion},
+        {R"("MovementBehaviour": 1)", false, Corvane::Gameplay::Unit::Movement::MovementBehaviour::RootMotion},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Movement);
+        const nlohmann::json document = nlohmann::json::parse(std::string(R"({"objects": [
+            {"name": "Walker", "components": [
+                {"type": "Animator"},
+                {"type": "MeleeBasicUnit", "fields": {
+                    "UniqueId": 4102, "Team": 4, "Health": 60, "Range": 2, "MinDistance": 0.3,
+                    "Speed": 12, "SpeedMultiplier": 2.5, "TurningSpeed": 8, )") + c.Movement + R"(,
+                    "Attacks": [{"Cooldown": 2, "IsBasicAttack": true, "Damage": 4, "Radius": 1.5,
+                                 "Cast": {"Animation": "Attack", "ClipDuration": 1, "Events": [{"EventName": "OnSkillApply", "AnimationTime": 0.4}]}}]}}]}]})");
+        auto loaded = Platform::SceneTemplate::Parse(document, "WalkerTemplate");
+        ASSERT_EQ(static_cast<bool>(loaded), c.Loads) << loaded.Error;
+        if (!c.Loads) {
+            EXPECT_NE(loaded.Error.find("MovementBehaviour"), std::string::npos) << loaded.Error;
+            continue;
+        }
+        Platform::GameObject* object = loaded.Asset->Instantiate();
+        auto* walker = object->GetComponent<MeleeBasicUnit>();
+        ASSERT_NE(walker, nullptr);
+        const auto& movement = walker->BasicComponents.Movement;
+        EXPECT_FLOAT_EQ(movement.Speed.CurrentValue, 12.0f);
+        EXPECT_FLOAT_EQ(movement.Speed.DefaultValue, 12.0f);
+        EXPECT_FLOAT_EQ(movement.SpeedMultiplier, 2.5f);
+        EXPECT_FLOAT_EQ(movement.TurningSpeed, 8.0f);
+        EXPECT_EQ(movement.CurrentBehaviour, c.Behaviour);
+        Platform::Object::Destroy(object);
+    }
 }
 
 TEST_F(NpcArchetypeTest, MovingMeleeAndVehicleTemplatesInJsonCarryTheirChannelLeapAndBand) {

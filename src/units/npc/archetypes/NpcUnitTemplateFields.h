@@ -6,6 +6,9 @@
 #include "platform/assets/ComponentTypeRegistry.h"
 #include "platform/assets/TemplateComponentType.h"
 #include "units/core/entities/Attribute.h"
+#include "units/core/movement/MovementBehaviour.h"
+
+#include <string>
 
 namespace Corvane::Gameplay::Unit::Npc {
 
@@ -32,9 +35,25 @@ public:
         a.CurrentValue = a.DefaultValue = value;
     }
 
+    // "RootMotion" (walks by its clip's motion), "Translate" (slides at its speed), "Stationary"; a
+    // ball's movement belongs to its encounter.
+    static void ReadBehaviour(const nlohmann::json& v, Movement::MovementBehaviour& behaviour) {
+        std::string name;
+        Platform::TemplateValues::Read(v, name);
+        if (name == "RootMotion") {
+            behaviour = Movement::MovementBehaviour::RootMotion;
+        } else if (name == "Translate") {
+            behaviour = Movement::MovementBehaviour::Translate;
+        } else if (name == "Stationary") {
+            behaviour = Movement::MovementBehaviour::Stationary;
+        } else {
+            throw Platform::TemplateFieldError("MovementBehaviour expects RootMotion, Translate or Stationary");
+        }
+    }
+
     // Registers the unit's template type with the shared rows: identity, flags, team, level, kind,
     // health and its thresholds and sounds, combat numbers, diameter and, for units that walk,
-    // MinDistance.
+    // MinDistance and their walk (speed, speed multiplier, turning speed, movement behaviour).
     template <class T>
     static Platform::TemplateComponentTypeBuilder<T> Register(const char* name) {
         using Platform::TemplateValues::Read;
@@ -64,7 +83,12 @@ public:
             .Custom("Diameter", [](T& u, const Json& v) { Read(v, u.BasicComponents.World.Diameter); });
         // Units that never walk have no movement to keep a distance with.
         if constexpr (requires(T& u) { u.BasicComponents.Movement; }) {
-            builder.Custom("MinDistance", [](T& u, const Json& v) { Read(v, u.BasicComponents.Movement.MinDistance); });
+            builder.Custom("MinDistance", [](T& u, const Json& v) { Read(v, u.BasicComponents.Movement.MinDistance); })
+                .Custom("Speed", [](T& u, const Json& v) { ReadAttribute(v, u.BasicComponents.Movement.Speed); })
+                .Custom("SpeedMultiplier", [](T& u, const Json& v) { Read(v, u.BasicComponents.Movement.SpeedMultiplier); })
+                .Custom("TurningSpeed", [](T& u, const Json& v) { Read(v, u.BasicComponents.Movement.TurningSpeed); })
+                .Custom("MovementBehaviour",
+                        [](T& u, const Json& v) { ReadBehaviour(v, u.BasicComponents.Movement.CurrentBehaviour); });
         }
         return builder;
     }
