@@ -37,10 +37,10 @@ public:
     // scene without the popup opens nothing.
     using SetChoice = std::function<void(const Units::Items::EquipmentConfig* chosen)>;
     virtual void OpenSetRequest(const Units::Items::EquipmentSetAsset& set, Units::Items::EquipmentSlot slot,
-                                Units::UnitSpec spec, SetChoice chosen) {
+                                Units::UnitSpec unitSpec, SetChoice chosen) {
         (void)set;
         (void)slot;
-        (void)spec;
+        (void)unitSpec;
         (void)chosen;
     }
 

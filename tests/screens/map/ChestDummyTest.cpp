@@ -40,11 +40,11 @@ using Platform::GameObject;
 using Part = OpenChestItem::EquipmentPart;
 using Piece = OpenChestItem::DummyPiece;
 
-UnitType Type(UnitRace race, UnitClassNew unitClass, UnitSpec spec) {
+UnitType Type(UnitRace race, UnitClassNew unitClass, UnitSpec unitSpec) {
     UnitType type;
     type.Race = race;
     type.Class = unitClass;
-    type.Spec = spec;
+    type.Spec = unitSpec;
     return type;
 }
 
@@ -56,7 +56,7 @@ TEST(ChestDummyPiecesTest, ThePiecesOfEachSlotClassAndSpecialisation) {
     const struct {
         EquipmentSlot slot;
         UnitClassNew resolvedClass;
-        UnitSpec spec;
+        UnitSpec unitSpec;
         std::vector<Piece> pieces;
     } cases[] = {
         {EquipmentSlot::Head, UnitClassNew::Mage, UnitSpec::AnySpec, {main00, right01}},
@@ -79,8 +79,8 @@ TEST(ChestDummyPiecesTest, ThePiecesOfEachSlotClassAndSpecialisation) {
         {EquipmentSlot::Weapon, UnitClassNew::AnyClass, UnitSpec::Spec1, {}},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(OpenChestItem::PiecesOf(c.slot, c.resolvedClass, c.spec), c.pieces)
-            << static_cast<int>(c.slot) << " " << static_cast<int>(c.resolvedClass) << " " << static_cast<int>(c.spec);
+        EXPECT_EQ(OpenChestItem::PiecesOf(c.slot, c.resolvedClass, c.unitSpec), c.pieces)
+            << static_cast<int>(c.slot) << " " << static_cast<int>(c.resolvedClass) << " " << static_cast<int>(c.unitSpec);
     }
 }
 

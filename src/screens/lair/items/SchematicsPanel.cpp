@@ -240,13 +240,13 @@ SchematicSet* SchematicsPanel::Row(std::size_t index) {
         auto* go = Platform::GameObject::Create("Schematic-Set");
         go->GetTransform().SetParent(&GetGameObject()->GetTransform(), false);
         auto* row = go->AddComponent<SchematicSet>();
-        for (const auto& [kind, spec] : RowSlots) {
+        for (const auto& [kind, unitSpec] : RowSlots) {
             auto* slotObject = Platform::GameObject::Create("Schematic-Slot");
             slotObject->GetTransform().SetParent(&go->GetTransform(), false);
             slotObject->AddComponent<Platform::UI::TouchArea>();
             auto* slot = slotObject->AddComponent<SchematicSlot>();
             slot->Slot = kind;
-            slot->Spec = spec;
+            slot->Spec = unitSpec;
             row->Slots.emplace_back(slot);
         }
         if (_rows.size() <= index) {
@@ -281,18 +281,18 @@ void SchematicsPanel::ChooseCenteredRow() {
     }
 }
 
-void SchematicsPanel::SelectSet(const EquipmentSetAsset* set, EquipmentSlot slot, Units::UnitSpec spec,
+void SchematicsPanel::SelectSet(const EquipmentSetAsset* set, EquipmentSlot slot, Units::UnitSpec unitSpec,
                                 SchematicSet* row) {
     if (slot == EquipmentSlot::None || set == nullptr) return;
     Filter().ChildToCenter = row != nullptr ? row->GetGameObject() : nullptr;
     EquipmentSetSelected = set;
     EquipmentSlotSelected = slot;
-    EquipmentSpecSelected = spec;
-    OnSetSelected.Call(set, slot, spec);
+    EquipmentSpecSelected = unitSpec;
+    OnSetSelected.Call(set, slot, unitSpec);
     auto* popups = ILairPopups::Current;
     if (popups == nullptr) return;
     Platform::ObjectRef<SchematicsPanel> self(this);
-    popups->OpenSetRequest(*set, slot, spec, [self](const EquipmentConfig* chosen) {
+    popups->OpenSetRequest(*set, slot, unitSpec, [self](const EquipmentConfig* chosen) {
         if (auto* panel = self.Get()) panel->Chosen(chosen);
     });
 }

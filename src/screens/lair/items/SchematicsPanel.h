@@ -76,7 +76,7 @@ public:
     void SetCampaign(bool on);
     void SetSkins(bool on);
     void FilterList();
-    void SelectSet(const EquipmentSetAsset* set, EquipmentSlot slot, Units::UnitSpec spec, SchematicSet* row);
+    void SelectSet(const EquipmentSetAsset* set, EquipmentSlot slot, Units::UnitSpec unitSpec, SchematicSet* row);
     void DeselectSet();
 
     void Awake() override;
