@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "Answers.h"
+#include "PlayerRecordEdits.h"
 #include "Database.h"
 #include "Router.h"
 #include "net/records/inventory/EquipItemTO.h"
@@ -26,29 +27,6 @@ using ItemList = Wire::List<std::shared_ptr<POCO::Item>>;
 std::shared_ptr<POCO::PlayerModel> Load(const std::vector<std::uint8_t>& stored) {
     if (stored.empty()) return nullptr;
     return Answers::Read<POCO::PlayerModel>(std::string_view(reinterpret_cast<const char*>(stored.data()), stored.size()));
-}
-
-std::shared_ptr<POCO::BossModel> BossOf(POCO::PlayerModel& player, std::int32_t bossId) {
-    if (!player.Bosses) return nullptr;
-    for (const auto& boss : *player.Bosses) {
-        if (boss && boss->Id == bossId) return boss;
-    }
-    return nullptr;
-}
-
-// Takes the item of that instance out of the list; null when the list holds none.
-std::shared_ptr<POCO::Item> Take(ItemList& list, std::int32_t instanceId) {
-    if (!list) return nullptr;
-    auto it = std::find_if(list->begin(), list->end(), [&](const auto& i) { return i && i->InstanceId == instanceId; });
-    if (it == list->end()) return nullptr;
-    auto item = *it;
-    list->erase(it);
-    return item;
-}
-
-void Put(ItemList& list, std::shared_ptr<POCO::Item> item) {
-    if (!list) list.emplace();
-    list->push_back(std::move(item));
 }
 
 bool Holds(const ItemList& list, std::int32_t instanceId) {
@@ -81,26 +59,26 @@ bool SellFrom(ItemList& list, const ItemList& sold) {
     for (const auto& item : *sold) {
         if (!item || !Holds(list, item->InstanceId)) return false;
     }
-    for (const auto& item : *sold) Take(list, item->InstanceId);
+    for (const auto& item : *sold) PlayerRecordEdits::Take(list, item->InstanceId);
     return true;
 }
 
 // Equips `newItem` from the inventory into the boss's list, the old one (if named) going back.
 bool Equip(POCO::PlayerModel& player, std::int32_t bossId, const std::shared_ptr<POCO::Item>& newItem,
            const std::shared_ptr<POCO::Item>& oldItem, ItemList POCO::BossModel::*worn) {
-    auto boss = BossOf(player, bossId);
+    auto boss = PlayerRecordEdits::BossOf(player, bossId);
     if (!boss || !newItem || !Holds(player.Inventory, newItem->InstanceId)) return false;
     if (oldItem && !Holds((*boss).*worn, oldItem->InstanceId)) return false;
-    if (oldItem) Put(player.Inventory, Take((*boss).*worn, oldItem->InstanceId));
-    Put((*boss).*worn, Take(player.Inventory, newItem->InstanceId));
+    if (oldItem) PlayerRecordEdits::Put(player.Inventory, PlayerRecordEdits::Take((*boss).*worn, oldItem->InstanceId));
+    PlayerRecordEdits::Put((*boss).*worn, PlayerRecordEdits::Take(player.Inventory, newItem->InstanceId));
     return true;
 }
 
 bool Unequip(POCO::PlayerModel& player, std::int32_t bossId, const std::shared_ptr<POCO::Item>& item,
              ItemList POCO::BossModel::*worn) {
-    auto boss = BossOf(player, bossId);
+    auto boss = PlayerRecordEdits::BossOf(player, bossId);
     if (!boss || !item || !Holds((*boss).*worn, item->InstanceId)) return false;
-    Put(player.Inventory, Take((*boss).*worn, item->InstanceId));
+    PlayerRecordEdits::Put(player.Inventory, PlayerRecordEdits::Take((*boss).*worn, item->InstanceId));
     return true;
 }
 
@@ -129,13 +107,13 @@ void AddItemRoutes(Router& router) {
                                             });
     AddItemAction<SellItemsFromEquipmentTO>(router, "sell_items_from_equipment",
                                             [](const SellItemsFromEquipmentTO& r, POCO::PlayerModel& p) {
-                                                auto boss = BossOf(p, r.BossId);
+                                                auto boss = PlayerRecordEdits::BossOf(p, r.BossId);
                                                 return boss && SellFrom(boss->EquippedItems, r.Items);
                                             });
     AddItemAction<SellItemsFromInventoryAndEquipmentTO>(
         router, "sell_items_from_inventory_and_equipment",
         [](const SellItemsFromInventoryAndEquipmentTO& r, POCO::PlayerModel& p) {
-            auto boss = BossOf(p, r.BossId);
+            auto boss = PlayerRecordEdits::BossOf(p, r.BossId);
             return boss && SellFrom(p.Inventory, r.ItemsFromInventory) &&
                    SellFrom(boss->EquippedItems, r.ItemsFromEquipment);
         });
@@ -144,11 +122,11 @@ void AddItemRoutes(Router& router) {
     AddItemAction<TO::Level::HandleOverloadedItemTO, POCO::RewardInfo>(
         router, "handle_overloaded_items", [](const TO::Level::HandleOverloadedItemTO& r, POCO::PlayerModel& p) {
             if (r.SoldItemsFromInventoryInstanceIds) {
-                for (auto id : *r.SoldItemsFromInventoryInstanceIds) Take(p.Inventory, id);
+                for (auto id : *r.SoldItemsFromInventoryInstanceIds) PlayerRecordEdits::Take(p.Inventory, id);
             }
             if (p.OverloadedItems && p.OverloadedItems->Items && r.ItemsToAddInstanceIds) {
                 for (auto id : *r.ItemsToAddInstanceIds) {
-                    if (auto item = Take(p.OverloadedItems->Items, id)) Put(p.Inventory, std::move(item));
+                    if (auto item = PlayerRecordEdits::Take(p.OverloadedItems->Items, id)) PlayerRecordEdits::Put(p.Inventory, std::move(item));
                 }
             }
             p.OverloadedItems.reset();

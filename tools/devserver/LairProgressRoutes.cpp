@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "Answers.h"
+#include "PlayerRecordEdits.h"
 #include "Database.h"
 #include "Router.h"
 #include "net/records/base/MessagePackSerializer.h"
@@ -31,28 +32,6 @@ struct Outcome {
     std::string Problem;
     static Outcome Refused(int status, std::string problem) { return {status, std::move(problem)}; }
 };
-
-std::shared_ptr<POCO::BossModel> BossOf(POCO::PlayerModel& player, std::int32_t bossId) {
-    if (!player.Bosses) return nullptr;
-    for (const auto& boss : *player.Bosses) {
-        if (boss && boss->Id == bossId) return boss;
-    }
-    return nullptr;
-}
-
-std::shared_ptr<POCO::Item> Take(ItemList& list, std::int32_t instanceId) {
-    if (!list) return nullptr;
-    auto it = std::find_if(list->begin(), list->end(), [&](const auto& i) { return i && i->InstanceId == instanceId; });
-    if (it == list->end()) return nullptr;
-    auto item = *it;
-    list->erase(it);
-    return item;
-}
-
-void Put(ItemList& list, std::shared_ptr<POCO::Item> item) {
-    if (!list) list.emplace();
-    list->push_back(std::move(item));
-}
 
 POCO::Mineral* HeldMineral(POCO::PlayerModel& player, std::int32_t id) {
     if (!player.Minerals) return nullptr;
@@ -125,21 +104,21 @@ void AddAction(Router& router, const std::string& action, Edit edit) {
 
 Outcome Equip(POCO::PlayerModel& player, std::int32_t bossId, const std::shared_ptr<POCO::Item>& newItem,
               const std::shared_ptr<POCO::Item>& oldItem) {
-    auto boss = BossOf(player, bossId);
+    auto boss = PlayerRecordEdits::BossOf(player, bossId);
     if (!boss) return Outcome::Refused(400, "no such boss");
-    if (!newItem || !Take(player.Inventory, newItem->InstanceId)) {
+    if (!newItem || !PlayerRecordEdits::Take(player.Inventory, newItem->InstanceId)) {
         return Outcome::Refused(409, "the piece is not in the inventory");
     }
     // The piece is put back below once it is certain the old one can come off.
     if (oldItem) {
-        auto worn = Take(boss->EquippedItems, oldItem->InstanceId);
+        auto worn = PlayerRecordEdits::Take(boss->EquippedItems, oldItem->InstanceId);
         if (!worn) {
-            Put(player.Inventory, newItem);
+            PlayerRecordEdits::Put(player.Inventory, newItem);
             return Outcome::Refused(409, "the boss does not wear the old piece");
         }
-        Put(player.Inventory, std::move(worn));
+        PlayerRecordEdits::Put(player.Inventory, std::move(worn));
     }
-    Put(boss->EquippedItems, newItem);
+    PlayerRecordEdits::Put(boss->EquippedItems, newItem);
     return {};
 }
 
@@ -152,7 +131,7 @@ Outcome Equip(POCO::PlayerModel& player, std::int32_t bossId, const std::shared_
 void AddLairProgressRoutes(Router& router) {
     AddAction<TO::Skills::ActiveSkillTO>(
         router, "unlock_active_skill", [](const TO::Skills::ActiveSkillTO& r, POCO::PlayerModel& p, RequestContext&) {
-            auto boss = BossOf(p, r.BossId);
+            auto boss = PlayerRecordEdits::BossOf(p, r.BossId);
             if (!boss) return Outcome::Refused(400, "no such boss");
             auto& unlocked = boss->UnlockedActiveSkills ? *boss->UnlockedActiveSkills : boss->UnlockedActiveSkills.emplace();
             if (r.ActiveSkillId <= 0 || std::find(unlocked.begin(), unlocked.end(), r.ActiveSkillId) != unlocked.end()) {
@@ -163,7 +142,7 @@ void AddLairProgressRoutes(Router& router) {
         });
     AddAction<TO::Bosses::RenameBossTO>(
         router, "rename_boss", [](const TO::Bosses::RenameBossTO& r, POCO::PlayerModel& p, RequestContext& context) {
-            auto boss = BossOf(p, r.BossId);
+            auto boss = PlayerRecordEdits::BossOf(p, r.BossId);
             if (!boss) return Outcome::Refused(400, "no such boss");
             if (!r.NewName || r.NewName->empty()) return Outcome::Refused(400, "no name");
             // The game asks for the rubies before it sends a rename, so a player short of them is one
@@ -196,7 +175,7 @@ void AddLairProgressRoutes(Router& router) {
             }
             auto piece = std::make_shared<POCO::Item>(*r.Item);
             piece->InstanceId = NextInstanceId(p);
-            Put(p.Inventory, std::move(piece));
+            PlayerRecordEdits::Put(p.Inventory, std::move(piece));
             return Outcome{};
         },
         [](const TO::Craft::CraftItemTO&, POCO::PlayerModel& p, RequestContext& context) {
@@ -213,11 +192,11 @@ void AddLairProgressRoutes(Router& router) {
         });
     AddAction<TO::Equipment::UnequipItemTO>(
         router, "unequip_item", [](const TO::Equipment::UnequipItemTO& r, POCO::PlayerModel& p, RequestContext&) {
-            auto boss = BossOf(p, r.BossId);
+            auto boss = PlayerRecordEdits::BossOf(p, r.BossId);
             if (!boss) return Outcome::Refused(400, "no such boss");
-            auto worn = r.Item ? Take(boss->EquippedItems, r.Item->InstanceId) : nullptr;
+            auto worn = r.Item ? PlayerRecordEdits::Take(boss->EquippedItems, r.Item->InstanceId) : nullptr;
             if (!worn) return Outcome::Refused(409, "the boss does not wear the piece");
-            Put(p.Inventory, std::move(worn));
+            PlayerRecordEdits::Put(p.Inventory, std::move(worn));
             return Outcome{};
         });
 }

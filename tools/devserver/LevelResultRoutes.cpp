@@ -23,6 +23,7 @@
 #include <nlohmann/json.hpp>
 
 #include "Answers.h"
+#include "PlayerRecordEdits.h"
 #include "Database.h"
 #include "Router.h"
 #include "items/config/PlayerAndBossConfigurationAsset.h"
@@ -180,14 +181,6 @@ PlayerPtr LoadPlayer(const std::vector<std::uint8_t>& stored) {
 
 std::vector<std::uint8_t> Encoded(const POCO::PlayerModel& player) {
     return Wire::MessagePackSerializer::Serialize(player, Answers::Resolver());
-}
-
-std::shared_ptr<POCO::BossModel> BossOf(POCO::PlayerModel& player, std::int32_t bossId) {
-    if (!player.Bosses) return nullptr;
-    for (const auto& boss : *player.Bosses) {
-        if (boss && boss->Id == bossId) return boss;
-    }
-    return nullptr;
 }
 
 void AddOnce(Wire::List<std::int32_t>& list, std::int32_t id) {
@@ -429,7 +422,7 @@ void AddLevelResultRoutes(Router& router) {
         [](const TO::Level::LevelCompleteTO& request, LevelAction& step, RequestContext& context, std::string& refusal)
             -> std::optional<std::vector<std::uint8_t>> {
             if (!IsOpen(step, request.LevelId, refusal)) return std::nullopt;
-            auto boss = BossOf(*step.Player, request.BossId);
+            auto boss = PlayerRecordEdits::BossOf(*step.Player, request.BossId);
             if (!boss) {
                 refusal = "boss " + std::to_string(request.BossId) + " is not this player's";
                 return std::nullopt;
@@ -456,7 +449,7 @@ void AddLevelResultRoutes(Router& router) {
         [](const TO::Level::LevelFailedTO& request, LevelAction& step, RequestContext& context, std::string& refusal)
             -> std::optional<std::vector<std::uint8_t>> {
             if (!IsOpen(step, request.LevelId, refusal)) return std::nullopt;
-            if (auto boss = BossOf(*step.Player, request.BossId)) {
+            if (auto boss = PlayerRecordEdits::BossOf(*step.Player, request.BossId)) {
                 TakePotions(*step.Player, *boss, request.PotionsToDecrement);
                 step.StorePlayer = true;
             }
@@ -477,7 +470,7 @@ void AddLevelResultRoutes(Router& router) {
                               : "level " + std::to_string(request.LevelId) + " is not the level this player just won";
                 return std::nullopt;
             }
-            auto boss = BossOf(*step.Player, request.BossId);
+            auto boss = PlayerRecordEdits::BossOf(*step.Player, request.BossId);
             auto won = Answers::Read<POCO::RewardInfo>(std::string_view(
                 reinterpret_cast<const char*>(step.Last->Rewards.data()), step.Last->Rewards.size()));
             if (!boss || !won) {

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "net/records/player/PlayerModel.h"
+
+namespace DevServer {
+
+// The small edits the routes make to a stored player record, in one place so that every route finds
+// a boss and moves a piece between lists the same way.
+class PlayerRecordEdits {
+public:
+    using ItemList = Wire::List<std::shared_ptr<POCO::Item>>;
+
+    // The player's boss of that id; null when the player has none.
+    static std::shared_ptr<POCO::BossModel> BossOf(POCO::PlayerModel& player, std::int32_t bossId);
+    // Takes the piece of that instance out of the list; null when the list holds none.
+    static std::shared_ptr<POCO::Item> Take(ItemList& list, std::int32_t instanceId);
+    // Appends the piece, making the list if the record had none.
+    static void Put(ItemList& list, std::shared_ptr<POCO::Item> item);
+};
+
+}  // namespace DevServer
