@@ -21,7 +21,7 @@ template <class Components>
 void NpcArchetype<Components>::Awake() {
     if (_setUp) return;
     BasicComponents.World.Transform = GetTransform();
-    BasicComponents.Animation.Animator = GetGameObject()->GetComponent<Platform::Animator>();
+    BasicComponents.Animation.Animator = this->GetGameObject()->template GetComponent<Platform::Animator>();
     std::vector<IEntityComponent*> skills = SkillsInOrder();
     NpcArchetypeSteps::BakeTimelines(BasicComponents.Animation.Animator, skills);
     // The stationary bundle has no movement, no level scaling and no heroic or berserk rule.
