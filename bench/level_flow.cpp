@@ -61,10 +61,12 @@ void BM_ThousandSeekersInFlight(benchmark::State& state) {
     const auto start = std::chrono::steady_clock::now();
     for (auto _ : state) GameLoopManager::RunFramePass();
     const auto elapsed = std::chrono::steady_clock::now() - start;
+    // Read before the first counter is stored: adding a counter allocates its name and entry.
+    const std::uint64_t allocations = Bench::HeapAllocations() - allocationsBefore;
     const auto iterations = static_cast<double>(state.iterations());
     state.counters["ns_per_projectile"] =
         static_cast<double>(std::chrono::duration_cast<std::chrono::nanoseconds>(elapsed).count()) / (iterations * 1000.0);
-    state.counters["allocs_per_frame"] = static_cast<double>(Bench::HeapAllocations() - allocationsBefore) / iterations;
+    state.counters["allocs_per_frame"] = static_cast<double>(allocations) / iterations;
 
     Level::ProjectileController::Release();
     ScenePool::Release();

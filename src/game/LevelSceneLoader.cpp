@@ -1,8 +1,10 @@
 #include "game/LevelSceneLoader.h"
 
+#include <map>
 #include <string>
 #include <vector>
 
+#include "level/flow/projectiles/BossProjectileTemplates.h"
 #include "level/flow/scene/GameplaySceneConfig.h"
 #include "level/flow/scene/LevelManager.h"
 #include "level/flow/scene/SpawnerTemplateTypes.h"
@@ -133,6 +135,8 @@ void LevelSceneLoader::LoadBossSkillTemplates() {
         LogError(std::string(SkillTemplatesFolder) + "/Templates: a list \"Templates\" of UniqueId and Template is expected");
         return;
     }
+    // Several ids may name one template (a template of several projectiles): it loads once.
+    std::map<std::string, Platform::GameObject*, std::less<>> loadedByName;
     for (const auto& entry : *entries) {
         const auto id = entry.is_object() ? entry.find("UniqueId") : entry.end();
         const auto name = entry.is_object() ? entry.find("Template") : entry.end();
@@ -140,13 +144,21 @@ void LevelSceneLoader::LoadBossSkillTemplates() {
             LogError(std::string(SkillTemplatesFolder) + "/Templates: an entry without a whole UniqueId and a Template name");
             continue;
         }
-        auto loaded = Platform::SceneTemplate::Load(SkillTemplatesFolder, name->get<std::string>());
-        if (!loaded) {
-            LogError(loaded.Error);
-            continue;
+        const std::string& templateName = name->get_ref<const std::string&>();
+        auto known = loadedByName.find(templateName);
+        if (known == loadedByName.end()) {
+            auto loaded = Platform::SceneTemplate::Load(SkillTemplatesFolder, templateName);
+            if (!loaded) {
+                LogError(loaded.Error);
+                continue;
+            }
+            known = loadedByName.emplace(templateName, loaded.Asset->Prototype()).first;
+            _skillTemplates.push_back(std::move(loaded.Asset));
         }
-        if (Platform::GameObject* prototype = loaded.Asset->Prototype()) _skillServices.AddTemplate(id->get<int>(), *prototype);
-        _skillTemplates.push_back(std::move(loaded.Asset));
+        if (Platform::GameObject* prototype = known->second) {
+            _skillServices.AddTemplate(id->get<int>(), *prototype);
+            Gameplay::Level::BossProjectileTemplates::Add(id->get<int>(), *prototype);
+        }
     }
 }
 
@@ -179,6 +191,7 @@ void LevelSceneLoader::ReleaseLevelContent() {
     _models.Uninstall();
     _skillServices.Uninstall();
     _skillServices.ClearTemplates();
+    Gameplay::Level::BossProjectileTemplates::Clear();
     _skillTemplates.clear();
     if (_finder != nullptr) {
         Platform::Engine::RemoveService(_finder.get());

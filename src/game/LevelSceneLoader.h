@@ -34,7 +34,7 @@ namespace Corvane::Game {
 // asset is logged and the level is not set up. Without a model source of the game's own the level's
 // bosses wear the headless models, and without boss skill services of the game's own their skills
 // bake their events from those models and show through the level presentation. What boss skills
-// show by template id (effects, weapon models, bombs) is the boss content's, listed in
+// show or launch by template id (effects, weapon models, bombs, projectiles) is the boss content's, listed in
 // "boss/templates/Templates":
 //
 //   { "Templates": [ { "UniqueId": 7620, "Template": "ArcherBomb" }, ... ] }

@@ -51,6 +51,8 @@
 #include "units/core/skills/IBossSkillComponent.h"
 #include "core/pools/scene/ScenePool.h"
 #include "level/presentation/PoolableGFXHandler.h"
+#include "level/flow/LineProjectile.h"
+#include "level/flow/projectiles/ProjectileController.h"
 
 namespace {
 
@@ -502,6 +504,50 @@ TEST_F(LevelPlayTest, AnArchersWeaponCopyLoopEffectAndBombsShowInAContentLevelAn
     EXPECT_EQ(ScenePool::Pools<Gameplay::Placeables::Bomb>(), nullptr);
     EXPECT_EQ(Platform::GameObject::Find("ArcherBow(Clone)"), nullptr);
     EXPECT_EQ(typeid(Gameplay::Unit::BossSkills::IBossSkillServices::Current()), typeid(Gameplay::Unit::BossSkills::IBossSkillServices));
+}
+
+// The Archer's basic shot in the content level: its arrow is pooled from the boss content's template
+// with its hit effect, flies from the boss under the auto-fight, lands (back in its pool, its hit
+// effect played) and the heroes fall to the shots.
+TEST_F(LevelPlayTest, AnArchersBasicShotInAContentLevelFliesFromItsPooledTemplateAndLands) {
+    using Gameplay::Pool::Scene::ScenePool;
+    Units::Items::BossInformation& archer = *handler->Player->Bosses.front();
+    archer.UnitType.Class = Units::UnitClassNew::Archer;
+    archer.InitializeBoss();
+
+    Level::LevelManager::CurrentLevel = &swamp.Levels[0];
+    ASSERT_TRUE(Platform::SceneManager::LoadScene(Game::LevelScene::SceneName));
+    for (int i = 0; i < static_cast<int>(5.0f / Dt) && LevelPlayReport::Current().UnitsSpawned == 0; ++i) Step(1, Dt);
+    ASSERT_NE(Gameplay::Unit::Controllers::BossController::PlayerControlledBoss(), nullptr);
+    auto freeOf = [](auto* pools, int id) {
+        auto* pool = pools != nullptr ? pools->Item(id, nullptr) : nullptr;
+        return pool != nullptr ? pool->FreeCount() : -1;
+    };
+    auto* arrows = ScenePool::Pools<Gameplay::Level::LineProjectile>();
+    auto* effects = ScenePool::Pools<Gameplay::Gfx::PoolableGFXHandler>();
+    const int arrowsBaked = freeOf(arrows, 7610);
+    const int hitsBaked = freeOf(effects, 7609);
+    ASSERT_GT(arrowsBaked, 0) << "the basic shot's arrows are pooled with the level";
+    EXPECT_GE(hitsBaked, 1) << "with their hit effect";
+
+    bool flew = false;
+    bool landed = false;
+    bool hitShown = false;
+    for (int i = 0; i < static_cast<int>(30.0f / Dt) && !(landed && LevelPlayReport::Current().UnitsKilled > 0); ++i) {
+        Step(1, Dt);
+        const int free = freeOf(arrows, 7610);
+        if (free < arrowsBaked) flew = true;
+        if (flew && free == arrowsBaked) landed = true;
+        hitShown = hitShown || freeOf(effects, 7609) < hitsBaked;
+    }
+    EXPECT_TRUE(flew) << "an arrow left its pool";
+    EXPECT_TRUE(landed) << "and went back to it at its flight's end";
+    EXPECT_TRUE(hitShown) << "where it ended, its hit effect played";
+    EXPECT_GT(LevelPlayReport::Current().UnitsKilled, 0) << "the shots hurt the heroes";
+
+    ExpectTheNextLoadReleasesTheLevel();
+    EXPECT_EQ(ScenePool::Pools<Gameplay::Level::LineProjectile>(), nullptr);
+    EXPECT_EQ(Gameplay::Level::ProjectileController::LineCount(), 0);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "level/flow/ArcSeekerProjectile.h"
 #include "level/flow/LineProjectile.h"
 #include "level/flow/projectiles/BossProjectileLauncher.h"
+#include "level/flow/projectiles/BossProjectileTemplates.h"
 #include "level/flow/projectiles/ProjectileController.h"
 #include "support/PresentationFixture.h"
 
@@ -162,6 +163,57 @@ TEST_F(BossProjectileLauncherTest, NothingFliesWithoutAPoolOrAProjectileService)
     EXPECT_TRUE(skill.kinds.empty());
     BossProjectileLauncher::Uninstall();
     EXPECT_EQ(IBossProjectiles::Current, nullptr);
+}
+
+// The level hands the launcher the boss content's templates by id: a skill's bake pools the projectile
+// of its kind and id from them; another kind under that id, a template that went, or the templates
+// cleared with the level bake nothing.
+TEST_F(BossProjectileLauncherTest, BakePoolsTheProjectileOfItsKindAndIdFromTheTemplatesTheLevelGave) {
+    auto* holder = Platform::GameObject::Create("Arrows");
+    holder->SetActive(false);
+    auto child = [&](const char* name) {
+        auto* go = Platform::GameObject::Create(name);
+        go->GetTransform().SetParent(&holder->GetTransform(), false);
+        return go;
+    };
+    auto* line = child("Line")->AddComponent<LineProjectile>();
+    line->SetUniqueId(907);
+    line->ProjectileSpeed = 10.0f;
+    auto* arc = child("Arc")->AddComponent<ArcExplosiveProjectile>();
+    arc->SetUniqueId(908);
+    arc->Duration = 0.2f;
+    BossProjectileTemplates::Add(907, *holder);
+    BossProjectileTemplates::Add(908, *holder);
+    auto freeOf = [](auto* pools, int id) {
+        auto* pool = pools != nullptr ? pools->Item(id, nullptr) : nullptr;
+        return pool != nullptr ? pool->FreeCount() : -1;
+    };
+
+    Launcher().Bake(BossProjectileKind::Line, 907, 2);
+    Launcher().Bake(BossProjectileKind::ArcExplosive, 908, 1);
+    Launcher().Bake(BossProjectileKind::ArcSeeker, 907, 1);  // no arc seeker of that id: nothing
+    Launcher().Bake(BossProjectileKind::Line, 909, 1);       // no template of that id: nothing
+    EXPECT_EQ(freeOf(ScenePool::Pools<LineProjectile>(), 907), 2);
+    EXPECT_EQ(freeOf(ScenePool::Pools<ArcExplosiveProjectile>(), 908), 1);
+    EXPECT_EQ(freeOf(ScenePool::Pools<ArcSeekerProjectile>(), 907), -1);
+    EXPECT_EQ(freeOf(ScenePool::Pools<LineProjectile>(), 909), -1);
+
+    RecordingBossSkill skill;
+    ASSERT_TRUE(Launcher().LaunchLine(907, skill, {0, 0, 0}, {0, 0, 1}, 2.0f, {1, 1, 1}));
+    Frames(30);
+    EXPECT_FALSE(skill.kinds.empty()) << "the baked arrow flew and tested for hits";
+    EXPECT_EQ(freeOf(ScenePool::Pools<LineProjectile>(), 907), 2) << "and went back to its pool";
+
+    // Held weakly and cleared with the level: a gone template or a cleared list bakes nothing more.
+    Platform::Object::DestroyImmediate(holder);
+    Launcher().Bake(BossProjectileKind::Line, 907, 3);
+    EXPECT_EQ(freeOf(ScenePool::Pools<LineProjectile>(), 907), 2);
+    auto* again = Platform::GameObject::Create("Again")->AddComponent<LineProjectile>();
+    again->SetUniqueId(907);
+    BossProjectileTemplates::Add(907, *again->GetGameObject());
+    BossProjectileTemplates::Clear();
+    Launcher().Bake(BossProjectileKind::Line, 907, 3);
+    EXPECT_EQ(freeOf(ScenePool::Pools<LineProjectile>(), 907), 2);
 }
 
 }  // namespace

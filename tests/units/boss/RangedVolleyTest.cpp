@@ -7,6 +7,7 @@
 
 #include "RangedSkillTestFixture.h"
 #include "core/loop/GameLoopManager.h"
+#include "platform/engine/ObjectRef.h"
 #include "platform/engine/Time.h"
 #include "units/boss/skills/ranged/BossRangedMoveMultipleProjectileIntervalAttackComponent.h"
 #include "units/boss/skills/ranged/BossRangedStationaryMultipleLineProjectileAttackComponent.h"
@@ -185,6 +186,26 @@ TEST_F(RangedVolleyTest, AReleasedVolleyLeavesTheFrameLoopStopsItsEffectAndIsNot
         Step(100, 0.01f);
         Platform::Object::Destroy(target->GetGameObject());
         Step(1, 0.01f);
+    }
+}
+
+// The weapon copy is the skill's own: released with the skill, whether it was put away or is up in
+// the hand, it goes with it rather than staying in the scene (the boss's scene keeps running here).
+TEST_F(RangedVolleyTest, AReleasedStandingVolleyDestroysItsWeaponCopyPutAwayOrRaised) {
+    for (const bool raised : {false, true}) {
+        SCOPED_TRACE(raised ? "raised" : "put away");
+        auto* s = MakeStanding();
+        const Platform::ObjectRef<Platform::GameObject> weapon = s->Weapon();
+        ASSERT_NE(weapon.Get(), nullptr);
+        if (raised) {
+            s->Cast();
+            for (int i = 0; i < 100 && !weapon->ActiveSelf(); ++i) Step(1, 0.01f);
+            ASSERT_TRUE(weapon->ActiveSelf());
+        }
+        s->Release();
+        Step(1, 0.01f);
+        EXPECT_EQ(weapon.Get(), nullptr);
+        DestroyBoss();
     }
 }
 

@@ -142,6 +142,24 @@ TEST_F(TargetsTest, AUnitDestroyedWithoutDyingLeavesTheRegisterTheGridAndTheHeal
     CombatUtil::SetCurrentTarget(caster->Components.Combatant, nullptr);  // letting go of a vanished target is safe
 }
 
+// An area's hit list makes room for every unit of the world at its first query, so a later, bigger
+// crowd under the same area (a lasting area in a shifting fight) never grows it again.
+TEST_F(TargetsTest, AnAreaListMakesRoomForTheWholeWorldOnceAndABiggerCrowdLaterFitsInIt) {
+    auto* caster = Unit("Caster", Teams::HeroesTeam, {0, 0, 0}, 100);
+    for (int i = 0; i < 3; ++i) Unit("Near", Teams::PlayerTeam, {static_cast<float>(i) * 0.5f, 0, 1}, 100);
+    for (int i = 0; i < 9; ++i) Unit("Far", Teams::PlayerTeam, {12.0f + static_cast<float>(i) * 0.5f, 0, 1}, 100);
+    const int world = World::WorldManager::AllEntities()->Count();
+    ASSERT_EQ(world, 13);
+    Queries::QueryResult<IEntity*> found(2);
+    CombatUtil::GetEnemiesInArea(*caster, {0, 0, 0}, 5.0f, found);
+    EXPECT_EQ(found.Data.Count, 3);
+    EXPECT_EQ(found.Data.Capacity(), world) << "room made once, for every unit of the world";
+    found.Data.Clear();
+    CombatUtil::GetEnemiesInArea(*caster, {14, 0, 0}, 5.0f, found);
+    EXPECT_EQ(found.Data.Count, 9);
+    EXPECT_EQ(found.Data.Capacity(), world) << "the bigger crowd fits without growing";
+}
+
 class HealingTest : public TargetsTest {};
 
 TEST_F(HealingTest, RequestsScoresAndAmounts) {

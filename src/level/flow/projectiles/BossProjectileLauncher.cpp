@@ -1,12 +1,17 @@
 #include "level/flow/projectiles/BossProjectileLauncher.h"
 
+#include <string>
+
 #include "level/flow/ArcExplosiveProjectile.h"
 #include "level/flow/ArcSeekerProjectile.h"
 #include "level/flow/LineProjectile.h"
+#include "level/flow/projectiles/BossProjectileTemplates.h"
 #include "level/flow/projectiles/IHasProjectile.h"
 #include "level/flow/projectiles/ProjectileController.h"
+#include "core/pools/scene/ScenePool.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ObjectRef.h"
+#include "platform/log/LogSink.h"
 
 namespace Corvane::Gameplay::Level {
 
@@ -59,6 +64,17 @@ namespace {
 BossProjectileLauncher& Launcher() {
     static BossProjectileLauncher launcher;
     return launcher;
+}
+
+// The projectile of kind P and that id in the template, pooled with the scene; false when it has none.
+template <class P>
+bool PoolFrom(Platform::GameObject& templateObject, int projectileId, int quantity) {
+    for (P* projectile : templateObject.GetComponentsInChildren<P>(true)) {
+        if (projectile->UniqueId() != projectileId) continue;
+        Pool::Scene::ScenePool::Add<P>(projectile, quantity);
+        return true;
+    }
+    return false;
 }
 
 }  // namespace
@@ -115,7 +131,19 @@ float BossProjectileLauncher::FlightDuration(int projectileId) {
     return it != _flightDurations.end() ? it->second : 0.0f;
 }
 
-void BossProjectileLauncher::Bake(BossProjectileKind, int, int) {}
+void BossProjectileLauncher::Bake(BossProjectileKind kind, int projectileId, int quantity) {
+    // Without a template of that id the level's own baked lists may carry the pool.
+    Platform::GameObject* templateObject = BossProjectileTemplates::Find(projectileId);
+    if (templateObject == nullptr || quantity <= 0) return;
+    bool pooled = false;
+    switch (kind) {
+        case BossProjectileKind::Line: pooled = PoolFrom<LineProjectile>(*templateObject, projectileId, quantity); break;
+        case BossProjectileKind::ArcSeeker: pooled = PoolFrom<ArcSeekerProjectile>(*templateObject, projectileId, quantity); break;
+        case BossProjectileKind::ArcExplosive: pooled = PoolFrom<ArcExplosiveProjectile>(*templateObject, projectileId, quantity); break;
+    }
+    // A template of that id holding another kind is a content fault: the skill's shots will not fly.
+    if (!pooled) Platform::Debug::LogError("Boss skills: the template of unique id " + std::to_string(projectileId) + " holds no projectile of the kind its skill launches");
+}
 
 void BossProjectileLauncher::Forget(IBossProjectileSkill& skill) {
     auto it = _bridges.find(&skill);

@@ -4,6 +4,7 @@
 
 #include "level/flow/LevelConfig.h"
 #include "level/flow/SpawnPoint.h"
+#include "level/flow/projectiles/ProjectileTemplateTypes.h"
 #include "level/flow/scene/DelayBaker.h"
 #include "level/flow/scene/DropCalculator.h"
 #include "level/flow/scene/FixSpawnPointPositions.h"
@@ -55,6 +56,9 @@ void Read(const nlohmann::json& v, T& out) {
 
 void SpawnerTemplateTypes::Register() {
     using Platform::ComponentTypeRegistry;
+
+    // The projectiles the level's content (its units' and its bosses' skills) pools.
+    ProjectileTemplateTypes::Register();
 
     // The level's scene pool sits on the spawner: its spawn points' unit templates bake into it.
     ComponentTypeRegistry::Register<Pool::Scene::ScenePool>("ScenePool");

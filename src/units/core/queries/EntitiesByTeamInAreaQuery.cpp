@@ -5,6 +5,7 @@
 #include "units/core/entities/IEntity.h"
 #include "units/core/entities/IUnitComponent.h"
 #include "units/core/entities/WorldEntityComponent.h"
+#include "units/core/world/WorldManager.h"
 
 namespace Corvane::Gameplay::Unit::Queries {
 
@@ -14,6 +15,10 @@ void EntitiesByTeamInAreaQuery::Execute(IEntity* executer, std::span<World::Worl
     const Platform::Vector3 centre(options.PositionToStartQuery.x, 0.0f, options.PositionToStartQuery.z);
     const float radius = options.Diameter / 2.0f;
     const float maxSqr = radius * radius;
+    // Each unit is found at most once: a list with room for every unit of the world never grows in
+    // mid-fight, as the crowd under a lasting area shifts and beats its record.
+    const int population = World::WorldManager::AllEntities() != nullptr ? World::WorldManager::AllEntities()->Count() : 0;
+    if (result.Data.Capacity() - result.Data.Count < population) result.Data.SetCapacity(result.Data.Count + population);
     for (int n = 0; n < nodeCount; ++n) {
         const auto& entities = nodes[static_cast<std::size_t>(n)]->Entities;
         for (int i = 0; i < entities.Count; ++i) {

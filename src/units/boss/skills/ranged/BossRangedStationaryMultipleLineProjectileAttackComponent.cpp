@@ -228,6 +228,8 @@ void BossRangedStationaryMultipleLineProjectileAttackComponent::Release() {
     ReleaseCommon();
     Definition.Release();
     _weaponDummy = {};
+    // The copy is this skill's own: it goes with the skill, not later with the boss's scene.
+    if (Platform::GameObject* weapon = _weaponInstance.Get()) Platform::Object::Destroy(weapon);
     _weaponInstance = {};
     _projectileDummy = {};
     _gfxDummy = {};
