@@ -68,18 +68,27 @@ void Face(Platform::Transform& transform, const Platform::Vector3& direction) {
 }
 
 // Turns a transform to a flat heading (x, 0, z) and gives the unit heading; a zero heading keeps the
-// turn and gives the current forward. The turn about the vertical axis is built from the half-angle
-// formulas, as the general look rotation would give it for a flat direction, without its basis.
-Platform::Vector3 FaceFlat(Platform::Transform& transform, float x, float z) {
+// turn and gives the current forward. The turn from the forward axis to the heading is the quaternion
+// (0, x, 0, length + z) scaled to unit length (as the general look rotation would give it for a flat
+// direction, without its basis); length + z is formed without cancellation for a heading backwards.
+Platform::Vector3 FaceFlat(Platform::Transform& transform, float x, float z, bool root) {
     const float lengthSqr = x * x + z * z;
     if (!(lengthSqr > 0.0f)) return transform.Forward();
     const float length = std::sqrt(lengthSqr);
-    const float fx = x / length;
-    const float fz = z / length;
-    const float w = std::sqrt(std::max(0.0f, (1.0f + fz) * 0.5f));
-    const float y = std::copysign(std::sqrt(std::max(0.0f, (1.0f - fz) * 0.5f)), fx);
-    transform.SetRotation(Platform::Quaternion(0.0f, y, 0.0f, w));
-    return {fx, 0.0f, fz};
+    const float w = z >= 0.0f ? length + z : x * x / (length - z);
+    const float normSqr = x * x + w * w;
+    Platform::Quaternion turn(0.0f, std::copysign(1.0f, x), 0.0f, 0.0f);  // exactly backwards: half a turn
+    if (normSqr > 0.0f) {
+        const float inverse = 1.0f / std::sqrt(normSqr);
+        turn = Platform::Quaternion(0.0f, x * inverse, 0.0f, w * inverse);
+    }
+    if (root) {
+        transform.SetLocalRotation(turn);
+    } else {
+        transform.SetRotation(turn);
+    }
+    const float inverseLength = 1.0f / length;
+    return {x * inverseLength, 0.0f, z * inverseLength};
 }
 
 Platform::Vector3 ArcMiddle(const Platform::Vector3& start, const Platform::Vector3& end, float minimunHeight) {
@@ -143,7 +152,7 @@ SeekerProjectile* ProjectileController::LaunchSeekerProjectile(int32_t uniqueId,
         GameLoop::GameLoopManager::FrameCount() +
         static_cast<uint32_t>(Wrappers::CVRandom::GlobalRandom().RangeI(static_cast<int32_t>(p->FramesToSkipPerCollisionCheck)));
     BeginCommon(*p, skill, source, casterScale);
-    _seekers.push_back(p);
+    _seekers.push_back({p, &p->GetGameObject()->GetTransform()});
     ++_seekerCount;
     return p;
 }
@@ -231,20 +240,27 @@ void ProjectileController::UpdateSeekers() {
     const float dt = Platform::Time::deltaTime();
     const uint32_t frame = GameLoop::GameLoopManager::FrameCount();
     for (std::size_t i = 0; i < _seekers.size();) {
-        SeekerProjectile& p = *_seekers[i];
+        SeekerProjectile& p = *_seekers[i].Projectile;
         p.RemainingTimeToLive -= dt;
         if (p.RemainingTimeToLive <= 0.0f || p.SkillGone()) {
             StopSeekerProjectile(p);
             continue;
         }
-        Platform::Transform& transform = p.GetGameObject()->GetTransform();
-        Platform::Vector3 position = transform.Position();
+        Platform::Transform& transform = *_seekers[i].Transform;
+        // A seeker at the root of the scene (as pooled ones are) has its world place and turn in its
+        // local ones: no walk up a hierarchy to read or write them.
+        const bool root = transform.Parent() == nullptr;
+        Platform::Vector3 position = root ? transform.LocalPosition() : transform.Position();
         Platform::Vector3 aim = TargetPoint(p.TargetTransform, p.LastTargetPosition);
         aim.y = position.y;
         // A seeker flies flat: its heading has no height, so the turn is about the vertical axis only.
-        const Platform::Vector3 forward = FaceFlat(transform, aim.x - position.x, aim.z - position.z);
+        const Platform::Vector3 forward = FaceFlat(transform, aim.x - position.x, aim.z - position.z, root);
         position += forward * (p.ProjectileSpeed * dt);
-        transform.SetPosition(position);
+        if (root) {
+            transform.SetLocalPosition(position);
+        } else {
+            transform.SetPosition(position);
+        }
         if (p.NextFrameToCheckCollisions < frame) {
             if (SkillTest(p)) {
                 StopSeekerProjectile(p);
@@ -252,7 +268,8 @@ void ProjectileController::UpdateSeekers() {
             }
             p.NextFrameToCheckCollisions = frame + p.FramesToSkipPerCollisionCheck;
         }
-        if ((aim - transform.Position()).sqrMagnitude() < p.SqrStoppingDistance) {
+        // Flying flat at the aim's height, the seeker is where it was just put.
+        if ((aim - position).sqrMagnitude() < p.SqrStoppingDistance) {
             (void)SkillTest(p);
             StopSeekerProjectile(p);
             continue;
@@ -336,7 +353,11 @@ void ProjectileController::UpdateArcExplosives() {
 }
 
 void ProjectileController::StopSeekerProjectile(SeekerProjectile& p) {
-    RemoveFrom(_seekers, _seekerCount, p);
+    auto it = std::find_if(_seekers.begin(), _seekers.end(), [&p](const SeekerFlight& f) { return f.Projectile == &p; });
+    if (it != _seekers.end()) {
+        _seekers.erase(it);
+        --_seekerCount;
+    }
     p.EndFlight();
     if (p.TotalGfxs == 0) {
         FreeSeekerProjectile(p);

@@ -81,7 +81,12 @@ private:
 
     static ProjectileController _controller;
     static inline ProjectileController* _instance = nullptr;
-    static inline std::vector<SeekerProjectile*> _seekers{};
+    // A seeker in flight with its own transform, read once at launch (every frame reads it).
+    struct SeekerFlight {
+        SeekerProjectile* Projectile = nullptr;
+        Platform::Transform* Transform = nullptr;
+    };
+    static inline std::vector<SeekerFlight> _seekers{};
     static inline std::vector<ArcSeekerProjectile*> _arcSeekers{};
     static inline std::vector<LineProjectile*> _lines{};
     static inline std::vector<ArcExplosiveProjectile*> _arcExplosives{};
