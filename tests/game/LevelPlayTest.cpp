@@ -152,6 +152,12 @@ protected:
         EXPECT_EQ(Level::GameplaySceneConfig::Instance(), nullptr);
         EXPECT_EQ(Gameplay::Unit::Controllers::BossController::PlayerControlledBoss(), nullptr);
     }
+    // The free instances of the scene pool of that id (-1: no such pool).
+    template <class Pools>
+    static int FreeOf(Pools* pools, int id) {
+        auto* pool = pools != nullptr ? pools->Item(id, nullptr) : nullptr;
+        return pool != nullptr ? pool->FreeCount() : -1;
+    }
     static UI::CVUIPanelType CurrentState() {
         const UI::CVUIState* state = UI::CVUIState::CurrentState();
         return state != nullptr ? state->Type : UI::CVUIPanelType::None;
@@ -459,18 +465,14 @@ TEST_F(LevelPlayTest, AnArchersWeaponCopyLoopEffectAndBombsShowInAContentLevelAn
     auto* volley = skillOf(2001);
     auto* dash = skillOf(2002);
     ASSERT_TRUE(volley != nullptr && dash != nullptr);
-    auto freeOf = [](auto* pools, int id) {
-        auto* pool = pools != nullptr ? pools->Item(id, nullptr) : nullptr;
-        return pool != nullptr ? pool->FreeCount() : -1;
-    };
     auto* effects = ScenePool::Pools<Gameplay::Gfx::PoolableGFXHandler>();
     auto* bombs = ScenePool::Pools<Gameplay::Placeables::Bomb>();
-    const int loopsBaked = freeOf(effects, 7619);
-    const int bombsBaked = freeOf(bombs, 7620);
+    const int loopsBaked = FreeOf(effects, 7619);
+    const int bombsBaked = FreeOf(bombs, 7620);
     EXPECT_EQ(loopsBaked, 1) << "the volley's loop effect is pooled with the level";
     EXPECT_GT(bombsBaked, 0) << "the dash's bombs are pooled with the level";
-    EXPECT_GE(freeOf(effects, 7621), 1) << "with their trigger effect";
-    EXPECT_GE(freeOf(effects, 7622), 1) << "and their blast effect";
+    EXPECT_GE(FreeOf(effects, 7621), 1) << "with their trigger effect";
+    EXPECT_GE(FreeOf(effects, 7622), 1) << "and their blast effect";
 
     ASSERT_TRUE(BossController::SkillButtonClicked(*volley));
     bool weaponOnTheBoss = false;
@@ -480,7 +482,7 @@ TEST_F(LevelPlayTest, AnArchersWeaponCopyLoopEffectAndBombsShowInAContentLevelAn
         if (Platform::GameObject* weapon = Platform::GameObject::Find("ArcherBow(Clone)")) {
             weaponOnTheBoss = weaponOnTheBoss || weapon->GetTransform().Parent() == boss->GetTransform();
         }
-        loopPlayed = loopPlayed || freeOf(effects, 7619) < loopsBaked;
+        loopPlayed = loopPlayed || FreeOf(effects, 7619) < loopsBaked;
     }
     EXPECT_TRUE(weaponOnTheBoss) << "the volley's weapon copy is raised on the boss";
     EXPECT_TRUE(loopPlayed) << "its loop effect plays from the copy";
@@ -494,7 +496,7 @@ TEST_F(LevelPlayTest, AnArchersWeaponCopyLoopEffectAndBombsShowInAContentLevelAn
     bool bombLaid = false;
     for (int i = 0; i < static_cast<int>(2.0f / Dt) && !bombLaid; ++i) {
         Step(1, Dt);
-        bombLaid = freeOf(bombs, 7620) < bombsBaked;
+        bombLaid = FreeOf(bombs, 7620) < bombsBaked;
     }
     EXPECT_TRUE(bombLaid) << "the dash lays a bomb";
 
@@ -519,14 +521,10 @@ TEST_F(LevelPlayTest, AnArchersBasicShotInAContentLevelFliesFromItsPooledTemplat
     ASSERT_TRUE(Platform::SceneManager::LoadScene(Game::LevelScene::SceneName));
     for (int i = 0; i < static_cast<int>(5.0f / Dt) && LevelPlayReport::Current().UnitsSpawned == 0; ++i) Step(1, Dt);
     ASSERT_NE(Gameplay::Unit::Controllers::BossController::PlayerControlledBoss(), nullptr);
-    auto freeOf = [](auto* pools, int id) {
-        auto* pool = pools != nullptr ? pools->Item(id, nullptr) : nullptr;
-        return pool != nullptr ? pool->FreeCount() : -1;
-    };
     auto* arrows = ScenePool::Pools<Gameplay::Level::LineProjectile>();
     auto* effects = ScenePool::Pools<Gameplay::Gfx::PoolableGFXHandler>();
-    const int arrowsBaked = freeOf(arrows, 7610);
-    const int hitsBaked = freeOf(effects, 7609);
+    const int arrowsBaked = FreeOf(arrows, 7610);
+    const int hitsBaked = FreeOf(effects, 7609);
     ASSERT_GT(arrowsBaked, 0) << "the basic shot's arrows are pooled with the level";
     EXPECT_GE(hitsBaked, 1) << "with their hit effect";
 
@@ -535,10 +533,10 @@ TEST_F(LevelPlayTest, AnArchersBasicShotInAContentLevelFliesFromItsPooledTemplat
     bool hitShown = false;
     for (int i = 0; i < static_cast<int>(30.0f / Dt) && !(landed && LevelPlayReport::Current().UnitsKilled > 0); ++i) {
         Step(1, Dt);
-        const int free = freeOf(arrows, 7610);
+        const int free = FreeOf(arrows, 7610);
         if (free < arrowsBaked) flew = true;
         if (flew && free == arrowsBaked) landed = true;
-        hitShown = hitShown || freeOf(effects, 7609) < hitsBaked;
+        hitShown = hitShown || FreeOf(effects, 7609) < hitsBaked;
     }
     EXPECT_TRUE(flew) << "an arrow left its pool";
     EXPECT_TRUE(landed) << "and went back to it at its flight's end";

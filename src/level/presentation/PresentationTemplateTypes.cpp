@@ -4,6 +4,7 @@
 
 #include "level/presentation/EntityHealthBar.h"
 #include "level/presentation/PoolableGFXHandler.h"
+#include "level/presentation/PooledTemplateFields.h"
 #include "platform/assets/ComponentTypeRegistry.h"
 #include "platform/engine/GameObject.h"
 #include "units/core/placeables/Bomb.h"
@@ -18,28 +19,14 @@ std::function<void(EntityHealthBar&, Platform::Transform&)> LinkTo(Platform::Obj
     return [member](EntityHealthBar& bar, Platform::Transform& target) { bar.*member = target.GetGameObject()->GetComponent<C>(); };
 }
 
-// The unique id a pooled template is kept by.
-template <class C>
-void ReadUniqueId(C& pooled, const nlohmann::json& v) {
-    if (!v.is_number_integer()) throw Platform::TemplateFieldError("expects a whole number");
-    pooled.SetUniqueId(v.get<int>());
-}
-
-// A link to an effect of the template (its pooled effect handler).
-Gfx::PoolableGFXHandler* EffectAt(Platform::Transform& target) {
-    auto* gfx = target.GetGameObject()->GetComponent<Gfx::PoolableGFXHandler>();
-    if (gfx == nullptr) throw Platform::TemplateFieldError("links to an object without a PoolableGFXHandler");
-    return gfx;
-}
-
 }  // namespace
 
 void PresentationTemplateTypes::Register() {
-    Platform::ComponentTypeRegistry::Register<Gfx::PoolableGFXHandler>("PoolableGFXHandler").Custom("UniqueId", &ReadUniqueId<Gfx::PoolableGFXHandler>);
+    Platform::ComponentTypeRegistry::Register<Gfx::PoolableGFXHandler>("PoolableGFXHandler").Custom("UniqueId", &Gfx::PooledTemplateFields::ReadUniqueId<Gfx::PoolableGFXHandler>);
     Platform::ComponentTypeRegistry::Register<Placeables::Bomb>("Bomb")
-        .Custom("UniqueId", &ReadUniqueId<Placeables::Bomb>)
-        .Link("TriggerGFX", [](Placeables::Bomb& bomb, Platform::Transform& target) { bomb.TriggerGFX = EffectAt(target); })
-        .Link("ExplosionGFX", [](Placeables::Bomb& bomb, Platform::Transform& target) { bomb.ExplosionGFX = EffectAt(target); });
+        .Custom("UniqueId", &Gfx::PooledTemplateFields::ReadUniqueId<Placeables::Bomb>)
+        .Link("TriggerGFX", [](Placeables::Bomb& bomb, Platform::Transform& target) { bomb.TriggerGFX = Gfx::PooledTemplateFields::EffectAt(target); })
+        .Link("ExplosionGFX", [](Placeables::Bomb& bomb, Platform::Transform& target) { bomb.ExplosionGFX = Gfx::PooledTemplateFields::EffectAt(target); });
     using Platform::UI::Sprite;
     Platform::ComponentTypeRegistry::Register<EntityHealthBar>("EntityHealthBar")
         .Custom("UniqueId",
