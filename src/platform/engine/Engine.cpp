@@ -70,7 +70,7 @@ namespace {
     (reinterpret_cast<void (*)(Component*)>((c)->*(&Component::method)) != \
      reinterpret_cast<void (*)(Component*)>(&Component::method))
 #else
-#define TF_REPLACES(c, method) true
+#define TF_REPLACES(c, method) ((void)(c), true)
 #endif
 
 // A component that does nothing in a frame pass nor at quit stays out of the frame list, so that the
