@@ -14,6 +14,12 @@ namespace Corvane::Gameplay::Gfx {
 
 using Tasks::WaitForSecondsManager;
 
+namespace {
+float ChildDelay(const CvEffect& child, float simulationSpeed) {
+    return child.StartDelay == 0.0f ? 0.0f : GFXUtil::ConvertAnimationToRegularTime(child.StartDelay) / simulationSpeed;
+}
+}  // namespace
+
 PoolableGFXHandler::PoolableGFXHandler(const PoolableGFXHandler& other)
     : Platform::Component(other),
       Utils::PooledIdentity(other),
@@ -89,7 +95,20 @@ void PoolableGFXHandler::Play(float simulationSpeed) {
     _stopped = false;
     _finished = false;
 
-    GetGameObject()->SetActive(true);
+    Platform::GameObject* owner = GetGameObject();
+    // A resting instance wakes together with its undelayed children: their flags are set while it is
+    // still inactive (no callbacks yet), so the engine walks the effect once, not once per child.
+    const bool wakeTogether = !owner->ActiveSelf();
+    if (wakeTogether) {
+        for (int32_t i = 0; i < ChildParticlesLength; ++i) {
+            CvEffect* child = _childPlays[static_cast<std::size_t>(i)] ? Child(i) : nullptr;
+            if (child == nullptr || ChildDelay(*child, simulationSpeed) != 0.0f) continue;
+            child->SimulationSpeed = simulationSpeed;
+            ++ActivatedEffects;
+            child->GetGameObject()->SetActive(true);
+        }
+    }
+    owner->SetActive(true);
     Platform::Transform* self = GetTransform();
     if (!StartSound.empty()) Sound::SoundUtil::Play3DSoundAtTransformAndForget(StartSound, self);
 
@@ -104,14 +123,14 @@ void PoolableGFXHandler::Play(float simulationSpeed) {
     for (int32_t i = 0; i < ChildParticlesLength && run == _run; ++i) {
         if (!_childPlays[static_cast<std::size_t>(i)]) continue;
         CvEffect* child = Child(i);
-        if (child == nullptr) continue;
+        if (child == nullptr || (wakeTogether && ChildDelay(*child, simulationSpeed) == 0.0f)) continue;
         child->SimulationSpeed = simulationSpeed;
         StartChild(*child, _activateChilrenChildrenHelpers[static_cast<std::size_t>(i)], simulationSpeed);
     }
 }
 
 void PoolableGFXHandler::StartChild(CvEffect& child, ActiveChildrenHelper& helper, float simulationSpeed) {
-    const float delay = child.StartDelay == 0.0f ? 0.0f : GFXUtil::ConvertAnimationToRegularTime(child.StartDelay) / simulationSpeed;
+    const float delay = ChildDelay(child, simulationSpeed);
     if (delay == 0.0f) {
         ++ActivatedEffects;
         child.GetGameObject()->SetActive(true);

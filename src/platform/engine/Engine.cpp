@@ -59,7 +59,35 @@ void EngineCore::Invoke(Component* c, void (Component::*method)(), const char* w
     }
 }
 
+namespace {
+
+// Whether the component's own type replaces the base's no-op `method`. GCC can read the address a
+// virtual call would reach; elsewhere every component counts as replacing it.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wpmf-conversions"
+#define TF_REPLACES(c, method) \
+    (reinterpret_cast<void (*)(Component*)>((c)->*(&Component::method)) != \
+     reinterpret_cast<void (*)(Component*)>(&Component::method))
+#else
+#define TF_REPLACES(c, method) ((void)(c), true)
+#endif
+
+// A component that does nothing in a frame pass nor at quit stays out of the frame list, so that the
+// passes cost nothing for the many parts (meshes, lit objects, effect children) that only react.
+bool HasFrameWork(Component* c) {
+    return TF_REPLACES(c, Update) || TF_REPLACES(c, LateUpdate) || TF_REPLACES(c, OnApplicationQuit);
+}
+
+#undef TF_REPLACES
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
+
+}  // namespace
+
 void EngineCore::AddToFrameList(Component* c) {
+    if (!HasFrameWork(c)) return;
     auto& s = Get();
     c->updateSlot_ = static_cast<int>(s.frameList.size());
     s.frameList.push_back(c);

@@ -55,7 +55,7 @@ public:
 
     struct State {
         ObjectTable registry;
-        std::vector<Component*> frameList;  // every component but transforms, in creation order; nullptr holes
+        std::vector<Component*> frameList;  // components with frame or quit work, in creation order; nullptr holes
         std::size_t frameListHoles = 0;
         int frameListWalkers = 0;
         std::vector<int> startQueue;

@@ -60,6 +60,10 @@ void GameObject::SetActive(bool active) {
 }
 
 void GameObject::RefreshActive() {
+    // Unchanged here means unchanged below: nothing to walk (a child set active under an inactive
+    // parent, a parent change that keeps the flag).
+    const Transform* parent = transform_->parent_;
+    if (activeInHierarchy_ == (activeSelf_ && (parent == nullptr || parent->GetGameObject()->activeInHierarchy_))) return;
     auto& s = EngineCore::Get();
     const std::size_t base = s.scratch.size();
     // Depth first; the flags of the whole subtree are settled before any callback runs.

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <functional>
 #include <stdexcept>
 #include <string>
@@ -201,4 +202,42 @@ TEST_F(Lifecycle, ResetTellsComponentsAndLeavesNothingAlive) {
     EXPECT_EQ(Take(), (Lines{"a.OnDisable", "a.OnDestroy"}));
     EXPECT_EQ(Engine::LiveObjectCount(), 0u);
     EXPECT_EQ(Time::frameCount(), 0);
+}
+
+namespace {
+// Each replaces one frame method only, or inherits its one from a base in between.
+class OnlyLate : public Component {
+public:
+    void LateUpdate() override { journal.push_back("late"); }
+};
+class OnlyQuit : public Component {
+public:
+    void OnApplicationQuit() override { journal.push_back("quit"); }
+};
+class FromBase : public Recorder {
+public:
+    FromBase() : Recorder("base") {}
+};
+// Reacts only: no frame work at all, yet it still starts.
+class Inert : public Component {
+public:
+    void Start() override { journal.push_back("inert.Start"); }
+};
+}  // namespace
+
+TEST_F(Lifecycle, EachComponentGetsTheFrameMethodsItsTypeReplacesClonesToo) {
+    GameObject* go = GameObject::Create("a");
+    go->AddComponent<Inert>();
+    go->AddComponent<OnlyLate>();
+    go->AddComponent<OnlyQuit>();
+    go->AddComponent<FromBase>();
+    GameObject* clone = Object::Instantiate(go);
+    Take();
+    Step();
+    EXPECT_EQ(Take(), (Lines{"inert.Start", "base.Start", "inert.Start", "base.Start", "base.Update",
+                             "base.Update", "late", "base.LateUpdate", "late", "base.LateUpdate"}));
+    Engine::Shutdown();
+    const Lines quit = Take();
+    EXPECT_EQ(std::count(quit.begin(), quit.end(), "quit"), 2);
+    (void)clone;
 }

@@ -31,6 +31,7 @@ void VertexLightingUtil::Setup(const VertexLightingSceneConfig& config) {
     _utilReference = &util;
     _lights.clear();
     _lights.reserve(ListCapacity);
+    ForgetSchedules();
     _litObjects.clear();
     _litObjects.reserve(ListCapacity);
 }
@@ -39,6 +40,7 @@ void VertexLightingUtil::Release() {
     ++_generation;
     if (_utilReference != nullptr && _utilReference->RegisteredOnUpdate()) GameLoopManager::UnregisterUpdate(_utilReference);
     _lights.clear();
+    ForgetSchedules();
     _litObjects.clear();
     _queuedLights.clear();
     _queuedLitObjects.clear();
@@ -145,15 +147,75 @@ void VertexLightingUtil::RegisterVertexLitObject(VertexLitObject* obj) {
     }
     _litObjects.emplace_back(obj);
     ForcePaint(obj);
+    Schedule(obj);
+    if (obj->ColorMultiplier > VertexLitObject::RestMultiplier) NoteFlash(obj);
 }
 
 void VertexLightingUtil::UnregisterVertexLitObject(VertexLitObject* obj) {
-    auto it = std::find(_litObjects.begin(), _litObjects.end(), Platform::ObjectRef<VertexLitObject>(obj));
-    if (it != _litObjects.end()) _litObjects.erase(it);
+    const Platform::ObjectRef<VertexLitObject> ref(obj);
+    auto it = std::find(_litObjects.begin(), _litObjects.end(), ref);
+    if (it == _litObjects.end()) return;
+    _litObjects.erase(it);
+    // Registered twice, it is still looked at for the entry that is left.
+    if (std::find(_litObjects.begin(), _litObjects.end(), ref) == _litObjects.end()) Unschedule(obj);
 }
 
 void VertexLightingUtil::UnregisterVertexLitObjectAtIndex(int index) {
-    if (index >= 0 && index < static_cast<int>(_litObjects.size())) _litObjects.erase(_litObjects.begin() + index);
+    if (index < 0 || index >= static_cast<int>(_litObjects.size())) return;
+    VertexLitObject* obj = _litObjects[static_cast<std::size_t>(index)].Get();
+    _litObjects.erase(_litObjects.begin() + index);
+    if (obj != nullptr &&
+        std::find(_litObjects.begin(), _litObjects.end(), Platform::ObjectRef<VertexLitObject>(obj)) == _litObjects.end()) {
+        Unschedule(obj);
+    }
+}
+
+namespace {
+void EraseFirst(std::vector<Platform::ObjectRef<VertexLitObject>>& list, VertexLitObject* obj) {
+    auto it = std::find(list.begin(), list.end(), Platform::ObjectRef<VertexLitObject>(obj));
+    if (it != list.end()) list.erase(it);
+}
+}  // namespace
+
+void VertexLightingUtil::Schedule(VertexLitObject* obj) {
+    const int slot = static_cast<int>(obj->FrameToUpdate % UpdateInterval);
+    VertexLitObject::ScheduleMark& mark = obj->Schedule;
+    if (mark.Slot == slot) return;
+    if (mark.Slot >= 0) EraseFirst(_schedule[static_cast<std::size_t>(mark.Slot)], obj);
+    _schedule[static_cast<std::size_t>(slot)].emplace_back(obj);
+    mark.Slot = slot;
+}
+
+void VertexLightingUtil::Unschedule(VertexLitObject* obj) {
+    VertexLitObject::ScheduleMark& mark = obj->Schedule;
+    if (mark.Slot >= 0) EraseFirst(_schedule[static_cast<std::size_t>(mark.Slot)], obj);
+    if (mark.FlashListed) EraseFirst(_flashing, obj);
+    mark.Slot = -1;
+    mark.FlashListed = false;
+}
+
+void VertexLightingUtil::ForgetSchedules() {
+    for (LitList& slot : _schedule) {
+        for (const auto& ref : slot) {
+            if (VertexLitObject* obj = ref.Get()) obj->Schedule.Slot = -1;
+        }
+        slot.clear();
+    }
+    for (const auto& ref : _flashing) {
+        if (VertexLitObject* obj = ref.Get()) obj->Schedule.FlashListed = false;
+    }
+    _flashing.clear();
+}
+
+void VertexLightingUtil::NoteFlash(VertexLitObject* obj) {
+    if (obj == nullptr || obj->Schedule.Slot < 0 || obj->Schedule.FlashListed) return;
+    _flashing.emplace_back(obj);
+    obj->Schedule.FlashListed = true;
+}
+
+// Objects deleted without being told (a torn-down scene) leave empty references behind.
+void VertexLightingUtil::DropGoneLitObjects() {
+    std::erase_if(_litObjects, [](const Platform::ObjectRef<VertexLitObject>& ref) { return ref.Get() == nullptr; });
 }
 
 void VertexLightingUtil::RegisterVertexLightDependentObject(VertexLightDependentObject* obj) {
@@ -176,6 +238,7 @@ void VertexLightingUtil::CheckVertexLightDependentObject(VertexLightDependentObj
 
 void VertexLightingUtil::ForcePaint(VertexLitObject* obj) {
     obj->FrameToUpdate = GameLoopManager::FrameCount() + UpdateInterval;
+    if (obj->Schedule.Slot >= 0) Schedule(obj);
     Paint(obj, true);
 }
 
@@ -221,20 +284,34 @@ void VertexLightingUtil::Paint(VertexLitObject* obj, bool ignoreProximity) {
     }
 }
 
-void VertexLightingUtil::OnUpdate() {
-    const std::uint32_t frame = GameLoopManager::FrameCount();
-    const float dt = Platform::Time::deltaTime();
-    for (std::size_t i = 0; i < _litObjects.size();) {
-        VertexLitObject* obj = _litObjects[i].Get();
-        if (obj == nullptr) {
-            _litObjects.erase(_litObjects.begin() + static_cast<std::ptrdiff_t>(i));
-            continue;
-        }
-        ++i;
-        if (obj->ColorMultiplier > VertexLitObject::RestMultiplier) {
+void VertexLightingUtil::FadeFlashes(float dt) {
+    for (std::size_t i = 0; i < _flashing.size();) {
+        VertexLitObject* obj = _flashing[i].Get();
+        if (obj != nullptr && obj->ColorMultiplier > VertexLitObject::RestMultiplier) {
             obj->ColorMultiplier -= 4.0f * dt;
             if (obj->ColorMultiplier < VertexLitObject::RestMultiplier) obj->ColorMultiplier = VertexLitObject::RestMultiplier;
         }
+        if (obj != nullptr && obj->ColorMultiplier > VertexLitObject::RestMultiplier) {
+            ++i;
+            continue;
+        }
+        if (obj != nullptr) obj->Schedule.FlashListed = false;
+        _flashing.erase(_flashing.begin() + static_cast<std::ptrdiff_t>(i));
+    }
+}
+
+void VertexLightingUtil::OnUpdate() {
+    const std::uint32_t frame = GameLoopManager::FrameCount();
+    FadeFlashes(Platform::Time::deltaTime());
+    LitList& due = _schedule[frame % UpdateInterval];
+    for (std::size_t i = 0; i < due.size();) {
+        VertexLitObject* obj = due[i].Get();
+        if (obj == nullptr) {
+            due.erase(due.begin() + static_cast<std::ptrdiff_t>(i));
+            DropGoneLitObjects();
+            continue;
+        }
+        ++i;
         if (obj->IsPaused) continue;
         if (frame < obj->FrameToUpdate) continue;
         obj->FrameToUpdate = frame + UpdateInterval;

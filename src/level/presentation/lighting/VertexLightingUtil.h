@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -26,6 +27,8 @@ class VertexLightDependentObject;
 // (and is dropped there if it is destroyed meanwhile). Each lit object is looked at every tenth frame
 // of its own schedule and repainted only when it moved a unit, its colour changed by 50 or more on a
 // channel, it flashes, or a flash has just ended. The ambient colour is kept across scenes.
+// A frame visits only the objects due in it (one slot of ten) and the flashes dying down, so objects
+// at rest cost nothing in the other nine frames.
 class VertexLightingUtil final : public GameLoop::IUpdatable {
 public:
     static constexpr std::uint8_t _proximityLevel = 50;
@@ -51,6 +54,8 @@ public:
     static void RegisterVertexLightDependentObject(VertexLightDependentObject* obj);
     static void CheckVertexLightDependentObject(VertexLightDependentObject* obj);
     static void ForcePaint(VertexLitObject* obj);
+    // A registered object's flash fades from the next frame on.
+    static void NoteFlash(VertexLitObject* obj);
     static void Paint(VertexLitObject* obj, bool ignoreProximity);
     static void OnLightMapLoaded(std::vector<Platform::LightmapData> lightmaps, const VertexLightingVariant& preset);
     static std::string GetSceneLightmapAssetBundlePath(const VertexLightingSceneConfig& config);
@@ -70,6 +75,12 @@ public:
 
 private:
     static std::uint8_t ToChannel(float value);
+    using LitList = std::vector<Platform::ObjectRef<VertexLitObject>>;
+    static void Schedule(VertexLitObject* obj);
+    static void Unschedule(VertexLitObject* obj);
+    static void ForgetSchedules();
+    static void FadeFlashes(float dt);
+    static void DropGoneLitObjects();
 
     bool _registeredOnUpdate = false;
 
@@ -82,6 +93,9 @@ private:
     static inline std::vector<Platform::ObjectRef<VertexLight>> _queuedLights;
     static inline std::vector<Platform::ObjectRef<VertexLitObject>> _queuedLitObjects;
     static inline std::vector<Platform::ObjectRef<VertexLightDependentObject>> _lightmapDependentObjects;
+    // The registered objects by the slot of their next look (FrameToUpdate modulo UpdateInterval).
+    static inline std::array<LitList, UpdateInterval> _schedule;
+    static inline LitList _flashing;
     // Counts set-ups and releases, so that a variant task can tell it belongs to a scene that is gone.
     static inline std::uint32_t _generation = 0;
     static inline int _paints = 0;

@@ -76,7 +76,10 @@ void VertexLitObject::UnsetAbnormalEffectColor() {
 }
 
 void VertexLitObject::PlayDamageEffect() {
-    if (HasTakeDamageEffect && ColorMultiplier < 0.3f) ColorMultiplier = 1.0f;
+    if (HasTakeDamageEffect && ColorMultiplier < 0.3f) {
+        ColorMultiplier = 1.0f;
+        VertexLightingUtil::NoteFlash(this);
+    }
 }
 
 }  // namespace Corvane::Gameplay::Lighting

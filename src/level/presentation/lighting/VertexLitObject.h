@@ -43,6 +43,16 @@ public:
     float LastPaintedMultiplier = RestMultiplier;
     bool IsRegistered = false;
     bool IsPaused = false;
+    // Kept by the lighting: the slot of its ten-frame schedule it waits in (-1: none), and whether it
+    // is in the list of flashes dying down. A copy (a clone) is in neither.
+    struct ScheduleMark {
+        int Slot = -1;
+        bool FlashListed = false;
+        ScheduleMark() = default;
+        ScheduleMark(const ScheduleMark&) {}
+        ScheduleMark& operator=(const ScheduleMark&) { return *this; }
+    };
+    ScheduleMark Schedule;
 
     void RemapReferences(const Platform::CloneMap& map) override;
 

@@ -141,6 +141,37 @@ TEST_F(VertexLightingTest, AStillObjectIsSkippedUntilItMovesOrFlashesAndSettlesA
     EXPECT_EQ(VertexLightingUtil::Paints(), settled);  // moved, but the colour is the same: skipped
 }
 
+// Each object keeps its own ten-frame slot from its last forced paint: a clone registered three frames
+// later is looked at three frames later, and a destroyed neighbour leaves the others on their slots.
+TEST_F(VertexLightingTest, EachObjectIsLookedAtOnItsOwnSlotClonesIncluded) {
+    VertexLightingUtil::Setup(Config());
+    Light(Vector3(60, 0, 0), Color32(255, 0, 0, 255), 3.0f);
+    Choose(VertexLightingTimeIndex::Day);
+    VertexLitObject* a = LitObject("a", Vector3(50, 0, 0));
+    Frames(3);
+    auto* b = Platform::Object::Instantiate(a->GetGameObject())->GetComponent<VertexLitObject>();
+    EXPECT_EQ(VertexLightingUtil::LitObjectsCount(), 2);
+    a->GetTransform()->SetPosition(Vector3(60, 0, 0));  // onto the light: a new colour
+    b->GetTransform()->SetPosition(Vector3(60, 0, 0));
+    const int paints = VertexLightingUtil::Paints();
+    Frames(6);
+    EXPECT_EQ(VertexLightingUtil::Paints(), paints);
+    Frames(1);
+    EXPECT_EQ(VertexLightingUtil::Paints(), paints + 1);  // a, ten frames after it registered
+    EXPECT_EQ(Painted(a), Color32(51, 0, 0, 255));
+    Frames(2);
+    EXPECT_EQ(VertexLightingUtil::Paints(), paints + 1);
+    Frames(1);
+    EXPECT_EQ(VertexLightingUtil::Paints(), paints + 2);  // b, three frames later
+    EXPECT_EQ(Painted(b), Color32(51, 0, 0, 255));
+    Platform::Object::DestroyImmediate(a->GetGameObject());
+    EXPECT_EQ(VertexLightingUtil::LitObjectsCount(), 1);
+    b->GetTransform()->SetPosition(Vector3(50, 0, 0));
+    Frames(10);
+    EXPECT_EQ(VertexLightingUtil::Paints(), paints + 3);
+    EXPECT_EQ(Painted(b), Color32(20, 20, 20, 255));
+}
+
 TEST_F(VertexLightingTest, UnknownIndexUsesTheLastPresetButRecordsTheAskedIndex) {
     GameObject* holder = GameObject::Create("nightLights");
     holder->SetActive(false);
