@@ -6,6 +6,7 @@
 #include "level/presentation/PoolableGFXHandler.h"
 #include "platform/assets/ComponentTypeRegistry.h"
 #include "platform/engine/GameObject.h"
+#include "units/core/SoundGroup.h"
 #include "units/core/placeables/Bomb.h"
 
 namespace Corvane::Gameplay::UI::InGame::HealthBar {
@@ -35,6 +36,8 @@ Gfx::PoolableGFXHandler* EffectAt(Platform::Transform& target) {
 }  // namespace
 
 void PresentationTemplateTypes::Register() {
+    // A boss's sound group asset ("SG-Boss-Warrior") carries one on its root.
+    Platform::ComponentTypeRegistry::Register<Unit::SoundGroup>("SoundGroup").Custom("UniqueId", &ReadUniqueId<Unit::SoundGroup>);
     Platform::ComponentTypeRegistry::Register<Gfx::PoolableGFXHandler>("PoolableGFXHandler").Custom("UniqueId", &ReadUniqueId<Gfx::PoolableGFXHandler>);
     Platform::ComponentTypeRegistry::Register<Placeables::Bomb>("Bomb")
         .Custom("UniqueId", &ReadUniqueId<Placeables::Bomb>)
