@@ -229,13 +229,14 @@ void GameplaySceneConfig::StartGame() {
     });
 }
 
-void GameplaySceneConfig::SpawnBosses() {
-    BossController::OnPlayerControlledBossAdded.Register(&GameplaySceneConfig::OnBossLoaded);
-    Gameplay::Level::LevelConfig* config = LevelConfig.Get();
+void GameplaySceneConfig::SpawnBosses() { SpawnPlayerBoss(LevelConfig.Get(), &GameplaySceneConfig::OnBossLoaded); }
+
+void GameplaySceneConfig::SpawnPlayerBoss(Gameplay::Level::LevelConfig* config, void (*arrived)()) {
+    BossController::OnPlayerControlledBossAdded.Register(arrived);
     Gameplay::Level::BossSpawnPoint* point = config != nullptr ? config->BossSpawner.Get() : nullptr;
     if (point == nullptr) {
-        Platform::Debug::LogWarning("GameplaySceneConfig: the level has no boss spawner; it starts without the player's boss");
-        OnBossLoaded();
+        Platform::Debug::LogWarning("the level has no boss spawner; it starts without the player's boss");
+        arrived();
         return;
     }
     point->SpawnBoss();

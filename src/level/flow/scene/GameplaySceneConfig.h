@@ -84,6 +84,9 @@ public:
     static void StartTrackers(const Corvane::Level::Level& level);
     static void UnregisterTrackers();
     static void StopFollowers();
+    // Asks the level's boss spawner for the player's boss; `arrived` hears the boss controller's report
+    // (at once when the level has no boss spawner).
+    static void SpawnPlayerBoss(Gameplay::Level::LevelConfig* config, void (*arrived)());
 
 private:
     static inline bool _actionsReady = false;

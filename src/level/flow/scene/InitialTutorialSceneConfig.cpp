@@ -9,7 +9,6 @@
 #include "level/flow/scene/ITutorialSkillBar.h"
 #include "level/flow/scene/LevelManager.h"
 #include "level/flow/scene/LevelServices.h"
-#include "level/flow/spawn/BossSpawnPoint.h"
 #include "level/flow/spawn/IBossBuildSource.h"
 #include "level/presentation/cameras/CameraFollow.h"
 #include "level/presentation/followers/DialogueCollection.h"
@@ -114,15 +113,8 @@ void InitialTutorialSceneConfig::StartGame() {
 }
 
 void InitialTutorialSceneConfig::SpawnBoss() {
-    InitialTutorialBossController::OnPlayerControlledBossAdded().Register(&InitialTutorialSceneConfig::OnBossSpawned);
-    Gameplay::Level::LevelConfig* config = LevelConfig.Get();
-    Gameplay::Level::BossSpawnPoint* point = config != nullptr ? config->BossSpawner.Get() : nullptr;
-    if (point == nullptr) {
-        Platform::Debug::LogWarning("InitialTutorialSceneConfig: the level has no boss spawner; it starts without the player's boss");
-        OnBossSpawned();
-        return;
-    }
-    point->SpawnBoss();
+    // The tutorial's boss controller reports through the player's controller's event.
+    GameplaySceneConfig::SpawnPlayerBoss(LevelConfig.Get(), &InitialTutorialSceneConfig::OnBossSpawned);
 }
 
 void InitialTutorialSceneConfig::OnBossSpawned() {
