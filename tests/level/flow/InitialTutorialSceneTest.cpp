@@ -218,6 +218,7 @@ TEST_F(InitialTutorialSceneTest, AReleaseBeforeTheSetUpOrTheStartCutscenesEndRea
 
     // A start cutscene that ends after the release starts nothing.
     host.StartCutscene = true;
+    Platform::Engine::Reset();
     ASSERT_NE(Begin(), nullptr);
     Step();
     ASSERT_TRUE(Corvane::Level::LevelServices::IsSetUp());

@@ -336,13 +336,17 @@ TEST_F(LevelSceneSetupTest, LightingDialogueAndTheSkillBarAreSetUpWithTheLevelAn
     lighting.MapPresets.push_back({Lighting::VertexLightingTimeIndex::Night, Platform::Color32{10, 20, 30, 255}, {}});
     auto dialogues = std::make_shared<Corvane::Dialogue::DialogueScriptableObject>();
     Corvane::Util::Alias::Set<Corvane::Dialogue::DialogueScriptableObject>(dialogues);
-    // The display's skill bar: its row goes under the parent at set-up.
-    Platform::GameObject* parent = Platform::GameObject::Create("SkillParent");
-    Platform::GameObject* row = Platform::GameObject::Create("SkillRow");
-    row->SetActive(false);
-    host.SkillBar.SkillParent = parent;
-    host.SkillBar.SkillContainer = row;
-    LoadLevel(SpawnerJson, [&](GameplaySceneConfig& scene) { scene.VertexLightingConfig = lighting; });
+    // The display's skill bar: its row goes under the parent at set-up (made once the level's scene is).
+    Platform::GameObject* parent = nullptr;
+    LoadLevel(SpawnerJson, [&](GameplaySceneConfig& scene) {
+        scene.VertexLightingConfig = lighting;
+        parent = Platform::GameObject::Create("SkillParent");
+        Platform::GameObject* row = Platform::GameObject::Create("SkillRow");
+        row->SetActive(false);
+        host.SkillBar.SkillParent = parent;
+        host.SkillBar.SkillContainer = row;
+    });
+    ASSERT_NE(parent, nullptr);
 
     ASSERT_TRUE(Lighting::VertexLightingUtil::IsSetUp());
     EXPECT_EQ(Lighting::VertexLightingUtil::CurrentTimeIndex(), Lighting::VertexLightingTimeIndex::Night) << "the level's variant";
@@ -360,6 +364,7 @@ TEST_F(LevelSceneSetupTest, LightingDialogueAndTheSkillBarAreSetUpWithTheLevelAn
     Corvane::Util::Alias::Set<Corvane::Dialogue::DialogueScriptableObject>(nullptr);
 
     // Without lighting settings the scene loads no variant; without dialogues the units say nothing.
+    host.SkillBar = {};
     LoadLevel();
     EXPECT_TRUE(Lighting::VertexLightingUtil::IsSetUp());
     EXPECT_EQ(Lighting::VertexLightingUtil::CurrentTimeIndex(), Lighting::VertexLightingTimeIndex::None);
