@@ -92,10 +92,10 @@ TEST_F(BossRecordEquipmentTest, EquippedItemsAndSkinsAreWornAtTheirSlotsWithThei
         boss->Attributes.begin());
     ASSERT_LT(health, boss->Attributes.size());
     EXPECT_FLOAT_EQ(boss->EquipmentAttributeValues().at(health), 50.0f);
-    // The model shows the chest skin beside the worn head and weapon.
+    // The model shows the chest skin beside the worn head and weapon, then the two trinkets.
     std::vector<int> shown;
     for (const InventoryItem& item : boss->GetModelEquipsToDisplay(true)) shown.push_back(item.Equipment->Id);
-    EXPECT_EQ(shown, (std::vector<int>{10, 13, 11}));
+    EXPECT_EQ(shown, (std::vector<int>{10, 13, 11, 12, 12}));
 }
 
 TEST_F(BossRecordEquipmentTest, PiecesTheCatalogueCannotPlaceAreKeptAndLogged) {
