@@ -150,39 +150,54 @@ void GameplaySceneConfig::SpawnerLoaded(const Platform::GameObject& spawnerTempl
     LevelConfig = config;
     // A spawner that carries its scene pool bakes what its spawn points will spawn before the pools are made.
     if (auto* pool = spawner->GetComponentInChildren<Pool::Scene::ScenePool>(true)) pool->BakeObjectPools();
-    LevelServices::Settings settings;
-    settings.World = ReadWorldCache(*config);
-    if (VertexLightingConfig) settings.VertexLighting = *VertexLightingConfig;
+    LevelServices::Settings settings = BaseSettings(*config, VertexLightingConfig, true);
     ILevelSceneHost* host = ILevelSceneHost::Current;
     if (host != nullptr) {
         settings.SkillBar = host->SkillBarTemplates();
         settings.SkillBarHost = host->SkillBarHost();
     }
     _skillBarShown = settings.SkillBar.SkillContainer != nullptr;
-    const auto dialogues = Corvane::Util::Alias::Get<Corvane::Dialogue::DialogueScriptableObject>();
-    settings.Dialogues = dialogues.get();
-    // The relative difficulty measures the player's boss and its hired boss.
-    if (Gameplay::Level::IBossBuildSource* source = Gameplay::Level::IBossBuildSource::Current) {
-        Gameplay::Level::BossBuildRecord record;
-        if (source->CurrentBoss(record)) settings.Boss = Gameplay::Level::DifficultyBossStrength{record.ExperienceLevel, record.TotalItemLevel};
-        if (source->HiredBoss(record)) settings.HiredBoss = Gameplay::Level::DifficultyBossStrength{record.ExperienceLevel, record.TotalItemLevel};
-    }
     LevelServices::Setup(*config, settings);
     const Corvane::Level::Level* level = LevelManager::CurrentLevel;
-    // The lighting variant loads over frames on the job manager; the level's release stops it. A scene
-    // without lighting settings has no variant to load.
-    if (VertexLightingConfig) {
-        _lightTask = Jobs::JobManager::Instance()->StartCoroutine(Gameplay::Lighting::VertexLightingUtil::SetVertexLightVariant(
-            static_cast<Gameplay::Lighting::VertexLightingTimeIndex>(level != nullptr ? level->LightmapIndex : 0), true));
-    }
-    if (auto* camera = Gameplay::Cameras::CameraFollow::Instance()) camera->Setup(level != nullptr ? level->CameraRotation : 0.0f);
-    if (auto* trackers = Gameplay::Level::LevelConditionTrackerHandler::Instance()) trackers->RestartFollowers();
+    _lightTask = AfterServices(level, VertexLightingConfig.has_value(), true);
     AnnounceSetUp(level);
     RunStartCutscene();
     if (host != nullptr) host->StartHeartBeat();
     if (_sceneLoadedSubscription == 0) {
         _sceneLoadedSubscription = Platform::SceneManager::SceneLoaded.Subscribe([](Platform::Scene&) { Release(); });
     }
+}
+
+LevelServices::Settings GameplaySceneConfig::BaseSettings(const Gameplay::Level::LevelConfig& config,
+                                                           const std::optional<Gameplay::Lighting::VertexLightingSceneConfig>& lighting,
+                                                           bool withHiredBoss) {
+    LevelServices::Settings settings;
+    settings.World = ReadWorldOf(config);
+    if (lighting) settings.VertexLighting = *lighting;
+    // The chat lines are read while the services are set up; the registry keeps them meanwhile.
+    settings.Dialogues = Corvane::Util::Alias::Get<Corvane::Dialogue::DialogueScriptableObject>().get();
+    // The relative difficulty measures the player's boss (and its hired boss).
+    if (Gameplay::Level::IBossBuildSource* source = Gameplay::Level::IBossBuildSource::Current) {
+        Gameplay::Level::BossBuildRecord record;
+        if (source->CurrentBoss(record)) settings.Boss = Gameplay::Level::DifficultyBossStrength{record.ExperienceLevel, record.TotalItemLevel};
+        if (withHiredBoss && source->HiredBoss(record)) {
+            settings.HiredBoss = Gameplay::Level::DifficultyBossStrength{record.ExperienceLevel, record.TotalItemLevel};
+        }
+    }
+    return settings;
+}
+
+Platform::TaskHandle GameplaySceneConfig::AfterServices(const Corvane::Level::Level* level, bool lighting, bool withDependencies) {
+    // The lighting variant loads over frames on the job manager; the level's release stops it. A scene
+    // without lighting settings has no variant to load.
+    Platform::TaskHandle task{};
+    if (lighting) {
+        task = Jobs::JobManager::Instance()->StartCoroutine(Gameplay::Lighting::VertexLightingUtil::SetVertexLightVariant(
+            static_cast<Gameplay::Lighting::VertexLightingTimeIndex>(level != nullptr ? level->LightmapIndex : 0), withDependencies));
+    }
+    if (auto* camera = Gameplay::Cameras::CameraFollow::Instance()) camera->Setup(level != nullptr ? level->CameraRotation : 0.0f);
+    if (auto* trackers = Gameplay::Level::LevelConditionTrackerHandler::Instance()) trackers->RestartFollowers();
+    return task;
 }
 
 void GameplaySceneConfig::AnnounceSetUp(const Corvane::Level::Level* level) {
@@ -197,10 +212,6 @@ void GameplaySceneConfig::AnnounceSetUp(const Corvane::Level::Level* level) {
                               ILevelSceneHost::ResourceSink);
         }
     }
-}
-
-std::optional<Gameplay::Unit::World::WorldCacheData> GameplaySceneConfig::ReadWorldCache(const Gameplay::Level::LevelConfig& config) {
-    return ReadWorldOf(config);
 }
 
 void GameplaySceneConfig::RunStartCutscene() {

@@ -10,6 +10,7 @@
 #include "level/flow/LevelConfig.h"
 #include "level/flow/scene/IGameplayResultStates.h"
 #include "level/flow/scene/InLevelTracker.h"
+#include "level/flow/scene/LevelServices.h"
 #include "level/presentation/lighting/VertexLightingSceneConfig.h"
 #include "units/core/world/WorldCacheData.h"
 #include "platform/engine/Component.h"
@@ -75,11 +76,17 @@ public:
     static const std::vector<std::unique_ptr<InLevelTracker>>& Trackers() { return _trackers; }
     static bool IsFinished() { return _finished; }
 
-    // Steps the first tutorial's scene shares: the world grid read from the level's gzip cache (none,
-    // logged, when it is missing or does not read); the level's music, ambience, set-up event and
-    // start analytics; the level's trackers and name overrides (until UnregisterTrackers); the tracker
-    // followers stopped and the speech bubbles removed at once.
-    static std::optional<Gameplay::Unit::World::WorldCacheData> ReadWorldCache(const Gameplay::Level::LevelConfig& config);
+    // Steps the first tutorial's scene shares. The services' settings: the world grid read from the
+    // level's gzip cache (none, logged, when it is missing or does not read), the lighting, the chat
+    // lines and the player's boss (and hired boss) measured. After the services: the lighting variant
+    // (when the scene has lighting settings; the task is the caller's to stop), the camera and the
+    // tracker followers. The level's music, ambience, set-up event and start analytics; the level's
+    // trackers and name overrides (until UnregisterTrackers); the tracker followers stopped and the
+    // speech bubbles removed at once.
+    static LevelServices::Settings BaseSettings(const Gameplay::Level::LevelConfig& config,
+                                                const std::optional<Gameplay::Lighting::VertexLightingSceneConfig>& lighting,
+                                                bool withHiredBoss);
+    static Platform::TaskHandle AfterServices(const Corvane::Level::Level* level, bool lighting, bool withDependencies);
     static void AnnounceSetUp(const Corvane::Level::Level* level);
     static void StartTrackers(const Corvane::Level::Level& level);
     static void UnregisterTrackers();

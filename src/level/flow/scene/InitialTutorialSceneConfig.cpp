@@ -1,19 +1,13 @@
 #include "level/flow/scene/InitialTutorialSceneConfig.h"
 
 #include "core/loop/JobManager.h"
-#include "core/registry/Alias.h"
 #include "level/flow/conditions/LevelConditionManager.h"
-#include "level/flow/conditions/LevelConditionTrackerHandler.h"
 #include "level/flow/scene/GameplaySceneConfig.h"
 #include "level/flow/scene/ILevelSceneHost.h"
 #include "level/flow/scene/ITutorialSkillBar.h"
 #include "level/flow/scene/LevelManager.h"
 #include "level/flow/scene/LevelServices.h"
-#include "level/flow/spawn/IBossBuildSource.h"
-#include "level/presentation/cameras/CameraFollow.h"
-#include "level/presentation/followers/DialogueCollection.h"
 #include "level/presentation/followers/dialogue/DialogueFollowerHandler.h"
-#include "level/presentation/lighting/VertexLightingUtil.h"
 #include "platform/camera/Camera.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/SceneManager.h"
@@ -62,27 +56,14 @@ void InitialTutorialSceneConfig::OnBundlesLoaded() {
         return;
     }
     LevelConfig = config;
-    LevelServices::Settings settings;
+    // The first level has no hired boss: the relative difficulty measures the player's boss alone.
+    LevelServices::Settings settings = GameplaySceneConfig::BaseSettings(*config, VertexLightingConfig, false);
     settings.FirstTutorial = true;
-    settings.World = GameplaySceneConfig::ReadWorldCache(*config);
-    if (VertexLightingConfig) settings.VertexLighting = *VertexLightingConfig;
     settings.SkillBar = Wrapper;
     settings.TutorialSkillBar = ITutorialSkillBar::Current;
-    const auto dialogues = Corvane::Util::Alias::Get<Corvane::Dialogue::DialogueScriptableObject>();
-    settings.Dialogues = dialogues.get();
-    // The relative difficulty measures the player's boss alone: the first level has no hired boss.
-    if (Gameplay::Level::IBossBuildSource* source = Gameplay::Level::IBossBuildSource::Current) {
-        Gameplay::Level::BossBuildRecord record;
-        if (source->CurrentBoss(record)) settings.Boss = Gameplay::Level::DifficultyBossStrength{record.ExperienceLevel, record.TotalItemLevel};
-    }
     LevelServices::Setup(*config, settings);
     const Corvane::Level::Level* level = LevelManager::CurrentLevel;
-    if (VertexLightingConfig) {
-        _lightTask = Jobs::JobManager::Instance()->StartCoroutine(Gameplay::Lighting::VertexLightingUtil::SetVertexLightVariant(
-            static_cast<Gameplay::Lighting::VertexLightingTimeIndex>(level != nullptr ? level->LightmapIndex : 0), false));
-    }
-    if (auto* camera = Gameplay::Cameras::CameraFollow::Instance()) camera->Setup(level != nullptr ? level->CameraRotation : 0.0f);
-    if (auto* trackers = Gameplay::Level::LevelConditionTrackerHandler::Instance()) trackers->RestartFollowers();
+    _lightTask = GameplaySceneConfig::AfterServices(level, VertexLightingConfig.has_value(), false);
     GameplaySceneConfig::AnnounceSetUp(level);
     RunStartCutscene();
     if (ILevelSceneHost* host = ILevelSceneHost::Current) host->StartHeartBeat();
