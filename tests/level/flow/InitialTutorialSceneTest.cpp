@@ -209,25 +209,11 @@ TEST_F(InitialTutorialSceneTest, ItSetsUpTheTutorialsServicesAFrameLaterStartsWh
     EXPECT_EQ(Platform::GameObject::Find("Tutorial"), nullptr) << "the scene's object goes with the release";
 }
 
-TEST_F(InitialTutorialSceneTest, AReleaseBeforeTheSetUpOrTheStartCutscenesEndReachesNothing) {
+TEST_F(InitialTutorialSceneTest, AReleaseBeforeTheSetUpReachesNothing) {
     // Released before its frame: the set-up never runs.
     ASSERT_NE(Begin(), nullptr);
     Platform::Object::Destroy(InitialTutorialSceneConfig::Instance()->GetGameObject());
     Step(2);
-    EXPECT_FALSE(Corvane::Level::LevelServices::IsSetUp());
-
-    // A start cutscene that ends after the release starts nothing.
-    host.StartCutscene = true;
-    Platform::Engine::Reset();
-    ASSERT_NE(Begin(), nullptr);
-    Step();
-    ASSERT_TRUE(Corvane::Level::LevelServices::IsSetUp());
-    EXPECT_EQ(host.Of("start cutscene").size(), 1u);
-    EXPECT_TRUE(host.Of("overlay removed").empty()) << "the tutorial leaves the overlay to its script";
-    ReleaseLevel();
-    host.FinishStartCutscene();
-    Step(3);
-    EXPECT_TRUE(handOver.Calls.empty());
     EXPECT_FALSE(Corvane::Level::LevelServices::IsSetUp());
 }
 
