@@ -1,5 +1,7 @@
 #include "game/BossControllerHandOver.h"
 
+#include "units/boss/controllers/InitialTutorialBossController.h"
+
 #include "platform/log/LogSink.h"
 #include "player/handler/PlayerHandler.h"
 #include "units/boss/controllers/AIBossController.h"
@@ -17,8 +19,12 @@ void BossControllerHandOver::AddBossEntity(Gameplay::Unit::Entity& boss) {
     boss.StartCoroutine(Gameplay::Unit::Controllers::BossController::AddBossEntity(boss));
 }
 
-void BossControllerHandOver::AddTutorialBossEntity(Gameplay::Unit::Entity&) {
-    Platform::Debug::LogError("BossControllerHandOver: the first level's boss controller is not built; the boss stays with its spawn point");
+void BossControllerHandOver::AddTutorialBossEntity(Gameplay::Unit::Entity& boss) {
+    if (!Gameplay::Unit::Controllers::InitialTutorialBossController::IsSetup()) {
+        Platform::Debug::LogError("BossControllerHandOver: no first-level boss controller to take the player's boss");
+        return;
+    }
+    boss.StartCoroutine(Gameplay::Unit::Controllers::InitialTutorialBossController::AddBossEntity(boss));
 }
 
 void BossControllerHandOver::AddAIBossEntity(Gameplay::Unit::Entity& boss) {

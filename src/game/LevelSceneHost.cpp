@@ -1,6 +1,13 @@
 #include "game/LevelSceneHost.h"
 
+#include <algorithm>
+
 #include "app/GameManager.h"
+#include "core/loop/JobManager.h"
+#include "level/presentation/sound/SoundGroupManager.h"
+#include "platform/assets/SceneTemplate.h"
+#include "platform/engine/GameObject.h"
+#include "units/core/SoundGroup.h"
 #include "level/presentation/cutscenes/CutsceneHandler.h"
 #include "level/presentation/cutscenes/CutsceneManager.h"
 #include "game/LevelPlayReport.h"
@@ -61,8 +68,25 @@ void LevelSceneHost::CustomEvent(const std::string& eventName, const std::string
     }
 }
 
-// The sound groups' bundles are not loaded yet: the bosses play the sounds the scene already has.
-void LevelSceneHost::LoadSoundGroup(const std::string&, const std::string&) {}
+// The request ends on a later frame; the asset's sound group joins the scene's sound groups (under the
+// sound group manager when the scene has one, which makes each group once).
+void LevelSceneHost::LoadSoundGroup(const std::string& assetName, const std::string& bundle) {
+    std::erase_if(_soundGroupLoads, [](const Platform::TaskHandle& load) { return !load.IsRunning(); });
+    _soundGroupLoads.push_back(Jobs::JobManager::WaitForAndCallback({}, [assetName, bundle] {
+        auto loaded = Platform::SceneTemplate::Load(bundle, assetName);
+        Platform::GameObject* prototype = loaded ? loaded.Asset->Prototype() : nullptr;
+        if (prototype == nullptr || prototype->GetComponent<Gameplay::Unit::SoundGroup>() == nullptr) {
+            Platform::Debug::LogError("LevelSceneHost: no sound group " + bundle + "/" + assetName +
+                                      (loaded ? std::string(": the asset has no SoundGroup") : ": " + loaded.Error));
+            return;
+        }
+        if (auto* manager = Sound::SoundGroupManager::Instance()) {
+            manager->InstantiateSoundGroup(prototype);
+        } else if (Platform::GameObject* made = Platform::Object::Instantiate(prototype)) {
+            made->SetActive(true);
+        }
+    }));
+}
 
 void LevelSceneHost::RemoveLoadingOverlay() {
     if (auto* machine = UI::CVUIStateMachine::Instance()) machine->StartRemoveLoadingScreen();
@@ -134,6 +158,12 @@ void LevelSceneHost::StopListening() {
     _finished = nullptr;
 }
 
-void LevelSceneHost::StopLevelTasks() { StopListening(); }
+void LevelSceneHost::StopLevelTasks() {
+    StopListening();
+    for (const Platform::TaskHandle& load : _soundGroupLoads) {
+        if (load.IsRunning()) Jobs::JobManager::Instance()->StopCoroutine(load);
+    }
+    _soundGroupLoads.clear();
+}
 
 }  // namespace Corvane::Game

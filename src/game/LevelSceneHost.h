@@ -1,10 +1,12 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
 #include "level/flow/scene/ILevelSceneHost.h"
 #include "level/presentation/cutscenes/CutsceneStage.h"
 #include "platform/engine/ObjectRef.h"
+#include "platform/tasks/TaskHandle.h"
 
 namespace Corvane::Gameplay::Cutscenes {
 class CutsceneHandler;
@@ -14,12 +16,14 @@ namespace Corvane::Game {
 
 // The level scene's host in the game: the game manager's level events, state and heartbeat, the
 // analytics events, the loading overlay of the interface state machine and the gameplay state's
-// default substate, and the level's start and end cutscenes on the level's cutscene handler. Not yet:
-// the bosses' sound groups (their bundles are not loaded).
+// default substate, the level's start and end cutscenes on the level's cutscene handler, and the
+// bosses' sound groups (the asset "SG-Boss-Warrior" of the content folder "boss/warrior", whose root
+// carries a SoundGroup, made in the scene a frame after it is asked for).
 //
 // Lifetime contract: a cutscene's end is heard through a weak handle on its handler; StopLevelTasks
 // (the level's release) lets go of it and forgets the waiting answer, so a handler that finishes
-// later, or one destroyed first, never reaches a released level.
+// later, or one destroyed first, never reaches a released level; it also stops the sound group loads
+// still waiting.
 class LevelSceneHost final : public Level::ILevelSceneHost {
 public:
     void LevelSetupCompleted() override;
@@ -49,6 +53,7 @@ private:
 
     Platform::ObjectRef<Gameplay::Cutscenes::CutsceneHandler> _cutscenes;
     std::function<void()> _finished;
+    std::vector<Platform::TaskHandle> _soundGroupLoads;
 };
 
 }  // namespace Corvane::Game

@@ -10,6 +10,7 @@
 #include "level/flow/scene/SpawnerTemplateTypes.h"
 #include "platform/assets/AssetLoader.h"
 #include "platform/assets/SceneTemplate.h"
+#include "platform/assets/TextAsset.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
@@ -18,8 +19,6 @@
 #include "platform/pathfinding/PathFinder.h"
 #include "ui/CVUIStateHolder.h"
 #include "units/core/Entity.h"
-#include "units/core/world/WorldManager.h"
-#include "units/core/world/WorldUtil.h"
 #include "units/npc/archetypes/NpcTemplateTypes.h"
 
 namespace Corvane::Game {
@@ -27,21 +26,6 @@ namespace Corvane::Game {
 namespace {
 
 void LogError(const std::string& message) { Platform::Debug::LogError("LevelSceneLoader: " + message); }
-
-// The world grid's cache text: size, cell size, count, then id, x, z of every cell, centred on the origin.
-std::string WorldCacheText(int worldSize, int cellSize) {
-    const int half = cellSize * ((worldSize / cellSize) / 2);
-    std::string cells;
-    int count = 0;
-    for (int x = -half; x < half; x += cellSize) {
-        for (int z = -half; z < half; z += cellSize) {
-            const int id = x >= 0 ? 1000 * x + (z + half) : 1000 * x - (z + half);
-            cells += std::to_string(id) + "," + std::to_string(x) + "," + std::to_string(z) + ",";
-            ++count;
-        }
-    }
-    return std::to_string(worldSize) + "," + std::to_string(cellSize) + "," + std::to_string(count) + "," + cells;
-}
 
 }  // namespace
 
@@ -58,6 +42,7 @@ void LevelSceneLoader::Start() {
     if (!LoadWorld(folder)) return;
     _folder = folder;
     Gameplay::Level::SpawnerTemplateTypes::UnitTemplates = &LevelSceneLoader::UnitTemplate;
+    Gameplay::Level::SpawnerTemplateTypes::TextAssets = &LevelSceneLoader::TextAssetBytes;
     Gameplay::Unit::Npc::NpcTemplateTypes::Templates = &LevelSceneLoader::TemplateObject;
     _models.Install();
     _skillServices.Install();
@@ -105,12 +90,6 @@ bool LevelSceneLoader::LoadWorld(std::string_view folder) {
         LogError(std::string(folder) + "/World: the walking grid is larger than 1024 cells a side");
         return false;
     }
-    auto data = Gameplay::Unit::World::WorldUtil::DeserializeData(WorldCacheText(size->get<int>(), cell->get<int>()));
-    if (!data) {
-        LogError(std::string(folder) + "/World: " + data.Error);
-        return false;
-    }
-    Gameplay::Unit::World::WorldManager::SetupWithWorldCacheData(std::move(*data.Asset));
     _finder = std::make_unique<Platform::Pathfinding::PathFinder>();
     _finder->MakeActive();
     auto& graph = _finder->AddGridGraph(static_cast<int>(width), static_cast<int>(lines.size()), 1.0f, Platform::Vector3::zero);
@@ -162,6 +141,15 @@ void LevelSceneLoader::LoadBossSkillTemplates() {
     }
 }
 
+std::shared_ptr<const std::string> LevelSceneLoader::TextAssetBytes(std::string_view name) {
+    auto loaded = Platform::TextAsset::Read(_folder, name);
+    if (!loaded) {
+        LogError(loaded.Error);
+        return nullptr;
+    }
+    return loaded.Asset;
+}
+
 Gameplay::Unit::Entity* LevelSceneLoader::UnitTemplate(std::string_view name) {
     Platform::GameObject* prototype = TemplateObject(name);
     return prototype != nullptr ? prototype->GetComponent<Gameplay::Unit::Entity>() : nullptr;
@@ -186,6 +174,7 @@ void LevelSceneLoader::ReleaseLevelContent() {
         _sceneLoadedSubscription = 0;
     }
     if (Gameplay::Level::SpawnerTemplateTypes::UnitTemplates) Gameplay::Level::SpawnerTemplateTypes::UnitTemplates = {};
+    if (Gameplay::Level::SpawnerTemplateTypes::TextAssets) Gameplay::Level::SpawnerTemplateTypes::TextAssets = {};
     if (Gameplay::Unit::Npc::NpcTemplateTypes::Templates) Gameplay::Unit::Npc::NpcTemplateTypes::Templates = {};
     _units.clear();
     _models.Uninstall();
@@ -196,7 +185,6 @@ void LevelSceneLoader::ReleaseLevelContent() {
     if (_finder != nullptr) {
         Platform::Engine::RemoveService(_finder.get());
         _finder.reset();
-        Gameplay::Unit::World::WorldManager::Release();
     }
     _folder.clear();
 }

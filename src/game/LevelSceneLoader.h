@@ -22,11 +22,12 @@ class Entity;
 namespace Corvane::Game {
 
 // Loads the current level's content into the level scene on its first frame: enters the level's
-// interface tree, builds the walking grid and the world grid from the level's "World" asset, makes
+// interface tree, builds the walking grid from the level's "World" asset, makes
 // the unit templates its spawner names available, and hands the spawner template to the level's
 // scene component, which sets the level up. The content lives in the level's spawner folder
 // (Level.SpawnersAssetBundleName): the spawner template (Level.SpawnersHolderName), the unit
-// templates by the names the spawner gives, and "World":
+// templates and text assets (the gzip world grid cache, "<name>.bytes") by the names the spawner
+// gives, and "World", the walking grid:
 //
 //   { "WorldSize": 40, "CellSize": 4, "Walkable": ["....", "..#.", ...] }
 //
@@ -42,8 +43,9 @@ namespace Corvane::Game {
 // each a scene template of that folder; a missing list or template is logged and only the skills
 // that need it go without (the level is set up).
 //
-// Lifetime contract: the grids and templates stay until the next scene has loaded and the level
-// scene has released the level (its units leave the grids first); a second level load replaces them.
+// Lifetime contract: the walking grid and templates stay until the next scene has loaded and the
+// level scene has released the level (its units leave the grids first, and the world grid goes with
+// the level's services); a second level load replaces them.
 class LevelSceneLoader : public Platform::Component {
 public:
     static constexpr std::string_view WorldAsset = "World";
@@ -59,6 +61,8 @@ public:
 private:
     static bool LoadWorld(std::string_view folder);
     static Gameplay::Unit::Entity* UnitTemplate(std::string_view name);
+    // A text asset of the level's folder ("<name>.bytes"), read each time it is asked for.
+    static std::shared_ptr<const std::string> TextAssetBytes(std::string_view name);
     // Any template of the level's folder by name (effects, projectiles, bombs, units), loaded once.
     static Platform::GameObject* TemplateObject(std::string_view name);
     static void LoadBossSkillTemplates();

@@ -40,6 +40,7 @@
 #include "units/boss/controllers/Boss.h"
 #include "units/boss/controllers/BossController.h"
 #include "units/boss/controllers/BossSetup.h"
+#include "units/core/SoundGroup.h"
 #include "units/boss/controllers/IBossControllerServices.h"
 #include "units/core/entities/UnitRegister.h"
 #include "units/core/world/WorldManager.h"
@@ -195,6 +196,11 @@ TEST_F(LevelPlayTest, AContentLevelStartsWithTheAutoFightingBossAndItsHeroesAndT
     EXPECT_TRUE(boss->AutoAttack);
     EXPECT_EQ(boss->UnitComponent.Level, 10);
     EXPECT_EQ(CurrentState(), UI::CVUIPanelType::GameplayDefaultState);
+    // The world grid is the level's gzip cache, and the Warrior's sound group came from its content.
+    EXPECT_TRUE(Gameplay::Unit::World::WorldManager::IsSetup());
+    auto* soundGroup = Platform::Object::FindObjectOfType<Gameplay::Unit::SoundGroup>();
+    ASSERT_NE(soundGroup, nullptr) << "SG-Boss-Warrior from boss/warrior";
+    EXPECT_EQ(soundGroup->UniqueId(), 9001);
 
     EXPECT_EQ(started, 1);
     EXPECT_EQ(ended, 0);

@@ -9,7 +9,11 @@
 #include "platform/cutscene/CutsceneSequence.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
+#include "level/presentation/PresentationTemplateTypes.h"
+#include "platform/assets/ComponentTypeRegistry.h"
+#include "platform/log/LogSink.h"
 #include "support/EngineFixture.h"
+#include "units/core/SoundGroup.h"
 
 namespace {
 
@@ -96,6 +100,33 @@ TEST_F(LevelSceneHostTest, ACutsceneThatEndsAfterTheLevelsReleaseOrLosesItsHandl
     Step();
     host.PlayEndCutscene([this] { ++finished; });
     EXPECT_EQ(finished, 1);
+}
+
+TEST_F(LevelSceneHostTest, ABossesSoundGroupIsMadeAFrameLaterFromItsContentAndNotOnceTheLevelsTasksStop) {
+    using Corvane::Gameplay::Unit::SoundGroup;
+    Corvane::Gameplay::UI::InGame::HealthBar::PresentationTemplateTypes::Register();
+    host.LoadSoundGroup("SG-Boss-Mage", "boss/mage");
+    EXPECT_EQ(Platform::Object::FindObjectOfType<SoundGroup>(), nullptr) << "the request ends on a later frame";
+    Step();
+    SoundGroup* made = Platform::Object::FindObjectOfType<SoundGroup>();
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made->UniqueId(), 9002);
+    Platform::Object::Destroy(made->GetGameObject());
+    Step();
+
+    // The level ends before the request does: nothing is made.
+    host.LoadSoundGroup("SG-Boss-Archer", "boss/archer");
+    host.StopLevelTasks();
+    Step(2);
+    EXPECT_EQ(Platform::Object::FindObjectOfType<SoundGroup>(), nullptr);
+
+    // A missing asset is said, naming it.
+    Platform::LogSink::Clear();
+    host.LoadSoundGroup("SG-Boss-Nobody", "boss/warrior");
+    Step();
+    EXPECT_TRUE(Platform::LogSink::Contains("no sound group boss/warrior/SG-Boss-Nobody"));
+    EXPECT_EQ(Platform::Object::FindObjectOfType<SoundGroup>(), nullptr);
+    Platform::ComponentTypeRegistry::Release();
 }
 
 }  // namespace

@@ -38,6 +38,8 @@ public:
     }
     void StopLevelTasks() override { Calls.push_back("tasks stopped"); }
     bool HasStartCutscene() override { return StartCutscene; }
+    // The skill bar templates the level's display gives (none by default).
+    Corvane::Gameplay::UI::Ingame::BossSkillBarWrapper SkillBar;
     void PlayStartCutscene(std::function<void()> finished) override {
         Calls.push_back("start cutscene");
         _startFinished = std::move(finished);
@@ -47,6 +49,8 @@ public:
         Calls.push_back("end cutscene");
         _endFinished = std::move(finished);
     }
+
+    Corvane::Gameplay::UI::Ingame::BossSkillBarWrapper SkillBarTemplates() override { return SkillBar; }
 
     void FinishStartCutscene() {
         auto finished = std::move(_startFinished);

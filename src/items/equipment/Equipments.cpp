@@ -1,8 +1,13 @@
 #include "items/equipment/Equipments.h"
 
+#include <algorithm>
+#include <string>
+
+#include "core/collections/EnumCache.h"
 #include "items/IItemsPlayerContext.h"
 #include "items/bosses/BossInformation.h"
 #include "items/equipment/EquipmentUtil.h"
+#include "platform/log/LogSink.h"
 
 namespace Corvane::Units::Items {
 
@@ -17,6 +22,34 @@ void Equipments::SetEquipments(const std::vector<InventoryItem>* items, int boss
     }
     Equips = *items;
     Refresh();
+}
+
+int Equipments::PositionAmong(const EquipmentConfig& equip, const std::vector<int>& taken) {
+    switch (equip.Slot) {
+        case EquipmentSlot::Head: return 1000;
+        case EquipmentSlot::Chest: return 1001;
+        case EquipmentSlot::Weapon: return 1002;
+        case EquipmentSlot::Shoulders: return 1003;
+        case EquipmentSlot::Hands: return 1004;
+        case EquipmentSlot::Legs: return 1005;
+        case EquipmentSlot::AnyFinger: {
+            int position = 1006;
+            while (std::find(taken.begin(), taken.end(), position) != taken.end()) ++position;
+            if (position >= 1010) Platform::Debug::LogError("More than 4 trinkets added!");
+            return position;
+        }
+        default:
+            Platform::Debug::LogError("Slot problem in item " + EquipmentUtil::GetCraftedEquipmentName(equip, nullptr) + "! [" +
+                                      Corvane::Utils::EnumCache<EquipmentSlot>::String(equip.Slot) + "]");
+            return 0;
+    }
+}
+
+int Equipments::CalculateItemPosition(const EquipmentConfig& equip) const {
+    std::vector<int> taken;
+    taken.reserve(Equips.size());
+    for (const auto& item : Equips) taken.push_back(item.Position);
+    return PositionAmong(equip, taken);
 }
 
 bool Equipments::CreateItem(int instanceId, const EquipmentConfig* item, std::optional<Alloy> alloy, int upgradeLevel,

@@ -18,6 +18,12 @@ public:
 
     // Replaces the items; none leaves the set as it is.
     void SetEquipments(const std::vector<InventoryItem>* items, int bossLevel, int bossId, bool isPlayerBoss);
+    // The position an item of this definition takes in the set now: its slot's fixed number (1000
+    // head, 1001 chest, 1002 weapon, 1003 shoulders, 1004 hands, 1005 legs) or, for a trinket, the
+    // smallest number from 1006 up that no worn item holds; 0, logged, for a slot without a number.
+    int CalculateItemPosition(const EquipmentConfig& equip) const;
+    // The same rule beside the positions already given out.
+    static int PositionAmong(const EquipmentConfig& equip, const std::vector<int>& taken);
     // Equips one item with its crafted name and effects; always true.
     bool CreateItem(int instanceId, const EquipmentConfig* item, std::optional<Alloy> alloy, int upgradeLevel, int itemPosition);
     // The first worn item of the slot, or for AnyFinger the finger-th worn ring (0 counts as the

@@ -30,6 +30,8 @@ public:
     // The level's music and ambience in the sound configuration's lists; None (0) stops the playlist.
     int MusicIndex{};
     int AmbienceIndex{};
+    // The level's lighting variant (a vertex lighting time index: None 0, Day 1, Night 2, ...).
+    int LightmapIndex{};
     bool IsOptional{};
     bool IsEndless{};
     bool IsActive = true;
@@ -79,6 +81,7 @@ inline void from_json(const nlohmann::json& j, Level& a) {
     Platform::Json::Read(j, "LuckyCharmRate", a.LuckyCharmRate);
     Platform::Json::Read(j, "MusicIndex", a.MusicIndex);
     Platform::Json::Read(j, "AmbienceIndex", a.AmbienceIndex);
+    Platform::Json::Read(j, "LightmapIndex", a.LightmapIndex);
     Platform::Json::Read(j, "TimeInterval", a.TimeInterval);
     Platform::Json::Read(j, "IsOptional", a.IsOptional);
     Platform::Json::Read(j, "IsEndless", a.IsEndless);

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/engine/Component.h"
@@ -18,6 +20,9 @@ class GuildBossSpawnPoint;
 // Configuration on a level's spawner object.
 class LevelConfig : public Platform::Component {
 public:
+    // The level's world grid cache, gzip-compressed (the world grid's cache format); none: the
+    // level scene builds no world grid.
+    std::shared_ptr<const std::string> WorldCachedData;
     // The most enemies alive at once.
     int32_t MaxEnemiesAlive = 0;
     // The object under which the level's spawn points lie; the scene switches it on when the level starts.

@@ -7,6 +7,7 @@
 #include "level/presentation/PooledTemplateFields.h"
 #include "platform/assets/ComponentTypeRegistry.h"
 #include "platform/engine/GameObject.h"
+#include "units/core/SoundGroup.h"
 #include "units/core/placeables/Bomb.h"
 
 namespace Corvane::Gameplay::UI::InGame::HealthBar {
@@ -22,6 +23,8 @@ std::function<void(EntityHealthBar&, Platform::Transform&)> LinkTo(Platform::Obj
 }  // namespace
 
 void PresentationTemplateTypes::Register() {
+    // A boss's sound group asset ("SG-Boss-Warrior") carries one on its root.
+    Platform::ComponentTypeRegistry::Register<Unit::SoundGroup>("SoundGroup").Custom("UniqueId", &Gfx::PooledTemplateFields::ReadUniqueId<Unit::SoundGroup>);
     Platform::ComponentTypeRegistry::Register<Gfx::PoolableGFXHandler>("PoolableGFXHandler").Custom("UniqueId", &Gfx::PooledTemplateFields::ReadUniqueId<Gfx::PoolableGFXHandler>);
     Platform::ComponentTypeRegistry::Register<Placeables::Bomb>("Bomb")
         .Custom("UniqueId", &Gfx::PooledTemplateFields::ReadUniqueId<Placeables::Bomb>)

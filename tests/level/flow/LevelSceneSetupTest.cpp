@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,8 +14,15 @@
 #include "level/flow/conditions/LevelConditionManager.h"
 #include "level/flow/scene/GameplaySceneConfig.h"
 #include "level/flow/scene/LevelManager.h"
+#include "level/flow/scene/LevelServices.h"
 #include "level/flow/scene/SpawnerTemplateTypes.h"
+#include "core/registry/Alias.h"
 #include "level/presentation/cameras/CameraFollow.h"
+#include "level/presentation/followers/DialogUtil.h"
+#include "level/presentation/hud/BossSkillBarHandler.h"
+#include "level/presentation/lighting/VertexLightingUtil.h"
+#include "platform/gzip/Gzip.h"
+#include "units/core/world/WorldManager.h"
 #include "level/presentation/sound/SoundListAsset.h"
 #include "level/presentation/sound/SoundUtil.h"
 #include "platform/assets/ComponentTypeRegistry.h"
@@ -78,7 +87,7 @@ protected:
         EngineFixture::TearDown();
     }
     // The level scene's first frame and its spawner's arrival; no frame runs after it.
-    void LoadLevel() {
+    void LoadLevel(const char* spawnerJson = SpawnerJson, std::function<void(GameplaySceneConfig&)> settings = {}) {
         Platform::Engine::Reset();
         Platform::GameObject::Create("GameLoop")->AddComponent<GameLoop::GameLoopManager>();
         camera = Platform::GameObject::Create("Camera")->AddComponent<Cameras::CameraFollow>();
@@ -86,10 +95,11 @@ protected:
         ambience = Playlist("Playlist-Ambiences", "Birds");
         ambience->TriggerPlaylistClip("Birds");
         auto* scene = Platform::GameObject::Create("Level")->AddComponent<GameplaySceneConfig>();
+        if (settings) settings(*scene);
         Step();
         ASSERT_EQ(GameplaySceneConfig::Instance(), scene);
         source.MakeTemplates();
-        auto parsed = Platform::SceneTemplate::Parse(nlohmann::json::parse(SpawnerJson), "spawners/Swamp4");
+        auto parsed = Platform::SceneTemplate::Parse(nlohmann::json::parse(spawnerJson), "spawners/Swamp4");
         ASSERT_TRUE(parsed) << parsed.Error;
         spawner = std::move(parsed.Asset);
         Platform::GameObject* prototype = spawner->Instantiate();
@@ -260,6 +270,106 @@ TEST_F(LevelSceneSetupTest, TheEndKeepsTheZoomTellsTheGameAndAVictoryWaitsForThe
     ReleaseLevel();
     host.FinishEndCutscene();
     EXPECT_TRUE(results.Opened.empty());
+}
+
+// The level's spawner names its world grid cache among the level's text assets.
+constexpr const char* CachedSpawnerJson = R"({"objects": [
+    {"name": "Spawner", "components": [{"type": "LevelConfig", "fields": {"MaxEnemiesAlive": 5, "WorldCachedData": "Grid",
+        "SpawnPointHolders": {"link": "Points"}, "BossSpawner": {"link": "BossPoint"}, "HiredBossSpawner": {"link": "HiredPoint"}}}]},
+    {"name": "Points", "parent": "Spawner", "active": false, "components": []},
+    {"name": "BossPoint", "parent": "Spawner", "components": [{"type": "BossSpawnPoint", "fields": {}}]},
+    {"name": "HiredPoint", "parent": "Spawner", "components": [{"type": "HiredBossSpawnPoint", "fields": {}}]}]})";
+
+TEST_F(LevelSceneSetupTest, TheWorldGridIsBuiltFromTheLevelsGzipCacheAndGoesWithTheLevel) {
+    std::map<std::string, std::shared_ptr<const std::string>, std::less<>> assets;
+    Level::SpawnerTemplateTypes::TextAssets = [&assets](std::string_view name) -> std::shared_ptr<const std::string> {
+        auto found = assets.find(name);
+        return found != assets.end() ? found->second : nullptr;
+    };
+    // Eight wide in cells of four: the four cells around the origin.
+    assets["Grid"] = std::make_shared<const std::string>(Platform::Gzip::Deflate("8,4,4,-4000,-4,-4,-4004,-4,0,0,0,-4,4,0,0,"));
+    LoadLevel(CachedSpawnerJson);
+    EXPECT_TRUE(Unit::World::WorldManager::IsSetup());
+    ReleaseLevel();
+    EXPECT_FALSE(Unit::World::WorldManager::IsSetup()) << "the world grid goes with the level's services";
+
+    // A corrupt cache is said and the level is set up without a world grid; no cache is a warning.
+    struct Case {
+        const char* Name;
+        std::shared_ptr<const std::string> Bytes;
+        const char* Logged;
+    } cases[] = {
+        {"truncated gzip", std::make_shared<const std::string>(Platform::Gzip::Deflate("8,4,1,4,0,0,").substr(0, 12)), "does not read"},
+        {"not a number", std::make_shared<const std::string>(Platform::Gzip::Deflate("8,four,0,")), "does not read"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        assets["Grid"] = c.Bytes;
+        Platform::LogSink::Clear();
+        LoadLevel(CachedSpawnerJson);
+        EXPECT_TRUE(Corvane::Level::LevelServices::IsSetUp());
+        EXPECT_FALSE(Unit::World::WorldManager::IsSetup());
+        EXPECT_TRUE(Platform::LogSink::Contains(c.Logged));
+        ReleaseLevel();
+    }
+    Platform::LogSink::Clear();
+    LoadLevel();
+    EXPECT_TRUE(Platform::LogSink::Contains("the level has no world grid cache"));
+    EXPECT_FALSE(Unit::World::WorldManager::IsSetup());
+    ReleaseLevel();
+
+    // A spawner naming a text asset the level does not have fails its load, naming it.
+    assets.clear();
+    auto missing = Platform::SceneTemplate::Parse(nlohmann::json::parse(CachedSpawnerJson), "spawners/Swamp4");
+    EXPECT_FALSE(missing);
+    EXPECT_NE(missing.Error.find("'Grid'"), std::string::npos) << missing.Error;
+    Level::SpawnerTemplateTypes::TextAssets = {};
+}
+
+TEST_F(LevelSceneSetupTest, LightingDialogueAndTheSkillBarAreSetUpWithTheLevelAndReleasedWithIt) {
+    source.PlayerBoss = Warrior("Smaug");
+    source.TemplatesAtOnce = true;
+    source.DressAtOnce = true;
+    level.LightmapIndex = 2;
+    Lighting::VertexLightingSceneConfig lighting;
+    lighting.MapPresets.push_back({Lighting::VertexLightingTimeIndex::Day, Platform::Color32{200, 200, 200, 255}, {}});
+    lighting.MapPresets.push_back({Lighting::VertexLightingTimeIndex::Night, Platform::Color32{10, 20, 30, 255}, {}});
+    auto dialogues = std::make_shared<Corvane::Dialogue::DialogueScriptableObject>();
+    Corvane::Util::Alias::Set<Corvane::Dialogue::DialogueScriptableObject>(dialogues);
+    // The display's skill bar: its row goes under the parent at set-up (made once the level's scene is).
+    Platform::GameObject* parent = nullptr;
+    LoadLevel(SpawnerJson, [&](GameplaySceneConfig& scene) {
+        scene.VertexLightingConfig = lighting;
+        parent = Platform::GameObject::Create("SkillParent");
+        Platform::GameObject* row = Platform::GameObject::Create("SkillRow");
+        row->SetActive(false);
+        host.SkillBar.SkillParent = parent;
+        host.SkillBar.SkillContainer = row;
+    });
+    ASSERT_NE(parent, nullptr);
+
+    ASSERT_TRUE(Lighting::VertexLightingUtil::IsSetUp());
+    EXPECT_EQ(Lighting::VertexLightingUtil::CurrentTimeIndex(), Lighting::VertexLightingTimeIndex::Night) << "the level's variant";
+    EXPECT_EQ(Lighting::VertexLightingUtil::AmbientColor(), (Platform::Color32{10, 20, 30, 255}));
+    EXPECT_TRUE(Corvane::Dialogue::DialogUtil::IsSetUp());
+    Platform::GameObject* made = UI::Ingame::BossSkillBarHandler::SkillContainer();
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made->GetTransform().Parent(), &parent->GetTransform());
+    EXPECT_TRUE(made->ActiveSelf());
+
+    ReleaseLevel();
+    EXPECT_FALSE(Lighting::VertexLightingUtil::IsSetUp());
+    EXPECT_FALSE(Corvane::Dialogue::DialogUtil::IsSetUp());
+    EXPECT_EQ(UI::Ingame::BossSkillBarHandler::SkillContainer(), nullptr);
+    Corvane::Util::Alias::Set<Corvane::Dialogue::DialogueScriptableObject>(nullptr);
+
+    // Without lighting settings the scene loads no variant; without dialogues the units say nothing.
+    host.SkillBar = {};
+    LoadLevel();
+    EXPECT_TRUE(Lighting::VertexLightingUtil::IsSetUp());
+    EXPECT_EQ(Lighting::VertexLightingUtil::CurrentTimeIndex(), Lighting::VertexLightingTimeIndex::None);
+    EXPECT_TRUE(Corvane::Dialogue::DialogUtil::IsSetUp());
+    ReleaseLevel();
 }
 
 }  // namespace

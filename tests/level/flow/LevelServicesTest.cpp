@@ -106,4 +106,27 @@ TEST_F(LevelServicesTest, NeededSpawnersSetUpOnlyTheNpcKindsInTheirOrder) {
               (std::vector<EntityControllerType>{EntityControllerType::StationarySkilless, EntityControllerType::BasicUnitController}));
 }
 
+TEST_F(LevelServicesTest, TheFirstTutorialsShorterListRunsInItsOwnFrameOrderWhateverItsConfigurationLists) {
+    auto* config = Platform::GameObject::Create("Tutorial")->AddComponent<Corvane::Gameplay::Level::LevelConfig>();
+    config->MaxEnemiesAlive = 4;
+    config->NeededSpawners = {EntityControllerType::Stationary};
+    LevelServices::Settings settings;
+    settings.FirstTutorial = true;
+    LevelServices::Setup(*config, settings);
+    GameLoopManager::UpdateUpdatablesList();
+    // No loot; the tutorial's input; the player's controller under the tutorial's, no AI bosses; the basic
+    // NPC controller (the skill-less stationary one has no frame work) and not the listed stationary one.
+    EXPECT_EQ(Names(GameLoopManager::Updatables()),
+              (std::vector<std::string>{"ExpiringEntitiesManager", "ProjectileController", "FollowerManager", "WaitForSecondsManager",
+                                        "InitialTutorialInputHandler", "BossController", "BasicUnitController", "MovementManager",
+                                        "GizmoManager", "DeathManager", "SkillAnimationManager", "ApplicableEffectManager", "TaskUtil",
+                                        "InputMarkerHandler"}));
+    LevelServices::Release();
+    EXPECT_FALSE(LevelServices::IsSetUp());
+    EXPECT_FALSE(Corvane::Gameplay::Unit::UnitRegister::IsSetup());
+    EXPECT_EQ(Corvane::Gameplay::Unit::Controllers::BossController::Instance(), nullptr);
+    GameLoopManager::UpdateUpdatablesList();
+    EXPECT_TRUE(Names(GameLoopManager::Updatables()).empty());
+}
+
 }  // namespace

@@ -22,6 +22,15 @@
 #include "level/presentation/sound/MusicList.h"
 #include "level/presentation/sound/SoundUtil.h"
 #include "level/flow/conditions/LevelConditionManager.h"
+#include "level/flow/conditions/LevelConditionTrackerHandler.h"
+#include "level/presentation/followers/DialogueCollection.h"
+#include "level/presentation/followers/dialogue/DialogueFollowerHandler.h"
+#include "level/presentation/hud/BossSkillBarHandler.h"
+#include "level/presentation/hud/HealthBarController.h"
+#include "level/presentation/lighting/VertexLightingUtil.h"
+#include "core/registry/Alias.h"
+#include "platform/camera/Camera.h"
+#include "units/core/world/WorldUtil.h"
 #include "level/flow/scene/LevelManager.h"
 #include "level/flow/scene/LevelServices.h"
 #include "platform/engine/Object.h"
@@ -87,6 +96,29 @@ void SetupNameOverride(const InLevelNameOverride& entry) {
     point->BaseConfig.Options.Nameplate = Util::LocalizedText::Get(entry.OverrideNameKey);
 }
 
+// What the level shows over its units goes at once: speech bubbles and objective trackers.
+void RemoveBubblesAndTrackers() {
+    if (auto* dialogues = Corvane::Followers::Dialogue::DialogueFollowerHandler::Instance()) dialogues->RemoveAllFollowers(true);
+    if (auto* trackers = Gameplay::Level::LevelConditionTrackerHandler::Instance()) trackers->RemoveAllFollowers(true);
+}
+
+// The level's world grid from its gzip cache; a missing or unreadable cache is logged and the level
+// goes on without a world grid (nothing finds a unit by area then).
+std::optional<Gameplay::Unit::World::WorldCacheData> ReadWorldOf(const Gameplay::Level::LevelConfig& config) {
+    if (config.WorldCachedData == nullptr) {
+        Platform::Debug::LogWarning("GameplaySceneConfig: the level has no world grid cache");
+        return std::nullopt;
+    }
+    const std::string& bytes = *config.WorldCachedData;
+    auto loaded = Gameplay::Unit::World::WorldUtil::LoadWorldData(
+        std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
+    if (!loaded) {
+        Platform::Debug::LogError("GameplaySceneConfig: the level's world grid cache does not read: " + loaded.Error);
+        return std::nullopt;
+    }
+    return std::move(*loaded.Asset);
+}
+
 void StopAndPauseUnits() {
     if (!Unit::UnitRegister::IsSetup()) return;
     Unit::UnitRegister::Entities().ExecuteOnAll([](Unit::Components::IUnitComponent* unit) {
@@ -118,16 +150,57 @@ void GameplaySceneConfig::SpawnerLoaded(const Platform::GameObject& spawnerTempl
     LevelConfig = config;
     // A spawner that carries its scene pool bakes what its spawn points will spawn before the pools are made.
     if (auto* pool = spawner->GetComponentInChildren<Pool::Scene::ScenePool>(true)) pool->BakeObjectPools();
+    LevelServices::Settings settings = BaseSettings(*config, VertexLightingConfig, true);
+    ILevelSceneHost* host = ILevelSceneHost::Current;
+    if (host != nullptr) {
+        settings.SkillBar = host->SkillBarTemplates();
+        settings.SkillBarHost = host->SkillBarHost();
+    }
+    _skillBarShown = settings.SkillBar.SkillContainer != nullptr;
+    LevelServices::Setup(*config, settings);
+    const Corvane::Level::Level* level = LevelManager::CurrentLevel;
+    _lightTask = AfterServices(level, VertexLightingConfig.has_value(), true);
+    AnnounceSetUp(level);
+    RunStartCutscene();
+    if (host != nullptr) host->StartHeartBeat();
+    if (_sceneLoadedSubscription == 0) {
+        _sceneLoadedSubscription = Platform::SceneManager::SceneLoaded.Subscribe([](Platform::Scene&) { Release(); });
+    }
+}
+
+LevelServices::Settings GameplaySceneConfig::BaseSettings(const Gameplay::Level::LevelConfig& config,
+                                                           const std::optional<Gameplay::Lighting::VertexLightingSceneConfig>& lighting,
+                                                           bool withHiredBoss) {
     LevelServices::Settings settings;
-    // The relative difficulty measures the player's boss and its hired boss.
+    settings.World = ReadWorldOf(config);
+    if (lighting) settings.VertexLighting = *lighting;
+    // The chat lines are read while the services are set up; the registry keeps them meanwhile.
+    settings.Dialogues = Corvane::Util::Alias::Get<Corvane::Dialogue::DialogueScriptableObject>().get();
+    // The relative difficulty measures the player's boss (and its hired boss).
     if (Gameplay::Level::IBossBuildSource* source = Gameplay::Level::IBossBuildSource::Current) {
         Gameplay::Level::BossBuildRecord record;
         if (source->CurrentBoss(record)) settings.Boss = Gameplay::Level::DifficultyBossStrength{record.ExperienceLevel, record.TotalItemLevel};
-        if (source->HiredBoss(record)) settings.HiredBoss = Gameplay::Level::DifficultyBossStrength{record.ExperienceLevel, record.TotalItemLevel};
+        if (withHiredBoss && source->HiredBoss(record)) {
+            settings.HiredBoss = Gameplay::Level::DifficultyBossStrength{record.ExperienceLevel, record.TotalItemLevel};
+        }
     }
-    LevelServices::Setup(*config, settings);
-    const Corvane::Level::Level* level = LevelManager::CurrentLevel;
+    return settings;
+}
+
+Platform::TaskHandle GameplaySceneConfig::AfterServices(const Corvane::Level::Level* level, bool lighting, bool withDependencies) {
+    // The lighting variant loads over frames on the job manager; the level's release stops it. A scene
+    // without lighting settings has no variant to load.
+    Platform::TaskHandle task{};
+    if (lighting) {
+        task = Jobs::JobManager::Instance()->StartCoroutine(Gameplay::Lighting::VertexLightingUtil::SetVertexLightVariant(
+            static_cast<Gameplay::Lighting::VertexLightingTimeIndex>(level != nullptr ? level->LightmapIndex : 0), withDependencies));
+    }
     if (auto* camera = Gameplay::Cameras::CameraFollow::Instance()) camera->Setup(level != nullptr ? level->CameraRotation : 0.0f);
+    if (auto* trackers = Gameplay::Level::LevelConditionTrackerHandler::Instance()) trackers->RestartFollowers();
+    return task;
+}
+
+void GameplaySceneConfig::AnnounceSetUp(const Corvane::Level::Level* level) {
     ILevelSceneHost* host = ILevelSceneHost::Current;
     PlayLevelSound(level != nullptr ? level->MusicIndex : 0, level != nullptr ? level->AmbienceIndex : 0);
     if (host != nullptr) {
@@ -138,11 +211,6 @@ void GameplaySceneConfig::SpawnerLoaded(const Platform::GameObject& spawnerTempl
             host->CustomEvent("Energy - Sink", "Level - Play", {"", static_cast<float>(level->LuckyCharmRate), true},
                               ILevelSceneHost::ResourceSink);
         }
-    }
-    RunStartCutscene();
-    if (host != nullptr) host->StartHeartBeat();
-    if (_sceneLoadedSubscription == 0) {
-        _sceneLoadedSubscription = Platform::SceneManager::SceneLoaded.Subscribe([](Platform::Scene&) { Release(); });
     }
 }
 
@@ -172,13 +240,14 @@ void GameplaySceneConfig::StartGame() {
     });
 }
 
-void GameplaySceneConfig::SpawnBosses() {
-    BossController::OnPlayerControlledBossAdded.Register(&GameplaySceneConfig::OnBossLoaded);
-    Gameplay::Level::LevelConfig* config = LevelConfig.Get();
+void GameplaySceneConfig::SpawnBosses() { SpawnPlayerBoss(LevelConfig.Get(), &GameplaySceneConfig::OnBossLoaded); }
+
+void GameplaySceneConfig::SpawnPlayerBoss(Gameplay::Level::LevelConfig* config, void (*arrived)()) {
+    BossController::OnPlayerControlledBossAdded.Register(arrived);
     Gameplay::Level::BossSpawnPoint* point = config != nullptr ? config->BossSpawner.Get() : nullptr;
     if (point == nullptr) {
-        Platform::Debug::LogWarning("GameplaySceneConfig: the level has no boss spawner; it starts without the player's boss");
-        OnBossLoaded();
+        Platform::Debug::LogWarning("the level has no boss spawner; it starts without the player's boss");
+        arrived();
         return;
     }
     point->SpawnBoss();
@@ -186,6 +255,9 @@ void GameplaySceneConfig::SpawnBosses() {
 
 void GameplaySceneConfig::OnBossLoaded() {
     BossController::OnPlayerControlledBossAdded.Unregister(&GameplaySceneConfig::OnBossLoaded);
+    if (Unit::Bosses::Boss* boss = BossController::PlayerControlledBoss(); boss != nullptr && _skillBarShown) {
+        Gameplay::UI::Ingame::BossSkillBarHandler::OnBossAdded(&boss->SkillCasterComponent);
+    }
     AIBossController::OnHiredBossAdded.Register(&GameplaySceneConfig::OnSetupComplete);
     Gameplay::Level::LevelConfig* config = LevelConfig.Get();
     Gameplay::Level::HiredBossSpawnPoint* hired = config != nullptr ? config->HiredBossSpawner.Get() : nullptr;
@@ -204,16 +276,14 @@ void GameplaySceneConfig::OnSetupComplete() {
         host->SetPlaying(true);
         host->OpenGameplayDefaultState();
     }
+    if (auto* dialogues = Corvane::Followers::Dialogue::DialogueFollowerHandler::Instance()) dialogues->DialogueSetup(Platform::Camera::Main());
     if (host != nullptr) {
         LoadSoundGroup(*host, BossController::PlayerControlledBoss());
         Gameplay::Level::HiredBossSpawnPoint* hired = config->HiredBossSpawner.Get();
         LoadSoundGroup(*host, hired != nullptr ? dynamic_cast<Unit::Bosses::Boss*>(hired->SpawnedBoss.Get()) : nullptr);
     }
     if (Platform::GameObject* holders = config->SpawnPointHolders.Get()) holders->SetActive(true);
-    if (const Corvane::Level::Level* level = LevelManager::CurrentLevel) {
-        RegisterTrackers(*level);
-        for (const InLevelNameOverride& entry : level->OverrideNames) SetupNameOverride(entry);
-    }
+    if (const Corvane::Level::Level* level = LevelManager::CurrentLevel) StartTrackers(*level);
     if (BossController::Instance() != nullptr) BossController::UnpauseAll();
     if (AIBossController::Instance() != nullptr) AIBossController::UnpauseAll();
     Gameplay::Level::LevelConditionManager::Instance()->SetupLevelConditions();
@@ -234,6 +304,16 @@ void GameplaySceneConfig::OnSetupComplete() {
             }
         },
         scene);
+}
+
+void GameplaySceneConfig::StartTrackers(const Corvane::Level::Level& level) {
+    RegisterTrackers(level);
+    for (const InLevelNameOverride& entry : level.OverrideNames) SetupNameOverride(entry);
+}
+
+void GameplaySceneConfig::StopFollowers() {
+    if (auto* trackers = Gameplay::Level::LevelConditionTrackerHandler::Instance()) trackers->StopFollowers();
+    if (auto* dialogues = Corvane::Followers::Dialogue::DialogueFollowerHandler::Instance()) dialogues->RemoveAllFollowers(true);
 }
 
 void GameplaySceneConfig::RegisterTrackers(const Corvane::Level::Level& level) {
@@ -257,6 +337,10 @@ void GameplaySceneConfig::StopTasks() {
     if (!_startTask.IsNone()) {
         if (_startTask.IsRunning()) Jobs::JobManager::Instance()->StopCoroutine(_startTask);
         _startTask = {};
+    }
+    if (!_lightTask.IsNone()) {
+        if (_lightTask.IsRunning()) Jobs::JobManager::Instance()->StopCoroutine(_lightTask);
+        _lightTask = {};
     }
     if (!_triggerTask.IsNone()) {
         if (GameplaySceneConfig* scene = _instance.Get(); scene != nullptr && _triggerTask.IsRunning()) scene->StopCoroutine(_triggerTask);
@@ -282,6 +366,9 @@ void GameplaySceneConfig::FinishGame(bool isVictorious) {
     if (Unit::Controllers::AIBossController::Instance() != nullptr) Unit::Controllers::AIBossController::StopAndPauseAll(AllButAnimation);
     // The zoom of a finished level is the next level's starting zoom.
     if (auto* camera = Gameplay::Cameras::CameraFollow::Instance()) camera->SaveZoomLevel();
+    RemoveBubblesAndTrackers();
+    using Corvane::Gameplay::UI::InGame::HealthBar::HealthBarController;
+    if (HealthBarController::IsSetUp()) HealthBarController::HideHealthBarPanel();
     if (host != nullptr) {
         host->StopHeartBeat();
         host->LevelComplete(isVictorious);
@@ -328,6 +415,7 @@ void GameplaySceneConfig::Release() {
         _sceneLoadedSubscription = 0;
     }
     Success = false;
+    StopFollowers();
     UnregisterTrackers();
     StopTasks();
     if (ILevelSceneHost* host = ILevelSceneHost::Current; host != nullptr && LevelConfig.Get() != nullptr) host->StopLevelTasks();
@@ -338,6 +426,7 @@ void GameplaySceneConfig::Release() {
     _instance = Platform::ObjectRef<GameplaySceneConfig>();
     _actionsReady = false;
     _finished = false;
+    _skillBarShown = false;
     ++_generation;
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "platform/engine/GameObject.h"
@@ -9,6 +10,9 @@
 #include "level/flow/LevelConfig.h"
 #include "level/flow/scene/IGameplayResultStates.h"
 #include "level/flow/scene/InLevelTracker.h"
+#include "level/flow/scene/LevelServices.h"
+#include "level/presentation/lighting/VertexLightingSceneConfig.h"
+#include "units/core/world/WorldCacheData.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/ObjectRef.h"
 #include "platform/tasks/TaskHandle.h"
@@ -47,6 +51,8 @@ public:
 
     // The loading overlay is still shown; cleared when the scene removes it.
     bool InLoadingScreen = true;
+    // The scene's vertex lighting settings (none: a scene without lighting presets).
+    std::optional<Gameplay::Lighting::VertexLightingSceneConfig> VertexLightingConfig;
 
     void Start() override;
     // The level's spawner template has arrived: the fixed set-up order, then the level starts.
@@ -70,6 +76,25 @@ public:
     static const std::vector<std::unique_ptr<InLevelTracker>>& Trackers() { return _trackers; }
     static bool IsFinished() { return _finished; }
 
+    // Steps the first tutorial's scene shares. The services' settings: the world grid read from the
+    // level's gzip cache (none, logged, when it is missing or does not read), the lighting, the chat
+    // lines and the player's boss (and hired boss) measured. After the services: the lighting variant
+    // (when the scene has lighting settings; the task is the caller's to stop), the camera and the
+    // tracker followers. The level's music, ambience, set-up event and start analytics; the level's
+    // trackers and name overrides (until UnregisterTrackers); the tracker followers stopped and the
+    // speech bubbles removed at once.
+    static LevelServices::Settings BaseSettings(const Gameplay::Level::LevelConfig& config,
+                                                const std::optional<Gameplay::Lighting::VertexLightingSceneConfig>& lighting,
+                                                bool withHiredBoss);
+    static Platform::TaskHandle AfterServices(const Corvane::Level::Level* level, bool lighting, bool withDependencies);
+    static void AnnounceSetUp(const Corvane::Level::Level* level);
+    static void StartTrackers(const Corvane::Level::Level& level);
+    static void UnregisterTrackers();
+    static void StopFollowers();
+    // Asks the level's boss spawner for the player's boss; `arrived` hears the boss controller's report
+    // (at once when the level has no boss spawner).
+    static void SpawnPlayerBoss(Gameplay::Level::LevelConfig* config, void (*arrived)());
+
 private:
     static inline bool _actionsReady = false;
     static inline bool _finished = false;
@@ -79,13 +104,15 @@ private:
     // Tasks on the job manager that must not outlive the level.
     static inline Platform::TaskHandle _startTask{};
     static inline Platform::TaskHandle _triggerTask{};
+    static inline Platform::TaskHandle _lightTask{};
+    // The level's display gave the skill bar its templates, so the bar is built for the player's boss.
+    static inline bool _skillBarShown = false;
     static inline std::vector<std::unique_ptr<InLevelTracker>> _trackers{};
 
     static void StartGame();
     static void SpawnBosses();
     static void StopTasks();
     static void RegisterTrackers(const Corvane::Level::Level& level);
-    static void UnregisterTrackers();
 };
 
 }  // namespace Corvane::Level

@@ -3,6 +3,12 @@
 #include <functional>
 #include <string>
 
+#include "level/presentation/hud/BossSkillBarWrapper.h"
+
+namespace Corvane::Gameplay::UI::Ingame {
+class IBossSkillBarHost;
+}
+
 namespace Corvane::Level {
 
 // One parameter of an analytics event: a text or a number.
@@ -46,6 +52,10 @@ public:
     virtual void PlayStartCutscene(std::function<void()> finished) = 0;
     virtual bool HasEndCutscene() = 0;
     virtual void PlayEndCutscene(std::function<void()> finished) = 0;
+    // The skill bar's templates of the level's display and what the bar asks of the game; without
+    // templates the level has no skill bar.
+    virtual Gameplay::UI::Ingame::BossSkillBarWrapper SkillBarTemplates() { return {}; }
+    virtual Gameplay::UI::Ingame::IBossSkillBarHost* SkillBarHost() { return nullptr; }
 
     static inline ILevelSceneHost* Current = nullptr;
 };

@@ -1,5 +1,7 @@
 #include "level/flow/scene/LevelServices.h"
 
+#include "level/flow/scene/ITutorialSkillBar.h"
+
 #include "core/loop/DeathManager.h"
 #include "core/loop/GameLoopManager.h"
 #include "core/loop/TaskUtil.h"
@@ -15,15 +17,21 @@
 #include "level/flow/spawn/TriggerStaySpawnPointController.h"
 #include "level/flow/spawn/TriggeredSpawnPointController.h"
 #include "level/flow/spawn/UnitLevelController.h"
+#include "core/registry/Alias.h"
+#include "core/util/LocalizedText.h"
 #include "level/presentation/effects/GizmoManager.h"
+#include "level/presentation/followers/DialogUtil.h"
+#include "level/presentation/hud/BossSkillBarHandler.h"
 #include "level/presentation/hud/HealthBarController.h"
 #include "level/presentation/hud/HealthBarUtil.h"
 #include "level/presentation/hud/InputHandler.h"
 #include "level/presentation/hud/InputMarkerHandler.h"
+#include "level/presentation/lighting/VertexLightingUtil.h"
 #include "platform/log/LogSink.h"
 #include "units/boss/controllers/AIBossController.h"
 #include "units/boss/controllers/Boss.h"
 #include "units/boss/controllers/BossController.h"
+#include "units/boss/controllers/InitialTutorialBossController.h"
 #include "units/core/combat/AliveUtil.h"
 #include "units/core/combat/CombatUtil.h"
 #include "units/core/effects/ApplicableEffectManager.h"
@@ -35,6 +43,8 @@
 #include "units/core/movement/PathfindUtil.h"
 #include "units/core/potions/PotionManager.h"
 #include "units/core/rules/BossControllerUtil.h"
+#include "units/core/rules/NameUtil.h"
+#include "units/core/world/WorldManager.h"
 #include "units/core/skills/SkillAnimationManager.h"
 #include "units/npc/controllers/BasicUnitController.h"
 #include "units/npc/controllers/StationaryController.h"
@@ -79,18 +89,24 @@ std::vector<EntityControllerType> LevelServices::ControllersToSetUp(const std::v
 }
 
 void LevelServices::Setup(const Gameplay::Level::LevelConfig& config, const Settings& settings) {
+    // The first tutorial's scene: a shorter list, its own input, skill bar and boss controller, and a
+    // fixed pair of NPC controllers.
+    const bool tutorial = settings.FirstTutorial;
+    _firstTutorial = tutorial;
     GameLoop::GameLoopManager::Setup();
     Gameplay::Level::TriggerStaySpawnPointController::Setup();
+    if (!tutorial) Unit::NameUtil::Setup(Corvane::Util::Alias::Get<Corvane::Units::NameCollectionAsset>(),
+                          [](const std::string& key) { return Corvane::Util::LocalizedText::Get(key); });
     Gameplay::Level::SpawnPointTriggerController::Setup();
-    Gameplay::Level::ObjectiveSpawnPointController::Setup();
+    if (!tutorial) Gameplay::Level::ObjectiveSpawnPointController::Setup();
     Unit::ExpiringEntitiesManager::Setup();
     Gameplay::Level::ProjectileController::Setup();
     Unit::Movement::FollowerManager::Setup();
-    Gameplay::Level::LootController::Setup();
+    if (!tutorial) Gameplay::Level::LootController::Setup();
     Unit::AliveUtil::Setup();
     Unit::CombatUtil::Setup();
     Unit::BossSkillGizmoUtil::Setup();
-    Gameplay::Level::TriggeredSpawnPointController::Setup();
+    if (!tutorial) Gameplay::Level::TriggeredSpawnPointController::Setup();
     Tasks::WaitForSecondsManager::Setup();
     UI::InGame::HealthBar::HealthBarUtil::Setup();
     _healthBars = settings.HealthBarsParent != nullptr;
@@ -102,19 +118,34 @@ void LevelServices::Setup(const Gameplay::Level::LevelConfig& config, const Sett
     if (_ramp) {
         Gameplay::Level::UnitLevelController::SetupDifficultyRamp(config.DifficultyRamp);
     } else if (_relative) {
-        Gameplay::Level::UnitLevelController::SetupRelativeDifficulty(*settings.Boss, settings.HiredBoss ? &*settings.HiredBoss : nullptr,
-                                                                      config.Tiers);
+        const bool hired = settings.HiredBoss.has_value() && !tutorial;
+        Gameplay::Level::UnitLevelController::SetupRelativeDifficulty(*settings.Boss, hired ? &*settings.HiredBoss : nullptr, config.Tiers);
     } else if (config.HasDynamicDifficulty) {
         Platform::Debug::LogError("LevelServices: a dynamic difficulty without the player's boss; the units keep their levels");
     }
     Unit::UnitRegister::Setup();
     Unit::UnitRegister::EnemiesCountLimit = config.MaxEnemiesAlive;
-    Inputs::InputHandler::Setup();
+    if (tutorial) {
+        Inputs::InitialTutorialInputHandler::SetupTutorialInput();
+    } else {
+        Inputs::InputHandler::Setup();
+    }
     Gameplay::Level::SpawnPointUtil::Setup();
+    if (tutorial) {
+        _tutorialSkillBar = settings.TutorialSkillBar;
+        if (_tutorialSkillBar != nullptr) _tutorialSkillBar->Setup(settings.SkillBar);
+    } else {
+        Corvane::Gameplay::UI::Ingame::BossSkillBarHandler::Setup(settings.SkillBar, settings.SkillBarHost);
+    }
     Unit::BossControllerUtil::Setup();
-    Unit::Controllers::BossController::Setup();
-    Unit::Controllers::AIBossController::Setup();
-    _controllers = ControllersToSetUp(config.NeededSpawners);
+    if (tutorial) {
+        Unit::Controllers::InitialTutorialBossController::Setup();
+    } else {
+        Unit::Controllers::BossController::Setup();
+        Unit::Controllers::AIBossController::Setup();
+    }
+    _controllers = tutorial ? std::vector<EntityControllerType>{EntityControllerType::BasicUnitController, EntityControllerType::StationarySkilless}
+                            : ControllersToSetUp(config.NeededSpawners);
     for (EntityControllerType kind : _controllers) SetupController(kind);
     Unit::Movement::MovementManager::Setup();
     Gizmos::GizmoManager::Setup();
@@ -123,38 +154,63 @@ void LevelServices::Setup(const Gameplay::Level::LevelConfig& config, const Sett
     Unit::ApplicableEffectManager::Setup();
     Unit::Movement::PathfindUtil::Setup();
     Tasks::TaskUtil::Setup();
+    Corvane::Gameplay::Lighting::VertexLightingUtil::Setup(settings.VertexLighting);
+    // A grid somebody else built (a test's own level) is left as it is.
+    _world = settings.World.has_value() && !Unit::World::WorldManager::IsSetup();
+    if (_world) Unit::World::WorldManager::SetupWithWorldCacheData(*settings.World);
     Pool::GlobalPool::Setup();
     Pool::Scene::ScenePool::Setup();
-    Unit::Potions::PotionManager::Setup();
+    if (!tutorial) Unit::Potions::PotionManager::Setup();
     Inputs::InputMarkerHandler::Setup();
+    static const Corvane::Dialogue::DialogueScriptableObject noDialogues;
+    Corvane::Dialogue::DialogUtil::Setup(settings.Dialogues != nullptr ? *settings.Dialogues : noDialogues);
     _setUp = true;
 }
 
 void LevelServices::Release() {
     if (!_setUp) return;
     _setUp = false;
+    const bool tutorial = _firstTutorial;
+    _firstTutorial = false;
     Unit::ExpiringEntitiesManager::Release();
-    Gameplay::Level::TriggerStaySpawnPointController::Release();
-    Gameplay::Level::SpawnPointTriggerController::Release();
-    Gameplay::Level::ObjectiveSpawnPointController::Release();
+    if (!tutorial) {
+        Gameplay::Level::TriggerStaySpawnPointController::Release();
+        Gameplay::Level::SpawnPointTriggerController::Release();
+        Gameplay::Level::ObjectiveSpawnPointController::Release();
+    }
     Gameplay::Level::ProjectileController::Release();
     Unit::Movement::FollowerManager::Release();
-    Gameplay::Level::LootController::Release();
+    if (!tutorial) Gameplay::Level::LootController::Release();
     Unit::BossSkillGizmoUtil::Release();
     Unit::AliveUtil::Release();
     Unit::CombatUtil::Release();
-    Gameplay::Level::TriggeredSpawnPointController::Release();
+    if (!tutorial) Gameplay::Level::TriggeredSpawnPointController::Release();
     Tasks::WaitForSecondsManager::Release();
     if (_healthBars) UI::InGame::HealthBar::HealthBarController::Release();
     UI::InGame::HealthBar::HealthBarUtil::Release();
+    if (tutorial) {
+        Gameplay::Level::SpawnPointTriggerController::Release();
+        Gameplay::Level::TriggerStaySpawnPointController::Release();
+    }
     Inputs::InputHandler::Release();
-    Unit::Controllers::AIBossController::Release();
-    Unit::Controllers::BossController::Release();
-    Unit::BossControllerUtil::Release();
-    Unit::Movement::MovementManager::Release();
+    if (tutorial) {
+        Unit::Controllers::InitialTutorialBossController::Release();
+        Unit::BossControllerUtil::Release();
+        if (_tutorialSkillBar != nullptr) _tutorialSkillBar->Release();
+        _tutorialSkillBar = nullptr;
+        Unit::Movement::MovementManager::Release();
+    } else {
+        Unit::Controllers::AIBossController::Release();
+        Unit::Controllers::BossController::Release();
+        Unit::BossControllerUtil::Release();
+        Corvane::Gameplay::UI::Ingame::BossSkillBarHandler::Release();
+        Unit::Movement::MovementManager::Release();
+        Corvane::Dialogue::DialogUtil::Release();
+    }
     for (EntityControllerType kind : _controllers) ReleaseController(kind);
     _controllers.clear();
-    if (_ramp) {
+    // The tutorial's script sets the ramp up for its last step, so the tutorial always releases it.
+    if (_ramp || tutorial) {
         Gameplay::Level::UnitLevelController::ReleaseDifficultyRamp();
     } else if (_relative) {
         Gameplay::Level::UnitLevelController::ReleaseRelativeDifficulty();
@@ -169,11 +225,19 @@ void LevelServices::Release() {
     Unit::ApplicableEffectManager::Release();
     Unit::Movement::PathfindUtil::Release();
     Tasks::TaskUtil::Release();
+    Corvane::Gameplay::Lighting::VertexLightingUtil::Release();
+    if (_world) Unit::World::WorldManager::Release();
+    _world = false;
     Pool::GlobalPool::Release();
     Pool::Scene::ScenePool::Release();
     GameLoop::GameLoopManager::Release();
-    Unit::Potions::PotionManager::Release();
+    if (!tutorial) Unit::Potions::PotionManager::Release();
     Inputs::InputMarkerHandler::Release();
+    if (tutorial) {
+        Corvane::Dialogue::DialogUtil::Release();
+    } else {
+        Unit::NameUtil::Release();
+    }
 }
 
 }  // namespace Corvane::Level

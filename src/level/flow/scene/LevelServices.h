@@ -4,6 +4,10 @@
 #include <vector>
 
 #include "level/flow/spawn/DifficultyRamperConfig.h"
+#include "level/presentation/followers/DialogueCollection.h"
+#include "level/presentation/hud/BossSkillBarWrapper.h"
+#include "level/presentation/lighting/VertexLightingSceneConfig.h"
+#include "units/core/world/WorldCacheData.h"
 
 #include "units/core/entities/EntityControllerType.h"
 
@@ -13,16 +17,21 @@ class GameObject;
 namespace Corvane::Gameplay::Level {
 class LevelConfig;
 }
+namespace Corvane::Gameplay::UI::Ingame {
+class IBossSkillBarHost;
+}
 
 namespace Corvane::Level {
+
+class ITutorialSkillBar;
 
 // The level services of a level scene, set up in their one fixed order when the spawner template
 // has arrived, and released in theirs when the next scene has loaded. The frame loop calls its
 // objects in registration order, so the set-up order is also the order in which the per-frame
 // services run: expiring summons, projectiles, followers, loot, timed calls, health bars, input, the boss controllers,
 // the NPC controllers in NeededSpawners order, movement, gizmos, corpses, skill animations,
-// applicable effects, the task scheduler; after the frame: the trigger-stay controller and the
-// trigger checker.
+// applicable effects, the task scheduler, the input marker; after the frame: the trigger-stay
+// controller, the trigger checker and the world grid.
 //
 // Lifetime contract: Setup and Release bracket one level; Release releases only what Setup set up
 // (the NPC controllers of the same NeededSpawners list), so it is safe after a set-up cut short.
@@ -35,6 +44,22 @@ public:
         // relative difficulty).
         std::optional<Gameplay::Level::DifficultyBossStrength> Boss;
         std::optional<Gameplay::Level::DifficultyBossStrength> HiredBoss;
+        // The world grid read from the level's cache (none: no world grid is built).
+        std::optional<Gameplay::Unit::World::WorldCacheData> World;
+        // The scene's vertex lighting settings.
+        Gameplay::Lighting::VertexLightingSceneConfig VertexLighting;
+        // The skill bar's templates of the level's display and what the bar asks of the game.
+        Gameplay::UI::Ingame::BossSkillBarWrapper SkillBar;
+        Gameplay::UI::Ingame::IBossSkillBarHost* SkillBarHost = nullptr;
+        // The game's chat line collections (none: units say nothing).
+        const Dialogue::DialogueScriptableObject* Dialogues = nullptr;
+        // The first tutorial's scene: no names, objective spawn points, loot, triggered spawn points or
+        // potion; the tutorial's input, its own skill bar (built from SkillBar), its boss controller
+        // and no AI boss controller; the basic and skill-less stationary NPC controllers whatever the
+        // configuration lists; no hired boss in the relative difficulty. Its release always releases
+        // the difficulty ramp (the tutorial's script sets it up).
+        bool FirstTutorial = false;
+        ITutorialSkillBar* TutorialSkillBar = nullptr;
     };
 
     static void Setup(const Gameplay::Level::LevelConfig& config, const Settings& settings);
@@ -50,6 +75,9 @@ private:
     static inline bool _healthBars = false;
     static inline bool _ramp = false;
     static inline bool _relative = false;
+    static inline bool _world = false;
+    static inline bool _firstTutorial = false;
+    static inline ITutorialSkillBar* _tutorialSkillBar = nullptr;
     static inline std::vector<Gameplay::Unit::EntityControllerType> _controllers{};
 };
 

@@ -21,6 +21,7 @@
 #include "level/flow/spawn/HiredBossCompanionOption.h"
 #include "level/flow/spawn/HiredBossSpawnPoint.h"
 #include "level/flow/spawn/InfinitySpawnPoint.h"
+#include "level/flow/spawn/InitialTutorialBossSpawnPoint.h"
 #include "level/flow/spawn/ObjectiveSpawnPoint.h"
 #include "level/flow/spawn/OnCarrySpawnPoint.h"
 #include "level/flow/spawn/OnDeathSpawnPoint.h"
@@ -64,6 +65,15 @@ void SpawnerTemplateTypes::Register() {
     ComponentTypeRegistry::Register<Pool::Scene::ScenePool>("ScenePool");
     ComponentTypeRegistry::Register<LevelConfig>("LevelConfig")
         .Field("MaxEnemiesAlive", &LevelConfig::MaxEnemiesAlive)
+        .Custom("WorldCachedData",
+                [](LevelConfig& c, const nlohmann::json& v) {
+                    std::string name;
+                    Read(v, name);
+                    c.WorldCachedData = TextAssets ? TextAssets(name) : nullptr;
+                    if (c.WorldCachedData == nullptr) {
+                        throw TemplateFieldError("names the text asset '" + name + "', which the level has not loaded");
+                    }
+                })
         .Link("SpawnPointHolders", [](LevelConfig& c, Platform::Transform& t) { c.SpawnPointHolders = t.GetGameObject(); })
         .Link("BossSpawner", [](LevelConfig& c, Platform::Transform& t) { c.BossSpawner = t.GetGameObject()->GetComponent<BossSpawnPoint>(); })
         .Link("HiredBossSpawner",
@@ -123,6 +133,8 @@ void SpawnerTemplateTypes::Register() {
         .Field("MaxDistance", +[](HiredBossCompanionOption& o) -> float& { return o.Companion.MaxDistance; });
     ComponentTypeRegistry::Register<BossSpawnPoint>("BossSpawnPoint").Field("Layer", &BossSpawnPoint::Layer);
     ComponentTypeRegistry::Register<HiredBossSpawnPoint>("HiredBossSpawnPoint").Field("Layer", &HiredBossSpawnPoint::Layer);
+    ComponentTypeRegistry::Register<InitialTutorialBossSpawnPoint>("InitialTutorialBossSpawnPoint")
+        .Field("Layer", +[](InitialTutorialBossSpawnPoint& p) -> std::string& { return p.Layer; });
     // The editing aids keep their fields so that templates keep their shape; in play they remove themselves.
     ComponentTypeRegistry::Register<DelayBaker>("DelayBaker").Field("DelayToAdd", &DelayBaker::DelayToAdd);
     ComponentTypeRegistry::Register<DropCalculator>("DropCalculator").Field("DesiredDropsPerRun", &DropCalculator::DesiredDropsPerRun);

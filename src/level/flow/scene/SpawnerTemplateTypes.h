@@ -1,6 +1,8 @@
 #pragma once
 
 #include <functional>
+#include <memory>
+#include <string>
 #include <string_view>
 
 namespace Corvane::Gameplay::Unit {
@@ -16,10 +18,13 @@ namespace Corvane::Gameplay::Level {
 class SpawnerTemplateTypes {
 public:
     using UnitTemplateLookup = std::function<Unit::Entity*(std::string_view assetName)>;
+    using TextAssetLookup = std::function<std::shared_ptr<const std::string>(std::string_view assetName)>;
 
     static void Register();
     // Set by the level scene before it loads its spawner template; none refuses every unit name.
     static inline UnitTemplateLookup UnitTemplates{};
+    // The level's text assets by name (the world grid cache); none refuses every name.
+    static inline TextAssetLookup TextAssets{};
 };
 
 }  // namespace Corvane::Gameplay::Level

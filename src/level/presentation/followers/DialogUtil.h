@@ -28,6 +28,7 @@ public:
 
     static void Setup(const DialogueScriptableObject& asset);
     static void Release();
+    static bool IsSetUp() { return DialogsByAction != nullptr; }
 
     static bool TryShowDoDamageDialog(Gameplay::Unit::IEntity& entity) { return TryShow(DialogueAction::Attack, entity); }
     static bool TryShowRequestHealDialog(Gameplay::Unit::IEntity& entity) { return TryShow(DialogueAction::RequestHeal, entity); }

@@ -6,6 +6,7 @@
 #include "core/util/CVRandom.h"
 #include "platform/animation/Animator.h"
 #include "platform/engine/Time.h"
+#include "platform/engine/Transform.h"
 #include "platform/math/Quaternion.h"
 #include "platform/pathfinding/Path.h"
 #include "units/core/combat/CombatUtil.h"
@@ -269,8 +270,7 @@ void MovementUtil::IteratePath(MovementComponent& movement) {
         const Vector3 toTarget = movement.TargetPosition - movement.Transform->Position();
         if (toTarget.sqrMagnitude() > 0.0f) {
             const float t = std::clamp(movement.TurningSpeed * Platform::Time::deltaTime(), 0.0f, 1.0f);
-            const Vector3 forward = Vector3::Lerp(movement.Transform->Forward(), toTarget.normalized(), t);
-            if (forward.sqrMagnitude() > 0.0f) movement.Transform->SetRotation(Platform::Quaternion::LookRotation(forward));
+            TurnTowards(*movement.Transform, toTarget.normalized(), t);
         }
     }
     if ((PositionOf(movement) - movement.TargetPosition).sqrMagnitude() < movement.MinDistanceSqr) ++movement.CurrentWayPointIndex;
@@ -280,6 +280,13 @@ void MovementUtil::IteratePath(MovementComponent& movement) {
         movement.OnReachTarget.Call();
         if (movement.CurrentPath != nullptr) PathfindUtil::FinishPath(movement);
     }
+}
+
+void MovementUtil::TurnTowards(Platform::Transform& transform, Vector3 towards, float share) {
+    const Vector3 forward = transform.Forward();
+    const Vector3 goal = Vector3::Dot(forward, towards) <= -BehindDot ? transform.Right() : towards;
+    const Vector3 turned = Vector3::Lerp(forward, goal, share);
+    if (turned.sqrMagnitude() > 0.0f) transform.SetRotation(Platform::Quaternion::LookRotation(turned));
 }
 
 float MovementUtil::GetMoveSpeed(const MovementComponent& movement, const StatusComponent* status) {

@@ -3,6 +3,9 @@
 #include "platform/math/Vector3.h"
 #include "units/core/movement/MovementBehaviour.h"
 
+namespace Platform {
+class Transform;
+}
 namespace Platform::Pathfinding {
 class Path;
 }
@@ -58,6 +61,11 @@ public:
     static void OnPathFailed(Components::MovementComponent& movement);
     static void ReestartPath(Components::MovementComponent& movement);
     static void IteratePath(Components::MovementComponent& movement);
+    // Turns the transform a share (0 to 1) of the way from its facing towards a unit direction.
+    // Straight behind (within the facing dot) a share of the opposite direction would never move
+    // the facing, so the turn starts towards the transform's right instead.
+    static void TurnTowards(Platform::Transform& transform, Platform::Vector3 towards, float share);
+    static constexpr float BehindDot = 0.99f;
 
     // Speeds.
     static float GetMoveSpeed(const Components::MovementComponent& movement, const Components::StatusComponent* status);

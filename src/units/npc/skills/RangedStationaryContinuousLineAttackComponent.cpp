@@ -6,6 +6,7 @@
 #include "units/core/entities/CombatantComponent.h"
 #include "units/core/entities/IEntity.h"
 #include "units/core/entities/WorldEntityComponent.h"
+#include "units/core/movement/MovementUtil.h"
 #include "units/core/skills/SkillCasterComponent.h"
 #include "units/core/skills/SkillEventsIds.h"
 #include "units/core/skills/SkillUtil.h"
@@ -71,12 +72,8 @@ void RangedStationaryContinuousLineAttackComponent::OnUpdate() {
     // A target standing inside the model leaves the aim as it is.
     if (d.sqrMagnitude() <= 0.0f) return;
     const Platform::Vector3 towards = d.normalized();
-    const Platform::Vector3 forward = rig->Forward();
-    // Straight behind, the share of the turn would keep the model where it is: it starts the turn
-    // towards its right instead.
-    const Platform::Vector3 goal = Platform::Vector3::Dot(forward, towards) <= -FacingDot ? rig->Right() : towards;
-    const Platform::Vector3 turned = Platform::Vector3::Lerp(forward, goal, TurnShare);
-    if (turned.sqrMagnitude() > 0.0f) rig->SetRotation(Platform::Quaternion::LookRotation(turned));
+    // Straight behind, the turn starts towards the model's right (a share of the opposite direction never moves it).
+    MovementUtil::TurnTowards(*rig, towards, TurnShare);
     const float now = Platform::Time::time();
     if (!_shotPlaying && now > _nextShotTime && Platform::Vector3::Dot(rig->Forward(), towards) >= FacingDot) Shoot(now);
 }

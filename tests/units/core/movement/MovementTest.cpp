@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
+#include <utility>
 
 #include "core/util/CVRandom.h"
 #include "platform/log/LogSink.h"
@@ -116,6 +118,27 @@ TEST_F(MovementTest, AUnitWalksItsPathAroundAWallByRootMotionAndGivesThePathBack
     EXPECT_LE(frames, 20) << "a quarter second of braking and one frame more";
     EXPECT_EQ(unit->Movement.CurrentMoveSpeed, 0.0f);
     EXPECT_FLOAT_EQ(unit->Animation.Animator->GetFloat("AnimSpeed"), 1.0f);
+}
+
+TEST_F(MovementTest, AUnitFacingStraightAwayFromItsWaypointTurnsAndArrivesAtASlowTurningSpeed) {
+    // A share of the turn below one half never moves a facing that points exactly away: the unit
+    // would walk off for ever. Each speed here gives a share below one half at 60 frames a second.
+    for (const auto& [column, turningSpeed] : {std::pair{1, 10.0f}, std::pair{3, 25.0f}}) {
+        SCOPED_TRACE(turningSpeed);
+        WalkingUnit* unit = WalkingUnit::Spawn(Cell(column, 6), 0.3f, turningSpeed);
+        ASSERT_GT(unit->GetGameObject()->GetTransform().Forward().z, 0.99f) << "it starts facing +z, away from the target";
+        Counter reached;
+        unit->Movement.OnReachTarget.Register(&reached);
+        MovementUtil::StartMovement(unit->Movement, Cell(column, 1));
+        float farthestZ = unit->GetGameObject()->GetTransform().Position().z;
+        for (int i = 0; i < 600 && reached.calls == 0; ++i) {
+            Step();
+            farthestZ = std::max(farthestZ, unit->GetGameObject()->GetTransform().Position().z);
+        }
+        EXPECT_EQ(reached.calls, 1);
+        EXPECT_LT(Flat(unit->GetGameObject()->GetTransform().Position(), Cell(column, 1)), 0.6f);
+        EXPECT_LT(farthestZ, Cell(column, 6).z + 1.5f) << "it turned rather than walking away";
+    }
 }
 
 TEST_F(MovementTest, GoToPositionAnswersAtOnceWhereNoWalkIsNeededOrPossible) {

@@ -1,0 +1,151 @@
+#include "level/flow/scene/InitialTutorialSceneConfig.h"
+
+#include "core/loop/JobManager.h"
+#include "level/flow/conditions/LevelConditionManager.h"
+#include "level/flow/scene/GameplaySceneConfig.h"
+#include "level/flow/scene/ILevelSceneHost.h"
+#include "level/flow/scene/ITutorialSkillBar.h"
+#include "level/flow/scene/LevelManager.h"
+#include "level/flow/scene/LevelServices.h"
+#include "level/presentation/followers/dialogue/DialogueFollowerHandler.h"
+#include "platform/camera/Camera.h"
+#include "platform/engine/Object.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/log/LogSink.h"
+#include "units/boss/controllers/InitialTutorialBossController.h"
+#include "units/core/passives/PassiveSkillUtil.h"
+
+namespace Corvane::Level {
+
+namespace {
+using Corvane::Gameplay::Unit::Controllers::InitialTutorialBossController;
+
+// The first level's boss is the evil boss of the Warrior's content, whatever the player's class.
+constexpr const char* EvilBossSounds = "SG-Boss-EvilBoss";
+constexpr const char* EvilBossAttackSounds = "SG-Boss-EvilBoss-Attacks";
+constexpr const char* EvilBossSoundBundle = "boss/warrior";
+}  // namespace
+
+bool InitialTutorialSceneConfig::MakeTutorialLevelCurrent(std::vector<LocationAsset>& locations) {
+    for (LocationAsset& location : locations) {
+        if (location.Levels.empty() || location.Levels.front().Id != -1) continue;
+        LevelManager::CurrentLocation = &location;
+        LevelManager::CurrentLevel = &location.Levels.front();
+        return true;
+    }
+    return false;
+}
+
+Platform::Task InitialTutorialSceneConfig::Setup(Platform::GameObject* gameLogicHolder) {
+    Platform::Object::DontDestroyOnLoad(GetGameObject());
+    _instance = this;
+    _gameLogicHolder = gameLogicHolder;
+    co_yield nullptr;
+    OnBundlesLoaded();
+}
+
+void InitialTutorialSceneConfig::OnBundlesLoaded() {
+    if (LevelServices::IsSetUp()) {
+        Platform::Debug::LogError("InitialTutorialSceneConfig: a level is already set up; the tutorial is not");
+        return;
+    }
+    LevelManager::Setup(LevelManager::CurrentLevel);
+    auto* config = GetGameObject()->GetComponent<Gameplay::Level::LevelConfig>();
+    if (config == nullptr) {
+        Platform::Debug::LogError("InitialTutorialSceneConfig: \"" + GetGameObject()->Name() + "\" has no LevelConfig");
+        return;
+    }
+    LevelConfig = config;
+    // The first level has no hired boss: the relative difficulty measures the player's boss alone.
+    LevelServices::Settings settings = GameplaySceneConfig::BaseSettings(*config, VertexLightingConfig, false);
+    settings.FirstTutorial = true;
+    settings.SkillBar = Wrapper;
+    settings.TutorialSkillBar = ITutorialSkillBar::Current;
+    LevelServices::Setup(*config, settings);
+    const Corvane::Level::Level* level = LevelManager::CurrentLevel;
+    _lightTask = GameplaySceneConfig::AfterServices(level, VertexLightingConfig.has_value(), false);
+    GameplaySceneConfig::AnnounceSetUp(level);
+    RunStartCutscene();
+    if (ILevelSceneHost* host = ILevelSceneHost::Current) host->StartHeartBeat();
+    if (_sceneLoadedSubscription == 0) {
+        _sceneLoadedSubscription = Platform::SceneManager::SceneLoaded.Subscribe([](Platform::Scene&) { Release(); });
+    }
+}
+
+void InitialTutorialSceneConfig::RunStartCutscene() {
+    ILevelSceneHost* host = ILevelSceneHost::Current;
+    if (host == nullptr || !host->HasStartCutscene()) {
+        StartGame();
+        return;
+    }
+    const std::uint32_t generation = _generation;
+    host->PlayStartCutscene([generation] {
+        if (generation == _generation) StartGame();
+    });
+}
+
+void InitialTutorialSceneConfig::StartGame() {
+    const std::uint32_t generation = _generation;
+    Gameplay::Unit::Passives::PassiveSkillUtil::Setup(false);
+    _startTask = Jobs::JobManager::WaitForAndCallback({}, [generation] {
+        _startTask = {};
+        if (generation == _generation) SpawnBoss();
+    });
+}
+
+void InitialTutorialSceneConfig::SpawnBoss() {
+    // The tutorial's boss controller reports through the player's controller's event.
+    GameplaySceneConfig::SpawnPlayerBoss(LevelConfig.Get(), &InitialTutorialSceneConfig::OnBossSpawned);
+}
+
+void InitialTutorialSceneConfig::OnBossSpawned() {
+    // The tutorial's script may bring a boss in again; the level starts once.
+    if (_actionsReady || LevelConfig.Get() == nullptr) return;
+    _actionsReady = true;
+    Gameplay::Unit::Passives::PassiveSkillUtil::Release();
+    ILevelSceneHost* host = ILevelSceneHost::Current;
+    if (host != nullptr) {
+        host->SetPlaying(true);
+        host->OpenGameplayDefaultState();
+    }
+    if (auto* bubbles = Corvane::Followers::Dialogue::DialogueFollowerHandler::Instance()) bubbles->DialogueSetup(Platform::Camera::Main());
+    if (host != nullptr) {
+        host->LoadSoundGroup(EvilBossSounds, EvilBossSoundBundle);
+        host->LoadSoundGroup(EvilBossAttackSounds, EvilBossSoundBundle);
+    }
+    if (Platform::GameObject* holder = _gameLogicHolder.Get()) holder->SetActive(true);
+    if (const Corvane::Level::Level* level = LevelManager::CurrentLevel) GameplaySceneConfig::StartTrackers(*level);
+    Gameplay::Level::LevelConditionManager::Instance()->SetupLevelConditions();
+    if (host != nullptr) host->LevelStarted();
+}
+
+void InitialTutorialSceneConfig::StopTasks() {
+    if (InitialTutorialBossController::IsSetup()) {
+        InitialTutorialBossController::OnPlayerControlledBossAdded().Unregister(&InitialTutorialSceneConfig::OnBossSpawned);
+    }
+    for (Platform::TaskHandle* task : {&_startTask, &_lightTask}) {
+        if (!task->IsNone() && task->IsRunning()) Jobs::JobManager::Instance()->StopCoroutine(*task);
+        *task = {};
+    }
+}
+
+void InitialTutorialSceneConfig::Release() {
+    if (_sceneLoadedSubscription != 0) {
+        Platform::SceneManager::SceneLoaded.Unsubscribe(_sceneLoadedSubscription);
+        _sceneLoadedSubscription = 0;
+    }
+    _gameLogicHolder = Platform::ObjectRef<Platform::GameObject>();
+    GameplaySceneConfig::StopFollowers();
+    GameplaySceneConfig::UnregisterTrackers();
+    StopTasks();
+    if (ILevelSceneHost* host = ILevelSceneHost::Current; host != nullptr && LevelConfig.Get() != nullptr) host->StopLevelTasks();
+    if (Gameplay::Level::LevelConditionManager::HasInstance()) Gameplay::Level::LevelConditionManager::Instance()->ClearAll();
+    LevelServices::Release();
+    LevelConfig = Platform::ObjectRef<Gameplay::Level::LevelConfig>();
+    if (InitialTutorialSceneConfig* instance = _instance.Get()) Platform::Object::Destroy(instance->GetGameObject());
+    _instance = Platform::ObjectRef<InitialTutorialSceneConfig>();
+    _actionsReady = false;
+    ++_generation;
+}
+
+}  // namespace Corvane::Level

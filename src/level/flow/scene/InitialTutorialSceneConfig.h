@@ -1,0 +1,71 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "level/flow/LevelConfig.h"
+#include "level/flow/LocationAsset.h"
+#include "level/presentation/hud/BossSkillBarWrapper.h"
+#include "level/presentation/lighting/VertexLightingSceneConfig.h"
+#include "platform/engine/Component.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/ObjectRef.h"
+#include "platform/tasks/Task.h"
+#include "platform/tasks/TaskHandle.h"
+
+namespace Corvane::Level {
+
+// The scene component of the first level a new player plays, the scripted first battle. It has the
+// shape of the level scene's (GameplaySceneConfig) with a shorter list: the level configuration sits
+// on the component's own object, the tutorial's input, skill bar and boss controller stand in for the
+// ordinary ones, the basic and skill-less stationary NPC controllers are set up whatever the
+// configuration lists, and there is no hired boss, minigame, potion or loading overlay. The tutorial's
+// script drives the level once the boss is in and ends it (its final cutscene opens the result).
+//
+// Lifetime contract: Setup is a task on the component itself (it outlives scene loads: the component
+// is kept across them) and sets the level up a frame later; the scene-loaded event after the set-up
+// releases everything, destroys the component's object and stops its tasks, so neither the start
+// task, the boss's arrival nor a late cutscene reaches a released level.
+class InitialTutorialSceneConfig : public Platform::Component {
+public:
+    // The tutorial display's skill bar templates, for the tutorial's skill bar.
+    Gameplay::UI::Ingame::BossSkillBarWrapper Wrapper;
+    std::optional<Gameplay::Lighting::VertexLightingSceneConfig> VertexLightingConfig;
+    float TimeToWaitAfterSuccess = 1.0f;
+    float TimeToWaitAfterFailure = 1.0f;
+
+    static inline Platform::ObjectRef<Gameplay::Level::LevelConfig> LevelConfig;
+    static InitialTutorialSceneConfig* Instance() { return _instance.Get(); }
+
+    // Makes the tutorial level current: the first level, with id -1, of the first location that starts
+    // with one. False (and nothing changed) when no location does.
+    static bool MakeTutorialLevelCurrent(std::vector<LocationAsset>& locations);
+
+    // Keeps the component across scene loads, remembers the game-logic holder (woken when the boss is
+    // in) and sets the level up a frame later. Started on this component by the tutorial's start.
+    Platform::Task Setup(Platform::GameObject* gameLogicHolder);
+    void OnBundlesLoaded();
+    void RunStartCutscene();
+    // The player's boss has been added to the tutorial's boss controller: the level starts.
+    static void OnBossSpawned();
+    static void Release();
+
+    static bool HasResultActions() { return _actionsReady; }
+    static Platform::GameObject* GameLogicHolder() { return _gameLogicHolder.Get(); }
+
+private:
+    static void StartGame();
+    static void SpawnBoss();
+    static void StopTasks();
+
+    static inline Platform::ObjectRef<InitialTutorialSceneConfig> _instance;
+    static inline Platform::ObjectRef<Platform::GameObject> _gameLogicHolder;
+    static inline bool _actionsReady = false;
+    static inline std::uint32_t _generation = 0;
+    static inline int _sceneLoadedSubscription = 0;
+    static inline Platform::TaskHandle _startTask{};
+    static inline Platform::TaskHandle _lightTask{};
+};
+
+}  // namespace Corvane::Level
