@@ -33,11 +33,6 @@ Players::Player* CurrentPlayer() {
 
 const std::shared_ptr<POCO::RewardInfo>& LevelReward() { return EndGamePanelVictory::LevelReward; }
 
-void Append(std::vector<Units::Items::InventoryItem>& to, const std::shared_ptr<POCO::RewardInfo>& reward) {
-    if (!reward) return;
-    for (auto& item : Players::PlayerHandler::GetOverloadedItems(*reward)) to.push_back(std::move(item));
-}
-
 }  // namespace
 
 bool EndGamePanelSuccess::QualifiesForDoubleLoot(int boosterId) {
@@ -77,7 +72,7 @@ void EndGamePanelSuccess::StartOpeningPanel() {
     }
     PopulateObjectives();
     _itemsToProcess.clear();
-    Append(_itemsToProcess, LevelReward());
+    AppendOverloadedItems(_itemsToProcess, LevelReward());
     EnableDoubleRewardButton();
     if (auto* grid = ObjectivesGrid.Get()) grid->Reposition();
 }
@@ -166,7 +161,7 @@ void EndGamePanelSuccess::DoubleLootResult(const std::shared_ptr<POCO::RewardInf
                                VIP::VIPClientUtil::ConvertHardCurrencyToVipPoints(price));
     }
     IconCreator.CreateIcons(*rewardInfo, Rewards::IconsToCreate::All);
-    Append(_itemsToProcess, rewardInfo);
+    AppendOverloadedItems(_itemsToProcess, rewardInfo);
     if (Players::PlayerHandler* handler = Players::PlayerHandler::Instance()) {
         const Platform::ObjectRef<EndGamePanelSuccess> self(this);
         handler->ProcessRewardInfos(rewardInfo, "Level - DoubleLoot", false, [self] {
@@ -239,11 +234,7 @@ void EndGamePanelSuccess::OnMenuButton() {
 
 void EndGamePanelSuccess::Menu() { InnerMenu(); }
 
-void EndGamePanelSuccess::InnerMenu() {
-    StopDialogues();
-    if (UI::CVUIStateMachine* machine = UI::CVUIStateMachine::Instance()) machine->OpenState(UI::CVUIPanelType::LairSceneState);
-    if (Players::PlayerHandler* handler = Players::PlayerHandler::Instance()) handler->ClearGamePlayChanges();
-}
+void EndGamePanelSuccess::InnerMenu() { BackToLair(); }
 
 void EndGamePanelSuccess::OnRetryButton() {
     if (_itemsToProcess.empty()) {
