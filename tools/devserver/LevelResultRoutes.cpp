@@ -260,18 +260,8 @@ void AddItems(POCO::PlayerModel& player, const Wire::List<std::shared_ptr<POCO::
 
 // Pays a reward into the stored player and the boss that earned it.
 void Pay(POCO::PlayerModel& player, POCO::BossModel& boss, const POCO::RewardInfo& reward, const ContentBounds& bounds) {
-    player.SoftCurrency += reward.SoftCurrency;
-    player.SoftCurrencyLifetime += reward.SoftCurrency;
-    player.HardCurrency += reward.HardCurrency;
-    player.HardCurrencyLifetime += reward.HardCurrency;
-    player.Experience += reward.Experience;
-    player.LifetimeExperience += reward.Experience;
-    boss.Experience += std::max(0, reward.Experience);
+    PlayerRecordEdits::PayCurrencies(player, boss, reward);
     if (const auto cap = bounds.ExperienceCap(boss.Rank); cap && boss.Experience > *cap) boss.Experience = std::max(0, *cap);
-    if (reward.VipPoints > 0) {
-        if (!player.VipData) player.VipData = std::make_shared<POCO::VIP::VipData>();
-        player.VipData->VipPoints += reward.VipPoints;
-    }
     AddItems(player, reward.Items, bounds);
     AddMinerals(player, reward.Minerals);
     if (reward.BoosterReward) {

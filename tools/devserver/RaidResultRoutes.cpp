@@ -50,20 +50,6 @@ POCO::RewardInfo RaidRewards(const std::optional<LevelRewards>& level, std::int3
     return reward;
 }
 
-void Pay(POCO::PlayerModel& player, POCO::BossModel& boss, const POCO::RewardInfo& reward) {
-    player.SoftCurrency += reward.SoftCurrency;
-    player.SoftCurrencyLifetime += reward.SoftCurrency;
-    player.HardCurrency += reward.HardCurrency;
-    player.HardCurrencyLifetime += reward.HardCurrency;
-    player.Experience += reward.Experience;
-    player.LifetimeExperience += reward.Experience;
-    boss.Experience += std::max(0, reward.Experience);
-    if (reward.VipPoints > 0) {
-        if (!player.VipData) player.VipData = std::make_shared<POCO::VIP::VipData>();
-        player.VipData->VipPoints += reward.VipPoints;
-    }
-}
-
 // One raid action: `act` answers with the rewards to pay and the level's next state, or refuses.
 template <class Act>
 void AddRaidAction(Router& router, const std::string& action, Act act) {
@@ -80,7 +66,7 @@ void AddRaidAction(Router& router, const std::string& action, Act act) {
         std::optional<POCO::RewardInfo> reward =
             act(*request, *player, *boss, context.Db->LastLevelPlay(*request->PlayerId), context, next, refusal);
         if (!reward) return Reply::Text(409, action + ": " + refusal);
-        Pay(*player, *boss, *reward);
+        PlayerRecordEdits::PayCurrencies(*player, *boss, *reward);
         if (!context.Db->SavePlayer(*request->PlayerId, Wire::MessagePackSerializer::Serialize(*player, Answers::Resolver())) ||
             !context.Db->SetLevelPlay(*request->PlayerId, next)) {
             return Reply::Text(500, "the player could not be stored");
