@@ -17,6 +17,8 @@
 #include "platform/log/LogSink.h"
 #include "platform/tween/Tweens.h"
 #include "core/registry/Alias.h"
+#include "core/registry/ConfigAssetHolder.h"
+#include "level/flow/HolderAssetRows.h"
 #include "items/ItemCollectionAsset.h"
 #include "net/records/social/BossForHire.h"
 #include "screens/map/results/EndGamePanelSuccess.h"
@@ -185,6 +187,63 @@ TEST_F(SuccessPanelTest, NextWithoutANextLevelWarnsAndStays) {
     panel->OnNextButton();
     EXPECT_EQ(Warning(), "<DontHaveNextLevel>");
     EXPECT_EQ(LevelManager::CurrentLevel, &level);
+}
+
+TEST_F(SuccessPanelTest, TheNextButtonFollowsWhetherTheNextLevelCanBePlayed) {
+    using Result = EndGamePanelSuccess::SetupNextLevelResult;
+    auto* holder = Platform::GameObject::Create("Holder")->AddComponent<Corvane::Utils::ConfigAssetHolder>();
+    Corvane::Util::Alias::Holder = Platform::ObjectRef<Corvane::Utils::ConfigAssetHolder>(holder);
+    auto locations = std::make_shared<std::vector<Corvane::Level::LocationAsset>>(1);
+    (*locations)[0].Levels.resize(2);
+    Corvane::Level::Level& next = (*locations)[0].Levels[0];
+    next.Id = 32;
+    next.RequiredLevel = 5;
+    (*locations)[0].Levels[1].Id = 33;
+    (*locations)[0].Levels[1].IsActive = false;
+    holder->Set<Corvane::Level::Slots::Locations>(locations);
+    bool tutorialBlocks = false;
+    static bool* blocks = nullptr;
+    blocks = &tutorialBlocks;
+    EndGamePanelSuccess::TutorialBlocksCurrentLevel = [] { return *blocks; };
+
+    const struct {
+        const char* name;
+        int desired;
+        int bossLevel;
+        bool played;
+        bool tutorial;
+        Result result;
+    } cases[] = {
+        {"no next level", 0, 9, false, false, Result::DontHaveNextLevel},
+        {"an inactive next level", 33, 9, false, false, Result::DontHaveNextLevel},
+        {"an unknown next level", 99, 9, false, false, Result::DontHaveNextLevel},
+        {"played before and level enough", 32, 5, true, true, Result::Success},
+        {"a tutorial holds it back", 32, 9, false, true, Result::HasTutorialToPlay},
+        {"level enough", 32, 5, false, false, Result::Success},
+        {"a level short", 32, 4, true, false, Result::DontHaveEnoughBossLevel},
+    };
+    for (const auto& c : cases) {
+        level.DesiredNextLevelId = c.desired;
+        boss->SetExperienceLevel(c.bossLevel);
+        handler->Player->Progression = c.played ? std::vector<int>{32} : std::vector<int>{};
+        tutorialBlocks = c.tutorial;
+        EXPECT_EQ(EndGamePanelSuccess::NextLevelCanPlayAutomatically(), c.result) << c.name;
+    }
+    EndGamePanelSuccess::TutorialBlocksCurrentLevel = nullptr;
+    Corvane::Util::Alias::Holder = Platform::ObjectRef<Corvane::Utils::ConfigAssetHolder>();
+
+    const struct {
+        Result result;
+        std::optional<std::string> key;
+    } buttons[] = {{Result::Success, std::nullopt},
+                   {Result::NotEnoughEnergy, std::nullopt},
+                   {Result::DontHaveNextLevel, "DontHaveNextLevel"},
+                   {Result::HasTutorialToPlay, "HasTutorialToPlay"},
+                   {Result::DontHaveEnoughBossLevel, "WarningMinLevelRequired"},
+                   {static_cast<Result>(9), ""}};
+    for (const auto& b : buttons) {
+        EXPECT_EQ(EndGamePanelSuccess::NextButtonWarningKey(b.result), b.key) << static_cast<int>(b.result);
+    }
 }
 
 TEST_F(SuccessPanelTest, AScreenGoneBeforeTheDoubleLootAnswerIsNotReached) {

@@ -6,6 +6,7 @@
 
 #include <memory>
 
+#include "core/collections/CVCollection.h"
 #include "core/pools/IGfxPool.h"
 #include "level/flow/Level.h"
 #include "level/flow/scene/GameplaySceneConfig.h"
@@ -31,13 +32,11 @@ using Corvane::Level::LevelManager;
 using Platform::GameObject;
 using Platform::Vector3;
 
-struct MenuPool : Corvane::Gameplay::Pool::IGfxPool {
-    Corvane::Gameplay::Collections::CVCollection<Corvane::Gameplay::Pool::CVPool<Corvane::Gameplay::Gfx::PoolableGFXHandler>*>* table =
-        nullptr;
-    Corvane::Gameplay::Collections::CVCollection<Corvane::Gameplay::Pool::CVPool<Corvane::Gameplay::Gfx::PoolableGFXHandler>*>* GfxPool()
-        override {
-        return table;
-    }
+// The menu's default effect pool: the scene pool table the fixture fills.
+struct MenuPool : Corvane::Gameplay::Gfx::IGfxPool {
+    using Table = Corvane::Gameplay::Collections::CVCollection<Corvane::Gameplay::Pool::CVPool<Corvane::Gameplay::Gfx::PoolableGFXHandler>*>;
+    Table* table = nullptr;
+    Table* GfxPool() override { return table; }
 };
 
 class VictoryBossTest : public TestSupport::PresentationFixture {

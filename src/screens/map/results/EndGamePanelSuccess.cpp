@@ -1,5 +1,11 @@
 #include "screens/map/results/EndGamePanelSuccess.h"
 
+#include <algorithm>
+
+#include "core/registry/Alias.h"
+
+#include "level/flow/LevelLookup.h"
+
 #include "app/localization/LocalizationUtil.h"
 #include "level/flow/scene/LevelManager.h"
 #include "meta/vip/VIPClientUtil.h"
@@ -204,13 +210,41 @@ void EndGamePanelSuccess::HideDoubleLootButton() {
         });
 }
 
+EndGamePanelSuccess::SetupNextLevelResult EndGamePanelSuccess::NextLevelCanPlayAutomatically() {
+    const Level::Level* current = Level::LevelManager::CurrentLevel;
+    Utils::ConfigAssetHolder* holder = Util::Alias::Holder.Get();
+    const int nextId = current != nullptr ? current->DesiredNextLevelId : 0;
+    const Level::Level* next = nextId >= 1 && holder != nullptr ? Level::LevelLookup::LevelById(*holder, nextId) : nullptr;
+    if (next == nullptr || !next->IsActive) return SetupNextLevelResult::DontHaveNextLevel;
+    const Players::Player* player = CurrentPlayer();
+    const Players::Player::Boss* boss = player != nullptr ? player->CurrentBoss() : nullptr;
+    const bool levelHighEnough = boss != nullptr && boss->ClampedExperienceLevel() >= next->RequiredLevel;
+    const bool played = player != nullptr &&
+                        std::find(player->Progression.begin(), player->Progression.end(), next->Id) != player->Progression.end();
+    if (levelHighEnough && played) return SetupNextLevelResult::Success;
+    if (TutorialBlocksCurrentLevel != nullptr && TutorialBlocksCurrentLevel()) return SetupNextLevelResult::HasTutorialToPlay;
+    return levelHighEnough ? SetupNextLevelResult::Success : SetupNextLevelResult::DontHaveEnoughBossLevel;
+}
+
+std::optional<std::string> EndGamePanelSuccess::NextButtonWarningKey(SetupNextLevelResult result) {
+    switch (result) {
+        case SetupNextLevelResult::Success:
+        case SetupNextLevelResult::NotEnoughEnergy: return std::nullopt;
+        case SetupNextLevelResult::DontHaveNextLevel: return std::string("DontHaveNextLevel");
+        case SetupNextLevelResult::HasTutorialToPlay: return std::string("HasTutorialToPlay");
+        case SetupNextLevelResult::DontHaveEnoughBossLevel: return std::string("WarningMinLevelRequired");
+    }
+    return std::string();
+}
+
 Platform::Task EndGamePanelSuccess::CheckIfCanActivateNextButton() {
     while (true) {
         if (UI::UIButtonEnhanced* next = NextButton.Get()) {
-            if (Level::LevelManager::NextLevel != nullptr) {
+            const std::optional<std::string> warning = NextButtonWarningKey(NextLevelCanPlayAutomatically());
+            if (!warning) {
                 next->ActivateBehaviour(false);
             } else {
-                next->DisableBehaviour(false, Localization::LocalizationUtil::GetLocalizedText("DontHaveNextLevel"));
+                next->DisableBehaviour(false, warning->empty() ? std::string() : Localization::LocalizationUtil::GetLocalizedText(*warning));
             }
         }
         co_yield Platform::WaitForSecondsRealtime{1.0f};
