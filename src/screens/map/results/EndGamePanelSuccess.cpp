@@ -216,7 +216,7 @@ EndGamePanelSuccess::SetupNextLevelResult EndGamePanelSuccess::NextLevelCanPlayA
     const int nextId = current != nullptr ? current->DesiredNextLevelId : 0;
     const Level::Level* next = nextId >= 1 && holder != nullptr ? Level::LevelLookup::LevelById(*holder, nextId) : nullptr;
     if (next == nullptr || !next->IsActive) return SetupNextLevelResult::DontHaveNextLevel;
-    const Players::Player* player = CurrentPlayer();
+    Players::Player* player = CurrentPlayer();
     const Players::Player::Boss* boss = player != nullptr ? player->CurrentBoss() : nullptr;
     const bool levelHighEnough = boss != nullptr && boss->ClampedExperienceLevel() >= next->RequiredLevel;
     const bool played = player != nullptr &&
