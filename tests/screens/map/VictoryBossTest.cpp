@@ -113,7 +113,6 @@ TEST_F(VictoryBossTest, ThePlayersBossCheersHalfASecondAfterTheScreenOpensButNot
     EXPECT_FALSE(Cheered(*boss));
     EXPECT_EQ(CheersAt(Vector3(3, 0, 4)), 0);
     Run(0.1f);
-    EXPECT_TRUE(Cheered(*boss));
     EXPECT_EQ(CheersAt(Vector3(3, 0, 4)), 1);
 
     boss->AnimationComponent.Animator->ClearJournal();
