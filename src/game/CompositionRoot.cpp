@@ -109,6 +109,7 @@
 #include "screens/lair/LairServer.h"
 #include "screens/map/chests/CatalogueBoosterChests.h"
 #include "screens/map/chests/ChestOpeningPopups.h"
+#include "pvp/ui/MultiplayerChestCards.h"
 #include "screens/map/entry/LevelEntryPopups.h"
 #include "screens/map/entry/LuckyCharmPopups.h"
 #include "screens/map/chests/ChestTemplateTypes.h"
@@ -164,6 +165,8 @@ GUI::Entry::LevelEntryPopups levelEntryPopups;
 GUI::Entry::LuckyCharmPopups luckyCharmPopups;
 // The chest models of boosters come from the booster catalogue.
 GUI::Panels::CatalogueBoosterChests boosterChests;
+// A cage's formation and upgrade-box cards and its prizes' descriptions are the player-against-player screens'.
+Multiplayer::MultiplayerChestCards multiplayerChestCards;
 }  // namespace
 
 void CompositionRoot::Install() {
@@ -223,6 +226,7 @@ void CompositionRoot::Uninstall() {
     if (GUI::Entry::ILevelEntryPopups::Current == &levelEntryPopups) GUI::Entry::ILevelEntryPopups::Current = nullptr;
     if (VIP::ILuckyCharmRefillPopups::Current == &luckyCharmPopups) VIP::ILuckyCharmRefillPopups::Current = nullptr;
     if (GUI::Panels::IBoosterChests::Current == &boosterChests) GUI::Panels::IBoosterChests::Current = nullptr;
+    if (App::IMultiplayerChestCards::Current == &multiplayerChestCards) App::IMultiplayerChestCards::Current = nullptr;
     Platform::ComponentTypeRegistry::Release();
     _installed = false;
 }
@@ -394,6 +398,7 @@ void CompositionRoot::InstallHooks() {
     GUI::Entry::ILevelEntryPopups::Current = &levelEntryPopups;
     VIP::ILuckyCharmRefillPopups::Current = &luckyCharmPopups;
     GUI::Panels::IBoosterChests::Current = &boosterChests;
+    App::IMultiplayerChestCards::Current = &multiplayerChestCards;
     Gameplay::Level::BossProjectileLauncher::Install();
     InstallPresentation();
     InstallPlayerServices();
@@ -460,6 +465,7 @@ void CompositionRoot::InstallTemplateTypes() {
     Gameplay::UI::InGame::HealthBar::PresentationTemplateTypes::Register();
     GUI::Panels::ChestTemplateTypes::Register();
     GUI::Panels::RaidTemplateTypes::Register();
+    Multiplayer::MultiplayerChestCards::RegisterTemplateTypes();
 }
 
 }  // namespace Corvane::Game

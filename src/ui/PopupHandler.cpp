@@ -340,6 +340,20 @@ void PopupHandler::OpenGuildRankingPopup(PopupResult callback, const std::string
     OpenTemplatePopup(GuildRankingPopup, std::move(callback), soundGroup, std::move(popupCallback));
 }
 
+void PopupHandler::OpenInspectPopup(const std::string& inspectPlayerId, IInspectPopup::SourceInpect source,
+                                    const std::string& soundGroup, PopupResult callback, PopupAction popupCallback,
+                                    int inspectBossId) {
+    auto setup = [inspectPlayerId, source, inspectBossId, popupCallback = std::move(popupCallback)](GenericConfirmationPopup* popup) {
+        if (auto* inspect = dynamic_cast<IInspectPopup*>(popup)) {
+            inspect->Setup(inspectPlayerId, source, inspectBossId);
+        } else {
+            Platform::Debug::LogError("PopupHandler: the inspect popup's template holds no inspect popup");
+        }
+        if (popupCallback) popupCallback(popup);
+    };
+    InnerLoadPopupFromAssetBundle(setup, std::move(callback), InspectPopup.BundlePath, InspectPopup.Path, soundGroup);
+}
+
 void PopupHandler::OpenRaidConfirmationPopup(PopupResult callback, const std::string& soundGroup,
                                              PopupAction popupCallback) {
     OpenTemplatePopup(RaidConfirmationPopup, std::move(callback), soundGroup, std::move(popupCallback));

@@ -10,6 +10,7 @@
 #include "platform/engine/ObjectRef.h"
 #include "ui/GenericConfirmationPopup.h"
 #include "ui/IDynamicShopReferences.h"
+#include "ui/IInspectPopup.h"
 #include "ui/PopupTemplateSettings.h"
 
 namespace Corvane::UI {
@@ -93,6 +94,7 @@ public:
     PopupTemplateSettings GameCreditsPopup{"GameCreditsPopup", "popups/gamecredits"};
     PopupTemplateSettings GameLanguagePopup{"GameLanguagePopup", "popups/gamelanguage"};
     PopupTemplateSettings GuildRankingPopup{"GuildRankingPopup", "popups/guildranking"};
+    PopupTemplateSettings InspectPopup{"InspectPopup", "popups/inspect"};
     PopupTemplateSettings RaidConfirmationPopup{"RaidConfirmationPopup", "popups/raidconfirmation"};
     PopupTemplateSettings MultiplayerLeagueRewardsPopup{"MultiplayerLeagueRewardsPopup", "popups/multiplayerleaguerewards"};
     PopupTemplateSettings MultiplayerSpecialOffer{"MultiplayerSpecialOffer", "popups/multiplayerspecialoffer"};
@@ -123,6 +125,9 @@ public:
     void OpenGameCreditPopup(PopupResult callback, const std::string& soundGroup = {}, PopupAction popupCallback = nullptr);
     void OpenGameLanguagePopup(PopupResult callback, const std::string& soundGroup = {}, PopupAction popupCallback = nullptr);
     void OpenGuildRankingPopup(PopupResult callback, const std::string& soundGroup = {}, PopupAction popupCallback = nullptr);
+    // Another player's profile; a template whose popup is no inspect popup is logged and shows nobody.
+    void OpenInspectPopup(const std::string& inspectPlayerId, IInspectPopup::SourceInpect source, const std::string& soundGroup,
+                          PopupResult callback, PopupAction popupCallback, int inspectBossId);
     void OpenRaidConfirmationPopup(PopupResult callback, const std::string& soundGroup = {},
                                    PopupAction popupCallback = nullptr);
     void OpenLeagueRewardPopup(PopupResult callback, const std::string& soundGroup = {}, PopupAction popupCallback = nullptr);

@@ -27,6 +27,8 @@
 #include "net/records/resolvers/RecordResolvers.h"
 #include "net/records/rewards/RewardInfo.h"
 #include "platform/net/CurlHttpTransport.h"
+#include "net/records/levels/RaidTO.h"
+#include "net/records/levels/ReplayLevelTO.h"
 #include "support/DevServerProcess.h"
 #include "support/HttpStepping.h"
 #include "support/TempContent.h"
@@ -281,6 +283,56 @@ TEST_F(LevelResultRoutesTest, TheLootOfAWonLevelDoublesOnceForItsPrice) {
     // A second press doubles nothing.
     EXPECT_EQ(Post("double_loot", Won(1102)).Status, 409);
     EXPECT_EQ(Purse(), (std::vector<int>{1000, 8, 400, 400}));
+}
+
+TEST_F(LevelResultRoutesTest, ALostRunIsReplayedAndTheReplayCanBeWon) {
+    EXPECT_EQ(Open(1101).Status, 200);
+    ASSERT_EQ(Post("level_failed", Lost(1101)).Status, 200);
+    // Over: the lost run cannot be reported won.
+    EXPECT_EQ(Post("level_complete", Won(1101)).Status, 409);
+    TO::Level::ReplayLevelTO replay;
+    replay.PlayerId = playerId;
+    replay.BossId = bossId;
+    replay.LevelId = 1101;
+    ASSERT_EQ(Post("replay_level", replay).Status, 200);
+    const Answer won = Post("level_complete", Won(1101));
+    ASSERT_EQ(won.Status, 200);
+    const auto reward = Decode<POCO::RewardInfo>(won);
+    ASSERT_TRUE(reward);
+    EXPECT_EQ(reward->SoftCurrency, 300);
+}
+
+TEST_F(LevelResultRoutesTest, ARaidPaysItsLevelPerRaidAndItsLootDoublesOnceForThePricePerRaid) {
+    SetRubies(10);
+    TO::Raid::RaidTO raid;
+    raid.PlayerId = playerId;
+    raid.BossId = bossId;
+    raid.LevelId = 1102;
+    raid.RaidQuantity = 2;
+    const Answer raided = Post("raid", raid);
+    ASSERT_EQ(raided.Status, 200);
+    const auto first = Decode<POCO::RewardInfo>(raided);
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->SoftCurrency, 1000);
+    EXPECT_EQ(Purse(), (std::vector<int>{1000, 18, 400, 400}));
+
+    // Another level than the one raided doubles nothing.
+    TO::Raid::RaidTO other = raid;
+    other.LevelId = 1101;
+    EXPECT_EQ(Post("double_loot_raid", other).Status, 409);
+
+    const Answer doubled = Post("double_loot_raid", raid);
+    ASSERT_EQ(doubled.Status, 200);
+    const auto again = Decode<POCO::RewardInfo>(doubled);
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->SoftCurrency, 1000);
+    // Two raids at 5 rubies each: 10 rubies, which earn 10 VIP points.
+    EXPECT_EQ(again->VipPoints, 10);
+    EXPECT_EQ(Purse(), (std::vector<int>{2000, 16, 800, 800}));
+
+    // A second press doubles nothing and charges nothing.
+    EXPECT_EQ(Post("double_loot_raid", raid).Status, 409);
+    EXPECT_EQ(Purse(), (std::vector<int>{2000, 16, 800, 800}));
 }
 
 TEST_F(LevelResultRoutesTest, ResultsThatDoNotFitThePlayerArePlayingAreRefusedUntouched) {

@@ -160,7 +160,13 @@ def won_level(bin_dir, content):
             fail(f"the 'level' road did not log '{line}'", output, errors)
     if "FAILED" in output:
         fail("a failure line in a road that reached its end", output, errors)
-    print("'level' won its level, was paid and opened its chests")
+    # The second press of the double loot sends nothing: the loot is doubled and charged once.
+    if "road: the double loot was pressed again" not in output:
+        fail("the road did not press the double loot a second time", output, errors)
+    sent = output.count(" api/player/double_loot, ")
+    if sent != 1:
+        fail(f"the double loot was sent {sent} times", output, errors)
+    print("'level' won its level, was paid, opened its chests and doubled its loot once")
 
 
 def same_twice(bin_dir, script, content=None):

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "net/records/rewards/RewardInfo.h"
@@ -22,8 +23,10 @@ public:
         Processed.push_back(rewardInfo);
         if (then) then();
     }
+    void ShowRaidProgress(Platform::GameObject& display) override { ProgressShownOn.push_back(display.Name()); }
     std::vector<std::function<void(const std::shared_ptr<POCO::RewardInfo>&)>> Finishes;
     std::vector<std::shared_ptr<POCO::RewardInfo>> Processed;
+    std::vector<std::string> ProgressShownOn;
 };
 
 // The chest-opening sequence: records what it was opened with; Close ends the sequence.

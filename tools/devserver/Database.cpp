@@ -183,8 +183,8 @@ std::optional<Database::LevelPlay> Database::LastLevelPlay(const std::string& pl
     play.LevelId = sqlite3_column_int(statement.get(), 0);
     const int state = sqlite3_column_int(statement.get(), 1);
     // A state this server does not know (a file from elsewhere) counts as a level that is over.
-    play.State = state >= 0 && state <= static_cast<int>(PlayState::Over) ? static_cast<PlayState>(state)
-                                                                          : PlayState::Over;
+    play.State = state >= 0 && state <= static_cast<int>(PlayState::Raided) ? static_cast<PlayState>(state)
+                                                                            : PlayState::Over;
     const auto* data = static_cast<const std::uint8_t*>(sqlite3_column_blob(statement.get(), 2));
     const int size = sqlite3_column_bytes(statement.get(), 2);
     if (data != nullptr && size > 0) {

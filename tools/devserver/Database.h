@@ -38,12 +38,13 @@ public:
     bool SavePlayer(const std::string& id, const std::vector<std::uint8_t>& record);
 
     // Where a player's last level stands: opened (by "open_level", "replay_level" or "retry_level"),
-    // won (its rewards kept for one double loot), doubled, or over (failed or quit).
-    enum class PlayState { Opened = 0, Won = 1, Doubled = 2, Over = 3 };
+    // won (its rewards kept for one double loot), doubled, over (failed or quit), or raided (the
+    // raid's rewards kept for one double loot).
+    enum class PlayState { Opened = 0, Won = 1, Doubled = 2, Over = 3, Raided = 4 };
     struct LevelPlay {
         std::int32_t LevelId = 0;
         PlayState State = PlayState::Over;
-        // The encoded rewards of a won level.
+        // The encoded rewards of a won level or a raid.
         std::vector<std::uint8_t> Rewards;
     };
     // The player's last level, or none when the player never opened one.

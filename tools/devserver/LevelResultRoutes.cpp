@@ -23,14 +23,13 @@
 #include <nlohmann/json.hpp>
 
 #include "Answers.h"
+#include "ContentLevels.h"
 #include "PlayerRecordEdits.h"
 #include "Database.h"
 #include "Router.h"
 #include "items/config/PlayerAndBossConfigurationAsset.h"
 #include "items/config/UnitConfigurationAsset.h"
 #include "items/formulas/ItemRounding.h"
-#include "level/flow/LocationAsset.h"
-#include "level/flow/conditions/LevelConditionReader.h"
 #include "net/records/levels/LevelCompleteTO.h"
 #include "net/records/levels/LevelFailedTO.h"
 #include "net/records/levels/OpenLevelTO.h"
@@ -57,65 +56,6 @@ constexpr float VipPointsPerRuby = 1.0f;
 using Play = Database::LevelPlay;
 using PlayState = Database::PlayState;
 using PlayerPtr = std::shared_ptr<POCO::PlayerModel>;
-
-// What the content says of one level.
-struct LevelRewards {
-    std::int32_t DoubleLootPrice = 0;
-    struct Condition {
-        std::int32_t Id = 0;
-        bool IsOptional = false;
-        std::int32_t SoftCurrency = 0;
-        std::int32_t HardCurrency = 0;
-        std::int32_t Xp = 0;
-    };
-    std::vector<Condition> Conditions;
-};
-
-// The levels of the content folder, read once per folder. Requests are served on several threads,
-// and the condition reader is the client's own, made for one: one lock covers reading and lookup.
-class ContentLevels {
-public:
-    static std::optional<LevelRewards> Find(const std::string& contentDir, std::int32_t levelId) {
-        std::lock_guard lock(mutex_);
-        auto folder = byFolder_.find(contentDir);
-        if (folder == byFolder_.end()) folder = byFolder_.emplace(contentDir, Read(contentDir)).first;
-        const auto level = folder->second.find(levelId);
-        if (level == folder->second.end()) return std::nullopt;
-        return level->second;
-    }
-
-private:
-    static std::map<std::int32_t, LevelRewards> Read(const std::string& contentDir) {
-        std::map<std::int32_t, LevelRewards> levels;
-        const std::filesystem::path path = std::filesystem::path(contentDir) / "holder" / "Locations.json";
-        std::ifstream file(path);
-        if (!file) return levels;
-        std::vector<Corvane::Level::LocationAsset> locations;
-        try {
-            locations = nlohmann::json::parse(file).get<std::vector<Corvane::Level::LocationAsset>>();
-        } catch (const std::exception&) {
-            // A content folder whose locations do not read has no levels to pay for.
-            return levels;
-        }
-        for (const auto& location : locations) {
-            for (const auto& level : location.Levels) {
-                LevelRewards& rewards = levels[level.Id];
-                rewards.DoubleLootPrice = level.DoubleLootPrice;
-                for (const std::string& text : level.LevelConditionsSerialized) {
-                    std::string error;
-                    const auto condition = Corvane::Gameplay::Level::LevelConditionReader::Read(text, error);
-                    if (!condition) continue;
-                    rewards.Conditions.push_back({condition->Id, condition->IsOptional, condition->Rewards.SoftCurrency,
-                                                  condition->Rewards.HardCurrency, condition->Rewards.Xp});
-                }
-            }
-        }
-        return levels;
-    }
-
-    static inline std::mutex mutex_;
-    static inline std::map<std::string, std::map<std::int32_t, LevelRewards>> byFolder_;
-};
 
 // What the content's configurations bound: the inventory's slots and the boss experience cap of
 // each rank. A content folder without them sets no bound.
@@ -320,18 +260,8 @@ void AddItems(POCO::PlayerModel& player, const Wire::List<std::shared_ptr<POCO::
 
 // Pays a reward into the stored player and the boss that earned it.
 void Pay(POCO::PlayerModel& player, POCO::BossModel& boss, const POCO::RewardInfo& reward, const ContentBounds& bounds) {
-    player.SoftCurrency += reward.SoftCurrency;
-    player.SoftCurrencyLifetime += reward.SoftCurrency;
-    player.HardCurrency += reward.HardCurrency;
-    player.HardCurrencyLifetime += reward.HardCurrency;
-    player.Experience += reward.Experience;
-    player.LifetimeExperience += reward.Experience;
-    boss.Experience += std::max(0, reward.Experience);
+    PlayerRecordEdits::PayCurrencies(player, boss, reward);
     if (const auto cap = bounds.ExperienceCap(boss.Rank); cap && boss.Experience > *cap) boss.Experience = std::max(0, *cap);
-    if (reward.VipPoints > 0) {
-        if (!player.VipData) player.VipData = std::make_shared<POCO::VIP::VipData>();
-        player.VipData->VipPoints += reward.VipPoints;
-    }
     AddItems(player, reward.Items, bounds);
     AddMinerals(player, reward.Minerals);
     if (reward.BoosterReward) {

@@ -26,4 +26,18 @@ void PlayerRecordEdits::Put(ItemList& list, std::shared_ptr<POCO::Item> item) {
     list->push_back(std::move(item));
 }
 
+void PlayerRecordEdits::PayCurrencies(POCO::PlayerModel& player, POCO::BossModel& boss, const POCO::RewardInfo& reward) {
+    player.SoftCurrency += reward.SoftCurrency;
+    player.SoftCurrencyLifetime += reward.SoftCurrency;
+    player.HardCurrency += reward.HardCurrency;
+    player.HardCurrencyLifetime += reward.HardCurrency;
+    player.Experience += reward.Experience;
+    player.LifetimeExperience += reward.Experience;
+    boss.Experience += std::max(0, reward.Experience);
+    if (reward.VipPoints > 0) {
+        if (!player.VipData) player.VipData = std::make_shared<POCO::VIP::VipData>();
+        player.VipData->VipPoints += reward.VipPoints;
+    }
+}
+
 }  // namespace DevServer

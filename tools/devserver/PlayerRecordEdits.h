@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "net/records/player/PlayerModel.h"
+#include "net/records/rewards/RewardInfo.h"
 
 namespace DevServer {
 
@@ -19,6 +20,8 @@ public:
     static std::shared_ptr<POCO::Item> Take(ItemList& list, std::int32_t instanceId);
     // Appends the piece, making the list if the record had none.
     static void Put(ItemList& list, std::shared_ptr<POCO::Item> item);
+    // A reward's gold, rubies, experience (the player's and the boss's) and VIP points, paid in.
+    static void PayCurrencies(POCO::PlayerModel& player, POCO::BossModel& boss, const POCO::RewardInfo& reward);
 };
 
 }  // namespace DevServer

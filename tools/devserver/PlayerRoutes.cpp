@@ -32,7 +32,6 @@
 #include "net/records/player/RetrieveByUniqueDeviceIdTO.h"
 #include "net/records/rewards/RewardInfo.h"
 #include "net/records/social/NewsTO.h"
-#include "net/records/levels/RaidTO.h"
 #include "net/records/social/BossForHireList.h"
 #include "net/records/social/RetrieveBossesForHireTO.h"
 #include "net/records/vip_offers/RefillLuckyCharmTO.h"
@@ -335,18 +334,6 @@ void AddPlayerRoutes(Router& router) {
         list.Bosses.emplace(std::vector{mercenary});
         return Reply::Record(Answers::Write(list, context.Answer));
     });
-    // A raid spends the lucky charms it names from the stored boss; a boss short of them is refused.
-    AddPlayerEdit<TO::Raid::RaidTO, POCO::RewardInfo>(
-        router, "api/player/raid", [](const TO::Raid::RaidTO& request, POCO::PlayerModel& player) {
-            if (!player.Bosses || request.LuckyCharmSpent < 0) return false;
-            for (const auto& boss : *player.Bosses) {
-                if (!boss || boss->Id != request.BossId) continue;
-                if (boss->LuckyCharm < request.LuckyCharmSpent) return false;
-                boss->LuckyCharm -= request.LuckyCharmSpent;
-                return true;
-            }
-            return false;
-        });
     // A refill gives the named boss a fixed handful of lucky charms, whatever the mode.
     AddPlayerEdit<TO::VIP::RefillLuckyCharmTO>(
         router, "api/player/refill_lucky_charm", [](const TO::VIP::RefillLuckyCharmTO& request, POCO::PlayerModel& player) {

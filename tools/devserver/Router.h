@@ -60,6 +60,7 @@ void AddBundleRoutes(Router& router);
 void AddGuildMembershipRoutes(Router& router);
 void AddItemRoutes(Router& router);
 void AddLevelResultRoutes(Router& router);
+void AddRaidResultRoutes(Router& router);
 // Registered last: its answers replace the acknowledgements of the same actions.
 void AddLairProgressRoutes(Router& router);
 

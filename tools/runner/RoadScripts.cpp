@@ -263,7 +263,27 @@ void RoadScripts::Build(const std::string& script, Road& road) {
         return tap();
     };
     road.Add(std::move(doubling));
+    // A second press finds the loot doubled already: the screen sends nothing more.
+    RoadStage again;
+    again.Name = "press double loot again";
+    again.FrameBudget = 200;
+    auto frames = std::make_shared<int>(0);
+    again.Begin = [frames] {
+        *frames = 0;
+        return std::string();
+    };
+    again.Done = [frames, logging = &road](std::string& waiting) {
+        waiting = "a second press of the double loot to settle";
+        if (*frames == 0) {
+            Platform::GameObject* button = Platform::GameObject::Find("DoubleLootButton");
+            const bool reached = button != nullptr && Platform::UI::TouchDriver::Tap(button).Reached;
+            logging->Log().Line("road", reached ? "the double loot was pressed again" : "the double loot button is out of reach");
+        }
+        // Long enough for a request it would send to be answered.
+        return ++*frames >= 120;
+    };
+    road.Add(std::move(again));
     road.EndsWith(
         "the first level is won: \"level_complete\" paid its rewards, the chests were opened, the success panel "
-        "shows the rewards and the loot was doubled; the way back to the lair is not on the road yet");
+        "shows the rewards and the loot was doubled once; the way back to the lair is not on the road yet");
 }

@@ -17,7 +17,9 @@ bool Digit(char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; }
 
 std::string CompositeFormat::Format(std::string_view text, std::span<const FormatArgument> arguments) {
     std::string out;
-    out.reserve(text.size() + 16);
+    // A short text is formatted in the string's own small buffer: reserving beyond it would take the
+    // heap for every short row text a display rewrites each second.
+    if (text.size() > out.capacity()) out.reserve(text.size() + 16);
     std::size_t i = 0;
     const std::size_t n = text.size();
     const auto skipSpaces = [&] {

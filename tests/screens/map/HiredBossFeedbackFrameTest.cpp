@@ -17,7 +17,10 @@
 #include "platform/tween/Tweens.h"
 #include "player/model/AvatarComponent.h"
 #include "screens/map/results/HiredBossFeedbackFrame.h"
+#include "support/HeldTemplateContent.h"
 #include "support/MapScreenFixture.h"
+#include "ui/IInspectPopup.h"
+#include "ui/PopupHandler.h"
 
 namespace {
 
@@ -108,6 +111,37 @@ TEST_F(HiredBossFeedbackFrameTest, AFrameGoneBeforeItsAvatarOrItsPanelsClosingIs
     Step(1);
     avatars.Answer();
     panel->OnClosePanelStart.Call();
+}
+
+// An inspect popup that records whose profile it was asked to show.
+class RecordingInspectPopup final : public Corvane::UI::GenericConfirmationPopup, public Corvane::UI::IInspectPopup {
+public:
+    static inline std::vector<std::string> Shown;
+    void Setup(const std::string& inspectPlayerId, SourceInpect source, int inspectBossId) override {
+        Shown.push_back(inspectPlayerId + " from " + std::to_string(static_cast<int>(source)) + " boss " + std::to_string(inspectBossId));
+    }
+};
+
+TEST_F(HiredBossFeedbackFrameTest, InspectOpensTheOwnersProfileFromTheBossForHireScreen) {
+    TestSupport::HeldTemplateContent content;
+    Corvane::UI::UIContent::Install(&content);
+    auto* popups = GameObject::Create("PopupHandler")->AddComponent<Corvane::UI::PopupHandler>();
+    GameObject* inspectTemplate = GameObject::Create("InspectPopup");
+    inspectTemplate->SetActive(false);
+    inspectTemplate->AddComponent<RecordingInspectPopup>();
+    content.Templates["InspectPopup"] = inspectTemplate;
+    RecordingInspectPopup::Shown.clear();
+    Hire();
+    handler->HiredBoss->PlayerId = std::string("owner-7");
+    HiredBossFeedbackFrame* frame = NewFrame();
+    Step(1);
+
+    frame->InspectButton();
+    EXPECT_EQ(content.Asked, (std::vector<std::string>{"popups/inspect/InspectPopup"}));
+    content.Arrive();
+    EXPECT_EQ(RecordingInspectPopup::Shown, (std::vector<std::string>{"owner-7 from 0 boss 0"}));
+    EXPECT_NE(popups->CurrentPopup(), nullptr);
+    Corvane::UI::UIContent::Install(nullptr);
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // The success screen: which boosters earn the double-loot offer, the one double-loot request and
 // what its answer books, too few rubies, the block's fixed hiding place, the double-loot block and
-// retry per player and playthrough, and Next without a next level.
+// retry per player and playthrough, and Next without a next level; the guild-raid success screen.
 
 #include <gtest/gtest.h>
 
@@ -16,7 +16,14 @@
 #include "platform/engine/Object.h"
 #include "platform/log/LogSink.h"
 #include "platform/tween/Tweens.h"
+#include "core/registry/Alias.h"
+#include "core/registry/ConfigAssetHolder.h"
+#include "level/flow/HolderAssetRows.h"
+#include "items/ItemCollectionAsset.h"
+#include "net/records/social/BossForHire.h"
 #include "screens/map/results/EndGamePanelSuccess.h"
+#include "screens/map/results/EndGamePanelSuccessGuildRaid.h"
+#include "support/RecordingPlayerPopups.h"
 #include "screens/map/results/EndGamePanelVictory.h"
 #include "screens/map/results/IDoubleRewardPopups.h"
 #include "support/MapScreenFixture.h"
@@ -182,6 +189,63 @@ TEST_F(SuccessPanelTest, NextWithoutANextLevelWarnsAndStays) {
     EXPECT_EQ(LevelManager::CurrentLevel, &level);
 }
 
+TEST_F(SuccessPanelTest, TheNextButtonFollowsWhetherTheNextLevelCanBePlayed) {
+    using Result = EndGamePanelSuccess::SetupNextLevelResult;
+    auto* holder = Platform::GameObject::Create("Holder")->AddComponent<Corvane::Utils::ConfigAssetHolder>();
+    Corvane::Util::Alias::Holder = Platform::ObjectRef<Corvane::Utils::ConfigAssetHolder>(holder);
+    auto locations = std::make_shared<std::vector<Corvane::Level::LocationAsset>>(1);
+    (*locations)[0].Levels.resize(2);
+    Corvane::Level::Level& next = (*locations)[0].Levels[0];
+    next.Id = 32;
+    next.RequiredLevel = 5;
+    (*locations)[0].Levels[1].Id = 33;
+    (*locations)[0].Levels[1].IsActive = false;
+    holder->Set<Corvane::Level::Slots::Locations>(locations);
+    bool tutorialBlocks = false;
+    static bool* blocks = nullptr;
+    blocks = &tutorialBlocks;
+    EndGamePanelSuccess::TutorialBlocksCurrentLevel = [] { return *blocks; };
+
+    const struct {
+        const char* name;
+        int desired;
+        int bossLevel;
+        bool played;
+        bool tutorial;
+        Result result;
+    } cases[] = {
+        {"no next level", 0, 9, false, false, Result::DontHaveNextLevel},
+        {"an inactive next level", 33, 9, false, false, Result::DontHaveNextLevel},
+        {"an unknown next level", 99, 9, false, false, Result::DontHaveNextLevel},
+        {"played before and level enough", 32, 5, true, true, Result::Success},
+        {"a tutorial holds it back", 32, 9, false, true, Result::HasTutorialToPlay},
+        {"level enough", 32, 5, false, false, Result::Success},
+        {"a level short", 32, 4, true, false, Result::DontHaveEnoughBossLevel},
+    };
+    for (const auto& c : cases) {
+        level.DesiredNextLevelId = c.desired;
+        boss->SetExperienceLevel(c.bossLevel);
+        handler->Player->Progression = c.played ? std::vector<int>{32} : std::vector<int>{};
+        tutorialBlocks = c.tutorial;
+        EXPECT_EQ(EndGamePanelSuccess::NextLevelCanPlayAutomatically(), c.result) << c.name;
+    }
+    EndGamePanelSuccess::TutorialBlocksCurrentLevel = nullptr;
+    Corvane::Util::Alias::Holder = Platform::ObjectRef<Corvane::Utils::ConfigAssetHolder>();
+
+    const struct {
+        Result result;
+        std::optional<std::string> key;
+    } buttons[] = {{Result::Success, std::nullopt},
+                   {Result::NotEnoughEnergy, std::nullopt},
+                   {Result::DontHaveNextLevel, "DontHaveNextLevel"},
+                   {Result::HasTutorialToPlay, "HasTutorialToPlay"},
+                   {Result::DontHaveEnoughBossLevel, "WarningMinLevelRequired"},
+                   {static_cast<Result>(9), ""}};
+    for (const auto& b : buttons) {
+        EXPECT_EQ(EndGamePanelSuccess::NextButtonWarningKey(b.result), b.key) << static_cast<int>(b.result);
+    }
+}
+
 TEST_F(SuccessPanelTest, AScreenGoneBeforeTheDoubleLootAnswerIsNotReached) {
     EndGamePanelSuccess* panel = Open();
     panel->DoubleLootButton();
@@ -192,6 +256,66 @@ TEST_F(SuccessPanelTest, AScreenGoneBeforeTheDoubleLootAnswerIsNotReached) {
     transport->Answer(0, Platform::FakeHttpAnswer::Ok(Wire::MessagePackSerializer::Serialize(POCO::RewardInfo{})));
     Step(3);
     EXPECT_EQ(handler->Player->HardCurrency(), 50);
+}
+
+// The guild-raid screen: the raid's progress on its display, the rewards' pending items, and one
+// way back to the lair after the inventory popup, however often Continue is pressed.
+class GuildRaidSuccessPanelTest : public SuccessPanelTest {
+protected:
+    void SetUp() override {
+        SuccessPanelTest::SetUp();
+        Corvane::Util::Alias::Set<Corvane::Units::Items::ItemCollectionAsset>(
+            std::make_shared<Corvane::Units::Items::ItemCollectionAsset>());
+        Corvane::GUI::Panels::IGuildRaidResults::Current = &guild;
+        auto item = std::make_shared<POCO::Item>();
+        item->Id = 1000;
+        EndGamePanelVictory::LevelReward->Items = std::vector<std::shared_ptr<POCO::Item>>{item};
+        EndGamePanelVictory::LevelReward->HasEnoughSpaceForItems = false;
+    }
+    void TearDown() override {
+        Corvane::GUI::Panels::IGuildRaidResults::Current = nullptr;
+        Corvane::Util::Alias::Set<Corvane::Units::Items::ItemCollectionAsset>(nullptr);
+        SuccessPanelTest::TearDown();
+    }
+    Corvane::GUI::Panels::EndGamePanelSuccessGuildRaid* OpenRaid() {
+        auto* object = Platform::GameObject::Create("GuildRaidSuccess");
+        auto* panel = object->AddComponent<Corvane::GUI::Panels::EndGamePanelSuccessGuildRaid>();
+        panel->LevelProgressComponent = Platform::GameObject::Create("RaidProgress");
+        panel->StartOpeningPanel();
+        Step(2);
+        return panel;
+    }
+    TestSupport::RecordingGuildRaidResults guild;
+    TestSupport::RecordingPlayerPopups playerPopups;
+};
+
+TEST_F(GuildRaidSuccessPanelTest, TheRaidsProgressIsShownAndContinueLeavesOnceAfterTheInventoryPopup) {
+    auto* panel = OpenRaid();
+    EXPECT_EQ(guild.ProgressShownOn, (std::vector<std::string>{"RaidProgress"}));
+    ASSERT_EQ(panel->ItemsToProcess().size(), 1u);
+    handler->HiredBoss = std::make_shared<POCO::BossForHire>();
+
+    panel->ContinueButton();
+    panel->ContinueButton();
+    ASSERT_EQ(playerPopups.Popups.size(), 1u);
+    EXPECT_EQ(playerPopups.Popups[0].Kind, "inventoryFull");
+    EXPECT_EQ(playerPopups.Popups[0].Items.size(), 1u);
+    // Still on the screen while the popup settles the items.
+    EXPECT_NE(handler->HiredBoss, nullptr);
+    playerPopups.Answer(0, true);
+    // Back to the lair: the level's changes are cleared.
+    EXPECT_EQ(handler->HiredBoss, nullptr);
+}
+
+TEST_F(GuildRaidSuccessPanelTest, APanelGoneBeforeTheInventoryPopupClosesIsNotReached) {
+    auto* panel = OpenRaid();
+    panel->ContinueButton();
+    ASSERT_EQ(playerPopups.Popups.size(), 1u);
+    Platform::Object::Destroy(panel->GetGameObject());
+    Step();
+    handler->HiredBoss = std::make_shared<POCO::BossForHire>();
+    playerPopups.Answer(0, true);
+    EXPECT_NE(handler->HiredBoss, nullptr);
 }
 
 }  // namespace

@@ -6,7 +6,10 @@
 #include "platform/camera/Camera.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
+#include "screens/map/chests/OpenChestFormationIconPrefab.h"
 #include "screens/map/chests/OpenChestIconPrefab.h"
+#include "screens/map/chests/OpenChestUpgradeIconPrefab.h"
+#include "screens/map/chests/OpenChestItemMultiplayerProperties.h"
 #include "screens/map/chests/OpenChestItem.h"
 #include "screens/map/chests/OpenChestItemEffects.h"
 #include "screens/map/chests/OpenChestItemFragmentProperties.h"
@@ -70,6 +73,7 @@ void ChestTemplateTypes::Register() {
     ComponentTypeRegistry::Register<Popup>("OpenChestPopup")
         .Link("ChestCameraTransform", ToTransform(&Popup::ChestCameraTransform))
         .Link("ChestItemPropertiesPlaceholder", ToObject(&Popup::ChestItemPropertiesPlaceholder))
+        .Link("MinionFormationDummy", ToComponent<OpenChestItemMultiplayerProperties>(&Popup::MinionFormationDummy))
         .Link("SelfCamera",
               [](Popup& p, Transform& t) { p.SelfCameras.emplace_back(t.GetGameObject()->GetComponent<Platform::Camera>()); })
         .Link("BackgroundCamera", ToComponent<Platform::Camera>(&Popup::BackgroundCamera))
@@ -99,7 +103,22 @@ void ChestTemplateTypes::Register() {
         .Link("FragmentPropertiesPrefab", ToObject(&Card::FragmentPropertiesPrefab))
         .Link("MineralPropertiesPrefab", ToObject(&Card::MineralPropertiesPrefab))
         .Link("MineralFragmentPropertiesPrefab", ToObject(&Card::MineralFragmentPropertiesPrefab))
-        .Link("CurrencyPropertiesPrefab", ToObject(&Card::CurrencyPropertiesPrefab));
+        .Link("CurrencyPropertiesPrefab", ToObject(&Card::CurrencyPropertiesPrefab))
+        .Link("MinionPropertiesPrefab", ToObject(&Card::MinionPropertiesPrefab))
+        .Link("FormationPropertiesPrefab", ToObject(&Card::FormationPropertiesPrefab))
+        .Link("UpgradePropertiesPrefab", ToObject(&Card::UpgradePropertiesPrefab))
+        .Link("MinionDummy", ToObject(&Card::MinionDummy));
+
+    using FormationIcon = OpenChestFormationIconPrefab;
+    ComponentTypeRegistry::Register<FormationIcon>("OpenChestFormationIconPrefab")
+        .Link("Placeholder", ToTransform(&FormationIcon::Placeholder))
+        .Link("FormationRendererPrefab", ToObject(&FormationIcon::FormationRendererPrefab))
+        .Link("ItemFrame", ToObject(&FormationIcon::ItemFrame));
+    using UpgradeIcon = OpenChestUpgradeIconPrefab;
+    ComponentTypeRegistry::Register<UpgradeIcon>("OpenChestUpgradeIconPrefab")
+        .Link("Placeholder", ToTransform(&UpgradeIcon::Placeholder))
+        .Link("UpgradeRendererPrefab", ToObject(&UpgradeIcon::UpgradeRendererPrefab))
+        .Link("ItemFrame", ToObject(&UpgradeIcon::ItemFrame));
 
     using Icon = OpenChestIconPrefab;
     ComponentTypeRegistry::Register<Icon>("OpenChestIconPrefab")
@@ -109,6 +128,8 @@ void ChestTemplateTypes::Register() {
 
     auto plain = ComponentTypeRegistry::Register<OpenChestItemProperties>("OpenChestItemProperties");
     ViewLinks(plain);
+    auto multiplayer = ComponentTypeRegistry::Register<OpenChestItemMultiplayerProperties>("OpenChestItemMultiplayerProperties");
+    ViewLinks(multiplayer);
     using Fragment = OpenChestItemFragmentProperties;
     auto fragment = ComponentTypeRegistry::Register<Fragment>("OpenChestItemFragmentProperties");
     ViewLinks(fragment)

@@ -24,7 +24,10 @@
 #include "platform/audio/AudioManager.h"
 #include "player/handler/PlayerHandler.h"
 #include "player/helpers/RewardUtil.h"
+#include "app/popups/IMultiplayerChestCards.h"
+#include "screens/map/chests/OpenChestFormationIconPrefab.h"
 #include "screens/map/chests/OpenChestIconPrefab.h"
+#include "screens/map/chests/OpenChestUpgradeIconPrefab.h"
 #include "screens/map/chests/OpenChestItemFragmentProperties.h"
 #include "screens/map/chests/OpenChestPopup.h"
 #include "ui/IUIContent.h"
@@ -102,7 +105,11 @@ OpenChestItem::OpenChestItem(const OpenChestItem& other)
       FragmentPropertiesPrefab(other.FragmentPropertiesPrefab),
       MineralPropertiesPrefab(other.MineralPropertiesPrefab),
       MineralFragmentPropertiesPrefab(other.MineralFragmentPropertiesPrefab),
-      CurrencyPropertiesPrefab(other.CurrencyPropertiesPrefab) {}
+      CurrencyPropertiesPrefab(other.CurrencyPropertiesPrefab),
+      MinionPropertiesPrefab(other.MinionPropertiesPrefab),
+      FormationPropertiesPrefab(other.FormationPropertiesPrefab),
+      UpgradePropertiesPrefab(other.UpgradePropertiesPrefab),
+      MinionDummy(other.MinionDummy) {}
 
 void OpenChestItem::RemapReferences(const Platform::CloneMap& map) {
     CameraPlaceholder = map.Map(CameraPlaceholder);
@@ -117,6 +124,10 @@ void OpenChestItem::RemapReferences(const Platform::CloneMap& map) {
     MineralPropertiesPrefab = map.Map(MineralPropertiesPrefab);
     MineralFragmentPropertiesPrefab = map.Map(MineralFragmentPropertiesPrefab);
     CurrencyPropertiesPrefab = map.Map(CurrencyPropertiesPrefab);
+    MinionPropertiesPrefab = map.Map(MinionPropertiesPrefab);
+    FormationPropertiesPrefab = map.Map(FormationPropertiesPrefab);
+    UpgradePropertiesPrefab = map.Map(UpgradePropertiesPrefab);
+    MinionDummy = map.Map(MinionDummy);
 }
 
 void OpenChestItem::Awake() { _effects = GetGameObject()->GetComponent<OpenChestItemEffects>(); }
@@ -280,14 +291,18 @@ bool OpenChestItem::PrepareItem() {
     case T::Experience:
         if (auto* icon = iconOf(SpawnIcon(CurrencyIconPrefab))) icon->Setup(Players::CurrencyType::Experience);
         break;
-    case T::Minion: PlayMultiplayerChestSound(); break;
+    case T::Minion: SpawnMinionItem(*r.Minion); break;
     case T::Formation:
         PlayMultiplayerChestSound();
-        SpawnIcon(ItemFormationIconPrefab);
+        if (Platform::GameObject* object = SpawnIcon(ItemFormationIconPrefab)) {
+            if (auto* icon = object->GetComponent<OpenChestFormationIconPrefab>()) icon->Setup(*r.Formation);
+        }
         break;
     case T::Upgrade:
         PlayMultiplayerChestSound();
-        SpawnIcon(ItemUpgradeIconPrefab);
+        if (Platform::GameObject* object = SpawnIcon(ItemUpgradeIconPrefab)) {
+            if (auto* icon = object->GetComponent<OpenChestUpgradeIconPrefab>()) icon->Setup(*r.UpgradeBox);
+        }
         break;
     }
     return true;
@@ -307,6 +322,42 @@ void OpenChestItem::LoadEquipmentInstance(const EquipmentConfig& equip) {
         if (card == nullptr || card->IsDestroyPending() || card->_rewardSerial != serial || model == nullptr) return;
         card->StartCoroutine(card->OnEquipmentInstanceLoaded(equip, model));
     });
+}
+
+void OpenChestItem::SpawnMinionItem(const POCO::Multiplayer::Minion& minion) {
+    PlayMultiplayerChestSound();
+    const App::IMultiplayerChestCards* cards = App::IMultiplayerChestCards::Current;
+    const std::string path = cards != nullptr ? cards->MinionModelPath(minion) : std::string();
+    UI::IUIContent* content = UI::UIContent::Get();
+    // A minion the catalogues do not know has no model to ask for: its stand stays empty.
+    if (path.empty() || content == nullptr) return;
+    const Platform::ObjectRef<OpenChestItem> self(this);
+    const int serial = _rewardSerial;
+    content->LoadTemplate(MinionBundle, path, [self, serial](Platform::GameObject* model) {
+        OpenChestItem* card = self.Get();
+        // The card moved on or closed before the model came: nothing is shown for it.
+        if (card == nullptr || card->IsDestroyPending() || card->_rewardSerial != serial || model == nullptr) return;
+        card->StartCoroutine(card->OnMinionInstanceLoaded(model));
+    });
+}
+
+Platform::Task OpenChestItem::OnMinionInstanceLoaded(Platform::GameObject* model) {
+    Platform::GameObject* standTemplate = MinionDummy.Get();
+    Platform::Transform* parent = ItemPlaceholder.Get();
+    if (standTemplate == nullptr) co_return;
+    Platform::GameObject* stand = Platform::Object::Instantiate(standTemplate, parent);
+    if (stand == nullptr) co_return;
+    ResetUnder(stand, parent);
+    stand->SetActive(true);
+    _currentObject = stand;
+    Platform::Transform& standTransform = stand->GetTransform();
+    Platform::Transform* holder = standTransform.ChildCount() > 0 ? standTransform.GetChild(0) : &standTransform;
+    Platform::GameObject* minion = Platform::Object::Instantiate(model, holder);
+    if (minion == nullptr) co_return;
+    ResetUnder(minion, holder);
+    minion->SetActive(true);
+    const int layer = Platform::LayerMask::NameToLayer("Chest");
+    if (layer >= 0) Util::Layers::LayerUtil::SetLayerRecursively(minion, layer);
 }
 
 Units::UnitType OpenChestItem::ResolvedUnitType(const Units::UnitType& type, const Units::UnitType& currentBoss) {
@@ -554,16 +605,61 @@ void OpenChestItem::ShowItemProperties(bool instant) {
         break;
     case T::Minion:
     case T::Formation:
-    case T::Upgrade: break;
+    case T::Upgrade: ShowMultiplayerProperties(); break;
     }
     if (instant) {
         if (OpenChestItemProperties* view = _currentProperties.Get()) view->SkipAnimations();
     }
 }
 
+void OpenChestItem::ShowMultiplayerProperties() {
+    OpenChestItemMultiplayerProperties* dummy = MinionFormationDummy.Get();
+    if (dummy == nullptr) return;
+    using T = OpenChestItemType;
+    using Kind = App::IMultiplayerChestCards::Description;
+    App::IMultiplayerChestCards* cards = App::IMultiplayerChestCards::Current;
+    const ChestItemRewardConfig& r = _currentReward;
+    const bool minion = r.Type == T::Minion;
+    const bool formation = r.Type == T::Formation;
+    Platform::ObjectRef<Platform::GameObject>& slot = minion ? dummy->MinionDescription
+                                                      : formation ? dummy->FormationDescription
+                                                                  : dummy->UpgradeDescription;
+    const Platform::ObjectRef<Platform::GameObject>& prefab = minion ? MinionPropertiesPrefab
+                                                             : formation ? FormationPropertiesPrefab
+                                                                         : UpgradePropertiesPrefab;
+    Platform::GameObject* panel = slot.Get();
+    if (panel == nullptr) {
+        Platform::GameObject* templateObject = prefab.Get();
+        panel = templateObject != nullptr ? Platform::Object::Instantiate(templateObject, &dummy->GetGameObject()->GetTransform())
+                                          : nullptr;
+        if (panel == nullptr) return;
+        ResetUnder(panel, &dummy->GetGameObject()->GetTransform());
+        panel->SetActive(true);
+        slot = panel;
+        if (cards != nullptr) cards->SetupDescription(*panel, minion ? Kind::Minion : formation ? Kind::Formation : Kind::Upgrade);
+    } else {
+        panel->SetActive(true);
+    }
+    dummy->Setup();
+    if (cards == nullptr) return;
+    if (minion) {
+        cards->ShowMinion(*panel, *r.Minion);
+    } else if (formation) {
+        cards->ShowFormation(*panel, *r.Formation);
+    } else {
+        cards->ShowUpgradeBox(*panel, *r.UpgradeBox);
+    }
+}
+
 void OpenChestItem::HideItemProperties() {
     if (OpenChestItemProperties* view = _currentProperties.Get()) view->RemoveItem();
     _currentProperties.Reset();
+    if (OpenChestItemMultiplayerProperties* dummy = MinionFormationDummy.Get()) {
+        for (Platform::ObjectRef<Platform::GameObject>* panel :
+             {&dummy->FormationDescription, &dummy->MinionDescription, &dummy->UpgradeDescription}) {
+            if (Platform::GameObject* object = panel->Get()) dummy->RemoveItem(object);
+        }
+    }
 }
 
 void OpenChestItem::OnDestroy() {

@@ -17,6 +17,7 @@
 #include "platform/tasks/Task.h"
 #include "player/helpers/RewardAggregator.h"
 #include "screens/map/chests/OpenChestItemEffects.h"
+#include "screens/map/chests/OpenChestItemMultiplayerProperties.h"
 #include "screens/map/chests/OpenChestItemProperties.h"
 
 #include "items/catalogues/EquipmentConfig.h"
@@ -65,6 +66,14 @@ public:
     Platform::ObjectRef<Platform::GameObject> MineralPropertiesPrefab;
     Platform::ObjectRef<Platform::GameObject> MineralFragmentPropertiesPrefab;
     Platform::ObjectRef<Platform::GameObject> CurrencyPropertiesPrefab;
+    Platform::ObjectRef<Platform::GameObject> MinionPropertiesPrefab;
+    Platform::ObjectRef<Platform::GameObject> FormationPropertiesPrefab;
+    Platform::ObjectRef<Platform::GameObject> UpgradePropertiesPrefab;
+    Platform::ObjectRef<Platform::GameObject> MinionDummy;
+    // The popup's view for minion, formation and upgrade-box descriptions; set by the popup.
+    Platform::ObjectRef<OpenChestItemMultiplayerProperties> MinionFormationDummy;
+
+    static constexpr const char* MinionBundle = "multiplayer/models";
 
     OpenChestItem() = default;
     // A copy is a fresh card of the same template: its template fields only.
@@ -121,6 +130,9 @@ private:
     Platform::GameObject* SpawnIcon(const Platform::ObjectRef<Platform::GameObject>& prefab);
     OpenChestItemProperties* NewView(const Platform::ObjectRef<Platform::GameObject>& prefab);
     void LoadEquipmentInstance(const Units::Items::EquipmentConfig& equip);
+    void SpawnMinionItem(const POCO::Multiplayer::Minion& minion);
+    Platform::Task OnMinionInstanceLoaded(Platform::GameObject* model);
+    void ShowMultiplayerProperties();
     Platform::Task OnEquipmentInstanceLoaded(Units::Items::EquipmentConfig equip, Platform::GameObject* model);
 
     Platform::ObjectRef<OpenChestItemEffects> _effects;

@@ -193,6 +193,7 @@ void OpenChestPopup::LoadChest(const std::string& modelName, std::function<void(
         }
         popup->_currentChest = chest;
         setup(*chest);
+        chest->MinionFormationDummy = popup->MinionFormationDummy;
     });
 }
 

@@ -12,6 +12,7 @@
 #include "platform/camera/Camera.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ObjectRef.h"
+#include "screens/map/chests/OpenChestItemMultiplayerProperties.h"
 #include "platform/engine/Transform.h"
 #include "platform/tasks/Task.h"
 #include "platform/tasks/TaskHandle.h"
@@ -45,6 +46,8 @@ public:
 
     Platform::ObjectRef<Platform::Transform> ChestCameraTransform;
     Platform::ObjectRef<Platform::GameObject> ChestItemPropertiesPlaceholder;
+    // Shown under every chest for minion, formation and upgrade-box descriptions.
+    Platform::ObjectRef<OpenChestItemMultiplayerProperties> MinionFormationDummy;
     std::vector<Platform::ObjectRef<Platform::Camera>> SelfCameras;
     Platform::ObjectRef<Platform::Camera> BackgroundCamera;
     // The template's buttons: a tap on the next one advances the chest, on the skip one ends the popup.

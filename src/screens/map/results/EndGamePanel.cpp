@@ -99,6 +99,18 @@ void EndGamePanel::OnReplayAnswer(int amount, const std::string& source) {
     if (UI::CVUIStateMachine* machine = UI::CVUIStateMachine::Instance()) machine->OpenState(UI::CVUIPanelType::GameSceneState);
 }
 
+void EndGamePanel::BackToLair() {
+    StopDialogues();
+    if (UI::CVUIStateMachine* machine = UI::CVUIStateMachine::Instance()) machine->OpenState(UI::CVUIPanelType::LairSceneState);
+    if (Players::PlayerHandler* handler = Players::PlayerHandler::Instance()) handler->ClearGamePlayChanges();
+}
+
+void EndGamePanel::AppendOverloadedItems(std::vector<Units::Items::InventoryItem>& to,
+                                         const std::shared_ptr<POCO::RewardInfo>& reward) {
+    if (!reward) return;
+    for (auto& item : Players::PlayerHandler::GetOverloadedItems(*reward)) to.push_back(std::move(item));
+}
+
 void EndGamePanel::StopDialogues() {
     if (auto* dialogues = Followers::Dialogue::DialogueFollowerHandler::Instance()) dialogues->RemoveAllFollowers(true);
 }

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "items/equipment/InventoryItem.h"
+#include "net/records/rewards/RewardInfo.h"
 #include "level/flow/conditions/ILevelCondition.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ObjectRef.h"
@@ -36,6 +39,10 @@ public:
     void ReplayLevel(const std::string& source);
     void InnerReplay(int luckyCharmAmmount, const std::string& source);
     static void StopDialogues();
+    // Back to the lair: dialogues stopped, the lair state opened, the level's changes cleared.
+    static void BackToLair();
+    // The reward's items that do not fit the inventory, added to `to`.
+    static void AppendOverloadedItems(std::vector<Units::Items::InventoryItem>& to, const std::shared_ptr<POCO::RewardInfo>& reward);
 
     const std::vector<Platform::ObjectRef<Platform::GameObject>>& ObjectiveObjects() const { return _objectiveObjects; }
     bool Replaying() const { return _replaying; }

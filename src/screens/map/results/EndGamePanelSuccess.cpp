@@ -1,5 +1,11 @@
 #include "screens/map/results/EndGamePanelSuccess.h"
 
+#include <algorithm>
+
+#include "core/registry/Alias.h"
+
+#include "level/flow/LevelLookup.h"
+
 #include "app/localization/LocalizationUtil.h"
 #include "level/flow/scene/LevelManager.h"
 #include "meta/vip/VIPClientUtil.h"
@@ -32,11 +38,6 @@ Players::Player* CurrentPlayer() {
 }
 
 const std::shared_ptr<POCO::RewardInfo>& LevelReward() { return EndGamePanelVictory::LevelReward; }
-
-void Append(std::vector<Units::Items::InventoryItem>& to, const std::shared_ptr<POCO::RewardInfo>& reward) {
-    if (!reward) return;
-    for (auto& item : Players::PlayerHandler::GetOverloadedItems(*reward)) to.push_back(std::move(item));
-}
 
 }  // namespace
 
@@ -77,7 +78,7 @@ void EndGamePanelSuccess::StartOpeningPanel() {
     }
     PopulateObjectives();
     _itemsToProcess.clear();
-    Append(_itemsToProcess, LevelReward());
+    AppendOverloadedItems(_itemsToProcess, LevelReward());
     EnableDoubleRewardButton();
     if (auto* grid = ObjectivesGrid.Get()) grid->Reposition();
 }
@@ -166,7 +167,7 @@ void EndGamePanelSuccess::DoubleLootResult(const std::shared_ptr<POCO::RewardInf
                                VIP::VIPClientUtil::ConvertHardCurrencyToVipPoints(price));
     }
     IconCreator.CreateIcons(*rewardInfo, Rewards::IconsToCreate::All);
-    Append(_itemsToProcess, rewardInfo);
+    AppendOverloadedItems(_itemsToProcess, rewardInfo);
     if (Players::PlayerHandler* handler = Players::PlayerHandler::Instance()) {
         const Platform::ObjectRef<EndGamePanelSuccess> self(this);
         handler->ProcessRewardInfos(rewardInfo, "Level - DoubleLoot", false, [self] {
@@ -209,13 +210,41 @@ void EndGamePanelSuccess::HideDoubleLootButton() {
         });
 }
 
+EndGamePanelSuccess::SetupNextLevelResult EndGamePanelSuccess::NextLevelCanPlayAutomatically() {
+    const Level::Level* current = Level::LevelManager::CurrentLevel;
+    Utils::ConfigAssetHolder* holder = Util::Alias::Holder.Get();
+    const int nextId = current != nullptr ? current->DesiredNextLevelId : 0;
+    const Level::Level* next = nextId >= 1 && holder != nullptr ? Level::LevelLookup::LevelById(*holder, nextId) : nullptr;
+    if (next == nullptr || !next->IsActive) return SetupNextLevelResult::DontHaveNextLevel;
+    Players::Player* player = CurrentPlayer();
+    const Players::Player::Boss* boss = player != nullptr ? player->CurrentBoss() : nullptr;
+    const bool levelHighEnough = boss != nullptr && boss->ClampedExperienceLevel() >= next->RequiredLevel;
+    const bool played = player != nullptr &&
+                        std::find(player->Progression.begin(), player->Progression.end(), next->Id) != player->Progression.end();
+    if (levelHighEnough && played) return SetupNextLevelResult::Success;
+    if (TutorialBlocksCurrentLevel != nullptr && TutorialBlocksCurrentLevel()) return SetupNextLevelResult::HasTutorialToPlay;
+    return levelHighEnough ? SetupNextLevelResult::Success : SetupNextLevelResult::DontHaveEnoughBossLevel;
+}
+
+std::optional<std::string> EndGamePanelSuccess::NextButtonWarningKey(SetupNextLevelResult result) {
+    switch (result) {
+        case SetupNextLevelResult::Success:
+        case SetupNextLevelResult::NotEnoughEnergy: return std::nullopt;
+        case SetupNextLevelResult::DontHaveNextLevel: return std::string("DontHaveNextLevel");
+        case SetupNextLevelResult::HasTutorialToPlay: return std::string("HasTutorialToPlay");
+        case SetupNextLevelResult::DontHaveEnoughBossLevel: return std::string("WarningMinLevelRequired");
+    }
+    return std::string();
+}
+
 Platform::Task EndGamePanelSuccess::CheckIfCanActivateNextButton() {
     while (true) {
         if (UI::UIButtonEnhanced* next = NextButton.Get()) {
-            if (Level::LevelManager::NextLevel != nullptr) {
+            const std::optional<std::string> warning = NextButtonWarningKey(NextLevelCanPlayAutomatically());
+            if (!warning) {
                 next->ActivateBehaviour(false);
             } else {
-                next->DisableBehaviour(false, Localization::LocalizationUtil::GetLocalizedText("DontHaveNextLevel"));
+                next->DisableBehaviour(false, warning->empty() ? std::string() : Localization::LocalizationUtil::GetLocalizedText(*warning));
             }
         }
         co_yield Platform::WaitForSecondsRealtime{1.0f};
@@ -239,11 +268,7 @@ void EndGamePanelSuccess::OnMenuButton() {
 
 void EndGamePanelSuccess::Menu() { InnerMenu(); }
 
-void EndGamePanelSuccess::InnerMenu() {
-    StopDialogues();
-    if (UI::CVUIStateMachine* machine = UI::CVUIStateMachine::Instance()) machine->OpenState(UI::CVUIPanelType::LairSceneState);
-    if (Players::PlayerHandler* handler = Players::PlayerHandler::Instance()) handler->ClearGamePlayChanges();
-}
+void EndGamePanelSuccess::InnerMenu() { BackToLair(); }
 
 void EndGamePanelSuccess::OnRetryButton() {
     if (_itemsToProcess.empty()) {

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "items/equipment/InventoryItem.h"
@@ -54,6 +55,15 @@ public:
 
     // A booster worth the offer: ids from 1000 on, or a catalogue booster of Epic rarity or above.
     static bool QualifiesForDoubleLoot(int boosterId);
+
+    // Whether the level after the current one can be played from here.
+    enum class SetupNextLevelResult { DontHaveNextLevel = 0, NotEnoughEnergy = 1, HasTutorialToPlay = 2, Success = 3, DontHaveEnoughBossLevel = 4 };
+    static SetupNextLevelResult NextLevelCanPlayAutomatically();
+    // The key of the Next button's disabled warning for a result; none: the button works. An empty
+    // key disables it with no warning.
+    static std::optional<std::string> NextButtonWarningKey(SetupNextLevelResult result);
+    // Whether a tutorial still holds the current level back; installed by the tutorials.
+    static inline bool (*TutorialBlocksCurrentLevel)() = nullptr;
     bool AlreadyPressed() const { return _alredyPressed; }
     const std::vector<Units::Items::InventoryItem>& ItemsToProcess() const { return _itemsToProcess; }
 

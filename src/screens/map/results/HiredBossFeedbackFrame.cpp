@@ -85,7 +85,11 @@ void HiredBossFeedbackFrame::OnClosePanel() {
 void HiredBossFeedbackFrame::InspectButton() {
     Analytics::CVAnalytics::CustomEvent("BossForHire - General", "InspectedPlayer", 1.0f, Analytics::CVAnalyticsEventType::Design,
                                         true);
-    // The inspect popup of the owner's profile belongs to the social screens, not built yet.
+    const POCO::BossForHire* hired = HiredBoss();
+    UI::PopupHandler* popups = UI::PopupHandler::Instance();
+    if (hired == nullptr || popups == nullptr) return;
+    popups->OpenInspectPopup(hired->PlayerId.value_or(std::string()), UI::IInspectPopup::SourceInpect::BossForHire, std::string(),
+                             nullptr, nullptr, 0);
 }
 
 void HiredBossFeedbackFrame::FeedbackButton() {

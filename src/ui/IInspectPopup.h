@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+
+namespace Corvane::UI {
+
+// What the popup handler hands the inspect popup of another player's profile when it opens: whose
+// profile, from which screen, and which of that player's bosses to show first (0: the player's own
+// choice). The social screens' popup implements it beside its popup base.
+class IInspectPopup {
+public:
+    enum class SourceInpect { BossForHire = 0, Friends = 1, Guild = 2, GuildRanking = 3, AccountLink = 4, GlobalRanking = 5 };
+
+    virtual ~IInspectPopup() = default;
+    virtual void Setup(const std::string& inspectPlayerId, SourceInpect source, int inspectBossId) = 0;
+};
+
+}  // namespace Corvane::UI

@@ -1,0 +1,153 @@
+// The bosses at a won level's end: the player's boss cheers half a second after the victory screen
+// opens (its trigger and the victory effect at its feet, at its scale), not on an endless level, and
+// the hired boss is stopped and stands at its placeholder of the victory camera.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "core/collections/CVCollection.h"
+#include "core/pools/IGfxPool.h"
+#include "level/flow/Level.h"
+#include "level/flow/scene/GameplaySceneConfig.h"
+#include "level/flow/scene/LevelManager.h"
+#include "level/presentation/cameras/CameraFollow.h"
+#include "level/presentation/effects/GfxStaticIds.h"
+#include "platform/animation/Animator.h"
+#include "platform/engine/Object.h"
+#include "player/handler/PlayerHandler.h"
+#include "screens/map/results/EndGamePanelVictory.h"
+#include "support/PresentationFixture.h"
+#include "support/TestBoss.h"
+#include "units/boss/controllers/AIBossController.h"
+#include "units/boss/controllers/BossController.h"
+
+namespace {
+
+using Corvane::GUI::Panels::EndGamePanelVictory;
+using Corvane::Gameplay::Gfx::GfxUtil;
+using Corvane::Gameplay::Unit::Controllers::AIBossController;
+using Corvane::Gameplay::Unit::Controllers::BossController;
+using Corvane::Level::LevelManager;
+using Platform::GameObject;
+using Platform::Vector3;
+
+// The menu's default effect pool: the scene pool table the fixture fills.
+struct MenuPool : Corvane::Gameplay::Gfx::IGfxPool {
+    using Table = Corvane::Gameplay::Collections::CVCollection<Corvane::Gameplay::Pool::CVPool<Corvane::Gameplay::Gfx::PoolableGFXHandler>*>;
+    Table* table = nullptr;
+    Table* GfxPool() override { return table; }
+};
+
+class VictoryBossTest : public TestSupport::PresentationFixture {
+protected:
+    void SetUp() override {
+        PresentationFixture::SetUp();
+        handler = GameObject::Create("PlayerHandler")->AddComponent<Corvane::Players::PlayerHandler>();
+        Corvane::Players::PlayerHandler::SetInstance(handler);
+        cheer = RegisterScenePool(EffectTemplate("Cheer", Corvane::Gameplay::Gfx::GfxStaticIds::EndLevelVictory), 2);
+        menu.table = SceneEffectPools();
+        GfxUtil::SetDefaultPool(&menu);
+        LevelManager::CurrentLevel = &level;
+        Corvane::Level::GameplaySceneConfig::Success = true;
+        BossController::Setup();
+        AIBossController::Setup();
+    }
+    void TearDown() override {
+        AIBossController::Release();
+        BossController::Release();
+        Corvane::Level::GameplaySceneConfig::Success = false;
+        LevelManager::CurrentLevel = nullptr;
+        GfxUtil::UnsetDefaultPool();
+        Corvane::Players::PlayerHandler::SetInstance(nullptr);
+        PresentationFixture::TearDown();
+    }
+    TestSupport::TestBoss* PlayerBoss() {
+        auto* boss = TestSupport::MakeTestBoss({.Controller = Corvane::Gameplay::Unit::Bosses::BossController::Player,
+                                                .Position = Vector3(3, 0, 4), .Scale = 1.5f, .SetUp = false},
+                                               {});
+        boss->GetGameObject()->GetTransform().SetLocalScale(Vector3(1.5f, 1.5f, 1.5f));
+        BossController::Instance()->AddEntity(*boss);
+        Frames(2);
+        boss->AnimationComponent.Animator = boss->GetGameObject()->GetComponent<Platform::Animator>();
+        return boss;
+    }
+    bool Cheered(const TestSupport::TestBoss& boss) const {
+        const float cheerHash = static_cast<float>(Platform::Animator::StringToHash("Cheer"));
+        for (const auto& call : boss.AnimationComponent.Animator->Journal()) {
+            if (call.Op == Platform::AnimatorCall::Kind::SetTrigger && call.Value == cheerHash) return true;
+        }
+        return false;
+    }
+    // Victory effects taken from the pool and placed at `position` with the boss's scale (a played
+    // effect keeps its place after it goes back to the pool).
+    static int CheersAt(const Vector3& position) {
+        int found = 0;
+        for (auto* effect : Platform::Object::FindObjectsOfType<Corvane::Gameplay::Gfx::PoolableGFXHandler>()) {
+            const Platform::Transform& t = effect->GetGameObject()->GetTransform();
+            if (effect->UniqueId() == Corvane::Gameplay::Gfx::GfxStaticIds::EndLevelVictory && t.Position() == position &&
+                t.LocalScale() == Vector3(1.5f, 1.5f, 1.5f)) {
+                ++found;
+            }
+        }
+        return found;
+    }
+    EndGamePanelVictory* OpenedPanel() {
+        auto* panel = GameObject::Create("Victory")->AddComponent<EndGamePanelVictory>();
+        panel->FinishOpeningPanel();
+        return panel;
+    }
+
+    Corvane::Players::PlayerHandler* handler = nullptr;
+    Corvane::Level::Level level;
+    EffectPool* cheer = nullptr;
+    MenuPool menu;
+};
+
+TEST_F(VictoryBossTest, ThePlayersBossCheersHalfASecondAfterTheScreenOpensButNotOnAnEndlessLevel) {
+    TestSupport::TestBoss* boss = PlayerBoss();
+    ASSERT_EQ(BossController::PlayerControlledBoss(), boss);
+    ASSERT_NE(cheer, nullptr);
+    OpenedPanel();
+    Run(0.45f);
+    EXPECT_FALSE(Cheered(*boss));
+    EXPECT_EQ(CheersAt(Vector3(3, 0, 4)), 0);
+    Run(0.1f);
+    EXPECT_EQ(CheersAt(Vector3(3, 0, 4)), 1);
+
+    boss->AnimationComponent.Animator->ClearJournal();
+    boss->GetGameObject()->GetTransform().SetPosition(Vector3(6, 0, 6));
+    level.IsEndless = true;
+    OpenedPanel();
+    Run(1.0f);
+    EXPECT_FALSE(Cheered(*boss));
+    EXPECT_EQ(CheersAt(Vector3(6, 0, 6)), 0);
+}
+
+TEST_F(VictoryBossTest, TheHiredBossStopsAndStandsAtItsPlaceholderOfTheVictoryCamera) {
+    PlayerBoss();
+    auto* hired = TestSupport::MakeTestBoss({.Name = "Hired", .Position = Vector3(-5, 0, 9), .SetUp = false}, {});
+    hired->GetGameObject()->GetTransform().SetLocalScale(Vector3(0.8f, 0.8f, 0.8f));
+    AIBossController::Instance()->AddEntity(*hired);
+    Frames(3);
+    ASSERT_EQ(AIBossController::GetBoss(hired->Id()), hired);
+    handler->BossForHireId = hired->Id();
+    GameObject* cameraObject = GameObject::Create("CameraFollow");
+    auto* camera = cameraObject->AddComponent<Corvane::Gameplay::Cameras::CameraFollow>();
+    GameObject* spot = GameObject::Create("BossForHireSpot");
+    spot->GetTransform().SetPosition(Vector3(10, 0, 20));
+    camera->EndGameBossForHirePos = &spot->GetTransform();
+    Frames(1);
+
+    EndGamePanelVictory* panel = OpenedPanel();
+    panel->AdjustVictoryBossCamera(Corvane::UI::CVUIPanelType::GameplayVictoryState, Corvane::UI::CVUIPanelType::GameplaySuccessState);
+    Platform::Transform& t = hired->GetGameObject()->GetTransform();
+    EXPECT_EQ(t.Parent(), &spot->GetTransform());
+    EXPECT_EQ(t.Position(), Vector3(10, 0, 20));
+    EXPECT_EQ(t.LocalScale(), Vector3(0.8f, 0.8f, 0.8f));
+    Frames(2);
+    // Stopped: the hired boss does not walk off its spot afterwards.
+    EXPECT_EQ(t.Position(), Vector3(10, 0, 20));
+}
+
+}  // namespace

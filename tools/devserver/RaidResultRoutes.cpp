@@ -1,0 +1,127 @@
+// A raid on this server and its double loot. "raid" spends the lucky charms it names from the stored
+// boss and pays the raided level's obligatory condition rewards once per raid; the raid is kept as the
+// player's last level. "double_loot_raid" pays that raid's rewards once more for the level's
+// double-loot price per raid in rubies, once: a second one, or one for another level, is refused and
+// changes nothing.
+
+#include <algorithm>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "Answers.h"
+#include "ContentLevels.h"
+#include "Database.h"
+#include "PlayerRecordEdits.h"
+#include "Router.h"
+#include "items/formulas/ItemRounding.h"
+#include "net/records/levels/RaidTO.h"
+#include "net/records/player/PlayerModel.h"
+#include "net/records/rewards/RewardInfo.h"
+
+namespace DevServer {
+
+namespace {
+
+using PlayerPtr = std::shared_ptr<POCO::PlayerModel>;
+using Play = Database::LevelPlay;
+using PlayState = Database::PlayState;
+
+// VIP points earned per ruby spent on a double loot, as a level's double loot earns them.
+constexpr float VipPointsPerRuby = 1.0f;
+
+PlayerPtr LoadPlayer(const std::vector<std::uint8_t>& stored) {
+    if (stored.empty()) return nullptr;
+    return Answers::Read<POCO::PlayerModel>(std::string_view(reinterpret_cast<const char*>(stored.data()), stored.size()));
+}
+
+// The obligatory conditions' rewards of the level, once per raid.
+POCO::RewardInfo RaidRewards(const std::optional<LevelRewards>& level, std::int32_t raids) {
+    POCO::RewardInfo reward;
+    reward.HasEnoughSpaceForItems = true;
+    if (!level) return reward;
+    for (const auto& condition : level->Conditions) {
+        if (condition.IsOptional) continue;
+        reward.SoftCurrency += condition.SoftCurrency * raids;
+        reward.HardCurrency += condition.HardCurrency * raids;
+        reward.Experience += condition.Xp * raids;
+    }
+    return reward;
+}
+
+// One raid action: `act` answers with the rewards to pay and the level's next state, or refuses.
+template <class Act>
+void AddRaidAction(Router& router, const std::string& action, Act act) {
+    router.Add("POST", "api/player/" + action, [action, act](RequestContext& context) {
+        auto request = Answers::Read<TO::Raid::RaidTO>(context.Body);
+        if (!request || !request->PlayerId) return Reply::Text(400, "the body of " + action + " does not decode as its record");
+        const auto editing = context.Db->EditLock();
+        PlayerPtr player = LoadPlayer(context.Db->PlayerById(*request->PlayerId));
+        if (!player) return Reply::Text(404, "no player " + *request->PlayerId);
+        auto boss = PlayerRecordEdits::BossOf(*player, request->BossId);
+        if (!boss) return Reply::Text(409, action + ": boss " + std::to_string(request->BossId) + " is not this player's");
+        std::string refusal;
+        Play next;
+        std::optional<POCO::RewardInfo> reward =
+            act(*request, *player, *boss, context.Db->LastLevelPlay(*request->PlayerId), context, next, refusal);
+        if (!reward) return Reply::Text(409, action + ": " + refusal);
+        PlayerRecordEdits::PayCurrencies(*player, *boss, *reward);
+        if (!context.Db->SavePlayer(*request->PlayerId, Wire::MessagePackSerializer::Serialize(*player, Answers::Resolver())) ||
+            !context.Db->SetLevelPlay(*request->PlayerId, next)) {
+            return Reply::Text(500, "the player could not be stored");
+        }
+        return Reply::Record(Answers::Write(std::move(*reward), context.Answer));
+    });
+}
+
+}  // namespace
+
+void AddRaidResultRoutes(Router& router) {
+    AddRaidAction(router, "raid",
+                  [](const TO::Raid::RaidTO& request, POCO::PlayerModel&, POCO::BossModel& boss, const std::optional<Play>&,
+                     RequestContext& context, Play& next, std::string& refusal) -> std::optional<POCO::RewardInfo> {
+                      if (request.LuckyCharmSpent < 0 || boss.LuckyCharm < request.LuckyCharmSpent) {
+                          refusal = "the boss holds " + std::to_string(boss.LuckyCharm) + " lucky charms";
+                          return std::nullopt;
+                      }
+                      boss.LuckyCharm -= request.LuckyCharmSpent;
+                      POCO::RewardInfo reward =
+                          RaidRewards(ContentLevels::Find(context.ContentDir, request.LevelId), std::max(0, request.RaidQuantity));
+                      next = Play{request.LevelId, PlayState::Raided, Wire::MessagePackSerializer::Serialize(reward, Answers::Resolver())};
+                      return reward;
+                  });
+
+    AddRaidAction(router, "double_loot_raid",
+                  [](const TO::Raid::RaidTO& request, POCO::PlayerModel& player, POCO::BossModel&, const std::optional<Play>& last,
+                     RequestContext& context, Play& next, std::string& refusal) -> std::optional<POCO::RewardInfo> {
+                      if (!last || last->LevelId != request.LevelId || last->State != PlayState::Raided) {
+                          refusal = last && last->LevelId == request.LevelId && last->State == PlayState::Doubled
+                                        ? "the loot of the raid on level " + std::to_string(request.LevelId) + " was doubled already"
+                                        : "level " + std::to_string(request.LevelId) + " is not the level this player just raided";
+                          return std::nullopt;
+                      }
+                      auto raided = Answers::Read<POCO::RewardInfo>(
+                          std::string_view(reinterpret_cast<const char*>(last->Rewards.data()), last->Rewards.size()));
+                      if (!raided) {
+                          refusal = "the rewards of the raid are not kept";
+                          return std::nullopt;
+                      }
+                      const auto level = ContentLevels::Find(context.ContentDir, request.LevelId);
+                      const std::int32_t price = (level ? level->DoubleLootPrice : 0) * std::max(1, request.RaidQuantity);
+                      if (player.HardCurrency < price) {
+                          refusal = "the double loot costs " + std::to_string(price) + " rubies";
+                          return std::nullopt;
+                      }
+                      player.HardCurrency -= price;
+                      POCO::RewardInfo reward = *raided;
+                      POCO::Misc::ReturnPackage& envelope = reward;
+                      envelope = POCO::Misc::ReturnPackage{};
+                      reward.VipPoints =
+                          price > 0 ? Corvane::Units::Items::ItemRounding::Ceil(static_cast<float>(price) * VipPointsPerRuby) : 0;
+                      next = Play{request.LevelId, PlayState::Doubled, {}};
+                      return reward;
+                  });
+}
+
+}  // namespace DevServer
