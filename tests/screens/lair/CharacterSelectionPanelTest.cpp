@@ -2,7 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "items/IItemsPlayerContext.h"
+#include "items/bosses/CharacterCreationHandler.h"
+#include "platform/animation/Animator.h"
+#include "platform/audio/AudioManager.h"
 #include "platform/engine/GameObject.h"
 #include "screens/lair/LairFixture.h"
 #include "ui/PopupHandler.h"
@@ -95,6 +100,45 @@ TEST_F(CharacterSelectionPanelTest, BuyingASlotChargesTheVipPriceAfterTheAnswerA
     EXPECT_EQ(camera.Turns, std::vector<int>{2});
     EXPECT_FALSE(panel->RequestInFlight());
     Players::Player::VipProgramme = nullptr;
+}
+
+// A bought slot's gate opens half a second later with its effect, the achievements are checked and
+// the unlock sound follows after 0.1 s; a gate gone meanwhile is not reached.
+TEST_F(CharacterSelectionPanelTest, ABoughtSlotsGateOpensWithItsSoundAndTheAchievementsAreChecked) {
+    auto* creation = Platform::GameObject::Create("Creation")->AddComponent<Units::Items::CharacterCreationHandler>();
+    auto* gate = Platform::GameObject::Create("Gate1");
+    auto* gateAnimator = gate->AddComponent<Platform::Animator>();
+    creation->SelectionSlotGates = {Platform::ObjectRef<Platform::GameObject>(Platform::GameObject::Create("Gate0")),
+                                    Platform::ObjectRef<Platform::GameObject>(gate)};
+    config->UnlockBossSlotBasePrice = 10;
+    player.UnlockedBossSlots = 1;
+    player.Bosses = {Boss(1, "A")};
+    player.SetHardCurrency(50);
+    auto* panel = MakePanel();
+    Platform::Audio::AudioManager::ClearJournal();
+    panel->SelectBoss(1, false);
+    panel->BuySlotButton();
+    popups.Answer(true);
+    ASSERT_TRUE(server.AnswerLast());
+    EXPECT_EQ(context.AchievementChecks, 1);
+    const auto plays = Platform::Audio::AudioManager::Journal();
+    auto unlock = std::find_if(plays.begin(), plays.end(), [](const auto& call) { return call.Name == "Slot-Unlock"; });
+    ASSERT_NE(unlock, plays.end());
+    EXPECT_FLOAT_EQ(unlock->Seconds, 0.1f);
+    gateAnimator->ClearJournal();
+    Step(1, 0.3f);
+    EXPECT_TRUE(gateAnimator->Journal().empty()) << "the gate waits half a second";
+    Step(2, 0.15f);
+    ASSERT_FALSE(gateAnimator->Journal().empty());
+    EXPECT_EQ(gateAnimator->Journal().back().Op, Platform::AnimatorCall::Kind::SetTrigger);
+
+    // The next slot's gate is destroyed during the wait.
+    player.SetHardCurrency(50);
+    panel->BuySlotButton();
+    popups.Answer(true);
+    ASSERT_TRUE(server.AnswerLast());
+    Platform::Object::Destroy(creation->GetGameObject());
+    Step(3, 0.3f);
 }
 
 TEST_F(CharacterSelectionPanelTest, TooFewRubiesOpenTheShopAndSendNothing) {
