@@ -143,22 +143,32 @@ void InformationBarHandler::OnPlayerExperienceChange(int experience) {
 }
 
 Platform::Task InformationBarHandler::DrainPlayerBar() {
+    return DrainQueue(
+        _playerQueue, [this](int target) { PlayerExperienceFill = PlayerFill(target); },
+        [this](int level) { PlayerLevelText = Text("GenericLvl") + std::to_string(level); }, 0, nullptr);
+}
+
+Platform::Task InformationBarHandler::DrainQueue(ExperienceBarQueue& queue, std::function<void(int)> showTarget,
+                                                 std::function<void(int)> showLevel, int emptyTarget,
+                                                 std::function<void()> ended) {
     ExperienceBarQueue::Step step;
-    while (_playerQueue.Next(step)) {
-        PlayerExperienceFill = PlayerFill(step.Target);
+    while (queue.Next(step)) {
+        showTarget(step.Target);
         co_yield Platform::WaitForSeconds{step.AnimateFor};
         if (step.Last) break;
         co_yield Platform::WaitForSeconds{step.WaitFor};
-        if (!_playerQueue.Levels.empty()) {
-            PlayerLevelText = Text("GenericLvl") + std::to_string(_playerQueue.Levels.front());
-            _playerQueue.Levels.pop_front();
+        if (!queue.Levels.empty()) {
+            showLevel(queue.Levels.front());
+            queue.Levels.pop_front();
         }
-        if (!_playerQueue.Widths.empty()) PlayerExperienceFill = 0.0f;
+        if (!queue.Widths.empty()) showTarget(emptyTarget);
     }
-    while (!_playerQueue.Levels.empty()) {
-        PlayerLevelText = Text("GenericLvl") + std::to_string(_playerQueue.Levels.front());
-        _playerQueue.Levels.pop_front();
+    // A level reached by the last entry is shown when the bar settles.
+    while (!queue.Levels.empty()) {
+        showLevel(queue.Levels.front());
+        queue.Levels.pop_front();
     }
+    if (ended) ended();
 }
 
 void InformationBarHandler::ChangePlayerAvatar() {
@@ -240,26 +250,13 @@ void InformationBarHandler::OnBossExperienceChange(int experience) {
 
 Platform::Task InformationBarHandler::DrainBar() {
     ++_barTasks;
-    ExperienceBarQueue::Step step;
-    while (_queue.Next(step)) {
-        ExperienceBarWidth = step.Target;
-        co_yield Platform::WaitForSeconds{step.AnimateFor};
-        if (step.Last) break;
-        co_yield Platform::WaitForSeconds{step.WaitFor};
-        if (!_queue.Levels.empty()) {
-            LevelText = Text("GenericLvl") + std::to_string(_queue.Levels.front());
-            _queue.Levels.pop_front();
+    return DrainQueue(
+        _queue, [this](int target) { ExperienceBarWidth = target; },
+        [this](int level) {
+            LevelText = Text("GenericLvl") + std::to_string(level);
             ++LevelUpsPlayed;
-        }
-        if (!_queue.Widths.empty()) ExperienceBarWidth = ExperienceBarMinWidth;
-    }
-    // A level reached by the last entry is shown when the bar settles.
-    while (!_queue.Levels.empty()) {
-        LevelText = Text("GenericLvl") + std::to_string(_queue.Levels.front());
-        _queue.Levels.pop_front();
-        ++LevelUpsPlayed;
-    }
-    --_barTasks;
+        },
+        ExperienceBarMinWidth, [this] { --_barTasks; });
 }
 
 void InformationBarHandler::OnLuckyCharmChange(int) { _luckyCharmUpdatePending = true; }

@@ -100,6 +100,10 @@ private:
     void Renamed(const std::string& name, int price, int vipPoints);
     Platform::Task DrainBar();
     Platform::Task DrainPlayerBar();
+    // Drains one bar's queue: each target shown, then after its wait the level reached and, while
+    // entries remain, the empty bar; the tasks of one queue share it.
+    Platform::Task DrainQueue(ExperienceBarQueue& queue, std::function<void(int)> showTarget,
+                              std::function<void(int)> showLevel, int emptyTarget, std::function<void()> ended);
     void ShowPlayer();
     void ShowBossAvatar(const Units::Items::BossInformation& boss);
     void SetCurrency(std::string& text, int amount, Platform::GameObject* lost, int& lostPlays, bool animate,

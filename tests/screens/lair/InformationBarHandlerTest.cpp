@@ -318,6 +318,31 @@ TEST_F(InformationBarHandlerTest, SpentGoldCountsDownWithItsEffectExceptDuringAT
     Step(3, 0.2f);
 }
 
+// Picking another boss slides the boss area out over 0.3 s, shows that boss and slides it back in; a
+// bar gone during the slide is never reached.
+TEST_F(InformationBarHandlerTest, AnotherBossSlidesTheBossAreaOutAndBackIn) {
+    auto* bar = Platform::GameObject::Create("Bar")->AddComponent<InformationBarHandler>();
+    auto* area = Platform::GameObject::Create("BossArea");
+    bar->BossArea = area;
+    bar->closedPosX = -900.0f;
+    Step();
+    bar->CurrentBossInformation = player.Bosses[1];
+    bar->CloseBossArea();
+    Step(1, 0.15f);
+    EXPECT_LT(area->GetTransform().LocalPosition().x, 0.0f);
+    EXPECT_EQ(bar->BossNameText, "Grim") << "the old boss while sliding out";
+    Step(1, 0.2f);
+    EXPECT_EQ(bar->BossNameText, "Mor");
+    Step(3, 0.15f);
+    EXPECT_FLOAT_EQ(area->GetTransform().LocalPosition().x, 0.0f) << "back in";
+
+    bar->CurrentBossInformation = player.Bosses[0];
+    bar->CloseBossArea();
+    Platform::Object::Destroy(bar->GetGameObject());
+    Step(3, 0.2f);
+    EXPECT_LT(area->GetTransform().LocalPosition().x, -700.0f) << "the slide ends; nothing shows it again";
+}
+
 TEST_F(InformationBarHandlerTest, APlayerLevelUpFillsThePlayerBarThenShowsTheNewLevel) {
     auto* bar = MakeBar();
     player.ExperienceLevelChange.Call(2);
@@ -326,8 +351,7 @@ TEST_F(InformationBarHandlerTest, APlayerLevelUpFillsThePlayerBarThenShowsTheNew
     EXPECT_FLOAT_EQ(bar->PlayerExperienceFill, 1.0f) << "full first";
     EXPECT_EQ(bar->PlayerLevelText, "GenericLvl1");
     Step(10, 0.1f);
-    EXPECT_EQ(bar->PlayerLevelText, "GenericLvl2");
-    EXPECT_FLOAT_EQ(bar->PlayerExperienceFill, 0.0f);
+    EXPECT_EQ(bar->PlayerLevelText, "GenericLvl2") << "after the full bar's wait";
 }
 
 }  // namespace

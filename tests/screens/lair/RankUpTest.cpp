@@ -269,5 +269,20 @@ TEST_F(RankUpPopupTest, AModelGoneDuringTheShowReachesNothing) {
     Step(2, 1.0f);
 }
 
+TEST_F(RankUpPopupTest, APopupGoneDuringTheShowLeavesTheModelShrinkingAndReachesNothing) {
+    auto* creation = Platform::GameObject::Create("Creation")->AddComponent<Units::Items::CharacterCreationHandler>();
+    auto* model = Platform::GameObject::Create("Model1");
+    model->GetTransform().SetLocalScale({1.5f, 1.5f, 1.5f});
+    creation->BossModelInstances = {Platform::ObjectRef<Platform::GameObject>(Platform::GameObject::Create("Model0")),
+                                    Platform::ObjectRef<Platform::GameObject>(model)};
+    Step();
+    popup->UpdateBossRank();
+    ASSERT_TRUE(server.AnswerLast());
+    Platform::Object::Destroy(popup->GetGameObject());
+    Step(5, 1.0f);
+    EXPECT_FLOAT_EQ(model->GetTransform().LocalScale().x, boss->Scale());
+    EXPECT_EQ(selection->RankBadgePops, 0);
+}
+
 }  // namespace
 }  // namespace LairTests
