@@ -9,6 +9,8 @@
 #include "platform/animation/Animator.h"
 #include "platform/audio/AudioManager.h"
 #include "platform/engine/GameObject.h"
+#include "platform/ui/Sprite.h"
+#include "platform/ui/TouchArea.h"
 #include "screens/lair/LairFixture.h"
 #include "ui/PopupHandler.h"
 
@@ -139,6 +141,55 @@ TEST_F(CharacterSelectionPanelTest, ABoughtSlotsGateOpensWithItsSoundAndTheAchie
     ASSERT_TRUE(server.AnswerLast());
     Platform::Object::Destroy(creation->GetGameObject());
     Step(3, 0.3f);
+}
+
+// The arrows fade in 0.2 s to what the focused slot allows (the left one from slot 1, the right one
+// up to the last page dot) and take touches only then; the focused slot's dot fades in and the
+// previous one out; the delete button slides in for a created boss only.
+TEST_F(CharacterSelectionPanelTest, ArrowsDotsAndTheDeleteButtonFollowTheFocusedSlot) {
+    player.UnlockedBossSlots = 2;
+    player.Bosses = {Boss(1, "A"), nullptr};
+    auto* panel = MakePanel();
+    auto sprite = [](const char* name) {
+        auto* go = Platform::GameObject::Create(name);
+        go->AddComponent<Platform::UI::TouchArea>();
+        return go->AddComponent<Platform::UI::Sprite>();
+    };
+    auto* left = sprite("Left");
+    auto* right = sprite("Right");
+    panel->NavLeftArrow = left;
+    panel->NavRightArrow = right;
+    std::vector<Platform::UI::Sprite*> dots;
+    for (int i = 0; i < 3; ++i) {
+        dots.push_back(sprite(("Dot" + std::to_string(i)).c_str()));
+        dots.back()->SetAlpha(0.0f);
+        panel->NavSlots.emplace_back(dots.back());
+    }
+    panel->NavSlotCount = 3;
+    auto* deleteButton = Platform::GameObject::Create("Delete");
+    panel->DeleteBossButton = deleteButton;
+    struct Row {
+        int index;
+        float left;
+        float right;
+        float deleteY;
+    };
+    const Row rows[] = {{0, 0.0f, 1.0f, 0.0f}, {1, 1.0f, 1.0f, -300.0f}, {2, 1.0f, 0.0f, -300.0f}, {0, 0.0f, 1.0f, 0.0f}};
+    int previous = -1;
+    for (const auto& row : rows) {
+        panel->SelectBoss(row.index, false);
+        Step(2, 0.15f);
+        EXPECT_FLOAT_EQ(left->Alpha(), row.left) << row.index;
+        EXPECT_FLOAT_EQ(right->Alpha(), row.right) << row.index;
+        EXPECT_EQ(left->GetGameObject()->GetComponent<Platform::UI::TouchArea>()->Enabled(), row.left > 0.0f) << row.index;
+        EXPECT_EQ(right->GetGameObject()->GetComponent<Platform::UI::TouchArea>()->Enabled(), row.right > 0.0f) << row.index;
+        EXPECT_FLOAT_EQ(dots[static_cast<std::size_t>(row.index)]->Alpha(), 1.0f) << row.index;
+        if (previous >= 0 && previous != row.index) {
+            EXPECT_FLOAT_EQ(dots[static_cast<std::size_t>(previous)]->Alpha(), 0.0f) << row.index;
+        }
+        EXPECT_FLOAT_EQ(deleteButton->GetTransform().LocalPosition().y, row.deleteY) << row.index;
+        previous = row.index;
+    }
 }
 
 TEST_F(CharacterSelectionPanelTest, TooFewRubiesOpenTheShopAndSendNothing) {
