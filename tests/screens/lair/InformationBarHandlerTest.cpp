@@ -350,7 +350,7 @@ TEST_F(InformationBarHandlerTest, APlayerLevelUpFillsThePlayerBarThenShowsTheNew
     Step(1, 0.3f);
     EXPECT_FLOAT_EQ(bar->PlayerExperienceFill, 1.0f) << "full first";
     EXPECT_EQ(bar->PlayerLevelText, "GenericLvl1");
-    Step(10, 0.1f);
+    Step(15, 0.1f);  // 0.5 s to the full bar, then its 1.1 s wait
     EXPECT_EQ(bar->PlayerLevelText, "GenericLvl2") << "after the full bar's wait";
 }
 
