@@ -453,7 +453,7 @@ TEST_F(LevelPlayTest, AnArchersWeaponCopyLoopEffectAndBombsShowInAContentLevelAn
     Units::Items::BossInformation& archer = *handler->Player->Bosses.front();
     archer.UnitType.Class = Units::UnitClassNew::Archer;
     archer.InitializeBoss();
-    const std::vector<int> second{2002};
+    const std::vector<int> second{302};
     archer.SetUnlockedActiveSkills(&second, false);
     archer.EquippedActiveSkills.assign(archer.UnlockedActiveSkills.begin(), archer.UnlockedActiveSkills.end());
 
@@ -468,8 +468,8 @@ TEST_F(LevelPlayTest, AnArchersWeaponCopyLoopEffectAndBombsShowInAContentLevelAn
         }
         return nullptr;
     };
-    auto* volley = skillOf(2001);
-    auto* dash = skillOf(2002);
+    auto* volley = skillOf(301);
+    auto* dash = skillOf(302);
     ASSERT_TRUE(volley != nullptr && dash != nullptr);
     auto* effects = ScenePool::Pools<Gameplay::Gfx::PoolableGFXHandler>();
     auto* bombs = ScenePool::Pools<Gameplay::Placeables::Bomb>();

@@ -30,6 +30,8 @@
 #include "screens/lair/LairFixture.h"
 #include "screens/lair/LairServer.h"
 #include "screens/lair/RaceSelectionPanel.h"
+#include "units/skills/BossClass.h"
+#include "units/skills/SkillCollectionAsset.h"
 #include "support/DevServerSession.h"
 
 namespace {
@@ -65,21 +67,21 @@ protected:
             races->Races.push_back(info);
         }
         Util::Alias::Set<Units::RaceCollectionAsset>(races);
-        // The mage's tree: its initial skill, a second active skill and a passive.
-        skills->ActiveSkillInfos.resize(2);
-        for (int i = 0; i < 2; ++i) {
-            auto& s = skills->ActiveSkillInfos[static_cast<std::size_t>(i)];
-            s.Id = 11 + i;
-            s.Position = i;
-            s.Class = Units::BossClass::Mage;
-            s.SpriteName = "MageSkill" + std::to_string(i);
+        // The shipped skill catalogue: the mage's tree is the one a player gets.
+        auto catalogue = essential->LoadAsset<Units::SkillCollectionAsset>("SkillCollection");
+        ASSERT_TRUE(catalogue) << catalogue.Error;
+        skills = catalogue.Asset;
+        Util::Alias::Set<Units::SkillCollectionAsset>(skills);
+        const auto* initial = skills->GetInitialSkill(Units::BossClass::Mage);
+        ASSERT_NE(initial, nullptr);
+        mageInitial = initial;
+        for (const auto& s : skills->ActiveSkillInfos) {
+            if (s.Class == Units::BossClass::Mage && s.Position == 1) mageSecond = &s;
         }
-        skills->ActiveSkillInfos[0].IsInitialSkill = true;
-        skills->PassiveSkillInfos.resize(1);
-        skills->PassiveSkillInfos[0].Id = 1011;
-        skills->PassiveSkillInfos[0].Position = 3;
-        skills->PassiveSkillInfos[0].Class = Units::BossClass::Mage;
-        skills->PassiveSkillInfos[0].MaxLevel = 2;
+        for (const auto& s : skills->PassiveSkillInfos) {
+            if (s.Class == Units::BossClass::Mage && magePassive == nullptr) magePassive = &s;
+        }
+        ASSERT_TRUE(mageSecond != nullptr && magePassive != nullptr);
     }
     void TearDown() override {
         TouchDriver::Reset();
@@ -98,8 +100,8 @@ protected:
         ASSERT_TRUE(RunUntil([&] { return created; }));
         auto record = Stored(device);
         ASSERT_TRUE(record && record->Id);
+        EXPECT_EQ(record->ExtraBossSlots, 1) << "a new player has the slot of its first boss";
         record->HardCurrency = rubies;
-        record->ExtraBossSlots = 1;
         bool saved = false;
         PlayerService::Instance()->SavePlayer(record, [&] { saved = true; });
         ASSERT_TRUE(RunUntil([&] { return saved; }));
@@ -116,6 +118,9 @@ protected:
     TestSupport::DevServerSession session;
     Lair::LairServer lairServer;
     std::unique_ptr<Players::Player> loaded;
+    const Units::ActiveSkillInfo* mageInitial = nullptr;
+    const Units::ActiveSkillInfo* mageSecond = nullptr;
+    const Units::PassiveSkillInfo* magePassive = nullptr;
 };
 
 TEST_F(LairScreensRoadTest, ABossIsCreatedSelectedSkilledAndRenamedAndTheServerAgrees) {
@@ -173,9 +178,10 @@ TEST_F(LairScreensRoadTest, ABossIsCreatedSelectedSkilledAndRenamedAndTheServerA
     // The class tree: unlock the second active skill, then drag it onto the first equip slot.
     auto* tree = Platform::GameObject::Create("Skills")->AddComponent<Lair::ClassSkillsPanel>();
     // The initial skill and the passive make the first row; the second row opens with the initial skill.
-    tree->Build({{0, 0, {}, 0}, {3, 0, {}, 0}, {1, 1, {}, 0}}, {{0, 1, 0, false}, {1, 3, 0, false}});
-    auto* icon = Touchable("SkillIcon12");
-    icon->AddComponent<Lair::ClassSkillDraggable>()->SkillId = 12;
+    tree->Build({{0, 0, {}, 0}, {magePassive->Position, 0, {}, 0}, {1, 1, {}, 0}}, {{0, 1, 0, false}, {1, 3, 0, false}});
+    const int second = mageSecond->Id;
+    auto* icon = Touchable("SkillIcon" + std::to_string(second));
+    icon->AddComponent<Lair::ClassSkillDraggable>()->SkillId = second;
     Platform::GameObject* slots[3];
     for (int i = 0; i < 3; ++i) {
         slots[i] = Touchable("SkillSlot" + std::to_string(i));
@@ -190,14 +196,14 @@ TEST_F(LairScreensRoadTest, ABossIsCreatedSelectedSkilledAndRenamedAndTheServerA
     ASSERT_TRUE(RunUntil([&] { return boss->UnlockedActiveSkills.size() == 2u; }));
     Step(5);
     EXPECT_EQ(boss->UnlockedActiveSkills.size(), 2u) << "one unlock for two presses";
-    ASSERT_EQ(tree->SlotSprite(1), "MageSkill1") << "the unlocked skill fills the first empty slot";
+    ASSERT_EQ(tree->SlotSprite(1), mageSecond->SpriteName) << "the unlocked skill fills the first empty slot";
     TouchDriver::Drag(icon, slots[0]);
     Step(30);
-    EXPECT_EQ(tree->SlotSprite(0), "MageSkill1");
-    EXPECT_EQ(tree->SlotSprite(1), "MageSkill0") << "the initial skill changes places with it";
+    EXPECT_EQ(tree->SlotSprite(0), mageSecond->SpriteName);
+    EXPECT_EQ(tree->SlotSprite(1), mageInitial->SpriteName) << "the initial skill changes places with it";
     const std::string bossId = std::to_string(boss->Id);
-    EXPECT_EQ(Platform::PlayerPrefs::GetInt("SKILL_ID_12_BOSS_ID_" + bossId, -1), 0);
-    EXPECT_EQ(Platform::PlayerPrefs::GetInt("SKILL_ID_11_BOSS_ID_" + bossId, -1), 1);
+    EXPECT_EQ(Platform::PlayerPrefs::GetInt("SKILL_ID_" + std::to_string(second) + "_BOSS_ID_" + bossId, -1), 0);
+    EXPECT_EQ(Platform::PlayerPrefs::GetInt("SKILL_ID_" + std::to_string(mageInitial->Id) + "_BOSS_ID_" + bossId, -1), 1);
 
     // The rename costs the configuration's price in rubies.
     const int price = config->ChangeBossNamePrice;
@@ -219,13 +225,13 @@ TEST_F(LairScreensRoadTest, ABossIsCreatedSelectedSkilledAndRenamedAndTheServerA
     const auto& stored = *(*record->Bosses)[0];
     EXPECT_EQ(stored.Name, std::optional<std::string>("Gorathos"));
     ASSERT_TRUE(stored.UnlockedActiveSkills);
-    EXPECT_NE(std::find(stored.UnlockedActiveSkills->begin(), stored.UnlockedActiveSkills->end(), 12),
+    EXPECT_NE(std::find(stored.UnlockedActiveSkills->begin(), stored.UnlockedActiveSkills->end(), second),
               stored.UnlockedActiveSkills->end());
     auto reloaded = Players::BossModelExtensionMethods::GetBossInformation(*(*record->Bosses)[0], true);
     reloaded->SetEquippedActiveSkills();  // as the player handler orders the bar once a player has loaded
     ASSERT_GE(reloaded->EquippedActiveSkills.size(), 2u);
     ASSERT_NE(reloaded->EquippedActiveSkills[0], nullptr);
-    EXPECT_EQ(reloaded->EquippedActiveSkills[0]->Id, 12) << "the local slot keys order the equip bar";
+    EXPECT_EQ(reloaded->EquippedActiveSkills[0]->Id, second) << "the local slot keys order the equip bar";
 }
 
 }  // namespace

@@ -186,7 +186,7 @@ TEST_F(PlayerRoadTest, TheLairActionsChangeTheStoredPlayerAndSurviveARestart) {
     ASSERT_TRUE(player && player->Bosses);
     ASSERT_EQ(player->Bosses->size(), 1u);
     EXPECT_EQ((*player->Bosses)[0]->Name, "Vexa");
-    EXPECT_EQ(player->ExtraBossSlots, 1);
+    EXPECT_EQ(player->ExtraBossSlots, 2) << "the new player's slot and the bought one";
     EXPECT_EQ(player->InventoryUpgrades, 1);
     EXPECT_EQ(player->AvatarId, 4);
     EXPECT_TRUE(player->FinishedInitialTutorial);

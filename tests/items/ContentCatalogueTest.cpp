@@ -94,6 +94,29 @@ TEST_F(ContentCatalogueTest, EveryRaceAndClassGetsSkillsEquipmentAndTotals) {
     }
 }
 
+// Ids tell skills apart where only an id travels (equip-bar drops, the tree's nodes): active skills
+// from 1 to 999, passive skills from 1000. A new boss's starting potion is an item of the catalogue.
+TEST_F(ContentCatalogueTest, ActiveSkillIdsLieBelow1000AndPassivesFrom1000) {
+    ASSERT_FALSE(skills->ActiveSkillInfos.empty());
+    for (const auto& active : skills->ActiveSkillInfos) {
+        EXPECT_GE(active.Id, 1) << active.Name;
+        EXPECT_LE(active.Id, 999) << active.Name;
+    }
+    ASSERT_FALSE(skills->PassiveSkillInfos.empty());
+    for (const auto& passive : skills->PassiveSkillInfos) EXPECT_GE(passive.Id, 1000) << passive.Name;
+    for (UnitClassNew unitClass : {UnitClassNew::Warrior, UnitClassNew::Archer, UnitClassNew::Mage}) {
+        BossInformation boss;
+        boss.UnitType = UnitType{UnitController::Player, UnitRace::Dragon, unitClass, UnitSpec::None, UnitSpecial::None};
+        boss.InitializeBoss();
+        ASSERT_EQ(boss.UnlockedActiveSkills.size(), 1u);
+        EXPECT_LE(boss.UnlockedActiveSkills[0]->Id, 999) << "the initial skill can be dropped on the bar";
+    }
+    ASSERT_NE(playerAndBoss->InitialPotion, 0);
+    bool found = false;
+    for (const auto& item : items->ItemList) found = found || item.Id == playerAndBoss->InitialPotion;
+    EXPECT_TRUE(found) << "potion " << playerAndBoss->InitialPotion;
+}
+
 TEST_F(ContentCatalogueTest, AlloysOfTheSampleMineralsAreNamed) {
     texts->Data["AlloyWarlord"] = "of the Warlord";
     const std::vector<int> ids = {1, 2};  // a tier-one ruby and granite

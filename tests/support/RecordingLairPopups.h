@@ -61,6 +61,12 @@ public:
         popup.Slot = slot;
         Push(std::move(popup));
     }
+    void OpenAccountLink(Result result) override { Push({"accountlink", {}, {}, 0, 0, std::move(result), {}}); }
+    IconResult OnIcon;
+    void OpenPlayerIcon(const std::string& title, IconResult result) override {
+        Push({"icon", title, {}, 0, 0, {}, {}});
+        OnIcon = std::move(result);
+    }
     // The set popup's choice (a copy runs, so the popup may close itself meanwhile).
     void Choose(const Corvane::Units::Items::EquipmentConfig* chosen) {
         auto result = Open.back().OnSetChosen;

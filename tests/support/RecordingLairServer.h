@@ -42,6 +42,9 @@ public:
     void RenameBoss(int bossId, const std::string& newName, Done done) override {
         Calls.push_back({"rename_boss", bossId, 0, 0, newName, {}, std::move(done), {}});
     }
+    void UpdateAvatar(int avatarId, Done done) override {
+        Calls.push_back({"update_avatar", 0, avatarId, 0, {}, {}, std::move(done), {}});
+    }
     void IncreaseBossRank(int bossId, Done done) override { Calls.push_back({"increase_boss_rank", bossId, 0, 0, {}, {}, std::move(done), {}}); }
     void UnlockActiveSkill(int bossId, int skillId, Done done) override {
         Calls.push_back({"unlock_active_skill", bossId, skillId, 0, {}, {}, std::move(done), {}});

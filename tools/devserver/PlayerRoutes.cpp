@@ -239,6 +239,8 @@ void AddPlayerRoutes(Router& router) {
         player.Name = request->Name;
         player.CreationTime = Platform::DateTime(context.Answer.ServerTime, Platform::DateTimeKind::Utc);
         player.Bosses.emplace();
+        // The count of slots the player has: a new player can make its first boss without buying one.
+        player.ExtraBossSlots = 1;
         switch (context.Db->CreatePlayer(*player.Id, *request->UDID, *request->Name, context.Answer.ServerTime,
                                          Stored(player))) {
         case Database::Insert::Created: break;

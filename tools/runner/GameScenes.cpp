@@ -12,6 +12,7 @@
 #include "level/flow/HolderAssetRows.h"
 #include "screens/lair/CharacterSelectionPanel.h"
 #include "screens/lair/LairPanel.h"
+#include "screens/lair/PreLoadNameInputPanel.h"
 #include "screens/lair/NavigationBarButton.h"
 #include "screens/lair/NavigationBarHandler.h"
 #include "screens/map/ingame/ObjectiveItemGui.h"
@@ -240,6 +241,8 @@ void BuildBoot(std::int32_t seed, bool autopilot) {
     GameObject::Create("GameManager")->AddComponent<Corvane::App::GameManager>();
     if (autopilot) GameObject::Create("Autopilot")->AddComponent<Autopilot>();
     BuildTree(CVUIPanelType::PreLoadBase);
+    // The first-start name panel, which the player handler opens for a device without a player.
+    GameObject::Create("PreLoadNameInput")->AddComponent<Corvane::Lair::PreLoadNameInputPanel>();
     GameObject::Create("PreloadSceneStarter")->AddComponent<Corvane::App::PreloadSceneStarter>();
 }
 

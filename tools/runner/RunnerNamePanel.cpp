@@ -1,25 +1,18 @@
 #include "RunnerNamePanel.h"
 
 #include "platform/log/LogSink.h"
-
-void RunnerNamePanel::Open() {
-    open_ = true;
-    typed_ = false;
-    Platform::Debug::Log("player: the name panel opens");
-}
-
-void RunnerNamePanel::Close() {
-    open_ = false;
-    Platform::Debug::Log("player: the name panel closes");
-}
-
-void RunnerNamePanel::ClearNameInput() { typed_ = false; }
+#include "screens/lair/PreLoadNameInputPanel.h"
 
 void RunnerNamePanel::Step() {
-    if (!open_ || typed_) return;
-    typed_ = true;
+    auto* panel = Corvane::Lair::PreLoadNameInputPanel::Instance();
+    const bool open = panel != nullptr && panel->IsOpen;
+    if (open != open_) Platform::Debug::Log(open ? "player: the name panel opens" : "player: the name panel closes");
+    open_ = open;
+    // An empty field is a new opening or a name the server refused and the game cleared.
+    if (!open || !panel->PlayerName().empty()) return;
     const std::string name = attempts_ == 0 ? name_ : name_ + std::to_string(attempts_);
     ++attempts_;
     Platform::Debug::Log("player: the name \"" + name + "\" is typed and confirmed");
-    OnConfirm.Call(name);
+    panel->OnChange(name);
+    panel->Confirm();
 }

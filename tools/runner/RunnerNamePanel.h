@@ -2,18 +2,13 @@
 
 #include <string>
 
-#include "player/handler/IPlayerNamePanel.h"
-
-// The first-start name panel as the runner plays it: when the game opens it, the next frame types
-// the runner's name and confirms it, as a player would; a name the server refuses as taken is
-// cleared by the game and the runner types the same name with a number after it.
-class RunnerNamePanel final : public Corvane::Players::IPlayerNamePanel {
+// The runner's finger on the boot scene's first-start name panel: when the game opens the panel, the
+// next frame types the runner's name and confirms it, as a player would; a name the server refuses as
+// taken is cleared by the game and the runner types the same name with a number after it.
+class RunnerNamePanel final {
 public:
     explicit RunnerNamePanel(std::string name) : name_(std::move(name)) {}
 
-    void Open() override;
-    void Close() override;
-    void ClearNameInput() override;
     // Called once per frame by the runner.
     void Step();
 
@@ -21,5 +16,4 @@ private:
     std::string name_;
     int attempts_ = 0;
     bool open_ = false;
-    bool typed_ = false;
 };

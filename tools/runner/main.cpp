@@ -274,7 +274,6 @@ int main(int argc, char** argv) {
     Platform::MemorySecureKeyStore keys;
     Corvane::Players::PlayerHandler::KeyStore = &keys;
     RunnerNamePanel namePanel("Tyrant" + std::to_string(options->Seed));
-    Corvane::Players::IPlayerNamePanel::Current = &namePanel;
     // The runner has no social network: its initialisation answers at once, not initialised.
     Platform::SocialNetwork::AnswerInitAtOnce(false);
     Corvane::App::PlayerHandlerLoader players;

@@ -41,6 +41,8 @@ public:
     int MaxLengthOfBossForHireMessage{};
     int InitialHardCurrency{};
     int InitialSoftCurrency{};
+    // The potion a new player starts with and a newly created boss carries, by its item id; 0 names none.
+    int InitialPotion{};
     int InitialPotionsQuantity{};
     std::string PassiveSkillTemplatesPath{};
     int MaxUsablePotionsPerLevel{};};
@@ -75,6 +77,7 @@ inline void from_json(const nlohmann::json& j, PlayerAndBossConfigurationAsset& 
     Platform::Json::Read(j, "MaxLengthOfBossForHireMessage", a.MaxLengthOfBossForHireMessage);
     Platform::Json::Read(j, "InitialHardCurrency", a.InitialHardCurrency);
     Platform::Json::Read(j, "InitialSoftCurrency", a.InitialSoftCurrency);
+    Platform::Json::Read(j, "InitialPotion", a.InitialPotion);
     Platform::Json::Read(j, "InitialPotionsQuantity", a.InitialPotionsQuantity);
     Platform::Json::Read(j, "PassiveSkillTemplatesPath", a.PassiveSkillTemplatesPath);
     Platform::Json::Read(j, "MaxUsablePotionsPerLevel", a.MaxUsablePotionsPerLevel);

@@ -7,6 +7,15 @@
 #include "core/registry/Alias.h"
 #include "items/config/PlayerAndBossConfigurationAsset.h"
 #include "items/formulas/ValuesUtil.h"
+#include "items/IItemsPlayerContext.h"
+#include "level/presentation/GfxUtil.h"
+#include "platform/animation/Animator.h"
+#include "platform/audio/AudioManager.h"
+#include "platform/engine/GameObject.h"
+#include "platform/tween/TransformTweens.h"
+#include "platform/tween/Tweens.h"
+#include "platform/ui/TouchArea.h"
+#include "platform/ui/WidgetTweens.h"
 #include "net/service/CVAnalyticsEventType.h"
 #include "platform/log/LogSink.h"
 #include "player/platform/CVAnalytics.h"
@@ -32,7 +41,74 @@ bool TutorialRunning() { return UI::PopupHandler::TutorialRunning && UI::PopupHa
 void CharacterSelectionPanel::Awake() {
     _instance = this;
     PadBosses();
+    for (auto* arrow : {NavLeftArrow.Get(), NavRightArrow.Get()}) {
+        if (arrow != nullptr) arrow->SetAlpha(0.0f);
+    }
+    for (const auto& dot : NavSlots) {
+        if (auto* sprite = dot.Get()) sprite->SetAlpha(0.0f);
+    }
     HideRankUpButton();
+    if (auto* gfx = ButtonGFX.Get()) gfx->SetActive(true);
+}
+
+Platform::Tweening::TweenHandle CharacterSelectionPanel::ScaleRankUpParts(float scale) {
+    using Platform::Tweening::Tweens;
+    auto sequence = Tweens::MakeSequence();
+    sequence.AppendInterval(0.1f);
+    bool first = true;
+    for (const auto& part : RankUpButtonParts) {
+        auto* object = part.Get();
+        if (object == nullptr) continue;
+        auto step = Platform::Tweening::TransformTweens::Scale(&object->GetTransform(), scale, 0.1f);
+        if (first) {
+            sequence.Append(step);
+            first = false;
+        } else {
+            sequence.Join(step);
+        }
+    }
+    return sequence.SetLink(GetGameObject());
+}
+
+void CharacterSelectionPanel::ShowRankUpButton() {
+    RankUpButtonShown = true;
+    _rankUpClosing.Kill();
+    Platform::ObjectRef<CharacterSelectionPanel> self(this);
+    _rankUpOpening = ScaleRankUpParts(1.0f).OnComplete([self] {
+        auto* panel = self.Get();
+        if (panel == nullptr) return;
+        panel->RankUpButtonEnabled = true;
+        if (auto* gfx = panel->ButtonGFX.Get()) gfx->SetActive(true);
+    });
+}
+
+void CharacterSelectionPanel::HideRankUpButton() {
+    RankUpButtonShown = false;
+    RankUpButtonEnabled = false;
+    if (auto* gfx = ButtonGFX.Get()) gfx->SetActive(false);
+    _rankUpOpening.Kill();
+    _rankUpClosing = ScaleRankUpParts(0.0f);
+}
+
+void CharacterSelectionPanel::FadeNavigation(int index) {
+    using Platform::UI::WidgetTweens;
+    auto fadeArrow = [](Platform::UI::Sprite* arrow, bool shown) {
+        if (arrow == nullptr) return;
+        WidgetTweens::Alpha(arrow, shown ? 1.0f : 0.0f, FadeSeconds);
+        if (auto* touch = arrow->GetGameObject()->GetComponent<Platform::UI::TouchArea>()) touch->SetEnabled(shown);
+    };
+    fadeArrow(NavLeftArrow.Get(), LeftArrowEnabled);
+    fadeArrow(NavRightArrow.Get(), RightArrowEnabled);
+    const int dots = static_cast<int>(NavSlots.size());
+    if (index >= 0 && index < dots) {
+        if (auto* dot = NavSlots[static_cast<std::size_t>(index)].Get()) WidgetTweens::Alpha(dot, 1.0f, FadeSeconds);
+    }
+    if (SelectedBossSlot >= 0 && SelectedBossSlot < dots && SelectedBossSlot != index) {
+        if (auto* dot = NavSlots[static_cast<std::size_t>(SelectedBossSlot)].Get()) WidgetTweens::Alpha(dot, 0.0f, FadeSeconds);
+    }
+    if (auto* button = DeleteBossButton.Get()) {
+        Platform::Tweening::TransformTweens::LocalMove(&button->GetTransform(), {0.0f, DeleteButtonY, 0.0f}, FadeSeconds);
+    }
 }
 
 void CharacterSelectionPanel::OnDestroy() {
@@ -86,9 +162,14 @@ CharacterSelectionPanel::BossPtr CharacterSelectionPanel::SelectBoss(int index, 
         SelectedBoss = nullptr;
         Infos = BossInfoView::For(nullptr, true);
     }
+    if (auto* bar = BarHandler.Get()) {
+        bar->CurrentBossInformation = SelectedBoss;
+        bar->CloseBossArea();
+    }
     DeleteButtonY = BossInfoView::IsCreated(SelectedBoss.get()) ? 0.0f : -300.0f;
     LeftArrowEnabled = index > 0;
     RightArrowEnabled = index < NavSlotCount - 1;
+    FadeNavigation(index);
     SelectedBossSlot = index;
     return SelectedBoss;
 }
@@ -224,6 +305,9 @@ void CharacterSelectionPanel::SlotBought(int charged, int vipPoints) {
     const int last = static_cast<int>(player->Bosses.size()) - 1;
     if (ISelectionCamera::Current) ISelectionCamera::Current->TurnTo(last);
     StartCoroutine(OpenGateLater(last));
+    // The achievements decide themselves which of theirs the new slot count completes.
+    if (auto* context = Units::Items::IItemsPlayerContext::Current) context->HandleAchievements();
+    Platform::Audio::AudioManager::PlaySound(SlotUnlockSound, 1.0f, std::nullopt, 0.1f);
 }
 
 Platform::Task CharacterSelectionPanel::OpenGateLater(int slot) {
@@ -231,7 +315,12 @@ Platform::Task CharacterSelectionPanel::OpenGateLater(int slot) {
     auto* scene = Units::Items::CharacterCreationHandler::Instance();
     if (scene == nullptr || slot < 0 || slot >= static_cast<int>(scene->SelectionSlotGates.size())) co_return;
     auto* gate = scene->SelectionSlotGates[static_cast<std::size_t>(slot)].Get();
-    if (gate != nullptr && gate->ActiveInHierarchy()) Platform::Debug::Log("PlayGFX of Gate opening!");
+    if (gate == nullptr || !gate->ActiveInHierarchy()) co_return;
+    if (auto* animator = gate->GetComponentInChildren<Platform::Animator>()) {
+        animator->SetTrigger(Platform::Animator::StringToHash("Unlocked"));
+    }
+    Platform::Debug::Log("PlayGFX of Gate opening!");
+    if (UnlockSlotGfx != 0) Gameplay::Gfx::GfxUtil::PlayDefaultPooledGfxAt(UnlockSlotGfx, gate, {1.0f, 1.0f, 1.0f}, 1.0f);
 }
 
 void CharacterSelectionPanel::OnGameSettingsClick() {
@@ -246,6 +335,19 @@ void CharacterSelectionPanel::LeftNavButton() { NavButton(SelectedBossSlot - 1);
 void CharacterSelectionPanel::RightNavButton() { NavButton(SelectedBossSlot + 1); }
 void CharacterSelectionPanel::NavButton(int slot) {
     if (ISelectionCamera::Current) ISelectionCamera::Current->TurnTo(slot);
+}
+
+void CharacterSelectionPanel::ShowRankedUp(int index, BossPtr boss) { StartCoroutine(RankedUpLater(index, std::move(boss))); }
+
+Platform::Task CharacterSelectionPanel::RankedUpLater(int index, BossPtr boss) {
+    co_yield Platform::WaitForSeconds{1.0f};
+    if (ISelectionCamera::Current) ISelectionCamera::Current->TurnTo(index);
+    UpdateBossInformations(boss, true);
+}
+
+void CharacterSelectionPanel::UpdateBossInformations(const BossPtr& boss, bool rankUp) {
+    Infos = BossInfoView::For(boss.get(), false);
+    if (rankUp) ++RankBadgePops;
 }
 
 void CharacterSelectionPanel::OnOpenBossRankUpPopup() {

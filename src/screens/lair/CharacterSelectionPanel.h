@@ -3,9 +3,13 @@
 #include <memory>
 
 #include "core/collections/Callback.h"
+#include "platform/engine/GameObject.h"
 #include "platform/engine/ObjectRef.h"
+#include "platform/tween/TweenHandle.h"
+#include "platform/ui/Sprite.h"
 #include "platform/tasks/Task.h"
 #include "screens/lair/BossInfoView.h"
+#include "screens/lair/InformationBarHandler.h"
 #include "screens/lair/LairRequestGate.h"
 #include "ui/BasePanel.h"
 #include "ui/CVUIState.h"
@@ -24,6 +28,8 @@ public:
     int SelectedBossSlot = -1;
     BossPtr SelectedBoss;
     Platform::ObjectRef<UI::CVUIState> ParentState;
+    // The lair top bar, which shows the focused boss after sliding its boss area out and in.
+    Platform::ObjectRef<InformationBarHandler> BarHandler;
     // What the box shows for the focused slot.
     BossInfoView Infos;
     bool RankUpButtonShown = false;
@@ -34,6 +40,21 @@ public:
     bool RightArrowEnabled = false;
     // Page dots, one per slot.
     int NavSlotCount = 6;
+    // The scene's widgets, each optional: the delete button slid in and out, the arrows and page dots
+    // faded (an arrow's touch area follows its look), and the rank-up button's scaled parts (header,
+    // value, frame) with its effect object.
+    Platform::ObjectRef<Platform::GameObject> DeleteBossButton;
+    Platform::ObjectRef<Platform::UI::Sprite> NavLeftArrow;
+    Platform::ObjectRef<Platform::UI::Sprite> NavRightArrow;
+    std::vector<Platform::ObjectRef<Platform::UI::Sprite>> NavSlots;
+    std::vector<Platform::ObjectRef<Platform::GameObject>> RankUpButtonParts;
+    Platform::ObjectRef<Platform::GameObject> ButtonGFX;
+    // The rank-up button takes presses once its opening has played.
+    bool RankUpButtonEnabled = false;
+    static constexpr float FadeSeconds = 0.2f;
+    // The pooled effect played at a gate when its slot is bought (0: none).
+    int UnlockSlotGfx = 0;
+    static constexpr const char* SlotUnlockSound = "Slot-Unlock";
 
     static CharacterSelectionPanel* Instance() { return _instance.Get(); }
 
@@ -45,9 +66,14 @@ public:
     void LeftNavButton();
     void RightNavButton();
     void NavButton(int slot);
-    void ShowRankUpButton() { RankUpButtonShown = true; }
-    void HideRankUpButton() { RankUpButtonShown = false; }
+    void ShowRankUpButton();
+    void HideRankUpButton();
     void OnOpenBossRankUpPopup();
+    // After a rank-up's show: a second later the camera turns to the boss and its badge pops.
+    void ShowRankedUp(int index, BossPtr boss);
+    // The box of a boss; with `rankUp` the rank badge pops (scaled from 8 back to 1).
+    void UpdateBossInformations(const BossPtr& boss, bool rankUp);
+    int RankBadgePops = 0;
     bool RequestInFlight() const { return _requests.InFlight(); }
     bool SelectPressed() const { return _selecteButtonPressed; }
 
@@ -61,7 +87,13 @@ private:
     void BuySlot(int charged, int vipPoints);
     void SlotBought(int charged, int vipPoints);
     Platform::Task OpenGateLater(int slot);
+    Platform::Task RankedUpLater(int index, BossPtr boss);
     void PadBosses();
+    void FadeNavigation(int index);
+    Platform::Tweening::TweenHandle ScaleRankUpParts(float scale);
+
+    Platform::Tweening::TweenHandle _rankUpOpening;
+    Platform::Tweening::TweenHandle _rankUpClosing;
 
     bool _selecteButtonPressed = false;
     LairRequestGate _requests;

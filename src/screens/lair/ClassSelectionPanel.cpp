@@ -1,11 +1,18 @@
 #include "screens/lair/ClassSelectionPanel.h"
 
+#include <algorithm>
+
 #include "app/LoaderHandler.h"
 #include "core/registry/Alias.h"
+#include "items/config/PlayerAndBossConfigurationAsset.h"
+#include "player/model/Player.h"
 #include "core/registry/LocalPrefsUtils.h"
 #include "items/bosses/BossInformation.h"
 #include "items/bosses/CharacterCreationHandler.h"
 #include "net/service/CVAnalyticsEventType.h"
+#include "platform/audio/AudioManager.h"
+#include "platform/engine/GameObject.h"
+#include "platform/ui/WidgetTweens.h"
 #include "player/platform/CVAnalytics.h"
 #include "screens/lair/ClassUtil.h"
 #include "screens/lair/ILairServer.h"
@@ -43,6 +50,54 @@ Units::BossClass BossClassOf(UnitClassNew c) {
 }  // namespace
 
 void ClassSelectionPanel::Awake() { _instance = this; }
+
+void ClassSelectionPanel::Start() {
+    _classPopupFlags.assign(ClassPopups.size(), false);
+    for (const auto& popup : ClassPopups) {
+        if (auto* sprite = popup.Get()) {
+            sprite->SetAlpha(0.0f);
+            sprite->GetGameObject()->SetActive(false);
+        }
+    }
+}
+
+Platform::UI::Sprite* ClassSelectionPanel::Tooltip(int index) const {
+    if (index < 0 || index >= static_cast<int>(ClassPopups.size())) return nullptr;
+    return ClassPopups[static_cast<std::size_t>(index)].Get();
+}
+
+bool ClassSelectionPanel::PopupFlag(int index) const {
+    return index >= 0 && index < static_cast<int>(_classPopupFlags.size()) && _classPopupFlags[static_cast<std::size_t>(index)];
+}
+
+void ClassSelectionPanel::OpenPopup(int index) {
+    auto* sprite = Tooltip(index);
+    if (sprite == nullptr) return;
+    if (_classPopupFlags.size() < ClassPopups.size()) _classPopupFlags.resize(ClassPopups.size(), false);
+    if (!sprite->GetGameObject()->ActiveSelf()) sprite->GetGameObject()->SetActive(true);
+    _classPopupFlags[static_cast<std::size_t>(index)] = true;
+    Platform::UI::WidgetTweens::Alpha(sprite, 1.0f, TooltipFadeSeconds);
+    Platform::Audio::AudioManager::PlaySound(Sound::GuiSoundGroupName(TooltipSound));
+}
+
+void ClassSelectionPanel::ClosePopup(int index) {
+    if (Tooltip(index) == nullptr) return;
+    StartCoroutine(ClosePopupTask(index));
+}
+
+Platform::Task ClassSelectionPanel::ClosePopupTask(int index) {
+    Platform::ObjectRef<Platform::UI::Sprite> tooltip(Tooltip(index));
+    if (auto* sprite = tooltip.Get()) Platform::UI::WidgetTweens::Alpha(sprite, 0.0f, TooltipFadeSeconds);
+    if (_classPopupFlags.size() < ClassPopups.size()) _classPopupFlags.resize(ClassPopups.size(), false);
+    _classPopupFlags[static_cast<std::size_t>(index)] = false;
+    co_yield Platform::WaitForSeconds{TooltipFadeSeconds};
+    // A press during the fade-out keeps the tooltip: its own fade-in has started.
+    if (PopupFlag(index)) co_return;
+    if (auto* sprite = tooltip.Get()) {
+        sprite->SetAlpha(0.0f);
+        sprite->GetGameObject()->SetActive(false);
+    }
+}
 
 std::optional<ClassSelectionPanel::ClassKeys> ClassSelectionPanel::KeysOf(UnitRace race) {
     switch (race) {
@@ -136,6 +191,15 @@ void ClassSelectionPanel::PlaceBoss(std::vector<std::shared_ptr<Units::Items::Bo
     }
 }
 
+void ClassSelectionPanel::CarryInitialPotion(const Players::Player& player, Units::Items::BossInformation& boss) {
+    const auto config = Util::Alias::Get<Configuration::PlayerAndBossConfigurationAsset>();
+    if (config == nullptr || config->InitialPotion == 0) return;
+    const int owned = player.PotionQuantity(config->InitialPotion);
+    if (owned <= 0) return;
+    boss.EquipedPotion = Units::Items::BossInformation::EquipedPotionInfo{
+        config->InitialPotion, std::min(owned, std::max(0, config->MaxUsablePotionsPerLevel))};
+}
+
 void ClassSelectionPanel::CreateBoss(const std::string& bossName, int slotIndex, UnitClassNew unitClass) {
     auto* server = ILairServer::Current;
     if (server == nullptr || !_requests.TryOpen()) return;
@@ -170,6 +234,7 @@ void ClassSelectionPanel::Created(const std::shared_ptr<Units::Items::BossInform
     }
     boss->InitializeBoss();
     if (auto* parent = ParentState.Get()) parent->OpenSubstate(UI::CVUIPanelType::CharSelection);
+    CarryInitialPotion(*player, *boss);
     using Network::Service::CVAnalyticsEventType;
     Analytics::CVAnalytics::CustomEvent("BossSlot - General", "Created - Race", RaceName(race),
                                         CVAnalyticsEventType::Design, true);

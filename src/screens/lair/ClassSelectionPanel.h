@@ -8,6 +8,9 @@
 #include "core/collections/Callback.h"
 #include "items/UnitClassNew.h"
 #include "items/UnitRace.h"
+#include "level/presentation/sound/GuiSoundType.h"
+#include "platform/tasks/Task.h"
+#include "platform/ui/Sprite.h"
 #include "platform/engine/ObjectRef.h"
 #include "screens/lair/CharacterSelectionNameInputPanel.h"
 #include "screens/lair/LairRequestGate.h"
@@ -16,6 +19,9 @@
 
 namespace Corvane::Units::Items {
 class BossInformation;
+}
+namespace Corvane::Players {
+class Player;
 }
 
 namespace Corvane::Lair {
@@ -31,6 +37,11 @@ public:
     Units::UnitClassNew ClassSelected = Units::UnitClassNew::None;
     // The name popup; the scene's when not set.
     Platform::ObjectRef<CharacterSelectionNameInputPanel> NamePanel;
+    // The class-description tooltips beside the pedestals (0 Warrior, 1 Archer, 2 Mage) and the sound
+    // group they open with.
+    Sound::GuiSoundType TooltipSound = Sound::GuiSoundType::TooltipIn;
+    std::vector<Platform::ObjectRef<Platform::UI::Sprite>> ClassPopups;
+    static constexpr float TooltipFadeSeconds = 0.2f;
 
     static ClassSelectionPanel* Instance() { return _instance.Get(); }
 
@@ -38,6 +49,11 @@ public:
     void SelectSecondClass() { SelectClass(Units::UnitClassNew::Archer); }
     void SelectThirdClass() { SelectClass(Units::UnitClassNew::Mage); }
     void SelectClass(Units::UnitClassNew unitClass);
+    // A tooltip fades in when opened; a close fades it out and hides it after the fade unless it was
+    // opened again meanwhile.
+    void OpenPopup(int index);
+    void ClosePopup(int index);
+    bool PopupFlag(int index) const;
     void ConfirmBossName() { HandleBossNamePanel(true); }
     void CancelBossName() { HandleBossNamePanel(false); }
     void CreateBoss(const std::string& bossName, int slotIndex, Units::UnitClassNew unitClass);
@@ -60,10 +76,18 @@ public:
     static void PlaceBoss(std::vector<std::shared_ptr<Units::Items::BossInformation>>& bosses,
                           std::shared_ptr<Units::Items::BossInformation> boss, int slotIndex);
 
+    // A new boss carries the configuration's starting potion when the player owns it, at most as many
+    // as a level lets it use.
+    static void CarryInitialPotion(const Players::Player& player, Units::Items::BossInformation& boss);
+
     void Awake() override;
+    void Start() override;
     void OnDestroy() override;
 
 private:
+    Platform::Task ClosePopupTask(int index);
+    Platform::UI::Sprite* Tooltip(int index) const;
+    std::vector<bool> _classPopupFlags;
     void HandleBossNamePanel(bool confirmed);
     void Subscribe();
     void Unsubscribe();

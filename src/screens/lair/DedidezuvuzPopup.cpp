@@ -1,6 +1,14 @@
 #include "screens/lair/DedidezuvuzPopup.h"
 
 #include "app/LoaderHandler.h"
+#include "core/util/LayerUtil.h"
+#include "items/bosses/CharacterCreationHandler.h"
+#include "items/bosses/IMenuEffectPlayer.h"
+#include "platform/animation/Animator.h"
+#include "platform/engine/GameObject.h"
+#include "platform/physics/LayerMask.h"
+#include "platform/tween/TransformTweens.h"
+#include "platform/tween/TweenHandle.h"
 #include "screens/lair/BossRankUp.h"
 #include "screens/lair/CharacterSelectionPanel.h"
 #include "screens/lair/ILairPopups.h"
@@ -99,15 +107,63 @@ void DedidezuvuzPopup::UpdateBossRank() {
 void DedidezuvuzPopup::Answered() {
     if (auto* loader = App::LoaderHandler::Instance()) loader->Hide();
     _rankedUp = true;
+    auto* player = LairPlayer::Get();
+    std::shared_ptr<Units::Items::BossInformation> boss;
+    if (player != nullptr && SelectedBossModelIndex >= 0 && SelectedBossModelIndex < static_cast<int>(player->Bosses.size())) {
+        boss = player->Bosses[static_cast<std::size_t>(SelectedBossModelIndex)];
+    }
+    auto* scene = Units::Items::CharacterCreationHandler::Instance();
+    Platform::GameObject* model = nullptr;
+    if (scene != nullptr && SelectedBossModelIndex >= 0 &&
+        SelectedBossModelIndex < static_cast<int>(scene->BossModelInstances.size())) {
+        model = scene->BossModelInstances[static_cast<std::size_t>(SelectedBossModelIndex)].Get();
+    }
+    if (model == nullptr || boss == nullptr) {
+        // Nothing to play the show on: the rank-up ends at once.
+        ShowEnded(boss);
+        return;
+    }
+    PlayShow(model, boss);
+}
+
+namespace {
+// A layer the scene does not name leaves the objects where they are.
+void MoveToLayer(Platform::GameObject* object, const char* layerName) {
+    const int layer = Platform::LayerMask::NameToLayer(layerName);
+    if (object != nullptr && layer >= 0) Util::Layers::LayerUtil::SetLayerRecursively(object, layer);
+}
+}  // namespace
+
+void DedidezuvuzPopup::PlayShow(Platform::GameObject* model, const std::shared_ptr<Units::Items::BossInformation>& boss) {
+    if (auto* animator = model->GetComponentInChildren<Platform::Animator>()) {
+        animator->SetSpeed(1.0f);
+        animator->CrossFadeInFixedTime(CheerState, 0.2f);
+    }
+    auto* scene = Units::Items::CharacterCreationHandler::Instance();
+    if (auto* effect = scene != nullptr ? scene->DedidezuvuzUp.Get() : nullptr) {
+        effect->GetTransform().SetPosition(model->GetTransform().Position());
+        effect->GetTransform().SetLocalScale(model->GetTransform().LocalScale());
+        if (auto* effects = Units::Items::IMenuEffectPlayer::Current) effects->Play(*effect);
+        MoveToLayer(effect, LAYER_3DUI);
+    }
+    MoveToLayer(model, LAYER_3DUI);
+    const float scale = boss->Scale();
+    Platform::ObjectRef<DedidezuvuzPopup> self(this);
+    Platform::ObjectRef<Platform::GameObject> shown(model);
+    Platform::Tweening::TransformTweens::Scale(&model->GetTransform(), Platform::Vector3{scale, scale, scale}, ShowSeconds)
+        .SetEase(Platform::Tweening::Ease::InBack)
+        .OnComplete([self, shown, boss] {
+            MoveToLayer(shown.Get(), "Tooltip");
+            if (auto* popup = self.Get()) popup->ShowEnded(boss);
+        });
+}
+
+void DedidezuvuzPopup::ShowEnded(const std::shared_ptr<Units::Items::BossInformation>& boss) {
+    const int index = SelectedBossModelIndex;
     if (auto* handler = UI::PopupHandler::Instance()) handler->ClosePopup(this);
     OpenOnInitialScene(UI::CVUIPanelType::CharSelection);
-    if (auto* panel = CharacterSelectionPanel::Instance()) {
-        auto* player = LairPlayer::Get();
-        if (player != nullptr && SelectedBossModelIndex >= 0 &&
-            SelectedBossModelIndex < static_cast<int>(player->Bosses.size())) {
-            panel->Infos = BossInfoView::For(player->Bosses[static_cast<std::size_t>(SelectedBossModelIndex)].get(), false);
-        }
-    }
+    // The selection panel outlives the popup: it turns to the boss and shows its new badge.
+    if (auto* panel = CharacterSelectionPanel::Instance()) panel->ShowRankedUp(index, boss);
 }
 
 }  // namespace Corvane::Lair

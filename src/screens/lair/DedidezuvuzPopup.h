@@ -1,5 +1,8 @@
 #pragma once
 
+#include <memory>
+
+#include "items/bosses/BossInformation.h"
 #include "platform/engine/ObjectRef.h"
 #include "platform/tasks/Task.h"
 #include "ui/CVUIPanelType.h"
@@ -17,6 +20,9 @@ public:
     // The frame's alpha: 0 while the rank-up plays.
     float ContainerAlpha = 1.0f;
     bool RankedUp() const { return _rankedUp; }
+    static constexpr float ShowSeconds = 2.0f;
+    static constexpr const char* CheerState = "Cheer";
+    static constexpr const char* LAYER_3DUI = "3DUI";
 
     void StartOpeningPanel() override;
     void FinishOpeningPanel() override;
@@ -27,6 +33,10 @@ public:
 private:
     Platform::Task RankUpAfter(float seconds);
     void Answered();
+    // The show on the boss's model: it cheers in front of the interface with the rank-up effect and
+    // shrinks back to its new level's size; at the end the popup closes and the selection returns.
+    void PlayShow(Platform::GameObject* model, const std::shared_ptr<Units::Items::BossInformation>& boss);
+    void ShowEnded(const std::shared_ptr<Units::Items::BossInformation>& boss);
     static void OpenOnInitialScene(UI::CVUIPanelType substate);
 
     bool _rankedUp = false;

@@ -31,6 +31,11 @@ public:
     // The answer's boss, converted to the client model.
     virtual void AddBoss(const std::string& bossName, const Units::UnitType& type, BossAnswer done) = 0;
     virtual void RenameBoss(int bossId, const std::string& newName, Done done) = 0;
+    // The player's avatar icon; a server without the action acknowledges nothing.
+    virtual void UpdateAvatar(int avatarId, Done done) {
+        (void)avatarId;
+        (void)done;
+    }
     virtual void IncreaseBossRank(int bossId, Done done) = 0;
     virtual void UnlockActiveSkill(int bossId, int skillId, Done done) = 0;
     virtual void UnlockPassiveSkill(int bossId, int skillId, Done done) = 0;

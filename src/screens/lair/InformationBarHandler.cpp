@@ -1,10 +1,16 @@
 #include "screens/lair/InformationBarHandler.h"
 
+#include "core/collections/EnumCache.h"
 #include "core/registry/Alias.h"
 #include "core/util/TextFormat.h"
 #include "items/bosses/BossInformation.h"
 #include "items/config/PlayerAndBossConfigurationAsset.h"
 #include "items/formulas/ValuesUtil.h"
+#include "items/bosses/IMenuEffectPlayer.h"
+#include "platform/math/Mathf.h"
+#include "platform/tween/TransformTweens.h"
+#include "platform/tween/Tweens.h"
+#include "ui/PopupHandler.h"
 #include "net/service/CVAnalyticsEventType.h"
 #include "player/platform/CVAnalytics.h"
 #include "screens/lair/BossNames.h"
@@ -25,6 +31,9 @@ std::string Text(std::string_view key) { return UI::UIContent::TextOrEmpty(key);
 void CloseTop(bool) {
     if (ILairPopups::Current) ILairPopups::Current->CloseTop();
 }
+bool TutorialRunning() { return UI::PopupHandler::TutorialRunning && UI::PopupHandler::TutorialRunning(); }
+constexpr int PlayerBarSteps = 1000;
+float PlayerFill(int thousandths) { return static_cast<float>(thousandths) / static_cast<float>(PlayerBarSteps); }
 
 // The player's entry of the current boss, which the bar holds to unsubscribe from it later.
 InformationBarHandler::BossPtr CurrentBossEntry(Players::Player* player) {
@@ -41,13 +50,144 @@ void InformationBarHandler::OnEnable() {
     auto* player = LairPlayer::Get();
     if (player == nullptr) return;
     Subscribe();
-    SoftCurrencyText = std::to_string(player->SoftCurrency());
-    HardCurrencyText = std::to_string(player->HardCurrency());
+    InnerSoftCurrencyChange(player->SoftCurrency(), false);
+    InnerHardCurrencyChange(player->HardCurrency(), false);
+    ShowPlayer();
     if (_subscribedBoss != nullptr && _subscribedBoss->UnitType.Race != Units::UnitRace::None) {
         BossNameText = _subscribedBoss->Name;
         SetupExperienceBar(*_subscribedBoss);
         ShowLuckyCharms(false);
+        ShowBossAvatar(*_subscribedBoss);
+        OpenBossArea();
     }
+}
+
+void InformationBarHandler::ShowPlayer() {
+    auto* player = LairPlayer::Get();
+    if (player == nullptr) return;
+    PlayerNameText = player->Name;
+    PlayerExperienceFill = PlayerFill(
+        ExperienceBarQueue::Width(player->Experience(), player->ExperienceNeededToLevelUp(), 0, PlayerBarSteps));
+    PlayerLevelText = Text("GenericLvl") + std::to_string(player->ExperienceLevel());
+    PlayerAvatarShown = player->AvatarId();
+}
+
+std::string InformationBarHandler::BossAvatarAsset(const BossInformation& boss) {
+    if (boss.UnitType.Special == Units::UnitSpecial::EvilBoss) return "Avatar-InGame-Skeleton-Warrior";
+    return Util::TextFormat::Format("Avatar-{0}-{1}", {Utils::EnumCache<Units::UnitRace>::String(boss.UnitType.Race),
+                                                       Utils::EnumCache<Units::UnitClassNew>::String(boss.UnitType.Class)});
+}
+
+void InformationBarHandler::ShowBossAvatar(const BossInformation& boss) {
+    // The picture changes once its bundle has loaded; one that cannot load leaves the previous one.
+    const std::string asset = BossAvatarAsset(boss);
+    Platform::ObjectRef<InformationBarHandler> self(this);
+    auto* content = UI::UIContent::Get();
+    if (content == nullptr) return;
+    content->LoadBundle(BossAvatarBundle, [self, asset] {
+        if (auto* bar = self.Get()) bar->BossAvatarName = asset;
+    });
+}
+
+void InformationBarHandler::InnerSoftCurrencyChange(int amount, bool animate) {
+    SetCurrency(SoftCurrencyText, amount, GoldLostGFX.Get(), GoldLostPlays, animate, &SoftCurrencyText);
+}
+
+void InformationBarHandler::InnerHardCurrencyChange(int amount, bool animate) {
+    SetCurrency(HardCurrencyText, amount, RubyLostGFX.Get(), RubyLostPlays, animate, &HardCurrencyText);
+}
+
+void InformationBarHandler::SetCurrency(std::string& text, int amount, Platform::GameObject* lost,
+                                        int& lostPlays, bool animate, const void* key) {
+    using Platform::Tweening::Tweens;
+    Tweens::Kill(key);
+    if (!animate) {
+        text = std::to_string(amount);
+        return;
+    }
+    int current = 0;
+    try {
+        current = text.empty() ? 0 : std::stoi(text);
+    } catch (const std::exception&) {
+        current = 0;
+    }
+    if (amount < current && !TutorialRunning()) {
+        ++lostPlays;
+        auto* effects = Units::Items::IMenuEffectPlayer::Current;
+        if (lost != nullptr && effects != nullptr) effects->Play(*lost);
+    }
+    // A new count starts from the value shown at that moment; the steps write through the bar, and
+    // the tween dies with it.
+    auto shown = std::make_shared<float>(static_cast<float>(current));
+    std::string* target = &text;
+    Tweens::To([shown] { return *shown; },
+               [shown, target](float value) {
+                   *shown = value;
+                   *target = std::to_string(Platform::Mathf::RoundToInt(value));
+               },
+               static_cast<float>(amount), CurrencyCountSeconds)
+        .SetTarget(key)
+        .SetLink(GetGameObject());
+}
+
+void InformationBarHandler::OnPlayerLevelChange(int level) {
+    _playerQueue.Widths.push_back(PlayerBarSteps);
+    _playerQueue.Levels.push_back(level);
+}
+
+void InformationBarHandler::OnPlayerExperienceChange(int experience) {
+    auto* player = LairPlayer::Get();
+    const int needed = player != nullptr ? player->ExperienceNeededToLevelUp() : 0;
+    _playerQueue.Widths.push_back(ExperienceBarQueue::Width(experience, needed, 0, PlayerBarSteps));
+    StartCoroutine(DrainPlayerBar());
+}
+
+Platform::Task InformationBarHandler::DrainPlayerBar() {
+    return DrainQueue(
+        _playerQueue, [this](int target) { PlayerExperienceFill = PlayerFill(target); },
+        [this](int level) { PlayerLevelText = Text("GenericLvl") + std::to_string(level); }, 0, nullptr);
+}
+
+Platform::Task InformationBarHandler::DrainQueue(ExperienceBarQueue& queue, std::function<void(int)> showTarget,
+                                                 std::function<void(int)> showLevel, int emptyTarget,
+                                                 std::function<void()> ended) {
+    ExperienceBarQueue::Step step;
+    while (queue.Next(step)) {
+        showTarget(step.Target);
+        co_yield Platform::WaitForSeconds{step.AnimateFor};
+        if (step.Last) break;
+        co_yield Platform::WaitForSeconds{step.WaitFor};
+        if (!queue.Levels.empty()) {
+            showLevel(queue.Levels.front());
+            queue.Levels.pop_front();
+        }
+        if (!queue.Widths.empty()) showTarget(emptyTarget);
+    }
+    // A level reached by the last entry is shown when the bar settles.
+    while (!queue.Levels.empty()) {
+        showLevel(queue.Levels.front());
+        queue.Levels.pop_front();
+    }
+    if (ended) ended();
+}
+
+void InformationBarHandler::ChangePlayerAvatar() {
+    auto* popups = ILairPopups::Current;
+    if (popups == nullptr || LairPlayer::Get() == nullptr) return;
+    Platform::ObjectRef<InformationBarHandler> self(this);
+    popups->OpenPlayerIcon(Text("IconPopupTitle"), [self](bool confirmed, int icon) {
+        auto* bar = self.Get();
+        auto* player = LairPlayer::Get();
+        auto* server = ILairServer::Current;
+        if (bar == nullptr || player == nullptr || server == nullptr || !confirmed || icon == -1) return;
+        if (icon == player->AvatarId() || bar->_avatarSent) return;
+        bar->_avatarSent = true;
+        server->UpdateAvatar(icon, ILairServer::Done(bar, [bar, icon] {
+                                 bar->_avatarSent = false;
+                                 bar->PlayerAvatarShown = icon;
+                                 if (auto* p = LairPlayer::Get()) p->SetAvatarId(icon);
+                             }));
+    });
 }
 
 void InformationBarHandler::OnDisable() { Unsubscribe(); }
@@ -58,6 +198,8 @@ void InformationBarHandler::Subscribe() {
     if (player == nullptr) return;
     player->SoftCurrencyChange.Register({this, &InformationBarHandler::OnSoftCurrencyChange});
     player->HardCurrencyChange.Register({this, &InformationBarHandler::OnHardCurrencyChange});
+    player->ExperienceChange.Register({this, &InformationBarHandler::OnPlayerExperienceChange});
+    player->ExperienceLevelChange.Register({this, &InformationBarHandler::OnPlayerLevelChange});
     _subscribedBoss = CurrentBossEntry(player);
     if (_subscribedBoss != nullptr) {
         _subscribedBoss->ExperienceChange.Register({this, &InformationBarHandler::OnBossExperienceChange});
@@ -73,6 +215,8 @@ void InformationBarHandler::Unsubscribe() {
     if (auto* player = LairPlayer::Get()) {
         player->SoftCurrencyChange.Unregister({this, &InformationBarHandler::OnSoftCurrencyChange});
         player->HardCurrencyChange.Unregister({this, &InformationBarHandler::OnHardCurrencyChange});
+        player->ExperienceChange.Unregister({this, &InformationBarHandler::OnPlayerExperienceChange});
+        player->ExperienceLevelChange.Unregister({this, &InformationBarHandler::OnPlayerLevelChange});
     }
     if (_subscribedBoss != nullptr) {
         _subscribedBoss->ExperienceChange.Unregister({this, &InformationBarHandler::OnBossExperienceChange});
@@ -83,8 +227,8 @@ void InformationBarHandler::Unsubscribe() {
     _subscribed = false;
 }
 
-void InformationBarHandler::OnSoftCurrencyChange(int value) { SoftCurrencyText = std::to_string(value); }
-void InformationBarHandler::OnHardCurrencyChange(int value) { HardCurrencyText = std::to_string(value); }
+void InformationBarHandler::OnSoftCurrencyChange(int value) { InnerSoftCurrencyChange(value, true); }
+void InformationBarHandler::OnHardCurrencyChange(int value) { InnerHardCurrencyChange(value, true); }
 
 void InformationBarHandler::SetupExperienceBar(const BossInformation& boss) {
     ExperienceBarWidth = ExperienceBarQueue::Width(boss.Experience(), boss.ExperienceNeededToLevelUp(),
@@ -106,26 +250,13 @@ void InformationBarHandler::OnBossExperienceChange(int experience) {
 
 Platform::Task InformationBarHandler::DrainBar() {
     ++_barTasks;
-    ExperienceBarQueue::Step step;
-    while (_queue.Next(step)) {
-        ExperienceBarWidth = step.Target;
-        co_yield Platform::WaitForSeconds{step.AnimateFor};
-        if (step.Last) break;
-        co_yield Platform::WaitForSeconds{step.WaitFor};
-        if (!_queue.Levels.empty()) {
-            LevelText = Text("GenericLvl") + std::to_string(_queue.Levels.front());
-            _queue.Levels.pop_front();
+    return DrainQueue(
+        _queue, [this](int target) { ExperienceBarWidth = target; },
+        [this](int level) {
+            LevelText = Text("GenericLvl") + std::to_string(level);
             ++LevelUpsPlayed;
-        }
-        if (!_queue.Widths.empty()) ExperienceBarWidth = ExperienceBarMinWidth;
-    }
-    // A level reached by the last entry is shown when the bar settles.
-    while (!_queue.Levels.empty()) {
-        LevelText = Text("GenericLvl") + std::to_string(_queue.Levels.front());
-        _queue.Levels.pop_front();
-        ++LevelUpsPlayed;
-    }
-    --_barTasks;
+        },
+        ExperienceBarMinWidth, [this] { --_barTasks; });
 }
 
 void InformationBarHandler::OnLuckyCharmChange(int) { _luckyCharmUpdatePending = true; }
@@ -159,8 +290,23 @@ void InformationBarHandler::Update() {
     }
 }
 
+void InformationBarHandler::OpenBossArea() {
+    if (auto* area = BossArea.Get()) Platform::Tweening::TransformTweens::LocalMove(&area->GetTransform(), {}, SlideSeconds);
+}
+
 void InformationBarHandler::CloseBossArea() {
-    if (CurrentBossInformation != nullptr) UpdateBoss(CurrentBossInformation);
+    auto* area = BossArea.Get();
+    if (area == nullptr) {
+        if (CurrentBossInformation != nullptr) UpdateBoss(CurrentBossInformation);
+        return;
+    }
+    // The slide dies with the area; its end shows the boss chosen meanwhile, which opens it again.
+    Platform::ObjectRef<InformationBarHandler> self(this);
+    Platform::Tweening::TransformTweens::LocalMove(&area->GetTransform(), {closedPosX, 0.0f, 0.0f}, SlideSeconds)
+        .OnComplete([self] {
+            auto* bar = self.Get();
+            if (bar != nullptr && bar->CurrentBossInformation != nullptr) bar->UpdateBoss(bar->CurrentBossInformation);
+        });
 }
 
 void InformationBarHandler::UpdateBoss(const BossPtr& boss) {
@@ -174,6 +320,15 @@ void InformationBarHandler::UpdateBoss(const BossPtr& boss) {
     BossNameText = boss->Name;
     SetupExperienceBar(*boss);
     ShowLuckyCharms(false);
+    ShowPlayer();
+    ShowBossAvatar(*boss);
+    if (auto* area = BossArea.Get()) {
+        if (area->GetTransform().LocalPosition().x < -700.0f) {
+            OpenBossArea();
+        } else {
+            CloseBossArea();
+        }
+    }
 }
 
 void InformationBarHandler::BuyMoreSoftCurrency() {

@@ -5,6 +5,8 @@
 #include <string>
 
 #include "platform/engine/Component.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/ObjectRef.h"
 #include "platform/tasks/Task.h"
 #include "screens/lair/ExperienceBarQueue.h"
 #include "screens/lair/LairRequestGate.h"
@@ -35,15 +37,41 @@ public:
     std::string LuckyCharmText;
     int ExperienceBarWidth = 45;
     int LevelUpsPlayed = 0;
+    // The player's part: name, level, experience fill (0 to 1) and the avatar icon shown.
+    std::string PlayerNameText;
+    std::string PlayerLevelText;
+    float PlayerExperienceFill = 0.0f;
+    int PlayerAvatarShown = -1;
+    // The texture asset of the boss avatar, from the bundle BossAvatarBundle.
+    std::string BossAvatarName;
+    static constexpr const char* BossAvatarBundle = "sprites/bossavatars";
+    static constexpr float CurrencyCountSeconds = 0.5f;
+    // Played when gold or rubies go down outside a tutorial; counted for the screens that watch.
+    Platform::ObjectRef<Platform::GameObject> GoldLostGFX;
+    Platform::ObjectRef<Platform::GameObject> RubyLostGFX;
+    // The boss area, slid out to closedPosX (below -700) and back in to 0 when another boss is shown.
+    Platform::ObjectRef<Platform::GameObject> BossArea;
+    float closedPosX = -900.0f;
+    static constexpr float SlideSeconds = 0.3f;
+    int GoldLostPlays = 0;
+    int RubyLostPlays = 0;
     BossPtr CurrentBossInformation;
     // The lucky-charm maximum of a boss at the player's VIP tier, installed by the VIP rules; none:
     // the boss's own count is its maximum.
     static inline std::function<int(const Units::Items::BossInformation&)> MaxLuckyCharm;
 
     void EditBossName();
+    // The avatar picker; a picked icon other than the current one is sent, and shown on the answer.
+    void ChangePlayerAvatar();
+    // Shows an amount at once or counted from the amount shown.
+    void InnerSoftCurrencyChange(int amount, bool animate);
+    void InnerHardCurrencyChange(int amount, bool animate);
+    // The avatar asset of a boss: the evil boss's own picture, else race and class.
+    static std::string BossAvatarAsset(const Units::Items::BossInformation& boss);
     void BuyMoreSoftCurrency();
     void BuyMoreHardCurrency();
     void CloseBossArea();
+    void OpenBossArea();
     void UpdateBoss(const BossPtr& boss);
     bool RenameInFlight() const { return _rename.InFlight(); }
     bool GoldPopupKept() const { return _goldPopupOpen; }
@@ -56,6 +84,8 @@ public:
     void OnBossExperienceChange(int experience);
     void OnBossLevelChange(int level);
     void OnLuckyCharmChange(int value);
+    void OnPlayerExperienceChange(int experience);
+    void OnPlayerLevelChange(int level);
 
     void OnEnable() override;
     void OnDisable() override;
@@ -69,6 +99,15 @@ private:
     void NameTyped(bool confirmed, const std::string& typed, int price, int vipPoints);
     void Renamed(const std::string& name, int price, int vipPoints);
     Platform::Task DrainBar();
+    Platform::Task DrainPlayerBar();
+    // Drains one bar's queue: each target shown, then after its wait the level reached and, while
+    // entries remain, the empty bar; the tasks of one queue share it.
+    Platform::Task DrainQueue(ExperienceBarQueue& queue, std::function<void(int)> showTarget,
+                              std::function<void(int)> showLevel, int emptyTarget, std::function<void()> ended);
+    void ShowPlayer();
+    void ShowBossAvatar(const Units::Items::BossInformation& boss);
+    void SetCurrency(std::string& text, int amount, Platform::GameObject* lost, int& lostPlays, bool animate,
+                     const void* key);
     Platform::Task CountLuckyCharms(float amount, float max);
 
     BossPtr _subscribedBoss;
@@ -80,6 +119,9 @@ private:
     bool _rubyPopupOpen = false;
     int _barTasks = 0;
     ExperienceBarQueue _queue;
+    // The player's bar in thousandths of its fill.
+    ExperienceBarQueue _playerQueue;
+    bool _avatarSent = false;
     LairRequestGate _rename;
 };
 

@@ -53,6 +53,11 @@ void LairServer::RenameBoss(int bossId, const std::string& newName, Done done) {
     if (auto* s = Service(id)) s->RenameBoss(id, bossId, newName, std::move(done));
 }
 
+void LairServer::UpdateAvatar(int avatarId, Done done) {
+    std::string id;
+    if (auto* s = Service(id)) s->UpdateAvatar(id, avatarId, std::move(done));
+}
+
 void LairServer::IncreaseBossRank(int bossId, Done done) {
     std::string id;
     if (auto* s = Service(id)) s->IncreaseBossRank(id, bossId, std::move(done), nullptr);

@@ -12,6 +12,7 @@ public:
     void BuyBossSlot(Done done) override;
     void AddBoss(const std::string& bossName, const Units::UnitType& type, BossAnswer done) override;
     void RenameBoss(int bossId, const std::string& newName, Done done) override;
+    void UpdateAvatar(int avatarId, Done done) override;
     void IncreaseBossRank(int bossId, Done done) override;
     void UnlockActiveSkill(int bossId, int skillId, Done done) override;
     void UnlockPassiveSkill(int bossId, int skillId, Done done) override;

@@ -2,6 +2,8 @@
 
 #include <cctype>
 
+#include "platform/engine/GameObject.h"
+#include "screens/lair/ILairPopups.h"
 #include "ui/InputValidationHelper.h"
 
 namespace Corvane::Lair {
@@ -27,6 +29,15 @@ void PreLoadNameInputPanel::StartOpeningPanel() {
 void PreLoadNameInputPanel::StartClosingPanel() {
     IsOpen = false;
     BasePanel::StartClosingPanel();
+    auto* button = accountlinkButton.Get();
+    if (button != nullptr && button->GetGameObject()->ActiveInHierarchy()) button->ClosePanel();
+}
+
+void PreLoadNameInputPanel::LinkAccount() {
+    if (ILairPopups::Current == nullptr) return;
+    ILairPopups::Current->OpenAccountLink([](bool) {
+        if (ILairPopups::Current) ILairPopups::Current->CloseTop();
+    });
 }
 
 void PreLoadNameInputPanel::OnChange(const std::string& text) {

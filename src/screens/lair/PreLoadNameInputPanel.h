@@ -19,11 +19,15 @@ public:
 
     std::string ConfirmLabelKey;
     bool IsOpen = false;
+    // The account-link button shown beside the panel; it closes with the panel.
+    Platform::ObjectRef<UI::BasePanel> accountlinkButton;
 
     static PreLoadNameInputPanel* Instance() { return _instance.Get(); }
     const std::string& PlayerName() const { return _playerName; }
     void OnChange(const std::string& text);
     void Confirm();
+    // Opens the account-link popup; its answer closes it.
+    void LinkAccount();
 
     void Open() override { OpenPanel(); }
     void Close() override { ClosePanel(); }

@@ -2,8 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "items/IItemsPlayerContext.h"
+#include "items/bosses/CharacterCreationHandler.h"
+#include "platform/animation/Animator.h"
+#include "platform/audio/AudioManager.h"
 #include "platform/engine/GameObject.h"
+#include "platform/ui/Sprite.h"
+#include "platform/ui/TouchArea.h"
 #include "screens/lair/LairFixture.h"
 #include "ui/PopupHandler.h"
 
@@ -95,6 +102,94 @@ TEST_F(CharacterSelectionPanelTest, BuyingASlotChargesTheVipPriceAfterTheAnswerA
     EXPECT_EQ(camera.Turns, std::vector<int>{2});
     EXPECT_FALSE(panel->RequestInFlight());
     Players::Player::VipProgramme = nullptr;
+}
+
+// A bought slot's gate opens half a second later with its effect, the achievements are checked and
+// the unlock sound follows after 0.1 s; a gate gone meanwhile is not reached.
+TEST_F(CharacterSelectionPanelTest, ABoughtSlotsGateOpensWithItsSoundAndTheAchievementsAreChecked) {
+    auto* creation = Platform::GameObject::Create("Creation")->AddComponent<Units::Items::CharacterCreationHandler>();
+    auto* gate = Platform::GameObject::Create("Gate1");
+    auto* gateAnimator = gate->AddComponent<Platform::Animator>();
+    creation->SelectionSlotGates = {Platform::ObjectRef<Platform::GameObject>(Platform::GameObject::Create("Gate0")),
+                                    Platform::ObjectRef<Platform::GameObject>(gate)};
+    config->UnlockBossSlotBasePrice = 10;
+    player.UnlockedBossSlots = 1;
+    player.Bosses = {Boss(1, "A")};
+    player.SetHardCurrency(50);
+    auto* panel = MakePanel();
+    Platform::Audio::AudioManager::ClearJournal();
+    panel->SelectBoss(1, false);
+    panel->BuySlotButton();
+    popups.Answer(true);
+    ASSERT_TRUE(server.AnswerLast());
+    EXPECT_EQ(context.AchievementChecks, 1);
+    const auto plays = Platform::Audio::AudioManager::Journal();
+    auto unlock = std::find_if(plays.begin(), plays.end(), [](const auto& call) { return call.Name == "Slot-Unlock"; });
+    ASSERT_NE(unlock, plays.end());
+    EXPECT_FLOAT_EQ(unlock->Seconds, 0.1f);
+    gateAnimator->ClearJournal();
+    Step(1, 0.3f);
+    EXPECT_TRUE(gateAnimator->Journal().empty()) << "the gate waits half a second";
+    Step(2, 0.15f);
+    ASSERT_FALSE(gateAnimator->Journal().empty());
+    EXPECT_EQ(gateAnimator->Journal().back().Op, Platform::AnimatorCall::Kind::SetTrigger);
+
+    // The next slot's gate is destroyed during the wait.
+    player.SetHardCurrency(50);
+    panel->BuySlotButton();
+    popups.Answer(true);
+    ASSERT_TRUE(server.AnswerLast());
+    Platform::Object::Destroy(creation->GetGameObject());
+    Step(3, 0.3f);
+}
+
+// The arrows fade in 0.2 s to what the focused slot allows (the left one from slot 1, the right one
+// up to the last page dot) and take touches only then; the focused slot's dot fades in and the
+// previous one out; the delete button slides in for a created boss only.
+TEST_F(CharacterSelectionPanelTest, ArrowsDotsAndTheDeleteButtonFollowTheFocusedSlot) {
+    player.UnlockedBossSlots = 2;
+    player.Bosses = {Boss(1, "A"), nullptr};
+    auto* panel = MakePanel();
+    auto sprite = [](const char* name) {
+        auto* go = Platform::GameObject::Create(name);
+        go->AddComponent<Platform::UI::TouchArea>();
+        return go->AddComponent<Platform::UI::Sprite>();
+    };
+    auto* left = sprite("Left");
+    auto* right = sprite("Right");
+    panel->NavLeftArrow = left;
+    panel->NavRightArrow = right;
+    std::vector<Platform::UI::Sprite*> dots;
+    for (int i = 0; i < 3; ++i) {
+        dots.push_back(sprite(("Dot" + std::to_string(i)).c_str()));
+        dots.back()->SetAlpha(0.0f);
+        panel->NavSlots.emplace_back(dots.back());
+    }
+    panel->NavSlotCount = 3;
+    auto* deleteButton = Platform::GameObject::Create("Delete");
+    panel->DeleteBossButton = deleteButton;
+    struct Row {
+        int index;
+        float left;
+        float right;
+        float deleteY;
+    };
+    const Row rows[] = {{0, 0.0f, 1.0f, 0.0f}, {1, 1.0f, 1.0f, -300.0f}, {2, 1.0f, 0.0f, -300.0f}, {0, 0.0f, 1.0f, 0.0f}};
+    int previous = -1;
+    for (const auto& row : rows) {
+        panel->SelectBoss(row.index, false);
+        Step(2, 0.15f);
+        EXPECT_FLOAT_EQ(left->Alpha(), row.left) << row.index;
+        EXPECT_FLOAT_EQ(right->Alpha(), row.right) << row.index;
+        EXPECT_EQ(left->GetGameObject()->GetComponent<Platform::UI::TouchArea>()->Enabled(), row.left > 0.0f) << row.index;
+        EXPECT_EQ(right->GetGameObject()->GetComponent<Platform::UI::TouchArea>()->Enabled(), row.right > 0.0f) << row.index;
+        EXPECT_FLOAT_EQ(dots[static_cast<std::size_t>(row.index)]->Alpha(), 1.0f) << row.index;
+        if (previous >= 0 && previous != row.index) {
+            EXPECT_FLOAT_EQ(dots[static_cast<std::size_t>(previous)]->Alpha(), 0.0f) << row.index;
+        }
+        EXPECT_FLOAT_EQ(deleteButton->GetTransform().LocalPosition().y, row.deleteY) << row.index;
+        previous = row.index;
+    }
 }
 
 TEST_F(CharacterSelectionPanelTest, TooFewRubiesOpenTheShopAndSendNothing) {

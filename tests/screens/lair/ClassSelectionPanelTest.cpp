@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "items/bosses/CharacterCreationHandler.h"
+#include "platform/audio/AudioManager.h"
 #include "platform/engine/GameObject.h"
+#include "platform/ui/Sprite.h"
+#include "screens/lair/ClassSelectionPopup.h"
 #include "screens/lair/BossNames.h"
 #include "screens/lair/CharacterSelectionNameInputPanel.h"
 #include "screens/lair/ClassUtil.h"
@@ -181,6 +184,99 @@ TEST_F(ClassSelectionPanelTest, NamesAreMeasuredInCharactersAndDuplicatesAreExac
         EXPECT_EQ(confirmed == 1, row.accepted) << "\"" << row.typed << "\"";
     }
     EXPECT_FALSE(Lair::BossNames::IsTaken(&player, "Grim", player.Bosses[0].get())) << "a boss's own name";
+}
+
+}  // namespace
+}  // namespace LairTests
+
+namespace LairTests {
+namespace {
+
+// The class tooltips: held pedestals fade their tooltip in with the tooltip sound; a release fades it
+// out and hides it 0.2 s later, unless a new press came meanwhile.
+TEST_F(ClassSelectionPanelTest, AHeldPedestalShowsItsTooltipUntilReleased) {
+    Platform::Object::Destroy(panel->GetGameObject());
+    auto* classes = Platform::GameObject::Create("Classes2")->AddComponent<ClassSelectionPanel>();
+    std::vector<Platform::UI::Sprite*> tips;
+    for (int i = 0; i < 3; ++i) {
+        auto* tip = Platform::GameObject::Create("Tooltip" + std::to_string(i))->AddComponent<Platform::UI::Sprite>();
+        tip->SetAlpha(1.0f);
+        classes->ClassPopups.emplace_back(tip);
+        tips.push_back(tip);
+    }
+    classes->TooltipSound = Sound::GuiSoundType::TooltipIn;
+    auto* pedestal = Platform::GameObject::Create("MagePedestal")->AddComponent<Lair::ClassSelectionPopup>();
+    pedestal->popupIndex = 2;
+    Step();
+    for (auto* tip : tips) {
+        EXPECT_FALSE(tip->GetGameObject()->ActiveSelf()) << "tooltips start hidden";
+        EXPECT_FLOAT_EQ(tip->Alpha(), 0.0f);
+    }
+    Platform::Audio::AudioManager::ClearJournal();
+
+    pedestal->OnLongPress(true, false);
+    EXPECT_TRUE(tips[2]->GetGameObject()->ActiveSelf());
+    EXPECT_TRUE(classes->PopupFlag(2));
+    Step(1, 0.25f);
+    EXPECT_FLOAT_EQ(tips[2]->Alpha(), 1.0f) << "faded in over 0.2 s";
+    int played = 0;
+    for (const auto& call : Platform::Audio::AudioManager::Journal()) played += call.Name == "TooltipIn" ? 1 : 0;
+    EXPECT_EQ(played, 1);
+    EXPECT_FALSE(tips[0]->GetGameObject()->ActiveSelf()) << "only the held pedestal's tooltip";
+
+    pedestal->OnLongPress(false, true);
+    EXPECT_FALSE(classes->PopupFlag(2));
+    Step(1, 0.1f);
+    pedestal->OnLongPress(true, false);  // pressed again during the fade-out
+    Step(2, 0.15f);
+    EXPECT_TRUE(tips[2]->GetGameObject()->ActiveSelf()) << "a press during the fade-out keeps it";
+    EXPECT_FLOAT_EQ(tips[2]->Alpha(), 1.0f);
+
+    pedestal->OnLongPress(false, false);  // the finger slides off
+    Step(3, 0.1f);
+    EXPECT_FALSE(tips[2]->GetGameObject()->ActiveSelf());
+    EXPECT_FLOAT_EQ(tips[2]->Alpha(), 0.0f);
+
+    // A tooltip destroyed during its fade-out is never reached.
+    pedestal->OnLongPress(true, false);
+    pedestal->OnLongPress(false, true);
+    Platform::Object::Destroy(tips[2]->GetGameObject());
+    Step(3, 0.1f);
+    classes->OpenPopup(7);  // no such tooltip
+    Platform::Object::Destroy(classes->GetGameObject());
+    Step();
+    pedestal->OnLongPress(true, false);  // no panel any more
+}
+
+// The new boss carries the starting potion the player owns, at most a level's worth.
+TEST_F(ClassSelectionPanelTest, ANewBossCarriesTheOwnedStartingPotionUpToALevelsUse) {
+    config->InitialPotion = 1;
+    config->MaxUsablePotionsPerLevel = 3;
+    struct Row {
+        int owned;
+        std::optional<int> carried;
+    };
+    const Row rows[] = {{5, 3}, {2, 2}, {0, std::nullopt}};
+    for (const auto& row : rows) {
+        Players::Player owner;
+        if (row.owned > 0) owner.AddPotion(1, row.owned);
+        owner.AddPotion(4, 9);
+        BossInformation boss;
+        ClassSelectionPanel::CarryInitialPotion(owner, boss);
+        ASSERT_EQ(boss.EquipedPotion.has_value(), row.carried.has_value()) << "owned " << row.owned;
+        if (row.carried) {
+            EXPECT_EQ(boss.EquipedPotion->Id, 1);
+            EXPECT_EQ(boss.EquipedPotion->Quantity, *row.carried) << "owned " << row.owned;
+        }
+    }
+    // Through the creation: the answer's boss carries it.
+    player.AddPotion(1, 2);
+    scene->SelectedRace = UnitRace::Squid;
+    panel->CreateBoss("Vex", 0, UnitClassNew::Mage);
+    auto answer = Boss(5, "Vex", UnitRace::Squid, UnitClassNew::Mage);
+    ASSERT_TRUE(server.AnswerLastBoss(answer));
+    ASSERT_TRUE(answer->EquipedPotion.has_value());
+    EXPECT_EQ(answer->EquipedPotion->Quantity, 2);
 }
 
 }  // namespace

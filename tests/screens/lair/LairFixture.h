@@ -53,7 +53,8 @@ public:
     std::optional<int> MineralFragmentQuantity(int) override { return std::nullopt; }
     Platform::DateTime ServerNow() override { return {}; }
     void OnBossExperienceLeveledUp() override {}
-    void HandleAchievements() override {}
+    int AchievementChecks = 0;
+    void HandleAchievements() override { ++AchievementChecks; }
     bool HasSkillPointNotification() override { return false; }
     void SetSkillPointNotification() override {}
     void Warning(std::string_view, float, bool) override {}

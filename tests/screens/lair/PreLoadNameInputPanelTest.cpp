@@ -64,5 +64,32 @@ TEST_F(PreLoadNameInputPanelTest, ThePanelIsThePlayerHandlersNamePanelWhileItLiv
     EXPECT_EQ(Players::IPlayerNamePanel::Current, nullptr);
 }
 
+// The account-link popup opens from the panel and its answer closes it; closing the panel closes the
+// account-link button beside it as well.
+TEST_F(PreLoadNameInputPanelTest, TheAccountLinkOpensFromThePanelAndItsButtonClosesWithIt) {
+    auto* panel = Platform::GameObject::Create("PlayerName")->AddComponent<PreLoadNameInputPanel>();
+    auto* button = Platform::GameObject::Create("AccountLink")->AddComponent<UI::BasePanel>();
+    panel->accountlinkButton = button;
+    int buttonCloses = 0;
+    auto closed = [&buttonCloses] { ++buttonCloses; };
+    button->OnClosePanelStart.Register(&closed);
+    Step();
+    panel->OpenPanel();
+    panel->LinkAccount();
+    ASSERT_EQ(popups.Opened, std::vector<std::string>{"accountlink"});
+    popups.Answer(false);
+    EXPECT_TRUE(popups.Open.empty()) << "its answer closes it";
+    panel->ClosePanel();
+    EXPECT_EQ(buttonCloses, 1);
+    EXPECT_FALSE(panel->IsOpen);
+    // A button already gone is not reached.
+    Platform::Object::Destroy(button->GetGameObject());
+    Step();
+    panel->OpenPanel();
+    panel->ClosePanel();
+    EXPECT_EQ(buttonCloses, 1);
+    button = nullptr;
+}
+
 }  // namespace
 }  // namespace LairTests

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "core/registry/LocalPrefsUtils.h"
+#include "items/bosses/CharacterCreationHandler.h"
+#include "platform/animation/Animator.h"
 #include "platform/engine/GameObject.h"
 #include "platform/services/AnalyticsService.h"
 #include "platform/storage/PlayerPrefs.h"
@@ -208,6 +210,78 @@ TEST_F(RankUpPopupTest, AConfirmInTheLairWaitsForTheSelectionSceneOutsideThePopu
     popups.Answer(false);
     RankUpFromLair::Reset();
     UI::CVUIStateMachine::SetInstance(nullptr);
+}
+
+}  // namespace
+}  // namespace LairTests
+
+namespace LairTests {
+namespace {
+
+// The answer plays the show on the boss's model: a cheer, the effect at the model, the model shrinking
+// to its new level's size over 2 s; then the selection panel turns to the boss a second later and pops
+// its badge. A model gone during the show leaves the popup waiting, never reached.
+TEST_F(RankUpPopupTest, TheAnsweredRankUpCheersShrinksTheModelAndPopsTheBadge) {
+    auto* creation = Platform::GameObject::Create("Creation")->AddComponent<Units::Items::CharacterCreationHandler>();
+    auto* model = Platform::GameObject::Create("Model1");
+    model->GetTransform().SetPosition({4.0f, 0.0f, 2.0f});
+    model->GetTransform().SetLocalScale({1.5f, 1.5f, 1.5f});
+    auto* rig = Platform::GameObject::Create("Rig");
+    rig->GetTransform().SetParent(&model->GetTransform(), false);
+    auto* animator = rig->AddComponent<Platform::Animator>();
+    auto* effect = Platform::GameObject::Create("RankUpGfx");
+    creation->BossModelInstances = {Platform::ObjectRef<Platform::GameObject>(Platform::GameObject::Create("Model0")),
+                                    Platform::ObjectRef<Platform::GameObject>(model)};
+    creation->DedidezuvuzUp = effect;
+    Step();
+    popup->UpdateBossRank();
+    ASSERT_TRUE(server.AnswerLast());
+    ASSERT_FALSE(animator->Journal().empty());
+    EXPECT_EQ(animator->Journal().back().Op, Platform::AnimatorCall::Kind::CrossFade);
+    EXPECT_EQ(animator->Journal().back().Name, "Cheer");
+    EXPECT_FLOAT_EQ(effect->GetTransform().Position().x, 4.0f) << "the effect plays at the model";
+    EXPECT_FLOAT_EQ(effect->GetTransform().LocalScale().x, 1.5f);
+    const float target = boss->Scale();
+    Step(1, 1.0f);
+    EXPECT_NE(model->GetTransform().LocalScale().x, target) << "the shrink takes 2 s";
+    Step(2, 0.55f);
+    EXPECT_FLOAT_EQ(model->GetTransform().LocalScale().x, target);
+    EXPECT_EQ(selection->RankBadgePops, 0);
+    camera.Turns.clear();
+    Step(2, 0.55f);
+    EXPECT_EQ(selection->RankBadgePops, 1) << "the badge pops a second after the show";
+    EXPECT_EQ(camera.Turns, std::vector<int>{1});
+    EXPECT_EQ(selection->Infos.BadgeSprite, "Prestige-Rank-2");
+}
+
+TEST_F(RankUpPopupTest, AModelGoneDuringTheShowReachesNothing) {
+    auto* creation = Platform::GameObject::Create("Creation")->AddComponent<Units::Items::CharacterCreationHandler>();
+    auto* model = Platform::GameObject::Create("Model1");
+    creation->BossModelInstances = {Platform::ObjectRef<Platform::GameObject>(Platform::GameObject::Create("Model0")),
+                                    Platform::ObjectRef<Platform::GameObject>(model)};
+    Step();
+    popup->UpdateBossRank();
+    ASSERT_TRUE(server.AnswerLast());
+    Platform::Object::Destroy(model);
+    Step(3, 1.0f);
+    EXPECT_EQ(selection->RankBadgePops, 0);
+    Platform::Object::Destroy(popup->GetGameObject());
+    Step(2, 1.0f);
+}
+
+TEST_F(RankUpPopupTest, APopupGoneDuringTheShowLeavesTheModelShrinkingAndReachesNothing) {
+    auto* creation = Platform::GameObject::Create("Creation")->AddComponent<Units::Items::CharacterCreationHandler>();
+    auto* model = Platform::GameObject::Create("Model1");
+    model->GetTransform().SetLocalScale({1.5f, 1.5f, 1.5f});
+    creation->BossModelInstances = {Platform::ObjectRef<Platform::GameObject>(Platform::GameObject::Create("Model0")),
+                                    Platform::ObjectRef<Platform::GameObject>(model)};
+    Step();
+    popup->UpdateBossRank();
+    ASSERT_TRUE(server.AnswerLast());
+    Platform::Object::Destroy(popup->GetGameObject());
+    Step(5, 1.0f);
+    EXPECT_FLOAT_EQ(model->GetTransform().LocalScale().x, boss->Scale());
+    EXPECT_EQ(selection->RankBadgePops, 0);
 }
 
 }  // namespace
