@@ -17,10 +17,9 @@ namespace Platform {
 // name), cross-fades, float parameters, triggers by name hash, playback speed and the switch of clip
 // events. It animates nothing; it keeps the current state's time on the game clock (scaled time x
 // speed) and, while events are switched on, hands each clip event whose time is crossed to the
-// IAnimationEventReceiver components of its object. An animator with root motion for any state
-// reports each frame's displacement to the IAnimatorMoveReceiver components of its object. Every
-// request is written to a journal that tests read; the journal can be switched off where a long run
-// must not grow it.
+// IAnimationEventReceiver components of its object. States whose clip has root motion report the
+// frame's displacement to the IAnimatorMoveReceiver components of its object. Every request is written to a journal that tests
+// read; the journal can be switched off where a long run must not grow it.
 class Animator : public Component {
 public:
     // The hash by which states, parameters and events are named (CRC-32 of the UTF-8 text).
