@@ -60,6 +60,7 @@
 #include "ui/IUIContent.h"
 #include "units/npc/archetypes/NpcTemplateTypes.h"
 #include "units/npc/encounters/evilboss/EvilBossTemplateTypes.h"
+#include "units/npc/encounters/outposttower/OutpostTowerBossTemplateTypes.h"
 #include "units/boss/skills/BossSkillAssetSource.h"
 #include "units/core/Entity.h"
 #include "units/core/placeables/BaitTotem.h"
@@ -462,6 +463,7 @@ void CompositionRoot::InstallTemplateTypes() {
     UI::UITemplateTypes::Register();
     Gameplay::Unit::Npc::NpcTemplateTypes::Register();
     Gameplay::Unit::Encounters::EvilBossTemplateTypes::Register();
+    Gameplay::Unit::Encounters::OutpostTowerBossTemplateTypes::Register();
     Gameplay::UI::InGame::HealthBar::PresentationTemplateTypes::Register();
     GUI::Panels::ChestTemplateTypes::Register();
     GUI::Panels::RaidTemplateTypes::Register();

@@ -85,7 +85,9 @@ void Animator::Record(AnimatorCall::Kind op, std::string_view name, float value)
 
 void Animator::Update() {
     Advance(Time::deltaTime() * speed_);
-    NotifyMove();
+    // Without root motion for any state there is nothing to report; finding the receivers among the
+    // object's components every frame was a fifth of a crowd's frame.
+    if (!rootMotions_.empty()) NotifyMove();
 }
 
 void Animator::SetRootMotion(std::string_view state, Vector3 perSecond, std::string_view parameter) {

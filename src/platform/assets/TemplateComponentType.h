@@ -155,6 +155,21 @@ public:
         return *this;
     }
 
+    // A list of links ([{"link": "A"}, {"link": "B"}]), given to the setter at once as transforms in
+    // list order, so that it replaces what the component held.
+    TemplateComponentTypeBuilder& LinkList(std::string name, std::function<void(T&, const std::vector<Transform*>&)> set) {
+        type_->AddField({std::move(name),
+                         [set](Component& c, const nlohmann::json& v, const TemplateLinks& links) {
+                             if (!v.is_array()) throw TemplateFieldError("expects a list of {\"link\": \"object name\"}");
+                             std::vector<Transform*> found;
+                             found.reserve(v.size());
+                             for (const auto& e : v) found.push_back(&links.Resolve(TemplateValues::LinkName(e)).GetTransform());
+                             set(static_cast<T&>(c), found);
+                         },
+                         true});
+        return *this;
+    }
+
 private:
     TemplateComponentType* type_;
 };

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "level/flow/LevelConfig.h"
 #include "level/flow/SpawnPoint.h"
@@ -100,6 +101,35 @@ TEST_F(SpawnerTemplateTest, TriggersAndTheTriggerCarryAndObjectiveKindsLoadWithT
     EXPECT_TRUE(objective->OnObjectiveCompleted);
 }
 
+// The outpost tower boss's point names its tower's spawn point and its waypoint holder; each
+// instance's references point into that instance.
+TEST_F(SpawnerTemplateTest, ASpawnPointCarriesItsExtraSpawnPointsObjectsAndTexts) {
+    auto parsed = Parse(R"({"objects": [
+        {"name": "Spawner", "components": []},
+        {"name": "Tower", "parent": "Spawner", "components": [{"type": "SpawnPoint", "fields": {"ToSpawn": "units/Hero"}}]},
+        {"name": "Waypoints", "parent": "Spawner", "components": []},
+        {"name": "Boss", "parent": "Spawner", "components": [
+            {"type": "SpawnPoint", "fields": {"ToSpawn": "units/Hero", "SpawnerType": 2,
+                                              "AditionalSpawnPoints": [{"link": "Tower"}],
+                                              "AditionalObjects": [{"link": "Waypoints"}, {"link": "Tower"}],
+                                              "AditionalTexts": ["east gate"]}}]}]})");
+    ASSERT_TRUE(parsed) << parsed.Error;
+    for (int copy = 0; copy < 2; ++copy) {
+        Platform::GameObject* level = parsed.Asset->Instantiate();
+        auto points = level->GetComponentsInChildren<SpawnPoint>(true);
+        ASSERT_EQ(points.size(), 2u);
+        SpawnPoint* tower = points[0];
+        const auto& references = points[1]->BaseConfig.AditionalReferences;
+        ASSERT_EQ(references.AditionalSpawnPoints.size(), 1u);
+        EXPECT_EQ(references.AditionalSpawnPoints[0].Get(), tower);
+        ASSERT_EQ(references.AditionalObjects.size(), 2u);
+        EXPECT_EQ(references.AditionalObjects[0].Get(), level->GetTransform().GetChild(1)->GetGameObject());
+        EXPECT_EQ(references.AditionalObjects[1].Get(), tower->GetGameObject());
+        EXPECT_EQ(references.AditionalTexts, (std::vector<std::string>{"east gate"}));
+        EXPECT_EQ(points[1]->BaseConfig.SpawnerType, Unit::EntityControllerType::OutpostTowerBoss);
+    }
+}
+
 TEST_F(SpawnerTemplateTest, UnknownTypesOutsideLinksAndUnloadedUnitsFailTheLoad) {
     struct Case {
         const char* name;
@@ -115,6 +145,13 @@ TEST_F(SpawnerTemplateTest, UnknownTypesOutsideLinksAndUnloadedUnitsFailTheLoad)
             {"type": "SpawnPoint", "fields": {"ToSpawn": "units/Dragon"}}]}]})", "units/Dragon"},
         {"bad value", R"({"objects": [{"name": "S", "components": [
             {"type": "SpawnPoint", "fields": {"Delay": "soon"}}]}]})", "Delay"},
+        {"extra spawn point not a point", R"({"objects": [{"name": "S", "components": [
+            {"type": "SpawnPoint", "fields": {"AditionalSpawnPoints": [{"link": "S"}, {"link": "Plain"}]}}]},
+            {"name": "Plain", "parent": "S", "components": []}]})", "AditionalSpawnPoints"},
+        {"extra objects not a list", R"({"objects": [{"name": "S", "components": [
+            {"type": "SpawnPoint", "fields": {"AditionalObjects": {"link": "S"}}}]}]})", "AditionalObjects"},
+        {"extra object outside", R"({"objects": [{"name": "S", "components": [
+            {"type": "SpawnPoint", "fields": {"AditionalObjects": [{"link": "Elsewhere"}]}}]}]})", "Elsewhere"},
     };
     for (const auto& c : cases) {
         auto parsed = Parse(c.text);

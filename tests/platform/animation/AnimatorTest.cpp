@@ -117,6 +117,25 @@ TEST_F(AnimatorTest, RootMotionFollowsTheStateItsParameterAndTheModelsFacing) {
     EXPECT_EQ(moves->Total, Platform::Vector3::zero) << "a paused clock moves nothing";
 }
 
+TEST_F(AnimatorTest, OnlyAnAnimatorWithRootMotionReportsMovesAndItReportsEveryFrame) {
+    auto* go = Platform::GameObject::Create("Model");
+    auto* animator = go->AddComponent<Animator>();
+    auto* moves = go->AddComponent<MoveLog>();
+    animator->AddClip(AnimationClip{"Idle", 1.0f, true, {}});
+    animator->Play("Idle");
+    Step(3, 0.1f);
+    EXPECT_EQ(moves->Calls, 0) << "nothing to report";
+    animator->SetRootMotion("Walk", {0.0f, 0.0f, 1.0f});
+    Step(3, 0.1f);
+    EXPECT_EQ(moves->Calls, 3) << "told every frame, though the state playing has no motion";
+    EXPECT_EQ(moves->Total, Platform::Vector3::zero);
+    // A receiver added later is found, one gone is not reached.
+    auto* late = go->AddComponent<MoveLog>();
+    Platform::Object::DestroyImmediate(moves);
+    Step(2, 0.1f);
+    EXPECT_EQ(late->Calls, 2);
+}
+
 TEST_F(AnimatorTest, LoopingClipRepeatsItsEventsAndSwitchedOffEventsStayQuiet) {
     Animator* animator = MakeAnimator();
     animator->Play("Movement");

@@ -1,6 +1,7 @@
 #include "level/flow/scene/SpawnerTemplateTypes.h"
 
 #include <string>
+#include <vector>
 
 #include "level/flow/LevelConfig.h"
 #include "level/flow/SpawnPoint.h"
@@ -163,7 +164,27 @@ void SpawnerTemplateTypes::Register() {
         .Custom("OverrideUnitLimit", [](SpawnPoint& p, const nlohmann::json& v) { Read(v, p.BaseConfig.Options.OverrideUnitLimit); })
         .Custom("SpawnPlayerAlly", [](SpawnPoint& p, const nlohmann::json& v) { Read(v, p.BaseConfig.SpawnPlayerAlly); })
         .Custom("IsConditional", [](SpawnPoint& p, const nlohmann::json& v) { Read(v, p.BaseConfig.IsConditional); })
-        .Custom("HideTrackerIfInsideBounds", [](SpawnPoint& p, const nlohmann::json& v) { Read(v, p.BaseConfig.HideTrackerIfInsideBounds); });
+        .Custom("HideTrackerIfInsideBounds", [](SpawnPoint& p, const nlohmann::json& v) { Read(v, p.BaseConfig.HideTrackerIfInsideBounds); })
+        // The special units' extra references (the outpost tower boss: the spawn point of its tower
+        // and the holder of its waypoints), carried to the unit's controller at the spawn.
+        .LinkList("AditionalSpawnPoints",
+                  [](SpawnPoint& p, const std::vector<Platform::Transform*>& points) {
+                      auto& held = p.BaseConfig.AditionalReferences.AditionalSpawnPoints;
+                      held.clear();
+                      for (Platform::Transform* t : points) held.emplace_back(PointOn(*t));
+                  })
+        .LinkList("AditionalObjects",
+                  [](SpawnPoint& p, const std::vector<Platform::Transform*>& objects) {
+                      auto& held = p.BaseConfig.AditionalReferences.AditionalObjects;
+                      held.clear();
+                      for (Platform::Transform* t : objects) held.emplace_back(t->GetGameObject());
+                  })
+        .Custom("AditionalTexts", [](SpawnPoint& p, const nlohmann::json& v) {
+            if (!v.is_array()) throw TemplateFieldError("AditionalTexts: a list of texts is expected");
+            auto& held = p.BaseConfig.AditionalReferences.AditionalTexts;
+            held.clear();
+            for (const auto& text : v) Read(text, held.emplace_back());
+        });
 
     ComponentTypeRegistry::Register<SerialSpawnPoint>("SerialSpawnPoint")
         .Link("SpawnPointReference", [](SerialSpawnPoint& k, Platform::Transform& t) { k.SpawnPointReference = PointOn(t); });

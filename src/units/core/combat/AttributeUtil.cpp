@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <typeinfo>
 
 #include "platform/engine/Time.h"
 #include "units/core/combat/StatusUtil.h"
@@ -321,24 +322,31 @@ void AttributeUtil::Copy(Attribute& a, const Attribute& b) {
     a.ModifierValue = b.ModifierValue;
 }
 
-void AttributeUtil::UpdateDeltaChange(Attribute& attribute) {
-    const float now = Platform::Time::time();
+namespace {
+
+void UpdateDeltaChangeAt(Attribute& attribute, float now) {
     if (now > attribute.NextCleanTime) {
         attribute.DeltaChange = 0.0f;
-        attribute.NextCleanTime = now + ClearDeltaChangeInterval;
+        attribute.NextCleanTime = now + AttributeUtil::ClearDeltaChangeInterval;
     }
     attribute.DeltaChange += attribute.CurrentValue - attribute.LastKnowValue;
     attribute.LastKnowValue = attribute.CurrentValue;
 }
 
+}  // namespace
+
+void AttributeUtil::UpdateDeltaChange(Attribute& attribute) { UpdateDeltaChangeAt(attribute, Platform::Time::time()); }
+
 void AttributeUtil::UpdateAttributes(AttributeComponent& component) {
+    // Every unit runs this every frame: the clock is read once for its fourteen numbers.
+    const float now = Platform::Time::time();
     Attribute* const all[] = {component.AttackPower, component.CriticalChance, component.CriticalDamageMultiplier,
                               component.Range,       component.Defense,        component.AttackSpeed,
                               component.LifeSteal,   component.DamageReflection, component.BlockChance,
                               component.CooldownReduction, component.QuadDamageChange, component.Health,
                               component.LifeRegen,   component.Speed};
     for (Attribute* a : all) {
-        if (a != nullptr) UpdateDeltaChange(*a);
+        if (a != nullptr) UpdateDeltaChangeAt(*a, now);
     }
 }
 
@@ -347,7 +355,12 @@ void AttributeUtil::UpdateLifeRegen(AttributeComponent& component) { UpdateLifeR
 void AttributeUtil::UpdateLifeRegen(AttributeComponent& component, float deltaTime) {
     IEntity* entity = component.Entity();
     if (entity != nullptr) {
-        auto* status = entity->GetEntityComponent<Components::StatusComponent>(EntityComponentIds::StatusComponent);
+        // Told by its exact type (the kind is final): every unit asks this every frame, and a cast
+        // through the class tree was a tenth of a crowd's frame.
+        IEntityComponent* stored = entity->FindEntityComponent(EntityComponentIds::StatusComponent);
+        auto* status = stored != nullptr && typeid(*stored) == typeid(Components::StatusComponent)
+                           ? static_cast<Components::StatusComponent*>(stored)
+                           : nullptr;
         if (status != nullptr && StatusUtil::HasStatus(*status, EntityStatus::Dead)) return;
     }
     if (component.LifeRegen == nullptr || component.Health == nullptr) return;

@@ -1,4 +1,6 @@
 #include "units/npc/archetypes/NpcTemplateTypes.h"
+#include "units/npc/movement/GoToWaypointComponent.h"
+#include "units/npc/skills/RangedExplosiveAoEAttackComponent.h"
 
 #include <algorithm>
 #include <memory>
@@ -336,6 +338,14 @@ void ReadInstantRay(const Json& v, RangedInstantRayAttackComponent& skill) {
     ReadAnimation(Member(v, "Cast"), skill.Definition.Cast);
 }
 
+// {"Projectile": {"Arc": "Lob"}}: the lobbed projectile of an explosive attack.
+void ReadArcProjectile(const Json& object, ExplosiveSkillDefinitionWrapper& projectile) {
+    const Json& v = Member(object, "Projectile");
+    if (v.is_null()) return;
+    if (!v.is_object()) throw TemplateFieldError("Projectile expects {\"Arc\": name}");
+    ReadTemplateIf(v, "Arc", projectile.Arc);
+}
+
 void ReadExplosive(const Json& v, RangedExplosiveAttackComponent& skill) {
     if (!v.is_object()) throw TemplateFieldError("an explosive attack expects an object");
     ReadIf(v, "SpecificComponentId", skill.SpecificComponentId);
@@ -343,12 +353,34 @@ void ReadExplosive(const Json& v, RangedExplosiveAttackComponent& skill) {
     ReadOffensive(v, skill.Definition.Attack);
     ReadIf(v, "RandomTarget", skill.Definition.RandomTarget);
     ReadIf(v, "RandomRange", skill.Definition.RandomRange);
-    const Json& projectile = Member(v, "Projectile");
-    if (!projectile.is_null()) {
-        if (!projectile.is_object()) throw TemplateFieldError("Projectile expects {\"Arc\": name}");
-        ReadTemplateIf(projectile, "Arc", skill.Definition.Projectile.Arc);
-    }
+    ReadArcProjectile(v, skill.Definition.Projectile);
     ReadAnimation(Member(v, "Cast"), skill.Definition.Cast);
+}
+
+// {"Range", "Damage", "Radius", ..., "Projectile": {"Arc": name}, "AoEGfx": name, "AoE": {"Damage",
+//  "Radius"}, "InitialDelay", "Quantity", "Interval", "Cast": {...}}: a lob that leaves a burning area.
+void ReadExplosiveAoE(const Json& v, RangedExplosiveAoEAttackComponent& skill) {
+    if (!v.is_object()) throw TemplateFieldError("an explosive area attack expects an object");
+    auto& d = skill.Definition;
+    ReadIf(v, "SpecificComponentId", skill.SpecificComponentId);
+    ReadBasic(v, d.Basic);
+    ReadOffensive(v, d.Attack);
+    ReadArcProjectile(v, d.Projectile);
+    ReadTemplateIf(v, "AoEGfx", d.AoEGfx);
+    const Json& area = Member(v, "AoE");
+    if (!area.is_null()) {
+        if (!area.is_object()) throw TemplateFieldError("AoE expects {\"Damage\", \"Radius\"}");
+        ReadOffensive(area, d.AoE);
+    }
+    ReadTicks(v, d.Ticks);
+    ReadAnimation(Member(v, "Cast"), d.Cast);
+}
+
+// {"Cooldown"}: the pause between two legs; the waypoints come from the unit's spawner.
+void ReadWaypointWalk(const Json& v, GoToWaypointComponent& skill) {
+    if (!v.is_object()) throw TemplateFieldError("a waypoint walk expects an object");
+    ReadIf(v, "Cooldown", skill.Definition.Cooldown);
+    if (skill.Definition.Cooldown < 0.0f) throw TemplateFieldError("Cooldown cannot be negative");
 }
 
 void ReadBomb(const Json& v, PlaceBombAttackComponent& skill) {
@@ -867,5 +899,9 @@ void NpcTemplateTypes::ReadMeleeAttack(const Json& v, MeleeBasicAttackComponent&
 void NpcTemplateTypes::ReadSkillAnimation(const Json& v, AnimationSkillDefinitionWrapper& cast) { ReadAnimation(v, cast); }
 void NpcTemplateTypes::ReadBasicSettings(const Json& v, BasicSkillDefinitionWrapper& basic) { ReadBasic(v, basic); }
 void NpcTemplateTypes::ReadOffensiveSettings(const Json& v, OffensiveSkillDefinitionWrapper& attack) { ReadOffensive(v, attack); }
+void NpcTemplateTypes::ReadSeekerAttack(const Json& v, RangedSeekerAttackComponent& skill) { ReadSeeker(v, skill); }
+void NpcTemplateTypes::ReadExplosiveAoEAttack(const Json& v, RangedExplosiveAoEAttackComponent& skill) { ReadExplosiveAoE(v, skill); }
+void NpcTemplateTypes::ReadWaypoints(const Json& v, GoToWaypointComponent& skill) { ReadWaypointWalk(v, skill); }
+void NpcTemplateTypes::ReadTemplateLink(const Json& v, Platform::ObjectRef<Platform::GameObject>& link) { ReadTemplate(v, link); }
 
 }  // namespace Corvane::Gameplay::Unit::Npc

@@ -5,13 +5,18 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "platform/engine/ObjectRef.h"
+
 namespace Platform {
 class GameObject;
 }
 
 namespace Corvane::Gameplay::Unit::Npc {
 
+class GoToWaypointComponent;
 class MeleeBasicAttackComponent;
+class RangedExplosiveAoEAttackComponent;
+class RangedSeekerAttackComponent;
 struct AnimationSkillDefinitionWrapper;
 struct BasicSkillDefinitionWrapper;
 struct OffensiveSkillDefinitionWrapper;
@@ -41,6 +46,11 @@ public:
     static void ReadSkillAnimation(const nlohmann::json& v, AnimationSkillDefinitionWrapper& cast);
     static void ReadBasicSettings(const nlohmann::json& v, BasicSkillDefinitionWrapper& basic);
     static void ReadOffensiveSettings(const nlohmann::json& v, OffensiveSkillDefinitionWrapper& attack);
+    static void ReadSeekerAttack(const nlohmann::json& v, RangedSeekerAttackComponent& skill);
+    static void ReadExplosiveAoEAttack(const nlohmann::json& v, RangedExplosiveAoEAttackComponent& skill);
+    static void ReadWaypoints(const nlohmann::json& v, GoToWaypointComponent& skill);
+    // A template named by asset name, found through Templates (as every link of a unit is).
+    static void ReadTemplateLink(const nlohmann::json& v, Platform::ObjectRef<Platform::GameObject>& link);
 };
 
 }  // namespace Corvane::Gameplay::Unit::Npc

@@ -104,45 +104,26 @@ void BasicUnitController::CreateAndInserWrapper(Entity& entity) {
         if (record == nullptr) return;
     }
     record->Entity = &entity;
-    record->AliveComponent = alive;
-    record->StatusComponent = EntityUtil::GetStatus(entity);
-    record->SkillCasterComponent = EntityUtil::GetSkillCaster(entity);
-    record->MovementComponent = entity.GetEntityComponent<MovementComponent>(EntityComponentIds::MovementComponent);
-    record->WorldEntityComponent = EntityUtil::GetWorld(entity);
-    record->AnimationComponent = entity.GetEntityComponent<AnimationComponent>(EntityComponentIds::AnimationComponent);
-    record->UnitComponent = unit;
-    record->AttributeComponent = EntityUtil::GetAttribute(entity);
-    record->ApplicableEffectComponent = EntityUtil::GetApplicableEffect(entity);
+    NpcControllerUtil::LookUpParts(entity, *alive, *unit, *record);
     record->CombatantComponent = entity.GetEntityComponent<CombatantComponent>(EntityComponentIds::CombatantComponent);
     record->SoundComponent = entity.GetEntityComponent<SoundComponent>(EntityComponentIds::SoundComponent);
-    record->Poolable = entity.GetEntityComponent<PoolableComponent>(EntityComponentIds::PoolableComponent);
-
-    alive->OnHealthChange.Register(_onHealthChange);
-    alive->OnTakeDamage.Register(_onTakeDamage);
-    unit->GetOnDeathCallback().Register(_onDeath);
+    const NpcControllerUtil::UnitParts parts = NpcControllerUtil::PartsOf(*record);
+    NpcControllerUtil::RegisterHandlers(parts, _onHealthChange, _onTakeDamage, _onDeath);
     _basicUnitsById->Add(entity.Id(), record);
     entity.SetEntityController(_instance.get());
-    InnerStop(*record, StopOption::All);
+    // Stopped before the first choice is drawn, as the unit always was.
+    NpcControllerUtil::Stop(parts, StopOption::All);
     record->NextUpdateFrame = GameLoop::GameLoopManager::FrameCount() +
                               static_cast<std::uint32_t>(Wrappers::CVRandom::GlobalRandom().RangeI(10));
-    if (record->WorldEntityComponent != nullptr && record->WorldEntityComponent->Transform != nullptr) {
-        Platform::GameObject* object = record->WorldEntityComponent->Transform->GetGameObject();
-        if (object != nullptr && !object->ActiveSelf()) object->SetActive(true);
-    }
-    if (record->WorldEntityComponent != nullptr) World::WorldManager::AddEntity(*record->WorldEntityComponent);
+    NpcControllerUtil::EnterLevel(parts);
 }
 
 void BasicUnitController::UnregisterHandlers(BasicUnitWrapper& record) {
-    if (record.AliveComponent != nullptr) {
-        record.AliveComponent->OnHealthChange.Unregister(_onHealthChange);
-        record.AliveComponent->OnTakeDamage.Unregister(_onTakeDamage);
-    }
-    if (record.UnitComponent != nullptr) record.UnitComponent->GetOnDeathCallback().Unregister(_onDeath);
+    NpcControllerUtil::UnregisterHandlers(NpcControllerUtil::PartsOf(record), _onHealthChange, _onTakeDamage, _onDeath);
 }
 
 void BasicUnitController::InnerStop(BasicUnitWrapper& record, std::int32_t options) {
-    EntityUtil::StopEntity(record.SkillCasterComponent, record.MovementComponent, record.AnimationComponent, record.AliveComponent,
-                                  options);
+    NpcControllerUtil::Stop(NpcControllerUtil::PartsOf(record), options);
 }
 
 void BasicUnitController::Stop(IEntity& entity, std::int32_t stopOption) {
@@ -170,26 +151,17 @@ void BasicUnitController::StopControlling(IEntity& entity) {
 void BasicUnitController::ReleaseEntity(IEntity& entity) {
     BasicUnitWrapper* record = FindWrapper(entity);
     if (record == nullptr) return;
-    if (Platform::GameObject* object = record->Entity->GetGameObject()) object->SetActive(false);
     // A living unit released (its level ends, it is destroyed) must not stay findable on the grid nor
-    // counted among the level's units; a dead one has left both already.
-    const bool dead = record->StatusComponent != nullptr && AliveUtil::IsDead(*record->StatusComponent);
-    if (!dead) {
-        if (record->WorldEntityComponent != nullptr) World::WorldManager::RemoveEntity(*record->WorldEntityComponent);
-        if (UnitRegister::IsSetup() && UnitRegister::Entities().Item(entity.Id(), nullptr) == record->UnitComponent) {
-            UnitRegister::UnregisterEntity(*record->UnitComponent);
-        }
-    }
+    // counted among the level's units.
+    NpcControllerUtil::LeaveLevel(*record->Entity, NpcControllerUtil::PartsOf(*record));
     InnerRemove(entity);
 }
 
 void BasicUnitController::InnerRemove(IEntity& entity) {
     BasicUnitWrapper* record = FindWrapper(entity);
     if (record == nullptr) return;
-    if (record->AttributeComponent != nullptr) AttributeUtil::ResetAttributesToOriginal(*record->AttributeComponent);
-    if (record->StatusComponent != nullptr) StatusUtil::ResetStatusToOriginal(*record->StatusComponent);
     Unit::Entity* unit = record->Entity;
-    if (record->Poolable != nullptr && record->Poolable->Pool != nullptr) record->Poolable->Pool->FreeInstance(unit);
+    NpcControllerUtil::ResetAndFree(*unit, NpcControllerUtil::PartsOf(*record));
     _instance->StopControlling(*unit);
 }
 
@@ -200,14 +172,8 @@ void BasicUnitController::OnUpdate() {
     while (_basicUnitsById->Next()) {
         BasicUnitWrapper* record = _basicUnitsById->Current();
         // A record freed earlier in this walk (its unit released) is skipped.
-        if (record->Entity == nullptr || record->UnitComponent == nullptr || record->SkillCasterComponent == nullptr ||
-            record->AttributeComponent == nullptr || record->StatusComponent == nullptr) {
-            continue;
-        }
-        const bool frameSkipPassed = frame >= record->NextUpdateFrame;
-        EntityUtil::RunDefaultUpdateRoutine(*record->UnitComponent, *record->SkillCasterComponent, *record->AttributeComponent,
-                                            *record->StatusComponent, record->MovementComponent, *_skillChooser, frameSkipPassed);
-        if (frameSkipPassed) record->NextUpdateFrame = frame + DefaultUpdateFrameInterval;
+        if (record->Entity == nullptr) continue;
+        NpcControllerUtil::RunFrame(NpcControllerUtil::PartsOf(*record), *_skillChooser, frame, record->NextUpdateFrame, DefaultUpdateFrameInterval);
     }
 }
 
@@ -215,17 +181,7 @@ void BasicUnitController::OnHealthChanged(AliveEntityComponent* alive) {
     if (alive == nullptr || alive->Entity() == nullptr) return;
     BasicUnitWrapper* record = FindWrapper(*alive->Entity());
     if (record == nullptr) return;
-    if (alive->Health.CurrentValue > 0.0f) {
-        AliveUtil::RegisterToHealIfNeeded(*alive);
-        return;
-    }
-    InnerStop(*record, StopOption::All & ~StopOption::Animation);
-    alive->OnHealthChange.Unregister(_onHealthChange);
-    alive->OnTakeDamage.Unregister(_onTakeDamage);
-    if (INpcPresentation::Current != nullptr) INpcPresentation::Current->UnregisterHealthBar(*record->Entity, false);
-    if (record->StatusComponent == nullptr) return;
-    EntityUtil::RunDeathRoutine(*record->UnitComponent, *alive, record->WorldEntityComponent, record->AnimationComponent,
-                                record->ApplicableEffectComponent, *record->StatusComponent);
+    NpcControllerUtil::OnHealthChanged(*record->Entity, NpcControllerUtil::PartsOf(*record), _onHealthChange, _onTakeDamage);
 }
 
 void BasicUnitController::OnTakeDamage(AliveEntityComponent* alive, CombatantComponent*, DamageResult) {
@@ -250,7 +206,7 @@ void BasicUnitController::OnDeathEnd(IUnitComponent* unit) {
     BasicUnitWrapper* record = FindWrapper(*unit->Entity());
     if (record == nullptr) return;
     // A unit back in play (released and spawned again meanwhile) is not the corpse that ended.
-    if (record->StatusComponent != nullptr && !AliveUtil::IsDead(*record->StatusComponent)) return;
+    if (!NpcControllerUtil::CorpseStillDead(NpcControllerUtil::PartsOf(*record))) return;
     InnerRemove(*unit->Entity());
 }
 

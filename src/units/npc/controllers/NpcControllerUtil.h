@@ -1,25 +1,108 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
+#include "core/collections/Action.h"
 #include "core/collections/CVCollection.h"
 #include "core/pools/CVPool.h"
 #include "core/pools/specifics/DefaultPoolableIdentifier.h"
 #include "core/pools/specifics/DefaultPoolableInstantiator.h"
+#include "units/core/entities/DamageResult.h"
 
 namespace Platform {
 class Transform;
 }
 
+namespace Corvane::Gameplay::Unit {
+class Entity;
+}
+
 namespace Corvane::Gameplay::Unit::Components {
 class AliveEntityComponent;
+class AnimationComponent;
+class ApplicableEffectComponent;
+class AttributeComponent;
+class CombatantComponent;
+class IUnitComponent;
+class MovementComponent;
+class PoolableComponent;
+class SkillCasterComponent;
+class StatusComponent;
+class WorldEntityComponent;
+}
+
+namespace Corvane::Gameplay::Unit::Skills {
+class ISkillChooser;
 }
 
 namespace Corvane::Gameplay::Unit::Npc {
 
-// What the NPC controllers share.
+// What the NPC controllers share: the pool of their records, and the steps every controller of units
+// that fight, die, lie as corpses and go back to their pools takes alike.
 class NpcControllerUtil {
 public:
+    using HealthChangeHandler = Callbacks::Action<Components::AliveEntityComponent*>;
+    using TakeDamageHandler = Callbacks::Action<Components::AliveEntityComponent*, Components::CombatantComponent*, DamageResult>;
+    using DeathHandler = Callbacks::Action<Components::IUnitComponent*>;
+
+    // The components of a held unit that the shared steps read, each none where the unit lacks it.
+    struct UnitParts {
+        Components::AliveEntityComponent* Alive = nullptr;
+        Components::IUnitComponent* Unit = nullptr;
+        Components::StatusComponent* Status = nullptr;
+        Components::SkillCasterComponent* SkillCaster = nullptr;
+        Components::MovementComponent* Movement = nullptr;
+        Components::WorldEntityComponent* World = nullptr;
+        Components::AnimationComponent* Animation = nullptr;
+        Components::AttributeComponent* Attribute = nullptr;
+        Components::ApplicableEffectComponent* ApplicableEffect = nullptr;
+        Components::PoolableComponent* Poolable = nullptr;
+    };
+    // The parts as a controller's record names them (every NPC record uses these names).
+    template <class Record>
+    static UnitParts PartsOf(const Record& r) {
+        return UnitParts{r.AliveComponent,       r.UnitComponent,      r.StatusComponent,    r.SkillCasterComponent,
+                         r.MovementComponent,    r.WorldEntityComponent, r.AnimationComponent, r.AttributeComponent,
+                         r.ApplicableEffectComponent, r.Poolable};
+    }
+    // Fills the record's parts from the unit's table, once at take-in.
+    template <class Record>
+    static void LookUpParts(Entity& entity, Components::AliveEntityComponent& alive, Components::IUnitComponent& unit, Record& r) {
+        const UnitParts p = LookUp(entity, alive, unit);
+        r.AliveComponent = p.Alive;
+        r.UnitComponent = p.Unit;
+        r.StatusComponent = p.Status;
+        r.SkillCasterComponent = p.SkillCaster;
+        r.MovementComponent = p.Movement;
+        r.WorldEntityComponent = p.World;
+        r.AnimationComponent = p.Animation;
+        r.AttributeComponent = p.Attribute;
+        r.ApplicableEffectComponent = p.ApplicableEffect;
+        r.Poolable = p.Poolable;
+    }
+    static UnitParts LookUp(Entity& entity, Components::AliveEntityComponent& alive, Components::IUnitComponent& unit);
+
+    static void RegisterHandlers(const UnitParts& parts, HealthChangeHandler& onHealthChange, TakeDamageHandler& onTakeDamage, DeathHandler& onDeath);
+    static void UnregisterHandlers(const UnitParts& parts, HealthChangeHandler& onHealthChange, TakeDamageHandler& onTakeDamage, DeathHandler& onDeath);
+    static void Stop(const UnitParts& parts, std::int32_t options);
+    // The end of a take-in (the unit stopped): shown and on the grid.
+    static void EnterLevel(const UnitParts& parts);
+    // One frame of the unit's fight: every frame its numbers and cooldowns, and a skill choice when
+    // its frame has come (then the next one is the given interval away).
+    static void RunFrame(const UnitParts& parts, Skills::ISkillChooser& chooser, std::uint32_t frame, std::uint32_t& nextUpdateFrame,
+                         std::uint32_t interval);
+    // The release of a unit: hidden; a living one also leaves the grid and the unit register (a dead one
+    // has left both already).
+    static void LeaveLevel(Entity& entity, const UnitParts& parts);
+    // Back to its starting numbers and status, and to its pool.
+    static void ResetAndFree(Entity& entity, const UnitParts& parts);
+    // A held unit's health changed: alive, it asks for healing when it needs to; dead, it stops (its
+    // death animation plays on), drops its health handlers and bar, and runs the death routine.
+    static void OnHealthChanged(Entity& entity, const UnitParts& parts, HealthChangeHandler& onHealthChange, TakeDamageHandler& onTakeDamage);
+    // Whether a corpse that ended is still the dead unit (not one released and spawned again meanwhile).
+    static bool CorpseStillDead(const UnitParts& parts);
+
     static constexpr const char* DefaultTakeHitSound = "TakeHit";
 
     // The unit's hit sound, "TakeHit" when it names none, at its transform.
@@ -37,11 +120,15 @@ public:
     // Lets go of every unit the controller still holds, so none keeps its handlers past the controller.
     template <class Controller, class Wrapper>
     static void ReleaseHeldEntities(Controller& controller, Collections::CVCollection<Wrapper*>* held) {
+        ReleaseHeldEntities(controller, held, [](Wrapper& record) { return record.Entity; });
+    }
+    // The same, for records that name their unit otherwise (unitOf gives it, or none).
+    template <class Controller, class Wrapper, class UnitOf>
+    static void ReleaseHeldEntities(Controller& controller, Collections::CVCollection<Wrapper*>* held, UnitOf unitOf) {
         if (held == nullptr) return;
         held->StartIterator();
         while (held->Next()) {
-            Wrapper* record = held->Current();
-            if (record->Entity != nullptr) controller.ReleaseEntity(*record->Entity);
+            if (auto* unit = unitOf(*held->Current())) controller.ReleaseEntity(*unit);
         }
     }
 };

@@ -151,40 +151,49 @@ Platform::Vector3 ProjectileFromAboveComponent::RandomVector3Flat(float length) 
 }
 
 void ProjectileFromAboveComponent::ShootProjectile() {
+    ShootAtPlayerBoss(*this, Definition.Projectile.Get(), _casterTransform, _basicSkillDataWrapper, Definition.AttackDefinition);
+}
+
+void ProjectileFromAboveComponent::ShootAtPlayerBoss(INpcProjectileSkill& skill, Platform::GameObject* projectile, Platform::Transform* casterTransform,
+                                                     const Skills::BasicSkillDataWrapper& caster, const OffensiveSkillDefinitionWrapper& attack) {
     auto* source = Controllers::IPlayerControlledBossSource::Current;
     Components::IUnitComponent* boss = source != nullptr ? source->PlayerControlledBossUnit() : nullptr;
     IEntity* bossEntity = boss != nullptr ? boss->Entity() : nullptr;
     auto* bossWorld = bossEntity != nullptr ? EntityUtil::GetWorld(*bossEntity) : nullptr;
-    Platform::GameObject* projectile = Definition.Projectile.Get();
-    if (bossWorld == nullptr || bossWorld->Transform == nullptr || projectile == nullptr || _casterTransform == nullptr ||
+    if (bossWorld == nullptr || bossWorld->Transform == nullptr || projectile == nullptr || casterTransform == nullptr ||
         INpcProjectiles::Current == nullptr) {
         return;
     }
-    Platform::Vector3 impact = bossWorld->Transform->Position() + RandomVector3Flat(Definition.AttackDefinition.Range);
+    Platform::Vector3 impact = bossWorld->Transform->Position() + RandomVector3Flat(attack.Range);
     if (Movement::PathfindUtil::IsSetUp()) impact = Movement::PathfindUtil::GetNearstPosition(impact);
-    Platform::Vector3 start = _casterTransform->Position() + Wrappers::CVRandom::GlobalRandom().RandomVector3Flat(StartSpread);
+    Platform::Vector3 start = casterTransform->Position() + Wrappers::CVRandom::GlobalRandom().RandomVector3Flat(StartSpread);
     start.y = StartHeight;
     const Platform::Vector3 middle = start + (impact - start) * 0.5f;
-    if (!INpcProjectiles::Current->LaunchArcExplosiveWithMidPoint(*projectile, *this, start, middle, impact, {2.0f, 2.0f, 2.0f})) return;
-    if (INpcPresentation::Current != nullptr && _basicSkillDataWrapper.Unit != nullptr) {
-        INpcPresentation::Current->ShowFillingGauge(_basicSkillDataWrapper.Unit->GetTeam(), impact, INpcProjectiles::Current->FlightDuration(*projectile),
-                                                    Definition.AttackDefinition.Radius);
+    if (!INpcProjectiles::Current->LaunchArcExplosiveWithMidPoint(*projectile, skill, start, middle, impact, {2.0f, 2.0f, 2.0f})) return;
+    if (INpcPresentation::Current != nullptr && caster.Unit != nullptr) {
+        INpcPresentation::Current->ShowFillingGauge(caster.Unit->GetTeam(), impact, INpcProjectiles::Current->FlightDuration(*projectile), attack.Radius);
     }
 }
 
 bool ProjectileFromAboveComponent::CheckProjectileCollision(NpcProjectileKind, Platform::Vector3 projectilePosition) {
+    return DamageWhereLanded(_cachedDamageInArea, _basicSkillDataWrapper, _targetSkillDataWrapper, Definition.AttackDefinition, projectilePosition);
+}
+
+bool ProjectileFromAboveComponent::DamageWhereLanded(DamageInAreaWrapper& cache, const Skills::BasicSkillDataWrapper& caster,
+                                                     const Skills::TargetSkillDataWrapper& targets, const OffensiveSkillDefinitionWrapper& attack,
+                                                     Platform::Vector3 projectilePosition) {
     // The definition's own options stay as authored.
-    _cachedDamageInArea = {};
-    _cachedDamageInArea.Combatant = _basicSkillDataWrapper.Combatant;
-    _cachedDamageInArea.AreaCenter = projectilePosition;
-    _cachedDamageInArea.Radius = Definition.AttackDefinition.Radius;
-    _cachedDamageInArea.UnitsInAreaResult = _targetSkillDataWrapper.UnitsInAreaResult.get();
-    _cachedDamageInArea.DamageOptions = Definition.AttackDefinition.Options;
-    _cachedDamageInArea.DamageOptions.Damage = Definition.AttackDefinition.Damage;
-    _cachedDamageInArea.DamageOptions.DamageSource = projectilePosition;
-    _cachedDamageInArea.WorldEntity = _basicSkillDataWrapper.WorldEntity;
-    if (_cachedDamageInArea.Combatant == nullptr || _cachedDamageInArea.UnitsInAreaResult == nullptr) return false;
-    DamageInAreaWrapper hit = _cachedDamageInArea;
+    cache = {};
+    cache.Combatant = caster.Combatant;
+    cache.AreaCenter = projectilePosition;
+    cache.Radius = attack.Radius;
+    cache.UnitsInAreaResult = targets.UnitsInAreaResult.get();
+    cache.DamageOptions = attack.Options;
+    cache.DamageOptions.Damage = attack.Damage;
+    cache.DamageOptions.DamageSource = projectilePosition;
+    cache.WorldEntity = caster.WorldEntity;
+    if (cache.Combatant == nullptr || cache.UnitsInAreaResult == nullptr) return false;
+    DamageInAreaWrapper hit = cache;
     return CombatUtil::DealDamageInRadius(hit);
 }
 

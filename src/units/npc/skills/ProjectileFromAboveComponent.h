@@ -67,6 +67,15 @@ public:
 
     // A random flat offset within the length, uniform over the disc, on whole-unit coordinates.
     static Platform::Vector3 RandomVector3Flat(float length);
+    // One shot of a rain from above, shared by every skill that rains: from high over the caster onto
+    // a point around the player's boss within the attack's range, with the gauge where it will land.
+    // No player's boss (dead and gone, or not yet spawned): nothing to aim at, the shot is skipped.
+    static void ShootAtPlayerBoss(INpcProjectileSkill& skill, Platform::GameObject* projectile, Platform::Transform* casterTransform,
+                                  const Skills::BasicSkillDataWrapper& caster, const OffensiveSkillDefinitionWrapper& attack);
+    // The blast of a landed shot around where it landed, by the attack's own options.
+    static bool DamageWhereLanded(DamageInAreaWrapper& cache, const Skills::BasicSkillDataWrapper& caster,
+                                  const Skills::TargetSkillDataWrapper& targets, const OffensiveSkillDefinitionWrapper& attack,
+                                  Platform::Vector3 projectilePosition);
 
     std::size_t Streams() const { return _instances.size(); }
     bool IsCasting() const { return _casting; }

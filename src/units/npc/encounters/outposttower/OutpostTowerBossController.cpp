@@ -76,14 +76,8 @@ void OutpostTowerBossController::Release() {
     if (_instance == nullptr) return;
     if (_instance->RegisteredOnUpdate()) GameLoop::GameLoopManager::UnregisterUpdate(_instance.get());
     EntityUtil::UnregisterEntityController(EntityControllerType::OutpostTowerBoss, _instance.get());
-    if (_instances != nullptr) {
-        _instances->StartIterator();
-        while (_instances->Next()) {
-            OutpostTowerBossWrapper* record = _instances->Current();
-            if (record->Unit != nullptr) _instance->ReleaseEntity(*record->Unit);
-        }
-        _instances->Clear();
-    }
+    Npc::NpcControllerUtil::ReleaseHeldEntities(*_instance, _instances.get(), [](OutpostTowerBossWrapper& record) { return record.Unit; });
+    if (_instances != nullptr) _instances->Clear();
     _onHealthChange = {};
     _onDeath = {};
     _onAnotherEntityDeath = {};
@@ -133,16 +127,7 @@ void OutpostTowerBossController::InnerAdd(Entity& entity, const SpawnEntityOptio
     record->Unit = boss;
     record->CurrentState = OutpostTowerBossStates::OnTower;
     record->NextUpdateFrame = GameLoop::GameLoopManager::FrameCount();
-    record->AliveComponent = alive;
-    record->UnitComponent = unit;
-    record->StatusComponent = EntityUtil::GetStatus(entity);
-    record->SkillCasterComponent = EntityUtil::GetSkillCaster(entity);
-    record->MovementComponent = entity.GetEntityComponent<MovementComponent>(EntityComponentIds::MovementComponent);
-    record->WorldEntityComponent = EntityUtil::GetWorld(entity);
-    record->AnimationComponent = entity.GetEntityComponent<AnimationComponent>(EntityComponentIds::AnimationComponent);
-    record->AttributeComponent = EntityUtil::GetAttribute(entity);
-    record->ApplicableEffectComponent = EntityUtil::GetApplicableEffect(entity);
-    record->Poolable = entity.GetEntityComponent<PoolableComponent>(EntityComponentIds::PoolableComponent);
+    Npc::NpcControllerUtil::LookUpParts(entity, *alive, *unit, *record);
     _instances->Add(entity.Id(), record);
 
     const auto& references = options.AditionalReferences;
@@ -161,16 +146,11 @@ void OutpostTowerBossController::InnerAdd(Entity& entity, const SpawnEntityOptio
         if (Platform::GameObject* holder = references.AditionalObjects.front().Get()) boss->WaypointComponent.WaypointHolder = &holder->GetTransform();
     }
 
-    alive->OnHealthChange.Register(_onHealthChange);
-    alive->OnTakeDamage.Register(_onTakeDamage);
-    unit->GetOnDeathCallback().Register(_onDeath);
+    const Npc::NpcControllerUtil::UnitParts parts = Npc::NpcControllerUtil::PartsOf(*record);
+    Npc::NpcControllerUtil::RegisterHandlers(parts, _onHealthChange, _onTakeDamage, _onDeath);
     entity.SetEntityController(_instance.get());
-    InnerStop(*record, StopOption::All);
-    if (record->WorldEntityComponent != nullptr && record->WorldEntityComponent->Transform != nullptr) {
-        Platform::GameObject* object = record->WorldEntityComponent->Transform->GetGameObject();
-        if (object != nullptr && !object->ActiveSelf()) object->SetActive(true);
-    }
-    if (record->WorldEntityComponent != nullptr) World::WorldManager::AddEntity(*record->WorldEntityComponent);
+    Npc::NpcControllerUtil::Stop(parts, StopOption::All);
+    Npc::NpcControllerUtil::EnterLevel(parts);
 }
 
 void OutpostTowerBossController::OnAnotherEntitySpawn(IAditionalSpawnPoint* spawnPoint, IEntity* entity) {
@@ -263,16 +243,13 @@ void OutpostTowerBossController::OnUpdate() {
             UpdateTransition(*record);
             continue;
         }
-        if (record->SkillCasterComponent == nullptr || record->AttributeComponent == nullptr || record->StatusComponent == nullptr) continue;
-        const bool frameSkipPassed = frame >= record->NextUpdateFrame;
-        EntityUtil::RunDefaultUpdateRoutine(*record->UnitComponent, *record->SkillCasterComponent, *record->AttributeComponent,
-                                            *record->StatusComponent, record->MovementComponent, *_skillChooser, frameSkipPassed);
-        if (frameSkipPassed) record->NextUpdateFrame = frame + DefaultUpdateFrameInterval;
+        Npc::NpcControllerUtil::RunFrame(Npc::NpcControllerUtil::PartsOf(*record), *_skillChooser, frame, record->NextUpdateFrame,
+                                         DefaultUpdateFrameInterval);
     }
 }
 
 void OutpostTowerBossController::InnerStop(OutpostTowerBossWrapper& record, std::int32_t options) {
-    EntityUtil::StopEntity(record.SkillCasterComponent, record.MovementComponent, record.AnimationComponent, record.AliveComponent, options);
+    Npc::NpcControllerUtil::Stop(Npc::NpcControllerUtil::PartsOf(record), options);
 }
 
 void OutpostTowerBossController::Stop(IEntity& entity, std::int32_t stopOption) {
@@ -287,11 +264,7 @@ void OutpostTowerBossController::RemoveEntity(IEntity& entity) {
 }
 
 void OutpostTowerBossController::UnregisterHandlers(OutpostTowerBossWrapper& record) {
-    if (record.AliveComponent != nullptr) {
-        record.AliveComponent->OnHealthChange.Unregister(_onHealthChange);
-        record.AliveComponent->OnTakeDamage.Unregister(_onTakeDamage);
-    }
-    if (record.UnitComponent != nullptr) record.UnitComponent->GetOnDeathCallback().Unregister(_onDeath);
+    Npc::NpcControllerUtil::UnregisterHandlers(Npc::NpcControllerUtil::PartsOf(record), _onHealthChange, _onTakeDamage, _onDeath);
 }
 
 void OutpostTowerBossController::ForgetWatches(OutpostTowerBossWrapper& record) {
@@ -339,25 +312,16 @@ void OutpostTowerBossController::StopControlling(IEntity& entity) {
 void OutpostTowerBossController::ReleaseEntity(IEntity& entity) {
     OutpostTowerBossWrapper* record = FindWrapper(entity);
     if (record == nullptr) return;
-    if (Platform::GameObject* object = record->Unit->GetGameObject()) object->SetActive(false);
     // A living boss released must not stay findable on the grid nor counted among the level's units.
-    const bool dead = record->StatusComponent != nullptr && AliveUtil::IsDead(*record->StatusComponent);
-    if (!dead) {
-        if (record->WorldEntityComponent != nullptr) World::WorldManager::RemoveEntity(*record->WorldEntityComponent);
-        if (UnitRegister::IsSetup() && UnitRegister::Entities().Item(entity.Id(), nullptr) == record->UnitComponent) {
-            UnitRegister::UnregisterEntity(*record->UnitComponent);
-        }
-    }
+    Npc::NpcControllerUtil::LeaveLevel(*record->Unit, Npc::NpcControllerUtil::PartsOf(*record));
     InnerRemove(entity);
 }
 
 void OutpostTowerBossController::InnerRemove(IEntity& entity) {
     OutpostTowerBossWrapper* record = FindWrapper(entity);
     if (record == nullptr) return;
-    if (record->AttributeComponent != nullptr) AttributeUtil::ResetAttributesToOriginal(*record->AttributeComponent);
-    if (record->StatusComponent != nullptr) StatusUtil::ResetStatusToOriginal(*record->StatusComponent);
     Unit::Entity* unit = record->Unit;
-    if (record->Poolable != nullptr && record->Poolable->Pool != nullptr) record->Poolable->Pool->FreeInstance(unit);
+    Npc::NpcControllerUtil::ResetAndFree(*unit, Npc::NpcControllerUtil::PartsOf(*record));
     _instance->StopControlling(*unit);
 }
 
@@ -365,17 +329,7 @@ void OutpostTowerBossController::OnHealthChange(AliveEntityComponent* alive) {
     if (alive == nullptr || alive->Entity() == nullptr) return;
     OutpostTowerBossWrapper* record = FindWrapper(*alive->Entity());
     if (record == nullptr) return;
-    if (alive->Health.CurrentValue > 0.0f) {
-        AliveUtil::RegisterToHealIfNeeded(*alive);
-        return;
-    }
-    InnerStop(*record, StopOption::All & ~StopOption::Animation);
-    alive->OnHealthChange.Unregister(_onHealthChange);
-    alive->OnTakeDamage.Unregister(_onTakeDamage);
-    if (Npc::INpcPresentation::Current != nullptr) Npc::INpcPresentation::Current->UnregisterHealthBar(*record->Unit, false);
-    if (record->StatusComponent == nullptr) return;
-    EntityUtil::RunDeathRoutine(*record->UnitComponent, *alive, record->WorldEntityComponent, record->AnimationComponent,
-                                record->ApplicableEffectComponent, *record->StatusComponent);
+    Npc::NpcControllerUtil::OnHealthChanged(*record->Unit, Npc::NpcControllerUtil::PartsOf(*record), _onHealthChange, _onTakeDamage);
 }
 
 void OutpostTowerBossController::OnTakeDamage(AliveEntityComponent* alive, CombatantComponent*, DamageResult) {
@@ -398,7 +352,7 @@ void OutpostTowerBossController::OnDeathEnd(IUnitComponent* unit) {
     if (_instance == nullptr || unit == nullptr || unit->Entity() == nullptr) return;
     OutpostTowerBossWrapper* record = FindWrapper(*unit->Entity());
     if (record == nullptr) return;
-    if (record->StatusComponent != nullptr && !AliveUtil::IsDead(*record->StatusComponent)) return;
+    if (!Npc::NpcControllerUtil::CorpseStillDead(Npc::NpcControllerUtil::PartsOf(*record))) return;
     InnerRemove(*unit->Entity());
 }
 

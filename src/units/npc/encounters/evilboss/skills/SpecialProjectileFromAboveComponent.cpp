@@ -118,42 +118,13 @@ Platform::Vector3 SpecialProjectileFromAboveComponent::RandomVector3Flat(float l
 }
 
 void SpecialProjectileFromAboveComponent::ShootProjectile() {
-    auto* source = Controllers::IPlayerControlledBossSource::Current;
-    Components::IUnitComponent* boss = source != nullptr ? source->PlayerControlledBossUnit() : nullptr;
-    IEntity* bossEntity = boss != nullptr ? boss->Entity() : nullptr;
-    auto* bossWorld = bossEntity != nullptr ? EntityUtil::GetWorld(*bossEntity) : nullptr;
-    Platform::GameObject* projectile = Definition.Projectile.Get();
-    // No player's boss (dead and gone, or not yet spawned): nothing to aim at, the shot is skipped.
-    if (bossWorld == nullptr || bossWorld->Transform == nullptr || projectile == nullptr || _casterTransform == nullptr ||
-        Npc::INpcProjectiles::Current == nullptr) {
-        return;
-    }
-    Platform::Vector3 impact = bossWorld->Transform->Position() + RandomVector3Flat(Definition.AttackDefinition.Range);
-    if (Movement::PathfindUtil::IsSetUp()) impact = Movement::PathfindUtil::GetNearstPosition(impact);
-    Platform::Vector3 start = _casterTransform->Position() + Wrappers::CVRandom::GlobalRandom().RandomVector3Flat(StartSpread);
-    start.y = StartHeight;
-    const Platform::Vector3 middle = start + (impact - start) * 0.5f;
-    if (!Npc::INpcProjectiles::Current->LaunchArcExplosiveWithMidPoint(*projectile, *this, start, middle, impact, {2.0f, 2.0f, 2.0f})) return;
-    if (Npc::INpcPresentation::Current != nullptr && _basicSkillDataWrapper.Unit != nullptr) {
-        Npc::INpcPresentation::Current->ShowFillingGauge(_basicSkillDataWrapper.Unit->GetTeam(), impact,
-                                                         Npc::INpcProjectiles::Current->FlightDuration(*projectile), Definition.AttackDefinition.Radius);
-    }
+    Npc::ProjectileFromAboveComponent::ShootAtPlayerBoss(*this, Definition.Projectile.Get(), _casterTransform, _basicSkillDataWrapper,
+                                                         Definition.AttackDefinition);
 }
 
 bool SpecialProjectileFromAboveComponent::CheckProjectileCollision(Npc::NpcProjectileKind, Platform::Vector3 projectilePosition) {
-    // The definition's own options stay as authored.
-    _cachedDamageInArea = {};
-    _cachedDamageInArea.Combatant = _basicSkillDataWrapper.Combatant;
-    _cachedDamageInArea.AreaCenter = projectilePosition;
-    _cachedDamageInArea.Radius = Definition.AttackDefinition.Radius;
-    _cachedDamageInArea.UnitsInAreaResult = _targetSkillDataWrapper.UnitsInAreaResult.get();
-    _cachedDamageInArea.DamageOptions = Definition.AttackDefinition.Options;
-    _cachedDamageInArea.DamageOptions.Damage = Definition.AttackDefinition.Damage;
-    _cachedDamageInArea.DamageOptions.DamageSource = projectilePosition;
-    _cachedDamageInArea.WorldEntity = _basicSkillDataWrapper.WorldEntity;
-    if (_cachedDamageInArea.Combatant == nullptr || _cachedDamageInArea.UnitsInAreaResult == nullptr) return false;
-    DamageInAreaWrapper hit = _cachedDamageInArea;
-    return CombatUtil::DealDamageInRadius(hit);
+    return Npc::ProjectileFromAboveComponent::DamageWhereLanded(_cachedDamageInArea, _basicSkillDataWrapper, _targetSkillDataWrapper,
+                                                                Definition.AttackDefinition, projectilePosition);
 }
 
 }  // namespace Corvane::Gameplay::Unit::Encounters::SpecialProjectileFromAbove

@@ -25,8 +25,6 @@ class SpecialProjectileFromAboveComponent final : public EvilBossSpecialSkill, p
 public:
     static constexpr int TargetQueryCapacity = 5;
     static constexpr float GuardSpread = 60.0f;
-    static constexpr float StartHeight = 25.0f;
-    static constexpr float StartSpread = 4.0f;
 
     SpecialProjectilFromAboveDefinition Definition;
 
