@@ -46,6 +46,7 @@ Server::Server(Options options)
     AddGuildMembershipRoutes(router_);
     AddItemRoutes(router_);
     AddLevelResultRoutes(router_);
+    AddLevelEntryRoutes(router_);
     AddLairProgressRoutes(router_);
 }
 

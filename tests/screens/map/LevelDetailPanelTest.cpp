@@ -30,6 +30,7 @@
 #include "screens/map/worldmap/MapNodeOpenPanel.h"
 #include "screens/map/worldmap/MapPanel.h"
 #include "screens/map/worldmap/Node.h"
+#include "support/MapEntryScene.h"
 #include "support/MapScreenFixture.h"
 #include "ui/CVUIStateMachine.h"
 #include "units/npc/MinigamesConfigurationAsset.h"
@@ -44,11 +45,7 @@ using Corvane::Level::LevelManager;
 using Platform::GameObject;
 using Platform::ObjectRef;
 
-GameObject* Child(GameObject* parent, const std::string& name) {
-    GameObject* go = GameObject::Create(name);
-    go->GetTransform().SetParent(&parent->GetTransform());
-    return go;
-}
+GameObject* Child(GameObject* parent, const std::string& name) { return TestSupport::MapEntryScene::Child(parent, name); }
 
 std::shared_ptr<LevelCondition> Condition(int id, int xp = 0, bool shown = true, bool optional = false) {
     auto condition = std::make_shared<LevelCondition>();
@@ -96,52 +93,7 @@ protected:
         MapScreenFixture::TearDown();
     }
 
-    // The panel with its scene data filled before it wakes, as a scene's is: group g holds g+1 level
-    // buttons, each beside its marker.
-    MapNodeOpenPanel* MakePanel() {
-        GameObject* root = GameObject::Create("LevelDetails");
-        root->SetActive(false);
-        auto* details = root->AddComponent<MapNodeOpenPanel>();
-        GameObject* templates = Child(root, "Templates");
-        templates->SetActive(false);
-        auto rowTemplate = [&](const char* name, bool objective) {
-            GameObject* row = Child(templates, name);
-            row->AddComponent<Platform::UI::Label>();
-            if (objective) row->AddComponent<Corvane::GUI::ObjectiveItemGui>();
-            return ObjectRef<GameObject>(row);
-        };
-        details->LevelDescriptionPrefab = rowTemplate("Description", false);
-        details->BonusDescriptionPrefab = rowTemplate("Bonus", false);
-        details->LevelObjectivePrefab = rowTemplate("Objective", true);
-        details->LevelObjectiveCompletedPrefab = rowTemplate("ObjectiveCompleted", true);
-        details->LevelDescriptionTable = Child(root, "DescriptionTable")->AddComponent<Platform::UI::Table>();
-        details->RewardsGrid = Child(root, "RewardsGrid")->AddComponent<Platform::UI::Grid>();
-        details->RaidButton = Child(root, "Raid")->AddComponent<Corvane::UI::UIButtonEnhanced>();
-        GameObject* block = Child(root, "Requirements");
-        details->ItemLevelTable = Child(block, "ItemLevelTable")->AddComponent<Platform::UI::Table>();
-        details->ItemLevelRecommendedLabel = Child(block, "ItemRecommended")->AddComponent<Platform::UI::Label>();
-        details->ItemLevelCurrentLabel = Child(block, "ItemCurrent")->AddComponent<Platform::UI::Label>();
-        details->BossLevelRecommendedValueLabel = Child(block, "BossRecommended")->AddComponent<Platform::UI::Label>();
-        details->BossLevelCurrentLabel = Child(block, "BossCurrent")->AddComponent<Platform::UI::Label>();
-        details->BossRankCurrentIcon = Child(block, "Rank")->AddComponent<Platform::UI::Sprite>();
-        details->CrawlingDragonDescriptionHolder = Child(root, "EventDescription");
-        details->TicketQuantityLabelGroup = Child(root, "Tickets")->AddComponent<Platform::UI::Label>();
-        details->TicketPriceHolder = Child(root, "TicketPrice");
-        details->TicketPriceLabelGroup = Child(details->TicketPriceHolder.Get(), "Price")->AddComponent<Platform::UI::Label>();
-        for (int g = 0; g < Groups; ++g) {
-            GameObject* group = Child(root, "Group" + std::to_string(g));
-            for (int k = 0; k <= g; ++k) {
-                GameObject* button = Child(group, "Group" + std::to_string(g) + "Level" + std::to_string(k));
-                button->AddComponent<Platform::UI::TouchArea>();
-                button->AddComponent<Corvane::UI::UIButtonEnhanced>();
-                button->AddComponent<LevelButtonGui>();
-                Child(group, "Marker" + std::to_string(k))->AddComponent<Corvane::UI::UIPassiveButtonEnhanced>();
-            }
-            details->LocationQuestButtons.emplace_back(group);
-        }
-        root->SetActive(true);
-        return details;
-    }
+    static MapNodeOpenPanel* MakePanel() { return TestSupport::MapEntryScene::LevelDetailPanel(Groups); }
 
     GameObject* Group(int g) const { return panel->LocationQuestButtons[static_cast<std::size_t>(g)].Get(); }
     GameObject* LevelButton(int g, int k) const {
