@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -12,6 +13,8 @@
 #include "core/registry/ConfigAssetHolder.h"
 #include "items/HolderAssetRows.h"
 #include "items/ItemCollectionAsset.h"
+#include "meta/HolderAssetRows.h"
+#include "meta/shop/BoosterCollectionAsset.h"
 #include "level/flow/LocationAsset.h"
 #include "level/flow/conditions/LevelCondition.h"
 #include "level/flow/scene/LevelManager.h"
@@ -25,6 +28,7 @@
 #include "platform/ui/TouchDriver.h"
 #include "player/helpers/RewardItemGui.h"
 #include "screens/map/ingame/ObjectiveItemGui.h"
+#include "screens/map/rewards/RewardIconCreator.h"
 #include "screens/map/worldmap/ISpecialEventObjectives.h"
 #include "screens/map/worldmap/LevelButtonGui.h"
 #include "screens/map/worldmap/MapNodeOpenPanel.h"
@@ -402,6 +406,11 @@ TEST_F(LevelDetailPanelTest, RewardsListTheLevelsLootForEveryoneAndForTheBoss) {
     Corvane::Minerals::MineralAsset rune;
     rune.Id = 1;
     Corvane::Utils::ConfigAssetHolder::Instance()->Edit<Corvane::Minerals::Slots::MineralsDictionary>().Add(1, rune);
+    auto boosters = std::make_shared<Corvane::Booster::BoosterCollectionAsset>();
+    boosters->ShopBoosters.resize(1);
+    boosters->ShopBoosters[0].Infos.Id = 1200;
+    boosters->ShopBoosters[0].IconName = "Chest-Gold";
+    Corvane::Utils::ConfigAssetHolder::Instance()->Set<Corvane::Booster::BoosterCollectionAsset>(boosters);
     boss->UnitType.Class = Corvane::Units::UnitClassNew::Mage;
     boss->UnitType.Race = Corvane::Units::UnitRace::Dragon;
 
@@ -425,7 +434,8 @@ TEST_F(LevelDetailPanelTest, RewardsListTheLevelsLootForEveryoneAndForTheBoss) {
         const char* name;
         int playthrough;
         std::vector<LevelLootConfig::LootTableByClassRaceCombination> tables;
-        std::vector<std::string> icons;  // "m<id>" a mineral, "e<id>" an equipment
+        std::vector<std::string> icons;  // "m<id>" a mineral, "e<id>" an equipment, "b<id>" a booster
+        std::vector<int> boosters = {1200, 99};
     };
     const Case cases[] = {
         {"campaign: minerals, then the boss's fragments and only its rarer trinkets", 0, {everyone, mageDragon},
@@ -435,12 +445,16 @@ TEST_F(LevelDetailPanelTest, RewardsListTheLevelsLootForEveryoneAndForTheBoss) {
         {"campaign without a table for everyone: nothing", 0, {mageDragon}, {}},
         {"campaign with a table only for another race: minerals", 0, {everyone, mageSkeleton}, {"m1"}},
         {"elite counts as campaign", 1, {everyone, mageDragon}, {"m1", "e10", "e21"}},
-        {"open playthrough: the boss's fragments only", 3, {everyone, mageDragon}, {"e10"}},
+        {"open playthrough: the shop boosters the catalogue knows, then the boss's fragments", 3, {everyone, mageDragon},
+         {"b1200", "e10"}},
+        {"open playthrough without boosters", 3, {everyone, mageDragon}, {"e10"}, {}},
+        {"campaign draws no boosters", 0, {everyone}, {"m1"}},
         {"guild raid: nothing", 2, {everyone, mageDragon}, {}},
     };
     for (const Case& c : cases) {
         location.Levels[0].PlayThroughIndex = c.playthrough;
         location.Levels[0].LevelLoot.LootTable = c.tables;
+        location.Levels[0].LevelLoot.BoosterDropChance = chances(c.boosters);
         panel->OpenInformations(0, 0, c.playthrough);
         panel->OnLevelChange();
         Step();
@@ -450,11 +464,50 @@ TEST_F(LevelDetailPanelTest, RewardsListTheLevelsLootForEveryoneAndForTheBoss) {
             if (reward == nullptr) continue;
             if (reward->Mineral != nullptr) icons.push_back("m" + std::to_string(reward->Mineral->Id));
             if (reward->Equipment != nullptr) icons.push_back("e" + std::to_string(reward->Equipment->Id));
+            if (reward->Booster != 0) icons.push_back("b" + std::to_string(reward->Booster));
         }
         EXPECT_EQ(icons, c.icons) << c.name;
         panel->CloseInformations();
         Step();
     }
+    Corvane::Utils::ConfigAssetHolder::Instance()->Set<Corvane::Booster::BoosterCollectionAsset>(nullptr);
+}
+
+// The event track's voucher icon takes the event atlas when it arrives; an atlas arriving after the
+// icon is gone is dropped.
+TEST_F(LevelDetailPanelTest, TheVoucherIconTakesTheEventAtlasUnlessItArrivesTooLate) {
+    GameObject* templates = Child(panel->GetGameObject(), "RewardTemplates");
+    templates->SetActive(false);
+    panel->RewardItemPrefab = Child(templates, "Reward");
+    auto* prefab = panel->RewardItemPrefab->AddComponent<Corvane::Players::RewardItemGui>();
+    prefab->IconSprite = Child(panel->RewardItemPrefab.Get(), "Icon")->AddComponent<Platform::UI::Sprite>();
+    static std::vector<std::pair<std::string, std::function<void(const std::string&)>>> asked;
+    asked.clear();
+    Corvane::GUI::Rewards::RewardIconCreator::LoadEventAtlas =
+        [](const std::string& bundle, const std::string& asset, std::function<void(const std::string&)> loaded) {
+            asked.emplace_back(bundle + "/" + asset, std::move(loaded));
+        };
+    location.Levels[0].PlayThroughIndex = 6;
+    panel->OpenInformations(0, 0, 6);
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].first, "atlas/event/crawlingdragon/GUI-Crawling-Dragon-02");
+    Platform::UI::Sprite* icon = nullptr;
+    for (std::size_t i = 0; i < panel->RewardsGrid->GetGameObject()->GetTransform().ChildCount(); ++i) {
+        auto* child = panel->RewardsGrid->GetGameObject()->GetTransform().GetChild(i)->GetGameObject();
+        if (auto* reward = child->GetComponent<Corvane::Players::RewardItemGui>()) icon = reward->IconSprite.Get();
+    }
+    ASSERT_NE(icon, nullptr);
+    asked[0].second("EventAtlas");
+    EXPECT_EQ(icon->AtlasName, "EventAtlas");
+    EXPECT_EQ(icon->SpriteName, "Emerald-Dragon-CD");
+
+    panel->OnLevelChange();
+    ASSERT_EQ(asked.size(), 2u);
+    Platform::Object::Destroy(panel->GetGameObject());
+    Step();
+    asked[1].second("EventAtlas");
+    Corvane::GUI::Rewards::RewardIconCreator::LoadEventAtlas = nullptr;
+    asked.clear();
 }
 
 // A level's loot comes with its configuration.
