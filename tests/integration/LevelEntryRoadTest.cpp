@@ -18,6 +18,7 @@
 #include "net/records/inventory/Potion.h"
 #include "net/records/levels/OpenLevelTO.h"
 #include "platform/log/LogSink.h"
+#include "platform/storage/PlayerPrefs.h"
 #include "platform/ui/TouchDriver.h"
 #include "player/model/PlayerModelExtensionMethods.h"
 #include "screens/map/entry/LevelEntryPopups.h"
@@ -58,6 +59,7 @@ protected:
         MapScreenOn::SetUp();
         if (HasFatalFailure()) return;
         Platform::LogSink::Clear();
+        Platform::PlayerPrefs::DeleteAll();
         vip->HardCurrencyToVipPointsRate = 0.5f;
         playerAndBoss->MaxUsablePotionsPerLevel = 3;
         auto* holder = Corvane::Utils::ConfigAssetHolder::Instance();

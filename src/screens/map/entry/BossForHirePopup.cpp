@@ -20,6 +20,7 @@ void BossForHirePopup::Start() {
 }
 
 void BossForHirePopup::OnDestroy() {
+    StopListening();
     if (Instance.Get() == this) Instance.Reset();
     GenericConfirmationPopup::OnDestroy();
 }
@@ -29,6 +30,46 @@ void BossForHirePopup::RemapReferences(const Platform::CloneMap& map) {
     BossListGrid = map.Map(BossListGrid);
     BossItemPrefab = map.Map(BossItemPrefab);
     NextButton = map.Map(NextButton);
+    BossWindow.Container = map.Map(BossWindow.Container);
+    BossWindow.Black = map.Map(BossWindow.Black);
+}
+
+void BossForHirePopup::StartOpeningPanel() {
+    GenericConfirmationPopup::StartOpeningPanel();
+    BossWindow.Hide();
+    StopListening();
+    if (UI::PopupHandler* handler = UI::PopupHandler::Instance()) {
+        handler->OnPopupOpened.Register({this, &BossForHirePopup::OnPopupOpened});
+        handler->OnPopupClosed.Register({this, &BossForHirePopup::OnPopupClosed});
+        _listenedHandler = Platform::ObjectRef<UI::PopupHandler>(handler);
+    }
+}
+
+void BossForHirePopup::FinishOpeningPanel() {
+    GenericConfirmationPopup::FinishOpeningPanel();
+    if (_selectedBossIndex >= 0) BossWindow.Open();
+}
+
+void BossForHirePopup::OnPopupOpened(UI::GenericConfirmationPopup* openedPopup) {
+    if (openedPopup != this) BossWindow.Close();
+}
+
+void BossForHirePopup::OnPopupClosed(UI::GenericConfirmationPopup*, UI::GenericConfirmationPopup* nextPopupInStack) {
+    if (nextPopupInStack == this && _selectedBossIndex >= 0) BossWindow.Open();
+}
+
+void BossForHirePopup::StartClosingPanel() {
+    GenericConfirmationPopup::StartClosingPanel();
+    BossWindow.Close();
+    StopListening();
+}
+
+void BossForHirePopup::StopListening() {
+    UI::PopupHandler* handler = _listenedHandler.Get();
+    _listenedHandler.Reset();
+    if (handler == nullptr) return;
+    handler->OnPopupOpened.Unregister({this, &BossForHirePopup::OnPopupOpened});
+    handler->OnPopupClosed.Unregister({this, &BossForHirePopup::OnPopupClosed});
 }
 
 int BossForHirePopup::FirstShownSkill(int unlockedSkills, int slots) { return std::max(0, unlockedSkills - slots); }

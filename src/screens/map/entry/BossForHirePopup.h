@@ -7,7 +7,9 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ObjectRef.h"
 #include "platform/ui/Grid.h"
+#include "screens/map/entry/BossWindow.h"
 #include "ui/GenericConfirmationPopup.h"
+#include "ui/PopupHandler.h"
 #include "ui/UIButtonEnhanced.h"
 
 namespace Corvane::GUI::Panels {
@@ -25,6 +27,9 @@ public:
     // One row; a tappable enhanced button on the template's object.
     Platform::ObjectRef<Platform::GameObject> BossItemPrefab;
     Platform::ObjectRef<UI::UIButtonEnhanced> NextButton;
+    // The boss window (BossContainer and its cover BossContainerBlack); hidden while another popup
+    // lies over this one and while no row is selected.
+    Entry::BossWindow BossWindow;
 
     void Setup(const std::vector<std::shared_ptr<POCO::BossForHire>>& bosses);
     void SelectBoss(int bossIndex, bool forceUpdate);
@@ -37,6 +42,12 @@ public:
     // The first of a boss's unlocked active skills the skill slots show: its last `slots` at most.
     static int FirstShownSkill(int unlockedSkills, int slots);
 
+    void StartOpeningPanel() override;
+    void FinishOpeningPanel() override;
+    void StartClosingPanel() override;
+    void OnPopupOpened(UI::GenericConfirmationPopup* openedPopup);
+    void OnPopupClosed(UI::GenericConfirmationPopup* closedPopup, UI::GenericConfirmationPopup* nextPopupInStack);
+
     void RemapReferences(const Platform::CloneMap& map) override;
 
 protected:
@@ -48,6 +59,9 @@ private:
     std::vector<std::shared_ptr<POCO::BossForHire>> _bossesForHire;
     std::vector<Platform::ObjectRef<Platform::GameObject>> _bossItems;
     int _selectedBossIndex = -1;
+    // The popup handler whose opened and closed events this popup hears, while it does.
+    Platform::ObjectRef<UI::PopupHandler> _listenedHandler;
+    void StopListening();
 };
 
 }  // namespace Corvane::GUI::Panels
