@@ -20,7 +20,7 @@ void BossForHirePopup::Start() {
 }
 
 void BossForHirePopup::OnDestroy() {
-    StopListening();
+    BossWindow.StopListening();
     if (Instance.Get() == this) Instance.Reset();
     GenericConfirmationPopup::OnDestroy();
 }
@@ -37,12 +37,7 @@ void BossForHirePopup::RemapReferences(const Platform::CloneMap& map) {
 void BossForHirePopup::StartOpeningPanel() {
     GenericConfirmationPopup::StartOpeningPanel();
     BossWindow.Hide();
-    StopListening();
-    if (UI::PopupHandler* handler = UI::PopupHandler::Instance()) {
-        handler->OnPopupOpened.Register({this, &BossForHirePopup::OnPopupOpened});
-        handler->OnPopupClosed.Register({this, &BossForHirePopup::OnPopupClosed});
-        _listenedHandler = Platform::ObjectRef<UI::PopupHandler>(handler);
-    }
+    BossWindow.Listen(this, [this](UI::GenericConfirmationPopup* onTop) { return onTop == this && _selectedBossIndex >= 0; });
 }
 
 void BossForHirePopup::FinishOpeningPanel() {
@@ -50,26 +45,10 @@ void BossForHirePopup::FinishOpeningPanel() {
     if (_selectedBossIndex >= 0) BossWindow.Open();
 }
 
-void BossForHirePopup::OnPopupOpened(UI::GenericConfirmationPopup* openedPopup) {
-    if (openedPopup != this) BossWindow.Close();
-}
-
-void BossForHirePopup::OnPopupClosed(UI::GenericConfirmationPopup*, UI::GenericConfirmationPopup* nextPopupInStack) {
-    if (nextPopupInStack == this && _selectedBossIndex >= 0) BossWindow.Open();
-}
-
 void BossForHirePopup::StartClosingPanel() {
     GenericConfirmationPopup::StartClosingPanel();
     BossWindow.Close();
-    StopListening();
-}
-
-void BossForHirePopup::StopListening() {
-    UI::PopupHandler* handler = _listenedHandler.Get();
-    _listenedHandler.Reset();
-    if (handler == nullptr) return;
-    handler->OnPopupOpened.Unregister({this, &BossForHirePopup::OnPopupOpened});
-    handler->OnPopupClosed.Unregister({this, &BossForHirePopup::OnPopupClosed});
+    BossWindow.StopListening();
 }
 
 int BossForHirePopup::FirstShownSkill(int unlockedSkills, int slots) { return std::max(0, unlockedSkills - slots); }

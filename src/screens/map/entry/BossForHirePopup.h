@@ -9,7 +9,6 @@
 #include "platform/ui/Grid.h"
 #include "screens/map/entry/BossWindow.h"
 #include "ui/GenericConfirmationPopup.h"
-#include "ui/PopupHandler.h"
 #include "ui/UIButtonEnhanced.h"
 
 namespace Corvane::GUI::Panels {
@@ -45,8 +44,6 @@ public:
     void StartOpeningPanel() override;
     void FinishOpeningPanel() override;
     void StartClosingPanel() override;
-    void OnPopupOpened(UI::GenericConfirmationPopup* openedPopup);
-    void OnPopupClosed(UI::GenericConfirmationPopup* closedPopup, UI::GenericConfirmationPopup* nextPopupInStack);
 
     void RemapReferences(const Platform::CloneMap& map) override;
 
@@ -59,9 +56,6 @@ private:
     std::vector<std::shared_ptr<POCO::BossForHire>> _bossesForHire;
     std::vector<Platform::ObjectRef<Platform::GameObject>> _bossItems;
     int _selectedBossIndex = -1;
-    // The popup handler whose opened and closed events this popup hears, while it does.
-    Platform::ObjectRef<UI::PopupHandler> _listenedHandler;
-    void StopListening();
 };
 
 }  // namespace Corvane::GUI::Panels

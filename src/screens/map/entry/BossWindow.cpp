@@ -1,5 +1,7 @@
 #include "screens/map/entry/BossWindow.h"
 
+#include <utility>
+
 #include "platform/ui/WidgetTweens.h"
 
 namespace Corvane::GUI::Entry {
@@ -37,6 +39,35 @@ void BossWindow::Close() {
     _closing = Platform::UI::WidgetTweens::Alpha(Black.Get(), 1.0f, CloseSeconds).OnComplete([target] {
         if (Platform::GameObject* shown = target.Get()) shown->SetActive(false);
     });
+}
+
+void BossWindow::Listen(const UI::GenericConfirmationPopup* owner,
+                        std::function<bool(UI::GenericConfirmationPopup* onTop)> reopen) {
+    StopListening();
+    UI::PopupHandler* handler = UI::PopupHandler::Instance();
+    if (handler == nullptr) return;
+    _owner = owner;
+    _reopen = std::move(reopen);
+    handler->OnPopupOpened.Register({this, &BossWindow::OnPopupOpened});
+    handler->OnPopupClosed.Register({this, &BossWindow::OnPopupClosed});
+    _listened = Platform::ObjectRef<UI::PopupHandler>(handler);
+}
+
+void BossWindow::StopListening() {
+    UI::PopupHandler* handler = _listened.Get();
+    _listened.Reset();
+    _reopen = nullptr;
+    if (handler == nullptr) return;
+    handler->OnPopupOpened.Unregister({this, &BossWindow::OnPopupOpened});
+    handler->OnPopupClosed.Unregister({this, &BossWindow::OnPopupClosed});
+}
+
+void BossWindow::OnPopupOpened(UI::GenericConfirmationPopup* openedPopup) {
+    if (openedPopup != _owner) Close();
+}
+
+void BossWindow::OnPopupClosed(UI::GenericConfirmationPopup*, UI::GenericConfirmationPopup* nextPopupInStack) {
+    if (_reopen && _reopen(nextPopupInStack)) Open();
 }
 
 }  // namespace Corvane::GUI::Entry

@@ -1,9 +1,13 @@
 #pragma once
 
+#include <functional>
+
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ObjectRef.h"
 #include "platform/tween/TweenHandle.h"
 #include "platform/ui/Widget.h"
+#include "ui/GenericConfirmationPopup.h"
+#include "ui/PopupHandler.h"
 
 namespace Corvane::GUI::Entry {
 
@@ -27,7 +31,19 @@ public:
     void Close();
     bool Closing() const { return _closing.IsActive(); }
 
+    // Hears the popup handler's events for `owner`: another popup opening closes the window; a popup
+    // closing opens it when `reopen` says so of the popup then on top. The owner stops listening
+    // when it starts closing and when it is destroyed.
+    void Listen(const UI::GenericConfirmationPopup* owner, std::function<bool(UI::GenericConfirmationPopup* onTop)> reopen);
+    void StopListening();
+
 private:
+    void OnPopupOpened(UI::GenericConfirmationPopup* openedPopup);
+    void OnPopupClosed(UI::GenericConfirmationPopup* closedPopup, UI::GenericConfirmationPopup* nextPopupInStack);
+
+    const UI::GenericConfirmationPopup* _owner = nullptr;
+    std::function<bool(UI::GenericConfirmationPopup*)> _reopen;
+    Platform::ObjectRef<UI::PopupHandler> _listened;
     Platform::Tweening::TweenHandle _opening;
     Platform::Tweening::TweenHandle _closing;
 };
