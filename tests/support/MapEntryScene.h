@@ -102,6 +102,15 @@ public:
         }
         popup->ButtonNext = Touchable(root, "Next")->AddComponent<Corvane::UI::UIButtonEnhanced>();
         if (!potions) return root;
+        AddPotionChooser(root, *popup);
+        return root;
+    }
+
+    // The potion slot and chooser of a power-up popup: kinds touched to choose, three per line of 100,
+    // and the potion shop button after them.
+    static void AddPotionChooser(Platform::GameObject* root, Corvane::GUI::Panels::PowerUpPopup& target) {
+        using Platform::GameObject;
+        auto* popup = &target;
         GameObject* slot = Touchable(root, "PotionSlot");
         auto* equip = slot->AddComponent<Corvane::GUI::Panels::ConsumableEquip>();
         equip->Sprite = slot->AddComponent<Platform::UI::Sprite>();
@@ -111,7 +120,6 @@ public:
         equip->NotEquipedSpriteName = "NotEquipped";
         popup->PotionEquip = equip;
         popup->ConsumablesHolder = Child(root, "Consumables");
-        popup->ConsumablesHolder->SetActive(false);
         popup->PotionsHolder = Child(popup->ConsumablesHolder.Get(), "Background")->AddComponent<Platform::UI::Sprite>();
         popup->PotionsGrid = Child(popup->ConsumablesHolder.Get(), "Grid")->AddComponent<Platform::UI::Grid>();
         popup->PotionsGrid->MaxPerLine = 3;
@@ -126,7 +134,6 @@ public:
         GameObject* more = Child(templates, "More");
         more->AddComponent<Corvane::GUI::Panels::BuyPotionsButton>();
         popup->MoreButtonPrefab = more;
-        return root;
     }
 
     // The boss-for-hire popup's template: a row template, the grid and Next.
