@@ -231,6 +231,9 @@ TEST_F(RewardWidgetsTest, ABoosterComesBeforeACraftedItemAndACraftedItemBeforeIt
     holder->Set<Corvane::Booster::BoosterCollectionAsset>(catalogue);
     texts->Data["SwampChest"] = "<SwampChest>";
 
+    // The item stats use the same grey for other lines, so the progress line is found by its label.
+    texts->Data["RaidRewardPopupRecipeProgression"] = "<Progress>";
+    const std::string progress = "[727272]<Progress>[-]";
     Corvane::Units::Items::EquipmentConfig ring;
     ring.Id = 150000;
     ring.FragmendsNeeded = 4;
@@ -241,14 +244,14 @@ TEST_F(RewardWidgetsTest, ABoosterComesBeforeACraftedItemAndACraftedItemBeforeIt
     ASSERT_TRUE(widget->TooltipShown());
     EXPECT_EQ(widget->TooltipType(), "Equipment") << "a trinket recipe";
     EXPECT_EQ(widget->Tooltip()->TitleText->Text().rfind("[0067c4]", 0), 0u) << widget->Tooltip()->TitleText->Text();
-    EXPECT_NE(widget->Tooltip()->StatsText->Text().find("\n[727272]"), std::string::npos);
+    EXPECT_NE(widget->Tooltip()->StatsText->Text().find("\n" + progress), std::string::npos);
 
     Corvane::Units::Items::InventoryItem crafted;
     crafted.Equipment = &ring;
     widget->InventoryItem = crafted;
     widget->ShowTooltip();
     EXPECT_EQ(widget->TooltipType(), "Equipment") << "a crafted item";
-    EXPECT_EQ(widget->Tooltip()->StatsText->Text().find("[727272]"), std::string::npos) << "no recipe progress";
+    EXPECT_EQ(widget->Tooltip()->StatsText->Text().find(progress), std::string::npos) << "no recipe progress";
 
     widget->Booster = 1;
     widget->ShowTooltip();
@@ -276,8 +279,8 @@ TEST_F(RewardWidgetsTest, ABoosterComesBeforeACraftedItemAndACraftedItemBeforeIt
     skinWidget->ShowTooltip();
     ASSERT_TRUE(skinWidget->TooltipShown());
     EXPECT_EQ(skinWidget->TooltipType(), "Recipe");
-    EXPECT_EQ(skinWidget->Tooltip()->StatsText->Text().find("\n[727272]"), std::string::npos);
-    EXPECT_NE(skinWidget->Tooltip()->StatsText->Text().find("[727272]"), std::string::npos);
+    // A skin's own lines end in their line breaks, so only the progress line's presence is checked.
+    EXPECT_NE(skinWidget->Tooltip()->StatsText->Text().find(progress), std::string::npos);
     Corvane::Util::Alias::Holder.Reset();
 }
 
