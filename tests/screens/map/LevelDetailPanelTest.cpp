@@ -510,6 +510,22 @@ TEST_F(LevelDetailPanelTest, TheVoucherIconTakesTheEventAtlasUnlessItArrivesTooL
     asked.clear();
 }
 
+// Redrawing an event track level leaves one voucher icon in the grid, not one more per redraw.
+TEST_F(LevelDetailPanelTest, RedrawingTheEventTrackLevelKeepsASingleVoucherIcon) {
+    GameObject* templates = Child(panel->GetGameObject(), "RewardTemplates");
+    templates->SetActive(false);
+    panel->RewardItemPrefab = Child(templates, "Reward");
+    panel->RewardItemPrefab->AddComponent<Corvane::Players::RewardItemGui>();
+    location.Levels[0].PlayThroughIndex = 6;
+    panel->OpenInformations(0, 0, 6);
+    Step();
+    panel->OnLevelChange();
+    Step();
+    panel->OnLevelChange();
+    Step();
+    EXPECT_EQ(panel->RewardsGrid->GetGameObject()->GetTransform().ChildCount(), 1u);
+}
+
 // A level's loot comes with its configuration.
 TEST(LevelLootConfigTest, ALevelReadsItsLootTablesFromItsConfiguration) {
     const auto json = nlohmann::json::parse(R"({"Id": 7, "LevelLoot": {
