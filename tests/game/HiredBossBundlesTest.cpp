@@ -27,12 +27,12 @@ protected:
         Corvane::Util::Alias::Set<Corvane::Units::Items::ItemCollectionAsset>(nullptr);
         EngineFixture::TearDown();
     }
-    static Corvane::Units::UnitType Kind(Corvane::Units::UnitSpec spec) {
+    static Corvane::Units::UnitType Kind(Corvane::Units::UnitSpec unitSpec) {
         Corvane::Units::UnitType type;
         type.Controller = Corvane::Units::UnitController::Player;
         type.Race = Corvane::Units::UnitRace::Dragon;
         type.Class = Corvane::Units::UnitClassNew::Warrior;
-        type.Spec = spec;
+        type.Spec = unitSpec;
         return type;
     }
     static EquipmentConfig Piece(int id, EquipmentSlot slot, Corvane::Units::UnitType key, std::vector<std::string> bundles) {
