@@ -105,6 +105,7 @@
 #include "level/flow/scene/LevelManager.h"
 #include "level/flow/scene/MinigameLevelServices.h"
 #include "level/flow/scene/SoccerBallServices.h"
+#include "game/HiredBossBundles.h"
 #include "game/RewardAtlases.h"
 #include "screens/lair/LairPopups.h"
 #include "screens/lair/LairServer.h"
@@ -163,6 +164,7 @@ Lair::RingSelectionCamera raceSelectionCamera(Lair::RingSelectionCamera::Ring::R
 GUI::Panels::ChestOpeningPopups chestOpeningPopups;
 // The world map's roads open their popups, and the lucky-charm flows theirs, through the popup handler.
 GUI::Entry::LevelEntryPopups levelEntryPopups;
+HiredBossBundles hiredBossBundles;
 GUI::Entry::LuckyCharmPopups luckyCharmPopups;
 // The chest models of boosters come from the booster catalogue.
 GUI::Panels::CatalogueBoosterChests boosterChests;
@@ -225,6 +227,7 @@ void CompositionRoot::Uninstall() {
     if (Lair::ISelectionCamera::RaceCamera == &raceSelectionCamera) Lair::ISelectionCamera::RaceCamera = nullptr;
     if (GUI::Panels::IChestOpeningPopups::Current == &chestOpeningPopups) GUI::Panels::IChestOpeningPopups::Current = nullptr;
     if (GUI::Entry::ILevelEntryPopups::Current == &levelEntryPopups) GUI::Entry::ILevelEntryPopups::Current = nullptr;
+    if (GUI::Entry::IHiredBossBundles::Current == &hiredBossBundles) GUI::Entry::IHiredBossBundles::Current = nullptr;
     if (VIP::ILuckyCharmRefillPopups::Current == &luckyCharmPopups) VIP::ILuckyCharmRefillPopups::Current = nullptr;
     if (GUI::Panels::IBoosterChests::Current == &boosterChests) GUI::Panels::IBoosterChests::Current = nullptr;
     if (App::IMultiplayerChestCards::Current == &multiplayerChestCards) App::IMultiplayerChestCards::Current = nullptr;
@@ -397,6 +400,7 @@ void CompositionRoot::InstallHooks() {
     Lair::ISelectionCamera::RaceCamera = &raceSelectionCamera;
     GUI::Panels::IChestOpeningPopups::Current = &chestOpeningPopups;
     GUI::Entry::ILevelEntryPopups::Current = &levelEntryPopups;
+    GUI::Entry::IHiredBossBundles::Current = &hiredBossBundles;
     VIP::ILuckyCharmRefillPopups::Current = &luckyCharmPopups;
     GUI::Panels::IBoosterChests::Current = &boosterChests;
     App::IMultiplayerChestCards::Current = &multiplayerChestCards;

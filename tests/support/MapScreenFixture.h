@@ -18,12 +18,15 @@
 
 namespace TestSupport {
 
-// The request pipeline on a scripted transport, a loaded player with one current boss, the configurations the lucky-charm rules read, a main text
-// table whose texts are their own keys in brackets, and a warning line that shows its text at once.
-class MapScreenFixture : public ServicePipelineFixture {
+// A request pipeline (`Pipeline`: a scripted transport, or the development server), a loaded player
+// with one current boss, the configurations the lucky-charm rules read, a main text table whose
+// texts are their own keys in brackets, and a warning line that shows its text at once.
+template <class Pipeline>
+class MapScreenOn : public Pipeline {
 protected:
     void SetUp() override {
-        ServicePipelineFixture::SetUp();
+        Pipeline::SetUp();
+        if (this->HasFatalFailure()) return;
         texts = std::make_shared<Corvane::Localization::LocalizationManager>();
         for (const char* key : {"MaxLuckyCharmWarning", "NotEnoughLuckyCharmWarning", "LuckyCharmWarningFullWarning",
                                 "NotEnoughTickets", "WarningMinLevelRequired", "PlaythroughHasEnded",
@@ -59,7 +62,7 @@ protected:
         Corvane::Players::PlayerHandler::SetInstance(nullptr);
         Corvane::Players::Player::VipProgramme.reset();
         Corvane::Localization::LocalizationUtil::Main.reset();
-        ServicePipelineFixture::TearDown();
+        Pipeline::TearDown();
         Corvane::Util::Alias::Release();
     }
 
@@ -84,5 +87,7 @@ protected:
     Corvane::Players::PlayerHandler* handler = nullptr;
     std::shared_ptr<Corvane::Players::Player::Boss> boss;
 };
+
+class MapScreenFixture : public MapScreenOn<ServicePipelineFixture> {};
 
 }  // namespace TestSupport

@@ -61,6 +61,8 @@ void AddGuildMembershipRoutes(Router& router);
 void AddItemRoutes(Router& router);
 void AddLevelResultRoutes(Router& router);
 void AddRaidResultRoutes(Router& router);
+// After the level results: it wraps their "open_level".
+void AddLevelEntryRoutes(Router& router);
 // Registered last: its answers replace the acknowledgements of the same actions.
 void AddLairProgressRoutes(Router& router);
 

@@ -47,6 +47,7 @@ Server::Server(Options options)
     AddItemRoutes(router_);
     AddLevelResultRoutes(router_);
     AddRaidResultRoutes(router_);
+    AddLevelEntryRoutes(router_);
     AddLairProgressRoutes(router_);
 }
 

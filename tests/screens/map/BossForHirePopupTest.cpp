@@ -12,6 +12,8 @@
 #include "platform/ui/TouchDriver.h"
 #include "screens/map/entry/BossForHirePopup.h"
 #include "support/MapScreenFixture.h"
+#include "platform/ui/Widget.h"
+#include "ui/PopupHandler.h"
 
 namespace {
 
@@ -96,6 +98,60 @@ TEST_F(BossForHirePopupTest, TheSkillSlotsShowTheLastFiveUnlockedSkills) {
         int first;
     } rows[] = {{8, 3}, {5, 0}, {2, 0}, {0, 0}};
     for (const auto& row : rows) EXPECT_EQ(BossForHirePopup::FirstShownSkill(row.unlocked, 5), row.first) << row.unlocked;
+}
+
+// The boss window goes when another popup opens over this one and comes back only when this one is
+// on top again; a popup that opens and closes within the hide's fade leaves the window shown, and a
+// popup gone or closing hears the handler's events no more.
+TEST_F(BossForHirePopupTest, TheBossWindowHidesUnderAnotherPopupAndComesBackOnTop) {
+    auto* popups = GameObject::Create("PopupHandler")->AddComponent<Corvane::UI::PopupHandler>();
+    auto* popup = MakePopup();
+    GameObject* container = GameObject::Create("BossContainer");
+    container->GetTransform().SetParent(&popup->GetGameObject()->GetTransform());
+    popup->BossWindow.Container = container;
+    popup->BossWindow.Black = GameObject::Create("Black")->AddComponent<Platform::UI::Widget>();
+    popup->BossWindow.Black->SetAlpha(1.0f);
+    auto* other = GameObject::Create("Other")->AddComponent<Corvane::UI::GenericConfirmationPopup>();
+    Step();
+
+    popup->StartOpeningPanel();
+    EXPECT_FALSE(container->ActiveSelf());
+    popup->Setup(Bosses(2));
+    popup->FinishOpeningPanel();
+    EXPECT_TRUE(container->ActiveSelf());
+    Step(20);
+    EXPECT_FLOAT_EQ(popup->BossWindow.Black->Alpha(), 0.0f);
+
+    popups->OnPopupOpened.Call(other);
+    Step(12);
+    EXPECT_FALSE(container->ActiveSelf()) << "hidden under another popup";
+    popups->OnPopupClosed.Call(other, other);
+    EXPECT_FALSE(container->ActiveSelf()) << "another popup is still on top";
+    popups->OnPopupClosed.Call(other, popup);
+    EXPECT_TRUE(container->ActiveSelf());
+
+    // A quick popup: closed again before the hide has switched the window off.
+    Step(20);
+    popups->OnPopupOpened.Call(other);
+    Step(2);
+    popups->OnPopupClosed.Call(other, popup);
+    Step(20);
+    EXPECT_TRUE(container->ActiveSelf()) << "the pending switch-off was cancelled";
+    EXPECT_FLOAT_EQ(popup->BossWindow.Black->Alpha(), 0.0f);
+
+    popup->StartClosingPanel();
+    Step(12);
+    EXPECT_FALSE(container->ActiveSelf());
+    popups->OnPopupClosed.Call(other, popup);
+    EXPECT_FALSE(container->ActiveSelf()) << "a closing popup no longer listens";
+
+    // A destroyed popup is never reached by the handler's events.
+    auto* second = MakePopup();
+    second->StartOpeningPanel();
+    Platform::Object::Destroy(second->GetGameObject());
+    Step();
+    popups->OnPopupOpened.Call(other);
+    popups->OnPopupClosed.Call(other, other);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -12,6 +13,8 @@
 #include "core/registry/ConfigAssetHolder.h"
 #include "items/HolderAssetRows.h"
 #include "items/ItemCollectionAsset.h"
+#include "meta/HolderAssetRows.h"
+#include "meta/shop/BoosterCollectionAsset.h"
 #include "level/flow/LocationAsset.h"
 #include "level/flow/conditions/LevelCondition.h"
 #include "level/flow/scene/LevelManager.h"
@@ -25,11 +28,13 @@
 #include "platform/ui/TouchDriver.h"
 #include "player/helpers/RewardItemGui.h"
 #include "screens/map/ingame/ObjectiveItemGui.h"
+#include "screens/map/rewards/RewardIconCreator.h"
 #include "screens/map/worldmap/ISpecialEventObjectives.h"
 #include "screens/map/worldmap/LevelButtonGui.h"
 #include "screens/map/worldmap/MapNodeOpenPanel.h"
 #include "screens/map/worldmap/MapPanel.h"
 #include "screens/map/worldmap/Node.h"
+#include "support/MapEntryScene.h"
 #include "support/MapScreenFixture.h"
 #include "ui/CVUIStateMachine.h"
 #include "units/npc/MinigamesConfigurationAsset.h"
@@ -44,11 +49,7 @@ using Corvane::Level::LevelManager;
 using Platform::GameObject;
 using Platform::ObjectRef;
 
-GameObject* Child(GameObject* parent, const std::string& name) {
-    GameObject* go = GameObject::Create(name);
-    go->GetTransform().SetParent(&parent->GetTransform());
-    return go;
-}
+GameObject* Child(GameObject* parent, const std::string& name) { return TestSupport::MapEntryScene::Child(parent, name); }
 
 std::shared_ptr<LevelCondition> Condition(int id, int xp = 0, bool shown = true, bool optional = false) {
     auto condition = std::make_shared<LevelCondition>();
@@ -96,52 +97,7 @@ protected:
         MapScreenFixture::TearDown();
     }
 
-    // The panel with its scene data filled before it wakes, as a scene's is: group g holds g+1 level
-    // buttons, each beside its marker.
-    MapNodeOpenPanel* MakePanel() {
-        GameObject* root = GameObject::Create("LevelDetails");
-        root->SetActive(false);
-        auto* details = root->AddComponent<MapNodeOpenPanel>();
-        GameObject* templates = Child(root, "Templates");
-        templates->SetActive(false);
-        auto rowTemplate = [&](const char* name, bool objective) {
-            GameObject* row = Child(templates, name);
-            row->AddComponent<Platform::UI::Label>();
-            if (objective) row->AddComponent<Corvane::GUI::ObjectiveItemGui>();
-            return ObjectRef<GameObject>(row);
-        };
-        details->LevelDescriptionPrefab = rowTemplate("Description", false);
-        details->BonusDescriptionPrefab = rowTemplate("Bonus", false);
-        details->LevelObjectivePrefab = rowTemplate("Objective", true);
-        details->LevelObjectiveCompletedPrefab = rowTemplate("ObjectiveCompleted", true);
-        details->LevelDescriptionTable = Child(root, "DescriptionTable")->AddComponent<Platform::UI::Table>();
-        details->RewardsGrid = Child(root, "RewardsGrid")->AddComponent<Platform::UI::Grid>();
-        details->RaidButton = Child(root, "Raid")->AddComponent<Corvane::UI::UIButtonEnhanced>();
-        GameObject* block = Child(root, "Requirements");
-        details->ItemLevelTable = Child(block, "ItemLevelTable")->AddComponent<Platform::UI::Table>();
-        details->ItemLevelRecommendedLabel = Child(block, "ItemRecommended")->AddComponent<Platform::UI::Label>();
-        details->ItemLevelCurrentLabel = Child(block, "ItemCurrent")->AddComponent<Platform::UI::Label>();
-        details->BossLevelRecommendedValueLabel = Child(block, "BossRecommended")->AddComponent<Platform::UI::Label>();
-        details->BossLevelCurrentLabel = Child(block, "BossCurrent")->AddComponent<Platform::UI::Label>();
-        details->BossRankCurrentIcon = Child(block, "Rank")->AddComponent<Platform::UI::Sprite>();
-        details->CrawlingDragonDescriptionHolder = Child(root, "EventDescription");
-        details->TicketQuantityLabelGroup = Child(root, "Tickets")->AddComponent<Platform::UI::Label>();
-        details->TicketPriceHolder = Child(root, "TicketPrice");
-        details->TicketPriceLabelGroup = Child(details->TicketPriceHolder.Get(), "Price")->AddComponent<Platform::UI::Label>();
-        for (int g = 0; g < Groups; ++g) {
-            GameObject* group = Child(root, "Group" + std::to_string(g));
-            for (int k = 0; k <= g; ++k) {
-                GameObject* button = Child(group, "Group" + std::to_string(g) + "Level" + std::to_string(k));
-                button->AddComponent<Platform::UI::TouchArea>();
-                button->AddComponent<Corvane::UI::UIButtonEnhanced>();
-                button->AddComponent<LevelButtonGui>();
-                Child(group, "Marker" + std::to_string(k))->AddComponent<Corvane::UI::UIPassiveButtonEnhanced>();
-            }
-            details->LocationQuestButtons.emplace_back(group);
-        }
-        root->SetActive(true);
-        return details;
-    }
+    static MapNodeOpenPanel* MakePanel() { return TestSupport::MapEntryScene::LevelDetailPanel(Groups); }
 
     GameObject* Group(int g) const { return panel->LocationQuestButtons[static_cast<std::size_t>(g)].Get(); }
     GameObject* LevelButton(int g, int k) const {
@@ -450,6 +406,11 @@ TEST_F(LevelDetailPanelTest, RewardsListTheLevelsLootForEveryoneAndForTheBoss) {
     Corvane::Minerals::MineralAsset rune;
     rune.Id = 1;
     Corvane::Utils::ConfigAssetHolder::Instance()->Edit<Corvane::Minerals::Slots::MineralsDictionary>().Add(1, rune);
+    auto boosters = std::make_shared<Corvane::Booster::BoosterCollectionAsset>();
+    boosters->ShopBoosters.resize(1);
+    boosters->ShopBoosters[0].Infos.Id = 1200;
+    boosters->ShopBoosters[0].IconName = "Chest-Gold";
+    Corvane::Utils::ConfigAssetHolder::Instance()->Set<Corvane::Booster::BoosterCollectionAsset>(boosters);
     boss->UnitType.Class = Corvane::Units::UnitClassNew::Mage;
     boss->UnitType.Race = Corvane::Units::UnitRace::Dragon;
 
@@ -473,7 +434,8 @@ TEST_F(LevelDetailPanelTest, RewardsListTheLevelsLootForEveryoneAndForTheBoss) {
         const char* name;
         int playthrough;
         std::vector<LevelLootConfig::LootTableByClassRaceCombination> tables;
-        std::vector<std::string> icons;  // "m<id>" a mineral, "e<id>" an equipment
+        std::vector<std::string> icons;  // "m<id>" a mineral, "e<id>" an equipment, "b<id>" a booster
+        std::vector<int> boosters = {1200, 99};
     };
     const Case cases[] = {
         {"campaign: minerals, then the boss's fragments and only its rarer trinkets", 0, {everyone, mageDragon},
@@ -483,12 +445,16 @@ TEST_F(LevelDetailPanelTest, RewardsListTheLevelsLootForEveryoneAndForTheBoss) {
         {"campaign without a table for everyone: nothing", 0, {mageDragon}, {}},
         {"campaign with a table only for another race: minerals", 0, {everyone, mageSkeleton}, {"m1"}},
         {"elite counts as campaign", 1, {everyone, mageDragon}, {"m1", "e10", "e21"}},
-        {"open playthrough: the boss's fragments only", 3, {everyone, mageDragon}, {"e10"}},
+        {"open playthrough: the shop boosters the catalogue knows, then the boss's fragments", 3, {everyone, mageDragon},
+         {"b1200", "e10"}},
+        {"open playthrough without boosters", 3, {everyone, mageDragon}, {"e10"}, {}},
+        {"campaign draws no boosters", 0, {everyone}, {"m1"}},
         {"guild raid: nothing", 2, {everyone, mageDragon}, {}},
     };
     for (const Case& c : cases) {
         location.Levels[0].PlayThroughIndex = c.playthrough;
         location.Levels[0].LevelLoot.LootTable = c.tables;
+        location.Levels[0].LevelLoot.BoosterDropChance = chances(c.boosters);
         panel->OpenInformations(0, 0, c.playthrough);
         panel->OnLevelChange();
         Step();
@@ -498,11 +464,66 @@ TEST_F(LevelDetailPanelTest, RewardsListTheLevelsLootForEveryoneAndForTheBoss) {
             if (reward == nullptr) continue;
             if (reward->Mineral != nullptr) icons.push_back("m" + std::to_string(reward->Mineral->Id));
             if (reward->Equipment != nullptr) icons.push_back("e" + std::to_string(reward->Equipment->Id));
+            if (reward->Booster != 0) icons.push_back("b" + std::to_string(reward->Booster));
         }
         EXPECT_EQ(icons, c.icons) << c.name;
         panel->CloseInformations();
         Step();
     }
+    Corvane::Utils::ConfigAssetHolder::Instance()->Set<Corvane::Booster::BoosterCollectionAsset>(nullptr);
+}
+
+// The event track's voucher icon takes the event atlas when it arrives; an atlas arriving after the
+// icon is gone is dropped.
+TEST_F(LevelDetailPanelTest, TheVoucherIconTakesTheEventAtlasUnlessItArrivesTooLate) {
+    GameObject* templates = Child(panel->GetGameObject(), "RewardTemplates");
+    templates->SetActive(false);
+    panel->RewardItemPrefab = Child(templates, "Reward");
+    auto* prefab = panel->RewardItemPrefab->AddComponent<Corvane::Players::RewardItemGui>();
+    prefab->IconSprite = Child(panel->RewardItemPrefab.Get(), "Icon")->AddComponent<Platform::UI::Sprite>();
+    static std::vector<std::pair<std::string, std::function<void(const std::string&)>>> asked;
+    asked.clear();
+    Corvane::GUI::Rewards::RewardIconCreator::LoadEventAtlas =
+        [](const std::string& bundle, const std::string& asset, std::function<void(const std::string&)> loaded) {
+            asked.emplace_back(bundle + "/" + asset, std::move(loaded));
+        };
+    location.Levels[0].PlayThroughIndex = 6;
+    panel->OpenInformations(0, 0, 6);
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].first, "atlas/event/crawlingdragon/GUI-Crawling-Dragon-02");
+    Platform::UI::Sprite* icon = nullptr;
+    for (std::size_t i = 0; i < panel->RewardsGrid->GetGameObject()->GetTransform().ChildCount(); ++i) {
+        auto* child = panel->RewardsGrid->GetGameObject()->GetTransform().GetChild(i)->GetGameObject();
+        if (auto* reward = child->GetComponent<Corvane::Players::RewardItemGui>()) icon = reward->IconSprite.Get();
+    }
+    ASSERT_NE(icon, nullptr);
+    asked[0].second("EventAtlas");
+    EXPECT_EQ(icon->AtlasName, "EventAtlas");
+    EXPECT_EQ(icon->SpriteName, "Emerald-Dragon-CD");
+
+    panel->OnLevelChange();
+    ASSERT_EQ(asked.size(), 2u);
+    Platform::Object::Destroy(panel->GetGameObject());
+    Step();
+    asked[1].second("EventAtlas");
+    Corvane::GUI::Rewards::RewardIconCreator::LoadEventAtlas = nullptr;
+    asked.clear();
+}
+
+// Redrawing an event track level leaves one voucher icon in the grid, not one more per redraw.
+TEST_F(LevelDetailPanelTest, RedrawingTheEventTrackLevelKeepsASingleVoucherIcon) {
+    GameObject* templates = Child(panel->GetGameObject(), "RewardTemplates");
+    templates->SetActive(false);
+    panel->RewardItemPrefab = Child(templates, "Reward");
+    panel->RewardItemPrefab->AddComponent<Corvane::Players::RewardItemGui>();
+    location.Levels[0].PlayThroughIndex = 6;
+    panel->OpenInformations(0, 0, 6);
+    Step();
+    panel->OnLevelChange();
+    Step();
+    panel->OnLevelChange();
+    Step();
+    EXPECT_EQ(panel->RewardsGrid->GetGameObject()->GetTransform().ChildCount(), 1u);
 }
 
 // A level's loot comes with its configuration.

@@ -32,6 +32,7 @@
 #include "screens/map/entry/RaidConfirmationPopup.h"
 #include "screens/map/worldmap/MapPanel.h"
 #include "support/HeldTemplateContent.h"
+#include "support/MapEntryScene.h"
 #include "support/MapScreenFixture.h"
 #include "ui/CVUIStateMachine.h"
 #include "ui/PopupHandler.h"
@@ -46,20 +47,7 @@ using Corvane::Level::LevelManager;
 using Corvane::PowerUps::PowerUpType;
 using Platform::GameObject;
 
-GameObject* Child(GameObject* parent, const char* name) {
-    GameObject* child = GameObject::Create(name);
-    child->GetTransform().SetParent(&parent->GetTransform());
-    return child;
-}
-
-// The popup parts every template of these tests carries: its panel.
-template <class T>
-T* PopupRoot(GameObject* root) {
-    root->SetActive(false);
-    auto* popup = root->AddComponent<T>();
-    popup->PopupPanel = root->AddComponent<Platform::UI::Panel>();
-    return popup;
-}
+using TestSupport::MapEntryScene;
 
 class LevelEntryPopupsTest : public TestSupport::MapScreenFixture {
 protected:
@@ -92,8 +80,8 @@ protected:
         player.SetHardCurrency(100);
         player.VipData->VipPoints = 40;
 
-        content.Templates["PowerUpPopup"] = PowerUpTemplate();
-        content.Templates["BossForHirePopup"] = BossForHireTemplate();
+        content.Templates["PowerUpPopup"] = MapEntryScene::PowerUpPopupTemplate();
+        content.Templates["BossForHirePopup"] = MapEntryScene::BossForHirePopupTemplate();
         panel = GameObject::Create("Map")->AddComponent<MapPanel>();
         // A machine with no states: the state asked for shows in its refusal line.
         GameObject::Create("StateMachine")->AddComponent<Corvane::UI::CVUIStateMachine>();
@@ -116,39 +104,6 @@ protected:
         asset->Multiplier = 0.25f;
         return asset;
     }
-    static GameObject* PowerUpTemplate() {
-        GameObject* root = GameObject::Create("PowerUpPopupTemplate");
-        auto* popup = PopupRoot<PowerUpPopup>(root);
-        for (PowerUpType type : {PowerUpType::Health, PowerUpType::Loot}) {
-            GameObject* object = Child(root, "Item");
-            auto* item = object->AddComponent<PowerUpItem>();
-            item->Type = type;
-            item->LabelPrice = object->AddComponent<Platform::UI::Label>();
-            GameObject* buy = Child(object, "Buy");
-            buy->AddComponent<Platform::UI::TouchArea>();
-            item->ButtonBuy = buy->AddComponent<Corvane::UI::UIButtonEnhanced>();
-            popup->PowerUpItems.emplace_back(item);
-        }
-        GameObject* next = Child(root, "Next");
-        next->AddComponent<Platform::UI::TouchArea>();
-        popup->ButtonNext = next->AddComponent<Corvane::UI::UIButtonEnhanced>();
-        return root;
-    }
-    static GameObject* BossForHireTemplate() {
-        GameObject* root = GameObject::Create("BossForHirePopupTemplate");
-        auto* popup = PopupRoot<BossForHirePopup>(root);
-        GameObject* row = Child(root, "Row");
-        row->SetActive(false);
-        row->AddComponent<Platform::UI::TouchArea>();
-        row->AddComponent<Corvane::UI::UIButtonEnhanced>();
-        popup->BossItemPrefab = row;
-        popup->BossListGrid = Child(root, "Grid")->AddComponent<Platform::UI::Grid>();
-        GameObject* next = Child(root, "Next");
-        next->AddComponent<Platform::UI::TouchArea>();
-        popup->NextButton = next->AddComponent<Corvane::UI::UIButtonEnhanced>();
-        return root;
-    }
-
     // The held template loads arrive and the opened popup settles.
     void Arrive() {
         content.Arrive();
@@ -251,7 +206,7 @@ TEST_F(LevelEntryPopupsTest, APopupThatCannotOpenEndsTheRoadAndGivesBackWhatItSp
         SCOPED_TRACE(c.name);
         GameObject* kept = content.Templates[c.missing];
         content.Templates[c.missing] =
-            c.otherKind ? PopupRoot<Corvane::UI::GenericConfirmationPopup>(GameObject::Create("Other"))->GetGameObject()
+            c.otherKind ? MapEntryScene::PopupRoot<Corvane::UI::GenericConfirmationPopup>(GameObject::Create("Other"))->GetGameObject()
                         : nullptr;
         const Purse before = Now();
         const std::size_t sentBefore = transport->SentCount();
@@ -317,7 +272,7 @@ TEST_F(LevelEntryPopupsTest, AMapScreenGoneWhileThePopupLoadsIsNeverCalled) {
 // raid rewards popup.
 TEST_F(LevelEntryPopupsTest, TheRaidRoadReachesTheRaidRewardsPopup) {
     GameObject* raidTemplate = GameObject::Create("RaidConfirmationPopupTemplate");
-    PopupRoot<Corvane::GUI::Panels::RaidConfirmationPopup>(raidTemplate);
+    MapEntryScene::PopupRoot<Corvane::GUI::Panels::RaidConfirmationPopup>(raidTemplate);
     content.Templates["RaidConfirmationPopup"] = raidTemplate;
     level.LuckyCharmRate = 0;
     boss->SetLuckyCharm(10);
@@ -342,7 +297,7 @@ TEST_F(LevelEntryPopupsTest, TheRaidRoadReachesTheRaidRewardsPopup) {
 // and reports the amount chosen.
 TEST_F(LevelEntryPopupsTest, TheLuckyCharmChooserOpensFromItsTemplateAndReportsTheChoice) {
     GameObject* chooser = GameObject::Create("LuckyCharmTemplate");
-    PopupRoot<Corvane::GUI::Panels::LuckyCharmAmmountPopup>(chooser);
+    MapEntryScene::PopupRoot<Corvane::GUI::Panels::LuckyCharmAmmountPopup>(chooser);
     content.Templates["LuckyCharmAmmountPopup"] = chooser;
     boss->SetLuckyCharm(20);
     std::vector<int> chosen;

@@ -17,6 +17,7 @@
 #include "screens/map/entry/ConsumableItem.h"
 #include "screens/map/entry/PowerUpPopup.h"
 #include "support/HeldTemplateContent.h"
+#include "support/MapEntryScene.h"
 #include "support/MapScreenFixture.h"
 #include "ui/PopupHandler.h"
 
@@ -26,12 +27,6 @@ using Corvane::GUI::Panels::ConsumableEquip;
 using Corvane::GUI::Panels::ConsumableItem;
 using Corvane::GUI::Panels::PowerUpPopup;
 using Platform::GameObject;
-
-GameObject* Child(GameObject* parent, const char* name) {
-    GameObject* child = GameObject::Create(name);
-    child->GetTransform().SetParent(&parent->GetTransform());
-    return child;
-}
 
 class PotionChooserTest : public TestSupport::MapScreenFixture {
 protected:
@@ -61,29 +56,7 @@ protected:
         GameObject* root = GameObject::Create("PowerUpPopup");
         root->SetActive(false);
         auto* popup = root->AddComponent<PowerUpPopup>();
-        GameObject* slot = Child(root, "Slot");
-        auto* equip = slot->AddComponent<ConsumableEquip>();
-        equip->Sprite = slot->AddComponent<Platform::UI::Sprite>();
-        equip->QuantityLabel = Child(slot, "Quantity")->AddComponent<Platform::UI::Label>();
-        equip->LabelHolder = Child(slot, "LabelHolder");
-        equip->EmptySpriteName = "NoPotions";
-        equip->NotEquipedSpriteName = "NotEquipped";
-        popup->PotionEquip = equip;
-        popup->ConsumablesHolder = Child(root, "Consumables");
-        popup->PotionsHolder = Child(popup->ConsumablesHolder.Get(), "Background")->AddComponent<Platform::UI::Sprite>();
-        popup->PotionsGrid = Child(popup->ConsumablesHolder.Get(), "Grid")->AddComponent<Platform::UI::Grid>();
-        popup->PotionsGrid->MaxPerLine = 3;
-        popup->PotionsGrid->CellHeight = 100.0f;
-        GameObject* templates = Child(root, "Templates");
-        templates->SetActive(false);
-        GameObject* itemTemplate = Child(templates, "Item");
-        itemTemplate->AddComponent<Corvane::UI::UIButtonEnhanced>();
-        auto* item = itemTemplate->AddComponent<ConsumableItem>();
-        item->QuantityLabel = Child(itemTemplate, "Quantity")->AddComponent<Platform::UI::Label>();
-        popup->ConsumablePrefab = itemTemplate;
-        GameObject* more = Child(templates, "More");
-        more->AddComponent<Corvane::GUI::Panels::BuyPotionsButton>();
-        popup->MoreButtonPrefab = more;
+        TestSupport::MapEntryScene::AddPotionChooser(root, *popup);
         root->SetActive(true);
         popup->Setup(&level);
         Step();

@@ -8,10 +8,14 @@
 
 #include "app/config/MiscColorsConfigurationAsset.h"
 #include "app/localization/LocalizationUtil.h"
+#include "core/registry/Alias.h"
+#include "core/registry/ConfigAssetHolder.h"
 #include "core/util/CVColorUtil.h"
 #include "items/catalogues/EquipmentConfig.h"
 #include "items/minerals/MineralAsset.h"
 #include "level/presentation/followers/tooltip/TooltipHandler.h"
+#include "meta/HolderAssetRows.h"
+#include "meta/shop/BoosterCollectionAsset.h"
 #include "meta/shop/PotionAsset.h"
 #include "platform/camera/Camera.h"
 #include "platform/device/DeviceInfo.h"
@@ -210,6 +214,74 @@ TEST_F(RewardWidgetsTest, ARecipeShowsOneTooltipAtATimeAndTakesItAlongWhenDestro
     Platform::Object::Destroy(widget->GetGameObject());
     Frames(20);
     EXPECT_EQ(ShownTooltips(), 0) << "a destroyed widget takes its tooltip along";
+}
+
+// What the base widget shows, first that applies: a booster's description, a crafted item's stats,
+// a recipe's progress; the booster widget titles by tier (Five like None), and a booster the
+// catalogue lacks shows nothing. A skin recipe has no line break before its progress line.
+TEST_F(RewardWidgetsTest, ABoosterComesBeforeACraftedItemAndACraftedItemBeforeItsRecipe) {
+    auto* holder = GameObject::Create("Holder")->AddComponent<Corvane::Utils::ConfigAssetHolder>();
+    Corvane::Util::Alias::Holder = Platform::ObjectRef<Corvane::Utils::ConfigAssetHolder>(holder);
+    auto catalogue = std::make_shared<Corvane::Booster::BoosterCollectionAsset>();
+    catalogue->LevelBoosters.resize(1);
+    catalogue->LevelBoosters[0].Infos.Id = 1;
+    catalogue->LevelBoosters[0].Infos.Name = "SwampChest";
+    catalogue->LevelBoosters[0].Tier = EquipmentTier::Five;
+    catalogue->LevelBoosters[0].Rarity = ItemRarity::Epic;
+    holder->Set<Corvane::Booster::BoosterCollectionAsset>(catalogue);
+    texts->Data["SwampChest"] = "<SwampChest>";
+
+    // The item stats use the same grey for other lines, so the progress line is found by its label.
+    texts->Data["RaidRewardPopupRecipeProgression"] = "<Progress>";
+    const std::string progress = "[727272]<Progress>[-]";
+    Corvane::Units::Items::EquipmentConfig ring;
+    ring.Id = 150000;
+    ring.FragmendsNeeded = 4;
+    ring.Rarity = ItemRarity::Rare;
+    auto* widget = Widget<TooltipRewardItemGui>();
+    widget->Equipment = &ring;
+    widget->ShowTooltip();
+    ASSERT_TRUE(widget->TooltipShown());
+    EXPECT_EQ(widget->TooltipType(), "Equipment") << "a trinket recipe";
+    EXPECT_EQ(widget->Tooltip()->TitleText->Text().rfind("[0067c4]", 0), 0u) << widget->Tooltip()->TitleText->Text();
+    EXPECT_NE(widget->Tooltip()->StatsText->Text().find("\n" + progress), std::string::npos);
+
+    Corvane::Units::Items::InventoryItem crafted;
+    crafted.Equipment = &ring;
+    widget->InventoryItem = crafted;
+    widget->ShowTooltip();
+    EXPECT_EQ(widget->TooltipType(), "Equipment") << "a crafted item";
+    EXPECT_EQ(widget->Tooltip()->StatsText->Text().find(progress), std::string::npos) << "no recipe progress";
+
+    widget->Booster = 1;
+    widget->ShowTooltip();
+    EXPECT_EQ(widget->TooltipType(), "") << "a description tooltip";
+    EXPECT_EQ(widget->Tooltip()->TitleText->Text(), "[8f00a2]<SwampChest>[-]");
+    Frames(20);
+    EXPECT_EQ(ShownTooltips(), 1);
+
+    auto* booster = Widget<RewardItemGuiBooster>();
+    booster->Booster = 1;
+    booster->ShowTooltip();
+    ASSERT_TRUE(booster->TooltipShown());
+    EXPECT_EQ(booster->Tooltip()->TitleText->Text(), "[e07304]<SwampChest>[-]");
+    EXPECT_EQ(booster->TooltipType(), "Booster");
+    booster->HideTooltip();
+    booster->Booster = 2;
+    booster->ShowTooltip();
+    EXPECT_FALSE(booster->TooltipShown()) << "a booster the catalogue lacks";
+
+    Corvane::Units::Items::EquipmentConfig skin;
+    skin.Id = 300001;
+    skin.FragmendsNeeded = 2;
+    auto* skinWidget = Widget<TooltipRewardItemGui>();
+    skinWidget->Equipment = &skin;
+    skinWidget->ShowTooltip();
+    ASSERT_TRUE(skinWidget->TooltipShown());
+    EXPECT_EQ(skinWidget->TooltipType(), "Recipe");
+    // A skin's own lines end in their line breaks, so only the progress line's presence is checked.
+    EXPECT_NE(skinWidget->Tooltip()->StatsText->Text().find(progress), std::string::npos);
+    Corvane::Util::Alias::Holder.Reset();
 }
 
 }  // namespace

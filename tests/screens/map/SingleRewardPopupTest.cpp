@@ -14,6 +14,9 @@
 #include "platform/ui/Sprite.h"
 #include "player/helpers/RewardItemGui.h"
 #include "screens/map/rewards/SingleRewardPopup.h"
+#include "screens/map/rewards/SingleRewardPopups.h"
+#include "support/HeldTemplateContent.h"
+#include "ui/PopupHandler.h"
 #include "support/EngineFixture.h"
 
 namespace {
@@ -114,6 +117,39 @@ TEST_F(SingleRewardPopupTest, NothingToPresentAndAPopupGoneInMidAnimation) {
     Platform::Object::Destroy(second->GetGameObject());
     Step(60, 1.0f / 60.0f);
     SUCCEED();
+}
+
+// The opener loads the popup's template, fills the copy with the reward and its texts, and closes it
+// when the collect button reports, telling the caller once.
+TEST_F(SingleRewardPopupTest, TheOpenerFillsThePopupFromItsTemplateAndClosesItOnCollect) {
+    TestSupport::HeldTemplateContent content;
+    Corvane::UI::UIContent::Install(&content);
+    SingleRewardPopup* templ = MakePopup();
+    templ->PopupPanel = templ->GetGameObject()->AddComponent<Platform::UI::Panel>();
+    templ->GetGameObject()->SetActive(false);
+    content.Templates["SingleRewardPopup"] = templ->GetGameObject();
+    auto* handler = GameObject::Create("PopupHandler")->AddComponent<Corvane::UI::PopupHandler>();
+    auto reward = std::make_shared<POCO::RewardInfo>();
+    reward->SoftCurrency = 300;
+    std::vector<bool> closed;
+    Corvane::GUI::Panels::SingleRewardPopups::Open(reward, "OpenRaidRewardPopupTitle", "OpenRaidRewardPopupDescription",
+                                                   "GenericCollect", Corvane::GUI::Rewards::IconsToCreate::All,
+                                                   [&closed](bool collected) { closed.push_back(collected); });
+    ASSERT_EQ(content.Asked, std::vector<std::string>{"popups/singlereward/SingleRewardPopup"});
+    content.Arrive();
+    Step(3);
+    auto* popup = dynamic_cast<SingleRewardPopup*>(handler->CurrentPopup());
+    ASSERT_NE(popup, nullptr);
+    EXPECT_NE(popup, templ);
+    EXPECT_EQ(popup->RewardInfo(), reward);
+    ASSERT_NE(popup->PresentedReward(), nullptr);
+    EXPECT_EQ(popup->TitleLocalizeLabel->DesiredKey, "OpenRaidRewardPopupTitle");
+    popup->OnCollectButton();
+    popup->OnCollectButton();
+    Step(60);
+    EXPECT_EQ(closed, std::vector<bool>{true});
+    EXPECT_EQ(handler->OpenCount(), 0u);
+    Corvane::UI::UIContent::Install(nullptr);
 }
 
 }  // namespace

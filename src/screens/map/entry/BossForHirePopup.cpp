@@ -20,6 +20,7 @@ void BossForHirePopup::Start() {
 }
 
 void BossForHirePopup::OnDestroy() {
+    BossWindow.StopListening();
     if (Instance.Get() == this) Instance.Reset();
     GenericConfirmationPopup::OnDestroy();
 }
@@ -29,6 +30,25 @@ void BossForHirePopup::RemapReferences(const Platform::CloneMap& map) {
     BossListGrid = map.Map(BossListGrid);
     BossItemPrefab = map.Map(BossItemPrefab);
     NextButton = map.Map(NextButton);
+    BossWindow.Container = map.Map(BossWindow.Container);
+    BossWindow.Black = map.Map(BossWindow.Black);
+}
+
+void BossForHirePopup::StartOpeningPanel() {
+    GenericConfirmationPopup::StartOpeningPanel();
+    BossWindow.Hide();
+    BossWindow.Listen(this, [this](UI::GenericConfirmationPopup* onTop) { return onTop == this && _selectedBossIndex >= 0; });
+}
+
+void BossForHirePopup::FinishOpeningPanel() {
+    GenericConfirmationPopup::FinishOpeningPanel();
+    if (_selectedBossIndex >= 0) BossWindow.Open();
+}
+
+void BossForHirePopup::StartClosingPanel() {
+    GenericConfirmationPopup::StartClosingPanel();
+    BossWindow.Close();
+    BossWindow.StopListening();
 }
 
 int BossForHirePopup::FirstShownSkill(int unlockedSkills, int slots) { return std::max(0, unlockedSkills - slots); }

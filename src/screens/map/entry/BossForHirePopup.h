@@ -7,6 +7,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ObjectRef.h"
 #include "platform/ui/Grid.h"
+#include "screens/map/entry/BossWindow.h"
 #include "ui/GenericConfirmationPopup.h"
 #include "ui/UIButtonEnhanced.h"
 
@@ -25,6 +26,9 @@ public:
     // One row; a tappable enhanced button on the template's object.
     Platform::ObjectRef<Platform::GameObject> BossItemPrefab;
     Platform::ObjectRef<UI::UIButtonEnhanced> NextButton;
+    // The boss window (BossContainer and its cover BossContainerBlack); hidden while another popup
+    // lies over this one and while no row is selected.
+    Entry::BossWindow BossWindow;
 
     void Setup(const std::vector<std::shared_ptr<POCO::BossForHire>>& bosses);
     void SelectBoss(int bossIndex, bool forceUpdate);
@@ -36,6 +40,10 @@ public:
 
     // The first of a boss's unlocked active skills the skill slots show: its last `slots` at most.
     static int FirstShownSkill(int unlockedSkills, int slots);
+
+    void StartOpeningPanel() override;
+    void FinishOpeningPanel() override;
+    void StartClosingPanel() override;
 
     void RemapReferences(const Platform::CloneMap& map) override;
 

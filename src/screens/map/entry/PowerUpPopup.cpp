@@ -52,6 +52,7 @@ void PowerUpPopup::Start() {
 
 void PowerUpPopup::OnDestroy() {
     Unregister();
+    BossWindow.StopListening();
     if (Instance.Get() == this) Instance.Reset();
     GenericConfirmationPopup::OnDestroy();
 }
@@ -64,6 +65,8 @@ void PowerUpPopup::RemapReferences(const Platform::CloneMap& map) {
     PotionEquip = map.Map(PotionEquip);
     PotionsHolder = map.Map(PotionsHolder);
     PotionsGrid = map.Map(PotionsGrid);
+    BossWindow.Container = map.Map(BossWindow.Container);
+    BossWindow.Black = map.Map(BossWindow.Black);
     for (auto& label : LuckyCharmWidget.References.CurrentAmmountLabels) label = map.Map(label);
     LuckyCharmWidget.References.IncreaseQuantityButton = map.Map(LuckyCharmWidget.References.IncreaseQuantityButton);
     LuckyCharmWidget.References.DecreaseQuantityButton = map.Map(LuckyCharmWidget.References.DecreaseQuantityButton);
@@ -71,6 +74,8 @@ void PowerUpPopup::RemapReferences(const Platform::CloneMap& map) {
 
 void PowerUpPopup::Setup(Level::Level* levelToBePlayed) {
     Unregister();
+    BossWindow.Hide();
+    BossWindow.Listen(this, [](UI::GenericConfirmationPopup*) { return true; });
     _level = levelToBePlayed;
     HardCurrencySpent = 0;
     SoftCurrencySpent = 0;
@@ -378,8 +383,15 @@ void PowerUpPopup::Cancel() {
     VipPointsEarned = 0;
 }
 
+void PowerUpPopup::FinishOpeningPanel() {
+    GenericConfirmationPopup::FinishOpeningPanel();
+    BossWindow.Open();
+}
+
 void PowerUpPopup::StartClosingPanel() {
     GenericConfirmationPopup::StartClosingPanel();
+    BossWindow.Close();
+    BossWindow.StopListening();
     HoldCounter.Stop(*this);
     CloseButtonClicked();
     Unregister();

@@ -13,6 +13,7 @@
 #include "platform/engine/ObjectRef.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/Sprite.h"
+#include "screens/map/entry/BossWindow.h"
 #include "screens/map/entry/ConsumableEquip.h"
 #include "screens/map/entry/ConsumableItem.h"
 #include "screens/map/entry/LuckyCharmHoldCounter.h"
@@ -73,8 +74,13 @@ public:
     void InnerNext();
     void Cancel() override;
     void StartClosingPanel() override;
+    void FinishOpeningPanel() override;
     void OnDestroy() override;
     void RemapReferences(const Platform::CloneMap& map) override;
+
+    // The boss window (BossContainer and its cover BossContainerBlack): shown once the popup has
+    // opened, hidden while another popup lies over it, shown again whenever a popup closes.
+    Entry::BossWindow BossWindow;
 
     void IncreaseLuckCharm();
     void DecreaseLuckCharm();

@@ -7,11 +7,11 @@
 
 namespace Corvane::GUI::Rewards {
 
-// A booster reward; its tooltip is titled in the colour of the booster's tier. The booster
-// catalogue is not built yet, so the widget shows no tooltip of its own.
+// A booster reward; its tooltip is titled in the colour of the booster's tier. Without a booster, or
+// with one the catalogue lacks, it shows none.
 class RewardItemGuiBooster : public TooltipRewardItemGui {
 public:
-    void ShowTooltip() override {}
+    void ShowTooltip() override;
 
     // The colour tag of a booster tier; tiers outside One to Four share the top colour.
     static std::string TierTag(Units::Items::EquipmentTier tier);

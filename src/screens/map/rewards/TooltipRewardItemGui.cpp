@@ -5,6 +5,9 @@
 #include "core/registry/Alias.h"
 #include "core/util/CVColorUtil.h"
 #include "core/util/TextFormat.h"
+#include "items/equipment/EquipmentUtil.h"
+#include "meta/HolderAssetRows.h"
+#include "meta/shop/BoosterCollectionAsset.h"
 #include "level/presentation/followers/tooltip/TooltipHandler.h"
 #include "player/handler/PlayerHandler.h"
 
@@ -25,15 +28,59 @@ std::string TooltipRewardItemGui::RecipeTooltipType(int equipmentId) {
 }
 
 void TooltipRewardItemGui::ShowTooltip() {
-    if (Equipment == nullptr) return;
+    using Localization::LocalizationUtil;
+    using Units::Items::EquipmentUtil;
+    if (Booster != 0) {
+        const Corvane::Booster::BaseBooster* booster = ShownBooster();
+        if (booster == nullptr) return;
+        const std::string title = Util::TextFormat::Format(
+            "[{0}]{1}[-]", {EquipmentUtil::GetQualityColorString(booster->Rarity), LocalizationUtil::GetLocalizedText(booster->Infos.Name)});
+        // The shop's item descriptions are not built yet: the description stays empty.
+        ShowKeptDescription(title, "", PositionToShowTooltip);
+        return;
+    }
+    const Units::Items::EquipmentConfig* equipment =
+        Equipment != nullptr ? Equipment : (InventoryItem ? InventoryItem->Equipment : nullptr);
+    if (equipment == nullptr) return;
+    if (InventoryItem) {
+        Units::Items::CraftedEquipment crafted;
+        crafted.Config = equipment;
+        crafted.UpgradeLevel = InventoryItem->UpgradeLevel;
+        crafted.Alloy = InventoryItem->Alloy;
+        crafted.Effects = InventoryItem->Effects;
+        ShowKept(EquipmentUtil::GetColoredCraftedEquipmentName(*equipment, InventoryItem->AlloyOrNull()),
+                 EquipmentUtil::GetCraftedEquipmentTooltip(crafted), "Equipment", PositionToShowTooltip);
+        return;
+    }
     const Players::PlayerHandler* players = Players::PlayerHandler::Instance();
-    const int owned = players != nullptr && players->Player ? players->Player->FragmentQuantityById(Equipment->Id) : -1;
-    const std::string progress = RecipeProgressText(owned, Equipment->FragmendsNeeded);
-    const std::string label = Localization::LocalizationUtil::GetLocalizedText("RaidRewardPopupRecipeProgression");
-    const bool skin = Equipment->Id > 299999;
-    const std::string stats = Util::TextFormat::Format(skin ? "[727272]{0}[-]: {1}" : "\n[727272]{0}[-]: {1}", {label, progress});
-    ShowKept(Localization::LocalizationUtil::GetLocalizedText(Equipment->ItemNameKey), stats,
-             skin ? "Recipe" : RecipeTooltipType(Equipment->Id), PositionToShowTooltip);
+    const int owned = players != nullptr && players->Player ? players->Player->FragmentQuantityById(equipment->Id) : -1;
+    const std::string progress = RecipeProgressText(owned, equipment->FragmendsNeeded);
+    const std::string label = LocalizationUtil::GetLocalizedText("RaidRewardPopupRecipeProgression");
+    const bool skin = equipment->Id > 299999;
+    const std::string stats =
+        skin ? Util::TextFormat::Format("{0}[727272]{1}[-]: {2}",
+                                        {EquipmentUtil::GetEquipmentSkinTooltip(*equipment, Units::Items::TooltipError::NONE), label, progress})
+             : Util::TextFormat::Format("{0}\n[727272]{1}[-]: {2}",
+                                        {EquipmentUtil::GetRecipeEquipmentSideComparisonWithEquippedTooltip(*equipment), label, progress});
+    ShowKept(EquipmentUtil::GetColoredBaseEquipmentName(*equipment), stats, skin ? "Recipe" : RecipeTooltipType(equipment->Id),
+             PositionToShowTooltip);
+}
+
+const Corvane::Booster::BaseBooster* TooltipRewardItemGui::ShownBooster() const {
+    if (Booster == 0) return nullptr;
+    const Utils::ConfigAssetHolder* holder = Util::Alias::Holder.Get();
+    const auto catalogue = holder != nullptr ? holder->Get<Corvane::Booster::BoosterCollectionAsset>() : nullptr;
+    return catalogue ? catalogue->BoosterById(Booster) : nullptr;
+}
+
+Followers::Tooltip::TooltipFollower* TooltipRewardItemGui::ShowKeptDescription(const std::string& title,
+                                                                               const std::string& description,
+                                                                               const Platform::Vector3& offset) {
+    TooltipHandler* handler = TooltipHandler::Instance();
+    if (handler == nullptr) return nullptr;
+    HideTooltip();
+    _tooltip = handler->ShowDescriptionTooltip(GetGameObject(), title, description, offset, false);
+    return _tooltip.Get();
 }
 
 Followers::Tooltip::TooltipFollower* TooltipRewardItemGui::ShowKept(const std::string& title, const std::string& stats,

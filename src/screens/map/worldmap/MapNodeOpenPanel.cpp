@@ -7,6 +7,8 @@
 #include "core/registry/Alias.h"
 #include "core/registry/ConfigAssetHolder.h"
 #include "items/HolderAssetRows.h"
+#include "meta/HolderAssetRows.h"
+#include "meta/shop/BoosterCollectionAsset.h"
 #include "items/ItemCollectionAsset.h"
 #include "core/registry/LocalPrefsUtils.h"
 #include "core/util/TextFormat.h"
@@ -23,6 +25,7 @@
 #include "platform/log/LogSink.h"
 #include "player/platform/CVAnalytics.h"
 #include "screens/map/ingame/ObjectiveItemGui.h"
+#include "screens/map/rewards/RewardIconCreator.h"
 #include "screens/map/worldmap/ISpecialEventObjectives.h"
 #include "screens/map/worldmap/LevelButtonGui.h"
 #include "screens/map/worldmap/MapPanel.h"
@@ -489,8 +492,7 @@ void MapNodeOpenPanel::DrawRewards(const Level::Level& level) {
         case Group::Open:
             SetShown(RecipeProgressionButton, true);
             SetShown(RecipeProgressionToggleIcon, progression);
-            // The shop boosters' catalogue is not part of the client yet: the level's boosters
-            // draw no icons.
+            DrawBoosters(level.LevelLoot.BoosterDropChance);
             if (const auto* own = BossLootTable(level)) DrawFragments(own->LootTable.FragmentLootConfig, progression);
             break;
         case Group::EventTrack: {
@@ -502,7 +504,23 @@ void MapNodeOpenPanel::DrawRewards(const Level::Level& level) {
             if (grid != nullptr && RewardItemPrefab.Get() != nullptr) {
                 Platform::GameObject* icon =
                     Platform::Object::Instantiate(RewardItemPrefab.Get(), &grid->GetGameObject()->GetTransform());
-                if (auto* reward = icon->GetComponentInChildren<Players::RewardItemGui>(true)) reward->HideQuantityLabels(true);
+                auto* reward = icon->GetComponentInChildren<Players::RewardItemGui>(true);
+                if (reward != nullptr) reward->HideQuantityLabels(true);
+                if (reward != nullptr && Rewards::RewardIconCreator::LoadEventAtlas) {
+                    const Platform::ObjectRef<Players::RewardItemGui> target(reward);
+                    Rewards::RewardIconCreator::LoadEventAtlas(
+                        std::string(CRAWLING_DRAGON_ATLAS_PATH), std::string(CRAWLING_DRAGON_ATLAS_NAME),
+                        [target](const std::string& atlas) {
+                            // An atlas arriving after the icon was redrawn away is dropped.
+                            Players::RewardItemGui* shown = target.Get();
+                            if (shown == nullptr) return;
+                            if (Platform::UI::Sprite* sprite = shown->IconSprite.Get()) {
+                                sprite->AtlasName = atlas;
+                                sprite->SpriteName = "Emerald-Dragon-CD";
+                            }
+                            shown->HideQuantityLabels(true);
+                        });
+                }
             }
             break;
         }
@@ -525,6 +543,19 @@ Players::RewardItemGui* MapNodeOpenPanel::AddRewardIcon(const Platform::GameObje
     }
     _newObjects.emplace_back(icon);
     return reward;
+}
+
+void MapNodeOpenPanel::DrawBoosters(const std::vector<Level::LevelLootConfig::WeightedChance>& boosters) {
+    auto* holder = Utils::ConfigAssetHolder::Instance();
+    const auto catalogue = holder != nullptr ? holder->Get<Booster::BoosterCollectionAsset>() : nullptr;
+    if (!catalogue) return;
+    for (const auto& entry : boosters) {
+        const Booster::ShopBooster* booster = catalogue->ShopBoosterById(entry.Id);
+        if (booster == nullptr) continue;
+        if (Players::RewardItemGui* icon = AddRewardIcon(FragmentRewardPrefab.Get())) {
+            Players::RewardUtil::SetupBoosterGUIIcon(*icon, booster->Infos.Id, booster->IconName, booster->Rarity);
+        }
+    }
 }
 
 void MapNodeOpenPanel::DrawMinerals(const std::vector<Level::LevelLootConfig::WeightedChance>& minerals) {

@@ -145,6 +145,8 @@ private:
     void DrawListLevelCondition(Level::Level& level);
     Platform::GameObject* DrawLevelCondition(Gameplay::Level::ILevelCondition& condition);
     void DrawRewards(const Level::Level& level);
+    // The shop boosters of the level loot that the booster catalogue knows, as booster icons.
+    void DrawBoosters(const std::vector<Level::LevelLootConfig::WeightedChance>& boosters);
     void DrawMinerals(const std::vector<Level::LevelLootConfig::WeightedChance>& minerals);
     void DrawFragments(const std::vector<Level::LevelLootConfig::WeightedChance>& fragments, bool progression);
     void DrawTrinkets(const std::vector<Level::LevelLootConfig::WeightedChance>& trinkets, bool progression,

@@ -8,6 +8,7 @@
 #include "platform/engine/Time.h"
 #include "support/EngineFixture.h"
 #include "support/MeleeUnitSpec.h"
+#include "support/RecordingPotionHost.h"
 #include "support/TestMeleeUnit.h"
 #include "support/UnitLevel.h"
 #include "units/core/combat/AttributeUtil.h"
@@ -21,37 +22,7 @@ using namespace Corvane::Gameplay::Unit::Potions;
 using TestSupport::MakeMeleeUnit;
 using TestSupport::TestMeleeUnit;
 
-// The player, boss controller and analytics as the potion manager sees them; the heal lands on the
-// test unit's health like the boss controller's does.
-class RecordingPotionHost final : public IPotionHost {
-public:
-    bool HasBoss = true;
-    int Used = -1;
-    std::optional<PotionNumbers> Potion = PotionNumbers{.Cooldown = 10.0f, .HealPerncentage = 0.3f, .HealAbsolute = 0.0f};
-    int Stock = 7;
-    int Limit = 5;
-    TestMeleeUnit* Boss = nullptr;
-    bool ForHire = true;
-    std::vector<float> Heals;
-    std::vector<std::string> Events;
-
-    bool HasCurrentBoss() const override { return HasBoss; }
-    void SetUsedPotions(int used) override { Used = used; }
-    int UsedPotions() const override { return Used; }
-    std::optional<PotionNumbers> EquippedPotion() const override { return Potion; }
-    int EquippedPotionStock() const override { return Stock; }
-    int MaxUsablePotionsPerLevel() const override { return Limit; }
-    IEntity* PlayerControlledBoss() const override { return Boss; }
-    void ConsumePotion(float health) override {
-        Heals.push_back(health);
-        AttributeUtil::AddAttributeCurrentValue(Boss->Components.Attributes, AttributeType::Health, health);
-    }
-    bool BossForHireUnlocked() const override { return ForHire; }
-    std::string CurrentLevelName() const override { return "Crypt 3"; }
-    void CustomEvent(const std::string& name, const std::string& key, const std::string& value) override {
-        Events.push_back(name + "|" + key + "|" + value);
-    }
-};
+using TestSupport::RecordingPotionHost;
 
 class PotionManagerTest : public TestSupport::EngineFixture {
 protected:

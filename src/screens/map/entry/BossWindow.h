@@ -1,0 +1,51 @@
+#pragma once
+
+#include <functional>
+
+#include "platform/engine/GameObject.h"
+#include "platform/engine/ObjectRef.h"
+#include "platform/tween/TweenHandle.h"
+#include "platform/ui/Widget.h"
+#include "ui/GenericConfirmationPopup.h"
+#include "ui/PopupHandler.h"
+
+namespace Corvane::GUI::Entry {
+
+// The window of the pre-level popups that holds the boss's model: shown by fading its black cover
+// out, hidden by fading the cover in and then switching the window off. The popups hide it while
+// another popup lies over them.
+//
+// An opening cancels a hiding still under way, so a popup that opens and closes again within the
+// hide's 0.1 s does not leave the window switched off after it has been shown again.
+class BossWindow {
+public:
+    static constexpr float OpenSeconds = 0.2f;
+    static constexpr float CloseSeconds = 0.1f;
+
+    Platform::ObjectRef<Platform::GameObject> Container;
+    Platform::ObjectRef<Platform::UI::Widget> Black;
+
+    // Off at once (the popup's opening).
+    void Hide();
+    void Open();
+    void Close();
+    bool Closing() const { return _closing.IsActive(); }
+
+    // Hears the popup handler's events for `owner`: another popup opening closes the window; a popup
+    // closing opens it when `reopen` says so of the popup then on top. The owner stops listening
+    // when it starts closing and when it is destroyed.
+    void Listen(const UI::GenericConfirmationPopup* owner, std::function<bool(UI::GenericConfirmationPopup* onTop)> reopen);
+    void StopListening();
+
+private:
+    void OnPopupOpened(UI::GenericConfirmationPopup* openedPopup);
+    void OnPopupClosed(UI::GenericConfirmationPopup* closedPopup, UI::GenericConfirmationPopup* nextPopupInStack);
+
+    const UI::GenericConfirmationPopup* _owner = nullptr;
+    std::function<bool(UI::GenericConfirmationPopup*)> _reopen;
+    Platform::ObjectRef<UI::PopupHandler> _listened;
+    Platform::Tweening::TweenHandle _opening;
+    Platform::Tweening::TweenHandle _closing;
+};
+
+}  // namespace Corvane::GUI::Entry

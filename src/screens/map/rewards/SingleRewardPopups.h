@@ -1,0 +1,24 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "net/records/rewards/RewardInfo.h"
+#include "screens/map/rewards/IconsToCreate.h"
+
+namespace Corvane::GUI::Panels {
+
+// Opens the single reward popup from its template ("popups/singlereward") with one reward and its
+// texts by key; the event shop passes IconsToCreate::All with "OpenRaidRewardPopupTitle",
+// "OpenRaidRewardPopupDescription" and "GenericCollect". The popup is closed when it reports, and
+// `closed` then hears once whether it was collected. A popup the handler refuses to open reports
+// nothing, as every popup the handler opens from a bundle.
+class SingleRewardPopups {
+public:
+    static void Open(const std::shared_ptr<POCO::RewardInfo>& rewards, const std::string& titleKey,
+                     const std::string& subtitleKey, const std::string& buttonLabelKey, Rewards::IconsToCreate iconsToCreate,
+                     std::function<void(bool collected)> closed = nullptr);
+};
+
+}  // namespace Corvane::GUI::Panels

@@ -1,0 +1,328 @@
+// The world map's level road through its real popups over HTTP against the development server: a
+// node tapped, a power-up bought, a potion chosen and a boss hired, then "open_level" with those
+// choices and the level scene; a cancelled hire gives back exactly what the popup took; a raid spends
+// exactly the lucky charms chosen, on the client and on the server.
+
+#include <curl/curl.h>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/registry/ConfigAssetHolder.h"
+#include "items/bosses/HiredBossInformation.h"
+#include "level/flow/LocationAsset.h"
+#include "level/flow/scene/LevelManager.h"
+#include "meta/HolderAssetRows.h"
+#include "net/records/inventory/Potion.h"
+#include "net/records/levels/OpenLevelTO.h"
+#include "platform/log/LogSink.h"
+#include "platform/storage/PlayerPrefs.h"
+#include "platform/ui/TouchDriver.h"
+#include "player/model/PlayerModelExtensionMethods.h"
+#include "screens/map/entry/LevelEntryPopups.h"
+#include "screens/map/entry/LuckyCharmPopups.h"
+#include "screens/map/entry/RaidConfirmationPopup.h"
+#include "screens/map/worldmap/MapPanel.h"
+#include "screens/map/worldmap/Node.h"
+#include "support/DevServerPipelineFixture.h"
+#include "support/HeldTemplateContent.h"
+#include "support/MapEntryScene.h"
+#include "support/MapScreenFixture.h"
+#include "ui/CVUIStateMachine.h"
+#include "ui/PopupHandler.h"
+
+namespace {
+
+using Assets::Scripts::Service::PlayerService;
+using Corvane::GUI::Panels::BossForHirePopup;
+using Corvane::GUI::Panels::PowerUpPopup;
+using Corvane::GUI::WorldMap::MapPanel;
+using Corvane::Level::LevelManager;
+using Corvane::PowerUps::PowerUpType;
+using Platform::GameObject;
+using TestSupport::MapEntryScene;
+using PlayerPtr = std::shared_ptr<POCO::PlayerModel>;
+
+constexpr const char* Device = "entry-device";
+
+std::size_t Collect(char* data, std::size_t size, std::size_t count, void* sink) {
+    auto* bytes = static_cast<std::vector<std::uint8_t>*>(sink);
+    bytes->insert(bytes->end(), data, data + size * count);
+    return size * count;
+}
+
+class LevelEntryRoadTest : public TestSupport::MapScreenOn<TestSupport::DevServerPipelineFixture> {
+protected:
+    void SetUp() override {
+        MapScreenOn::SetUp();
+        if (HasFatalFailure()) return;
+        Platform::LogSink::Clear();
+        Platform::PlayerPrefs::DeleteAll();
+        vip->HardCurrencyToVipPointsRate = 0.5f;
+        playerAndBoss->MaxUsablePotionsPerLevel = 3;
+        auto* holder = Corvane::Utils::ConfigAssetHolder::Instance();
+        holder->Edit<Corvane::PowerUps::Slots::PowerUps>() = {PowerUp(4, PowerUpType::Health, 2), PowerUp(9, PowerUpType::Loot, 1)};
+        Corvane::Potions::PotionAsset potion;
+        potion.Infos.Id = 31;
+        potion.Infos.Name = "PotionSmall";
+        potion.SpriteName = "Small";
+        holder->Edit<Corvane::Potions::Slots::Potions>() = {potion};
+
+        ASSERT_NO_FATAL_FAILURE(NewPlayerOnServer());
+
+        Corvane::UI::UIContent::Install(&content);
+        content.Templates["PowerUpPopup"] = MapEntryScene::PowerUpPopupTemplate(true);
+        content.Templates["BossForHirePopup"] = MapEntryScene::BossForHirePopupTemplate();
+        GameObject* raid = GameObject::Create("RaidConfirmationPopupTemplate");
+        MapEntryScene::PopupRoot<Corvane::GUI::Panels::RaidConfirmationPopup>(raid);
+        content.Templates["RaidConfirmationPopup"] = raid;
+        popupHandler = GameObject::Create("PopupHandler")->AddComponent<Corvane::UI::PopupHandler>();
+        Corvane::GUI::Entry::ILevelEntryPopups::Current = &entryPopups;
+        Corvane::VIP::ILuckyCharmRefillPopups::Current = &charmPopups;
+        GameObject::Create("StateMachine")->AddComponent<Corvane::UI::CVUIStateMachine>();
+
+        Corvane::Level::Level level;
+        level.Id = 12;
+        level.Name = "Crypt gate";
+        level.LootRank = 1;
+        level.RequiredLevel = 1;
+        level.CanBossForHired = true;
+        level.PowerUpHealthPrice = 20;
+        level.PowerUpLootPrice = 50;
+        level.LuckyCharmRate = 5;
+        level.LevelConditionsRead = true;
+        location.Levels = {level};
+        location.MapName = "Crypts";
+        LevelManager::CurrentLocation = &location;
+        LevelManager::LuckyCharmAmmountSelected = 0;
+
+        GameObject* mapObject = GameObject::Create("Map");
+        mapObject->SetActive(false);
+        map = mapObject->AddComponent<MapPanel>();
+        map->InformationPanel = MapEntryScene::LevelDetailPanel(1);
+        GameObject* play = MapEntryScene::Touchable(mapObject, "PlayButton");
+        map->PlayButtonEnhanced = play->AddComponent<Corvane::UI::UIButtonEnhanced>();
+        mapObject->SetActive(true);
+        GameObject* nodeObject = GameObject::Create("Node");
+        nodeObject->SetActive(false);
+        node = nodeObject->AddComponent<Corvane::GUI::WorldMap::Node>();
+        node->Location = &location;
+        nodeObject->SetActive(true);
+        RunUntil([] { return false; }, 2);
+    }
+    void TearDown() override {
+        Platform::UI::TouchDriver::Reset();
+        Corvane::GUI::Entry::ILevelEntryPopups::Current = nullptr;
+        Corvane::VIP::ILuckyCharmRefillPopups::Current = nullptr;
+        LevelManager::CurrentLocation = nullptr;
+        LevelManager::CurrentLevel = nullptr;
+        MapPanel::ChangingPlaythrough = false;
+        MapScreenOn::TearDown();
+        Corvane::UI::UIContent::Install(nullptr);
+    }
+
+    static std::shared_ptr<Corvane::PowerUps::PowerUpAsset> PowerUp(int id, PowerUpType type, int currency) {
+        auto asset = std::make_shared<Corvane::PowerUps::PowerUpAsset>();
+        asset->Id = id;
+        asset->Type = type;
+        asset->CurrencyType = currency;
+        asset->Multiplier = 0.25f;
+        return asset;
+    }
+
+    // A player made on the server with 1,000 gold, 100 rubies, 40 VIP points, seven small potions,
+    // 20 lucky charms on its one boss and the first five levels won, then loaded into the client as
+    // the game loads it.
+    void NewPlayerOnServer() {
+        auto* service = PlayerService::Instance();
+        bool created = false;
+        service->Create(Device, "Entrant", [&] { created = true; }, nullptr);
+        ASSERT_TRUE(RunUntil([&] { return created; }));
+        PlayerPtr record = LoadPlayer(Device);
+        ASSERT_TRUE(record && record->Id);
+        std::shared_ptr<POCO::BossModel> added;
+        POCO::UnitType type;
+        type.Controller = POCO::UnitController::Player;
+        type.Race = POCO::UnitRace::Dragon;
+        type.Class = POCO::UnitClassNew::Warrior;
+        service->AddBoss(*record->Id, "Vex", type, [&](const std::shared_ptr<POCO::BossModel>& b) { added = b; }, nullptr);
+        ASSERT_TRUE(RunUntil([&] { return added != nullptr; }));
+        record = LoadPlayer(Device);
+        ASSERT_TRUE(record->Bosses && record->Bosses->size() == 1u);
+        record->SoftCurrency = 1000;
+        record->HardCurrency = 100;
+        record->VipData = std::make_shared<POCO::VIP::VipData>();
+        record->VipData->VipPoints = 40;
+        auto potions = std::make_shared<POCO::Potion>();
+        potions->Id = 31;
+        potions->Quantity = 7;
+        record->Potions.emplace(std::vector{potions});
+        record->Progression.emplace(std::vector<std::int32_t>{1, 2, 3, 4, 5});
+        (*record->Bosses)[0]->LuckyCharm = 20;
+        (*record->Bosses)[0]->Rank = 1;
+        (*record->Bosses)[0]->EquipedPotion = -1;
+        bool saved = false;
+        service->SavePlayer(record, [&] { saved = true; });
+        ASSERT_TRUE(RunUntil([&] { return saved; }));
+
+        record = LoadPlayer(Device);
+        handler->Player = Corvane::Players::PlayerModelExtensionMethods::GetPlayer(*record, true);
+        ASSERT_EQ(handler->Player->Bosses.size(), 1u);
+        boss = handler->Player->Bosses[0];
+        boss->EquipedPotion.reset();
+        handler->Player->SetCurrentBoss(boss);
+        ASSERT_TRUE(handler->Player->VipData);
+    }
+
+    // The server's purse and the current boss's lucky charms as stored.
+    struct Stored {
+        Purse purse;
+        int luckyCharm;
+        int equipedPotion;
+    };
+    Stored OnServer() {
+        const PlayerPtr record = LoadPlayer(Device);
+        if (!record || !record->Bosses || record->Bosses->empty()) return {{-1, -1, -1}, -1, -1};
+        return {{record->SoftCurrency, record->HardCurrency, record->VipData ? record->VipData->VipPoints : 0},
+                (*record->Bosses)[0]->LuckyCharm,
+                (*record->Bosses)[0]->EquipedPotion};
+    }
+
+    // What the server kept of the last "open_level" of this player; none when it kept nothing.
+    std::shared_ptr<TO::Level::OpenLevelTO> LastOpening() {
+        const std::vector<std::uint8_t> body = Wire::MessagePackSerializer::Serialize<Wire::Text>(Wire::Text(handler->Player->Id));
+        std::vector<std::uint8_t> answer;
+        CURL* curl = curl_easy_init();
+        const std::string url = server.BaseUrl() + "api/dev/last_open_level";
+        curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
+        curl_easy_setopt(curl, CURLOPT_POSTFIELDS, body.data());
+        curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE, static_cast<long>(body.size()));
+        curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, Collect);
+        curl_easy_setopt(curl, CURLOPT_WRITEDATA, &answer);
+        curl_easy_setopt(curl, CURLOPT_TIMEOUT, 10L);
+        long status = 0;
+        if (curl_easy_perform(curl) == CURLE_OK) curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
+        curl_easy_cleanup(curl);
+        if (status != 200) return nullptr;
+        std::shared_ptr<TO::Level::OpenLevelTO> opening;
+        if (!Wire::MessagePackSerializer::TryDeserialize<TO::Level::OpenLevelTO>(answer, opening)) return nullptr;
+        return opening;
+    }
+
+    void Tap(GameObject* target) {
+        ASSERT_NE(target, nullptr);
+        ASSERT_TRUE(Platform::UI::TouchDriver::Tap(target).Reached) << target->Name();
+        RunUntil([] { return false; }, 3);
+    }
+    // The held template loads arrive and the opened popup settles.
+    void Arrive() {
+        content.Arrive();
+        RunUntil([] { return false; }, 3);
+    }
+    Corvane::GUI::Panels::PowerUpItem* Item(PowerUpPopup* popup, PowerUpType type) const {
+        for (const auto& item : popup->PowerUpItems) {
+            if (item->Type == type) return item.Get();
+        }
+        return nullptr;
+    }
+
+    // From the node to the open boss-for-hire popup: one health power-up bought for 20 rubies (10 VIP
+    // points) and the small potions chosen.
+    BossForHirePopup* WalkToTheHire() {
+        node->OnTap();
+        EXPECT_TRUE(RunUntil([&] { return map->HasSelectedNode() && LevelManager::CurrentLevel != nullptr; }));
+        if (LevelManager::CurrentLevel == nullptr) return nullptr;
+        EXPECT_EQ(LevelManager::CurrentLevel->Id, 12);
+        Tap(map->PlayButtonEnhanced->GetGameObject());
+        EXPECT_EQ(content.Asked.back(), "popups/powerup/PowerUpPopup");
+        Arrive();
+        PowerUpPopup* powerUps = PowerUpPopup::Instance.Get();
+        EXPECT_NE(powerUps, nullptr);
+        if (powerUps == nullptr) return nullptr;
+        Tap(Item(powerUps, PowerUpType::Health)->ButtonBuy->GetGameObject());
+        EXPECT_EQ(Now(), (Purse{1000, 80, 50}));
+
+        powerUps->PotionEquip->Click();
+        EXPECT_TRUE(powerUps->ConsumablesHolder->ActiveSelf());
+        EXPECT_EQ(powerUps->PotionItems().size(), 1u);
+        if (powerUps->PotionItems().empty()) return nullptr;
+        powerUps->PotionItems()[0]->OnClickItem();
+        EXPECT_TRUE(boss->EquipedPotion && boss->EquipedPotion->Id == 31 && boss->EquipedPotion->Quantity == 3);
+
+        Tap(powerUps->ButtonNext->GetGameObject());
+        EXPECT_TRUE(RunUntil([&] { return content.PendingCount() > 0; }));
+        EXPECT_EQ(content.Asked.back(), "popups/bossforhire/BossForHirePopup");
+        Arrive();
+        return BossForHirePopup::Instance.Get();
+    }
+
+    TestSupport::HeldTemplateContent content;
+    Corvane::UI::PopupHandler* popupHandler = nullptr;
+    Corvane::GUI::Entry::LevelEntryPopups entryPopups;
+    Corvane::GUI::Entry::LuckyCharmPopups charmPopups;
+    Corvane::Level::LocationAsset location;
+    MapPanel* map = nullptr;
+    Corvane::GUI::WorldMap::Node* node = nullptr;
+};
+
+TEST_F(LevelEntryRoadTest, ANodeAPowerUpAPotionAndAHireOpenTheLevelWithThoseChoices) {
+    BossForHirePopup* hire = WalkToTheHire();
+    ASSERT_NE(hire, nullptr);
+    // The server's one mercenary and the row for no hire; the first boss is hired at once.
+    EXPECT_EQ(hire->RowCount(), 2u);
+    ASSERT_TRUE(handler->HiredBoss);
+    EXPECT_EQ(handler->HiredBoss->BossName, "Mercenary");
+
+    Tap(hire->NextButton->GetGameObject());
+    ASSERT_TRUE(RunUntil([] { return Platform::LogSink::Contains("GameSceneState"); }));
+    const auto opening = LastOpening();
+    ASSERT_TRUE(opening);
+    EXPECT_EQ(opening->LevelId, 12);
+    EXPECT_EQ(opening->BossId, boss->Id);
+    EXPECT_EQ(opening->EquipedPotionId, 31);
+    ASSERT_TRUE(opening->PowerUps);
+    EXPECT_EQ(*opening->PowerUps, std::vector<std::int32_t>{4});
+    ASSERT_TRUE(boss->HiredBoss);
+    EXPECT_EQ(boss->HiredBoss->Id, 900);
+    // The lucky charms taken in are booked on both sides alike.
+    EXPECT_EQ(opening->LuckyCharmSpent, 20 - boss->LuckyCharm());
+    const Stored stored = OnServer();
+    EXPECT_EQ(stored.equipedPotion, 31);
+    EXPECT_EQ(stored.luckyCharm, boss->LuckyCharm());
+}
+
+TEST_F(LevelEntryRoadTest, ACancelledHireGivesBackGoldRubiesAndVipPointsExactly) {
+    const Stored before = OnServer();
+    BossForHirePopup* hire = WalkToTheHire();
+    ASSERT_NE(hire, nullptr);
+    hire->Cancel();
+    RunUntil([] { return false; }, 30);
+    EXPECT_EQ(Now(), (Purse{1000, 100, 40}));
+    EXPECT_FALSE(handler->HiredBoss);
+    EXPECT_FALSE(Platform::LogSink::Contains("GameSceneState"));
+    // Nothing reached the server: no opening, the same purse.
+    EXPECT_FALSE(LastOpening());
+    EXPECT_EQ(OnServer().purse, before.purse);
+    EXPECT_EQ(OnServer().purse, (Purse{1000, 100, 40}));
+}
+
+TEST_F(LevelEntryRoadTest, ARaidLowersTheLuckyCharmsByTheAmountChosen) {
+    node->OnTap();
+    ASSERT_TRUE(RunUntil([&] { return map->HasSelectedNode() && LevelManager::CurrentLevel != nullptr; }));
+    map->RaidButton();
+    ASSERT_EQ(content.Asked.back(), "popups/raidconfirmation/RaidConfirmationPopup");
+    Arrive();
+    auto* raid = dynamic_cast<Corvane::GUI::Panels::RaidConfirmationPopup*>(popupHandler->CurrentPopup());
+    ASSERT_NE(raid, nullptr);
+    raid->OnIncreaseLuckyCharm();
+    const int amount = raid->LuckyCharmWidget.CurrentSelectedLuckyCharm;
+    EXPECT_EQ(amount, 10);
+    raid->OnRaid();
+    ASSERT_TRUE(RunUntil([&] { return boss->LuckyCharm() != 20; }));
+    EXPECT_EQ(boss->LuckyCharm(), 20 - amount);
+    EXPECT_EQ(OnServer().luckyCharm, 20 - amount);
+}
+
+}  // namespace

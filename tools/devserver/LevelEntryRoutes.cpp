@@ -1,0 +1,95 @@
+#include <algorithm>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "Answers.h"
+#include "Database.h"
+#include "PlayerRecordEdits.h"
+#include "Router.h"
+#include "net/records/levels/OpenLevelTO.h"
+#include "net/records/player/PlayerModel.h"
+
+namespace DevServer {
+
+namespace {
+
+// The last "open_level" each player sent, as sent. The pre-level road's tests read it back to see
+// that the power-ups, potion and lucky charms chosen in the popups reached the server.
+class LastOpenings {
+public:
+    static void Keep(const std::string& playerId, std::string_view body) {
+        std::lock_guard lock(mutex_);
+        byPlayer_[playerId].assign(body.begin(), body.end());
+    }
+    static std::vector<std::uint8_t> Of(const std::string& playerId) {
+        std::lock_guard lock(mutex_);
+        const auto found = byPlayer_.find(playerId);
+        return found == byPlayer_.end() ? std::vector<std::uint8_t>{} : found->second;
+    }
+
+private:
+    static inline std::mutex mutex_;
+    static inline std::map<std::string, std::vector<std::uint8_t>> byPlayer_;
+};
+
+std::shared_ptr<POCO::PlayerModel> Load(Database& db, const std::string& id) {
+    const std::vector<std::uint8_t> stored = db.PlayerById(id);
+    if (stored.empty()) return nullptr;
+    return Answers::Read<POCO::PlayerModel>(std::string_view(reinterpret_cast<const char*>(stored.data()), stored.size()));
+}
+
+// What the opening books on the stored boss: the level's potion becomes its equipped one (-1: none),
+// so the level's end takes the potions used from the stack the player took in, and the lucky charms
+// taken into the level are spent. A boss short of them is refused and nothing is stored.
+enum class Booking { Booked, NoPlayer, ShortOfCharms, NotStored };
+Booking BookOpening(Database& db, const TO::Level::OpenLevelTO& opening) {
+    const auto editing = db.EditLock();
+    auto player = Load(db, *opening.PlayerId);
+    if (!player) return Booking::NoPlayer;
+    auto boss = PlayerRecordEdits::BossOf(*player, opening.BossId);
+    if (!boss) return Booking::Booked;
+    const std::int32_t spent = std::max(0, opening.LuckyCharmSpent);
+    if (boss->LuckyCharm < spent) return Booking::ShortOfCharms;
+    boss->LuckyCharm -= spent;
+    boss->EquipedPotion = opening.EquipedPotionId;
+    return db.SavePlayer(*opening.PlayerId, Wire::MessagePackSerializer::Serialize(*player, Answers::Resolver()))
+               ? Booking::Booked
+               : Booking::NotStored;
+}
+
+}  // namespace
+
+void AddLevelEntryRoutes(Router& router) {
+    Router::Lookup lookup = Router::Lookup::NoSuchPath;
+    const Router::Handler* found = router.Find("POST", "api/player/open_level", lookup);
+    if (!found) return;
+    router.Add("POST", "api/player/open_level", [opening = *found](RequestContext& context) {
+        const auto request = Answers::Read<TO::Level::OpenLevelTO>(context.Body);
+        // The opening itself answers what does not decode.
+        if (!request || !request->PlayerId) return opening(context);
+        switch (BookOpening(*context.Db, *request)) {
+            case Booking::NoPlayer: return opening(context);
+            case Booking::ShortOfCharms: return Reply::Text(409, "open_level: the boss has fewer lucky charms than it spends");
+            case Booking::NotStored: return Reply::Text(500, "the player could not be stored");
+            case Booking::Booked: break;
+        }
+        Reply reply = opening(context);
+        if (reply.Status == 200) LastOpenings::Keep(*request->PlayerId, context.Body);
+        return reply;
+    });
+
+    // The body is the player id as one text; the answer is the "open_level" record as it came, or 404.
+    router.Add("POST", "api/dev/last_open_level", [](RequestContext& context) {
+        const auto id = Answers::ReadText(context.Body);
+        if (!id) return Reply::Text(400, "the body of last_open_level is not a player id");
+        std::vector<std::uint8_t> sent = LastOpenings::Of(*id);
+        if (sent.empty()) return Reply::Text(404, "no level opened by " + *id);
+        return Reply::Record(std::move(sent));
+    });
+}
+
+}  // namespace DevServer
