@@ -19,7 +19,9 @@ public:
 
     // Installs these services unless others are (a test's recording ones stay); Uninstall removes only these.
     void Install() {
-        if (typeid(ICutsceneServices::Current()) == typeid(ICutsceneServices)) ICutsceneServices::Install(this);
+        // Read the current services once: a call inside typeid is evaluated, which some compilers warn of.
+        const ICutsceneServices& current = ICutsceneServices::Current();
+        if (typeid(current) == typeid(ICutsceneServices)) ICutsceneServices::Install(this);
     }
     void Uninstall() {
         if (&ICutsceneServices::Current() == this) ICutsceneServices::Install(nullptr);

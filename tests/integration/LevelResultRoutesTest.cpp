@@ -126,8 +126,13 @@ public:
         open.PlayerId = playerId;
         open.BossId = bossId;
         open.LevelId = levelId;
+        open.EquipedPotionId = openedPotion;
         return Post("open_level", open);
     }
+
+    // The potion an opening takes into the level: the client sends the boss's equipped one, and the
+    // server equips what it is sent.
+    std::int32_t openedPotion = 0;
 
     void Quit(int levelId) {
         TO::Level::QuitLevelTO quit;
@@ -493,6 +498,7 @@ TEST_F(BoundedLevelResultRoutesTest, ALevelsUsedPotionsAreTakenFromTheBosssEquip
         }
         boss.EquipedPotion = 3;
     });
+    openedPotion = 3;
     const auto stacks = [this] {
         std::vector<int> quantities;
         const auto player = Load();
