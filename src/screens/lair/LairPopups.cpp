@@ -102,9 +102,11 @@ bool LairPopups::OpenEquipAfterCraft(const std::string& description, EquipChoice
             if (choice) choice(option);
         };
     };
+    // A refused open (popups busy) reports false, so the caller offers its yes/no instead.
+    const int refusals = h->Refusals();
     h->InnerLoadPopupFromAssetBundle(setup, nullptr, h->EquipAfterCraftPopup.BundlePath, h->EquipAfterCraftPopup.Path,
                                      {});
-    return true;
+    return h->Refusals() == refusals;
 }
 
 void LairPopups::CloseTop() {

@@ -21,6 +21,7 @@
 #include "ui/IUIContent.h"
 #include "ui/PopupHandler.h"
 #include "ui/ScreenBlocker.h"
+#include "platform/ui/DragDropItem.h"
 #include "ui/UIDragDropUtils.h"
 #include "ui/WarningHandler.h"
 

@@ -2,18 +2,12 @@
 
 #include "platform/engine/CloneMap.h"
 #include "platform/engine/GameObject.h"
-#include "platform/engine/Transform.h"
 #include "screens/lair/items/SchematicsPanel.h"
 
 namespace Corvane::Lair::Items {
 
 using Units::Items::EquipmentElement;
 using Units::Items::EquipmentSource;
-
-namespace {
-// The pass through the map of the berserk levels.
-constexpr int BerserkPlaythrough = 8;
-}  // namespace
 
 void RequestSelectedSetPopup::Awake() {
     GenericConfirmationPopup::Awake();
@@ -90,40 +84,20 @@ void RequestSelectedSetPopup::PopulateDroppedList() {
     Platform::ObjectRef<RequestSelectedSetPopup> self(this);
     for (const auto& drop : Details.LevelDrops()) {
         if (drop.PlaythroughClosed) continue;
-        while (used >= DroppedItems.size() || DroppedItems[used].Get() == nullptr) {
-            auto* go = Platform::GameObject::Create("Dropped-Item");
-            auto* parent = DroppedGrid.Get() != nullptr ? DroppedGrid.Get() : GetGameObject();
-            go->GetTransform().SetParent(&parent->GetTransform(), false);
-            auto* entry = go->AddComponent<DroppedItem>();
-            if (used < DroppedItems.size()) {
-                DroppedItems[used] = entry;
-            } else {
-                DroppedItems.emplace_back(entry);
-            }
-        }
-        auto* entry = DroppedItems[used++].Get();
+        auto* entry = SelectedSetDetails::Entry(DroppedItems, used++,
+                                                DroppedGrid.Get() != nullptr ? DroppedGrid.Get() : GetGameObject());
         const auto& level = *drop.DroppingLevel;
-        entry->GetGameObject()->SetActive(true);
         entry->Setup(drop.Location->Name, drop.Location->MapNameLine, level.Name,
                      [self] {
                          if (auto* popup = self.Get()) popup->ClosePopup();
                      },
-                     level.LootRank, level.PlayThroughIndex == BerserkPlaythrough, level.Id);
+                     level.LootRank, level.PlayThroughIndex == SelectedSetDetails::BerserkPlaythrough, level.Id);
         entry->ButtonActive = SelectedSetDetails::CheckLevelRequirements(level, false);
     }
-    for (std::size_t i = used; i < DroppedItems.size(); ++i) {
-        if (auto* entry = DroppedItems[i].Get()) entry->GetGameObject()->SetActive(false);
-    }
+    SelectedSetDetails::HideFrom(DroppedItems, used);
 }
 
-int RequestSelectedSetPopup::ActiveDrops() const {
-    int active = 0;
-    for (const auto& ref : DroppedItems) {
-        const auto* entry = ref.Get();
-        if (entry != nullptr && entry->GetGameObject()->ActiveSelf()) ++active;
-    }
-    return active;
-}
+int RequestSelectedSetPopup::ActiveDrops() const { return SelectedSetDetails::ActiveCount(DroppedItems); }
 
 void RequestSelectedSetPopup::FinishOpeningPanel() {
     GenericConfirmationPopup::FinishOpeningPanel();

@@ -17,10 +17,6 @@ namespace Corvane::Lair::Items {
 using Units::Items::EquipmentElement;
 using Units::Items::EquipmentSource;
 
-namespace {
-constexpr int BerserkPlaythrough = 8;
-}  // namespace
-
 void SchematicSelectedPanel::Awake() { Instance = this; }
 
 void SchematicSelectedPanel::OnDestroy() {
@@ -90,20 +86,7 @@ void SchematicSelectedPanel::FilterRuneList(EquipmentElement element) {
 }
 
 DroppedItem* SchematicSelectedPanel::Entry(std::size_t index) {
-    while (index >= DroppedItems.size() || DroppedItems[index].Get() == nullptr) {
-        auto* go = Platform::GameObject::Create("Dropped-Item");
-        auto* parent = DroppedGrid.Get() != nullptr ? DroppedGrid.Get() : GetGameObject();
-        go->GetTransform().SetParent(&parent->GetTransform(), false);
-        auto* entry = go->AddComponent<DroppedItem>();
-        if (index < DroppedItems.size()) {
-            DroppedItems[index] = entry;
-        } else {
-            DroppedItems.emplace_back(entry);
-        }
-    }
-    auto* entry = DroppedItems[index].Get();
-    entry->GetGameObject()->SetActive(true);
-    return entry;
+    return SelectedSetDetails::Entry(DroppedItems, index, DroppedGrid.Get() != nullptr ? DroppedGrid.Get() : GetGameObject());
 }
 
 void SchematicSelectedPanel::PopulateDroppedList() {
@@ -133,13 +116,11 @@ void SchematicSelectedPanel::PopulateDroppedList() {
                          [self, levelId] {
                              if (auto* panel = self.Get()) panel->SelectLevel(levelId);
                          },
-                         level.LootRank, level.PlayThroughIndex == BerserkPlaythrough, std::nullopt);
+                         level.LootRank, level.PlayThroughIndex == SelectedSetDetails::BerserkPlaythrough, std::nullopt);
             CheckLevelRequirements(*entry, drop, false);
         }
     }
-    for (std::size_t i = used; i < DroppedItems.size(); ++i) {
-        if (auto* entry = DroppedItems[i].Get()) entry->GetGameObject()->SetActive(false);
-    }
+    SelectedSetDetails::HideFrom(DroppedItems, used);
 }
 
 bool SchematicSelectedPanel::CheckLevelRequirements(DroppedItem& entry, const SelectedSetDetails::LevelDrop& drop,
@@ -156,12 +137,7 @@ bool SchematicSelectedPanel::CheckLevelRequirements(DroppedItem& entry, const Se
     return entry.ButtonActive;
 }
 
-int SchematicSelectedPanel::ActiveDrops() const {
-    return static_cast<int>(std::count_if(DroppedItems.begin(), DroppedItems.end(), [](const auto& ref) {
-        const auto* entry = ref.Get();
-        return entry != nullptr && entry->GetGameObject()->ActiveSelf();
-    }));
-}
+int SchematicSelectedPanel::ActiveDrops() const { return SelectedSetDetails::ActiveCount(DroppedItems); }
 
 void SchematicSelectedPanel::CloseState() {
     if (auto* state = UI::CVUIState::CurrentState()) state->ClosePopup();

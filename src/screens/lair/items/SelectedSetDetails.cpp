@@ -7,6 +7,8 @@
 #include "items/ItemsConfig.h"
 #include "items/equipment/EquipmentUtil.h"
 #include "level/flow/HolderAssetRows.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Transform.h"
 #include "player/helpers/PlaythroughClientUtil.h"
 #include "screens/lair/LairPlayer.h"
 #include "screens/lair/items/SchematicRules.h"
@@ -250,6 +252,36 @@ bool SelectedSetDetails::CheckLevelRequirements(const Level::Level& level, bool 
     if (forceLocked) return false;
     auto* player = LairPlayer::Get();
     return SchematicRules::LevelOpen(level.Dependencies, player != nullptr ? &player->Progression : nullptr);
+}
+
+DroppedItem* SelectedSetDetails::Entry(std::vector<Platform::ObjectRef<DroppedItem>>& entries, std::size_t index,
+                                       Platform::GameObject* parent) {
+    while (index >= entries.size() || entries[index].Get() == nullptr) {
+        auto* go = Platform::GameObject::Create("Dropped-Item");
+        if (parent != nullptr) go->GetTransform().SetParent(&parent->GetTransform(), false);
+        auto* entry = go->AddComponent<DroppedItem>();
+        if (index < entries.size()) {
+            entries[index] = entry;
+        } else {
+            entries.emplace_back(entry);
+        }
+    }
+    auto* entry = entries[index].Get();
+    entry->GetGameObject()->SetActive(true);
+    return entry;
+}
+
+void SelectedSetDetails::HideFrom(std::vector<Platform::ObjectRef<DroppedItem>>& entries, std::size_t used) {
+    for (std::size_t i = used; i < entries.size(); ++i) {
+        if (auto* entry = entries[i].Get()) entry->GetGameObject()->SetActive(false);
+    }
+}
+
+int SelectedSetDetails::ActiveCount(const std::vector<Platform::ObjectRef<DroppedItem>>& entries) {
+    return static_cast<int>(std::count_if(entries.begin(), entries.end(), [](const auto& ref) {
+        const auto* entry = ref.Get();
+        return entry != nullptr && entry->GetGameObject()->ActiveSelf();
+    }));
 }
 
 }  // namespace Corvane::Lair::Items

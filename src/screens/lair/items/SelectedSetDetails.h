@@ -11,6 +11,7 @@
 #include "items/catalogues/EquipmentConfig.h"
 #include "level/flow/LocationAsset.h"
 #include "platform/engine/ObjectRef.h"
+#include "screens/lair/items/DroppedItem.h"
 #include "screens/lair/items/SchematicSlot.h"
 
 namespace Corvane::Lair::Items {
@@ -32,6 +33,9 @@ public:
         // The level belongs to a pass through the map that is not offered now.
         bool PlaythroughClosed = false;
     };
+
+    // The pass through the map of the berserk levels.
+    static constexpr int BerserkPlaythrough = 8;
 
     // The catalogue and the world map's locations; the holder's unless a scene gives its own.
     const Units::Items::ItemCollectionAsset* Catalogue = nullptr;
@@ -80,6 +84,12 @@ public:
     std::vector<LevelDrop> LevelDrops() const;
     // The first dependency completed opens the level; without a progression none is.
     static bool CheckLevelRequirements(const Level::Level& level, bool forceLocked);
+    // Drop entries are made on demand under `parent` and reused: entry `index`, shown.
+    static DroppedItem* Entry(std::vector<Platform::ObjectRef<DroppedItem>>& entries, std::size_t index,
+                              Platform::GameObject* parent);
+    // The entries from `used` on are hidden; they keep their last contents.
+    static void HideFrom(std::vector<Platform::ObjectRef<DroppedItem>>& entries, std::size_t used);
+    static int ActiveCount(const std::vector<Platform::ObjectRef<DroppedItem>>& entries);
 
     // The race and class that stand in for "any" in the preview (the boss's by default).
     Units::UnitRace AnyRaceAs = Units::UnitRace::None;

@@ -225,7 +225,7 @@ TEST_F(RequestSelectedSetPopupTest, AChosenWeaponIsWornLastOnceAndTheRuneRecolou
     Item(111, EquipmentSlot::Weapon, UnitSpec::Spec2);
     auto* popup = Popup();
     Setup(popup, EquipmentSlot::Head);
-    // The preview wears the set as the Skeleton Warrior: both weapons fit its any-spec type.
+    // The preview wears the set as the Skeleton Warrior: both weapons fit its type of any specialisation.
     ASSERT_EQ(popup->Details.EquipmentConfigs.size(), 4u);
     TouchDriver::Tap(popup->RuneFilters[1].Get()->GetGameObject());
     EXPECT_TRUE(popup->RuneFilters[1].Get()->Selected);
