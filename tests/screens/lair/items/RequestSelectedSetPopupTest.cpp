@@ -352,7 +352,7 @@ protected:
         auto* panel = root->AddComponent<SchematicSelectedPanel>();
         auto* template_ = Popup();
         for (auto& s : template_->SchematicSlots) {
-            s.Get()->GetTransform().SetParent(&root->GetTransform(), false);
+            s.Get()->GetGameObject()->GetTransform().SetParent(&root->GetTransform(), false);
             panel->SchematicSlots.push_back(s);
         }
         panel->Details.Catalogue = &items;
