@@ -115,6 +115,8 @@ public:
     // Filled by the layers that know their popup classes (the pending items, the ranked rewards).
     PopupTemplateSettings InventoryPopup{"InventoryPopup", "popups/inventory"};
     PopupTemplateSettings RankedRewardsPopup{"RankedRewardsPopup", "popups/rankedrewards"};
+    PopupTemplateSettings RequestSelectedSetPopup{"RequestSelectedSetPopup", "popups/requestselectedset"};
+    PopupTemplateSettings EquipAfterCraftPopup{"EquipAfterCraftPopup", "popups/equipaftercraft"};
     // The popups of the road into a level (their classes belong to the world-map screens).
     PopupTemplateSettings PowerUpPopup{"PowerUpPopup", "popups/powerup"};
     PopupTemplateSettings BossForHirePopup{"BossForHirePopup", "popups/bossforhire"};

@@ -5,6 +5,7 @@
 #include "platform/ui/DragDropItem.h"
 #include "platform/ui/TouchArea.h"
 #include "platform/ui/Widget.h"
+#include "ui/FlightBlockerHold.h"
 #include "ui/ScreenBlocker.h"
 
 namespace Corvane::UI {
@@ -32,9 +33,11 @@ float UIDragDropUtils::GetTime() {
 
 void UIDragDropUtils::Fly(Platform::Transform* clone, Vector3 worldPosition, float duration,
                           std::function<void()> onComplete) {
-    ScreenBlockerUtil::Activate();
-    auto done = [onComplete = std::move(onComplete)] {
-        ScreenBlockerUtil::Deactivate();
+    FlightBlockerHold* taken = HoldBlockerFor(clone);
+    Platform::ObjectRef<FlightBlockerHold> hold(taken);
+    // The raw pointer only tells whether a hold was taken on an object; it is never read through.
+    auto done = [taken, hold, onComplete = std::move(onComplete)] {
+        ReleaseBlocker(taken, hold);
         if (onComplete) onComplete();
     };
     auto tween = TransformTweens::Move(clone, worldPosition, duration);
@@ -43,6 +46,27 @@ void UIDragDropUtils::Fly(Platform::Transform* clone, Vector3 worldPosition, flo
         return;
     }
     tween.OnComplete(done);
+}
+
+FlightBlockerHold* UIDragDropUtils::HoldBlockerFor(Platform::Transform* clone) {
+    if (clone == nullptr) {
+        ScreenBlockerUtil::Activate();
+        return nullptr;
+    }
+    Platform::GameObject* object = clone->GetGameObject();
+    auto* hold = object->GetComponent<FlightBlockerHold>();
+    if (hold == nullptr) hold = object->AddComponent<FlightBlockerHold>();
+    hold->Hold();
+    return hold;
+}
+
+void UIDragDropUtils::ReleaseBlocker(FlightBlockerHold* taken, const Platform::ObjectRef<FlightBlockerHold>& hold) {
+    if (taken == nullptr) {
+        ScreenBlockerUtil::Deactivate();
+        return;
+    }
+    // A hold that is gone let go of the blocker when its object was destroyed.
+    if (FlightBlockerHold* h = hold.Get()) h->Release();
 }
 
 void UIDragDropUtils::MoveTo(Platform::Transform* clone, Vector3 worldPosition, std::function<void()> onComplete) {
@@ -87,10 +111,8 @@ void UIDragDropUtils::CloneTo(Platform::GameObject* original, Vector3 worldPosit
     if (copy == nullptr) return;
     if (auto* area = copy->GetComponentInChildren<Platform::UI::TouchArea>()) area->SetEnabled(false);
     if (onStart) onStart(copy);
-    ScreenBlockerUtil::Activate();
     Platform::ObjectRef<Platform::GameObject> ref(copy);
     MoveTo(&copy->GetTransform(), worldPosition, [ref, onComplete = std::move(onComplete)] {
-        ScreenBlockerUtil::Deactivate();
         if (Platform::GameObject* c = ref.Get(); c != nullptr && onComplete) onComplete(c);
     });
 }

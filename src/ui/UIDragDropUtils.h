@@ -14,6 +14,8 @@ class Widget;
 
 namespace Corvane::UI {
 
+class FlightBlockerHold;
+
 // Knows the drag in progress and flies clones to a place (a failed drop back to its slot, a successful
 // one to its target) while the screen blocker holds input back. The completion of a fly reaches its
 // owner only if the clone still exists.
@@ -47,6 +49,8 @@ public:
 
 private:
     void Fly(Platform::Transform* clone, Platform::Vector3 worldPosition, float duration, std::function<void()> onComplete);
+    static FlightBlockerHold* HoldBlockerFor(Platform::Transform* clone);
+    static void ReleaseBlocker(FlightBlockerHold* taken, const Platform::ObjectRef<FlightBlockerHold>& hold);
     float _time = 0.0f;
 };
 

@@ -1,5 +1,6 @@
 // The lair's item screens driven end to end over real HTTP against the development server: a ring
-// chosen on the schematics screen, crafted from three minerals, equipped from the offer after the craft, moved to the third ring place
+// chosen on the schematics screen and created from its set popup, crafted from three minerals tapped
+// in from the lists, equipped as gear from the offer after the craft, moved to the third ring place
 // and two pieces sold; afterwards the server's player and the client's agree.
 
 #include <curl/curl.h>
@@ -11,7 +12,9 @@
 #include "net/service/RequestHandler.h"
 #include "platform/net/CurlHttpTransport.h"
 #include "screens/lair/LairServer.h"
+#include "screens/lair/items/CraftMaterial.h"
 #include "screens/lair/items/CraftPanel.h"
+#include "screens/lair/items/RequestSelectedSetPopup.h"
 #include "screens/lair/items/ItemsFixture.h"
 #include "screens/lair/items/SchematicsPanel.h"
 #include "support/DevServerSession.h"
@@ -121,6 +124,7 @@ TEST_F(LairItemsRoadTest, ARingIsCraftedEquippedMovedAndTwoPiecesSoldAndTheServe
     player.AddMineral(&iron, 4);
     player.AddMineral(&fire, 2);
     player.SetSoftCurrency(100);
+    player.FinishedItemSkinsTutorial = true;  // the offer with its gear, skin and none choices
     OpenPanel();
 
     // The schematics: the ring's set, its ring slot tapped and created from the set popup.
@@ -152,18 +156,38 @@ TEST_F(LairItemsRoadTest, ARingIsCraftedEquippedMovedAndTwoPiecesSoldAndTheServe
     ASSERT_NE(ringSlot, nullptr);
     TouchDriver::Tap(ringSlot->GetGameObject());
     ASSERT_EQ(popups.Top().Kind, "set");
-    popups.Choose(ringSlot->Equipment);
+    // The set popup: its ring slot chosen, create pressed; the player holds the ring's fragments.
+    player.FragmentsEquipmentIds = {700};
+    player.FragmentsQuantity = {ring->FragmendsNeeded};
+    auto* setPopup = Platform::GameObject::Create("RequestSelectedSetPopup")->AddComponent<Lair::Items::RequestSelectedSetPopup>();
+    setPopup->Details.Catalogue = &catalogue;
+    auto* popupRing = Platform::GameObject::Create("Ring")->AddComponent<Lair::Items::SchematicSlot>();
+    popupRing->Slot = EquipmentSlot::AnyFinger;
+    setPopup->SchematicSlots.emplace_back(popupRing);
+    setPopup->Setup(*popups.Top().Set, popups.Top().Slot, Units::UnitSpec::AnySpec, popups.Top().OnSetChosen);
+    ASSERT_NE(setPopup->Details.Chosen, nullptr);
+    EXPECT_EQ(setPopup->Details.Chosen->Id, 700);
+    ASSERT_TRUE(setPopup->Details.CreateEnabled);
+    setPopup->CreateItem();
+    EXPECT_TRUE(popups.Open.empty()) << "the schematics screen closed the set popup";
     ASSERT_NE(CraftPanel::Equipment, nullptr);
     EXPECT_EQ(CraftPanel::Equipment->Id, 700);
 
     // Three minerals in, craft.
     auto* craft = Platform::GameObject::Create("Craft")->AddComponent<CraftPanel>();
     craft->CraftingTime = 2.0f;
+    std::vector<MineralAsset> minerals = {iron, fire};
+    craft->MineralCatalogue = &minerals;
     craft->OpenPanel();
     Step(2);
-    craft->TapMineral(iron);
-    craft->TapMineral(fire);
-    craft->TapMineral(iron);
+    auto* ironEntry = craft->CraftMaterials()[0].Get();
+    ASSERT_EQ(ironEntry->Count, 4);
+    TouchDriver::Tap(ironEntry->GetGameObject());
+    craft->FilterRunes(false);
+    TouchDriver::Tap(craft->CraftRuneMaterials()[0].Get()->GetGameObject());
+    craft->FilterIron(false);
+    TouchDriver::Tap(ironEntry->GetGameObject());
+    EXPECT_EQ(ironEntry->Count, 2);
     ASSERT_TRUE(craft->CraftButtonActive);
     craft->CraftButton();
     craft->CraftButton();
@@ -178,8 +202,8 @@ TEST_F(LairItemsRoadTest, ARingIsCraftedEquippedMovedAndTwoPiecesSoldAndTheServe
     EXPECT_EQ(player.MineralQuantity(1), 2);
     EXPECT_EQ(player.MineralQuantity(4), 1);
     EXPECT_FALSE(machine->LockTransitions);
-    EXPECT_EQ(popups.Top().Title, "EquipConfirmationPopupTitle");
-    popups.Answer(true);  // the gear choice
+    ASSERT_EQ(popups.Top().Kind, "equip");
+    popups.ChooseEquip(Lair::Items::EquipAfterCraftOptions::GEAR);
     ASSERT_TRUE(RunUntil([&] { return Worn(crafted) != nullptr; }));
     EXPECT_EQ(InInventory(crafted), nullptr);
     EXPECT_EQ(Worn(crafted)->Position, 1000 + SlotIndex(EquipmentSlot::Ring01)) << "the first free ring place";

@@ -21,6 +21,7 @@ public:
         SetChoice OnSetChosen{};
         const Corvane::Units::Items::EquipmentSetAsset* Set = nullptr;
         Corvane::Units::Items::EquipmentSlot Slot = Corvane::Units::Items::EquipmentSlot::None;
+        EquipChoice OnEquipChoice{};
     };
     std::vector<Popup> Open;
     std::vector<std::string> Opened;
@@ -66,6 +67,19 @@ public:
     void OpenPlayerIcon(const std::string& title, IconResult result) override {
         Push({"icon", title, {}, 0, 0, {}, {}});
         OnIcon = std::move(result);
+    }
+    // Whether the scene has the equip-after-craft popup.
+    bool EquipOfferOpens = true;
+    bool OpenEquipAfterCraft(const std::string& description, EquipChoice choice) override {
+        if (!EquipOfferOpens) return false;
+        Popup popup{"equip", {}, description, 0, 0, {}, {}};
+        popup.OnEquipChoice = std::move(choice);
+        Push(std::move(popup));
+        return true;
+    }
+    void ChooseEquip(Corvane::Lair::Items::EquipAfterCraftOptions option) {
+        auto result = Open.back().OnEquipChoice;
+        result(option);
     }
     // The set popup's choice (a copy runs, so the popup may close itself meanwhile).
     void Choose(const Corvane::Units::Items::EquipmentConfig* chosen) {

@@ -101,6 +101,30 @@ TEST_F(DragDropTest, AFlyHoldsTheScreenBlockerAndTheNextDurationIsUsedOnce) {
     EXPECT_FLOAT_EQ(utils->GetTime(), 0.3f);
 }
 
+// A clone destroyed in flight drops its tween without callbacks; the blocker must still let go, and
+// a flight of another object must keep it up until that one ends.
+TEST_F(DragDropTest, ACloneDestroyedInFlightReleasesTheScreenBlocker) {
+    GameObject* doomed = nullptr;
+    bool doomedArrived = false;
+    utils->SetTime(1.0f);
+    utils->CloneTo(item->GetGameObject(), Platform::Vector3(100.0f, 0.0f, 0.0f),
+                   [&doomed](GameObject* c) { doomed = c; }, [&doomedArrived](GameObject*) { doomedArrived = true; });
+    ASSERT_NE(doomed, nullptr);
+    GameObject* other = utils->Clone(item->GetGameObject());
+    bool otherArrived = false;
+    utils->SetTime(1.0f);
+    utils->MoveTo(&other->GetTransform(), Platform::Vector3(50.0f, 0.0f, 0.0f), [&otherArrived] { otherArrived = true; });
+    Step(5);
+    Platform::Object::Destroy(doomed);
+    Step(5);
+    EXPECT_TRUE(Corvane::UI::ScreenBlockerUtil::IsActivated()) << "the other flight still holds it";
+    Step(60);
+    EXPECT_TRUE(otherArrived);
+    EXPECT_FALSE(doomedArrived);
+    EXPECT_FALSE(Corvane::UI::ScreenBlockerUtil::IsActivated());
+    EXPECT_TRUE(TouchDriver::Tap(target).Reached);
+}
+
 TEST_F(DragDropTest, ACloneFlownToAReferenceTakesItsSize) {
     auto* own = item->GetGameObject()->AddComponent<Platform::UI::Sprite>();
     own->SetWidth(50);

@@ -5,6 +5,7 @@
 
 #include "items/EquipmentSetAsset.h"
 #include "items/catalogues/EquipmentConfig.h"
+#include "screens/lair/items/EquipAfterCraftOptions.h"
 
 namespace Corvane::Lair {
 
@@ -42,6 +43,14 @@ public:
         (void)slot;
         (void)unitSpec;
         (void)chosen;
+    }
+    // The offer after a craft with its three choices; a choice that is refused leaves it open. False
+    // when the scene has no such popup (the caller offers a yes/no instead).
+    using EquipChoice = std::function<void(Items::EquipAfterCraftOptions option)>;
+    virtual bool OpenEquipAfterCraft(const std::string& description, EquipChoice choice) {
+        (void)description;
+        (void)choice;
+        return false;
     }
 
     // The account-link popup of the first-start name panel; a scene without it opens nothing.

@@ -1,6 +1,8 @@
 #include "screens/lair/LairPopups.h"
 
 #include "player/IPlayerPopups.h"
+#include "screens/lair/items/EquipAfterCraftPopup.h"
+#include "screens/lair/items/RequestSelectedSetPopup.h"
 #include "ui/IUIContent.h"
 #include "ui/InputPopup.h"
 #include "ui/PopupHandler.h"
@@ -72,6 +74,39 @@ void LairPopups::OpenInput(const std::string& text, const std::string& confirmKe
 
 void LairPopups::OpenGameSettings(Result result) {
     if (auto* h = PopupHandler::Instance()) h->OpenGameSettingsPopup(Forward(std::move(result)));
+}
+
+void LairPopups::OpenSetRequest(const Units::Items::EquipmentSetAsset& set, Units::Items::EquipmentSlot slot,
+                                Units::UnitSpec unitSpec, SetChoice chosen) {
+    auto* h = PopupHandler::Instance();
+    if (h == nullptr) return;
+    // The set is catalogue data, which outlives the template's load.
+    const auto* chosenSet = &set;
+    auto setup = [chosenSet, slot, unitSpec, chosen = std::move(chosen)](GenericConfirmationPopup* popup) {
+        if (auto* request = dynamic_cast<Items::RequestSelectedSetPopup*>(popup)) {
+            request->Setup(*chosenSet, slot, unitSpec, chosen);
+        }
+    };
+    h->InnerLoadPopupFromAssetBundle(setup, nullptr, h->RequestSelectedSetPopup.BundlePath,
+                                     h->RequestSelectedSetPopup.Path, {});
+}
+
+bool LairPopups::OpenEquipAfterCraft(const std::string& description, EquipChoice choice) {
+    auto* h = PopupHandler::Instance();
+    if (h == nullptr) return false;
+    auto setup = [description, choice = std::move(choice)](GenericConfirmationPopup* popup) {
+        auto* offer = dynamic_cast<Items::EquipAfterCraftPopup*>(popup);
+        if (offer == nullptr) return;
+        if (auto* label = offer->PopupDescription.Get()) label->SetText(description);
+        offer->SelectionCallback = [choice](Items::EquipAfterCraftOptions option, Items::EquipAfterCraftPopup*) {
+            if (choice) choice(option);
+        };
+    };
+    // A refused open (popups busy) reports false, so the caller offers its yes/no instead.
+    const int refusals = h->Refusals();
+    h->InnerLoadPopupFromAssetBundle(setup, nullptr, h->EquipAfterCraftPopup.BundlePath, h->EquipAfterCraftPopup.Path,
+                                     {});
+    return h->Refusals() == refusals;
 }
 
 void LairPopups::CloseTop() {

@@ -9,10 +9,20 @@
 #include "screens/lair/ILairPopups.h"
 #include "screens/lair/ILairServer.h"
 #include "screens/lair/LairPlayer.h"
+#include "items/HolderAssetRows.h"
+#include "items/ItemsConfig.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Transform.h"
+#include "platform/ui/TouchArea.h"
+#include "screens/lair/items/CraftMaterial.h"
 #include "screens/lair/items/InventoryPanel.h"
+#include "screens/lair/items/ItemKind.h"
 #include "ui/CVUIStateMachine.h"
 #include "ui/IUIContent.h"
+#include "ui/PopupHandler.h"
 #include "ui/ScreenBlocker.h"
+#include "platform/ui/DragDropItem.h"
+#include "ui/UIDragDropUtils.h"
 #include "ui/WarningHandler.h"
 
 namespace Corvane::Lair::Items {
@@ -83,6 +93,8 @@ void CraftPanel::ResetSlots(bool locked) {
 
 void CraftPanel::StartOpeningPanel() {
     BasePanel::StartOpeningPanel();
+    // A flight whose copy was destroyed before it landed must not hold taps back for ever.
+    CraftMaterial::IsTweening = false;
     _recipe = Equipment;
     ResetSlots(false);
     PreviewGlow = false;
@@ -99,6 +111,11 @@ void CraftPanel::StartOpeningPanel() {
     }
 }
 
+void CraftPanel::FinishOpeningPanel() {
+    BasePanel::FinishOpeningPanel();
+    FilterMinerals(MineralType::DPS, true);
+}
+
 void CraftPanel::StartClosingPanel() {
     BasePanel::StartClosingPanel();
     PreviewGlow = false;
@@ -112,6 +129,8 @@ void CraftPanel::FinishClosingPanel() {
     UnsubscribeExpansion();
     ResetSlots(true);
     _freeSlots = 0;
+    CraftMaterial::IsTweening = false;
+    RefreshCounts();
 }
 
 int CraftPanel::AvailableCount(const MineralAsset& mineral) const {
@@ -123,18 +142,21 @@ int CraftPanel::AvailableCount(const MineralAsset& mineral) const {
     return count;
 }
 
-CanAddMineralResult CraftPanel::PlaceMineral(const MineralAsset& mineral, int slotIndex) {
+CanAddMineralResult CraftPanel::CheckPlacement(const MineralAsset& mineral, int slotIndex) {
     if (_crafting || slotIndex < 0 || slotIndex >= static_cast<int>(_slots.size()) || AvailableCount(mineral) < 1) {
         return CanAddMineralResult::InvalidSlot;
     }
     auto& slot = _slots[static_cast<std::size_t>(slotIndex)];
     Units::Items::CraftingSlotState state{slot.Locked, slot.Mineral};
     const auto result = Units::Items::CraftingUtil::CanAddMineral(&state, mineral, State());
-    if (const char* warning = WarningOf(result)) {
-        LastWarning = Text(warning);
-        if (auto* handler = UI::WarningHandler::Instance()) handler->Warning(LastWarning, 3.0f, false);
-    }
+    if (const char* warning = WarningOf(result)) Warn(warning);
+    return result;
+}
+
+CanAddMineralResult CraftPanel::PlaceMineral(const MineralAsset& mineral, int slotIndex) {
+    const auto result = CheckPlacement(mineral, slotIndex);
     if (result != CanAddMineralResult::AllowedReplacement) return result;
+    auto& slot = _slots[static_cast<std::size_t>(slotIndex)];
     if (slot.Mineral != nullptr) RemoveMineral(slotIndex);
     slot.Mineral = &mineral;
     --_freeSlots;
@@ -150,39 +172,120 @@ CanAddMineralResult CraftPanel::PlaceMineral(const MineralAsset& mineral, int sl
         CraftButtonActive = true;
         OnSlotsFilled.Call();
     }
+    RefreshCounts();
     return result;
 }
 
-CanAddMineralResult CraftPanel::TapMineral(const MineralAsset& mineral) {
-    if (_crafting || _recipe == nullptr || AvailableCount(mineral) < 1) return CanAddMineralResult::InvalidSlot;
-    int target = -1;
+int CraftPanel::TapTarget(const MineralAsset& mineral) const {
     const int count = static_cast<int>(_slots.size());
     if (mineral.Type == MineralType::Rune && _runesCount > 0) {
         for (int i = count; i-- > 0;) {
             const auto* m = _slots[static_cast<std::size_t>(i)].Mineral;
-            if (m != nullptr && m->Type == MineralType::Rune) {
-                target = i;
-                break;
-            }
+            if (m != nullptr && m->Type == MineralType::Rune) return i;
         }
-    } else if (_freeSlots < 1) {
-        for (int i = count; i-- > 0;) {
-            if (!_slots[static_cast<std::size_t>(i)].Locked) {
-                target = i;
-                break;
-            }
-        }
-    } else {
-        for (int i = 0; i < count; ++i) {
-            const auto& s = _slots[static_cast<std::size_t>(i)];
-            if (!s.Locked && s.Mineral == nullptr) {
-                target = i;
-                break;
-            }
-        }
+        return -1;
     }
+    if (_freeSlots < 1) {
+        for (int i = count; i-- > 0;) {
+            if (!_slots[static_cast<std::size_t>(i)].Locked) return i;
+        }
+        return -1;
+    }
+    for (int i = 0; i < count; ++i) {
+        const auto& s = _slots[static_cast<std::size_t>(i)];
+        if (!s.Locked && s.Mineral == nullptr) return i;
+    }
+    return -1;
+}
+
+CanAddMineralResult CraftPanel::TapMineral(const MineralAsset& mineral) {
+    if (_crafting || _recipe == nullptr || AvailableCount(mineral) < 1) return CanAddMineralResult::InvalidSlot;
+    const int target = TapTarget(mineral);
     if (target < 0) return CanAddMineralResult::InvalidSlot;
     return PlaceMineral(mineral, target);
+}
+
+void CraftPanel::TapMaterial(CraftMaterial* entry) {
+    if (CraftMaterial::IsTweening || entry == nullptr || entry->Mineral == nullptr || entry->Count <= 0 || _crafting ||
+        _recipe == nullptr) {
+        return;
+    }
+    const MineralAsset* mineral = entry->Mineral;
+    const int target = TapTarget(*mineral);
+    if (target < 0 || CheckPlacement(*mineral, target) != CanAddMineralResult::AllowedReplacement) return;
+    auto* utils = UI::UIDragDropUtils::Instance();
+    auto* targetObject = static_cast<std::size_t>(target) < SlotObjects.size()
+                             ? SlotObjects[static_cast<std::size_t>(target)].Get()
+                             : nullptr;
+    if (utils == nullptr || targetObject == nullptr) {
+        PlaceMineral(*mineral, target);
+        return;
+    }
+    CraftMaterial::IsTweening = true;
+    // The mineral in the target slot goes back to its list at once.
+    RemoveMineral(target);
+    ObjectRef<CraftPanel> self(this);
+    ObjectRef<CraftMaterial> from(entry);
+    utils->CloneTo(
+        entry->GetGameObject(), targetObject->GetTransform().Position(),
+        [from](Platform::GameObject*) {
+            if (auto* e = from.Get()) e->Sum(-1);
+        },
+        [self, mineral, target](Platform::GameObject* clone) {
+            CraftMaterial::IsTweening = false;
+            Platform::Object::Destroy(clone);
+            if (auto* panel = self.Get()) panel->PlaceMineral(*mineral, target);
+        });
+}
+
+const std::vector<Minerals::MineralAsset>* CraftPanel::AllMinerals() const {
+    if (MineralCatalogue != nullptr) return MineralCatalogue;
+    auto* holder = Units::Items::ItemsConfig::Holder();
+    if (holder == nullptr) return nullptr;
+    auto minerals = holder->Get<Minerals::Slots::Minerals>();
+    return minerals ? minerals.get() : nullptr;
+}
+
+void CraftPanel::FilterMinerals(MineralType type, bool force) {
+    if (type == CurrentMineralType && !force) return;
+    CurrentMineralType = type;
+    OnFilterSelected.Call(type);
+    for (auto* list : {&_craftMaterials, &_craftRuneMaterials}) {
+        for (auto& ref : *list) {
+            if (auto* entry = ref.Get()) entry->Remove();
+        }
+    }
+    const auto* minerals = AllMinerals();
+    if (minerals == nullptr) return;
+    auto& list = type == MineralType::Rune ? _craftRuneMaterials : _craftMaterials;
+    std::size_t used = 0;
+    for (const auto& mineral : *minerals) {
+        if (mineral.Type != type) continue;
+        if (type == MineralType::Rune && mineral.Tier == Units::Items::EquipmentTier::AnyTier) continue;
+        while (used >= list.size() || list[used].Get() == nullptr) {
+            auto* go = Platform::GameObject::Create(type == MineralType::Rune ? "Craft-Rune" : "Craft-Material");
+            go->GetTransform().SetParent(&GetGameObject()->GetTransform(), false);
+            go->AddComponent<Platform::UI::TouchArea>();
+            auto* entry = go->AddComponent<CraftMaterial>();
+            if (used < list.size()) {
+                list[used] = entry;
+            } else {
+                list.emplace_back(entry);
+            }
+        }
+        list[used++].Get()->Set(&mineral, AvailableCount(mineral));
+    }
+}
+
+void CraftPanel::RefreshCounts() {
+    for (auto* list : {&_craftMaterials, &_craftRuneMaterials}) {
+        for (auto& ref : *list) {
+            auto* entry = ref.Get();
+            if (entry == nullptr || !entry->Shown || entry->Mineral == nullptr) continue;
+            entry->Count = AvailableCount(*entry->Mineral);
+            entry->Sum(0);
+        }
+    }
 }
 
 void CraftPanel::RemoveMineral(int slotIndex) {
@@ -200,6 +303,7 @@ void CraftPanel::RemoveMineral(int slotIndex) {
     slot.Mineral = nullptr;
     PreviewGlow = false;
     CraftButtonActive = false;
+    RefreshCounts();
 }
 
 void CraftPanel::CraftButton() {
@@ -323,6 +427,7 @@ Platform::Task CraftPanel::Crafting(float time, int instanceId) {
     if (player != nullptr) {
         for (const auto& m : _alloyMinerals) player->ConsumeMineral(&m);
     }
+    RefreshCounts();
     _freeSlots = recipe != nullptr ? recipe->MineralSlots : 0;
     _gemsCount = _itemsCount = _runesCount = 0;
     CraftButtonActive = true;
@@ -338,29 +443,67 @@ Platform::Task CraftPanel::Crafting(float time, int instanceId) {
 
 void CraftPanel::OfferEquip() {
     auto* popups = ILairPopups::Current;
-    if (popups == nullptr || !_crafted) return;
+    auto* player = LairPlayer::Get();
+    if (popups == nullptr || !_crafted || player == nullptr) return;
     ObjectRef<CraftPanel> self(this);
-    const std::string name = _crafted->Name;
-    popups->OpenConfirm(Text("EquipConfirmationPopupTitle"),
-                        Util::TextFormat::Format(Text("EquipConfirmationPopupDescription"), {name}), "GenericYes",
-                        "GenericNo", [self](bool confirmed) {
+    const std::string description =
+        Util::TextFormat::Format(Text("EquipConfirmationPopupDescription"), {_crafted->Name});
+    if (player->FinishedItemSkinsTutorial &&
+        popups->OpenEquipAfterCraft(description, [self](EquipAfterCraftOptions option) {
+            if (auto* panel = self.Get()) panel->EquipChosen(option);
+        })) {
+        return;
+    }
+    if (UI::PopupHandler::TutorialRunning && UI::PopupHandler::TutorialRunning()) {
+        // The tutorial offers only the yes: the piece is worn.
+        popups->OpenSimple(Text("EquipConfirmationPopupTitle"), description, "GenericYes", [self](bool) {
+            if (auto* panel = self.Get()) panel->EquipCrafted(false);
+        });
+        return;
+    }
+    popups->OpenConfirm(Text("EquipConfirmationPopupTitle"), description, "GenericYes", "GenericNo",
+                        [self](bool confirmed) {
                             auto* panel = self.Get();
                             if (panel == nullptr) return;
                             if (confirmed) {
-                                panel->EquipGearItem();
+                                panel->EquipCrafted(false);
                             } else {
                                 panel->StoreItem();
                             }
                         });
 }
 
+void CraftPanel::EquipChosen(EquipAfterCraftOptions option) {
+    switch (option) {
+        case EquipAfterCraftOptions::GEAR: EquipCrafted(false); return;
+        case EquipAfterCraftOptions::SKIN: {
+            auto* player = LairPlayer::Get();
+            auto* boss = player != nullptr ? player->CurrentBoss() : nullptr;
+            if (!_crafted || _crafted->Equipment == nullptr || boss == nullptr) return;
+            if (!Units::Items::EquipmentUtil::IsSkinWeaponSpecCompatible(*_crafted->Equipment, *boss)) {
+                Warn("SkinWeaponNotEqualsRealWeapon");
+                return;
+            }
+            EquipCrafted(true);
+            return;
+        }
+        case EquipAfterCraftOptions::NONE: StoreItem(); return;
+    }
+}
+
+void CraftPanel::Warn(std::string_view key) {
+    LastWarning = Text(key);
+    if (auto* handler = UI::WarningHandler::Instance()) handler->Warning(LastWarning, 3.0f, false);
+}
+
 void CraftPanel::StoreItem() {
+    if (_equipRequests.InFlight()) return;
     if (auto* popups = ILairPopups::Current) popups->CloseTop();
     _crafted.reset();
     OnOpenRecipes.Call();
 }
 
-void CraftPanel::EquipGearItem() {
+void CraftPanel::EquipCrafted(bool skin) {
     auto* player = LairPlayer::Get();
     auto* boss = player != nullptr ? player->CurrentBoss() : nullptr;
     auto* server = ILairServer::Current;
@@ -368,51 +511,52 @@ void CraftPanel::EquipGearItem() {
     const InventoryItem item = *_crafted;
     if (!boss->CanEquipStoredItem(item)) return;
     if (item.Equipment == nullptr || !item.Equipment->Type.CompareIgnoringSpec(boss->UnitType)) {
-        LastWarning = Text("WarningCraftCantEquip");
-        if (auto* handler = UI::WarningHandler::Instance()) handler->Warning(LastWarning, 3.0f, false);
+        Warn("WarningCraftCantEquip");
         return;
     }
     // The fourth ring for a ring, else the first piece of the slot.
-    const InventoryItem* equipped = boss->Equipments.ItemByEquipmentSlot(item.Equipment->Slot, 0);
+    auto& worn = skin ? boss->SkinEquipments : boss->Equipments;
+    const InventoryItem* equipped = worn.ItemByEquipmentSlot(item.Equipment->Slot, 0);
     std::optional<InventoryItem> old;
     if (equipped != nullptr) old = *equipped;
     std::optional<POCO::Item> oldRecord;
     if (old) oldRecord = InventoryPanel::RecordOf(*old, true);
     if (!_equipRequests.TryOpen()) return;
-    server->EquipItem(boss->Id, InventoryPanel::RecordOf(item, true), oldRecord, false,
-                      ILairServer::Done(this, [this, item, old] {
-                          _equipRequests.Close();
-                          auto* p = LairPlayer::Get();
-                          auto* b = p != nullptr ? p->CurrentBoss() : nullptr;
-                          if (p == nullptr || b == nullptr) return;
-                          int position = WornPosition(item.Equipment->Slot);
-                          if (old) {
-                              position = old->Position;
-                              b->Equipments.RemoveItem(*old);
-                          } else if (item.Equipment->Slot == EquipmentSlot::AnyFinger) {
-                              // The first ring place not worn.
-                              for (auto ring : {EquipmentSlot::Ring01, EquipmentSlot::Ring02, EquipmentSlot::Ring03,
-                                                EquipmentSlot::Ring04}) {
-                                  const int at = WornPosition(ring);
-                                  if (std::none_of(b->Equipments.Equips.begin(), b->Equipments.Equips.end(),
-                                                   [at](const InventoryItem& i) { return i.Position == at; })) {
-                                      position = at;
-                                      break;
-                                  }
-                              }
-                          }
-                          const int inventoryPosition = item.Position;
-                          b->EquipStoredItem(item, position, false);
-                          std::erase_if(p->Inventory.Items,
-                                        [&](const InventoryItem& i) { return i.InstanceId == item.InstanceId; });
-                          if (old) {
-                              p->Inventory.CreateItem(old->Equipment, old->InstanceId, old->Alloy, old->UpgradeLevel,
-                                                      inventoryPosition, true);
-                          }
-                          if (auto* popups = ILairPopups::Current) popups->CloseTop();
-                          _crafted.reset();
-                          OnOpenRecipes.Call();
-                      }));
+    server->EquipItem(boss->Id, InventoryPanel::RecordOf(item, true), oldRecord, skin,
+                      ILairServer::Done(this, [this, item, old, skin] { Equipped(item, old, skin); }));
+}
+
+void CraftPanel::Equipped(const InventoryItem& item, const std::optional<InventoryItem>& old, bool skin) {
+    _equipRequests.Close();
+    auto* p = LairPlayer::Get();
+    auto* b = p != nullptr ? p->CurrentBoss() : nullptr;
+    if (p == nullptr || b == nullptr) return;
+    auto& worn = skin ? b->SkinEquipments : b->Equipments;
+    int position = WornPosition(item.Equipment->Slot);
+    if (old) {
+        position = old->Position;
+        worn.RemoveItem(*old);
+    } else if (item.Equipment->Slot == EquipmentSlot::AnyFinger) {
+        // The first ring place not worn.
+        for (auto ring : {EquipmentSlot::Ring01, EquipmentSlot::Ring02, EquipmentSlot::Ring03, EquipmentSlot::Ring04}) {
+            const int at = WornPosition(ring);
+            if (std::none_of(worn.Equips.begin(), worn.Equips.end(),
+                             [at](const InventoryItem& i) { return i.Position == at; })) {
+                position = at;
+                break;
+            }
+        }
+    }
+    const int inventoryPosition = item.Position;
+    b->EquipStoredItem(item, position, skin);
+    std::erase_if(p->Inventory.Items, [&](const InventoryItem& i) { return i.InstanceId == item.InstanceId; });
+    if (old) {
+        p->Inventory.CreateItem(old->Equipment, old->InstanceId, old->Alloy, old->UpgradeLevel, inventoryPosition, true);
+    }
+    if (auto* popups = ILairPopups::Current) popups->CloseTop();
+    _crafted.reset();
+    OnOpenRecipes.Call();
+    if (!skin && ItemKindById(item.Equipment->Id) == ItemKind::Skin) Warn("EquippedSkinInGear");
 }
 
 }  // namespace Corvane::Lair::Items

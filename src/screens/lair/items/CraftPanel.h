@@ -12,9 +12,12 @@
 #include "platform/engine/ObjectRef.h"
 #include "platform/tasks/Task.h"
 #include "screens/lair/LairRequestGate.h"
+#include "screens/lair/items/EquipAfterCraftOptions.h"
 #include "ui/BasePanel.h"
 
 namespace Corvane::Lair::Items {
+
+class CraftMaterial;
 
 // The crafting screen: the recipe chosen on the schematics screen, a row of alloy slots (the first
 // MineralSlots open), and the craft button. The alloy lives on the screen only until the craft
@@ -40,6 +43,14 @@ public:
     int AlloySlotCount = 5;
     float CraftingTime = 2.0f;
 
+    // The minerals the lists are filled from; the holder's unless a scene gives its own.
+    const std::vector<MineralAsset>* MineralCatalogue = nullptr;
+    // Where the alloy slots are on screen, in slot order: a tapped mineral flies there. A slot without
+    // an object takes the mineral at once.
+    std::vector<Platform::ObjectRef<Platform::GameObject>> SlotObjects;
+    Minerals::MineralType CurrentMineralType = Minerals::MineralType::None;
+
+    ::Callback<Minerals::MineralType> OnFilterSelected{1, false};
     ::Callback<> OnStartCrafting{1, false};
     ::Callback<> OnFinishCrafting{1, false};
     ::Callback<> OnSlotsFilled{1, false};
@@ -70,6 +81,21 @@ public:
     void RemoveMineral(int slotIndex);
     void CraftButton();
 
+    // The lists show the minerals of one kind, runes in their own list (never those of any tier),
+    // each with its copies still free to place. Choosing the kind shown again does nothing unless
+    // forced.
+    void FilterMinerals(Minerals::MineralType type, bool force);
+    void FilterIron(bool force) { FilterMinerals(Minerals::MineralType::DPS, force); }
+    void FilterTitanium(bool force) { FilterMinerals(Minerals::MineralType::Tank, force); }
+    void FilterObsidian(bool force) { FilterMinerals(Minerals::MineralType::Regen, force); }
+    void FilterAdamantite(bool force) { FilterMinerals(Minerals::MineralType::Speed, force); }
+    void FilterGems(bool force) { FilterMinerals(Minerals::MineralType::Enhancer, force); }
+    void FilterRunes(bool force) { FilterMinerals(Minerals::MineralType::Rune, force); }
+    const std::vector<Platform::ObjectRef<CraftMaterial>>& CraftMaterials() const { return _craftMaterials; }
+    const std::vector<Platform::ObjectRef<CraftMaterial>>& CraftRuneMaterials() const { return _craftRuneMaterials; }
+    // A list entry tapped: a copy flies to the slot the placement order picks and lands the mineral.
+    void TapMaterial(CraftMaterial* entry);
+
     // The piece made by the last craft, while its equip offer is open.
     const std::optional<InventoryItem>& Crafted() const { return _crafted; }
     bool EquipRequestInFlight() const { return _equipRequests.InFlight(); }
@@ -77,11 +103,17 @@ public:
     void Awake() override;
     void OnDestroy() override;
     void StartOpeningPanel() override;
+    void FinishOpeningPanel() override;
     void StartClosingPanel() override;
     void FinishClosingPanel() override;
 
 private:
     void SetCrafting(bool crafting);
+    // The slot a tapped mineral goes to; -1 when none.
+    int TapTarget(const MineralAsset& mineral) const;
+    CanAddMineralResult CheckPlacement(const MineralAsset& mineral, int slotIndex);
+    void RefreshCounts();
+    const std::vector<MineralAsset>* AllMinerals() const;
     void CallCraftingService();
     void SubscribeExpansion();
     void UnsubscribeExpansion();
@@ -91,12 +123,18 @@ private:
     void CraftRefused();
     Platform::Task Crafting(float time, int instanceId);
     void OfferEquip();
-    void EquipGearItem();
+    void EquipChosen(EquipAfterCraftOptions option);
+    // Gear or skin: into the slot's place, or switched with the piece worn there.
+    void EquipCrafted(bool skin);
+    void Equipped(const InventoryItem& item, const std::optional<InventoryItem>& old, bool skin);
     void StoreItem();
+    void Warn(std::string_view key);
     void ResetSlots(bool locked);
     Units::Items::CraftingPanelState State() const;
 
     std::vector<AlloySlot> _slots;
+    std::vector<Platform::ObjectRef<CraftMaterial>> _craftMaterials;
+    std::vector<Platform::ObjectRef<CraftMaterial>> _craftRuneMaterials;
     int _freeSlots = 0;
     int _itemsCount = 0;
     int _gemsCount = 0;

@@ -2,6 +2,7 @@
 
 #include "screens/lair/items/ILevelSelection.h"
 #include "ui/IUIContent.h"
+#include "ui/WarningHandler.h"
 
 namespace Corvane::Lair::Items {
 
@@ -33,9 +34,17 @@ void DroppedItem::Setup(const std::string& iconName, const std::string& titleKey
     }
     _onClick = std::move(action);
     ButtonActive = true;
+    DisabledWarning.clear();
 }
 
 void DroppedItem::OnButtonClick() {
+    // A disabled button only tells why.
+    if (!ButtonActive) {
+        if (!DisabledWarning.empty()) {
+            if (auto* handler = UI::WarningHandler::Instance()) handler->Warning(DisabledWarning, 3.0f, false);
+        }
+        return;
+    }
     if (_level) SelectLevel();
     if (_onClick) {
         auto action = _onClick;

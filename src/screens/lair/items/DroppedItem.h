@@ -19,6 +19,8 @@ public:
     // The subtitle's own text when it replaces the elite button's name (berserk and heroic levels).
     std::string SubtitleValue;
     bool ButtonActive = false;
+    // What the disabled button tells the player when touched; empty: nothing.
+    std::string DisabledWarning;
 
     void Setup(const std::string& iconName, const std::string& titleKey, const std::string& subtitleKey,
                std::function<void()> action, int levelLootRank, bool isBerserker, std::optional<int> levelId);

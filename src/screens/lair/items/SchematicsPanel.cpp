@@ -12,6 +12,7 @@
 #include "screens/lair/ILairPopups.h"
 #include "screens/lair/LairPlayer.h"
 #include "screens/lair/items/CraftPanel.h"
+#include "screens/lair/items/SchematicSelectedPanel.h"
 #include "ui/CVUIStateMachine.h"
 
 namespace Corvane::Lair::Items {
@@ -289,6 +290,11 @@ void SchematicsPanel::SelectSet(const EquipmentSetAsset* set, EquipmentSlot slot
     EquipmentSlotSelected = slot;
     EquipmentSpecSelected = unitSpec;
     OnSetSelected.Call(set, slot, unitSpec);
+    // The selected-schematic panel opens on the latest choice.
+    SchematicSelectedPanel::EquipmentSetSelected = set;
+    SchematicSelectedPanel::EquipmentSlotSelected = slot;
+    SchematicSelectedPanel::EquipmentSpecSelected = unitSpec;
+    SchematicSelectedPanel::EquipmentFilterSet = Filter();
     auto* popups = ILairPopups::Current;
     if (popups == nullptr) return;
     Platform::ObjectRef<SchematicsPanel> self(this);
@@ -301,7 +307,12 @@ void SchematicsPanel::Chosen(const EquipmentConfig* chosen) {
     if (auto* popups = ILairPopups::Current) popups->CloseTop();
     if (chosen == nullptr) return;
     if (GuildMode()) {
-        if (RequestFragment) RequestFragment(chosen->Id);
+        if (!RequestFragment) return;
+        // The guild's answer may come after the screen is gone.
+        Platform::ObjectRef<UI::CVUIState> parent = ParentState;
+        RequestFragment(chosen->Id, [parent] {
+            if (auto* state = parent.Get()) state->OpenSubstate(UI::CVUIPanelType::LairSocialGuild);
+        });
         return;
     }
     CraftPanel::Equipment = chosen;

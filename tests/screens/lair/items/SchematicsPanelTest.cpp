@@ -6,6 +6,7 @@
 
 #include "screens/lair/items/CraftPanel.h"
 #include "screens/lair/items/ItemsFixture.h"
+#include "screens/lair/items/SchematicSelectedPanel.h"
 #include "ui/CVUIStateMachine.h"
 
 namespace LairTests {
@@ -210,6 +211,33 @@ TEST_F(SchematicsPanelTest, ATouchedSlotOpensTheSetPopupWhoseChoiceOpensTheCraft
     EXPECT_EQ(Lair::Items::CraftPanel::Equipment, &helmet);
     // The next opening centres on the touched row.
     EXPECT_EQ(panel->CenteredRow.Get(), row);
+}
+
+TEST_F(SchematicsPanelTest, TheChoiceIsKeptForTheSelectedPanelAndInGuildModeRequestedFromTheGuild) {
+    Set(1);
+    const auto& helmet = Helmet(501, 1, 2);
+    std::vector<int> requested;
+    std::function<void()> succeeded;
+    SchematicsPanel::RequestFragment = [&](int id, std::function<void()> done) {
+        requested.push_back(id);
+        succeeded = std::move(done);
+    };
+    auto* panel = Open(UI::CVUIPanelType::LairSocial);
+    Platform::UI::TouchDriver::Tap(HelmetSlot(*panel->AllSchematicSets()[0].Get())->GetGameObject());
+    EXPECT_EQ(Lair::Items::SchematicSelectedPanel::EquipmentSetSelected, &sets[0]);
+    EXPECT_EQ(Lair::Items::SchematicSelectedPanel::EquipmentSlotSelected, EquipmentSlot::Head);
+    EXPECT_EQ(Lair::Items::SchematicSelectedPanel::EquipmentFilterSet.Rank, 1);
+    popups.Choose(&helmet);
+    EXPECT_EQ(requested, std::vector<int>{501});
+    EXPECT_EQ(Lair::Items::CraftPanel::Equipment, nullptr) << "guild mode crafts nothing";
+    ASSERT_TRUE(succeeded);
+    // The guild's answer after the screen and its state are gone reaches nothing.
+    Platform::Object::Destroy(panel->ParentState.Get()->GetGameObject());
+    Platform::Object::Destroy(panel->GetGameObject());
+    Step();
+    succeeded();
+    SchematicsPanel::RequestFragment = nullptr;
+    Lair::Items::SchematicSelectedPanel::EquipmentSetSelected = nullptr;
 }
 
 TEST_F(SchematicsPanelTest, TheListCentresOnTheSetClosestBelowTheBossLevel) {

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <functional>
+
+#include "screens/lair/items/EquipAfterCraftOptions.h"
+#include "ui/GenericConfirmationPopup.h"
+
+namespace Corvane::Lair::Items {
+
+// The offer after a craft: wear the new piece as gear, as a skin, or keep it in the inventory. The
+// choice goes to SelectionCallback with the popup; a refused equip leaves the popup open, so the
+// player may choose again.
+class EquipAfterCraftPopup : public UI::GenericConfirmationPopup {
+public:
+    using EquipAfterCraftResult = std::function<void(EquipAfterCraftOptions option, EquipAfterCraftPopup* popup)>;
+
+    EquipAfterCraftResult SelectionCallback;
+
+    void SelectGear() { SelectOption(EquipAfterCraftOptions::GEAR); }
+    void SelectSkin() { SelectOption(EquipAfterCraftOptions::SKIN); }
+    void SelectNone() { SelectOption(EquipAfterCraftOptions::NONE); }
+    void SelectOption(EquipAfterCraftOptions option);
+
+    void StartClosingPanel() override;
+    void RemapReferences(const Platform::CloneMap& map) override;
+};
+
+}  // namespace Corvane::Lair::Items

@@ -1,0 +1,130 @@
+#include "screens/lair/items/RequestSelectedSetPopup.h"
+
+#include "platform/engine/CloneMap.h"
+#include "platform/engine/GameObject.h"
+#include "screens/lair/items/SchematicsPanel.h"
+
+namespace Corvane::Lair::Items {
+
+using Units::Items::EquipmentElement;
+using Units::Items::EquipmentSource;
+
+void RequestSelectedSetPopup::Awake() {
+    GenericConfirmationPopup::Awake();
+    Instance = this;
+}
+
+void RequestSelectedSetPopup::OnDestroy() {
+    Unsubscribe();
+    _selectedItemCallback = nullptr;
+    if (Instance.Get() == this) Instance = nullptr;
+    GenericConfirmationPopup::OnDestroy();
+}
+
+void RequestSelectedSetPopup::RemapReferences(const Platform::CloneMap& map) {
+    GenericConfirmationPopup::RemapReferences(map);
+    for (auto& slot : SchematicSlots) slot = map.Map(slot);
+    for (auto& filter : RuneFilters) filter = map.Map(filter);
+    for (auto& entry : DroppedItems) entry = map.Map(entry);
+    DroppedGrid = map.Map(DroppedGrid);
+    _selectedItemCallback = nullptr;
+}
+
+void RequestSelectedSetPopup::Setup(const EquipmentSetAsset& set, Units::Items::EquipmentSlot slot,
+                                    Units::UnitSpec unitSpec, SelectedItemCallback selectedItemCallback) {
+    Unsubscribe();
+    _selectedItemCallback = std::move(selectedItemCallback);
+    BlackCoverAlpha = 1.0f;
+    PreviewWindowShown = false;
+    const auto* schematics = SchematicsPanel::Instance();
+    Details.GuildMode = schematics != nullptr && schematics->GuildMode();
+    for (auto& ref : SchematicSlots) {
+        if (auto* s = ref.Get()) s->OnItemClick.Register({this, &RequestSelectedSetPopup::SelectItem});
+    }
+    if (set.Source != EquipmentSource::Skin) {
+        for (auto& ref : RuneFilters) {
+            if (auto* filter = ref.Get()) {
+                filter->OnSelect.Register({this, &RequestSelectedSetPopup::FilterRuneList});
+                filter->Selected = false;
+            }
+        }
+    }
+    SelectRuneFilter(EquipmentElement::Regular);
+    Details.Setup(set, slot, unitSpec, SchematicSlots);
+    PopulateDroppedList();
+}
+
+void RequestSelectedSetPopup::Unsubscribe() {
+    for (auto& ref : SchematicSlots) {
+        if (auto* s = ref.Get()) s->OnItemClick.Unregister({this, &RequestSelectedSetPopup::SelectItem});
+    }
+    for (auto& ref : RuneFilters) {
+        if (auto* filter = ref.Get()) filter->OnSelect.Unregister({this, &RequestSelectedSetPopup::FilterRuneList});
+    }
+}
+
+void RequestSelectedSetPopup::SelectItem(SchematicSlot* slot) {
+    if (Details.SelectItem(slot)) PopulateDroppedList();
+}
+
+void RequestSelectedSetPopup::FilterRuneList(EquipmentElement element) {
+    SelectRuneFilter(element);
+    Details.FilterRuneList(element);
+}
+
+void RequestSelectedSetPopup::SelectRuneFilter(EquipmentElement element) {
+    Details.SelectRuneFilter(element);
+    for (auto& ref : RuneFilters) {
+        if (auto* filter = ref.Get()) filter->Selected = filter->FilterIndex == element;
+    }
+}
+
+void RequestSelectedSetPopup::PopulateDroppedList() {
+    std::size_t used = 0;
+    Platform::ObjectRef<RequestSelectedSetPopup> self(this);
+    for (const auto& drop : Details.LevelDrops()) {
+        if (drop.PlaythroughClosed) continue;
+        auto* entry = SelectedSetDetails::Entry(DroppedItems, used++,
+                                                DroppedGrid.Get() != nullptr ? DroppedGrid.Get() : GetGameObject());
+        const auto& level = *drop.DroppingLevel;
+        entry->Setup(drop.Location->Name, drop.Location->MapNameLine, level.Name,
+                     [self] {
+                         if (auto* popup = self.Get()) popup->ClosePopup();
+                     },
+                     level.LootRank, level.PlayThroughIndex == SelectedSetDetails::BerserkPlaythrough, level.Id);
+        entry->ButtonActive = SelectedSetDetails::CheckLevelRequirements(level, false);
+    }
+    SelectedSetDetails::HideFrom(DroppedItems, used);
+}
+
+int RequestSelectedSetPopup::ActiveDrops() const { return SelectedSetDetails::ActiveCount(DroppedItems); }
+
+void RequestSelectedSetPopup::FinishOpeningPanel() {
+    GenericConfirmationPopup::FinishOpeningPanel();
+    PreviewWindowShown = true;
+    BlackCoverAlpha = 0.0f;
+}
+
+void RequestSelectedSetPopup::StartClosingPanel() {
+    GenericConfirmationPopup::StartClosingPanel();
+    Unsubscribe();
+    // Presses while the popup fades out answer nothing.
+    _selectedItemCallback = nullptr;
+    BlackCoverAlpha = 1.0f;
+    PreviewWindowShown = false;
+}
+
+void RequestSelectedSetPopup::CreateItem() {
+    if (!Details.CreateEnabled) return;
+    Answer(Details.Chosen);
+}
+
+void RequestSelectedSetPopup::ClosePopup() { Answer(nullptr); }
+
+void RequestSelectedSetPopup::Answer(const EquipmentConfig* chosen) {
+    // A copy: the opener closes the popup in its answer.
+    auto callback = _selectedItemCallback;
+    if (callback) callback(chosen);
+}
+
+}  // namespace Corvane::Lair::Items

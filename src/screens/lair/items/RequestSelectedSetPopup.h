@@ -1,0 +1,63 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/engine/ObjectRef.h"
+#include "screens/lair/items/DroppedItem.h"
+#include "screens/lair/items/RunePreviewFilter.h"
+#include "screens/lair/items/SchematicSlot.h"
+#include "screens/lair/items/SelectedSetDetails.h"
+#include "ui/GenericConfirmationPopup.h"
+
+namespace Corvane::Lair::Items {
+
+// The set popup of the schematics screen: the whole set with the fragments held, the chosen item's
+// name, comparison and the levels that drop it, the race and class warning and the rune elements of
+// the preview. Create hands the chosen item to the opener, close hands it nothing; the opener closes
+// the popup. It asks the server nothing.
+class RequestSelectedSetPopup : public UI::GenericConfirmationPopup {
+public:
+    using EquipmentSetAsset = Units::Items::EquipmentSetAsset;
+    using EquipmentConfig = Units::Items::EquipmentConfig;
+    using SelectedItemCallback = std::function<void(const EquipmentConfig* chosen)>;
+
+    static constexpr const char* INSPECT_BOSS_LAYER = "InspectBoss";
+    static inline Platform::ObjectRef<RequestSelectedSetPopup> Instance;
+
+    std::vector<Platform::ObjectRef<SchematicSlot>> SchematicSlots;
+    std::vector<Platform::ObjectRef<RunePreviewFilter>> RuneFilters;
+    // Where new drop entries go; the popup's own object when none.
+    Platform::ObjectRef<Platform::GameObject> DroppedGrid;
+    std::vector<Platform::ObjectRef<DroppedItem>> DroppedItems;
+    SelectedSetDetails Details;
+    bool PreviewWindowShown = false;
+    float BlackCoverAlpha = 1.0f;
+
+    void Setup(const EquipmentSetAsset& set, Units::Items::EquipmentSlot slot, Units::UnitSpec unitSpec,
+               SelectedItemCallback selectedItemCallback);
+    void SelectItem(SchematicSlot* slot);
+    void FilterRuneList(Units::Items::EquipmentElement element);
+    void SelectRuneFilter(Units::Items::EquipmentElement element);
+    int ActiveDrops() const;
+
+    // The two buttons.
+    void CreateItem();
+    void ClosePopup();
+
+    void Awake() override;
+    void FinishOpeningPanel() override;
+    void StartClosingPanel() override;
+    void OnDestroy() override;
+    void RemapReferences(const Platform::CloneMap& map) override;
+
+private:
+    void PopulateDroppedList();
+    void Unsubscribe();
+    void Answer(const EquipmentConfig* chosen);
+
+    SelectedItemCallback _selectedItemCallback;
+};
+
+}  // namespace Corvane::Lair::Items
