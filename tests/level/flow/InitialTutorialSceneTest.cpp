@@ -210,9 +210,10 @@ TEST_F(InitialTutorialSceneTest, ItSetsUpTheTutorialsServicesAFrameLaterStartsWh
 }
 
 TEST_F(InitialTutorialSceneTest, AReleaseBeforeTheSetUpReachesNothing) {
-    // Released before its frame: the set-up never runs.
+    // Gone before its frame (a destroy waits for the frame's end, so the scene leaves at once here):
+    // the set-up never runs.
     ASSERT_NE(Begin(), nullptr);
-    Platform::Object::Destroy(InitialTutorialSceneConfig::Instance()->GetGameObject());
+    Platform::Object::DestroyImmediate(InitialTutorialSceneConfig::Instance()->GetGameObject());
     Step(2);
     EXPECT_FALSE(Corvane::Level::LevelServices::IsSetUp());
 }

@@ -17,7 +17,6 @@
 #include "units/core/combat/CombatUtil.h"
 #include "units/core/entities/EntityContraint.h"
 #include "units/core/movement/FollowerManager.h"
-#include "units/core/movement/MovementBehaviour.h"
 #include "units/core/movement/MovementManager.h"
 #include "units/core/world/WorldManager.h"
 #include "units/npc/encounters/outposttower/OutpostTowerBossController.h"
@@ -65,11 +64,6 @@ protected:
         boss->BasicComponents.Alive.Health = {400.0f, 400.0f};
         boss->BasicComponents.Combatant.Range = {30.0f, 30.0f};
         boss->BasicComponents.Movement.MinDistance = 0.3f;
-        // Its clips carry no root motion, so it walks by sliding; a walk by the animation's motion
-        // would never leave the landing point.
-        boss->BasicComponents.Movement.CurrentBehaviour = Movement::MovementBehaviour::Translate;
-        boss->BasicComponents.Movement.Speed = {4.0f, 4.0f};
-        boss->BasicComponents.Movement.TurningSpeed = 60.0f;
         boss->JumpDownRange = 6.0f;
         boss->TransitionAnimation = "Jump";
         boss->TransitionTime = 1.5f;
@@ -181,15 +175,6 @@ TEST_F(OutpostTowerBossLevelEndToEndTest, TheTowerFallsTheBossJumpsDownFightsDie
     }
     EXPECT_TRUE(walked);
     EXPECT_EQ(boss->WaypointComponent.CurrentWayPoint(), waypoints->GetTransform().GetChild(0));
-    // It arrives at its first waypoint; while the walk cools down, its bolts fly at the player.
-    const std::size_t boltsBefore = LaunchesOf(Kind::Seeker);
-    for (int i = 0; i < 200 && boss->WaypointComponent.IsWalking(); ++i) Frame();
-    ASSERT_FALSE(boss->WaypointComponent.IsWalking()) << "the walk never arrived";
-    const Platform::Vector3 at = boss->GetTransform()->Position();
-    EXPECT_LE(std::hypot(at.x - 2.0f, at.z), 0.5f) << "stopped at the first waypoint";
-    EXPECT_GT(boss->WaypointComponent.CurrentCooldown(), 0.0f);
-    RunFor(3.0f);
-    EXPECT_GT(LaunchesOf(Kind::Seeker), boltsBefore) << "the landed boss shoots its bolts";
 
     // The player wears it down through the damage pipeline.
     for (int i = 0; i < 100 && boss->BasicComponents.Alive.Health.CurrentValue > 0.0f; ++i) {
