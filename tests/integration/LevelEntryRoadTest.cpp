@@ -3,7 +3,6 @@
 // choices and the level scene; a cancelled hire gives back exactly what the popup took; a raid spends
 // exactly the lucky charms chosen, on the client and on the server.
 
-#include <curl/curl.h>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -28,6 +27,7 @@
 #include "screens/map/worldmap/Node.h"
 #include "support/DevServerPipelineFixture.h"
 #include "support/HeldTemplateContent.h"
+#include "support/HttpStepping.h"
 #include "support/MapEntryScene.h"
 #include "support/MapScreenFixture.h"
 #include "ui/CVUIStateMachine.h"
@@ -46,12 +46,6 @@ using TestSupport::MapEntryScene;
 using PlayerPtr = std::shared_ptr<POCO::PlayerModel>;
 
 constexpr const char* Device = "entry-device";
-
-std::size_t Collect(char* data, std::size_t size, std::size_t count, void* sink) {
-    auto* bytes = static_cast<std::vector<std::uint8_t>*>(sink);
-    bytes->insert(bytes->end(), data, data + size * count);
-    return size * count;
-}
 
 class LevelEntryRoadTest : public TestSupport::MapScreenOn<TestSupport::DevServerPipelineFixture> {
 protected:
@@ -193,19 +187,12 @@ protected:
     // What the server kept of the last "open_level" of this player; none when it kept nothing.
     std::shared_ptr<TO::Level::OpenLevelTO> LastOpening() {
         const std::vector<std::uint8_t> body = Wire::MessagePackSerializer::Serialize<Wire::Text>(Wire::Text(handler->Player->Id));
-        std::vector<std::uint8_t> answer;
-        CURL* curl = curl_easy_init();
-        const std::string url = server.BaseUrl() + "api/dev/last_open_level";
-        curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
-        curl_easy_setopt(curl, CURLOPT_POSTFIELDS, body.data());
-        curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE, static_cast<long>(body.size()));
-        curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, Collect);
-        curl_easy_setopt(curl, CURLOPT_WRITEDATA, &answer);
-        curl_easy_setopt(curl, CURLOPT_TIMEOUT, 10L);
-        long status = 0;
-        if (curl_easy_perform(curl) == CURLE_OK) curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
-        curl_easy_cleanup(curl);
-        if (status != 200) return nullptr;
+        auto data = Platform::HttpRequestData::Post(server.BaseUrl() + "api/dev/last_open_level", body,
+                                                    {{"Content-Type", "application/x-msgpack"}});
+        data.TimeoutSeconds = 10;
+        auto request = transport->Send(std::move(data));
+        if (!TestSupport::StepUntilDone(*transport, *request) || request->Status() != 200) return nullptr;
+        const std::vector<std::uint8_t> answer = request->Body();
         std::shared_ptr<TO::Level::OpenLevelTO> opening;
         if (!Wire::MessagePackSerializer::TryDeserialize<TO::Level::OpenLevelTO>(answer, opening)) return nullptr;
         return opening;
