@@ -56,6 +56,9 @@ std::size_t GameObject::IndexOf(const Component* c) const {
 void GameObject::SetActive(bool active) {
     if (activeSelf_ == active) return;
     activeSelf_ = active;
+    // Most often under an inactive parent (the parts of a resting effect): nothing else changes.
+    const Transform* parent = transform_->parent_;
+    if (parent != nullptr && !parent->GetGameObject()->activeInHierarchy_ && !activeInHierarchy_) return;
     RefreshActive();
 }
 
