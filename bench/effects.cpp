@@ -77,15 +77,25 @@ Platform::GameObject* FiveChildTemplate() {
     return root;
 }
 
-// Take, play, stop gracefully, and step until the instance is back in its warm pool.
-void BM_WarmFiveChildEffectPlayToFinish(benchmark::State& state) {
+// The effect's scene: the frame loop, the game installed, a scene pool holding one warm instance.
+EffectPool* SetUpEffectScene() {
     SetUpScene();
     Platform::GameObject* templ = FiveChildTemplate();
     Corvane::Game::CompositionRoot::Install();
     Platform::GameObject::Create("ScenePool")->AddComponent<Pool::Scene::ScenePool>();
     Pool::Scene::ScenePool::Setup();
     Pool::Scene::ScenePool::AddToPool<PoolableGFXHandler>(templ, 1, 1);
-    EffectPool* pool = Pool::Scene::ScenePool::Pools<PoolableGFXHandler>()->Item(1);
+    return Pool::Scene::ScenePool::Pools<PoolableGFXHandler>()->Item(1);
+}
+
+void TearDownEffectScene() {
+    Pool::Scene::ScenePool::Release();
+    TearDownScene();
+}
+
+// Take, play, stop gracefully, and step until the instance is back in its warm pool.
+void BM_WarmFiveChildEffectPlayToFinish(benchmark::State& state) {
+    EffectPool* pool = SetUpEffectScene();
     std::uint64_t frames = 0;
     auto cycle = [pool, &frames] {
         PoolableGFXHandler* fx = Gfx::GfxUtil::PlayPooledGfxAtPosition(1, Platform::Vector3(), Platform::Vector3(1, 1, 1), 1.0f);
@@ -107,24 +117,25 @@ void BM_WarmFiveChildEffectPlayToFinish(benchmark::State& state) {
     state.counters["ns_per_play"] = playNs;
     framesPerPlay = static_cast<double>(frames) / n;
     state.counters["frames_per_play"] = framesPerPlay;
-    Pool::Scene::ScenePool::Release();
-    TearDownScene();
+    TearDownEffectScene();
 }
 BENCHMARK(BM_WarmFiveChildEffectPlayToFinish);
 
-// The frames a play spans cost the same with no effect in them (the engine and frame loop run anyway):
-// the same scene, idle.
+// The frames a play spans cost the same with no effect in them (the engine, the frame loop and the
+// scene pool run anyway): the same scene, its instance resting in the pool after a few plays.
 void BM_IdleFrameOfTheEffectScene(benchmark::State& state) {
-    SetUpScene();
-    Platform::GameObject* templ = FiveChildTemplate();
-    Platform::Object::Instantiate(templ);  // the pooled instance, resting
+    EffectPool* pool = SetUpEffectScene();
+    for (int i = 0; i < 20; ++i) {
+        Gfx::GfxUtil::PlayPooledGfxAtPosition(1, Platform::Vector3(), Platform::Vector3(1, 1, 1), 1.0f)->Stop(false);
+        while (pool->FreeCount() == 0) Frame(0.02f);
+    }
     const auto start = std::chrono::steady_clock::now();
     for (auto _ : state) Frame(0.02f);
     const auto elapsed = std::chrono::steady_clock::now() - start;
     frameNs = static_cast<double>(std::chrono::duration_cast<std::chrono::nanoseconds>(elapsed).count()) /
               static_cast<double>(state.iterations());
     state.counters["ns_per_frame"] = frameNs;
-    TearDownScene();
+    TearDownEffectScene();
 }
 BENCHMARK(BM_IdleFrameOfTheEffectScene);
 

@@ -219,12 +219,15 @@ void TaskUtil::OnUpdate() {
         _toAdd->Clear();
     }
 
-    // Starts and stops during the walk are deferred, so the tables keep their slots until it ends.
+    // Starts and stops during the walk are deferred, so the tables keep their slots and their count
+    // until it ends: the walk stops at the last running task instead of crossing the empty slots.
     const auto& ids = _taskByTask->Ids();
     const auto& awaitedStacks = _taskByTask->UnderlayingArray();
-    for (std::size_t i = 0; i < awaitedStacks.size(); ++i) {
+    int32_t left = _taskByTask->Count();
+    for (std::size_t i = 0; left > 0 && i < awaitedStacks.size(); ++i) {
         AwaitedStack* awaited = awaitedStacks[i];
         if (awaited == nullptr) continue;
+        --left;
         StepTask(ids[i], awaited, generation);
         // Released from inside a step: everything the walk held is gone.
         if (generation != _generation) return;

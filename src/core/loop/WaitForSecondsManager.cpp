@@ -38,9 +38,11 @@ WaitForSecondsManager::WaitForSecondsInstance WaitForSecondsManager::WaitForSeco
     WaitForSecondsInstance record;
     record.InstanceId = _nextId++;
     record.TimeToCall = Platform::Time::time() + seconds;
+    // The caller's copy is for cancelling: it carries no callback of its own to copy and destroy.
+    WaitForSecondsInstance handle = record;
     record.Callback = std::move(callback);
     _instances.push_back(std::move(record));
-    return _instances.back();
+    return handle;
 }
 
 void WaitForSecondsManager::CancelInstance(const WaitForSecondsInstance& instance) {

@@ -99,10 +99,16 @@ void PoolableGFXHandler::Play(float simulationSpeed) {
     // A resting instance wakes together with its undelayed children: their flags are set while it is
     // still inactive (no callbacks yet), so the engine walks the effect once, not once per child.
     const bool wakeTogether = !owner->ActiveSelf();
+    // Whether a child is left for the activation pass below (all of them unless waking together).
+    bool delayedChildren = !wakeTogether;
     if (wakeTogether) {
         for (int32_t i = 0; i < ChildParticlesLength; ++i) {
             CvEffect* child = _childPlays[static_cast<std::size_t>(i)] ? Child(i) : nullptr;
-            if (child == nullptr || ChildDelay(*child, simulationSpeed) != 0.0f) continue;
+            if (child == nullptr) continue;
+            if (ChildDelay(*child, simulationSpeed) != 0.0f) {
+                delayedChildren = true;
+                continue;
+            }
             child->SimulationSpeed = simulationSpeed;
             ++ActivatedEffects;
             child->GetGameObject()->SetActive(true);
@@ -120,7 +126,7 @@ void PoolableGFXHandler::Play(float simulationSpeed) {
     }
 
     const uint32_t run = _run;
-    for (int32_t i = 0; i < ChildParticlesLength && run == _run; ++i) {
+    for (int32_t i = 0; delayedChildren && i < ChildParticlesLength && run == _run; ++i) {
         if (!_childPlays[static_cast<std::size_t>(i)]) continue;
         CvEffect* child = Child(i);
         if (child == nullptr || (wakeTogether && ChildDelay(*child, simulationSpeed) == 0.0f)) continue;
@@ -241,7 +247,7 @@ void PoolableGFXHandler::DelayedFinishAndFree() {
 
 void PoolableGFXHandler::Reset() {
     Platform::GameObject* owner = GetGameObject();
-    owner->SetTag("Bakeable");
+    if (!owner->CompareTag("Bakeable")) owner->SetTag("Bakeable");
     owner->SetActive(false);
     owner->GetTransform().SetParent(nullptr);
     ActivatedEffects = 0;

@@ -61,8 +61,9 @@ void EngineCore::Invoke(Component* c, void (Component::*method)(), const char* w
 
 namespace {
 
-// Whether the component's own type replaces the base's no-op `method`. GCC can read the address a
-// virtual call would reach; elsewhere every component counts as replacing it.
+// Which of the base's no-op lifecycle methods the component's own type replaces. GCC can read the
+// address a virtual call would reach; elsewhere every component counts as replacing them all, which
+// only means that the engine calls them.
 #if defined(__GNUC__) && !defined(__clang__)
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wpmf-conversions"
@@ -77,6 +78,15 @@ namespace {
 // passes cost nothing for the many parts (meshes, lit objects, effect children) that only react.
 bool HasFrameWork(Component* c) {
     return TF_REPLACES(c, Update) || TF_REPLACES(c, LateUpdate) || TF_REPLACES(c, OnApplicationQuit);
+}
+// Waking, resting and ending such parts runs only the callbacks their types have.
+bool ReplacesAwake(Component* c) { return TF_REPLACES(c, Awake); }
+bool ReplacesOnEnable(Component* c) { return TF_REPLACES(c, OnEnable); }
+bool ReplacesOnDisable(Component* c) { return TF_REPLACES(c, OnDisable); }
+bool ReplacesOnDestroy(Component* c) { return TF_REPLACES(c, OnDestroy); }
+// A type with no Start and no frame work has nothing to wait a frame for.
+bool WaitsForStart(Component* c) {
+    return TF_REPLACES(c, Start) || TF_REPLACES(c, Update) || TF_REPLACES(c, LateUpdate);
 }
 
 #undef TF_REPLACES
@@ -122,14 +132,24 @@ void EngineCore::Activate(Component* c) {
     const int id = c->GetInstanceID();
     if (!c->awake_) {
         c->awake_ = true;
-        Invoke(c, &Component::Awake, "Awake");
-        if (Find(id) == nullptr || !go->activeInHierarchy_ || c->destroying_) return;
+        if (ReplacesAwake(c)) {
+            Invoke(c, &Component::Awake, "Awake");
+            if (Find(id) == nullptr || !go->activeInHierarchy_ || c->destroying_) return;
+        }
     }
     if (c->enabled_ && !c->live_) {
         c->live_ = true;
-        Invoke(c, &Component::OnEnable, "OnEnable");
-        if (Find(id) == nullptr) return;
-        if (!c->started_ && c->live_) QueueStart(c);
+        if (ReplacesOnEnable(c)) {
+            Invoke(c, &Component::OnEnable, "OnEnable");
+            if (Find(id) == nullptr) return;
+        }
+        if (!c->started_ && c->live_) {
+            if (WaitsForStart(c)) {
+                QueueStart(c);
+            } else {
+                c->started_ = true;
+            }
+        }
     }
 }
 
@@ -144,23 +164,12 @@ void EngineCore::ProcessAwake(std::size_t base) {
 
 void EngineCore::QueueAwake(Component* c) {
     auto& s = Get();
-    if (s.awakeBatchBases.empty()) {
+    // Waking a type with neither Awake nor OnEnable runs no callback: nothing to wait for.
+    if (s.awakeBatchBases.empty() || (!ReplacesAwake(c) && !ReplacesOnEnable(c))) {
         Activate(c);
     } else {
         s.awakeQueue.push_back(c->GetInstanceID());
     }
-}
-
-void EngineCore::BeginAwakeBatch() {
-    auto& s = Get();
-    s.awakeBatchBases.push_back(s.awakeQueue.size());
-}
-
-void EngineCore::EndAwakeBatch() {
-    auto& s = Get();
-    const std::size_t base = s.awakeBatchBases.back();
-    s.awakeBatchBases.pop_back();
-    ProcessAwake(base);
 }
 
 void EngineCore::FlushAwake() {
@@ -176,7 +185,7 @@ void EngineCore::Deactivate(Component* c) {
     const int id = c->GetInstanceID();
     if (c->live_) {
         c->live_ = false;
-        Invoke(c, &Component::OnDisable, "OnDisable");
+        if (ReplacesOnDisable(c)) Invoke(c, &Component::OnDisable, "OnDisable");
     }
     TaskScheduler::StopHost(id);
 }
@@ -216,7 +225,7 @@ void EngineCore::DestroyComponentNow(Component* c) {
     const int id = c->GetInstanceID();
     Deactivate(c);
     if (Find(id) == nullptr) return;
-    if (c->awake_) Invoke(c, &Component::OnDestroy, "OnDestroy");
+    if (c->awake_ && ReplacesOnDestroy(c)) Invoke(c, &Component::OnDestroy, "OnDestroy");
     if (Find(id) == nullptr) return;
     TaskScheduler::StopHost(id);
     GameObject* go = c->gameObject_;
@@ -261,7 +270,9 @@ void EngineCore::DestroyGameObjectNow(GameObject* root) {
             if (auto* go = dynamic_cast<GameObject*>(Find(id))) {
                 ForEachComponent(go, [](Component* c) {
                     const int cid = c->GetInstanceID();
-                    if (c->awake_ && !c->isTransform_) Invoke(c, &Component::OnDestroy, "OnDestroy");
+                    if (c->awake_ && !c->isTransform_ && ReplacesOnDestroy(c)) {
+                        Invoke(c, &Component::OnDestroy, "OnDestroy");
+                    }
                     TaskScheduler::StopHost(cid);
                 });
             }

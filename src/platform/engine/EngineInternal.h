@@ -91,8 +91,17 @@ public:
     // Awake/OnEnable of a component that became eligible: at once, or, while a batch (a clone, a
     // scene build) is open, when it closes, so that every part exists before the first Awake.
     static void QueueAwake(Component* c);
-    static void BeginAwakeBatch();
-    static void EndAwakeBatch();
+    // Inline: every activation walk opens one, even where nothing ends up queued.
+    static void BeginAwakeBatch() {
+        auto& s = Get();
+        s.awakeBatchBases.push_back(s.awakeQueue.size());
+    }
+    static void EndAwakeBatch() {
+        auto& s = Get();
+        const std::size_t base = s.awakeBatchBases.back();
+        s.awakeBatchBases.pop_back();
+        if (s.awakeQueue.size() > base) ProcessAwake(base);
+    }
     static void FlushAwake();
 
     static void QueueStart(Component* c);

@@ -56,6 +56,9 @@ std::size_t GameObject::IndexOf(const Component* c) const {
 void GameObject::SetActive(bool active) {
     if (activeSelf_ == active) return;
     activeSelf_ = active;
+    // Most often under an inactive parent (the parts of a resting effect): nothing else changes.
+    const Transform* parent = transform_->parent_;
+    if (parent != nullptr && !parent->GetGameObject()->activeInHierarchy_ && !activeInHierarchy_) return;
     RefreshActive();
 }
 
@@ -63,45 +66,58 @@ void GameObject::RefreshActive() {
     // Unchanged here means unchanged below: nothing to walk (a child set active under an inactive
     // parent, a parent change that keeps the flag).
     const Transform* parent = transform_->parent_;
-    if (activeInHierarchy_ == (activeSelf_ && (parent == nullptr || parent->GetGameObject()->activeInHierarchy_))) return;
-    auto& s = EngineCore::Get();
-    const std::size_t base = s.scratch.size();
-    // Depth first; the flags of the whole subtree are settled before any callback runs.
+    const bool want = activeSelf_ && (parent == nullptr || parent->GetGameObject()->activeInHierarchy_);
+    if (activeInHierarchy_ == want) return;
     struct Walk {
-        static void Run(GameObject* go, std::vector<int>& out) {
-            const Transform* parent = go->transform_->parent_;
-            const bool want = go->activeSelf_ && (parent == nullptr || parent->GetGameObject()->activeInHierarchy_);
-            if (want == go->activeInHierarchy_) return;
+        // Depth first; the flags of the whole subtree are settled before any callback runs. A child
+        // whose flag stays (one switched off by itself) is not entered: nothing below it changes.
+        static void Run(GameObject* go, bool want, std::vector<int>& out) {
             go->activeInHierarchy_ = want;
             out.push_back(go->GetInstanceID());
-            for (Transform* child : go->transform_->children_) Run(child->GetGameObject(), out);
+            for (Transform* child : go->transform_->children_) {
+                GameObject* c = child->GetGameObject();
+                if ((c->activeSelf_ && want) != c->activeInHierarchy_) Run(c, c->activeSelf_ && want, out);
+            }
+        }
+        // The callbacks of one object's components; false once the object itself is gone.
+        static bool Tell(GameObject* go) {
+            const bool nowActive = go->activeInHierarchy_;
+            for (std::size_t k = 0; k < go->components_.size(); ++k) {
+                Component* c = go->components_[k].get();
+                if (c->isTransform_) continue;
+                if (nowActive) {
+                    EngineCore::QueueAwake(c);
+                } else {
+                    const int goId = go->GetInstanceID();
+                    const int id = c->GetInstanceID();
+                    EngineCore::Deactivate(c);
+                    if (EngineCore::Find(goId) == nullptr) return false;
+                    // OnDisable may have removed components; carry on after this one.
+                    if (k >= go->components_.size() || go->components_[k]->GetInstanceID() != id) {
+                        const std::size_t at = go->IndexOf(EngineCore::FindAs<Component>(id));
+                        k = at < go->components_.size() ? at : k - 1;
+                    }
+                }
+            }
+            return true;
         }
     };
-    Walk::Run(this, s.scratch);
+    if (transform_->children_.empty()) {
+        // A leaf (the part of an effect, most often): there is no subtree to settle first.
+        activeInHierarchy_ = want;
+        EngineCore::BeginAwakeBatch();
+        Walk::Tell(this);
+        EngineCore::EndAwakeBatch();
+        return;
+    }
+    auto& s = EngineCore::Get();
+    const std::size_t base = s.scratch.size();
+    Walk::Run(this, want, s.scratch);
     const std::size_t end = s.scratch.size();
     EngineCore::BeginAwakeBatch();
     for (std::size_t i = base; i < end; ++i) {
         // The walk listed game objects only, and ids are never reused.
-        auto* go = static_cast<GameObject*>(EngineCore::Find(s.scratch[i]));
-        if (go == nullptr) continue;
-        const bool nowActive = go->activeInHierarchy_;
-        for (std::size_t k = 0; k < go->components_.size(); ++k) {
-            Component* c = go->components_[k].get();
-            if (c->isTransform_) continue;
-            if (nowActive) {
-                EngineCore::QueueAwake(c);
-            } else {
-                const int goId = go->GetInstanceID();
-                const int id = c->GetInstanceID();
-                EngineCore::Deactivate(c);
-                if (EngineCore::Find(goId) == nullptr) break;
-                // OnDisable may have removed components; carry on after this one.
-                if (k >= go->components_.size() || go->components_[k]->GetInstanceID() != id) {
-                    const std::size_t at = go->IndexOf(EngineCore::FindAs<Component>(id));
-                    k = at < go->components_.size() ? at : k - 1;
-                }
-            }
-        }
+        if (auto* go = static_cast<GameObject*>(EngineCore::Find(s.scratch[i]))) Walk::Tell(go);
     }
     s.scratch.resize(base);
     EngineCore::EndAwakeBatch();

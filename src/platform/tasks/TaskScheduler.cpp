@@ -254,7 +254,8 @@ void TaskScheduler::Stop(TaskHandle handle, int hostId) {
 
 void TaskScheduler::StopHost(int hostId) {
     auto& s = S();
-    if (s.perHost.find(hostId) == s.perHost.end()) return;
+    // Every component that rests or ends asks: most host nothing.
+    if (s.perHost.empty() || s.perHost.find(hostId) == s.perHost.end()) return;
     ++s.walkers;
     for (std::size_t i = 0; i < s.active.size(); ++i) {
         Entry& e = *s.active[i];

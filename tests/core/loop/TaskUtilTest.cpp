@@ -75,6 +75,24 @@ TEST_F(TaskUtilTest, TasksTakeTheirFirstStepAtTheNextPassAndRunInStartOrder) {
     EXPECT_TRUE(Frame().empty());
 }
 
+// The pass stops at the last running task: tasks behind emptied slots, and ones that took an emptied
+// slot back, are still stepped, and a pass over no task steps nothing.
+TEST_F(TaskUtilTest, TasksBehindEndedOnesAndInReusedSlotsAreStillStepped) {
+    const CVTask a = TaskUtil::StartCVTask(Steps("a", 5));
+    const CVTask b = TaskUtil::StartCVTask(Steps("b", 5));
+    TaskUtil::StartCVTask(Steps("c", 2));
+    EXPECT_EQ(Frame(), (Names{"a0", "b0", "c0"}));
+    TaskUtil::StopCVTask(a);
+    TaskUtil::StopCVTask(b);
+    EXPECT_EQ(Frame(), Names{"c1"});
+    TaskUtil::StartCVTask(Steps("d", 1));
+    EXPECT_EQ(Frame(), (Names{"d0", "c end"}));
+    EXPECT_EQ(Frame(), Names{"d end"});
+    EXPECT_TRUE(Frame().empty());  // the ended ones leave their slots at this pass
+    EXPECT_EQ(TaskUtil::RunningCount(), 0);
+    EXPECT_TRUE(Frame().empty());
+}
+
 TEST_F(TaskUtilTest, TaskStartedInsideAStepIsPendingUntilTheNextPass) {
     TaskUtil::StartCVTask([](TaskUtilTest* t) -> Task {
         t->other = TaskUtil::StartCVTask(t->Steps("late", 0));

@@ -241,3 +241,59 @@ TEST_F(Lifecycle, EachComponentGetsTheFrameMethodsItsTypeReplacesClonesToo) {
     EXPECT_EQ(std::count(quit.begin(), quit.end(), "quit"), 2);
     (void)clone;
 }
+
+namespace {
+// Replaces no lifecycle method: the engine wakes and rests it without calling anything.
+class Part : public Component {};
+}  // namespace
+
+// A part that only reacts is awake, live and started at once, rests with its object, and the tasks it
+// hosts stop then, among components that are told in their order on a leaf and inside a hierarchy.
+TEST_F(Lifecycle, PartsThatOnlyReactWakeRestAndStopTheirTasksLikeTheOthers) {
+    for (const bool leaf : {true, false}) {
+        SCOPED_TRACE(leaf ? "leaf" : "with a child");
+        auto* go = GameObject::Create("p");
+        if (!leaf) GameObject::Create("child")->GetTransform().SetParent(&go->GetTransform());
+        go->SetActive(false);
+        go->AddComponent<Recorder>("first");
+        auto* part = go->AddComponent<Part>();
+        go->AddComponent<Recorder>("last");
+        EXPECT_FALSE(part->IsActiveAndEnabled());
+        go->SetActive(true);
+        EXPECT_TRUE(part->IsActiveAndEnabled());
+        EXPECT_TRUE(part->HasStarted());
+        part->StartCoroutine([]() -> Task {
+            while (true) {
+                journal.push_back("part.task");
+                co_yield nullptr;
+            }
+        }());
+        Step();
+        go->SetActive(false);
+        EXPECT_FALSE(part->IsActiveAndEnabled());
+        Step();
+        EXPECT_EQ(Take(), (Lines{"first.Awake", "first.OnEnable", "last.Awake", "last.OnEnable", "part.task",
+                                 "first.Start", "last.Start", "first.Update", "last.Update", "part.task",
+                                 "first.LateUpdate", "last.LateUpdate", "first.OnDisable", "last.OnDisable"}));
+        Object::DestroyImmediate(go);
+        Take();
+    }
+}
+
+// A leaf whose first component destroys the object while it is told to rest: the rest are told once,
+// by the destruction, and the walk reaches nothing of the object after that.
+TEST_F(Lifecycle, ALeafDestroyedByItsOwnOnDisableIsLeftAtOnce) {
+    struct Destroyer : Component {
+        void OnDisable() override { Object::DestroyImmediate(GetGameObject()); }
+    };
+    auto* go = GameObject::Create("leaf");
+    go->AddComponent<Destroyer>();
+    go->AddComponent<Recorder>("first");
+    go->AddComponent<Part>();
+    go->AddComponent<Recorder>("last");
+    ObjectRef<GameObject> ref = go;
+    Take();
+    go->SetActive(false);
+    EXPECT_FALSE(ref);
+    EXPECT_EQ(Take(), (Lines{"first.OnDisable", "last.OnDisable", "first.OnDestroy", "last.OnDestroy"}));
+}
