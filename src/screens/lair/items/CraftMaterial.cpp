@@ -12,22 +12,7 @@ namespace Corvane::Lair::Items {
 void CraftMaterial::Awake() {
     auto* drag = GetGameObject()->GetComponent<UI::UIDragDropItemEnhanced>();
     if (drag == nullptr) return;
-    Platform::ObjectRef<CraftMaterial> self(this);
-    drag->GenerateCallbacks(
-        [self](UI::UIDragDropItemEnhanced* clone) {
-            if (auto* s = self.Get()) s->DragStart(clone);
-        },
-        [self](UI::UIDragDropItemEnhanced* clone, Platform::GameObject* surface) {
-            if (auto* s = self.Get()) {
-                s->DragRelease(clone, surface);
-            } else if (clone != nullptr) {
-                Platform::Object::Destroy(clone->GetGameObject());
-            }
-        },
-        [self] {
-            auto* s = self.Get();
-            return s != nullptr && s->DragValidation();
-        });
+    drag->GenerateCallbacksFor(this, &CraftMaterial::DragStart, &CraftMaterial::DragRelease, &CraftMaterial::DragValidation);
 }
 
 void CraftMaterial::Set(const MineralAsset* mineral, int count) {

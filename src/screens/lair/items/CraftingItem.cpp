@@ -14,23 +14,7 @@ namespace Corvane::Lair::Items {
 void CraftingItem::Awake() {
     auto* drag = GetGameObject()->GetComponent<UI::UIDragDropItemEnhanced>();
     if (drag == nullptr) return;
-    Platform::ObjectRef<CraftingItem> self(this);
-    drag->GenerateCallbacks(
-        [self](UI::UIDragDropItemEnhanced* clone) {
-            if (auto* s = self.Get()) s->DragStart(clone);
-        },
-        [self](UI::UIDragDropItemEnhanced* clone, Platform::GameObject* surface) {
-            if (auto* s = self.Get()) {
-                s->DragRelease(clone, surface);
-                return;
-            }
-            // The slot went during the drag: the panel learns of the lost copy when its clone is gone.
-            if (clone != nullptr) Platform::Object::Destroy(clone->GetGameObject());
-        },
-        [self] {
-            auto* s = self.Get();
-            return s != nullptr && s->DragValidation();
-        });
+    drag->GenerateCallbacksFor(this, &CraftingItem::DragStart, &CraftingItem::DragRelease, &CraftingItem::DragValidation);
 }
 
 void CraftingItem::SetSlot(bool locked, int index) {
