@@ -548,6 +548,16 @@ protected:
         return popup;
     }
 
+    // The equip offer opened by the game's popups with the text "wear it?", its choices recorded.
+    Lair::Items::EquipAfterCraftPopup* OpenOffer(std::vector<Lair::Items::EquipAfterCraftOptions>& choices) {
+        const bool opened =
+            game.OpenEquipAfterCraft("wear it?", [&choices](Lair::Items::EquipAfterCraftOptions o) { choices.push_back(o); });
+        if (!opened) return nullptr;
+        content.Arrive();
+        Step(30);
+        return dynamic_cast<Lair::Items::EquipAfterCraftPopup*>(handler->CurrentPopup());
+    }
+
     TestSupport::HeldTemplateContent content;
     UI::PopupHandler* handler = nullptr;
     Lair::LairPopups game;
@@ -577,10 +587,7 @@ TEST_F(LairItemPopupsTest, TheSetPopupAndTheEquipOfferOpenFromTheirTemplates) {
     Step(30);
 
     std::vector<Lair::Items::EquipAfterCraftOptions> choices;
-    ASSERT_TRUE(game.OpenEquipAfterCraft("wear it?", [&](Lair::Items::EquipAfterCraftOptions o) { choices.push_back(o); }));
-    content.Arrive();
-    Step(30);
-    auto* offer = dynamic_cast<Lair::Items::EquipAfterCraftPopup*>(handler->CurrentPopup());
+    auto* offer = OpenOffer(choices);
     ASSERT_NE(offer, nullptr);
     offer->SelectSkin();
     offer->SelectGear();
@@ -642,10 +649,7 @@ TEST_F(LairItemPopupsTest, TheShippedTemplatesOpenAndTheirButtonsAnswer) {
     Step(30);
 
     std::vector<Lair::Items::EquipAfterCraftOptions> choices;
-    ASSERT_TRUE(game.OpenEquipAfterCraft("wear it?", [&](Lair::Items::EquipAfterCraftOptions o) { choices.push_back(o); }));
-    content.Arrive();
-    Step(30);
-    auto* offer = dynamic_cast<Lair::Items::EquipAfterCraftPopup*>(handler->CurrentPopup());
+    auto* offer = OpenOffer(choices);
     ASSERT_NE(offer, nullptr);
     ASSERT_NE(offer->PopupDescription.Get(), nullptr);
     EXPECT_EQ(offer->PopupDescription.Get()->Text(), "wear it?");
