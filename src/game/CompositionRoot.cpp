@@ -109,6 +109,7 @@
 #include "game/RewardAtlases.h"
 #include "screens/lair/LairPopups.h"
 #include "screens/lair/LairServer.h"
+#include "screens/lair/items/LairItemsTemplateTypes.h"
 #include "screens/map/chests/CatalogueBoosterChests.h"
 #include "screens/map/chests/ChestOpeningPopups.h"
 #include "pvp/ui/MultiplayerChestCards.h"
@@ -471,6 +472,7 @@ void CompositionRoot::InstallTemplateTypes() {
     Gameplay::UI::InGame::HealthBar::PresentationTemplateTypes::Register();
     GUI::Panels::ChestTemplateTypes::Register();
     GUI::Panels::RaidTemplateTypes::Register();
+    Lair::Items::LairItemsTemplateTypes::Register();
     Multiplayer::MultiplayerChestCards::RegisterTemplateTypes();
 }
 

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "platform/engine/GameObject.h"
 #include "platform/engine/ObjectRef.h"
 #include "platform/ui/DragDropItem.h"
 
@@ -22,6 +23,27 @@ public:
     Validation Validate;
 
     void GenerateCallbacks(DragStart dragStart, Release dragRelease, Validation validation);
+    // The three callbacks reach the owner's members through a weak handle: once the owner is gone a
+    // drag is refused, and a copy released meanwhile is destroyed (its item is still in the model).
+    template <class T, class Start, class Drop, class Valid>
+    void GenerateCallbacksFor(T* owner, Start start, Drop drop, Valid valid) {
+        const Platform::ObjectRef<T> self(owner);
+        GenerateCallbacks(
+            [self, start](UIDragDropItemEnhanced* clone) {
+                if (T* o = self.Get()) (o->*start)(clone);
+            },
+            [self, drop](UIDragDropItemEnhanced* clone, Platform::GameObject* surface) {
+                if (T* o = self.Get()) {
+                    (o->*drop)(clone, surface);
+                } else if (clone != nullptr) {
+                    Platform::Object::Destroy(clone->GetGameObject());
+                }
+            },
+            [self, valid] {
+                T* o = self.Get();
+                return o != nullptr && (o->*valid)();
+            });
+    }
     void GenerateOverOut(OverOut onDragOver, OverOut onDragOut);
 
     void StartDragging() override;

@@ -107,14 +107,29 @@ Platform::GameObject* UIDragDropUtils::Clone(Platform::GameObject* original) {
 
 void UIDragDropUtils::CloneTo(Platform::GameObject* original, Vector3 worldPosition, CallbackClone onStart,
                               CallbackClone onComplete) {
+    CloneAndFly(original, worldPosition, nullptr, std::move(onStart), std::move(onComplete));
+}
+
+void UIDragDropUtils::CloneTo(Platform::GameObject* original, Vector3 worldPosition, Vector3 landingScale,
+                              CallbackClone onStart, CallbackClone onComplete) {
+    CloneAndFly(original, worldPosition, &landingScale, std::move(onStart), std::move(onComplete));
+}
+
+void UIDragDropUtils::CloneAndFly(Platform::GameObject* original, Vector3 worldPosition, const Vector3* landingScale,
+                                  CallbackClone onStart, CallbackClone onComplete) {
     Platform::GameObject* copy = Clone(original);
     if (copy == nullptr) return;
     if (auto* area = copy->GetComponentInChildren<Platform::UI::TouchArea>()) area->SetEnabled(false);
     if (onStart) onStart(copy);
     Platform::ObjectRef<Platform::GameObject> ref(copy);
-    MoveTo(&copy->GetTransform(), worldPosition, [ref, onComplete = std::move(onComplete)] {
+    auto landed = [ref, onComplete = std::move(onComplete)] {
         if (Platform::GameObject* c = ref.Get(); c != nullptr && onComplete) onComplete(c);
-    });
+    };
+    if (landingScale != nullptr) {
+        MoveTo(&copy->GetTransform(), worldPosition, *landingScale, std::move(landed));
+    } else {
+        MoveTo(&copy->GetTransform(), worldPosition, std::move(landed));
+    }
 }
 
 }  // namespace Corvane::UI

@@ -46,8 +46,13 @@ public:
     Platform::GameObject* Clone(Platform::GameObject* original);
     void CloneTo(Platform::GameObject* original, Platform::Vector3 worldPosition, CallbackClone onStart,
                  CallbackClone onComplete);
+    // The copy also takes the landing scale on its way (shrinking to 0 makes it vanish into the target).
+    void CloneTo(Platform::GameObject* original, Platform::Vector3 worldPosition, Platform::Vector3 landingScale,
+                 CallbackClone onStart, CallbackClone onComplete);
 
 private:
+    void CloneAndFly(Platform::GameObject* original, Platform::Vector3 worldPosition, const Platform::Vector3* landingScale,
+                     CallbackClone onStart, CallbackClone onComplete);
     void Fly(Platform::Transform* clone, Platform::Vector3 worldPosition, float duration, std::function<void()> onComplete);
     static FlightBlockerHold* HoldBlockerFor(Platform::Transform* clone);
     static void ReleaseBlocker(FlightBlockerHold* taken, const Platform::ObjectRef<FlightBlockerHold>& hold);

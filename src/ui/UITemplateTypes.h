@@ -1,5 +1,15 @@
 #pragma once
 
+#include <functional>
+
+#include "platform/assets/TemplateComponentType.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Transform.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Panel.h"
+#include "ui/GenericConfirmationPopup.h"
+#include "ui/UIButtonEnhanced.h"
+
 namespace Corvane::UI {
 
 // Registers the interface framework's scene template types, so popups can come from bundles:
@@ -8,6 +18,56 @@ namespace Corvane::UI {
 class UITemplateTypes {
 public:
     static void Register();
+    // Adds the links every popup class shares (its panel, labels, button rows and buttons) to the
+    // template type of a popup class P, so the screens' own popups come from bundles the same way.
+    template <class P>
+    static Platform::TemplateComponentTypeBuilder<P>& PopupLinks(Platform::TemplateComponentTypeBuilder<P>& builder);
 };
+
+namespace TemplateLinksDetail {
+
+// A link to the component of type C on an object of the template. Links are set while the template's
+// objects are still getting their components and bound again on every instance, when all are there;
+// until then a link to a later object stays empty.
+template <class C>
+std::function<void(GenericConfirmationPopup&, Platform::Transform&)> LinkTo(Platform::ObjectRef<C> GenericConfirmationPopup::* member) {
+    return [member](GenericConfirmationPopup& popup, Platform::Transform& target) {
+        popup.*member = target.GetGameObject()->GetComponent<C>();
+    };
+}
+
+inline std::function<void(GenericConfirmationPopup&, Platform::Transform&)> LinkObject(
+    Platform::ObjectRef<Platform::GameObject> GenericConfirmationPopup::* member) {
+    return [member](GenericConfirmationPopup& popup, Platform::Transform& target) { popup.*member = target.GetGameObject(); };
+}
+
+// The links every popup class shares, for a popup class P.
+template <class P>
+Platform::TemplateComponentTypeBuilder<P>& PopupLinksOf(Platform::TemplateComponentTypeBuilder<P>& builder) {
+    using G = GenericConfirmationPopup;
+    using Platform::UI::Label;
+    auto as = [](std::function<void(G&, Platform::Transform&)> set) {
+        return std::function<void(P&, Platform::Transform&)>([set](P& popup, Platform::Transform& t) { set(popup, t); });
+    };
+    return builder.Link("PopupPanel", as(LinkTo<Platform::UI::Panel>(&G::PopupPanel)))
+        .Link("PopupTitle", as(LinkTo<Label>(&G::PopupTitle)))
+        .Link("PopupDescription", as(LinkTo<Label>(&G::PopupDescription)))
+        .Link("PopupOkButtonLabel", as(LinkTo<Label>(&G::PopupOkButtonLabel)))
+        .Link("PopupConfirmButtonLabel", as(LinkTo<Label>(&G::PopupConfirmButtonLabel)))
+        .Link("PopupCancelButtonLabel", as(LinkTo<Label>(&G::PopupCancelButtonLabel)))
+        .Link("SingleButtonHolder", as(LinkObject(&G::SingleButtonHolder)))
+        .Link("MultipleButtonHolder", as(LinkObject(&G::MultipleButtonHolder)))
+        .Link("VideoButtonHolder", as(LinkObject(&G::VideoButtonHolder)))
+        .Link("OkButtonBehaviour", as(LinkTo<UIButtonEnhanced>(&G::OkButtonBehaviour)))
+        .Link("ConfirmButtonBehaviour", as(LinkTo<UIButtonEnhanced>(&G::ConfirmButtonBehaviour)))
+        .Link("CancelButtonBehaviour", as(LinkTo<UIButtonEnhanced>(&G::CancelButtonBehaviour)));
+}
+
+}  // namespace TemplateLinksDetail
+
+template <class P>
+Platform::TemplateComponentTypeBuilder<P>& UITemplateTypes::PopupLinks(Platform::TemplateComponentTypeBuilder<P>& builder) {
+    return TemplateLinksDetail::PopupLinksOf(builder);
+}
 
 }  // namespace Corvane::UI

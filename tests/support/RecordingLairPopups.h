@@ -90,6 +90,11 @@ public:
         ++Closes;
         if (!Open.empty()) Open.pop_back();
     }
+    // Each popup on the stack draws 100 above the one below it, the first at `BaseRenderQueue`.
+    int BaseRenderQueue = 3100;
+    int TopRenderQueue() const override {
+        return Open.empty() ? -1 : BaseRenderQueue + 100 * (static_cast<int>(Open.size()) - 1);
+    }
 
     const Popup& Top() const { return Open.back(); }
     // Answers the top popup (a copy of its result runs, so the popup may close itself meanwhile).

@@ -33,6 +33,9 @@ public:
                            InputResult result) = 0;
     virtual void OpenGameSettings(Result result) = 0;
     virtual void CloseTop() = 0;
+    // The starting render queue of the top popup's panel, -1 when none is open. Read it before
+    // closing the popup: a closed popup is on its way out.
+    virtual int TopRenderQueue() const { return -1; }
     // The set popup of the schematics screens: the items of one set with the slot touched chosen; it
     // reports the equipment the player creates or requests (none when closed without a choice). A
     // scene without the popup opens nothing.

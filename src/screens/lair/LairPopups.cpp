@@ -113,4 +113,11 @@ void LairPopups::CloseTop() {
     if (auto* h = PopupHandler::Instance()) h->ClosePopup();
 }
 
+int LairPopups::TopRenderQueue() const {
+    auto* h = PopupHandler::Instance();
+    auto* popup = h != nullptr ? h->CurrentPopup() : nullptr;
+    auto* panel = popup != nullptr ? popup->PopupPanel.Get() : nullptr;
+    return panel != nullptr ? panel->StartingRenderQueue : -1;
+}
+
 }  // namespace Corvane::Lair

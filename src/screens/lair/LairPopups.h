@@ -20,6 +20,7 @@ public:
                    InputResult result) override;
     void OpenGameSettings(Result result) override;
     void CloseTop() override;
+    int TopRenderQueue() const override;
     void OpenSetRequest(const Units::Items::EquipmentSetAsset& set, Units::Items::EquipmentSlot slot,
                         Units::UnitSpec unitSpec, SetChoice chosen) override;
     bool OpenEquipAfterCraft(const std::string& description, EquipChoice choice) override;

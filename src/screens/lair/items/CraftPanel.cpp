@@ -15,6 +15,8 @@
 #include "platform/engine/Transform.h"
 #include "platform/ui/TouchArea.h"
 #include "screens/lair/items/CraftMaterial.h"
+#include "screens/lair/items/CraftingItem.h"
+#include "platform/audio/AudioManager.h"
 #include "screens/lair/items/InventoryPanel.h"
 #include "screens/lair/items/ItemKind.h"
 #include "ui/CVUIStateMachine.h"
@@ -22,6 +24,7 @@
 #include "ui/PopupHandler.h"
 #include "ui/ScreenBlocker.h"
 #include "platform/ui/DragDropItem.h"
+#include "ui/UIDragDropItemEnhanced.h"
 #include "ui/UIDragDropUtils.h"
 #include "ui/WarningHandler.h"
 
@@ -63,9 +66,78 @@ void SetLock(bool locked) {
     if (auto* machine = UI::CVUIStateMachine::Instance()) machine->LockTransitions = locked;
 }
 
+void PlaySoundGroup(const char* group) { Platform::Audio::AudioManager::PlaySound(group); }
+
+void DestroyObject(Platform::GameObject* object) {
+    if (object != nullptr) Platform::Object::Destroy(object);
+}
+
 }  // namespace
 
 void CraftPanel::Awake() { _instance = this; }
+
+void CraftPanel::Update() {
+    // A copy destroyed before it landed never reports back: its mineral is the list's again, and a
+    // tapped copy no longer holds the other taps back.
+    bool tapLost = false;
+    const auto lost = std::erase_if(_flights, [&tapLost](const Flight& f) {
+        if (f.Clone.Get() != nullptr) return false;
+        tapLost = tapLost || f.Tapped;
+        return true;
+    });
+    if (tapLost) CraftMaterial::IsTweening = false;
+    if (lost > 0) RefreshCounts();
+}
+
+void CraftPanel::TrackFlight(Platform::GameObject* clone, int mineralId, bool tapped) {
+    if (clone == nullptr) return;
+    _flights.push_back({ObjectRef<Platform::GameObject>(clone), mineralId, tapped});
+    RefreshCounts();
+}
+
+bool CraftPanel::EndFlight(Platform::GameObject* clone) {
+    if (clone == nullptr) return false;
+    const auto ended = std::erase_if(_flights, [clone](const Flight& f) { return f.Clone.Get() == clone; });
+    if (ended == 0) return false;
+    RefreshCounts();
+    return true;
+}
+
+void CraftPanel::DropFlights() {
+    _flights.clear();
+    CraftMaterial::IsTweening = false;
+}
+
+Platform::GameObject* CraftPanel::SlotObject(int slotIndex) const {
+    if (slotIndex < 0 || static_cast<std::size_t>(slotIndex) >= SlotObjects.size()) return nullptr;
+    return SlotObjects[static_cast<std::size_t>(slotIndex)].Get();
+}
+
+CraftingItem* CraftPanel::SlotView(int slotIndex) const {
+    auto* object = SlotObject(slotIndex);
+    return object != nullptr ? object->GetComponent<CraftingItem>() : nullptr;
+}
+
+void CraftPanel::RefreshSlotViews() {
+    for (int i = 0; i < static_cast<int>(_slots.size()); ++i) {
+        auto* view = SlotView(i);
+        if (view == nullptr) continue;
+        const auto& slot = _slots[static_cast<std::size_t>(i)];
+        view->SetSlot(slot.Locked, i);
+        view->Show(slot.Mineral);
+    }
+}
+
+Platform::GameObject* CraftPanel::GetSection(MineralType type) const {
+    switch (type) {
+        case MineralType::DPS: return FilterDPSButton.Get();
+        case MineralType::Tank: return FilterTankButton.Get();
+        case MineralType::Regen: return FilterRegenButton.Get();
+        case MineralType::Speed: return FilterSpeedButton.Get();
+        case MineralType::Enhancer: return FilterEnhancerButton.Get();
+        default: return FilterRuneButton.Get();
+    }
+}
 
 void CraftPanel::OnDestroy() {
     UnsubscribeExpansion();
@@ -89,6 +161,9 @@ void CraftPanel::ResetSlots(bool locked) {
     for (int i = 0; i < static_cast<int>(_slots.size()); ++i) _slots[static_cast<std::size_t>(i)].Locked = i >= open;
     _freeSlots = open;
     _itemsCount = _gemsCount = _runesCount = 0;
+    // Copies still in the air belong to the alloy that is gone; their landings change nothing.
+    DropFlights();
+    RefreshSlotViews();
 }
 
 void CraftPanel::StartOpeningPanel() {
@@ -139,11 +214,15 @@ int CraftPanel::AvailableCount(const MineralAsset& mineral) const {
     for (const auto& slot : _slots) {
         if (slot.Mineral != nullptr && slot.Mineral->Id == mineral.Id) --count;
     }
+    for (const auto& flight : _flights) {
+        if (flight.MineralId == mineral.Id) --count;
+    }
     return count;
 }
 
-CanAddMineralResult CraftPanel::CheckPlacement(const MineralAsset& mineral, int slotIndex) {
-    if (_crafting || slotIndex < 0 || slotIndex >= static_cast<int>(_slots.size()) || AvailableCount(mineral) < 1) {
+CanAddMineralResult CraftPanel::CheckPlacement(const MineralAsset& mineral, int slotIndex, int held) {
+    if (_crafting || slotIndex < 0 || slotIndex >= static_cast<int>(_slots.size()) ||
+        AvailableCount(mineral) + held < 1) {
         return CanAddMineralResult::InvalidSlot;
     }
     auto& slot = _slots[static_cast<std::size_t>(slotIndex)];
@@ -156,8 +235,13 @@ CanAddMineralResult CraftPanel::CheckPlacement(const MineralAsset& mineral, int 
 CanAddMineralResult CraftPanel::PlaceMineral(const MineralAsset& mineral, int slotIndex) {
     const auto result = CheckPlacement(mineral, slotIndex);
     if (result != CanAddMineralResult::AllowedReplacement) return result;
+    if (_slots[static_cast<std::size_t>(slotIndex)].Mineral != nullptr) Unequip(slotIndex);
+    Fill(slotIndex, mineral);
+    return result;
+}
+
+void CraftPanel::Fill(int slotIndex, const MineralAsset& mineral) {
     auto& slot = _slots[static_cast<std::size_t>(slotIndex)];
-    if (slot.Mineral != nullptr) RemoveMineral(slotIndex);
     slot.Mineral = &mineral;
     --_freeSlots;
     if (mineral.Type == MineralType::Enhancer) {
@@ -173,7 +257,142 @@ CanAddMineralResult CraftPanel::PlaceMineral(const MineralAsset& mineral, int sl
         OnSlotsFilled.Call();
     }
     RefreshCounts();
-    return result;
+    RefreshSlotViews();
+    if (auto* view = SlotView(slotIndex)) view->ShowGlow(true);
+}
+
+void CraftPanel::Restore(int slotIndex, const MineralAsset& mineral) {
+    if (_crafting || slotIndex < 0 || slotIndex >= static_cast<int>(_slots.size())) return;
+    const auto& slot = _slots[static_cast<std::size_t>(slotIndex)];
+    // The screen moved on meanwhile (the slot refilled or locked): the mineral stays in the list.
+    if (slot.Locked || slot.Mineral != nullptr || AvailableCount(mineral) < 1) return;
+    PlaySoundGroup("Crafting-PlaceMaterial");
+    Fill(slotIndex, mineral);
+}
+
+void CraftPanel::Unequip(int slotIndex) {
+    if (slotIndex < 0 || slotIndex >= static_cast<int>(_slots.size()) || _crafting) return;
+    const MineralAsset* mineral = _slots[static_cast<std::size_t>(slotIndex)].Mineral;
+    if (mineral == nullptr) return;
+    auto* utils = UI::UIDragDropUtils::Instance();
+    auto* from = SlotObject(slotIndex);
+    auto* section = GetSection(mineral->Type);
+    if (utils == nullptr || from == nullptr || section == nullptr) {
+        RemoveMineral(slotIndex);
+        return;
+    }
+    ObjectRef<CraftPanel> self(this);
+    // The copy is made while the slot still shows the mineral; the slot empties as it leaves.
+    utils->CloneTo(
+        from, section->GetTransform().Position(), Platform::Vector3(0.0f, 0.0f, 0.0f),
+        [self, mineral, slotIndex](Platform::GameObject* clone) {
+            if (auto* shown = clone->GetComponent<CraftingItem>()) shown->Show(mineral);
+            if (auto* panel = self.Get()) {
+                panel->TrackFlight(clone, mineral->Id, false);
+                panel->RemoveMineral(slotIndex);
+            }
+        },
+        [self](Platform::GameObject* clone) {
+            if (auto* panel = self.Get()) panel->EndFlight(clone);
+            DestroyObject(clone);
+        });
+}
+
+bool CraftPanel::CanDragOut(int slotIndex) const {
+    if (slotIndex < 0 || slotIndex >= static_cast<int>(_slots.size()) || _crafting) return false;
+    const auto& slot = _slots[static_cast<std::size_t>(slotIndex)];
+    return !slot.Locked && slot.Mineral != nullptr;
+}
+
+const Minerals::MineralAsset* CraftPanel::TakeOut(int slotIndex, Platform::GameObject* clone) {
+    if (!CanDragOut(slotIndex) || clone == nullptr) return nullptr;
+    const MineralAsset* mineral = _slots[static_cast<std::size_t>(slotIndex)].Mineral;
+    TrackFlight(clone, mineral->Id, false);
+    RemoveMineral(slotIndex);
+    return mineral;
+}
+
+void CraftPanel::PutBack(int slotIndex, const MineralAsset& mineral, Platform::GameObject* clone) {
+    ObjectRef<CraftPanel> self(this);
+    ObjectRef<Platform::GameObject> cloneRef(clone);
+    const MineralAsset* carried = &mineral;
+    auto land = [self, cloneRef, carried, slotIndex] {
+        auto* c = cloneRef.Get();
+        auto* panel = self.Get();
+        if (panel != nullptr && panel->EndFlight(c)) panel->Restore(slotIndex, *carried);
+        DestroyObject(c);
+    };
+    auto* utils = UI::UIDragDropUtils::Instance();
+    auto* slotObject = SlotObject(slotIndex);
+    if (utils == nullptr || slotObject == nullptr || clone == nullptr) {
+        land();
+        return;
+    }
+    utils->MoveTo(&clone->GetTransform(), slotObject->GetTransform().Position(), land);
+}
+
+void CraftPanel::ReturnToList(const MineralAsset& mineral, Platform::GameObject* clone) {
+    ObjectRef<CraftPanel> self(this);
+    ObjectRef<Platform::GameObject> cloneRef(clone);
+    auto land = [self, cloneRef] {
+        auto* c = cloneRef.Get();
+        if (auto* panel = self.Get()) panel->EndFlight(c);
+        DestroyObject(c);
+    };
+    auto* utils = UI::UIDragDropUtils::Instance();
+    auto* section = GetSection(mineral.Type);
+    if (utils == nullptr || section == nullptr || clone == nullptr) {
+        land();
+        return;
+    }
+    utils->MoveTo(&clone->GetTransform(), section->GetTransform().Position(), Platform::Vector3(0.0f, 0.0f, 0.0f), land);
+}
+
+bool CraftPanel::CanDragMaterial(const CraftMaterial& entry) const {
+    return entry.Mineral != nullptr && entry.Count >= 1 && !_crafting && !CraftMaterial::IsTweening;
+}
+
+void CraftPanel::MaterialDragStarted(const MineralAsset& mineral, Platform::GameObject* clone) {
+    TrackFlight(clone, mineral.Id, false);
+}
+
+void CraftPanel::MaterialDropped(const MineralAsset& mineral, Platform::GameObject* clone, Platform::GameObject* surface,
+                                 Platform::GameObject* entry) {
+    ObjectRef<CraftPanel> self(this);
+    ObjectRef<Platform::GameObject> cloneRef(clone);
+    auto back = [self, cloneRef] {
+        auto* c = cloneRef.Get();
+        if (auto* panel = self.Get()) panel->EndFlight(c);
+        DestroyObject(c);
+    };
+    auto* utils = UI::UIDragDropUtils::Instance();
+    if (surface == nullptr || clone == nullptr || utils == nullptr) {
+        back();
+        return;
+    }
+    auto* slot = surface->GetComponent<CraftingItem>();
+    const int index = slot != nullptr ? slot->SlotIndex : -1;
+    PlaySoundGroup("DragConfirm");
+    // The dragged copy is the caller's, not the list's.
+    if (CheckPlacement(mineral, index, 1) != CanAddMineralResult::AllowedReplacement) {
+        if (entry == nullptr) {
+            back();
+            return;
+        }
+        utils->MoveTo(&clone->GetTransform(), entry->GetTransform().Position(), back);
+        return;
+    }
+    if (_slots[static_cast<std::size_t>(index)].Mineral != nullptr) Unequip(index);
+    const MineralAsset* carried = &mineral;
+    utils->MoveTo(&clone->GetTransform(), surface->GetTransform().Position(), [self, cloneRef, carried, index] {
+        auto* c = cloneRef.Get();
+        auto* panel = self.Get();
+        if (panel != nullptr && panel->EndFlight(c)) {
+            PlaySoundGroup("Crafting-PlaceMaterial");
+            panel->PlaceMineral(*carried, index);
+        }
+        DestroyObject(c);
+    });
 }
 
 int CraftPanel::TapTarget(const MineralAsset& mineral) const {
@@ -214,27 +433,30 @@ void CraftPanel::TapMaterial(CraftMaterial* entry) {
     const int target = TapTarget(*mineral);
     if (target < 0 || CheckPlacement(*mineral, target) != CanAddMineralResult::AllowedReplacement) return;
     auto* utils = UI::UIDragDropUtils::Instance();
-    auto* targetObject = static_cast<std::size_t>(target) < SlotObjects.size()
-                             ? SlotObjects[static_cast<std::size_t>(target)].Get()
-                             : nullptr;
+    auto* targetObject = SlotObject(target);
     if (utils == nullptr || targetObject == nullptr) {
         PlaceMineral(*mineral, target);
         return;
     }
     CraftMaterial::IsTweening = true;
     // The mineral in the target slot goes back to its list at once.
-    RemoveMineral(target);
+    Unequip(target);
+    PlaySoundGroup("DragConfirm");
     ObjectRef<CraftPanel> self(this);
-    ObjectRef<CraftMaterial> from(entry);
     utils->CloneTo(
         entry->GetGameObject(), targetObject->GetTransform().Position(),
-        [from](Platform::GameObject*) {
-            if (auto* e = from.Get()) e->Sum(-1);
+        [self, mineral](Platform::GameObject* clone) {
+            if (auto* shown = clone->GetComponent<CraftMaterial>()) shown->ShowCounter(false);
+            if (auto* panel = self.Get()) panel->TrackFlight(clone, mineral->Id, true);
         },
         [self, mineral, target](Platform::GameObject* clone) {
             CraftMaterial::IsTweening = false;
-            Platform::Object::Destroy(clone);
-            if (auto* panel = self.Get()) panel->PlaceMineral(*mineral, target);
+            auto* panel = self.Get();
+            if (panel != nullptr && panel->EndFlight(clone)) {
+                PlaySoundGroup("Crafting-PlaceMaterial");
+                panel->PlaceMineral(*mineral, target);
+            }
+            DestroyObject(clone);
         });
 }
 
@@ -266,6 +488,7 @@ void CraftPanel::FilterMinerals(MineralType type, bool force) {
             auto* go = Platform::GameObject::Create(type == MineralType::Rune ? "Craft-Rune" : "Craft-Material");
             go->GetTransform().SetParent(&GetGameObject()->GetTransform(), false);
             go->AddComponent<Platform::UI::TouchArea>();
+            go->AddComponent<UI::UIDragDropItemEnhanced>()->CloneOnDrag = true;
             auto* entry = go->AddComponent<CraftMaterial>();
             if (used < list.size()) {
                 list[used] = entry;
@@ -304,6 +527,8 @@ void CraftPanel::RemoveMineral(int slotIndex) {
     PreviewGlow = false;
     CraftButtonActive = false;
     RefreshCounts();
+    RefreshSlotViews();
+    if (auto* view = SlotView(slotIndex)) view->ShowGlow(false);
 }
 
 void CraftPanel::CraftButton() {
@@ -418,11 +643,14 @@ Platform::Task CraftPanel::Crafting(float time, int instanceId) {
     }
     OnStartCrafting.Call();
     co_yield Platform::WaitForSeconds{time};
-    for (auto& slot : _slots) {
+    for (int i = 0; i < static_cast<int>(_slots.size()); ++i) {
+        auto& slot = _slots[static_cast<std::size_t>(i)];
         if (slot.Locked) continue;
         slot.Mineral = nullptr;
         slot.Locked = true;
+        if (auto* view = SlotView(i)) view->ShowGlow(false);
     }
+    RefreshSlotViews();
     PreviewGlow = false;
     if (player != nullptr) {
         for (const auto& m : _alloyMinerals) player->ConsumeMineral(&m);

@@ -18,6 +18,7 @@
 namespace Corvane::Lair::Items {
 
 class CraftMaterial;
+class CraftingItem;
 
 // The crafting screen: the recipe chosen on the schematics screen, a row of alloy slots (the first
 // MineralSlots open), and the craft button. The alloy lives on the screen only until the craft
@@ -45,9 +46,18 @@ public:
 
     // The minerals the lists are filled from; the holder's unless a scene gives its own.
     const std::vector<MineralAsset>* MineralCatalogue = nullptr;
-    // Where the alloy slots are on screen, in slot order: a tapped mineral flies there. A slot without
-    // an object takes the mineral at once.
+    // Where the alloy slots are on screen, in slot order: a tapped mineral flies there, and a slot
+    // object with a `CraftingItem` shows its mineral and lets it be dragged out. A slot without an
+    // object takes the mineral at once.
     std::vector<Platform::ObjectRef<Platform::GameObject>> SlotObjects;
+    // The filter buttons a mineral going back to the list flies to, one per kind; runes and minerals
+    // of no kind go to the rune button. A return without its button lands at once.
+    Platform::ObjectRef<Platform::GameObject> FilterDPSButton;
+    Platform::ObjectRef<Platform::GameObject> FilterTankButton;
+    Platform::ObjectRef<Platform::GameObject> FilterRegenButton;
+    Platform::ObjectRef<Platform::GameObject> FilterSpeedButton;
+    Platform::ObjectRef<Platform::GameObject> FilterEnhancerButton;
+    Platform::ObjectRef<Platform::GameObject> FilterRuneButton;
     Minerals::MineralType CurrentMineralType = Minerals::MineralType::None;
 
     ::Callback<Minerals::MineralType> OnFilterSelected{1, false};
@@ -70,8 +80,10 @@ public:
     int GemsCount() const { return _gemsCount; }
     int RunesCount() const { return _runesCount; }
     bool IsCrafting() const { return _crafting; }
-    // Owned copies not placed in a slot.
+    // Owned copies neither placed in a slot nor flying.
     int AvailableCount(const MineralAsset& mineral) const;
+    // Copies of minerals on their way somewhere (a tapped or dragged copy, a return to the list).
+    int FlightsInAir() const { return static_cast<int>(_flights.size()); }
 
     // A mineral dragged onto a slot: placed (a mineral already there goes back) or refused with its
     // warning.
@@ -79,7 +91,25 @@ public:
     // A tapped mineral goes to the slot the placement order picks.
     CanAddMineralResult TapMineral(const MineralAsset& mineral);
     void RemoveMineral(int slotIndex);
+    // The slot's mineral goes back to its list: a copy of the slot flies to its kind's filter button
+    // and shrinks away, and the list counts the mineral again when it lands.
+    void Unequip(int slotIndex);
+    // The filter button a mineral of the kind returns to; may be absent.
+    Platform::GameObject* GetSection(Minerals::MineralType type) const;
     void CraftButton();
+
+    // Drags out of an alloy slot (the slot's `CraftingItem` reports them). The dragged copy carries the
+    // mineral: it counts in neither the alloy nor the list until it lands, back in its slot or in the
+    // list.
+    bool CanDragOut(int slotIndex) const;
+    const MineralAsset* TakeOut(int slotIndex, Platform::GameObject* clone);
+    void PutBack(int slotIndex, const MineralAsset& mineral, Platform::GameObject* clone);
+    void ReturnToList(const MineralAsset& mineral, Platform::GameObject* clone);
+    // Drags from a list entry: the copy counts as taken from the list while it is held and flying.
+    bool CanDragMaterial(const CraftMaterial& entry) const;
+    void MaterialDragStarted(const MineralAsset& mineral, Platform::GameObject* clone);
+    void MaterialDropped(const MineralAsset& mineral, Platform::GameObject* clone, Platform::GameObject* surface,
+                         Platform::GameObject* entry);
 
     // The lists show the minerals of one kind, runes in their own list (never those of any tier),
     // each with its copies still free to place. Choosing the kind shown again does nothing unless
@@ -101,6 +131,7 @@ public:
     bool EquipRequestInFlight() const { return _equipRequests.InFlight(); }
 
     void Awake() override;
+    void Update() override;
     void OnDestroy() override;
     void StartOpeningPanel() override;
     void FinishOpeningPanel() override;
@@ -108,10 +139,30 @@ public:
     void FinishClosingPanel() override;
 
 private:
+    // A copy of a mineral in the air. Its landing is reported with the clone; a clone destroyed before
+    // it lands is noticed on the next frame, and its mineral is the list's again.
+    struct Flight {
+        Platform::ObjectRef<Platform::GameObject> Clone;
+        int MineralId = 0;
+        bool Tapped = false;  // holds `CraftMaterial::IsTweening`
+    };
+
     void SetCrafting(bool crafting);
+    void TrackFlight(Platform::GameObject* clone, int mineralId, bool tapped);
+    // The flight of the clone has ended (landed or abandoned); false when it was not tracked (the
+    // screen reopened meanwhile), so its landing must change nothing.
+    bool EndFlight(Platform::GameObject* clone);
+    void DropFlights();
+    // A mineral back in the slot it was dragged from, without the placement rules it already passed.
+    void Restore(int slotIndex, const MineralAsset& mineral);
+    void Fill(int slotIndex, const MineralAsset& mineral);
+    Platform::GameObject* SlotObject(int slotIndex) const;
+    CraftingItem* SlotView(int slotIndex) const;
+    void RefreshSlotViews();
     // The slot a tapped mineral goes to; -1 when none.
     int TapTarget(const MineralAsset& mineral) const;
-    CanAddMineralResult CheckPlacement(const MineralAsset& mineral, int slotIndex);
+    // `held`: copies the caller carries besides those still in the list (a dragged copy).
+    CanAddMineralResult CheckPlacement(const MineralAsset& mineral, int slotIndex, int held = 0);
     void RefreshCounts();
     const std::vector<MineralAsset>* AllMinerals() const;
     void CallCraftingService();
@@ -133,6 +184,7 @@ private:
     Units::Items::CraftingPanelState State() const;
 
     std::vector<AlloySlot> _slots;
+    std::vector<Flight> _flights;
     std::vector<Platform::ObjectRef<CraftMaterial>> _craftMaterials;
     std::vector<Platform::ObjectRef<CraftMaterial>> _craftRuneMaterials;
     int _freeSlots = 0;

@@ -1,5 +1,8 @@
 #include "screens/lair/items/EquipAfterCraftPopup.h"
 
+#include "platform/engine/CloneMap.h"
+#include "screens/map/ingame/ButtonBinding.h"
+
 namespace Corvane::Lair::Items {
 
 void EquipAfterCraftPopup::SelectOption(EquipAfterCraftOptions option) {
@@ -7,6 +10,15 @@ void EquipAfterCraftPopup::SelectOption(EquipAfterCraftOptions option) {
     // A copy: the handler usually closes the popup, which drops the stored one.
     EquipAfterCraftResult callback = SelectionCallback;
     callback(option, this);
+}
+
+void EquipAfterCraftPopup::StartOpeningPanel() {
+    GenericConfirmationPopup::StartOpeningPanel();
+    if (_buttonsBound) return;
+    _buttonsBound = true;
+    GUI::ButtonBinding::Bind(GearButton, this, [](EquipAfterCraftPopup& p) { p.SelectGear(); });
+    GUI::ButtonBinding::Bind(SkinButton, this, [](EquipAfterCraftPopup& p) { p.SelectSkin(); });
+    GUI::ButtonBinding::Bind(NoneButton, this, [](EquipAfterCraftPopup& p) { p.SelectNone(); });
 }
 
 void EquipAfterCraftPopup::StartClosingPanel() {
@@ -17,6 +29,10 @@ void EquipAfterCraftPopup::StartClosingPanel() {
 
 void EquipAfterCraftPopup::RemapReferences(const Platform::CloneMap& map) {
     GenericConfirmationPopup::RemapReferences(map);
+    GearButton = map.Map(GearButton);
+    SkinButton = map.Map(SkinButton);
+    NoneButton = map.Map(NoneButton);
+    _buttonsBound = false;
     SelectionCallback = nullptr;
 }
 

@@ -15,14 +15,22 @@ public:
     using EquipAfterCraftResult = std::function<void(EquipAfterCraftOptions option, EquipAfterCraftPopup* popup)>;
 
     EquipAfterCraftResult SelectionCallback;
+    // The three choices' buttons of the template; each taps its choice.
+    Platform::ObjectRef<UI::UIButtonEnhanced> GearButton;
+    Platform::ObjectRef<UI::UIButtonEnhanced> SkinButton;
+    Platform::ObjectRef<UI::UIButtonEnhanced> NoneButton;
 
     void SelectGear() { SelectOption(EquipAfterCraftOptions::GEAR); }
     void SelectSkin() { SelectOption(EquipAfterCraftOptions::SKIN); }
     void SelectNone() { SelectOption(EquipAfterCraftOptions::NONE); }
     void SelectOption(EquipAfterCraftOptions option);
 
+    void StartOpeningPanel() override;
     void StartClosingPanel() override;
     void RemapReferences(const Platform::CloneMap& map) override;
+
+private:
+    bool _buttonsBound = false;
 };
 
 }  // namespace Corvane::Lair::Items

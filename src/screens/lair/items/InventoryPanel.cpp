@@ -8,6 +8,7 @@
 #include "items/config/UnitConfigurationAsset.h"
 #include "items/equipment/EquipmentUtil.h"
 #include "items/formulas/ValuesUtil.h"
+#include "level/presentation/effects/CurrencyGFXUtil.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/ui/TouchArea.h"
@@ -710,7 +711,12 @@ void InventoryPanel::SellAnswered(const std::vector<InventoryItem>& sold, int po
     _requests.Close();
     auto* player = ThePlayer();
     if (player == nullptr) return;
-    if (auto* popups = ILairPopups::Current) popups->CloseTop();
+    // The gold flies above the sale's popup: its queue is read while the popup is still there.
+    int popupQueue = -1;
+    if (auto* popups = ILairPopups::Current) {
+        popupQueue = popups->TopRenderQueue();
+        popups->CloseTop();
+    }
     player->SoldItemsLifetime += static_cast<int>(sold.size());
     OnConfirmSellingItems.Call();
     // The gold is the price of the items sold, not of a list changed or cleared meanwhile.
@@ -733,6 +739,18 @@ void InventoryPanel::SellAnswered(const std::vector<InventoryItem>& sold, int po
     }
     if (equipmentSold) UpdateEquippedItemsInterface();
     EndSellingMode();
+    PlayGoldEffect(popupQueue);
+}
+
+void InventoryPanel::PlayGoldEffect(int popupQueue) {
+    auto* source = SellingGoldGFXSource.Get();
+    auto* target = SellingGoldGFXTarget.Get();
+    if (source == nullptr || target == nullptr) return;
+    // Without a popup's queue the gold flies above a panel of the toolkit's default queue.
+    constexpr int DefaultPanelQueue = 3000;
+    GoldEffectRenderQueue = (popupQueue >= 0 ? popupQueue : DefaultPanelQueue) + 20;
+    Gameplay::Gfx::CurrencyGFXUtil::PlayGoldGfx(source->GetTransform().Position(), target->GetTransform().Position(),
+                                                SellingGoldCurve, GoldEffectRenderQueue);
 }
 
 void InventoryPanel::EndSellingMode() {

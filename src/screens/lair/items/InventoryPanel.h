@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -40,6 +41,11 @@ public:
     Platform::ObjectRef<Platform::GameObject> ItemListGrid;
     // The boss's equipment slots; slot position 1000 + index.
     std::vector<Platform::ObjectRef<EquipSlot>> EquipmentSlotsArray;
+    // The gold of a sale flies from the source to the target along the curve; without both ends it
+    // does not play.
+    Platform::ObjectRef<Platform::GameObject> SellingGoldGFXSource;
+    Platform::ObjectRef<Platform::GameObject> SellingGoldGFXTarget;
+    std::function<float(float)> SellingGoldCurve;
 
     Callback<ItemSlot*> OnItemSelect{1, false};
     Callback<ItemSlot*> OnEquipItem{1, false};
@@ -61,6 +67,8 @@ public:
     bool ConfirmButtonActive = false;
     bool SellingColumnShown = false;
     std::string LastWarning;
+    // The render queue the last sale's gold flew at (above the sale's popup); -1 before any.
+    int GoldEffectRenderQueue = -1;
 
     // The open panel, or null.
     static InventoryPanel* Instance() { return _instance.Get(); }
@@ -138,6 +146,7 @@ private:
     void UnequipAnswered(InventoryItem item, int targetPosition, bool useSkin,
                          Platform::ObjectRef<Platform::GameObject> clone);
     void SellAnswered(const std::vector<InventoryItem>& sold, int popupPrice);
+    void PlayGoldEffect(int popupQueue);
     void EndSellingMode();
     void Redraw(int cellPosition, bool reapplyFilter);
     Players::Player* ThePlayer() const;

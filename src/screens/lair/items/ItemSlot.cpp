@@ -55,23 +55,7 @@ void ItemSlot::Awake() {
     Shows.SellingIconShown = false;
     auto* drag = GetGameObject()->GetComponent<UI::UIDragDropItemEnhanced>();
     if (drag == nullptr) return;
-    Platform::ObjectRef<ItemSlot> self(this);
-    drag->GenerateCallbacks(
-        [self](UI::UIDragDropItemEnhanced* clone) {
-            if (auto* s = self.Get()) s->DragStart(clone);
-        },
-        [self](UI::UIDragDropItemEnhanced* clone, Platform::GameObject* surface) {
-            if (auto* s = self.Get()) {
-                s->DragRelease(clone, surface);
-            } else if (clone != nullptr) {
-                // The cell went during the drag: the item is still in the model, only the copy goes.
-                Platform::Object::Destroy(clone->GetGameObject());
-            }
-        },
-        [self] {
-            auto* s = self.Get();
-            return s != nullptr && s->DragValidate();
-        });
+    drag->GenerateCallbacksFor(this, &ItemSlot::DragStart, &ItemSlot::DragRelease, &ItemSlot::DragValidate);
 }
 
 std::unique_ptr<Platform::Component> ItemSlot::Clone() const {

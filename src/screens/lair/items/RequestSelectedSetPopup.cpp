@@ -2,7 +2,10 @@
 
 #include "platform/engine/CloneMap.h"
 #include "platform/engine/GameObject.h"
+#include "player/model/Player.h"
+#include "screens/lair/LairPlayer.h"
 #include "screens/lair/items/SchematicsPanel.h"
+#include "screens/map/ingame/ButtonBinding.h"
 
 namespace Corvane::Lair::Items {
 
@@ -27,6 +30,10 @@ void RequestSelectedSetPopup::RemapReferences(const Platform::CloneMap& map) {
     for (auto& filter : RuneFilters) filter = map.Map(filter);
     for (auto& entry : DroppedItems) entry = map.Map(entry);
     DroppedGrid = map.Map(DroppedGrid);
+    BossPlaceholder = map.Map(BossPlaceholder);
+    CreateButton = map.Map(CreateButton);
+    CloseButton = map.Map(CloseButton);
+    _buttonsBound = false;
     _selectedItemCallback = nullptr;
 }
 
@@ -64,12 +71,39 @@ void RequestSelectedSetPopup::Unsubscribe() {
 }
 
 void RequestSelectedSetPopup::SelectItem(SchematicSlot* slot) {
-    if (Details.SelectItem(slot)) PopulateDroppedList();
+    if (!Details.SelectItem(slot)) return;
+    PopulateDroppedList();
+    // A weapon chosen is worn by the preview at once; the other pieces are worn from the start.
+    if (PreviewWindowShown && slot->Slot == Units::Items::EquipmentSlot::Weapon && Details.Chosen != nullptr) {
+        DressPreview(Details.Chosen->Type.Spec);
+    }
 }
 
 void RequestSelectedSetPopup::FilterRuneList(EquipmentElement element) {
     SelectRuneFilter(element);
     Details.FilterRuneList(element);
+    if (PreviewWindowShown && Details.Chosen != nullptr) DressPreview(Details.Chosen->Type.Spec);
+}
+
+Platform::GameObject* RequestSelectedSetPopup::BossModelInstance() const {
+    auto* preview = BossPlaceholder.Get();
+    return preview != nullptr ? preview->Model() : nullptr;
+}
+
+void RequestSelectedSetPopup::OpenBossWindow() {
+    PreviewWindowShown = true;
+    if (auto* preview = BossPlaceholder.Get()) preview->Clear();
+    DressPreview(Details.BossTypePreviewModel.Spec);
+}
+
+void RequestSelectedSetPopup::DressPreview(Units::UnitSpec spec) {
+    auto* preview = BossPlaceholder.Get();
+    auto* player = LairPlayer::Get();
+    auto* boss = player != nullptr ? player->CurrentBoss() : nullptr;
+    if (preview == nullptr || boss == nullptr) return;
+    preview->LayerName = INSPECT_BOSS_LAYER;
+    preview->RenderQueue = PreviewRenderQueue;
+    preview->Dress(*boss, Details.EquipmentConfigs, Details.EquipmentElements, Details.OverrideUnitType(spec));
 }
 
 void RequestSelectedSetPopup::SelectRuneFilter(EquipmentElement element) {
@@ -99,10 +133,18 @@ void RequestSelectedSetPopup::PopulateDroppedList() {
 
 int RequestSelectedSetPopup::ActiveDrops() const { return SelectedSetDetails::ActiveCount(DroppedItems); }
 
+void RequestSelectedSetPopup::StartOpeningPanel() {
+    GenericConfirmationPopup::StartOpeningPanel();
+    if (_buttonsBound) return;
+    _buttonsBound = true;
+    GUI::ButtonBinding::Bind(CreateButton, this, [](RequestSelectedSetPopup& p) { p.CreateItem(); });
+    GUI::ButtonBinding::Bind(CloseButton, this, [](RequestSelectedSetPopup& p) { p.ClosePopup(); });
+}
+
 void RequestSelectedSetPopup::FinishOpeningPanel() {
     GenericConfirmationPopup::FinishOpeningPanel();
-    PreviewWindowShown = true;
     BlackCoverAlpha = 0.0f;
+    OpenBossWindow();
 }
 
 void RequestSelectedSetPopup::StartClosingPanel() {

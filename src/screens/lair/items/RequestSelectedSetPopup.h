@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/engine/ObjectRef.h"
+#include "screens/lair/items/BossPreviewModel.h"
 #include "screens/lair/items/DroppedItem.h"
 #include "screens/lair/items/RunePreviewFilter.h"
 #include "screens/lair/items/SchematicSlot.h"
@@ -24,6 +25,7 @@ public:
     using SelectedItemCallback = std::function<void(const EquipmentConfig* chosen)>;
 
     static constexpr const char* INSPECT_BOSS_LAYER = "InspectBoss";
+    static constexpr int PreviewRenderQueue = 3120;
     static inline Platform::ObjectRef<RequestSelectedSetPopup> Instance;
 
     std::vector<Platform::ObjectRef<SchematicSlot>> SchematicSlots;
@@ -32,6 +34,11 @@ public:
     Platform::ObjectRef<Platform::GameObject> DroppedGrid;
     std::vector<Platform::ObjectRef<DroppedItem>> DroppedItems;
     SelectedSetDetails Details;
+    // Where the preview of the current boss dressed in the set stands.
+    Platform::ObjectRef<BossPreviewModel> BossPlaceholder;
+    // The template's two buttons: create and close.
+    Platform::ObjectRef<UI::UIButtonEnhanced> CreateButton;
+    Platform::ObjectRef<UI::UIButtonEnhanced> CloseButton;
     bool PreviewWindowShown = false;
     float BlackCoverAlpha = 1.0f;
 
@@ -41,12 +48,15 @@ public:
     void FilterRuneList(Units::Items::EquipmentElement element);
     void SelectRuneFilter(Units::Items::EquipmentElement element);
     int ActiveDrops() const;
+    // The preview model, once it has arrived.
+    Platform::GameObject* BossModelInstance() const;
 
     // The two buttons.
     void CreateItem();
     void ClosePopup();
 
     void Awake() override;
+    void StartOpeningPanel() override;
     void FinishOpeningPanel() override;
     void StartClosingPanel() override;
     void OnDestroy() override;
@@ -54,10 +64,16 @@ public:
 
 private:
     void PopulateDroppedList();
+    // A fresh preview each opening: the model of an earlier opening goes.
+    void OpenBossWindow();
+    // Spawns the preview, or dresses it again, in the items and elements of the details for the set's
+    // race and class with that specialisation.
+    void DressPreview(Units::UnitSpec spec);
     void Unsubscribe();
     void Answer(const EquipmentConfig* chosen);
 
     SelectedItemCallback _selectedItemCallback;
+    bool _buttonsBound = false;
 };
 
 }  // namespace Corvane::Lair::Items

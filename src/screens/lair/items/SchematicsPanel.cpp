@@ -9,6 +9,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/ui/TouchArea.h"
+#include "screens/lair/ILairGuild.h"
 #include "screens/lair/ILairPopups.h"
 #include "screens/lair/LairPlayer.h"
 #include "screens/lair/items/CraftPanel.h"
@@ -307,11 +308,14 @@ void SchematicsPanel::Chosen(const EquipmentConfig* chosen) {
     if (auto* popups = ILairPopups::Current) popups->CloseTop();
     if (chosen == nullptr) return;
     if (GuildMode()) {
-        if (!RequestFragment) return;
+        auto* guild = ILairGuild::Current;
+        if (guild == nullptr) return;
         // The guild's answer may come after the screen is gone.
         Platform::ObjectRef<UI::CVUIState> parent = ParentState;
-        RequestFragment(chosen->Id, [parent] {
+        guild->InsertFragmentRequest(chosen->Id, [parent] {
             if (auto* state = parent.Get()) state->OpenSubstate(UI::CVUIPanelType::LairSocialGuild);
+            // The request list is stale once the guild took a new one, whether or not its screen opens now.
+            if (auto* g = ILairGuild::Current) g->RefreshRequestsOnOpen();
         });
         return;
     }

@@ -43,10 +43,6 @@ public:
     // The catalogue: the holder's sets and the item collection unless a scene gives its own.
     const std::vector<EquipmentSetAsset>* Sets = nullptr;
     const Units::Items::ItemCollectionAsset* Catalogue = nullptr;
-    // Guild mode's fragment request for an item, installed by the guild screens; `succeeded` runs once
-    // the guild has taken the request.
-    static inline std::function<void(int itemId, std::function<void()> succeeded)> RequestFragment;
-
     EquipmentFilterSet CraftEquipmentFilterSet;
     EquipmentFilterSet RequestEquipmentFilterSet;
     // What the bars and toggles show.

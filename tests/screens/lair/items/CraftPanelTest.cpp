@@ -3,6 +3,17 @@
 #include <gtest/gtest.h>
 
 #include "screens/lair/items/CraftMaterial.h"
+#include "screens/lair/items/CraftingItem.h"
+#include "platform/audio/AudioManager.h"
+#include "platform/particles/ParticleSystem.h"
+#include "level/presentation/followers/tooltip/TooltipFollower.h"
+#include "level/presentation/followers/tooltip/TooltipHandler.h"
+#include "platform/camera/Camera.h"
+#include "platform/device/DeviceInfo.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Widget.h"
+#include "screens/lair/items/MineralTooltip.h"
+#include "items/equipment/EquipmentUtil.h"
 #include "screens/lair/items/ItemsFixture.h"
 #include "support/RecordingPlayerPopups.h"
 #include "ui/CVUIStateMachine.h"
@@ -422,6 +433,10 @@ TEST_F(CraftMaterialsTest, AFlightOutlivingItsScreenReachesNothingAndTheNextOpen
         if (material != Entry(0) && material != Entry(1)) Platform::Object::Destroy(material->GetGameObject());
     }
     Step(60);
+    // The screen notices the lost copy on its next frame.
+    EXPECT_FALSE(Lair::Items::CraftMaterial::IsTweening);
+    EXPECT_EQ(Entry(0)->Count, 4);
+    Entry(0)->OnClick();
     ASSERT_TRUE(Lair::Items::CraftMaterial::IsTweening);
     panel->ClosePanel();
     Step(10);
@@ -478,6 +493,367 @@ TEST_F(CraftPanelTest, ACraftAnsweredAfterTheScreenIsGoneReachesNothing) {
     EXPECT_FALSE(server.CraftCalls[0].Answer(77));
     EXPECT_EQ(InInventory(77), nullptr);
     EXPECT_FALSE(Locked());
+}
+
+// The alloy slots on screen: each slot object shows its mineral and lets it be dragged out; minerals
+// going back fly to their kind's filter button. Slots sit on a row at y 0, the DPS button far below,
+// the rune button far above, the enhancer button to the left.
+class AlloySlotsTest : public CraftMaterialsTest {
+protected:
+    void TearDown() override {
+        Platform::UI::TouchDriver::Reset();
+        CraftMaterialsTest::TearDown();
+    }
+    void OpenWithSlots(const EquipmentConfig* recipe) {
+        // The panel keeps pointers into the catalogue: it is complete before the screen opens.
+        if (catalogueMinerals.back().Id != gem.Id) catalogueMinerals.push_back(gem);
+        CraftPanel::Equipment = recipe;
+        auto* go = Platform::GameObject::Create("Craft");
+        panel = go->AddComponent<CraftPanel>();
+        panel->MineralCatalogue = &catalogueMinerals;
+        Platform::GameObject::Create("DragDrop")->AddComponent<UI::UIDragDropUtils>();
+        for (int i = 0; i < panel->AlloySlotCount; ++i) {
+            auto* slot = DraggableCell("AlloySlot" + std::to_string(i));
+            slot->GetTransform().SetPosition({100.0f * static_cast<float>(i), 0.0f, 0.0f});
+            auto* view = slot->AddComponent<Lair::Items::CraftingItem>();
+            auto* effects = Platform::GameObject::Create("Particles");
+            effects->GetTransform().SetParent(&slot->GetTransform(), false);
+            effects->AddComponent<Platform::ParticleSystem>();
+            view->Particles = effects;
+            panel->SlotObjects.emplace_back(slot);
+        }
+        panel->FilterDPSButton = Button("FilterDPS", {0.0f, -1000.0f, 0.0f});
+        panel->FilterRuneButton = Button("FilterRune", {0.0f, 1000.0f, 0.0f});
+        panel->FilterEnhancerButton = Button("FilterEnhancer", {-1000.0f, 0.0f, 0.0f});
+        elsewhere = Button("Elsewhere", {0.0f, 500.0f, 0.0f});
+        panel->OpenPanel();
+        Step(2);
+    }
+    static Platform::GameObject* Button(const char* name, Platform::Vector3 at) {
+        auto* go = Platform::GameObject::Create(name);
+        go->AddComponent<Platform::UI::TouchArea>();
+        go->GetTransform().SetPosition(at);
+        return go;
+    }
+    Platform::GameObject* SlotObject(int index) const {
+        return panel->SlotObjects[static_cast<std::size_t>(index)].Get();
+    }
+    Lair::Items::CraftingItem* SlotView(int index) const {
+        return SlotObject(index)->GetComponent<Lair::Items::CraftingItem>();
+    }
+    // The copy of a slot in the air (a slot view that is not one of the row's).
+    Lair::Items::CraftingItem* FlyingSlotCopy() const {
+        for (auto* view : Platform::Object::FindObjectsOfType<Lair::Items::CraftingItem>()) {
+            bool inRow = false;
+            for (const auto& ref : panel->SlotObjects) inRow = inRow || ref.Get() == view->GetGameObject();
+            if (!inRow) return view;
+        }
+        return nullptr;
+    }
+    // Places the first DPS mineral (iron, id 1) into the next slot by a tap and lets it land.
+    void TapIronIn() {
+        TouchDriver::Tap(Entry(0)->GetGameObject());
+        Step(30);
+        ASSERT_FALSE(Lair::Items::CraftMaterial::IsTweening);
+    }
+    static bool Played(const char* group) {
+        for (const auto& call : Platform::Audio::AudioManager::Journal()) {
+            if (call.Name == group) return true;
+        }
+        return false;
+    }
+
+    Platform::GameObject* elsewhere = nullptr;
+};
+
+TEST_F(AlloySlotsTest, ASlotShowsWhatThePanelPlacedAndItsLock) {
+    OpenWithSlots(Recipe(3));
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ(SlotView(i)->Locked, i >= 3) << i;
+        EXPECT_EQ(SlotView(i)->LockSprite, i >= 3 ? SlotView(i)->ItemLocked : "") << i;
+        EXPECT_EQ(SlotView(i)->RankSprite, "Empty") << i;
+    }
+    catalogueMinerals[0].IconSpriteName = "Iron-Icon";
+    catalogueMinerals[0].Rank = 2;
+    TapIronIn();
+    EXPECT_EQ(SlotView(0)->Mineral, &catalogueMinerals[0]);
+    EXPECT_EQ(SlotView(0)->IconSprite, "Iron-Icon");
+    EXPECT_EQ(SlotView(0)->FrameSprite, "Item-Quality-Common");
+    EXPECT_EQ(SlotView(0)->RankSprite, "Rank-2-Icon");
+}
+
+TEST_F(AlloySlotsTest, APlacedMineralGlowsInWithItsEffectsAndAnEmptiedSlotFadesOut) {
+    OpenWithSlots(Recipe(3));
+    auto* effect = SlotView(0)->Particles.Get()->GetComponent<Platform::ParticleSystem>();
+    TapIronIn();
+    EXPECT_TRUE(effect->IsEmitting());
+    Step(10);
+    EXPECT_FLOAT_EQ(SlotView(0)->GlowScale, 1.0f) << "0.2 s";
+    Step(30);
+    EXPECT_FLOAT_EQ(SlotView(0)->PathFill, 1.0f) << "0.6 s after 0.15 s";
+    TouchDriver::Tap(SlotObject(0));
+    TouchDriver::Tap(SlotObject(0));
+    EXPECT_FALSE(effect->IsEmitting());
+    Step(24);
+    EXPECT_FLOAT_EQ(SlotView(0)->GlowScale, 1.0f) << "the glow waits 0.55 s";
+    EXPECT_LT(SlotView(0)->PathFill, 1.0f);
+    Step(30);
+    EXPECT_FLOAT_EQ(SlotView(0)->GlowScale, 0.0f);
+    EXPECT_FLOAT_EQ(SlotView(0)->PathFill, 0.0f);
+
+    // Element colours: at once, or over 0.2 s for path, glow and the effects' start colour.
+    const Platform::Color blue{0, 0, 1, 1}, red{1, 0, 0, 1};
+    SlotView(0)->SetElement(blue, red, true);
+    EXPECT_EQ(SlotView(0)->PathColor, blue);
+    EXPECT_EQ(SlotView(0)->GlowColor, blue);
+    EXPECT_EQ(effect->StartColor, red);
+    SlotView(0)->SetElement(red, blue, false);
+    EXPECT_EQ(SlotView(0)->PathColor, blue) << "tweened";
+    Step(15);
+    EXPECT_EQ(SlotView(0)->PathColor, red);
+    EXPECT_EQ(SlotView(0)->GlowColor, red);
+    EXPECT_EQ(effect->StartColor, blue);
+}
+
+TEST_F(AlloySlotsTest, AMineralDroppedOnAnySlotFliesBackToTheSlotItCameFrom) {
+    OpenWithSlots(Recipe(3));
+    TapIronIn();
+    Platform::Audio::AudioManager::ClearJournal();
+    for (int onto : {1, 0}) {
+        SCOPED_TRACE(onto);
+        TouchDriver::Drag(SlotObject(0), SlotObject(onto));
+        EXPECT_TRUE(Played("Crafting-RemoveMaterial"));
+        EXPECT_EQ(panel->Slots()[0].Mineral, nullptr) << "the copy carries it";
+        EXPECT_EQ(Entry(0)->Count, 3) << "a carried copy is not the list's";
+        EXPECT_EQ(panel->FreeSlots(), 3);
+        Step(30);
+        ASSERT_NE(panel->Slots()[0].Mineral, nullptr);
+        EXPECT_EQ(panel->Slots()[0].Mineral->Id, 1);
+        EXPECT_EQ(panel->Slots()[1].Mineral, nullptr) << "minerals never move from slot to slot";
+        EXPECT_EQ(Entry(0)->Count, 3);
+        EXPECT_EQ(panel->FlightsInAir(), 0);
+        EXPECT_EQ(FlyingSlotCopy(), nullptr);
+    }
+    EXPECT_TRUE(Played("Crafting-PlaceMaterial"));
+}
+
+TEST_F(AlloySlotsTest, AMineralDraggedOutFliesToItsOwnKindsButtonAndCountsAgainOnLanding) {
+    OpenWithSlots(Recipe(3));
+    TapIronIn();
+    // Another kind is shown while the iron goes back; it still flies to the DPS button.
+    panel->FilterRunes(false);
+    TouchDriver::Drag(SlotObject(0), elsewhere);
+    Step(6);
+    auto* copy = FlyingSlotCopy();
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->Mineral, &catalogueMinerals[0]) << "the copy shows the mineral";
+    EXPECT_LT(copy->GetTransform()->Position().y, 0.0f) << "towards the DPS button, not the rune button";
+    Step(6);
+    EXPECT_LT(copy->GetTransform()->LocalScale().x, 1.0f) << "it shrinks on its way";
+    Step(30);
+    EXPECT_EQ(FlyingSlotCopy(), nullptr);
+    EXPECT_EQ(panel->FlightsInAir(), 0);
+    panel->FilterIron(false);
+    EXPECT_EQ(Entry(0)->Count, 4);
+    EXPECT_EQ(panel->FreeSlots(), 3);
+}
+
+TEST_F(AlloySlotsTest, ADoubleTapOrAReplacingTapSendsTheMineralBackByAFlight) {
+    OpenWithSlots(Recipe(1));
+    TapIronIn();
+    ASSERT_EQ(panel->FreeSlots(), 0);
+    // With the one slot filled, a tap replaces the iron there, which flies back to its button.
+    TouchDriver::Tap(Entry(0)->GetGameObject());
+    EXPECT_EQ(Entry(0)->Count, 2) << "one placed, one on its way back, one tapped in";
+    Step(30);
+    EXPECT_EQ(Entry(0)->Count, 3);
+    ASSERT_NE(panel->Slots()[0].Mineral, nullptr);
+
+    Platform::Audio::AudioManager::ClearJournal();
+    TouchDriver::Tap(SlotObject(0));
+    TouchDriver::Tap(SlotObject(0));
+    EXPECT_TRUE(Played("DragConfirm"));
+    EXPECT_EQ(panel->Slots()[0].Mineral, nullptr);
+    EXPECT_EQ(Entry(0)->Count, 3) << "still flying";
+    Step(30);
+    EXPECT_EQ(Entry(0)->Count, 4);
+}
+
+TEST_F(AlloySlotsTest, AMineralDraggedFromTheListLandsOrFliesBackWithItsWarning) {
+    OpenWithSlots(Recipe(2));
+    panel->FilterGems(false);
+    auto* gemEntry = Entry(0);
+    ASSERT_EQ(gemEntry->Mineral->Id, gem.Id);
+    TouchDriver::Drag(gemEntry->GetGameObject(), SlotObject(0));
+    EXPECT_EQ(gemEntry->Count, 3) << "the dragged copy left the list";
+    Step(30);
+    ASSERT_NE(panel->Slots()[0].Mineral, nullptr);
+    EXPECT_EQ(panel->GemsCount(), 1);
+    // A second gem in a two-slot alloy is refused: its warning, and the copy goes home.
+    panel->LastWarning.clear();
+    TouchDriver::Drag(gemEntry->GetGameObject(), SlotObject(1));
+    EXPECT_EQ(panel->LastWarning, "WarningCraftOnlyGems");
+    EXPECT_EQ(gemEntry->Count, 2) << "flying back";
+    Step(30);
+    EXPECT_EQ(gemEntry->Count, 3);
+    EXPECT_EQ(panel->Slots()[1].Mineral, nullptr);
+    // Released over nothing: the copy goes and the count comes back at once.
+    TouchDriver::Drag(gemEntry->GetGameObject(), nullptr);
+    EXPECT_EQ(gemEntry->Count, 3);
+    EXPECT_EQ(panel->FlightsInAir(), 0);
+}
+
+TEST_F(AlloySlotsTest, NothingIsDraggedOutOfAnEmptyOrLockedSlotOrDuringACraft) {
+    OpenWithSlots(Recipe(1));
+    EXPECT_FALSE(SlotView(0)->DragValidation()) << "empty";
+    EXPECT_FALSE(SlotView(3)->DragValidation()) << "locked";
+    TapIronIn();
+    EXPECT_TRUE(SlotView(0)->DragValidation());
+    panel->CraftButton();
+    ASSERT_TRUE(panel->IsCrafting());
+    EXPECT_FALSE(SlotView(0)->DragValidation());
+    TouchDriver::Tap(SlotObject(0));
+    TouchDriver::Tap(SlotObject(0));
+    EXPECT_NE(panel->Slots()[0].Mineral, nullptr) << "a double tap during the craft changes nothing";
+}
+
+TEST_F(AlloySlotsTest, ACopyDestroyedInTheAirGivesItsMineralBackAndFreesTheTaps) {
+    OpenWithSlots(Recipe(3));
+    TapIronIn();
+    TouchDriver::Drag(SlotObject(0), elsewhere);
+    auto* copy = FlyingSlotCopy();
+    ASSERT_NE(copy, nullptr);
+    Platform::Object::Destroy(copy->GetGameObject());
+    Step(2);
+    EXPECT_EQ(panel->FlightsInAir(), 0);
+    EXPECT_EQ(Entry(0)->Count, 4);
+
+    TouchDriver::Tap(Entry(0)->GetGameObject());
+    ASSERT_TRUE(Lair::Items::CraftMaterial::IsTweening);
+    for (auto* material : Platform::Object::FindObjectsOfType<Lair::Items::CraftMaterial>()) {
+        if (material != Entry(0) && material != Entry(1)) Platform::Object::Destroy(material->GetGameObject());
+    }
+    Step(2);
+    EXPECT_FALSE(Lair::Items::CraftMaterial::IsTweening) << "a tapped copy that never lands holds no tap back";
+    EXPECT_EQ(Entry(0)->Count, 4);
+    TouchDriver::Tap(Entry(0)->GetGameObject());
+    EXPECT_TRUE(Lair::Items::CraftMaterial::IsTweening);
+}
+
+TEST_F(AlloySlotsTest, FlightsOutlivingTheirScreenOrSlotReachNothing) {
+    // A return, then a put-back, in the air when the screen goes.
+    for (bool back : {false, true}) {
+        SCOPED_TRACE(back);
+        OpenWithSlots(Recipe(3));
+        TapIronIn();
+        TouchDriver::Drag(SlotObject(0), back ? SlotObject(2) : elsewhere);
+        ASSERT_EQ(panel->FlightsInAir(), 1);
+        ASSERT_NE(FlyingSlotCopy(), nullptr);
+        const auto views = Platform::Object::FindObjectsOfType<Lair::Items::CraftingItem>().size();
+        Platform::Object::Destroy(panel->GetGameObject());
+        Step(40);
+        EXPECT_EQ(Platform::Object::FindObjectsOfType<Lair::Items::CraftingItem>().size(), views - 1)
+            << "the copy is still removed";
+    }
+
+    // A slot destroyed while its mineral is being dragged.
+    OpenWithSlots(Recipe(3));
+    TapIronIn();
+    TouchDriver::Press(SlotObject(0));
+    ASSERT_TRUE(TouchDriver::BeginDrag());
+    Platform::Object::Destroy(SlotObject(0));
+    Step();
+    TouchDriver::Release();
+    Step(40);
+    EXPECT_EQ(panel->FlightsInAir(), 0);
+    EXPECT_EQ(Entry(0)->Count, 4) << "the carried copy is the list's again";
+}
+
+// Mineral tooltips while a finger rests on an entry or a slot.
+class MineralTooltipsTest : public AlloySlotsTest {
+protected:
+    using TooltipFollower = Followers::Tooltip::TooltipFollower;
+    void SetUp() override {
+        AlloySlotsTest::SetUp();
+        Platform::DeviceInfo::SetScreenSize(1280, 720);
+        auto* camera = Platform::GameObject::Create("UICamera")->AddComponent<Platform::Camera>();
+        camera->orthographic = true;
+        camera->orthographicSize = 360.0f;
+        auto* root = Platform::GameObject::Create("Tooltips");
+        root->SetActive(false);
+        handler = root->AddComponent<Followers::Tooltip::TooltipHandler>();
+        handler->UICameraReference = camera;
+        handler->DefaultTooltipTemplate = TooltipTemplate();
+        handler->Container = root;
+        root->SetActive(true);
+    }
+    template <class C>
+    static C* Part(Platform::GameObject* parent, const char* name) {
+        auto* go = Platform::GameObject::Create(name);
+        go->GetTransform().SetParent(&parent->GetTransform(), false);
+        return go->AddComponent<C>();
+    }
+    static Platform::GameObject* TooltipTemplate() {
+        auto* root = Platform::GameObject::Create("tooltip");
+        root->SetActive(false);
+        auto* tooltip = root->AddComponent<TooltipFollower>();
+        tooltip->MovementWidget = Part<Platform::UI::Widget>(root, "movement");
+        auto* content = Platform::GameObject::Create("content");
+        content->GetTransform().SetParent(&root->GetTransform(), false);
+        tooltip->Content = content;
+        tooltip->TitleText = Part<Platform::UI::Label>(content, "title");
+        tooltip->StatsText = Part<Platform::UI::Label>(content, "stats");
+        tooltip->TypeText = Part<Platform::UI::Label>(content, "type");
+        tooltip->BoundingBoxWidget = Part<Platform::UI::Widget>(root, "box");
+        tooltip->Bake();
+        return root;
+    }
+    TooltipFollower* Live() const {
+        for (const auto& f : handler->LiveFollowers()) {
+            if (auto* t = dynamic_cast<TooltipFollower*>(f.Get())) return t;
+        }
+        return nullptr;
+    }
+
+    Followers::Tooltip::TooltipHandler* handler = nullptr;
+};
+
+TEST_F(MineralTooltipsTest, ARestingFingerShowsTheMineralsTooltipBesideItsEntryOrSlot) {
+    OpenWithSlots(Recipe(3));
+    TapIronIn();
+    struct Row {
+        const char* name;
+        Platform::GameObject* target;
+        Platform::Vector3 offset;
+    };
+    const Row rows[] = {{"list entry", Entry(0)->GetGameObject(), {0.0f, 100.0f, 0.0f}},
+                        {"alloy slot", SlotObject(0), {500.0f, 0.0f, 0.0f}}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        TouchDriver::Press(row.target);
+        auto* shown = Live();
+        ASSERT_NE(shown, nullptr);
+        EXPECT_EQ(shown->TitleText->Text(), Lair::Items::MineralTooltip::Title(catalogueMinerals[0]));
+        EXPECT_EQ(shown->TargetOffset, row.offset);
+        TouchDriver::Release();
+        Step(30);
+        EXPECT_EQ(Live(), nullptr) << "the end of the press removes it";
+    }
+    // The entry's press was a tap too: slot 1 holds a second iron.
+    TouchDriver::Press(SlotObject(2));
+    EXPECT_EQ(Live(), nullptr) << "an empty slot shows none";
+    TouchDriver::Release();
+    TouchDriver::Press(SlotObject(4));
+    EXPECT_EQ(Live(), nullptr) << "a locked slot shows none";
+    TouchDriver::Release();
+}
+
+TEST_F(CraftPanelTest, AMineralTooltipsTitleIsItsNameInItsQualitysColour) {
+    Minerals::MineralAsset mineral;
+    mineral.Name = "IronName";
+    mineral.Rarity = Units::Items::ItemRarity::Epic;
+    const std::string colour = Units::Items::EquipmentUtil::GetQualityColorString(Units::Items::ItemRarity::Epic);
+    EXPECT_EQ(Lair::Items::MineralTooltip::Title(mineral), "[" + colour + "]IronName[-]");
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "level/presentation/effects/CurrencyGFXUtil.h"
 #include "screens/lair/items/ItemsFixture.h"
 
 namespace LairTests {
@@ -300,6 +301,38 @@ TEST_F(SellTest, AnAnswerAfterCancelOrCloseStillSettlesTheItemsSent) {
     EXPECT_EQ(InInventory(1), nullptr);
     EXPECT_EQ(InInventory(2), nullptr);
     EXPECT_NE(InInventory(3), nullptr);
+}
+
+TEST_F(SellTest, TheGoldOfASaleFliesAboveTheSalesPopupReadBeforeItCloses) {
+    using Corvane::Gameplay::Gfx::CurrencyGFXUtil;
+    panel->SellingGoldGFXSource = Platform::GameObject::Create("SellingGoldSource");
+    panel->SellingGoldGFXTarget = Platform::GameObject::Create("SellingGoldTarget");
+    popups.BaseRenderQueue = 3400;
+    panel->SellItem();
+    panel->ItemClicked(panel->Cell(0));
+    panel->ConfirmSellingItems();
+    popups.Answer(true);
+    ASSERT_EQ(server.ItemCalls.size(), 1u);
+    EXPECT_FALSE(CurrencyGFXUtil::isPlaying);
+    ASSERT_TRUE(server.ItemCalls[0].Answer());
+    EXPECT_TRUE(popups.Open.empty());
+    EXPECT_EQ(panel->GoldEffectRenderQueue, 3420) << "20 above the sale's popup, read before it closed";
+    EXPECT_TRUE(CurrencyGFXUtil::isPlaying);
+    Step(200);
+    EXPECT_FALSE(CurrencyGFXUtil::isPlaying);
+    CurrencyGFXUtil::Release();
+}
+
+TEST_F(SellTest, ASaleWithoutTheGoldsEndsPlaysNoGold) {
+    using Corvane::Gameplay::Gfx::CurrencyGFXUtil;
+    panel->SellItem();
+    panel->ItemClicked(panel->Cell(0));
+    panel->ConfirmSellingItems();
+    popups.Answer(true);
+    ASSERT_TRUE(server.ItemCalls[0].Answer());
+    EXPECT_EQ(player.SoftCurrency(), 110);
+    EXPECT_EQ(panel->GoldEffectRenderQueue, -1);
+    EXPECT_FALSE(CurrencyGFXUtil::isPlaying);
 }
 
 TEST_F(SellTest, ClosingInSellingModeEndsItWithoutARequest) {

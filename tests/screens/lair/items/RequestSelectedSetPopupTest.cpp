@@ -6,7 +6,15 @@
 
 #include "platform/ui/Panel.h"
 #include "platform/ui/TouchDriver.h"
+#include "items/FakeModelSource.h"
+#include "platform/assets/AssetLoader.h"
+#include "platform/assets/SceneTemplate.h"
+#include "platform/ui/UITemplateTypes.h"
+#include "screens/lair/items/LairItemsTemplateTypes.h"
+#include "ui/UITemplateTypes.h"
+#include "items/equipment/ModelEquipmentSwitcher.h"
 #include "screens/lair/LairPopups.h"
+#include "screens/lair/items/BossPreviewModel.h"
 #include "screens/lair/items/CraftPanel.h"
 #include "screens/lair/items/EquipAfterCraftPopup.h"
 #include "screens/lair/items/ILevelSelection.h"
@@ -244,6 +252,95 @@ TEST_F(RequestSelectedSetPopupTest, AChosenWeaponIsWornLastOnceAndTheRuneRecolou
     EXPECT_EQ(popup->Details.BossTypePreviewModel.Spec, UnitSpec::Spec1);
 }
 
+// The preview of the boss in the set: models arrive frames after they are asked for.
+class SetPreviewTest : public RequestSelectedSetPopupTest {
+protected:
+    void SetUp() override {
+        RequestSelectedSetPopupTest::SetUp();
+        Units::Items::IModelAssetSource::Current = &models;
+        Item(101, EquipmentSlot::Head);
+        Item(110, EquipmentSlot::Weapon, UnitSpec::Spec1);
+        Item(111, EquipmentSlot::Weapon, UnitSpec::Spec2);
+        popup = Popup();
+        preview = Platform::GameObject::Create("BossPlaceholder")->AddComponent<Lair::Items::BossPreviewModel>();
+        popup->BossPlaceholder = preview;
+    }
+    void TearDown() override {
+        Units::Items::IModelAssetSource::Current = nullptr;
+        RequestSelectedSetPopupTest::TearDown();
+    }
+    void OpenPopup() {
+        Setup(popup, EquipmentSlot::Head);
+        popup->OpenPanel();
+        Step(30);
+    }
+    int ModelsUnderPlaceholder() const {
+        return static_cast<int>(preview->GetTransform()->ChildCount());
+    }
+
+    ItemsTests::FakeModelSource models;
+    RequestSelectedSetPopup* popup = nullptr;
+    Lair::Items::BossPreviewModel* preview = nullptr;
+};
+
+TEST_F(SetPreviewTest, DressingsBeforeTheFirstModelArrivesWaitForItInsteadOfSpawningASecond) {
+    OpenPopup();
+    ASSERT_TRUE(popup->PreviewWindowShown);
+    EXPECT_EQ(preview->Spawns(), 1);
+    EXPECT_TRUE(preview->Spawning());
+    EXPECT_EQ(popup->BossModelInstance(), nullptr);
+    // A weapon and a rune chosen while the model is on its way.
+    TouchDriver::Tap(SlotAt(popup, 3)->GetGameObject());
+    TouchDriver::Tap(popup->RuneFilters[1].Get()->GetGameObject());
+    EXPECT_EQ(preview->Spawns(), 1) << "one spawn";
+    models.DeliverUntilQuiet();
+    Step(2);
+    ASSERT_NE(popup->BossModelInstance(), nullptr);
+    EXPECT_FALSE(preview->Spawning());
+    EXPECT_EQ(ModelsUnderPlaceholder(), 1);
+    EXPECT_EQ(popup->BossModelInstance()->GetTransform().Parent(), preview->GetTransform());
+    // Once it is there the model is dressed again, never replaced.
+    TouchDriver::Tap(SlotAt(popup, 2)->GetGameObject());
+    models.DeliverUntilQuiet();
+    Step(2);
+    EXPECT_EQ(preview->Spawns(), 1);
+    EXPECT_EQ(ModelsUnderPlaceholder(), 1);
+}
+
+TEST_F(SetPreviewTest, EachOpeningSpawnsAFreshModelAndALateOneFromAnEarlierOpeningIsDropped) {
+    OpenPopup();
+    models.DeliverUntilQuiet();
+    Step(2);
+    auto* first = popup->BossModelInstance();
+    ASSERT_NE(first, nullptr);
+    Platform::ObjectRef<Platform::GameObject> firstRef(first);
+    popup->ClosePanel();
+    Step(30);
+    EXPECT_FALSE(popup->PreviewWindowShown);
+    EXPECT_TRUE(static_cast<bool>(firstRef)) << "closing hides the model, it does not destroy it";
+
+    // Opened again, and again before that model arrived: only the newest opening's model stays.
+    OpenPopup();
+    EXPECT_FALSE(static_cast<bool>(firstRef));
+    popup->ClosePanel();
+    Step(30);
+    OpenPopup();
+    EXPECT_EQ(preview->Spawns(), 3);
+    models.DeliverUntilQuiet();
+    Step(2);
+    EXPECT_EQ(ModelsUnderPlaceholder(), 1);
+    EXPECT_NE(popup->BossModelInstance(), nullptr);
+}
+
+TEST_F(SetPreviewTest, AModelArrivingAfterThePreviewIsGoneIsDestroyed) {
+    OpenPopup();
+    Platform::Object::Destroy(preview->GetGameObject());
+    Step();
+    models.DeliverUntilQuiet();
+    Step(2);
+    EXPECT_TRUE(Platform::Object::FindObjectsOfType<Units::Items::ModelEquipmentSwitcher>().empty());
+}
+
 TEST_F(RequestSelectedSetPopupTest, TheDropListHoldsTheOpenLevelsAndATouchHandsBackNothing) {
     auto& helmet = Item(101, EquipmentSlot::Head);
     locations.resize(2);
@@ -451,6 +548,16 @@ protected:
         return popup;
     }
 
+    // The equip offer opened by the game's popups with the text "wear it?", its choices recorded.
+    Lair::Items::EquipAfterCraftPopup* OpenOffer(std::vector<Lair::Items::EquipAfterCraftOptions>& choices) {
+        const bool opened =
+            game.OpenEquipAfterCraft("wear it?", [&choices](Lair::Items::EquipAfterCraftOptions o) { choices.push_back(o); });
+        if (!opened) return nullptr;
+        content.Arrive();
+        Step(30);
+        return dynamic_cast<Lair::Items::EquipAfterCraftPopup*>(handler->CurrentPopup());
+    }
+
     TestSupport::HeldTemplateContent content;
     UI::PopupHandler* handler = nullptr;
     Lair::LairPopups game;
@@ -480,10 +587,7 @@ TEST_F(LairItemPopupsTest, TheSetPopupAndTheEquipOfferOpenFromTheirTemplates) {
     Step(30);
 
     std::vector<Lair::Items::EquipAfterCraftOptions> choices;
-    ASSERT_TRUE(game.OpenEquipAfterCraft("wear it?", [&](Lair::Items::EquipAfterCraftOptions o) { choices.push_back(o); }));
-    content.Arrive();
-    Step(30);
-    auto* offer = dynamic_cast<Lair::Items::EquipAfterCraftPopup*>(handler->CurrentPopup());
+    auto* offer = OpenOffer(choices);
     ASSERT_NE(offer, nullptr);
     offer->SelectSkin();
     offer->SelectGear();
@@ -492,6 +596,73 @@ TEST_F(LairItemPopupsTest, TheSetPopupAndTheEquipOfferOpenFromTheirTemplates) {
     game.CloseTop();
     offer->SelectNone();
     EXPECT_EQ(choices.size(), 2u) << "a closing offer answers nothing";
+}
+
+// The templates the content ships for the two popups, opened by the game's popups and answered
+// through their own buttons.
+TEST_F(LairItemPopupsTest, TheShippedTemplatesOpenAndTheirButtonsAnswer) {
+    ItemsTests::FakeModelSource models;
+    Units::Items::IModelAssetSource::Current = &models;
+    Platform::UI::UITemplateTypes::Register();
+    UI::UITemplateTypes::Register();
+    Lair::Items::LairItemsTemplateTypes::Register();
+    Platform::AssetLoader::ResetContentRoot();
+    auto setTemplate = Platform::SceneTemplate::Load("bundles/popups/requestselectedset", "RequestSelectedSetPopup");
+    ASSERT_TRUE(setTemplate) << setTemplate.Error;
+    auto offerTemplate = Platform::SceneTemplate::Load("bundles/popups/equipaftercraft", "EquipAfterCraftPopup");
+    ASSERT_TRUE(offerTemplate) << offerTemplate.Error;
+    // Popups are copied from a dormant instance whose links are bound, as the game's content keeps them.
+    content.Templates["RequestSelectedSetPopup"] = setTemplate.Asset->Instantiate();
+    content.Templates["EquipAfterCraftPopup"] = offerTemplate.Asset->Instantiate();
+
+    Item(101, EquipmentSlot::Head);
+    player.FragmentsEquipmentIds = {101};
+    player.FragmentsQuantity = {10};
+    std::vector<const Units::Items::EquipmentConfig*> answers;
+    game.OpenSetRequest(set, EquipmentSlot::Head, UnitSpec::AnySpec,
+                        [&](const Units::Items::EquipmentConfig* c) { answers.push_back(c); });
+    content.Arrive();
+    Step(30);
+    auto* request = RequestSelectedSetPopup::Instance.Get();
+    ASSERT_NE(request, nullptr);
+    EXPECT_EQ(request->SchematicSlots.size(), 8u);
+    EXPECT_EQ(request->RuneFilters.size(), 5u);
+    ASSERT_NE(request->BossPlaceholder.Get(), nullptr);
+    EXPECT_EQ(request->BossPlaceholder.Get()->GetTransform()->Parent()->Parent(), request->GetTransform())
+        << "the instance's own placeholder";
+    EXPECT_EQ(models.Loaded.size(), 1u) << "the preview asked for its model";
+    // The scene's catalogue: the set read again with it.
+    request->Details.Catalogue = &items;
+    request->Details.Locations = &locations;
+    request->Setup(set, EquipmentSlot::Head, UnitSpec::AnySpec,
+                   [&](const Units::Items::EquipmentConfig* c) { answers.push_back(c); });
+    ASSERT_NE(request->Details.Chosen, nullptr);
+    EXPECT_EQ(request->Details.Chosen->Id, 101);
+    ASSERT_NE(request->CreateButton.Get(), nullptr);
+    TouchDriver::Tap(request->CreateButton.Get()->GetGameObject());
+    ASSERT_EQ(answers.size(), 1u);
+    EXPECT_EQ(answers[0]->Id, 101);
+    TouchDriver::Tap(request->CloseButton.Get()->GetGameObject());
+    ASSERT_EQ(answers.size(), 2u);
+    EXPECT_EQ(answers[1], nullptr);
+    game.CloseTop();
+    Step(30);
+
+    std::vector<Lair::Items::EquipAfterCraftOptions> choices;
+    auto* offer = OpenOffer(choices);
+    ASSERT_NE(offer, nullptr);
+    ASSERT_NE(offer->PopupDescription.Get(), nullptr);
+    EXPECT_EQ(offer->PopupDescription.Get()->Text(), "wear it?");
+    for (auto* button : {offer->SkinButton.Get(), offer->NoneButton.Get(), offer->GearButton.Get()}) {
+        ASSERT_NE(button, nullptr);
+        TouchDriver::Tap(button->GetGameObject());
+    }
+    EXPECT_EQ(choices, (std::vector<Lair::Items::EquipAfterCraftOptions>{Lair::Items::EquipAfterCraftOptions::SKIN,
+                                                                          Lair::Items::EquipAfterCraftOptions::NONE,
+                                                                          Lair::Items::EquipAfterCraftOptions::GEAR}));
+    game.CloseTop();
+    Step(30);
+    Units::Items::IModelAssetSource::Current = nullptr;
 }
 
 }  // namespace

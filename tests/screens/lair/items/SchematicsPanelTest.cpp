@@ -7,6 +7,7 @@
 #include "screens/lair/items/CraftPanel.h"
 #include "screens/lair/items/ItemsFixture.h"
 #include "screens/lair/items/SchematicSelectedPanel.h"
+#include "support/RecordingLairGuild.h"
 #include "ui/CVUIStateMachine.h"
 
 namespace LairTests {
@@ -216,27 +217,26 @@ TEST_F(SchematicsPanelTest, ATouchedSlotOpensTheSetPopupWhoseChoiceOpensTheCraft
 TEST_F(SchematicsPanelTest, TheChoiceIsKeptForTheSelectedPanelAndInGuildModeRequestedFromTheGuild) {
     Set(1);
     const auto& helmet = Helmet(501, 1, 2);
-    std::vector<int> requested;
-    std::function<void()> succeeded;
-    SchematicsPanel::RequestFragment = [&](int id, std::function<void()> done) {
-        requested.push_back(id);
-        succeeded = std::move(done);
-    };
+    TestSupport::RecordingLairGuild guild;
+    Lair::ILairGuild::Current = &guild;
     auto* panel = Open(UI::CVUIPanelType::LairSocial);
     Platform::UI::TouchDriver::Tap(HelmetSlot(*panel->AllSchematicSets()[0].Get())->GetGameObject());
     EXPECT_EQ(Lair::Items::SchematicSelectedPanel::EquipmentSetSelected, &sets[0]);
     EXPECT_EQ(Lair::Items::SchematicSelectedPanel::EquipmentSlotSelected, EquipmentSlot::Head);
     EXPECT_EQ(Lair::Items::SchematicSelectedPanel::EquipmentFilterSet.Rank, 1);
     popups.Choose(&helmet);
-    EXPECT_EQ(requested, std::vector<int>{501});
+    ASSERT_EQ(guild.Requests.size(), 1u);
+    EXPECT_EQ(guild.Requests[0].FragmentId, 501);
     EXPECT_EQ(Lair::Items::CraftPanel::Equipment, nullptr) << "guild mode crafts nothing";
-    ASSERT_TRUE(succeeded);
-    // The guild's answer after the screen and its state are gone reaches nothing.
+    EXPECT_EQ(guild.RefreshesAsked, 0) << "not before the guild took the request";
+    // The guild's answer after the screen and its state are gone reaches nothing of them; the
+    // guild's request list is stale all the same.
     Platform::Object::Destroy(panel->ParentState.Get()->GetGameObject());
     Platform::Object::Destroy(panel->GetGameObject());
     Step();
-    succeeded();
-    SchematicsPanel::RequestFragment = nullptr;
+    guild.Succeed(0);
+    EXPECT_EQ(guild.RefreshesAsked, 1);
+    Lair::ILairGuild::Current = nullptr;
     Lair::Items::SchematicSelectedPanel::EquipmentSetSelected = nullptr;
 }
 

@@ -1,0 +1,61 @@
+#include "screens/lair/items/LairItemsTemplateTypes.h"
+
+#include "platform/assets/ComponentTypeRegistry.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Transform.h"
+#include "screens/lair/items/BossPreviewModel.h"
+#include "screens/lair/items/EquipAfterCraftPopup.h"
+#include "screens/lair/items/RequestSelectedSetPopup.h"
+#include "screens/lair/items/RunePreviewFilter.h"
+#include "screens/lair/items/SchematicSlot.h"
+#include "ui/UITemplateTypes.h"
+
+namespace Corvane::Lair::Items {
+
+namespace {
+
+using Platform::ComponentTypeRegistry;
+using Platform::Transform;
+
+// A link to the component of type C on the linked object, for a member of a popup class P.
+template <class P, class C>
+std::function<void(P&, Transform&)> ToComponent(Platform::ObjectRef<C> P::* member) {
+    return [member](P& popup, Transform& target) { popup.*member = target.GetGameObject()->GetComponent<C>(); };
+}
+
+// A list of links to the components of type C on the linked objects, in list order.
+template <class P, class C>
+std::function<void(P&, const std::vector<Transform*>&)> ToComponents(std::vector<Platform::ObjectRef<C>> P::* member) {
+    return [member](P& popup, const std::vector<Transform*>& targets) {
+        auto& list = popup.*member;
+        list.clear();
+        for (auto* t : targets) list.emplace_back(t->GetGameObject()->GetComponent<C>());
+    };
+}
+
+}  // namespace
+
+void LairItemsTemplateTypes::Register() {
+    using Set = RequestSelectedSetPopup;
+    using Offer = EquipAfterCraftPopup;
+    ComponentTypeRegistry::Register<SchematicSlot>("SchematicSlot")
+        .Field("Slot", &SchematicSlot::Slot)
+        .Field("Spec", &SchematicSlot::Spec);
+    ComponentTypeRegistry::Register<RunePreviewFilter>("RunePreviewFilter").Field("FilterIndex", &RunePreviewFilter::FilterIndex);
+    ComponentTypeRegistry::Register<BossPreviewModel>("BossPreviewModel");
+    auto set = ComponentTypeRegistry::Register<Set>("RequestSelectedSetPopup");
+    UI::UITemplateTypes::PopupLinks(set)
+        .LinkList("SchematicSlots", ToComponents(&Set::SchematicSlots))
+        .LinkList("RuneFilters", ToComponents(&Set::RuneFilters))
+        .Link("DroppedGrid", [](Set& popup, Transform& target) { popup.DroppedGrid = target.GetGameObject(); })
+        .Link("BossPlaceholder", ToComponent(&Set::BossPlaceholder))
+        .Link("CreateButton", ToComponent(&Set::CreateButton))
+        .Link("CloseButton", ToComponent(&Set::CloseButton));
+    auto offer = ComponentTypeRegistry::Register<Offer>("EquipAfterCraftPopup");
+    UI::UITemplateTypes::PopupLinks(offer)
+        .Link("GearButton", ToComponent(&Offer::GearButton))
+        .Link("SkinButton", ToComponent(&Offer::SkinButton))
+        .Link("NoneButton", ToComponent(&Offer::NoneButton));
+}
+
+}  // namespace Corvane::Lair::Items
