@@ -241,3 +241,49 @@ TEST_F(Lifecycle, EachComponentGetsTheFrameMethodsItsTypeReplacesClonesToo) {
     EXPECT_EQ(std::count(quit.begin(), quit.end(), "quit"), 2);
     (void)clone;
 }
+
+namespace {
+class OnlyUpdate : public Component {
+public:
+    explicit OnlyUpdate(std::string tag) : tag_(std::move(tag)) {}
+    void Update() override { journal.push_back(tag_ + ".Update"); }
+
+private:
+    std::string tag_;
+};
+class TaggedLate : public Component {
+public:
+    explicit TaggedLate(std::string tag) : tag_(std::move(tag)) {}
+    void LateUpdate() override { journal.push_back(tag_ + ".LateUpdate"); }
+
+private:
+    std::string tag_;
+};
+}  // namespace
+
+// The frame list closes its holes after mass destruction: each survivor keeps the passes of its own
+// type, not those of the entry it moved over.
+TEST_F(Lifecycle, SurvivorsOfACompactedFrameListKeepTheirOwnPasses) {
+    std::vector<GameObject*> doomed;
+    for (int i = 0; i < 6; ++i) {
+        GameObject* go = GameObject::Create("doomed");
+        if (i % 2 == 0) {
+            go->AddComponent<OnlyUpdate>("doomed");
+        } else {
+            go->AddComponent<TaggedLate>("doomed");
+        }
+        doomed.push_back(go);
+    }
+    GameObject::Create("late")->AddComponent<TaggedLate>("late");
+    GameObject::Create("update")->AddComponent<OnlyUpdate>("update");
+    Step();
+    Take();
+    for (GameObject* go : doomed) Object::Destroy(go);
+    Step();
+    Take();
+    Step();
+    EXPECT_EQ(Take(), (Lines{"update.Update", "late.LateUpdate"}));
+    GameObject::Create("new")->AddComponent<OnlyUpdate>("new");
+    Step();
+    EXPECT_EQ(Take(), (Lines{"update.Update", "new.Update", "late.LateUpdate"}));
+}
