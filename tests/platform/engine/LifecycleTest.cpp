@@ -243,21 +243,26 @@ TEST_F(Lifecycle, EachComponentGetsTheFrameMethodsItsTypeReplacesClonesToo) {
 }
 
 namespace {
-class OnlyUpdate : public Component {
+// Notes "<tag>.<pass>" in the one pass its kind replaces.
+class Tagged : public Component {
 public:
-    explicit OnlyUpdate(std::string tag) : tag_(std::move(tag)) {}
-    void Update() override { journal.push_back(tag_ + ".Update"); }
+    explicit Tagged(std::string tag) : tag_(std::move(tag)) {}
+
+protected:
+    void Note(const char* pass) { journal.push_back(tag_ + "." + pass); }
 
 private:
     std::string tag_;
 };
-class TaggedLate : public Component {
+class OnlyUpdate final : public Tagged {
 public:
-    explicit TaggedLate(std::string tag) : tag_(std::move(tag)) {}
-    void LateUpdate() override { journal.push_back(tag_ + ".LateUpdate"); }
-
-private:
-    std::string tag_;
+    using Tagged::Tagged;
+    void Update() override { Note("Update"); }
+};
+class TaggedLate final : public Tagged {
+public:
+    using Tagged::Tagged;
+    void LateUpdate() override { Note("LateUpdate"); }
 };
 }  // namespace
 
