@@ -74,12 +74,9 @@ namespace {
 #endif
 
 // A component that does nothing in a frame pass nor at quit stays out of the frame list, so that the
-// passes cost nothing for the many parts (meshes, lit objects, effect children) that only react; one
-// that works in one pass only is not called in the other.
-std::uint8_t FrameWorkOf(Component* c) {
-    return static_cast<std::uint8_t>((TF_REPLACES(c, Update) ? EngineCore::UpdateWork : 0) |
-                                     (TF_REPLACES(c, LateUpdate) ? EngineCore::LateUpdateWork : 0) |
-                                     (TF_REPLACES(c, OnApplicationQuit) ? EngineCore::QuitWork : 0));
+// passes cost nothing for the many parts (meshes, lit objects, effect children) that only react.
+bool HasFrameWork(Component* c) {
+    return TF_REPLACES(c, Update) || TF_REPLACES(c, LateUpdate) || TF_REPLACES(c, OnApplicationQuit);
 }
 
 #undef TF_REPLACES
@@ -90,27 +87,22 @@ std::uint8_t FrameWorkOf(Component* c) {
 }  // namespace
 
 void EngineCore::AddToFrameList(Component* c) {
-    const std::uint8_t work = FrameWorkOf(c);
-    if (work == 0) return;
+    if (!HasFrameWork(c)) return;
     auto& s = Get();
     c->updateSlot_ = static_cast<int>(s.frameList.size());
     s.frameList.push_back(c);
-    s.frameWork.push_back(work);
 }
 
 void EngineCore::CompactFrameList() {
     auto& s = Get();
     if (s.frameListWalkers > 0 || s.frameListHoles == 0) return;
     std::size_t out = 0;
-    for (std::size_t i = 0; i < s.frameList.size(); ++i) {
-        Component* c = s.frameList[i];
+    for (Component* c : s.frameList) {
         if (c == nullptr) continue;
         c->updateSlot_ = static_cast<int>(out);
-        s.frameWork[out] = s.frameWork[i];
         s.frameList[out++] = c;
     }
     s.frameList.resize(out);
-    s.frameWork.resize(out);
     s.frameListHoles = 0;
 }
 
@@ -335,12 +327,11 @@ void EngineCore::RunStart() {
     s.startWork.clear();
 }
 
-void EngineCore::RunFramePass(void (Component::*method)(), FrameWork pass, const char* what) {
+void EngineCore::RunFramePass(void (Component::*method)(), const char* what) {
     auto& s = Get();
     ++s.frameListWalkers;
     const std::size_t n = s.frameList.size();
     for (std::size_t i = 0; i < n; ++i) {
-        if ((s.frameWork[i] & pass) == 0) continue;
         Component* c = s.frameList[i];
         if (c != nullptr && c->live_ && c->started_) Invoke(c, method, what);
     }
@@ -373,9 +364,9 @@ void Engine::Step(float dt) {
     EngineCore::RunServices();
     EngineCore::FlushAwake();
     EngineCore::RunStart();
-    EngineCore::RunFramePass(&Component::Update, EngineCore::UpdateWork, "Update");
+    EngineCore::RunFramePass(&Component::Update, "Update");
     TaskScheduler::StepFrame();
-    EngineCore::RunFramePass(&Component::LateUpdate, EngineCore::LateUpdateWork, "LateUpdate");
+    EngineCore::RunFramePass(&Component::LateUpdate, "LateUpdate");
     EngineCore::RunDestruction();
     SceneManager::ProcessPendingLoad();
     TaskScheduler::StepEndOfFrame();

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <cstdint>
-
 // Shared state and steps of the engine's own translation units; not for game code.
 
 #include <array>
@@ -58,9 +56,6 @@ public:
     struct State {
         ObjectTable registry;
         std::vector<Component*> frameList;  // components with frame or quit work, in creation order; nullptr holes
-        // Beside each frameList entry, the passes its component's type replaces (FrameWork bits): a
-        // pass skips the entries it has nothing to do for without touching their components.
-        std::vector<std::uint8_t> frameWork;
         std::size_t frameListHoles = 0;
         int frameListWalkers = 0;
         std::vector<int> startQueue;
@@ -113,9 +108,7 @@ public:
 
     static void RunServices();
     static void RunStart();
-    // The frame passes a component type may replace, as kept in State::frameWork.
-    enum FrameWork : std::uint8_t { UpdateWork = 1, LateUpdateWork = 2, QuitWork = 4 };
-    static void RunFramePass(void (Component::*method)(), FrameWork pass, const char* what);
+    static void RunFramePass(void (Component::*method)(), const char* what);
     static void RunDestruction();
     static void RunQuit();
 
