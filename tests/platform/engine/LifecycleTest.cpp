@@ -297,3 +297,54 @@ TEST_F(Lifecycle, ALeafDestroyedByItsOwnOnDisableIsLeftAtOnce) {
     EXPECT_FALSE(ref);
     EXPECT_EQ(Take(), (Lines{"first.OnDisable", "last.OnDisable", "first.OnDestroy", "last.OnDestroy"}));
 }
+
+namespace {
+// Notes "<tag>.<pass>" in the one pass its kind replaces.
+class Tagged : public Component {
+public:
+    explicit Tagged(std::string tag) : tag_(std::move(tag)) {}
+
+protected:
+    void Note(const char* pass) { journal.push_back(tag_ + "." + pass); }
+
+private:
+    std::string tag_;
+};
+class OnlyUpdate final : public Tagged {
+public:
+    using Tagged::Tagged;
+    void Update() override { Note("Update"); }
+};
+class TaggedLate final : public Tagged {
+public:
+    using Tagged::Tagged;
+    void LateUpdate() override { Note("LateUpdate"); }
+};
+}  // namespace
+
+// The frame list closes its holes after mass destruction: each survivor keeps the passes of its own
+// type, not those of the entry it moved over.
+TEST_F(Lifecycle, SurvivorsOfACompactedFrameListKeepTheirOwnPasses) {
+    std::vector<GameObject*> doomed;
+    for (int i = 0; i < 6; ++i) {
+        GameObject* go = GameObject::Create("doomed");
+        if (i % 2 == 0) {
+            go->AddComponent<OnlyUpdate>("doomed");
+        } else {
+            go->AddComponent<TaggedLate>("doomed");
+        }
+        doomed.push_back(go);
+    }
+    GameObject::Create("late")->AddComponent<TaggedLate>("late");
+    GameObject::Create("update")->AddComponent<OnlyUpdate>("update");
+    Step();
+    Take();
+    for (GameObject* go : doomed) Object::Destroy(go);
+    Step();
+    Take();
+    Step();
+    EXPECT_EQ(Take(), (Lines{"update.Update", "late.LateUpdate"}));
+    GameObject::Create("new")->AddComponent<OnlyUpdate>("new");
+    Step();
+    EXPECT_EQ(Take(), (Lines{"update.Update", "new.Update", "late.LateUpdate"}));
+}

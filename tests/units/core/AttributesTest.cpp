@@ -5,6 +5,7 @@
 #include "support/TestMeleeUnit.h"
 #include "support/UnitLevelFixture.h"
 #include "units/core/combat/AttributeUtil.h"
+#include "units/core/entities/EntityStatus.h"
 #include "units/core/rules/ILevelDifficultySource.h"
 
 namespace {
@@ -94,6 +95,43 @@ TEST_F(AttributesTest, DegenerationNeverKillsAndRegenerationHeals) {
     unit->Components.Alive.LifeRegen = {4.0f, 4.0f};
     AttributeUtil::UpdateLifeRegen(attributes, 0.5f);
     EXPECT_FLOAT_EQ(unit->Components.Alive.Health.CurrentValue, 3.0f);
+}
+
+TEST_F(AttributesTest, RegenerationAtFullHealthTellsNoChange) {
+    auto* unit = MakeMeleeUnit({.Health = 100});
+    auto& attributes = unit->Components.Attributes;
+    auto& alive = unit->Components.Alive;
+    int events = 0;
+    auto counter = [&events](Components::AliveEntityComponent*) { ++events; };
+    alive.OnHealthChange.Register(&counter);
+    alive.LifeRegen = {20.0f, 20.0f};
+
+    AttributeUtil::UpdateLifeRegen(attributes, 0.5f);
+    EXPECT_FLOAT_EQ(alive.Health.CurrentValue, 100.0f);
+    EXPECT_EQ(events, 0) << "nothing to regain: no health set, nobody told";
+
+    alive.Health.CurrentValue = 95.0f;
+    AttributeUtil::UpdateLifeRegen(attributes, 0.5f);
+    EXPECT_FLOAT_EQ(alive.Health.CurrentValue, 100.0f) << "the step is capped at the maximum";
+    EXPECT_FLOAT_EQ(alive.Delta, 10.0f);
+    EXPECT_EQ(events, 1);
+
+    // Above a lowered maximum the step still brings health down to it, and tells it.
+    alive.Health.CurrentValue = 120.0f;
+    AttributeUtil::UpdateLifeRegen(attributes, 0.5f);
+    EXPECT_FLOAT_EQ(alive.Health.CurrentValue, 100.0f);
+    EXPECT_EQ(events, 2);
+
+    // The same with the status the per-frame routine holds; a dead unit regains nothing.
+    alive.Health.CurrentValue = 50.0f;
+    Step(1, 0.5f);
+    AttributeUtil::UpdateLifeRegen(attributes, unit->Components.Status);
+    EXPECT_FLOAT_EQ(alive.Health.CurrentValue, 60.0f);
+    unit->Components.Status.Status = EntityStatus::Dead;
+    AttributeUtil::UpdateLifeRegen(attributes, unit->Components.Status);
+    EXPECT_FLOAT_EQ(alive.Health.CurrentValue, 60.0f);
+    EXPECT_EQ(events, 3);
+    alive.OnHealthChange.Unregister(&counter);
 }
 
 TEST_F(AttributesTest, DeltaChangeCollectsWithinFiveSecondWindows) {

@@ -151,6 +151,44 @@ TEST_F(WorldGridTest, UnitsAreBinnedReBinnedAndFoundOnce) {
     EXPECT_EQ(found.Data.Count, 0);
 }
 
+TEST_F(WorldGridTest, ReBinningMovesOnlyUnitsThatChangedCells) {
+    auto* a = MakeMeleeUnit({.Name = "A", .Position = {1.2f, 0, 1.2f}, .Diameter = 0.5f});
+    auto* b = MakeMeleeUnit({.Name = "B", .Position = {1.4f, 0, 1.4f}, .Diameter = 0.5f});
+    auto* c = MakeMeleeUnit({.Name = "C", .Position = {1.6f, 0, 1.6f}, .Diameter = 0.5f});
+    for (auto* u : {a, b, c}) WorldManager::AddEntity(u->Components.World);
+    ASSERT_EQ(a->Components.World.CurrentNodes.Count, 1);
+    WorldNode* cell = a->Components.World.CurrentNodes[0];
+    ASSERT_EQ(cell->Entities.Count, 3);
+
+    // A step inside the cell keeps A where it was in the cell's list, once.
+    a->GetTransform()->SetPosition({1.3f, 0, 1.1f});
+    WorldManager::UpdateEntityInformation(a->Components.World);
+    ASSERT_EQ(cell->Entities.Count, 3);
+    EXPECT_EQ(cell->Entities[0], &a->Components.World);
+    EXPECT_EQ(cell->Entities[1], &b->Components.World);
+    EXPECT_EQ(a->Components.World.CurrentNodes.Count, 1);
+    EXPECT_EQ(a->Components.World.CurrentNodes[0], cell);
+
+    // Across the border it leaves the old cell and enters the new one.
+    a->GetTransform()->SetPosition({-3.0f, 0, -3.0f});
+    WorldManager::UpdateEntityInformation(a->Components.World);
+    ASSERT_EQ(cell->Entities.Count, 2);
+    EXPECT_EQ(cell->Entities[0], &b->Components.World);
+    EXPECT_EQ(cell->Entities[1], &c->Components.World);
+    ASSERT_EQ(a->Components.World.CurrentNodes.Count, 1);
+    WorldNode* other = a->Components.World.CurrentNodes[0];
+    EXPECT_NE(other, cell);
+    ASSERT_EQ(other->Entities.Count, 1);
+    EXPECT_EQ(other->Entities[0], &a->Components.World);
+
+    // Growing over a border adds the cells it now covers and keeps the one it was in.
+    b->Components.World.Diameter = 1.0f;
+    b->GetTransform()->SetPosition({2.0f, 0, 2.0f});
+    WorldManager::UpdateEntityInformation(b->Components.World);
+    EXPECT_EQ(b->Components.World.CurrentNodes.Count, 4);
+    EXPECT_EQ(cell->Entities.Count, 2);
+}
+
 TEST_F(WorldGridTest, NearestTargetScoresDistanceAndAttackersAndStopsAtTheFirstRing) {
     auto* caster = MakeMeleeUnit({.Name = "Caster", .Team = Teams::HeroesTeam, .Position = {1, 0, 1}});
     auto* near = MakeMeleeUnit({.Name = "Near", .Team = Teams::PlayerTeam, .Position = {5, 0, 1}});

@@ -355,17 +355,30 @@ void AttributeUtil::UpdateLifeRegen(AttributeComponent& component) { UpdateLifeR
 void AttributeUtil::UpdateLifeRegen(AttributeComponent& component, float deltaTime) {
     IEntity* entity = component.Entity();
     if (entity != nullptr) {
-        // Told by its exact type (the kind is final): every unit asks this every frame, and a cast
-        // through the class tree was a tenth of a crowd's frame.
+        // Told by its exact type (the kind is final): a cast through the class tree was a tenth of a
+        // crowd's frame.
         IEntityComponent* stored = entity->FindEntityComponent(EntityComponentIds::StatusComponent);
         auto* status = stored != nullptr && typeid(*stored) == typeid(Components::StatusComponent)
                            ? static_cast<Components::StatusComponent*>(stored)
                            : nullptr;
         if (status != nullptr && StatusUtil::HasStatus(*status, EntityStatus::Dead)) return;
     }
+    Regenerate(component, deltaTime);
+}
+
+void AttributeUtil::UpdateLifeRegen(AttributeComponent& component, const Components::StatusComponent& status) {
+    if (StatusUtil::HasStatus(status, EntityStatus::Dead)) return;
+    Regenerate(component, Platform::Time::deltaTime());
+}
+
+void AttributeUtil::Regenerate(AttributeComponent& component, float deltaTime) {
     if (component.LifeRegen == nullptr || component.Health == nullptr) return;
     const float amount = component.LifeRegen->CurrentValue * deltaTime;
     if (amount > 0.0f) {
+        // A unit at its full health gains nothing: no health is set, so no change is told (every
+        // unit of a crowd at rest would otherwise tell its controller and its listeners every frame).
+        const float max = component.Health->DefaultValue + component.Health->ModifierValue;
+        if (max > 0.0f && component.Health->CurrentValue == max) return;
         AddAttributeCurrentValue(component, AttributeType::Health, amount);
     } else if (amount < 0.0f) {
         if (component.Health->CurrentValue - 1.0f > -amount) {

@@ -14,6 +14,7 @@ namespace Corvane::Gameplay::Unit {
 
 namespace Components {
 class AttributeComponent;
+class StatusComponent;
 }
 struct BasicUnitComponents;
 
@@ -64,6 +65,9 @@ public:
     static void UpdateAttributes(Components::AttributeComponent& component);
     static void UpdateLifeRegen(Components::AttributeComponent& component);
     static void UpdateLifeRegen(Components::AttributeComponent& component, float deltaTime);
+    // The frame's regeneration of a unit whose status the caller already holds (the per-frame
+    // routines): the same step without looking the status up in the unit's table.
+    static void UpdateLifeRegen(Components::AttributeComponent& component, const Components::StatusComponent& status);
 
     // Level and difficulty scaling.
     // Every level-scaled type: current and default become level x the saved starting default, so
@@ -82,6 +86,7 @@ public:
 private:
     static void SetForDifficulty(BasicUnitComponents& components, bool berserk);
     static void RaiseHealthEvent(Components::AttributeComponent& component);
+    static void Regenerate(Components::AttributeComponent& component, float deltaTime);
     static void ApplyCanDieRule(Components::AttributeComponent& component, Attribute& health);
 };
 

@@ -324,7 +324,7 @@ void EntityUtil::RunDefaultUpdateRoutine(IUnitComponent& unit, SkillCasterCompon
                                          StatusComponent& status, MovementComponent* movement, Skills::ISkillChooser& chooser,
                                          bool frameSkipPassed) {
     AttributeUtil::UpdateAttributes(attribute);
-    AttributeUtil::UpdateLifeRegen(attribute);
+    AttributeUtil::UpdateLifeRegen(attribute, status);
     Skills::SkillUtil::UpdateSkillCasterCooldowns(caster, Skills::SkillUtil::GetCooldownReductionValue(attribute, unit));
     ChooseAndCast(unit, caster, status, movement, chooser, frameSkipPassed);
 }

@@ -187,6 +187,9 @@ void SkillUtil::RemoveSkillFromBossCaster(BossSkillCasterComponent& caster, IBos
 
 float SkillUtil::GetCooldownReductionValue(const Components::AttributeComponent& attributes, const Components::IUnitComponent& unit) {
     const float v = AttributeUtil::GetAttributeCurrentValue(attributes, AttributeType::CooldownReduction);
+    // Without a reduction the factor is 1 at every level: the unit's level (a call and a read of its
+    // unit component, every unit every frame) is not needed.
+    if (v == 0.0f) return 1.0f;
     return ValuesUtil::GetCooldownReductionMultiplier(v, static_cast<float>(unit.GetLevel()));
 }
 

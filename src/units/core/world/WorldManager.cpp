@@ -90,6 +90,15 @@ void WorldManager::RemoveEntity(Components::WorldEntityComponent& component) {
 }
 
 void WorldManager::UpdateEntityInformation(Components::WorldEntityComponent& component) {
+    // A unit still over the very cells it is binned in stays where it is: most of a crowd has not
+    // crossed a cell border since its last re-bin, and leaving and re-entering each cell's list costs
+    // a walk of that list and a write to it for nothing.
+    if (_world != nullptr && component.Transform != nullptr) {
+        const int count = WorldUtil::GetNodeIdByPosition(std::span<WorldNode*>(_nodeResults), component.Transform->Position(), component.Diameter);
+        bool same = count == component.CurrentNodes.Count;
+        for (int i = 0; same && i < count; ++i) same = component.CurrentNodes[i] == _nodeResults[static_cast<std::size_t>(i)];
+        if (same) return;
+    }
     for (int i = 0; i < component.CurrentNodes.Count; ++i) component.CurrentNodes[i]->Entities.Remove(&component);
     component.CurrentNodes.Clear();
     if (_world != nullptr) Bin(component);
