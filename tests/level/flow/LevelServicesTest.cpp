@@ -19,6 +19,7 @@
 #include "units/boss/controllers/BossController.h"
 #include "units/core/entities/UnitRegister.h"
 #include "units/npc/encounters/evilboss/EvilBossController.h"
+#include "units/npc/encounters/evilboss/EvilBossUnit.h"
 #include "units/npc/encounters/outposttower/OutpostTowerBossController.h"
 #include "units/npc/encounters/soccer/BallController.h"
 

@@ -239,7 +239,9 @@ TEST_F(MovementBehavioursTest, AWaypointLegThatGetsNoPathEndsAndTheNextFollowsTh
         EXPECT_FALSE(unit->BasicComponents.SkillCaster.Casting) << c.Name << ": the caster is free for its other skills";
         EXPECT_GT(skill.CurrentCooldown(), 0.0f) << c.Name << ": the next leg waits for the cooldown";
         EXPECT_EQ(skill.CurrentWayPointIndex(), 1) << c.Name;
-        if (!c.WithPaths) EXPECT_TRUE(Platform::LogSink::Contains(Platform::LogLevel::Error, "path service")) << c.Name;
+        if (!c.WithPaths) {
+            EXPECT_TRUE(Platform::LogSink::Contains(Platform::LogLevel::Error, "path service")) << c.Name;
+        }
         // After the cooldown it sets off for the next waypoint, which it reaches once there is ground.
         if (c.WithPaths) paths->OpenAll();
         for (int f = 0; f < 40 && skill.CurrentWayPoint() != holder->GetTransform().GetChild(1); ++f) Step(1, Dt);

@@ -239,7 +239,9 @@ void GameplaySceneConfig::SetupFollowers() {
     Platform::Camera* uiCamera = host != nullptr ? host->UICamera() : nullptr;
     UIFollowerController::Setup(Platform::Camera::Main(), uiCamera);
     UIFollowerController::SetupBoundlessLayer(Gameplay::UI::InGame::UIFollowers::UIFollowerLayer::HealthBars);
-    if (auto* trackers = Gameplay::Level::LevelConditionTrackerHandler::Instance()) trackers->Setup(Platform::Camera::Main(), uiCamera, nullptr);
+    // Without an interface camera the handler keeps the cameras its scene gave it.
+    auto* trackers = Gameplay::Level::LevelConditionTrackerHandler::Instance();
+    if (trackers != nullptr && uiCamera != nullptr) trackers->Setup(Platform::Camera::Main(), uiCamera, nullptr);
 }
 
 void GameplaySceneConfig::StartGame() {

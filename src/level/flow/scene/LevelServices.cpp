@@ -51,6 +51,7 @@
 #include "units/npc/controllers/StationaryController.h"
 #include "units/npc/controllers/StationarySkillesController.h"
 #include "units/npc/encounters/evilboss/EvilBossController.h"
+#include "units/npc/encounters/evilboss/EvilBossUnit.h"
 #include "units/npc/encounters/explosionbarrels/ExplosionBarrelsCannonController.h"
 #include "units/npc/encounters/genius/GeniusRingController.h"
 #include "units/npc/encounters/hammertime/HammerTimeHolesController.h"
