@@ -27,6 +27,7 @@
 #include "level/presentation/followers/dialogue/DialogueFollowerHandler.h"
 #include "level/presentation/hud/BossSkillBarHandler.h"
 #include "level/presentation/hud/HealthBarController.h"
+#include "level/presentation/hud/HealthBarUtil.h"
 #include "level/presentation/hud/UIFollowerController.h"
 #include "level/presentation/hud/UIFollowerLayer.h"
 #include "level/presentation/lighting/VertexLightingUtil.h"
@@ -150,8 +151,13 @@ void GameplaySceneConfig::SpawnerLoaded(const Platform::GameObject& spawnerTempl
         return;
     }
     LevelConfig = config;
-    // A spawner that carries its scene pool bakes what its spawn points will spawn before the pools are made.
-    if (auto* pool = spawner->GetComponentInChildren<Pool::Scene::ScenePool>(true)) pool->BakeObjectPools();
+    // A spawner that carries its scene pool bakes what its spawn points will spawn before the pools are
+    // made; its units' bars are among that, so the bar templates are asked for from here on (the
+    // services' set-up starts their cache afresh).
+    if (auto* pool = spawner->GetComponentInChildren<Pool::Scene::ScenePool>(true)) {
+        Gameplay::UI::InGame::HealthBar::HealthBarUtil::Setup();
+        pool->BakeObjectPools();
+    }
     LevelServices::Settings settings = BaseSettings(*config, VertexLightingConfig, true);
     ILevelSceneHost* host = ILevelSceneHost::Current;
     if (host != nullptr) {
