@@ -11,6 +11,8 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Transform.h"
+#include "platform/camera/Camera.h"
+#include "platform/ui/Panel.h"
 #include "ui/BasePanel.h"
 #include "ui/CVUIState.h"
 #include "ui/CVUIStateHolder.h"
@@ -56,9 +58,21 @@ void LevelScene::Build() {
     holder->InitialSceneState = root;
     holder->States.emplace_back(&rootObject->GetTransform());
 
+    // The interface camera the health bars and trackers are placed through.
+    auto* uiCamera = Child(holderObject, std::string(UICameraName))->AddComponent<Platform::Camera>();
+    uiCamera->orthographic = true;
+
     GameObject::Create("GameLoop")->AddComponent<Gameplay::GameLoop::GameLoopManager>();
     // The level's events go through the game manager: the scene has its own when none was kept.
-    if (Platform::Object::FindObjectOfType<App::GameManager>() == nullptr) GameObject::Create("GameManager")->AddComponent<App::GameManager>();
+    auto* manager = Platform::Object::FindObjectOfType<App::GameManager>();
+    if (manager == nullptr) manager = GameObject::Create("GameManager")->AddComponent<App::GameManager>();
+    // The bars' panel, unless the manager keeps one of its own (a parent of an earlier scene is gone
+    // with it: the handle reads empty).
+    if (manager->HealthBarsParent.Get() == nullptr) {
+        GameObject* healthBars = Child(holderObject, std::string(HealthBarsName));
+        healthBars->AddComponent<Platform::UI::Panel>();
+        manager->HealthBarsParent = healthBars;
+    }
     GameObject* level = GameObject::Create("Level");
     level->AddComponent<Level::GameplaySceneConfig>();
     level->AddComponent<LevelSceneLoader>();

@@ -11,6 +11,8 @@
 #include "level/presentation/cutscenes/CutsceneHandler.h"
 #include "level/presentation/cutscenes/CutsceneManager.h"
 #include "game/LevelPlayReport.h"
+#include "game/LevelScene.h"
+#include "platform/camera/Camera.h"
 #include "level/flow/scene/LevelManager.h"
 #include "net/service/CVAnalyticsEventType.h"
 #include "platform/engine/Object.h"
@@ -100,6 +102,16 @@ void LevelSceneHost::OpenGameplayDefaultState() {
         return;
     }
     Platform::Debug::LogWarning("LevelSceneHost: no gameplay state to open the level's default substate on");
+}
+
+Platform::GameObject* LevelSceneHost::HealthBarsParent() {
+    App::GameManager* manager = Manager();
+    return manager != nullptr ? manager->HealthBarsParent.Get() : nullptr;
+}
+
+Platform::Camera* LevelSceneHost::UICamera() {
+    Platform::GameObject* camera = Platform::GameObject::Find(LevelScene::UICameraName);
+    return camera != nullptr ? camera->GetComponent<Platform::Camera>() : nullptr;
 }
 
 CutsceneHandler* LevelSceneHost::Cutscenes() {

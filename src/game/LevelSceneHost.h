@@ -42,6 +42,9 @@ public:
     void PlayStartCutscene(std::function<void()> finished) override;
     bool HasEndCutscene() override;
     void PlayEndCutscene(std::function<void()> finished) override;
+    // The game manager's health bar parent; the level scene's interface camera.
+    Platform::GameObject* HealthBarsParent() override;
+    Platform::Camera* UICamera() override;
 
     // The level's cutscene handler: the one the cutscene manager names, else the scene's.
     static Gameplay::Cutscenes::CutsceneHandler* Cutscenes();

@@ -68,12 +68,10 @@ bool LevelSceneLoader::LoadWorld(std::string_view folder) {
         return false;
     }
     const nlohmann::json& world = *document.Asset;
-    const auto size = world.find("WorldSize");
-    const auto cell = world.find("CellSize");
-    const auto rows = world.find("Walkable");
-    if (!world.is_object() || size == world.end() || !size->is_number_integer() || cell == world.end() || !cell->is_number_integer() ||
-        rows == world.end() || !rows->is_array() || rows->empty()) {
-        LogError(std::string(folder) + "/World: WorldSize, CellSize (whole numbers) and Walkable (rows) are expected");
+    // Only the walking grid: the world grid (its size and cells) comes from the level's gzip cache.
+    const auto rows = world.is_object() ? world.find("Walkable") : world.end();
+    if (!world.is_object() || rows == world.end() || !rows->is_array() || rows->empty()) {
+        LogError(std::string(folder) + "/World: Walkable (rows of cells) is expected");
         return false;
     }
     std::vector<std::string> lines;

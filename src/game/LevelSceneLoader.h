@@ -29,7 +29,7 @@ namespace Corvane::Game {
 // templates and text assets (the gzip world grid cache, "<name>.bytes") by the names the spawner
 // gives, and "World", the walking grid:
 //
-//   { "WorldSize": 40, "CellSize": 4, "Walkable": ["....", "..#.", ...] }
+//   { "Walkable": ["....", "..#.", ...] }
 //
 // (the walking grid is one unit a cell, centred on the origin, '#' not walkable). A missing or bad
 // asset is logged and the level is not set up. Without a model source of the game's own the level's

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "app/GameManager.h"
+#include "app/assets/CVAssetManager.h"
+#include "app/assets/HealthBarTemplates.h"
 #include "core/registry/Alias.h"
 #include "game/HeadlessBossModels.h"
 #include "game/HeadlessBossSkillServices.h"
@@ -21,6 +23,9 @@
 #include "level/flow/scene/LevelManager.h"
 #include "level/flow/scene/LevelServices.h"
 #include "level/flow/spawn/SpawnPointUtil.h"
+#include "level/presentation/EntityHealthBar.h"
+#include "level/presentation/hud/HealthBarController.h"
+#include "level/presentation/hud/UIFollowerController.h"
 #include "platform/assets/AssetBundle.h"
 #include "platform/assets/AssetLoader.h"
 #include "platform/animation/Animator.h"
@@ -209,6 +214,65 @@ TEST_F(LevelPlayTest, AContentLevelStartsWithTheAutoFightingBossAndItsHeroesAndT
     ExpectTheNextLoadReleasesTheLevel();
     LevelPlayReport::OnLevelStarted.Unregister(&onStart);
     LevelPlayReport::OnLevelEnded.Unregister(&onEnd);
+}
+
+// The health bars of a level: each hero of the swamp wears its bar (its content names the bar type)
+// under the game manager's parent for the scene, placed by the interface followers, until it dies.
+TEST_F(LevelPlayTest, TheLevelsHeroesWearHealthBarsUnderTheGameManagersParentUntilTheyDie) {
+    using Gameplay::UI::InGame::HealthBar::HealthBarController;
+    using Gameplay::UI::InGame::HealthBar::HealthBarInstance;
+    Assets::CVAssetManager::HealthBarsBundle = Platform::AssetBundle::Open(Assets::CVAssetManager::HealthBarsBundleName);
+    ASSERT_NE(Assets::CVAssetManager::HealthBarsBundle, nullptr);
+    Level::LevelManager::CurrentLevel = &swamp.Levels[0];
+    ASSERT_TRUE(Platform::SceneManager::LoadScene(Game::LevelScene::SceneName));
+    for (int i = 0; i < static_cast<int>(5.0f / Dt) && LevelPlayReport::Current().UnitsSpawned == 0; ++i) Step(1, Dt);
+    ASSERT_EQ(LevelPlayReport::Current().UnitsSpawned, 1);
+
+    auto* manager = Platform::Object::FindObjectOfType<App::GameManager>();
+    ASSERT_NE(manager, nullptr);
+    Platform::GameObject* parent = manager->HealthBarsParent.Get();
+    ASSERT_NE(parent, nullptr) << "the level scene gives the game manager its bars' parent";
+    EXPECT_TRUE(HealthBarController::IsSetUp());
+    EXPECT_TRUE(Gameplay::UI::InGame::UIFollowers::UIFollowerController::IsSetUp());
+    // The hero's bar: a widget under the parent that follows it.
+    auto heroBar = []() -> HealthBarInstance* {
+        const auto* bars = HealthBarController::Instances();
+        for (int i = 0; bars != nullptr && i < bars->Count; ++i) {
+            HealthBarInstance* bar = (*bars)[i];
+            const auto* alive = bar->AliveComponent;
+            if (alive != nullptr && alive->Entity() != nullptr && bar->HealthBar.Get() != nullptr &&
+                alive->HealthBar.HealthBarType == 2) {
+                return bar;
+            }
+        }
+        return nullptr;
+    };
+    HealthBarInstance* bar = heroBar();
+    ASSERT_NE(bar, nullptr) << "the first hero has its bar";
+    EXPECT_EQ(bar->HealthBar.Get()->GetGameObject()->GetTransform().Parent(), &parent->GetTransform());
+    EXPECT_NE(bar->FollowerInstance, nullptr) << "placed over the hero by the interface followers";
+
+    // The boss fells the hero (the next one comes on its death): once its bar has faded, every hero
+    // bar left is a living hero's, one each.
+    for (int i = 0; i < static_cast<int>(20.0f / Dt) && LevelPlayReport::Current().UnitsKilled == 0; ++i) Step(1, Dt);
+    ASSERT_EQ(LevelPlayReport::Current().UnitsKilled, 1);
+    Step(static_cast<int>(1.0f / Dt), Dt);
+    int heroBars = 0;
+    const auto* bars = HealthBarController::Instances();
+    for (int i = 0; bars != nullptr && i < bars->Count; ++i) {
+        const auto* alive = (*bars)[i]->AliveComponent;
+        if (alive == nullptr || alive->HealthBar.HealthBarType != 2) continue;
+        ++heroBars;
+        EXPECT_GT(alive->Health.CurrentValue, 0.0f) << "a bar left on a dead hero";
+    }
+    EXPECT_EQ(heroBars, Gameplay::Unit::UnitRegister::EnemiesCurrentCount);
+
+    ExpectTheNextLoadReleasesTheLevel();
+    EXPECT_FALSE(HealthBarController::IsSetUp());
+    EXPECT_FALSE(Gameplay::UI::InGame::UIFollowers::UIFollowerController::IsSetUp());
+    EXPECT_EQ(manager->HealthBarsParent.Get(), nullptr) << "the scene's parent went with the scene";
+    Assets::HealthBarTemplates::Release();
+    Assets::CVAssetManager::HealthBarsBundle.reset();
 }
 
 TEST_F(LevelPlayTest, ALevelLeftWhileItsBossIsStillBeingBuiltReleasesEverythingAndBuildsNothing) {

@@ -18,6 +18,10 @@
 #include "units/boss/controllers/Boss.h"
 #include "units/boss/controllers/BossController.h"
 #include "units/core/entities/UnitRegister.h"
+#include "units/npc/encounters/evilboss/EvilBossController.h"
+#include "units/npc/encounters/evilboss/EvilBossUnit.h"
+#include "units/npc/encounters/outposttower/OutpostTowerBossController.h"
+#include "units/npc/encounters/soccer/BallController.h"
 
 namespace {
 
@@ -61,6 +65,11 @@ TEST_F(LevelServicesTest, TheSetUpOrderIsTheFrameOrder) {
           EntityControllerType::MultiplayerUnitController},
          {}},
         {{EntityControllerType::Stationary, EntityControllerType::BasicUnitController}, {"StationaryController", "BasicUnitController"}},
+        // The special encounters' controllers, in the list's order.
+        {{EntityControllerType::EvilBossController, EntityControllerType::OutpostTowerBoss, EntityControllerType::BallController,
+          EntityControllerType::GRingController, EntityControllerType::HTHolesController, EntityControllerType::EBCannonController},
+         {"EvilBossController", "OutpostTowerBossController", "BallController", "GeniusRingController", "HammerTimeHolesController",
+          "ExplosionBarrelsCannonController"}},
         // The authored difficulty ramp runs after the timed calls and the health bars, before input.
         {{}, {}, true},
     };
@@ -93,6 +102,9 @@ TEST_F(LevelServicesTest, TheSetUpOrderIsTheFrameOrder) {
         EXPECT_FALSE(Corvane::Gameplay::Unit::UnitRegister::IsSetup());
         EXPECT_EQ(Corvane::Gameplay::Unit::Controllers::BossController::Instance(), nullptr);
         EXPECT_EQ(Corvane::Gameplay::Unit::Controllers::AIBossController::Instance(), nullptr);
+        EXPECT_EQ(Corvane::Gameplay::Unit::Encounters::EvilBossController::Instance(), nullptr);
+        EXPECT_EQ(Corvane::Gameplay::Unit::Encounters::OutpostTowerBossController::Instance(), nullptr);
+        EXPECT_EQ(Corvane::Gameplay::Unit::Encounters::BallController::Instance(), nullptr);
         Platform::Engine::Reset();
     }
 }
@@ -101,9 +113,11 @@ TEST_F(LevelServicesTest, NeededSpawnersSetUpOnlyTheNpcKindsInTheirOrder) {
     const std::vector<EntityControllerType> needed{EntityControllerType::StationarySkilless, static_cast<EntityControllerType>(3),
                                                    EntityControllerType::BossController, EntityControllerType::AIBossController,
                                                    EntityControllerType::BasicUnitController,
-                                                   EntityControllerType::MultiplayerUnitController};
+                                                   EntityControllerType::MultiplayerUnitController,
+                                                   static_cast<EntityControllerType>(2), static_cast<EntityControllerType>(20)};
     EXPECT_EQ(LevelServices::ControllersToSetUp(needed),
-              (std::vector<EntityControllerType>{EntityControllerType::StationarySkilless, EntityControllerType::BasicUnitController}));
+              (std::vector<EntityControllerType>{EntityControllerType::StationarySkilless, EntityControllerType::BasicUnitController,
+                                                 EntityControllerType::OutpostTowerBoss, EntityControllerType::EvilBossController}));
 }
 
 TEST_F(LevelServicesTest, TheFirstTutorialsShorterListRunsInItsOwnFrameOrderWhateverItsConfigurationLists) {

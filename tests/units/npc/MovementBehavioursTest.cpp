@@ -8,10 +8,14 @@
 #include "core/util/CVRandom.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
+#include "platform/log/LogSink.h"
+#include "platform/pathfinding/PathFinder.h"
 #include "support/EngineFixture.h"
 #include "support/NpcLevel.h"
 #include "units/core/combat/AttributeUtil.h"
 #include "units/core/movement/FollowerManager.h"
+#include "units/core/movement/PathFailureNotices.h"
+#include "units/core/movement/PathfindUtil.h"
 #include "units/core/skills/AIComponent.h"
 #include "units/core/skills/SkillCasterComponent.h"
 #include "units/npc/archetypes/MeleeBasicUnit.h"
@@ -54,6 +58,31 @@ bool Holds(Components::SkillCasterComponent& caster, Skills::IUnitSkillComponent
 }
 
 float FlatDistance(Vector3 a, Vector3 b) { return std::sqrt((a.x - b.x) * (a.x - b.x) + (a.z - b.z) * (a.z - b.z)); }
+
+// The level's walking grid and path service, for the behaviours that walk through the path finder:
+// 40 by 40 open cells around the origin (a test may close some).
+class PathService {
+public:
+    PathService() {
+        finder_.MakeActive();
+        graph_ = &finder_.AddGridGraph(40, 40, 1.0f, Vector3::zero);
+        Platform::Engine::AddService(&finder_);
+        Movement::PathfindUtil::Setup();
+    }
+    ~PathService() {
+        Movement::PathfindUtil::Release();
+        Platform::Engine::RemoveService(&finder_);
+    }
+    PathService(const PathService&) = delete;
+    PathService& operator=(const PathService&) = delete;
+    // No cell is walkable: every request is answered with an error (no start node).
+    void CloseAll() { graph_->SetAllWalkable(false); }
+    void OpenAll() { graph_->SetAllWalkable(true); }
+
+private:
+    Platform::Pathfinding::PathFinder finder_;
+    Platform::Pathfinding::GridGraph* graph_ = nullptr;
+};
 
 class MovementBehavioursTest : public TestSupport::EngineFixture {
 protected:
@@ -117,6 +146,7 @@ protected:
 };
 
 TEST_F(MovementBehavioursTest, WaypointsAreWalkedInChildOrderOneLegPerCooldown) {
+    PathService paths;
     const std::vector<Vector3> points = {{5, 0, 0}, {5, 0, 5}, {0, 0, 5}};
     Platform::GameObject* holder = Waypoints(points);
     auto* unit = MakeNpcUnit<OneSkillUnit<GoToWaypointComponent>>({.Name = "Patrol"}, [&](OneSkillUnit<GoToWaypointComponent>& u) {
@@ -152,6 +182,7 @@ TEST_F(MovementBehavioursTest, WaypointsAreWalkedInChildOrderOneLegPerCooldown) 
 }
 
 TEST_F(MovementBehavioursTest, WaypointSetupNeedsAHolderWithWaypoints) {
+    PathService paths;
     struct Case {
         const char* Name;
         bool WithHolder;
@@ -172,6 +203,57 @@ TEST_F(MovementBehavioursTest, WaypointSetupNeedsAHolderWithWaypoints) {
         Platform::Object::Destroy(unit->GetGameObject());
         if (holder != nullptr) Platform::Object::Destroy(holder);
         Step(1, Dt);
+    }
+}
+
+TEST_F(MovementBehavioursTest, AWaypointLegThatGetsNoPathEndsAndTheNextFollowsTheCooldown) {
+    // Without a path service (a scene with no walking grid) and with a grid that has no walkable
+    // ground: either way the walk must end, not cast for ever with the unit standing still.
+    struct Case {
+        const char* Name;
+        bool WithPaths;
+    };
+    for (const Case c : {Case{"no path service", false}, Case{"no walkable ground", true}}) {
+        std::unique_ptr<PathService> paths;
+        if (c.WithPaths) {
+            paths = std::make_unique<PathService>();
+            paths->CloseAll();
+        }
+        Platform::LogSink::Clear();
+        Platform::GameObject* holder = Waypoints({{5, 0, 0}, {-5, 0, 0}});
+        auto* unit = MakeNpcUnit<OneSkillUnit<GoToWaypointComponent>>({.Name = "Patrol"}, [&](OneSkillUnit<GoToWaypointComponent>& u) {
+            u.Held.WaypointHolder = &holder->GetTransform();
+            u.Held.Definition.Cooldown = 1.0f;
+        });
+        BasicUnitController::Instance()->AddEntity(*unit);
+        auto& skill = unit->Held;
+        bool walked = false;
+        for (int f = 0; f < 10 && !walked; ++f) {
+            Step(1, Dt);
+            walked = skill.CurrentWayPoint() != nullptr;
+        }
+        ASSERT_TRUE(walked) << c.Name << ": the first leg was never cast";
+        // The failed leg's answer comes at once (no service) or with the path finder's next frame.
+        Step(2, Dt);
+        EXPECT_FALSE(skill.IsWalking()) << c.Name;
+        EXPECT_FALSE(unit->BasicComponents.SkillCaster.Casting) << c.Name << ": the caster is free for its other skills";
+        EXPECT_GT(skill.CurrentCooldown(), 0.0f) << c.Name << ": the next leg waits for the cooldown";
+        EXPECT_EQ(skill.CurrentWayPointIndex(), 1) << c.Name;
+        if (!c.WithPaths) {
+            EXPECT_TRUE(Platform::LogSink::Contains(Platform::LogLevel::Error, "path service")) << c.Name;
+        }
+        // After the cooldown it sets off for the next waypoint, which it reaches once there is ground.
+        if (c.WithPaths) paths->OpenAll();
+        for (int f = 0; f < 40 && skill.CurrentWayPoint() != holder->GetTransform().GetChild(1); ++f) Step(1, Dt);
+        EXPECT_EQ(skill.CurrentWayPoint(), holder->GetTransform().GetChild(1)) << c.Name;
+        if (c.WithPaths) {
+            for (int f = 0; f < 10 && unit->BasicComponents.Movement.CurrentPath == nullptr; ++f) Step(1, Dt);
+            EXPECT_NE(unit->BasicComponents.Movement.CurrentPath, nullptr) << c.Name << ": the open ground gets its path";
+        }
+        Platform::Object::Destroy(unit->GetGameObject());
+        Platform::Object::Destroy(holder);
+        Step(1, Dt);
+        EXPECT_EQ(Movement::PathFailureNotices::Count(), 0u) << c.Name << ": a walk that went leaves no listener";
     }
 }
 

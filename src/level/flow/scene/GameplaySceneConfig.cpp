@@ -27,6 +27,9 @@
 #include "level/presentation/followers/dialogue/DialogueFollowerHandler.h"
 #include "level/presentation/hud/BossSkillBarHandler.h"
 #include "level/presentation/hud/HealthBarController.h"
+#include "level/presentation/hud/HealthBarUtil.h"
+#include "level/presentation/hud/UIFollowerController.h"
+#include "level/presentation/hud/UIFollowerLayer.h"
 #include "level/presentation/lighting/VertexLightingUtil.h"
 #include "core/registry/Alias.h"
 #include "platform/camera/Camera.h"
@@ -148,8 +151,13 @@ void GameplaySceneConfig::SpawnerLoaded(const Platform::GameObject& spawnerTempl
         return;
     }
     LevelConfig = config;
-    // A spawner that carries its scene pool bakes what its spawn points will spawn before the pools are made.
-    if (auto* pool = spawner->GetComponentInChildren<Pool::Scene::ScenePool>(true)) pool->BakeObjectPools();
+    // A spawner that carries its scene pool bakes what its spawn points will spawn before the pools are
+    // made; its units' bars are among that, so the bar templates are asked for from here on (the
+    // services' set-up starts their cache afresh).
+    if (auto* pool = spawner->GetComponentInChildren<Pool::Scene::ScenePool>(true)) {
+        Gameplay::UI::InGame::HealthBar::HealthBarUtil::Setup();
+        pool->BakeObjectPools();
+    }
     LevelServices::Settings settings = BaseSettings(*config, VertexLightingConfig, true);
     ILevelSceneHost* host = ILevelSceneHost::Current;
     if (host != nullptr) {
@@ -176,6 +184,7 @@ LevelServices::Settings GameplaySceneConfig::BaseSettings(const Gameplay::Level:
     if (lighting) settings.VertexLighting = *lighting;
     // The chat lines are read while the services are set up; the registry keeps them meanwhile.
     settings.Dialogues = Corvane::Util::Alias::Get<Corvane::Dialogue::DialogueScriptableObject>().get();
+    if (ILevelSceneHost* host = ILevelSceneHost::Current) settings.HealthBarsParent = host->HealthBarsParent();
     // The relative difficulty measures the player's boss (and its hired boss).
     if (Gameplay::Level::IBossBuildSource* source = Gameplay::Level::IBossBuildSource::Current) {
         Gameplay::Level::BossBuildRecord record;
@@ -230,8 +239,20 @@ void GameplaySceneConfig::RunStartCutscene() {
     });
 }
 
+void GameplaySceneConfig::SetupFollowers() {
+    using Gameplay::UI::InGame::UIFollowers::UIFollowerController;
+    ILevelSceneHost* host = ILevelSceneHost::Current;
+    Platform::Camera* uiCamera = host != nullptr ? host->UICamera() : nullptr;
+    UIFollowerController::Setup(Platform::Camera::Main(), uiCamera);
+    UIFollowerController::SetupBoundlessLayer(Gameplay::UI::InGame::UIFollowers::UIFollowerLayer::HealthBars);
+    // Without an interface camera the handler keeps the cameras its scene gave it.
+    auto* trackers = Gameplay::Level::LevelConditionTrackerHandler::Instance();
+    if (trackers != nullptr && uiCamera != nullptr) trackers->Setup(Platform::Camera::Main(), uiCamera, nullptr);
+}
+
 void GameplaySceneConfig::StartGame() {
     const std::uint32_t generation = _generation;
+    SetupFollowers();
     // One frame for the passive skill templates, then the player's boss is asked for.
     Unit::Passives::PassiveSkillUtil::Setup(false);
     _startTask = Jobs::JobManager::WaitForAndCallback({}, [generation] {

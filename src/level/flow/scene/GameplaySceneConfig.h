@@ -78,7 +78,7 @@ public:
 
     // Steps the first tutorial's scene shares. The services' settings: the world grid read from the
     // level's gzip cache (none, logged, when it is missing or does not read), the lighting, the chat
-    // lines and the player's boss (and hired boss) measured. After the services: the lighting variant
+    // lines, the host's health bar parent and the player's boss (and hired boss) measured. After the services: the lighting variant
     // (when the scene has lighting settings; the task is the caller's to stop), the camera and the
     // tracker followers. The level's music, ambience, set-up event and start analytics; the level's
     // trackers and name overrides (until UnregisterTrackers); the tracker followers stopped and the
@@ -91,6 +91,9 @@ public:
     static void StartTrackers(const Corvane::Level::Level& level);
     static void UnregisterTrackers();
     static void StopFollowers();
+    // The start task's first steps: the interface followers through the main and interface cameras
+    // (health bars without bounds) and the objective trackers' handler on the same cameras.
+    static void SetupFollowers();
     // Asks the level's boss spawner for the player's boss; `arrived` hears the boss controller's report
     // (at once when the level has no boss spawner).
     static void SpawnPlayerBoss(Gameplay::Level::LevelConfig* config, void (*arrived)());

@@ -8,6 +8,10 @@
 namespace Corvane::Gameplay::UI::Ingame {
 class IBossSkillBarHost;
 }
+namespace Platform {
+class Camera;
+class GameObject;
+}  // namespace Platform
 
 namespace Corvane::Level {
 
@@ -56,6 +60,11 @@ public:
     // templates the level has no skill bar.
     virtual Gameplay::UI::Ingame::BossSkillBarWrapper SkillBarTemplates() { return {}; }
     virtual Gameplay::UI::Ingame::IBossSkillBarHost* SkillBarHost() { return nullptr; }
+    // The game manager's parent of the health bars (none: the level shows no health bars).
+    virtual Platform::GameObject* HealthBarsParent() { return nullptr; }
+    // The interface camera the followers (health bars, trackers) are placed through (none: they
+    // are made but not moved over their targets).
+    virtual Platform::Camera* UICamera() { return nullptr; }
 
     static inline ILevelSceneHost* Current = nullptr;
 };

@@ -86,6 +86,7 @@ void InitialTutorialSceneConfig::RunStartCutscene() {
 
 void InitialTutorialSceneConfig::StartGame() {
     const std::uint32_t generation = _generation;
+    GameplaySceneConfig::SetupFollowers();
     Gameplay::Unit::Passives::PassiveSkillUtil::Setup(false);
     _startTask = Jobs::JobManager::WaitForAndCallback({}, [generation] {
         _startTask = {};

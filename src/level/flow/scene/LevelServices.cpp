@@ -26,6 +26,7 @@
 #include "level/presentation/hud/HealthBarUtil.h"
 #include "level/presentation/hud/InputHandler.h"
 #include "level/presentation/hud/InputMarkerHandler.h"
+#include "level/presentation/hud/UIFollowerController.h"
 #include "level/presentation/lighting/VertexLightingUtil.h"
 #include "platform/log/LogSink.h"
 #include "units/boss/controllers/AIBossController.h"
@@ -49,6 +50,13 @@
 #include "units/npc/controllers/BasicUnitController.h"
 #include "units/npc/controllers/StationaryController.h"
 #include "units/npc/controllers/StationarySkillesController.h"
+#include "units/npc/encounters/evilboss/EvilBossController.h"
+#include "units/npc/encounters/evilboss/EvilBossUnit.h"
+#include "units/npc/encounters/explosionbarrels/ExplosionBarrelsCannonController.h"
+#include "units/npc/encounters/genius/GeniusRingController.h"
+#include "units/npc/encounters/hammertime/HammerTimeHolesController.h"
+#include "units/npc/encounters/outposttower/OutpostTowerBossController.h"
+#include "units/npc/encounters/soccer/BallController.h"
 
 namespace Corvane::Level {
 
@@ -57,19 +65,33 @@ using namespace Corvane::Gameplay;
 using Unit::EntityControllerType;
 
 void SetupController(EntityControllerType kind) {
+    using namespace Unit::Encounters;
     switch (kind) {
         case EntityControllerType::BasicUnitController: Unit::Npc::BasicUnitController::Setup(); break;
         case EntityControllerType::StationarySkilless: Unit::Npc::StationarySkillesController::Setup(); break;
+        case EntityControllerType::OutpostTowerBoss: OutpostTowerBossController::Setup(); break;
         case EntityControllerType::Stationary: Unit::Npc::StationaryController::Setup(); break;
+        case EntityControllerType::BallController: BallController::Setup(); break;
+        case EntityControllerType::EBCannonController: ExplosionBarrelsCannonController::Setup(); break;
+        case EntityControllerType::HTHolesController: HammerTimeHolesController::Setup(); break;
+        case EntityControllerType::GRingController: GeniusRingController::Setup(); break;
+        case EntityControllerType::EvilBossController: EvilBossController::Setup(); break;
         default: break;
     }
 }
 
 void ReleaseController(EntityControllerType kind) {
+    using namespace Unit::Encounters;
     switch (kind) {
         case EntityControllerType::BasicUnitController: Unit::Npc::BasicUnitController::Release(); break;
         case EntityControllerType::StationarySkilless: Unit::Npc::StationarySkillesController::Release(); break;
+        case EntityControllerType::OutpostTowerBoss: OutpostTowerBossController::Release(); break;
         case EntityControllerType::Stationary: Unit::Npc::StationaryController::Release(); break;
+        case EntityControllerType::BallController: BallController::Release(); break;
+        case EntityControllerType::EBCannonController: ExplosionBarrelsCannonController::Release(); break;
+        case EntityControllerType::HTHolesController: HammerTimeHolesController::Release(); break;
+        case EntityControllerType::GRingController: GeniusRingController::Release(); break;
+        case EntityControllerType::EvilBossController: EvilBossController::Release(); break;
         default: break;
     }
 }
@@ -81,7 +103,13 @@ std::vector<EntityControllerType> LevelServices::ControllersToSetUp(const std::v
         switch (kind) {
             case EntityControllerType::BasicUnitController:
             case EntityControllerType::StationarySkilless:
-            case EntityControllerType::Stationary: kinds.push_back(kind); break;
+            case EntityControllerType::OutpostTowerBoss:
+            case EntityControllerType::Stationary:
+            case EntityControllerType::BallController:
+            case EntityControllerType::EBCannonController:
+            case EntityControllerType::HTHolesController:
+            case EntityControllerType::GRingController:
+            case EntityControllerType::EvilBossController: kinds.push_back(kind); break;
             default: break;
         }
     }
@@ -193,6 +221,8 @@ void LevelServices::Release() {
         Gameplay::Level::TriggerStaySpawnPointController::Release();
     }
     Inputs::InputHandler::Release();
+    // Set up by the level's start task, after the services; released here, in the services' order.
+    UI::InGame::UIFollowers::UIFollowerController::Release();
     if (tutorial) {
         Unit::Controllers::InitialTutorialBossController::Release();
         Unit::BossControllerUtil::Release();

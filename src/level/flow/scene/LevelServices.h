@@ -67,7 +67,7 @@ public:
     static bool IsSetUp() { return _setUp; }
 
     // The NPC controller kinds of a NeededSpawners list that set a controller up, in list order
-    // (the boss kinds, unknown kinds and kinds whose controller is not built set up nothing).
+    // (the boss kinds and unknown kinds set up nothing).
     static std::vector<Gameplay::Unit::EntityControllerType> ControllersToSetUp(const std::vector<Gameplay::Unit::EntityControllerType>& needed);
 
 private:

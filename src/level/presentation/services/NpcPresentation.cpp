@@ -14,6 +14,8 @@
 #include "level/presentation/services/UnitPresentationUtil.h"
 #include "units/core/entities/AliveEntityComponent.h"
 #include "units/core/entities/IEntity.h"
+#include "units/npc/archetypes/NpcUnit.h"
+#include "units/npc/archetypes/StationaryNpcUnit.h"
 
 namespace Corvane::Gameplay::Gfx {
 
@@ -64,6 +66,15 @@ void NpcPresentation::BakeGfx(Platform::GameObject& gfxTemplate, int quantity) {
 void NpcPresentation::BakeUnitPresentation(Unit::IEntity& unit) {
     using namespace UI::InGame::HealthBar;
     Unit::Components::AliveEntityComponent* alive = AliveOf(unit);
+    // A template is baked before it was ever set up, so its component table is still empty: an NPC
+    // archetype's bar configuration is read from its bundle then.
+    if (alive == nullptr) {
+        if (auto* walking = dynamic_cast<Unit::Npc::NpcUnit*>(&unit)) {
+            alive = &walking->BasicComponents.Alive;
+        } else if (auto* stationary = dynamic_cast<Unit::Npc::StationaryNpcUnit*>(&unit)) {
+            alive = &stationary->BasicComponents.Alive;
+        }
+    }
     if (alive == nullptr) return;
     const auto type = static_cast<HealthBarType>(alive->HealthBar.HealthBarType);
     if (type == HealthBarType::None) return;

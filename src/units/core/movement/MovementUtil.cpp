@@ -20,6 +20,7 @@
 #include "units/core/entities/StatusComponent.h"
 #include "units/core/entities/WorldEntityComponent.h"
 #include "units/core/movement/MovementManager.h"
+#include "units/core/movement/PathFailureNotices.h"
 #include "units/core/movement/PathfindUtil.h"
 #include "units/core/movement/RootMotionTransferer.h"
 
@@ -232,9 +233,12 @@ void MovementUtil::OnPathCallback(MovementComponent& movement, Platform::Pathfin
 }
 
 void MovementUtil::OnPathFailed(MovementComponent& movement) {
-    if (movement.CurrentPath != nullptr) return;  // the path it walks stays good
-    movement.CurrentMoveState = MoveState::Stopped;
-    movement.CurrentAccelerateState = movement.CurrentMoveSpeed > 0.0f ? AccelerateState::Breaking : AccelerateState::Stopped;
+    if (movement.CurrentPath == nullptr) {
+        movement.CurrentMoveState = MoveState::Stopped;
+        movement.CurrentAccelerateState = movement.CurrentMoveSpeed > 0.0f ? AccelerateState::Breaking : AccelerateState::Stopped;
+    }
+    // Whoever sent it there learns it will not arrive (the path it may still walk leads elsewhere).
+    Movement::PathFailureNotices::Raise(movement);
 }
 
 void MovementUtil::ReestartPath(MovementComponent& movement) {

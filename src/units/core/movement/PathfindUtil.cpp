@@ -62,11 +62,22 @@ void PathfindUtil::ReturnToPool(Path& path) {
 void PathfindUtil::StartPath(MovementComponent& component, Vector3 target, bool pushToFront) {
     if (component.CalculatingPath != nullptr) StopPath(component);
     PathFinder* finder = PathFinder::Active();
-    if (!_pool || finder == nullptr) return;
+    if (!_pool || finder == nullptr) {
+        // A scene without a walking grid (or without the path service) can never answer: the unit is
+        // told now rather than left waiting for a path that never comes.
+        Platform::Debug::LogError(!_pool ? "PathfindUtil.StartPath: the path service is not set up; the unit stays where it is"
+                                         : "PathfindUtil.StartPath: the scene has no path finder; the unit stays where it is");
+        MovementUtil::OnPathFailed(component);
+        return;
+    }
     _walkabilityConstraint.GraphMask = GraphMaskOf(component);
     const Vector3 end = GetNearstPosition(target);
     Path* path = _pool->UseInstance();
-    if (path == nullptr) return;
+    if (path == nullptr) {
+        Platform::Debug::LogError("PathfindUtil.StartPath: every path of the pool is in use; the unit stays where it is");
+        MovementUtil::OnPathFailed(component);
+        return;
+    }
     ++_inUse;
     path->SetReleaseHandler([](Path& p) { ReturnToPool(p); });
     const Vector3 start = PositionOf(component);
@@ -78,6 +89,7 @@ void PathfindUtil::StartPath(MovementComponent& component, Vector3 target, bool 
     if (!finder->StartPath(*path, pushToFront)) {
         // Nobody holds it: straight back to the pool.
         ReturnToPool(*path);
+        MovementUtil::OnPathFailed(component);
         return;
     }
     component.CalculatingPath = path;

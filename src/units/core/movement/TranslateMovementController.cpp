@@ -60,7 +60,10 @@ void TranslateMovementController::AccelerateWithoutEffects(MovementComponent& mo
 
 void TranslateMovementController::Break(MovementComponent& movement, StatusComponent* status) {
     const float target = MovementUtil::GetMoveSpeed(movement, status);
-    if (target > 0.0f) {
+    // Once braked to a standstill the unit is stopped, as a root-motion unit is a frame after its
+    // speed reaches 0: left braking at speed 0 it would count as moving for ever and never choose a
+    // skill again.
+    if (target > 0.0f && movement.CurrentMoveSpeed > 0.0f) {
         movement.CurrentMoveSpeed = std::max(movement.CurrentMoveSpeed - ValuesUtil::GetAccelerationVelocity(target, Platform::Time::deltaTime()), 0.0f);
     } else {
         movement.CurrentAccelerateState = AccelerateState::Stopped;

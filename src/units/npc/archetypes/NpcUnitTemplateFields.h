@@ -52,7 +52,7 @@ public:
     }
 
     // Registers the unit's template type with the shared rows: identity, flags, team, level, kind,
-    // health and its thresholds and sounds, combat numbers, diameter and, for units that walk,
+    // health and its thresholds, sounds and bar type, combat numbers, diameter and, for units that walk,
     // MinDistance and their walk (speed, speed multiplier, turning speed, movement behaviour).
     template <class T>
     static Platform::TemplateComponentTypeBuilder<T> Register(const char* name) {
@@ -76,6 +76,7 @@ public:
             .Custom("RequestHealThreshold", [](T& u, const Json& v) { Read(v, u.BasicComponents.Alive.RequestHealThreshold); })
             .Custom("TakeDamageSound", [](T& u, const Json& v) { Read(v, u.BasicComponents.Alive.TakeDamageSound); })
             .Custom("DeathAnimationName", [](T& u, const Json& v) { Read(v, u.BasicComponents.Alive.DeathAnimationName); })
+            .Custom("HealthBarType", [](T& u, const Json& v) { Read(v, u.BasicComponents.Alive.HealthBar.HealthBarType); })
             .Custom("Range", [](T& u, const Json& v) { ReadAttribute(v, u.BasicComponents.Combatant.Range); })
             .Custom("AttackPower", [](T& u, const Json& v) { ReadAttribute(v, u.BasicComponents.Combatant.AttackPower); })
             .Custom("Defense", [](T& u, const Json& v) { ReadAttribute(v, u.BasicComponents.Combatant.Defense); })

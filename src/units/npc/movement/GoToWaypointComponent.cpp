@@ -4,6 +4,7 @@
 #include "units/core/entities/MovementComponent.h"
 #include "units/core/movement/MovementManager.h"
 #include "units/core/movement/MovementUtil.h"
+#include "units/core/movement/PathFailureNotices.h"
 #include "units/core/skills/SkillCasterComponent.h"
 #include "units/core/skills/SkillUtil.h"
 
@@ -41,18 +42,30 @@ void GoToWaypointComponent::Cast() {
     _currentWayPointIndex = (_currentWayPointIndex + 1) % count;
     _active = true;
     _movementComponent->OnReachTarget.Register({this, &GoToWaypointComponent::OnReachTarget});
+    Movement::PathFailureNotices::Register(*_movementComponent, {this, &GoToWaypointComponent::OnPathFailed});
     SkillUtil::StartSkillCast(*this, *_skillCaster);
     Movement::MovementManager::GoToPosition(*_movementComponent, waypoint->Position());
 }
 
 void GoToWaypointComponent::EndCast() {
     _active = false;
-    if (_movementComponent != nullptr) _movementComponent->OnReachTarget.Unregister({this, &GoToWaypointComponent::OnReachTarget});
+    if (_movementComponent != nullptr) {
+        _movementComponent->OnReachTarget.Unregister({this, &GoToWaypointComponent::OnReachTarget});
+        Movement::PathFailureNotices::Unregister(*_movementComponent, {this, &GoToWaypointComponent::OnPathFailed});
+    }
     if (_skillCaster != nullptr) SkillUtil::FinilizeSkillCast(*this, *_skillCaster);
 }
 
 void GoToWaypointComponent::OnReachTarget() {
     if (!_active) return;
+    EndCast();
+    if (_skillCaster != nullptr) SkillUtil::StartSkillCooldown(*_skillCaster, 1.0f, *this);
+}
+
+void GoToWaypointComponent::OnPathFailed() {
+    if (!_active) return;
+    // No way to this waypoint: the leg ends as if walked, so the unit goes back to its other skills
+    // and tries the next waypoint after the cooldown, instead of casting a walk that never moves.
     EndCast();
     if (_skillCaster != nullptr) SkillUtil::StartSkillCooldown(*_skillCaster, 1.0f, *this);
 }

@@ -14,7 +14,8 @@ class MovementComponent;
 namespace Corvane::Gameplay::Unit::Npc {
 
 // Walks a loop of waypoints, the child transforms of WaypointHolder in child order, one leg per
-// cooldown: ready, it wins any choice; it ends on arrival and starts its cooldown then.
+// cooldown: ready, it wins any choice; it ends on arrival and starts its cooldown then. A leg that
+// gets no path ends at once the same way (the unit stays, the next leg follows the cooldown).
 class GoToWaypointComponent final : public Components::EntityComponentBase<EntityComponentIds::GoToWaypointComponent, Skills::IUnitSkillComponent> {
 public:
     GoToWaypointDefinition Definition;
@@ -45,6 +46,7 @@ public:
 
 private:
     void OnReachTarget();
+    void OnPathFailed();
     void EndCast();
 
     float _currentCooldown = 0.0f;

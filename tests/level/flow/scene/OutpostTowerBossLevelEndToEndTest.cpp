@@ -1,13 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "core/loop/DeathManager.h"
 #include "core/pools/scene/ScenePool.h"
 #include "platform/animation/Animator.h"
+#include "platform/engine/Engine.h"
 #include "platform/engine/Time.h"
+#include "platform/pathfinding/PathFinder.h"
 #include "support/ConditionLevelFixture.h"
 #include "support/MeleeUnitSpec.h"
 #include "support/RecordingNpcProjectiles.h"
@@ -17,7 +20,9 @@
 #include "units/core/combat/CombatUtil.h"
 #include "units/core/entities/EntityContraint.h"
 #include "units/core/movement/FollowerManager.h"
+#include "units/core/movement/MovementBehaviour.h"
 #include "units/core/movement/MovementManager.h"
+#include "units/core/movement/PathfindUtil.h"
 #include "units/core/world/WorldManager.h"
 #include "units/npc/encounters/outposttower/OutpostTowerBossController.h"
 #include "units/npc/encounters/outposttower/OutpostTowerBossUnit.h"
@@ -30,12 +35,18 @@ using Kind = Npc::NpcProjectileKind;
 
 // A level with an outpost: the tower's spawn point and the boss's, of spawner type 2, whose extra
 // references name the tower's point and the waypoint holder. The boss hurls fire bombs from the
-// tower; landed, it also shoots homing bolts and walks its two waypoints.
+// tower; landed, it also shoots homing bolts and walks its two waypoints. The ground is what a
+// level's walking grid gives: 40 by 40 open cells around the world origin, with the path service.
 class OutpostTowerBossLevelEndToEndTest : public TestSupport::ConditionLevelFixture {
 protected:
     void SetUp() override {
         ConditionLevelFixture::SetUp();
         Corvane::Gameplay::Tasks::DeathManager::Setup();
+        finder = std::make_unique<Platform::Pathfinding::PathFinder>();
+        finder->MakeActive();
+        finder->AddGridGraph(40, 40, 1.0f, Platform::Vector3::zero);
+        Platform::Engine::AddService(finder.get());
+        Movement::PathfindUtil::Setup();
         Movement::MovementManager::Setup();
         Movement::FollowerManager::Setup();
         OutpostTowerBossController::Setup();
@@ -64,6 +75,10 @@ protected:
         boss->BasicComponents.Alive.Health = {400.0f, 400.0f};
         boss->BasicComponents.Combatant.Range = {30.0f, 30.0f};
         boss->BasicComponents.Movement.MinDistance = 0.3f;
+        // Its clips carry no root motion, so it walks by sliding.
+        boss->BasicComponents.Movement.CurrentBehaviour = Movement::MovementBehaviour::Translate;
+        boss->BasicComponents.Movement.Speed = {4.0f, 4.0f};
+        boss->BasicComponents.Movement.TurningSpeed = 60.0f;
         boss->JumpDownRange = 6.0f;
         boss->TransitionAnimation = "Jump";
         boss->TransitionTime = 1.5f;
@@ -108,6 +123,9 @@ protected:
         Corvane::Gameplay::Pool::Scene::ScenePool::Release();
         Movement::FollowerManager::Release();
         Movement::MovementManager::Release();
+        Movement::PathfindUtil::Release();
+        Platform::Engine::RemoveService(finder.get());
+        finder.reset();
         Corvane::Gameplay::Tasks::DeathManager::Release();
         ConditionLevelFixture::TearDown();
     }
@@ -126,6 +144,7 @@ protected:
         return n;
     }
 
+    std::unique_ptr<Platform::Pathfinding::PathFinder> finder;
     TestSupport::RecordingNpcProjectiles projectiles;
     TestSupport::TestMeleeUnit* player = nullptr;
     OutpostTowerBossUnit* bossTemplate = nullptr;
@@ -175,6 +194,29 @@ TEST_F(OutpostTowerBossLevelEndToEndTest, TheTowerFallsTheBossJumpsDownFightsDie
     }
     EXPECT_TRUE(walked);
     EXPECT_EQ(boss->WaypointComponent.CurrentWayPoint(), waypoints->GetTransform().GetChild(0));
+    // It leaves its landing point, arrives at its first waypoint, and while the walk cools down its
+    // bolts fly at the player's boss.
+    const std::size_t boltsBefore = LaunchesOf(Kind::Seeker);
+    bool left = false;
+    for (int i = 0; i < 200 && boss->WaypointComponent.IsWalking(); ++i) {
+        Frame();
+        left = left || (boss->GetTransform()->Position() - landed).magnitude() > 0.1f;
+    }
+    EXPECT_TRUE(left) << "the boss never left its landing point";
+    ASSERT_FALSE(boss->WaypointComponent.IsWalking()) << "the walk never arrived";
+    const Platform::Vector3 at = boss->GetTransform()->Position();
+    EXPECT_LE(std::hypot(at.x - 2.0f, at.z), 0.5f) << "stopped at the first waypoint";
+    EXPECT_GT(boss->WaypointComponent.CurrentCooldown(), 0.0f);
+    RunFor(3.0f);
+    EXPECT_GT(LaunchesOf(Kind::Seeker), boltsBefore) << "the landed boss shoots its bolts";
+    bool atThePlayer = false;
+    for (const auto& launch : projectiles.Launches) {
+        if (launch.ProjectileKind != Kind::Seeker) continue;
+        const Platform::Transform* aim = launch.Target.Get();
+        while (aim != nullptr && aim != &player->GetGameObject()->GetTransform()) aim = aim->Parent();
+        atThePlayer = atThePlayer || aim != nullptr;
+    }
+    EXPECT_TRUE(atThePlayer) << "its bolts seek the player's boss";
 
     // The player wears it down through the damage pipeline.
     for (int i = 0; i < 100 && boss->BasicComponents.Alive.Health.CurrentValue > 0.0f; ++i) {

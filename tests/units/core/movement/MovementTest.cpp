@@ -486,9 +486,14 @@ TEST_F(MovementTest, ATranslateUnitIsMovedByCodeAndItsAnimationMotionIsIgnored) 
     for (int i = 0; i < 600 && reached.calls == 0; ++i) Step();
     EXPECT_EQ(reached.calls, 1);
     EXPECT_LT(Flat(unit->GetGameObject()->GetTransform().Position(), Cell(4, 0)), 0.5f);
-    // A translate unit keeps braking (and counts as moving) while its target speed is above 0.
-    Step(60);
+    // Arrived, it brakes to a standstill and then stops: it no longer counts as moving, so its
+    // controller may choose its skills again.
     EXPECT_EQ(unit->Movement.CurrentAccelerateState, AccelerateState::Breaking);
+    EXPECT_GT(unit->Movement.CurrentMoveSpeed, 0.0f);
+    Step(60);
+    EXPECT_EQ(unit->Movement.CurrentMoveSpeed, 0.0f);
+    EXPECT_EQ(unit->Movement.CurrentAccelerateState, AccelerateState::Stopped);
+    EXPECT_FALSE(MovementUtil::IsMoving(unit->Movement));
     MovementUtil::ChangeBehaviour(unit->Movement, MovementBehaviour::RootMotion);
     EXPECT_TRUE(unit->Transferer->Handle);
     MovementUtil::ChangeBehaviour(unit->Movement, MovementBehaviour::Stationary);

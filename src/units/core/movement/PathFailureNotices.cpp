@@ -1,0 +1,37 @@
+#include "units/core/movement/PathFailureNotices.h"
+
+#include <algorithm>
+
+namespace Corvane::Gameplay::Unit::Movement {
+
+void PathFailureNotices::Register(const Components::MovementComponent& movement, const Listener& listener) {
+    std::vector<Listener>& listeners = _listeners[&movement];
+    if (std::find(listeners.begin(), listeners.end(), listener) == listeners.end()) listeners.push_back(listener);
+}
+
+void PathFailureNotices::Unregister(const Components::MovementComponent& movement, const Listener& listener) {
+    const auto found = _listeners.find(&movement);
+    if (found == _listeners.end()) return;
+    std::erase(found->second, listener);
+    if (found->second.empty()) _listeners.erase(found);
+}
+
+void PathFailureNotices::Raise(const Components::MovementComponent& movement) {
+    const auto found = _listeners.find(&movement);
+    if (found == _listeners.end()) return;
+    const std::vector<Listener> listeners = found->second;
+    for (const Listener& listener : listeners) {
+        // One unregistered by an earlier listener of this call is not called.
+        const auto still = _listeners.find(&movement);
+        if (still == _listeners.end()) return;
+        if (std::find(still->second.begin(), still->second.end(), listener) != still->second.end()) listener();
+    }
+}
+
+std::size_t PathFailureNotices::Count() {
+    std::size_t count = 0;
+    for (const auto& [movement, listeners] : _listeners) count += listeners.size();
+    return count;
+}
+
+}  // namespace Corvane::Gameplay::Unit::Movement
