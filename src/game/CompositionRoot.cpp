@@ -112,6 +112,7 @@
 #include "screens/map/chests/CatalogueBoosterChests.h"
 #include "screens/map/chests/ChestOpeningPopups.h"
 #include "pvp/ui/MultiplayerChestCards.h"
+#include "screens/map/entry/EntryTemplateTypes.h"
 #include "screens/map/entry/LevelEntryPopups.h"
 #include "screens/map/entry/LuckyCharmPopups.h"
 #include "screens/map/chests/ChestTemplateTypes.h"
@@ -471,6 +472,7 @@ void CompositionRoot::InstallTemplateTypes() {
     Gameplay::UI::InGame::HealthBar::PresentationTemplateTypes::Register();
     GUI::Panels::ChestTemplateTypes::Register();
     GUI::Panels::RaidTemplateTypes::Register();
+    GUI::Entry::EntryTemplateTypes::Register();
     Multiplayer::MultiplayerChestCards::RegisterTemplateTypes();
 }
 
