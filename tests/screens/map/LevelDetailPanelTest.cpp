@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "app/localization/LocalizationUtil.h"
 #include "core/registry/Alias.h"
 #include "core/registry/ConfigAssetHolder.h"
 #include "items/HolderAssetRows.h"
@@ -212,6 +213,22 @@ TEST_F(LevelDetailPanelTest, TheRaidWarningTakesTheLastTestThatApplies) {
     EXPECT_EQ(panel->RaidButton->DeactivatedMessage(), "<WarningRaidOptionalLevels>");
     panel->OpenInformations(1, 0, 0);
     EXPECT_TRUE(panel->RaidButton->IsActive());
+}
+
+// The raid warning and the level's description are read straight from the main table: a key it
+// lacks shows as itself and is logged, where the table's default text would say something else.
+TEST_F(LevelDetailPanelTest, AKeyTheMainTableLacksShowsAsItselfAndIsLogged) {
+    texts->Data.erase("WarningRaidOptionalLevels");
+    texts->Data["GenericDefaultText"] = "<default>";
+    location.Levels[1].IsOptional = true;
+    location.Levels[1].Description = "LevelDescriptionUnknown";
+    handler->Player->Progression = {100};
+    MapNodeOpenPanel::RaidUnlocked = [] { return true; };
+    panel->OpenInformations(1, 1, 0);
+    EXPECT_EQ(panel->RaidButton->DeactivatedMessage(), "WarningRaidOptionalLevels");
+    EXPECT_TRUE(Platform::LogSink::Contains("WarningRaidOptionalLevels"));
+    EXPECT_TRUE(Platform::LogSink::Contains("LevelDescriptionUnknown"));
+    EXPECT_EQ(Corvane::Localization::LocalizationUtil::MainTableText("GenericAny"), "<GenericAny>");
 }
 
 TEST_F(LevelDetailPanelTest, RequirementsShowTheBossAgainstTheLevel) {

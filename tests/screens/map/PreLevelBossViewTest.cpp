@@ -192,6 +192,21 @@ TEST_F(PreLevelBossViewTest, ThePowerUpPopupShowsTheCurrentBossWithAModelThatArr
     EXPECT_FALSE(view.ModelPending());
 }
 
+// Holding an equipment slot shows the piece's tooltip for the boss shown; once the popup closes the
+// slot no longer reaches it and falls back to its own plain tooltip.
+TEST_F(PreLevelBossViewTest, AnEquipmentSlotShowsTheBossPiecesTooltipWhileThePopupIsOpen) {
+    boss->Equipments.Equips = {Worn(head, 1)};
+    PowerUpPopup* popup = MakePowerUpPopup();
+    EquipSlot* slot = popup->BossView.EquipmentSlots[0].Get();
+    slot->ShowTooltip();
+    EXPECT_TRUE(slot->TooltipShown());
+    EXPECT_NE(slot->TooltipTitle(), "Item11") << "the boss's tooltip, not the slot's plain one";
+    slot->HideTooltip();
+    popup->StartClosingPanel();
+    slot->ShowTooltip();
+    EXPECT_EQ(slot->TooltipTitle(), "Item11");
+}
+
 // Toggling before the models have arrived asks for one model per toggle; only the last one is kept,
 // the others are destroyed as they arrive instead of standing beside it.
 TEST_F(PreLevelBossViewTest, ALateOrRepeatedModelIsDestroyedOnArrival) {

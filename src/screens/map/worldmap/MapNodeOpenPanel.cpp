@@ -378,7 +378,7 @@ void MapNodeOpenPanel::OnLevelChange() {
     if (level == nullptr) return;
     if (!Trimmed(level->Description).empty()) {
         if (Platform::GameObject* row = AddRow(LevelDescriptionPrefab.Get())) {
-            if (auto* label = row->GetComponentInChildren<Platform::UI::Label>(true)) label->SetText(Localization::LocalizationUtil::MainText(level->Description));
+            if (auto* label = row->GetComponentInChildren<Platform::UI::Label>(true)) label->SetText(Localization::LocalizationUtil::MainTableText(level->Description));
             _newObjects.emplace_back(row);
         }
     }
@@ -410,7 +410,7 @@ void MapNodeOpenPanel::SetupRaidButton(const Level::Level& level) {
     if (key.empty()) {
         button->ActivateBehaviour(true);
     } else {
-        button->DisableBehaviour(false, Localization::LocalizationUtil::MainText(key));
+        button->DisableBehaviour(false, Localization::LocalizationUtil::MainTableText(key));
     }
 }
 
