@@ -113,6 +113,7 @@
 #include "screens/map/chests/CatalogueBoosterChests.h"
 #include "screens/map/chests/ChestOpeningPopups.h"
 #include "pvp/ui/MultiplayerChestCards.h"
+#include "screens/map/entry/EntryTemplateTypes.h"
 #include "screens/map/entry/LevelEntryPopups.h"
 #include "screens/map/entry/LuckyCharmPopups.h"
 #include "screens/map/chests/ChestTemplateTypes.h"
@@ -473,6 +474,7 @@ void CompositionRoot::InstallTemplateTypes() {
     GUI::Panels::ChestTemplateTypes::Register();
     GUI::Panels::RaidTemplateTypes::Register();
     Lair::Items::LairItemsTemplateTypes::Register();
+    GUI::Entry::EntryTemplateTypes::Register();
     Multiplayer::MultiplayerChestCards::RegisterTemplateTypes();
 }
 

@@ -264,6 +264,15 @@ std::string LocalizationUtil::GetTextFormated(std::string_view key, const std::v
     return Util::TextFormat::Format(GetLocalizedText(key), args);
 }
 
+std::string LocalizationUtil::MainTableText(std::string_view key) {
+    if (key.empty()) return {};
+    if (Main) {
+        if (auto it = Main->Data.find(std::string(key)); it != Main->Data.end()) return it->second;
+    }
+    Platform::Debug::LogWarning("Localization key not found in the main table: " + std::string(key));
+    return std::string(key);
+}
+
 bool LocalizationUtil::LocalizationKeyExistOnDictionay(std::string_view key) {
     if (Main && Main->Data.count(std::string(key)) != 0) return true;
     Platform::Debug::LogError("Localization key not found: " + std::string(key));

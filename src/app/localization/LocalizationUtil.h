@@ -106,6 +106,9 @@ public:
 
     // The text of a key in the main table; what the core's text lookup reads.
     static std::string MainText(std::string_view key) { return GetLocalizedText(key, LocalizationManagerType::Main); }
+    // The text of a key that a screen reads straight from the main table, which has no default for
+    // it: a key the table lacks shows as itself and is logged, rather than as an unrelated default.
+    static std::string MainTableText(std::string_view key);
 
 private:
     enum class ChangeSave { Never, UnlessHome, Always };

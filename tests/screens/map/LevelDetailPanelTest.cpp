@@ -3,12 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "app/localization/LocalizationUtil.h"
 #include "core/registry/Alias.h"
 #include "core/registry/ConfigAssetHolder.h"
 #include "items/HolderAssetRows.h"
@@ -19,6 +21,7 @@
 #include "level/flow/conditions/LevelCondition.h"
 #include "level/flow/scene/LevelManager.h"
 #include "net/records/base/ReturnPackage.h"
+#include "net/records/pvp/MultiplayerData.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
 #include "platform/log/LogSink.h"
@@ -28,7 +31,9 @@
 #include "platform/ui/TouchDriver.h"
 #include "player/helpers/RewardItemGui.h"
 #include "screens/map/ingame/ObjectiveItemGui.h"
+#include "screens/map/rewards/MultiplayerRewardGui.h"
 #include "screens/map/rewards/RewardIconCreator.h"
+#include "screens/map/worldmap/ISinglePlayerChestRewards.h"
 #include "screens/map/worldmap/ISpecialEventObjectives.h"
 #include "screens/map/worldmap/LevelButtonGui.h"
 #include "screens/map/worldmap/MapNodeOpenPanel.h"
@@ -92,6 +97,7 @@ protected:
         LevelManager::CurrentLocation = nullptr;
         LevelManager::CurrentLevel = nullptr;
         MapNodeOpenPanel::RaidUnlocked = nullptr;
+        Corvane::GUI::WorldMap::ISinglePlayerChestRewards::Current = nullptr;
         MapPanel::ChangingPlaythrough = false;
         Platform::AnalyticsService::Release();
         MapScreenFixture::TearDown();
@@ -207,6 +213,22 @@ TEST_F(LevelDetailPanelTest, TheRaidWarningTakesTheLastTestThatApplies) {
     EXPECT_EQ(panel->RaidButton->DeactivatedMessage(), "<WarningRaidOptionalLevels>");
     panel->OpenInformations(1, 0, 0);
     EXPECT_TRUE(panel->RaidButton->IsActive());
+}
+
+// The raid warning and the level's description are read straight from the main table: a key it
+// lacks shows as itself and is logged, where the table's default text would say something else.
+TEST_F(LevelDetailPanelTest, AKeyTheMainTableLacksShowsAsItselfAndIsLogged) {
+    texts->Data.erase("WarningRaidOptionalLevels");
+    texts->Data["GenericDefaultText"] = "<default>";
+    location.Levels[1].IsOptional = true;
+    location.Levels[1].Description = "LevelDescriptionUnknown";
+    handler->Player->Progression = {100};
+    MapNodeOpenPanel::RaidUnlocked = [] { return true; };
+    panel->OpenInformations(1, 1, 0);
+    EXPECT_EQ(panel->RaidButton->DeactivatedMessage(), "WarningRaidOptionalLevels");
+    EXPECT_TRUE(Platform::LogSink::Contains("WarningRaidOptionalLevels"));
+    EXPECT_TRUE(Platform::LogSink::Contains("LevelDescriptionUnknown"));
+    EXPECT_EQ(Corvane::Localization::LocalizationUtil::MainTableText("GenericAny"), "<GenericAny>");
 }
 
 TEST_F(LevelDetailPanelTest, RequirementsShowTheBossAgainstTheLevel) {
@@ -524,6 +546,81 @@ TEST_F(LevelDetailPanelTest, RedrawingTheEventTrackLevelKeepsASingleVoucherIcon)
     panel->OnLevelChange();
     Step();
     EXPECT_EQ(panel->RewardsGrid->GetGameObject()->GetTransform().ChildCount(), 1u);
+}
+
+// The voucher icon starts hidden and fades in with the rest of the drawing; the recipe-progression
+// toggle never shows its quantity labels.
+TEST_F(LevelDetailPanelTest, TheVoucherIconFadesInAndKeepsItsQuantityHidden) {
+    GameObject* templates = Child(panel->GetGameObject(), "RewardTemplates");
+    templates->SetActive(false);
+    panel->RewardItemPrefab = Child(templates, "Reward");
+    panel->RewardItemPrefab->AddComponent<Platform::UI::Widget>();
+    panel->RewardItemPrefab->AddComponent<Corvane::Players::RewardItemGui>();
+    location.Levels[0].PlayThroughIndex = 6;
+    panel->OpenInformations(0, 0, 6);
+    GameObject* voucher = nullptr;
+    auto& grid = panel->RewardsGrid->GetGameObject()->GetTransform();
+    ASSERT_EQ(grid.ChildCount(), 1u);
+    voucher = grid.GetChild(0)->GetGameObject();
+    const auto& created = panel->NewObjects();
+    ASSERT_NE(std::find_if(created.begin(), created.end(), [&](const ObjectRef<GameObject>& o) { return o.Get() == voucher; }),
+              created.end());
+    EXPECT_FLOAT_EQ(voucher->GetComponent<Platform::UI::Widget>()->Alpha(), 0.0f);
+    Step(60);
+    EXPECT_FLOAT_EQ(voucher->GetComponent<Platform::UI::Widget>()->Alpha(), 1.0f);
+    panel->ShowRecipeProgressionButton();
+    EXPECT_FALSE(voucher->GetComponent<Corvane::Players::RewardItemGui>()->QuantityLabelsShown());
+}
+
+// A campaign level lists the minions of its chests, even without loot tables: shown disabled until
+// the player has opened the mode's free chest, their quantities hidden; a level without a chest
+// lists none.
+TEST_F(LevelDetailPanelTest, ACampaignLevelListsTheMinionsOfItsChests) {
+    struct Chests : Corvane::GUI::WorldMap::ISinglePlayerChestRewards {
+        std::vector<std::string> MinionIcons(int levelId) override {
+            if (levelId == 100) return {"Minion-Goblin", "Minion-Troll"};
+            return {};
+        }
+    } chests;
+    Corvane::GUI::WorldMap::ISinglePlayerChestRewards::Current = &chests;
+    GameObject* templates = Child(panel->GetGameObject(), "RewardTemplates");
+    templates->SetActive(false);
+    panel->MutliplayerRewardPrefab = Child(templates, "Minion");
+    auto* prefab = panel->MutliplayerRewardPrefab->AddComponent<Corvane::GUI::Rewards::MultiplayerRewardGui>();
+    prefab->IconSprite = Child(panel->MutliplayerRewardPrefab.Get(), "Icon")->AddComponent<Platform::UI::Sprite>();
+    auto icons = [&] {
+        std::vector<Corvane::GUI::Rewards::MultiplayerRewardGui*> found;
+        auto& grid = panel->RewardsGrid->GetGameObject()->GetTransform();
+        for (std::size_t i = 0; i < grid.ChildCount(); ++i) {
+            if (auto* icon = grid.GetChild(i)->GetGameObject()->GetComponent<Corvane::GUI::Rewards::MultiplayerRewardGui>()) {
+                found.push_back(icon);
+            }
+        }
+        return found;
+    };
+
+    panel->OpenInformations(0, 0, 0);
+    auto shown = icons();
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown[0]->IconSprite->SpriteName, "Minion-Goblin");
+    EXPECT_EQ(shown[1]->IconSprite->SpriteName, "Minion-Troll");
+    for (auto* icon : shown) {
+        EXPECT_FALSE(icon->Enabled());
+        EXPECT_FALSE(icon->QuantityLabelsShown());
+    }
+
+    handler->Player->MultiplayerData = std::make_shared<POCO::Multiplayer::MultiplayerData>();
+    handler->Player->MultiplayerData->Tutorials = std::vector<POCO::Multiplayer::Tutorial>{POCO::Multiplayer::Tutorial::FreeChest};
+    panel->OnLevelChange();
+    Step();
+    shown = icons();
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_TRUE(shown[0]->Enabled());
+
+    LevelManager::Setup(&location.Levels[1]);
+    Step();
+    EXPECT_TRUE(icons().empty());
+    Corvane::GUI::WorldMap::ISinglePlayerChestRewards::Current = nullptr;
 }
 
 // A level's loot comes with its configuration.

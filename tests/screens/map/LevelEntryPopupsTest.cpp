@@ -187,6 +187,39 @@ TEST_F(LevelEntryPopupsTest, PlayGoesThroughThePowerUpAndBossForHirePopupsToOpen
     EXPECT_EQ(popupHandler->OpenCount(), 0u);
 }
 
+// A player short of a power-up's price goes to the shop; the purchase is booked only when the
+// shop's answer leaves the price in the purse.
+TEST_F(LevelEntryPopupsTest, AShopVisitBooksThePowerUpOnlyWhenThePriceIsThenHeld) {
+    GameObject* shopTemplate = GameObject::Create("RubiesPopupTemplate");
+    MapEntryScene::PopupRoot<Corvane::UI::GenericConfirmationPopup>(shopTemplate);
+    content.Templates["RubiesPopup"] = shopTemplate;
+    handler->Player->SetHardCurrency(5);
+    panel->PlayButton();
+    Arrive();
+    PowerUpPopup* powerUps = PowerUpPopup::Instance.Get();
+    ASSERT_NE(powerUps, nullptr);
+    PowerUpItem* item = Item(powerUps, PowerUpType::Health);
+    const struct {
+        const char* name;
+        int rubiesAfterShop;
+        bool booked;
+    } visits[] = {{"a pack too small", 19, false}, {"enough", 20, true}};
+    for (const auto& visit : visits) {
+        item->Buy();
+        ASSERT_EQ(content.Asked.back(), "popups/rubies/RubiesPopup") << visit.name;
+        Arrive();
+        auto* shop = popupHandler->CurrentPopup();
+        ASSERT_NE(shop, nullptr) << visit.name;
+        ASSERT_NE(shop, powerUps) << visit.name;
+        handler->Player->SetHardCurrency(visit.rubiesAfterShop);
+        shop->Confirm();
+        Step(30);
+        EXPECT_EQ(powerUps->SelectedPowerUps.size(), visit.booked ? 1u : 0u) << visit.name;
+        EXPECT_EQ(item->CurrentLook(), visit.booked ? PowerUpItem::Look::Bought : PowerUpItem::Look::Buy) << visit.name;
+        EXPECT_EQ(handler->Player->HardCurrency(), visit.booked ? 0 : visit.rubiesAfterShop) << visit.name;
+    }
+}
+
 // A popup that cannot open is reported as a cancel: the road ends, what it spent comes back, and Play
 // works again.
 TEST_F(LevelEntryPopupsTest, APopupThatCannotOpenEndsTheRoadAndGivesBackWhatItSpent) {

@@ -30,6 +30,7 @@
 #include "screens/map/rewards/RewardItemGuiBooster.h"
 #include "screens/map/rewards/RewardMineralGui.h"
 #include "screens/map/rewards/TooltipRewardItemGui.h"
+#include "screens/map/entry/SkillItem.h"
 #include "support/PresentationFixture.h"
 
 namespace {
@@ -214,6 +215,31 @@ TEST_F(RewardWidgetsTest, ARecipeShowsOneTooltipAtATimeAndTakesItAlongWhenDestro
     Platform::Object::Destroy(widget->GetGameObject());
     Frames(20);
     EXPECT_EQ(ShownTooltips(), 0) << "a destroyed widget takes its tooltip along";
+}
+
+// A skill slot of the pre-level popups shows its skill's name and description; showing again
+// replaces the tooltip, and a slot destroyed while its tooltip shows takes it along.
+TEST_F(RewardWidgetsTest, ASkillSlotHoldsOneTooltipAndTakesItAlong) {
+    Corvane::Units::ActiveSkillInfo cleave;
+    cleave.Name = "SkillCleave";
+    cleave.Description = "SkillCleaveDescription";
+    texts->Data["SkillCleave"] = "Cleave";
+    texts->Data["SkillCleaveDescription"] = "Hits all around";
+    GameObject* object = GameObject::Create("SkillSlot");
+    auto* slot = object->AddComponent<Corvane::GUI::Panels::SkillItem>();
+    slot->ShowTooltip();
+    EXPECT_EQ(slot->Tooltip(), nullptr) << "an empty slot shows nothing";
+    slot->Setup(&cleave);
+    slot->ShowTooltip();
+    slot->ShowTooltip();
+    ASSERT_NE(slot->Tooltip(), nullptr);
+    EXPECT_EQ(slot->Tooltip()->TitleText->Text(), "[81D5FF]Cleave[-]");
+    EXPECT_EQ(slot->Tooltip()->StatsText->Text(), "\nHits all around\n");
+    Frames(20);
+    EXPECT_EQ(ShownTooltips(), 1) << "showing again replaces the tooltip shown";
+    Platform::Object::Destroy(object);
+    Frames(20);
+    EXPECT_EQ(ShownTooltips(), 0) << "a destroyed slot takes its tooltip along";
 }
 
 // What the base widget shows, first that applies: a booster's description, a crafted item's stats,

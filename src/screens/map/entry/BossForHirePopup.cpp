@@ -2,12 +2,34 @@
 
 #include <algorithm>
 
+#include "items/bosses/BossInformation.h"
+#include "items/equipment/EquipmentUtil.h"
+#include "level/presentation/followers/tooltip/TooltipHandler.h"
+#include "net/records/config/BossModel.h"
 #include "platform/engine/CloneMap.h"
 #include "platform/engine/Object.h"
 #include "player/handler/PlayerHandler.h"
+#include "player/model/BossModelExtensionMethods.h"
 #include "screens/map/ingame/ButtonBinding.h"
 
 namespace Corvane::GUI::Panels {
+
+std::shared_ptr<Units::Items::BossInformation> BossForHirePopup::GetBossInformation(const POCO::BossForHire& boss) {
+    // A hired boss is another player's boss record, shown the way the player's own are built.
+    POCO::BossModel model;
+    model.Id = boss.BossId;
+    model.Name = boss.BossName;
+    model.UnitType = boss.UnitType;
+    model.Experience = boss.Experience;
+    model.EquippedItems = boss.EquippedItems;
+    model.EquippedSkins = boss.EquippedSkins;
+    model.UnlockedActiveSkills = boss.UnlockedActiveSkills;
+    model.EquipedRaceSkills = boss.EquipedRaceSkills;
+    model.PassiveSkills = boss.PassiveSkills;
+    model.LastRanking = boss.LastRanking;
+    model.GuildSkills = boss.GuildSkills;
+    return Players::BossModelExtensionMethods::GetBossInformation(model, false);
+}
 
 void BossForHirePopup::Awake() {
     GenericConfirmationPopup::Awake();
@@ -17,10 +39,12 @@ void BossForHirePopup::Awake() {
 void BossForHirePopup::Start() {
     if (UI::UIButtonEnhanced* next = NextButton.Get()) next->LongPress = false;
     ButtonBinding::Bind(NextButton, this, [](BossForHirePopup& p) { p.Confirm(); });
+    ButtonBinding::Bind(BossView.SkinToggleButton, this, [](BossForHirePopup& p) { p.ToggleSkins(); });
 }
 
 void BossForHirePopup::OnDestroy() {
     BossWindow.StopListening();
+    StopListeningToSlots();
     if (Instance.Get() == this) Instance.Reset();
     GenericConfirmationPopup::OnDestroy();
 }
@@ -32,12 +56,15 @@ void BossForHirePopup::RemapReferences(const Platform::CloneMap& map) {
     NextButton = map.Map(NextButton);
     BossWindow.Container = map.Map(BossWindow.Container);
     BossWindow.Black = map.Map(BossWindow.Black);
+    BossView.RemapReferences(map);
 }
 
 void BossForHirePopup::StartOpeningPanel() {
     GenericConfirmationPopup::StartOpeningPanel();
     BossWindow.Hide();
+    BossView.FaceViewer();
     BossWindow.Listen(this, [this](UI::GenericConfirmationPopup* onTop) { return onTop == this && _selectedBossIndex >= 0; });
+    ListenToSlots();
 }
 
 void BossForHirePopup::FinishOpeningPanel() {
@@ -49,6 +76,26 @@ void BossForHirePopup::StartClosingPanel() {
     GenericConfirmationPopup::StartClosingPanel();
     BossWindow.Close();
     BossWindow.StopListening();
+    BossView.HideTooltips();
+    if (auto* tooltips = Followers::Tooltip::TooltipHandler::Instance()) tooltips->RemoveAllFollowers(true);
+    StopListeningToSlots();
+}
+
+void BossForHirePopup::ListenToSlots() {
+    StopListeningToSlots();
+    for (const auto& ref : BossView.EquipmentSlots) {
+        if (Lair::Items::EquipSlot* slot = ref.Get()) {
+            slot->OnShowTooltip.Register({this, &BossForHirePopup::ItemShowTooltip});
+            _tooltipSlots.emplace_back(slot);
+        }
+    }
+}
+
+void BossForHirePopup::StopListeningToSlots() {
+    for (const auto& ref : _tooltipSlots) {
+        if (Lair::Items::EquipSlot* slot = ref.Get()) slot->OnShowTooltip.Unregister({this, &BossForHirePopup::ItemShowTooltip});
+    }
+    _tooltipSlots.clear();
 }
 
 int BossForHirePopup::FirstShownSkill(int unlockedSkills, int slots) { return std::max(0, unlockedSkills - slots); }
@@ -56,6 +103,7 @@ int BossForHirePopup::FirstShownSkill(int unlockedSkills, int slots) { return st
 void BossForHirePopup::Setup(const std::vector<std::shared_ptr<POCO::BossForHire>>& bosses) {
     _bossesForHire = bosses;
     PopulateBossList();
+    BossView.ShowSkinToggle(false);
     SelectBoss(0, true);
 }
 
@@ -65,8 +113,13 @@ void BossForHirePopup::PopulateBossList() {
     }
     _bossItems.clear();
     _selectedBossIndex = -1;
+    _selectedBoss.reset();
     Platform::UI::Grid* grid = BossListGrid.Get();
-    if (_bossesForHire.empty() || grid == nullptr || BossItemPrefab.Get() == nullptr) return;
+    if (_bossesForHire.empty()) {
+        SelectEmptyBoss();
+        return;
+    }
+    if (grid == nullptr || BossItemPrefab.Get() == nullptr) return;
     const Platform::ObjectRef<BossForHirePopup> self(this);
     for (std::size_t i = 0; i <= _bossesForHire.size(); ++i) {
         Platform::GameObject* row = Platform::Object::Instantiate(BossItemPrefab.Get(), &grid->GetGameObject()->GetTransform());
@@ -91,14 +144,74 @@ void BossForHirePopup::SelectBoss(int bossIndex, bool forceUpdate) {
     if (bossIndex == _selectedBossIndex && !forceUpdate) return;
     if (bossIndex < 0) {
         _selectedBossIndex = -1;
+        _selectedBoss.reset();
+        if (Lair::BossStatsHandler* stats = BossView.BossStatsHandler.Get()) stats->ResetLabels();
         return;
     }
     _selectedBossIndex = bossIndex;
     Players::PlayerHandler* handler = Players::PlayerHandler::Instance();
-    if (handler == nullptr) return;
     // The last row stands for no hired boss.
-    handler->HiredBoss = bossIndex < static_cast<int>(_bossesForHire.size()) ? _bossesForHire[static_cast<std::size_t>(bossIndex)]
-                                                                            : nullptr;
+    if (bossIndex >= static_cast<int>(_bossesForHire.size()) || _bossesForHire[static_cast<std::size_t>(bossIndex)] == nullptr) {
+        SelectEmptyBoss();
+        if (handler != nullptr) handler->HiredBoss = nullptr;
+        return;
+    }
+    const auto& record = _bossesForHire[static_cast<std::size_t>(bossIndex)];
+    _selectedBoss = GetBossInformation(*record);
+    BossView.ShowStats(_selectedBoss.get(), nullptr);
+    UpdateEquippedItemsInterface();
+    UpdateEquippedItemsVisual(BossView.IsSkin);
+    UpdateSkills();
+    if (handler != nullptr) handler->HiredBoss = record;
+    const bool hasSkins = _selectedBoss->HasAnySkinEquipped();
+    BossView.ShowSkinToggle(hasSkins);
+    if (BossView.IsSkin && !hasSkins) BossView.IsSkin = false;
+    BossView.UpdateSkinInterface(true);
+}
+
+void BossForHirePopup::SelectEmptyBoss() {
+    _selectedBoss.reset();
+    // The toggle keeps the visibility the boss before gave it.
+    BossView.ShowEmpty();
+}
+
+void BossForHirePopup::UpdateEquippedItemsInterface() {
+    if (_selectedBoss == nullptr) return;
+    BossView.ShowEquipment(_selectedBoss->GetModelEquipsToDisplay(BossView.IsSkin), _selectedBoss->ExperienceLevel());
+}
+
+void BossForHirePopup::UpdateEquippedItemsVisual(bool useSkin) {
+    if (_selectedBoss == nullptr) {
+        BossView.DestroyModel();
+        return;
+    }
+    BossView.SpawnModel(*_selectedBoss, _selectedBoss->GetModelEquipsToDisplay(useSkin), Entry::PreLevelBossView::PanelRenderQueue(*this));
+}
+
+void BossForHirePopup::UpdateSkills() {
+    if (_selectedBoss == nullptr) {
+        BossView.ShowSkills({}, 0);
+        return;
+    }
+    const auto& skills = _selectedBoss->UnlockedActiveSkills;
+    BossView.ShowSkills(skills, static_cast<std::size_t>(FirstShownSkill(static_cast<int>(skills.size()), ShownSkills)));
+}
+
+void BossForHirePopup::ToggleSkins() {
+    if (!BossRowSelected()) return;
+    BossView.IsSkin = !BossView.IsSkin;
+    BossView.UpdateSkinInterface(false);
+    UpdateEquippedItemsInterface();
+    UpdateEquippedItemsVisual(BossView.IsSkin);
+}
+
+void BossForHirePopup::Continue() {
+    if (BossRowSelected()) OnContinue.Call(_selectedBoss.get());
+}
+
+void BossForHirePopup::ItemShowTooltip(Lair::Items::ItemSlot* slot) {
+    if (!BossRowSelected() || slot == nullptr) return;
+    Units::Items::EquipmentUtil::ShowTooltip(*_selectedBoss, *slot, BossView.IsSkin);
 }
 
 }  // namespace Corvane::GUI::Panels

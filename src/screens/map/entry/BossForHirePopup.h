@@ -3,11 +3,13 @@
 #include <memory>
 #include <vector>
 
+#include "core/collections/Callback.h"
 #include "net/records/social/BossForHire.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ObjectRef.h"
 #include "platform/ui/Grid.h"
 #include "screens/map/entry/BossWindow.h"
+#include "screens/map/entry/PreLevelBossView.h"
 #include "ui/GenericConfirmationPopup.h"
 #include "ui/UIButtonEnhanced.h"
 
@@ -17,10 +19,13 @@ namespace Corvane::GUI::Panels {
 // boss for hire and a last row for none. The choice takes effect when a row is selected: the
 // player handler's hired boss follows it. The first boss is selected as the popup opens.
 //
-// Lifetime: each row's tap reaches the popup through a weak handle.
+// Lifetime: each row's tap reaches the popup through a weak handle; the equipment slots' tooltip
+// events are registered while the popup is open and removed when it starts closing or is destroyed.
 class BossForHirePopup : public UI::GenericConfirmationPopup {
 public:
     static inline Platform::ObjectRef<BossForHirePopup> Instance;
+    // The skill slots show at most this many of a boss's unlocked active skills, the last ones.
+    static constexpr int ShownSkills = 5;
 
     Platform::ObjectRef<Platform::UI::Grid> BossListGrid;
     // One row; a tappable enhanced button on the template's object.
@@ -29,10 +34,26 @@ public:
     // The boss window (BossContainer and its cover BossContainerBlack); hidden while another popup
     // lies over this one and while no row is selected.
     Entry::BossWindow BossWindow;
+    // The selected boss's stats, equipment, skills and model, with the equipment/skin toggle.
+    Entry::PreLevelBossView BossView;
+    // Raised by Continue with the selected boss; nothing listens to it yet.
+    ::Callback<const Units::Items::BossInformation*> OnContinue{1, false};
+
+    // The record as a boss of the client: what the view shows of it.
+    static std::shared_ptr<Units::Items::BossInformation> GetBossInformation(const POCO::BossForHire& boss);
 
     void Setup(const std::vector<std::shared_ptr<POCO::BossForHire>>& bosses);
     void SelectBoss(int bossIndex, bool forceUpdate);
     void PopulateBossList();
+    void SelectEmptyBoss();
+    void UpdateEquippedItemsInterface();
+    void UpdateEquippedItemsVisual(bool useSkin);
+    void UpdateSkills();
+    void ToggleSkins();
+    void Continue();
+    void ItemShowTooltip(Lair::Items::ItemSlot* slot);
+    // The boss of the selected row; none for the last row or no selection.
+    const Units::Items::BossInformation* SelectedBoss() const { return _selectedBoss.get(); }
 
     int SelectedBossIndex() const { return _selectedBossIndex; }
     std::size_t RowCount() const { return _bossItems.size(); }
@@ -53,7 +74,13 @@ protected:
     void OnDestroy() override;
 
 private:
+    bool BossRowSelected() const { return _selectedBoss != nullptr; }
+    void ListenToSlots();
+    void StopListeningToSlots();
+
     std::vector<std::shared_ptr<POCO::BossForHire>> _bossesForHire;
+    std::shared_ptr<Units::Items::BossInformation> _selectedBoss;
+    std::vector<Platform::ObjectRef<Lair::Items::EquipSlot>> _tooltipSlots;
     std::vector<Platform::ObjectRef<Platform::GameObject>> _bossItems;
     int _selectedBossIndex = -1;
 };

@@ -97,7 +97,7 @@ void PowerUpItem::EnableBuy() {
     }
     if (Platform::UI::Label* label = LabelPrice.Get()) label->SetText(tag + std::to_string(_powerUp->Price) + "[-]");
     if (Platform::UI::Sprite* sprite = CurrencySprite.Get()) {
-        sprite->SpriteName = Localization::LocalizationUtil::MainText(_powerUp->CurrencyType == Gold ? "GenericGoldCaps" : "GenericRubyCaps");
+        sprite->SpriteName = Localization::LocalizationUtil::MainTableText(_powerUp->CurrencyType == Gold ? "GenericGoldCaps" : "GenericRubyCaps");
     }
     if (Platform::UI::Sprite* icon = PowerUpIcon.Get()) icon->SpriteName = _powerUp->SpriteName;
 }
@@ -109,7 +109,7 @@ void PowerUpItem::DisableBuy() {
     Fade(UnavailableWidget, 0.0f);
     Enable(ButtonBuy, false);
     Enable(ButtonCancel, true);
-    if (Platform::UI::Label* label = LabelBought.Get()) label->SetText(Localization::LocalizationUtil::MainText("GenericBought"));
+    if (Platform::UI::Label* label = LabelBought.Get()) label->SetText(Localization::LocalizationUtil::MainTableText("GenericBought"));
     Tint(PowerUpIcon, Platform::Color::gray);
 }
 
@@ -120,7 +120,7 @@ void PowerUpItem::Unavailable() {
     Fade(UnavailableWidget, 1.0f);
     Enable(ButtonCancel, false);
     Enable(ButtonBuy, false);
-    if (Platform::UI::Label* label = LabelBought.Get()) label->SetText(Localization::LocalizationUtil::MainText("GenericUnavailable"));
+    if (Platform::UI::Label* label = LabelBought.Get()) label->SetText(Localization::LocalizationUtil::MainTableText("GenericUnavailable"));
     Tint(PowerUpIcon, Platform::Color::gray);
     if (Platform::GameObject* vip = VipPointGameObject.Get()) vip->SetActive(false);
 }
@@ -150,9 +150,9 @@ void PowerUpItem::Buy() {
         if (PowerUpItem* item = self.Get()) item->OnShopResult(confirmed);
     };
     if (_powerUp->CurrencyType == Rubies) {
-        popups->OpenRubiesPopup(result, Util::TextFormat::FormatValues(Localization::LocalizationUtil::MainText("PowerUpNeedRubies"), _powerUp->Price - player->HardCurrency()));
+        popups->OpenRubiesPopup(result, Util::TextFormat::FormatValues(Localization::LocalizationUtil::MainTableText("PowerUpNeedRubies"), _powerUp->Price - player->HardCurrency()));
     } else {
-        popups->OpenGoldPopup(result, Util::TextFormat::FormatValues(Localization::LocalizationUtil::MainText("PowerUpNeedGold"), _powerUp->Price - player->SoftCurrency()));
+        popups->OpenGoldPopup(result, Util::TextFormat::FormatValues(Localization::LocalizationUtil::MainTableText("PowerUpNeedGold"), _powerUp->Price - player->SoftCurrency()));
     }
 }
 

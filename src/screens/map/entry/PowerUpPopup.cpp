@@ -1,6 +1,7 @@
 #include "screens/map/entry/PowerUpPopup.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 #include "app/localization/LocalizationUtil.h"
 #include "core/registry/Alias.h"
@@ -8,6 +9,7 @@
 #include "core/util/TextFormat.h"
 #include "items/bosses/BossInformation.h"
 #include "items/config/PlayerAndBossConfigurationAsset.h"
+#include "items/equipment/EquipmentUtil.h"
 #include "level/flow/scene/LevelManager.h"
 #include "platform/engine/CloneMap.h"
 #include "platform/engine/Object.h"
@@ -48,6 +50,9 @@ void PowerUpPopup::Awake() {
 void PowerUpPopup::Start() {
     if (UI::UIButtonEnhanced* next = ButtonNext.Get()) next->LongPress = false;
     ButtonBinding::Bind(ButtonNext, this, [](PowerUpPopup& p) { p.Next(); });
+    ButtonBinding::Bind(BossView.SkinToggleButton, this, [](PowerUpPopup& p) { p.ToggleSkins(); });
+    ButtonBinding::Bind(LuckyCharmWidget.References.IncreaseQuantityButton, this, [](PowerUpPopup& p) { p.IncreaseLuckCharm(); });
+    ButtonBinding::Bind(LuckyCharmWidget.References.DecreaseQuantityButton, this, [](PowerUpPopup& p) { p.DecreaseLuckCharm(); });
 }
 
 void PowerUpPopup::OnDestroy() {
@@ -67,6 +72,7 @@ void PowerUpPopup::RemapReferences(const Platform::CloneMap& map) {
     PotionsGrid = map.Map(PotionsGrid);
     BossWindow.Container = map.Map(BossWindow.Container);
     BossWindow.Black = map.Map(BossWindow.Black);
+    BossView.RemapReferences(map);
     for (auto& label : LuckyCharmWidget.References.CurrentAmmountLabels) label = map.Map(label);
     LuckyCharmWidget.References.IncreaseQuantityButton = map.Map(LuckyCharmWidget.References.IncreaseQuantityButton);
     LuckyCharmWidget.References.DecreaseQuantityButton = map.Map(LuckyCharmWidget.References.DecreaseQuantityButton);
@@ -77,6 +83,7 @@ void PowerUpPopup::Setup(Level::Level* levelToBePlayed) {
     BossWindow.Hide();
     BossWindow.Listen(this, [](UI::GenericConfirmationPopup*) { return true; });
     _level = levelToBePlayed;
+    BossView.FaceViewer();
     HardCurrencySpent = 0;
     SoftCurrencySpent = 0;
     VipPointsEarned = 0;
@@ -101,6 +108,7 @@ void PowerUpPopup::Setup(Level::Level* levelToBePlayed) {
             _registeredItems.emplace_back(item);
         }
     }
+    SelectBoss();
     if (Players::Player* player = CurrentPlayer()) {
         Players::Player::Boss* boss = player->CurrentBoss();
         for (const auto& owned : player->Bosses) {
@@ -112,6 +120,76 @@ void PowerUpPopup::Setup(Level::Level* levelToBePlayed) {
     }
     SetupLuckyCharmWidget();
     ConfigureConsumablesOpen();
+    Players::Player* player = CurrentPlayer();
+    const Players::Player::Boss* boss = player != nullptr ? player->CurrentBoss() : nullptr;
+    // The equipment and the model were drawn above in skin mode; for a boss without skins both modes
+    // show the same pieces, so they are not drawn again.
+    const bool hasSkins = boss != nullptr && boss->HasAnySkinEquipped();
+    BossView.ShowSkinToggle(hasSkins);
+    BossView.IsSkin = hasSkins;
+    BossView.UpdateSkinInterface(true);
+    for (const auto& ref : BossView.EquipmentSlots) {
+        if (Lair::Items::EquipSlot* slot = ref.Get()) {
+            slot->OnShowTooltip.Register({this, &PowerUpPopup::ItemShowTooltip});
+            _tooltipSlots.emplace_back(slot);
+        }
+    }
+}
+
+// ---- boss view ----
+
+void PowerUpPopup::SelectBoss() {
+    ShowStats();
+    UpdateEquippedItemsInterface();
+    UpdateEquippedItemsVisual(BossView.IsSkin);
+    UpdateSkills();
+}
+
+void PowerUpPopup::ShowStats() {
+    std::unordered_map<int, float> multipliers;
+    for (const auto& [stat, multiplier] : _powerUpsMultipliers) {
+        const auto index = stat == StatIndex::Health ? Units::Attributes::AttributeIndex::Health : Units::Attributes::AttributeIndex::AttackPower;
+        multipliers[static_cast<int>(index)] = multiplier;
+    }
+    Players::Player* player = CurrentPlayer();
+    BossView.ShowStats(player != nullptr ? player->CurrentBoss() : nullptr, multipliers.empty() ? nullptr : &multipliers);
+}
+
+void PowerUpPopup::UpdateEquippedItemsInterface() {
+    Players::Player* player = CurrentPlayer();
+    Players::Player::Boss* boss = player != nullptr ? player->CurrentBoss() : nullptr;
+    if (boss == nullptr) return;
+    BossView.ShowEquipment(boss->GetModelEquipsToDisplay(BossView.IsSkin), -1);
+}
+
+void PowerUpPopup::UpdateEquippedItemsVisual(bool useSkin) {
+    Players::Player* player = CurrentPlayer();
+    Players::Player::Boss* boss = player != nullptr ? player->CurrentBoss() : nullptr;
+    if (boss == nullptr) {
+        BossView.DestroyModel();
+        return;
+    }
+    BossView.SpawnModel(*boss, boss->GetModelEquipsToDisplay(useSkin), Entry::PreLevelBossView::PanelRenderQueue(*this));
+}
+
+void PowerUpPopup::UpdateSkills() {
+    Players::Player* player = CurrentPlayer();
+    const Players::Player::Boss* boss = player != nullptr ? player->CurrentBoss() : nullptr;
+    BossView.ShowSkills(boss != nullptr ? boss->EquippedActiveSkills : std::vector<const Units::ActiveSkillInfo*>{}, 0);
+}
+
+void PowerUpPopup::ToggleSkins() {
+    BossView.IsSkin = !BossView.IsSkin;
+    BossView.UpdateSkinInterface(false);
+    UpdateEquippedItemsInterface();
+    UpdateEquippedItemsVisual(BossView.IsSkin);
+}
+
+void PowerUpPopup::ItemShowTooltip(Lair::Items::ItemSlot* slot) {
+    Players::Player* player = CurrentPlayer();
+    const Players::Player::Boss* boss = player != nullptr ? player->CurrentBoss() : nullptr;
+    if (boss == nullptr || slot == nullptr) return;
+    Units::Items::EquipmentUtil::ShowTooltip(*boss, *slot, BossView.IsSkin);
 }
 
 void PowerUpPopup::SetupLuckyCharmWidget() {
@@ -134,6 +212,10 @@ void PowerUpPopup::Unregister() {
         }
     }
     _registeredItems.clear();
+    for (const auto& ref : _tooltipSlots) {
+        if (Lair::Items::EquipSlot* slot = ref.Get()) slot->OnShowTooltip.Unregister({this, &PowerUpPopup::ItemShowTooltip});
+    }
+    _tooltipSlots.clear();
     if (auto boss = _boss.lock()) boss->LuckyCharmChange.Unregister({this, &PowerUpPopup::BossLuckyCharmChanged});
     _boss.reset();
     ConfigureConsumablesClose();
@@ -285,6 +367,7 @@ void PowerUpPopup::OnPowerUpBought(const PowerUps::PowerUpAsset* powerUp) {
     if (powerUp->Type == PowerUps::PowerUpType::Health) _powerUpsMultipliers[StatIndex::Health] = powerUp->Multiplier;
     if (powerUp->Type == PowerUps::PowerUpType::AttackPower) _powerUpsMultipliers[StatIndex::AttackPower] = powerUp->Multiplier;
     PowerUpBought.Call(powerUp);
+    ShowStats();
 }
 
 void PowerUpPopup::OnPowerUpCancel(const PowerUps::PowerUpAsset* powerUp) {
@@ -306,6 +389,7 @@ void PowerUpPopup::OnPowerUpCancel(const PowerUps::PowerUpAsset* powerUp) {
     if (powerUp->Type == PowerUps::PowerUpType::Health) _powerUpsMultipliers.erase(StatIndex::Health);
     if (powerUp->Type == PowerUps::PowerUpType::AttackPower) _powerUpsMultipliers.erase(StatIndex::AttackPower);
     PowerUpCancel.Call(powerUp);
+    ShowStats();
 }
 
 // ---- play and cancel ----
@@ -395,6 +479,7 @@ void PowerUpPopup::StartClosingPanel() {
     HoldCounter.Stop(*this);
     CloseButtonClicked();
     Unregister();
+    BossView.HideTooltips();
 }
 
 }  // namespace Corvane::GUI::Panels

@@ -18,6 +18,7 @@
 #include "screens/map/entry/ConsumableItem.h"
 #include "screens/map/entry/LuckyCharmHoldCounter.h"
 #include "screens/map/entry/PowerUpItem.h"
+#include "screens/map/entry/PreLevelBossView.h"
 #include "ui/GenericConfirmationPopup.h"
 #include "ui/UIButtonEnhanced.h"
 
@@ -81,6 +82,16 @@ public:
     // The boss window (BossContainer and its cover BossContainerBlack): shown once the popup has
     // opened, hidden while another popup lies over it, shown again whenever a popup closes.
     Entry::BossWindow BossWindow;
+    // The current boss's stats, equipment, skills and model, with the equipment/skin toggle.
+    Entry::PreLevelBossView BossView;
+
+    // Redraws the boss view: stats, equipment, model and skills.
+    void SelectBoss();
+    void UpdateEquippedItemsInterface();
+    void UpdateEquippedItemsVisual(bool useSkin);
+    void UpdateSkills();
+    void ToggleSkins();
+    void ItemShowTooltip(Lair::Items::ItemSlot* slot);
 
     void IncreaseLuckCharm();
     void DecreaseLuckCharm();
@@ -121,12 +132,14 @@ protected:
 private:
     void SetupLuckyCharmWidget();
     void Unregister();
+    void ShowStats();
     bool PotionsShort() const;
     bool LuckyCharmShort() const;
 
     Level::Level* _level = nullptr;
     std::map<StatIndex, float> _powerUpsMultipliers;
     std::vector<Platform::ObjectRef<PowerUpItem>> _registeredItems;
+    std::vector<Platform::ObjectRef<Lair::Items::EquipSlot>> _tooltipSlots;
     // The boss whose lucky-charm event the popup listens to; the player owns it.
     std::weak_ptr<Units::Items::BossInformation> _boss;
     std::vector<const Potions::PotionAsset*> _potionScriptableObjects;

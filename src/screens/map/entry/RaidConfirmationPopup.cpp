@@ -10,6 +10,7 @@
 #include "player/handler/PlayerHandler.h"
 #include "player/platform/CVAnalytics.h"
 #include "screens/map/entry/IRaidProgress.h"
+#include "screens/map/ingame/ButtonBinding.h"
 #include "ui/PopupHandler.h"
 
 namespace Corvane::GUI::Panels {
@@ -30,6 +31,14 @@ std::string MainTableText(const std::string& key) {
 }
 
 }  // namespace
+
+void RaidConfirmationPopup::Start() {
+    ButtonBinding::Bind(RaidButton, this, [](RaidConfirmationPopup& p) { p.OnRaid(); });
+    ButtonBinding::Bind(LuckyCharmWidget.References.IncreaseQuantityButton, this,
+                        [](RaidConfirmationPopup& p) { p.OnIncreaseLuckyCharm(); });
+    ButtonBinding::Bind(LuckyCharmWidget.References.DecreaseQuantityButton, this,
+                        [](RaidConfirmationPopup& p) { p.OnDecreaseLuckyCharm(); });
+}
 
 void RaidConfirmationPopup::StartOpeningPanel() {
     GenericConfirmationPopup::StartOpeningPanel();

@@ -42,6 +42,9 @@ public:
 
     void RemapReferences(const Platform::CloneMap& map) override;
 
+protected:
+    void Start() override;
+
 private:
     void OnRaidAnswer(const std::shared_ptr<POCO::RewardInfo>& answer, int amount, int count);
     void OnRaidError(Network::Service::BusinessErrors error);

@@ -22,10 +22,13 @@
 #include "player/handler/PlayerHandler.h"
 #include "player/helpers/RewardItemGui.h"
 #include "player/helpers/RewardUtil.h"
+#include "net/records/pvp/Tutorial.h"
 #include "platform/log/LogSink.h"
 #include "player/platform/CVAnalytics.h"
 #include "screens/map/ingame/ObjectiveItemGui.h"
+#include "screens/map/rewards/MultiplayerRewardGui.h"
 #include "screens/map/rewards/RewardIconCreator.h"
+#include "screens/map/worldmap/ISinglePlayerChestRewards.h"
 #include "screens/map/worldmap/ISpecialEventObjectives.h"
 #include "screens/map/worldmap/LevelButtonGui.h"
 #include "screens/map/worldmap/MapPanel.h"
@@ -355,6 +358,7 @@ void MapNodeOpenPanel::ClearDrawing() {
     // A drawing still fading in belongs to the rows about to go.
     if (_reposition.IsRunning()) StopCoroutine(_reposition);
     _newObjects.clear();
+    _voucherIcon.Reset();
     _objetivesGUI.clear();
     _bonusDescriptionInstance.Reset();
     if (Platform::Transform* space = SpecialEventSpace.Get()) space->SetParent(nullptr, true);
@@ -374,7 +378,7 @@ void MapNodeOpenPanel::OnLevelChange() {
     if (level == nullptr) return;
     if (!Trimmed(level->Description).empty()) {
         if (Platform::GameObject* row = AddRow(LevelDescriptionPrefab.Get())) {
-            if (auto* label = row->GetComponentInChildren<Platform::UI::Label>(true)) label->SetText(Localization::LocalizationUtil::MainText(level->Description));
+            if (auto* label = row->GetComponentInChildren<Platform::UI::Label>(true)) label->SetText(Localization::LocalizationUtil::MainTableText(level->Description));
             _newObjects.emplace_back(row);
         }
     }
@@ -406,7 +410,7 @@ void MapNodeOpenPanel::SetupRaidButton(const Level::Level& level) {
     if (key.empty()) {
         button->ActivateBehaviour(true);
     } else {
-        button->DisableBehaviour(false, Localization::LocalizationUtil::MainText(key));
+        button->DisableBehaviour(false, Localization::LocalizationUtil::MainTableText(key));
     }
 }
 
@@ -477,6 +481,7 @@ void MapNodeOpenPanel::DrawRewards(const Level::Level& level) {
         case Group::Campaign: {
             SetShown(RecipeProgressionButton, true);
             SetShown(RecipeProgressionToggleIcon, progression);
+            DrawMinionChests(level);
             // Minerals and the boss's own drops are listed only for a level that has a table for
             // every class and race.
             const auto* any = level.LevelLoot.GetLootTable(AnyClass, AnyPlayableRace);
@@ -504,6 +509,10 @@ void MapNodeOpenPanel::DrawRewards(const Level::Level& level) {
             if (grid != nullptr && RewardItemPrefab.Get() != nullptr) {
                 Platform::GameObject* icon =
                     Platform::Object::Instantiate(RewardItemPrefab.Get(), &grid->GetGameObject()->GetTransform());
+                // The voucher fades in with the other icons and goes with them at the next drawing;
+                // its quantity labels stay hidden whatever the recipe-progression toggle says.
+                _newObjects.emplace_back(icon);
+                _voucherIcon = icon;
                 auto* reward = icon->GetComponentInChildren<Players::RewardItemGui>(true);
                 if (reward != nullptr) reward->HideQuantityLabels(true);
                 if (reward != nullptr && Rewards::RewardIconCreator::LoadEventAtlas) {
@@ -543,6 +552,24 @@ Players::RewardItemGui* MapNodeOpenPanel::AddRewardIcon(const Platform::GameObje
     }
     _newObjects.emplace_back(icon);
     return reward;
+}
+
+void MapNodeOpenPanel::DrawMinionChests(const Level::Level& level) {
+    ISinglePlayerChestRewards* chests = ISinglePlayerChestRewards::Current;
+    if (chests == nullptr) return;
+    // The minions open once the player has been through the free chest of the mode's tutorial.
+    bool enabled = false;
+    if (const Players::Player* player = CurrentPlayer(); player != nullptr && player->MultiplayerData && player->MultiplayerData->Tutorials) {
+        const auto& done = *player->MultiplayerData->Tutorials;
+        enabled = std::find(done.begin(), done.end(), POCO::Multiplayer::Tutorial::FreeChest) != done.end();
+    }
+    for (const std::string& icon : chests->MinionIcons(level.Id)) {
+        Players::RewardItemGui* reward = AddRewardIcon(MutliplayerRewardPrefab.Get());
+        if (reward == nullptr) continue;
+        if (Platform::UI::Sprite* sprite = reward->IconSprite.Get()) sprite->SpriteName = icon;
+        reward->HideQuantityLabels(true);
+        if (auto* prize = dynamic_cast<Rewards::MultiplayerRewardGui*>(reward)) prize->SetEnabledFlag(enabled);
+    }
 }
 
 void MapNodeOpenPanel::DrawBoosters(const std::vector<Level::LevelLootConfig::WeightedChance>& boosters) {
@@ -691,6 +718,7 @@ void MapNodeOpenPanel::ShowRecipeProgressionButton() {
                                         1.0f, Analytics::CVAnalyticsEventType::Design, true);
     for (const auto& object : _newObjects) {
         Platform::GameObject* go = object.Get();
+        if (go != nullptr && go == _voucherIcon.Get()) continue;
         auto* reward = go != nullptr ? go->GetComponent<Players::RewardItemGui>() : nullptr;
         if (reward == nullptr || reward->Booster != 0 || reward->Mineral != nullptr || reward->MineralFragment != nullptr) continue;
         if (reward->Equipment != nullptr && Units::Items::EquipmentConfig::IsRingSlot(reward->Equipment->Slot)) continue;
@@ -718,6 +746,7 @@ void MapNodeOpenPanel::OnRaidLocalRewardsAwarded() {
     const Platform::Color success = colours ? colours->QuestSuccessColor : Platform::Color::green;
     for (const auto& object : _newObjects) {
         Platform::GameObject* go = object.Get();
+        if (go != nullptr && go == _voucherIcon.Get()) continue;
         auto* reward = go != nullptr ? go->GetComponent<Players::RewardItemGui>() : nullptr;
         const Units::Items::EquipmentConfig* equipment = reward != nullptr ? reward->Equipment : nullptr;
         if (equipment == nullptr || Units::Items::EquipmentConfig::IsRingSlot(equipment->Slot)) continue;

@@ -84,6 +84,8 @@ public:
     // The reward icon templates: recipe fragments, trinkets and boosters; minerals.
     Platform::ObjectRef<Platform::GameObject> FragmentRewardPrefab;
     Platform::ObjectRef<Platform::GameObject> MineralRewardPrefab;
+    // A minion of the level's chests (a MultiplayerRewardGui).
+    Platform::ObjectRef<Platform::GameObject> MutliplayerRewardPrefab;
     Platform::ObjectRef<UI::UIButtonEnhanced> RaidButton;
     Platform::ObjectRef<Platform::UI::Table> ItemLevelTable;
     Platform::ObjectRef<Platform::UI::Label> ItemLevelRecommendedLabel;
@@ -147,6 +149,7 @@ private:
     void DrawRewards(const Level::Level& level);
     // The shop boosters of the level loot that the booster catalogue knows, as booster icons.
     void DrawBoosters(const std::vector<Level::LevelLootConfig::WeightedChance>& boosters);
+    void DrawMinionChests(const Level::Level& level);
     void DrawMinerals(const std::vector<Level::LevelLootConfig::WeightedChance>& minerals);
     void DrawFragments(const std::vector<Level::LevelLootConfig::WeightedChance>& fragments, bool progression);
     void DrawTrinkets(const std::vector<Level::LevelLootConfig::WeightedChance>& trinkets, bool progression,
@@ -170,6 +173,8 @@ private:
     Platform::ObjectRef<Platform::UI::ScrollView> _rewardsScrollview;
     Platform::ObjectRef<Platform::GameObject> _bonusDescriptionInstance;
     std::vector<Platform::ObjectRef<Platform::GameObject>> _newObjects;
+    // The event track's voucher among them, whose quantity labels stay hidden.
+    Platform::ObjectRef<Platform::GameObject> _voucherIcon;
     std::vector<Platform::ObjectRef<ObjectiveItemGui>> _objetivesGUI;
     int _currentMapTitle = -1;
     std::vector<Level::Level*> _levels;

@@ -1,0 +1,175 @@
+#include "screens/map/entry/EntryTemplateTypes.h"
+
+#include <vector>
+
+#include "platform/assets/ComponentTypeRegistry.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Transform.h"
+#include "platform/ui/Grid.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Panel.h"
+#include "platform/ui/Sprite.h"
+#include "platform/ui/Widget.h"
+#include "screens/lair/BossStatsHandler.h"
+#include "screens/lair/items/EquipSlot.h"
+#include "screens/map/entry/BossForHirePopup.h"
+#include "screens/map/entry/BuyPotionsButton.h"
+#include "screens/map/entry/ConsumableEquip.h"
+#include "screens/map/entry/ConsumableItem.h"
+#include "screens/map/entry/PowerUpItem.h"
+#include "screens/map/entry/PowerUpPopup.h"
+#include "screens/map/entry/RaidConfirmationPopup.h"
+#include "screens/map/entry/SkillItem.h"
+
+namespace Corvane::GUI::Entry {
+
+namespace {
+
+using Platform::ComponentTypeRegistry;
+using Platform::GameObject;
+using Platform::ObjectRef;
+using Platform::Transform;
+
+template <class C>
+ObjectRef<C> On(Transform& target) {
+    return ObjectRef<C>(target.GetGameObject()->GetComponent<C>());
+}
+
+template <class C>
+std::vector<ObjectRef<C>> AllOn(const std::vector<Transform*>& targets) {
+    std::vector<ObjectRef<C>> found;
+    for (Transform* target : targets) found.push_back(On<C>(*target));
+    return found;
+}
+
+// The boss view's parts, on whichever popup P holds it.
+template <class P>
+void BossViewLinks(Platform::TemplateComponentTypeBuilder<P>& builder) {
+    builder.Link("BossContainer", [](P& p, Transform& t) { p.BossWindow.Container = t.GetGameObject(); })
+        .Link("BossContainerBlack", [](P& p, Transform& t) { p.BossWindow.Black = On<Platform::UI::Widget>(t); })
+        .LinkList("SkinButtons",
+                  [](P& p, const std::vector<Transform*>& faces) {
+                      for (std::size_t i = 0; i < faces.size() && i < p.BossView.SkinButtons.size(); ++i) {
+                          p.BossView.SkinButtons[i] = faces[i]->GetGameObject();
+                      }
+                  })
+        .Link("SkinButtonContainer", [](P& p, Transform& t) { p.BossView.SkinButtonContainer = t.GetGameObject(); })
+        .Link("SkinButton", [](P& p, Transform& t) { p.BossView.SkinButton = t.GetGameObject(); })
+        .Link("SkinToggleButton", [](P& p, Transform& t) { p.BossView.SkinToggleButton = On<UI::UIButtonEnhanced>(t); })
+        .Link("BossStatsHandler", [](P& p, Transform& t) { p.BossView.BossStatsHandler = On<Lair::BossStatsHandler>(t); })
+        .Link("BossCenter", [](P& p, Transform& t) { p.BossView.BossCenter = t.GetGameObject(); })
+        .Link("BossPlaceholder", [](P& p, Transform& t) { p.BossView.BossPlaceholder = t.GetGameObject(); })
+        .LinkList("EquipmentSlots",
+                  [](P& p, const std::vector<Transform*>& slots) { p.BossView.EquipmentSlots = AllOn<Lair::Items::EquipSlot>(slots); })
+        .LinkList("SkillsSlots",
+                  [](P& p, const std::vector<Transform*>& slots) { p.BossView.SkillsSlots = AllOn<Panels::SkillItem>(slots); });
+}
+
+// The lucky-charm chooser's widgets, on whichever popup P holds it.
+template <class P>
+void LuckyCharmLinks(Platform::TemplateComponentTypeBuilder<P>& builder) {
+    builder
+        .LinkList("CurrentAmmountLabels",
+                  [](P& p, const std::vector<Transform*>& labels) {
+                      p.LuckyCharmWidget.References.CurrentAmmountLabels = AllOn<Platform::UI::Label>(labels);
+                  })
+        .Link("IncreaseQuantityButton",
+              [](P& p, Transform& t) { p.LuckyCharmWidget.References.IncreaseQuantityButton = On<UI::UIButtonEnhanced>(t); })
+        .Link("DecreaseQuantityButton",
+              [](P& p, Transform& t) { p.LuckyCharmWidget.References.DecreaseQuantityButton = On<UI::UIButtonEnhanced>(t); });
+}
+
+template <class P>
+void PanelLink(Platform::TemplateComponentTypeBuilder<P>& builder) {
+    builder.Link("PopupPanel", [](P& p, Transform& t) { p.PopupPanel = On<Platform::UI::Panel>(t); });
+}
+
+}  // namespace
+
+void EntryTemplateTypes::Register() {
+    using Panels::BossForHirePopup;
+    using Panels::ConsumableEquip;
+    using Panels::ConsumableItem;
+    using Panels::PowerUpItem;
+    using Panels::PowerUpPopup;
+    using Panels::RaidConfirmationPopup;
+    using Panels::SkillItem;
+    using Platform::UI::Label;
+    using Platform::UI::Sprite;
+
+    if (ComponentTypeRegistry::Find("Grid") == nullptr) {
+        ComponentTypeRegistry::Register<Platform::UI::Grid>("Grid")
+            .Field("CellWidth", &Platform::UI::Grid::CellWidth)
+            .Field("CellHeight", &Platform::UI::Grid::CellHeight)
+            .Field("MaxPerLine", &Platform::UI::Grid::MaxPerLine);
+    }
+    if (ComponentTypeRegistry::Find("Widget") == nullptr) ComponentTypeRegistry::Register<Platform::UI::Widget>("Widget");
+    if (ComponentTypeRegistry::Find("BossStatsHandler") == nullptr) {
+        ComponentTypeRegistry::Register<Lair::BossStatsHandler>("BossStatsHandler");
+    }
+    if (ComponentTypeRegistry::Find("EquipSlot") == nullptr) {
+        ComponentTypeRegistry::Register<Lair::Items::EquipSlot>("EquipSlot").Field("Kind", &Lair::Items::EquipSlot::Kind);
+    }
+
+    ComponentTypeRegistry::Register<SkillItem>("SkillItem")
+        .Link("SkillSprite", [](SkillItem& s, Transform& t) { s.SkillSprite = On<Sprite>(t); })
+        .Link("TooltipButton", [](SkillItem& s, Transform& t) { s.TooltipButton = On<UI::UIButtonEnhanced>(t); })
+        .Field("InactiveSpriteName", &SkillItem::InactiveSpriteName)
+        .Field("ToolTipOffset", &SkillItem::ToolTipOffset);
+
+    ComponentTypeRegistry::Register<PowerUpItem>("PowerUpItem")
+        .Field("Type", &PowerUpItem::Type)
+        .Link("LabelPrice", [](PowerUpItem& i, Transform& t) { i.LabelPrice = On<Label>(t); })
+        .Link("LabelBought", [](PowerUpItem& i, Transform& t) { i.LabelBought = On<Label>(t); })
+        .Link("LabelMultiplier", [](PowerUpItem& i, Transform& t) { i.LabelMultiplier = On<Label>(t); })
+        .Link("CurrencySprite", [](PowerUpItem& i, Transform& t) { i.CurrencySprite = On<Sprite>(t); })
+        .Link("PowerUpIcon", [](PowerUpItem& i, Transform& t) { i.PowerUpIcon = On<Sprite>(t); })
+        .Link("ButtonBuy", [](PowerUpItem& i, Transform& t) { i.ButtonBuy = On<UI::UIButtonEnhanced>(t); })
+        .Link("ButtonCancel", [](PowerUpItem& i, Transform& t) { i.ButtonCancel = On<UI::UIButtonEnhanced>(t); })
+        .Link("UnavailableWidget", [](PowerUpItem& i, Transform& t) { i.UnavailableWidget = On<Platform::UI::Widget>(t); })
+        .Link("BuyWidget", [](PowerUpItem& i, Transform& t) { i.BuyWidget = On<Platform::UI::Widget>(t); })
+        .Link("BoughtWidget", [](PowerUpItem& i, Transform& t) { i.BoughtWidget = On<Platform::UI::Widget>(t); })
+        .Link("VipPointGameObject", [](PowerUpItem& i, Transform& t) { i.VipPointGameObject = t.GetGameObject(); })
+        .Link("VipPointsLabel", [](PowerUpItem& i, Transform& t) { i.VipPointsLabel = On<Label>(t); });
+
+    ComponentTypeRegistry::Register<ConsumableEquip>("ConsumableEquip")
+        .Link("Sprite", [](ConsumableEquip& e, Transform& t) { e.Sprite = On<Sprite>(t); })
+        .Link("QuantityLabel", [](ConsumableEquip& e, Transform& t) { e.QuantityLabel = On<Label>(t); })
+        .Link("LabelHolder", [](ConsumableEquip& e, Transform& t) { e.LabelHolder = t.GetGameObject(); })
+        .Link("LabelBackgroundHolder", [](ConsumableEquip& e, Transform& t) { e.LabelBackgroundHolder = t.GetGameObject(); })
+        .Field("EmptySpriteName", &ConsumableEquip::EmptySpriteName)
+        .Field("NotEquipedSpriteName", &ConsumableEquip::NotEquipedSpriteName);
+
+    ComponentTypeRegistry::Register<ConsumableItem>("ConsumableItem")
+        .Link("QuantityLabel", [](ConsumableItem& i, Transform& t) { i.QuantityLabel = On<Label>(t); })
+        .Link("BackgroundSprite", [](ConsumableItem& i, Transform& t) { i.BackgroundSprite = On<Sprite>(t); })
+        .Link("Highlight", [](ConsumableItem& i, Transform& t) { i.Highlight = t.GetGameObject(); });
+    ComponentTypeRegistry::Register<Panels::BuyPotionsButton>("BuyPotionsButton");
+
+    auto powerUp = ComponentTypeRegistry::Register<PowerUpPopup>("PowerUpPopup");
+    PanelLink(powerUp);
+    BossViewLinks(powerUp);
+    LuckyCharmLinks(powerUp);
+    powerUp.Link("ButtonNext", [](PowerUpPopup& p, Transform& t) { p.ButtonNext = On<UI::UIButtonEnhanced>(t); })
+        .LinkList("PowerUpItems", [](PowerUpPopup& p, const std::vector<Transform*>& items) { p.PowerUpItems = AllOn<PowerUpItem>(items); })
+        .Link("ConsumablesHolder", [](PowerUpPopup& p, Transform& t) { p.ConsumablesHolder = t.GetGameObject(); })
+        .Link("ConsumablePrefab", [](PowerUpPopup& p, Transform& t) { p.ConsumablePrefab = t.GetGameObject(); })
+        .Link("MoreButtonPrefab", [](PowerUpPopup& p, Transform& t) { p.MoreButtonPrefab = t.GetGameObject(); })
+        .Link("PotionEquip", [](PowerUpPopup& p, Transform& t) { p.PotionEquip = On<ConsumableEquip>(t); })
+        .Link("PotionsHolder", [](PowerUpPopup& p, Transform& t) { p.PotionsHolder = On<Sprite>(t); })
+        .Link("PotionsGrid", [](PowerUpPopup& p, Transform& t) { p.PotionsGrid = On<Platform::UI::Grid>(t); });
+
+    auto hire = ComponentTypeRegistry::Register<BossForHirePopup>("BossForHirePopup");
+    PanelLink(hire);
+    BossViewLinks(hire);
+    hire.Link("BossListGrid", [](BossForHirePopup& p, Transform& t) { p.BossListGrid = On<Platform::UI::Grid>(t); })
+        .Link("BossItemPrefab", [](BossForHirePopup& p, Transform& t) { p.BossItemPrefab = t.GetGameObject(); })
+        .Link("NextButton", [](BossForHirePopup& p, Transform& t) { p.NextButton = On<UI::UIButtonEnhanced>(t); });
+
+    auto raid = ComponentTypeRegistry::Register<RaidConfirmationPopup>("RaidConfirmationPopup");
+    PanelLink(raid);
+    LuckyCharmLinks(raid);
+    raid.Link("RaidButton", [](RaidConfirmationPopup& p, Transform& t) { p.RaidButton = On<UI::UIButtonEnhanced>(t); });
+}
+
+}  // namespace Corvane::GUI::Entry

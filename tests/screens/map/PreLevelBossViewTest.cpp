@@ -1,0 +1,350 @@
+// The boss view of the pre-level popups: the power-up popup shows the current boss, the
+// boss-for-hire popup the selected boss; both show stats, equipment, skills and a model that
+// arrives later, with the equipment/skin toggle.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "core/registry/Alias.h"
+#include "core/registry/ConfigAssetHolder.h"
+#include "items/FakeModelSource.h"
+#include "items/catalogues/EquipmentConfig.h"
+#include "level/flow/scene/LevelManager.h"
+#include "meta/HolderAssetRows.h"
+#include "net/records/config/UnitTypeText.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Object.h"
+#include "platform/ui/Sprite.h"
+#include "screens/lair/BossStatsHandler.h"
+#include "screens/lair/items/EquipSlot.h"
+#include "screens/map/entry/BossForHirePopup.h"
+#include "screens/map/entry/PowerUpItem.h"
+#include "screens/map/entry/PowerUpPopup.h"
+#include "screens/map/entry/PreLevelBossView.h"
+#include "screens/map/entry/SkillItem.h"
+#include "support/MapScreenFixture.h"
+#include "units/skills/SkillCollectionAsset.h"
+
+namespace {
+
+using Corvane::GUI::Entry::PreLevelBossView;
+using Corvane::GUI::Panels::BossForHirePopup;
+using Corvane::GUI::Panels::PowerUpItem;
+using Corvane::GUI::Panels::PowerUpPopup;
+using Corvane::GUI::Panels::SkillItem;
+using Corvane::Lair::Items::EquipSlot;
+using Corvane::Units::Items::EquipmentConfig;
+using Corvane::Units::Items::EquipmentSlot;
+using Corvane::Units::Items::InventoryItem;
+using Platform::GameObject;
+
+const Platform::Color Active{0.0f, 1.0f, 0.0f, 1.0f};
+const Platform::Color Inactive{0.5f, 0.5f, 0.5f, 1.0f};
+
+class PreLevelBossViewTest : public TestSupport::MapScreenFixture {
+protected:
+    void SetUp() override {
+        MapScreenFixture::SetUp();
+        Corvane::Units::Items::IModelAssetSource::Current = &models;
+        head.Id = 11;
+        head.Slot = EquipmentSlot::Head;
+        headSkin.Id = 12;
+        headSkin.Slot = EquipmentSlot::Head;
+        chest.Id = 13;
+        chest.Slot = EquipmentSlot::Chest;
+        for (int i = 0; i < 8; ++i) {
+            Corvane::Units::ActiveSkillInfo skill;
+            skill.Id = 500 + i;
+            skill.SpriteName = "Skill" + std::to_string(i);
+            skill.Name = "SkillName" + std::to_string(i);
+            skill.Description = "SkillDescription" + std::to_string(i);
+            skills->ActiveSkillInfos.push_back(skill);
+        }
+        Corvane::Util::Alias::Set<Corvane::Units::SkillCollectionAsset>(skills);
+        handler->Player->SetCurrentBoss(boss);
+        level.Id = 12;
+        Corvane::Level::LevelManager::CurrentLevel = &level;
+    }
+    void TearDown() override {
+        Corvane::Units::Items::IModelAssetSource::Current = nullptr;
+        Corvane::Level::LevelManager::CurrentLevel = nullptr;
+        Corvane::Util::Alias::Set<Corvane::Units::SkillCollectionAsset>(nullptr);
+        MapScreenFixture::TearDown();
+    }
+
+    static InventoryItem Worn(const EquipmentConfig& config, int instance) {
+        InventoryItem item;
+        item.Equipment = &config;
+        item.InstanceId = instance;
+        item.Name = "Item" + std::to_string(config.Id);
+        return item;
+    }
+
+    // The view's objects under `root`: the stand, two equipment slots (head, chest), three skill
+    // slots, the toggle with its two faces and icon, and the stats box.
+    static void BuildView(GameObject* root, PreLevelBossView& view) {
+        auto child = [](GameObject* parent, const char* name) {
+            GameObject* made = GameObject::Create(name);
+            made->GetTransform().SetParent(&parent->GetTransform());
+            return made;
+        };
+        view.BossCenter = child(root, "BossCenter");
+        view.BossPlaceholder = child(view.BossCenter.Get(), "BossPlaceholder");
+        for (EquipmentSlot kind : {EquipmentSlot::Head, EquipmentSlot::Chest}) {
+            auto* slot = child(root, "EquipSlot")->AddComponent<EquipSlot>();
+            slot->Kind = kind;
+            view.EquipmentSlots.emplace_back(slot);
+        }
+        for (int i = 0; i < 3; ++i) {
+            GameObject* object = child(root, "SkillSlot");
+            auto* slot = object->AddComponent<SkillItem>();
+            slot->SkillSprite = object->AddComponent<Platform::UI::Sprite>();
+            slot->ActiveColorTint = Active;
+            slot->InactiveColorTint = Inactive;
+            slot->InactiveSpriteName = "EmptySkill";
+            view.SkillsSlots.emplace_back(slot);
+        }
+        view.SkinButtonContainer = child(root, "SkinToggle");
+        view.SkinButtons[0] = child(view.SkinButtonContainer.Get(), "EquipmentFace");
+        view.SkinButtons[1] = child(view.SkinButtonContainer.Get(), "SkinFace");
+        view.SkinButton = child(view.SkinButtonContainer.Get(), "Icon");
+        view.BossStatsHandler = child(root, "Stats")->AddComponent<Corvane::Lair::BossStatsHandler>();
+    }
+
+    PowerUpPopup* MakePowerUpPopup() {
+        GameObject* root = GameObject::Create("PowerUpPopup");
+        auto* popup = root->AddComponent<PowerUpPopup>();
+        BuildView(root, popup->BossView);
+        popup->Setup(&level);
+        return popup;
+    }
+    BossForHirePopup* MakeHirePopup() {
+        GameObject* root = GameObject::Create("BossForHirePopup");
+        auto* popup = root->AddComponent<BossForHirePopup>();
+        GameObject* row = GameObject::Create("Row");
+        row->SetActive(false);
+        popup->BossItemPrefab = row;
+        GameObject* grid = GameObject::Create("Grid");
+        grid->GetTransform().SetParent(&root->GetTransform());
+        popup->BossListGrid = grid->AddComponent<Platform::UI::Grid>();
+        BuildView(root, popup->BossView);
+        return popup;
+    }
+    // A boss for hire: a Dragon Warrior with the first `unlocked` skills of the catalogue.
+    static std::shared_ptr<POCO::BossForHire> Hired(int id, int unlocked) {
+        auto hired = std::make_shared<POCO::BossForHire>();
+        hired->BossId = id;
+        hired->BossName = std::string("Hired") + std::to_string(id);
+        POCO::UnitType type;
+        type.Controller = POCO::UnitController::Player;
+        type.Race = POCO::UnitRace::Dragon;
+        type.Class = POCO::UnitClassNew::Warrior;
+        hired->UnitType = POCO::UnitTypeText::Format(type);
+        std::vector<std::int32_t> ids;
+        for (int i = 0; i < unlocked; ++i) ids.push_back(500 + i);
+        hired->UnlockedActiveSkills = ids;
+        return hired;
+    }
+    static std::vector<std::string> SkillSprites(const PreLevelBossView& view) {
+        std::vector<std::string> sprites;
+        for (const auto& slot : view.SkillsSlots) sprites.push_back(slot->SkillSprite->SpriteName);
+        return sprites;
+    }
+    static std::size_t Models(const PreLevelBossView& view) {
+        return view.BossPlaceholder->GetTransform().ChildCount();
+    }
+
+    ItemsTests::FakeModelSource models;
+    std::shared_ptr<Corvane::Units::SkillCollectionAsset> skills = std::make_shared<Corvane::Units::SkillCollectionAsset>();
+    EquipmentConfig head, headSkin, chest;
+    Corvane::Level::Level level;
+};
+
+TEST_F(PreLevelBossViewTest, ThePowerUpPopupShowsTheCurrentBossWithAModelThatArrivesLater) {
+    boss->Equipments.Equips = {Worn(head, 1)};
+    boss->EquippedActiveSkills = {&skills->ActiveSkillInfos[2], nullptr, &skills->ActiveSkillInfos[4]};
+    PowerUpPopup* popup = MakePowerUpPopup();
+    PreLevelBossView& view = popup->BossView;
+
+    // The stand faces the viewer.
+    EXPECT_NEAR(view.BossCenter->GetTransform().LocalEulerAngles().y, 180.0f, 0.01f);
+    // The worn piece in the slot of its kind, at its worn place; the other slot empty.
+    ASSERT_NE(view.EquipmentSlots[0]->Item(), nullptr);
+    EXPECT_EQ(view.EquipmentSlots[0]->Item()->Equipment, &head);
+    EXPECT_EQ(view.EquipmentSlots[0]->SlotPosition(), 1000);
+    EXPECT_EQ(view.EquipmentSlots[1]->Item(), nullptr);
+    EXPECT_EQ(view.EquipmentSlots[1]->SlotPosition(), 1001);
+    // The equipped skills in order, the empty entry skipped, the slot left over empty.
+    EXPECT_EQ(SkillSprites(view), (std::vector<std::string>{"Skill2", "Skill4", "EmptySkill"}));
+    EXPECT_EQ(view.SkillsSlots[0]->SkillSprite->GetColor(), Active);
+    EXPECT_EQ(view.SkillsSlots[2]->SkillSprite->GetColor(), Inactive);
+
+    // The model is asked for and arrives in a later answer, under the stand's placeholder.
+    EXPECT_EQ(view.Model(), nullptr);
+    EXPECT_TRUE(view.ModelPending());
+    models.DeliverUntilQuiet();
+    ASSERT_NE(view.Model(), nullptr);
+    EXPECT_EQ(view.Model()->GetTransform().Parent(), &view.BossPlaceholder->GetTransform());
+    EXPECT_FALSE(view.ModelPending());
+}
+
+// Holding an equipment slot shows the piece's tooltip for the boss shown; once the popup closes the
+// slot no longer reaches it and falls back to its own plain tooltip.
+TEST_F(PreLevelBossViewTest, AnEquipmentSlotShowsTheBossPiecesTooltipWhileThePopupIsOpen) {
+    boss->Equipments.Equips = {Worn(head, 1)};
+    PowerUpPopup* popup = MakePowerUpPopup();
+    EquipSlot* slot = popup->BossView.EquipmentSlots[0].Get();
+    slot->ShowTooltip();
+    EXPECT_TRUE(slot->TooltipShown());
+    EXPECT_NE(slot->TooltipTitle(), "Item11") << "the boss's tooltip, not the slot's plain one";
+    slot->HideTooltip();
+    popup->StartClosingPanel();
+    slot->ShowTooltip();
+    EXPECT_EQ(slot->TooltipTitle(), "Item11");
+}
+
+// Toggling before the models have arrived asks for one model per toggle; only the last one is kept,
+// the others are destroyed as they arrive instead of standing beside it.
+TEST_F(PreLevelBossViewTest, ALateOrRepeatedModelIsDestroyedOnArrival) {
+    PowerUpPopup* popup = MakePowerUpPopup();
+    popup->ToggleSkins();
+    popup->ToggleSkins();
+    models.DeliverUntilQuiet();
+    Step();
+    EXPECT_EQ(Models(popup->BossView), 1u);
+    ASSERT_NE(popup->BossView.Model(), nullptr);
+    EXPECT_EQ(popup->BossView.BossPlaceholder->GetTransform().GetChild(0)->GetGameObject(), popup->BossView.Model());
+
+    // A model that was there goes when the next is asked for.
+    popup->ToggleSkins();
+    Step();
+    EXPECT_EQ(Models(popup->BossView), 0u);
+    models.DeliverUntilQuiet();
+    Step();
+    EXPECT_EQ(Models(popup->BossView), 1u);
+
+}
+
+// The hire popup: a boss row asked for a model, then the row for none was chosen; and a popup
+// destroyed while its model is on its way.
+TEST_F(PreLevelBossViewTest, AHireModelArrivingAfterTheBossWasLeftIsDestroyed) {
+    BossForHirePopup* hire = MakeHirePopup();
+    hire->Setup({Hired(70, 1)});
+    EXPECT_TRUE(hire->BossView.ModelPending());
+    hire->SelectBoss(1, false);
+    models.DeliverUntilQuiet();
+    Step();
+    EXPECT_EQ(Models(hire->BossView), 0u);
+    EXPECT_EQ(hire->BossView.Model(), nullptr);
+
+    hire->SelectBoss(0, false);
+    std::string asset;
+    for (const auto& [handle, request] : models.Open) {
+        if (std::holds_alternative<std::function<void(GameObject*)>>(request.Done)) asset = request.Asset;
+    }
+    ASSERT_FALSE(asset.empty());
+    Platform::Object::Destroy(hire->GetGameObject());
+    Step();
+    models.DeliverUntilQuiet();
+    Step();
+    EXPECT_EQ(GameObject::Find(asset), nullptr);
+}
+
+TEST_F(PreLevelBossViewTest, TheSkinToggleShowsOnlyForABossWearingSkinsAndSwitchesTheView) {
+    boss->Equipments.Equips = {Worn(head, 1), Worn(chest, 2)};
+    {
+        PowerUpPopup* popup = MakePowerUpPopup();
+        EXPECT_FALSE(popup->BossView.SkinButtonContainer->ActiveSelf());
+        EXPECT_FALSE(popup->BossView.IsSkin);
+        Platform::Object::Destroy(popup->GetGameObject());
+        Step();
+    }
+    boss->SkinEquipments.Equips = {Worn(headSkin, 3)};
+    PowerUpPopup* popup = MakePowerUpPopup();
+    PreLevelBossView& view = popup->BossView;
+    EXPECT_TRUE(view.SkinButtonContainer->ActiveSelf());
+    EXPECT_TRUE(view.IsSkin);
+    EXPECT_TRUE(view.SkinButtons[1]->ActiveSelf());
+    EXPECT_FALSE(view.SkinButtons[0]->ActiveSelf());
+    EXPECT_NEAR(view.SkinButton->GetTransform().LocalEulerAngles().z, 180.0f, 0.01f);
+    // Skin mode: the skin where one is worn, the piece elsewhere.
+    EXPECT_EQ(view.EquipmentSlots[0]->Item()->Equipment, &headSkin);
+    EXPECT_EQ(view.EquipmentSlots[1]->Item()->Equipment, &chest);
+
+    const float rest = view.SkinButtons[0]->GetTransform().LocalPosition().y;
+    popup->ToggleSkins();
+    EXPECT_FALSE(view.IsSkin);
+    EXPECT_TRUE(view.SkinButtons[0]->ActiveSelf());
+    EXPECT_FALSE(view.SkinButtons[1]->ActiveSelf());
+    EXPECT_FLOAT_EQ(view.SkinButtons[0]->GetTransform().LocalPosition().y, rest - 10.0f);
+    EXPECT_EQ(view.EquipmentSlots[0]->Item()->Equipment, &head);
+    Step(30);
+    EXPECT_FLOAT_EQ(view.SkinButtons[0]->GetTransform().LocalPosition().y, rest);
+    EXPECT_NEAR(view.SkinButton->GetTransform().LocalEulerAngles().z, 0.0f, 0.01f);
+
+    // Toggling back while the face still moves lands the first move before the next starts.
+    popup->ToggleSkins();
+    Step(3);
+    popup->ToggleSkins();
+    EXPECT_FLOAT_EQ(view.SkinButtons[0]->GetTransform().LocalPosition().y, rest - 10.0f);
+    Step(30);
+    EXPECT_FLOAT_EQ(view.SkinButtons[0]->GetTransform().LocalPosition().y, rest);
+}
+
+TEST_F(PreLevelBossViewTest, BoughtPowerUpsRaiseTheStatsTheyPreview) {
+    boss->Attributes = {{Corvane::Units::Attributes::AttributeIndex::Health, 200.0f, 200.0f},
+                        {Corvane::Units::Attributes::AttributeIndex::AttackPower, 40.0f, 40.0f}};
+    auto health = std::make_shared<Corvane::PowerUps::PowerUpAsset>();
+    health->Id = 1;
+    health->Type = Corvane::PowerUps::PowerUpType::Health;
+    health->CurrencyType = 1;
+    health->Multiplier = 0.25f;
+    Corvane::Utils::ConfigAssetHolder::Instance()->Edit<Corvane::PowerUps::Slots::PowerUps>() = {health};
+    PowerUpPopup* popup = MakePowerUpPopup();
+    const auto& pairs = popup->BossView.BossStatsHandler->Pairs;
+    using Index = Corvane::Units::Attributes::AttributeIndex;
+    EXPECT_FALSE(pairs.at(Index::Health).Boosted);
+    popup->OnPowerUpBought(health.get());
+    EXPECT_TRUE(pairs.at(Index::Health).Boosted);
+    EXPECT_FALSE(pairs.at(Index::AttackPower).Boosted);
+    popup->OnPowerUpCancel(health.get());
+    EXPECT_FALSE(pairs.at(Index::Health).Boosted);
+}
+
+TEST_F(PreLevelBossViewTest, TheHirePopupShowsTheSelectedBossAndEmptiesTheViewForNone) {
+    BossForHirePopup* popup = MakeHirePopup();
+    PreLevelBossView& view = popup->BossView;
+    popup->Setup({Hired(70, 8), Hired(71, 2)});
+    ASSERT_NE(popup->SelectedBoss(), nullptr);
+    EXPECT_EQ(popup->SelectedBoss()->Id, 70);
+    // Of eight unlocked skills the last five (3 to 7) are offered to the three slots in order.
+    EXPECT_EQ(SkillSprites(view), (std::vector<std::string>{"Skill3", "Skill4", "Skill5"}));
+    // No skins: the toggle stays hidden and the view leaves skin mode.
+    EXPECT_FALSE(view.SkinButtonContainer->ActiveSelf());
+    EXPECT_FALSE(view.IsSkin);
+
+    popup->SelectBoss(1, false);
+    EXPECT_EQ(SkillSprites(view), (std::vector<std::string>{"Skill0", "Skill1", "EmptySkill"}));
+
+    // The row for none: no hired boss, empty slots, no model.
+    models.DeliverUntilQuiet();
+    Step();
+    ASSERT_EQ(Models(view), 1u);
+    popup->SelectBoss(2, false);
+    Step();
+    EXPECT_EQ(handler->HiredBoss, nullptr);
+    EXPECT_EQ(popup->SelectedBoss(), nullptr);
+    EXPECT_EQ(SkillSprites(view), (std::vector<std::string>{"EmptySkill", "EmptySkill", "EmptySkill"}));
+    EXPECT_EQ(view.EquipmentSlots[0]->Item(), nullptr);
+    EXPECT_EQ(Models(view), 0u);
+    // The toggle and the equipment tooltip act only on a boss row.
+    const bool mode = view.IsSkin;
+    popup->ToggleSkins();
+    EXPECT_EQ(view.IsSkin, mode);
+}
+
+}  // namespace
