@@ -1,5 +1,7 @@
 #include "screens/lair/InformationBarHandler.h"
 
+#include <algorithm>
+
 #include "core/collections/EnumCache.h"
 #include "core/registry/Alias.h"
 #include "core/util/TextFormat.h"
@@ -7,7 +9,15 @@
 #include "items/config/PlayerAndBossConfigurationAsset.h"
 #include "items/formulas/ValuesUtil.h"
 #include "items/bosses/IMenuEffectPlayer.h"
+#include "core/util/TimeUtil.h"
+#include "level/presentation/GfxUtil.h"
+#include "level/presentation/PoolableGFXHandler.h"
+#include "meta/vip/VIPClientUtil.h"
+#include "platform/animation/Animator.h"
+#include "platform/audio/AudioManager.h"
 #include "platform/math/Mathf.h"
+#include "platform/ui/Widget.h"
+#include "platform/ui/WidgetTweens.h"
 #include "platform/tween/TransformTweens.h"
 #include "platform/tween/Tweens.h"
 #include "ui/PopupHandler.h"
@@ -21,6 +31,8 @@
 #include "screens/lair/LuckyCharmCounter.h"
 #include "ui/IUIContent.h"
 #include "ui/InputValidationHelper.h"
+#include "units/boss/controllers/Boss.h"
+#include "units/boss/controllers/BossController.h"
 
 namespace Corvane::Lair {
 
@@ -47,6 +59,8 @@ InformationBarHandler::BossPtr CurrentBossEntry(Players::Player* player) {
 }  // namespace
 
 void InformationBarHandler::OnEnable() {
+    if (auto* tooltip = LuckyCharmTooltipWidget.Get()) tooltip->SetAlpha(0.0f);
+    if (auto* tooltip = ExperienceTooltipWidget.Get()) tooltip->SetAlpha(0.0f);
     auto* player = LairPlayer::Get();
     if (player == nullptr) return;
     Subscribe();
@@ -255,6 +269,7 @@ Platform::Task InformationBarHandler::DrainBar() {
         [this](int level) {
             LevelText = Text("GenericLvl") + std::to_string(level);
             ++LevelUpsPlayed;
+            PlayLevelUpCelebration();
         },
         ExperienceBarMinWidth, [this] { --_barTasks; });
 }
@@ -283,11 +298,57 @@ Platform::Task InformationBarHandler::CountLuckyCharms(float amount, float max) 
     _isUpdatingLuckyCharm = false;
 }
 
+void InformationBarHandler::PlayLevelUpCelebration() {
+    auto* effect = LevelUpGFX.Get();
+    auto* boss = Gameplay::Unit::Controllers::BossController::PlayerControlledBoss();
+    if (effect == nullptr || boss == nullptr) return;
+    Platform::Audio::AudioManager::PlaySound(LevelUpSound);
+    Platform::GameObject* body = boss->GetGameObject();
+    Gameplay::Gfx::GfxUtil::PlayDefaultPooledGfxAt(effect->UniqueId(), body, body->GetTransform().LocalScale(), 1.0f);
+    if (auto* animator = boss->AnimationComponent.Animator) animator->CrossFadeInFixedTime(CheerState, CheerFadeSeconds);
+}
+
+void InformationBarHandler::ShowLuckyCharmTooltip() {
+    _showingLuckyCharmTooltip = true;
+    RefreshLuckyCharmTooltip();
+    Platform::UI::WidgetTweens::Alpha(LuckyCharmTooltipWidget.Get(), 1.0f, TooltipFadeSeconds);
+}
+
+void InformationBarHandler::HideLuckyCharmTooltip() {
+    _showingLuckyCharmTooltip = false;
+    Platform::UI::WidgetTweens::Alpha(LuckyCharmTooltipWidget.Get(), 0.0f, TooltipFadeSeconds);
+}
+
+void InformationBarHandler::RefreshLuckyCharmTooltip() {
+    // A watcher that has not counted yet, or a refill already due, shows no time left.
+    const int seconds = std::max(VIP::VIPClientUtil::TimeToNextRefill(), 0);
+    LuckyCharmTooltipText = Utils::TimeUtil::GetTimeFormatted(seconds, Text("EnergyToolbarFullIn"), true);
+}
+
+void InformationBarHandler::ShowExperienceTooltip() {
+    if (const auto* boss = _subscribedBoss.get()) {
+        // A rank without a configured cap counts as below it.
+        const int cap = boss->LevelCapOfRank();
+        const bool atCap = cap > 0 && boss->ExperienceLevel() >= Units::Items::ValuesUtil::GetExperienceLevel(cap);
+        ExperienceTooltipText =
+            atCap ? Text("GenericMaxLevel")
+                  : Util::TextFormat::Format("{0}: {1}/{2}", {Text("GenericExperience"), std::to_string(boss->Experience()),
+                                                            std::to_string(boss->ExperienceNeededToLevelUp())});
+    }
+    Platform::UI::WidgetTweens::Alpha(ExperienceTooltipWidget.Get(), 1.0f, TooltipFadeSeconds);
+}
+
+void InformationBarHandler::HideExperienceTooltip() {
+    Platform::UI::WidgetTweens::Alpha(ExperienceTooltipWidget.Get(), 0.0f, TooltipFadeSeconds);
+}
+
 void InformationBarHandler::Update() {
-    if (_luckyCharmUpdatePending && !_isUpdatingLuckyCharm && _subscribedBoss != nullptr) {
+    if (_subscribedBoss == nullptr) return;
+    if (_luckyCharmUpdatePending && !_isUpdatingLuckyCharm) {
         _luckyCharmUpdatePending = false;
         ShowLuckyCharms(true);
     }
+    if (_showingLuckyCharmTooltip) RefreshLuckyCharmTooltip();
 }
 
 void InformationBarHandler::OpenBossArea() {

@@ -14,6 +14,12 @@
 namespace Corvane::Units::Items {
 class BossInformation;
 }
+namespace Corvane::Gameplay::Gfx {
+class PoolableGFXHandler;
+}
+namespace Platform::UI {
+class Widget;
+}
 
 namespace Corvane::Lair {
 
@@ -53,6 +59,19 @@ public:
     Platform::ObjectRef<Platform::GameObject> BossArea;
     float closedPosX = -900.0f;
     static constexpr float SlideSeconds = 0.3f;
+    // The level-up show on the boss the player controls in a level: this pooled effect at the boss,
+    // the sound and a cheer. Without the effect or outside a level nothing plays.
+    Platform::ObjectRef<Gameplay::Gfx::PoolableGFXHandler> LevelUpGFX;
+    static constexpr const char* LevelUpSound = "LevelUp";
+    static constexpr const char* CheerState = "Cheer";
+    static constexpr float CheerFadeSeconds = 0.2f;
+    // The tooltips shown while their buttons are held: the countdown to the next lucky-charm refill,
+    // refreshed each frame while shown, and the boss's experience.
+    Platform::ObjectRef<Platform::UI::Widget> LuckyCharmTooltipWidget;
+    Platform::ObjectRef<Platform::UI::Widget> ExperienceTooltipWidget;
+    std::string LuckyCharmTooltipText;
+    std::string ExperienceTooltipText;
+    static constexpr float TooltipFadeSeconds = 0.2f;
     int GoldLostPlays = 0;
     int RubyLostPlays = 0;
     BossPtr CurrentBossInformation;
@@ -70,6 +89,11 @@ public:
     static std::string BossAvatarAsset(const Units::Items::BossInformation& boss);
     void BuyMoreSoftCurrency();
     void BuyMoreHardCurrency();
+    void ShowLuckyCharmTooltip();
+    void HideLuckyCharmTooltip();
+    void ShowExperienceTooltip();
+    void HideExperienceTooltip();
+    bool ShowingLuckyCharmTooltip() const { return _showingLuckyCharmTooltip; }
     void CloseBossArea();
     void OpenBossArea();
     void UpdateBoss(const BossPtr& boss);
@@ -105,6 +129,8 @@ private:
     Platform::Task DrainQueue(ExperienceBarQueue& queue, std::function<void(int)> showTarget,
                               std::function<void(int)> showLevel, int emptyTarget, std::function<void()> ended);
     void ShowPlayer();
+    void PlayLevelUpCelebration();
+    void RefreshLuckyCharmTooltip();
     void ShowBossAvatar(const Units::Items::BossInformation& boss);
     void SetCurrency(std::string& text, int amount, Platform::GameObject* lost, int& lostPlays, bool animate,
                      const void* key);
@@ -114,6 +140,7 @@ private:
     bool _subscribed = false;
     bool _luckyCharmUpdatePending = false;
     bool _isUpdatingLuckyCharm = false;
+    bool _showingLuckyCharmTooltip = false;
     bool _renameSent = false;
     bool _goldPopupOpen = false;
     bool _rubyPopupOpen = false;
