@@ -22,6 +22,7 @@
 #include "platform/tween/Tweens.h"
 #include "ui/PopupHandler.h"
 #include "net/service/CVAnalyticsEventType.h"
+#include "player/helpers/BossUtil.h"
 #include "player/platform/CVAnalytics.h"
 #include "screens/lair/BossNames.h"
 #include "screens/lair/ILairPopups.h"
@@ -279,7 +280,9 @@ void InformationBarHandler::OnLuckyCharmChange(int) { _luckyCharmUpdatePending =
 void InformationBarHandler::ShowLuckyCharms(bool animated) {
     if (_subscribedBoss == nullptr) return;
     const float amount = static_cast<float>(_subscribedBoss->LuckyCharm());
-    const float max = static_cast<float>(MaxLuckyCharm ? MaxLuckyCharm(*_subscribedBoss) : _subscribedBoss->LuckyCharm());
+    // The cap of the boss's level at the player's VIP tier.
+    const float max = static_cast<float>(
+        Players::BossUtil::CalculateMaxLuckyCharm(_subscribedBoss->ExperienceLevel(), VIP::VIPClientUtil::GetPlayerVipTierConfig()));
     if (!animated) {
         LuckyCharmText = LuckyCharmCounter::Text(amount, max);
         return;

@@ -75,9 +75,6 @@ public:
     int GoldLostPlays = 0;
     int RubyLostPlays = 0;
     BossPtr CurrentBossInformation;
-    // The lucky-charm maximum of a boss at the player's VIP tier, installed by the VIP rules; none:
-    // the boss's own count is its maximum.
-    static inline std::function<int(const Units::Items::BossInformation&)> MaxLuckyCharm;
 
     void EditBossName();
     // The avatar picker; a picked icon other than the current one is sent, and shown on the answer.

@@ -137,6 +137,21 @@ TEST_F(InformationBarHandlerTest, DisablingTheBarRemovesOnlyItsOwnHandlersAndRee
     boss->ExperienceChange.Unregister(&other);
 }
 
+// The lucky charms show against the cap of the boss's level: below level 2 the configuration's base
+// (no VIP tier adds to it); a change counts to the new amount and ends on it.
+TEST_F(InformationBarHandlerTest, LuckyCharmsShowAgainstTheCapOfTheBossesLevel) {
+    config->LuckyCharmBase = 12;
+    boss->SetLuckyCharm(5);
+    auto* bar = MakeBar();
+    EXPECT_EQ(bar->LuckyCharmText, "5/12");
+    boss->SetLuckyCharm(4);
+    Step();
+    EXPECT_TRUE(bar->CountingLuckyCharms());
+    Step(20, 0.02f);
+    EXPECT_EQ(bar->LuckyCharmText, "4/12");
+    EXPECT_FALSE(bar->CountingLuckyCharms());
+}
+
 TEST_F(InformationBarHandlerTest, RenamingTrimsTheNameChecksOthersAndSendsOnce) {
     auto* bar = MakeBar();
     bar->EditBossName();

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "core/registry/Alias.h"
+#include "game/CompositionRoot.h"
 #include "items/bosses/BossInformation.h"
 #include "items/config/PlayerAndBossConfigurationAsset.h"
 #include "platform/animation/Animator.h"
@@ -37,6 +38,9 @@ constexpr int LevelUpEffectId = 4711;
 class LevelUpCelebrationTest : public TestSupport::PresentationFixture {
 protected:
     void SetUp() override {
+        // The presentation fixture installs the whole game; what it installs must not outlive these
+        // tests for the screens' tests that follow, which install their own parts.
+        wasInstalled = Game::CompositionRoot::IsInstalled();
         PresentationFixture::SetUp();
         UI::UIContent::Install(&texts);
         config = std::make_shared<Configuration::PlayerAndBossConfigurationAsset>();
@@ -63,6 +67,7 @@ protected:
         Lair::LairPlayer::Override = nullptr;
         Util::Alias::Set<Configuration::PlayerAndBossConfigurationAsset>(nullptr);
         UI::UIContent::Install(nullptr);
+        if (!wasInstalled) Game::CompositionRoot::Uninstall();
     }
     // The boss the player controls in the level, at (3, 0, 4) and of scale 1.5.
     TestSupport::TestBoss* LevelBoss() {
@@ -110,6 +115,7 @@ protected:
     std::shared_ptr<Units::Items::BossInformation> boss;
     Handler* effect = nullptr;
     TestSupport::SceneDefaultEffectPool menu;
+    bool wasInstalled = false;
 };
 
 // A level gained with 50 experience left over: the bar fills at once and holds the full width for its
