@@ -249,6 +249,11 @@ void InformationBarHandler::SetupExperienceBar(const BossInformation& boss) {
     ExperienceBarWidth = ExperienceBarQueue::Width(boss.Experience(), boss.ExperienceNeededToLevelUp(),
                                                    ExperienceBarMinWidth, ExperienceBarMaxWidth);
     LevelText = Text("GenericLvl") + std::to_string(boss.ClampedExperienceLevel());
+    // A rank without a configured cap counts as below it.
+    const int cap = boss.LevelCapOfRank();
+    MaxLevelShown = cap > 0 && boss.TotalExperience() >= cap;
+    if (!MaxLevelShown) RankIconSprite = Util::TextFormat::Format("Prestige-Rank-{0}", {std::to_string(boss.Rank)});
+    if (auto* effect = GfxMaxLevel.Get()) effect->SetActive(MaxLevelShown);
 }
 
 void InformationBarHandler::OnBossLevelChange(int level) {
@@ -272,7 +277,11 @@ Platform::Task InformationBarHandler::DrainBar() {
             ++LevelUpsPlayed;
             PlayLevelUpCelebration();
         },
-        ExperienceBarMinWidth, [this] { --_barTasks; });
+        ExperienceBarMinWidth, [this] {
+            --_barTasks;
+            // The bar settles on the boss's own state, the max-level look included.
+            if (_subscribedBoss != nullptr) SetupExperienceBar(*_subscribedBoss);
+        });
 }
 
 void InformationBarHandler::OnLuckyCharmChange(int) { _luckyCharmUpdatePending = true; }

@@ -43,6 +43,11 @@ public:
     std::string LuckyCharmText;
     int ExperienceBarWidth = 45;
     int LevelUpsPlayed = 0;
+    // At its rank's level cap the boss area shows the max-level label and bar in place of the
+    // experience bar, with its effect; below it, the rank icon.
+    bool MaxLevelShown = false;
+    std::string RankIconSprite;
+    Platform::ObjectRef<Platform::GameObject> GfxMaxLevel;
     // The player's part: name, level, experience fill (0 to 1) and the avatar icon shown.
     std::string PlayerNameText;
     std::string PlayerLevelText;

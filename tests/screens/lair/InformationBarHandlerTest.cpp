@@ -152,6 +152,35 @@ TEST_F(InformationBarHandlerTest, LuckyCharmsShowAgainstTheCapOfTheBossesLevel) 
     EXPECT_FALSE(bar->CountingLuckyCharms());
 }
 
+// Below its rank's level cap the boss area shows the bar and the rank icon; at the cap the max-level
+// look and its effect, and the rank icon stays as it was.
+TEST_F(InformationBarHandlerTest, ABossAtItsLevelCapShowsTheMaxLevelLook) {
+    config->LevelCapByRank = {500, 700};
+    auto* effect = Platform::GameObject::Create("GfxMaxLevel");
+    auto* go = Platform::GameObject::Create("Bar");
+    go->SetActive(false);
+    auto* bar = go->AddComponent<InformationBarHandler>();
+    bar->GfxMaxLevel = effect;
+    go->SetActive(true);
+    Step();
+    EXPECT_FALSE(bar->MaxLevelShown);
+    EXPECT_EQ(bar->RankIconSprite, "Prestige-Rank-0");
+    EXPECT_FALSE(effect->ActiveSelf());
+
+    auto capped = player.Bosses[1];
+    capped->Rank = 1;
+    capped->SetExperienceLevel(8);  // 700 accumulated: the cap of rank 1
+    capped->SetExperience(0);
+    bar->UpdateBoss(capped);
+    EXPECT_TRUE(bar->MaxLevelShown);
+    EXPECT_EQ(bar->RankIconSprite, "Prestige-Rank-0") << "no rank icon change at the cap";
+    EXPECT_TRUE(effect->ActiveSelf());
+
+    bar->UpdateBoss(boss);
+    EXPECT_FALSE(bar->MaxLevelShown);
+    EXPECT_FALSE(effect->ActiveSelf());
+}
+
 TEST_F(InformationBarHandlerTest, RenamingTrimsTheNameChecksOthersAndSendsOnce) {
     auto* bar = MakeBar();
     bar->EditBossName();
