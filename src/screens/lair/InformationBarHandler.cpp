@@ -9,6 +9,7 @@
 #include "items/config/PlayerAndBossConfigurationAsset.h"
 #include "items/formulas/ValuesUtil.h"
 #include "items/bosses/IMenuEffectPlayer.h"
+#include "app/localization/LocalizationUtil.h"
 #include "core/util/TimeUtil.h"
 #include "level/presentation/GfxUtil.h"
 #include "level/presentation/PoolableGFXHandler.h"
@@ -215,6 +216,8 @@ void InformationBarHandler::Subscribe() {
     player->HardCurrencyChange.Register({this, &InformationBarHandler::OnHardCurrencyChange});
     player->ExperienceChange.Register({this, &InformationBarHandler::OnPlayerExperienceChange});
     player->ExperienceLevelChange.Register({this, &InformationBarHandler::OnPlayerLevelChange});
+    player->VipTierChange.Register({this, &InformationBarHandler::OnVipTierChange});
+    Localization::LocalizationUtil::OnLanguageChanged.Register({this, &InformationBarHandler::OnLanguageChanged});
     _subscribedBoss = CurrentBossEntry(player);
     if (_subscribedBoss != nullptr) {
         _subscribedBoss->ExperienceChange.Register({this, &InformationBarHandler::OnBossExperienceChange});
@@ -232,7 +235,9 @@ void InformationBarHandler::Unsubscribe() {
         player->HardCurrencyChange.Unregister({this, &InformationBarHandler::OnHardCurrencyChange});
         player->ExperienceChange.Unregister({this, &InformationBarHandler::OnPlayerExperienceChange});
         player->ExperienceLevelChange.Unregister({this, &InformationBarHandler::OnPlayerLevelChange});
+        player->VipTierChange.Unregister({this, &InformationBarHandler::OnVipTierChange});
     }
+    Localization::LocalizationUtil::OnLanguageChanged.Unregister({this, &InformationBarHandler::OnLanguageChanged});
     if (_subscribedBoss != nullptr) {
         _subscribedBoss->ExperienceChange.Unregister({this, &InformationBarHandler::OnBossExperienceChange});
         _subscribedBoss->ExperienceLevelChange.Unregister({this, &InformationBarHandler::OnBossLevelChange});
@@ -285,6 +290,13 @@ Platform::Task InformationBarHandler::DrainBar() {
 }
 
 void InformationBarHandler::OnLuckyCharmChange(int) { _luckyCharmUpdatePending = true; }
+// Another tier has another lucky-charm cap.
+void InformationBarHandler::OnVipTierChange(int) { _luckyCharmUpdatePending = true; }
+
+void InformationBarHandler::OnLanguageChanged() {
+    if (_subscribedBoss != nullptr) LevelText = Text("GenericLvl") + std::to_string(_subscribedBoss->ClampedExperienceLevel());
+    if (auto* player = LairPlayer::Get()) PlayerLevelText = Text("GenericLvl") + std::to_string(player->ExperienceLevel());
+}
 
 void InformationBarHandler::ShowLuckyCharms(bool animated) {
     if (_subscribedBoss == nullptr) return;

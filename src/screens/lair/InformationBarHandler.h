@@ -112,6 +112,9 @@ public:
     void OnLuckyCharmChange(int value);
     void OnPlayerExperienceChange(int experience);
     void OnPlayerLevelChange(int level);
+    void OnVipTierChange(int tier);
+    // The level texts again in the new language.
+    void OnLanguageChanged();
 
     void OnEnable() override;
     void OnDisable() override;

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/localization/LocalizationUtil.h"
 #include "core/util/LocalizedText.h"
 #include "meta/vip/VIPClientUtil.h"
 #include "platform/engine/GameObject.h"
@@ -179,6 +180,39 @@ TEST_F(InformationBarHandlerTest, ABossAtItsLevelCapShowsTheMaxLevelLook) {
     bar->UpdateBoss(boss);
     EXPECT_FALSE(bar->MaxLevelShown);
     EXPECT_FALSE(effect->ActiveSelf());
+}
+
+// A new language rebuilds both level texts; a VIP tier change counts the lucky charms again; a bar
+// disabled hears neither.
+TEST_F(InformationBarHandlerTest, ALanguageOrVipTierChangeRefreshesTheBar) {
+    struct Levels : KeyTexts {
+        std::optional<std::string> Text(std::string_view key) const override {
+            if (key == "GenericLvl") return std::string("Nv ");
+            return std::string(key);
+        }
+    } levels;
+    auto* bar = MakeBar();
+    ASSERT_EQ(bar->LevelText, "GenericLvl1");
+    UI::UIContent::Install(&levels);
+    Localization::LocalizationUtil::OnLanguageChanged.Call();
+    EXPECT_EQ(bar->LevelText, "Nv 1");
+    EXPECT_EQ(bar->PlayerLevelText, "Nv " + std::to_string(player.ExperienceLevel()));
+    config->LuckyCharmBase = 15;
+    boss->SetLuckyCharm(0);
+    Step(40, 0.02f);
+    ASSERT_EQ(bar->LuckyCharmText, "0/15");
+    config->LuckyCharmBase = 20;  // as another tier's cap would
+    player.VipTierChange.Call(2);
+    Step(40, 0.02f);
+    EXPECT_EQ(bar->LuckyCharmText, "0/20") << "the cap of another tier";
+
+    UI::UIContent::Install(&texts);
+    bar->SetEnabled(false);
+    Localization::LocalizationUtil::OnLanguageChanged.Call();
+    EXPECT_EQ(bar->LevelText, "Nv 1") << "a disabled bar hears no language change";
+    Platform::Object::Destroy(bar->GetGameObject());
+    Step();
+    Localization::LocalizationUtil::OnLanguageChanged.Call();
 }
 
 TEST_F(InformationBarHandlerTest, RenamingTrimsTheNameChecksOthersAndSendsOnce) {
