@@ -40,6 +40,7 @@ using namespace Corvane;
 using ::Assets::Scripts::Service::PlayerService;
 using Platform::UI::TouchDriver;
 using PlayerPtr = std::shared_ptr<POCO::PlayerModel>;
+using Units::Items::BossInformation;
 
 // The lair's screens as the game wires them (the real server actions), on the development server.
 class LairScreensRoadTest : public LairTests::LairFixture {
@@ -109,6 +110,37 @@ protected:
         loaded = Players::PlayerModelExtensionMethods::GetPlayer(*record, true);
         Lair::LairPlayer::Override = loaded.get();
     }
+    // Boss selection: the empty first slot, then Skeleton, then Mage, a name and confirm; `boss` is
+    // the boss that then stands in the slot, as the server answered it.
+    void CreateSkeletonMage(const std::string& name, std::shared_ptr<BossInformation>& boss) {
+        auto& p = *loaded;
+        auto* creation = Platform::GameObject::Create("Creation")->AddComponent<Units::Items::CharacterCreationHandler>();
+        selection = Platform::GameObject::Create("Selection")->AddComponent<Lair::CharacterSelectionPanel>();
+        auto* races = Platform::GameObject::Create("Races")->AddComponent<Lair::RaceSelectionPanel>();
+        auto* names = Platform::GameObject::Create("Names")->AddComponent<Lair::CharacterSelectionNameInputPanel>();
+        auto* classes = Platform::GameObject::Create("Classes")->AddComponent<Lair::ClassSelectionPanel>();
+        classes->NamePanel = names;
+        Step();
+        selection->StartOpeningPanel();
+        Step();
+        ASSERT_FALSE(p.Bosses.empty()) << "the list is padded to the unlocked slots";
+        selection->SelectBoss(0, false);
+        selection->SelectButton();
+        Step();
+        EXPECT_EQ(creation->SelectedSlot, 0);
+        races->SelectBoss(1, false);
+        races->SelectButton();
+        EXPECT_EQ(creation->SelectedRace, Units::UnitRace::Skeleton);
+        classes->SelectThirdClass();
+        names->OnChange(name);
+        names->Confirm();
+        ASSERT_TRUE(RunUntil([&] { return p.Bosses[0] != nullptr && p.Bosses[0]->Id != 0; }));
+        boss = p.Bosses[0];
+        EXPECT_EQ(boss->Name, name);
+        EXPECT_EQ(boss->UnitType.Race, Units::UnitRace::Skeleton);
+        EXPECT_EQ(boss->UnitType.Class, Units::UnitClassNew::Mage);
+        EXPECT_EQ(boss->UnitType.Spec, Units::UnitSpec::Spec2);
+    }
     static Platform::GameObject* Touchable(const std::string& name) {
         auto* go = Platform::GameObject::Create(name);
         go->AddComponent<Platform::UI::TouchArea>();
@@ -118,6 +150,7 @@ protected:
     TestSupport::DevServerSession session;
     Lair::LairServer lairServer;
     std::unique_ptr<Players::Player> loaded;
+    Lair::CharacterSelectionPanel* selection = nullptr;
     const Units::ActiveSkillInfo* mageInitial = nullptr;
     const Units::ActiveSkillInfo* mageSecond = nullptr;
     const Units::PassiveSkillInfo* magePassive = nullptr;
@@ -129,33 +162,9 @@ TEST_F(LairScreensRoadTest, ABossIsCreatedSelectedSkilledAndRenamedAndTheServerA
     ASSERT_NE(loaded, nullptr);
     auto& p = *loaded;
 
-    // Boss selection: the empty first slot, then Skeleton, then Mage, a name and confirm.
-    auto* creation = Platform::GameObject::Create("Creation")->AddComponent<Units::Items::CharacterCreationHandler>();
-    auto* selection = Platform::GameObject::Create("Selection")->AddComponent<Lair::CharacterSelectionPanel>();
-    auto* races = Platform::GameObject::Create("Races")->AddComponent<Lair::RaceSelectionPanel>();
-    auto* names = Platform::GameObject::Create("Names")->AddComponent<Lair::CharacterSelectionNameInputPanel>();
-    auto* classes = Platform::GameObject::Create("Classes")->AddComponent<Lair::ClassSelectionPanel>();
-    classes->NamePanel = names;
-    Step();
-    selection->StartOpeningPanel();
-    Step();
-    ASSERT_FALSE(p.Bosses.empty()) << "the list is padded to the unlocked slots";
-    selection->SelectBoss(0, false);
-    selection->SelectButton();
-    Step();
-    EXPECT_EQ(creation->SelectedSlot, 0);
-    races->SelectBoss(1, false);
-    races->SelectButton();
-    EXPECT_EQ(creation->SelectedRace, Units::UnitRace::Skeleton);
-    classes->SelectThirdClass();
-    names->OnChange("Gorath");
-    names->Confirm();
-    ASSERT_TRUE(RunUntil([&] { return p.Bosses[0] != nullptr && p.Bosses[0]->Id != 0; }));
-    auto boss = p.Bosses[0];
-    EXPECT_EQ(boss->Name, "Gorath");
-    EXPECT_EQ(boss->UnitType.Race, Units::UnitRace::Skeleton);
-    EXPECT_EQ(boss->UnitType.Class, Units::UnitClassNew::Mage);
-    EXPECT_EQ(boss->UnitType.Spec, Units::UnitSpec::Spec2);
+    std::shared_ptr<BossInformation> boss;
+    CreateSkeletonMage("Gorath", boss);
+    ASSERT_NE(boss, nullptr);
     {
         auto record = Stored(device);
         ASSERT_TRUE(record && record->Bosses && record->Bosses->size() == 1u);
@@ -232,6 +241,41 @@ TEST_F(LairScreensRoadTest, ABossIsCreatedSelectedSkilledAndRenamedAndTheServerA
     ASSERT_GE(reloaded->EquippedActiveSkills.size(), 2u);
     ASSERT_NE(reloaded->EquippedActiveSkills[0], nullptr);
     EXPECT_EQ(reloaded->EquippedActiveSkills[0]->Id, second) << "the local slot keys order the equip bar";
+}
+
+// A new player starts with the configuration's starting potions; its first boss, made through the
+// screens, carries them into levels on the client and on the server, and a new start reads them back
+// onto it within the per-level limit.
+TEST_F(LairScreensRoadTest, ANewPlayersFirstBossCarriesTheStartingPotions) {
+    const std::string device = "lair-potions-device";
+    ASSERT_GT(config->InitialPotion, 0);
+    ASSERT_GT(config->InitialPotionsQuantity, 0);
+    const int carried = std::min(config->InitialPotionsQuantity, config->MaxUsablePotionsPerLevel);
+    NewPlayer(device, 0);
+    ASSERT_NE(loaded, nullptr);
+    {
+        auto record = Stored(device);
+        ASSERT_TRUE(record && record->Potions && record->Potions->size() == 1u);
+        EXPECT_EQ((*record->Potions)[0]->Id, config->InitialPotion);
+        EXPECT_EQ((*record->Potions)[0]->Quantity, config->InitialPotionsQuantity);
+    }
+    EXPECT_EQ(loaded->PotionQuantity(config->InitialPotion), config->InitialPotionsQuantity);
+
+    std::shared_ptr<BossInformation> boss;
+    CreateSkeletonMage("Potionkeeper", boss);
+    ASSERT_NE(boss, nullptr);
+    ASSERT_TRUE(boss->EquipedPotion.has_value());
+    EXPECT_EQ(boss->EquipedPotion->Id, config->InitialPotion);
+    EXPECT_EQ(boss->EquipedPotion->Quantity, carried);
+
+    auto record = Stored(device);
+    ASSERT_TRUE(record && record->Bosses && record->Bosses->size() == 1u);
+    EXPECT_EQ((*record->Bosses)[0]->EquipedPotion, config->InitialPotion) << "the server's boss carries it too";
+    const auto reloaded = Players::PlayerModelExtensionMethods::GetPlayer(*record, true);
+    ASSERT_EQ(reloaded->Bosses.size(), 1u);
+    ASSERT_TRUE(reloaded->Bosses[0]->EquipedPotion.has_value()) << "a new start reads the boss's potion";
+    EXPECT_EQ(reloaded->Bosses[0]->EquipedPotion->Id, config->InitialPotion);
+    EXPECT_EQ(reloaded->Bosses[0]->EquipedPotion->Quantity, carried);
 }
 
 }  // namespace

@@ -299,6 +299,7 @@ TEST_F(BossInformationTest, StoredSkillSlotsBeyondTheBarAreForgotten) {
     MakeWarrior(boss, 7);
     LocalPrefsUtils::SetSkill(2, 7, 1);
     LocalPrefsUtils::SetSkill(3, 7, 6);
+    LocalPrefsUtils::SetSkill(4, 7, 4);  // the bar's maximum: one past its last slot
     const std::vector<int> unlocked = {2, 3, 4, 5};
     boss.SetUnlockedActiveSkills(&unlocked, true);
     boss.SetEquippedActiveSkills();
@@ -307,7 +308,9 @@ TEST_F(BossInformationTest, StoredSkillSlotsBeyondTheBarAreForgotten) {
     EXPECT_EQ(boss.EquippedActiveSkills[0]->Id, 1);  // the initial skill's slot 0 was stored for it
     EXPECT_EQ(boss.EquippedActiveSkills[1]->Id, 2);
     EXPECT_EQ(boss.EquippedActiveSkills[2], nullptr);
+    EXPECT_EQ(boss.EquippedActiveSkills[3], nullptr);
     EXPECT_FALSE(LocalPrefsUtils::HasSkill(3, 7));
+    EXPECT_FALSE(LocalPrefsUtils::HasSkill(4, 7)) << "a slot equal to the maximum is not a slot";
 }
 
 TEST_F(BossInformationTest, BossFromARecordWithEquipmentShowsItsTotals) {

@@ -1,13 +1,10 @@
 #include <algorithm>
-#include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
 #include "Answers.h"
+#include "ContentConfiguration.h"
 #include "PlayerRecordEdits.h"
 #include "Database.h"
 #include "Router.h"
@@ -61,14 +58,8 @@ std::int32_t NextInstanceId(const POCO::PlayerModel& player) {
 
 // The rename price of the content's boss configuration; the game charges the same one.
 std::int32_t RenamePrice(const std::string& contentDir) {
-    const auto path = std::filesystem::path(contentDir) / "bundles" / "scriptableobjects" / "essential" /
-                      "PlayerAndBossConfiguration.json";
-    std::ifstream in(path);
-    if (!in) return 0;
-    const auto json = nlohmann::json::parse(in, nullptr, false);
-    if (!json.is_object()) return 0;
-    const auto it = json.find("ChangeBossNamePrice");
-    return it != json.end() && it->is_number_integer() ? it->get<std::int32_t>() : 0;
+    const auto bosses = ContentConfiguration::Bosses(contentDir);
+    return bosses ? bosses->ChangeBossNamePrice : 0;
 }
 
 // One action on one stored player under the edit lock; `edit` decides and changes the loaded record,

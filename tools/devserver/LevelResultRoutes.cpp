@@ -11,8 +11,6 @@
 // boss's equipped potion when the level ends.
 
 #include <algorithm>
-#include <filesystem>
-#include <fstream>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -20,9 +18,8 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
 #include "Answers.h"
+#include "ContentConfiguration.h"
 #include "ContentLevels.h"
 #include "PlayerRecordEdits.h"
 #include "Database.h"
@@ -84,23 +81,10 @@ struct ContentBounds {
     }
 
 private:
-    template <class T>
-    static std::optional<T> ReadAsset(const std::string& contentDir, const char* name) {
-        const std::filesystem::path path =
-            std::filesystem::path(contentDir) / "bundles" / "scriptableobjects" / "essential" / (std::string(name) + ".json");
-        std::ifstream file(path);
-        if (!file) return std::nullopt;
-        try {
-            return nlohmann::json::parse(file).get<T>();
-        } catch (const std::exception&) {
-            // A configuration that does not read bounds nothing.
-            return std::nullopt;
-        }
-    }
     static ContentBounds Read(const std::string& contentDir) {
         ContentBounds bounds;
-        bounds.Units = ReadAsset<Corvane::Configuration::UnitConfigurationAsset>(contentDir, "UnitConfiguration");
-        if (const auto bosses = ReadAsset<Corvane::Configuration::PlayerAndBossConfigurationAsset>(contentDir, "PlayerAndBossConfiguration")) {
+        bounds.Units = ContentConfiguration::ReadEssential<Corvane::Configuration::UnitConfigurationAsset>(contentDir, "UnitConfiguration");
+        if (const auto bosses = ContentConfiguration::Bosses(contentDir)) {
             bounds.LevelCapByRank = bosses->LevelCapByRank;
         }
         return bounds;

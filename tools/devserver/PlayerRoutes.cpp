@@ -3,6 +3,7 @@
 #include <utility>
 #include <string>
 
+#include "ContentConfiguration.h"
 #include "Database.h"
 #include "Router.h"
 #include "SeededPlayer.h"
@@ -106,6 +107,28 @@ void AddPlayerTextEdit(Router& router, const std::string& action, Edit edit) {
         }
         return Reply::Record(Answers::ReturnPackage(context.Answer));
     });
+}
+
+// A new player's stock: the configuration's starting potion, as many as it names.
+void GiveInitialPotions(POCO::PlayerModel& player, const std::string& contentDir) {
+    const auto bosses = ContentConfiguration::Bosses(contentDir);
+    if (!bosses || bosses->InitialPotion == 0 || bosses->InitialPotionsQuantity <= 0) return;
+    auto potion = std::make_shared<POCO::Potion>();
+    potion->Id = bosses->InitialPotion;
+    potion->Quantity = bosses->InitialPotionsQuantity;
+    if (!player.Potions) player.Potions.emplace();
+    player.Potions->push_back(std::move(potion));
+}
+
+// The potion a new boss carries, as the game's creation gives it: the starting potion when the
+// player holds some, else none (-1).
+std::int32_t InitialPotionHeld(const POCO::PlayerModel& player, const std::string& contentDir) {
+    const auto bosses = ContentConfiguration::Bosses(contentDir);
+    if (!bosses || bosses->InitialPotion == 0 || !player.Potions) return -1;
+    for (const auto& potion : *player.Potions) {
+        if (potion && potion->Id == bosses->InitialPotion && potion->Quantity > 0) return potion->Id;
+    }
+    return -1;
 }
 
 std::shared_ptr<POCO::BossModel> FindBoss(POCO::PlayerModel& player, std::int32_t bossId) {
@@ -241,6 +264,7 @@ void AddPlayerRoutes(Router& router) {
         player.Bosses.emplace();
         // The count of slots the player has: a new player can make its first boss without buying one.
         player.ExtraBossSlots = 1;
+        GiveInitialPotions(player, context.ContentDir);
         switch (context.Db->CreatePlayer(*player.Id, *request->UDID, *request->Name, context.Answer.ServerTime,
                                          Stored(player))) {
         case Database::Insert::Created: break;
@@ -291,6 +315,7 @@ void AddPlayerRoutes(Router& router) {
                 boss.Id = other->Id + 1;
             }
         }
+        boss.EquipedPotion = InitialPotionHeld(*player, context.ContentDir);
         bosses.push_back(std::make_shared<POCO::BossModel>(boss));
         if (!context.Db->SavePlayer(*player->Id, Stored(*player))) {
             return Reply::Text(500, "the player could not be stored");

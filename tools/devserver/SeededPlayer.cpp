@@ -40,6 +40,7 @@ bool SeededPlayer::Seed(Database& db, std::int64_t ticks, std::string& problem) 
     boss->Name = std::string(BossName);
     boss->UnitType = POCO::UnitTypeText::Format(type);
     boss->CreationTime = player.CreationTime;
+    boss->EquipedPotion = -1;  // it takes no potion into levels
     player.Bosses.emplace().push_back(boss);
     const auto record = Wire::MessagePackSerializer::Serialize(player, Answers::Resolver());
     switch (db.CreatePlayer(*player.Id, DeviceId, Name, ticks, record)) {

@@ -35,6 +35,13 @@ public:
     // gone meanwhile books nothing.
     static void CallServerRefillLuckyCharm(POCO::VIP::LuckyCharmRefillMode mode, int videoRefillAmmount,
                                            int hardCurrencyRefillAmmount, int hardCurrencyPrice);
+    // Seconds to the next hourly lucky-charm refill as the refill watcher last worked them out; 0
+    // until it has counted. The watcher writes it through SetTimeToNextRefill.
+    static int TimeToNextRefill() { return _timeToNextRefill; }
+    static void SetTimeToNextRefill(int seconds) { _timeToNextRefill = seconds; }
+
+private:
+    static inline int _timeToNextRefill = 0;
 };
 
 }  // namespace Corvane::VIP

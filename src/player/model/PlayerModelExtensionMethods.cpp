@@ -1,7 +1,12 @@
 #include "player/model/PlayerModelExtensionMethods.h"
 
+#include <algorithm>
+#include <optional>
+
 #include "core/registry/Alias.h"
 #include "items/ItemCollectionAsset.h"
+#include "items/ItemsConfig.h"
+#include "items/config/PlayerAndBossConfigurationAsset.h"
 #include "items/minerals/CraftingUtil.h"
 #include "net/service/RequestServices.h"
 #include "platform/device/DeviceInfo.h"
@@ -50,11 +55,35 @@ int UnreadMessages(const std::vector<std::shared_ptr<POCO::Message>>& messages) 
     return static_cast<int>(messages.size()) - read;
 }
 
-void ConvertBosses(POCO::PlayerModel& record, Player& player, bool useLocalSkillSlots) {
+// The potion a boss takes into levels: the one its record names, as many as the player holds of it
+// within the per-level limit. A negative id is the server's "no potion": the boss carries none.
+std::optional<Units::Items::BossInformation::EquipedPotionInfo> EquippedPotionOf(const POCO::PlayerModel& record,
+                                                                                const POCO::BossModel& boss) {
+    if (boss.EquipedPotion < 0) return std::nullopt;
+    int quantity = 0;
+    if (record.Potions) {
+        for (const auto& potion : *record.Potions) {
+            if (potion && potion->Id == boss.EquipedPotion) {
+                quantity = potion->Quantity;
+                break;
+            }
+        }
+    }
+    // Without the configuration there is no limit to apply above.
+    if (const auto* config = Units::Items::ItemsConfig::PlayerAndBoss()) {
+        quantity = std::min(quantity, config->MaxUsablePotionsPerLevel);
+    }
+    return Units::Items::BossInformation::EquipedPotionInfo{boss.EquipedPotion, std::max(quantity, 0)};
+}
+
+// A friend's bosses carry no potion: the stock is the player's own.
+void ConvertBosses(POCO::PlayerModel& record, Player& player, bool useLocalSkillSlots, bool withPotions) {
     if (!record.Bosses) record.Bosses.emplace();
     for (const auto& bossModel : *record.Bosses) {
         if (!bossModel) continue;
-        player.Bosses.push_back(BossModelExtensionMethods::GetBossInformation(*bossModel, useLocalSkillSlots));
+        auto boss = BossModelExtensionMethods::GetBossInformation(*bossModel, useLocalSkillSlots);
+        if (boss != nullptr && withPotions) boss->EquipedPotion = EquippedPotionOf(record, *bossModel);
+        player.Bosses.push_back(std::move(boss));
     }
 }
 
@@ -195,7 +224,7 @@ std::unique_ptr<Player> PlayerModelExtensionMethods::GetPlayer(POCO::PlayerModel
             p.PotionsQuantities.push_back(potion->Quantity);
         }
     }
-    ConvertBosses(record, p, useLocalSkillSlots);
+    ConvertBosses(record, p, useLocalSkillSlots, true);
     p.FriendsRequestSent = TextsOf(record.FriendsRequestsSent);
     p.FriendsRequestReceived = TextsOf(record.FriendsRequestsReceived);
     p.FriendIds = TextsOf(record.Friends);
@@ -206,7 +235,7 @@ std::unique_ptr<Player> PlayerModelExtensionMethods::GetFriend(POCO::PlayerModel
     auto player = std::make_unique<Player>();
     player->Id = Text(record.Id);
     player->Name = Text(record.Name);
-    ConvertBosses(record, *player, false);
+    ConvertBosses(record, *player, false, false);
     return player;
 }
 

@@ -4,7 +4,9 @@
 #include "core/util/LayerUtil.h"
 #include "items/bosses/CharacterCreationHandler.h"
 #include "items/bosses/IMenuEffectPlayer.h"
+#include "level/presentation/cameras/CharacterSelectionCamera.h"
 #include "platform/animation/Animator.h"
+#include "platform/engine/CloneMap.h"
 #include "platform/engine/GameObject.h"
 #include "platform/physics/LayerMask.h"
 #include "platform/tween/TransformTweens.h"
@@ -104,9 +106,26 @@ void DedidezuvuzPopup::UpdateBossRank() {
     BossRankUp::Apply(*boss, Network::Service::RequestCallback<>(this, [this] { Answered(); }));
 }
 
+void DedidezuvuzPopup::RemapReferences(const Platform::CloneMap& map) {
+    GenericConfirmationPopup::RemapReferences(map);
+    Camera3DUI = map.Map(Camera3DUI);
+}
+
+void DedidezuvuzPopup::PlaceCamera3DUI() {
+    auto* camera3D = Camera3DUI.Get();
+    auto* selection = Gameplay::Cameras::CharacterSelectionCamera::Instance();
+    auto* selectionCamera = selection != nullptr ? selection->Camera.Get() : nullptr;
+    if (camera3D == nullptr || selectionCamera == nullptr) return;
+    const Platform::Transform& from = selectionCamera->GetGameObject()->GetTransform();
+    Platform::Transform& to = camera3D->GetGameObject()->GetTransform();
+    to.SetPosition(from.Position());
+    to.SetRotation(from.Rotation());
+}
+
 void DedidezuvuzPopup::Answered() {
     if (auto* loader = App::LoaderHandler::Instance()) loader->Hide();
     _rankedUp = true;
+    PlaceCamera3DUI();
     auto* player = LairPlayer::Get();
     std::shared_ptr<Units::Items::BossInformation> boss;
     if (player != nullptr && SelectedBossModelIndex >= 0 && SelectedBossModelIndex < static_cast<int>(player->Bosses.size())) {

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "items/bosses/BossInformation.h"
+#include "platform/camera/Camera.h"
 #include "platform/engine/ObjectRef.h"
 #include "platform/tasks/Task.h"
 #include "ui/CVUIPanelType.h"
@@ -17,6 +18,9 @@ namespace Corvane::Lair {
 class DedidezuvuzPopup : public UI::GenericConfirmationPopup {
 public:
     int SelectedBossModelIndex = -1;
+    // The camera of the "3DUI" layer, which draws the model and the effect above the interface; for
+    // the show it looks from where the selection camera looks, so the model stays where it stood.
+    Platform::ObjectRef<Platform::Camera> Camera3DUI;
     // The frame's alpha: 0 while the rank-up plays.
     float ContainerAlpha = 1.0f;
     bool RankedUp() const { return _rankedUp; }
@@ -29,10 +33,12 @@ public:
     void Confirm() override;
     void Cancel() override;
     void UpdateBossRank();
+    void RemapReferences(const Platform::CloneMap& map) override;
 
 private:
     Platform::Task RankUpAfter(float seconds);
     void Answered();
+    void PlaceCamera3DUI();
     // The show on the boss's model: it cheers in front of the interface with the rank-up effect and
     // shrinks back to its new level's size; at the end the popup closes and the selection returns.
     void PlayShow(Platform::GameObject* model, const std::shared_ptr<Units::Items::BossInformation>& boss);

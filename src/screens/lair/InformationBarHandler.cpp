@@ -1,5 +1,7 @@
 #include "screens/lair/InformationBarHandler.h"
 
+#include <algorithm>
+
 #include "core/collections/EnumCache.h"
 #include "core/registry/Alias.h"
 #include "core/util/TextFormat.h"
@@ -7,11 +9,21 @@
 #include "items/config/PlayerAndBossConfigurationAsset.h"
 #include "items/formulas/ValuesUtil.h"
 #include "items/bosses/IMenuEffectPlayer.h"
+#include "app/localization/LocalizationUtil.h"
+#include "core/util/TimeUtil.h"
+#include "level/presentation/GfxUtil.h"
+#include "level/presentation/PoolableGFXHandler.h"
+#include "meta/vip/VIPClientUtil.h"
+#include "platform/animation/Animator.h"
+#include "platform/audio/AudioManager.h"
 #include "platform/math/Mathf.h"
+#include "platform/ui/Widget.h"
+#include "platform/ui/WidgetTweens.h"
 #include "platform/tween/TransformTweens.h"
 #include "platform/tween/Tweens.h"
 #include "ui/PopupHandler.h"
 #include "net/service/CVAnalyticsEventType.h"
+#include "player/helpers/BossUtil.h"
 #include "player/platform/CVAnalytics.h"
 #include "screens/lair/BossNames.h"
 #include "screens/lair/ILairPopups.h"
@@ -21,6 +33,8 @@
 #include "screens/lair/LuckyCharmCounter.h"
 #include "ui/IUIContent.h"
 #include "ui/InputValidationHelper.h"
+#include "units/boss/controllers/Boss.h"
+#include "units/boss/controllers/BossController.h"
 
 namespace Corvane::Lair {
 
@@ -47,6 +61,8 @@ InformationBarHandler::BossPtr CurrentBossEntry(Players::Player* player) {
 }  // namespace
 
 void InformationBarHandler::OnEnable() {
+    if (auto* tooltip = LuckyCharmTooltipWidget.Get()) tooltip->SetAlpha(0.0f);
+    if (auto* tooltip = ExperienceTooltipWidget.Get()) tooltip->SetAlpha(0.0f);
     auto* player = LairPlayer::Get();
     if (player == nullptr) return;
     Subscribe();
@@ -200,6 +216,8 @@ void InformationBarHandler::Subscribe() {
     player->HardCurrencyChange.Register({this, &InformationBarHandler::OnHardCurrencyChange});
     player->ExperienceChange.Register({this, &InformationBarHandler::OnPlayerExperienceChange});
     player->ExperienceLevelChange.Register({this, &InformationBarHandler::OnPlayerLevelChange});
+    player->VipTierChange.Register({this, &InformationBarHandler::OnVipTierChange});
+    Localization::LocalizationUtil::OnLanguageChanged.Register({this, &InformationBarHandler::OnLanguageChanged});
     _subscribedBoss = CurrentBossEntry(player);
     if (_subscribedBoss != nullptr) {
         _subscribedBoss->ExperienceChange.Register({this, &InformationBarHandler::OnBossExperienceChange});
@@ -217,7 +235,9 @@ void InformationBarHandler::Unsubscribe() {
         player->HardCurrencyChange.Unregister({this, &InformationBarHandler::OnHardCurrencyChange});
         player->ExperienceChange.Unregister({this, &InformationBarHandler::OnPlayerExperienceChange});
         player->ExperienceLevelChange.Unregister({this, &InformationBarHandler::OnPlayerLevelChange});
+        player->VipTierChange.Unregister({this, &InformationBarHandler::OnVipTierChange});
     }
+    Localization::LocalizationUtil::OnLanguageChanged.Unregister({this, &InformationBarHandler::OnLanguageChanged});
     if (_subscribedBoss != nullptr) {
         _subscribedBoss->ExperienceChange.Unregister({this, &InformationBarHandler::OnBossExperienceChange});
         _subscribedBoss->ExperienceLevelChange.Unregister({this, &InformationBarHandler::OnBossLevelChange});
@@ -234,6 +254,11 @@ void InformationBarHandler::SetupExperienceBar(const BossInformation& boss) {
     ExperienceBarWidth = ExperienceBarQueue::Width(boss.Experience(), boss.ExperienceNeededToLevelUp(),
                                                    ExperienceBarMinWidth, ExperienceBarMaxWidth);
     LevelText = Text("GenericLvl") + std::to_string(boss.ClampedExperienceLevel());
+    // A rank without a configured cap counts as below it.
+    const int cap = boss.LevelCapOfRank();
+    MaxLevelShown = cap > 0 && boss.TotalExperience() >= cap;
+    if (!MaxLevelShown) RankIconSprite = Util::TextFormat::Format("Prestige-Rank-{0}", {std::to_string(boss.Rank)});
+    if (auto* effect = GfxMaxLevel.Get()) effect->SetActive(MaxLevelShown);
 }
 
 void InformationBarHandler::OnBossLevelChange(int level) {
@@ -255,16 +280,30 @@ Platform::Task InformationBarHandler::DrainBar() {
         [this](int level) {
             LevelText = Text("GenericLvl") + std::to_string(level);
             ++LevelUpsPlayed;
+            PlayLevelUpCelebration();
         },
-        ExperienceBarMinWidth, [this] { --_barTasks; });
+        ExperienceBarMinWidth, [this] {
+            --_barTasks;
+            // The bar settles on the boss's own state, the max-level look included.
+            if (_subscribedBoss != nullptr) SetupExperienceBar(*_subscribedBoss);
+        });
 }
 
 void InformationBarHandler::OnLuckyCharmChange(int) { _luckyCharmUpdatePending = true; }
+// Another tier has another lucky-charm cap.
+void InformationBarHandler::OnVipTierChange(int) { _luckyCharmUpdatePending = true; }
+
+void InformationBarHandler::OnLanguageChanged() {
+    if (_subscribedBoss != nullptr) LevelText = Text("GenericLvl") + std::to_string(_subscribedBoss->ClampedExperienceLevel());
+    if (auto* player = LairPlayer::Get()) PlayerLevelText = Text("GenericLvl") + std::to_string(player->ExperienceLevel());
+}
 
 void InformationBarHandler::ShowLuckyCharms(bool animated) {
     if (_subscribedBoss == nullptr) return;
     const float amount = static_cast<float>(_subscribedBoss->LuckyCharm());
-    const float max = static_cast<float>(MaxLuckyCharm ? MaxLuckyCharm(*_subscribedBoss) : _subscribedBoss->LuckyCharm());
+    // The cap of the boss's level at the player's VIP tier.
+    const float max = static_cast<float>(
+        Players::BossUtil::CalculateMaxLuckyCharm(_subscribedBoss->ExperienceLevel(), VIP::VIPClientUtil::GetPlayerVipTierConfig()));
     if (!animated) {
         LuckyCharmText = LuckyCharmCounter::Text(amount, max);
         return;
@@ -283,11 +322,57 @@ Platform::Task InformationBarHandler::CountLuckyCharms(float amount, float max) 
     _isUpdatingLuckyCharm = false;
 }
 
+void InformationBarHandler::PlayLevelUpCelebration() {
+    auto* effect = LevelUpGFX.Get();
+    auto* boss = Gameplay::Unit::Controllers::BossController::PlayerControlledBoss();
+    if (effect == nullptr || boss == nullptr) return;
+    Platform::Audio::AudioManager::PlaySound(LevelUpSound);
+    Platform::GameObject* body = boss->GetGameObject();
+    Gameplay::Gfx::GfxUtil::PlayDefaultPooledGfxAt(effect->UniqueId(), body, body->GetTransform().LocalScale(), 1.0f);
+    if (auto* animator = boss->AnimationComponent.Animator) animator->CrossFadeInFixedTime(CheerState, CheerFadeSeconds);
+}
+
+void InformationBarHandler::ShowLuckyCharmTooltip() {
+    _showingLuckyCharmTooltip = true;
+    RefreshLuckyCharmTooltip();
+    Platform::UI::WidgetTweens::Alpha(LuckyCharmTooltipWidget.Get(), 1.0f, TooltipFadeSeconds);
+}
+
+void InformationBarHandler::HideLuckyCharmTooltip() {
+    _showingLuckyCharmTooltip = false;
+    Platform::UI::WidgetTweens::Alpha(LuckyCharmTooltipWidget.Get(), 0.0f, TooltipFadeSeconds);
+}
+
+void InformationBarHandler::RefreshLuckyCharmTooltip() {
+    // A watcher that has not counted yet, or a refill already due, shows no time left.
+    const int seconds = std::max(VIP::VIPClientUtil::TimeToNextRefill(), 0);
+    LuckyCharmTooltipText = Utils::TimeUtil::GetTimeFormatted(seconds, Text("EnergyToolbarFullIn"), true);
+}
+
+void InformationBarHandler::ShowExperienceTooltip() {
+    if (const auto* boss = _subscribedBoss.get()) {
+        // A rank without a configured cap counts as below it.
+        const int cap = boss->LevelCapOfRank();
+        const bool atCap = cap > 0 && boss->ExperienceLevel() >= Units::Items::ValuesUtil::GetExperienceLevel(cap);
+        ExperienceTooltipText =
+            atCap ? Text("GenericMaxLevel")
+                  : Util::TextFormat::Format("{0}: {1}/{2}", {Text("GenericExperience"), std::to_string(boss->Experience()),
+                                                            std::to_string(boss->ExperienceNeededToLevelUp())});
+    }
+    Platform::UI::WidgetTweens::Alpha(ExperienceTooltipWidget.Get(), 1.0f, TooltipFadeSeconds);
+}
+
+void InformationBarHandler::HideExperienceTooltip() {
+    Platform::UI::WidgetTweens::Alpha(ExperienceTooltipWidget.Get(), 0.0f, TooltipFadeSeconds);
+}
+
 void InformationBarHandler::Update() {
-    if (_luckyCharmUpdatePending && !_isUpdatingLuckyCharm && _subscribedBoss != nullptr) {
+    if (_subscribedBoss == nullptr) return;
+    if (_luckyCharmUpdatePending && !_isUpdatingLuckyCharm) {
         _luckyCharmUpdatePending = false;
         ShowLuckyCharms(true);
     }
+    if (_showingLuckyCharmTooltip) RefreshLuckyCharmTooltip();
 }
 
 void InformationBarHandler::OpenBossArea() {

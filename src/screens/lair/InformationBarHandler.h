@@ -14,6 +14,12 @@
 namespace Corvane::Units::Items {
 class BossInformation;
 }
+namespace Corvane::Gameplay::Gfx {
+class PoolableGFXHandler;
+}
+namespace Platform::UI {
+class Widget;
+}
 
 namespace Corvane::Lair {
 
@@ -37,6 +43,11 @@ public:
     std::string LuckyCharmText;
     int ExperienceBarWidth = 45;
     int LevelUpsPlayed = 0;
+    // At its rank's level cap the boss area shows the max-level label and bar in place of the
+    // experience bar, with its effect; below it, the rank icon.
+    bool MaxLevelShown = false;
+    std::string RankIconSprite;
+    Platform::ObjectRef<Platform::GameObject> GfxMaxLevel;
     // The player's part: name, level, experience fill (0 to 1) and the avatar icon shown.
     std::string PlayerNameText;
     std::string PlayerLevelText;
@@ -53,12 +64,22 @@ public:
     Platform::ObjectRef<Platform::GameObject> BossArea;
     float closedPosX = -900.0f;
     static constexpr float SlideSeconds = 0.3f;
+    // The level-up show on the boss the player controls in a level: this pooled effect at the boss,
+    // the sound and a cheer. Without the effect or outside a level nothing plays.
+    Platform::ObjectRef<Gameplay::Gfx::PoolableGFXHandler> LevelUpGFX;
+    static constexpr const char* LevelUpSound = "LevelUp";
+    static constexpr const char* CheerState = "Cheer";
+    static constexpr float CheerFadeSeconds = 0.2f;
+    // The tooltips shown while their buttons are held: the countdown to the next lucky-charm refill,
+    // refreshed each frame while shown, and the boss's experience.
+    Platform::ObjectRef<Platform::UI::Widget> LuckyCharmTooltipWidget;
+    Platform::ObjectRef<Platform::UI::Widget> ExperienceTooltipWidget;
+    std::string LuckyCharmTooltipText;
+    std::string ExperienceTooltipText;
+    static constexpr float TooltipFadeSeconds = 0.2f;
     int GoldLostPlays = 0;
     int RubyLostPlays = 0;
     BossPtr CurrentBossInformation;
-    // The lucky-charm maximum of a boss at the player's VIP tier, installed by the VIP rules; none:
-    // the boss's own count is its maximum.
-    static inline std::function<int(const Units::Items::BossInformation&)> MaxLuckyCharm;
 
     void EditBossName();
     // The avatar picker; a picked icon other than the current one is sent, and shown on the answer.
@@ -70,6 +91,11 @@ public:
     static std::string BossAvatarAsset(const Units::Items::BossInformation& boss);
     void BuyMoreSoftCurrency();
     void BuyMoreHardCurrency();
+    void ShowLuckyCharmTooltip();
+    void HideLuckyCharmTooltip();
+    void ShowExperienceTooltip();
+    void HideExperienceTooltip();
+    bool ShowingLuckyCharmTooltip() const { return _showingLuckyCharmTooltip; }
     void CloseBossArea();
     void OpenBossArea();
     void UpdateBoss(const BossPtr& boss);
@@ -86,6 +112,9 @@ public:
     void OnLuckyCharmChange(int value);
     void OnPlayerExperienceChange(int experience);
     void OnPlayerLevelChange(int level);
+    void OnVipTierChange(int tier);
+    // The level texts again in the new language.
+    void OnLanguageChanged();
 
     void OnEnable() override;
     void OnDisable() override;
@@ -105,6 +134,8 @@ private:
     Platform::Task DrainQueue(ExperienceBarQueue& queue, std::function<void(int)> showTarget,
                               std::function<void(int)> showLevel, int emptyTarget, std::function<void()> ended);
     void ShowPlayer();
+    void PlayLevelUpCelebration();
+    void RefreshLuckyCharmTooltip();
     void ShowBossAvatar(const Units::Items::BossInformation& boss);
     void SetCurrency(std::string& text, int amount, Platform::GameObject* lost, int& lostPlays, bool animate,
                      const void* key);
@@ -114,6 +145,7 @@ private:
     bool _subscribed = false;
     bool _luckyCharmUpdatePending = false;
     bool _isUpdatingLuckyCharm = false;
+    bool _showingLuckyCharmTooltip = false;
     bool _renameSent = false;
     bool _goldPopupOpen = false;
     bool _rubyPopupOpen = false;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "core/registry/Alias.h"
+#include "items/config/PlayerAndBossConfigurationAsset.h"
 #include "net/service/RequestServices.h"
 #include "platform/device/DeviceInfo.h"
 #include "platform/storage/PlayerPrefs.h"
@@ -21,6 +23,7 @@ protected:
         Platform::DeviceInfo::SetSystemLanguage("French");
     }
     void TearDown() override {
+        Corvane::Util::Alias::Set<Corvane::Configuration::PlayerAndBossConfigurationAsset>(nullptr);
         Corvane::Network::Service::RequestServices::Release();
         Platform::PlayerPrefs::SetStore(nullptr);
         Platform::DeviceInfo::Release();
@@ -173,6 +176,65 @@ TEST_F(PlayerModelConversionTest, ABossKeepsItsLastRankingPositionsAndItsRanking
     EXPECT_EQ(ranking[0].Position, 3);
     EXPECT_EQ(ranking[1].Position, 8);
     EXPECT_TRUE(player->Bosses[0]->DisplayRankingNotification);
+}
+
+// Each boss takes into levels the potion its record names, as many as the player's stock of it and
+// never more than a level allows; the server's -1 is no potion at all, and a friend's bosses carry none.
+TEST_F(PlayerModelConversionTest, EachBossCarriesItsEquippedPotionFromThePlayersStock) {
+    auto config = std::make_shared<Corvane::Configuration::PlayerAndBossConfigurationAsset>();
+    config->MaxUsablePotionsPerLevel = 3;
+    Corvane::Util::Alias::Set<Corvane::Configuration::PlayerAndBossConfigurationAsset>(config);
+    struct Stock {
+        int id;
+        int quantity;
+    };
+    struct Row {
+        const char* name;
+        std::vector<Stock> stock;
+        bool noPotionList;
+        int equipped;
+        bool carries;
+        int quantity;
+    };
+    const Row rows[] = {
+        {"more than a level allows", {{1, 5}}, false, 1, true, 3},
+        {"fewer than the limit", {{1, 2}}, false, 1, true, 2},
+        {"the matching one of several", {{1, 2}, {4, 1}}, false, 4, true, 1},
+        {"a potion the player does not hold", {{1, 2}}, false, 7, true, 0},
+        {"no potion list", {}, true, 1, true, 0},
+        {"a negative stock", {{1, -3}}, false, 1, true, 0},
+        {"no potion", {{1, 2}}, false, -1, false, 0},
+    };
+    for (const auto& row : rows) {
+        POCO::PlayerModel record;
+        if (!row.noPotionList) {
+            record.Potions.emplace();
+            for (const auto& stock : row.stock) {
+                auto potion = std::make_shared<POCO::Potion>();
+                potion->Id = stock.id;
+                potion->Quantity = stock.quantity;
+                record.Potions->push_back(potion);
+            }
+        }
+        // A missing entry before the boss must not shift which record the potion is read from.
+        auto boss = Boss(2, "0103020101");
+        boss->EquipedPotion = row.equipped;
+        auto other = Boss(3, "0103020101");
+        other->EquipedPotion = -1;
+        record.Bosses.emplace(std::vector<std::shared_ptr<POCO::BossModel>>{nullptr, boss, other});
+        const auto player = PlayerModelExtensionMethods::GetPlayer(record, false);
+        ASSERT_EQ(player->Bosses.size(), 2u) << row.name;
+        const auto& potion = player->Bosses[0]->EquipedPotion;
+        ASSERT_EQ(potion.has_value(), row.carries) << row.name;
+        if (row.carries) {
+            EXPECT_EQ(potion->Id, row.equipped) << row.name;
+            EXPECT_EQ(potion->Quantity, row.quantity) << row.name;
+        }
+        EXPECT_FALSE(player->Bosses[1]->EquipedPotion.has_value()) << row.name;
+        const auto friendPlayer = PlayerModelExtensionMethods::GetFriend(record);
+        ASSERT_EQ(friendPlayer->Bosses.size(), 2u);
+        EXPECT_FALSE(friendPlayer->Bosses[0]->EquipedPotion.has_value()) << row.name << ": a friend's boss";
+    }
 }
 
 }  // namespace

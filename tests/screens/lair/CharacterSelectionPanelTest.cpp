@@ -278,13 +278,7 @@ TEST_F(CharacterSelectionPanelTest, SelectPressedTwiceIsHandledOnceAndWaitsForTh
 }
 
 TEST_F(CharacterSelectionPanelTest, OnlyABossAtItsRanksLevelCapShowsTheRankUpButton) {
-    for (int i = 0; i < 120; ++i) {
-        Configuration::ExperienceLevel level;
-        level.LevelExperience = 100;
-        level.MinAccumulatedExperience = i * 100;
-        level.MaxAccumulatedExperience = (i + 1) * 100;
-        config->ExperienceLevels.push_back(level);
-    }
+    FillExperienceLevels(*config, 120);
     config->LevelCapByRank = {5900, 11900};
     struct Row {
         int rank;

@@ -23,13 +23,7 @@ class ClassSkillsPanelTest : public LairFixture {
 protected:
     void SetUp() override {
         LairFixture::SetUp();
-        for (int i = 0; i < 120; ++i) {
-            Configuration::ExperienceLevel level;
-            level.LevelExperience = 100;
-            level.MinAccumulatedExperience = i * 100;
-            level.MaxAccumulatedExperience = (i + 1) * 100;
-            config->ExperienceLevels.push_back(level);
-        }
+        FillExperienceLevels(*config, 120);
         auto unitConfig = std::make_shared<Configuration::UnitConfigurationAsset>();
         unitConfig->MaximumClassSkillSlots = 3;
         Util::Alias::Set<Configuration::UnitConfigurationAsset>(unitConfig);
@@ -198,6 +192,30 @@ TEST_F(ClassSkillsPanelTest, ResettingWarnsWithOnlyTheInitialSkillElseResetsOnTh
     EXPECT_EQ(LocalPrefsUtils::GetSkillPosition(1, 8), 0);
     EXPECT_EQ(panel->SlotSprite(0), "Skill1");
     EXPECT_EQ(panel->SlotSprite(1), "Locked");
+}
+
+// A press while an upgrade or a reset waits for its answer sends nothing more and asks nothing more.
+TEST_F(ClassSkillsPanelTest, AnUpgradeOrAResetInFlightTakesNoSecondPress) {
+    boss->SetExperienceLevel(3);
+    LearnPassive(1);
+    panel->SelectSkill(1001);
+    ASSERT_EQ(panel->Button.Key, "BossSkillsMenuUpgradeButton");
+    panel->UnlockSkill();
+    panel->UnlockSkill();
+    ASSERT_EQ(server.Count("upgrade_passive_skill"), 1);
+    EXPECT_EQ(server.Calls.size(), 1u);
+    ASSERT_TRUE(server.AnswerLast());
+    EXPECT_EQ(boss->UnlockedPassiveSkills[0].SkillLevel, 2);
+
+    boss->UnlockedActiveSkills = {Active(1), Active(2)};
+    panel->RespecSkills();
+    ASSERT_EQ(popups.Open.size(), 1u);
+    popups.Answer(true);
+    panel->RespecSkills();
+    EXPECT_TRUE(popups.Open.empty()) << "no second confirmation while the reset flies";
+    EXPECT_EQ(server.Count("reset_skills"), 1);
+    ASSERT_TRUE(server.AnswerLast());
+    EXPECT_FALSE(panel->RequestInFlight());
 }
 
 TEST_F(ClassSkillsPanelTest, TooFewRubiesForAResetOpenTheShopAndSendNothing) {

@@ -6,7 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "app/localization/LocalizationUtil.h"
+#include "core/util/LocalizedText.h"
+#include "meta/vip/VIPClientUtil.h"
 #include "platform/engine/GameObject.h"
+#include "platform/ui/Widget.h"
 #include "screens/lair/ExperienceBarQueue.h"
 #include "screens/lair/LairFixture.h"
 #include "screens/lair/LuckyCharmCounter.h"
@@ -80,13 +84,7 @@ class InformationBarHandlerTest : public LairFixture {
 protected:
     void SetUp() override {
         LairFixture::SetUp();
-        for (int i = 0; i < 120; ++i) {
-            Configuration::ExperienceLevel level;
-            level.LevelExperience = 100;
-            level.MinAccumulatedExperience = i * 100;
-            level.MaxAccumulatedExperience = (i + 1) * 100;
-            config->ExperienceLevels.push_back(level);
-        }
+        FillExperienceLevels(*config, 120);
         config->ChangeBossNamePrice = 50;
         boss = Boss(5, "Grim");
         player.Bosses = {boss, Boss(6, "Mor")};
@@ -138,6 +136,83 @@ TEST_F(InformationBarHandlerTest, DisablingTheBarRemovesOnlyItsOwnHandlersAndRee
     EXPECT_EQ(bar->RunningBarTasks(), 0);
     player.HardCurrencyChange.Unregister(&other);
     boss->ExperienceChange.Unregister(&other);
+}
+
+// The lucky charms show against the cap of the boss's level: below level 2 the configuration's base
+// (no VIP tier adds to it); a change counts to the new amount and ends on it.
+TEST_F(InformationBarHandlerTest, LuckyCharmsShowAgainstTheCapOfTheBossesLevel) {
+    config->LuckyCharmBase = 12;
+    boss->SetLuckyCharm(5);
+    auto* bar = MakeBar();
+    EXPECT_EQ(bar->LuckyCharmText, "5/12");
+    boss->SetLuckyCharm(4);
+    Step();
+    EXPECT_TRUE(bar->CountingLuckyCharms());
+    Step(20, 0.02f);
+    EXPECT_EQ(bar->LuckyCharmText, "4/12");
+    EXPECT_FALSE(bar->CountingLuckyCharms());
+}
+
+// Below its rank's level cap the boss area shows the bar and the rank icon; at the cap the max-level
+// look and its effect, and the rank icon stays as it was.
+TEST_F(InformationBarHandlerTest, ABossAtItsLevelCapShowsTheMaxLevelLook) {
+    config->LevelCapByRank = {500, 700};
+    auto* effect = Platform::GameObject::Create("GfxMaxLevel");
+    auto* go = Platform::GameObject::Create("Bar");
+    go->SetActive(false);
+    auto* bar = go->AddComponent<InformationBarHandler>();
+    bar->GfxMaxLevel = effect;
+    go->SetActive(true);
+    Step();
+    EXPECT_FALSE(bar->MaxLevelShown);
+    EXPECT_EQ(bar->RankIconSprite, "Prestige-Rank-0");
+    EXPECT_FALSE(effect->ActiveSelf());
+
+    auto capped = player.Bosses[1];
+    capped->Rank = 1;
+    capped->SetExperienceLevel(8);  // 700 accumulated: the cap of rank 1
+    capped->SetExperience(0);
+    bar->UpdateBoss(capped);
+    EXPECT_TRUE(bar->MaxLevelShown);
+    EXPECT_EQ(bar->RankIconSprite, "Prestige-Rank-0") << "no rank icon change at the cap";
+    EXPECT_TRUE(effect->ActiveSelf());
+
+    bar->UpdateBoss(boss);
+    EXPECT_FALSE(bar->MaxLevelShown);
+    EXPECT_FALSE(effect->ActiveSelf());
+}
+
+// A new language rebuilds both level texts; a VIP tier change counts the lucky charms again; a bar
+// disabled hears neither.
+TEST_F(InformationBarHandlerTest, ALanguageOrVipTierChangeRefreshesTheBar) {
+    struct Levels : KeyTexts {
+        std::optional<std::string> Text(std::string_view key) const override {
+            if (key == "GenericLvl") return std::string("Nv ");
+            return std::string(key);
+        }
+    } levels;
+    auto* bar = MakeBar();
+    ASSERT_EQ(bar->LevelText, "GenericLvl1");
+    UI::UIContent::Install(&levels);
+    Localization::LocalizationUtil::OnLanguageChanged.Call();
+    EXPECT_EQ(bar->LevelText, "Nv 1");
+    EXPECT_EQ(bar->PlayerLevelText, "Nv " + std::to_string(player.ExperienceLevel()));
+    config->LuckyCharmBase = 15;
+    boss->SetLuckyCharm(0);
+    Step(40, 0.02f);
+    ASSERT_EQ(bar->LuckyCharmText, "0/15");
+    config->LuckyCharmBase = 20;  // as another tier's cap would
+    player.VipTierChange.Call(2);
+    Step(40, 0.02f);
+    EXPECT_EQ(bar->LuckyCharmText, "0/20") << "the cap of another tier";
+
+    UI::UIContent::Install(&texts);
+    bar->SetEnabled(false);
+    Localization::LocalizationUtil::OnLanguageChanged.Call();
+    EXPECT_EQ(bar->LevelText, "Nv 1") << "a disabled bar hears no language change";
+    Platform::Object::Destroy(bar->GetGameObject());
+    Step();
+    Localization::LocalizationUtil::OnLanguageChanged.Call();
 }
 
 TEST_F(InformationBarHandlerTest, RenamingTrimsTheNameChecksOthersAndSendsOnce) {
@@ -352,6 +427,127 @@ TEST_F(InformationBarHandlerTest, APlayerLevelUpFillsThePlayerBarThenShowsTheNew
     EXPECT_EQ(bar->PlayerLevelText, "GenericLvl1");
     Step(15, 0.1f);  // 0.5 s to the full bar, then its 1.1 s wait
     EXPECT_EQ(bar->PlayerLevelText, "GenericLvl2") << "after the full bar's wait";
+}
+
+}  // namespace
+}  // namespace LairTests
+
+namespace LairTests {
+namespace {
+
+// The texts a tooltip is built from, with the time units the countdown appends.
+class TooltipTexts : public KeyTexts {
+public:
+    std::optional<std::string> Text(std::string_view key) const override {
+        if (key == "EnergyToolbarFullIn") return std::string("Full in {0}");
+        if (key == "GenericExperience") return std::string("Experience");
+        if (key == "GenericMaxLevel") return std::string("Max level");
+        return std::string(key);
+    }
+    static std::string Units(std::string_view key) {
+        if (key == "TimeMinuteSuffixKey") return "m";
+        if (key == "TimeSecondSuffixKey") return "s";
+        return "";
+    }
+};
+
+class InformationBarTooltipTest : public InformationBarHandlerTest {
+protected:
+    void SetUp() override {
+        InformationBarHandlerTest::SetUp();
+        UI::UIContent::Install(&tooltipTexts);
+        Util::LocalizedText::Install(&TooltipTexts::Units);
+        luckyCharmTooltip = Platform::GameObject::Create("LuckyCharmTooltip")->AddComponent<Platform::UI::Widget>();
+        experienceTooltip = Platform::GameObject::Create("ExperienceTooltip")->AddComponent<Platform::UI::Widget>();
+        // Authored visible: the bar hides them when it is enabled.
+        luckyCharmTooltip->SetAlpha(1.0f);
+        experienceTooltip->SetAlpha(1.0f);
+        // Wired before it is enabled, as a template's bar is.
+        auto* go = Platform::GameObject::Create("Bar");
+        go->SetActive(false);
+        bar = go->AddComponent<InformationBarHandler>();
+        bar->LuckyCharmTooltipWidget = luckyCharmTooltip;
+        bar->ExperienceTooltipWidget = experienceTooltip;
+        go->SetActive(true);
+        Step();
+    }
+    void TearDown() override {
+        VIP::VIPClientUtil::SetTimeToNextRefill(0);
+        Util::LocalizedText::Install(nullptr);
+        InformationBarHandlerTest::TearDown();
+    }
+    TooltipTexts tooltipTexts;
+    Platform::UI::Widget* luckyCharmTooltip = nullptr;
+    Platform::UI::Widget* experienceTooltip = nullptr;
+    InformationBarHandler* bar = nullptr;
+};
+
+// Held, the lucky-charm tooltip fades in over 0.2 s and counts down each frame to the next refill
+// (never below 0); released, it fades out and stops counting.
+TEST_F(InformationBarTooltipTest, TheLuckyCharmTooltipCountsDownToTheNextRefillWhileHeld) {
+    EXPECT_FLOAT_EQ(luckyCharmTooltip->Alpha(), 0.0f);
+    EXPECT_FLOAT_EQ(experienceTooltip->Alpha(), 0.0f);
+    VIP::VIPClientUtil::SetTimeToNextRefill(125);
+    bar->ShowLuckyCharmTooltip();
+    EXPECT_TRUE(bar->ShowingLuckyCharmTooltip());
+    EXPECT_EQ(bar->LuckyCharmTooltipText, "Full in 2m 5s");
+    Step(5, 0.02f);
+    EXPECT_GT(luckyCharmTooltip->Alpha(), 0.0f);
+    EXPECT_LT(luckyCharmTooltip->Alpha(), 1.0f) << "fading in over 0.2 s";
+    Step(6, 0.02f);
+    EXPECT_FLOAT_EQ(luckyCharmTooltip->Alpha(), 1.0f);
+    struct Row {
+        int seconds;
+        const char* shown;
+    };
+    const Row rows[] = {{59, "Full in 59s"}, {60, "Full in 1m 0s"}, {0, "Full in 0s"}, {-4, "Full in 0s"}};
+    for (const auto& row : rows) {
+        VIP::VIPClientUtil::SetTimeToNextRefill(row.seconds);
+        Step();
+        EXPECT_EQ(bar->LuckyCharmTooltipText, row.shown) << row.seconds << " s";
+    }
+    bar->HideLuckyCharmTooltip();
+    Step(11, 0.02f);
+    EXPECT_FLOAT_EQ(luckyCharmTooltip->Alpha(), 0.0f);
+    VIP::VIPClientUtil::SetTimeToNextRefill(30);
+    Step();
+    EXPECT_EQ(bar->LuckyCharmTooltipText, "Full in 0s") << "no refresh once released";
+}
+
+// The experience tooltip shows the boss's experience against what its level needs, and the max
+// level at its rank's cap.
+TEST_F(InformationBarTooltipTest, TheExperienceTooltipShowsTheBossExperienceOrTheMaxLevel) {
+    config->LevelCapByRank = {500};  // the cap is level 6, whose range starts at 500
+    boss->SetExperience(150);
+    bar->ShowExperienceTooltip();
+    EXPECT_EQ(bar->ExperienceTooltipText, "Experience: 50/100");
+    Step(11, 0.02f);
+    EXPECT_FLOAT_EQ(experienceTooltip->Alpha(), 1.0f);
+    bar->HideExperienceTooltip();
+    Step(11, 0.02f);
+    EXPECT_FLOAT_EQ(experienceTooltip->Alpha(), 0.0f);
+
+    boss->SetExperienceLevel(6);
+    boss->SetExperience(0);
+    bar->ShowExperienceTooltip();
+    EXPECT_EQ(bar->ExperienceTooltipText, "Max level");
+    // A rank without a configured cap counts as below it.
+    config->LevelCapByRank.clear();
+    bar->ShowExperienceTooltip();
+    EXPECT_EQ(bar->ExperienceTooltipText, "Experience: 0/100");
+    Step(80, 0.05f);  // the level-ups queued meanwhile drain
+}
+
+// A tooltip widget gone while it fades takes its fade with it; the bar goes on without it.
+TEST_F(InformationBarTooltipTest, ATooltipGoneWhileItFadesTakesItsFadeWithIt) {
+    bar->ShowLuckyCharmTooltip();
+    Step(2, 0.02f);
+    Platform::Object::Destroy(luckyCharmTooltip->GetGameObject());
+    Step(20, 0.02f);
+    bar->HideLuckyCharmTooltip();
+    bar->ShowLuckyCharmTooltip();
+    Step(20, 0.02f);
+    EXPECT_EQ(bar->LuckyCharmTooltipText, "Full in 0s");
 }
 
 }  // namespace

@@ -61,6 +61,17 @@ public:
     void RemoveInventoryItem(const Units::Items::InventoryItem&) override {}
 };
 
+// An experience table of `levels` levels of 100 experience each, in contiguous ranges from 0.
+inline void FillExperienceLevels(Configuration::PlayerAndBossConfigurationAsset& config, int levels) {
+    for (int i = 0; i < levels; ++i) {
+        Configuration::ExperienceLevel level;
+        level.LevelExperience = 100;
+        level.MinAccumulatedExperience = i * 100;
+        level.MaxAccumulatedExperience = (i + 1) * 100;
+        config.ExperienceLevels.push_back(level);
+    }
+}
+
 class LairFixture : public TestSupport::EngineFixture {
 protected:
     void SetUp() override {

@@ -7,6 +7,8 @@
 
 #include "core/registry/LocalPrefsUtils.h"
 #include "items/bosses/CharacterCreationHandler.h"
+#include "level/presentation/cameras/CharacterSelectionCamera.h"
+#include "platform/camera/Camera.h"
 #include "platform/animation/Animator.h"
 #include "platform/engine/GameObject.h"
 #include "platform/services/AnalyticsService.h"
@@ -27,13 +29,7 @@ protected:
     void SetUp() override {
         LairFixture::SetUp();
         // Contiguous ranges of 100 experience per level, four ranks of 60 levels.
-        for (int i = 0; i < 240; ++i) {
-            Configuration::ExperienceLevel level;
-            level.MinAccumulatedExperience = i * 100;
-            level.MaxAccumulatedExperience = (i + 1) * 100;
-            level.LevelExperience = 100;
-            config->ExperienceLevels.push_back(level);
-        }
+        FillExperienceLevels(*config, 240);
         config->RankCap = 3;
         Units::ActiveSkillInfo initial;
         initial.Id = 1;
@@ -282,6 +278,45 @@ TEST_F(RankUpPopupTest, APopupGoneDuringTheShowLeavesTheModelShrinkingAndReaches
     Step(5, 1.0f);
     EXPECT_FLOAT_EQ(model->GetTransform().LocalScale().x, boss->Scale());
     EXPECT_EQ(selection->RankBadgePops, 0);
+}
+
+// The model is drawn above the interface by the popup's "3DUI" camera: on the answer that camera takes
+// the selection camera's place and direction in the world, so the model shows where it stood.
+TEST_F(RankUpPopupTest, TheAnswerPutsThe3DCameraWhereTheSelectionCameraLooksFrom) {
+    // The selection camera's lens sits below its turned holder, 1 right and 2 up of it, tilted 15 degrees.
+    auto* holder = Platform::GameObject::Create("CameraHolder");
+    holder->GetTransform().SetPosition({0.0f, 5.0f, -10.0f});
+    holder->GetTransform().SetEulerAngles({0.0f, 30.0f, 0.0f});
+    auto* lens = Platform::GameObject::Create("Lens");
+    lens->GetTransform().SetParent(&holder->GetTransform(), false);
+    lens->GetTransform().SetLocalPosition({1.0f, 2.0f, 0.0f});
+    lens->GetTransform().SetLocalEulerAngles({15.0f, 0.0f, 0.0f});
+    auto* ring = Platform::GameObject::Create("SelectionCamera")->AddComponent<Gameplay::Cameras::CharacterSelectionCamera>();
+    ring->Camera = lens->AddComponent<Platform::Camera>();
+    auto* camera3D = Platform::GameObject::Create("Camera3DUI")->AddComponent<Platform::Camera>();
+    popup->Camera3DUI = camera3D;
+    Step();
+    const Platform::Transform& placed = camera3D->GetGameObject()->GetTransform();
+    popup->UpdateBossRank();
+    EXPECT_FLOAT_EQ(placed.Position().y, 0.0f) << "placed only on the answer";
+    ASSERT_TRUE(server.AnswerLast());
+    // 30 degrees about the vertical turn the lens's offset (1, 2, 0) to (cos 30, 2, -sin 30).
+    EXPECT_NEAR(placed.Position().x, 0.8660254f, 1e-4f);
+    EXPECT_NEAR(placed.Position().y, 7.0f, 1e-4f);
+    EXPECT_NEAR(placed.Position().z, -10.5f, 1e-4f);
+    const Platform::Vector3 angles = placed.EulerAngles();
+    EXPECT_NEAR(angles.x, 15.0f, 1e-3f);
+    EXPECT_NEAR(angles.y, 30.0f, 1e-3f);
+    EXPECT_NEAR(angles.z, 0.0f, 1e-3f);
+
+    // Once the 3D camera is gone the answer places nothing and reaches nothing gone.
+    Platform::Object::Destroy(camera3D->GetGameObject());
+    Step();
+    auto* again = Platform::GameObject::Create("RankUp2")->AddComponent<Lair::DedidezuvuzPopup>();
+    again->Camera3DUI = popup->Camera3DUI;
+    Step();
+    again->UpdateBossRank();
+    EXPECT_TRUE(server.AnswerLast());
 }
 
 }  // namespace

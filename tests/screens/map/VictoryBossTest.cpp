@@ -6,8 +6,6 @@
 
 #include <memory>
 
-#include "core/collections/CVCollection.h"
-#include "core/pools/IGfxPool.h"
 #include "level/flow/Level.h"
 #include "level/flow/scene/GameplaySceneConfig.h"
 #include "level/flow/scene/LevelManager.h"
@@ -18,6 +16,7 @@
 #include "player/handler/PlayerHandler.h"
 #include "screens/map/results/EndGamePanelVictory.h"
 #include "support/PresentationFixture.h"
+#include "support/SceneDefaultEffectPool.h"
 #include "support/TestBoss.h"
 #include "units/boss/controllers/AIBossController.h"
 #include "units/boss/controllers/BossController.h"
@@ -31,13 +30,6 @@ using Corvane::Gameplay::Unit::Controllers::BossController;
 using Corvane::Level::LevelManager;
 using Platform::GameObject;
 using Platform::Vector3;
-
-// The menu's default effect pool: the scene pool table the fixture fills.
-struct MenuPool : Corvane::Gameplay::Gfx::IGfxPool {
-    using Table = Corvane::Gameplay::Collections::CVCollection<Corvane::Gameplay::Pool::CVPool<Corvane::Gameplay::Gfx::PoolableGFXHandler>*>;
-    Table* table = nullptr;
-    Table* GfxPool() override { return table; }
-};
 
 class VictoryBossTest : public TestSupport::PresentationFixture {
 protected:
@@ -101,7 +93,7 @@ protected:
     Corvane::Players::PlayerHandler* handler = nullptr;
     Corvane::Level::Level level;
     EffectPool* cheer = nullptr;
-    MenuPool menu;
+    TestSupport::SceneDefaultEffectPool menu;
 };
 
 TEST_F(VictoryBossTest, ThePlayersBossCheersHalfASecondAfterTheScreenOpensButNotOnAnEndlessLevel) {

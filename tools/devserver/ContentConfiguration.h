@@ -1,0 +1,39 @@
+#pragma once
+
+#include <exception>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "items/config/PlayerAndBossConfigurationAsset.h"
+
+namespace DevServer {
+
+// The content folder's essential configurations, read as the game reads them, so that this server
+// charges, bounds and hands out what the client expects. A file that is missing or does not read
+// gives none, and the caller applies no rule of it.
+class ContentConfiguration {
+public:
+    template <class T>
+    static std::optional<T> ReadEssential(const std::string& contentDir, const char* name) {
+        const std::filesystem::path path = std::filesystem::path(contentDir) / "bundles" / "scriptableobjects" /
+                                           "essential" / (std::string(name) + ".json");
+        std::ifstream file(path);
+        if (!file) return std::nullopt;
+        try {
+            return nlohmann::json::parse(file).get<T>();
+        } catch (const std::exception&) {
+            return std::nullopt;
+        }
+    }
+
+    static std::optional<Corvane::Configuration::PlayerAndBossConfigurationAsset> Bosses(const std::string& contentDir) {
+        return ReadEssential<Corvane::Configuration::PlayerAndBossConfigurationAsset>(contentDir,
+                                                                                      "PlayerAndBossConfiguration");
+    }
+};
+
+}  // namespace DevServer
