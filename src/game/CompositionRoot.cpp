@@ -115,6 +115,7 @@
 #include "screens/map/entry/LevelEntryPopups.h"
 #include "screens/map/entry/LuckyCharmPopups.h"
 #include "screens/map/chests/ChestTemplateTypes.h"
+#include "screens/map/entry/EntryTemplateTypes.h"
 #include "screens/map/raid/RaidTemplateTypes.h"
 
 namespace Corvane::Game {
@@ -471,6 +472,7 @@ void CompositionRoot::InstallTemplateTypes() {
     Gameplay::UI::InGame::HealthBar::PresentationTemplateTypes::Register();
     GUI::Panels::ChestTemplateTypes::Register();
     GUI::Panels::RaidTemplateTypes::Register();
+    GUI::Panels::EntryTemplateTypes::Register();
     Multiplayer::MultiplayerChestCards::RegisterTemplateTypes();
 }
 

@@ -1,5 +1,16 @@
 #pragma once
 
+#include <functional>
+#include <string>
+
+#include "platform/assets/ComponentTypeRegistry.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Transform.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Panel.h"
+#include "ui/GenericConfirmationPopup.h"
+#include "ui/UIButtonEnhanced.h"
+
 namespace Corvane::UI {
 
 // Registers the interface framework's scene template types, so popups can come from bundles:
@@ -8,6 +19,53 @@ namespace Corvane::UI {
 class UITemplateTypes {
 public:
     static void Register();
+
+    // Registers a popup class under its template name with the links every popup shares; the
+    // class's own links and fields follow on the builder it returns.
+    template <class P>
+    static Platform::TemplateComponentTypeBuilder<P> RegisterPopup(const std::string& name) {
+        auto builder = Platform::ComponentTypeRegistry::Register<P>(name);
+        PopupLinks(builder);
+        return builder;
+    }
+
+private:
+    // A link to the component of type C on an object of the template. Links are set while the template's
+    // objects are still getting their components and bound again on every instance, when all are there;
+    // until then a link to a later object stays empty.
+    template <class C>
+    static std::function<void(GenericConfirmationPopup&, Platform::Transform&)> LinkTo(Platform::ObjectRef<C> GenericConfirmationPopup::* member) {
+        return [member](GenericConfirmationPopup& popup, Platform::Transform& target) {
+            popup.*member = target.GetGameObject()->GetComponent<C>();
+        };
+    }
+
+    static std::function<void(GenericConfirmationPopup&, Platform::Transform&)> LinkObject(
+        Platform::ObjectRef<Platform::GameObject> GenericConfirmationPopup::* member) {
+        return [member](GenericConfirmationPopup& popup, Platform::Transform& target) { popup.*member = target.GetGameObject(); };
+    }
+
+    // The links every popup class shares, for a popup class P.
+    template <class P>
+    static Platform::TemplateComponentTypeBuilder<P>& PopupLinks(Platform::TemplateComponentTypeBuilder<P>& builder) {
+        using G = GenericConfirmationPopup;
+        using Platform::UI::Label;
+        auto as = [](std::function<void(G&, Platform::Transform&)> set) {
+            return std::function<void(P&, Platform::Transform&)>([set](P& popup, Platform::Transform& t) { set(popup, t); });
+        };
+        return builder.Link("PopupPanel", as(LinkTo<Platform::UI::Panel>(&G::PopupPanel)))
+            .Link("PopupTitle", as(LinkTo<Label>(&G::PopupTitle)))
+            .Link("PopupDescription", as(LinkTo<Label>(&G::PopupDescription)))
+            .Link("PopupOkButtonLabel", as(LinkTo<Label>(&G::PopupOkButtonLabel)))
+            .Link("PopupConfirmButtonLabel", as(LinkTo<Label>(&G::PopupConfirmButtonLabel)))
+            .Link("PopupCancelButtonLabel", as(LinkTo<Label>(&G::PopupCancelButtonLabel)))
+            .Link("SingleButtonHolder", as(LinkObject(&G::SingleButtonHolder)))
+            .Link("MultipleButtonHolder", as(LinkObject(&G::MultipleButtonHolder)))
+            .Link("VideoButtonHolder", as(LinkObject(&G::VideoButtonHolder)))
+            .Link("OkButtonBehaviour", as(LinkTo<UIButtonEnhanced>(&G::OkButtonBehaviour)))
+            .Link("ConfirmButtonBehaviour", as(LinkTo<UIButtonEnhanced>(&G::ConfirmButtonBehaviour)))
+            .Link("CancelButtonBehaviour", as(LinkTo<UIButtonEnhanced>(&G::CancelButtonBehaviour)));
+    }
 };
 
 }  // namespace Corvane::UI

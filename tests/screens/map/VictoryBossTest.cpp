@@ -124,6 +124,41 @@ TEST_F(VictoryBossTest, ThePlayersBossCheersHalfASecondAfterTheScreenOpensButNot
     EXPECT_EQ(CheersAt(Vector3(6, 0, 6)), 0);
 }
 
+TEST_F(VictoryBossTest, TheCheerTriggerFiresAtHalfASecondOnlyForASucceededLevelThatIsNotEndless) {
+    struct Case {
+        const char* name;
+        bool success;
+        bool endless;
+        bool cheers;
+    };
+    const Case cases[] = {
+        {"a succeeded level", true, false, true},
+        {"an endless level", true, true, false},
+        {"a level that did not succeed", false, false, false},
+        {"an endless level that did not succeed", false, true, false},
+    };
+    TestSupport::TestBoss* boss = PlayerBoss();
+    for (const Case& c : cases) {
+        boss->AnimationComponent.Animator->ClearJournal();
+        Corvane::Level::GameplaySceneConfig::Success = c.success;
+        level.IsEndless = c.endless;
+        GameObject* panel = OpenedPanel()->GetGameObject();
+        Run(0.45f);
+        EXPECT_FALSE(Cheered(*boss)) << c.name << ": before half a second";
+        Run(0.1f);
+        EXPECT_EQ(Cheered(*boss), c.cheers) << c.name;
+        // Once: the trigger is set a single time however long the screen stays.
+        Run(1.0f);
+        int triggers = 0;
+        for (const auto& call : boss->AnimationComponent.Animator->Journal()) {
+            if (call.Op == Platform::AnimatorCall::Kind::SetTrigger) ++triggers;
+        }
+        EXPECT_EQ(triggers, c.cheers ? 1 : 0) << c.name;
+        Platform::Object::Destroy(panel);
+        Frames(1);
+    }
+}
+
 TEST_F(VictoryBossTest, TheHiredBossStopsAndStandsAtItsPlaceholderOfTheVictoryCamera) {
     PlayerBoss();
     auto* hired = TestSupport::MakeTestBoss({.Name = "Hired", .Position = Vector3(-5, 0, 9), .SetUp = false}, {});

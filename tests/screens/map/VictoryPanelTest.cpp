@@ -20,6 +20,9 @@
 #include "platform/tween/Tweens.h"
 #include "screens/map/results/EndGamePanelVictory.h"
 #include "support/MapScreenFixture.h"
+#include "ui/BasePanel.h"
+#include "ui/CVUIStateMachine.h"
+#include "ui/CVUIState.h"
 #include "support/RecordingDailyQuests.h"
 #include "support/RecordingResultServices.h"
 #include "player/model/IPlayerAchievements.h"
@@ -211,6 +214,44 @@ TEST_F(VictoryPanelTest, TheNextScreenWaitsTheMinimumFromTheOpening) {
         EXPECT_TRUE(panel->SuccessOpened()) << c.answerAfter;
         EXPECT_TRUE(EndGamePanelVictory::LevelReward);
     }
+}
+
+TEST_F(VictoryPanelTest, ASuccessScreenRefusedWhileTransitionsAreLockedOpensOnceTheyAreFree) {
+    using Corvane::UI::CVUIPanelType;
+    using Corvane::UI::CVUIState;
+    auto* machine = Platform::GameObject::Create("StateMachine")->AddComponent<Corvane::UI::CVUIStateMachine>();
+    const auto state = [](CVUIPanelType type, CVUIState* parent) {
+        Platform::GameObject* object = Platform::GameObject::Create(Corvane::UI::ToString(type));
+        if (parent != nullptr) object->GetTransform().SetParent(&parent->GetGameObject()->GetTransform());
+        auto* made = object->AddComponent<CVUIState>();
+        made->Type = type;
+        object->SetActive(false);
+        return made;
+    };
+    CVUIState* gameplay = state(CVUIPanelType::Gameplay, nullptr);
+    gameplay->Panel = gameplay->GetGameObject()->AddComponent<Corvane::UI::BasePanel>();
+    CVUIState* victory = state(CVUIPanelType::GameplayVictoryState, gameplay);
+    auto* panel = victory->GetGameObject()->AddComponent<EndGamePanelVictory>();
+    panel->MinimumDelayBeforeOpenChestInterface = 0.0f;
+    victory->Panel = panel;
+    CVUIState* success = state(CVUIPanelType::GameplaySuccessState, gameplay);
+    success->Panel = success->GetGameObject()->AddComponent<Corvane::UI::BasePanel>();
+    gameplay->SubStateList.push_back(Corvane::UI::CVUIStateTransition{victory, 0.0f, false});
+    gameplay->SubStateList.push_back(Corvane::UI::CVUIStateTransition{success, 0.0f, false});
+    gameplay->EnterState(nullptr);
+    Step(3);
+    ASSERT_EQ(CVUIState::CurrentState(), victory);
+
+    // The answer comes while transitions are locked: the success screen waits, asked again each frame.
+    machine->LockTransitions = true;
+    Answer(POCO::RewardInfo{});
+    Step(30);
+    EXPECT_FALSE(panel->SuccessOpened());
+    EXPECT_EQ(CVUIState::CurrentState(), victory);
+    machine->LockTransitions = false;
+    Step(30);
+    EXPECT_TRUE(panel->SuccessOpened());
+    EXPECT_EQ(CVUIState::CurrentState(), success);
 }
 
 TEST_F(VictoryPanelTest, ANullAnswerIsLoggedAndTheScreenStays) {
