@@ -261,11 +261,8 @@ TEST_F(LevelResultRoutesTest, OptionalConditionsAndCollectedBoostersAddToTheRewa
 }
 
 TEST_F(LevelResultRoutesTest, ACertainShopBoosterAndTheLevelsMinionChestJoinTheReward) {
-    struct Minion {
-        int archetype;
-        int model;
-        friend bool operator==(const Minion&, const Minion&) = default;
-    };
+    // A minion by archetype and model.
+    using Minion = std::pair<int, int>;
     struct Case {
         const char* name;
         int level;

@@ -201,7 +201,8 @@ void BuildBoot(std::int32_t seed, bool autopilot) {
         tutorial->Transitions = {{chars, 0.0f, true}};
         chars->Transitions = {{lair, 0.0f, true}};
         lair->Transitions = {{chars, 0.0f, true}, {game, 0.0f, true}};
-        game->Transitions = {{lair, 0.0f, true}};
+        // A replay or retry opens the level scene again from itself.
+        game->Transitions = {{lair, 0.0f, true}, {game, 0.0f, true}};
         game->UpperState = CVUIPanelType::LairSceneState;
         machine->InitialState = boot;
         machine->AllSceneStates = {boot, chars, tutorial, lair, game};

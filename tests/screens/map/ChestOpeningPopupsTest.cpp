@@ -36,6 +36,7 @@
 namespace {
 
 using Corvane::GUI::Panels::ChestOpeningPopups;
+using Corvane::GUI::Panels::OpenChestItem;
 using Corvane::GUI::Panels::OpenChestPopup;
 using Platform::GameObject;
 
@@ -162,7 +163,6 @@ TEST_F(ChestOpeningPopupsTest, AnOpeningThatCannotHappenLetsTheOpenerGoOnAtOnce)
 }
 
 TEST_F(ChestOpeningPopupsTest, TheShippedChestTemplatesHoldEveryTemplateTheirCardNeeds) {
-    using Corvane::GUI::Panels::OpenChestItem;
     using Ref = Platform::ObjectRef<GameObject> OpenChestItem::*;
     const std::pair<const char*, Ref> links[] = {
         {"ItemIconPrefab", &OpenChestItem::ItemIconPrefab},

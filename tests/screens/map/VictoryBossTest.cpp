@@ -70,6 +70,8 @@ protected:
         BossController::Instance()->AddEntity(*boss);
         Frames(2);
         boss->AnimationComponent.Animator = boss->GetGameObject()->GetComponent<Platform::Animator>();
+        // The test boss keeps no journal of its animator by default; the cheer is read from it.
+        boss->AnimationComponent.Animator->RecordJournal = true;
         return boss;
     }
     bool Cheered(const TestSupport::TestBoss& boss) const {
