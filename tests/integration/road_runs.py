@@ -86,6 +86,26 @@ def fail(why, output, errors=""):
     sys.exit("FAILED: " + why)
 
 
+def require(what, lines, output, errors):
+    """Fails unless the output logged each line."""
+    for line in lines:
+        if line not in output:
+            fail(f"{what} did not log '{line}'", output, errors)
+
+
+def sent_once(what, path, output, errors):
+    """Fails unless the request to path was sent exactly once."""
+    sent = output.count(f" {path}, ")
+    if sent != 1:
+        fail(f"{what} was sent {sent} times", output, errors)
+
+
+def run_on_copy(bin_dir, script, make_copy, content):
+    """One run of the road on a scratch copy of the content that make_copy changes."""
+    with tempfile.TemporaryDirectory() as scratch:
+        return run(bin_dir, script, content=make_copy(content, scratch))
+
+
 def reaches(bin_dir, script, end_text, lines):
     status, output, errors = run(bin_dir, script)
     if status != 0:
@@ -160,8 +180,7 @@ def cage_content(content, scratch):
 
 
 def cage_level(bin_dir, content):
-    with tempfile.TemporaryDirectory() as scratch:
-        status, output, errors = run(bin_dir, "level", content=cage_content(content, scratch))
+    status, output, errors = run_on_copy(bin_dir, "level", cage_content, content)
     if status != 0:
         fail(f"the 'level' road with a cage exited {status}", output, errors)
     chests = re.findall(r"chest: chest \d+ is a '([^']+)' holding (\d+) rewards", output)
@@ -177,36 +196,28 @@ def cage_level(bin_dir, content):
     grids = re.findall(r"success: the reward grid shows (.*)", output)
     if len(grids) != 2:
         fail(f"the success grid was logged {len(grids)} times", output, errors)
-    for line in ("request: answered api/player/level_complete: status 200",
-                 "state: entered GameplaySuccessState",
-                 "request: answered api/player/double_loot: status 200",
-                 "road: the double loot was pressed again",
-                 "  gold               500 -> 1100",
-                 # The seeded 20 rubies, less the one double loot's price.
-                 "  rubies             20 -> 15"):
-        if line not in output:
-            fail(f"the cage road did not log '{line}'", output, errors)
-    sent = output.count(" api/player/double_loot, ")
-    if sent != 1:
-        fail(f"the double loot was sent {sent} times", output, errors)
+    require("the cage road", ("request: answered api/player/level_complete: status 200",
+                              "state: entered GameplaySuccessState",
+                              "request: answered api/player/double_loot: status 200",
+                              "road: the double loot was pressed again",
+                              "  gold               500 -> 1100",
+                              # The seeded 20 rubies, less the one double loot's price.
+                              "  rubies             20 -> 15"), output, errors)
+    sent_once("the double loot", "api/player/double_loot", output, errors)
     print("the cage opened first, then both booster chests; the grid showed", grids[0], "then", grids[1])
 
 
 def lost_replay(bin_dir, content):
-    with tempfile.TemporaryDirectory() as scratch:
-        status, output, errors = run(bin_dir, "replay", content=lost_content(content, scratch))
+    status, output, errors = run_on_copy(bin_dir, "replay", lost_content, content)
     if status != 0:
         fail(f"the 'replay' road exited {status}", output, errors)
-    for line in ("level: ended level 1101 in failure",
-                 "request: answered api/player/level_failed: status 200",
-                 "state: entered GameplayFailureState",
-                 "request: answered api/player/replay_level: status 200",
-                 "road: 'replay' reached its end: the lost level was replayed"):
-        if line not in output:
-            fail(f"the replay road did not log '{line}'", output, errors)
+    require("the replay road", ("level: ended level 1101 in failure",
+                                "request: answered api/player/level_failed: status 200",
+                                "state: entered GameplayFailureState",
+                                "request: answered api/player/replay_level: status 200",
+                                "road: 'replay' reached its end: the lost level was replayed"), output, errors)
     # The replay is sent once and only after the loss was reported.
-    if output.count(" api/player/replay_level, ") != 1:
-        fail("the replay was not sent exactly once", output, errors)
+    sent_once("the replay", "api/player/replay_level", output, errors)
     if output.index("answered api/player/level_failed") > output.index("answered api/player/replay_level"):
         fail("the replay was sent before the loss was reported", output, errors)
     starts = output.count("level: started level 1101")
@@ -216,47 +227,39 @@ def lost_replay(bin_dir, content):
 
 
 def lost_level(bin_dir, content):
-    with tempfile.TemporaryDirectory() as scratch:
-        status, output, errors = run(bin_dir, "level", content=lost_content(content, scratch))
+    status, output, errors = run_on_copy(bin_dir, "level", lost_content, content)
     if status == 0:
         fail("a road whose level was lost exited 0", output, errors)
-    for line in ("level: ended level 1101 in failure",
-                 "request: answered api/player/level_failed: status 200",
-                 "state: entered GameplayFailureState",
-                 "road: FAILED in stage 'the boss wins the level under the auto-fight': the level 1101 was lost",
-                 "  gold               500 -> 500"):
-        if line not in output:
-            fail(f"the lost level's road did not log '{line}'", output, errors)
+    require("the lost level's road", ("level: ended level 1101 in failure",
+                                      "request: answered api/player/level_failed: status 200",
+                                      "state: entered GameplayFailureState",
+                                      "road: FAILED in stage 'the boss wins the level under the auto-fight': the level 1101 was lost",
+                                      "  gold               500 -> 500"), output, errors)
     if "api/player/level_complete" in output:
         fail("a lost level was reported won", output, errors)
     print("a lost level was reported and ended the road with status", status)
 
 
 def won_level(bin_dir, content):
-    with tempfile.TemporaryDirectory() as scratch:
-        status, output, errors = run(bin_dir, "level", content=won_content(content, scratch))
+    status, output, errors = run_on_copy(bin_dir, "level", won_content, content)
     if status != 0:
         fail(f"the 'level' road exited {status}", output, errors)
-    for line in ("level: ended level 1101 in victory",
-                 "request: answered api/player/level_complete: status 200",
-                 "chest: the chest popup opened",
-                 "chest: the chests were opened with",
-                 "state: entered GameplaySuccessState",
-                 "road: 'level' reached its end: the first level is won",
-                 "request: answered api/player/double_loot: status 200",
-                 # The seeded player's 500 gold, the level's 300 and the doubled 300.
-                 "  gold               500 -> 1100",
-                 "  level played       1101 won"):
-        if line not in output:
-            fail(f"the 'level' road did not log '{line}'", output, errors)
+    require("the 'level' road", ("level: ended level 1101 in victory",
+                                 "request: answered api/player/level_complete: status 200",
+                                 "chest: the chest popup opened",
+                                 "chest: the chests were opened with",
+                                 "state: entered GameplaySuccessState",
+                                 "road: 'level' reached its end: the first level is won",
+                                 "request: answered api/player/double_loot: status 200",
+                                 # The seeded player's 500 gold, the level's 300 and the doubled 300.
+                                 "  gold               500 -> 1100",
+                                 "  level played       1101 won"), output, errors)
     if "FAILED" in output:
         fail("a failure line in a road that reached its end", output, errors)
     # The second press of the double loot sends nothing: the loot is doubled and charged once.
     if "road: the double loot was pressed again" not in output:
         fail("the road did not press the double loot a second time", output, errors)
-    sent = output.count(" api/player/double_loot, ")
-    if sent != 1:
-        fail(f"the double loot was sent {sent} times", output, errors)
+    sent_once("the double loot", "api/player/double_loot", output, errors)
     print("'level' won its level, was paid, opened its chests and doubled its loot once")
 
 
