@@ -162,8 +162,8 @@ void Level(benchmark::State& state, bool withDisplay) {
 // that comes and goes on a shared machine falls on both alike; each round's CPU time per frame is
 // kept, and the ratio is taken between the quickest rounds (the least disturbed) and, as a check,
 // between the medians.
-constexpr int Rounds = 9;
-constexpr int FramesPerRound = 2000;
+constexpr int Rounds = 15;
+constexpr int FramesPerRound = 20000;
 
 std::vector<double> cpuPerFrame[2];
 
