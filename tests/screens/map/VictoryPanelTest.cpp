@@ -20,6 +20,7 @@
 #include "platform/tween/Tweens.h"
 #include "screens/map/results/EndGamePanelVictory.h"
 #include "support/MapScreenFixture.h"
+#include "support/UiStateTree.h"
 #include "ui/BasePanel.h"
 #include "ui/CVUIStateMachine.h"
 #include "ui/CVUIState.h"
@@ -220,24 +221,12 @@ TEST_F(VictoryPanelTest, ASuccessScreenRefusedWhileTransitionsAreLockedOpensOnce
     using Corvane::UI::CVUIPanelType;
     using Corvane::UI::CVUIState;
     auto* machine = Platform::GameObject::Create("StateMachine")->AddComponent<Corvane::UI::CVUIStateMachine>();
-    const auto state = [](CVUIPanelType type, CVUIState* parent) {
-        Platform::GameObject* object = Platform::GameObject::Create(Corvane::UI::ToString(type));
-        if (parent != nullptr) object->GetTransform().SetParent(&parent->GetGameObject()->GetTransform());
-        auto* made = object->AddComponent<CVUIState>();
-        made->Type = type;
-        object->SetActive(false);
-        return made;
-    };
-    CVUIState* gameplay = state(CVUIPanelType::Gameplay, nullptr);
-    gameplay->Panel = gameplay->GetGameObject()->AddComponent<Corvane::UI::BasePanel>();
-    CVUIState* victory = state(CVUIPanelType::GameplayVictoryState, gameplay);
-    auto* panel = victory->GetGameObject()->AddComponent<EndGamePanelVictory>();
+    using TestSupport::UiStateTree;
+    CVUIState* gameplay = UiStateTree::State(CVUIPanelType::Gameplay, nullptr);
+    EndGamePanelVictory* panel = nullptr;
+    CVUIState* victory = UiStateTree::State(CVUIPanelType::GameplayVictoryState, gameplay, &panel);
     panel->MinimumDelayBeforeOpenChestInterface = 0.0f;
-    victory->Panel = panel;
-    CVUIState* success = state(CVUIPanelType::GameplaySuccessState, gameplay);
-    success->Panel = success->GetGameObject()->AddComponent<Corvane::UI::BasePanel>();
-    gameplay->SubStateList.push_back(Corvane::UI::CVUIStateTransition{victory, 0.0f, false});
-    gameplay->SubStateList.push_back(Corvane::UI::CVUIStateTransition{success, 0.0f, false});
+    CVUIState* success = UiStateTree::State(CVUIPanelType::GameplaySuccessState, gameplay);
     gameplay->EnterState(nullptr);
     Step(3);
     ASSERT_EQ(CVUIState::CurrentState(), victory);
