@@ -1,9 +1,10 @@
 // The in-level display: a level frame of 60 fighting units with the display (timer and counter panels
 // and the objective list of four rows, one of them a countdown that ticks every second) against the
 // same frame without it. The goal: no allocation per frame, and at most 5% more time per frame; the
-// ratio is printed last.
+// ratios are printed last.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -39,8 +40,6 @@ using namespace Corvane::Gameplay::Unit;
 using Corvane::Gameplay::Level::LevelConditionManager;
 using Corvane::Gameplay::Level::LevelConditionResult;
 using Platform::GameObject;
-
-double nsPerFrame[2] = {0.0, 0.0};
 
 std::string Text(std::string_view key) { return std::string(key); }
 
@@ -159,32 +158,55 @@ void Level(benchmark::State& state, bool withDisplay) {
     Corvane::Util::LocalizedText::Install(nullptr);
 }
 
-void BM_LevelFrameWithoutDisplay(benchmark::State& state) { Level(state, false); }
-BENCHMARK(BM_LevelFrameWithoutDisplay)->Unit(benchmark::kMicrosecond);
-void BM_LevelFrameWithDisplay(benchmark::State& state) { Level(state, true); }
-BENCHMARK(BM_LevelFrameWithDisplay)->Unit(benchmark::kMicrosecond);
+// The two frames are measured in alternating rounds of a fixed number of frames, so that a load
+// that comes and goes on a shared machine falls on both alike; each round's CPU time per frame is
+// kept, and the ratio is taken between the quickest rounds (the least disturbed) and, as a check,
+// between the medians.
+constexpr int Rounds = 15;
+constexpr int FramesPerRound = 20000;
 
-// Keeps the time per frame of each run for the ratio printed at the end.
+std::vector<double> cpuPerFrame[2];
+
+// Keeps the CPU time per frame of each run for the ratios printed at the end.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& run : runs) {
+            if (run.run_type != Run::RT_Iteration) continue;
             const bool with = run.benchmark_name().find("WithDisplay") != std::string::npos;
-            nsPerFrame[with ? 1 : 0] = run.GetAdjustedRealTime();
+            cpuPerFrame[with ? 1 : 0].push_back(run.GetAdjustedCPUTime());
         }
         ConsoleReporter::ReportRuns(runs);
     }
 };
 
+double Quickest(std::vector<double> values) { return *std::min_element(values.begin(), values.end()); }
+double Median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
+    for (int round = 0; round < Rounds; ++round) {
+        const std::string suffix = "/round:" + std::to_string(round);
+        benchmark::RegisterBenchmark(("BM_LevelFrameWithoutDisplay" + suffix).c_str(), [](benchmark::State& state) { Level(state, false); })
+            ->Unit(benchmark::kMicrosecond)
+            ->Iterations(FramesPerRound);
+        benchmark::RegisterBenchmark(("BM_LevelFrameWithDisplay" + suffix).c_str(), [](benchmark::State& state) { Level(state, true); })
+            ->Unit(benchmark::kMicrosecond)
+            ->Iterations(FramesPerRound);
+    }
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
-    if (nsPerFrame[0] > 0.0) {
-        std::printf("with display / without, time per frame: %.3f (goal at most 1.05)\n", nsPerFrame[1] / nsPerFrame[0]);
+    if (!cpuPerFrame[0].empty() && !cpuPerFrame[1].empty()) {
+        std::printf("with display / without, CPU time per frame over %zu interleaved rounds: quickest %.3f, median %.3f "
+                    "(goal at most 1.05)\n",
+                    std::min(cpuPerFrame[0].size(), cpuPerFrame[1].size()), Quickest(cpuPerFrame[1]) / Quickest(cpuPerFrame[0]),
+                    Median(cpuPerFrame[1]) / Median(cpuPerFrame[0]));
     }
     return 0;
 }

@@ -12,13 +12,10 @@
 
 namespace Corvane::UI {
 
-
 void UITemplateTypes::Register() {
     Platform::ComponentTypeRegistry::Register<UIButtonEnhanced>("UIButtonEnhanced").Field("LongPress", &UIButtonEnhanced::LongPress);
-    auto generic = Platform::ComponentTypeRegistry::Register<GenericConfirmationPopup>("GenericConfirmationPopup");
-    PopupLinks(generic);
-    auto profanity = Platform::ComponentTypeRegistry::Register<ProfanityPopup>("ProfanityPopup");
-    PopupLinks(profanity)
+    RegisterPopup<GenericConfirmationPopup>("GenericConfirmationPopup");
+    RegisterPopup<ProfanityPopup>("ProfanityPopup")
         .Link("SpeakerHolder", [](ProfanityPopup& popup, Platform::Transform& t) { popup.SpeakerHolder = t.GetGameObject(); })
         .Link("PopupBalloonDescription",
               [](ProfanityPopup& popup, Platform::Transform& t) {
@@ -27,8 +24,7 @@ void UITemplateTypes::Register() {
         .Field("TextureName", &ProfanityPopup::TextureName);
     Platform::ComponentTypeRegistry::Register<GoldShopPanel>("GoldShopPanel");
     Platform::ComponentTypeRegistry::Register<EventBaloonBase>("EventBaloon");
-    auto gold = Platform::ComponentTypeRegistry::Register<GoldConfirmationPopup>("GoldConfirmationPopup");
-    PopupLinks(gold)
+    RegisterPopup<GoldConfirmationPopup>("GoldConfirmationPopup")
         .Link("GoldPanel", [](GoldConfirmationPopup& popup, Platform::Transform& t) {
             popup.GoldPanel = t.GetGameObject()->GetComponent<GoldShopPanel>();
         })

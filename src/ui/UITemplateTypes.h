@@ -1,7 +1,9 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
+#include "platform/assets/ComponentTypeRegistry.h"
 #include "platform/assets/TemplateComponentType.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
@@ -22,6 +24,15 @@ public:
     // template type of a popup class P, so the screens' own popups come from bundles the same way.
     template <class P>
     static Platform::TemplateComponentTypeBuilder<P>& PopupLinks(Platform::TemplateComponentTypeBuilder<P>& builder);
+
+    // Registers a popup class under its template name with the links every popup shares; the
+    // class's own links and fields follow on the builder it returns.
+    template <class P>
+    static Platform::TemplateComponentTypeBuilder<P> RegisterPopup(const std::string& name) {
+        auto builder = Platform::ComponentTypeRegistry::Register<P>(name);
+        PopupLinks(builder);
+        return builder;
+    }
 };
 
 namespace TemplateLinksDetail {

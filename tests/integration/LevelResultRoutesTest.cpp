@@ -48,9 +48,19 @@ constexpr const char* Locations = R"json([
     ]},
     {"Id": 1102, "Name": "Swamp 2", "IsActive": true, "DoubleLootPrice": 5, "LevelConditionsSerialized": [
       "{\"$type\":\"KillAllHeroesAllSpawnPointsCondition\",\"Id\":110201,\"Rewards\":{\"SoftCurrency\":500,\"HardCurrency\":4,\"Xp\":200}}"
-    ]}
+    ]},
+    {"Id": 1103, "Name": "Swamp 3", "IsActive": true, "ShopBoosterToDrop": 7, "ChanceToDropShopBooster": 1.0},
+    {"Id": 1104, "Name": "Swamp 4", "IsActive": true, "ShopBoosterToDrop": 7, "ChanceToDropShopBooster": 0.5}
   ]}
 ])json";
+
+// The mode minions of the third and fourth levels; level 99 is not in the content.
+constexpr const char* SinglePlayerChests = R"json({"Chests": [
+  {"LevelId": 1103, "Minions": [{"ArchetypeId": 1, "ModelId": 101, "DropChance": 0.2},
+                                {"ArchetypeId": 2, "ModelId": 201, "DropChance": 0.1}]},
+  {"LevelId": 99, "Minions": [{"ArchetypeId": 3, "ModelId": 301}]},
+  {"LevelId": 1104, "Minions": [{"ArchetypeId": 4, "ModelId": 401}]}
+]})json";
 
 const Wire::IFormatterResolver& Resolver() { return Corvane::Network::RecordResolvers::Composite(); }
 
@@ -58,6 +68,7 @@ class LevelResultRoutesTest : public ::testing::Test {
 public:
     void SetUp() override {
         content.Write("holder/Locations.json", Locations);
+        content.Write("bundles/multiplayer/scriptableobjects/misc/SinglePlayerChests.json", SinglePlayerChests);
         ASSERT_TRUE(server.Start({"--content", content.Root().string()})) << server.Problem();
         TO::CreatePlayer::CreatePlayerTO create;
         create.UDID = "level-device";
@@ -247,6 +258,48 @@ TEST_F(LevelResultRoutesTest, OptionalConditionsAndCollectedBoostersAddToTheRewa
     EXPECT_EQ(ids.size(), 11u);
     EXPECT_EQ(std::adjacent_find(ids.begin(), ids.end()), ids.end());
     EXPECT_EQ(stored->Progression, std::vector<std::int32_t>{1101});
+}
+
+TEST_F(LevelResultRoutesTest, ACertainShopBoosterAndTheLevelsMinionChestJoinTheReward) {
+    // A minion by archetype and model.
+    using Minion = std::pair<int, int>;
+    struct Case {
+        const char* name;
+        int level;
+        std::vector<int> boosters;
+        std::vector<Minion> cage;  // empty: no cage at all
+    };
+    const Case cases[] = {
+        {"a certain shop booster and two minions", 1103, {1, 7}, {{1, 101}, {2, 201}}},
+        {"a likely shop booster is not paid; one minion", 1104, {1}, {{4, 401}}},
+        {"a level no chest entry names", 1101, {1}, {}},
+    };
+    for (const Case& c : cases) {
+        const auto reward = OpenedThen("level_complete", Won(c.level));
+        ASSERT_TRUE(reward && reward->BoosterReward) << c.name;
+        std::vector<int> boosters;
+        for (const auto& booster : *reward->BoosterReward) {
+            boosters.push_back(booster->BoosterId);
+            // Every chest holds its piece and its mineral.
+            EXPECT_TRUE(booster->Items && booster->Items->size() == 1u) << c.name;
+            EXPECT_TRUE(booster->Minerals && booster->Minerals->size() == 1u) << c.name;
+        }
+        EXPECT_EQ(boosters, c.boosters) << c.name;
+        if (c.cage.empty()) {
+            EXPECT_FALSE(reward->MultiplayerChests && !reward->MultiplayerChests->empty()) << c.name;
+            continue;
+        }
+        ASSERT_TRUE(reward->MultiplayerChests && reward->MultiplayerChests->size() == 1u) << c.name;
+        const auto& cage = *reward->MultiplayerChests->front();
+        ASSERT_TRUE(cage.Minions) << c.name;
+        std::vector<Minion> minions;
+        for (const auto& minion : *cage.Minions) minions.push_back({minion->ArchetypeId, minion->ModelId});
+        EXPECT_EQ(minions, c.cage) << c.name;
+    }
+    // The shop booster's piece is a piece of its own.
+    const std::vector<int> ids = InstanceIds(Load()->Inventory);
+    EXPECT_EQ(ids.size(), 4u);
+    EXPECT_EQ(std::adjacent_find(ids.begin(), ids.end()), ids.end());
 }
 
 TEST_F(LevelResultRoutesTest, AFailedLevelPaysNothingAndEndsThePlay) {

@@ -13,6 +13,14 @@
                                                is won by surviving a few seconds: the level ends in victory,
                                                "level_complete" pays, the chests open, the success panel shows and the loot doubles
   road_runs.py BIN same-twice-won CONTENT   -- two runs of that road compare as same-twice does
+  road_runs.py BIN cage-level CONTENT       -- the 'level' road on a copy whose won first level drops its shop
+                                               booster for certain and names a minion in the single-player
+                                               chests: the answer's cage opens first, then the two booster
+                                               chests; every reward is revealed, the success grid shows
+                                               them and the double loot is charged once
+  road_runs.py BIN lost-replay CONTENT      -- the 'replay' road on the lost-level copy: the defeat panel reports
+                                               the loss, its retry answers the lucky-charm popup, sends
+                                               "replay_level" and the level starts again
   road_runs.py BIN lost-level CONTENT       -- the 'level' road on a copy whose first level is lost when a
                                                one-second countdown runs out: "level_failed" is answered, the
                                                defeat panel opens and the road exits non-zero naming the level
@@ -78,6 +86,26 @@ def fail(why, output, errors=""):
     sys.exit("FAILED: " + why)
 
 
+def require(what, lines, output, errors):
+    """Fails unless the output logged each line."""
+    for line in lines:
+        if line not in output:
+            fail(f"{what} did not log '{line}'", output, errors)
+
+
+def sent_once(what, path, output, errors):
+    """Fails unless the request to path was sent exactly once."""
+    sent = output.count(f" {path}, ")
+    if sent != 1:
+        fail(f"{what} was sent {sent} times", output, errors)
+
+
+def run_on_copy(bin_dir, script, make_copy, content):
+    """One run of the road on a scratch copy of the content that make_copy changes."""
+    with tempfile.TemporaryDirectory() as scratch:
+        return run(bin_dir, script, content=make_copy(content, scratch))
+
+
 def reaches(bin_dir, script, end_text, lines):
     status, output, errors = run(bin_dir, script)
     if status != 0:
@@ -124,48 +152,114 @@ def lost_content(content, scratch):
         {"$type": "TimeoutCondition", "Id": 110104, "TimeToSurvive": 1, "CanOnlyFail": True, "EndLevelWhenFail": True}])
 
 
+def cage_content(content, scratch):
+    """The won-level copy whose first level also drops shop booster 2 for certain, costs 5 rubies to
+    double, and whose single-player chests name the goblin archer (model 101) for it."""
+    copy = won_content(content, scratch)
+    path = os.path.join(copy, "holder", "Locations.json")
+    with open(path) as f:
+        locations = json.load(f)
+    level = locations[0]["Levels"][0]
+    level.update({"ShopBoosterToDrop": 2, "ChanceToDropShopBooster": 1.0, "DoubleLootPrice": 5})
+    with open(path, "w") as f:
+        json.dump(locations, f)
+    path = os.path.join(copy, "holder", "BoosterCollection.json")
+    with open(path) as f:
+        boosters = json.load(f)
+    boosters["ShopBoosters"].append({"Infos": {"Id": 2, "Name": "BoosterShopCommonName"}, "Tier": 1, "Rarity": 0,
+                                     "ChestPrefabPath": "popups/openchest/Chest-Default"})
+    with open(path, "w") as f:
+        json.dump(boosters, f)
+    path = os.path.join(copy, "bundles", "multiplayer", "scriptableobjects", "misc", "SinglePlayerChests.json")
+    with open(path, "w") as f:
+        json.dump({"Chests": [{"LevelId": level["Id"], "Minions": [{"ArchetypeId": 1, "ModelId": 101}]}]}, f)
+    # The changed bundle's hash, which the client checks, follows it.
+    manifest = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "scripts", "make-bundle-manifest")
+    subprocess.run([sys.executable, manifest, copy], check=True, stdout=subprocess.DEVNULL)
+    return copy
+
+
+def cage_level(bin_dir, content):
+    status, output, errors = run_on_copy(bin_dir, "level", cage_content, content)
+    if status != 0:
+        fail(f"the 'level' road with a cage exited {status}", output, errors)
+    chests = re.findall(r"chest: chest \d+ is a '([^']+)' holding (\d+) rewards", output)
+    # The cage first with its one minion, then the win's booster and the shop booster, each a piece
+    # and a mineral.
+    if chests != [("Cage-Common", "1"), ("Chest-Default", "2"), ("Chest-Default", "2")]:
+        fail(f"the chests came as {chests}", output, errors)
+    revealed = re.findall(r"chest: revealed a (\w+) from '([^']+)'", output)
+    if revealed != [("Minion", "Cage-Common")] + [("Mineral", "Chest-Default"), ("Item", "Chest-Default")] * 2:
+        fail(f"the rewards were revealed as {revealed}", output, errors)
+    if "3 chests, 5 rewards revealed" not in output:
+        fail("the chest popup's end line does not count 3 chests and 5 rewards", output, errors)
+    grids = re.findall(r"success: the reward grid shows (.*)", output)
+    if len(grids) != 2:
+        fail(f"the success grid was logged {len(grids)} times", output, errors)
+    require("the cage road", ("request: answered api/player/level_complete: status 200",
+                              "state: entered GameplaySuccessState",
+                              "request: answered api/player/double_loot: status 200",
+                              "road: the double loot was pressed again",
+                              "  gold               500 -> 1100",
+                              # The seeded 20 rubies, less the one double loot's price.
+                              "  rubies             20 -> 15"), output, errors)
+    sent_once("the double loot", "api/player/double_loot", output, errors)
+    print("the cage opened first, then both booster chests; the grid showed", grids[0], "then", grids[1])
+
+
+def lost_replay(bin_dir, content):
+    status, output, errors = run_on_copy(bin_dir, "replay", lost_content, content)
+    if status != 0:
+        fail(f"the 'replay' road exited {status}", output, errors)
+    require("the replay road", ("level: ended level 1101 in failure",
+                                "request: answered api/player/level_failed: status 200",
+                                "state: entered GameplayFailureState",
+                                "request: answered api/player/replay_level: status 200",
+                                "road: 'replay' reached its end: the lost level was replayed"), output, errors)
+    # The replay is sent once and only after the loss was reported.
+    sent_once("the replay", "api/player/replay_level", output, errors)
+    if output.index("answered api/player/level_failed") > output.index("answered api/player/replay_level"):
+        fail("the replay was sent before the loss was reported", output, errors)
+    starts = output.count("level: started level 1101")
+    if starts != 2:
+        fail(f"the level started {starts} times, not twice", output, errors)
+    print("a lost level was reported, replayed and started again")
+
+
 def lost_level(bin_dir, content):
-    with tempfile.TemporaryDirectory() as scratch:
-        status, output, errors = run(bin_dir, "level", content=lost_content(content, scratch))
+    status, output, errors = run_on_copy(bin_dir, "level", lost_content, content)
     if status == 0:
         fail("a road whose level was lost exited 0", output, errors)
-    for line in ("level: ended level 1101 in failure",
-                 "request: answered api/player/level_failed: status 200",
-                 "state: entered GameplayFailureState",
-                 "road: FAILED in stage 'the boss wins the level under the auto-fight': the level 1101 was lost",
-                 "  gold               500 -> 500"):
-        if line not in output:
-            fail(f"the lost level's road did not log '{line}'", output, errors)
+    require("the lost level's road", ("level: ended level 1101 in failure",
+                                      "request: answered api/player/level_failed: status 200",
+                                      "state: entered GameplayFailureState",
+                                      "road: FAILED in stage 'the boss wins the level under the auto-fight': the level 1101 was lost",
+                                      "  gold               500 -> 500"), output, errors)
     if "api/player/level_complete" in output:
         fail("a lost level was reported won", output, errors)
     print("a lost level was reported and ended the road with status", status)
 
 
 def won_level(bin_dir, content):
-    with tempfile.TemporaryDirectory() as scratch:
-        status, output, errors = run(bin_dir, "level", content=won_content(content, scratch))
+    status, output, errors = run_on_copy(bin_dir, "level", won_content, content)
     if status != 0:
         fail(f"the 'level' road exited {status}", output, errors)
-    for line in ("level: ended level 1101 in victory",
-                 "request: answered api/player/level_complete: status 200",
-                 "chest: the chest popup opened",
-                 "chest: the chests were opened with",
-                 "state: entered GameplaySuccessState",
-                 "road: 'level' reached its end: the first level is won",
-                 "request: answered api/player/double_loot: status 200",
-                 # The seeded player's 500 gold, the level's 300 and the doubled 300.
-                 "  gold               500 -> 1100",
-                 "  level played       1101 won"):
-        if line not in output:
-            fail(f"the 'level' road did not log '{line}'", output, errors)
+    require("the 'level' road", ("level: ended level 1101 in victory",
+                                 "request: answered api/player/level_complete: status 200",
+                                 "chest: the chest popup opened",
+                                 "chest: the chests were opened with",
+                                 "state: entered GameplaySuccessState",
+                                 "road: 'level' reached its end: the first level is won",
+                                 "request: answered api/player/double_loot: status 200",
+                                 # The seeded player's 500 gold, the level's 300 and the doubled 300.
+                                 "  gold               500 -> 1100",
+                                 "  level played       1101 won"), output, errors)
     if "FAILED" in output:
         fail("a failure line in a road that reached its end", output, errors)
     # The second press of the double loot sends nothing: the loot is doubled and charged once.
     if "road: the double loot was pressed again" not in output:
         fail("the road did not press the double loot a second time", output, errors)
-    sent = output.count(" api/player/double_loot, ")
-    if sent != 1:
-        fail(f"the double loot was sent {sent} times", output, errors)
+    sent_once("the double loot", "api/player/double_loot", output, errors)
     print("'level' won its level, was paid, opened its chests and doubled its loot once")
 
 
@@ -210,6 +304,10 @@ def main():
     elif mode == "same-twice-won":
         with tempfile.TemporaryDirectory() as scratch:
             same_twice(bin_dir, "level", won_content(sys.argv[3], scratch))
+    elif mode == "cage-level":
+        cage_level(bin_dir, sys.argv[3])
+    elif mode == "lost-replay":
+        lost_replay(bin_dir, sys.argv[3])
     elif mode == "lost-level":
         lost_level(bin_dir, sys.argv[3])
     elif mode == "refused":

@@ -7,6 +7,7 @@
 
 #include "level/flow/LocationAsset.h"
 #include "level/flow/conditions/LevelConditionReader.h"
+#include "pvp/config/SinglePlayerChestsAsset.h"
 
 namespace DevServer {
 
@@ -35,6 +36,9 @@ std::map<std::int32_t, LevelRewards> ContentLevels::Read(const std::string& cont
         for (const auto& level : location.Levels) {
             LevelRewards& rewards = levels[level.Id];
             rewards.DoubleLootPrice = level.DoubleLootPrice;
+            if (level.ShopBoosterToDrop > 0 && level.ChanceToDropShopBooster >= 1.0f) {
+                rewards.CertainShopBooster = level.ShopBoosterToDrop;
+            }
             for (const std::string& text : level.LevelConditionsSerialized) {
                 std::string error;
                 const auto condition = Corvane::Gameplay::Level::LevelConditionReader::Read(text, error);
@@ -44,7 +48,29 @@ std::map<std::int32_t, LevelRewards> ContentLevels::Read(const std::string& cont
             }
         }
     }
+    AddCages(contentDir, levels);
     return levels;
+}
+
+void ContentLevels::AddCages(const std::string& contentDir, std::map<std::int32_t, LevelRewards>& levels) {
+    const std::filesystem::path path = std::filesystem::path(contentDir) / "bundles" / "multiplayer" / "scriptableobjects" /
+                                       "misc" / "SinglePlayerChests.json";
+    std::ifstream file(path);
+    if (!file) return;
+    Corvane::Multiplayer::SinglePlayerChestsAsset chests;
+    try {
+        chests = nlohmann::json::parse(file).get<Corvane::Multiplayer::SinglePlayerChestsAsset>();
+    } catch (const std::exception&) {
+        // A chest configuration that does not read drops no cage.
+        return;
+    }
+    for (const auto& chest : chests.Chests) {
+        const auto level = levels.find(chest.LevelId);
+        if (level == levels.end() || !chest.Minions) continue;
+        for (const auto& minion : *chest.Minions) {
+            if (minion) level->second.CageMinions.push_back({minion->ArchetypeId, minion->ModelId});
+        }
+    }
 }
 
 }  // namespace DevServer

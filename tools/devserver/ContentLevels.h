@@ -9,9 +9,19 @@
 
 namespace DevServer {
 
-// What the content says of one level: its double-loot price and its conditions' rewards.
+// What the content says of one level: its double-loot price, its conditions' rewards, the shop
+// booster it drops for certain and the mode minions its cage holds.
 struct LevelRewards {
     std::int32_t DoubleLootPrice = 0;
+    // A shop booster drop the level is sure of (a chance of 1 or more); this server rolls no dice,
+    // so a drop that is only likely is never paid.
+    std::optional<std::int32_t> CertainShopBooster;
+    // The minions of the level's single-player chest entries, in stored order; none: no cage.
+    struct CageMinion {
+        std::int32_t ArchetypeId = 0;
+        std::int32_t ModelId = 0;
+    };
+    std::vector<CageMinion> CageMinions;
     struct Condition {
         std::int32_t Id = 0;
         bool IsOptional = false;
@@ -30,6 +40,8 @@ public:
 
 private:
     static std::map<std::int32_t, LevelRewards> Read(const std::string& contentDir);
+    // The single-player chest configuration's minions, onto the levels it names.
+    static void AddCages(const std::string& contentDir, std::map<std::int32_t, LevelRewards>& levels);
 
     static inline std::mutex mutex_;
     static inline std::map<std::string, std::map<std::int32_t, LevelRewards>> byFolder_;

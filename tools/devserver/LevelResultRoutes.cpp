@@ -5,7 +5,9 @@
 // What a won level pays is read from the content the client plays: the rewards of the level's
 // conditions (every obligatory one, and the optional ones the client names as completed), and one
 // chest (a booster) holding a piece of equipment and a mineral, with one more for each booster the
-// boss collected in the level, up to a few. The content's unit and boss configurations bound what
+// boss collected in the level, up to a few, and one more of the level's shop booster when the level
+// is sure to drop it. A level the single-player chest configuration names pays a cage holding its
+// minions (this server keeps no team, so they are answered and not stored). The content's unit and boss configurations bound what
 // a reward gives: pieces beyond the inventory's slots wait in the player's overflow, and a boss's
 // experience stops at the cap of its rank. A level's potions used are taken from the stack of the
 // boss's equipped potion when the level ends.
@@ -34,6 +36,7 @@
 #include "net/records/levels/ReplayLevelTO.h"
 #include "net/records/levels/RetryLevelTO.h"
 #include "net/records/player/PlayerModel.h"
+#include "net/records/pvp/ChestContent.h"
 #include "net/records/rewards/RewardInfo.h"
 
 namespace DevServer {
@@ -164,6 +167,33 @@ POCO::RewardInfo WonLevelRewards(const LevelRewards& level, const TO::Level::Lev
         mineral->Quantity = 1;
         booster->Minerals.emplace(std::vector{mineral});
         reward.BoosterReward->push_back(std::move(booster));
+    }
+    if (level.CertainShopBooster) {
+        auto booster = std::make_shared<POCO::BoosterReward>(*reward.BoosterReward->front());
+        booster->BoosterId = *level.CertainShopBooster;
+        auto item = std::make_shared<POCO::Item>(*booster->Items->front());
+        item->InstanceId = ++instanceId;
+        booster->Items.emplace(std::vector{item});
+        reward.BoosterReward->push_back(std::move(booster));
+    }
+    if (!level.CageMinions.empty()) {
+        auto cage = std::make_shared<POCO::Multiplayer::ChestContent>();
+        cage->Rarity = POCO::Multiplayer::Rarity::Common;
+        cage->Minions.emplace();
+        cage->Formations.emplace();
+        cage->UpgradeBoxes.emplace();
+        std::int32_t minionId = 0;
+        for (const auto& entry : level.CageMinions) {
+            auto minion = std::make_shared<POCO::Multiplayer::Minion>();
+            minion->Id = ++minionId;
+            minion->ArchetypeId = entry.ArchetypeId;
+            minion->ModelId = entry.ModelId;
+            minion->Rarity = POCO::Multiplayer::Rarity::Common;
+            minion->Level = 1;
+            minion->League = 1;
+            cage->Minions->push_back(std::move(minion));
+        }
+        reward.MultiplayerChests.emplace(std::vector{cage});
     }
     return reward;
 }

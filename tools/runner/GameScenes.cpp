@@ -19,6 +19,8 @@
 #include "screens/map/results/EndGamePanelFailure.h"
 #include "screens/map/results/EndGamePanelSuccess.h"
 #include "screens/map/results/EndGamePanelVictory.h"
+#include "screens/map/rewards/RewardIconCreator.h"
+#include "player/helpers/RewardItemGui.h"
 #include "screens/map/worldmap/LevelButtonGui.h"
 #include "screens/map/worldmap/MapController.h"
 #include "screens/map/worldmap/MapNodeOpenPanel.h"
@@ -37,6 +39,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/Panel.h"
+#include "platform/ui/Sprite.h"
 #include "platform/ui/Table.h"
 #include "platform/ui/TouchArea.h"
 #include "ui/BasePanel.h"
@@ -198,7 +201,8 @@ void BuildBoot(std::int32_t seed, bool autopilot) {
         tutorial->Transitions = {{chars, 0.0f, true}};
         chars->Transitions = {{lair, 0.0f, true}};
         lair->Transitions = {{chars, 0.0f, true}, {game, 0.0f, true}};
-        game->Transitions = {{lair, 0.0f, true}};
+        // A replay or retry opens the level scene again from itself.
+        game->Transitions = {{lair, 0.0f, true}, {game, 0.0f, true}};
         game->UpperState = CVUIPanelType::LairSceneState;
         machine->InitialState = boot;
         machine->AllSceneStates = {boot, chars, tutorial, lair, game};
@@ -399,6 +403,37 @@ void BuildLair() {
     MenuCommon();
 }
 
+// The success panel's reward grid: one plain widget template per kind of reward, each with its
+// quantity label, icon and frame, under the grid they fill.
+void SuccessRewardGrid(GameObject* panel, Corvane::GUI::Rewards::RewardIconCreator& creator) {
+    GameObject* grid = Child(panel, "RewardsGrid");
+    grid->AddComponent<Platform::UI::Grid>();
+    creator.RewardsParent = grid;
+    GameObject* templates = Child(panel, "RewardTemplates");
+    templates->SetActive(false);
+    const auto widget = [templates](const char* name) {
+        GameObject* object = Child(templates, name);
+        auto* reward = object->AddComponent<Corvane::Players::RewardItemGui>();
+        reward->QuantityLabel = object->AddComponent<Platform::UI::Label>();
+        reward->IconSprite = object->AddComponent<Platform::UI::Sprite>();
+        reward->RaritySprite = object->AddComponent<Platform::UI::Sprite>();
+        return Platform::ObjectRef<GameObject>(object);
+    };
+    creator.ExperienceRewardPrefab = widget("Experience");
+    creator.SoftCurrencyRewardPrefab = widget("Gold");
+    creator.HardCurrencyRewardPrefab = widget("Rubies");
+    creator.VipPointsCurrencyRewardPrefab = widget("VipPoints");
+    creator.GuildRaidPointsRewardPrefab = widget("RaidPoints");
+    creator.DonationTicketRewardPrefab = widget("Tickets");
+    creator.LuckCharmRewardPrefab = widget("LuckyCharms");
+    creator.FragmentRewardPrefab = widget("Fragment");
+    creator.MineralRewardPrefab = widget("Mineral");
+    creator.PotionRewardPrefab = widget("Potion");
+    creator.BoosterRewardPrefab = widget("Booster");
+    creator.RewardItemPrefab = widget("Item");
+    creator.MultiplayerChestOrUpgradePrefab = widget("Cage");
+}
+
 // The game's level scene, with the panels its end-of-level states show bound to them as a scene
 // binds them: the victory panel that reports a won level to its state, the defeat panel that reports
 // a lost one, and the success state with
@@ -421,7 +456,13 @@ void BuildLevel() {
         } else if (substate->Type == CVUIPanelType::GameplayFailureState) {
             // The defeat panel reports a lost level ("level_failed") as it opens.
             if (BasePanel* plain = substate->Panel.Get()) Platform::Object::Destroy(plain);
-            substate->Panel = substate->GetGameObject()->AddComponent<Corvane::GUI::Panels::EndGamePanelFailure>();
+            auto* failure = substate->GetGameObject()->AddComponent<Corvane::GUI::Panels::EndGamePanelFailure>();
+            substate->Panel = failure;
+            // Its retry button replays the level.
+            GameObject* retry = Child(substate->GetGameObject(), "RetryButton");
+            retry->AddComponent<Platform::UI::TouchArea>();
+            failure->RetryButtonEnhanced = retry->AddComponent<UIButtonEnhanced>();
+            retry->AddComponent<Platform::UI::Label>()->SetText("RetryButton");
         }
     }
     CVUIState* success = StateObject<Corvane::GUI::Panels::EndGamePanelSuccess>(gameplay->GetGameObject(),
@@ -433,6 +474,7 @@ void BuildLevel() {
     doubleLoot->AddComponent<Platform::UI::TouchArea>();
     successPanel->DoubleLootButtonEnhanced = doubleLoot->AddComponent<UIButtonEnhanced>();
     doubleLoot->AddComponent<Platform::UI::Label>()->SetText("DoubleLootButton");
+    SuccessRewardGrid(success->GetGameObject(), successPanel->IconCreator);
     AddSubstate(gameplay, success);
     GameObject::Create("PopupHandler")->AddComponent<PopupHandler>()->SimplePopupTemplate = PopupTemplate("SimplePopup");
     GameObject::Create("Autopilot")->AddComponent<Autopilot>();

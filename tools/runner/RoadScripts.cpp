@@ -9,7 +9,9 @@
 #include "platform/ui/TouchDriver.h"
 #include "player/handler/PlayerHandler.h"
 #include "screens/lair/CharacterSelectionPanel.h"
+#include "screens/map/chests/OpenChestItem.h"
 #include "screens/map/chests/OpenChestPopup.h"
+#include "screens/map/results/EndGamePanelSuccess.h"
 #include "screens/map/worldmap/MapNodeOpenPanel.h"
 #include "screens/map/worldmap/MapPanel.h"
 #include "ui/CVUIPanelType.h"
@@ -81,6 +83,48 @@ RoadStage TapThen(std::string name, std::string widget, int budget, std::functio
         return goal();
     };
     return stage;
+}
+
+// The chest popup's kinds of reward by name, for the log.
+const char* KindName(Corvane::GUI::Panels::OpenChestItem::OpenChestItemType type) {
+    using T = Corvane::GUI::Panels::OpenChestItem::OpenChestItemType;
+    switch (type) {
+    case T::Mineral: return "Mineral";
+    case T::MineralFragment: return "MineralFragment";
+    case T::Item: return "Item";
+    case T::Fragment: return "Fragment";
+    case T::Potion: return "Potion";
+    case T::SoftCurrency: return "SoftCurrency";
+    case T::HardCurrency: return "HardCurrency";
+    case T::Experience: return "Experience";
+    case T::Minion: return "Minion";
+    case T::Formation: return "Formation";
+    case T::Upgrade: return "Upgrade";
+    }
+    return "unknown";
+}
+
+// A chest's model name, without the marks its copies carry.
+std::string ModelName(const Platform::GameObject& chest) {
+    const std::string& name = chest.Name();
+    return name.substr(0, name.find('('));
+}
+
+// What the success panel's reward grid shows, widget by widget in its order, with the quantity
+// each counts; empty when no success panel is on screen.
+std::string SuccessGrid() {
+    const Corvane::UI::CVUIState* state = Corvane::UI::CVUIState::CurrentState();
+    const auto* panel = state != nullptr ? dynamic_cast<const Corvane::GUI::Panels::EndGamePanelSuccess*>(state->Panel.Get())
+                                         : nullptr;
+    if (panel == nullptr) return {};
+    std::string shown;
+    for (const auto& widget : panel->IconCreator.RewardObjects) {
+        const Platform::GameObject* object = widget.Get();
+        if (object == nullptr) continue;
+        if (!shown.empty()) shown += ", ";
+        shown += object->Name() + " " + std::to_string(panel->IconCreator.CountOf(object));
+    }
+    return shown;
 }
 
 // The player's gold when the double loot was pressed.
@@ -157,6 +201,11 @@ void RoadScripts::AddLevelResults(Road& road) {
         bool Seen = false;
         int Taps = 0;
         int FramesSinceTap = 0;
+        // The chest on screen, by object, and how many of its rewards are still queued.
+        int ChestId = 0;
+        std::size_t Queued = 0;
+        int ChestCount = 0;
+        int Revealed = 0;
     };
     auto chests = std::make_shared<Chests>();
     results.Begin = [chests] {
@@ -171,6 +220,22 @@ void RoadScripts::AddLevelResults(Road& road) {
             if (!chests->Seen) logging->Log().Line("chest", "the chest popup opened");
             chests->Seen = true;
             waiting = "the chest popup to hand out every reward (" + std::to_string(chests->Taps) + " taps so far)";
+            if (const Corvane::GUI::Panels::OpenChestItem* chest = chestPopup->CurrentChest()) {
+                const Platform::GameObject* object = chest->GetGameObject();
+                if (object->GetInstanceID() != chests->ChestId) {
+                    chests->ChestId = object->GetInstanceID();
+                    chests->Queued = chest->RewardsQueue().size();
+                    ++chests->ChestCount;
+                    logging->Log().Line("chest", "chest " + std::to_string(chests->ChestCount) + " is a '" + ModelName(*object) +
+                                                     "' holding " + std::to_string(chests->Queued) + " rewards");
+                }
+                if (chest->RewardsQueue().size() < chests->Queued && chest->CurrentReward() != nullptr) {
+                    chests->Queued = chest->RewardsQueue().size();
+                    ++chests->Revealed;
+                    logging->Log().Line("chest", std::string("revealed a ") + KindName(chest->CurrentReward()->Type) + " from '" +
+                                                     ModelName(*object) + "'");
+                }
+            }
             // A finger taps a few times a second, once the popup is still and nothing covers the button.
             Platform::GameObject* next =
                 chestPopup->NextButtonBehaviour.Get() != nullptr ? chestPopup->NextButtonBehaviour.Get()->GetGameObject() : nullptr;
@@ -185,14 +250,58 @@ void RoadScripts::AddLevelResults(Road& road) {
         const Corvane::UI::CVUIState* state = Corvane::UI::CVUIState::CurrentState();
         const bool done = state != nullptr && state->Type == CVUIPanelType::GameplaySuccessState && !state->HasRunningTasks();
         if (done && chests->Seen) {
-            logging->Log().Line("chest", "the chests were opened with " + std::to_string(chests->Taps) + " taps");
+            logging->Log().Line("chest", "the chests were opened with " + std::to_string(chests->Taps) + " taps: " +
+                                             std::to_string(chests->ChestCount) + " chests, " +
+                                             std::to_string(chests->Revealed) + " rewards revealed");
         }
         return done;
     };
     road.Add(std::move(results));
+
+    RoadStage grid;
+    grid.Name = "the success panel shows the rewards";
+    grid.FrameBudget = 120;
+    grid.Done = [logging = &road](std::string& waiting) {
+        waiting = "the success panel's reward grid to fill";
+        const std::string shown = SuccessGrid();
+        if (shown.empty()) return false;
+        logging->Log().Line("success", "the reward grid shows " + shown);
+        return true;
+    };
+    road.Add(std::move(grid));
 }
 
-bool RoadScripts::Known(const std::string& script) { return script == "returning" || script == "level" || script == "new"; }
+void RoadScripts::AddLostLevelReplay(Road& road) {
+    RoadStage loss;
+    loss.Name = "the boss loses the level and the defeat panel reports it";
+    // Ten minutes of game time at 60 frames a second.
+    loss.FrameBudget = 36000;
+    loss.Done = [](std::string& waiting) {
+        const Corvane::Game::LevelPlaySnapshot level = Corvane::Game::LevelPlayReport::Current();
+        waiting = level.Ended ? "the defeat panel of the lost level" : "the level to end in a loss";
+        if (level.Ended && level.Victory) {
+            waiting = "a loss, but the level was won";
+            return false;
+        }
+        const Corvane::UI::CVUIState* state = Corvane::UI::CVUIState::CurrentState();
+        return level.Ended && state != nullptr && state->Type == CVUIPanelType::GameplayFailureState &&
+               !state->HasRunningTasks();
+    };
+    road.Add(std::move(loss));
+    // The replay asks for the lucky charms to take along first; a player confirms the amount offered.
+    RoadStage replay = TapThen("replay the lost level", "RetryButton", 1200,
+                               [] {
+                                   const Corvane::Game::LevelPlaySnapshot level = Corvane::Game::LevelPlayReport::Current();
+                                   return level.Started && !level.Ended && Settled(CVUIPanelType::GameSceneState);
+                               },
+                               "\"replay_level\" to be answered and the level to start again");
+    replay.ExpectedPopups = {"LuckyCharms"};
+    road.Add(std::move(replay));
+}
+
+bool RoadScripts::Known(const std::string& script) {
+    return script == "returning" || script == "level" || script == "new" || script == "replay";
+}
 
 std::string RoadScripts::CurrentState() {
     const CVUIStateMachine* machine = CVUIStateMachine::Instance();
@@ -247,6 +356,12 @@ void RoadScripts::Build(const std::string& script, Road& road) {
                      },
                      "\"open_level\" to be answered and the level scene state to be entered"));
     AddLevelStart(road);
+    if (script == "replay") {
+        AddLostLevelReplay(road);
+        road.EndsWith("the lost level was replayed: \"level_failed\" reported it, \"replay_level\" was answered and the "
+                      "level started again");
+        return;
+    }
     AddLevelResults(road);
     // The double loot: its answer's rewards join the player, so the gold grows once more.
     RoadStage doubling = TapThen("double the loot", "DoubleLootButton", 600,
@@ -280,7 +395,9 @@ void RoadScripts::Build(const std::string& script, Road& road) {
             logging->Log().Line("road", reached ? "the double loot was pressed again" : "the double loot button is out of reach");
         }
         // Long enough for a request it would send to be answered.
-        return ++*frames >= 120;
+        if (++*frames < 120) return false;
+        logging->Log().Line("success", "the reward grid shows " + SuccessGrid());
+        return true;
     };
     road.Add(std::move(again));
     road.EndsWith(

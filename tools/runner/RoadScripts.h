@@ -12,7 +12,8 @@ public:
     static bool Known(const std::string& script);
     // Adds the stages of the script to the road and says where it ends. 'returning' plays a returning
     // player's first level to its rewards; 'level' is the same road, the name the runs on other
-    // content (a test copy whose first level is short) use; 'new' boots a new device.
+    // content (a test copy whose first level is short) use; 'replay' loses that level and replays it;
+    // 'new' boots a new device.
     static void Build(const std::string& script, Road& road);
     // A launched level: the level scene opens and the level starts.
     static void AddLevelStart(Road& road);
@@ -20,6 +21,9 @@ public:
     // budget (a lost level fails the road once its defeat panel has sent "level_failed"), and the
     // victory reports it and opens the success panel.
     static void AddLevelResults(Road& road);
+    // A started level lost: the defeat panel reports it, and its retry button replays it (the
+    // lucky-charm popup on the way answered) until the level starts again.
+    static void AddLostLevelReplay(Road& road);
     // The interface's current state, as a failure line names it.
     static std::string CurrentState();
 };

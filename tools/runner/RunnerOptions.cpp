@@ -22,7 +22,7 @@ bool ParseFloat(const std::string& text, float& out) {
 }  // namespace
 
 const char* RunnerOptions::Usage() {
-    return "usage: tyrantfall [--frames N] [--seed S] [--dt SECONDS] [--server URL] [--content DIR] [--script returning|level|new]\n  --player is the older name of --script";
+    return "usage: tyrantfall [--frames N] [--seed S] [--dt SECONDS] [--server URL] [--content DIR] [--script returning|level|replay|new]\n  --player is the older name of --script";
 }
 
 std::optional<RunnerOptions> RunnerOptions::Parse(const std::vector<std::string>& args, std::string& error) {
@@ -57,8 +57,8 @@ std::optional<RunnerOptions> RunnerOptions::Parse(const std::vector<std::string>
         } else if (a == "--content") {
             o.Content = v;
         } else if (a == "--script" || a == "--player") {
-            if (v != "returning" && v != "new" && v != "level") {
-                error = a + " needs 'returning', 'level' or 'new', got '" + v + "'";
+            if (v != "returning" && v != "new" && v != "level" && v != "replay") {
+                error = a + " needs 'returning', 'level', 'replay' or 'new', got '" + v + "'";
                 return std::nullopt;
             }
             o.Script = v;

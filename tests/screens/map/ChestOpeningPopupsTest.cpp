@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "app/popups/IMultiplayerChestCards.h"
+#include "core/registry/Alias.h"
 #include "platform/animation/AnimatorTemplateType.h"
 #include "platform/assets/ComponentTypeRegistry.h"
 #include "platform/assets/SceneTemplate.h"
@@ -20,6 +22,12 @@
 #include "screens/map/chests/ChestTemplateTypes.h"
 #include "screens/map/chests/OpenChestItem.h"
 #include "screens/map/chests/OpenChestPopup.h"
+#include "pvp/config/ConfigAssetRows.h"
+#include "pvp/ui/FormationRenderer.h"
+#include "pvp/ui/MinionDescription.h"
+#include "pvp/ui/MultiplayerChestCards.h"
+#include "pvp/ui/UpgradeRenderer.h"
+#include "screens/map/chests/OpenChestItemMultiplayerProperties.h"
 #include "support/EngineFixture.h"
 #include "support/HeldTemplateContent.h"
 #include "ui/PopupHandler.h"
@@ -28,6 +36,7 @@
 namespace {
 
 using Corvane::GUI::Panels::ChestOpeningPopups;
+using Corvane::GUI::Panels::OpenChestItem;
 using Corvane::GUI::Panels::OpenChestPopup;
 using Platform::GameObject;
 
@@ -39,7 +48,9 @@ protected:
         Platform::UI::UITemplateTypes::Register();
         Corvane::UI::UITemplateTypes::Register();
         Corvane::GUI::Panels::ChestTemplateTypes::Register();
-        for (const char* name : {"OpenChestPopup", "Chest-Default", "Cage-Common"}) {
+        // The cages' prize cards and panels are the player-against-player screens' types.
+        Corvane::Multiplayer::MultiplayerChestCards::RegisterTemplateTypes();
+        for (const char* name : {"OpenChestPopup", "Chest-Default", "Cage-Common", "Cage-Epic"}) {
             auto loaded = Platform::SceneTemplate::Load("bundles/popups/openchest", name);
             ASSERT_TRUE(loaded) << loaded.Error;
             kept.push_back(loaded.Asset);
@@ -51,6 +62,8 @@ protected:
         handler = GameObject::Create("Popups")->AddComponent<Corvane::UI::PopupHandler>();
     }
     void TearDown() override {
+        Corvane::App::IMultiplayerChestCards::Current = nullptr;
+        Corvane::Util::Alias::Release();
         EngineFixture::TearDown();
         Corvane::UI::UIContent::Install(nullptr);
         kept.clear();
@@ -147,6 +160,109 @@ TEST_F(ChestOpeningPopupsTest, AnOpeningThatCannotHappenLetsTheOpenerGoOnAtOnce)
         Step(2);
         EXPECT_EQ(closed, 1);
     }
+}
+
+TEST_F(ChestOpeningPopupsTest, TheShippedChestTemplatesHoldEveryTemplateTheirCardNeeds) {
+    using Ref = Platform::ObjectRef<GameObject> OpenChestItem::*;
+    const std::pair<const char*, Ref> links[] = {
+        {"ItemIconPrefab", &OpenChestItem::ItemIconPrefab},
+        {"ItemFormationIconPrefab", &OpenChestItem::ItemFormationIconPrefab},
+        {"ItemUpgradeIconPrefab", &OpenChestItem::ItemUpgradeIconPrefab},
+        {"PotionIconPrefab", &OpenChestItem::PotionIconPrefab},
+        {"CurrencyIconPrefab", &OpenChestItem::CurrencyIconPrefab},
+        {"ItemPropertiesPrefab", &OpenChestItem::ItemPropertiesPrefab},
+        {"FragmentPropertiesPrefab", &OpenChestItem::FragmentPropertiesPrefab},
+        {"MineralPropertiesPrefab", &OpenChestItem::MineralPropertiesPrefab},
+        {"MineralFragmentPropertiesPrefab", &OpenChestItem::MineralFragmentPropertiesPrefab},
+        {"CurrencyPropertiesPrefab", &OpenChestItem::CurrencyPropertiesPrefab},
+        {"MinionPropertiesPrefab", &OpenChestItem::MinionPropertiesPrefab},
+        {"FormationPropertiesPrefab", &OpenChestItem::FormationPropertiesPrefab},
+        {"UpgradePropertiesPrefab", &OpenChestItem::UpgradePropertiesPrefab},
+        {"MinionDummy", &OpenChestItem::MinionDummy},
+    };
+    for (const char* chest : {"Chest-Default", "Cage-Common", "Cage-Epic"}) {
+        const auto* card = content.Templates.at(chest)->GetComponent<OpenChestItem>();
+        ASSERT_NE(card, nullptr) << chest;
+        EXPECT_NE(card->CameraPlaceholder.Get(), nullptr) << chest;
+        EXPECT_NE(card->ItemPlaceholder.Get(), nullptr) << chest;
+        for (const auto& [name, link] : links) EXPECT_NE((card->*link).Get(), nullptr) << chest << ": " << name;
+    }
+    const auto* popup = content.Templates.at("OpenChestPopup")->GetComponent<OpenChestPopup>();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_NE(popup->MinionFormationDummy.Get(), nullptr);
+}
+
+TEST_F(ChestOpeningPopupsTest, TheShippedCageShowsAMinionAFormationAndAnUpgradeBoxOnItsCardsAndPanels) {
+    Corvane::Multiplayer::MultiplayerChestCards cards;
+    Corvane::App::IMultiplayerChestCards::Current = &cards;
+    Corvane::Multiplayer::MinionGameData goblin;
+    goblin.Id = 101;
+    goblin.ArchetypeId = 1;
+    goblin.ModelTemplate = "GoblinArcher";
+    Corvane::Util::Alias::Set<Corvane::Multiplayer::Slots::Minions>(
+        std::make_shared<Corvane::Multiplayer::Slots::Minions::Slot>(Corvane::Multiplayer::Slots::Minions::Slot{{101, goblin}}));
+    auto loadedModel = Platform::SceneTemplate::Load("bundles/multiplayer/models", "GoblinArcher");
+    ASSERT_TRUE(loadedModel) << loadedModel.Error;
+    kept.push_back(loadedModel.Asset);
+    GameObject* model = loadedModel.Asset->Instantiate(nullptr);
+    model->SetActive(false);
+    content.Templates["GoblinArcher"] = model;
+
+    auto reward = std::make_shared<POCO::RewardInfo>();
+    auto cage = std::make_shared<POCO::Multiplayer::ChestContent>();
+    auto minion = std::make_shared<POCO::Multiplayer::Minion>();
+    minion->ArchetypeId = 1;
+    minion->ModelId = 101;
+    cage->Minions.emplace({minion});
+    cage->Formations.emplace({std::make_shared<POCO::Multiplayer::Formation>()});
+    cage->UpgradeBoxes.emplace({std::make_shared<POCO::Multiplayer::UpgradeBox>()});
+    reward->MultiplayerChests.emplace({cage});
+    chests.OpenChestOpeningPopup(reward, [this] { ++closed; });
+    content.Arrive();
+    ASSERT_NE(Popup(), nullptr);
+    auto* dummy = Popup()->MinionFormationDummy.Get();
+    ASSERT_NE(dummy, nullptr);
+
+    // Each prize is tapped to, and what the cage shows of it is read while it is on screen.
+    bool minionPanel = false, minionOnStand = false, formationCard = false, upgradeCard = false;
+    for (int frame = 0; frame < 2000 && closed == 0; ++frame) {
+        content.Arrive();
+        OpenChestPopup* popup = Popup();
+        OpenChestItem* chest = popup != nullptr ? popup->CurrentChest() : nullptr;
+        if (chest != nullptr && chest->CurrentReward() != nullptr) {
+            GameObject* shown = chest->CurrentObject();
+            switch (chest->CurrentReward()->Type) {
+            case OpenChestItem::OpenChestItemType::Minion:
+                if (GameObject* panel = dummy->MinionDescription.Get()) {
+                    const auto* description = panel->GetComponent<Corvane::Multiplayer::MinionDescription>();
+                    minionPanel = minionPanel || (description != nullptr && description->ShownModelId() == 101);
+                }
+                // The stand holds the model under its first child.
+                minionOnStand = minionOnStand || (shown != nullptr && shown->GetTransform().ChildCount() > 0 &&
+                                                  shown->GetTransform().GetChild(0)->ChildCount() > 0 &&
+                                                  shown->GetTransform().GetChild(0)->GetChild(0)->Find("GoblinArcher-Body") != nullptr);
+                break;
+            case OpenChestItem::OpenChestItemType::Formation:
+                formationCard = formationCard || (shown != nullptr &&
+                                                  shown->GetComponentInChildren<Corvane::Multiplayer::FormationRenderer>(true) != nullptr);
+                break;
+            case OpenChestItem::OpenChestItemType::Upgrade:
+                upgradeCard = upgradeCard ||
+                              (shown != nullptr && shown->GetComponentInChildren<Corvane::Multiplayer::UpgradeRenderer>(true) != nullptr);
+                break;
+            default: break;
+            }
+        }
+        if (chest != nullptr && frame % 20 == 0) Platform::UI::TouchDriver::Tap(popup->NextButtonBehaviour->GetGameObject());
+        Step(1);
+    }
+    EXPECT_EQ(closed, 1);
+    EXPECT_TRUE(minionPanel);
+    EXPECT_TRUE(minionOnStand);
+    EXPECT_TRUE(formationCard);
+    EXPECT_TRUE(upgradeCard);
+    EXPECT_EQ(content.Asked, (std::vector<std::string>{"popups/openchest/OpenChestPopup", "popups/openchest/Cage-Common",
+                                                       "multiplayer/models/GoblinArcher"}));
 }
 
 }  // namespace

@@ -23,7 +23,12 @@
 #include "platform/ui/Panel.h"
 #include "platform/ui/TouchArea.h"
 #include "platform/ui/TouchDriver.h"
+#include "platform/assets/ComponentTypeRegistry.h"
+#include "platform/assets/SceneTemplate.h"
+#include "platform/engine/Transform.h"
+#include "platform/ui/UITemplateTypes.h"
 #include "screens/map/entry/BossForHirePopup.h"
+#include "screens/map/entry/EntryTemplateTypes.h"
 #include "screens/map/entry/LevelEntryPopups.h"
 #include "screens/map/entry/LuckyCharmAmmountPopup.h"
 #include "screens/map/entry/LuckyCharmPopups.h"
@@ -36,6 +41,7 @@
 #include "support/MapScreenFixture.h"
 #include "ui/CVUIStateMachine.h"
 #include "ui/PopupHandler.h"
+#include "ui/UITemplateTypes.h"
 
 namespace {
 
@@ -346,6 +352,40 @@ TEST_F(LevelEntryPopupsTest, TheLuckyCharmChooserOpensFromItsTemplateAndReportsT
     Step(30);
     EXPECT_EQ(chosen, std::vector<int>{6});
     EXPECT_EQ(popupHandler->OpenCount(), 0u);
+}
+
+// The shipped template of the chooser, as a replay opens it: its own confirm button reports the
+// amount offered, its cancel button reports nothing.
+TEST_F(LevelEntryPopupsTest, TheShippedLuckyCharmTemplatesButtonsAnswerThePopup) {
+    Platform::UI::UITemplateTypes::Register();
+    Corvane::UI::UITemplateTypes::Register();
+    Corvane::GUI::Entry::EntryTemplateTypes::Register();
+    auto loaded = Platform::SceneTemplate::Load("bundles/popups/luckycharm", "LuckyCharmAmmountPopup");
+    ASSERT_TRUE(loaded) << loaded.Error;
+    GameObject* chooser = loaded.Asset->Instantiate(nullptr);
+    chooser->SetActive(false);
+    content.Templates["LuckyCharmAmmountPopup"] = chooser;
+    boss->SetLuckyCharm(20);
+    struct Case {
+        const char* button;
+        std::vector<int> chosen;
+    };
+    const Case cases[] = {{"ConfirmButton", {4}}, {"CancelButton", {}}};
+    for (const Case& c : cases) {
+        std::vector<int> chosen;
+        Corvane::VIP::VIPGUIUtil::ShowLuckyCharmAmmountPopup([&chosen](int amount) { chosen.push_back(amount); }, 4, 2, false);
+        Arrive();
+        auto* popup = dynamic_cast<Corvane::GUI::Panels::LuckyCharmAmmountPopup*>(popupHandler->CurrentPopup());
+        ASSERT_NE(popup, nullptr) << c.button;
+        EXPECT_EQ(popup->PopupTitle->Text(), "LuckyCharms") << c.button;
+        Platform::Transform* button = popup->GetGameObject()->GetTransform().Find(std::string("Buttons/") + c.button);
+        ASSERT_NE(button, nullptr) << c.button;
+        EXPECT_TRUE(Platform::UI::TouchDriver::Tap(button->GetGameObject()).Reached) << c.button;
+        Step(30);
+        EXPECT_EQ(chosen, c.chosen) << c.button;
+        EXPECT_EQ(popupHandler->OpenCount(), 0u) << c.button;
+    }
+    Platform::ComponentTypeRegistry::Release();
 }
 
 }  // namespace

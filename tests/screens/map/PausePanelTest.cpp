@@ -1,6 +1,7 @@
 // The pause panel: the slow-down and speed-up of game time (closing in the middle of the
 // slow-down too), the ducked effects volume, the speech-bubble setting, retry from level 20000 on,
-// a retry confirmed twice and the potions it takes back, and the objective listing.
+// a retry confirmed twice and the potions it takes back, the objective listing, and resume with and
+// without a gameplay state above.
 
 #include <gtest/gtest.h>
 
@@ -21,6 +22,9 @@
 #include "platform/ui/Table.h"
 #include "screens/map/ingame/PausePanel.h"
 #include "support/MapScreenFixture.h"
+#include "support/UiStateTree.h"
+#include "ui/CVUIState.h"
+#include "ui/CVUIStateMachine.h"
 
 namespace {
 
@@ -248,6 +252,36 @@ TEST_F(PausePanelTest, TheListingDrawsTheDescriptionAndEveryCondition) {
     const auto& rows = table->GetGameObject()->GetTransform();
     ASSERT_EQ(rows.ChildCount(), 3u);
     EXPECT_EQ(rows.GetChild(0)->GetGameObject()->GetComponent<Platform::UI::Label>()->Text(), "Hold the crypt");
+}
+
+TEST_F(PausePanelTest, ResumeOpensTheDefaultStateOfTheGameplayAboveAndNothingWithoutOne) {
+    using Corvane::UI::CVUIPanelType;
+    using Corvane::UI::CVUIState;
+    using TestSupport::UiStateTree;
+    PausePanel* panel = MakePanel(0.0f);
+    // No state at all, then a tree with no gameplay state above the pause: nothing opens.
+    panel->ResumeButton();
+    Platform::GameObject::Create("StateMachine")->AddComponent<Corvane::UI::CVUIStateMachine>();
+    CVUIState* lair = UiStateTree::State(CVUIPanelType::Lair, nullptr);
+    CVUIState* paused = UiStateTree::State(CVUIPanelType::GameplayPauseState, lair);
+    UiStateTree::State(CVUIPanelType::GameplayDefaultState, lair);
+    lair->EnterState(nullptr);
+    Step(3);
+    ASSERT_EQ(CVUIState::CurrentState(), paused);
+    panel->ResumeButton();
+    Step(3);
+    EXPECT_EQ(CVUIState::CurrentState(), paused);
+
+    // Under a gameplay state the pause gives way to its default state.
+    CVUIState* gameplay = UiStateTree::State(CVUIPanelType::Gameplay, nullptr);
+    CVUIState* pause = UiStateTree::State(CVUIPanelType::GameplayPauseState, gameplay);
+    CVUIState* playing = UiStateTree::State(CVUIPanelType::GameplayDefaultState, gameplay);
+    gameplay->EnterState(nullptr);
+    Step(3);
+    ASSERT_EQ(CVUIState::CurrentState(), pause);
+    panel->ResumeButton();
+    Step(3);
+    EXPECT_EQ(CVUIState::CurrentState(), playing);
 }
 
 }  // namespace

@@ -27,6 +27,7 @@
 #include "screens/map/results/EndGamePanelVictory.h"
 #include "screens/map/results/IDoubleRewardPopups.h"
 #include "support/MapScreenFixture.h"
+#include "support/RecordingLuckyCharmPopups.h"
 #include "support/RecordingResultServices.h"
 
 namespace {
@@ -305,6 +306,42 @@ TEST_F(GuildRaidSuccessPanelTest, TheRaidsProgressIsShownAndContinueLeavesOnceAf
     playerPopups.Answer(0, true);
     // Back to the lair: the level's changes are cleared.
     EXPECT_EQ(handler->HiredBoss, nullptr);
+}
+
+TEST_F(GuildRaidSuccessPanelTest, MenuAndRetryOnASuccessScreenWithPendingItemsSettleThemOnceBeforeGoingOn) {
+    struct Case {
+        const char* name;
+        void (EndGamePanelSuccess::*press)();
+        void (EndGamePanelSuccess::*second)();
+    };
+    const Case cases[] = {
+        {"Menu twice", &EndGamePanelSuccess::OnMenuButton, &EndGamePanelSuccess::OnMenuButton},
+        {"Retry twice", &EndGamePanelSuccess::OnRetryButton, &EndGamePanelSuccess::OnRetryButton},
+        {"Menu, then Retry", &EndGamePanelSuccess::OnMenuButton, &EndGamePanelSuccess::OnRetryButton},
+    };
+    TestSupport::RecordingLuckyCharmPopups charms;
+    Corvane::VIP::ILuckyCharmRefillPopups::Current = &charms;
+    for (const Case& c : cases) {
+        playerPopups.Popups.clear();
+        charms.Ammounts.clear();
+        EndGamePanelSuccess* panel = Open();
+        handler->HiredBoss = std::make_shared<POCO::BossForHire>();
+        (panel->*c.press)();
+        (panel->*c.second)();
+        ASSERT_EQ(playerPopups.Popups.size(), 1u) << c.name;
+        EXPECT_EQ(playerPopups.Popups[0].Kind, "inventoryFull") << c.name;
+        // Neither press went on (to the lair, or to the replay's lucky-charm question) while the
+        // popup settles the items; its answer then leads on once.
+        EXPECT_NE(handler->HiredBoss, nullptr) << c.name;
+        EXPECT_TRUE(charms.Ammounts.empty()) << c.name;
+        playerPopups.Answer(0, true);
+        const bool retried = c.press == &EndGamePanelSuccess::OnRetryButton;
+        EXPECT_EQ(charms.Ammounts.size(), retried ? 1u : 0u) << c.name;
+        EXPECT_EQ(handler->HiredBoss == nullptr, !retried) << c.name;
+        Platform::Object::Destroy(panel->GetGameObject());
+        Step();
+    }
+    Corvane::VIP::ILuckyCharmRefillPopups::Current = nullptr;
 }
 
 TEST_F(GuildRaidSuccessPanelTest, APanelGoneBeforeTheInventoryPopupClosesIsNotReached) {

@@ -62,6 +62,8 @@ protected:
         BossController::Instance()->AddEntity(*boss);
         Frames(2);
         boss->AnimationComponent.Animator = boss->GetGameObject()->GetComponent<Platform::Animator>();
+        // The test boss keeps no journal of its animator by default; the cheer is read from it.
+        boss->AnimationComponent.Animator->RecordJournal = true;
         return boss;
     }
     bool Cheered(const TestSupport::TestBoss& boss) const {
@@ -114,6 +116,41 @@ TEST_F(VictoryBossTest, ThePlayersBossCheersHalfASecondAfterTheScreenOpensButNot
     Run(1.0f);
     EXPECT_FALSE(Cheered(*boss));
     EXPECT_EQ(CheersAt(Vector3(6, 0, 6)), 0);
+}
+
+TEST_F(VictoryBossTest, TheCheerTriggerFiresAtHalfASecondOnlyForASucceededLevelThatIsNotEndless) {
+    struct Case {
+        const char* name;
+        bool success;
+        bool endless;
+        bool cheers;
+    };
+    const Case cases[] = {
+        {"a succeeded level", true, false, true},
+        {"an endless level", true, true, false},
+        {"a level that did not succeed", false, false, false},
+        {"an endless level that did not succeed", false, true, false},
+    };
+    TestSupport::TestBoss* boss = PlayerBoss();
+    for (const Case& c : cases) {
+        boss->AnimationComponent.Animator->ClearJournal();
+        Corvane::Level::GameplaySceneConfig::Success = c.success;
+        level.IsEndless = c.endless;
+        GameObject* panel = OpenedPanel()->GetGameObject();
+        Run(0.45f);
+        EXPECT_FALSE(Cheered(*boss)) << c.name << ": before half a second";
+        Run(0.1f);
+        EXPECT_EQ(Cheered(*boss), c.cheers) << c.name;
+        // Once: the trigger is set a single time however long the screen stays.
+        Run(1.0f);
+        int triggers = 0;
+        for (const auto& call : boss->AnimationComponent.Animator->Journal()) {
+            if (call.Op == Platform::AnimatorCall::Kind::SetTrigger) ++triggers;
+        }
+        EXPECT_EQ(triggers, c.cheers ? 1 : 0) << c.name;
+        Platform::Object::Destroy(panel);
+        Frames(1);
+    }
 }
 
 TEST_F(VictoryBossTest, TheHiredBossStopsAndStandsAtItsPlaceholderOfTheVictoryCamera) {

@@ -20,6 +20,10 @@
 #include "platform/tween/Tweens.h"
 #include "screens/map/results/EndGamePanelVictory.h"
 #include "support/MapScreenFixture.h"
+#include "support/UiStateTree.h"
+#include "ui/BasePanel.h"
+#include "ui/CVUIStateMachine.h"
+#include "ui/CVUIState.h"
 #include "support/RecordingDailyQuests.h"
 #include "support/RecordingResultServices.h"
 #include "player/model/IPlayerAchievements.h"
@@ -211,6 +215,32 @@ TEST_F(VictoryPanelTest, TheNextScreenWaitsTheMinimumFromTheOpening) {
         EXPECT_TRUE(panel->SuccessOpened()) << c.answerAfter;
         EXPECT_TRUE(EndGamePanelVictory::LevelReward);
     }
+}
+
+TEST_F(VictoryPanelTest, ASuccessScreenRefusedWhileTransitionsAreLockedOpensOnceTheyAreFree) {
+    using Corvane::UI::CVUIPanelType;
+    using Corvane::UI::CVUIState;
+    auto* machine = Platform::GameObject::Create("StateMachine")->AddComponent<Corvane::UI::CVUIStateMachine>();
+    using TestSupport::UiStateTree;
+    CVUIState* gameplay = UiStateTree::State(CVUIPanelType::Gameplay, nullptr);
+    EndGamePanelVictory* panel = nullptr;
+    CVUIState* victory = UiStateTree::State(CVUIPanelType::GameplayVictoryState, gameplay, &panel);
+    panel->MinimumDelayBeforeOpenChestInterface = 0.0f;
+    CVUIState* success = UiStateTree::State(CVUIPanelType::GameplaySuccessState, gameplay);
+    gameplay->EnterState(nullptr);
+    Step(3);
+    ASSERT_EQ(CVUIState::CurrentState(), victory);
+
+    // The answer comes while transitions are locked: the success screen waits, asked again each frame.
+    machine->LockTransitions = true;
+    Answer(POCO::RewardInfo{});
+    Step(30);
+    EXPECT_FALSE(panel->SuccessOpened());
+    EXPECT_EQ(CVUIState::CurrentState(), victory);
+    machine->LockTransitions = false;
+    Step(30);
+    EXPECT_TRUE(panel->SuccessOpened());
+    EXPECT_EQ(CVUIState::CurrentState(), success);
 }
 
 TEST_F(VictoryPanelTest, ANullAnswerIsLoggedAndTheScreenStays) {

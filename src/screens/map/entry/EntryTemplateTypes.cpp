@@ -16,10 +16,12 @@
 #include "screens/map/entry/BuyPotionsButton.h"
 #include "screens/map/entry/ConsumableEquip.h"
 #include "screens/map/entry/ConsumableItem.h"
+#include "screens/map/entry/LuckyCharmAmmountPopup.h"
 #include "screens/map/entry/PowerUpItem.h"
 #include "screens/map/entry/PowerUpPopup.h"
 #include "screens/map/entry/RaidConfirmationPopup.h"
 #include "screens/map/entry/SkillItem.h"
+#include "ui/UITemplateTypes.h"
 
 namespace Corvane::GUI::Entry {
 
@@ -170,6 +172,9 @@ void EntryTemplateTypes::Register() {
     PanelLink(raid);
     LuckyCharmLinks(raid);
     raid.Link("RaidButton", [](RaidConfirmationPopup& p, Transform& t) { p.RaidButton = On<UI::UIButtonEnhanced>(t); });
+
+    // The chooser a replay opens before it sends.
+    UI::UITemplateTypes::RegisterPopup<Panels::LuckyCharmAmmountPopup>("LuckyCharmAmmountPopup");
 }
 
 }  // namespace Corvane::GUI::Entry

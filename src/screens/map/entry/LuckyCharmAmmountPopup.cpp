@@ -3,6 +3,7 @@
 #include "meta/vip/VIPClientUtil.h"
 #include "meta/vip/VIPGUIUtil.h"
 #include "platform/engine/CloneMap.h"
+#include "screens/map/ingame/ButtonBinding.h"
 
 namespace Corvane::GUI::Panels {
 
@@ -10,6 +11,11 @@ void LuckyCharmAmmountPopup::Setup(int startAmmount, int luckyCharmRate, bool is
     StartCurrentAmmount = startAmmount;
     LuckyCharmRate = luckyCharmRate;
     IsRaiding = isRaiding;
+}
+
+void LuckyCharmAmmountPopup::Start() {
+    ButtonBinding::Bind(ConfirmButtonBehaviour, this, [](LuckyCharmAmmountPopup& p) { p.Confirm(); });
+    ButtonBinding::Bind(CancelButtonBehaviour, this, [](LuckyCharmAmmountPopup& p) { p.Cancel(); });
 }
 
 void LuckyCharmAmmountPopup::FinishOpeningPanel() {

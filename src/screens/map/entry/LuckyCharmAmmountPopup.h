@@ -17,6 +17,8 @@ public:
     bool IsRaiding = false;
 
     void Setup(int startAmmount, int luckyCharmRate, bool isRaiding);
+    // Joins the template's confirm and cancel buttons to the popup's answers.
+    void Start() override;
     void FinishOpeningPanel() override;
     void StartClosingPanel() override;
     void RemapReferences(const Platform::CloneMap& map) override;

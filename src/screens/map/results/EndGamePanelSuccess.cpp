@@ -78,6 +78,7 @@ void EndGamePanelSuccess::StartOpeningPanel() {
     }
     PopulateObjectives();
     _itemsToProcess.clear();
+    _settlingInventory = false;
     AppendOverloadedItems(_itemsToProcess, LevelReward());
     EnableDoubleRewardButton();
     if (auto* grid = ObjectivesGrid.Get()) grid->Reposition();
@@ -253,15 +254,25 @@ Platform::Task EndGamePanelSuccess::CheckIfCanActivateNextButton() {
 
 void EndGamePanelSuccess::OnMenuButton() {
     if (_itemsToProcess.empty()) {
-        InnerMenu();
+        if (!_settlingInventory) InnerMenu();
         return;
     }
+    SettleInventoryThen([](EndGamePanelSuccess& panel) { panel.Menu(); });
+}
+
+void EndGamePanelSuccess::SettleInventoryThen(void (*then)(EndGamePanelSuccess&)) {
+    // The items go to the inventory popup once; a press of Menu or Retry while it settles them
+    // goes nowhere, and the way on follows its answer.
+    _settlingInventory = true;
     const Platform::ObjectRef<EndGamePanelSuccess> self(this);
     std::vector<Units::Items::InventoryItem> items = std::move(_itemsToProcess);
     _itemsToProcess.clear();
     if (Players::PlayerHandler* handler = Players::PlayerHandler::Instance()) {
-        handler->ManageInventory(std::move(items), [self] {
-            if (EndGamePanelSuccess* panel = self.Get()) panel->Menu();
+        handler->ManageInventory(std::move(items), [self, then] {
+            EndGamePanelSuccess* panel = self.Get();
+            if (panel == nullptr) return;
+            panel->_settlingInventory = false;
+            then(*panel);
         });
     }
 }
@@ -272,17 +283,10 @@ void EndGamePanelSuccess::InnerMenu() { BackToLair(); }
 
 void EndGamePanelSuccess::OnRetryButton() {
     if (_itemsToProcess.empty()) {
-        ReplayLevel("Replay");
+        if (!_settlingInventory) ReplayLevel("Replay");
         return;
     }
-    const Platform::ObjectRef<EndGamePanelSuccess> self(this);
-    std::vector<Units::Items::InventoryItem> items = std::move(_itemsToProcess);
-    _itemsToProcess.clear();
-    if (Players::PlayerHandler* handler = Players::PlayerHandler::Instance()) {
-        handler->ManageInventory(std::move(items), [self] {
-            if (EndGamePanelSuccess* panel = self.Get()) panel->ReplayLevel("Replay");
-        });
-    }
+    SettleInventoryThen([](EndGamePanelSuccess& panel) { panel.ReplayLevel("Replay"); });
 }
 
 void EndGamePanelSuccess::OnNextButton() { Next(); }

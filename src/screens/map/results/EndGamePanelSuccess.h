@@ -70,6 +70,7 @@ public:
     void RemapReferences(const Platform::CloneMap& map) override;
 
 private:
+    void SettleInventoryThen(void (*then)(EndGamePanelSuccess&));
     void Menu();
     void InnerMenu();
     void Next();
@@ -78,6 +79,8 @@ private:
 
     bool _startedDoubleLooting = false;
     bool _alredyPressed = false;
+    // The inventory popup is settling the level's items before Menu or Retry goes on.
+    bool _settlingInventory = false;
     std::vector<Units::Items::InventoryItem> _itemsToProcess;
     std::optional<Platform::Vector3> _doubleLootShownPosition;
     Platform::TaskHandle _nextButtonCheck;

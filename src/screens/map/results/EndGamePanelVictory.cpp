@@ -239,12 +239,13 @@ Platform::Task EndGamePanelVictory::OpenChestsInterface(std::shared_ptr<POCO::Re
 
 Platform::Task EndGamePanelVictory::EndVictoryScreen(float waitTime) {
     if (waitTime > 0.0f) co_yield Platform::WaitForSeconds{waitTime};
-    OpenSuccess();
+    // The gameplay state refuses a substate while a popup still animates (the chest popup closing),
+    // transitions are locked or a switch runs; asked once, the success screen would never come.
+    while (!OpenSuccess()) co_yield nullptr;
 }
 
-void EndGamePanelVictory::OpenSuccess() {
-    if (_successOpened) return;
-    _successOpened = true;
+bool EndGamePanelVictory::OpenSuccess() {
+    if (_successOpened) return true;
     UI::CVUIState* current = UI::CVUIState::CurrentState();
     UI::CVUIState* gameplay = current != nullptr ? current->ParentState() : nullptr;
     const Level::Level* level = Level::LevelManager::CurrentLevel;
@@ -253,10 +254,16 @@ void EndGamePanelVictory::OpenSuccess() {
             this, &EndGamePanelVictory::AdjustVictoryBossCamera);
         gameplay->OnSwitchingInSubstateStart.Register(_onSwitching);
         _cameraState = Platform::ObjectRef<UI::CVUIState>(gameplay);
-        gameplay->OpenSubstate(level != nullptr && level->GetIsGuildRaidLevel() ? UI::CVUIPanelType::GameplaySuccessGuildRaidState
-                                                                               : UI::CVUIPanelType::GameplaySuccessState);
+        if (!gameplay->OpenSubstate(level != nullptr && level->GetIsGuildRaidLevel() ? UI::CVUIPanelType::GameplaySuccessGuildRaidState
+                                                                                    : UI::CVUIPanelType::GameplaySuccessState)) {
+            gameplay->OnSwitchingInSubstateStart.Unregister(_onSwitching);
+            _cameraState.Reset();
+            return false;
+        }
     }
+    _successOpened = true;
     Platform::Audio::AudioManager::SetPlaylistMasterVolume(Platform::PlayerPrefs::GetFloat("musicVolume", 1.0f));
+    return true;
 }
 
 void EndGamePanelVictory::AdjustVictoryBossCamera(UI::CVUIPanelType, UI::CVUIPanelType) {

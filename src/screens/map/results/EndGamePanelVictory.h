@@ -48,7 +48,8 @@ private:
     Platform::Task PlayCheerAnimation();
     Platform::Task OpenChestsInterface(std::shared_ptr<POCO::RewardInfo> rewardInfo, float waitTime);
     Platform::Task EndVictoryScreen(float waitTime);
-    void OpenSuccess();
+    // Asks the gameplay state for the success substate; false while it refuses.
+    bool OpenSuccess();
 
     float _timeElapsedCounter = 0.0f;
     bool _reported = false;
