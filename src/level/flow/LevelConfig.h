@@ -10,6 +10,7 @@
 #include "platform/engine/ObjectRef.h"
 #include "level/flow/spawn/DifficultyRamperConfig.h"
 #include "units/core/entities/EntityControllerType.h"
+#include "units/npc/encounters/minigames/MinigameType.h"
 
 namespace Corvane::Gameplay::Level {
 
@@ -32,6 +33,8 @@ public:
     // The spawn points of the player's boss and of the hired boss.
     Platform::ObjectRef<BossSpawnPoint> BossSpawner;
     Platform::ObjectRef<HiredBossSpawnPoint> HiredBossSpawner;
+    // The short game the level plays instead of a fight, set up once the player's boss is in.
+    Unit::Encounters::MinigameType Minigame = Unit::Encounters::MinigameType::NONE;
     // The guild raid's bosses, allies and enemies (the guild-boss condition counts them).
     std::vector<Platform::ObjectRef<GuildBossSpawnPoint>> GuildBossSpawners;
     // The authored difficulty ramp, else (when dynamic) the relative difficulty by these tiers.

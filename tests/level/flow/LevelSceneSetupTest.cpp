@@ -39,6 +39,9 @@
 #include "support/RecordingLevelSceneHost.h"
 #include "units/boss/controllers/AIBossController.h"
 #include "units/boss/controllers/BossController.h"
+#include "units/npc/encounters/explosionbarrels/ExplosionBarrelsController.h"
+#include "units/npc/encounters/genius/GeniusController.h"
+#include "units/npc/encounters/hammertime/HammerTimeController.h"
 
 namespace {
 
@@ -237,6 +240,48 @@ TEST_F(LevelSceneSetupTest, ALevelReleasedWhileItsStartIsPendingIsNeverReached) 
     EXPECT_EQ(handOver.Calls.size(), 1u) << "no hired boss for a released level";
     EXPECT_TRUE(host.Of("level started").empty());
     EXPECT_EQ(host.Of("tasks stopped").size(), 3u) << "each released level stops the game's level tasks";
+}
+
+// The level's Minigame number names its game: set up once the player's boss is in, gone with the level.
+TEST_F(LevelSceneSetupTest, AMinigameLevelSetsItsGameUpWhenTheBossArrivesAndReleasesItWithTheLevel) {
+    namespace Enc = Corvane::Gameplay::Unit::Encounters;
+    const auto running = [] {
+        return std::vector<bool>{Enc::ExplosionBarrelsController::Instance() != nullptr, Enc::HammerTimeController::Instance() != nullptr,
+                                 Enc::GeniusController::Instance() != nullptr};
+    };
+    struct Row {
+        int minigame;
+        std::vector<bool> expected;  // explosion barrels, hammer time, genius
+    };
+    const Row rows[] = {{0, {false, false, false}}, {1, {true, false, false}}, {2, {false, true, false}}, {3, {false, false, true}}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE("Minigame " + std::to_string(row.minigame));
+        std::string json = SpawnerJson;
+        const std::string field = "\"MaxEnemiesAlive\": 5,";
+        json.replace(json.find(field), field.size(), field + " \"Minigame\": " + std::to_string(row.minigame) + ",");
+        source.PlayerBoss = Warrior("Smaug");
+        source.TemplatesAtOnce = true;
+        source.DressAtOnce = true;
+        LoadLevel(json.c_str());
+        Step(2);
+        EXPECT_EQ(running(), (std::vector<bool>{false, false, false})) << "no game before the boss is in";
+        BossController::OnPlayerControlledBossAdded.Call();
+        EXPECT_EQ(running(), row.expected);
+        ReleaseLevel();
+        EXPECT_EQ(running(), (std::vector<bool>{false, false, false})) << "the game goes with the level";
+    }
+}
+
+TEST_F(LevelSceneSetupTest, AMinigameNumberOfNoGameFailsTheSpawnersLoad) {
+    for (const char* value : {"4", "-1", "\"SMASH_TIME\""}) {
+        SCOPED_TRACE(value);
+        std::string json = SpawnerJson;
+        const std::string field = "\"MaxEnemiesAlive\": 5,";
+        json.replace(json.find(field), field.size(), field + " \"Minigame\": " + value + ",");
+        auto parsed = Platform::SceneTemplate::Parse(nlohmann::json::parse(json), "spawners/Swamp4");
+        ASSERT_FALSE(parsed);
+        EXPECT_NE(parsed.Error.find("Minigame"), std::string::npos) << parsed.Error;
+    }
 }
 
 TEST_F(LevelSceneSetupTest, TheEndKeepsTheZoomTellsTheGameAndAVictoryWaitsForTheEndCutscene) {

@@ -49,6 +49,9 @@
 #include "units/core/entities/UnitRegister.h"
 #include "units/core/passives/PassiveSkillUtil.h"
 #include "units/core/rules/EntityUtil.h"
+#include "units/npc/encounters/explosionbarrels/ExplosionBarrelsController.h"
+#include "units/npc/encounters/genius/GeniusController.h"
+#include "units/npc/encounters/hammertime/HammerTimeController.h"
 
 namespace Corvane::Level {
 
@@ -281,8 +284,33 @@ void GameplaySceneConfig::OnBossLoaded() {
     }
     AIBossController::OnHiredBossAdded.Register(&GameplaySceneConfig::OnSetupComplete);
     Gameplay::Level::LevelConfig* config = LevelConfig.Get();
+    if (config != nullptr) SetupMinigame(config->Minigame);
     Gameplay::Level::HiredBossSpawnPoint* hired = config != nullptr ? config->HiredBossSpawner.Get() : nullptr;
     if (hired == nullptr || !hired->SpawnBoss()) OnSetupComplete();
+}
+
+void GameplaySceneConfig::SetupMinigame(Gameplay::Unit::Encounters::MinigameType minigame) {
+    using Gameplay::Unit::Encounters::MinigameType;
+    // One game per level: a boss reported twice must not set a second one up over the first.
+    if (_minigame != MinigameType::NONE) return;
+    _minigame = minigame;
+    switch (minigame) {
+        case MinigameType::EXPLOSION_BARRELS: Gameplay::Unit::Encounters::ExplosionBarrelsController::Setup(); break;
+        case MinigameType::SMASH_TIME: Gameplay::Unit::Encounters::HammerTimeController::Setup(); break;
+        case MinigameType::SPELL_MEMORIZING: Gameplay::Unit::Encounters::GeniusController::Setup(); break;
+        case MinigameType::NONE: break;
+    }
+}
+
+void GameplaySceneConfig::ReleaseMinigame() {
+    using Gameplay::Unit::Encounters::MinigameType;
+    switch (_minigame) {
+        case MinigameType::EXPLOSION_BARRELS: Gameplay::Unit::Encounters::ExplosionBarrelsController::Release(); break;
+        case MinigameType::SMASH_TIME: Gameplay::Unit::Encounters::HammerTimeController::Release(); break;
+        case MinigameType::SPELL_MEMORIZING: Gameplay::Unit::Encounters::GeniusController::Release(); break;
+        case MinigameType::NONE: break;
+    }
+    _minigame = MinigameType::NONE;
 }
 
 void GameplaySceneConfig::OnSetupComplete() {
@@ -439,6 +467,7 @@ void GameplaySceneConfig::Release() {
     StopFollowers();
     UnregisterTrackers();
     StopTasks();
+    ReleaseMinigame();
     if (ILevelSceneHost* host = ILevelSceneHost::Current; host != nullptr && LevelConfig.Get() != nullptr) host->StopLevelTasks();
     if (Gameplay::Level::LevelConditionManager::HasInstance()) Gameplay::Level::LevelConditionManager::Instance()->ClearAll();
     LevelServices::Release();

@@ -97,10 +97,13 @@ public:
     // Asks the level's boss spawner for the player's boss; `arrived` hears the boss controller's report
     // (at once when the level has no boss spawner).
     static void SpawnPlayerBoss(Gameplay::Level::LevelConfig* config, void (*arrived)());
+    static void SetupMinigame(Gameplay::Unit::Encounters::MinigameType minigame);
+    static void ReleaseMinigame();
 
 private:
     static inline bool _actionsReady = false;
     static inline bool _finished = false;
+    static inline Gameplay::Unit::Encounters::MinigameType _minigame = Gameplay::Unit::Encounters::MinigameType::NONE;
     static inline std::uint32_t _generation = 0;
     static inline Platform::ObjectRef<GameplaySceneConfig> _instance;
     static inline int _sceneLoadedSubscription = 0;

@@ -79,6 +79,21 @@ void SpawnerTemplateTypes::Register() {
         .Link("BossSpawner", [](LevelConfig& c, Platform::Transform& t) { c.BossSpawner = t.GetGameObject()->GetComponent<BossSpawnPoint>(); })
         .Link("HiredBossSpawner",
               [](LevelConfig& c, Platform::Transform& t) { c.HiredBossSpawner = t.GetGameObject()->GetComponent<HiredBossSpawnPoint>(); })
+        .Custom("Minigame",
+                [](LevelConfig& c, const nlohmann::json& v) {
+                    if (!v.is_number_integer()) throw TemplateFieldError("Minigame: a minigame number is expected");
+                    const int value = v.get<int>();
+                    using Unit::Encounters::MinigameType;
+                    switch (static_cast<MinigameType>(value)) {
+                        case MinigameType::NONE:
+                        case MinigameType::EXPLOSION_BARRELS:
+                        case MinigameType::SMASH_TIME:
+                        case MinigameType::SPELL_MEMORIZING:
+                            c.Minigame = static_cast<MinigameType>(value);
+                            return;
+                    }
+                    throw TemplateFieldError("Minigame: " + std::to_string(value) + " is no minigame");
+                })
         .Custom("NeededSpawners",
                 [](LevelConfig& c, const nlohmann::json& v) {
                     // The controller kinds by number; a number of no kind fails the load.
