@@ -96,14 +96,14 @@ void RequestSelectedSetPopup::OpenBossWindow() {
     DressPreview(Details.BossTypePreviewModel.Spec);
 }
 
-void RequestSelectedSetPopup::DressPreview(Units::UnitSpec spec) {
+void RequestSelectedSetPopup::DressPreview(Units::UnitSpec unitSpec) {
     auto* preview = BossPlaceholder.Get();
     auto* player = LairPlayer::Get();
     auto* boss = player != nullptr ? player->CurrentBoss() : nullptr;
     if (preview == nullptr || boss == nullptr) return;
     preview->LayerName = INSPECT_BOSS_LAYER;
     preview->RenderQueue = PreviewRenderQueue;
-    preview->Dress(*boss, Details.EquipmentConfigs, Details.EquipmentElements, Details.OverrideUnitType(spec));
+    preview->Dress(*boss, Details.EquipmentConfigs, Details.EquipmentElements, Details.OverrideUnitType(unitSpec));
 }
 
 void RequestSelectedSetPopup::SelectRuneFilter(EquipmentElement element) {

@@ -68,7 +68,7 @@ private:
     void OpenBossWindow();
     // Spawns the preview, or dresses it again, in the items and elements of the details for the set's
     // race and class with that specialisation.
-    void DressPreview(Units::UnitSpec spec);
+    void DressPreview(Units::UnitSpec unitSpec);
     void Unsubscribe();
     void Answer(const EquipmentConfig* chosen);
 
