@@ -12,22 +12,26 @@
 
 namespace DevServer {
 
-// The content folder's essential configurations, read as the game reads them, so that this server
+// The content folder's configurations, read as the game reads them, so that this server
 // charges, bounds and hands out what the client expects. A file that is missing or does not read
 // gives none, and the caller applies no rule of it.
 class ContentConfiguration {
 public:
+    // The asset at a path below the content folder, e.g. "bundles/multiplayer/scriptableobjects/misc/X.json".
     template <class T>
-    static std::optional<T> ReadEssential(const std::string& contentDir, const char* name) {
-        const std::filesystem::path path = std::filesystem::path(contentDir) / "bundles" / "scriptableobjects" /
-                                           "essential" / (std::string(name) + ".json");
-        std::ifstream file(path);
+    static std::optional<T> Read(const std::string& contentDir, const std::filesystem::path& relative) {
+        std::ifstream file(std::filesystem::path(contentDir) / relative);
         if (!file) return std::nullopt;
         try {
             return nlohmann::json::parse(file).get<T>();
         } catch (const std::exception&) {
             return std::nullopt;
         }
+    }
+
+    template <class T>
+    static std::optional<T> ReadEssential(const std::string& contentDir, const char* name) {
+        return Read<T>(contentDir, std::filesystem::path("bundles") / "scriptableobjects" / "essential" / (std::string(name) + ".json"));
     }
 
     static std::optional<Corvane::Configuration::PlayerAndBossConfigurationAsset> Bosses(const std::string& contentDir) {

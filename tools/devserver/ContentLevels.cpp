@@ -1,10 +1,8 @@
 #include "ContentLevels.h"
 
 #include <filesystem>
-#include <fstream>
 
-#include <nlohmann/json.hpp>
-
+#include "ContentConfiguration.h"
 #include "level/flow/LocationAsset.h"
 #include "level/flow/conditions/LevelConditionReader.h"
 #include "pvp/config/SinglePlayerChestsAsset.h"
@@ -22,17 +20,11 @@ std::optional<LevelRewards> ContentLevels::Find(const std::string& contentDir, s
 
 std::map<std::int32_t, LevelRewards> ContentLevels::Read(const std::string& contentDir) {
     std::map<std::int32_t, LevelRewards> levels;
-    const std::filesystem::path path = std::filesystem::path(contentDir) / "holder" / "Locations.json";
-    std::ifstream file(path);
-    if (!file) return levels;
-    std::vector<Corvane::Level::LocationAsset> locations;
-    try {
-        locations = nlohmann::json::parse(file).get<std::vector<Corvane::Level::LocationAsset>>();
-    } catch (const std::exception&) {
-        // A content folder whose locations do not read has no levels to pay for.
-        return levels;
-    }
-    for (const auto& location : locations) {
+    // A content folder whose locations are missing or do not read has no levels to pay for.
+    const auto locations =
+        ContentConfiguration::Read<std::vector<Corvane::Level::LocationAsset>>(contentDir, std::filesystem::path("holder") / "Locations.json");
+    if (!locations) return levels;
+    for (const auto& location : *locations) {
         for (const auto& level : location.Levels) {
             LevelRewards& rewards = levels[level.Id];
             rewards.DoubleLootPrice = level.DoubleLootPrice;
@@ -53,18 +45,11 @@ std::map<std::int32_t, LevelRewards> ContentLevels::Read(const std::string& cont
 }
 
 void ContentLevels::AddCages(const std::string& contentDir, std::map<std::int32_t, LevelRewards>& levels) {
-    const std::filesystem::path path = std::filesystem::path(contentDir) / "bundles" / "multiplayer" / "scriptableobjects" /
-                                       "misc" / "SinglePlayerChests.json";
-    std::ifstream file(path);
-    if (!file) return;
-    Corvane::Multiplayer::SinglePlayerChestsAsset chests;
-    try {
-        chests = nlohmann::json::parse(file).get<Corvane::Multiplayer::SinglePlayerChestsAsset>();
-    } catch (const std::exception&) {
-        // A chest configuration that does not read drops no cage.
-        return;
-    }
-    for (const auto& chest : chests.Chests) {
+    // A chest configuration that is missing or does not read drops no cage.
+    const auto chests = ContentConfiguration::Read<Corvane::Multiplayer::SinglePlayerChestsAsset>(
+        contentDir, std::filesystem::path("bundles") / "multiplayer" / "scriptableobjects" / "misc" / "SinglePlayerChests.json");
+    if (!chests) return;
+    for (const auto& chest : chests->Chests) {
         const auto level = levels.find(chest.LevelId);
         if (level == levels.end() || !chest.Minions) continue;
         for (const auto& minion : *chest.Minions) {
