@@ -1,11 +1,13 @@
 #include "platform/ui/UITemplateTypes.h"
 
 #include "platform/assets/ComponentTypeRegistry.h"
+#include "platform/ui/Grid.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Texture.h"
 #include "platform/ui/TouchArea.h"
+#include "platform/ui/Widget.h"
 #include "platform/ui/WidgetTween.h"
 
 namespace Platform::UI {
@@ -17,6 +19,11 @@ void UITemplateTypes::Register() {
     });
     ComponentTypeRegistry::Register<Sprite>("Sprite");
     ComponentTypeRegistry::Register<Panel>("Panel").Field("Depth", &Panel::Depth);
+    ComponentTypeRegistry::Register<Widget>("Widget");
+    ComponentTypeRegistry::Register<Grid>("Grid")
+        .Field("CellWidth", &Grid::CellWidth)
+        .Field("CellHeight", &Grid::CellHeight)
+        .Field("MaxPerLine", &Grid::MaxPerLine);
     ComponentTypeRegistry::Register<TouchArea>("TouchArea");
     ComponentTypeRegistry::Register<Texture>("Texture");
     ComponentTypeRegistry::Register<WidgetTween>("WidgetTween")

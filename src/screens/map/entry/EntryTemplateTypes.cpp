@@ -99,13 +99,6 @@ void EntryTemplateTypes::Register() {
     using Platform::UI::Label;
     using Platform::UI::Sprite;
 
-    if (ComponentTypeRegistry::Find("Grid") == nullptr) {
-        ComponentTypeRegistry::Register<Platform::UI::Grid>("Grid")
-            .Field("CellWidth", &Platform::UI::Grid::CellWidth)
-            .Field("CellHeight", &Platform::UI::Grid::CellHeight)
-            .Field("MaxPerLine", &Platform::UI::Grid::MaxPerLine);
-    }
-    if (ComponentTypeRegistry::Find("Widget") == nullptr) ComponentTypeRegistry::Register<Platform::UI::Widget>("Widget");
     if (ComponentTypeRegistry::Find("BossStatsHandler") == nullptr) {
         ComponentTypeRegistry::Register<Lair::BossStatsHandler>("BossStatsHandler");
     }
