@@ -10,7 +10,6 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
 #include "level/presentation/PresentationTemplateTypes.h"
-#include "platform/assets/ComponentTypeRegistry.h"
 #include "platform/log/LogSink.h"
 #include "support/EngineFixture.h"
 #include "units/core/SoundGroup.h"
@@ -126,7 +125,8 @@ TEST_F(LevelSceneHostTest, ABossesSoundGroupIsMadeAFrameLaterFromItsContentAndNo
     Step();
     EXPECT_TRUE(Platform::LogSink::Contains("no sound group boss/warrior/SG-Boss-Nobody"));
     EXPECT_EQ(Platform::Object::FindObjectOfType<SoundGroup>(), nullptr);
-    Platform::ComponentTypeRegistry::Release();
+    // The presentation types stay registered: releasing the whole registry here would also take away
+    // what an installed composition root registered for the tests that follow in this process.
 }
 
 }  // namespace
