@@ -1,21 +1,28 @@
 // The success screen: which boosters earn the double-loot offer, the one double-loot request and
 // what its answer books, too few rubies, the block's fixed hiding place, the double-loot block and
-// retry per player and playthrough, and Next without a next level; the guild-raid success screen.
+// retry per player and playthrough, Next without a next level, a cage's minions in the grid; the
+// guild-raid success screen.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "level/flow/scene/LevelManager.h"
+#include "net/records/pvp/ChestContent.h"
 #include "net/records/rewards/RewardInfo.h"
 #include "net/records/shop/BoosterReward.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
 #include "platform/log/LogSink.h"
 #include "platform/tween/Tweens.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Sprite.h"
+#include "player/helpers/RewardItemGui.h"
 #include "core/registry/Alias.h"
 #include "core/registry/ConfigAssetHolder.h"
 #include "level/flow/HolderAssetRows.h"
@@ -26,6 +33,8 @@
 #include "support/RecordingPlayerPopups.h"
 #include "screens/map/results/EndGamePanelVictory.h"
 #include "screens/map/results/IDoubleRewardPopups.h"
+#include "screens/map/rewards/IMultiplayerPrizeLooks.h"
+#include "screens/map/rewards/MinionDrops.h"
 #include "support/MapScreenFixture.h"
 #include "support/RecordingLuckyCharmPopups.h"
 #include "support/RecordingResultServices.h"
@@ -64,6 +73,8 @@ protected:
         Corvane::GUI::Panels::IDoubleRewardPopups::Current = &popups;
     }
     void TearDown() override {
+        Corvane::GUI::Rewards::IMultiplayerPrizeLooks::Current = nullptr;
+        Corvane::GUI::Rewards::MinionDrops::Release();
         Corvane::GUI::Panels::IDoubleRewardPopups::Current = nullptr;
         RewardIconCreator::BoosterLookup = nullptr;
         EndGamePanelVictory::LevelReward.reset();
@@ -72,10 +83,12 @@ protected:
         MapScreenFixture::TearDown();
         Platform::Tweening::Tweens::Release();
     }
-    EndGamePanelSuccess* Open() {
+    // `scene` fills the panel's scene data before it wakes.
+    EndGamePanelSuccess* Open(const std::function<void(EndGamePanelSuccess&)>& scene = nullptr) {
         auto* object = Platform::GameObject::Create("Success");
         object->SetActive(false);
         auto* panel = object->AddComponent<EndGamePanelSuccess>();
+        if (scene) scene(*panel);
         container = Platform::GameObject::Create("DoubleLoot");
         container->GetTransform().SetPosition(Platform::Vector3(0, 100, 0));
         panel->DoubleLootContainer = Platform::ObjectRef<Platform::GameObject>(container);
@@ -257,6 +270,82 @@ TEST_F(SuccessPanelTest, AScreenGoneBeforeTheDoubleLootAnswerIsNotReached) {
     transport->Answer(0, Platform::FakeHttpAnswer::Ok(Wire::MessagePackSerializer::Serialize(POCO::RewardInfo{})));
     Step(3);
     EXPECT_EQ(handler->Player->HardCurrency(), 50);
+}
+
+// The player-against-player catalogue as the success grid sees it: the goblin archer's model alone.
+struct GoblinLooks : Corvane::GUI::Rewards::IMultiplayerPrizeLooks {
+    std::optional<MinionLook> Minion(int modelId) override {
+        if (modelId == 101) return MinionLook{"icon_minion_goblin_archer", "GoblinArcher"};
+        return std::nullopt;
+    }
+    std::optional<std::string> UpgradeBoxIcon(int) override { return std::nullopt; }
+};
+
+// A won level's answer of 300 gold and a cage of two goblin archers and a model the catalogue lacks.
+std::shared_ptr<POCO::RewardInfo> GoldAndCage() {
+    auto reward = std::make_shared<POCO::RewardInfo>();
+    reward->SoftCurrency = 300;
+    auto cage = std::make_shared<POCO::Multiplayer::ChestContent>();
+    cage->Minions.emplace();
+    for (int model : {101, 999, 101}) {
+        auto minion = std::make_shared<POCO::Multiplayer::Minion>();
+        minion->ModelId = model;
+        cage->Minions->push_back(minion);
+    }
+    reward->MultiplayerChests.emplace(std::vector{cage});
+    return reward;
+}
+
+TEST_F(SuccessPanelTest, AWonLevelsCageShowsItsMinionsInTheGridAndTheDoubledCageShowsThemAgain) {
+    GoblinLooks looks;
+    Corvane::GUI::Rewards::IMultiplayerPrizeLooks::Current = &looks;
+    EndGamePanelVictory::LevelReward = GoldAndCage();
+    Platform::GameObject* templates = Platform::GameObject::Create("Templates");
+    templates->SetActive(false);
+    const auto widget = [templates](const char* name) {
+        Platform::GameObject* object = Platform::GameObject::Create(name);
+        object->GetTransform().SetParent(&templates->GetTransform(), false);
+        auto* reward = object->AddComponent<Corvane::Players::RewardItemGui>();
+        reward->QuantityLabel = object->AddComponent<Platform::UI::Label>();
+        reward->IconSprite = object->AddComponent<Platform::UI::Sprite>();
+        return Platform::ObjectRef<Platform::GameObject>(object);
+    };
+    EndGamePanelSuccess* panel = Open([&](EndGamePanelSuccess& p) {
+        p.IconCreator.RewardsParent = Platform::GameObject::Create("Grid");
+        p.IconCreator.SoftCurrencyRewardPrefab = widget("Gold");
+        p.IconCreator.MultiplayerChestOrUpgradePrefab = widget("Cage");
+        p.IconCreator.MultiplayerItemPrefab = widget("Minion");
+    });
+    Step(2);
+    struct Shown {
+        std::string name;
+        std::string icon;
+        int count;
+        bool operator==(const Shown&) const = default;
+    };
+    const auto grid = [&] {
+        std::vector<Shown> shown;
+        for (const auto& ref : panel->IconCreator.RewardObjects) {
+            const Platform::GameObject* object = ref.Get();
+            if (object == nullptr) continue;
+            shown.push_back({object->Name(), object->GetComponent<Corvane::Players::RewardItemGui>()->IconSprite->SpriteName,
+                             panel->IconCreator.CountOf(object)});
+        }
+        return shown;
+    };
+    // The cage opened shows its minions, by model with their count, and no chest widget.
+    const std::vector<Shown> won = grid();
+    ASSERT_EQ(won.size(), 2u);
+    EXPECT_EQ(std::count(won.begin(), won.end(), Shown{"Minion", "icon_minion_goblin_archer", 2}), 1);
+    EXPECT_EQ(std::count_if(won.begin(), won.end(), [](const Shown& s) { return s.name.find("Gold") != std::string::npos && s.count == 300; }), 1);
+
+    // The double loot's cage joins the grid as a widget of its own; the gold adds up.
+    panel->DoubleLootResult(GoldAndCage());
+    Step(3);
+    const std::vector<Shown> doubled = grid();
+    ASSERT_EQ(doubled.size(), 3u);
+    EXPECT_EQ(std::count(doubled.begin(), doubled.end(), Shown{"Minion", "icon_minion_goblin_archer", 2}), 2);
+    EXPECT_EQ(std::count_if(doubled.begin(), doubled.end(), [](const Shown& s) { return s.name.find("Gold") != std::string::npos && s.count == 600; }), 1);
 }
 
 // The guild-raid screen: the raid's progress on its display, the rewards' pending items, and one
