@@ -223,6 +223,28 @@ TEST_F(RaidRewardsPopupTest, AConfirmedDoubleLootSendsOneRequestChargesItAndRemo
     EXPECT_EQ(popup->RewardPanelBottomAnchor(), 100);
 }
 
+TEST_F(RaidRewardsPopupTest, ABusinessErrorOfTheRaidsDoubleLootGoesToThePipelinesErrorPopupAndChargesNothing) {
+    RaidRewardsPopup* popup = Open(WithBoosters({1}), true);
+    popup->CollectButton();
+    ChestsDone();
+    popup->DoubleLootButton();
+    Step(2);
+    Corvane::UI::GenericConfirmationPopup* confirm = popupHandler->CurrentPopup();
+    ASSERT_NE(confirm, nullptr);
+    confirm->Confirm();
+    Step(3);
+    ASSERT_EQ(CountOf("double_loot_raid"), 1u);
+    const int rubies = handler->Player->HardCurrency();
+    POCO::RewardInfo refused;
+    refused.Error = std::string("152");
+    transport->Answer(0, Platform::FakeHttpAnswer::Ok(Wire::MessagePackSerializer::Serialize(refused)));
+    Step(4);
+    EXPECT_EQ(env.Services.BusinessErrorPopups,
+              std::vector<Corvane::Network::Service::BusinessErrors>{Corvane::Network::Service::BusinessErrors::ServerOnMaintenance});
+    EXPECT_EQ(handler->Player->HardCurrency(), rubies);
+    EXPECT_TRUE(popup->ShowDoubleLoot);
+}
+
 TEST_F(RaidRewardsPopupTest, APopupGoneBeforeItsAnswersIsNotReached) {
     RaidRewardsPopup* popup = Open(WithBoosters({1}), true);
     popup->CollectButton();

@@ -265,6 +265,22 @@ TEST_F(SuccessPanelTest, TheNextButtonFollowsWhetherTheNextLevelCanBePlayed) {
     }
 }
 
+TEST_F(SuccessPanelTest, ABusinessErrorOfTheDoubleLootGoesToThePipelinesErrorPopupAndChargesNothing) {
+    EndGamePanelSuccess* panel = Open();
+    panel->DoubleLootButton();
+    Step(2);
+    ASSERT_EQ(CountOf("double_loot"), 1u);
+    POCO::RewardInfo refused;
+    refused.Error = std::string("152");
+    transport->Answer(0, Platform::FakeHttpAnswer::Ok(Wire::MessagePackSerializer::Serialize(refused)));
+    Step(3);
+    EXPECT_EQ(env.Services.BusinessErrorPopups,
+              std::vector<Corvane::Network::Service::BusinessErrors>{Corvane::Network::Service::BusinessErrors::ServerOnMaintenance});
+    EXPECT_EQ(handler->Player->HardCurrency(), 50);
+    // The offer stays spent: the loot doubles once per screen.
+    EXPECT_TRUE(panel->AlreadyPressed());
+}
+
 TEST_F(SuccessPanelTest, AScreenGoneBeforeTheDoubleLootAnswerIsNotReached) {
     EndGamePanelSuccess* panel = Open();
     panel->DoubleLootButton();
