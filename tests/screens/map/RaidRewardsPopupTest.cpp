@@ -96,6 +96,15 @@ protected:
         return popup;
     }
     // The chest popup reports and the second phase runs.
+    // The double-loot button pressed and its price confirmed in the confirmation popup.
+    void TakeDoubleLoot(RaidRewardsPopup* popup) {
+        popup->DoubleLootButton();
+        Step(2);
+        Corvane::UI::GenericConfirmationPopup* confirm = popupHandler->CurrentPopup();
+        ASSERT_NE(confirm, nullptr);
+        confirm->Confirm();
+        Step(3);
+    }
     void ChestsDone(std::size_t index = 0) {
         chests.Close(index);
         Step(2);
@@ -201,12 +210,7 @@ TEST_F(RaidRewardsPopupTest, AConfirmedDoubleLootSendsOneRequestChargesItAndRemo
     ChestsDone();
     EXPECT_EQ(popup->DoubleLootCostLabel->Text(), "20");
     EXPECT_EQ(popup->VipPointsLabel->Text(), "10");
-    popup->DoubleLootButton();
-    Step(2);
-    Corvane::UI::GenericConfirmationPopup* confirm = popupHandler->CurrentPopup();
-    ASSERT_NE(confirm, nullptr);
-    confirm->Confirm();
-    Step(3);
+    ASSERT_NO_FATAL_FAILURE(TakeDoubleLoot(popup));
     popup->DoubleLootButton();
     Step(3);
     if (Corvane::UI::GenericConfirmationPopup* again = popupHandler->CurrentPopup()) again->Confirm();
@@ -227,12 +231,7 @@ TEST_F(RaidRewardsPopupTest, ABusinessErrorOfTheRaidsDoubleLootGoesToThePipeline
     RaidRewardsPopup* popup = Open(WithBoosters({1}), true);
     popup->CollectButton();
     ChestsDone();
-    popup->DoubleLootButton();
-    Step(2);
-    Corvane::UI::GenericConfirmationPopup* confirm = popupHandler->CurrentPopup();
-    ASSERT_NE(confirm, nullptr);
-    confirm->Confirm();
-    Step(3);
+    ASSERT_NO_FATAL_FAILURE(TakeDoubleLoot(popup));
     ASSERT_EQ(CountOf("double_loot_raid"), 1u);
     const int rubies = handler->Player->HardCurrency();
     POCO::RewardInfo refused;

@@ -87,6 +87,24 @@ protected:
         }
         return found;
     }
+    // The hired boss, of a smaller scale, away from where the victory places it.
+    TestSupport::TestBoss* HiredBoss() {
+        auto* hired = TestSupport::MakeTestBoss({.Name = "Hired", .Position = Vector3(-5, 0, 9), .SetUp = false}, {});
+        hired->GetGameObject()->GetTransform().SetLocalScale(Vector3(0.8f, 0.8f, 0.8f));
+        AIBossController::Instance()->AddEntity(*hired);
+        Frames(3);
+        handler->BossForHireId = hired->Id();
+        return hired;
+    }
+    // The camera follower whose victory view holds the hired boss's spot at (10, 0, 20).
+    GameObject* VictoryCameraWithHireSpot() {
+        auto* camera = GameObject::Create("CameraFollow")->AddComponent<Corvane::Gameplay::Cameras::CameraFollow>();
+        GameObject* spot = GameObject::Create("BossForHireSpot");
+        spot->GetTransform().SetPosition(Vector3(10, 0, 20));
+        camera->EndGameBossForHirePos = &spot->GetTransform();
+        Frames(1);
+        return spot;
+    }
     EndGamePanelVictory* OpenedPanel() {
         auto* panel = GameObject::Create("Victory")->AddComponent<EndGamePanelVictory>();
         panel->FinishOpeningPanel();
@@ -156,18 +174,9 @@ TEST_F(VictoryBossTest, TheCheerTriggerFiresAtHalfASecondOnlyForASucceededLevelT
 
 TEST_F(VictoryBossTest, TheHiredBossStopsAndStandsAtItsPlaceholderOfTheVictoryCamera) {
     PlayerBoss();
-    auto* hired = TestSupport::MakeTestBoss({.Name = "Hired", .Position = Vector3(-5, 0, 9), .SetUp = false}, {});
-    hired->GetGameObject()->GetTransform().SetLocalScale(Vector3(0.8f, 0.8f, 0.8f));
-    AIBossController::Instance()->AddEntity(*hired);
-    Frames(3);
+    TestSupport::TestBoss* hired = HiredBoss();
     ASSERT_EQ(AIBossController::GetBoss(hired->Id()), hired);
-    handler->BossForHireId = hired->Id();
-    GameObject* cameraObject = GameObject::Create("CameraFollow");
-    auto* camera = cameraObject->AddComponent<Corvane::Gameplay::Cameras::CameraFollow>();
-    GameObject* spot = GameObject::Create("BossForHireSpot");
-    spot->GetTransform().SetPosition(Vector3(10, 0, 20));
-    camera->EndGameBossForHirePos = &spot->GetTransform();
-    Frames(1);
+    GameObject* spot = VictoryCameraWithHireSpot();
 
     EndGamePanelVictory* panel = OpenedPanel();
     panel->AdjustVictoryBossCamera(Corvane::UI::CVUIPanelType::GameplayVictoryState, Corvane::UI::CVUIPanelType::GameplaySuccessState);
@@ -184,16 +193,8 @@ TEST_F(VictoryBossTest, TheHiredBossStopsAndStandsAtItsPlaceholderOfTheVictoryCa
 // the camera's boss steps, and still places the hired boss.
 TEST_F(VictoryBossTest, WithoutThePlayersBossTheScreenSkipsItsBossStepsAndStillPlacesTheHiredOne) {
     ASSERT_EQ(BossController::PlayerControlledBoss(), nullptr);
-    auto* hired = TestSupport::MakeTestBoss({.Name = "Hired", .Position = Vector3(-5, 0, 9), .SetUp = false}, {});
-    AIBossController::Instance()->AddEntity(*hired);
-    Frames(3);
-    handler->BossForHireId = hired->Id();
-    GameObject* cameraObject = GameObject::Create("CameraFollow");
-    auto* camera = cameraObject->AddComponent<Corvane::Gameplay::Cameras::CameraFollow>();
-    GameObject* spot = GameObject::Create("BossForHireSpot");
-    spot->GetTransform().SetPosition(Vector3(10, 0, 20));
-    camera->EndGameBossForHirePos = &spot->GetTransform();
-    Frames(1);
+    TestSupport::TestBoss* hired = HiredBoss();
+    VictoryCameraWithHireSpot();
 
     EndGamePanelVictory* panel = OpenedPanel();
     panel->AdjustVictoryBossCamera(Corvane::UI::CVUIPanelType::GameplayVictoryState, Corvane::UI::CVUIPanelType::GameplaySuccessState);

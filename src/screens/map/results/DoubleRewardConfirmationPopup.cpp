@@ -7,7 +7,7 @@
 #include "platform/engine/CloneMap.h"
 #include "player/handler/PlayerHandler.h"
 #include "screens/map/ingame/ButtonBinding.h"
-#include "ui/PopupHandler.h"
+#include "screens/map/results/RubiesWarning.h"
 #include "ui/ProfanityPopup.h"
 #include "ui/widgets/CvRenderQueueAdjuster.h"
 
@@ -79,13 +79,7 @@ void DoubleRewardConfirmationPopup::Confirm() {
     // The rubies are held against the level's own price, as the double loot itself charges it.
     const int levelPrice = level != nullptr ? level->DoubleLootPrice : 0;
     if (_price > 0 && (player == nullptr || player->HardCurrency() < levelPrice)) {
-        if (UI::PopupHandler* popups = UI::PopupHandler::Instance()) {
-            popups->OpenRubiesPopup(
-                [](bool, UI::GenericConfirmationPopup* popup) {
-                    if (UI::PopupHandler* current = UI::PopupHandler::Instance()) current->ClosePopup(popup);
-                },
-                Localization::LocalizationUtil::GetLocalizedText("NoRubyForDoubleLootPopupDescription"));
-        }
+        RubiesWarning::Open(Localization::LocalizationUtil::GetLocalizedText("NoRubyForDoubleLootPopupDescription"));
         return;
     }
     if (_confirmed) return;

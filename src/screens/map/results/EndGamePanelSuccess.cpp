@@ -27,6 +27,7 @@
 #include "screens/map/ingame/ButtonBinding.h"
 #include "screens/map/results/EndGamePanelVictory.h"
 #include "screens/map/results/IDoubleRewardPopups.h"
+#include "screens/map/results/RubiesWarning.h"
 #include "ui/CVUIStateMachine.h"
 #include "ui/PopupHandler.h"
 #include "ui/WarningHandler.h"
@@ -152,13 +153,7 @@ void EndGamePanelSuccess::DoubleLootButton() {
     }
     if (player->HardCurrency() < level->DoubleLootPrice) {
         _alredyPressed = false;
-        if (UI::PopupHandler* popups = UI::PopupHandler::Instance()) {
-            popups->OpenRubiesPopup(
-                [](bool, UI::GenericConfirmationPopup* popup) {
-                    if (UI::PopupHandler* handler = UI::PopupHandler::Instance()) handler->ClosePopup(popup);
-                },
-                Localization::LocalizationUtil::GetLocalizedText("DoubleLootRubyWarning"));
-        }
+        RubiesWarning::Open(Localization::LocalizationUtil::GetLocalizedText("DoubleLootRubyWarning"));
         return;
     }
     // The loot doubles once per screen: the flag stays set after the request.

@@ -2,6 +2,7 @@
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
+#include "screens/map/results/TemplateLinks.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Texture.h"
 #include "screens/map/results/DoubleRewardConfirmationPopup.h"
@@ -14,23 +15,15 @@ namespace {
 using Platform::Transform;
 using P = DoubleRewardConfirmationPopup;
 
-template <class C>
-std::function<void(P&, Transform&)> ToComponent(Platform::ObjectRef<C> P::* member) {
-    return [member](P& popup, Transform& target) { popup.*member = target.GetGameObject()->GetComponent<C>(); };
-}
-std::function<void(P&, Transform&)> ToObject(Platform::ObjectRef<Platform::GameObject> P::* member) {
-    return [member](P& popup, Transform& target) { popup.*member = target.GetGameObject(); };
-}
-
 }  // namespace
 
 void ResultsTemplateTypes::Register() {
     UI::UITemplateTypes::RegisterPopup<P>("DoubleRewardConfirmationPopup")
-        .Link("MinionTexture", ToComponent<Platform::UI::Texture>(&P::MinionTexture))
-        .Link("LabelPrice", ToComponent<Platform::UI::Label>(&P::LabelPrice))
-        .Link("VipPointsLabel", ToComponent<Platform::UI::Label>(&P::VipPointsLabel))
-        .Link("ConfirmRubyButton", ToObject(&P::ConfirmRubyButton))
-        .Link("ConfirmVideoButton", ToObject(&P::ConfirmVideoButton))
+        .Link("MinionTexture", TemplateLinks::ToComponent(&P::MinionTexture))
+        .Link("LabelPrice", TemplateLinks::ToComponent(&P::LabelPrice))
+        .Link("VipPointsLabel", TemplateLinks::ToComponent(&P::VipPointsLabel))
+        .Link("ConfirmRubyButton", TemplateLinks::ToObject(&P::ConfirmRubyButton))
+        .Link("ConfirmVideoButton", TemplateLinks::ToObject(&P::ConfirmVideoButton))
         .Link("RewardsParent", [](P& popup, Transform& target) { popup.IconCreator.RewardsParent = target.GetGameObject(); })
         .Field("TextureName", &P::TextureName);
 }
