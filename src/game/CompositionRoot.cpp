@@ -118,6 +118,8 @@
 #include "screens/map/entry/LuckyCharmPopups.h"
 #include "screens/map/chests/ChestTemplateTypes.h"
 #include "screens/map/raid/RaidTemplateTypes.h"
+#include "screens/map/results/DoubleRewardPopups.h"
+#include "screens/map/results/ResultsTemplateTypes.h"
 
 namespace Corvane::Game {
 
@@ -164,6 +166,7 @@ Lair::RingSelectionCamera bossSelectionCamera(Lair::RingSelectionCamera::Ring::B
 Lair::RingSelectionCamera raceSelectionCamera(Lair::RingSelectionCamera::Ring::RaceSelection);
 // The results panels open the chests through the popup handler.
 GUI::Panels::ChestOpeningPopups chestOpeningPopups;
+GUI::Panels::DoubleRewardPopups doubleRewardPopups;
 // The world map's roads open their popups, and the lucky-charm flows theirs, through the popup handler.
 GUI::Entry::LevelEntryPopups levelEntryPopups;
 HiredBossBundles hiredBossBundles;
@@ -228,6 +231,7 @@ void CompositionRoot::Uninstall() {
     if (Lair::ISelectionCamera::Current == &bossSelectionCamera) Lair::ISelectionCamera::Current = nullptr;
     if (Lair::ISelectionCamera::RaceCamera == &raceSelectionCamera) Lair::ISelectionCamera::RaceCamera = nullptr;
     if (GUI::Panels::IChestOpeningPopups::Current == &chestOpeningPopups) GUI::Panels::IChestOpeningPopups::Current = nullptr;
+    if (GUI::Panels::IDoubleRewardPopups::Current == &doubleRewardPopups) GUI::Panels::IDoubleRewardPopups::Current = nullptr;
     if (GUI::Entry::ILevelEntryPopups::Current == &levelEntryPopups) GUI::Entry::ILevelEntryPopups::Current = nullptr;
     if (GUI::Entry::IHiredBossBundles::Current == &hiredBossBundles) GUI::Entry::IHiredBossBundles::Current = nullptr;
     if (VIP::ILuckyCharmRefillPopups::Current == &luckyCharmPopups) VIP::ILuckyCharmRefillPopups::Current = nullptr;
@@ -401,6 +405,7 @@ void CompositionRoot::InstallHooks() {
     Lair::ISelectionCamera::Current = &bossSelectionCamera;
     Lair::ISelectionCamera::RaceCamera = &raceSelectionCamera;
     GUI::Panels::IChestOpeningPopups::Current = &chestOpeningPopups;
+    GUI::Panels::IDoubleRewardPopups::Current = &doubleRewardPopups;
     GUI::Entry::ILevelEntryPopups::Current = &levelEntryPopups;
     GUI::Entry::IHiredBossBundles::Current = &hiredBossBundles;
     VIP::ILuckyCharmRefillPopups::Current = &luckyCharmPopups;
@@ -473,6 +478,7 @@ void CompositionRoot::InstallTemplateTypes() {
     Gameplay::UI::InGame::HealthBar::PresentationTemplateTypes::Register();
     GUI::Panels::ChestTemplateTypes::Register();
     GUI::Panels::RaidTemplateTypes::Register();
+    GUI::Panels::ResultsTemplateTypes::Register();
     Lair::Items::LairItemsTemplateTypes::Register();
     GUI::Entry::EntryTemplateTypes::Register();
     Multiplayer::MultiplayerChestCards::RegisterTemplateTypes();

@@ -1,7 +1,9 @@
 // The world map's level road through its real popups over HTTP against the development server: a
 // node tapped, a power-up bought, a potion chosen and a boss hired, then "open_level" with those
 // choices and the level scene; a cancelled hire gives back exactly what the popup took; a raid spends
-// exactly the lucky charms chosen, on the client and on the server.
+// exactly the lucky charms chosen, on the client and on the server; a raid that pays a chest shows it
+// in the raid rewards popup's two phases, offers its double loot by itself, doubles it once
+// ("double_loot_raid" charged once) and collects.
 
 #include <gtest/gtest.h>
 
@@ -16,13 +18,22 @@
 #include "meta/HolderAssetRows.h"
 #include "net/records/inventory/Potion.h"
 #include "net/records/levels/OpenLevelTO.h"
+#include "platform/assets/ComponentTypeRegistry.h"
+#include "platform/assets/SceneTemplate.h"
 #include "platform/log/LogSink.h"
+#include "platform/ui/UITemplateTypes.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "platform/ui/TouchDriver.h"
 #include "player/model/PlayerModelExtensionMethods.h"
 #include "screens/map/entry/LevelEntryPopups.h"
 #include "screens/map/entry/LuckyCharmPopups.h"
 #include "screens/map/entry/RaidConfirmationPopup.h"
+#include "screens/map/raid/RaidRewardsPopup.h"
+#include "screens/map/raid/RaidTemplateTypes.h"
+#include "screens/map/results/DoubleRewardConfirmationPopup.h"
+#include "screens/map/results/DoubleRewardPopups.h"
+#include "screens/map/results/ResultsTemplateTypes.h"
+#include "screens/map/rewards/RewardIconCreator.h"
 #include "screens/map/worldmap/MapPanel.h"
 #include "screens/map/worldmap/Node.h"
 #include "support/DevServerPipelineFixture.h"
@@ -30,8 +41,11 @@
 #include "support/HttpStepping.h"
 #include "support/MapEntryScene.h"
 #include "support/MapScreenFixture.h"
+#include "support/RecordingResultServices.h"
+#include "support/TempContent.h"
 #include "ui/CVUIStateMachine.h"
 #include "ui/PopupHandler.h"
+#include "ui/UITemplateTypes.h"
 
 namespace {
 
@@ -113,8 +127,13 @@ protected:
         LevelManager::CurrentLocation = nullptr;
         LevelManager::CurrentLevel = nullptr;
         MapPanel::ChangingPlaythrough = false;
+        Corvane::GUI::Panels::IChestOpeningPopups::Current = nullptr;
+        Corvane::GUI::Panels::IDoubleRewardPopups::Current = nullptr;
+        Corvane::GUI::Rewards::RewardIconCreator::BoosterLookup = nullptr;
         MapScreenOn::TearDown();
         Corvane::UI::UIContent::Install(nullptr);
+        keptTemplates.clear();
+        Platform::ComponentTypeRegistry::Release();
     }
 
     static std::shared_ptr<Corvane::PowerUps::PowerUpAsset> PowerUp(int id, PowerUpType type, int currency) {
@@ -245,7 +264,18 @@ protected:
         return BossForHirePopup::Instance.Get();
     }
 
+    // The game's own template of a popup, from the shipped bundle, held for the content to hand out.
+    void ShippedTemplate(const std::string& bundle, const std::string& name) {
+        auto loaded = Platform::SceneTemplate::Load("bundles/" + bundle, name);
+        ASSERT_TRUE(loaded) << loaded.Error;
+        keptTemplates.push_back(loaded.Asset);
+        GameObject* instance = loaded.Asset->Instantiate(nullptr);
+        instance->SetActive(false);
+        content.Templates[name] = instance;
+    }
+
     TestSupport::HeldTemplateContent content;
+    std::vector<std::shared_ptr<Platform::SceneTemplate>> keptTemplates;
     Corvane::UI::PopupHandler* popupHandler = nullptr;
     Corvane::GUI::Entry::LevelEntryPopups entryPopups;
     Corvane::GUI::Entry::LuckyCharmPopups charmPopups;
@@ -310,6 +340,128 @@ TEST_F(LevelEntryRoadTest, ARaidLowersTheLuckyCharmsByTheAmountChosen) {
     ASSERT_TRUE(RunUntil([&] { return boss->LuckyCharm() != 20; }));
     EXPECT_EQ(boss->LuckyCharm(), 20 - amount);
     EXPECT_EQ(OnServer().luckyCharm, 20 - amount);
+}
+
+// The server's level 12: 100 gold for its one condition, a chest of shop booster 7 for certain, 5
+// rubies to double.
+constexpr const char* ChestLevelLocations = R"json([
+  {"Id": 1, "Name": "Crypts", "SceneName": "Game", "Levels": [
+    {"Id": 12, "Name": "Crypt gate", "IsActive": true, "DoubleLootPrice": 5, "ShopBoosterToDrop": 7,
+     "ChanceToDropShopBooster": 1.0, "LevelConditionsSerialized": [
+      "{\"$type\":\"KillAllHeroesAllSpawnPointsCondition\",\"Id\":1201,\"Rewards\":{\"SoftCurrency\":100}}"
+    ]}
+  ]}
+])json";
+
+TEST_F(LevelEntryRoadTest, ARaidsChestShowsInTwoPhasesItsLootDoublesOnceAndTheRewardsAreCollected) {
+    Platform::UI::UITemplateTypes::Register();
+    Corvane::UI::UITemplateTypes::Register();
+    Corvane::GUI::Panels::RaidTemplateTypes::Register();
+    Corvane::GUI::Panels::ResultsTemplateTypes::Register();
+    ASSERT_NO_FATAL_FAILURE(ShippedTemplate("popups/raidrewards", "RaidRewardsPopup"));
+    ASSERT_NO_FATAL_FAILURE(ShippedTemplate("popups/doublereward", "DoubleRewardConfirmationPopup"));
+    GameObject* simple = GameObject::Create("SimplePopupTemplate");
+    MapEntryScene::PopupRoot<Corvane::UI::GenericConfirmationPopup>(simple);
+    popupHandler->SimplePopupTemplate = simple;
+    TestSupport::RecordingChestOpening chests;
+    Corvane::GUI::Panels::IChestOpeningPopups::Current = &chests;
+    Corvane::GUI::Panels::DoubleRewardPopups offers;
+    Corvane::GUI::Panels::IDoubleRewardPopups::Current = &offers;
+    using Corvane::GUI::Rewards::RewardIconCreator;
+    RewardIconCreator::BoosterLookup = [](int id) -> std::optional<RewardIconCreator::BoosterLook> {
+        if (id != 7) return std::nullopt;
+        return RewardIconCreator::BoosterLook{"Booster-Shop-Epic", Corvane::Units::Items::ItemRarity::Epic};
+    };
+    {
+        // The server plays on a content of its own from here on; the player it keeps stays.
+        TestSupport::TempContent serverContent;
+        serverContent.Write("holder/Locations.json", ChestLevelLocations);
+        ASSERT_TRUE(server.Restart({"--content", serverContent.Root().string()})) << server.Problem();
+        Corvane::Network::Service::RequestHandler::UrlPrefix = server.BaseUrl();
+        location.Levels[0].DoubleLootPrice = 5;
+        static int collected = 0;
+        collected = 0;
+        map->OnRaidRewardCollected.Register(+[] { ++collected; });
+
+        node->OnTap();
+        ASSERT_TRUE(RunUntil([&] { return map->HasSelectedNode() && LevelManager::CurrentLevel != nullptr; }));
+        map->RaidButton();
+        Arrive();
+        auto* raid = dynamic_cast<Corvane::GUI::Panels::RaidConfirmationPopup*>(popupHandler->CurrentPopup());
+        ASSERT_NE(raid, nullptr);
+        raid->OnRaid();
+        ASSERT_TRUE(RunUntil([&] { return content.PendingCount() > 0; }));
+        EXPECT_EQ(content.Asked.back(), "popups/raidrewards/RaidRewardsPopup");
+        Arrive();
+        auto* rewards = dynamic_cast<Corvane::GUI::Panels::RaidRewardsPopup*>(popupHandler->CurrentPopup());
+        ASSERT_NE(rewards, nullptr);
+
+        // First phase: the gold and the chest, the double loot not yet on offer.
+        ASSERT_TRUE(rewards->Rewards() && rewards->Rewards()->BoosterReward);
+        ASSERT_EQ(rewards->Rewards()->BoosterReward->size(), 1u);
+        EXPECT_EQ((*rewards->Rewards()->BoosterReward)[0]->BoosterId, 7);
+        EXPECT_EQ(rewards->Rewards()->SoftCurrency, 100);
+        EXPECT_FALSE(rewards->ChestsOpened());
+        EXPECT_FALSE(rewards->DoubleLootBlock->ActiveSelf());
+        EXPECT_EQ(Now().soft, 1100);
+        Tap(rewards->CollectButtonBehaviour->GetGameObject());
+        ASSERT_EQ(chests.Opened.size(), 1u);
+        EXPECT_EQ(chests.Opened[0], rewards->Rewards());
+        chests.Close(0);
+        RunUntil([] { return false; }, 3);
+
+        // Second phase: everything, the double loot on offer for 5 rubies, and its offer opened by
+        // itself for the epic chest.
+        EXPECT_TRUE(rewards->ChestsOpened());
+        EXPECT_TRUE(rewards->DoubleLootBlock->ActiveSelf());
+        EXPECT_EQ(rewards->DoubleLootCostLabel->Text(), "5");
+        EXPECT_EQ(rewards->RewardPanelBottomAnchor(), 250);
+        ASSERT_TRUE(RunUntil([&] { return content.PendingCount() > 0; }));
+        EXPECT_EQ(content.Asked.back(), "popups/doublereward/DoubleRewardConfirmationPopup");
+        Arrive();
+        auto* offer = dynamic_cast<Corvane::GUI::Panels::DoubleRewardConfirmationPopup*>(popupHandler->CurrentPopup());
+        ASSERT_NE(offer, nullptr);
+        EXPECT_EQ(offer->Price(), 5);
+        offer->Confirm();
+        // Its effect's second, then the raid popup asks to confirm the price.
+        ASSERT_TRUE(RunUntil([&] {
+            auto* current = popupHandler->CurrentPopup();
+            return current != nullptr && current != offer && current != rewards;
+        }, 200));
+        Corvane::UI::GenericConfirmationPopup* confirm = popupHandler->CurrentPopup();
+        ASSERT_TRUE(RunUntil([&] { return !confirm->IsAnimating(); }));
+        confirm->Confirm();
+        ASSERT_TRUE(RunUntil([&] { return !rewards->ShowDoubleLoot; }));
+        RunUntil([] { return false; }, 5);
+        EXPECT_EQ(Now().hard, 95);
+        EXPECT_FALSE(rewards->DoubleLootBlock->ActiveSelf());
+        EXPECT_EQ(rewards->RewardPanelBottomAnchor(), 100);
+        // The summed rewards: both chests, twice the gold.
+        ASSERT_TRUE(rewards->Rewards()->BoosterReward);
+        EXPECT_EQ(rewards->Rewards()->BoosterReward->size(), 2u);
+        EXPECT_EQ(rewards->Rewards()->SoftCurrency, 200);
+
+        // Asked again, the double loot opens nothing and sends nothing.
+        const std::size_t open = popupHandler->OpenCount();
+        rewards->DoubleLootButton();
+        RunUntil([] { return false; }, 10);
+        EXPECT_EQ(popupHandler->OpenCount(), open);
+
+        Tap(rewards->CollectButtonBehaviour->GetGameObject());
+        RunUntil([] { return false; }, 30);
+        EXPECT_EQ(collected, 1);
+        EXPECT_EQ(popupHandler->CurrentPopup(), nullptr);
+        EXPECT_EQ(chests.Opened.size(), 1u);
+
+        // The server charged the double loot once and keeps both chests' pieces.
+        const PlayerPtr stored = LoadPlayer(Device);
+        ASSERT_TRUE(stored);
+        EXPECT_EQ(stored->HardCurrency, 95);
+        EXPECT_EQ(stored->SoftCurrency, 1200);
+        ASSERT_TRUE(stored->Inventory);
+        EXPECT_EQ(stored->Inventory->size(), 2u);
+        EXPECT_EQ(Now().soft, 1200);
+    }
 }
 
 }  // namespace

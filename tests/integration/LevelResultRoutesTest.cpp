@@ -393,6 +393,58 @@ TEST_F(LevelResultRoutesTest, ARaidPaysItsLevelPerRaidAndItsLootDoublesOnceForTh
     EXPECT_EQ(Purse(), (std::vector<int>{2000, 16, 800, 800}));
 }
 
+TEST_F(LevelResultRoutesTest, ARaidOfALevelSureToDropItsShopBoosterPaysAChestPerRaidAndItsDoubleLootPaysThemAgain) {
+    const struct {
+        const char* name;
+        int levelId;
+        int raids;
+        std::size_t chests;
+    } cases[] = {{"a certain shop booster, two raids", 1103, 2, 2},
+                 {"a certain shop booster, one raid", 1103, 1, 1},
+                 {"a shop booster only likely to drop", 1104, 2, 0},
+                 {"no shop booster", 1102, 1, 0}};
+    // Enough for the one priced double loot, level 1102's 5 rubies.
+    SetRubies(10);
+    for (const auto& c : cases) {
+        const std::size_t held = InstanceIds(Load()->Inventory).size();
+        TO::Raid::RaidTO raid;
+        raid.PlayerId = playerId;
+        raid.BossId = bossId;
+        raid.LevelId = c.levelId;
+        raid.RaidQuantity = c.raids;
+        const Answer raided = Post("raid", raid);
+        ASSERT_EQ(raided.Status, 200) << c.name;
+        const auto first = Decode<POCO::RewardInfo>(raided);
+        ASSERT_TRUE(first) << c.name;
+        const std::size_t chests = first->BoosterReward ? first->BoosterReward->size() : 0;
+        ASSERT_EQ(chests, c.chests) << c.name;
+        std::vector<int> pieces;
+        for (std::size_t i = 0; i < chests; ++i) {
+            const auto& chest = *(*first->BoosterReward)[i];
+            EXPECT_EQ(chest.BoosterId, 7) << c.name;
+            ASSERT_TRUE(chest.Items && chest.Items->size() == 1u) << c.name;
+            ASSERT_TRUE(chest.Minerals && chest.Minerals->size() == 1u) << c.name;
+            pieces.push_back((*chest.Items)[0]->InstanceId);
+        }
+        EXPECT_EQ(InstanceIds(Load()->Inventory).size(), held + c.chests) << c.name;
+
+        const Answer doubled = Post("double_loot_raid", raid);
+        ASSERT_EQ(doubled.Status, 200) << c.name;
+        const auto again = Decode<POCO::RewardInfo>(doubled);
+        ASSERT_TRUE(again) << c.name;
+        ASSERT_EQ(again->BoosterReward ? again->BoosterReward->size() : 0u, c.chests) << c.name;
+        for (std::size_t i = 0; i < c.chests; ++i) {
+            const int piece = (*(*(*again->BoosterReward)[i]->Items)[0]).InstanceId;
+            // The doubled pieces are new pieces, not the raid's again.
+            EXPECT_EQ(std::count(pieces.begin(), pieces.end(), piece), 0) << c.name;
+            pieces.push_back(piece);
+        }
+        const std::vector<int> stored = InstanceIds(Load()->Inventory);
+        EXPECT_EQ(stored.size(), held + 2 * c.chests) << c.name;
+        for (const int piece : pieces) EXPECT_EQ(std::count(stored.begin(), stored.end(), piece), 1) << c.name;
+    }
+}
+
 TEST_F(LevelResultRoutesTest, ResultsThatDoNotFitThePlayerArePlayingAreRefusedUntouched) {
     struct Case {
         const char* name;

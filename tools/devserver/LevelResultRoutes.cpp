@@ -13,21 +13,17 @@
 // boss's equipped potion when the level ends.
 
 #include <algorithm>
-#include <map>
 #include <memory>
-#include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "Answers.h"
-#include "ContentConfiguration.h"
 #include "ContentLevels.h"
 #include "PlayerRecordEdits.h"
 #include "Database.h"
+#include "RewardPayments.h"
 #include "Router.h"
-#include "items/config/PlayerAndBossConfigurationAsset.h"
-#include "items/config/UnitConfigurationAsset.h"
 #include "items/formulas/ItemRounding.h"
 #include "net/records/levels/LevelCompleteTO.h"
 #include "net/records/levels/LevelFailedTO.h"
@@ -43,11 +39,6 @@ namespace DevServer {
 
 namespace {
 
-// The chest of a won level: a booster of this id holding the first piece of the shipped equipment
-// catalogue and one of its first mineral.
-constexpr std::int32_t LevelBoosterId = 1;
-constexpr std::int32_t ChestEquipmentId = 1000;
-constexpr std::int32_t ChestMineralId = 1;
 // Boosters collected in a level beyond these bring no further chest.
 constexpr std::int32_t MaxCollectedBoosters = 4;
 // VIP points earned per ruby spent on a double loot (this server's VIP programme; rounded up).
@@ -56,46 +47,6 @@ constexpr float VipPointsPerRuby = 1.0f;
 using Play = Database::LevelPlay;
 using PlayState = Database::PlayState;
 using PlayerPtr = std::shared_ptr<POCO::PlayerModel>;
-
-// What the content's configurations bound: the inventory's slots and the boss experience cap of
-// each rank. A content folder without them sets no bound.
-struct ContentBounds {
-    std::optional<Corvane::Configuration::UnitConfigurationAsset> Units;
-    std::vector<int> LevelCapByRank;
-
-    // Base slots and those of the upgrades bought, never beyond the most there can be.
-    std::optional<std::int32_t> InventorySlots(const POCO::PlayerModel& player) const {
-        if (!Units) return std::nullopt;
-        return std::min(Units->InventoryMaxSlots,
-                        Units->InventoryBaseSlots + std::max(0, player.InventoryUpgrades) * Units->InventorySlotsPerUpgrade);
-    }
-    // The accumulated experience a boss of the rank stops at; a rank outside the table has the first rank's.
-    std::optional<std::int32_t> ExperienceCap(std::int32_t rank) const {
-        if (LevelCapByRank.empty()) return std::nullopt;
-        if (rank >= 0 && static_cast<std::size_t>(rank) < LevelCapByRank.size()) return LevelCapByRank[static_cast<std::size_t>(rank)];
-        return LevelCapByRank.front();
-    }
-
-    static ContentBounds Of(const std::string& contentDir) {
-        std::lock_guard lock(mutex_);
-        auto found = byFolder_.find(contentDir);
-        if (found == byFolder_.end()) found = byFolder_.emplace(contentDir, Read(contentDir)).first;
-        return found->second;
-    }
-
-private:
-    static ContentBounds Read(const std::string& contentDir) {
-        ContentBounds bounds;
-        bounds.Units = ContentConfiguration::ReadEssential<Corvane::Configuration::UnitConfigurationAsset>(contentDir, "UnitConfiguration");
-        if (const auto bosses = ContentConfiguration::Bosses(contentDir)) {
-            bounds.LevelCapByRank = bosses->LevelCapByRank;
-        }
-        return bounds;
-    }
-
-    static inline std::mutex mutex_;
-    static inline std::map<std::string, ContentBounds> byFolder_;
-};
 
 Reply Undecodable(const std::string& action) {
     return Reply::Text(400, "the body of " + action + " does not decode as its record");
@@ -115,27 +66,6 @@ void AddOnce(Wire::List<std::int32_t>& list, std::int32_t id) {
     if (std::find(list->begin(), list->end(), id) == list->end()) list->push_back(id);
 }
 
-// The highest instance id among the player's pieces, wherever they lie.
-std::int32_t HighestInstanceId(const POCO::PlayerModel& player) {
-    std::int32_t highest = 0;
-    const auto scan = [&](const Wire::List<std::shared_ptr<POCO::Item>>& items) {
-        if (!items) return;
-        for (const auto& item : *items) {
-            if (item) highest = std::max(highest, item->InstanceId);
-        }
-    };
-    scan(player.Inventory);
-    if (player.OverloadedItems) scan(player.OverloadedItems->Items);
-    if (player.Bosses) {
-        for (const auto& boss : *player.Bosses) {
-            if (!boss) continue;
-            scan(boss->EquippedItems);
-            scan(boss->EquippedSkins);
-        }
-    }
-    return highest;
-}
-
 // The rewards of a won level; the chests' pieces are numbered after the player's own.
 POCO::RewardInfo WonLevelRewards(const LevelRewards& level, const TO::Level::LevelCompleteTO& request,
                                  const POCO::PlayerModel& player) {
@@ -152,30 +82,12 @@ POCO::RewardInfo WonLevelRewards(const LevelRewards& level, const TO::Level::Lev
         reward.Experience += condition.Xp;
     }
     const std::int32_t chests = 1 + std::clamp(request.DroppedBoostersQuantity, 0, MaxCollectedBoosters);
-    std::int32_t instanceId = HighestInstanceId(player);
+    std::int32_t instanceId = RewardPayments::HighestInstanceId(player);
     reward.BoosterReward.emplace();
     for (std::int32_t chest = 0; chest < chests; ++chest) {
-        auto booster = std::make_shared<POCO::BoosterReward>();
-        booster->BoosterId = LevelBoosterId;
-        auto item = std::make_shared<POCO::Item>();
-        item->InstanceId = ++instanceId;
-        item->Id = ChestEquipmentId;
-        item->Minerals.emplace();
-        booster->Items.emplace(std::vector{item});
-        auto mineral = std::make_shared<POCO::Mineral>();
-        mineral->Id = ChestMineralId;
-        mineral->Quantity = 1;
-        booster->Minerals.emplace(std::vector{mineral});
-        reward.BoosterReward->push_back(std::move(booster));
+        reward.BoosterReward->push_back(RewardPayments::Chest(RewardPayments::LevelBoosterId, ++instanceId));
     }
-    if (level.CertainShopBooster) {
-        auto booster = std::make_shared<POCO::BoosterReward>(*reward.BoosterReward->front());
-        booster->BoosterId = *level.CertainShopBooster;
-        auto item = std::make_shared<POCO::Item>(*booster->Items->front());
-        item->InstanceId = ++instanceId;
-        booster->Items.emplace(std::vector{item});
-        reward.BoosterReward->push_back(std::move(booster));
-    }
+    if (level.CertainShopBooster) reward.BoosterReward->push_back(RewardPayments::Chest(*level.CertainShopBooster, ++instanceId));
     if (!level.CageMinions.empty()) {
         auto cage = std::make_shared<POCO::Multiplayer::ChestContent>();
         cage->Rarity = POCO::Multiplayer::Rarity::Common;
@@ -196,95 +108,6 @@ POCO::RewardInfo WonLevelRewards(const LevelRewards& level, const TO::Level::Lev
         reward.MultiplayerChests.emplace(std::vector{cage});
     }
     return reward;
-}
-
-// The pieces a reward gives, loose and in its chests.
-std::size_t PiecesOf(const POCO::RewardInfo& reward) {
-    std::size_t pieces = reward.Items ? reward.Items->size() : 0;
-    if (reward.BoosterReward) {
-        for (const auto& booster : *reward.BoosterReward) {
-            if (booster && booster->Items) pieces += booster->Items->size();
-        }
-    }
-    return pieces;
-}
-
-// Whether every piece of the reward finds a free slot of the player's inventory.
-bool Fits(const POCO::RewardInfo& reward, const POCO::PlayerModel& player, const ContentBounds& bounds) {
-    const auto slots = bounds.InventorySlots(player);
-    if (!slots) return true;
-    const std::size_t held = player.Inventory ? player.Inventory->size() : 0;
-    const std::size_t free = held < static_cast<std::size_t>(std::max(0, *slots)) ? static_cast<std::size_t>(*slots) - held : 0;
-    return PiecesOf(reward) <= free;
-}
-
-// The same rewards again, the pieces numbered anew after the player's own.
-POCO::RewardInfo Renumbered(POCO::RewardInfo reward, const POCO::PlayerModel& player) {
-    std::int32_t instanceId = HighestInstanceId(player);
-    const auto renumber = [&](Wire::List<std::shared_ptr<POCO::Item>>& items) {
-        if (!items) return;
-        for (auto& item : *items) {
-            if (!item) continue;
-            item = std::make_shared<POCO::Item>(*item);
-            item->InstanceId = ++instanceId;
-        }
-    };
-    renumber(reward.Items);
-    if (reward.BoosterReward) {
-        for (auto& booster : *reward.BoosterReward) {
-            if (!booster) continue;
-            booster = std::make_shared<POCO::BoosterReward>(*booster);
-            renumber(booster->Items);
-        }
-    }
-    return reward;
-}
-
-void AddMinerals(POCO::PlayerModel& player, const Wire::List<std::shared_ptr<POCO::Mineral>>& minerals) {
-    if (!minerals) return;
-    if (!player.Minerals) player.Minerals.emplace();
-    for (const auto& mineral : *minerals) {
-        if (!mineral) continue;
-        auto stack = std::find_if(player.Minerals->begin(), player.Minerals->end(),
-                                  [&](const auto& m) { return m && m->Id == mineral->Id; });
-        if (stack == player.Minerals->end()) {
-            player.Minerals->push_back(std::make_shared<POCO::Mineral>(*mineral));
-        } else {
-            (*stack)->Quantity += mineral->Quantity;
-        }
-    }
-}
-
-// Pieces go into the inventory while it has slots, and wait in the player's overflow after that.
-void AddItems(POCO::PlayerModel& player, const Wire::List<std::shared_ptr<POCO::Item>>& items, const ContentBounds& bounds) {
-    if (!items) return;
-    if (!player.Inventory) player.Inventory.emplace();
-    const auto slots = bounds.InventorySlots(player);
-    for (const auto& item : *items) {
-        if (!item) continue;
-        if (!slots || player.Inventory->size() < static_cast<std::size_t>(std::max(0, *slots))) {
-            player.Inventory->push_back(item);
-            continue;
-        }
-        if (!player.OverloadedItems) player.OverloadedItems = std::make_shared<POCO::OverloadedItems>();
-        if (!player.OverloadedItems->Items) player.OverloadedItems->Items.emplace();
-        player.OverloadedItems->Items->push_back(item);
-    }
-}
-
-// Pays a reward into the stored player and the boss that earned it.
-void Pay(POCO::PlayerModel& player, POCO::BossModel& boss, const POCO::RewardInfo& reward, const ContentBounds& bounds) {
-    PlayerRecordEdits::PayCurrencies(player, boss, reward);
-    if (const auto cap = bounds.ExperienceCap(boss.Rank); cap && boss.Experience > *cap) boss.Experience = std::max(0, *cap);
-    AddItems(player, reward.Items, bounds);
-    AddMinerals(player, reward.Minerals);
-    if (reward.BoosterReward) {
-        for (const auto& booster : *reward.BoosterReward) {
-            if (!booster) continue;
-            AddItems(player, booster->Items, bounds);
-            AddMinerals(player, booster->Minerals);
-        }
-    }
 }
 
 // One action on a stored player and its last level: `act` answers the request or refuses it; the
@@ -376,11 +199,10 @@ void AddLevelResultRoutes(Router& router) {
                 refusal = "no level " + std::to_string(request.LevelId) + " in the content";
                 return std::nullopt;
             }
-            const ContentBounds bounds = ContentBounds::Of(context.ContentDir);
             POCO::RewardInfo reward = WonLevelRewards(*level, request, *step.Player);
-            reward.HasEnoughSpaceForItems = Fits(reward, *step.Player, bounds);
+            reward.HasEnoughSpaceForItems = RewardPayments::Fits(reward, *step.Player, context.ContentDir);
             TakePotions(*step.Player, *boss, request.PotionsToDecrement);
-            Pay(*step.Player, *boss, reward, bounds);
+            RewardPayments::Pay(*step.Player, *boss, reward, context.ContentDir);
             AddOnce(step.Player->Progression, request.LevelId);
             AddOnce(boss->CompletedChaptersIds, request.LevelId);
             step.StorePlayer = true;
@@ -428,15 +250,14 @@ void AddLevelResultRoutes(Router& router) {
                 refusal = "the double loot costs " + std::to_string(price) + " rubies";
                 return std::nullopt;
             }
-            const ContentBounds bounds = ContentBounds::Of(context.ContentDir);
-            POCO::RewardInfo reward = Renumbered(*won, *step.Player);
+            POCO::RewardInfo reward = RewardPayments::Renumbered(*won, *step.Player);
             POCO::Misc::ReturnPackage& envelope = reward;
             envelope = POCO::Misc::ReturnPackage{};
             step.Player->HardCurrency -= price;
             // The rubies spent earn their VIP points; the won level's own points are not paid twice.
             reward.VipPoints = price > 0 ? Corvane::Units::Items::ItemRounding::Ceil(static_cast<float>(price) * VipPointsPerRuby) : 0;
-            reward.HasEnoughSpaceForItems = Fits(reward, *step.Player, bounds);
-            Pay(*step.Player, *boss, reward, bounds);
+            reward.HasEnoughSpaceForItems = RewardPayments::Fits(reward, *step.Player, context.ContentDir);
+            RewardPayments::Pay(*step.Player, *boss, reward, context.ContentDir);
             step.StorePlayer = true;
             step.Next = Play{request.LevelId, PlayState::Doubled, {}};
             return Answers::Write(std::move(reward), context.Answer);

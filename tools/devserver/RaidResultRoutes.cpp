@@ -1,7 +1,8 @@
 // A raid on this server and its double loot. "raid" spends the lucky charms it names from the stored
-// boss and pays the raided level's obligatory condition rewards once per raid; the raid is kept as the
-// player's last level. "double_loot_raid" pays that raid's rewards once more for the level's
-// double-loot price per raid in rubies, once: a second one, or one for another level, is refused and
+// boss and pays the raided level's obligatory condition rewards once per raid, with a chest of the
+// level's shop booster per raid when the level is sure to drop it (a chance of 1 or more: this server
+// rolls no dice); the raid is kept as the player's last level. "double_loot_raid" pays that raid's rewards once more (the chests' pieces
+// numbered anew) for the level's double-loot price per raid in rubies, once: a second one, or one for another level, is refused and
 // changes nothing.
 
 #include <algorithm>
@@ -14,6 +15,7 @@
 #include "ContentLevels.h"
 #include "Database.h"
 #include "PlayerRecordEdits.h"
+#include "RewardPayments.h"
 #include "Router.h"
 #include "items/formulas/ItemRounding.h"
 #include "net/records/levels/RaidTO.h"
@@ -36,16 +38,23 @@ PlayerPtr LoadPlayer(const std::vector<std::uint8_t>& stored) {
     return Answers::Read<POCO::PlayerModel>(std::string_view(reinterpret_cast<const char*>(stored.data()), stored.size()));
 }
 
-// The obligatory conditions' rewards of the level, once per raid.
-POCO::RewardInfo RaidRewards(const std::optional<LevelRewards>& level, std::int32_t raids) {
+// The obligatory conditions' rewards of the level and its certain raid chest, once per raid; the
+// chests' pieces are numbered after the player's own.
+POCO::RewardInfo RaidRewards(const std::optional<LevelRewards>& level, std::int32_t raids, const POCO::PlayerModel& player) {
     POCO::RewardInfo reward;
-    reward.HasEnoughSpaceForItems = true;
     if (!level) return reward;
     for (const auto& condition : level->Conditions) {
         if (condition.IsOptional) continue;
         reward.SoftCurrency += condition.SoftCurrency * raids;
         reward.HardCurrency += condition.HardCurrency * raids;
         reward.Experience += condition.Xp * raids;
+    }
+    if (level->CertainShopBooster && raids > 0) {
+        std::int32_t instanceId = RewardPayments::HighestInstanceId(player);
+        reward.BoosterReward.emplace();
+        for (std::int32_t raid = 0; raid < raids; ++raid) {
+            reward.BoosterReward->push_back(RewardPayments::Chest(*level->CertainShopBooster, ++instanceId));
+        }
     }
     return reward;
 }
@@ -66,7 +75,8 @@ void AddRaidAction(Router& router, const std::string& action, Act act) {
         std::optional<POCO::RewardInfo> reward =
             act(*request, *player, *boss, context.Db->LastLevelPlay(*request->PlayerId), context, next, refusal);
         if (!reward) return Reply::Text(409, action + ": " + refusal);
-        PlayerRecordEdits::PayCurrencies(*player, *boss, *reward);
+        reward->HasEnoughSpaceForItems = RewardPayments::Fits(*reward, *player, context.ContentDir);
+        RewardPayments::Pay(*player, *boss, *reward, context.ContentDir);
         if (!context.Db->SavePlayer(*request->PlayerId, Wire::MessagePackSerializer::Serialize(*player, Answers::Resolver())) ||
             !context.Db->SetLevelPlay(*request->PlayerId, next)) {
             return Reply::Text(500, "the player could not be stored");
@@ -79,7 +89,7 @@ void AddRaidAction(Router& router, const std::string& action, Act act) {
 
 void AddRaidResultRoutes(Router& router) {
     AddRaidAction(router, "raid",
-                  [](const TO::Raid::RaidTO& request, POCO::PlayerModel&, POCO::BossModel& boss, const std::optional<Play>&,
+                  [](const TO::Raid::RaidTO& request, POCO::PlayerModel& player, POCO::BossModel& boss, const std::optional<Play>&,
                      RequestContext& context, Play& next, std::string& refusal) -> std::optional<POCO::RewardInfo> {
                       if (request.LuckyCharmSpent < 0 || boss.LuckyCharm < request.LuckyCharmSpent) {
                           refusal = "the boss holds " + std::to_string(boss.LuckyCharm) + " lucky charms";
@@ -87,7 +97,7 @@ void AddRaidResultRoutes(Router& router) {
                       }
                       boss.LuckyCharm -= request.LuckyCharmSpent;
                       POCO::RewardInfo reward =
-                          RaidRewards(ContentLevels::Find(context.ContentDir, request.LevelId), std::max(0, request.RaidQuantity));
+                          RaidRewards(ContentLevels::Find(context.ContentDir, request.LevelId), std::max(0, request.RaidQuantity), player);
                       next = Play{request.LevelId, PlayState::Raided, Wire::MessagePackSerializer::Serialize(reward, Answers::Resolver())};
                       return reward;
                   });
@@ -114,7 +124,7 @@ void AddRaidResultRoutes(Router& router) {
                           return std::nullopt;
                       }
                       player.HardCurrency -= price;
-                      POCO::RewardInfo reward = *raided;
+                      POCO::RewardInfo reward = RewardPayments::Renumbered(*raided, player);
                       POCO::Misc::ReturnPackage& envelope = reward;
                       envelope = POCO::Misc::ReturnPackage{};
                       reward.VipPoints =

@@ -432,6 +432,8 @@ void SuccessRewardGrid(GameObject* panel, Corvane::GUI::Rewards::RewardIconCreat
     creator.BoosterRewardPrefab = widget("Booster");
     creator.RewardItemPrefab = widget("Item");
     creator.MultiplayerChestOrUpgradePrefab = widget("Cage");
+    // An opened cage's minions, one widget per model.
+    creator.MultiplayerItemPrefab = widget("Minion");
 }
 
 // The game's level scene, with the panels its end-of-level states show bound to them as a scene

@@ -124,6 +124,17 @@ TEST_F(FailurePanelTest, TheAnswerIsShownNotBookedAndTheUsedPotionsLeaveTheStock
     EXPECT_EQ(boss->UsedPotions, 0);
 }
 
+TEST_F(FailurePanelTest, ABusinessErrorOfTheLossReportGoesToThePipelinesErrorPopup) {
+    Open();
+    POCO::RewardInfo refused;
+    refused.Error = std::string("152");
+    AnswerFailed(refused);
+    // The screen takes no error on itself: the request pipeline's popup ends the game.
+    EXPECT_EQ(env.Services.BusinessErrorPopups,
+              std::vector<Corvane::Network::Service::BusinessErrors>{Corvane::Network::Service::BusinessErrors::ServerOnMaintenance});
+    EXPECT_FALSE(LevelManager::BossFailedInThisLevel);
+}
+
 TEST_F(FailurePanelTest, AScreenGoneBeforeTheAnswerIsNotReached) {
     EndGamePanelFailure* panel = Open();
     Platform::Object::Destroy(panel->GetGameObject());

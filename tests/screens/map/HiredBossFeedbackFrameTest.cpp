@@ -17,6 +17,9 @@
 #include "platform/tween/Tweens.h"
 #include "player/model/AvatarComponent.h"
 #include "screens/map/results/HiredBossFeedbackFrame.h"
+#include "platform/ui/Panel.h"
+#include "platform/ui/Input.h"
+#include "ui/MultilineInputPopup.h"
 #include "support/HeldTemplateContent.h"
 #include "support/MapScreenFixture.h"
 #include "ui/IInspectPopup.h"
@@ -53,6 +56,7 @@ protected:
         panel = GameObject::Create("Success")->AddComponent<Corvane::UI::BasePanel>();
     }
     void TearDown() override {
+        Corvane::UI::UIContent::Install(nullptr);
         Corvane::Players::IAvatarTextures::Current = nullptr;
         handler->HiredBoss.reset();
         MapScreenFixture::TearDown();
@@ -142,6 +146,34 @@ TEST_F(HiredBossFeedbackFrameTest, InspectOpensTheOwnersProfileFromTheBossForHir
     EXPECT_EQ(RecordingInspectPopup::Shown, (std::vector<std::string>{"owner-7 from 0 boss 0"}));
     EXPECT_NE(popups->CurrentPopup(), nullptr);
     Corvane::UI::UIContent::Install(nullptr);
+}
+
+// The message written to the hired boss's owner is checked and goes nowhere: no request carries it
+// and the frame never counts as having given feedback.
+TEST_F(HiredBossFeedbackFrameTest, AMessageToTheOwnerIsCheckedAndNeverSent) {
+    TestSupport::HeldTemplateContent content;
+    Corvane::UI::UIContent::Install(&content);
+    GameObject* root = GameObject::Create("MultilineInputPopup");
+    root->SetActive(false);
+    auto* input = root->AddComponent<Corvane::UI::MultilineInputPopup>();
+    input->PopupPanel = root->AddComponent<Platform::UI::Panel>();
+    input->MessageInput = GameObject::Create("Message")->AddComponent<Platform::UI::Input>();
+    content.Templates["MultilineInputPopup"] = root;
+    auto* popups = GameObject::Create("Popups")->AddComponent<Corvane::UI::PopupHandler>();
+    Hire();
+    HiredBossFeedbackFrame* frame = NewFrame();
+    const std::size_t sent = transport->SentCount();
+    frame->FeedbackButton();
+    content.Arrive();
+    Step(3);
+    auto* open = dynamic_cast<Corvane::UI::MultilineInputPopup*>(popups->CurrentPopup());
+    ASSERT_NE(open, nullptr);
+    open->MessageInput->Type("Thanks for the help");
+    open->Confirm();
+    Step(30);
+    EXPECT_EQ(popups->CurrentPopup(), nullptr);
+    EXPECT_EQ(transport->SentCount(), sent);
+    EXPECT_FALSE(frame->GaveFeedback());
 }
 
 }  // namespace

@@ -205,6 +205,20 @@ TEST_F(PausePanelTest, ARetryWithoutAnEquippedPotionTakesNothing) {
     EXPECT_EQ(boss->UsedPotions, 0);
 }
 
+TEST_F(PausePanelTest, AQuitConfirmedTwiceSendsOnce) {
+    handler->Player->SetCurrentBoss(boss);
+    PausePanel* panel = MakePanel(0.0f);
+    panel->OnQuitResult(true, nullptr);
+    panel->OnQuitResult(true, nullptr);
+    Step(2);
+    ASSERT_EQ(transport->SentCount(), 1u);
+    EXPECT_NE(transport->SentAt(0).Data().Url.find("quit_level"), std::string::npos);
+    // A retry confirmed after the quit leaves nothing more either.
+    panel->OnRetryResult(true, nullptr);
+    Step(2);
+    EXPECT_EQ(transport->SentCount(), 1u);
+}
+
 TEST_F(PausePanelTest, AQuitAnsweredAfterThePanelWentReachesNothing) {
     handler->Player->SetCurrentBoss(boss);
     PausePanel* panel = MakePanel(0.0f);

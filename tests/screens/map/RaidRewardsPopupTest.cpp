@@ -96,6 +96,15 @@ protected:
         return popup;
     }
     // The chest popup reports and the second phase runs.
+    // The double-loot button pressed and its price confirmed in the confirmation popup.
+    void TakeDoubleLoot(RaidRewardsPopup* popup) {
+        popup->DoubleLootButton();
+        Step(2);
+        Corvane::UI::GenericConfirmationPopup* confirm = popupHandler->CurrentPopup();
+        ASSERT_NE(confirm, nullptr);
+        confirm->Confirm();
+        Step(3);
+    }
     void ChestsDone(std::size_t index = 0) {
         chests.Close(index);
         Step(2);
@@ -201,12 +210,7 @@ TEST_F(RaidRewardsPopupTest, AConfirmedDoubleLootSendsOneRequestChargesItAndRemo
     ChestsDone();
     EXPECT_EQ(popup->DoubleLootCostLabel->Text(), "20");
     EXPECT_EQ(popup->VipPointsLabel->Text(), "10");
-    popup->DoubleLootButton();
-    Step(2);
-    Corvane::UI::GenericConfirmationPopup* confirm = popupHandler->CurrentPopup();
-    ASSERT_NE(confirm, nullptr);
-    confirm->Confirm();
-    Step(3);
+    ASSERT_NO_FATAL_FAILURE(TakeDoubleLoot(popup));
     popup->DoubleLootButton();
     Step(3);
     if (Corvane::UI::GenericConfirmationPopup* again = popupHandler->CurrentPopup()) again->Confirm();
@@ -221,6 +225,23 @@ TEST_F(RaidRewardsPopupTest, AConfirmedDoubleLootSendsOneRequestChargesItAndRemo
     EXPECT_EQ(popup->Rewards()->SoftCurrency, 80);
     EXPECT_FALSE(popup->DoubleLootBlock->ActiveSelf());
     EXPECT_EQ(popup->RewardPanelBottomAnchor(), 100);
+}
+
+TEST_F(RaidRewardsPopupTest, ABusinessErrorOfTheRaidsDoubleLootGoesToThePipelinesErrorPopupAndChargesNothing) {
+    RaidRewardsPopup* popup = Open(WithBoosters({1}), true);
+    popup->CollectButton();
+    ChestsDone();
+    ASSERT_NO_FATAL_FAILURE(TakeDoubleLoot(popup));
+    ASSERT_EQ(CountOf("double_loot_raid"), 1u);
+    const int rubies = handler->Player->HardCurrency();
+    POCO::RewardInfo refused;
+    refused.Error = std::string("152");
+    transport->Answer(0, Platform::FakeHttpAnswer::Ok(Wire::MessagePackSerializer::Serialize(refused)));
+    Step(4);
+    EXPECT_EQ(env.Services.BusinessErrorPopups,
+              std::vector<Corvane::Network::Service::BusinessErrors>{Corvane::Network::Service::BusinessErrors::ServerOnMaintenance});
+    EXPECT_EQ(handler->Player->HardCurrency(), rubies);
+    EXPECT_TRUE(popup->ShowDoubleLoot);
 }
 
 TEST_F(RaidRewardsPopupTest, APopupGoneBeforeItsAnswersIsNotReached) {

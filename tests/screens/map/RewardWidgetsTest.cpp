@@ -14,6 +14,8 @@
 #include "items/catalogues/EquipmentConfig.h"
 #include "items/minerals/MineralAsset.h"
 #include "level/presentation/followers/tooltip/TooltipHandler.h"
+#include "meta/powerups/PowerUpAsset.h"
+#include "screens/map/ingame/InGamePowerUpIcon.h"
 #include "meta/HolderAssetRows.h"
 #include "meta/shop/BoosterCollectionAsset.h"
 #include "meta/shop/PotionAsset.h"
@@ -170,6 +172,26 @@ TEST_F(RewardWidgetsTest, AMythicalGemIsTitledWithoutATagAndAnEmptyWidgetShowsNo
     empty->ShowTooltip();
     empty->HideTooltip();
     EXPECT_FALSE(empty->TooltipShown());
+}
+
+// The level HUD's power-up icon on the same tooltip handler: pressed again, it shows one tooltip.
+TEST_F(RewardWidgetsTest, AHudPowerUpPressedAgainShowsOneTooltip) {
+    texts->Data["PowerUpTitle"] = "Power-up";
+    texts->Data["PowerUpLifeDescription"] = "{0}% more health";
+    auto* icon = GameObject::Create("PowerUp")->AddComponent<Corvane::GUI::Panels::In_Game::InGamePowerUpIcon>();
+    auto powerUp = std::make_shared<Corvane::PowerUps::PowerUpAsset>();
+    powerUp->Type = Corvane::PowerUps::PowerUpType::Health;
+    powerUp->Multiplier = 0.25f;
+    icon->Setup(powerUp);
+    icon->ShowTooltip();
+    ASSERT_NE(icon->ShownTooltip(), nullptr);
+    EXPECT_EQ(icon->ShownTooltip()->StatsText->Text(), "\n25% more health");
+    icon->ShowTooltip();
+    Frames(30);
+    EXPECT_EQ(ShownTooltips(), 1);
+    icon->HideTooltip();
+    Frames(30);
+    EXPECT_EQ(ShownTooltips(), 0);
 }
 
 TEST_F(RewardWidgetsTest, APotionOrPrizePressedAgainAddsNoSecondTooltip) {

@@ -1,32 +1,46 @@
 // The success screen: which boosters earn the double-loot offer, the one double-loot request and
 // what its answer books, too few rubies, the block's fixed hiding place, the double-loot block and
-// retry per player and playthrough, and Next without a next level; the guild-raid success screen.
+// retry per player and playthrough, Next without a next level, a cage's minions in the grid; the
+// guild-raid success screen.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "level/flow/scene/LevelManager.h"
+#include "net/records/pvp/ChestContent.h"
 #include "net/records/rewards/RewardInfo.h"
 #include "net/records/shop/BoosterReward.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
 #include "platform/log/LogSink.h"
 #include "platform/tween/Tweens.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Sprite.h"
+#include "player/helpers/RewardItemGui.h"
 #include "core/registry/Alias.h"
 #include "core/registry/ConfigAssetHolder.h"
 #include "level/flow/HolderAssetRows.h"
 #include "items/ItemCollectionAsset.h"
+#include "items/bosses/HiredBossInformation.h"
+#include "net/records/levels/OpenLevelTO.h"
 #include "net/records/social/BossForHire.h"
+#include "net/records/social/BossForHireList.h"
+#include "ui/CVUIStateMachine.h"
 #include "screens/map/results/EndGamePanelSuccess.h"
 #include "screens/map/results/EndGamePanelSuccessGuildRaid.h"
 #include "support/RecordingPlayerPopups.h"
 #include "screens/map/results/EndGamePanelVictory.h"
 #include "screens/map/results/IDoubleRewardPopups.h"
+#include "screens/map/rewards/IMultiplayerPrizeLooks.h"
+#include "screens/map/rewards/MinionDrops.h"
 #include "support/MapScreenFixture.h"
+#include "support/RecordingLevelEntryPopups.h"
 #include "support/RecordingLuckyCharmPopups.h"
 #include "support/RecordingResultServices.h"
 
@@ -64,6 +78,8 @@ protected:
         Corvane::GUI::Panels::IDoubleRewardPopups::Current = &popups;
     }
     void TearDown() override {
+        Corvane::GUI::Rewards::IMultiplayerPrizeLooks::Current = nullptr;
+        Corvane::GUI::Rewards::MinionDrops::Release();
         Corvane::GUI::Panels::IDoubleRewardPopups::Current = nullptr;
         RewardIconCreator::BoosterLookup = nullptr;
         EndGamePanelVictory::LevelReward.reset();
@@ -72,10 +88,12 @@ protected:
         MapScreenFixture::TearDown();
         Platform::Tweening::Tweens::Release();
     }
-    EndGamePanelSuccess* Open() {
+    // `scene` fills the panel's scene data before it wakes.
+    EndGamePanelSuccess* Open(const std::function<void(EndGamePanelSuccess&)>& scene = nullptr) {
         auto* object = Platform::GameObject::Create("Success");
         object->SetActive(false);
         auto* panel = object->AddComponent<EndGamePanelSuccess>();
+        if (scene) scene(*panel);
         container = Platform::GameObject::Create("DoubleLoot");
         container->GetTransform().SetPosition(Platform::Vector3(0, 100, 0));
         panel->DoubleLootContainer = Platform::ObjectRef<Platform::GameObject>(container);
@@ -247,6 +265,22 @@ TEST_F(SuccessPanelTest, TheNextButtonFollowsWhetherTheNextLevelCanBePlayed) {
     }
 }
 
+TEST_F(SuccessPanelTest, ABusinessErrorOfTheDoubleLootGoesToThePipelinesErrorPopupAndChargesNothing) {
+    EndGamePanelSuccess* panel = Open();
+    panel->DoubleLootButton();
+    Step(2);
+    ASSERT_EQ(CountOf("double_loot"), 1u);
+    POCO::RewardInfo refused;
+    refused.Error = std::string("152");
+    transport->Answer(0, Platform::FakeHttpAnswer::Ok(Wire::MessagePackSerializer::Serialize(refused)));
+    Step(3);
+    EXPECT_EQ(env.Services.BusinessErrorPopups,
+              std::vector<Corvane::Network::Service::BusinessErrors>{Corvane::Network::Service::BusinessErrors::ServerOnMaintenance});
+    EXPECT_EQ(handler->Player->HardCurrency(), 50);
+    // The offer stays spent: the loot doubles once per screen.
+    EXPECT_TRUE(panel->AlreadyPressed());
+}
+
 TEST_F(SuccessPanelTest, AScreenGoneBeforeTheDoubleLootAnswerIsNotReached) {
     EndGamePanelSuccess* panel = Open();
     panel->DoubleLootButton();
@@ -257,6 +291,272 @@ TEST_F(SuccessPanelTest, AScreenGoneBeforeTheDoubleLootAnswerIsNotReached) {
     transport->Answer(0, Platform::FakeHttpAnswer::Ok(Wire::MessagePackSerializer::Serialize(POCO::RewardInfo{})));
     Step(3);
     EXPECT_EQ(handler->Player->HardCurrency(), 50);
+}
+
+// The player-against-player catalogue as the success grid sees it: the goblin archer's model alone.
+struct GoblinLooks : Corvane::GUI::Rewards::IMultiplayerPrizeLooks {
+    std::optional<MinionLook> Minion(int modelId) override {
+        if (modelId == 101) return MinionLook{"icon_minion_goblin_archer", "GoblinArcher"};
+        return std::nullopt;
+    }
+    std::optional<std::string> UpgradeBoxIcon(int) override { return std::nullopt; }
+};
+
+// A won level's answer of 300 gold and a cage of two goblin archers and a model the catalogue lacks.
+std::shared_ptr<POCO::RewardInfo> GoldAndCage() {
+    auto reward = std::make_shared<POCO::RewardInfo>();
+    reward->SoftCurrency = 300;
+    auto cage = std::make_shared<POCO::Multiplayer::ChestContent>();
+    cage->Minions.emplace();
+    for (int model : {101, 999, 101}) {
+        auto minion = std::make_shared<POCO::Multiplayer::Minion>();
+        minion->ModelId = model;
+        cage->Minions->push_back(minion);
+    }
+    reward->MultiplayerChests.emplace(std::vector{cage});
+    return reward;
+}
+
+TEST_F(SuccessPanelTest, AWonLevelsCageShowsItsMinionsInTheGridAndTheDoubledCageShowsThemAgain) {
+    GoblinLooks looks;
+    Corvane::GUI::Rewards::IMultiplayerPrizeLooks::Current = &looks;
+    EndGamePanelVictory::LevelReward = GoldAndCage();
+    Platform::GameObject* templates = Platform::GameObject::Create("Templates");
+    templates->SetActive(false);
+    const auto widget = [templates](const char* name) {
+        Platform::GameObject* object = Platform::GameObject::Create(name);
+        object->GetTransform().SetParent(&templates->GetTransform(), false);
+        auto* reward = object->AddComponent<Corvane::Players::RewardItemGui>();
+        reward->QuantityLabel = object->AddComponent<Platform::UI::Label>();
+        reward->IconSprite = object->AddComponent<Platform::UI::Sprite>();
+        return Platform::ObjectRef<Platform::GameObject>(object);
+    };
+    EndGamePanelSuccess* panel = Open([&](EndGamePanelSuccess& p) {
+        p.IconCreator.RewardsParent = Platform::GameObject::Create("Grid");
+        p.IconCreator.SoftCurrencyRewardPrefab = widget("Gold");
+        p.IconCreator.MultiplayerChestOrUpgradePrefab = widget("Cage");
+        p.IconCreator.MultiplayerItemPrefab = widget("Minion");
+    });
+    Step(2);
+    struct Shown {
+        std::string name;
+        std::string icon;
+        int count;
+        bool operator==(const Shown&) const = default;
+    };
+    const auto grid = [&] {
+        std::vector<Shown> shown;
+        for (const auto& ref : panel->IconCreator.RewardObjects) {
+            const Platform::GameObject* object = ref.Get();
+            if (object == nullptr) continue;
+            shown.push_back({object->Name(), object->GetComponent<Corvane::Players::RewardItemGui>()->IconSprite->SpriteName,
+                             panel->IconCreator.CountOf(object)});
+        }
+        return shown;
+    };
+    // The cage opened shows its minions, by model with their count, and no chest widget.
+    const std::vector<Shown> won = grid();
+    ASSERT_EQ(won.size(), 2u);
+    EXPECT_EQ(std::count(won.begin(), won.end(), Shown{"Minion", "icon_minion_goblin_archer", 2}), 1);
+    EXPECT_EQ(std::count_if(won.begin(), won.end(), [](const Shown& s) { return s.name.find("Gold") != std::string::npos && s.count == 300; }), 1);
+
+    // The double loot's cage joins the grid as a widget of its own; the gold adds up.
+    panel->DoubleLootResult(GoldAndCage());
+    Step(3);
+    const std::vector<Shown> doubled = grid();
+    ASSERT_EQ(doubled.size(), 3u);
+    EXPECT_EQ(std::count(doubled.begin(), doubled.end(), Shown{"Minion", "icon_minion_goblin_archer", 2}), 2);
+    EXPECT_EQ(std::count_if(doubled.begin(), doubled.end(), [](const Shown& s) { return s.name.find("Gold") != std::string::npos && s.count == 600; }), 1);
+}
+
+// Next from the success screen: the level the won one names as its next, through the power-up and
+// boss-for-hire popups (whatever the next level's hire rule or playthrough) to "open_level".
+class SuccessNextRoadTest : public SuccessPanelTest {
+protected:
+    void SetUp() override {
+        SuccessPanelTest::SetUp();
+        auto* holder = Platform::GameObject::Create("Holder")->AddComponent<Corvane::Utils::ConfigAssetHolder>();
+        Corvane::Util::Alias::Holder = Platform::ObjectRef<Corvane::Utils::ConfigAssetHolder>(holder);
+        locations = std::make_shared<std::vector<Corvane::Level::LocationAsset>>(1);
+        (*locations)[0].Levels.resize(2);
+        Corvane::Level::Level& won = (*locations)[0].Levels[0];
+        won.Id = 31;
+        won.DesiredNextLevelId = 32;
+        won.DoubleLootPrice = 20;
+        Corvane::Level::Level& next = (*locations)[0].Levels[1];
+        next.Id = 32;
+        next.IsActive = true;
+        // Neither would let the world map's road open its popups or its hire.
+        next.CanBossForHired = false;
+        next.PlayThroughIndex = 6;
+        holder->Set<Corvane::Level::Slots::Locations>(locations);
+        LevelManager::CurrentLevel = &won;
+        handler->Player->Progression = {1, 2, 3, 4, 5};
+        handler->Player->SetSoftCurrency(1000);
+        handler->Player->SetHardCurrency(100);
+        handler->Player->VipData->VipPoints = 40;
+        health.Id = 4;
+        health.Type = Corvane::PowerUps::PowerUpType::Health;
+        health.Price = 20;
+        health.CurrencyType = 2;
+        Corvane::GUI::Entry::ILevelEntryPopups::Current = &entry;
+        Corvane::GUI::Entry::IHiredBossBundles::Current = &bundles;
+        // A machine with no states: the state asked for shows in its refusal line.
+        Platform::GameObject::Create("StateMachine")->AddComponent<Corvane::UI::CVUIStateMachine>();
+        Platform::LogSink::Clear();
+    }
+    void TearDown() override {
+        Corvane::GUI::Entry::ILevelEntryPopups::Current = nullptr;
+        Corvane::GUI::Entry::IHiredBossBundles::Current = nullptr;
+        LevelManager::CurrentLocation = nullptr;
+        LevelManager::NextLocation = nullptr;
+        Corvane::Util::Alias::Holder = Platform::ObjectRef<Corvane::Utils::ConfigAssetHolder>();
+        SuccessPanelTest::TearDown();
+    }
+    std::string Url(std::size_t index) const { return transport->SentAt(index).Data().Url; }
+    void AnswerBosses(std::size_t index, std::vector<int> ids) {
+        POCO::Boss::BossForHireList list;
+        list.Bosses.emplace();
+        for (int id : ids) {
+            auto offered = std::make_shared<POCO::BossForHire>();
+            offered->BossId = id;
+            offered->BossName = "Hired " + std::to_string(id);
+            list.Bosses->push_back(offered);
+        }
+        transport->Answer(index, Platform::FakeHttpAnswer::Ok(Wire::MessagePackSerializer::Serialize(list)));
+        Step();
+    }
+    // The power-up popup took 20 rubies (10 VIP points) for the health power-up.
+    void ConfirmHealth() {
+        handler->Player->GiveCurrencies(0, -20, 0, 0, 0, "", false, false, 10);
+        ASSERT_FALSE(entry.PowerUps.empty());
+        entry.PowerUps.back()(true, {{&health}, 20, 0, 10});
+    }
+    bool GameSceneRequested() const { return Platform::LogSink::Contains("GameSceneState"); }
+
+    std::shared_ptr<std::vector<Corvane::Level::LocationAsset>> locations;
+    TestSupport::RecordingLevelEntryPopups entry;
+    TestSupport::RecordingHiredBossBundles bundles;
+    Corvane::PowerUps::PowerUpAsset health;
+};
+
+TEST_F(SuccessNextRoadTest, NextOpensBothPopupsWhateverTheNextLevelSaysAndOpensItOnTheServer) {
+    EndGamePanelSuccess* panel = Open();
+    const std::size_t before = transport->SentCount();
+    panel->OnNextButton();
+    ASSERT_EQ(LevelManager::NextLevel, &(*locations)[0].Levels[1]);
+    ASSERT_EQ(entry.PowerUps.size(), 1u);
+    // A second press while the road runs starts no second one.
+    panel->OnNextButton();
+    EXPECT_EQ(entry.PowerUps.size(), 1u);
+
+    ConfirmHealth();
+    ASSERT_EQ(transport->SentCount(), before + 1);
+    EXPECT_NE(Url(before).find("api/player/retrieve_bosses_for_hire"), std::string::npos);
+    AnswerBosses(before, {70});
+    ASSERT_EQ(bundles.Requests.size(), 1u);
+    bundles.Arrive(0);
+    // The level takes no hired boss and is of the event track; the Next road offers the hire anyway.
+    ASSERT_EQ(entry.BossesForHire.size(), 1u);
+    handler->HiredBoss = entry.OfferedBosses[0][0];
+    entry.BossesForHire[0](true);
+    ASSERT_TRUE(boss->HiredBoss);
+    EXPECT_EQ(boss->HiredBoss->Id, 70);
+    ASSERT_EQ(transport->SentCount(), before + 2);
+    EXPECT_NE(Url(before + 1).find("api/player/open_level"), std::string::npos);
+    const auto sent = Wire::MessagePackSerializer::Deserialize<TO::Level::OpenLevelTO>(transport->SentAt(before + 1).Data().Body);
+    ASSERT_TRUE(sent);
+    EXPECT_EQ(sent->LevelId, 32);
+    EXPECT_EQ(sent->PowerUps, (std::vector<std::int32_t>{4}));
+    EXPECT_EQ(LevelManager::CurrentLevel, &(*locations)[0].Levels[1]);
+    EXPECT_FALSE(GameSceneRequested());
+    transport->Answer(before + 1, Platform::FakeHttpAnswer::Ok(Wire::MessagePackSerializer::Serialize(POCO::Misc::ReturnPackage{})));
+    Step();
+    EXPECT_TRUE(GameSceneRequested());
+}
+
+TEST_F(SuccessNextRoadTest, BeforeTheHireOpensNextPlaysTheNextLevelAtOnceWithoutPowerUps) {
+    handler->Player->Progression = {1, 2};
+    EndGamePanelSuccess* panel = Open();
+    const std::size_t before = transport->SentCount();
+    panel->OnNextButton();
+    EXPECT_TRUE(entry.PowerUps.empty());
+    ASSERT_EQ(transport->SentCount(), before + 1);
+    EXPECT_NE(Url(before).find("api/player/open_level"), std::string::npos);
+    const auto sent = Wire::MessagePackSerializer::Deserialize<TO::Level::OpenLevelTO>(transport->SentAt(before).Data().Body);
+    ASSERT_TRUE(sent);
+    EXPECT_EQ(sent->LevelId, 32);
+    EXPECT_TRUE(!sent->PowerUps || sent->PowerUps->empty());
+}
+
+TEST_F(SuccessNextRoadTest, ACancelledPopupClearsTheNextLevelAndAHireCancelledGivesTheSpendingBack) {
+    EndGamePanelSuccess* panel = Open();
+    const std::size_t before = transport->SentCount();
+    panel->OnNextButton();
+    ASSERT_EQ(entry.PowerUps.size(), 1u);
+    entry.PowerUps[0](false, {});
+    EXPECT_EQ(LevelManager::NextLevel, nullptr);
+    EXPECT_EQ(transport->SentCount(), before);
+    EXPECT_FALSE(panel->NextRoadRunning());
+
+    // Pressed again, the road runs once more; the hire cancelled gives back exactly what was spent.
+    panel->OnNextButton();
+    ASSERT_EQ(entry.PowerUps.size(), 2u);
+    ConfirmHealth();
+    EXPECT_EQ(Now(), (Purse{1000, 80, 50}));
+    AnswerBosses(before, {});
+    ASSERT_EQ(entry.BossesForHire.size(), 1u);
+    EXPECT_TRUE(entry.OfferedBosses[0].empty());
+    entry.BossesForHire[0](false);
+    EXPECT_EQ(Now(), (Purse{1000, 100, 40}));
+    EXPECT_EQ(LevelManager::NextLevel, nullptr);
+    EXPECT_EQ(LevelManager::CurrentLevel, &(*locations)[0].Levels[0]);
+    EXPECT_EQ(transport->SentCount(), before + 1);
+    EXPECT_FALSE(panel->NextRoadRunning());
+}
+
+TEST_F(SuccessNextRoadTest, APanelGoneWhileTheNextRoadWaitsIsNotReached) {
+    // Gone while the bosses for hire are asked for.
+    EndGamePanelSuccess* panel = Open();
+    const std::size_t before = transport->SentCount();
+    panel->OnNextButton();
+    ConfirmHealth();
+    ASSERT_EQ(transport->SentCount(), before + 1);
+    Platform::Object::Destroy(panel->GetGameObject());
+    Step();
+    AnswerBosses(before, {70});
+    EXPECT_TRUE(bundles.Requests.empty());
+
+    // Gone while the hired bosses' bundles load.
+    panel = Open();
+    panel->OnNextButton();
+    ConfirmHealth();
+    ASSERT_EQ(transport->SentCount(), before + 2);
+    AnswerBosses(before + 1, {70});
+    ASSERT_EQ(bundles.Requests.size(), 1u);
+    Platform::Object::Destroy(panel->GetGameObject());
+    Step();
+    bundles.Arrive(0);
+    EXPECT_TRUE(entry.BossesForHire.empty());
+}
+
+TEST_F(SuccessNextRoadTest, ANextLevelThatIsInactiveOrUnknownIsNoNextLevel) {
+    const struct {
+        const char* name;
+        int desired;
+        bool active;
+    } cases[] = {{"none named", 0, true}, {"an unknown id", 99, true}, {"an inactive level", 32, false}};
+    texts->Data["DontHaveNextLevel"] = "<DontHaveNextLevel>";
+    for (const auto& c : cases) {
+        (*locations)[0].Levels[0].DesiredNextLevelId = c.desired;
+        (*locations)[0].Levels[1].IsActive = c.active;
+        EndGamePanelSuccess* panel = Open();
+        warnings->Warning("", 3.0f);
+        panel->OnNextButton();
+        EXPECT_EQ(LevelManager::NextLevel, nullptr) << c.name;
+        EXPECT_TRUE(entry.PowerUps.empty()) << c.name;
+        EXPECT_EQ(Warning(), "<DontHaveNextLevel>") << c.name;
+    }
 }
 
 // The guild-raid screen: the raid's progress on its display, the rewards' pending items, and one

@@ -1,6 +1,7 @@
 // The bosses at a won level's end: the player's boss cheers half a second after the victory screen
 // opens (its trigger and the victory effect at its feet, at its scale), not on an endless level, and
-// the hired boss is stopped and stands at its placeholder of the victory camera.
+// the hired boss is stopped and stands at its placeholder of the victory camera, also when no
+// player's boss is left.
 
 #include <gtest/gtest.h>
 
@@ -86,6 +87,24 @@ protected:
         }
         return found;
     }
+    // The hired boss, of a smaller scale, away from where the victory places it.
+    TestSupport::TestBoss* HiredBoss() {
+        auto* hired = TestSupport::MakeTestBoss({.Name = "Hired", .Position = Vector3(-5, 0, 9), .SetUp = false}, {});
+        hired->GetGameObject()->GetTransform().SetLocalScale(Vector3(0.8f, 0.8f, 0.8f));
+        AIBossController::Instance()->AddEntity(*hired);
+        Frames(3);
+        handler->BossForHireId = hired->Id();
+        return hired;
+    }
+    // The camera follower whose victory view holds the hired boss's spot at (10, 0, 20).
+    GameObject* VictoryCameraWithHireSpot() {
+        auto* camera = GameObject::Create("CameraFollow")->AddComponent<Corvane::Gameplay::Cameras::CameraFollow>();
+        GameObject* spot = GameObject::Create("BossForHireSpot");
+        spot->GetTransform().SetPosition(Vector3(10, 0, 20));
+        camera->EndGameBossForHirePos = &spot->GetTransform();
+        Frames(1);
+        return spot;
+    }
     EndGamePanelVictory* OpenedPanel() {
         auto* panel = GameObject::Create("Victory")->AddComponent<EndGamePanelVictory>();
         panel->FinishOpeningPanel();
@@ -155,18 +174,9 @@ TEST_F(VictoryBossTest, TheCheerTriggerFiresAtHalfASecondOnlyForASucceededLevelT
 
 TEST_F(VictoryBossTest, TheHiredBossStopsAndStandsAtItsPlaceholderOfTheVictoryCamera) {
     PlayerBoss();
-    auto* hired = TestSupport::MakeTestBoss({.Name = "Hired", .Position = Vector3(-5, 0, 9), .SetUp = false}, {});
-    hired->GetGameObject()->GetTransform().SetLocalScale(Vector3(0.8f, 0.8f, 0.8f));
-    AIBossController::Instance()->AddEntity(*hired);
-    Frames(3);
+    TestSupport::TestBoss* hired = HiredBoss();
     ASSERT_EQ(AIBossController::GetBoss(hired->Id()), hired);
-    handler->BossForHireId = hired->Id();
-    GameObject* cameraObject = GameObject::Create("CameraFollow");
-    auto* camera = cameraObject->AddComponent<Corvane::Gameplay::Cameras::CameraFollow>();
-    GameObject* spot = GameObject::Create("BossForHireSpot");
-    spot->GetTransform().SetPosition(Vector3(10, 0, 20));
-    camera->EndGameBossForHirePos = &spot->GetTransform();
-    Frames(1);
+    GameObject* spot = VictoryCameraWithHireSpot();
 
     EndGamePanelVictory* panel = OpenedPanel();
     panel->AdjustVictoryBossCamera(Corvane::UI::CVUIPanelType::GameplayVictoryState, Corvane::UI::CVUIPanelType::GameplaySuccessState);
@@ -177,6 +187,24 @@ TEST_F(VictoryBossTest, TheHiredBossStopsAndStandsAtItsPlaceholderOfTheVictoryCa
     Frames(2);
     // Stopped: the hired boss does not walk off its spot afterwards.
     EXPECT_EQ(t.Position(), Vector3(10, 0, 20));
+}
+
+// A level won with no player's boss left standing: the screen skips the cheer, the victory effect and
+// the camera's boss steps, and still places the hired boss.
+TEST_F(VictoryBossTest, WithoutThePlayersBossTheScreenSkipsItsBossStepsAndStillPlacesTheHiredOne) {
+    ASSERT_EQ(BossController::PlayerControlledBoss(), nullptr);
+    TestSupport::TestBoss* hired = HiredBoss();
+    VictoryCameraWithHireSpot();
+
+    EndGamePanelVictory* panel = OpenedPanel();
+    panel->AdjustVictoryBossCamera(Corvane::UI::CVUIPanelType::GameplayVictoryState, Corvane::UI::CVUIPanelType::GameplaySuccessState);
+    Run(1.0f);
+    int effects = 0;
+    for (auto* effect : Platform::Object::FindObjectsOfType<Corvane::Gameplay::Gfx::PoolableGFXHandler>()) {
+        effects += effect->UniqueId() == Corvane::Gameplay::Gfx::GfxStaticIds::EndLevelVictory && effect->GetGameObject()->ActiveSelf();
+    }
+    EXPECT_EQ(effects, 0);
+    EXPECT_EQ(hired->GetGameObject()->GetTransform().Position(), Vector3(10, 0, 20));
 }
 
 }  // namespace

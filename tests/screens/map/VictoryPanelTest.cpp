@@ -243,6 +243,19 @@ TEST_F(VictoryPanelTest, ASuccessScreenRefusedWhileTransitionsAreLockedOpensOnce
     EXPECT_EQ(CVUIState::CurrentState(), success);
 }
 
+TEST_F(VictoryPanelTest, ABusinessErrorOfTheLevelsReportGoesToThePipelinesErrorPopup) {
+    EndGamePanelVictory* panel = Open();
+    POCO::RewardInfo refused;
+    refused.Error = std::string("152");
+    Answer(refused);
+    Step(300);
+    // The screen takes no error on itself: the request pipeline's popup ends the game.
+    EXPECT_EQ(env.Services.BusinessErrorPopups,
+              std::vector<Corvane::Network::Service::BusinessErrors>{Corvane::Network::Service::BusinessErrors::ServerOnMaintenance});
+    EXPECT_FALSE(panel->SuccessOpened());
+    EXPECT_FALSE(EndGamePanelVictory::LevelReward);
+}
+
 TEST_F(VictoryPanelTest, ANullAnswerIsLoggedAndTheScreenStays) {
     EndGamePanelVictory* panel = Open();
     Platform::LogSink::Clear();

@@ -20,6 +20,7 @@
 #include "screens/map/results/EndGamePanelSuccess.h"
 #include "screens/map/results/IChestOpeningPopups.h"
 #include "screens/map/results/IDoubleRewardPopups.h"
+#include "screens/map/results/RubiesWarning.h"
 #include "screens/map/worldmap/MapPanel.h"
 #include "ui/PopupHandler.h"
 #include "ui/widgets/CvRenderQueueAdjuster.h"
@@ -258,10 +259,7 @@ void RaidRewardsPopup::DoubleLootButton() {
     if (player == nullptr) return;
     UI::PopupHandler* popups = UI::PopupHandler::Instance();
     if (player->HardCurrency() < cost) {
-        if (popups != nullptr) {
-            popups->OpenRubiesPopup([](bool, UI::GenericConfirmationPopup* popup) { ClosePopup(popup); },
-                                    Main("DoubleLootRubyWarning"));
-        }
+        RubiesWarning::Open(Main("DoubleLootRubyWarning"));
         return;
     }
     if (popups == nullptr) return;

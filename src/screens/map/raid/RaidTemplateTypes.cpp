@@ -3,6 +3,7 @@
 #include "platform/assets/ComponentTypeRegistry.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
+#include "screens/map/results/TemplateLinks.h"
 #include "screens/map/raid/RaidRewardsPopup.h"
 
 namespace Corvane::GUI::Panels {
@@ -12,29 +13,20 @@ namespace {
 using Platform::Transform;
 using P = RaidRewardsPopup;
 
-template <class C>
-std::function<void(P&, Transform&)> ToComponent(Platform::ObjectRef<C> P::* member) {
-    return [member](P& popup, Transform& target) { popup.*member = target.GetGameObject()->GetComponent<C>(); };
-}
-std::function<void(P&, Transform&)> ToObject(Platform::ObjectRef<Platform::GameObject> P::* member) {
-    return [member](P& popup, Transform& target) { popup.*member = target.GetGameObject(); };
-}
-
 }  // namespace
 
 void RaidTemplateTypes::Register() {
-    using Platform::UI::Label;
     Platform::ComponentTypeRegistry::Register<P>("RaidRewardsPopup")
-        .Link("RaidResultsTitle", ToComponent<Label>(&P::RaidResultsTitle))
-        .Link("RaidDescriptionTitle", ToComponent<Label>(&P::RaidDescriptionTitle))
-        .Link("RaidRewardsPanel", ToComponent<Platform::UI::Panel>(&P::RaidRewardsPanel))
-        .Link("CollectButtonLabel", ToComponent<Label>(&P::CollectButtonLabel))
-        .Link("DoubleLootCostLabel", ToComponent<Label>(&P::DoubleLootCostLabel))
-        .Link("VipPointsLabel", ToComponent<Label>(&P::VipPointsLabel))
-        .Link("DoubleLootBlock", ToObject(&P::DoubleLootBlock))
-        .Link("DoubleLootParticle", ToObject(&P::DoubleLootParticle))
-        .Link("CollectButtonBehaviour", ToComponent<UI::UIButtonEnhanced>(&P::CollectButtonBehaviour))
-        .Link("DoubleLootButtonBehaviour", ToComponent<UI::UIButtonEnhanced>(&P::DoubleLootButtonBehaviour))
+        .Link("RaidResultsTitle", TemplateLinks::ToComponent(&P::RaidResultsTitle))
+        .Link("RaidDescriptionTitle", TemplateLinks::ToComponent(&P::RaidDescriptionTitle))
+        .Link("RaidRewardsPanel", TemplateLinks::ToComponent(&P::RaidRewardsPanel))
+        .Link("CollectButtonLabel", TemplateLinks::ToComponent(&P::CollectButtonLabel))
+        .Link("DoubleLootCostLabel", TemplateLinks::ToComponent(&P::DoubleLootCostLabel))
+        .Link("VipPointsLabel", TemplateLinks::ToComponent(&P::VipPointsLabel))
+        .Link("DoubleLootBlock", TemplateLinks::ToObject(&P::DoubleLootBlock))
+        .Link("DoubleLootParticle", TemplateLinks::ToObject(&P::DoubleLootParticle))
+        .Link("CollectButtonBehaviour", TemplateLinks::ToComponent(&P::CollectButtonBehaviour))
+        .Link("DoubleLootButtonBehaviour", TemplateLinks::ToComponent(&P::DoubleLootButtonBehaviour))
         .Link("RewardsParent", [](P& popup, Transform& target) { popup.IconCreator.RewardsParent = target.GetGameObject(); })
         .Field("RewardPanelAnchor", &P::RewardPanelAnchor)
         .Field("RewardPanelAnchorWithDoubleButton", &P::RewardPanelAnchorWithDoubleButton);

@@ -2,7 +2,14 @@
 
 #include <algorithm>
 
+#include "core/collections/EnumCache.h"
 #include "core/registry/Alias.h"
+#include "items/bosses/HiredBossInformation.h"
+#include "level/flow/HolderAssetRows.h"
+#include "player/helpers/LevelUtil.h"
+#include "screens/map/entry/IHiredBossBundles.h"
+#include "screens/map/entry/ILevelEntryPopups.h"
+#include "units/npc/MinigamesConfigurationAsset.h"
 
 #include "level/flow/LevelLookup.h"
 
@@ -20,6 +27,7 @@
 #include "screens/map/ingame/ButtonBinding.h"
 #include "screens/map/results/EndGamePanelVictory.h"
 #include "screens/map/results/IDoubleRewardPopups.h"
+#include "screens/map/results/RubiesWarning.h"
 #include "ui/CVUIStateMachine.h"
 #include "ui/PopupHandler.h"
 #include "ui/WarningHandler.h"
@@ -31,6 +39,8 @@ using Platform::Tweening::Tweens;
 namespace {
 
 constexpr int CrawlingDragonPlaythrough = 6;
+// The level whose win opens the bosses for hire.
+constexpr int BossForHireUnlockLevel = 5;
 
 Players::Player* CurrentPlayer() {
     Players::PlayerHandler* handler = Players::PlayerHandler::Instance();
@@ -38,6 +48,10 @@ Players::Player* CurrentPlayer() {
 }
 
 const std::shared_ptr<POCO::RewardInfo>& LevelReward() { return EndGamePanelVictory::LevelReward; }
+
+bool BossForHireUnlocked(const Players::Player& player) {
+    return std::find(player.Progression.begin(), player.Progression.end(), BossForHireUnlockLevel) != player.Progression.end();
+}
 
 }  // namespace
 
@@ -139,13 +153,7 @@ void EndGamePanelSuccess::DoubleLootButton() {
     }
     if (player->HardCurrency() < level->DoubleLootPrice) {
         _alredyPressed = false;
-        if (UI::PopupHandler* popups = UI::PopupHandler::Instance()) {
-            popups->OpenRubiesPopup(
-                [](bool, UI::GenericConfirmationPopup* popup) {
-                    if (UI::PopupHandler* handler = UI::PopupHandler::Instance()) handler->ClosePopup(popup);
-                },
-                Localization::LocalizationUtil::GetLocalizedText("DoubleLootRubyWarning"));
-        }
+        RubiesWarning::Open(Localization::LocalizationUtil::GetLocalizedText("DoubleLootRubyWarning"));
         return;
     }
     // The loot doubles once per screen: the flag stays set after the request.
@@ -291,7 +299,31 @@ void EndGamePanelSuccess::OnRetryButton() {
 
 void EndGamePanelSuccess::OnNextButton() { Next(); }
 
+void EndGamePanelSuccess::SetNextLevel() {
+    UnsetNextLevel();
+    const Level::Level* current = Level::LevelManager::CurrentLevel;
+    Utils::ConfigAssetHolder* holder = Util::Alias::Holder.Get();
+    if (current == nullptr || holder == nullptr || current->DesiredNextLevelId < 1) return;
+    const auto locations = holder->Get<Level::Slots::Locations>();
+    if (!locations) return;
+    for (Level::LocationAsset& location : *locations) {
+        for (Level::Level& level : location.Levels) {
+            if (level.Id != current->DesiredNextLevelId || !level.IsActive) continue;
+            Level::LevelManager::NextLocation = &location;
+            Level::LevelManager::NextLevel = &level;
+            return;
+        }
+    }
+}
+
+void EndGamePanelSuccess::UnsetNextLevel() {
+    Level::LevelManager::NextLocation = nullptr;
+    Level::LevelManager::NextLevel = nullptr;
+}
+
 void EndGamePanelSuccess::Next() {
+    if (_nextRoad) return;
+    SetNextLevel();
     if (Level::LevelManager::NextLevel == nullptr) {
         // Nothing set to go on to: say so rather than reloading the level that was just won.
         Platform::Debug::LogWarning("EndGamePanelSuccess: Next pressed with no next level set");
@@ -300,10 +332,167 @@ void EndGamePanelSuccess::Next() {
         }
         return;
     }
+    _nextRoad = true;
+    const Players::Player* player = CurrentPlayer();
+    if (player != nullptr && BossForHireUnlocked(*player)) {
+        OpenPopups();
+        return;
+    }
+    InnerNext({});
+}
+
+void EndGamePanelSuccess::OpenPopups() {
+    if (Players::PlayerHandler* handler = Players::PlayerHandler::Instance()) handler->ResetPowerUpAttributes();
+    Entry::ILevelEntryPopups* popups = Entry::ILevelEntryPopups::Current;
+    if (popups == nullptr) {
+        AbandonNext();
+        return;
+    }
+    const Platform::ObjectRef<EndGamePanelSuccess> self(this);
+    popups->OpenPowerUpPopup(*Level::LevelManager::NextLevel, [self](bool confirmed, const Entry::ILevelEntryPopups::PowerUpChoice& choice) {
+        if (EndGamePanelSuccess* panel = self.Get()) {
+            panel->OnNextPowerUps(confirmed, choice.SelectedPowerUps, choice.SoftCurrencySpent, choice.HardCurrencySpent,
+                                  choice.VipPointsEarned);
+        }
+    });
+}
+
+void EndGamePanelSuccess::OnNextPowerUps(bool confirmed, const std::vector<const PowerUps::PowerUpAsset*>& selected,
+                                         int softSpent, int hardSpent, int vipPointsEarned) {
+    // A cancelled power-up popup has given back its own spending.
+    if (!confirmed) {
+        AbandonNext();
+        return;
+    }
+    _nextPowerUps = selected;
+    _nextSoftSpent = softSpent;
+    _nextHardSpent = hardSpent;
+    _nextVipPointsEarned = vipPointsEarned;
+    Players::Player* player = CurrentPlayer();
+    Players::Player::Boss* boss = player != nullptr ? player->CurrentBoss() : nullptr;
+    auto* service = Assets::Scripts::Service::PlayerService::Instance();
+    if (boss == nullptr || service == nullptr) {
+        OnNextBossForHireResult(false);
+        return;
+    }
+    service->RetrieveBossesForHire(
+        player->Id, boss->Id,
+        {this, [this](const std::shared_ptr<POCO::Boss::BossForHireList>& answer) {
+             std::vector<std::shared_ptr<POCO::BossForHire>> bosses;
+             if (answer && answer->Bosses) {
+                 for (const auto& offered : *answer->Bosses) {
+                     if (offered) bosses.push_back(offered);
+                 }
+             }
+             OnNextBossesForHire(std::move(bosses));
+         }},
+        nullptr);
+}
+
+void EndGamePanelSuccess::OnNextBossesForHire(std::vector<std::shared_ptr<POCO::BossForHire>> bosses) {
+    const Platform::ObjectRef<EndGamePanelSuccess> self(this);
+    auto open = [self, bosses] {
+        EndGamePanelSuccess* panel = self.Get();
+        if (panel == nullptr) return;
+        Entry::ILevelEntryPopups* popups = Entry::ILevelEntryPopups::Current;
+        if (popups == nullptr) {
+            panel->OnNextBossForHireResult(false);
+            return;
+        }
+        // Unlike the world map's road, the popup opens whatever the next level says of hired bosses.
+        popups->OpenBossForHirePopup(bosses, [self](bool confirmed) {
+            if (EndGamePanelSuccess* p = self.Get()) p->OnNextBossForHireResult(confirmed);
+        });
+    };
+    Entry::IHiredBossBundles* bundles = Entry::IHiredBossBundles::Current;
+    if (bundles == nullptr || bosses.empty()) {
+        open();
+        return;
+    }
+    bundles->LoadHiredBossBundles(bosses, open);
+}
+
+void EndGamePanelSuccess::OnNextBossForHireResult(bool confirmed) {
+    Players::PlayerHandler* handler = Players::PlayerHandler::Instance();
+    Players::Player* player = CurrentPlayer();
+    if (!confirmed) {
+        // The power-ups bought for this road are given back exactly.
+        if (player != nullptr) {
+            player->GiveCurrencies(_nextSoftSpent, _nextHardSpent, 0, 0, 0, std::string(), false, false, -_nextVipPointsEarned);
+        }
+        AbandonNext();
+        return;
+    }
+    Players::Player::Boss* boss = player != nullptr ? player->CurrentBoss() : nullptr;
+    if (boss != nullptr) {
+        boss->HiredBoss.reset();
+        if (handler != nullptr && handler->HiredBoss) {
+            auto hired = std::make_shared<Units::Items::HiredBossInformation>();
+            hired->Id = handler->HiredBoss->BossId;
+            hired->Name = handler->HiredBoss->BossName.value_or("");
+            boss->HiredBoss = std::move(hired);
+        }
+    }
+    using Analytics::CVAnalytics;
+    using Analytics::CVAnalyticsEventType;
+    const std::string bossClass =
+        boss != nullptr ? std::string(Utils::EnumCache<Units::UnitClassNew>::String(boss->UnitType.Class)) : std::string();
+    for (const PowerUps::PowerUpAsset* powerUp : _nextPowerUps) {
+        const std::string type(Utils::EnumCache<PowerUps::PowerUpType>::String(powerUp->Type));
+        CVAnalytics::CustomEvent("Level - General", "UsedPowerUp", type, CVAnalyticsEventType::Design, true);
+        CVAnalytics::CustomEvent("PowerUp - General", "UsedPowerUp", type, CVAnalyticsEventType::Design, true);
+        CVAnalytics::CustomEvent("PowerUp - General", type, bossClass, CVAnalyticsEventType::Design, true);
+        if (powerUp->CurrencyType == 1 || powerUp->CurrencyType == 2) {
+            CVAnalytics::CustomEvent(powerUp->CurrencyType == 2 ? "HardCurrency - Sink" : "SoftCurrency - Sink", "PowerUp - " + type,
+                                     static_cast<float>(powerUp->Price), CVAnalyticsEventType::ResourceSink, true);
+        }
+    }
+    if (boss != nullptr && boss->HiredBoss && handler != nullptr && handler->HiredBoss) {
+        const std::string hiredClass = handler->HiredBoss->UnitType.value_or(std::string());
+        CVAnalytics::CustomEvent("BossForHire - General", "BossHired", hiredClass, CVAnalyticsEventType::Design, true);
+        CVAnalytics::CustomEvent("BossForHire - General", bossClass + "Employer", hiredClass, CVAnalyticsEventType::Design, true);
+    }
+    InnerNext(_nextPowerUps);
+}
+
+void EndGamePanelSuccess::InnerNext(const std::vector<const PowerUps::PowerUpAsset*>& selectedPowerUps) {
+    Level::Level* next = Level::LevelManager::NextLevel;
+    Players::Player* player = CurrentPlayer();
+    Players::Player::Boss* boss = player != nullptr ? player->CurrentBoss() : nullptr;
+    if (next == nullptr || boss == nullptr) {
+        AbandonNext();
+        return;
+    }
     StopDialogues();
-    Level::LevelManager::CurrentLevel = Level::LevelManager::NextLevel;
+    Level::LevelManager::CurrentLevel = next;
     Level::LevelManager::CurrentLocation = Level::LevelManager::NextLocation;
-    if (UI::CVUIStateMachine* machine = UI::CVUIStateMachine::Instance()) machine->OpenState(UI::CVUIPanelType::GameSceneState);
+    Players::LevelUtil::LevelEntry entry;
+    entry.LevelId = next->Id;
+    std::vector<Level::LevelPowerUpType> powerUps;
+    for (const PowerUps::PowerUpAsset* powerUp : selectedPowerUps) {
+        entry.PowerUpIds.push_back(powerUp->Id);
+        powerUps.push_back(static_cast<Level::LevelPowerUpType>(static_cast<int>(powerUp->Type)));
+    }
+    entry.EquipedPotionId = boss->EquipedPotion ? boss->EquipedPotion->Id : -1;
+    entry.LuckyCharmSelected = Level::LevelManager::LuckyCharmAmmountSelected;
+    if (next->PlayThroughIndex == CrawlingDragonPlaythrough) {
+        const auto minigames = Util::Alias::Get<Units::MinigamesConfigurationAsset>();
+        entry.TicketPrice = std::max(minigames ? minigames->TicketsOfLevel(next->Id) : 0, 0);
+    }
+    const std::vector<int> powerUpIds = entry.PowerUpIds;
+    // The level is opened on the server before its scene: its end is reported for the level played.
+    Players::LevelUtil::PlayCurrentLevelInstantly(entry, [powerUps, powerUpIds] {
+        Level::LevelManager::SetPowerUps(powerUps);
+        Level::LevelManager::CurrentLevelPowerUpIds = powerUpIds;
+        if (UI::CVUIStateMachine* machine = UI::CVUIStateMachine::Instance()) machine->OpenState(UI::CVUIPanelType::GameSceneState);
+    });
+}
+
+void EndGamePanelSuccess::AbandonNext() {
+    UnsetNextLevel();
+    _nextPowerUps.clear();
+    _nextSoftSpent = _nextHardSpent = _nextVipPointsEarned = 0;
+    _nextRoad = false;
 }
 
 void EndGamePanelSuccess::RemapReferences(const Platform::CloneMap& map) {

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "items/equipment/InventoryItem.h"
+#include "meta/powerups/PowerUpAsset.h"
+#include "net/records/social/BossForHire.h"
 #include "net/records/rewards/RewardInfo.h"
 #include "platform/engine/GameObject.h"
 #include "platform/math/Vector3.h"
@@ -21,6 +23,8 @@ namespace Corvane::GUI::Panels {
 // and the ways on (the lair, replay, the next level).
 //
 // The loot is doubled at most once per screen, with one request however often the offer is taken.
+// Next goes through the power-up and boss-for-hire popups whatever the next level's hire rule or
+// playthrough says, and opens the next level on the server before its scene; one road at a time.
 // The double-loot block hides to one fixed place below where it first stood, however often it is
 // hidden. Its answers and waits reach the screen only while it lives.
 class EndGamePanelSuccess : public EndGamePanel {
@@ -64,7 +68,12 @@ public:
     static std::optional<std::string> NextButtonWarningKey(SetupNextLevelResult result);
     // Whether a tutorial still holds the current level back; installed by the tutorials.
     static inline bool (*TutorialBlocksCurrentLevel)() = nullptr;
+    // The next level after the current one: the level its DesiredNextLevelId names, active, with the
+    // location that holds it. Set sets both into the level manager (or clears both), Unset clears them.
+    static void SetNextLevel();
+    static void UnsetNextLevel();
     bool AlreadyPressed() const { return _alredyPressed; }
+    bool NextRoadRunning() const { return _nextRoad; }
     const std::vector<Units::Items::InventoryItem>& ItemsToProcess() const { return _itemsToProcess; }
 
     void RemapReferences(const Platform::CloneMap& map) override;
@@ -74,6 +83,15 @@ private:
     void Menu();
     void InnerMenu();
     void Next();
+    void OpenPopups();
+    void OnNextPowerUps(bool confirmed, const std::vector<const PowerUps::PowerUpAsset*>& selected, int softSpent, int hardSpent,
+                        int vipPointsEarned);
+    void OnNextBossesForHire(std::vector<std::shared_ptr<POCO::BossForHire>> bosses);
+    void OnNextBossForHireResult(bool confirmed);
+    void InnerNext(const std::vector<const PowerUps::PowerUpAsset*>& selectedPowerUps);
+    // Ends a Next road that did not start the level: the chosen next level cleared, the panel free
+    // for another press.
+    void AbandonNext();
     Platform::Task WaitToDisableParticle();
     Platform::Task CheckIfCanActivateNextButton();
 
@@ -83,6 +101,13 @@ private:
     bool _settlingInventory = false;
     std::vector<Units::Items::InventoryItem> _itemsToProcess;
     std::optional<Platform::Vector3> _doubleLootShownPosition;
+    // A Next road is running: its popups or the level's opening are under way.
+    bool _nextRoad = false;
+    // What the power-up popup of the Next road chose and spent, for the level and for a refund.
+    std::vector<const PowerUps::PowerUpAsset*> _nextPowerUps;
+    int _nextSoftSpent = 0;
+    int _nextHardSpent = 0;
+    int _nextVipPointsEarned = 0;
     Platform::TaskHandle _nextButtonCheck;
 };
 

@@ -1,0 +1,265 @@
+// The double-reward offer as the game's template of "popups/doublereward" opens it through the popup
+// handler: the ruby or video offer by price, the one accepted confirm after its effect, too few
+// rubies, a cancel that ends a confirm still waiting, a late minion picture, a template that cannot
+// open, and the success screen's offer taken through it, which sends one double loot.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "level/flow/scene/LevelManager.h"
+#include "net/records/rewards/RewardInfo.h"
+#include "net/records/shop/BoosterReward.h"
+#include "platform/assets/ComponentTypeRegistry.h"
+#include "platform/assets/SceneTemplate.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Object.h"
+#include "platform/tween/Tweens.h"
+#include "platform/ui/TouchDriver.h"
+#include "platform/ui/UITemplateTypes.h"
+#include "screens/map/results/DoubleRewardConfirmationPopup.h"
+#include "screens/map/results/DoubleRewardPopups.h"
+#include "screens/map/results/EndGamePanelSuccess.h"
+#include "screens/map/results/EndGamePanelVictory.h"
+#include "screens/map/results/ResultsTemplateTypes.h"
+#include "support/HeldTemplateContent.h"
+#include "support/MapScreenFixture.h"
+#include "ui/PopupHandler.h"
+#include "ui/ProfanityPopup.h"
+#include "ui/UITemplateTypes.h"
+
+namespace {
+
+using Corvane::GUI::Panels::DoubleRewardConfirmationPopup;
+using Corvane::GUI::Panels::DoubleRewardPopups;
+using Corvane::GUI::Panels::EndGamePanelVictory;
+using Corvane::Level::LevelManager;
+
+class DoubleRewardPopupTest : public TestSupport::MapScreenFixture {
+protected:
+    void SetUp() override {
+        MapScreenFixture::SetUp();
+        vip->HardCurrencyToVipPointsRate = 0.5f;
+        texts->Data["NoRubyForDoubleLootPopupDescription"] = "<NoRubyForDoubleLootPopupDescription>";
+        level.Id = 31;
+        level.Name = "Swamp";
+        level.DoubleLootPrice = 20;
+        LevelManager::CurrentLevel = &level;
+        handler->Player->SetCurrentBoss(boss);
+        handler->Player->FinishedInventoryTutorial = true;
+        handler->Player->SetHardCurrency(50);
+        Platform::UI::UITemplateTypes::Register();
+        Corvane::UI::UITemplateTypes::Register();
+        Corvane::GUI::Panels::ResultsTemplateTypes::Register();
+        auto loaded = Platform::SceneTemplate::Load("bundles/popups/doublereward", "DoubleRewardConfirmationPopup");
+        ASSERT_TRUE(loaded) << loaded.Error;
+        kept = loaded.Asset;
+        Platform::GameObject* instance = kept->Instantiate(nullptr);
+        instance->SetActive(false);
+        content.Templates["DoubleRewardConfirmationPopup"] = instance;
+        Corvane::UI::UIContent::Install(&content);
+        popupHandler = Platform::GameObject::Create("Popups")->AddComponent<Corvane::UI::PopupHandler>();
+        rewards = std::make_shared<POCO::RewardInfo>();
+    }
+    void TearDown() override {
+        Corvane::UI::ProfanityPopup::LoadMinionTexture = nullptr;
+        Corvane::GUI::Panels::IDoubleRewardPopups::Current = nullptr;
+        EndGamePanelVictory::LevelReward.reset();
+        LevelManager::CurrentLevel = nullptr;
+        Platform::UI::TouchDriver::Reset();
+        MapScreenFixture::TearDown();
+        Corvane::UI::UIContent::Install(nullptr);
+        kept.reset();
+        Platform::ComponentTypeRegistry::Release();
+        Platform::Tweening::Tweens::Release();
+    }
+
+    // Opens the offer at the price and lets its template arrive and the popup finish opening.
+    DoubleRewardConfirmationPopup* Offer(int price) {
+        opener.OpenDoubleRewardPopup(rewards, price, [this](bool confirmed) { results.push_back(confirmed); });
+        content.Arrive();
+        Step(3);
+        return Popup();
+    }
+    DoubleRewardConfirmationPopup* Popup() const {
+        return dynamic_cast<DoubleRewardConfirmationPopup*>(popupHandler->CurrentPopup());
+    }
+    void Tap(const Platform::ObjectRef<Corvane::UI::UIButtonEnhanced>& button) {
+        ASSERT_NE(button.Get(), nullptr);
+        ASSERT_TRUE(Platform::UI::TouchDriver::Tap(button->GetGameObject()).Reached) << button->GetGameObject()->Name();
+    }
+    // Frames of game time at 60 a second.
+    void Seconds(float seconds) { Step(static_cast<int>(seconds * 60.0f) + 1); }
+    bool RubiesPopupAsked() const {
+        for (const auto& asked : content.Asked) {
+            if (asked == "popups/rubies/RubiesPopup") return true;
+        }
+        return false;
+    }
+
+    Corvane::Level::Level level;
+    TestSupport::HeldTemplateContent content;
+    std::shared_ptr<Platform::SceneTemplate> kept;
+    Corvane::UI::PopupHandler* popupHandler = nullptr;
+    DoubleRewardPopups opener;
+    std::shared_ptr<POCO::RewardInfo> rewards;
+    std::vector<bool> results;
+};
+
+TEST_F(DoubleRewardPopupTest, ThePriceChoosesTheRubyOrTheVideoOfferAndShowsItsVipPoints) {
+    const struct {
+        int price;
+        bool ruby;
+        const char* priceText;
+        const char* vipText;
+    } cases[] = {{20, true, "20", "10"}, {7, true, "7", "4"}, {0, false, "0", "0"}};
+    for (const auto& c : cases) {
+        DoubleRewardConfirmationPopup* popup = Offer(c.price);
+        ASSERT_NE(popup, nullptr) << c.price;
+        EXPECT_EQ(content.Asked.back(), "popups/doublereward/DoubleRewardConfirmationPopup");
+        EXPECT_EQ(popup->ConfirmRubyButton->ActiveSelf(), c.ruby) << c.price;
+        EXPECT_EQ(popup->ConfirmVideoButton->ActiveSelf(), !c.ruby) << c.price;
+        EXPECT_EQ(popup->LabelPrice->Text(), c.priceText) << c.price;
+        EXPECT_EQ(popup->VipPointsLabel->Text(), c.vipText) << c.price;
+        popup->Cancel();
+        Step(30);
+        ASSERT_EQ(Popup(), nullptr) << c.price;
+    }
+    EXPECT_EQ(results, (std::vector<bool>{false, false, false}));
+}
+
+TEST_F(DoubleRewardPopupTest, AConfirmReportsOnceAfterItsSecondOfEffect) {
+    DoubleRewardConfirmationPopup* popup = Offer(20);
+    ASSERT_NE(popup, nullptr);
+    Tap(popup->ConfirmButtonBehaviour);
+    Tap(popup->ConfirmButtonBehaviour);
+    Step(30);
+    // Half a second in: the effect still plays.
+    EXPECT_TRUE(results.empty());
+    Seconds(1.0f);
+    EXPECT_EQ(results, std::vector<bool>{true});
+    Step(30);
+    EXPECT_EQ(Popup(), nullptr);
+    EXPECT_EQ(results, std::vector<bool>{true});
+}
+
+TEST_F(DoubleRewardPopupTest, RubiesAreHeldAgainstTheLevelsPriceAndTheFreeOfferNeedsNone) {
+    const struct {
+        const char* name;
+        int price;
+        int rubies;
+        bool confirms;
+    } cases[] = {
+        {"exactly the level's price", 20, 20, true},
+        {"a ruby short of the level's price", 20, 19, false},
+        // A raid of two asks twice the level's price; the rubies are held against the level's.
+        {"twice the price, rubies for one", 40, 25, true},
+        {"the free offer without rubies", 0, 0, true},
+    };
+    for (const auto& c : cases) {
+        content.Asked.clear();
+        results.clear();
+        handler->Player->SetHardCurrency(c.rubies);
+        DoubleRewardConfirmationPopup* popup = Offer(c.price);
+        ASSERT_NE(popup, nullptr) << c.name;
+        popup->Confirm();
+        Seconds(1.2f);
+        EXPECT_EQ(results == std::vector<bool>{true}, c.confirms) << c.name;
+        EXPECT_EQ(RubiesPopupAsked(), !c.confirms) << c.name;
+        if (Popup() == popup) popup->Cancel();
+        Step(30);
+        // The rubies popup may still be loading: let nothing stay on the stack for the next case.
+        content.Arrive();
+        while (popupHandler->CurrentPopup() != nullptr) {
+            popupHandler->CurrentPopup()->Cancel();
+            popupHandler->ClosePopup(popupHandler->CurrentPopup());
+            Step(30);
+        }
+    }
+}
+
+TEST_F(DoubleRewardPopupTest, ACancelEndsAConfirmStillWaitingOnItsEffect) {
+    DoubleRewardConfirmationPopup* popup = Offer(20);
+    ASSERT_NE(popup, nullptr);
+    Tap(popup->ConfirmButtonBehaviour);
+    Step(10);
+    Tap(popup->CancelButtonBehaviour);
+    Seconds(2.0f);
+    EXPECT_EQ(results, std::vector<bool>{false});
+}
+
+TEST_F(DoubleRewardPopupTest, AConfirmAfterACancelDoesNothing) {
+    handler->Player->SetHardCurrency(0);
+    DoubleRewardConfirmationPopup* popup = Offer(20);
+    ASSERT_NE(popup, nullptr);
+    popup->Cancel();
+    popup->Confirm();
+    Seconds(1.5f);
+    EXPECT_EQ(results, std::vector<bool>{false});
+    // Not even the rubies popup: the offer is over.
+    EXPECT_FALSE(RubiesPopupAsked());
+}
+
+TEST_F(DoubleRewardPopupTest, TheMinionPictureReachesOnlyALivingPopupAndLeavesWithIt) {
+    std::vector<std::function<void(const std::string&)>> deliveries;
+    std::vector<std::string> poses;
+    Corvane::UI::ProfanityPopup::LoadMinionTexture = [&](const std::string& pose, std::function<void(const std::string&)> loaded) {
+        poses.push_back(pose);
+        deliveries.push_back(std::move(loaded));
+    };
+    DoubleRewardConfirmationPopup* popup = Offer(20);
+    ASSERT_NE(popup, nullptr);
+    ASSERT_EQ(deliveries.size(), 1u);
+    EXPECT_EQ(poses[0], "Happy");
+    deliveries[0]("Demon-Happy");
+    EXPECT_EQ(popup->MinionTexture->TextureName, "Demon-Happy");
+    popup->Cancel();
+    Step(30);
+    ASSERT_EQ(Popup(), nullptr);
+
+    popup = Offer(20);
+    ASSERT_NE(popup, nullptr);
+    ASSERT_EQ(deliveries.size(), 2u);
+    popup->Cancel();
+    Step(30);
+    ASSERT_EQ(Popup(), nullptr);
+    // The popup is gone: the picture that arrives now reaches nothing.
+    deliveries[1]("Demon-Happy");
+    Step();
+}
+
+TEST_F(DoubleRewardPopupTest, AMissingTemplateMakesNoOfferAndTheOpenerGoesOn) {
+    content.Templates.clear();
+    EXPECT_EQ(Offer(20), nullptr);
+    EXPECT_EQ(results, std::vector<bool>{false});
+}
+
+TEST_F(DoubleRewardPopupTest, TheSuccessScreensOfferTakenSendsOneDoubleLoot) {
+    Corvane::GUI::Panels::IDoubleRewardPopups::Current = &opener;
+    EndGamePanelVictory::LevelReward = std::make_shared<POCO::RewardInfo>();
+    auto booster = std::make_shared<POCO::BoosterReward>();
+    booster->BoosterId = 1000;
+    EndGamePanelVictory::LevelReward->BoosterReward = std::vector<std::shared_ptr<POCO::BoosterReward>>{booster};
+    auto* object = Platform::GameObject::Create("Success");
+    auto* panel = object->AddComponent<Corvane::GUI::Panels::EndGamePanelSuccess>();
+    panel->OpenPanel();
+    Step(3);
+    content.Arrive();
+    Step(3);
+    DoubleRewardConfirmationPopup* popup = Popup();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->LabelPrice->Text(), "20");
+    Tap(popup->ConfirmButtonBehaviour);
+    Seconds(1.2f);
+    std::size_t sent = 0;
+    for (std::size_t i = 0; i < transport->SentCount(); ++i) {
+        sent += transport->SentAt(i).Data().Url.find("double_loot") != std::string::npos;
+    }
+    EXPECT_EQ(sent, 1u);
+    EXPECT_TRUE(panel->AlreadyPressed());
+}
+
+}  // namespace
