@@ -106,6 +106,7 @@
 #include "level/flow/scene/MinigameLevelServices.h"
 #include "level/flow/scene/SoccerBallServices.h"
 #include "game/HiredBossBundles.h"
+#include "game/MultiplayerRewardLooks.h"
 #include "game/RewardAtlases.h"
 #include "screens/lair/LairPopups.h"
 #include "screens/lair/LairServer.h"
@@ -167,6 +168,8 @@ GUI::Panels::ChestOpeningPopups chestOpeningPopups;
 // The world map's roads open their popups, and the lucky-charm flows theirs, through the popup handler.
 GUI::Entry::LevelEntryPopups levelEntryPopups;
 HiredBossBundles hiredBossBundles;
+// The level panel's chest minions and the reward grid's prizes look as the player-against-player content says.
+MultiplayerRewardLooks multiplayerRewardLooks;
 GUI::Entry::LuckyCharmPopups luckyCharmPopups;
 // The chest models of boosters come from the booster catalogue.
 GUI::Panels::CatalogueBoosterChests boosterChests;
@@ -230,6 +233,10 @@ void CompositionRoot::Uninstall() {
     if (GUI::Panels::IChestOpeningPopups::Current == &chestOpeningPopups) GUI::Panels::IChestOpeningPopups::Current = nullptr;
     if (GUI::Entry::ILevelEntryPopups::Current == &levelEntryPopups) GUI::Entry::ILevelEntryPopups::Current = nullptr;
     if (GUI::Entry::IHiredBossBundles::Current == &hiredBossBundles) GUI::Entry::IHiredBossBundles::Current = nullptr;
+    if (GUI::WorldMap::ISinglePlayerChestRewards::Current == &multiplayerRewardLooks) {
+        GUI::WorldMap::ISinglePlayerChestRewards::Current = nullptr;
+    }
+    if (GUI::Rewards::IMultiplayerPrizeLooks::Current == &multiplayerRewardLooks) GUI::Rewards::IMultiplayerPrizeLooks::Current = nullptr;
     if (VIP::ILuckyCharmRefillPopups::Current == &luckyCharmPopups) VIP::ILuckyCharmRefillPopups::Current = nullptr;
     if (GUI::Panels::IBoosterChests::Current == &boosterChests) GUI::Panels::IBoosterChests::Current = nullptr;
     if (App::IMultiplayerChestCards::Current == &multiplayerChestCards) App::IMultiplayerChestCards::Current = nullptr;
@@ -403,6 +410,8 @@ void CompositionRoot::InstallHooks() {
     GUI::Panels::IChestOpeningPopups::Current = &chestOpeningPopups;
     GUI::Entry::ILevelEntryPopups::Current = &levelEntryPopups;
     GUI::Entry::IHiredBossBundles::Current = &hiredBossBundles;
+    GUI::WorldMap::ISinglePlayerChestRewards::Current = &multiplayerRewardLooks;
+    GUI::Rewards::IMultiplayerPrizeLooks::Current = &multiplayerRewardLooks;
     VIP::ILuckyCharmRefillPopups::Current = &luckyCharmPopups;
     GUI::Panels::IBoosterChests::Current = &boosterChests;
     App::IMultiplayerChestCards::Current = &multiplayerChestCards;

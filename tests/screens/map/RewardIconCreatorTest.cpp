@@ -14,8 +14,11 @@
 #include "net/records/pvp/UpgradeBox.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
+#include "platform/services/AnalyticsService.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
+#include "screens/map/rewards/IMultiplayerPrizeLooks.h"
+#include "screens/map/rewards/MinionDrops.h"
 #include "screens/map/rewards/RewardIconCreator.h"
 #include "support/EngineFixture.h"
 
@@ -49,9 +52,13 @@ protected:
         creator.FragmentRewardPrefab = Template("Recipe");
         creator.RewardItemPrefab = Template("Voucher");
         creator.MultiplayerChestOrUpgradePrefab = Template("Chest");
+        creator.MultiplayerItemPrefab = Template("Minion");
     }
     void TearDown() override {
         RewardIconCreator::LoadEventAtlas = nullptr;
+        Corvane::GUI::Rewards::IMultiplayerPrizeLooks::Current = nullptr;
+        Corvane::GUI::Rewards::MinionDrops::Release();
+        Platform::AnalyticsService::Release();
         Corvane::Util::Alias::Release();
         EngineFixture::TearDown();
     }
@@ -219,6 +226,109 @@ TEST_F(RewardIconCreatorTest, VouchersAddUpAndALateAtlasForAGoneWidgetIsDropped)
     Step();
     pending[1]("DragonAtlas");
     EXPECT_TRUE(creator.RewardObjects.empty());
+}
+
+// The player-against-player catalogue as the grid sees it: two minion models and one kind of box.
+struct PrizeLooks : Corvane::GUI::Rewards::IMultiplayerPrizeLooks {
+    std::optional<MinionLook> Minion(int modelId) override {
+        if (modelId == 101) return MinionLook{"icon_minion_goblin_archer", "GoblinArcher"};
+        if (modelId == 201) return MinionLook{"icon_minion_troll", "Troll"};
+        return std::nullopt;
+    }
+    std::optional<std::string> UpgradeBoxIcon(int upgradeBoxConfigId) override {
+        if (upgradeBoxConfigId == 5) return std::string("Upgrade-Box-Attack");
+        return std::nullopt;
+    }
+};
+
+std::shared_ptr<POCO::Multiplayer::ChestContent> Chest(std::vector<int> models, std::vector<int> boxKinds) {
+    auto chest = std::make_shared<POCO::Multiplayer::ChestContent>();
+    chest->Minions.emplace();
+    for (int model : models) {
+        auto minion = std::make_shared<POCO::Multiplayer::Minion>();
+        minion->ModelId = model;
+        chest->Minions->push_back(minion);
+    }
+    chest->UpgradeBoxes.emplace();
+    for (int kind : boxKinds) {
+        auto box = std::make_shared<POCO::Multiplayer::UpgradeBox>();
+        box->UpgradeBoxConfigId = kind;
+        chest->UpgradeBoxes->push_back(box);
+    }
+    return chest;
+}
+
+// Opened chests show one widget per minion model with its count, in the order the models are first
+// met, and one per upgrade box with its kind's icon; a model the catalogue lacks shows nothing.
+TEST_F(RewardIconCreatorTest, ChestContentsShowTheirMinionsByModelAndTheirBoxes) {
+    PrizeLooks looks;
+    Corvane::GUI::Rewards::IMultiplayerPrizeLooks::Current = &looks;
+    Corvane::Players::RewardsIconBundle bundle;
+    bundle.MultiplayerChests.emplace(std::vector<std::shared_ptr<POCO::Multiplayer::ChestContent>>{Chest({201, 101, 201, 999}, {5}), nullptr, Chest({101, 201}, {6})});
+    creator.CreateIcons(bundle, IconsToCreate::All);
+
+    ASSERT_EQ(Names(), (std::vector<std::string>{"AAAAAAAAAAChest", "AAAAAAAAAAChest", "Minion", "Minion"}));
+    std::vector<std::string> icons;
+    for (const auto& widget : creator.RewardObjects) icons.push_back(widget->GetComponent<RewardItemGui>()->IconSprite->SpriteName);
+    // A box kind the configuration lacks keeps its template's icon.
+    EXPECT_EQ(icons, (std::vector<std::string>{"Upgrade-Box-Attack", "", "icon_minion_troll", "icon_minion_goblin_archer"}));
+    EXPECT_EQ(Quantity(2), "3");
+    EXPECT_EQ(Quantity(3), "2");
+    EXPECT_EQ(Quantity(0), "") << "a box keeps the quantity its template has";
+
+    // Upgrade boxes of their own, opened, take their kind's icon too.
+    creator.ClearAllIcons();
+    Corvane::Players::RewardsIconBundle boxes;
+    auto box = std::make_shared<POCO::Multiplayer::UpgradeBox>();
+    box->UpgradeBoxConfigId = 5;
+    boxes.UpgradeBoxes.emplace(std::vector{box});
+    creator.CreateIcons(boxes, IconsToCreate::BoosterContents);
+    ASSERT_EQ(creator.RewardObjects.size(), 1u);
+    EXPECT_EQ(creator.RewardObjects[0]->GetComponent<RewardItemGui>()->IconSprite->SpriteName, "Upgrade-Box-Attack");
+
+    // Without the player-against-player catalogue no minion shows.
+    creator.ClearAllIcons();
+    Corvane::GUI::Rewards::IMultiplayerPrizeLooks::Current = nullptr;
+    creator.CreateIcons(bundle, IconsToCreate::All);
+    EXPECT_EQ(Names(), (std::vector<std::string>{"AAAAAAAAAAChest", "AAAAAAAAAAChest"}));
+}
+
+// Each model of an answer's chests is reported as a drop once, however many times and grids draw the
+// answer; another answer's chests report again.
+TEST_F(RewardIconCreatorTest, MinionDropsAreReportedOncePerAnswer) {
+    PrizeLooks looks;
+    Corvane::GUI::Rewards::IMultiplayerPrizeLooks::Current = &looks;
+    auto drops = [] {
+        std::vector<std::string> found;
+        for (const auto& event : Platform::AnalyticsService::EngineEvents()) {
+            if (event.Name == "Mult - Minion Drop") found.push_back(event.Parameters);
+        }
+        return found;
+    };
+    Corvane::Players::RewardsIconBundle answer;
+    answer.MultiplayerChests.emplace(std::vector{Chest({101, 201, 101}, {}), Chest({201}, {})});
+    creator.CreateIcons(answer, IconsToCreate::All);
+    const std::vector<std::string> once{R"({"MinionDrop":"GoblinArcher"})", R"({"MinionDrop":"Troll"})"};
+    EXPECT_EQ(drops(), once);
+
+    // Drawn again: after a clear, merged into the same grid, and in a second grid.
+    creator.ClearAllIcons();
+    creator.CreateIcons(answer, IconsToCreate::All);
+    creator.CreateIcons(answer, IconsToCreate::All);
+    RewardIconCreator other;
+    other.MultiplayerItemPrefab = creator.MultiplayerItemPrefab;
+    other.CreateIcons(answer, IconsToCreate::All);
+    EXPECT_EQ(drops(), once);
+    // The packages alone report nothing.
+    Corvane::Players::RewardsIconBundle next;
+    next.MultiplayerChests.emplace(std::vector{Chest({201}, {})});
+    creator.CreateIcons(next, IconsToCreate::AllExceptBoosterContent);
+    EXPECT_EQ(drops(), once);
+
+    creator.CreateIcons(next, IconsToCreate::All);
+    auto expected = once;
+    expected.push_back(R"({"MinionDrop":"Troll"})");
+    EXPECT_EQ(drops(), expected);
 }
 
 }  // namespace

@@ -13,6 +13,9 @@
 #include "platform/engine/Transform.h"
 #include "platform/ui/Grid.h"
 #include "player/helpers/RewardUtil.h"
+#include "player/platform/CVAnalytics.h"
+#include "screens/map/rewards/IMultiplayerPrizeLooks.h"
+#include "screens/map/rewards/MinionDrops.h"
 
 namespace Corvane::GUI::Rewards {
 
@@ -47,13 +50,15 @@ void RewardIconCreator::CreateIcons(const Players::RewardsIconBundle& bundle, Ic
     const bool contents = Has(kinds, IconsToCreate::BoosterContents);
     const bool boosters = Has(kinds, IconsToCreate::Booster);
     if (bundle.MultiplayerChests && !bundle.MultiplayerChests->empty()) {
-        if (!contents && boosters) {
+        if (contents) {
+            AddChestContents(*bundle.MultiplayerChests);
+        } else if (boosters) {
             AddChestWidget(static_cast<int>(bundle.MultiplayerChests->size()), MultiplayerChestIcon);
         }
     } else if (bundle.UpgradeBoxes && !bundle.UpgradeBoxes->empty()) {
         if (contents) {
             for (const auto& box : *bundle.UpgradeBoxes) {
-                if (box) AddChestWidget(1, "");
+                if (box) AddChestWidget(1, UpgradeBoxIcon(*box));
             }
         }
         if (boosters) AddChestWidget(1, MultiplayerChestIcon);
@@ -275,6 +280,63 @@ void RewardIconCreator::AddChestWidget(int quantity, const std::string& icon) {
     if (widget == nullptr) return;
     if (Platform::UI::Sprite* sprite = widget->IconSprite.Get(); sprite != nullptr && !icon.empty()) sprite->SpriteName = icon;
     SetCount(*widget, quantity);
+}
+
+std::string RewardIconCreator::UpgradeBoxIcon(const POCO::Multiplayer::UpgradeBox& box) {
+    IMultiplayerPrizeLooks* looks = IMultiplayerPrizeLooks::Current;
+    if (looks == nullptr) return {};
+    return looks->UpgradeBoxIcon(box.UpgradeBoxConfigId).value_or(std::string());
+}
+
+void RewardIconCreator::AddChestContents(const std::vector<std::shared_ptr<POCO::Multiplayer::ChestContent>>& chests) {
+    std::vector<AggregatedMinion> minions;
+    // The models of the chests not drawn before: an answer reports its drops once, however many
+    // grids show it.
+    std::vector<int> dropped;
+    std::vector<const POCO::Multiplayer::UpgradeBox*> boxes;
+    for (const auto& chest : chests) {
+        if (!chest) continue;
+        const bool fresh = MinionDrops::FirstDrawing(chest);
+        if (chest->Minions) {
+            for (const auto& minion : *chest->Minions) {
+                if (!minion) continue;
+                auto counted = std::find_if(minions.begin(), minions.end(),
+                                            [&](const AggregatedMinion& m) { return m.ModelId == minion->ModelId; });
+                if (counted == minions.end()) {
+                    minions.push_back({minion->ModelId, 1});
+                } else {
+                    ++counted->Count;
+                }
+                if (fresh && std::find(dropped.begin(), dropped.end(), minion->ModelId) == dropped.end()) {
+                    dropped.push_back(minion->ModelId);
+                }
+            }
+        }
+        if (chest->UpgradeBoxes) {
+            for (const auto& box : *chest->UpgradeBoxes) {
+                if (box) boxes.push_back(box.get());
+            }
+        }
+    }
+    IMultiplayerPrizeLooks* looks = IMultiplayerPrizeLooks::Current;
+    for (const AggregatedMinion& minion : minions) {
+        const auto look = looks != nullptr ? looks->Minion(minion.ModelId) : std::nullopt;
+        if (!look) continue;
+        Players::RewardItemGui* widget = NewWidget(MultiplayerItemPrefab, "");
+        if (widget == nullptr) continue;
+        if (Platform::UI::Sprite* sprite = widget->IconSprite.Get()) sprite->SpriteName = look->IconPath;
+        SetCount(*widget, minion.Count);
+        if (std::find(dropped.begin(), dropped.end(), minion.ModelId) != dropped.end()) {
+            Analytics::CVAnalytics::MultiplayerCustomEvent("Mult - Minion Drop", "MinionDrop", look->ModelName);
+        }
+    }
+    for (const POCO::Multiplayer::UpgradeBox* box : boxes) {
+        // The quantity stays as the template has it.
+        Players::RewardItemGui* widget = NewWidget(MultiplayerChestOrUpgradePrefab, "AAAAAAAAAA");
+        if (widget == nullptr) continue;
+        const std::string icon = UpgradeBoxIcon(*box);
+        if (Platform::UI::Sprite* sprite = widget->IconSprite.Get(); sprite != nullptr && !icon.empty()) sprite->SpriteName = icon;
+    }
 }
 
 void RewardIconCreator::SortAndLayOut() {

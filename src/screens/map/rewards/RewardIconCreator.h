@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -48,6 +49,7 @@ public:
     Platform::ObjectRef<Platform::GameObject> PotionRewardPrefab;
     Platform::ObjectRef<Platform::GameObject> BoosterRewardPrefab;
     Platform::ObjectRef<Platform::GameObject> RewardItemPrefab;
+    Platform::ObjectRef<Platform::GameObject> MultiplayerItemPrefab;
     Platform::ObjectRef<Platform::GameObject> MultiplayerChestOrUpgradePrefab;
 
     // Every widget made since the last clear, in name order after each CreateIcons.
@@ -64,6 +66,12 @@ public:
     void CreateIcons(const POCO::RewardInfo& rewardInfo, IconsToCreate iconsToCreate);
     void CreateIcons(const Players::RewardsIconBundle& bundle, IconsToCreate iconsToCreate);
     void ClearAllIcons();
+
+    // The minions of an opened chest, counted by model in the order each is first met.
+    struct AggregatedMinion {
+        int ModelId = 0;
+        int Count = 0;
+    };
 
     // The quantity a widget counts; 0 for one this creator did not make.
     int CountOf(const Platform::GameObject* widget) const;
@@ -83,6 +91,8 @@ private:
     void AddPotion(int potionId, int amount);
     void AddBoosterContents(const POCO::BoosterReward& booster);
     void AddChestWidget(int quantity, const std::string& icon);
+    void AddChestContents(const std::vector<std::shared_ptr<POCO::Multiplayer::ChestContent>>& chests);
+    static std::string UpgradeBoxIcon(const POCO::Multiplayer::UpgradeBox& box);
     void SortAndLayOut();
 
     std::unordered_map<int, Platform::ObjectRef<Players::RewardItemGui>> FragmentRewardsDictionary;
