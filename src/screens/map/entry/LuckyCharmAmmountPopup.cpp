@@ -3,6 +3,7 @@
 #include "meta/vip/VIPClientUtil.h"
 #include "meta/vip/VIPGUIUtil.h"
 #include "platform/engine/CloneMap.h"
+#include "screens/map/entry/HoldButton.h"
 #include "screens/map/ingame/ButtonBinding.h"
 
 namespace Corvane::GUI::Panels {
@@ -16,6 +17,12 @@ void LuckyCharmAmmountPopup::Setup(int startAmmount, int luckyCharmRate, bool is
 void LuckyCharmAmmountPopup::Start() {
     ButtonBinding::Bind(ConfirmButtonBehaviour, this, [](LuckyCharmAmmountPopup& p) { p.Confirm(); });
     ButtonBinding::Bind(CancelButtonBehaviour, this, [](LuckyCharmAmmountPopup& p) { p.Cancel(); });
+    Entry::HoldButton::BindStepper(
+        LuckyCharmWidget.References.IncreaseQuantityButton, this, [](LuckyCharmAmmountPopup& p) { p.OnIncreaseLuckyCharm(); },
+        [](LuckyCharmAmmountPopup& p) { p.OnIncrementLuckyCharmStart(); }, [](LuckyCharmAmmountPopup& p) { p.OnIncrementLuckyCharmStop(); });
+    Entry::HoldButton::BindStepper(
+        LuckyCharmWidget.References.DecreaseQuantityButton, this, [](LuckyCharmAmmountPopup& p) { p.OnDecreaseLuckyCharm(); },
+        [](LuckyCharmAmmountPopup& p) { p.OnDecreaseLuckyCharmStart(); }, [](LuckyCharmAmmountPopup& p) { p.OnDecreaseLuckyCharmStop(); });
 }
 
 void LuckyCharmAmmountPopup::FinishOpeningPanel() {

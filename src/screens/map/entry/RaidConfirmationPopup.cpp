@@ -9,6 +9,7 @@
 #include "player/handler/ErrorUtil.h"
 #include "player/handler/PlayerHandler.h"
 #include "player/platform/CVAnalytics.h"
+#include "screens/map/entry/HoldButton.h"
 #include "screens/map/entry/IRaidProgress.h"
 #include "screens/map/ingame/ButtonBinding.h"
 #include "ui/PopupHandler.h"
@@ -34,10 +35,12 @@ std::string MainTableText(const std::string& key) {
 
 void RaidConfirmationPopup::Start() {
     ButtonBinding::Bind(RaidButton, this, [](RaidConfirmationPopup& p) { p.OnRaid(); });
-    ButtonBinding::Bind(LuckyCharmWidget.References.IncreaseQuantityButton, this,
-                        [](RaidConfirmationPopup& p) { p.OnIncreaseLuckyCharm(); });
-    ButtonBinding::Bind(LuckyCharmWidget.References.DecreaseQuantityButton, this,
-                        [](RaidConfirmationPopup& p) { p.OnDecreaseLuckyCharm(); });
+    Entry::HoldButton::BindStepper(
+        LuckyCharmWidget.References.IncreaseQuantityButton, this, [](RaidConfirmationPopup& p) { p.OnIncreaseLuckyCharm(); },
+        [](RaidConfirmationPopup& p) { p.OnIncrementLuckyCharmStart(); }, [](RaidConfirmationPopup& p) { p.OnIncrementLuckyCharmStop(); });
+    Entry::HoldButton::BindStepper(
+        LuckyCharmWidget.References.DecreaseQuantityButton, this, [](RaidConfirmationPopup& p) { p.OnDecreaseLuckyCharm(); },
+        [](RaidConfirmationPopup& p) { p.OnDecreaseLuckyCharmStart(); }, [](RaidConfirmationPopup& p) { p.OnDecreaseLuckyCharmStop(); });
 }
 
 void RaidConfirmationPopup::StartOpeningPanel() {
