@@ -23,14 +23,6 @@ Players::Player::Boss* CurrentBoss() {
     return handler != nullptr && handler->Player ? handler->Player->CurrentBoss() : nullptr;
 }
 
-std::string MainTableText(const std::string& key) {
-    const auto& texts = Localization::LocalizationUtil::Main;
-    if (!texts) return key;
-    auto it = texts->Data.find(key);
-    // A key the table lacks shows as itself rather than as an empty popup.
-    return it != texts->Data.end() ? it->second : key;
-}
-
 }  // namespace
 
 void RaidConfirmationPopup::Start() {
@@ -129,7 +121,9 @@ void RaidConfirmationPopup::OnRaidError(Network::Service::BusinessErrors error) 
             [](bool, UI::GenericConfirmationPopup* popup) {
                 if (UI::PopupHandler* handler = UI::PopupHandler::Instance()) handler->ClosePopup(popup);
             },
-            MainTableText("GenericErrorPopupTitle"), MainTableText("InvalidLevelRequirement"), MainTableText("GenericOk"));
+            Localization::LocalizationUtil::MainTableText("GenericErrorPopupTitle"),
+            Localization::LocalizationUtil::MainTableText("InvalidLevelRequirement"),
+            Localization::LocalizationUtil::MainTableText("GenericOk"));
     }
     _raiding = false;
 }
