@@ -1,5 +1,7 @@
 #include "game/CompositionRoot.h"
 
+#include <optional>
+
 #include "app/assets/MinionTextures.h"
 #include "level/presentation/cutscenes/CharacterPresentationSpeakerTexturePreload.h"
 #include "screens/lair/MenuCameraPanels.h"
@@ -117,6 +119,7 @@
 #include "screens/map/entry/EntryTemplateTypes.h"
 #include "screens/map/entry/LevelEntryPopups.h"
 #include "screens/map/entry/LuckyCharmPopups.h"
+#include "screens/map/rewards/RewardIconCreator.h"
 #include "screens/map/chests/ChestTemplateTypes.h"
 #include "screens/map/raid/RaidTemplateTypes.h"
 
@@ -170,6 +173,14 @@ GUI::Entry::LevelEntryPopups levelEntryPopups;
 HiredBossBundles hiredBossBundles;
 // The level panel's chest minions and the reward grid's prizes look as the player-against-player content says.
 MultiplayerRewardLooks multiplayerRewardLooks;
+// The reward grid's booster packages look as the booster catalogue of the holder says.
+std::optional<GUI::Rewards::RewardIconCreator::BoosterLook> BoosterLookOf(int boosterId) {
+    auto* holder = ConfigAssetHolder::Instance();
+    const auto catalogue = holder != nullptr ? holder->Get<Booster::BoosterCollectionAsset>() : nullptr;
+    const Booster::BaseBooster* booster = catalogue ? catalogue->BoosterById(boosterId) : nullptr;
+    if (booster == nullptr) return std::nullopt;
+    return GUI::Rewards::RewardIconCreator::BoosterLook{booster->IconName, booster->Rarity};
+}
 GUI::Entry::LuckyCharmPopups luckyCharmPopups;
 // The chest models of boosters come from the booster catalogue.
 GUI::Panels::CatalogueBoosterChests boosterChests;
@@ -237,6 +248,7 @@ void CompositionRoot::Uninstall() {
         GUI::WorldMap::ISinglePlayerChestRewards::Current = nullptr;
     }
     if (GUI::Rewards::IMultiplayerPrizeLooks::Current == &multiplayerRewardLooks) GUI::Rewards::IMultiplayerPrizeLooks::Current = nullptr;
+    GUI::Rewards::RewardIconCreator::BoosterLookup = nullptr;
     if (VIP::ILuckyCharmRefillPopups::Current == &luckyCharmPopups) VIP::ILuckyCharmRefillPopups::Current = nullptr;
     if (GUI::Panels::IBoosterChests::Current == &boosterChests) GUI::Panels::IBoosterChests::Current = nullptr;
     if (App::IMultiplayerChestCards::Current == &multiplayerChestCards) App::IMultiplayerChestCards::Current = nullptr;
@@ -412,6 +424,7 @@ void CompositionRoot::InstallHooks() {
     GUI::Entry::IHiredBossBundles::Current = &hiredBossBundles;
     GUI::WorldMap::ISinglePlayerChestRewards::Current = &multiplayerRewardLooks;
     GUI::Rewards::IMultiplayerPrizeLooks::Current = &multiplayerRewardLooks;
+    GUI::Rewards::RewardIconCreator::BoosterLookup = &BoosterLookOf;
     VIP::ILuckyCharmRefillPopups::Current = &luckyCharmPopups;
     GUI::Panels::IBoosterChests::Current = &boosterChests;
     App::IMultiplayerChestCards::Current = &multiplayerChestCards;

@@ -1,6 +1,7 @@
-// The player-against-player prizes as the map screens show them, read from the shipped content: the
+// The map screens' rewards as the game installs their sources, read from the shipped content: the
 // level panel lists a campaign level's chest minions although the world map opens before the
-// player-against-player loading stage, and the reward grid shows an opened chest's minions.
+// player-against-player loading stage, and the reward grid shows an opened chest's minions and the
+// booster catalogue's packages.
 
 #include <gtest/gtest.h>
 
@@ -10,6 +11,7 @@
 
 #include "app/assets/CVAssetManager.h"
 #include "core/registry/Alias.h"
+#include "core/registry/ConfigAssetHolder.h"
 #include "level/flow/LocationAsset.h"
 #include "level/flow/scene/LevelManager.h"
 #include "net/records/pvp/ChestContent.h"
@@ -38,7 +40,7 @@ using Corvane::Level::LevelManager;
 using Corvane::Util::Alias;
 using Platform::GameObject;
 
-class MultiplayerRewardLooksTest : public TestSupport::MapScreenOn<TestSupport::GameFixture> {
+class MapRewardContentTest : public TestSupport::MapScreenOn<TestSupport::GameFixture> {
 protected:
     void SetUp() override {
         MapScreenOn::SetUp();
@@ -71,7 +73,7 @@ protected:
     }
 };
 
-TEST_F(MultiplayerRewardLooksTest, ACampaignLevelPanelListsTheMinionsOfItsShippedChests) {
+TEST_F(MapRewardContentTest, ACampaignLevelPanelListsTheMinionsOfItsShippedChests) {
     Corvane::Level::LocationAsset location;
     for (int id : {1101, 1102}) {
         Corvane::Level::Level level;
@@ -112,7 +114,7 @@ TEST_F(MultiplayerRewardLooksTest, ACampaignLevelPanelListsTheMinionsOfItsShippe
     }
 }
 
-TEST_F(MultiplayerRewardLooksTest, AnOpenedChestShowsItsShippedMinionAndReportsItsDrop) {
+TEST_F(MapRewardContentTest, AnOpenedChestShowsItsShippedMinionAndReportsItsDrop) {
     Corvane::GUI::Rewards::RewardIconCreator creator;
     creator.RewardsParent = GameObject::Create("Grid");
     GameObject* templates = GameObject::Create("Templates");
@@ -134,6 +136,32 @@ TEST_F(MultiplayerRewardLooksTest, AnOpenedChestShowsItsShippedMinionAndReportsI
     ASSERT_EQ(Platform::AnalyticsService::EngineEvents().size(), 1u);
     EXPECT_EQ(Platform::AnalyticsService::EngineEvents()[0].Name, "Mult - Minion Drop");
     EXPECT_EQ(Platform::AnalyticsService::EngineEvents()[0].Parameters, R"({"MinionDrop":"GoblinArcher"})");
+}
+
+TEST_F(MapRewardContentTest, ABoosterPackageShowsTheShippedCataloguesLook) {
+    Alias::InitCacheWithEssentialsSingletons();
+    ASSERT_NE(Alias::Holder.Get(), nullptr);
+    ASSERT_TRUE(Alias::Holder->LoadAuthored("holder"));
+    Corvane::GUI::Rewards::RewardIconCreator creator;
+    creator.RewardsParent = GameObject::Create("Grid");
+    GameObject* templates = GameObject::Create("Templates");
+    templates->SetActive(false);
+    creator.BoosterRewardPrefab = Template<Corvane::Players::RewardItemGui>(templates, "Booster");
+    POCO::RewardInfo reward;
+    reward.BoosterReward.emplace();
+    for (int id : {1, 999}) {
+        auto booster = std::make_shared<POCO::BoosterReward>();
+        booster->BoosterId = id;
+        reward.BoosterReward->push_back(booster);
+    }
+
+    creator.CreateIcons(reward, Corvane::GUI::Rewards::IconsToCreate::Booster);
+    // The catalogue lacks booster 999: it shows nothing.
+    ASSERT_EQ(creator.RewardObjects.size(), 1u);
+    EXPECT_EQ(creator.RewardObjects[0]->Name(), "B1Booster");
+    auto* widget = creator.RewardObjects[0]->GetComponent<Corvane::Players::RewardItemGui>();
+    EXPECT_EQ(widget->IconSprite->SpriteName, "Booster-Level-Common");
+    EXPECT_EQ(widget->RaritySprite->SpriteName, "Item-Quality-Common");
 }
 
 }  // namespace
