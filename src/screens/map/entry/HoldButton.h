@@ -1,5 +1,6 @@
 #pragma once
 
+#include "meta/vip/LuckyCharmAmmountWidget.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/EngineEvent.h"
 #include "platform/engine/ObjectRef.h"
@@ -42,6 +43,26 @@ public:
         hold->onHoldEnd.Subscribe([self, stop] {
             if (T* t = self.Get()) stop(*t);
         });
+    }
+
+    // A lucky-charm chooser's + and − joined to their popup's one-step, hold-start and hold-stop
+    // operations.
+    template <class T>
+    struct ChooserOperations {
+        void (T::*Increase)();
+        void (T::*IncreaseStart)();
+        void (T::*IncreaseStop)();
+        void (T::*Decrease)();
+        void (T::*DecreaseStart)();
+        void (T::*DecreaseStop)();
+    };
+    template <class T>
+    static void BindChooser(const VIP::LuckyCharmAmmountWidget& widget, T* target, ChooserOperations<T> operations) {
+        auto call = [](void (T::*operation)()) { return [operation](T& t) { (t.*operation)(); }; };
+        BindStepper(widget.References.IncreaseQuantityButton, target, call(operations.Increase), call(operations.IncreaseStart),
+                    call(operations.IncreaseStop));
+        BindStepper(widget.References.DecreaseQuantityButton, target, call(operations.Decrease), call(operations.DecreaseStart),
+                    call(operations.DecreaseStop));
     }
 
 private:

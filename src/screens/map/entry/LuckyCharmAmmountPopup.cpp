@@ -17,12 +17,9 @@ void LuckyCharmAmmountPopup::Setup(int startAmmount, int luckyCharmRate, bool is
 void LuckyCharmAmmountPopup::Start() {
     ButtonBinding::Bind(ConfirmButtonBehaviour, this, [](LuckyCharmAmmountPopup& p) { p.Confirm(); });
     ButtonBinding::Bind(CancelButtonBehaviour, this, [](LuckyCharmAmmountPopup& p) { p.Cancel(); });
-    Entry::HoldButton::BindStepper(
-        LuckyCharmWidget.References.IncreaseQuantityButton, this, [](LuckyCharmAmmountPopup& p) { p.OnIncreaseLuckyCharm(); },
-        [](LuckyCharmAmmountPopup& p) { p.OnIncrementLuckyCharmStart(); }, [](LuckyCharmAmmountPopup& p) { p.OnIncrementLuckyCharmStop(); });
-    Entry::HoldButton::BindStepper(
-        LuckyCharmWidget.References.DecreaseQuantityButton, this, [](LuckyCharmAmmountPopup& p) { p.OnDecreaseLuckyCharm(); },
-        [](LuckyCharmAmmountPopup& p) { p.OnDecreaseLuckyCharmStart(); }, [](LuckyCharmAmmountPopup& p) { p.OnDecreaseLuckyCharmStop(); });
+    Entry::HoldButton::BindChooser<LuckyCharmAmmountPopup>(LuckyCharmWidget, this,
+                                       {&LuckyCharmAmmountPopup::OnIncreaseLuckyCharm, &LuckyCharmAmmountPopup::OnIncrementLuckyCharmStart, &LuckyCharmAmmountPopup::OnIncrementLuckyCharmStop,
+                                        &LuckyCharmAmmountPopup::OnDecreaseLuckyCharm, &LuckyCharmAmmountPopup::OnDecreaseLuckyCharmStart, &LuckyCharmAmmountPopup::OnDecreaseLuckyCharmStop});
 }
 
 void LuckyCharmAmmountPopup::FinishOpeningPanel() {

@@ -52,12 +52,9 @@ void PowerUpPopup::Start() {
     if (UI::UIButtonEnhanced* next = ButtonNext.Get()) next->LongPress = false;
     ButtonBinding::Bind(ButtonNext, this, [](PowerUpPopup& p) { p.Next(); });
     ButtonBinding::Bind(BossView.SkinToggleButton, this, [](PowerUpPopup& p) { p.ToggleSkins(); });
-    Entry::HoldButton::BindStepper(
-        LuckyCharmWidget.References.IncreaseQuantityButton, this, [](PowerUpPopup& p) { p.IncreaseLuckCharm(); },
-        [](PowerUpPopup& p) { p.OnIncrementStart(); }, [](PowerUpPopup& p) { p.OnIncrementStop(); });
-    Entry::HoldButton::BindStepper(
-        LuckyCharmWidget.References.DecreaseQuantityButton, this, [](PowerUpPopup& p) { p.DecreaseLuckCharm(); },
-        [](PowerUpPopup& p) { p.OnDecreaseStart(); }, [](PowerUpPopup& p) { p.OnDecreaseStop(); });
+    Entry::HoldButton::BindChooser<PowerUpPopup>(LuckyCharmWidget, this,
+                                       {&PowerUpPopup::IncreaseLuckCharm, &PowerUpPopup::OnIncrementStart, &PowerUpPopup::OnIncrementStop,
+                                        &PowerUpPopup::DecreaseLuckCharm, &PowerUpPopup::OnDecreaseStart, &PowerUpPopup::OnDecreaseStop});
     ButtonBinding::Bind(ConsumablesCloseButton, this, [](PowerUpPopup& p) { p.CloseButtonClicked(); });
 }
 

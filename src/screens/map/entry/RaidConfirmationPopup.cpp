@@ -27,12 +27,9 @@ Players::Player::Boss* CurrentBoss() {
 
 void RaidConfirmationPopup::Start() {
     ButtonBinding::Bind(RaidButton, this, [](RaidConfirmationPopup& p) { p.OnRaid(); });
-    Entry::HoldButton::BindStepper(
-        LuckyCharmWidget.References.IncreaseQuantityButton, this, [](RaidConfirmationPopup& p) { p.OnIncreaseLuckyCharm(); },
-        [](RaidConfirmationPopup& p) { p.OnIncrementLuckyCharmStart(); }, [](RaidConfirmationPopup& p) { p.OnIncrementLuckyCharmStop(); });
-    Entry::HoldButton::BindStepper(
-        LuckyCharmWidget.References.DecreaseQuantityButton, this, [](RaidConfirmationPopup& p) { p.OnDecreaseLuckyCharm(); },
-        [](RaidConfirmationPopup& p) { p.OnDecreaseLuckyCharmStart(); }, [](RaidConfirmationPopup& p) { p.OnDecreaseLuckyCharmStop(); });
+    Entry::HoldButton::BindChooser<RaidConfirmationPopup>(LuckyCharmWidget, this,
+                                       {&RaidConfirmationPopup::OnIncreaseLuckyCharm, &RaidConfirmationPopup::OnIncrementLuckyCharmStart, &RaidConfirmationPopup::OnIncrementLuckyCharmStop,
+                                        &RaidConfirmationPopup::OnDecreaseLuckyCharm, &RaidConfirmationPopup::OnDecreaseLuckyCharmStart, &RaidConfirmationPopup::OnDecreaseLuckyCharmStop});
 }
 
 void RaidConfirmationPopup::StartOpeningPanel() {
