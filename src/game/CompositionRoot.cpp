@@ -1,5 +1,7 @@
 #include "game/CompositionRoot.h"
 
+#include <optional>
+
 #include "app/assets/MinionTextures.h"
 #include "level/presentation/cutscenes/CharacterPresentationSpeakerTexturePreload.h"
 #include "screens/lair/MenuCameraPanels.h"
@@ -106,6 +108,7 @@
 #include "level/flow/scene/MinigameLevelServices.h"
 #include "level/flow/scene/SoccerBallServices.h"
 #include "game/HiredBossBundles.h"
+#include "game/MultiplayerRewardLooks.h"
 #include "game/RewardAtlases.h"
 #include "screens/lair/LairPopups.h"
 #include "screens/lair/LairServer.h"
@@ -116,6 +119,7 @@
 #include "screens/map/entry/EntryTemplateTypes.h"
 #include "screens/map/entry/LevelEntryPopups.h"
 #include "screens/map/entry/LuckyCharmPopups.h"
+#include "screens/map/rewards/RewardIconCreator.h"
 #include "screens/map/chests/ChestTemplateTypes.h"
 #include "screens/map/raid/RaidTemplateTypes.h"
 #include "screens/map/results/DoubleRewardPopups.h"
@@ -170,6 +174,16 @@ GUI::Panels::DoubleRewardPopups doubleRewardPopups;
 // The world map's roads open their popups, and the lucky-charm flows theirs, through the popup handler.
 GUI::Entry::LevelEntryPopups levelEntryPopups;
 HiredBossBundles hiredBossBundles;
+// The level panel's chest minions and the reward grid's prizes look as the player-against-player content says.
+MultiplayerRewardLooks multiplayerRewardLooks;
+// The reward grid's booster packages look as the booster catalogue of the holder says.
+std::optional<GUI::Rewards::RewardIconCreator::BoosterLook> BoosterLookOf(int boosterId) {
+    auto* holder = ConfigAssetHolder::Instance();
+    const auto catalogue = holder != nullptr ? holder->Get<Booster::BoosterCollectionAsset>() : nullptr;
+    const Booster::BaseBooster* booster = catalogue ? catalogue->BoosterById(boosterId) : nullptr;
+    if (booster == nullptr) return std::nullopt;
+    return GUI::Rewards::RewardIconCreator::BoosterLook{booster->IconName, booster->Rarity};
+}
 GUI::Entry::LuckyCharmPopups luckyCharmPopups;
 // The chest models of boosters come from the booster catalogue.
 GUI::Panels::CatalogueBoosterChests boosterChests;
@@ -234,6 +248,11 @@ void CompositionRoot::Uninstall() {
     if (GUI::Panels::IDoubleRewardPopups::Current == &doubleRewardPopups) GUI::Panels::IDoubleRewardPopups::Current = nullptr;
     if (GUI::Entry::ILevelEntryPopups::Current == &levelEntryPopups) GUI::Entry::ILevelEntryPopups::Current = nullptr;
     if (GUI::Entry::IHiredBossBundles::Current == &hiredBossBundles) GUI::Entry::IHiredBossBundles::Current = nullptr;
+    if (GUI::WorldMap::ISinglePlayerChestRewards::Current == &multiplayerRewardLooks) {
+        GUI::WorldMap::ISinglePlayerChestRewards::Current = nullptr;
+    }
+    if (GUI::Rewards::IMultiplayerPrizeLooks::Current == &multiplayerRewardLooks) GUI::Rewards::IMultiplayerPrizeLooks::Current = nullptr;
+    GUI::Rewards::RewardIconCreator::BoosterLookup = nullptr;
     if (VIP::ILuckyCharmRefillPopups::Current == &luckyCharmPopups) VIP::ILuckyCharmRefillPopups::Current = nullptr;
     if (GUI::Panels::IBoosterChests::Current == &boosterChests) GUI::Panels::IBoosterChests::Current = nullptr;
     if (App::IMultiplayerChestCards::Current == &multiplayerChestCards) App::IMultiplayerChestCards::Current = nullptr;
@@ -408,6 +427,9 @@ void CompositionRoot::InstallHooks() {
     GUI::Panels::IDoubleRewardPopups::Current = &doubleRewardPopups;
     GUI::Entry::ILevelEntryPopups::Current = &levelEntryPopups;
     GUI::Entry::IHiredBossBundles::Current = &hiredBossBundles;
+    GUI::WorldMap::ISinglePlayerChestRewards::Current = &multiplayerRewardLooks;
+    GUI::Rewards::IMultiplayerPrizeLooks::Current = &multiplayerRewardLooks;
+    GUI::Rewards::RewardIconCreator::BoosterLookup = &BoosterLookOf;
     VIP::ILuckyCharmRefillPopups::Current = &luckyCharmPopups;
     GUI::Panels::IBoosterChests::Current = &boosterChests;
     App::IMultiplayerChestCards::Current = &multiplayerChestCards;

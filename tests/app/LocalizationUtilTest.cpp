@@ -300,3 +300,34 @@ TEST(LocalizationParseTest, OnlyAnObjectOfTextsIsATable) {
 }
 
 }  // namespace
+
+namespace {
+
+// The screens that read the main text table straight show a key it lacks as the key itself, and
+// say which key was missing.
+TEST(LocalizationMainTableTest, AMissingKeyShowsAsItselfAndIsLogged) {
+    using Corvane::Localization::LocalizationUtil;
+    const auto previous = LocalizationUtil::Main;
+    auto table = std::make_shared<Corvane::Localization::LocalizationManager>();
+    table->Data["GenericOk"] = "OK";
+    LocalizationUtil::Main = table;
+    Platform::LogSink::Clear();
+    const struct {
+        const char* key;
+        const char* shown;
+        bool logged;
+    } rows[] = {{"GenericOk", "OK", false}, {"InvalidLevelRequirement", "InvalidLevelRequirement", true}, {"", "", false}};
+    for (const auto& row : rows) {
+        const std::size_t before = Platform::LogSink::Count(Platform::LogLevel::Warning);
+        EXPECT_EQ(LocalizationUtil::MainTableText(row.key), row.shown) << row.key;
+        EXPECT_EQ(Platform::LogSink::Count(Platform::LogLevel::Warning) - before, row.logged ? 1u : 0u) << row.key;
+    }
+    EXPECT_TRUE(Platform::LogSink::Contains(Platform::LogLevel::Warning, "InvalidLevelRequirement"));
+    // Without a table every key shows as itself.
+    LocalizationUtil::Main.reset();
+    EXPECT_EQ(LocalizationUtil::MainTableText("GenericOk"), "GenericOk");
+    LocalizationUtil::Main = previous;
+    Platform::LogSink::Clear();
+}
+
+}  // namespace

@@ -13,11 +13,14 @@
 #include "meta/vip/VIPClientUtil.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/TouchArea.h"
 #include "platform/ui/TouchDriver.h"
 #include "screens/map/entry/PowerUpItem.h"
 #include "screens/map/entry/PowerUpPopup.h"
+#include "support/HeldTemplateContent.h"
 #include "support/MapScreenFixture.h"
+#include "ui/PopupHandler.h"
 
 namespace {
 
@@ -159,6 +162,45 @@ TEST_F(PowerUpPopupTest, APlayerShortOfThePriceBooksNothing) {
     EXPECT_EQ(Now(), (Purse{100, 2, 40}));
     EXPECT_TRUE(popup->SelectedPowerUps.empty());
     EXPECT_EQ(Item(PowerUpType::Health)->CurrentLook(), PowerUpItem::Look::Buy);
+}
+
+// A player short of the price visits the shop first; what comes back is checked against the price
+// again, so a pack too small books nothing and one large enough books the power-up.
+TEST_F(PowerUpPopupTest, AShopVisitBooksThePowerUpOnlyWhenThePurseNowHoldsThePrice) {
+    TestSupport::HeldTemplateContent content;
+    Corvane::UI::UIContent::Install(&content);
+    GameObject* shop = GameObject::Create("RubiesShop");
+    shop->SetActive(false);
+    shop->AddComponent<Corvane::UI::GenericConfirmationPopup>()->PopupDescription = shop->AddComponent<Platform::UI::Label>();
+    content.Templates["RubiesPopup"] = shop;
+    auto* popups = GameObject::Create("PopupHandler")->AddComponent<Corvane::UI::PopupHandler>();
+    texts->Data["PowerUpNeedRubies"] = "{0} rubies short";
+    handler->Player->SetHardCurrency(2);
+    PowerUpItem* item = Item(PowerUpType::Health);
+    auto visit = [&](int rubiesBought) {
+        item->Buy();
+        content.Arrive();
+        Step(3);
+        Corvane::UI::GenericConfirmationPopup* opened = popups->CurrentPopup();
+        EXPECT_NE(opened, nullptr);
+        if (opened == nullptr) return;
+        EXPECT_EQ(opened->PopupDescription->Text(), "1 rubies short");
+        handler->Player->SetHardCurrency(handler->Player->HardCurrency() + rubiesBought);
+        opened->Confirm();
+        Step(3);
+    };
+
+    // The shop says a pack was bought, but the purse still lacks the price.
+    visit(0);
+    EXPECT_EQ(Now(), (Purse{100, 2, 40}));
+    EXPECT_TRUE(popup->SelectedPowerUps.empty());
+    EXPECT_EQ(item->CurrentLook(), PowerUpItem::Look::Buy);
+
+    visit(5);
+    EXPECT_EQ(Now().hard, 4);
+    EXPECT_EQ(popup->SelectedPowerUps.size(), 1u);
+    EXPECT_EQ(item->CurrentLook(), PowerUpItem::Look::Bought);
+    Corvane::UI::UIContent::Install(nullptr);
 }
 
 TEST_F(PowerUpPopupTest, NextWarnsOfWhatTheBossIsShortOf) {

@@ -8,6 +8,8 @@ namespace Corvane::GUI::Panels {
 class BuyPotionsButton : public Platform::Component {
 public:
     void Press();
+    // A button on the same object presses it.
+    void Start() override;
 };
 
 }  // namespace Corvane::GUI::Panels

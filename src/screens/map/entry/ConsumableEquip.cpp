@@ -1,6 +1,8 @@
 #include "screens/map/entry/ConsumableEquip.h"
 
+#include "platform/engine/GameObject.h"
 #include "screens/map/entry/PowerUpPopup.h"
+#include "screens/map/ingame/ButtonBinding.h"
 
 namespace Corvane::GUI::Panels {
 
@@ -24,6 +26,11 @@ void ConsumableEquip::Unequip() {
 void ConsumableEquip::Empty() {
     if (Platform::UI::Sprite* sprite = Sprite.Get()) sprite->SpriteName = EmptySpriteName;
     ShowLabels(false);
+}
+
+void ConsumableEquip::Start() {
+    const Platform::ObjectRef<UI::UIButtonEnhanced> button(GetGameObject()->GetComponent<UI::UIButtonEnhanced>());
+    ButtonBinding::Bind(button, this, [](ConsumableEquip& e) { e.Click(); });
 }
 
 void ConsumableEquip::Click() {

@@ -31,6 +31,8 @@ public:
     void Unequip();
     void Empty();
     void Click();
+    // A button on the slot's object clicks it.
+    void Start() override;
 
     void RemapReferences(const Platform::CloneMap& map) override;
 

@@ -1,6 +1,7 @@
 #include "screens/map/entry/ConsumableItem.h"
 
 #include "player/handler/PlayerHandler.h"
+#include "screens/map/ingame/ButtonBinding.h"
 
 namespace Corvane::GUI::Panels {
 
@@ -14,6 +15,8 @@ int HeldQuantity(int potionId) {
 }  // namespace
 
 void ConsumableItem::Awake() { _button = GetGameObject()->GetComponent<UI::UIButtonEnhanced>(); }
+
+void ConsumableItem::Start() { ButtonBinding::Bind(_button, this, [](ConsumableItem& i) { i.OnClickItem(); }); }
 
 void ConsumableItem::SetPotion(const Potions::PotionAsset& item, int index) {
     Item = &item;

@@ -36,6 +36,8 @@ public:
 
 protected:
     void Awake() override;
+    // Its button chooses it.
+    void Start() override;
 
 private:
     void Show();

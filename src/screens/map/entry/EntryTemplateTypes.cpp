@@ -16,6 +16,7 @@
 #include "screens/map/entry/BuyPotionsButton.h"
 #include "screens/map/entry/ConsumableEquip.h"
 #include "screens/map/entry/ConsumableItem.h"
+#include "screens/map/entry/HoldButton.h"
 #include "screens/map/entry/LuckyCharmAmmountPopup.h"
 #include "screens/map/entry/PowerUpItem.h"
 #include "screens/map/entry/PowerUpPopup.h"
@@ -140,6 +141,7 @@ void EntryTemplateTypes::Register() {
         .Link("BackgroundSprite", [](ConsumableItem& i, Transform& t) { i.BackgroundSprite = On<Sprite>(t); })
         .Link("Highlight", [](ConsumableItem& i, Transform& t) { i.Highlight = t.GetGameObject(); });
     ComponentTypeRegistry::Register<Panels::BuyPotionsButton>("BuyPotionsButton");
+    ComponentTypeRegistry::Register<HoldButton>("HoldButton");
 
     auto powerUp = ComponentTypeRegistry::Register<PowerUpPopup>("PowerUpPopup");
     PanelLink(powerUp);
@@ -152,7 +154,9 @@ void EntryTemplateTypes::Register() {
         .Link("MoreButtonPrefab", [](PowerUpPopup& p, Transform& t) { p.MoreButtonPrefab = t.GetGameObject(); })
         .Link("PotionEquip", [](PowerUpPopup& p, Transform& t) { p.PotionEquip = On<ConsumableEquip>(t); })
         .Link("PotionsHolder", [](PowerUpPopup& p, Transform& t) { p.PotionsHolder = On<Sprite>(t); })
-        .Link("PotionsGrid", [](PowerUpPopup& p, Transform& t) { p.PotionsGrid = On<Platform::UI::Grid>(t); });
+        .Link("PotionsGrid", [](PowerUpPopup& p, Transform& t) { p.PotionsGrid = On<Platform::UI::Grid>(t); })
+        .Link("ConsumablesCloseButton",
+              [](PowerUpPopup& p, Transform& t) { p.ConsumablesCloseButton = On<UI::UIButtonEnhanced>(t); });
 
     auto hire = ComponentTypeRegistry::Register<BossForHirePopup>("BossForHirePopup");
     PanelLink(hire);

@@ -3,6 +3,7 @@
 #include "meta/vip/VIPClientUtil.h"
 #include "meta/vip/VIPGUIUtil.h"
 #include "platform/engine/CloneMap.h"
+#include "screens/map/entry/HoldButton.h"
 #include "screens/map/ingame/ButtonBinding.h"
 
 namespace Corvane::GUI::Panels {
@@ -16,6 +17,9 @@ void LuckyCharmAmmountPopup::Setup(int startAmmount, int luckyCharmRate, bool is
 void LuckyCharmAmmountPopup::Start() {
     ButtonBinding::Bind(ConfirmButtonBehaviour, this, [](LuckyCharmAmmountPopup& p) { p.Confirm(); });
     ButtonBinding::Bind(CancelButtonBehaviour, this, [](LuckyCharmAmmountPopup& p) { p.Cancel(); });
+    Entry::HoldButton::BindChooser<LuckyCharmAmmountPopup>(LuckyCharmWidget, this,
+                                       {&LuckyCharmAmmountPopup::OnIncreaseLuckyCharm, &LuckyCharmAmmountPopup::OnIncrementLuckyCharmStart, &LuckyCharmAmmountPopup::OnIncrementLuckyCharmStop,
+                                        &LuckyCharmAmmountPopup::OnDecreaseLuckyCharm, &LuckyCharmAmmountPopup::OnDecreaseLuckyCharmStart, &LuckyCharmAmmountPopup::OnDecreaseLuckyCharmStop});
 }
 
 void LuckyCharmAmmountPopup::FinishOpeningPanel() {

@@ -17,7 +17,7 @@ public:
     bool IsRaiding = false;
 
     void Setup(int startAmmount, int luckyCharmRate, bool isRaiding);
-    // Joins the template's confirm and cancel buttons to the popup's answers.
+    // Joins the template's confirm and cancel buttons to the popup's answers, and its + and − to the chooser.
     void Start() override;
     void FinishOpeningPanel() override;
     void StartClosingPanel() override;

@@ -20,6 +20,7 @@
 #include "meta/vip/VIPClientUtil.h"
 #include "meta/vip/VIPGUIUtil.h"
 #include "player/handler/PlayerHandler.h"
+#include "screens/map/entry/HoldButton.h"
 #include "screens/map/ingame/ButtonBinding.h"
 #include "ui/PopupHandler.h"
 
@@ -51,8 +52,10 @@ void PowerUpPopup::Start() {
     if (UI::UIButtonEnhanced* next = ButtonNext.Get()) next->LongPress = false;
     ButtonBinding::Bind(ButtonNext, this, [](PowerUpPopup& p) { p.Next(); });
     ButtonBinding::Bind(BossView.SkinToggleButton, this, [](PowerUpPopup& p) { p.ToggleSkins(); });
-    ButtonBinding::Bind(LuckyCharmWidget.References.IncreaseQuantityButton, this, [](PowerUpPopup& p) { p.IncreaseLuckCharm(); });
-    ButtonBinding::Bind(LuckyCharmWidget.References.DecreaseQuantityButton, this, [](PowerUpPopup& p) { p.DecreaseLuckCharm(); });
+    Entry::HoldButton::BindChooser<PowerUpPopup>(LuckyCharmWidget, this,
+                                       {&PowerUpPopup::IncreaseLuckCharm, &PowerUpPopup::OnIncrementStart, &PowerUpPopup::OnIncrementStop,
+                                        &PowerUpPopup::DecreaseLuckCharm, &PowerUpPopup::OnDecreaseStart, &PowerUpPopup::OnDecreaseStop});
+    ButtonBinding::Bind(ConsumablesCloseButton, this, [](PowerUpPopup& p) { p.CloseButtonClicked(); });
 }
 
 void PowerUpPopup::OnDestroy() {
@@ -68,6 +71,7 @@ void PowerUpPopup::RemapReferences(const Platform::CloneMap& map) {
     ButtonNext = map.Map(ButtonNext);
     ConsumablesHolder = map.Map(ConsumablesHolder);
     PotionEquip = map.Map(PotionEquip);
+    ConsumablesCloseButton = map.Map(ConsumablesCloseButton);
     PotionsHolder = map.Map(PotionsHolder);
     PotionsGrid = map.Map(PotionsGrid);
     BossWindow.Container = map.Map(BossWindow.Container);

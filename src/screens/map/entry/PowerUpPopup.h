@@ -61,6 +61,8 @@ public:
     Platform::ObjectRef<ConsumableEquip> PotionEquip;
     Platform::ObjectRef<Platform::UI::Sprite> PotionsHolder;
     Platform::ObjectRef<Platform::UI::Grid> PotionsGrid;
+    // The chooser's close button.
+    Platform::ObjectRef<UI::UIButtonEnhanced> ConsumablesCloseButton;
 
     ::Callback<const PowerUps::PowerUpAsset*> PowerUpBought{1, false};
     ::Callback<const PowerUps::PowerUpAsset*> PowerUpCancel{1, false};

@@ -9,6 +9,7 @@
 #include "player/handler/ErrorUtil.h"
 #include "player/handler/PlayerHandler.h"
 #include "player/platform/CVAnalytics.h"
+#include "screens/map/entry/HoldButton.h"
 #include "screens/map/entry/IRaidProgress.h"
 #include "screens/map/ingame/ButtonBinding.h"
 #include "ui/PopupHandler.h"
@@ -22,22 +23,13 @@ Players::Player::Boss* CurrentBoss() {
     return handler != nullptr && handler->Player ? handler->Player->CurrentBoss() : nullptr;
 }
 
-std::string MainTableText(const std::string& key) {
-    const auto& texts = Localization::LocalizationUtil::Main;
-    if (!texts) return key;
-    auto it = texts->Data.find(key);
-    // A key the table lacks shows as itself rather than as an empty popup.
-    return it != texts->Data.end() ? it->second : key;
-}
-
 }  // namespace
 
 void RaidConfirmationPopup::Start() {
     ButtonBinding::Bind(RaidButton, this, [](RaidConfirmationPopup& p) { p.OnRaid(); });
-    ButtonBinding::Bind(LuckyCharmWidget.References.IncreaseQuantityButton, this,
-                        [](RaidConfirmationPopup& p) { p.OnIncreaseLuckyCharm(); });
-    ButtonBinding::Bind(LuckyCharmWidget.References.DecreaseQuantityButton, this,
-                        [](RaidConfirmationPopup& p) { p.OnDecreaseLuckyCharm(); });
+    Entry::HoldButton::BindChooser<RaidConfirmationPopup>(LuckyCharmWidget, this,
+                                       {&RaidConfirmationPopup::OnIncreaseLuckyCharm, &RaidConfirmationPopup::OnIncrementLuckyCharmStart, &RaidConfirmationPopup::OnIncrementLuckyCharmStop,
+                                        &RaidConfirmationPopup::OnDecreaseLuckyCharm, &RaidConfirmationPopup::OnDecreaseLuckyCharmStart, &RaidConfirmationPopup::OnDecreaseLuckyCharmStop});
 }
 
 void RaidConfirmationPopup::StartOpeningPanel() {
@@ -126,7 +118,9 @@ void RaidConfirmationPopup::OnRaidError(Network::Service::BusinessErrors error) 
             [](bool, UI::GenericConfirmationPopup* popup) {
                 if (UI::PopupHandler* handler = UI::PopupHandler::Instance()) handler->ClosePopup(popup);
             },
-            MainTableText("GenericErrorPopupTitle"), MainTableText("InvalidLevelRequirement"), MainTableText("GenericOk"));
+            Localization::LocalizationUtil::MainTableText("GenericErrorPopupTitle"),
+            Localization::LocalizationUtil::MainTableText("InvalidLevelRequirement"),
+            Localization::LocalizationUtil::MainTableText("GenericOk"));
     }
     _raiding = false;
 }

@@ -6,7 +6,7 @@
 namespace Corvane::GUI::Rewards {
 
 // What the reward grid shows of a player-against-player chest's prizes, which the
-// player-against-player configuration knows. That layer installs an implementation; without one the
+// player-against-player configuration knows. The composition root installs one over it; without one the
 // grid shows no minion and leaves upgrade boxes with their template's icon.
 class IMultiplayerPrizeLooks {
 public:

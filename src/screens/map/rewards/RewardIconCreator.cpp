@@ -86,6 +86,8 @@ void RewardIconCreator::CreateIcons(const Players::RewardsIconBundle& bundle, Ic
             Players::RewardItemGui* widget = NewWidget(BoosterRewardPrefab, "B" + std::to_string(booster->BoosterId));
             if (widget == nullptr) continue;
             Players::RewardUtil::SetupBoosterGUIIcon(*widget, booster->BoosterId, look->IconName, look->Rarity);
+            // A package in the grid wears the frame of an item, not of a recipe.
+            if (Platform::UI::Sprite* frame = widget->RaritySprite.Get()) frame->SpriteName = "Item-Quality-" + Rarity(look->Rarity);
             widget->HideQuantityLabels(true);
         }
     }

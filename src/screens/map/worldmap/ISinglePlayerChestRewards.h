@@ -6,7 +6,8 @@
 namespace Corvane::GUI::WorldMap {
 
 // The minions a single-player level's chest can hold, which the player-against-player layer's chest
-// configuration knows. That layer installs an implementation; without one no level shows minions.
+// configuration knows. The composition root installs one over that configuration; without one no
+// level shows minions.
 class ISinglePlayerChestRewards {
 public:
     virtual ~ISinglePlayerChestRewards() = default;
