@@ -751,7 +751,9 @@ void CraftPanel::EquipCrafted(bool skin) {
     if (old) oldRecord = InventoryPanel::RecordOf(*old, true);
     if (!_equipRequests.TryOpen()) return;
     server->EquipItem(boss->Id, InventoryPanel::RecordOf(item, true), oldRecord, skin,
-                      ILairServer::Done(this, [this, item, old, skin] { Equipped(item, old, skin); }));
+                      ILairServer::Done(this, [this, item, old, skin] { Equipped(item, old, skin); }),
+                      // A refused equip leaves the piece in the inventory; the offer may be answered again.
+                      ILairServer::Done(this, [this] { _equipRequests.Close(); }));
 }
 
 void CraftPanel::Equipped(const InventoryItem& item, const std::optional<InventoryItem>& old, bool skin) {

@@ -1,7 +1,11 @@
 #include "screens/lair/items/ItemSlot.h"
 
 #include "core/collections/EnumCache.h"
+#include "items/bosses/BossInformation.h"
+#include "items/equipment/EquipmentUtil.h"
 #include "items/minerals/AlloyUtil.h"
+#include "level/presentation/followers/tooltip/TooltipFollower.h"
+#include "level/presentation/followers/tooltip/TooltipHandler.h"
 #include "platform/audio/AudioManager.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
@@ -62,6 +66,7 @@ std::unique_ptr<Platform::Component> ItemSlot::Clone() const {
     auto copy = std::make_unique<ItemSlot>(*this);
     copy->_cloneItemSlot.Reset();
     copy->_tooltipShown = false;
+    copy->_tooltip.Reset();
     return copy;
 }
 
@@ -180,17 +185,29 @@ void ItemSlot::ShowTooltip() {
         OnShowTooltip.Call(this);
         return;
     }
-    ActivateTooltip(_item->Name, {});
+    // The gear texts: a cell that no screen dresses shows no skin descriptions.
+    auto* player = LairPlayer::Get();
+    const auto* boss = player != nullptr ? player->CurrentBoss() : nullptr;
+    Units::Items::EquipmentUtil::ShowTooltip(boss != nullptr ? *boss : Units::Items::BossInformation{}, *this, false);
 }
 
 void ItemSlot::ActivateTooltip(const std::string& title, const std::string& description) {
     _tooltipShown = true;
     _tooltipTitle = title;
     _tooltipDescription = description;
+    auto* handler = Followers::Tooltip::TooltipHandler::Instance();
+    if (handler == nullptr) return;
+    // One item tooltip at a time, whichever cell showed the last.
+    handler->RemoveAllFollowers(false);
+    _tooltip = handler->ShowTooltip(GetGameObject(), title, description, "Equipment", TooltipRelativePos, -1, false);
 }
 
 void ItemSlot::HideTooltip() {
     if (!_tooltipShown) return;
+    if (auto* shown = _tooltip.Get()) {
+        if (auto* handler = Followers::Tooltip::TooltipHandler::Instance()) handler->RemoveFollower(shown, -1, false);
+    }
+    _tooltip.Reset();
     _tooltipShown = false;
     _tooltipTitle.clear();
     _tooltipDescription.clear();

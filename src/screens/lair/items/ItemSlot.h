@@ -20,6 +20,10 @@ namespace Corvane::UI {
 class UIDragDropItemEnhanced;
 }
 
+namespace Corvane::Followers::Tooltip {
+class TooltipFollower;
+}
+
 namespace Corvane::Lair::Items {
 
 // The cell that shows one item of the player: an inventory cell, an equipment slot of the boss or a
@@ -92,6 +96,7 @@ public:
     ItemSlot* CloneItemSlot() const { return _cloneItemSlot.Get(); }
     // The tooltip shown now: its title and description; empty when none.
     const std::string& TooltipTitle() const { return _tooltipTitle; }
+    const std::string& TooltipDescription() const { return _tooltipDescription; }
     bool TooltipShown() const { return _tooltipShown; }
 
     virtual void Set(int slotPosition, const InventoryItem* item, bool locked, int bossLevel);
@@ -140,6 +145,8 @@ private:
     bool _isInvalid = false;
     int _bossLevel = -1;
     bool _tooltipShown = false;
+    // The tooltip handler's follower this cell shows, gone once the handler released it.
+    Platform::ObjectRef<Followers::Tooltip::TooltipFollower> _tooltip;
     std::string _tooltipTitle;
     std::string _tooltipDescription;
 };

@@ -291,6 +291,23 @@ TEST_F(CraftPanelTest, GearChosenWearsThePieceAndASkinIdAsGearWarnsAfterTheEquip
     EXPECT_EQ(panel->LastWarning, "EquippedSkinInGear");
 }
 
+TEST_F(CraftPanelTest, ARefusedEquipAfterTheCraftLeavesThePieceStoredAndTheOfferAnswerable) {
+    player.FinishedItemSkinsTutorial = true;
+    CraftAndOffer(Recipe(1));
+    popups.ChooseEquip(Lair::Items::EquipAfterCraftOptions::GEAR);
+    ASSERT_EQ(server.ItemCalls.size(), 1u);
+    ASSERT_TRUE(server.ItemCalls[0].Failed());
+    EXPECT_NE(InInventory(77), nullptr);
+    EXPECT_EQ(Worn(77), nullptr);
+    EXPECT_FALSE(Locked());
+    // The offer answers again: a second try is sent, and none stores the piece.
+    popups.ChooseEquip(Lair::Items::EquipAfterCraftOptions::GEAR);
+    EXPECT_EQ(server.ItemCalls.size(), 2u);
+    ASSERT_TRUE(server.ItemCalls[1].Failed());
+    popups.ChooseEquip(Lair::Items::EquipAfterCraftOptions::NONE);
+    EXPECT_TRUE(popups.Open.empty());
+}
+
 TEST_F(CraftPanelTest, ASkinIsWornAsASkinOnlyWhenItsWeaponFitsTheWornWeapon) {
     player.FinishedItemSkinsTutorial = true;
     auto* worn = const_cast<EquipmentConfig*>(Piece(702, EquipmentSlot::Weapon));

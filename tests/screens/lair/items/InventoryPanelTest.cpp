@@ -2,7 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "items/FakeModelSource.h"
+#include "items/equipment/IModelAssetSource.h"
+#include "items/equipment/ModelEquipmentSwitcher.h"
 #include "level/presentation/effects/CurrencyGFXUtil.h"
+#include "screens/lair/items/BossPreviewModel.h"
 #include "screens/lair/items/ItemsFixture.h"
 
 namespace LairTests {
@@ -211,6 +217,71 @@ TEST_F(EquipTest, RefusedPiecesFlyBackWithTheirWarning) {
     EXPECT_NE(InInventory(2), nullptr);
 }
 
+TEST_F(EquipTest, ARefusedRequestGivesTheCopyBackAndFreesThePanel) {
+    struct Row {
+        const char* name;
+        bool skinView;
+        bool fromSlot;  // drag the worn helmet out, else the stored one in
+        bool wearFirst;
+        const char* action;
+    };
+    const Row rows[] = {
+        {"equip", false, false, false, "equip_item"},
+        {"switch", false, false, true, "switch_equiped_item"},
+        {"unequip", false, true, true, "unequip_item"},
+        {"skin equip", true, false, false, "equip_item_skin"},
+        {"skin switch", true, false, true, "switch_equipped_item_skin"},
+        {"skin unequip", true, true, true, "unequip_item_skin"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        player.Inventory.Items.clear();
+        boss->Equipments.Equips.clear();
+        boss->SkinEquipments.Equips.clear();
+        server.ItemCalls.clear();
+        Store(Piece(101, EquipmentSlot::Head), 1, 0);
+        if (row.wearFirst) {
+            InventoryItem worn = Owned(Piece(102, EquipmentSlot::Head), 2, 1000 + SlotIndex(EquipmentSlot::Head));
+            (row.skinView ? boss->SkinEquipments : boss->Equipments).Equips.push_back(worn);
+        }
+        OpenPanel();
+        if (row.skinView) panel->ToggleSkins();
+        const std::size_t cells = Platform::Object::FindObjectsOfType<ItemSlot>().size();
+        auto* from = row.fromSlot ? static_cast<ItemSlot*>(SlotOf(EquipmentSlot::Head)) : panel->Cell(0);
+        auto* to = row.fromSlot ? panel->Cell(3) : static_cast<ItemSlot*>(SlotOf(EquipmentSlot::Head));
+        const int held = from->Item()->InstanceId;
+        TouchDriver::Drag(from->GetGameObject(), to->GetGameObject());
+        Step(2);
+        ASSERT_EQ(server.ItemCalls.size(), 1u);
+        EXPECT_EQ(server.ItemCalls[0].Action, row.action);
+        ASSERT_TRUE(server.ItemCalls[0].Failed());
+        Step(30);
+        // The copy flew home and is gone; nothing moved in the model.
+        EXPECT_EQ(Platform::Object::FindObjectsOfType<ItemSlot>().size(), cells);
+        ASSERT_NE(from->Item(), nullptr);
+        EXPECT_EQ(from->Item()->InstanceId, held);
+        EXPECT_NE(InInventory(1), nullptr);
+        EXPECT_FALSE(panel->RequestInFlight());
+        // The next action is sent.
+        panel->ItemDoubleClicked(from);
+        EXPECT_EQ(server.ItemCalls.size(), 2u);
+        Platform::Object::Destroy(panel->GetGameObject());
+        Step();
+    }
+}
+
+TEST_F(EquipTest, ARefusalAfterTheScreenIsGoneReachesNothing) {
+    Store(Piece(101, EquipmentSlot::Head), 1, 0);
+    OpenPanel();
+    TouchDriver::Drag(panel->Cell(0)->GetGameObject(), SlotOf(EquipmentSlot::Head)->GetGameObject());
+    Step(2);
+    ASSERT_EQ(server.ItemCalls.size(), 1u);
+    Platform::Object::Destroy(panel->GetGameObject());
+    Step();
+    EXPECT_FALSE(server.ItemCalls[0].Failed());
+    Step(30);
+}
+
 TEST_F(EquipTest, AnAnswerAfterTheScreenIsGoneReachesNothing) {
     Store(Piece(101, EquipmentSlot::Head), 1, 0);
     OpenPanel();
@@ -343,6 +414,150 @@ TEST_F(SellTest, ClosingInSellingModeEndsItWithoutARequest) {
     EXPECT_FALSE(panel->SellingItem());
     EXPECT_FALSE(panel->Cell(2)->Shows.SellingIconShown);
     EXPECT_TRUE(server.ItemCalls.empty());
+}
+
+}  // namespace
+}  // namespace LairTests
+
+namespace LairTests {
+namespace {
+
+// The screen's boss model and the lair's boss behind it; models arrive when the test delivers them.
+class BossModelTest : public ItemsFixture {
+protected:
+    void SetUp() override {
+        ItemsFixture::SetUp();
+        Units::Items::IModelAssetSource::Current = &models;
+        placeholder = Platform::GameObject::Create("BossPlaceholder")->AddComponent<Lair::Items::BossPreviewModel>();
+    }
+    void TearDown() override {
+        Units::Items::IModelAssetSource::Current = nullptr;
+        ItemsFixture::TearDown();
+    }
+    // The lair's own boss, dressed by its switcher under the object tagged "BossDummy".
+    Units::Items::ModelEquipmentSwitcher* LairBoss() {
+        auto* dummy = Platform::GameObject::Create("Stand");
+        dummy->SetTag("BossDummy");
+        auto* model = Platform::GameObject::Create("LairBoss");
+        model->GetTransform().SetParent(&dummy->GetTransform());
+        return model->AddComponent<Units::Items::ModelEquipmentSwitcher>();
+    }
+    std::vector<int> WearingIds() const {
+        std::vector<int> ids;
+        for (const auto* piece : placeholder->Wearing()) ids.push_back(piece != nullptr ? piece->Id : 0);
+        std::sort(ids.begin(), ids.end());
+        return ids;
+    }
+    int ModelsUnderPlaceholder() const { return static_cast<int>(placeholder->GetTransform()->ChildCount()); }
+
+    ItemsTests::FakeModelSource models;
+};
+
+TEST_F(BossModelTest, OneModelHoweverOftenItIsDressedBeforeItArrivesAndTheLastDressingWins) {
+    Wear(Piece(101, EquipmentSlot::Head), 7, EquipmentSlot::Head);
+    Store(Piece(102, EquipmentSlot::Chest), 1, 0);
+    OpenPanel();
+    EXPECT_EQ(placeholder->Spawns(), 1);
+    EXPECT_EQ(placeholder->LayerName, "UI");
+    EXPECT_EQ(placeholder->RenderQueue, 3060);
+    EXPECT_EQ(WearingIds(), std::vector<int>({101}));
+    // The skin view twice and an equip answered, all while the model is on its way.
+    panel->ToggleSkins();
+    panel->ToggleSkins();
+    panel->ItemDoubleClicked(panel->Cell(0));
+    ASSERT_EQ(server.ItemCalls.size(), 1u);
+    EXPECT_EQ(WearingIds(), std::vector<int>({101})) << "the model waits for the answer";
+    ASSERT_TRUE(server.ItemCalls[0].Answer());
+    Step(30);
+    EXPECT_EQ(placeholder->Spawns(), 1) << "one spawn";
+    EXPECT_EQ(WearingIds(), std::vector<int>({101, 102}));
+    models.DeliverUntilQuiet();
+    Step(2);
+    ASSERT_NE(placeholder->Model(), nullptr);
+    EXPECT_EQ(ModelsUnderPlaceholder(), 1);
+    // Once there it is dressed again, never replaced, also across openings.
+    panel->ItemDoubleClicked(SlotOf(EquipmentSlot::Chest));
+    ASSERT_TRUE(server.ItemCalls.back().Answer());
+    Step(30);
+    EXPECT_EQ(WearingIds(), std::vector<int>({101}));
+    panel->ClosePanel();
+    Step(30);
+    panel->OpenPanel();
+    Step(30);
+    models.DeliverUntilQuiet();
+    Step(2);
+    EXPECT_EQ(placeholder->Spawns(), 1);
+    EXPECT_EQ(ModelsUnderPlaceholder(), 1);
+}
+
+TEST_F(BossModelTest, TheSkinViewDressesTheModelInSkinsOverTheGearAndARefusalChangesNothing) {
+    Wear(Piece(101, EquipmentSlot::Head), 7, EquipmentSlot::Head);
+    Wear(Piece(103, EquipmentSlot::Legs), 8, EquipmentSlot::Legs);
+    boss->SkinEquipments.Equips.push_back(Owned(Piece(300001, EquipmentSlot::Head), 9, 1000));
+    Store(Piece(300002, EquipmentSlot::Legs), 1, 0);
+    OpenPanel();
+    EXPECT_EQ(WearingIds(), std::vector<int>({101, 103}));
+    panel->ToggleSkins();
+    EXPECT_EQ(WearingIds(), std::vector<int>({103, 300001}));
+    panel->ItemDoubleClicked(panel->Cell(0));
+    ASSERT_EQ(server.ItemCalls.size(), 1u);
+    EXPECT_EQ(server.ItemCalls[0].Action, "equip_item_skin");
+    ASSERT_TRUE(server.ItemCalls[0].Failed());
+    Step(30);
+    EXPECT_EQ(WearingIds(), std::vector<int>({103, 300001}));
+    panel->ItemDoubleClicked(panel->Cell(0));
+    ASSERT_TRUE(server.ItemCalls.back().Answer());
+    Step(30);
+    EXPECT_EQ(WearingIds(), std::vector<int>({300001, 300002}));
+    panel->ToggleSkins();
+    EXPECT_EQ(WearingIds(), std::vector<int>({101, 103}));
+}
+
+TEST_F(BossModelTest, AnotherBossGetsAModelOfItsOwn) {
+    OpenPanel();
+    models.DeliverUntilQuiet();
+    Step(2);
+    ASSERT_NE(placeholder->Model(), nullptr);
+    panel->ClosePanel();
+    Step(30);
+    auto other = Boss(9, "Vex");
+    player.Bosses.push_back(other);
+    player.SetCurrentBoss(other);
+    panel->OpenPanel();
+    Step(30);
+    EXPECT_EQ(placeholder->Spawns(), 2);
+    models.DeliverUntilQuiet();
+    Step(2);
+    EXPECT_EQ(ModelsUnderPlaceholder(), 1);
+}
+
+TEST_F(BossModelTest, ClosingDressesTheLairBossInItsSkinsWhenTheScreenLeftItOtherwise) {
+    boss->SkinEquipments.Equips.push_back(Owned(Piece(300001, EquipmentSlot::Head), 9, 1000));
+    auto* lairBoss = LairBoss();
+    // The first dressing only finds the lair's boss.
+    OpenPanel();
+    EXPECT_EQ(panel->BackgroundBossDresser(), lairBoss);
+    EXPECT_EQ(lairBoss->OutstandingArrivals(), 0);
+    struct Row {
+        const char* name;
+        bool toggle;
+        bool dressed;
+    };
+    // The screen keeps its view between openings: gear, then skins after the toggle, then skins unchanged.
+    const Row rows[] = {{"gear view", false, true}, {"toggled to skins", true, true}, {"skins, unchanged", false, false}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        if (row.toggle) panel->ToggleSkins();
+        models.DeliverUntilQuiet();
+        Step(2);
+        ASSERT_EQ(lairBoss->OutstandingArrivals(), 0);
+        panel->ClosePanel();
+        EXPECT_EQ(lairBoss->OutstandingArrivals() > 0, row.dressed);
+        Step(30);
+        models.DeliverUntilQuiet();
+        panel->OpenPanel();
+        Step(30);
+    }
 }
 
 }  // namespace
