@@ -15,6 +15,7 @@
 #include "screens/lair/items/MineralTooltip.h"
 #include "items/equipment/EquipmentUtil.h"
 #include "screens/lair/items/ItemsFixture.h"
+#include "screens/lair/items/TooltipStage.h"
 #include "support/RecordingPlayerPopups.h"
 #include "ui/CVUIStateMachine.h"
 #include "ui/PopupHandler.h"
@@ -789,50 +790,13 @@ TEST_F(AlloySlotsTest, FlightsOutlivingTheirScreenOrSlotReachNothing) {
 // Mineral tooltips while a finger rests on an entry or a slot.
 class MineralTooltipsTest : public AlloySlotsTest {
 protected:
-    using TooltipFollower = Followers::Tooltip::TooltipFollower;
     void SetUp() override {
         AlloySlotsTest::SetUp();
-        Platform::DeviceInfo::SetScreenSize(1280, 720);
-        auto* camera = Platform::GameObject::Create("UICamera")->AddComponent<Platform::Camera>();
-        camera->orthographic = true;
-        camera->orthographicSize = 360.0f;
-        auto* root = Platform::GameObject::Create("Tooltips");
-        root->SetActive(false);
-        handler = root->AddComponent<Followers::Tooltip::TooltipHandler>();
-        handler->UICameraReference = camera;
-        handler->DefaultTooltipTemplate = TooltipTemplate();
-        handler->Container = root;
-        root->SetActive(true);
+        tooltips.Build();
     }
-    template <class C>
-    static C* Part(Platform::GameObject* parent, const char* name) {
-        auto* go = Platform::GameObject::Create(name);
-        go->GetTransform().SetParent(&parent->GetTransform(), false);
-        return go->AddComponent<C>();
-    }
-    static Platform::GameObject* TooltipTemplate() {
-        auto* root = Platform::GameObject::Create("tooltip");
-        root->SetActive(false);
-        auto* tooltip = root->AddComponent<TooltipFollower>();
-        tooltip->MovementWidget = Part<Platform::UI::Widget>(root, "movement");
-        auto* content = Platform::GameObject::Create("content");
-        content->GetTransform().SetParent(&root->GetTransform(), false);
-        tooltip->Content = content;
-        tooltip->TitleText = Part<Platform::UI::Label>(content, "title");
-        tooltip->StatsText = Part<Platform::UI::Label>(content, "stats");
-        tooltip->TypeText = Part<Platform::UI::Label>(content, "type");
-        tooltip->BoundingBoxWidget = Part<Platform::UI::Widget>(root, "box");
-        tooltip->Bake();
-        return root;
-    }
-    TooltipFollower* Live() const {
-        for (const auto& f : handler->LiveFollowers()) {
-            if (auto* t = dynamic_cast<TooltipFollower*>(f.Get())) return t;
-        }
-        return nullptr;
-    }
+    Followers::Tooltip::TooltipFollower* Live() const { return tooltips.Live(); }
 
-    Followers::Tooltip::TooltipHandler* handler = nullptr;
+    TooltipStage tooltips;
 };
 
 TEST_F(MineralTooltipsTest, ARestingFingerShowsTheMineralsTooltipBesideItsEntryOrSlot) {
