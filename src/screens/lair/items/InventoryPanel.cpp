@@ -548,9 +548,10 @@ void InventoryPanel::Unequip(EquipSlot* source, const InventoryItem& item, GameO
     }
     ObjectRef<GameObject> cloneRef(clone);
     ObjectRef<ItemSlot> sourceRef(source);
+    const int sourcePosition = source->SlotPosition();
     server->UnequipItem(boss->Id, RecordOf(item, true), useSkin,
-                        ILairServer::Done(this, [this, item, target, useSkin, cloneRef] {
-                            UnequipAnswered(item, target, useSkin, cloneRef);
+                        ILairServer::Done(this, [this, item, sourcePosition, target, useSkin, cloneRef] {
+                            UnequipAnswered(item, sourcePosition, target, useSkin, cloneRef);
                         }),
                         ILairServer::Done(this,
                                           [this, sourceRef, item, cloneRef] { Refused(sourceRef, item, cloneRef); }));
@@ -644,17 +645,37 @@ void InventoryPanel::EquipAnswered(int sourcePosition, InventoryItem item, std::
         player->Inventory.CreateItem(replaced->Equipment, replaced->InstanceId, replaced->Alloy, replaced->UpgradeLevel,
                                      sourcePosition, true);
     }
+    // The pieces fly to their new places, taking their sizes; the cells are drawn again on landing.
+    ObjectRef<InventoryPanel> self(this);
+    ItemSlot* source = Cell(sourcePosition);
+    ItemSlot* target = WornSlotAt(targetPosition);
+    auto redraw = [self, sourcePosition](bool sound, bool unequipped) {
+        if (sound) ItemSlot::PlaySound("DragCancel");
+        if (auto* panel = self.Get()) panel->Redraw(sourcePosition, unequipped);
+    };
     ItemSlot::PlaySound("DragConfirm");
-    if (auto* c = clone.Get()) Platform::Object::Destroy(c);
-    ItemSlot::PlaySound("DragCancel");
-    Redraw(sourcePosition, false);
+    if (replaced) {
+        if (target != nullptr) target->SetAsInvalid(false);
+        ItemSlot::CloneTo(target, source, *replaced, true, [redraw] { redraw(true, true); });
+    }
+    // Beside a replaced piece's flight the new one lands silently.
+    const bool sound = !replaced;
+    if (clone.Get() != nullptr) {
+        ItemSlot::FlyTo(clone.Get(), target, source, [redraw, sound, clone] {
+            if (auto* c = clone.Get()) Platform::Object::Destroy(c);
+            redraw(sound, false);
+        });
+    } else {
+        ItemSlot::CloneTo(source, target, item, true, [redraw, sound] { redraw(sound, false); });
+    }
     if (!useSkin && item.Equipment != nullptr && item.Equipment->Id >= 300000) {
         LastWarning = Text("EquippedSkinInGear");
         if (auto* warning = UI::WarningHandler::Instance()) warning->Warning(LastWarning, 3.0f, true);
     }
 }
 
-void InventoryPanel::UnequipAnswered(InventoryItem item, int targetPosition, bool useSkin, ObjectRef<GameObject> clone) {
+void InventoryPanel::UnequipAnswered(InventoryItem item, int sourcePosition, int targetPosition, bool useSkin,
+                                     ObjectRef<GameObject> clone) {
     _requests.Close();
     auto* player = ThePlayer();
     if (player == nullptr) return;
@@ -664,10 +685,27 @@ void InventoryPanel::UnequipAnswered(InventoryItem item, int targetPosition, boo
     } else {
         player->StoreEquippedItem(item, targetPosition);
     }
+    ObjectRef<InventoryPanel> self(this);
+    ItemSlot* source = WornSlotAt(sourcePosition);
+    ItemSlot* cell = Cell(targetPosition);
+    auto land = [self, targetPosition, clone] {
+        ItemSlot::PlaySound("DragCancel");
+        if (auto* c = clone.Get()) Platform::Object::Destroy(c);
+        if (auto* panel = self.Get()) panel->Redraw(targetPosition, true);
+    };
     ItemSlot::PlaySound("DragConfirm");
-    if (auto* c = clone.Get()) Platform::Object::Destroy(c);
-    ItemSlot::PlaySound("DragCancel");
-    Redraw(targetPosition, true);
+    if (clone.Get() != nullptr) {
+        ItemSlot::FlyTo(clone.Get(), cell, source, land);
+    } else {
+        if (source != nullptr) source->SetAsInvalid(false);
+        ItemSlot::CloneTo(source, cell, item, true, land);
+    }
+}
+
+ItemSlot* InventoryPanel::WornSlotAt(int position) const {
+    const int index = position - IItemSlot::FirstWornPosition;
+    if (index < 0 || index >= static_cast<int>(EquipmentSlotsArray.size())) return nullptr;
+    return EquipmentSlotsArray[static_cast<std::size_t>(index)].Get();
 }
 
 void InventoryPanel::Redraw(int cellPosition, bool reapplyFilter) {

@@ -158,8 +158,9 @@ private:
     void Equip(ItemSlot* source, const InventoryItem& item, Platform::GameObject* clone, EquipSlot* dropSlot);
     void EquipAnswered(int sourcePosition, InventoryItem item, std::optional<InventoryItem> replaced, int targetPosition,
                        bool useSkin, Platform::ObjectRef<Platform::GameObject> clone);
-    void UnequipAnswered(InventoryItem item, int targetPosition, bool useSkin,
+    void UnequipAnswered(InventoryItem item, int sourcePosition, int targetPosition, bool useSkin,
                          Platform::ObjectRef<Platform::GameObject> clone);
+    ItemSlot* WornSlotAt(int position) const;
     void Refused(Platform::ObjectRef<ItemSlot> source, const InventoryItem& item,
                  Platform::ObjectRef<Platform::GameObject> clone);
     void SellAnswered(const std::vector<InventoryItem>& sold, int popupPrice);

@@ -3,12 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 
 #include "items/FakeModelSource.h"
 #include "items/equipment/IModelAssetSource.h"
 #include "items/equipment/ModelEquipmentSwitcher.h"
 #include "level/presentation/effects/CurrencyGFXUtil.h"
 #include "screens/lair/items/BossPreviewModel.h"
+#include "platform/ui/Widget.h"
+#include "ui/UIDragDropUtils.h"
 #include "screens/lair/items/ItemsFixture.h"
 
 namespace LairTests {
@@ -292,6 +295,117 @@ TEST_F(EquipTest, AnAnswerAfterTheScreenIsGoneReachesNothing) {
     Step();
     EXPECT_FALSE(server.ItemCalls[0].Answer());
     EXPECT_NE(InInventory(1), nullptr);
+}
+
+// The pieces' flights after an answer: each copy takes the size of the place it flies to.
+class EquipFlightTest : public EquipTest {
+protected:
+    void SetUp() override {
+        EquipTest::SetUp();
+        Platform::GameObject::Create("DragDrop")->AddComponent<UI::UIDragDropUtils>();
+    }
+    void Open() {
+        OpenPanel();
+        for (int i = 0; i < 4; ++i) Sized(panel->Cell(i), 50);
+        for (auto& ref : panel->EquipmentSlotsArray) Sized(ref.Get(), 100);
+    }
+    static void Sized(ItemSlot* slot, int size) {
+        auto* widget = slot->GetGameObject()->AddComponent<Platform::UI::Widget>();
+        widget->SetWidth(size);
+        widget->SetHeight(size);
+    }
+    // The item copies in the air: cells that are neither inventory cells nor equipment slots.
+    std::vector<ItemSlot*> Flying() const {
+        std::vector<ItemSlot*> copies;
+        for (auto* slot : Platform::Object::FindObjectsOfType<ItemSlot>()) {
+            bool placed = false;
+            for (const auto& c : panel->ItemSlots()) placed = placed || c.Get() == slot;
+            for (const auto& e : panel->EquipmentSlotsArray) placed = placed || e.Get() == slot;
+            if (!placed) copies.push_back(slot);
+        }
+        return copies;
+    }
+    // Steps until nothing flies; the scales each copy reached, smallest and largest first seen.
+    std::vector<float> FlyOut() {
+        std::vector<float> reached;
+        std::map<int, float> last;
+        for (int frame = 0; frame < 120; ++frame) {
+            for (auto* copy : Flying()) last[copy->GetInstanceID()] = copy->GetTransform()->LocalScale().x;
+            Step();
+        }
+        for (const auto& [id, scale] : last) reached.push_back(scale);
+        std::sort(reached.begin(), reached.end());
+        return reached;
+    }
+};
+
+TEST_F(EquipFlightTest, EachPieceFliesToItsPlaceTakingItsSize) {
+    struct Row {
+        const char* name;
+        bool wearFirst;
+        bool fromSlot;
+        bool drag;
+        std::vector<float> scales;  // the copies' last scales, smallest first
+    };
+    const Row rows[] = {
+        {"equip dragged", false, false, true, {2.0f}},
+        {"equip by double click", false, false, false, {2.0f}},
+        {"switch by double click", true, false, false, {0.5f, 2.0f}},
+        {"unequip dragged", true, true, true, {0.5f}},
+        {"unequip by double click", true, true, false, {0.5f}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        player.Inventory.Items.clear();
+        boss->Equipments.Equips.clear();
+        server.ItemCalls.clear();
+        if (!row.fromSlot) Store(Piece(101, EquipmentSlot::Head), 1, 0);
+        if (row.wearFirst) Wear(Piece(102, EquipmentSlot::Head), 2, EquipmentSlot::Head);
+        Open();
+        ItemSlot* from = row.fromSlot ? static_cast<ItemSlot*>(SlotOf(EquipmentSlot::Head)) : panel->Cell(0);
+        ItemSlot* to = row.fromSlot ? panel->Cell(2) : static_cast<ItemSlot*>(SlotOf(EquipmentSlot::Head));
+        if (row.drag) {
+            TouchDriver::Drag(from->GetGameObject(), to->GetGameObject());
+            Step(2);
+        } else {
+            panel->ItemDoubleClicked(from);
+        }
+        ASSERT_EQ(server.ItemCalls.size(), 1u);
+        ASSERT_TRUE(server.ItemCalls[0].Answer());
+        const auto scales = FlyOut();
+        ASSERT_EQ(scales.size(), row.scales.size());
+        for (std::size_t i = 0; i < scales.size(); ++i) EXPECT_NEAR(scales[i], row.scales[i], 0.1f) << i;
+        EXPECT_TRUE(Flying().empty()) << "every copy is gone after its landing";
+        // The cells are drawn from the model after the landings.
+        if (row.fromSlot) {
+            // The empty cell it was dropped on, or the smallest free one.
+            auto* cell = panel->Cell(row.drag ? 2 : 0);
+            ASSERT_NE(cell->Item(), nullptr);
+            EXPECT_EQ(cell->Item()->InstanceId, 2);
+            EXPECT_EQ(SlotOf(EquipmentSlot::Head)->Item(), nullptr);
+        } else {
+            ASSERT_NE(SlotOf(EquipmentSlot::Head)->Item(), nullptr);
+            EXPECT_EQ(SlotOf(EquipmentSlot::Head)->Item()->InstanceId, 1);
+            EXPECT_EQ(panel->Cell(0)->Item() != nullptr, row.wearFirst);
+        }
+        for (auto& ref : panel->EquipmentSlotsArray) Platform::Object::Destroy(ref.Get()->GetGameObject());
+        Platform::Object::Destroy(panel->GetGameObject());
+        Step();
+    }
+}
+
+TEST_F(EquipFlightTest, FlightsOutlivingTheScreenLandWithoutReachingIt) {
+    Store(Piece(101, EquipmentSlot::Head), 1, 0);
+    Wear(Piece(102, EquipmentSlot::Head), 2, EquipmentSlot::Head);
+    Open();
+    panel->ItemDoubleClicked(panel->Cell(0));
+    ASSERT_TRUE(server.ItemCalls[0].Answer());
+    Step(3);
+    ASSERT_FALSE(Flying().empty());
+    Platform::Object::Destroy(panel->GetGameObject());
+    Step(60);
+    EXPECT_EQ(Platform::Object::FindObjectsOfType<InventoryPanel>().size(), 0u);
+    ASSERT_NE(Worn(1), nullptr) << "the model took the answer before the flights";
 }
 
 // Selling.
