@@ -11,6 +11,9 @@
 #include "screens/lair/LairPlayer.h"
 #include "items/HolderAssetRows.h"
 #include "items/ItemsConfig.h"
+#include "items/minerals/Alloy.h"
+#include "items/minerals/AlloyUtil.h"
+#include "platform/particles/ParticleSystem.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/ui/TouchArea.h"
@@ -118,6 +121,15 @@ CraftingItem* CraftPanel::SlotView(int slotIndex) const {
     return object != nullptr ? object->GetComponent<CraftingItem>() : nullptr;
 }
 
+void CraftPanel::ShowElement(Units::Items::EquipmentElement element) {
+    PreviewElement = element;
+    auto gfx = std::find_if(GFXs.begin(), GFXs.end(), [element](const CraftGFX& g) { return g.Element == element; });
+    if (gfx == GFXs.end()) return;
+    for (int i = 0; i < static_cast<int>(_slots.size()); ++i) {
+        if (auto* view = SlotView(i)) view->SetElement(gfx->SpriteColor, gfx->GfxColor, false);
+    }
+}
+
 void CraftPanel::RefreshSlotViews() {
     for (int i = 0; i < static_cast<int>(_slots.size()); ++i) {
         auto* view = SlotView(i);
@@ -184,6 +196,7 @@ void CraftPanel::StartOpeningPanel() {
             PreviewGlow = true;
         }
     }
+    ShowElement(Units::Items::EquipmentElement::Regular);
 }
 
 void CraftPanel::FinishOpeningPanel() {
@@ -259,6 +272,7 @@ void CraftPanel::Fill(int slotIndex, const MineralAsset& mineral) {
     RefreshCounts();
     RefreshSlotViews();
     if (auto* view = SlotView(slotIndex)) view->ShowGlow(true);
+    if (mineral.Type == MineralType::Rune) ShowElement(mineral.Element);
 }
 
 void CraftPanel::Restore(int slotIndex, const MineralAsset& mineral) {
@@ -519,6 +533,7 @@ void CraftPanel::RemoveMineral(int slotIndex) {
     if (slot.Mineral->Type == MineralType::Enhancer) {
         --_gemsCount;
     } else if (slot.Mineral->Type == MineralType::Rune) {
+        ShowElement(Units::Items::EquipmentElement::Regular);
         --_runesCount;
     } else {
         --_itemsCount;
@@ -629,6 +644,16 @@ void CraftPanel::CraftAnswered(int instanceId) {
     ++player->CraftedItemsLifetime;
     SetLock(true);
     CraftButtonActive = false;
+    // The effect of the alloy's element: its first rune's, Regular without one.
+    const Units::Items::Alloy alloy(_alloyMinerals);
+    const auto element = Units::Items::AlloyUtil::GetAlloyElement(&alloy);
+    for (const auto& gfx : GFXs) {
+        if (gfx.Element != element) continue;
+        if (auto* root = gfx.Particles.Get()) {
+            for (auto* effect : root->GetComponentsInChildren<Platform::ParticleSystem>(true)) effect->Play(false);
+        }
+        break;
+    }
     UI::ScreenBlockerUtil::Activate();
     StartCoroutine(Crafting(CraftingTime, instanceId));
 }
@@ -662,6 +687,7 @@ Platform::Task CraftPanel::Crafting(float time, int instanceId) {
     ButtonLabelKey = "CraftInnerSelectButton";
     Equipment = nullptr;
     SetCrafting(false);
+    ShowElement(Units::Items::EquipmentElement::Regular);
     OnFinishCrafting.Call();
     co_yield Platform::WaitForSeconds{0.4f};
     SetCrafting(false);

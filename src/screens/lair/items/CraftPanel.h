@@ -8,7 +8,9 @@
 #include "items/catalogues/EquipmentConfig.h"
 #include "items/equipment/InventoryItem.h"
 #include "items/minerals/CraftingUtil.h"
+#include "items/EquipmentElement.h"
 #include "items/minerals/MineralAsset.h"
+#include "platform/math/Color.h"
 #include "platform/engine/ObjectRef.h"
 #include "platform/tasks/Task.h"
 #include "screens/lair/LairRequestGate.h"
@@ -37,11 +39,22 @@ public:
         bool Locked = true;
         const MineralAsset* Mineral = nullptr;
     };
+    // The look of one element: the glows' colour, their particles' start colour, and the effect
+    // played when an item of the element is crafted. The entry of Regular is the neutral look.
+    struct CraftGFX {
+        Units::Items::EquipmentElement Element = Units::Items::EquipmentElement::Regular;
+        Platform::ObjectRef<Platform::GameObject> Particles;
+        Platform::Color SpriteColor{1, 1, 1, 1};
+        Platform::Color GfxColor{1, 1, 1, 1};
+    };
 
     // The recipe, set by the schematics screen before the panel opens.
     static inline const EquipmentConfig* Equipment = nullptr;
 
     int AlloySlotCount = 5;
+    std::vector<CraftGFX> GFXs;
+    // The element the preview shows: a placed rune's, else Regular.
+    Units::Items::EquipmentElement PreviewElement = Units::Items::EquipmentElement::Regular;
     float CraftingTime = 2.0f;
 
     // The minerals the lists are filled from; the holder's unless a scene gives its own.
@@ -158,6 +171,8 @@ private:
     void Fill(int slotIndex, const MineralAsset& mineral);
     Platform::GameObject* SlotObject(int slotIndex) const;
     CraftingItem* SlotView(int slotIndex) const;
+    // Every alloy slot and the preview take the element's look (tweened); without its entry nothing changes.
+    void ShowElement(Units::Items::EquipmentElement element);
     void RefreshSlotViews();
     // The slot a tapped mineral goes to; -1 when none.
     int TapTarget(const MineralAsset& mineral) const;

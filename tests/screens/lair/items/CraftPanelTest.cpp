@@ -544,6 +544,7 @@ protected:
         panel->FilterRuneButton = Button("FilterRune", {0.0f, 1000.0f, 0.0f});
         panel->FilterEnhancerButton = Button("FilterEnhancer", {-1000.0f, 0.0f, 0.0f});
         elsewhere = Button("Elsewhere", {0.0f, 500.0f, 0.0f});
+        panel->GFXs = gfxs;
         panel->OpenPanel();
         Step(2);
     }
@@ -582,7 +583,58 @@ protected:
     }
 
     Platform::GameObject* elsewhere = nullptr;
+    // The element looks given to the panel when it opens.
+    std::vector<CraftPanel::CraftGFX> gfxs;
 };
+
+TEST_F(AlloySlotsTest, ARuneColoursEverySlotWithItsElementAndTheCraftPlaysItsEffect) {
+    const Platform::Color white{1, 1, 1, 1}, grey{0.5f, 0.5f, 0.5f, 1}, red{1, 0, 0, 1}, yellow{1, 1, 0, 1};
+    auto* fireEffect = Platform::GameObject::Create("FireCraft");
+    auto* fireParticles = fireEffect->AddComponent<Platform::ParticleSystem>();
+    auto* regularEffect = Platform::GameObject::Create("RegularCraft");
+    auto* regularParticles = regularEffect->AddComponent<Platform::ParticleSystem>();
+    gfxs = {{Units::Items::EquipmentElement::Regular, regularEffect, white, grey},
+            {Units::Items::EquipmentElement::Fire, fireEffect, red, yellow}};
+    OpenWithSlots(Recipe(2));
+    // Every slot starts from the neutral look, then takes the placed rune's.
+    SlotView(0)->SetElement(red, red, true);
+    panel->StartOpeningPanel();
+    Step(15);
+    const auto looks = [&](Platform::Color sprite, Platform::Color gfx) {
+        for (int i = 0; i < 5; ++i) {
+            EXPECT_EQ(SlotView(i)->GlowColor, sprite) << i;
+            EXPECT_EQ(SlotView(i)->Particles.Get()->GetComponent<Platform::ParticleSystem>()->StartColor, gfx) << i;
+        }
+    };
+    looks(white, grey);
+    TapIronIn();
+    panel->FilterMinerals(MineralType::Rune, true);
+    Step(30);
+    Lair::Items::CraftMaterial* rune = nullptr;
+    for (const auto& ref : panel->CraftRuneMaterials()) {
+        if (ref.Get() != nullptr && ref.Get()->Mineral != nullptr && ref.Get()->Mineral->Id == fire.Id) rune = ref.Get();
+    }
+    ASSERT_NE(rune, nullptr);
+    TouchDriver::Tap(rune->GetGameObject());
+    Step(30);
+    ASSERT_EQ(panel->RunesCount(), 1);
+    looks(red, yellow);
+    EXPECT_EQ(panel->PreviewElement, Units::Items::EquipmentElement::Fire);
+    // The rune taken out: the neutral look again; put back and crafted: the fire effect plays.
+    panel->RemoveMineral(1);
+    Step(15);
+    looks(white, grey);
+    TouchDriver::Tap(rune->GetGameObject());
+    Step(30);
+    panel->CraftButton();
+    ASSERT_FALSE(server.CraftCalls.empty());
+    ASSERT_TRUE(server.CraftCalls.back().Answer(77));
+    EXPECT_TRUE(fireParticles->IsPlaying());
+    EXPECT_FALSE(regularParticles->IsPlaying());
+    Step(200);
+    looks(white, grey);
+    EXPECT_EQ(panel->PreviewElement, Units::Items::EquipmentElement::Regular);
+}
 
 TEST_F(AlloySlotsTest, ASlotShowsWhatThePanelPlacedAndItsLock) {
     OpenWithSlots(Recipe(3));
