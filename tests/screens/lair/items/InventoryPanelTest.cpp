@@ -273,19 +273,7 @@ TEST_F(EquipTest, ARefusedRequestGivesTheCopyBackAndFreesThePanel) {
     }
 }
 
-TEST_F(EquipTest, ARefusalAfterTheScreenIsGoneReachesNothing) {
-    Store(Piece(101, EquipmentSlot::Head), 1, 0);
-    OpenPanel();
-    TouchDriver::Drag(panel->Cell(0)->GetGameObject(), SlotOf(EquipmentSlot::Head)->GetGameObject());
-    Step(2);
-    ASSERT_EQ(server.ItemCalls.size(), 1u);
-    Platform::Object::Destroy(panel->GetGameObject());
-    Step();
-    EXPECT_FALSE(server.ItemCalls[0].Failed());
-    Step(30);
-}
-
-TEST_F(EquipTest, AnAnswerAfterTheScreenIsGoneReachesNothing) {
+TEST_F(EquipTest, AnAnswerOrARefusalAfterTheScreenIsGoneReachesNothing) {
     Store(Piece(101, EquipmentSlot::Head), 1, 0);
     OpenPanel();
     TouchDriver::Drag(panel->Cell(0)->GetGameObject(), SlotOf(EquipmentSlot::Head)->GetGameObject());
@@ -294,6 +282,8 @@ TEST_F(EquipTest, AnAnswerAfterTheScreenIsGoneReachesNothing) {
     Platform::Object::Destroy(panel->GetGameObject());
     Step();
     EXPECT_FALSE(server.ItemCalls[0].Answer());
+    EXPECT_FALSE(server.ItemCalls[0].Failed());
+    Step(30);
     EXPECT_NE(InInventory(1), nullptr);
 }
 
