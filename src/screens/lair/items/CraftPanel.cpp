@@ -22,7 +22,11 @@
 #include "platform/audio/AudioManager.h"
 #include "screens/lair/items/InventoryPanel.h"
 #include "screens/lair/items/ItemKind.h"
+#include "items/bosses/BossInformation.h"
+#include "items/equipment/ModelEquipmentSwitcher.h"
+#include "screens/lair/items/CraftedItem.h"
 #include "ui/CVUIStateMachine.h"
+#include "ui/InterfaceReferences.h"
 #include "ui/IUIContent.h"
 #include "ui/PopupHandler.h"
 #include "ui/ScreenBlocker.h"
@@ -128,6 +132,28 @@ void CraftPanel::ShowElement(Units::Items::EquipmentElement element) {
     for (int i = 0; i < static_cast<int>(_slots.size()); ++i) {
         if (auto* view = SlotView(i)) view->SetElement(gfx->SpriteColor, gfx->GfxColor, false);
     }
+    if (auto* preview = Preview.Get()) preview->SetElement(element, gfx->SpriteColor, gfx->GfxColor);
+}
+
+void CraftPanel::SetPreviewGlow(bool show) {
+    PreviewGlow = show;
+    if (auto* preview = Preview.Get()) preview->ShowGlow(show);
+}
+
+void CraftPanel::FlyCraftedToInventory(const EquipmentConfig* recipe) {
+    auto* utils = UI::UIDragDropUtils::Instance();
+    auto* references = UI::InterfaceReferences::Instance();
+    auto* button = references != nullptr ? references->BossInventoryButton.Get() : nullptr;
+    auto* preview = Preview.Get();
+    if (utils == nullptr || button == nullptr || preview == nullptr) return;
+    // The new piece shrinks away into the inventory button, a little slower than other flights.
+    utils->SetTime(0.6f);
+    utils->CloneTo(
+        preview->GetGameObject(), button->GetTransform().Position(), Platform::Vector3(0.0f, 0.0f, 0.0f),
+        [recipe](Platform::GameObject* clone) {
+            if (auto* shown = clone->GetComponent<CraftedItem>()) shown->Set(recipe);
+        },
+        [](Platform::GameObject* clone) { DestroyObject(clone); });
 }
 
 void CraftPanel::RefreshSlotViews() {
@@ -183,8 +209,9 @@ void CraftPanel::StartOpeningPanel() {
     // A flight whose copy was destroyed before it landed must not hold taps back for ever.
     CraftMaterial::IsTweening = false;
     _recipe = Equipment;
+    if (auto* preview = Preview.Get()) preview->Set(_recipe);
     ResetSlots(false);
-    PreviewGlow = false;
+    SetPreviewGlow(false);
     if (_recipe != nullptr && _freeSlots > 0) {
         CraftButtonActive = false;
         ButtonLabelKey = "CraftInnerBCraftButton";
@@ -193,7 +220,7 @@ void CraftPanel::StartOpeningPanel() {
         ButtonLabelKey = "CraftInnerSelectButton";
         if (_recipe != nullptr && _recipe->Source == Units::Items::EquipmentSource::Skin) {
             ButtonLabelKey = "CraftInnerBCraftButton";
-            PreviewGlow = true;
+            SetPreviewGlow(true);
         }
     }
     ShowElement(Units::Items::EquipmentElement::Regular);
@@ -206,7 +233,19 @@ void CraftPanel::FinishOpeningPanel() {
 
 void CraftPanel::StartClosingPanel() {
     BasePanel::StartClosingPanel();
-    PreviewGlow = false;
+    SetPreviewGlow(false);
+    // The lair's boss behind the screen wears what it shows, skins included: an equip after a craft
+    // changed it.
+    auto* player = LairPlayer::Get();
+    auto* boss = player != nullptr ? player->CurrentBoss() : nullptr;
+    if (!_backgroundBoss) {
+        if (auto* dummy = Platform::GameObject::FindWithTag("BossDummy")) {
+            _backgroundBoss = dummy->GetComponentInChildren<Units::Items::ModelEquipmentSwitcher>(true);
+        }
+    }
+    if (auto* background = _backgroundBoss.Get(); background != nullptr && boss != nullptr) {
+        background->ApplyEquipmentVisuals(*boss, boss->GetModelEquipsToDisplay(true), "", std::nullopt, -1);
+    }
 }
 
 void CraftPanel::FinishClosingPanel() {
@@ -265,7 +304,7 @@ void CraftPanel::Fill(int slotIndex, const MineralAsset& mineral) {
         ++_itemsCount;
     }
     if (_freeSlots == 0) {
-        PreviewGlow = true;
+        SetPreviewGlow(true);
         CraftButtonActive = true;
         OnSlotsFilled.Call();
     }
@@ -539,7 +578,7 @@ void CraftPanel::RemoveMineral(int slotIndex) {
         --_itemsCount;
     }
     slot.Mineral = nullptr;
-    PreviewGlow = false;
+    SetPreviewGlow(false);
     CraftButtonActive = false;
     RefreshCounts();
     RefreshSlotViews();
@@ -676,7 +715,9 @@ Platform::Task CraftPanel::Crafting(float time, int instanceId) {
         if (auto* view = SlotView(i)) view->ShowGlow(false);
     }
     RefreshSlotViews();
-    PreviewGlow = false;
+    FlyCraftedToInventory(recipe);
+    if (auto* preview = Preview.Get()) preview->Set(nullptr);
+    SetPreviewGlow(false);
     if (player != nullptr) {
         for (const auto& m : _alloyMinerals) player->ConsumeMineral(&m);
     }

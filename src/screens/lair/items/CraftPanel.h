@@ -17,10 +17,15 @@
 #include "screens/lair/items/EquipAfterCraftOptions.h"
 #include "ui/BasePanel.h"
 
+namespace Corvane::Units::Items {
+class ModelEquipmentSwitcher;
+}
+
 namespace Corvane::Lair::Items {
 
 class CraftMaterial;
 class CraftingItem;
+class CraftedItem;
 
 // The crafting screen: the recipe chosen on the schematics screen, a row of alloy slots (the first
 // MineralSlots open), and the craft button. The alloy lives on the screen only until the craft
@@ -83,6 +88,8 @@ public:
     std::string ButtonLabelKey;
     bool CraftButtonActive = false;
     bool PreviewGlow = false;
+    // The recipe's preview; without one the screen only keeps PreviewGlow.
+    Platform::ObjectRef<CraftedItem> Preview;
     std::string LastWarning;
 
     static CraftPanel* Instance() { return _instance.Get(); }
@@ -173,6 +180,10 @@ private:
     CraftingItem* SlotView(int slotIndex) const;
     // Every alloy slot and the preview take the element's look (tweened); without its entry nothing changes.
     void ShowElement(Units::Items::EquipmentElement element);
+    void SetPreviewGlow(bool show);
+    Platform::ObjectRef<Units::Items::ModelEquipmentSwitcher> _backgroundBoss;
+    // The crafted piece's copy flies from the preview to the boss inventory button, shrinking away.
+    void FlyCraftedToInventory(const EquipmentConfig* recipe);
     void RefreshSlotViews();
     // The slot a tapped mineral goes to; -1 when none.
     int TapTarget(const MineralAsset& mineral) const;

@@ -4,6 +4,11 @@
 
 #include "screens/lair/items/CraftMaterial.h"
 #include "screens/lair/items/CraftingItem.h"
+#include "screens/lair/items/CraftedItem.h"
+#include "items/FakeModelSource.h"
+#include "items/equipment/IModelAssetSource.h"
+#include "items/equipment/ModelEquipmentSwitcher.h"
+#include "ui/InterfaceReferences.h"
 #include "platform/audio/AudioManager.h"
 #include "platform/particles/ParticleSystem.h"
 #include "level/presentation/followers/tooltip/TooltipFollower.h"
@@ -545,6 +550,7 @@ protected:
         panel->FilterEnhancerButton = Button("FilterEnhancer", {-1000.0f, 0.0f, 0.0f});
         elsewhere = Button("Elsewhere", {0.0f, 500.0f, 0.0f});
         panel->GFXs = gfxs;
+        if (preview != nullptr) panel->Preview = preview;
         panel->OpenPanel();
         Step(2);
     }
@@ -585,7 +591,87 @@ protected:
     Platform::GameObject* elsewhere = nullptr;
     // The element looks given to the panel when it opens.
     std::vector<CraftPanel::CraftGFX> gfxs;
+    // The recipe's preview, given when set before the screen opens.
+    Lair::Items::CraftedItem* preview = nullptr;
+    // Places the fire rune (id 4) into the next slot by a tap and lets it land.
+    void TapFireIn() {
+        panel->FilterMinerals(MineralType::Rune, true);
+        Step(30);
+        for (const auto& ref : panel->CraftRuneMaterials()) {
+            auto* entry = ref.Get();
+            if (entry == nullptr || entry->Mineral == nullptr || entry->Mineral->Id != fire.Id) continue;
+            TouchDriver::Tap(entry->GetGameObject());
+            Step(30);
+            return;
+        }
+        FAIL() << "no fire rune in the list";
+    }
 };
+
+TEST_F(AlloySlotsTest, ThePreviewShowsTheRecipeGlowsInTheRunesElementAndTheCraftedPieceFliesIntoTheInventory) {
+    const Platform::Color white{1, 1, 1, 1}, red{1, 0, 0, 1};
+    gfxs = {{Units::Items::EquipmentElement::Regular, {}, white, white},
+            {Units::Items::EquipmentElement::Fire, {}, red, red}};
+    auto* previewObject = Platform::GameObject::Create("Preview");
+    previewObject->SetActive(false);
+    preview = previewObject->AddComponent<Lair::Items::CraftedItem>();
+    auto* effects = Platform::GameObject::Create("PreviewParticles");
+    effects->GetTransform().SetParent(&previewObject->GetTransform(), false);
+    auto* particles = effects->AddComponent<Platform::ParticleSystem>();
+    preview->Particles = effects;
+    previewObject->SetActive(true);
+    auto* references = Platform::GameObject::Create("Interface")->AddComponent<UI::InterfaceReferences>();
+    references->BossInventoryButton = Button("BossInventory", {0.0f, -2000.0f, 0.0f});
+    auto* recipe = const_cast<EquipmentConfig*>(Recipe(2));
+    recipe->IconSpriteName = "Helmet-Icon";
+    recipe->Rank = 2;
+    recipe->Rarity = Units::Items::ItemRarity::Epic;
+    OpenWithSlots(recipe);
+    EXPECT_EQ(preview->IconSprite, "Helmet-Icon");
+    EXPECT_EQ(preview->FrameSprite, "Item-Quality-Epic");
+    EXPECT_EQ(preview->RankSprite, "Rank-2-Icon");
+    EXPECT_FLOAT_EQ(preview->RankAlpha, 1.0f);
+    EXPECT_FALSE(preview->ElementShown);
+
+    TapIronIn();
+    EXPECT_FALSE(particles->IsEmitting());
+    TapFireIn();
+    // The alloy is complete: the glow grows in after 0.4 s over 0.45 s, in the rune's colours.
+    EXPECT_TRUE(particles->IsEmitting());
+    EXPECT_TRUE(preview->ElementShown);
+    EXPECT_EQ(preview->ElementSprite, "Icon-Fire");
+    Step(60);
+    EXPECT_FLOAT_EQ(preview->GlowScale, 1.0f);
+    EXPECT_EQ(preview->GlowColor, red);
+
+    panel->CraftButton();
+    ASSERT_TRUE(server.CraftCalls.back().Answer(77));
+    Step(121);  // the crafting time, 2 s
+    const auto copies = [] { return Platform::Object::FindObjectsOfType<Lair::Items::CraftedItem>().size(); };
+    ASSERT_EQ(copies(), 2u) << "a copy of the preview is on its way";
+    EXPECT_EQ(preview->IconSprite, "nada") << "the preview is cleared";
+    EXPECT_FALSE(particles->IsEmitting());
+    Step(30);
+    EXPECT_EQ(copies(), 2u) << "0.5 s: still flying";
+    Step(12);
+    EXPECT_EQ(copies(), 1u) << "0.7 s: landed in the inventory button";
+}
+
+TEST_F(AlloySlotsTest, ClosingTheScreenDressesTheLairsBossInItsSkins) {
+    ItemsTests::FakeModelSource models;
+    Units::Items::IModelAssetSource::Current = &models;
+    auto* stand = Platform::GameObject::Create("Stand");
+    stand->SetTag("BossDummy");
+    auto* model = Platform::GameObject::Create("LairBoss");
+    model->GetTransform().SetParent(&stand->GetTransform());
+    auto* lairBoss = model->AddComponent<Units::Items::ModelEquipmentSwitcher>();
+    OpenWithSlots(Recipe(2));
+    EXPECT_EQ(lairBoss->OutstandingArrivals(), 0);
+    panel->ClosePanel();
+    EXPECT_GT(lairBoss->OutstandingArrivals(), 0);
+    models.DeliverUntilQuiet();
+    Units::Items::IModelAssetSource::Current = nullptr;
+}
 
 TEST_F(AlloySlotsTest, ARuneColoursEverySlotWithItsElementAndTheCraftPlaysItsEffect) {
     const Platform::Color white{1, 1, 1, 1}, grey{0.5f, 0.5f, 0.5f, 1}, red{1, 0, 0, 1}, yellow{1, 1, 0, 1};
