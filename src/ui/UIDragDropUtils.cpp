@@ -107,16 +107,21 @@ Platform::GameObject* UIDragDropUtils::Clone(Platform::GameObject* original) {
 
 void UIDragDropUtils::CloneTo(Platform::GameObject* original, Vector3 worldPosition, CallbackClone onStart,
                               CallbackClone onComplete) {
-    CloneAndFly(original, worldPosition, nullptr, std::move(onStart), std::move(onComplete));
+    CloneAndFly(original, worldPosition, nullptr, nullptr, std::move(onStart), std::move(onComplete));
+}
+
+void UIDragDropUtils::CloneTo(Platform::GameObject* original, Vector3 worldPosition,
+                              Platform::UI::Widget* referenceWidget, CallbackClone onStart, CallbackClone onComplete) {
+    CloneAndFly(original, worldPosition, nullptr, referenceWidget, std::move(onStart), std::move(onComplete));
 }
 
 void UIDragDropUtils::CloneTo(Platform::GameObject* original, Vector3 worldPosition, Vector3 landingScale,
                               CallbackClone onStart, CallbackClone onComplete) {
-    CloneAndFly(original, worldPosition, &landingScale, std::move(onStart), std::move(onComplete));
+    CloneAndFly(original, worldPosition, &landingScale, nullptr, std::move(onStart), std::move(onComplete));
 }
 
 void UIDragDropUtils::CloneAndFly(Platform::GameObject* original, Vector3 worldPosition, const Vector3* landingScale,
-                                  CallbackClone onStart, CallbackClone onComplete) {
+                                  Platform::UI::Widget* referenceWidget, CallbackClone onStart, CallbackClone onComplete) {
     Platform::GameObject* copy = Clone(original);
     if (copy == nullptr) return;
     if (auto* area = copy->GetComponentInChildren<Platform::UI::TouchArea>()) area->SetEnabled(false);
@@ -127,6 +132,9 @@ void UIDragDropUtils::CloneAndFly(Platform::GameObject* original, Vector3 worldP
     };
     if (landingScale != nullptr) {
         MoveTo(&copy->GetTransform(), worldPosition, *landingScale, std::move(landed));
+    } else if (referenceWidget != nullptr) {
+        MoveTo(&copy->GetTransform(), worldPosition, copy->GetComponent<Platform::UI::Widget>(), referenceWidget,
+               std::move(landed));
     } else {
         MoveTo(&copy->GetTransform(), worldPosition, std::move(landed));
     }

@@ -49,10 +49,14 @@ public:
     // The copy also takes the landing scale on its way (shrinking to 0 makes it vanish into the target).
     void CloneTo(Platform::GameObject* original, Platform::Vector3 worldPosition, Platform::Vector3 landingScale,
                  CallbackClone onStart, CallbackClone onComplete);
+    // The copy grows or shrinks on its way from its own widget's size to the reference widget's; with
+    // no reference widget (or none on the copy) it keeps its size.
+    void CloneTo(Platform::GameObject* original, Platform::Vector3 worldPosition,
+                 Platform::UI::Widget* referenceWidget, CallbackClone onStart, CallbackClone onComplete);
 
 private:
     void CloneAndFly(Platform::GameObject* original, Platform::Vector3 worldPosition, const Platform::Vector3* landingScale,
-                     CallbackClone onStart, CallbackClone onComplete);
+                     Platform::UI::Widget* referenceWidget, CallbackClone onStart, CallbackClone onComplete);
     void Fly(Platform::Transform* clone, Platform::Vector3 worldPosition, float duration, std::function<void()> onComplete);
     static FlightBlockerHold* HoldBlockerFor(Platform::Transform* clone);
     static void ReleaseBlocker(FlightBlockerHold* taken, const Platform::ObjectRef<FlightBlockerHold>& hold);

@@ -30,6 +30,8 @@ public:
         std::vector<POCO::Item> Items;
         std::vector<POCO::Item> OtherItems;
         Done Answer;
+        // The refusal of an equip, switch or unequip; empty for a sale.
+        Done Failed;
     };
     std::vector<ItemCall> ItemCalls;
     std::vector<Call> Calls;
@@ -62,22 +64,23 @@ public:
 
     // The item actions record the path the real form would send.
     void EquipItem(int bossId, const POCO::Item& newItem, const std::optional<POCO::Item>& oldItem, bool skin,
-                   Done done) override {
+                   Done done, Done failed) override {
         std::string action = oldItem ? (skin ? "switch_equipped_item_skin" : "switch_equiped_item")
                                      : (skin ? "equip_item_skin" : "equip_item");
-        ItemCall call{action, bossId, {newItem}, {}, std::move(done)};
+        ItemCall call{action, bossId, {newItem}, {}, std::move(done), std::move(failed)};
         if (oldItem) call.OtherItems.push_back(*oldItem);
         ItemCalls.push_back(std::move(call));
     }
-    void UnequipItem(int bossId, const POCO::Item& item, bool skin, Done done) override {
-        ItemCalls.push_back({skin ? "unequip_item_skin" : "unequip_item", bossId, {item}, {}, std::move(done)});
+    void UnequipItem(int bossId, const POCO::Item& item, bool skin, Done done, Done failed) override {
+        ItemCalls.push_back(
+            {skin ? "unequip_item_skin" : "unequip_item", bossId, {item}, {}, std::move(done), std::move(failed)});
     }
     void SellItems(const std::vector<POCO::Item>& fromInventory, int bossId,
                    const std::vector<POCO::Item>& fromEquipment, Done done) override {
         std::string action = fromEquipment.empty()   ? "sell_items_from_inventory"
                              : fromInventory.empty() ? "sell_items_from_equipment"
                                                      : "sell_items_from_inventory_and_equipment";
-        ItemCalls.push_back({action, bossId, fromInventory, fromEquipment, std::move(done)});
+        ItemCalls.push_back({action, bossId, fromInventory, fromEquipment, std::move(done), {}});
     }
 
     struct CraftCall {

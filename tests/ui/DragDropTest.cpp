@@ -140,4 +140,32 @@ TEST_F(DragDropTest, ACloneFlownToAReferenceTakesItsSize) {
     EXPECT_NEAR(copy->GetTransform().LocalScale().y, 1.0f, 1e-4f);
 }
 
+TEST_F(DragDropTest, ACopyFlownToAReferenceTakesItsSizeAndWithoutOneKeepsItsOwn) {
+    auto* own = item->GetGameObject()->AddComponent<Platform::UI::Sprite>();
+    own->SetWidth(50);
+    own->SetHeight(50);
+    auto* reference = target->AddComponent<Platform::UI::Sprite>();
+    reference->SetWidth(100);
+    reference->SetHeight(50);
+    struct Row {
+        const char* name;
+        Platform::UI::Widget* reference;
+        float x;
+    };
+    const Row rows[] = {{"twice as wide", reference, 2.0f}, {"no reference", nullptr, 1.0f}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        Platform::ObjectRef<GameObject> copy;
+        bool landed = false;
+        utils->CloneTo(
+            item->GetGameObject(), Platform::Vector3::zero, row.reference,
+            [&copy](GameObject* c) { copy = c; }, [&landed](GameObject*) { landed = true; });
+        Step(30);
+        ASSERT_TRUE(static_cast<bool>(copy));
+        EXPECT_TRUE(landed);
+        EXPECT_NEAR(copy.Get()->GetTransform().LocalScale().x, row.x, 1e-4f);
+        EXPECT_NEAR(copy.Get()->GetTransform().LocalScale().y, 1.0f, 1e-4f);
+    }
+}
+
 }  // namespace

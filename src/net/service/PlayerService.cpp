@@ -945,67 +945,78 @@ void PlayerService::IncreaseBossRank(const std::string& playerId, std::int32_t b
 }
 
 void PlayerService::EquipItem(const std::string& playerId, std::int32_t bossId,
-                              const std::shared_ptr<POCO::Item>& newItem, RequestCallback<> callback) {
+                              const std::shared_ptr<POCO::Item>& newItem, RequestCallback<> callback,
+                              Errors customErrorCallback) {
     if (AnswerOffline(callback)) {
         return;
     }
     auto record = BossRecord<TO::Equipment::EquipItemTO>(playerId, bossId);
     record->Item = newItem;
-    ServiceCall::Send(Family, "equip_item", std::move(record), On, std::move(callback));
+    ServiceCall::Send(Family, "equip_item", std::move(record), On, std::move(callback),
+                      std::move(customErrorCallback));
 }
 
 void PlayerService::EquipItem(const std::string& playerId, std::int32_t bossId,
                               const std::shared_ptr<POCO::Item>& newItem, const std::shared_ptr<POCO::Item>& oldItem,
-                              RequestCallback<> callback) {
+                              RequestCallback<> callback, Errors customErrorCallback) {
     if (AnswerOffline(callback)) {
         return;
     }
     auto record = BossRecord<TO::Equipment::SwitchedEquipedItemTO>(playerId, bossId);
     record->NewItem = newItem;
     record->OldItem = oldItem;
-    ServiceCall::Send(Family, "switch_equiped_item", std::move(record), On, std::move(callback));
+    ServiceCall::Send(Family, "switch_equiped_item", std::move(record), On, std::move(callback),
+                      std::move(customErrorCallback));
 }
 
 void PlayerService::UnequipItem(const std::string& playerId, std::int32_t bossId,
-                                const std::shared_ptr<POCO::Item>& item, RequestCallback<> callback) {
+                                const std::shared_ptr<POCO::Item>& item, RequestCallback<> callback,
+                                Errors customErrorCallback) {
     if (AnswerOffline(callback)) {
         return;
     }
     auto record = BossRecord<TO::Equipment::UnequipItemTO>(playerId, bossId);
     record->Item = item;
-    ServiceCall::Send(Family, "unequip_item", std::move(record), On, std::move(callback));
+    ServiceCall::Send(Family, "unequip_item", std::move(record), On, std::move(callback),
+                      std::move(customErrorCallback));
 }
 
 void PlayerService::EquipItemSkin(const std::string& playerId, std::int32_t bossId,
-                                  const std::shared_ptr<POCO::Item>& newItem, RequestCallback<> callback) {
+                                  const std::shared_ptr<POCO::Item>& newItem, RequestCallback<> callback,
+                                  Errors customErrorCallback) {
     if (AnswerOffline(callback)) {
         return;
     }
     auto record = BossRecord<TO::Equipment::EquipItemTO>(playerId, bossId);
     record->Item = newItem;
-    ServiceCall::Send(Family, "equip_item_skin", std::move(record), On, std::move(callback));
+    ServiceCall::Send(Family, "equip_item_skin", std::move(record), On, std::move(callback),
+                      std::move(customErrorCallback));
 }
 
 void PlayerService::EquipItemSkin(const std::string& playerId, std::int32_t bossId,
                                   const std::shared_ptr<POCO::Item>& newItem,
-                                  const std::shared_ptr<POCO::Item>& oldItem, RequestCallback<> callback) {
+                                  const std::shared_ptr<POCO::Item>& oldItem, RequestCallback<> callback,
+                                  Errors customErrorCallback) {
     if (AnswerOffline(callback)) {
         return;
     }
     auto record = BossRecord<TO::Equipment::SwitchedEquipedItemTO>(playerId, bossId);
     record->NewItem = newItem;
     record->OldItem = oldItem;
-    ServiceCall::Send(Family, "switch_equipped_item_skin", std::move(record), On, std::move(callback));
+    ServiceCall::Send(Family, "switch_equipped_item_skin", std::move(record), On, std::move(callback),
+                      std::move(customErrorCallback));
 }
 
 void PlayerService::UnequipItemSkin(const std::string& playerId, std::int32_t bossId,
-                                    const std::shared_ptr<POCO::Item>& item, RequestCallback<> callback) {
+                                    const std::shared_ptr<POCO::Item>& item, RequestCallback<> callback,
+                                    Errors customErrorCallback) {
     if (AnswerOffline(callback)) {
         return;
     }
     auto record = BossRecord<TO::Equipment::UnequipItemTO>(playerId, bossId);
     record->Item = item;
-    ServiceCall::Send(Family, "unequip_item_skin", std::move(record), On, std::move(callback));
+    ServiceCall::Send(Family, "unequip_item_skin", std::move(record), On, std::move(callback),
+                      std::move(customErrorCallback));
 }
 
 void PlayerService::CraftItem(const std::string& playerId, const std::shared_ptr<POCO::Item>& item,

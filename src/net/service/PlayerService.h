@@ -192,20 +192,23 @@ public:
 
     // Equipment, crafting, inventory and selling. With one item the item is equipped into an
     // empty place; with two the new one replaces the old.
+    // A refusal of any of these reaches `customErrorCallback` when one is given (instead of the
+    // business-error popup), so that the screen can undo its waiting state: give the drag copy back,
+    // open its request gate again, release the transition lock.
     void EquipItem(const std::string& playerId, std::int32_t bossId, const std::shared_ptr<POCO::Item>& newItem,
-                   RequestCallback<> callback);
+                   RequestCallback<> callback, Errors customErrorCallback = nullptr);
     void EquipItem(const std::string& playerId, std::int32_t bossId, const std::shared_ptr<POCO::Item>& newItem,
-                   const std::shared_ptr<POCO::Item>& oldItem, RequestCallback<> callback);
+                   const std::shared_ptr<POCO::Item>& oldItem, RequestCallback<> callback,
+                   Errors customErrorCallback = nullptr);
     void UnequipItem(const std::string& playerId, std::int32_t bossId, const std::shared_ptr<POCO::Item>& item,
-                     RequestCallback<> callback);
+                     RequestCallback<> callback, Errors customErrorCallback = nullptr);
     void EquipItemSkin(const std::string& playerId, std::int32_t bossId, const std::shared_ptr<POCO::Item>& newItem,
-                       RequestCallback<> callback);
+                       RequestCallback<> callback, Errors customErrorCallback = nullptr);
     void EquipItemSkin(const std::string& playerId, std::int32_t bossId, const std::shared_ptr<POCO::Item>& newItem,
-                       const std::shared_ptr<POCO::Item>& oldItem, RequestCallback<> callback);
+                       const std::shared_ptr<POCO::Item>& oldItem, RequestCallback<> callback,
+                       Errors customErrorCallback = nullptr);
     void UnequipItemSkin(const std::string& playerId, std::int32_t bossId, const std::shared_ptr<POCO::Item>& item,
-                         RequestCallback<> callback);
-    // A refusal reaches `customErrorCallback` (when given), so that the crafting screen can undo its
-    // waiting state.
+                         RequestCallback<> callback, Errors customErrorCallback = nullptr);
     void CraftItem(const std::string& playerId, const std::shared_ptr<POCO::Item>& item, std::int32_t position,
                    const std::vector<std::shared_ptr<POCO::Mineral>>& mineralsToRemove, Answer<POCO::Item> callback,
                    Errors customErrorCallback = nullptr);

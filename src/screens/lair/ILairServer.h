@@ -43,10 +43,11 @@ public:
     virtual void SwitchUnlockedActiveSkill(int bossId, int newSkillId, int oldSkillId, Done done) = 0;
     virtual void ResetSkills(int bossId, Done done) = 0;
     // Equipment of the boss: into a free place (no old item), replacing the old item, or back into
-    // the inventory; `skin` sends the skin forms.
+    // the inventory; `skin` sends the skin forms. `failed` runs when the server refuses, so the
+    // screen can give back the piece it held out and take requests again.
     virtual void EquipItem(int bossId, const POCO::Item& newItem, const std::optional<POCO::Item>& oldItem, bool skin,
-                           Done done) = 0;
-    virtual void UnequipItem(int bossId, const POCO::Item& item, bool skin, Done done) = 0;
+                           Done done, Done failed) = 0;
+    virtual void UnequipItem(int bossId, const POCO::Item& item, bool skin, Done done, Done failed) = 0;
     // One sale of inventory items, equipped items of the boss, or both; the server prices them.
     virtual void SellItems(const std::vector<POCO::Item>& fromInventory, int bossId,
                            const std::vector<POCO::Item>& fromEquipment, Done done) = 0;

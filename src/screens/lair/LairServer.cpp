@@ -18,6 +18,14 @@ PlayerService* Service(std::string& playerId) {
     playerId = player->Id;
     return service;
 }
+
+// The service's refusal as the screen's `failed`. Without one the business-error popup takes the
+// refusal as before; `failed` carries the screen's own guard, so a refusal after the screen is gone
+// runs nothing.
+PlayerService::Errors Refusal(ILairServer::Done failed) {
+    if (!failed) return nullptr;
+    return PlayerService::Errors([failed](Network::Service::BusinessErrors) { failed(); });
+}
 }  // namespace
 
 void LairServer::RemoveBoss(int bossId, Done done) {
@@ -98,34 +106,35 @@ std::vector<std::shared_ptr<POCO::Item>> Records(const std::vector<POCO::Item>& 
 }  // namespace
 
 void LairServer::EquipItem(int bossId, const POCO::Item& newItem, const std::optional<POCO::Item>& oldItem, bool skin,
-                           Done done) {
+                           Done done, Done failed) {
     std::string id;
     auto* s = Service(id);
     if (s == nullptr) return;
     auto next = std::make_shared<POCO::Item>(newItem);
+    auto refused = Refusal(std::move(failed));
     if (oldItem) {
         auto old = std::make_shared<POCO::Item>(*oldItem);
         if (skin) {
-            s->EquipItemSkin(id, bossId, next, old, std::move(done));
+            s->EquipItemSkin(id, bossId, next, old, std::move(done), std::move(refused));
         } else {
-            s->EquipItem(id, bossId, next, old, std::move(done));
+            s->EquipItem(id, bossId, next, old, std::move(done), std::move(refused));
         }
     } else if (skin) {
-        s->EquipItemSkin(id, bossId, next, std::move(done));
+        s->EquipItemSkin(id, bossId, next, std::move(done), std::move(refused));
     } else {
-        s->EquipItem(id, bossId, next, std::move(done));
+        s->EquipItem(id, bossId, next, std::move(done), std::move(refused));
     }
 }
 
-void LairServer::UnequipItem(int bossId, const POCO::Item& item, bool skin, Done done) {
+void LairServer::UnequipItem(int bossId, const POCO::Item& item, bool skin, Done done, Done failed) {
     std::string id;
     auto* s = Service(id);
     if (s == nullptr) return;
     auto record = std::make_shared<POCO::Item>(item);
     if (skin) {
-        s->UnequipItemSkin(id, bossId, record, std::move(done));
+        s->UnequipItemSkin(id, bossId, record, std::move(done), Refusal(std::move(failed)));
     } else {
-        s->UnequipItem(id, bossId, record, std::move(done));
+        s->UnequipItem(id, bossId, record, std::move(done), Refusal(std::move(failed)));
     }
 }
 
@@ -161,8 +170,7 @@ void LairServer::CraftItem(const POCO::Item& item, const std::vector<std::pair<i
                  PlayerService::Answer<POCO::Item>([done](const std::shared_ptr<POCO::Item>& answer) {
                      if (answer != nullptr) done(answer->InstanceId);
                  }),
-                 // `failed` carries the screen's own guard: a refusal after the screen is gone runs nothing.
-                 PlayerService::Errors([failed](Network::Service::BusinessErrors) { failed(); }));
+                 Refusal(std::move(failed)));
 }
 
 void LairServer::HandleOverloadedItems(const std::vector<int>& soldFromInventoryInstanceIds,

@@ -20,8 +20,8 @@ public:
     void SwitchUnlockedActiveSkill(int bossId, int newSkillId, int oldSkillId, Done done) override;
     void ResetSkills(int bossId, Done done) override;
     void EquipItem(int bossId, const POCO::Item& newItem, const std::optional<POCO::Item>& oldItem, bool skin,
-                   Done done) override;
-    void UnequipItem(int bossId, const POCO::Item& item, bool skin, Done done) override;
+                   Done done, Done failed) override;
+    void UnequipItem(int bossId, const POCO::Item& item, bool skin, Done done, Done failed) override;
     void SellItems(const std::vector<POCO::Item>& fromInventory, int bossId,
                    const std::vector<POCO::Item>& fromEquipment, Done done) override;
     void CraftItem(const POCO::Item& item, const std::vector<std::pair<int, int>>& mineralsToDiscount,

@@ -106,3 +106,47 @@ TEST_F(PlayerServiceTest, ARefusedCraftReachesItsErrorCallbackAndAnAcceptedOneIt
         EXPECT_EQ(static_cast<int>(errors.size()), row.errors) << (row.error ? row.error : "accepted");
     }
 }
+
+// Each equipment action sends its own path and, when refused, reaches the screen's error callback
+// instead of the business-error popup, so that the screen can give back what it held out.
+TEST_F(PlayerServiceTest, EquipmentActionsRouteARefusalToTheirErrorCallback) {
+    using Send = void (*)(PlayerService&, PlayerService::Errors);
+    const auto item = std::make_shared<POCO::Item>();
+    static std::shared_ptr<POCO::Item> piece;
+    piece = item;
+    struct Row {
+        const char* path;
+        Send send;
+    };
+    const Row rows[] = {
+        {"http://game.test/api/player/equip_item",
+         [](PlayerService& s, PlayerService::Errors e) { s.EquipItem("p", 3, piece, nullptr, std::move(e)); }},
+        {"http://game.test/api/player/switch_equiped_item",
+         [](PlayerService& s, PlayerService::Errors e) { s.EquipItem("p", 3, piece, piece, nullptr, std::move(e)); }},
+        {"http://game.test/api/player/unequip_item",
+         [](PlayerService& s, PlayerService::Errors e) { s.UnequipItem("p", 3, piece, nullptr, std::move(e)); }},
+        {"http://game.test/api/player/equip_item_skin",
+         [](PlayerService& s, PlayerService::Errors e) { s.EquipItemSkin("p", 3, piece, nullptr, std::move(e)); }},
+        {"http://game.test/api/player/switch_equipped_item_skin",
+         [](PlayerService& s, PlayerService::Errors e) {
+             s.EquipItemSkin("p", 3, piece, piece, nullptr, std::move(e));
+         }},
+        {"http://game.test/api/player/unequip_item_skin",
+         [](PlayerService& s, PlayerService::Errors e) { s.UnequipItemSkin("p", 3, piece, nullptr, std::move(e)); }},
+    };
+    std::size_t sent = 0;
+    for (const auto& row : rows) {
+        POCO::Misc::ReturnPackage refusal;
+        refusal.Error = std::string("162");
+        transport->Enqueue(Platform::FakeHttpAnswer::Ok(Wire::MessagePackSerializer::Serialize(refusal)));
+        std::vector<BusinessErrors> errors;
+        row.send(*PlayerService::Instance(), [&](BusinessErrors e) { errors.push_back(e); });
+        ASSERT_EQ(transport->SentCount(), sent + 1) << row.path;
+        EXPECT_EQ(transport->SentAt(sent).Data().Url, row.path);
+        ++sent;
+        Step(2);
+        EXPECT_EQ(errors.size(), 1u) << row.path;
+        EXPECT_TRUE(env.Services.BusinessErrorPopups.empty()) << row.path;
+    }
+    piece.reset();
+}

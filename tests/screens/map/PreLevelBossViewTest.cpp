@@ -192,19 +192,27 @@ TEST_F(PreLevelBossViewTest, ThePowerUpPopupShowsTheCurrentBossWithAModelThatArr
     EXPECT_FALSE(view.ModelPending());
 }
 
-// Holding an equipment slot shows the piece's tooltip for the boss shown; once the popup closes the
-// slot no longer reaches it and falls back to its own plain tooltip.
+// Holding an equipment slot shows the piece's tooltip for the boss shown, in the popup's view; once
+// the popup closes the slot no longer reaches it and falls back to its own gear tooltip.
 TEST_F(PreLevelBossViewTest, AnEquipmentSlotShowsTheBossPiecesTooltipWhileThePopupIsOpen) {
     boss->Equipments.Equips = {Worn(head, 1)};
     PowerUpPopup* popup = MakePowerUpPopup();
     EquipSlot* slot = popup->BossView.EquipmentSlots[0].Get();
     slot->ShowTooltip();
     EXPECT_TRUE(slot->TooltipShown());
-    EXPECT_NE(slot->TooltipTitle(), "Item11") << "the boss's tooltip, not the slot's plain one";
+    EXPECT_NE(slot->TooltipTitle(), "Item11") << "the boss's tooltip, not the item's bare name";
+    const std::string gear = slot->TooltipDescription();
+    slot->HideTooltip();
+    // In the skin view the popup describes the skin place instead of the piece's numbers.
+    popup->ToggleSkins();
+    slot->ShowTooltip();
+    const std::string skinView = slot->TooltipDescription();
+    EXPECT_NE(skinView, gear);
     slot->HideTooltip();
     popup->StartClosingPanel();
     slot->ShowTooltip();
-    EXPECT_EQ(slot->TooltipTitle(), "Item11");
+    EXPECT_TRUE(slot->TooltipShown());
+    EXPECT_EQ(slot->TooltipDescription(), gear) << "the slot's own tooltip, not the popup's skin view";
 }
 
 // Toggling before the models have arrived asks for one model per toggle; only the last one is kept,

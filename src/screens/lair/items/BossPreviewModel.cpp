@@ -2,6 +2,8 @@
 
 #include "items/bosses/BossInformation.h"
 #include "items/bosses/BossModelSpawner.h"
+#include "items/equipment/InventoryItem.h"
+#include "items/minerals/AlloyUtil.h"
 #include "platform/engine/GameObject.h"
 #include "platform/math/Quaternion.h"
 
@@ -13,6 +15,7 @@ void BossPreviewModel::Dress(const Units::Items::BossInformation& boss, const st
                              const std::vector<EquipmentElement>& elements,
                              const std::optional<Units::UnitType>& overrideUnitType) {
     Dressing dressing{boss.UnitType, equips, elements, overrideUnitType};
+    _wearing = equips;
     if (Platform::GameObject* model = _model.Get()) {
         Apply(dressing, model);
         return;
@@ -21,9 +24,21 @@ void BossPreviewModel::Dress(const Units::Items::BossInformation& boss, const st
     if (!_spawning) Spawn();
 }
 
+void BossPreviewModel::Dress(const Units::Items::BossInformation& boss,
+                             const std::vector<Units::Items::InventoryItem>& items) {
+    std::vector<const EquipmentConfig*> equips;
+    std::vector<EquipmentElement> elements;
+    for (const auto& item : items) {
+        equips.push_back(item.Equipment);
+        elements.push_back(Units::Items::AlloyUtil::GetAlloyElement(item.AlloyOrNull()));
+    }
+    Dress(boss, equips, elements, std::nullopt);
+}
+
 void BossPreviewModel::Clear() {
     ++_generation;
     _pending.reset();
+    _wearing.clear();
     _spawning = false;
     if (Platform::GameObject* model = _model.Get()) Platform::Object::Destroy(model);
     _model.Reset();

@@ -12,6 +12,7 @@
 namespace Corvane::Units::Items {
 class BossInformation;
 class EquipmentConfig;
+class InventoryItem;
 }  // namespace Corvane::Units::Items
 
 namespace Corvane::Lair::Items {
@@ -36,7 +37,11 @@ public:
 
     void Dress(const Units::Items::BossInformation& boss, const std::vector<const EquipmentConfig*>& equips,
                const std::vector<EquipmentElement>& elements, const std::optional<Units::UnitType>& overrideUnitType);
+    // The same with owned pieces, each coloured by its alloy.
+    void Dress(const Units::Items::BossInformation& boss, const std::vector<Units::Items::InventoryItem>& items);
     void Clear();
+    // The pieces of the last dressing asked for (on the model, or waiting for it).
+    const std::vector<const EquipmentConfig*>& Wearing() const { return _wearing; }
 
 private:
     struct Dressing {
@@ -53,6 +58,7 @@ private:
 
     Platform::ObjectRef<Platform::GameObject> _model;
     std::optional<Dressing> _pending;
+    std::vector<const EquipmentConfig*> _wearing;
     bool _spawning = false;
     int _spawns = 0;
     // Raised by Clear: what a spawn of an older generation brings is not this preview's any more.

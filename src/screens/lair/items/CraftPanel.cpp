@@ -11,6 +11,9 @@
 #include "screens/lair/LairPlayer.h"
 #include "items/HolderAssetRows.h"
 #include "items/ItemsConfig.h"
+#include "items/minerals/Alloy.h"
+#include "items/minerals/AlloyUtil.h"
+#include "platform/particles/ParticleSystem.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/ui/TouchArea.h"
@@ -19,7 +22,11 @@
 #include "platform/audio/AudioManager.h"
 #include "screens/lair/items/InventoryPanel.h"
 #include "screens/lair/items/ItemKind.h"
+#include "items/bosses/BossInformation.h"
+#include "items/equipment/ModelEquipmentSwitcher.h"
+#include "screens/lair/items/CraftedItem.h"
 #include "ui/CVUIStateMachine.h"
+#include "ui/InterfaceReferences.h"
 #include "ui/IUIContent.h"
 #include "ui/PopupHandler.h"
 #include "ui/ScreenBlocker.h"
@@ -118,6 +125,37 @@ CraftingItem* CraftPanel::SlotView(int slotIndex) const {
     return object != nullptr ? object->GetComponent<CraftingItem>() : nullptr;
 }
 
+void CraftPanel::ShowElement(Units::Items::EquipmentElement element) {
+    PreviewElement = element;
+    auto gfx = std::find_if(GFXs.begin(), GFXs.end(), [element](const CraftGFX& g) { return g.Element == element; });
+    if (gfx == GFXs.end()) return;
+    for (int i = 0; i < static_cast<int>(_slots.size()); ++i) {
+        if (auto* view = SlotView(i)) view->SetElement(gfx->SpriteColor, gfx->GfxColor, false);
+    }
+    if (auto* preview = Preview.Get()) preview->SetElement(element, gfx->SpriteColor, gfx->GfxColor);
+}
+
+void CraftPanel::SetPreviewGlow(bool show) {
+    PreviewGlow = show;
+    if (auto* preview = Preview.Get()) preview->ShowGlow(show);
+}
+
+void CraftPanel::FlyCraftedToInventory(const EquipmentConfig* recipe) {
+    auto* utils = UI::UIDragDropUtils::Instance();
+    auto* references = UI::InterfaceReferences::Instance();
+    auto* button = references != nullptr ? references->BossInventoryButton.Get() : nullptr;
+    auto* preview = Preview.Get();
+    if (utils == nullptr || button == nullptr || preview == nullptr) return;
+    // The new piece shrinks away into the inventory button, a little slower than other flights.
+    utils->SetTime(0.6f);
+    utils->CloneTo(
+        preview->GetGameObject(), button->GetTransform().Position(), Platform::Vector3(0.0f, 0.0f, 0.0f),
+        [recipe](Platform::GameObject* clone) {
+            if (auto* shown = clone->GetComponent<CraftedItem>()) shown->Set(recipe);
+        },
+        [](Platform::GameObject* clone) { DestroyObject(clone); });
+}
+
 void CraftPanel::RefreshSlotViews() {
     for (int i = 0; i < static_cast<int>(_slots.size()); ++i) {
         auto* view = SlotView(i);
@@ -171,8 +209,9 @@ void CraftPanel::StartOpeningPanel() {
     // A flight whose copy was destroyed before it landed must not hold taps back for ever.
     CraftMaterial::IsTweening = false;
     _recipe = Equipment;
+    if (auto* preview = Preview.Get()) preview->Set(_recipe);
     ResetSlots(false);
-    PreviewGlow = false;
+    SetPreviewGlow(false);
     if (_recipe != nullptr && _freeSlots > 0) {
         CraftButtonActive = false;
         ButtonLabelKey = "CraftInnerBCraftButton";
@@ -181,9 +220,10 @@ void CraftPanel::StartOpeningPanel() {
         ButtonLabelKey = "CraftInnerSelectButton";
         if (_recipe != nullptr && _recipe->Source == Units::Items::EquipmentSource::Skin) {
             ButtonLabelKey = "CraftInnerBCraftButton";
-            PreviewGlow = true;
+            SetPreviewGlow(true);
         }
     }
+    ShowElement(Units::Items::EquipmentElement::Regular);
 }
 
 void CraftPanel::FinishOpeningPanel() {
@@ -193,7 +233,19 @@ void CraftPanel::FinishOpeningPanel() {
 
 void CraftPanel::StartClosingPanel() {
     BasePanel::StartClosingPanel();
-    PreviewGlow = false;
+    SetPreviewGlow(false);
+    // The lair's boss behind the screen wears what it shows, skins included: an equip after a craft
+    // changed it.
+    auto* player = LairPlayer::Get();
+    auto* boss = player != nullptr ? player->CurrentBoss() : nullptr;
+    if (!_backgroundBoss) {
+        if (auto* dummy = Platform::GameObject::FindWithTag("BossDummy")) {
+            _backgroundBoss = dummy->GetComponentInChildren<Units::Items::ModelEquipmentSwitcher>(true);
+        }
+    }
+    if (auto* background = _backgroundBoss.Get(); background != nullptr && boss != nullptr) {
+        background->ApplyEquipmentVisuals(*boss, boss->GetModelEquipsToDisplay(true), "", std::nullopt, -1);
+    }
 }
 
 void CraftPanel::FinishClosingPanel() {
@@ -252,13 +304,14 @@ void CraftPanel::Fill(int slotIndex, const MineralAsset& mineral) {
         ++_itemsCount;
     }
     if (_freeSlots == 0) {
-        PreviewGlow = true;
+        SetPreviewGlow(true);
         CraftButtonActive = true;
         OnSlotsFilled.Call();
     }
     RefreshCounts();
     RefreshSlotViews();
     if (auto* view = SlotView(slotIndex)) view->ShowGlow(true);
+    if (mineral.Type == MineralType::Rune) ShowElement(mineral.Element);
 }
 
 void CraftPanel::Restore(int slotIndex, const MineralAsset& mineral) {
@@ -519,12 +572,13 @@ void CraftPanel::RemoveMineral(int slotIndex) {
     if (slot.Mineral->Type == MineralType::Enhancer) {
         --_gemsCount;
     } else if (slot.Mineral->Type == MineralType::Rune) {
+        ShowElement(Units::Items::EquipmentElement::Regular);
         --_runesCount;
     } else {
         --_itemsCount;
     }
     slot.Mineral = nullptr;
-    PreviewGlow = false;
+    SetPreviewGlow(false);
     CraftButtonActive = false;
     RefreshCounts();
     RefreshSlotViews();
@@ -629,6 +683,16 @@ void CraftPanel::CraftAnswered(int instanceId) {
     ++player->CraftedItemsLifetime;
     SetLock(true);
     CraftButtonActive = false;
+    // The effect of the alloy's element: its first rune's, Regular without one.
+    const Units::Items::Alloy alloy(_alloyMinerals);
+    const auto element = Units::Items::AlloyUtil::GetAlloyElement(&alloy);
+    for (const auto& gfx : GFXs) {
+        if (gfx.Element != element) continue;
+        if (auto* root = gfx.Particles.Get()) {
+            for (auto* effect : root->GetComponentsInChildren<Platform::ParticleSystem>(true)) effect->Play(false);
+        }
+        break;
+    }
     UI::ScreenBlockerUtil::Activate();
     StartCoroutine(Crafting(CraftingTime, instanceId));
 }
@@ -651,7 +715,9 @@ Platform::Task CraftPanel::Crafting(float time, int instanceId) {
         if (auto* view = SlotView(i)) view->ShowGlow(false);
     }
     RefreshSlotViews();
-    PreviewGlow = false;
+    FlyCraftedToInventory(recipe);
+    if (auto* preview = Preview.Get()) preview->Set(nullptr);
+    SetPreviewGlow(false);
     if (player != nullptr) {
         for (const auto& m : _alloyMinerals) player->ConsumeMineral(&m);
     }
@@ -662,6 +728,7 @@ Platform::Task CraftPanel::Crafting(float time, int instanceId) {
     ButtonLabelKey = "CraftInnerSelectButton";
     Equipment = nullptr;
     SetCrafting(false);
+    ShowElement(Units::Items::EquipmentElement::Regular);
     OnFinishCrafting.Call();
     co_yield Platform::WaitForSeconds{0.4f};
     SetCrafting(false);
@@ -751,7 +818,9 @@ void CraftPanel::EquipCrafted(bool skin) {
     if (old) oldRecord = InventoryPanel::RecordOf(*old, true);
     if (!_equipRequests.TryOpen()) return;
     server->EquipItem(boss->Id, InventoryPanel::RecordOf(item, true), oldRecord, skin,
-                      ILairServer::Done(this, [this, item, old, skin] { Equipped(item, old, skin); }));
+                      ILairServer::Done(this, [this, item, old, skin] { Equipped(item, old, skin); }),
+                      // A refused equip leaves the piece in the inventory; the offer may be answered again.
+                      ILairServer::Done(this, [this] { _equipRequests.Close(); }));
 }
 
 void CraftPanel::Equipped(const InventoryItem& item, const std::optional<InventoryItem>& old, bool skin) {

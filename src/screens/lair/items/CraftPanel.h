@@ -8,17 +8,24 @@
 #include "items/catalogues/EquipmentConfig.h"
 #include "items/equipment/InventoryItem.h"
 #include "items/minerals/CraftingUtil.h"
+#include "items/EquipmentElement.h"
 #include "items/minerals/MineralAsset.h"
+#include "platform/math/Color.h"
 #include "platform/engine/ObjectRef.h"
 #include "platform/tasks/Task.h"
 #include "screens/lair/LairRequestGate.h"
 #include "screens/lair/items/EquipAfterCraftOptions.h"
 #include "ui/BasePanel.h"
 
+namespace Corvane::Units::Items {
+class ModelEquipmentSwitcher;
+}
+
 namespace Corvane::Lair::Items {
 
 class CraftMaterial;
 class CraftingItem;
+class CraftedItem;
 
 // The crafting screen: the recipe chosen on the schematics screen, a row of alloy slots (the first
 // MineralSlots open), and the craft button. The alloy lives on the screen only until the craft
@@ -37,11 +44,22 @@ public:
         bool Locked = true;
         const MineralAsset* Mineral = nullptr;
     };
+    // The look of one element: the glows' colour, their particles' start colour, and the effect
+    // played when an item of the element is crafted. The entry of Regular is the neutral look.
+    struct CraftGFX {
+        Units::Items::EquipmentElement Element = Units::Items::EquipmentElement::Regular;
+        Platform::ObjectRef<Platform::GameObject> Particles;
+        Platform::Color SpriteColor{1, 1, 1, 1};
+        Platform::Color GfxColor{1, 1, 1, 1};
+    };
 
     // The recipe, set by the schematics screen before the panel opens.
     static inline const EquipmentConfig* Equipment = nullptr;
 
     int AlloySlotCount = 5;
+    std::vector<CraftGFX> GFXs;
+    // The element the preview shows: a placed rune's, else Regular.
+    Units::Items::EquipmentElement PreviewElement = Units::Items::EquipmentElement::Regular;
     float CraftingTime = 2.0f;
 
     // The minerals the lists are filled from; the holder's unless a scene gives its own.
@@ -70,6 +88,8 @@ public:
     std::string ButtonLabelKey;
     bool CraftButtonActive = false;
     bool PreviewGlow = false;
+    // The recipe's preview; without one the screen only keeps PreviewGlow.
+    Platform::ObjectRef<CraftedItem> Preview;
     std::string LastWarning;
 
     static CraftPanel* Instance() { return _instance.Get(); }
@@ -158,6 +178,12 @@ private:
     void Fill(int slotIndex, const MineralAsset& mineral);
     Platform::GameObject* SlotObject(int slotIndex) const;
     CraftingItem* SlotView(int slotIndex) const;
+    // Every alloy slot and the preview take the element's look (tweened); without its entry nothing changes.
+    void ShowElement(Units::Items::EquipmentElement element);
+    void SetPreviewGlow(bool show);
+    Platform::ObjectRef<Units::Items::ModelEquipmentSwitcher> _backgroundBoss;
+    // The crafted piece's copy flies from the preview to the boss inventory button, shrinking away.
+    void FlyCraftedToInventory(const EquipmentConfig* recipe);
     void RefreshSlotViews();
     // The slot a tapped mineral goes to; -1 when none.
     int TapTarget(const MineralAsset& mineral) const;

@@ -7,6 +7,7 @@
 #include "platform/particles/ParticleSystem.h"
 #include "platform/tween/Tweens.h"
 #include "screens/lair/items/CraftPanel.h"
+#include "screens/lair/items/FieldTweens.h"
 #include "ui/UIDragDropItemEnhanced.h"
 
 namespace Corvane::Lair::Items {
@@ -61,36 +62,6 @@ void CraftingItem::KillColorTweens() {
     }
 }
 
-namespace {
-
-using Platform::Tweening::Tweens;
-
-// A tween of one float of a slot, through a weak handle: it dies with the slot's object.
-Platform::Tweening::TweenHandle TweenField(CraftingItem* slot, float CraftingItem::* field, float end, float duration) {
-    Platform::ObjectRef<CraftingItem> self(slot);
-    return Tweens::To([self, field] { auto* s = self.Get(); return s != nullptr ? s->*field : 0.0f; },
-                      [self, field](float v) {
-                          if (auto* s = self.Get()) s->*field = v;
-                      },
-                      end, duration)
-        .SetTarget(&(slot->*field))
-        .SetLink(slot->GetGameObject());
-}
-
-template <class T>
-Platform::Tweening::TweenHandle TweenColor(T* owner, Platform::Color T::* field, Platform::Color end, float duration,
-                                           const Platform::Object* link) {
-    Platform::ObjectRef<T> self(owner);
-    return Tweens::ToColor([self, field] { auto* s = self.Get(); return s != nullptr ? s->*field : Platform::Color{}; },
-                           [self, field](const Platform::Color& v) {
-                               if (auto* s = self.Get()) s->*field = v;
-                           },
-                           end, duration)
-        .SetTarget(&(owner->*field))
-        .SetLink(link);
-}
-
-}  // namespace
 
 void CraftingItem::ShowGlow(bool show) {
     KillGlowTweens();

@@ -7,6 +7,7 @@
 #include "core/util/TextFormat.h"
 #include "items/config/UnitConfigurationAsset.h"
 #include "items/equipment/EquipmentUtil.h"
+#include "items/equipment/ModelEquipmentSwitcher.h"
 #include "items/formulas/ValuesUtil.h"
 #include "level/presentation/effects/CurrencyGFXUtil.h"
 #include "platform/engine/GameObject.h"
@@ -77,11 +78,13 @@ void InventoryPanel::OnDestroy() {
 void InventoryPanel::Subscribe(ItemSlot* slot) {
     slot->OnItemClick.Register({this, &InventoryPanel::ItemClicked});
     slot->OnItemDoubleClick.Register({this, &InventoryPanel::ItemDoubleClicked});
+    slot->OnShowTooltip.Register({this, &InventoryPanel::ItemShowTooltip});
 }
 
 void InventoryPanel::Unsubscribe(ItemSlot* slot) {
     slot->OnItemClick.Unregister({this, &InventoryPanel::ItemClicked});
     slot->OnItemDoubleClick.Unregister({this, &InventoryPanel::ItemDoubleClicked});
+    slot->OnShowTooltip.Unregister({this, &InventoryPanel::ItemShowTooltip});
 }
 
 std::vector<Units::Items::IEquipSlot*> InventoryPanel::EquipmentSlots() {
@@ -142,6 +145,7 @@ void InventoryPanel::StartOpeningPanel() {
 
 void InventoryPanel::FinishOpeningPanel() {
     BasePanel::FinishOpeningPanel();
+    UpdateEquippedItemsVisual(_isSkin);
     SetupItemList();
 }
 
@@ -150,6 +154,36 @@ void InventoryPanel::StartClosingPanel() {
     if (IInventoryPanelSlots::Current == this) IInventoryPanelSlots::Current = nullptr;
     BasePanel::StartClosingPanel();
     CancelSellingItems();
+    // The lair shows the boss in its skins: dress it back when the screen left it otherwise.
+    auto* player = ThePlayer();
+    auto* boss = player != nullptr ? player->CurrentBoss() : nullptr;
+    if (boss != nullptr && boss->HasAnySkinEquipped() && (_hasChanged || !_isSkin)) UpdateEquippedItemsVisual(true);
+}
+
+Units::Items::ModelEquipmentSwitcher* InventoryPanel::BackgroundBossDresser() const {
+    return _backgroundBossEquipSwitcher.Get();
+}
+
+void InventoryPanel::UpdateEquippedItemsVisual(bool useSkin) {
+    auto* player = ThePlayer();
+    auto* boss = player != nullptr ? player->CurrentBoss() : nullptr;
+    if (boss == nullptr) return;
+    if (auto* preview = BossPlaceholder.Get()) {
+        if (_modelBossId != boss->Id) preview->Clear();
+        const bool first = preview->Model() == nullptr && !preview->Spawning();
+        _modelBossId = boss->Id;
+        preview->LayerName = "UI";
+        preview->RenderQueue = BossRenderQueue;
+        // The first model is spawned in what the slots show; later dressings use the model's own list
+        // (a weapon skin that does not suit the weapon is not drawn).
+        preview->Dress(*boss, first ? boss->GetUIEquipsToDisplay(useSkin) : boss->GetModelEquipsToDisplay(useSkin));
+    }
+    if (auto* background = _backgroundBossEquipSwitcher.Get()) {
+        background->ApplyEquipmentVisuals(*boss, boss->GetModelEquipsToDisplay(useSkin), "", std::nullopt, -1);
+    } else if (auto* dummy = GameObject::FindWithTag("BossDummy")) {
+        // Found now, dressed from the next call on: the lair's boss may still be on its way.
+        _backgroundBossEquipSwitcher = dummy->GetComponentInChildren<Units::Items::ModelEquipmentSwitcher>(true);
+    }
 }
 
 // ---- grid ----
@@ -264,6 +298,13 @@ void InventoryPanel::ItemDoubleClicked(ItemSlot* slot) {
     InteractWithItemSlot(slot, slot->Item(), nullptr, nullptr);
 }
 
+void InventoryPanel::ItemShowTooltip(ItemSlot* slot) {
+    auto* player = ThePlayer();
+    auto* boss = player != nullptr ? player->CurrentBoss() : nullptr;
+    // The skin view describes skins: what a piece looks like over the real one, not its numbers.
+    if (slot != nullptr && boss != nullptr) Units::Items::EquipmentUtil::ShowTooltip(*boss, *slot, _isSkin);
+}
+
 void InventoryPanel::UnmarkMarkedItems() {
     if (auto* selected = _lastSelectedItem.Get()) selected->UnmarkAsSelectedItem();
     for (auto& ref : EquipmentSlotsArray) {
@@ -371,6 +412,7 @@ void InventoryPanel::ToggleSkins() {
     _hasChanged = true;
     _isSkin = !_isSkin;
     UpdateEquippedItemsInterface();
+    UpdateEquippedItemsVisual(_isSkin);
     if (auto* selected = _lastSelectedItem.Get()) {
         const bool keep = selected->SlotPosition() < IItemSlot::FirstWornPosition ||
                           (selected->Item() != nullptr && !selected->IsBackground);
@@ -505,10 +547,14 @@ void InventoryPanel::Unequip(EquipSlot* source, const InventoryItem& item, GameO
         return;
     }
     ObjectRef<GameObject> cloneRef(clone);
+    ObjectRef<ItemSlot> sourceRef(source);
+    const int sourcePosition = source->SlotPosition();
     server->UnequipItem(boss->Id, RecordOf(item, true), useSkin,
-                        ILairServer::Done(this, [this, item, target, useSkin, cloneRef] {
-                            UnequipAnswered(item, target, useSkin, cloneRef);
-                        }));
+                        ILairServer::Done(this, [this, item, sourcePosition, target, useSkin, cloneRef] {
+                            UnequipAnswered(item, sourcePosition, target, useSkin, cloneRef);
+                        }),
+                        ILairServer::Done(this,
+                                          [this, sourceRef, item, cloneRef] { Refused(sourceRef, item, cloneRef); }));
 }
 
 void InventoryPanel::Equip(ItemSlot* source, const InventoryItem& item, GameObject* clone, EquipSlot* dropSlot) {
@@ -557,10 +603,24 @@ void InventoryPanel::Equip(ItemSlot* source, const InventoryItem& item, GameObje
     ObjectRef<GameObject> cloneRef(clone);
     const int sourcePosition = source->SlotPosition();
     const int targetPosition = target->SlotPosition();
+    ObjectRef<ItemSlot> sourceRef(source);
     server->EquipItem(boss->Id, RecordOf(item, true), oldRecord, useSkin,
                       ILairServer::Done(this, [this, sourcePosition, item, replaced, targetPosition, useSkin, cloneRef] {
                           EquipAnswered(sourcePosition, item, replaced, targetPosition, useSkin, cloneRef);
-                      }));
+                      }),
+                      ILairServer::Done(this, [this, sourceRef, item, cloneRef] { Refused(sourceRef, item, cloneRef); }));
+}
+
+void InventoryPanel::Refused(ObjectRef<ItemSlot> source, const InventoryItem& item, ObjectRef<GameObject> clone) {
+    // Nothing changed on the server: the model stays, the held copy goes home and the next action
+    // may be sent.
+    _requests.Close();
+    auto* slot = source.Get();
+    if (slot == nullptr) {
+        if (auto* c = clone.Get()) Platform::Object::Destroy(c);
+        return;
+    }
+    FlyBack(slot, clone.Get(), item);
 }
 
 void InventoryPanel::EquipAnswered(int sourcePosition, InventoryItem item, std::optional<InventoryItem> replaced,
@@ -585,17 +645,37 @@ void InventoryPanel::EquipAnswered(int sourcePosition, InventoryItem item, std::
         player->Inventory.CreateItem(replaced->Equipment, replaced->InstanceId, replaced->Alloy, replaced->UpgradeLevel,
                                      sourcePosition, true);
     }
+    // The pieces fly to their new places, taking their sizes; the cells are drawn again on landing.
+    ObjectRef<InventoryPanel> self(this);
+    ItemSlot* source = Cell(sourcePosition);
+    ItemSlot* target = WornSlotAt(targetPosition);
+    auto redraw = [self, sourcePosition](bool sound, bool unequipped) {
+        if (sound) ItemSlot::PlaySound("DragCancel");
+        if (auto* panel = self.Get()) panel->Redraw(sourcePosition, unequipped);
+    };
     ItemSlot::PlaySound("DragConfirm");
-    if (auto* c = clone.Get()) Platform::Object::Destroy(c);
-    ItemSlot::PlaySound("DragCancel");
-    Redraw(sourcePosition, false);
+    if (replaced) {
+        if (target != nullptr) target->SetAsInvalid(false);
+        ItemSlot::CloneTo(target, source, *replaced, true, [redraw] { redraw(true, true); });
+    }
+    // Beside a replaced piece's flight the new one lands silently.
+    const bool sound = !replaced;
+    if (clone.Get() != nullptr) {
+        ItemSlot::FlyTo(clone.Get(), target, source, [redraw, sound, clone] {
+            if (auto* c = clone.Get()) Platform::Object::Destroy(c);
+            redraw(sound, false);
+        });
+    } else {
+        ItemSlot::CloneTo(source, target, item, true, [redraw, sound] { redraw(sound, false); });
+    }
     if (!useSkin && item.Equipment != nullptr && item.Equipment->Id >= 300000) {
         LastWarning = Text("EquippedSkinInGear");
         if (auto* warning = UI::WarningHandler::Instance()) warning->Warning(LastWarning, 3.0f, true);
     }
 }
 
-void InventoryPanel::UnequipAnswered(InventoryItem item, int targetPosition, bool useSkin, ObjectRef<GameObject> clone) {
+void InventoryPanel::UnequipAnswered(InventoryItem item, int sourcePosition, int targetPosition, bool useSkin,
+                                     ObjectRef<GameObject> clone) {
     _requests.Close();
     auto* player = ThePlayer();
     if (player == nullptr) return;
@@ -605,15 +685,33 @@ void InventoryPanel::UnequipAnswered(InventoryItem item, int targetPosition, boo
     } else {
         player->StoreEquippedItem(item, targetPosition);
     }
+    ObjectRef<InventoryPanel> self(this);
+    ItemSlot* source = WornSlotAt(sourcePosition);
+    ItemSlot* cell = Cell(targetPosition);
+    auto land = [self, targetPosition, clone] {
+        ItemSlot::PlaySound("DragCancel");
+        if (auto* c = clone.Get()) Platform::Object::Destroy(c);
+        if (auto* panel = self.Get()) panel->Redraw(targetPosition, true);
+    };
     ItemSlot::PlaySound("DragConfirm");
-    if (auto* c = clone.Get()) Platform::Object::Destroy(c);
-    ItemSlot::PlaySound("DragCancel");
-    Redraw(targetPosition, true);
+    if (clone.Get() != nullptr) {
+        ItemSlot::FlyTo(clone.Get(), cell, source, land);
+    } else {
+        if (source != nullptr) source->SetAsInvalid(false);
+        ItemSlot::CloneTo(source, cell, item, true, land);
+    }
+}
+
+ItemSlot* InventoryPanel::WornSlotAt(int position) const {
+    const int index = position - IItemSlot::FirstWornPosition;
+    if (index < 0 || index >= static_cast<int>(EquipmentSlotsArray.size())) return nullptr;
+    return EquipmentSlotsArray[static_cast<std::size_t>(index)].Get();
 }
 
 void InventoryPanel::Redraw(int cellPosition, bool reapplyFilter) {
     UpdateItemList(cellPosition);
     UpdateEquippedItemsInterface();
+    UpdateEquippedItemsVisual(_isSkin);
     DeselectItem();
     if (reapplyFilter && _lastFilterType >= 0) FilterItemList(_lastFilterType, true);
 }
@@ -737,7 +835,10 @@ void InventoryPanel::SellAnswered(const std::vector<InventoryItem>& sold, int po
     for (auto& ref : _sellingList) {
         if (auto* slot = ref.Get()) slot->UnmarkAsItemToBeSold();
     }
-    if (equipmentSold) UpdateEquippedItemsInterface();
+    if (equipmentSold) {
+        UpdateEquippedItemsInterface();
+        UpdateEquippedItemsVisual(_isSkin);
+    }
     EndSellingMode();
     PlayGoldEffect(popupQueue);
 }

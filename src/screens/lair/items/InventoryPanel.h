@@ -12,6 +12,7 @@
 #include "net/records/inventory/Item.h"
 #include "platform/engine/ObjectRef.h"
 #include "screens/lair/LairRequestGate.h"
+#include "screens/lair/items/BossPreviewModel.h"
 #include "screens/lair/items/EquipSlot.h"
 #include "screens/lair/items/ItemSlot.h"
 #include "ui/BasePanel.h"
@@ -24,6 +25,10 @@ namespace Corvane::Players {
 class Player;
 }
 
+namespace Corvane::Units::Items {
+class ModelEquipmentSwitcher;
+}
+
 namespace Corvane::Lair::Items {
 
 // The lair screen of the current boss's equipment: the equipment slots, the inventory grid with its
@@ -31,7 +36,8 @@ namespace Corvane::Lair::Items {
 // keeps no copy of the player's lists: every redraw reads the player model again, and every change
 // that the server must accept (equip, switch, unequip, sale) is made to the model only in the
 // answer. One such request is in flight at a time; a second action meanwhile is dropped (a dragged
-// copy flies back). Moves between inventory cells and between ring slots stay on the client.
+// copy flies back), and a refused one gives its copy back and frees the panel for the next. Moves
+// between inventory cells and between ring slots stay on the client.
 class InventoryPanel : public UI::BasePanel, public Units::Items::IInventoryPanelSlots {
 public:
     using InventoryItem = Units::Items::InventoryItem;
@@ -46,6 +52,9 @@ public:
     Platform::ObjectRef<Platform::GameObject> SellingGoldGFXSource;
     Platform::ObjectRef<Platform::GameObject> SellingGoldGFXTarget;
     std::function<float(float)> SellingGoldCurve;
+    // Where the boss's model stands on this screen, and the queue it is drawn at.
+    Platform::ObjectRef<BossPreviewModel> BossPlaceholder;
+    int BossRenderQueue = 3060;
 
     Callback<ItemSlot*> OnItemSelect{1, false};
     Callback<ItemSlot*> OnEquipItem{1, false};
@@ -95,11 +104,17 @@ public:
 
     void ItemClicked(ItemSlot* slot);
     void ItemDoubleClicked(ItemSlot* slot);
+    void ItemShowTooltip(ItemSlot* slot);
     void SelectItem(ItemSlot* slot);
     void DeselectItem();
     ItemSlot* SelectedItem() const { return _lastSelectedItem.Get(); }
     void UpdateDescription();
     void UpdateEquippedItemsInterface();
+    // Dresses the screen's boss model (spawned by the first call, one model however often this is
+    // asked before it arrives) and the lair's own boss behind the screen, in gear or in skins.
+    void UpdateEquippedItemsVisual(bool useSkin);
+    // The dresser of the lair's boss, once a dressing found it.
+    Units::Items::ModelEquipmentSwitcher* BackgroundBossDresser() const;
     void ToggleSkins();
     bool IsSkin() const { return _isSkin; }
     bool HasChanged() const { return _hasChanged; }
@@ -143,8 +158,11 @@ private:
     void Equip(ItemSlot* source, const InventoryItem& item, Platform::GameObject* clone, EquipSlot* dropSlot);
     void EquipAnswered(int sourcePosition, InventoryItem item, std::optional<InventoryItem> replaced, int targetPosition,
                        bool useSkin, Platform::ObjectRef<Platform::GameObject> clone);
-    void UnequipAnswered(InventoryItem item, int targetPosition, bool useSkin,
+    void UnequipAnswered(InventoryItem item, int sourcePosition, int targetPosition, bool useSkin,
                          Platform::ObjectRef<Platform::GameObject> clone);
+    ItemSlot* WornSlotAt(int position) const;
+    void Refused(Platform::ObjectRef<ItemSlot> source, const InventoryItem& item,
+                 Platform::ObjectRef<Platform::GameObject> clone);
     void SellAnswered(const std::vector<InventoryItem>& sold, int popupPrice);
     void PlayGoldEffect(int popupQueue);
     void EndSellingMode();
@@ -161,6 +179,9 @@ private:
     std::vector<InventoryItem> _sellingListItems;
     int _sellingListValue = 0;
     LairRequestGate _requests;
+    Platform::ObjectRef<Units::Items::ModelEquipmentSwitcher> _backgroundBossEquipSwitcher;
+    // The boss the screen's model was spawned for: another boss needs a model of its own.
+    int _modelBossId = -1;
     static inline Platform::ObjectRef<InventoryPanel> _instance;
 };
 

@@ -1,7 +1,11 @@
 #include "screens/lair/items/ItemSlot.h"
 
 #include "core/collections/EnumCache.h"
+#include "items/bosses/BossInformation.h"
+#include "items/equipment/EquipmentUtil.h"
 #include "items/minerals/AlloyUtil.h"
+#include "level/presentation/followers/tooltip/TooltipFollower.h"
+#include "level/presentation/followers/tooltip/TooltipHandler.h"
 #include "platform/audio/AudioManager.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
@@ -11,6 +15,7 @@
 #include "screens/lair/items/InventoryPanel.h"
 #include "screens/lair/items/ItemKind.h"
 #include "ui/UIDragDropItemEnhanced.h"
+#include "platform/ui/Widget.h"
 #include "ui/UIDragDropUtils.h"
 
 namespace Corvane::Lair::Items {
@@ -62,6 +67,7 @@ std::unique_ptr<Platform::Component> ItemSlot::Clone() const {
     auto copy = std::make_unique<ItemSlot>(*this);
     copy->_cloneItemSlot.Reset();
     copy->_tooltipShown = false;
+    copy->_tooltip.Reset();
     return copy;
 }
 
@@ -180,17 +186,29 @@ void ItemSlot::ShowTooltip() {
         OnShowTooltip.Call(this);
         return;
     }
-    ActivateTooltip(_item->Name, {});
+    // The gear texts: a cell that no screen dresses shows no skin descriptions.
+    auto* player = LairPlayer::Get();
+    const auto* boss = player != nullptr ? player->CurrentBoss() : nullptr;
+    Units::Items::EquipmentUtil::ShowTooltip(boss != nullptr ? *boss : Units::Items::BossInformation{}, *this, false);
 }
 
 void ItemSlot::ActivateTooltip(const std::string& title, const std::string& description) {
     _tooltipShown = true;
     _tooltipTitle = title;
     _tooltipDescription = description;
+    auto* handler = Followers::Tooltip::TooltipHandler::Instance();
+    if (handler == nullptr) return;
+    // One item tooltip at a time, whichever cell showed the last.
+    handler->RemoveAllFollowers(false);
+    _tooltip = handler->ShowTooltip(GetGameObject(), title, description, "Equipment", TooltipRelativePos, -1, false);
 }
 
 void ItemSlot::HideTooltip() {
     if (!_tooltipShown) return;
+    if (auto* shown = _tooltip.Get()) {
+        if (auto* handler = Followers::Tooltip::TooltipHandler::Instance()) handler->RemoveFollower(shown, -1, false);
+    }
+    _tooltip.Reset();
     _tooltipShown = false;
     _tooltipTitle.clear();
     _tooltipDescription.clear();
@@ -218,24 +236,41 @@ bool ItemSlot::DragValidate() {
     return !_locked && (panel == nullptr || !panel->SellingItem()) && _item && !IsBackground;
 }
 
+Platform::UI::Widget* ItemSlot::Widget() const { return GetGameObject()->GetComponent<Platform::UI::Widget>(); }
+
 void ItemSlot::FlyTo(Platform::GameObject* clone, ItemSlot* target, std::function<void()> landed) {
+    FlyTo(clone, target, nullptr, std::move(landed));
+}
+
+void ItemSlot::FlyTo(Platform::GameObject* clone, ItemSlot* target, ItemSlot* sizedFrom, std::function<void()> landed) {
     auto* utils = UI::UIDragDropUtils::Instance();
     if (clone == nullptr || target == nullptr || utils == nullptr) {
         if (landed) landed();
+        return;
+    }
+    if (sizedFrom != nullptr) {
+        utils->MoveTo(&clone->GetTransform(), target->GetTransform()->Position(), sizedFrom->Widget(), target->Widget(),
+                      std::move(landed));
         return;
     }
     utils->MoveTo(&clone->GetTransform(), target->GetTransform()->Position(), std::move(landed));
 }
 
 void ItemSlot::CloneTo(ItemSlot* from, ItemSlot* to, std::optional<InventoryItem> item) {
+    CloneTo(from, to, std::move(item), false, nullptr);
+}
+
+void ItemSlot::CloneTo(ItemSlot* from, ItemSlot* to, std::optional<InventoryItem> item, bool sized,
+                       std::function<void()> landed) {
     Platform::ObjectRef<ItemSlot> fromRef(from), toRef(to);
     auto start = [fromRef, item](Platform::GameObject* copy) {
         if (auto* c = SlotOf(copy)) c->Set(c->SlotPosition(), item ? &*item : nullptr, false, -1);
         if (auto* f = fromRef.Get()) f->SetNoItem();
     };
-    auto land = [toRef, item](Platform::GameObject* copy) {
+    auto land = [toRef, item, landed](Platform::GameObject* copy) {
         if (auto* t = toRef.Get()) t->Set(t->SlotPosition(), item ? &*item : nullptr, false, -1);
         if (copy != nullptr) Platform::Object::Destroy(copy);
+        if (landed) landed();
     };
     auto* utils = UI::UIDragDropUtils::Instance();
     if (utils == nullptr || from == nullptr) {
@@ -243,8 +278,12 @@ void ItemSlot::CloneTo(ItemSlot* from, ItemSlot* to, std::optional<InventoryItem
         land(nullptr);
         return;
     }
-    utils->CloneTo(from->GetGameObject(), to != nullptr ? to->GetTransform()->Position() : Platform::Vector3{}, start,
-                   land);
+    const Platform::Vector3 at = to != nullptr ? to->GetTransform()->Position() : Platform::Vector3{};
+    if (sized && to != nullptr) {
+        utils->CloneTo(from->GetGameObject(), at, to->Widget(), start, land);
+        return;
+    }
+    utils->CloneTo(from->GetGameObject(), at, start, land);
 }
 
 void ItemSlot::DragRelease(UI::UIDragDropItemEnhanced* clone, Platform::GameObject* surface) {

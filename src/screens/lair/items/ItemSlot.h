@@ -19,6 +19,13 @@ class GameObject;
 namespace Corvane::UI {
 class UIDragDropItemEnhanced;
 }
+namespace Platform::UI {
+class Widget;
+}
+
+namespace Corvane::Followers::Tooltip {
+class TooltipFollower;
+}
 
 namespace Corvane::Lair::Items {
 
@@ -92,6 +99,7 @@ public:
     ItemSlot* CloneItemSlot() const { return _cloneItemSlot.Get(); }
     // The tooltip shown now: its title and description; empty when none.
     const std::string& TooltipTitle() const { return _tooltipTitle; }
+    const std::string& TooltipDescription() const { return _tooltipDescription; }
     bool TooltipShown() const { return _tooltipShown; }
 
     virtual void Set(int slotPosition, const InventoryItem* item, bool locked, int bossLevel);
@@ -122,9 +130,17 @@ public:
     // Flies the drag clone to a cell (or back to this one); `landed` runs on landing unless the clone,
     // or a cell it names, is gone. Without a drag manager the clone lands at once.
     static void FlyTo(Platform::GameObject* clone, ItemSlot* target, std::function<void()> landed);
+    // The same, the clone growing or shrinking on its way from `sizedFrom`'s size to the target's.
+    static void FlyTo(Platform::GameObject* clone, ItemSlot* target, ItemSlot* sizedFrom, std::function<void()> landed);
     // A copy of `from` flies to `to`: at its start it shows `item` and `from` is emptied; on landing
     // `to` shows `item`.
     static void CloneTo(ItemSlot* from, ItemSlot* to, std::optional<InventoryItem> item);
+    // The same, the copy taking `to`'s size on its way when `sized`; `landed` runs when the copy
+    // lands, also when a cell is gone by then.
+    static void CloneTo(ItemSlot* from, ItemSlot* to, std::optional<InventoryItem> item, bool sized,
+                        std::function<void()> landed);
+    // The cell's own widget (its size on screen), or none.
+    Platform::UI::Widget* Widget() const;
     static void PlaySound(const char* group);
 
 protected:
@@ -140,6 +156,8 @@ private:
     bool _isInvalid = false;
     int _bossLevel = -1;
     bool _tooltipShown = false;
+    // The tooltip handler's follower this cell shows, gone once the handler released it.
+    Platform::ObjectRef<Followers::Tooltip::TooltipFollower> _tooltip;
     std::string _tooltipTitle;
     std::string _tooltipDescription;
 };

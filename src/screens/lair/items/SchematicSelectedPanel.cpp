@@ -6,6 +6,8 @@
 #include "meta/HolderAssetRows.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
+#include "player/model/Player.h"
+#include "screens/lair/LairPlayer.h"
 #include "screens/lair/items/CraftPanel.h"
 #include "screens/lair/items/ILevelSelection.h"
 #include "screens/lair/items/SchematicsPanel.h"
@@ -94,6 +96,24 @@ void SchematicSelectedPanel::PopulateDroppedList() {
     Platform::ObjectRef<SchematicSelectedPanel> self(this);
     const auto* chosen = Details.Chosen;
     if (chosen != nullptr) {
+        if (auto* offers = ILairOffers::Current) {
+            for (const auto& offer : offers->FragmentOffersFor(chosen->Id)) {
+                const bool permanent = offer.AvailabilityType == ILairOffers::Availability::Permanent;
+                // A bought timed offer and an ended one are gone; a bought permanent one stays, locked.
+                if (offer.Expired || (offer.OfferStatus == ILairOffers::Status::OfferAlreadyBought && !permanent)) {
+                    continue;
+                }
+                const int offerId = offer.OfferId;
+                auto* entry = Entry(used++);
+                entry->Setup(offer.DroppedSpriteName, offer.TitleNameKey,
+                             permanent ? "GenericDroppedOffer" : "GenericDroppedTimedOffer",
+                             [self, offerId] {
+                                 if (auto* panel = self.Get()) panel->SelectOffer(offerId);
+                             },
+                             0, false, std::nullopt);
+                CheckOfferRequirements(*entry, offer, false);
+            }
+        }
         if (const auto* boosters = AllBoosters()) {
             for (const auto& booster : boosters->StaticShopBoosters) {
                 for (const int id : booster.Fragments) {
@@ -135,6 +155,39 @@ bool SchematicSelectedPanel::CheckLevelRequirements(DroppedItem& entry, const Se
         entry.ButtonActive = SelectedSetDetails::CheckLevelRequirements(*drop.DroppingLevel, false);
     }
     return entry.ButtonActive;
+}
+
+bool SchematicSelectedPanel::CheckOfferRequirements(DroppedItem& entry, const ILairOffers::FragmentOffer& offer,
+                                                    bool forceLocked) {
+    entry.DisabledWarning.clear();
+    if (forceLocked) {
+        entry.ButtonActive = false;
+        return false;
+    }
+    using Availability = ILairOffers::Availability;
+    entry.ButtonActive = offer.OfferStatus == ILairOffers::Status::EverythingOk;
+    if (entry.ButtonActive) return true;
+    auto* player = LairPlayer::Get();
+    const bool skinsDone = player != nullptr && player->FinishedItemSkinsTutorial;
+    const bool shopDone = player != nullptr && player->FinishedShopTutorial;
+    const char* key = nullptr;
+    if (offer.AvailabilityType == Availability::FinishedItemSkinsTutorial) {
+        if (!skinsDone) key = "WarningUnlockInFinishedSkinTutorial";
+    } else if (offer.AvailabilityType == Availability::FinishedShopTutorial) {
+        if (!shopDone) key = "WarningUnlockInFinishedShopTutorial";
+    } else {
+        key = "WarningDroppedOfferLocked";
+    }
+    if (offer.OfferStatus == ILairOffers::Status::OfferAlreadyBought) key = "WarningOfferAlreadyBought";
+    if (key != nullptr) entry.DisabledWarning = UI::UIContent::TextOrEmpty(key);
+    return false;
+}
+
+void SchematicSelectedPanel::SelectOffer(int offerId) {
+    auto* offers = ILairOffers::Current;
+    if (offers == nullptr) return;
+    CloseState();
+    offers->SelectOffer(offerId);
 }
 
 int SchematicSelectedPanel::ActiveDrops() const { return SelectedSetDetails::ActiveCount(DroppedItems); }

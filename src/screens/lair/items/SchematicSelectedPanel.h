@@ -7,6 +7,7 @@
 #include "platform/engine/ObjectRef.h"
 #include "screens/lair/items/DroppedItem.h"
 #include "screens/lair/items/EquipmentFilterSet.h"
+#include "screens/lair/items/ILairOffers.h"
 #include "screens/lair/items/RunePreviewFilter.h"
 #include "screens/lair/items/SchematicSlot.h"
 #include "screens/lair/items/SelectedSetDetails.h"
@@ -16,7 +17,7 @@ namespace Corvane::Lair::Items {
 
 // The detail window of one item of a set, shown as the lair's popup state: the set's slots, the
 // chosen item with its comparison and warning, the rune elements of the preview, and every place the
-// item comes from (shop boosters and levels), each leading to the shop or the world map. Create opens
+// item comes from (offers, shop boosters and levels), each leading to the shop or the world map. Create opens
 // the craft screen once the player holds the fragments the item needs. The opener leaves its choice
 // in the static selection, which outlives the panel.
 class SchematicSelectedPanel : public UI::BasePanel {
@@ -44,9 +45,12 @@ public:
     void FilterRuneList(Units::Items::EquipmentElement element);
     void SelectLevel(int levelId);
     void SelectBooster(int boosterId);
+    void SelectOffer(int offerId);
     int ActiveDrops() const;
     // Whether an entry's level may be entered, and the warning an entry of a closed pass shows.
     static bool CheckLevelRequirements(DroppedItem& entry, const SelectedSetDetails::LevelDrop& drop, bool forceLocked);
+    // Whether an offer's entry may be followed; a locked one shows why.
+    static bool CheckOfferRequirements(DroppedItem& entry, const ILairOffers::FragmentOffer& offer, bool forceLocked);
 
     void CreateItem();
     void ClosePopup();

@@ -4,6 +4,11 @@
 
 #include "screens/lair/items/CraftMaterial.h"
 #include "screens/lair/items/CraftingItem.h"
+#include "screens/lair/items/CraftedItem.h"
+#include "items/FakeModelSource.h"
+#include "items/equipment/IModelAssetSource.h"
+#include "items/equipment/ModelEquipmentSwitcher.h"
+#include "ui/InterfaceReferences.h"
 #include "platform/audio/AudioManager.h"
 #include "platform/particles/ParticleSystem.h"
 #include "level/presentation/followers/tooltip/TooltipFollower.h"
@@ -15,6 +20,7 @@
 #include "screens/lair/items/MineralTooltip.h"
 #include "items/equipment/EquipmentUtil.h"
 #include "screens/lair/items/ItemsFixture.h"
+#include "screens/lair/items/TooltipStage.h"
 #include "support/RecordingPlayerPopups.h"
 #include "ui/CVUIStateMachine.h"
 #include "ui/PopupHandler.h"
@@ -291,6 +297,23 @@ TEST_F(CraftPanelTest, GearChosenWearsThePieceAndASkinIdAsGearWarnsAfterTheEquip
     EXPECT_EQ(panel->LastWarning, "EquippedSkinInGear");
 }
 
+TEST_F(CraftPanelTest, ARefusedEquipAfterTheCraftLeavesThePieceStoredAndTheOfferAnswerable) {
+    player.FinishedItemSkinsTutorial = true;
+    CraftAndOffer(Recipe(1));
+    popups.ChooseEquip(Lair::Items::EquipAfterCraftOptions::GEAR);
+    ASSERT_EQ(server.ItemCalls.size(), 1u);
+    ASSERT_TRUE(server.ItemCalls[0].Failed());
+    EXPECT_NE(InInventory(77), nullptr);
+    EXPECT_EQ(Worn(77), nullptr);
+    EXPECT_FALSE(Locked());
+    // The offer answers again: a second try is sent, and none stores the piece.
+    popups.ChooseEquip(Lair::Items::EquipAfterCraftOptions::GEAR);
+    EXPECT_EQ(server.ItemCalls.size(), 2u);
+    ASSERT_TRUE(server.ItemCalls[1].Failed());
+    popups.ChooseEquip(Lair::Items::EquipAfterCraftOptions::NONE);
+    EXPECT_TRUE(popups.Open.empty());
+}
+
 TEST_F(CraftPanelTest, ASkinIsWornAsASkinOnlyWhenItsWeaponFitsTheWornWeapon) {
     player.FinishedItemSkinsTutorial = true;
     auto* worn = const_cast<EquipmentConfig*>(Piece(702, EquipmentSlot::Weapon));
@@ -526,6 +549,8 @@ protected:
         panel->FilterRuneButton = Button("FilterRune", {0.0f, 1000.0f, 0.0f});
         panel->FilterEnhancerButton = Button("FilterEnhancer", {-1000.0f, 0.0f, 0.0f});
         elsewhere = Button("Elsewhere", {0.0f, 500.0f, 0.0f});
+        panel->GFXs = gfxs;
+        if (preview != nullptr) panel->Preview = preview;
         panel->OpenPanel();
         Step(2);
     }
@@ -564,7 +589,138 @@ protected:
     }
 
     Platform::GameObject* elsewhere = nullptr;
+    // The element looks given to the panel when it opens.
+    std::vector<CraftPanel::CraftGFX> gfxs;
+    // The recipe's preview, given when set before the screen opens.
+    Lair::Items::CraftedItem* preview = nullptr;
+    // Places the fire rune (id 4) into the next slot by a tap and lets it land.
+    void TapFireIn() {
+        panel->FilterMinerals(MineralType::Rune, true);
+        Step(30);
+        for (const auto& ref : panel->CraftRuneMaterials()) {
+            auto* entry = ref.Get();
+            if (entry == nullptr || entry->Mineral == nullptr || entry->Mineral->Id != fire.Id) continue;
+            TouchDriver::Tap(entry->GetGameObject());
+            Step(30);
+            return;
+        }
+        FAIL() << "no fire rune in the list";
+    }
 };
+
+TEST_F(AlloySlotsTest, ThePreviewShowsTheRecipeGlowsInTheRunesElementAndTheCraftedPieceFliesIntoTheInventory) {
+    const Platform::Color white{1, 1, 1, 1}, red{1, 0, 0, 1};
+    gfxs = {{Units::Items::EquipmentElement::Regular, {}, white, white},
+            {Units::Items::EquipmentElement::Fire, {}, red, red}};
+    auto* previewObject = Platform::GameObject::Create("Preview");
+    previewObject->SetActive(false);
+    preview = previewObject->AddComponent<Lair::Items::CraftedItem>();
+    auto* effects = Platform::GameObject::Create("PreviewParticles");
+    effects->GetTransform().SetParent(&previewObject->GetTransform(), false);
+    auto* particles = effects->AddComponent<Platform::ParticleSystem>();
+    preview->Particles = effects;
+    previewObject->SetActive(true);
+    auto* references = Platform::GameObject::Create("Interface")->AddComponent<UI::InterfaceReferences>();
+    references->BossInventoryButton = Button("BossInventory", {0.0f, -2000.0f, 0.0f});
+    auto* recipe = const_cast<EquipmentConfig*>(Recipe(2));
+    recipe->IconSpriteName = "Helmet-Icon";
+    recipe->Rank = 2;
+    recipe->Rarity = Units::Items::ItemRarity::Epic;
+    OpenWithSlots(recipe);
+    EXPECT_EQ(preview->IconSprite, "Helmet-Icon");
+    EXPECT_EQ(preview->FrameSprite, "Item-Quality-Epic");
+    EXPECT_EQ(preview->RankSprite, "Rank-2-Icon");
+    EXPECT_FLOAT_EQ(preview->RankAlpha, 1.0f);
+    EXPECT_FALSE(preview->ElementShown);
+
+    TapIronIn();
+    EXPECT_FALSE(particles->IsEmitting());
+    TapFireIn();
+    // The alloy is complete: the glow grows in after 0.4 s over 0.45 s, in the rune's colours.
+    EXPECT_TRUE(particles->IsEmitting());
+    EXPECT_TRUE(preview->ElementShown);
+    EXPECT_EQ(preview->ElementSprite, "Icon-Fire");
+    Step(60);
+    EXPECT_FLOAT_EQ(preview->GlowScale, 1.0f);
+    EXPECT_EQ(preview->GlowColor, red);
+
+    panel->CraftButton();
+    ASSERT_TRUE(server.CraftCalls.back().Answer(77));
+    Step(121);  // the crafting time, 2 s
+    const auto copies = [] { return Platform::Object::FindObjectsOfType<Lair::Items::CraftedItem>().size(); };
+    ASSERT_EQ(copies(), 2u) << "a copy of the preview is on its way";
+    EXPECT_EQ(preview->IconSprite, "nada") << "the preview is cleared";
+    EXPECT_FALSE(particles->IsEmitting());
+    Step(30);
+    EXPECT_EQ(copies(), 2u) << "0.5 s: still flying";
+    Step(12);
+    EXPECT_EQ(copies(), 1u) << "0.7 s: landed in the inventory button";
+}
+
+TEST_F(AlloySlotsTest, ClosingTheScreenDressesTheLairsBossInItsSkins) {
+    ItemsTests::FakeModelSource models;
+    Units::Items::IModelAssetSource::Current = &models;
+    auto* stand = Platform::GameObject::Create("Stand");
+    stand->SetTag("BossDummy");
+    auto* model = Platform::GameObject::Create("LairBoss");
+    model->GetTransform().SetParent(&stand->GetTransform());
+    auto* lairBoss = model->AddComponent<Units::Items::ModelEquipmentSwitcher>();
+    OpenWithSlots(Recipe(2));
+    EXPECT_EQ(lairBoss->OutstandingArrivals(), 0);
+    panel->ClosePanel();
+    EXPECT_GT(lairBoss->OutstandingArrivals(), 0);
+    models.DeliverUntilQuiet();
+    Units::Items::IModelAssetSource::Current = nullptr;
+}
+
+TEST_F(AlloySlotsTest, ARuneColoursEverySlotWithItsElementAndTheCraftPlaysItsEffect) {
+    const Platform::Color white{1, 1, 1, 1}, grey{0.5f, 0.5f, 0.5f, 1}, red{1, 0, 0, 1}, yellow{1, 1, 0, 1};
+    auto* fireEffect = Platform::GameObject::Create("FireCraft");
+    auto* fireParticles = fireEffect->AddComponent<Platform::ParticleSystem>();
+    auto* regularEffect = Platform::GameObject::Create("RegularCraft");
+    auto* regularParticles = regularEffect->AddComponent<Platform::ParticleSystem>();
+    gfxs = {{Units::Items::EquipmentElement::Regular, regularEffect, white, grey},
+            {Units::Items::EquipmentElement::Fire, fireEffect, red, yellow}};
+    OpenWithSlots(Recipe(2));
+    // Every slot starts from the neutral look, then takes the placed rune's.
+    SlotView(0)->SetElement(red, red, true);
+    panel->StartOpeningPanel();
+    Step(15);
+    const auto looks = [&](Platform::Color sprite, Platform::Color gfx) {
+        for (int i = 0; i < 5; ++i) {
+            EXPECT_EQ(SlotView(i)->GlowColor, sprite) << i;
+            EXPECT_EQ(SlotView(i)->Particles.Get()->GetComponent<Platform::ParticleSystem>()->StartColor, gfx) << i;
+        }
+    };
+    looks(white, grey);
+    TapIronIn();
+    panel->FilterMinerals(MineralType::Rune, true);
+    Step(30);
+    Lair::Items::CraftMaterial* rune = nullptr;
+    for (const auto& ref : panel->CraftRuneMaterials()) {
+        if (ref.Get() != nullptr && ref.Get()->Mineral != nullptr && ref.Get()->Mineral->Id == fire.Id) rune = ref.Get();
+    }
+    ASSERT_NE(rune, nullptr);
+    TouchDriver::Tap(rune->GetGameObject());
+    Step(30);
+    ASSERT_EQ(panel->RunesCount(), 1);
+    looks(red, yellow);
+    EXPECT_EQ(panel->PreviewElement, Units::Items::EquipmentElement::Fire);
+    // The rune taken out: the neutral look again; put back and crafted: the fire effect plays.
+    panel->RemoveMineral(1);
+    Step(15);
+    looks(white, grey);
+    TouchDriver::Tap(rune->GetGameObject());
+    Step(30);
+    panel->CraftButton();
+    ASSERT_FALSE(server.CraftCalls.empty());
+    ASSERT_TRUE(server.CraftCalls.back().Answer(77));
+    EXPECT_TRUE(fireParticles->IsPlaying());
+    EXPECT_FALSE(regularParticles->IsPlaying());
+    Step(200);
+    looks(white, grey);
+    EXPECT_EQ(panel->PreviewElement, Units::Items::EquipmentElement::Regular);
+}
 
 TEST_F(AlloySlotsTest, ASlotShowsWhatThePanelPlacedAndItsLock) {
     OpenWithSlots(Recipe(3));
@@ -772,50 +928,13 @@ TEST_F(AlloySlotsTest, FlightsOutlivingTheirScreenOrSlotReachNothing) {
 // Mineral tooltips while a finger rests on an entry or a slot.
 class MineralTooltipsTest : public AlloySlotsTest {
 protected:
-    using TooltipFollower = Followers::Tooltip::TooltipFollower;
     void SetUp() override {
         AlloySlotsTest::SetUp();
-        Platform::DeviceInfo::SetScreenSize(1280, 720);
-        auto* camera = Platform::GameObject::Create("UICamera")->AddComponent<Platform::Camera>();
-        camera->orthographic = true;
-        camera->orthographicSize = 360.0f;
-        auto* root = Platform::GameObject::Create("Tooltips");
-        root->SetActive(false);
-        handler = root->AddComponent<Followers::Tooltip::TooltipHandler>();
-        handler->UICameraReference = camera;
-        handler->DefaultTooltipTemplate = TooltipTemplate();
-        handler->Container = root;
-        root->SetActive(true);
+        tooltips.Build();
     }
-    template <class C>
-    static C* Part(Platform::GameObject* parent, const char* name) {
-        auto* go = Platform::GameObject::Create(name);
-        go->GetTransform().SetParent(&parent->GetTransform(), false);
-        return go->AddComponent<C>();
-    }
-    static Platform::GameObject* TooltipTemplate() {
-        auto* root = Platform::GameObject::Create("tooltip");
-        root->SetActive(false);
-        auto* tooltip = root->AddComponent<TooltipFollower>();
-        tooltip->MovementWidget = Part<Platform::UI::Widget>(root, "movement");
-        auto* content = Platform::GameObject::Create("content");
-        content->GetTransform().SetParent(&root->GetTransform(), false);
-        tooltip->Content = content;
-        tooltip->TitleText = Part<Platform::UI::Label>(content, "title");
-        tooltip->StatsText = Part<Platform::UI::Label>(content, "stats");
-        tooltip->TypeText = Part<Platform::UI::Label>(content, "type");
-        tooltip->BoundingBoxWidget = Part<Platform::UI::Widget>(root, "box");
-        tooltip->Bake();
-        return root;
-    }
-    TooltipFollower* Live() const {
-        for (const auto& f : handler->LiveFollowers()) {
-            if (auto* t = dynamic_cast<TooltipFollower*>(f.Get())) return t;
-        }
-        return nullptr;
-    }
+    Followers::Tooltip::TooltipFollower* Live() const { return tooltips.Live(); }
 
-    Followers::Tooltip::TooltipHandler* handler = nullptr;
+    TooltipStage tooltips;
 };
 
 TEST_F(MineralTooltipsTest, ARestingFingerShowsTheMineralsTooltipBesideItsEntryOrSlot) {

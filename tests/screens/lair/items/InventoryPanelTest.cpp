@@ -2,7 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
+
+#include "items/FakeModelSource.h"
+#include "items/equipment/IModelAssetSource.h"
+#include "items/equipment/ModelEquipmentSwitcher.h"
 #include "level/presentation/effects/CurrencyGFXUtil.h"
+#include "screens/lair/items/BossPreviewModel.h"
+#include "platform/ui/Widget.h"
+#include "ui/UIDragDropUtils.h"
 #include "screens/lair/items/ItemsFixture.h"
 
 namespace LairTests {
@@ -211,7 +220,60 @@ TEST_F(EquipTest, RefusedPiecesFlyBackWithTheirWarning) {
     EXPECT_NE(InInventory(2), nullptr);
 }
 
-TEST_F(EquipTest, AnAnswerAfterTheScreenIsGoneReachesNothing) {
+TEST_F(EquipTest, ARefusedRequestGivesTheCopyBackAndFreesThePanel) {
+    struct Row {
+        const char* name;
+        bool skinView;
+        bool fromSlot;  // drag the worn helmet out, else the stored one in
+        bool wearFirst;
+        const char* action;
+    };
+    const Row rows[] = {
+        {"equip", false, false, false, "equip_item"},
+        {"switch", false, false, true, "switch_equiped_item"},
+        {"unequip", false, true, true, "unequip_item"},
+        {"skin equip", true, false, false, "equip_item_skin"},
+        {"skin switch", true, false, true, "switch_equipped_item_skin"},
+        {"skin unequip", true, true, true, "unequip_item_skin"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        player.Inventory.Items.clear();
+        boss->Equipments.Equips.clear();
+        boss->SkinEquipments.Equips.clear();
+        server.ItemCalls.clear();
+        Store(Piece(101, EquipmentSlot::Head), 1, 0);
+        if (row.wearFirst) {
+            InventoryItem worn = Owned(Piece(102, EquipmentSlot::Head), 2, 1000 + SlotIndex(EquipmentSlot::Head));
+            (row.skinView ? boss->SkinEquipments : boss->Equipments).Equips.push_back(worn);
+        }
+        OpenPanel();
+        if (row.skinView) panel->ToggleSkins();
+        const std::size_t cells = Platform::Object::FindObjectsOfType<ItemSlot>().size();
+        auto* from = row.fromSlot ? static_cast<ItemSlot*>(SlotOf(EquipmentSlot::Head)) : panel->Cell(0);
+        auto* to = row.fromSlot ? panel->Cell(3) : static_cast<ItemSlot*>(SlotOf(EquipmentSlot::Head));
+        const int held = from->Item()->InstanceId;
+        TouchDriver::Drag(from->GetGameObject(), to->GetGameObject());
+        Step(2);
+        ASSERT_EQ(server.ItemCalls.size(), 1u);
+        EXPECT_EQ(server.ItemCalls[0].Action, row.action);
+        ASSERT_TRUE(server.ItemCalls[0].Failed());
+        Step(30);
+        // The copy flew home and is gone; nothing moved in the model.
+        EXPECT_EQ(Platform::Object::FindObjectsOfType<ItemSlot>().size(), cells);
+        ASSERT_NE(from->Item(), nullptr);
+        EXPECT_EQ(from->Item()->InstanceId, held);
+        EXPECT_NE(InInventory(1), nullptr);
+        EXPECT_FALSE(panel->RequestInFlight());
+        // The next action is sent.
+        panel->ItemDoubleClicked(from);
+        EXPECT_EQ(server.ItemCalls.size(), 2u);
+        Platform::Object::Destroy(panel->GetGameObject());
+        Step();
+    }
+}
+
+TEST_F(EquipTest, AnAnswerOrARefusalAfterTheScreenIsGoneReachesNothing) {
     Store(Piece(101, EquipmentSlot::Head), 1, 0);
     OpenPanel();
     TouchDriver::Drag(panel->Cell(0)->GetGameObject(), SlotOf(EquipmentSlot::Head)->GetGameObject());
@@ -220,7 +282,120 @@ TEST_F(EquipTest, AnAnswerAfterTheScreenIsGoneReachesNothing) {
     Platform::Object::Destroy(panel->GetGameObject());
     Step();
     EXPECT_FALSE(server.ItemCalls[0].Answer());
+    EXPECT_FALSE(server.ItemCalls[0].Failed());
+    Step(30);
     EXPECT_NE(InInventory(1), nullptr);
+}
+
+// The pieces' flights after an answer: each copy takes the size of the place it flies to.
+class EquipFlightTest : public EquipTest {
+protected:
+    void SetUp() override {
+        EquipTest::SetUp();
+        Platform::GameObject::Create("DragDrop")->AddComponent<UI::UIDragDropUtils>();
+    }
+    void Open() {
+        OpenPanel();
+        for (int i = 0; i < 4; ++i) Sized(panel->Cell(i), 50);
+        for (auto& ref : panel->EquipmentSlotsArray) Sized(ref.Get(), 100);
+    }
+    static void Sized(ItemSlot* slot, int size) {
+        auto* widget = slot->GetGameObject()->AddComponent<Platform::UI::Widget>();
+        widget->SetWidth(size);
+        widget->SetHeight(size);
+    }
+    // The item copies in the air: cells that are neither inventory cells nor equipment slots.
+    std::vector<ItemSlot*> Flying() const {
+        std::vector<ItemSlot*> copies;
+        for (auto* slot : Platform::Object::FindObjectsOfType<ItemSlot>()) {
+            bool placed = false;
+            for (const auto& c : panel->ItemSlots()) placed = placed || c.Get() == slot;
+            for (const auto& e : panel->EquipmentSlotsArray) placed = placed || e.Get() == slot;
+            if (!placed) copies.push_back(slot);
+        }
+        return copies;
+    }
+    // Steps until nothing flies; the scales each copy reached, smallest and largest first seen.
+    std::vector<float> FlyOut() {
+        std::vector<float> reached;
+        std::map<int, float> last;
+        for (int frame = 0; frame < 120; ++frame) {
+            for (auto* copy : Flying()) last[copy->GetInstanceID()] = copy->GetTransform()->LocalScale().x;
+            Step();
+        }
+        for (const auto& [id, scale] : last) reached.push_back(scale);
+        std::sort(reached.begin(), reached.end());
+        return reached;
+    }
+};
+
+TEST_F(EquipFlightTest, EachPieceFliesToItsPlaceTakingItsSize) {
+    struct Row {
+        const char* name;
+        bool wearFirst;
+        bool fromSlot;
+        bool drag;
+        std::vector<float> scales;  // the copies' last scales, smallest first
+    };
+    const Row rows[] = {
+        {"equip dragged", false, false, true, {2.0f}},
+        {"equip by double click", false, false, false, {2.0f}},
+        {"switch by double click", true, false, false, {0.5f, 2.0f}},
+        {"unequip dragged", true, true, true, {0.5f}},
+        {"unequip by double click", true, true, false, {0.5f}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        player.Inventory.Items.clear();
+        boss->Equipments.Equips.clear();
+        server.ItemCalls.clear();
+        if (!row.fromSlot) Store(Piece(101, EquipmentSlot::Head), 1, 0);
+        if (row.wearFirst) Wear(Piece(102, EquipmentSlot::Head), 2, EquipmentSlot::Head);
+        Open();
+        ItemSlot* from = row.fromSlot ? static_cast<ItemSlot*>(SlotOf(EquipmentSlot::Head)) : panel->Cell(0);
+        ItemSlot* to = row.fromSlot ? panel->Cell(2) : static_cast<ItemSlot*>(SlotOf(EquipmentSlot::Head));
+        if (row.drag) {
+            TouchDriver::Drag(from->GetGameObject(), to->GetGameObject());
+            Step(2);
+        } else {
+            panel->ItemDoubleClicked(from);
+        }
+        ASSERT_EQ(server.ItemCalls.size(), 1u);
+        ASSERT_TRUE(server.ItemCalls[0].Answer());
+        const auto scales = FlyOut();
+        ASSERT_EQ(scales.size(), row.scales.size());
+        for (std::size_t i = 0; i < scales.size(); ++i) EXPECT_NEAR(scales[i], row.scales[i], 0.1f) << i;
+        EXPECT_TRUE(Flying().empty()) << "every copy is gone after its landing";
+        // The cells are drawn from the model after the landings.
+        if (row.fromSlot) {
+            // The empty cell it was dropped on, or the smallest free one.
+            auto* cell = panel->Cell(row.drag ? 2 : 0);
+            ASSERT_NE(cell->Item(), nullptr);
+            EXPECT_EQ(cell->Item()->InstanceId, 2);
+            EXPECT_EQ(SlotOf(EquipmentSlot::Head)->Item(), nullptr);
+        } else {
+            ASSERT_NE(SlotOf(EquipmentSlot::Head)->Item(), nullptr);
+            EXPECT_EQ(SlotOf(EquipmentSlot::Head)->Item()->InstanceId, 1);
+            EXPECT_EQ(panel->Cell(0)->Item() != nullptr, row.wearFirst);
+        }
+        for (auto& ref : panel->EquipmentSlotsArray) Platform::Object::Destroy(ref.Get()->GetGameObject());
+        Platform::Object::Destroy(panel->GetGameObject());
+        Step();
+    }
+}
+
+TEST_F(EquipFlightTest, FlightsOutlivingTheScreenLandWithoutReachingIt) {
+    Store(Piece(101, EquipmentSlot::Head), 1, 0);
+    Wear(Piece(102, EquipmentSlot::Head), 2, EquipmentSlot::Head);
+    Open();
+    panel->ItemDoubleClicked(panel->Cell(0));
+    ASSERT_TRUE(server.ItemCalls[0].Answer());
+    Step(3);
+    ASSERT_FALSE(Flying().empty());
+    Platform::Object::Destroy(panel->GetGameObject());
+    Step(60);
+    EXPECT_EQ(Platform::Object::FindObjectsOfType<InventoryPanel>().size(), 0u);
+    ASSERT_NE(Worn(1), nullptr) << "the model took the answer before the flights";
 }
 
 // Selling.
@@ -343,6 +518,150 @@ TEST_F(SellTest, ClosingInSellingModeEndsItWithoutARequest) {
     EXPECT_FALSE(panel->SellingItem());
     EXPECT_FALSE(panel->Cell(2)->Shows.SellingIconShown);
     EXPECT_TRUE(server.ItemCalls.empty());
+}
+
+}  // namespace
+}  // namespace LairTests
+
+namespace LairTests {
+namespace {
+
+// The screen's boss model and the lair's boss behind it; models arrive when the test delivers them.
+class BossModelTest : public ItemsFixture {
+protected:
+    void SetUp() override {
+        ItemsFixture::SetUp();
+        Units::Items::IModelAssetSource::Current = &models;
+        placeholder = Platform::GameObject::Create("BossPlaceholder")->AddComponent<Lair::Items::BossPreviewModel>();
+    }
+    void TearDown() override {
+        Units::Items::IModelAssetSource::Current = nullptr;
+        ItemsFixture::TearDown();
+    }
+    // The lair's own boss, dressed by its switcher under the object tagged "BossDummy".
+    Units::Items::ModelEquipmentSwitcher* LairBoss() {
+        auto* dummy = Platform::GameObject::Create("Stand");
+        dummy->SetTag("BossDummy");
+        auto* model = Platform::GameObject::Create("LairBoss");
+        model->GetTransform().SetParent(&dummy->GetTransform());
+        return model->AddComponent<Units::Items::ModelEquipmentSwitcher>();
+    }
+    std::vector<int> WearingIds() const {
+        std::vector<int> ids;
+        for (const auto* piece : placeholder->Wearing()) ids.push_back(piece != nullptr ? piece->Id : 0);
+        std::sort(ids.begin(), ids.end());
+        return ids;
+    }
+    int ModelsUnderPlaceholder() const { return static_cast<int>(placeholder->GetTransform()->ChildCount()); }
+
+    ItemsTests::FakeModelSource models;
+};
+
+TEST_F(BossModelTest, OneModelHoweverOftenItIsDressedBeforeItArrivesAndTheLastDressingWins) {
+    Wear(Piece(101, EquipmentSlot::Head), 7, EquipmentSlot::Head);
+    Store(Piece(102, EquipmentSlot::Chest), 1, 0);
+    OpenPanel();
+    EXPECT_EQ(placeholder->Spawns(), 1);
+    EXPECT_EQ(placeholder->LayerName, "UI");
+    EXPECT_EQ(placeholder->RenderQueue, 3060);
+    EXPECT_EQ(WearingIds(), std::vector<int>({101}));
+    // The skin view twice and an equip answered, all while the model is on its way.
+    panel->ToggleSkins();
+    panel->ToggleSkins();
+    panel->ItemDoubleClicked(panel->Cell(0));
+    ASSERT_EQ(server.ItemCalls.size(), 1u);
+    EXPECT_EQ(WearingIds(), std::vector<int>({101})) << "the model waits for the answer";
+    ASSERT_TRUE(server.ItemCalls[0].Answer());
+    Step(30);
+    EXPECT_EQ(placeholder->Spawns(), 1) << "one spawn";
+    EXPECT_EQ(WearingIds(), std::vector<int>({101, 102}));
+    models.DeliverUntilQuiet();
+    Step(2);
+    ASSERT_NE(placeholder->Model(), nullptr);
+    EXPECT_EQ(ModelsUnderPlaceholder(), 1);
+    // Once there it is dressed again, never replaced, also across openings.
+    panel->ItemDoubleClicked(SlotOf(EquipmentSlot::Chest));
+    ASSERT_TRUE(server.ItemCalls.back().Answer());
+    Step(30);
+    EXPECT_EQ(WearingIds(), std::vector<int>({101}));
+    panel->ClosePanel();
+    Step(30);
+    panel->OpenPanel();
+    Step(30);
+    models.DeliverUntilQuiet();
+    Step(2);
+    EXPECT_EQ(placeholder->Spawns(), 1);
+    EXPECT_EQ(ModelsUnderPlaceholder(), 1);
+}
+
+TEST_F(BossModelTest, TheSkinViewDressesTheModelInSkinsOverTheGearAndARefusalChangesNothing) {
+    Wear(Piece(101, EquipmentSlot::Head), 7, EquipmentSlot::Head);
+    Wear(Piece(103, EquipmentSlot::Legs), 8, EquipmentSlot::Legs);
+    boss->SkinEquipments.Equips.push_back(Owned(Piece(300001, EquipmentSlot::Head), 9, 1000));
+    Store(Piece(300002, EquipmentSlot::Legs), 1, 0);
+    OpenPanel();
+    EXPECT_EQ(WearingIds(), std::vector<int>({101, 103}));
+    panel->ToggleSkins();
+    EXPECT_EQ(WearingIds(), std::vector<int>({103, 300001}));
+    panel->ItemDoubleClicked(panel->Cell(0));
+    ASSERT_EQ(server.ItemCalls.size(), 1u);
+    EXPECT_EQ(server.ItemCalls[0].Action, "equip_item_skin");
+    ASSERT_TRUE(server.ItemCalls[0].Failed());
+    Step(30);
+    EXPECT_EQ(WearingIds(), std::vector<int>({103, 300001}));
+    panel->ItemDoubleClicked(panel->Cell(0));
+    ASSERT_TRUE(server.ItemCalls.back().Answer());
+    Step(30);
+    EXPECT_EQ(WearingIds(), std::vector<int>({300001, 300002}));
+    panel->ToggleSkins();
+    EXPECT_EQ(WearingIds(), std::vector<int>({101, 103}));
+}
+
+TEST_F(BossModelTest, AnotherBossGetsAModelOfItsOwn) {
+    OpenPanel();
+    models.DeliverUntilQuiet();
+    Step(2);
+    ASSERT_NE(placeholder->Model(), nullptr);
+    panel->ClosePanel();
+    Step(30);
+    auto other = Boss(9, "Vex");
+    player.Bosses.push_back(other);
+    player.SetCurrentBoss(other);
+    panel->OpenPanel();
+    Step(30);
+    EXPECT_EQ(placeholder->Spawns(), 2);
+    models.DeliverUntilQuiet();
+    Step(2);
+    EXPECT_EQ(ModelsUnderPlaceholder(), 1);
+}
+
+TEST_F(BossModelTest, ClosingDressesTheLairBossInItsSkinsWhenTheScreenLeftItOtherwise) {
+    boss->SkinEquipments.Equips.push_back(Owned(Piece(300001, EquipmentSlot::Head), 9, 1000));
+    auto* lairBoss = LairBoss();
+    // The first dressing only finds the lair's boss.
+    OpenPanel();
+    EXPECT_EQ(panel->BackgroundBossDresser(), lairBoss);
+    EXPECT_EQ(lairBoss->OutstandingArrivals(), 0);
+    struct Row {
+        const char* name;
+        bool toggle;
+        bool dressed;
+    };
+    // The screen keeps its view between openings: gear, then skins after the toggle, then skins unchanged.
+    const Row rows[] = {{"gear view", false, true}, {"toggled to skins", true, true}, {"skins, unchanged", false, false}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        if (row.toggle) panel->ToggleSkins();
+        models.DeliverUntilQuiet();
+        Step(2);
+        ASSERT_EQ(lairBoss->OutstandingArrivals(), 0);
+        panel->ClosePanel();
+        EXPECT_EQ(lairBoss->OutstandingArrivals() > 0, row.dressed);
+        Step(30);
+        models.DeliverUntilQuiet();
+        panel->OpenPanel();
+        Step(30);
+    }
 }
 
 }  // namespace

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "items/equipment/CraftedEquipment.h"
+#include "items/equipment/EquipmentUtil.h"
 #include "screens/lair/items/ItemsFixture.h"
+#include "screens/lair/items/TooltipStage.h"
 #include "ui/UIDragDropUtils.h"
 
 namespace LairTests {
@@ -195,6 +198,105 @@ TEST_F(ItemSlotDragTest, CellsDestroyedWhileTheCloneFliesAreNeverReached) {
     Platform::Object::Destroy(panel->Cell(0)->GetGameObject());
     Step(60);
     SUCCEED();
+}
+
+}  // namespace
+}  // namespace LairTests
+
+namespace LairTests {
+namespace {
+
+// Item tooltips: held on a cell, shown through the interface's tooltip handler.
+class ItemTooltipTest : public ItemsFixture {
+protected:
+    void SetUp() override {
+        ItemsFixture::SetUp();
+        tooltips.Build();
+    }
+    static std::string Compared(const InventoryItem& item) {
+        return Units::Items::EquipmentUtil::GetCraftedEquipmentSideComparisonWithEquippedTooltip(
+            Units::Items::CraftedEquipment::FromItem(item));
+    }
+    static std::string OwnTooltip(const InventoryItem& item) {
+        return Units::Items::EquipmentUtil::GetCraftedEquipmentTooltip(Units::Items::CraftedEquipment::FromItem(item));
+    }
+
+    static inline int hidden = 0;
+    static void Hidden(ItemSlot*) { ++hidden; }
+    TooltipStage tooltips;
+};
+
+TEST_F(ItemTooltipTest, ACellWithoutAnOwnerComparesAnInventoryPieceAndDescribesAWornOne) {
+    const InventoryItem stored = Owned(Piece(101, EquipmentSlot::Head), 1, 4);
+    const InventoryItem worn = Owned(Piece(102, EquipmentSlot::Head), 2, 1000);
+    struct Row {
+        const char* name;
+        const InventoryItem* item;
+        int position;
+        std::string description;
+    };
+    const Row rows[] = {{"inventory cell", &stored, 4, Compared(stored)},
+                        {"worn slot", &worn, 1000, OwnTooltip(worn)}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        auto* cell = DraggableCell(row.name)->AddComponent<ItemSlot>();
+        cell->Set(row.position, row.item, false, -1);
+        hidden = 0;
+        cell->OnHideTooltip.Register(&Hidden);
+        cell->ShowTooltip();
+        auto* shown = tooltips.Live();
+        ASSERT_NE(shown, nullptr);
+        EXPECT_EQ(shown->TitleText->Text(),
+                  Units::Items::EquipmentUtil::GetColoredCraftedEquipmentName(*row.item->Equipment, nullptr));
+        ASSERT_FALSE(row.description.empty());
+        EXPECT_EQ(shown->StatsText->Text(), row.description);
+        EXPECT_EQ(shown->TargetOffset, Platform::Vector3(0.0f, 100.0f, 0.0f));
+        cell->HideTooltip();
+        Step(30);
+        EXPECT_EQ(tooltips.Live(), nullptr) << "hiding removes it from the handler";
+        EXPECT_EQ(hidden, 1);
+        cell->HideTooltip();
+        EXPECT_EQ(hidden, 1) << "nothing to hide twice";
+    }
+}
+
+TEST_F(ItemTooltipTest, OneItemTooltipAtATimeAndNoneForAnEmptyOrBackgroundCell) {
+    const InventoryItem first = Owned(Piece(101, EquipmentSlot::Head), 1, 0);
+    const InventoryItem second = Owned(Piece(102, EquipmentSlot::Legs), 2, 1);
+    auto* a = DraggableCell("a")->AddComponent<ItemSlot>();
+    auto* b = DraggableCell("b")->AddComponent<ItemSlot>();
+    a->Set(0, &first, false, -1);
+    b->Set(1, &second, false, -1);
+    a->ShowTooltip();
+    b->ShowTooltip();
+    Step(30);
+    EXPECT_EQ(tooltips.LiveCount(), 1);
+    b->HideTooltip();
+    Step(30);
+    auto* empty = DraggableCell("empty")->AddComponent<ItemSlot>();
+    empty->Set(2, nullptr, false, -1);
+    empty->ShowTooltip();
+    b->SetAsBackground(true);
+    b->ShowTooltip();
+    EXPECT_EQ(tooltips.LiveCount(), 0);
+}
+
+// On the inventory screen a cell's tooltip follows the view: skins are described as skins.
+TEST_F(ItemTooltipTest, TheInventoryScreensTooltipsFollowTheSkinViewAndMarkTheReplacedSlot) {
+    Store(Piece(300001, EquipmentSlot::Head), 1, 0);
+    OpenPanel();
+    auto* cell = panel->Cell(0);
+    cell->ShowTooltip();
+    ASSERT_NE(tooltips.Live(), nullptr);
+    EXPECT_EQ(tooltips.Live()->StatsText->Text(), Compared(*cell->Item()));
+    EXPECT_EQ(SlotOf(EquipmentSlot::Head)->Shows.OutterFrame, SlotOf(EquipmentSlot::Head)->ItemOutterFrameSelectedColor);
+    cell->HideTooltip();
+    panel->ToggleSkins();
+    cell->ShowTooltip();
+    ASSERT_NE(tooltips.Live(), nullptr);
+    EXPECT_NE(tooltips.Live()->StatsText->Text(), Compared(*cell->Item()));
+    EXPECT_EQ(tooltips.Live()->StatsText->Text(),
+              Units::Items::EquipmentUtil::GetTooltipSkinDescription(*boss, *cell, *cell->Item()->Equipment));
 }
 
 }  // namespace

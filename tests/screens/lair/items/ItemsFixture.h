@@ -112,6 +112,7 @@ protected:
             slot->Kind = kind;
             panel->EquipmentSlotsArray.emplace_back(slot);
         }
+        if (placeholder != nullptr) panel->BossPlaceholder = placeholder;
         root->SetActive(true);
         panel->OpenPanel();
         Step(3);
@@ -134,6 +135,8 @@ protected:
     std::shared_ptr<Configuration::UnitConfigurationAsset> unitConfig;
     std::shared_ptr<BossInformation> boss;
     InventoryPanel* panel = nullptr;
+    // Given to the screen when set before it opens.
+    Lair::Items::BossPreviewModel* placeholder = nullptr;
 };
 
 }  // namespace LairTests

@@ -19,6 +19,7 @@
 #include "screens/lair/items/EquipAfterCraftPopup.h"
 #include "screens/lair/items/ILevelSelection.h"
 #include "screens/lair/items/SchematicSelectedPanel.h"
+#include "support/RecordingLairOffers.h"
 #include "screens/lair/items/ItemsFixture.h"
 #include "support/HeldTemplateContent.h"
 #include "ui/PopupHandler.h"
@@ -436,6 +437,7 @@ protected:
     }
     void TearDown() override {
         Lair::Items::ILevelSelection::Current = nullptr;
+        Lair::Items::ILairOffers::Current = nullptr;
         Lair::Items::SchematicSelectedPanel::EquipmentSetSelected = nullptr;
         Lair::Items::CraftPanel::Equipment = nullptr;
         RequestSelectedSetPopupTest::TearDown();
@@ -501,6 +503,75 @@ TEST_F(SchematicSelectedPanelTest, BoostersComeBeforeLevelsAndAClosedPassIsListe
     panel->DroppedItems[0].Get()->OnButtonClick();
     EXPECT_EQ(shopped, std::vector<int>{44});
     Lair::Items::SchematicSelectedPanel::SelectBoosterInShop = nullptr;
+}
+
+// Offers that hold the item's fragments come first in the drop list, each entry as its state says.
+TEST_F(SchematicSelectedPanelTest, OffersComeFirstAndALockedOneSaysWhy) {
+    using Offer = Lair::Items::ILairOffers::FragmentOffer;
+    using Status = Lair::Items::ILairOffers::Status;
+    using Availability = Lair::Items::ILairOffers::Availability;
+    auto& helmet = Item(101, EquipmentSlot::Head);
+    helmet.DroppedLevels = {1101};
+    locations.resize(1);
+    locations[0].Name = "Swamp";
+    AddLevel(0, 1101);
+    auto& booster = boosters.StaticShopBoosters.emplace_back();
+    booster.Infos.Id = 44;
+    booster.Fragments = {101};
+    TestSupport::RecordingLairOffers offers;
+    Lair::Items::ILairOffers::Current = &offers;
+    auto offer = [](int id, Availability availability, Status status, bool expired = false) {
+        Offer o;
+        o.OfferId = id;
+        o.TitleNameKey = "Offer" + std::to_string(id);
+        o.DroppedSpriteName = "OfferIcon" + std::to_string(id);
+        o.AvailabilityType = availability;
+        o.OfferStatus = status;
+        o.Expired = expired;
+        return o;
+    };
+    offers.ByItem[101] = {
+        offer(1, Availability::Permanent, Status::EverythingOk),
+        offer(1, Availability::Permanent, Status::EverythingOk),  // a second fragment reward of the same offer
+        offer(2, Availability::AbsoluteTimeSpan, Status::OfferAlreadyBought),  // bought and timed: gone
+        offer(3, Availability::AbsoluteTimeSpan, Status::EverythingOk, true),  // ended: gone
+        offer(4, Availability::Permanent, Status::OfferAlreadyBought),
+        offer(5, Availability::FinishedItemSkinsTutorial, Status::OfferNotAvailable),
+        offer(6, Availability::FinishedShopTutorial, Status::OfferNotAvailable),
+        offer(7, Availability::AbsoluteTimeSpan, Status::OfferNotAvailable),
+    };
+    player.FinishedItemSkinsTutorial = false;
+    player.FinishedShopTutorial = true;
+    auto* panel = Open(EquipmentSlot::Head);
+    struct Row {
+        const char* title;
+        const char* subtitle;
+        bool active;
+        const char* warning;
+    };
+    const Row rows[] = {
+        {"Offer1", "GenericDroppedOffer", true, ""},
+        {"Offer1", "GenericDroppedOffer", true, ""},
+        {"Offer4", "GenericDroppedOffer", false, "WarningOfferAlreadyBought"},
+        {"Offer5", "GenericDroppedTimedOffer", false, "WarningUnlockInFinishedSkinTutorial"},
+        {"Offer6", "GenericDroppedTimedOffer", false, ""},
+        {"Offer7", "GenericDroppedTimedOffer", false, "WarningDroppedOfferLocked"},
+    };
+    ASSERT_GE(panel->DroppedItems.size(), std::size(rows) + 2);
+    for (std::size_t i = 0; i < std::size(rows); ++i) {
+        SCOPED_TRACE(i);
+        auto* entry = panel->DroppedItems[i].Get();
+        EXPECT_EQ(entry->TitleKey, rows[i].title);
+        EXPECT_EQ(entry->SubtitleKey, rows[i].subtitle);
+        EXPECT_EQ(entry->ButtonActive, rows[i].active);
+        EXPECT_EQ(entry->DisabledWarning, rows[i].warning);
+    }
+    EXPECT_EQ(panel->DroppedItems[0].Get()->Icon, "OfferIcon1");
+    EXPECT_EQ(panel->DroppedItems[6].Get()->SubtitleKey, "GenericDroppedBooster") << "then the boosters";
+    EXPECT_EQ(panel->DroppedItems[7].Get()->SubtitleKey, "Level1101") << "then the levels";
+    panel->DroppedItems[0].Get()->OnButtonClick();
+    EXPECT_EQ(offers.Selected, std::vector<int>{1});
+    EXPECT_EQ(selection.WorldMapOpens, 0) << "an offer entry opens the shop, not the world map";
 }
 
 TEST_F(SchematicSelectedPanelTest, CreateNeedsEveryFragmentAndOpensTheCraftScreenWithTheItem) {

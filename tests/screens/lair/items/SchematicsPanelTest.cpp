@@ -249,6 +249,13 @@ TEST_F(SchematicsPanelTest, TheListCentresOnTheSetClosestBelowTheBossLevel) {
     EXPECT_EQ(panel->CenteredRow.Get()->EquipmentSetSO, &sets[1]) << "level 30: 28 is the closest below";
 }
 
+TEST_F(SchematicsPanelTest, WithNoSetAtOrBelowTheBossLevelTheListCentresOnNothing) {
+    Set(1, EquipmentSource::Campaign, 31);
+    Set(2, EquipmentSource::Campaign, 40);
+    auto* panel = Open();
+    EXPECT_EQ(panel->CenteredRow.Get(), nullptr) << "level 30: no row to centre on";
+}
+
 TEST_F(SchematicsPanelTest, AScreenDestroyedWhileItsRowsAreBuiltLeavesNothingLocked) {
     for (int i = 0; i < 9; ++i) Set(i);
     auto* panel = Platform::GameObject::Create("Schematics")->AddComponent<SchematicsPanel>();
