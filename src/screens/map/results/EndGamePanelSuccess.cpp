@@ -4,9 +4,9 @@
 
 #include "core/collections/EnumCache.h"
 #include "core/registry/Alias.h"
-#include "items/bosses/HiredBossInformation.h"
 #include "level/flow/HolderAssetRows.h"
 #include "player/helpers/LevelUtil.h"
+#include "screens/map/entry/HiredBossJoin.h"
 #include "screens/map/entry/IHiredBossBundles.h"
 #include "screens/map/entry/ILevelEntryPopups.h"
 #include "units/npc/MinigamesConfigurationAsset.h"
@@ -424,15 +424,7 @@ void EndGamePanelSuccess::OnNextBossForHireResult(bool confirmed) {
         return;
     }
     Players::Player::Boss* boss = player != nullptr ? player->CurrentBoss() : nullptr;
-    if (boss != nullptr) {
-        boss->HiredBoss.reset();
-        if (handler != nullptr && handler->HiredBoss) {
-            auto hired = std::make_shared<Units::Items::HiredBossInformation>();
-            hired->Id = handler->HiredBoss->BossId;
-            hired->Name = handler->HiredBoss->BossName.value_or("");
-            boss->HiredBoss = std::move(hired);
-        }
-    }
+    Entry::HiredBossJoin::Take(boss, handler != nullptr ? handler->HiredBoss : nullptr, true);
     using Analytics::CVAnalytics;
     using Analytics::CVAnalyticsEventType;
     const std::string bossClass =

@@ -6,7 +6,6 @@
 #include "core/registry/Alias.h"
 #include "core/collections/EnumCache.h"
 #include "core/util/TextFormat.h"
-#include "items/bosses/HiredBossInformation.h"
 #include "level/flow/scene/LevelManager.h"
 #include "meta/vip/VIPGUIUtil.h"
 #include "net/service/PlayerService.h"
@@ -14,6 +13,7 @@
 #include "player/handler/PlayerHandler.h"
 #include "player/helpers/LevelUtil.h"
 #include "player/platform/CVAnalytics.h"
+#include "screens/map/entry/HiredBossJoin.h"
 #include "screens/map/entry/IHiredBossBundles.h"
 #include "screens/map/entry/ILevelEntryPopups.h"
 #include "screens/map/ingame/ButtonBinding.h"
@@ -307,16 +307,8 @@ void MapPanel::StartLevel() {
     Players::PlayerHandler* handler = Players::PlayerHandler::Instance();
     Players::Player::Boss* boss = handler != nullptr && handler->Player ? handler->Player->CurrentBoss() : nullptr;
     const Level::Level* level = Level::LevelManager::CurrentLevel;
-    if (boss != nullptr) {
-        boss->HiredBoss.reset();
-        // Only a level that admits a hired boss takes one along.
-        if (handler->HiredBoss && level != nullptr && level->CanBossForHired) {
-            auto hired = std::make_shared<Units::Items::HiredBossInformation>();
-            hired->Id = handler->HiredBoss->BossId;
-            hired->Name = handler->HiredBoss->BossName.value_or("");
-            boss->HiredBoss = std::move(hired);
-        }
-    }
+    // Only a level that admits a hired boss takes one along.
+    if (boss != nullptr) Entry::HiredBossJoin::Take(boss, handler->HiredBoss, level != nullptr && level->CanBossForHired);
     using Analytics::CVAnalytics;
     using Analytics::CVAnalyticsEventType;
     const std::string bossClass = boss != nullptr ? std::string(Utils::EnumCache<Units::UnitClassNew>::String(boss->UnitType.Class)) : "";
