@@ -1,5 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cstdint>
+#include <functional>
+#include <iterator>
+#include <limits>
+
 #include "platform/engine/Time.h"
 #include "support/MeleeUnitSpec.h"
 #include "support/TestMeleeUnit.h"
@@ -149,6 +155,74 @@ TEST_F(AttributesTest, DeltaChangeCollectsWithinFiveSecondWindows) {
     Step(60 * 5);
     AttributeUtil::UpdateAttributes(attributes);
     EXPECT_FLOAT_EQ(health.DeltaChange, 0.0f) << "a new window starts from 0";
+}
+
+// A unit whose combat records were not written skips their walk. The windows must read exactly as
+// the plain walk of every record every frame leaves them, through writes of every kind, quiet
+// stretches longer than a window, a clean falling while quiet, and values that do not compare.
+TEST_F(AttributesTest, SkippedCombatWindowsReadAsThePlainWalkOfEveryRecord) {
+    auto* unit = MakeMeleeUnit({.Health = 100, .AttackPower = 10, .Defense = 4});
+    auto& attributes = unit->Components.Attributes;
+    constexpr AttributeType types[] = {AttributeType::AttackPower,      AttributeType::DefensePower, AttributeType::Health,
+                                       AttributeType::LifeSteal,        AttributeType::Speed,        AttributeType::CriticalChance,
+                                       AttributeType::CriticalDamageMultiplier, AttributeType::LifeRegen, AttributeType::DamageReflection,
+                                       AttributeType::BlockChance,      AttributeType::CooldownReduction, AttributeType::QuadDamageChance,
+                                       AttributeType::AttackSpeed};
+    constexpr std::size_t count = std::size(types);
+    // The reference: copies of the live records, walked one by one every frame.
+    Attribute plain[count + 1];
+    auto live = [&](std::size_t i) -> Attribute& {
+        return i < count ? *AttributeUtil::GetAttribute(attributes, types[i]) : unit->Components.Combatant.Range;
+    };
+    for (std::size_t i = 0; i <= count; ++i) plain[i] = live(i);
+    auto bits = [](float f) { return std::bit_cast<std::uint32_t>(f); };
+
+    const float inf = std::numeric_limits<float>::infinity();
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    struct Write {
+        int frame;
+        const char* what;
+        std::function<void()> write;
+    };
+    const Write writes[] = {
+        {3, "attack power set", [&] { AttributeUtil::SetAttributeCurrentValue(attributes, AttributeType::AttackPower, 6.0f); }},
+        {3, "defense added to", [&] { AttributeUtil::AddAttributeCurrentValue(attributes, AttributeType::DefensePower, -1.5f); }},
+        {40, "health lost", [&] { AttributeUtil::AddAttributeCurrentValue(attributes, AttributeType::Health, -30.0f); }},
+        {41, "a buff's modifier", [&] { AttributeUtil::AddAttributeModifierValue(attributes, AttributeType::AttackPower, 4.0f); }},
+        {200, "the buff ends", [&] { AttributeUtil::AddAttributeModifierValue(attributes, AttributeType::AttackPower, -4.0f); }},
+        {230, "default raised", [&] { AttributeUtil::AddAttributeDefaultValue(attributes, AttributeType::CriticalChance, 5.0f); }},
+        {301, "both set", [&] { AttributeUtil::SetAttributeCurrentAndDefaultValue(attributes, AttributeType::BlockChance, 0.25f); }},
+        {302, "proportional", [&] { AttributeUtil::SetAttributeCurrentAndDefaultValueProportionally(attributes, AttributeType::AttackSpeed, 2.0f); }},
+        {303, "percent added", [&] { AttributeUtil::CalculatePercentOfAttribute(attributes, AttributeType::AttackPower, 50.0f, true); }},
+        {700, "unbounded", [&] { AttributeUtil::SetAttributeCurrentAndDefaultValue(attributes, AttributeType::LifeSteal, inf); }},
+        {701, "no number", [&] { AttributeUtil::SetAttributeCurrentAndDefaultValue(attributes, AttributeType::DamageReflection, nan); }},
+        {702, "range written directly", [&] {
+             unit->Components.Combatant.Range.CurrentValue = 9.0f;
+             AttributeUtil::MarkCombatChanged(attributes);
+         }},
+        {1100, "speed", [&] { AttributeUtil::AddAttributeModifierValue(attributes, AttributeType::Speed, 1.0f); }},
+    };
+    std::size_t next = 0;
+    // 1,500 frames of 1/60 s: several five-second windows, most of them without a write.
+    for (int frame = 0; frame < 1500; ++frame) {
+        for (; next < std::size(writes) && writes[next].frame == frame; ++next) {
+            writes[next].write();
+            for (std::size_t i = 0; i <= count; ++i) AttributeUtil::Copy(plain[i], live(i));
+        }
+        AttributeUtil::UpdateAttributes(attributes);
+        for (auto& a : plain) AttributeUtil::UpdateDeltaChange(a);
+        for (std::size_t i = 0; i <= count; ++i) {
+            const Attribute& a = live(i);
+            const char* name = i < count ? "type" : "range";
+            const int type = i < count ? static_cast<int>(types[i]) : -1;
+            ASSERT_EQ(bits(a.DeltaChange), bits(plain[i].DeltaChange)) << name << " " << type << " at frame " << frame << " delta " << a.DeltaChange
+                                                                      << " against " << plain[i].DeltaChange;
+            ASSERT_EQ(bits(a.NextCleanTime), bits(plain[i].NextCleanTime)) << name << " " << type << " at frame " << frame;
+            ASSERT_EQ(bits(a.LastKnowValue), bits(plain[i].LastKnowValue)) << name << " " << type << " at frame " << frame;
+        }
+        Step();
+    }
+    EXPECT_EQ(next, std::size(writes)) << "every write was made";
 }
 
 TEST_F(AttributesTest, LevelScalingStartsFromTheSavedValuesSoItNeverCompounds) {

@@ -10,6 +10,7 @@
 #include "level/flow/spawn/BossSpawnRules.h"
 #include "level/presentation/cameras/CameraFollow.h"
 #include "level/presentation/hud/BossSkillBarHandler.h"
+#include "units/core/combat/AttributeUtil.h"
 #include "units/core/combat/DummyUtil.h"
 #include "units/skills/SkillCollectionAsset.h"
 
@@ -172,6 +173,7 @@ void BossBuilder::CopyAttributes(Boss& boss, const std::vector<BossAttributeValu
         live->CurrentValue = entry.CurrentValue;
         live->DefaultValue = entry.DefaultValue;
     }
+    Unit::AttributeUtil::MarkCombatChanged(boss.AttributeComponent);
 }
 
 }  // namespace Corvane::Gameplay::Level

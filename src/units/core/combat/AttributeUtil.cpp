@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
+#include <limits>
 #include <typeinfo>
 
 #include "platform/engine/Time.h"
@@ -81,6 +83,20 @@ void StartChangeWindows(AttributeComponent& component) {
             a->DeltaChange = 0.0f;
         }
     });
+    AttributeUtil::MarkCombatChanged(component);
+}
+
+// The records outside the combatant: walked every frame whatever marks say, since health is
+// written directly in many places and these lines are read this frame anyway (regeneration, movement).
+bool WalkedEveryFrame(AttributeType type) {
+    return type == AttributeType::Health || type == AttributeType::LifeRegen || type == AttributeType::Speed;
+}
+
+// The live record of a type about to be written: a combat record's write wakes its unit's walk.
+Attribute* Writable(AttributeComponent& component, AttributeType type) {
+    Attribute* a = AttributeUtil::GetAttribute(component, type);
+    if (a != nullptr && !WalkedEveryFrame(type)) AttributeUtil::MarkCombatChanged(component);
+    return a;
 }
 
 Attribute* AttributeComponent::*LiveOf(AttributeType type) {
@@ -239,7 +255,7 @@ void AttributeUtil::RaiseHealthEvent(AttributeComponent& component) {
 }
 
 void AttributeUtil::SetAttributeCurrentValue(AttributeComponent& component, AttributeType type, float newValue) {
-    Attribute* a = GetAttribute(component, type);
+    Attribute* a = Writable(component, type);
     if (a == nullptr) return;
     a->CurrentValue = newValue;
     ClampToMax(*a);
@@ -250,7 +266,7 @@ void AttributeUtil::SetAttributeCurrentValue(AttributeComponent& component, Attr
 }
 
 void AttributeUtil::AddAttributeCurrentValue(AttributeComponent& component, AttributeType type, float toSum) {
-    Attribute* a = GetAttribute(component, type);
+    Attribute* a = Writable(component, type);
     if (a == nullptr) return;
     a->CurrentValue += toSum;
     ClampToMax(*a);
@@ -262,14 +278,14 @@ void AttributeUtil::AddAttributeCurrentValue(AttributeComponent& component, Attr
 }
 
 void AttributeUtil::SetAttributeCurrentAndDefaultValue(AttributeComponent& component, AttributeType type, float newValue) {
-    Attribute* a = GetAttribute(component, type);
+    Attribute* a = Writable(component, type);
     if (a == nullptr) return;
     a->CurrentValue = newValue;
     a->DefaultValue = newValue;
 }
 
 void AttributeUtil::SetAttributeCurrentAndDefaultValueProportionally(AttributeComponent& component, AttributeType type, float newValue) {
-    Attribute* a = GetAttribute(component, type);
+    Attribute* a = Writable(component, type);
     if (a == nullptr) return;
     const float r = Proportion(*a);
     a->CurrentValue = r * newValue;
@@ -277,7 +293,7 @@ void AttributeUtil::SetAttributeCurrentAndDefaultValueProportionally(AttributeCo
 }
 
 void AttributeUtil::AddAttributeModifierValue(AttributeComponent& component, AttributeType type, float toSum) {
-    Attribute* a = GetAttribute(component, type);
+    Attribute* a = Writable(component, type);
     if (a == nullptr) return;
     const float r = Proportion(*a);
     a->ModifierValue += toSum;
@@ -287,7 +303,7 @@ void AttributeUtil::AddAttributeModifierValue(AttributeComponent& component, Att
 }
 
 void AttributeUtil::AddAttributeDefaultValue(AttributeComponent& component, AttributeType type, float toSum) {
-    Attribute* a = GetAttribute(component, type);
+    Attribute* a = Writable(component, type);
     if (a == nullptr) return;
     const float r = Proportion(*a);
     a->CurrentValue += r * toSum;
@@ -298,7 +314,7 @@ void AttributeUtil::AddAttributeDefaultValue(AttributeComponent& component, Attr
 
 float AttributeUtil::CalculatePercentOfAttribute(AttributeComponent& component, AttributeType type, float attributePercent,
                                                  bool addCalculateAttributeToEntity) {
-    Attribute* a = GetAttribute(component, type);
+    Attribute* a = Writable(component, type);
     if (a == nullptr) return 0.0f;
     float amount = 0.0f;
     if (type == AttributeType::CriticalChance || type == AttributeType::CooldownReduction) {
@@ -337,17 +353,31 @@ void UpdateDeltaChangeAt(Attribute& attribute, float now) {
 
 void AttributeUtil::UpdateDeltaChange(Attribute& attribute) { UpdateDeltaChangeAt(attribute, Platform::Time::time()); }
 
+void AttributeUtil::MarkCombatChanged(AttributeComponent& component) { component.CombatWindowsMoved = true; }
+
 void AttributeUtil::UpdateAttributes(AttributeComponent& component) {
     // Every unit runs this every frame: the clock is read once for its fourteen numbers.
     const float now = Platform::Time::time();
-    Attribute* const all[] = {component.AttackPower, component.CriticalChance, component.CriticalDamageMultiplier,
-                              component.Range,       component.Defense,        component.AttackSpeed,
-                              component.LifeSteal,   component.DamageReflection, component.BlockChance,
-                              component.CooldownReduction, component.QuadDamageChange, component.Health,
-                              component.LifeRegen,   component.Speed};
-    for (Attribute* a : all) {
+    for (Attribute* a : {component.Health, component.LifeRegen, component.Speed}) {
         if (a != nullptr) UpdateDeltaChangeAt(*a, now);
     }
+    // Skipping the combat records is exact: none was written since their last walk, so each holds
+    // LastKnowValue == CurrentValue and adding their difference leaves DeltaChange as it is (a NaN
+    // stays NaN), and none is due for a clean until the clock passes the earliest clean time.
+    if (!component.CombatWindowsMoved && now <= component.CombatWindowsQuietUntil) return;
+    Attribute* const combat[] = {component.AttackPower, component.CriticalChance,   component.CriticalDamageMultiplier,
+                                 component.Range,       component.Defense,          component.AttackSpeed,
+                                 component.LifeSteal,   component.DamageReflection, component.BlockChance,
+                                 component.CooldownReduction, component.QuadDamageChange};
+    float quietUntil = std::numeric_limits<float>::infinity();
+    for (Attribute* a : combat) {
+        if (a == nullptr) continue;
+        UpdateDeltaChangeAt(*a, now);
+        // A NaN clean time never passes, so it holds nothing up.
+        if (a->NextCleanTime < quietUntil) quietUntil = a->NextCleanTime;
+    }
+    component.CombatWindowsQuietUntil = quietUntil;
+    component.CombatWindowsMoved = false;
 }
 
 void AttributeUtil::UpdateLifeRegen(AttributeComponent& component) { UpdateLifeRegen(component, Platform::Time::deltaTime()); }

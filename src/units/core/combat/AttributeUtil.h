@@ -62,7 +62,10 @@ public:
     static void Copy(Attribute& a, const Attribute& b);
 
     static void UpdateDeltaChange(Attribute& attribute);
+    // The frame's step of every change window of a unit. A combat record written other than through
+    // this class must be followed by MarkCombatChanged, or its change may count in a later window.
     static void UpdateAttributes(Components::AttributeComponent& component);
+    static void MarkCombatChanged(Components::AttributeComponent& component);
     static void UpdateLifeRegen(Components::AttributeComponent& component);
     static void UpdateLifeRegen(Components::AttributeComponent& component, float deltaTime);
     // The frame's regeneration of a unit whose status the caller already holds (the per-frame

@@ -17,6 +17,20 @@ class MovementComponent;
 // AttributeUtil::Setup; none for a missing owner); the caches are the unit's saved starting values.
 class AttributeComponent final : public EntityComponentBase<EntityComponentIds::AttributeComponent> {
 public:
+    // Every unit walks its change windows every frame, but its combat records (those of the
+    // combatant) rarely change: they are walked only once one may have moved (a write through
+    // AttributeUtil sets CombatWindowsMoved; whoever writes one directly calls
+    // AttributeUtil::MarkCombatChanged) or once the earliest of their clean times has passed
+    // (CombatWindowsQuietUntil). Kept first, beside the records walked every frame, so that a quiet
+    // unit reads one line of this component.
+    bool CombatWindowsMoved = true;
+    float CombatWindowsQuietUntil = 0.0f;
+    Attribute* Health = nullptr;
+    Attribute* LifeRegen = nullptr;
+    Attribute* Speed = nullptr;
+    // Read every frame for the skills' countdown.
+    Attribute* CooldownReduction = nullptr;
+
     Attribute* AttackPower = nullptr;
     Attribute* CriticalChance = nullptr;
     Attribute* CriticalDamageMultiplier = nullptr;
@@ -26,11 +40,7 @@ public:
     Attribute* LifeSteal = nullptr;
     Attribute* DamageReflection = nullptr;
     Attribute* BlockChance = nullptr;
-    Attribute* CooldownReduction = nullptr;
     Attribute* QuadDamageChange = nullptr;
-    Attribute* Health = nullptr;
-    Attribute* LifeRegen = nullptr;
-    Attribute* Speed = nullptr;
 
     Attribute AttackPowerCache;
     Attribute CriticalChanceCache;

@@ -149,6 +149,7 @@ Platform::Task BossControllerUtil::SetupBoss(BossSetupParts parts) {
         CombatUtil::SetupCombatantComponent(*parts.Combatant);
         parts.Combatant->Range.CurrentValue = 200.0f;
         parts.Combatant->Range.DefaultValue = 200.0f;
+        if (parts.Attributes != nullptr) AttributeUtil::MarkCombatChanged(*parts.Attributes);
     }
     if (parts.AutoAttack != nullptr) *parts.AutoAttack = parts.AutoFight;
     if (parts.Alive != nullptr) parts.Alive->TakeDamageSound = evil ? "EvilBoss-Take-Damage" : "Boss-" + className + "-Take-Damage";

@@ -132,6 +132,7 @@ Entity* EntityUtil::SpawnEntity(Entity& entityTemplate, const SpawnEntityOption&
         combatant != nullptr && options.OverrideRange) {
         combatant->Range.CurrentValue = options.Range;
         combatant->Range.DefaultValue = options.Range;
+        if (auto* attributes = GetAttribute(*instance)) AttributeUtil::MarkCombatChanged(*attributes);
     }
     IUnitComponent* unit = GetUnit(*instance);
     if (unit != nullptr) {

@@ -31,6 +31,12 @@ public:
 
     int SpecificComponentId = 0;
 
+private:
+    // Read and counted down every frame: kept at the start of the object, beside the table pointer the
+    // same call reads, so that the countdown touches as few lines of a skill as it can.
+    float _currentCooldown = 0.0f;
+
+public:
     NpcAttackSkill() = default;
     // A template's copy: the settings, without the running state.
     NpcAttackSkill(const NpcAttackSkill& other)
@@ -106,7 +112,6 @@ protected:
     Platform::Transform* _casterTransform = nullptr;
 
 private:
-    float _currentCooldown = 0.0f;
     bool _canBeCanceled = true;
     bool _casting = false;
     bool _playGfx = false;
