@@ -1,6 +1,7 @@
 #include "platform/engine/Object.h"
 
 #include <algorithm>
+#include <typeinfo>
 
 #include "platform/engine/CloneMap.h"
 #include "platform/engine/Component.h"
@@ -33,8 +34,6 @@ Object::Object(const Object& other) : instanceId_(nextInstanceId++), name_(other
 }
 
 Object::~Object() { EngineCore::Unregister(this); }
-
-Object* Object::FindByInstanceID(int id) { return EngineCore::Find(id); }
 
 void Object::Destroy(Object* obj, float delaySeconds) {
     if (obj == nullptr) return;
@@ -150,6 +149,8 @@ GameObject* EngineCore::CloneHierarchy(const GameObject& src, Scene& scene, Tran
         std::unique_ptr<Component> copy = c->Clone();
         if (!copy) continue;
         Component* raw = copy.get();
+        // A clone hook that made another type copied the original's lifecycle bits, not its own.
+        if (typeid(*raw) != typeid(*c)) raw->lifecycle_ = LifecycleAll;
         go->Attach(std::move(copy));
         map.Add(c, raw);
         clones.push_back(raw);
