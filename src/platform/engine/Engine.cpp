@@ -114,7 +114,7 @@ void EngineCore::ProcessAwake(std::size_t base) {
 void EngineCore::QueueAwake(Component* c) {
     auto& s = Get();
     // Waking a type with neither Awake nor OnEnable runs no callback: nothing to wait for.
-    if (s.awakeBatchBases.empty() || (!Replaces(c, LifecycleAwake) && !Replaces(c, LifecycleOnEnable))) {
+    if (s.awakeBatches == 0 || (!Replaces(c, LifecycleAwake) && !Replaces(c, LifecycleOnEnable))) {
         Activate(c);
     } else {
         s.awakeQueue.push_back(c->GetInstanceID());
@@ -122,7 +122,7 @@ void EngineCore::QueueAwake(Component* c) {
 }
 
 void EngineCore::FlushAwake() {
-    if (Get().awakeBatchBases.empty()) ProcessAwake(0);
+    if (Get().awakeBatches == 0) ProcessAwake(0);
 }
 
 void EngineCore::QueueStart(Component* c) {

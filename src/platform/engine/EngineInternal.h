@@ -31,7 +31,7 @@ public:
         std::vector<int> startQueue;
         std::vector<int> startWork;
         std::vector<int> awakeQueue;
-        std::vector<std::size_t> awakeBatchBases;
+        int awakeBatches = 0;  // batches open
         std::vector<int> destroyQueue;
         std::vector<DelayedDestroy> delayed;
         std::vector<IFrameService*> services;
@@ -60,14 +60,15 @@ public:
     // scene build) is open, when it closes, so that every part exists before the first Awake.
     static void QueueAwake(Component* c);
     // Inline: every activation walk opens one, even where nothing ends up queued.
-    static void BeginAwakeBatch() {
+    static std::size_t BeginAwakeBatch() {
         auto& s = Get();
-        s.awakeBatchBases.push_back(s.awakeQueue.size());
+        ++s.awakeBatches;
+        return s.awakeQueue.size();
     }
-    static void EndAwakeBatch() {
+    // Wakes what was queued since the matching BeginAwakeBatch, which returned `base`.
+    static void EndAwakeBatch(std::size_t base) {
         auto& s = Get();
-        const std::size_t base = s.awakeBatchBases.back();
-        s.awakeBatchBases.pop_back();
+        --s.awakeBatches;
         if (s.awakeQueue.size() > base) ProcessAwake(base);
     }
     static void FlushAwake();

@@ -79,7 +79,7 @@ Object* Object::InstantiateObject(const Object* original, Transform* parent) {
     }
     if (src == nullptr) return nullptr;
 
-    EngineCore::BeginAwakeBatch();
+    const std::size_t awakeBase = EngineCore::BeginAwakeBatch();
     CloneMap map;
     std::vector<Component*> clones;
     Scene& scene = parent != nullptr ? *parent->GetGameObject()->GetScene() : SceneManager::GetActiveScene();
@@ -104,7 +104,7 @@ Object* Object::InstantiateObject(const Object* original, Transform* parent) {
     const bool wantsGameObject = dynamic_cast<const GameObject*>(original) != nullptr;
     Object* result = wantsGameObject ? root : map.Map(const_cast<Object*>(original));
     const int resultId = result != nullptr ? result->GetInstanceID() : 0;
-    EngineCore::EndAwakeBatch();
+    EngineCore::EndAwakeBatch(awakeBase);
     return EngineCore::Find(resultId);
 }
 

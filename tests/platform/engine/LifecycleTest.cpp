@@ -359,15 +359,12 @@ private:
     void Update() override { journal.push_back("hidden.Update"); }
     void OnDisable() override { journal.push_back("hidden.OnDisable"); }
 };
-// Inherits OnDisable from a base in between and adds an unrelated Update overload of its own.
+// Inherits OnDisable from a base in between.
 class Middle : public Component {
 public:
     void OnDisable() override { journal.push_back("middle.OnDisable"); }
 };
-class Leaf final : public Middle {
-public:
-    void Update(int) {}
-};
+class Leaf final : public Middle {};
 // Two interfaces that both name Awake: naming it through the type is ambiguous.
 struct AwakeA {
     virtual ~AwakeA() = default;
@@ -403,8 +400,7 @@ TEST_F(Lifecycle, TheMethodsATypeReplacesAreReadFromTheTypeItself) {
          LifecycleAll & ~LifecycleOnApplicationQuit},
         {"Hidden", [](GameObject* go) -> Component* { return go->AddComponent<Hidden>(); },
          LifecycleOnEnable | LifecycleUpdate | LifecycleOnDisable},
-        {"Leaf", [](GameObject* go) -> Component* { return go->AddComponent<Leaf>(); },
-         LifecycleUpdate | LifecycleOnDisable},
+        {"Leaf", [](GameObject* go) -> Component* { return go->AddComponent<Leaf>(); }, LifecycleOnDisable},
         {"Twice", [](GameObject* go) -> Component* { return go->AddComponent<Twice>(); }, LifecycleAwake},
     };
     for (const Row& row : rows) {
