@@ -374,11 +374,14 @@ class Twice : public Component, public AwakeA {};
 // Its clone hook makes a component of another type, one with frame work of its own.
 class Ticker : public Component {
 public:
+    Ticker() = default;
+    // Copies the settings of the component it is made from, as a clone does.
+    explicit Ticker(const Component& from) : Component(from) {}
     void Update() override { journal.push_back("ticker.Update"); }
 };
 class Seed : public Component {
 public:
-    std::unique_ptr<Component> Clone() const override { return std::make_unique<Ticker>(); }
+    std::unique_ptr<Component> Clone() const override { return std::make_unique<Ticker>(*this); }
 };
 }  // namespace
 
