@@ -67,25 +67,12 @@ public:
         return false;
     }
 
-    void Remove(int32_t key) override {
-        const int32_t hash = SlotMath::Hash(key);
-        const int32_t bucket = SlotMath::Bucket(hash, Size(), _multiplier);
-        int32_t last = -1;
-        for (int32_t i = _buckets[bucket]; i >= 0; last = i, i = _next[i]) {
-            if (_hashCodes[i] != hash || _keys[i] != key) continue;
-            if (last < 0) {
-                _buckets[bucket] = _next[i];
-            } else {
-                _next[last] = _next[i];
-            }
-            _hashCodes[i] = -1;
-            _keys[i] = 0;
-            _values[i] = T{};
-            _next[i] = _freeList;
-            _freeList = i;
-            ++_freeCount;
-            return;
-        }
+    void Remove(int32_t key) override { Take(key, nullptr); }
+
+    // Removes the entry and hands its value out, in one look-up; false (and value empty) when absent.
+    bool TryTake(int32_t key, T& value) {
+        value = T{};
+        return Take(key, &value);
     }
 
     void Clear() {
@@ -184,6 +171,29 @@ public:
     int32_t Size() const { return static_cast<int32_t>(_buckets.size()); }
 
 private:
+    bool Take(int32_t key, T* taken) {
+        const int32_t hash = SlotMath::Hash(key);
+        const int32_t bucket = SlotMath::Bucket(hash, Size(), _multiplier);
+        int32_t last = -1;
+        for (int32_t i = _buckets[bucket]; i >= 0; last = i, i = _next[i]) {
+            if (_hashCodes[i] != hash || _keys[i] != key) continue;
+            if (last < 0) {
+                _buckets[bucket] = _next[i];
+            } else {
+                _next[last] = _next[i];
+            }
+            if (taken != nullptr) *taken = std::move(_values[i]);
+            _hashCodes[i] = -1;
+            _keys[i] = 0;
+            _values[i] = T{};
+            _next[i] = _freeList;
+            _freeList = i;
+            ++_freeCount;
+            return true;
+        }
+        return false;
+    }
+
     void Initialize(int32_t capacity) {
         const int32_t size = PrimeHelper::GetPrime(capacity);
         _buckets.assign(size, -1);

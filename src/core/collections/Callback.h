@@ -79,6 +79,7 @@ public:
     }
 
     void Call(Args... values) {
+        if (_callbacks.empty()) return;
         Walk walk{_forwards ? 0 : static_cast<std::ptrdiff_t>(_callbacks.size()) - 1, _forwards, _walks};
         WalkScope scope{this, &walk};
         if (_forwards) {
@@ -102,6 +103,7 @@ public:
 
     void Clear() {
         _callbacks.clear();
+        _marked = 0;
         // Running walks continue on the emptied list: a forwards walk from its start, a backwards one ends.
         for (Walk* w = _walks; w != nullptr; w = w->outer) w->position = w->forwards ? -1 : 0;
     }
@@ -134,12 +136,15 @@ private:
             _callbacks.erase(_callbacks.begin() + static_cast<std::ptrdiff_t>(index));
         } else {
             item = Item{true, ActionType{}};
+            ++_marked;
         }
         return true;
     }
 
     // Erasing keeps the capacity, so a list that settles at some size stops allocating.
     void DropMarked() {
+        if (_marked == 0) return;
+        _marked = 0;
         std::erase_if(_callbacks, [](const Item& item) { return item.Removed; });
     }
 
@@ -148,6 +153,7 @@ private:
         const auto index = walk.position;
         if (_callbacks[static_cast<std::size_t>(index)].Removed) {
             _callbacks.erase(_callbacks.begin() + index);
+            --_marked;
             for (Walk* w = _walks; w != nullptr; w = w->outer) {
                 if (w == &walk) continue;
                 // Entries above the dropped one move down; a forwards walk standing on it must
@@ -165,4 +171,5 @@ private:
     std::vector<Item> _callbacks;
     bool _forwards;
     Walk* _walks = nullptr;
+    std::size_t _marked = 0;  // entries marked during a Call and not dropped yet
 };

@@ -30,7 +30,8 @@ public:
     static bool IsSetUp() { return _instance != nullptr; }
 
     // Due at once when seconds is zero or negative (fired at the manager's next walk, never inside
-    // this call). Returns the empty record when the manager is not set up.
+    // this call). The record handed back names the timer and leaves its Callback empty; it is the
+    // empty record when the manager is not set up.
     static WaitForSecondsInstance WaitForSeconds(float seconds, std::function<void()> callback);
     static void CancelInstance(const WaitForSecondsInstance& instance);
 

@@ -229,10 +229,8 @@ private:
         while (!_availableIds.empty()) {
             const int32_t id = _availableIds.back();
             _availableIds.pop_back();
-            T* instance = _freeItems->Item(id);
-            if (instance == nullptr) continue;
-            _freeItems->Remove(id);
-            return instance;
+            T* instance = nullptr;
+            if (_freeItems->TryTake(id, instance) && instance != nullptr) return instance;
         }
         return nullptr;
     }

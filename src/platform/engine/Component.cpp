@@ -10,7 +10,8 @@ namespace Platform {
 
 Component::Component() : Object(std::string()) {}
 
-Component::Component(const Component& other) : Object(other), cloner_(other.cloner_), enabled_(other.enabled_) {}
+Component::Component(const Component& other)
+    : Object(other), cloner_(other.cloner_), enabled_(other.enabled_), lifecycle_(other.lifecycle_) {}
 
 Component::~Component() {
     EngineCore::RemoveFromFrameList(this);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <concepts>
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -12,6 +14,23 @@ namespace Platform {
 class CloneMap;
 class GameObject;
 class Transform;
+
+// The lifecycle methods a component's type replaces, one bit each. The engine calls only those, and a
+// component whose type has no frame or quit work stays out of the frame list, so that the many parts
+// that only react (meshes, lit objects, effect children) cost the passes and their waking nothing.
+// AddComponent reads them from the type (LifecycleOf); a component attached any other way counts as
+// replacing them all, which only means that the engine calls them.
+enum LifecycleBits : std::uint8_t {
+    LifecycleAwake = 1,
+    LifecycleOnEnable = 2,
+    LifecycleStart = 4,
+    LifecycleUpdate = 8,
+    LifecycleLateUpdate = 16,
+    LifecycleOnDisable = 32,
+    LifecycleOnDestroy = 64,
+    LifecycleOnApplicationQuit = 128,
+    LifecycleAll = 255,
+};
 
 // A piece of behaviour on a GameObject. The engine calls, in this order over its life:
 //   Awake      once, when added to an object active in hierarchy (else when it first becomes active)
@@ -61,6 +80,8 @@ public:
     void StopAllCoroutines();
 
     bool HasStarted() const { return started_; }
+    // The LifecycleBits of the methods the engine calls on it.
+    std::uint8_t Lifecycle() const { return lifecycle_; }
 
 protected:
     Component();
@@ -90,8 +111,39 @@ private:
     bool started_ = false;
     bool destroying_ = false;  // its destruction callbacks are running
     bool isTransform_ = false;
+    std::uint8_t lifecycle_ = LifecycleAll;  // the LifecycleBits its type replaces
     int updateSlot_ = -1;      // place in the engine's frame list
     int startFrame_ = 0;       // frame in which it was queued for Start
 };
+
+namespace Detail {
+
+// T keeps Component's own no-op method when naming it through T finds Component's: no class from T
+// up to Component declares it. One that T declares non-public, overloads or inherits twice cannot be
+// named here and counts as replaced.
+#define TF_KEEPS_LIFECYCLE(Method)                             \
+    template <class T>                                         \
+    concept Keeps##Method = requires {                         \
+        { &T::Method } -> std::same_as<void (Component::*)()>; \
+    };
+TF_KEEPS_LIFECYCLE(Awake)
+TF_KEEPS_LIFECYCLE(OnEnable)
+TF_KEEPS_LIFECYCLE(Start)
+TF_KEEPS_LIFECYCLE(Update)
+TF_KEEPS_LIFECYCLE(LateUpdate)
+TF_KEEPS_LIFECYCLE(OnDisable)
+TF_KEEPS_LIFECYCLE(OnDestroy)
+TF_KEEPS_LIFECYCLE(OnApplicationQuit)
+#undef TF_KEEPS_LIFECYCLE
+
+}  // namespace Detail
+
+template <class T>
+inline constexpr std::uint8_t LifecycleOf = static_cast<std::uint8_t>(
+    (Detail::KeepsAwake<T> ? 0 : LifecycleAwake) | (Detail::KeepsOnEnable<T> ? 0 : LifecycleOnEnable) |
+    (Detail::KeepsStart<T> ? 0 : LifecycleStart) | (Detail::KeepsUpdate<T> ? 0 : LifecycleUpdate) |
+    (Detail::KeepsLateUpdate<T> ? 0 : LifecycleLateUpdate) | (Detail::KeepsOnDisable<T> ? 0 : LifecycleOnDisable) |
+    (Detail::KeepsOnDestroy<T> ? 0 : LifecycleOnDestroy) |
+    (Detail::KeepsOnApplicationQuit<T> ? 0 : LifecycleOnApplicationQuit));
 
 }  // namespace Platform

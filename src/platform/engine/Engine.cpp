@@ -16,38 +16,8 @@
 
 namespace Platform {
 
-void ObjectTable::Add(int id, Object* obj) {
-    if (id <= 0 || obj == nullptr) return;
-    const auto page = static_cast<std::size_t>(id >> PageBits);
-    if (page >= pages_.size()) pages_.resize(page + 1);
-    if (!pages_[page]) pages_[page] = std::make_unique<Page>();
-    Page& p = *pages_[page];
-    Object*& slot = p.slots[static_cast<std::size_t>(id & (PageSize - 1))];
-    if (slot == nullptr) {
-        ++p.live;
-        ++p.handedOut;
-        ++size_;
-    }
-    slot = obj;
-}
-
-void ObjectTable::Remove(int id) {
-    if (id <= 0) return;
-    const auto page = static_cast<std::size_t>(id >> PageBits);
-    if (page >= pages_.size() || !pages_[page]) return;
-    Page& p = *pages_[page];
-    Object*& slot = p.slots[static_cast<std::size_t>(id & (PageSize - 1))];
-    if (slot == nullptr) return;
-    slot = nullptr;
-    --p.live;
-    --size_;
-    // Page 0 has no id 0; every other page is used up after PageSize ids.
-    const int capacity = page == 0 ? PageSize - 1 : PageSize;
-    if (p.live == 0 && p.handedOut == capacity) pages_[page].reset();
-}
-
-void EngineCore::Register(Object* obj) { Get().registry.Add(obj->GetInstanceID(), obj); }
-void EngineCore::Unregister(Object* obj) { Get().registry.Remove(obj->GetInstanceID()); }
+void EngineCore::Register(Object* obj) { Object::registry_.Add(obj->GetInstanceID(), obj); }
+void EngineCore::Unregister(Object* obj) { Object::registry_.Remove(obj->GetInstanceID()); }
 
 void EngineCore::Invoke(Component* c, void (Component::*method)(), const char* what) {
     try {
@@ -61,38 +31,17 @@ void EngineCore::Invoke(Component* c, void (Component::*method)(), const char* w
 
 namespace {
 
-// Which of the base's no-op lifecycle methods the component's own type replaces. GCC can read the
-// address a virtual call would reach; elsewhere every component counts as replacing them all, which
-// only means that the engine calls them.
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wpmf-conversions"
-#define TF_REPLACES(c, method) \
-    (reinterpret_cast<void (*)(Component*)>((c)->*(&Component::method)) != \
-     reinterpret_cast<void (*)(Component*)>(&Component::method))
-#else
-#define TF_REPLACES(c, method) ((void)(c), true)
-#endif
-
 // A component that does nothing in a frame pass nor at quit stays out of the frame list, so that the
 // passes cost nothing for the many parts (meshes, lit objects, effect children) that only react.
-bool HasFrameWork(Component* c) {
-    return TF_REPLACES(c, Update) || TF_REPLACES(c, LateUpdate) || TF_REPLACES(c, OnApplicationQuit);
+bool HasFrameWork(const Component* c) {
+    return (c->Lifecycle() & (LifecycleUpdate | LifecycleLateUpdate | LifecycleOnApplicationQuit)) != 0;
 }
 // Waking, resting and ending such parts runs only the callbacks their types have.
-bool ReplacesAwake(Component* c) { return TF_REPLACES(c, Awake); }
-bool ReplacesOnEnable(Component* c) { return TF_REPLACES(c, OnEnable); }
-bool ReplacesOnDisable(Component* c) { return TF_REPLACES(c, OnDisable); }
-bool ReplacesOnDestroy(Component* c) { return TF_REPLACES(c, OnDestroy); }
+bool Replaces(const Component* c, LifecycleBits method) { return (c->Lifecycle() & method) != 0; }
 // A type with no Start and no frame work has nothing to wait a frame for.
-bool WaitsForStart(Component* c) {
-    return TF_REPLACES(c, Start) || TF_REPLACES(c, Update) || TF_REPLACES(c, LateUpdate);
+bool WaitsForStart(const Component* c) {
+    return (c->Lifecycle() & (LifecycleStart | LifecycleUpdate | LifecycleLateUpdate)) != 0;
 }
-
-#undef TF_REPLACES
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic pop
-#endif
 
 }  // namespace
 
@@ -132,14 +81,14 @@ void EngineCore::Activate(Component* c) {
     const int id = c->GetInstanceID();
     if (!c->awake_) {
         c->awake_ = true;
-        if (ReplacesAwake(c)) {
+        if (Replaces(c, LifecycleAwake)) {
             Invoke(c, &Component::Awake, "Awake");
             if (Find(id) == nullptr || !go->activeInHierarchy_ || c->destroying_) return;
         }
     }
     if (c->enabled_ && !c->live_) {
         c->live_ = true;
-        if (ReplacesOnEnable(c)) {
+        if (Replaces(c, LifecycleOnEnable)) {
             Invoke(c, &Component::OnEnable, "OnEnable");
             if (Find(id) == nullptr) return;
         }
@@ -165,7 +114,7 @@ void EngineCore::ProcessAwake(std::size_t base) {
 void EngineCore::QueueAwake(Component* c) {
     auto& s = Get();
     // Waking a type with neither Awake nor OnEnable runs no callback: nothing to wait for.
-    if (s.awakeBatchBases.empty() || (!ReplacesAwake(c) && !ReplacesOnEnable(c))) {
+    if (s.awakeBatches == 0 || (!Replaces(c, LifecycleAwake) && !Replaces(c, LifecycleOnEnable))) {
         Activate(c);
     } else {
         s.awakeQueue.push_back(c->GetInstanceID());
@@ -173,7 +122,7 @@ void EngineCore::QueueAwake(Component* c) {
 }
 
 void EngineCore::FlushAwake() {
-    if (Get().awakeBatchBases.empty()) ProcessAwake(0);
+    if (Get().awakeBatches == 0) ProcessAwake(0);
 }
 
 void EngineCore::QueueStart(Component* c) {
@@ -185,7 +134,7 @@ void EngineCore::Deactivate(Component* c) {
     const int id = c->GetInstanceID();
     if (c->live_) {
         c->live_ = false;
-        if (ReplacesOnDisable(c)) Invoke(c, &Component::OnDisable, "OnDisable");
+        if (Replaces(c, LifecycleOnDisable)) Invoke(c, &Component::OnDisable, "OnDisable");
     }
     TaskScheduler::StopHost(id);
 }
@@ -225,7 +174,7 @@ void EngineCore::DestroyComponentNow(Component* c) {
     const int id = c->GetInstanceID();
     Deactivate(c);
     if (Find(id) == nullptr) return;
-    if (c->awake_ && ReplacesOnDestroy(c)) Invoke(c, &Component::OnDestroy, "OnDestroy");
+    if (c->awake_ && Replaces(c, LifecycleOnDestroy)) Invoke(c, &Component::OnDestroy, "OnDestroy");
     if (Find(id) == nullptr) return;
     TaskScheduler::StopHost(id);
     GameObject* go = c->gameObject_;
@@ -270,7 +219,7 @@ void EngineCore::DestroyGameObjectNow(GameObject* root) {
             if (auto* go = dynamic_cast<GameObject*>(Find(id))) {
                 ForEachComponent(go, [](Component* c) {
                     const int cid = c->GetInstanceID();
-                    if (c->awake_ && !c->isTransform_ && ReplacesOnDestroy(c)) {
+                    if (c->awake_ && !c->isTransform_ && Replaces(c, LifecycleOnDestroy)) {
                         Invoke(c, &Component::OnDestroy, "OnDestroy");
                     }
                     TaskScheduler::StopHost(cid);
@@ -439,7 +388,7 @@ void Engine::Reset() {
     Quitting.Clear();
 }
 
-std::size_t Engine::LiveObjectCount() { return EngineCore::Get().registry.Size(); }
+std::size_t Engine::LiveObjectCount() { return Object::registry_.Size(); }
 
 std::size_t Engine::GameObjectCount() {
     std::size_t n = 0;

@@ -2,49 +2,20 @@
 
 // Shared state and steps of the engine's own translation units; not for game code.
 
-#include <array>
 #include <cstddef>
 #include <memory>
 #include <vector>
+
+#include "platform/engine/Object.h"
 
 namespace Platform {
 
 class Component;
 class GameObject;
 class IFrameService;
-class Object;
 class CloneMap;
 class Scene;
 class Transform;
-
-// Live objects by instance id. Ids are handed out in rising order and never reused, so the table is a
-// directory of fixed pages indexed by the id itself: a lookup is two loads, with no hashing. A page is
-// freed once every id of it has been handed out and destroyed, so the memory follows the live objects.
-class ObjectTable {
-public:
-    static constexpr int PageBits = 10;
-    static constexpr int PageSize = 1 << PageBits;
-
-    Object* Find(int id) const {
-        if (id <= 0) return nullptr;
-        const auto page = static_cast<std::size_t>(id >> PageBits);
-        if (page >= pages_.size()) return nullptr;
-        const Page* p = pages_[page].get();
-        return p != nullptr ? p->slots[static_cast<std::size_t>(id & (PageSize - 1))] : nullptr;
-    }
-    void Add(int id, Object* obj);
-    void Remove(int id);
-    std::size_t Size() const { return size_; }
-
-private:
-    struct Page {
-        std::array<Object*, PageSize> slots{};
-        int live = 0;
-        int handedOut = 0;  // ids of this page registered so far
-    };
-    std::vector<std::unique_ptr<Page>> pages_;
-    std::size_t size_ = 0;
-};
 
 class EngineCore {
 public:
@@ -54,14 +25,13 @@ public:
     };
 
     struct State {
-        ObjectTable registry;
         std::vector<Component*> frameList;  // components with frame or quit work, in creation order; nullptr holes
         std::size_t frameListHoles = 0;
         int frameListWalkers = 0;
         std::vector<int> startQueue;
         std::vector<int> startWork;
         std::vector<int> awakeQueue;
-        std::vector<std::size_t> awakeBatchBases;
+        int awakeBatches = 0;  // batches open
         std::vector<int> destroyQueue;
         std::vector<DelayedDestroy> delayed;
         std::vector<IFrameService*> services;
@@ -70,15 +40,13 @@ public:
         bool inFrame = false;
     };
 
-    // Inline: every step of the engine reads it, often several times per object.
-    static State& Get() {
-        static State state;
-        return state;
-    }
+    // Inline and constant-initialised (no first-use guard): every step of the engine reads it, often
+    // several times per object.
+    static State& Get();
 
     static void Register(Object* obj);
     static void Unregister(Object* obj);
-    static Object* Find(int id) { return Get().registry.Find(id); }
+    static Object* Find(int id) { return Object::FindByInstanceID(id); }
     template <class T>
     static T* FindAs(int id) {
         return dynamic_cast<T*>(Find(id));
@@ -92,14 +60,15 @@ public:
     // scene build) is open, when it closes, so that every part exists before the first Awake.
     static void QueueAwake(Component* c);
     // Inline: every activation walk opens one, even where nothing ends up queued.
-    static void BeginAwakeBatch() {
+    static std::size_t BeginAwakeBatch() {
         auto& s = Get();
-        s.awakeBatchBases.push_back(s.awakeQueue.size());
+        ++s.awakeBatches;
+        return s.awakeQueue.size();
     }
-    static void EndAwakeBatch() {
+    // Wakes what was queued since the matching BeginAwakeBatch, which returned `base`.
+    static void EndAwakeBatch(std::size_t base) {
         auto& s = Get();
-        const std::size_t base = s.awakeBatchBases.back();
-        s.awakeBatchBases.pop_back();
+        --s.awakeBatches;
         if (s.awakeQueue.size() > base) ProcessAwake(base);
     }
     static void FlushAwake();
@@ -134,5 +103,11 @@ private:
     template <class F>
     static void ForEachComponent(GameObject* go, F&& f);
 };
+
+namespace Detail {
+constinit inline EngineCore::State engineState{};
+}  // namespace Detail
+
+inline EngineCore::State& EngineCore::Get() { return Detail::engineState; }
 
 }  // namespace Platform

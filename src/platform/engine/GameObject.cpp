@@ -105,22 +105,22 @@ void GameObject::RefreshActive() {
     if (transform_->children_.empty()) {
         // A leaf (the part of an effect, most often): there is no subtree to settle first.
         activeInHierarchy_ = want;
-        EngineCore::BeginAwakeBatch();
+        const std::size_t awakeBase = EngineCore::BeginAwakeBatch();
         Walk::Tell(this);
-        EngineCore::EndAwakeBatch();
+        EngineCore::EndAwakeBatch(awakeBase);
         return;
     }
     auto& s = EngineCore::Get();
     const std::size_t base = s.scratch.size();
     Walk::Run(this, want, s.scratch);
     const std::size_t end = s.scratch.size();
-    EngineCore::BeginAwakeBatch();
+    const std::size_t awakeBase = EngineCore::BeginAwakeBatch();
     for (std::size_t i = base; i < end; ++i) {
         // The walk listed game objects only, and ids are never reused.
         if (auto* go = static_cast<GameObject*>(EngineCore::Find(s.scratch[i]))) Walk::Tell(go);
     }
     s.scratch.resize(base);
-    EngineCore::EndAwakeBatch();
+    EngineCore::EndAwakeBatch(awakeBase);
 }
 
 void GameObject::VisitHierarchy(const std::function<bool(Component*)>& visit, bool includeInactive) const {

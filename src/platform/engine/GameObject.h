@@ -55,6 +55,7 @@ public:
         if constexpr (std::is_copy_constructible_v<T>) {
             static_cast<Component*>(raw)->cloner_ = &Component::CloneAs<T>;
         }
+        static_cast<Component*>(raw)->lifecycle_ = LifecycleOf<T>;
         Attach(std::move(owned));
         return raw;
     }

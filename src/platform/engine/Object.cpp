@@ -1,6 +1,7 @@
 #include "platform/engine/Object.h"
 
 #include <algorithm>
+#include <typeinfo>
 
 #include "platform/engine/CloneMap.h"
 #include "platform/engine/Component.h"
@@ -33,8 +34,6 @@ Object::Object(const Object& other) : instanceId_(nextInstanceId++), name_(other
 }
 
 Object::~Object() { EngineCore::Unregister(this); }
-
-Object* Object::FindByInstanceID(int id) { return EngineCore::Find(id); }
 
 void Object::Destroy(Object* obj, float delaySeconds) {
     if (obj == nullptr) return;
@@ -80,7 +79,7 @@ Object* Object::InstantiateObject(const Object* original, Transform* parent) {
     }
     if (src == nullptr) return nullptr;
 
-    EngineCore::BeginAwakeBatch();
+    const std::size_t awakeBase = EngineCore::BeginAwakeBatch();
     CloneMap map;
     std::vector<Component*> clones;
     Scene& scene = parent != nullptr ? *parent->GetGameObject()->GetScene() : SceneManager::GetActiveScene();
@@ -105,7 +104,7 @@ Object* Object::InstantiateObject(const Object* original, Transform* parent) {
     const bool wantsGameObject = dynamic_cast<const GameObject*>(original) != nullptr;
     Object* result = wantsGameObject ? root : map.Map(const_cast<Object*>(original));
     const int resultId = result != nullptr ? result->GetInstanceID() : 0;
-    EngineCore::EndAwakeBatch();
+    EngineCore::EndAwakeBatch(awakeBase);
     return EngineCore::Find(resultId);
 }
 
@@ -150,6 +149,8 @@ GameObject* EngineCore::CloneHierarchy(const GameObject& src, Scene& scene, Tran
         std::unique_ptr<Component> copy = c->Clone();
         if (!copy) continue;
         Component* raw = copy.get();
+        // A clone hook that made another type copied the original's lifecycle bits, not its own.
+        if (typeid(*raw) != typeid(*c)) raw->lifecycle_ = LifecycleAll;
         go->Attach(std::move(copy));
         map.Add(c, raw);
         clones.push_back(raw);

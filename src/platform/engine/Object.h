@@ -5,6 +5,8 @@
 #include <type_traits>
 #include <vector>
 
+#include "platform/engine/ObjectTable.h"
+
 namespace Platform {
 
 class Component;
@@ -65,8 +67,9 @@ public:
         return all;
     }
 
-    // The live object with this id, or nullptr once it has been destroyed.
-    static Object* FindByInstanceID(int id);
+    // The live object with this id, or nullptr once it has been destroyed. Inline: every weak handle
+    // reads through it.
+    static Object* FindByInstanceID(int id) { return registry_.Find(id); }
 
 protected:
     explicit Object(std::string name);
@@ -84,6 +87,9 @@ private:
     // Calls visit on every active GameObject (gameObjects) or every component of one until it
     // returns false.
     static void VisitActive(const std::function<bool(Object*)>& visit, bool gameObjects);
+
+    // Live objects by instance id; constant-initialised, so it outlives every other static.
+    static constinit inline ObjectTable registry_{};
 
     int instanceId_;
     std::string name_;

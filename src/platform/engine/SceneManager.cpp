@@ -80,13 +80,13 @@ void SceneManager::ProcessPendingLoad() {
         }
         s.active.reset(new Scene(name, s.nextHandle++));
         Scene& fresh = *s.active;
-        EngineCore::BeginAwakeBatch();
+        const std::size_t awakeBase = EngineCore::BeginAwakeBatch();
         try {
             builder(fresh);
         } catch (const std::exception& e) {
             Debug::LogError("LoadScene: building '" + name + "' failed: " + e.what());
         }
-        EngineCore::EndAwakeBatch();
+        EngineCore::EndAwakeBatch(awakeBase);
         s.loading = false;
         SceneLoaded.Raise(fresh);
     }

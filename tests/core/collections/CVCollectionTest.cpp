@@ -115,6 +115,24 @@ TEST_F(CVCollectionTest, AddOverwritesAndLookupsOfAbsentKeys) {
     EXPECT_EQ(table.Count(), 1);
 }
 
+// Taking an entry hands its value out and frees its slot for the next one, in a shared bucket too.
+TEST_F(CVCollectionTest, TryTakeHandsTheValueOutAndFreesTheSlot) {
+    CVCollection<Unit*> table(3);
+    table.Add(-1, &a);
+    table.Add(std::numeric_limits<int32_t>::max(), &b);  // same bucket as -1
+    Unit* out = &e;
+    EXPECT_FALSE(table.TryTake(2, out));
+    EXPECT_EQ(out, nullptr);
+    EXPECT_TRUE(table.TryTake(std::numeric_limits<int32_t>::max(), out));
+    EXPECT_EQ(out, &b);
+    EXPECT_FALSE(table.TryTake(std::numeric_limits<int32_t>::max(), out));
+    EXPECT_EQ(table.Count(), 1);
+    EXPECT_EQ(table.Item(-1), &a);
+    table.Add(9, &c);
+    EXPECT_EQ(table.UnderlayingArray()[1], &c);
+    EXPECT_EQ(Walk(table), (std::vector<std::string>{"A", "C"}));
+}
+
 TEST_F(CVCollectionTest, KeysDifferingOnlyInSignBitShareABucketButStayDistinct) {
     CVCollection<Unit*> table(3);
     table.Add(-1, &a);

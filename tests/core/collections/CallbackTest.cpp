@@ -240,6 +240,37 @@ TEST(Callback, AFailureEndsTheCallAndTheNextCallRunsAll) {
     EXPECT_EQ(log, (Log{"a", "b", "c"}));
 }
 
+// Entries marked by a call that failed, passed or not yet reached, leave the list with the next call,
+// and a call that marks nothing after it leaves the others in place.
+TEST(Callback, EntriesMarkedByAFailedCallLeaveWithTheNextCall) {
+    for (bool forwards : {true, false}) {
+        SCOPED_TRACE(forwards ? "forwards" : "backwards");
+        Log log;
+        Sub a("a", log), b("b", log), c("c", log);
+        Callback<int> list(1, forwards);
+        list.Register({&a, &Sub::Hit1});
+        list.Register({&b, &Sub::Hit1});
+        list.Register({&c, &Sub::Hit1});
+        b.then = [&] {
+            list.Unregister({&a, &Sub::Hit1});
+            list.Unregister({&c, &Sub::Hit1});
+            throw std::runtime_error("handler failed");
+        };
+        EXPECT_THROW(list.Call(0), std::runtime_error);
+        EXPECT_EQ(list.Count(), 3);
+        b.then = nullptr;
+        log.clear();
+        list.Call(0);
+        EXPECT_EQ(log, Log({"b"}));
+        EXPECT_EQ(list.Count(), 1);
+        list.Register({&c, &Sub::Hit1});
+        log.clear();
+        list.Call(0);
+        EXPECT_EQ(list.Count(), 2);
+        EXPECT_EQ(log, forwards ? Log({"b", "c"}) : Log({"c", "b"}));
+    }
+}
+
 TEST(Callback, ClearOrANestedCallDuringACallNeverSkipsOrRepeats) {
     for (bool forwards : {true, false}) {
         SCOPED_TRACE(forwards ? "forwards" : "backwards");

@@ -1,5 +1,7 @@
 #include <algorithm>
+#include <cstdint>
 #include <functional>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -347,4 +349,91 @@ TEST_F(Lifecycle, SurvivorsOfACompactedFrameListKeepTheirOwnPasses) {
     GameObject::Create("new")->AddComponent<OnlyUpdate>("new");
     Step();
     EXPECT_EQ(Take(), (Lines{"update.Update", "new.Update", "late.LateUpdate"}));
+}
+
+namespace {
+// Replaces its callbacks where no caller of the type can name them.
+class Hidden : public Component {
+private:
+    void OnEnable() override { journal.push_back("hidden.OnEnable"); }
+    void Update() override { journal.push_back("hidden.Update"); }
+    void OnDisable() override { journal.push_back("hidden.OnDisable"); }
+};
+// Inherits OnDisable from a base in between.
+class Middle : public Component {
+public:
+    void OnDisable() override { journal.push_back("middle.OnDisable"); }
+};
+class Leaf final : public Middle {};
+// Two interfaces that both name Awake: naming it through the type is ambiguous.
+struct AwakeA {
+    virtual ~AwakeA() = default;
+    virtual void Awake() {}
+};
+class Twice : public Component, public AwakeA {};
+// Its clone hook makes a component of another type, one with frame work of its own.
+class Ticker : public Component {
+public:
+    Ticker() = default;
+    // Copies the settings of the component it is made from, as a clone does.
+    explicit Ticker(const Component& from) : Component(from) {}
+    void Update() override { journal.push_back("ticker.Update"); }
+};
+class Seed : public Component {
+public:
+    std::unique_ptr<Component> Clone() const override { return std::make_unique<Ticker>(*this); }
+};
+}  // namespace
+
+// The engine calls what a type replaces however it is declared, on clones as on originals; only a
+// method no class from the type up declares is skipped.
+TEST_F(Lifecycle, TheMethodsATypeReplacesAreReadFromTheTypeItself) {
+    struct Row {
+        const char* name;
+        std::function<Component*(GameObject*)> add;
+        std::uint8_t bits;
+    };
+    const Row rows[] = {
+        {"Part", [](GameObject* go) -> Component* { return go->AddComponent<Part>(); }, 0},
+        {"Inert", [](GameObject* go) -> Component* { return go->AddComponent<Inert>(); }, LifecycleStart},
+        {"OnlyLate", [](GameObject* go) -> Component* { return go->AddComponent<OnlyLate>(); }, LifecycleLateUpdate},
+        {"OnlyQuit", [](GameObject* go) -> Component* { return go->AddComponent<OnlyQuit>(); },
+         LifecycleOnApplicationQuit},
+        {"FromBase", [](GameObject* go) -> Component* { return go->AddComponent<FromBase>(); },
+         LifecycleAll & ~LifecycleOnApplicationQuit},
+        {"Hidden", [](GameObject* go) -> Component* { return go->AddComponent<Hidden>(); },
+         LifecycleOnEnable | LifecycleUpdate | LifecycleOnDisable},
+        {"Leaf", [](GameObject* go) -> Component* { return go->AddComponent<Leaf>(); }, LifecycleOnDisable},
+        {"Twice", [](GameObject* go) -> Component* { return go->AddComponent<Twice>(); }, LifecycleAwake},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        GameObject* go = GameObject::Create(row.name);
+        go->SetActive(false);
+        const Component* original = row.add(go);
+        EXPECT_EQ(original->Lifecycle(), row.bits);
+        GameObject* clone = Object::Instantiate(go);
+        EXPECT_EQ(clone->GetComponentAt(1)->Lifecycle(), row.bits);
+        Object::DestroyImmediate(clone);
+        Object::DestroyImmediate(go);
+    }
+}
+
+TEST_F(Lifecycle, CallbacksDeclaredPrivatelyOrInABaseInBetweenAreCalled) {
+    GameObject* go = GameObject::Create("go");
+    go->AddComponent<Hidden>();
+    go->AddComponent<Leaf>();
+    Step();
+    go->SetActive(false);
+    EXPECT_EQ(Take(), (Lines{"hidden.OnEnable", "hidden.Update", "hidden.OnDisable", "middle.OnDisable"}));
+}
+
+// A clone of another type has that type's frame work, not the bits of the component it was made from.
+TEST_F(Lifecycle, AComponentThatClonesIntoAnotherTypeGetsTheCloneTypesCallbacks) {
+    GameObject* go = GameObject::Create("seed");
+    go->AddComponent<Seed>();
+    GameObject* clone = Object::Instantiate(go);
+    EXPECT_EQ(clone->GetComponentAt(1)->Lifecycle(), LifecycleAll);
+    Step();
+    EXPECT_EQ(Take(), (Lines{"ticker.Update"}));
 }
