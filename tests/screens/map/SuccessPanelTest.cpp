@@ -31,6 +31,7 @@
 #include "net/records/levels/OpenLevelTO.h"
 #include "net/records/social/BossForHire.h"
 #include "net/records/social/BossForHireList.h"
+#include "net/service/PlayerService.h"
 #include "ui/CVUIStateMachine.h"
 #include "screens/map/results/EndGamePanelSuccess.h"
 #include "screens/map/results/EndGamePanelSuccessGuildRaid.h"
@@ -473,6 +474,23 @@ TEST_F(SuccessNextRoadTest, NextOpensBothPopupsWhateverTheNextLevelSaysAndOpensI
     transport->Answer(before + 1, Platform::FakeHttpAnswer::Ok(Wire::MessagePackSerializer::Serialize(POCO::Misc::ReturnPackage{})));
     Step();
     EXPECT_TRUE(GameSceneRequested());
+}
+
+TEST_F(SuccessNextRoadTest, TheLocalGameOffersNoBossForHireAndTheRoadGoesOnAtOnce) {
+    // The offline game offers no boss for hire: the road opens the hire popup with none, sending nothing.
+    auto* service = Assets::Scripts::Service::PlayerService::Instance();
+    ASSERT_NE(service, nullptr);
+    service->SetMock(true);
+    EndGamePanelSuccess* panel = Open();
+    const std::size_t before = transport->SentCount();
+    panel->OnNextButton();
+    ConfirmHealth();
+    EXPECT_EQ(transport->SentCount(), before);
+    EXPECT_TRUE(bundles.Requests.empty());
+    ASSERT_EQ(entry.BossesForHire.size(), 1u);
+    ASSERT_EQ(entry.OfferedBosses.size(), 1u);
+    EXPECT_TRUE(entry.OfferedBosses[0].empty());
+    service->SetMock(false);
 }
 
 TEST_F(SuccessNextRoadTest, BeforeTheHireOpensNextPlaysTheNextLevelAtOnceWithoutPowerUps) {

@@ -5,11 +5,9 @@
 #include "core/collections/EnumCache.h"
 #include "core/registry/Alias.h"
 #include "level/flow/HolderAssetRows.h"
-#include "player/helpers/LevelUtil.h"
-#include "screens/map/entry/HiredBossJoin.h"
 #include "screens/map/entry/IHiredBossBundles.h"
 #include "screens/map/entry/ILevelEntryPopups.h"
-#include "units/npc/MinigamesConfigurationAsset.h"
+#include "screens/map/entry/LevelLaunch.h"
 
 #include "level/flow/LevelLookup.h"
 
@@ -38,9 +36,7 @@ using Platform::Tweening::Tweens;
 
 namespace {
 
-constexpr int CrawlingDragonPlaythrough = 6;
-// The level whose win opens the bosses for hire.
-constexpr int BossForHireUnlockLevel = 5;
+constexpr int CrawlingDragonPlaythrough = Entry::LevelLaunch::CrawlingDragonPlaythrough;
 
 Players::Player* CurrentPlayer() {
     Players::PlayerHandler* handler = Players::PlayerHandler::Instance();
@@ -48,10 +44,6 @@ Players::Player* CurrentPlayer() {
 }
 
 const std::shared_ptr<POCO::RewardInfo>& LevelReward() { return EndGamePanelVictory::LevelReward; }
-
-bool BossForHireUnlocked(const Players::Player& player) {
-    return std::find(player.Progression.begin(), player.Progression.end(), BossForHireUnlockLevel) != player.Progression.end();
-}
 
 }  // namespace
 
@@ -334,7 +326,7 @@ void EndGamePanelSuccess::Next() {
     }
     _nextRoad = true;
     const Players::Player* player = CurrentPlayer();
-    if (player != nullptr && BossForHireUnlocked(*player)) {
+    if (player != nullptr && Entry::LevelLaunch::BossForHireUnlocked(*player)) {
         OpenPopups();
         return;
     }
@@ -375,18 +367,8 @@ void EndGamePanelSuccess::OnNextPowerUps(bool confirmed, const std::vector<const
         OnNextBossForHireResult(false);
         return;
     }
-    service->RetrieveBossesForHire(
-        player->Id, boss->Id,
-        {this, [this](const std::shared_ptr<POCO::Boss::BossForHireList>& answer) {
-             std::vector<std::shared_ptr<POCO::BossForHire>> bosses;
-             if (answer && answer->Bosses) {
-                 for (const auto& offered : *answer->Bosses) {
-                     if (offered) bosses.push_back(offered);
-                 }
-             }
-             OnNextBossesForHire(std::move(bosses));
-         }},
-        nullptr);
+    Entry::LevelLaunch::RetrieveBossesForHire(
+        this, *player, *boss, [this](std::vector<std::shared_ptr<POCO::BossForHire>> bosses) { OnNextBossesForHire(std::move(bosses)); });
 }
 
 void EndGamePanelSuccess::OnNextBossesForHire(std::vector<std::shared_ptr<POCO::BossForHire>> bosses) {
@@ -424,22 +406,12 @@ void EndGamePanelSuccess::OnNextBossForHireResult(bool confirmed) {
         return;
     }
     Players::Player::Boss* boss = player != nullptr ? player->CurrentBoss() : nullptr;
-    Entry::HiredBossJoin::Take(boss, handler != nullptr ? handler->HiredBoss : nullptr, true);
-    using Analytics::CVAnalytics;
-    using Analytics::CVAnalyticsEventType;
-    const std::string bossClass =
-        boss != nullptr ? std::string(Utils::EnumCache<Units::UnitClassNew>::String(boss->UnitType.Class)) : std::string();
-    for (const PowerUps::PowerUpAsset* powerUp : _nextPowerUps) {
-        const std::string type(Utils::EnumCache<PowerUps::PowerUpType>::String(powerUp->Type));
-        CVAnalytics::CustomEvent("Level - General", "UsedPowerUp", type, CVAnalyticsEventType::Design, true);
-        CVAnalytics::CustomEvent("PowerUp - General", "UsedPowerUp", type, CVAnalyticsEventType::Design, true);
-        CVAnalytics::CustomEvent("PowerUp - General", type, bossClass, CVAnalyticsEventType::Design, true);
-        if (powerUp->CurrencyType == 1 || powerUp->CurrencyType == 2) {
-            CVAnalytics::CustomEvent(powerUp->CurrencyType == 2 ? "HardCurrency - Sink" : "SoftCurrency - Sink", "PowerUp - " + type,
-                                     static_cast<float>(powerUp->Price), CVAnalyticsEventType::ResourceSink, true);
-        }
-    }
+    Entry::LevelLaunch::TakeHiredBoss(boss, handler != nullptr ? handler->HiredBoss : nullptr, true);
+    Entry::LevelLaunch::ReportUsedPowerUps(boss, _nextPowerUps);
     if (boss != nullptr && boss->HiredBoss && handler != nullptr && handler->HiredBoss) {
+        using Analytics::CVAnalytics;
+        using Analytics::CVAnalyticsEventType;
+        const std::string bossClass(Utils::EnumCache<Units::UnitClassNew>::String(boss->UnitType.Class));
         const std::string hiredClass = handler->HiredBoss->UnitType.value_or(std::string());
         CVAnalytics::CustomEvent("BossForHire - General", "BossHired", hiredClass, CVAnalyticsEventType::Design, true);
         CVAnalytics::CustomEvent("BossForHire - General", bossClass + "Employer", hiredClass, CVAnalyticsEventType::Design, true);
@@ -458,26 +430,8 @@ void EndGamePanelSuccess::InnerNext(const std::vector<const PowerUps::PowerUpAss
     StopDialogues();
     Level::LevelManager::CurrentLevel = next;
     Level::LevelManager::CurrentLocation = Level::LevelManager::NextLocation;
-    Players::LevelUtil::LevelEntry entry;
-    entry.LevelId = next->Id;
-    std::vector<Level::LevelPowerUpType> powerUps;
-    for (const PowerUps::PowerUpAsset* powerUp : selectedPowerUps) {
-        entry.PowerUpIds.push_back(powerUp->Id);
-        powerUps.push_back(static_cast<Level::LevelPowerUpType>(static_cast<int>(powerUp->Type)));
-    }
-    entry.EquipedPotionId = boss->EquipedPotion ? boss->EquipedPotion->Id : -1;
-    entry.LuckyCharmSelected = Level::LevelManager::LuckyCharmAmmountSelected;
-    if (next->PlayThroughIndex == CrawlingDragonPlaythrough) {
-        const auto minigames = Util::Alias::Get<Units::MinigamesConfigurationAsset>();
-        entry.TicketPrice = std::max(minigames ? minigames->TicketsOfLevel(next->Id) : 0, 0);
-    }
-    const std::vector<int> powerUpIds = entry.PowerUpIds;
-    // The level is opened on the server before its scene: its end is reported for the level played.
-    Players::LevelUtil::PlayCurrentLevelInstantly(entry, [powerUps, powerUpIds] {
-        Level::LevelManager::SetPowerUps(powerUps);
-        Level::LevelManager::CurrentLevelPowerUpIds = powerUpIds;
-        if (UI::CVUIStateMachine* machine = UI::CVUIStateMachine::Instance()) machine->OpenState(UI::CVUIPanelType::GameSceneState);
-    });
+    // Opened whatever becomes of this screen: the game scene replaces it.
+    Entry::LevelLaunch::OpenLevel(*next, *boss, selectedPowerUps, nullptr);
 }
 
 void EndGamePanelSuccess::AbandonNext() {

@@ -3,18 +3,14 @@
 #include <algorithm>
 
 #include "app/localization/LocalizationUtil.h"
-#include "core/registry/Alias.h"
-#include "core/collections/EnumCache.h"
 #include "core/util/TextFormat.h"
 #include "level/flow/scene/LevelManager.h"
 #include "meta/vip/VIPGUIUtil.h"
 #include "net/service/PlayerService.h"
 #include "platform/engine/GameObject.h"
 #include "player/handler/PlayerHandler.h"
-#include "player/helpers/LevelUtil.h"
-#include "player/platform/CVAnalytics.h"
-#include "screens/map/entry/HiredBossJoin.h"
 #include "screens/map/entry/IHiredBossBundles.h"
+#include "screens/map/entry/LevelLaunch.h"
 #include "screens/map/entry/ILevelEntryPopups.h"
 #include "screens/map/ingame/ButtonBinding.h"
 #include "screens/map/worldmap/MapController.h"
@@ -23,15 +19,13 @@
 #include "ui/CVUIPanelType.h"
 #include "ui/CVUIStateMachine.h"
 #include "ui/WarningHandler.h"
-#include "units/npc/MinigamesConfigurationAsset.h"
 
 namespace Corvane::GUI::WorldMap {
 
 namespace {
 
-constexpr int CrawlingDragonPlaythrough = 6;
-// The boss-for-hire feature opens once this level is completed.
-constexpr int BossForHireUnlockLevel = 5;
+using Entry::LevelLaunch;
+constexpr int CrawlingDragonPlaythrough = LevelLaunch::CrawlingDragonPlaythrough;
 
 Players::Player* CurrentPlayer() {
     Players::PlayerHandler* handler = Players::PlayerHandler::Instance();
@@ -43,16 +37,6 @@ void Warn(const std::string& text) {
 }
 
 std::string Text(std::string_view key) { return Localization::LocalizationUtil::GetLocalizedText(key); }
-
-int CrawlingDragonLevelCost(const Level::Level& level) {
-    const auto config = Util::Alias::Get<Units::MinigamesConfigurationAsset>();
-    return config ? config->TicketsOfLevel(level.Id) : -1;
-}
-
-bool BossForHireUnlocked(const Players::Player& player) {
-    return std::find(player.Progression.begin(), player.Progression.end(), BossForHireUnlockLevel) !=
-           player.Progression.end();
-}
 
 }  // namespace
 
@@ -176,7 +160,7 @@ bool MapPanel::CheckIfCanPlayLevelOrRaidLevel() {
     Players::Player* player = CurrentPlayer();
     const Players::Player::Boss* boss = player != nullptr ? player->CurrentBoss() : nullptr;
     if (level == nullptr || boss == nullptr) return false;
-    if (level->PlayThroughIndex == CrawlingDragonPlaythrough && player->Tickets() < CrawlingDragonLevelCost(*level)) {
+    if (level->PlayThroughIndex == CrawlingDragonPlaythrough && player->Tickets() < LevelLaunch::CrawlingDragonLevelCost(*level)) {
         Warn(Text("NotEnoughTickets"));
         return false;
     }
@@ -204,7 +188,7 @@ void MapPanel::PlayButton() {
     ClearHiredBoss();
     const Players::Player* player = CurrentPlayer();
     const Level::Level* level = Level::LevelManager::CurrentLevel;
-    if (BossForHireUnlocked(*player) && level->PlayThroughIndex != CrawlingDragonPlaythrough) {
+    if (LevelLaunch::BossForHireUnlocked(*player) && level->PlayThroughIndex != CrawlingDragonPlaythrough) {
         OpenPopups();
         return;
     }
@@ -240,33 +224,17 @@ void MapPanel::OnPowerUpPopupResult(bool confirmed, int hardSpent, int softSpent
     _selectedPowerUps.insert(_selectedPowerUps.end(), bought.begin(), bought.end());
     Players::PlayerHandler* handler = Players::PlayerHandler::Instance();
     Players::Player::Boss* boss = handler != nullptr && handler->Player ? handler->Player->CurrentBoss() : nullptr;
-    auto* service = Assets::Scripts::Service::PlayerService::Instance();
-    if (boss == nullptr || service == nullptr) {
+    if (boss == nullptr || Assets::Scripts::Service::PlayerService::Instance() == nullptr) {
         Refund(softSpent, hardSpent);
         return;
     }
-    // The local game has no bosses for hire to offer: the road goes on with none rather than wait
-    // for an answer that never brings any.
-    if (service->Mock()) {
-        OnHiredBossBundlesLoaded({}, softSpent, hardSpent);
-        return;
-    }
-    service->RetrieveBossesForHire(
-        handler->Player->Id, boss->Id,
-        {this, [this, softSpent, hardSpent](const std::shared_ptr<POCO::Boss::BossForHireList>& answer) {
-             OnBossesForHire(answer, softSpent, hardSpent);
-         }},
-        nullptr);
+    LevelLaunch::RetrieveBossesForHire(this, *handler->Player, *boss,
+                                       [this, softSpent, hardSpent](std::vector<std::shared_ptr<POCO::BossForHire>> bosses) {
+                                           OnBossesForHire(std::move(bosses), softSpent, hardSpent);
+                                       });
 }
 
-void MapPanel::OnBossesForHire(const std::shared_ptr<POCO::Boss::BossForHireList>& answer, int softSpent,
-                               int hardSpent) {
-    std::vector<std::shared_ptr<POCO::BossForHire>> bosses;
-    if (answer && answer->Bosses) {
-        for (const auto& boss : *answer->Bosses) {
-            if (boss) bosses.push_back(boss);
-        }
-    }
+void MapPanel::OnBossesForHire(std::vector<std::shared_ptr<POCO::BossForHire>> bosses, int softSpent, int hardSpent) {
     Entry::IHiredBossBundles* bundles = Entry::IHiredBossBundles::Current;
     if (bundles == nullptr || bosses.empty()) {
         OnHiredBossBundlesLoaded(bosses, softSpent, hardSpent);
@@ -308,23 +276,8 @@ void MapPanel::StartLevel() {
     Players::Player::Boss* boss = handler != nullptr && handler->Player ? handler->Player->CurrentBoss() : nullptr;
     const Level::Level* level = Level::LevelManager::CurrentLevel;
     // Only a level that admits a hired boss takes one along.
-    if (boss != nullptr) Entry::HiredBossJoin::Take(boss, handler->HiredBoss, level != nullptr && level->CanBossForHired);
-    using Analytics::CVAnalytics;
-    using Analytics::CVAnalyticsEventType;
-    const std::string bossClass = boss != nullptr ? std::string(Utils::EnumCache<Units::UnitClassNew>::String(boss->UnitType.Class)) : "";
-    for (const PowerUps::PowerUpAsset* powerUp : _selectedPowerUps) {
-        const std::string type(Utils::EnumCache<PowerUps::PowerUpType>::String(powerUp->Type));
-        CVAnalytics::CustomEvent("Level - General", "UsedPowerUp", type, CVAnalyticsEventType::Design, true);
-        CVAnalytics::CustomEvent("PowerUp - General", "UsedPowerUp", type, CVAnalyticsEventType::Design, true);
-        CVAnalytics::CustomEvent("PowerUp - General", type, bossClass, CVAnalyticsEventType::Design, true);
-        if (powerUp->CurrencyType == 2) {
-            CVAnalytics::CustomEvent("HardCurrency - Sink", "PowerUp - " + type, static_cast<float>(powerUp->Price),
-                                     CVAnalyticsEventType::ResourceSink, true);
-        } else if (powerUp->CurrencyType == 1) {
-            CVAnalytics::CustomEvent("SoftCurrency - Sink", "PowerUp - " + type, static_cast<float>(powerUp->Price),
-                                     CVAnalyticsEventType::ResourceSink, true);
-        }
-    }
+    if (boss != nullptr) LevelLaunch::TakeHiredBoss(boss, handler->HiredBoss, level != nullptr && level->CanBossForHired);
+    LevelLaunch::ReportUsedPowerUps(boss, _selectedPowerUps);
     InnerPlayButton();
 }
 
@@ -336,28 +289,8 @@ void MapPanel::InnerPlayButton() {
         _playButtonPressed = false;
         return;
     }
-    Players::LevelUtil::LevelEntry entry;
-    entry.LevelId = level->Id;
-    for (const PowerUps::PowerUpAsset* powerUp : _selectedPowerUps) entry.PowerUpIds.push_back(powerUp->Id);
-    entry.EquipedPotionId = boss->EquipedPotion ? boss->EquipedPotion->Id : -1;
-    entry.LuckyCharmSelected = Level::LevelManager::LuckyCharmAmmountSelected;
-    entry.TicketPrice = level->PlayThroughIndex == CrawlingDragonPlaythrough
-                            ? std::max(CrawlingDragonLevelCost(*level), 0)
-                            : 0;
-    std::vector<Level::LevelPowerUpType> powerUps;
-    for (const PowerUps::PowerUpAsset* powerUp : _selectedPowerUps) {
-        powerUps.push_back(static_cast<Level::LevelPowerUpType>(static_cast<int>(powerUp->Type)));
-    }
-    const std::vector<int> powerUpIds = entry.PowerUpIds;
     const Platform::ObjectRef<MapPanel> self(this);
-    Players::LevelUtil::PlayCurrentLevelInstantly(entry, [self, powerUps, powerUpIds] {
-        if (self.Get() == nullptr) return;
-        Level::LevelManager::SetPowerUps(powerUps);
-        Level::LevelManager::CurrentLevelPowerUpIds = powerUpIds;
-        if (UI::CVUIStateMachine* machine = UI::CVUIStateMachine::Instance()) {
-            machine->OpenState(UI::CVUIPanelType::GameSceneState);
-        }
-    });
+    LevelLaunch::OpenLevel(*level, *boss, _selectedPowerUps, [self] { return self.Get() != nullptr; });
 }
 
 void MapPanel::Refund(int softSpent, int hardSpent) {

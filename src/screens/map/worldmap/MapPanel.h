@@ -86,7 +86,7 @@ protected:
 private:
     void OnPowerUpPopupResult(bool confirmed, int hardSpent, int softSpent, int vipPointsEarned,
                               const std::vector<const PowerUps::PowerUpAsset*>& bought);
-    void OnBossesForHire(const std::shared_ptr<POCO::Boss::BossForHireList>& answer, int softSpent, int hardSpent);
+    void OnBossesForHire(std::vector<std::shared_ptr<POCO::BossForHire>> bosses, int softSpent, int hardSpent);
     void StartLevel();
     void Refund(int softSpent, int hardSpent);
     // The VIP points of the rubies the power-up popup of this road spent.
