@@ -80,25 +80,15 @@ public:
 
     void Call(Args... values) {
         if (_callbacks.empty()) return;
-        Walk walk{_forwards ? 0 : static_cast<std::ptrdiff_t>(_callbacks.size()) - 1, _forwards, _walks};
-        WalkScope scope{this, &walk};
-        if (_forwards) {
-            while (walk.position < Size()) {
-                if (Step(walk, values...)) ++walk.position;
-            }
-        } else {
-            while (walk.position >= 0) {
-                // An action may have shortened the list (Clear or a nested Call); never read past its end.
-                if (walk.position >= Size()) {
-                    walk.position = Size() - 1;
-                    continue;
-                }
-                Step(walk, values...);
-                --walk.position;
-            }
+        if (_callbacks.size() == 1 && !_forwards && _walks == nullptr && _marked == 0) {
+            // The usual list of one listener, outside any walk: the action is a copy, so whatever it
+            // does to the list (unregister itself, register others, clear) cannot reach this call,
+            // and a backward walk would call nothing registered meanwhile either.
+            const ActionType action = _callbacks.front().Callback;
+            action(values...);
+            return;
         }
-        // A failure inside an action skips this: its marked entries wait for the next Call.
-        if (walk.outer == nullptr) DropMarked();
+        CallAll(values...);
     }
 
     void Clear() {
@@ -124,6 +114,30 @@ private:
         WalkScope(const WalkScope&) = delete;
         WalkScope& operator=(const WalkScope&) = delete;
     };
+
+    // The walk proper, kept out of line so that the one-listener call above stays small where it is
+    // inlined.
+    [[gnu::noinline]] void CallAll(Args&... values) {
+        Walk walk{_forwards ? 0 : static_cast<std::ptrdiff_t>(_callbacks.size()) - 1, _forwards, _walks};
+        WalkScope scope{this, &walk};
+        if (_forwards) {
+            while (walk.position < Size()) {
+                if (Step(walk, values...)) ++walk.position;
+            }
+        } else {
+            while (walk.position >= 0) {
+                // An action may have shortened the list (Clear or a nested Call); never read past its end.
+                if (walk.position >= Size()) {
+                    walk.position = Size() - 1;
+                    continue;
+                }
+                Step(walk, values...);
+                --walk.position;
+            }
+        }
+        // A failure inside an action skips this: its marked entries wait for the next Call.
+        if (walk.outer == nullptr) DropMarked();
+    }
 
     std::ptrdiff_t Size() const { return static_cast<std::ptrdiff_t>(_callbacks.size()); }
 

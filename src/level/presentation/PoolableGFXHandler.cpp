@@ -61,7 +61,7 @@ void PoolableGFXHandler::Init() {
     _initialized = true;
     _scheduledSounds.Prepare(ScheduledSounds);
     _activateChilrenChildrenHelpers.assign(static_cast<std::size_t>(ChildParticlesLength), ActiveChildrenHelper{});
-    _childPlays.assign(static_cast<std::size_t>(ChildParticlesLength), false);
+    _playing.clear();
     TargetActivatedEffects = 0;
     for (int32_t i = 0; i < ChildParticlesLength; ++i) {
         CvEffect* child = Child(i);
@@ -69,7 +69,7 @@ void PoolableGFXHandler::Init() {
         child->ShouldPlay = ContainsQuality(child->PossibleQualities, GraphicsQualitySetting::Current);
         if (!child->ShouldPlay) continue;
         ++TargetActivatedEffects;
-        _childPlays[static_cast<std::size_t>(i)] = true;
+        _playing.push_back(i);
         child->onBeingDisabled.Register(Callbacks::Action<>(this, &PoolableGFXHandler::OnDeactivateEffect));
         _activateChilrenChildrenHelpers[static_cast<std::size_t>(i)]._childIndex = i;
     }
@@ -102,8 +102,8 @@ void PoolableGFXHandler::Play(float simulationSpeed) {
     // Whether a child is left for the activation pass below (all of them unless waking together).
     bool delayedChildren = !wakeTogether;
     if (wakeTogether) {
-        for (int32_t i = 0; i < ChildParticlesLength; ++i) {
-            CvEffect* child = _childPlays[static_cast<std::size_t>(i)] ? Child(i) : nullptr;
+        for (const int32_t i : _playing) {
+            CvEffect* child = Child(i);
             if (child == nullptr) continue;
             if (ChildDelay(*child, simulationSpeed) != 0.0f) {
                 delayedChildren = true;
@@ -126,8 +126,8 @@ void PoolableGFXHandler::Play(float simulationSpeed) {
     }
 
     const uint32_t run = _run;
-    for (int32_t i = 0; delayedChildren && i < ChildParticlesLength && run == _run; ++i) {
-        if (!_childPlays[static_cast<std::size_t>(i)]) continue;
+    for (std::size_t k = 0; delayedChildren && k < _playing.size() && run == _run; ++k) {
+        const int32_t i = _playing[k];
         CvEffect* child = Child(i);
         if (child == nullptr || (wakeTogether && ChildDelay(*child, simulationSpeed) == 0.0f)) continue;
         child->SimulationSpeed = simulationSpeed;
@@ -147,17 +147,21 @@ void PoolableGFXHandler::StartChild(CvEffect& child, ActiveChildrenHelper& helpe
     helper._waitForSecondsInstance = WaitForSecondsManager::WaitForSeconds(delay, [owner, index] {
         if (PoolableGFXHandler* h = owner.Get()) {
             h->_activateChilrenChildrenHelpers[static_cast<std::size_t>(index)]._waitForSecondsInstance = {};
+            --h->_pendingActivations;
             h->ChildrenActivatedCallback(index);
         }
     });
+    if (helper._waitForSecondsInstance.InstanceId > 0) ++_pendingActivations;
 }
 
 void PoolableGFXHandler::CancelActivations() {
+    if (_pendingActivations == 0) return;
     for (auto& helper : _activateChilrenChildrenHelpers) {
         if (helper._waitForSecondsInstance.InstanceId <= 0) continue;
         WaitForSecondsManager::CancelInstance(helper._waitForSecondsInstance);
         helper._waitForSecondsInstance = {};
     }
+    _pendingActivations = 0;
 }
 
 void PoolableGFXHandler::ChildrenActivatedCallback(int32_t childIndex) {
@@ -194,17 +198,15 @@ void PoolableGFXHandler::Stop(bool immediate) {
     const uint32_t run = _run;
     if (immediate) {
         GetTransform()->SetParent(nullptr);
-        for (int32_t i = 0; i < ChildParticlesLength && run == _run; ++i) {
-            if (!_childPlays[static_cast<std::size_t>(i)]) continue;
-            CvEffect* child = Child(i);
+        for (std::size_t k = 0; k < _playing.size() && run == _run; ++k) {
+            CvEffect* child = Child(_playing[k]);
             if (child == nullptr || !child->GetGameObject()->ActiveInHierarchy()) continue;
             child->ResetParent();
             child->GetGameObject()->SetActive(false);
         }
     } else {
-        for (int32_t i = 0; i < ChildParticlesLength && run == _run; ++i) {
-            if (!_childPlays[static_cast<std::size_t>(i)]) continue;
-            if (CvEffect* child = Child(i)) child->FadeOut();
+        for (std::size_t k = 0; k < _playing.size() && run == _run; ++k) {
+            if (CvEffect* child = Child(_playing[k])) child->FadeOut();
         }
     }
     // Every child activated so far had already ended (the rest were pending): none is left to report.
@@ -269,8 +271,7 @@ void PoolableGFXHandler::OnDestroy() {
     // The scheduler steps the sound objects by reference: they must not outlive this component there.
     _scheduledSounds.StopAll();
     if (_listening) {
-        for (int32_t i = 0; i < ChildParticlesLength; ++i) {
-            if (!_childPlays[static_cast<std::size_t>(i)]) continue;
+        for (const int32_t i : _playing) {
             if (CvEffect* child = Child(i)) {
                 child->onBeingDisabled.Unregister(Callbacks::Action<>(this, &PoolableGFXHandler::OnDeactivateEffect));
             }

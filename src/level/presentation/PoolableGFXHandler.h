@@ -114,7 +114,11 @@ private:
     Platform::Audio::VariationHandle _loopVariation;
     Sound::ScheduledSoundSet _scheduledSounds;
     std::vector<ActiveChildrenHelper> _activateChilrenChildrenHelpers;
-    std::vector<bool> _childPlays;
+    // The children that play at this quality, in child order: the runs walk only these.
+    std::vector<int32_t> _playing;
+    // Activations waiting on their delay: most effects have none, and then a new run or a stop has
+    // nothing to cancel.
+    int32_t _pendingActivations = 0;
     Tasks::WaitForSecondsManager::WaitForSecondsInstance _deactivateWaitForSecondsInstance;
     uint32_t _run = 0;
     bool _active = false;

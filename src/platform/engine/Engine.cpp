@@ -111,7 +111,7 @@ void EngineCore::ProcessAwake(std::size_t base) {
     s.awakeQueue.resize(base);
 }
 
-void EngineCore::QueueAwake(Component* c) {
+void EngineCore::QueueAwakeSlow(Component* c) {
     auto& s = Get();
     // Waking a type with neither Awake nor OnEnable runs no callback: nothing to wait for.
     if (s.awakeBatches == 0 || (!Replaces(c, LifecycleAwake) && !Replaces(c, LifecycleOnEnable))) {
@@ -128,15 +128,6 @@ void EngineCore::FlushAwake() {
 void EngineCore::QueueStart(Component* c) {
     c->startFrame_ = Time::frameCount();
     Get().startQueue.push_back(c->GetInstanceID());
-}
-
-void EngineCore::Deactivate(Component* c) {
-    const int id = c->GetInstanceID();
-    if (c->live_) {
-        c->live_ = false;
-        if (Replaces(c, LifecycleOnDisable)) Invoke(c, &Component::OnDisable, "OnDisable");
-    }
-    TaskScheduler::StopHost(id);
 }
 
 template <class F>

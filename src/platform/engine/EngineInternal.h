@@ -6,7 +6,10 @@
 #include <memory>
 #include <vector>
 
+#include "platform/engine/Component.h"
+#include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
+#include "platform/tasks/TaskScheduler.h"
 
 namespace Platform {
 
@@ -59,6 +62,7 @@ public:
     // Awake/OnEnable of a component that became eligible: at once, or, while a batch (a clone, a
     // scene build) is open, when it closes, so that every part exists before the first Awake.
     static void QueueAwake(Component* c);
+    static void QueueAwakeSlow(Component* c);
     // Inline: every activation walk opens one, even where nothing ends up queued.
     static std::size_t BeginAwakeBatch() {
         auto& s = Get();
@@ -109,5 +113,27 @@ constinit inline EngineCore::State engineState{};
 }  // namespace Detail
 
 inline EngineCore::State& EngineCore::Get() { return Detail::engineState; }
+
+// Inline: the activation walks call these for every part they wake or rest.
+inline void EngineCore::QueueAwake(Component* c) {
+    // The common wake of a pooled part that has run before and has neither Awake nor OnEnable: what
+    // Activate would do comes down to going live.
+    constexpr std::uint8_t wakeCallbacks = LifecycleAwake | LifecycleOnEnable;
+    if (c->awake_ && c->started_ && c->enabled_ && !c->live_ && !c->destroying_ && !c->isTransform_ &&
+        (c->lifecycle_ & wakeCallbacks) == 0 && c->gameObject_ != nullptr && c->gameObject_->activeInHierarchy_) {
+        c->live_ = true;
+        return;
+    }
+    QueueAwakeSlow(c);
+}
+
+inline void EngineCore::Deactivate(Component* c) {
+    const int id = c->GetInstanceID();
+    if (c->live_) {
+        c->live_ = false;
+        if ((c->lifecycle_ & LifecycleOnDisable) != 0) Invoke(c, &Component::OnDisable, "OnDisable");
+    }
+    TaskScheduler::StopHost(id);
+}
 
 }  // namespace Platform

@@ -62,12 +62,30 @@ void GameObject::SetActive(bool active) {
     RefreshActive();
 }
 
-void GameObject::RefreshActive() {
+// Kept out of line: SetActive's own checks stay a few instructions for the many calls that change
+// nothing else (the parts of a resting effect).
+__attribute__((noinline)) void GameObject::RefreshActive() {
     // Unchanged here means unchanged below: nothing to walk (a child set active under an inactive
     // parent, a parent change that keeps the flag).
     const Transform* parent = transform_->parent_;
     const bool want = activeSelf_ && (parent == nullptr || parent->GetGameObject()->activeInHierarchy_);
     if (activeInHierarchy_ == want) return;
+    if (transform_->children_.empty()) {
+        SettleLeaf(want);
+    } else {
+        SettleSubtree(want);
+    }
+}
+
+void GameObject::SettleLeaf(bool active) {
+    // There is no subtree to settle before the callbacks.
+    activeInHierarchy_ = active;
+    const std::size_t awakeBase = EngineCore::BeginAwakeBatch();
+    TellComponents();
+    EngineCore::EndAwakeBatch(awakeBase);
+}
+
+void GameObject::SettleSubtree(bool active) {
     struct Walk {
         // Depth first; the flags of the whole subtree are settled before any callback runs. A child
         // whose flag stays (one switched off by itself) is not entered: nothing below it changes.
@@ -76,51 +94,49 @@ void GameObject::RefreshActive() {
             out.push_back(go->GetInstanceID());
             for (Transform* child : go->transform_->children_) {
                 GameObject* c = child->GetGameObject();
-                if ((c->activeSelf_ && want) != c->activeInHierarchy_) Run(c, c->activeSelf_ && want, out);
-            }
-        }
-        // The callbacks of one object's components; false once the object itself is gone.
-        static bool Tell(GameObject* go) {
-            const bool nowActive = go->activeInHierarchy_;
-            for (std::size_t k = 0; k < go->components_.size(); ++k) {
-                Component* c = go->components_[k].get();
-                if (c->isTransform_) continue;
-                if (nowActive) {
-                    EngineCore::QueueAwake(c);
+                const bool childWants = c->activeSelf_ && want;
+                if (childWants == c->activeInHierarchy_) continue;
+                if (child->children_.empty()) {
+                    // A leaf, the usual child of an effect: no deeper walk.
+                    c->activeInHierarchy_ = childWants;
+                    out.push_back(c->GetInstanceID());
                 } else {
-                    const int goId = go->GetInstanceID();
-                    const int id = c->GetInstanceID();
-                    EngineCore::Deactivate(c);
-                    if (EngineCore::Find(goId) == nullptr) return false;
-                    // OnDisable may have removed components; carry on after this one.
-                    if (k >= go->components_.size() || go->components_[k]->GetInstanceID() != id) {
-                        const std::size_t at = go->IndexOf(EngineCore::FindAs<Component>(id));
-                        k = at < go->components_.size() ? at : k - 1;
-                    }
+                    Run(c, childWants, out);
                 }
             }
-            return true;
         }
     };
-    if (transform_->children_.empty()) {
-        // A leaf (the part of an effect, most often): there is no subtree to settle first.
-        activeInHierarchy_ = want;
-        const std::size_t awakeBase = EngineCore::BeginAwakeBatch();
-        Walk::Tell(this);
-        EngineCore::EndAwakeBatch(awakeBase);
-        return;
-    }
     auto& s = EngineCore::Get();
     const std::size_t base = s.scratch.size();
-    Walk::Run(this, want, s.scratch);
+    Walk::Run(this, active, s.scratch);
     const std::size_t end = s.scratch.size();
     const std::size_t awakeBase = EngineCore::BeginAwakeBatch();
     for (std::size_t i = base; i < end; ++i) {
         // The walk listed game objects only, and ids are never reused.
-        if (auto* go = static_cast<GameObject*>(EngineCore::Find(s.scratch[i]))) Walk::Tell(go);
+        if (auto* go = static_cast<GameObject*>(EngineCore::Find(s.scratch[i]))) go->TellComponents();
     }
     s.scratch.resize(base);
     EngineCore::EndAwakeBatch(awakeBase);
+}
+
+// [0] is the Transform, which neither wakes nor rests.
+void GameObject::WakeComponents() {
+    for (std::size_t k = 1; k < components_.size(); ++k) EngineCore::QueueAwake(components_[k].get());
+}
+
+void GameObject::RestComponents() {
+    const int goId = GetInstanceID();
+    for (std::size_t k = 1; k < components_.size(); ++k) {
+        Component* c = components_[k].get();
+        const int id = c->GetInstanceID();
+        EngineCore::Deactivate(c);
+        if (EngineCore::Find(goId) == nullptr) return;
+        // OnDisable may have removed components; carry on after this one.
+        if (k >= components_.size() || components_[k]->GetInstanceID() != id) {
+            const std::size_t at = IndexOf(EngineCore::FindAs<Component>(id));
+            k = at < components_.size() ? at : k - 1;
+        }
+    }
 }
 
 void GameObject::VisitHierarchy(const std::function<bool(Component*)>& visit, bool includeInactive) const {

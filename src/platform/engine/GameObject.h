@@ -124,6 +124,14 @@ private:
     static GameObject* CreateIn(Scene& scene, std::string name, Transform* parent, bool activeSelf);
     // Recomputes active-in-hierarchy below (and including) this object and runs the callbacks.
     void RefreshActive();
+    // The two shapes of that walk: a lone object (the part of an effect, most often) and a subtree.
+    void SettleLeaf(bool active);
+    void SettleSubtree(bool active);
+    // Wake or rest this object's components after its flag changed (two shapes: waking runs no check
+    // after each part, resting must see what OnDisable destroyed).
+    void WakeComponents();
+    void RestComponents();
+    void TellComponents() { activeInHierarchy_ ? WakeComponents() : RestComponents(); }
 
     void Attach(std::unique_ptr<Component> component);
     void VisitHierarchy(const std::function<bool(Component*)>& visit, bool includeInactive) const;

@@ -65,7 +65,10 @@ void MarkEnded(Entry& e) {
     e.ended = true;
     auto& s = S();
     auto it = s.perHost.find(e.host);
-    if (it != s.perHost.end() && --it->second <= 0) s.perHost.erase(it);
+    if (it != s.perHost.end() && --it->second <= 0) {
+        s.perHost.erase(it);
+        --Detail::taskHostBuckets[Detail::TaskHostBucket(e.host)];
+    }
     s.needsSweep = true;
 }
 
@@ -210,7 +213,7 @@ Entry& NewEntry(int host) {
     e->awaited = {};
     e->ended = false;
     e->stepping = false;
-    ++s.perHost[host];
+    if (++s.perHost[host] == 1) ++Detail::taskHostBuckets[Detail::TaskHostBucket(host)];
     s.active.push_back(std::move(e));
     return *s.active.back();
 }
@@ -252,10 +255,9 @@ void TaskScheduler::Stop(TaskHandle handle, int hostId) {
     Sweep();
 }
 
-void TaskScheduler::StopHost(int hostId) {
+void TaskScheduler::StopHostTasks(int hostId) {
     auto& s = S();
-    // Every component that rests or ends asks: most host nothing.
-    if (s.perHost.empty() || s.perHost.find(hostId) == s.perHost.end()) return;
+    if (s.perHost.find(hostId) == s.perHost.end()) return;
     ++s.walkers;
     for (std::size_t i = 0; i < s.active.size(); ++i) {
         Entry& e = *s.active[i];
@@ -272,7 +274,10 @@ bool TaskScheduler::IsRunning(TaskHandle handle) {
     return e != nullptr && !e->ended;
 }
 
-bool TaskScheduler::HasTasks(int hostId) { return S().perHost.find(hostId) != S().perHost.end(); }
+bool TaskScheduler::HasTasks(int hostId) {
+    auto& s = S();
+    return Detail::taskHostBuckets[Detail::TaskHostBucket(hostId)] != 0 && s.perHost.find(hostId) != s.perHost.end();
+}
 
 std::size_t TaskScheduler::RunningCount() {
     std::size_t n = 0;
@@ -320,6 +325,7 @@ void TaskScheduler::Reset() {
     s.active.clear();
     s.spare.clear();
     s.perHost.clear();
+    Detail::taskHostBuckets.fill(0);
     s.walkers = 0;
     s.needsSweep = false;
     s.endOfFrameDone = -1;

@@ -1,12 +1,22 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 
 #include "platform/tasks/Task.h"
 #include "platform/tasks/TaskHandle.h"
 
 namespace Platform {
+
+namespace Detail {
+// How many hosts with tasks fall in each bucket of their id. Every component that rests or ends
+// asks whether it hosts a task, and most host none: an empty bucket answers without a call.
+inline constexpr std::size_t TaskHostBucketCount = 1024;
+constinit inline std::array<std::uint32_t, TaskHostBucketCount> taskHostBuckets{};
+inline std::size_t TaskHostBucket(int hostId) { return static_cast<unsigned>(hostId) & (TaskHostBucketCount - 1); }
+}  // namespace Detail
 
 // Runs every started task, once per frame, honouring what each one yields. Tasks belong to a host:
 // a component (its instance id) or the persistent host (id 0). Components and TaskRunner are the
@@ -22,7 +32,9 @@ public:
     // Stops the task if that host runs it. Stopping from inside the task's own step lets the step
     // finish; it is never stepped again.
     static void Stop(TaskHandle handle, int hostId);
-    static void StopHost(int hostId);
+    static void StopHost(int hostId) {
+        if (Detail::taskHostBuckets[Detail::TaskHostBucket(hostId)] != 0) StopHostTasks(hostId);
+    }
 
     static bool IsRunning(TaskHandle handle);
     static bool HasTasks(int hostId);
@@ -33,6 +45,9 @@ public:
     static void StepEndOfFrame();
     // Drops every task, persistent ones too, freeing their frames.
     static void Reset();
+
+private:
+    static void StopHostTasks(int hostId);
 };
 
 }  // namespace Platform

@@ -271,6 +271,46 @@ TEST(Callback, EntriesMarkedByAFailedCallLeaveWithTheNextCall) {
     }
 }
 
+// Most lists hold one listener; what it does to the list during its call must act as in any walk.
+TEST(Callback, ALoneListenerMayChangeItsListDuringItsCall) {
+    struct Case {
+        const char* what;
+        std::function<void(Callback<>&, Sub& self, Sub& other)> act;
+        Log first;   // what the call reaches
+        Log second;  // what the next call reaches
+    };
+    const std::vector<Case> cases = {
+        {"unregisters itself", [](Callback<>& l, Sub& self, Sub&) { l.Unregister({&self, &Sub::Hit}); }, {"a"}, {}},
+        {"clears the list", [](Callback<>& l, Sub&, Sub&) { l.Clear(); }, {"a"}, {}},
+        {"swaps itself for another",
+         [](Callback<>& l, Sub& self, Sub& other) {
+             l.Unregister({&self, &Sub::Hit});
+             l.Register({&other, &Sub::Hit});
+         },
+         {"a"},
+         {"b"}},
+        {"calls the list again", [](Callback<>& l, Sub&, Sub&) { l.Call(); }, {"a", "a"}, {"a"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Log log;
+        Sub a("a", log), b("b", log);
+        Callback<> list(1, false);
+        bool once = true;
+        a.then = [&] {
+            if (!once) return;
+            once = false;
+            c.act(list, a, b);
+        };
+        list.Register({&a, &Sub::Hit});
+        list.Call();
+        EXPECT_EQ(log, c.first);
+        log.clear();
+        list.Call();
+        EXPECT_EQ(log, c.second);
+    }
+}
+
 TEST(Callback, ClearOrANestedCallDuringACallNeverSkipsOrRepeats) {
     for (bool forwards : {true, false}) {
         SCOPED_TRACE(forwards ? "forwards" : "backwards");
