@@ -249,3 +249,39 @@ TEST_F(Scheduling, ResetFreesEveryRunningTask) {
     EXPECT_EQ(liveFrames, 0);
     EXPECT_EQ(TaskScheduler::RunningCount(), 0u);
 }
+
+// The question "does this host run anything?" is first answered by a count per bucket of host ids;
+// hosts that share a bucket must never answer for one another.
+TEST_F(Scheduling, HostsSharingABucketOfIdsStopAndAnswerAlone) {
+    const int a = 5000;
+    const int b = a + 1024;
+    const int c = a + 2048;
+    TaskScheduler::Start(a, Ticker("a", 1000));
+    TaskScheduler::Start(b, Ticker("b", 1000));
+    TaskScheduler::Start(b, Ticker("b2", 1000));
+    EXPECT_TRUE(TaskScheduler::HasTasks(a));
+    EXPECT_TRUE(TaskScheduler::HasTasks(b));
+    EXPECT_FALSE(TaskScheduler::HasTasks(c));
+    TaskScheduler::StopHost(c);  // shares the bucket, runs nothing: stops nothing
+    EXPECT_EQ(TaskScheduler::RunningCount(), 3u);
+    TaskScheduler::StopHost(a);
+    EXPECT_FALSE(TaskScheduler::HasTasks(a));
+    EXPECT_TRUE(TaskScheduler::HasTasks(b));
+    EXPECT_EQ(TaskScheduler::RunningCount(), 2u);
+    // A task that ends by itself leaves the count as a stop does.
+    TaskScheduler::Start(a, Ticker("a short", 1));
+    Engine::Step(0.02f);
+    Engine::Step(0.02f);
+    EXPECT_FALSE(TaskScheduler::HasTasks(a));
+    TaskScheduler::StopHost(b);
+    EXPECT_FALSE(TaskScheduler::HasTasks(b));
+    EXPECT_EQ(TaskScheduler::RunningCount(), 0u);
+    EXPECT_EQ(liveFrames, 0);
+    // After a reset the counts start again from nothing.
+    TaskScheduler::Start(b, Ticker("b3", 1000));
+    Engine::Reset();
+    EXPECT_FALSE(TaskScheduler::HasTasks(b));
+    TaskScheduler::Start(a, Ticker("a again", 1000));
+    TaskScheduler::StopHost(a);
+    EXPECT_EQ(TaskScheduler::RunningCount(), 0u);
+}
