@@ -162,6 +162,13 @@ public:
 
     void ResetIterator() override { _iteratorCount = 0; }
 
+    // The value the walk hands out `ahead` steps after the current one, or a default value past its
+    // end: for a walker that asks for the memory of what comes next while it works on the current.
+    T Ahead(int32_t ahead) const {
+        const int32_t at = _iteratorIndex - 1 + ahead;
+        return at >= 0 && at < _iteratorCount ? _iterator[static_cast<std::size_t>(at)] : T{};
+    }
+
     const T& Current() const override { return _current; }
 
     int32_t Id() const override { return _id; }
