@@ -111,6 +111,16 @@ public:
         }
     }
 
+    // ExecuteOnAll for methods that read memory the values point to: the value `distance` slots on,
+    // when there is one, is handed to ahead first (which asks for its memory, see Platform::Prefetch).
+    template <typename Method, typename Ahead>
+    void ExecuteOnAll(Method&& method, Ahead&& ahead, int32_t distance) const {
+        for (int32_t i = 0; i < _count; ++i) {
+            if (i + distance < _count && Occupied(i + distance)) ahead(_values[i + distance]);
+            if (Occupied(i)) method(_values[i]);
+        }
+    }
+
     template <typename Method>
     bool Any(Method&& method) const {
         for (int32_t i = 0; i < _count; ++i) {

@@ -293,16 +293,15 @@ void EngineCore::RunFramePass(void (Component::*method)(), std::uint8_t bit, con
     ++s.frameListWalkers;
     const std::size_t n = s.frameList.size();
     // The components lie apart on the heap and a crowd's outgrow the cache: the one a few entries
-    // ahead is asked for (its first line and the line of its life flags) while this one runs. The
-    // entry is read afresh at each step, as a call may have removed components or grown the list.
+    // ahead is asked for (its first lines: its life flags and, in the frame types, the fields their
+    // frame reads first) while this one runs. The entry is read afresh at each step, as a call may
+    // have removed components or grown the list.
     constexpr std::size_t ahead = 4;
+    constexpr unsigned leading = 256;
     for (std::size_t i = 0; i < n; ++i) {
         if (i + ahead < n) {
             const FrameEntry& next = s.frameList[i + ahead];
-            if (next.component != nullptr && (next.lifecycle & bit) != 0) {
-                Prefetch(next.component);
-                Prefetch(&next.component->live_);
-            }
+            if (next.component != nullptr && (next.lifecycle & bit) != 0) PrefetchLines(next.component, leading);
         }
         const FrameEntry e = s.frameList[i];
         if (e.component != nullptr && (e.lifecycle & bit) != 0 && e.component->live_ && e.component->started_) {
