@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "units/core/entities/IEntity.h"
@@ -26,6 +27,8 @@ public:
     float Range = 1.0f;
     float CooldownLeft = -1.0f;
     int Casts = 0;
+    // Runs inside each cast, for tests of what a cast may do to the walk that called it.
+    std::function<void()> OnCast;
     int Cancels = 0;
     int Setups = 0;
     int Releases = 0;
@@ -43,7 +46,10 @@ public:
     bool IsAvailable() override { return Available; }
     float CurrentCooldown() const override { return CooldownLeft; }
     void SetCurrentCooldown(float s) override { CooldownLeft = s; }
-    void Cast() override { ++Casts; }
+    void Cast() override {
+        ++Casts;
+        if (OnCast) OnCast();
+    }
     void CancelCast() override { ++Cancels; }
 
     ISkillDefinition* GetDefinition() override { return this; }

@@ -111,6 +111,16 @@ public:
         }
     }
 
+    // ExecuteOnAll for methods that read memory the values point to: the value `distance` slots on,
+    // when there is one, is handed to ahead first (which asks for its memory, see Platform::Prefetch).
+    template <typename Method, typename Ahead>
+    void ExecuteOnAll(Method&& method, Ahead&& ahead, int32_t distance) const {
+        for (int32_t i = 0; i < _count; ++i) {
+            if (i + distance < _count && Occupied(i + distance)) ahead(_values[i + distance]);
+            if (Occupied(i)) method(_values[i]);
+        }
+    }
+
     template <typename Method>
     bool Any(Method&& method) const {
         for (int32_t i = 0; i < _count; ++i) {
@@ -161,6 +171,13 @@ public:
     }
 
     void ResetIterator() override { _iteratorCount = 0; }
+
+    // The value the walk hands out `ahead` steps after the current one, or a default value past its
+    // end: for a walker that asks for the memory of what comes next while it works on the current.
+    T Ahead(int32_t ahead) const {
+        const int32_t at = _iteratorIndex - 1 + ahead;
+        return at >= 0 && at < _iteratorCount ? _iterator[static_cast<std::size_t>(at)] : T{};
+    }
 
     const T& Current() const override { return _current; }
 

@@ -72,10 +72,8 @@ private:
     void ComputeRootMotion(float seconds);
     void NotifyMove();
 
-    std::vector<AnimationClip> clips_;
-    std::vector<std::pair<std::string, float>> floats_;
-    std::vector<AnimatorCall> journal_;
-    std::string state_;
+    // What every frame's step reads comes first, right after the component's own fields, so that a
+    // crowd's animators cost a few adjacent lines each; the rest follows.
     // The current clip by its place in clips_, never by address: a copied animator (Instantiate) or a
     // clip added later would otherwise leave it pointing into another vector.
     static constexpr std::size_t NoClip = static_cast<std::size_t>(-1);
@@ -89,13 +87,17 @@ private:
     float transitionLeft_ = 0.0f;
     float speed_ = 1.0f;
     bool fireEvents_ = true;
+    Vector3 deltaPosition_;
     struct RootMotion {
         std::string state;
         Vector3 perSecond;
         std::string parameter;
     };
     std::vector<RootMotion> rootMotions_;
-    Vector3 deltaPosition_;
+    std::vector<AnimationClip> clips_;
+    std::string state_;
+    std::vector<std::pair<std::string, float>> floats_;
+    std::vector<AnimatorCall> journal_;
 };
 
 }  // namespace Platform

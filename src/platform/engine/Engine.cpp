@@ -7,6 +7,7 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/EngineInternal.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Prefetch.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Time.h"
@@ -49,17 +50,17 @@ void EngineCore::AddToFrameList(Component* c) {
     if (!HasFrameWork(c)) return;
     auto& s = Get();
     c->updateSlot_ = static_cast<int>(s.frameList.size());
-    s.frameList.push_back(c);
+    s.frameList.push_back({c, c->Lifecycle()});
 }
 
 void EngineCore::CompactFrameList() {
     auto& s = Get();
     if (s.frameListWalkers > 0 || s.frameListHoles == 0) return;
     std::size_t out = 0;
-    for (Component* c : s.frameList) {
-        if (c == nullptr) continue;
-        c->updateSlot_ = static_cast<int>(out);
-        s.frameList[out++] = c;
+    for (const FrameEntry& e : s.frameList) {
+        if (e.component == nullptr) continue;
+        e.component->updateSlot_ = static_cast<int>(out);
+        s.frameList[out++] = e;
     }
     s.frameList.resize(out);
     s.frameListHoles = 0;
@@ -68,7 +69,7 @@ void EngineCore::CompactFrameList() {
 void EngineCore::RemoveFromFrameList(Component* c) {
     auto& s = Get();
     if (c->updateSlot_ < 0) return;
-    s.frameList[static_cast<std::size_t>(c->updateSlot_)] = nullptr;
+    s.frameList[static_cast<std::size_t>(c->updateSlot_)].component = nullptr;
     c->updateSlot_ = -1;
     ++s.frameListHoles;
     // Compacting lazily keeps mass destruction linear.
@@ -278,13 +279,25 @@ void EngineCore::RunStart() {
     s.startWork.clear();
 }
 
-void EngineCore::RunFramePass(void (Component::*method)(), const char* what) {
+void EngineCore::RunFramePass(void (Component::*method)(), std::uint8_t bit, const char* what) {
     auto& s = Get();
     ++s.frameListWalkers;
     const std::size_t n = s.frameList.size();
+    // The components lie apart on the heap and a crowd's outgrow the cache: the one a few entries
+    // ahead is asked for (its first lines: its life flags and, in the frame types, the fields their
+    // frame reads first) while this one runs. The entry is read afresh at each step, as a call may
+    // have removed components or grown the list.
+    constexpr std::size_t ahead = 4;
+    constexpr unsigned leading = 256;
     for (std::size_t i = 0; i < n; ++i) {
-        Component* c = s.frameList[i];
-        if (c != nullptr && c->live_ && c->started_) Invoke(c, method, what);
+        if (i + ahead < n) {
+            const FrameEntry& next = s.frameList[i + ahead];
+            if (next.component != nullptr && (next.lifecycle & bit) != 0) PrefetchLines(next.component, leading);
+        }
+        const FrameEntry e = s.frameList[i];
+        if (e.component != nullptr && (e.lifecycle & bit) != 0 && e.component->live_ && e.component->started_) {
+            Invoke(e.component, method, what);
+        }
     }
     --s.frameListWalkers;
 }
@@ -315,9 +328,9 @@ void Engine::Step(float dt) {
     EngineCore::RunServices();
     EngineCore::FlushAwake();
     EngineCore::RunStart();
-    EngineCore::RunFramePass(&Component::Update, "Update");
+    EngineCore::RunFramePass(&Component::Update, LifecycleUpdate, "Update");
     TaskScheduler::StepFrame();
-    EngineCore::RunFramePass(&Component::LateUpdate, "LateUpdate");
+    EngineCore::RunFramePass(&Component::LateUpdate, LifecycleLateUpdate, "LateUpdate");
     EngineCore::RunDestruction();
     SceneManager::ProcessPendingLoad();
     TaskScheduler::StepEndOfFrame();
@@ -347,8 +360,10 @@ void EngineCore::RunQuit() {
     auto& s = EngineCore::Get();
     ++s.frameListWalkers;
     for (std::size_t i = 0; i < s.frameList.size(); ++i) {
-        Component* c = s.frameList[i];
-        if (c != nullptr && c->awake_) Invoke(c, &Component::OnApplicationQuit, "OnApplicationQuit");
+        const FrameEntry e = s.frameList[i];
+        if (e.component != nullptr && (e.lifecycle & LifecycleOnApplicationQuit) != 0 && e.component->awake_) {
+            Invoke(e.component, &Component::OnApplicationQuit, "OnApplicationQuit");
+        }
     }
     --s.frameListWalkers;
 }

@@ -3,6 +3,7 @@
 // Shared state and steps of the engine's own translation units; not for game code.
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -27,8 +28,15 @@ public:
         double when;  // scaled time
     };
 
+    // A frame-list entry keeps its component's lifecycle bits beside it, so that a pass skips the
+    // components without its method by the list alone, never reaching their memory.
+    struct FrameEntry {
+        Component* component;  // nullptr: a hole
+        std::uint8_t lifecycle;
+    };
+
     struct State {
-        std::vector<Component*> frameList;  // components with frame or quit work, in creation order; nullptr holes
+        std::vector<FrameEntry> frameList;  // components with frame or quit work, in creation order; holes
         std::size_t frameListHoles = 0;
         int frameListWalkers = 0;
         std::vector<int> startQueue;
@@ -90,7 +98,7 @@ public:
 
     static void RunServices();
     static void RunStart();
-    static void RunFramePass(void (Component::*method)(), const char* what);
+    static void RunFramePass(void (Component::*method)(), std::uint8_t bit, const char* what);
     static void RunDestruction();
     static void RunQuit();
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <limits>
 #include <random>
 #include <stdexcept>
@@ -30,6 +31,11 @@ std::vector<std::string> Walk(CVCollection<Unit*>& table) {
 class CVCollectionTest : public ::testing::Test {
 protected:
     Unit a{"A"}, b{"B"}, c{"C"}, d{"D"}, e{"E"};
+
+    // A to D under the ids 1 to 4, in that order.
+    void AddAToD(CVCollection<Unit*>& table) {
+        for (Unit* u : {&a, &b, &c, &d}) table.Add(table.Count() + 1, u);
+    }
 };
 
 } // namespace
@@ -247,6 +253,62 @@ TEST_F(CVCollectionTest, WalkEdgeCases) {
     table.Add(9, &d);
     EXPECT_EQ(table.Ids()[0], 9);
     EXPECT_FALSE(table.Contains(1));
+}
+
+// A walker that asks for what comes next reads the very values the walk will hand out, from its
+// snapshot, and nothing past its ends: a look beyond the snapshot would name freed or foreign memory.
+TEST_F(CVCollectionTest, LookAheadNamesTheSnapshotsLaterValues) {
+    CVCollection<Unit*> table(0);
+    AddAToD(table);
+    table.Remove(2);  // a free slot inside the table is not in the snapshot
+    table.StartIterator();
+    ASSERT_TRUE(table.Next());
+    table.Remove(3);  // the snapshot still holds it
+    table.Add(5, &e);
+    struct Case {
+        int ahead;
+        Unit* expected;
+    };
+    const Case cases[] = {{0, &a}, {1, &c}, {2, &d}, {3, nullptr}, {-1, nullptr}, {100, nullptr}};
+    for (const Case& k : cases) EXPECT_EQ(table.Ahead(k.ahead), k.expected) << "ahead " << k.ahead;
+    ASSERT_TRUE(table.Next());
+    ASSERT_TRUE(table.Next());
+    EXPECT_EQ(table.Current(), &d);
+    EXPECT_EQ(table.Ahead(0), &d);
+    EXPECT_EQ(table.Ahead(-2), &a);
+    EXPECT_EQ(table.Ahead(1), nullptr);
+    table.ResetIterator();
+    EXPECT_EQ(table.Ahead(0), nullptr);
+}
+
+// The walk with a look-ahead calls the method exactly as the plain walk does, and hands the
+// look-ahead only occupied values, each at most once, before its own turn.
+TEST_F(CVCollectionTest, ExecuteOnAllWithLookAheadKeepsTheWalk) {
+    CVCollection<Unit*> table(0);
+    AddAToD(table);
+    table.Add(5, nullptr);
+    table.Remove(3);
+    std::vector<std::string> plain;
+    table.ExecuteOnAll([&](Unit* u) { plain.push_back(u->Name); });
+    for (int distance : {0, 1, 2, 3, 10}) {
+        std::vector<std::string> events;
+        table.ExecuteOnAll([&](Unit* u) { events.push_back(u->Name); }, [&](const Unit* u) { events.push_back("ahead " + u->Name); },
+                           distance);
+        std::vector<std::string> walked;
+        for (const std::string& ev : events) {
+            if (ev.rfind("ahead ", 0) != 0) walked.push_back(ev);
+        }
+        EXPECT_EQ(walked, plain) << "distance " << distance;
+        for (std::size_t i = 0; i < events.size(); ++i) {
+            if (events[i].rfind("ahead ", 0) != 0) continue;
+            const std::string name = events[i].substr(6);
+            if (distance > 0) {
+                const auto later = std::find(events.begin() + static_cast<std::ptrdiff_t>(i), events.end(), name);
+                EXPECT_NE(later, events.end()) << "distance " << distance << ": " << name << " looked at after its turn";
+            }
+            EXPECT_EQ(std::count(events.begin(), events.end(), events[i]), 1) << "distance " << distance << ": " << name;
+        }
+    }
 }
 
 TEST(CVCollectionNumbers, NumberTablesWalkOnlyTheirEntries) {

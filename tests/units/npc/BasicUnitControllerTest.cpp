@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -222,6 +223,45 @@ TEST_F(BasicUnitControllerTest, ReleasingALivingUnitTakesItOffTheGridAndTheRegis
     EXPECT_FALSE(World::WorldManager::AllEntities()->Contains(unit->BasicComponents.World.Id));
     EXPECT_FALSE(UnitRegister::Entities().Contains(unit->Id()));
     EXPECT_EQ(UnitRegister::EnemiesCurrentCount, 0);
+}
+
+// The walk looks a few units ahead of its turn (their records, parts, attribute records and skills):
+// units that a cast releases and destroys just behind the caster in the walk are never reached,
+// neither then nor later, and the others play on.
+TEST_F(BasicUnitControllerTest, UnitsDestroyedByACastJustAheadInTheWalkAreNotReached) {
+    constexpr int count = 24;
+    std::vector<SlotProbeUnit*> units;
+    for (int i = 0; i < count; ++i) {
+        units.push_back(MakeProbe());
+        Controller().AddEntity(*units.back());
+    }
+    bool done = false;
+    std::vector<SlotProbeUnit*> gone;
+    for (int i = 0; i < count; ++i) {
+        units[static_cast<std::size_t>(i)]->Probe.OnCast = [&, i] {
+            if (done) return;
+            done = true;
+            // Those close behind in the walk, where its look-ahead reaches.
+            for (int j = i + 1; j < std::min(count, i + 13); ++j) gone.push_back(units[static_cast<std::size_t>(j)]);
+            for (SlotProbeUnit* u : gone) {
+                Controller().ReleaseEntity(*u);
+                Platform::Object::DestroyImmediate(u->GetGameObject());
+            }
+        };
+    }
+    Step(12);
+    ASSERT_TRUE(done);
+    std::vector<SlotProbeUnit*> left;
+    for (SlotProbeUnit* u : units) {
+        if (std::find(gone.begin(), gone.end(), u) == gone.end()) left.push_back(u);
+    }
+    std::vector<int> castsBefore;
+    for (SlotProbeUnit* u : left) castsBefore.push_back(u->Probe.Casts);
+    Step(40);
+    for (std::size_t i = 0; i < left.size(); ++i) {
+        EXPECT_TRUE(Holds(*left[i]));
+        EXPECT_GT(left[i]->Probe.Casts, castsBefore[i]) << "a unit left in play chooses again";
+    }
 }
 
 TEST_F(BasicUnitControllerTest, ACorpseEndingAfterTheControllersReleaseIsIgnored) {

@@ -1,6 +1,7 @@
 #include "units/core/movement/MovementManager.h"
 
 #include "core/loop/GameLoopManager.h"
+#include "platform/engine/Prefetch.h"
 #include "platform/engine/Time.h"
 #include "units/core/combat/StatusUtil.h"
 #include "units/core/entities/EntityStatus.h"
@@ -20,6 +21,8 @@ using Components::StatusComponent;
 using Platform::Vector3;
 
 namespace {
+
+constexpr int PrefetchAhead = 4;
 
 Vector3 Quadratic(float t, Vector3 p0, Vector3 p1, Vector3 p2) {
     const float u = 1.0f - t;
@@ -61,6 +64,13 @@ void MovementManager::RemoveMoveComponent(MovementComponent& movement) {
 void MovementManager::OnUpdate() {
     // The count is read at every step: a unit's move may release another.
     for (int i = 0; _moveComponents != nullptr && i < _moveComponents->Count; ++i) {
+        // A crowd's components outgrow the cache: those of the unit a few steps on are asked for now.
+        if (i + PrefetchAhead < _moveComponents->Count) {
+            const MovementStatusWrapper next = (*_moveComponents)[i + PrefetchAhead];
+            Platform::Prefetch(&next.MovementComponent->CurrentBehaviour);
+            Platform::Prefetch(&next.MovementComponent->CurrentMoveState);
+            if (next.StatusComponent != nullptr) Platform::Prefetch(next.StatusComponent);
+        }
         const MovementStatusWrapper pair = (*_moveComponents)[i];
         MovementComponent& movement = *pair.MovementComponent;
         if (pair.StatusComponent != nullptr) {

@@ -3,10 +3,15 @@
 #include "core/loop/GameLoopManager.h"
 #include "core/pools/specifics/DefaultPoolableIdentifier.h"
 #include "core/pools/specifics/DefaultPoolableInstantiator.h"
+#include "platform/engine/Prefetch.h"
 #include "platform/engine/Time.h"
 #include "units/core/entities/IEntity.h"
 
 namespace Corvane::Gameplay::Unit::Skills {
+
+namespace {
+constexpr std::size_t PrefetchAhead = 4;
+}  // namespace
 
 void SkillAnimationManager::Setup() {
     Release();
@@ -93,9 +98,14 @@ void SkillAnimationManager::OnUpdate() {
     _snapshot.clear();
     _instances->ExecuteOnAll([this](SkillAnimationExecution* e) { _snapshot.push_back(e); });
     const float now = Platform::Time::time();
-    for (SkillAnimationExecution* execution : _snapshot) {
-        // A callback earlier in this walk may have released the whole manager (the level ended).
+    const std::size_t count = _snapshot.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        // A callback earlier in this walk may have released the whole manager (the level ended), and
+        // the snapshot with it.
         if (_instances == nullptr) return;
+        // A crowd's executions outgrow the cache: the one a few steps on is asked for now.
+        if (i + PrefetchAhead < count) Platform::Prefetch(_snapshot[i + PrefetchAhead]);
+        SkillAnimationExecution* execution = _snapshot[i];
         switch (execution->CurrentState) {
             case SkillAnimationExecutionState::Finished:
                 _instances->Remove(execution->Id());

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/loop/GameLoopManager.h"
+#include "platform/engine/Prefetch.h"
 #include "units/core/entities/WorldEntityComponent.h"
 
 namespace Corvane::Gameplay::Unit::World {
@@ -15,12 +16,16 @@ public:
     void OnLateUpdate() override {
         if (_allEntities == nullptr) return;
         const std::uint32_t frame = GameLoop::GameLoopManager::FrameCount();
-        _allEntities->ExecuteOnAll([frame](Components::WorldEntityComponent* unit) {
-            if (unit->UpdateInfoTargetFrame <= frame) {
-                UpdateEntityInformation(*unit);
-                unit->UpdateInfoTargetFrame = frame + UpdateInfoFrameInterval;
-            }
-        });
+        // Every unit's due frame is read every frame, one line of each of a crowd that outgrows the
+        // cache: the one a few units on is asked for first.
+        _allEntities->ExecuteOnAll(
+            [frame](Components::WorldEntityComponent* unit) {
+                if (unit->UpdateInfoTargetFrame <= frame) {
+                    UpdateEntityInformation(*unit);
+                    unit->UpdateInfoTargetFrame = frame + UpdateInfoFrameInterval;
+                }
+            },
+            [](const Components::WorldEntityComponent* unit) { Platform::Prefetch(&unit->UpdateInfoTargetFrame); }, 4);
     }
 
 private:

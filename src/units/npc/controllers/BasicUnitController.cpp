@@ -171,6 +171,7 @@ void BasicUnitController::OnUpdate() {
     _basicUnitsById->StartIterator();
     while (_basicUnitsById->Next()) {
         BasicUnitWrapper* record = _basicUnitsById->Current();
+        NpcControllerUtil::PrefetchAhead(*_basicUnitsById);
         // A record freed earlier in this walk (its unit released) is skipped.
         if (record->Entity == nullptr) continue;
         NpcControllerUtil::RunFrame(NpcControllerUtil::PartsOf(*record), *_skillChooser, frame, record->NextUpdateFrame, DefaultUpdateFrameInterval);

@@ -3,12 +3,14 @@
 #include <string>
 
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Prefetch.h"
 #include "units/core/Entity.h"
 #include "units/core/combat/AliveUtil.h"
 #include "units/core/combat/AttributeUtil.h"
 #include "units/core/combat/StatusUtil.h"
 #include "units/core/entities/AliveEntityComponent.h"
 #include "units/core/entities/AnimationComponent.h"
+#include "units/core/entities/AttributeComponent.h"
 #include "units/core/entities/EntityComponentIds.h"
 #include "units/core/entities/IUnitComponent.h"
 #include "units/core/entities/MovementComponent.h"
@@ -19,6 +21,7 @@
 #include "units/core/entities/WorldEntityComponent.h"
 #include "units/core/rules/EntityUtil.h"
 #include "units/core/rules/IUnitPresentation.h"
+#include "units/core/skills/SkillCasterComponent.h"
 #include "units/core/world/WorldManager.h"
 #include "units/npc/INpcPresentation.h"
 
@@ -83,6 +86,27 @@ void NpcControllerUtil::RunFrame(const UnitParts& parts, Skills::ISkillChooser& 
     const bool frameSkipPassed = frame >= nextUpdateFrame;
     EntityUtil::RunDefaultUpdateRoutine(*parts.Unit, *parts.SkillCaster, *parts.Attribute, *parts.Status, parts.Movement, chooser, frameSkipPassed);
     if (frameSkipPassed) nextUpdateFrame = frame + interval;
+}
+
+void NpcControllerUtil::PrefetchParts(const UnitParts& parts) {
+    if (parts.Attribute != nullptr) {
+        Platform::Prefetch(parts.Attribute);
+        Platform::Prefetch(&parts.Attribute->CooldownReduction);
+    }
+    if (parts.SkillCaster != nullptr) Platform::Prefetch(&parts.SkillCaster->Skills);
+    if (parts.Status != nullptr) Platform::Prefetch(parts.Status);
+    if (parts.Movement != nullptr) Platform::Prefetch(&parts.Movement->CurrentMoveState);
+}
+
+void NpcControllerUtil::PrefetchReferenced(const UnitParts& parts) {
+    if (const AttributeComponent* a = parts.Attribute) {
+        for (const Attribute* record : {a->Health, a->LifeRegen, a->Speed, a->CooldownReduction}) {
+            if (record != nullptr) Platform::Prefetch(record);
+        }
+    }
+    if (parts.SkillCaster != nullptr) {
+        for (const Skills::IUnitSkillComponent* skill : parts.SkillCaster->Skills) Platform::Prefetch(skill);
+    }
 }
 
 void NpcControllerUtil::LeaveLevel(Entity& entity, const UnitParts& parts) {

@@ -8,6 +8,7 @@
 #include "core/pools/CVPool.h"
 #include "core/pools/specifics/DefaultPoolableIdentifier.h"
 #include "core/pools/specifics/DefaultPoolableInstantiator.h"
+#include "platform/engine/Prefetch.h"
 #include "units/core/entities/DamageResult.h"
 
 namespace Platform {
@@ -92,6 +93,29 @@ public:
     // its frame has come (then the next one is the given interval away).
     static void RunFrame(const UnitParts& parts, Skills::ISkillChooser& chooser, std::uint32_t frame, std::uint32_t& nextUpdateFrame,
                          std::uint32_t interval);
+    // A walk over many units outgrows the cache, and each unit's frame reads a few lines of its parts
+    // and, through them, its attribute records and skills. A walk names a unit some steps ahead for
+    // the lines of its parts, and a nearer one (whose parts have arrived by then) for the records
+    // and skills they point to, so that each unit's memory is on its way before its turn. Hints only:
+    // nothing is written, and a unit released meanwhile (its parts none) is passed over.
+    static void PrefetchParts(const UnitParts& parts);
+    static void PrefetchReferenced(const UnitParts& parts);
+    // The same staged over a controller's walk of its records (the collection's snapshot).
+    template <class Record>
+    static void PrefetchAhead(const Collections::CVCollection<Record*>& walk) {
+        if (const Record* record = walk.Ahead(PrefetchRecordAhead); record != nullptr) {
+            Platform::Prefetch(record);
+            Platform::Prefetch(reinterpret_cast<const char*>(record) + sizeof(Record) - 1);
+        }
+        if (const Record* far = walk.Ahead(PrefetchPartsAhead); far != nullptr && far->Entity != nullptr) PrefetchParts(PartsOf(*far));
+        if (const Record* near = walk.Ahead(PrefetchReferencedAhead); near != nullptr && near->Entity != nullptr) {
+            PrefetchReferenced(PartsOf(*near));
+        }
+    }
+    static constexpr std::int32_t PrefetchRecordAhead = 10;
+    static constexpr std::int32_t PrefetchPartsAhead = 6;
+    static constexpr std::int32_t PrefetchReferencedAhead = 3;
+
     // The release of a unit: hidden; a living one also leaves the grid and the unit register (a dead one
     // has left both already).
     static void LeaveLevel(Entity& entity, const UnitParts& parts);
