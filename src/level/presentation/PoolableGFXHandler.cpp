@@ -87,8 +87,10 @@ void PoolableGFXHandler::Play(float simulationSpeed) {
     // A new run: what the last one left pending (an effect replayed in place by a holding pool, or a
     // free not yet due) would otherwise end or free this one.
     CancelActivations();
-    WaitForSecondsManager::CancelInstance(_deactivateWaitForSecondsInstance);
-    _deactivateWaitForSecondsInstance = {};
+    if (_deactivateWaitForSecondsInstance.InstanceId != 0) {
+        WaitForSecondsManager::CancelInstance(_deactivateWaitForSecondsInstance);
+        _deactivateWaitForSecondsInstance = {};
+    }
     ++_run;
     ActivatedEffects = 0;
     DeactivatedEffects = 0;
@@ -226,7 +228,7 @@ void PoolableGFXHandler::FinishAndFree() {
     if (!EndSound.empty()) Sound::SoundUtil::Play3DSoundAtTransformAndForget(EndSound, GetTransform());
     // The loop sounds while the effect plays, not after it has gone back to its pool.
     EndLoopSound();
-    WaitForSecondsManager::CancelInstance(_deactivateWaitForSecondsInstance);
+    if (_deactivateWaitForSecondsInstance.InstanceId != 0) WaitForSecondsManager::CancelInstance(_deactivateWaitForSecondsInstance);
     Platform::ObjectRef<PoolableGFXHandler> self(this);
     _deactivateWaitForSecondsInstance = WaitForSecondsManager::WaitForSeconds(FreeDelaySeconds, [self] {
         if (PoolableGFXHandler* h = self.Get()) h->DelayedFinishAndFree();

@@ -23,6 +23,14 @@ void EngineCore::Unregister(Object* obj) { Object::registry_.Remove(obj->GetInst
 void EngineCore::Invoke(Component* c, void (Component::*method)(), const char* what) {
     try {
         (c->*method)();
+    } catch (...) {
+        ReportFailure(c, what);
+    }
+}
+
+void EngineCore::ReportFailure(Component* c, const char* what) {
+    try {
+        throw;
     } catch (const std::exception& e) {
         Debug::LogError(std::string(what) + " of a component on '" + c->Name() + "' failed: " + e.what());
     } catch (...) {

@@ -95,6 +95,8 @@ public:
 
     // Calls a lifecycle method, turning an escaping exception into a logged error.
     static void Invoke(Component* c, void (Component::*method)(), const char* what);
+    // Logs the exception in flight as Invoke does; for the inline callers that catch it themselves.
+    static void ReportFailure(Component* c, const char* what);
 
     static void RunServices();
     static void RunStart();
@@ -139,7 +141,13 @@ inline void EngineCore::Deactivate(Component* c) {
     const int id = c->GetInstanceID();
     if (c->live_) {
         c->live_ = false;
-        if ((c->lifecycle_ & LifecycleOnDisable) != 0) Invoke(c, &Component::OnDisable, "OnDisable");
+        if ((c->lifecycle_ & LifecycleOnDisable) != 0) {
+            try {
+                c->OnDisable();
+            } catch (...) {
+                ReportFailure(c, "OnDisable");
+            }
+        }
     }
     TaskScheduler::StopHost(id);
 }

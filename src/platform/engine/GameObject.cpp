@@ -86,6 +86,20 @@ void GameObject::SettleLeaf(bool active) {
 }
 
 void GameObject::SettleSubtree(bool active) {
+    // Children that keep their flag (the resting parts of an effect going back to its pool) leave
+    // nothing below to settle: this object alone changes.
+    bool below = false;
+    for (const Transform* child : transform_->children_) {
+        const GameObject* c = child->GetGameObject();
+        if ((c->activeSelf_ && active) != c->activeInHierarchy_) {
+            below = true;
+            break;
+        }
+    }
+    if (!below) {
+        SettleLeaf(active);
+        return;
+    }
     struct Walk {
         // Depth first; the flags of the whole subtree are settled before any callback runs. A child
         // whose flag stays (one switched off by itself) is not entered: nothing below it changes.
