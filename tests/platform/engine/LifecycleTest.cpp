@@ -196,6 +196,31 @@ TEST_F(Lifecycle, ThrowingCallbackIsLoggedAndTheFrameGoesOn) {
     EXPECT_TRUE(LogSink::Contains(LogLevel::Error, "boom"));
 }
 
+// A part that fails while it rests is logged by name, and the parts beside it rest all the same.
+TEST_F(Lifecycle, AThrowingOnDisableIsLoggedAndItsNeighboursStillRest) {
+    struct Failing : Component {
+        bool standard = true;
+        void OnDisable() override {
+            if (standard) throw std::runtime_error("rest failed");
+            throw 7;
+        }
+    };
+    for (bool standard : {true, false}) {
+        SCOPED_TRACE(standard ? "a standard exception" : "anything else");
+        LogSink::Clear();
+        GameObject* go = GameObject::Create(standard ? "std" : "other");
+        go->AddComponent<Failing>()->standard = standard;
+        auto* after = go->AddComponent<Recorder>("after");
+        Step();
+        Take();
+        go->SetActive(false);
+        EXPECT_EQ(Take(), (Lines{"after.OnDisable"}));
+        EXPECT_FALSE(after->IsActiveAndEnabled());
+        EXPECT_TRUE(LogSink::Contains(LogLevel::Error, std::string("OnDisable of a component on '") + go->Name() + "' failed"));
+        EXPECT_EQ(LogSink::Contains(LogLevel::Error, "rest failed"), standard);
+    }
+}
+
 TEST_F(Lifecycle, ResetTellsComponentsAndLeavesNothingAlive) {
     GameObject::Create("a")->AddComponent<Recorder>("a");
     Step();
