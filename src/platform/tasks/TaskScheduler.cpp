@@ -67,7 +67,7 @@ void MarkEnded(Entry& e) {
     auto it = s.perHost.find(e.host);
     if (it != s.perHost.end() && --it->second <= 0) {
         s.perHost.erase(it);
-        --Detail::taskHostBuckets[Detail::TaskHostBucket(e.host)];
+        --Detail::TaskHostsInBucketOf(e.host);
     }
     s.needsSweep = true;
 }
@@ -213,7 +213,7 @@ Entry& NewEntry(int host) {
     e->awaited = {};
     e->ended = false;
     e->stepping = false;
-    if (++s.perHost[host] == 1) ++Detail::taskHostBuckets[Detail::TaskHostBucket(host)];
+    if (++s.perHost[host] == 1) ++Detail::TaskHostsInBucketOf(host);
     s.active.push_back(std::move(e));
     return *s.active.back();
 }
@@ -276,7 +276,7 @@ bool TaskScheduler::IsRunning(TaskHandle handle) {
 
 bool TaskScheduler::HasTasks(int hostId) {
     auto& s = S();
-    return Detail::taskHostBuckets[Detail::TaskHostBucket(hostId)] != 0 && s.perHost.find(hostId) != s.perHost.end();
+    return Detail::TaskHostsInBucketOf(hostId) != 0 && s.perHost.find(hostId) != s.perHost.end();
 }
 
 std::size_t TaskScheduler::RunningCount() {

@@ -15,7 +15,9 @@ namespace Detail {
 // asks whether it hosts a task, and most host none: an empty bucket answers without a call.
 inline constexpr std::size_t TaskHostBucketCount = 1024;
 constinit inline std::array<std::uint32_t, TaskHostBucketCount> taskHostBuckets{};
-inline std::size_t TaskHostBucket(int hostId) { return static_cast<unsigned>(hostId) & (TaskHostBucketCount - 1); }
+inline std::uint32_t& TaskHostsInBucketOf(int hostId) {
+    return taskHostBuckets[static_cast<unsigned>(hostId) & (TaskHostBucketCount - 1)];
+}
 }  // namespace Detail
 
 // Runs every started task, once per frame, honouring what each one yields. Tasks belong to a host:
@@ -33,7 +35,7 @@ public:
     // finish; it is never stepped again.
     static void Stop(TaskHandle handle, int hostId);
     static void StopHost(int hostId) {
-        if (Detail::taskHostBuckets[Detail::TaskHostBucket(hostId)] != 0) StopHostTasks(hostId);
+        if (Detail::TaskHostsInBucketOf(hostId) != 0) StopHostTasks(hostId);
     }
 
     static bool IsRunning(TaskHandle handle);
