@@ -9,10 +9,15 @@
 #include <cstdlib>
 #include <new>
 
+#include "platform/engine/ObjectArena.h"
+
 namespace Bench {
 inline std::atomic<std::uint64_t> heapAllocations{0};
-// Allocations made since the program started; benchmarks take differences.
-inline std::uint64_t HeapAllocations() { return heapAllocations.load(std::memory_order_relaxed); }
+// Allocations made since the program started, the engine's objects made in its arena included;
+// benchmarks take differences.
+inline std::uint64_t HeapAllocations() {
+    return heapAllocations.load(std::memory_order_relaxed) + Platform::ObjectArena::Shared().Allocations();
+}
 }  // namespace Bench
 
 // Kept out of line so the compiler does not pair the library's operator new with free() when inlining.

@@ -15,6 +15,7 @@
 #include "platform/animation/Animator.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/LargePages.h"
 #include "support/NpcLevel.h"
 #include "units/core/entities/EntityContraint.h"
 #include "units/npc/archetypes/GuardMeleeBasicUnit.h"
@@ -165,4 +166,12 @@ BENCHMARK(BM_NpcsFighting)->Arg(200)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+// The heap is set up as the client sets it up at its start.
+int main(int argc, char** argv) {
+    Platform::LargePages::AdviseHeap();
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -32,6 +32,7 @@
 #include "platform/device/DeviceInfo.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/LargePages.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Time.h"
 #include "platform/log/LogSink.h"
@@ -232,6 +233,8 @@ void WriteSummary(RoadLog& log, const RunnerOptions& options, const Road* road, 
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Before the game allocates: a level's crowd reads small records of every unit each frame.
+    Platform::LargePages::AdviseHeap();
     std::string error;
     const auto options = RunnerOptions::Parse(std::vector<std::string>(argv + 1, argv + argc), error);
     if (!options) {

@@ -67,6 +67,13 @@ public:
         return false;
     }
 
+    // The stored value, to read or change in place; nullptr when absent. Valid until the table next
+    // changes.
+    T* Find(int32_t key) {
+        const int32_t i = FindIndex(key);
+        return i >= 0 ? &_values[i] : nullptr;
+    }
+
     void Remove(int32_t key) override { Take(key, nullptr); }
 
     // Removes the entry and hands its value out, in one look-up; false (and value empty) when absent.

@@ -5,6 +5,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "platform/engine/ArenaAllocated.h"
 #include "platform/engine/ObjectTable.h"
 
 namespace Platform {
@@ -14,8 +15,9 @@ class GameObject;
 class Transform;
 
 // Base of everything that lives in a scene. Each object gets an instance id that is never reused
-// during a run; ObjectRef resolves through it, so a destroyed object reads as empty.
-class Object {
+// during a run; ObjectRef resolves through it, so a destroyed object reads as empty. Objects are
+// made in the object arena, packed in the order they are made.
+class Object : public ArenaAllocated {
 public:
     virtual ~Object();
 

@@ -10,7 +10,7 @@ namespace Corvane::Gameplay::Unit::Movement {
 
 void FollowerManager::Setup() {
     Release();
-    _followers = std::make_unique<Collections::CVCollection<IFollower*>>(10);
+    _followers = std::make_unique<Collections::CVCollection<Following>>(10);
     _instance = std::make_unique<FollowerManager>();
     GameLoop::GameLoopManager::RegisterUpdate(_instance.get());
 }
@@ -24,32 +24,39 @@ void FollowerManager::Release() {
 
 void FollowerManager::StartFollowing(IFollower& follower) {
     if (_followers == nullptr) return;
-    _followers->Add(follower.Id(), &follower);
-    follower.SetNextUpdateTime(Platform::Time::time() + UpdateInterval);
+    const float due = Platform::Time::time() + UpdateInterval;
+    _followers->Add(follower.Id(), {&follower, due, follower.Id()});
+    follower.SetNextUpdateTime(due);
 }
 
 void FollowerManager::StopFollowing(const IFollower& follower) {
     if (_followers == nullptr) return;
-    IFollower* stored = nullptr;
+    Following stored;
     // Only the follower itself leaves: one that replaced it under the same id stays.
-    if (_followers->TryGetValue(follower.Id(), stored) && stored == &follower) _followers->Remove(follower.Id());
+    if (_followers->TryGetValue(follower.Id(), stored) && stored.Follower == &follower) _followers->Remove(follower.Id());
 }
 
 bool FollowerManager::IsFollowing(const IFollower& follower) {
-    IFollower* stored = nullptr;
-    return _followers != nullptr && _followers->TryGetValue(follower.Id(), stored) && stored == &follower;
+    Following stored;
+    return _followers != nullptr && _followers->TryGetValue(follower.Id(), stored) && stored.Follower == &follower;
 }
 
 void FollowerManager::OnUpdate() {
     if (_followers == nullptr || _followers->Count() == 0) return;
     const float now = Platform::Time::time();
-    // By id over a copy: sending a unit may make a skill stop or start following.
-    _snapshot.assign(_followers->Ids().begin(), _followers->Ids().end());
+    // The due are gathered first and then sent by id, each looked up again: sending a unit may make a
+    // skill stop or start following.
+    _snapshot.clear();
+    _followers->ExecuteOnAll([this, now](const Following& f) {
+        if (f.Follower != nullptr && !(now < f.Due)) _snapshot.push_back(f.Id);
+    });
     for (int id : _snapshot) {
-        IFollower* follower = nullptr;
-        if (_followers == nullptr || !_followers->TryGetValue(id, follower) || follower == nullptr) continue;
-        if (now < follower->NextUpdateTime()) continue;
-        follower->SetNextUpdateTime(now + UpdateInterval);
+        Following* entry = _followers != nullptr ? _followers->Find(id) : nullptr;
+        if (entry == nullptr || entry->Follower == nullptr || now < entry->Due) continue;
+        entry->Due = now + UpdateInterval;
+        // The entry is not used past here: sending the unit may change the table.
+        IFollower* follower = entry->Follower;
+        follower->SetNextUpdateTime(entry->Due);
         Components::MovementComponent* movement = follower->MovementComponent();
         const auto& next = follower->GetNextPositionMethod();
         if (movement != nullptr && next) MovementManager::GoToPosition(*movement, next());

@@ -31,8 +31,17 @@ public:
     void OnUpdate() override;
 
 private:
+    // A follower with its next re-target time, kept here as well as in the follower: each frame reads
+    // every follower's time and sends the few that are due, so the walk stays in this table instead
+    // of reaching into every skill of a crowd.
+    struct Following {
+        IFollower* Follower = nullptr;
+        float Due = 0.0f;
+        int Id = 0;
+    };
+
     static inline std::unique_ptr<FollowerManager> _instance;
-    static inline std::unique_ptr<Collections::CVCollection<IFollower*>> _followers;
+    static inline std::unique_ptr<Collections::CVCollection<Following>> _followers;
     std::vector<int> _snapshot;
     bool _registered = false;
 };

@@ -563,6 +563,51 @@ TEST_F(MovementTest, FollowersAreSentEveryFourTenthsOfASecondAndNeverReachedOnce
     Step(30);
 }
 
+// Followers due in the same frame are sent one after another; a send may end another follower of
+// that frame (it is not reached) or start a new one (sent only once its own time comes).
+TEST_F(MovementTest, AFollowerEndedOrStartedByAnotherOnesSendIsNotSentThatFrame) {
+    WalkingUnit* unit = WalkingUnit::Spawn(Cell(0, 0));
+    auto first = std::make_unique<Movement::TargetFollowerHelper>();
+    auto second = std::make_unique<Movement::TargetFollowerHelper>();
+    Movement::TargetFollowerHelper late;
+    int firstAsked = 0, secondAsked = 0, lateAsked = 0;
+    late.IdValue = 3;
+    late.Movement = &unit->Movement;
+    late.NextPosition = [&] {
+        ++lateAsked;
+        return Cell(0, 0);
+    };
+    first->IdValue = 1;
+    first->Movement = &unit->Movement;
+    first->NextPosition = [&] {
+        ++firstAsked;
+        second.reset();  // leaves the manager as it goes
+        Movement::FollowerManager::StartFollowing(late);
+        return Cell(0, 0);
+    };
+    second->IdValue = 2;
+    second->Movement = &unit->Movement;
+    second->NextPosition = [&] {
+        ++secondAsked;
+        return Cell(0, 0);
+    };
+    Movement::FollowerManager::StartFollowing(*first);
+    Movement::FollowerManager::StartFollowing(*second);
+    Step(25);
+    EXPECT_EQ(firstAsked, 1);
+    EXPECT_EQ(secondAsked, 0);
+    EXPECT_EQ(lateAsked, 0) << "started during the frame: its first send is 0.4 s on";
+    EXPECT_EQ(Movement::FollowerManager::Count(), 2);
+    first->NextPosition = [&] {
+        ++firstAsked;
+        return Cell(0, 0);
+    };
+    Step(26);
+    EXPECT_EQ(firstAsked, 2);
+    EXPECT_EQ(lateAsked, 1);
+    Movement::FollowerManager::StopFollowing(late);
+}
+
 TEST_F(MovementTest, TheModelCarriesItsUnitAndOnlyABossModelPlaysFootsteps) {
     TestSupport::RecordingUnitPresentation presentation;
     WalkingUnit* unit = WalkingUnit::Spawn(Cell(0, 0));
