@@ -32,7 +32,6 @@ public:
     Attribute LifeSteal;
     Attribute DamageReflection;
     Attribute BlockChance;
-    Attribute CooldownReduction;
     Attribute QuadDamageChange;
     bool HasTargetMarker = false;
     int CurrentAttackers = 0;
@@ -46,6 +45,9 @@ public:
     // Bound to OnTargetDie while the component is set up; none after release.
     Callbacks::Action<IUnitComponent*> OnTargetDeath;
     Platform::ObjectRef<Platform::GameObject> SelectedTargetMarker;
+    // Read by every unit every frame (its skills' countdown): last, beside the alive component's
+    // health in the unit's bundle.
+    Attribute CooldownReduction;
 
     void OnTargetDie(IUnitComponent* target);
 };

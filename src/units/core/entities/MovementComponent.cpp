@@ -7,14 +7,14 @@ namespace Corvane::Gameplay::Unit::Components {
 
 MovementComponent::MovementComponent(const MovementComponent& other)
     : EntityComponentBase(other),
-      Speed(other.Speed),
       TurningSpeed(other.TurningSpeed),
       MinDistance(other.MinDistance),
       Modifiers(other.Modifiers),
       SpeedMultiplier(other.SpeedMultiplier),
       FootStepSound(other.FootStepSound),
       PathGraphMask(other.PathGraphMask),
-      CurrentBehaviour(other.CurrentBehaviour) {}
+      CurrentBehaviour(other.CurrentBehaviour),
+      Speed(other.Speed) {}
 
 MovementComponent::~MovementComponent() {
     Movement::PathfindUtil::Forget(*this);

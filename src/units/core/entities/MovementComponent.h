@@ -50,21 +50,17 @@ public:
     ~MovementComponent() override;
 
     // Settings.
-    Attribute Speed;
     float TurningSpeed = 0.0f;
     float MinDistance = std::numeric_limits<float>::denorm_min();
     std::vector<std::shared_ptr<Platform::Pathfinding::IPathModifier>> Modifiers;
     float SpeedMultiplier = 1.0f;
     std::string FootStepSound;
     std::uint32_t PathGraphMask = 0u;
-    Movement::MovementBehaviour CurrentBehaviour = Movement::MovementBehaviour::RootMotion;
 
     // Set up by MovementUtil.
     Platform::ObjectRef<Movement::RootMotionTransferer> RootMotionTransferer;
     float MinDistanceSqr = std::numeric_limits<float>::denorm_min();
     float SizeMultiplier = 1.0f;
-    float CurrentMoveSpeed = 0.0f;
-    float TargetMoveSpeed = 0.0f;
     Platform::Vector3 TargetPosition;
     Platform::Vector3 FinalTargetPosition;
     Platform::Animator* Animator = nullptr;
@@ -72,16 +68,23 @@ public:
     Callback<> OnReachTarget{1};
     Platform::Pathfinding::Path* CurrentPath = nullptr;
     Platform::Pathfinding::Path* CalculatingPath = nullptr;
-    bool ShouldMove = false;
-    bool SpeedChanged = false;
-    MoveState CurrentMoveState = MoveState::Stopped;
-    AccelerateState CurrentAccelerateState = AccelerateState::Stopped;
     int CurrentWayPointIndex = 0;
     PathReady PathCallback = nullptr;
     Movement::KnockbackInstance KnockbackInstance;
     Movement::LerpInstance LerpInstance;
-    StatusComponent* Status = nullptr;
     IUnitComponent* UnitComponent = nullptr;
+    StatusComponent* Status = nullptr;
+
+    // What the movement pass and the unit's frame read of every unit every frame, packed last: in the
+    // unit's bundle the status and the attribute handles follow.
+    float CurrentMoveSpeed = 0.0f;
+    float TargetMoveSpeed = 0.0f;
+    Movement::MovementBehaviour CurrentBehaviour = Movement::MovementBehaviour::RootMotion;
+    bool ShouldMove = false;
+    bool SpeedChanged = false;
+    MoveState CurrentMoveState = MoveState::Stopped;
+    AccelerateState CurrentAccelerateState = AccelerateState::Stopped;
+    Attribute Speed;
 };
 
 }  // namespace Corvane::Gameplay::Unit::Components

@@ -17,21 +17,26 @@
 namespace Corvane::Gameplay::Unit {
 
 // The components of a walking, fighting unit, owned by the unit and set in its template. They are
-// added to the entity in the order of the fields.
+// added to the entity in a fixed order (combatant, alive, unit, movement, animation, skill caster,
+// world, attributes, dummy references, status, effects, sound, poolable: EntityUtil::SetupBasicUnit).
+// The fields lie in another order: every unit's frame reads a few numbers of several parts, and parts
+// whose read ends meet lie side by side (the cooldown reduction beside the health, the movement state
+// beside the status and the attribute handles), so that a crowd's frame reads fewer lines of each
+// unit.
 struct BasicUnitComponents {
-    Components::CombatantComponent Combatant;
-    Components::AliveEntityComponent Alive;
     Components::UnitComponent Unit;
-    Components::MovementComponent Movement;
-    Components::AnimationComponent Animation;
-    Components::SkillCasterComponent SkillCaster;
-    Components::WorldEntityComponent World;
-    Components::AttributeComponent Attributes;
     Components::DummyReferencesComponent Dummy;
-    Components::StatusComponent Status;
     Components::ApplicableEffectComponent Effects;
     Components::SoundComponent Sound;
     Components::PoolableComponent Poolable;
+    Components::AnimationComponent Animation;
+    Components::CombatantComponent Combatant;
+    Components::AliveEntityComponent Alive;
+    Components::WorldEntityComponent World;
+    Components::SkillCasterComponent SkillCaster;
+    Components::MovementComponent Movement;
+    Components::StatusComponent Status;
+    Components::AttributeComponent Attributes;
 };
 
 }  // namespace Corvane::Gameplay::Unit
