@@ -15,8 +15,12 @@ void* ArenaAllocated::operator new(std::size_t size) {
 void ArenaAllocated::operator delete(void* p, std::size_t size) noexcept {
 #if PLATFORM_OBJECT_ARENA
     ObjectArena::Shared().Release(p, size);
-#else
+#elif defined(__cpp_sized_deallocation)
+    // The size handed back lets a sanitizer check it against the size the object was made with.
     ::operator delete(p, size);
+#else
+    (void)size;
+    ::operator delete(p);
 #endif
 }
 
