@@ -50,8 +50,8 @@ void FollowerManager::OnUpdate() {
     _followers->ExecuteOnAll([this, now](const Following& f) {
         if (f.Follower != nullptr && !(now < f.Due)) _snapshot.push_back(f.Id);
     });
-    for (int id : _snapshot) {
-        Following* entry = _followers != nullptr ? _followers->Find(id) : nullptr;
+    for (std::size_t i = 0; i < _snapshot.size(); ++i) {
+        Following* entry = _followers != nullptr ? _followers->Find(_snapshot[i]) : nullptr;
         if (entry == nullptr || entry->Follower == nullptr || now < entry->Due) continue;
         entry->Due = now + UpdateInterval;
         // The entry is not used past here: sending the unit may change the table.
@@ -60,6 +60,8 @@ void FollowerManager::OnUpdate() {
         Components::MovementComponent* movement = follower->MovementComponent();
         const auto& next = follower->GetNextPositionMethod();
         if (movement != nullptr && next) MovementManager::GoToPosition(*movement, next());
+        // A send may end the level, which releases this manager and its list of the due.
+        if (_instance.get() != this) return;
     }
 }
 

@@ -606,6 +606,18 @@ TEST_F(MovementTest, AFollowerEndedOrStartedByAnotherOnesSendIsNotSentThatFrame)
     EXPECT_EQ(firstAsked, 2);
     EXPECT_EQ(lateAsked, 1);
     Movement::FollowerManager::StopFollowing(late);
+
+    // A send that releases the whole manager (the level ended) ends the frame's sends.
+    Movement::FollowerManager::StartFollowing(late);
+    first->NextPosition = [&] {
+        ++firstAsked;
+        Movement::FollowerManager::Release();
+        return Cell(0, 0);
+    };
+    Step(25);
+    EXPECT_EQ(firstAsked, 3);
+    EXPECT_EQ(lateAsked, 1);
+    EXPECT_EQ(Movement::FollowerManager::Count(), 0);
 }
 
 TEST_F(MovementTest, TheModelCarriesItsUnitAndOnlyABossModelPlaysFootsteps) {
