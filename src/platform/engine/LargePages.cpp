@@ -19,7 +19,7 @@ namespace Platform {
 
 bool LargePages::AdviseHeap() {
 #if PLATFORM_LARGE_PAGE_HEAP && defined(MADV_HUGEPAGE)
-    constexpr std::size_t page = std::size_t{2} << 20;
+    constexpr std::size_t page = PageBytes;
     constexpr std::size_t pad = std::size_t{64} << 20;
     // Each growth of the heap asks for this much more, and freed memory at its top is kept.
     if (mallopt(M_TOP_PAD, static_cast<int>(pad)) == 0 || mallopt(M_TRIM_THRESHOLD, static_cast<int>(2 * pad)) == 0) return false;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+
 namespace Platform {
 
 // Asks the system to back the general heap with large pages. A crowd's frame reads small records
@@ -9,6 +11,9 @@ namespace Platform {
 // Call once, early in main, before the game allocates much. A hint: where the system or the build
 // (a sanitizer's allocator) does not take it, nothing changes. True when the advice was taken.
 struct LargePages {
+    // The size (and alignment) of the large pages asked for.
+    static constexpr std::size_t PageBytes = std::size_t{2} << 20;
+
     static bool AdviseHeap();
 };
 

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/engine/LargePages.h"
+
 namespace Platform {
 
 // Where scene objects and components live. A crowd of units is walked by several passes a frame,
@@ -25,7 +27,7 @@ public:
     static constexpr std::size_t SmallSlot = 128;
     static constexpr std::size_t LineBytes = 64;
     static constexpr std::size_t LargestPooled = 8192;
-    static constexpr std::size_t ChunkBytes = std::size_t{2} << 20;
+    static constexpr std::size_t ChunkBytes = LargePages::PageBytes;
     static constexpr std::size_t RunBytes = std::size_t{64} << 10;
 
     ObjectArena() = default;
