@@ -70,6 +70,9 @@
 #include "units/skills/ConfigAssetRows.h"
 #include "game/MenuEffectPlayer.h"
 #include "game/BossControllerHandOver.h"
+#include "game/LevelBossControllerServices.h"
+#include "game/LevelEncounterPresentation.h"
+#include "units/npc/encounters/IEncounterPresentation.h"
 #include "game/LevelCutsceneServices.h"
 #include "game/LevelResultStates.h"
 #include "game/LevelScene.h"
@@ -142,7 +145,10 @@ Assets::BundleLightingAssets lightingAssets;
 Gameplay::Gfx::UnitPresentation unitPresentation;
 Gameplay::Gfx::NpcPresentation npcPresentation;
 Gameplay::Gfx::EffectVisuals effectVisuals;
-Gameplay::Gfx::BossControllerPresentation bossPresentation;
+// The boss controllers' services: the level presentation with the game state and the trinket chances.
+LevelBossControllerServices bossPresentation;
+// What the evil boss shows: dialogue, sounds, camera shakes, its hidden bar.
+LevelEncounterPresentation encounterPresentation;
 // The right hand of a boss is a dummy of its dressed model.
 Platform::Transform* BossRightHand(Gameplay::Unit::Bosses::Boss& boss) {
     auto* switcher = boss.GetGameObject() != nullptr ? boss.GetGameObject()->GetComponentInChildren<Units::Items::ModelEquipmentSwitcher>(true) : nullptr;
@@ -199,10 +205,14 @@ void CompositionRoot::Install() {
     InstallPools();
     InstallHooks();
     InstallTemplateTypes();
+    InstallBossControllerSeams();
 }
 
 void CompositionRoot::Uninstall() {
     Units::Items::ItemLookup::ItemTexts = nullptr;
+    if (Gameplay::Unit::Encounters::IEncounterPresentation::Current == &encounterPresentation) {
+        Gameplay::Unit::Encounters::IEncounterPresentation::Current = nullptr;
+    }
     Units::Items::IModelVertexLighting::Current = nullptr;
     Units::Items::IMenuEffectPlayer::Current = nullptr;
     Gameplay::Unit::BossSkills::BossSkillAssetSource::Uninstall();
@@ -486,6 +496,12 @@ void CompositionRoot::UninstallPresentation() {
         Gameplay::Unit::Bosses::IBossControllerServices::Install(nullptr);
     }
     cutsceneServices.Uninstall();
+}
+
+// The boss controllers' game state and trinket chances go with the installed boss controller
+// services (the presentation's); the encounters' presentation is the level's.
+void CompositionRoot::InstallBossControllerSeams() {
+    Gameplay::Unit::Encounters::IEncounterPresentation::Current = &encounterPresentation;
 }
 
 // The component types scene templates (units, bosses, effects, spawners, screens) may name.
