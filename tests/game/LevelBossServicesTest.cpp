@@ -105,6 +105,7 @@ protected:
         Gameplay::Unit::Encounters::EvilBossController::Release();
         Platform::SceneManager::LoadScene("Empty");
         Step(2);
+        for (const char* group : {"Evilboss-Speak", "Evilboss-Laugh"}) Platform::Audio::AudioManager::DeleteSoundGroup(group);
         Level::GameplaySceneConfig::Release();
         Game::LevelSceneLoader::ReleaseLevelContent();
         LevelPlayReport::Reset();
@@ -217,6 +218,10 @@ protected:
         player = EnterTheLevel();
         ASSERT_NE(player, nullptr);
         Platform::Audio::AudioManager::ClearJournal();
+        // The encounter's sound groups, as the boss's content brings them.
+        for (const char* group : {"Evilboss-Speak", "Evilboss-Laugh"}) {
+            Platform::Audio::AudioManager::CreateSoundGroup({group, {{group, 0.3f, 1.0f}}, false, "SFX"});
+        }
         effects = Platform::GameObject::Create("CameraEffects")->AddComponent<Gameplay::Cameras::CameraEffectsHandler>();
 
         const Platform::Vector3 at = player->GetTransform()->Position() + Platform::Vector3(3.0f, 0.0f, 0.0f);
