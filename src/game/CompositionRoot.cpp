@@ -71,6 +71,8 @@
 #include "units/skills/ConfigAssetRows.h"
 #include "game/MenuEffectPlayer.h"
 #include "game/BossControllerHandOver.h"
+#include "game/LevelBossControllerServices.h"
+#include "game/LevelEncounterPresentation.h"
 #include "game/LevelCutsceneServices.h"
 #include "game/LevelResultStates.h"
 #include "game/LevelScene.h"
@@ -144,7 +146,10 @@ Assets::BundleLightingAssets lightingAssets;
 Gameplay::Gfx::UnitPresentation unitPresentation;
 Gameplay::Gfx::NpcPresentation npcPresentation;
 Gameplay::Gfx::EffectVisuals effectVisuals;
-Gameplay::Gfx::BossControllerPresentation bossPresentation;
+// The boss controllers' services: the level presentation with the game state and the trinket chances.
+LevelBossControllerServices bossPresentation;
+// What the evil boss shows: dialogue, sounds, camera shakes, its hidden bar.
+LevelEncounterPresentation encounterPresentation;
 // The right hand of a boss is a dummy of its dressed model.
 Platform::Transform* BossRightHand(Gameplay::Unit::Bosses::Boss& boss) {
     auto* switcher = boss.GetGameObject() != nullptr ? boss.GetGameObject()->GetComponentInChildren<Units::Items::ModelEquipmentSwitcher>(true) : nullptr;
@@ -198,6 +203,7 @@ Level::LevelContext::Services LevelServicesOfTheGame() {
     services.SceneHost = &levelSceneHost;
     services.BossBuild = &bossBuildSource;
     services.BossHandOver = &bossHandOver;
+    services.Encounter = &encounterPresentation;
     return services;
 }
 

@@ -1,0 +1,371 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/GameManager.h"
+#include "app/assets/CVAssetManager.h"
+#include "app/assets/HealthBarTemplates.h"
+#include "core/registry/Alias.h"
+#include "game/LevelPlayReport.h"
+#include "game/LevelScene.h"
+#include "game/LevelSceneLoader.h"
+#include "items/bosses/BossInformation.h"
+#include "items/config/PlayerAndBossConfigurationAsset.h"
+#include "items/config/UnitConfigurationAsset.h"
+#include "level/flow/LocationAsset.h"
+#include "level/flow/scene/GameplaySceneConfig.h"
+#include "level/flow/scene/LevelManager.h"
+#include "level/presentation/EntityHealthBar.h"
+#include "level/presentation/cameras/CameraEffectsHandler.h"
+#include "level/presentation/followers/dialogue/DialogueFollower.h"
+#include "level/presentation/followers/dialogue/DialogueFollowerHandler.h"
+#include "level/presentation/hud/HealthBarController.h"
+#include "platform/assets/AssetBundle.h"
+#include "platform/assets/AssetLoader.h"
+#include "platform/assets/SceneTemplate.h"
+#include "platform/audio/AudioCall.h"
+#include "platform/audio/AudioManager.h"
+#include "platform/camera/Camera.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Object.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/storage/PlayerPrefs.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Widget.h"
+#include "player/handler/PlayerHandler.h"
+#include "player/model/Player.h"
+#include "support/GameFixture.h"
+#include "units/boss/controllers/Boss.h"
+#include "units/boss/controllers/BossController.h"
+#include "units/boss/controllers/BossSetup.h"
+#include "units/boss/skills/BossSkillAssetLoader.h"
+#include "units/boss/skills/BossSkillComponent.h"
+#include "units/core/combat/AttributeUtil.h"
+#include "units/core/skills/IBossSkillComponent.h"
+#include "units/npc/encounters/IEncounterPresentation.h"
+#include "units/npc/encounters/evilboss/AuthoredEvilBossUnit.h"
+#include "units/npc/encounters/evilboss/EvilBossController.h"
+#include "units/skills/SkillCollectionAsset.h"
+
+namespace {
+
+using namespace Corvane;
+using Game::LevelPlayReport;
+using Gameplay::Unit::Controllers::BossController;
+
+// The swamp's content level played in the game's level scene on what the composition root installs:
+// the player's boss under the boss controller with the game's boss controller services, the evil
+// boss's presentation the game's.
+class LevelBossServicesTest : public TestSupport::GameFixture {
+protected:
+    static constexpr int TrinketSkillId = 900;
+    static constexpr float Dt = 1.0f / 30.0f;
+
+    void SetUp() override {
+        GameFixture::SetUp();
+        Platform::AssetLoader::ResetContentRoot();
+        auto essential = Platform::AssetBundle::Open("scriptableobjects/essential");
+        ASSERT_NE(essential, nullptr);
+        auto units = essential->LoadAsset<Configuration::UnitConfigurationAsset>("UnitConfiguration");
+        auto bosses = essential->LoadAsset<Configuration::PlayerAndBossConfigurationAsset>("PlayerAndBossConfiguration");
+        auto skills = essential->LoadAsset<Units::SkillCollectionAsset>("SkillCollection");
+        ASSERT_TRUE(units && bosses && skills);
+        Util::Alias::Set<Configuration::UnitConfigurationAsset>(units.Asset);
+        Util::Alias::Set<Configuration::PlayerAndBossConfigurationAsset>(bosses.Asset);
+        catalogue = std::make_shared<Units::SkillCollectionAsset>(*skills.Asset);
+        Util::Alias::Set<Units::SkillCollectionAsset>(catalogue);
+        auto location = Platform::AssetLoader::Load<Level::LocationAsset>("levels/swamp", "Location");
+        ASSERT_TRUE(location) << location.Error;
+        swamp = *location.Asset;
+
+        Platform::PlayerPrefs::SetInt(Gameplay::Unit::Bosses::BossSetup::AutoFightKey, 1);
+        auto* managerObject = Platform::GameObject::Create("GameManager");
+        Platform::Object::DontDestroyOnLoad(managerObject);
+        manager = managerObject->AddComponent<App::GameManager>();
+        auto* handlerObject = Platform::GameObject::Create("PlayerHandler");
+        Platform::Object::DontDestroyOnLoad(handlerObject);
+        handler = handlerObject->AddComponent<Players::PlayerHandler>();
+        Players::PlayerHandler::SetInstance(handler);
+        auto boss = std::make_shared<Units::Items::BossInformation>();
+        boss->Id = 7;
+        boss->Name = "Smaug";
+        boss->UnitType = Units::UnitType{Units::UnitController::Player, Units::UnitRace::Dragon, Units::UnitClassNew::Archer,
+                                         Units::UnitSpec::None, Units::UnitSpecial::None};
+        boss->InitializeBoss();
+        boss->SetExperienceLevel(10);
+        handler->Player->Bosses.push_back(boss);
+        Game::LevelScene::Register();
+        Platform::SceneManager::RegisterSceneBuilder("Empty", [](Platform::Scene&) {});
+    }
+    void TearDown() override {
+        Gameplay::Unit::Encounters::EvilBossController::Release();
+        Platform::SceneManager::LoadScene("Empty");
+        Step(2);
+        for (const char* group : {"Evilboss-Speak", "Evilboss-Laugh"}) Platform::Audio::AudioManager::DeleteSoundGroup(group);
+        Level::GameplaySceneConfig::Release();
+        Game::LevelSceneLoader::ReleaseLevelContent();
+        LevelPlayReport::Reset();
+        Level::LevelManager::CurrentLevel = nullptr;
+        Players::PlayerHandler::SetInstance(nullptr);
+        Platform::PlayerPrefs::DeleteKey(Gameplay::Unit::Bosses::BossSetup::AutoFightKey);
+        Util::Alias::Set<Units::SkillCollectionAsset>(nullptr);
+        Util::Alias::Set<Configuration::PlayerAndBossConfigurationAsset>(nullptr);
+        Util::Alias::Set<Configuration::UnitConfigurationAsset>(nullptr);
+        Assets::HealthBarTemplates::Release();
+        Assets::CVAssetManager::HealthBarsBundle.reset();
+        GameFixture::TearDown();
+    }
+
+    // Enters the first swamp level and plays until its first hero is in, with the player's boss built.
+    Gameplay::Unit::Bosses::Boss* EnterTheLevel() {
+        LevelPlayReport::Reset();
+        Level::LevelManager::CurrentLevel = &swamp.Levels[0];
+        EXPECT_TRUE(Platform::SceneManager::LoadScene(Game::LevelScene::SceneName));
+        for (int i = 0; i < static_cast<int>(5.0f / Dt) && LevelPlayReport::Current().UnitsSpawned == 0; ++i) Step(1, Dt);
+        return BossController::PlayerControlledBoss();
+    }
+    // The trinket of the catalogue's id, at that chance.
+    void CatalogueTrinketChance(float chance) {
+        Units::TrinketSkillInfo trinket;
+        trinket.Id = TrinketSkillId;
+        trinket.TrinketId = 100001;
+        trinket.Class = Units::BossClass::Any;
+        trinket.ChanceToCast = chance;
+        catalogue->TrinketSkillInfos = {trinket};
+    }
+    // A buff trinket of the trinket content worn by the boss, as the boss set-up gives it one.
+    Gameplay::Unit::Skills::IBossSkillComponent* WearBuffTrinket(Gameplay::Unit::Bosses::Boss& boss) {
+        auto loaded = Gameplay::Unit::BossSkills::BossSkillAssetLoader::Load({"TrinketBossBuff", "boss/trinkets", TrinketSkillId});
+        EXPECT_TRUE(loaded.Skill) << loaded.Error;
+        if (!loaded.Skill) return nullptr;
+        auto* trinket = loaded.Skill.get();
+        boss.AddEntityComponent(*trinket);
+        boss.CacheComponentList();
+        EXPECT_TRUE(trinket->Setup());
+        boss.SkillCasterComponent.TrinketSkills.push_back(trinket);
+        boss.OwnedSkills.push_back(std::move(loaded.Skill));
+        return trinket;
+    }
+    static Gameplay::Unit::Skills::IBossSkillComponent* SkillOf(Gameplay::Unit::Bosses::Boss& boss, int activeSkillId) {
+        for (auto& skill : boss.OwnedSkills) {
+            if (skill->GetDefinition()->ActiveSkillId == activeSkillId) return skill.get();
+        }
+        return nullptr;
+    }
+
+    std::shared_ptr<Units::SkillCollectionAsset> catalogue;
+    Level::LocationAsset swamp;
+    App::GameManager* manager = nullptr;
+    Players::PlayerHandler* handler = nullptr;
+};
+
+TEST_F(LevelBossServicesTest, ATrinketOfTheCataloguesChanceHundredFiresAtTheFirstSlotAndOfChanceZeroNever) {
+    struct Case {
+        float Chance;
+        bool Fires;
+    };
+    for (const Case c : {Case{100.0f, true}, Case{0.0f, false}}) {
+        SCOPED_TRACE(c.Chance);
+        CatalogueTrinketChance(c.Chance);
+        Gameplay::Unit::Bosses::Boss* boss = EnterTheLevel();
+        ASSERT_NE(boss, nullptr);
+        auto* trinket = WearBuffTrinket(*boss);
+        ASSERT_NE(trinket, nullptr);
+        ASSERT_TRUE(trinket->IsAvailable());
+        // A decision slot comes every 20 frames; three seconds hold several.
+        bool fired = false;
+        for (int i = 0; i < static_cast<int>(3.0f / Dt) && !fired; ++i) {
+            Step(1, Dt);
+            fired = trinket->CurrentCooldown() > 0.0f;
+        }
+        EXPECT_EQ(fired, c.Fires);
+        ASSERT_TRUE(Platform::SceneManager::LoadScene("Empty"));
+        Step(2);
+    }
+}
+
+TEST_F(LevelBossServicesTest, TheSkillBarCastsOnlyWhileTheGameManagerSaysPlaying) {
+    Gameplay::Unit::Bosses::Boss* boss = EnterTheLevel();
+    ASSERT_NE(boss, nullptr);
+    auto* volley = SkillOf(*boss, 301);
+    ASSERT_NE(volley, nullptr) << "the Archer's standing volley";
+    ASSERT_EQ(manager->State, App::GameState::Playing) << "the level's start set it";
+    for (App::GameState paused : {App::GameState::InMenu, App::GameState::Reviving, App::GameState::PausedAI}) {
+        SCOPED_TRACE(static_cast<int>(paused));
+        manager->State = paused;
+        EXPECT_FALSE(BossController::SkillButtonClicked(*volley));
+        EXPECT_NE(boss->SkillCasterComponent.CurrentSkill, volley) << "nothing was cast";
+        Step(1, Dt);
+    }
+    manager->State = App::GameState::Playing;
+    EXPECT_TRUE(BossController::SkillButtonClicked(*volley));
+    EXPECT_EQ(boss->SkillCasterComponent.CurrentSkill, volley);
+}
+
+// The evil boss of a small level scene: the swamp level running with the level's camera effects and
+// speech bubbles, and the evil boss made from its scene template, seen by the game camera, wearing
+// the level's health bar.
+class EvilBossLevelServicesTest : public LevelBossServicesTest {
+protected:
+    void SetUp() override {
+        LevelBossServicesTest::SetUp();
+        Assets::CVAssetManager::HealthBarsBundle = Platform::AssetBundle::Open(Assets::CVAssetManager::HealthBarsBundleName);
+        ASSERT_NE(Assets::CVAssetManager::HealthBarsBundle, nullptr);
+        player = EnterTheLevel();
+        ASSERT_NE(player, nullptr);
+        Platform::Audio::AudioManager::ClearJournal();
+        // The encounter's sound groups, as the boss's content brings them.
+        for (const char* group : {"Evilboss-Speak", "Evilboss-Laugh"}) {
+            Platform::Audio::AudioManager::CreateSoundGroup({group, {{group, 0.3f, 1.0f}}, false, "SFX"});
+        }
+        effects = Platform::GameObject::Create("CameraEffects")->AddComponent<Gameplay::Cameras::CameraEffectsHandler>();
+
+        const Platform::Vector3 at = player->GetTransform()->Position() + Platform::Vector3(3.0f, 0.0f, 0.0f);
+        auto* gameCamera = Platform::GameObject::Create("GameCamera")->AddComponent<Platform::Camera>();
+        gameCamera->GetGameObject()->GetTransform().SetPosition(at + Platform::Vector3(0.0f, 0.0f, -10.0f));
+        auto* uiCamera = Platform::GameObject::Create("BubbleCamera")->AddComponent<Platform::Camera>();
+        uiCamera->orthographic = true;
+        Platform::GameObject* root = Platform::GameObject::Create("Dialogues");
+        root->SetActive(false);
+        dialogues = root->AddComponent<Followers::Dialogue::DialogueFollowerHandler>();
+        dialogues->Container = root;
+        dialogues->UICameraReference = uiCamera;
+        dialogues->BubbleTemplate = BubbleTemplate();
+        dialogues->LimitToBoundingBox = false;
+        root->SetActive(true);
+        dialogues->DialogueSetup(gameCamera);
+
+        Gameplay::Unit::Encounters::EvilBossController::Setup();
+        const nlohmann::json document = nlohmann::json::parse(R"({"objects": [
+            {"name": "EvilBoss", "components": [
+                {"type": "Animator"},
+                {"type": "EvilBossUnit", "fields": {
+                    "UniqueId": 9900, "Team": 4, "Level": 12, "Health": 3000, "Range": 30, "MinDistance": 0.5,
+                    "BasicAttacks": [{"Cooldown": 2, "IsBasicAttack": true, "Damage": 30,
+                                      "Cast": {"Animation": "Attack", "ClipDuration": 1}}]}}]}]})");
+        auto loaded = Platform::SceneTemplate::Parse(document, "EvilBoss");
+        ASSERT_TRUE(loaded) << loaded.Error;
+        evilTemplate = loaded.Asset;
+        Platform::GameObject* made = evilTemplate->Instantiate();
+        evil = made->GetComponent<Gameplay::Unit::Encounters::AuthoredEvilBossUnit>();
+        ASSERT_NE(evil, nullptr);
+        made->GetTransform().SetPosition(at);
+        // Its drawn model carries the dialogue point.
+        Platform::GameObject* model = Platform::GameObject::Create("model");
+        model->GetTransform().SetParent(&made->GetTransform(), false);
+        model->AddComponent<Platform::MeshRenderer>();
+        Platform::GameObject* anchor = Platform::GameObject::Create("DummyDialogue");
+        anchor->GetTransform().SetParent(&model->GetTransform(), false);
+        evil->BasicComponents.Dummy.DummyReferences.push_back({Gameplay::Unit::DummyReferenceType::DummyDialogue, &anchor->GetTransform()});
+        Gameplay::Unit::Encounters::EvilBossController::Instance()->AddEntity(*evil);
+        evil->BasicComponents.Alive.HealthBar.HealthBarType = 2;
+        Gameplay::UI::InGame::HealthBar::HealthBarController::RegisterEntityHealthBar(&evil->BasicComponents.Alive,
+                                                                                     evil->BasicComponents.Unit.Team);
+        Step(1, Dt);
+    }
+    static Platform::GameObject* BubbleTemplate() {
+        using Followers::Dialogue::DialogueFollower;
+        Platform::GameObject* root = Platform::GameObject::Create("bubble");
+        root->SetActive(false);
+        auto* bubble = root->AddComponent<DialogueFollower>();
+        auto part = [root](const char* name) {
+            Platform::GameObject* go = Platform::GameObject::Create(name);
+            go->GetTransform().SetParent(&root->GetTransform(), false);
+            return go;
+        };
+        bubble->MovementWidget = part("movement")->AddComponent<Platform::UI::Widget>();
+        Platform::GameObject* content = part("content");
+        bubble->Content = content;
+        bubble->DialogueText = content->AddComponent<Platform::UI::Label>();
+        bubble->BoundingBoxWidget = part("box")->AddComponent<Platform::UI::Widget>();
+        bubble->PointerTransform = part("tail");
+        bubble->PointerSprite = bubble->PointerTransform->AddComponent<Platform::UI::Widget>();
+        bubble->Bake();
+        return root;
+    }
+    Platform::UI::Widget* BarContainer() const {
+        auto* record = Gameplay::UI::InGame::HealthBar::HealthBarController::EntityBarOf(&evil->BasicComponents.Alive);
+        auto* bar = record != nullptr ? record->HealthBar.Get() : nullptr;
+        return bar != nullptr ? bar->Container.Get() : nullptr;
+    }
+    static int Plays2D(const char* group) {
+        int n = 0;
+        for (const auto& call : Platform::Audio::AudioManager::JournalOf(Platform::Audio::AudioCall::Kind::Play2D)) n += call.Name == group ? 1 : 0;
+        return n;
+    }
+    // The third bar breaks: the last floor is 1, and the boss is held there.
+    void BreakTheThirdBar() {
+        auto& controller = *Gameplay::Unit::Encounters::EvilBossController::Instance();
+        controller.BrokenBarsCount = 2;
+        Gameplay::Unit::AttributeUtil::SetAttributeCurrentValue(evil->BasicComponents.Attributes, Gameplay::Unit::AttributeType::Health, 1.0f);
+        Step(1, Dt);
+    }
+
+    Gameplay::Unit::Bosses::Boss* player = nullptr;
+    Gameplay::Cameras::CameraEffectsHandler* effects = nullptr;
+    Followers::Dialogue::DialogueFollowerHandler* dialogues = nullptr;
+    std::shared_ptr<Platform::SceneTemplate> evilTemplate;
+    Gameplay::Unit::Encounters::AuthoredEvilBossUnit* evil = nullptr;
+};
+
+TEST_F(EvilBossLevelServicesTest, TheFinalFormSpeaksOverTheBossWithItsSoundAndShakesTheLevelsCamera) {
+    ASSERT_NE(Gameplay::Unit::Encounters::IEncounterPresentation::Current, nullptr) << "the game installs the encounters' presentation";
+    BreakTheThirdBar();
+    ASSERT_TRUE(Gameplay::Unit::Encounters::EvilBossController::Instance()->IsInFinalForm);
+    EXPECT_EQ(dialogues->DialoguesOpen(), 1) << "the first line's bubble over the boss";
+    EXPECT_EQ(Plays2D("Evilboss-Speak"), 1);
+    EXPECT_FLOAT_EQ(effects->multiplier, 0.0f) << "no shake before the six seconds";
+    // Six seconds of real time, then the growth's shake.
+    Step(static_cast<int>(6.5f / Dt), Dt);
+    EXPECT_FLOAT_EQ(effects->multiplier, 1.0f) << "the growth shakes the camera at intensity 1";
+    // The growth, two seconds, the laugh and its shake, two seconds, the second line.
+    Step(static_cast<int>(11.0f / Dt), Dt);
+    EXPECT_EQ(Plays2D("Evilboss-Laugh"), 1);
+    EXPECT_EQ(Plays2D("Evilboss-Speak"), 2);
+    EXPECT_TRUE(Gameplay::Unit::Encounters::EvilBossController::Instance()->FinalFormDone);
+}
+
+TEST_F(EvilBossLevelServicesTest, TheBossesBarIsHiddenAndShownAgainWhileItStaysRegistered) {
+    auto* presentation = Gameplay::Unit::Encounters::IEncounterPresentation::Current;
+    ASSERT_NE(presentation, nullptr);
+    Platform::UI::Widget* container = BarContainer();
+    ASSERT_NE(container, nullptr) << "the boss wears the level's bar";
+    EXPECT_FLOAT_EQ(container->Alpha(), 1.0f);
+    presentation->SetHealthBarAlpha(*evil, 0.0f);
+    EXPECT_FLOAT_EQ(container->Alpha(), 0.0f);
+    Step(10, Dt);
+    EXPECT_FLOAT_EQ(container->Alpha(), 0.0f) << "the bars' fades leave a hidden bar hidden";
+    EXPECT_EQ(BarContainer(), container) << "still registered";
+    presentation->SetHealthBarAlpha(*evil, 1.0f);
+    EXPECT_FLOAT_EQ(container->Alpha(), 1.0f);
+}
+
+// A shake asked for with a delay lands after it; one still waiting when the level goes reaches nothing,
+// nor does the bubble still open.
+TEST_F(EvilBossLevelServicesTest, ADelayedShakeLandsAfterItsDelayAndNeverAfterTheLevelIsReleased) {
+    auto* presentation = Gameplay::Unit::Encounters::IEncounterPresentation::Current;
+    ASSERT_NE(presentation, nullptr);
+    presentation->ShakeCamera(1.0f, 28, 0.05f, 0.2f);
+    Step(3, 0.05f);
+    EXPECT_FLOAT_EQ(effects->multiplier, 0.0f) << "still waiting";
+    Step(10, 0.05f);
+    EXPECT_FLOAT_EQ(effects->multiplier, 1.0f);
+
+    presentation->ShakeCamera(2.0f, 28, 0.05f, 0.5f);
+    presentation->ShowDialog(*evil, "RegularThroneOfDarknessCutscene03", 6.0f, false);
+    EXPECT_EQ(dialogues->DialoguesOpen(), 1);
+    Gameplay::Unit::Encounters::EvilBossController::Release();
+    ASSERT_TRUE(Platform::SceneManager::LoadScene("Empty"));
+    Step(1, 0.05f);
+    // The next scene's camera effects are not the level's: nothing of it reaches them.
+    auto* next = Platform::GameObject::Create("CameraEffects")->AddComponent<Gameplay::Cameras::CameraEffectsHandler>();
+    Step(static_cast<int>(8.0f / 0.05f), 0.05f);
+    EXPECT_FLOAT_EQ(next->multiplier, 0.0f);
+    EXPECT_EQ(Followers::Dialogue::DialogueFollowerHandler::Instance(), nullptr);
+}
+
+}  // namespace
