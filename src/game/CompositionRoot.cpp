@@ -70,6 +70,9 @@
 #include "units/skills/ConfigAssetRows.h"
 #include "game/MenuEffectPlayer.h"
 #include "game/BossControllerHandOver.h"
+#include "game/BossSkillGizmoHost.h"
+#include "core/registry/InstallList.h"
+#include "units/core/gizmos/IBossSkillGizmoHost.h"
 #include "game/LevelCutsceneServices.h"
 #include "game/LevelResultStates.h"
 #include "game/LevelScene.h"
@@ -143,6 +146,9 @@ Gameplay::Gfx::UnitPresentation unitPresentation;
 Gameplay::Gfx::NpcPresentation npcPresentation;
 Gameplay::Gfx::EffectVisuals effectVisuals;
 Gameplay::Gfx::BossControllerPresentation bossPresentation;
+// The player's aiming gizmos on the level's gizmo manager, touch input and boss, for the run.
+BossSkillGizmoHost bossSkillGizmoHost;
+Util::InstallList bossSkillSeams;
 // The right hand of a boss is a dummy of its dressed model.
 Platform::Transform* BossRightHand(Gameplay::Unit::Bosses::Boss& boss) {
     auto* switcher = boss.GetGameObject() != nullptr ? boss.GetGameObject()->GetComponentInChildren<Units::Items::ModelEquipmentSwitcher>(true) : nullptr;
@@ -215,6 +221,9 @@ void CompositionRoot::Uninstall() {
     Assets::TooltipTemplates::Release();
     UninstallPresentation();
     UninstallPlayerServices();
+    // The forwarding goes first, while the input handler's events are sure to be there.
+    BossSkillGizmoHost::StopForwardingTouches();
+    bossSkillSeams.Clear();
     Alias::ForgetRegistrations();
     ConfigAssetHolder::ForgetRegistrations();
     Gameplay::Pool::Scene::ScenePool::ForgetKinds();
@@ -436,6 +445,11 @@ void CompositionRoot::InstallHooks() {
     Gameplay::Level::BossProjectileLauncher::Install();
     InstallPresentation();
     InstallPlayerServices();
+    InstallBossSkillSeams();
+}
+
+void CompositionRoot::InstallBossSkillSeams() {
+    bossSkillSeams.Set(Gameplay::Unit::IBossSkillGizmoHost::Current, &bossSkillGizmoHost);
 }
 
 // The player's popups, upkeep, pictures, icon atlases, class-skill events and back key (again
