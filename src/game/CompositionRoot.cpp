@@ -73,6 +73,7 @@
 #include "game/BossControllerHandOver.h"
 #include "game/LevelBossControllerServices.h"
 #include "game/LevelEncounterPresentation.h"
+#include "game/BossSkillGizmoHost.h"
 #include "game/LevelCutsceneServices.h"
 #include "game/LevelResultStates.h"
 #include "game/LevelScene.h"
@@ -150,6 +151,8 @@ Gameplay::Gfx::EffectVisuals effectVisuals;
 LevelBossControllerServices bossPresentation;
 // What the evil boss shows: dialogue, sounds, camera shakes, its hidden bar.
 LevelEncounterPresentation encounterPresentation;
+// The player's aiming gizmos on the level's gizmo manager, touch input and boss.
+BossSkillGizmoHost bossSkillGizmoHost;
 // The right hand of a boss is a dummy of its dressed model.
 Platform::Transform* BossRightHand(Gameplay::Unit::Bosses::Boss& boss) {
     auto* switcher = boss.GetGameObject() != nullptr ? boss.GetGameObject()->GetComponentInChildren<Units::Items::ModelEquipmentSwitcher>(true) : nullptr;
@@ -204,6 +207,7 @@ Level::LevelContext::Services LevelServicesOfTheGame() {
     services.BossBuild = &bossBuildSource;
     services.BossHandOver = &bossHandOver;
     services.Encounter = &encounterPresentation;
+    services.GizmoHost = &bossSkillGizmoHost;
     return services;
 }
 
@@ -394,6 +398,8 @@ void CompositionRoot::InstallHooks() {
     _installs.Call([] { UI::UIContent::Install(&uiContent); }, [] { UI::UIContent::Install(nullptr); });
     _installs.Call(&Gameplay::Level::NpcProjectileLauncher::Install, &Gameplay::Level::NpcProjectileLauncher::Uninstall);
     _installs.Set(Level::LevelContext::GameServices, &LevelServicesOfTheGame);
+    // The aiming host forwards the floor touches of the levels it has drawn in, until the run ends.
+    _installs.AtClear(&BossSkillGizmoHost::StopForwardingTouches);
     _installs.Call(&Level::MinigameLevelServices::Install, &Level::MinigameLevelServices::Uninstall);
     _installs.Call(&Level::SoccerBallServices::Install, &Level::SoccerBallServices::Uninstall);
     // A test that brings its own result states keeps them.

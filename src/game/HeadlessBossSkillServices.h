@@ -1,6 +1,16 @@
 #pragma once
 
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+
 #include "level/presentation/services/BossSkillPresentation.h"
+#include "units/core/placeables/IBaitTotemCaster.h"
+
+namespace Platform {
+class SceneTemplate;
+}
 
 namespace Corvane::Game {
 
@@ -10,13 +20,49 @@ namespace Corvane::Game {
 // (the headless model carries the clips and their events), since no bundle of animation clips exists.
 // The pre-casters, walkable points and carrier stay the unit core's. A skill whose boss has no such
 // clip stays without events and is reported.
-class HeadlessBossSkillServices final : public Gameplay::Gfx::BossSkillPresentation {
+//
+// What the skills call up goes through the level's own machinery: a summon is spawned by the level
+// flow's spawn service (SpawnPointUtil::SummonAtPosition) through the level's unit controller, from
+// the unit template the skill names (the boss content's "boss/templates/<name>", else the level's own
+// unit template of that name), and expires through the level's expiring-summon service; a bait totem
+// comes from the level's scene pool under its template's unique id (a template the loader put here)
+// and goes back to that pool when it has faded out; the unit and totem templates a skill bakes are
+// pooled with the level.
+//
+// Lifetime contract: the unit templates are held for the level and let go by ClearTemplates (the
+// level content's release); the spawned units, the totems and their pools are the level scene's, so
+// a totem that outlives its level is destroyed with its scene and never calls back. A totem handed
+// back after its pool's level has gone is left alone.
+class HeadlessBossSkillServices final : public Gameplay::Gfx::BossSkillPresentation, public Gameplay::Placeables::IBaitTotemCaster {
 public:
+    static constexpr std::string_view UnitTemplatesFolder = "boss/templates";
+
     // Installs these services unless others are installed; Uninstall removes only these.
     void Install();
     void Uninstall();
 
     bool BakeSkillSettings(Gameplay::Unit::BossSkills::BasicBossSkillSettings& settings, Gameplay::Unit::Bosses::Boss& boss) override;
+
+    Gameplay::Unit::Entity* SummonAtPosition(const Gameplay::Unit::BossSkills::BossSummonSpawnConfig& config, Platform::Vector3 position,
+                                             Platform::Quaternion rotation) override;
+    void SetToExpire(float lifetime, Gameplay::Unit::Components::IUnitComponent& master, Gameplay::Unit::IEntity& unit) override;
+    bool PlaceBaitTotem(int totemId, Platform::Vector3 position, Gameplay::Unit::Components::CombatantComponent& owner, float protectionRange,
+                        float lifetime) override;
+    void AddBaitTotemToBeBaked(int totemId, int quantity) override;
+    void AddEntityToBeBaked(const std::string& templateName, int quantity) override;
+
+    // A placed totem has faded out: back to its pool.
+    void OnTotemFinish(Gameplay::Placeables::BaitTotem& totem) override;
+
+    // Lets go of the templates of the level (the effect, weapon and bomb templates and the unit templates).
+    void ClearTemplates();
+
+    // The unit template of that name, loaded once for the level; none (logged) when neither the boss
+    // content nor the level has one.
+    Gameplay::Unit::Entity* UnitTemplate(std::string_view name);
+
+private:
+    std::map<std::string, std::shared_ptr<Platform::SceneTemplate>, std::less<>> _unitTemplates;
 };
 
 }  // namespace Corvane::Game

@@ -1,6 +1,8 @@
 #include "game/LevelScene.h"
 
+#include <algorithm>
 #include <string>
+#include <type_traits>
 
 #include "app/states/InGameState.h"
 #include "app/GameManager.h"
@@ -12,6 +14,11 @@
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Transform.h"
 #include "platform/camera/Camera.h"
+#include "platform/assets/AssetLoader.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/LayerMask.h"
+#include "core/pools/GlobalPool.h"
+#include "level/presentation/PoolKinds.h"
 #include "platform/ui/Panel.h"
 #include "ui/BasePanel.h"
 #include "ui/CVUIState.h"
@@ -27,6 +34,27 @@ GameObject* Child(GameObject* parent, const std::string& name) {
     GameObject* go = GameObject::Create(name);
     go->GetTransform().SetParent(&parent->GetTransform(), false);
     return go;
+}
+
+// The project's layer names (the floor's among them), read from the content's engine settings when
+// nobody has named the floor yet.
+int FloorLayer() {
+    int floor = Platform::LayerMask::NameToLayer(LevelScene::FloorLayerName);
+    if (floor >= 0) return floor;
+    if (auto table = Platform::AssetLoader::ReadJson("engine", "layers")) Platform::LayerMask::LoadTable(table.Asset->dump());
+    return Platform::LayerMask::NameToLayer(LevelScene::FloorLayerName);
+}
+
+// The template of one ground gizmo slot of the global pool: a dormant object with the gizmo (and the
+// inner disc or strip a filling one grows).
+template <class Slot>
+void AddGizmoTemplate(Gameplay::Pool::GlobalPool& pool, GameObject* holder, const char* name) {
+    using T = typename Slot::Kind;
+    GameObject* gizmoTemplate = Child(holder, name);
+    T* gizmo = gizmoTemplate->AddComponent<T>();
+    if constexpr (std::is_same_v<T, Gameplay::Gizmos::FillingGaugeGizmo>) gizmo->InnerGauge = &Child(gizmoTemplate, "Inner")->GetTransform();
+    if constexpr (std::is_same_v<T, Gameplay::Gizmos::FillingLineGizmo>) gizmo->InnerLine = &Child(gizmoTemplate, "Inner")->GetTransform();
+    pool.Authored<Slot>() = {gizmoTemplate, LevelScene::GizmosPerKind};
 }
 
 template <class State>
@@ -73,6 +101,33 @@ void LevelScene::Build() {
         healthBars->AddComponent<Platform::UI::Panel>();
         manager->HealthBarsParent = healthBars;
     }
+    // The level's camera over the middle of the walking grid, looking down on it: the followers are
+    // placed and the floor touches are read through it.
+    GameObject* cameraObject = GameObject::Create(std::string(GameCameraName));
+    cameraObject->GetTransform().SetPosition(Platform::Vector3(0.0f, GameCameraHeight, 0.0f));
+    cameraObject->GetTransform().SetEulerAngles(Platform::Vector3(90.0f, 0.0f, 0.0f));
+    Platform::Camera::SetMain(cameraObject->AddComponent<Platform::Camera>());
+    // The floor the touches land on: the ground plane under the whole walking grid.
+    GameObject* floor = GameObject::Create(std::string(FloorName));
+    floor->SetLayer(std::max(FloorLayer(), 0));
+    auto* ground = floor->AddComponent<Platform::BoxCollider>();
+    ground->size = Platform::Vector3(FloorSize, FloorThickness, FloorSize);
+    ground->center = Platform::Vector3(0.0f, -0.5f * FloorThickness, 0.0f);
+    // The global pool of the level: the ground gizmos of both sides.
+    GameObject* poolObject = GameObject::Create(std::string(GlobalPoolName));
+    auto* pool = poolObject->AddComponent<Gameplay::Pool::GlobalPool>();
+    GameObject* gizmos = Child(poolObject, "GizmoTemplates");
+    gizmos->SetActive(false);
+    namespace Slots = Gameplay::Gizmos::Slots;
+    AddGizmoTemplate<Slots::AllyGaugeGizmo>(*pool, gizmos, "AllyGauge");
+    AddGizmoTemplate<Slots::AllyFillingGaugeGizmo>(*pool, gizmos, "AllyFillingGauge");
+    AddGizmoTemplate<Slots::AllyLineGizmo>(*pool, gizmos, "AllyLine");
+    AddGizmoTemplate<Slots::AllyFillingLineGizmo>(*pool, gizmos, "AllyFillingLine");
+    AddGizmoTemplate<Slots::EnemyGaugeGizmo>(*pool, gizmos, "EnemyGauge");
+    AddGizmoTemplate<Slots::EnemyFillingGaugeGizmo>(*pool, gizmos, "EnemyFillingGauge");
+    AddGizmoTemplate<Slots::EnemyLineGizmo>(*pool, gizmos, "EnemyLine");
+    AddGizmoTemplate<Slots::EnemyFillingLineGizmo>(*pool, gizmos, "EnemyFillingLine");
+
     GameObject* level = GameObject::Create("Level");
     level->AddComponent<Level::GameplaySceneConfig>();
     level->AddComponent<LevelSceneLoader>();

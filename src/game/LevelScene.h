@@ -8,13 +8,25 @@ namespace Corvane::Game {
 // the frame loop (and a game manager when none was kept), the level's interface tree (the gameplay
 // state with its cutscene, play, pause, victory and failure substates, the interface camera and,
 // when the game manager keeps none, the panel of the health bars as its health bar parent), the
-// scene component of the level and the loader of the current level's content. The gameplay scene state names SceneName as
+// level's camera (the main camera, straight above the walking grid's middle) and the floor under the
+// grid on the "Floor" layer that the floor touches are read on, the global pool with the ground
+// gizmos of both sides, the scene component of the level and the loader of the current level's content. The gameplay scene state names SceneName as
 // its scene; every level plays in it, the loader reads which level from the level manager.
 class LevelScene {
 public:
     static constexpr std::string_view SceneName = "Game";
     static constexpr std::string_view UICameraName = "UICamera";
     static constexpr std::string_view HealthBarsName = "HealthBars";
+    static constexpr std::string_view GameCameraName = "GameCamera";
+    static constexpr float GameCameraHeight = 40.0f;
+    static constexpr std::string_view FloorName = "Floor";
+    static constexpr std::string_view FloorLayerName = "Floor";
+    // The walking grid is at most 1024 cells a side, centred on the origin.
+    static constexpr float FloorSize = 1024.0f;
+    // Its top face is the ground plane (height 0).
+    static constexpr float FloorThickness = 0.1f;
+    static constexpr std::string_view GlobalPoolName = "GlobalPool";
+    static constexpr int GizmosPerKind = 4;
 
     // Registers the scene's builder under SceneName.
     static void Register();

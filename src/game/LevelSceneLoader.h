@@ -40,8 +40,10 @@ namespace Corvane::Game {
 //
 //   { "Templates": [ { "UniqueId": 7620, "Template": "ArcherBomb" }, ... ] }
 //
-// each a scene template of that folder; a missing list or template is logged and only the skills
-// that need it go without (the level is set up).
+// each a scene template of that folder (the Warrior's bait totem among them); a missing list or
+// template is logged and only the skills that need it go without (the level is set up). The units
+// a boss skill summons are that folder's unit templates by the name the skill gives ("DragonMinion"),
+// which the boss skill services load when the skill bakes.
 //
 // Lifetime contract: the walking grid and templates stay until the next scene has loaded and the
 // level scene has released the level (its units leave the grids first, and the world grid goes with

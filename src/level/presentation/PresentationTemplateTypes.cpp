@@ -8,6 +8,7 @@
 #include "platform/assets/ComponentTypeRegistry.h"
 #include "platform/engine/GameObject.h"
 #include "units/core/SoundGroup.h"
+#include "units/core/placeables/BaitTotem.h"
 #include "units/core/placeables/Bomb.h"
 
 namespace Corvane::Gameplay::UI::InGame::HealthBar {
@@ -30,6 +31,10 @@ void PresentationTemplateTypes::Register() {
         .Custom("UniqueId", &Gfx::PooledTemplateFields::ReadUniqueId<Placeables::Bomb>)
         .Link("TriggerGFX", [](Placeables::Bomb& bomb, Platform::Transform& target) { bomb.TriggerGFX = Gfx::PooledTemplateFields::EffectAt(target); })
         .Link("ExplosionGFX", [](Placeables::Bomb& bomb, Platform::Transform& target) { bomb.ExplosionGFX = Gfx::PooledTemplateFields::EffectAt(target); });
+    // A boss skill's bait totem, pooled under its unique id (the Warrior's "WarriorTotem" of boss/templates).
+    Platform::ComponentTypeRegistry::Register<Placeables::BaitTotem>("BaitTotem")
+        .Custom("UniqueId", &Gfx::PooledTemplateFields::ReadUniqueId<Placeables::BaitTotem>)
+        .Field("DeathAnimation", &Placeables::BaitTotem::DeathAnimation);
     using Platform::UI::Sprite;
     Platform::ComponentTypeRegistry::Register<EntityHealthBar>("EntityHealthBar")
         .Custom("UniqueId",

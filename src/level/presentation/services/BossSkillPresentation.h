@@ -44,13 +44,16 @@ public:
     void ClearTemplates() { _templates.clear(); }
     static void SetHandLookup(HandLookup lookup) { _handLookup = lookup; }
 
+protected:
+    // The template put here under that unique id; none when there is none or it has gone.
+    Platform::GameObject* Template(int uniqueId) const;
+
 private:
     struct TemplateEntry {
         int Id = 0;
         Platform::ObjectRef<Platform::GameObject> Object;
     };
     GfxUse Keep(int gfxId, PoolableGFXHandler* gfx);
-    Platform::GameObject* Template(int uniqueId) const;
 
     GfxHandleTable _uses;
     std::vector<TemplateEntry> _templates;

@@ -96,7 +96,11 @@ void BossMeleeSummonMultipleComponent::CancelCast() {
 }
 
 void BossMeleeSummonMultipleComponent::Bake() {
-    if (_boss != nullptr) IBossSkillServices::Current().BakeSkillSettings(Settings(), *_boss);
+    if (_boss == nullptr) return;
+    auto& services = IBossSkillServices::Current();
+    services.BakeSkillSettings(Settings(), *_boss);
+    // The unit of the boss's race is pooled with the level (one; its pool grows with the summons).
+    if (_spawnPoint != nullptr) services.AddEntityToBeBaked(_spawnPoint->ToSpawn, 1);
 }
 
 void BossMeleeSummonMultipleComponent::Release() {
