@@ -74,6 +74,15 @@
 #include "game/LevelResultStates.h"
 #include "game/LevelScene.h"
 #include "game/LevelSceneHost.h"
+#include "app/ILevelRevive.h"
+#include "core/registry/InstallList.h"
+#include "game/LevelDifficultyWarning.h"
+#include "game/LevelRevive.h"
+#include "game/LevelSpawnCutscenes.h"
+#include "level/flow/spawn/IDifficultyWarning.h"
+#include "level/flow/spawn/ISpawnCutscenes.h"
+#include "level/presentation/cutscenes/CutsceneManager.h"
+#include "level/presentation/cutscenes/CutsceneTemplateTypes.h"
 #include "level/flow/scene/GameplaySceneConfig.h"
 #include "units/boss/controllers/IBossControllerServices.h"
 #include "game/PlayerBossBuildSource.h"
@@ -155,6 +164,11 @@ BossControllerHandOver bossHandOver;
 LevelCutsceneServices cutsceneServices;
 LevelSceneHost levelSceneHost;
 LevelResultStates levelResultStates;
+// The spawn points' cutscenes, the difficulty ramp's warning and the boss's revive, for the run.
+LevelSpawnCutscenes spawnCutscenes;
+LevelDifficultyWarning difficultyWarning;
+LevelRevive levelRevive;
+Util::InstallList levelFlowSeams;
 // What the player needs of the interface and the content above it, for the run.
 App::PlayerPopups playerPopups;
 App::ClassSkillsEvents classSkillsEvents;
@@ -199,9 +213,11 @@ void CompositionRoot::Install() {
     InstallPools();
     InstallHooks();
     InstallTemplateTypes();
+    InstallLevelFlowSeams();
 }
 
 void CompositionRoot::Uninstall() {
+    levelFlowSeams.Clear();
     Units::Items::ItemLookup::ItemTexts = nullptr;
     Units::Items::IModelVertexLighting::Current = nullptr;
     Units::Items::IMenuEffectPlayer::Current = nullptr;
@@ -504,6 +520,16 @@ void CompositionRoot::InstallTemplateTypes() {
     Lair::Items::LairItemsTemplateTypes::Register();
     GUI::Entry::EntryTemplateTypes::Register();
     Multiplayer::MultiplayerChestCards::RegisterTemplateTypes();
+}
+
+// The level flow reaches the level's cutscenes, the warning line and the revive's result states
+// through these.
+void CompositionRoot::InstallLevelFlowSeams() {
+    levelFlowSeams.Set(Gameplay::Level::ISpawnCutscenes::Current, &spawnCutscenes);
+    levelFlowSeams.Set(Gameplay::Cutscenes::CutsceneManager::LevelHandler, &LevelSpawnCutscenes::SceneHandler);
+    levelFlowSeams.Set(Gameplay::Level::IDifficultyWarning::Current, &difficultyWarning);
+    levelFlowSeams.Set(App::ILevelRevive::Current, &levelRevive);
+    Gameplay::Cutscenes::CutsceneTemplateTypes::Register();
 }
 
 }  // namespace Corvane::Game

@@ -27,6 +27,8 @@ private:
     static void InstallPools();
     static void InstallHooks();
     static void InstallTemplateTypes();
+    // The level flow's spawn cutscenes, difficulty warning and revive.
+    static void InstallLevelFlowSeams();
 
     static inline bool _installed = false;
 };
