@@ -224,7 +224,11 @@ protected:
         }
         return killed;
     }
-    // The living heroes that are paused.
+    static bool BossPaused() {
+        auto* boss = Gameplay::Unit::Controllers::BossController::PlayerControlledBoss();
+        return boss != nullptr && Gameplay::Unit::StatusUtil::HasStatus(boss->StatusComponent, Gameplay::Unit::EntityStatus::Paused);
+    }
+    // The registered heroes that are paused.
     static int PausedHeroes() {
         int paused = 0;
         if (!Gameplay::Unit::UnitRegister::IsSetup()) return 0;
@@ -253,17 +257,26 @@ TEST_F(LevelFlowSeamsTest, ASpawnPointsCutscenePlaysOnceOnTheFirstSpawnAndNeverA
     ASSERT_TRUE(StepUntil(5.0f, [] { return LevelPlayReport::Current().UnitsSpawned >= 1; }));
     Platform::CutsceneSequence* intro = HeroIntro();
     ASSERT_NE(intro, nullptr) << "the level's cutscene handler holds its sequence";
-    EXPECT_EQ(intro->Plays(), 1) << "the first hero's spawn plays the cutscene";
-    EXPECT_TRUE(intro->IsPlaying());
-    EXPECT_TRUE(intro->GetGameObject()->ActiveSelf());
     EXPECT_EQ(Platform::PlayerPrefs::GetInt(CutsceneKey, 0), 1) << "its name is stored before it plays";
     ASSERT_NE(Gameplay::Cutscenes::CutsceneManager::Actor(), nullptr) << "the hero is the cutscene's actor";
+    // Everyone is paused at once; the cutscene plays once the interface has switched to its empty substate.
+    EXPECT_EQ(PausedHeroes(), 1);
+    EXPECT_TRUE(BossPaused());
+    ASSERT_TRUE(StepUntil(1.0f, [intro] { return intro->IsPlaying(); })) << "the first hero's spawn plays the cutscene";
+    EXPECT_EQ(intro->Plays(), 1);
+    EXPECT_TRUE(intro->GetGameObject()->ActiveSelf());
+    EXPECT_EQ(CurrentState(), UI::CVUIPanelType::GameplayEmptyState);
+    EXPECT_EQ(PausedHeroes(), 1);
+    EXPECT_TRUE(BossPaused());
 
-    // Two seconds later it is over, and the hero is no longer held.
+    // Two seconds later it is over: the hero is no longer held, play goes on.
     Seconds(2.5f);
     EXPECT_FALSE(intro->IsPlaying());
     EXPECT_FALSE(intro->GetGameObject()->ActiveSelf());
     EXPECT_EQ(Gameplay::Cutscenes::CutsceneManager::Actor(), nullptr);
+    EXPECT_EQ(CurrentState(), UI::CVUIPanelType::GameplayDefaultState);
+    EXPECT_EQ(PausedHeroes(), 0);
+    EXPECT_FALSE(BossPaused());
 
     // The second wave comes on the first hero's death: same cutscene, already played.
     ASSERT_TRUE(StepUntil(30.0f, [] { return LevelPlayReport::Current().UnitsSpawned >= 2; }));
@@ -282,13 +295,25 @@ TEST_F(LevelFlowSeamsTest, ASpawnPointsCutscenePlaysOnceOnTheFirstSpawnAndNeverA
     EXPECT_EQ(HeroIntro()->Plays(), 0);
 }
 
-// The level goes while its hero's cutscene plays and the hero is still walked back to its spawn
-// point: the cutscene, the hero and the walk go with it and nothing of them is reached afterwards.
+// The level goes while its hero's cutscene waits for the interface's switch, then (on a device that
+// has not seen it) while it plays and the hero is still walked back to its spawn point: the cutscene,
+// the hero, the switch and the walk go with it and nothing of them is reached afterwards.
 TEST_F(LevelFlowSeamsTest, ALevelReleasedWhileASpawnCutscenePlaysLeavesNothingToReach) {
     Enter(flow);
     ASSERT_TRUE(StepUntil(5.0f, [] { return LevelPlayReport::Current().UnitsSpawned >= 1; }));
     ASSERT_NE(HeroIntro(), nullptr);
-    ASSERT_TRUE(HeroIntro()->IsPlaying());
+    ASSERT_FALSE(HeroIntro()->IsPlaying()) << "waiting for the empty substate";
+    ASSERT_TRUE(Platform::SceneManager::LoadScene("Empty"));
+    Seconds(4.0f);
+    EXPECT_EQ(Gameplay::Cutscenes::CutsceneManager::Actor(), nullptr);
+    EXPECT_EQ(UI::CVUIState::CurrentState(), nullptr);
+
+    Platform::PlayerPrefs::DeleteKey(CutsceneKey);
+    LevelPlayReport::Reset();
+    Enter(flow);
+    ASSERT_TRUE(StepUntil(5.0f, [] { return LevelPlayReport::Current().UnitsSpawned >= 1; }));
+    ASSERT_NE(HeroIntro(), nullptr);
+    ASSERT_TRUE(StepUntil(1.0f, [] { return HeroIntro()->IsPlaying(); }));
     ASSERT_NE(Gameplay::Cutscenes::CutsceneManager::Actor(), nullptr);
 
     ASSERT_TRUE(Platform::SceneManager::LoadScene("Empty"));

@@ -74,7 +74,7 @@ TEST_F(CutsceneTemplateTypesTest, AHandlersCutscenesLoadInOrderAndACopyPlaysItsO
     Platform::CutsceneSequence* own = copied->Cutscenes[0].Sequence.Get();
     ASSERT_NE(own, nullptr);
     EXPECT_NE(own, intro);
-    EXPECT_EQ(own->GetTransform().Parent(), &copy->GetTransform()) << "the copy's own Intro";
+    EXPECT_EQ(own->GetTransform()->Parent(), &copy->GetTransform()) << "the copy's own Intro";
     copied->PlayStartCutscene();
     EXPECT_EQ(own->Plays(), 1);
     EXPECT_EQ(intro->Plays(), 0) << "the original's cutscene stays still";
