@@ -522,8 +522,8 @@ void CompositionRoot::InstallTemplateTypes() {
     Multiplayer::MultiplayerChestCards::RegisterTemplateTypes();
 }
 
-// The level flow reaches the level's cutscenes, the warning line and the revive's result states
-// through these.
+// The level flow reaches the level's cutscenes, the warning line and the running level's revive
+// through these; the spawner templates name the level's cutscene handler and sequences.
 void CompositionRoot::InstallLevelFlowSeams() {
     levelFlowSeams.Set(Gameplay::Level::ISpawnCutscenes::Current, &spawnCutscenes);
     levelFlowSeams.Set(Gameplay::Cutscenes::CutsceneManager::LevelHandler, &LevelSpawnCutscenes::SceneHandler);

@@ -5,7 +5,6 @@
 #include "level/flow/conditions/LevelConditionTrackerHandler.h"
 #include "level/flow/scene/GameplaySceneConfig.h"
 #include "level/flow/scene/LevelManager.h"
-#include "platform/log/LogSink.h"
 
 namespace Corvane::Game {
 
