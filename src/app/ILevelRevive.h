@@ -5,8 +5,8 @@
 namespace Corvane::App {
 
 // What the boss's revive needs of the running level: its condition trackers, its conditions and its
-// name. The level flow installs the implementation in Current while a level runs; with none the
-// revive still reopens the gameplay state and resumes play.
+// name. The game installs the implementation; with none the revive still reopens the gameplay state
+// and resumes play.
 class ILevelRevive {
 public:
     virtual ~ILevelRevive() = default;

@@ -78,6 +78,15 @@
 #include "game/LevelResultStates.h"
 #include "game/LevelScene.h"
 #include "game/LevelSceneHost.h"
+#include "app/ILevelRevive.h"
+#include "core/registry/InstallList.h"
+#include "game/LevelDifficultyWarning.h"
+#include "game/LevelRevive.h"
+#include "game/LevelSpawnCutscenes.h"
+#include "level/flow/spawn/IDifficultyWarning.h"
+#include "level/flow/spawn/ISpawnCutscenes.h"
+#include "level/presentation/cutscenes/CutsceneManager.h"
+#include "level/presentation/cutscenes/CutsceneTemplateTypes.h"
 #include "level/flow/scene/GameplaySceneConfig.h"
 #include "level/LevelContext.h"
 #include "units/boss/controllers/IBossControllerServices.h"
@@ -165,6 +174,10 @@ BossControllerHandOver bossHandOver;
 LevelCutsceneServices cutsceneServices;
 LevelSceneHost levelSceneHost;
 LevelResultStates levelResultStates;
+// The spawn points' cutscenes and the difficulty ramp's warning in a level, and the boss's revive.
+LevelSpawnCutscenes spawnCutscenes;
+LevelDifficultyWarning difficultyWarning;
+LevelRevive levelRevive;
 // What the player needs of the interface and the content above it, for the run.
 App::PlayerPopups playerPopups;
 App::ClassSkillsEvents classSkillsEvents;
@@ -208,6 +221,8 @@ Level::LevelContext::Services LevelServicesOfTheGame() {
     services.BossHandOver = &bossHandOver;
     services.Encounter = &encounterPresentation;
     services.GizmoHost = &bossSkillGizmoHost;
+    services.SpawnCutscenes = &spawnCutscenes;
+    services.DifficultyWarning = &difficultyWarning;
     return services;
 }
 
@@ -400,6 +415,10 @@ void CompositionRoot::InstallHooks() {
     _installs.Set(Level::LevelContext::GameServices, &LevelServicesOfTheGame);
     // The aiming host forwards the floor touches of the levels it has drawn in, until the run ends.
     _installs.AtClear(&BossSkillGizmoHost::StopForwardingTouches);
+    // The spawn cutscenes play on the cutscene handler of the level's scene; the game manager revives
+    // the running level.
+    _installs.Set(Gameplay::Cutscenes::CutsceneManager::LevelHandler, &LevelSpawnCutscenes::SceneHandler);
+    _installs.Set(App::ILevelRevive::Current, &levelRevive);
     _installs.Call(&Level::MinigameLevelServices::Install, &Level::MinigameLevelServices::Uninstall);
     _installs.Call(&Level::SoccerBallServices::Install, &Level::SoccerBallServices::Uninstall);
     // A test that brings its own result states keeps them.
@@ -476,6 +495,7 @@ void CompositionRoot::InstallTemplateTypes() {
     Gameplay::Unit::Encounters::EvilBossTemplateTypes::Register();
     Gameplay::Unit::Encounters::OutpostTowerBossTemplateTypes::Register();
     Gameplay::UI::InGame::HealthBar::PresentationTemplateTypes::Register();
+    Gameplay::Cutscenes::CutsceneTemplateTypes::Register();
     GUI::Panels::ChestTemplateTypes::Register();
     GUI::Panels::RaidTemplateTypes::Register();
     GUI::Panels::ResultsTemplateTypes::Register();

@@ -27,8 +27,6 @@ private:
     static void InstallPools();
     static void InstallHooks();
     static void InstallTemplateTypes();
-    // The boss skills' seams of a level: the aiming gizmos' host (the boss skill services themselves
-    // come with the level's content, from the level loader).
 
     static inline bool _installed = false;
 };

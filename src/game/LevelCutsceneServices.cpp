@@ -11,8 +11,115 @@
 #include "player/model/Player.h"
 #include "units/boss/controllers/Boss.h"
 #include "units/boss/controllers/BossController.h"
+#include "units/core/entities/StopOption.h"
+#include "units/core/entities/UnitRegister.h"
+#include "units/core/rules/UnitUtil.h"
+#include "ui/CVUIState.h"
+#include "ui/CVUIStateMachine.h"
 
 namespace Corvane::Game {
+
+namespace {
+using SwitchAction = Callback<UI::CVUIPanelType, UI::CVUIPanelType>::ActionType;
+using FadeAction = Callback<>::ActionType;
+using Gameplay::Unit::Controllers::BossController;
+
+UI::CVUIState* GameplayState() {
+    for (UI::CVUIState* state = UI::CVUIState::CurrentState(); state != nullptr; state = state->ParentState()) {
+        if (state->Type == UI::CVUIPanelType::Gameplay) return state;
+    }
+    return nullptr;
+}
+}  // namespace
+
+LevelCutsceneServices::~LevelCutsceneServices() {
+    StopListeningForSwitch();
+    StopListeningForFade();
+}
+
+void LevelCutsceneServices::StartFadeBlackIn(float duration, float delay, std::function<void()> onEnd) {
+    UI::CVUIStateMachine* machine = UI::CVUIStateMachine::Instance();
+    if (machine == nullptr) {
+        if (onEnd) onEnd();
+        return;
+    }
+    if (onEnd) {
+        StopListeningForFade();
+        _fading = machine;
+        _fadeEnd = std::move(onEnd);
+        machine->OnFadeBlackInEnd.Register(FadeAction(this, &LevelCutsceneServices::OnFadeBlackInEnd));
+    }
+    machine->StartFadeBlackIn(duration, delay);
+}
+
+void LevelCutsceneServices::StartFadeBlackOut(float duration, float delay) {
+    if (UI::CVUIStateMachine* machine = UI::CVUIStateMachine::Instance()) machine->StartFadeBlackOut(duration, delay);
+}
+
+void LevelCutsceneServices::OnFadeBlackInEnd() {
+    std::function<void()> ended = std::move(_fadeEnd);
+    StopListeningForFade();
+    if (ended) ended();
+}
+
+void LevelCutsceneServices::StopListeningForFade() {
+    if (UI::CVUIStateMachine* machine = _fading.Get()) {
+        machine->OnFadeBlackInEnd.Unregister(FadeAction(this, &LevelCutsceneServices::OnFadeBlackInEnd));
+    }
+    _fading = {};
+    _fadeEnd = nullptr;
+}
+
+bool LevelCutsceneServices::IsInEmptyGameplayState() {
+    const UI::CVUIState* current = UI::CVUIState::CurrentState();
+    return current != nullptr && current->Type == UI::CVUIPanelType::GameplayEmptyState;
+}
+
+bool LevelCutsceneServices::OpenEmptyGameplayState(std::function<void()> onSwitching) {
+    StopListeningForSwitch();
+    UI::CVUIState* state = GameplayState();
+    if (state == nullptr) return false;
+    // Heard from before the request: the switch may begin within it.
+    _switching = state;
+    _onSwitching = std::move(onSwitching);
+    state->OnSwitchingInSubstateStart.Register(SwitchAction(this, &LevelCutsceneServices::OnSwitchingIn));
+    if (state->OpenSubstate(UI::CVUIPanelType::GameplayEmptyState)) return true;
+    // The state may have begun the switch and still refused: only a wait that has not answered goes.
+    const bool answered = !_onSwitching;
+    StopListeningForSwitch();
+    return answered;
+}
+
+void LevelCutsceneServices::OnSwitchingIn(UI::CVUIPanelType, UI::CVUIPanelType next) {
+    if (next != UI::CVUIPanelType::GameplayEmptyState) return;
+    std::function<void()> switching = std::move(_onSwitching);
+    _onSwitching = nullptr;
+    if (switching) switching();
+}
+
+void LevelCutsceneServices::StopListeningForSwitch() {
+    if (UI::CVUIState* state = _switching.Get()) {
+        state->OnSwitchingInSubstateStart.Unregister(SwitchAction(this, &LevelCutsceneServices::OnSwitchingIn));
+    }
+    _switching = {};
+    _onSwitching = nullptr;
+}
+
+void LevelCutsceneServices::OpenDefaultGameplayState() {
+    UI::CVUIState* state = GameplayState();
+    if (state == nullptr || state->OpenSubstate(UI::CVUIPanelType::GameplayDefaultState)) return;
+    Platform::Debug::LogWarning("LevelCutsceneServices: the gameplay state refused its play substate after a cutscene");
+}
+
+void LevelCutsceneServices::PauseUnits() {
+    if (BossController::Instance() != nullptr) BossController::StopAndPauseAll(Gameplay::Unit::StopOption::All);
+    if (Gameplay::Unit::UnitRegister::IsSetup()) Gameplay::Unit::UnitUtil::StopAndPauseAllUnits(Gameplay::Unit::StopOption::All);
+}
+
+void LevelCutsceneServices::UnpauseUnitsAndBoss() {
+    if (BossController::Instance() != nullptr) BossController::UnpauseAll();
+    if (Gameplay::Unit::UnitRegister::IsSetup()) Gameplay::Unit::UnitUtil::UnpauseAllUnits();
+}
 
 void LevelCutsceneServices::SpawnCurrentBoss(Platform::Transform& placeholder, Platform::Component& host) {
     Players::PlayerHandler* handler = Players::PlayerHandler::Instance();

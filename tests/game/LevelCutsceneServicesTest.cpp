@@ -16,6 +16,8 @@
 #include "player/model/Player.h"
 #include "support/GameFixture.h"
 #include "support/TestBoss.h"
+#include "platform/ui/Panel.h"
+#include "ui/CVUIStateMachine.h"
 #include "units/boss/controllers/BossController.h"
 
 namespace {
@@ -124,6 +126,38 @@ TEST_F(LevelCutsceneServicesTest, WithoutACurrentBossNothingIsSpawned) {
     Step(2);
     EXPECT_EQ(unit->GetTransform()->ChildCount(), 0u);
     EXPECT_EQ(BossController::PlayerControlledBoss(), nullptr);
+}
+
+// A cutscene's black fade-in runs on the interface state machine and answers when it ends; a machine
+// destroyed while it fades never answers, and a level without a gameplay state refuses the empty
+// substate at once (the cutscene then plays where the interface is).
+TEST_F(LevelCutsceneServicesTest, TheFadeEndsThroughTheStateMachineAndAGoneMachineOrMissingStateAnswersNothing) {
+    ICutsceneServices& services = ICutsceneServices::Current();
+    int ended = 0;
+    services.StartFadeBlackIn(0.3f, 0.2f, [&] { ++ended; });
+    EXPECT_EQ(ended, 1) << "no state machine: over at once";
+
+    auto* machineObject = GameObject::Create("UIStateMachine");
+    auto* machine = machineObject->AddComponent<UI::CVUIStateMachine>();
+    auto* fade = GameObject::Create("Fade");
+    fade->GetTransform().SetParent(&machineObject->GetTransform(), false);
+    machine->FadePanel = fade->AddComponent<Platform::UI::Panel>();
+    ended = 0;
+    services.StartFadeBlackIn(0.3f, 0.2f, [&] { ++ended; });
+    Step(1);
+    EXPECT_EQ(ended, 0) << "the fade takes its half second";
+    for (int i = 0; i < 60 && ended == 0; ++i) Step(1);
+    EXPECT_EQ(ended, 1);
+
+    services.StartFadeBlackIn(0.3f, 0.2f, [&] { ended += 10; });
+    Platform::Object::Destroy(machineObject);
+    for (int i = 0; i < 60; ++i) Step(1);
+    EXPECT_EQ(ended, 1) << "the machine went first";
+
+    int switched = 0;
+    EXPECT_FALSE(services.OpenEmptyGameplayState([&] { ++switched; })) << "no gameplay state";
+    EXPECT_EQ(switched, 0);
+    EXPECT_FALSE(services.IsInEmptyGameplayState());
 }
 
 }  // namespace

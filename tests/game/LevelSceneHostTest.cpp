@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
+#include "core/registry/ScopedSlot.h"
 #include "level/presentation/cutscenes/CutsceneHandler.h"
 #include "level/presentation/cutscenes/CutsceneManager.h"
 #include "platform/cutscene/CutsceneSequence.h"
@@ -24,7 +26,6 @@ class LevelSceneHostTest : public TestSupport::EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
-        Corvane::Gameplay::Cutscenes::CutsceneManager::LevelHandler = nullptr;
         handler = MakeHandler();
     }
     void TearDown() override {
@@ -46,6 +47,10 @@ protected:
     }
     void Seconds(float seconds) { Step(static_cast<int>(seconds * 60.0f) + 1); }
 
+    // The host finds the scene's handler itself: no handler is named for these tests, and the one an
+    // installed game names comes back after them.
+    Corvane::Util::ScopedSlot<std::function<CutsceneHandler*()>> noNamedHandler{Corvane::Gameplay::Cutscenes::CutsceneManager::LevelHandler,
+                                                                                nullptr};
     LevelSceneHost host;
     CutsceneHandler* handler = nullptr;
     int finished = 0;

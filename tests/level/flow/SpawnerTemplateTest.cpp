@@ -130,6 +130,33 @@ TEST_F(SpawnerTemplateTest, ASpawnPointCarriesItsExtraSpawnPointsObjectsAndTexts
     }
 }
 
+TEST_F(SpawnerTemplateTest, ASpawnPointsPlayedOnceCutsceneAndTheLevelsDifficultyRampLoad) {
+    auto parsed = Parse(R"({"objects": [
+        {"name": "Spawner", "components": [{"type": "LevelConfig", "fields": {"HasDifficultyRamp": true,
+            "DifficultyRamp": {"MinimumLevel": 2, "MaximumLevel": 9, "DurationUntilMaxLevel": 120, "UpdateFrameInterval": 45,
+                               "ShowWarning": true}}}]},
+        {"name": "Gate", "parent": "Spawner", "components": [
+            {"type": "SpawnPoint", "fields": {"ToSpawn": "units/Hero", "TriggerCutscenes": true, "CutsceneUniqueName": "KnightIntro",
+                                              "CutsceneIndex": 2}}]},
+        {"name": "Plain", "parent": "Spawner", "components": [{"type": "SpawnPoint", "fields": {"ToSpawn": "units/Hero"}}]}]})");
+    ASSERT_TRUE(parsed) << parsed.Error;
+    Platform::GameObject* level = parsed.Asset->Instantiate();
+    const LevelConfig* config = level->GetComponent<LevelConfig>();
+    EXPECT_TRUE(config->HasDifficultyRamp);
+    EXPECT_EQ(config->DifficultyRamp.MinimumLevel, 2);
+    EXPECT_EQ(config->DifficultyRamp.MaximumLevel, 9);
+    EXPECT_FLOAT_EQ(config->DifficultyRamp.DurationUntilMaxLevel, 120.0f);
+    EXPECT_EQ(config->DifficultyRamp.UpdateFrameInterval, 45u);
+    EXPECT_TRUE(config->DifficultyRamp.ShowWarning);
+    EXPECT_FLOAT_EQ(config->DifficultyRamp.DifficultyCurve.Evaluate(0.5f), 0.5f) << "the default curve, halfway at half the time";
+    auto points = level->GetComponentsInChildren<SpawnPoint>(true);
+    ASSERT_EQ(points.size(), 2u);
+    EXPECT_TRUE(points[0]->BaseConfig.Options.TriggerCutscenes);
+    EXPECT_EQ(points[0]->BaseConfig.Options.CutsceneUniqueName, "KnightIntro");
+    EXPECT_EQ(points[0]->BaseConfig.Options.CutsceneIndex, 2);
+    EXPECT_FALSE(points[1]->BaseConfig.Options.TriggerCutscenes) << "no cutscene unless asked for";
+}
+
 TEST_F(SpawnerTemplateTest, UnknownTypesOutsideLinksAndUnloadedUnitsFailTheLoad) {
     struct Case {
         const char* name;
@@ -152,6 +179,14 @@ TEST_F(SpawnerTemplateTest, UnknownTypesOutsideLinksAndUnloadedUnitsFailTheLoad)
             {"type": "SpawnPoint", "fields": {"AditionalObjects": {"link": "S"}}}]}]})", "AditionalObjects"},
         {"extra object outside", R"({"objects": [{"name": "S", "components": [
             {"type": "SpawnPoint", "fields": {"AditionalObjects": [{"link": "Elsewhere"}]}}]}]})", "Elsewhere"},
+        {"ramp not an object", R"({"objects": [{"name": "S", "components": [
+            {"type": "LevelConfig", "fields": {"DifficultyRamp": 3}}]}]})", "DifficultyRamp"},
+        {"unknown ramp setting", R"({"objects": [{"name": "S", "components": [
+            {"type": "LevelConfig", "fields": {"DifficultyRamp": {"MaxLevel": 3}}}]}]})", "DifficultyRamp.MaxLevel"},
+        {"bad ramp value", R"({"objects": [{"name": "S", "components": [
+            {"type": "LevelConfig", "fields": {"DifficultyRamp": {"UpdateFrameInterval": -5}}}]}]})", "DifficultyRamp.UpdateFrameInterval"},
+        {"cutscene flag not a flag", R"({"objects": [{"name": "S", "components": [
+            {"type": "SpawnPoint", "fields": {"TriggerCutscenes": "yes"}}]}]})", "TriggerCutscenes"},
     };
     for (const auto& c : cases) {
         auto parsed = Parse(c.text);

@@ -49,6 +49,7 @@
 #include "units/core/entities/IEntity.h"
 #include "units/core/entities/StopOption.h"
 #include "units/core/entities/UnitRegister.h"
+#include "units/core/rules/UnitUtil.h"
 #include "units/core/passives/PassiveSkillUtil.h"
 #include "units/core/rules/EntityUtil.h"
 #include "units/npc/encounters/explosionbarrels/ExplosionBarrelsController.h"
@@ -426,8 +427,9 @@ void GameplaySceneConfig::FinishGame(bool isVictorious) {
         host->LevelComplete(isVictorious);
     }
     const std::uint32_t generation = _generation;
-    auto open = [generation, isVictorious]() {
-        if (generation != _generation) return;
+    const std::uint32_t life = _life;
+    auto open = [generation, life, isVictorious]() {
+        if (generation != _generation || life != _life) return;
         if (isVictorious) {
             Victory();
         } else {
@@ -439,6 +441,25 @@ void GameplaySceneConfig::FinishGame(bool isVictorious) {
     } else {
         open();
     }
+}
+
+bool GameplaySceneConfig::Revive() {
+    if (!_actionsReady) {
+        Platform::Debug::LogWarning("GameplaySceneConfig.Revive: the level is not set up (or already released); ignored");
+        return false;
+    }
+    const bool ended = _finished;
+    _finished = false;
+    ++_life;
+    if (!ended) return true;
+    Success = false;
+    if (Unit::UnitRegister::IsSetup()) Unit::UnitUtil::UnpauseAllUnits();
+    if (Unit::Controllers::BossController::Instance() != nullptr) Unit::Controllers::BossController::UnpauseAll();
+    if (Unit::Controllers::AIBossController::Instance() != nullptr) Unit::Controllers::AIBossController::UnpauseAll();
+    using Corvane::Gameplay::UI::InGame::HealthBar::HealthBarController;
+    if (HealthBarController::IsSetUp()) HealthBarController::ShowHealthBarPanel();
+    if (ILevelSceneHost* host = ILevelSceneHost::Current) host->StartHeartBeat();
+    return true;
 }
 
 void GameplaySceneConfig::Victory() {

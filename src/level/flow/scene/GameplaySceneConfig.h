@@ -28,9 +28,10 @@ class Level;
 // configured wait of game time, opens the victory or failure substate. When the next scene has
 // loaded, Release releases everything the level set up.
 //
-// Lifetime contract: FinishGame takes effect once per level, only between the end of the scene's
-// set-up (when the result actions exist) and Release; a call outside that window or a second call
-// is logged and ignored. Release forgets the pending result: a wait that ends after it opens nothing.
+// Lifetime contract: FinishGame takes effect once per life of the level, only between the end of the
+// scene's set-up (when the result actions exist) and Release; a call outside that window or a second
+// call in one life is logged and ignored. A revive starts the next life. Release, and a revive, forget
+// the pending result: a wait that ends after either opens nothing.
 // Set-up is one frame of services (LevelServices), the camera, music, analytics and the start
 // cutscene; the bosses come next: a one-frame start task on the job manager spawns the player's boss,
 // its arrival spawns the hired boss, and when all are in the spawn points wake and the conditions
@@ -66,6 +67,11 @@ public:
     // spawn points wake and the conditions start.
     static void OnSetupComplete();
     static void FinishGame(bool isVictorious);
+    // The boss's revive: the level's next life. Its end may come again, the result the last end still
+    // waits for opens nothing, and when the level had ended its units and bosses play on (unpaused),
+    // with the health bars shown and the heartbeat running. False, and nothing done, when no level is
+    // set up.
+    static bool Revive();
     static void Victory();
     static void Failure();
     static void Release();
@@ -103,6 +109,8 @@ public:
 private:
     static inline bool _actionsReady = false;
     static inline bool _finished = false;
+    // Bumped by each revive: a result wait of an earlier life opens nothing.
+    static inline std::uint32_t _life = 0;
     static inline Gameplay::Unit::Encounters::MinigameType _minigame = Gameplay::Unit::Encounters::MinigameType::NONE;
     static inline std::uint32_t _generation = 0;
     static inline Platform::ObjectRef<GameplaySceneConfig> _instance;

@@ -122,6 +122,31 @@ void SpawnerTemplateTypes::Register() {
                 })
         .Field("HasDifficultyRamp", &LevelConfig::HasDifficultyRamp)
         .Field("HasDynamicDifficulty", &LevelConfig::HasDynamicDifficulty)
+        // The ramp's settings; its curve stays the default one, from 0 at the start to 1 at the end.
+        .Custom("DifficultyRamp",
+                [](LevelConfig& c, const nlohmann::json& v) {
+                    if (!v.is_object()) throw TemplateFieldError("DifficultyRamp: an object of ramp settings is expected");
+                    DifficultyRamperConfig& ramp = c.DifficultyRamp;
+                    for (const auto& [name, value] : v.items()) {
+                        try {
+                            if (name == "MinimumLevel") {
+                                Read(value, ramp.MinimumLevel);
+                            } else if (name == "MaximumLevel") {
+                                Read(value, ramp.MaximumLevel);
+                            } else if (name == "DurationUntilMaxLevel") {
+                                Read(value, ramp.DurationUntilMaxLevel);
+                            } else if (name == "UpdateFrameInterval") {
+                                Read(value, ramp.UpdateFrameInterval);
+                            } else if (name == "ShowWarning") {
+                                Read(value, ramp.ShowWarning);
+                            } else {
+                                throw TemplateFieldError("no setting of that name");
+                            }
+                        } catch (const TemplateFieldError& error) {
+                            throw TemplateFieldError("DifficultyRamp." + name + ": " + error.what());
+                        }
+                    }
+                })
         .Custom("Tiers", [](LevelConfig& c, const nlohmann::json& v) {
             if (!v.is_array()) throw Platform::TemplateFieldError("Tiers: a list of numbers is expected");
             c.Tiers.clear();
@@ -180,6 +205,11 @@ void SpawnerTemplateTypes::Register() {
         .Custom("SpawnPlayerAlly", [](SpawnPoint& p, const nlohmann::json& v) { Read(v, p.BaseConfig.SpawnPlayerAlly); })
         .Custom("IsConditional", [](SpawnPoint& p, const nlohmann::json& v) { Read(v, p.BaseConfig.IsConditional); })
         .Custom("HideTrackerIfInsideBounds", [](SpawnPoint& p, const nlohmann::json& v) { Read(v, p.BaseConfig.HideTrackerIfInsideBounds); })
+        // The level's cutscene the point's first spawn on a device plays (by its index in the level's
+        // cutscene handler), remembered under the unique name.
+        .Custom("TriggerCutscenes", [](SpawnPoint& p, const nlohmann::json& v) { Read(v, p.BaseConfig.Options.TriggerCutscenes); })
+        .Custom("CutsceneUniqueName", [](SpawnPoint& p, const nlohmann::json& v) { Read(v, p.BaseConfig.Options.CutsceneUniqueName); })
+        .Custom("CutsceneIndex", [](SpawnPoint& p, const nlohmann::json& v) { Read(v, p.BaseConfig.Options.CutsceneIndex); })
         // The special units' extra references (the outpost tower boss: the spawn point of its tower
         // and the holder of its waypoints), carried to the unit's controller at the spawn.
         .LinkList("AditionalSpawnPoints",

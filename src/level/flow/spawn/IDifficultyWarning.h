@@ -6,7 +6,7 @@ namespace Corvane::Gameplay::Level {
 
 // Shows the warning line when the difficulty ramp raises the level: the main text table's text of
 // the key, formatted with the new level as its one parameter, for the given seconds with its
-// animation. The UI layer implements it and sets Current while a level runs; without it nothing shows.
+// animation. The game installs its implementation (on the warning line); without one nothing shows.
 class IDifficultyWarning {
 public:
     virtual ~IDifficultyWarning() = default;

@@ -9,8 +9,8 @@ class GameObject;
 namespace Corvane::Gameplay::Level {
 
 // The level's cutscenes as the spawn service needs them: play one the first time a unit flagged for
-// it is spawned on this device. The presentation's cutscene manager implements it and sets Current
-// while a level runs; without it no cutscene plays.
+// it is spawned on this device. The game installs its implementation (through the cutscene manager);
+// without one no cutscene plays.
 class ISpawnCutscenes {
 public:
     virtual ~ISpawnCutscenes() = default;

@@ -1,6 +1,7 @@
 #include "level/presentation/cutscenes/CutsceneHandler.h"
 
 #include "level/presentation/cutscenes/ICutsceneServices.h"
+#include "platform/engine/CloneMap.h"
 #include "level/presentation/followers/dialogue/DialogueFollowerHandler.h"
 #include "level/presentation/hud/HealthBarController.h"
 
@@ -161,6 +162,13 @@ void CutsceneHandler::CutsceneFinished() {
     }
     UnpauseUnitAndBoss();
     Report(CutsceneStage::Finished);
+}
+
+void CutsceneHandler::RemapReferences(const Platform::CloneMap& map) {
+    for (CutsceneEntry& entry : Cutscenes) {
+        entry.Sequence = map.Map(entry.Sequence);
+        entry.CutsceneController = map.Map(entry.CutsceneController);
+    }
 }
 
 void CutsceneHandler::OnDestroy() {

@@ -50,6 +50,8 @@ public:
     bool IsPreparing() const { return _preparing; }
 
     void OnDestroy() override;
+    // A copy plays its own cutscenes: its sequences and controllers among the copied objects.
+    void RemapReferences(const Platform::CloneMap& map) override;
 
 protected:
     virtual void PauseUnits();

@@ -17,7 +17,7 @@ class CutsceneManager {
 public:
     static constexpr float RepositionSeconds = 3.0f;
 
-    // The level's cutscene handler; installed by the level (none: no cutscene plays).
+    // The level's cutscene handler; installed by the game (none: no cutscene plays).
     static inline std::function<CutsceneHandler*()> LevelHandler;
 
     static void PlayCutsceneIfNeverPlayed(Platform::Transform* cutsceneActor, Platform::Transform* cutsceneSpawn,
