@@ -1,5 +1,6 @@
 #include "game/CompositionRoot.h"
 
+#include <initializer_list>
 #include <optional>
 
 #include "app/assets/MinionTextures.h"
@@ -124,6 +125,32 @@
 #include "screens/map/raid/RaidTemplateTypes.h"
 #include "screens/map/results/DoubleRewardPopups.h"
 #include "screens/map/results/ResultsTemplateTypes.h"
+#include "core/registry/InstallList.h"
+#include "game/CurrentLevelDifficulty.h"
+#include "game/HeadlessBossModels.h"
+#include "game/LevelPlaceablePresentation.h"
+#include "game/LevelSoccerServices.h"
+#include "game/PlayerLuckyCharms.h"
+#include "game/PlayerPotionHost.h"
+#include "game/PooledHexModels.h"
+#include "game/AchievementsPlaceholder.h"
+#include "game/DailyQuestPlaceholder.h"
+#include "game/DynamicShopPlaceholder.h"
+#include "game/EventAtlasSwitchesPlaceholder.h"
+#include "game/GuildRaidResultsPlaceholder.h"
+#include "game/LairGuildPlaceholder.h"
+#include "game/LairOffersPlaceholder.h"
+#include "game/RaidProgressPlaceholder.h"
+#include "game/SpecialEventObjectivesPlaceholder.h"
+#include "game/TimedEventPlaceholder.h"
+#include "game/TutorialProgressPlaceholder.h"
+#include "items/equipment/IModelAssetSource.h"
+#include "level/flow/scene/ILuckyCharmSource.h"
+#include "level/flow/scene/ISoccerServices.h"
+#include "units/core/effects/IHexModelHost.h"
+#include "units/core/placeables/IPlaceablePresentation.h"
+#include "units/core/potions/IPotionHost.h"
+#include "units/core/rules/ILevelDifficultySource.h"
 
 namespace Corvane::Game {
 
@@ -189,6 +216,30 @@ GUI::Entry::LuckyCharmPopups luckyCharmPopups;
 GUI::Panels::CatalogueBoosterChests boosterChests;
 // A cage's formation and upgrade-box cards and its prizes' descriptions are the player-against-player screens'.
 Multiplayer::MultiplayerChestCards multiplayerChestCards;
+// The level's sources and hosts, for the run: each reads the player, the level manager's current
+// level and the level's pools when asked, so nothing of one level stays for the next.
+PlayerLuckyCharms luckyCharms;
+PlayerPotionHost potionHost;
+LevelPlaceablePresentation placeablePresentation;
+PooledHexModels hexModels;
+CurrentLevelDifficulty levelDifficulty;
+LevelSoccerServices soccerServices;
+// The boss models of the menus; a level installs its own over them for its life.
+HeadlessBossModels bossModels;
+// The seams of subsystems not built yet.
+TutorialProgressPlaceholder tutorialProgress;
+TimedEventPlaceholder timedEvents;
+EventAtlasSwitchesPlaceholder eventAtlasSwitches;
+DailyQuestPlaceholder dailyQuests;
+AchievementsPlaceholder achievements;
+RaidProgressPlaceholder raidProgress;
+LairOffersPlaceholder lairOffers;
+DynamicShopPlaceholder dynamicShop;
+LairGuildPlaceholder lairGuild;
+GuildRaidResultsPlaceholder guildRaidResults;
+SpecialEventObjectivesPlaceholder specialEventObjectives;
+// What InstallLevelSeams and InstallPlaceholders set, undone by Uninstall, the latest first.
+Util::InstallList levelSeams;
 }  // namespace
 
 void CompositionRoot::Install() {
@@ -199,9 +250,12 @@ void CompositionRoot::Install() {
     InstallPools();
     InstallHooks();
     InstallTemplateTypes();
+    InstallLevelSeams();
+    InstallPlaceholders();
 }
 
 void CompositionRoot::Uninstall() {
+    levelSeams.Clear();
     Units::Items::ItemLookup::ItemTexts = nullptr;
     Units::Items::IModelVertexLighting::Current = nullptr;
     Units::Items::IMenuEffectPlayer::Current = nullptr;
@@ -486,6 +540,36 @@ void CompositionRoot::UninstallPresentation() {
         Gameplay::Unit::Bosses::IBossControllerServices::Install(nullptr);
     }
     cutsceneServices.Uninstall();
+}
+
+void CompositionRoot::InstallLevelSeams() {
+    levelSeams.Set(Level::ILuckyCharmSource::Current, &luckyCharms);
+    levelSeams.Set(Gameplay::Unit::Potions::IPotionHost::Current, &potionHost);
+    levelSeams.Set(Gameplay::Placeables::IPlaceablePresentation::Current, &placeablePresentation);
+    levelSeams.Set(Gameplay::Unit::IHexModelHost::Current, &hexModels);
+    levelSeams.Set(Gameplay::Unit::ILevelDifficultySource::Current, &levelDifficulty);
+    levelSeams.Set(Level::ISoccerServices::Current, &soccerServices);
+    levelSeams.Set(Units::Items::IModelAssetSource::Current, &bossModels);
+}
+
+// A line per seam; each placeholder logs once, naming its seam, when first asked.
+void CompositionRoot::InstallPlaceholders() {
+    for (SeamPlaceholder* placeholder : std::initializer_list<SeamPlaceholder*>{
+             &tutorialProgress, &timedEvents, &eventAtlasSwitches, &dailyQuests, &achievements, &raidProgress, &lairOffers,
+             &dynamicShop, &lairGuild, &guildRaidResults, &specialEventObjectives}) {
+        placeholder->Rearm();
+    }
+    levelSeams.Set(UI::ITutorialProgress::Current, &tutorialProgress);
+    levelSeams.Set(UI::ITimedEventSource::Current, &timedEvents);
+    levelSeams.Set(UI::IEventAtlasSwitches::Current, &eventAtlasSwitches);
+    levelSeams.Set(DailyQuests::IDailyQuestManager::Current, &dailyQuests);
+    levelSeams.Set(Players::IPlayerAchievements::Current, &achievements);
+    levelSeams.Set(GUI::Entry::IRaidProgress::Current, &raidProgress);
+    levelSeams.Set(Lair::Items::ILairOffers::Current, &lairOffers);
+    levelSeams.Set(UI::IDynamicShopReferences::Current, &dynamicShop);
+    levelSeams.Set(Lair::ILairGuild::Current, &lairGuild);
+    levelSeams.Set(GUI::Panels::IGuildRaidResults::Current, &guildRaidResults);
+    levelSeams.Set(GUI::WorldMap::ISpecialEventObjectives::Current, &specialEventObjectives);
 }
 
 // The component types scene templates (units, bosses, effects, spawners, screens) may name.

@@ -27,6 +27,11 @@ private:
     static void InstallPools();
     static void InstallHooks();
     static void InstallTemplateTypes();
+    // The level's sources and hosts below the game: lucky charms, potions, placeables, hexes, the
+    // level's difficulty, soccer and the boss models.
+    static void InstallLevelSeams();
+    // The seams whose subsystems are not built yet answer their defaults through named placeholders.
+    static void InstallPlaceholders();
 
     static inline bool _installed = false;
 };

@@ -14,11 +14,11 @@
 namespace Corvane::Game {
 
 void HeadlessBossModels::Install() {
-    if (Units::Items::IModelAssetSource::Current == nullptr) Units::Items::IModelAssetSource::Current = this;
+    if (!_slot) _slot.emplace(Units::Items::IModelAssetSource::Current, this);
 }
 
 void HeadlessBossModels::Uninstall() {
-    if (Units::Items::IModelAssetSource::Current == this) Units::Items::IModelAssetSource::Current = nullptr;
+    _slot.reset();
     _pending.clear();
     Platform::Engine::RemoveService(this);
     if (Platform::GameObject* shelf = _shelf.Get()) Platform::Object::Destroy(shelf);
