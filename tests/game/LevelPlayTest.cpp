@@ -107,6 +107,9 @@ protected:
         // The engine's reset forgot the scenes the game registered: the level scene comes again, as the runner registers it.
         Game::LevelScene::Register();
         Platform::SceneManager::RegisterSceneBuilder("Empty", [](Platform::Scene&) {});
+        // The menus' model source, which a level replaces for its life.
+        gameModels = Units::Items::IModelAssetSource::Current;
+        ASSERT_NE(gameModels, nullptr);
     }
     void TearDown() override {
         Platform::SceneManager::LoadScene("Empty");
@@ -154,7 +157,7 @@ protected:
         EXPECT_FALSE(Gameplay::Unit::UnitRegister::IsSetup());
         EXPECT_FALSE(Gameplay::Unit::World::WorldManager::IsSetup());
         EXPECT_FALSE(Game::LevelSceneLoader::HasLevelContent());
-        EXPECT_EQ(Units::Items::IModelAssetSource::Current, nullptr);
+        EXPECT_EQ(Units::Items::IModelAssetSource::Current, gameModels) << "the level's model source gave the game's back";
         EXPECT_EQ(Level::GameplaySceneConfig::Instance(), nullptr);
         EXPECT_EQ(Gameplay::Unit::Controllers::BossController::PlayerControlledBoss(), nullptr);
     }
@@ -174,6 +177,7 @@ protected:
     static constexpr float MaxLevelSeconds = 120.0f;
     Level::LocationAsset swamp;
     Players::PlayerHandler* handler = nullptr;
+    Units::Items::IModelAssetSource* gameModels = nullptr;
 };
 
 TEST_F(LevelPlayTest, AContentLevelStartsWithTheAutoFightingBossAndItsHeroesAndTheNextLoadReleasesAll) {
@@ -279,14 +283,15 @@ TEST_F(LevelPlayTest, ALevelLeftWhileItsBossIsStillBeingBuiltReleasesEverythingA
     Level::LevelManager::CurrentLevel = &swamp.Levels[0];
     ASSERT_TRUE(Platform::SceneManager::LoadScene(Game::LevelScene::SceneName));
     // The scene's first frame sets the level up and asks for the boss's model; it is answered later.
-    for (int i = 0; i < 3 && Units::Items::IModelAssetSource::Current == nullptr; ++i) Step(1, Dt);
-    ASSERT_NE(Units::Items::IModelAssetSource::Current, nullptr);
+    for (int i = 0; i < 3 && Units::Items::IModelAssetSource::Current == gameModels; ++i) Step(1, Dt);
+    ASSERT_NE(Units::Items::IModelAssetSource::Current, gameModels) << "the level's own model source";
     ASSERT_TRUE(Platform::SceneManager::LoadScene("Empty"));
     Step(10, Dt);
     EXPECT_EQ(Gameplay::Unit::Controllers::BossController::PlayerControlledBoss(), nullptr);
     EXPECT_FALSE(Level::LevelServices::IsSetUp());
     EXPECT_FALSE(Game::LevelSceneLoader::HasLevelContent());
     EXPECT_FALSE(LevelPlayReport::Current().Started);
+    EXPECT_EQ(Units::Items::IModelAssetSource::Current, gameModels) << "the level's request went with its source";
 }
 
 TEST_F(LevelPlayTest, ALevelWhoseContentIsMissingOrBadIsNotSetUpAndSaysWhy) {
@@ -319,6 +324,7 @@ TEST_F(LevelPlayTest, ALevelWhoseContentIsMissingOrBadIsNotSetUpAndSaysWhy) {
 
 TEST(HeadlessBossModelsTest, AnswersComeOnTheNextFrameAndNeverAfterCancelOrUninstall) {
     Platform::Engine::Reset();
+    Units::Items::IModelAssetSource* const before = Units::Items::IModelAssetSource::Current;
     Game::HeadlessBossModels models;
     models.Install();
     ASSERT_EQ(Units::Items::IModelAssetSource::Current, &models);
@@ -343,7 +349,7 @@ TEST(HeadlessBossModelsTest, AnswersComeOnTheNextFrameAndNeverAfterCancelOrUnins
 
     models.RequestBundles({"boss/dragonwarrior/base"}, [&] { ++answered; });
     models.Uninstall();
-    EXPECT_EQ(Units::Items::IModelAssetSource::Current, nullptr);
+    EXPECT_EQ(Units::Items::IModelAssetSource::Current, before) << "what it replaced is back";
     Platform::Engine::Step(0.02f);
     EXPECT_EQ(answered, 1) << "uninstalled with a request in flight";
     Platform::Engine::Reset();
