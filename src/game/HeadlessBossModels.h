@@ -18,7 +18,8 @@ namespace Corvane::Game {
 // whose movement state carries the boss forward by root motion, the attack, skill and carry clips with the events the boss
 // skills listen to, the root-motion transferer and the carry point). Bundles and animation
 // controllers are reported present. Every answer comes on the next frame, at most once, and never
-// after Cancel or Uninstall.
+// after Cancel, Uninstall or the engine's reset (which takes the shelf the models wait on, kept
+// across scene loads).
 //
 // The game installs one for the run (the lair, the character creation and the chests dress their
 // boss models through it); a level installs its own over it for the level's life, so the level's
@@ -48,6 +49,7 @@ private:
         std::function<void()> Answer;
     };
     int Queue(std::function<void()> answer);
+    void MakeShelf();
 
     std::optional<Util::ScopedSlot<Units::Items::IModelAssetSource*>> _slot;
     std::vector<Pending> _pending;

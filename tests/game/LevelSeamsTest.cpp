@@ -11,6 +11,8 @@
 #include "level/presentation/PoolKinds.h"
 #include "core/registry/ConfigAssetHolder.h"
 #include "game/CompositionRoot.h"
+#include "game/HeadlessBossModels.h"
+#include "platform/engine/Engine.h"
 #include "items/bosses/BossModelSpawner.h"
 #include "items/equipment/IModelAssetSource.h"
 #include "level/flow/scene/ILuckyCharmSource.h"
@@ -255,6 +257,28 @@ TEST_F(LevelSeamsInstallTest, ABossModelSpawnedInTheMenusArrivesOnItsDummyThroug
     EXPECT_EQ(finished, 2);
 }
 
+// The menus' source lives for the run: what was asked of it before the engine's reset (a world now
+// gone, its callers with it) is never answered after it, while a request of the new world is.
+TEST(HeadlessBossModelsResetTest, AnswersAskedForBeforeTheEnginesResetAreDroppedWithThatWorld) {
+    Platform::Engine::Reset();
+    Corvane::Game::HeadlessBossModels models;
+    auto stale = std::make_shared<int>(0);
+    models.RequestBundles({"boss/dragonwarrior/base"}, [weak = std::weak_ptr<int>(stale)] {
+        if (auto alive = weak.lock()) ++*alive;
+    });
+    EXPECT_EQ(models.PendingCount(), 1u);
+    Platform::Engine::Reset();
+    stale.reset();
+    int fresh = 0;
+    models.LoadController("boss/dragonwarrior/base", "DragonWarrior-Controller", [&fresh](bool found) { fresh += found ? 1 : 0; });
+    EXPECT_EQ(models.PendingCount(), 1u) << "only the new world's request waits";
+    Platform::Engine::Step(0.02f);
+    EXPECT_EQ(fresh, 1);
+    EXPECT_EQ(models.PendingCount(), 0u);
+    models.Uninstall();
+    Platform::Engine::Reset();
+}
+
 // ---- in a level, on what the game installs
 
 class LevelSeamsPlayTest : public TestSupport::SwampLevelFixture {
@@ -405,6 +429,32 @@ TEST_F(LevelSeamsPlayTest, AHexTurnsTheBossIntoAPooledModelUntilItEndsAndLeavesA
     ASSERT_NE(effects->CurrentHex, nullptr);
     EXPECT_EQ(effects->CurrentHex->HexModel, 0);
     EXPECT_EQ(FreeOf(models, 4242), 1) << "no model taken for a unit without one of its own";
+}
+
+// A hex still running when its level is left: the unit, its models and the pool go with the level,
+// and the host, which keeps only weak handles, reaches none of them; the next level hexes afresh.
+TEST_F(LevelSeamsPlayTest, AHexRunningWhenItsLevelIsLeftReachesNothingOfItAndTheNextLevelHexesAfresh) {
+    using Multiplayer::MultiplayerModelInfo;
+    for (int run = 0; run < 2; ++run) {
+        SCOPED_TRACE(run == 0 ? "left mid-hex" : "the next level");
+        Corvane::Game::LevelPlayReport::Reset();
+        Gameplay::Unit::Bosses::Boss* boss = EnterUntilTheFirstHero(Swamp.Levels[0]);
+        ASSERT_NE(boss, nullptr);
+        auto* frog = Platform::GameObject::Create("HexFrog");
+        frog->SetActive(false);
+        frog->AddComponent<MultiplayerModelInfo>()->SetUniqueId(4242);
+        ScenePool::AddToPool<MultiplayerModelInfo>(frog, 4242, 1);
+        Step(1, Dt);
+        Gameplay::Unit::HexEffect hex;
+        hex.Duration = 30.0f;
+        Gameplay::Unit::ApplicableEffectManager::ApplyHex(nullptr, boss->ApplicableEffectComponent, hex, 4242);
+        ASSERT_NE(boss->ApplicableEffectComponent.CurrentHex, nullptr);
+        EXPECT_GT(boss->ApplicableEffectComponent.CurrentHex->HexModel, 0) << "a pooled model shown";
+        Step(2, Dt);
+        ASSERT_TRUE(Platform::SceneManager::LoadScene("Empty"));
+        Step(2);
+        EXPECT_EQ(ScenePool::Pools<MultiplayerModelInfo>(), nullptr) << "the models went with the level";
+    }
 }
 
 // The Archer's dash lays a bomb that shows its trigger effect while it warms up, then its blast,

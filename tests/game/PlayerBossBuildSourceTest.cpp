@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "core/registry/ScopedSlot.h"
 #include "items/FakeModelSource.h"
 #include "items/attributes/AttributeIndexFromType.h"
 #include "core/registry/Alias.h"
@@ -56,7 +57,8 @@ protected:
         GameFixture::SetUp();
         Util::Alias::Set<Configuration::UnitConfigurationAsset>(std::make_shared<Configuration::UnitConfigurationAsset>());
         recording.emplace();
-        Units::Items::IModelAssetSource::Current = &models;
+        // Over whatever the game installed, which comes back when the test ends.
+        modelSlot.emplace(Units::Items::IModelAssetSource::Current, &models);
         // Every delivered model is a boss model with its dressing component.
         models.Decorate = [](Platform::GameObject* made) { made->AddComponent<Units::Items::ModelEquipmentSwitcher>(); };
         handler = Platform::GameObject::Create("PlayerHandler")->AddComponent<Players::PlayerHandler>();
@@ -67,10 +69,11 @@ protected:
         boss->SetExperienceLevel(31);
         handler->Player->Bosses.push_back(boss);
     }
+    std::optional<Corvane::Util::ScopedSlot<Corvane::Units::Items::IModelAssetSource*>> modelSlot;
     void TearDown() override {
         recording.reset();
         Players::PlayerHandler::SetInstance(nullptr);
-        Units::Items::IModelAssetSource::Current = nullptr;
+        modelSlot.reset();
         Util::Alias::Set<Configuration::UnitConfigurationAsset>(nullptr);
         GameFixture::TearDown();
     }
