@@ -1,6 +1,5 @@
 #include "game/CompositionRoot.h"
 
-#include <initializer_list>
 #include <optional>
 
 #include "app/assets/MinionTextures.h"
@@ -552,24 +551,23 @@ void CompositionRoot::InstallLevelSeams() {
     levelSeams.Set(Units::Items::IModelAssetSource::Current, &bossModels);
 }
 
-// A line per seam; each placeholder logs once, naming its seam, when first asked.
+// A line per seam; each placeholder logs once, naming its seam, when first asked after its install.
 void CompositionRoot::InstallPlaceholders() {
-    for (SeamPlaceholder* placeholder : std::initializer_list<SeamPlaceholder*>{
-             &tutorialProgress, &timedEvents, &eventAtlasSwitches, &dailyQuests, &achievements, &raidProgress, &lairOffers,
-             &dynamicShop, &lairGuild, &guildRaidResults, &specialEventObjectives}) {
-        placeholder->Rearm();
-    }
-    levelSeams.Set(UI::ITutorialProgress::Current, &tutorialProgress);
-    levelSeams.Set(UI::ITimedEventSource::Current, &timedEvents);
-    levelSeams.Set(UI::IEventAtlasSwitches::Current, &eventAtlasSwitches);
-    levelSeams.Set(DailyQuests::IDailyQuestManager::Current, &dailyQuests);
-    levelSeams.Set(Players::IPlayerAchievements::Current, &achievements);
-    levelSeams.Set(GUI::Entry::IRaidProgress::Current, &raidProgress);
-    levelSeams.Set(Lair::Items::ILairOffers::Current, &lairOffers);
-    levelSeams.Set(UI::IDynamicShopReferences::Current, &dynamicShop);
-    levelSeams.Set(Lair::ILairGuild::Current, &lairGuild);
-    levelSeams.Set(GUI::Panels::IGuildRaidResults::Current, &guildRaidResults);
-    levelSeams.Set(GUI::WorldMap::ISpecialEventObjectives::Current, &specialEventObjectives);
+    const auto place = [](auto& slot, auto& placeholder) {
+        placeholder.Rearm();
+        levelSeams.Set(slot, &placeholder);
+    };
+    place(UI::ITutorialProgress::Current, tutorialProgress);
+    place(UI::ITimedEventSource::Current, timedEvents);
+    place(UI::IEventAtlasSwitches::Current, eventAtlasSwitches);
+    place(DailyQuests::IDailyQuestManager::Current, dailyQuests);
+    place(Players::IPlayerAchievements::Current, achievements);
+    place(GUI::Entry::IRaidProgress::Current, raidProgress);
+    place(Lair::Items::ILairOffers::Current, lairOffers);
+    place(UI::IDynamicShopReferences::Current, dynamicShop);
+    place(Lair::ILairGuild::Current, lairGuild);
+    place(GUI::Panels::IGuildRaidResults::Current, guildRaidResults);
+    place(GUI::WorldMap::ISpecialEventObjectives::Current, specialEventObjectives);
 }
 
 // The component types scene templates (units, bosses, effects, spawners, screens) may name.
