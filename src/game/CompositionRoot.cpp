@@ -138,6 +138,32 @@
 #include "screens/map/raid/RaidTemplateTypes.h"
 #include "screens/map/results/DoubleRewardPopups.h"
 #include "screens/map/results/ResultsTemplateTypes.h"
+#include "core/registry/InstallList.h"
+#include "game/CurrentLevelDifficulty.h"
+#include "game/HeadlessBossModels.h"
+#include "game/LevelPlaceablePresentation.h"
+#include "game/LevelSoccerServices.h"
+#include "game/PlayerLuckyCharms.h"
+#include "game/PlayerPotionHost.h"
+#include "game/PooledHexModels.h"
+#include "game/AchievementsPlaceholder.h"
+#include "game/DailyQuestPlaceholder.h"
+#include "game/DynamicShopPlaceholder.h"
+#include "game/EventAtlasSwitchesPlaceholder.h"
+#include "game/GuildRaidResultsPlaceholder.h"
+#include "game/LairGuildPlaceholder.h"
+#include "game/LairOffersPlaceholder.h"
+#include "game/RaidProgressPlaceholder.h"
+#include "game/SpecialEventObjectivesPlaceholder.h"
+#include "game/TimedEventPlaceholder.h"
+#include "game/TutorialProgressPlaceholder.h"
+#include "items/equipment/IModelAssetSource.h"
+#include "level/flow/scene/ILuckyCharmSource.h"
+#include "level/flow/scene/ISoccerServices.h"
+#include "units/core/effects/IHexModelHost.h"
+#include "units/core/placeables/IPlaceablePresentation.h"
+#include "units/core/potions/IPotionHost.h"
+#include "units/core/rules/ILevelDifficultySource.h"
 
 namespace Corvane::Game {
 
@@ -223,6 +249,12 @@ Level::LevelContext::Services LevelServicesOfTheGame() {
     services.GizmoHost = &bossSkillGizmoHost;
     services.SpawnCutscenes = &spawnCutscenes;
     services.DifficultyWarning = &difficultyWarning;
+    services.Soccer = &soccerServices;
+    services.LuckyCharms = &luckyCharms;
+    services.Potions = &potionHost;
+    services.Placeables = &placeablePresentation;
+    services.HexModels = &hexModels;
+    services.Difficulty = &levelDifficulty;
     return services;
 }
 
@@ -419,6 +451,9 @@ void CompositionRoot::InstallHooks() {
     // the running level.
     _installs.Set(Gameplay::Cutscenes::CutsceneManager::LevelHandler, &LevelSpawnCutscenes::SceneHandler);
     _installs.Set(App::ILevelRevive::Current, &levelRevive);
+    // The menus' boss models; a level installs its own over them for its life.
+    _installs.Set(Units::Items::IModelAssetSource::Current, &bossModels);
+    InstallPlaceholders();
     _installs.Call(&Level::MinigameLevelServices::Install, &Level::MinigameLevelServices::Uninstall);
     _installs.Call(&Level::SoccerBallServices::Install, &Level::SoccerBallServices::Uninstall);
     // A test that brings its own result states keeps them.
@@ -483,6 +518,26 @@ void CompositionRoot::InstallPresentation() {
 }
 
 void CompositionRoot::UninstallPresentation() { _presentationInstalls.Clear(); }
+
+// The seams of the subsystems still to come, a line each: each placeholder answers its seam's
+// harmless default and logs once, naming its seam, when first asked after its install.
+void CompositionRoot::InstallPlaceholders() {
+    const auto place = [](auto& slot, auto& placeholder) {
+        placeholder.Rearm();
+        _installs.Set(slot, &placeholder);
+    };
+    place(UI::ITutorialProgress::Current, tutorialProgress);
+    place(UI::ITimedEventSource::Current, timedEvents);
+    place(UI::IEventAtlasSwitches::Current, eventAtlasSwitches);
+    place(DailyQuests::IDailyQuestManager::Current, dailyQuests);
+    place(Players::IPlayerAchievements::Current, achievements);
+    place(GUI::Entry::IRaidProgress::Current, raidProgress);
+    place(Lair::Items::ILairOffers::Current, lairOffers);
+    place(UI::IDynamicShopReferences::Current, dynamicShop);
+    place(Lair::ILairGuild::Current, lairGuild);
+    place(GUI::Panels::IGuildRaidResults::Current, guildRaidResults);
+    place(GUI::WorldMap::ISpecialEventObjectives::Current, specialEventObjectives);
+}
 
 // The component types scene templates (units, bosses, effects, spawners, screens) may name.
 void CompositionRoot::InstallTemplateTypes() {

@@ -27,6 +27,8 @@ private:
     static void InstallPools();
     static void InstallHooks();
     static void InstallTemplateTypes();
+    // The seams whose subsystems are not built yet answer their defaults through named placeholders.
+    static void InstallPlaceholders();
 
     static inline bool _installed = false;
 };

@@ -14,11 +14,11 @@
 namespace Corvane::Game {
 
 void HeadlessBossModels::Install() {
-    if (Units::Items::IModelAssetSource::Current == nullptr) Units::Items::IModelAssetSource::Current = this;
+    if (!_slot) _slot.emplace(Units::Items::IModelAssetSource::Current, this);
 }
 
 void HeadlessBossModels::Uninstall() {
-    if (Units::Items::IModelAssetSource::Current == this) Units::Items::IModelAssetSource::Current = nullptr;
+    _slot.reset();
     _pending.clear();
     Platform::Engine::RemoveService(this);
     if (Platform::GameObject* shelf = _shelf.Get()) Platform::Object::Destroy(shelf);
@@ -26,6 +26,12 @@ void HeadlessBossModels::Uninstall() {
 }
 
 int HeadlessBossModels::Queue(std::function<void()> answer) {
+    // The shelf outlives scene loads, so only the engine's reset takes it: answers still waiting then
+    // were asked for in a world that is gone (their callers with it) and are dropped.
+    if (_shelf.Get() == nullptr) {
+        _pending.clear();
+        MakeShelf();
+    }
     // Services are forgotten with the engine's reset: a request after it finds it again.
     Platform::Engine::AddService(this);
     _nextHandle = _nextHandle == 0x7FFFFFFF ? 1 : _nextHandle + 1;
@@ -65,14 +71,17 @@ void HeadlessBossModels::StepFrame() {
     }
 }
 
+void HeadlessBossModels::MakeShelf() {
+    Platform::GameObject* shelf = Platform::GameObject::Create("HeadlessBossModelShelf");
+    shelf->SetActive(false);
+    Platform::Object::DontDestroyOnLoad(shelf);
+    _shelf = shelf;
+}
+
 Platform::GameObject* HeadlessBossModels::MakeModel(const std::string& name) {
     // The model is a template: it waits on an inactive shelf, so nothing on it wakes or plays, and the
     // root-motion transferer (which needs a parent to carry) wakes only in the copy, under the boss.
-    if (_shelf.Get() == nullptr) {
-        Platform::GameObject* shelf = Platform::GameObject::Create("HeadlessBossModelShelf");
-        shelf->SetActive(false);
-        _shelf = shelf;
-    }
+    if (_shelf.Get() == nullptr) MakeShelf();
     Platform::GameObject* root = Platform::GameObject::Create(name);
     root->GetTransform().SetParent(&_shelf.Get()->GetTransform(), false);
     // As a boss model is made: the animator and the transferer on the model's root, whose parent

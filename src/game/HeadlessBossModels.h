@@ -1,9 +1,12 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "core/registry/ScopedSlot.h"
 #include "items/equipment/IModelAssetSource.h"
 #include "platform/engine/IFrameService.h"
 #include "platform/engine/ObjectRef.h"
@@ -15,12 +18,20 @@ namespace Corvane::Game {
 // whose movement state carries the boss forward by root motion, the attack, skill and carry clips with the events the boss
 // skills listen to, the root-motion transferer and the carry point). Bundles and animation
 // controllers are reported present. Every answer comes on the next frame, at most once, and never
-// after Cancel or Uninstall.
+// after Cancel, Uninstall or the engine's reset (which takes the shelf the models wait on, kept
+// across scene loads).
+//
+// The game installs one for the run (the lair, the character creation and the chests dress their
+// boss models through it); a level installs its own over it for the level's life, so the level's
+// requests go with the level and the game's source is back once it is released.
 class HeadlessBossModels final : public Units::Items::IModelAssetSource, public Platform::IFrameService {
 public:
-    // Installs this source as the game's model source unless another one is installed.
+    // Installs this source as the model source over whatever is installed; a second call does nothing.
     void Install();
+    // Withdraws every request and gives the slot back what this source replaced.
     void Uninstall();
+    bool IsInstalled() const { return _slot.has_value(); }
+    std::size_t PendingCount() const { return _pending.size(); }
 
     int RequestBundles(const std::vector<std::string>& bundles, std::function<void()> done) override;
     int LoadModel(const std::string& bundle, const std::string& asset, std::function<void(Platform::GameObject*)> done) override;
@@ -38,7 +49,9 @@ private:
         std::function<void()> Answer;
     };
     int Queue(std::function<void()> answer);
+    void MakeShelf();
 
+    std::optional<Util::ScopedSlot<Units::Items::IModelAssetSource*>> _slot;
     std::vector<Pending> _pending;
     Platform::ObjectRef<Platform::GameObject> _shelf;
     int _nextHandle = 0;

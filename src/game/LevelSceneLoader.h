@@ -32,8 +32,9 @@ namespace Corvane::Game {
 //   { "Walkable": ["....", "..#.", ...] }
 //
 // (the walking grid is one unit a cell, centred on the origin, '#' not walkable). A missing or bad
-// asset is logged and the level is not set up. Without a model source of the game's own the level's
-// bosses wear the headless models, and without boss skill services of the game's own their skills
+// asset is logged and the level is not set up. The level's bosses wear the headless models of a
+// source of the level's own, installed over the game's for the level's life (so the level's model
+// requests go with it), and without boss skill services of the game's own their skills
 // bake their events from those models and show through the level presentation. What boss skills
 // show or launch by template id (effects, weapon models, bombs, projectiles) is the boss content's, listed in
 // "boss/templates/Templates":
@@ -69,7 +70,7 @@ private:
     static Platform::GameObject* TemplateObject(std::string_view name);
     static void LoadBossSkillTemplates();
 
-    // The boss models of a level when the game has no model source of its own.
+    // The boss models of a level, over the game's source while the level lives.
     static inline HeadlessBossModels _models;
     // The skills of those bosses bake their events from those models.
     static inline HeadlessBossSkillServices _skillServices;

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 
+#include "core/registry/ScopedSlot.h"
 #include "game/LevelCutsceneServices.h"
 #include "items/FakeModelSource.h"
 #include "items/bosses/BossInformation.h"
@@ -34,7 +36,8 @@ class LevelCutsceneServicesTest : public TestSupport::GameFixture {
 protected:
     void SetUp() override {
         GameFixture::SetUp();
-        Units::Items::IModelAssetSource::Current = &models;
+        // Over whatever the game installed, which comes back when the test ends.
+        modelSlot.emplace(Units::Items::IModelAssetSource::Current, &models);
         // A delivered model starts on another layer than the one it is dressed for.
         models.Decorate = [](GameObject* made) { made->SetLayer(5); };
         handler = GameObject::Create("PlayerHandler")->AddComponent<Players::PlayerHandler>();
@@ -50,10 +53,11 @@ protected:
         unit = TestSupport::MakeTestBoss({.Controller = Gameplay::Unit::Bosses::BossController::Player, .SetUp = false}, {});
         cutscene->BossPlaceholder = unit->GetTransform();
     }
+    std::optional<Corvane::Util::ScopedSlot<Corvane::Units::Items::IModelAssetSource*>> modelSlot;
     void TearDown() override {
         BossController::Release();
         Players::PlayerHandler::SetInstance(nullptr);
-        Units::Items::IModelAssetSource::Current = nullptr;
+        modelSlot.reset();
         GameFixture::TearDown();
     }
     // The boss model asked for, delivered as a model of that name.

@@ -172,14 +172,15 @@ TEST_F(LevelPlayTest, ALevelLeftWhileItsBossIsStillBeingBuiltReleasesEverythingA
     Level::LevelManager::CurrentLevel = &swamp.Levels[0];
     ASSERT_TRUE(Platform::SceneManager::LoadScene(Game::LevelScene::SceneName));
     // The scene's first frame sets the level up and asks for the boss's model; it is answered later.
-    for (int i = 0; i < 3 && Units::Items::IModelAssetSource::Current == nullptr; ++i) Step(1, Dt);
-    ASSERT_NE(Units::Items::IModelAssetSource::Current, nullptr);
+    for (int i = 0; i < 3 && Units::Items::IModelAssetSource::Current == gameModels; ++i) Step(1, Dt);
+    ASSERT_NE(Units::Items::IModelAssetSource::Current, gameModels) << "the level's own model source";
     ASSERT_TRUE(Platform::SceneManager::LoadScene("Empty"));
     Step(10, Dt);
     EXPECT_EQ(Gameplay::Unit::Controllers::BossController::PlayerControlledBoss(), nullptr);
     EXPECT_FALSE(Level::LevelServices::IsSetUp());
     EXPECT_FALSE(Game::LevelSceneLoader::HasLevelContent());
     EXPECT_FALSE(LevelPlayReport::Current().Started);
+    EXPECT_EQ(Units::Items::IModelAssetSource::Current, gameModels) << "the level's request went with its source";
 }
 
 TEST_F(LevelPlayTest, ALevelWhoseContentIsMissingOrBadIsNotSetUpAndSaysWhy) {
@@ -212,6 +213,7 @@ TEST_F(LevelPlayTest, ALevelWhoseContentIsMissingOrBadIsNotSetUpAndSaysWhy) {
 
 TEST(HeadlessBossModelsTest, AnswersComeOnTheNextFrameAndNeverAfterCancelOrUninstall) {
     Platform::Engine::Reset();
+    Units::Items::IModelAssetSource* const before = Units::Items::IModelAssetSource::Current;
     Game::HeadlessBossModels models;
     models.Install();
     ASSERT_EQ(Units::Items::IModelAssetSource::Current, &models);
@@ -236,7 +238,7 @@ TEST(HeadlessBossModelsTest, AnswersComeOnTheNextFrameAndNeverAfterCancelOrUnins
 
     models.RequestBundles({"boss/dragonwarrior/base"}, [&] { ++answered; });
     models.Uninstall();
-    EXPECT_EQ(Units::Items::IModelAssetSource::Current, nullptr);
+    EXPECT_EQ(Units::Items::IModelAssetSource::Current, before) << "what it replaced is back";
     Platform::Engine::Step(0.02f);
     EXPECT_EQ(answered, 1) << "uninstalled with a request in flight";
     Platform::Engine::Reset();

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "core/registry/ScopedSlot.h"
 #include "items/FakeModelSource.h"
 #include "items/attributes/AttributeIndexFromType.h"
 #include "core/registry/Alias.h"
@@ -57,7 +58,8 @@ protected:
         GameFixture::SetUp();
         Util::Alias::Set<Configuration::UnitConfigurationAsset>(std::make_shared<Configuration::UnitConfigurationAsset>());
         recording.emplace();
-        Units::Items::IModelAssetSource::Current = &models;
+        // Over whatever the game installed, which comes back when the test ends.
+        modelSlot.emplace(Units::Items::IModelAssetSource::Current, &models);
         // Every delivered model is a boss model with its dressing component.
         models.Decorate = [](Platform::GameObject* made) { made->AddComponent<Units::Items::ModelEquipmentSwitcher>(); };
         handler = Platform::GameObject::Create("PlayerHandler")->AddComponent<Players::PlayerHandler>();
@@ -70,11 +72,12 @@ protected:
         // The bosses are spawned in a level: its context is the game's, with the recording hand-over.
         Level::LevelContext::Begin(Level::LevelContext::GameServicesOrNone());
     }
+    std::optional<Corvane::Util::ScopedSlot<Corvane::Units::Items::IModelAssetSource*>> modelSlot;
     void TearDown() override {
         Level::LevelContext::End();
         recording.reset();
         Players::PlayerHandler::SetInstance(nullptr);
-        Units::Items::IModelAssetSource::Current = nullptr;
+        modelSlot.reset();
         Util::Alias::Set<Configuration::UnitConfigurationAsset>(nullptr);
         GameFixture::TearDown();
     }

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "core/registry/ScopedSlot.h"
 #include "FakeModelSource.h"
 #include "ItemsWorld.h"
 #include "core/util/CVRandom.h"
@@ -51,14 +53,16 @@ protected:
         ItemsFixture::SetUp();
         LinearExperienceTable(60);
         IItemsPlayerContext::Current = &slots;
-        IModelAssetSource::Current = &source;
+        // Over whatever the game installed, which comes back when the test ends.
+        modelSlot.emplace(IModelAssetSource::Current, &source);
         IMenuEffectPlayer::Current = &effects;
         // Every boss model template carries an animator.
         source.Decorate = [](GameObject* model) { model->AddComponent<Platform::Animator>(); };
     }
+    std::optional<Corvane::Util::ScopedSlot<Corvane::Units::Items::IModelAssetSource*>> modelSlot;
     void TearDown() override {
         IMenuEffectPlayer::Current = nullptr;
-        IModelAssetSource::Current = nullptr;
+        modelSlot.reset();
         ItemsFixture::TearDown();
     }
 

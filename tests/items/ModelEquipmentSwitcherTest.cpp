@@ -3,9 +3,11 @@
 #include <functional>
 #include <map>
 #include <set>
+#include <optional>
 #include <string>
 #include <variant>
 
+#include "core/registry/ScopedSlot.h"
 #include "items/bosses/BossModelSpawner.h"
 #include "items/bosses/HiredBossInformation.h"
 #include "items/equipment/EquipmentGFXReferences.h"
@@ -29,11 +31,13 @@ class ModelEquipmentSwitcherTest : public ItemsFixture {
 protected:
     void SetUp() override {
         ItemsFixture::SetUp();
-        IModelAssetSource::Current = &source;
+        // Over whatever the game installed, which comes back when the test ends.
+        modelSlot.emplace(IModelAssetSource::Current, &source);
         items->EquipmentList.reserve(16);
     }
+    std::optional<Corvane::Util::ScopedSlot<Corvane::Units::Items::IModelAssetSource*>> modelSlot;
     void TearDown() override {
-        IModelAssetSource::Current = nullptr;
+        modelSlot.reset();
         ItemsFixture::TearDown();
     }
 

@@ -103,6 +103,9 @@ protected:
         // The engine's reset forgot the scenes the game registered: the level scene comes again, as the runner registers it.
         Game::LevelScene::Register();
         Platform::SceneManager::RegisterSceneBuilder("Empty", [](Platform::Scene&) {});
+        // The menus' model source, which a level replaces for its life.
+        gameModels = Units::Items::IModelAssetSource::Current;
+        ASSERT_NE(gameModels, nullptr);
     }
     void TearDown() override {
         Platform::SceneManager::LoadScene("Empty");
@@ -161,7 +164,7 @@ protected:
         EXPECT_FALSE(Gameplay::Unit::UnitRegister::IsSetup());
         EXPECT_FALSE(Gameplay::Unit::World::WorldManager::IsSetup());
         EXPECT_FALSE(Game::LevelSceneLoader::HasLevelContent());
-        EXPECT_EQ(Units::Items::IModelAssetSource::Current, nullptr);
+        EXPECT_EQ(Units::Items::IModelAssetSource::Current, gameModels) << "the level's model source gave the game's back";
         EXPECT_EQ(Level::GameplaySceneConfig::Instance(), nullptr);
         EXPECT_EQ(Gameplay::Unit::Controllers::BossController::PlayerControlledBoss(), nullptr);
     }
@@ -181,6 +184,7 @@ protected:
     static constexpr float MaxLevelSeconds = 120.0f;
     Level::LocationAsset swamp;
     Players::PlayerHandler* handler = nullptr;
+    Units::Items::IModelAssetSource* gameModels = nullptr;
 };
 
 }  // namespace TestSupport

@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 
+#include "core/registry/ScopedSlot.h"
 #include "items/FakeModelSource.h"
 #include "items/equipment/IModelAssetSource.h"
 #include "items/equipment/ModelEquipmentSwitcher.h"
@@ -531,11 +533,13 @@ class BossModelTest : public ItemsFixture {
 protected:
     void SetUp() override {
         ItemsFixture::SetUp();
-        Units::Items::IModelAssetSource::Current = &models;
+        // Over whatever the game installed, which comes back when the test ends.
+        modelSlot.emplace(Units::Items::IModelAssetSource::Current, &models);
         placeholder = Platform::GameObject::Create("BossPlaceholder")->AddComponent<Lair::Items::BossPreviewModel>();
     }
+    std::optional<Corvane::Util::ScopedSlot<Corvane::Units::Items::IModelAssetSource*>> modelSlot;
     void TearDown() override {
-        Units::Items::IModelAssetSource::Current = nullptr;
+        modelSlot.reset();
         ItemsFixture::TearDown();
     }
     // The lair's own boss, dressed by its switcher under the object tagged "BossDummy".

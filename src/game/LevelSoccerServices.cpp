@@ -1,0 +1,33 @@
+#include "game/LevelSoccerServices.h"
+
+#include "platform/assets/Resources.h"
+#include "platform/assets/SceneTemplate.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Transform.h"
+#include "platform/log/LogSink.h"
+#include "platform/ui/Widget.h"
+#include "screens/map/ingame/InGameDefaultPanel.h"
+
+namespace Corvane::Game {
+
+std::optional<float> LevelSoccerServices::GoalCooldownInSeconds(int levelId) {
+    (void)levelId;
+    return std::nullopt;
+}
+
+Platform::GameObject* LevelSoccerServices::CreateSoccerPanel() {
+    auto loaded = Platform::SceneTemplate::Load(Platform::Resources::Folder, SoccerPanelTemplate);
+    if (!loaded) {
+        Platform::Debug::LogWarning(loaded.Error);
+        return nullptr;
+    }
+    return loaded.Asset->Instantiate();
+}
+
+Platform::Transform* LevelSoccerServices::HealthBarAnchor() {
+    GUI::Panels::InGameDefaultPanel* panel = GUI::Panels::InGameDefaultPanel::Instance();
+    Platform::UI::Widget* widget = panel != nullptr ? panel->HealthBarWidget.Get() : nullptr;
+    return widget != nullptr ? &widget->GetGameObject()->GetTransform() : nullptr;
+}
+
+}  // namespace Corvane::Game

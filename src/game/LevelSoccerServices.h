@@ -1,0 +1,21 @@
+#pragma once
+
+#include "level/flow/scene/ISoccerServices.h"
+
+namespace Corvane::Game {
+
+// What a soccer level's references ask of the game: the score panel, copied from the built-in
+// template "SoccerPanel" (none, with the loader's reason logged, while the build ships no such
+// template), the health bar widget of the in-level default panel it is placed under (none while that
+// panel is not up), and the goal cooldown of the level's soccer event. The special-event catalogue
+// carries no events yet, so no level has a soccer event and the cooldown is none.
+class LevelSoccerServices final : public Level::ISoccerServices {
+public:
+    static constexpr const char* SoccerPanelTemplate = "SoccerPanel";
+
+    std::optional<float> GoalCooldownInSeconds(int levelId) override;
+    Platform::GameObject* CreateSoccerPanel() override;
+    Platform::Transform* HealthBarAnchor() override;
+};
+
+}  // namespace Corvane::Game

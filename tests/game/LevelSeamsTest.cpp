@@ -1,0 +1,531 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/pools/GlobalPool.h"
+#include "core/pools/scene/ScenePool.h"
+#include "level/presentation/FillingGaugeGizmo.h"
+#include "level/presentation/PoolKinds.h"
+#include "core/registry/ConfigAssetHolder.h"
+#include "game/CompositionRoot.h"
+#include "game/HeadlessBossModels.h"
+#include "platform/engine/Engine.h"
+#include "items/bosses/BossModelSpawner.h"
+#include "items/equipment/IModelAssetSource.h"
+#include "level/flow/scene/ILuckyCharmSource.h"
+#include "level/flow/scene/ISoccerServices.h"
+#include "level/flow/scene/LevelManager.h"
+#include "level/presentation/PoolableGFXHandler.h"
+#include "level/presentation/effects/GizmoManager.h"
+#include "meta/HolderAssetRows.h"
+#include "meta/quests/IDailyQuestManager.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Object.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/engine/Transform.h"
+#include "platform/log/LogSink.h"
+#include "platform/animation/Animator.h"
+#include "player/model/IPlayerAchievements.h"
+#include "pvp/match/MultiplayerModelInfo.h"
+#include "pvp/match/PoolKinds.h"
+#include "screens/lair/ILairGuild.h"
+#include "screens/lair/items/ILairOffers.h"
+#include "screens/map/entry/IRaidProgress.h"
+#include "screens/map/results/IGuildRaidResults.h"
+#include "screens/map/worldmap/ISpecialEventObjectives.h"
+#include "support/SwampLevelFixture.h"
+#include "ui/IDynamicShopReferences.h"
+#include "ui/ITimedEventSource.h"
+#include "ui/ITutorialProgress.h"
+#include "ui/widgets/AtlasSwitchComponent.h"
+#include "units/boss/controllers/Boss.h"
+#include "units/boss/controllers/IBossControllerServices.h"
+#include "units/core/combat/AttributeUtil.h"
+#include "units/core/combat/StatusUtil.h"
+#include "units/core/effects/ApplicableEffectManager.h"
+#include "units/core/effects/IHexModelHost.h"
+#include "units/core/entities/EntityComponentIds.h"
+#include "units/core/entities/EntityStatus.h"
+#include "units/core/placeables/Bomb.h"
+#include "units/core/placeables/IPlaceablePresentation.h"
+#include "units/core/potions/IPotionHost.h"
+#include "units/core/potions/PotionManager.h"
+#include "units/core/rules/EntityUtil.h"
+#include "units/core/rules/ILevelDifficultySource.h"
+#include "units/core/skills/IBossSkillComponent.h"
+
+namespace {
+
+using namespace Corvane;
+using Corvane::Game::CompositionRoot;
+using Gameplay::Pool::Scene::ScenePool;
+using Gameplay::Unit::AttributeType;
+using Gameplay::Unit::AttributeUtil;
+using Platform::LogSink;
+
+std::size_t LogsNaming(std::string_view fragment) {
+    std::size_t count = 0;
+    for (const auto& entry : LogSink::Entries()) count += entry.Message.find(fragment) != std::string::npos ? 1u : 0u;
+    return count;
+}
+
+// ---- what Install leaves behind
+
+class LevelSeamsInstallTest : public TestSupport::GameFixture {};
+
+TEST_F(LevelSeamsInstallTest, EverySeamTheGameInstallsIsSetAfterInstallAndEmptyAfterUninstall) {
+    struct Row {
+        const char* Seam;
+        std::function<const void*()> Current;
+    };
+    const Row rows[] = {
+        {"ILuckyCharmSource", [] { return static_cast<const void*>(Level::ILuckyCharmSource::Current); }},
+        {"IPotionHost", [] { return static_cast<const void*>(Gameplay::Unit::Potions::IPotionHost::Current); }},
+        {"IPlaceablePresentation", [] { return static_cast<const void*>(Gameplay::Placeables::IPlaceablePresentation::Current); }},
+        {"IHexModelHost", [] { return static_cast<const void*>(Gameplay::Unit::IHexModelHost::Current); }},
+        {"ILevelDifficultySource", [] { return static_cast<const void*>(Gameplay::Unit::ILevelDifficultySource::Current); }},
+        {"ISoccerServices", [] { return static_cast<const void*>(Level::ISoccerServices::Current); }},
+        {"IModelAssetSource", [] { return static_cast<const void*>(Units::Items::IModelAssetSource::Current); }},
+        {"ITutorialProgress", [] { return static_cast<const void*>(UI::ITutorialProgress::Current); }},
+        {"ITimedEventSource", [] { return static_cast<const void*>(UI::ITimedEventSource::Current); }},
+        {"IEventAtlasSwitches", [] { return static_cast<const void*>(UI::IEventAtlasSwitches::Current); }},
+        {"IDailyQuestManager", [] { return static_cast<const void*>(DailyQuests::IDailyQuestManager::Current); }},
+        {"IPlayerAchievements", [] { return static_cast<const void*>(Players::IPlayerAchievements::Current); }},
+        {"IRaidProgress", [] { return static_cast<const void*>(GUI::Entry::IRaidProgress::Current); }},
+        {"ILairOffers", [] { return static_cast<const void*>(Lair::Items::ILairOffers::Current); }},
+        {"IDynamicShopReferences", [] { return static_cast<const void*>(UI::IDynamicShopReferences::Current); }},
+        {"ILairGuild", [] { return static_cast<const void*>(Lair::ILairGuild::Current); }},
+        {"IGuildRaidResults", [] { return static_cast<const void*>(GUI::Panels::IGuildRaidResults::Current); }},
+        {"ISpecialEventObjectives", [] { return static_cast<const void*>(GUI::WorldMap::ISpecialEventObjectives::Current); }},
+    };
+    CompositionRoot::Uninstall();
+    for (const Row& row : rows) EXPECT_EQ(row.Current(), nullptr) << row.Seam << " left behind by Uninstall";
+    CompositionRoot::Install();
+    for (const Row& row : rows) EXPECT_NE(row.Current(), nullptr) << row.Seam << " is empty after Install";
+}
+
+// Each placeholder answers the seam's default and says once, naming the seam, that it is one.
+TEST_F(LevelSeamsInstallTest, EachPlaceholderAnswersItsDefaultAndLogsOnceNamingItsSeam) {
+    CompositionRoot::Uninstall();
+    CompositionRoot::Install();
+    struct Row {
+        const char* Seam;
+        std::function<bool()> AskAndCheckDefault;
+    };
+    const Row rows[] = {
+        {"ITutorialProgress", [] { return UI::ITutorialProgress::Current->HasBeenPlayed(3) && !UI::ITutorialProgress::Current->HasBeenPlayed(0); }},
+        {"ITimedEventSource", [] { return !UI::ITimedEventSource::Current->CurrentOrNextEvent().has_value(); }},
+        {"IEventAtlasSwitches",
+         [] {
+             UI::IEventAtlasSwitches::Current->AddAtlasSwithComponent(nullptr);
+             UI::IEventAtlasSwitches::Current->RemoveAtlasSwithComponent(nullptr);
+             return true;
+         }},
+        {"IDailyQuestManager",
+         [] {
+             DailyQuests::IDailyQuestManager::Current->UpdateDailyQuestById(4, 1);
+             return true;
+         }},
+        {"IPlayerAchievements", [] { return Players::IPlayerAchievements::Current->KillHeroesAchievements().empty(); }},
+        {"IRaidProgress",
+         [] {
+             GUI::Entry::IRaidProgress::Current->RaidQuestsAdvanced(2);
+             return true;
+         }},
+        {"ILairOffers", [] { return Lair::Items::ILairOffers::Current->FragmentOffersFor(11).empty(); }},
+        {"IDynamicShopReferences",
+         [] {
+             bool toldNone = false;
+             UI::IDynamicShopReferences::Current->GetShopReferences([&toldNone](const auto* refs) { toldNone = refs == nullptr; });
+             return !UI::IDynamicShopReferences::Current->HasDynamicShopEvent() && toldNone;
+         }},
+        {"ILairGuild",
+         [] {
+             bool succeeded = false;
+             Lair::ILairGuild::Current->InsertFragmentRequest(5, [&succeeded] { succeeded = true; });
+             return !succeeded;
+         }},
+        {"IGuildRaidResults",
+         [] {
+             bool answered = false;
+             GUI::Panels::IGuildRaidResults::Current->FinishPlayGuildRaid([&answered](const auto&) { answered = true; });
+             return !answered;
+         }},
+        {"ISpecialEventObjectives",
+         [] {
+             auto* space = Platform::GameObject::Create("Space");
+             auto* widget = Platform::GameObject::Create("Widget")->AddComponent<Platform::UI::Widget>();
+             GUI::WorldMap::ISpecialEventObjectives::Current->SetupLevelSpecialObjectives(1101, nullptr, space->GetTransform(), *widget,
+                                                                                         nullptr, space->GetTransform());
+             return !space->ActiveSelf() && !widget->GetGameObject()->ActiveSelf();
+         }},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.Seam);
+        LogSink::Clear();
+        EXPECT_TRUE(row.AskAndCheckDefault()) << "the default answer";
+        EXPECT_TRUE(row.AskAndCheckDefault()) << "the default answer, again";
+        const std::string said = std::string(row.Seam) + " is a placeholder until the ";
+        EXPECT_EQ(LogsNaming(said), 1u) << "logged once, naming the seam";
+    }
+    // A guild-raid level that cannot be reported says so as an error, every time.
+    LogSink::Clear();
+    GUI::Panels::IGuildRaidResults::Current->FinishPlayGuildRaid([](const auto&) {});
+    EXPECT_TRUE(LogSink::Contains(Platform::LogLevel::Error, "no guild client to report the guild raid level to"));
+}
+
+// ---- the lucky charms a level takes
+
+class LuckyCharmSourceTest : public TestSupport::GameFixture {
+protected:
+    void SetUp() override {
+        GameFixture::SetUp();
+        auto* handlerObject = Platform::GameObject::Create("PlayerHandler");
+        handler = handlerObject->AddComponent<Players::PlayerHandler>();
+        Players::PlayerHandler::SetInstance(handler);
+    }
+    void TearDown() override {
+        Level::LevelManager::CurrentLevel = nullptr;
+        Players::PlayerHandler::SetInstance(nullptr);
+        GameFixture::TearDown();
+    }
+    Players::PlayerHandler* handler = nullptr;
+};
+
+TEST_F(LuckyCharmSourceTest, TheLuckyCharmsSelectedForALevelAreItsRateWhenThePlayersCurrentBossHoldsThatMany) {
+    struct Case {
+        const char* Name;
+        bool HasBoss;
+        int Held;
+        int Expected;
+    };
+    const Case cases[] = {
+        {"more than the rate", true, 12, 5},
+        {"exactly the rate", true, 5, 5},
+        {"fewer than the rate", true, 4, 0},
+        {"no current boss", false, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        handler->Player->Bosses.clear();
+        handler->Player->SetCurrentBoss(nullptr);
+        if (c.HasBoss) {
+            auto boss = std::make_shared<Units::Items::BossInformation>();
+            boss->SetLuckyCharm(c.Held);
+            handler->Player->Bosses.push_back(boss);
+        }
+        Level::Level level;
+        level.Id = 1101;
+        level.LuckyCharmRate = 5;
+        Level::LevelManager::Setup(&level);
+        EXPECT_EQ(Level::LevelManager::LuckyCharmAmmountSelected, c.Expected);
+        Level::LevelManager::CurrentLevel = nullptr;
+    }
+}
+
+// ---- the boss models outside a level
+
+TEST_F(LevelSeamsInstallTest, ABossModelSpawnedInTheMenusArrivesOnItsDummyThroughTheGamesModelSource) {
+    Units::Items::BossInformation boss;
+    boss.UnitType = Units::UnitType{Units::UnitController::Player, Units::UnitRace::Dragon, Units::UnitClassNew::Warrior,
+                                    Units::UnitSpec::None, Units::UnitSpecial::None};
+    auto* dummy = Platform::GameObject::Create("LairStand");
+    int ready = 0;
+    int finished = 0;
+    Units::Items::BossModelSpawner::SpawnBossModel([&ready](Platform::GameObject*) { ++ready; }, boss, {}, {}, dummy, 1.0f,
+                                                   Platform::Quaternion::identity, "", std::nullopt, nullptr, -1,
+                                                   [&finished] { ++finished; });
+    EXPECT_EQ(ready, 0) << "the model arrives on a later frame";
+    Step(2);
+    EXPECT_FALSE(LogSink::Contains("no model asset source is installed"));
+    EXPECT_EQ(ready, 1);
+    EXPECT_EQ(finished, 1);
+    ASSERT_EQ(dummy->GetTransform().ChildCount(), 1u);
+    EXPECT_NE(dummy->GetTransform().GetChild(0)->GetGameObject()->GetComponent<Platform::Animator>(), nullptr);
+
+    // The dummy gone before its model arrives: the model is not kept and nothing is called back.
+    auto* gone = Platform::GameObject::Create("GoneStand");
+    Units::Items::BossModelSpawner::SpawnBossModel([&ready](Platform::GameObject*) { ++ready; }, boss, {}, {}, gone, 1.0f,
+                                                   Platform::Quaternion::identity, "", std::nullopt, nullptr, -1,
+                                                   [&finished] { ++finished; });
+    Platform::Object::DestroyImmediate(gone);
+    Step(2);
+    EXPECT_EQ(ready, 1);
+    EXPECT_EQ(finished, 2);
+}
+
+// The menus' source lives for the run: what was asked of it before the engine's reset (a world now
+// gone, its callers with it) is never answered after it, while a request of the new world is.
+TEST(HeadlessBossModelsResetTest, AnswersAskedForBeforeTheEnginesResetAreDroppedWithThatWorld) {
+    Platform::Engine::Reset();
+    Corvane::Game::HeadlessBossModels models;
+    auto stale = std::make_shared<int>(0);
+    models.RequestBundles({"boss/dragonwarrior/base"}, [weak = std::weak_ptr<int>(stale)] {
+        if (auto alive = weak.lock()) ++*alive;
+    });
+    EXPECT_EQ(models.PendingCount(), 1u);
+    Platform::Engine::Reset();
+    stale.reset();
+    int fresh = 0;
+    models.LoadController("boss/dragonwarrior/base", "DragonWarrior-Controller", [&fresh](bool found) { fresh += found ? 1 : 0; });
+    EXPECT_EQ(models.PendingCount(), 1u) << "only the new world's request waits";
+    Platform::Engine::Step(0.02f);
+    EXPECT_EQ(fresh, 1);
+    EXPECT_EQ(models.PendingCount(), 0u);
+    models.Uninstall();
+    Platform::Engine::Reset();
+}
+
+// ---- in a level, on what the game installs
+
+class LevelSeamsPlayTest : public TestSupport::SwampLevelFixture {
+protected:
+    template <class Pools>
+    static int FreeOf(Pools* pools, int id) {
+        auto* pool = pools != nullptr ? pools->Item(id, nullptr) : nullptr;
+        return pool != nullptr ? pool->FreeCount() : -1;
+    }
+    // The first hero in play (any unit but the boss).
+    static Gameplay::Unit::Entity* AHero() {
+        for (auto* entity : Platform::Object::FindObjectsOfType<Gameplay::Unit::Entity>()) {
+            if (entity->Kind != Gameplay::Unit::EntityKind::Boss && entity->GetGameObject()->ActiveInHierarchy()) return entity;
+        }
+        return nullptr;
+    }
+    // The boss's own model: its child that carries the animator.
+    static Platform::GameObject* OwnModelOf(Gameplay::Unit::Bosses::Boss& boss) {
+        Platform::Transform& transform = boss.GetGameObject()->GetTransform();
+        for (std::size_t i = 0; i < transform.ChildCount(); ++i) {
+            Platform::GameObject* child = transform.GetChild(i)->GetGameObject();
+            if (child->GetComponent<Platform::Animator>() != nullptr) return child;
+        }
+        return nullptr;
+    }
+};
+
+TEST_F(LevelSeamsPlayTest, APotionDrunkInALevelHealsThePlayersBossByItsShareOfMaximumHealthWithinTheLevelsLimit) {
+    // The holder's potion 3 heals 30% and cools down for 10 s; the player holds 7, a level allows 5.
+    auto* holder = Utils::ConfigAssetHolder::Instance();
+    auto potions = std::make_shared<std::vector<Potions::PotionAsset>>();
+    Potions::PotionAsset potion;
+    potion.Infos.Id = 3;
+    potion.Cooldown = 10.0f;
+    potion.HealPerncentage = 0.3f;
+    potion.HealAbsolute = 0.0f;
+    potions->push_back(potion);
+    holder->Set<Potions::Slots::Potions>(potions);
+    Handler->Player->PotionsIds = {1, 3};
+    Handler->Player->PotionsQuantities = {2, 7};
+    // The boss-for-hire feature is open, so the drinks are counted on the boss.
+    Handler->Player->Progression.push_back(5);
+    CurrentBoss().EquipedPotion = Units::Items::BossInformation::EquipedPotionInfo{3, 7};
+    CurrentBoss().UsedPotions = 9;
+    BossConfig->MaxUsablePotionsPerLevel = 5;
+
+    Gameplay::Unit::Bosses::Boss* boss = EnterUntilTheFirstHero(Swamp.Levels[0]);
+    ASSERT_NE(boss, nullptr);
+    using Gameplay::Unit::Potions::PotionManager;
+    EXPECT_EQ(PotionManager::CurrentQuantity, 5) << "the stock of 7 within the level's limit of 5";
+    EXPECT_EQ(CurrentBoss().UsedPotions, 0) << "counted afresh for the level";
+    ASSERT_TRUE(PotionManager::PotionAsset.has_value());
+
+    const float max = AttributeUtil::GetAttributeMaxValue(boss->AttributeComponent, AttributeType::Health);
+    EXPECT_FALSE([&] {
+        PotionManager::ConsumePotion();
+        return PotionManager::CurrentQuantity != 5;
+    }()) << "at full health a potion is not drunk";
+    AttributeUtil::SetAttributeCurrentValue(boss->AttributeComponent, AttributeType::Health, 0.2f * max);
+    PotionManager::ConsumePotion();
+    EXPECT_NEAR(AttributeUtil::GetAttributeCurrentValue(boss->AttributeComponent, AttributeType::Health), 0.5f * max, 0.01f * max);
+    EXPECT_EQ(PotionManager::CurrentQuantity, 4);
+    EXPECT_EQ(CurrentBoss().UsedPotions, 1);
+    // A second one within the cooldown is refused.
+    PotionManager::ConsumePotion();
+    EXPECT_EQ(PotionManager::CurrentQuantity, 4);
+}
+
+// A heroic or berserk level's id scales its heroes: a tier-less hero of 60 health on a heroic level
+// of spawner level 4 has 4 · 0.7 · trunc(2·60 / 1.596 + 30) · 0.35 = 102.9 and level 4; on a berserk
+// level it is grown by 1.35 (its spawn then levels it as on a normal level).
+TEST_F(LevelSeamsPlayTest, TheLevelsDifficultyFromItsIdScalesItsHeroesBySpawnerLevel) {
+    struct Case {
+        const char* Name;
+        int LevelId;
+        // A heroic hero keeps the spawner level; a berserk one is levelled again by its spawn.
+        bool KeepsSpawnerLevel;
+        float Health;
+        float Scale;
+    };
+    const Case cases[] = {
+        {"heroic", 2101, true, 102.9f, 1.0f},
+        {"berserk", 3101, false, 0.0f, 1.35f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Level::Level level = Swamp.Levels[0];
+        level.Id = c.LevelId;
+        level.SpawnerLevel = 4;
+        ASSERT_NE(EnterUntilTheFirstHero(level), nullptr);
+        Gameplay::Unit::Entity* hero = AHero();
+        ASSERT_NE(hero, nullptr);
+        auto* attributes = hero->GetEntityComponent<Gameplay::Unit::Components::AttributeComponent>(
+            Gameplay::Unit::EntityComponentIds::AttributeComponent);
+        ASSERT_NE(attributes, nullptr);
+        if (c.KeepsSpawnerLevel) {
+            EXPECT_EQ(Gameplay::Unit::EntityUtil::GetUnit(*hero)->GetLevel(), 4);
+            EXPECT_NEAR(AttributeUtil::GetAttributeDefaultValue(*attributes, AttributeType::Health), c.Health, 0.001f);
+        }
+        EXPECT_NEAR(hero->GetGameObject()->GetTransform().LocalScale().x, c.Scale, 0.001f);
+        ASSERT_TRUE(Platform::SceneManager::LoadScene("Empty"));
+        Step(2);
+        Level::LevelManager::CurrentLevel = nullptr;
+        Corvane::Game::LevelPlayReport::Reset();
+    }
+}
+
+// A hexed boss shows a pooled battle model in place of its own while the hex lasts; a hero, which has
+// no model of its own, keeps its look.
+TEST_F(LevelSeamsPlayTest, AHexTurnsTheBossIntoAPooledModelUntilItEndsAndLeavesAModelLessHeroItsLook) {
+    using Multiplayer::MultiplayerModelInfo;
+    Gameplay::Unit::Bosses::Boss* boss = EnterUntilTheFirstHero(Swamp.Levels[0]);
+    ASSERT_NE(boss, nullptr);
+    Platform::GameObject* own = OwnModelOf(*boss);
+    ASSERT_NE(own, nullptr) << "the boss wears its model";
+    auto* frog = Platform::GameObject::Create("HexFrog");
+    frog->SetActive(false);
+    frog->AddComponent<MultiplayerModelInfo>()->SetUniqueId(4242);
+    ScenePool::AddToPool<MultiplayerModelInfo>(frog, 4242, 1);
+    Step(1, Dt);
+    auto* models = ScenePool::Pools<MultiplayerModelInfo>();
+    ASSERT_EQ(FreeOf(models, 4242), 1);
+
+    Gameplay::Unit::HexEffect hex;
+    hex.Chance = 1.0f;
+    hex.Duration = 1.0f;
+    Gameplay::Unit::ApplicableEffectManager::ApplyHex(nullptr, boss->ApplicableEffectComponent, hex, 4242);
+    ASSERT_NE(boss->ApplicableEffectComponent.CurrentHex, nullptr);
+    EXPECT_GT(boss->ApplicableEffectComponent.CurrentHex->HexModel, 0);
+    EXPECT_FALSE(own->ActiveSelf()) << "its own model is hidden";
+    EXPECT_EQ(FreeOf(models, 4242), 0);
+    auto* shown = boss->GetGameObject()->GetComponentInChildren<MultiplayerModelInfo>();
+    ASSERT_NE(shown, nullptr) << "the pooled model stands under the boss";
+    EXPECT_TRUE(shown->GetGameObject()->ActiveInHierarchy());
+
+    Step(static_cast<int>(1.5f / Dt), Dt);
+    EXPECT_EQ(boss->ApplicableEffectComponent.CurrentHex, nullptr);
+    EXPECT_TRUE(own->ActiveSelf()) << "its own model is back";
+    EXPECT_FALSE(shown->GetGameObject()->ActiveSelf());
+    EXPECT_EQ(FreeOf(models, 4242), 1) << "the model is back in its pool";
+
+    Gameplay::Unit::Entity* hero = AHero();
+    ASSERT_NE(hero, nullptr);
+    auto* effects = hero->GetEntityComponent<Gameplay::Unit::Components::ApplicableEffectComponent>(
+        Gameplay::Unit::EntityComponentIds::ApplicableEffectComponent);
+    ASSERT_NE(effects, nullptr);
+    Gameplay::Unit::ApplicableEffectManager::ApplyHex(nullptr, *effects, hex, 4242);
+    ASSERT_NE(effects->CurrentHex, nullptr);
+    EXPECT_EQ(effects->CurrentHex->HexModel, 0);
+    EXPECT_EQ(FreeOf(models, 4242), 1) << "no model taken for a unit without one of its own";
+}
+
+// A hex still running when its level is left: the unit, its models and the pool go with the level,
+// and the host, which keeps only weak handles, reaches none of them; the next level hexes afresh.
+TEST_F(LevelSeamsPlayTest, AHexRunningWhenItsLevelIsLeftReachesNothingOfItAndTheNextLevelHexesAfresh) {
+    using Multiplayer::MultiplayerModelInfo;
+    for (int run = 0; run < 2; ++run) {
+        SCOPED_TRACE(run == 0 ? "left mid-hex" : "the next level");
+        Corvane::Game::LevelPlayReport::Reset();
+        Gameplay::Unit::Bosses::Boss* boss = EnterUntilTheFirstHero(Swamp.Levels[0]);
+        ASSERT_NE(boss, nullptr);
+        auto* frog = Platform::GameObject::Create("HexFrog");
+        frog->SetActive(false);
+        frog->AddComponent<MultiplayerModelInfo>()->SetUniqueId(4242);
+        ScenePool::AddToPool<MultiplayerModelInfo>(frog, 4242, 1);
+        Step(1, Dt);
+        Gameplay::Unit::HexEffect hex;
+        hex.Duration = 30.0f;
+        Gameplay::Unit::ApplicableEffectManager::ApplyHex(nullptr, boss->ApplicableEffectComponent, hex, 4242);
+        ASSERT_NE(boss->ApplicableEffectComponent.CurrentHex, nullptr);
+        EXPECT_GT(boss->ApplicableEffectComponent.CurrentHex->HexModel, 0) << "a pooled model shown";
+        Step(2, Dt);
+        ASSERT_TRUE(Platform::SceneManager::LoadScene("Empty"));
+        Step(2);
+        EXPECT_EQ(ScenePool::Pools<MultiplayerModelInfo>(), nullptr) << "the models went with the level";
+    }
+}
+
+// The Archer's dash lays a bomb that shows its trigger effect while it warms up, then its blast,
+// through the game's placeable presentation. (The content level authors no ground gizmos, so its
+// warm-up gauge has no pool to come from; the gauge is shown below through the same presentation.)
+TEST_F(LevelSeamsPlayTest, ABombLaidInALevelShowsItsTriggerEffectThenItsBlast) {
+    using Gameplay::Unit::Controllers::BossController;
+    Units::Items::BossInformation& archer = CurrentBoss();
+    archer.UnitType.Class = Units::UnitClassNew::Archer;
+    archer.InitializeBoss();
+    const std::vector<int> dashOnly{302};
+    archer.SetUnlockedActiveSkills(&dashOnly, false);
+    archer.EquippedActiveSkills.assign(archer.UnlockedActiveSkills.begin(), archer.UnlockedActiveSkills.end());
+
+    Gameplay::Unit::Bosses::Boss* boss = EnterUntilTheFirstHero(Swamp.Levels[0]);
+    ASSERT_NE(boss, nullptr);
+    Gameplay::Unit::Skills::IBossSkillComponent* dash = nullptr;
+    for (auto& skill : boss->OwnedSkills) {
+        if (skill->GetDefinition()->ActiveSkillId == 302) dash = skill.get();
+    }
+    ASSERT_NE(dash, nullptr);
+    auto* effects = ScenePool::Pools<Gameplay::Gfx::PoolableGFXHandler>();
+    auto* bombs = ScenePool::Pools<Gameplay::Placeables::Bomb>();
+    const int bombsBaked = FreeOf(bombs, 7620);
+    const int triggersBaked = FreeOf(effects, 7621);
+    const int blastsBaked = FreeOf(effects, 7622);
+    ASSERT_GT(bombsBaked, 0);
+    ASSERT_GE(triggersBaked, 1);
+    ASSERT_GE(blastsBaked, 1);
+
+    ASSERT_TRUE(BossController::SkillButtonClicked(*dash));
+    Step(1, Dt);
+    const Platform::Vector3 ahead = boss->GetTransform()->Position() + Platform::Vector3(0.0f, 0.0f, 6.0f);
+    Gameplay::Unit::Bosses::IBossControllerServices::Current().OnFloorTapped().Call(ahead);
+    bool laid = false;
+    bool triggerShown = false;
+    bool blastShown = false;
+    for (int i = 0; i < static_cast<int>(6.0f / Dt) && !blastShown; ++i) {
+        Step(1, Dt);
+        laid = laid || FreeOf(bombs, 7620) < bombsBaked;
+        triggerShown = triggerShown || FreeOf(effects, 7621) < triggersBaked;
+        blastShown = FreeOf(effects, 7622) < blastsBaked;
+    }
+    EXPECT_TRUE(laid) << "the dash lays a bomb";
+    EXPECT_TRUE(triggerShown) << "its trigger effect played while it warmed up";
+    EXPECT_TRUE(blastShown) << "its blast played";
+}
+
+// A warm-up gauge asked of the installed presentation lies on the ground until it is cancelled; a
+// cancel of a gauge already gone, or of none, reaches nothing.
+TEST_F(LevelSeamsPlayTest, APlaceablesWarmUpGaugeShowsUntilCancelled) {
+    ASSERT_NE(EnterUntilTheFirstHero(Swamp.Levels[0]), nullptr);
+    // The ground gizmos the content does not author: the enemies' filling gauge, two of them.
+    auto* gaugeTemplate = Platform::GameObject::Create("FillingGauge");
+    gaugeTemplate->SetActive(false);
+    gaugeTemplate->AddComponent<Gameplay::Gizmos::FillingGaugeGizmo>();
+    auto* global = Platform::GameObject::Create("GlobalPool")->AddComponent<Gameplay::Pool::GlobalPool>();
+    Step(1, Dt);
+    global->Authored<Gameplay::Gizmos::Slots::EnemyFillingGaugeGizmo>() = {gaugeTemplate, 2};
+    Gameplay::Pool::GlobalPool::Setup();
+    ASSERT_NE(Gameplay::Pool::GlobalPool::Pool<Gameplay::Gizmos::Slots::EnemyFillingGaugeGizmo>(), nullptr);
+    Step(1, Dt);
+    auto* presentation = Gameplay::Placeables::IPlaceablePresentation::Current;
+    const int gauge = presentation->CreateFillingGaugeGizmo(Gameplay::Unit::Teams::HeroesTeam, Platform::Vector3(1.0f, 0.0f, 2.0f), 2.0f, 1.5f);
+    ASSERT_GT(gauge, 0);
+    EXPECT_NE(Gameplay::Gizmos::GizmoManager::FindFillingGauge(gauge), nullptr);
+    presentation->CancelGizmo(gauge);
+    Step(static_cast<int>(1.0f / Dt), Dt);
+    EXPECT_EQ(Gameplay::Gizmos::GizmoManager::FindFillingGauge(gauge), nullptr);
+    presentation->CancelGizmo(gauge);
+    presentation->CancelGizmo(0);
+}
+
+}  // namespace

@@ -1,0 +1,109 @@
+#pragma once
+
+#include <memory>
+
+#include "core/registry/Alias.h"
+#include "game/LevelPlayReport.h"
+#include "game/LevelScene.h"
+#include "game/LevelSceneLoader.h"
+#include "items/bosses/BossInformation.h"
+#include "items/config/PlayerAndBossConfigurationAsset.h"
+#include "items/config/UnitConfigurationAsset.h"
+#include "level/flow/LocationAsset.h"
+#include "level/flow/scene/GameplaySceneConfig.h"
+#include "level/flow/scene/LevelManager.h"
+#include "platform/assets/AssetBundle.h"
+#include "platform/assets/AssetLoader.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Object.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/storage/PlayerPrefs.h"
+#include "player/handler/PlayerHandler.h"
+#include "player/model/Player.h"
+#include "support/GameFixture.h"
+#include "units/boss/controllers/BossController.h"
+#include "units/boss/controllers/BossSetup.h"
+#include "units/skills/SkillCollectionAsset.h"
+#include "app/GameManager.h"
+
+namespace TestSupport {
+
+// The whole game with the swamp's content levels to play in its own level scene: the essential
+// configuration, a game manager and a player handler kept across loads, and the player's current
+// boss, a level 10 Dragon Warrior fighting on its own. The player-and-boss configuration is a copy
+// a test may change before it plays.
+class SwampLevelFixture : public GameFixture {
+protected:
+    void SetUp() override {
+        using namespace Corvane;
+        GameFixture::SetUp();
+        Platform::AssetLoader::ResetContentRoot();
+        auto essential = Platform::AssetBundle::Open("scriptableobjects/essential");
+        ASSERT_NE(essential, nullptr);
+        auto units = essential->LoadAsset<Configuration::UnitConfigurationAsset>("UnitConfiguration");
+        auto bosses = essential->LoadAsset<Configuration::PlayerAndBossConfigurationAsset>("PlayerAndBossConfiguration");
+        auto skills = essential->LoadAsset<Units::SkillCollectionAsset>("SkillCollection");
+        ASSERT_TRUE(units && bosses && skills);
+        BossConfig = std::make_shared<Configuration::PlayerAndBossConfigurationAsset>(*bosses.Asset);
+        Util::Alias::Set<Configuration::UnitConfigurationAsset>(units.Asset);
+        Util::Alias::Set<Configuration::PlayerAndBossConfigurationAsset>(BossConfig);
+        Util::Alias::Set<Units::SkillCollectionAsset>(skills.Asset);
+        auto location = Platform::AssetLoader::Load<Level::LocationAsset>("levels/swamp", "Location");
+        ASSERT_TRUE(location) << location.Error;
+        Swamp = *location.Asset;
+        ASSERT_EQ(Swamp.Levels.size(), 2u);
+
+        Platform::PlayerPrefs::SetInt(Gameplay::Unit::Bosses::BossSetup::AutoFightKey, 1);
+        auto* manager = Platform::GameObject::Create("GameManager");
+        Platform::Object::DontDestroyOnLoad(manager);
+        manager->AddComponent<App::GameManager>();
+        auto* handlerObject = Platform::GameObject::Create("PlayerHandler");
+        Platform::Object::DontDestroyOnLoad(handlerObject);
+        Handler = handlerObject->AddComponent<Players::PlayerHandler>();
+        Players::PlayerHandler::SetInstance(Handler);
+        auto boss = std::make_shared<Units::Items::BossInformation>();
+        boss->Id = 7;
+        boss->Name = "Smaug";
+        boss->UnitType = Units::UnitType{Units::UnitController::Player, Units::UnitRace::Dragon, Units::UnitClassNew::Warrior,
+                                         Units::UnitSpec::None, Units::UnitSpecial::None};
+        boss->InitializeBoss();
+        boss->SetExperienceLevel(10);
+        Handler->Player->Bosses.push_back(boss);
+        Corvane::Game::LevelScene::Register();
+        Platform::SceneManager::RegisterSceneBuilder("Empty", [](Platform::Scene&) {});
+    }
+    void TearDown() override {
+        using namespace Corvane;
+        Platform::SceneManager::LoadScene("Empty");
+        Step(2);
+        Level::GameplaySceneConfig::Release();
+        Corvane::Game::LevelSceneLoader::ReleaseLevelContent();
+        Corvane::Game::LevelPlayReport::Reset();
+        Level::LevelManager::CurrentLevel = nullptr;
+        Players::PlayerHandler::SetInstance(nullptr);
+        Platform::PlayerPrefs::DeleteKey(Gameplay::Unit::Bosses::BossSetup::AutoFightKey);
+        Util::Alias::Set<Units::SkillCollectionAsset>(nullptr);
+        Util::Alias::Set<Configuration::PlayerAndBossConfigurationAsset>(nullptr);
+        Util::Alias::Set<Configuration::UnitConfigurationAsset>(nullptr);
+        GameFixture::TearDown();
+    }
+
+    Corvane::Units::Items::BossInformation& CurrentBoss() { return *Handler->Player->Bosses.front(); }
+
+    // Enters the level (the fixture's own copy may be changed first) and steps until its first hero
+    // has come in, within five seconds of game time; the player's boss is then in play.
+    Corvane::Gameplay::Unit::Bosses::Boss* EnterUntilTheFirstHero(Corvane::Level::Level& level) {
+        using namespace Corvane;
+        Level::LevelManager::CurrentLevel = &level;
+        EXPECT_TRUE(Platform::SceneManager::LoadScene(Corvane::Game::LevelScene::SceneName));
+        for (int i = 0; i < static_cast<int>(5.0f / Dt) && Corvane::Game::LevelPlayReport::Current().UnitsSpawned == 0; ++i) Step(1, Dt);
+        return Gameplay::Unit::Controllers::BossController::PlayerControlledBoss();
+    }
+
+    static constexpr float Dt = 1.0f / 30.0f;
+    Corvane::Level::LocationAsset Swamp;
+    Corvane::Players::PlayerHandler* Handler = nullptr;
+    std::shared_ptr<Corvane::Configuration::PlayerAndBossConfigurationAsset> BossConfig;
+};
+
+}  // namespace TestSupport
