@@ -80,6 +80,10 @@ public:
     // Null when the player has no fragment list.
     virtual std::optional<int> MineralFragmentQuantity(int fragmentId) = 0;
     virtual Platform::DateTime ServerNow() = 0;
+    // The player's league of the player-against-player mode; a player who has not played it yet is
+    // in the first league.
+    static constexpr int NoMultiplayerLeague = 1;
+    virtual int MultiplayerLeague() { return NoMultiplayerLeague; }
 
     // A boss reached a new level during play.
     virtual void OnBossExperienceLeveledUp() = 0;

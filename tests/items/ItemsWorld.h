@@ -69,6 +69,8 @@ public:
         return Fragments->count(id) ? (*Fragments)[id] : 0;
     }
     Platform::DateTime ServerNow() override { return Now; }
+    int League = 1;
+    int MultiplayerLeague() override { return League; }
     void OnBossExperienceLeveledUp() override { ++LevelUps; }
     void HandleAchievements() override { ++Achievements; }
     bool HasSkillPointNotification() override { return SkillBadge; }

@@ -3,9 +3,13 @@
 #include <cmath>
 
 #include "items/formulas/AttributeUtility.h"
+#include "items/formulas/ShopCagePrice.h"
 #include "items/formulas/ValuesUtil.h"
 #include "ItemsWorld.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Time.h"
 #include "platform/log/LogSink.h"
+#include "units/core/entities/AttributeComponent.h"
 
 namespace ItemsTests {
 namespace {
@@ -122,6 +126,43 @@ TEST_F(ValuesUtilTest, CombatFormulas) {
     EXPECT_EQ(ValuesUtil::GetMultiplierByAttributeIndex(AttributeType::Health, attributes), 1.0f);
 }
 
+TEST_F(ValuesUtilTest, ScalingOnAUnitsOwnAttributes) {
+    Corvane::Gameplay::Unit::Components::AttributeComponent fighter;
+    // Without the attribute nothing scales.
+    EXPECT_EQ(ValuesUtil::GetMultiplierByAttributeValue(AttributeType::AttackPower, fighter), 1.0f);
+    Corvane::Gameplay::Unit::Attribute attack{100, 40};
+    fighter.AttackPower = &attack;
+    // The current value counts, not the default.
+    EXPECT_NEAR(ValuesUtil::GetMultiplierByAttributeValue(AttributeType::AttackPower, fighter), 1.990099f, 1e-5f);
+    attack.CurrentValue = 0;
+    EXPECT_EQ(ValuesUtil::GetMultiplierByAttributeValue(AttributeType::AttackPower, fighter), 1.0f);
+    attack.CurrentValue = 100;
+    EXPECT_EQ(ValuesUtil::GetMultiplierByAttributeValue(AttributeType::Health, fighter), 1.0f);
+
+    Corvane::Gameplay::Unit::Attribute health{50, 400};
+    fighter.Health = &health;
+    struct Case {
+        AttributeType type;
+        float percentage;
+        float value;
+    };
+    // A share of the default health (400), the percentage held to 0..100.
+    const Case cases[] = {{AttributeType::Health, 25, 100},  {AttributeType::Health, 150, 400}, {AttributeType::Health, -10, 0},
+                          {AttributeType::Health, NAN, 0},   {AttributeType::AttackPower, 50, 0}, {AttributeType::DefensePower, 50, 0}};
+    for (const auto& c : cases) {
+        EXPECT_FLOAT_EQ(ValuesUtil::GetAttributeValueByPercentage(fighter, c.type, c.percentage), c.value) << c.percentage;
+    }
+}
+
+TEST_F(ValuesUtilTest, AccelerationIsFourTimesTheVelocityPerScaledSecond) {
+    Platform::Engine::Step(0.05f);
+    EXPECT_FLOAT_EQ(ValuesUtil::GetAccelerationVelocity(10.0f), 0.05f * 10.0f * 4.0f);
+    Platform::Time::timeScale = 0.5f;
+    Platform::Engine::Step(0.05f);
+    EXPECT_FLOAT_EQ(ValuesUtil::GetAccelerationVelocity(10.0f), 0.025f * 10.0f * 4.0f);
+    Platform::Time::timeScale = 1.0f;
+}
+
 TEST_F(ValuesUtilTest, BonusesAreRoundedUpInSinglePrecision) {
     context.Friends = 1;
     context.Bonuses = {{1, 0.1f, 0.2f}, {5, 1.0f, 1.0f}};
@@ -155,6 +196,28 @@ TEST_F(ValuesUtilTest, DonationsAndPrices) {
     playerAndBoss->InventorySlotIncrementPerUpgrade = 25;
     EXPECT_EQ(ValuesUtil::GetInvetoryUnlockPrice(3), 125);
     EXPECT_EQ(ValuesUtil::GetCagePriceWithLeagueBonus(100, 0.5f, 3), 200);
+}
+
+TEST_F(ValuesUtilTest, CagePriceByIdAtThePlayersLeague) {
+    // Before the cage catalogue has loaded no cage is known.
+    EXPECT_EQ(ValuesUtil::GetCagePriceWithLeagueBonus(7), 0);
+    Corvane::Util::Alias::Set<Slots::ShopCagePrices>(
+        std::make_shared<Slots::ShopCagePrices::Slot>(Slots::ShopCagePrices::Slot{{7, 100, 0.5f}, {9, 45, 0.1f}, {7, 999, 9.0f}}));
+    struct Case {
+        int id;
+        int league;
+        int price;
+    };
+    // ceil(((league - 1) x growth + 1) x base), the first cage of an id counting.
+    const Case cases[] = {{7, 1, 100}, {7, 3, 200}, {9, 1, 45}, {9, 4, 59}, {7, 0, 50}, {8, 3, 0}, {0, 1, 0}};
+    for (const auto& c : cases) {
+        context.League = c.league;
+        EXPECT_EQ(ValuesUtil::GetCagePriceWithLeagueBonus(c.id), c.price) << "cage " << c.id << " league " << c.league;
+    }
+    // Without a player, the first league.
+    IItemsPlayerContext::Current = nullptr;
+    EXPECT_EQ(ValuesUtil::GetCagePriceWithLeagueBonus(7), 100);
+    IItemsPlayerContext::Current = &context;
 }
 
 TEST_F(ValuesUtilTest, ExperiencePowerUpComparesAccumulatedExperienceWithTheCap) {

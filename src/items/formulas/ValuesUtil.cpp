@@ -13,8 +13,11 @@
 #include "items/ItemsConfig.h"
 #include "items/bosses/BossInformation.h"
 #include "items/formulas/ItemRounding.h"
+#include "items/formulas/ShopCagePrice.h"
+#include "core/registry/Alias.h"
 #include "platform/log/LogSink.h"
 #include "platform/math/Mathf.h"
+#include "units/core/combat/ValuesUtil.h"
 
 namespace Corvane::Units::Items {
 
@@ -310,6 +313,18 @@ float ValuesUtil::GetMultiplierByAttributeIndex(AttributeType attributeType, con
 
 float ValuesUtil::GetMultiplierByPercentage(float percentage) { return percentage / 100.0f + 1.0f; }
 
+// The unit rules own these formulas; they are the same numbers on either side.
+float ValuesUtil::GetMultiplierByAttributeValue(AttributeType type, const Gameplay::Unit::Components::AttributeComponent& component) {
+    return Gameplay::Unit::ValuesUtil::GetMultiplierByAttributeValue(type, component);
+}
+
+float ValuesUtil::GetAttributeValueByPercentage(const Gameplay::Unit::Components::AttributeComponent& component, AttributeType type,
+                                                float percentage) {
+    return Gameplay::Unit::ValuesUtil::GetAttributeValueByPercentage(component, type, percentage);
+}
+
+float ValuesUtil::GetAccelerationVelocity(float velocity) { return Gameplay::Unit::ValuesUtil::GetAccelerationVelocity(velocity); }
+
 // ---- rewards ----
 
 int ValuesUtil::MaxDonationQuanityForLevel(int level) {
@@ -424,6 +439,17 @@ int ValuesUtil::GetBoostPriceWithoutVipBonus(int basePrice) {
 
 int ValuesUtil::GetCagePriceWithLeagueBonus(int hardCurrencyBasePrice, float priceGrowthByLeague, int league) {
     return ItemRounding::Ceil((static_cast<float>(league - 1) * priceGrowthByLeague + 1.0f) * static_cast<float>(hardCurrencyBasePrice));
+}
+
+int ValuesUtil::GetCagePriceWithLeagueBonus(int id) {
+    const auto cages = Corvane::Util::Alias::Get<Slots::ShopCagePrices>();
+    if (cages == nullptr) return 0;
+    for (const ShopCagePrice& cage : *cages) {
+        if (cage.Id != id) continue;
+        const int league = Context() != nullptr ? Context()->MultiplayerLeague() : IItemsPlayerContext::NoMultiplayerLeague;
+        return GetCagePriceWithLeagueBonus(cage.HardCurrencyBasePrice, cage.PriceGrowthByLeague, league);
+    }
+    return 0;
 }
 
 }  // namespace Corvane::Units::Items

@@ -6,6 +6,10 @@
 #include "platform/time/DateTime.h"
 #include "units/core/attributes/AttributeType.h"
 
+namespace Corvane::Gameplay::Unit::Components {
+class AttributeComponent;
+}
+
 namespace Corvane::Units::Items {
 
 struct PowerUpLevelCondition;
@@ -78,6 +82,14 @@ public:
     // Scaling.
     static float GetMultiplierByAttributeIndex(AttributeType attributeType, const std::vector<Attributes::Attribute>& attributes);
     static float GetMultiplierByPercentage(float percentage);
+    // On a unit in a level: the attack-power multiplier of its current attack power for AttackPower
+    // when it has that attribute, else 1.
+    static float GetMultiplierByAttributeValue(AttributeType type, const Gameplay::Unit::Components::AttributeComponent& component);
+    // The percentage (held to 0..100) of the unit's default health; 0 for any other type.
+    static float GetAttributeValueByPercentage(const Gameplay::Unit::Components::AttributeComponent& component, AttributeType type,
+                                               float percentage);
+    // One frame's change of a speed: the scaled frame time x velocity x 4.
+    static float GetAccelerationVelocity(float velocity);
 
     // Rewards with bonuses.
     static int MaxDonationQuanityForPlayer();
@@ -115,6 +127,9 @@ public:
     static int GetBoostPriceWithoutVipBonus(int basePrice);
     // A cage price of the player-against-player shop at a league.
     static int GetCagePriceWithLeagueBonus(int hardCurrencyBasePrice, float priceGrowthByLeague, int league);
+    // The price of the shop's cage of that id at the player's league (the first cage of the id in the
+    // catalogue); 0 for an id no cage has, or before the catalogue has loaded.
+    static int GetCagePriceWithLeagueBonus(int id);
 
     // value x (1 + bonus), rounded up, when the bonus is above 0; the value itself otherwise.
     static int ApplyBonus(int value, float bonus);

@@ -79,4 +79,9 @@ std::optional<int> PlayerItemsContext::MineralFragmentQuantity(int fragmentId) {
 
 Platform::DateTime PlayerItemsContext::ServerNow() { return Utils::TimeUtil::ServerNow(); }
 
+int PlayerItemsContext::MultiplayerLeague() {
+    const Player* player = Loaded();
+    return player != nullptr && player->MultiplayerData != nullptr ? player->MultiplayerData->League : NoMultiplayerLeague;
+}
+
 }  // namespace Corvane::Players

@@ -27,6 +27,7 @@ public:
     int MineralQuantity(int mineralId) override;
     std::optional<int> MineralFragmentQuantity(int fragmentId) override;
     Platform::DateTime ServerNow() override;
+    int MultiplayerLeague() override;
     void OnBossExperienceLeveledUp() override {}
     void HandleAchievements() override {}
     bool HasSkillPointNotification() override { return false; }

@@ -85,6 +85,7 @@ struct Util::ConfigAssetRow<Multiplayer::ShopCageAsset> {
     static constexpr std::string_view Name = "ShopCageConfig";
     static constexpr Util::ConfigBundle Bundle = Util::ConfigBundle::Multiplayer;
     static constexpr unsigned Stages = Util::AliasStage::Multiplayer;
+    static void Cache();
 };
 template <>
 struct Util::ConfigAssetRow<Multiplayer::MinionsAsset> {
@@ -165,6 +166,14 @@ inline void Util::ConfigAssetRow<Multiplayer::MultiplayerConfigAsset>::Cache() {
     auto asset = Util::Alias::LoadConfigAsset<Multiplayer::MultiplayerConfigAsset>(true);
     Util::Alias::Set<Multiplayer::MultiplayerConfiguration>(
         asset ? std::make_shared<Multiplayer::MultiplayerConfiguration>(asset->MultiplayerConfig) : nullptr);
+}
+
+// The asset, and its cages' price terms for the value rules below this layer.
+inline void Util::ConfigAssetRow<Multiplayer::ShopCageAsset>::Cache() {
+    auto asset = Util::Alias::LoadConfigAsset<Multiplayer::ShopCageAsset>(true);
+    Util::Alias::Set<Multiplayer::ShopCageAsset>(asset);
+    Util::Alias::Set<Units::Items::Slots::ShopCagePrices>(
+        asset ? std::make_shared<Units::Items::Slots::ShopCagePrices::Slot>(asset->Prices()) : nullptr);
 }
 
 inline void Util::ConfigAssetRow<Multiplayer::MinionsAsset>::Cache() {

@@ -33,6 +33,7 @@
 #include "pvp/config/MinionsAsset.h"
 #include "pvp/config/MultiplayerActiveSkillGameData.h"
 #include "pvp/config/MultiplayerConfiguration.h"
+#include "items/formulas/ValuesUtil.h"
 #include "support/GameFixture.h"
 #include "support/RegistryContent.h"
 #include "support/RegistryFakes.h"
@@ -172,6 +173,28 @@ TEST_F(AliasTest, SpecialEntriesHoldWhatTheAssetGives) {
     EXPECT_FLOAT_EQ(Alias::Get<Corvane::Multiplayer::Slots::ActiveSkills>()->at("Fireball").Cooldown, 4.0f);
     ASSERT_NE(Alias::Get<Corvane::Multiplayer::Slots::ActiveSkillsColors>(), nullptr);
     EXPECT_EQ(Alias::Get<Corvane::Multiplayer::Slots::ActiveSkillsColors>()->at("DURATION"), Platform::Color(1.0f, 0.5f, 0.0f, 1.0f));
+}
+
+// The shop's cages reach the price rules of the layers below the mode, which cannot name its asset.
+TEST_F(AliasTest, TheShopsCagesReachThePriceRules) {
+    content->WriteBundleAsset("multiplayer/scriptableobjects/misc", "ShopCageConfig",
+                              R"({"ShopCages": [{"Id": 4, "HardCurrencyBasePrice": 80, "PriceGrowthByLeague": 0.25, "NameKey": "CageWood",
+                                                 "ModelName": "Cage-Wood", "SpriteName": "cage_wood"},
+                                                {"Id": 6, "HardCurrencyBasePrice": 150, "PriceGrowthByLeague": 0.5}]})");
+    std::string error;
+    CVAssetManager::CloseConfigurationBundles();
+    ASSERT_TRUE(CVAssetManager::OpenConfigurationBundles(&error)) << error;
+    Alias::InitMultiplayerCacheWithEssentialsConfigAssets();
+    const auto asset = Alias::Get<Corvane::Multiplayer::ShopCageAsset>();
+    ASSERT_NE(asset, nullptr);
+    ASSERT_EQ(asset->ShopCages.size(), 2u);
+    EXPECT_EQ(asset->ShopCages[0].NameKey, "CageWood");
+    EXPECT_EQ(asset->ShopCages[0].ModelName, "Cage-Wood");
+    EXPECT_EQ(asset->ShopCages[0].SpriteName, "cage_wood");
+    // No player has played the mode: the first league, where a cage costs its base price.
+    EXPECT_EQ(Corvane::Units::Items::ValuesUtil::GetCagePriceWithLeagueBonus(4), 80);
+    EXPECT_EQ(Corvane::Units::Items::ValuesUtil::GetCagePriceWithLeagueBonus(6), 150);
+    EXPECT_EQ(Corvane::Units::Items::ValuesUtil::GetCagePriceWithLeagueBonus(5), 0);
 }
 
 // What the core reads of an asset (without knowing its type) lives inside the asset and goes with it.

@@ -71,6 +71,68 @@ TEST(UnitTypeText, BrokenTextsAreDecodeErrors) {
     }
 }
 
+TEST(UnitType, TextFormNamesEachMemberOrGivesItsNumber) {
+    const auto make = [](POCO::UnitController c, POCO::UnitRace r, POCO::UnitClassNew k, POCO::UnitSpec s, POCO::UnitSpecial x) {
+        POCO::UnitType t;
+        t.Controller = c;
+        t.Race = r;
+        t.Class = k;
+        t.Spec = s;
+        t.Special = x;
+        return t;
+    };
+    struct Case {
+        POCO::UnitType Type;
+        const char* Text;
+    };
+    const std::vector<Case> cases = {
+        {POCO::UnitType{}, "None-None-None-None-None"},
+        {make(POCO::UnitController::Player, POCO::UnitRace::Dragon, POCO::UnitClassNew::Warrior, POCO::UnitSpec::Spec1,
+              POCO::UnitSpecial::None),
+         "Player-Dragon-Warrior-Spec1-None"},
+        {make(POCO::UnitController::Player, POCO::UnitRace::Dragon, POCO::UnitClassNew::Warrior, POCO::UnitSpec::Spec1,
+              static_cast<POCO::UnitSpecial>(13)),
+         "Player-Dragon-Warrior-Spec1-13"},
+        {make(POCO::UnitController::AI, static_cast<POCO::UnitRace>(2), POCO::UnitClassNew::Samurai, POCO::UnitSpec::AnySpec,
+              POCO::UnitSpecial::PriestBuffKillTutorial),
+         "AI-2-Samurai-AnySpec-PriestBuffKillTutorial"},
+        {make(POCO::UnitController::None, POCO::UnitRace::AnyPlayableRace, POCO::UnitClassNew::AnyClass, POCO::UnitSpec::Spec3,
+              POCO::UnitSpecial::PirateMinionRanged),
+         "None-AnyPlayableRace-AnyClass-Spec3-PirateMinionRanged"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(c.Type.ToString(), c.Text);
+}
+
+TEST(UnitType, EqualsComparesTheFiveMembersOnly) {
+    POCO::UnitType warrior;
+    warrior.Controller = POCO::UnitController::Player;
+    warrior.Race = POCO::UnitRace::Dragon;
+    warrior.Class = POCO::UnitClassNew::Warrior;
+    EXPECT_FALSE(warrior.Equals(nullptr));
+
+    POCO::UnitType sameButEnvelope = warrior;
+    sameButEnvelope.Message = "other";
+    sameButEnvelope.MaintenanceHappened = true;
+    EXPECT_TRUE(warrior.Equals(&sameButEnvelope));
+    EXPECT_TRUE(warrior.Equals(&warrior));
+
+    POCO::UnitType anyClass = warrior;
+    anyClass.Class = POCO::UnitClassNew::AnyClass;
+    EXPECT_FALSE(warrior.Equals(&anyClass));
+    for (int member = 0; member < 5; ++member) {
+        POCO::UnitType other = warrior;
+        switch (member) {
+            case 0: other.Controller = POCO::UnitController::AI; break;
+            case 1: other.Race = POCO::UnitRace::Squid; break;
+            case 2: other.Class = POCO::UnitClassNew::Mage; break;
+            case 3: other.Spec = POCO::UnitSpec::Spec2; break;
+            default: other.Special = static_cast<POCO::UnitSpecial>(13); break;
+        }
+        EXPECT_FALSE(warrior.Equals(&other)) << "member " << member;
+        EXPECT_FALSE(other.Equals(&warrior)) << "member " << member;
+    }
+}
+
 TEST(BoostUtil, ActiveUpToItsEndAndExtendedFromTheLaterOfEndAndNow) {
     const DateTime end = Utc(2024, 3, 1, 12);
     EXPECT_TRUE(POCO::Boss::BoostUtil::IsActive(end, end));

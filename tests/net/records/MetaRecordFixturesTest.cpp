@@ -2,11 +2,16 @@
 
 #include <algorithm>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "RecordTestSupport.h"
+#include "platform/msgpack/DecodeError.h"
+#include "net/records/guild/ChatMessageModel.h"
+#include "net/records/guild/FragmentRequestModel.h"
 #include "net/records/guild/GuildModelList.h"
+#include "net/records/guild/GuildRaidModel.h"
 #include "net/records/guild/LeaveGuildTO.h"
 #include "net/records/guild/RemoveGuildInviteTO.h"
 #include "net/records/guild/SearchRecommendedTO.h"
@@ -192,6 +197,66 @@ TEST(MetaRecordFixtures, ReadsSkipWhatTheRecordDoesNotDefine) {
     EXPECT_THROW(Read<POCO::OneSignal::OneSignalCreateNotificationModel>(create), Platform::MsgPack::DecodeError);
 }
 
+TEST(MetaRecordFixtures, GuildValuesKeepTheirOwnBytesWhateverTheirForm) {
+    // Longer forms than the shortest ones: an 8-bit integer, a str8 of one character, an array16 of
+    // one element and a map16 holding a uint32.
+    const Bytes int8Five = FromHex("d0 05");
+    const Bytes str8 = FromHex("d9 01 61");
+    const Bytes array16 = FromHex("dc 00 01 c3");
+    const Bytes map16 = FromHex("de 00 01 a1 70 ce 00 00 00 07");
+    const Bytes array32 = FromHex("dd 00 00 00 02 cd 01 2c d9 00");
+    const Bytes newYear = FromHex("d6 ff 5e 0b e1 00");
+    const Bytes head = Concat({FromHex("dc 00 13 c0 c0 c0 c2 00 00 00 c0 c0 00 00"), newYear, FromHex("c0 c0")});
+    const Bytes wire = Concat({head, int8Five, str8, newYear, array16, map16});
+    const auto read = Read<POCO::Guild::GuildModel>(wire);
+    ASSERT_NE(read, nullptr);
+    EXPECT_EQ(read->Messages.Bytes, int8Five);
+    EXPECT_EQ(read->FragmentRequests.Bytes, str8);
+    EXPECT_EQ(read->LastGuildRaid.Bytes, array16);
+    EXPECT_EQ(read->CurrentGuildRaid.Bytes, map16);
+    const Bytes written = Write(*read);
+    const auto contains = [&](const Bytes& part) {
+        return std::search(written.begin(), written.end(), part.begin(), part.end()) != written.end();
+    };
+    // Each value goes back as it came, not in a shorter form (05, a1 61, 91 c3).
+    EXPECT_TRUE(contains(Concat({int8Five, str8, newYear, array16, map16})));
+
+    POCO::Guild::GuildModel deep;
+    deep.CurrentGuildRaid.Bytes = array32;
+    const auto back = Read<POCO::Guild::GuildModel>(Write(deep));
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(back->CurrentGuildRaid.Bytes, array32);
+    // A value never set goes out as nil and comes back as nil.
+    EXPECT_TRUE(back->Messages.IsNil());
+    EXPECT_EQ(back->Messages.Bytes, FromHex("c0"));
+
+    // A value cut short is a decode error, not a value of the bytes that happen to follow.
+    const Bytes cut = Concat({head, FromHex("dc 00 05 c3")});
+    EXPECT_THROW(Read<POCO::Guild::GuildModel>(cut), Platform::MsgPack::DecodeError);
+}
+
+TEST(MetaRecordFixtures, GuildChatAndRaidMembersAreDeclaredButNotOnTheWire) {
+    POCO::Guild::ChatMessageModel message;
+    message.MessageType = static_cast<POCO::Guild::GuildMessageType>(3);
+    message.PlayerId = "p1";
+    message.PlayerName = "Grom";
+    message.PlayerExperience = 1200;
+    message.NewGuildPrivilige = POCO::Guild::GuildPrivilege::Administrator;
+    EXPECT_EQ(Write(message), Write(POCO::Guild::ChatMessageModel{})) << "their keys are not known";
+    POCO::Guild::FragmentRequestModel request;
+    request.PlayerName = "Grom";
+    EXPECT_EQ(Write(request), Write(POCO::Guild::FragmentRequestModel{}));
+
+    POCO::Guild::GuildRaidModel raid;
+    raid.TotalPoints = 300;
+    auto part = std::make_shared<POCO::Guild::GuildRaidPlayerContributionModel>();
+    part->PlayerId = "p1";
+    part->Points = 120;
+    raid.PlayersContribution = std::vector<std::shared_ptr<POCO::Guild::GuildRaidPlayerContributionModel>>{part};
+    EXPECT_EQ(Write(raid), Write(POCO::Guild::GuildRaidModel{}));
+    EXPECT_EQ(Write(*part), Write(POCO::Guild::GuildRaidPlayerContributionModel{}));
+}
+
 TEST(MetaRecordFixtures, GuildListsHoldWholeGuilds) {
     POCO::Guild::GuildModelList list;
     list.Guilds = std::vector<std::shared_ptr<POCO::Guild::GuildModel>>{std::make_shared<POCO::Guild::GuildModel>(),
@@ -208,9 +273,9 @@ TEST(MetaRecordFixtures, GuildListsHoldWholeGuilds) {
                                FromHex("c0"), newYear, raid, FromHex("c0")});
     const auto read = Read<POCO::Guild::GuildModel>(wire);
     ASSERT_NE(read, nullptr);
-    EXPECT_TRUE(read->Messages.Is<Platform::MsgPack::Value::Array>());
+    EXPECT_EQ(read->Messages.Bytes, chat);
     EXPECT_TRUE(read->FragmentRequests.IsNil());
-    EXPECT_TRUE(read->LastGuildRaid.Is<Platform::MsgPack::Value::Map>());
+    EXPECT_EQ(read->LastGuildRaid.Bytes, raid);
     const Bytes written = Write(*read);
     const auto contains = [&](const Bytes& part) {
         return std::search(written.begin(), written.end(), part.begin(), part.end()) != written.end();

@@ -50,6 +50,9 @@ void Fill(M& m, std::size_t key, int depth) {
         m = Wire::Untyped(static_cast<std::int64_t>(key));
     } else if constexpr (std::is_same_v<M, Wire::PrimitiveValue>) {
         m = Wire::PrimitiveValue::Of(static_cast<std::int32_t>(key));
+    } else if constexpr (std::is_same_v<M, Wire::RawValue>) {
+        // An int16 form, longer than the shortest one, so a reader that normalised it would show.
+        m.Bytes = {0xd1, static_cast<std::uint8_t>((key >> 8) & 0xff), static_cast<std::uint8_t>(key & 0xff)};
     } else if constexpr (std::is_same_v<M, Wire::Reserved>) {
     } else if constexpr (IsArray<M>::value) {
         Fill(static_cast<std::optional<typename M::value_type>&>(m), key, depth);

@@ -45,6 +45,12 @@ TEST_F(PlayerItemsContextTest, ReadsTheLoadedPlayer) {
     EXPECT_EQ(context->FriendCount(), 2);
     EXPECT_EQ(context->GuildSkillLevel(), 0);
     EXPECT_EQ(context->MineralQuantity(40), 0);
+
+    // The league of the player-against-player mode; a player who never played it is in the first.
+    EXPECT_EQ(context->MultiplayerLeague(), 1);
+    handler->Player->MultiplayerData = std::make_shared<POCO::Multiplayer::MultiplayerData>();
+    handler->Player->MultiplayerData->League = 6;
+    EXPECT_EQ(context->MultiplayerLeague(), 6);
 }
 
 // Mend: a set refreshes the boss that owns it, not the boss being played.
@@ -71,6 +77,7 @@ TEST(PlayerItemsContextWithoutPlayerTest, AnswersAsForAGameWithoutAPlayer) {
     EXPECT_EQ(context->CurrentBoss(), nullptr);
     EXPECT_EQ(context->PlayerExperienceLevel(), 1);
     EXPECT_FALSE(context->MineralFragmentQuantity(1).has_value());
+    EXPECT_EQ(context->MultiplayerLeague(), 1);
     PlayerItemsContext::Release();
     EXPECT_EQ(IItemsPlayerContext::Current, nullptr);
 }

@@ -4,11 +4,13 @@
 #include <string>
 
 #include "core/collections/CVHash.h"
+#include "core/util/CVRandom.h"
 #include "platform/gzip/Gzip.h"
 #include "support/MeleeUnitSpec.h"
 #include "support/TestMeleeUnit.h"
 #include "support/UnitLevelFixture.h"
 #include "units/core/combat/CombatUtil.h"
+#include "units/core/queries/CrowdNodeQuery.h"
 #include "units/core/queries/FirstResultAggregator.h"
 #include "units/core/queries/MinScoreQueryAggregator.h"
 #include "units/core/queries/NearstTargetQuery.h"
@@ -283,6 +285,113 @@ TEST_F(WorldGridTest, PositionQueriesScoreCellsAndFallBackToTheFirstCell) {
         EXPECT_FLOAT_EQ(r.Score, c.score) << c.which;
         EXPECT_FLOAT_EQ(r.NodePosition.x, 2.0f) << "the first cell of the square";
     }
+}
+
+// The crowd query over the 3 x 3 cells of 2 around (1, 0, 1): corners -2, 0 and 2 on both axes.
+class CrowdNodeTest : public WorldGridTest {
+protected:
+    using Scored = Queries::QueryScoredData<Platform::Vector3>;
+    void SetUp() override {
+        WorldGridTest::SetUp();
+        UseWorld(TestSupport::UnitLevel::WorldCacheText(20, 2));
+    }
+    // units units standing in the cell of that corner.
+    void Crowd(float cornerX, float cornerZ, int units) {
+        for (int i = 0; i < units; ++i) {
+            auto* u = MakeMeleeUnit({.Name = "Crowd", .Position = {cornerX + 1.0f, 0, cornerZ + 1.0f}, .Diameter = 0.5f});
+            WorldManager::AddEntity(u->Components.World);
+        }
+    }
+    Scored Run(IEntity* executer) {
+        result.Data.Clear();
+        result.StopQuery = false;
+        return WorldManager::ExecuteAreaQuery<Scored, Corvane::Gameplay::Collections::CVHash>(
+            executer, Queries::CrowdNodeQuery::Instance(), &aggregator, result, claimed, Queries::QueryOptions{{1, 0, 1}, 4.0f});
+    }
+    const Scored* At(float x, float z) const {
+        for (int i = 0; i < result.Data.Count; ++i) {
+            if (result.Data[i].NodePosition.x == x && result.Data[i].NodePosition.z == z) return &result.Data[i];
+        }
+        return nullptr;
+    }
+    Queries::MinScoreQueryAggregator<Platform::Vector3> aggregator;
+    Queries::QueryResult<Scored> result{9};
+    Corvane::Gameplay::Collections::CVHash claimed{10};
+};
+
+TEST_F(CrowdNodeTest, TheFirstFreeCellIsClaimedAndLaterCallsSkipIt) {
+    Corvane::Gameplay::Wrappers::CVRandom::GlobalRandom().SetSeed(3);
+    // Every cell holds units except (2, 2), where only the asking unit stands.
+    auto* caster = MakeMeleeUnit({.Name = "Caster", .Position = {3, 0, 3}, .Diameter = 0.5f});
+    WorldManager::AddEntity(caster->Components.World);
+    for (float x : {-2.0f, 0.0f, 2.0f}) {
+        for (float z : {-2.0f, 0.0f, 2.0f}) {
+            if (x == 2.0f && z == 2.0f) continue;
+            Crowd(x, z, x == 0.0f && z == -2.0f ? 1 : 3);
+        }
+    }
+    const Scored first = Run(caster);
+    ASSERT_EQ(result.Data.Count, 9) << "every cell is appended";
+    EXPECT_TRUE(result.StopQuery);
+    EXPECT_EQ(first.Data, Platform::Vector3(2, 0, 2)) << "the cell holding only the asking unit is free";
+    EXPECT_EQ(first.NodePosition, first.Data);
+    EXPECT_FLOAT_EQ(first.Score, -2147483648.0f);
+    EXPECT_EQ(claimed.Count(), 1);
+
+    // Claimed now: it scores 2^31 and the least crowded cell (one unit) wins over those of three.
+    const Scored second = Run(caster);
+    ASSERT_NE(At(2, 2), nullptr);
+    EXPECT_FLOAT_EQ(At(2, 2)->Score, 2147483648.0f);
+    EXPECT_FALSE(result.StopQuery);
+    EXPECT_EQ(second.Data, Platform::Vector3(0, 0, -2));
+    for (int i = 0; i < result.Data.Count; ++i) {
+        const Scored& e = result.Data[i];
+        if (e.Data == Platform::Vector3(2, 0, 2)) continue;
+        const int units = e.Data == Platform::Vector3(0, 0, -2) ? 1 : 3;
+        const float d = (Platform::Vector3(1, 0, 1) - e.NodePosition).sqrMagnitude();
+        const float base = d / 1000.0f * 0.1f + 2.0f * static_cast<float>(units);
+        EXPECT_GE(e.Score, base) << "a spread of 1 + [0, 1)";
+        EXPECT_LT(e.Score, 2.0f * base);
+    }
+}
+
+TEST_F(CrowdNodeTest, ScoresFollowTheSharedGeneratorAndStopAtTheFreeCell) {
+    // Units in every cell but (0, 0), which lies in the middle of the walk.
+    for (float x : {-2.0f, 0.0f, 2.0f}) {
+        for (float z : {-2.0f, 0.0f, 2.0f}) {
+            if (!(x == 0.0f && z == 0.0f)) Crowd(x, z, 2);
+        }
+    }
+    Corvane::Gameplay::Wrappers::CVRandom::GlobalRandom().SetSeed(11);
+    Corvane::Gameplay::Wrappers::CVRandom copy(11);
+    const Scored best = Run(nullptr);
+    EXPECT_EQ(best.Data, Platform::Vector3(0, 0, 0));
+    bool afterFree = false;
+    for (int i = 0; i < result.Data.Count; ++i) {
+        const Scored& e = result.Data[i];
+        if (e.Data == Platform::Vector3(0, 0, 0)) {
+            EXPECT_FLOAT_EQ(e.Score, -2147483648.0f);
+            afterFree = true;
+            continue;
+        }
+        if (afterFree) {
+            EXPECT_EQ(e.Score, 0.0f) << "no more scoring once a free cell is claimed";
+            continue;
+        }
+        const float d = (Platform::Vector3(1, 0, 1) - e.NodePosition).sqrMagnitude();
+        const float spread = 1.0f + static_cast<float>(copy.NextDouble());
+        EXPECT_FLOAT_EQ(e.Score, (std::min(1000.0f, d) / 1000.0f * 0.1f + 4.0f) * spread);
+    }
+    EXPECT_TRUE(afterFree);
+}
+
+TEST_F(CrowdNodeTest, AnAreaOutsideTheWorldGivesAZeroedAnswer) {
+    result.Data.Clear();
+    const Scored none = WorldManager::ExecuteAreaQuery<Scored, Corvane::Gameplay::Collections::CVHash>(
+        nullptr, Queries::CrowdNodeQuery::Instance(), &aggregator, result, claimed, Queries::QueryOptions{{900, 0, 900}, 4.0f});
+    EXPECT_EQ(result.Data.Count, 0);
+    EXPECT_EQ(none.Score, 0.0f);
+    EXPECT_EQ(claimed.Count(), 0);
 }
 
 }  // namespace

@@ -118,6 +118,23 @@ struct Codec<Platform::MsgPack::Value> {
     static void Read(Reader& r, Platform::MsgPack::Value& v) { v = Platform::MsgPack::Value::Read(r); }
 };
 
+// The value's own bytes, charged to the decode's budget like any other value.
+template <>
+struct Codec<RawValue> {
+    static void Write(Writer& w, const RawValue& v) {
+        if (v.Bytes.empty()) {
+            w.WriteNil();
+        } else {
+            w.WriteRaw(v.Bytes);
+        }
+    }
+    static void Read(Reader& r, RawValue& v) {
+        const auto bytes = r.ReadRaw();
+        r.Charge(bytes.size(), 1);
+        v.Bytes.assign(bytes.begin(), bytes.end());
+    }
+};
+
 template <>
 struct Codec<PrimitiveValue> {
     static void Write(Writer& w, const PrimitiveValue& v) { v.Write(w); }

@@ -50,6 +50,7 @@
 //       std::pair<K, V>                     array of exactly two
 //       std::optional<T>                    nil or T
 //       Wire::Untyped                       by its run-time kind
+//       Wire::RawValue                      the bytes that arrived, written back unchanged (nil when empty)
 //       Wire::PrimitiveValue                by its run-time kind, integers in the fixed form of their width
 // - Reading resets every member to its type's zero value before the elements are read, so a
 //   short array leaves the missing members at zero, whatever the constructor set. Decoding is all

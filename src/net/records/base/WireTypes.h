@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <string>
@@ -22,6 +23,14 @@ template <class K, class V>
 using Dictionary = std::optional<std::map<K, V>>;
 // A value of any kind.
 using Untyped = Platform::MsgPack::Value;
+
+// One value kept as the very bytes that arrived and written back as they are, whatever forms they
+// use (a value the client carries without reading it). Empty until read: written as nil.
+struct RawValue {
+    std::vector<std::uint8_t> Bytes;
+    bool IsNil() const { return Bytes.empty() || (Bytes.size() == 1 && Bytes[0] == 0xc0); }
+    bool operator==(const RawValue&) const = default;
+};
 
 // An array that may be null: the same bytes as a list, but a type of its own, so that the type
 // tables can hold an array and a list of one element type as two rows.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "net/records/base/ReturnPackage.h"
 #include "net/records/config/UnitClassNew.h"
 #include "net/records/config/UnitController.h"
@@ -17,6 +19,12 @@ struct UnitType : ::POCO::Misc::ReturnPackage {
     POCO::UnitClassNew Class{};
     POCO::UnitSpec Spec{};
     POCO::UnitSpecial Special{};
+
+    // "Controller-Race-Class-Spec-Special", each member by its name, or as its number when it has
+    // none ("Player-Dragon-Warrior-Spec1-None"). The envelope takes no part.
+    std::string ToString() const;
+    // The same five numbers; none is never equal, and the envelope is not compared.
+    bool Equals(const UnitType* other) const;
 
     static constexpr auto WireKeys = Wire::Keys<UnitType>(
         Wire::Key<0>(&UnitType::Controller, "Controller"),

@@ -1,12 +1,27 @@
 #pragma once
 
+#include <cstdint>
+
 #include "net/records/base/ReturnPackage.h"
+#include "net/records/guild/GuildMessageType.h"
+#include "net/records/guild/GuildPrivilege.h"
+#include "platform/time/DateTime.h"
 
 namespace POCO::Guild {
 
-// One guild chat message or announcement. Its keys are not known to the client: on the wire it carries the envelope alone, and the guild
-// record keeps such values whole.
+// One guild chat message or announcement (a member joined, left, was promoted or removed, the guild
+// was updated, a raid was played). Its keys are not known to the client: the members are declared for
+// the guild screens, but on the wire it carries the envelope alone, and the guild record keeps such
+// values whole.
 struct ChatMessageModel : Misc::ReturnPackage {
+    GuildMessageType MessageType{};
+    Wire::Text PlayerId;
+    Wire::Text PlayerName;
+    std::int32_t PlayerExperience = 0;
+    Platform::DateTime PlayerLastLogin;
+    // The privilege a promotion or demotion gave.
+    GuildPrivilege NewGuildPrivilige{};
+
     static constexpr auto WireKeys = Wire::Keys<ChatMessageModel>();
 };
 

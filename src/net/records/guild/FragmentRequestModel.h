@@ -4,7 +4,8 @@
 
 namespace POCO::Guild {
 
-// A member's request for fragments. Its keys are not known to the client: on the wire it carries the envelope alone, and the guild
+// A member's request for fragments, a chat message of its own kind (the members of ChatMessageModel).
+// Its keys are not known to the client: on the wire it carries the envelope alone, and the guild
 // record keeps such values whole.
 struct FragmentRequestModel : ChatMessageModel {
     static constexpr auto WireKeys = Wire::Keys<FragmentRequestModel>(ChatMessageModel::WireKeys);

@@ -12,9 +12,9 @@
 namespace POCO::Guild {
 
 // A guild with its members, pending requests and invitations, chat, fragment requests and raids.
-// The chat messages, fragment requests and the two raids are kept as the values that arrived (nil
-// included): the keys of the chat and raid records are not known to the client, so they are carried
-// whole and written back unchanged rather than read by guessed keys.
+// The chat messages, fragment requests and the two raids are kept as the very bytes that arrived
+// (nil included): the keys of the chat and raid records are not known to the client, so they are
+// carried whole and written back byte for byte rather than read by guessed keys.
 struct GuildModel : Misc::ReturnPackage {
     Wire::Text Id;
     Wire::Text Name;
@@ -30,11 +30,11 @@ struct GuildModel : Misc::ReturnPackage {
     Platform::DateTime CreationTime;
     Wire::List<std::shared_ptr<PlayerRequestToGuildModel>> PlayersRequests;
     Wire::List<std::shared_ptr<GuildInviteToPlayerModel>> InvitesToPlayers;
-    Wire::Untyped Messages;
-    Wire::Untyped FragmentRequests;
+    Wire::RawValue Messages;
+    Wire::RawValue FragmentRequests;
     Platform::DateTime LastTimeResetWeaklyDonations;
-    Wire::Untyped LastGuildRaid;
-    Wire::Untyped CurrentGuildRaid;
+    Wire::RawValue LastGuildRaid;
+    Wire::RawValue CurrentGuildRaid;
     std::int32_t CurrentRaidPoints = 0;
     std::int32_t LastGuildRaidPoints = 0;
     std::int32_t GuildRaidLifeTimeWon = 0;

@@ -3,8 +3,13 @@
 #include <algorithm>
 
 #include "core/util/CVRandom.h"
+#include "units/core/entities/AttributeType.h"
 
 namespace Corvane::Gameplay::Unit {
+
+namespace Components {
+class AttributeComponent;
+}
 
 // The balancing formulas of combat: v an attribute value, L a unit level (as a float), d an amount.
 // Each denominator of the form k (80 L + v) is guarded: at 0 (level 0 and no attribute) the share is
@@ -37,6 +42,14 @@ public:
     static float GetMoveSpeedMultiplier(float v, float level) { return 1.0f + Ratio(v, level, 1.0f); }
     // One frame's change of speed toward a target: a start from rest takes a quarter second.
     static float GetAccelerationVelocity(float targetSpeed, float frameTime) { return 4.0f * targetSpeed * frameTime; }
+    // The same over this frame's scaled time.
+    static float GetAccelerationVelocity(float targetSpeed);
+
+    // The factor a value scaling on the type grows by with the unit's attributes: the attack-power
+    // multiplier of its current attack power for AttackPower when the unit has that attribute, else 1.
+    static float GetMultiplierByAttributeValue(AttributeType type, const Components::AttributeComponent& component);
+    // A share of the unit's default health, the percentage held to 0..100; 0 for any other type.
+    static float GetAttributeValueByPercentage(const Components::AttributeComponent& component, AttributeType type, float percentage);
 };
 
 }  // namespace Corvane::Gameplay::Unit

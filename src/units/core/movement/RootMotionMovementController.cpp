@@ -58,7 +58,7 @@ void RootMotionMovementController::MoveWithoutEffects(MovementComponent& movemen
 void RootMotionMovementController::Accelerate(MovementComponent& movement, StatusComponent* status) {
     movement.TargetMoveSpeed = MovementUtil::GetMoveSpeed(movement, status);
     if (movement.TargetMoveSpeed > movement.CurrentMoveSpeed) {
-        const float step = ValuesUtil::GetAccelerationVelocity(movement.TargetMoveSpeed, Platform::Time::deltaTime());
+        const float step = ValuesUtil::GetAccelerationVelocity(movement.TargetMoveSpeed);
         movement.CurrentMoveSpeed = std::min(movement.CurrentMoveSpeed + step, movement.TargetMoveSpeed);
         MovementUtil::WriteAnimatorSpeeds(movement);
     } else {
@@ -72,7 +72,7 @@ void RootMotionMovementController::Break(MovementComponent& movement, StatusComp
     // Braking follows the unit's own pace: a slow or a root does not make it stop faster.
     movement.TargetMoveSpeed = MovementUtil::GetMoveSpeedWithoutEffects(movement);
     if (movement.CurrentMoveSpeed > 0.0f) {
-        const float step = ValuesUtil::GetAccelerationVelocity(movement.TargetMoveSpeed, Platform::Time::deltaTime());
+        const float step = ValuesUtil::GetAccelerationVelocity(movement.TargetMoveSpeed);
         movement.CurrentMoveSpeed = std::max(movement.CurrentMoveSpeed - step, 0.0f);
         MovementUtil::WriteAnimatorSpeeds(movement);
     } else {

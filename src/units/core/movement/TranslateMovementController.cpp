@@ -50,7 +50,7 @@ void TranslateMovementController::IteratePathWithoutEffects(MovementComponent& m
 void TranslateMovementController::Accelerate(MovementComponent& movement, StatusComponent* status) {
     const float target = MovementUtil::GetMoveSpeed(movement, status);
     if (target > movement.CurrentMoveSpeed) {
-        movement.CurrentMoveSpeed = std::min(movement.CurrentMoveSpeed + ValuesUtil::GetAccelerationVelocity(target, Platform::Time::deltaTime()), target);
+        movement.CurrentMoveSpeed = std::min(movement.CurrentMoveSpeed + ValuesUtil::GetAccelerationVelocity(target), target);
     } else {
         movement.CurrentAccelerateState = AccelerateState::Stopped;
     }
@@ -64,7 +64,7 @@ void TranslateMovementController::Break(MovementComponent& movement, StatusCompo
     // speed reaches 0: left braking at speed 0 it would count as moving for ever and never choose a
     // skill again.
     if (target > 0.0f && movement.CurrentMoveSpeed > 0.0f) {
-        movement.CurrentMoveSpeed = std::max(movement.CurrentMoveSpeed - ValuesUtil::GetAccelerationVelocity(target, Platform::Time::deltaTime()), 0.0f);
+        movement.CurrentMoveSpeed = std::max(movement.CurrentMoveSpeed - ValuesUtil::GetAccelerationVelocity(target), 0.0f);
     } else {
         movement.CurrentAccelerateState = AccelerateState::Stopped;
     }

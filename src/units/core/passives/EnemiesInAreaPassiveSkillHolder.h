@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "units/core/effects/ReparentedGFX.h"
 #include "units/core/passives/PassiveSkillAction.h"
 #include "units/core/passives/PassiveSkillParameters.h"
 
@@ -12,6 +13,10 @@ struct EnemiesInAreaPassiveSkillHolder {
     PassiveSkillAction Action = PassiveSkillAction::IncreaseAttribute;
     float Radius = 0.0f;
     std::vector<PassiveSkillParameters> AttributeParameters;
+    // The skill's own effect and the one shown on each enemy inside; none unless the mode's effect
+    // configuration names them.
+    ReparentedGFX Gfx;
+    ReparentedGFX TargetGfx;
     int SkillLevel = 0;
     int SkillRank = 0;
 };

@@ -14,6 +14,8 @@
 #include "units/core/entities/CombatantComponent.h"
 #include "units/core/passives/AttributeEffectPassiveSkill.h"
 #include "units/core/passives/DoTPassiveSkill.h"
+#include "units/core/passives/EnemiesInAreaPassiveSkill.h"
+#include "units/core/passives/MultipleAttributeEffectsPassiveSkill.h"
 #include "units/core/passives/HoTPassiveSkill.h"
 #include "units/core/passives/IncreaseAttributePassiveSkill.h"
 #include "units/core/passives/RootPassiveSkill.h"
@@ -70,14 +72,8 @@ PassiveSkillKind PassiveSkillUtil::GetPassiveSkillKind(const PassiveSkillInfo& i
 }
 
 float PassiveSkillUtil::GetScaledParameterValue(const PassiveSkillParameters& parameter, IEntity& entity, int skillLevel, int rank) {
-    float m = 1.0f;
-    if (parameter.ScalingAttribute == AttributeType::AttackPower) {
-        auto* attributes = entity.GetEntityComponent<Components::AttributeComponent>(EntityComponentIds::AttributeComponent);
-        float a = 0.0f;
-        if (attributes != nullptr && AttributeUtil::TryGetAttributeValue(*attributes, AttributeType::AttackPower, a)) {
-            m = a * 0.01f / (a * 0.0001f + 1.0f) + 1.0f;
-        }
-    }
+    auto* attributes = entity.GetEntityComponent<Components::AttributeComponent>(EntityComponentIds::AttributeComponent);
+    const float m = attributes != nullptr ? ValuesUtil::GetMultiplierByAttributeValue(parameter.ScalingAttribute, *attributes) : 1.0f;
     if (entity.GetEntityKind() == EntityKind::MultiplayerUnit) return m * parameter.Value;
     float r = 0.0f;
     if (rank >= 0 && static_cast<std::size_t>(rank) < parameter.MultiplierByRank.size()) {
@@ -264,6 +260,18 @@ std::unique_ptr<Skills::IPassiveSkill> PassiveSkillUtil::CreatePassiveSkill(IEnt
             if (effects == nullptr) return nullptr;
             return std::make_unique<AttributeEffectPassiveSkill>(*effects, AttributeEffectNumbers(entity, instance));
         }
+        case PassiveSkillKind::MultipleAttributeEffects: {
+            // One child per parameter after the first, each lasting the first parameter's time.
+            auto* effects = entity.GetEntityComponent<Components::ApplicableEffectComponent>(EntityComponentIds::ApplicableEffectComponent);
+            if (effects == nullptr) return nullptr;
+            auto group = std::make_unique<MultipleAttributeEffectsPassiveSkill>();
+            for (std::size_t i = 1; i < instance.SkillInfo->Params.size(); ++i) {
+                group->AddChildSkill(std::make_unique<AttributeEffectPassiveSkill>(*effects, AttributeEffectNumbers(entity, instance, i, 0)));
+            }
+            return group;
+        }
+        case PassiveSkillKind::EnemiesInArea:
+            return std::make_unique<EnemiesInAreaPassiveSkill>(entity, EnemiesInAreaNumbers(instance));
         case PassiveSkillKind::HoT: {
             auto* effects = entity.GetEntityComponent<Components::ApplicableEffectComponent>(EntityComponentIds::ApplicableEffectComponent);
             if (effects == nullptr) return nullptr;

@@ -66,10 +66,11 @@ public:
     static EnemiesInAreaPassiveSkillHolder EnemiesInAreaNumbers(const PassiveSkillInstance& instance);
 
     // The passive skill object of a learned record, not yet set up: the kinds made from its numbers
-    // alone (raising an attribute, cleansing, restoring health, shortening cooldowns) and those that
-    // apply a copy of a template effect (attribute effect, heal and damage over time, slow, root,
-    // stun). None for a constant record, for the kinds of other modes, and for a unit without the
-    // components its kind needs.
+    // alone (raising an attribute, cleansing, restoring health, shortening cooldowns, changing the
+    // enemies within a radius) and those that apply a copy of a template effect (attribute effect,
+    // several attribute effects as one, heal and damage over time, slow, root, stun). None for a
+    // constant record, for the kinds not built on the client (linked active skill, enemy attribute
+    // on hits), and for a unit without the components its kind needs.
     static std::unique_ptr<Skills::IPassiveSkill> CreatePassiveSkill(IEntity& entity, const PassiveSkillInstance& instance);
 
 private:

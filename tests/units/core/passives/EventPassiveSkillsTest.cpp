@@ -16,8 +16,13 @@
 #include "units/core/combat/CombatUtil.h"
 #include "units/core/effects/ApplicableEffectManager.h"
 #include "units/core/entities/EntityContraint.h"
+#include "units/core/entities/EntityStatus.h"
+#include "units/core/combat/StatusUtil.h"
+#include "units/core/world/WorldManager.h"
 #include "units/core/passives/AttributeEffectPassiveSkill.h"
 #include "units/core/passives/DoTPassiveSkill.h"
+#include "units/core/passives/EnemiesInAreaPassiveSkill.h"
+#include "units/core/passives/MultipleAttributeEffectsPassiveSkill.h"
 #include "units/core/passives/HoTPassiveSkill.h"
 #include "units/core/passives/PassiveSkillInfo.h"
 #include "units/core/passives/PassiveSkillInstance.h"
@@ -415,6 +420,180 @@ TEST_F(EventPassiveSkillsTest, PassiveSkillsDestroyedWhileRegisteredOrOutlivingT
     }
     skills.clear();
     SUCCEED();
+}
+
+
+PassiveSkillParameters Flat(float value, AttributeType attribute = AttributeType::None) {
+    return {value, attribute, {1.0f}, AttributeType::None, {}};
+}
+
+std::shared_ptr<PassiveSkillInfo> Record(PassiveSkillTrigger trigger, PassiveSkillAction action, std::vector<PassiveSkillParameters> params,
+                                         bool onSelf = false) {
+    auto info = std::make_shared<PassiveSkillInfo>();
+    info->Id = 31;
+    info->Trigger = trigger;
+    info->Action = action;
+    info->ApplyOnSelf = onSelf;
+    info->Params = std::move(params);
+    return info;
+}
+
+TEST_F(EventPassiveSkillsTest, SeveralAttributeEffectsActAsOneSharingTheFirstParametersTime) {
+    const auto info = Record(PassiveSkillTrigger::OnHit, PassiveSkillAction::MultipleAttributeEffects,
+                             {Flat(5), Flat(20, AttributeType::DefensePower), Flat(30, AttributeType::AttackPower)});
+    auto made = PassiveSkillUtil::CreatePassiveSkill(*owner, PassiveSkillInstance{info, 1, 0});
+    auto* group = dynamic_cast<MultipleAttributeEffectsPassiveSkill*>(made.get());
+    ASSERT_NE(group, nullptr);
+    ASSERT_EQ(group->Children().size(), 2u) << "one child per parameter after the first";
+    const auto& first = group->Children()[0]->Holder().EffectToApply;
+    const auto& second = group->Children()[1]->Holder().EffectToApply;
+    EXPECT_EQ(first.Type, AttributeType::DefensePower);
+    EXPECT_FLOAT_EQ(first.AdditiveModifier, -20.0f) << "put on the other unit: a debuff";
+    EXPECT_FLOAT_EQ(first.Duration, 5.0f);
+    EXPECT_EQ(second.Type, AttributeType::AttackPower);
+    EXPECT_FLOAT_EQ(second.AdditiveModifier, -30.0f);
+    EXPECT_FLOAT_EQ(second.Duration, 5.0f);
+    EXPECT_FLOAT_EQ(first.Chance, 1.0f);
+
+    ASSERT_TRUE(group->Setup());
+    group->Register();
+    const float armour = Armour(other);
+    const float attack = other->Components.Attributes.AttackPower->ModifierValue;
+    Raise(Event::HitDealt);
+    EXPECT_FLOAT_EQ(Armour(other) - armour, -20.0f);
+    EXPECT_FLOAT_EQ(other->Components.Attributes.AttackPower->ModifierValue - attack, -30.0f);
+    group->Unregister();
+    ApplicableEffectManager::RemoveAllApplicableEffect(other->Components.Effects);
+    Raise(Event::HitDealt);
+    EXPECT_FLOAT_EQ(Armour(other), armour) << "unregistered together";
+    group->Release();
+
+    // A trigger the children refuse refuses the group; a record of the duration alone has no child.
+    const auto refused = Record(PassiveSkillTrigger::OnHealthBelow, PassiveSkillAction::MultipleAttributeEffects,
+                                {Flat(5), Flat(20, AttributeType::DefensePower)});
+    EXPECT_FALSE(PassiveSkillUtil::CreatePassiveSkill(*owner, PassiveSkillInstance{refused, 1, 0})->Setup());
+    const auto lone = Record(PassiveSkillTrigger::OnHit, PassiveSkillAction::MultipleAttributeEffects, {Flat(5)});
+    auto empty = PassiveSkillUtil::CreatePassiveSkill(*owner, PassiveSkillInstance{lone, 1, 0});
+    ASSERT_NE(empty, nullptr);
+    EXPECT_TRUE(empty->Setup());
+}
+
+class EnemiesInAreaTest : public EventPassiveSkillsTest {
+protected:
+    void SetUp() override {
+        EventPassiveSkillsTest::SetUp();
+        Place(other, {2, 0, 0});
+        far = MakeMeleeUnit({.Name = "FarHero", .Team = Teams::PlayerTeam, .Position = {14, 0, 0}, .Health = 1000.0f, .Damage = 0, .Flags = Flags});
+        for (TestMeleeUnit* u : {owner, other, far}) World::WorldManager::AddEntity(u->Components.World);
+    }
+    static void Place(TestMeleeUnit* u, Platform::Vector3 at) {
+        u->GetGameObject()->GetTransform().SetPosition(at);
+        World::WorldManager::UpdateEntityInformation(u->Components.World);
+    }
+    std::unique_ptr<EnemiesInAreaPassiveSkill> Make(std::vector<PassiveSkillParameters> params,
+                                                    PassiveSkillAction action = PassiveSkillAction::IncreaseAttribute) {
+        info = Record(PassiveSkillTrigger::OnEnterArea, action, std::move(params));
+        auto made = PassiveSkillUtil::CreatePassiveSkill(*owner, PassiveSkillInstance{info, 1, 0});
+        if (dynamic_cast<EnemiesInAreaPassiveSkill*>(made.get()) == nullptr) return nullptr;
+        return std::unique_ptr<EnemiesInAreaPassiveSkill>(static_cast<EnemiesInAreaPassiveSkill*>(made.release()));
+    }
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) Step();
+    }
+    std::shared_ptr<PassiveSkillInfo> info;
+    TestMeleeUnit* far = nullptr;
+};
+
+TEST_F(EnemiesInAreaTest, EnemiesInsideTheRadiusGetTheChangeWhileTheyStay) {
+    // A radius of -4 in the record is 4, and the record is left as written.
+    auto area = Make({Flat(-4), Flat(10, AttributeType::DefensePower), Flat(7, AttributeType::None)});
+    ASSERT_NE(area, nullptr);
+    EXPECT_FLOAT_EQ(area->Holder().Radius, 4.0f);
+    EXPECT_FLOAT_EQ(info->Params[0].Value, -4.0f);
+    const float near0 = Armour(other), far0 = Armour(far);
+    ASSERT_TRUE(area->Setup());
+    Frames(1);
+    EXPECT_FLOAT_EQ(Armour(other) - near0, 10.0f) << "the first check is the first frame after set-up";
+    EXPECT_FLOAT_EQ(Armour(far), far0);
+    EXPECT_FLOAT_EQ(Armour(owner), 0.0f) << "never the owner";
+    EXPECT_EQ(area->AffectedCount(), 1);
+
+    // Staying inside changes nothing more; checks come every 20 frames.
+    Frames(40);
+    EXPECT_FLOAT_EQ(Armour(other) - near0, 10.0f);
+
+    // Leaving takes it back at the next check, entering gives it.
+    Place(other, {16, 0, 0});
+    Place(far, {1, 0, 1});
+    Frames(20);
+    EXPECT_FLOAT_EQ(Armour(other), near0);
+    EXPECT_FLOAT_EQ(Armour(far) - far0, 10.0f);
+    EXPECT_EQ(area->AffectedCount(), 1);
+
+    // A paused owner checks nothing.
+    StatusUtil::AddStatus(owner->Components.Status, EntityStatus::Paused);
+    Place(far, {16, 0, 2});
+    Frames(40);
+    EXPECT_FLOAT_EQ(Armour(far) - far0, 10.0f);
+    StatusUtil::RemoveStatus(owner->Components.Status, EntityStatus::Paused);
+    Frames(20);
+    EXPECT_FLOAT_EQ(Armour(far), far0);
+    EXPECT_EQ(area->AffectedCount(), 0);
+
+    // Released: off the frame loop, nothing more changes.
+    area->Release();
+    Place(far, {1, 0, 1});
+    Frames(40);
+    EXPECT_FLOAT_EQ(Armour(far), far0);
+}
+
+TEST_F(EnemiesInAreaTest, WhatIsTakenBackIsComputedWhenTheEnemyLeaves) {
+    PassiveSkillParameters byAttack = Flat(10, AttributeType::DefensePower);
+    byAttack.ScalingAttribute = AttributeType::AttackPower;
+    AttributeUtil::SetAttributeCurrentAndDefaultValue(other->Components.Attributes, AttributeType::AttackPower, 100.0f);
+    auto area = Make({Flat(4), byAttack});
+    ASSERT_NE(area, nullptr);
+    const float before = Armour(other);
+    area->Setup();
+    Frames(1);
+    const float added = 10.0f * (1.0f + 1.0f / 1.01f);
+    EXPECT_NEAR(Armour(other) - before, added, 1e-3f) << "scaled on the enemy's own attack power";
+    AttributeUtil::SetAttributeCurrentAndDefaultValue(other->Components.Attributes, AttributeType::AttackPower, 0.0f);
+    Place(other, {16, 0, 0});
+    Frames(20);
+    EXPECT_NEAR(Armour(other) - before, added - 10.0f, 1e-3f);
+}
+
+TEST_F(EnemiesInAreaTest, AnyActionStillActsAndGoneEnemiesOrSkillsAreNeverReached) {
+    auto area = Make({Flat(4), Flat(10, AttributeType::DefensePower)}, PassiveSkillAction::ApplyStun);
+    ASSERT_NE(area, nullptr) << "an area record becomes this skill whatever its action";
+    EXPECT_FALSE(area->Setup());
+    Frames(1);
+    EXPECT_EQ(area->AffectedCount(), 1) << "it acts all the same";
+
+    // The enemy inside goes: it is forgotten at the next check without being touched.
+    World::WorldManager::RemoveEntity(other->Components.World);
+    Platform::Object::DestroyImmediate(other->GetGameObject());
+    other = nullptr;
+    Frames(20);
+    EXPECT_EQ(area->AffectedCount(), 0);
+
+    // The skill goes while on the frame loop: the loop never calls it again.
+    area.reset();
+    Place(far, {1, 0, 1});
+    const float far0 = Armour(far);
+    Frames(40);
+    EXPECT_FLOAT_EQ(Armour(far), far0);
+
+    // Its owner goes first: the skill asks nothing of it.
+    auto second = Make({Flat(4), Flat(10, AttributeType::DefensePower)});
+    ASSERT_NE(second, nullptr);
+    second->Setup();
+    World::WorldManager::RemoveEntity(owner->Components.World);
+    Platform::Object::DestroyImmediate(owner->GetGameObject());
+    owner = nullptr;
+    Frames(40);
+    EXPECT_EQ(second->AffectedCount(), 0);
 }
 
 TEST_F(EventPassiveSkillsTest, ALearnedRecordBecomesItsPassiveSkillObject) {

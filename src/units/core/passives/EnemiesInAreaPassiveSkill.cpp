@@ -1,0 +1,112 @@
+#include "units/core/passives/EnemiesInAreaPassiveSkill.h"
+
+#include "core/loop/GameLoopManager.h"
+#include "units/core/Entity.h"
+#include "units/core/combat/AttributeUtil.h"
+#include "units/core/combat/CombatUtil.h"
+#include "units/core/combat/StatusUtil.h"
+#include "units/core/effects/IEffectVisuals.h"
+#include "units/core/entities/AttributeComponent.h"
+#include "units/core/entities/EntityComponentIds.h"
+#include "units/core/entities/EntityStatus.h"
+#include "units/core/entities/StatusComponent.h"
+#include "units/core/entities/WorldEntityComponent.h"
+#include "units/core/passives/PassiveSkillUtil.h"
+
+namespace Corvane::Gameplay::Unit::Passives {
+
+using GameLoop::GameLoopManager;
+
+EnemiesInAreaPassiveSkill::EnemiesInAreaPassiveSkill(IEntity& entity, EnemiesInAreaPassiveSkillHolder holder)
+    : _entity(&entity), _holder(std::move(holder)) {
+    auto* engineObject = dynamic_cast<Entity*>(&entity);
+    _weakEntity = Platform::ObjectRef<Entity>(engineObject);
+    _ownerIsEngineObject = engineObject != nullptr;
+    _affectedEnemies.reserve(5);
+}
+
+EnemiesInAreaPassiveSkill::~EnemiesInAreaPassiveSkill() {
+    // The frame loop must never call a skill that is gone.
+    if (_registeredOnUpdate) GameLoopManager::UnregisterUpdate(this);
+}
+
+bool EnemiesInAreaPassiveSkill::Setup() {
+    if (!_registeredOnUpdate) GameLoopManager::RegisterUpdate(this);
+    _worldComponent = _entity->GetEntityComponent<Components::WorldEntityComponent>(EntityComponentIds::WorldEntityComponent);
+    _statusComponent = _entity->GetEntityComponent<Components::StatusComponent>(EntityComponentIds::StatusComponent);
+    _damageInAreaResult.Data.Clear();
+    _affectedEnemies.clear();
+    return _holder.Action == PassiveSkillAction::IncreaseAttribute;
+}
+
+void EnemiesInAreaPassiveSkill::Release() {
+    if (_registeredOnUpdate) GameLoopManager::UnregisterUpdate(this);
+    _damageInAreaResult.Data.Clear();
+    _affectedEnemies.clear();
+    _worldComponent = nullptr;
+    _statusComponent = nullptr;
+}
+
+void EnemiesInAreaPassiveSkill::ChangeAttributes(IEntity& enemy, float sign) const {
+    auto* attributes = enemy.GetEntityComponent<Components::AttributeComponent>(EntityComponentIds::AttributeComponent);
+    if (attributes == nullptr) return;
+    for (const PassiveSkillParameters& parameter : _holder.AttributeParameters) {
+        if (parameter.ValueAttribute == AttributeType::None) continue;
+        const float value = PassiveSkillUtil::GetScaledParameterValue(parameter, enemy, _holder.SkillLevel, _holder.SkillRank);
+        AttributeUtil::AddAttributeModifierValue(*attributes, parameter.ValueAttribute, sign * value);
+    }
+}
+
+bool EnemiesInAreaPassiveSkill::InResult(int enemyId) const {
+    for (int i = 0; i < _damageInAreaResult.Data.Count; ++i) {
+        if (_damageInAreaResult.Data[i]->Id() == enemyId) return true;
+    }
+    return false;
+}
+
+bool EnemiesInAreaPassiveSkill::IsAffected(int enemyId) const {
+    for (const AffectedEnemy& affected : _affectedEnemies) {
+        if (affected.EnemyId == enemyId) return true;
+    }
+    return false;
+}
+
+void EnemiesInAreaPassiveSkill::OnUpdate() {
+    // An owner that is gone asks nothing more of the grid.
+    if (_ownerIsEngineObject && _weakEntity.Get() == nullptr) return;
+    if (_worldComponent == nullptr || _worldComponent->Transform == nullptr) return;
+    if (_statusComponent != nullptr && StatusUtil::HasStatus(*_statusComponent, EntityStatus::Paused)) return;
+    if (GameLoopManager::FrameCount() < _frameToCheckEnemies) return;
+
+    _damageInAreaResult.Data.Clear();
+    CombatUtil::GetEnemiesInArea(*_entity, _worldComponent->Transform->Position(), _holder.Radius, _damageInAreaResult);
+
+    for (int i = static_cast<int>(_affectedEnemies.size()) - 1; i >= 0; --i) {
+        AffectedEnemy& affected = _affectedEnemies[static_cast<std::size_t>(i)];
+        Entity* enemy = affected.Enemy.Get();
+        if (enemy != nullptr && InResult(affected.EnemyId)) continue;
+        if (enemy != nullptr) ChangeAttributes(*enemy, -1.0f);
+        if (affected.GfxInstance != 0 && IEffectVisuals::Current != nullptr) IEffectVisuals::Current->Stop(affected.GfxInstance, false);
+        _affectedEnemies.erase(_affectedEnemies.begin() + i);
+    }
+
+    for (int i = 0; i < _damageInAreaResult.Data.Count; ++i) {
+        IEntity* found = _damageInAreaResult.Data[i];
+        auto* enemy = dynamic_cast<Entity*>(found);
+        // Only units the engine owns can be held across frames.
+        if (enemy == nullptr || IsAffected(enemy->Id())) continue;
+        ChangeAttributes(*enemy, 1.0f);
+        int gfx = 0;
+        Platform::GameObject* gfxTemplate = _holder.TargetGfx.Gfx.Get();
+        auto* world = enemy->GetEntityComponent<Components::WorldEntityComponent>(EntityComponentIds::WorldEntityComponent);
+        if (gfxTemplate != nullptr && IEffectVisuals::Current != nullptr && world != nullptr && world->Transform != nullptr) {
+            gfx = IEffectVisuals::Current->PlayAttached(*gfxTemplate, *world->Transform, 1.0f);
+        }
+        _affectedEnemies.push_back(AffectedEnemy{Platform::ObjectRef<Entity>(enemy), enemy->Id(), gfx});
+    }
+
+    _damageInAreaResult.Data.Clear();
+    _frameToCheckEnemies = GameLoopManager::FrameCount() + FrameCheckInterval;
+}
+
+}  // namespace Corvane::Gameplay::Unit::Passives
