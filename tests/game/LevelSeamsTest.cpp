@@ -101,10 +101,17 @@ TEST_F(LevelSeamsInstallTest, EverySeamTheGameInstallsIsSetAfterInstallAndEmptyA
         {"IGuildRaidResults", [] { return static_cast<const void*>(GUI::Panels::IGuildRaidResults::Current); }},
         {"ISpecialEventObjectives", [] { return static_cast<const void*>(GUI::WorldMap::ISpecialEventObjectives::Current); }},
     };
+    // The level's seams are set while a level's context runs on the game's services.
     CompositionRoot::Uninstall();
-    for (const Row& row : rows) EXPECT_EQ(row.Current(), nullptr) << row.Seam << " left behind by Uninstall";
+    {
+        Level::LevelContext level(Level::LevelContext::GameServicesOrNone());
+        for (const Row& row : rows) EXPECT_EQ(row.Current(), nullptr) << row.Seam << " left behind by Uninstall";
+    }
     CompositionRoot::Install();
-    for (const Row& row : rows) EXPECT_NE(row.Current(), nullptr) << row.Seam << " is empty after Install";
+    {
+        Level::LevelContext level(Level::LevelContext::GameServicesOrNone());
+        for (const Row& row : rows) EXPECT_NE(row.Current(), nullptr) << row.Seam << " is empty after Install";
+    }
 }
 
 // Each placeholder answers the seam's default and says once, naming the seam, that it is one.
@@ -210,6 +217,7 @@ TEST_F(LuckyCharmSourceTest, TheLuckyCharmsSelectedForALevelAreItsRateWhenThePla
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
+        Level::LevelContext context(Level::LevelContext::GameServicesOrNone());
         handler->Player->Bosses.clear();
         handler->Player->SetCurrentBoss(nullptr);
         if (c.HasBoss) {
