@@ -1,10 +1,19 @@
 #include "level/presentation/PresentationTemplateTypes.h"
 
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "level/presentation/EntityHealthBar.h"
 #include "level/presentation/PoolableGFXHandler.h"
 #include "level/presentation/PooledTemplateFields.h"
+#include "level/presentation/effects/AnimTimeRandom.h"
+#include "level/presentation/effects/ColliderAdjuster.h"
+#include "level/presentation/effects/CreateRender.h"
+#include "level/presentation/effects/EquipmentSetColorSaver.h"
+#include "level/presentation/effects/ParticleHelper.h"
+#include "level/presentation/effects/ParticlePlaygroundSetuper.h"
+#include "level/presentation/effects/UVRemaker.h"
 #include "platform/assets/ComponentTypeRegistry.h"
 #include "platform/engine/GameObject.h"
 #include "units/core/SoundGroup.h"
@@ -20,9 +29,32 @@ std::function<void(EntityHealthBar&, Platform::Transform&)> LinkTo(Platform::Obj
     return [member](EntityHealthBar& bar, Platform::Transform& target) { bar.*member = target.GetGameObject()->GetComponent<C>(); };
 }
 
+std::vector<Platform::ObjectRef<Platform::GameObject>> ObjectsOf(const std::vector<Platform::Transform*>& links) {
+    std::vector<Platform::ObjectRef<Platform::GameObject>> objects;
+    objects.reserve(links.size());
+    for (Platform::Transform* t : links) objects.emplace_back(t->GetGameObject());
+    return objects;
+}
+
+// The editing aids and the showcase capture rig of models and effects. Templates hold no cameras, so
+// a rig finds its camera on its own object (and its item slot is set by the screen that shows it).
+void RegisterEffectAids() {
+    using namespace Gfx;
+    Platform::ComponentTypeRegistry::Register<AnimTimeRandom>("AnimTimeRandom");
+    Platform::ComponentTypeRegistry::Register<ParticleHelper>("ParticleHelper");
+    Platform::ComponentTypeRegistry::Register<ParticlePlaygroundSetuper>("ParticlePlaygroundSetuper");
+    Platform::ComponentTypeRegistry::Register<ColliderAdjuster>("ColliderAdjuster");
+    Platform::ComponentTypeRegistry::Register<UVRemaker>("UVRemaker");
+    Platform::ComponentTypeRegistry::Register<EquipmentSetColorSaver>("EquipmentSetColorSaver");
+    Platform::ComponentTypeRegistry::Register<CreateRender>("CreateRender")
+        .Link("Pivot", [](CreateRender& c, Platform::Transform& t) { c.Pivot = t.GetGameObject(); })
+        .LinkList("Objects", [](CreateRender& c, const std::vector<Platform::Transform*>& links) { c.Objects = ObjectsOf(links); });
+}
+
 }  // namespace
 
 void PresentationTemplateTypes::Register() {
+    RegisterEffectAids();
     // A boss's sound group asset ("SG-Boss-Warrior") carries one on its root.
     Platform::ComponentTypeRegistry::Register<Unit::SoundGroup>("SoundGroup").Custom("UniqueId", &Gfx::PooledTemplateFields::ReadUniqueId<Unit::SoundGroup>);
     Platform::ComponentTypeRegistry::Register<Gfx::PoolableGFXHandler>("PoolableGFXHandler").Custom("UniqueId", &Gfx::PooledTemplateFields::ReadUniqueId<Gfx::PoolableGFXHandler>);
