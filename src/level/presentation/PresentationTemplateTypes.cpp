@@ -14,6 +14,8 @@
 #include "level/presentation/effects/ParticleHelper.h"
 #include "level/presentation/effects/ParticlePlaygroundSetuper.h"
 #include "level/presentation/effects/UVRemaker.h"
+#include "level/presentation/followers/MapFollower.h"
+#include "platform/ui/Widget.h"
 #include "platform/assets/ComponentTypeRegistry.h"
 #include "platform/engine/GameObject.h"
 #include "units/core/SoundGroup.h"
@@ -51,10 +53,32 @@ void RegisterEffectAids() {
         .LinkList("Objects", [](CreateRender& c, const std::vector<Platform::Transform*>& links) { c.Objects = ObjectsOf(links); });
 }
 
+// Links to components are bound on each instance, once every object of the template carries its
+// components; while the dormant original is built, a later object's components are not there yet.
+
+// The world map's quest marker: its widgets, visible part and pointer on objects of its template.
+void RegisterMapFollower() {
+    using ::Corvane::Followers::MapFollower;
+    using Follower = ::Corvane::Followers::UIFollowTargetEnhanced;
+    using Platform::UI::Widget;
+    const auto widget = [](Platform::ObjectRef<Widget> Follower::* member) {
+        return [member](MapFollower& f, Platform::Transform& t) { f.*member = t.GetGameObject()->GetComponent<Widget>(); };
+    };
+    Platform::ComponentTypeRegistry::Register<MapFollower>("MapFollower")
+        .Link("MovementWidget", widget(&Follower::MovementWidget))
+        .Link("BoundingBoxWidget", widget(&Follower::BoundingBoxWidget))
+        .Link("Content", [](MapFollower& f, Platform::Transform& t) { f.Content = t.GetGameObject(); })
+        .Link("PointerTransform", [](MapFollower& f, Platform::Transform& t) { f.PointerTransform = t.GetGameObject(); })
+        .Link("PointerSprite", [](MapFollower& f, Platform::Transform& t) { f.PointerSprite = t.GetGameObject()->GetComponent<Widget>(); })
+        .Field("MaxDistance", static_cast<float MapFollower::*>(&MapFollower::MaxDistance))
+        .Field("HideIfInsideBounds", static_cast<bool MapFollower::*>(&MapFollower::HideIfInsideBounds));
+}
+
 }  // namespace
 
 void PresentationTemplateTypes::Register() {
     RegisterEffectAids();
+    RegisterMapFollower();
     // A boss's sound group asset ("SG-Boss-Warrior") carries one on its root.
     Platform::ComponentTypeRegistry::Register<Unit::SoundGroup>("SoundGroup").Custom("UniqueId", &Gfx::PooledTemplateFields::ReadUniqueId<Unit::SoundGroup>);
     Platform::ComponentTypeRegistry::Register<Gfx::PoolableGFXHandler>("PoolableGFXHandler").Custom("UniqueId", &Gfx::PooledTemplateFields::ReadUniqueId<Gfx::PoolableGFXHandler>);

@@ -5,8 +5,9 @@ namespace Corvane::Gameplay::UI::InGame::HealthBar {
 // The component types of the level presentation that scene templates may name: the health bar widget
 // ("EntityHealthBar": its UniqueId, the bar type, and links to its parts), pooled effects
 // ("PoolableGFXHandler": its UniqueId), bombs ("Bomb": its UniqueId, links to its trigger and
-// blast effects), the editing aids of models and effects, which carry no fields, and the showcase
-// capture rig ("CreateRender": links to its Pivot and Objects).
+// blast effects), the editing aids of models and effects, which carry no fields, the showcase
+// capture rig ("CreateRender": links to its Pivot and Objects) and the world map's quest marker
+// ("MapFollower").
 class PresentationTemplateTypes {
 public:
     static void Register();
