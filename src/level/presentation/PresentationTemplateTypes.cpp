@@ -14,7 +14,10 @@
 #include "level/presentation/effects/ParticleHelper.h"
 #include "level/presentation/effects/ParticlePlaygroundSetuper.h"
 #include "level/presentation/effects/UVRemaker.h"
+#include "level/presentation/cameras/CameraDimensionsHandler.h"
+#include "level/presentation/cameras/CameraResolutionHandler.h"
 #include "level/presentation/followers/MapFollower.h"
+#include "level/presentation/hud/TemporaryTranslateGesture.h"
 #include "platform/ui/Widget.h"
 #include "platform/assets/ComponentTypeRegistry.h"
 #include "platform/engine/GameObject.h"
@@ -74,11 +77,28 @@ void RegisterMapFollower() {
         .Field("HideIfInsideBounds", static_cast<bool MapFollower::*>(&MapFollower::HideIfInsideBounds));
 }
 
+// The drag detector and the cameras' screen fitting.
+void RegisterInputAndCameras() {
+    using Cameras::CameraDimensionsHandler;
+    Platform::ComponentTypeRegistry::Register<Inputs::TemporaryTranslateGesture>("TemporaryTranslateGesture");
+    Platform::ComponentTypeRegistry::Register<Cameras::CameraResolutionHandler>("CameraResolutionHandler")
+        .Field("DefaultFieldOfView", &Cameras::CameraResolutionHandler::DefaultFieldOfView);
+    const auto border = [](Platform::ObjectRef<Platform::GameObject> CameraDimensionsHandler::* member) {
+        return [member](CameraDimensionsHandler& h, Platform::Transform& t) { h.*member = t.GetGameObject(); };
+    };
+    Platform::ComponentTypeRegistry::Register<CameraDimensionsHandler>("CameraDimensionsHandler")
+        .Link("LeftMapBorder", border(&CameraDimensionsHandler::LeftMapBorder))
+        .Link("RightMapBorder", border(&CameraDimensionsHandler::RightMapBorder))
+        .Link("TopMapBorder", border(&CameraDimensionsHandler::TopMapBorder))
+        .Link("BottomMapBorder", border(&CameraDimensionsHandler::BottomMapBorder));
+}
+
 }  // namespace
 
 void PresentationTemplateTypes::Register() {
     RegisterEffectAids();
     RegisterMapFollower();
+    RegisterInputAndCameras();
     // A boss's sound group asset ("SG-Boss-Warrior") carries one on its root.
     Platform::ComponentTypeRegistry::Register<Unit::SoundGroup>("SoundGroup").Custom("UniqueId", &Gfx::PooledTemplateFields::ReadUniqueId<Unit::SoundGroup>);
     Platform::ComponentTypeRegistry::Register<Gfx::PoolableGFXHandler>("PoolableGFXHandler").Custom("UniqueId", &Gfx::PooledTemplateFields::ReadUniqueId<Gfx::PoolableGFXHandler>);

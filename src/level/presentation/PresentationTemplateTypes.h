@@ -6,8 +6,9 @@ namespace Corvane::Gameplay::UI::InGame::HealthBar {
 // ("EntityHealthBar": its UniqueId, the bar type, and links to its parts), pooled effects
 // ("PoolableGFXHandler": its UniqueId), bombs ("Bomb": its UniqueId, links to its trigger and
 // blast effects), the editing aids of models and effects, which carry no fields, the showcase
-// capture rig ("CreateRender": links to its Pivot and Objects) and the world map's quest marker
-// ("MapFollower").
+// capture rig ("CreateRender": links to its Pivot and Objects), the world map's quest marker
+// ("MapFollower"), the one-finger drag ("TemporaryTranslateGesture") and the cameras' screen fitting
+// ("CameraResolutionHandler", "CameraDimensionsHandler").
 class PresentationTemplateTypes {
 public:
     static void Register();
