@@ -17,6 +17,10 @@
 #include "level/presentation/cameras/CameraDimensionsHandler.h"
 #include "level/presentation/cameras/CameraResolutionHandler.h"
 #include "level/presentation/followers/MapFollower.h"
+#include "level/presentation/followers/dialogue/DialogueSequenceHandler.h"
+#include "level/presentation/followers/dialogue/DialogueSequenceOnBossSpawn.h"
+#include "level/presentation/followers/dialogue/DialogueSequenceOnLevelFinish.h"
+#include "level/presentation/followers/dialogue/DialogueSequenceOnUnitSpawn.h"
 #include "level/presentation/hud/TemporaryTranslateGesture.h"
 #include "platform/ui/Widget.h"
 #include "platform/assets/ComponentTypeRegistry.h"
@@ -77,6 +81,69 @@ void RegisterMapFollower() {
         .Field("HideIfInsideBounds", static_cast<bool MapFollower::*>(&MapFollower::HideIfInsideBounds));
 }
 
+// A conversation's lines: [{"SpeakerIndex": 0, "DialogueList": "KEY", "DialogueDuration": 2,
+// "DelayUntilNextDialogue": 0.5, "SoundGroupOverrideName": "none"}, ...]; a key left out keeps its
+// default, an unknown key fails the load.
+std::vector<::Corvane::Followers::Dialogue::DialogueSequence> ReadLines(const nlohmann::json& v) {
+    using ::Corvane::Followers::Dialogue::DialogueSequence;
+    if (!v.is_array()) throw Platform::TemplateFieldError("expects a list of lines");
+    std::vector<DialogueSequence> lines;
+    lines.reserve(v.size());
+    for (const auto& entry : v) {
+        if (!entry.is_object()) throw Platform::TemplateFieldError("expects each line as {\"SpeakerIndex\": ..., \"DialogueList\": ...}");
+        DialogueSequence line;
+        for (const auto& [key, value] : entry.items()) {
+            if (key == "SpeakerIndex") {
+                Platform::TemplateValues::Read(value, line.SpeakerIndex);
+            } else if (key == "DialogueList") {
+                Platform::TemplateValues::Read(value, line.DialogueList);
+            } else if (key == "DialogueDuration") {
+                Platform::TemplateValues::Read(value, line.DialogueDuration);
+            } else if (key == "DelayUntilNextDialogue") {
+                Platform::TemplateValues::Read(value, line.DelayUntilNextDialogue);
+            } else if (key == "SoundGroupOverrideName") {
+                Platform::TemplateValues::Read(value, line.SoundGroupOverrideName);
+            } else {
+                throw Platform::TemplateFieldError("a line has no field \"" + key + "\"");
+            }
+        }
+        lines.push_back(std::move(line));
+    }
+    return lines;
+}
+
+Gameplay::Level::SpawnPoint* SpawnPointAt(Platform::Transform& target) {
+    return target.GetGameObject()->GetComponent<Gameplay::Level::SpawnPoint>();
+}
+
+// The fields every level conversation shares: its flags, sounds, delay, lines and speakers' points.
+template <class T>
+Platform::TemplateComponentTypeBuilder<T> RegisterConversation(std::string name) {
+    using ::Corvane::Followers::Dialogue::DialogueSequenceBasic;
+    auto builder = Platform::ComponentTypeRegistry::Register<T>(std::move(name));
+    builder.Field("BreakOtherSequences", static_cast<bool T::*>(&DialogueSequenceBasic::BreakOtherSequences))
+        .Field("BreakSequenceIfSpeakerIsInvalid", static_cast<bool T::*>(&DialogueSequenceBasic::BreakSequenceIfSpeakerIsInvalid))
+        .Field("Play2DSounds", static_cast<bool T::*>(&DialogueSequenceBasic::Play2DSounds))
+        .Field("DefaultSoundGroupToPlay", static_cast<std::string T::*>(&DialogueSequenceBasic::DefaultSoundGroupToPlay))
+        .Field("InitialDelay", static_cast<float T::*>(&DialogueSequenceBasic::InitialDelay))
+        .Custom("Sequence", [](T& c, const nlohmann::json& v) { c.Sequence = ReadLines(v); })
+        .LinkList("ActorSpawnPointList", [](T& c, const std::vector<Platform::Transform*>& links) {
+            c.ActorSpawnPointList.clear();
+            for (Platform::Transform* t : links) c.ActorSpawnPointList.emplace_back(SpawnPointAt(*t));
+        });
+    return builder;
+}
+
+void RegisterConversations() {
+    using namespace ::Corvane::Followers::Dialogue;
+    RegisterConversation<DialogueSequenceHandler>("DialogueSequenceHandler");
+    RegisterConversation<DialogueSequenceOnBossSpawn>("DialogueSequenceOnBossSpawn");
+    RegisterConversation<DialogueSequenceOnUnitSpawn>("DialogueSequenceOnUnitSpawn")
+        .Link("SequenceTriggerUnit", [](DialogueSequenceOnUnitSpawn& c, Platform::Transform& t) { c.SequenceTriggerUnit = SpawnPointAt(t); });
+    RegisterConversation<DialogueSequenceOnLevelFinish>("DialogueSequenceOnLevelFinish")
+        .Field("PlayOnWin", &DialogueSequenceOnLevelFinish::PlayOnWin);
+}
+
 // The drag detector and the cameras' screen fitting.
 void RegisterInputAndCameras() {
     using Cameras::CameraDimensionsHandler;
@@ -99,6 +166,7 @@ void PresentationTemplateTypes::Register() {
     RegisterEffectAids();
     RegisterMapFollower();
     RegisterInputAndCameras();
+    RegisterConversations();
     // A boss's sound group asset ("SG-Boss-Warrior") carries one on its root.
     Platform::ComponentTypeRegistry::Register<Unit::SoundGroup>("SoundGroup").Custom("UniqueId", &Gfx::PooledTemplateFields::ReadUniqueId<Unit::SoundGroup>);
     Platform::ComponentTypeRegistry::Register<Gfx::PoolableGFXHandler>("PoolableGFXHandler").Custom("UniqueId", &Gfx::PooledTemplateFields::ReadUniqueId<Gfx::PoolableGFXHandler>);

@@ -7,8 +7,10 @@ namespace Corvane::Gameplay::UI::InGame::HealthBar {
 // ("PoolableGFXHandler": its UniqueId), bombs ("Bomb": its UniqueId, links to its trigger and
 // blast effects), the editing aids of models and effects, which carry no fields, the showcase
 // capture rig ("CreateRender": links to its Pivot and Objects), the world map's quest marker
-// ("MapFollower"), the one-finger drag ("TemporaryTranslateGesture") and the cameras' screen fitting
-// ("CameraResolutionHandler", "CameraDimensionsHandler").
+// ("MapFollower"), the one-finger drag ("TemporaryTranslateGesture"), the cameras' screen fitting
+// ("CameraResolutionHandler", "CameraDimensionsHandler") and the level's conversations
+// ("DialogueSequenceHandler" and its boss-spawn, unit-spawn and level-finish variants: their lines
+// and links to the spawn points of their speakers).
 class PresentationTemplateTypes {
 public:
     static void Register();
