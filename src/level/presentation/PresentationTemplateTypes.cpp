@@ -16,6 +16,7 @@
 #include "level/presentation/effects/UVRemaker.h"
 #include "level/presentation/cameras/CameraDimensionsHandler.h"
 #include "level/presentation/cameras/CameraResolutionHandler.h"
+#include "level/presentation/cutscenes/InitialTutorialCutsceneHandler.h"
 #include "level/presentation/followers/MapFollower.h"
 #include "level/presentation/followers/dialogue/DialogueSequenceHandler.h"
 #include "level/presentation/followers/dialogue/DialogueSequenceOnBossSpawn.h"
@@ -167,6 +168,8 @@ void PresentationTemplateTypes::Register() {
     RegisterMapFollower();
     RegisterInputAndCameras();
     RegisterConversations();
+    // The first tutorial's cutscene player; its cutscenes are set by the tutorial scene that holds it.
+    Platform::ComponentTypeRegistry::Register<Cutscenes::InitialTutorialCutsceneHandler>("InitialTutorialCutsceneHandler");
     // A boss's sound group asset ("SG-Boss-Warrior") carries one on its root.
     Platform::ComponentTypeRegistry::Register<Unit::SoundGroup>("SoundGroup").Custom("UniqueId", &Gfx::PooledTemplateFields::ReadUniqueId<Unit::SoundGroup>);
     Platform::ComponentTypeRegistry::Register<Gfx::PoolableGFXHandler>("PoolableGFXHandler").Custom("UniqueId", &Gfx::PooledTemplateFields::ReadUniqueId<Gfx::PoolableGFXHandler>);

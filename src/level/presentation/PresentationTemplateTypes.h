@@ -10,7 +10,8 @@ namespace Corvane::Gameplay::UI::InGame::HealthBar {
 // ("MapFollower"), the one-finger drag ("TemporaryTranslateGesture"), the cameras' screen fitting
 // ("CameraResolutionHandler", "CameraDimensionsHandler") and the level's conversations
 // ("DialogueSequenceHandler" and its boss-spawn, unit-spawn and level-finish variants: their lines
-// and links to the spawn points of their speakers).
+// and links to the spawn points of their speakers) and the first tutorial's cutscene player
+// ("InitialTutorialCutsceneHandler").
 class PresentationTemplateTypes {
 public:
     static void Register();
