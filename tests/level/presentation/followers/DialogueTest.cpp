@@ -489,6 +489,14 @@ TEST_F(DialogueTriggerTest, ABossSpawnConversationSpeaksWhenTheBossSpawnsOnce) {
     BossSpawnPoint::OnBossSpawn.Call(boss.entity);
     EXPECT_FALSE(Speaks()) << "only the first spawn is heard";
 
+    // Another boss spawn point going (the loaded original of a copied spawner) leaves it listening.
+    auto* waiting = Conversation<Followers::Dialogue::DialogueSequenceOnBossSpawn>();
+    Platform::Object::Destroy(Platform::GameObject::Create("OriginalBossSpawner")->AddComponent<BossSpawnPoint>()->GetGameObject());
+    Frame();
+    BossSpawnPoint::OnBossSpawn.Call(boss.entity);
+    EXPECT_EQ(waiting->ActorUnits[0].Get(), boss.entity);
+    EXPECT_TRUE(Speaks());
+
     // A conversation that goes before the boss spawns is not reached by the spawn.
     auto* gone = Conversation<Followers::Dialogue::DialogueSequenceOnBossSpawn>();
     EXPECT_TRUE(gone->IsWaitingForBoss());
