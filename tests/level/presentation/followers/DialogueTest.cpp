@@ -497,6 +497,21 @@ TEST_F(DialogueTriggerTest, ABossSpawnConversationSpeaksWhenTheBossSpawnsOnce) {
     EXPECT_EQ(waiting->ActorUnits[0].Get(), boss.entity);
     EXPECT_TRUE(Speaks());
 
+    // A copy of a waiting conversation made once the boss is in has its speaker and waits for nothing.
+    auto* original = Conversation<Followers::Dialogue::DialogueSequenceOnBossSpawn>();
+    ASSERT_TRUE(original->IsWaitingForBoss());
+    Gameplay::Unit::Controllers::BossController::Setup();
+    auto* inPlay = TestSupport::MakeTestBoss({.Controller = Gameplay::Unit::Bosses::BossController::Player, .SetUp = false}, {});
+    Gameplay::Unit::Controllers::BossController::Instance()->AddEntity(*inPlay);
+    Frames(2);
+    auto* copy = Platform::Object::Instantiate(original->GetGameObject())->GetComponent<Followers::Dialogue::DialogueSequenceOnBossSpawn>();
+    EXPECT_FALSE(copy->IsWaitingForBoss());
+    EXPECT_EQ(copy->ActorUnits[0].Get(), inPlay);
+    Platform::Object::Destroy(original->GetGameObject());
+    Platform::Object::Destroy(copy->GetGameObject());
+    Gameplay::Unit::Controllers::BossController::Release();
+    Frame();
+
     // A conversation that goes before the boss spawns is not reached by the spawn.
     auto* gone = Conversation<Followers::Dialogue::DialogueSequenceOnBossSpawn>();
     EXPECT_TRUE(gone->IsWaitingForBoss());

@@ -13,6 +13,8 @@ using BossAction = Gameplay::Callbacks::Action<Gameplay::Unit::Entity*>;
 }  // namespace
 
 void DialogueSequenceHandler::Awake() {
+    // A copy of a live conversation (a spawner the scene copied) starts from nothing of its original's.
+    _waitingForBoss = false;
     ActorUnits.assign(ActorSpawnPointList.size() + 1, Platform::ObjectRef<Gameplay::Unit::Entity>());
     for (const auto& point : ActorSpawnPointList) {
         if (SpawnPoint* p = point.Get()) p->OnSpawn.Register(SpawnAction(this, &DialogueSequenceHandler::ActorBorn));

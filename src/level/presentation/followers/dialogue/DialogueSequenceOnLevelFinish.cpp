@@ -11,6 +11,11 @@ using CameraAction = Gameplay::Callbacks::Action<>;
 
 void DialogueSequenceOnLevelFinish::Awake() {
     DialogueSequenceHandler::Awake();
+    _eventsOwner.Reset();
+    _levelEnd = nullptr;
+    _victoryCamera = nullptr;
+    _hearingLevelEnd = false;
+    _hearingVictoryCamera = false;
     if (Level::ILevelSceneHost::Current == nullptr) return;
     const Level::LevelEndEvents events = Level::ILevelSceneHost::Current->EndEvents();
     if (events.Owner == nullptr || events.LevelComplete == nullptr) return;
