@@ -114,6 +114,12 @@ Platform::Camera* LevelSceneHost::UICamera() {
     return camera != nullptr ? camera->GetComponent<Platform::Camera>() : nullptr;
 }
 
+Level::LevelEndEvents LevelSceneHost::EndEvents() {
+    App::GameManager* manager = Manager();
+    if (manager == nullptr) return {};
+    return {manager, &manager->onLevelComplete, &manager->onVictoryCameraAdjusted};
+}
+
 CutsceneHandler* LevelSceneHost::Cutscenes() {
     const auto& named = Gameplay::Cutscenes::CutsceneManager::LevelHandler;
     if (named) return named();

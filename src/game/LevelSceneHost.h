@@ -45,6 +45,8 @@ public:
     // The game manager's health bar parent; the level scene's interface camera.
     Platform::GameObject* HealthBarsParent() override;
     Platform::Camera* UICamera() override;
+    // The game manager's onLevelComplete and onVictoryCameraAdjusted.
+    Level::LevelEndEvents EndEvents() override;
 
     // The level's cutscene handler: the one the cutscene manager names, else the scene's.
     static Gameplay::Cutscenes::CutsceneHandler* Cutscenes();

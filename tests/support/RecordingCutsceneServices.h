@@ -63,6 +63,18 @@ public:
         return true;
     }
     void StopListeningForSwitch() override { calls.push_back("stop listening"); }
+    bool OpenTutorialEmptyGameplayState(std::function<void()> onSwitching) override {
+        calls.push_back("tutorial empty state");
+        if (refuseSwitch) return false;
+        inEmptyState = true;
+        if (switchesAtOnce) {
+            onSwitching();
+        } else {
+            pendingSwitch = std::move(onSwitching);
+        }
+        return true;
+    }
+    void StopListeningForTutorialSwitch() override { calls.push_back("tutorial stop listening"); }
     void OpenDefaultGameplayState() override { calls.push_back("default state"); }
     void PauseUnits() override {
         calls.push_back("pause");

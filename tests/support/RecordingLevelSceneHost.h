@@ -18,6 +18,10 @@ public:
     RecordingLevelSceneHost(const RecordingLevelSceneHost&) = delete;
     RecordingLevelSceneHost& operator=(const RecordingLevelSceneHost&) = delete;
 
+    // The level-end events the host hands out; none unless a test sets them.
+    Corvane::Level::LevelEndEvents Events;
+    Corvane::Level::LevelEndEvents EndEvents() override { return Events; }
+
     void LevelSetupCompleted() override { Calls.push_back("setup completed"); }
     void LevelStarted() override { Calls.push_back("level started"); }
     void LevelComplete(bool isVictorious) override { Calls.push_back(isVictorious ? "complete won" : "complete lost"); }

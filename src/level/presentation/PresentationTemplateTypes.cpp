@@ -1,10 +1,29 @@
 #include "level/presentation/PresentationTemplateTypes.h"
 
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "level/presentation/EntityHealthBar.h"
 #include "level/presentation/PoolableGFXHandler.h"
 #include "level/presentation/PooledTemplateFields.h"
+#include "level/presentation/effects/AnimTimeRandom.h"
+#include "level/presentation/effects/ColliderAdjuster.h"
+#include "level/presentation/effects/CreateRender.h"
+#include "level/presentation/effects/EquipmentSetColorSaver.h"
+#include "level/presentation/effects/ParticleHelper.h"
+#include "level/presentation/effects/ParticlePlaygroundSetuper.h"
+#include "level/presentation/effects/UVRemaker.h"
+#include "level/presentation/cameras/CameraDimensionsHandler.h"
+#include "level/presentation/cameras/CameraResolutionHandler.h"
+#include "level/presentation/cutscenes/InitialTutorialCutsceneHandler.h"
+#include "level/presentation/followers/MapFollower.h"
+#include "level/presentation/followers/dialogue/DialogueSequenceHandler.h"
+#include "level/presentation/followers/dialogue/DialogueSequenceOnBossSpawn.h"
+#include "level/presentation/followers/dialogue/DialogueSequenceOnLevelFinish.h"
+#include "level/presentation/followers/dialogue/DialogueSequenceOnUnitSpawn.h"
+#include "level/presentation/hud/TemporaryTranslateGesture.h"
+#include "platform/ui/Widget.h"
 #include "platform/assets/ComponentTypeRegistry.h"
 #include "platform/engine/GameObject.h"
 #include "units/core/SoundGroup.h"
@@ -21,9 +40,137 @@ std::function<void(EntityHealthBar&, Platform::Transform&)> LinkTo(Platform::Obj
     return [member](EntityHealthBar& bar, Platform::Transform& target) { bar.*member = target.GetGameObject()->GetComponent<C>(); };
 }
 
+std::vector<Platform::ObjectRef<Platform::GameObject>> ObjectsOf(const std::vector<Platform::Transform*>& links) {
+    std::vector<Platform::ObjectRef<Platform::GameObject>> objects;
+    objects.reserve(links.size());
+    for (Platform::Transform* t : links) objects.emplace_back(t->GetGameObject());
+    return objects;
+}
+
+// The editing aids and the showcase capture rig of models and effects. Templates hold no cameras, so
+// a rig finds its camera on its own object (and its item slot is set by the screen that shows it).
+void RegisterEffectAids() {
+    using namespace Gfx;
+    Platform::ComponentTypeRegistry::Register<AnimTimeRandom>("AnimTimeRandom");
+    Platform::ComponentTypeRegistry::Register<ParticleHelper>("ParticleHelper");
+    Platform::ComponentTypeRegistry::Register<ParticlePlaygroundSetuper>("ParticlePlaygroundSetuper");
+    Platform::ComponentTypeRegistry::Register<ColliderAdjuster>("ColliderAdjuster");
+    Platform::ComponentTypeRegistry::Register<UVRemaker>("UVRemaker");
+    Platform::ComponentTypeRegistry::Register<EquipmentSetColorSaver>("EquipmentSetColorSaver");
+    Platform::ComponentTypeRegistry::Register<CreateRender>("CreateRender")
+        .Link("Pivot", [](CreateRender& c, Platform::Transform& t) { c.Pivot = t.GetGameObject(); })
+        .LinkList("Objects", [](CreateRender& c, const std::vector<Platform::Transform*>& links) { c.Objects = ObjectsOf(links); });
+}
+
+// Links to components are bound on each instance, once every object of the template carries its
+// components; while the dormant original is built, a later object's components are not there yet.
+
+// The world map's quest marker: its widgets, visible part and pointer on objects of its template.
+void RegisterMapFollower() {
+    using ::Corvane::Followers::MapFollower;
+    using Follower = ::Corvane::Followers::UIFollowTargetEnhanced;
+    using Platform::UI::Widget;
+    const auto widget = [](Platform::ObjectRef<Widget> Follower::* member) {
+        return [member](MapFollower& f, Platform::Transform& t) { f.*member = t.GetGameObject()->GetComponent<Widget>(); };
+    };
+    Platform::ComponentTypeRegistry::Register<MapFollower>("MapFollower")
+        .Link("MovementWidget", widget(&Follower::MovementWidget))
+        .Link("BoundingBoxWidget", widget(&Follower::BoundingBoxWidget))
+        .Link("Content", [](MapFollower& f, Platform::Transform& t) { f.Content = t.GetGameObject(); })
+        .Link("PointerTransform", [](MapFollower& f, Platform::Transform& t) { f.PointerTransform = t.GetGameObject(); })
+        .Link("PointerSprite", [](MapFollower& f, Platform::Transform& t) { f.PointerSprite = t.GetGameObject()->GetComponent<Widget>(); })
+        .Field("MaxDistance", static_cast<float MapFollower::*>(&MapFollower::MaxDistance))
+        .Field("HideIfInsideBounds", static_cast<bool MapFollower::*>(&MapFollower::HideIfInsideBounds));
+}
+
+// A conversation's lines: [{"SpeakerIndex": 0, "DialogueList": "KEY", "DialogueDuration": 2,
+// "DelayUntilNextDialogue": 0.5, "SoundGroupOverrideName": "none"}, ...]; a key left out keeps its
+// default, an unknown key fails the load.
+std::vector<::Corvane::Followers::Dialogue::DialogueSequence> ReadLines(const nlohmann::json& v) {
+    using ::Corvane::Followers::Dialogue::DialogueSequence;
+    if (!v.is_array()) throw Platform::TemplateFieldError("expects a list of lines");
+    std::vector<DialogueSequence> lines;
+    lines.reserve(v.size());
+    for (const auto& entry : v) {
+        if (!entry.is_object()) throw Platform::TemplateFieldError("expects each line as {\"SpeakerIndex\": ..., \"DialogueList\": ...}");
+        DialogueSequence line;
+        for (const auto& [key, value] : entry.items()) {
+            if (key == "SpeakerIndex") {
+                Platform::TemplateValues::Read(value, line.SpeakerIndex);
+            } else if (key == "DialogueList") {
+                Platform::TemplateValues::Read(value, line.DialogueList);
+            } else if (key == "DialogueDuration") {
+                Platform::TemplateValues::Read(value, line.DialogueDuration);
+            } else if (key == "DelayUntilNextDialogue") {
+                Platform::TemplateValues::Read(value, line.DelayUntilNextDialogue);
+            } else if (key == "SoundGroupOverrideName") {
+                Platform::TemplateValues::Read(value, line.SoundGroupOverrideName);
+            } else {
+                throw Platform::TemplateFieldError("a line has no field \"" + key + "\"");
+            }
+        }
+        lines.push_back(std::move(line));
+    }
+    return lines;
+}
+
+Gameplay::Level::SpawnPoint* SpawnPointAt(Platform::Transform& target) {
+    return target.GetGameObject()->GetComponent<Gameplay::Level::SpawnPoint>();
+}
+
+// The fields every level conversation shares: its flags, sounds, delay, lines and speakers' points.
+template <class T>
+Platform::TemplateComponentTypeBuilder<T> RegisterConversation(std::string name) {
+    using ::Corvane::Followers::Dialogue::DialogueSequenceBasic;
+    auto builder = Platform::ComponentTypeRegistry::Register<T>(std::move(name));
+    builder.Field("BreakOtherSequences", static_cast<bool T::*>(&DialogueSequenceBasic::BreakOtherSequences))
+        .Field("BreakSequenceIfSpeakerIsInvalid", static_cast<bool T::*>(&DialogueSequenceBasic::BreakSequenceIfSpeakerIsInvalid))
+        .Field("Play2DSounds", static_cast<bool T::*>(&DialogueSequenceBasic::Play2DSounds))
+        .Field("DefaultSoundGroupToPlay", static_cast<std::string T::*>(&DialogueSequenceBasic::DefaultSoundGroupToPlay))
+        .Field("InitialDelay", static_cast<float T::*>(&DialogueSequenceBasic::InitialDelay))
+        .Custom("Sequence", [](T& c, const nlohmann::json& v) { c.Sequence = ReadLines(v); })
+        .LinkList("ActorSpawnPointList", [](T& c, const std::vector<Platform::Transform*>& links) {
+            c.ActorSpawnPointList.clear();
+            for (Platform::Transform* t : links) c.ActorSpawnPointList.emplace_back(SpawnPointAt(*t));
+        });
+    return builder;
+}
+
+void RegisterConversations() {
+    using namespace ::Corvane::Followers::Dialogue;
+    RegisterConversation<DialogueSequenceHandler>("DialogueSequenceHandler");
+    RegisterConversation<DialogueSequenceOnBossSpawn>("DialogueSequenceOnBossSpawn");
+    RegisterConversation<DialogueSequenceOnUnitSpawn>("DialogueSequenceOnUnitSpawn")
+        .Link("SequenceTriggerUnit", [](DialogueSequenceOnUnitSpawn& c, Platform::Transform& t) { c.SequenceTriggerUnit = SpawnPointAt(t); });
+    RegisterConversation<DialogueSequenceOnLevelFinish>("DialogueSequenceOnLevelFinish")
+        .Field("PlayOnWin", &DialogueSequenceOnLevelFinish::PlayOnWin);
+}
+
+// The drag detector and the cameras' screen fitting.
+void RegisterInputAndCameras() {
+    using Cameras::CameraDimensionsHandler;
+    Platform::ComponentTypeRegistry::Register<Inputs::TemporaryTranslateGesture>("TemporaryTranslateGesture");
+    Platform::ComponentTypeRegistry::Register<Cameras::CameraResolutionHandler>("CameraResolutionHandler")
+        .Field("DefaultFieldOfView", &Cameras::CameraResolutionHandler::DefaultFieldOfView);
+    const auto border = [](Platform::ObjectRef<Platform::GameObject> CameraDimensionsHandler::* member) {
+        return [member](CameraDimensionsHandler& h, Platform::Transform& t) { h.*member = t.GetGameObject(); };
+    };
+    Platform::ComponentTypeRegistry::Register<CameraDimensionsHandler>("CameraDimensionsHandler")
+        .Link("LeftMapBorder", border(&CameraDimensionsHandler::LeftMapBorder))
+        .Link("RightMapBorder", border(&CameraDimensionsHandler::RightMapBorder))
+        .Link("TopMapBorder", border(&CameraDimensionsHandler::TopMapBorder))
+        .Link("BottomMapBorder", border(&CameraDimensionsHandler::BottomMapBorder));
+}
+
 }  // namespace
 
 void PresentationTemplateTypes::Register() {
+    RegisterEffectAids();
+    RegisterMapFollower();
+    RegisterInputAndCameras();
+    RegisterConversations();
+    // The first tutorial's cutscene player; its cutscenes are set by the tutorial scene that holds it.
+    Platform::ComponentTypeRegistry::Register<Cutscenes::InitialTutorialCutsceneHandler>("InitialTutorialCutsceneHandler");
     // A boss's sound group asset ("SG-Boss-Warrior") carries one on its root.
     Platform::ComponentTypeRegistry::Register<Unit::SoundGroup>("SoundGroup").Custom("UniqueId", &Gfx::PooledTemplateFields::ReadUniqueId<Unit::SoundGroup>);
     Platform::ComponentTypeRegistry::Register<Gfx::PoolableGFXHandler>("PoolableGFXHandler").Custom("UniqueId", &Gfx::PooledTemplateFields::ReadUniqueId<Gfx::PoolableGFXHandler>);

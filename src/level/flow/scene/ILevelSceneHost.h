@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "core/collections/Callback.h"
 #include "level/presentation/hud/BossSkillBarWrapper.h"
 
 namespace Corvane::Gameplay::UI::Ingame {
@@ -11,11 +12,20 @@ class IBossSkillBarHost;
 namespace Platform {
 class Camera;
 class GameObject;
+class Object;
 }  // namespace Platform
 
 namespace Corvane::Level {
 
 // One parameter of an analytics event: a text or a number.
+// The game manager's level-end events, for listeners inside the level: the lists live as long as
+// their owner, so a listener keeps a weak handle on it and stops listening only while it is there.
+struct LevelEndEvents {
+    Platform::Object* Owner = nullptr;
+    Callback<bool>* LevelComplete = nullptr;
+    Callback<>* VictoryCameraAdjusted = nullptr;
+};
+
 struct LevelAnalyticsParameter {
     std::string Text;
     float Number = 0.0f;
@@ -65,6 +75,8 @@ public:
     // The interface camera the followers (health bars, trackers) are placed through (none: they
     // are made but not moved over their targets).
     virtual Platform::Camera* UICamera() { return nullptr; }
+    // The level-end events (none without a game manager).
+    virtual LevelEndEvents EndEvents() { return {}; }
 
     static inline ILevelSceneHost* Current = nullptr;
 };

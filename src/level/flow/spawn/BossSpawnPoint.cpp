@@ -73,7 +73,8 @@ void BossSpawnPoint::OnDestroy() {
     ++_spawnGeneration;
     SpawnedBoss.Reset();
     Join.Reset();
-    OnBossSpawn.Clear();
+    // The spawn event is shared by every point and its listeners take themselves off it: a point that
+    // goes (the loaded original of a spawner the scene copied) must not silence the copy's listeners.
 }
 
 }  // namespace Corvane::Gameplay::Level

@@ -63,10 +63,12 @@ bool CutsceneHandler::PlayCutscene(int index) {
 
 void CutsceneHandler::PauseUnits() { ICutsceneServices::Current().PauseUnits(); }
 
-void CutsceneHandler::ChangeStatesPlay() {
+void CutsceneHandler::ChangeStatesPlay() { AskForEmptyState(&ICutsceneServices::OpenEmptyGameplayState); }
+
+void CutsceneHandler::AskForEmptyState(bool (ICutsceneServices::*open)(std::function<void()>)) {
     Platform::ObjectRef<CutsceneHandler> self = this;
     const std::uint32_t generation = _generation;
-    const bool asked = ICutsceneServices::Current().OpenEmptyGameplayState([self, generation]() {
+    const bool asked = (ICutsceneServices::Current().*open)([self, generation]() {
         if (auto* handler = self.Get()) handler->PreparingToPlayCutscene(generation);
     });
     // A refused switch never comes: the step counts as done, so the cutscene still plays (and its

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "core/collections/Callback.h"
 #include "level/presentation/cutscenes/CutsceneController.h"
 #include "level/presentation/cutscenes/CutsceneStage.h"
+#include "level/presentation/cutscenes/ICutsceneServices.h"
 #include "platform/cutscene/CutsceneSequence.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/ObjectRef.h"
@@ -58,6 +60,9 @@ protected:
     virtual void ChangeStatesPlay();
     virtual void UnregisterFromSwitchStage();
     virtual void UnpauseUnitAndBoss();
+    // Asks a gameplay state for its empty substate through `open` (one of the services' requests);
+    // the cutscene goes on when the switch begins, or at once when the request is refused.
+    void AskForEmptyState(bool (ICutsceneServices::*open)(std::function<void()>));
 
 private:
     bool ValidIndex(int index) const { return index >= 0 && index < static_cast<int>(Cutscenes.size()); }

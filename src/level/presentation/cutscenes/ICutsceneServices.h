@@ -33,6 +33,12 @@ public:
         return true;
     }
     virtual void StopListeningForSwitch() {}
+    // The same two on the first tutorial scene's gameplay state, which stands in for the level's there.
+    virtual bool OpenTutorialEmptyGameplayState(std::function<void()> onSwitching) {
+        if (onSwitching) onSwitching();
+        return true;
+    }
+    virtual void StopListeningForTutorialSwitch() {}
     virtual void OpenDefaultGameplayState() {}
     virtual void PauseUnits() {}
     virtual void UnpauseUnitsAndBoss() {}

@@ -8,6 +8,19 @@
 #include "level/presentation/followers/DialogUtil.h"
 #include "level/presentation/followers/dialogue/DialogueFollowerHandler.h"
 #include "level/presentation/followers/dialogue/DialogueSequenceBasic.h"
+#include "level/presentation/followers/dialogue/DialogueSequenceHandler.h"
+#include "level/presentation/followers/dialogue/DialogueSequenceOnBossSpawn.h"
+#include "level/presentation/followers/dialogue/DialogueSequenceOnLevelFinish.h"
+#include "level/presentation/followers/dialogue/DialogueSequenceOnUnitSpawn.h"
+#include "level/flow/SpawnPoint.h"
+#include "level/flow/scene/SpawnerTemplateTypes.h"
+#include "level/flow/spawn/BossSpawnPoint.h"
+#include "level/presentation/PresentationTemplateTypes.h"
+#include "platform/assets/SceneTemplate.h"
+#include "support/RecordingLevelSceneHost.h"
+#include "support/TestBoss.h"
+#include "units/boss/controllers/BossController.h"
+#include <nlohmann/json.hpp>
 #include "platform/audio/AudioManager.h"
 #include "platform/camera/Camera.h"
 #include "platform/device/DeviceInfo.h"
@@ -429,6 +442,266 @@ TEST_F(ChatLineTest, LinePositionsAndTheHealthBarAnchor) {
     EXPECT_EQ(handler->DialoguesOpen(), 1);
     s.dummies->DummyReferences.clear();
     EXPECT_FALSE(DialogUtil::ShowDialog(*s.entity, "RegularThroneOfDarknessCutscene04", 6.0f, false));
+}
+
+
+
+// The level's conversations that start on a trigger: the boss's spawn, a spawn point's first unit,
+// the level's end.
+class DialogueTriggerTest : public DialogueTest {
+protected:
+    void TearDown() override {
+        Gameplay::Level::BossSpawnPoint::OnBossSpawn.Clear();
+        DialogueTest::TearDown();
+    }
+    template <class T>
+    T* Conversation(std::vector<Gameplay::Level::SpawnPoint*> points = {}) {
+        Platform::GameObject* go = Platform::GameObject::Create("Conversation");
+        go->SetActive(false);
+        auto* c = go->AddComponent<T>();
+        for (auto* p : points) c->ActorSpawnPointList.emplace_back(p);
+        c->Sequence = {{0, "LINE", 0.5f, 0.0f, ""}};
+        go->SetActive(true);
+        return c;
+    }
+    static Gameplay::Level::SpawnPoint* Point(const char* name) {
+        return Platform::GameObject::Create(name)->AddComponent<Gameplay::Level::SpawnPoint>();
+    }
+    // True when a conversation line went up within the next 0.15 s.
+    bool Speaks() {
+        Run(0.15f);
+        const bool spoke = handler->IsSequenceRunning() && handler->DialoguesOpen() == 1;
+        Run(1.0f);  // the line's time passes and the handler is idle again
+        return spoke;
+    }
+};
+
+TEST_F(DialogueTriggerTest, ABossSpawnConversationSpeaksWhenTheBossSpawnsOnce) {
+    using Gameplay::Level::BossSpawnPoint;
+    Speaker& boss = MakeSpeaker(Vector3());
+    auto* conversation = Conversation<Followers::Dialogue::DialogueSequenceOnBossSpawn>();
+    ASSERT_EQ(conversation->ActorUnits.size(), 1u) << "one slot, for the boss";
+    EXPECT_TRUE(conversation->IsWaitingForBoss());
+    EXPECT_FALSE(Speaks());
+    BossSpawnPoint::OnBossSpawn.Call(boss.entity);
+    EXPECT_EQ(conversation->ActorUnits[0].Get(), boss.entity);
+    EXPECT_TRUE(Speaks());
+    BossSpawnPoint::OnBossSpawn.Call(boss.entity);
+    EXPECT_FALSE(Speaks()) << "only the first spawn is heard";
+
+    // Another boss spawn point going (the loaded original of a copied spawner) leaves it listening.
+    auto* waiting = Conversation<Followers::Dialogue::DialogueSequenceOnBossSpawn>();
+    Platform::Object::Destroy(Platform::GameObject::Create("OriginalBossSpawner")->AddComponent<BossSpawnPoint>()->GetGameObject());
+    Frame();
+    BossSpawnPoint::OnBossSpawn.Call(boss.entity);
+    EXPECT_EQ(waiting->ActorUnits[0].Get(), boss.entity);
+    EXPECT_TRUE(Speaks());
+
+    // A copy of a waiting conversation made once the boss is in has its speaker and waits for nothing.
+    auto* original = Conversation<Followers::Dialogue::DialogueSequenceOnBossSpawn>();
+    ASSERT_TRUE(original->IsWaitingForBoss());
+    Gameplay::Unit::Controllers::BossController::Setup();
+    auto* inPlay = TestSupport::MakeTestBoss({.Controller = Gameplay::Unit::Bosses::BossController::Player, .SetUp = false}, {});
+    Gameplay::Unit::Controllers::BossController::Instance()->AddEntity(*inPlay);
+    Frames(2);
+    auto* copy = Platform::Object::Instantiate(original->GetGameObject())->GetComponent<Followers::Dialogue::DialogueSequenceOnBossSpawn>();
+    EXPECT_FALSE(copy->IsWaitingForBoss());
+    EXPECT_EQ(copy->ActorUnits[0].Get(), inPlay);
+    Platform::Object::Destroy(original->GetGameObject());
+    Platform::Object::Destroy(copy->GetGameObject());
+    Gameplay::Unit::Controllers::BossController::Release();
+    Frame();
+
+    // A conversation that goes before the boss spawns is not reached by the spawn.
+    auto* gone = Conversation<Followers::Dialogue::DialogueSequenceOnBossSpawn>();
+    EXPECT_TRUE(gone->IsWaitingForBoss());
+    Platform::Object::Destroy(gone->GetGameObject());
+    Frame();
+    BossSpawnPoint::OnBossSpawn.Call(boss.entity);
+    EXPECT_FALSE(Speaks());
+}
+
+TEST_F(DialogueTriggerTest, ABossSpawnConversationCreatedAfterTheBossIsInHasItsSpeakerAndNeverStarts) {
+    using Gameplay::Level::BossSpawnPoint;
+    using Gameplay::Unit::Controllers::BossController;
+    BossController::Setup();
+    auto* boss = TestSupport::MakeTestBoss({.Controller = Gameplay::Unit::Bosses::BossController::Player, .SetUp = false}, {});
+    BossController::Instance()->AddEntity(*boss);
+    Frames(2);
+    ASSERT_EQ(BossController::PlayerControlledBoss(), boss);
+    auto* conversation = Conversation<Followers::Dialogue::DialogueSequenceOnBossSpawn>();
+    EXPECT_EQ(conversation->ActorUnits[0].Get(), boss);
+    EXPECT_FALSE(conversation->IsWaitingForBoss());
+    BossSpawnPoint::OnBossSpawn.Call(boss);
+    EXPECT_EQ(handler->QueuedLines(), 0u);
+    EXPECT_FALSE(handler->IsSequenceRunning());
+    BossController::Release();
+}
+
+TEST_F(DialogueTriggerTest, AUnitSpawnConversationTakesEachListedPointsFirstUnitAndStartsOnItsTrigger) {
+    Speaker& boss = MakeSpeaker(Vector3(-2, 0, 0));
+    Speaker& guard = MakeSpeaker(Vector3(2, 0, 0));
+    Speaker& captain = MakeSpeaker(Vector3(0, 1, 0));
+    Speaker& late = MakeSpeaker(Vector3(0, -1, 0));
+    auto* gate = Point("gate");
+    auto* keep = Point("keep");
+    auto* elsewhere = Point("elsewhere");
+    auto* conversation = Conversation<Followers::Dialogue::DialogueSequenceOnUnitSpawn>({gate, keep});
+    conversation->SequenceTriggerUnit = keep;
+    conversation->Sequence = {{2, "CAPTAIN", 0.5f, 0.0f, ""}};
+    Gameplay::Level::BossSpawnPoint::OnBossSpawn.Call(boss.entity);
+    ASSERT_EQ(conversation->ActorUnits.size(), 3u);
+
+    elsewhere->OnSpawn.Call(elsewhere, guard.entity);
+    gate->OnSpawn.Call(gate, guard.entity);
+    EXPECT_EQ(conversation->ActorUnits[1].Get(), guard.entity);
+    EXPECT_FALSE(Speaks()) << "not the trigger";
+    keep->OnSpawn.Call(keep, captain.entity);
+    EXPECT_EQ(conversation->ActorUnits[2].Get(), captain.entity);
+    EXPECT_TRUE(Speaks());
+    keep->OnSpawn.Call(keep, late.entity);
+    gate->OnSpawn.Call(gate, late.entity);
+    EXPECT_EQ(conversation->ActorUnits[1].Get(), guard.entity) << "only the first unit of a point speaks";
+    EXPECT_EQ(conversation->ActorUnits[2].Get(), captain.entity);
+    EXPECT_FALSE(Speaks());
+}
+
+TEST_F(DialogueTriggerTest, AConversationDestroyedBeforeItsPointsSpawnIsNotReached) {
+    auto* gate = Point("gate");
+    Speaker& guard = MakeSpeaker(Vector3());
+    auto* conversation = Conversation<Followers::Dialogue::DialogueSequenceOnUnitSpawn>({gate});
+    conversation->SequenceTriggerUnit = gate;
+    const Gameplay::Callbacks::Action<Gameplay::Level::SpawnPoint*, Gameplay::Unit::IEntity*> heard(
+        static_cast<Followers::Dialogue::DialogueSequenceHandler*>(conversation), &Followers::Dialogue::DialogueSequenceHandler::ActorBorn);
+    EXPECT_TRUE(gate->OnSpawn.IsRegisterd(heard));
+    Platform::Object::Destroy(conversation->GetGameObject());
+    Frame();
+    EXPECT_FALSE(gate->OnSpawn.IsRegisterd(heard));
+    gate->OnSpawn.Call(gate, guard.entity);
+    EXPECT_FALSE(Speaks());
+
+    // A point that goes first is simply no longer heard.
+    auto* keep = Point("keep");
+    auto* other = Conversation<Followers::Dialogue::DialogueSequenceOnUnitSpawn>({keep});
+    Platform::Object::Destroy(keep->GetGameObject());
+    Frame();
+    Platform::Object::Destroy(other->GetGameObject());
+    Frame();
+    SUCCEED() << "nothing is unregistered from a point that is gone";
+}
+
+// The level-end events as the game manager holds them.
+class LevelEvents : public Platform::Component {
+public:
+    ::Callback<bool> Complete{1, true};
+    ::Callback<> Camera{1, true};
+};
+
+TEST_F(DialogueTriggerTest, ALevelFinishConversationSpeaksOnTheOutcomeItWasWrittenFor) {
+    TestSupport::RecordingLevelSceneHost host;
+    Speaker& boss = MakeSpeaker(Vector3());
+    struct Case {
+        bool playOnWin;
+        bool won;
+        bool speaksAtOnce;
+        bool speaksAfterCamera;
+    } cases[] = {{true, true, false, true}, {true, false, false, false}, {false, true, false, false}, {false, false, true, false}};
+    for (const Case& c : cases) {
+        auto* events = Platform::GameObject::Create("GameManager")->AddComponent<LevelEvents>();
+        host.Events = {events, &events->Complete, &events->Camera};
+        auto* conversation = Conversation<Followers::Dialogue::DialogueSequenceOnLevelFinish>();
+        conversation->PlayOnWin = c.playOnWin;
+        Gameplay::Level::BossSpawnPoint::OnBossSpawn.Call(boss.entity);
+        EXPECT_FALSE(Speaks());
+        events->Complete.Call(c.won);
+        EXPECT_TRUE(conversation->levelEnded);
+        EXPECT_EQ(Speaks(), c.speaksAtOnce) << "play on win " << c.playOnWin << ", won " << c.won;
+        events->Camera.Call();
+        EXPECT_EQ(Speaks(), c.speaksAfterCamera) << "play on win " << c.playOnWin << ", won " << c.won;
+        events->Complete.Call(c.won);
+        events->Camera.Call();
+        EXPECT_FALSE(Speaks()) << "each event is heard once";
+        Platform::Object::Destroy(conversation->GetGameObject());
+        Platform::Object::Destroy(events->GetGameObject());
+        Frame();
+    }
+}
+
+TEST_F(DialogueTriggerTest, ALevelFinishConversationThatGoesFirstIsNotReachedAndOneThatOutlivesTheEventsLetsThemGo) {
+    TestSupport::RecordingLevelSceneHost host;
+    auto* events = Platform::GameObject::Create("GameManager")->AddComponent<LevelEvents>();
+    host.Events = {events, &events->Complete, &events->Camera};
+    // Destroyed while waiting for the victory camera.
+    auto* waiting = Conversation<Followers::Dialogue::DialogueSequenceOnLevelFinish>();
+    waiting->PlayOnWin = true;
+    events->Complete.Call(true);
+    Platform::Object::Destroy(waiting->GetGameObject());
+    Frame();
+    events->Camera.Call();
+    EXPECT_FALSE(Speaks());
+    // Destroyed before the level ends.
+    auto* early = Conversation<Followers::Dialogue::DialogueSequenceOnLevelFinish>();
+    Platform::Object::Destroy(early->GetGameObject());
+    Frame();
+    events->Complete.Call(false);
+    EXPECT_FALSE(Speaks());
+    // The game manager goes first: the conversation's own end touches nothing of it.
+    auto* outliving = Conversation<Followers::Dialogue::DialogueSequenceOnLevelFinish>();
+    Platform::Object::Destroy(events->GetGameObject());
+    Frame();
+    Platform::Object::Destroy(outliving->GetGameObject());
+    Frame();
+    // Without events to hear, it never starts.
+    host.Events = {};
+    auto* deaf = Conversation<Followers::Dialogue::DialogueSequenceOnLevelFinish>();
+    deaf->PlayOnWin = true;
+    EXPECT_FALSE(Speaks());
+    EXPECT_FALSE(deaf->levelEnded);
+}
+
+TEST_F(DialogueTriggerTest, ASpawnerTemplateNamingEveryConversationLoadsWithItsLinesAndSpeakers) {
+    Gameplay::Level::SpawnerTemplateTypes::Register();
+    Gameplay::UI::InGame::HealthBar::PresentationTemplateTypes::Register();
+    auto parsed = Platform::SceneTemplate::Parse(nlohmann::json::parse(R"({"objects": [
+        {"name": "Spawner", "components": [
+            {"type": "DialogueSequenceHandler", "fields": {"InitialDelay": 1.5, "Play2DSounds": true,
+                "Sequence": [{"SpeakerIndex": 1, "DialogueList": "GATE_1", "DialogueDuration": 2, "DelayUntilNextDialogue": 0.5,
+                              "SoundGroupOverrideName": "none"}, {"DialogueList": "BOSS_1"}],
+                "ActorSpawnPointList": [{"link": "Gate"}, {"link": "Keep"}]}},
+            {"type": "DialogueSequenceOnBossSpawn", "fields": {"BreakOtherSequences": true, "DefaultSoundGroupToPlay": "Voice"}},
+            {"type": "DialogueSequenceOnUnitSpawn", "fields": {"ActorSpawnPointList": [{"link": "Keep"}], "SequenceTriggerUnit": {"link": "Keep"}}},
+            {"type": "DialogueSequenceOnLevelFinish", "fields": {"PlayOnWin": true, "BreakSequenceIfSpeakerIsInvalid": true}}]},
+        {"name": "Gate", "parent": "Spawner", "components": [{"type": "SpawnPoint"}]},
+        {"name": "Keep", "parent": "Spawner", "components": [{"type": "SpawnPoint"}]}]})"),
+                                                 "spawners/Talking");
+    ASSERT_TRUE(parsed) << parsed.Error;
+    Platform::GameObject* spawner = parsed.Asset->Instantiate();
+    auto* plain = spawner->GetComponent<Followers::Dialogue::DialogueSequenceHandler>();
+    ASSERT_NE(plain, nullptr);
+    EXPECT_EQ(plain->InitialDelay, 1.5f);
+    EXPECT_TRUE(plain->Play2DSounds);
+    ASSERT_EQ(plain->Sequence.size(), 2u);
+    EXPECT_EQ(plain->Sequence[0].SpeakerIndex, 1);
+    EXPECT_EQ(plain->Sequence[0].DialogueList, "GATE_1");
+    EXPECT_EQ(plain->Sequence[0].DialogueDuration, 2.0f);
+    EXPECT_EQ(plain->Sequence[0].DelayUntilNextDialogue, 0.5f);
+    EXPECT_EQ(plain->Sequence[0].SoundGroupOverrideName, "none");
+    EXPECT_EQ(plain->Sequence[1].SpeakerIndex, 0);
+    ASSERT_EQ(plain->ActorSpawnPointList.size(), 2u);
+    EXPECT_EQ(plain->ActorSpawnPointList[1]->GetGameObject()->GetTransform().Parent(), &spawner->GetTransform());
+    EXPECT_EQ(plain->ActorUnits.size(), 3u) << "the boss and one speaker per point";
+    auto* onUnit = spawner->GetComponent<Followers::Dialogue::DialogueSequenceOnUnitSpawn>();
+    ASSERT_NE(onUnit->SequenceTriggerUnit.Get(), nullptr);
+    EXPECT_EQ(onUnit->SequenceTriggerUnit.Get(), plain->ActorSpawnPointList[1].Get());
+    EXPECT_TRUE(spawner->GetComponent<Followers::Dialogue::DialogueSequenceOnBossSpawn>()->BreakOtherSequences);
+    EXPECT_TRUE(spawner->GetComponent<Followers::Dialogue::DialogueSequenceOnLevelFinish>()->PlayOnWin);
+
+    auto bad = Platform::SceneTemplate::Parse(nlohmann::json::parse(R"({"objects": [{"name": "S", "components": [
+        {"type": "DialogueSequenceHandler", "fields": {"Sequence": [{"Speaker": 1}]}}]}]})"),
+                                              "spawners/BadLine");
+    ASSERT_FALSE(bad);
+    EXPECT_NE(bad.Error.find("spawners/BadLine"), std::string::npos);
+    EXPECT_NE(bad.Error.find("Speaker"), std::string::npos) << bad.Error;
 }
 
 }  // namespace
