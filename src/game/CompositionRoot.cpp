@@ -100,6 +100,8 @@
 #include "level/presentation/services/UnitPresentation.h"
 #include "app/adapters/BackKeyInterface.h"
 #include "app/adapters/ClassSkillsEvents.h"
+#include "app/adapters/OfflineGame.h"
+#include "net/service/RequestServices.h"
 #include "app/adapters/PlayerPopups.h"
 #include "app/assets/BundleTextures.h"
 #include "app/assets/RankedVisualAssets.h"
@@ -189,6 +191,8 @@ GUI::Entry::LuckyCharmPopups luckyCharmPopups;
 GUI::Panels::CatalogueBoosterChests boosterChests;
 // A cage's formation and upgrade-box cards and its prizes' descriptions are the player-against-player screens'.
 Multiplayer::MultiplayerChestCards multiplayerChestCards;
+// What the player service's offline mock reads of the running game, for the run.
+App::OfflineGame offlineGame;
 }  // namespace
 
 void CompositionRoot::Install() {
@@ -199,6 +203,7 @@ void CompositionRoot::Install() {
     InstallPools();
     InstallHooks();
     InstallTemplateTypes();
+    InstallOfflineSeams();
 }
 
 void CompositionRoot::Uninstall() {
@@ -256,6 +261,7 @@ void CompositionRoot::Uninstall() {
     if (VIP::ILuckyCharmRefillPopups::Current == &luckyCharmPopups) VIP::ILuckyCharmRefillPopups::Current = nullptr;
     if (GUI::Panels::IBoosterChests::Current == &boosterChests) GUI::Panels::IBoosterChests::Current = nullptr;
     if (App::IMultiplayerChestCards::Current == &multiplayerChestCards) App::IMultiplayerChestCards::Current = nullptr;
+    if (Network::Service::RequestServices::OfflineGame == &offlineGame) Network::Service::RequestServices::OfflineGame = nullptr;
     Platform::ComponentTypeRegistry::Release();
     _installed = false;
 }
@@ -504,6 +510,11 @@ void CompositionRoot::InstallTemplateTypes() {
     Lair::Items::LairItemsTemplateTypes::Register();
     GUI::Entry::EntryTemplateTypes::Register();
     Multiplayer::MultiplayerChestCards::RegisterTemplateTypes();
+}
+
+// The offline mock's view of the running game.
+void CompositionRoot::InstallOfflineSeams() {
+    Network::Service::RequestServices::OfflineGame = &offlineGame;
 }
 
 }  // namespace Corvane::Game

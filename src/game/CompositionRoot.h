@@ -27,6 +27,7 @@ private:
     static void InstallPools();
     static void InstallHooks();
     static void InstallTemplateTypes();
+    static void InstallOfflineSeams();
 
     static inline bool _installed = false;
 };
