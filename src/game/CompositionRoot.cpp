@@ -114,6 +114,8 @@
 #include "level/presentation/services/UnitPresentation.h"
 #include "app/adapters/BackKeyInterface.h"
 #include "app/adapters/ClassSkillsEvents.h"
+#include "app/adapters/OfflineGame.h"
+#include "net/service/RequestServices.h"
 #include "app/adapters/PlayerPopups.h"
 #include "app/assets/BundleTextures.h"
 #include "app/assets/RankedVisualAssets.h"
@@ -454,6 +456,8 @@ void CompositionRoot::InstallHooks() {
     // The menus' boss models; a level installs its own over them for its life.
     _installs.Set(Units::Items::IModelAssetSource::Current, &bossModels);
     InstallPlaceholders();
+    // What the player service's offline mock reads of the running game.
+    _installs.Set(Network::Service::RequestServices::OfflineGame, &offlineGame);
     _installs.Call(&Level::MinigameLevelServices::Install, &Level::MinigameLevelServices::Uninstall);
     _installs.Call(&Level::SoccerBallServices::Install, &Level::SoccerBallServices::Uninstall);
     // A test that brings its own result states keeps them.

@@ -210,6 +210,40 @@ TEST_F(AssetBundleRequestTest, ABundleWhoseContentDoesNotMatchItsHashFailsAsACon
     EXPECT_EQ(Platform::PlayerPrefs::GetString("tyrantfall_asset_bundle_cache"), "");
 }
 
+// The hash cache says the device holds the bundle, but its copy cannot be read: the copy is
+// forgotten and the bundle downloaded in its place, within the same request.
+TEST_F(AssetBundleRequestTest, ADamagedCopyInTheDevicesCacheIsDroppedAndTheBundleDownloadedAgain) {
+    AssetBundleUtil::State().Cache.AddOrUpdate("base", *Platform::Hash128::Parse(HashOf("base")));
+    ASSERT_TRUE(AssetBundleUtil::IsAssetBundleOnDisk("base"));
+    Platform::AssetBundleFetch::FailNext("base", "the cached copy is damaged", true);
+    BundleRequest base = AssetBundleUtil::CreateDownloadRequestForBundleWithDependencies("base");
+    ASSERT_TRUE(base->MainBundleDownloadRequest && base->MainBundleDownloadRequest->LoadFromFileOrMemory);
+    LoadedBundle loaded;
+    base->Callback.push_back([&loaded](LoadedBundle b) { loaded = std::move(b); });
+    Pump();
+    Pump();
+    EXPECT_FALSE(base->ResultedInError);
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(loaded->Name(), "base");
+    EXPECT_EQ(Platform::AssetBundleFetch::CountOf("base"), 2);  // the cache read, then the download
+    EXPECT_EQ(Platform::PlayerPrefs::GetString("tyrantfall_asset_bundle_cache"), "[base;" + HashOf("base") + "]");
+}
+
+// When the download in its place fails too, the request fails with the download's own error and the
+// device keeps no entry for the bundle, so the next request downloads it.
+TEST_F(AssetBundleRequestTest, ADamagedCopyWhoseDownloadFailsLeavesNoEntryForTheNextRequest) {
+    AssetBundleUtil::State().Cache.AddOrUpdate("base", *Platform::Hash128::Parse(HashOf("base")));
+    Platform::AssetBundleFetch::FailNext("base", "the cached copy is damaged", false);
+    BundleRequest base = AssetBundleUtil::CreateDownloadRequestForBundleWithDependencies("base");
+    Platform::AssetBundleFetch::FailNext("base", "no connection", true);
+    Pump();
+    Pump();
+    EXPECT_TRUE(base->ResultedInError);
+    EXPECT_TRUE(AssetBundleUtil::DidRequestHandlerResultedInNetworkError(*base));
+    EXPECT_FALSE(AssetBundleUtil::IsAssetBundleOnDisk("base"));
+    EXPECT_TRUE(AssetBundleUtil::DoesAssetBundleNeedsToBeDownloaded("base"));
+}
+
 TEST_F(AssetBundleRequestTest, AnAggregatorFailsWithTheNameOfItsFailedRequestAndIsNotCompletedAfterwards) {
     Platform::AssetBundleFetch::FailNext("hero", "no hero", true);
     auto agg = AssetBundleUtil::CreateMultipleDownloadRequestWithoutDependencies({"base", "hero", "boss"});
@@ -431,6 +465,8 @@ TEST_F(DownloadDisplayTest, BelowTwoMebibytesTheOverlayShowsFromThereTheBar) {
 #include "support/PipelineEnvironment.h"
 #include "ui/GenericConfirmationPopup.h"
 #include "ui/PopupHandler.h"
+#include "app/localization/LocalizationUtil.h"
+#include "platform/ui/Label.h"
 
 namespace {
 
@@ -468,6 +504,33 @@ protected:
     TestSupport::PipelineEnvironment env;
     Corvane::UI::PopupHandler* handler = nullptr;
 };
+
+// The failing bundle is the language table itself: the retry popup still says what happened.
+TEST_F(FullDownloadFailureTest, WithoutTheLanguageTableTheRetryPopupSpeaksEnglish) {
+    const auto table = Corvane::Localization::LocalizationUtil::Main;
+    Corvane::Localization::LocalizationUtil::Main.reset();
+    const bool loaded = CVAssetManager::LoadedCorrectly;
+    CVAssetManager::LoadedCorrectly = true;
+    auto* title = Platform::GameObject::Create("Title")->AddComponent<Platform::UI::Label>();
+    auto* text = Platform::GameObject::Create("Text")->AddComponent<Platform::UI::Label>();
+    title->GetGameObject()->GetTransform().SetParent(&handler->SimplePopupTemplate->GetTransform());
+    text->GetGameObject()->GetTransform().SetParent(&handler->SimplePopupTemplate->GetTransform());
+    auto* popupTemplate = handler->SimplePopupTemplate->GetComponent<Corvane::UI::GenericConfirmationPopup>();
+    popupTemplate->PopupTitle = Platform::ObjectRef<Platform::UI::Label>(title);
+    popupTemplate->PopupDescription = Platform::ObjectRef<Platform::UI::Label>(text);
+    int retried = 0;
+    CVAssetManager::ShowAssetBundleDownloadError("localization/english is lost", true, [&] { ++retried; });
+    Step(2);
+    auto* popup = handler->CurrentPopup();
+    ASSERT_NE(popup, nullptr);
+    ASSERT_TRUE(popup->PopupTitle && popup->PopupDescription);
+    EXPECT_EQ(popup->PopupTitle->Text(), "Connection error");
+    EXPECT_EQ(popup->PopupDescription->Text(), "There was an error downloading the necessary asset.");
+    popup->Confirm();
+    EXPECT_EQ(retried, 1);
+    CVAssetManager::LoadedCorrectly = loaded;
+    Corvane::Localization::LocalizationUtil::Main = table;
+}
 
 TEST_F(FullDownloadFailureTest, ContinueGivesEveryEntryWithTheFailedOnesAbsent) {
     std::vector<LoadedBundle> got;

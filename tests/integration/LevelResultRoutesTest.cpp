@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sqlite3.h>
+
 #include <algorithm>
 #include <functional>
 #include <memory>
@@ -338,9 +340,67 @@ TEST_F(LevelResultRoutesTest, TheLootOfAWonLevelDoublesOnceForItsPrice) {
     ASSERT_TRUE(vip);
     EXPECT_EQ(vip->VipPoints, 5);
 
-    // A second press doubles nothing.
-    EXPECT_EQ(Post("double_loot", Won(1102)).Status, 409);
+    // A second press (or the first one sent again) is answered with what the first paid, and
+    // doubles nothing more.
+    const Answer pressedAgain = Post("double_loot", Won(1102));
+    ASSERT_EQ(pressedAgain.Status, 200);
+    const auto same = Decode<POCO::RewardInfo>(pressedAgain);
+    ASSERT_TRUE(same && same->BoosterReward && !same->BoosterReward->empty());
+    EXPECT_EQ(same->SoftCurrency, 500);
+    EXPECT_EQ((*(*same->BoosterReward)[0]->Items)[0]->InstanceId, (*(*again->BoosterReward)[0]->Items)[0]->InstanceId);
     EXPECT_EQ(Purse(), (std::vector<int>{1000, 8, 400, 400}));
+    EXPECT_EQ(InstanceIds(Load()->Inventory).size(), 2u);
+}
+
+// A client whose answer was lost sends its win again: it gets the same reward, paid once.
+TEST_F(LevelResultRoutesTest, AWinSentAgainIsAnsweredAsPaidAndPaysNothingMore) {
+    const auto won = OpenedThen("level_complete", Won(1101));
+    ASSERT_TRUE(won && won->BoosterReward && !won->BoosterReward->empty());
+    const std::vector<int> paid = Purse();
+    const auto inventory = InstanceIds(Load()->Inventory);
+
+    for (int resend = 0; resend < 3; ++resend) {
+        const Answer again = Post("level_complete", Won(1101));
+        ASSERT_EQ(again.Status, 200) << resend;
+        const auto reward = Decode<POCO::RewardInfo>(again);
+        ASSERT_TRUE(reward && reward->BoosterReward && reward->BoosterReward->size() == won->BoosterReward->size());
+        EXPECT_EQ(reward->SoftCurrency, won->SoftCurrency);
+        EXPECT_EQ(reward->Experience, won->Experience);
+        EXPECT_EQ((*(*reward->BoosterReward)[0]->Items)[0]->InstanceId, (*(*won->BoosterReward)[0]->Items)[0]->InstanceId);
+    }
+    EXPECT_EQ(Purse(), paid);
+    EXPECT_EQ(InstanceIds(Load()->Inventory), inventory);
+
+    // The next play of the level is a new one and pays again.
+    ASSERT_TRUE(OpenedThen("level_complete", Won(1101)));
+    EXPECT_GT(Purse()[0], paid[0]);
+}
+
+// The player and the level are stored in one transaction: when the level's state cannot be
+// written, the player keeps what it had, and the level stays open to be won.
+TEST_F(LevelResultRoutesTest, AWinWhoseLevelCannotBeStoredPaysNothing) {
+    ASSERT_EQ(Open(1101).Status, 200);
+    const std::vector<int> purse = Purse();
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(server.DbPath().c_str(), &db), SQLITE_OK);
+    const auto exec = [&](const char* sql) {
+        char* message = nullptr;
+        const int result = sqlite3_exec(db, sql, nullptr, nullptr, &message);
+        EXPECT_EQ(result, SQLITE_OK) << (message != nullptr ? message : "");
+        sqlite3_free(message);
+    };
+    sqlite3_busy_timeout(db, 5000);
+    exec("CREATE TRIGGER refuse_update BEFORE UPDATE ON level_plays BEGIN SELECT RAISE(ABORT, 'refused'); END;");
+    exec("CREATE TRIGGER refuse_insert BEFORE INSERT ON level_plays BEGIN SELECT RAISE(ABORT, 'refused'); END;");
+
+    EXPECT_EQ(Post("level_complete", Won(1101)).Status, 500);
+    EXPECT_EQ(Purse(), purse);
+
+    exec("DROP TRIGGER refuse_update; DROP TRIGGER refuse_insert;");
+    sqlite3_close(db);
+    const Answer won = Post("level_complete", Won(1101));
+    EXPECT_EQ(won.Status, 200);
+    EXPECT_GT(Purse()[0], purse[0]);
 }
 
 TEST_F(LevelResultRoutesTest, ALostRunIsReplayedAndTheReplayCanBeWon) {

@@ -109,6 +109,9 @@ TEST_F(PlayerLoadingTest, AnEmptyDeviceIsAskedANameCreatesThePlayerAndLoadsItAga
     loader.LoadPlayer([&](bool f) { finished = f; });
     ASSERT_TRUE(RunUntil([&] { return panel.Opens > 0; }));
     EXPECT_EQ(loaded, 0);
+    // The name panel is not left under the loading overlay.
+    EXPECT_GT(env.Services.Shows, 0);
+    EXPECT_EQ(env.Services.Shows, env.Services.Hides);
 
     // A second press while the request runs sends nothing more.
     panel.Confirm("Grim");
@@ -125,6 +128,8 @@ TEST_F(PlayerLoadingTest, AnEmptyDeviceIsAskedANameCreatesThePlayerAndLoadsItAga
     EXPECT_TRUE(handler->Player->FinishedOptionalNodeTutorial);
     EXPECT_TRUE(handler->Player->Bosses.empty());
     EXPECT_TRUE(env.Services.NoPopups());
+    // Every show of the loading overlay on the new player's road has its hide.
+    EXPECT_EQ(env.Services.Shows, env.Services.Hides);
     const std::string id = handler->Player->Id;
     ASSERT_FALSE(id.empty());
 
@@ -132,10 +137,14 @@ TEST_F(PlayerLoadingTest, AnEmptyDeviceIsAskedANameCreatesThePlayerAndLoadsItAga
     Platform::Object::DestroyImmediate(handler->GetGameObject());
     PlayerHandler* second = Start("system-id-changed");
     EXPECT_EQ(PlayerHandler::UniqueDeviceId(), "system-id-1");
+    const int shows = env.Services.Shows;
     second->Init();
-    ASSERT_TRUE(RunUntil([&] { return loaded > 0; }));
+    ASSERT_TRUE(RunUntil([&] { return delayed > 0; }));
     EXPECT_EQ(second->Player->Id, id);
     EXPECT_EQ(panel.Opens, 1);
+    // And on the returning player's road.
+    EXPECT_GT(env.Services.Shows, shows);
+    EXPECT_EQ(env.Services.Shows, env.Services.Hides);
 }
 
 TEST_F(PlayerLoadingTest, ATakenNameShowsTheRepeatedNamePopupAndAsksAgain) {

@@ -247,7 +247,8 @@ TEST_F(PlayerRoadTest, AnActionOnABossThePlayerDoesNotHaveIsRefusedAndChangesNot
 TEST_F(PlayerRoadTest, NamesAndDevicesThatLookLikeSqlAreStoredAsTheyAre) {
     std::vector<BusinessErrors> errors;
     ASSERT_TRUE(Create("device-1", "Grim", errors));
-    const std::string hostileName = "x'); DROP TABLE players; --";
+    // Within the name rules' twenty characters.
+    const std::string hostileName = "x'); DROP TABLE x--";
     const std::string hostileDevice = "d' OR '1'='1";
     ASSERT_TRUE(Create(hostileDevice, hostileName, errors));
     EXPECT_TRUE(errors.empty());

@@ -195,12 +195,15 @@ TEST(RunnerOptionsTest, ScriptsAndTheirOlderNameAndBadValues) {
         {{"--frames", "-1"}, false, "", "--frames needs a whole number from 0 to 100000000, got '-1'"},
         {{"--dt", "0"}, false, "", "--dt needs seconds above 0 and up to 10, got '0'"},
         {{"--road", "x"}, false, "", "unknown argument --road"},
+        {{"--help"}, true, "returning", ""},
+        {{"-h", "--script", "new"}, true, "new", ""},
     };
     for (const auto& row : rows) {
         std::string error;
         const auto options = RunnerOptions::Parse(row.args, error);
         ASSERT_EQ(options.has_value(), row.ok) << error;
         if (options) {
+            EXPECT_EQ(options->Help, !row.args.empty() && (row.args[0] == "--help" || row.args[0] == "-h"));
             EXPECT_EQ(options->Script, row.script);
             EXPECT_EQ(options->NewPlayer, std::string(row.script) == "new");
         } else {

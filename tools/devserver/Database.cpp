@@ -34,6 +34,7 @@ CREATE TABLE IF NOT EXISTS players (
     created_ticks INTEGER NOT NULL,
     data BLOB
 );
+CREATE INDEX IF NOT EXISTS players_by_name ON players (name);
 CREATE TABLE IF NOT EXISTS devices (
     device_id TEXT PRIMARY KEY,
     version TEXT,
@@ -160,6 +161,10 @@ std::vector<std::uint8_t> Database::PlayerById(const std::string& id) {
 
 bool Database::SavePlayer(const std::string& id, const std::vector<std::uint8_t>& record) {
     std::lock_guard lock(mutex_);
+    return UpdatePlayer(id, record);
+}
+
+bool Database::UpdatePlayer(const std::string& id, const std::vector<std::uint8_t>& record) {
     Statement statement = Prepare(db_, "UPDATE players SET data = ?2 WHERE id = ?1");
     if (!statement) {
         return false;
@@ -195,6 +200,10 @@ std::optional<Database::LevelPlay> Database::LastLevelPlay(const std::string& pl
 
 bool Database::SetLevelPlay(const std::string& playerId, const LevelPlay& play) {
     std::lock_guard lock(mutex_);
+    return UpsertLevelPlay(playerId, play);
+}
+
+bool Database::UpsertLevelPlay(const std::string& playerId, const LevelPlay& play) {
     Statement statement = Prepare(db_, R"sql(
         INSERT INTO level_plays (player_id, level_id, state, rewards) VALUES (?1, ?2, ?3, ?4)
         ON CONFLICT(player_id) DO UPDATE SET
@@ -209,6 +218,21 @@ bool Database::SetLevelPlay(const std::string& playerId, const LevelPlay& play) 
     sqlite3_bind_blob(statement.get(), 4, play.Rewards.data(), static_cast<int>(play.Rewards.size()),
                       SQLITE_TRANSIENT);
     return sqlite3_step(statement.get()) == SQLITE_DONE;
+}
+
+bool Database::StoreLevelAction(const std::string& playerId, const std::vector<std::uint8_t>* record,
+                                const LevelPlay& play) {
+    std::lock_guard lock(mutex_);
+    std::string problem;
+    if (!Exec("BEGIN IMMEDIATE;", problem)) {
+        return false;
+    }
+    if ((record == nullptr || UpdatePlayer(playerId, *record)) && UpsertLevelPlay(playerId, play) &&
+        Exec("COMMIT;", problem)) {
+        return true;
+    }
+    Exec("ROLLBACK;", problem);
+    return false;
 }
 
 }  // namespace DevServer

@@ -50,6 +50,10 @@ public:
     // The player's last level, or none when the player never opened one.
     std::optional<LevelPlay> LastLevelPlay(const std::string& playerId);
     bool SetLevelPlay(const std::string& playerId, const LevelPlay& play);
+    // The end of a level action in one transaction: the player's new record (when given) and the
+    // level's next state are stored together or not at all, so a server killed in between never
+    // keeps a paid player beside a level still open.
+    bool StoreLevelAction(const std::string& playerId, const std::vector<std::uint8_t>* record, const LevelPlay& play);
 
     // Held by an action across reading, changing and storing a player, so that two requests on
     // the same player at once do not lose one of the changes.
@@ -57,6 +61,9 @@ public:
 
 private:
     bool Exec(const char* sql, std::string& problem);
+    // The statements themselves; the caller holds the connection's lock.
+    bool UpdatePlayer(const std::string& id, const std::vector<std::uint8_t>& record);
+    bool UpsertLevelPlay(const std::string& playerId, const LevelPlay& play);
     // The record of the one player that `sql` selects by its one bound key.
     std::vector<std::uint8_t> PlayerBy(const char* sql, const std::string& key);
 

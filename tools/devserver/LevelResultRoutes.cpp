@@ -1,6 +1,8 @@
 // The end of a single-player level on this server: opening a level records it, "level_complete"
 // pays the won level's rewards into the stored player, "level_failed" closes it with nothing, and
-// "double_loot" pays a just-won level's rewards once more for the level's price in rubies.
+// "double_loot" pays a just-won level's rewards once more for the level's price in rubies. Each
+// request's changes are stored in one transaction, and a result sent again is answered with what
+// it paid the first time, never paid twice.
 //
 // What a won level pays is read from the content the client plays: the rewards of the level's
 // conditions (every obligatory one, and the optional ones the client names as completed), and one
@@ -132,11 +134,10 @@ void AddLevelResult(Router& router, const std::string& action, Act act) {
         std::string refusal;
         std::optional<std::vector<std::uint8_t>> answer = act(*request, step, context, refusal);
         if (!answer) return Reply::Text(409, action + ": " + refusal);
-        if (step.StorePlayer && !context.Db->SavePlayer(*request->PlayerId, Encoded(*step.Player))) {
-            return Reply::Text(500, "the player could not be stored");
-        }
-        if (!context.Db->SetLevelPlay(*request->PlayerId, step.Next)) {
-            return Reply::Text(500, "the level could not be stored");
+        // The player and the level change together or not at all.
+        const std::vector<std::uint8_t> record = step.StorePlayer ? Encoded(*step.Player) : std::vector<std::uint8_t>{};
+        if (!context.Db->StoreLevelAction(*request->PlayerId, step.StorePlayer ? &record : nullptr, step.Next)) {
+            return Reply::Text(500, "the player and the level could not be stored");
         }
         return Reply::Record(std::move(*answer));
     });
@@ -165,6 +166,23 @@ void TakePotions(POCO::PlayerModel& player, const POCO::BossModel& boss, std::in
     }
 }
 
+// A result sent again (its answer lost on the way) is answered with what it paid the first time,
+// and pays nothing more. Null when the last level is not that result.
+std::optional<std::vector<std::uint8_t>> AlreadyPaid(LevelAction& step, std::int32_t levelId, PlayState paid,
+                                                     const RequestContext& context) {
+    if (!step.Last || step.Last->LevelId != levelId || step.Last->State != paid || step.Last->Rewards.empty()) {
+        return std::nullopt;
+    }
+    auto reward = Answers::Read<POCO::RewardInfo>(
+        std::string_view(reinterpret_cast<const char*>(step.Last->Rewards.data()), step.Last->Rewards.size()));
+    if (!reward) return std::nullopt;
+    step.Next = *step.Last;
+    step.StorePlayer = false;
+    POCO::Misc::ReturnPackage& envelope = *reward;
+    envelope = POCO::Misc::ReturnPackage{};
+    return Answers::Write(std::move(*reward), context.Answer);
+}
+
 bool IsOpen(const LevelAction& step, std::int32_t levelId, std::string& refusal) {
     if (step.Last && step.Last->State == PlayState::Opened && step.Last->LevelId == levelId) return true;
     refusal = "level " + std::to_string(levelId) + " is not the level this player is playing";
@@ -188,6 +206,7 @@ void AddLevelResultRoutes(Router& router) {
         router, "level_complete",
         [](const TO::Level::LevelCompleteTO& request, LevelAction& step, RequestContext& context, std::string& refusal)
             -> std::optional<std::vector<std::uint8_t>> {
+            if (auto paid = AlreadyPaid(step, request.LevelId, PlayState::Won, context)) return paid;
             if (!IsOpen(step, request.LevelId, refusal)) return std::nullopt;
             auto boss = PlayerRecordEdits::BossOf(*step.Player, request.BossId);
             if (!boss) {
@@ -230,6 +249,7 @@ void AddLevelResultRoutes(Router& router) {
         router, "double_loot",
         [](const TO::Level::LevelCompleteTO& request, LevelAction& step, RequestContext& context, std::string& refusal)
             -> std::optional<std::vector<std::uint8_t>> {
+            if (auto paid = AlreadyPaid(step, request.LevelId, PlayState::Doubled, context)) return paid;
             if (!step.Last || step.Last->LevelId != request.LevelId || step.Last->State != PlayState::Won) {
                 refusal = step.Last && step.Last->State == PlayState::Doubled && step.Last->LevelId == request.LevelId
                               ? "the loot of level " + std::to_string(request.LevelId) + " was doubled already"
@@ -259,7 +279,8 @@ void AddLevelResultRoutes(Router& router) {
             reward.HasEnoughSpaceForItems = RewardPayments::Fits(reward, *step.Player, context.ContentDir);
             RewardPayments::Pay(*step.Player, *boss, reward, context.ContentDir);
             step.StorePlayer = true;
-            step.Next = Play{request.LevelId, PlayState::Doubled, {}};
+            step.Next = Play{request.LevelId, PlayState::Doubled,
+                             Wire::MessagePackSerializer::Serialize(reward, Answers::Resolver())};
             return Answers::Write(std::move(reward), context.Answer);
         });
 }

@@ -1,5 +1,7 @@
 #include <algorithm>
 #include <atomic>
+#include <cstdint>
+#include <string_view>
 #include <utility>
 #include <string>
 
@@ -7,6 +9,8 @@
 #include "Database.h"
 #include "Router.h"
 #include "SeededPlayer.h"
+#include "screens/lair/PreLoadNameInputPanel.h"
+#include "ui/InputValidationHelper.h"
 #include "net/records/base/IntReturnPackage.h"
 #include "net/records/config/AddBossTO.h"
 #include "net/records/config/ActiveSkillTO.h"
@@ -110,6 +114,43 @@ void AddPlayerTextEdit(Router& router, const std::string& action, Edit edit) {
 }
 
 // A new player's stock: the configuration's starting potion, as many as it names.
+// A new player's purse is the content's starting currencies.
+void GiveStartingPurse(POCO::PlayerModel& player, const std::string& contentDir) {
+    if (const auto bosses = ContentConfiguration::Bosses(contentDir)) {
+        player.SoftCurrency = std::max(0, bosses->InitialSoftCurrency);
+        player.HardCurrency = std::max(0, bosses->InitialHardCurrency);
+    }
+}
+
+// Well-formed UTF-8 without control characters.
+bool PrintableUtf8(std::string_view text) {
+    for (std::size_t at = 0; at < text.size();) {
+        const auto lead = static_cast<unsigned char>(text[at]);
+        const std::size_t length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 0;
+        if (length == 0 || at + length > text.size()) return false;
+        std::uint32_t code = length == 1 ? lead : lead & (0x7Fu >> length);
+        for (std::size_t i = 1; i < length; ++i) {
+            const auto next = static_cast<unsigned char>(text[at + i]);
+            if ((next & 0xC0) != 0x80) return false;
+            code = (code << 6) | (next & 0x3Fu);
+        }
+        const bool overlong = (length == 2 && code < 0x80) || (length == 3 && code < 0x800) || (length == 4 && code < 0x10000);
+        const bool control = code < 0x20 || code == 0x7F || (code >= 0x80 && code < 0xA0);
+        if (overlong || control || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return false;
+        at += length;
+    }
+    return true;
+}
+
+// A player's name as the client lets one be typed: trimmed, of its few characters, printable.
+bool FollowsNameRules(const std::string& name) {
+    if (name.size() > 4u * static_cast<std::size_t>(Corvane::Lair::PreLoadNameInputPanel::MaxChars)) return false;
+    const int length = Corvane::UI::InputValidationHelper::LengthOf(name);
+    return PrintableUtf8(name) && Corvane::UI::InputValidationHelper::Trim(name) == name &&
+           length >= Corvane::Lair::PreLoadNameInputPanel::MinChars &&
+           length <= Corvane::Lair::PreLoadNameInputPanel::MaxChars;
+}
+
 void GiveInitialPotions(POCO::PlayerModel& player, const std::string& contentDir) {
     const auto bosses = ContentConfiguration::Bosses(contentDir);
     if (!bosses || bosses->InitialPotion == 0 || bosses->InitialPotionsQuantity <= 0) return;
@@ -179,7 +220,7 @@ void AddLairRoutes(Router& router) {
     AddPlayerEdit<TO::BasicInformation::UpdateNameTO>(
         router, "api/player/update_name",
         [](const TO::BasicInformation::UpdateNameTO& request, POCO::PlayerModel& player) {
-            if (!request.Name || request.Name->empty()) {
+            if (!request.Name || !FollowsNameRules(*request.Name)) {
                 return false;
             }
             player.Name = request.Name;
@@ -256,6 +297,9 @@ void AddPlayerRoutes(Router& router) {
         if (!request || !request->UDID || request->UDID->empty() || !request->Name || request->Name->empty()) {
             return Undecodable("create");
         }
+        if (!FollowsNameRules(*request->Name)) {
+            return Reply::Text(400, "a player's name is 3 to 20 printable characters without spaces around them");
+        }
         POCO::PlayerModel player;
         player.Id = SeededPlayer::PlayerIdFor(*request->UDID);
         player.UniqueDeviceId = request->UDID;
@@ -265,6 +309,7 @@ void AddPlayerRoutes(Router& router) {
         // The count of slots the player has: a new player can make its first boss without buying one.
         player.ExtraBossSlots = 1;
         GiveInitialPotions(player, context.ContentDir);
+        GiveStartingPurse(player, context.ContentDir);
         switch (context.Db->CreatePlayer(*player.Id, *request->UDID, *request->Name, context.Answer.ServerTime,
                                          Stored(player))) {
         case Database::Insert::Created: break;

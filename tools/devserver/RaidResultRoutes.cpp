@@ -77,8 +77,8 @@ void AddRaidAction(Router& router, const std::string& action, Act act) {
         if (!reward) return Reply::Text(409, action + ": " + refusal);
         reward->HasEnoughSpaceForItems = RewardPayments::Fits(*reward, *player, context.ContentDir);
         RewardPayments::Pay(*player, *boss, *reward, context.ContentDir);
-        if (!context.Db->SavePlayer(*request->PlayerId, Wire::MessagePackSerializer::Serialize(*player, Answers::Resolver())) ||
-            !context.Db->SetLevelPlay(*request->PlayerId, next)) {
+        const auto record = Wire::MessagePackSerializer::Serialize(*player, Answers::Resolver());
+        if (!context.Db->StoreLevelAction(*request->PlayerId, &record, next)) {
             return Reply::Text(500, "the player could not be stored");
         }
         return Reply::Record(Answers::Write(std::move(*reward), context.Answer));

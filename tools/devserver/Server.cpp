@@ -3,6 +3,7 @@
 #include "SeededPlayer.h"
 
 #include <httplib.h>
+#include <sys/socket.h>
 
 #include <chrono>
 #include <cstdio>
@@ -64,7 +65,15 @@ bool Server::Start(std::string& problem) {
     if (options_.SeedPlayer && !SeededPlayer::Seed(db_, ServerClock::NowTicks(), problem)) {
         return false;
     }
-    http_->set_payload_max_length(16u * 1024u * 1024u);
+    http_->set_payload_max_length(MaxBodyBytes);
+    // Small answers on a kept-alive connection go out at once instead of waiting for the
+    // client's acknowledgement of the previous one.
+    http_->set_tcp_nodelay(true);
+    http_->set_socket_options([this](int socket) {
+        int yes = 1;
+        ::setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+        listenSocket_ = socket;
+    });
     // A stop waits for idle kept-alive connections; keep that wait short.
     http_->set_keep_alive_timeout(1);
     http_->set_read_timeout(ReadTimeoutSeconds, 0);
@@ -81,6 +90,11 @@ bool Server::Start(std::string& problem) {
     }
     if (port_ <= 0) {
         problem = "cannot listen on " + std::string(Host) + ":" + std::to_string(options_.Port);
+        return false;
+    }
+    // The library listens with a queue of five; listening again on the bound socket lengthens it.
+    if (listenSocket_ < 0 || ::listen(listenSocket_, ListenBacklog) != 0) {
+        problem = "cannot lengthen the listen queue on " + std::string(Host) + ":" + std::to_string(port_);
         return false;
     }
     return true;

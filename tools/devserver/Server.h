@@ -1,6 +1,7 @@
 #pragma once
 
 #include <condition_variable>
+#include <cstddef>
 #include <deque>
 #include <memory>
 #include <mutex>
@@ -32,6 +33,13 @@ public:
     static constexpr int Workers = 64;
     // A client that stops sending in the middle of a request is dropped after this many seconds.
     static constexpr int ReadTimeoutSeconds = 2;
+    // The largest request body taken; the game's largest records (a whole player, a list of bots)
+    // stay far below it.
+    static constexpr std::size_t MaxBodyBytes = 1u << 20;
+    // Connection attempts the kernel keeps waiting for an accept: a client asks for a dozen
+    // bundles at once at start-up, and an attempt dropped from a short queue is retried only a
+    // second later.
+    static constexpr int ListenBacklog = 512;
 
     explicit Server(Options options);
     ~Server();
@@ -59,6 +67,8 @@ private:
     Database db_;
     std::unique_ptr<httplib::Server> http_;
     int port_ = 0;
+    // The listening socket, to give it the longer queue once bound.
+    int listenSocket_ = -1;
 
     std::mutex faultsMutex_;
     std::deque<Fault> faults_;

@@ -22,13 +22,17 @@ bool ParseFloat(const std::string& text, float& out) {
 }  // namespace
 
 const char* RunnerOptions::Usage() {
-    return "usage: tyrantfall [--frames N] [--seed S] [--dt SECONDS] [--server URL] [--content DIR] [--script returning|level|replay|new]\n  --player is the older name of --script";
+    return "usage: tyrantfall [--help] [--frames N] [--seed S] [--dt SECONDS] [--server URL] [--content DIR] [--script returning|level|replay|new]\n  --player is the older name of --script";
 }
 
 std::optional<RunnerOptions> RunnerOptions::Parse(const std::vector<std::string>& args, std::string& error) {
     RunnerOptions o;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
+        if (a == "--help" || a == "-h") {
+            o.Help = true;
+            continue;
+        }
         if (i + 1 >= args.size()) {
             error = "missing value after " + a;
             return std::nullopt;

@@ -18,6 +18,8 @@ struct RunnerOptions {
     std::string Script = "returning";
     // Whether the road is the one of a new device.
     bool NewPlayer = false;
+    // "--help" (or "-h"): print the usage and run nothing.
+    bool Help = false;
 
     // Parses the arguments after the program name; on a bad or unknown argument returns nothing and
     // sets error.

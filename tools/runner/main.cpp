@@ -241,6 +241,10 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "tyrantfall: %s\n%s\n", error.c_str(), RunnerOptions::Usage());
         return 2;
     }
+    if (options->Help) {
+        std::printf("%s\n", RunnerOptions::Usage());
+        return 0;
+    }
     const Platform::Stopwatch wall;
     RoadLog log;
     Platform::LogSink::SetEcho(true);

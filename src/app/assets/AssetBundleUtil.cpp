@@ -299,6 +299,7 @@ void AssetBundleUtil::UpdateAssetBundleDownloadInfo(CVAssetBundleDownloadBundleI
     if (info.IsFinished || !info.Request) return;
     info.Request->Poll();
     if (!info.Request->Error().empty()) {
+        if (DownloadInPlaceOfDamagedCopy(info)) return;
         const std::string name = info.AssetBundle.AssetBundleName;
         SetDownloadInfoError(info.LoadFromFileOrMemory ? "Error loading bundle from file! Bundle name: " + name + "."
                                                        : info.Request->Error(),
@@ -310,6 +311,7 @@ void AssetBundleUtil::UpdateAssetBundleDownloadInfo(CVAssetBundleDownloadBundleI
     if (!info.Request->IsDone()) return;
     LoadedBundle bundle = info.Request->Bundle();
     if (!bundle) {
+        if (DownloadInPlaceOfDamagedCopy(info)) return;
         SetDownloadInfoError("The download was completed, but we couldn't parse the downloaded data. Asset bundle name: " +
                                  info.AssetBundle.AssetBundleName,
                              info, true);
@@ -320,6 +322,21 @@ void AssetBundleUtil::UpdateAssetBundleDownloadInfo(CVAssetBundleDownloadBundleI
     const Platform::Hash128 hash = info.AssetBundle.CachedHash;
     SetDownloadInfoSuccess(info, bundle);
     if (record) AddOrUpdateCacheEntry(name, hash);
+}
+
+bool AssetBundleUtil::DownloadInPlaceOfDamagedCopy(CVAssetBundleDownloadBundleInfo& info) {
+    const std::string name = info.AssetBundle.AssetBundleName;
+    if (!info.LoadFromFileOrMemory || info.DownloadingAfterDamagedCopy || IsSpecialBundle(name)) return false;
+    Platform::Debug::LogWarning("The device's copy of bundle " + name + " cannot be read (" + info.Request->Error() +
+                                "); it is downloaded again");
+    State().Cache.Remove(name);
+    SaveCache(State().Cache);
+    info.LoadFromFileOrMemory = false;
+    info.DownloadingAfterDamagedCopy = true;
+    info.ProgressInBytes = 0.0f;
+    info.PercentageComplete = 0.0f;
+    info.Request = Platform::AssetBundleFetch::Start(name, info.AssetBundle.CachedHash, false);
+    return true;
 }
 
 void AssetBundleUtil::UpdateDownloadRequest(CVAssetBundleDownloadRequestHandler& request) {

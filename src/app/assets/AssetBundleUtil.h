@@ -99,6 +99,9 @@ private:
     static void UpdateDownloadRequest(CVAssetBundleDownloadRequestHandler& request);
     static void ValidateRequestProgress(CVAssetBundleDownloadRequestHandler& request);
     static void UpdateAssetBundleDownloadInfo(CVAssetBundleDownloadBundleInfo& info);
+    // A copy in the device's cache that cannot be read is forgotten and the bundle downloaded in
+    // its place, once; false when the info was no read of the device's copy.
+    static bool DownloadInPlaceOfDamagedCopy(CVAssetBundleDownloadBundleInfo& info);
     static void SetDownloadInfoSuccess(CVAssetBundleDownloadBundleInfo& info, LoadedBundle bundle);
     static void SetDownloadInfoError(const std::string& message, CVAssetBundleDownloadBundleInfo& info, bool forcedNetwork);
     static BundleAggregator CreateMultipleDownloadRequest(const std::vector<std::string>& names, bool withDependencies);

@@ -20,6 +20,14 @@ void CVAssetBundleCache::AddOrUpdate(const std::string& name, const Platform::Ha
     _entries.push_back(CVAssetBundleVersionData{name, hash, 0});
 }
 
+void CVAssetBundleCache::Remove(std::string_view name) {
+    const auto it = _index.find(std::string(name));
+    if (it == _index.end()) return;
+    _entries.erase(_entries.begin() + static_cast<std::ptrdiff_t>(it->second));
+    _index.clear();
+    for (std::size_t i = 0; i < _entries.size(); ++i) _index.emplace(_entries[i].AssetBundleName, i);
+}
+
 std::string CVAssetBundleCache::ToText() const {
     std::string text;
     text.reserve(2048);

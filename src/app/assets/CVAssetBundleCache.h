@@ -20,12 +20,15 @@ struct CVAssetBundleVersionData {
     std::string ToString() const;
 };
 
-// The hash cache: which version of each bundle the device holds. Entries are added or updated, never
-// removed, and keep the order in which their names were first added.
+// The hash cache: which version of each bundle the device holds. Entries are added or updated, and
+// removed only when the device's copy turns out unreadable; they keep the order in which their
+// names were first added.
 class CVAssetBundleCache {
 public:
     const CVAssetBundleVersionData* Find(std::string_view name) const;
     void AddOrUpdate(const std::string& name, const Platform::Hash128& hash);
+    // Forgets the entry of a name; nothing when there is none.
+    void Remove(std::string_view name);
     const std::vector<CVAssetBundleVersionData>& AllEntries() const { return _entries; }
     std::size_t Count() const { return _entries.size(); }
 

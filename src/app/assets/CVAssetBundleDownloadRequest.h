@@ -25,6 +25,8 @@ struct CVAssetBundleDownloadBundleInfo {
     bool IsNetworkError = false;
     std::string ErrorMessage;
     bool LoadFromFileOrMemory = false;
+    // The device's copy could not be read and the bundle is being downloaded in its place.
+    bool DownloadingAfterDamagedCopy = false;
     LoadedBundle LoadedAssetBundle;
 };
 using BundleInfo = std::shared_ptr<CVAssetBundleDownloadBundleInfo>;

@@ -1,6 +1,8 @@
 #include "app/assets/CVAssetManager.h"
 
 #include <memory>
+#include <string_view>
+#include <unordered_map>
 
 #include "app/LoaderHandler.h"
 #include "app/PreloadSceneStarter.h"
@@ -16,6 +18,24 @@
 namespace Corvane::Assets {
 
 namespace {
+
+// The texts of the bundle error popups: the language table's, and when the table is not there
+// (the failing bundle may be the table itself) a few built-in English ones, so the popup is never
+// blank.
+std::string ErrorPopupText(std::string_view key) {
+    static const std::unordered_map<std::string_view, std::string_view> BuiltIn{
+        {"GenericErrorPopupTitle", "Connection error"},
+        {"ErrorInternetConnectionAssetBundle", "There was an error downloading the necessary asset."},
+        {"GenericRetry", "Retry"},
+        {"ErrorLoadingAllAssetBundlesTitle", "Connection error"},
+        {"ErrorLoadingAllAssetBundles", "Some of the game's content could not be downloaded."},
+    };
+    if (const auto* table = Localization::LocalizationUtil::Main.get()) {
+        if (auto it = table->Data.find(std::string(key)); it != table->Data.end() && !it->second.empty()) return it->second;
+    }
+    const auto builtIn = BuiltIn.find(key);
+    return builtIn != BuiltIn.end() ? std::string(builtIn->second) : std::string();
+}
 
 void OpenRetryPopup(const std::string& title, const std::string& text, const std::string& button,
                     std::function<void()> retry) {
@@ -278,7 +298,6 @@ void CVAssetManager::StartDownloadBundlesFromAllBundlesAggregator(const BundleAg
 void CVAssetManager::OpenShouldRetryDownloadPopup(const BundleAggregator& aggregator) {
     if (!aggregator) return;
     UI::PopupHandler* handler = UI::PopupHandler::Instance();
-    using Localization::LocalizationUtil;
     auto answer = [aggregator](bool retry, UI::GenericConfirmationPopup* popup) {
         if (UI::PopupHandler* h = UI::PopupHandler::Instance()) h->ClosePopup(popup);
         auto failed = _allBundlesThatResultedInError;
@@ -302,8 +321,8 @@ void CVAssetManager::OpenShouldRetryDownloadPopup(const BundleAggregator& aggreg
         answer(false, nullptr);
         return;
     }
-    handler->OpenConfirmPopup(answer, LocalizationUtil::GetLocalizedText("ErrorLoadingAllAssetBundlesTitle"),
-                              LocalizationUtil::GetLocalizedText("ErrorLoadingAllAssetBundles"),
+    handler->OpenConfirmPopup(answer, ErrorPopupText("ErrorLoadingAllAssetBundlesTitle"),
+                              ErrorPopupText("ErrorLoadingAllAssetBundles"),
                               "ErrorLoadingAllAssetBundlesRetry", "ErrorLoadingAllAssetBundlesContinue");
 }
 
@@ -378,10 +397,8 @@ void CVAssetManager::ShowAssetBundleDownloadError(const std::string& message, bo
                        std::move(retry));
         return;
     }
-    using Localization::LocalizationUtil;
-    OpenRetryPopup(LocalizationUtil::GetLocalizedText("GenericErrorPopupTitle"),
-                   LocalizationUtil::GetLocalizedText("ErrorInternetConnectionAssetBundle"),
-                   LocalizationUtil::GetLocalizedText("GenericRetry"), std::move(retry));
+    OpenRetryPopup(ErrorPopupText("GenericErrorPopupTitle"), ErrorPopupText("ErrorInternetConnectionAssetBundle"),
+                   ErrorPopupText("GenericRetry"), std::move(retry));
 }
 
 void CVAssetManager::RetryAssetBundleRequest(const CVAssetBundleDownloadRequestHandler& request) {

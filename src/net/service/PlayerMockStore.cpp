@@ -2,7 +2,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cmath>
 #include <cstdio>
+#include <limits>
 #include <map>
 #include <stdexcept>
 #include <string_view>
@@ -16,6 +18,35 @@
 #include "net/records/inventory/Item.h"
 #include "net/records/inventory/Mineral.h"
 #include "net/records/inventory/Potion.h"
+#include "net/records/base/SerializedDateTime.h"
+#include "net/records/config/GuildSkillDataModel.h"
+#include "net/records/config/TemporaryBoostModel.h"
+#include "net/records/guild/GuildInviteToPlayerModel.h"
+#include "net/records/guild/PlayerGuildModel.h"
+#include "net/records/guild/PlayerRequestToGuildModel.h"
+#include "net/records/inventory/MineralFragment.h"
+#include "net/records/inventory/OverloadedItems.h"
+#include "net/records/levels/FailedLevelReward.h"
+#include "net/records/levels/LevelPlayedInfoModel.h"
+#include "net/records/levels/LevelRankingPosition.h"
+#include "net/records/levels/PlayedLevel.h"
+#include "net/records/pvp/Formation.h"
+#include "net/records/pvp/FormationBuff.h"
+#include "net/records/pvp/FormationCell.h"
+#include "net/records/pvp/Minion.h"
+#include "net/records/pvp/MinionSkin.h"
+#include "net/records/pvp/MultiplayerData.h"
+#include "net/records/pvp/UpgradeBox.h"
+#include "net/records/quests_stats/CollectedDailyQuest.h"
+#include "net/records/rewards/RewardInfo.h"
+#include "net/records/shop/BoosterReward.h"
+#include "net/records/shop/MultiplayerShopEvent.h"
+#include "net/records/social/BossForHireRewardModel.h"
+#include "net/records/social/Message.h"
+#include "net/records/vip_offers/OfferBoughtData.h"
+#include "net/records/vip_offers/OfferData.h"
+#include "net/records/vip_offers/OfferTriggersData.h"
+#include "net/records/vip_offers/VipData.h"
 #include "net/service/RequestHandler.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "platform/time/LocalTimeZone.h"
@@ -122,6 +153,244 @@ const Names* JsonNames<POCO::Potion>() {
 template <>
 const Names* JsonNames<POCO::Fragment>() {
     static const Names names{{"Id", "ID"}, {"Quantity", "Q"}, {"QuantityToRecipe", "QTR"}, {"Rarity", "R"}};
+    return &names;
+}
+
+// The nested records of the copy, each under its own short names; a member left out of a table is
+// written under its member name.
+template <>
+const Names* JsonNames<POCO::Player::BossForHire::BossForHireRewardModel>() {
+    static const Names names{{"Reward", "R"}, {"HiredCount", "HC"}, {"LastTimeHired", "HT"}};
+    return &names;
+}
+
+template <>
+const Names* JsonNames<POCO::MineralFragment>() {
+    static const Names names{{"Id", "ID"},    {"MineralRecipeId", "MID"}, {"Quantity", "QID"},
+                             {"Source", "S"}, {"Tier", "T"},              {"Element", "E"},
+                             {"OnlyDropsIfWeeklyElement", "ODIWE"}};
+    return &names;
+}
+
+template <>
+const Names* JsonNames<POCO::VIP::VipData>() {
+    static const Names names{{"LastTimeRecurrentRewardsGiven", "LTRRG"}, {"VipPoints", "VP"}};
+    return &names;
+}
+
+template <>
+const Names* JsonNames<POCO::Player::LevelPlayedInfoModel>() {
+    static const Names names{{"LastLevelOpened", "LLO"},
+                             {"LastLevelCompleted", "LLC"},
+                             {"LastLevelRaided", "LLR"},
+                             {"LastLevelDoubleLooted", "LLDL"},
+                             {"LastLevelRaidedDoubleLooted", "LLRDL"},
+                             {"LuckyCharmSpentOnOpenLevel", "LCSOOL"},
+                             {"FailedLevelRewards", "FLR"}};
+    return &names;
+}
+
+template <>
+const Names* JsonNames<POCO::Player::PlayedLevel>() {
+    static const Names names{{"LevelId", "LID"}, {"LastTimePlayed", "LTP"}};
+    return &names;
+}
+
+template <>
+const Names* JsonNames<POCO::OverloadedItems>() {
+    static const Names names{{"Items", "I"}};
+    return &names;
+}
+
+// A message carries the envelope as members of its own (its own member name would hide the
+// envelope's), so its table names them too.
+template <>
+const Names* JsonNames<POCO::Message>() {
+    static const Names names{{"Id", "ID"},
+                             {"PrecompiledMessageId", "PID"},
+                             {"PrecompiledMessageExistsLocally", "PML"},
+                             {"SenderId", "S"},
+                             {"SenderName", "SN"},
+                             {"SenderProfilePicture", "SP"},
+                             {"Date", "D"},
+                             {"Subject", "SU"},
+                             {"Content", "C"},
+                             {"Rewards", "R"},
+                             {"Error", "e"},
+                             {"ServerTime", "t"},
+                             {"MaintenanceTime", "mt"},
+                             {"Message", "M"},
+                             {"MaintenanceHappened", "MTN"}};
+    return &names;
+}
+
+template <>
+const Names* JsonNames<POCO::CollectedDailyQuest>() {
+    static const Names names{
+        {"QuestId", "Id"}, {"Quantity", "Qty"}, {"LastTimeCollected", "Time"}, {"Requirement", "R"}, {"Type", "T"}};
+    return &names;
+}
+
+template <>
+const Names* JsonNames<POCO::Guild::PlayerGuildModel>() {
+    static const Names names{{"GuildId", "GID"}, {"GuildName", "GN"}, {"GuildRanking", "GR"}};
+    return &names;
+}
+
+template <>
+const Names* JsonNames<POCO::Guild::GuildInviteToPlayerModel>() {
+    static const Names names{{"GuildId", "GID"},          {"GuildName", "GN"},       {"GuildAvatarId", "GAID"},
+                             {"PlayerId", "PID"},         {"PlayerAvatarId", "PAID"}, {"InviterId", "IID"},
+                             {"InviterName", "IN"},       {"InviterExperience", "IXP"}, {"InviteTime", "IT"}};
+    return &names;
+}
+
+template <>
+const Names* JsonNames<POCO::Guild::PlayerRequestToGuildModel>() {
+    static const Names names{{"GuildId", "GID"},          {"PlayerId", "PID"},        {"PlayerName", "PN"},
+                             {"PlayerExperience", "PXP"}, {"PlayerAvatarId", "PAID"}, {"RequestTime", "IT"}};
+    return &names;
+}
+
+template <>
+const Names* JsonNames<POCO::Offer::OfferData>() {
+    static const Names names{{"OffersBought", "OB"}, {"Triggers", "T"}, {"OffersBoughtData", "OBD"}};
+    return &names;
+}
+
+template <>
+const Names* JsonNames<POCO::Multiplayer::MultiplayerData>() {
+    static const Names names{
+        {"Experience", "XP"},          {"League", "LG"},
+        {"Coins", "C"},                {"WinStreak", "WS"},
+        {"WinsToChest", "WTC"},        {"TimedChestCount", "TCC"},
+        {"CurrentFormationSlot", "CFS"}, {"Chests", "TC"},
+        {"Minions", "MN"},             {"Formations", "FM"},
+        {"EquippedFormations", "EFM"}, {"LastFreeChestCollected", "LFCC"},
+        {"Tutorials", "TUT"},          {"TutorialChestsCollected", "TUTC"},
+        {"LastOpponents", "LOPS"},     {"NextOpponents", "NOPS"},
+        {"SkipCount", "SC"},           {"StartedQuickPlay", "SQP"},
+        {"StartedChampionship", "SCH"}, {"LastWatchedVideo", "LWV"},
+        {"WatchedVideoCount", "WVC"},  {"ShopEvents", "SE"},
+        {"MinionSkins", "MS"},         {"MinionSkinToCollect", "MSTC"},
+        {"UpgradeBoxes", "UB"},        {"Prestige", "P"}};
+    return &names;
+}
+
+template <>
+const Names* JsonNames<POCO::Player::GuildSkillDataModel>() {
+    static const Names names{{"PointsSpentThisWeek", "PointsSpentThisWeek"},
+                             {"CurrentPoints", "CurrentPoints"},
+                             {"PointsGainedThisWeek", "PointsGainedThisWeek"},
+                             {"NextResetDay", "NextResetDay"},
+                             {"TrophiesCurrentContribuition", "CurrentContribuition"},
+                             {"TrophiesLifeTimeContribuition", "TrophiesLifeTimeContribuition"},
+                             {"LastGuildId", "LastGuildId"}};
+    return &names;
+}
+
+template <>
+const Names* JsonNames<POCO::FailedLevelReward>() {
+    static const Names names{{"LevelId", "ID"}, {"Boosters", "B"}, {"DecrementedPotions", "P"}};
+    return &names;
+}
+
+template <>
+const Names* JsonNames<POCO::Ranking::LevelRankingPosition>() {
+    static const Names names{{"LevelId", "LID"}, {"Position", "P"}};
+    return &names;
+}
+
+template <>
+const Names* JsonNames<POCO::Boss::TemporaryBoostModel>() {
+    static const Names names{{"ExpPotionEndDate", "ExpED"}, {"LootPotionEndDate", "LootED"}};
+    return &names;
+}
+
+template <>
+const Names* JsonNames<POCO::RewardInfo>() {
+    static const Names names{
+        {"SoftCurrency", "S"},         {"HardCurrency", "H"},       {"DonationTicket", "DT"},
+        {"BoosterReward", "BR"},       {"Experience", "XP"},        {"Evilness", "EV"},
+        {"GuildRaidPoints", "GRP"},    {"Energy", "E"},             {"Items", "I"},
+        {"Fragments", "F"},            {"Minerals", "M"},           {"MineralsFragments", "MF"},
+        {"Potions", "POT"},            {"Messages", "MSG"},         {"HasEnoughSpaceForItems", "HESFI"},
+        {"VipPoints", "VP"},           {"Vouchers", "VCH"},         {"MultiplayerChests", "MC"},
+        {"UpgradeBoxes", "UP"},        {"GuildSkillPoints", "GuildSkillPoints"}};
+    return &names;
+}
+
+template <>
+const Names* JsonNames<POCO::Offer::OfferTriggersData>() {
+    static const Names names{{"ShopTutorialCompletionTime", "STCT"}, {"ItemSkinsTutorialCompletionTime", "ISTCT"}};
+    return &names;
+}
+
+template <>
+const Names* JsonNames<POCO::Offer::OfferBoughtData>() {
+    static const Names names{{"OfferId", "OID"}, {"BuyTime", "BT"}};
+    return &names;
+}
+
+template <>
+const Names* JsonNames<POCO::Multiplayer::Minion>() {
+    static const Names names{{"Id", "ID"},         {"ArchetypeId", "AID"},      {"Experience", "XP"},
+                             {"Level", "LVL"},     {"League", "LG"},            {"ModelId", "MI"},
+                             {"Rarity", "R"},      {"AttackDV", "ADV"},         {"HealthDV", "HDV"},
+                             {"SpeedDV", "SDV"},   {"CriticalDV", "CDV"},       {"Buffs", "B"},
+                             {"Crowns", "CR"},     {"ActiveSkillAssets", "AS"}, {"PassiveSkillIds", "PS"},
+                             {"CreationDate", "CD"}, {"UpgradesActive", "UB"}};
+    return &names;
+}
+
+template <>
+const Names* JsonNames<POCO::Multiplayer::Formation>() {
+    static const Names names{{"Id", "ID"},    {"League", "LG"}, {"Rarity", "R"},        {"Buffs", "B"},
+                             {"Cells", "C"}, {"Crowns", "CR"}, {"CreationDate", "CD"}};
+    return &names;
+}
+
+template <>
+const Names* JsonNames<POCO::Multiplayer::MultiplayerShopEvent>() {
+    static const Names names{{"ShopEventType", "ET"}, {"StartDate", "SD"}, {"EndDate", "ED"}};
+    return &names;
+}
+
+template <>
+const Names* JsonNames<POCO::Multiplayer::MinionSkin>() {
+    static const Names names{{"ModelId", "MI"}, {"ArchetypeId", "AID"}};
+    return &names;
+}
+
+template <>
+const Names* JsonNames<POCO::Multiplayer::UpgradeBox>() {
+    static const Names names{
+        {"Id", "ID"}, {"UpgradeBoxConfigId", "AID"}, {"League", "LG"}, {"CreationDate", "CD"}};
+    return &names;
+}
+
+template <>
+const Names* JsonNames<POCO::BoosterReward>() {
+    static const Names names{
+        {"BoosterId", "BID"}, {"Items", "I"}, {"Fragments", "F"}, {"Minerals", "M"}, {"MineralsFragments", "MF"}};
+    return &names;
+}
+
+template <>
+const Names* JsonNames<POCO::Multiplayer::FormationBuff>() {
+    static const Names names{{"AttributeId", "ID"}, {"AttributeDV", "DV"}};
+    return &names;
+}
+
+template <>
+const Names* JsonNames<POCO::Multiplayer::FormationCell>() {
+    static const Names names{{"Cell", "ID"}, {"Archetype", "A"}};
+    return &names;
+}
+
+template <>
+const Names* JsonNames<POCO::SerializedDateTime>() {
+    static const Names names{{"Day", "D"}, {"Month", "M"}, {"Year", "Y"}, {"Kind", "K"}};
     return &names;
 }
 
@@ -327,12 +596,49 @@ Json ToJson(const T& value) {
     }
 }
 
+// A stored number is taken only when the member can hold it: a whole number out of the member's
+// range, or a fraction where a whole number belongs, makes the copy unreadable rather than wrap
+// (the JSON library's own conversion would wrap, or be undefined for a fraction out of range).
+template <class T>
+T WholeNumber(const Json& json) {
+    if (json.is_number_unsigned()) {
+        const auto number = json.get<std::uint64_t>();
+        if (std::in_range<T>(number)) {
+            return static_cast<T>(number);
+        }
+    } else if (json.is_number_integer()) {
+        const auto number = json.get<std::int64_t>();
+        if (std::in_range<T>(number)) {
+            return static_cast<T>(number);
+        }
+    } else {
+        throw std::invalid_argument("not a whole number: " + json.dump());
+    }
+    throw std::out_of_range("a number out of its member's range: " + json.dump());
+}
+
+template <class T>
+T FloatingNumber(const Json& json) {
+    if (!json.is_number()) {
+        throw std::invalid_argument("not a number: " + json.dump());
+    }
+    const double number = json.get<double>();
+    if (!std::isfinite(number) || std::fabs(number) > static_cast<double>(std::numeric_limits<T>::max())) {
+        throw std::out_of_range("a number out of its member's range: " + json.dump());
+    }
+    return static_cast<T>(number);
+}
+
 template <class T>
 void FromJson(const Json& json, T& value) {
-    if constexpr (std::is_same_v<T, bool> || std::is_arithmetic_v<T>) {
-        value = json.get<T>();
+    if constexpr (std::is_same_v<T, bool>) {
+        value = json.get<bool>();
+    } else if constexpr (std::is_integral_v<T>) {
+        value = WholeNumber<T>(json);
+    } else if constexpr (std::is_floating_point_v<T>) {
+        value = FloatingNumber<T>(json);
     } else if constexpr (std::is_enum_v<T>) {
-        value = static_cast<T>(json.get<std::underlying_type_t<T>>());
+        value = static_cast<T>(WholeNumber<std::underlying_type_t<T>>(json));
     } else if constexpr (std::is_same_v<T, std::string>) {
         value = json.is_null() ? std::string() : json.get<std::string>();
     } else if constexpr (std::is_same_v<T, Platform::DateTime>) {

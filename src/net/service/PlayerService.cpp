@@ -1,6 +1,7 @@
 #include "net/service/PlayerService.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "net/records/account/AccountLinkTO.h"
 #include "net/records/config/IncreaseBossRankTO.h"
@@ -204,9 +205,19 @@ void ForEachBoss(POCO::PlayerModel& player, std::int32_t bossId, F f) {
     }
 }
 
+// The local copy's counts stop at the ends of their range instead of wrapping round.
+std::int32_t Saturated(std::int64_t value) {
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(value, std::numeric_limits<std::int32_t>::min(),
+                                                              std::numeric_limits<std::int32_t>::max()));
+}
+
+std::int32_t Plus(std::int32_t value, std::int32_t added) { return Saturated(std::int64_t{value} + added); }
+
+std::int32_t Minus(std::int32_t value, std::int32_t taken) { return Saturated(std::int64_t{value} - taken); }
+
 // The local copy's hard currency never falls below zero.
 std::int32_t SpendHardCurrency(std::int32_t balance, std::int32_t price) {
-    return price >= balance ? 0 : balance - price;
+    return price >= balance ? 0 : Minus(balance, price);
 }
 
 std::int32_t RenamePrice() {
@@ -506,7 +517,7 @@ void PlayerService::QuitLevel(const std::string& playerId, std::int32_t bossId, 
 void PlayerService::Raid(const std::string& playerId, std::int32_t bossId, std::int32_t luckyCharmSpent,
                          std::int32_t levelId, std::int32_t raidQuantity, Answer<POCO::RewardInfo> callback,
                          Errors customErrorCallback) {
-    if (AnswerOffline(callback)) {
+    if (RaidOffline(callback)) {
         return;
     }
     auto record = LevelRecord<TO::Raid::RaidTO>(playerId, bossId, levelId);
@@ -519,7 +530,7 @@ void PlayerService::Raid(const std::string& playerId, std::int32_t bossId, std::
 void PlayerService::DoubleLootRaid(const std::string& playerId, std::int32_t bossId, std::int32_t levelId,
                                    std::int32_t raidQuantity, Answer<POCO::RewardInfo> callback,
                                    Errors customErrorCallback) {
-    if (AnswerOffline(callback)) {
+    if (RaidOffline(callback)) {
         return;
     }
     auto record = LevelRecord<TO::Raid::RaidTO>(playerId, bossId, levelId);
@@ -530,7 +541,7 @@ void PlayerService::DoubleLootRaid(const std::string& playerId, std::int32_t bos
 
 void PlayerService::BuyBossSlot(const std::string& playerId, RequestCallback<> callback) {
     if (EditOffline([&](POCO::PlayerModel& player) {
-            ++player.ExtraBossSlots;
+            player.ExtraBossSlots = Plus(player.ExtraBossSlots, 1);
         }, callback)) {
         return;
     }
@@ -625,7 +636,7 @@ void PlayerService::UpgradePassiveSkill(const std::string& playerId, std::int32_
                 }
                 for (const auto& skill : *boss.PassiveSkills) {
                     if (skill && skill->Id == skillId) {
-                        ++skill->Level;
+                        skill->Level = Plus(skill->Level, 1);
                         return;
                     }
                 }
@@ -742,7 +753,7 @@ void PlayerService::ResetSkills(const std::string& playerId, std::int32_t bossId
 
 void PlayerService::UpgradeInventory(const std::string& playerId, RequestCallback<> callback) {
     if (EditOffline([&](POCO::PlayerModel& player) {
-            ++player.InventoryUpgrades;
+            player.InventoryUpgrades = Plus(player.InventoryUpgrades, 1);
         }, callback)) {
         return;
     }
@@ -1036,7 +1047,7 @@ void PlayerService::SellItemsFromInventory(const std::string& playerId,
     if (EditOffline([&](POCO::PlayerModel& player) {
             // Each sold item leaves the inventory by its own instance, never another copy of the same
             // catalogue item.
-            player.SoftCurrency += totalValue;
+            player.SoftCurrency = Plus(player.SoftCurrency, totalValue);
             if (!player.Inventory) {
                 return;
             }
@@ -1091,7 +1102,7 @@ void PlayerService::FillEnergy(const std::string& playerId, std::int32_t bossId,
                                RequestCallback<> callback) {
     if (EditOffline([&](POCO::PlayerModel& player) {
             player.HardCurrency = SpendHardCurrency(player.HardCurrency, hardCurrencyToDecrement);
-            ForEachBoss(player, bossId, [&](POCO::BossModel& boss) { boss.CurrentEnergy += energyToIncrement; });
+            ForEachBoss(player, bossId, [&](POCO::BossModel& boss) { boss.CurrentEnergy = Plus(boss.CurrentEnergy, energyToIncrement); });
         }, callback)) {
         return;
     }
@@ -1129,7 +1140,9 @@ void PlayerService::BuyTemporaryBoost(const std::string& playerId, std::int32_t 
 
 void PlayerService::BuyBooster(const std::string& playerId, std::int32_t bossId, std::int32_t boosterId,
                                std::int32_t boosterQuantityToIncrement, Answer<POCO::RewardInfo> callback) {
-    if (AnswerOffline(callback)) {
+    // Offline a booster gives nothing: the answer is no reward at all, not an empty one.
+    if (mock_) {
+        Reply(callback, std::shared_ptr<POCO::RewardInfo>());
         return;
     }
     auto record = BossRecord<TO::Booster::BuyBoosterTO>(playerId, bossId);
@@ -1141,7 +1154,12 @@ void PlayerService::BuyBooster(const std::string& playerId, std::int32_t bossId,
 
 void PlayerService::CollectDailyLoginReward(const std::string& playerId, std::int32_t bossId,
                                             Answer<POCO::RewardInfo> callback) {
-    if (AnswerOffline(callback)) {
+    if (mock_) {
+        // Offline the day's currencies come from the catalogue, without the day's item.
+        const auto* game = RequestServices::OfflineGame;
+        if (callback && game != nullptr) {
+            Reply(callback, game->DailyLoginReward());
+        }
         return;
     }
     auto record = BossRecord<TO::DailyLoginReward::CollectDailyLoginRewardTO>(playerId, bossId);
@@ -1597,14 +1615,21 @@ void PlayerService::RetrieveBossesForPvp(const std::vector<TO::Hacks::SingleBoss
 }
 
 // The hard-currency changes and the progression reset exist only on the local copy: with Mock off
-// they do nothing.
+// they do nothing. They are cheats, so the developer tools' gate applies to them as to the others.
 void PlayerService::IncrementHardCurrency(const std::string& /*playerId*/, std::int32_t hardCurrencyToAdd,
                                           RequestCallback<> callback) {
-    EditOffline([&](POCO::PlayerModel& player) { player.HardCurrency += hardCurrencyToAdd; }, callback);
+    if (!ServiceCall::DeveloperActionsAllowed("increment_hard_currency")) {
+        return;
+    }
+    EditOffline([&](POCO::PlayerModel& player) { player.HardCurrency = Plus(player.HardCurrency, hardCurrencyToAdd); },
+                callback);
 }
 
 void PlayerService::DecrementHardCurrency(const std::string& /*playerId*/, std::int32_t hardCurrencyToRemove,
                                           RequestCallback<> callback) {
+    if (!ServiceCall::DeveloperActionsAllowed("decrement_hard_currency")) {
+        return;
+    }
     EditOffline(
         [&](POCO::PlayerModel& player) {
             player.HardCurrency = SpendHardCurrency(player.HardCurrency, hardCurrencyToRemove);
@@ -1613,6 +1638,9 @@ void PlayerService::DecrementHardCurrency(const std::string& /*playerId*/, std::
 }
 
 void PlayerService::ClearPlayerProgression(const std::string& /*playerId*/, RequestCallback<> callback) {
+    if (!ServiceCall::DeveloperActionsAllowed("clear_player_progression")) {
+        return;
+    }
     EditOffline([](POCO::PlayerModel& player) { player.Progression.reset(); }, callback);
 }
 
@@ -1631,6 +1659,21 @@ void PlayerService::StorePlayer(const POCO::PlayerModel& player) {
     Corvane::Network::Service::PlayerMockStore::Save(player);
 }
 
+bool PlayerService::RaidOffline(const Answer<POCO::RewardInfo>& callback) const {
+    if (!mock_) {
+        return false;
+    }
+    const auto* game = RequestServices::OfflineGame;
+    if (game != nullptr && game->TutorialRunning()) {
+        if (auto reward = game->TutorialRaidReward()) {
+            Reply(callback, reward);
+        } else {
+            RequestHandler::LogError("Error: the tutorial rewards hold no raid reward for the current boss's unit type");
+        }
+    }
+    return true;
+}
+
 bool PlayerService::PlayLevelOffline(std::int32_t bossId, const std::int32_t* equipedPotionId,
                                      const RequestCallback<>& callback) {
     return EditOffline(
@@ -1646,7 +1689,7 @@ bool PlayerService::PlayLevelOffline(std::int32_t bossId, const std::int32_t* eq
             if (game == nullptr) {
                 return;
             }
-            boss->CurrentEnergy -= game->CurrentLevelLuckyCharmRate();
+            boss->CurrentEnergy = Minus(boss->CurrentEnergy, game->CurrentLevelLuckyCharmRate());
             if (const auto now = game->ServerNow()) {
                 boss->LastTimeEnergyChanged = *now;
             }

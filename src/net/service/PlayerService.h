@@ -424,6 +424,9 @@ private:
     }
     static std::shared_ptr<POCO::PlayerModel> StoredPlayer();
     static void StorePlayer(const POCO::PlayerModel& player);
+    // The local answer of the two raids: the tutorial's raid reward for the current boss while an
+    // interface tutorial runs, nothing otherwise. True when the mock is on.
+    bool RaidOffline(const Answer<POCO::RewardInfo>& callback) const;
     // The local answer of the three level actions: the first boss of the id pays the level's energy.
     bool PlayLevelOffline(std::int32_t bossId, const std::int32_t* equipedPotionId, const RequestCallback<>& callback);
 

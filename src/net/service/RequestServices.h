@@ -24,7 +24,8 @@ public:
     static inline IAnalyticsEvents* Analytics = nullptr;
     static inline ILocalizedTexts* Texts = nullptr;
     static inline IDeviceIdentity* DeviceIdentity = nullptr;
-    // Installed on its own by the game; the offline mock does without it.
+    // Installed on its own by the game's composition root for the run (Release leaves it alone);
+    // the offline mock does without it.
     static inline IOfflineGame* OfflineGame = nullptr;
 
     // Installs one object that implements every service (the runner's console, a test's recorder).
@@ -47,7 +48,6 @@ public:
         Analytics = nullptr;
         Texts = nullptr;
         DeviceIdentity = nullptr;
-        OfflineGame = nullptr;
     }
 };
 

@@ -323,6 +323,19 @@ void Reader::SkipSlow() {
     const std::size_t levelLimit = std::min(maxLevels, maxDepth_ > depth_ ? maxDepth_ - depth_ : 0);
     std::size_t levels = 0;
     do {
+        // A record is mostly runs of nils at its unused keys: a run inside a container is stepped
+        // over at once, as the typed decode does, rather than one value at a time.
+        if (levels > 0 && pos_ < size_ && data_[pos_] == Format::Nil) {
+            std::uint64_t& left = pending[levels - 1];
+            left -= SkipNils(static_cast<std::size_t>(std::min<std::uint64_t>(left, size_ - pos_)));
+            if (left == 0) {
+                --levels;
+                while (levels > 0 && --pending[levels - 1] == 0) {
+                    --levels;
+                }
+            }
+            continue;
+        }
         const std::size_t at = pos_;
         const std::uint8_t b = PeekByte();
         std::uint64_t children = 0;

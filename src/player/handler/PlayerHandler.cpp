@@ -121,6 +121,9 @@ void PlayerHandler::OnPlayerModel(const std::shared_ptr<POCO::PlayerModel>& reco
         return;
     }
     if (!record || !record->Id || record->Id->empty()) {
+        // The name panel takes the player's typing: what GetPlayer covered the screen with goes,
+        // and the load after the creation covers it again.
+        HideOverlay();
         CreateNewPlayer();
         return;
     }

@@ -56,16 +56,18 @@ std::vector<InventoryItem> WornItems(const std::vector<std::shared_ptr<POCO::Ite
     return worn;
 }
 
-void FillEquipments(Units::Items::Equipments& equipments, const Wire::List<std::shared_ptr<POCO::Item>>& records, int level, int bossId) {
+}  // namespace
+
+void BossModelExtensionMethods::FillEquipments(Units::Items::Equipments& equipments,
+                                               const Wire::List<std::shared_ptr<POCO::Item>>& records, int level,
+                                               int bossId, bool isPlayerBoss) {
     if (!records) {
-        equipments.SetEquipments(nullptr, level, bossId, true);
+        equipments.SetEquipments(nullptr, level, bossId, isPlayerBoss);
         return;
     }
     const std::vector<InventoryItem> worn = WornItems(*records);
-    equipments.SetEquipments(&worn, level, bossId, true);
+    equipments.SetEquipments(&worn, level, bossId, isPlayerBoss);
 }
-
-}  // namespace
 
 std::shared_ptr<Units::Items::BossInformation> BossModelExtensionMethods::GetBossInformation(
     const POCO::BossModel& bossModel, bool useLocalSkillSlots) {
@@ -99,8 +101,8 @@ std::shared_ptr<Units::Items::BossInformation> BossModelExtensionMethods::GetBos
     if (bossModel.CompletedChaptersIds) boss->CompletedChaptersIds = *bossModel.CompletedChaptersIds;
     // What the boss wears: its display, model and equipment attributes read these sets.
     const int level = Units::Items::ValuesUtil::GetExperienceLevel(bossModel.Experience);
-    FillEquipments(boss->Equipments, bossModel.EquippedItems, level, boss->Id);
-    FillEquipments(boss->SkinEquipments, bossModel.EquippedSkins, level, boss->Id);
+    FillEquipments(boss->Equipments, bossModel.EquippedItems, level, boss->Id, true);
+    FillEquipments(boss->SkinEquipments, bossModel.EquippedSkins, level, boss->Id, true);
     // The skills and attributes come from the catalogues: without them a boss from the server would
     // enter a level with no basic attack and never strike.
     std::vector<int> passiveIds;

@@ -12,6 +12,10 @@ class BossModelExtensionMethods {
 public:
     static std::shared_ptr<Units::Items::BossInformation> GetBossInformation(const POCO::BossModel& bossModel,
                                                                              bool useLocalSkillSlots);
+    // Fills a boss's equipment set from the records of what it wears, with the pieces' definitions
+    // from the item catalogue; no list leaves the set empty.
+    static void FillEquipments(Units::Items::Equipments& equipments, const Wire::List<std::shared_ptr<POCO::Item>>& records,
+                               int level, int bossId, bool isPlayerBoss);
 };
 
 }  // namespace Corvane::Players

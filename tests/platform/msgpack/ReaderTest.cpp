@@ -127,6 +127,10 @@ TEST(MsgPackReader, SkipsOneWholeValueOfEveryKind) {
         "90", "80", "93 01 a1 61 c0", "dc 00 02 01 02", "dd 00 00 00 01 c0",
         "82 01 92 01 81 a1 6b 90 a1 62 c3", "de 00 01 01 02", "df 00 00 00 01 01 02",
         "91 91 91 91 90",
+        // Runs of nils that end a container, fill one, stand between values, or close several
+        // levels at once.
+        "93 c0 c0 c0", "94 01 c0 c0 02", "92 92 c0 c0 c0", "93 c0 91 c0 c0", "92 91 92 c0 c0 c0",
+        "81 c0 c0", "82 c0 c0 01 c0",
     };
     for (const char* hex : values) {
         auto bytes = FromHex(hex);

@@ -62,9 +62,9 @@ protected:
         MapScreenFixture::TearDown();
         Platform::Tweening::Tweens::Release();
     }
-    void Hire() {
+    void Hire(const std::string& name = "Grim") {
         auto hired = std::make_shared<POCO::BossForHire>();
-        hired->BossName = std::string("Grim");
+        hired->BossName = name;
         POCO::UnitType type;
         type.Race = POCO::UnitRace::Squid;
         type.Class = POCO::UnitClassNew::Mage;
@@ -106,6 +106,14 @@ TEST_F(HiredBossFeedbackFrameTest, AHiredBossShowsItsAvatarAndNameUntilThePanelC
     EXPECT_TRUE(frame->Subscribed());
     panel->OnClosePanelStart.Call();
     EXPECT_FALSE(frame->Subscribed()) << "the frame leaves the panel's event when it closes";
+}
+
+// Another player typed the name: a "[" in it shows as itself and never opens markup.
+TEST_F(HiredBossFeedbackFrameTest, TheOwnersBossNameIsShownAsTypedWithoutMarkup) {
+    Hire("[ff0000]Grim[-]");
+    HiredBossFeedbackFrame* frame = NewFrame();
+    EXPECT_EQ(frame->BossName->PlainText(), "[ff0000]Grim[-]");
+    EXPECT_NE(frame->BossName->Text(), "[ff0000]Grim[-]");
 }
 
 TEST_F(HiredBossFeedbackFrameTest, AFrameGoneBeforeItsAvatarOrItsPanelsClosingIsNotReached) {

@@ -9,6 +9,7 @@
 #include "level/flow/scene/LevelManager.h"
 #include "net/service/PlayerService.h"
 #include "player/helpers/LevelUtil.h"
+#include "player/model/BossForHireExtensionMethods.h"
 #include "player/model/Player.h"
 #include "player/platform/CVAnalytics.h"
 #include "ui/CVUIPanelType.h"
@@ -54,10 +55,8 @@ void LevelLaunch::TakeHiredBoss(Units::Items::BossInformation* boss, const std::
     if (boss == nullptr) return;
     boss->HiredBoss.reset();
     if (!hired || !admitted) return;
-    auto joined = std::make_shared<Units::Items::HiredBossInformation>();
-    joined->Id = hired->BossId;
-    joined->Name = hired->BossName.value_or("");
-    boss->HiredBoss = std::move(joined);
+    // The ally fights as its owner built it: kind, equipment, skills and experience.
+    boss->HiredBoss = Players::BossForHireExtensionMethods::GetHiredBossInformation(*hired);
 }
 
 void LevelLaunch::ReportUsedPowerUps(const Units::Items::BossInformation* boss,

@@ -60,7 +60,8 @@ void HiredBossFeedbackFrame::Start() {
     } else {
         Platform::Debug::LogError("HiredBossFeedbackFrame: the hired boss's unit type does not read");
     }
-    if (Platform::UI::Label* name = BossName.Get()) name->SetText(hired->BossName.value_or(std::string()));
+    // Another player typed the name: its "[" must not open markup.
+    if (Platform::UI::Label* name = BossName.Get()) name->SetPlayerText(hired->BossName.value_or(std::string()));
     if (UI::CVUIAnimation* animation = FrameAnimation.Get()) {
         animation->Relocate();
         animation->StartAnimation(false);
