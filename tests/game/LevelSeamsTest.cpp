@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "level/LevelContext.h"
+
 #include <functional>
 #include <memory>
 #include <string>
