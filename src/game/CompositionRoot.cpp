@@ -241,6 +241,31 @@ GUI::Panels::CatalogueBoosterChests boosterChests;
 // A cage's formation and upgrade-box cards and its prizes' descriptions are the player-against-player screens'.
 Multiplayer::MultiplayerChestCards multiplayerChestCards;
 
+// The level's sources and hosts: each reads the player, the level manager's current level and the
+// level's pools when asked, so nothing of one level stays for the next.
+PlayerLuckyCharms luckyCharms;
+PlayerPotionHost potionHost;
+LevelPlaceablePresentation placeablePresentation;
+PooledHexModels hexModels;
+CurrentLevelDifficulty levelDifficulty;
+LevelSoccerServices soccerServices;
+// The boss models of the menus; a level installs its own over them for its life.
+HeadlessBossModels bossModels;
+// The seams of subsystems not built yet.
+TutorialProgressPlaceholder tutorialProgress;
+TimedEventPlaceholder timedEvents;
+EventAtlasSwitchesPlaceholder eventAtlasSwitches;
+DailyQuestPlaceholder dailyQuests;
+AchievementsPlaceholder achievements;
+RaidProgressPlaceholder raidProgress;
+LairOffersPlaceholder lairOffers;
+DynamicShopPlaceholder dynamicShop;
+LairGuildPlaceholder lairGuild;
+GuildRaidResultsPlaceholder guildRaidResults;
+SpecialEventObjectivesPlaceholder specialEventObjectives;
+// What the player service's offline mock reads of the running game, for the run.
+App::OfflineGame offlineGame;
+
 // The services every level of the game runs on: the level scene builds each level's context on these.
 Level::LevelContext::Services LevelServicesOfTheGame() {
     Level::LevelContext::Services services;

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include "level/LevelContext.h"
+
 #include <memory>
 #include <vector>
 
@@ -196,8 +198,9 @@ protected:
 };
 
 TEST_F(BossSkillSeamsTest, TheGameInstallsTheGizmoHostAndItsBossSkillServicesAnswerTheLevel) {
-    EXPECT_NE(dynamic_cast<Game::BossSkillGizmoHost*>(Gameplay::Unit::IBossSkillGizmoHost::Current), nullptr);
+    EXPECT_EQ(Gameplay::Unit::IBossSkillGizmoHost::Current, nullptr) << "no level runs";
     ASSERT_NE(EnterLevel(), nullptr);
+    EXPECT_NE(dynamic_cast<Game::BossSkillGizmoHost*>(Gameplay::Unit::IBossSkillGizmoHost::Current), nullptr) << "the level's host";
     EXPECT_NE(dynamic_cast<Game::HeadlessBossSkillServices*>(&Gameplay::Unit::BossSkills::IBossSkillServices::Current()), nullptr);
     // The skills' bake pooled the totem and the summon with the level.
     ASSERT_NE(TotemPool(), nullptr) << "the totem skill's bake";
@@ -362,8 +365,7 @@ TEST_F(BossSkillSeamsTest, ALevelReleasedWithAGizmoATotemAndAnExpiryInFlightReac
     EXPECT_EQ(Gameplay::Unit::BossSkillGizmoUtil::AreaGizmoPlaceholder(), nullptr);
     EXPECT_FALSE(Gameplay::Gizmos::GizmoManager::IsSetUp());
     EXPECT_TRUE(Gameplay::Unit::ExpiringEntitiesManager::Instances().empty());
-    EXPECT_NE(dynamic_cast<Game::BossSkillGizmoHost*>(Gameplay::Unit::IBossSkillGizmoHost::Current), nullptr) << "the host stays for the run";
-    EXPECT_EQ(Gameplay::Unit::IBossSkillGizmoHost::Current->PlayerControlledBoss(), nullptr);
+    EXPECT_EQ(Gameplay::Unit::IBossSkillGizmoHost::Current, nullptr) << "the host went with its level";
     EXPECT_FALSE(Game::BossSkillGizmoHost::ForwardsTouches()) << "the level's release emptied the touch events";
     // Touches, and past the totem's and the summon's lifetimes, with the level gone.
     const Platform::Vector2 finger(screen.x, screen.y);
@@ -373,9 +375,13 @@ TEST_F(BossSkillSeamsTest, ALevelReleasedWithAGizmoATotemAndAnExpiryInFlightReac
     Step(1, Dt);
     Platform::Touchscreen::Reset();
     Gameplay::Unit::BossSkillGizmoUtil::OnInputChange(Vector3(1.0f, 0.0f, 1.0f));
-    Gameplay::Unit::IBossSkillGizmoHost::Current->SetGizmoVisible(1, true);
-    Gameplay::Unit::IBossSkillGizmoHost::Current->CancelGizmo(1);
-    Gameplay::Unit::IBossSkillGizmoHost::Current->RemoveGizmo(1);
+    // The game's host asked with no level: it answers no boss and draws nothing.
+    Gameplay::Unit::IBossSkillGizmoHost* host = Level::LevelContext::GameServicesOrNone().GizmoHost;
+    ASSERT_NE(host, nullptr);
+    EXPECT_EQ(host->PlayerControlledBoss(), nullptr);
+    host->SetGizmoVisible(1, true);
+    host->CancelGizmo(1);
+    host->RemoveGizmo(1);
     StepSeconds(SummonLifetime + 1.0f);
     EXPECT_TRUE(PlacedTotems().empty());
 
@@ -424,13 +430,13 @@ namespace {
 
 // The host is one install of the composition root: uninstalling puts back what was there before.
 TEST_F(BossSkillSeamsTest, UninstallTakesTheGizmoHostAwayAndInstallPutsItBack) {
-    ASSERT_NE(dynamic_cast<Game::BossSkillGizmoHost*>(Gameplay::Unit::IBossSkillGizmoHost::Current), nullptr);
+    ASSERT_NE(dynamic_cast<Game::BossSkillGizmoHost*>(Level::LevelContext::GameServicesOrNone().GizmoHost), nullptr);
     Game::CompositionRoot::Uninstall();
-    EXPECT_EQ(Gameplay::Unit::IBossSkillGizmoHost::Current, nullptr);
+    EXPECT_EQ(Level::LevelContext::GameServicesOrNone().GizmoHost, nullptr);
     Game::CompositionRoot::Install();
     Game::LevelScene::Register();
     Platform::SceneManager::RegisterSceneBuilder("Empty", [](Platform::Scene&) {});
-    EXPECT_NE(dynamic_cast<Game::BossSkillGizmoHost*>(Gameplay::Unit::IBossSkillGizmoHost::Current), nullptr);
+    EXPECT_NE(dynamic_cast<Game::BossSkillGizmoHost*>(Level::LevelContext::GameServicesOrNone().GizmoHost), nullptr);
 }
 
 }  // namespace

@@ -244,7 +244,10 @@ TEST_F(PlayerBossBuildSourceTest, APointOrModelDestroyedWhileLoadingIsNeverReach
 // Without a test's recorder the game's own hand-over gives the bosses to the level's controllers,
 // and the AI controller learns which of its bosses is the hired one.
 TEST_F(PlayerBossBuildSourceTest, TheGamesHandOverGivesTheBuiltBossesToTheLevelsControllers) {
+    // A level of the game's own hand-over: the recording one goes with the level it was given to.
+    Level::LevelContext::End();
     recording.reset();
+    Level::LevelContext::Begin(Level::LevelContext::GameServicesOrNone());
     auto hired = std::make_shared<HiredBossInformation>();
     hired->UnitType = DragonWarrior(Units::UnitSpec::Spec1);
     boss->HiredBoss = hired;
