@@ -149,6 +149,7 @@ template <class E>
 struct Codec<std::vector<E>> {
     static void Write(Writer& w, const std::vector<E>& v) {
         w.WriteArrayHeader(static_cast<std::uint32_t>(v.size()));
+        auto scope = w.Nest();
         for (const auto& e : v) {
             Codec<E>::Write(w, e);
         }
@@ -193,6 +194,7 @@ struct MapCodec {
     using V = typename MapT::mapped_type;
     static void Write(Writer& w, const MapT& v) {
         w.WriteMapHeader(static_cast<std::uint32_t>(v.size()));
+        auto scope = w.Nest();
         for (const auto& [key, value] : v) {
             Codec<K>::Write(w, key);
             Codec<V>::Write(w, value);
@@ -236,6 +238,7 @@ template <class K, class V>
 struct Codec<std::pair<K, V>> {
     static void Write(Writer& w, const std::pair<K, V>& v) {
         w.WriteArrayHeader(2);
+        auto scope = w.Nest();
         Codec<K>::Write(w, v.first);
         Codec<V>::Write(w, v.second);
     }
@@ -300,6 +303,7 @@ struct RecordCodec {
 
     static void Write(Writer& w, const T& v) {
         w.WriteArrayHeader(Layout::Length);
+        auto scope = w.Nest();
         std::size_t pos = 0;
         std::apply([&](const auto&... e) { (WriteEntry(w, v, e, pos), ...); }, Layout::Entries);
     }
