@@ -20,6 +20,7 @@
 #include "core/pools/scene/ScenePool.h"
 #include "core/registry/Alias.h"
 #include "core/registry/ConfigAssetHolder.h"
+#include "core/registry/InstallList.h"
 #include "core/registry/IPlayerIdentity.h"
 #include "core/registry/IServerClock.h"
 #include "core/util/LocalizedText.h"
@@ -75,6 +76,7 @@
 #include "game/LevelScene.h"
 #include "game/LevelSceneHost.h"
 #include "level/flow/scene/GameplaySceneConfig.h"
+#include "level/LevelContext.h"
 #include "units/boss/controllers/IBossControllerServices.h"
 #include "game/PlayerBossBuildSource.h"
 #include "platform/ui/UITemplateTypes.h"
@@ -189,6 +191,22 @@ GUI::Entry::LuckyCharmPopups luckyCharmPopups;
 GUI::Panels::CatalogueBoosterChests boosterChests;
 // A cage's formation and upgrade-box cards and its prizes' descriptions are the player-against-player screens'.
 Multiplayer::MultiplayerChestCards multiplayerChestCards;
+
+// The services every level of the game runs on: the level scene builds each level's context on these.
+Level::LevelContext::Services LevelServicesOfTheGame() {
+    Level::LevelContext::Services services;
+    services.SceneHost = &levelSceneHost;
+    services.BossBuild = &bossBuildSource;
+    services.BossHandOver = &bossHandOver;
+    return services;
+}
+
+// What Install set, undone by Uninstall latest first; the presentation and the player's services have
+// lists of their own, since a test may put them back after its fakes. The lists are never destroyed:
+// a run ends installed, and undoing at exit would reach registries other files have already torn down.
+Util::InstallList& _installs = *new Util::InstallList;
+Util::InstallList& _presentationInstalls = *new Util::InstallList;
+Util::InstallList& _playerServiceInstalls = *new Util::InstallList;
 }  // namespace
 
 void CompositionRoot::Install() {
@@ -202,61 +220,7 @@ void CompositionRoot::Install() {
 }
 
 void CompositionRoot::Uninstall() {
-    Units::Items::ItemLookup::ItemTexts = nullptr;
-    Units::Items::IModelVertexLighting::Current = nullptr;
-    Units::Items::IMenuEffectPlayer::Current = nullptr;
-    Gameplay::Unit::BossSkills::BossSkillAssetSource::Uninstall();
-    Gameplay::Lighting::VertexLightingUtil::Assets = nullptr;
-    Gameplay::UI::InGame::HealthBar::HealthBarUtil::SetDefaultTemplateLoader(nullptr);
-    Followers::Tooltip::TooltipHandler::LoadTemplate = nullptr;
-    Followers::Tooltip::TooltipLabels::Install(nullptr, nullptr);
-    Gameplay::Cutscenes::CharacterPresentationSpeakerTexturePreload::CurrentBossRace = nullptr;
-    Gameplay::Cutscenes::CharacterPresentationSpeakerTexturePreload::LoadMinionTexture = nullptr;
-    Assets::TooltipTemplates::Release();
-    UninstallPresentation();
-    UninstallPlayerServices();
-    Alias::ForgetRegistrations();
-    ConfigAssetHolder::ForgetRegistrations();
-    Gameplay::Pool::Scene::ScenePool::ForgetKinds();
-    Gameplay::Pool::Scene::ScenePool::Hooks = {};
-    Gameplay::Pool::Scene::ScenePoolKind<Gameplay::Gfx::PoolableGFXHandler>::CurrentQuality = nullptr;
-    Gameplay::Pool::GlobalPool::ForgetSlots();
-    Gameplay::Pool::SetEffectPoolWarmUp(nullptr);
-    Gameplay::Pool::PoolHandler::SceneUnloadEvent = nullptr;
-    Gameplay::Level::LevelConditionManager::SceneUnloadEvent = nullptr;
-    Gameplay::Level::LevelConditionManager::PlayerOptionalConditions = nullptr;
-    Gameplay::Tasks::DeathManager::SetKillRewardHandler(nullptr);
-    Util::LocalizedText::Install(nullptr);
-    Gameplay::Level::NpcProjectileLauncher::Uninstall();
-    if (Gameplay::Level::IBossBuildSource::Current == &bossBuildSource) Gameplay::Level::IBossBuildSource::Current = nullptr;
-    if (Gameplay::Level::IBossHandOver::Current == &bossHandOver) Gameplay::Level::IBossHandOver::Current = nullptr;
-    if (Level::ILevelSceneHost::Current == &levelSceneHost) Level::ILevelSceneHost::Current = nullptr;
-    Level::MinigameLevelServices::Uninstall();
-    Level::SoccerBallServices::Uninstall();
-    if (Level::GameplaySceneConfig::ResultStates == &levelResultStates) Level::GameplaySceneConfig::ResultStates = nullptr;
-    Gameplay::Unit::Bosses::IBossControllerServices::HiredBossIdSource = nullptr;
-    Gameplay::Level::BossProjectileLauncher::Uninstall();
-    UI::UIContent::Install(nullptr);
-    if (Lair::ILairServer::Current == &lairServer) Lair::ILairServer::Current = nullptr;
-    if (Lair::ILairPopups::Current == &lairPopups) Lair::ILairPopups::Current = nullptr;
-    if (Gameplay::Cameras::IMenuCameraPanels::Current == &menuCameraPanels) {
-        Gameplay::Cameras::IMenuCameraPanels::Current = nullptr;
-    }
-    if (Lair::ISelectionCamera::Current == &bossSelectionCamera) Lair::ISelectionCamera::Current = nullptr;
-    if (Lair::ISelectionCamera::RaceCamera == &raceSelectionCamera) Lair::ISelectionCamera::RaceCamera = nullptr;
-    if (GUI::Panels::IChestOpeningPopups::Current == &chestOpeningPopups) GUI::Panels::IChestOpeningPopups::Current = nullptr;
-    if (GUI::Panels::IDoubleRewardPopups::Current == &doubleRewardPopups) GUI::Panels::IDoubleRewardPopups::Current = nullptr;
-    if (GUI::Entry::ILevelEntryPopups::Current == &levelEntryPopups) GUI::Entry::ILevelEntryPopups::Current = nullptr;
-    if (GUI::Entry::IHiredBossBundles::Current == &hiredBossBundles) GUI::Entry::IHiredBossBundles::Current = nullptr;
-    if (GUI::WorldMap::ISinglePlayerChestRewards::Current == &multiplayerRewardLooks) {
-        GUI::WorldMap::ISinglePlayerChestRewards::Current = nullptr;
-    }
-    if (GUI::Rewards::IMultiplayerPrizeLooks::Current == &multiplayerRewardLooks) GUI::Rewards::IMultiplayerPrizeLooks::Current = nullptr;
-    GUI::Rewards::RewardIconCreator::BoosterLookup = nullptr;
-    if (VIP::ILuckyCharmRefillPopups::Current == &luckyCharmPopups) VIP::ILuckyCharmRefillPopups::Current = nullptr;
-    if (GUI::Panels::IBoosterChests::Current == &boosterChests) GUI::Panels::IBoosterChests::Current = nullptr;
-    if (App::IMultiplayerChestCards::Current == &multiplayerChestCards) App::IMultiplayerChestCards::Current = nullptr;
-    Platform::ComponentTypeRegistry::Release();
+    _installs.Clear();
     _installed = false;
 }
 
@@ -264,6 +228,7 @@ void CompositionRoot::Uninstall() {
 // order their stages load them (each row says its stages: E, the rest of A, M, or on demand only), the
 // text table and the built-in resources.
 void CompositionRoot::InstallRegistry() {
+    _installs.AtClear(&Alias::ForgetRegistrations);
     Alias::SetBundleSource(&Assets::CVAssetManager::ConfigBundleFor);
 
     Alias::RegisterManager<Players::IPlayerHandler>();
@@ -323,6 +288,7 @@ void CompositionRoot::InstallRegistry() {
 
 // The asset holder: the authored files in the order they load, and what runs on every scene load.
 void CompositionRoot::InstallHolder() {
+    _installs.AtClear(&ConfigAssetHolder::ForgetRegistrations);
     ConfigAssetHolder::RegisterAuthored<Network::NetworkConfiguration>();
     ConfigAssetHolder::RegisterAuthored<Units::Items::AlloyConfigurationAsset>();
     ConfigAssetHolder::RegisterAuthored<Achievements::AchievementCollectionAsset>();
@@ -350,6 +316,7 @@ void CompositionRoot::InstallHolder() {
 // effect pools are made.
 void CompositionRoot::InstallPools() {
     using Gameplay::Pool::Scene::ScenePool;
+    _installs.AtClear(&ScenePool::ForgetKinds);
     ScenePool::RegisterKind<Gameplay::Gfx::PoolableGFXHandler>();
     ScenePool::RegisterKind<Gameplay::Unit::Entity>();
     ScenePool::RegisterKind<Gameplay::Level::SeekerProjectile>();
@@ -365,6 +332,7 @@ void CompositionRoot::InstallPools() {
     ScenePool::RegisterKind<Corvane::Multiplayer::MultiplayerModelInfo>();
 
     using Gameplay::Pool::GlobalPool;
+    _installs.AtClear(&GlobalPool::ForgetSlots);
     GlobalPool::RegisterSlot<Gameplay::Level::Slots::Loot>();
     GlobalPool::RegisterSlot<Gameplay::Gizmos::Slots::AllyGaugeGizmo>();
     GlobalPool::RegisterSlot<Gameplay::Gizmos::Slots::AllyFillingGaugeGizmo>();
@@ -375,121 +343,119 @@ void CompositionRoot::InstallPools() {
     GlobalPool::RegisterSlot<Gameplay::Gizmos::Slots::EnemyLineGizmo>();
     GlobalPool::RegisterSlot<Gameplay::Gizmos::Slots::EnemyFillingLineGizmo>();
 
-    Gameplay::Pool::SetEffectPoolWarmUp(&Gameplay::Gfx::WarmUpEffectPool);
+    _installs.Call([] { Gameplay::Pool::SetEffectPoolWarmUp(&Gameplay::Gfx::WarmUpEffectPool); },
+                   [] { Gameplay::Pool::SetEffectPoolWarmUp(nullptr); });
 }
 
 // What the lower layers read of the upper ones, and the kill-reward handler.
 void CompositionRoot::InstallHooks() {
-    Util::LocalizedText::Install(&Localization::LocalizationUtil::MainText);
+    _installs.Call([] { Util::LocalizedText::Install(&Localization::LocalizationUtil::MainText); }, [] { Util::LocalizedText::Install(nullptr); });
 
-    Gameplay::Pool::Scene::ScenePool::Hooks = {&Gameplay::Level::LevelScenePool::MaxEnemiesAlive, &Global::LowQuality,
-                                     &Gameplay::Level::LevelScenePool::BakeSpawnPoints};
-    Gameplay::Pool::Scene::ScenePoolKind<Gameplay::Gfx::PoolableGFXHandler>::CurrentQuality = &Global::CurrentQuality;
-    Gameplay::Pool::PoolHandler::SceneUnloadEvent = []() -> Callback<std::string>* {
+    _installs.Set(Gameplay::Pool::Scene::ScenePool::Hooks,
+                  Gameplay::Pool::Scene::ScenePoolHooks{&Gameplay::Level::LevelScenePool::MaxEnemiesAlive, &Global::LowQuality,
+                                                        &Gameplay::Level::LevelScenePool::BakeSpawnPoints});
+    _installs.Set(Gameplay::Pool::Scene::ScenePoolKind<Gameplay::Gfx::PoolableGFXHandler>::CurrentQuality, &Global::CurrentQuality);
+    _installs.Set(Gameplay::Pool::PoolHandler::SceneUnloadEvent, []() -> Callback<std::string>* {
         auto* stateMachine = Corvane::UI::CVUIStateMachine::Instance();
         return stateMachine != nullptr ? &stateMachine->OnSceneUnload : nullptr;
-    };
-
-    Gameplay::Level::LevelConditionManager::SceneUnloadEvent = Gameplay::Pool::PoolHandler::SceneUnloadEvent;
-    Gameplay::Level::LevelConditionManager::PlayerOptionalConditions = []() -> const std::vector<int>* {
+    });
+    _installs.Set(Gameplay::Level::LevelConditionManager::SceneUnloadEvent, Gameplay::Pool::PoolHandler::SceneUnloadEvent);
+    _installs.Set(Gameplay::Level::LevelConditionManager::PlayerOptionalConditions, []() -> const std::vector<int>* {
         auto* handler = Players::PlayerHandler::Instance();
         return handler != nullptr && handler->Player != nullptr ? &handler->Player->OptionalConditionsCompleted : nullptr;
-    };
+    });
 
-    Gameplay::Tasks::DeathManager::SetKillRewardHandler(&killRewards);
-    Units::Items::ItemLookup::ItemTexts = &Units::Items::ItemTextSource::Instance();
-    Units::Items::IModelVertexLighting::Current = &modelLighting;
-    Units::Items::IMenuEffectPlayer::Current = &menuEffects;
-    Gameplay::Unit::BossSkills::BossSkillAssetSource::Install();
-    Gameplay::Lighting::VertexLightingUtil::Assets = &lightingAssets;
-    Gameplay::UI::InGame::HealthBar::HealthBarUtil::SetDefaultTemplateLoader(&Assets::HealthBarTemplates::Load);
-    Followers::Tooltip::TooltipHandler::LoadTemplate = &Assets::TooltipTemplates::Load;
-    Gameplay::Cutscenes::CharacterPresentationSpeakerTexturePreload::CurrentBossRace = &Assets::MinionTextures::CurrentBossRace;
-    Gameplay::Cutscenes::CharacterPresentationSpeakerTexturePreload::LoadMinionTexture = &Assets::MinionTextures::Load;
-    Followers::Tooltip::TooltipLabels::Install(&Localization::LocalizedTooltipLabels::SetValue,
-                                               &Localization::LocalizedTooltipLabels::SetGroupText);
-    UI::UIContent::Install(&uiContent);
-    Gameplay::Level::NpcProjectileLauncher::Install();
-    Gameplay::Level::IBossBuildSource::Current = &bossBuildSource;
-    Gameplay::Level::IBossHandOver::Current = &bossHandOver;
-    Level::ILevelSceneHost::Current = &levelSceneHost;
-    Level::MinigameLevelServices::Install();
-    Level::SoccerBallServices::Install();
-    if (Level::GameplaySceneConfig::ResultStates == nullptr) Level::GameplaySceneConfig::ResultStates = &levelResultStates;
+    _installs.Call([] { Gameplay::Tasks::DeathManager::SetKillRewardHandler(&killRewards); },
+                   [] { Gameplay::Tasks::DeathManager::SetKillRewardHandler(nullptr); });
+    _installs.Set(Units::Items::ItemLookup::ItemTexts, &Units::Items::ItemTextSource::Instance());
+    _installs.Set(Units::Items::IModelVertexLighting::Current, &modelLighting);
+    _installs.Set(Units::Items::IMenuEffectPlayer::Current, &menuEffects);
+    _installs.Call(&Gameplay::Unit::BossSkills::BossSkillAssetSource::Install, &Gameplay::Unit::BossSkills::BossSkillAssetSource::Uninstall);
+    _installs.Set(Gameplay::Lighting::VertexLightingUtil::Assets, &lightingAssets);
+    _installs.Call([] { Gameplay::UI::InGame::HealthBar::HealthBarUtil::SetDefaultTemplateLoader(&Assets::HealthBarTemplates::Load); },
+                   [] { Gameplay::UI::InGame::HealthBar::HealthBarUtil::SetDefaultTemplateLoader(nullptr); });
+    // The tooltip templates loaded during the run are released with the loader.
+    _installs.AtClear(&Assets::TooltipTemplates::Release);
+    _installs.Set(Followers::Tooltip::TooltipHandler::LoadTemplate, &Assets::TooltipTemplates::Load);
+    _installs.Set(Gameplay::Cutscenes::CharacterPresentationSpeakerTexturePreload::CurrentBossRace, &Assets::MinionTextures::CurrentBossRace);
+    _installs.Set(Gameplay::Cutscenes::CharacterPresentationSpeakerTexturePreload::LoadMinionTexture, &Assets::MinionTextures::Load);
+    _installs.Call(
+        [] {
+            Followers::Tooltip::TooltipLabels::Install(&Localization::LocalizedTooltipLabels::SetValue,
+                                                       &Localization::LocalizedTooltipLabels::SetGroupText);
+        },
+        [] { Followers::Tooltip::TooltipLabels::Install(nullptr, nullptr); });
+    _installs.Call([] { UI::UIContent::Install(&uiContent); }, [] { UI::UIContent::Install(nullptr); });
+    _installs.Call(&Gameplay::Level::NpcProjectileLauncher::Install, &Gameplay::Level::NpcProjectileLauncher::Uninstall);
+    _installs.Set(Level::LevelContext::GameServices, &LevelServicesOfTheGame);
+    _installs.Call(&Level::MinigameLevelServices::Install, &Level::MinigameLevelServices::Uninstall);
+    _installs.Call(&Level::SoccerBallServices::Install, &Level::SoccerBallServices::Uninstall);
+    // A test that brings its own result states keeps them.
+    if (Level::GameplaySceneConfig::ResultStates == nullptr) _installs.Set(Level::GameplaySceneConfig::ResultStates, &levelResultStates);
     LevelScene::Register();
-    Gameplay::Unit::Bosses::IBossControllerServices::HiredBossIdSource = &BossControllerHandOver::BossForHireId;
-    Lair::ILairServer::Current = &lairServer;
-    Lair::ILairPopups::Current = &lairPopups;
-    Gameplay::Cameras::IMenuCameraPanels::Current = &menuCameraPanels;
-    Lair::ISelectionCamera::Current = &bossSelectionCamera;
-    Lair::ISelectionCamera::RaceCamera = &raceSelectionCamera;
-    GUI::Panels::IChestOpeningPopups::Current = &chestOpeningPopups;
-    GUI::Panels::IDoubleRewardPopups::Current = &doubleRewardPopups;
-    GUI::Entry::ILevelEntryPopups::Current = &levelEntryPopups;
-    GUI::Entry::IHiredBossBundles::Current = &hiredBossBundles;
-    GUI::WorldMap::ISinglePlayerChestRewards::Current = &multiplayerRewardLooks;
-    GUI::Rewards::IMultiplayerPrizeLooks::Current = &multiplayerRewardLooks;
-    GUI::Rewards::RewardIconCreator::BoosterLookup = &BoosterLookOf;
-    VIP::ILuckyCharmRefillPopups::Current = &luckyCharmPopups;
-    GUI::Panels::IBoosterChests::Current = &boosterChests;
-    App::IMultiplayerChestCards::Current = &multiplayerChestCards;
-    Gameplay::Level::BossProjectileLauncher::Install();
-    InstallPresentation();
-    InstallPlayerServices();
+    _installs.Set(Gameplay::Unit::Bosses::IBossControllerServices::HiredBossIdSource, &BossControllerHandOver::BossForHireId);
+    _installs.Set(Lair::ILairServer::Current, &lairServer);
+    _installs.Set(Lair::ILairPopups::Current, &lairPopups);
+    _installs.Set(Gameplay::Cameras::IMenuCameraPanels::Current, &menuCameraPanels);
+    _installs.Set(Lair::ISelectionCamera::Current, &bossSelectionCamera);
+    _installs.Set(Lair::ISelectionCamera::RaceCamera, &raceSelectionCamera);
+    _installs.Set(GUI::Panels::IChestOpeningPopups::Current, &chestOpeningPopups);
+    _installs.Set(GUI::Panels::IDoubleRewardPopups::Current, &doubleRewardPopups);
+    _installs.Set(GUI::Entry::ILevelEntryPopups::Current, &levelEntryPopups);
+    _installs.Set(GUI::Entry::IHiredBossBundles::Current, &hiredBossBundles);
+    _installs.Set(GUI::WorldMap::ISinglePlayerChestRewards::Current, &multiplayerRewardLooks);
+    _installs.Set(GUI::Rewards::IMultiplayerPrizeLooks::Current, &multiplayerRewardLooks);
+    _installs.Set(GUI::Rewards::RewardIconCreator::BoosterLookup, &BoosterLookOf);
+    _installs.Set(VIP::ILuckyCharmRefillPopups::Current, &luckyCharmPopups);
+    _installs.Set(GUI::Panels::IBoosterChests::Current, &boosterChests);
+    _installs.Set(App::IMultiplayerChestCards::Current, &multiplayerChestCards);
+    _installs.Call(&Gameplay::Level::BossProjectileLauncher::Install, &Gameplay::Level::BossProjectileLauncher::Uninstall);
+    _installs.Call(&InstallPresentation, &UninstallPresentation);
+    _installs.Call(&InstallPlayerServices, &UninstallPlayerServices);
 }
 
 // The player's popups, upkeep, pictures, icon atlases, class-skill events and back key (again
 // after a test's fake).
 void CompositionRoot::InstallPlayerServices() {
-    Players::IPlayerPopups::Current = &playerPopups;
-    Players::IPlayerUpkeep::Current = &playerUpkeep;
-    Players::IAvatarTextures::Current = &bundleTextures;
-    Players::IRewardAtlases::Current = &rewardAtlases;
-    classSkillsEvents.Install();
-    Device::IBackKeyInterface::Current = &backKeyInterface;
-    Players::IRankedVisualAssets::Current = &rankedVisuals;
-    Players::PlayerHandler::ClearLevelPowerUps = [] {
+    auto& installs = _playerServiceInstalls;
+    installs.Clear();
+    installs.Set(Players::IPlayerPopups::Current, &playerPopups);
+    installs.Set(Players::IPlayerUpkeep::Current, &playerUpkeep);
+    installs.Set(Players::IAvatarTextures::Current, &bundleTextures);
+    installs.Set(Players::IRewardAtlases::Current, &rewardAtlases);
+    installs.Call([] { classSkillsEvents.Install(); }, [] { classSkillsEvents.Uninstall(); });
+    installs.Set(Device::IBackKeyInterface::Current, &backKeyInterface);
+    installs.Set(Players::IRankedVisualAssets::Current, &rankedVisuals);
+    installs.Set(Players::PlayerHandler::ClearLevelPowerUps, [] {
         Level::LevelManager::CurrentLevelPowerUps.clear();
         Level::LevelManager::CurrentLevelPowerUpIds.clear();
-    };
+    });
 }
 
-void CompositionRoot::UninstallPlayerServices() {
-    if (Players::IPlayerPopups::Current == &playerPopups) Players::IPlayerPopups::Current = nullptr;
-    if (Players::IPlayerUpkeep::Current == &playerUpkeep) Players::IPlayerUpkeep::Current = nullptr;
-    if (Players::IAvatarTextures::Current == &bundleTextures) Players::IAvatarTextures::Current = nullptr;
-    if (Players::IRewardAtlases::Current == &rewardAtlases) Players::IRewardAtlases::Current = nullptr;
-    classSkillsEvents.Uninstall();
-    if (Device::IBackKeyInterface::Current == &backKeyInterface) Device::IBackKeyInterface::Current = nullptr;
-    Players::PlayerHandler::ClearLevelPowerUps = nullptr;
-    if (Players::IRankedVisualAssets::Current == &rankedVisuals) Players::IRankedVisualAssets::Current = nullptr;
-}
+void CompositionRoot::UninstallPlayerServices() { _playerServiceInstalls.Clear(); }
 
 // The rules below the level presentation show and play through these; a test's recording fake
 // replaces one for its lifetime.
 void CompositionRoot::InstallPresentation() {
-    Gameplay::Unit::IUnitPresentation::Current = &unitPresentation;
-    Gameplay::Unit::Npc::INpcPresentation::Current = &npcPresentation;
-    Gameplay::Unit::IEffectVisuals::Current = &effectVisuals;
-    Gameplay::Unit::Bosses::IBossControllerServices::Install(&bossPresentation);
-    cutsceneServices.Install();
+    auto& installs = _presentationInstalls;
+    installs.Clear();
+    installs.Set(Gameplay::Unit::IUnitPresentation::Current, &unitPresentation);
+    installs.Set(Gameplay::Unit::Npc::INpcPresentation::Current, &npcPresentation);
+    installs.Set(Gameplay::Unit::IEffectVisuals::Current, &effectVisuals);
+    installs.Call([] { Gameplay::Unit::Bosses::IBossControllerServices::Install(&bossPresentation); },
+                  [] { Gameplay::Unit::Bosses::IBossControllerServices::Install(nullptr); });
+    installs.Call([] { cutsceneServices.Install(); }, [] { cutsceneServices.Uninstall(); });
     // The boss skills' presentation is installed by the level loader, with the templates of the boss
     // content; the hand it reaches is the dressed model's.
-    Gameplay::Gfx::BossSkillPresentation::SetHandLookup(&BossRightHand);
+    installs.Call([] { Gameplay::Gfx::BossSkillPresentation::SetHandLookup(&BossRightHand); },
+                  [] { Gameplay::Gfx::BossSkillPresentation::SetHandLookup(nullptr); });
 }
 
-void CompositionRoot::UninstallPresentation() {
-    if (Gameplay::Unit::IUnitPresentation::Current == &unitPresentation) Gameplay::Unit::IUnitPresentation::Current = nullptr;
-    if (Gameplay::Unit::Npc::INpcPresentation::Current == &npcPresentation) Gameplay::Unit::Npc::INpcPresentation::Current = nullptr;
-    if (Gameplay::Unit::IEffectVisuals::Current == &effectVisuals) Gameplay::Unit::IEffectVisuals::Current = nullptr;
-    if (&Gameplay::Unit::Bosses::IBossControllerServices::Current() == &bossPresentation) {
-        Gameplay::Unit::Bosses::IBossControllerServices::Install(nullptr);
-    }
-    cutsceneServices.Uninstall();
-}
+void CompositionRoot::UninstallPresentation() { _presentationInstalls.Clear(); }
 
 // The component types scene templates (units, bosses, effects, spawners, screens) may name.
 void CompositionRoot::InstallTemplateTypes() {
+    _installs.AtClear(&Platform::ComponentTypeRegistry::Release);
     Platform::AnimatorTemplateType::Register();
     Gameplay::Level::SpawnerTemplateTypes::Register();
     Platform::UI::UITemplateTypes::Register();

@@ -25,6 +25,7 @@
 #include "player/helpers/RankedUtil.h"
 #include "player/model/Player.h"
 #include "support/GameFixture.h"
+#include "level/LevelContext.h"
 #include "support/RecordingBossHandOver.h"
 #include "units/boss/controllers/AIBossController.h"
 #include "units/boss/controllers/Boss.h"
@@ -66,8 +67,11 @@ protected:
         boss->UnitType = DragonWarrior(Units::UnitSpec::Spec2);
         boss->SetExperienceLevel(31);
         handler->Player->Bosses.push_back(boss);
+        // The bosses are spawned in a level: its context is the game's, with the recording hand-over.
+        Level::LevelContext::Begin(Level::LevelContext::GameServicesOrNone());
     }
     void TearDown() override {
+        Level::LevelContext::End();
         recording.reset();
         Players::PlayerHandler::SetInstance(nullptr);
         Units::Items::IModelAssetSource::Current = nullptr;
@@ -84,7 +88,7 @@ protected:
 };
 
 TEST_F(PlayerBossBuildSourceTest, TheGameBuildsThePlayersCurrentBossAndHandsItOverOnceDressed) {
-    ASSERT_NE(IBossBuildSource::Current, nullptr) << "the composition root installs the boss source";
+    ASSERT_NE(IBossBuildSource::Current, nullptr) << "the game's levels run on its boss source";
     auto* point = Platform::GameObject::Create("BossSpawner")->AddComponent<BossSpawnPoint>();
     point->SpawnBoss();
     ASSERT_EQ(models.Loaded.size(), 1u);

@@ -173,12 +173,12 @@ TEST_F(SpawnerSceneTest, AWaveUnderALimitOfThreeDrainsAsTheBossKillsRisesAndDrop
     ramp.UpdateFrameInterval = 40;  // every 2 s
     UnitLevelController::SetupDifficultyRamp(ramp);
     Platform::GameObject* instance = spawner.Asset->Instantiate();
-    UnitRegister::EnemiesCountLimit = instance->GetComponent<LevelConfig>()->MaxEnemiesAlive;
+    UnitRegister::EnemiesCountLimit() = instance->GetComponent<LevelConfig>()->MaxEnemiesAlive;
 
     // The wave: four kinds ask, three find room, the fourth waits.
     Run(0.5f);
     ASSERT_EQ(LivingHeroes().size(), 3u);
-    EXPECT_EQ(UnitRegister::EnemiesCurrentCount, 3);
+    EXPECT_EQ(UnitRegister::EnemiesCurrentCount(), 3);
     EXPECT_EQ(SpawnPointUtil::QueuedCount(), 1u);
     for (auto* hero : LivingHeroes()) EXPECT_EQ(hero->Components.Unit.GetLevel(), 2) << "spawned at the ramp's minimum";
 
@@ -209,7 +209,7 @@ TEST_F(SpawnerSceneTest, AWaveUnderALimitOfThreeDrainsAsTheBossKillsRisesAndDrop
     ASSERT_EQ(seeker.hits, 1);
     BossKills(*seeker.target);
     EXPECT_EQ(SpawnPointUtil::QueuedCount(), 0u);
-    EXPECT_EQ(UnitRegister::EnemiesCurrentCount, 3);
+    EXPECT_EQ(UnitRegister::EnemiesCurrentCount(), 3);
     EXPECT_EQ(controller->Spawned.back()->GetGameObject()->GetTransform().Position(), Platform::Vector3(0, 0, 8)) << "the revenge point";
 
     // The ramp lifts the heroes in the field.

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "level/flow/spawn/IBossBuildSource.h"
+#include "support/LevelServiceFake.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ObjectRef.h"
 #include "units/boss/controllers/Boss.h"
@@ -22,10 +23,7 @@ public:
     using Kind = Corvane::Gameplay::Level::BossDressKind;
 
     // The one installed before (the game's, in a game test) comes back afterwards.
-    RecordingBossBuildSource() : _previous(Current) { Current = this; }
-    ~RecordingBossBuildSource() override {
-        if (Current == this) Current = _previous;
-    }
+    RecordingBossBuildSource() = default;
     RecordingBossBuildSource(const RecordingBossBuildSource&) = delete;
     RecordingBossBuildSource& operator=(const RecordingBossBuildSource&) = delete;
 
@@ -106,7 +104,7 @@ public:
     std::vector<std::string> Undressed;
 
 private:
-    Corvane::Gameplay::Level::IBossBuildSource* _previous = nullptr;
+    LevelServiceFake<Corvane::Gameplay::Level::IBossBuildSource> _install{Current, this, &LevelServiceFake<Corvane::Gameplay::Level::IBossBuildSource>::Services::BossBuild};
 };
 
 }  // namespace TestSupport

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "level/flow/spawn/IBossHandOver.h"
+#include "support/LevelServiceFake.h"
 #include "units/core/Entity.h"
 
 namespace TestSupport {
@@ -13,10 +14,7 @@ namespace TestSupport {
 class RecordingBossHandOver final : public Corvane::Gameplay::Level::IBossHandOver {
 public:
     // The one installed before (the game's, in a game test) comes back afterwards.
-    RecordingBossHandOver() : _previous(Current) { Current = this; }
-    ~RecordingBossHandOver() override {
-        if (Current == this) Current = _previous;
-    }
+    RecordingBossHandOver() = default;
     RecordingBossHandOver(const RecordingBossHandOver&) = delete;
     RecordingBossHandOver& operator=(const RecordingBossHandOver&) = delete;
 
@@ -35,7 +33,7 @@ public:
     int BossForHireId = 0;
 
 private:
-    Corvane::Gameplay::Level::IBossHandOver* _previous = nullptr;
+    LevelServiceFake<Corvane::Gameplay::Level::IBossHandOver> _install{Current, this, &LevelServiceFake<Corvane::Gameplay::Level::IBossHandOver>::Services::BossHandOver};
 };
 
 }  // namespace TestSupport

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "level/flow/scene/ILevelSceneHost.h"
+#include "support/LevelServiceFake.h"
 
 namespace TestSupport {
 
@@ -13,10 +14,7 @@ namespace TestSupport {
 // test says so: a finished handler is kept until FinishStartCutscene / FinishEndCutscene.
 class RecordingLevelSceneHost final : public Corvane::Level::ILevelSceneHost {
 public:
-    RecordingLevelSceneHost() : _previous(Current) { Current = this; }
-    ~RecordingLevelSceneHost() override {
-        if (Current == this) Current = _previous;
-    }
+    RecordingLevelSceneHost() = default;
     RecordingLevelSceneHost(const RecordingLevelSceneHost&) = delete;
     RecordingLevelSceneHost& operator=(const RecordingLevelSceneHost&) = delete;
 
@@ -79,7 +77,7 @@ public:
     std::vector<std::string> Calls;
 
 private:
-    Corvane::Level::ILevelSceneHost* _previous = nullptr;
+    LevelServiceFake<Corvane::Level::ILevelSceneHost> _install{Current, this, &LevelServiceFake<Corvane::Level::ILevelSceneHost>::Services::SceneHost};
     std::function<void()> _startFinished;
     std::function<void()> _endFinished;
 };

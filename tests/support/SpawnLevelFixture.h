@@ -26,7 +26,7 @@ protected:
         UnitLevelFixture::SetUp();
         Corvane::Gameplay::Wrappers::CVRandom::GlobalRandom().SetSeed(11);
         Corvane::Gameplay::Tasks::WaitForSecondsManager::Setup();
-        Corvane::Gameplay::Unit::UnitRegister::EnemiesCountLimit = 20;
+        Corvane::Gameplay::Unit::UnitRegister::EnemiesCountLimit() = 20;
         SpawnPointUtil::Setup();
         controller = std::make_unique<RecordingSpawnController>();
         heroTemplate = MakeUnitTemplate(Corvane::Gameplay::Unit::Teams::HeroesTeam);
@@ -53,7 +53,7 @@ protected:
     void FillEnemies(int n) {
         auto* filler = MakePoint("Filler", heroTemplate);
         filler->BaseConfig.Options.OverrideUnitLimit = true;
-        while (Corvane::Gameplay::Unit::UnitRegister::EnemiesCurrentCount < n) SpawnPointUtil::TrySpawn(*filler);
+        while (Corvane::Gameplay::Unit::UnitRegister::EnemiesCurrentCount() < n) SpawnPointUtil::TrySpawn(*filler);
     }
     TestMeleeUnit* Last() const { return controller->Spawned.back(); }
 

@@ -30,6 +30,9 @@ public:
         install();
         _undo.push_back(std::make_unique<Undo<Deferred>>(std::move(uninstall)));
     }
+    // Runs undo when the list is cleared, in its place among the installs (registrations that are
+    // forgotten as a whole, caches released with what filled them).
+    void AtClear(std::function<void()> undo) { _undo.push_back(std::make_unique<Undo<Deferred>>(std::move(undo))); }
     // Undoes every install, the latest first.
     void Clear() {
         while (!_undo.empty()) {

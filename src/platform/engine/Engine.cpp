@@ -382,6 +382,14 @@ void Engine::Shutdown() {
     Reset();
 }
 
+void Engine::RestartClock() {
+    if (EngineCore::Get().inFrame) {
+        Debug::LogError("Engine::RestartClock called from inside a frame; ignored");
+        return;
+    }
+    Time::Reset();
+}
+
 void Engine::Reset() {
     auto& s = EngineCore::Get();
     if (s.inFrame) {

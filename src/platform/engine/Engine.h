@@ -22,6 +22,10 @@ public:
     // as on quit), services, scene builders and subscribers, the frame clock. Tests call it between
     // cases.
     static void Reset();
+    // The frame clock starts again from nothing (game, unscaled and real time, frame count) and the
+    // objects stay: a driver that compares two runs in one process starts each at the same reading.
+    // Refused from inside a frame.
+    static void RestartClock();
 
     static void AddService(IFrameService* service);
     static void RemoveService(IFrameService* service);

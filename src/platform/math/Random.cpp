@@ -24,6 +24,11 @@ Random::Random() : Random(Time::TickCount()) {}
 
 Random::Random(std::uint32_t seed) { SetSeed(seed); }
 
+Random& Random::Engine() {
+    static Random engine;
+    return engine;
+}
+
 void Random::SetSeed(std::uint32_t seed) {
     std::uint32_t s = seed;
     for (auto& word : state_) word = Mix(s);

@@ -16,6 +16,11 @@ public:
 
     void SetSeed(std::uint32_t seed);
 
+    // The engine's own generator, one for the program, seeded from the tick count when first asked for:
+    // what the rules draw outside the game's seeded generator (a unit's animation speed). Not
+    // reproducible unless a driver seeds it.
+    static Random& Engine();
+
     // In [0, maxExclusive); 0 when maxExclusive is 0 or less.
     int Next(int maxExclusive);
     // In [minInclusive, maxExclusive); minInclusive when the range is empty.

@@ -115,7 +115,7 @@ TEST_F(LevelSceneTest, WavesWonThenAStrongerWaveLostAndTheNextLoadReleasesAll) {
     ASSERT_TRUE(manager.Initialized());
     EXPECT_EQ(manager.AllLevelConditions.size(), 3u);
     EXPECT_TRUE(Platform::GameObject::Find("Points") != nullptr) << "the spawn points are switched on";
-    EXPECT_EQ(Unit::UnitRegister::EnemiesCountLimit, 10);
+    EXPECT_EQ(Unit::UnitRegister::EnemiesCountLimit(), 10);
 
     FightWave("Wave1", 1);
     FightWave("Wave2", 1);

@@ -93,7 +93,7 @@ TEST_F(LevelServicesTest, TheSetUpOrderIsTheFrameOrder) {
         EXPECT_EQ(Names(GameLoopManager::Updatables()), expected);
         EXPECT_EQ(Names(GameLoopManager::LateUpdatables()),
                   (std::vector<std::string>{"TriggerStaySpawnPointController", "SpawnPointTriggerController"}));
-        EXPECT_EQ(Corvane::Gameplay::Unit::UnitRegister::EnemiesCountLimit, 7);
+        EXPECT_EQ(Corvane::Gameplay::Unit::UnitRegister::EnemiesCountLimit(), 7);
 
         LevelServices::Release();
         EXPECT_FALSE(LevelServices::IsSetUp());

@@ -244,7 +244,7 @@ TEST_F(SpawnOptionsTest, RidersSpawnAtTheLimitOnTheirPlaceholdersAndLivingOnesAr
     option->ChildSpawnPoints[1].ChildSpawnPoint = spears;
     option->ChildSpawnPoints[1].PlaceHolderName = "Missing";
     Wake(option);
-    FillEnemies(Unit::UnitRegister::EnemiesCountLimit);
+    FillEnemies(Unit::UnitRegister::EnemiesCountLimit());
 
     // The parent's model part (listeners run last-registered first, so it is there before the riders).
     auto addSeat = [](SpawnPoint*, Unit::IEntity* parent) {

@@ -36,7 +36,7 @@ TEST_F(SpawnPointTest, AtTheLimitRequestsQueueAndEachEnemyDeathServesTheOldest) 
 
     RecordingSpawnController::Kill(*controller->Spawned[0]);
     EXPECT_EQ(first->SpawnedEntities.size(), 1u) << "the oldest request is served first";
-    EXPECT_EQ(UnitRegister::EnemiesCurrentCount, 20);
+    EXPECT_EQ(UnitRegister::EnemiesCurrentCount(), 20);
     RecordingSpawnController::Kill(*controller->Spawned[1]);
     EXPECT_EQ(second->SpawnedEntities.size(), 1u);
     RecordingSpawnController::Kill(*controller->Spawned[2]);

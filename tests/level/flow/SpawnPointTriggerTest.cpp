@@ -236,11 +236,11 @@ TEST_F(SpawnPointTriggerTest, AStayPointKeepsOneUnitWhileTheAreaIsOccupiedAndWai
     RecordingSpawnController::Kill(*Last());
 
     // At the enemy limit it waits rather than queueing, and spawns once there is room.
-    Corvane::Gameplay::Unit::UnitRegister::EnemiesCountLimit = Corvane::Gameplay::Unit::UnitRegister::EnemiesCurrentCount;
+    Corvane::Gameplay::Unit::UnitRegister::EnemiesCountLimit() = Corvane::Gameplay::Unit::UnitRegister::EnemiesCurrentCount();
     Step(300);
     EXPECT_TRUE(point->SpawnedEntities.empty());
     EXPECT_EQ(SpawnPointUtil::QueuedCount(), 0u);
-    Corvane::Gameplay::Unit::UnitRegister::EnemiesCountLimit += 1;
+    Corvane::Gameplay::Unit::UnitRegister::EnemiesCountLimit() += 1;
     Step(2);
     ASSERT_EQ(point->SpawnedEntities.size(), 1u);
     RecordingSpawnController::Kill(*Last());

@@ -143,11 +143,11 @@ TEST_F(EntityTest, UnitRegisterCountsEnemiesAndNeverBelowZero) {
     auto onAdded = [&added](Components::IUnitComponent*) { ++added; };
     UnitRegister::OnUnitAdded.Register(&onAdded);
     UnitRegister::RegisterEntity(hero);
-    EXPECT_EQ(UnitRegister::EnemiesCurrentCount, 1);
+    EXPECT_EQ(UnitRegister::EnemiesCurrentCount(), 1);
     EXPECT_EQ(added, 1);
-    UnitRegister::EnemiesCurrentCount = 0;
+    UnitRegister::EnemiesCurrentCount() = 0;
     UnitRegister::UnregisterEntity(hero);
-    EXPECT_EQ(UnitRegister::EnemiesCurrentCount, 0);
+    EXPECT_EQ(UnitRegister::EnemiesCurrentCount(), 0);
     EXPECT_EQ(IUnitRegister::Current->AllEntities().Count(), 0);
     UnitRegister::Release();
     EXPECT_EQ(IUnitRegister::Current, nullptr);

@@ -58,7 +58,7 @@ TEST_F(UnitFightTest, TwoMeleeUnitsFightToTheDeathThroughThePipeline) {
     controller->AddEntity(*minion);
     UnitRegister::RegisterEntity(hero->Components.Unit);
     UnitRegister::RegisterEntity(minion->Components.Unit);
-    ASSERT_EQ(UnitRegister::EnemiesCurrentCount, 1);
+    ASSERT_EQ(UnitRegister::EnemiesCurrentCount(), 1);
 
     for (int frame = 0; frame < 60 * 60 && controller->Deaths == 0; ++frame) Step();
 
@@ -68,7 +68,7 @@ TEST_F(UnitFightTest, TwoMeleeUnitsFightToTheDeathThroughThePipeline) {
     EXPECT_LE(minion->Components.Alive.Health.CurrentValue, 0.0f);
     EXPECT_LT(hero->Components.Alive.Health.CurrentValue, 100.0f) << "the minion hit back";
     EXPECT_GE(hero->Melee.Hits, 5) << "60 health at 12 a hit";
-    EXPECT_EQ(UnitRegister::EnemiesCurrentCount, 1) << "the dead minion is the player's, not an enemy";
+    EXPECT_EQ(UnitRegister::EnemiesCurrentCount(), 1) << "the dead minion is the player's, not an enemy";
     EXPECT_FALSE(UnitRegister::Entities().Contains(minion->Id()));
     EXPECT_EQ(hero->Components.Combatant.CurrentTarget.Get(), nullptr) << "the target's death cleared the target";
     EXPECT_EQ(minion->Components.Combatant.CurrentAttackers, 0);

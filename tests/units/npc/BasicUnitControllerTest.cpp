@@ -218,11 +218,11 @@ TEST_F(BasicUnitControllerTest, ReleasingALivingUnitTakesItOffTheGridAndTheRegis
     auto* unit = MakeNpcMeleeUnit({.Name = "Hero"});
     Controller().AddEntity(*unit);
     UnitRegister::RegisterEntity(unit->BasicComponents.Unit);
-    ASSERT_EQ(UnitRegister::EnemiesCurrentCount, 1);
+    ASSERT_EQ(UnitRegister::EnemiesCurrentCount(), 1);
     Controller().ReleaseEntity(*unit);
     EXPECT_FALSE(World::WorldManager::AllEntities()->Contains(unit->BasicComponents.World.Id));
     EXPECT_FALSE(UnitRegister::Entities().Contains(unit->Id()));
-    EXPECT_EQ(UnitRegister::EnemiesCurrentCount, 0);
+    EXPECT_EQ(UnitRegister::EnemiesCurrentCount(), 0);
 }
 
 // The walk looks a few units ahead of its turn (their records, parts, attribute records and skills):

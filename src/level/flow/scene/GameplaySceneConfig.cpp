@@ -1,5 +1,7 @@
 #include "level/flow/scene/GameplaySceneConfig.h"
 
+#include "level/LevelContext.h"
+
 #include <cctype>
 #include <string>
 
@@ -138,6 +140,7 @@ void StopAndPauseUnits() {
 
 void GameplaySceneConfig::Start() {
     _instance = this;
+    LevelContext::Begin(LevelContext::GameServicesOrNone());
     LevelManager::Setup(LevelManager::CurrentLevel);
 }
 
@@ -483,6 +486,7 @@ void GameplaySceneConfig::Release() {
     _finished = false;
     _skillBarShown = false;
     ++_generation;
+    LevelContext::End();
 }
 
 }  // namespace Corvane::Level

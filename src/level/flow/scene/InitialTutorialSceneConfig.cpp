@@ -1,5 +1,7 @@
 #include "level/flow/scene/InitialTutorialSceneConfig.h"
 
+#include "level/LevelContext.h"
+
 #include "core/loop/JobManager.h"
 #include "level/flow/conditions/LevelConditionManager.h"
 #include "level/flow/scene/GameplaySceneConfig.h"
@@ -49,6 +51,7 @@ void InitialTutorialSceneConfig::OnBundlesLoaded() {
         Platform::Debug::LogError("InitialTutorialSceneConfig: a level is already set up; the tutorial is not");
         return;
     }
+    LevelContext::Begin(LevelContext::GameServicesOrNone());
     LevelManager::Setup(LevelManager::CurrentLevel);
     auto* config = GetGameObject()->GetComponent<Gameplay::Level::LevelConfig>();
     if (config == nullptr) {
@@ -147,6 +150,7 @@ void InitialTutorialSceneConfig::Release() {
     _instance = Platform::ObjectRef<InitialTutorialSceneConfig>();
     _actionsReady = false;
     ++_generation;
+    LevelContext::End();
 }
 
 }  // namespace Corvane::Level

@@ -152,7 +152,7 @@ void LevelServices::Setup(const Gameplay::Level::LevelConfig& config, const Sett
         Platform::Debug::LogError("LevelServices: a dynamic difficulty without the player's boss; the units keep their levels");
     }
     Unit::UnitRegister::Setup();
-    Unit::UnitRegister::EnemiesCountLimit = config.MaxEnemiesAlive;
+    Unit::UnitRegister::EnemiesCountLimit() = config.MaxEnemiesAlive;
     if (tutorial) {
         Inputs::InitialTutorialInputHandler::SetupTutorialInput();
     } else {

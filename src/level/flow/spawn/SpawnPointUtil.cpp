@@ -75,7 +75,7 @@ SpawnPoint* SpawnPointUtil::Dequeue() {
 
 void SpawnPointUtil::TrySpawn(SpawnPoint& spawnPoint) {
     const auto& config = spawnPoint.BaseConfig;
-    if (Unit::UnitRegister::EnemiesCurrentCount < Unit::UnitRegister::EnemiesCountLimit || config.Options.OverrideUnitLimit ||
+    if (Unit::UnitRegister::EnemiesCurrentCount() < Unit::UnitRegister::EnemiesCountLimit() || config.Options.OverrideUnitLimit ||
         config.SpawnPlayerAlly) {
         SpawnFor(spawnPoint, nullptr);
         return;
@@ -93,7 +93,7 @@ void SpawnPointUtil::TrySpawn(SpawnPoint& spawnPoint) {
 
 void SpawnPointUtil::OnEnemyUnregistered(Unit::Components::IUnitComponent* unit) {
     if (unit == nullptr) return;
-    if (!(Unit::UnitRegister::EnemiesCurrentCount < Unit::UnitRegister::EnemiesCountLimit) ||
+    if (!(Unit::UnitRegister::EnemiesCurrentCount() < Unit::UnitRegister::EnemiesCountLimit()) ||
         !Unit::TeamUtil::IsEnemy(unit->GetTeam(), Unit::Teams::PlayerTeam)) {
         return;
     }

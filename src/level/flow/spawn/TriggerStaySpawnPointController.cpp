@@ -72,7 +72,7 @@ void TriggerStaySpawnPointController::OnLateUpdate() {
             continue;
         }
         if (point != nullptr && entry.IsTriggered && entry.AliveUnitId == NoUnit && Platform::Time::time() >= entry.NextSpawnTime &&
-            (point->BaseConfig.Options.OverrideUnitLimit || Unit::UnitRegister::EnemiesCurrentCount < Unit::UnitRegister::EnemiesCountLimit)) {
+            (point->BaseConfig.Options.OverrideUnitLimit || Unit::UnitRegister::EnemiesCurrentCount() < Unit::UnitRegister::EnemiesCountLimit())) {
             const std::size_t index = i;
             SpawnPointUtil::SpawnAndCallback(*point, [index](Unit::Entity* unit) { OnSpawned(index, unit); });
         }

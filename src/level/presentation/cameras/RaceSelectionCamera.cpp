@@ -7,10 +7,7 @@ namespace Corvane::Gameplay::Cameras {
 
 namespace {
 
-Platform::Random& Generator() {
-    static Platform::Random random;
-    return random;
-}
+Platform::Random& Generator() { return Platform::Random::Engine(); }
 
 }  // namespace
 

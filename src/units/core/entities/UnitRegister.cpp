@@ -7,6 +7,7 @@
 #include "units/core/entities/EntityComponentIds.h"
 #include "units/core/entities/IEntity.h"
 #include "units/core/entities/WorldEntityComponent.h"
+#include "units/core/world/UnitWorld.h"
 
 namespace Corvane::Gameplay::Unit {
 
@@ -15,55 +16,84 @@ UnitRegister& Instance() {
     static UnitRegister instance;
     return instance;
 }
-std::unique_ptr<Collections::CVCollection<Components::IUnitComponent*>>& Table() {
-    static std::unique_ptr<Collections::CVCollection<Components::IUnitComponent*>> table;
-    return table;
+// The world the register made for itself when no owner had made one current.
+std::unique_ptr<UnitWorld>& OwnWorld() {
+    static std::unique_ptr<UnitWorld> world;
+    return world;
 }
+// Between levels the counters are a scratch pair that each Setup zeroes.
+UnitWorld& Scratch() {
+    static UnitWorld scratch;
+    return scratch;
+}
+UnitWorld& CurrentWorld() { return UnitWorld::Current() != nullptr ? *UnitWorld::Current() : Scratch(); }
 }  // namespace
 
 void UnitRegister::Setup() {
-    Table() = std::make_unique<Collections::CVCollection<Components::IUnitComponent*>>(50);
-    _allEntities = Table().get();
+    if (UnitWorld::Current() == nullptr) {
+        OwnWorld() = std::make_unique<UnitWorld>();
+        // A limit set before the set-up is the coming level's.
+        OwnWorld()->EnemiesCountLimit = Scratch().EnemiesCountLimit;
+        UnitWorld::CurrentSlot() = OwnWorld().get();
+    }
+    Scratch().EnemiesCurrentCount = 0;
+    Scratch().EnemiesCountLimit = 0;
+    UnitWorld& world = CurrentWorld();
+    world.Entities = std::make_unique<Collections::CVCollection<Components::IUnitComponent*>>(50);
+    world.EnemiesCurrentCount = 0;
     EnemiesKilledByPlayerCount = 0;
-    EnemiesCurrentCount = 0;
     IUnitRegister::Current = &Instance();
 }
 
 void UnitRegister::Release() {
     OnUnitAdded.Clear();
     OnUnitRemoved.Clear();
-    if (_allEntities != nullptr) _allEntities->Clear();
-    _allEntities = nullptr;
-    Table().reset();
+    UnitWorld& world = CurrentWorld();
+    if (world.Entities != nullptr) world.Entities->Clear();
+    world.Entities.reset();
+    if (OwnWorld() != nullptr && UnitWorld::Current() == OwnWorld().get()) {
+        UnitWorld::CurrentSlot() = nullptr;
+        OwnWorld().reset();
+    }
     if (IUnitRegister::Current == &Instance()) IUnitRegister::Current = nullptr;
 }
 
+bool UnitRegister::IsSetup() { return Table() != nullptr; }
+int& UnitRegister::EnemiesCurrentCount() { return CurrentWorld().EnemiesCurrentCount; }
+int& UnitRegister::EnemiesCountLimit() { return CurrentWorld().EnemiesCountLimit; }
+Collections::CVCollection<Components::IUnitComponent*>* UnitRegister::Table() { return CurrentWorld().Entities.get(); }
+
 Collections::CVCollection<Components::IUnitComponent*>& UnitRegister::Entities() {
-    if (_allEntities == nullptr) {
+    auto* table = Table();
+    if (table == nullptr) {
         // Outside a level the register is empty rather than missing.
         static Collections::CVCollection<Components::IUnitComponent*> empty(1);
         return empty;
     }
-    return *_allEntities;
+    return *table;
 }
 
 void UnitRegister::RegisterEntity(Components::IUnitComponent& unit) {
-    if (_allEntities == nullptr || unit.Entity() == nullptr) return;
-    _allEntities->Add(unit.Entity()->Id(), &unit);
-    if (TeamUtil::IsEnemy(Teams::PlayerTeam, unit.GetTeam())) ++EnemiesCurrentCount;
+    auto* table = Table();
+    if (table == nullptr || unit.Entity() == nullptr) return;
+    table->Add(unit.Entity()->Id(), &unit);
+    if (TeamUtil::IsEnemy(Teams::PlayerTeam, unit.GetTeam())) ++EnemiesCurrentCount();
     OnUnitAdded.Call(&unit);
 }
 
 void UnitRegister::UnregisterEntity(Components::IUnitComponent& unit) {
-    if (_allEntities == nullptr || unit.Entity() == nullptr) return;
-    _allEntities->Remove(unit.Entity()->Id());
-    if (TeamUtil::IsEnemy(Teams::PlayerTeam, unit.GetTeam())) EnemiesCurrentCount = EnemiesCurrentCount > 0 ? EnemiesCurrentCount - 1 : 0;
+    auto* table = Table();
+    if (table == nullptr || unit.Entity() == nullptr) return;
+    table->Remove(unit.Entity()->Id());
+    int& living = EnemiesCurrentCount();
+    if (TeamUtil::IsEnemy(Teams::PlayerTeam, unit.GetTeam())) living = living > 0 ? living - 1 : 0;
     OnUnitRemoved.Call(&unit);
 }
 
 void UnitRegister::SetAllActive(bool active) {
-    if (_allEntities == nullptr) return;
-    _allEntities->ExecuteOnAll([active](Components::IUnitComponent* unit) {
+    auto* table = Table();
+    if (table == nullptr) return;
+    table->ExecuteOnAll([active](Components::IUnitComponent* unit) {
         IEntity* entity = unit->Entity();
         if (entity == nullptr) return;
         auto* world = entity->GetEntityComponent<Components::WorldEntityComponent>(EntityComponentIds::WorldEntityComponent);

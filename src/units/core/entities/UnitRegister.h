@@ -7,20 +7,23 @@
 
 namespace Corvane::Gameplay::Unit {
 
-// The live units of the level, keyed by entity Id, with the count of living enemies of the player.
-// One per level scene: Setup makes the table and installs the register as IUnitRegister::Current,
-// Release clears it. Its two events live for the run.
+// The live units of the level, keyed by entity Id, with the count of living enemies of the player:
+// the current unit world's (UnitWorld). One per level scene: Setup makes the table and installs the
+// register as IUnitRegister::Current, Release clears it. The count of enemies the player killed is the
+// level's outcome, read by the result screens after the level: it lives until the next Setup. Its two
+// events live for the run.
 class UnitRegister final : public IUnitRegister {
 public:
     static inline int EnemiesKilledByPlayerCount = 0;
-    static inline int EnemiesCurrentCount = 0;
-    static inline int EnemiesCountLimit = 0;
+    // The current world's counters (a scratch pair, zeroed at each Setup, between levels).
+    static int& EnemiesCurrentCount();
+    static int& EnemiesCountLimit();
     static inline Callback<Components::IUnitComponent*> OnUnitAdded{1};
     static inline Callback<Components::IUnitComponent*> OnUnitRemoved{1};
 
     static void Setup();
     static void Release();
-    static bool IsSetup() { return _allEntities != nullptr; }
+    static bool IsSetup();
     static Collections::CVCollection<Components::IUnitComponent*>& Entities();
 
     static void RegisterEntity(Components::IUnitComponent& unit);
@@ -36,7 +39,7 @@ public:
 
 private:
     static void SetAllActive(bool active);
-    static inline Collections::CVCollection<Components::IUnitComponent*>* _allEntities = nullptr;
+    static Collections::CVCollection<Components::IUnitComponent*>* Table();
 };
 
 }  // namespace Corvane::Gameplay::Unit

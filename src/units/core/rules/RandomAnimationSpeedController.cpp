@@ -7,9 +7,8 @@
 namespace Corvane::Gameplay::Unit {
 
 void RandomAnimationSpeedController::Awake() {
-    static Platform::Random engineRandom;
     if (auto* animator = GetGameObject()->GetComponent<Platform::Animator>()) {
-        const float u = static_cast<float>(engineRandom.NextDouble());
+        const float u = static_cast<float>(Platform::Random::Engine().NextDouble());
         animator->SetSpeed(1.0f - SpeedRange + 2.0f * SpeedRange * u);
     }
 }

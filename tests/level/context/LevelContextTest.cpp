@@ -1,0 +1,116 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "level/LevelContext.h"
+#include "level/flow/spawn/IDifficultyWarning.h"
+#include "platform/engine/GameObject.h"
+#include "support/EngineFixture.h"
+#include "units/core/effects/IHexModelHost.h"
+#include "units/core/entities/UnitRegister.h"
+#include "units/core/world/UnitWorld.h"
+
+namespace {
+
+using Corvane::Gameplay::Level::IDifficultyWarning;
+using Corvane::Gameplay::Unit::IHexModelHost;
+using Corvane::Gameplay::Unit::UnitRegister;
+using Corvane::Gameplay::Unit::UnitWorld;
+using Corvane::Level::LevelContext;
+
+struct RecordingWarning final : IDifficultyWarning {
+    void ShowWarning(std::string_view textKey, int newLevel, float) override { shown.push_back(std::string(textKey) + ":" + std::to_string(newLevel)); }
+    std::vector<std::string> shown;
+};
+
+class LevelContextTest : public TestSupport::EngineFixture {
+protected:
+    void TearDown() override {
+        LevelContext::End();
+        LevelContext::GameServices = nullptr;
+        EngineFixture::TearDown();
+    }
+};
+
+// A test's fakes are the level's services for the context's life; the slots hold what they held
+// before once it ends, and a service the context was not given keeps its slot's value.
+TEST_F(LevelContextTest, TheServicesItIsGivenAnswerForItsLifeAndTheSlotsComeBackAfter) {
+    RecordingWarning before;
+    IDifficultyWarning::Current = &before;
+    RecordingWarning fake;
+    LevelContext::Services services;
+    services.DifficultyWarning = &fake;
+    {
+        LevelContext context(services);
+        EXPECT_EQ(LevelContext::Current(), &context);
+        EXPECT_EQ(UnitWorld::Current(), &context.Units());
+        ASSERT_EQ(IDifficultyWarning::Current, &fake);
+        IDifficultyWarning::Current->ShowWarning("DifficultyUp", 3, 2.0f);
+        EXPECT_EQ(IHexModelHost::Current, nullptr) << "not given: left as it was";
+    }
+    EXPECT_EQ(fake.shown, std::vector<std::string>{"DifficultyUp:3"});
+    EXPECT_EQ(IDifficultyWarning::Current, &before);
+    EXPECT_EQ(LevelContext::Current(), nullptr);
+    EXPECT_EQ(UnitWorld::Current(), nullptr);
+    IDifficultyWarning::Current = nullptr;
+}
+
+// The unit register reads the running context's world: the counters a level leaves are gone with it,
+// and the next level's context starts from nothing.
+TEST_F(LevelContextTest, TheUnitRegisterIsTheContextsWorldAndTheNextLevelStartsEmpty) {
+    LevelContext& first = LevelContext::Begin({});
+    UnitRegister::Setup();
+    UnitRegister::EnemiesCountLimit() = 12;
+    UnitRegister::EnemiesCurrentCount() = 5;
+    EXPECT_TRUE(UnitRegister::IsSetup());
+    EXPECT_EQ(first.Units().EnemiesCountLimit, 12);
+    EXPECT_EQ(first.Units().EnemiesCurrentCount, 5);
+    ASSERT_NE(first.Units().Entities, nullptr);
+    EXPECT_EQ(&UnitRegister::Entities(), first.Units().Entities.get());
+
+    // The next level begins without the first one's release having run: it ends the first.
+    LevelContext& second = LevelContext::Begin({});
+    EXPECT_EQ(LevelContext::Current(), &second);
+    EXPECT_FALSE(UnitRegister::IsSetup()) << "the second level's register is not set up yet";
+    EXPECT_EQ(UnitRegister::EnemiesCountLimit(), 0);
+    EXPECT_EQ(UnitRegister::EnemiesCurrentCount(), 0);
+    UnitRegister::Setup();
+    EXPECT_EQ(UnitRegister::Entities().Count(), 0);
+    UnitRegister::Release();
+    LevelContext::End();
+    EXPECT_EQ(LevelContext::Current(), nullptr);
+    EXPECT_FALSE(UnitRegister::IsSetup());
+}
+
+// Without a context (the menu's idle bosses, the rules' own tests) the register keeps a world of its
+// own from Setup to Release, and a limit set before the set-up is the coming level's.
+TEST_F(LevelContextTest, WithoutAContextTheRegisterKeepsAWorldOfItsOwnFromSetupToRelease) {
+    UnitRegister::EnemiesCountLimit() = 20;
+    UnitRegister::Setup();
+    ASSERT_NE(UnitWorld::Current(), nullptr);
+    EXPECT_EQ(UnitRegister::EnemiesCountLimit(), 20);
+    UnitRegister::Release();
+    EXPECT_EQ(UnitWorld::Current(), nullptr);
+    EXPECT_FALSE(UnitRegister::IsSetup());
+    UnitRegister::Setup();
+    EXPECT_EQ(UnitRegister::EnemiesCountLimit(), 0) << "the scratch limit was the last level's";
+    UnitRegister::Release();
+}
+
+// The game's services are the ones a level scene's context is built on.
+TEST_F(LevelContextTest, GameServicesAreWhatTheLevelSceneBuildsOn) {
+    RecordingWarning game;
+    LevelContext::GameServices = [&game] {
+        LevelContext::Services services;
+        services.DifficultyWarning = &game;
+        return services;
+    };
+    LevelContext::Begin(LevelContext::GameServicesOrNone());
+    EXPECT_EQ(IDifficultyWarning::Current, &game);
+    LevelContext::End();
+    EXPECT_EQ(IDifficultyWarning::Current, nullptr);
+}
+
+}  // namespace
