@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <cmath>
 
 #include "items/formulas/AttributeUtility.h"
@@ -112,6 +114,13 @@ TEST_F(ValuesUtilTest, CombatFormulas) {
     EXPECT_FLOAT_EQ(ValuesUtil::GetMoveSpeedMultiplier(400, 5), 1.5f);
     EXPECT_FLOAT_EQ(ValuesUtil::GetCooldownReductionMultiplier(400, 5), 1.0f - 0.5f / 3.0f);
     EXPECT_FLOAT_EQ(ValuesUtil::GetTakeHealPowerMultiplier(0.25f), 1.25f);
+    // Level 0 and no attribute: the share is 0, never 0 / 0.
+    EXPECT_EQ(ValuesUtil::GetCriticalStrikeChance(0, 0), 0.0f);
+    EXPECT_EQ(ValuesUtil::GetQuadDamageChance(0, 0), 0.0f);
+    EXPECT_EQ(ValuesUtil::GetCooldownReductionMultiplier(0, 0), 1.0f);
+    EXPECT_EQ(ValuesUtil::GetCooldownReductionMultiplier(Attribute{AttributeIndex::CooldownReduction, 0, 0}, 0), 0.0f);
+    EXPECT_EQ(ValuesUtil::GetVampirismMultiplier(0, 0), 0.0f);
+    EXPECT_EQ(ValuesUtil::GetMoveSpeedMultiplier(0, 0), 1.0f);
 
     Platform::LogSink::Clear();
     EXPECT_EQ(ValuesUtil::GetDefensePowerMultiplier(Attribute{AttributeIndex::Health, 10, 10}, 1), 0.0f);
@@ -183,6 +192,9 @@ TEST_F(ValuesUtilTest, BonusesAreRoundedUpInSinglePrecision) {
     context.PowerUps = std::vector<SelectedPowerUp>{{LevelPowerUpKind::Xp, 0.25f}, {LevelPowerUpKind::Loot, 9.0f}};
     EXPECT_EQ(ValuesUtil::GetExperienceWithBonus(100, true), 175);
     EXPECT_EQ(ValuesUtil::GetExperienceWithBonus(100, false), 150);
+    // 100 x 1.1 again: 110 in single precision, 111 in double.
+    context.Event = CurrentTimedEvent{TimedEventKind::Xp, 0.1f};
+    EXPECT_EQ(ValuesUtil::GetExperienceWithBonus(100, false), 110);
 }
 
 TEST_F(ValuesUtilTest, DonationsAndPrices) {
@@ -192,10 +204,19 @@ TEST_F(ValuesUtilTest, DonationsAndPrices) {
     context.Vip[static_cast<int>(VipPercent::PotionPrice)] = -10.0f;
     EXPECT_EQ(ValuesUtil::GetPotionPriceWithVipBonus(95), 86);  // ceil(85.5)
     EXPECT_EQ(ValuesUtil::GetBoosterPriceWithVipBonus(95), 95);
+    // A price raised by 10 %: 100 x 1.1 is 110 in single precision, 110.0000000000001 (so 111) in double.
+    context.Vip[static_cast<int>(VipPercent::BoostersPrice)] = 10.0f;
+    EXPECT_EQ(ValuesUtil::GetBoosterPriceWithVipBonus(100), 110);
     playerAndBoss->InventorySlotBasePrice = 50;
     playerAndBoss->InventorySlotIncrementPerUpgrade = 25;
     EXPECT_EQ(ValuesUtil::GetInvetoryUnlockPrice(3), 125);
     EXPECT_EQ(ValuesUtil::GetCagePriceWithLeagueBonus(100, 0.5f, 3), 200);
+    // In single precision 10 x 0.1 is 1 and the price 200; in double precision it would be 200.0000015, so 201.
+    EXPECT_EQ(ValuesUtil::GetCagePriceWithLeagueBonus(100, 0.1f, 11), 200);
+    // Below the first league: the first league's price, with no overflow at the bottom of the range.
+    for (const int league : {1, 0, -3, std::numeric_limits<int>::min()}) {
+        EXPECT_EQ(ValuesUtil::GetCagePriceWithLeagueBonus(100, 0.5f, league), 100) << "league " << league;
+    }
 }
 
 TEST_F(ValuesUtilTest, CagePriceByIdAtThePlayersLeague) {

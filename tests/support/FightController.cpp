@@ -29,6 +29,9 @@ FightController::~FightController() {
         c.Unit->Components.Alive.OnHealthChange.Unregister(Callbacks::Action<Components::AliveEntityComponent*>(this, &FightController::OnHealthChange));
         c.Unit->SetEntityController(nullptr);
     }
+    for (auto& dead : _dead) {
+        if (Entity* unit = dead.Get(); unit != nullptr && unit->EntityController() == this) unit->SetEntityController(nullptr);
+    }
 }
 
 Entity* FightController::SpawnEntity(Entity& entityTemplate, const SpawnEntityOption& options) {
@@ -108,6 +111,7 @@ void FightController::OnHealthChange(Components::AliveEntityComponent* alive) {
     auto& parts = unit->Components;
     EntityUtil::StopEntity(*unit, StopOption::All);
     Forget(*unit);
+    _dead.emplace_back(unit);
     EntityUtil::RunDeathRoutine(parts.Unit, parts.Alive, &parts.World, &parts.Animation, &parts.Effects, parts.Status);
     ++Deaths;
 }

@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "core/loop/IUpdatable.h"
+#include "platform/engine/ObjectRef.h"
+#include "units/core/Entity.h"
 #include "units/core/entities/IEntityController.h"
 #include "units/core/skills/HighestPrioritySkillChooser.h"
 
@@ -17,8 +19,8 @@ class TestMeleeUnit;
 
 // A basic unit controller for the tests and benchmarks: it takes units over, runs their default
 // routine every frame with a decision slot every 30 frames (first slot 0 to 10 frames after it took
-// the unit), and runs the death routine when a unit's health reaches 0. Units leave it when they die
-// or are released.
+// the unit), and runs the death routine when a unit's health reaches 0. Units leave its routine when
+// they die and leave it when they are released; the dead it still owns when it goes are let go.
 class FightController final : public Corvane::Gameplay::Unit::IEntityController, public Corvane::Gameplay::GameLoop::IUpdatable {
 public:
     static constexpr std::uint32_t DefaultUpdateFrameInterval = 30;
@@ -55,6 +57,8 @@ private:
     void Forget(Corvane::Gameplay::Unit::IEntity& entity);
 
     std::vector<Controlled> _units;
+    // The dead keep this controller until their corpse is released; it lets go of them when it goes.
+    std::vector<Platform::ObjectRef<Corvane::Gameplay::Unit::Entity>> _dead;
     Corvane::Gameplay::Unit::Skills::HighestPrioritySkillChooser _chooser;
     bool _registered = false;
 };

@@ -53,6 +53,9 @@ public:
     }
 
     Corvane::Gameplay::UI::Ingame::BossSkillBarWrapper SkillBarTemplates() override { return SkillBar; }
+    // The parent of the level's health bars (none by default: the level shows none).
+    Platform::GameObject* BarsParent = nullptr;
+    Platform::GameObject* HealthBarsParent() override { return BarsParent; }
 
     void FinishStartCutscene() {
         auto finished = std::move(_startFinished);

@@ -8,6 +8,7 @@
 #include "items/config/GuildConfigurationAsset.h"
 #include "items/config/PlayerAndBossConfigurationAsset.h"
 #include "items/config/UnitConfigurationAsset.h"
+#include "units/core/combat/CombatUtil.h"
 
 #include <memory>
 #include <string_view>
@@ -40,6 +41,9 @@ inline void Util::ConfigAssetRow<Configuration::UnitConfigurationAsset>::Cache()
     // The skill slot count lives inside the configuration and goes with it.
     Util::Alias::Set<Utils::LocalPrefsUtils::ClassSkillSlots>(
         config ? std::shared_ptr<int>(config, &config->MaximumClassSkillSlots) : nullptr);
+    // So does the base critical damage every critical hit of a level multiplies by.
+    Util::Alias::Set<Gameplay::Unit::CombatUtil::BaseCriticalDamageSlot>(
+        config ? std::shared_ptr<float>(config, &config->BaseCriticalDamage) : nullptr);
 }
 
 }  // namespace Corvane

@@ -23,6 +23,8 @@ namespace Corvane::Units::Items {
 
 using Attributes::Attribute;
 using Attributes::AttributeIndex;
+// The combat formulas live once, guarded, in the unit rules; this class gives them their item forms.
+using Combat = Gameplay::Unit::ValuesUtil;
 
 namespace {
 
@@ -53,8 +55,6 @@ bool CheckIndex(const Attribute& attribute, AttributeIndex expected, const char*
     Platform::Debug::LogError(text);
     return false;
 }
-
-float Share(float value, int level) { return value / (80.0f * static_cast<float>(level) + value); }
 
 int VipPrice(int price, VipPercent kind) {
     const float percent = Context() != nullptr ? Context()->VipPercentage(kind) : 0.0f;
@@ -198,21 +198,21 @@ GuildRankingReward ValuesUtil::GetGuildRaidRankingReward(int raidRanking) {
 
 // ---- combat ----
 
-float ValuesUtil::GetAttackPowerMultiplier(float value) { return 1.0f + 0.01f * value / (1.0f + 0.0001f * value); }
+float ValuesUtil::GetAttackPowerMultiplier(float value) { return Combat::GetAttackPowerMultiplier(value); }
 float ValuesUtil::GetAttackPowerMultiplier(const Attribute& attribute) { return GetAttackPowerMultiplier(attribute.CurrentValue); }
 
 float ValuesUtil::GetDefensePowerMultiplier(float value, int attackerLevel) {
-    return 1.0f - value / (1.1f * value + 2.0f * static_cast<float>(std::max(1, attackerLevel)));
+    return Combat::CalculateDefense(value, static_cast<float>(attackerLevel), 1.0f);
 }
 float ValuesUtil::GetDefensePowerMultiplier(const Attribute& attribute, int attackerLevel) {
     if (!CheckIndex(attribute, AttributeIndex::DefensePower, "Called GetDefensePowerMultiplier with wrong attribute! ", true)) return 0.0f;
     return GetDefensePowerMultiplier(attribute.CurrentValue, attackerLevel);
 }
 float ValuesUtil::CalculateDefense(float value, int attackerLevel, float amount) {
-    return GetDefensePowerMultiplier(value, attackerLevel) * amount;
+    return Combat::CalculateDefense(value, static_cast<float>(attackerLevel), amount);
 }
 
-float ValuesUtil::GetCriticalStrikeChance(float value, int level) { return Share(value, level); }
+float ValuesUtil::GetCriticalStrikeChance(float value, int level) { return Combat::GetCriticalStrikeChance(value, static_cast<float>(level)); }
 float ValuesUtil::GetCriticalStrikeChance(const Attribute& attribute, int level) {
     if (!CheckIndex(attribute, AttributeIndex::CriticalChance, "Called GetCriticalStrikeMultiplier with wrong attribute!", false)) return 0.0f;
     return GetCriticalStrikeChance(attribute.CurrentValue, level);
@@ -221,72 +221,65 @@ float ValuesUtil::GetCriticalStrikeChance(const Attribute& attribute, int level)
 float ValuesUtil::GetCriticalStrikeDamageMultiplier(float value, int level) {
     const auto* unit = ItemsConfig::Unit();
     const float base = unit != nullptr ? unit->BaseCriticalDamage : 0.0f;
-    return value / ((80.0f * static_cast<float>(level) + value) * 0.5f) + base;
+    return Combat::GetCriticalStrikeDamageMultiplier(value, static_cast<float>(level), base);
 }
 float ValuesUtil::GetCriticalStrikeDamageMultiplier(const Attribute& attribute, int level) {
     if (!CheckIndex(attribute, AttributeIndex::CriticalDamageMultiplier, "Called GetCriticalStrikeDamageMultiplier with wrong attribute!", false)) return 0.0f;
     return GetCriticalStrikeDamageMultiplier(attribute.CurrentValue, level);
 }
 
-float ValuesUtil::GetQuadDamageChance(float value, int level) { return Share(value, level); }
+float ValuesUtil::GetQuadDamageChance(float value, int level) { return Combat::GetQuadDamageChance(value, static_cast<float>(level)); }
 float ValuesUtil::GetQuadDamageChance(const Attribute& attribute, int level) {
     if (!CheckIndex(attribute, AttributeIndex::QuadDamageChance, "Called GetQuadDamageChance with wrong attribute!", false)) return 0.0f;
     return GetQuadDamageChance(attribute.CurrentValue, level);
 }
 
-float ValuesUtil::GetVampirismMultiplier(float value, int level) {
-    return value / ((80.0f * static_cast<float>(level) + value) * 25.0f);
-}
+float ValuesUtil::GetVampirismMultiplier(float value, int level) { return Combat::Ratio(value, static_cast<float>(level), 25.0f); }
 float ValuesUtil::GetVampirismMultiplier(const Attribute& attribute, int level) {
     if (!CheckIndex(attribute, AttributeIndex::LifeSteal, "Called GetVampirismMultiplier with wrong attribute!", false)) return 0.0f;
     return GetVampirismMultiplier(attribute.CurrentValue, level);
 }
 float ValuesUtil::CalculateVampirism(float value, int level, float damageDealt) {
-    return GetVampirismMultiplier(value, level) * damageDealt;
+    return Combat::CalculateVampirism(value, static_cast<float>(level), damageDealt);
 }
 
-float ValuesUtil::GetDamageReflectionMultiplier(float value, int level) {
-    return value / ((80.0f * static_cast<float>(level) + value) * 4.0f);
-}
+float ValuesUtil::GetDamageReflectionMultiplier(float value, int level) { return Combat::Ratio(value, static_cast<float>(level), 4.0f); }
 float ValuesUtil::GetDamageReflectionMultiplier(const Attribute& attribute, int level) {
     if (!CheckIndex(attribute, AttributeIndex::DamageReflection, "Called GetDamageReflectionMultiplier with wrong attribute!", false)) return 0.0f;
     return GetDamageReflectionMultiplier(attribute.CurrentValue, level);
 }
 float ValuesUtil::CalculateDamageReflection(float value, int defenderLevel, float damageTaken) {
-    return GetDamageReflectionMultiplier(value, defenderLevel) * damageTaken;
+    return Combat::CalculateDamageReflection(value, static_cast<float>(defenderLevel), damageTaken);
 }
 
 bool ValuesUtil::CalculateBlock(float value, int level) {
-    const float roll = Gameplay::Wrappers::CVRandom::GlobalRandom().RangeF(0.0f, 1.0f);
-    return roll <= value / ((80.0f * static_cast<float>(level) + value) * 3.0f);
+    return Combat::CalculateBlock(value, static_cast<float>(level));
 }
 
 float ValuesUtil::GetCooldownReductionMultiplier(float value, int level) {
-    return 1.0f - value / ((80.0f * static_cast<float>(level) + value) * 3.0f);
+    return Combat::GetCooldownReductionMultiplier(value, static_cast<float>(level));
 }
 float ValuesUtil::GetCooldownReductionMultiplier(const Attribute& attribute, int level) {
     if (!CheckIndex(attribute, AttributeIndex::CooldownReduction, "Called CooldownReduction with wrong attribute!", false)) return 0.0f;
-    const float v = attribute.CurrentValue;
-    return v / ((80.0f * static_cast<float>(level) + v) * 3.0f);
+    // The attribute form gives the reduction share itself, not the countdown factor.
+    return Combat::Ratio(attribute.CurrentValue, static_cast<float>(level), 3.0f);
 }
 
 float ValuesUtil::GetAttackSpeedMultiplier(float value, int level) {
-    return value / ((80.0f * static_cast<float>(level) + value) * 0.5f);
+    return Combat::GetAttackSpeedMultiplier(value, static_cast<float>(level));
 }
 float ValuesUtil::GetAttackSpeedMultiplier(const Attribute& attribute, int level) {
     if (!CheckIndex(attribute, AttributeIndex::AttackSpeed, "Called AttackSpeed with wrong attribute!", false)) return 0.0f;
     return GetAttackSpeedMultiplier(attribute.CurrentValue, level);
 }
 
-float ValuesUtil::GetMoveSpeedMultiplier(float value, int level) { return 1.0f + Share(value, level); }
+float ValuesUtil::GetMoveSpeedMultiplier(float value, int level) { return Combat::GetMoveSpeedMultiplier(value, static_cast<float>(level)); }
 float ValuesUtil::GetMoveSpeedMultiplier(const Attribute& attribute, int level) {
     if (!CheckIndex(attribute, AttributeIndex::Speed, "Called Speed with wrong attribute!", false)) return 0.0f;
     return GetMoveSpeedMultiplier(attribute.CurrentValue, level);
 }
 
-float ValuesUtil::GetAbsorptionRegenMultiplier(float value, int level) {
-    return value / ((80.0f * static_cast<float>(level) + value) * 3.0f);
-}
+float ValuesUtil::GetAbsorptionRegenMultiplier(float value, int level) { return Combat::Ratio(value, static_cast<float>(level), 3.0f); }
 float ValuesUtil::GetAbsorptionRegenMultiplier(const Attribute& attribute, int level) {
     if (!CheckIndex(attribute, AttributeIndex::AbsorptionRegen, "Called GetAbsorptionRegenMultiplier with wrong attribute!", false)) return 0.0f;
     return GetAbsorptionRegenMultiplier(attribute.CurrentValue, level);
@@ -438,7 +431,10 @@ int ValuesUtil::GetBoostPriceWithoutVipBonus(int basePrice) {
 }
 
 int ValuesUtil::GetCagePriceWithLeagueBonus(int hardCurrencyBasePrice, float priceGrowthByLeague, int league) {
-    return ItemRounding::Ceil((static_cast<float>(league - 1) * priceGrowthByLeague + 1.0f) * static_cast<float>(hardCurrencyBasePrice));
+    // Leagues count from 1: a record with a league below it (a fresh or broken record) pays the first
+    // league's price, and league - 1 never runs below the integer range.
+    const int above = std::max(league, 1) - 1;
+    return ItemRounding::Ceil((static_cast<float>(above) * priceGrowthByLeague + 1.0f) * static_cast<float>(hardCurrencyBasePrice));
 }
 
 int ValuesUtil::GetCagePriceWithLeagueBonus(int id) {

@@ -1,6 +1,7 @@
 #include "meta/vip/VIPClientUtil.h"
 
 #include <algorithm>
+#include <string>
 
 #include "app/config/MiscConfiguration.h"
 #include "core/registry/Alias.h"
@@ -10,6 +11,7 @@
 #include "player/handler/PlayerHandler.h"
 #include "player/helpers/BossUtil.h"
 #include "player/platform/CVAnalytics.h"
+#include "platform/log/LogSink.h"
 
 namespace Corvane::VIP {
 
@@ -65,7 +67,9 @@ VIPClientUtil::LuckyCharmRefill VIPClientUtil::GetLuckyCharmRefillParameters() {
     const float multiplier = programme ? programme->LuckyCharmRefillMultiplier : 0.0f;
     const float cost = programme ? programme->LuckyCharmRefillCost : 0.0f;
     refill.VideoRefillAmmount = std::min(cap, Units::Items::ItemRounding::Ceil(static_cast<float>(cap) * multiplier));
-    refill.HardCurrencyRefillAmmount = cap - boss->LuckyCharm();
+    // A boss holding more than its cap (a cap lowered since) has nothing to refill, never a negative
+    // amount at a negative price.
+    refill.HardCurrencyRefillAmmount = std::max(0, cap - boss->LuckyCharm());
     refill.HardCurrencyPrice =
         Units::Items::ItemRounding::Ceil(cost * static_cast<float>(refill.HardCurrencyRefillAmmount));
     return refill;
@@ -76,6 +80,12 @@ void VIPClientUtil::CallServerRefillLuckyCharm(POCO::VIP::LuckyCharmRefillMode m
     Players::PlayerHandler* handler = Players::PlayerHandler::Instance();
     Players::Player::Boss* boss = CurrentBoss();
     if (handler == nullptr || boss == nullptr) return;
+    const int amount = mode == POCO::VIP::LuckyCharmRefillMode::Ad ? videoRefillAmmount : hardCurrencyRefillAmmount;
+    if (amount <= 0 || hardCurrencyPrice < 0) {
+        Platform::Debug::LogError("VIPClientUtil.CallServerRefillLuckyCharm: a refill of " + std::to_string(amount) + " lucky charms for " +
+                                  std::to_string(hardCurrencyPrice) + " rubies is refused");
+        return;
+    }
     Assets::Scripts::Service::PlayerService::Instance()->RefillLuckyCharm(
         handler->Player->Id, boss->Id, mode,
         {handler, [handler, mode, videoRefillAmmount, hardCurrencyRefillAmmount, hardCurrencyPrice] {

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "net/records/base/MessagePackSerializer.h"
+#include "platform/msgpack/EncodeError.h"
 #include "net/records/base/ReturnPackage.h"
 #include "net/service/BusinessErrors.h"
 #include "net/service/RequestCallback.h"
@@ -120,7 +121,14 @@ public:
     static Platform::Task ExecuteRequest(std::shared_ptr<RequestExecutionOptions<TRequest, TAnswer>> options) {
         std::vector<std::uint8_t> body;
         if (options->Parameter) {
-            body = Encode(*options->Parameter);
+            try {
+                body = Encode(*options->Parameter);
+            } catch (const Platform::MsgPack::EncodeError& e) {
+                // Nothing the server could read back (nor our own reader): the request is not sent.
+                LogError(std::string("Error: the request cannot be written: ") + e.what());
+                ShowGenericError("EPRP");
+                co_return;
+            }
         } else {
             Log("No parameter sent");
         }

@@ -46,12 +46,14 @@ void Value::Write(Writer& writer) const {
         void operator()(const Binary& v) const { w.WriteBinary(v); }
         void operator()(const Array& v) const {
             w.WriteArrayHeader(static_cast<std::uint32_t>(v.size()));
+            auto scope = w.Nest();
             for (const Value& e : v) {
                 e.Write(w);
             }
         }
         void operator()(const Map& v) const {
             w.WriteMapHeader(static_cast<std::uint32_t>(v.size()));
+            auto scope = w.Nest();
             for (const auto& [key, value] : v) {
                 key.Write(w);
                 value.Write(w);

@@ -4,7 +4,9 @@
 #include <bit>
 #include <limits>
 #include <stdexcept>
+#include <string>
 
+#include "platform/msgpack/EncodeError.h"
 #include "platform/msgpack/Format.h"
 
 namespace Platform::MsgPack {
@@ -235,6 +237,13 @@ void Writer::WriteRaw(std::span<const std::uint8_t> bytes) {
     if (!bytes.empty()) {
         std::memcpy(Grow(bytes.size()), bytes.data(), bytes.size());
     }
+}
+
+void Writer::Enter() {
+    if (depth_ >= DefaultMaxDepth) {
+        throw EncodeError("nesting deeper than the depth limit of " + std::to_string(DefaultMaxDepth));
+    }
+    ++depth_;
 }
 
 }  // namespace Platform::MsgPack

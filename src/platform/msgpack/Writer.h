@@ -15,11 +15,33 @@ namespace Platform::MsgPack {
 // Appends MessagePack values to a growing buffer, always in the shortest form that holds them:
 // integers, strings, binaries, array and map headers and extensions. Numbers of single precision
 // are always float 32 and of double precision always float 64, integral or not.
+//
+// Containers are nested at most as deep as the reader takes back (its default depth limit): the
+// codecs mark each container they write with Nest(), and a value nested deeper is refused with an
+// EncodeError instead of being written for our own reader to refuse (or, for a record that holds
+// itself, instead of running out of stack).
 class Writer {
 public:
+    static constexpr std::size_t DefaultMaxDepth = 64;
+
     Writer() = default;
     // Writes after the bytes already in the buffer.
     explicit Writer(std::vector<std::uint8_t> buffer);
+
+    // One more level of nesting for a container whose elements the caller is about to write;
+    // throws EncodeError beyond the depth limit. The level ends with the scope.
+    class NestingScope {
+    public:
+        explicit NestingScope(Writer& writer) : writer_(writer) { writer_.Enter(); }
+        ~NestingScope() { --writer_.depth_; }
+        NestingScope(const NestingScope&) = delete;
+        NestingScope& operator=(const NestingScope&) = delete;
+
+    private:
+        Writer& writer_;
+    };
+    NestingScope Nest() { return NestingScope(*this); }
+    std::size_t Depth() const { return depth_; }
 
     void WriteNil() { *Grow(1) = 0xc0; }
     void WriteNils(std::size_t count);
@@ -68,8 +90,11 @@ private:
     void WriteSized(const std::uint8_t* data, std::uint32_t n, std::uint8_t form8, std::uint8_t form16,
                     std::uint8_t form32);
 
+    void Enter();
+
     std::vector<std::uint8_t> buffer_;
     std::size_t size_ = 0;
+    std::size_t depth_ = 0;
 };
 
 }  // namespace Platform::MsgPack

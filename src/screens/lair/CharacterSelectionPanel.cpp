@@ -289,11 +289,15 @@ void CharacterSelectionPanel::BuySlot(int charged, int vipPoints) {
         }
         return;
     }
-    server->BuyBossSlot(ILairServer::Done(this, [this, charged, vipPoints] { SlotBought(charged, vipPoints); }));
+    // Not bound to the screen: an answer that comes after it closed must still reach the player's records.
+    const Platform::ObjectRef<CharacterSelectionPanel> self(this);
+    server->BuyBossSlot(ILairServer::Done([self, charged, vipPoints] {
+        BookBoughtSlot(charged, vipPoints);
+        if (CharacterSelectionPanel* panel = self.Get()) panel->SlotBought();
+    }));
 }
 
-void CharacterSelectionPanel::SlotBought(int charged, int vipPoints) {
-    _requests.Close();
+void CharacterSelectionPanel::BookBoughtSlot(int charged, int vipPoints) {
     auto* player = LairPlayer::Get();
     if (player == nullptr) return;
     player->GiveCurrencies(0, -charged, 0, 0, 0, "Boss - BuySlot", true, false, vipPoints);
@@ -302,11 +306,17 @@ void CharacterSelectionPanel::SlotBought(int charged, int vipPoints) {
     Analytics::CVAnalytics::CustomEvent("BossSlot - General", "BossSlots",
                                         "Slot#" + std::to_string(player->UnlockedBossSlots),
                                         CVAnalyticsEventType::Design, true);
+    // The achievements decide themselves which of theirs the new slot count completes.
+    if (auto* context = Units::Items::IItemsPlayerContext::Current) context->HandleAchievements();
+}
+
+void CharacterSelectionPanel::SlotBought() {
+    _requests.Close();
+    auto* player = LairPlayer::Get();
+    if (player == nullptr) return;
     const int last = static_cast<int>(player->Bosses.size()) - 1;
     if (ISelectionCamera::Current) ISelectionCamera::Current->TurnTo(last);
     StartCoroutine(OpenGateLater(last));
-    // The achievements decide themselves which of theirs the new slot count completes.
-    if (auto* context = Units::Items::IItemsPlayerContext::Current) context->HandleAchievements();
     Platform::Audio::AudioManager::PlaySound(SlotUnlockSound, 1.0f, std::nullopt, 0.1f);
 }
 

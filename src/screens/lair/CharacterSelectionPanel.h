@@ -85,7 +85,10 @@ private:
     Platform::Task SelectTask(int index);
     void Deleted(int bossId, std::string bossName);
     void BuySlot(int charged, int vipPoints);
-    void SlotBought(int charged, int vipPoints);
+    // The server took the rubies: the player's records take the slot whether or not the screen is
+    // still there; the screen then shows it if it is.
+    static void BookBoughtSlot(int charged, int vipPoints);
+    void SlotBought();
     Platform::Task OpenGateLater(int slot);
     Platform::Task RankedUpLater(int index, BossPtr boss);
     void PadBosses();

@@ -15,6 +15,7 @@
 #include "social/ConfigAssetRows.h"
 #include "units/npc/ConfigAssetRows.h"
 #include "units/skills/ConfigAssetRows.h"
+#include "units/core/combat/CombatUtil.h"
 #include "app/config/LocalizationConfigurationAsset.h"
 #include "items/config/UnitConfigurationAsset.h"
 #include "app/localization/LocalizationUtil.h"
@@ -207,10 +208,15 @@ TEST_F(AliasTest, CoreViewsFollowTheAssetsTheyComeFrom) {
     EXPECT_EQ(*Alias::Get<Corvane::Utils::LocalPrefsUtils::ClassSkillSlots>(), 4);
     Alias::Get<Corvane::Configuration::UnitConfigurationAsset>()->MaximumClassSkillSlots = 6;
     EXPECT_EQ(*Alias::Get<Corvane::Utils::LocalPrefsUtils::ClassSkillSlots>(), 6);
+    ASSERT_NE(Alias::Get<Corvane::Gameplay::Unit::CombatUtil::BaseCriticalDamageSlot>(), nullptr);
+    EXPECT_FLOAT_EQ(*Alias::Get<Corvane::Gameplay::Unit::CombatUtil::BaseCriticalDamageSlot>(), 1.5f);
+    Alias::Get<Corvane::Configuration::UnitConfigurationAsset>()->BaseCriticalDamage = 2.25f;
+    EXPECT_FLOAT_EQ(Corvane::Gameplay::Unit::CombatUtil::BaseCriticalDamage(), 2.25f) << "combat reads the configured value";
 
     std::filesystem::remove(content->BundleFolder("scriptableobjects/essential") / "UnitConfiguration.json");
     Alias::InitEssentialsConfigAssetCache();
     EXPECT_EQ(Alias::Get<Corvane::Utils::LocalPrefsUtils::ClassSkillSlots>(), nullptr);
+    EXPECT_EQ(Alias::Get<Corvane::Gameplay::Unit::CombatUtil::BaseCriticalDamageSlot>(), nullptr);
 }
 
 TEST_F(AliasTest, AMissingOrMalformedAssetEmptiesItsEntryWithAnErrorNamingIt) {

@@ -20,6 +20,8 @@
 #include "level/presentation/cameras/CameraFollow.h"
 #include "level/presentation/followers/DialogUtil.h"
 #include "level/presentation/hud/BossSkillBarHandler.h"
+#include "level/presentation/hud/HealthBarController.h"
+#include "level/presentation/hud/VisibilityState.h"
 #include "level/presentation/lighting/VertexLightingUtil.h"
 #include "platform/gzip/Gzip.h"
 #include "units/core/world/WorldManager.h"
@@ -289,23 +291,31 @@ TEST_F(LevelSceneSetupTest, TheEndKeepsTheZoomTellsTheGameAndAVictoryWaitsForThe
     source.TemplatesAtOnce = true;
     source.DressAtOnce = true;
     host.EndCutscene = true;
-    LoadLevel();
+    LoadLevel(SpawnerJson, [this](GameplaySceneConfig&) { host.BarsParent = Platform::GameObject::Create("HealthBars"); });
     Step(2);
     BossController::OnPlayerControlledBossAdded.Call();
     ASSERT_TRUE(Started());
     camera->ZoomLevel = 0.7f;
     host.Calls.clear();
 
+    using Corvane::Gameplay::UI::InGame::HealthBar::HealthBarController;
+    using Corvane::Gameplay::UI::InGame::Misc::VisibilityState;
     GameplaySceneConfig::FinishGame(true);
     EXPECT_FLOAT_EQ(Platform::PlayerPrefs::GetFloat("zoomLevel", -1.0f), 0.7f);
     EXPECT_EQ(host.Calls, (std::vector<std::string>{"state in menu", "heartbeat off", "complete won"}));
     Step(70);
     EXPECT_EQ(host.Of("end cutscene").size(), 1u);
     EXPECT_TRUE(results.Opened.empty()) << "the victory waits for the end cutscene";
+    ASSERT_TRUE(HealthBarController::IsSetUp());
+    HealthBarController::ShowHealthBarPanel();  // the cutscene shows them again
     host.FinishEndCutscene();
     EXPECT_EQ(results.Opened, (std::vector<std::string>{"victory"}));
+    EXPECT_TRUE(HealthBarController::PanelVisibility() == VisibilityState::FadingOut ||
+                HealthBarController::PanelVisibility() == VisibilityState::Invisible)
+        << "no health bar over the victory screen";
 
     // An end cutscene that ends after the release opens nothing.
+    host.BarsParent = nullptr;
     results.Opened.clear();
     LoadLevel();
     Step(2);

@@ -120,6 +120,28 @@ TEST_F(LevelServicesTest, NeededSpawnersSetUpOnlyTheNpcKindsInTheirOrder) {
                                                  EntityControllerType::OutpostTowerBoss, EntityControllerType::EvilBossController}));
 }
 
+// What the release's hook finds when it runs: the minigame released there still has the units.
+bool hookRan = false;
+bool npcControllersGone = false;
+bool unitsStillThere = false;
+
+TEST_F(LevelServicesTest, TheMinigamesReleaseRunsAfterTheNpcControllersAndBeforeTheUnitsGo) {
+    auto* config = Platform::GameObject::Create("Level")->AddComponent<Corvane::Gameplay::Level::LevelConfig>();
+    config->NeededSpawners = {EntityControllerType::EvilBossController};
+    LevelServices::Setup(*config, LevelServices::Settings{});
+    ASSERT_NE(Corvane::Gameplay::Unit::Encounters::EvilBossController::Instance(), nullptr);
+    hookRan = false;
+    LevelServices::Release([] {
+        hookRan = true;
+        npcControllersGone = Corvane::Gameplay::Unit::Encounters::EvilBossController::Instance() == nullptr;
+        unitsStillThere = Corvane::Gameplay::Unit::UnitRegister::IsSetup();
+    });
+    EXPECT_TRUE(hookRan);
+    EXPECT_TRUE(npcControllersGone);
+    EXPECT_TRUE(unitsStillThere);
+    EXPECT_FALSE(Corvane::Gameplay::Unit::UnitRegister::IsSetup());
+}
+
 TEST_F(LevelServicesTest, TheFirstTutorialsShorterListRunsInItsOwnFrameOrderWhateverItsConfigurationLists) {
     auto* config = Platform::GameObject::Create("Tutorial")->AddComponent<Corvane::Gameplay::Level::LevelConfig>();
     config->MaxEnemiesAlive = 4;

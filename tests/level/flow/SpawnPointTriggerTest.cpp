@@ -147,6 +147,38 @@ TEST_F(SpawnPointTriggerTest, BossOnlyTriggerWithoutABossAndACompletedLevelRaise
     EXPECT_TRUE(events.empty());
 }
 
+// The game's level-complete event, as the composition root points the checker at it.
+Callback<bool>* gameLevelComplete = nullptr;
+
+TEST_F(SpawnPointTriggerTest, TheEndOfTheLevelStopsTheChecksThroughTheLevelCompleteEvent) {
+    Callback<bool> complete{1, true};
+    gameLevelComplete = &complete;
+    SpawnPointTriggerController::LevelCompleteEvent = [] { return gameLevelComplete; };
+    SpawnPointTriggerController::Setup();
+    SpawnPointTriggerController::OnAreaEnter.Register(&enter);
+    EXPECT_EQ(complete.Count(), 1) << "the checker listens from its set-up";
+    auto* area = Box("Area", {0, 0, 0});
+    TestMeleeUnit* first = Walker("A", {0, 0, 0});
+    Step(3);
+    EXPECT_EQ(events, (std::vector<std::string>{"enter " + first->GetGOName()})) << "checked while the level runs";
+    complete.Call(true);
+    EXPECT_EQ(complete.Count(), 0) << "once heard, the handler leaves";
+    Walker("B", {0, 0, 0});
+    Step(6);
+    EXPECT_EQ(area->CurrentCollisions.Count(), 1) << "no trigger is checked after the level ended";
+    EXPECT_EQ(events.size(), 1u);
+
+    SpawnPointTriggerController::Setup();
+    EXPECT_EQ(complete.Count(), 1);
+    SpawnPointTriggerController::Release();
+    EXPECT_EQ(complete.Count(), 0) << "the release leaves the event";
+    SpawnPointTriggerController::LevelCompleteEvent = nullptr;
+    gameLevelComplete = nullptr;
+    SpawnPointTriggerController::Setup();
+    SpawnPointTriggerController::OnAreaEnter.Register(&enter);
+    SpawnPointTriggerController::OnAreaExit.Register(&exit);
+}
+
 TEST_F(SpawnPointTriggerTest, ATriggeredPointSpawnsOnceAfterItsDelay) {
     auto* holder = Platform::GameObject::Create("Triggers");
     Box("Area", {0, 0, 0}, holder);

@@ -11,6 +11,7 @@
 #include "net/records/vip_offers/RefillLuckyCharmTO.h"
 #include "net/records/vip_offers/VipTierConfig.h"
 #include "platform/engine/Object.h"
+#include "platform/log/LogSink.h"
 #include "player/helpers/BossUtil.h"
 #include "support/MapScreenFixture.h"
 #include "support/RecordingLuckyCharmPopups.h"
@@ -158,6 +159,28 @@ TEST_F(LuckyCharmRulesTest, RefillParametersAndVipPoints) {
 
     EXPECT_EQ(VIPClientUtil::GetDefaultLuckyCharmAmmount(3), 3);
     EXPECT_EQ(VIPClientUtil::GetDefaultLuckyCharmAmmount(4), 0);
+}
+
+TEST_F(LuckyCharmRulesTest, ABossAboveItsCapIsOfferedNoRefillAndARefillOfNothingIsRefused) {
+    // Cap 25 with 30 held.
+    playerAndBoss->LuckyCharmBase = 25;
+    boss->SetLuckyCharm(30);
+    vip->LuckyCharmRefillMultiplier = 0.5f;
+    vip->LuckyCharmRefillCost = 1.4f;
+    handler->Player->SetHardCurrency(100);
+    ASSERT_EQ(VIPClientUtil::CurrentBossMaxLuckyCharm(), 25);
+    const auto refill = VIPClientUtil::GetLuckyCharmRefillParameters();
+    EXPECT_EQ(refill.HardCurrencyRefillAmmount, 0);
+    EXPECT_EQ(refill.HardCurrencyPrice, 0);
+
+    Platform::LogSink::Clear();
+    VIPClientUtil::CallServerRefillLuckyCharm(LuckyCharmRefillMode::HardCurrency, refill.VideoRefillAmmount, 0, 0);
+    VIPClientUtil::CallServerRefillLuckyCharm(LuckyCharmRefillMode::Ad, 0, 5, 7);
+    VIPClientUtil::CallServerRefillLuckyCharm(LuckyCharmRefillMode::HardCurrency, 0, -5, -7);
+    EXPECT_EQ(transport->SentCount(), 0u) << "nothing to ask the server for";
+    EXPECT_EQ(Platform::LogSink::Count(Platform::LogLevel::Error), 3u);
+    EXPECT_EQ(boss->LuckyCharm(), 30);
+    EXPECT_EQ(handler->Player->HardCurrency(), 100);
 }
 
 TEST_F(LuckyCharmRulesTest, TheRefillFlowWarnsAtTheCapAndBooksEachModeOnTheAnswer) {

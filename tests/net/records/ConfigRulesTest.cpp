@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <string>
 #include <vector>
 
@@ -281,7 +283,9 @@ TEST(TimedEventUtil, BonusIsRoundedUpInSinglePrecision) {
         float bonus;
         std::int32_t raised;
     } cases[] = {{100, 0.5f, 150}, {10, 0.25f, 13}, {10, 0.0f, 10}, {10, -0.5f, 10}, {7, 1.0f, 14},
-                 {3, 0.1f, 4},     {0, 2.0f, 0}};
+                 {3, 0.1f, 4},     {0, 2.0f, 0},
+                 // 100 x 1.1: 110 in single precision, 111 in double.
+                 {100, 0.1f, 110}};
     for (const auto& c : cases) {
         EXPECT_EQ(POCO::Misc::TimedEventUtil::ApplyBonus(c.gain, c.bonus), c.raised) << c.gain << " " << c.bonus;
     }
@@ -354,8 +358,18 @@ TEST(PlaythroughWindowUtil, MonthlyWindows) {
         {Monthly(2, 6, 10, 30, 15, 1), Utc(2024, 5, 11, 10, 30, 14), false},
         {Monthly(2, 6, 10, 30, 15, 1), Utc(2024, 5, 11, 10, 30, 15), true},
         {Monthly(2, 6, 10, 0, 0, 0), Utc(2024, 5, 11, 10), false},
-        // January looks back to December of the year before.
+        // January looks back to December of the year before; the calendar's first January has none.
         {Monthly(5, 0, 0, 0, 0, 10), Utc(2024, 1, 2, 12), true},
+        {Monthly(5, 0, 0, 0, 0, 10), Utc(1, 1, 2, 12), false},
+        // Schedule values at the ends of their range move the window out of reach, never overflow.
+        {Monthly(std::numeric_limits<int>::max(), 0, 0, 0, 0, 1), Utc(2024, 5, 11, 12), false},
+        {Monthly(std::numeric_limits<int>::min(), 0, 0, 0, 0, 1), Utc(2024, 5, 11, 12), false},
+        {Monthly(2, 6, std::numeric_limits<int>::max(), std::numeric_limits<int>::max(), std::numeric_limits<int>::max(), 2),
+         Utc(2024, 5, 11, 12), false},
+        {Monthly(2, 6, std::numeric_limits<int>::min(), 0, 0, 2), Utc(2024, 5, 11, 12), false},
+        // A duration at the end of its range keeps the window open from its start on.
+        {Monthly(2, 6, 10, 0, 0, std::numeric_limits<int>::max()), Utc(2024, 5, 11, 9, 59, 59), false},
+        {Monthly(2, 6, 10, 0, 0, std::numeric_limits<int>::max()), Utc(2024, 5, 11, 10), true},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(PlaythroughWindowUtil::IsAvailable(c.config, c.now), c.available)

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "platform/msgpack/EncodeError.h"
+
 #include "RecordTestSupport.h"
 #include "net/records/config/ActiveSkillInfo.h"
 #include "net/records/config/BossModel.h"
@@ -208,7 +210,11 @@ TEST(GameRecordFixtures, ConditionTreesHaveADepthLimit) {
     const auto shallow = tree(3);
     const Bytes bytes = Write(*shallow);
     EXPECT_EQ((*(*Read<POCO::LevelConditionInfo>(bytes)->Childs)[0]->Childs)[0]->Id, 2);
-    EXPECT_THROW(Read<POCO::LevelConditionInfo>(Write(*tree(200))), Platform::MsgPack::DecodeError);
+    // A tree our own reader would refuse (each level is a record and its list of children) is refused
+    // when it is written: 32 levels are 63 nestings and go both ways, 40 levels are 79.
+    EXPECT_EQ(Read<POCO::LevelConditionInfo>(Write(*tree(32)))->Id, 0);
+    EXPECT_THROW(Write(*tree(40)), Platform::MsgPack::EncodeError);
+    EXPECT_THROW(Write(*tree(200)), Platform::MsgPack::EncodeError);
 }
 
 TEST(GameRecordFixtures, LootAndPlayerAgainstPlayer) {

@@ -78,6 +78,19 @@ void ExpectRecord(const T& record) {
             EXPECT_TRUE(array.ptr[i].is_nil()) << name << " gap " << i;
         }
     }
+    // And the other way round: every member the description lists is written, so a member missing
+    // from the code's table (written nowhere, read as nil) is caught as well.
+    const auto listed = [&](std::string_view member) {
+        bool found = false;
+        std::apply([&](const auto&... e) { ((found = found || e.Name == member), ...); }, Wire::RecordLayout<T>::Entries);
+        return found;
+    };
+    for (const PinnedKey& k : std::span<const PinnedKey>(Pinned<T>::Own)) {
+        EXPECT_TRUE(listed(k.Member)) << name << " does not write the member the description lists: " << k.Member;
+    }
+    if constexpr (Pinned<T>::Answer) {
+        for (const PinnedKey& k : EnvelopeKeys) EXPECT_TRUE(listed(k.Member)) << name << " lacks the envelope's " << k.Member;
+    }
 }
 
 }  // namespace

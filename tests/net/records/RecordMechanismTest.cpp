@@ -4,6 +4,7 @@
 
 #include "RecordTestSupport.h"
 #include "net/records/base/ReturnPackage.h"
+#include "platform/msgpack/EncodeError.h"
 
 using namespace RecordTests;
 using Platform::MsgPack::DecodeError;
@@ -71,6 +72,23 @@ struct Node {
     std::shared_ptr<Node> Next;
     static constexpr auto WireKeys = Wire::Keys<Node>(Wire::Key<0>(&Node::Next));
 };
+
+// A tree node with its children in a list: each level of the tree is two levels of nesting.
+struct Branch {
+    Wire::List<std::shared_ptr<Branch>> Childs;
+    static constexpr auto WireKeys = Wire::Keys<Branch>(Wire::Key<0>(&Branch::Childs));
+};
+
+std::shared_ptr<Branch> Tree(int levels) {
+    auto root = std::make_shared<Branch>();
+    Branch* at = root.get();
+    for (int i = 1; i < levels; ++i) {
+        at->Childs.emplace();
+        at->Childs->push_back(std::make_shared<Branch>());
+        at = at->Childs->back().get();
+    }
+    return root;
+}
 
 template <class T>
 Bytes Encode(const T& v) {
@@ -240,6 +258,34 @@ TEST(RecordMechanism, RecordsNestedBeyondTheDepthLimitAreADecodeError) {
     EXPECT_NO_THROW(Decode<Node>(chain(limit)));
     EXPECT_THROW(Decode<Node>(chain(limit + 1)), DecodeError);
     EXPECT_THROW(Decode<Node>(chain(200000)), DecodeError);
+}
+
+TEST(RecordMechanism, TheWriterRefusesWhatTheReaderWouldRefuse) {
+    using Platform::MsgPack::EncodeError;
+    const std::size_t limit = Platform::MsgPack::Reader::DefaultMaxDepth;
+    ASSERT_EQ(Platform::MsgPack::Writer::DefaultMaxDepth, limit);
+    // 32 levels of a tree are 63 nestings (the last node's list is nil): written and read back.
+    Bytes written;
+    ASSERT_NO_THROW(written = Encode(Tree(32)));
+    EXPECT_NO_THROW(Decode<std::shared_ptr<Branch>>(written));
+    // 40 levels would be 79: refused on write instead of by our own reader.
+    EXPECT_THROW(Encode(Tree(40)), EncodeError);
+
+    // A record holding itself is refused at the limit instead of running out of stack.
+    auto loop = std::make_shared<Node>();
+    loop->Next = loop;
+    EXPECT_THROW(Encode(loop), EncodeError);
+    loop->Next = nullptr;
+
+    // The same limit for untyped values.
+    Wire::Untyped deep(Wire::Untyped::Array{});
+    for (std::size_t i = 0; i < limit; ++i) deep = Wire::Untyped(Wire::Untyped::Array{deep});
+    EXPECT_THROW(Encode(deep), EncodeError);
+
+    // A refused write leaves the writer usable for the next value.
+    Platform::MsgPack::Writer w;
+    EXPECT_THROW(Wire::Codec<std::shared_ptr<Branch>>::Write(w, Tree(40)), EncodeError);
+    EXPECT_EQ(w.Depth(), 0u);
 }
 
 TEST(RecordMechanism, TryDeserializeReportsTheErrorInsteadOfThrowing) {

@@ -104,6 +104,26 @@ TEST_F(CharacterSelectionPanelTest, BuyingASlotChargesTheVipPriceAfterTheAnswerA
     Players::Player::VipProgramme = nullptr;
 }
 
+TEST_F(CharacterSelectionPanelTest, ASlotAnsweredAfterThePanelIsGoneIsStillBooked) {
+    config->UnlockBossSlotBasePrice = 100;
+    config->UnlockBossSlotPriceIncrementPerSlot = 0;
+    player.UnlockedBossSlots = 1;
+    player.Bosses = {Boss(1, "A")};
+    player.SetHardCurrency(500);
+    auto* panel = MakePanel();
+    panel->BuySlotButton();
+    popups.Answer(true);
+    ASSERT_EQ(server.Count("buy_boss_slot"), 1);
+    Platform::Object::Destroy(panel->GetGameObject());
+    Step();
+    ASSERT_TRUE(server.AnswerLast()) << "the answer is taken without the screen";
+    EXPECT_EQ(player.HardCurrency(), 400) << "the server took the rubies";
+    EXPECT_EQ(player.UnlockedBossSlots, 2);
+    ASSERT_EQ(player.Bosses.size(), 2u);
+    EXPECT_EQ(player.Bosses[1], nullptr);
+    EXPECT_TRUE(camera.Turns.empty()) << "no screen to show it";
+}
+
 // A bought slot's gate opens half a second later with its effect, the achievements are checked and
 // the unlock sound follows after 0.1 s; a gate gone meanwhile is not reached.
 TEST_F(CharacterSelectionPanelTest, ABoughtSlotsGateOpensWithItsSoundAndTheAchievementsAreChecked) {

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/tween/Tweens.h"
+
 #include <map>
 #include <optional>
 #include <string>
@@ -154,9 +156,12 @@ TEST_F(ChestFragmentViewTest, AViewDestroyedDuringItsTweensIsNotReached) {
     view->SetupFragment(40, 9, 5, 8, totals, awarded);
     view->Setup("Helm", "", "Equipment");
     Step(40);
+    const Platform::ObjectRef<GameObject> object(view->GetGameObject());
+    ASSERT_GT(Platform::Tweening::Tweens::ActiveCount(), 0u) << "its tweens run";
     Platform::Object::DestroyImmediate(view->GetGameObject());
     Step(240);
-    SUCCEED();
+    EXPECT_EQ(object.Get(), nullptr);
+    EXPECT_EQ(Platform::Tweening::Tweens::ActiveCount(), 0u) << "the view's tweens ended with it";
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/log/LogSink.h"
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -183,7 +185,11 @@ TEST_F(ChestPropertyViewTest, AnAtlasAnsweringAfterItsViewIsGoneIsDropped) {
     auto callback = view->AtlasCallback();
     Platform::Object::Destroy(object);
     Step(1);
+    Platform::LogSink::Clear();
     callback("Late");
+    EXPECT_EQ(GameObject::Find("View"), nullptr);
+    EXPECT_EQ(Platform::LogSink::Count(Platform::LogLevel::Error), 0u) << "dropped quietly";
+    EXPECT_EQ(Platform::LogSink::Count(Platform::LogLevel::Warning), 0u);
 }
 
 }  // namespace

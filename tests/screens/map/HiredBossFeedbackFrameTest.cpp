@@ -119,10 +119,17 @@ TEST_F(HiredBossFeedbackFrameTest, TheOwnersBossNameIsShownAsTypedWithoutMarkup)
 TEST_F(HiredBossFeedbackFrameTest, AFrameGoneBeforeItsAvatarOrItsPanelsClosingIsNotReached) {
     Hire();
     HiredBossFeedbackFrame* frame = NewFrame();
+    ASSERT_TRUE(frame->Subscribed()) << "the frame listens to its panel's closing";
+    const Platform::ObjectRef<GameObject> avatar(frame->BossAvatar->GetGameObject());
     Platform::Object::Destroy(frame->GetGameObject());
     Step(1);
+    ASSERT_EQ(avatars.Asked.size(), 1u);
     avatars.Answer();
     panel->OnClosePanelStart.Call();
+    EXPECT_TRUE(Platform::Object::FindObjectsOfType<HiredBossFeedbackFrame>().empty());
+    ASSERT_NE(avatar.Get(), nullptr);
+    EXPECT_TRUE(avatar->GetComponent<Platform::UI::Texture>()->TextureName.empty())
+        << "the late avatar was put on nothing";
 }
 
 // An inspect popup that records whose profile it was asked to show.

@@ -121,6 +121,23 @@ TEST_F(PausePanelTest, ClosingDuringTheSlowDownEndsWithTimeRunning) {
     EXPECT_TRUE(GameLoopManager::ShouldLateUpdate);
 }
 
+TEST_F(PausePanelTest, ReopeningDuringTheSpeedUpStopsItAndTimeStops) {
+    PausePanel* panel = MakePanel(0.5f);
+    panel->StartOpeningPanel();
+    Step(40);
+    ASSERT_FLOAT_EQ(Platform::Time::timeScale, 0.0f);
+    panel->StartClosingPanel();
+    Step(8);
+    ASSERT_GT(Platform::Time::timeScale, 0.0f) << "speeding up";
+    panel->StartOpeningPanel();
+    Step(60);
+    EXPECT_EQ(Platform::Time::timeScale, 0.0f) << "the open panel stops time, with no speed-up against it";
+    EXPECT_FALSE(GameLoopManager::ShouldUpdate);
+    panel->StartClosingPanel();
+    Step(60);
+    EXPECT_EQ(Platform::Time::timeScale, 1.0f);
+}
+
 TEST_F(PausePanelTest, ThePanelGoneDuringTheSpeedUpStillLetsTimeRun) {
     PausePanel* panel = MakePanel(0.5f);
     panel->StartOpeningPanel();

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "core/util/CVRandom.h"
+
 #include "BossSkillTestFixture.h"
 #include "core/loop/GameLoopManager.h"
 #include "platform/log/LogSink.h"
@@ -122,9 +124,24 @@ TEST_F(AIBossControllerTest, TrinketsRollAtAFixedTenPercentWhateverTheCatalogueS
     auto* boss = AddBoss(List(std::move(trinket)), {900});
     UntilControlled(boss);
     ASSERT_EQ(boss->SkillCasterComponent.TrinketSkills.size(), 1u);
-    Step(20 * 200);
-    EXPECT_GT(t->Casts, 5);
-    EXPECT_LT(t->Casts, 45) << "about 20 of 200 slots";
+    // Each decision slot draws once in [0, 100] and casts at 10 or below, whatever the catalogue's 100:
+    // a generator with the same seed beside the game's, drawn once per slot, gives the exact count.
+    Corvane::Gameplay::Wrappers::CVRandom::GlobalRandom().SetSeed(2024);
+    Corvane::Gameplay::Wrappers::CVRandom replay(2024);
+    int expected = 0;
+    int slots = 0;
+    for (int frame = 0; frame < 20 * 200; ++frame) {
+        const std::uint32_t due = boss->NextUpdateFrame;
+        Step(1);
+        if (boss->NextUpdateFrame != due) {
+            ++slots;
+            if (replay.RangeF(0.0f, 100.0f) <= 10.0f) ++expected;
+        }
+    }
+    EXPECT_GE(slots, 199);
+    EXPECT_EQ(t->Casts, expected);
+    EXPECT_GT(expected, 0);
+    EXPECT_LT(expected, slots / 4) << "a tenth of the slots, not all of them";
 }
 
 TEST_F(AIBossControllerTest, ASkillInItsBodyIsNotCutForABetterOneUnlessItAllows) {

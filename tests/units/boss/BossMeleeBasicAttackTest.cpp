@@ -3,6 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include "units/core/entities/EntityContraint.h"
+
+#include "units/core/combat/CombatUtil.h"
+
+#include "units/core/entities/EntityStatus.h"
+
+#include "units/core/combat/StatusUtil.h"
+
 #include "BossSkillTestFixture.h"
 #include "units/boss/skills/BossSkillAssetKinds.h"
 #include "units/boss/skills/melee/BossMeleeBasicAttackComponent.h"
@@ -145,12 +153,19 @@ TEST_F(BossMeleeBasicAttackTest, AKillAppliesOnlyTheOnKillEffectsToTheBossAndAZe
 }
 
 TEST_F(BossMeleeBasicAttackTest, TheBasicAttackCooldownIsDividedByTheAttackSpeed) {
-    auto* boss = MakeBoss(1.0f, 5000.0f);
+    // Attack speed 40 at level 1: 1 + 40 / (0.5 (80 + 40)) = 5/3; slowed, half of it: 5/6.
+    auto* boss = MakeBoss(1.0f, 40.0f);
     auto* attack = Attack(boss);
     attack->Cast();
     LastPreCaster()->Complete();
-    ASSERT_GT(attack->AttackSpeed(), 1.5f);
-    EXPECT_NEAR(attack->CurrentCooldown() * attack->AttackSpeed(), 1.0f, 1e-5f);
+    EXPECT_NEAR(attack->AttackSpeed(), 5.0f / 3.0f, 1e-5f);
+    EXPECT_NEAR(attack->CurrentCooldown(), 0.6f, 1e-5f) << "the 1 s cooldown over 5/3";
+
+    boss->AddFlag(EntityContraint::CanBeSlowed);
+    StatusUtil::AddStatus(boss->StatusComponent, EntityStatus::Slowed);
+    ASSERT_TRUE(StatusUtil::HasStatus(boss->StatusComponent, EntityStatus::Slowed));
+    EXPECT_NEAR(CombatUtil::GetCurrentAttackSpeed(boss->AttributeComponent, 1, &boss->StatusComponent), 5.0f / 6.0f, 1e-5f);
+    EXPECT_NEAR(CombatUtil::GetCurrentAttackSpeedWithoutEffects(boss->AttributeComponent, 1), 5.0f / 3.0f, 1e-5f);
 }
 
 TEST_F(BossMeleeBasicAttackTest, AttackSpeedZeroOrNotANumberIsClampedBeforeItDivides) {

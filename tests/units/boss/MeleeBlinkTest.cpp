@@ -146,13 +146,16 @@ TEST_F(MeleeBlinkTest, WithoutATimerTheBlinkStrikesAtOnceRatherThanLeaveTheBossH
 
 TEST_F(MeleeBlinkTest, ABossDestroyedDuringTheWarmUpIsNeverReachedByItsStrike) {
     auto* s = Single(Bosses::BossController::Player);
-    Hero("Near", {6, 0, 0});
+    auto* near = Hero("Near", {6, 0, 0});
     s->Cast();
     Pre(s)->Target = {6, 0, 0};
     Pre(s)->Complete();
+    const int pending = WaitForSecondsManager::PendingCount();
+    ASSERT_GT(pending, 0) << "the strike waits for its warm-up";
     Platform::Object::Destroy(boss->GetGameObject());
     Step(200, 0.01f);
-    SUCCEED() << "the timer was cancelled with the skill";
+    EXPECT_LT(WaitForSecondsManager::PendingCount(), pending) << "the timer was cancelled with the skill";
+    EXPECT_FLOAT_EQ(Health(near), 100.0f) << "no strike from a boss that is gone";
 }
 
 TEST_F(MeleeBlinkTest, AChainWithOneEnemyInReachStrikesOnceAndEnds) {

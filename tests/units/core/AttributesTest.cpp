@@ -249,9 +249,22 @@ TEST_F(AttributesTest, HeroicAndBerserkSetUpByRank) {
         auto* unit = MakeMeleeUnit({.Health = 100, .AttackPower = 10, .Defense = 5});
         EXPECT_EQ(unit->Components.Unit.Level, 1) << "a spawner level of 0 counts as 1";
         // Default rank, tier undefined: t = 2, h = 0.35, f = 0.
-        EXPECT_NEAR(unit->Components.Alive.Health.DefaultValue, AttributeUtil::HeroicGetNewHealth(2, 100, 1, 0.35f), 1e-3f);
+        // 0.7 x trunc(200 / 1.596 + 30) x 0.35 = 0.7 x 155 x 0.35.
+        EXPECT_NEAR(unit->Components.Alive.Health.DefaultValue, 37.975f, 1e-3f);
         EXPECT_NEAR(unit->Components.Combatant.AttackPower.DefaultValue, 38.5f, 1e-3f);
         EXPECT_FLOAT_EQ(unit->Components.Combatant.Defense.DefaultValue, 0.0f) << "default ranks lose their defence";
+    }
+    {
+        // A pooled unit is reset to its saved values on its way back to the pool; on a Heroic level
+        // it comes back as strong as it left: 3 x 38.5 attack, 3 x 0.7 x 155 x 0.35 health.
+        LevelSource heroic(LevelDifficulty::Heroic, 3);
+        auto* unit = MakeMeleeUnit({.Health = 100, .AttackPower = 10});
+        AttributeUtil::SetAttributeCurrentValue(unit->Components.Attributes, AttributeType::Health, 1.0f);
+        AttributeUtil::ResetAttributesToOriginal(unit->Components.Attributes);
+        EXPECT_NEAR(unit->Components.Combatant.AttackPower.DefaultValue, 115.5f, 1e-3f);
+        EXPECT_NEAR(unit->Components.Alive.Health.DefaultValue, 113.925f, 1e-3f);
+        EXPECT_NEAR(unit->Components.Alive.Health.CurrentValue, 113.925f, 1e-3f);
+        EXPECT_EQ(unit->Components.Unit.Level, 3);
     }
     {
         LevelSource berserk(LevelDifficulty::Berserk, 2);

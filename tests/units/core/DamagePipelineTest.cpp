@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/collections/CVHash.h"
+#include "core/registry/Alias.h"
 #include "core/util/CVRandom.h"
 #include "support/MeleeUnitSpec.h"
 #include "support/TestMeleeUnit.h"
@@ -12,6 +13,7 @@
 #include "units/core/rules/ILevelDifficultySource.h"
 #include "units/core/rules/IUnitPresentation.h"
 #include "platform/engine/GameObject.h"
+#include <memory>
 #include <string>
 #include <vector>
 #include "units/core/world/WorldManager.h"
@@ -143,6 +145,19 @@ TEST_F(DamagePipelineTest, ShieldAbsorbsUntilAHitBreaksItAndThatHitPassesWhole) 
     EXPECT_FLOAT_EQ(ReceiverHealth(), 975.0f);
 }
 
+TEST_F(DamagePipelineTest, APlayerAgainstPlayerHitMeetsTheShieldAndStillRemovesOne) {
+    ShieldEffectInstance shield{50};
+    receiver->Components.Effects.CurrentShield = &shield;
+    damager->Kind = EntityKind::MultiplayerUnit;
+    DamageOptions options;
+    options.Damage = 30.0f;
+    options.IgnoresArmor = true;
+    const DamageResult result = Hit(options);
+    EXPECT_EQ(shield.Health, 20);
+    EXPECT_FLOAT_EQ(result.DamageDealt, 1.0f);
+    EXPECT_FLOAT_EQ(ReceiverHealth(), 999.0f);
+}
+
 TEST_F(DamagePipelineTest, SmallAndNegativeHits) {
     DamageOptions options;
     options.Damage = 0.3f;
@@ -261,15 +276,26 @@ TEST_F(DamagePipelineTest, AreaDamageFindsEnemiesOnceAndHonoursTheIgnoreSet) {
 TEST_F(DamagePipelineTest, QuadHitUsesTheCriticalChanceAsItsMultiplierInput) {
     damager->Components.Combatant.QuadDamageChange = {1.0e9f, 1.0e9f};  // chance ~1
     damager->Components.Combatant.CriticalChance = {80, 80};
-    CombatUtil::BaseCriticalDamage = 1.5f;
     DamageOptions options;
     options.Damage = 10.0f;
     options.IgnoresArmor = true;
     options.CanCauseCriticalStrikes = true;
-    const DamageResult result = Hit(options);
-    EXPECT_TRUE(result.CriticalHit);
-    // 2 x (80 / (0.5 (80 + 80)) + 1.5) = 5 at receiver level 1.
-    EXPECT_NEAR(result.DamageDealt, 50.0f, 1e-3f);
+    // The base critical damage is the configured one, whatever it is.
+    const struct {
+        float base;
+        float expected;
+    } rows[] = {
+        {1.5f, 50.0f},  // 2 x (80 / (0.5 (80 + 80)) + 1.5) = 5 at receiver level 1
+        {2.5f, 70.0f},  // 2 x (1 + 2.5) = 7
+    };
+    for (const auto& row : rows) {
+        Corvane::Util::Alias::Set<CombatUtil::BaseCriticalDamageSlot>(std::make_shared<float>(row.base));
+        receiver->Components.Alive.Health = {1000, 1000};
+        const DamageResult result = Hit(options);
+        EXPECT_TRUE(result.CriticalHit);
+        EXPECT_NEAR(result.DamageDealt, row.expected, 1e-3f) << "base " << row.base;
+    }
+    Corvane::Util::Alias::Set<CombatUtil::BaseCriticalDamageSlot>(nullptr);
 }
 
 class RecordingPresentation final : public IUnitPresentation {

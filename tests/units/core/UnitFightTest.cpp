@@ -14,6 +14,7 @@
 #include "support/TestMeleeUnit.h"
 #include "support/UnitLevel.h"
 #include "units/core/combat/AliveUtil.h"
+#include "units/core/combat/AttributeUtil.h"
 #include "units/core/entities/EntityStatus.h"
 #include "units/core/entities/UnitRegister.h"
 #include "units/core/skills/SkillAnimationManager.h"
@@ -75,6 +76,21 @@ TEST_F(UnitFightTest, TwoMeleeUnitsFightToTheDeathThroughThePipeline) {
     // The survivor stands idle afterwards: no target, no cast.
     Step(120);
     EXPECT_FALSE(hero->Components.SkillCaster.Casting);
+}
+
+TEST_F(UnitFightTest, TheFightControllerLetsGoOfItsDeadWhenItGoes) {
+    TestMeleeUnit* hero = MakeMeleeUnit({.Name = "Hero", .Team = Teams::HeroesTeam, .Position = {0, 0, 0}, .Health = 100});
+    TestMeleeUnit* minion = MakeMeleeUnit({.Name = "Minion", .Team = Teams::PlayerTeam, .Position = {2, 0, 0}, .Health = 10});
+    controller->AddEntity(*hero);
+    controller->AddEntity(*minion);
+    AttributeUtil::AddAttributeCurrentValue(minion->Components.Attributes, AttributeType::Health, -20.0f);
+    ASSERT_EQ(controller->Deaths, 1);
+    EXPECT_EQ(minion->EntityController(), controller.get()) << "the corpse stays with its controller";
+    controller.reset();
+    EXPECT_EQ(minion->EntityController(), nullptr);
+    EXPECT_EQ(hero->EntityController(), nullptr);
+    Platform::Engine::Reset();  // the corpse's release reaches no controller
+    controller = std::make_unique<TestSupport::FightController>();
 }
 
 // The health totals of both teams after a fixed number of frames, from one seed.

@@ -1,16 +1,19 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "core/loop/GameLoopManager.h"
 #include "core/util/CVRandom.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "support/EngineFixture.h"
 #include "support/NpcLevel.h"
 #include "units/core/combat/AttributeUtil.h"
+#include "units/core/movement/FollowerManager.h"
 #include "units/core/skills/SkillUtil.h"
 #include "units/npc/archetypes/MeleeBasicUnit.h"
 #include "units/npc/controllers/BasicUnitController.h"
@@ -173,13 +176,16 @@ TEST_F(ChannelAndJumpTest, TheChannelEndsWhenItsTargetDiesBeforeItArrivesAndCast
 }
 
 TEST_F(ChannelAndJumpTest, AChannellerDestroyedMidChannelIsNeverReachedByItsTimerOrFollower) {
-    Dummy({1.0f, 0, 0});
+    MeleeBasicUnit* target = Dummy({1.0f, 0, 0});
     Channeller* unit = Channel({0.0f, 100, 0.1f});
     for (int f = 0; f < 200 && !unit->Held.IsChannelling(); ++f) Step(1, Dt);
     ASSERT_TRUE(unit->Held.IsChannelling());
     Platform::Object::Destroy(unit->GetGameObject());
+    Step(1, Dt);
+    const float health = Health(*target);
     Step(100, Dt);
-    SUCCEED();
+    EXPECT_FLOAT_EQ(Health(*target), health) << "no tick of a channel whose unit is gone";
+    EXPECT_EQ(Unit::Movement::FollowerManager::Count(), 0) << "its follower left with it";
 }
 
 TEST_F(ChannelAndJumpTest, TheJumpFliesTheEventSpanOntoTheGroundUnderItsTargetAndHitsThere) {
@@ -267,9 +273,13 @@ TEST_F(ChannelAndJumpTest, AJumperDestroyedMidFlightLeavesTheFrameLoop) {
     Jumper* unit = Jump({{"OnStartApply", 0.05f}, {"OnEndApply", 0.9f}, {"OnSkillApply", 0.95f}});
     for (int f = 0; f < 200 && !unit->Held.IsFlying(); ++f) Step(1, Dt);
     ASSERT_TRUE(unit->Held.IsFlying());
+    const GameLoop::IUpdatable* held = &unit->Held;
     Platform::Object::Destroy(unit->GetGameObject());
     Step(100, Dt);
-    SUCCEED();
+    GameLoop::GameLoopManager::UpdateUpdatablesList();
+    const auto& loop = GameLoop::GameLoopManager::Updatables();
+    EXPECT_EQ(std::find(loop.begin(), loop.end(), held), loop.end());
+    EXPECT_EQ(Unit::Movement::FollowerManager::Count(), 0);
 }
 
 }  // namespace

@@ -149,8 +149,10 @@ TEST_F(MeleeAreaAndRingSummonsTest, TheTimedSpinHitsEverySecondEndsAfterItsDurat
         BasicUnitController::Instance()->AddEntity(*spinner);
         float started = -1.0f;
         float ended = -1.0f;
+        std::vector<float> frames;  // the game time of every frame after the cast's, up to its end
         for (int f = 0; f < 600 && ended < 0.0f; ++f) {
             Platform::Engine::Step(Dt);
+            if (started >= 0.0f) frames.push_back(Platform::Time::time());
             if (started < 0.0f && spin.IsCasting()) {
                 started = Platform::Time::time();
                 EXPECT_FALSE(spin.GetCanBeCancelled()) << "the controller cannot replace it";
@@ -161,9 +163,20 @@ TEST_F(MeleeAreaAndRingSummonsTest, TheTimedSpinHitsEverySecondEndsAfterItsDurat
         ASSERT_GE(started, 0.0f);
         ASSERT_GE(ended, 0.0f) << "it ends";
         EXPECT_NEAR(ended - started, 3.0f, 0.03f) << "on the first frame after its duration";
-        // About once a second: a hit due on the frame of the end may come or not.
-        EXPECT_GE(spin.Hits(), 2);
-        EXPECT_LE(spin.Hits(), 3);
+        // The rule on those frames: the spin ends on the first frame past cast + 3 s; before that, a
+        // frame at or after the next hit's time hits, and the next hit is due a second after that frame.
+        int expected = 0;
+        float next = started + 1.0f;
+        const float end = started + 3.0f;
+        for (const float now : frames) {
+            if (now > end) break;
+            if (now >= next) {
+                ++expected;
+                next = now + 1.0f;
+            }
+        }
+        EXPECT_EQ(spin.Hits(), expected);
+        EXPECT_GE(expected, 2);
         EXPECT_FLOAT_EQ(dummy->BasicComponents.Alive.Health.CurrentValue, 1000.0f - 10.0f * static_cast<float>(spin.Hits()));
         EXPECT_NEAR(spin.CurrentCooldown(), 4.0f, 0.02f) << "its cooldown starts at its end";
         Platform::Object::Destroy(spinner->GetGameObject());

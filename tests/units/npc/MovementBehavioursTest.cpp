@@ -326,11 +326,14 @@ TEST_F(MovementBehavioursTest, AWandererDestroyedWithItsRefreshPendingIsNeverRea
     MeleeBasicUnit* unit = Held({.Name = "Stroller", .Range = 3});
     Enemy({2, 0, 0});
     WanderComponent* wander = WanderComponent::Create(*unit, Stroll(), {0, 0, 0});
+    Platform::ObjectRef<WanderComponent> ref(wander);
     ASSERT_TRUE(wander->RefreshPending());
     wander->Cast();
     Platform::Object::Destroy(unit->GetGameObject());
+    Step(1, Dt);
+    EXPECT_EQ(ref.Get(), nullptr) << "the wanderer went with its unit";
     Step(60, Dt);
-    SUCCEED();
+    EXPECT_EQ(Unit::Movement::FollowerManager::Count(), 0);
 }
 
 TEST_F(MovementBehavioursTest, ACompanionIsChosenOnlyOnceItFallsBehind) {

@@ -192,12 +192,17 @@ TEST_F(VolleyAndTurretTest, ATurretShootsEveryIntervalOverItsAttackSpeedAndResta
         float AttackSpeed;
         float Spacing;
     };
-    const Case cases[] = {{1.0f, 1.5f}, {2.0f, 0.75f}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "attack speed " << c.AttackSpeed);
+    struct Row : Case {
+        float Interval;
+    };
+    // The clip lasts 1 s and applies at 0.4 s: an interval of 0.5 s starts the next shot over the
+    // last one's clip, still after its apply.
+    const Row cases[] = {{{1.0f, 1.5f}, 1.5f}, {{2.0f, 0.75f}, 1.5f}, {{1.0f, 0.5f}, 0.5f}};
+    for (const Row& c : cases) {
+        SCOPED_TRACE(testing::Message() << "attack speed " << c.AttackSpeed << ", interval " << c.Interval);
         projectiles->Launches.clear();
         MeleeBasicUnit* dummy = Dummy({0, 0, 4});
-        StationaryContinuousLineUnit* turret = Turret(1.5f, c.AttackSpeed);
+        StationaryContinuousLineUnit* turret = Turret(c.Interval, c.AttackSpeed);
         std::vector<float> times;
         for (int f = 0; f < 500 && times.size() < 3; ++f) {
             Platform::Engine::Step(Dt);

@@ -14,8 +14,13 @@ namespace {
 using CompletedAction = Callbacks::Action<ILevelCondition*>;
 using ::Corvane::Level::LevelManager;
 
+// The line of fathers is walked no further than a tree can be deep: a line that loops back on
+// itself (a father set in code) ends the walk instead of hanging the level.
+constexpr int MaxFatherSteps = 4096;
+
 bool IsRootOf(const ILevelCondition* root, const ILevelCondition* condition) {
-    for (const ILevelCondition* c = condition; c != nullptr; c = c->Father) {
+    int steps = 0;
+    for (const ILevelCondition* c = condition; c != nullptr && steps < MaxFatherSteps; c = c->Father, ++steps) {
         if (c == root) return true;
     }
     return false;

@@ -1,5 +1,7 @@
 #include "level/flow/conditions/LevelConditionReader.h"
 
+#include <cmath>
+
 #include <nlohmann/json.hpp>
 
 #include <functional>
@@ -54,7 +56,12 @@ public:
         const Json* v = Find(name);
         if (v == nullptr) return;
         if (!v->is_number()) throw BadTree(std::string("\"") + name + "\" is not a number");
-        value = v->get<float>();
+        // A number beyond single precision would turn infinite (or be undefined to convert).
+        const double wide = v->get<double>();
+        if (!std::isfinite(wide) || std::fabs(wide) > static_cast<double>(std::numeric_limits<float>::max())) {
+            throw BadTree(std::string("\"") + name + "\" is not a finite number");
+        }
+        value = static_cast<float>(wide);
     }
     void Bool(const char* name, bool& value) override {
         const Json* v = Find(name);
@@ -165,6 +172,11 @@ private:
             if (!father->is_object() || ref == father->end() || !ref->is_string()) throw BadTree("\"Father\" is not a reference");
             auto seen = _seen.find(ref->get<std::string>());
             if (seen == _seen.end()) throw BadTree("\"$ref\" " + ref->get<std::string>() + " names no object read before");
+            // A father reached again up its own line of fathers would make that line endless.
+            std::size_t steps = 0;
+            for (const ILevelCondition* up = seen->second; up != nullptr; up = up->Father) {
+                if (up == &c || ++steps > _seen.size()) throw BadTree("\"Father\" " + ref->get<std::string>() + " makes a cycle of fathers");
+            }
             c.Father = seen->second;
         }
         if (auto color = object.find("OverrideGuiColor"); color != object.end() && !color->is_null()) {

@@ -471,6 +471,10 @@ void GameplaySceneConfig::Victory() {
             if (Unit::Controllers::BossController::Instance() != nullptr) Unit::Controllers::BossController::StopAndPauseAll(AllButAnimation);
             if (Unit::Controllers::AIBossController::Instance() != nullptr) Unit::Controllers::AIBossController::StopAndPauseAll(AllButAnimation);
             StopAndPauseUnits();
+            // The cutscene may have shown them again: none stays over the victory screen.
+            if (auto* trackers = Gameplay::Level::LevelConditionTrackerHandler::Instance()) trackers->RemoveAllFollowers(true);
+            using Corvane::Gameplay::UI::InGame::HealthBar::HealthBarController;
+            if (HealthBarController::IsSetUp()) HealthBarController::HideHealthBarPanel();
             if (ResultStates != nullptr) ResultStates->OpenVictory();
         });
         return;
@@ -491,10 +495,11 @@ void GameplaySceneConfig::Release() {
     StopFollowers();
     UnregisterTrackers();
     StopTasks();
-    ReleaseMinigame();
     if (ILevelSceneHost* host = ILevelSceneHost::Current; host != nullptr && LevelConfig.Get() != nullptr) host->StopLevelTasks();
     if (Gameplay::Level::LevelConditionManager::HasInstance()) Gameplay::Level::LevelConditionManager::Instance()->ClearAll();
-    LevelServices::Release();
+    // The minigame goes after the NPC controllers, within the services' release.
+    LevelServices::Release(&GameplaySceneConfig::ReleaseMinigame);
+    ReleaseMinigame();  // no services were set up: nothing else to wait for
     LevelConfig = Platform::ObjectRef<Gameplay::Level::LevelConfig>();
     if (GameplaySceneConfig* instance = _instance.Get()) Platform::Object::Destroy(instance->GetGameObject());
     _instance = Platform::ObjectRef<GameplaySceneConfig>();

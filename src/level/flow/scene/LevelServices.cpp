@@ -195,7 +195,7 @@ void LevelServices::Setup(const Gameplay::Level::LevelConfig& config, const Sett
     _setUp = true;
 }
 
-void LevelServices::Release() {
+void LevelServices::Release(void (*afterControllers)()) {
     if (!_setUp) return;
     _setUp = false;
     const bool tutorial = _firstTutorial;
@@ -239,6 +239,7 @@ void LevelServices::Release() {
     }
     for (EntityControllerType kind : _controllers) ReleaseController(kind);
     _controllers.clear();
+    if (afterControllers != nullptr) afterControllers();
     // The tutorial's script sets the ramp up for its last step, so the tutorial always releases it.
     if (_ramp || tutorial) {
         Gameplay::Level::UnitLevelController::ReleaseDifficultyRamp();

@@ -63,7 +63,10 @@ public:
     };
 
     static void Setup(const Gameplay::Level::LevelConfig& config, const Settings& settings);
-    static void Release();
+    // afterControllers, when given, runs right after the NPC controllers are released and before the
+    // difficulty and the unit register go: the level scene releases its minigame controller there,
+    // which still reaches the units and the services below them.
+    static void Release(void (*afterControllers)() = nullptr);
     static bool IsSetUp() { return _setUp; }
 
     // The NPC controller kinds of a NeededSpawners list that set a controller up, in list order

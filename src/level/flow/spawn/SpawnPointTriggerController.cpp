@@ -22,6 +22,12 @@ SpawnPointTriggerController SpawnPointTriggerController::_controller;
 
 namespace {
 using RemovedAction = Callbacks::Action<Unit::Components::IUnitComponent*>;  // also the additions
+using CompleteAction = Callbacks::Action<bool>;
+
+// The level-complete event as it is now: its owner may have gone since the handler was registered.
+Callback<bool>* CompleteEvent() {
+    return SpawnPointTriggerController::LevelCompleteEvent != nullptr ? SpawnPointTriggerController::LevelCompleteEvent() : nullptr;
+}
 
 }  // namespace
 
@@ -33,12 +39,14 @@ void SpawnPointTriggerController::Setup() {
     GameLoop::GameLoopManager::RegisterLateUpdate(_instance);
     Unit::UnitRegister::OnUnitRemoved.Register(RemovedAction(&SpawnPointTriggerController::OnEntityRemoved));
     Unit::UnitRegister::OnUnitAdded.Register(RemovedAction(&SpawnPointTriggerController::OnEntityAdded));
+    if (Callback<bool>* complete = CompleteEvent()) complete->Register(CompleteAction(&SpawnPointTriggerController::OnLevelCompleted));
     _rosterDirty = true;
 }
 
 void SpawnPointTriggerController::Release() {
     Unit::UnitRegister::OnUnitRemoved.Unregister(RemovedAction(&SpawnPointTriggerController::OnEntityRemoved));
     Unit::UnitRegister::OnUnitAdded.Unregister(RemovedAction(&SpawnPointTriggerController::OnEntityAdded));
+    if (Callback<bool>* complete = CompleteEvent()) complete->Unregister(CompleteAction(&SpawnPointTriggerController::OnLevelCompleted));
     _roster.clear();
     _rosterDirty = true;
     if (_instance != nullptr && _instance->RegisteredOnLateUpdate()) GameLoop::GameLoopManager::UnregisterLateUpdate(_instance);
@@ -51,6 +59,11 @@ void SpawnPointTriggerController::Release() {
 
 void SpawnPointTriggerController::OnLevelComplete() {
     if (_instance != nullptr && _instance->RegisteredOnLateUpdate()) GameLoop::GameLoopManager::UnregisterLateUpdate(_instance);
+}
+
+void SpawnPointTriggerController::OnLevelCompleted(bool) {
+    if (Callback<bool>* complete = CompleteEvent()) complete->Unregister(CompleteAction(&SpawnPointTriggerController::OnLevelCompleted));
+    OnLevelComplete();
 }
 
 void SpawnPointTriggerController::KnowTrigger(SpawnPointTrigger& trigger) {

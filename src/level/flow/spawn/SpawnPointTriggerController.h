@@ -33,7 +33,11 @@ public:
     static void Setup();
     static void Release();
     static bool IsSetup() { return _instance != nullptr; }
-    // The level scene tells the checker that the level is complete: no more checks.
+    // The event raised when the level ends (the game manager's level-complete event), or none; the
+    // composition root installs where it is. Setup registers a handler there that, when the level
+    // ends, leaves the event and ends the checks; Release leaves it too.
+    static inline Callback<bool>* (*LevelCompleteEvent)() = nullptr;
+    // The level is complete: no more checks.
     static void OnLevelComplete();
 
     static void AddTrigger(SpawnPointTrigger& trigger, bool resetYPosition);
@@ -50,6 +54,7 @@ public:
 
 private:
     static void OnEntityRemoved(Unit::Components::IUnitComponent* unit);
+    static void OnLevelCompleted(bool won);
     // The units that may trigger, as a frame's first check found them: what every later check of the
     // frame needs of each, read once.
     struct Candidate {

@@ -166,6 +166,7 @@ template <class E>
 struct Codec<std::vector<E>> {
     static void Write(Writer& w, const std::vector<E>& v) {
         w.WriteArrayHeader(static_cast<std::uint32_t>(v.size()));
+        auto scope = w.Nest();
         for (const auto& e : v) {
             Codec<E>::Write(w, e);
         }
@@ -210,6 +211,7 @@ struct MapCodec {
     using V = typename MapT::mapped_type;
     static void Write(Writer& w, const MapT& v) {
         w.WriteMapHeader(static_cast<std::uint32_t>(v.size()));
+        auto scope = w.Nest();
         for (const auto& [key, value] : v) {
             Codec<K>::Write(w, key);
             Codec<V>::Write(w, value);
@@ -253,6 +255,7 @@ template <class K, class V>
 struct Codec<std::pair<K, V>> {
     static void Write(Writer& w, const std::pair<K, V>& v) {
         w.WriteArrayHeader(2);
+        auto scope = w.Nest();
         Codec<K>::Write(w, v.first);
         Codec<V>::Write(w, v.second);
     }
@@ -317,6 +320,7 @@ struct RecordCodec {
 
     static void Write(Writer& w, const T& v) {
         w.WriteArrayHeader(Layout::Length);
+        auto scope = w.Nest();
         std::size_t pos = 0;
         std::apply([&](const auto&... e) { (WriteEntry(w, v, e, pos), ...); }, Layout::Entries);
     }

@@ -1,6 +1,7 @@
 #include "net/records/config/PlaythroughWindowUtil.h"
 
 #include <cstdint>
+#include <limits>
 #include <stdexcept>
 
 #include "platform/time/TimeSpan.h"
@@ -10,6 +11,19 @@ namespace POCO::Playthrough {
 namespace {
 
 using Platform::TimeSpan;
+
+// Schedule values are whatever the configuration holds: their products and sums in ticks saturate at
+// the ends of the 64-bit range instead of overflowing, so a wild value only moves the window out of
+// reach.
+std::int64_t Saturated(std::int64_t a, std::int64_t b, bool multiply) {
+    std::int64_t out = 0;
+    const bool overflow = multiply ? __builtin_mul_overflow(a, b, &out) : __builtin_add_overflow(a, b, &out);
+    if (!overflow) return out;
+    const bool negative = multiply ? ((a < 0) != (b < 0)) : a < 0;
+    return negative ? std::numeric_limits<std::int64_t>::min() : std::numeric_limits<std::int64_t>::max();
+}
+std::int64_t Times(std::int64_t a, std::int64_t b) { return Saturated(a, b, true); }
+std::int64_t Plus(std::int64_t a, std::int64_t b) { return Saturated(a, b, false); }
 
 // The monthly window of `now` (its own month's once its week has come, else the previous month's).
 bool InMonthlyWindow(const MonthlyConfig& monthly, Platform::DateTime now) {
@@ -27,6 +41,8 @@ bool InMonthlyWindow(const MonthlyConfig& monthly, Platform::DateTime now) {
     const std::int64_t sundays =
         daysSinceFirst < daysToFirstSunday ? 0 : 1 + (daysSinceFirst - daysToFirstSunday) / 7;
     if (1 + sundays < start.Week) {
+        // Before the first month of the calendar there is no window to be in.
+        if (now.Month() == 1 && now.Year() <= 1) return false;
         month = now.Month() == 1 ? Platform::DateTime(now.Year() - 1, 12, 1)
                                  : Platform::DateTime(now.Year(), now.Month() - 1, 1);
     }
@@ -34,12 +50,17 @@ bool InMonthlyWindow(const MonthlyConfig& monthly, Platform::DateTime now) {
     // out-of-range schedules move the window without leaving the calendar's range unchecked.
     const std::int64_t secondWeek =
         month.Ticks() + (7 - static_cast<std::int64_t>(month.DayOfWeek())) * TimeSpan::TicksPerDay;
-    const std::int64_t opens = secondWeek + (7LL * start.Week - 14) * TimeSpan::TicksPerDay +
-                               static_cast<std::int64_t>(start.DayOfWeek) * TimeSpan::TicksPerDay +
-                               start.Hour * TimeSpan::TicksPerHour + start.Minutes * TimeSpan::TicksPerMinute +
-                               start.Seconds * TimeSpan::TicksPerSecond;
-    const std::int64_t closes = opens + length.Days * TimeSpan::TicksPerDay + length.Hours * TimeSpan::TicksPerHour +
-                                length.Minutes * TimeSpan::TicksPerMinute + length.Seconds * TimeSpan::TicksPerSecond;
+    std::int64_t opens = secondWeek;
+    opens = Plus(opens, Times(7LL * start.Week - 14, TimeSpan::TicksPerDay));
+    opens = Plus(opens, Times(static_cast<std::int64_t>(start.DayOfWeek), TimeSpan::TicksPerDay));
+    opens = Plus(opens, Times(start.Hour, TimeSpan::TicksPerHour));
+    opens = Plus(opens, Times(start.Minutes, TimeSpan::TicksPerMinute));
+    opens = Plus(opens, Times(start.Seconds, TimeSpan::TicksPerSecond));
+    std::int64_t closes = opens;
+    closes = Plus(closes, Times(length.Days, TimeSpan::TicksPerDay));
+    closes = Plus(closes, Times(length.Hours, TimeSpan::TicksPerHour));
+    closes = Plus(closes, Times(length.Minutes, TimeSpan::TicksPerMinute));
+    closes = Plus(closes, Times(length.Seconds, TimeSpan::TicksPerSecond));
     return opens <= now.Ticks() && now.Ticks() < closes;
 }
 

@@ -86,6 +86,8 @@ void PausePanel::StartOpeningPanel() {
     FadeSfx(_currentSFXVolume * 0.1f);
     if (auto* trackers = Gameplay::Level::LevelConditionTrackerHandler::Instance()) trackers->HideAllFollowers(true);
     StopCoroutine(_pauseRamp);
+    Platform::TaskRunner::Persistent().StopCoroutine(_unpauseRamp);
+    _unpauseRamp = {};
     if (TimeToStop <= 0.0f) {
         // No ramp: time stops as the panel starts opening.
         Platform::Time::timeScale = 0.0f;
@@ -213,7 +215,8 @@ void PausePanel::StartClosingPanel() {
         Platform::Time::timeScale = 1.0f;
         return;
     }
-    Platform::TaskRunner::Persistent().StartCoroutine(UnpauseGame(TimeToStop));
+    Platform::TaskRunner::Persistent().StopCoroutine(_unpauseRamp);
+    _unpauseRamp = Platform::TaskRunner::Persistent().StartCoroutine(UnpauseGame(TimeToStop));
 }
 
 Platform::Task PausePanel::UnpauseGame(float timeToStop) {

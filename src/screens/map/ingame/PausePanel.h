@@ -92,6 +92,9 @@ private:
     std::vector<Platform::ObjectRef<Platform::GameObject>> _newObjects;
     float _currentSFXVolume = 1.0f;
     Platform::TaskHandle _pauseRamp;
+    // The speed-up runs on the persistent runner (it outlives a closed panel); reopening stops it, so
+    // one ramp at a time moves game time.
+    static inline Platform::TaskHandle _unpauseRamp;
     bool _listing = false;
     // A retry or quit request is on its way; later confirmations send nothing.
     bool _leaving = false;

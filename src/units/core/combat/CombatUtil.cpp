@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/pools/GlobalPool.h"
+#include "core/registry/Alias.h"
 #include "core/util/CVRandom.h"
 #include "core/util/ILog.h"
 #include "platform/engine/Object.h"
@@ -141,7 +142,7 @@ void HandleCritical(const Parts& damager, const Parts& receiver, DamageOptions& 
             const Attribute* critical = AttributeOf(damager, AttributeType::CriticalChance);
             // The quad hit's multiplier is computed from the critical chance, as the game does.
             options.Damage *= 2.0f * ValuesUtil::GetCriticalStrikeDamageMultiplier(critical != nullptr ? critical->CurrentValue : 0.0f, level,
-                                                                                    CombatUtil::BaseCriticalDamage);
+                                                                                    CombatUtil::BaseCriticalDamage());
         }
         return;
     }
@@ -151,7 +152,7 @@ void HandleCritical(const Parts& damager, const Parts& receiver, DamageOptions& 
             result.CriticalHit = true;
             const Attribute* multiplier = AttributeOf(damager, AttributeType::CriticalDamageMultiplier);
             options.Damage *= ValuesUtil::GetCriticalStrikeDamageMultiplier(multiplier != nullptr ? multiplier->CurrentValue : 0.0f, level,
-                                                                            CombatUtil::BaseCriticalDamage);
+                                                                            CombatUtil::BaseCriticalDamage());
         }
     }
 }
@@ -232,6 +233,11 @@ void StopThroughController(IEntity& entity, std::int32_t option) {
 
 }  // namespace
 
+float CombatUtil::BaseCriticalDamage() {
+    const auto base = Corvane::Util::Alias::Get<BaseCriticalDamageSlot>();
+    return base != nullptr ? *base : 0.0f;
+}
+
 bool CombatUtil::IsSetup() { return _state != nullptr; }
 
 void CombatUtil::Setup() {
@@ -304,7 +310,9 @@ DamageResult CombatUtil::DoDamage(CombatantComponent& damager, AliveEntityCompon
     } else {
         HandleMultiplayerCritical(d, options, result);
     }
-    if (!multiplayer) HandleShield(r, options);
+    // The shield stands in front of every hit; a player-against-player hit it absorbs still
+    // removes the floor of 1 below.
+    HandleShield(r, options);
     HandleArmor(d, r, options);
     HandleKnockback(*receiverEntity, r.Movement, options);
     if (multiplayer && options.Damage < 1.0f) options.Damage = 1.0f;

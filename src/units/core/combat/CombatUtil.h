@@ -39,8 +39,13 @@ public:
     static inline float RadiusOffset = 1.1f;
     // The share of speed a slow removes (the slow applier's default).
     static constexpr float DefaultSlowMultiplier = 0.5f;
-    // The unit configuration's base critical damage; the level's set-up sets it from the asset.
-    static inline float BaseCriticalDamage = 1.5f;
+    // The registry slot of the unit configuration's base critical damage: the configuration fills it
+    // when it is cached, so every critical hit reads the configured value.
+    struct BaseCriticalDamageSlot {
+        using Slot = float;
+    };
+    // The configured base critical damage; 0 while no configuration is cached.
+    static float BaseCriticalDamage();
 
     static void Setup();
     static void Release();

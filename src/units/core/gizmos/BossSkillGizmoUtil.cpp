@@ -1,5 +1,7 @@
 #include "units/core/gizmos/BossSkillGizmoUtil.h"
 
+#include <algorithm>
+
 #include "platform/engine/Object.h"
 #include "platform/engine/Transform.h"
 #include "units/core/gizmos/IBossSkillGizmoHost.h"
@@ -26,7 +28,9 @@ void BossSkillGizmoUtil::Release() {
 }
 
 void BossSkillGizmoUtil::CreateBossAreaSkillGizmo(Platform::Transform& boss, float range, float damageRange, bool createRangeGizmo) {
-    _lastAreaRangeMinusDamage = range - damageRange;
+    // A damage radius wider than the range keeps the point on the boss: a negative distance would
+    // throw the point behind the boss, away from the tap.
+    _lastAreaRangeMinusDamage = std::max(0.0f, range - damageRange);
     _lastAreaRangeMinusDamageSqr = _lastAreaRangeMinusDamage * _lastAreaRangeMinusDamage;
     IBossSkillGizmoHost* host = IBossSkillGizmoHost::Current;
     Platform::GameObject* placeholder = _areaGizmoPlaceholder.Get();

@@ -2,6 +2,7 @@
 
 #include "core/loop/GameLoopManager.h"
 #include "platform/engine/Time.h"
+#include "units/core/Entity.h"
 #include "units/core/entities/MovementComponent.h"
 #include "units/core/movement/IFollower.h"
 #include "units/core/movement/MovementManager.h"
@@ -25,7 +26,17 @@ void FollowerManager::Release() {
 void FollowerManager::StartFollowing(IFollower& follower) {
     if (_followers == nullptr) return;
     const float due = Platform::Time::time() + UpdateInterval;
-    _followers->Add(follower.Id(), {&follower, due, follower.Id()});
+    Following entry;
+    entry.Follower = &follower;
+    entry.Due = due;
+    entry.Id = follower.Id();
+    if (Components::MovementComponent* movement = follower.MovementComponent()) {
+        if (auto* unit = dynamic_cast<Entity*>(movement->Entity())) {
+            entry.Unit = Platform::ObjectRef<Entity>(unit);
+            entry.HasUnit = true;
+        }
+    }
+    _followers->Add(follower.Id(), entry);
     follower.SetNextUpdateTime(due);
 }
 
@@ -53,6 +64,11 @@ void FollowerManager::OnUpdate() {
     for (std::size_t i = 0; i < _snapshot.size(); ++i) {
         Following* entry = _followers != nullptr ? _followers->Find(_snapshot[i]) : nullptr;
         if (entry == nullptr || entry->Follower == nullptr || now < entry->Due) continue;
+        if (entry->HasUnit && entry->Unit.Get() == nullptr) {
+            // The unit went away while its follower stayed registered: its movement is gone with it.
+            _followers->Remove(_snapshot[i]);
+            continue;
+        }
         entry->Due = now + UpdateInterval;
         // The entry is not used past here: sending the unit may change the table.
         IFollower* follower = entry->Follower;

@@ -5,6 +5,11 @@
 
 #include "core/collections/CVCollection.h"
 #include "core/loop/IUpdatable.h"
+#include "platform/engine/ObjectRef.h"
+
+namespace Corvane::Gameplay::Unit {
+class Entity;
+}
 
 namespace Corvane::Gameplay::Unit::Movement {
 
@@ -13,7 +18,8 @@ class IFollower;
 // Re-targets every follower every 0.4 s of game time (the first time 0.4 s after it starts),
 // sending its unit to the follower's next position; a unit already there is told through its
 // OnReachTarget instead. One per level scene, from Setup to Release. A follower must stop following
-// before it goes away (TargetFollowerHelper does so itself).
+// before it goes away (TargetFollowerHelper does so itself); its unit is held weakly, and a follower
+// whose unit is gone leaves at its next turn without its movement being reached.
 class FollowerManager final : public GameLoop::IUpdatable {
 public:
     static constexpr float UpdateInterval = 0.4f;
@@ -38,6 +44,9 @@ private:
         IFollower* Follower = nullptr;
         float Due = 0.0f;
         int Id = 0;
+        // The unit that owns the follower's movement, when it has one.
+        Platform::ObjectRef<Entity> Unit;
+        bool HasUnit = false;
     };
 
     static inline std::unique_ptr<FollowerManager> _instance;

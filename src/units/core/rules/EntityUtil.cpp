@@ -206,6 +206,10 @@ void EntityUtil::SetupBasicUnit(Entity& entity, BasicUnitComponents& c, std::spa
 
     if (IsHeroicAndCanScale()) {
         AttributeUtil::SetAttributesForHeroicDifficult(c);
+        // A Heroic spawn takes no level scaling, so the rule runs only here: the saved values a pooled
+        // unit is reset to on its way back must be the Heroic ones, or it comes back at its
+        // configured strength.
+        AttributeUtil::CacheOriginalAttributes(c.Attributes);
     } else if (IsBerserkndCanScale()) {
         AttributeUtil::SetAttributeForBerserkDifficult(c);
     }

@@ -23,7 +23,6 @@ bool RangedStationaryContinuousLineAttackComponent::Setup() {
     _projectileHolder = owner != nullptr ? NpcSkillUtil::ProjectileHolder(*owner) : nullptr;
     _rigTransform = owner != nullptr ? NpcSkillUtil::ModelOf(*owner) : nullptr;
     _attackRangeSqr = Definition.Attack.Range * Definition.Attack.Range;
-    _shotPlaying = false;
     return ready;
 }
 
@@ -75,13 +74,14 @@ void RangedStationaryContinuousLineAttackComponent::OnUpdate() {
     // Straight behind, the turn starts towards the model's right (a share of the opposite direction never moves it).
     MovementUtil::TurnTowards(*rig, towards, TurnShare);
     const float now = Platform::Time::time();
-    if (!_shotPlaying && now > _nextShotTime && Platform::Vector3::Dot(rig->Forward(), towards) >= FacingDot) Shoot(now);
+    // The interval alone spaces the shots: a shorter interval than the clip starts the next shot over
+    // the last one's clip.
+    if (now > _nextShotTime && Platform::Vector3::Dot(rig->Forward(), towards) >= FacingDot) Shoot(now);
 }
 
 void RangedStationaryContinuousLineAttackComponent::Shoot(float now) {
     SetCanBeCanceled(false);
     SetAttackSpeed();
-    _shotPlaying = true;
     StartAttackAnimation();
     if (_basicSkillDataWrapper.SkillCaster != nullptr) SkillUtil::StartSkillCooldown(*_basicSkillDataWrapper.SkillCaster, AttackSpeed(), *this);
     const float speed = AttackSpeed() > 0.0f ? AttackSpeed() : 1.0f;
@@ -120,7 +120,6 @@ bool RangedStationaryContinuousLineAttackComponent::CheckLineCollision(Platform:
 }
 
 void RangedStationaryContinuousLineAttackComponent::OnCastEnded() {
-    _shotPlaying = false;
     _targetTransform.Reset();
     if (_registeredOnUpdate) GameLoop::GameLoopManager::UnregisterUpdate(this);
 }

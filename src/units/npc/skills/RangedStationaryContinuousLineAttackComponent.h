@@ -62,7 +62,7 @@ protected:
     void OnAnimationEvent(int eventId) override;
     void OnApply() override;
     // The cast stays open: the next shot comes from the frame.
-    void OnAnimationEnded() override { _shotPlaying = false; }
+    void OnAnimationEnded() override {}
     void OnCastEnded() override;
     void ReleaseDefinition() override { Definition.Release(); }
 
@@ -70,7 +70,6 @@ private:
     void Shoot(float now);
 
     bool _registeredOnUpdate = false;
-    bool _shotPlaying = false;
     Platform::Transform* _projectileHolder = nullptr;
     Platform::Transform* _rigTransform = nullptr;
     Platform::ObjectRef<Platform::Transform> _targetTransform;

@@ -306,7 +306,13 @@ TEST_F(ConditionFamiliesTest, WorkInFlightOutlivesNoCondition) {
             manager().ClearAll();
         }
         Step(200);
-        SUCCEED() << c.name;
+        EXPECT_FALSE(Corvane::Level::GameplaySceneConfig::IsFinished()) << c.name << ": nothing ended the level";
+        EXPECT_TRUE(results.Opened.empty()) << c.name;
+        if (Manager::HasInstance()) {
+            EXPECT_TRUE(manager().AllLevelConditions.empty()) << c.name << ": nothing came back";
+        } else {
+            EXPECT_TRUE(c.destroyManager) << c.name;
+        }
     }
 }
 

@@ -219,6 +219,22 @@ TEST_F(LevelConditionManagerTest, ARevivedLevelGetsAFreshCopyOfItsFailedObligato
     EXPECT_EQ(ongoingRoots, 1);
 }
 
+TEST_F(LevelConditionManagerTest, AReviveEndsWhenAFailedConditionIsItsOwnFather) {
+    Start({C("LevelCondition", 1, R"("EndLevelWhenFail":true)"), C("LevelCondition", 2, R"("IsOptional":true)")});
+    InPlay(1)->Complete(false);
+    ASSERT_TRUE(manager().LevelFinished());
+    ILevelCondition* loop = nullptr;
+    for (const auto& c : manager().FailedLevelConditions) {
+        if (c->Id == 2) loop = c.get();
+    }
+    ASSERT_NE(loop, nullptr);
+    loop->Father = loop;  // a line of fathers that never reaches a root
+    manager().Revive();
+    EXPECT_FALSE(manager().LevelFinished());
+    EXPECT_EQ(Ids(manager().FailedLevelConditions), (std::vector<int>{2})) << "not under the revived root, so it stays";
+    loop->Father = nullptr;
+}
+
 TEST_F(LevelConditionManagerTest, ASceneUnloadClearsEverything) {
     Callback<std::string> unload{1};
     static Callback<std::string>* event = nullptr;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "units/core/Entity.h"
+
 #include <string>
 #include <vector>
 
@@ -113,11 +115,20 @@ TEST_F(ScriptedCutsceneTest, HideBossPutsThePlayersBossOutOfSight) {
 }
 
 TEST_F(ScriptedCutsceneTest, AWalkWithoutItsUnitOrWaypointDoesNothing) {
+    TestSupport::RecordingCutsceneServices services;
     auto* chapter = Controller<Chapter1IntroCutsceneController>();
     chapter->WallaceGoToWaypoint();
-    chapter->WallaceWaypoint = &GameObject::Create("Waypoint")->GetTransform();
+    auto* waypoint = &GameObject::Create("Waypoint")->GetTransform();
+    waypoint->SetPosition(Vector3(4, 0, 2));
+    chapter->WallaceWaypoint = waypoint;
     chapter->WallaceGoToWaypoint();
-    SUCCEED();
+    // A unit without a movement part has nothing to walk with either.
+    auto* still = GameObject::Create("Wallace")->AddComponent<Corvane::Gameplay::Unit::Entity>();
+    chapter->WallaceUnit = still;
+    chapter->WallaceGoToWaypoint();
+    EXPECT_EQ(still->GetTransform()->Position(), Vector3(0, 0, 0)) << "nothing moved";
+    EXPECT_EQ(waypoint->Position(), Vector3(4, 0, 2));
+    EXPECT_TRUE(services.calls.empty()) << "nothing asked of the level";
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "level/presentation/effects/CvEffectObject.h"
 #include "level/presentation/effects/CvEffectShuriken.h"
 #include "level/presentation/effects/SimpleGFXHandler.h"
+#include "core/loop/WaitForSecondsManager.h"
 #include "platform/particles/ParticleSystem.h"
 #include "support/PresentationFixture.h"
 
@@ -25,8 +26,11 @@ TEST_F(EffectLifetimeTest, ParticleEndCheckOfADestroyedEffect) {
     ps->StartLifetime = 0.2f;
     go->AddComponent<CvEffectShuriken>();
     go->SetActive(true);
+    ASSERT_EQ(Corvane::Gameplay::Tasks::WaitForSecondsManager::PendingCount(), 1) << "the end check waits for the particles";
     Platform::Object::Destroy(go);
     Run(1.0f);
+    EXPECT_EQ(Corvane::Gameplay::Tasks::WaitForSecondsManager::PendingCount(), 0) << "dropped, not run again";
+    EXPECT_EQ(GameObject::Find("burst"), nullptr);
 }
 
 TEST_F(EffectLifetimeTest, CurveFadeAndDeactivationOfADestroyedEffect) {

@@ -194,10 +194,15 @@ TEST_F(ItemSlotDragTest, CellsDestroyedWhileTheCloneFliesAreNeverReached) {
     utilsObject->AddComponent<UI::UIDragDropUtils>();
     // The landing waits for the flight; the cells go meanwhile.
     TouchDriver::Drag(panel->Cell(0)->GetGameObject(), panel->Cell(1)->GetGameObject());
+    const Platform::ObjectRef<Platform::GameObject> from(panel->Cell(0)->GetGameObject());
+    const Platform::ObjectRef<Platform::GameObject> to(panel->Cell(1)->GetGameObject());
     Platform::Object::Destroy(panel->Cell(1)->GetGameObject());
     Platform::Object::Destroy(panel->Cell(0)->GetGameObject());
     Step(60);
-    SUCCEED();
+    EXPECT_EQ(from.Get(), nullptr);
+    EXPECT_EQ(to.Get(), nullptr);
+    EXPECT_EQ(InInventory(1)->Position, 0) << "no landing moved the item";
+    EXPECT_TRUE(server.ItemCalls.empty()) << "nothing sent for a drop that never landed";
 }
 
 }  // namespace

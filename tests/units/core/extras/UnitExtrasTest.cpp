@@ -126,8 +126,10 @@ TEST_F(UnitExtrasTest, ExtrasDestroyedBeforeOrAfterTheirUnitNeverReachIt) {
     RanderPath* render = AddPathLine();
     Platform::Object::DestroyImmediate(hide);
     Platform::Object::DestroyImmediate(render);
+    const float height = unit->GetTransform()->Position().y;
     unit->Components.Movement.OnReachTarget.Call();  // under the sanitizer: no call into the freed extras
     unit->Components.Unit.OnDeath.Call(&unit->Components.Unit);
+    EXPECT_FLOAT_EQ(unit->GetTransform()->Position().y, height) << "no sinking extra is left to sink the unit";
 
     // The extras on a second unit that goes away first.
     TestMeleeUnit* other = MakeMeleeUnit({.Name = "Other", .Position = {5, 0, 5}, .Damage = 0});
@@ -141,8 +143,12 @@ TEST_F(UnitExtrasTest, ExtrasDestroyedBeforeOrAfterTheirUnitNeverReachIt) {
     Step();
     Platform::Object::DestroyImmediate(other->GetGameObject());
     Step();
+    EXPECT_EQ(sideRender->Entity.Get(), nullptr) << "the unit reads as gone";
+    EXPECT_EQ(sideHide->ToHide.Get(), nullptr);
+    EXPECT_FALSE(sideRender->Shown()) << "no line is drawn for a unit that is gone";
     Platform::Object::DestroyImmediate(sideObject);
-    SUCCEED();
+    Step();
+    EXPECT_EQ(Platform::GameObject::Find("Side"), nullptr);
 }
 
 }  // namespace

@@ -44,6 +44,7 @@ TEST_F(BossSkillGizmoTest, TheAimedPointStaysWithinRangeMinusTheDamageRadius) {
         {"a near tap is used unchanged", 10, 4, {5, 0, 3}, {5, 0, 3}},
         {"on the circle", 10, 4, {8, 0, 3}, {8, 0, 3}},
         {"range equal to the damage radius keeps it on the boss", 5, 5, {9, 0, 3}, {2, 0, 3}},
+        {"a damage radius wider than the range keeps it on the boss", 3, 5, {5, 0, 3}, {2, 0, 3}},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.name);

@@ -563,6 +563,24 @@ TEST_F(MovementTest, FollowersAreSentEveryFourTenthsOfASecondAndNeverReachedOnce
     Step(30);
 }
 
+TEST_F(MovementTest, AFollowerWhoseUnitWasDestroyedLeavesWithoutItsMovementBeingReached) {
+    WalkingUnit* unit = WalkingUnit::Spawn(Cell(0, 0));
+    Movement::TargetFollowerHelper follower;
+    follower.IdValue = 11;
+    follower.Movement = &unit->Movement;
+    int asked = 0;
+    follower.NextPosition = [&] {
+        ++asked;
+        return Cell(4, 0);
+    };
+    Movement::FollowerManager::StartFollowing(follower);
+    Platform::Object::Destroy(unit->GetGameObject());
+    Step(30);
+    EXPECT_EQ(asked, 0) << "nobody to send";
+    EXPECT_FALSE(Movement::FollowerManager::IsFollowing(follower));
+    EXPECT_EQ(Movement::FollowerManager::Count(), 0);
+}
+
 // Followers due in the same frame are sent one after another; a send may end another follower of
 // that frame (it is not reached) or start a new one (sent only once its own time comes).
 TEST_F(MovementTest, AFollowerEndedOrStartedByAnotherOnesSendIsNotSentThatFrame) {

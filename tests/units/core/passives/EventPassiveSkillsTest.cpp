@@ -410,16 +410,25 @@ TEST_F(EventPassiveSkillsTest, PassiveSkillsDestroyedWhileRegisteredOrOutlivingT
     };
     all(owner);
     skills.clear();  // destroyed while registered: they leave the owner's events
+    active.CooldownLeft = 4.0f;
+    AttributeUtil::SetAttributeCurrentValue(owner->Components.Attributes, AttributeType::Health, 500.0f);
     for (Event e : {Event::HitDealt, Event::HitTaken, Event::Cast}) Raise(e);  // under the sanitizer: no call into freed skills
+    EXPECT_FLOAT_EQ(active.CooldownLeft, 4.0f) << "no cooldown taken off by a gone skill";
+    EXPECT_FLOAT_EQ(Armour(owner), 0.0f) << "no effect applied by a gone skill";
+    EXPECT_FLOAT_EQ(owner->Components.Alive.Health.CurrentValue, 500.0f) << "no health restored by a gone skill";
+    EXPECT_EQ(owner->Components.Effects.CurrentSlow, nullptr);
+    EXPECT_EQ(other->Components.Effects.CurrentSlow, nullptr) << "no slow put on the hit unit by a gone skill";
 
     all(other);
+    ASSERT_EQ(skills.size(), 8u);
     Platform::Object::DestroyImmediate(other->GetGameObject());  // the owner goes first
     for (auto& s : skills) {
         s->Unregister();
         s->Release();
     }
     skills.clear();
-    SUCCEED();
+    Raise(Event::HitTaken);
+    EXPECT_FLOAT_EQ(owner->Components.Alive.Health.CurrentValue, 500.0f) << "the other's skills never reached the owner";
 }
 
 

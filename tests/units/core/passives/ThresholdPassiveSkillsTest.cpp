@@ -142,6 +142,8 @@ TEST_F(ThresholdPassiveSkillsTest, ACleanseAfterEnoughDamageRestartsItsCountFrom
 }
 
 TEST_F(ThresholdPassiveSkillsTest, ASkillDestroyedWhileRegisteredLeavesItsOwnersEvents) {
+    const int healthListeners = unit->Components.Alive.OnHealthChange.Count();
+    const float bonus = Bonus();
     {
         auto skill = std::make_unique<IncreaseAttributePassiveSkill>(
             unit->Components.Alive, unit->Components.Attributes,
@@ -151,10 +153,14 @@ TEST_F(ThresholdPassiveSkillsTest, ASkillDestroyedWhileRegisteredLeavesItsOwners
         auto cleanse = std::make_unique<RemoveAttributeEffectsPassiveSkill>(*unit, RemoveAttributeEffectsPassiSkillHolder{.Trigger = PassiveSkillTrigger::OnTakeDamage, .Threshold = 0.1f});
         cleanse->Setup();
         cleanse->Register();
+        ASSERT_GT(unit->Components.Alive.OnHealthChange.Count(), healthListeners);
     }
+    EXPECT_EQ(unit->Components.Alive.OnHealthChange.Count(), healthListeners) << "the gone skills left the owner's events";
+    StatusUtil::AddStatus(unit->Components.Status, EntityStatus::Stunned);
     SetHealthPercent(20.0f);  // under the sanitizer: no call into the freed skills
     Hit(50.0f);
-    SUCCEED();
+    EXPECT_FLOAT_EQ(Bonus(), bonus) << "no attack added below half by a gone skill";
+    EXPECT_TRUE(StatusUtil::HasStatus(unit->Components.Status, EntityStatus::Stunned)) << "no cleanse by a gone skill";
 }
 
 }  // namespace

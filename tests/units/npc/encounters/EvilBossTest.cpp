@@ -15,6 +15,7 @@
 #include "units/core/combat/StatusUtil.h"
 #include "units/core/entities/EntityContraint.h"
 #include "units/core/entities/EntityStatus.h"
+#include "units/core/entities/UnitRegister.h"
 #include "units/npc/encounters/evilboss/EvilBossController.h"
 #include "units/npc/encounters/evilboss/EvilBossSkillChooser.h"
 #include "units/npc/encounters/evilboss/EvilBossUnit.h"
@@ -301,6 +302,41 @@ TEST_F(EvilBossTest, ReleaseDuringTheFinalFormStopsItAndAReturnedBossIsLetGo) {
     SetHealth(*second, 100.0f);
     Step();
     EXPECT_FLOAT_EQ(Health(*second), 100.0f);
+}
+
+TEST_F(EvilBossTest, TheLevelPausedByTheFinalFormResumesWhenTheBossGoesOrTheControllerIsReleased) {
+    UnitRegister::RegisterEntity(player->Components.Unit);
+    const auto paused = [this] { return StatusUtil::HasStatus(player->Components.Status, EntityStatus::Paused); };
+    {
+        SCOPED_TRACE("the boss is destroyed while it grows");
+        TestEvilBoss* boss = BreakAllBars();
+        ASSERT_TRUE(controller().IsInFinalForm);
+        ASSERT_TRUE(paused()) << "every unit stands still during the transformation";
+        RunFor(7.0f);
+        Platform::Object::Destroy(boss->GetGameObject());
+        RunFor(1.0f);
+        EXPECT_FALSE(paused());
+    }
+    {
+        SCOPED_TRACE("the boss is destroyed during the first speech");
+        EvilBossController::Release();
+        EvilBossController::Setup();
+        TestEvilBoss* boss = BreakAllBars();
+        ASSERT_TRUE(paused());
+        Platform::Object::Destroy(boss->GetGameObject());
+        RunFor(7.0f);
+        EXPECT_FALSE(paused());
+    }
+    {
+        SCOPED_TRACE("the controller is released mid-transformation");
+        EvilBossController::Release();
+        EvilBossController::Setup();
+        BreakAllBars();
+        ASSERT_TRUE(paused());
+        EvilBossController::Release();
+        EXPECT_FALSE(paused());
+        EvilBossController::Setup();
+    }
 }
 
 TEST_F(EvilBossTest, WithoutThePlayersBossNothingIsChosen) {

@@ -17,6 +17,7 @@
 #include "units/core/entities/EntityContraint.h"
 #include "units/core/entities/EntityStatus.h"
 #include "units/core/entities/StopOption.h"
+#include "units/core/entities/UnitRegister.h"
 #include "units/core/rules/AnimationUtil.h"
 #include "units/core/rules/EntityUtil.h"
 #include "units/core/rules/SpawnEntityOption.h"
@@ -63,6 +64,7 @@ void EvilBossController::Release() {
     // A transformation still running must not touch a boss or level that is going.
     if (Jobs::JobManager* host = _taskHost.Get(); host != nullptr && !_finalForm.IsNone()) host->StopCoroutine(_finalForm);
     _finalForm = {};
+    ResumeLevel();
     _taskHost = {};
     if (EvilBossUnit* boss = _evilBossUnit.Get()) InnerRemove(*boss);
     GameLoop::GameLoopManager::UnregisterUpdate(_instance.get());
@@ -224,6 +226,7 @@ Platform::Task EvilBossController::FinalFormTransformation(float time) {
     StatusUtil::AddStatus(c.Status, EntityStatus::Paused);
     UnitUtil::StopAndPauseAllUnits(AllButAnimation);
     Controllers::BossController::StopAndPauseAll(AllButAnimation);
+    _levelPaused = true;
     const std::uint32_t flags = boss->Flags();
     boss->SetFlags(0u);
     AnimationUtil::PlayAnimationWithDefaultTransition(c.Animation, StunAnimation, 1.0f);
@@ -234,7 +237,11 @@ Platform::Task EvilBossController::FinalFormTransformation(float time) {
     co_yield Platform::WaitForSecondsRealtime{6.0f};
 
     boss = ref.Get();
-    if (boss == nullptr) co_return;
+    if (boss == nullptr) {
+        // The boss went during its transformation: the level it paused goes on without it.
+        ResumeLevel();
+        co_return;
+    }
     if (IEncounterPresentation::Current != nullptr) {
         IEncounterPresentation::Current->ShakeCamera(1.0f, Platform::Mathf::FloatToInt(static_cast<double>(time / 0.05f)), 0.05f, 0.0f);
     }
@@ -245,7 +252,10 @@ Platform::Task EvilBossController::FinalFormTransformation(float time) {
     if (Attribute* health = AttributeUtil::GetAttribute(boss->BasicComponents.Attributes, AttributeType::Health)) health->DefaultValue = maximum;
     while (elapsed < time) {
         boss = ref.Get();
-        if (boss == nullptr) co_return;
+        if (boss == nullptr) {
+            ResumeLevel();
+            co_return;
+        }
         const float t = elapsed / time;
         AttributeUtil::SetAttributeCurrentValue(boss->BasicComponents.Attributes, AttributeType::Health, 1.0f + (maximum - 1.0f) * t);
         boss->GetTransform()->SetLocalScale(Platform::Vector3::Lerp(scale, Platform::Vector3{3.0f, 3.0f, 3.0f}, t));
@@ -254,7 +264,10 @@ Platform::Task EvilBossController::FinalFormTransformation(float time) {
     }
     co_yield Platform::WaitForSecondsRealtime{2.0f};
     boss = ref.Get();
-    if (boss == nullptr) co_return;
+    if (boss == nullptr) {
+        ResumeLevel();
+        co_return;
+    }
     if (IEncounterPresentation* presentation = IEncounterPresentation::Current) {
         presentation->PlaySound("Evilboss-Laugh");
         presentation->ShakeCamera(1.0f, 28, 0.05f, 0.2f);
@@ -262,10 +275,12 @@ Platform::Task EvilBossController::FinalFormTransformation(float time) {
     AnimationUtil::PlayAnimationWithDefaultTransition(boss->BasicComponents.Animation, "Bloodthirst", 1.0f);
     co_yield Platform::WaitForSecondsRealtime{2.0f};
     boss = ref.Get();
-    if (boss == nullptr) co_return;
+    if (boss == nullptr) {
+        ResumeLevel();
+        co_return;
+    }
     StatusUtil::RemoveStatus(boss->BasicComponents.Status, EntityStatus::Paused);
-    UnitUtil::UnpauseAllUnits();
-    Controllers::BossController::UnpauseAll();
+    ResumeLevel();
     boss->AddFlag(EntityContraint::CanDie);
     boss->AddFlag(flags);
     if (IEncounterPresentation* presentation = IEncounterPresentation::Current) {
@@ -274,6 +289,13 @@ Platform::Task EvilBossController::FinalFormTransformation(float time) {
     }
     if (_instance != nullptr) _instance->FinalFormDone = true;
     _finalForm = {};
+}
+
+void EvilBossController::ResumeLevel() {
+    if (!_levelPaused) return;
+    _levelPaused = false;
+    if (UnitRegister::IsSetup()) UnitUtil::UnpauseAllUnits();
+    Controllers::BossController::UnpauseAll();
 }
 
 void EvilBossController::OnHealthChanged(Components::AliveEntityComponent* alive) {

@@ -74,6 +74,8 @@ private:
     void InnerStop(std::int32_t options);
     static void InnerRemove(IEntity& entity);
     static Platform::Task FinalFormTransformation(float time);
+    // Lifts the level-wide pause the transformation put on, once, whichever way it ends.
+    static void ResumeLevel();
     static void OnHealthChanged(Components::AliveEntityComponent* alive);
     static void OnTakeDamage(Components::AliveEntityComponent* alive, Components::CombatantComponent* combatant, DamageResult result);
     static void OnDeath(Components::IUnitComponent* unit);
@@ -90,6 +92,7 @@ private:
     static inline Callbacks::Action<Components::IUnitComponent*> _onDeath;
     static inline Platform::ObjectRef<Jobs::JobManager> _taskHost;
     static inline Platform::TaskHandle _finalForm;
+    static inline bool _levelPaused = false;
 };
 
 }  // namespace Corvane::Gameplay::Unit::Encounters
