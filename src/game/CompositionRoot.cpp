@@ -7,6 +7,7 @@
 #include "screens/lair/MenuCameraPanels.h"
 #include "screens/lair/RingSelectionCamera.h"
 #include "app/AppUIContent.h"
+#include "app/GameManager.h"
 #include "app/Global.h"
 #include "app/IGameManager.h"
 #include "app/LevelKillRewards.h"
@@ -89,6 +90,8 @@
 #include "level/presentation/cutscenes/CutsceneTemplateTypes.h"
 #include "level/flow/scene/GameplaySceneConfig.h"
 #include "level/LevelContext.h"
+#include "platform/engine/Object.h"
+#include "level/flow/spawn/SpawnPointTriggerController.h"
 #include "units/boss/controllers/IBossControllerServices.h"
 #include "game/PlayerBossBuildSource.h"
 #include "platform/ui/UITemplateTypes.h"
@@ -472,6 +475,11 @@ void CompositionRoot::InstallHooks() {
     _installs.Call([] { UI::UIContent::Install(&uiContent); }, [] { UI::UIContent::Install(nullptr); });
     _installs.Call(&Gameplay::Level::NpcProjectileLauncher::Install, &Gameplay::Level::NpcProjectileLauncher::Uninstall);
     _installs.Set(Level::LevelContext::GameServices, &LevelServicesOfTheGame);
+    // The trigger checker stops when the game manager says the level is complete.
+    _installs.Set(Gameplay::Level::SpawnPointTriggerController::LevelCompleteEvent, []() -> Callback<bool>* {
+        auto* manager = Platform::Object::FindObjectOfType<App::GameManager>();
+        return manager != nullptr ? &manager->onLevelComplete : nullptr;
+    });
     // The aiming host forwards the floor touches of the levels it has drawn in, until the run ends.
     _installs.AtClear(&BossSkillGizmoHost::StopForwardingTouches);
     // The spawn cutscenes play on the cutscene handler of the level's scene; the game manager revives

@@ -229,8 +229,9 @@ TEST_F(ValuesUtilTest, CagePriceByIdAtThePlayersLeague) {
         int league;
         int price;
     };
-    // ceil(((league - 1) x growth + 1) x base), the first cage of an id counting.
-    const Case cases[] = {{7, 1, 100}, {7, 3, 200}, {9, 1, 45}, {9, 4, 59}, {7, 0, 50}, {8, 3, 0}, {0, 1, 0}};
+    // ceil(((league - 1) x growth + 1) x base), the first cage of an id counting; below the first
+    // league, the first league's price.
+    const Case cases[] = {{7, 1, 100}, {7, 3, 200}, {9, 1, 45}, {9, 4, 59}, {7, 0, 100}, {8, 3, 0}, {0, 1, 0}};
     for (const auto& c : cases) {
         context.League = c.league;
         EXPECT_EQ(ValuesUtil::GetCagePriceWithLeagueBonus(c.id), c.price) << "cage " << c.id << " league " << c.league;

@@ -7,7 +7,7 @@
 #include <typeinfo>
 #include <vector>
 
-#include "support/GameFixture.h"
+#include "support/SwampLevelFixture.h"
 #include "app/GameManager.h"
 #include "app/assets/CVAssetManager.h"
 #include "app/assets/HealthBarTemplates.h"
@@ -68,70 +68,18 @@ using namespace Corvane;
 using Game::LevelPlayReport;
 using Game::LevelPlaySnapshot;
 
-// The content level of the swamp played in the game's own level scene, for the whole-game tests.
-// The content level of the swamp played in the game's own level scene: its set-up through the
-// game's host, the player's boss built from its record and fighting on its own (auto-fight), the
-// heroes from the level's spawner content, the end through the level's conditions.
-class LevelPlayFixture : public GameFixture {
+// The swamp's content levels played to their end in the game's own level scene, for the whole-game
+// tests: its set-up through the game's host, the player's boss built from its record and fighting on
+// its own (auto-fight), the heroes from the level's spawner content, the end through the level's
+// conditions, and the checks that the next load released everything.
+class LevelPlayFixture : public SwampLevelFixture {
 protected:
     void SetUp() override {
-        GameFixture::SetUp();
-        Platform::AssetLoader::ResetContentRoot();
-        auto essential = Platform::AssetBundle::Open("scriptableobjects/essential");
-        ASSERT_NE(essential, nullptr);
-        auto units = essential->LoadAsset<Configuration::UnitConfigurationAsset>("UnitConfiguration");
-        auto bosses = essential->LoadAsset<Configuration::PlayerAndBossConfigurationAsset>("PlayerAndBossConfiguration");
-        auto skills = essential->LoadAsset<Units::SkillCollectionAsset>("SkillCollection");
-        ASSERT_TRUE(units && bosses && skills);
-        Util::Alias::Set<Configuration::UnitConfigurationAsset>(units.Asset);
-        Util::Alias::Set<Configuration::PlayerAndBossConfigurationAsset>(bosses.Asset);
-        Util::Alias::Set<Units::SkillCollectionAsset>(skills.Asset);
-        auto location = Platform::AssetLoader::Load<Level::LocationAsset>("levels/swamp", "Location");
-        ASSERT_TRUE(location) << location.Error;
-        swamp = *location.Asset;
-        ASSERT_EQ(swamp.Levels.size(), 2u);
-
-        Platform::PlayerPrefs::SetInt(Gameplay::Unit::Bosses::BossSetup::AutoFightKey, 1);
-        auto* manager = Platform::GameObject::Create("GameManager");
-        Platform::Object::DontDestroyOnLoad(manager);
-        manager->AddComponent<App::GameManager>();
-        auto* handlerObject = Platform::GameObject::Create("PlayerHandler");
-        Platform::Object::DontDestroyOnLoad(handlerObject);
-        handler = handlerObject->AddComponent<Players::PlayerHandler>();
-        Players::PlayerHandler::SetInstance(handler);
-        GiveThePlayerItsBoss();
-        // The engine's reset forgot the scenes the game registered: the level scene comes again, as the runner registers it.
-        Game::LevelScene::Register();
-        Platform::SceneManager::RegisterSceneBuilder("Empty", [](Platform::Scene&) {});
+        SwampLevelFixture::SetUp();
+        if (HasFatalFailure()) return;
         // The menus' model source, which a level replaces for its life.
         gameModels = Units::Items::IModelAssetSource::Current;
         ASSERT_NE(gameModels, nullptr);
-    }
-    void TearDown() override {
-        Platform::SceneManager::LoadScene("Empty");
-        Step(2);
-        Level::GameplaySceneConfig::Release();
-        Game::LevelSceneLoader::ReleaseLevelContent();
-        LevelPlayReport::Reset();
-        Level::LevelManager::CurrentLevel = nullptr;
-        Players::PlayerHandler::SetInstance(nullptr);
-        Platform::PlayerPrefs::DeleteKey(Gameplay::Unit::Bosses::BossSetup::AutoFightKey);
-        Util::Alias::Set<Units::SkillCollectionAsset>(nullptr);
-        Util::Alias::Set<Configuration::PlayerAndBossConfigurationAsset>(nullptr);
-        Util::Alias::Set<Configuration::UnitConfigurationAsset>(nullptr);
-        GameFixture::TearDown();
-    }
-
-    // The player's one boss, a level 10 dragon warrior.
-    void GiveThePlayerItsBoss() {
-        auto boss = std::make_shared<Units::Items::BossInformation>();
-        boss->Id = 7;
-        boss->Name = "Smaug";
-        boss->UnitType = Units::UnitType{Units::UnitController::Player, Units::UnitRace::Dragon, Units::UnitClassNew::Warrior,
-                                         Units::UnitSpec::None, Units::UnitSpecial::None};
-        boss->InitializeBoss();
-        boss->SetExperienceLevel(10);
-        handler->Player->Bosses.push_back(boss);
     }
     // Enters the level as the gameplay scene state does, and plays until it has ended (or a cap of game time).
     LevelPlaySnapshot Play(int levelIndex, float maxSeconds) {
@@ -179,11 +127,11 @@ protected:
         return state != nullptr ? state->Type : UI::CVUIPanelType::None;
     }
 
-    static constexpr float Dt = 1.0f / 30.0f;
     static constexpr float RunnerDt = 0.016666668f;
     static constexpr float MaxLevelSeconds = 120.0f;
-    Level::LocationAsset swamp;
-    Players::PlayerHandler* handler = nullptr;
+    // The swamp and the player's handler under the names these tests use.
+    Level::LocationAsset& swamp = Swamp;
+    Players::PlayerHandler*& handler = Handler;
     Units::Items::IModelAssetSource* gameModels = nullptr;
 };
 
