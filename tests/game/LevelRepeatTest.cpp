@@ -21,6 +21,7 @@
 #include "units/core/entities/IEntity.h"
 #include "units/core/entities/IUnitComponent.h"
 #include "units/core/entities/UnitRegister.h"
+#include "units/core/world/UnitWorld.h"
 
 namespace {
 
@@ -72,6 +73,16 @@ protected:
         for (; frame < budget && !LevelPlayReport::Current().Ended; ++frame) {
             // The register's events are the level's: listened to once the level has made them.
             if (!listening && UnitRegister::IsSetup()) {
+                // The running level is the context the level scene began, on the game's services, and
+                // the register's units are its world's.
+                Level::LevelContext* context = Level::LevelContext::Current();
+                EXPECT_NE(context, nullptr);
+                if (context != nullptr) {
+                    EXPECT_EQ(Gameplay::Unit::UnitWorld::Current(), &context->Units());
+                    EXPECT_EQ(&UnitRegister::Entities(), context->Units().Entities.get());
+                    EXPECT_EQ(context->GetServices().SceneHost, Level::LevelContext::GameServicesOrNone().SceneHost);
+                    EXPECT_NE(context->GetServices().GizmoHost, nullptr);
+                }
                 UnitRegister::OnUnitAdded.Register(&added);
                 UnitRegister::OnUnitRemoved.Register(&removed);
                 listening = true;

@@ -35,7 +35,7 @@ std::shared_ptr<Units::Items::HiredBossInformation> BossForHireExtensionMethods:
     BossModelExtensionMethods::FillEquipments(boss->Equipments, bossModel.EquippedItems, level, boss->Id, false);
     BossModelExtensionMethods::FillEquipments(boss->SkinEquipments, bossModel.EquippedSkins, level, boss->Id, false);
 
-    // The boss fights in the spec of the weapon it wears, whatever its record says.
+    // The boss fights in the specialisation of the weapon it wears, whatever its record says.
     boss->UnitType.Spec = Units::Items::EquipmentUtil::GetDefaultUnitSpec(boss->UnitType);
     for (const auto& piece : boss->Equipments.Equips) {
         if (piece.Equipment != nullptr && piece.Equipment->Slot == Units::Items::EquipmentSlot::Weapon) {

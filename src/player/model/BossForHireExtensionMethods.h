@@ -7,7 +7,7 @@
 
 namespace Corvane::Players {
 
-// Another player's boss record as the ally that joins the player's level: its kind (the spec of its
+// Another player's boss record as the ally that joins the player's level: its kind (the specialisation of its
 // equipped weapon, else its class's default), equipment and skins at its level, skills, experience
 // and attributes. Builds a new boss and keeps nothing.
 class BossForHireExtensionMethods {

@@ -1,4 +1,4 @@
-// Another player's boss joins the level as its owner built it: its kind with the spec of the weapon it
+// Another player's boss joins the level as its owner built it: its kind with the specialisation of the weapon it
 // wears (else its class's default, whatever its record says), its equipment, skills and experience.
 
 #include <gtest/gtest.h>
@@ -55,7 +55,7 @@ protected:
         return item;
     }
 
-    // A dragon mage whose record says spec 3.
+    // A dragon mage whose record says specialisation 3.
     static POCO::BossForHire Record() {
         POCO::BossForHire hired;
         hired.PlayerId = std::string("owner");
@@ -89,7 +89,7 @@ TEST_F(BossForHireExtensionMethodsTest, TheAllyIsBuiltFromTheWholeRecord) {
     EXPECT_EQ(boss->Name, "Ember");
     EXPECT_EQ(boss->UnitType.Race, Units::UnitRace::Dragon);
     EXPECT_EQ(boss->UnitType.Class, Units::UnitClassNew::Mage);
-    EXPECT_EQ(boss->UnitType.Spec, Units::UnitSpec::Spec2) << "the weapon's spec, not the record's";
+    EXPECT_EQ(boss->UnitType.Spec, Units::UnitSpec::Spec2) << "the weapon's specialisation, not the record's";
     ASSERT_EQ(boss->Equipments.Equips.size(), 2u);
     EXPECT_EQ(boss->Equipments.Equips[0].InstanceId, 91);
     EXPECT_EQ(boss->Equipments.Equips[1].InstanceId, 92);
@@ -101,7 +101,7 @@ TEST_F(BossForHireExtensionMethodsTest, TheAllyIsBuiltFromTheWholeRecord) {
     EXPECT_EQ(boss->BasicAttacks[0]->Id, 300);
 }
 
-TEST_F(BossForHireExtensionMethodsTest, WithoutAWeaponTheAllyTakesItsClassesDefaultSpec) {
+TEST_F(BossForHireExtensionMethodsTest, WithoutAWeaponTheAllyTakesItsClassesDefaultSpecialisation) {
     POCO::BossForHire record = Record();
     record.EquippedItems.emplace();
     record.EquippedItems->push_back(Worn(91, 701));
