@@ -38,7 +38,7 @@
 #include "platform/storage/PlayerPrefs.h"
 #include "player/handler/PlayerHandler.h"
 #include "player/model/Player.h"
-#include "support/GameFixture.h"
+#include "support/SwampLevelFixture.h"
 #include "units/boss/controllers/Boss.h"
 #include "units/boss/controllers/BossController.h"
 #include "units/boss/controllers/BossSetup.h"
@@ -73,67 +73,29 @@ constexpr float TotemLifetime = 8.0f;
 constexpr float SummonLifetime = 20.0f;
 constexpr float SummonDelay = 1.0f;
 
-class BossSkillSeamsTest : public TestSupport::GameFixture {
+class BossSkillSeamsTest : public TestSupport::SwampLevelFixture {
 protected:
     void SetUp() override {
-        GameFixture::SetUp();
-        Platform::AssetLoader::ResetContentRoot();
-        auto essential = Platform::AssetBundle::Open("scriptableobjects/essential");
-        ASSERT_NE(essential, nullptr);
-        auto units = essential->LoadAsset<Configuration::UnitConfigurationAsset>("UnitConfiguration");
-        auto bosses = essential->LoadAsset<Configuration::PlayerAndBossConfigurationAsset>("PlayerAndBossConfiguration");
-        auto skills = essential->LoadAsset<Units::SkillCollectionAsset>("SkillCollection");
-        ASSERT_TRUE(units && bosses && skills);
+        SwampLevelFixture::SetUp();
+        if (HasFatalFailure()) return;
+        // The Warrior's totem and summon from the catalogue, equipped on the player's boss.
+        auto skills = Util::Alias::Get<Units::SkillCollectionAsset>();
+        ASSERT_NE(skills, nullptr);
         for (const auto& [id, path] : {std::pair{TotemSkillId, "BossMeleeTotemProtection"}, std::pair{SummonSkillId, "BossMeleeSummonMultiple"}}) {
             Units::ActiveSkillInfo skill;
             skill.Id = id;
             skill.Class = Units::BossClass::Warrior;
             skill.Path = path;
-            skills.Asset->ActiveSkillInfos.push_back(skill);
+            skills->ActiveSkillInfos.push_back(skill);
         }
-        Util::Alias::Set<Configuration::UnitConfigurationAsset>(units.Asset);
-        Util::Alias::Set<Configuration::PlayerAndBossConfigurationAsset>(bosses.Asset);
-        Util::Alias::Set<Units::SkillCollectionAsset>(skills.Asset);
-        auto location = Platform::AssetLoader::Load<Level::LocationAsset>("levels/swamp", "Location");
-        ASSERT_TRUE(location) << location.Error;
-        swamp = *location.Asset;
-
+        CurrentBoss().EquippedActiveSkills = {skills->ActiveSkillById(TotemSkillId), skills->ActiveSkillById(SummonSkillId)};
         // The player steers: no auto-fight, so the boss stands where it spawned and casts only what it is told.
         Platform::PlayerPrefs::SetInt(Gameplay::Unit::Bosses::BossSetup::AutoFightKey, 0);
-        auto* manager = Platform::GameObject::Create("GameManager");
-        Platform::Object::DontDestroyOnLoad(manager);
-        manager->AddComponent<App::GameManager>();
-        auto* handlerObject = Platform::GameObject::Create("PlayerHandler");
-        Platform::Object::DontDestroyOnLoad(handlerObject);
-        handler = handlerObject->AddComponent<Players::PlayerHandler>();
-        Players::PlayerHandler::SetInstance(handler);
-        auto boss = std::make_shared<Units::Items::BossInformation>();
-        boss->Id = 7;
-        boss->Name = "Smaug";
-        boss->UnitType = Units::UnitType{Units::UnitController::Player, Units::UnitRace::Dragon, Units::UnitClassNew::Warrior,
-                                         Units::UnitSpec::None, Units::UnitSpecial::None};
-        boss->InitializeBoss();
-        boss->SetExperienceLevel(10);
-        boss->EquippedActiveSkills = {skills.Asset->ActiveSkillById(TotemSkillId), skills.Asset->ActiveSkillById(SummonSkillId)};
-        handler->Player->Bosses.push_back(boss);
-        Game::LevelScene::Register();
-        Platform::SceneManager::RegisterSceneBuilder("Empty", [](Platform::Scene&) {});
         Platform::Touchscreen::Reset();
     }
     void TearDown() override {
         Platform::Touchscreen::Reset();
-        Platform::SceneManager::LoadScene("Empty");
-        Step(2);
-        Level::GameplaySceneConfig::Release();
-        Game::LevelSceneLoader::ReleaseLevelContent();
-        Game::LevelPlayReport::Reset();
-        Level::LevelManager::CurrentLevel = nullptr;
-        Players::PlayerHandler::SetInstance(nullptr);
-        Platform::PlayerPrefs::DeleteKey(Gameplay::Unit::Bosses::BossSetup::AutoFightKey);
-        Util::Alias::Set<Units::SkillCollectionAsset>(nullptr);
-        Util::Alias::Set<Configuration::PlayerAndBossConfigurationAsset>(nullptr);
-        Util::Alias::Set<Configuration::UnitConfigurationAsset>(nullptr);
-        GameFixture::TearDown();
+        SwampLevelFixture::TearDown();
     }
 
     // Enters the swamp's first level and plays until the player's boss is in with its skills.
@@ -192,9 +154,9 @@ protected:
     }
     static int RegisteredCount() { return Gameplay::Unit::UnitRegister::IsSetup() ? Gameplay::Unit::UnitRegister::Entities().Count() : 0; }
 
-    static constexpr float Dt = 1.0f / 30.0f;
-    Level::LocationAsset swamp;
-    Players::PlayerHandler* handler = nullptr;
+    // The swamp and the player's handler under the names these tests use.
+    Level::LocationAsset& swamp = Swamp;
+    Players::PlayerHandler*& handler = Handler;
 };
 
 TEST_F(BossSkillSeamsTest, TheGameInstallsTheGizmoHostAndItsBossSkillServicesAnswerTheLevel) {
