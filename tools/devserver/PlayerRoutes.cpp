@@ -403,6 +403,13 @@ void AddPlayerRoutes(Router& router) {
         mercenary->PlayerId = "mercenary";
         mercenary->BossId = 900;
         mercenary->BossName = "Mercenary";
+        // A dragon warrior, as every record of a boss names its kind.
+        POCO::UnitType kind;
+        kind.Controller = POCO::UnitController::AI;
+        kind.Race = POCO::UnitRace::Dragon;
+        kind.Class = POCO::UnitClassNew::Warrior;
+        mercenary->UnitType = POCO::UnitTypeText::Format(kind);
+        mercenary->Experience = 1200;
         list.Bosses.emplace(std::vector{mercenary});
         return Reply::Record(Answers::Write(list, context.Answer));
     });
