@@ -117,11 +117,20 @@ def reaches(bin_dir, script, end_text, lines):
             fail(f"the '{script}' road did not log '{line}'", output, errors)
     if "FAILED" in output:
         fail("a failure line in a road that reached its end", output, errors)
+    no_sort_keys(output, errors)
     # A won level's end line counts every enemy that came in as fallen, the last blow's included.
     for spawned, killed in re.findall(r"in victory: (\d+) units spawned, (\d+) killed", output):
         if spawned != killed or spawned == "0":
             fail(f"a won level's end line counts {killed} of {spawned} enemies killed", output, errors)
     print(f"'{script}' reached its end")
+
+
+def no_sort_keys(output, errors):
+    """Fails when a success grid line names a reward by its widget's sort key ("AAAAARubies",
+    "M2147483646Mineral") rather than by what it is."""
+    for grid in re.findall(r"success: the reward grid shows (.*)", output):
+        if re.search(r"(^|, )(AA+[A-Z]|[BFIMP1]\d{9,})", grid):
+            fail(f"the success grid names its rewards by their sort keys: {grid}", output, errors)
 
 
 def content_whose_first_level(content, scratch, conditions):
@@ -193,6 +202,7 @@ def cage_level(bin_dir, content):
         fail(f"the rewards were revealed as {revealed}", output, errors)
     if "3 chests, 5 rewards revealed" not in output:
         fail("the chest popup's end line does not count 3 chests and 5 rewards", output, errors)
+    no_sort_keys(output, errors)
     grids = re.findall(r"success: the reward grid shows (.*)", output)
     if len(grids) != 2:
         fail(f"the success grid was logged {len(grids)} times", output, errors)

@@ -476,6 +476,11 @@ void BuildLevel() {
     doubleLoot->AddComponent<Platform::UI::TouchArea>();
     successPanel->DoubleLootButtonEnhanced = doubleLoot->AddComponent<UIButtonEnhanced>();
     doubleLoot->AddComponent<Platform::UI::Label>()->SetText("DoubleLootButton");
+    // The way back to the lair.
+    GameObject* menu = Child(success->GetGameObject(), "MenuButton");
+    menu->AddComponent<Platform::UI::TouchArea>();
+    successPanel->MenuButtonEnhanced = menu->AddComponent<UIButtonEnhanced>();
+    menu->AddComponent<Platform::UI::Label>()->SetText("MenuButton");
     SuccessRewardGrid(success->GetGameObject(), successPanel->IconCreator);
     AddSubstate(gameplay, success);
     GameObject::Create("PopupHandler")->AddComponent<PopupHandler>()->SimplePopupTemplate = PopupTemplate("SimplePopup");
