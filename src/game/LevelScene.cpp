@@ -113,9 +113,14 @@ void LevelScene::Build() {
     auto* ground = floor->AddComponent<Platform::BoxCollider>();
     ground->size = Platform::Vector3(FloorSize, FloorThickness, FloorSize);
     ground->center = Platform::Vector3(0.0f, -0.5f * FloorThickness, 0.0f);
-    // The global pool of the level: the ground gizmos of both sides.
+    // The global pool of the level: the markers of a floor touch and of a touched target, and the
+    // ground gizmos of both sides.
     GameObject* poolObject = GameObject::Create(std::string(GlobalPoolName));
+    GameObject* markers = Child(poolObject, "MarkerTemplates");
+    markers->SetActive(false);
     auto* pool = poolObject->AddComponent<Gameplay::Pool::GlobalPool>();
+    pool->InputMarkerTemplate = Child(markers, "InputMarker");
+    pool->TargetMarkerTemplate = Child(markers, "TargetMarker");
     GameObject* gizmos = Child(poolObject, "GizmoTemplates");
     gizmos->SetActive(false);
     namespace Slots = Gameplay::Gizmos::Slots;

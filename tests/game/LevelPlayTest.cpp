@@ -31,6 +31,8 @@
 #include "platform/animation/Animator.h"
 #include "platform/engine/Engine.h"
 #include "platform/log/LogSink.h"
+#include "core/pools/GlobalPool.h"
+#include "level/presentation/hud/InputMarkerHandler.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/SceneManager.h"
@@ -107,6 +109,26 @@ TEST_F(LevelPlayTest, AContentLevelStartsWithTheAutoFightingBossAndItsHeroesAndT
     ExpectTheNextLoadReleasesTheLevel();
     LevelPlayReport::OnLevelStarted.Unregister(&onStart);
     LevelPlayReport::OnLevelEnded.Unregister(&onEnd);
+}
+
+// A floor touch shows the input marker, a copy of the level's global pool template that the level
+// keeps hidden until then; the level's next load takes it away.
+TEST_F(LevelPlayTest, TheLevelsInputMarkerIsACopyOfItsGlobalPoolsTemplateShownOnlyWhenAsked) {
+    Level::LevelManager::CurrentLevel = &swamp.Levels[0];
+    ASSERT_TRUE(Platform::SceneManager::LoadScene(Game::LevelScene::SceneName));
+    for (int i = 0; i < static_cast<int>(5.0f / Dt) && !LevelPlayReport::Current().Started; ++i) Step(1, Dt);
+    ASSERT_TRUE(LevelPlayReport::Current().Started);
+    EXPECT_FALSE(Platform::LogSink::Contains("no input marker template"));
+    Platform::GameObject* marker = Gameplay::Inputs::InputMarkerHandler::Marker();
+    ASSERT_NE(marker, nullptr);
+    EXPECT_NE(marker, Gameplay::Pool::GlobalPool::InputMarker.Get()) << "a copy, not the template";
+    EXPECT_FALSE(marker->ActiveSelf());
+    Gameplay::Inputs::InputMarkerHandler::Show();
+    EXPECT_TRUE(marker->ActiveSelf());
+    Gameplay::Inputs::InputMarkerHandler::Hide();
+    EXPECT_FALSE(marker->ActiveSelf());
+    ExpectTheNextLoadReleasesTheLevel();
+    EXPECT_EQ(Gameplay::Inputs::InputMarkerHandler::Marker(), nullptr);
 }
 
 // The health bars of a level: each hero of the swamp wears its bar (its content names the bar type)
