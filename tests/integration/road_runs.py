@@ -210,7 +210,8 @@ def cage_level(bin_dir, content):
                               "state: entered GameplaySuccessState",
                               "request: answered api/player/double_loot: status 200",
                               "road: the double loot was pressed again",
-                              "  gold               500 -> 1100",
+                              # The seeded 500 gold, less the health power-up's 100, the level's 300 and the doubled 300.
+                              "  gold               500 -> 1000",
                               # The seeded 20 rubies, less the one double loot's price.
                               "  rubies             20 -> 15"), output, errors)
     sent_once("the double loot", "api/player/double_loot", output, errors)
@@ -244,7 +245,8 @@ def lost_level(bin_dir, content):
                                       "request: answered api/player/level_failed: status 200",
                                       "state: entered GameplayFailureState",
                                       "road: FAILED in stage 'the boss wins the level under the auto-fight': the level 1101 was lost",
-                                      "  gold               500 -> 500"), output, errors)
+                                      # The health power-up bought before the level is spent.
+                                      "  gold               500 -> 400"), output, errors)
     if "api/player/level_complete" in output:
         fail("a lost level was reported won", output, errors)
     print("a lost level was reported and ended the road with status", status)
@@ -261,8 +263,9 @@ def won_level(bin_dir, content):
                                  "state: entered GameplaySuccessState",
                                  "road: 'level' reached its end: the first level is won",
                                  "request: answered api/player/double_loot: status 200",
-                                 # The seeded player's 500 gold, the level's 300 and the doubled 300.
-                                 "  gold               500 -> 1100",
+                                 # The seeded player's 500 gold, less the health power-up's 100, the level's 300
+                                 # and the doubled 300.
+                                 "  gold               500 -> 1000",
                                  "  level played       1101 won"), output, errors)
     if "FAILED" in output:
         fail("a failure line in a road that reached its end", output, errors)
