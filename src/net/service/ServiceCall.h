@@ -27,8 +27,8 @@ public:
     // Runs one row of an action table with the request its method filled: the development
     // server's gate first, then, while `offline` is set, the row's local answer (an empty record
     // or an edit of the stored player, answered at once, nothing sent), otherwise the request with
-    // the row's overlay (`callerLoading` for an Overlay::Caller row). An Offline::Own row is sent
-    // as it is: its method has answered by itself before coming here when the mock is on.
+    // the row's overlay (`callerLoading` for an Overlay::Caller row). The method of an Offline::Own
+    // row answers by itself while the mock is on; should one come here then, nothing is sent.
     template <class TRequest, class TAnswer>
     static void Run(const ServiceAction<TRequest, TAnswer>& action, bool offline,
                     std::type_identity_t<std::shared_ptr<TRequest>> request,
@@ -100,8 +100,11 @@ private:
                 }
                 break;
             case Offline::Sends:
-            case Offline::Own:
                 return false;
+            case Offline::Own:
+                RequestHandler::LogError("Error: '" + std::string(action.Method) +
+                                         "' has its own offline answer and is not sent while offline");
+                return true;
         }
         if constexpr (std::is_void_v<TAnswer>) {
             callback();

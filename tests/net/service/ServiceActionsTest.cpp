@@ -1821,6 +1821,18 @@ TEST_F(ServiceActionsTest, WithTheMockSetTheActionsAboutOthersAnswerAtOnceWithAn
     EXPECT_EQ(transport->SentAt(0).Data().Url, "http://game.test/api/player/level_failed");
 }
 
+// A row whose method answers by itself offline never reaches the server while offline, even if
+// its method hands the request on.
+TEST_F(ServiceActionsTest, AnActionWithItsOwnOfflineAnswerIsNeverSentWhileOffline) {
+    int called = 0;
+    ServiceCall::Run(PlayerActions::OpenLevel, true, std::make_shared<TO::Level::OpenLevelTO>(), [&] { ++called; });
+    ServiceCall::Run(PlayerActions::RetrieveById, true, ServiceCall::Text("p1"),
+                     [&](const std::shared_ptr<POCO::PlayerModel>&) { ++called; });
+    Step();
+    EXPECT_EQ(transport->SentCount(), 0u);
+    EXPECT_EQ(called, 0);
+}
+
 TEST_F(ServiceActionsTest, AnOfflineAnswerIsDroppedWhenItsTargetIsGone) {
     Player().SetMock(true);
     auto* screen = Platform::GameObject::Create("screen");
