@@ -272,7 +272,32 @@ void RegisterLair() {
         .Link("CharacterStatsDisplay", Ref(&Lair::BossPanel::CharacterStatsDisplay))
         .Link("StatsHandler", Ref(&Lair::BossPanel::StatsHandler));
     Action<Lair::BossStatsHandler>("BossStatsHandler.ToggleStats", [](auto& s) { s.ToggleStats(); });
-    ComponentTypeRegistry::Register<Lair::ClassSkillsPanel>("ClassSkillsPanel");
+    ComponentTypeRegistry::Register<Lair::ClassSkillsPanel>("ClassSkillsPanel")
+        // [{"SlotId": 0, "TierId": 0}, ...]: each node's tree position and its tier row.
+        .Custom("Nodes", [](Lair::ClassSkillsPanel& panel, const nlohmann::json& v) {
+            if (!v.is_array()) throw TemplateFieldError("expects a list of {\"SlotId\", \"TierId\"}");
+            panel.LayoutNodes.clear();
+            for (const auto& node : v) {
+                if (!node.is_object()) throw TemplateFieldError("expects a list of {\"SlotId\", \"TierId\"}");
+                Lair::ClassSkillsPanel::Node n;
+                Platform::TemplateValues::Read(node.value("SlotId", nlohmann::json()), n.SlotId);
+                Platform::TemplateValues::Read(node.value("TierId", nlohmann::json()), n.TierId);
+                panel.LayoutNodes.push_back(n);
+            }
+        })
+        // [{"TierIndex": 0, "TierMaxPoints": 2, "IsNextTierPassive": false}, ...]: the tier rows.
+        .Custom("Tiers", [](Lair::ClassSkillsPanel& panel, const nlohmann::json& v) {
+            if (!v.is_array()) throw TemplateFieldError("expects a list of tiers");
+            panel.LayoutTiers.clear();
+            for (const auto& tier : v) {
+                if (!tier.is_object()) throw TemplateFieldError("expects a list of tiers");
+                Lair::ClassSkillTier t;
+                Platform::TemplateValues::Read(tier.value("TierIndex", nlohmann::json()), t.TierIndex);
+                Platform::TemplateValues::Read(tier.value("TierMaxPoints", nlohmann::json()), t.TierMaxPoints);
+                Platform::TemplateValues::Read(tier.value("IsNextTierPassive", false), t.IsNextTierPassive);
+                panel.LayoutTiers.push_back(t);
+            }
+        });
     using Inventory = Lair::Items::InventoryPanel;
     ComponentTypeRegistry::Register<Inventory>("InventoryPanel")
         .Link("ItemTemplate", Ref(&Inventory::ItemTemplate))

@@ -16,6 +16,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/log/LogSink.h"
 #include "platform/ui/TouchDriver.h"
+#include "screens/lair/ClassSkillsPanel.h"
 #include "screens/lair/NavigationBarButton.h"
 #include "screens/lair/items/ILevelSelection.h"
 #include "screens/map/worldmap/MapPanel.h"
@@ -100,6 +101,22 @@ TEST_F(GameScenesTest, EveryLairScreenOpensByTouchOfItsBarEntryAndSelectsIt) {
     }
     // The main bar shows one screen selected: the hub's entry, the others not.
     for (const char* other : {"BossButton", "CraftButton", "WorldMapButton"}) EXPECT_FALSE(Entry(other)->Selected) << other;
+}
+
+TEST_F(GameScenesTest, TheSkillTreeIsLaidOutFromTheSceneForTheCurrentBoss) {
+    OpenLair();
+    for (const char* entry : {"BossButton", "ClassSkillsButton"}) {
+        ASSERT_TRUE(Platform::UI::TouchDriver::Tap(Platform::GameObject::Find(entry)).Reached) << entry;
+        Step(20);
+    }
+    const auto* panel = Corvane::Lair::ClassSkillsPanel::Instance();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->Boss().get(), boss.get());
+    // Five nodes in three rows, as the lair's layout places them.
+    ASSERT_EQ(panel->Nodes().size(), 5u);
+    EXPECT_EQ(panel->Tiers().size(), 3u);
+    EXPECT_EQ(panel->Nodes()[2].SlotId, 1);
+    EXPECT_EQ(panel->Nodes()[2].TierId, 1);
 }
 
 TEST_F(GameScenesTest, WhereToFindAnItemOpensTheWorldMapOnItsLevelOnce) {
@@ -192,6 +209,9 @@ TEST_F(GameScenesTest, ContentThatCannotBeUsedFailsNamingWhatIsWrong) {
         {"an unknown interface state", R"({"roots": ["Bad"]})",
          R"({"objects": [{"name": "Bad", "components": [{"type": "CVUIState", "fields": {"Type": "LairAttic"}}]}]})",
          "names no interface state: \"LairAttic\""},
+        {"a skill node without its position", R"({"roots": ["Bad"]})",
+         R"({"objects": [{"name": "Bad", "components": [{"type": "ClassSkillsPanel", "fields": {"Nodes": [{"TierId": 0}]}}]}]})",
+         "ClassSkillsPanel.Nodes expects a whole number"},
         {"a location the content lacks", R"({"roots": ["Bad"]})",
          R"({"objects": [{"name": "Bad", "components": [{"type": "Node", "fields": {"Location": 4242}}]}]})",
          "the content has no location 4242"},
