@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 
+#include "LairRoad.h"
 #include "game/LevelPlayReport.h"
 #include "items/formulas/ValuesUtil.h"
 #include "level/flow/Level.h"
@@ -60,10 +61,10 @@ RoadStage BootTo(CVUIPanelType target) {
     return stage;
 }
 
-// A stage that taps the widget `find` gives (`widget` names it) as a finger would, once it can be
-// reached (a fade or a loading overlay over it holds the finger back), and is done when `goal` holds.
-RoadStage TapObjectThen(std::string name, std::string widget, std::function<Platform::GameObject*()> find, int budget,
-                        std::function<bool()> goal, std::string goalText) {
+// A stage that taps the named widget as a finger would, once it can be reached (a fade or a loading
+// overlay over it holds the finger back), and is done when `goal` holds.
+RoadStage TapThen(std::string name, std::string widget, std::function<Platform::GameObject*()> find, int budget,
+                  std::function<bool()> goal, std::string goalText) {
     RoadStage stage;
     stage.Name = std::move(name);
     stage.FrameBudget = budget;
@@ -95,10 +96,20 @@ RoadStage TapObjectThen(std::string name, std::string widget, std::function<Plat
     return stage;
 }
 
-// The same, for the widget of that name.
 RoadStage TapThen(std::string name, std::string widget, int budget, std::function<bool()> goal, std::string goalText) {
     auto find = [widget] { return Platform::GameObject::Find(widget); };
-    return TapObjectThen(std::move(name), std::move(widget), std::move(find), budget, std::move(goal), std::move(goalText));
+    return TapThen(std::move(name), std::move(widget), std::move(find), budget, std::move(goal), std::move(goalText));
+}
+
+// The first level button of the level list's group on screen: the list shows one group, that of the
+// selected location's last open level.
+Platform::GameObject* ShownFirstLevelButton() {
+    for (int group = 0; group < 64; ++group) {
+        const std::string name = "LevelGroup" + std::to_string(group) + "Button0";
+        Platform::GameObject* button = Platform::GameObject::Find(name);
+        if (button != nullptr && button->ActiveInHierarchy()) return button;
+    }
+    return nullptr;
 }
 
 // The object of a component the popup holds, when it is there.
@@ -193,7 +204,7 @@ void RoadScripts::AddLevelPreparation(Road& road) {
                                 ObjectOf(popup->PotionItems().front())->ActiveInHierarchy();
                      },
                      "the potion chooser to show the potions"));
-    road.Add(TapObjectThen("take the first potion along", "the first potion",
+    road.Add(TapThen("take the first potion along", "the first potion",
                            [] {
                                const PowerUpPopup* popup = OpenPopup<PowerUpPopup>();
                                return popup != nullptr && !popup->PotionItems().empty()
@@ -210,7 +221,7 @@ void RoadScripts::AddLevelPreparation(Road& road) {
                                return true;
                            },
                            "the boss to take the potion"));
-    road.Add(TapObjectThen("go on from the power-ups", "Next",
+    road.Add(TapThen("go on from the power-ups", "Next",
                            [] {
                                const PowerUpPopup* popup = OpenPopup<PowerUpPopup>();
                                return popup != nullptr ? ObjectOf(popup->ButtonNext) : nullptr;
@@ -222,7 +233,7 @@ void RoadScripts::AddLevelPreparation(Road& road) {
                            },
                            "\"retrieve_bosses_for_hire\" to be answered and the boss-for-hire popup to open"));
     // The last row is none: the boss goes alone.
-    road.Add(TapObjectThen("decline the boss for hire", "the last row",
+    road.Add(TapThen("decline the boss for hire", "the last row",
                            [] {
                                const BossForHirePopup* popup = OpenPopup<BossForHirePopup>();
                                return popup != nullptr && popup->RowCount() > 0 ? popup->Row(popup->RowCount() - 1) : nullptr;
@@ -234,7 +245,7 @@ void RoadScripts::AddLevelPreparation(Road& road) {
                                       popup->SelectedBossIndex() == static_cast<int>(popup->RowCount()) - 1;
                            },
                            "the empty row to be selected"));
-    road.Add(TapObjectThen("go on to the level", "Next",
+    road.Add(TapThen("go on to the level", "Next",
                            [] {
                                const BossForHirePopup* popup = OpenPopup<BossForHirePopup>();
                                return popup != nullptr ? ObjectOf(popup->NextButton) : nullptr;
@@ -510,25 +521,10 @@ void RoadScripts::AddWayBack(Road& road) {
 }
 
 bool RoadScripts::Known(const std::string& script) {
-    return script == "returning" || script == "level" || script == "new" || script == "replay";
+    return script == "returning" || script == "level" || script == "new" || script == "replay" || script == "lair";
 }
 
-std::string RoadScripts::CurrentState() {
-    const CVUIStateMachine* machine = CVUIStateMachine::Instance();
-    if (machine == nullptr) return "no state machine";
-    if (!machine->CurrentState) return "no state yet";
-    std::string where = "state " + Corvane::UI::ToString(machine->CurrentState->State);
-    if (const auto* ui = Corvane::UI::CVUIState::CurrentState()) where += " / " + Corvane::UI::ToString(ui->Type);
-    return where + (machine->IsAnimating() ? ", changing" : "");
-}
-
-void RoadScripts::Build(const std::string& script, Road& road) {
-    road.Where = &RoadScripts::CurrentState;
-    if (script == "new") {
-        road.Add(BootTo(CVUIPanelType::InitialTutorialSceneState));
-        road.EndsWith("the initial tutorial would begin here; the tutorials are not built yet");
-        return;
-    }
+void RoadScripts::AddLairArrival(Road& road) {
     road.Add(BootTo(CVUIPanelType::CharSceneState));
 
     RoadStage focus;
@@ -542,6 +538,35 @@ void RoadScripts::Build(const std::string& script, Road& road) {
     road.Add(std::move(focus));
     road.Add(TapThen("select the boss", "SelectButton", 600, [] { return Settled(CVUIPanelType::LairSceneState); },
                      "LairSceneState"));
+}
+
+RoadStage RoadScripts::Tap(std::string name, std::string widget, int budget, std::function<bool()> goal, std::string goalText) {
+    return TapThen(std::move(name), std::move(widget), budget, std::move(goal), std::move(goalText));
+}
+
+bool RoadScripts::LairStateSettled(CVUIPanelType type) { return UiStateSettled(type); }
+
+std::string RoadScripts::CurrentState() {
+    const CVUIStateMachine* machine = CVUIStateMachine::Instance();
+    if (machine == nullptr) return "no state machine";
+    if (!machine->CurrentState) return "no state yet";
+    std::string where = "state " + Corvane::UI::ToString(machine->CurrentState->State);
+    if (const auto* ui = Corvane::UI::CVUIState::CurrentState()) where += " / " + Corvane::UI::ToString(ui->Type);
+    return where + (machine->IsAnimating() ? ", changing" : "");
+}
+
+void RoadScripts::Build(const std::string& script, Road& road) {
+    road.Where = &RoadScripts::CurrentState;
+    if (script == "lair") {
+        LairRoad::Build(road);
+        return;
+    }
+    if (script == "new") {
+        road.Add(BootTo(CVUIPanelType::InitialTutorialSceneState));
+        road.EndsWith("the initial tutorial would begin here; the tutorials are not built yet");
+        return;
+    }
+    AddLairArrival(road);
     road.Add(TapThen("open the world map", "WorldMapButton", 600,
                      [] { return UiStateSettled(CVUIPanelType::LairWorldMap); }, "the world map to open"));
     road.Add(TapThen("tap the first location", "Node0Marker", 120,
@@ -550,7 +575,7 @@ void RoadScripts::Build(const std::string& script, Road& road) {
                          return map != nullptr && map->HasSelectedNode();
                      },
                      "the world map to select the location"));
-    road.Add(TapThen("choose the location's first level", "LevelButton0", 300,
+    road.Add(TapThen("choose the location's first level", "the shown group's first level button", &ShownFirstLevelButton, 300,
                      [] {
                          const auto* location = Corvane::Level::LevelManager::CurrentLocation;
                          const auto* level = Corvane::Level::LevelManager::CurrentLevel;
