@@ -155,8 +155,9 @@
 #include "game/DailyQuestPlaceholder.h"
 #include "game/DynamicShopPlaceholder.h"
 #include "game/EventAtlasSwitchesPlaceholder.h"
-#include "game/GuildRaidResultsPlaceholder.h"
-#include "game/LairGuildPlaceholder.h"
+#include "game/GuildClient.h"
+#include "guild/GuildManager.h"
+#include "app/PlayerHandlerLoader.h"
 #include "game/LairOffersPlaceholder.h"
 #include "game/RaidProgressPlaceholder.h"
 #include "game/SpecialEventObjectivesPlaceholder.h"
@@ -263,9 +264,9 @@ AchievementsPlaceholder achievements;
 RaidProgressPlaceholder raidProgress;
 LairOffersPlaceholder lairOffers;
 DynamicShopPlaceholder dynamicShop;
-LairGuildPlaceholder lairGuild;
-GuildRaidResultsPlaceholder guildRaidResults;
 SpecialEventObjectivesPlaceholder specialEventObjectives;
+// The guild client as the lair and the end-of-level screens reach it.
+GuildClient guildClient;
 // What the player service's offline mock reads of the running game, for the run.
 App::OfflineGame offlineGame;
 
@@ -304,6 +305,7 @@ void CompositionRoot::Install() {
     InstallPools();
     InstallHooks();
     InstallTemplateTypes();
+    InstallGuild();
 }
 
 void CompositionRoot::Uninstall() {
@@ -571,9 +573,16 @@ void CompositionRoot::InstallPlaceholders() {
     place(GUI::Entry::IRaidProgress::Current, raidProgress);
     place(Lair::Items::ILairOffers::Current, lairOffers);
     place(UI::IDynamicShopReferences::Current, dynamicShop);
-    place(Lair::ILairGuild::Current, lairGuild);
-    place(GUI::Panels::IGuildRaidResults::Current, guildRaidResults);
     place(GUI::WorldMap::ISpecialEventObjectives::Current, specialEventObjectives);
+}
+
+// The guild client: beside the player handler from the player's load, behind the lair's fragment
+// requests and the guild raid level's end, with the raid quest counted for it.
+void CompositionRoot::InstallGuild() {
+    _installs.Set(App::PlayerHandlerLoader::AddPlayerServices, &GuildClient::AddGuildManager);
+    _installs.Set(Guild::GuildManager::RaidParticipated, &GuildClient::CountRaidParticipation);
+    _installs.Set(Lair::ILairGuild::Current, &guildClient);
+    _installs.Set(GUI::Panels::IGuildRaidResults::Current, &guildClient);
 }
 
 // The component types scene templates (units, bosses, effects, spawners, screens) may name.
