@@ -155,7 +155,11 @@
 #include "game/DailyQuestPlaceholder.h"
 #include "game/DynamicShopPlaceholder.h"
 #include "game/EventAtlasSwitchesPlaceholder.h"
+#include "game/GuildBadges.h"
 #include "game/GuildClient.h"
+#include "game/GuildNewsEvents.h"
+#include "guild/IGuildBadges.h"
+#include "guild/IGuildNews.h"
 #include "guild/GuildManager.h"
 #include "app/PlayerHandlerLoader.h"
 #include "game/LairOffersPlaceholder.h"
@@ -267,6 +271,8 @@ DynamicShopPlaceholder dynamicShop;
 SpecialEventObjectivesPlaceholder specialEventObjectives;
 // The guild client as the lair and the end-of-level screens reach it.
 GuildClient guildClient;
+GuildNewsEvents guildNews;
+GuildBadges guildBadges;
 // What the player service's offline mock reads of the running game, for the run.
 App::OfflineGame offlineGame;
 
@@ -577,12 +583,15 @@ void CompositionRoot::InstallPlaceholders() {
 }
 
 // The guild client: beside the player handler from the player's load, behind the lair's fragment
-// requests and the guild raid level's end, with the raid quest counted for it.
+// requests and the guild raid level's end, with the raid quest counted for it; it hears the news
+// poll's guild events and shows its badges on the notification manager.
 void CompositionRoot::InstallGuild() {
     _installs.Set(App::PlayerHandlerLoader::AddPlayerServices, &GuildClient::AddGuildManager);
     _installs.Set(Guild::GuildManager::RaidParticipated, &GuildClient::CountRaidParticipation);
     _installs.Set(Lair::ILairGuild::Current, &guildClient);
     _installs.Set(GUI::Panels::IGuildRaidResults::Current, &guildClient);
+    _installs.Set(Guild::IGuildNews::Current, &guildNews);
+    _installs.Set(Guild::IGuildBadges::Current, &guildBadges);
 }
 
 // The component types scene templates (units, bosses, effects, spawners, screens) may name.

@@ -18,6 +18,8 @@
 #include "platform/net/FakeHttpTransport.h"
 #include "player/handler/PlayerHandler.h"
 #include "screens/lair/ILairGuild.h"
+#include "social/news/NewsHandler.h"
+#include "social/notifications/NotificationManager.h"
 #include "screens/map/results/IGuildRaidResults.h"
 #include "support/GameFixture.h"
 #include "support/PipelineEnvironment.h"
@@ -76,6 +78,10 @@ TEST_F(GuildClientTest, LairFragmentRequestAndRaidEndReachTheClient) {
     Step();
     Step();
     EXPECT_TRUE(requested);
+    // No cooldown is configured here: the request button's badge is back on the notifications at once.
+    Step();
+    EXPECT_TRUE(Corvane::Notifications::NotificationManager::Instance()->HasGuildNotification(
+        std::string(GuildManager::RequestFragmentBadge)));
 
     Platform::GameObject* display = Platform::GameObject::Create("RaidProgress");
     ASSERT_NE(Corvane::GUI::Panels::IGuildRaidResults::Current, nullptr);
@@ -84,6 +90,18 @@ TEST_F(GuildClientTest, LairFragmentRequestAndRaidEndReachTheClient) {
     ASSERT_NE(progress, nullptr);
     EXPECT_EQ(progress->Guild(), guild);
     EXPECT_EQ(progress->ShownRaidPoints(), 40);
+}
+
+TEST_F(GuildClientTest, ThePollsGuildEntranceReachesTheClient) {
+    Corvane::App::PlayerHandlerLoader::AddPlayerServices(*handler);
+    Corvane::Social::NewsHandler::TreatNews(0x400);
+    ASSERT_EQ(transport->SentCount(), 1u);
+    EXPECT_EQ(transport->SentAt(0).Data().Url, "http://game.test/api/player/retrieve_player_guild_by_id");
+    // Once the client went, the poll's news reaches nobody.
+    Platform::Object::Destroy(GuildManager::Instance());
+    Step();
+    Corvane::Social::NewsHandler::TreatNews(0x400 | 0x100 | 0x8);
+    EXPECT_EQ(transport->SentCount(), 1u);
 }
 
 TEST_F(GuildClientTest, TheRaidQuestIsCountedForTheClient) {

@@ -141,19 +141,19 @@ TEST_F(GuildRoadTest, InvitationEntranceJoinRequestAndRaidFinish) {
     EXPECT_EQ(handler->Player->Guild()->GuildId, std::optional<std::string>(g));
     EXPECT_TRUE(handler->Player->GuildInvite.empty());
 
-    // C asks to join; A hears of it and takes C in.
-    bool asked = false;
-    GuildService::Instance()->CreateGuildRequest(c, g, [&] { asked = true; }, nullptr, false);
-    ASSERT_TRUE(RunUntil([&] { return asked; }));
+    // A holds the guild; C asks to join; A hears of it and takes C in.
     PlayAs(a);
-    client->PlayerKicked();  // the device changes hands: B's guild state goes
-    RunUntil([] { return false; }, 5);
+    client->Guild.reset();  // the device changes hands: B's guild state goes with B
     bool retrieved = false;
     client->RetrieveGuild(g, [&](const std::shared_ptr<POCO::Guild::GuildModel>& guild) {
         retrieved = true;
         client->SetupGuild(guild);
     });
     ASSERT_TRUE(RunUntil([&] { return retrieved; }));
+    ASSERT_NE(client->Guild, nullptr);
+    bool asked = false;
+    GuildService::Instance()->CreateGuildRequest(c, g, [&] { asked = true; }, nullptr, false);
+    ASSERT_TRUE(RunUntil([&] { return asked; }));
     ASSERT_EQ(Poll(a) & PlayerRequest, PlayerRequest);
     std::vector<std::string> badge;
     auto lit = [&](const std::shared_ptr<POCO::Guild::PlayerRequestToGuildModel>& r) { badge.push_back("on " + *r->PlayerId); };
@@ -173,7 +173,7 @@ TEST_F(GuildRoadTest, InvitationEntranceJoinRequestAndRaidFinish) {
 
     // B's guild raid level is won and reported; its reward reaches the guild and B's part.
     PlayAs(b);
-    client->PlayerKicked();
+    client->Guild.reset();
     news.GuildEntered.Call();
     ASSERT_TRUE(RunUntil([&] { return client->Guild != nullptr; }));
     Corvane::Level::Level raid;
