@@ -4,7 +4,8 @@ FRAMES ?= 20000
 SEED ?= 1
 FUZZ_SECONDS ?= 30
 # Line tables are all a sanitizer report needs; full debug information would triple the build tree.
-DEBUG_FLAGS ?= -g1 -O1
+# Unoptimised sanitized objects compile in two thirds of the time, and the suite still runs in minutes.
+DEBUG_FLAGS ?= -g1 -O0
 
 .PHONY: all deps run test bench fuzz clean release-build test-build
 
