@@ -123,6 +123,23 @@ TEST_F(OfferRulesTest, WindowsInTimeAndExpired) {
     EXPECT_TRUE(OfferUtil::IsOfferPermanent(fixedZero));
 }
 
+TEST_F(OfferRulesTest, AWindowThatNamesNoDateIsNoWindow) {
+    // The server's records are outside data: a month 13, or hours past the calendar, must end in
+    // "not available", never in an exception out of the rules.
+    OfferConfig fixed = Offer(13, OfferAvailabilityType::AbsoluteTimeSpan, 5);
+    fixed.AbsoluteTimeSpan = std::make_shared<POCO::Offer::OfferTimeSpan>();
+    fixed.AbsoluteTimeSpan->Start = Bound(At(3, 8));
+    fixed.AbsoluteTimeSpan->End = Bound(At(4, 8));
+    fixed.AbsoluteTimeSpan->End->Month = 13;
+    const OfferConfig endless = Offer(14, OfferAvailabilityType::FinishedShopTutorial, 2147483647);
+    data.Triggers->ShopTutorialCompletionTime = DateTime(9999, 12, 1);
+    for (const OfferConfig* offer : {static_cast<const OfferConfig*>(&fixed), &endless}) {
+        EXPECT_FALSE(OfferUtil::IsOfferInTime(*offer, &data, At(3, 12))) << offer->Id;
+        EXPECT_FALSE(OfferUtil::IsOfferExpired(*offer, &data, At(5, 12))) << offer->Id;
+        EXPECT_EQ(OfferUtil::GetOfferStatus(offer, &data, At(3, 12)), OfferValidationResult::OfferNotAvailable) << offer->Id;
+    }
+}
+
 TEST_F(OfferRulesTest, ARelativeWindowKeepsWholeSeconds) {
     data.Triggers->ItemSkinsTutorialCompletionTime = At(10, 10, 0, 30).AddMilliseconds(700);
     const OfferConfig skins = Offer(4, OfferAvailabilityType::FinishedItemSkinsTutorial, 2);
