@@ -122,7 +122,10 @@
 #include "app/adapters/PlayerPopups.h"
 #include "app/assets/BundleTextures.h"
 #include "app/assets/RankedVisualAssets.h"
+#include "game/HolderLoadingHints.h"
 #include "game/PlayerUpkeep.h"
+#include "meta/quests/DailyQuestManager.h"
+#include "ui/ILoadingHints.h"
 #include "level/flow/scene/LevelManager.h"
 #include "level/flow/scene/MinigameLevelServices.h"
 #include "level/flow/scene/SoccerBallServices.h"
@@ -152,7 +155,6 @@
 #include "game/PlayerPotionHost.h"
 #include "game/PooledHexModels.h"
 #include "game/AchievementsPlaceholder.h"
-#include "game/DailyQuestPlaceholder.h"
 #include "game/DynamicShopPlaceholder.h"
 #include "game/EventAtlasSwitchesPlaceholder.h"
 #include "game/GuildBadges.h"
@@ -268,7 +270,8 @@ HeadlessBossModels bossModels;
 TutorialProgressPlaceholder tutorialProgress;
 TimedEventPlaceholder timedEvents;
 EventAtlasSwitchesPlaceholder eventAtlasSwitches;
-DailyQuestPlaceholder dailyQuests;
+DailyQuests::DailyQuestManager dailyQuestManager;
+HolderLoadingHints loadingHints;
 AchievementsPlaceholder achievements;
 RaidProgressPlaceholder raidProgress;
 LairOffersPlaceholder lairOffers;
@@ -315,6 +318,7 @@ void CompositionRoot::Install() {
     InstallHolder();
     InstallPools();
     InstallHooks();
+    InstallMetaRules();
     InstallTemplateTypes();
     InstallScenes();
     InstallGuild();
@@ -580,7 +584,6 @@ void CompositionRoot::InstallPlaceholders() {
     place(UI::ITutorialProgress::Current, tutorialProgress);
     place(UI::ITimedEventSource::Current, timedEvents);
     place(UI::IEventAtlasSwitches::Current, eventAtlasSwitches);
-    place(DailyQuests::IDailyQuestManager::Current, dailyQuests);
     place(Players::IPlayerAchievements::Current, achievements);
     place(GUI::Entry::IRaidProgress::Current, raidProgress);
     place(Lair::Items::ILairOffers::Current, lairOffers);
@@ -598,6 +601,16 @@ void CompositionRoot::InstallGuild() {
     _installs.Set(GUI::Panels::IGuildRaidResults::Current, &guildClient);
     _installs.Set(Guild::IGuildNews::Current, &guildNews);
     _installs.Set(Guild::IGuildBadges::Current, &guildBadges);
+}
+
+// The rules of offers, VIP, daily quests and hints: the daily quest manager advances the player's
+// quests and tells the player's upkeep which are collectable, for their badges; the loading screen
+// shows a hint of the holder's catalogue that fits the player.
+void CompositionRoot::InstallMetaRules() {
+    _installs.Set(DailyQuests::IDailyQuestManager::Current, &dailyQuestManager);
+    _installs.Set(playerUpkeep.DailyQuestCollectableHook, [](int id) { return dailyQuestManager.IsDailyQuestCollectable(id); });
+    ConfigAssetHolder::RegisterAuthored<Hints::HintCollectionAsset>();
+    _installs.Set(UI::ILoadingHints::Current, &loadingHints);
 }
 
 // The component types scene templates (units, bosses, effects, spawners, screens) may name.

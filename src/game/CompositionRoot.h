@@ -28,6 +28,7 @@ private:
     static void InstallHooks();
     static void InstallTemplateTypes();
     static void InstallGuild();
+    static void InstallMetaRules();
     // The seams whose subsystems are not built yet answer their defaults through named placeholders.
     static void InstallPlaceholders();
     static void InstallScenes();

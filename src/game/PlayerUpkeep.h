@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <set>
 #include <vector>
 
 #include "player/handler/IPlayerUpkeep.h"
@@ -9,9 +10,9 @@ namespace Corvane::Game {
 
 // The player handler's upkeep over the game's content: the video cooldown from the miscellaneous
 // configuration, the achievement and daily quest ids from the authored lists. The tutorials, the
-// badges and the achievement and quest managers are not part of the game yet: until they install
-// their hooks the daily rewards stay locked, no badge is set, no achievement is unlocked and no
-// daily quest is collectable.
+// badges of the login rewards and the achievement manager are not part of the game yet: until they
+// install their hooks the daily rewards stay locked and no achievement is unlocked. The daily quest
+// manager installs the collectable hook, and the daily quest badges are kept here.
 class PlayerUpkeep : public Players::IPlayerUpkeep {
 public:
     std::function<bool()> DailyRewardsUnlockedHook;
@@ -24,9 +25,15 @@ public:
     void RemoveDailyRewardNotifications() override {}
     void AddDailyLoginRewardNotification(int day) override { (void)day; }
     void SetVideoRewardNotification(bool available) override { (void)available; }
+    // The quests whose badge shows: collectable ones, until collected.
+    std::set<int> DailyQuestBadges;
+
     void SetDailyQuestNotification(int dailyQuestId, bool collectable) override {
-        (void)dailyQuestId;
-        (void)collectable;
+        if (collectable) {
+            DailyQuestBadges.insert(dailyQuestId);
+        } else {
+            DailyQuestBadges.erase(dailyQuestId);
+        }
     }
 
     std::vector<int> AchievementIds() override;

@@ -5,6 +5,7 @@
 
 #include "core/registry/ConfigAssetHolder.h"
 #include "meta/achievements/AchievementCollectionAsset.h"
+#include "meta/hints/HintCollectionAsset.h"
 #include "meta/powerups/PowerUpAsset.h"
 #include "meta/quests/DailyQuestAsset.h"
 #include "meta/shop/BoosterCollectionAsset.h"
@@ -47,6 +48,11 @@ struct PowerUpsById {
 template <>
 struct Utils::HolderAssetRow<Achievements::AchievementCollectionAsset> {
     static constexpr std::string_view Name = "AchievementCollection";
+    static constexpr bool Required = false;
+};
+template <>
+struct Utils::HolderAssetRow<Hints::HintCollectionAsset> {
+    static constexpr std::string_view Name = "HintCollection";
     static constexpr bool Required = false;
 };
 template <>

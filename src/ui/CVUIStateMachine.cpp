@@ -1,5 +1,6 @@
 #include "ui/CVUIStateMachine.h"
 
+#include "core/util/TextFormat.h"
 #include "platform/audio/AudioManager.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Scene.h"
@@ -10,6 +11,7 @@
 #include "platform/ui/WidgetTweens.h"
 #include "ui/CVUIAnimation.h"
 #include "ui/CVUIState.h"
+#include "ui/ILoadingHints.h"
 #include "ui/IUIContent.h"
 #include "ui/PendencyManager.h"
 #include "ui/PopupHandler.h"
@@ -185,6 +187,16 @@ Platform::Task CVUIStateMachine::DelayedSceneChange(float delay) {
     SceneChange(transition->TargetState.Get());
 }
 
+std::string CVUIStateMachine::LoadingHintText() const {
+    const std::string label = UIContent::TextOrEmpty("HintLabel");
+    ILoadingHints* hints = ILoadingHints::Current;
+    if (hints == nullptr) return label;
+    const CVUISceneState* state = CurrentState.Get();
+    const auto hint = hints->Choose(state != nullptr ? state->State : CVUIPanelType::None);
+    if (!hint) return label;
+    return Util::TextFormat::FormatOrAsIs("{0} {1}", {label, UIContent::TextOrEmpty(hint->TextKey)});
+}
+
 void CVUIStateMachine::SceneChange(CVUISceneState* state) {
     if (StartCoroutine(SceneChangeTask(Platform::ObjectRef<CVUISceneState>(state))).IsNone()) {
         Abort("The state machine cannot run the scene change");
@@ -194,7 +206,7 @@ void CVUIStateMachine::SceneChange(CVUISceneState* state) {
 Platform::Task CVUIStateMachine::SceneChangeTask(Platform::ObjectRef<CVUISceneState> target) {
     _stateBeingLoaded = target;
     Platform::Audio::AudioManager::StopBus("SFX");
-    if (Platform::UI::Label* hint = LoadingHint.Get()) hint->SetText(UIContent::TextOrEmpty("HintLabel"));
+    if (Platform::UI::Label* hint = LoadingHint.Get()) hint->SetText(LoadingHintText());
     if (CVUIAnimation* a = LoadingImageAnimation.Get()) a->StartAnimation(false);
     if (CVUIAnimation* a = LoadingAnimation.Get()) a->StartAnimation(false);
     if (Platform::UI::Sprite* bar = LoadingBar.Get()) bar->SetWidth(0);

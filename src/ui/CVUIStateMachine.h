@@ -93,6 +93,8 @@ public:
     int SceneStateTransitionByType(CVUIPanelType type) const;
     CVUISceneState* SceneStateByType(CVUIPanelType type) const;
     void ProceedWithSwitching();
+    // The loading screen's hint line: "HintLabel" and the text of a fitting hint.
+    std::string LoadingHintText() const;
     // The root UI state of the loaded scene; the state holder sets it as it enters the tree.
     void SetCurrentSceneState(CVUIState* root);
 

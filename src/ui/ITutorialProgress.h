@@ -15,6 +15,14 @@ public:
     // The lair features the tutorials unlock; unlocked unless the tutorial manager says otherwise.
     virtual bool InventoryUnlocked() { return true; }
     virtual bool GuildUnlocked() { return true; }
+    // The features that gate the daily quests.
+    virtual bool CraftingUnlocked() { return true; }
+    virtual bool ShopUnlocked() { return true; }
+    virtual bool RaidUnlocked() { return true; }
+    virtual bool BossForHireUnlocked() { return true; }
+    virtual bool GlobalWarUnlocked() { return true; }
+    virtual bool DailyMissionsUnlocked() { return true; }
+    virtual bool GuildRaidUnlocked() { return true; }
 
     static inline ITutorialProgress* Current = nullptr;
 };

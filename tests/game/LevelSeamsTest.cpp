@@ -133,11 +133,6 @@ TEST_F(LevelSeamsInstallTest, EachPlaceholderAnswersItsDefaultAndLogsOnceNamingI
              UI::IEventAtlasSwitches::Current->RemoveAtlasSwithComponent(nullptr);
              return true;
          }},
-        {"IDailyQuestManager",
-         [] {
-             DailyQuests::IDailyQuestManager::Current->UpdateDailyQuestById(4, 1);
-             return true;
-         }},
         {"IPlayerAchievements", [] { return Players::IPlayerAchievements::Current->KillHeroesAchievements().empty(); }},
         {"IRaidProgress",
          [] {

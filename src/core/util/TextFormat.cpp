@@ -1,6 +1,9 @@
 #include "core/util/TextFormat.h"
 
+#include <stdexcept>
 #include <vector>
+
+#include "platform/log/LogSink.h"
 
 namespace Corvane::Util {
 
@@ -13,6 +16,15 @@ std::string TextFormat::Format(std::string_view format, std::span<const std::str
     arguments.reserve(list.size());
     for (std::string_view text : list) arguments.push_back(Platform::FormatArgument::Of(text));
     return Platform::CompositeFormat::Format(format, arguments);
+}
+
+std::string TextFormat::FormatOrAsIs(std::string_view format, std::initializer_list<std::string_view> args) {
+    try {
+        return Format(format, args);
+    } catch (const std::invalid_argument&) {
+        Platform::Debug::LogWarning("A text does not fit its values: " + std::string(format));
+        return std::string(format);
+    }
 }
 
 }  // namespace Corvane::Util

@@ -32,6 +32,9 @@ public:
     // Arguments that are texts already: a format string of an item does not change them.
     static std::string Format(std::string_view format, std::initializer_list<std::string_view> args);
     static std::string Format(std::string_view format, std::span<const std::string_view> args);
+    // For texts that come from outside the code (a text table): one that does not fit its
+    // arguments is logged and shown unformatted instead of failing.
+    static std::string FormatOrAsIs(std::string_view format, std::initializer_list<std::string_view> args);
 };
 
 }  // namespace Corvane::Util

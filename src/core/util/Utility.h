@@ -20,6 +20,12 @@ public:
     static bool NullOrEmpty(const std::optional<C>& list) {
         return !list.has_value() || list->empty();
     }
+    // The items of a collection that may be absent: an absent one walks as empty.
+    template <class C>
+    static const C& Items(const std::optional<C>& list) {
+        static const C none{};
+        return list.has_value() ? *list : none;
+    }
 };
 
 }  // namespace Corvane::Util

@@ -1,6 +1,7 @@
 #include "player/handler/PlayerItemsContext.h"
 
 #include "core/util/TimeUtil.h"
+#include "net/records/vip_offers/VipTiers.h"
 #include "player/HolderAssetRows.h"
 #include "player/handler/PlayerHandler.h"
 #include "player/helpers/PlayerUtil.h"
@@ -49,6 +50,29 @@ std::vector<Units::Items::FriendBonusTier> PlayerItemsContext::FriendBonuses() {
         tiers.push_back({bonus.FriendsRequired, bonus.SoftCurrencyMultiplier, bonus.ExperienceMultiplier});
     }
     return tiers;
+}
+
+float PlayerItemsContext::VipPercentage(Units::Items::VipPercent kind) {
+    using Units::Items::VipPercent;
+    const Player* player = Loaded();
+    const auto& programme = Player::VipProgramme;
+    if (player == nullptr || !programme) return 0.0f;
+    const POCO::VIP::VipTierConfig* tier =
+        POCO::VIP::VipTiers::TierOf(*programme, POCO::VIP::VipTiers::Level(*programme, player->VipData.get()));
+    if (tier == nullptr || !tier->PermanentRewards) return 0.0f;
+    const POCO::VIP::VipPermanentRewardBundle& rewards = *tier->PermanentRewards;
+    switch (kind) {
+        case VipPercent::SoftCurrencyPack: return rewards.SoftCurrencyPackAmmountMultiplier;
+        case VipPercent::HardCurrencyPack: return rewards.HardCurrencyPackAmmountMultiplier;
+        case VipPercent::BossSlotPrice: return rewards.BossSlotPriceMultiplier;
+        case VipPercent::RenameBossPrice: return rewards.RenameBossPriceMultiplier;
+        case VipPercent::SwitchSkillPrice: return rewards.SwitchSkillPriceMultiplier;
+        case VipPercent::ResetSkillPrice: return rewards.ResetSkillPriceMultiplier;
+        case VipPercent::PotionPrice: return rewards.PotionPriceMultiplier;
+        case VipPercent::BoostersPrice: return rewards.BoostersPriceMultiplier;
+        case VipPercent::InventoryUpgradePrice: return rewards.InvetoryUpgradePriceMultiplier;
+    }
+    return 0.0f;
 }
 
 int PlayerItemsContext::FriendCount() {

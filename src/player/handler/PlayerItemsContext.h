@@ -23,7 +23,8 @@ public:
     int GuildSkillLevel() override;
     std::optional<Units::Items::CurrentTimedEvent> TimedEvent() override { return std::nullopt; }
     const std::vector<Units::Items::SelectedPowerUp>* CurrentLevelPowerUps() override { return nullptr; }
-    float VipPercentage(Units::Items::VipPercent) override { return 0.0f; }
+    // The permanent modifier, in percent, of the player's VIP tier; 0 below the first tier.
+    float VipPercentage(Units::Items::VipPercent kind) override;
     int MineralQuantity(int mineralId) override;
     std::optional<int> MineralFragmentQuantity(int fragmentId) override;
     Platform::DateTime ServerNow() override;
