@@ -159,8 +159,14 @@
 #include "game/LairGuildPlaceholder.h"
 #include "game/LairOffersPlaceholder.h"
 #include "game/RaidProgressPlaceholder.h"
-#include "game/SpecialEventObjectivesPlaceholder.h"
-#include "game/TimedEventPlaceholder.h"
+#include "game/LevelSpecialObjectives.h"
+#include "meta/HolderAssetRows.h"
+#include "meta/events/EventCollectionAsset.h"
+#include "meta/events/TimedEventSource.h"
+#include "meta/events/TimedEventUtil.h"
+#include "meta/vip/VIPClientUtil.h"
+#include "app/starters/MenuAISceneStarter.h"
+#include "app/PreloadSceneStarter.h"
 #include "game/TutorialProgressPlaceholder.h"
 #include "items/equipment/IModelAssetSource.h"
 #include "level/flow/scene/ILuckyCharmSource.h"
@@ -256,7 +262,6 @@ LevelSoccerServices soccerServices;
 HeadlessBossModels bossModels;
 // The seams of subsystems not built yet.
 TutorialProgressPlaceholder tutorialProgress;
-TimedEventPlaceholder timedEvents;
 EventAtlasSwitchesPlaceholder eventAtlasSwitches;
 DailyQuestPlaceholder dailyQuests;
 AchievementsPlaceholder achievements;
@@ -265,9 +270,20 @@ LairOffersPlaceholder lairOffers;
 DynamicShopPlaceholder dynamicShop;
 LairGuildPlaceholder lairGuild;
 GuildRaidResultsPlaceholder guildRaidResults;
-SpecialEventObjectivesPlaceholder specialEventObjectives;
 // What the player service's offline mock reads of the running game, for the run.
 App::OfflineGame offlineGame;
+// The calendar as the interface reads it, and the levels' special objectives.
+Events::TimedEventSource timedEventSource;
+LevelSpecialObjectives levelSpecialObjectives;
+// Once the player is loaded: the VIP programme of the registry's configuration, then its watchers.
+void StartVipWatchers() {
+    const auto config = Alias::Get<VIP::VipConfigAsset>();
+    Players::Player::VipProgramme = config ? config->Config : nullptr;
+    VIP::VIPClientUtil::Setup();
+    // Until the lair home screen decides it: a reward the server gave while loading shows now and
+    // keeps the watcher off, otherwise the watcher announces the next one.
+    VIP::VIPClientUtil::DisableRecurrentReward = VIP::VIPClientUtil::ShowVipRecurrentRewardPopupIfNecessary();
+}
 
 // The services every level of the game runs on: the level scene builds each level's context on these.
 Level::LevelContext::Services LevelServicesOfTheGame() {
@@ -303,6 +319,7 @@ void CompositionRoot::Install() {
     InstallHolder();
     InstallPools();
     InstallHooks();
+    InstallEventsAndVip();
     InstallTemplateTypes();
 }
 
@@ -564,7 +581,6 @@ void CompositionRoot::InstallPlaceholders() {
         _installs.Set(slot, &placeholder);
     };
     place(UI::ITutorialProgress::Current, tutorialProgress);
-    place(UI::ITimedEventSource::Current, timedEvents);
     place(UI::IEventAtlasSwitches::Current, eventAtlasSwitches);
     place(DailyQuests::IDailyQuestManager::Current, dailyQuests);
     place(Players::IPlayerAchievements::Current, achievements);
@@ -573,7 +589,20 @@ void CompositionRoot::InstallPlaceholders() {
     place(UI::IDynamicShopReferences::Current, dynamicShop);
     place(Lair::ILairGuild::Current, lairGuild);
     place(GUI::Panels::IGuildRaidResults::Current, guildRaidResults);
-    place(GUI::WorldMap::ISpecialEventObjectives::Current, specialEventObjectives);
+}
+
+// The timed event calendar from the holder's event collection, its watcher started with each lair
+// scene; the VIP watchers once the player is loaded; the special events of the levels.
+void CompositionRoot::InstallEventsAndVip() {
+    ConfigAssetHolder::RegisterAuthored<Events::EventCollectionAsset>();
+    _installs.AtClear(&Events::TimedEventUtil::Release);
+    _installs.AtClear(&VIP::VIPClientUtil::Release);
+    _installs.Set(App::MenuAISceneStarter::OnLairStarted, &Events::TimedEventUtil::Init);
+    _installs.Set(App::PreloadSceneStarter::StartWatchers, &StartVipWatchers);
+    _installs.Call([] { VIP::VIPClientUtil::OnRecurrentRewardGiven.Register(&VIP::VIPClientUtil::CollectRecurrentReward); },
+                   [] { VIP::VIPClientUtil::OnRecurrentRewardGiven.Unregister(&VIP::VIPClientUtil::CollectRecurrentReward); });
+    _installs.Set(UI::ITimedEventSource::Current, &timedEventSource);
+    _installs.Set(GUI::WorldMap::ISpecialEventObjectives::Current, &levelSpecialObjectives);
 }
 
 // The component types scene templates (units, bosses, effects, spawners, screens) may name.
