@@ -159,6 +159,7 @@
 #include "game/LairGuildPlaceholder.h"
 #include "game/LairOffersPlaceholder.h"
 #include "game/RaidProgressPlaceholder.h"
+#include "game/AnswerServerClock.h"
 #include "game/LevelSpecialObjectives.h"
 #include "meta/HolderAssetRows.h"
 #include "meta/events/EventCollectionAsset.h"
@@ -275,6 +276,8 @@ App::OfflineGame offlineGame;
 // The calendar as the interface reads it, and the levels' special objectives.
 Events::TimedEventSource timedEventSource;
 LevelSpecialObjectives levelSpecialObjectives;
+// Every answer's server time sets the game manager's clock, which the calendar and the VIP read.
+AnswerServerClock answerServerClock;
 // Once the player is loaded: the VIP programme of the registry's configuration, then its watchers.
 void StartVipWatchers() {
     const auto config = Alias::Get<VIP::VipConfigAsset>();
@@ -603,6 +606,7 @@ void CompositionRoot::InstallEventsAndVip() {
                    [] { VIP::VIPClientUtil::OnRecurrentRewardGiven.Unregister(&VIP::VIPClientUtil::CollectRecurrentReward); });
     _installs.Set(UI::ITimedEventSource::Current, &timedEventSource);
     _installs.Set(GUI::WorldMap::ISpecialEventObjectives::Current, &levelSpecialObjectives);
+    if (Network::Service::RequestServices::ServerClock == nullptr) _installs.Set(Network::Service::RequestServices::ServerClock, &answerServerClock);
 }
 
 // The component types scene templates (units, bosses, effects, spawners, screens) may name.

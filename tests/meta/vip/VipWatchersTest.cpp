@@ -9,6 +9,7 @@
 #include "core/registry/IServerClock.h"
 #include "meta/vip/VIPClientUtil.h"
 #include "meta/vip/VIPGUIUtil.h"
+#include "net/records/vip_offers/RefillLuckyCharmTO.h"
 #include "net/records/vip_offers/VipRecurrentRewardBundle.h"
 #include "net/records/vip_offers/VipTierConfig.h"
 #include "platform/engine/Object.h"
@@ -249,6 +250,17 @@ TEST_F(VipWatchersTest, WatchersOutliveThePlayerHandlerWithoutReachingIt) {
     StepSeconds(2.0f);
     EXPECT_TRUE(VIPClientUtil::WatchersRunning());
     EXPECT_EQ(boss->LuckyCharm(), 5);
+}
+
+TEST_F(VipWatchersTest, ARubyRefillAsksTheServerInMode0ForTheCurrentBoss) {
+    boss->SetLuckyCharm(5);
+    VIPClientUtil::CallServerRefillLuckyCharm(POCO::VIP::LuckyCharmRefillMode::HardCurrency, 10, 15, 30);
+    ASSERT_EQ(transport->SentCount(), 1u);
+    EXPECT_EQ(transport->SentAt(0).Data().Url, "http://game.test/api/player/refill_lucky_charm");
+    const auto sent = Wire::MessagePackSerializer::Deserialize<TO::VIP::RefillLuckyCharmTO>(transport->SentAt(0).Data().Body);
+    ASSERT_TRUE(sent);
+    EXPECT_EQ(static_cast<int>(sent->Mode), 0);
+    EXPECT_EQ(sent->BossId, 3);
 }
 
 TEST_F(VipWatchersTest, TheLuckyCharmLabelShowsHeldOverCapAndNothingWithoutABoss) {
