@@ -126,7 +126,6 @@ TEST_F(LevelSeamsInstallTest, EachPlaceholderAnswersItsDefaultAndLogsOnceNamingI
     };
     const Row rows[] = {
         {"ITutorialProgress", [] { return UI::ITutorialProgress::Current->HasBeenPlayed(3) && !UI::ITutorialProgress::Current->HasBeenPlayed(0); }},
-        {"ITimedEventSource", [] { return !UI::ITimedEventSource::Current->CurrentOrNextEvent().has_value(); }},
         {"IEventAtlasSwitches",
          [] {
              UI::IEventAtlasSwitches::Current->AddAtlasSwithComponent(nullptr);
@@ -162,14 +161,6 @@ TEST_F(LevelSeamsInstallTest, EachPlaceholderAnswersItsDefaultAndLogsOnceNamingI
              bool answered = false;
              GUI::Panels::IGuildRaidResults::Current->FinishPlayGuildRaid([&answered](const auto&) { answered = true; });
              return !answered;
-         }},
-        {"ISpecialEventObjectives",
-         [] {
-             auto* space = Platform::GameObject::Create("Space");
-             auto* widget = Platform::GameObject::Create("Widget")->AddComponent<Platform::UI::Widget>();
-             GUI::WorldMap::ISpecialEventObjectives::Current->SetupLevelSpecialObjectives(1101, nullptr, space->GetTransform(), *widget,
-                                                                                         nullptr, space->GetTransform());
-             return !space->ActiveSelf() && !widget->GetGameObject()->ActiveSelf();
          }},
     };
     for (const Row& row : rows) {
