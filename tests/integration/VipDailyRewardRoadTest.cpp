@@ -17,6 +17,7 @@
 #include "meta/vip/VIPClientUtil.h"
 #include "meta/vip/VipConfigAsset.h"
 #include "net/records/player/PlayerModel.h"
+#include "net/service/RequestHandler.h"
 #include "net/service/RequestServices.h"
 #include "platform/assets/AssetLoader.h"
 #include "platform/engine/GameObject.h"
@@ -83,15 +84,16 @@ TEST_F(VipDailyRewardRoadTest, AfterServerMidnightTheRewardIsAnsweredBookedAdded
     player.SetCurrencies(gold, 0, rubies, 0, 0, 0, 0, 0);
     VIPClientUtil::Setup();
     VIPClientUtil::DisableRecurrentReward = false;
-    ASSERT_TRUE(RunUntil([] { return false; }, 30));
+    RunUntil([] { return false; }, 30);
     EXPECT_TRUE(popups.DailyRewards.empty()) << "not due on the day it was given";
 
     // The server a day ahead: its next answer moves the game's clock past midnight.
     ASSERT_TRUE(server.Restart({"--clock-offset", "86400"})) << server.Problem();
+    Corvane::Network::Service::RequestHandler::UrlPrefix = server.BaseUrl();
     ASSERT_TRUE(LoadPlayer(Device));
     ASSERT_TRUE(RunUntil([&] { return !popups.DailyRewards.empty(); }));
-    // The shipped programme's first tier: 5 rubies and 500 gold.
-    EXPECT_EQ(popups.DailyRewards, std::vector<int>{0});
+    // The shipped programme's first tier, from 0 points: 5 rubies and 500 gold.
+    EXPECT_EQ(popups.DailyRewards, std::vector<int>{1});
     EXPECT_EQ(player.SoftCurrency(), gold + 500);
     EXPECT_EQ(player.HardCurrency(), rubies + 5);
     EXPECT_FALSE(VIPClientUtil::DisableRecurrentReward);
@@ -102,7 +104,7 @@ TEST_F(VipDailyRewardRoadTest, AfterServerMidnightTheRewardIsAnsweredBookedAdded
     EXPECT_EQ(stored->SoftCurrency, gold + 500);
     EXPECT_EQ(stored->HardCurrency, rubies + 5);
     // Asked once: the reward is not due again that day.
-    ASSERT_TRUE(RunUntil([] { return false; }, 30));
+    RunUntil([] { return false; }, 30);
     EXPECT_EQ(popups.DailyRewards.size(), 1u);
 }
 
