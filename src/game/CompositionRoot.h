@@ -30,6 +30,7 @@ private:
     // The seams whose subsystems are not built yet answer their defaults through named placeholders.
     static void InstallPlaceholders();
     static void InstallEventsAndVip();
+    static void InstallScenes();
 
     static inline bool _installed = false;
 };

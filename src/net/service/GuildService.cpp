@@ -31,6 +31,7 @@
 #include "net/records/guild/DenyGuildInviteTO.h"
 #include "net/records/guild/LeaveGuildTO.h"
 #include "net/records/guild/RetrieveGuildByIdTO.h"
+#include "net/service/GuildActions.h"
 #include "net/service/ServiceCall.h"
 
 namespace Assets::Script::Service {
@@ -38,6 +39,15 @@ namespace Assets::Script::Service {
 using Corvane::Network::Service::ServiceCall;
 
 namespace {
+
+// Every guild action: its row, the request, the overlay the caller chose and the two callbacks.
+template <class TRequest, class TAnswer>
+void Run(const ServiceAction<TRequest, TAnswer>& action, std::type_identity_t<std::shared_ptr<TRequest>> request,
+         bool autoHandleLoading, std::type_identity_t<ServiceCall::AnswerCallback<TAnswer>> callback,
+         RequestCallback<BusinessErrors> errorCallback) {
+    ServiceCall::Run(action, false, std::move(request), std::move(callback), std::move(errorCallback),
+                     autoHandleLoading);
+}
 
 // The many guild records that name only the guild (as Id) and the acting player.
 template <class T>
@@ -71,56 +81,53 @@ std::shared_ptr<TO::Guild::Retrieve::RetrieveGuildByIdTO> Retrieve(const std::st
 void GuildService::RetrieveGuildById(const std::string& guildId, const std::string& playerId, bool clearNews,
                                      Answer<POCO::Guild::GuildModel> callback, Errors customErrorCallback,
                                      bool autoHandleLoading) {
-    ServiceCall::Send<POCO::Guild::GuildModel>(Family, "retrieve_by_id", Retrieve(guildId, playerId, clearNews),
-                                               autoHandleLoading, std::move(callback), std::move(customErrorCallback));
+    Run(GuildActions::RetrieveGuildById, Retrieve(guildId, playerId, clearNews), autoHandleLoading, std::move(callback),
+        std::move(customErrorCallback));
 }
 
 void GuildService::RetrieveBasicInfo(const std::string& guildId, const std::string& playerId,
                                      Answer<POCO::Guild::GuildModel> callback, Errors customErrorCallback,
                                      bool autoHandleLoading) {
-    ServiceCall::Send<POCO::Guild::GuildModel>(Family, "retrieve_guild_basic_info", Retrieve(guildId, playerId, false),
-                                               autoHandleLoading, std::move(callback), std::move(customErrorCallback));
+    Run(GuildActions::RetrieveBasicInfo, Retrieve(guildId, playerId, false), autoHandleLoading, std::move(callback),
+        std::move(customErrorCallback));
 }
 
 void GuildService::JoinGuild(const std::string& playerId, const std::string& guildId, RequestCallback<> callback,
                              Errors customErrorCallback, bool autoHandleLoading) {
     auto record = GuildAndPlayer<TO::Guild::Player::AddGuildPlayerTO>(guildId, playerId);
     record->NewPlayerId = playerId;
-    ServiceCall::Send(Family, "add_guild_player", std::move(record), autoHandleLoading, std::move(callback),
-                      std::move(customErrorCallback));
+    Run(GuildActions::JoinGuild, std::move(record), autoHandleLoading, std::move(callback),
+        std::move(customErrorCallback));
 }
 
 void GuildService::LeaveGuild(const std::string& playerId, const std::string& guildId, RequestCallback<> callback,
                               Errors customErrorCallback, bool autoHandleLoading) {
-    ServiceCall::Send(Family, "leave_guild", GuildAndPlayer<TO::Guild::Player::LeaveGuildTO>(guildId, playerId),
-                      autoHandleLoading, std::move(callback), std::move(customErrorCallback));
+    Run(GuildActions::LeaveGuild, GuildAndPlayer<TO::Guild::Player::LeaveGuildTO>(guildId, playerId), autoHandleLoading,
+        std::move(callback), std::move(customErrorCallback));
 }
 
 void GuildService::SearchByName(const std::string& name, Answer<POCO::Guild::GuildModelList> callback,
                                 Errors customErrorCallback, bool autoHandleLoading) {
-    ServiceCall::Send<POCO::Guild::GuildModelList>(Family, "search_guild", ServiceCall::Text(name), autoHandleLoading,
-                                                   std::move(callback), std::move(customErrorCallback));
+    Run(GuildActions::SearchByName, ServiceCall::Text(name), autoHandleLoading, std::move(callback),
+        std::move(customErrorCallback));
 }
 
 void GuildService::CreateGuildRequest(const std::string& playerId, const std::string& guildId,
                                       RequestCallback<> callback, Errors customErrorCallback, bool autoHandleLoading) {
-    ServiceCall::Send(Family, "create_player_request",
-                      GuildAndPlayer<TO::Guild::InviteAndRequest::CreatePlayerRequestTO>(guildId, playerId),
-                      autoHandleLoading, std::move(callback), std::move(customErrorCallback));
+    Run(GuildActions::CreateGuildRequest, GuildAndPlayer<TO::Guild::InviteAndRequest::CreatePlayerRequestTO>(guildId,
+        playerId), autoHandleLoading, std::move(callback), std::move(customErrorCallback));
 }
 
 void GuildService::AcceptGuildInvite(const std::string& guildId, const std::string& playerId,
                                      RequestCallback<> callback, Errors customErrorCallback, bool autoHandleLoading) {
-    ServiceCall::Send(Family, "accept_guild_invite",
-                      GuildAndPlayer<TO::Guild::InviteAndRequest::AcceptGuildInviteTO>(guildId, playerId),
-                      autoHandleLoading, std::move(callback), std::move(customErrorCallback));
+    Run(GuildActions::AcceptGuildInvite, GuildAndPlayer<TO::Guild::InviteAndRequest::AcceptGuildInviteTO>(guildId,
+        playerId), autoHandleLoading, std::move(callback), std::move(customErrorCallback));
 }
 
 void GuildService::DenyGuildInvite(const std::string& guildId, const std::string& playerId, RequestCallback<> callback,
                                    Errors customErrorCallback, bool autoHandleLoading) {
-    ServiceCall::Send(Family, "deny_guild_invite",
-                      GuildAndPlayer<TO::Guild::InviteAndRequest::DenyGuildInviteTO>(guildId, playerId),
-                      autoHandleLoading, std::move(callback), std::move(customErrorCallback));
+    Run(GuildActions::DenyGuildInvite, GuildAndPlayer<TO::Guild::InviteAndRequest::DenyGuildInviteTO>(guildId,
+        playerId), autoHandleLoading, std::move(callback), std::move(customErrorCallback));
 }
 
 void GuildService::CreateGuild(const std::string& playerId, const std::string& name, const std::string& desc,
@@ -135,8 +142,8 @@ void GuildService::CreateGuild(const std::string& playerId, const std::string& n
     record->IsOpen = isOpen;
     record->Name = name;
     record->Description = desc;
-    ServiceCall::Send<POCO::Guild::GuildModel>(Family, "create_guild", std::move(record), autoHandleLoading,
-                                               std::move(callback), std::move(customErrorCallback));
+    Run(GuildActions::CreateGuild, std::move(record), autoHandleLoading, std::move(callback),
+        std::move(customErrorCallback));
 }
 
 void GuildService::UpdateBasicInfo(const std::string& guildId, const std::string& playerId, const std::string& name,
@@ -150,8 +157,8 @@ void GuildService::UpdateBasicInfo(const std::string& guildId, const std::string
     record->IsOpen = isOpen;
     record->Name = name;
     record->Description = desc;
-    ServiceCall::Send<POCO::Guild::GuildModel>(Family, "update_guild_basic_info", std::move(record),
-                                               autoHandleLoading, std::move(callback), std::move(customErrorCallback));
+    Run(GuildActions::UpdateBasicInfo, std::move(record), autoHandleLoading, std::move(callback),
+        std::move(customErrorCallback));
 }
 
 void GuildService::AddGuildMessage(const std::string& guildId, const std::string& playerId, const std::string& content,
@@ -159,9 +166,8 @@ void GuildService::AddGuildMessage(const std::string& guildId, const std::string
                                    bool autoHandleLoading) {
     auto record = GuildAndPlayer<TO::Guild::Message::AddGuildMessageTO>(guildId, playerId);
     record->Content = content;
-    ServiceCall::Send<POCO::Guild::ChatMessageModel>(Family, "add_guild_message", std::move(record),
-                                                     autoHandleLoading, std::move(callback),
-                                                     std::move(customErrorCallback));
+    Run(GuildActions::AddGuildMessage, std::move(record), autoHandleLoading, std::move(callback),
+        std::move(customErrorCallback));
 }
 
 void GuildService::UpdateMessageOfTheDay(const std::string& guildId, const std::string& playerId,
@@ -169,9 +175,8 @@ void GuildService::UpdateMessageOfTheDay(const std::string& guildId, const std::
                                          Errors customErrorCallback, bool autoHandleLoading) {
     auto record = NamedGuildAndPlayer<TO::Guild::Message::UpdateMessageOfTheDayTO>(guildId, playerId);
     record->MessageOfTheDay = content;
-    ServiceCall::Send<POCO::Guild::ChatMessageModel>(Family, "update_message_of_the_day", std::move(record),
-                                                     autoHandleLoading, std::move(callback),
-                                                     std::move(customErrorCallback));
+    Run(GuildActions::UpdateMessageOfTheDay, std::move(record), autoHandleLoading, std::move(callback),
+        std::move(customErrorCallback));
 }
 
 void GuildService::RetrieveGuildMessages(const std::string& playerId, const std::string& guildId,
@@ -179,16 +184,14 @@ void GuildService::RetrieveGuildMessages(const std::string& playerId, const std:
                                          Errors customErrorCallback, bool autoHandleLoading) {
     auto record = GuildAndPlayer<TO::Guild::Message::RetrieveGuildMessageTO>(guildId, playerId);
     record->MessagesTime = messageTime;
-    ServiceCall::Send<POCO::Guild::ChatMessageModelList>(Family, "retrieve_messages", std::move(record),
-                                                         autoHandleLoading, std::move(callback),
-                                                         std::move(customErrorCallback));
+    Run(GuildActions::RetrieveGuildMessages, std::move(record), autoHandleLoading, std::move(callback),
+        std::move(customErrorCallback));
 }
 
 void GuildService::RetrieveMessageOfTheDay(const std::string& playerId, const std::string& guildId,
                                            Answer<POCO::Guild::MessageOfTheDayModel> callback,
                                            Errors customErrorCallback, bool autoHandleLoading) {
-    ServiceCall::Send<POCO::Guild::MessageOfTheDayModel>(
-        Family, "retrieve_message_of_the_day", GuildAndPlayer<TO::RetrieveMessageOfTheDayTO>(guildId, playerId),
+    Run(GuildActions::RetrieveMessageOfTheDay, GuildAndPlayer<TO::RetrieveMessageOfTheDayTO>(guildId, playerId),
         autoHandleLoading, std::move(callback), std::move(customErrorCallback));
 }
 
@@ -197,9 +200,8 @@ void GuildService::AddFragmentRequest(const std::string& playerId, const std::st
                                       bool autoHandleLoading) {
     auto record = GuildAndPlayer<TO::Guild::AddFragmentRequestTO>(guildId, playerId);
     record->FragmentId = fragmentId;
-    ServiceCall::Send<POCO::Guild::FragmentRequestModel>(Family, "add_fragment_request", std::move(record),
-                                                         autoHandleLoading, std::move(callback),
-                                                         std::move(customErrorCallback));
+    Run(GuildActions::AddFragmentRequest, std::move(record), autoHandleLoading, std::move(callback),
+        std::move(customErrorCallback));
 }
 
 void GuildService::DonateToFragmentRequest(const std::string& playerId, const std::string& requesterId,
@@ -211,9 +213,8 @@ void GuildService::DonateToFragmentRequest(const std::string& playerId, const st
     record->Quantity = quantity;
     record->RequesterId = requesterId;
     record->ServerClientTimeDiff = ServiceCall::ServerClientTimeDiff();
-    ServiceCall::Send<POCO::Guild::FragmentRequestModel>(Family, "donate_to_fragment_request", std::move(record),
-                                                         autoHandleLoading, std::move(callback),
-                                                         std::move(customErrorCallback));
+    Run(GuildActions::DonateToFragmentRequest, std::move(record), autoHandleLoading, std::move(callback),
+        std::move(customErrorCallback));
 }
 
 void GuildService::RetrieveFragmentRequest(const std::string& playerId, const std::string& guildId,
@@ -222,9 +223,8 @@ void GuildService::RetrieveFragmentRequest(const std::string& playerId, const st
                                            Errors customErrorCallback, bool autoHandleLoading) {
     auto record = GuildAndPlayer<TO::Guild::RetrieveRequestTO>(guildId, playerId);
     record->RequestTime = requestTime;
-    ServiceCall::Send<POCO::Guild::FragmentRequestModelList>(Family, "retrieve_requests", std::move(record),
-                                                             autoHandleLoading, std::move(callback),
-                                                             std::move(customErrorCallback));
+    Run(GuildActions::RetrieveFragmentRequest, std::move(record), autoHandleLoading, std::move(callback),
+        std::move(customErrorCallback));
 }
 
 void GuildService::KickPlayer(const std::string& playerId, const std::string& playerToKickId,
@@ -232,8 +232,8 @@ void GuildService::KickPlayer(const std::string& playerId, const std::string& pl
                               bool autoHandleLoading) {
     auto record = GuildAndPlayer<TO::Guild::Player::RemoveGuildPlayerTO>(guildId, playerId);
     record->PlayerToRemove = playerToKickId;
-    ServiceCall::Send(Family, "remove_guild_player", std::move(record), autoHandleLoading, std::move(callback),
-                      std::move(customErrorCallback));
+    Run(GuildActions::KickPlayer, std::move(record), autoHandleLoading, std::move(callback),
+        std::move(customErrorCallback));
 }
 
 void GuildService::ChangeOwner(const std::string& playerId, const std::string& ownerToBe, const std::string& guildId,
@@ -242,8 +242,8 @@ void GuildService::ChangeOwner(const std::string& playerId, const std::string& o
     record->Id = guildId;
     record->OwnerId = playerId;
     record->NewOwnerId = ownerToBe;
-    ServiceCall::Send(Family, "change_guild_owner", std::move(record), autoHandleLoading, std::move(callback),
-                      std::move(customErrorCallback));
+    Run(GuildActions::ChangeOwner, std::move(record), autoHandleLoading, std::move(callback),
+        std::move(customErrorCallback));
 }
 
 void GuildService::PromotePlayer(const std::string& playerId, const std::string& playerToPromote,
@@ -251,8 +251,8 @@ void GuildService::PromotePlayer(const std::string& playerId, const std::string&
                                  bool autoHandleLoading) {
     auto record = GuildAndPlayer<TO::Guild::Player::PromoteToGuildAdmTO>(guildId, playerId);
     record->AdmToBeId = playerToPromote;
-    ServiceCall::Send(Family, "promote_guild_adm", std::move(record), autoHandleLoading, std::move(callback),
-                      std::move(customErrorCallback));
+    Run(GuildActions::PromotePlayer, std::move(record), autoHandleLoading, std::move(callback),
+        std::move(customErrorCallback));
 }
 
 void GuildService::DemotePlayer(const std::string& playerId, const std::string& playerToDemote,
@@ -260,8 +260,8 @@ void GuildService::DemotePlayer(const std::string& playerId, const std::string& 
                                 bool autoHandleLoading) {
     auto record = GuildAndPlayer<TO::Guild::Player::DemoteFromAdmTO>(guildId, playerId);
     record->AdmToDemoteId = playerToDemote;
-    ServiceCall::Send(Family, "demote_guild_adm", std::move(record), autoHandleLoading, std::move(callback),
-                      std::move(customErrorCallback));
+    Run(GuildActions::DemotePlayer, std::move(record), autoHandleLoading, std::move(callback),
+        std::move(customErrorCallback));
 }
 
 void GuildService::SearchRecommended(const std::string& playerId, std::int32_t country, std::int32_t minLevel,
@@ -272,9 +272,8 @@ void GuildService::SearchRecommended(const std::string& playerId, std::int32_t c
     record->MinLevel = minLevel;
     record->IsOpen = isOpen;
     record->PlayerId = playerId;
-    ServiceCall::Send<POCO::Guild::GuildModelList>(Family, "search_recommended_guild", std::move(record),
-                                                   autoHandleLoading, std::move(callback),
-                                                   std::move(customErrorCallback));
+    Run(GuildActions::SearchRecommended, std::move(record), autoHandleLoading, std::move(callback),
+        std::move(customErrorCallback));
 }
 
 void GuildService::AcceptPlayerRequest(const std::string& playerId, const std::string& requesterId,
@@ -282,8 +281,8 @@ void GuildService::AcceptPlayerRequest(const std::string& playerId, const std::s
                                        Errors customErrorCallback, bool autoHandleLoading) {
     auto record = GuildAndPlayer<TO::Guild::InviteAndRequest::AcceptPlayerRequestTO>(guildId, requesterId);
     record->AdmId = playerId;
-    ServiceCall::Send(Family, "accept_player_request", std::move(record), autoHandleLoading, std::move(callback),
-                      std::move(customErrorCallback));
+    Run(GuildActions::AcceptPlayerRequest, std::move(record), autoHandleLoading, std::move(callback),
+        std::move(customErrorCallback));
 }
 
 void GuildService::DenyPlayerRequest(const std::string& playerId, const std::string& requesterId,
@@ -291,17 +290,16 @@ void GuildService::DenyPlayerRequest(const std::string& playerId, const std::str
                                      Errors customErrorCallback, bool autoHandleLoading) {
     auto record = GuildAndPlayer<TO::Guild::InviteAndRequest::DenyPlayerRequestTO>(guildId, requesterId);
     record->AdmId = playerId;
-    ServiceCall::Send(Family, "deny_player_request", std::move(record), autoHandleLoading, std::move(callback),
-                      std::move(customErrorCallback));
+    Run(GuildActions::DenyPlayerRequest, std::move(record), autoHandleLoading, std::move(callback),
+        std::move(customErrorCallback));
 }
 
 void GuildService::RetrievePlayerRequests(const std::string& playerId, const std::string& guildId,
                                           Answer<POCO::Guild::PlayerRequestToGuildModelList> callback,
                                           Errors customErrorCallback, bool autoHandleLoading) {
-    ServiceCall::Send<POCO::Guild::PlayerRequestToGuildModelList>(
-        Family, "retrieve_player_request",
-        NamedGuildAndPlayer<TO::Guild::InviteAndRequest::RetrievePlayerRequestTO>(guildId, playerId),
-        autoHandleLoading, std::move(callback), std::move(customErrorCallback));
+    Run(GuildActions::RetrievePlayerRequests,
+        NamedGuildAndPlayer<TO::Guild::InviteAndRequest::RetrievePlayerRequestTO>(guildId, playerId), autoHandleLoading,
+        std::move(callback), std::move(customErrorCallback));
 }
 
 void GuildService::CreateGuildInvite(const std::string& guildId, const std::string& playerId,
@@ -309,22 +307,20 @@ void GuildService::CreateGuildInvite(const std::string& guildId, const std::stri
                                      Errors customErrorCallback, bool autoHandleLoading) {
     auto record = GuildAndPlayer<TO::Guild::InviteAndRequest::CreateGuildInviteTO>(guildId, playerId);
     record->InviteeId = inviteeId;
-    ServiceCall::Send(Family, "create_guild_invite", std::move(record), autoHandleLoading, std::move(callback),
-                      std::move(customErrorCallback));
+    Run(GuildActions::CreateGuildInvite, std::move(record), autoHandleLoading, std::move(callback),
+        std::move(customErrorCallback));
 }
 
 void GuildService::RemoveGuildInvite(const std::string& guildId, const std::string& playerId,
                                      RequestCallback<> callback, Errors customErrorCallback, bool autoHandleLoading) {
-    ServiceCall::Send(Family, "remove_guild_invite",
-                      NamedGuildAndPlayer<TO::Guild::InviteAndRequest::RemoveGuildInviteTO>(guildId, playerId),
-                      autoHandleLoading, std::move(callback), std::move(customErrorCallback));
+    Run(GuildActions::RemoveGuildInvite, NamedGuildAndPlayer<TO::Guild::InviteAndRequest::RemoveGuildInviteTO>(guildId,
+        playerId), autoHandleLoading, std::move(callback), std::move(customErrorCallback));
 }
 
 void GuildService::RetrieveGuildInvites(const std::string& playerId, const std::string& guildId,
                                         Answer<POCO::Guild::GuildInviteToPlayerModelList> callback,
                                         Errors customErrorCallback, bool autoHandleLoading) {
-    ServiceCall::Send<POCO::Guild::GuildInviteToPlayerModelList>(
-        Family, "retrieve_guild_invite",
+    Run(GuildActions::RetrieveGuildInvites,
         NamedGuildAndPlayer<TO::Guild::InviteAndRequest::RetrieveGuildInviteTO>(guildId, playerId), autoHandleLoading,
         std::move(callback), std::move(customErrorCallback));
 }
@@ -340,8 +336,8 @@ void GuildService::StartPlayGuildRaid(const std::string& guildId, const std::str
     record->PowerUps = powerUps;
     record->LuckCharmSpent = luckCharmAmmount;
     record->ServerClientTimeDiff = ServiceCall::ServerClientTimeDiff();
-    ServiceCall::Send(Family, "start_play_guild_raid", std::move(record), autoHandleLoading, std::move(callback),
-                      std::move(customErrorCallback));
+    Run(GuildActions::StartPlayGuildRaid, std::move(record), autoHandleLoading, std::move(callback),
+        std::move(customErrorCallback));
 }
 
 void GuildService::FinishPlayGuildRaid(const std::string& guildId, const std::string& playerId, std::int32_t bossId,
@@ -359,15 +355,14 @@ void GuildService::FinishPlayGuildRaid(const std::string& guildId, const std::st
     record->HeroesKilled = heroesKilled;
     record->LevelConditionsCompleted = levelConditionsCompleted;
     record->ServerClientTimeDiff = ServiceCall::ServerClientTimeDiff();
-    ServiceCall::Send<POCO::RewardInfo>(Family, "finish_play_guild_raid", std::move(record), autoHandleLoading,
-                                        std::move(callback), std::move(customErrorCallback));
+    Run(GuildActions::FinishPlayGuildRaid, std::move(record), autoHandleLoading, std::move(callback),
+        std::move(customErrorCallback));
 }
 
 void GuildService::RetrieveGuildRaid(const std::string& guildId, const std::string& playerId,
                                      Answer<POCO::Guild::GuildRaidAndRankingModel> callback,
                                      Errors customErrorCallback, bool autohandleLoading) {
-    ServiceCall::Send<POCO::Guild::GuildRaidAndRankingModel>(
-        Family, "retrieve_guild_raid", NamedGuildAndPlayer<TO::Guild::Raid::RetrieveGuildRaidTO>(guildId, playerId),
+    Run(GuildActions::RetrieveGuildRaid, NamedGuildAndPlayer<TO::Guild::Raid::RetrieveGuildRaidTO>(guildId, playerId),
         autohandleLoading, std::move(callback), std::move(customErrorCallback));
 }
 
@@ -378,9 +373,8 @@ void GuildService::RetrieveGuildRaidRanking(std::int32_t from, std::int32_t to, 
     record->From = from;
     record->To = to;
     record->Current = current;
-    ServiceCall::Send<POCO::Guild::GuildModelList>(Family, "retrieve_guild_global_ranking", std::move(record),
-                                                   autohandleLoading, std::move(callback),
-                                                   std::move(customErrorCallback));
+    Run(GuildActions::RetrieveGuildRaidRanking, std::move(record), autohandleLoading, std::move(callback),
+        std::move(customErrorCallback));
 }
 
 void GuildService::CollectGuildRaidLoot(const std::string& guildId, const std::string& playerId, std::int32_t bossId,
@@ -389,8 +383,8 @@ void GuildService::CollectGuildRaidLoot(const std::string& guildId, const std::s
     auto record = NamedGuildAndPlayer<TO::Guild::Raid::CollectGuildRaidLootTO>(guildId, playerId);
     record->BossId = bossId;
     record->ServerClientTimeDiff = ServiceCall::ServerClientTimeDiff();
-    ServiceCall::Send<POCO::RewardInfo>(Family, "collect_guild_raid_loot", std::move(record), autohandleLoading,
-                                        std::move(callback), std::move(customErrorCallback));
+    Run(GuildActions::CollectGuildRaidLoot, std::move(record), autohandleLoading, std::move(callback),
+        std::move(customErrorCallback));
 }
 
 }  // namespace Assets::Script::Service

@@ -26,13 +26,11 @@ namespace Assets::Script::Service {
 using Corvane::Network::Service::BusinessErrors;
 using Corvane::Network::Service::RequestCallback;
 
-// The facade of the server's guild actions. There is no offline answer: every action goes to the
-// server. Each method ends with the answer callback, the business-error callback and whether the
-// loading overlay shows, all passed on unchanged.
+// The facade of the server's guild actions, each made from its row of GuildActions. There is no
+// offline answer: every action goes to the server. Each method ends with the answer callback, the
+// business-error callback and whether the loading overlay shows, all passed on unchanged.
 class GuildService : public Corvane::Utils::SingletonComponent<GuildService> {
 public:
-    static constexpr const char* Family = "api/guild";
-
     template <class T>
     using Answer = RequestCallback<const std::shared_ptr<T>&>;
     using Errors = RequestCallback<BusinessErrors>;

@@ -46,13 +46,12 @@ using Corvane::Network::Service::BusinessErrors;
 using Corvane::Network::Service::RequestCallback;
 
 // The facade of the server's player actions. Every action method returns at once and reports
-// only through its callbacks: it fills a new request record (or a text body), builds the path
-// "{0}/{1}" from the family and the action, and hands both to the request pipeline; a method with
-// a local answer answers from the offline mock instead while Mock is set.
+// only through its callbacks. Each is made from its row of PlayerActions, which names its path,
+// its request and answer records, its overlay and what it does while Mock is set: the method fills
+// a new request record (or the text body) from its arguments and hands it to its row, which answers
+// from the offline copy or sends it to the request pipeline.
 class PlayerService : public Corvane::Utils::SingletonComponent<PlayerService> {
 public:
-    static constexpr const char* Family = "api/player";
-    static constexpr const char* MultiplayerFamily = "api/multiplayer";
     static constexpr const char* PlayOfflineKey = "play_offline";
 
     template <class T>
@@ -365,34 +364,10 @@ public:
     void RetrieveBossesForPvp(const std::vector<TO::Hacks::SingleBossForPvpRequest>& bossList,
                               Answer<POCO::Boss::BossForHireList> callback, Errors customErrorCallback);
 
-    static std::string Path(const std::string& action);
-
 protected:
     void Awake() override;
 
 private:
-    void SendText(const char* action, const std::string& text, RequestCallback<> callback);
-    void SendMultiplayerText(const char* action, const std::string& text, RequestCallback<> callback);
-
-    // The local answer of the actions the offline mock cannot answer from its copy (other players,
-    // invitations, leaving a level, rewards that only the server decides): with Mock set they
-    // answer at once with an empty record, so a screen waiting on them during an interface
-    // tutorial is never left hanging. True when it answered.
-    template <class T>
-    bool AnswerOffline(const Answer<T>& callback) const {
-        if (!mock_) {
-            return false;
-        }
-        Reply(callback, std::make_shared<T>());
-        return true;
-    }
-    bool AnswerOffline(const RequestCallback<>& callback) const {
-        if (!mock_) {
-            return false;
-        }
-        Reply(callback);
-        return true;
-    }
     // With Mock set: reads the local copy, lets `edit` change it, stores it and calls back. True
     // when it answered. Without a stored copy nothing is changed and the callback still runs.
     template <class Edit>
@@ -411,17 +386,12 @@ private:
             StorePlayer(*player);
         }
     }
+    // A callback whose target is gone is dropped.
     template <class T>
     static void Reply(const Answer<T>& callback, const std::shared_ptr<T>& answer) {
-        if (callback && callback.IsValidTarget()) {
-            callback(answer);
-        }
+        callback(answer);
     }
-    static void Reply(const RequestCallback<>& callback) {
-        if (callback && callback.IsValidTarget()) {
-            callback();
-        }
-    }
+    static void Reply(const RequestCallback<>& callback) { callback(); }
     static std::shared_ptr<POCO::PlayerModel> StoredPlayer();
     static void StorePlayer(const POCO::PlayerModel& player);
     // The local answer of the two raids: the tutorial's raid reward for the current boss while an

@@ -122,10 +122,13 @@
 #include "net/records/player/UpdateNameTO.h"
 #include "net/records/player/UpdateNicknameTO.h"
 #include "net/records/social/NewsTO.h"
+#include "net/service/GuildActions.h"
 #include "net/service/GuildService.h"
 #include "net/service/NewsService.h"
+#include "net/service/PlayerActions.h"
 #include "net/service/PlayerService.h"
 #include "net/service/RequestHandler.h"
+#include "net/service/ServiceCall.h"
 #include "platform/device/DeviceInfo.h"
 #include "platform/net/FakeHttpTransport.h"
 #include "platform/time/LocalTimeZone.h"
@@ -133,12 +136,15 @@
 #include "support/Hex.h"
 #include "support/PipelineEnvironment.h"
 
+using Assets::Script::Service::GuildActions;
 using Assets::Script::Service::GuildService;
+using Assets::Scripts::Service::PlayerActions;
 using Assets::Scripts::Service::NewsService;
 using Assets::Scripts::Service::PlayerService;
 using Corvane::Network::Service::BusinessErrors;
 using Corvane::Network::Service::RequestCallback;
 using Corvane::Network::Service::RequestHandler;
+using Corvane::Network::Service::ServiceCall;
 using TestSupport::FromHex;
 using Bytes = std::vector<std::uint8_t>;
 
@@ -1503,6 +1509,211 @@ std::vector<Row> GuildRows() {
     };
 }
 
+// The server's actions as the server lists them: the method, the path, the overlay, whether the
+// body is the argument text itself and whether the answer is a record of its own.
+struct Listed {
+    const char* Method;
+    const char* Path;
+    Corvane::Network::Service::Overlay Loading;
+    bool TextBody;
+    bool AnswerRecord;
+};
+
+TEST(ServiceActionTablesTest, EveryRowIsAnActionOfTheServerAndEveryActionHasItsRow) {
+    using enum Corvane::Network::Service::Overlay;
+    const Listed listed[] = {
+        {"Create", "api/player/create", On, false, false},
+        {"CreateByFacebookReferral", "api/player/create_by_facebook_referral", On, false, false},
+        {"LinkAccount", "api/player/link_account", On, false, false},
+        {"RetrieveByUniqueDeviceId", "api/player/retrieve_by_unique_device_id", On, false, true},
+        {"RetrieveById", "api/player/retrieve_by_id", Caller, true, true},
+        {"RetrieveGuildById", "api/player/retrieve_player_guild_by_id", Caller, true, true},
+        {"RetrieveFriends", "api/player/retrieve_friends", Caller, true, true},
+        {"RetrieveFriendRequestsSent", "api/player/retrieve_friend_requests_sent", On, true, true},
+        {"RetrieveFriendRequestsReceived", "api/player/retrieve_friend_requests_received", On, true, true},
+        {"RetrieveFriendsAndRequests", "api/player/retrieve_friend_and_requests", On, true, true},
+        {"Inspect", "api/player/inspect", On, true, true},
+        {"RetrieveBossesForHire", "api/player/retrieve_bosses_for_hire", On, false, true},
+        {"RetrieveGuildInvite", "api/player/retrieve_guild_invite", On, true, true},
+        {"RetrievePlayerRequest", "api/player/retrieve_player_request", On, true, true},
+        {"RetrieveServerStatus", "api/player/heartbeat", Off, true, true},
+        {"RetrieveLevelRanking", "api/player/retrieve_ranking", Off, false, true},
+        {"RetrieveFullLevelRanking", "api/player/retrieve_full_ranking", Off, false, true},
+        {"ClearRankingNotification", "api/player/clear_ranking_notification", Off, false, false},
+        {"UpdateAvatar", "api/player/update_avatar", On, false, false},
+        {"UpdateFacebookId", "api/player/update_facebook_id", Caller, false, false},  // the caller's flag decides
+        {"UpdateName", "api/player/update_name", On, false, false},
+        {"UpdateNickName", "api/player/update_nickname", On, false, false},
+        {"OpenLevel", "api/player/open_level", On, false, false},
+        {"RetryLevel", "api/player/retry_level", On, false, false},
+        {"ReplayLevel", "api/player/replay_level", On, false, false},
+        {"LevelFailed", "api/player/level_failed", On, false, true},
+        {"LevelComplete", "api/player/level_complete", Caller, false, true},  // the caller's flag decides
+        {"DoubleLoot", "api/player/double_loot", On, false, true},
+        {"QuitLevel", "api/player/quit_level", On, false, false},
+        {"Raid", "api/player/raid", On, false, true},
+        {"DoubleLootRaid", "api/player/double_loot_raid", On, false, true},
+        {"HandleOverloadedItems", "api/player/handle_overloaded_items", On, false, true},
+        {"BuySoftCurrency", "api/player/buy_soft_currency", Off, false, false},
+        {"BuyBossSlot", "api/player/buy_boss_slot", On, true, false},
+        {"AddBoss", "api/player/add_boss", On, false, true},
+        {"RemoveBoss", "api/player/remove_boss", On, false, false},
+        {"RenameBoss", "api/player/rename_boss", On, false, false},
+        {"UnlockPassiveSkill", "api/player/unlock_passive_skill", On, false, false},
+        {"UpgradePassiveSkill", "api/player/upgrade_passive_skill", On, false, false},
+        {"UnlockActiveSkill", "api/player/unlock_active_skill", On, false, false},
+        {"SwitchUnlockedActiveSkill", "api/player/switch_unlocked_active_skill", On, false, false},
+        {"UnlockGuildSkill", "api/player/unlock_guild_skill", On, false, false},
+        {"EquipRaceSkill", "api/player/equip_race_skill", On, false, false},
+        {"SwitchEquipedRaceSkills", "api/player/switch_equiped_race_skills", On, false, false},
+        {"ResetSkills", "api/player/reset_skills", On, false, false},
+        {"EquipItem", "api/player/equip_item", On, false, false},
+        {"EquipItem", "api/player/switch_equiped_item", On, false, false},
+        {"UnequipItem", "api/player/unequip_item", On, false, false},
+        {"EquipItemSkin", "api/player/equip_item_skin", On, false, false},
+        {"EquipItemSkin", "api/player/switch_equipped_item_skin", On, false, false},
+        {"UnequipItemSkin", "api/player/unequip_item_skin", On, false, false},
+        {"CraftItem", "api/player/craft_item", On, false, true},
+        {"UpgradeInventory", "api/player/upgrade_inventory_size", On, true, false},
+        {"SellItemsFromInventory", "api/player/sell_items_from_inventory", On, false, false},
+        {"SellItemsFromEquipment", "api/player/sell_items_from_equipment", On, false, false},
+        {"SellItemsFromInventoryAndEquipment", "api/player/sell_items_from_inventory_and_equipment", On, false, false},
+        {"FinishInitialTutorial", "api/player/finish_initial_tutorial", On, true, false},
+        {"FinishBossCreationTutorial", "api/player/finish_boss_creation_tutorial", On, true, false},
+        {"FinishWorldMapTutorial", "api/player/finish_world_map_tutorial", On, true, false},
+        {"FinishClassSkillTutorial", "api/player/finish_class_skill_tutorial", On, false, false},
+        {"FinishInventoryTutorial", "api/player/finish_inventory_tutorial", On, false, false},
+        {"FinishOptionalObjectivesTutorial", "api/player/finish_optional_objectives_tutorial", On, true, false},
+        {"FinishShopTutorial", "api/player/finish_shop_tutorial", On, false, true},
+        {"FinishCraftingTutorial", "api/player/finish_crafting_tutorial", On, false, false},
+        {"FinishRaidTutorial", "api/player/finish_raid_tutorial", On, false, false},
+        {"SavePlayer", "api/player/save_player", On, false, false},
+        {"FinishMailTutorial", "api/player/finish_mail_tutorial", On, true, false},
+        {"FinishQuestsTutorial", "api/player/finish_quests_tutorial", On, false, false},
+        {"FinishGuildTutorial", "api/player/finish_guild_tutorial", On, true, false},
+        {"FinishBossForHireTutorial", "api/player/finish_boss_for_hire_tutorial", On, false, false},
+        {"FinishGuildRaidTutorial", "api/player/finish_guild_raid_tutorial", On, true, false},
+        {"FinishPlaythroughTutorial", "api/player/finish_playthrough_tutorial", On, true, false},
+        {"FinishItemSkinsTutorial", "api/player/finish_item_skins_tutorial", On, true, false},
+        {"FillEnergy", "api/player/fill_energy", On, false, false},
+        {"FillEnergyVideo", "api/player/fill_energy", On, false, false},
+        {"BuyPotion", "api/player/buy_potion", On, false, false},
+        {"BuyTemporaryBoost", "api/player/buy_boost", On, false, false},
+        {"BuyBooster", "api/player/buy_booster", On, false, true},
+        {"CollectDailyLoginReward", "api/player/collect_login_reward", On, false, true},
+        {"CollectAchievement", "api/player/collect_achievement", On, false, false},
+        {"DeleteMessage", "api/player/delete_message", On, false, false},
+        {"CollectMessage", "api/player/collect_message", On, false, true},
+        {"UpdateDailyQuest", "api/player/update_daily_quest", On, false, false},
+        {"CollectDailyQuest", "api/player/collect_daily_quest", On, false, false},
+        {"CollectVideoReward", "api/player/collect_video_reward", On, false, true},
+        {"ReduceVideoRewardCooldown", "api/player/reduce_video_reward_cooldown", On, true, false},
+        {"SendBossForHireFeedback", "api/player/boss_for_hire_feedback", On, false, false},
+        {"CollectBossForHireReward", "api/player/collect_boss_for_hire_reward", On, false, false},
+        {"RemoveFriend", "api/player/remove_friend", On, false, false},
+        {"SendFriendRequest", "api/player/send_friend_request", On, false, true},
+        {"AcceptFriendRequest", "api/player/accept_friend_request", On, false, false},
+        {"RefuseFriendRequest", "api/player/refuse_friend_request", On, false, false},
+        {"AddFacebookFriends", "api/player/add_facebook_friends", Caller, false, true},  // the caller's flag decides
+        {"UpdateLanguage", "api/player/update_language", On, false, false},
+        {"UpdateOneSignalPlayerId", "api/player/update_one_signal_player_id", On, false, false},
+        {"CancelOneSignalNotification", "api/player/cancel_push_notification", On, false, false},
+        {"SendFeedback", "api/player/feedback", Off, false, false},
+        {"GenerateDeviceCode", "api/player/generate_device_code", On, true, true},
+        {"RetrieveAccountPlayer", "api/player/retrieve_account_player", On, false, true},
+        {"TransferAccount", "api/player/transfer_account", On, false, false},
+        {"Delete", "api/player/delete", On, true, false},
+        {"DeleteByUniqueDeviceId", "api/player/delete", On, true, false},
+        {"RefillLuckyCharm", "api/player/refill_lucky_charm", On, false, false},
+        {"VipRecurrentRewardsByPlayerId", "api/player/vip_recurrent_rewards", On, true, true},
+        {"BuyShopEvent", "api/player/buy_shop_event", On, false, true},
+        {"BuyTickets", "api/player/buy_tickets", On, false, false},
+        {"IncreaseBossRank", "api/player/increase_boss_rank", On, false, false},
+        {"EndGameQuickPlay", "api/multiplayer/end_game_quick_play", Off, false, true},
+        {"EndGameChampionship", "api/multiplayer/end_game_championship", Off, false, true},
+        {"StartChestOpening", "api/multiplayer/start_chest_opening", Off, false, false},
+        {"CollectChest", "api/multiplayer/collect_chest", Off, false, true},
+        {"CollectChestWithHardCurrency", "api/multiplayer/collect_chest_with_hard_currency", Off, false, true},
+        {"ProcessCachedActions", "api/multiplayer/process_cached_actions", Off, false, false},
+        {"BuyCage", "api/multiplayer/buy_cage", Off, false, true},
+        {"SkipQuickPlay", "api/multiplayer/skip_quick_play", Off, false, true},
+        {"GetQuickPlayOpponent", "api/multiplayer/get_quick_play_opponent", Off, false, true},
+        {"GetChampionshipOpponent", "api/multiplayer/get_championship_opponent", Off, false, true},
+        {"ReduceVideoRewardCooldownMultiplayer", "api/multiplayer/reduce_video_reward_cooldown", On, true, false},
+        {"FinishMultiplayerTutorial", "api/multiplayer/finish_tutorial", On, false, false},
+        {"FreeDailyCage", "api/multiplayer/free_daily_cage", On, true, true},
+        {"MultiplayerTutorialChest", "api/multiplayer/get_tutorial_chest", On, false, true},
+        {"MultiplayerUpgradeBox", "api/multiplayer/get_upgrade_box", On, false, true},
+        {"BuySoulStonePack", "api/multiplayer/buy_coins_pack", On, false, true},
+        {"BuyMultiplayerCoins", "api/multiplayer/buy_multiplayer_coins", On, false, true},
+        {"GiveExclusiveMinion", "api/multiplayer/give_exclusive_minion", On, true, true},
+        {"ResetProgression", "api/multiplayer/reset_progression", On, true, true},
+        {"ClearAllBosses", "api/player/clear_all_bosses", On, true, false},
+        {"SetBossExperience", "api/player/set_boss_experience", On, false, false},
+        {"HackForIncreaseBossLevel", "api/player/set_boss_experience", On, false, false},
+        {"SaveBots", "api/player/save_bots", On, false, false},
+        {"SetPlayerProgression", "api/player/set_player_progression", On, false, false},
+        {"RetrieveBossesForPvp", "api/player/retrieve_bosses_for_pvp", On, false, true},
+        {"RetrieveGuildById", "api/guild/retrieve_by_id", Caller, false, true},
+        {"CreateGuild", "api/guild/create_guild", Caller, false, true},
+        {"UpdateBasicInfo", "api/guild/update_guild_basic_info", Caller, false, true},
+        {"RetrieveBasicInfo", "api/guild/retrieve_guild_basic_info", Caller, false, true},
+        {"AddGuildMessage", "api/guild/add_guild_message", Caller, false, true},
+        {"UpdateMessageOfTheDay", "api/guild/update_message_of_the_day", Caller, false, true},
+        {"RetrieveGuildMessages", "api/guild/retrieve_messages", Caller, false, true},
+        {"RetrieveMessageOfTheDay", "api/guild/retrieve_message_of_the_day", Caller, false, true},
+        {"AddFragmentRequest", "api/guild/add_fragment_request", Caller, false, true},
+        {"DonateToFragmentRequest", "api/guild/donate_to_fragment_request", Caller, false, true},
+        {"RetrieveFragmentRequest", "api/guild/retrieve_requests", Caller, false, true},
+        {"JoinGuild", "api/guild/add_guild_player", Caller, false, false},
+        {"KickPlayer", "api/guild/remove_guild_player", Caller, false, false},
+        {"LeaveGuild", "api/guild/leave_guild", Caller, false, false},
+        {"ChangeOwner", "api/guild/change_guild_owner", Caller, false, false},
+        {"PromotePlayer", "api/guild/promote_guild_adm", Caller, false, false},
+        {"DemotePlayer", "api/guild/demote_guild_adm", Caller, false, false},
+        {"SearchRecommended", "api/guild/search_recommended_guild", Caller, false, true},
+        {"SearchByName", "api/guild/search_guild", Caller, true, true},
+        {"CreateGuildRequest", "api/guild/create_player_request", Caller, false, false},
+        {"AcceptPlayerRequest", "api/guild/accept_player_request", Caller, false, false},
+        {"DenyPlayerRequest", "api/guild/deny_player_request", Caller, false, false},
+        {"RetrievePlayerRequests", "api/guild/retrieve_player_request", Caller, false, true},
+        {"CreateGuildInvite", "api/guild/create_guild_invite", Caller, false, false},
+        {"AcceptGuildInvite", "api/guild/accept_guild_invite", Caller, false, false},
+        {"DenyGuildInvite", "api/guild/deny_guild_invite", Caller, false, false},
+        {"RemoveGuildInvite", "api/guild/remove_guild_invite", Caller, false, false},
+        {"RetrieveGuildInvites", "api/guild/retrieve_guild_invite", Caller, false, true},
+        {"StartPlayGuildRaid", "api/guild/start_play_guild_raid", Caller, false, false},
+        {"FinishPlayGuildRaid", "api/guild/finish_play_guild_raid", Caller, false, true},
+        {"RetrieveGuildRaid", "api/guild/retrieve_guild_raid", Caller, false, true},
+        {"RetrieveGuildRaidRanking", "api/guild/retrieve_guild_global_ranking", Caller, false, true},
+        {"CollectGuildRaidLoot", "api/guild/collect_guild_raid_loot", Caller, false, true},
+    };
+    std::vector<const Corvane::Network::Service::ActionRow*> rows;
+    for (auto table : {PlayerActions::All(), GuildActions::All()}) {
+        rows.insert(rows.end(), table.begin(), table.end());
+    }
+    std::vector<bool> matched(rows.size(), false);
+    for (const auto& action : listed) {
+        SCOPED_TRACE(std::string(action.Method) + " " + action.Path);
+        int found = 0;
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            const auto& row = *rows[i];
+            if (row.Method != action.Method || ServiceCall::Path(row.Family, row.Path) != action.Path) {
+                continue;
+            }
+            ++found;
+            matched[i] = true;
+            EXPECT_EQ(row.Loading, action.Loading);
+            EXPECT_EQ(row.TextBody, action.TextBody);
+            EXPECT_EQ(row.AnswerRecord, action.AnswerRecord);
+        }
+        EXPECT_EQ(found, 1);
+    }
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        EXPECT_TRUE(matched[i]) << rows[i]->Method << " " << rows[i]->Path << " is not an action of the server";
+    }
+}
+
 class ServiceActionsTest : public TestSupport::EngineFixture {
 protected:
     void SetUp() override {
@@ -1608,6 +1819,18 @@ TEST_F(ServiceActionsTest, WithTheMockSetTheActionsAboutOthersAnswerAtOnceWithAn
     Player().LevelFailed("p1", 3, 7, 0, 0, 0, 1, nullptr);
     ASSERT_EQ(transport->SentCount(), 1u);
     EXPECT_EQ(transport->SentAt(0).Data().Url, "http://game.test/api/player/level_failed");
+}
+
+// A row whose method answers by itself offline never reaches the server while offline, even if
+// its method hands the request on.
+TEST_F(ServiceActionsTest, AnActionWithItsOwnOfflineAnswerIsNeverSentWhileOffline) {
+    int called = 0;
+    ServiceCall::Run(PlayerActions::OpenLevel, true, std::make_shared<TO::Level::OpenLevelTO>(), [&] { ++called; });
+    ServiceCall::Run(PlayerActions::RetrieveById, true, ServiceCall::Text("p1"),
+                     [&](const std::shared_ptr<POCO::PlayerModel>&) { ++called; });
+    Step();
+    EXPECT_EQ(transport->SentCount(), 0u);
+    EXPECT_EQ(called, 0);
 }
 
 TEST_F(ServiceActionsTest, AnOfflineAnswerIsDroppedWhenItsTargetIsGone) {

@@ -14,6 +14,9 @@
 #include "BossSkillTestFixture.h"
 #include "units/boss/skills/BossSkillAssetKinds.h"
 #include "units/boss/skills/melee/BossMeleeBasicAttackComponent.h"
+#include "units/boss/skills/ranged/BossRangedAoEContinuousRootAttackComponent.h"
+#include "units/boss/skills/trinkets/TrinketBossShieldComponent.h"
+#include "units/boss/skills/trinkets/TrinketChainLightningComponent.h"
 #include "units/core/skills/BossSkillCancelationType.h"
 
 namespace BossTests {
@@ -76,6 +79,11 @@ TEST_F(BossMeleeBasicAttackTest, RefusedAssetsFailThatSkillOnlyWithAnErrorNaming
     };
     auto badDot = BasicAttackAsset();
     badDot["Definition"]["Dots"][0]["Trigger"] = 7;
+    auto dotsNotAList = BasicAttackAsset();
+    dotsNotAList["Definition"]["Dots"] = nlohmann::json{{"Trigger", 1}};
+    auto of = [](const char* kind, nlohmann::json definition) {
+        return nlohmann::json{{"Kind", kind}, {"Definition", std::move(definition)}};
+    };
     struct Case {
         const char* name;
         nlohmann::json doc;
@@ -85,6 +93,10 @@ TEST_F(BossMeleeBasicAttackTest, RefusedAssetsFailThatSkillOnlyWithAnErrorNaming
         {"animation leaving the folder", withAnimation("../../secrets")},
         {"absolute animation path", withAnimation("/etc/passwd")},
         {"unknown effect trigger", badDot},
+        {"effects that are not a list", dotsNotAList},
+        {"a nested record that is not an object", of("BossRangedAoEContinuousRootAttack", {{"Root", 5}})},
+        {"a nested field of the wrong type", of("TrinketBossShield", {{"ShieldEffect", {{"Duration", "long"}}}})},
+        {"a model of an unknown race", of("BossRangedStationaryMultipleLineProjectileAttack", {{"Prefabs", {{{"Race", 99}}}}})},
         {"not an object", nlohmann::json::array()},
     };
     for (const auto& c : cases) {
@@ -224,6 +236,35 @@ TEST_F(BossMeleeBasicAttackTest, NoTimelineCallbackReachesAReleasedSkill) {
     Platform::Object::Destroy(second->GetGameObject());
     Step(150, 0.01f);
     EXPECT_FLOAT_EQ(near->Components.Alive.Health.CurrentValue, 100.0f);
+}
+
+// The records inside a definition are read by their own tables, and a trinket that borrows a
+// skill's definition reads the fields that skill's table names.
+TEST(BossSkillAssetKindsTest, NestedRecordsAndBorrowedDefinitionsAreReadByTheirTables) {
+    auto make = [](const char* kind, nlohmann::json definition) {
+        auto loaded = BossSkillAssetLoader::FromJson(nlohmann::json{{"Kind", kind}, {"Definition", std::move(definition)}},
+                                                     "boss/archer/Case", 3);
+        EXPECT_TRUE(loaded.Skill) << kind << ": " << loaded.Error;
+        return loaded;
+    };
+    auto root = make("BossRangedAoEContinuousRootAttack", {{"Root", {{"Chance", 0.25}, {"Duration", 2.5}}}, {"Duration", 4.0}});
+    ASSERT_TRUE(root.Skill);
+    const auto& rootDefinition = dynamic_cast<BossSkills::BossRangedAoEContinuousRootAttackComponent&>(*root.Skill).Definition;
+    EXPECT_FLOAT_EQ(rootDefinition.Root.Chance, 0.25f);
+    EXPECT_FLOAT_EQ(rootDefinition.Root.Duration, 2.5f);
+    EXPECT_FLOAT_EQ(rootDefinition.Duration, 4.0f);
+
+    auto shield = make("TrinketBossShield", {{"ShieldEffect", {{"Duration", 3.0}, {"Options", {{"CanKill", true}}}}}});
+    ASSERT_TRUE(shield.Skill);
+    const auto& shieldEffect = dynamic_cast<BossSkills::TrinketBossShieldComponent&>(*shield.Skill).Definition.ShieldEffect;
+    EXPECT_FLOAT_EQ(shieldEffect.Duration, 3.0f);
+    EXPECT_TRUE(shieldEffect.Options.CanKill);
+
+    auto lightning = make("TrinketChainLightning", {{"JumpRange", 6.0}, {"AlltimeMaxJumps", 4}});
+    ASSERT_TRUE(lightning.Skill);
+    const auto& chain = dynamic_cast<BossSkills::TrinketChainLightningComponent&>(*lightning.Skill).Definition;
+    EXPECT_FLOAT_EQ(chain.JumpRange, 6.0f);
+    EXPECT_EQ(chain.AlltimeMaxJumps, 4);
 }
 
 TEST(BossSkillAssetKindsTest, EveryKindOfTheTableMakesItsComponent) {

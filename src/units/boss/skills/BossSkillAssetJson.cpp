@@ -5,56 +5,86 @@
 namespace Corvane::Gameplay::Unit::BossSkills {
 
 using Platform::Json::Read;
-using Platform::Json::RequireObject;
+
+namespace {
+
+using J = BossSkillAssetJson;
+
+// The records of the skill assets, each by its fields; the readers below add what a table cannot
+// say (a value checked against its enumeration, a name kept in two places).
+using Settings = BasicBossSkillSettings;
+constexpr auto SettingsFields = J::Table<Settings>("BasicBossSkillSettings",
+    J::F("Cooldown", &Settings::Cooldown), J::F("DefaultPriority", &Settings::DefaultPriority),
+    J::F("IsBasicAttack", &Settings::IsBasicAttack), J::F("PositionChooserType", &Settings::PositionChooserType),
+    J::F("AditionalComponentId", &Settings::AditionalComponentId), J::F("HasAnimation", &Settings::HasAnimation),
+    J::F("AnimationName", &Settings::AnimationName), J::F("HasGfx", &Settings::HasGfx),
+    J::F("GfxName", &Settings::GfxName), J::F("SpecIndependentGfx", &Settings::SpecIndependentGfx),
+    J::F("GfxCastId", &Settings::GfxCastId), J::F("GfxCastPoolCapacity", &Settings::GfxCastPoolCapacity),
+    J::F("SoundGroup", &Settings::SoundGroup), J::F("HasOnCastEffects", &Settings::HasOnCastEffects),
+    J::F("HasOnApplyEffects", &Settings::HasOnApplyEffects));
+
+using DamageSettings = BasicBossSkillDamageSettings;
+constexpr auto DamageSettingsFields = J::Table<DamageSettings>("BasicBossSkillDamageSettings",
+    J::F("AttackRange", &DamageSettings::AttackRange), J::F("Damage", &DamageSettings::Damage),
+    J::F("DamageRadius", &DamageSettings::DamageRadius), J::F("DamageOptions", &DamageSettings::DamageOptions));
+
+constexpr auto DamageOptionsFields = J::Table<DamageOptions>("DamageOptions",
+    J::F("Damage", &DamageOptions::Damage), J::F("AlwaysKnockback", &DamageOptions::AlwaysKnockback),
+    J::F("KnockbackDistance", &DamageOptions::KnockbackDistance),
+    J::F("KnockbackHeight", &DamageOptions::KnockbackHeight), J::F("CanBeBlocked", &DamageOptions::CanBeBlocked),
+    J::F("CanCauseCriticalStrikes", &DamageOptions::CanCauseCriticalStrikes),
+    J::F("IgnoresArmor", &DamageOptions::IgnoresArmor), J::F("CanKill", &DamageOptions::CanKill));
+
+constexpr auto DoTFields = J::Table<DoTEffect>("DoTEffect",
+    J::F("Chance", &DoTEffect::Chance), J::F("Damage", &DoTEffect::Damage), J::F("Duration", &DoTEffect::Duration),
+    J::F("DamageInterval", &DoTEffect::DamageInterval), J::F("Options", &DoTEffect::Options));
+
+constexpr auto TeamFields = J::Table<TeamEffect>("TeamEffect",
+    J::F("Chance", &TeamEffect::Chance), J::F("Duration", &TeamEffect::Duration));
+
+constexpr auto SlowFields = J::Table<SlowEffect>("SlowEffect",
+    J::F("Chance", &SlowEffect::Chance), J::F("Duration", &SlowEffect::Duration));
+
+constexpr auto InfestateFields = J::Table<InfestateEffect>("InfestateEffect",
+    J::F("Duration", &InfestateEffect::Duration), J::F("Radius", &InfestateEffect::Radius),
+    J::F("Chance", &InfestateEffect::Chance));
+
+constexpr auto AttributeFields = J::Table<AttributeEffect>("AttributeEffect",
+    J::F("Chance", &AttributeEffect::Chance), J::F("Type", &AttributeEffect::Type),
+    J::F("AdditiveModifier", &AttributeEffect::AdditiveModifier),
+    J::F("MultiplicativeModifier", &AttributeEffect::MultiplicativeModifier),
+    J::F("Duration", &AttributeEffect::Duration));
+
+constexpr auto PercentageFields = J::Table<AttributePercentageWrapper>("AttributePercentageWrapper",
+    J::F("AttributeType", &AttributePercentageWrapper::Type),
+    J::F("Percentage", &AttributePercentageWrapper::Percentage));
+
+constexpr auto SpawnFields = J::Table<BossSummonSpawnConfig>("SpawnPointBaseConfig",
+    J::F("ToSpawn", &BossSummonSpawnConfig::ToSpawn), J::F("Delay", &BossSummonSpawnConfig::Delay),
+    J::F("SpawnRadius", &BossSummonSpawnConfig::SpawnRadius));
+
+}  // namespace
 
 void BossSkillAssetJson::Read(const nlohmann::json& j, BasicBossSkillSettings& s) {
-    RequireObject(j, "BasicBossSkillSettings");
-    Platform::Json::Read(j, "Cooldown", s.Cooldown);
-    Platform::Json::Read(j, "DefaultPriority", s.DefaultPriority);
-    Platform::Json::Read(j, "IsBasicAttack", s.IsBasicAttack);
-    int chooser = static_cast<int>(s.PositionChooserType);
-    Platform::Json::Read(j, "PositionChooserType", chooser);
-    s.PositionChooserType = static_cast<Skills::SkillCastPositionChooserType>(chooser);
-    Platform::Json::Read(j, "AditionalComponentId", s.AditionalComponentId);
-    Platform::Json::Read(j, "HasAnimation", s.HasAnimation);
-    Platform::Json::Read(j, "AnimationName", s.AnimationName);
+    ReadFields(j, SettingsFields, s);
     s.Animation.AnimationName = s.AnimationName;
     s.Animation.ClipName = s.AnimationName;
-    Platform::Json::Read(j, "HasGfx", s.HasGfx);
-    Platform::Json::Read(j, "GfxName", s.GfxName);
-    Platform::Json::Read(j, "SpecIndependentGfx", s.SpecIndependentGfx);
-    Platform::Json::Read(j, "GfxCastId", s.GfxCastId);
-    Platform::Json::Read(j, "GfxCastPoolCapacity", s.GfxCastPoolCapacity);
-    Platform::Json::Read(j, "SoundGroup", s.SoundGroup);
-    Platform::Json::Read(j, "HasOnCastEffects", s.HasOnCastEffects);
-    Platform::Json::Read(j, "HasOnApplyEffects", s.HasOnApplyEffects);
 }
 
 void BossSkillAssetJson::Read(const nlohmann::json& j, BasicBossSkillDamageSettings& s) {
-    RequireObject(j, "BasicBossSkillDamageSettings");
-    Platform::Json::Read(j, "AttackRange", s.AttackRange);
-    Platform::Json::Read(j, "Damage", s.Damage);
-    Platform::Json::Read(j, "DamageRadius", s.DamageRadius);
-    ReadObject(j, "DamageOptions", s.DamageOptions);
+    ReadFields(j, DamageSettingsFields, s);
 }
 
 void BossSkillAssetJson::Read(const nlohmann::json& j, DamageOptions& o) {
-    RequireObject(j, "DamageOptions");
-    Platform::Json::Read(j, "Damage", o.Damage);
-    Platform::Json::Read(j, "AlwaysKnockback", o.AlwaysKnockback);
-    Platform::Json::Read(j, "KnockbackDistance", o.KnockbackDistance);
-    Platform::Json::Read(j, "KnockbackHeight", o.KnockbackHeight);
-    Platform::Json::Read(j, "CanBeBlocked", o.CanBeBlocked);
-    Platform::Json::Read(j, "CanCauseCriticalStrikes", o.CanCauseCriticalStrikes);
-    Platform::Json::Read(j, "IgnoresArmor", o.IgnoresArmor);
-    Platform::Json::Read(j, "CanKill", o.CanKill);
+    ReadFields(j, DamageOptionsFields, o);
+    // Anything but the basic origin counts as a skill's damage.
     int origin = static_cast<int>(o.DamageOrigin);
     Platform::Json::Read(j, "DamageOrigin", origin);
     o.DamageOrigin = origin == static_cast<int>(DamageOrigin::BASIC) ? DamageOrigin::BASIC : DamageOrigin::SKILL;
 }
 
 void BossSkillAssetJson::Read(const nlohmann::json& j, DoTEffect& d) {
-    RequireObject(j, "DoTEffect");
+    ReadFields(j, DoTFields, d);
     int trigger = static_cast<int>(d.Trigger);
     Platform::Json::Read(j, "Trigger", trigger);
     switch (trigger) {
@@ -63,17 +93,10 @@ void BossSkillAssetJson::Read(const nlohmann::json& j, DoTEffect& d) {
         case static_cast<int>(ApplicableEffectTrigger::OnCast): d.Trigger = ApplicableEffectTrigger::OnCast; break;
         default: throw nlohmann::json::type_error::create(302, "DoTEffect Trigger " + std::to_string(trigger) + " is unknown", &j);
     }
-    Platform::Json::Read(j, "Chance", d.Chance);
-    Platform::Json::Read(j, "Damage", d.Damage);
-    Platform::Json::Read(j, "Duration", d.Duration);
-    Platform::Json::Read(j, "DamageInterval", d.DamageInterval);
-    ReadObject(j, "Options", d.Options);
 }
 
 void BossSkillAssetJson::Read(const nlohmann::json& j, TeamEffect& t) {
-    RequireObject(j, "TeamEffect");
-    Platform::Json::Read(j, "Chance", t.Chance);
-    Platform::Json::Read(j, "Duration", t.Duration);
+    ReadFields(j, TeamFields, t);
     int team = static_cast<int>(t.TeamToDefine);
     Platform::Json::Read(j, "TeamToDefine", team);
     switch (static_cast<Teams>(team)) {
@@ -88,39 +111,14 @@ void BossSkillAssetJson::Read(const nlohmann::json& j, TeamEffect& t) {
     }
 }
 
-void BossSkillAssetJson::Read(const nlohmann::json& j, SlowEffect& s) {
-    RequireObject(j, "SlowEffect");
-    Platform::Json::Read(j, "Chance", s.Chance);
-    Platform::Json::Read(j, "Duration", s.Duration);
-}
+void BossSkillAssetJson::Read(const nlohmann::json& j, SlowEffect& s) { ReadFields(j, SlowFields, s); }
 
-void BossSkillAssetJson::Read(const nlohmann::json& j, InfestateEffect& e) {
-    RequireObject(j, "InfestateEffect");
-    Platform::Json::Read(j, "Duration", e.Duration);
-    Platform::Json::Read(j, "Radius", e.Radius);
-    Platform::Json::Read(j, "Chance", e.Chance);
-}
+void BossSkillAssetJson::Read(const nlohmann::json& j, InfestateEffect& e) { ReadFields(j, InfestateFields, e); }
 
-void BossSkillAssetJson::Read(const nlohmann::json& j, AttributeEffect& a) {
-    RequireObject(j, "AttributeEffect");
-    Platform::Json::Read(j, "Chance", a.Chance);
-    Platform::Json::Read(j, "Type", a.Type);
-    Platform::Json::Read(j, "AdditiveModifier", a.AdditiveModifier);
-    Platform::Json::Read(j, "MultiplicativeModifier", a.MultiplicativeModifier);
-    Platform::Json::Read(j, "Duration", a.Duration);
-}
+void BossSkillAssetJson::Read(const nlohmann::json& j, AttributeEffect& a) { ReadFields(j, AttributeFields, a); }
 
-void BossSkillAssetJson::Read(const nlohmann::json& j, AttributePercentageWrapper& w) {
-    RequireObject(j, "AttributePercentageWrapper");
-    Platform::Json::Read(j, "AttributeType", w.Type);
-    Platform::Json::Read(j, "Percentage", w.Percentage);
-}
+void BossSkillAssetJson::Read(const nlohmann::json& j, AttributePercentageWrapper& w) { ReadFields(j, PercentageFields, w); }
 
-void BossSkillAssetJson::Read(const nlohmann::json& j, BossSummonSpawnConfig& c) {
-    RequireObject(j, "SpawnPointBaseConfig");
-    Platform::Json::Read(j, "ToSpawn", c.ToSpawn);
-    Platform::Json::Read(j, "Delay", c.Delay);
-    Platform::Json::Read(j, "SpawnRadius", c.SpawnRadius);
-}
+void BossSkillAssetJson::Read(const nlohmann::json& j, BossSummonSpawnConfig& c) { ReadFields(j, SpawnFields, c); }
 
 }  // namespace Corvane::Gameplay::Unit::BossSkills

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <tuple>
 #include <type_traits>
 #include <vector>
 
@@ -20,6 +21,8 @@
 #include "units/core/effects/TeamEffect.h"
 
 namespace Corvane::Gameplay::Unit::BossSkills {
+
+class BossSkillComponent;
 
 // Readers of the records inside boss skill assets. Missing fields keep their defaults; a field of the
 // wrong type throws, which the asset loader turns into an error naming the asset.
@@ -55,6 +58,56 @@ public:
             Read(j, out);
         }
     }
+    // One field of a record or Definition by its key. A field with its own reader (a nested record
+    // read by its own table, a validated value) names it; the others are read by the kind of their
+    // member: plain values and texts as they are, records through their readers, arrays one element
+    // each.
+    template <class D, class M>
+    struct Field {
+        const char* Key;
+        M D::*Member;
+    };
+    template <class D, class M>
+    struct FieldWithReader {
+        const char* Key;
+        M D::*Member;
+        void (*Reader)(const nlohmann::json& parent, const char* key, M& member);
+    };
+    template <class D, class M>
+    static constexpr Field<D, M> F(const char* key, M D::*member) {
+        return {key, member};
+    }
+    template <class D, class M>
+    static constexpr FieldWithReader<D, M> F(const char* key, M D::*member,
+                                             void (*reader)(const nlohmann::json&, const char*, M&)) {
+        return {key, member, reader};
+    }
+    // The JSON fields of record T: its name, for the error of a value that is not an object, and its
+    // fields. It is the record's one description in an asset, as a wire record's key table is on the
+    // wire.
+    template <class T, class... Fields>
+    struct FieldTable {
+        const char* Name;
+        std::tuple<Fields...> Entries;
+    };
+    template <class T, class... Fields>
+    static constexpr FieldTable<T, Fields...> Table(const char* name, Fields... fields) {
+        return {name, std::tuple<Fields...>(fields...)};
+    }
+
+    // The one reader of a field table: the value must be an object; each field present is read.
+    template <class T, class... Fields>
+    static void ReadFields(const nlohmann::json& j, const FieldTable<T, Fields...>& table, T& object) {
+        Platform::Json::RequireObject(j, table.Name);
+        ReadEntries(j, table, object);
+    }
+    // The record under key, read by its table (or nothing when absent); for a field's own reader.
+    template <const auto& Table, class T>
+    static void Nested(const nlohmann::json& j, const char* key, T& out) {
+        auto it = j.find(key);
+        if (it != j.end() && !it->is_null()) ReadFields(*it, Table, out);
+    }
+
     // A new component of kind C with the common settings (and damage settings, when the skill has
     // them) of the asset's definition.
     template <class C>
@@ -65,23 +118,17 @@ public:
         if constexpr (requires { skill->Definition.DamageSettings; }) ReadObject(j, "DamageSettings", skill->Definition.DamageSettings);
         return skill;
     }
-    // One field of a Definition by its key, for MakeRow.
-    template <class D, class M>
-    struct Field {
-        const char* Key;
-        M D::*Member;
-    };
-    template <class D, class M>
-    static constexpr Field<D, M> F(const char* key, M D::*member) {
-        return {key, member};
-    }
-    // An asset kind's row: the component with its settings (MakeWithSettings), then each field by its
-    // key: plain values and texts as they are, records through their readers, arrays one element each.
-    template <class C, class... Fields>
-    static std::unique_ptr<C> MakeRow(const nlohmann::json& j, const char* definitionName, Fields... fields) {
-        auto skill = MakeWithSettings<C>(j, definitionName);
-        (ReadField(j, skill->Definition, fields), ...);
+    // An asset kind's maker: the component with its settings (MakeWithSettings), then the fields of
+    // its Definition's table.
+    template <class C, const auto& Table>
+    static std::unique_ptr<BossSkillComponent> Make(const nlohmann::json& j) {
+        auto skill = MakeWithSettings<C>(j, Table.Name);
+        ReadEntries(j, Table, skill->Definition);
         return skill;
+    }
+    template <class Object, class D, class M>
+    static void ReadField(const nlohmann::json& j, Object& d, FieldWithReader<D, M> field) {
+        field.Reader(j, field.Key, d.*field.Member);
     }
     template <class Object, class D, class M>
     static void ReadField(const nlohmann::json& j, Object& d, Field<D, M> field) {
@@ -99,6 +146,12 @@ public:
     static void ReadObject(const nlohmann::json& j, const char* key, T& out) {
         auto it = j.find(key);
         if (it != j.end() && !it->is_null()) Read(*it, out);
+    }
+
+private:
+    template <class Object, class T, class... Fields>
+    static void ReadEntries(const nlohmann::json& j, const FieldTable<T, Fields...>& table, Object& object) {
+        std::apply([&](const auto&... field) { (ReadField(j, object, field), ...); }, table.Entries);
     }
 };
 

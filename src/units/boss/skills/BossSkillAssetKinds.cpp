@@ -1,5 +1,8 @@
 #include "units/boss/skills/BossSkillAssetKinds.h"
 
+#include <iterator>
+#include <vector>
+
 #include "platform/assets/AssetJson.h"
 #include "units/boss/skills/BossSkillAssetJson.h"
 #include "units/boss/skills/melee/BossMeleeAreaStrikeComponent.h"
@@ -26,21 +29,25 @@ namespace Corvane::Gameplay::Unit::BossSkills {
 
 namespace {
 
-std::unique_ptr<BossSkillComponent> MakeMeleeBasicAttack(const nlohmann::json& j) {
-    Platform::Json::RequireObject(j, "BossBasicAttackDefinition");
-    auto skill = std::make_unique<BossMeleeBasicAttackComponent>();
-    auto& d = skill->Definition;
-    BossSkillAssetJson::ReadObject(j, "BasicBossSkillSettings", d.BasicBossSkillSettings);
-    BossSkillAssetJson::ReadObject(j, "DamageSettings", d.DamageSettings);
-    Platform::Json::Read(j, "DamagePositionForwardMultiplier", d.DamagePositionForwardMultiplier);
-    if (auto it = j.find("Dots"); it != j.end() && it->is_array()) {
-        for (const auto& e : *it) {
-            DoTEffect dot;
-            BossSkillAssetJson::Read(e, dot);
-            d.Dots.push_back(dot);
+using J = BossSkillAssetJson;
+
+// The spawn points of the summoning: each names the race it serves and what it spawns after which
+// delay. Only an array is read; anything else leaves the list empty.
+void ReadSpawnPoints(const nlohmann::json& j, const char* key, std::vector<SpawnPointByBossRace>& out) {
+    auto it = j.find(key);
+    if (it == j.end() || !it->is_array()) return;
+    for (const auto& e : *it) {
+        Platform::Json::RequireObject(e, "SpawnPointByBossRace");
+        SpawnPointByBossRace entry;
+        int race = static_cast<int>(entry.Race);
+        Platform::Json::Read(e, "Race", race);
+        entry.Race = static_cast<Bosses::BossRace>(race);
+        if (auto p = e.find("Prefab"); p != e.end() && p->is_object()) {
+            Platform::Json::Read(*p, "ToSpawn", entry.Prefab.ToSpawn);
+            Platform::Json::Read(*p, "Delay", entry.Prefab.Delay);
         }
+        out.push_back(std::move(entry));
     }
-    return skill;
 }
 
 template <BossMeleeAreaStrikeComponent::Shape S>
@@ -52,210 +59,110 @@ std::unique_ptr<BossSkillComponent> MakeAreaStrike(const nlohmann::json& j) {
     return skill;
 }
 
-std::unique_ptr<BossSkillComponent> MakeSummonMultiple(const nlohmann::json& j) {
-    Platform::Json::RequireObject(j, "BossMeleeSummonMultipleDefinition");
-    auto skill = std::make_unique<BossMeleeSummonMultipleComponent>();
-    auto& d = skill->Definition;
-    BossSkillAssetJson::ReadObject(j, "BasicBossSkillSettings", d.BasicBossSkillSettings);
-    if (auto it = j.find("SpawnPoints"); it != j.end() && it->is_array()) {
-        for (const auto& e : *it) {
-            Platform::Json::RequireObject(e, "SpawnPointByBossRace");
-            SpawnPointByBossRace entry;
-            int race = static_cast<int>(entry.Race);
-            Platform::Json::Read(e, "Race", race);
-            entry.Race = static_cast<Bosses::BossRace>(race);
-            if (auto p = e.find("Prefab"); p != e.end() && p->is_object()) {
-                Platform::Json::Read(*p, "ToSpawn", entry.Prefab.ToSpawn);
-                Platform::Json::Read(*p, "Delay", entry.Prefab.Delay);
-            }
-            d.SpawnPoints.push_back(std::move(entry));
-        }
-    }
-    BossSkillAssetJson::ReadArray(j, "AttributesToScale", d.AttributesToScale);
-    Platform::Json::Read(j, "ScaleSize", d.ScaleSize);
-    Platform::Json::Read(j, "SummonedLifeTime", d.SummonedLifeTime);
-    return skill;
-}
+// The fields of each Definition beyond its common and damage settings.
+using BasicAttack = decltype(BossMeleeBasicAttackComponent::Definition);
+constexpr auto BasicAttackFields = J::Table<BasicAttack>("BossBasicAttackDefinition",
+    J::F("DamagePositionForwardMultiplier", &BasicAttack::DamagePositionForwardMultiplier),
+    J::F("Dots", &BasicAttack::Dots));
 
-std::unique_ptr<BossSkillComponent> MakeCarry(const nlohmann::json& j) {
-    Platform::Json::RequireObject(j, "BossCarryDefinition");
-    auto skill = std::make_unique<BossCarryComponent>();
-    BossSkillAssetJson::ReadObject(j, "BasicBossSkillSettings", skill->Definition.BasicBossSkillSettings);
-    return skill;
-}
+using SummonMultiple = decltype(BossMeleeSummonMultipleComponent::Definition);
+constexpr auto SummonMultipleFields = J::Table<SummonMultiple>("BossMeleeSummonMultipleDefinition",
+    J::F("SpawnPoints", &SummonMultiple::SpawnPoints, &ReadSpawnPoints),
+    J::F("AttributesToScale", &SummonMultiple::AttributesToScale), J::F("ScaleSize", &SummonMultiple::ScaleSize),
+    J::F("SummonedLifeTime", &SummonMultiple::SummonedLifeTime));
 
-std::unique_ptr<BossSkillComponent> MakeThrow(const nlohmann::json& j) {
-    Platform::Json::RequireObject(j, "BossThrowDefinition");
-    auto skill = std::make_unique<BossThrowComponent>();
-    auto& d = skill->Definition;
-    BossSkillAssetJson::ReadObject(j, "BasicBossSkillSettings", d.BasicBossSkillSettings);
-    Platform::Json::Read(j, "ThrowRange", d.ThrowRange);
-    Platform::Json::Read(j, "BallRange", d.BallRange);
-    return skill;
-}
+using Carry = decltype(BossCarryComponent::Definition);
+constexpr auto CarryFields = J::Table<Carry>("BossCarryDefinition");
 
-std::unique_ptr<BossSkillComponent> MakeConvertTeam(const nlohmann::json& j) {
-    Platform::Json::RequireObject(j, "BossConvertTeamDefinition");
-    auto skill = std::make_unique<BossConvertTeamComponent>();
-    auto& d = skill->Definition;
-    BossSkillAssetJson::ReadObject(j, "BasicBossSkillSettings", d.BasicBossSkillSettings);
-    Platform::Json::Read(j, "CastRadius", d.CastRadius);
-    Platform::Json::Read(j, "EffectRadius", d.EffectRadius);
-    Platform::Json::Read(j, "AreaGfxId", d.AreaGfxId);
-    BossSkillAssetJson::ReadObject(j, "TeamEffect", d.TeamEffect);
-    return skill;
-}
+using Throw = decltype(BossThrowComponent::Definition);
+constexpr auto ThrowFields = J::Table<Throw>("BossThrowDefinition",
+    J::F("ThrowRange", &Throw::ThrowRange), J::F("BallRange", &Throw::BallRange));
 
-// The common settings (and damage settings, when the skill has them) of a new component of kind C.
-template <class C>
-std::unique_ptr<C> MakeWithSettings(const nlohmann::json& j, const char* definitionName) {
-    Platform::Json::RequireObject(j, definitionName);
-    auto skill = std::make_unique<C>();
-    BossSkillAssetJson::ReadObject(j, "BasicBossSkillSettings", skill->Definition.BasicBossSkillSettings);
-    if constexpr (requires { skill->Definition.DamageSettings; }) {
-        BossSkillAssetJson::ReadObject(j, "DamageSettings", skill->Definition.DamageSettings);
-    }
-    return skill;
-}
+using ConvertTeam = decltype(BossConvertTeamComponent::Definition);
+constexpr auto ConvertTeamFields = J::Table<ConvertTeam>("BossConvertTeamDefinition",
+    J::F("CastRadius", &ConvertTeam::CastRadius), J::F("EffectRadius", &ConvertTeam::EffectRadius),
+    J::F("AreaGfxId", &ConvertTeam::AreaGfxId), J::F("TeamEffect", &ConvertTeam::TeamEffect));
 
-std::unique_ptr<BossSkillComponent> MakeTotemProtection(const nlohmann::json& j) {
-    auto skill = MakeWithSettings<BossMeleeTotemProtectionComponent>(j, "BossMeleeTotemProtectionDefinition");
-    auto& d = skill->Definition;
-    Platform::Json::Read(j, "TotemId", d.TotemId);
-    Platform::Json::Read(j, "TotemLifetime", d.TotemLifetime);
-    Platform::Json::Read(j, "Range", d.Range);
-    Platform::Json::Read(j, "ProtectionRange", d.ProtectionRange);
-    return skill;
-}
+using Totem = decltype(BossMeleeTotemProtectionComponent::Definition);
+constexpr auto TotemFields = J::Table<Totem>("BossMeleeTotemProtectionDefinition",
+    J::F("TotemId", &Totem::TotemId), J::F("TotemLifetime", &Totem::TotemLifetime), J::F("Range", &Totem::Range),
+    J::F("ProtectionRange", &Totem::ProtectionRange));
 
-std::unique_ptr<BossSkillComponent> MakePullNearbyEnemies(const nlohmann::json& j) {
-    auto skill = MakeWithSettings<BossMeleePullNearbyEnemiesComponent>(j, "BossMeleePullNearbyEnemiesDefinition");
-    auto& d = skill->Definition;
-    Platform::Json::Read(j, "PullRange", d.PullRange);
-    Platform::Json::Read(j, "PullVelocity", d.PullVelocity);
-    Platform::Json::Read(j, "CheckCollisionInterval", d.CheckCollisionInterval);
-    BossSkillAssetJson::ReadObject(j, "Slow", d.Slow);
-    return skill;
-}
+using Pull = decltype(BossMeleePullNearbyEnemiesComponent::Definition);
+constexpr auto PullFields = J::Table<Pull>("BossMeleePullNearbyEnemiesDefinition",
+    J::F("PullRange", &Pull::PullRange), J::F("PullVelocity", &Pull::PullVelocity),
+    J::F("CheckCollisionInterval", &Pull::CheckCollisionInterval), J::F("Slow", &Pull::Slow));
 
-std::unique_ptr<BossSkillComponent> MakeSummonAttack(const nlohmann::json& j) {
-    auto skill = MakeWithSettings<BossSummonAttackComponent>(j, "BossSummonAttackDefinition");
-    auto& d = skill->Definition;
-    BossSkillAssetJson::ReadObject(j, "SpawnPoint", d.SpawnPoint);
-    Platform::Json::Read(j, "SpawnGfxId", d.SpawnGfxId);
-    Platform::Json::Read(j, "ScaleSize", d.ScaleSize);
-    Platform::Json::Read(j, "QuantityToSpawn", d.QuantityToSpawn);
-    Platform::Json::Read(j, "SummonedLifeTime", d.SummonedLifeTime);
-    BossSkillAssetJson::ReadArray(j, "AttributesToScale", d.AttributesToScale);
-    return skill;
-}
+using SummonAttack = decltype(BossSummonAttackComponent::Definition);
+constexpr auto SummonAttackFields = J::Table<SummonAttack>("BossSummonAttackDefinition",
+    J::F("SpawnPoint", &SummonAttack::SpawnPoint), J::F("SpawnGfxId", &SummonAttack::SpawnGfxId),
+    J::F("ScaleSize", &SummonAttack::ScaleSize), J::F("QuantityToSpawn", &SummonAttack::QuantityToSpawn),
+    J::F("SummonedLifeTime", &SummonAttack::SummonedLifeTime),
+    J::F("AttributesToScale", &SummonAttack::AttributesToScale));
 
-std::unique_ptr<BossSkillComponent> MakeBlinkAttack(const nlohmann::json& j) {
-    auto skill = MakeWithSettings<BossMeleeBlinkAttackComponent>(j, "BossMeleeBlinkAttackDefinition");
-    Platform::Json::Read(j, "DamageWarmupTime", skill->Definition.DamageWarmupTime);
-    Platform::Json::Read(j, "AttackGfxId", skill->Definition.AttackGfxId);
-    return skill;
-}
+using Blink = decltype(BossMeleeBlinkAttackComponent::Definition);
+constexpr auto BlinkFields = J::Table<Blink>("BossMeleeBlinkAttackDefinition",
+    J::F("DamageWarmupTime", &Blink::DamageWarmupTime), J::F("AttackGfxId", &Blink::AttackGfxId));
 
-std::unique_ptr<BossSkillComponent> MakeBlinkMultipleAttack(const nlohmann::json& j) {
-    auto skill = MakeWithSettings<BossMeleeBlinkMultipleAttackComponent>(j, "BossMeleeBlinkMultipleAttackDefinition");
-    auto& d = skill->Definition;
-    Platform::Json::Read(j, "DamageWarmupTime", d.DamageWarmupTime);
-    BossSkillAssetJson::ReadArray(j, "AttacksGfx", d.AttacksGfx);
-    BossSkillAssetJson::ReadArray(j, "AttackAnimations", d.AttackAnimations);
-    return skill;
-}
+using BlinkMultiple = decltype(BossMeleeBlinkMultipleAttackComponent::Definition);
+constexpr auto BlinkMultipleFields = J::Table<BlinkMultiple>("BossMeleeBlinkMultipleAttackDefinition",
+    J::F("DamageWarmupTime", &BlinkMultiple::DamageWarmupTime), J::F("AttacksGfx", &BlinkMultiple::AttacksGfx),
+    J::F("AttackAnimations", &BlinkMultiple::AttackAnimations));
 
-std::unique_ptr<BossSkillComponent> MakeMultipleLineDamageSlow(const nlohmann::json& j) {
-    auto skill = MakeWithSettings<BossMeleeMultipleLineDamageSlowComponent>(j, "BossMeleeMultipleLineDamageSlowDefinition");
-    auto& d = skill->Definition;
-    BossSkillAssetJson::ReadObject(j, "LastDamageSettings", d.LastDamageSettings);
-    Platform::Json::Read(j, "ApplySlow", d.ApplySlow);
-    BossSkillAssetJson::ReadObject(j, "SlowToApplyOnLastDamage", d.SlowToApplyOnLastDamage);
-    return skill;
-}
+using LineDamageSlow = decltype(BossMeleeMultipleLineDamageSlowComponent::Definition);
+constexpr auto LineDamageSlowFields = J::Table<LineDamageSlow>("BossMeleeMultipleLineDamageSlowDefinition",
+    J::F("LastDamageSettings", &LineDamageSlow::LastDamageSettings), J::F("ApplySlow", &LineDamageSlow::ApplySlow),
+    J::F("SlowToApplyOnLastDamage", &LineDamageSlow::SlowToApplyOnLastDamage));
 
-std::unique_ptr<BossSkillComponent> MakeLineRange(const nlohmann::json& j) {
-    auto skill = MakeWithSettings<BossMeleeLineRangeComponent>(j, "BossMeleeLineRangeDefinition");
-    Platform::Json::Read(j, "Duration", skill->Definition.Duration);
-    Platform::Json::Read(j, "CheckCollisionInterval", skill->Definition.CheckCollisionInterval);
-    return skill;
-}
+using LineRange = decltype(BossMeleeLineRangeComponent::Definition);
+constexpr auto LineRangeFields = J::Table<LineRange>("BossMeleeLineRangeDefinition",
+    J::F("Duration", &LineRange::Duration), J::F("CheckCollisionInterval", &LineRange::CheckCollisionInterval));
 
-std::unique_ptr<BossSkillComponent> MakeMoveLine(const nlohmann::json& j) {
-    auto skill = MakeWithSettings<BossMeleeMoveLineComponent>(j, "BossMeleeMoveLineDefinition");
-    Platform::Json::Read(j, "DamageInterval", skill->Definition.DamageInterval);
-    return skill;
-}
+using MoveLine = decltype(BossMeleeMoveLineComponent::Definition);
+constexpr auto MoveLineFields = J::Table<MoveLine>("BossMeleeMoveLineDefinition",
+    J::F("DamageInterval", &MoveLine::DamageInterval));
 
-std::unique_ptr<BossSkillComponent> MakeMoveDamageInterval(const nlohmann::json& j) {
-    auto skill = MakeWithSettings<BossMeleeMoveDamageIntervalComponent>(j, "BossMeleeMoveDamageIntervalDefinition");
-    auto& d = skill->Definition;
-    BossSkillAssetJson::ReadArray(j, "AttributeEffects", d.AttributeEffects);
-    Platform::Json::Read(j, "Duration", d.Duration);
-    Platform::Json::Read(j, "DamageInterval", d.DamageInterval);
-    return skill;
-}
+using MoveDamage = decltype(BossMeleeMoveDamageIntervalComponent::Definition);
+constexpr auto MoveDamageFields = J::Table<MoveDamage>("BossMeleeMoveDamageIntervalDefinition",
+    J::F("AttributeEffects", &MoveDamage::AttributeEffects), J::F("Duration", &MoveDamage::Duration),
+    J::F("DamageInterval", &MoveDamage::DamageInterval));
 
 constexpr BossSkillAssetKind Kinds[] = {
-    {"BossMeleeBasicAttack", &MakeMeleeBasicAttack},
+    {"BossMeleeBasicAttack", &J::Make<BossMeleeBasicAttackComponent, BasicAttackFields>},
     {"BossMeleeDamageAround", &MakeAreaStrike<BossMeleeAreaStrikeComponent::Shape::Around>},
     {"BossMeleeLineDamage", &MakeAreaStrike<BossMeleeAreaStrikeComponent::Shape::Forward>},
-    {"BossMeleeSummonMultiple", &MakeSummonMultiple},
-    {"BossMeleeTotemProtection", &MakeTotemProtection},
-    {"BossMeleePullNearbyEnemies", &MakePullNearbyEnemies},
-    {"BossMeleeBlinkAttack", &MakeBlinkAttack},
-    {"BossMeleeBlinkMultipleAttack", &MakeBlinkMultipleAttack},
-    {"BossMeleeMultipleLineDamageSlow", &MakeMultipleLineDamageSlow},
-    {"BossMeleeLineRange", &MakeLineRange},
-    {"BossMeleeMoveLine", &MakeMoveLine},
-    {"BossMeleeMoveDamageInterval", &MakeMoveDamageInterval},
-    {"BossSummonAttack", &MakeSummonAttack},
-    {"BossCarry", &MakeCarry},
-    {"BossThrow", &MakeThrow},
-    {"BossConvertTeam", &MakeConvertTeam},
-    {"BossMageLineProjectileTeam", &MageSkillAssetKinds::MakeLineProjectileTeam},
-    {"BossMageMultipleSeekerProjectile", &MageSkillAssetKinds::MakeMultipleSeekerProjectile},
-    {"BossMageProjectileFromAboveAttack", &MageSkillAssetKinds::MakeProjectileFromAboveAttack},
-    {"BossMageMoveBlink", &MageSkillAssetKinds::MakeMoveBlink},
-    {"BossMageOrbSummon", &MageSkillAssetKinds::MakeOrbSummon},
-    {"BossMageAoEContinuousDamageStealAttack", &MageSkillAssetKinds::MakeAoEContinuousDamageStealAttack},
-    {"BossMageAoEContinuousStunAttack", &MageSkillAssetKinds::MakeAoEContinuousStunAttack},
-    {"BossMageArcExplosiveBasicAttack", &MageSkillAssetKinds::MakeArcExplosiveBasicAttack},
-    {"BossMageArcExplosiveAttack", &MageSkillAssetKinds::MakeArcExplosiveAttack},
-    {"BossMageAreaDamage", &MageSkillAssetKinds::MakeAreaDamage},
-    {"BossMageAreaInfestateDot", &MageSkillAssetKinds::MakeAreaInfestateDot},
-    {"BossMageChainLightning", &MageSkillAssetKinds::MakeChainLightning},
-    {"BossMageFollowerAttackerLineRender", &MageSkillAssetKinds::MakeFollowerAttacker},
-    {"BossRangedSelfBuffAttack", &RangedSkillAssetKinds::MakeSelfBuff},
-    {"BossRangedHotSelfBuffAttack", &RangedSkillAssetKinds::MakeHotSelfBuff},
-    {"BossRangedLineBasicAttack", &RangedSkillAssetKinds::MakeLineBasicAttack},
-    {"BossRangedLineAttack", &RangedSkillAssetKinds::MakeLineAttack},
-    {"BossRangedLineDotAttack", &RangedSkillAssetKinds::MakeLineDotAttack},
-    {"BossRangedLineSlowAttack", &RangedSkillAssetKinds::MakeLineSlowAttack},
-    {"BossRangedConeMultipleLineAttack", &RangedSkillAssetKinds::MakeConeMultipleLineAttack},
-    {"BossRangedArcExplodeOnLocationDotRootAttack", &RangedSkillAssetKinds::MakeArcExplodeOnLocationDotRootAttack},
-    {"BossRangedAoEContinuousRootAttack", &RangedSkillAssetKinds::MakeAoEContinuousRootAttack},
-    {"BossRangedMoveMultipleProjectileIntervalAttack", &RangedSkillAssetKinds::MakeMoveMultipleProjectileIntervalAttack},
-    {"BossRangedStationaryMultipleLineProjectileAttack", &RangedSkillAssetKinds::MakeStationaryMultipleLineProjectileAttack},
-    {"BossRangedMovePlaceBombAttack", &RangedSkillAssetKinds::MakeMovePlaceBombAttack},
-    {"BossRangedPlaceBombCircleAttack", &RangedSkillAssetKinds::MakePlaceBombCircleAttack},
-    {"BossRangedJumpExplodeAttack", &RangedSkillAssetKinds::MakeJumpExplodeAttack},
-    {"MinionGenius", &MinigameSkillAssetKinds::MakeMinionGenius},
-    {"MinionHammerTime", &MinigameSkillAssetKinds::MakeMinionHammerTime},
-    {"BossSoccerKick", &MinigameSkillAssetKinds::MakeSoccerKick},
-    {"TrinketBossBuff", &TrinketSkillAssetKinds::MakeBuff},
-    {"TrinketBossShield", &TrinketSkillAssetKinds::MakeShield},
-    {"TrinketChainLightning", &TrinketSkillAssetKinds::MakeChainLightning},
-    {"TrinketProjectileFromAboveAttack", &TrinketSkillAssetKinds::MakeProjectileFromAboveAttack},
+    {"BossMeleeSummonMultiple", &J::Make<BossMeleeSummonMultipleComponent, SummonMultipleFields>},
+    {"BossMeleeTotemProtection", &J::Make<BossMeleeTotemProtectionComponent, TotemFields>},
+    {"BossMeleePullNearbyEnemies", &J::Make<BossMeleePullNearbyEnemiesComponent, PullFields>},
+    {"BossMeleeBlinkAttack", &J::Make<BossMeleeBlinkAttackComponent, BlinkFields>},
+    {"BossMeleeBlinkMultipleAttack", &J::Make<BossMeleeBlinkMultipleAttackComponent, BlinkMultipleFields>},
+    {"BossMeleeMultipleLineDamageSlow", &J::Make<BossMeleeMultipleLineDamageSlowComponent, LineDamageSlowFields>},
+    {"BossMeleeLineRange", &J::Make<BossMeleeLineRangeComponent, LineRangeFields>},
+    {"BossMeleeMoveLine", &J::Make<BossMeleeMoveLineComponent, MoveLineFields>},
+    {"BossMeleeMoveDamageInterval", &J::Make<BossMeleeMoveDamageIntervalComponent, MoveDamageFields>},
+    {"BossSummonAttack", &J::Make<BossSummonAttackComponent, SummonAttackFields>},
+    {"BossCarry", &J::Make<BossCarryComponent, CarryFields>},
+    {"BossThrow", &J::Make<BossThrowComponent, ThrowFields>},
+    {"BossConvertTeam", &J::Make<BossConvertTeamComponent, ConvertTeamFields>},
 };
 
 }  // namespace
 
-std::span<const BossSkillAssetKind> BossSkillAssetKinds::All() { return Kinds; }
+std::span<const BossSkillAssetKind> BossSkillAssetKinds::All() {
+    // The Warrior's and the shared kinds, then each family's rows.
+    static const std::vector<BossSkillAssetKind> all = [] {
+        std::vector<BossSkillAssetKind> kinds(std::begin(Kinds), std::end(Kinds));
+        for (auto family : {MageSkillAssetKinds::Kinds(), RangedSkillAssetKinds::Kinds(),
+                            MinigameSkillAssetKinds::Kinds(), TrinketSkillAssetKinds::Kinds()}) {
+            kinds.insert(kinds.end(), family.begin(), family.end());
+        }
+        return kinds;
+    }();
+    return all;
+}
 
 const BossSkillAssetKind* BossSkillAssetKinds::Find(std::string_view kind) {
-    for (const auto& k : Kinds) {
+    for (const auto& k : All()) {
         if (k.Kind == kind) return &k;
     }
     return nullptr;

@@ -21,105 +21,84 @@ namespace Corvane::Gameplay::Unit::BossSkills {
 
 namespace {
 
-template <class D, class M>
-constexpr BossSkillAssetJson::Field<D, M> F(const char* key, M D::*member) {
-    return BossSkillAssetJson::F(key, member);
-}
+using J = BossSkillAssetJson;
+
+using LineProjectileTeam = decltype(BossMageLineProjectileTeamComponent::Definition);
+constexpr auto LineProjectileTeamFields = J::Table<LineProjectileTeam>("BossMageLineProjectileTeamDefinition",
+    J::F("LineProjectileId", &LineProjectileTeam::LineProjectileId),
+    J::F("TeamEffect", &LineProjectileTeam::TeamEffect));
+
+using Seeker = decltype(BossMageMultipleSeekerProjectileComponent::Definition);
+constexpr auto SeekerFields = J::Table<Seeker>("BossMageMultipleSeekerProjectileDefinition",
+    J::F("ProjectileSpeed", &Seeker::ProjectileSpeed), J::F("ProjectileId", &Seeker::ProjectileId),
+    J::F("MaxProjectiles", &Seeker::MaxProjectiles), J::F("Slow", &Seeker::Slow));
+
+using FromAbove = decltype(BossMageProjectileFromAboveAttackComponent::Definition);
+constexpr auto FromAboveFields = J::Table<FromAbove>("BossMageProjectileFromAboveAttackDefinition",
+    J::F("ProjectileId", &FromAbove::ProjectileId), J::F("Duration", &FromAbove::Duration),
+    J::F("ProjectileInterval", &FromAbove::ProjectileInterval));
+
+using MoveBlink = decltype(BossMageMoveBlinkComponent::Definition);
+constexpr auto MoveBlinkFields = J::Table<MoveBlink>("BossMageMoveBlinkDefinition", J::F("Blinks", &MoveBlink::Blinks),
+    J::F("AnimationToPlayOnBlink", &MoveBlink::AnimationToPlayOnBlink),
+    J::F("GfxToPlayOnBlink", &MoveBlink::GfxToPlayOnBlink));
+
+using OrbSummon = decltype(BossMageOrbSummonComponent::Definition);
+constexpr auto OrbSummonFields = J::Table<OrbSummon>("BossMageOrbSummonDefinition", J::F("OrbId", &OrbSummon::OrbId),
+    J::F("OrbLifeTime", &OrbSummon::OrbLifeTime));
+
+using DamageSteal = decltype(BossMageAoEContinuousDamageStealAttackComponent::Definition);
+constexpr auto DamageStealFields = J::Table<DamageSteal>("BossMageAoEContinuousDamageStealAttackDefinition",
+    J::F("LoopGfxId", &DamageSteal::LoopGfxId), J::F("LifeStealPercentage", &DamageSteal::LifeStealPercentage),
+    J::F("Duration", &DamageSteal::Duration), J::F("DamageInterval", &DamageSteal::DamageInterval));
+
+using Stun = decltype(BossMageAoEContinuousStunAttackComponent::Definition);
+constexpr auto StunFields = J::Table<Stun>("BossMageAoEContinuousStunAttackDefinition",
+    J::F("LoopGfxId", &Stun::LoopGfxId), J::F("PullVelocity", &Stun::PullVelocity), J::F("Duration", &Stun::Duration),
+    J::F("CheckCollisionInterval", &Stun::CheckCollisionInterval));
+
+using ArcBasic = decltype(BossMageArcExplosiveBasicAttackComponent::Definition);
+constexpr auto ArcBasicFields = J::Table<ArcBasic>("BossMageArcExplosiveBasicAttackDefinition",
+    J::F("ProjectileId", &ArcBasic::ProjectileId));
+
+using Arc = decltype(BossMageArcExplosiveAttackComponent::Definition);
+constexpr auto ArcFields = J::Table<Arc>("BossMageArcExplosiveAttackDefinition",
+    J::F("ProjectileId", &Arc::ProjectileId));
+
+using AreaDamage = decltype(BossMageAreaDamageComponent::Definition);
+constexpr auto AreaDamageFields = J::Table<AreaDamage>("BossMageAreaDamageDefinition",
+    J::F("ExplosionGfxId", &AreaDamage::ExplosionGfxId));
+
+using Infestate = decltype(BossMageAreaInfestateDotComponent::Definition);
+constexpr auto InfestateFields = J::Table<Infestate>("BossMageAreaInfestateDotDefinition",
+    J::F("CastRage", &Infestate::CastRage), J::F("InitialInfestateRange", &Infestate::InitialInfestateRange),
+    J::F("InfestateEffect", &Infestate::InfestateEffect),
+    J::F("DotEffectToInfestate", &Infestate::DotEffectToInfestate), J::F("ExplosionGfxId", &Infestate::ExplosionGfxId));
+
+using Follower = decltype(BossMageFollowerAttackerLineRenderComponent::Definition);
+constexpr auto FollowerFields = J::Table<Follower>("BossMageFollowerAttackerLineRenderDefinition",
+    J::F("AreaGfxId", &Follower::AreaGfxId), J::F("LineRenderId", &Follower::LineRenderId),
+    J::F("Duration", &Follower::Duration), J::F("CheckInterval", &Follower::CheckInterval),
+    J::F("DamageInterval", &Follower::DamageInterval), J::F("LineRadius", &Follower::LineRadius));
+
+constexpr BossSkillAssetKind Rows[] = {
+    {"BossMageLineProjectileTeam", &J::Make<BossMageLineProjectileTeamComponent, LineProjectileTeamFields>},
+    {"BossMageMultipleSeekerProjectile", &J::Make<BossMageMultipleSeekerProjectileComponent, SeekerFields>},
+    {"BossMageProjectileFromAboveAttack", &J::Make<BossMageProjectileFromAboveAttackComponent, FromAboveFields>},
+    {"BossMageMoveBlink", &J::Make<BossMageMoveBlinkComponent, MoveBlinkFields>},
+    {"BossMageOrbSummon", &J::Make<BossMageOrbSummonComponent, OrbSummonFields>},
+    {"BossMageAoEContinuousDamageStealAttack", &J::Make<BossMageAoEContinuousDamageStealAttackComponent, DamageStealFields>},
+    {"BossMageAoEContinuousStunAttack", &J::Make<BossMageAoEContinuousStunAttackComponent, StunFields>},
+    {"BossMageArcExplosiveBasicAttack", &J::Make<BossMageArcExplosiveBasicAttackComponent, ArcBasicFields>},
+    {"BossMageArcExplosiveAttack", &J::Make<BossMageArcExplosiveAttackComponent, ArcFields>},
+    {"BossMageAreaDamage", &J::Make<BossMageAreaDamageComponent, AreaDamageFields>},
+    {"BossMageAreaInfestateDot", &J::Make<BossMageAreaInfestateDotComponent, InfestateFields>},
+    {"BossMageChainLightning", &J::Make<BossMageChainLightningComponent, MageSkillAssetKinds::ChainLightningFields>},
+    {"BossMageFollowerAttackerLineRender", &J::Make<BossMageFollowerAttackerLineRenderComponent, FollowerFields>},
+};
 
 }  // namespace
 
-std::unique_ptr<BossSkillComponent> MageSkillAssetKinds::MakeLineProjectileTeam(const nlohmann::json& j) {
-    using D = decltype(BossMageLineProjectileTeamComponent::Definition);
-    return BossSkillAssetJson::MakeRow<BossMageLineProjectileTeamComponent>(j, "BossMageLineProjectileTeamDefinition",
-        F("LineProjectileId", &D::LineProjectileId), F("TeamEffect", &D::TeamEffect));
-}
-
-std::unique_ptr<BossSkillComponent> MageSkillAssetKinds::MakeMultipleSeekerProjectile(const nlohmann::json& j) {
-    using D = decltype(BossMageMultipleSeekerProjectileComponent::Definition);
-    return BossSkillAssetJson::MakeRow<BossMageMultipleSeekerProjectileComponent>(j, "BossMageMultipleSeekerProjectileDefinition",
-        F("ProjectileSpeed", &D::ProjectileSpeed), F("ProjectileId", &D::ProjectileId), F("MaxProjectiles", &D::MaxProjectiles),
-        F("Slow", &D::Slow));
-}
-
-std::unique_ptr<BossSkillComponent> MageSkillAssetKinds::MakeProjectileFromAboveAttack(const nlohmann::json& j) {
-    using D = decltype(BossMageProjectileFromAboveAttackComponent::Definition);
-    return BossSkillAssetJson::MakeRow<BossMageProjectileFromAboveAttackComponent>(j, "BossMageProjectileFromAboveAttackDefinition",
-        F("ProjectileId", &D::ProjectileId), F("Duration", &D::Duration), F("ProjectileInterval", &D::ProjectileInterval));
-}
-
-std::unique_ptr<BossSkillComponent> MageSkillAssetKinds::MakeMoveBlink(const nlohmann::json& j) {
-    using D = decltype(BossMageMoveBlinkComponent::Definition);
-    return BossSkillAssetJson::MakeRow<BossMageMoveBlinkComponent>(j, "BossMageMoveBlinkDefinition",
-        F("Blinks", &D::Blinks), F("AnimationToPlayOnBlink", &D::AnimationToPlayOnBlink), F("GfxToPlayOnBlink", &D::GfxToPlayOnBlink));
-}
-
-std::unique_ptr<BossSkillComponent> MageSkillAssetKinds::MakeOrbSummon(const nlohmann::json& j) {
-    using D = decltype(BossMageOrbSummonComponent::Definition);
-    return BossSkillAssetJson::MakeRow<BossMageOrbSummonComponent>(j, "BossMageOrbSummonDefinition",
-        F("OrbId", &D::OrbId), F("OrbLifeTime", &D::OrbLifeTime));
-}
-
-std::unique_ptr<BossSkillComponent> MageSkillAssetKinds::MakeAoEContinuousDamageStealAttack(const nlohmann::json& j) {
-    using D = decltype(BossMageAoEContinuousDamageStealAttackComponent::Definition);
-    return BossSkillAssetJson::MakeRow<BossMageAoEContinuousDamageStealAttackComponent>(
-        j, "BossMageAoEContinuousDamageStealAttackDefinition",
-        F("LoopGfxId", &D::LoopGfxId), F("LifeStealPercentage", &D::LifeStealPercentage), F("Duration", &D::Duration),
-        F("DamageInterval", &D::DamageInterval));
-}
-
-std::unique_ptr<BossSkillComponent> MageSkillAssetKinds::MakeAoEContinuousStunAttack(const nlohmann::json& j) {
-    using D = decltype(BossMageAoEContinuousStunAttackComponent::Definition);
-    return BossSkillAssetJson::MakeRow<BossMageAoEContinuousStunAttackComponent>(j, "BossMageAoEContinuousStunAttackDefinition",
-        F("LoopGfxId", &D::LoopGfxId), F("PullVelocity", &D::PullVelocity), F("Duration", &D::Duration),
-        F("CheckCollisionInterval", &D::CheckCollisionInterval));
-}
-
-std::unique_ptr<BossSkillComponent> MageSkillAssetKinds::MakeArcExplosiveBasicAttack(const nlohmann::json& j) {
-    using D = decltype(BossMageArcExplosiveBasicAttackComponent::Definition);
-    return BossSkillAssetJson::MakeRow<BossMageArcExplosiveBasicAttackComponent>(j, "BossMageArcExplosiveBasicAttackDefinition",
-        F("ProjectileId", &D::ProjectileId));
-}
-
-std::unique_ptr<BossSkillComponent> MageSkillAssetKinds::MakeArcExplosiveAttack(const nlohmann::json& j) {
-    using D = decltype(BossMageArcExplosiveAttackComponent::Definition);
-    return BossSkillAssetJson::MakeRow<BossMageArcExplosiveAttackComponent>(j, "BossMageArcExplosiveAttackDefinition",
-        F("ProjectileId", &D::ProjectileId));
-}
-
-std::unique_ptr<BossSkillComponent> MageSkillAssetKinds::MakeAreaDamage(const nlohmann::json& j) {
-    using D = decltype(BossMageAreaDamageComponent::Definition);
-    return BossSkillAssetJson::MakeRow<BossMageAreaDamageComponent>(j, "BossMageAreaDamageDefinition",
-        F("ExplosionGfxId", &D::ExplosionGfxId));
-}
-
-std::unique_ptr<BossSkillComponent> MageSkillAssetKinds::MakeAreaInfestateDot(const nlohmann::json& j) {
-    using D = decltype(BossMageAreaInfestateDotComponent::Definition);
-    return BossSkillAssetJson::MakeRow<BossMageAreaInfestateDotComponent>(j, "BossMageAreaInfestateDotDefinition",
-        F("CastRage", &D::CastRage), F("InitialInfestateRange", &D::InitialInfestateRange), F("InfestateEffect", &D::InfestateEffect),
-        F("DotEffectToInfestate", &D::DotEffectToInfestate), F("ExplosionGfxId", &D::ExplosionGfxId));
-}
-
-std::unique_ptr<BossSkillComponent> MageSkillAssetKinds::MakeChainLightning(const nlohmann::json& j) {
-    auto skill = BossSkillAssetJson::MakeWithSettings<BossMageChainLightningComponent>(j, "BossMageChainLightningDefinition");
-    ReadChainLightning(j, skill->Definition);
-    return skill;
-}
-
-std::unique_ptr<BossSkillComponent> MageSkillAssetKinds::MakeFollowerAttacker(const nlohmann::json& j) {
-    using D = decltype(BossMageFollowerAttackerLineRenderComponent::Definition);
-    return BossSkillAssetJson::MakeRow<BossMageFollowerAttackerLineRenderComponent>(j, "BossMageFollowerAttackerLineRenderDefinition",
-        F("AreaGfxId", &D::AreaGfxId), F("LineRenderId", &D::LineRenderId), F("Duration", &D::Duration),
-        F("CheckInterval", &D::CheckInterval), F("DamageInterval", &D::DamageInterval), F("LineRadius", &D::LineRadius));
-}
-
-void MageSkillAssetKinds::ReadChainLightning(const nlohmann::json& j, BossMageChainLightningDefinition& d) {
-    Platform::Json::Read(j, "LightningId", d.LightningId);
-    Platform::Json::Read(j, "StartWidth", d.StartWidth);
-    Platform::Json::Read(j, "EndWidth", d.EndWidth);
-    Platform::Json::Read(j, "JumpInterval", d.JumpInterval);
-    Platform::Json::Read(j, "MaxInitialLightningCount", d.MaxInitialLightningCount);
-    Platform::Json::Read(j, "JumpRange", d.JumpRange);
-    Platform::Json::Read(j, "AlltimeMaxJumps", d.AlltimeMaxJumps);
-}
+std::span<const BossSkillAssetKind> MageSkillAssetKinds::Kinds() { return Rows; }
 
 }  // namespace Corvane::Gameplay::Unit::BossSkills

@@ -1,33 +1,30 @@
 #pragma once
 
-#include <memory>
+#include <span>
 
-#include <nlohmann/json.hpp>
+#include "units/boss/skills/BossSkillAssetJson.h"
+#include "units/boss/skills/BossSkillAssetKinds.h"
+#include "units/boss/skills/mage/BossMageChainLightningDefinition.h"
 
 namespace Corvane::Gameplay::Unit::BossSkills {
 
-class BossSkillComponent;
-class BossMageChainLightningDefinition;
-
 // The Mage skills' rows of the boss skill asset kinds: each makes its component from the asset's
-// "Definition" (missing fields keep their defaults; a field of the wrong type throws).
+// "Definition" by the field table of its kind (missing fields keep their defaults; a field of the
+// wrong type throws).
 class MageSkillAssetKinds {
 public:
-    static std::unique_ptr<BossSkillComponent> MakeLineProjectileTeam(const nlohmann::json& j);
-    static std::unique_ptr<BossSkillComponent> MakeMultipleSeekerProjectile(const nlohmann::json& j);
-    static std::unique_ptr<BossSkillComponent> MakeProjectileFromAboveAttack(const nlohmann::json& j);
-    static std::unique_ptr<BossSkillComponent> MakeMoveBlink(const nlohmann::json& j);
-    static std::unique_ptr<BossSkillComponent> MakeOrbSummon(const nlohmann::json& j);
-    static std::unique_ptr<BossSkillComponent> MakeAoEContinuousDamageStealAttack(const nlohmann::json& j);
-    static std::unique_ptr<BossSkillComponent> MakeAoEContinuousStunAttack(const nlohmann::json& j);
-    static std::unique_ptr<BossSkillComponent> MakeArcExplosiveBasicAttack(const nlohmann::json& j);
-    static std::unique_ptr<BossSkillComponent> MakeArcExplosiveAttack(const nlohmann::json& j);
-    static std::unique_ptr<BossSkillComponent> MakeAreaDamage(const nlohmann::json& j);
-    static std::unique_ptr<BossSkillComponent> MakeAreaInfestateDot(const nlohmann::json& j);
-    static std::unique_ptr<BossSkillComponent> MakeChainLightning(const nlohmann::json& j);
-    static std::unique_ptr<BossSkillComponent> MakeFollowerAttacker(const nlohmann::json& j);
+    static std::span<const BossSkillAssetKind> Kinds();
+
     // The chain lightning's own fields (the Mage's skill and the trinket share them).
-    static void ReadChainLightning(const nlohmann::json& j, BossMageChainLightningDefinition& d);
+    static constexpr auto ChainLightningFields = BossSkillAssetJson::Table<BossMageChainLightningDefinition>(
+        "BossMageChainLightningDefinition",
+        BossSkillAssetJson::F("LightningId", &BossMageChainLightningDefinition::LightningId),
+        BossSkillAssetJson::F("StartWidth", &BossMageChainLightningDefinition::StartWidth),
+        BossSkillAssetJson::F("EndWidth", &BossMageChainLightningDefinition::EndWidth),
+        BossSkillAssetJson::F("JumpInterval", &BossMageChainLightningDefinition::JumpInterval),
+        BossSkillAssetJson::F("MaxInitialLightningCount", &BossMageChainLightningDefinition::MaxInitialLightningCount),
+        BossSkillAssetJson::F("JumpRange", &BossMageChainLightningDefinition::JumpRange),
+        BossSkillAssetJson::F("AlltimeMaxJumps", &BossMageChainLightningDefinition::AlltimeMaxJumps));
 };
 
 }  // namespace Corvane::Gameplay::Unit::BossSkills

@@ -8,30 +8,35 @@
 
 namespace Corvane::Gameplay::Unit::BossSkills {
 
-std::unique_ptr<BossSkillComponent> MinigameSkillAssetKinds::MakeMinionGenius(const nlohmann::json& j) {
-    auto skill = BossSkillAssetJson::MakeWithSettings<MinionGeniusComponent>(j, "MinionGeniusDefinition");
-    auto& d = skill->Definition;
-    Platform::Json::Read(j, "LineProjectileId", d.LineProjectileId);
-    Platform::Json::Read(j, "SkillRange", d.SkillRange);
-    Platform::Json::Read(j, "ProjectileRadius", d.ProjectileRadius);
-    return skill;
-}
+namespace {
 
-std::unique_ptr<BossSkillComponent> MinigameSkillAssetKinds::MakeMinionHammerTime(const nlohmann::json& j) {
-    auto skill = BossSkillAssetJson::MakeWithSettings<MinionHammerTimeComponent>(j, "MinionHammerTimeDefinition");
+using J = BossSkillAssetJson;
+
+using Genius = decltype(MinionGeniusComponent::Definition);
+constexpr auto GeniusFields = J::Table<Genius>("MinionGeniusDefinition",
+    J::F("LineProjectileId", &Genius::LineProjectileId), J::F("SkillRange", &Genius::SkillRange),
+    J::F("ProjectileRadius", &Genius::ProjectileRadius));
+
+using SoccerKick = decltype(BossSoccerKickComponent::Definition);
+constexpr auto SoccerKickFields = J::Table<SoccerKick>("BossSoccerKickDefinition",
+    J::F("Range", &SoccerKick::Range), J::F("BallKickStrengh", &SoccerKick::BallKickStrengh),
+    J::F("KnockbackDistance", &SoccerKick::KnockbackDistance), J::F("KnockbackHeight", &SoccerKick::KnockbackHeight));
+
+std::unique_ptr<BossSkillComponent> MakeMinionHammerTime(const nlohmann::json& j) {
+    auto skill = J::MakeWithSettings<MinionHammerTimeComponent>(j, "MinionHammerTimeDefinition");
     // The strike's reach is a setting of the component, kept beside its definition in the asset.
     Platform::Json::Read(j, "Range", skill->Range);
     return skill;
 }
 
-std::unique_ptr<BossSkillComponent> MinigameSkillAssetKinds::MakeSoccerKick(const nlohmann::json& j) {
-    auto skill = BossSkillAssetJson::MakeWithSettings<BossSoccerKickComponent>(j, "BossSoccerKickDefinition");
-    auto& d = skill->Definition;
-    Platform::Json::Read(j, "Range", d.Range);
-    Platform::Json::Read(j, "BallKickStrengh", d.BallKickStrengh);
-    Platform::Json::Read(j, "KnockbackDistance", d.KnockbackDistance);
-    Platform::Json::Read(j, "KnockbackHeight", d.KnockbackHeight);
-    return skill;
-}
+constexpr BossSkillAssetKind Rows[] = {
+    {"MinionGenius", &J::Make<MinionGeniusComponent, GeniusFields>},
+    {"MinionHammerTime", &MakeMinionHammerTime},
+    {"BossSoccerKick", &J::Make<BossSoccerKickComponent, SoccerKickFields>},
+};
+
+}  // namespace
+
+std::span<const BossSkillAssetKind> MinigameSkillAssetKinds::Kinds() { return Rows; }
 
 }  // namespace Corvane::Gameplay::Unit::BossSkills

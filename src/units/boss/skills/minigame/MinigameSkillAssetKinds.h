@@ -1,20 +1,17 @@
 #pragma once
 
-#include <memory>
+#include <span>
 
-#include <nlohmann/json.hpp>
+#include "units/boss/skills/BossSkillAssetKinds.h"
 
 namespace Corvane::Gameplay::Unit::BossSkills {
 
-class BossSkillComponent;
-
 // The minigame and ball skills' rows of the boss skill asset kinds: each makes its component from the
-// asset's "Definition" (missing fields keep their defaults; a field of the wrong type throws).
+// asset's "Definition" by the field table of its kind (missing fields keep their defaults; a field of
+// the wrong type throws).
 class MinigameSkillAssetKinds {
 public:
-    static std::unique_ptr<BossSkillComponent> MakeMinionGenius(const nlohmann::json& j);
-    static std::unique_ptr<BossSkillComponent> MakeMinionHammerTime(const nlohmann::json& j);
-    static std::unique_ptr<BossSkillComponent> MakeSoccerKick(const nlohmann::json& j);
+    static std::span<const BossSkillAssetKind> Kinds();
 };
 
 }  // namespace Corvane::Gameplay::Unit::BossSkills

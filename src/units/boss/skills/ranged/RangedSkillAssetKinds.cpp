@@ -17,66 +17,9 @@ namespace Corvane::Gameplay::Unit::BossSkills {
 
 namespace {
 
-template <class D, class M>
-constexpr BossSkillAssetJson::Field<D, M> F(const char* key, M D::*member) {
-    return BossSkillAssetJson::F(key, member);
-}
+using J = BossSkillAssetJson;
 
-}  // namespace
-
-std::unique_ptr<BossSkillComponent> RangedSkillAssetKinds::MakeSelfBuff(const nlohmann::json& j) {
-    using D = decltype(BossRangedSelfBuffAttackComponent::Definition);
-    return BossSkillAssetJson::MakeRow<BossRangedSelfBuffAttackComponent>(j, "BossRangedSelfBuffAttackDefinition",
-        F("AttributeEffects", &D::AttributeEffects));
-}
-
-std::unique_ptr<BossSkillComponent> RangedSkillAssetKinds::MakeHotSelfBuff(const nlohmann::json& j) {
-    auto skill = BossSkillAssetJson::MakeWithSettings<BossRangedHotSelfBuffAttackComponent>(j, "BossRangedHotSelfBuffAttackDefinition");
-    auto& d = skill->Definition;
-    BossSkillAssetJson::ReadArray(j, "AttributeEffects", d.AttributeEffects);
-    auto it = j.find("HotEffect");
-    if (it != j.end() && !it->is_null()) {
-        Platform::Json::RequireObject(*it, "HotEffect");
-        Platform::Json::Read(*it, "Chance", d.HotEffect.Chance);
-        Platform::Json::Read(*it, "Heal", d.HotEffect.Heal);
-        Platform::Json::Read(*it, "Duration", d.HotEffect.Duration);
-        Platform::Json::Read(*it, "HealInterval", d.HotEffect.HealInterval);
-    }
-    return skill;
-}
-
-namespace {
-
-template <class C>
-std::unique_ptr<C> MakeLine(const nlohmann::json& j, const char* definitionName) {
-    auto skill = BossSkillAssetJson::MakeWithSettings<C>(j, definitionName);
-    Platform::Json::Read(j, "LineProjectileId", skill->Definition.LineProjectileId);
-    return skill;
-}
-
-void ReadRoot(const nlohmann::json& j, const char* key, RootEffect& root) {
-    auto it = j.find(key);
-    if (it == j.end() || it->is_null()) return;
-    Platform::Json::RequireObject(*it, key);
-    Platform::Json::Read(*it, "Chance", root.Chance);
-    Platform::Json::Read(*it, "Duration", root.Duration);
-}
-
-void ReadCameraEffects(const nlohmann::json& j, const char* key, Skills::CameraEffectsSettings& e) {
-    auto it = j.find(key);
-    if (it == j.end() || it->is_null()) return;
-    Platform::Json::RequireObject(*it, key);
-    Platform::Json::Read(*it, "DarkIntensity", e.DarkIntensity);
-    Platform::Json::Read(*it, "DarkTime", e.DarkTime);
-    Platform::Json::Read(*it, "SlowIntensity", e.SlowIntensity);
-    Platform::Json::Read(*it, "SlowTime", e.SlowTime);
-    Platform::Json::Read(*it, "ZoomIntensity", e.ZoomIntensity);
-    Platform::Json::Read(*it, "ZoomTime", e.ZoomTime);
-    Platform::Json::Read(*it, "ShakeIntensity", e.ShakeIntensity);
-    Platform::Json::Read(*it, "ShakeIterations", e.ShakeIterations);
-    Platform::Json::Read(*it, "ShakeInterval", e.ShakeInterval);
-}
-
+// The models by boss race: every element names one of the bosses' races.
 void ReadModels(const nlohmann::json& j, const char* key, std::vector<ModelByBossRace>& out) {
     auto it = j.find(key);
     if (it == j.end() || it->is_null()) return;
@@ -99,95 +42,112 @@ void ReadModels(const nlohmann::json& j, const char* key, std::vector<ModelByBos
     }
 }
 
+// The records inside the Archer's definitions.
+constexpr auto RootFields = J::Table<RootEffect>("RootEffect",
+    J::F("Chance", &RootEffect::Chance), J::F("Duration", &RootEffect::Duration));
+
+using Camera = Skills::CameraEffectsSettings;
+constexpr auto CameraFields = J::Table<Camera>("CameraEffectsSettings",
+    J::F("DarkIntensity", &Camera::DarkIntensity), J::F("DarkTime", &Camera::DarkTime),
+    J::F("SlowIntensity", &Camera::SlowIntensity), J::F("SlowTime", &Camera::SlowTime),
+    J::F("ZoomIntensity", &Camera::ZoomIntensity), J::F("ZoomTime", &Camera::ZoomTime),
+    J::F("ShakeIntensity", &Camera::ShakeIntensity), J::F("ShakeIterations", &Camera::ShakeIterations),
+    J::F("ShakeInterval", &Camera::ShakeInterval));
+
+constexpr auto HotFields = J::Table<HoTEffect>("HotEffect",
+    J::F("Chance", &HoTEffect::Chance), J::F("Heal", &HoTEffect::Heal), J::F("Duration", &HoTEffect::Duration),
+    J::F("HealInterval", &HoTEffect::HealInterval));
+
+// The fields of each Definition beyond its common and damage settings.
+using SelfBuff = decltype(BossRangedSelfBuffAttackComponent::Definition);
+constexpr auto SelfBuffFields = J::Table<SelfBuff>("BossRangedSelfBuffAttackDefinition",
+    J::F("AttributeEffects", &SelfBuff::AttributeEffects));
+
+using HotSelfBuff = decltype(BossRangedHotSelfBuffAttackComponent::Definition);
+constexpr auto HotSelfBuffFields = J::Table<HotSelfBuff>("BossRangedHotSelfBuffAttackDefinition",
+    J::F("AttributeEffects", &HotSelfBuff::AttributeEffects),
+    J::F("HotEffect", &HotSelfBuff::HotEffect, &J::Nested<HotFields>));
+
+using LineBasic = decltype(BossRangedLineBasicAttackComponent::Definition);
+constexpr auto LineBasicFields = J::Table<LineBasic>("BossRangedLineBasicAttackDefinition",
+    J::F("LineProjectileId", &LineBasic::LineProjectileId),
+    J::F("AditionalComponentId", &LineBasic::AditionalComponentId));
+// The plain line attack shares the basic attack's definition without its additional component.
+constexpr auto LineFields = J::Table<LineBasic>("BossRangedLineBasicAttackDefinition",
+    J::F("LineProjectileId", &LineBasic::LineProjectileId));
+
+using LineDot = decltype(BossRangedLineDotAttackComponent::Definition);
+constexpr auto LineDotFields = J::Table<LineDot>("BossRangedLineDotAttackDefinition",
+    J::F("LineProjectileId", &LineDot::LineProjectileId), J::F("DoTEffect", &LineDot::DoTEffect));
+
+using LineSlow = decltype(BossRangedLineSlowAttackComponent::Definition);
+constexpr auto LineSlowFields = J::Table<LineSlow>("BossRangedLineSlowAttackDefinition",
+    J::F("LineProjectileId", &LineSlow::LineProjectileId), J::F("SlowEffect", &LineSlow::SlowEffect));
+
+using Cone = decltype(BossRangedConeMultipleLineAttackComponent::Definition);
+constexpr auto ConeFields = J::Table<Cone>("BossRangedConeMultipleLineBasicAttackDefinition",
+    J::F("LineProjectileId", &Cone::LineProjectileId), J::F("ProjectileQuantity", &Cone::ProjectileQuantity),
+    J::F("MaxAngle", &Cone::MaxAngle));
+
+using ArcRoot = decltype(BossRangedArcExplodeOnLocationDotRootAttackComponent::Definition);
+constexpr auto ArcRootFields = J::Table<ArcRoot>("BossRangedArcExplodeOnLocationDotRootAttackDefinition",
+    J::F("ProjectileId", &ArcRoot::ProjectileId),
+    J::F("ExplosionEffects", &ArcRoot::ExplosionEffects, &J::Nested<CameraFields>),
+    J::F("DoTEffect", &ArcRoot::DoTEffect), J::F("RootEffect", &ArcRoot::RootEffect, &J::Nested<RootFields>));
+
+using AoERoot = decltype(BossRangedAoEContinuousRootAttackComponent::Definition);
+constexpr auto AoERootFields = J::Table<AoERoot>("BossRangedAoEContinuousRootAttackDefinition",
+    J::F("LoopGfxId", &AoERoot::LoopGfxId), J::F("Root", &AoERoot::Root, &J::Nested<RootFields>),
+    J::F("Duration", &AoERoot::Duration), J::F("DamageInterval", &AoERoot::DamageInterval));
+
+using MoveMultiple = decltype(BossRangedMoveMultipleProjectileIntervalAttackComponent::Definition);
+constexpr auto MoveMultipleFields = J::Table<MoveMultiple>("BossRangedMoveMultipleProjectileIntervalAttackDefinition",
+    J::F("LineProjectileId", &MoveMultiple::LineProjectileId), J::F("Duration", &MoveMultiple::Duration),
+    J::F("ProjectileInterval", &MoveMultiple::ProjectileInterval));
+
+using Stationary = decltype(BossRangedStationaryMultipleLineProjectileAttackComponent::Definition);
+constexpr auto StationaryFields = J::Table<Stationary>("BossRangedStationaryMultipleLineProjectileAttackDefinition",
+    J::F("ProjectileId", &Stationary::ProjectileId), J::F("LoopAnimationName", &Stationary::LoopAnimationName),
+    J::F("Prefabs", &Stationary::Prefabs, &ReadModels), J::F("LoopGfxId", &Stationary::LoopGfxId),
+    J::F("Duration", &Stationary::Duration), J::F("ShotInterval", &Stationary::ShotInterval));
+
+using MoveBomb = decltype(BossRangedMovePlaceBombAttackComponent::Definition);
+constexpr auto MoveBombFields = J::Table<MoveBomb>("BossRangedMovePlaceBombAttackDefinition",
+    J::F("BombWarmupTime", &MoveBomb::BombWarmupTime), J::F("BombLifeTime", &MoveBomb::BombLifeTime),
+    J::F("BombGap", &MoveBomb::BombGap), J::F("BombId", &MoveBomb::BombId));
+
+using BombCircle = decltype(BossRangedPlaceBombCircleAttackComponent::Definition);
+constexpr auto BombCircleFields = J::Table<BombCircle>("BossRangedPlaceBombCircleAttackDefinition",
+    J::F("BombId", &BombCircle::BombId), J::F("BombQuantity", &BombCircle::BombQuantity),
+    J::F("BombWarmupTime", &BombCircle::BombWarmupTime), J::F("BombLifeTime", &BombCircle::BombLifeTime),
+    J::F("CicleRadius", &BombCircle::CicleRadius));
+
+using JumpExplode = decltype(BossRangedJumpExplodeAttackComponent::Definition);
+constexpr auto JumpExplodeFields = J::Table<JumpExplode>("BossRangedJumpExplodeAttackDefinition",
+    J::F("DamageCameraEffects", &JumpExplode::DamageCameraEffects, &J::Nested<CameraFields>));
+
+constexpr BossSkillAssetKind Rows[] = {
+    {"BossRangedSelfBuffAttack", &J::Make<BossRangedSelfBuffAttackComponent, SelfBuffFields>},
+    {"BossRangedHotSelfBuffAttack", &J::Make<BossRangedHotSelfBuffAttackComponent, HotSelfBuffFields>},
+    {"BossRangedLineBasicAttack", &J::Make<BossRangedLineBasicAttackComponent, LineBasicFields>},
+    {"BossRangedLineAttack", &J::Make<BossRangedLineAttackComponent, LineFields>},
+    {"BossRangedLineDotAttack", &J::Make<BossRangedLineDotAttackComponent, LineDotFields>},
+    {"BossRangedLineSlowAttack", &J::Make<BossRangedLineSlowAttackComponent, LineSlowFields>},
+    {"BossRangedConeMultipleLineAttack", &J::Make<BossRangedConeMultipleLineAttackComponent, ConeFields>},
+    {"BossRangedArcExplodeOnLocationDotRootAttack",
+     &J::Make<BossRangedArcExplodeOnLocationDotRootAttackComponent, ArcRootFields>},
+    {"BossRangedAoEContinuousRootAttack", &J::Make<BossRangedAoEContinuousRootAttackComponent, AoERootFields>},
+    {"BossRangedMoveMultipleProjectileIntervalAttack",
+     &J::Make<BossRangedMoveMultipleProjectileIntervalAttackComponent, MoveMultipleFields>},
+    {"BossRangedStationaryMultipleLineProjectileAttack",
+     &J::Make<BossRangedStationaryMultipleLineProjectileAttackComponent, StationaryFields>},
+    {"BossRangedMovePlaceBombAttack", &J::Make<BossRangedMovePlaceBombAttackComponent, MoveBombFields>},
+    {"BossRangedPlaceBombCircleAttack", &J::Make<BossRangedPlaceBombCircleAttackComponent, BombCircleFields>},
+    {"BossRangedJumpExplodeAttack", &J::Make<BossRangedJumpExplodeAttackComponent, JumpExplodeFields>},
+};
+
 }  // namespace
 
-std::unique_ptr<BossSkillComponent> RangedSkillAssetKinds::MakeLineBasicAttack(const nlohmann::json& j) {
-    auto skill = MakeLine<BossRangedLineBasicAttackComponent>(j, "BossRangedLineBasicAttackDefinition");
-    Platform::Json::Read(j, "AditionalComponentId", skill->Definition.AditionalComponentId);
-    return skill;
-}
-
-std::unique_ptr<BossSkillComponent> RangedSkillAssetKinds::MakeLineAttack(const nlohmann::json& j) {
-    return MakeLine<BossRangedLineAttackComponent>(j, "BossRangedLineBasicAttackDefinition");
-}
-
-std::unique_ptr<BossSkillComponent> RangedSkillAssetKinds::MakeLineDotAttack(const nlohmann::json& j) {
-    auto skill = MakeLine<BossRangedLineDotAttackComponent>(j, "BossRangedLineDotAttackDefinition");
-    BossSkillAssetJson::ReadObject(j, "DoTEffect", skill->Definition.DoTEffect);
-    return skill;
-}
-
-std::unique_ptr<BossSkillComponent> RangedSkillAssetKinds::MakeLineSlowAttack(const nlohmann::json& j) {
-    auto skill = MakeLine<BossRangedLineSlowAttackComponent>(j, "BossRangedLineSlowAttackDefinition");
-    BossSkillAssetJson::ReadObject(j, "SlowEffect", skill->Definition.SlowEffect);
-    return skill;
-}
-
-std::unique_ptr<BossSkillComponent> RangedSkillAssetKinds::MakeConeMultipleLineAttack(const nlohmann::json& j) {
-    auto skill = MakeLine<BossRangedConeMultipleLineAttackComponent>(j, "BossRangedConeMultipleLineBasicAttackDefinition");
-    Platform::Json::Read(j, "ProjectileQuantity", skill->Definition.ProjectileQuantity);
-    Platform::Json::Read(j, "MaxAngle", skill->Definition.MaxAngle);
-    return skill;
-}
-
-std::unique_ptr<BossSkillComponent> RangedSkillAssetKinds::MakeArcExplodeOnLocationDotRootAttack(const nlohmann::json& j) {
-    auto skill = BossSkillAssetJson::MakeWithSettings<BossRangedArcExplodeOnLocationDotRootAttackComponent>(
-        j, "BossRangedArcExplodeOnLocationDotRootAttackDefinition");
-    auto& d = skill->Definition;
-    Platform::Json::Read(j, "ProjectileId", d.ProjectileId);
-    ReadCameraEffects(j, "ExplosionEffects", d.ExplosionEffects);
-    BossSkillAssetJson::ReadObject(j, "DoTEffect", d.DoTEffect);
-    ReadRoot(j, "RootEffect", d.RootEffect);
-    return skill;
-}
-
-std::unique_ptr<BossSkillComponent> RangedSkillAssetKinds::MakeAoEContinuousRootAttack(const nlohmann::json& j) {
-    auto skill = BossSkillAssetJson::MakeWithSettings<BossRangedAoEContinuousRootAttackComponent>(j, "BossRangedAoEContinuousRootAttackDefinition");
-    auto& d = skill->Definition;
-    Platform::Json::Read(j, "LoopGfxId", d.LoopGfxId);
-    ReadRoot(j, "Root", d.Root);
-    Platform::Json::Read(j, "Duration", d.Duration);
-    Platform::Json::Read(j, "DamageInterval", d.DamageInterval);
-    return skill;
-}
-
-std::unique_ptr<BossSkillComponent> RangedSkillAssetKinds::MakeMoveMultipleProjectileIntervalAttack(const nlohmann::json& j) {
-    auto skill = MakeLine<BossRangedMoveMultipleProjectileIntervalAttackComponent>(j, "BossRangedMoveMultipleProjectileIntervalAttackDefinition");
-    Platform::Json::Read(j, "Duration", skill->Definition.Duration);
-    Platform::Json::Read(j, "ProjectileInterval", skill->Definition.ProjectileInterval);
-    return skill;
-}
-
-std::unique_ptr<BossSkillComponent> RangedSkillAssetKinds::MakeStationaryMultipleLineProjectileAttack(const nlohmann::json& j) {
-    auto skill = BossSkillAssetJson::MakeWithSettings<BossRangedStationaryMultipleLineProjectileAttackComponent>(
-        j, "BossRangedStationaryMultipleLineProjectileAttackDefinition");
-    auto& d = skill->Definition;
-    Platform::Json::Read(j, "ProjectileId", d.ProjectileId);
-    Platform::Json::Read(j, "LoopAnimationName", d.LoopAnimationName);
-    ReadModels(j, "Prefabs", d.Prefabs);
-    Platform::Json::Read(j, "LoopGfxId", d.LoopGfxId);
-    Platform::Json::Read(j, "Duration", d.Duration);
-    Platform::Json::Read(j, "ShotInterval", d.ShotInterval);
-    return skill;
-}
-
-std::unique_ptr<BossSkillComponent> RangedSkillAssetKinds::MakeMovePlaceBombAttack(const nlohmann::json& j) {
-    using D = decltype(BossRangedMovePlaceBombAttackComponent::Definition);
-    return BossSkillAssetJson::MakeRow<BossRangedMovePlaceBombAttackComponent>(j, "BossRangedMovePlaceBombAttackDefinition",
-        F("BombWarmupTime", &D::BombWarmupTime), F("BombLifeTime", &D::BombLifeTime), F("BombGap", &D::BombGap), F("BombId", &D::BombId));
-}
-
-std::unique_ptr<BossSkillComponent> RangedSkillAssetKinds::MakePlaceBombCircleAttack(const nlohmann::json& j) {
-    using D = decltype(BossRangedPlaceBombCircleAttackComponent::Definition);
-    return BossSkillAssetJson::MakeRow<BossRangedPlaceBombCircleAttackComponent>(j, "BossRangedPlaceBombCircleAttackDefinition",
-        F("BombId", &D::BombId), F("BombQuantity", &D::BombQuantity), F("BombWarmupTime", &D::BombWarmupTime),
-        F("BombLifeTime", &D::BombLifeTime), F("CicleRadius", &D::CicleRadius));
-}
-
-std::unique_ptr<BossSkillComponent> RangedSkillAssetKinds::MakeJumpExplodeAttack(const nlohmann::json& j) {
-    auto skill = BossSkillAssetJson::MakeWithSettings<BossRangedJumpExplodeAttackComponent>(j, "BossRangedJumpExplodeAttackDefinition");
-    ReadCameraEffects(j, "DamageCameraEffects", skill->Definition.DamageCameraEffects);
-    return skill;
-}
+std::span<const BossSkillAssetKind> RangedSkillAssetKinds::Kinds() { return Rows; }
 
 }  // namespace Corvane::Gameplay::Unit::BossSkills

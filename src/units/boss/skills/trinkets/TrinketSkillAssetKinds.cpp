@@ -10,38 +10,37 @@
 
 namespace Corvane::Gameplay::Unit::BossSkills {
 
-std::unique_ptr<BossSkillComponent> TrinketSkillAssetKinds::MakeBuff(const nlohmann::json& j) {
-    auto skill = BossSkillAssetJson::MakeWithSettings<TrinketBossBuffComponent>(j, "BossRangedSelfBuffAttackDefinition");
-    BossSkillAssetJson::ReadArray(j, "AttributeEffects", skill->Definition.AttributeEffects);
-    return skill;
-}
+namespace {
 
-std::unique_ptr<BossSkillComponent> TrinketSkillAssetKinds::MakeShield(const nlohmann::json& j) {
-    auto skill = BossSkillAssetJson::MakeWithSettings<TrinketBossShieldComponent>(j, "TrinketBossShieldDefinition");
-    auto it = j.find("ShieldEffect");
-    if (it != j.end() && !it->is_null()) {
-        Platform::Json::RequireObject(*it, "ShieldEffect");
-        ShieldEffect& s = skill->Definition.ShieldEffect;
-        Platform::Json::Read(*it, "PercentageHealth", s.PercentageHealth);
-        Platform::Json::Read(*it, "Duration", s.Duration);
-        Platform::Json::Read(*it, "SoundToPlay", s.SoundToPlay);
-        Platform::Json::Read(*it, "Range", s.Range);
-        Platform::Json::Read(*it, "BaseDamage", s.BaseDamage);
-        BossSkillAssetJson::ReadObject(*it, "Options", s.Options);
-    }
-    return skill;
-}
+using J = BossSkillAssetJson;
 
-std::unique_ptr<BossSkillComponent> TrinketSkillAssetKinds::MakeChainLightning(const nlohmann::json& j) {
-    auto skill = BossSkillAssetJson::MakeWithSettings<TrinketChainLightningComponent>(j, "BossMageChainLightningDefinition");
-    MageSkillAssetKinds::ReadChainLightning(j, skill->Definition);
-    return skill;
-}
+constexpr auto ShieldFields = J::Table<ShieldEffect>("ShieldEffect",
+    J::F("PercentageHealth", &ShieldEffect::PercentageHealth), J::F("Duration", &ShieldEffect::Duration),
+    J::F("SoundToPlay", &ShieldEffect::SoundToPlay), J::F("Range", &ShieldEffect::Range),
+    J::F("BaseDamage", &ShieldEffect::BaseDamage), J::F("Options", &ShieldEffect::Options));
 
-std::unique_ptr<BossSkillComponent> TrinketSkillAssetKinds::MakeProjectileFromAboveAttack(const nlohmann::json& j) {
-    auto skill = BossSkillAssetJson::MakeWithSettings<TrinketProjectileFromAboveAttackComponent>(j, "BossMageProjectileFromAboveAttackDefinition");
-    Platform::Json::Read(j, "ProjectileId", skill->Definition.ProjectileId);
-    return skill;
-}
+// The trinkets read the definitions of the skills they borrow, each by its own list of fields.
+using Buff = decltype(TrinketBossBuffComponent::Definition);
+constexpr auto BuffFields = J::Table<Buff>("BossRangedSelfBuffAttackDefinition",
+    J::F("AttributeEffects", &Buff::AttributeEffects));
+
+using Shield = decltype(TrinketBossShieldComponent::Definition);
+constexpr auto ShieldDefinitionFields = J::Table<Shield>("TrinketBossShieldDefinition",
+    J::F("ShieldEffect", &Shield::ShieldEffect, &J::Nested<ShieldFields>));
+
+using FromAbove = decltype(TrinketProjectileFromAboveAttackComponent::Definition);
+constexpr auto FromAboveFields = J::Table<FromAbove>("BossMageProjectileFromAboveAttackDefinition",
+    J::F("ProjectileId", &FromAbove::ProjectileId));
+
+constexpr BossSkillAssetKind Rows[] = {
+    {"TrinketBossBuff", &J::Make<TrinketBossBuffComponent, BuffFields>},
+    {"TrinketBossShield", &J::Make<TrinketBossShieldComponent, ShieldDefinitionFields>},
+    {"TrinketChainLightning", &J::Make<TrinketChainLightningComponent, MageSkillAssetKinds::ChainLightningFields>},
+    {"TrinketProjectileFromAboveAttack", &J::Make<TrinketProjectileFromAboveAttackComponent, FromAboveFields>},
+};
+
+}  // namespace
+
+std::span<const BossSkillAssetKind> TrinketSkillAssetKinds::Kinds() { return Rows; }
 
 }  // namespace Corvane::Gameplay::Unit::BossSkills
