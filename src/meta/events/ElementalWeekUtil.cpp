@@ -5,6 +5,7 @@
 #include "core/registry/Alias.h"
 #include "core/registry/ConfigAssetHolder.h"
 #include "core/registry/IServerClock.h"
+#include "platform/engine/Object.h"
 #include "net/NetworkConfiguration.h"
 #include "platform/time/TimeSpan.h"
 
@@ -20,7 +21,10 @@ Platform::DateTime ServerTime() {
 }
 
 int HourOfMaintenance() {
-    const auto network = Utils::ConfigAssetHolder::Instance()->Get<Network::NetworkConfiguration>();
+    // The registry's holder; never a new one made by asking before the boot scene's exists.
+    Utils::ConfigAssetHolder* holder = Util::Alias::Holder.Get();
+    if (holder == nullptr) holder = Platform::Object::FindObjectOfType<Utils::ConfigAssetHolder>();
+    const auto network = holder != nullptr ? holder->Get<Network::NetworkConfiguration>() : nullptr;
     return network ? network->HourOfMaintenance : 0;
 }
 

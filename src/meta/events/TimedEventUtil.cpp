@@ -8,6 +8,7 @@
 #include "core/registry/Alias.h"
 #include "core/registry/ConfigAssetHolder.h"
 #include "core/registry/IServerClock.h"
+#include "platform/engine/Object.h"
 #include "core/util/TextFormat.h"
 #include "meta/events/EventCollectionAsset.h"
 #include "net/records/config/TimedEventUtil.h"
@@ -27,7 +28,10 @@ using POCO::Misc::TimedEventType;
 using Rows = POCO::Misc::TimedEventUtil;
 
 const EventCollectionAsset* Collection() {
-    return Utils::ConfigAssetHolder::Instance()->Get<EventCollectionAsset>().get();
+    // The registry's holder; never a new one made by asking before the boot scene's exists.
+    Utils::ConfigAssetHolder* holder = Util::Alias::Holder.Get();
+    if (holder == nullptr) holder = Platform::Object::FindObjectOfType<Utils::ConfigAssetHolder>();
+    return holder != nullptr ? holder->Get<EventCollectionAsset>().get() : nullptr;
 }
 
 // The server clock, or none before the game manager exists.
