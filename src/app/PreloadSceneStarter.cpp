@@ -348,6 +348,7 @@ void PreloadSceneStarter::InitializePlayer() {
 
 void PreloadSceneStarter::OnPlayerLoaded(bool finishedInitialTutorial) {
     if (finishedInitialTutorial) Util::Alias::InitCacheAllAssets();
+    if (StartWatchers != nullptr) StartWatchers();
     Global::GraphicsQuality = Gameplay::Gfx::GraphicsQuality::Low;
     const UI::CVUIPanelType first =
         finishedInitialTutorial ? UI::CVUIPanelType::CharSceneState : UI::CVUIPanelType::InitialTutorialSceneState;

@@ -21,6 +21,9 @@ public:
     // The support address named in the connection error (a setting).
     static inline std::string SupportEmail = "support@tyrantfall.example";
     static inline IPlayerLoader* PlayerLoader = nullptr;
+    // The watchers of the run (VIP reward, lucky-charm refill), started once the player is loaded;
+    // installed by the composition root, none until then.
+    static inline void (*StartWatchers)() = nullptr;
     // The tween library as the game runs it: no recycling, safe mode, errors only, 200 tweens and no
     // sequences.
     static void InitTweenLibrary();

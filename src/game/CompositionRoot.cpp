@@ -166,8 +166,15 @@
 #include "app/PlayerHandlerLoader.h"
 #include "game/LairOffersPlaceholder.h"
 #include "game/RaidProgressPlaceholder.h"
-#include "game/SpecialEventObjectivesPlaceholder.h"
-#include "game/TimedEventPlaceholder.h"
+#include "game/AnswerServerClock.h"
+#include "game/LevelSpecialObjectives.h"
+#include "meta/HolderAssetRows.h"
+#include "meta/events/EventCollectionAsset.h"
+#include "meta/events/TimedEventSource.h"
+#include "meta/events/TimedEventUtil.h"
+#include "meta/vip/VIPClientUtil.h"
+#include "app/starters/MenuAISceneStarter.h"
+#include "app/PreloadSceneStarter.h"
 #include "game/TutorialProgressPlaceholder.h"
 #include "game/GameScenes.h"
 #include "game/LairLevelSelection.h"
@@ -268,7 +275,6 @@ LevelSoccerServices soccerServices;
 HeadlessBossModels bossModels;
 // The seams of subsystems not built yet.
 TutorialProgressPlaceholder tutorialProgress;
-TimedEventPlaceholder timedEvents;
 EventAtlasSwitchesPlaceholder eventAtlasSwitches;
 DailyQuests::DailyQuestManager dailyQuestManager;
 HolderLoadingHints loadingHints;
@@ -276,13 +282,26 @@ AchievementsPlaceholder achievements;
 RaidProgressPlaceholder raidProgress;
 LairOffersPlaceholder lairOffers;
 DynamicShopPlaceholder dynamicShop;
-SpecialEventObjectivesPlaceholder specialEventObjectives;
 // The guild client as the lair and the end-of-level screens reach it.
 GuildClient guildClient;
 GuildNewsEvents guildNews;
 GuildBadges guildBadges;
 // What the player service's offline mock reads of the running game, for the run.
 App::OfflineGame offlineGame;
+// The calendar as the interface reads it, and the levels' special objectives.
+Events::TimedEventSource timedEventSource;
+LevelSpecialObjectives levelSpecialObjectives;
+// Every answer's server time sets the game manager's clock, which the calendar and the VIP read.
+AnswerServerClock answerServerClock;
+// Once the player is loaded: the VIP programme of the registry's configuration, then its watchers.
+void StartVipWatchers() {
+    const auto config = Alias::Get<VIP::VipConfigAsset>();
+    Players::Player::VipProgramme = config ? config->Config : nullptr;
+    VIP::VIPClientUtil::Setup();
+    // Until the lair home screen decides it: a reward the server gave while loading shows now and
+    // keeps the watcher off, otherwise the watcher announces the next one.
+    VIP::VIPClientUtil::DisableRecurrentReward = VIP::VIPClientUtil::ShowVipRecurrentRewardPopupIfNecessary();
+}
 
 // The services every level of the game runs on: the level scene builds each level's context on these.
 Level::LevelContext::Services LevelServicesOfTheGame() {
@@ -319,6 +338,7 @@ void CompositionRoot::Install() {
     InstallPools();
     InstallHooks();
     InstallMetaRules();
+    InstallEventsAndVip();
     InstallTemplateTypes();
     InstallScenes();
     InstallGuild();
@@ -582,13 +602,26 @@ void CompositionRoot::InstallPlaceholders() {
         _installs.Set(slot, &placeholder);
     };
     place(UI::ITutorialProgress::Current, tutorialProgress);
-    place(UI::ITimedEventSource::Current, timedEvents);
     place(UI::IEventAtlasSwitches::Current, eventAtlasSwitches);
     place(Players::IPlayerAchievements::Current, achievements);
     place(GUI::Entry::IRaidProgress::Current, raidProgress);
     place(Lair::Items::ILairOffers::Current, lairOffers);
     place(UI::IDynamicShopReferences::Current, dynamicShop);
-    place(GUI::WorldMap::ISpecialEventObjectives::Current, specialEventObjectives);
+}
+
+// The timed event calendar from the holder's event collection, its watcher started with each lair
+// scene; the VIP watchers once the player is loaded; the special events of the levels.
+void CompositionRoot::InstallEventsAndVip() {
+    ConfigAssetHolder::RegisterAuthored<Events::EventCollectionAsset>();
+    _installs.AtClear(&Events::TimedEventUtil::Release);
+    _installs.AtClear(&VIP::VIPClientUtil::Release);
+    _installs.Set(App::MenuAISceneStarter::OnLairStarted, &Events::TimedEventUtil::Init);
+    _installs.Set(App::PreloadSceneStarter::StartWatchers, &StartVipWatchers);
+    _installs.Call([] { VIP::VIPClientUtil::OnRecurrentRewardGiven.Register(&VIP::VIPClientUtil::CollectRecurrentReward); },
+                   [] { VIP::VIPClientUtil::OnRecurrentRewardGiven.Unregister(&VIP::VIPClientUtil::CollectRecurrentReward); });
+    _installs.Set(UI::ITimedEventSource::Current, &timedEventSource);
+    _installs.Set(GUI::WorldMap::ISpecialEventObjectives::Current, &levelSpecialObjectives);
+    if (Network::Service::RequestServices::ServerClock == nullptr) _installs.Set(Network::Service::RequestServices::ServerClock, &answerServerClock);
 }
 
 // The guild client: beside the player handler from the player's load, behind the lair's fragment

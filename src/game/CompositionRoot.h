@@ -31,6 +31,7 @@ private:
     static void InstallMetaRules();
     // The seams whose subsystems are not built yet answer their defaults through named placeholders.
     static void InstallPlaceholders();
+    static void InstallEventsAndVip();
     static void InstallScenes();
 
     static inline bool _installed = false;

@@ -1,5 +1,6 @@
 #include "game/LevelSoccerServices.h"
 
+#include "meta/events/SoccerUtil.h"
 #include "platform/assets/Resources.h"
 #include "platform/assets/SceneTemplate.h"
 #include "platform/engine/GameObject.h"
@@ -11,9 +12,12 @@
 namespace Corvane::Game {
 
 std::optional<float> LevelSoccerServices::GoalCooldownInSeconds(int levelId) {
-    (void)levelId;
-    return std::nullopt;
+    const SpecialEvents::SpecialEvent* event = SpecialEvents::SoccerUtil::EventOfLevel(levelId);
+    if (event == nullptr || !event->Soccer) return std::nullopt;
+    return event->Soccer->GoalCooldownInSeconds;
 }
+
+void LevelSoccerServices::CompleteGame(bool won) { SpecialEvents::SoccerUtil::CompleteGame(won); }
 
 Platform::GameObject* LevelSoccerServices::CreateSoccerPanel() {
     auto loaded = Platform::SceneTemplate::Load(Platform::Resources::Folder, SoccerPanelTemplate);

@@ -7,8 +7,8 @@ namespace Corvane::Game {
 // What a soccer level's references ask of the game: the score panel, copied from the built-in
 // template "SoccerPanel" (none, with the loader's reason logged, while the build ships no such
 // template), the health bar widget of the in-level default panel it is placed under (none while that
-// panel is not up), and the goal cooldown of the level's soccer event. The special-event catalogue
-// carries no events yet, so no level has a soccer event and the cooldown is none.
+// panel is not up), the goal cooldown of the level's soccer event in the special-event catalogue
+// (none for a level without one), and the game's outcome at the level's end.
 class LevelSoccerServices final : public Level::ISoccerServices {
 public:
     static constexpr const char* SoccerPanelTemplate = "SoccerPanel";
@@ -16,6 +16,7 @@ public:
     std::optional<float> GoalCooldownInSeconds(int levelId) override;
     Platform::GameObject* CreateSoccerPanel() override;
     Platform::Transform* HealthBarAnchor() override;
+    void CompleteGame(bool won) override;
 };
 
 }  // namespace Corvane::Game

@@ -6,6 +6,7 @@
 #include "core/registry/ConfigAssetHolder.h"
 #include "meta/achievements/AchievementCollectionAsset.h"
 #include "meta/hints/HintCollectionAsset.h"
+#include "meta/events/EventCollectionAsset.h"
 #include "meta/powerups/PowerUpAsset.h"
 #include "meta/quests/DailyQuestAsset.h"
 #include "meta/shop/BoosterCollectionAsset.h"
@@ -45,6 +46,11 @@ struct PowerUpsById {
 };
 }  // namespace PowerUps::Slots
 
+template <>
+struct Utils::HolderAssetRow<Events::EventCollectionAsset> {
+    static constexpr std::string_view Name = "EventCollection";
+    static constexpr bool Required = false;
+};
 template <>
 struct Utils::HolderAssetRow<Achievements::AchievementCollectionAsset> {
     static constexpr std::string_view Name = "AchievementCollection";

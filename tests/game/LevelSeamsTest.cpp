@@ -126,7 +126,6 @@ TEST_F(LevelSeamsInstallTest, EachPlaceholderAnswersItsDefaultAndLogsOnceNamingI
     };
     const Row rows[] = {
         {"ITutorialProgress", [] { return UI::ITutorialProgress::Current->HasBeenPlayed(3) && !UI::ITutorialProgress::Current->HasBeenPlayed(0); }},
-        {"ITimedEventSource", [] { return !UI::ITimedEventSource::Current->CurrentOrNextEvent().has_value(); }},
         {"IEventAtlasSwitches",
          [] {
              UI::IEventAtlasSwitches::Current->AddAtlasSwithComponent(nullptr);
@@ -145,14 +144,6 @@ TEST_F(LevelSeamsInstallTest, EachPlaceholderAnswersItsDefaultAndLogsOnceNamingI
              bool toldNone = false;
              UI::IDynamicShopReferences::Current->GetShopReferences([&toldNone](const auto* refs) { toldNone = refs == nullptr; });
              return !UI::IDynamicShopReferences::Current->HasDynamicShopEvent() && toldNone;
-         }},
-        {"ISpecialEventObjectives",
-         [] {
-             auto* space = Platform::GameObject::Create("Space");
-             auto* widget = Platform::GameObject::Create("Widget")->AddComponent<Platform::UI::Widget>();
-             GUI::WorldMap::ISpecialEventObjectives::Current->SetupLevelSpecialObjectives(1101, nullptr, space->GetTransform(), *widget,
-                                                                                         nullptr, space->GetTransform());
-             return !space->ActiveSelf() && !widget->GetGameObject()->ActiveSelf();
          }},
     };
     for (const Row& row : rows) {

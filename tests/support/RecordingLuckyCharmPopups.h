@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "meta/vip/ILuckyCharmRefillPopups.h"
+#include "net/records/vip_offers/VipTierConfig.h"
 
 namespace TestSupport {
 
@@ -22,6 +23,8 @@ public:
     std::vector<Refill> Refills;
     std::vector<Ammount> Ammounts;
     std::vector<std::function<void()>> Videos;
+    // The levels of the tiers whose daily reward popup opened.
+    std::vector<int> DailyRewards;
 
     void OpenLuckyCharmRefillPopup(int video, int rubies, int price, RefillResult result) override {
         Refills.push_back({video, rubies, price, std::move(result)});
@@ -30,6 +33,7 @@ public:
         Ammounts.push_back({selected, rate, raiding, std::move(result)});
     }
     void ShowLuckyCharmVideoReward(std::function<void()> watched) override { Videos.push_back(std::move(watched)); }
+    void OpenVipRecurrentRewardsPopup(const POCO::VIP::VipTierConfig& tier) override { DailyRewards.push_back(tier.VipLevel); }
 };
 
 }  // namespace TestSupport

@@ -1,5 +1,8 @@
 #include "Options.h"
 
+#include <cerrno>
+#include <cstdlib>
+
 #include <charconv>
 #include <string_view>
 
@@ -22,7 +25,7 @@ bool ParseRange(std::string_view text, int low, int high, int& out) {
 const char* Options::Usage() {
     return "usage: tyrantfall-devserver [--port N] [--db PATH] [--fault KIND]... [--maintenance-day 0-6]\n"
            "                            [--maintenance-hour 0-23] [--content DIR] [--cert PEM --key PEM] [--verbose]\n"
-           "                            [--seed-player]\n"
+           "                            [--seed-player] [--clock-offset SECONDS]\n"
            "  --port 0 picks a free port; the server prints \"listening on 127.0.0.1:<port>\" once it listens.\n"
            "  --seed-player stores the runner's returning player (device \"tyrantfall-returning\") unless it exists.\n"
            "  KIND: status500, status:N, empty, garbage, nil, business[:TEXT], maintenance, delay:MS\n";
@@ -43,7 +46,7 @@ bool Options::Parse(int argc, char** argv, Options& options, std::string& proble
         } else if (arg == "--seed-player") {
             options.SeedPlayer = true;
         } else if (!hasValue && (arg == "--port" || arg == "--db" || arg == "--fault" || arg == "--maintenance-day" ||
-                                 arg == "--maintenance-hour" || arg == "--content" || arg == "--cert" ||
+                                 arg == "--maintenance-hour" || arg == "--content" || arg == "--cert" || arg == "--clock-offset" ||
                                  arg == "--key")) {
             problem = std::string(arg) + " needs a value";
             return false;
@@ -79,6 +82,18 @@ bool Options::Parse(int argc, char** argv, Options& options, std::string& proble
                 problem = "--maintenance-day needs 0 (Sunday) to 6 (Saturday)";
                 return false;
             }
+        } else if (arg == "--clock-offset") {
+            const std::string text(value());
+            char* end = nullptr;
+            errno = 0;
+            const long long seconds = std::strtoll(text.c_str(), &end, 10);
+            // At most a century either way, so that the clock's ticks cannot overflow.
+            if (text.empty() || end != text.c_str() + text.size() || errno != 0 || seconds > 3'155'760'000LL ||
+                seconds < -3'155'760'000LL) {
+                problem = "--clock-offset needs a whole number of seconds";
+                return false;
+            }
+            options.ClockOffsetSeconds = seconds;
         } else if (arg == "--maintenance-hour") {
             if (!ParseRange(value(), 0, 23, options.MaintenanceHour)) {
                 problem = "--maintenance-hour needs 0 to 23";

@@ -14,6 +14,8 @@ struct Options {
     std::vector<Fault> Faults;  // answered in order, one per request, before any normal answer
     int MaintenanceDay = 2;     // Tuesday
     int MaintenanceHour = 6;
+    // Seconds the server clock runs ahead of real time (negative: behind).
+    long long ClockOffsetSeconds = 0;
     bool Verbose = false;
     // Starts with the runner's returning player stored (see SeededPlayer).
     bool SeedPlayer = false;

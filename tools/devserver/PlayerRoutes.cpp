@@ -34,6 +34,9 @@
 #include "net/records/player/PlayerModel.h"
 #include "net/records/player/RetrieveByUniqueDeviceIdTO.h"
 #include "net/records/rewards/RewardInfo.h"
+#include "meta/vip/VipConfigAsset.h"
+#include "net/records/vip_offers/VipRecurrentRewardBundle.h"
+#include "net/records/vip_offers/VipTiers.h"
 #include "net/records/social/BossForHireList.h"
 #include "net/records/social/RetrieveBossesForHireTO.h"
 #include "net/records/vip_offers/RefillLuckyCharmTO.h"
@@ -412,6 +415,41 @@ void AddPlayerRoutes(Router& router) {
             }
             return false;
         });
+
+    // The daily VIP reward, once per date of the server clock: the tier of the stored player's points
+    // (the content's VIP programme) adds its rubies and gold and is the answer; a second ask on the
+    // same date is refused.
+    router.Add("POST", "api/player/vip_recurrent_rewards", [](RequestContext& context) {
+        auto id = Answers::ReadText(context.Body);
+        if (!id) {
+            return Undecodable("vip_recurrent_rewards");
+        }
+        const auto editing = context.Db->EditLock();
+        auto player = LoadPlayer(context.Db->PlayerById(*id));
+        if (!player) {
+            return Reply::Text(404, "no player " + *id);
+        }
+        POCO::VIP::VipData& vip = POCO::VIP::VipTiers::StateOf(player->VipData);
+        const Platform::DateTime now(context.Answer.ServerTime, Platform::DateTimeKind::Utc);
+        if (vip.LastTimeRecurrentRewardsGiven.Date() == now.Date()) {
+            return Reply::Text(400, "the daily VIP reward was given today");
+        }
+        POCO::VIP::VipRecurrentRewardBundle reward;
+        const auto programme = ContentConfiguration::Read<Corvane::VIP::VipConfigAsset>(
+            context.ContentDir, "bundles/scriptableobjects/misc/VipConfig.json");
+        if (programme && programme->Config) {
+            const auto* tier = POCO::VIP::VipTiers::TierOf(*programme->Config, POCO::VIP::VipTiers::Level(*programme->Config, &vip));
+            if (tier != nullptr && tier->RecurrentRewards) reward = *tier->RecurrentRewards;
+        }
+        player->SoftCurrency += reward.SoftCurrency;
+        player->HardCurrency += reward.HardCurrency;
+        vip.LastTimeRecurrentRewardsGiven = now;
+        if (!context.Db->SavePlayer(*player->Id, Stored(*player))) {
+            return Reply::Text(500, "the player could not be stored");
+        }
+        return Reply::Record(Answers::Write(reward, context.Answer));
+    });
+
 }
 
 }  // namespace DevServer

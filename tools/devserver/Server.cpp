@@ -41,6 +41,7 @@ Server::Server(Options options)
       clock_(options_.MaintenanceDay, options_.MaintenanceHour),
       http_(MakeHttp(options_)),
       faults_(options_.Faults.begin(), options_.Faults.end()) {
+    ServerClock::OffsetTicks = options_.ClockOffsetSeconds * ServerClock::TicksPerSecond;
     AddProxyRoutes(router_);
     AddPlayerRoutes(router_);
     AddBundleRoutes(router_);

@@ -9,7 +9,7 @@ ServerClock::ServerClock(int maintenanceDay, int maintenanceHour) : day_(mainten
 std::int64_t ServerClock::NowTicks() {
     using namespace std::chrono;
     const auto sinceEpoch = duration_cast<microseconds>(system_clock::now().time_since_epoch()).count();
-    return UnixEpochTicks + sinceEpoch * 10;
+    return UnixEpochTicks + sinceEpoch * 10 + OffsetTicks;
 }
 
 std::int64_t ServerClock::NextMaintenanceTicks(std::int64_t now) const {

@@ -14,7 +14,10 @@ public:
 
     ServerClock(int maintenanceDay, int maintenanceHour);
 
+    // The system clock moved by OffsetTicks: a run that has to cross a boundary (an event's end,
+    // server midnight) starts the server that far ahead of, or behind, real time.
     static std::int64_t NowTicks();
+    static inline std::int64_t OffsetTicks = 0;
     // The first slot on the maintenance weekday at the maintenance hour strictly after `now`.
     std::int64_t NextMaintenanceTicks(std::int64_t now) const;
 

@@ -22,6 +22,8 @@
 #include "screens/map/results/EndGamePanelSuccess.h"
 #include "screens/map/worldmap/MapNodeOpenPanel.h"
 #include "screens/map/worldmap/MapPanel.h"
+#include "meta/events/TimedEventUtil.h"
+#include "meta/vip/VIPGUIUtil.h"
 #include "ui/CVUIPanelType.h"
 #include "ui/CVUISceneState.h"
 #include "ui/CVUIState.h"
@@ -34,6 +36,24 @@ using Corvane::GUI::Panels::PowerUpPopup;
 using Corvane::UI::CVUIStateMachine;
 
 namespace {
+
+// What the map shows of the calendar and the current boss: the running (or next) timed event and the
+// lucky charms held over the cap.
+RoadStage MapCalendarNote(RoadLog& log) {
+    RoadStage stage;
+    stage.Name = "read the map's event and lucky charms";
+    stage.FrameBudget = 10;
+    stage.Begin = [&log] {
+        const auto event = Corvane::Events::TimedEventUtil::GetCurrentOrNextEvent();
+        const bool running = event && Corvane::Events::TimedEventUtil::HasCurrentTimedEvent();
+        const std::string charms = Corvane::VIP::VIPGUIUtil::GetLuckyCharmLabelText();
+        log.Line("map", std::string("event: ") + (event ? event->NameKey + (running ? " (running)" : " (coming)") : "none") +
+                            "; lucky charms: " + (charms.empty() ? "none" : charms));
+        return std::string();
+    };
+    stage.Done = [](std::string&) { return true; };
+    return stage;
+}
 
 // The state machine has entered the scene state and finished its transition.
 bool Settled(CVUIPanelType type) {
@@ -569,6 +589,7 @@ void RoadScripts::Build(const std::string& script, Road& road) {
     AddLairArrival(road);
     road.Add(TapThen("open the world map", "WorldMapButton", 600,
                      [] { return UiStateSettled(CVUIPanelType::LairWorldMap); }, "the world map to open"));
+    road.Add(MapCalendarNote(road.Log()));
     road.Add(TapThen("tap the first location", "Node0Marker", 120,
                      [] {
                          const auto* map = Corvane::GUI::WorldMap::MapPanel::Instance();

@@ -18,6 +18,9 @@ public:
     Platform::Color QuestWarningColor{1.0f, 0.76f, 0.0f, 1.0f};
     Platform::Color QuestFailureColor{0.89f, 0.16f, 0.12f, 1.0f};
     Platform::Color QuestRegularColor = Platform::Color::white;
+    // The countdowns of timed events: one that runs now, one still to come.
+    Platform::Color StartEventColor{0.42f, 0.86f, 0.18f, 1.0f};
+    Platform::Color UpcomingEventColor{1.0f, 0.76f, 0.0f, 1.0f};
     // The frame colours of the chest icons: minerals by their type, the other rewards by rarity.
     SerializableDictionary<Minerals::MineralType, Platform::Color> MineralColorByMineralType;
     SerializableDictionary<Units::Items::ItemRarity, Platform::Color> ItemColorByItemQuality;
@@ -25,6 +28,8 @@ public:
 
 inline void from_json(const nlohmann::json& j, MiscColorsConfigurationAsset& a) {
     Platform::Json::RequireObject(j, "MiscColorsConfigurationAsset");
+    Platform::Json::Read(j, "StartEventColor", a.StartEventColor);
+    Platform::Json::Read(j, "UpcomingEventColor", a.UpcomingEventColor);
     Platform::Json::Read(j, "MineralColorByMineralType", a.MineralColorByMineralType);
     Platform::Json::Read(j, "ItemColorByItemQuality", a.ItemColorByItemQuality);
 }

@@ -72,6 +72,7 @@ void MenuAISceneStarter::Start() {
     }
     if (Platform::GameObject* holders = SpawnPointHolders.Get()) holders->SetActive(true);
     UI::CVUIStateHolder::Setup();
+    if (OnLairStarted != nullptr) OnLairStarted();
     Platform::ObjectRef<MenuAISceneStarter> self(this);
     _sceneLoadedSubscription = Platform::SceneManager::SceneLoaded.Subscribe([self](Platform::Scene&) {
         if (MenuAISceneStarter* starter = self.Get()) {

@@ -37,6 +37,9 @@ public:
     Platform::ObjectRef<Platform::GameObject> SpawnPointHolders;
     // The interface's camera, over which health bars follow their units.
     Platform::ObjectRef<Platform::Camera> UICamera;
+    // What starts with each lair scene once its services are up (the timed event watcher); installed
+    // by the composition root, none until then.
+    static inline void (*OnLairStarted)() = nullptr;
 
     void Start() override;
     void OnDestroy() override;

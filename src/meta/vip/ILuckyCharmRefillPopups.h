@@ -4,6 +4,10 @@
 
 #include "net/records/vip_offers/LuckyCharmRefillMode.h"
 
+namespace POCO::VIP {
+struct VipTierConfig;
+}
+
 namespace Corvane::VIP {
 
 // The popups of the lucky-charm flows, which belong to the screens above this folder. The screens
@@ -21,6 +25,8 @@ public:
                                             AmmountResult result) = 0;
     // Plays a rewarded video and calls `watched` only when it was watched to its end.
     virtual void ShowLuckyCharmVideoReward(std::function<void()> watched) = 0;
+    // The daily VIP reward of the tier; closing it only closes it.
+    virtual void OpenVipRecurrentRewardsPopup(const POCO::VIP::VipTierConfig& tier) = 0;
 
     static inline ILuckyCharmRefillPopups* Current = nullptr;
 };

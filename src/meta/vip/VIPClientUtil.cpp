@@ -1,10 +1,18 @@
 #include "meta/vip/VIPClientUtil.h"
 
 #include <algorithm>
+#include <limits>
+#include <optional>
 #include <string>
 
 #include "app/config/MiscConfiguration.h"
 #include "core/registry/Alias.h"
+#include "core/registry/IServerClock.h"
+#include "items/config/PlayerAndBossConfigurationAsset.h"
+#include "meta/vip/ILuckyCharmRefillPopups.h"
+#include "net/records/vip_offers/VipRecurrentRewardBundle.h"
+#include "platform/tasks/TaskScheduler.h"
+#include "platform/time/TimeSpan.h"
 #include "items/formulas/ItemRounding.h"
 #include "net/records/vip_offers/VipTiers.h"
 #include "net/service/PlayerService.h"
@@ -105,6 +113,192 @@ void VIPClientUtil::CallServerRefillLuckyCharm(POCO::VIP::LuckyCharmRefillMode m
                  current->SetLuckyCharm(current->LuckyCharm() + hardCurrencyRefillAmmount);
              }
          }});
+}
+
+}  // namespace Corvane::VIP
+
+namespace Corvane::VIP {
+
+namespace {
+
+// The server clock (marked: not the device clock); none before the game manager exists.
+std::optional<Platform::DateTime> ServerTime() {
+    Util::IServerClock* clock = Util::Alias::Manager<Util::IServerClock>().Get();
+    if (clock == nullptr) return std::nullopt;
+    return clock->ServerDateSkewed();
+}
+
+int CeilSeconds(Platform::TimeSpan span) {
+    const std::int64_t perSecond = Platform::TimeSpan::TicksPerSecond;
+    const std::int64_t ticks = span.Ticks();
+    std::int64_t seconds = ticks / perSecond;
+    if (ticks % perSecond > 0) ++seconds;
+    return static_cast<int>(seconds);
+}
+
+// The cap times min(ratio, 1), rounded up, at most what is missing to the cap.
+int RefillByRatio(int current, int cap, float ratio) {
+    const int share = Units::Items::ItemRounding::Ceil(static_cast<float>(cap) * std::min(ratio, 1.0f));
+    return std::min(share, cap - current);
+}
+
+float TickRatio() {
+    const auto config = Util::Alias::Get<Configuration::PlayerAndBossConfigurationAsset>();
+    return config ? config->LuckyCharmTickIncrementRatio : 0.0f;
+}
+
+}  // namespace
+
+const POCO::VIP::VipTierConfig* VIPClientUtil::GetTierConfigByLevel(int level) {
+    const auto& programme = Players::Player::VipProgramme;
+    if (!programme || !programme->Tiers) return nullptr;
+    for (const auto& tier : *programme->Tiers) {
+        if (tier && tier->VipLevel == level) return tier.get();
+    }
+    return nullptr;
+}
+
+int VIPClientUtil::GetSecondsTillRecurrentReward(const POCO::VIP::VipData* vipData) {
+    const std::optional<Platform::DateTime> now = ServerTime();
+    if (vipData == nullptr || !now) return std::numeric_limits<int>::max();
+    const Platform::DateTime last = vipData->LastTimeRecurrentRewardsGiven;
+    if (last.Year() != now->Year() || last.Month() != now->Month() || last.Day() != now->Day()) return 0;
+    return CeilSeconds(now->Date().AddDays(1) - *now);
+}
+
+Platform::DateTime VIPClientUtil::GetClampedDateTime(Platform::DateTime dateTime) {
+    return dateTime.Date().AddHours(dateTime.Hour());
+}
+
+int VIPClientUtil::GetSecondsTillNextLuckyCharmRefill(Platform::DateTime lastLuckyCharmRefill) {
+    const std::optional<Platform::DateTime> now = ServerTime();
+    if (!now) return std::numeric_limits<int>::max();
+    const Platform::DateTime due = GetClampedDateTime(lastLuckyCharmRefill).AddHours(1);
+    if (due <= GetClampedDateTime(*now)) return 0;
+    return CeilSeconds(due - *now);
+}
+
+void VIPClientUtil::RefillBossLuckyCharm(const POCO::VIP::VipTierConfig* tier, float ratio,
+                                         Units::Items::BossInformation& boss) {
+    const int cap = Players::BossUtil::CalculateMaxLuckyCharm(boss.ExperienceLevel(), tier);
+    if (boss.LuckyCharm() >= cap) return;
+    boss.SetLuckyCharm(boss.LuckyCharm() + RefillByRatio(boss.LuckyCharm(), cap, ratio));
+}
+
+void VIPClientUtil::RefillBossesLuckyCharm(Players::Player& player, const POCO::VIP::VipTierConfig* tier, float ratio) {
+    const std::optional<Platform::DateTime> now = ServerTime();
+    if (!now) return;
+    for (const auto& boss : player.Bosses) {
+        if (boss) RefillBossLuckyCharm(tier, ratio, *boss);
+    }
+    player.LastLuckyCharmRefill = *now;
+}
+
+void VIPClientUtil::RefillCurrentBossLuckyCharm() {
+    if (Players::Player::Boss* boss = CurrentBoss()) RefillBossLuckyCharm(GetPlayerVipTierConfig(), 1.0f, *boss);
+}
+
+void VIPClientUtil::BossLevelUpCallback(int ammount) {
+    (void)ammount;
+    RefillCurrentBossLuckyCharm();
+}
+
+void VIPClientUtil::RegisterBossLevelUpCallback() {
+    Players::Player* player = CurrentPlayer();
+    Players::Player::Boss* current = player != nullptr ? player->CurrentBoss() : nullptr;
+    if (current == nullptr) return;
+    UnregisterBossLevelUpCallback();
+    for (const auto& boss : player->Bosses) {
+        if (boss.get() != current) continue;
+        boss->ExperienceLevelChange.Register(&VIPClientUtil::BossLevelUpCallback);
+        _levelUpBoss = boss;
+    }
+}
+
+void VIPClientUtil::UnregisterBossLevelUpCallback() {
+    if (const auto boss = _levelUpBoss.lock()) boss->ExperienceLevelChange.Unregister(&VIPClientUtil::BossLevelUpCallback);
+    _levelUpBoss.reset();
+}
+
+void VIPClientUtil::GiveRecurrentRewardServer(
+    std::function<void(const std::shared_ptr<POCO::VIP::VipRecurrentRewardBundle>&)> callback) {
+    Players::PlayerHandler* handler = Players::PlayerHandler::Instance();
+    if (handler == nullptr || !handler->Player) return;
+    Assets::Scripts::Service::PlayerService::Instance()->VipRecurrentRewardsByPlayerId(
+        handler->Player->Id, {handler, [callback = std::move(callback)](const std::shared_ptr<POCO::VIP::VipRecurrentRewardBundle>& answer) {
+                                  if (callback) callback(answer);
+                              }});
+}
+
+void VIPClientUtil::GiveRecurrentRewards() {
+    Players::Player* player = CurrentPlayer();
+    const std::optional<Platform::DateTime> now = ServerTime();
+    if (player == nullptr || !now) return;
+    const POCO::VIP::VipTierConfig* tier = GetPlayerVipTierConfig();
+    POCO::VIP::VipTiers::StateOf(player->VipData).LastTimeRecurrentRewardsGiven = *now;
+    const auto* reward = tier != nullptr ? tier->RecurrentRewards.get() : nullptr;
+    if (reward != nullptr) player->GiveCurrencies(reward->SoftCurrency, reward->HardCurrency, 0, 0, 0, "", false, false);
+    for (const auto& boss : player->Bosses) {
+        if (boss) boss->SetLuckyCharm(Players::BossUtil::CalculateMaxLuckyCharm(boss->ExperienceLevel(), tier));
+    }
+}
+
+bool VIPClientUtil::ShowVipRecurrentRewardPopupIfNecessary() {
+    Players::Player* player = CurrentPlayer();
+    if (player == nullptr || !player->GaveVipRecurrentRewards) return false;
+    if (ILuckyCharmRefillPopups* popups = ILuckyCharmRefillPopups::Current) {
+        if (const POCO::VIP::VipTierConfig* tier = GetPlayerVipTierConfig()) popups->OpenVipRecurrentRewardsPopup(*tier);
+    }
+    player->GaveVipRecurrentRewards = false;
+    return true;
+}
+
+void VIPClientUtil::CollectRecurrentReward() {
+    DisableRecurrentReward = true;
+    GiveRecurrentRewardServer([](const std::shared_ptr<POCO::VIP::VipRecurrentRewardBundle>& answer) {
+        if (!answer) return;
+        GiveRecurrentRewards();
+        ILuckyCharmRefillPopups* popups = ILuckyCharmRefillPopups::Current;
+        if (const POCO::VIP::VipTierConfig* tier = GetPlayerVipTierConfig(); popups != nullptr && tier != nullptr) {
+            popups->OpenVipRecurrentRewardsPopup(*tier);
+        }
+        DisableRecurrentReward = false;
+    });
+}
+
+void VIPClientUtil::Setup() {
+    Release();
+    _recurrentWatcher = Platform::TaskScheduler::Start(Platform::TaskScheduler::PersistentHost, WatchRecurrentRewardChange());
+    _refillWatcher = Platform::TaskScheduler::Start(Platform::TaskScheduler::PersistentHost, WatchLuckyCharmRefill());
+}
+
+void VIPClientUtil::Release() {
+    for (Platform::TaskHandle* watcher : {&_recurrentWatcher, &_refillWatcher}) {
+        if (!watcher->IsNone()) Platform::TaskScheduler::Stop(*watcher, Platform::TaskScheduler::PersistentHost);
+        *watcher = {};
+    }
+    UnregisterBossLevelUpCallback();
+}
+
+bool VIPClientUtil::WatchersRunning() { return _recurrentWatcher.IsRunning() && _refillWatcher.IsRunning(); }
+
+Platform::Task VIPClientUtil::WatchRecurrentRewardChange() {
+    for (;;) {
+        Players::Player* player = CurrentPlayer();
+        const int seconds = player != nullptr ? GetSecondsTillRecurrentReward(player->VipData.get()) : 1;
+        if (seconds <= 0 && !DisableRecurrentReward) OnRecurrentRewardGiven.Call();
+        co_yield Platform::WaitForSecondsRealtime{WatchIntervalSeconds};
+    }
+}
+
+Platform::Task VIPClientUtil::WatchLuckyCharmRefill() {
+    for (;;) {
+        if (Players::Player* player = CurrentPlayer()) {
+            _timeToNextRefill = GetSecondsTillNextLuckyCharmRefill(player->LastLuckyCharmRefill);
+            if (_timeToNextRefill <= 0) RefillBossesLuckyCharm(*player, GetPlayerVipTierConfig(), TickRatio());
+        }
+        co_yield Platform::WaitForSecondsRealtime{WatchIntervalSeconds};
+    }
 }
 
 }  // namespace Corvane::VIP

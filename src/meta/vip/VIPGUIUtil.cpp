@@ -6,6 +6,7 @@
 #include "core/util/TextFormat.h"
 #include "meta/vip/ILuckyCharmRefillPopups.h"
 #include "meta/vip/VIPClientUtil.h"
+#include "net/records/vip_offers/VipTierConfig.h"
 #include "player/handler/PlayerHandler.h"
 #include "ui/WarningHandler.h"
 
@@ -133,6 +134,18 @@ bool VIPGUIUtil::ShowLuckyCharmRefillPopupIfNecessary(int neededAmmount) {
     if (held >= neededAmmount) return false;
     ShowLuckyCharmRefillPopup();
     return true;
+}
+
+std::string VIPGUIUtil::GetLuckyCharmLabelText() {
+    const Players::Player::Boss* boss = CurrentBoss();
+    if (boss == nullptr) return {};
+    return std::to_string(boss->LuckyCharm()) + "/" + std::to_string(VIPClientUtil::CurrentBossMaxLuckyCharm());
+}
+
+void VIPGUIUtil::OpenVipRecurrentRewards() {
+    ILuckyCharmRefillPopups* popups = ILuckyCharmRefillPopups::Current;
+    const POCO::VIP::VipTierConfig* tier = VIPClientUtil::GetPlayerVipTierConfig();
+    if (popups != nullptr && tier != nullptr) popups->OpenVipRecurrentRewardsPopup(*tier);
 }
 
 }  // namespace Corvane::VIP

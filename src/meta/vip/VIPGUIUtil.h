@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 #include "meta/vip/CheckLuckyCharmQuantityResult.h"
 #include "meta/vip/LuckyCharmAmmountWidget.h"
@@ -32,6 +33,10 @@ public:
     static void ShowLuckyCharmRefillPopup();
     // Opens the refill flow and answers true when the current boss holds fewer charms than needed.
     static bool ShowLuckyCharmRefillPopupIfNecessary(int neededAmmount);
+    // "{0}/{1}": the current boss's lucky charms and its cap; empty without a current boss.
+    static std::string GetLuckyCharmLabelText();
+    // The daily-reward popup of the player's tier; none without a tier.
+    static void OpenVipRecurrentRewards();
 };
 
 }  // namespace Corvane::VIP

@@ -24,6 +24,12 @@ public:
     int FontSize = 20;
     TextAlignment Alignment = TextAlignment::Automatic;
     LabelOverflow Overflow = LabelOverflow::ShrinkContent;
+    // A vertical colour gradient over the glyphs (top to bottom), drawn when ApplyGradient is set,
+    // and the colour of the outline or shadow effect.
+    bool ApplyGradient = false;
+    Color GradientTop = Color::white;
+    Color GradientBottom = Color::white;
+    Color EffectColor = Color::black;
 
 private:
     std::string text_;

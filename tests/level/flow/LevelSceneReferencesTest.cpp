@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <vector>
 
 #include "level/flow/Level.h"
 #include "level/flow/scene/ISoccerServices.h"
 #include "level/flow/scene/LevelManager.h"
 #include "level/flow/scene/LightmapBakeUtility.h"
 #include "level/flow/scene/SoccerReferences.h"
+#include "level/flow/spawn/SpawnPointTriggerController.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Transform.h"
@@ -31,6 +33,8 @@ struct RecordingSoccerServices final : ISoccerServices {
     }
     Platform::GameObject* CreateSoccerPanel() override { return withPanel ? Platform::GameObject::Create("SoccerPanel") : nullptr; }
     Platform::Transform* HealthBarAnchor() override { return anchor; }
+    std::vector<bool> completed;
+    void CompleteGame(bool won) override { completed.push_back(won); }
 };
 
 class LevelSceneReferencesTest : public TestSupport::EngineFixture {
@@ -90,6 +94,24 @@ TEST_F(LevelSceneReferencesTest, TheReferencesGoWithTheirSceneAndMissingPartsAre
         Step(40);
         EXPECT_EQ(SoccerReferences::Instance(), nullptr) << c.name;
     }
+}
+
+// The game manager's level end, as the trigger checker reads it.
+Callback<bool> levelComplete{1, true};
+Callback<bool>* LevelComplete() { return &levelComplete; }
+
+TEST_F(LevelSceneReferencesTest, TheLevelsEndReachesTheSoccerServicesOnlyWhileTheReferencesLive) {
+    Corvane::Gameplay::Level::SpawnPointTriggerController::LevelCompleteEvent = &LevelComplete;
+    auto* soccer = Platform::GameObject::Create("Soccer")->AddComponent<SoccerReferences>();
+    Step();
+    levelComplete.Call(true);
+    EXPECT_EQ(services.completed, std::vector<bool>{true});
+    Platform::Object::Destroy(soccer->GetGameObject());
+    Step();
+    levelComplete.Call(false);
+    EXPECT_EQ(services.completed, std::vector<bool>{true});
+    Corvane::Gameplay::Level::SpawnPointTriggerController::LevelCompleteEvent = nullptr;
+    levelComplete.Clear();
 }
 
 TEST_F(LevelSceneReferencesTest, LightColoursCanBeEditedAndRestored) {

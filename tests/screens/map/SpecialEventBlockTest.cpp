@@ -3,10 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <optional>
 #include <vector>
 
+#include "app/localization/LocalizationUtil.h"
+#include "app/localization/LocalizeLabel.h"
 #include "platform/engine/GameObject.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/Widget.h"
 #include "screens/map/ingame/ObjectiveItemGui.h"
 #include "screens/map/results/SpecialEventsGUIUtil.h"
@@ -89,6 +93,30 @@ TEST_F(SpecialEventBlockTest, WithoutItsSpaceNothingChanges) {
                                                  nullptr, block, prefab, &grid->GetTransform());
     EXPECT_EQ(grid->GetTransform().ChildCount(), 0u);
     EXPECT_TRUE(block->GetGameObject()->ActiveSelf());
+}
+
+}  // namespace
+
+namespace {
+
+// A finished text (the soccer event's titles) shows as it is; a descriptive event's key shows its text.
+TEST_F(SpecialEventBlockTest, AFinishedTitleShowsAsItIsAndAKeyTitleShowsItsText) {
+    auto texts = std::make_shared<Corvane::Localization::LocalizationManager>();
+    texts->Data["SpecialEventKeyA"] = "Keep the gate";
+    Corvane::Localization::LocalizationUtil::Main = texts;
+    auto* title = Child(prefab, "Title");
+    auto* label = title->AddComponent<Platform::UI::Label>();
+    auto* localize = title->AddComponent<Corvane::Localization::LocalizeLabel>();
+    localize->Label = label;
+    prefab->GetComponent<ObjectiveItemGui>()->LabelLocalize = localize;
+    SpecialObjectiveDescription finished{"Win by 2 goals", "+20% loot", false, false, false};
+    finished.TitleIsText = true;
+    Setup(std::vector<SpecialObjectiveDescription>{finished, {"SpecialEventKeyA", "", false, false, true}});
+    ASSERT_EQ(grid->GetTransform().ChildCount(), 2u);
+    auto titleOf = [&](std::size_t i) { return Row(i)->LabelLocalize.Get()->Label.Get()->Text(); };
+    EXPECT_EQ(titleOf(0), "- Win by 2 goals");
+    EXPECT_EQ(titleOf(1), "- Keep the gate");
+    Corvane::Localization::LocalizationUtil::Main.reset();
 }
 
 }  // namespace

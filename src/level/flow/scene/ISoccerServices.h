@@ -21,6 +21,8 @@ public:
     virtual Platform::GameObject* CreateSoccerPanel() = 0;
     // The health bar widget of the in-level default panel, or none when the panel is not shown.
     virtual Platform::Transform* HealthBarAnchor() = 0;
+    // The level has ended, won or lost: the soccer game's outcome is worked out.
+    virtual void CompleteGame(bool won) = 0;
 
     static inline ISoccerServices* Current = nullptr;
 };

@@ -57,8 +57,13 @@ int SoccerBallServices::IncreaseHeroesScore() {
 
 void SoccerBallServices::StartGoalCooldown(std::function<void()> onComplete) {
     SoccerGame* game = Game();
-    const float seconds = game != nullptr ? game->GoalCooldownInSeconds : 0.0f;
-    Jobs::JobManager::WaitForAndCallback(Platform::WaitForSeconds{seconds}, std::move(onComplete));
+    if (game == nullptr) {
+        Jobs::JobManager::WaitForAndCallback(Platform::WaitForSeconds{0.0f}, std::move(onComplete));
+        return;
+    }
+    // One cooldown at a time: a new one replaces the running one, whose end never comes.
+    SoccerReferences::Instance()->StopGoalCooldown();
+    game->GoalCooldownTask = Jobs::JobManager::WaitForAndCallback(Platform::WaitForSeconds{game->GoalCooldownInSeconds}, std::move(onComplete));
 }
 
 std::optional<Platform::Vector3> SoccerBallServices::BallSpawnPosition() {

@@ -3,6 +3,8 @@
 #include "level/flow/Level.h"
 #include "level/flow/scene/ISoccerServices.h"
 #include "level/flow/scene/LevelManager.h"
+#include "level/flow/spawn/SpawnPointTriggerController.h"
+#include "core/loop/JobManager.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/log/LogSink.h"
@@ -24,7 +26,9 @@ void SoccerReferences::Awake() {
 
 void SoccerReferences::Start() {
     _instance = this;
-    Game = SoccerGame{SoccerConfigGoalCooldown.value_or(0.0f)};
+    Game = SoccerGame{};
+    Game->GoalCooldownInSeconds = SoccerConfigGoalCooldown.value_or(0.0f);
+    if (auto* event = LevelCompleteEvent()) event->Register(&SoccerReferences::OnLevelComplete);
     // On this component: a scene that goes first takes the placement with it.
     StartCoroutine(PlacePanel());
 }
@@ -42,7 +46,25 @@ Platform::Task SoccerReferences::PlacePanel() {
     panel->GetTransform().SetLocalPosition(Platform::Vector3(0.0f, -100.0f, 0.0f));
 }
 
+Callback<bool>* SoccerReferences::LevelCompleteEvent() {
+    const auto& source = Gameplay::Level::SpawnPointTriggerController::LevelCompleteEvent;
+    return source ? source() : nullptr;
+}
+
+void SoccerReferences::OnLevelComplete(bool won) {
+    if (ISoccerServices* services = ISoccerServices::Current) services->CompleteGame(won);
+}
+
+void SoccerReferences::StopGoalCooldown() {
+    if (!Game || Game->GoalCooldownTask.IsNone()) return;
+    if (Jobs::JobManager* jobs = Jobs::JobManager::Instance()) jobs->StopCoroutine(Game->GoalCooldownTask);
+    Game->GoalCooldownTask = {};
+}
+
 void SoccerReferences::OnDestroy() {
+    // A cooldown on the job manager outlives the scene: it must not end the goal in the next level.
+    StopGoalCooldown();
+    if (auto* event = LevelCompleteEvent()) event->Unregister(&SoccerReferences::OnLevelComplete);
     // The references die with their scene: nothing may read them in the next level.
     if (_instance.InstanceID() == GetInstanceID()) _instance = Platform::ObjectRef<SoccerReferences>();
 }

@@ -12,6 +12,8 @@ struct SpecialObjectiveDescription {
     bool CanShowCompletedStatus = false;
     bool IsCompleted = false;
     bool HideCheckbox = false;
+    // The title is a finished text to show as it is, not a key of the text table.
+    bool TitleIsText = false;
 };
 
 }  // namespace Corvane::Level

@@ -1,5 +1,8 @@
 #include "screens/map/entry/LuckyCharmPopups.h"
 
+#include "app/localization/LocalizationUtil.h"
+#include "core/util/TextFormat.h"
+#include "net/records/vip_offers/VipTierConfig.h"
 #include "player/platform/VideoAdUtil.h"
 #include "screens/map/entry/LuckyCharmAmmountPopup.h"
 #include "screens/map/entry/LuckyCharmRefillPopup.h"
@@ -38,6 +41,25 @@ void LuckyCharmPopups::ShowLuckyCharmVideoReward(std::function<void()> watched) 
         std::move(watched), [] { Ads::VideoAdUtil::ShowVideoFailPopup(nullptr); },
         [] { Ads::VideoAdUtil::ShowVideoSkippedPopup(nullptr); },
         [] { Ads::VideoAdUtil::ShowNoVideoAvailablePopu(nullptr); });
+}
+
+void LuckyCharmPopups::OpenVipRecurrentRewardsPopup(const POCO::VIP::VipTierConfig& tier) {
+    PopupHandler* popups = PopupHandler::Instance();
+    if (popups == nullptr) return;
+    using Localization::LocalizationUtil;
+    const int rubies = tier.RecurrentRewards ? tier.RecurrentRewards->HardCurrency : 0;
+    const int gold = tier.RecurrentRewards ? tier.RecurrentRewards->SoftCurrency : 0;
+    std::string text;
+    try {
+        text = Util::TextFormat::FormatValues(LocalizationUtil::GetLocalizedText("VipRecurrentRewardPopupDescription"), rubies, gold);
+    } catch (const std::invalid_argument&) {
+        text = std::to_string(rubies) + " / " + std::to_string(gold);
+    }
+    popups->OpenSimplePopup([](bool, UI::GenericConfirmationPopup* popup) {
+                                if (PopupHandler* handler = PopupHandler::Instance()) handler->ClosePopup(popup);
+                            },
+                            LocalizationUtil::GetLocalizedText(tier.VipName.value_or("")), text,
+                            LocalizationUtil::GetLocalizedText("GenericConfirm"));
 }
 
 }  // namespace Corvane::GUI::Entry

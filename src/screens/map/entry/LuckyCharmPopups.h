@@ -14,6 +14,8 @@ public:
     void OpenLuckyCharmAmmountPopup(int selectedQuantity, int luckyCharmRate, bool isRaiding,
                                     AmmountResult result) override;
     void ShowLuckyCharmVideoReward(std::function<void()> watched) override;
+    // A simple popup naming the tier and its daily rubies and gold; its button closes it.
+    void OpenVipRecurrentRewardsPopup(const POCO::VIP::VipTierConfig& tier) override;
 };
 
 }  // namespace Corvane::GUI::Entry

@@ -91,13 +91,19 @@ void ObjectiveItemGui::UpdateLevelConditionResult() {
     }
 }
 
-void ObjectiveItemGui::Setup(const std::string& title, const std::string& reward, bool hideCheckbox) {
+void ObjectiveItemGui::Setup(const std::string& title, const std::string& reward, bool hideCheckbox, bool titleIsText) {
     for (auto* holder : {&RewardsHolder, &GoldHolder, &XPHolder, &RubyHolder, &EvilnessHolder, &GiftHolder,
                          &GuildRaidPointsHolder, &DonationTicketHolder, &SuccessIcon, &FailureIcon}) {
         Show(*holder, false);
     }
     if (hideCheckbox) Show(Toggle, false);
-    if (auto* localize = LabelLocalize.Get()) localize->SetLabelKey(title, "- {0}");
+    if (auto* localize = LabelLocalize.Get()) {
+        if (titleIsText) {
+            localize->SetLabelValue(title, "- {0}");
+        } else {
+            localize->SetLabelKey(title, "- {0}");
+        }
+    }
     if (auto* label = RewardLabel.Get()) label->SetText(reward);
 }
 

@@ -43,7 +43,8 @@ public:
 
     void Setup(Gameplay::Level::ILevelCondition& condition, bool completed);
     void UpdateLevelConditionResult();
-    void Setup(const std::string& title, const std::string& reward, bool hideCheckbox);
+    // A title that is a finished text (titleIsText) is shown as it is, otherwise as a text key.
+    void Setup(const std::string& title, const std::string& reward, bool hideCheckbox, bool titleIsText = false);
     void Success();
     void Fail();
 

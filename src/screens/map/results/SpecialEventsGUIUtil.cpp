@@ -23,7 +23,7 @@ void SpecialEventsGUIUtil::SetupSpecialObjectives(
         row->SetActive(true);
         ObjectiveItemGui* item = row->GetComponentInChildren<ObjectiveItemGui>(true);
         if (item == nullptr) continue;
-        item->Setup(line.Title, line.Reward, line.HideCheckbox);
+        item->Setup(line.Title, line.Reward, line.HideCheckbox, line.TitleIsText);
         if (!line.CanShowCompletedStatus) continue;
         if (line.IsCompleted) {
             item->Success();

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <vector>
+
+#include "meta/events/SoccerSpecialObjective.h"
+
+namespace Corvane::SpecialEvents {
+
+// The soccer event of a level: how long the ball stays away after a goal and the objectives, in
+// the order they are shown.
+struct SoccerAsset {
+    float GoalCooldownInSeconds = 0.0f;
+    std::vector<SoccerSpecialObjective> SpecialObjectives;
+};
+
+}  // namespace Corvane::SpecialEvents
