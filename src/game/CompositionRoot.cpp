@@ -60,6 +60,8 @@
 #include "pvp/config/ConfigAssetRows.h"
 #include "pvp/match/PoolKinds.h"
 #include "social/ConfigAssetRows.h"
+#include "social/news/NewsHandler.h"
+#include "social/news/NewsPlayerEvents.h"
 #include "ui/CVUIStateMachine.h"
 #include "ui/IUIContent.h"
 #include "units/npc/archetypes/NpcTemplateTypes.h"
@@ -268,6 +270,8 @@ GuildRaidResultsPlaceholder guildRaidResults;
 SpecialEventObjectivesPlaceholder specialEventObjectives;
 // What the player service's offline mock reads of the running game, for the run.
 App::OfflineGame offlineGame;
+// The player handler hears the news poll's guild invitations through this, for the run.
+Social::NewsPlayerEvents newsPlayerEvents;
 
 // The services every level of the game runs on: the level scene builds each level's context on these.
 Level::LevelContext::Services LevelServicesOfTheGame() {
@@ -304,6 +308,7 @@ void CompositionRoot::Install() {
     InstallPools();
     InstallHooks();
     InstallTemplateTypes();
+    InstallSocial();
 }
 
 void CompositionRoot::Uninstall() {
@@ -574,6 +579,12 @@ void CompositionRoot::InstallPlaceholders() {
     place(Lair::ILairGuild::Current, lairGuild);
     place(GUI::Panels::IGuildRaidResults::Current, guildRaidResults);
     place(GUI::WorldMap::ISpecialEventObjectives::Current, specialEventObjectives);
+}
+
+// The news poll's events for the player handler; the poll's state goes with the run.
+void CompositionRoot::InstallSocial() {
+    _installs.Set(Players::IPlayerNewsEvents::Current, &newsPlayerEvents);
+    _installs.AtClear(&Social::NewsHandler::Reset);
 }
 
 // The component types scene templates (units, bosses, effects, spawners, screens) may name.

@@ -12,6 +12,7 @@
 #include "level/flow/HolderAssetRows.h"
 #include "screens/lair/CharacterSelectionPanel.h"
 #include "screens/lair/LairPanel.h"
+#include "game/SocialScreens.h"
 #include "screens/lair/PreLoadNameInputPanel.h"
 #include "screens/lair/NavigationBarButton.h"
 #include "screens/lair/NavigationBarHandler.h"
@@ -397,6 +398,7 @@ void BuildLair() {
         if (auto* tapped = weak.Get()) tapped->OnButtonClicked();
     };
     entry->SetActive(true);
+    Corvane::Game::SocialScreens::BuildInLair(root, bar);
     bar->AddComponent<Corvane::Lair::NavigationBarHandler>();
 
     GameObject::Create("SceneStarter")->AddComponent<MenuStarter>();

@@ -25,7 +25,11 @@ std::string NewsHandler::LoadedPlayerId() {
 }
 
 void NewsHandler::Setup() {
-    if (auto* manager = FindGameManager()) manager->OnServerOnMainantence.Register(&NewsHandler::OnServerOnMainantence);
+    // Once a run, however often it is called: after a maintenance it stays unregistered.
+    auto* manager = FindGameManager();
+    if (manager == nullptr || _setUp) return;
+    _setUp = true;
+    manager->OnServerOnMainantence.Register(&NewsHandler::OnServerOnMainantence);
 }
 
 void NewsHandler::OnServerOnMainantence() {
@@ -113,6 +117,7 @@ void NewsHandler::Reset() {
     Stop();
     if (auto* manager = FindGameManager()) manager->OnServerOnMainantence.Unregister(&NewsHandler::OnServerOnMainantence);
     _heartbeat = Platform::TaskHandle();
+    _setUp = false;
     _coolDownNewsCall = 0.0f;
     _lastTimeRetrieves.clear();
 }
