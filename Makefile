@@ -18,16 +18,19 @@ release-build: deps
 	@cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DTF_BUILD_TESTS=OFF >/dev/null
 	@cmake --build build/release -j $(JOBS)
 
+# The benchmarks are built here too, though not run, so that a change that breaks one fails the tests
+# and not the next `make run`.
 test-build: deps
 	@cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="$(DEBUG_FLAGS)" \
-		-DTF_SANITIZE=ON -DTF_WERROR=ON -DTF_BUILD_BENCH=OFF >/dev/null
+		-DTF_SANITIZE=ON -DTF_WERROR=ON -DTF_BUILD_BENCH=ON >/dev/null
 	@cmake --build build/test -j $(JOBS)
 
-# The two roads: a returning player from boot through boss selection, the lair and the world map to
-# its first level, fought and won under the auto-fight, its chests and rewards; and a new device up to
-# the initial tutorial. Each exits non-zero unless it reached its end. FRAMES caps each run; every stage has its own budget.
+# The roads: a returning player from boot through boss selection, the lair and the world map to its
+# first level, fought and won under the auto-fight, its chests and rewards; a returning player through
+# every lair screen by touch; and a new device up to the initial tutorial. Each exits non-zero unless it reached its end. FRAMES caps each run; every stage has its own budget.
 run: release-build
 	@scripts/run-local build/release/bin --frames $(FRAMES) --seed $(SEED) --script returning
+	@scripts/run-local build/release/bin --frames $(FRAMES) --seed $(SEED) --script lair
 	@scripts/run-local build/release/bin --frames $(FRAMES) --seed $(SEED) --script new
 
 # The fuzz targets run briefly first so that CTest's summary is the last thing printed.

@@ -29,7 +29,7 @@ using namespace Corvane::Gameplay;
 void BM_TenThousandDeathsHeardByConditions(benchmark::State& state) {
     Platform::Engine::Reset();
     Unit::UnitRegister::Setup();
-    Unit::UnitRegister::EnemiesCountLimit = 20;
+    Unit::UnitRegister::EnemiesCountLimit() = 20;
     Level::SpawnPointUtil::Setup();
     auto* entity = Platform::GameObject::Create("Unit")->AddComponent<Unit::Entity>();
     Unit::Components::UnitComponent unitComponent;

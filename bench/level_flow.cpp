@@ -79,7 +79,7 @@ BENCHMARK(BM_ThousandSeekersInFlight);
 void BM_WarmTrySpawn(benchmark::State& state) {
     Platform::Engine::Reset();
     Unit::UnitRegister::Setup();
-    Unit::UnitRegister::EnemiesCountLimit = 20;
+    Unit::UnitRegister::EnemiesCountLimit() = 20;
     Level::SpawnPointUtil::Setup();
     auto* unitObject = Platform::GameObject::Create("Unit");
     auto* entity = unitObject->AddComponent<Unit::Entity>();

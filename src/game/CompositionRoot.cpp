@@ -164,6 +164,10 @@
 #include "game/SpecialEventObjectivesPlaceholder.h"
 #include "game/TimedEventPlaceholder.h"
 #include "game/TutorialProgressPlaceholder.h"
+#include "game/GameScenes.h"
+#include "game/LairLevelSelection.h"
+#include "game/SceneTemplateTypes.h"
+#include "ui/UIClickAction.h"
 #include "items/equipment/IModelAssetSource.h"
 #include "level/flow/scene/ILuckyCharmSource.h"
 #include "level/flow/scene/ISoccerServices.h"
@@ -185,6 +189,7 @@ App::AppUIContent uiContent;
 ModelVertexLighting modelLighting;
 MenuEffectPlayer menuEffects;
 Assets::BundleLightingAssets lightingAssets;
+LairLevelSelection levelSelection;
 // The level's look and sound behind the unit, NPC, effect and boss-controller rules, for the run.
 Gameplay::Gfx::UnitPresentation unitPresentation;
 Gameplay::Gfx::NpcPresentation npcPresentation;
@@ -308,6 +313,7 @@ void CompositionRoot::Install() {
     InstallPools();
     InstallHooks();
     InstallTemplateTypes();
+    InstallScenes();
     InstallSocial();
 }
 
@@ -605,6 +611,18 @@ void CompositionRoot::InstallTemplateTypes() {
     Lair::Items::LairItemsTemplateTypes::Register();
     GUI::Entry::EntryTemplateTypes::Register();
     Multiplayer::MultiplayerChestCards::RegisterTemplateTypes();
+}
+
+// The game's scenes from content: the component types and click actions their templates name, the
+// scene manager's builders of the boot, boss-selection, lair, initial-tutorial and level scenes, and
+// the lair's level selection behind "where to find this item".
+void CompositionRoot::InstallScenes() {
+    levelSelection = LairLevelSelection{};
+    _installs.Set(Lair::Items::ILevelSelection::Current, &levelSelection);
+    _installs.AtClear(&UI::UIClickAction::ReleaseActions);
+    _installs.AtClear(&GameScenes::Release);
+    SceneTemplateTypes::Register();
+    GameScenes::Register();
 }
 
 }  // namespace Corvane::Game

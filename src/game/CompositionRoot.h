@@ -29,6 +29,7 @@ private:
     static void InstallTemplateTypes();
     // The seams whose subsystems are not built yet answer their defaults through named placeholders.
     static void InstallPlaceholders();
+    static void InstallScenes();
     static void InstallSocial();
 
     static inline bool _installed = false;

@@ -9,7 +9,7 @@
 
 #include "RoadLog.h"
 #include "RoadTransport.h"
-#include "RunnerSelectionCamera.h"
+#include "game/HeadlessSelectionCamera.h"
 #include "platform/engine/GameObject.h"
 #include "platform/net/FakeHttpTransport.h"
 #include "screens/lair/CharacterSelectionPanel.h"
@@ -20,7 +20,7 @@ namespace {
 using Corvane::Lair::CharacterSelectionPanel;
 using Corvane::Lair::ISelectionCamera;
 
-class RunnerSelectionCameraTest : public LairTests::LairFixture {
+class HeadlessSelectionCameraTest : public LairTests::LairFixture {
 protected:
     void SetUp() override {
         LairFixture::SetUp();
@@ -30,12 +30,12 @@ protected:
     CharacterSelectionPanel* Panel() {
         return Platform::GameObject::Create("Selection")->AddComponent<CharacterSelectionPanel>();
     }
-    RunnerSelectionCamera* Camera() {
-        return Platform::GameObject::Create("SelectionCamera")->AddComponent<RunnerSelectionCamera>();
+    Corvane::Game::HeadlessSelectionCamera* Camera() {
+        return Platform::GameObject::Create("SelectionCamera")->AddComponent<Corvane::Game::HeadlessSelectionCamera>();
     }
 };
 
-TEST_F(RunnerSelectionCameraTest, StandsOnTheFirstSlotAndSettlesOnATurnOneFrameLater) {
+TEST_F(HeadlessSelectionCameraTest, StandsOnTheFirstSlotAndSettlesOnATurnOneFrameLater) {
     auto* panel = Panel();
     auto* camera = Camera();
     EXPECT_EQ(ISelectionCamera::Current, camera);
@@ -49,7 +49,7 @@ TEST_F(RunnerSelectionCameraTest, StandsOnTheFirstSlotAndSettlesOnATurnOneFrameL
     EXPECT_EQ(panel->Infos.Name, "Mor");
 }
 
-TEST_F(RunnerSelectionCameraTest, APanelOrCameraDestroyedMidTurnIsNeverReached) {
+TEST_F(HeadlessSelectionCameraTest, APanelOrCameraDestroyedMidTurnIsNeverReached) {
     auto* panel = Panel();
     auto* camera = Camera();
     camera->TurnTo(1);

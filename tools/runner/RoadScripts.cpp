@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "LairRoad.h"
 #include "game/LevelPlayReport.h"
 #include "level/flow/Level.h"
 #include "level/flow/scene/LevelManager.h"
@@ -53,7 +54,8 @@ RoadStage BootTo(CVUIPanelType target) {
 
 // A stage that taps the named widget as a finger would, once it can be reached (a fade or a loading
 // overlay over it holds the finger back), and is done when `goal` holds.
-RoadStage TapThen(std::string name, std::string widget, int budget, std::function<bool()> goal, std::string goalText) {
+RoadStage TapThen(std::string name, std::string widget, std::function<Platform::GameObject*()> find, int budget,
+                  std::function<bool()> goal, std::string goalText) {
     RoadStage stage;
     stage.Name = std::move(name);
     stage.FrameBudget = budget;
@@ -62,10 +64,10 @@ RoadStage TapThen(std::string name, std::string widget, int budget, std::functio
         *tapped = false;
         return std::string();
     };
-    stage.Done = [tapped, widget = std::move(widget), goal = std::move(goal),
+    stage.Done = [tapped, widget = std::move(widget), find = std::move(find), goal = std::move(goal),
                   goalText = std::move(goalText)](std::string& waiting) {
         if (!*tapped) {
-            Platform::GameObject* target = Platform::GameObject::Find(widget);
+            Platform::GameObject* target = find();
             if (target == nullptr) {
                 waiting = "'" + widget + "' to be on screen";
                 return false;
@@ -83,6 +85,22 @@ RoadStage TapThen(std::string name, std::string widget, int budget, std::functio
         return goal();
     };
     return stage;
+}
+
+RoadStage TapThen(std::string name, std::string widget, int budget, std::function<bool()> goal, std::string goalText) {
+    auto find = [widget] { return Platform::GameObject::Find(widget); };
+    return TapThen(std::move(name), std::move(widget), std::move(find), budget, std::move(goal), std::move(goalText));
+}
+
+// The first level button of the level list's group on screen: the list shows one group, that of the
+// selected location's last open level.
+Platform::GameObject* ShownFirstLevelButton() {
+    for (int group = 0; group < 64; ++group) {
+        const std::string name = "LevelGroup" + std::to_string(group) + "Button0";
+        Platform::GameObject* button = Platform::GameObject::Find(name);
+        if (button != nullptr && button->ActiveInHierarchy()) return button;
+    }
+    return nullptr;
 }
 
 // The chest popup's kinds of reward by name, for the log.
@@ -300,25 +318,10 @@ void RoadScripts::AddLostLevelReplay(Road& road) {
 }
 
 bool RoadScripts::Known(const std::string& script) {
-    return script == "returning" || script == "level" || script == "new" || script == "replay";
+    return script == "returning" || script == "level" || script == "new" || script == "replay" || script == "lair";
 }
 
-std::string RoadScripts::CurrentState() {
-    const CVUIStateMachine* machine = CVUIStateMachine::Instance();
-    if (machine == nullptr) return "no state machine";
-    if (!machine->CurrentState) return "no state yet";
-    std::string where = "state " + Corvane::UI::ToString(machine->CurrentState->State);
-    if (const auto* ui = Corvane::UI::CVUIState::CurrentState()) where += " / " + Corvane::UI::ToString(ui->Type);
-    return where + (machine->IsAnimating() ? ", changing" : "");
-}
-
-void RoadScripts::Build(const std::string& script, Road& road) {
-    road.Where = &RoadScripts::CurrentState;
-    if (script == "new") {
-        road.Add(BootTo(CVUIPanelType::InitialTutorialSceneState));
-        road.EndsWith("the initial tutorial would begin here; the tutorials are not built yet");
-        return;
-    }
+void RoadScripts::AddLairArrival(Road& road) {
     road.Add(BootTo(CVUIPanelType::CharSceneState));
 
     RoadStage focus;
@@ -332,6 +335,35 @@ void RoadScripts::Build(const std::string& script, Road& road) {
     road.Add(std::move(focus));
     road.Add(TapThen("select the boss", "SelectButton", 600, [] { return Settled(CVUIPanelType::LairSceneState); },
                      "LairSceneState"));
+}
+
+RoadStage RoadScripts::Tap(std::string name, std::string widget, int budget, std::function<bool()> goal, std::string goalText) {
+    return TapThen(std::move(name), std::move(widget), budget, std::move(goal), std::move(goalText));
+}
+
+bool RoadScripts::LairStateSettled(CVUIPanelType type) { return UiStateSettled(type); }
+
+std::string RoadScripts::CurrentState() {
+    const CVUIStateMachine* machine = CVUIStateMachine::Instance();
+    if (machine == nullptr) return "no state machine";
+    if (!machine->CurrentState) return "no state yet";
+    std::string where = "state " + Corvane::UI::ToString(machine->CurrentState->State);
+    if (const auto* ui = Corvane::UI::CVUIState::CurrentState()) where += " / " + Corvane::UI::ToString(ui->Type);
+    return where + (machine->IsAnimating() ? ", changing" : "");
+}
+
+void RoadScripts::Build(const std::string& script, Road& road) {
+    road.Where = &RoadScripts::CurrentState;
+    if (script == "lair") {
+        LairRoad::Build(road);
+        return;
+    }
+    if (script == "new") {
+        road.Add(BootTo(CVUIPanelType::InitialTutorialSceneState));
+        road.EndsWith("the initial tutorial would begin here; the tutorials are not built yet");
+        return;
+    }
+    AddLairArrival(road);
     road.Add(TapThen("open the world map", "WorldMapButton", 600,
                      [] { return UiStateSettled(CVUIPanelType::LairWorldMap); }, "the world map to open"));
     road.Add(TapThen("tap the first location", "Node0Marker", 120,
@@ -340,7 +372,7 @@ void RoadScripts::Build(const std::string& script, Road& road) {
                          return map != nullptr && map->HasSelectedNode();
                      },
                      "the world map to select the location"));
-    road.Add(TapThen("choose the location's first level", "LevelButton0", 300,
+    road.Add(TapThen("choose the location's first level", "the shown group's first level button", &ShownFirstLevelButton, 300,
                      [] {
                          const auto* location = Corvane::Level::LevelManager::CurrentLocation;
                          const auto* level = Corvane::Level::LevelManager::CurrentLevel;

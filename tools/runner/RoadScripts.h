@@ -3,6 +3,7 @@
 #include <string>
 
 #include "Road.h"
+#include "ui/CVUIPanelType.h"
 
 // The named roads of the runner, built stage by stage from what a player has: the touch driver
 // tapping widgets by object and the popups' buttons. Each checks the interface only through what
@@ -24,6 +25,12 @@ public:
     // A started level lost: the defeat panel reports it, and its retry button replays it (the
     // lucky-charm popup on the way answered) until the level starts again.
     static void AddLostLevelReplay(Road& road);
+    // A returning player's boot through boss selection into the lair.
+    static void AddLairArrival(Road& road);
+    // A stage that taps the named widget once a finger can reach it, and is done when `goal` holds.
+    static RoadStage Tap(std::string name, std::string widget, int budget, std::function<bool()> goal, std::string goalText);
+    // The lair's interface has entered the state and finished entering it.
+    static bool LairStateSettled(Corvane::UI::CVUIPanelType type);
     // The interface's current state, as a failure line names it.
     static std::string CurrentState();
 };

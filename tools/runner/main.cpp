@@ -9,7 +9,6 @@
 #include "AllocationCount.h"
 #include "Autopilot.h"
 #include "ConsoleServices.h"
-#include "GameScenes.h"
 #include "Road.h"
 #include "RoadLog.h"
 #include "RoadScripts.h"
@@ -21,7 +20,9 @@
 #include "app/assets/CVAssetManager.h"
 #include "core/registry/Alias.h"
 #include "core/registry/ConfigAssetHolder.h"
+#include "core/util/CVRandom.h"
 #include "game/CompositionRoot.h"
+#include "game/GameScenes.h"
 #include "game/LevelPlayReport.h"
 #include "net/HolderAssetRows.h"
 #include "net/NetworkConfiguration.h"
@@ -307,7 +308,13 @@ int main(int argc, char** argv) {
         }
     }
     Corvane::App::PreloadSceneStarter::PlayerLoader = &players;
-    RegisterGameScenes(static_cast<std::int32_t>(options->Seed), online);
+    Corvane::Gameplay::Wrappers::CVRandom::GlobalRandom().SetSeed(static_cast<std::int32_t>(options->Seed));
+    Corvane::Game::GameScenes::Register();
+    // The runner's player answers the popups of every scene it plays.
+    if (online) {
+        Platform::SceneManager::SceneLoaded.Subscribe(
+            [](Platform::Scene&) { Platform::GameObject::Create("Autopilot")->AddComponent<Autopilot>(); });
+    }
     Platform::SceneManager::LoadScene("Boot");
     stateLog.Log = &log;
     if (auto* machine = Corvane::UI::CVUIStateMachine::Instance()) machine->OnEnterStateEnd.Register(&stateLog);

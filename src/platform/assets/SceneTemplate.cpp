@@ -175,6 +175,10 @@ GameObject* SceneTemplate::Build() const {
                 }
             }
         }
+        // Links to objects whose components came later read empty on the first pass: bound again
+        // now, so that a copy of the prototype made by the engine's clone path (a pool's, a popup
+        // handler's) points at the copy's own parts and not at nothing.
+        BindLinks(objects);
     } catch (...) {
         if (root != nullptr) Object::DestroyImmediate(root);
         throw;

@@ -18,7 +18,7 @@ void UITemplateTypes::Register() {
         label.SetText(v.get<std::string>());
     });
     ComponentTypeRegistry::Register<Sprite>("Sprite");
-    ComponentTypeRegistry::Register<Panel>("Panel").Field("Depth", &Panel::Depth);
+    ComponentTypeRegistry::Register<Panel>("Panel").Field("Depth", &Panel::Depth).Field("Alpha", &Panel::Alpha);
     ComponentTypeRegistry::Register<Widget>("Widget");
     ComponentTypeRegistry::Register<Grid>("Grid")
         .Field("CellWidth", &Grid::CellWidth)

@@ -55,6 +55,12 @@ int ClassSkillsPanel::Node::SkillId() const {
 
 void ClassSkillsPanel::Awake() { _instance = this; }
 
+void ClassSkillsPanel::StartOpeningPanel() {
+    BasePanel::StartOpeningPanel();
+    // The boss may have changed since the last opening: its tree is built again.
+    if (!LayoutNodes.empty()) Build(LayoutNodes, LayoutTiers);
+}
+
 void ClassSkillsPanel::OnDestroy() {
     if (_instance.Get() == this) _instance = nullptr;
     BasePanel::OnDestroy();

@@ -47,6 +47,10 @@ public:
     Callback<> OnSkillResetConfirmed{1, false};
     Callback<> OnSkillPointSpent{1, false};
 
+    // The tree as the screen's layout places it: built for the current boss each time the screen opens.
+    std::vector<Node> LayoutNodes;
+    std::vector<ClassSkillTier> LayoutTiers;
+
     ActionButton Button;
     std::string SkillPointsText;
     std::string LastWarning;
@@ -73,6 +77,7 @@ public:
     const std::shared_ptr<Units::Items::BossInformation>& Boss() const { return _boss; }
     const std::vector<ClassSkillTier>& Tiers() const { return _tiers; }
 
+    void StartOpeningPanel() override;
     void Awake() override;
     void OnDestroy() override;
 

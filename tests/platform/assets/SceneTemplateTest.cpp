@@ -5,6 +5,7 @@
 #include "platform/assets/ComponentTypeRegistry.h"
 #include "platform/assets/SceneTemplate.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/ObjectRef.h"
 #include "support/EngineFixture.h"
 #include "support/TempContent.h"
 
@@ -28,6 +29,7 @@ public:
     bool Flag = false;
     Stats Data;
     Platform::Transform* Torso = nullptr;
+    Platform::ObjectRef<Marker> Buddy;
     int Awakened = 0;
     void Awake() override { ++Awakened; }
 };
@@ -45,7 +47,8 @@ protected:
             .Field("Offset", &Marker::Offset)
             .Field("Flag", &Marker::Flag)
             .Field("Health", +[](Marker& m) -> float& { return DataOf(m).Health; })
-            .Link("Torso", [](Marker& m, Platform::Transform& t) { m.Torso = &t; });
+            .Link("Torso", [](Marker& m, Platform::Transform& t) { m.Torso = &t; })
+            .Link("Buddy", [](Marker& m, Platform::Transform& t) { m.Buddy = t.GetGameObject()->GetComponent<Marker>(); });
     }
     void TearDown() override {
         EngineFixture::TearDown();
@@ -92,6 +95,21 @@ TEST_F(SceneTemplateTest, InstancesCarryTheFieldsAndLinkToTheirOwnObjects) {
         EXPECT_FALSE(weapon->GetGameObject()->ActiveSelf());
     }
     EXPECT_FALSE(loaded.Asset->Prototype()->ActiveSelf());
+}
+
+TEST_F(SceneTemplateTest, ThePrototypeLinksToComponentsOfLaterObjects) {
+    // A copy made from the prototype by the engine's clone path (a pool's, a popup handler's) starts
+    // from the prototype's links: one to a component of an object further down must not be empty.
+    auto parsed = SceneTemplate::Parse(nlohmann::json::parse(R"({"objects": [
+        {"name": "Hero", "components": [{"type": "Marker", "fields": {"Buddy": {"link": "Sidekick"}}}]},
+        {"name": "Sidekick", "parent": "Hero", "components": [{"type": "Marker", "fields": {"Count": 2}}]}
+    ]})"), "Pair");
+    ASSERT_TRUE(parsed) << parsed.Error;
+    Platform::GameObject* prototype = parsed.Asset->Prototype();
+    const Marker* buddy = prototype->GetComponent<Marker>()->Buddy.Get();
+    ASSERT_NE(buddy, nullptr);
+    EXPECT_EQ(buddy->Count, 2);
+    EXPECT_TRUE(buddy->GetGameObject()->GetTransform().IsChildOf(&prototype->GetTransform()));
 }
 
 TEST_F(SceneTemplateTest, PrototypeLostToAnEngineResetIsBuiltAgain) {

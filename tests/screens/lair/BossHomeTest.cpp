@@ -1,13 +1,16 @@
 #include <gtest/gtest.h>
 
 #include "platform/engine/GameObject.h"
+#include "screens/lair/BossPanel.h"
 #include "screens/lair/BossPanelsBase.h"
 #include "screens/lair/BossStatsHandler.h"
 #include "screens/lair/BossViewControl.h"
 #include "screens/lair/LairFixture.h"
 #include "screens/lair/LairNotices.h"
 #include "screens/lair/LairPanel.h"
+#include "screens/lair/items/ItemSlot.h"
 #include "ui/CVUIAnimation.h"
+#include "ui/CVUIState.h"
 
 namespace LairTests {
 namespace {
@@ -65,6 +68,39 @@ TEST_F(BossHomeTest, TheStatsToggleNeverStaysBlocked) {
     stats->SetEnabled(false);
     stats->SetEnabled(true);
     EXPECT_FALSE(stats->Animating());
+}
+
+TEST_F(BossHomeTest, TheBossScreenShowsTheCurrentBossAndFollowsOnlyWhileOpen) {
+    auto boss = Boss(1, "Rex");
+    boss->Attributes = {{Index::AttackPower, 100.0f, 100.0f}};
+    player.Bosses = {boss};
+    player.SetCurrentBoss(boss);
+    auto* state = Platform::GameObject::Create("LairBoss")->AddComponent<UI::CVUIState>();
+    auto* stats = Platform::GameObject::Create("Stats")->AddComponent<BossStatsHandler>();
+    auto* panel = Platform::GameObject::Create("BossPanel")->AddComponent<Lair::BossPanel>();
+    panel->StateToListenTo = state;
+    panel->StatsHandler = stats;
+    Step();
+    panel->StartOpeningPanel();
+    EXPECT_NE(stats->Pairs.at(Index::AttackPower).Value.find("100"), std::string::npos);
+    // An item dragged while the screen is open collapses the full stats.
+    stats->ToggleStats();
+    ASSERT_TRUE(stats->StatsVisible());
+    Lair::Items::ItemSlot::OnItemDragStart.Call();
+    EXPECT_FALSE(stats->StatsVisible());
+    // Closed, it no longer follows the drags.
+    panel->StartClosingPanel();
+    stats->ToggleStats();
+    Lair::Items::ItemSlot::OnItemDragStart.Call();
+    EXPECT_TRUE(stats->StatsVisible());
+    // Open again and destroyed while open: a later drag or substate switch reaches nothing.
+    panel->StartOpeningPanel();
+    Platform::Object::Destroy(panel->GetGameObject());
+    Step();
+    stats->ToggleStats();
+    Lair::Items::ItemSlot::OnItemDragStart.Call();
+    state->OnSwitchingInSubstateStart.Call(UI::CVUIPanelType::LairBoss, UI::CVUIPanelType::LairBossInventory);
+    EXPECT_TRUE(stats->StatsVisible());
 }
 
 TEST_F(BossHomeTest, APanelWithoutATweenerFinishesAtOnce) {

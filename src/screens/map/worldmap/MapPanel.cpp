@@ -1,7 +1,10 @@
 #include "screens/map/worldmap/MapPanel.h"
 
 #include <algorithm>
+#include <optional>
 
+#include "platform/engine/Object.h"
+#include "screens/lair/items/ILevelSelection.h"
 #include "app/localization/LocalizationUtil.h"
 #include "core/util/TextFormat.h"
 #include "level/flow/scene/LevelManager.h"
@@ -83,9 +86,40 @@ void MapPanel::SelectNode(Node* node) {
         map->CenterAtPosition(node->GetTransform(), false);
     }
     Level::LevelManager::CurrentLocation = node->Location;
-    if (MapNodeOpenPanel* information = Information()) {
-        information->OpenInformations(node->LastAvailableLevelIndex(), -1, CurrentPlaythroughIndex);
+    // A level chosen on another screen ("where to find this item") opens as the chosen one, once; a
+    // node that does not offer it opens on its first level.
+    int chosen = -1;
+    if (auto* selection = Lair::Items::ILevelSelection::Current) {
+        if (const std::optional<int> level = selection->TakePreChosenLevel()) chosen = std::max(PreChosenIndex(*node, *level), 0);
     }
+    if (MapNodeOpenPanel* information = Information()) {
+        information->OpenInformations(node->LastAvailableLevelIndex(), chosen, CurrentPlaythroughIndex);
+    }
+}
+
+int MapPanel::PreChosenIndex(const Node& node, int levelId) {
+    const std::vector<Level::Level*> levels = node.AvailableLevels();
+    for (std::size_t i = 0; i < levels.size(); ++i) {
+        if (levels[i] != nullptr && levels[i]->Id == levelId) return static_cast<int>(i);
+    }
+    return -1;
+}
+
+void MapPanel::FinishOpeningPanel() {
+    BasePanel::FinishOpeningPanel();
+    auto* selection = Lair::Items::ILevelSelection::Current;
+    if (selection == nullptr || !selection->HasPreChosenLevel() || HasSelectedNode()) return;
+    // The map opens on the first node that offers the pre-chosen level.
+    const std::optional<int> level = selection->TakePreChosenLevel();
+    if (!level) return;
+    for (Node* node : Platform::Object::FindObjectsOfType<Node>()) {
+        if (PreChosenIndex(*node, *level) < 0) continue;
+        selection->SetPreChosenLevel(*level);
+        SelectNode(node);
+        return;
+    }
+    // No node offers it: the next node tapped opens on its first level.
+    selection->SetPreChosenLevel(*level);
 }
 
 void MapPanel::DeselectNode() {

@@ -57,7 +57,12 @@ public:
     const std::vector<const PowerUps::PowerUpAsset*>& SelectedPowerUps() const { return _selectedPowerUps; }
     bool CurrentPlaythroughChangedAutomatically() const { return _currentPlaythroughChangedAutomatically; }
 
+    // Opens the node's level list, on the pre-chosen level when one waits (then forgotten).
     void SelectNode(Node* node);
+    // Opening ends on the node of a level chosen on another screen, when a node offers it.
+    void FinishOpeningPanel() override;
+    // The position of the level among the node's available levels; -1 when it offers none of that id.
+    static int PreChosenIndex(const Node& node, int levelId);
     void DeselectNode();
     // Shows another playthrough; one that is not offered leaves the current one, and the screen
     // records the one it shows.

@@ -1,21 +1,23 @@
-#include "RunnerSelectionCamera.h"
+#include "game/HeadlessSelectionCamera.h"
 
 #include "platform/engine/GameObject.h"
 #include "screens/lair/CharacterSelectionPanel.h"
 
-using Corvane::Lair::CharacterSelectionPanel;
+namespace Corvane::Game {
 
-void RunnerSelectionCamera::Awake() { Current = this; }
+using Lair::CharacterSelectionPanel;
 
-void RunnerSelectionCamera::OnDestroy() {
+void HeadlessSelectionCamera::Awake() { Current = this; }
+
+void HeadlessSelectionCamera::OnDestroy() {
     if (Current == this) Current = nullptr;
 }
 
-void RunnerSelectionCamera::TurnTo(int slot) {
+void HeadlessSelectionCamera::TurnTo(int slot) {
     if (slot >= 0) pending_ = slot;
 }
 
-void RunnerSelectionCamera::Update() {
+void HeadlessSelectionCamera::Update() {
     if (pending_ < 0) return;
     CharacterSelectionPanel* panel = CharacterSelectionPanel::Instance();
     // The camera settles once the panel is on screen.
@@ -24,3 +26,5 @@ void RunnerSelectionCamera::Update() {
     pending_ = -1;
     panel->SelectBoss(slot, false);
 }
+
+}  // namespace Corvane::Game

@@ -3,10 +3,12 @@
 #include "platform/engine/Component.h"
 #include "screens/lair/ISelectionCamera.h"
 
-// The boss-selection scene's turning camera as the headless scene has it: it stands on the first
+namespace Corvane::Game {
+
+// The boss-selection scene's turning camera on a device without a renderer: it stands on the first
 // slot when the scene opens and settles on a slot one frame after it is asked to turn, telling the
-// selection panel as the ring camera does.
-class RunnerSelectionCamera final : public Platform::Component, public Corvane::Lair::ISelectionCamera {
+// selection panel as the ring camera does once its turn ends.
+class HeadlessSelectionCamera final : public Platform::Component, public Lair::ISelectionCamera {
 public:
     void TurnTo(int slot) override;
     void EnableTouch() override {}
@@ -18,3 +20,5 @@ public:
 private:
     int pending_ = 0;
 };
+
+}  // namespace Corvane::Game

@@ -1,0 +1,142 @@
+#include "game/GameScenes.h"
+
+#include <map>
+#include <memory>
+
+#include "game/LevelResultPanels.h"
+#include "game/LevelScene.h"
+#include "game/SocialScreens.h"
+#include "platform/assets/AssetLoader.h"
+#include "platform/assets/SceneTemplate.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/ObjectRef.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/engine/Transform.h"
+#include "platform/log/LogSink.h"
+#include "ui/CVUIState.h"
+#include "ui/CVUIStateMachine.h"
+
+namespace Corvane::Game {
+
+namespace {
+
+constexpr std::string_view ScenesFolder = "scenes";
+
+// Read once for the run: a template keeps its dormant prototype across scene loads.
+std::map<std::string, std::shared_ptr<Platform::SceneTemplate>, std::less<>>& Loaded() {
+    static std::map<std::string, std::shared_ptr<Platform::SceneTemplate>, std::less<>> loaded;
+    return loaded;
+}
+
+const Platform::SceneTemplate* TemplateOf(std::string_view folder, std::string_view entry) {
+    std::string path = std::string(ScenesFolder) + "/" + std::string(folder);
+    std::string name(entry);
+    if (const auto slash = name.rfind('/'); slash != std::string::npos) {
+        path = std::string(ScenesFolder) + "/" + name.substr(0, slash);
+        name = name.substr(slash + 1);
+    }
+    const std::string key = path + "/" + name;
+    if (auto it = Loaded().find(key); it != Loaded().end()) return it->second.get();
+    auto result = Platform::SceneTemplate::Load(path, name);
+    if (!result.Asset) {
+        Platform::Debug::LogError("scene '" + std::string(folder) + "': " + result.Error);
+        return nullptr;
+    }
+    auto* loaded = result.Asset.get();
+    Loaded().emplace(key, std::move(result.Asset));
+    return loaded;
+}
+
+// The roots that live across scene loads, by template.
+std::map<std::string, Platform::ObjectRef<Platform::GameObject>, std::less<>>& Kept() {
+    static std::map<std::string, Platform::ObjectRef<Platform::GameObject>, std::less<>> kept;
+    return kept;
+}
+
+void BuildInto(std::string_view folder) { GameScenes::Build(folder); }
+
+Platform::GameObject* ChildNamed(Platform::GameObject* parent, std::string_view name) {
+    if (parent == nullptr) return nullptr;
+    Platform::Transform& transform = parent->GetTransform();
+    for (std::size_t i = 0; i < transform.ChildCount(); ++i) {
+        Platform::GameObject* child = transform.GetChild(i)->GetGameObject();
+        if (child->Name() == name) return child;
+    }
+    return nullptr;
+}
+
+// The lair's content holds no social screens yet; the game adds its own under the lair's root state.
+void AddSocialScreens() {
+    Platform::GameObject* lair = ChildNamed(Platform::GameObject::Find("UIStateHolder"), "Lair");
+    auto* state = lair != nullptr ? lair->GetComponent<UI::CVUIState>() : nullptr;
+    if (state == nullptr) {
+        Platform::Debug::LogError("scene 'lair': no Lair state to add the social screens to");
+        return;
+    }
+    SocialScreens::BuildInLair(state, ChildNamed(lair, "NavigationBar"));
+}
+
+}  // namespace
+
+bool GameScenes::Build(std::string_view folder) {
+    auto list = Platform::AssetLoader::ReadJson(std::string(ScenesFolder) + "/" + std::string(folder), "Scene");
+    if (!list.Asset) {
+        Platform::Debug::LogError("scene '" + std::string(folder) + "': " + list.Error);
+        return false;
+    }
+    const nlohmann::json& document = *list.Asset;
+    if (!document.is_object() || !document.contains("roots") || !document["roots"].is_array()) {
+        Platform::Debug::LogError("scene '" + std::string(folder) + "': its Scene list has no \"roots\" list");
+        return false;
+    }
+    for (const nlohmann::json& root : document["roots"]) {
+        std::string name;
+        bool kept = false;
+        if (root.is_string()) {
+            name = root.get<std::string>();
+        } else if (root.is_object() && root.contains("template") && root["template"].is_string()) {
+            name = root["template"].get<std::string>();
+            kept = root.value("kept", false);
+        } else {
+            Platform::Debug::LogError("scene '" + std::string(folder) + "': a root is neither a template name nor {\"template\": name}");
+            return false;
+        }
+        const Platform::SceneTemplate* sceneTemplate = TemplateOf(folder, name);
+        if (sceneTemplate == nullptr) return false;
+        auto& keptInstance = Kept()[sceneTemplate->Name()];
+        if (kept && keptInstance.Get() != nullptr) continue;
+        Platform::GameObject* instance = sceneTemplate->Instantiate();
+        // A scene's objects carry the names its layout gives them.
+        instance->SetName(sceneTemplate->Prototype()->Name());
+        if (kept) keptInstance = instance;
+    }
+    if (folder == "lair") AddSocialScreens();
+    return true;
+}
+
+const Platform::SceneTemplate* GameScenes::Template(std::string_view path) {
+    const auto slash = path.rfind('/');
+    if (slash == std::string_view::npos) return TemplateOf(path, path);
+    return TemplateOf(path.substr(0, slash), path);
+}
+
+void GameScenes::Release() {
+    Loaded().clear();
+    Kept().clear();
+}
+
+void GameScenes::Register() {
+    using Platform::SceneManager;
+    SceneManager::RegisterSceneBuilder(std::string(BootScene), [](Platform::Scene&) { BuildInto("boot"); });
+    SceneManager::RegisterSceneBuilder(UI::CVUIStateMachine::LoadingSceneName, [](Platform::Scene&) {});
+    SceneManager::RegisterSceneBuilder(std::string(CharacterSelectionScene), [](Platform::Scene&) { BuildInto("characterselection"); });
+    SceneManager::RegisterSceneBuilder(std::string(LairScene), [](Platform::Scene&) { BuildInto("lair"); });
+    SceneManager::RegisterSceneBuilder(std::string(InitialTutorialScene), [](Platform::Scene&) { BuildInto("initialtutorial"); });
+    // The level scene with its end-of-level panels and the popups of the menus.
+    SceneManager::RegisterSceneBuilder(std::string(LevelScene::SceneName), [](Platform::Scene&) {
+        LevelScene::Build();
+        if (LevelResultPanels::Bind()) BuildInto("game");
+    });
+}
+
+}  // namespace Corvane::Game

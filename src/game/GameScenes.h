@@ -1,0 +1,41 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace Platform {
+class SceneTemplate;
+}
+
+namespace Corvane::Game {
+
+// The game's menu scenes as content: each scene is a folder "scenes/<folder>" of templates in the
+// format of the popups and units, with a "Scene" list naming, in order, the templates whose instances
+// are the scene's roots:
+//
+//   { "roots": [ "UIStateHolder", { "template": "UIStateMachine", "kept": true }, "common/PopupHandler" ] }
+//
+// A name with a slash is read from that folder under "scenes"; a kept root (one that lives across
+// scene loads) is made only while the one it made before lives. Register binds the boot, loading,
+// boss-selection, lair and initial-tutorial scenes to the scene manager, and the level scene with its
+// end-of-level panels and the menus' popups ("game");
+// a scene whose content is missing or malformed logs an error naming the template and builds no more.
+class GameScenes {
+public:
+    static constexpr std::string_view BootScene = "Boot";
+    static constexpr std::string_view CharacterSelectionScene = "CharacterSelection";
+    static constexpr std::string_view LairScene = "Lair";
+    static constexpr std::string_view InitialTutorialScene = "InitialTutorial";
+
+    static void Register();
+    // Builds the scene of a content folder into the active scene; false, with an error logged, when
+    // its content cannot be read.
+    static bool Build(std::string_view folder);
+    // A template of the scenes' folder ("common/SimplePopup"), read once for the run; none, with an
+    // error logged, when it cannot be read.
+    static const Platform::SceneTemplate* Template(std::string_view path);
+    // Forgets the templates read so far (a test pointing the content elsewhere).
+    static void Release();
+};
+
+}  // namespace Corvane::Game

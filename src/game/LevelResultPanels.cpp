@@ -1,0 +1,122 @@
+#include "game/LevelResultPanels.h"
+
+#include <string>
+
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Transform.h"
+#include "platform/log/LogSink.h"
+#include "platform/ui/Grid.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Sprite.h"
+#include "platform/ui/TouchArea.h"
+#include "player/helpers/RewardItemGui.h"
+#include "screens/map/results/EndGamePanelFailure.h"
+#include "screens/map/results/EndGamePanelSuccess.h"
+#include "screens/map/results/EndGamePanelVictory.h"
+#include "screens/map/rewards/RewardIconCreator.h"
+#include "ui/BasePanel.h"
+#include "ui/CVUIState.h"
+#include "ui/CVUIStateHolder.h"
+#include "ui/UIButtonEnhanced.h"
+
+namespace Corvane::Game {
+
+namespace {
+
+using Platform::GameObject;
+using namespace Corvane::UI;
+
+GameObject* Child(GameObject* parent, const char* name) {
+    GameObject* go = GameObject::Create(name);
+    go->GetTransform().SetParent(&parent->GetTransform());
+    return go;
+}
+
+// A state of the tree under `parent`, inactive until entered, with a panel of type P.
+template <class P>
+CVUIState* StateObject(GameObject* parent, CVUIPanelType type) {
+    GameObject* go = Child(parent, ToString(type).c_str());
+    go->SetActive(false);
+    auto* state = go->AddComponent<CVUIState>();
+    state->Type = type;
+    state->Panel = go->AddComponent<P>();
+    return state;
+}
+
+// The success panel's reward grid: one plain widget template per kind of reward, each with its
+// quantity label, icon and frame, under the grid they fill.
+void SuccessRewardGrid(GameObject* panel, Corvane::GUI::Rewards::RewardIconCreator& creator) {
+    GameObject* grid = Child(panel, "RewardsGrid");
+    grid->AddComponent<Platform::UI::Grid>();
+    creator.RewardsParent = grid;
+    GameObject* templates = Child(panel, "RewardTemplates");
+    templates->SetActive(false);
+    const auto widget = [templates](const char* name) {
+        GameObject* object = Child(templates, name);
+        auto* reward = object->AddComponent<Corvane::Players::RewardItemGui>();
+        reward->QuantityLabel = object->AddComponent<Platform::UI::Label>();
+        reward->IconSprite = object->AddComponent<Platform::UI::Sprite>();
+        reward->RaritySprite = object->AddComponent<Platform::UI::Sprite>();
+        return Platform::ObjectRef<GameObject>(object);
+    };
+    creator.ExperienceRewardPrefab = widget("Experience");
+    creator.SoftCurrencyRewardPrefab = widget("Gold");
+    creator.HardCurrencyRewardPrefab = widget("Rubies");
+    creator.VipPointsCurrencyRewardPrefab = widget("VipPoints");
+    creator.GuildRaidPointsRewardPrefab = widget("RaidPoints");
+    creator.DonationTicketRewardPrefab = widget("Tickets");
+    creator.LuckCharmRewardPrefab = widget("LuckyCharms");
+    creator.FragmentRewardPrefab = widget("Fragment");
+    creator.MineralRewardPrefab = widget("Mineral");
+    creator.PotionRewardPrefab = widget("Potion");
+    creator.BoosterRewardPrefab = widget("Booster");
+    creator.RewardItemPrefab = widget("Item");
+    creator.MultiplayerChestOrUpgradePrefab = widget("Cage");
+    // An opened cage's minions, one widget per model.
+    creator.MultiplayerItemPrefab = widget("Minion");
+}
+
+}  // namespace
+
+bool LevelResultPanels::Bind() {
+    GameObject* holderObject = GameObject::Find("UIStateHolder");
+    auto* holder = holderObject != nullptr ? holderObject->GetComponent<CVUIStateHolder>() : nullptr;
+    CVUIState* gameplay = holder != nullptr ? holder->InitialSceneState.Get() : nullptr;
+    if (gameplay == nullptr) {
+        Platform::Debug::LogError("level scene: no gameplay state to bind the result panels to");
+        return false;
+    }
+    for (const CVUIStateTransition& transition : gameplay->SubStateList) {
+        CVUIState* substate = transition.TargetState.Get();
+        if (substate == nullptr) continue;
+        if (substate->Type == CVUIPanelType::GameplayVictoryState) {
+            if (BasePanel* plain = substate->Panel.Get()) Platform::Object::Destroy(plain);
+            substate->Panel = substate->GetGameObject()->AddComponent<Corvane::GUI::Panels::EndGamePanelVictory>();
+        } else if (substate->Type == CVUIPanelType::GameplayFailureState) {
+            // The defeat panel reports a lost level ("level_failed") as it opens.
+            if (BasePanel* plain = substate->Panel.Get()) Platform::Object::Destroy(plain);
+            auto* failure = substate->GetGameObject()->AddComponent<Corvane::GUI::Panels::EndGamePanelFailure>();
+            substate->Panel = failure;
+            // Its retry button replays the level.
+            GameObject* retry = Child(substate->GetGameObject(), "RetryButton");
+            retry->AddComponent<Platform::UI::TouchArea>();
+            failure->RetryButtonEnhanced = retry->AddComponent<UIButtonEnhanced>();
+            retry->AddComponent<Platform::UI::Label>()->SetText("RetryButton");
+        }
+    }
+    CVUIState* success = StateObject<Corvane::GUI::Panels::EndGamePanelSuccess>(gameplay->GetGameObject(),
+                                                                                 CVUIPanelType::GameplaySuccessState);
+    auto* successPanel = static_cast<Corvane::GUI::Panels::EndGamePanelSuccess*>(success->Panel.Get());
+    // The double-loot button; its block slides away for a player before the inventory tutorial,
+    // and the button stays where a finger finds it.
+    GameObject* doubleLoot = Child(success->GetGameObject(), "DoubleLootButton");
+    doubleLoot->AddComponent<Platform::UI::TouchArea>();
+    successPanel->DoubleLootButtonEnhanced = doubleLoot->AddComponent<UIButtonEnhanced>();
+    doubleLoot->AddComponent<Platform::UI::Label>()->SetText("DoubleLootButton");
+    SuccessRewardGrid(success->GetGameObject(), successPanel->IconCreator);
+    gameplay->SubStateList.push_back(CVUIStateTransition{success, 0.0f, false});
+    return true;
+}
+
+
+}  // namespace Corvane::Game

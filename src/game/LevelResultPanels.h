@@ -1,0 +1,15 @@
+#pragma once
+
+namespace Corvane::Game {
+
+// The end-of-level panels of the level scene's interface: the victory panel that reports a won level
+// to its state, the defeat panel that reports a lost one with its retry button, and the success
+// state after the victory with its double-loot button and its reward grid, one widget template per
+// kind of reward. Bound to the gameplay state the level scene has just built.
+class LevelResultPanels {
+public:
+    // False, with an error logged, when the scene has no gameplay state to bind them to.
+    static bool Bind();
+};
+
+}  // namespace Corvane::Game

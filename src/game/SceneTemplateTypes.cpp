@@ -1,0 +1,322 @@
+#include "game/SceneTemplateTypes.h"
+
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "app/GameManager.h"
+#include "app/LoaderHandler.h"
+#include "app/PreloadSceneStarter.h"
+#include "app/starters/CharacterSelectionSceneStarter.h"
+#include "core/pools/InterfacePool.h"
+#include "core/registry/ConfigAssetHolder.h"
+#include "game/GameScenes.h"
+#include "game/HeadlessSelectionCamera.h"
+#include "level/flow/HolderAssetRows.h"
+#include "platform/assets/ComponentTypeRegistry.h"
+#include "platform/assets/SceneTemplate.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Transform.h"
+#include "platform/ui/InputBlocker.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Panel.h"
+#include "platform/ui/Sprite.h"
+#include "platform/ui/Table.h"
+#include "screens/lair/BossPanel.h"
+#include "screens/lair/BossStatsHandler.h"
+#include "ui/CVUIAnimation.h"
+#include "screens/lair/CharacterSelectionPanel.h"
+#include "screens/lair/ClassSkillsPanel.h"
+#include "screens/lair/LairPanel.h"
+#include "screens/lair/NavigationBarButton.h"
+#include "screens/lair/NavigationBarHandler.h"
+#include "screens/lair/PreLoadNameInputPanel.h"
+#include "screens/lair/items/BossPreviewModel.h"
+#include "screens/lair/items/CraftPanel.h"
+#include "screens/lair/items/EquipSlot.h"
+#include "screens/lair/items/InventoryPanel.h"
+#include "screens/lair/items/SchematicSelectedPanel.h"
+#include "screens/lair/items/SchematicsPanel.h"
+#include "screens/map/ingame/ObjectiveItemGui.h"
+#include "screens/map/worldmap/LevelButtonGui.h"
+#include "screens/map/worldmap/MapController.h"
+#include "screens/map/worldmap/MapNodeOpenPanel.h"
+#include "screens/map/worldmap/MapPanel.h"
+#include "screens/map/worldmap/Node.h"
+#include "ui/BasePanel.h"
+#include "ui/CVUIPanelType.h"
+#include "ui/CVUIPopup.h"
+#include "ui/CVUISceneState.h"
+#include "ui/CVUIState.h"
+#include "ui/CVUIStateHolder.h"
+#include "ui/CVUIStateMachine.h"
+#include "ui/GenericConfirmationPopup.h"
+#include "ui/PendencyManager.h"
+#include "ui/PopupHandler.h"
+#include "ui/ScreenBlocker.h"
+#include "ui/UIButtonEnhanced.h"
+#include "ui/UIClickAction.h"
+#include "ui/UIPassiveButtonEnhanced.h"
+#include "ui/WarningHandler.h"
+
+namespace Corvane::Game {
+
+namespace {
+
+using Platform::ComponentTypeRegistry;
+using Platform::GameObject;
+using Platform::TemplateFieldError;
+using Platform::Transform;
+using UI::CVUIPanelType;
+
+// A link to the linked object itself, its transform, or its component of type C. Links are bound
+// while the template's objects still get their components and again on every instance, so a link
+// to a later object reads empty on the first pass and is never an error here.
+template <class C>
+Platform::ObjectRef<C> On(Transform& target) {
+    if constexpr (std::is_same_v<C, GameObject>) {
+        return target.GetGameObject();
+    } else if constexpr (std::is_same_v<C, Transform>) {
+        return &target;
+    } else {
+        return target.GetGameObject()->GetComponent<C>();
+    }
+}
+
+template <class T, class C>
+std::function<void(T&, Transform&)> Ref(Platform::ObjectRef<C> T::* member) {
+    return [member](T& owner, Transform& target) { owner.*member = On<C>(target); };
+}
+
+template <class T, class C>
+std::function<void(T&, const std::vector<Transform*>&)> Refs(std::vector<Platform::ObjectRef<C>> T::* member) {
+    return [member](T& owner, const std::vector<Transform*>& targets) {
+        auto& list = owner.*member;
+        list.clear();
+        for (Transform* t : targets) list.push_back(On<C>(*t));
+    };
+}
+
+// A state of the interface by its name ("LairWorldMap"), as the layouts write them.
+CVUIPanelType PanelType(const nlohmann::json& v) {
+    if (!v.is_string()) throw TemplateFieldError("expects the name of an interface state");
+    const std::string name = v.get<std::string>();
+    for (int i = 0; i <= static_cast<int>(CVUIPanelType::Multiplayer_ChooseTeamState); ++i) {
+        const auto type = static_cast<CVUIPanelType>(i);
+        if (UI::ToString(type) == name) return type;
+    }
+    throw TemplateFieldError("names no interface state: \"" + name + "\"");
+}
+
+template <class T>
+std::function<void(T&, const nlohmann::json&)> TypeField(CVUIPanelType T::* member) {
+    return [member](T& owner, const nlohmann::json& v) { owner.*member = PanelType(v); };
+}
+
+// Substate edges: each linked state entered at once, without the black fade.
+std::vector<UI::CVUIStateTransition> Substates(const std::vector<Transform*>& targets) {
+    std::vector<UI::CVUIStateTransition> list;
+    for (Transform* t : targets) list.push_back({t->GetGameObject()->GetComponent<UI::CVUIState>(), 0.0f, false});
+    return list;
+}
+
+template <class T>
+void RegisterOnce(const char* name, const std::function<void(Platform::TemplateComponentTypeBuilder<T>&)>& fields = {}) {
+    if (ComponentTypeRegistry::Find(name) != nullptr) return;
+    auto builder = ComponentTypeRegistry::Register<T>(name);
+    if (fields) fields(builder);
+}
+
+// The location of the content a world-map node stands for, by its id.
+Level::LocationAsset* LocationById(const nlohmann::json& v) {
+    if (!v.is_number_integer()) throw TemplateFieldError("expects a location id");
+    auto* holder = Utils::ConfigAssetHolder::Instance();
+    auto locations = holder != nullptr ? holder->Get<Level::Slots::Locations>() : nullptr;
+    if (locations) {
+        for (auto& location : *locations) {
+            if (location.Id == v.get<int>()) return &location;
+        }
+    }
+    throw TemplateFieldError("the content has no location " + std::to_string(v.get<int>()));
+}
+
+// A popup the handler copies each time it opens one: a template of the scenes' folder, named by its
+// path ("common/SimplePopup"), whose dormant original is what gets copied.
+std::function<void(UI::PopupHandler&, const nlohmann::json&)> PopupTemplate(Platform::ObjectRef<GameObject> UI::PopupHandler::* member) {
+    return [member](UI::PopupHandler& handler, const nlohmann::json& v) {
+        std::string path;
+        Platform::TemplateValues::Read(v, path);
+        const Platform::SceneTemplate* popup = GameScenes::Template(path);
+        if (popup == nullptr) throw TemplateFieldError("no popup template \"" + path + "\"");
+        handler.*member = popup->Prototype();
+    };
+}
+
+template <class C, class F>
+void Action(const char* name, F call) {
+    UI::UIClickAction::RegisterAction(name, [call](GameObject& target) {
+        if (C* component = target.GetComponent<C>()) call(*component);
+    });
+}
+
+void RegisterInterface() {
+    ComponentTypeRegistry::Register<UI::UIClickAction>("UIClickAction")
+        .Link("Target", Ref(&UI::UIClickAction::Target))
+        .Custom("Method", [](UI::UIClickAction& action, const nlohmann::json& v) {
+            Platform::TemplateValues::Read(v, action.Method);
+            if (!UI::UIClickAction::HasAction(action.Method)) throw TemplateFieldError("names no click action: \"" + action.Method + "\"");
+        });
+    RegisterOnce<UI::UIPassiveButtonEnhanced>("UIPassiveButtonEnhanced");
+    ComponentTypeRegistry::Register<Platform::UI::InputBlocker>("InputBlocker");
+    RegisterOnce<Platform::UI::Table>("Table");
+    ComponentTypeRegistry::Register<UI::BasePanel>("BasePanel");
+    ComponentTypeRegistry::Register<UI::CVUIState>("CVUIState")
+        .Custom("Type", TypeField(&UI::CVUIState::Type))
+        .Link("Panel", Ref(&UI::CVUIState::Panel))
+        .LinkList("SubStateList", [](UI::CVUIState& s, const std::vector<Transform*>& t) { s.SubStateList = Substates(t); })
+        .LinkList("PopupList", Refs(&UI::CVUIState::PopupList));
+    ComponentTypeRegistry::Register<UI::CVUIPopup>("CVUIPopup")
+        .Custom("Type", TypeField(&UI::CVUIPopup::Type))
+        .Link("Panel", Ref(&UI::CVUIPopup::Panel));
+    ComponentTypeRegistry::Register<UI::CVUIStateHolder>("CVUIStateHolder")
+        .Link("InitialSceneState", Ref(&UI::CVUIStateHolder::InitialSceneState))
+        .LinkList("States", Refs(&UI::CVUIStateHolder::States));
+    ComponentTypeRegistry::Register<UI::CVUISceneState>("CVUISceneState")
+        .Custom("State", TypeField(&UI::CVUISceneState::State))
+        .Custom("UpperState", TypeField(&UI::CVUISceneState::UpperState))
+        .Custom("Scene", [](UI::CVUISceneState& s, const nlohmann::json& v) {
+            std::string scene;
+            Platform::TemplateValues::Read(v, scene);
+            s.SetStateScene(scene);
+        })
+        // Scene changes run under the black fade.
+        .LinkList("Transitions", [](UI::CVUISceneState& s, const std::vector<Transform*>& targets) {
+            s.Transitions.clear();
+            for (Transform* t : targets) s.Transitions.push_back({t->GetGameObject()->GetComponent<UI::CVUISceneState>(), 0.0f, true});
+        });
+    using Machine = UI::CVUIStateMachine;
+    ComponentTypeRegistry::Register<Machine>("CVUIStateMachine")
+        .Link("FadePanel", Ref(&Machine::FadePanel))
+        .Link("LoadingBar", Ref(&Machine::LoadingBar))
+        .Link("LoadingHint", Ref(&Machine::LoadingHint))
+        .Link("InitialState", Ref(&Machine::InitialState))
+        .LinkList("AllSceneStates", Refs(&Machine::AllSceneStates));
+    ComponentTypeRegistry::Register<UI::PopupHandler>("PopupHandler")
+        .Custom("SimplePopupTemplate", PopupTemplate(&UI::PopupHandler::SimplePopupTemplate))
+        .Custom("DownloadProfilePopupTemplate", PopupTemplate(&UI::PopupHandler::DownloadProfilePopupTemplate))
+        .Link("PreloadErrorPopup", Ref(&UI::PopupHandler::PreloadErrorPopup));
+    ComponentTypeRegistry::Register<UI::WarningHandler>("WarningHandler").Link("BottomLabel", Ref(&UI::WarningHandler::BottomLabel));
+    ComponentTypeRegistry::Register<UI::ScreenBlocker>("ScreenBlocker");
+    ComponentTypeRegistry::Register<UI::PendencyManager>("PendencyManager");
+    Action<UI::GenericConfirmationPopup>("GenericConfirmationPopup.Confirm", [](auto& p) { p.Confirm(); });
+    Action<UI::GenericConfirmationPopup>("GenericConfirmationPopup.Cancel", [](auto& p) { p.Cancel(); });
+}
+
+void RegisterStarters() {
+    ComponentTypeRegistry::Register<App::GameManager>("GameManager");
+    ComponentTypeRegistry::Register<App::LoaderHandler>("LoaderHandler")
+        .Link("LoadingPanelObject", Ref(&App::LoaderHandler::LoadingPanelObject));
+    ComponentTypeRegistry::Register<App::PreloadSceneStarter>("PreloadSceneStarter");
+    ComponentTypeRegistry::Register<App::CharacterSelectionSceneStarter>("CharacterSelectionSceneStarter");
+    ComponentTypeRegistry::Register<Gameplay::Pool::InterfacePool>("InterfacePool");
+    ComponentTypeRegistry::Register<Lair::PreLoadNameInputPanel>("PreLoadNameInputPanel");
+    ComponentTypeRegistry::Register<HeadlessSelectionCamera>("HeadlessSelectionCamera");
+    ComponentTypeRegistry::Register<Lair::CharacterSelectionPanel>("CharacterSelectionPanel")
+        .Link("ParentState", Ref(&Lair::CharacterSelectionPanel::ParentState));
+    Action<Lair::CharacterSelectionPanel>("CharacterSelectionPanel.SelectButton", [](auto& p) { p.SelectButton(); });
+}
+
+void RegisterWorldMap() {
+    namespace Map = GUI::WorldMap;
+    ComponentTypeRegistry::Register<Map::MapPanel>("MapPanel")
+        .Link("CurrentMapController", Ref(&Map::MapPanel::CurrentMapController))
+        .Link("InformationPanel", Ref(&Map::MapPanel::InformationPanel))
+        .Link("PlayButtonEnhanced", Ref(&Map::MapPanel::PlayButtonEnhanced))
+        .Link("RaidButtonEnhanced", Ref(&Map::MapPanel::RaidButtonEnhanced))
+        .Link("MapBackButton", Ref(&Map::MapPanel::MapBackButton));
+    ComponentTypeRegistry::Register<Map::MapController>("MapController")
+        .Link("CenterMap", Ref(&Map::MapController::CenterMap))
+        .Link("CenterNode", Ref(&Map::MapController::CenterNode));
+    ComponentTypeRegistry::Register<Map::Node>("Node")
+        .Custom("Location", [](Map::Node& node, const nlohmann::json& v) { node.Location = LocationById(v); })
+        .Link("ActiveInfos", Ref(&Map::Node::ActiveInfos))
+        .Link("InactiveInfos", Ref(&Map::Node::InactiveInfos))
+        .Link("QuestMarker", Ref(&Map::Node::QuestMarker))
+        .Link("QuestMarkerOptional", Ref(&Map::Node::QuestMarkerOptional))
+        .Link("NodeCenter", Ref(&Map::Node::NodeCenter));
+    Action<Map::Node>("Node.OnTap", [](auto& n) { n.OnTap(); });
+    using Details = Map::MapNodeOpenPanel;
+    ComponentTypeRegistry::Register<Details>("MapNodeOpenPanel")
+        .Link("LevelDescriptionPrefab", Ref(&Details::LevelDescriptionPrefab))
+        .Link("BonusDescriptionPrefab", Ref(&Details::BonusDescriptionPrefab))
+        .Link("LevelObjectivePrefab", Ref(&Details::LevelObjectivePrefab))
+        .Link("LevelObjectiveCompletedPrefab", Ref(&Details::LevelObjectiveCompletedPrefab))
+        .Link("LevelDescriptionTable", Ref(&Details::LevelDescriptionTable))
+        .Link("RewardsGrid", Ref(&Details::RewardsGrid))
+        .Link("RaidButton", Ref(&Details::RaidButton))
+        .LinkList("LocationQuestButtons", Refs(&Details::LocationQuestButtons));
+    ComponentTypeRegistry::Register<Map::LevelButtonGui>("LevelButtonGui").Link("TitleLabel", Ref(&Map::LevelButtonGui::TitleLabel));
+    ComponentTypeRegistry::Register<GUI::ObjectiveItemGui>("ObjectiveItemGui").Link("Label", Ref(&GUI::ObjectiveItemGui::Label));
+}
+
+void RegisterLair() {
+    ComponentTypeRegistry::Register<Lair::LairPanel>("LairPanel").Link("BossDummy", Ref(&Lair::LairPanel::BossDummy));
+    ComponentTypeRegistry::Register<Lair::NavigationBarHandler>("NavigationBarHandler");
+    ComponentTypeRegistry::Register<Lair::NavigationBarButton>("NavigationBarButton")
+        .Custom("StateType", TypeField(&Lair::NavigationBarButton::StateType))
+        .Link("ParentState", Ref(&Lair::NavigationBarButton::ParentState));
+    Action<Lair::NavigationBarButton>("NavigationBarButton.OnButtonClicked", [](auto& b) { b.OnButtonClicked(); });
+    RegisterOnce<Lair::BossStatsHandler>("BossStatsHandler");
+    ComponentTypeRegistry::Register<Lair::BossPanel>("BossPanel")
+        .Link("StateToListenTo", Ref(&Lair::BossPanel::StateToListenTo))
+        .Link("CharacterStatsDisplay", Ref(&Lair::BossPanel::CharacterStatsDisplay))
+        .Link("StatsHandler", Ref(&Lair::BossPanel::StatsHandler));
+    Action<Lair::BossStatsHandler>("BossStatsHandler.ToggleStats", [](auto& s) { s.ToggleStats(); });
+    ComponentTypeRegistry::Register<Lair::ClassSkillsPanel>("ClassSkillsPanel")
+        // [{"SlotId": 0, "TierId": 0}, ...]: each node's tree position and its tier row.
+        .Custom("Nodes", [](Lair::ClassSkillsPanel& panel, const nlohmann::json& v) {
+            if (!v.is_array()) throw TemplateFieldError("expects a list of {\"SlotId\", \"TierId\"}");
+            panel.LayoutNodes.clear();
+            for (const auto& node : v) {
+                if (!node.is_object()) throw TemplateFieldError("expects a list of {\"SlotId\", \"TierId\"}");
+                Lair::ClassSkillsPanel::Node n;
+                Platform::TemplateValues::Read(node.value("SlotId", nlohmann::json()), n.SlotId);
+                Platform::TemplateValues::Read(node.value("TierId", nlohmann::json()), n.TierId);
+                panel.LayoutNodes.push_back(n);
+            }
+        })
+        // [{"TierIndex": 0, "TierMaxPoints": 2, "IsNextTierPassive": false}, ...]: the tier rows.
+        .Custom("Tiers", [](Lair::ClassSkillsPanel& panel, const nlohmann::json& v) {
+            if (!v.is_array()) throw TemplateFieldError("expects a list of tiers");
+            panel.LayoutTiers.clear();
+            for (const auto& tier : v) {
+                if (!tier.is_object()) throw TemplateFieldError("expects a list of tiers");
+                Lair::ClassSkillTier t;
+                Platform::TemplateValues::Read(tier.value("TierIndex", nlohmann::json()), t.TierIndex);
+                Platform::TemplateValues::Read(tier.value("TierMaxPoints", nlohmann::json()), t.TierMaxPoints);
+                Platform::TemplateValues::Read(tier.value("IsNextTierPassive", false), t.IsNextTierPassive);
+                panel.LayoutTiers.push_back(t);
+            }
+        });
+    using Inventory = Lair::Items::InventoryPanel;
+    ComponentTypeRegistry::Register<Inventory>("InventoryPanel")
+        .Link("ItemTemplate", Ref(&Inventory::ItemTemplate))
+        .Link("ItemListGrid", Ref(&Inventory::ItemListGrid))
+        .LinkList("EquipmentSlotsArray", Refs(&Inventory::EquipmentSlotsArray))
+        .Link("BossPlaceholder", Ref(&Inventory::BossPlaceholder));
+    ComponentTypeRegistry::Register<Lair::Items::CraftPanel>("CraftPanel");
+    ComponentTypeRegistry::Register<Lair::Items::SchematicsPanel>("SchematicsPanel")
+        .Link("ParentState", Ref(&Lair::Items::SchematicsPanel::ParentState));
+    ComponentTypeRegistry::Register<Lair::Items::SchematicSelectedPanel>("SchematicSelectedPanel");
+}
+
+}  // namespace
+
+void SceneTemplateTypes::Register() {
+    RegisterInterface();
+    RegisterStarters();
+    RegisterWorldMap();
+    RegisterLair();
+}
+
+}  // namespace Corvane::Game

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "platform/engine/Component.h"
+#include "platform/engine/ObjectRef.h"
+
+namespace Platform {
+class GameObject;
+}
+
+namespace Corvane::UI {
+
+// One entry of a button's click list as a scene lays it out: when the button on this object (an
+// enhanced or a passive enhanced button) is clicked, the named action runs on the target object (this
+// object when no target is given). The actions are a closed table that the composition root fills
+// with the screens' methods by name; a template naming an action the table lacks fails to load.
+//
+// Lifetime contract: the target is held weakly and read when the click comes, so a click after the
+// target is gone does nothing; the subscription to the button ends with this component.
+class UIClickAction : public Platform::Component {
+public:
+    using Action = std::function<void(Platform::GameObject& target)>;
+
+    Platform::ObjectRef<Platform::GameObject> Target;
+    std::string Method;
+
+    static void RegisterAction(std::string name, Action action);
+    static bool HasAction(std::string_view name);
+    static void ReleaseActions();
+
+    // Runs the action on the target now, as a click does.
+    void Run();
+
+    void Awake() override;
+    void OnDestroy() override;
+    void RemapReferences(const Platform::CloneMap& map) override;
+
+private:
+    int _subscription = 0;
+    bool _passive = false;
+};
+
+}  // namespace Corvane::UI

@@ -1,0 +1,243 @@
+// The game's scenes as its content lays them out: the lair's boss screens reached by their bar
+// entries, the popups copied from their templates answering their own copy, and the failure path of
+// content that cannot be used.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/registry/Alias.h"
+#include "core/registry/ConfigAssetHolder.h"
+#include "game/GameScenes.h"
+#include "level/flow/scene/LevelManager.h"
+#include "core/pools/IGfxPool.h"
+#include "platform/assets/AssetLoader.h"
+#include "platform/assets/SceneTemplate.h"
+#include "platform/engine/GameObject.h"
+#include "platform/log/LogSink.h"
+#include "platform/ui/TouchDriver.h"
+#include "screens/lair/ClassSkillsPanel.h"
+#include "screens/lair/NavigationBarButton.h"
+#include "screens/lair/items/ILevelSelection.h"
+#include "screens/map/worldmap/MapPanel.h"
+#include "support/GameFixture.h"
+#include "support/MapScreenFixture.h"
+#include "support/TempContent.h"
+#include "ui/CVUIState.h"
+#include "ui/GenericConfirmationPopup.h"
+#include "ui/PopupHandler.h"
+#include "ui/UIClickAction.h"
+
+namespace {
+
+using Corvane::Game::GameScenes;
+using Corvane::UI::CVUIPanelType;
+using Corvane::UI::CVUIState;
+
+class GameScenesTest : public TestSupport::MapScreenOn<TestSupport::GameFixture> {
+protected:
+    void SetUp() override {
+        MapScreenOn::SetUp();
+        if (HasFatalFailure()) return;
+        Platform::AssetLoader::ResetContentRoot();
+        GameScenes::Release();
+        holder = Platform::GameObject::Create("Holder")->AddComponent<Corvane::Utils::ConfigAssetHolder>();
+        Corvane::Util::Alias::Holder = Platform::ObjectRef<Corvane::Utils::ConfigAssetHolder>(holder);
+        ASSERT_TRUE(holder->LoadAuthored());
+        handler->Player->SetCurrentBoss(boss);
+    }
+    void TearDown() override {
+        Platform::UI::TouchDriver::Reset();
+        MapScreenOn::TearDown();
+        GameScenes::Release();
+    }
+
+    // Builds the lair as the scene manager does and lets its starter enter the lair's state.
+    void OpenLair() {
+        ASSERT_TRUE(GameScenes::Build("lair"));
+        Step(10);
+        ASSERT_NE(CVUIState::CurrentState(), nullptr);
+        ASSERT_EQ(CVUIState::CurrentState()->Type, CVUIPanelType::LairHub);
+    }
+    static Corvane::Lair::NavigationBarButton* Entry(const char* name) {
+        Platform::GameObject* go = Platform::GameObject::Find(name);
+        return go != nullptr ? go->GetComponent<Corvane::Lair::NavigationBarButton>() : nullptr;
+    }
+
+    Corvane::Utils::ConfigAssetHolder* holder = nullptr;
+};
+
+TEST_F(GameScenesTest, EveryLairScreenOpensByTouchOfItsBarEntryAndSelectsIt) {
+    OpenLair();
+    // The lair's interface pool is in the scene, so its effects have a pool.
+    EXPECT_FALSE(Platform::LogSink::Contains(Platform::LogLevel::Error, "no interface pool in the scene"));
+    EXPECT_NE(Corvane::Gameplay::Gfx::IGfxPool::Default(), nullptr);
+
+    // Each entry in the order a player finds them: the screen it opens, and the state that holds it.
+    const struct {
+        const char* entry;
+        CVUIPanelType opens;
+        CVUIPanelType parent;
+    } rows[] = {
+        {"BossButton", CVUIPanelType::LairBoss, CVUIPanelType::Lair},
+        {"ClassSkillsButton", CVUIPanelType::LairBossClassSkills, CVUIPanelType::LairBoss},
+        {"InventoryButton", CVUIPanelType::LairBossInventory, CVUIPanelType::LairBoss},
+        // The crafting screens open on their recipes.
+        {"CraftButton", CVUIPanelType::LairCraftRecipes, CVUIPanelType::LairCraft},
+        {"WorldMapButton", CVUIPanelType::LairWorldMap, CVUIPanelType::Lair},
+        {"HubButton", CVUIPanelType::LairHub, CVUIPanelType::Lair},
+    };
+    for (const auto& row : rows) {
+        Platform::GameObject* entry = Platform::GameObject::Find(row.entry);
+        ASSERT_NE(entry, nullptr) << row.entry;
+        ASSERT_TRUE(Platform::UI::TouchDriver::Tap(entry).Reached) << row.entry;
+        Step(20);
+        const CVUIState* current = CVUIState::CurrentState();
+        ASSERT_NE(current, nullptr) << row.entry;
+        EXPECT_EQ(current->Type, row.opens) << row.entry;
+        ASSERT_NE(current->ParentState(), nullptr) << row.entry;
+        EXPECT_EQ(current->ParentState()->Type, row.parent) << row.entry;
+        EXPECT_TRUE(Entry(row.entry)->Selected) << row.entry;
+    }
+    // The main bar shows one screen selected: the hub's entry, the others not.
+    for (const char* other : {"BossButton", "CraftButton", "WorldMapButton"}) EXPECT_FALSE(Entry(other)->Selected) << other;
+}
+
+TEST_F(GameScenesTest, TheSocialEntryOpensTheHubAndItsFriendsButtonTheFriendsScreen) {
+    OpenLair();
+    ASSERT_TRUE(Platform::UI::TouchDriver::Tap(Platform::GameObject::Find("SocialButton")).Reached);
+    Step(20);
+    ASSERT_NE(CVUIState::CurrentState(), nullptr);
+    EXPECT_EQ(CVUIState::CurrentState()->Type, CVUIPanelType::LairSocial);
+    ASSERT_TRUE(Platform::UI::TouchDriver::Tap(Platform::GameObject::Find("FriendsButton")).Reached);
+    Step(20);
+    ASSERT_NE(CVUIState::CurrentState(), nullptr);
+    EXPECT_EQ(CVUIState::CurrentState()->Type, CVUIPanelType::LairFriends);
+    EXPECT_EQ(CVUIState::CurrentState()->ParentState()->Type, CVUIPanelType::Lair);
+}
+
+TEST_F(GameScenesTest, TheSkillTreeIsLaidOutFromTheSceneForTheCurrentBoss) {
+    OpenLair();
+    for (const char* entry : {"BossButton", "ClassSkillsButton"}) {
+        ASSERT_TRUE(Platform::UI::TouchDriver::Tap(Platform::GameObject::Find(entry)).Reached) << entry;
+        Step(20);
+    }
+    const auto* panel = Corvane::Lair::ClassSkillsPanel::Instance();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->Boss().get(), boss.get());
+    // Five nodes in three rows, as the lair's layout places them.
+    ASSERT_EQ(panel->Nodes().size(), 5u);
+    EXPECT_EQ(panel->Tiers().size(), 3u);
+    EXPECT_EQ(panel->Nodes()[2].SlotId, 1);
+    EXPECT_EQ(panel->Nodes()[2].TierId, 1);
+}
+
+TEST_F(GameScenesTest, WhereToFindAnItemOpensTheWorldMapOnItsLevelOnce) {
+    OpenLair();
+    ASSERT_TRUE(Platform::UI::TouchDriver::Tap(Platform::GameObject::Find("CraftButton")).Reached);
+    Step(20);
+    CVUIState* recipes = CVUIState::CurrentState();
+    ASSERT_EQ(recipes->Type, CVUIPanelType::LairCraftRecipes);
+    recipes->OpenPopup(CVUIPanelType::LairBossSchematicsSelectedPopup);
+    Step(20);
+    ASSERT_EQ(recipes->OpenPopupCount(), 1u);
+
+    // What a schematic's drop entry does, on the selection the game installs.
+    auto* selection = Corvane::Lair::Items::ILevelSelection::Current;
+    ASSERT_NE(selection, nullptr);
+    ASSERT_FALSE(selection->HasPreChosenLevel());
+    selection->SetPreChosenLevel(1101);
+    selection->OpenWorldMap();
+    Step(40);
+    EXPECT_EQ(recipes->OpenPopupCount(), 0u);
+    ASSERT_NE(CVUIState::CurrentState(), nullptr);
+    EXPECT_EQ(CVUIState::CurrentState()->Type, CVUIPanelType::LairWorldMap);
+    const auto* map = Corvane::GUI::WorldMap::MapPanel::Instance();
+    ASSERT_NE(map, nullptr);
+    EXPECT_TRUE(map->HasSelectedNode());
+    ASSERT_NE(Corvane::Level::LevelManager::CurrentLevel, nullptr);
+    EXPECT_EQ(Corvane::Level::LevelManager::CurrentLevel->Id, 1101);
+    // Used once: the next opening of the map chooses nothing by itself.
+    EXPECT_FALSE(selection->HasPreChosenLevel());
+}
+
+TEST_F(GameScenesTest, EachCopyOfAPopupTemplateAnswersItsOwnCopy) {
+    ASSERT_TRUE(GameScenes::Build("characterselection"));
+    Step();
+    auto* popups = Corvane::UI::PopupHandler::Instance();
+    ASSERT_NE(popups, nullptr);
+    Platform::GameObject* popupTemplate = popups->SimplePopupTemplate.Get();
+    ASSERT_NE(popupTemplate, nullptr);
+    auto* first = popups->InstantiatePopup(popupTemplate);
+    auto* second = popups->InstantiatePopup(popupTemplate);
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    int confirmedFirst = 0;
+    int confirmedSecond = 0;
+    first->Callback = [&confirmedFirst](bool confirmed, Corvane::UI::GenericConfirmationPopup*) { confirmedFirst += confirmed; };
+    second->Callback = [&confirmedSecond](bool confirmed, Corvane::UI::GenericConfirmationPopup*) { confirmedSecond += confirmed; };
+    Step();
+    // The copy's button runs the action on the copy it belongs to, never on the template or a sibling.
+    second->OkButtonBehaviour->GetGameObject()->GetComponent<Corvane::UI::UIClickAction>()->Run();
+    EXPECT_EQ(confirmedSecond, 1);
+    EXPECT_EQ(confirmedFirst, 0);
+    first->Callback = nullptr;
+    second->Callback = nullptr;
+}
+
+TEST_F(GameScenesTest, AClickWhoseTargetIsGoneReachesNothing) {
+    auto* button = Platform::GameObject::Create("Button");
+    button->AddComponent<Corvane::UI::UIButtonEnhanced>();
+    auto* action = button->AddComponent<Corvane::UI::UIClickAction>();
+    static int reached = 0;
+    reached = 0;
+    Corvane::UI::UIClickAction::RegisterAction("Test.Reach", [](Platform::GameObject&) { ++reached; });
+    auto* target = Platform::GameObject::Create("Target");
+    action->Target = target;
+    action->Method = "Test.Reach";
+    Step();
+    button->GetComponent<Corvane::UI::UIButtonEnhanced>()->onClick.Raise();
+    EXPECT_EQ(reached, 1);
+    Platform::Object::Destroy(target);
+    Step();
+    // The target is gone: the click neither reaches it nor falls back onto the button's own object.
+    button->GetComponent<Corvane::UI::UIButtonEnhanced>()->onClick.Raise();
+    EXPECT_EQ(reached, 1);
+}
+
+TEST_F(GameScenesTest, ContentThatCannotBeUsedFailsNamingWhatIsWrong) {
+    TestSupport::TempContent content;
+    content.WriteAsset("scenes/common", "Pendency", R"({"objects": [{"name": "Pendency", "components": [{"type": "PendencyManager"}]}]})");
+    const struct {
+        const char* name;
+        const char* scene;
+        const char* templateJson;
+        const char* error;
+    } rows[] = {
+        {"no roots", R"({"rooms": []})", nullptr, "has no \"roots\" list"},
+        {"a missing template", R"({"roots": ["Missing"]})", nullptr, "Missing"},
+        {"an unknown click action", R"({"roots": ["Bad"]})",
+         R"({"objects": [{"name": "Bad", "components": [{"type": "UIButtonEnhanced"}, {"type": "UIClickAction", "fields": {"Method": "Nope.Nothing"}}]}]})",
+         "names no click action: \"Nope.Nothing\""},
+        {"an unknown interface state", R"({"roots": ["Bad"]})",
+         R"({"objects": [{"name": "Bad", "components": [{"type": "CVUIState", "fields": {"Type": "LairAttic"}}]}]})",
+         "names no interface state: \"LairAttic\""},
+        {"a skill node without its position", R"({"roots": ["Bad"]})",
+         R"({"objects": [{"name": "Bad", "components": [{"type": "ClassSkillsPanel", "fields": {"Nodes": [{"TierId": 0}]}}]}]})",
+         "ClassSkillsPanel.Nodes expects a whole number"},
+        {"a location the content lacks", R"({"roots": ["Bad"]})",
+         R"({"objects": [{"name": "Bad", "components": [{"type": "Node", "fields": {"Location": 4242}}]}]})",
+         "the content has no location 4242"},
+    };
+    for (const auto& row : rows) {
+        GameScenes::Release();
+        Platform::LogSink::Clear();
+        const std::string folder = std::string("bad") + std::to_string(&row - rows);
+        content.WriteAsset("scenes/" + folder, "Scene", row.scene);
+        if (row.templateJson != nullptr) content.WriteAsset("scenes/" + folder, "Bad", row.templateJson);
+        EXPECT_FALSE(GameScenes::Build(folder)) << row.name;
+        EXPECT_TRUE(Platform::LogSink::Contains(Platform::LogLevel::Error, row.error)) << row.name;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,93 @@
+#include "LairRoad.h"
+
+#include <string>
+
+#include "RoadScripts.h"
+#include "player/handler/PlayerHandler.h"
+#include "screens/lair/BossPanel.h"
+#include "screens/lair/BossStatsHandler.h"
+#include "screens/lair/ClassSkillsPanel.h"
+#include "screens/lair/items/InventoryPanel.h"
+#include "screens/lair/items/SchematicsPanel.h"
+#include "ui/CVUIPanelType.h"
+
+using Corvane::UI::CVUIPanelType;
+
+namespace {
+
+// The stats box's six pairs as the boss screen shows them, one "name value" after another.
+std::string StatsShown() {
+    const auto* panel = Corvane::Lair::BossPanel::Instance();
+    const auto* stats = panel != nullptr ? panel->StatsHandler.Get() : nullptr;
+    if (stats == nullptr) return {};
+    std::string shown;
+    for (const auto& [index, line] : stats->Pairs) {
+        if (!shown.empty()) shown += ", ";
+        shown += line.Name + " " + line.Value;
+    }
+    return shown;
+}
+
+// A tap on a lair screen's bar entry, done once that screen is entered and settled; `shown` says,
+// for the log, what the screen shows then.
+RoadStage Open(Road& road, std::string what, std::string entry, CVUIPanelType screen, std::string (*shown)() = nullptr) {
+    RoadStage stage = RoadScripts::Tap("open " + what, std::move(entry), 300,
+                                       [screen] { return RoadScripts::LairStateSettled(screen); },
+                                       Corvane::UI::ToString(screen) + " to be entered");
+    if (shown != nullptr) {
+        auto done = stage.Done;
+        stage.Done = [done, shown, what, logging = &road](std::string& waiting) {
+            if (!done(waiting)) return false;
+            logging->Log().Line("lair", what + " shows " + shown());
+            return true;
+        };
+    }
+    return stage;
+}
+
+std::string SkillTree() {
+    const auto* panel = Corvane::Lair::ClassSkillsPanel::Instance();
+    if (panel == nullptr) return "no skill tree";
+    return std::to_string(panel->Nodes().size()) + " skills in " + std::to_string(panel->Tiers().size()) + " tiers, " +
+           (panel->SkillPointsText.empty() ? std::string("no skill points text") : "skill points " + panel->SkillPointsText);
+}
+
+std::string Inventory() {
+    const auto* panel = Corvane::Lair::Items::InventoryPanel::Instance();
+    if (panel == nullptr) return "no inventory";
+    int worn = 0;
+    for (const auto& slot : panel->EquipmentSlotsArray) {
+        if (const auto* equip = slot.Get(); equip != nullptr && equip->Item() != nullptr) ++worn;
+    }
+    return std::to_string(panel->ItemSlots().size()) + " cells, " + std::to_string(worn) + " of " +
+           std::to_string(panel->EquipmentSlotsArray.size()) + " equipment slots worn";
+}
+
+std::string Recipes() {
+    const auto* panel = Corvane::Lair::Items::SchematicsPanel::Instance();
+    if (panel == nullptr) return "no recipes";
+    return std::to_string(panel->AllSchematicSets().size()) + " schematic sets";
+}
+
+}  // namespace
+
+void LairRoad::Build(Road& road) {
+    RoadScripts::AddLairArrival(road);
+    road.Add(Open(road, "the boss's home", "BossButton", CVUIPanelType::LairBoss, &StatsShown));
+    // The stats box's arrow shows the full stats.
+    road.Add(RoadScripts::Tap("show the boss's full stats", "StatsToggle", 120,
+                              [] {
+                                  const auto* panel = Corvane::Lair::BossPanel::Instance();
+                                  const auto* stats = panel != nullptr ? panel->StatsHandler.Get() : nullptr;
+                                  return stats != nullptr && stats->StatsVisible() && !stats->Animating();
+                              },
+                              "the full stats to show"));
+    road.Add(Open(road, "the class skill tree", "ClassSkillsButton", CVUIPanelType::LairBossClassSkills, &SkillTree));
+    road.Add(Open(road, "the inventory", "InventoryButton", CVUIPanelType::LairBossInventory, &Inventory));
+    road.Add(Open(road, "the crafting recipes", "CraftButton", CVUIPanelType::LairCraftRecipes, &Recipes));
+    road.Add(Open(road, "the world map", "WorldMapButton", CVUIPanelType::LairWorldMap));
+    road.Add(Open(road, "the hub", "HubButton", CVUIPanelType::LairHub));
+    road.EndsWith(
+        "every lair screen was opened by touch: the boss's home and its stats, the class skill tree, the inventory, the "
+        "crafting recipes, the world map and the hub");
+}
