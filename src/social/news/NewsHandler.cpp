@@ -64,6 +64,8 @@ const Platform::DateTime* NewsHandler::LastTimeRetrieved(const std::string& play
 
 void NewsHandler::Poll() {
     const std::string id = LoadedPlayerId();
+    // Without a loaded player there is nobody to ask news for; the heartbeat waits on.
+    if (id.empty()) return;
     auto* service = Assets::Scripts::Service::NewsService::Instance();
     if (service == nullptr) return;
     // A player never polled asks for everything.
