@@ -38,6 +38,7 @@ void PlayerHandlerLoader::LoadPlayer(std::function<void(bool)> loaded) {
     StopListening();
     handler->OnPlayerLoaded.Register({this, &PlayerHandlerLoader::OnPlayerLoaded});
     listening_ = true;
+    if (AddPlayerServices != nullptr) AddPlayerServices(*handler);
     handler->Init();
 }
 

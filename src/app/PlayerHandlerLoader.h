@@ -22,6 +22,10 @@ public:
 
     void LoadPlayer(std::function<void(bool finishedInitialTutorial)> loaded) override;
 
+    // Adds the services that live beside the player handler (the guild client) before the player
+    // loads, so they hear its load; installed by the game, none: the handler stands alone.
+    static inline void (*AddPlayerServices)(Players::PlayerHandler& handler) = nullptr;
+
 private:
     void OnPlayerLoaded();
     void StopListening();

@@ -157,8 +157,13 @@
 #include "game/DailyQuestPlaceholder.h"
 #include "game/DynamicShopPlaceholder.h"
 #include "game/EventAtlasSwitchesPlaceholder.h"
-#include "game/GuildRaidResultsPlaceholder.h"
-#include "game/LairGuildPlaceholder.h"
+#include "game/GuildBadges.h"
+#include "game/GuildClient.h"
+#include "game/GuildNewsEvents.h"
+#include "guild/IGuildBadges.h"
+#include "guild/IGuildNews.h"
+#include "guild/GuildManager.h"
+#include "app/PlayerHandlerLoader.h"
 #include "game/LairOffersPlaceholder.h"
 #include "game/RaidProgressPlaceholder.h"
 #include "game/SpecialEventObjectivesPlaceholder.h"
@@ -270,9 +275,11 @@ AchievementsPlaceholder achievements;
 RaidProgressPlaceholder raidProgress;
 LairOffersPlaceholder lairOffers;
 DynamicShopPlaceholder dynamicShop;
-LairGuildPlaceholder lairGuild;
-GuildRaidResultsPlaceholder guildRaidResults;
 SpecialEventObjectivesPlaceholder specialEventObjectives;
+// The guild client as the lair and the end-of-level screens reach it.
+GuildClient guildClient;
+GuildNewsEvents guildNews;
+GuildBadges guildBadges;
 // What the player service's offline mock reads of the running game, for the run.
 App::OfflineGame offlineGame;
 // The player handler hears the news poll's guild invitations through this, for the run.
@@ -314,6 +321,7 @@ void CompositionRoot::Install() {
     InstallHooks();
     InstallTemplateTypes();
     InstallScenes();
+    InstallGuild();
     InstallSocial();
 }
 
@@ -582,8 +590,6 @@ void CompositionRoot::InstallPlaceholders() {
     place(GUI::Entry::IRaidProgress::Current, raidProgress);
     place(Lair::Items::ILairOffers::Current, lairOffers);
     place(UI::IDynamicShopReferences::Current, dynamicShop);
-    place(Lair::ILairGuild::Current, lairGuild);
-    place(GUI::Panels::IGuildRaidResults::Current, guildRaidResults);
     place(GUI::WorldMap::ISpecialEventObjectives::Current, specialEventObjectives);
 }
 
@@ -591,6 +597,18 @@ void CompositionRoot::InstallPlaceholders() {
 void CompositionRoot::InstallSocial() {
     _installs.Set(Players::IPlayerNewsEvents::Current, &newsPlayerEvents);
     _installs.AtClear(&Social::NewsHandler::Reset);
+}
+
+// The guild client: beside the player handler from the player's load, behind the lair's fragment
+// requests and the guild raid level's end, with the raid quest counted for it; it hears the news
+// poll's guild events and shows its badges on the notification manager.
+void CompositionRoot::InstallGuild() {
+    _installs.Set(App::PlayerHandlerLoader::AddPlayerServices, &GuildClient::AddGuildManager);
+    _installs.Set(Guild::GuildManager::RaidParticipated, &GuildClient::CountRaidParticipation);
+    _installs.Set(Lair::ILairGuild::Current, &guildClient);
+    _installs.Set(GUI::Panels::IGuildRaidResults::Current, &guildClient);
+    _installs.Set(Guild::IGuildNews::Current, &guildNews);
+    _installs.Set(Guild::IGuildBadges::Current, &guildBadges);
 }
 
 // The component types scene templates (units, bosses, effects, spawners, screens) may name.

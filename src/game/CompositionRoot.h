@@ -27,6 +27,7 @@ private:
     static void InstallPools();
     static void InstallHooks();
     static void InstallTemplateTypes();
+    static void InstallGuild();
     // The seams whose subsystems are not built yet answer their defaults through named placeholders.
     static void InstallPlaceholders();
     static void InstallScenes();

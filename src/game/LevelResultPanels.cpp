@@ -113,6 +113,11 @@ bool LevelResultPanels::Bind() {
     doubleLoot->AddComponent<Platform::UI::TouchArea>();
     successPanel->DoubleLootButtonEnhanced = doubleLoot->AddComponent<UIButtonEnhanced>();
     doubleLoot->AddComponent<Platform::UI::Label>()->SetText("DoubleLootButton");
+    // The way back to the lair.
+    GameObject* menu = Child(success->GetGameObject(), "MenuButton");
+    menu->AddComponent<Platform::UI::TouchArea>();
+    successPanel->MenuButtonEnhanced = menu->AddComponent<UIButtonEnhanced>();
+    menu->AddComponent<Platform::UI::Label>()->SetText("MenuButton");
     SuccessRewardGrid(success->GetGameObject(), successPanel->IconCreator);
     gameplay->SubStateList.push_back(CVUIStateTransition{success, 0.0f, false});
     return true;

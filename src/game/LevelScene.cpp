@@ -18,6 +18,8 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/LayerMask.h"
 #include "core/pools/GlobalPool.h"
+#include "level/presentation/PoolableGFXHandler.h"
+#include "level/presentation/effects/GfxStaticIds.h"
 #include "level/presentation/PoolKinds.h"
 #include "platform/ui/Panel.h"
 #include "ui/BasePanel.h"
@@ -113,9 +115,29 @@ void LevelScene::Build() {
     auto* ground = floor->AddComponent<Platform::BoxCollider>();
     ground->size = Platform::Vector3(FloorSize, FloorThickness, FloorSize);
     ground->center = Platform::Vector3(0.0f, -0.5f * FloorThickness, 0.0f);
-    // The global pool of the level: the ground gizmos of both sides.
+    // The global pool of the level: the markers of a floor touch and of a touched target, and the
+    // ground gizmos of both sides.
     GameObject* poolObject = GameObject::Create(std::string(GlobalPoolName));
+    GameObject* markers = Child(poolObject, "MarkerTemplates");
+    markers->SetActive(false);
     auto* pool = poolObject->AddComponent<Gameplay::Pool::GlobalPool>();
+    pool->InputMarkerTemplate = Child(markers, "InputMarker");
+    pool->TargetMarkerTemplate = Child(markers, "TargetMarker");
+    // The level's own effects, played from the default pool: a unit coming in at a spawn point (a
+    // wave brings several at once) and the boss's cheer on the victory screen.
+    GameObject* effects = Child(poolObject, "EffectTemplates");
+    effects->SetActive(false);
+    struct LevelEffect {
+        const char* Name;
+        int32_t UniqueId;
+        int32_t Capacity;
+    };
+    for (const LevelEffect& effect : {LevelEffect{"GFX-SpawnUnit", Gameplay::Gfx::GfxStaticIds::SpawnUnit, 4},
+                                      LevelEffect{"GFX-EndLevelVictory", Gameplay::Gfx::GfxStaticIds::EndLevelVictory, 1}}) {
+        GameObject* effectTemplate = Child(effects, effect.Name);
+        effectTemplate->AddComponent<Gameplay::Gfx::PoolableGFXHandler>()->SetUniqueId(effect.UniqueId);
+        pool->_pooledGFXs.push_back({Platform::ObjectRef<GameObject>(effectTemplate), effect.Capacity});
+    }
     GameObject* gizmos = Child(poolObject, "GizmoTemplates");
     gizmos->SetActive(false);
     namespace Slots = Gameplay::Gizmos::Slots;

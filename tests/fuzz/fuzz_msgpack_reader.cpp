@@ -1,5 +1,6 @@
 // Arbitrary bytes through the reader: stepping over values, decoding them untyped, and writing
-// them back. Every failure must be a DecodeError; what decodes must write back stably.
+// them back, and keeping one opaque. Every failure must be a DecodeError; what decodes must write back stably.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -29,6 +30,25 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
     } catch (const DecodeError&) {
         skipFailed = true;
+    }
+
+    // One opaque value is exactly the bytes one skip steps over, and writes back as them.
+    try {
+        Reader r(bytes);
+        const std::span<const std::uint8_t> raw = r.ReadRaw();
+        if (skipFailed || raw.size() != skipped || raw.data() != bytes.data()) {
+            std::abort();
+        }
+        Writer w;
+        w.WriteRaw(raw);
+        const std::vector<std::uint8_t> back = w.TakeBytes();
+        if (!std::equal(back.begin(), back.end(), raw.begin(), raw.end())) {
+            std::abort();
+        }
+    } catch (const DecodeError&) {
+        if (!skipFailed) {
+            std::abort();
+        }
     }
 
     try {

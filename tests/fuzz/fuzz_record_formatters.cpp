@@ -16,6 +16,8 @@
 #include "net/records/base/MessagePackSerializer.h"
 #include "net/records/base/ReturnPackage.h"
 #include "net/records/base/SerializedDateTime.h"
+#include "net/records/guild/ChatMessageModelList.h"
+#include "net/records/guild/GuildModel.h"
 #include "net/records/levels/LevelInfo.h"
 #include "net/records/levels/LevelRankingList.h"
 #include "net/records/player/CreateByFacebookReferralTO.h"
@@ -70,6 +72,9 @@ constexpr RoundTripFn Targets[] = {
     &RoundTrip<POCO::Ranking::LevelRankingList>,
     &RoundTrip<POCO::Multiplayer::OpponentList>,
     &RoundTrip<TO::Multiplayer::CachedActionsTO>,
+    // Opaque values: the guild's chat and raids, an answer of unknown keys.
+    &RoundTrip<POCO::Guild::GuildModel>,
+    &RoundTrip<POCO::Guild::ChatMessageModelList>,
 };
 
 }  // namespace

@@ -31,6 +31,8 @@
 #include "platform/animation/Animator.h"
 #include "platform/engine/Engine.h"
 #include "platform/log/LogSink.h"
+#include "core/pools/GlobalPool.h"
+#include "level/presentation/hud/InputMarkerHandler.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/SceneManager.h"
@@ -57,6 +59,7 @@
 #include "units/core/placeables/Bomb.h"
 #include "units/core/skills/IBossSkillComponent.h"
 #include "core/pools/scene/ScenePool.h"
+#include "level/presentation/GfxUtil.h"
 #include "level/presentation/PoolableGFXHandler.h"
 #include "level/flow/LineProjectile.h"
 #include "level/flow/projectiles/ProjectileController.h"
@@ -107,6 +110,32 @@ TEST_F(LevelPlayTest, AContentLevelStartsWithTheAutoFightingBossAndItsHeroesAndT
     ExpectTheNextLoadReleasesTheLevel();
     LevelPlayReport::OnLevelStarted.Unregister(&onStart);
     LevelPlayReport::OnLevelEnded.Unregister(&onEnd);
+}
+
+// The level's global pool: a floor touch shows the input marker, a copy of the pool's template that
+// the level keeps hidden until then, and a hero coming in plays the spawn effect from the pool, which
+// also holds the victory cheer; the level's next load takes them away.
+TEST_F(LevelPlayTest, TheLevelsGlobalPoolHoldsItsInputMarkerAndItsSpawnAndVictoryEffects) {
+    Level::LevelManager::CurrentLevel = &swamp.Levels[0];
+    ASSERT_TRUE(Platform::SceneManager::LoadScene(Game::LevelScene::SceneName));
+    for (int i = 0; i < static_cast<int>(5.0f / Dt) && LevelPlayReport::Current().UnitsSpawned == 0; ++i) Step(1, Dt);
+    ASSERT_EQ(LevelPlayReport::Current().UnitsSpawned, 1);
+    EXPECT_FALSE(Platform::LogSink::Contains("no input marker template"));
+    EXPECT_FALSE(Platform::LogSink::Contains("no default effect pool")) << "the spawn effect, 10006";
+    Gameplay::Gfx::IGfxPool* pool = Gameplay::Gfx::GfxUtil::DefaultPool();
+    ASSERT_TRUE(pool != nullptr && pool->GfxPool() != nullptr);
+    EXPECT_NE(pool->GfxPool()->Item(10006, nullptr), nullptr);
+    EXPECT_NE(pool->GfxPool()->Item(10007, nullptr), nullptr);
+    Platform::GameObject* marker = Gameplay::Inputs::InputMarkerHandler::Marker();
+    ASSERT_NE(marker, nullptr);
+    EXPECT_NE(marker, Gameplay::Pool::GlobalPool::InputMarker.Get()) << "a copy, not the template";
+    EXPECT_FALSE(marker->ActiveSelf());
+    Gameplay::Inputs::InputMarkerHandler::Show();
+    EXPECT_TRUE(marker->ActiveSelf());
+    Gameplay::Inputs::InputMarkerHandler::Hide();
+    EXPECT_FALSE(marker->ActiveSelf());
+    ExpectTheNextLoadReleasesTheLevel();
+    EXPECT_EQ(Gameplay::Inputs::InputMarkerHandler::Marker(), nullptr);
 }
 
 // The health bars of a level: each hero of the swamp wears its bar (its content names the bar type)

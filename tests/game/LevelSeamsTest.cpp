@@ -151,18 +151,6 @@ TEST_F(LevelSeamsInstallTest, EachPlaceholderAnswersItsDefaultAndLogsOnceNamingI
              UI::IDynamicShopReferences::Current->GetShopReferences([&toldNone](const auto* refs) { toldNone = refs == nullptr; });
              return !UI::IDynamicShopReferences::Current->HasDynamicShopEvent() && toldNone;
          }},
-        {"ILairGuild",
-         [] {
-             bool succeeded = false;
-             Lair::ILairGuild::Current->InsertFragmentRequest(5, [&succeeded] { succeeded = true; });
-             return !succeeded;
-         }},
-        {"IGuildRaidResults",
-         [] {
-             bool answered = false;
-             GUI::Panels::IGuildRaidResults::Current->FinishPlayGuildRaid([&answered](const auto&) { answered = true; });
-             return !answered;
-         }},
         {"ISpecialEventObjectives",
          [] {
              auto* space = Platform::GameObject::Create("Space");
@@ -180,7 +168,8 @@ TEST_F(LevelSeamsInstallTest, EachPlaceholderAnswersItsDefaultAndLogsOnceNamingI
         const std::string said = std::string(row.Seam) + " is a placeholder until the ";
         EXPECT_EQ(LogsNaming(said), 1u) << "logged once, naming the seam";
     }
-    // A guild-raid level that cannot be reported says so as an error, every time.
+    // The guild's seams are the guild client's now; without a client in the scenes a guild-raid level
+    // that cannot be reported says so as an error, every time.
     LogSink::Clear();
     GUI::Panels::IGuildRaidResults::Current->FinishPlayGuildRaid([](const auto&) {});
     EXPECT_TRUE(LogSink::Contains(Platform::LogLevel::Error, "no guild client to report the guild raid level to"));

@@ -40,7 +40,8 @@ using namespace Platform;
 namespace {
 
 // Two levels: the first pays 300 gold, 2 rubies and 120 experience for its obligatory conditions
-// and 40 gold more for its optional one; the second costs 5 rubies to double.
+// and 40 gold more for its optional one; the second costs 5 rubies to double and prices its
+// power-ups at 100 gold (health), 150 gold (attack), 6 rubies (loot) and 7 rubies (experience).
 constexpr const char* Locations = R"json([
   {"Id": 11, "Name": "Swamp", "SceneName": "Game", "Levels": [
     {"Id": 1101, "Name": "Swamp 1", "IsActive": true, "LevelConditionsSerialized": [
@@ -48,12 +49,21 @@ constexpr const char* Locations = R"json([
       "{\"$type\":\"StayAliveCondition\",\"Id\":110102,\"CanOnlyFail\":true,\"Rewards\":{\"HardCurrency\":2}}",
       "{\"$type\":\"SurviveTimeCondition\",\"Id\":110103,\"IsOptional\":true,\"TimeToSurvive\":60,\"Rewards\":{\"SoftCurrency\":40}}"
     ]},
-    {"Id": 1102, "Name": "Swamp 2", "IsActive": true, "DoubleLootPrice": 5, "LevelConditionsSerialized": [
+    {"Id": 1102, "Name": "Swamp 2", "IsActive": true, "DoubleLootPrice": 5, "PowerUpHealthPrice": 100,
+     "PowerUpAttackPrice": 150, "PowerUpLootPrice": 6, "PowerUpXpPrice": 7, "LevelConditionsSerialized": [
       "{\"$type\":\"KillAllHeroesAllSpawnPointsCondition\",\"Id\":110201,\"Rewards\":{\"SoftCurrency\":500,\"HardCurrency\":4,\"Xp\":200}}"
     ]},
     {"Id": 1103, "Name": "Swamp 3", "IsActive": true, "ShopBoosterToDrop": 7, "ChanceToDropShopBooster": 1.0},
     {"Id": 1104, "Name": "Swamp 4", "IsActive": true, "ShopBoosterToDrop": 7, "ChanceToDropShopBooster": 0.5}
   ]}
+])json";
+
+// The power-ups of the content: health and attack for gold, loot and experience for rubies.
+constexpr const char* PowerUps = R"json([
+  {"Id": 1, "Type": 0, "Multiplier": 0.25, "CurrencyType": 1},
+  {"Id": 2, "Type": 1, "Multiplier": 0.25, "CurrencyType": 1},
+  {"Id": 3, "Type": 2, "Multiplier": 0.5, "CurrencyType": 2},
+  {"Id": 4, "Type": 3, "Multiplier": 0.5, "CurrencyType": 2}
 ])json";
 
 // The mode minions of the third and fourth levels; level 99 is not in the content.
@@ -70,6 +80,7 @@ class LevelResultRoutesTest : public ::testing::Test {
 public:
     void SetUp() override {
         content.Write("holder/Locations.json", Locations);
+        content.Write("holder/PowerUps.json", PowerUps);
         content.Write("bundles/multiplayer/scriptableobjects/misc/SinglePlayerChests.json", SinglePlayerChests);
         ASSERT_TRUE(server.Start({"--content", content.Root().string()})) << server.Problem();
         TO::CreatePlayer::CreatePlayerTO create;
@@ -134,12 +145,13 @@ public:
         return Decode<POCO::PlayerModel>(Post("retrieve_by_unique_device_id", retrieve));
     }
 
-    Answer Open(int levelId) {
+    Answer Open(int levelId, std::vector<std::int32_t> powerUps = {}) {
         TO::Level::OpenLevelTO open;
         open.PlayerId = playerId;
         open.BossId = bossId;
         open.LevelId = levelId;
         open.EquipedPotionId = openedPotion;
+        if (!powerUps.empty()) open.PowerUps.emplace(std::move(powerUps));
         return Post("open_level", open);
     }
 
@@ -302,6 +314,41 @@ TEST_F(LevelResultRoutesTest, ACertainShopBoosterAndTheLevelsMinionChestJoinTheR
     const std::vector<int> ids = InstanceIds(Load()->Inventory);
     EXPECT_EQ(ids.size(), 4u);
     EXPECT_EQ(std::adjacent_find(ids.begin(), ids.end()), ids.end());
+}
+
+// The client takes a power-up's price from its purse as the player buys it; the opening that takes
+// the power-ups in pays the same on the server, or the two purses part.
+TEST_F(LevelResultRoutesTest, AnOpeningPaysItsPowerUpsAtTheLevelsPricesAndOneItCannotPayIsRefused) {
+    struct Case {
+        const char* name;
+        int level;
+        std::vector<std::int32_t> powerUps;
+        int status;
+        int goldPaid;
+        int rubiesPaid;
+    };
+    // Each case starts from 300 gold and 10 rubies.
+    const Case cases[] = {
+        {"health and loot", 1102, {1, 3}, 200, 100, 6},
+        {"attack and experience", 1102, {2, 4}, 200, 150, 7},
+        {"rubies beyond the purse", 1102, {3, 4}, 409, 0, 0},
+        {"gold beyond the purse", 1102, {1, 2, 1}, 409, 0, 0},
+        {"a level without prices charges nothing", 1101, {1, 2, 3, 4}, 200, 0, 0},
+        {"an unknown power-up costs nothing", 1102, {99}, 200, 0, 0},
+    };
+    for (const Case& c : cases) {
+        auto player = Load();
+        ASSERT_TRUE(player);
+        player->SoftCurrency = 300;
+        player->HardCurrency = 10;
+        ASSERT_EQ(Post("save_player", *player).Status, 200);
+        const std::vector<int> before = Purse();
+        EXPECT_EQ(Open(c.level, c.powerUps).Status, c.status) << c.name;
+        const std::vector<int> after = Purse();
+        ASSERT_EQ(after.size(), 4u) << c.name;
+        EXPECT_EQ(after, (std::vector<int>{300 - c.goldPaid, 10 - c.rubiesPaid, before[2], before[3]})) << c.name;
+        Quit(c.level);
+    }
 }
 
 TEST_F(LevelResultRoutesTest, AFailedLevelPaysNothingAndEndsThePlay) {

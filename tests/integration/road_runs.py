@@ -117,11 +117,20 @@ def reaches(bin_dir, script, end_text, lines):
             fail(f"the '{script}' road did not log '{line}'", output, errors)
     if "FAILED" in output:
         fail("a failure line in a road that reached its end", output, errors)
+    no_sort_keys(output, errors)
     # A won level's end line counts every enemy that came in as fallen, the last blow's included.
     for spawned, killed in re.findall(r"in victory: (\d+) units spawned, (\d+) killed", output):
         if spawned != killed or spawned == "0":
             fail(f"a won level's end line counts {killed} of {spawned} enemies killed", output, errors)
     print(f"'{script}' reached its end")
+
+
+def no_sort_keys(output, errors):
+    """Fails when a success grid line names a reward by its widget's sort key ("AAAAARubies",
+    "M2147483646Mineral") rather than by what it is."""
+    for grid in re.findall(r"success: the reward grid shows (.*)", output):
+        if re.search(r"(^|, )(AA+[A-Z]|[BFIMP1]\d{9,})", grid):
+            fail(f"the success grid names its rewards by their sort keys: {grid}", output, errors)
 
 
 def content_whose_first_level(content, scratch, conditions):
@@ -193,6 +202,7 @@ def cage_level(bin_dir, content):
         fail(f"the rewards were revealed as {revealed}", output, errors)
     if "3 chests, 5 rewards revealed" not in output:
         fail("the chest popup's end line does not count 3 chests and 5 rewards", output, errors)
+    no_sort_keys(output, errors)
     grids = re.findall(r"success: the reward grid shows (.*)", output)
     if len(grids) != 2:
         fail(f"the success grid was logged {len(grids)} times", output, errors)
@@ -200,7 +210,8 @@ def cage_level(bin_dir, content):
                               "state: entered GameplaySuccessState",
                               "request: answered api/player/double_loot: status 200",
                               "road: the double loot was pressed again",
-                              "  gold               500 -> 1100",
+                              # The seeded 500 gold, less the health power-up's 100, the level's 300 and the doubled 300.
+                              "  gold               500 -> 1000",
                               # The seeded 20 rubies, less the one double loot's price.
                               "  rubies             20 -> 15"), output, errors)
     sent_once("the double loot", "api/player/double_loot", output, errors)
@@ -234,7 +245,8 @@ def lost_level(bin_dir, content):
                                       "request: answered api/player/level_failed: status 200",
                                       "state: entered GameplayFailureState",
                                       "road: FAILED in stage 'the boss wins the level under the auto-fight': the level 1101 was lost",
-                                      "  gold               500 -> 500"), output, errors)
+                                      # The health power-up bought before the level is spent.
+                                      "  gold               500 -> 400"), output, errors)
     if "api/player/level_complete" in output:
         fail("a lost level was reported won", output, errors)
     print("a lost level was reported and ended the road with status", status)
@@ -251,8 +263,9 @@ def won_level(bin_dir, content):
                                  "state: entered GameplaySuccessState",
                                  "road: 'level' reached its end: the first level is won",
                                  "request: answered api/player/double_loot: status 200",
-                                 # The seeded player's 500 gold, the level's 300 and the doubled 300.
-                                 "  gold               500 -> 1100",
+                                 # The seeded player's 500 gold, less the health power-up's 100, the level's 300
+                                 # and the doubled 300.
+                                 "  gold               500 -> 1000",
                                  "  level played       1101 won"), output, errors)
     if "FAILED" in output:
         fail("a failure line in a road that reached its end", output, errors)

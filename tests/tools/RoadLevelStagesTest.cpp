@@ -73,4 +73,22 @@ TEST_F(RoadLevelStagesTest, TheLevelsEndDecidesTheRoad) {
     }
 }
 
+// The replay road needs a loss: a won level ends it at once, naming the win, rather than running
+// out the loss's ten-minute budget.
+TEST_F(RoadLevelStagesTest, AReplayRoadWhoseLevelIsWonFailsAtOnce) {
+    Road road("replay", *log);
+    RoadScripts::AddLostLevelReplay(road);
+    LevelPlayReport::LevelSetUp(1101);
+    LevelPlayReport::LevelStarted();
+    Run(road, 10);
+    EXPECT_FALSE(road.Failed());
+    LevelPlayReport::LevelEnded(true);
+    const int frames = Run(road, 100);
+    EXPECT_LT(frames, 5);
+    EXPECT_TRUE(road.Failed());
+    EXPECT_EQ(road.Failure(),
+              "stage 'the boss loses the level and the defeat panel reports it': the level 1101 was won, so there is "
+              "no loss to replay");
+}
+
 }  // namespace

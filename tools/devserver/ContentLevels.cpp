@@ -5,6 +5,7 @@
 #include "ContentConfiguration.h"
 #include "level/flow/LocationAsset.h"
 #include "level/flow/conditions/LevelConditionReader.h"
+#include "meta/powerups/PowerUpAsset.h"
 #include "pvp/config/SinglePlayerChestsAsset.h"
 
 namespace DevServer {
@@ -24,10 +25,21 @@ std::map<std::int32_t, LevelRewards> ContentLevels::Read(const std::string& cont
     const auto locations =
         ContentConfiguration::Read<std::vector<Corvane::Level::LocationAsset>>(contentDir, std::filesystem::path("holder") / "Locations.json");
     if (!locations) return levels;
+    // Missing power-ups offer none.
+    const auto powerUps = ContentConfiguration::Read<std::vector<Corvane::PowerUps::PowerUpAsset>>(
+        contentDir, std::filesystem::path("holder") / "PowerUps.json");
     for (const auto& location : *locations) {
         for (const auto& level : location.Levels) {
             LevelRewards& rewards = levels[level.Id];
             rewards.DoubleLootPrice = level.DoubleLootPrice;
+            for (const auto& powerUp : powerUps ? *powerUps : std::vector<Corvane::PowerUps::PowerUpAsset>{}) {
+                using Corvane::PowerUps::PowerUpType;
+                const std::int32_t price = powerUp.Type == PowerUpType::Health        ? level.PowerUpHealthPrice
+                                           : powerUp.Type == PowerUpType::AttackPower ? level.PowerUpAttackPrice
+                                           : powerUp.Type == PowerUpType::Loot        ? level.PowerUpLootPrice
+                                                                                      : level.PowerUpXpPrice;
+                rewards.PowerUps[powerUp.Id] = {price, powerUp.CurrencyType};
+            }
             if (level.ShopBoosterToDrop > 0 && level.ChanceToDropShopBooster >= 1.0f) {
                 rewards.CertainShopBooster = level.ShopBoosterToDrop;
             }

@@ -30,6 +30,13 @@ struct LevelRewards {
         std::int32_t Xp = 0;
     };
     std::vector<Condition> Conditions;
+    // The power-ups a player may take in, by id: what the level charges for each and in which
+    // currency (1 gold, 2 rubies), from the content's power-ups and the level's prices.
+    struct PowerUpPrice {
+        std::int32_t Price = 0;
+        std::int32_t CurrencyType = 1;
+    };
+    std::map<std::int32_t, PowerUpPrice> PowerUps;
 };
 
 // The levels of the content folder, read once per folder. Requests are served on several threads,

@@ -42,6 +42,10 @@ CREATE TABLE IF NOT EXISTS devices (
     last_seen_ticks INTEGER NOT NULL,
     proxy_calls INTEGER NOT NULL DEFAULT 0
 );
+CREATE TABLE IF NOT EXISTS guild_state (
+    key TEXT PRIMARY KEY,
+    data BLOB
+);
 CREATE TABLE IF NOT EXISTS level_plays (
     player_id TEXT PRIMARY KEY,
     level_id INTEGER NOT NULL,
@@ -233,6 +237,32 @@ bool Database::StoreLevelAction(const std::string& playerId, const std::vector<s
     }
     Exec("ROLLBACK;", problem);
     return false;
+}
+
+std::vector<std::uint8_t> Database::GuildState(const std::string& key) {
+    std::lock_guard lock(mutex_);
+    Statement statement = Prepare(db_, "SELECT data FROM guild_state WHERE key = ?1");
+    if (!statement) {
+        return {};
+    }
+    BindText(statement.get(), 1, key);
+    if (sqlite3_step(statement.get()) != SQLITE_ROW) {
+        return {};
+    }
+    const auto* data = static_cast<const std::uint8_t*>(sqlite3_column_blob(statement.get(), 0));
+    return std::vector<std::uint8_t>(data, data + sqlite3_column_bytes(statement.get(), 0));
+}
+
+bool Database::SetGuildState(const std::string& key, const std::vector<std::uint8_t>& data) {
+    std::lock_guard lock(mutex_);
+    Statement statement = Prepare(db_, "INSERT INTO guild_state (key, data) VALUES (?1, ?2) "
+                                       "ON CONFLICT(key) DO UPDATE SET data = excluded.data");
+    if (!statement) {
+        return false;
+    }
+    BindText(statement.get(), 1, key);
+    sqlite3_bind_blob(statement.get(), 2, data.data(), static_cast<int>(data.size()), SQLITE_TRANSIENT);
+    return sqlite3_step(statement.get()) == SQLITE_DONE;
 }
 
 }  // namespace DevServer

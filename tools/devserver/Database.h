@@ -55,6 +55,11 @@ public:
     // keeps a paid player beside a level still open.
     bool StoreLevelAction(const std::string& playerId, const std::vector<std::uint8_t>* record, const LevelPlay& play);
 
+    // The guilds' state (guilds, invitations, join requests, news flags), each an encoded record under
+    // a key of its kind; empty when nothing is stored there.
+    std::vector<std::uint8_t> GuildState(const std::string& key);
+    bool SetGuildState(const std::string& key, const std::vector<std::uint8_t>& data);
+
     // Held by an action across reading, changing and storing a player, so that two requests on
     // the same player at once do not lose one of the changes.
     std::unique_lock<std::mutex> EditLock() { return std::unique_lock(editMutex_); }

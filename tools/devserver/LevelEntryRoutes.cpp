@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Answers.h"
+#include "ContentLevels.h"
 #include "Database.h"
 #include "PlayerRecordEdits.h"
 #include "Router.h"
@@ -43,10 +44,11 @@ std::shared_ptr<POCO::PlayerModel> Load(Database& db, const std::string& id) {
 }
 
 // What the opening books on the stored boss: the level's potion becomes its equipped one (-1: none),
-// so the level's end takes the potions used from the stack the player took in, and the lucky charms
-// taken into the level are spent. A boss short of them is refused and nothing is stored.
-enum class Booking { Booked, NoPlayer, ShortOfCharms, NotStored };
-Booking BookOpening(Database& db, const TO::Level::OpenLevelTO& opening) {
+// so the level's end takes the potions used from the stack the player took in, the lucky charms
+// taken into the level are spent, and the power-ups taken in are paid at the level's prices. A boss
+// short of charms, or a player short of the power-ups' price, is refused and nothing is stored.
+enum class Booking { Booked, NoPlayer, ShortOfCharms, ShortOfCurrency, NotStored };
+Booking BookOpening(Database& db, const std::string& contentDir, const TO::Level::OpenLevelTO& opening) {
     const auto editing = db.EditLock();
     auto player = Load(db, *opening.PlayerId);
     if (!player) return Booking::NoPlayer;
@@ -54,6 +56,20 @@ Booking BookOpening(Database& db, const TO::Level::OpenLevelTO& opening) {
     if (!boss) return Booking::Booked;
     const std::int32_t spent = std::max(0, opening.LuckyCharmSpent);
     if (boss->LuckyCharm < spent) return Booking::ShortOfCharms;
+    std::int64_t gold = 0;
+    std::int64_t rubies = 0;
+    if (opening.PowerUps && !opening.PowerUps->empty()) {
+        const auto level = ContentLevels::Find(contentDir, opening.LevelId);
+        for (const std::int32_t id : level ? *opening.PowerUps : std::vector<std::int32_t>{}) {
+            // A power-up the level does not offer costs nothing.
+            const auto price = level->PowerUps.find(id);
+            if (price == level->PowerUps.end()) continue;
+            (price->second.CurrencyType == 2 ? rubies : gold) += std::max(0, price->second.Price);
+        }
+    }
+    if (gold > player->SoftCurrency || rubies > player->HardCurrency) return Booking::ShortOfCurrency;
+    player->SoftCurrency -= static_cast<std::int32_t>(gold);
+    player->HardCurrency -= static_cast<std::int32_t>(rubies);
     boss->LuckyCharm -= spent;
     boss->EquipedPotion = opening.EquipedPotionId;
     return db.SavePlayer(*opening.PlayerId, Wire::MessagePackSerializer::Serialize(*player, Answers::Resolver()))
@@ -71,9 +87,10 @@ void AddLevelEntryRoutes(Router& router) {
         const auto request = Answers::Read<TO::Level::OpenLevelTO>(context.Body);
         // The opening itself answers what does not decode.
         if (!request || !request->PlayerId) return opening(context);
-        switch (BookOpening(*context.Db, *request)) {
+        switch (BookOpening(*context.Db, context.ContentDir, *request)) {
             case Booking::NoPlayer: return opening(context);
             case Booking::ShortOfCharms: return Reply::Text(409, "open_level: the boss has fewer lucky charms than it spends");
+            case Booking::ShortOfCurrency: return Reply::Text(409, "open_level: the player cannot pay for the power-ups");
             case Booking::NotStored: return Reply::Text(500, "the player could not be stored");
             case Booking::Booked: break;
         }

@@ -11,7 +11,6 @@
 #include "SeededPlayer.h"
 #include "screens/lair/PreLoadNameInputPanel.h"
 #include "ui/InputValidationHelper.h"
-#include "net/records/base/IntReturnPackage.h"
 #include "net/records/config/AddBossTO.h"
 #include "net/records/config/ActiveSkillTO.h"
 #include "net/records/config/BossModel.h"
@@ -22,7 +21,6 @@
 #include "net/records/config/ResetSkillsTO.h"
 #include "net/records/config/SwitchEquipedRaceSkillsTO.h"
 #include "net/records/config/SwitchUnlockedActiveSkillsTO.h"
-#include "net/records/guild/PlayerGuildModel.h"
 #include "net/records/inventory/EquipItemTO.h"
 #include "net/records/inventory/SwitchedEquipedItemTO.h"
 #include "net/records/inventory/UnequipItemTO.h"
@@ -36,7 +34,6 @@
 #include "net/records/player/PlayerModel.h"
 #include "net/records/player/RetrieveByUniqueDeviceIdTO.h"
 #include "net/records/rewards/RewardInfo.h"
-#include "net/records/social/NewsTO.h"
 #include "net/records/social/BossForHireList.h"
 #include "net/records/social/RetrieveBossesForHireTO.h"
 #include "net/records/vip_offers/RefillLuckyCharmTO.h"
@@ -270,15 +267,6 @@ void AddLairRoutes(Router& router) {
                                                  [](const auto&, POCO::PlayerModel&) { return true; });
     AddPlayerEdit<TO::Multiplayer::TimedChestTO, POCO::Multiplayer::ChestContent>(
         router, "api/multiplayer/collect_chest", [](const auto&, POCO::PlayerModel&) { return true; });
-
-    // A player without a guild.
-    router.Add("POST", "api/player/retrieve_player_guild_by_id", [](RequestContext& context) {
-        auto id = Answers::ReadText(context.Body);
-        if (!id) {
-            return Undecodable("retrieve_player_guild_by_id");
-        }
-        return Reply::Record(Answers::Write(POCO::Guild::PlayerGuildModel{}, context.Answer));
-    });
 }
 
 }  // namespace
@@ -403,6 +391,13 @@ void AddPlayerRoutes(Router& router) {
         mercenary->PlayerId = "mercenary";
         mercenary->BossId = 900;
         mercenary->BossName = "Mercenary";
+        // A dragon warrior, as every record of a boss names its kind.
+        POCO::UnitType kind;
+        kind.Controller = POCO::UnitController::AI;
+        kind.Race = POCO::UnitRace::Dragon;
+        kind.Class = POCO::UnitClassNew::Warrior;
+        mercenary->UnitType = POCO::UnitTypeText::Format(kind);
+        mercenary->Experience = 1200;
         list.Bosses.emplace(std::vector{mercenary});
         return Reply::Record(Answers::Write(list, context.Answer));
     });
@@ -417,14 +412,6 @@ void AddPlayerRoutes(Router& router) {
             }
             return false;
         });
-
-    // No news waits on the development server.
-    router.Add("POST", "api/news/retrieve_news", [](RequestContext& context) {
-        if (!Answers::Read<TO::NewsTO>(context.Body)) {
-            return Undecodable("retrieve_news");
-        }
-        return Reply::Record(Answers::Write(POCO::Misc::IntReturnPackage{}, context.Answer));
-    });
 }
 
 }  // namespace DevServer

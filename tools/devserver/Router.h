@@ -58,6 +58,7 @@ void AddProxyRoutes(Router& router);
 void AddPlayerRoutes(Router& router);
 void AddBundleRoutes(Router& router);
 void AddGuildMembershipRoutes(Router& router);
+void AddGuildRoutes(Router& router);
 void AddItemRoutes(Router& router);
 void AddLevelResultRoutes(Router& router);
 void AddRaidResultRoutes(Router& router);

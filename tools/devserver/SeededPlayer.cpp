@@ -1,6 +1,8 @@
 #include "SeededPlayer.h"
 
 #include <cstdio>
+#include <memory>
+#include <vector>
 
 #include "Answers.h"
 #include "net/records/config/BossModel.h"
@@ -31,6 +33,14 @@ bool SeededPlayer::Seed(Database& db, std::int64_t ticks, std::string& problem) 
     player.FinishedBossCreationTutorial = true;
     player.SoftCurrency = 500;
     player.HardCurrency = 20;
+    // Level 5 in its progression opens the bosses for hire, so the play road meets the power-up and
+    // boss-for-hire popups before a level.
+    player.Progression.emplace(std::vector<std::int32_t>{5});
+    // A few small potions for the power-up popup's potion slot.
+    auto potions = std::make_shared<POCO::Potion>();
+    potions->Id = 1;
+    potions->Quantity = 5;
+    player.Potions.emplace().push_back(potions);
     POCO::UnitType type;
     type.Controller = POCO::UnitController::Player;
     type.Race = POCO::UnitRace::Dragon;
@@ -40,7 +50,7 @@ bool SeededPlayer::Seed(Database& db, std::int64_t ticks, std::string& problem) 
     boss->Name = std::string(BossName);
     boss->UnitType = POCO::UnitTypeText::Format(type);
     boss->CreationTime = player.CreationTime;
-    boss->EquipedPotion = -1;  // it takes no potion into levels
+    boss->EquipedPotion = -1;  // it has chosen no potion yet
     player.Bosses.emplace().push_back(boss);
     const auto record = Wire::MessagePackSerializer::Serialize(player, Answers::Resolver());
     switch (db.CreatePlayer(*player.Id, DeviceId, Name, ticks, record)) {

@@ -8,8 +8,8 @@
 namespace DevServer {
 
 // The returning player the server can start with, so that the runner's returning road needs no
-// set-up: the device "tyrantfall-returning", who has finished the initial tutorial and owns one
-// boss. Kept in the database like any other player; seeding again leaves an existing one as it is.
+// set-up: the device "tyrantfall-returning", who has finished the initial tutorial, has the bosses
+// for hire open, holds 500 gold, 20 rubies and five small potions, and owns one boss. Kept in the database like any other player; seeding again leaves an existing one as it is.
 class SeededPlayer {
 public:
     static constexpr const char* DeviceId = "tyrantfall-returning";

@@ -45,6 +45,7 @@ Server::Server(Options options)
     AddPlayerRoutes(router_);
     AddBundleRoutes(router_);
     AddGuildMembershipRoutes(router_);
+    AddGuildRoutes(router_);
     AddItemRoutes(router_);
     AddLevelResultRoutes(router_);
     AddRaidResultRoutes(router_);

@@ -1,15 +1,22 @@
 #include "RoadScripts.h"
 
 #include <memory>
+#include <optional>
 
 #include "LairRoad.h"
 #include "game/LevelPlayReport.h"
+#include "items/formulas/ValuesUtil.h"
 #include "level/flow/Level.h"
 #include "level/flow/scene/LevelManager.h"
+#include "net/records/config/BossModel.h"
+#include "net/records/player/PlayerModel.h"
+#include "net/service/PlayerService.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/TouchDriver.h"
 #include "player/handler/PlayerHandler.h"
 #include "screens/lair/CharacterSelectionPanel.h"
+#include "screens/map/entry/BossForHirePopup.h"
+#include "screens/map/entry/PowerUpPopup.h"
 #include "screens/map/chests/OpenChestItem.h"
 #include "screens/map/chests/OpenChestPopup.h"
 #include "screens/map/results/EndGamePanelSuccess.h"
@@ -22,6 +29,8 @@
 #include "ui/PopupHandler.h"
 
 using Corvane::UI::CVUIPanelType;
+using Corvane::GUI::Panels::BossForHirePopup;
+using Corvane::GUI::Panels::PowerUpPopup;
 using Corvane::UI::CVUIStateMachine;
 
 namespace {
@@ -103,6 +112,20 @@ Platform::GameObject* ShownFirstLevelButton() {
     return nullptr;
 }
 
+// The object of a component the popup holds, when it is there.
+template <class T>
+Platform::GameObject* ObjectOf(const Platform::ObjectRef<T>& ref) {
+    T* component = ref.Get();
+    return component != nullptr ? component->GetGameObject() : nullptr;
+}
+
+// The popup is open and still.
+template <class P>
+P* OpenPopup() {
+    P* popup = P::Instance.Get();
+    return popup != nullptr && popup->GetGameObject()->ActiveInHierarchy() && !popup->IsAnimating() ? popup : nullptr;
+}
+
 // The chest popup's kinds of reward by name, for the log.
 const char* KindName(Corvane::GUI::Panels::OpenChestItem::OpenChestItemType type) {
     using T = Corvane::GUI::Panels::OpenChestItem::OpenChestItemType;
@@ -140,7 +163,7 @@ std::string SuccessGrid() {
         const Platform::GameObject* object = widget.Get();
         if (object == nullptr) continue;
         if (!shown.empty()) shown += ", ";
-        shown += object->Name() + " " + std::to_string(panel->IconCreator.CountOf(object));
+        shown += panel->IconCreator.RewardName(object) + " " + std::to_string(panel->IconCreator.CountOf(object));
     }
     return shown;
 }
@@ -152,6 +175,91 @@ int& DoubledFrom() {
 }
 
 }  // namespace
+
+void RoadScripts::AddLevelPreparation(Road& road) {
+    // The gold power-up: bought at the item's price, which the popup takes from the purse at once.
+    auto goldBefore = std::make_shared<int>(0);
+    RoadStage buy = TapThen("buy the health power-up with gold", "HealthBuy", 300,
+                            [goldBefore] {
+                                const PowerUpPopup* popup = OpenPopup<PowerUpPopup>();
+                                const auto* handler = Corvane::Players::PlayerHandler::Instance();
+                                return popup != nullptr && popup->SoftCurrencySpent > 0 && handler != nullptr &&
+                                       handler->Player &&
+                                       handler->Player->SoftCurrency() == *goldBefore - popup->SoftCurrencySpent;
+                            },
+                            "the power-up to be bought and its price taken from the gold");
+    const auto tapBuy = buy.Begin;
+    buy.Begin = [tapBuy, goldBefore] {
+        const auto* handler = Corvane::Players::PlayerHandler::Instance();
+        *goldBefore = handler != nullptr && handler->Player ? handler->Player->SoftCurrency() : 0;
+        return tapBuy();
+    };
+    road.Add(std::move(buy));
+    // The potion slot opens the chooser; the first kind is taken with as many as the level allows.
+    road.Add(TapThen("open the potion chooser", "PotionSlot", 300,
+                     [] {
+                         const PowerUpPopup* popup = OpenPopup<PowerUpPopup>();
+                         return popup != nullptr && !popup->PotionItems().empty() &&
+                                ObjectOf(popup->PotionItems().front()) != nullptr &&
+                                ObjectOf(popup->PotionItems().front())->ActiveInHierarchy();
+                     },
+                     "the potion chooser to show the potions"));
+    road.Add(TapThen("take the first potion along", "the first potion",
+                           [] {
+                               const PowerUpPopup* popup = OpenPopup<PowerUpPopup>();
+                               return popup != nullptr && !popup->PotionItems().empty()
+                                          ? ObjectOf(popup->PotionItems().front())
+                                          : nullptr;
+                           },
+                           300,
+                           [logging = &road] {
+                               const auto* handler = Corvane::Players::PlayerHandler::Instance();
+                               const auto* boss = handler != nullptr && handler->Player ? handler->Player->CurrentBoss() : nullptr;
+                               if (boss == nullptr || !boss->EquipedPotion || boss->EquipedPotion->Quantity <= 0) return false;
+                               logging->Log().Line("popup", "the boss takes " + std::to_string(boss->EquipedPotion->Quantity) +
+                                                                " of potion " + std::to_string(boss->EquipedPotion->Id));
+                               return true;
+                           },
+                           "the boss to take the potion"));
+    road.Add(TapThen("go on from the power-ups", "Next",
+                           [] {
+                               const PowerUpPopup* popup = OpenPopup<PowerUpPopup>();
+                               return popup != nullptr ? ObjectOf(popup->ButtonNext) : nullptr;
+                           },
+                           600,
+                           [] {
+                               const BossForHirePopup* popup = OpenPopup<BossForHirePopup>();
+                               return popup != nullptr && popup->RowCount() > 1;
+                           },
+                           "\"retrieve_bosses_for_hire\" to be answered and the boss-for-hire popup to open"));
+    // The last row is none: the boss goes alone.
+    road.Add(TapThen("decline the boss for hire", "the last row",
+                           [] {
+                               const BossForHirePopup* popup = OpenPopup<BossForHirePopup>();
+                               return popup != nullptr && popup->RowCount() > 0 ? popup->Row(popup->RowCount() - 1) : nullptr;
+                           },
+                           120,
+                           [] {
+                               const BossForHirePopup* popup = OpenPopup<BossForHirePopup>();
+                               return popup != nullptr && popup->SelectedBoss() == nullptr &&
+                                      popup->SelectedBossIndex() == static_cast<int>(popup->RowCount()) - 1;
+                           },
+                           "the empty row to be selected"));
+    road.Add(TapThen("go on to the level", "Next",
+                           [] {
+                               const BossForHirePopup* popup = OpenPopup<BossForHirePopup>();
+                               return popup != nullptr ? ObjectOf(popup->NextButton) : nullptr;
+                           },
+                           600,
+                           [] {
+                               const CVUIStateMachine* machine = CVUIStateMachine::Instance();
+                               const auto* handler = Corvane::Players::PlayerHandler::Instance();
+                               return machine != nullptr && machine->CurrentState &&
+                                      machine->CurrentState->State == CVUIPanelType::GameSceneState && handler != nullptr &&
+                                      !handler->HiredBoss;
+                           },
+                           "\"open_level\" to be answered and the level scene state to be entered, without a hired boss"));
+}
 
 void RoadScripts::AddLevelStart(Road& road) {
     RoadStage start;
@@ -294,11 +402,13 @@ void RoadScripts::AddLostLevelReplay(Road& road) {
     loss.Name = "the boss loses the level and the defeat panel reports it";
     // Ten minutes of game time at 60 frames a second.
     loss.FrameBudget = 36000;
-    loss.Done = [](std::string& waiting) {
+    Road* failing = &road;
+    loss.Done = [failing](std::string& waiting) {
         const Corvane::Game::LevelPlaySnapshot level = Corvane::Game::LevelPlayReport::Current();
         waiting = level.Ended ? "the defeat panel of the lost level" : "the level to end in a loss";
         if (level.Ended && level.Victory) {
-            waiting = "a loss, but the level was won";
+            // A won level has no retry: waiting on would only run the budget out.
+            failing->Fail("the level " + std::to_string(level.LevelId) + " was won, so there is no loss to replay");
             return false;
         }
         const Corvane::UI::CVUIState* state = Corvane::UI::CVUIState::CurrentState();
@@ -315,6 +425,99 @@ void RoadScripts::AddLostLevelReplay(Road& road) {
                                "\"replay_level\" to be answered and the level to start again");
     replay.ExpectedPopups = {"LuckyCharms"};
     road.Add(std::move(replay));
+}
+
+namespace {
+
+// What the lair and the server each hold of the player after a level: the purse, the inventory and
+// the boss's experience.
+struct PlayerHoldings {
+    int Gold = 0;
+    int Rubies = 0;
+    int Items = 0;
+    // The boss's level and the experience it holds towards the next, as the lair shows them.
+    int BossLevel = 0;
+    int BossExperience = 0;
+
+    bool operator==(const PlayerHoldings&) const = default;
+    std::string Text() const {
+        return std::to_string(Gold) + " gold, " + std::to_string(Rubies) + " rubies, " + std::to_string(Items) +
+               " items, the boss at level " + std::to_string(BossLevel) + " with " + std::to_string(BossExperience) +
+               " experience";
+    }
+};
+
+// The player the lair shows, when one is loaded with a current boss.
+std::optional<PlayerHoldings> LairHoldings() {
+    const auto* handler = Corvane::Players::PlayerHandler::Instance();
+    if (handler == nullptr || !handler->Player) return std::nullopt;
+    const auto* boss = handler->Player->CurrentBoss();
+    if (boss == nullptr) return std::nullopt;
+    return PlayerHoldings{handler->Player->SoftCurrency(), handler->Player->HardCurrency(),
+                          handler->Player->Inventory.Count(), boss->ExperienceLevel(), boss->Experience()};
+}
+
+// The stored record of the player, for the boss the lair shows, read as a fresh start would read it:
+// the record keeps the boss's whole experience, which the client splits into levels.
+std::optional<PlayerHoldings> StoredHoldings(const POCO::PlayerModel& record, int bossId) {
+    if (!record.Bosses) return std::nullopt;
+    for (const auto& boss : *record.Bosses) {
+        if (!boss || boss->Id != bossId) continue;
+        int experience = boss->Experience;
+        const int level = Corvane::Units::Items::ValuesUtil::GetExperienceLevelRemovingExperience(experience, 1);
+        return PlayerHoldings{record.SoftCurrency, record.HardCurrency,
+                              record.Inventory ? static_cast<int>(record.Inventory->size()) : 0, level, experience};
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+void RoadScripts::AddWayBack(Road& road) {
+    road.Add(TapThen("back to the lair", "MenuButton", 1200, [] { return UiStateSettled(CVUIPanelType::LairHub); },
+                     "the lair to open again"));
+    // The lair's player is the one the answers of the level built; the server's stored record must
+    // hold the same, or the next start would show the player something else.
+    RoadStage compare;
+    compare.Name = "the lair shows what the server holds";
+    compare.FrameBudget = 600;
+    struct Asked {
+        bool Answered = false;
+        std::shared_ptr<POCO::PlayerModel> Record;
+    };
+    auto asked = std::make_shared<Asked>();
+    compare.Begin = [asked] {
+        *asked = Asked{};
+        const auto* handler = Corvane::Players::PlayerHandler::Instance();
+        auto* service = Assets::Scripts::Service::PlayerService::Instance();
+        if (handler == nullptr || !handler->Player || service == nullptr) return std::string("no player to compare");
+        // The answer lands in the shared record, which lives as long as either side needs it.
+        service->RetrieveById(handler->Player->Id, [asked](const std::shared_ptr<POCO::PlayerModel>& record) {
+            asked->Answered = true;
+            asked->Record = record;
+        }, false);
+        return std::string();
+    };
+    compare.Done = [asked, logging = &road](std::string& waiting) {
+        waiting = "\"retrieve_by_id\" to be answered";
+        if (!asked->Answered) return false;
+        const std::optional<PlayerHoldings> lair = LairHoldings();
+        const auto* handler = Corvane::Players::PlayerHandler::Instance();
+        const auto* boss = handler != nullptr && handler->Player ? handler->Player->CurrentBoss() : nullptr;
+        const std::optional<PlayerHoldings> stored =
+            asked->Record && boss != nullptr ? StoredHoldings(*asked->Record, boss->Id) : std::nullopt;
+        if (!lair || !stored) {
+            logging->Fail("the lair or the server has no player with the current boss");
+            return false;
+        }
+        if (*lair != *stored) {
+            logging->Fail("the lair shows " + lair->Text() + ", the server holds " + stored->Text());
+            return false;
+        }
+        logging->Log().Line("lair", "the lair shows " + lair->Text() + ", as the server holds them");
+        return true;
+    };
+    road.Add(std::move(compare));
 }
 
 bool RoadScripts::Known(const std::string& script) {
@@ -380,13 +583,9 @@ void RoadScripts::Build(const std::string& script, Road& road) {
                                 !location->Levels.empty() && level == &location->Levels.front();
                      },
                      "the level list to make the location's first level current"));
-    road.Add(TapThen("press Play", "PlayButton", 600,
-                     [] {
-                         const CVUIStateMachine* machine = CVUIStateMachine::Instance();
-                         return machine != nullptr && machine->CurrentState &&
-                                machine->CurrentState->State == CVUIPanelType::GameSceneState;
-                     },
-                     "\"open_level\" to be answered and the level scene state to be entered"));
+    road.Add(TapThen("press Play", "PlayButton", 600, [] { return OpenPopup<PowerUpPopup>() != nullptr; },
+                     "the power-up popup to open"));
+    AddLevelPreparation(road);
     AddLevelStart(road);
     if (script == "replay") {
         AddLostLevelReplay(road);
@@ -432,7 +631,8 @@ void RoadScripts::Build(const std::string& script, Road& road) {
         return true;
     };
     road.Add(std::move(again));
+    AddWayBack(road);
     road.EndsWith(
         "the first level is won: \"level_complete\" paid its rewards, the chests were opened, the success panel "
-        "shows the rewards and the loot was doubled once; the way back to the lair is not on the road yet");
+        "shows the rewards, the loot was doubled once and the lair opened again with what the server holds");
 }

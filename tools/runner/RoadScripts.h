@@ -16,6 +16,9 @@ public:
     // content (a test copy whose first level is short) use; 'replay' loses that level and replays it;
     // 'new' boots a new device.
     static void Build(const std::string& script, Road& road);
+    // The popups between Play and the level: a gold power-up bought, the first potion taken along,
+    // the boss for hire declined (the empty row), and on to the level scene.
+    static void AddLevelPreparation(Road& road);
     // A launched level: the level scene opens and the level starts.
     static void AddLevelStart(Road& road);
     // A started level to its rewards: the boss wins it under the auto-fight within the level's
@@ -25,6 +28,9 @@ public:
     // A started level lost: the defeat panel reports it, and its retry button replays it (the
     // lucky-charm popup on the way answered) until the level starts again.
     static void AddLostLevelReplay(Road& road);
+    // From the success panel back to the lair, whose player is then compared with the server's
+    // stored record: the purse, the inventory and the boss's experience must be the same.
+    static void AddWayBack(Road& road);
     // A returning player's boot through boss selection into the lair.
     static void AddLairArrival(Road& road);
     // A stage that taps the named widget once a finger can reach it, and is done when `goal` holds.

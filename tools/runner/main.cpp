@@ -344,6 +344,9 @@ int main(int argc, char** argv) {
         if (!transport->Failure().empty()) road->Fail(transport->Failure());
         if (services.Popups() > 0) road->Fail(services.LastPopup() + ", which nobody expected");
         const bool going = road->Step();
+        // A tap of the road may send a request (a bundle a popup needs): it is answered before the
+        // next frame too, not whenever the network happens to finish it.
+        settle();
         if (frames % 30 == 0 && log.Interactive()) {
             log.Progress("frame " + std::to_string(frames) + ", stage '" + road->CurrentStage() + "'");
         }

@@ -140,6 +140,14 @@ TEST_F(RewardIconCreatorTest, NamesOrderTheKindsAndHigherIdsFirst) {
     EXPECT_EQ(Names(), (std::vector<std::string>{"AAAAAAAAAAChest", "AAAAAAVip", "AAAAARuby", "AAAAXp", "AAAGold",
                                                  "AATicket", "ARaid", "F2147483639Recipe", "F2147483640Recipe",
                                                  "I2147483640Recipe"}));
+    // A reader of the screen sees the kinds by their templates' names and the pieces by id, never
+    // the sort keys.
+    std::vector<std::string> shown;
+    for (const auto& widget : creator.RewardObjects) shown.push_back(creator.RewardName(widget.Get()));
+    EXPECT_EQ(shown, (std::vector<std::string>{"Chest", "Vip", "Ruby", "Xp", "Gold", "Ticket", "Raid", "Recipe 8",
+                                               "Recipe 7", "Recipe 7"}));
+    Platform::GameObject* stranger = Platform::GameObject::Create("AAAGold");
+    EXPECT_EQ(creator.RewardName(stranger), "");
     EXPECT_EQ(RewardIconCreator::InvertedId(0), "2147483647");
     EXPECT_EQ(RewardIconCreator::InvertedId(-1), "2147483648");
     EXPECT_EQ(RewardIconCreator::InvertedId(2147483647), "0");

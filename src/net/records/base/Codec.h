@@ -16,6 +16,7 @@
 
 #include "net/records/base/KeyTable.h"
 #include "net/records/base/PrimitiveValue.h"
+#include "net/records/base/UnreadElements.h"
 #include "net/records/base/WireTypes.h"
 #include "platform/msgpack/Reader.h"
 #include "platform/msgpack/Timestamp.h"
@@ -310,19 +311,29 @@ struct RecordLayout {
     }(), "a record's own keys must stay below its envelope's keys");
 };
 
+// A record that keeps the elements it declares no member for (see UnreadElements).
+template <class T>
+concept RecordKeepingUnread = requires(T& v) {
+    { v.*(T::WireUnread) } -> std::same_as<UnreadElements&>;
+};
+
 // Writes and reads a record by its layout, position by position, with no table at run time.
 // Reading resets every member to its zero value first, so a key missing from the array leaves
 // the member at zero whatever the constructor set; positions without a member, and any beyond
-// the last key, are skipped whole.
+// the last key, are skipped whole, or kept as they came by a record that keeps its unread elements.
 template <Record T>
 struct RecordCodec {
     using Layout = RecordLayout<T>;
 
     static void Write(Writer& w, const T& v) {
-        w.WriteArrayHeader(Layout::Length);
+        std::uint32_t length = Layout::Length;
+        if constexpr (RecordKeepingUnread<T>) length = std::max(length, (v.*(T::WireUnread)).End());
+        w.WriteArrayHeader(length);
         auto scope = w.Nest();
         std::size_t pos = 0;
-        std::apply([&](const auto&... e) { (WriteEntry(w, v, e, pos), ...); }, Layout::Entries);
+        std::size_t unread = 0;
+        std::apply([&](const auto&... e) { (WriteEntry(w, v, e, pos, unread), ...); }, Layout::Entries);
+        WriteGap(w, v, pos, length, unread);
     }
 
     static void Read(Reader& r, T& v) {
@@ -330,25 +341,50 @@ struct RecordCodec {
         auto scope = r.Nest();
         std::apply([&](const auto&... e) { ((v.*(e.Pointer) = typename std::remove_cvref_t<decltype(e)>::Member{}), ...); },
                    Layout::Entries);
+        if constexpr (RecordKeepingUnread<T>) (v.*(T::WireUnread)).Elements.clear();
         std::size_t pos = 0;
         std::apply([&](const auto&... e) { (ReadEntry(r, v, e, pos, n), ...); }, Layout::Entries);
-        SkipTo(r, pos, n);
+        SkipTo(r, v, pos, n);
     }
 
 private:
+    // The positions from `pos` up to `end`: nil, or the unread element kept there.
+    static void WriteGap(Writer& w, const T& v, std::size_t& pos, std::size_t end, std::size_t& unread) {
+        if constexpr (RecordKeepingUnread<T>) {
+            const auto& kept = (v.*(T::WireUnread)).Elements;
+            while (unread < kept.size() && kept[unread].Position < end) {
+                const auto& e = kept[unread++];
+                if (e.Position < pos) continue;  // out of order or on a member's position: not written twice
+                w.WriteNils(e.Position - pos);
+                Codec<RawValue>::Write(w, e.Value);
+                pos = e.Position + 1;
+            }
+        }
+        if (end > pos) w.WriteNils(end - pos);
+        pos = std::max(pos, end);
+    }
+
     template <class E>
-    static void WriteEntry(Writer& w, const T& v, const E& e, std::size_t& pos) {
-        w.WriteNils(E::Index - pos);
+    static void WriteEntry(Writer& w, const T& v, const E& e, std::size_t& pos, std::size_t& unread) {
+        WriteGap(w, v, pos, E::Index, unread);
         Codec<typename E::Member>::Write(w, v.*(e.Pointer));
         pos = E::Index + 1;
     }
 
-    // Steps over the positions up to `end`, runs of nils at once.
-    static void SkipTo(Reader& r, std::size_t& pos, std::size_t end) {
+    // Steps over the positions up to `end`, runs of nils at once; a record that keeps its unread
+    // elements keeps each one that is not nil.
+    static void SkipTo(Reader& r, T& v, std::size_t& pos, std::size_t end) {
         while (pos < end) {
             pos += r.SkipNils(end - pos);
             if (pos < end) {
-                r.Skip();
+                if constexpr (RecordKeepingUnread<T>) {
+                    auto& kept = (v.*(T::WireUnread)).Elements;
+                    r.Charge(1, sizeof(UnreadElements::Element));
+                    kept.push_back(UnreadElements::Element{static_cast<std::uint32_t>(pos), {}});
+                    Codec<RawValue>::Read(r, kept.back().Value);
+                } else {
+                    r.Skip();
+                }
                 ++pos;
             }
         }
@@ -359,7 +395,7 @@ private:
         if (pos >= n) {
             return;
         }
-        SkipTo(r, pos, std::min<std::size_t>(E::Index, n));
+        SkipTo(r, v, pos, std::min<std::size_t>(E::Index, n));
         if (pos == n) {
             return;
         }

@@ -6,6 +6,9 @@
 #include <string>
 #include <vector>
 
+#include <span>
+
+#include "platform/msgpack/Reader.h"
 #include "platform/msgpack/Value.h"
 
 // The member types that keep the null of the wire: a member of one of these types writes nil
@@ -26,9 +29,33 @@ using Untyped = Platform::MsgPack::Value;
 
 // One value kept as the very bytes that arrived and written back as they are, whatever forms they
 // use (a value the client carries without reading it). Empty until read: written as nil.
+//
+// A value that is a list can be looked into without reading its elements: its length, and each
+// element as the bytes it covers. Both read the kept bytes afresh under the reader's own limits, so
+// bytes put there by hand that do not form one value fail as a DecodeError rather than being trusted.
 struct RawValue {
     std::vector<std::uint8_t> Bytes;
     bool IsNil() const { return Bytes.empty() || (Bytes.size() == 1 && Bytes[0] == 0xc0); }
+    // The number of elements of a list (a map's entries are not a list); none for nil or any other kind.
+    std::optional<std::uint32_t> ListLength() const {
+        if (IsNil()) return std::nullopt;
+        Platform::MsgPack::Reader r(Bytes);
+        if (r.PeekType() != Platform::MsgPack::ValueType::Array) return std::nullopt;
+        return r.ReadArrayHeader();
+    }
+    // The elements of a list, each as the exact bytes it covers (views into Bytes); empty for nil or
+    // any other kind.
+    std::vector<std::span<const std::uint8_t>> Elements() const {
+        std::vector<std::span<const std::uint8_t>> out;
+        const auto n = ListLength();
+        if (!n) return out;
+        Platform::MsgPack::Reader r(Bytes);
+        r.ReadArrayHeader();
+        auto scope = r.Nest();
+        out.reserve(*n);
+        for (std::uint32_t i = 0; i < *n; ++i) out.push_back(r.ReadRaw());
+        return out;
+    }
     bool operator==(const RawValue&) const = default;
 };
 

@@ -11,8 +11,8 @@ namespace POCO::Guild {
 
 // One guild chat message or announcement (a member joined, left, was promoted or removed, the guild
 // was updated, a raid was played). Its keys are not known to the client: the members are declared for
-// the guild screens, but on the wire it carries the envelope alone, and the guild record keeps such
-// values whole.
+// the guild screens, but every element it carries beside the envelope is
+// kept as the bytes that arrived and written back at its place.
 struct ChatMessageModel : Misc::ReturnPackage {
     GuildMessageType MessageType{};
     Wire::Text PlayerId;
@@ -22,7 +22,11 @@ struct ChatMessageModel : Misc::ReturnPackage {
     // The privilege a promotion or demotion gave.
     GuildPrivilege NewGuildPrivilige{};
 
+    // Whatever the answer carries at its unknown keys.
+    Wire::UnreadElements Unread;
+
     static constexpr auto WireKeys = Wire::Keys<ChatMessageModel>();
+    static constexpr auto WireUnread = &ChatMessageModel::Unread;
 };
 
 using ChatMessageModelFormatter = Wire::Formatter<ChatMessageModel>;

@@ -5,8 +5,8 @@
 namespace POCO::Guild {
 
 // A member's request for fragments, a chat message of its own kind (the members of ChatMessageModel).
-// Its keys are not known to the client: on the wire it carries the envelope alone, and the guild
-// record keeps such values whole.
+// Its keys are not known to the client: what it carries beside the envelope is kept in the unread
+// elements it shares with ChatMessageModel.
 struct FragmentRequestModel : ChatMessageModel {
     static constexpr auto WireKeys = Wire::Keys<FragmentRequestModel>(ChatMessageModel::WireKeys);
 };

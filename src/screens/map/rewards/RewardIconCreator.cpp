@@ -83,7 +83,7 @@ void RewardIconCreator::CreateIcons(const Players::RewardsIconBundle& bundle, Ic
             if (!boosters || !BoosterLookup) continue;
             const auto look = BoosterLookup(booster->BoosterId);
             if (!look) continue;
-            Players::RewardItemGui* widget = NewWidget(BoosterRewardPrefab, "B" + std::to_string(booster->BoosterId));
+            Players::RewardItemGui* widget = NewWidget(BoosterRewardPrefab, "B" + std::to_string(booster->BoosterId), booster->BoosterId);
             if (widget == nullptr) continue;
             Players::RewardUtil::SetupBoosterGUIIcon(*widget, booster->BoosterId, look->IconName, look->Rarity);
             // A package in the grid wears the frame of an item, not of a recipe.
@@ -143,13 +143,14 @@ void RewardIconCreator::AddBoosterContents(const POCO::BoosterReward& booster) {
 }
 
 Players::RewardItemGui* RewardIconCreator::NewWidget(const Platform::ObjectRef<Platform::GameObject>& prefab,
-                                                     const std::string& prefix) {
+                                                     const std::string& prefix, std::optional<std::int64_t> id) {
     const Platform::GameObject* original = prefab.Get();
     Platform::GameObject* parent = RewardsParent.Get();
     if (original == nullptr) return nullptr;
     Platform::GameObject* copy =
         Platform::Object::Instantiate(original, parent != nullptr ? &parent->GetTransform() : nullptr);
     copy->SetName(prefix + original->Name());
+    _names[copy->GetInstanceID()] = id ? original->Name() + " " + std::to_string(*id) : original->Name();
     copy->SetActive(true);
     RewardObjects.emplace_back(copy);
     auto* widget = copy->GetComponent<Players::RewardItemGui>();
@@ -159,6 +160,12 @@ Players::RewardItemGui* RewardIconCreator::NewWidget(const Platform::ObjectRef<P
 void RewardIconCreator::SetCount(Players::RewardItemGui& widget, int count) {
     _counts[widget.GetGameObject()->GetInstanceID()] = count;
     if (Platform::UI::Label* label = widget.QuantityLabel.Get()) label->SetText(std::to_string(count));
+}
+
+std::string RewardIconCreator::RewardName(const Platform::GameObject* widget) const {
+    if (widget == nullptr) return {};
+    auto it = _names.find(widget->GetInstanceID());
+    return it != _names.end() ? it->second : std::string();
 }
 
 int RewardIconCreator::CountOf(const Platform::GameObject* widget) const {
@@ -213,7 +220,7 @@ void RewardIconCreator::AddFragment(int equipmentId, int amount) {
         SetCount(*shown, CountOf(shown->GetGameObject()) + amount);
         return;
     }
-    Players::RewardItemGui* widget = NewWidget(FragmentRewardPrefab, "F" + InvertedId(equipmentId));
+    Players::RewardItemGui* widget = NewWidget(FragmentRewardPrefab, "F" + InvertedId(equipmentId), equipmentId);
     if (widget == nullptr) return;
     Players::RewardUtil::SetupFragmentGUIIcon(*widget, *equipment, false);
     SetCount(*widget, amount);
@@ -224,7 +231,7 @@ void RewardIconCreator::AddItem(const POCO::Item& item) {
     const auto* items = Units::Items::ItemsConfig::Items();
     const Units::Items::EquipmentConfig* equipment = items != nullptr ? items->EquipmentById(item.Id) : nullptr;
     if (equipment == nullptr) return;
-    Players::RewardItemGui* widget = NewWidget(FragmentRewardPrefab, "I" + InvertedId(item.Id));
+    Players::RewardItemGui* widget = NewWidget(FragmentRewardPrefab, "I" + InvertedId(item.Id), item.Id);
     if (widget == nullptr) return;
     Players::RewardUtil::SetupTrinketGUIIcon(*widget, *equipment, false);
     if (Platform::UI::Sprite* frame = widget->RaritySprite.Get()) frame->SpriteName = "Item-Quality-" + Rarity(equipment->Rarity);
@@ -239,7 +246,7 @@ void RewardIconCreator::AddMineral(int mineralId, int amount) {
         shown->ShowQuantityLabels(false);
         return;
     }
-    Players::RewardItemGui* widget = NewWidget(MineralRewardPrefab, "M" + InvertedId(mineralId));
+    Players::RewardItemGui* widget = NewWidget(MineralRewardPrefab, "M" + InvertedId(mineralId), mineralId);
     if (widget == nullptr) return;
     Players::RewardUtil::SetupMineralGUIIcon(*widget, *mineral, amount);
     _counts[widget->GetGameObject()->GetInstanceID()] = amount;
@@ -254,7 +261,7 @@ void RewardIconCreator::AddMineralFragment(int fragmentId, int amount) {
         shown->ShowQuantityLabels(false);
         return;
     }
-    Players::RewardItemGui* widget = NewWidget(MineralRewardPrefab, "1" + InvertedId(fragmentId));
+    Players::RewardItemGui* widget = NewWidget(MineralRewardPrefab, "1" + InvertedId(fragmentId), fragmentId);
     if (widget == nullptr) return;
     Players::RewardUtil::SetupMineralFragmentGUIIcon(*widget, *fragment, amount);
     _counts[widget->GetGameObject()->GetInstanceID()] = amount;
@@ -269,7 +276,7 @@ void RewardIconCreator::AddPotion(int potionId, int amount) {
         SetCount(*shown, CountOf(shown->GetGameObject()) + amount);
         return;
     }
-    Players::RewardItemGui* widget = NewWidget(PotionRewardPrefab, "P" + InvertedId(potionId));
+    Players::RewardItemGui* widget = NewWidget(PotionRewardPrefab, "P" + InvertedId(potionId), potionId);
     if (widget == nullptr) return;
     if (Platform::UI::Sprite* icon = widget->IconSprite.Get()) icon->SpriteName = potion->SpriteName;
     if (Platform::UI::Sprite* frame = widget->RaritySprite.Get()) frame->SpriteName = "Item-Quality-" + Rarity(potion->Rarity);
@@ -324,7 +331,7 @@ void RewardIconCreator::AddChestContents(const std::vector<std::shared_ptr<POCO:
     for (const AggregatedMinion& minion : minions) {
         const auto look = looks != nullptr ? looks->Minion(minion.ModelId) : std::nullopt;
         if (!look) continue;
-        Players::RewardItemGui* widget = NewWidget(MultiplayerItemPrefab, "");
+        Players::RewardItemGui* widget = NewWidget(MultiplayerItemPrefab, "", minion.ModelId);
         if (widget == nullptr) continue;
         if (Platform::UI::Sprite* sprite = widget->IconSprite.Get()) sprite->SpriteName = look->IconPath;
         SetCount(*widget, minion.Count);
@@ -359,6 +366,7 @@ void RewardIconCreator::ClearAllIcons() {
     PotionRewardsDictionary.clear();
     _amountWidgets.clear();
     _counts.clear();
+    _names.clear();
 }
 
 }  // namespace Corvane::GUI::Rewards

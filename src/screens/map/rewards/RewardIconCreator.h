@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -75,13 +76,18 @@ public:
 
     // The quantity a widget counts; 0 for one this creator did not make.
     int CountOf(const Platform::GameObject* widget) const;
+    // What a widget shows, for a reader of the screen: the kind of reward (its template's name),
+    // followed by the id of the mineral, piece, potion or booster it stands for. A widget's own name
+    // is its sort key and reads as none of these. Empty for one this creator did not make.
+    std::string RewardName(const Platform::GameObject* widget) const;
     // The name of a widget with that prefix and template name; exposed for the layouts that need it.
     static std::string InvertedId(std::int64_t id);
 
 private:
     enum class Amount { Experience, Soft, Hard, VipPoints, Vouchers, GuildRaidPoints, DonationTicket, LuckCharm };
 
-    Players::RewardItemGui* NewWidget(const Platform::ObjectRef<Platform::GameObject>& prefab, const std::string& prefix);
+    Players::RewardItemGui* NewWidget(const Platform::ObjectRef<Platform::GameObject>& prefab, const std::string& prefix,
+                                      std::optional<std::int64_t> id = std::nullopt);
     void SetCount(Players::RewardItemGui& widget, int count);
     void AddAmount(Amount kind, int amount);
     void AddFragment(int equipmentId, int amount);
@@ -102,6 +108,8 @@ private:
     std::unordered_map<int, Platform::ObjectRef<Players::RewardItemGui>> _amountWidgets;
     // The quantity each widget shows, by the widget's instance id.
     std::unordered_map<int, int> _counts;
+    // What each widget shows, by the widget's instance id.
+    std::unordered_map<int, std::string> _names;
 };
 
 }  // namespace Corvane::GUI::Rewards

@@ -1,0 +1,57 @@
+#include "game/GuildClient.h"
+
+#include "guild/GuildMainPanel.h"
+#include "guild/GuildManager.h"
+#include "guild/GuildRaidProgressionEndLevelComponent.h"
+#include "meta/quests/IDailyQuestManager.h"
+#include "platform/engine/GameObject.h"
+#include "platform/log/LogSink.h"
+#include "player/handler/PlayerHandler.h"
+
+namespace Corvane::Game {
+
+using Guild::GuildManager;
+
+void GuildClient::InsertFragmentRequest(int fragmentId, std::function<void()> succeeded) {
+    if (GuildManager* guild = GuildManager::Instance()) guild->InsertFragmentRequest(fragmentId, std::move(succeeded));
+}
+
+void GuildClient::RefreshRequestsOnOpen() { Guild::GuildMainPanel::UpdateRequest = true; }
+
+void GuildClient::FinishPlayGuildRaid(std::function<void(const std::shared_ptr<POCO::RewardInfo>&)> answer) {
+    GuildManager* guild = GuildManager::Instance();
+    if (guild == nullptr) {
+        Platform::Debug::LogError("GuildClient: no guild client to report the guild raid level to");
+        return;
+    }
+    guild->FinishPlayGuildRaid(std::move(answer));
+}
+
+void GuildClient::ProcessRewardInfo(const std::shared_ptr<POCO::RewardInfo>& rewardInfo, std::function<void()> then) {
+    if (GuildManager* guild = GuildManager::Instance()) {
+        guild->ProcessRewardInfo(rewardInfo, std::move(then));
+        return;
+    }
+    Platform::Debug::LogError("GuildClient: no guild client to apply the guild raid reward");
+    if (then) then();
+}
+
+void GuildClient::ShowRaidProgress(Platform::GameObject& display) {
+    auto* progress = display.GetComponent<Guild::GuildRaidProgressionEndLevelComponent>();
+    if (progress == nullptr) progress = display.AddComponent<Guild::GuildRaidProgressionEndLevelComponent>();
+    GuildManager* guild = GuildManager::Instance();
+    progress->Setup(guild != nullptr ? guild->Guild : nullptr);
+}
+
+void GuildClient::AddGuildManager(Players::PlayerHandler& handler) {
+    if (GuildManager::Instance() != nullptr) return;
+    handler.GetGameObject()->AddComponent<GuildManager>();
+}
+
+void GuildClient::CountRaidParticipation() {
+    if (DailyQuests::IDailyQuestManager* quests = DailyQuests::IDailyQuestManager::Current) {
+        quests->UpdateDailyQuest(POCO::DailyQuestType::ParticipateGuildRaid, 1);
+    }
+}
+
+}  // namespace Corvane::Game

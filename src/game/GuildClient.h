@@ -1,0 +1,33 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "screens/lair/ILairGuild.h"
+#include "screens/map/results/IGuildRaidResults.h"
+
+namespace Corvane::Players {
+class PlayerHandler;
+}
+
+namespace Corvane::Game {
+
+// The guild client as the lair and the end-of-level screens reach it: each call goes to the
+// GuildManager of the loaded scenes (none: the call does nothing but log, and a reward is still
+// handed on). The game also adds the guild client beside the player handler when the player loads,
+// and counts the raid quest for it.
+class GuildClient final : public Lair::ILairGuild, public GUI::Panels::IGuildRaidResults {
+public:
+    void InsertFragmentRequest(int fragmentId, std::function<void()> succeeded) override;
+    void RefreshRequestsOnOpen() override;
+    void FinishPlayGuildRaid(std::function<void(const std::shared_ptr<POCO::RewardInfo>&)> answer) override;
+    void ProcessRewardInfo(const std::shared_ptr<POCO::RewardInfo>& rewardInfo, std::function<void()> then) override;
+    void ShowRaidProgress(Platform::GameObject& display) override;
+
+    // Adds the guild client on the player handler's object unless one exists.
+    static void AddGuildManager(Players::PlayerHandler& handler);
+    // One progress of the guild raid participation quest.
+    static void CountRaidParticipation();
+};
+
+}  // namespace Corvane::Game

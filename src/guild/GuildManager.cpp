@@ -1,0 +1,528 @@
+#include "guild/GuildManager.h"
+
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+#include "core/registry/Alias.h"
+#include "core/registry/IServerClock.h"
+#include "guild/GuildMainPanel.h"
+#include "guild/IGuildBadges.h"
+#include "guild/IGuildNews.h"
+#include "items/config/GuildConfigurationAsset.h"
+#include "level/flow/Level.h"
+#include "level/flow/conditions/LevelConditionManager.h"
+#include "level/flow/scene/LevelManager.h"
+#include "net/records/guild/ChatMessageModelList.h"
+#include "net/records/guild/GuildInviteToPlayerModelList.h"
+#include "net/records/guild/PlayerGuildModel.h"
+#include "net/records/guild/PlayerRequestToGuildModelList.h"
+#include "net/service/GuildService.h"
+#include "net/service/NewsService.h"
+#include "net/service/PlayerService.h"
+#include "platform/device/ApplicationFocus.h"
+#include "platform/engine/Object.h"
+#include "platform/log/LogSink.h"
+#include "player/handler/PlayerHandler.h"
+#include "player/platform/CVAnalytics.h"
+#include "player/platform/CVAnalyticsCustomEvents.h"
+#include "units/core/entities/UnitRegister.h"
+
+namespace Corvane::Guild {
+
+using Assets::Script::Service::GuildService;
+using Network::Service::BusinessErrors;
+using POCO::Guild::GuildModel;
+using POCO::Guild::PlayerRequestToGuildModel;
+
+namespace {
+
+void InvitesEvent(std::string_view parameter) {
+    Analytics::CVAnalytics::CustomEvent(Analytics::CVAnalyticsCustomEvents::GuildEvent, "Invites", parameter,
+                                        Analytics::CVAnalyticsEventType::Design, true);
+}
+
+bool SamePlayer(const std::shared_ptr<PlayerRequestToGuildModel>& a, const std::shared_ptr<PlayerRequestToGuildModel>& b) {
+    return a && b && a->PlayerId == b->PlayerId;
+}
+
+}  // namespace
+
+GuildManager* GuildManager::Instance() {
+    if (GuildManager* cached = _instance.Get()) return cached;
+    GuildManager* found = Platform::Object::FindObjectOfType<GuildManager>();
+    _instance = Platform::ObjectRef<GuildManager>(found);
+    return found;
+}
+
+int GuildManager::GetRankingFrameIdByPosition(int rankingPosition) {
+    // A place below 1 is no place (the server sends 0 or -1 for an unranked guild): it has no frame,
+    // rather than the first place's.
+    if (rankingPosition < 1) return -1;
+    struct Band {
+        int UpTo;
+        int Frame;
+    };
+    static constexpr Band Bands[] = {{1, 5}, {3, 4}, {10, 3}, {50, 2}, {100, 1}};
+    for (const Band& band : Bands) {
+        if (rankingPosition <= band.UpTo) return band.Frame;
+    }
+    return -1;
+}
+
+void GuildManager::SetUnseenChatQuantity(int value) {
+    _unseenChatQuantity = value;
+    OnChatUnseenChanged.Call();
+}
+
+void GuildManager::SetChatVisible(bool visible) {
+    _chatVisible = visible;
+    if (visible) SetUnseenChatQuantity(0);
+}
+
+void GuildManager::OnApplicationFocus(bool hasFocus) {
+    if (hasFocus) SetUnseenChatQuantity(0);
+}
+
+int GuildManager::MembersAndInvites() const {
+    if (!Guild) return 0;
+    const std::size_t members = Guild->Members ? Guild->Members->size() : 0;
+    const std::size_t invites = Guild->InvitesToPlayers ? Guild->InvitesToPlayers->size() : 0;
+    return static_cast<int>(members + invites);
+}
+
+bool GuildManager::IsFull() const {
+    const auto config = Util::Alias::Get<Configuration::GuildConfigurationAsset>();
+    return Guild && config && MembersAndInvites() >= config->GuildMaxMembers;
+}
+
+void GuildManager::Awake() {
+    _instance = Platform::ObjectRef<GuildManager>(this);
+    _focusSubscription = Platform::ApplicationFocus::Changed.Subscribe(
+        [self = Platform::ObjectRef<GuildManager>(this)](bool hasFocus) {
+            if (GuildManager* manager = self.Get()) manager->OnApplicationFocus(hasFocus);
+        });
+    ListenToNews();
+    Level::LevelManager::OnLevelChange.Register({this, &GuildManager::OnLevelChange});
+    if (Players::PlayerHandler* handler = Players::PlayerHandler::Instance()) {
+        _handler = Platform::ObjectRef<Players::PlayerHandler>(handler);
+        handler->OnPlayerLoaded.Register({this, &GuildManager::OnPlayerLoaded});
+        // A client that comes after the player's load takes the player's guild at once.
+        if (handler->PlayerLoaded()) OnPlayerLoaded();
+    }
+}
+
+void GuildManager::OnDestroy() {
+    Platform::ApplicationFocus::Changed.Unsubscribe(_focusSubscription);
+    StopListening();
+    if (_instance.Get() == this) _instance = Platform::ObjectRef<GuildManager>();
+}
+
+void GuildManager::ListenToNews() {
+    if (_news != nullptr || IGuildNews::Current == nullptr) return;
+    _news = IGuildNews::Current;
+    _news->GuildMessage().Register({this, &GuildManager::MessageReceived});
+    _news->GuildFragmentRequest().Register({this, &GuildManager::FragmentRequestReceived});
+    _news->GuildMessageOfTheDay().Register({this, &GuildManager::MessageOfTheDayReceived});
+    _news->GuildKicked().Register({this, &GuildManager::PlayerKicked});
+    _news->GuildEntrance().Register({this, &GuildManager::GuildEntrance});
+    _news->GuildPlayerRequest().Register({this, &GuildManager::PlayerRequestChange});
+    _news->GuildInviteUpdatedGuild().Register({this, &GuildManager::InviteToPlayerChange});
+    _news->GuildRaidChange().Register({this, &GuildManager::GuildRaidChange});
+}
+
+void GuildManager::StopListening() {
+    // The poll may have been replaced meanwhile: unregister only from the one still installed.
+    if (_news != nullptr && IGuildNews::Current == _news) {
+        _news->GuildMessage().Unregister({this, &GuildManager::MessageReceived});
+        _news->GuildFragmentRequest().Unregister({this, &GuildManager::FragmentRequestReceived});
+        _news->GuildMessageOfTheDay().Unregister({this, &GuildManager::MessageOfTheDayReceived});
+        _news->GuildKicked().Unregister({this, &GuildManager::PlayerKicked});
+        _news->GuildEntrance().Unregister({this, &GuildManager::GuildEntrance});
+        _news->GuildPlayerRequest().Unregister({this, &GuildManager::PlayerRequestChange});
+        _news->GuildInviteUpdatedGuild().Unregister({this, &GuildManager::InviteToPlayerChange});
+        _news->GuildRaidChange().Unregister({this, &GuildManager::GuildRaidChange});
+    }
+    _news = nullptr;
+    Level::LevelManager::OnLevelChange.Unregister({this, &GuildManager::OnLevelChange});
+    // The player belongs to its handler and is replaced at each load: reach it only while the handler
+    // still holds the one registered with.
+    if (Players::PlayerHandler* handler = _handler.Get()) {
+        handler->OnPlayerLoaded.Unregister({this, &GuildManager::OnPlayerLoaded});
+        if (_player != nullptr && handler->Player.get() == _player) {
+            _player->OnGuildChange.Unregister({this, &GuildManager::OnMembershipChange});
+        }
+    }
+    _handler = Platform::ObjectRef<Players::PlayerHandler>();
+    _player = nullptr;
+}
+
+Players::Player* GuildManager::CurrentPlayer() const {
+    Players::PlayerHandler* handler = _handler.Get();
+    if (handler == nullptr) handler = Players::PlayerHandler::Instance();
+    return handler != nullptr ? handler->Player.get() : nullptr;
+}
+
+std::string GuildManager::PlayerId() const {
+    const Players::Player* player = CurrentPlayer();
+    return player != nullptr ? player->Id : std::string();
+}
+
+void GuildManager::ForceNewsPoll() const {
+    if (IGuildNews::Current != nullptr) IGuildNews::Current->ForceCall();
+}
+
+bool GuildManager::Begin(Pending action, const char* name) {
+    bool& pending = _pending[static_cast<std::size_t>(action)];
+    if (pending) {
+        Platform::Debug::LogWarning(std::string("GuildManager: ") + name + " is already waiting for its answer");
+        return false;
+    }
+    pending = true;
+    return true;
+}
+
+void GuildManager::OnPlayerLoaded() {
+    Players::PlayerHandler* handler = _handler.Get();
+    if (handler == nullptr || !handler->Player) return;
+    if (_player != handler->Player.get()) {
+        _player = handler->Player.get();
+        _player->OnGuildChange.Register({this, &GuildManager::OnMembershipChange});
+    }
+    const auto& membership = _player->Guild();
+    if (membership && membership->GuildId && !membership->GuildId->empty()) {
+        RetrieveOwnGuild(*membership->GuildId);
+    } else {
+        Guild.reset();
+    }
+}
+
+void GuildManager::OnMembershipChange(const std::shared_ptr<POCO::Guild::PlayerGuildModel>& membership) {
+    // The membership gone elsewhere (a leave, a server reload without guild) takes the guild with it.
+    if (!membership || !membership->GuildId || membership->GuildId->empty()) Guild.reset();
+}
+
+void GuildManager::OnLevelChange() {
+    const Level::Level* level = Level::LevelManager::CurrentLevel;
+    if (level == nullptr || !level->GetIsGuildRaidLevel()) return;
+    _raidGuildId = Guild && Guild->Id ? Guild->Id : std::nullopt;
+}
+
+void GuildManager::RetrieveOwnGuild(const std::string& guildId) {
+    GuildService::Instance()->RetrieveGuildById(
+        guildId, PlayerId(), false,
+        {this,
+         [this](const std::shared_ptr<GuildModel>& guild) {
+             if (guild && guild->Id && !guild->Id->empty()) SetupGuild(guild);
+         }},
+        [](BusinessErrors) {}, false);
+}
+
+void GuildManager::SetupGuild(std::shared_ptr<GuildModel> guild) {
+    if (!guild) return;
+    if (!guild->Members) guild->Members.emplace();
+    if (!guild->PlayersRequests) guild->PlayersRequests.emplace();
+    if (!guild->InvitesToPlayers) guild->InvitesToPlayers.emplace();
+    Guild = std::move(guild);
+    Players::Player* player = CurrentPlayer();
+    if (player != nullptr) {
+        const auto& current = player->Guild();
+        if (!current || current->GuildId != Guild->Id || current->GuildName != Guild->Name) {
+            auto membership = std::make_shared<POCO::Guild::PlayerGuildModel>();
+            membership->GuildId = Guild->Id;
+            membership->GuildName = Guild->Name;
+            membership->GuildRanking = Guild->CurrentRankingPosition;
+            player->SetGuild(std::move(membership));
+        }
+    }
+    if (Players::PlayerHandler* handler = _handler.Get()) handler->ClearGuildInvite();
+    OnJoinGuild.Call();
+}
+
+void GuildManager::PlayerKicked() {
+    Guild.reset();
+    _messagesTime = 0;
+    SetUnseenChatQuantity(0);
+    if (Players::Player* player = CurrentPlayer()) player->SetGuild(nullptr);
+    const std::string id = PlayerId();
+    if (!id.empty()) Assets::Scripts::Service::NewsService::Instance()->UnsetGuildKickedNews(id, nullptr, true);
+}
+
+void GuildManager::RetrieveGuild(const std::string& guildId,
+                                 std::function<void(const std::shared_ptr<GuildModel>&)> callback) {
+    if (!callback) return;
+    if (Guild && Guild->Id == guildId) {
+        callback(Guild);
+        return;
+    }
+    auto shared = std::make_shared<std::function<void(const std::shared_ptr<GuildModel>&)>>(std::move(callback));
+    GuildService::Instance()->RetrieveGuildById(
+        guildId, PlayerId(), false,
+        {this,
+         [shared](const std::shared_ptr<GuildModel>& guild) {
+             (*shared)(guild && guild->Id && !guild->Id->empty() ? guild : nullptr);
+         }},
+        {this, [shared](BusinessErrors) { (*shared)(nullptr); }}, true);
+}
+
+void GuildManager::CreateGuildInvite(const std::string& guildId, const std::string& inviteeId,
+                                     std::function<void()> callback, std::function<void(BusinessErrors)> errorCallback) {
+    if (!Begin(Pending::Invite, "an invitation")) return;
+    GuildService::Instance()->CreateGuildInvite(
+        guildId, PlayerId(), inviteeId,
+        {this,
+         [this, callback = std::move(callback)] {
+             End(Pending::Invite);
+             ForceNewsPoll();
+             InvitesEvent("Send");
+             if (callback) callback();
+         }},
+        {this,
+         [this, errorCallback = std::move(errorCallback)](BusinessErrors error) {
+             End(Pending::Invite);
+             if (errorCallback) errorCallback(error);
+         }},
+        true);
+}
+
+void GuildManager::AcceptGuildInvite(const std::string& guildId, std::function<void()> callback) {
+    AnswerInvite(Pending::Accept, guildId, std::move(callback));
+}
+
+void GuildManager::DenyGuildInvite(const std::string& guildId, std::function<void()> callback) {
+    AnswerInvite(Pending::Deny, guildId, std::move(callback));
+}
+
+// Both answers to an invitation travel the same way; an acceptance also counts one more guild joined.
+void GuildManager::AnswerInvite(Pending action, const std::string& guildId, std::function<void()> callback) {
+    const bool accept = action == Pending::Accept;
+    if (!Begin(action, accept ? "an invitation's acceptance" : "an invitation's refusal")) return;
+    auto send = accept ? &GuildService::AcceptGuildInvite : &GuildService::DenyGuildInvite;
+    (GuildService::Instance()->*send)(
+        guildId, PlayerId(),
+        {this,
+         [this, action, accept, callback = std::move(callback)] {
+             End(action);
+             ForceNewsPoll();
+             Players::Player* player = CurrentPlayer();
+             if (accept && player != nullptr) player->SetGuildsLifeTime(player->GuildsLifeTime() + 1);
+             InvitesEvent(accept ? "Accepted" : "Refused");
+             if (callback) callback();
+         }},
+        {this, [this, action](BusinessErrors) { End(action); }}, true);
+}
+
+void GuildManager::AcceptPlayerRequest(const std::string& requesterId, std::function<void()> callback) {
+    if (!Guild || !Guild->Id) return;
+    GuildService::Instance()->AcceptPlayerRequest(
+        PlayerId(), requesterId, *Guild->Id,
+        {this,
+         [this, requesterId, callback = std::move(callback)] {
+             ForceNewsPoll();
+             if (Guild) {
+                 auto& requests = *Guild->PlayersRequests;
+                 const auto it = std::find_if(requests.begin(), requests.end(),
+                                              [&](const auto& r) { return r && r->PlayerId == requesterId; });
+                 if (it != requests.end()) {
+                     const std::shared_ptr<PlayerRequestToGuildModel> request = *it;
+                     auto member = std::make_shared<POCO::Guild::GuildMemberModel>();
+                     member->PlayerId = request->PlayerId;
+                     member->PlayerName = request->PlayerName;
+                     member->AvatarId = request->PlayerAvatarId;
+                     member->Experience = request->PlayerExperience;
+                     member->Privilege = POCO::Guild::GuildPrivilege::Member;
+                     Guild->Members->push_back(member);
+                     OnPlayerAdd.Call(member);
+                     // The handlers above may have dropped the guild or changed the list.
+                     if (Guild) {
+                         auto& list = *Guild->PlayersRequests;
+                         list.erase(std::remove(list.begin(), list.end(), request), list.end());
+                     }
+                     OnPlayerRequestAccepted.Call(request);
+                 }
+             }
+             if (callback) callback();
+         }},
+        [](BusinessErrors) {}, true);
+}
+
+void GuildManager::InsertFragmentRequest(int fragmentId, std::function<void()> callback) {
+    if (!Guild || !Guild->Id) return;
+    if (!Begin(Pending::FragmentRequest, "a fragment request")) return;
+    GuildService::Instance()->AddFragmentRequest(
+        PlayerId(), *Guild->Id, fragmentId,
+        {this,
+         [this, callback = std::move(callback)](const std::shared_ptr<POCO::Guild::FragmentRequestModel>&) {
+             End(Pending::FragmentRequest);
+             ForceNewsPoll();
+             Players::Player* player = CurrentPlayer();
+             if (player != nullptr) {
+                 if (auto* clock = Util::Alias::Manager<Util::IServerClock>().Get()) {
+                     player->LastTimeRequestFragment = clock->ServerDateSkewed();
+                 }
+             }
+             if (IGuildBadges::Current != nullptr) IGuildBadges::Current->RemoveGuildBadge(RequestFragmentBadge);
+             Analytics::CVAnalytics::CustomEvent(Analytics::CVAnalyticsCustomEvents::GuildEvent, "FragmentRequest",
+                                                 "Sent", Analytics::CVAnalyticsEventType::Design, true);
+             const auto config = Util::Alias::Get<Configuration::GuildConfigurationAsset>();
+             if (_cooldown.IsRunning()) StopCoroutine(_cooldown);
+             _cooldown = StartCoroutine(RequestCooldown(config ? static_cast<float>(config->GuildCooldownRequest) : 0.0f));
+             if (callback) callback();
+         }},
+        {this, [this](BusinessErrors) { End(Pending::FragmentRequest); }}, true);
+}
+
+Platform::Task GuildManager::RequestCooldown(float seconds) {
+    if (seconds > 0.0f) co_yield Platform::WaitForSeconds{seconds};
+    if (IGuildBadges::Current != nullptr) IGuildBadges::Current->AddGuildBadge(RequestFragmentBadge);
+}
+
+void GuildManager::FinishPlayGuildRaid(std::function<void(const std::shared_ptr<POCO::RewardInfo>&)> callback) {
+    // A guild dropped during the level (a kick) still has the level reported to the guild it was
+    // played for; nothing is set up again for it.
+    std::optional<std::string> guildId = Guild && Guild->Id ? Guild->Id : _raidGuildId;
+    Players::Player* player = CurrentPlayer();
+    Players::Player::Boss* boss = player != nullptr ? player->CurrentBoss() : nullptr;
+    const Level::Level* level = Level::LevelManager::CurrentLevel;
+    if (!guildId || boss == nullptr || level == nullptr) {
+        Platform::Debug::LogError("GuildManager: no guild, boss or level to report the guild raid level for");
+        return;
+    }
+    std::vector<std::int32_t> conditions;
+    if (Gameplay::Level::LevelConditionManager::HasInstance()) {
+        for (const auto& condition : Gameplay::Level::LevelConditionManager::Instance()->CompletedLevelConditions) {
+            if (condition) conditions.push_back(condition->Id);
+        }
+    }
+    GuildService::Instance()->FinishPlayGuildRaid(
+        *guildId, player->Id, boss->Id, 0, level->Id, Level::LevelManager::CollectedBoosters,
+        Gameplay::Unit::UnitRegister::EnemiesKilledByPlayerCount, boss->UsedPotions, conditions,
+        {this,
+         [this, callback = std::move(callback)](const std::shared_ptr<POCO::RewardInfo>& reward) {
+             Players::Player* current = CurrentPlayer();
+             if (reward && current != nullptr) {
+                 if (!current->GuildSkillData) current->GuildSkillData = std::make_shared<POCO::Player::GuildSkillDataModel>();
+                 auto& data = *current->GuildSkillData;
+                 data.CurrentPoints += reward->GuildSkillPoints;
+                 data.PointsGainedThisWeek += reward->GuildSkillPoints;
+                 data.TrophiesCurrentContribuition += reward->GuildRaidPoints;
+                 data.TrophiesLifeTimeContribuition += reward->GuildRaidPoints;
+             }
+             if (RaidParticipated != nullptr) RaidParticipated();
+             if (callback) callback(reward);
+         }},
+        nullptr, false);
+}
+
+void GuildManager::ProcessRewardInfo(std::shared_ptr<POCO::RewardInfo> rewardInfo, std::function<void()> callback) {
+    Players::PlayerHandler* handler = _handler.Get();
+    if (handler == nullptr) handler = Players::PlayerHandler::Instance();
+    if (handler == nullptr || !rewardInfo) {
+        if (callback) callback();
+        return;
+    }
+    const Platform::ObjectRef<GuildManager> self(this);
+    const int points = rewardInfo->GuildRaidPoints;
+    handler->ProcessRewardInfos(std::move(rewardInfo), "Guild Level - Complete", true, [self, points, callback] {
+        GuildManager* manager = self.Get();
+        // The guild may have gone while the reward was applied: nothing is added to a guild that is not
+        // the player's any more.
+        if (manager != nullptr && manager->Guild) {
+            GuildModel& guild = *manager->Guild;
+            guild.CurrentRaidPoints += points;
+            const std::string id = manager->PlayerId();
+            auto& members = *guild.Members;
+            auto it = std::find_if(members.begin(), members.end(), [&](const auto& m) { return m && m->PlayerId == id; });
+            if (it == members.end()) {
+                auto member = std::make_shared<POCO::Guild::GuildMemberModel>();
+                member->PlayerId = id;
+                members.push_back(member);
+                it = members.end() - 1;
+            }
+            (*it)->CurrentGuildRaidContribution += points;
+        }
+        if (callback) callback();
+    });
+}
+
+void GuildManager::MessageReceived() {
+    if (!Guild || !Guild->Id) return;
+    GuildService::Instance()->RetrieveGuildMessages(
+        PlayerId(), *Guild->Id, _messagesTime,
+        {this,
+         [this](const std::shared_ptr<POCO::Guild::ChatMessageModelList>& answer) {
+             if (answer) _messagesTime = answer->ServerTime;
+             const int count = answer ? static_cast<int>(answer->MessageCount()) : 0;
+             if (count > 0 && !_chatVisible) SetUnseenChatQuantity(_unseenChatQuantity + count);
+         }},
+        [](BusinessErrors) {}, false);
+}
+
+void GuildManager::RefreshGuild() {
+    if (Guild && Guild->Id) RetrieveOwnGuild(*Guild->Id);
+}
+
+void GuildManager::FragmentRequestReceived() { RefreshGuild(); }
+void GuildManager::MessageOfTheDayReceived() { RefreshGuild(); }
+void GuildManager::GuildRaidChange() { RefreshGuild(); }
+
+void GuildManager::GuildEntrance() {
+    const std::string id = PlayerId();
+    if (id.empty()) return;
+    Assets::Scripts::Service::PlayerService::Instance()->RetrieveGuildById(
+        id,
+        {this,
+         [this](const std::shared_ptr<POCO::Guild::PlayerGuildModel>& membership) {
+             if (membership && membership->GuildId && !membership->GuildId->empty()) {
+                 RetrieveOwnGuild(*membership->GuildId);
+             }
+         }},
+        false);
+}
+
+void GuildManager::PlayerRequestChange() {
+    if (!Guild || !Guild->Id) return;
+    GuildMainPanel::UpdateRequest = true;
+    GuildService::Instance()->RetrievePlayerRequests(
+        PlayerId(), *Guild->Id,
+        {this,
+         [this](const std::shared_ptr<POCO::Guild::PlayerRequestToGuildModelList>& answer) {
+             if (!Guild) return;
+             std::vector<std::shared_ptr<PlayerRequestToGuildModel>> received;
+             if (answer && answer->Requests) {
+                 for (const auto& r : *answer->Requests) {
+                     if (r) received.push_back(r);
+                 }
+             }
+             std::vector<std::shared_ptr<PlayerRequestToGuildModel>> known = std::move(*Guild->PlayersRequests);
+             Guild->PlayersRequests.emplace(received);
+             for (const auto& old : known) {
+                 const bool kept = std::any_of(received.begin(), received.end(), [&](const auto& r) { return SamePlayer(r, old); });
+                 if (!kept && old) OnPlayerRequestRemoved.Call(old);
+             }
+             for (const auto& added : received) {
+                 const bool wasKnown = std::any_of(known.begin(), known.end(), [&](const auto& r) { return SamePlayer(r, added); });
+                 if (!wasKnown) OnPlayerRequestAdd.Call(added);
+             }
+         }},
+        [](BusinessErrors) {}, false);
+}
+
+void GuildManager::InviteToPlayerChange() {
+    if (!Guild || !Guild->Id) return;
+    GuildService::Instance()->RetrieveGuildInvites(
+        PlayerId(), *Guild->Id,
+        {this,
+         [this](const std::shared_ptr<POCO::Guild::GuildInviteToPlayerModelList>& answer) {
+             if (!Guild) return;
+             Guild->InvitesToPlayers.emplace();
+             if (answer && answer->Invites) {
+                 for (const auto& invite : *answer->Invites) {
+                     if (invite) Guild->InvitesToPlayers->push_back(invite);
+                 }
+             }
+         }},
+        [](BusinessErrors) {}, false);
+}
+
+}  // namespace Corvane::Guild

@@ -1,0 +1,450 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "guild/GuildMainPanel.h"
+#include "guild/GuildManager.h"
+#include "guild/IGuildBadges.h"
+#include "guild/IGuildNews.h"
+#include "level/flow/Level.h"
+#include "level/flow/scene/LevelManager.h"
+#include "net/records/base/MessagePackSerializer.h"
+#include "net/records/guild/AcceptGuildInviteTO.h"
+#include "net/records/guild/ChatMessageModelList.h"
+#include "net/records/guild/CreateGuildInviteTO.h"
+#include "net/records/guild/FinishPlayGuildRaidTO.h"
+#include "net/records/guild/FragmentRequestModel.h"
+#include "net/records/guild/PlayerRequestToGuildModelList.h"
+#include "net/records/guild/RetrieveGuildMessageTO.h"
+#include "net/records/resolvers/RecordResolvers.h"
+#include "net/records/social/NewsTO.h"
+#include "platform/device/ApplicationFocus.h"
+#include "platform/services/AnalyticsService.h"
+#include "player/handler/PlayerHandler.h"
+#include "support/Hex.h"
+#include "support/ServicePipelineFixture.h"
+
+namespace {
+
+using Corvane::Guild::GuildManager;
+using POCO::Guild::GuildModel;
+using POCO::Guild::PlayerRequestToGuildModel;
+using Serializer = Wire::MessagePackSerializer;
+
+// The news poll belongs to the notification layer: this stands in for its guild events and counts
+// the polls forced.
+class NewsEvents final : public Corvane::Guild::IGuildNews {
+public:
+    Callback<> Message, FragmentRequest, MessageOfTheDay, Kicked, Entrance, PlayerRequest, InviteUpdated, RaidChange;
+    int Forced = 0;
+    Callback<>& GuildMessage() override { return Message; }
+    Callback<>& GuildFragmentRequest() override { return FragmentRequest; }
+    Callback<>& GuildMessageOfTheDay() override { return MessageOfTheDay; }
+    Callback<>& GuildKicked() override { return Kicked; }
+    Callback<>& GuildEntrance() override { return Entrance; }
+    Callback<>& GuildPlayerRequest() override { return PlayerRequest; }
+    Callback<>& GuildInviteUpdatedGuild() override { return InviteUpdated; }
+    Callback<>& GuildRaidChange() override { return RaidChange; }
+    void ForceCall() override { ++Forced; }
+};
+
+class Badges final : public Corvane::Guild::IGuildBadges {
+public:
+    std::vector<std::string> Log;
+    void AddGuildBadge(const std::string& id) override { Log.push_back("+" + id); }
+    void RemoveGuildBadge(const std::string& id) override { Log.push_back("-" + id); }
+};
+
+std::shared_ptr<PlayerRequestToGuildModel> Request(const char* playerId) {
+    auto r = std::make_shared<PlayerRequestToGuildModel>();
+    r->PlayerId = playerId;
+    r->PlayerName = std::string("N-") + playerId;
+    return r;
+}
+
+class GuildManagerTest : public TestSupport::ServicePipelineFixture {
+protected:
+    void SetUp() override {
+        ServicePipelineFixture::SetUp();
+        Corvane::Guild::IGuildNews::Current = &news;
+        Corvane::Guild::IGuildBadges::Current = &badges;
+        Corvane::Guild::GuildMainPanel::UpdateRequest = false;
+        Platform::AnalyticsService::Release();
+        handler = Platform::GameObject::Create("PlayerHandler")->AddComponent<Corvane::Players::PlayerHandler>();
+        handler->Player->Id = "p-1";
+        manager = handler->GetGameObject()->AddComponent<GuildManager>();
+    }
+    void TearDown() override {
+        Platform::Engine::Reset();
+        Corvane::Level::LevelManager::CurrentLevel = nullptr;
+        Corvane::Guild::IGuildNews::Current = nullptr;
+        Corvane::Guild::IGuildBadges::Current = nullptr;
+        Platform::ApplicationFocus::Set(true);
+        ServicePipelineFixture::TearDown();
+    }
+
+    std::shared_ptr<GuildModel> Guild(const char* id = "g-1") {
+        auto guild = std::make_shared<GuildModel>();
+        guild->Id = id;
+        guild->Name = std::string("Name of ") + id;
+        return guild;
+    }
+    std::string PathAt(std::size_t i) const { return transport->SentAt(i).Data().Url; }
+    template <class T>
+    std::shared_ptr<T> BodyAt(std::size_t i) const {
+        return Serializer::Deserialize<T>(transport->SentAt(i).Data().Body, Corvane::Network::RecordResolvers::Composite());
+    }
+    template <class T>
+    void AnswerWith(std::size_t i, const T& record) {
+        transport->Answer(i, Platform::FakeHttpAnswer::Ok(Serializer::Serialize(record)));
+        Step();
+        Step();
+    }
+    void AnswerOk(std::size_t i) { AnswerWith(i, POCO::Misc::ReturnPackage{}); }
+    template <class T = POCO::Misc::ReturnPackage>
+    void AnswerError(std::size_t i, const char* error) {
+        T refused;
+        refused.Error = error;
+        AnswerWith(i, refused);
+    }
+    std::vector<std::string> DesignIds() const {
+        std::vector<std::string> ids;
+        for (const auto& e : Platform::AnalyticsService::DesignEvents()) ids.push_back(e.Id);
+        return ids;
+    }
+
+    NewsEvents news;
+    Badges badges;
+    Corvane::Players::PlayerHandler* handler = nullptr;
+    GuildManager* manager = nullptr;
+};
+
+TEST(GuildRankingFrames, BandsOfFivePlacesAndNoFrameOutside) {
+    struct Case {
+        int Position;
+        int Frame;
+    };
+    // Transcribed: bounds 1, 3, 10, 50, 100 give frames 5, 4, 3, 2, 1; beyond the last -1. A place
+    // below 1 is no place and has no frame.
+    const Case cases[] = {{1, 5}, {2, 4}, {3, 4}, {4, 3}, {10, 3}, {11, 2}, {50, 2},
+                          {51, 1}, {100, 1}, {101, -1}, {0, -1}, {-1, -1}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(GuildManager::GetRankingFrameIdByPosition(c.Position), c.Frame) << "position " << c.Position;
+    }
+}
+
+TEST_F(GuildManagerTest, SetUpGuildHasEmptyListsClearedInvitationsAndThenJoins) {
+    handler->Player->GuildInvite.push_back(std::make_shared<POCO::Guild::GuildInviteToPlayerModel>());
+    bool invitationsClearedAtJoin = false;
+    int joins = 0;
+    auto onJoin = [&] {
+        ++joins;
+        invitationsClearedAtJoin = handler->Player->GuildInvite.empty();
+    };
+    manager->OnJoinGuild.Register(&onJoin);
+    manager->SetupGuild(Guild());
+    ASSERT_NE(manager->Guild, nullptr);
+    EXPECT_TRUE(manager->Guild->Members && manager->Guild->Members->empty());
+    EXPECT_TRUE(manager->Guild->PlayersRequests && manager->Guild->PlayersRequests->empty());
+    EXPECT_TRUE(manager->Guild->InvitesToPlayers && manager->Guild->InvitesToPlayers->empty());
+    ASSERT_NE(handler->Player->Guild(), nullptr);
+    EXPECT_EQ(handler->Player->Guild()->GuildId, std::optional<std::string>("g-1"));
+    EXPECT_EQ(joins, 1);
+    EXPECT_TRUE(invitationsClearedAtJoin);
+    manager->OnJoinGuild.Unregister(&onJoin);
+}
+
+TEST_F(GuildManagerTest, MissingInvitationsCountNone) {
+    auto guild = Guild();
+    guild->Members.emplace(2);
+    manager->Guild = guild;
+    EXPECT_EQ(manager->MembersAndInvites(), 2);
+    guild->InvitesToPlayers.emplace(1);
+    EXPECT_EQ(manager->MembersAndInvites(), 3);
+}
+
+TEST_F(GuildManagerTest, InviteAcceptAndDenyOneAtATimeThenPollAndRecord) {
+    int invited = 0, accepted = 0, denied = 0;
+    handler->Player->SetGuildsLifeTime(4);
+    manager->CreateGuildInvite("g-1", "p-2", [&] { ++invited; }, nullptr);
+    manager->CreateGuildInvite("g-1", "p-3", [&] { ++invited; }, nullptr);
+    ASSERT_EQ(transport->SentCount(), 1u) << "the second invitation waits for nothing: it is refused";
+    EXPECT_EQ(PathAt(0), "http://game.test/api/guild/create_guild_invite");
+    const auto invite = BodyAt<TO::Guild::InviteAndRequest::CreateGuildInviteTO>(0);
+    EXPECT_EQ(invite->PlayerId, std::optional<std::string>("p-1"));
+    EXPECT_EQ(invite->InviteeId, std::optional<std::string>("p-2"));
+    EXPECT_TRUE(env.Services.OverlayVisible);
+    AnswerOk(0);
+    EXPECT_EQ(invited, 1);
+    EXPECT_EQ(news.Forced, 1);
+
+    manager->AcceptGuildInvite("g-2", [&] { ++accepted; });
+    manager->AcceptGuildInvite("g-2", [&] { ++accepted; });
+    ASSERT_EQ(transport->SentCount(), 2u);
+    EXPECT_EQ(PathAt(1), "http://game.test/api/guild/accept_guild_invite");
+    EXPECT_EQ(BodyAt<TO::Guild::InviteAndRequest::AcceptGuildInviteTO>(1)->Id, std::optional<std::string>("g-2"));
+    AnswerOk(1);
+    EXPECT_EQ(accepted, 1);
+    EXPECT_EQ(handler->Player->GuildsLifeTime(), 5);
+
+    manager->DenyGuildInvite("g-3", [&] { ++denied; });
+    manager->DenyGuildInvite("g-3", nullptr);
+    ASSERT_EQ(transport->SentCount(), 3u);
+    EXPECT_EQ(PathAt(2), "http://game.test/api/guild/deny_guild_invite");
+    AnswerOk(2);
+    EXPECT_EQ(denied, 1);
+    EXPECT_EQ(news.Forced, 3);
+    EXPECT_EQ(DesignIds(), (std::vector<std::string>{"Guild - General:Invites:Send", "Guild - General:Invites:Accepted",
+                                                     "Guild - General:Invites:Refused"}));
+
+    // Once answered, the action can be sent again; a refusal frees it as well.
+    manager->DenyGuildInvite("g-4", nullptr);
+    ASSERT_EQ(transport->SentCount(), 4u);
+    AnswerError(3, "5");
+    manager->DenyGuildInvite("g-4", nullptr);
+    EXPECT_EQ(transport->SentCount(), 5u);
+}
+
+TEST_F(GuildManagerTest, RefusedInvitationGoesToItsErrorCallbackOnly) {
+    int succeeded = 0;
+    std::vector<Corvane::Network::Service::BusinessErrors> errors;
+    manager->CreateGuildInvite("g-1", "p-2", [&] { ++succeeded; },
+                               [&](Corvane::Network::Service::BusinessErrors e) { errors.push_back(e); });
+    AnswerError(0, "5");
+    EXPECT_EQ(succeeded, 0);
+    EXPECT_EQ(errors.size(), 1u);
+    EXPECT_EQ(news.Forced, 0);
+    EXPECT_TRUE(DesignIds().empty());
+}
+
+TEST_F(GuildManagerTest, RequestRefreshRaisesAddedAndDroppedRequests) {
+    auto guild = Guild();
+    guild->PlayersRequests.emplace(std::vector{Request("a"), Request("b")});
+    manager->SetupGuild(guild);
+    std::vector<std::string> events;
+    auto added = [&](const std::shared_ptr<PlayerRequestToGuildModel>& r) { events.push_back("+" + *r->PlayerId); };
+    auto removed = [&](const std::shared_ptr<PlayerRequestToGuildModel>& r) { events.push_back("-" + *r->PlayerId); };
+    manager->OnPlayerRequestAdd.Register(&added);
+    manager->OnPlayerRequestRemoved.Register(&removed);
+
+    news.PlayerRequest.Call();
+    EXPECT_TRUE(Corvane::Guild::GuildMainPanel::UpdateRequest);
+    ASSERT_EQ(transport->SentCount(), 1u);
+    EXPECT_EQ(PathAt(0), "http://game.test/api/guild/retrieve_player_request");
+    POCO::Guild::PlayerRequestToGuildModelList list;
+    list.Requests.emplace(std::vector{Request("b"), Request("c")});
+    AnswerWith(0, list);
+    EXPECT_EQ(events, (std::vector<std::string>{"-a", "+c"}));
+    ASSERT_EQ(manager->Guild->PlayersRequests->size(), 2u);
+    manager->OnPlayerRequestAdd.Unregister(&added);
+    manager->OnPlayerRequestRemoved.Unregister(&removed);
+}
+
+TEST_F(GuildManagerTest, AcceptedRequestAddsTheMemberBeforeTheRequestLeaves) {
+    auto guild = Guild();
+    guild->PlayersRequests.emplace(std::vector{Request("c")});
+    manager->SetupGuild(guild);
+    std::vector<std::string> events;
+    auto onAdd = [&](const std::shared_ptr<POCO::Guild::GuildMemberModel>& m) {
+        events.push_back("add " + *m->PlayerId + (manager->Guild->PlayersRequests->empty() ? " request gone" : " request kept"));
+        EXPECT_EQ(m->Privilege, POCO::Guild::GuildPrivilege::Member);
+    };
+    auto onAccepted = [&](const std::shared_ptr<PlayerRequestToGuildModel>& r) {
+        events.push_back("accepted " + *r->PlayerId + (manager->Guild->PlayersRequests->empty() ? " request gone" : " request kept"));
+    };
+    manager->OnPlayerAdd.Register(&onAdd);
+    manager->OnPlayerRequestAccepted.Register(&onAccepted);
+    manager->AcceptPlayerRequest("c", nullptr);
+    AnswerOk(0);
+    EXPECT_EQ(events, (std::vector<std::string>{"add c request kept", "accepted c request gone"}));
+    EXPECT_EQ(manager->Guild->Members->size(), 1u);
+    manager->OnPlayerAdd.Unregister(&onAdd);
+    manager->OnPlayerRequestAccepted.Unregister(&onAccepted);
+}
+
+TEST_F(GuildManagerTest, NewMessagesCountWhileTheChatIsNotSeen) {
+    manager->SetupGuild(Guild());
+    int changes = 0;
+    auto changed = [&] { ++changes; };
+    manager->OnChatUnseenChanged.Register(&changed);
+    POCO::Guild::ChatMessageModelList answer;
+    answer.Unread.Elements.push_back({0, {TestSupport::FromHex("93 c0 c0 c0")}});
+    answer.ServerTime = 777;
+
+    news.Message.Call();
+    ASSERT_EQ(transport->SentCount(), 1u);
+    EXPECT_EQ(PathAt(0), "http://game.test/api/guild/retrieve_messages");
+    EXPECT_EQ(BodyAt<TO::Guild::Message::RetrieveGuildMessageTO>(0)->MessagesTime, 0);
+    AnswerWith(0, answer);
+    EXPECT_EQ(manager->UnseenChatQuantity(), 3);
+    EXPECT_EQ(changes, 1);
+
+    // The next retrieval asks from the last answer's time on.
+    news.Message.Call();
+    EXPECT_EQ(BodyAt<TO::Guild::Message::RetrieveGuildMessageTO>(1)->MessagesTime, 777);
+    manager->SetChatVisible(true);
+    EXPECT_EQ(manager->UnseenChatQuantity(), 0);
+    AnswerWith(1, answer);
+    EXPECT_EQ(manager->UnseenChatQuantity(), 0) << "messages arriving while the chat is on screen are seen";
+    manager->SetChatVisible(false);
+    manager->SetUnseenChatQuantity(4);
+    Platform::ApplicationFocus::Set(false);
+    EXPECT_EQ(manager->UnseenChatQuantity(), 4);
+    Platform::ApplicationFocus::Set(true);
+    EXPECT_EQ(manager->UnseenChatQuantity(), 0) << "back in the foreground every message counts as seen";
+    manager->OnChatUnseenChanged.Unregister(&changed);
+}
+
+TEST_F(GuildManagerTest, RetrieveGuildOwnAtOnceOthersAsAnsweredNoneWhenUnknown) {
+    manager->SetupGuild(Guild("mine"));
+    std::vector<std::string> got;
+    auto record = [&](const std::shared_ptr<GuildModel>& g) { got.push_back(g ? *g->Id : std::string("none")); };
+    manager->RetrieveGuild("mine", record);
+    EXPECT_EQ(got, std::vector<std::string>{"mine"});
+    EXPECT_EQ(transport->SentCount(), 0u);
+    manager->RetrieveGuild("other", nullptr);
+    EXPECT_EQ(transport->SentCount(), 0u) << "no callback, no request";
+
+    manager->RetrieveGuild("other", record);
+    AnswerWith(0, *Guild("other"));
+    // The server knows no such guild: an answer without one, then a refusal.
+    manager->RetrieveGuild("gone", record);
+    AnswerWith(1, GuildModel{});
+    manager->RetrieveGuild("gone", record);
+    AnswerError<GuildModel>(2, "5");
+    EXPECT_EQ(got, (std::vector<std::string>{"mine", "other", "none", "none"}));
+}
+
+TEST_F(GuildManagerTest, KickDropsTheGuildAndClearsTheNews) {
+    manager->SetupGuild(Guild());
+    news.Kicked.Call();
+    EXPECT_EQ(manager->Guild, nullptr);
+    EXPECT_EQ(handler->Player->Guild(), nullptr);
+    ASSERT_EQ(transport->SentCount(), 1u);
+    EXPECT_EQ(PathAt(0), "http://game.test/api/news/unset_guild_kicked");
+    EXPECT_EQ(BodyAt<TO::NewsTO>(0)->EntityId, std::optional<std::string>("p-1"));
+}
+
+TEST_F(GuildManagerTest, RaidRewardAddsItsPointsToTheGuildAndTheMemberNotAfterTheGuildWent) {
+    auto guild = Guild();
+    guild->CurrentRaidPoints = 10;
+    manager->SetupGuild(guild);
+    auto reward = std::make_shared<POCO::RewardInfo>();
+    reward->GuildRaidPoints = 7;
+    bool done = false;
+    manager->ProcessRewardInfo(reward, [&] { done = true; });
+    for (int i = 0; i < 5 && !done; ++i) Step();
+    ASSERT_TRUE(done);
+    EXPECT_EQ(manager->Guild->CurrentRaidPoints, 17);
+    ASSERT_EQ(manager->Guild->Members->size(), 1u) << "the player's entry is made with 0 points";
+    EXPECT_EQ((*manager->Guild->Members)[0]->PlayerId, std::optional<std::string>("p-1"));
+    EXPECT_EQ((*manager->Guild->Members)[0]->CurrentGuildRaidContribution, 7);
+    EXPECT_TRUE(guild->CurrentGuildRaid.IsNil()) << "the opaque raid is left as it came";
+
+    manager->PlayerKicked();
+    done = false;
+    manager->ProcessRewardInfo(reward, [&] { done = true; });
+    for (int i = 0; i < 5 && !done; ++i) Step();
+    EXPECT_TRUE(done);
+    EXPECT_EQ(manager->Guild, nullptr);
+}
+
+TEST_F(GuildManagerTest, RaidFinishAfterTheGuildWentReportsToTheLevelsGuild) {
+    Corvane::Level::Level raid;
+    raid.Id = 10001;
+    auto boss = std::make_shared<Corvane::Players::Player::Boss>();
+    boss->Id = 3;
+    boss->UsedPotions = 2;
+    handler->Player->Bosses.push_back(boss);
+    handler->Player->SetCurrentBoss(boss);
+    manager->SetupGuild(Guild("raiders"));
+    Corvane::Level::LevelManager::Setup(&raid);
+    manager->PlayerKicked();
+    AnswerOk(0);
+    std::shared_ptr<POCO::RewardInfo> got;
+    bool answered = false;
+    manager->FinishPlayGuildRaid([&](const std::shared_ptr<POCO::RewardInfo>& r) {
+        answered = true;
+        got = r;
+    });
+    ASSERT_EQ(transport->SentCount(), 2u);
+    EXPECT_EQ(PathAt(1), "http://game.test/api/guild/finish_play_guild_raid");
+    const auto finish = BodyAt<TO::Guild::Raid::FinishPlayGuildRaidTO>(1);
+    EXPECT_EQ(finish->GuildId, std::optional<std::string>("raiders"));
+    EXPECT_EQ(finish->BossId, 3);
+    EXPECT_EQ(finish->LevelId, 10001);
+    EXPECT_EQ(finish->PotionsToDecrement, 2);
+    EXPECT_EQ(finish->LuckyCharmSpent, 0);
+    EXPECT_FALSE(env.Services.OverlayVisible);
+    POCO::RewardInfo reward;
+    reward.GuildSkillPoints = 4;
+    reward.GuildRaidPoints = 9;
+    AnswerWith(1, reward);
+    ASSERT_TRUE(answered);
+    ASSERT_NE(got, nullptr);
+    ASSERT_NE(handler->Player->GuildSkillData, nullptr);
+    EXPECT_EQ(handler->Player->GuildSkillData->CurrentPoints, 4);
+    EXPECT_EQ(handler->Player->GuildSkillData->PointsGainedThisWeek, 4);
+    EXPECT_EQ(handler->Player->GuildSkillData->TrophiesCurrentContribuition, 9);
+    EXPECT_EQ(handler->Player->GuildSkillData->TrophiesLifeTimeContribuition, 9);
+    EXPECT_EQ(manager->Guild, nullptr) << "nothing sets the dropped guild up again";
+}
+
+TEST_F(GuildManagerTest, FragmentRequestOneAtATimeThenBadgeAfterTheCooldown) {
+    manager->InsertFragmentRequest(5, nullptr);
+    EXPECT_EQ(transport->SentCount(), 0u) << "no guild, no request";
+    manager->SetupGuild(Guild());
+    int done = 0;
+    manager->InsertFragmentRequest(5, [&] { ++done; });
+    manager->InsertFragmentRequest(5, [&] { ++done; });
+    ASSERT_EQ(transport->SentCount(), 1u);
+    EXPECT_EQ(PathAt(0), "http://game.test/api/guild/add_fragment_request");
+    AnswerWith(0, POCO::Guild::FragmentRequestModel{});
+    EXPECT_EQ(done, 1);
+    EXPECT_EQ(news.Forced, 1);
+    Step();
+    EXPECT_EQ(badges.Log, (std::vector<std::string>{"-RequestFragment", "+RequestFragment"}))
+        << "without a configured cooldown the badge comes back at once";
+}
+
+// Lifetime: a client that goes leaves nothing behind on the poll, the player handler or the player,
+// and an answer arriving after it went reaches nothing.
+TEST_F(GuildManagerTest, AClientThatGoesIsReachedByNothing) {
+    manager->SetupGuild(Guild());
+    manager->CreateGuildInvite("g-1", "p-2", [] { FAIL() << "the invitation's callback ran after its client went"; }, nullptr);
+    Platform::Object::Destroy(manager);
+    Step();
+    ASSERT_EQ(GuildManager::Instance(), nullptr);
+    AnswerOk(0);
+    EXPECT_EQ(news.Forced, 0);
+    // Each event the client listened to now reaches nobody.
+    for (Callback<>* event : {&news.Message, &news.FragmentRequest, &news.MessageOfTheDay, &news.Kicked, &news.Entrance,
+                              &news.PlayerRequest, &news.InviteUpdated, &news.RaidChange}) {
+        event->Call();
+    }
+    handler->OnPlayerLoaded.Call();
+    handler->Player->SetGuild(nullptr);
+    Corvane::Level::LevelManager::LevelChange();
+    Platform::ApplicationFocus::Set(false);
+    Platform::ApplicationFocus::Set(true);
+    EXPECT_EQ(Platform::ApplicationFocus::Changed.Count(), 0u);
+    EXPECT_EQ(transport->SentCount(), 1u);
+}
+
+TEST_F(GuildManagerTest, AClientOutlivingItsPlayerHandlerGoesCleanly) {
+    // A client on an object of its own, registered with the handler and its player, which go first.
+    Platform::GameObject* other = Platform::GameObject::Create("elsewhere");
+    Platform::Object::Destroy(manager);
+    Step();
+    auto* second = other->AddComponent<GuildManager>();
+    handler->OnPlayerLoaded.Call();
+    Platform::Object::Destroy(handler->GetGameObject());
+    Step();
+    Platform::Object::Destroy(second);
+    Step();
+    EXPECT_EQ(GuildManager::Instance(), nullptr);
+}
+
+}  // namespace

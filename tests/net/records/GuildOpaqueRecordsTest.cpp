@@ -1,0 +1,157 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "RecordTestSupport.h"
+#include "net/records/guild/ChatMessageModel.h"
+#include "net/records/guild/ChatMessageModelList.h"
+#include "net/records/guild/FragmentDonatorModel.h"
+#include "net/records/guild/FragmentRequestModel.h"
+#include "net/records/guild/FragmentRequestModelList.h"
+#include "net/records/guild/GuildModel.h"
+#include "net/records/guild/GuildRaidAndRankingModel.h"
+#include "net/records/guild/GuildRaidModel.h"
+#include "net/records/guild/GuildRaidPlayerContributionModel.h"
+#include "net/records/guild/MessageOfTheDayModel.h"
+#include "platform/msgpack/DecodeError.h"
+
+using namespace RecordTests;
+using TestSupport::Concat;
+using TestSupport::FromHex;
+using TestSupport::Repeat;
+using TestSupport::ToHex;
+
+namespace {
+
+// Values the client never reads, in forms a normalising reader would change: longer integer and
+// container headers than needed, both float widths, the three timestamp forms, maps, nils.
+const Bytes FirstMessage = FromHex("93 a1 78 cb 3f f0 00 00 00 00 00 00 c0");
+const Bytes SecondMessage = FromHex("dc 00 02 d6 ff 00 00 00 01 81 a1 6b ca 3f 80 00 00");
+const Bytes Messages = Concat({FromHex("92"), FirstMessage, SecondMessage});
+const Bytes FragmentRequests =
+    FromHex("92 c7 0c ff 00 00 00 01 00 00 00 00 5e 0b e1 00 82 00 c0 01 92 c0 c0");
+const Bytes LastGuildRaid = FromHex("93 cd 00 05 de 00 01 a1 70 92 d0 05 cc 07 d7 ff 00 00 00 04 5e 0b e1 00");
+
+// Keys 0 to 13 of a guild named "G": texts and lists nil, numbers 0, not open, created at the epoch.
+const Bytes GuildHead = FromHex("c0 a1 47 c0 c2 00 00 00 c0 c0 00 00 d6 ff 00 00 00 00 c0 c0");
+
+// A guild with the given values at keys 14, 15, 17 and 18.
+Bytes GuildWith(const Bytes& k14, const Bytes& k15, const Bytes& k17, const Bytes& k18) {
+    const Bytes own = Concat({GuildHead, k14, k15, FromHex("d6 ff 00 00 00 00"), k17, k18, Repeat(0x00, 5)});
+    return Answer(own, 24, EmptyEnvelope());
+}
+
+template <class T>
+void ExpectUnknownElementsPassThrough() {
+    // Elements at keys the record does not know, nil between them, then the envelope with an error.
+    const Bytes own = Concat({FromHex("92 01 a1 61"), Repeat(0xc0, 2), FromHex("cb 40 09 21 fb 54 44 2d 18"),
+                              FromHex("d6 ff 00 00 00 02")});
+    const Bytes bytes = Answer(own, 5, FromHex("a3 31 30 31 00 00 c0 c2"));
+    const auto record = Read<T>(bytes);
+    ASSERT_NE(record, nullptr);
+    const std::string name = Wire::TypeOf<T>().Name;
+    EXPECT_EQ(record->Error, std::optional<std::string>("101")) << name;
+    EXPECT_EQ(ToHex(Write(*record)), ToHex(bytes)) << name;
+    ASSERT_NE(record->Unread.At(0), nullptr) << name;
+    EXPECT_EQ(record->Unread.At(0)->Bytes, FromHex("92 01 a1 61")) << name;
+    EXPECT_EQ(record->Unread.At(1), nullptr) << name << ": a nil is no element";
+}
+
+template <class... T>
+void ExpectAllPassThrough() {
+    (ExpectUnknownElementsPassThrough<T>(), ...);
+}
+
+}  // namespace
+
+// The guild's chat, fragment requests and raids come back byte for byte, each element readable as
+// the exact bytes it covers, and a nil stays none.
+TEST(GuildOpaqueRecords, GuildKeepsChatRequestsAndRaidsByteForByte) {
+    const Bytes bytes = GuildWith(Messages, FragmentRequests, LastGuildRaid, FromHex("c0"));
+    const auto guild = Read<POCO::Guild::GuildModel>(bytes);
+    ASSERT_NE(guild, nullptr);
+    EXPECT_EQ(guild->Name, std::optional<std::string>("G"));
+    EXPECT_EQ(ToHex(Write(*guild)), ToHex(bytes));
+
+    EXPECT_EQ(guild->Messages.ListLength(), 2u);
+    const auto elements = guild->Messages.Elements();
+    ASSERT_EQ(elements.size(), 2u);
+    EXPECT_EQ(ToHex(elements[0]), ToHex(FirstMessage));
+    EXPECT_EQ(ToHex(elements[1]), ToHex(SecondMessage));
+    EXPECT_EQ(guild->FragmentRequests.ListLength(), 2u);
+    EXPECT_EQ(guild->LastGuildRaid.ListLength(), 3u);
+    EXPECT_TRUE(guild->CurrentGuildRaid.IsNil());
+    EXPECT_EQ(guild->CurrentGuildRaid.ListLength(), std::nullopt);
+    EXPECT_TRUE(guild->CurrentGuildRaid.Elements().empty());
+}
+
+TEST(GuildOpaqueRecords, ListLengthOnlyForLists) {
+    struct Case {
+        const char* Name;
+        const char* Hex;
+        std::optional<std::uint32_t> Length;
+    };
+    const Case cases[] = {
+        {"empty fixarray", "90", 0u},
+        {"array16 of one", "dc 00 01 c0", 1u},
+        {"map", "81 01 02", std::nullopt},
+        {"integer", "05", std::nullopt},
+        {"nil", "c0", std::nullopt},
+        {"nothing read", "", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        Wire::RawValue v;
+        v.Bytes = FromHex(c.Hex);
+        EXPECT_EQ(v.ListLength(), c.Length) << c.Name;
+    }
+    // Bytes set by hand that do not hold what they claim fail as a decode error, not a read past them.
+    Wire::RawValue broken;
+    broken.Bytes = FromHex("93 01");
+    EXPECT_THROW(broken.Elements(), Platform::MsgPack::DecodeError);
+}
+
+// An opaque value obeys the reader's limits: nesting beyond the depth limit and a value that ends
+// early are refused, like any other value.
+TEST(GuildOpaqueRecords, OpaqueValuesObeyTheReadersLimits) {
+    const Bytes deep = Concat({Repeat(0x91, Platform::MsgPack::Reader::DefaultMaxDepth + 1), FromHex("c0")});
+    EXPECT_THROW(Read<POCO::Guild::GuildModel>(GuildWith(deep, FromHex("c0"), FromHex("c0"), FromHex("c0"))),
+                 Platform::MsgPack::DecodeError);
+    const Bytes shortList = Concat({GuildHead, FromHex("93 01 02")});
+    EXPECT_THROW(Read<POCO::Guild::GuildModel>(Concat({FromHex("dc 03 89"), shortList})),
+                 Platform::MsgPack::DecodeError);
+}
+
+// The answers whose keys the client does not know pass whatever they carry back unchanged.
+TEST(GuildOpaqueRecords, AnswersKeepTheirUnknownElements) {
+    ExpectAllPassThrough<POCO::Guild::ChatMessageModel, POCO::Guild::ChatMessageModelList,
+                         POCO::Guild::FragmentDonatorModel, POCO::Guild::FragmentRequestModel,
+                         POCO::Guild::FragmentRequestModelList, POCO::Guild::GuildRaidPlayerContributionModel,
+                         POCO::Guild::GuildRaidModel, POCO::Guild::MessageOfTheDayModel,
+                         POCO::Guild::GuildRaidAndRankingModel>();
+    // A record read twice keeps only what the second read brought.
+    auto twice = Read<POCO::Guild::ChatMessageModelList>(Answer(FromHex("01 02"), 2, EmptyEnvelope()));
+    ASSERT_NE(twice, nullptr);
+    const Bytes second = Answer(FromHex("c0 03"), 2, EmptyEnvelope());
+    Wire::Reader r(second);
+    Wire::Codec<POCO::Guild::ChatMessageModelList>::Read(r, *twice);
+    ASSERT_EQ(twice->Unread.Elements.size(), 1u);
+    EXPECT_EQ(twice->Unread.Elements[0].Position, 1u);
+}
+
+TEST(GuildOpaqueRecords, RetrievedMessagesAreCountedFromTheListTheAnswerCarries) {
+    struct Case {
+        const char* Name;
+        Bytes Own;
+        std::uint32_t Count;
+    };
+    const Case cases[] = {
+        {"two messages", Concat({FromHex("92"), FirstMessage, SecondMessage}), 2},
+        {"an empty list", FromHex("90"), 0},
+        {"nothing", FromHex("c0"), 0},
+    };
+    for (const Case& c : cases) {
+        const auto answer = Read<POCO::Guild::ChatMessageModelList>(Answer(c.Own, 1, EmptyEnvelope()));
+        ASSERT_NE(answer, nullptr) << c.Name;
+        EXPECT_EQ(answer->MessageCount(), c.Count) << c.Name;
+    }
+}
