@@ -60,6 +60,8 @@
 #include "pvp/config/ConfigAssetRows.h"
 #include "pvp/match/PoolKinds.h"
 #include "social/ConfigAssetRows.h"
+#include "social/news/NewsHandler.h"
+#include "social/news/NewsPlayerEvents.h"
 #include "ui/CVUIStateMachine.h"
 #include "ui/IUIContent.h"
 #include "units/npc/archetypes/NpcTemplateTypes.h"
@@ -302,6 +304,8 @@ void StartVipWatchers() {
     // keeps the watcher off, otherwise the watcher announces the next one.
     VIP::VIPClientUtil::DisableRecurrentReward = VIP::VIPClientUtil::ShowVipRecurrentRewardPopupIfNecessary();
 }
+// The player handler hears the news poll's guild invitations through this, for the run.
+Social::NewsPlayerEvents newsPlayerEvents;
 
 // The services every level of the game runs on: the level scene builds each level's context on these.
 Level::LevelContext::Services LevelServicesOfTheGame() {
@@ -342,6 +346,7 @@ void CompositionRoot::Install() {
     InstallTemplateTypes();
     InstallScenes();
     InstallGuild();
+    InstallSocial();
 }
 
 void CompositionRoot::Uninstall() {
@@ -622,6 +627,12 @@ void CompositionRoot::InstallEventsAndVip() {
     _installs.Set(UI::ITimedEventSource::Current, &timedEventSource);
     _installs.Set(GUI::WorldMap::ISpecialEventObjectives::Current, &levelSpecialObjectives);
     if (Network::Service::RequestServices::ServerClock == nullptr) _installs.Set(Network::Service::RequestServices::ServerClock, &answerServerClock);
+}
+
+// The news poll's events for the player handler; the poll's state goes with the run.
+void CompositionRoot::InstallSocial() {
+    _installs.Set(Players::IPlayerNewsEvents::Current, &newsPlayerEvents);
+    _installs.AtClear(&Social::NewsHandler::Reset);
 }
 
 // The guild client: beside the player handler from the player's load, behind the lair's fragment

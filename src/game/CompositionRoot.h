@@ -33,6 +33,7 @@ private:
     static void InstallPlaceholders();
     static void InstallEventsAndVip();
     static void InstallScenes();
+    static void InstallSocial();
 
     static inline bool _installed = false;
 };

@@ -5,12 +5,15 @@
 
 #include "game/LevelResultPanels.h"
 #include "game/LevelScene.h"
+#include "game/SocialScreens.h"
 #include "platform/assets/AssetLoader.h"
 #include "platform/assets/SceneTemplate.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ObjectRef.h"
 #include "platform/engine/SceneManager.h"
+#include "platform/engine/Transform.h"
 #include "platform/log/LogSink.h"
+#include "ui/CVUIState.h"
 #include "ui/CVUIStateMachine.h"
 
 namespace Corvane::Game {
@@ -52,6 +55,27 @@ std::map<std::string, Platform::ObjectRef<Platform::GameObject>, std::less<>>& K
 
 void BuildInto(std::string_view folder) { GameScenes::Build(folder); }
 
+Platform::GameObject* ChildNamed(Platform::GameObject* parent, std::string_view name) {
+    if (parent == nullptr) return nullptr;
+    Platform::Transform& transform = parent->GetTransform();
+    for (std::size_t i = 0; i < transform.ChildCount(); ++i) {
+        Platform::GameObject* child = transform.GetChild(i)->GetGameObject();
+        if (child->Name() == name) return child;
+    }
+    return nullptr;
+}
+
+// The lair's content holds no social screens yet; the game adds its own under the lair's root state.
+void AddSocialScreens() {
+    Platform::GameObject* lair = ChildNamed(Platform::GameObject::Find("UIStateHolder"), "Lair");
+    auto* state = lair != nullptr ? lair->GetComponent<UI::CVUIState>() : nullptr;
+    if (state == nullptr) {
+        Platform::Debug::LogError("scene 'lair': no Lair state to add the social screens to");
+        return;
+    }
+    SocialScreens::BuildInLair(state, ChildNamed(lair, "NavigationBar"));
+}
+
 }  // namespace
 
 bool GameScenes::Build(std::string_view folder) {
@@ -86,6 +110,7 @@ bool GameScenes::Build(std::string_view folder) {
         instance->SetName(sceneTemplate->Prototype()->Name());
         if (kept) keptInstance = instance;
     }
+    if (folder == "lair") AddSocialScreens();
     return true;
 }
 

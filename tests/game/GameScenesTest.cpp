@@ -103,6 +103,19 @@ TEST_F(GameScenesTest, EveryLairScreenOpensByTouchOfItsBarEntryAndSelectsIt) {
     for (const char* other : {"BossButton", "CraftButton", "WorldMapButton"}) EXPECT_FALSE(Entry(other)->Selected) << other;
 }
 
+TEST_F(GameScenesTest, TheSocialEntryOpensTheHubAndItsFriendsButtonTheFriendsScreen) {
+    OpenLair();
+    ASSERT_TRUE(Platform::UI::TouchDriver::Tap(Platform::GameObject::Find("SocialButton")).Reached);
+    Step(20);
+    ASSERT_NE(CVUIState::CurrentState(), nullptr);
+    EXPECT_EQ(CVUIState::CurrentState()->Type, CVUIPanelType::LairSocial);
+    ASSERT_TRUE(Platform::UI::TouchDriver::Tap(Platform::GameObject::Find("FriendsButton")).Reached);
+    Step(20);
+    ASSERT_NE(CVUIState::CurrentState(), nullptr);
+    EXPECT_EQ(CVUIState::CurrentState()->Type, CVUIPanelType::LairFriends);
+    EXPECT_EQ(CVUIState::CurrentState()->ParentState()->Type, CVUIPanelType::Lair);
+}
+
 TEST_F(GameScenesTest, TheSkillTreeIsLaidOutFromTheSceneForTheCurrentBoss) {
     OpenLair();
     for (const char* entry : {"BossButton", "ClassSkillsButton"}) {

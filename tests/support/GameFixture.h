@@ -2,6 +2,8 @@
 
 #include "game/CompositionRoot.h"
 #include "game/LevelScene.h"
+#include "net/service/RequestHandler.h"
+#include "social/news/NewsHandler.h"
 #include "support/EngineFixture.h"
 
 namespace TestSupport {
@@ -12,6 +14,10 @@ namespace TestSupport {
 class GameFixture : public EngineFixture {
 protected:
     void SetUp() override {
+        // The news poll's state and the request pipeline's server address live for the run: each test
+        // starts them afresh (a lair of one test polls the news and sets the address).
+        Corvane::Social::NewsHandler::Reset();
+        Corvane::Network::Service::RequestHandler::Release();
         Corvane::Game::CompositionRoot::Install();
         EngineFixture::SetUp();
         // The engine's reset forgets the scene builders the composition root registered.

@@ -1,21 +1,35 @@
 #include "platform/ui/Table.h"
 
+#include <algorithm>
+
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/ui/Widget.h"
 
 namespace Platform::UI {
 
-void Table::Reposition() {
+std::vector<Transform*> Table::LaidOut() const {
     Transform* own = GetTransform();
+    std::vector<Transform*> children;
+    for (std::size_t i = 0; i < own->ChildCount(); ++i) {
+        Transform* child = own->GetChild(i);
+        if (child->GetGameObject()->ActiveSelf()) children.push_back(child);
+    }
+    if (Sort == Sorting::Alphabetic) {
+        std::stable_sort(children.begin(), children.end(), [](Transform* a, Transform* b) {
+            return a->GetGameObject()->Name() < b->GetGameObject()->Name();
+        });
+    }
+    return children;
+}
+
+void Table::Reposition() {
     float x = 0.0f;
     float y = 0.0f;
     float rowHeight = 0.0f;
     int column = 0;
-    for (std::size_t i = 0; i < own->ChildCount(); ++i) {
-        Transform* child = own->GetChild(i);
+    for (Transform* child : LaidOut()) {
         GameObject* go = child->GetGameObject();
-        if (!go->ActiveSelf()) continue;
         const Widget* w = go->GetComponent<Widget>();
         const float width = w != nullptr ? static_cast<float>(w->Width()) : 0.0f;
         const float height = w != nullptr ? static_cast<float>(w->Height()) : 0.0f;

@@ -17,6 +17,10 @@ public:
     void SetAlpha(float alpha) { color_.a = alpha; }
     // The alpha as drawn: this widget's times every widget and panel above it.
     float FinalAlpha() const;
+    // Whether the widget is drawn at all: enabled on an active object and not culled. A clipping
+    // panel or scroll view sets Culled while the widget lies outside its area.
+    bool Culled = false;
+    bool IsVisible() const { return IsActiveAndEnabled() && !Culled; }
 
     int Depth = 0;
     int Width() const { return width_; }

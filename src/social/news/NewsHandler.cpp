@@ -25,7 +25,11 @@ std::string NewsHandler::LoadedPlayerId() {
 }
 
 void NewsHandler::Setup() {
-    if (auto* manager = FindGameManager()) manager->OnServerOnMainantence.Register(&NewsHandler::OnServerOnMainantence);
+    // Once a run, however often it is called: after a maintenance it stays unregistered.
+    auto* manager = FindGameManager();
+    if (manager == nullptr || _setUp) return;
+    _setUp = true;
+    manager->OnServerOnMainantence.Register(&NewsHandler::OnServerOnMainantence);
 }
 
 void NewsHandler::OnServerOnMainantence() {
@@ -60,6 +64,8 @@ const Platform::DateTime* NewsHandler::LastTimeRetrieved(const std::string& play
 
 void NewsHandler::Poll() {
     const std::string id = LoadedPlayerId();
+    // Without a loaded player there is nobody to ask news for; the heartbeat waits on.
+    if (id.empty()) return;
     auto* service = Assets::Scripts::Service::NewsService::Instance();
     if (service == nullptr) return;
     // A player never polled asks for everything.
@@ -113,6 +119,7 @@ void NewsHandler::Reset() {
     Stop();
     if (auto* manager = FindGameManager()) manager->OnServerOnMainantence.Unregister(&NewsHandler::OnServerOnMainantence);
     _heartbeat = Platform::TaskHandle();
+    _setUp = false;
     _coolDownNewsCall = 0.0f;
     _lastTimeRetrieves.clear();
 }

@@ -54,7 +54,7 @@ public:
     static inline Callback<> GuildRaidChange{1, false};
     static inline Callback<> OnMaintenanceHappened{1, false};
 
-    // Registers the maintenance handler on the game manager found in the scene.
+    // Registers the maintenance handler on the game manager found in the scene, once a run.
     static void Setup();
     static void StartHeartBeatNews(float cooldown, float initialDelay);
     static void Stop();
@@ -80,6 +80,7 @@ private:
 
     static inline Platform::TaskHandle _heartbeat;
     static inline float _coolDownNewsCall = 0.0f;
+    static inline bool _setUp = false;
     static inline std::unordered_map<std::string, Platform::DateTime> _lastTimeRetrieves;
 };
 

@@ -117,6 +117,10 @@ TEST_F(NewsPollTest, AForcedPollBeforeAnyHeartbeatAsksForEverythingAndDoesNotSpi
     Step(200);
     EXPECT_EQ(Asked.size(), 1u);
     EXPECT_FALSE(NewsHandler::Running());
+    // Nor does a heartbeat ask anything for nobody.
+    NewsHandler::StartHeartBeatNews(1.0f, 0.0f);
+    Step(200);
+    EXPECT_EQ(Asked.size(), 1u);
 }
 
 TEST_F(NewsPollTest, AnIntervalOfZeroOrLessIsRaisedToTheFloor) {

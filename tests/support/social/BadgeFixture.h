@@ -6,6 +6,7 @@
 
 #include "platform/engine/GameObject.h"
 #include "platform/storage/PlayerPrefs.h"
+#include "platform/tween/Tweens.h"
 #include "social/notifications/NotificationManager.h"
 #include "support/EngineFixture.h"
 #include "ui/ITutorialProgress.h"
@@ -50,6 +51,7 @@ protected:
     }
     void TearDown() override {
         EngineFixture::TearDown();
+        Platform::Tweening::Tweens::Release();
         Corvane::UI::ITutorialProgress::Current = nullptr;
         Platform::PlayerPrefs::Release();
     }

@@ -1,0 +1,100 @@
+#include "game/SocialScreens.h"
+
+#include "game/LairNewsPoll.h"
+#include "platform/engine/Transform.h"
+#include "platform/ui/TouchArea.h"
+#include "platform/ui/Widget.h"
+#include "screens/lair/NavigationBarButton.h"
+#include "social/SocialHubPanel.h"
+#include "social/friends/FriendsScreenLayout.h"
+#include "social/notifications/NotificationIconMenu.h"
+#include "platform/ui/Sprite.h"
+#include "ui/CVUIStateTransition.h"
+#include "ui/UIButtonEnhanced.h"
+
+namespace Corvane::Game {
+
+namespace {
+
+using Platform::GameObject;
+
+GameObject* Child(GameObject* parent, const char* name) {
+    GameObject* go = GameObject::Create(name);
+    go->GetTransform().SetParent(&parent->GetTransform());
+    return go;
+}
+
+// A substate of `parent`, inactive until entered, whose panel `makePanel` adds.
+template <class MakePanel>
+UI::CVUIState* Substate(UI::CVUIState* parent, UI::CVUIPanelType type, MakePanel makePanel) {
+    GameObject* go = GameObject::Create(UI::ToString(type));
+    go->SetActive(false);
+    go->GetTransform().SetParent(&parent->GetGameObject()->GetTransform());
+    auto* state = go->AddComponent<UI::CVUIState>();
+    state->Type = type;
+    state->Panel = makePanel(go);
+    parent->SubStateList.push_back(UI::CVUIStateTransition{state, 0.0f, false});
+    return state;
+}
+
+// The Friends badge on a button: lit while a stored badge carries the Friends bit.
+void FriendsBadge(GameObject* button) {
+    GameObject* badge = Child(button, "FriendsBadge");
+    badge->SetActive(false);
+    auto* icon = badge->AddComponent<Notifications::NotificationIconMenu>();
+    icon->Notification.RelatedMenu = Notifications::Menu::Friends;
+    icon->NotificationSprite = badge->AddComponent<Platform::UI::Sprite>();
+    badge->SetActive(true);
+}
+
+// A button that opens `type` among the substates of `parent` when tapped.
+void OpensSubstate(GameObject* button, UI::CVUIState* parent, UI::CVUIPanelType type) {
+    button->AddComponent<Platform::UI::TouchArea>();
+    auto* enhanced = button->AddComponent<UI::UIButtonEnhanced>();
+    Platform::ObjectRef<UI::CVUIState> weak(parent);
+    enhanced->onClick.Subscribe([weak, type] {
+        if (auto* state = weak.Get()) state->OpenSubstate(type);
+    });
+}
+
+}  // namespace
+
+void SocialScreens::BuildInLair(UI::CVUIState* lairRoot, Platform::GameObject* navigationBar) {
+    if (lairRoot == nullptr) return;
+    GameObject* root = lairRoot->GetGameObject();
+    if (root->GetComponent<LairNewsPoll>() == nullptr) root->AddComponent<LairNewsPoll>();
+
+    Substate(lairRoot, UI::CVUIPanelType::LairSocial, [lairRoot](GameObject* go) {
+        auto* hub = go->AddComponent<Social::SocialHubPanel>();
+        GameObject* guild = Child(go, "GuildButton");
+        hub->GuildButton = guild->AddComponent<Platform::UI::Widget>();
+        guild->AddComponent<Platform::UI::TouchArea>();
+        GameObject* create = Child(go, "CreateGuildButton");
+        hub->CreateGuildButton = create->AddComponent<Platform::UI::Widget>();
+        create->AddComponent<Platform::UI::TouchArea>();
+        GameObject* friendsButton = Child(go, "FriendsButton");
+        OpensSubstate(friendsButton, lairRoot, UI::CVUIPanelType::LairFriends);
+        FriendsBadge(friendsButton);
+        return hub;
+    });
+    Substate(lairRoot, UI::CVUIPanelType::LairFriends, [](GameObject* go) { return Social::FriendsScreenLayout::Build(go); });
+
+    if (navigationBar == nullptr) return;
+    GameObject* entry = Child(navigationBar, "SocialButton");
+    // Fields are set before the entry is enabled, as a scene's are.
+    entry->SetActive(false);
+    auto* button = entry->AddComponent<Lair::NavigationBarButton>();
+    button->StateType = UI::CVUIPanelType::LairSocial;
+    button->ParentState = lairRoot;
+    button->ButtonIndex = static_cast<int>(navigationBar->GetTransform().ChildCount()) - 1;
+    entry->AddComponent<Platform::UI::TouchArea>();
+    auto* enhanced = entry->AddComponent<UI::UIButtonEnhanced>();
+    Platform::ObjectRef<Lair::NavigationBarButton> weak(button);
+    enhanced->onClick.Subscribe([weak] {
+        if (auto* tapped = weak.Get()) tapped->OnButtonClicked();
+    });
+    FriendsBadge(entry);
+    entry->SetActive(true);
+}
+
+}  // namespace Corvane::Game

@@ -1,0 +1,143 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/registry/Alias.h"
+#include "game/SocialScreens.h"
+#include "net/records/base/IntReturnPackage.h"
+#include "net/records/base/MessagePackSerializer.h"
+#include "net/records/base/ReturnPackage.h"
+#include "net/records/social/RetrieveFriendsAndRequests.h"
+#include "net/service/RequestHandler.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Transform.h"
+#include "platform/net/FakeHttpTransport.h"
+#include "platform/storage/PlayerPrefs.h"
+#include "platform/tween/Tweens.h"
+#include "platform/ui/Sprite.h"
+#include "platform/ui/TouchDriver.h"
+#include "player/handler/IPlayerNewsEvents.h"
+#include "player/handler/PlayerHandler.h"
+#include "player/model/Player.h"
+#include "social/SocialHubPanel.h"
+#include "social/friends/FriendsPanel.h"
+#include "social/news/NewsHandler.h"
+#include "social/notifications/NotificationManager.h"
+#include "support/GameFixture.h"
+#include "support/PipelineEnvironment.h"
+#include "support/UiStateTree.h"
+#include "ui/CVUIState.h"
+
+namespace {
+
+using Corvane::UI::CVUIPanelType;
+using Corvane::UI::CVUIState;
+using Platform::GameObject;
+
+// The lair as the game lays it out, with the social screens the game adds, on a scripted server.
+class SocialScreensTest : public TestSupport::GameFixture {
+protected:
+    void SetUp() override {
+        GameFixture::SetUp();
+        Platform::PlayerPrefs::SetStore(nullptr);
+        transport = std::make_shared<Platform::FakeHttpTransport>();
+        env.Start(transport);
+        Corvane::Network::Service::RequestHandler::UrlPrefix = "http://game.test/";
+        env.Config().NewsCoolDownIdle = 30.0f;
+        env.Config().NewsCoolDownFriend = 5.0f;
+        players = GameObject::Create("Players")->AddComponent<Corvane::Players::PlayerHandler>();
+        Corvane::Players::PlayerHandler::SetInstance(players);
+        players->Player->Id = "me";
+        players->Player->Name = "Grim";
+
+        lair = TestSupport::UiStateTree::State(CVUIPanelType::Lair, nullptr);
+        TestSupport::UiStateTree::State(CVUIPanelType::LairHub, lair);
+        bar = GameObject::Create("NavigationBar");
+        bar->GetTransform().SetParent(&lair->GetGameObject()->GetTransform());
+        Corvane::Game::SocialScreens::BuildInLair(lair, bar);
+        lair->EnterState(nullptr);
+        Step(2);
+    }
+    void TearDown() override {
+        Platform::UI::TouchDriver::Reset();
+        Platform::Engine::Reset();
+        env.Stop();
+        Platform::Tweening::Tweens::Release();
+        Corvane::UI::CVUIState::ResetStatics();
+        GameFixture::TearDown();
+        Platform::PlayerPrefs::Release();
+    }
+
+    std::vector<std::size_t> Sent(const std::string& path) const {
+        std::vector<std::size_t> found;
+        for (std::size_t i = 0; i < transport->SentCount(); ++i) {
+            if (transport->SentAt(i).Data().Url == "http://game.test/" + path) found.push_back(i);
+        }
+        return found;
+    }
+    GameObject* Find(const char* name) const { return GameObject::Find(name); }
+
+    std::shared_ptr<Platform::FakeHttpTransport> transport;
+    TestSupport::PipelineEnvironment env;
+    Corvane::Players::PlayerHandler* players = nullptr;
+    CVUIState* lair = nullptr;
+    GameObject* bar = nullptr;
+};
+
+TEST_F(SocialScreensTest, TheNavigationBarLeadsToTheHubAndTheHubToTheFriendsScreen) {
+    // The lair polls the news while it is shown, and the player handler hears the poll's events.
+    const auto polls = Sent("api/news/retrieve_news");
+    ASSERT_EQ(polls.size(), 1u);
+    EXPECT_EQ(&Corvane::Players::IPlayerNewsEvents::Current->GuildInviteUpdatedPlayer(),
+              &Corvane::Social::NewsHandler::GuildInviteUpdatedPlayer);
+    // A friend request waits: the poll lights the Friends badge on the navigation bar's social entry.
+    POCO::Misc::IntReturnPackage news;
+    news.Result = 0x1;
+    transport->Answer(polls[0], Platform::FakeHttpAnswer::Ok(Wire::MessagePackSerializer::Serialize(news)));
+    Step(30);
+    auto* badge = Find("SocialButton")->GetTransform().GetChild(0)->GetGameObject()->GetComponent<Platform::UI::Sprite>();
+    ASSERT_NE(badge, nullptr);
+    EXPECT_TRUE(badge->Enabled());
+
+    Platform::UI::TouchDriver::Tap(Find("SocialButton"));
+    Step(30);
+    ASSERT_NE(CVUIState::CurrentState(), nullptr);
+    EXPECT_EQ(CVUIState::CurrentState()->Type, CVUIPanelType::LairSocial);
+    // No guild: only the create-guild button shows.
+    EXPECT_FALSE(Find("GuildButton") != nullptr && Find("GuildButton")->ActiveInHierarchy());
+    EXPECT_TRUE(Find("CreateGuildButton") != nullptr && Find("CreateGuildButton")->ActiveInHierarchy());
+
+    Platform::UI::TouchDriver::Tap(Find("FriendsButton"));
+    Step(30);
+    ASSERT_EQ(CVUIState::CurrentState()->Type, CVUIPanelType::LairFriends);
+    const auto loads = Sent("api/player/retrieve_friend_and_requests");
+    ASSERT_EQ(loads.size(), 1u);
+
+    POCO::Player::RetrieveFriendsAndRequests lists;
+    auto asker = std::make_shared<POCO::PlayerModel>();
+    asker->Id = "p2";
+    asker->Name = "Bren";
+    lists.FriendRequestsReceived = std::vector<std::shared_ptr<POCO::PlayerModel>>{asker};
+    transport->Answer(loads[0], Platform::FakeHttpAnswer::Ok(Wire::MessagePackSerializer::Serialize(lists)));
+    Step(5);
+    auto* friends = static_cast<Corvane::Social::FriendsPanel*>(CVUIState::CurrentState()->Panel.Get());
+    ASSERT_EQ(friends->Entries().size(), 1u);
+    auto* entry = friends->Entries()[0];
+    EXPECT_EQ(entry->GetGameObject()->Name(), "b0-Bren");
+    EXPECT_TRUE(Corvane::Notifications::NotificationManager::Instance()->HasFriendRequestNotification(std::string("p2")));
+    Step(30);
+    EXPECT_TRUE(entry->NotificationIcon->NotificationSprite->Enabled());
+
+    Platform::UI::TouchDriver::Tap(entry->AcceptFriendButton->GetGameObject());
+    Step(2);
+    const auto accepts = Sent("api/player/accept_friend_request");
+    ASSERT_EQ(accepts.size(), 1u);
+    transport->Answer(accepts[0], Platform::FakeHttpAnswer::Ok(Wire::MessagePackSerializer::Serialize(POCO::Misc::ReturnPackage{})));
+    Step(5);
+    EXPECT_EQ(players->Player->FriendIds, (std::vector<std::string>{"p2"}));
+    EXPECT_FALSE(Corvane::Notifications::NotificationManager::Instance()->HasFriendRequestNotification(std::string("p2")));
+}
+
+}  // namespace
