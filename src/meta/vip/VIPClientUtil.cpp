@@ -10,6 +10,7 @@
 #include "core/registry/IServerClock.h"
 #include "items/config/PlayerAndBossConfigurationAsset.h"
 #include "meta/vip/ILuckyCharmRefillPopups.h"
+#include "meta/vip/VIPUtil.h"
 #include "net/records/vip_offers/VipRecurrentRewardBundle.h"
 #include "platform/tasks/TaskScheduler.h"
 #include "platform/time/TimeSpan.h"
@@ -136,12 +137,6 @@ int CeilSeconds(Platform::TimeSpan span) {
     return static_cast<int>(seconds);
 }
 
-// The cap times min(ratio, 1), rounded up, at most what is missing to the cap.
-int RefillByRatio(int current, int cap, float ratio) {
-    const int share = Units::Items::ItemRounding::Ceil(static_cast<float>(cap) * std::min(ratio, 1.0f));
-    return std::min(share, cap - current);
-}
-
 float TickRatio() {
     const auto config = Util::Alias::Get<Configuration::PlayerAndBossConfigurationAsset>();
     return config ? config->LuckyCharmTickIncrementRatio : 0.0f;
@@ -151,11 +146,7 @@ float TickRatio() {
 
 const POCO::VIP::VipTierConfig* VIPClientUtil::GetTierConfigByLevel(int level) {
     const auto& programme = Players::Player::VipProgramme;
-    if (!programme || !programme->Tiers) return nullptr;
-    for (const auto& tier : *programme->Tiers) {
-        if (tier && tier->VipLevel == level) return tier.get();
-    }
-    return nullptr;
+    return programme ? VIPUtil::GetVipConfigByLevel(*programme, level) : nullptr;
 }
 
 int VIPClientUtil::GetSecondsTillRecurrentReward(const POCO::VIP::VipData* vipData) {
@@ -182,7 +173,7 @@ void VIPClientUtil::RefillBossLuckyCharm(const POCO::VIP::VipTierConfig* tier, f
                                          Units::Items::BossInformation& boss) {
     const int cap = Players::BossUtil::CalculateMaxLuckyCharm(boss.ExperienceLevel(), tier);
     if (boss.LuckyCharm() >= cap) return;
-    boss.SetLuckyCharm(boss.LuckyCharm() + RefillByRatio(boss.LuckyCharm(), cap, ratio));
+    boss.SetLuckyCharm(boss.LuckyCharm() + VIPUtil::GetLuckyCharmRefillByRatio(boss.LuckyCharm(), cap, ratio));
 }
 
 void VIPClientUtil::RefillBossesLuckyCharm(Players::Player& player, const POCO::VIP::VipTierConfig* tier, float ratio) {

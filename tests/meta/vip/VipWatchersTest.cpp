@@ -77,6 +77,7 @@ TEST_F(VipWatchersTest, ARefillGivesAShareOfTheCapButNeverAboveIt) {
         {19, 0.25f, 20},  // one below: exactly one
         {0, 0.25f, 5},
         {2, 3.0f, 20},  // a ratio above 1 gives at most a full cap
+        {10, -1.0f, 10},  // a negative ratio takes nothing away
     };
     for (const auto& row : rows) {
         boss->SetLuckyCharm(row.held);
