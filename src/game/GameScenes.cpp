@@ -108,7 +108,11 @@ bool GameScenes::Build(std::string_view folder) {
         Platform::GameObject* instance = sceneTemplate->Instantiate();
         // A scene's objects carry the names its layout gives them.
         instance->SetName(sceneTemplate->Prototype()->Name());
-        if (kept) keptInstance = instance;
+        if (kept) {
+            // A kept root is the run's, whichever scene loads next.
+            Platform::Object::DontDestroyOnLoad(instance);
+            keptInstance = instance;
+        }
     }
     if (folder == "lair") AddSocialScreens();
     return true;
