@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "app/GameManager.h"
 #include "core/registry/Alias.h"
 #include "core/registry/ConfigAssetHolder.h"
 #include "game/GameScenes.h"
@@ -14,6 +15,7 @@
 #include "platform/assets/AssetLoader.h"
 #include "platform/assets/SceneTemplate.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/SceneManager.h"
 #include "platform/log/LogSink.h"
 #include "platform/ui/TouchDriver.h"
 #include "screens/lair/ClassSkillsPanel.h"
@@ -241,3 +243,17 @@ TEST_F(GameScenesTest, ContentThatCannotBeUsedFailsNamingWhatIsWrong) {
 }
 
 }  // namespace
+
+// The server clock lives on the boot scene's game manager; every later scene reads it, so the
+// manager must outlive the scene changes that follow the boot.
+TEST_F(GameScenesTest, TheBootsGameManagerOutlivesTheNextSceneChange) {
+    Platform::SceneManager::RegisterSceneBuilder("GameScenesTestNext", [](Platform::Scene&) {});
+    ASSERT_TRUE(GameScenes::Build("boot"));
+    Platform::GameObject* booted = Platform::GameObject::Find("GameManager");
+    ASSERT_NE(booted, nullptr);
+    ASSERT_NE(booted->GetComponent<Corvane::App::GameManager>(), nullptr);
+    const Platform::ObjectRef<Platform::GameObject> kept(booted);
+    ASSERT_TRUE(Platform::SceneManager::LoadScene("GameScenesTestNext"));
+    ASSERT_NE(kept.Get(), nullptr) << "the game manager went with the boot scene";
+    EXPECT_EQ(Platform::Object::FindObjectOfType<Corvane::App::GameManager>(), kept.Get()->GetComponent<Corvane::App::GameManager>());
+}
