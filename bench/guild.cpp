@@ -11,6 +11,7 @@
 
 #include "net/records/base/MessagePackSerializer.h"
 #include "net/records/guild/GuildModel.h"
+#include "net/records/resolvers/RecordResolvers.h"
 #include "platform/msgpack/Timestamp.h"
 
 namespace {
@@ -116,6 +117,8 @@ BENCHMARK(Encode_GuildWithoutThem);
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    // The game's records are read and written through the resolvers the game registers at start-up.
+    Corvane::Network::RecordResolvers::Register();
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     std::printf("\nguild: %zu bytes with 500 messages, %zu without\n", Encoded(true).size(), Encoded(false).size());
