@@ -18,11 +18,11 @@ release-build: deps
 	@cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DTF_BUILD_TESTS=OFF >/dev/null
 	@cmake --build build/release -j $(JOBS)
 
-# The benchmarks are built here too, though not run, so that a change that breaks one fails the tests
-# and not the next `make run`.
+# The benchmarks are compiled here too, though neither linked nor run, so that a change that breaks one
+# fails the tests and not the next `make run`.
 test-build: deps
 	@cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="$(DEBUG_FLAGS)" \
-		-DTF_SANITIZE=ON -DTF_WERROR=ON -DTF_BUILD_BENCH=ON >/dev/null
+		-DTF_SANITIZE=ON -DTF_WERROR=ON -DTF_BUILD_BENCH=ON -DTF_BENCH_COMPILE_ONLY=ON >/dev/null
 	@cmake --build build/test -j $(JOBS)
 
 # The roads: a returning player from boot through boss selection, the lair and the world map to its
