@@ -20,23 +20,24 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::span<const std::uint8_t> bytes(data, size);
 
     std::size_t skipped = 0;
-    bool skipFailed = false;
+    // Whether the first value alone could not be stepped over; the values after it may still fail.
+    bool firstSkipFailed = true;
     try {
         Reader r(bytes);
         r.Skip();
         skipped = r.Position();
+        firstSkipFailed = false;
         while (!r.AtEnd()) {
             r.Skip();
         }
     } catch (const DecodeError&) {
-        skipFailed = true;
     }
 
     // One opaque value is exactly the bytes one skip steps over, and writes back as them.
     try {
         Reader r(bytes);
         const std::span<const std::uint8_t> raw = r.ReadRaw();
-        if (skipFailed || raw.size() != skipped || raw.data() != bytes.data()) {
+        if (firstSkipFailed || raw.size() != skipped || raw.data() != bytes.data()) {
             std::abort();
         }
         Writer w;
@@ -46,7 +47,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             std::abort();
         }
     } catch (const DecodeError&) {
-        if (!skipFailed) {
+        if (!firstSkipFailed) {
             std::abort();
         }
     }
@@ -55,7 +56,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Reader r(bytes);
         const Value v = Value::Read(r);
         // Skipping and decoding agree on where the first value ends.
-        if (r.Position() != skipped && !skipFailed) {
+        if (r.Position() != skipped && !firstSkipFailed) {
             std::abort();
         }
         Writer w;
