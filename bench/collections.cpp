@@ -12,7 +12,6 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <map>
 #include <new>
 #include <random>
 #include <string>
@@ -21,6 +20,7 @@
 #include <vector>
 
 #include "CountingAllocator.h"
+#include "RunTimesReporter.h"
 
 namespace {
 
@@ -221,54 +221,40 @@ BENCHMARK(Query_unordered_set);
 BENCHMARK(Refill_CVList);
 BENCHMARK(Refill_vector);
 
-// Prints the console report and keeps each run's time and allocations for the closing table.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    struct Result {
-        double time = 0;
-        double allocations = 0;
+// The closing table: each work's time and allocations, ours beside the standard library's.
+void PrintRatios(const RunTimesReporter& reporter) {
+    const struct {
+        const char *work, *ours, *theirs;
+    } pairs[] = {
+        {"table lookups", "Lookup_CVCollection", "Lookup_unordered_map"},
+        {"table remove+insert", "Churn_CVCollection", "Churn_unordered_map"},
+        {"table walk", "Walk_CVCollection", "Walk_unordered_map"},
+        {"set add/contains/remove", "Query_CVHash", "Query_unordered_set"},
+        {"list refill/remove/read", "Refill_CVList", "Refill_vector"},
     };
-    std::map<std::string, Result> results;
-
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const auto& run : runs) {
-            Result r{run.GetAdjustedRealTime(), 0};
-            if (auto it = run.counters.find("allocs/iter"); it != run.counters.end()) r.allocations = it->second.value;
-            results[run.benchmark_name()] = r;
-        }
-        ConsoleReporter::ReportRuns(runs);
+    const auto allocations = [](const RunTimesReporter::Times& run) {
+        const auto it = run.Counters.find("allocs/iter");
+        return it != run.Counters.end() ? it->second : 0.0;
+    };
+    std::printf("\n%-26s %12s %12s %8s %12s %12s\n", "work (1024 entries)", "ours ns", "std ns", "std/ours",
+                "ours alloc", "std alloc");
+    for (const auto& p : pairs) {
+        const auto* ours = reporter.Last(p.ours);
+        const auto* theirs = reporter.Last(p.theirs);
+        if (ours == nullptr || theirs == nullptr) continue;
+        std::printf("%-26s %12.0f %12.0f %8.2f %12.1f %12.1f\n", p.work, ours->Real, theirs->Real, theirs->Real / ours->Real,
+                    allocations(*ours), allocations(*theirs));
     }
-
-    void PrintRatios() const {
-        const struct {
-            const char *work, *ours, *theirs;
-        } pairs[] = {
-            {"table lookups", "Lookup_CVCollection", "Lookup_unordered_map"},
-            {"table remove+insert", "Churn_CVCollection", "Churn_unordered_map"},
-            {"table walk", "Walk_CVCollection", "Walk_unordered_map"},
-            {"set add/contains/remove", "Query_CVHash", "Query_unordered_set"},
-            {"list refill/remove/read", "Refill_CVList", "Refill_vector"},
-        };
-        std::printf("\n%-26s %12s %12s %8s %12s %12s\n", "work (1024 entries)", "ours ns", "std ns", "std/ours",
-                    "ours alloc", "std alloc");
-        for (const auto& p : pairs) {
-            const auto ours = results.find(p.ours), theirs = results.find(p.theirs);
-            if (ours == results.end() || theirs == results.end()) continue;
-            std::printf("%-26s %12.0f %12.0f %8.2f %12.1f %12.1f\n", p.work, ours->second.time, theirs->second.time,
-                        theirs->second.time / ours->second.time, ours->second.allocations,
-                        theirs->second.allocations);
-        }
-    }
-};
+}
 
 } // namespace
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    RatioReporter reporter;
+    RunTimesReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.PrintRatios();
+    PrintRatios(reporter);
     benchmark::Shutdown();
     return 0;
 }

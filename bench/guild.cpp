@@ -13,6 +13,7 @@
 #include "net/records/guild/GuildModel.h"
 #include "net/records/resolvers/RecordResolvers.h"
 #include "platform/msgpack/Timestamp.h"
+#include "RunTimesReporter.h"
 
 namespace {
 
@@ -94,18 +95,9 @@ void Decode_GuildWithoutThem(benchmark::State& state) { Decode(state, false); }
 void Encode_GuildWith500Messages(benchmark::State& state) { Encode(state, true); }
 void Encode_GuildWithoutThem(benchmark::State& state) { Encode(state, false); }
 
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    std::map<std::string, double> times;
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const auto& run : runs) times[run.benchmark_name()] = run.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-    void Print(const char* label, const char* full, const char* bare) const {
-        const auto f = times.find(full), b = times.find(bare);
-        if (f != times.end() && b != times.end()) std::printf("%s, with over without (goal <= 1.5): %.2f\n", label, f->second / b->second);
-    }
-};
+void PrintRatio(const RunTimesReporter& reporter, const char* label, const char* full, const char* bare) {
+    if (const auto ratio = reporter.Ratio(full, bare)) std::printf("%s, with over without (goal <= 1.5): %.2f\n", label, *ratio);
+}
 
 }  // namespace
 
@@ -119,11 +111,11 @@ int main(int argc, char** argv) {
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     // The game's records are read and written through the resolvers the game registers at start-up.
     Corvane::Network::RecordResolvers::Register();
-    RatioReporter reporter;
+    RunTimesReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     std::printf("\nguild: %zu bytes with 500 messages, %zu without\n", Encoded(true).size(), Encoded(false).size());
-    reporter.Print("decode", "Decode_GuildWith500Messages", "Decode_GuildWithoutThem");
-    reporter.Print("encode", "Encode_GuildWith500Messages", "Encode_GuildWithoutThem");
+    PrintRatio(reporter, "decode", "Decode_GuildWith500Messages", "Decode_GuildWithoutThem");
+    PrintRatio(reporter, "encode", "Encode_GuildWith500Messages", "Encode_GuildWithoutThem");
     benchmark::Shutdown();
     return 0;
 }

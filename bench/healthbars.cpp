@@ -24,6 +24,7 @@
 #include "units/core/entities/DummyReferencesComponent.h"
 
 #include "CountingAllocator.h"
+#include "RunTimesReporter.h"
 
 namespace {
 
@@ -33,7 +34,6 @@ using UI::InGame::HealthBar::HealthBarController;
 using UI::InGame::UIFollowers::UIFollowerController;
 using GameLoop::GameLoopManager;
 
-double nsPerFrame[2] = {0.0, 0.0};
 
 struct BarUnit {
     Unit::Entity* entity = nullptr;
@@ -123,28 +123,15 @@ BENCHMARK(BM_HundredHealthBars);
 void BM_ThreeHundredHealthBars(benchmark::State& state) { Bars(state, 300); }
 BENCHMARK(BM_ThreeHundredHealthBars);
 
-// Keeps the time per frame of each run for the ratio printed at the end.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs) {
-            const double ns = run.GetAdjustedRealTime();
-            if (run.benchmark_name().find("Hundred") == std::string::npos) continue;
-            nsPerFrame[run.benchmark_name().find("Three") != std::string::npos ? 1 : 0] = ns;
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
+    RunTimesReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
-    if (nsPerFrame[0] > 0.0) {
-        std::printf("300 bars / 100 bars, time per frame: %.2f (goal at most 3.5)\n", nsPerFrame[1] / nsPerFrame[0]);
+    if (const auto ratio = reporter.Ratio("BM_ThreeHundredHealthBars", "BM_HundredHealthBars")) {
+        std::printf("300 bars / 100 bars, time per frame: %.2f (goal at most 3.5)\n", *ratio);
     }
     return 0;
 }

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "CountingAllocator.h"
+#include "RunTimesReporter.h"
 #include "core/util/CVRandom.h"
 #include "core/util/LocalizedText.h"
 #include "level/flow/conditions/LevelCondition.h"
@@ -165,20 +166,12 @@ void Level(benchmark::State& state, bool withDisplay) {
 constexpr int Rounds = 15;
 constexpr int FramesPerRound = 20000;
 
-std::vector<double> cpuPerFrame[2];
 
-// Keeps the CPU time per frame of each run for the ratios printed at the end.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs) {
-            if (run.run_type != Run::RT_Iteration) continue;
-            const bool with = run.benchmark_name().find("WithDisplay") != std::string::npos;
-            cpuPerFrame[with ? 1 : 0].push_back(run.GetAdjustedCPUTime());
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-};
+std::vector<double> CpuTimes(const RunTimesReporter& reporter, const char* part) {
+    std::vector<double> times;
+    for (const auto* run : reporter.Matching(part)) times.push_back(run->Cpu);
+    return times;
+}
 
 double Quickest(std::vector<double> values) { return *std::min_element(values.begin(), values.end()); }
 double Median(std::vector<double> values) {
@@ -199,9 +192,10 @@ int main(int argc, char** argv) {
             ->Unit(benchmark::kMicrosecond)
             ->Iterations(FramesPerRound);
     }
-    RatioReporter reporter;
+    RunTimesReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
+    const std::vector<double> cpuPerFrame[2] = {CpuTimes(reporter, "WithoutDisplay"), CpuTimes(reporter, "WithDisplay")};
     if (!cpuPerFrame[0].empty() && !cpuPerFrame[1].empty()) {
         std::printf("with display / without, CPU time per frame over %zu interleaved rounds: quickest %.3f, median %.3f "
                     "(goal at most 1.05)\n",

@@ -21,6 +21,7 @@
 #include "net/records/base/SerializedDateTime.h"
 #include "net/records/player/PlayerModel.h"
 #include "net/records/RecordFill.h"
+#include "RunTimesReporter.h"
 
 extern "C" void* __libc_malloc(std::size_t);
 extern "C" void* __libc_calloc(std::size_t, std::size_t);
@@ -258,30 +259,21 @@ std::size_t LeastAllocations(const M& value) {
     }
 }
 
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    std::map<std::string, double> times;
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const auto& run : runs) times[run.benchmark_name()] = run.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
+// The closing lines: the record sizes, the allocations decoding must make, and our decoders' speed
+// over msgpack-cxx's.
+void PrintRatios(const RunTimesReporter& reporter) {
+    std::printf("\nanswer record: %zu bytes; decoding it must allocate %zu times (records, lists, long texts)\n",
+                Encoded().size(), RecordAllocations(MakePlayer()));
+    if (const auto ratio = reporter.Ratio("Unpack_MsgPackCxx", "Decode_Wire")) {
+        std::printf("decode speed, ours over msgpack-cxx unpack: %.2f\n", *ratio);
     }
-    void Print() const {
-        const auto ours = times.find("Decode_Wire"), theirs = times.find("Unpack_MsgPackCxx");
-        std::printf("\nanswer record: %zu bytes; decoding it must allocate %zu times (records, lists, long texts)\n",
-                    Encoded().size(), RecordAllocations(MakePlayer()));
-        if (ours != times.end() && theirs != times.end()) {
-            std::printf("decode speed, ours over msgpack-cxx unpack: %.2f\n", theirs->second / ours->second);
-        }
-        const auto profile = std::make_shared<POCO::PlayerModel>(RecordTests::Filled<POCO::PlayerModel>());
-        std::printf("\nfull player profile answer: %zu bytes; decoding it must allocate %zu times\n",
-                    EncodedProfile().size(), LeastAllocations(profile));
-        const auto ourProfile = times.find("DecodeProfile_Wire"), theirProfile = times.find("UnpackProfile_MsgPackCxx");
-        if (ourProfile != times.end() && theirProfile != times.end()) {
-            std::printf("profile decode speed, ours over msgpack-cxx unpack: %.2f\n",
-                        theirProfile->second / ourProfile->second);
-        }
+    const auto profile = std::make_shared<POCO::PlayerModel>(RecordTests::Filled<POCO::PlayerModel>());
+    std::printf("\nfull player profile answer: %zu bytes; decoding it must allocate %zu times\n",
+                EncodedProfile().size(), LeastAllocations(profile));
+    if (const auto ratio = reporter.Ratio("UnpackProfile_MsgPackCxx", "DecodeProfile_Wire")) {
+        std::printf("profile decode speed, ours over msgpack-cxx unpack: %.2f\n", *ratio);
     }
-};
+}
 
 }  // namespace
 
@@ -294,9 +286,9 @@ BENCHMARK(UnpackProfile_MsgPackCxx);
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    RatioReporter reporter;
+    RunTimesReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.Print();
+    PrintRatios(reporter);
     benchmark::Shutdown();
     return 0;
 }

@@ -21,6 +21,7 @@
 #include "screens/map/worldmap/Node.h"
 
 #include "CountingAllocator.h"
+#include "RunTimesReporter.h"
 #include "SteadyFrames.h"
 
 namespace {
@@ -30,7 +31,6 @@ using GUI::Rewards::IconsToCreate;
 using GUI::Rewards::RewardIconCreator;
 
 constexpr int kIds = 100;
-double nsPerGrid[2] = {0.0, 0.0};
 
 Platform::GameObject* Template(const char* name) {
     Platform::GameObject* object = Platform::GameObject::Create(name);
@@ -98,19 +98,6 @@ void BM_BobbingNodes(benchmark::State& state) {
     Platform::Engine::Reset();
 }
 
-// Keeps the time per grid of each size for the ratio printed at the end.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs) {
-            const std::string name = run.benchmark_name();
-            if (name.find("CreateIcons") == std::string::npos) continue;
-            nsPerGrid[name.find("10000") != std::string::npos ? 1 : 0] = run.GetAdjustedRealTime();
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-};
-
 }  // namespace
 
 BENCHMARK(BM_CreateIcons1000)->Unit(benchmark::kMicrosecond);
@@ -119,11 +106,11 @@ BENCHMARK(BM_BobbingNodes)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
+    RunTimesReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
-    if (nsPerGrid[0] > 0.0) {
-        std::printf("10,000 records / 1,000 records, time per grid: %.2f (goal at most 12)\n", nsPerGrid[1] / nsPerGrid[0]);
+    if (const auto ratio = reporter.Ratio("BM_CreateIcons10000", "BM_CreateIcons1000")) {
+        std::printf("10,000 records / 1,000 records, time per grid: %.2f (goal at most 12)\n", *ratio);
     }
     return 0;
 }

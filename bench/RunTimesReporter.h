@@ -1,0 +1,60 @@
+#pragma once
+
+#include <benchmark/benchmark.h>
+
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+// The console report, plus each run's times and counters kept by name, so that a program can print
+// the ratios its goal is written in once every run is over.
+class RunTimesReporter : public benchmark::ConsoleReporter {
+public:
+    struct Times {
+        double Real = 0;
+        double Cpu = 0;
+        std::map<std::string, double> Counters;
+    };
+
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& run : runs) {
+            // Aggregates (means, medians of repetitions) are the library's own summary, not a run.
+            if (run.run_type != Run::RT_Iteration) continue;
+            Times times{run.GetAdjustedRealTime(), run.GetAdjustedCPUTime(), {}};
+            for (const auto& [name, counter] : run.counters) times.Counters[name] = counter.value;
+            runs_.emplace_back(run.benchmark_name(), std::move(times));
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+
+    // The latest run of that name.
+    const Times* Last(std::string_view name) const {
+        for (auto it = runs_.rbegin(); it != runs_.rend(); ++it) {
+            if (it->first == name) return &it->second;
+        }
+        return nullptr;
+    }
+
+    // Real time of one run over another's; none unless both ran.
+    std::optional<double> Ratio(std::string_view numerator, std::string_view denominator) const {
+        const Times* n = Last(numerator);
+        const Times* d = Last(denominator);
+        if (n == nullptr || d == nullptr || d->Real <= 0) return std::nullopt;
+        return n->Real / d->Real;
+    }
+
+    // Every run whose name holds `part`, in the order they ran.
+    std::vector<const Times*> Matching(std::string_view part) const {
+        std::vector<const Times*> found;
+        for (const auto& [name, times] : runs_) {
+            if (name.find(part) != std::string::npos) found.push_back(&times);
+        }
+        return found;
+    }
+
+private:
+    std::vector<std::pair<std::string, Times>> runs_;
+};
