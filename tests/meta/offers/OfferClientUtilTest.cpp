@@ -10,6 +10,7 @@
 #include "meta/offers/OfferClientUtil.h"
 #include "meta/offers/OfferFixture.h"
 #include "meta/shop/ShopPanel.h"
+#include "support/AllocationCounter.h"
 #include "support/UiStateTree.h"
 #include "ui/CVUIState.h"
 
@@ -206,6 +207,28 @@ TEST_F(OfferClientUtilTest, TheWatcherIsSilentAtFirstAndAnnouncesAnEndedWindowOn
     Step(31);
     EXPECT_EQ(changes, 2);
     OfferClientUtil::OnOffersChanged.Unregister(&OfferClientUtilTest::Changed);
+}
+
+// A pass over offers of every kind makes its one list and nothing else.
+TEST_F(OfferClientUtilTest, AWatcherPassAllocatesItsListAlone) {
+    if (!TestSupport::AllocationCounter::Available()) GTEST_SKIP() << "allocations are counted in sanitizer builds";
+    handler->Player->FinishedShopTutorial = true;
+    OfferClientUtil::EnableFinishShopTutorialOfferTrigger(clock->Now.AddHours(-1));
+    OfferClientUtil::EnableFinishItemSkinsTutorialOfferTrigger(clock->Now.AddHours(-1));
+    handler->Player->OfferData->OffersBought = std::vector<std::int32_t>{3};
+    for (int id = 1; id <= 40; ++id) {
+        const Type types[] = {Type::AbsoluteTimeSpan, Type::FinishedShopTutorial, Type::Permanent, Type::FinishedItemSkinsTutorial};
+        Add(id, types[id % 4], id % 5 == 0 ? 0 : 12, clock->Now.AddHours(-1), clock->Now.AddHours(1));
+    }
+    OfferClientUtil::GetAllAvailableOffers(POCO::Offer::OfferType::SinglePlayer, &OfferClientUtil::OnAllAvailableOffersLoaded);
+    std::size_t made = 0;
+    {
+        TestSupport::AllocationCounter counter;
+        OfferClientUtil::GetAllAvailableOffers(POCO::Offer::OfferType::SinglePlayer, &OfferClientUtil::OnAllAvailableOffersLoaded);
+        made = counter.Count();
+    }
+    EXPECT_EQ(made, 1u);
+    EXPECT_FALSE(OfferClientUtil::CurrentOffers()->empty());
 }
 
 TEST_F(OfferClientUtilTest, StartingTheWatcherClearsThePause) {
