@@ -172,6 +172,7 @@
 #include "meta/news/NewsTemplateTypes.h"
 #include "meta/offers/OfferClientUtil.h"
 #include "meta/offers/OfferGUIUtil.h"
+#include "meta/offers/OfferTemplateTypes.h"
 #include "social/news/INewsBoard.h"
 #include "social/news/NewsPanel.h"
 #include "game/RaidProgressPlaceholder.h"
@@ -648,8 +649,8 @@ void CompositionRoot::InstallSocial() {
 
 // The offers: the watcher (started with the VIP watchers once the player is loaded) and what it saw go
 // with the run; the lair's drop lists reach the offer catalogue, the offers tab draws its rewards with
-// the reward icon creator. The news board: its pages from the news rules, its rows' template types,
-// and the tab it opens on forgotten with the run.
+// the reward icon creator; the offers tab and its tiles may stand in scene templates. The news board:
+// its pages from the news rules, its rows' template types, and the tab it opens on forgotten with the run.
 void CompositionRoot::InstallOffersAndNews() {
     _installs.AtClear(&Offer::OfferClientUtil::Release);
     _installs.Set(Lair::Items::ILairOffers::Current, &lairOffers);
@@ -661,6 +662,7 @@ void CompositionRoot::InstallOffersAndNews() {
     });
     _installs.Set(Social::INewsBoard::Current, &newsBoard);
     News::NewsTemplateTypes::Register();
+    Offer::GUI::OfferTemplateTypes::Register();
 }
 
 // The guild client: beside the player handler from the player's load, behind the lair's fragment

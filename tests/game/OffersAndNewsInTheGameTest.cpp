@@ -18,6 +18,8 @@
 #include "meta/offers/OfferClientUtil.h"
 #include "meta/offers/OfferCollectionAsset.h"
 #include "meta/offers/OfferGUIUtil.h"
+#include "meta/offers/OfferMenuItem.h"
+#include "meta/offers/OfferPanel.h"
 #include "meta/shop/ShopPanel.h"
 #include "meta/vip/VIPClientUtil.h"
 #include "net/records/base/SerializedDateTime.h"
@@ -222,6 +224,55 @@ TEST_F(OffersAndNewsInTheGameTest, TheContentHasAnEventRowForEveryElementAndEven
         ASSERT_NE(row, nullptr) << name;
         EXPECT_NE(row->EventDateLabel.Get(), nullptr) << name;
     }
+}
+
+// The shop's offers tab as a scene template lays it out: its links reach the tab, which fills a tile
+// per offer on sale from its tile template.
+TEST_F(OffersAndNewsInTheGameTest, TheOffersTabStandsInAScene) {
+    Offer(6, clock->Now.AddHours(2));
+    const auto document = nlohmann::json::parse(R"({"objects": [
+        {"name": "ShopOffers", "active": false, "components": [{"type": "OfferPanel", "fields": {
+            "OfferContentHolder": {"link": "Content"}, "NoOfferElementsHolder": {"link": "NoOffers"},
+            "Texture": {"link": "Picture"}, "PriceLabel": {"link": "Price"}, "TitleLabel": {"link": "Title"},
+            "TimerLabel": {"link": "Timer"}, "DiscountLabel": {"link": "Discount"}, "RewardIconsParent": {"link": "Rewards"},
+            "OfferMenuItemTemplate": {"link": "Tile"}, "OffersGrid": {"link": "Grid"}}}]},
+        {"name": "Content", "parent": "ShopOffers"},
+        {"name": "NoOffers", "parent": "ShopOffers"},
+        {"name": "Picture", "parent": "Content", "components": [{"type": "Texture"}]},
+        {"name": "Price", "parent": "Content", "components": [{"type": "Label"}]},
+        {"name": "Title", "parent": "Content", "components": [{"type": "Label"}]},
+        {"name": "Timer", "parent": "Content", "components": [{"type": "Label"}]},
+        {"name": "Discount", "parent": "Content", "components": [{"type": "Label"}]},
+        {"name": "Rewards", "parent": "Content"},
+        {"name": "Grid", "parent": "ShopOffers", "components": [{"type": "Grid"}]},
+        {"name": "Templates", "parent": "ShopOffers", "active": false},
+        {"name": "Tile", "parent": "Templates", "components": [{"type": "OfferMenuItem", "fields": {
+            "TitleLabel": {"link": "TileTitle"}, "MainTexture": {"link": "TilePicture"}, "SelectionBorderSprite": {"link": "TileBorder"},
+            "TimerLabel": {"link": "TileTimer"}, "DiscountLabel": {"link": "TileDiscount"}}}]},
+        {"name": "TileTitle", "parent": "Tile", "components": [{"type": "Label"}]},
+        {"name": "TilePicture", "parent": "Tile", "components": [{"type": "Texture"}]},
+        {"name": "TileBorder", "parent": "Tile", "components": [{"type": "Sprite"}]},
+        {"name": "TileTimer", "parent": "Tile", "components": [{"type": "Label"}]},
+        {"name": "TileDiscount", "parent": "Tile", "components": [{"type": "Label"}]}]})");
+    auto parsed = Platform::SceneTemplate::Parse(document, "ShopOffers");
+    ASSERT_TRUE(parsed) << parsed.Error;
+    GameObject* tab = parsed.Asset->Instantiate();
+    tab->SetActive(true);
+    auto* panel = tab->GetComponent<Corvane::Offer::GUI::OfferPanel>();
+    ASSERT_NE(panel, nullptr);
+    Corvane::Offer::GUI::OfferGUIUtil::LoadPicture = [](const std::string&, const std::string&, std::function<void(const std::string&)>) {};
+    panel->StartOpeningPanel();
+    ASSERT_EQ(panel->References.AllMenuItems.size(), 1u);
+    auto* tile = panel->References.AllMenuItems[0].Get();
+    ASSERT_NE(tile, nullptr);
+    EXPECT_EQ(tile->GetGameObject()->GetTransform().Parent(), &panel->References.MenuItemsReference.OffersGrid->GetGameObject()->GetTransform());
+    EXPECT_EQ(tile->OfferConfig->Id, 6);
+    EXPECT_NE(tile->TitleLabel.Get(), nullptr);
+    EXPECT_NE(tile->TitleLabel->GetGameObject(), tab->GetTransform().Find("Templates/Tile/TileTitle")->GetGameObject())
+        << "the tile's own label, not the template's";
+    EXPECT_EQ(panel->References.SelectedOfferConfig->Id, 6);
+    panel->FinishClosingPanel();
+    Corvane::Offer::GUI::OfferGUIUtil::LoadPicture = nullptr;
 }
 
 }  // namespace

@@ -182,7 +182,6 @@ Platform::TaskHandle OfferGUIUtil::StartUpdateOfferTime(const OfferConfig& confi
                                                         Platform::TaskHandle runningCountdown, Platform::Component* host) {
     StopCountdown(runningCountdown, host);
     if (label == nullptr) return {};
-    std::shared_ptr<POCO::Offer::OfferTimeSpan> window;
     Platform::DateTime start;
     Platform::DateTime end;
     if (!OfferUtil::TryGetOfferWindow(config, OfferClientUtil::GetOfferData(), start, end)) {
