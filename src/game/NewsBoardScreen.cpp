@@ -1,5 +1,8 @@
 #include "game/NewsBoardScreen.h"
 
+#include "game/LairHomeOffersAndNews.h"
+#include "platform/ui/Texture.h"
+
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ObjectRef.h"
 #include "platform/engine/Transform.h"
@@ -69,6 +72,27 @@ Social::NewsPanel* BuildPanel(GameObject* go) {
     return panel;
 }
 
+// The home screen's offer icon: its picture, name, countdown and count, and a button to the offers.
+void BuildHome(UI::CVUIState* home) {
+    GameObject* go = home->GetGameObject();
+    auto* screen = go->AddComponent<LairHomeOffersAndNews>();
+    screen->Home = home;
+    GameObject* icon = Child(go, "OfferIcon");
+    auto& refs = screen->Icon;
+    refs.Parent = icon;
+    refs.OfferTexture = Child(icon, "OfferPicture")->AddComponent<Platform::UI::Texture>();
+    refs.NameLabel = Child(icon, "OfferName")->AddComponent<Platform::UI::Label>();
+    refs.TimerLabel = Child(icon, "OfferTimer")->AddComponent<Platform::UI::Label>();
+    refs.AvailableOffersCountLabel = Child(icon, "OfferCount")->AddComponent<Platform::UI::Label>();
+    refs.CountdownHost = screen;
+    icon->AddComponent<Platform::UI::TouchArea>();
+    auto* enhanced = icon->AddComponent<UI::UIButtonEnhanced>();
+    Platform::ObjectRef<LairHomeOffersAndNews> weak(screen);
+    enhanced->onClick.Subscribe([weak] {
+        if (LairHomeOffersAndNews* tapped = weak.Get()) tapped->OnIconClick();
+    });
+}
+
 }  // namespace
 
 void NewsBoardScreen::BuildInLair(UI::CVUIState* lairRoot) {
@@ -81,6 +105,14 @@ void NewsBoardScreen::BuildInLair(UI::CVUIState* lairRoot) {
     state->Type = UI::CVUIPanelType::LairNews;
     state->Panel = BuildPanel(go);
     lairRoot->SubStateList.push_back(UI::CVUIStateTransition{state, 0.0f, false});
+
+    for (const auto& transition : lairRoot->SubStateList) {
+        UI::CVUIState* home = transition.TargetState.Get();
+        if (home != nullptr && home->Type == UI::CVUIPanelType::LairHub) {
+            BuildHome(home);
+            break;
+        }
+    }
 
     GameObject* button = Child(root, "NewsButton");
     button->AddComponent<Platform::UI::TouchArea>();

@@ -12,6 +12,7 @@
 #include "core/registry/Alias.h"
 #include "core/registry/IServerClock.h"
 #include "game/NewsBoardScreen.h"
+#include "app/localization/LocalizationUtil.h"
 #include "meta/news/NewsEventItem.h"
 #include "meta/news/NewsOfferItem.h"
 #include "meta/news/NewsScriptableObject.h"
@@ -176,6 +177,8 @@ TEST_F(OffersAndNewsInTheGameTest, TheNewsButtonOpensTheBoardFromTheLair) {
     config->Reports.push_back(report);
     Corvane::Util::Alias::Set<Corvane::News::NewsScriptableObject>(config);
     Offer(8, clock->Now.AddHours(2));
+    // Listed before: the board does not open by itself.
+    Platform::PlayerPrefs::SetString("NewsOfferTrigger", "8");
 
     CVUIState* lair = TestSupport::UiStateTree::State(CVUIPanelType::Lair, nullptr);
     TestSupport::UiStateTree::State(CVUIPanelType::LairHub, lair);
@@ -196,7 +199,6 @@ TEST_F(OffersAndNewsInTheGameTest, TheNewsButtonOpensTheBoardFromTheLair) {
     Platform::Transform& pages = board->Grid->GetGameObject()->GetTransform();
     ASSERT_EQ(pages.ChildCount(), 1u);
     EXPECT_NE(pages.GetChild(0)->GetGameObject()->GetComponent<Corvane::News::NewsEventItem>()->Data(), nullptr);
-    EXPECT_EQ(Platform::PlayerPrefs::GetString("NewsOfferTrigger"), "8") << "the reports page recorded its offer";
 
     board->ReportsClick();
     Step(10);
@@ -224,6 +226,61 @@ TEST_F(OffersAndNewsInTheGameTest, TheContentHasAnEventRowForEveryElementAndEven
         ASSERT_NE(row, nullptr) << name;
         EXPECT_NE(row->EventDateLabel.Get(), nullptr) << name;
     }
+}
+
+// The home screen's offer icon follows the offers on sale, and an offer on sale with a report not
+// listed before opens the board by itself on its reports tab, once.
+TEST_F(OffersAndNewsInTheGameTest, TheHomeScreenShowsTheOfferIconAndOpensTheNewsForANewOffer) {
+    TestSupport::HeldTemplateContent content;
+    Corvane::UI::UIContent::Install(&content);
+    GameObject* offerRow = GameObject::Create("OfferNews");
+    offerRow->SetActive(false);
+    offerRow->AddComponent<Corvane::News::NewsOfferItem>();
+    content.Templates["OfferNews"] = offerRow;
+    auto config = std::make_shared<Corvane::News::NewsScriptableObject>();
+    auto report = std::make_shared<Corvane::News::NewsInfo>();
+    report->Id = "sale";
+    report->Type = Corvane::News::NewsInfoTriggerType::Offer;
+    report->OfferId = 9;
+    report->AssetName = "OfferNews";
+    config->Reports.push_back(report);
+    Corvane::Util::Alias::Set<Corvane::News::NewsScriptableObject>(config);
+    Offer(9, clock->Now.AddHours(2));
+    Offer(10, clock->Now.AddHours(1));
+    Corvane::Offer::GUI::OfferGUIUtil::LoadPicture = [](const std::string&, const std::string&, std::function<void(const std::string&)>) {};
+    auto texts = std::make_shared<Corvane::Localization::LocalizationManager>();
+    texts->Data = {{"OfferTitle9", "Slow sale"}, {"OfferTitle10", "Quick sale"}};
+    Corvane::Localization::LocalizationUtil::Main = texts;
+
+    CVUIState* lair = TestSupport::UiStateTree::State(CVUIPanelType::Lair, nullptr);
+    CVUIState* home = TestSupport::UiStateTree::State(CVUIPanelType::LairHub, lair);
+    Corvane::Game::NewsBoardScreen::BuildInLair(lair);
+    const auto label = [home](const char* name) {
+        return home->GetGameObject()->GetTransform().Find(std::string("OfferIcon/") + name)->GetGameObject()->GetComponent<Platform::UI::Label>();
+    };
+    lair->EnterState(nullptr);
+    Step(10);
+    content.Arrive();
+    Step(2);
+    ASSERT_EQ(CVUIState::CurrentState()->Type, CVUIPanelType::LairNews);
+    auto* board = dynamic_cast<Corvane::Social::NewsPanel*>(CVUIState::CurrentState()->Panel.Get());
+    ASSERT_NE(board, nullptr);
+    EXPECT_EQ(board->ShownTab(), Corvane::Social::NewsStartupFilter::Reports);
+    EXPECT_EQ(Platform::PlayerPrefs::GetString("NewsOfferTrigger"), "9") << "the reports page recorded its offer";
+    EXPECT_EQ(label("OfferCount")->Text(), "2");
+    EXPECT_EQ(label("OfferName")->Text(), "Quick sale") << "the offer ending first";
+
+    // Back home: the offer is recorded, so the board stays shut; an offer bought changes the icon.
+    lair->OpenSubstate(CVUIPanelType::LairHub);
+    Step(10);
+    ASSERT_EQ(CVUIState::CurrentState()->Type, CVUIPanelType::LairHub);
+    handler->Player->OfferData->OffersBought = std::vector<std::int32_t>{10};
+    Corvane::Offer::OfferClientUtil::OnOffersChanged.Call();
+    EXPECT_EQ(label("OfferCount")->Text(), "1");
+    Step(10);
+    EXPECT_EQ(CVUIState::CurrentState()->Type, CVUIPanelType::LairHub);
+    Corvane::Offer::GUI::OfferGUIUtil::LoadPicture = nullptr;
+    Corvane::Localization::LocalizationUtil::Main.reset();
 }
 
 // The shop's offers tab as a scene template lays it out: its links reach the tab, which fills a tile
