@@ -260,16 +260,22 @@ TEST_F(NewsPanelTest, AnswersAfterCloseAreDropped) {
     Step(2);
 }
 
-// Cleared pages leave the grid at once: a switch and a fill in one frame count only the new pages.
+// Cleared pages leave the grid at once: a fill in the same frame as the clear counts only its own
+// pages, and the dots light the page at their own position.
 TEST_F(NewsPanelTest, ClearedPagesNoLongerCountInTheGrid) {
     Open();
     ASSERT_EQ(grid->GetTransform().ChildCount(), 2u);
-    panel->ReportsClick();
-    Step(10);
+    panel->FinishClosingPanel();
+    EXPECT_EQ(grid->GetTransform().ChildCount(), 0u);
+    EXPECT_EQ(footer->GetTransform().ChildCount(), 0u);
+    NewsPanel::InitialFilter = NewsStartupFilter::Reports;
+    Open();
     EXPECT_EQ(grid->GetTransform().ChildCount(), 3u);
     EXPECT_EQ(footer->GetTransform().ChildCount(), 3u);
+    EXPECT_EQ(Pages(), (std::vector<std::string>{"a", "m", "z"}));
     panel->Indicators()[1]->IndicatorClick();
     EXPECT_EQ(Lit(), (std::vector<bool>{false, true, false}));
+    EXPECT_EQ(panel->Center->Centered(), grid->GetTransform().GetChild(1)->GetGameObject());
     panel->FinishClosingPanel();
 }
 
