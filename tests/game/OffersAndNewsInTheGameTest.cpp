@@ -27,6 +27,7 @@
 #include "platform/assets/AssetLoader.h"
 #include "platform/assets/SceneTemplate.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Object.h"
 #include "platform/engine/Transform.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "platform/tween/Tweens.h"
@@ -279,6 +280,12 @@ TEST_F(OffersAndNewsInTheGameTest, TheHomeScreenShowsTheOfferIconAndOpensTheNews
     EXPECT_EQ(label("OfferCount")->Text(), "1");
     Step(10);
     EXPECT_EQ(CVUIState::CurrentState()->Type, CVUIPanelType::LairHub);
+
+    // The lair goes: the offer changes no longer reach its home screen.
+    Platform::Object::Destroy(lair->GetGameObject());
+    Step(2);
+    ASSERT_EQ(GameObject::Find("Lair"), nullptr);
+    Corvane::Offer::OfferClientUtil::OnOffersChanged.Call();
     Corvane::Offer::GUI::OfferGUIUtil::LoadPicture = nullptr;
     Corvane::Localization::LocalizationUtil::Main.reset();
 }

@@ -258,6 +258,17 @@ TEST_F(NewsPanelTest, AnswersAfterCloseAreDropped) {
     board.Answer();
     content.Arrive();
     Step(2);
+    EXPECT_TRUE(board.Pending.empty());
+}
+
+// A panel gone while a tab switch fades out is not reached when the fade ends.
+TEST_F(NewsPanelTest, APanelGoneDuringATabSwitchIsNotReached) {
+    Open();
+    panel->ReportsClick();
+    Step(2);
+    Platform::Object::Destroy(panel->GetGameObject());
+    Step(30);
+    EXPECT_EQ(GameObject::Find("LairNews"), nullptr);
 }
 
 // Cleared pages leave the grid at once: a fill in the same frame as the clear counts only its own
