@@ -106,6 +106,22 @@ protected:
         catalogue->Offers.push_back(offer);
         return offer;
     }
+    // The configured news: one report of the offer, shown by the row template "OfferNews".
+    static std::shared_ptr<Corvane::News::NewsInfo> OfferReport(TestSupport::HeldTemplateContent& content, int offerId) {
+        GameObject* offerRow = GameObject::Create("OfferNews");
+        offerRow->SetActive(false);
+        offerRow->AddComponent<Corvane::News::NewsOfferItem>();
+        content.Templates["OfferNews"] = offerRow;
+        auto config = std::make_shared<Corvane::News::NewsScriptableObject>();
+        auto report = std::make_shared<Corvane::News::NewsInfo>();
+        report->Id = "sale";
+        report->Type = Corvane::News::NewsInfoTriggerType::Offer;
+        report->OfferId = offerId;
+        report->AssetName = "OfferNews";
+        config->Reports.push_back(report);
+        Corvane::Util::Alias::Set<Corvane::News::NewsScriptableObject>(config);
+        return report;
+    }
     static void Changed() { ++changes; }
     static inline int changes = 0;
 
@@ -165,18 +181,7 @@ TEST_F(OffersAndNewsInTheGameTest, TheNewsButtonOpensTheBoardFromTheLair) {
         row->AddComponent<Corvane::News::NewsEventItem>();
         content.Templates[name] = row;
     }
-    GameObject* offerRow = GameObject::Create("OfferNews");
-    offerRow->GetTransform().SetParent(&bundle->GetTransform());
-    offerRow->AddComponent<Corvane::News::NewsOfferItem>();
-    content.Templates["OfferNews"] = offerRow;
-    auto config = std::make_shared<Corvane::News::NewsScriptableObject>();
-    auto report = std::make_shared<Corvane::News::NewsInfo>();
-    report->Id = "sale";
-    report->Type = Corvane::News::NewsInfoTriggerType::Offer;
-    report->OfferId = 8;
-    report->AssetName = "OfferNews";
-    config->Reports.push_back(report);
-    Corvane::Util::Alias::Set<Corvane::News::NewsScriptableObject>(config);
+    const auto report = OfferReport(content, 8);
     Offer(8, clock->Now.AddHours(2));
     // Listed before: the board does not open by itself.
     Platform::PlayerPrefs::SetString("NewsOfferTrigger", "8");
@@ -234,18 +239,7 @@ TEST_F(OffersAndNewsInTheGameTest, TheContentHasAnEventRowForEveryElementAndEven
 TEST_F(OffersAndNewsInTheGameTest, TheHomeScreenShowsTheOfferIconAndOpensTheNewsForANewOffer) {
     TestSupport::HeldTemplateContent content;
     Corvane::UI::UIContent::Install(&content);
-    GameObject* offerRow = GameObject::Create("OfferNews");
-    offerRow->SetActive(false);
-    offerRow->AddComponent<Corvane::News::NewsOfferItem>();
-    content.Templates["OfferNews"] = offerRow;
-    auto config = std::make_shared<Corvane::News::NewsScriptableObject>();
-    auto report = std::make_shared<Corvane::News::NewsInfo>();
-    report->Id = "sale";
-    report->Type = Corvane::News::NewsInfoTriggerType::Offer;
-    report->OfferId = 9;
-    report->AssetName = "OfferNews";
-    config->Reports.push_back(report);
-    Corvane::Util::Alias::Set<Corvane::News::NewsScriptableObject>(config);
+    OfferReport(content, 9);
     Offer(9, clock->Now.AddHours(2));
     Offer(10, clock->Now.AddHours(1));
     Corvane::Offer::GUI::OfferGUIUtil::LoadPicture = [](const std::string&, const std::string&, std::function<void(const std::string&)>) {};
