@@ -59,7 +59,7 @@
 #include "platform/assets/ComponentTypeRegistry.h"
 #include "pvp/config/ConfigAssetRows.h"
 #include "pvp/match/PoolKinds.h"
-#include "social/ConfigAssetRows.h"
+#include "meta/news/ConfigAssetRows.h"
 #include "social/news/NewsHandler.h"
 #include "social/news/NewsPlayerEvents.h"
 #include "ui/CVUIStateMachine.h"
@@ -166,7 +166,15 @@
 #include "guild/IGuildNews.h"
 #include "guild/GuildManager.h"
 #include "app/PlayerHandlerLoader.h"
-#include "game/LairOffersPlaceholder.h"
+#include "game/LairOffers.h"
+#include "game/NewsBoardSource.h"
+#include "game/OfferRewardIcons.h"
+#include "meta/news/NewsTemplateTypes.h"
+#include "meta/offers/OfferClientUtil.h"
+#include "meta/offers/OfferGUIUtil.h"
+#include "meta/offers/OfferTemplateTypes.h"
+#include "social/news/INewsBoard.h"
+#include "social/news/NewsPanel.h"
 #include "game/RaidProgressPlaceholder.h"
 #include "game/AnswerServerClock.h"
 #include "game/LevelSpecialObjectives.h"
@@ -282,7 +290,6 @@ DailyQuests::DailyQuestManager dailyQuestManager;
 HolderLoadingHints loadingHints;
 AchievementsPlaceholder achievements;
 RaidProgressPlaceholder raidProgress;
-LairOffersPlaceholder lairOffers;
 DynamicShopPlaceholder dynamicShop;
 // The guild client as the lair and the end-of-level screens reach it.
 GuildClient guildClient;
@@ -297,6 +304,8 @@ LevelSpecialObjectives levelSpecialObjectives;
 AnswerServerClock answerServerClock;
 // Once the player is loaded: the VIP programme of the registry's configuration, then its watchers.
 void StartVipWatchers() {
+    // The offers are watched first, as start-up has it.
+    Offer::OfferClientUtil::StartOffersWatcher();
     const auto config = Alias::Get<VIP::VipConfigAsset>();
     Players::Player::VipProgramme = config ? config->Config : nullptr;
     VIP::VIPClientUtil::Setup();
@@ -304,6 +313,9 @@ void StartVipWatchers() {
     // keeps the watcher off, otherwise the watcher announces the next one.
     VIP::VIPClientUtil::DisableRecurrentReward = VIP::VIPClientUtil::ShowVipRecurrentRewardPopupIfNecessary();
 }
+// The offers of the lair's drop lists and the news board's pages, for the run.
+LairOffers lairOffers;
+NewsBoardSource newsBoard;
 // The player handler hears the news poll's guild invitations through this, for the run.
 Social::NewsPlayerEvents newsPlayerEvents;
 
@@ -347,6 +359,7 @@ void CompositionRoot::Install() {
     InstallScenes();
     InstallGuild();
     InstallSocial();
+    InstallOffersAndNews();
 }
 
 void CompositionRoot::Uninstall() {
@@ -385,7 +398,7 @@ void CompositionRoot::InstallRegistry() {
     Alias::Register<Events::ElementalWeekAsset>();
     Alias::Register<Meta::AtlasManagerAsset>();
     Alias::Register<VIP::VipConfigAsset>();
-    Alias::Register<Social::NewsAsset>();
+    Alias::Register<News::NewsScriptableObject>();
     Alias::Register<Configuration::RankedConfigurationAsset>();
     Alias::Register<Units::MinigamesConfigurationAsset>();
     Alias::Register<ShopEvent::ShopEventConfigAsset>();
@@ -610,7 +623,6 @@ void CompositionRoot::InstallPlaceholders() {
     place(UI::IEventAtlasSwitches::Current, eventAtlasSwitches);
     place(Players::IPlayerAchievements::Current, achievements);
     place(GUI::Entry::IRaidProgress::Current, raidProgress);
-    place(Lair::Items::ILairOffers::Current, lairOffers);
     place(UI::IDynamicShopReferences::Current, dynamicShop);
 }
 
@@ -633,6 +645,24 @@ void CompositionRoot::InstallEventsAndVip() {
 void CompositionRoot::InstallSocial() {
     _installs.Set(Players::IPlayerNewsEvents::Current, &newsPlayerEvents);
     _installs.AtClear(&Social::NewsHandler::Reset);
+}
+
+// The offers: the watcher (started with the VIP watchers once the player is loaded) and what it saw go
+// with the run; the lair's drop lists reach the offer catalogue, the offers tab draws its rewards with
+// the reward icon creator; the offers tab and its tiles may stand in scene templates. The news board:
+// its pages from the news rules, its rows' template types, and the tab it opens on forgotten with the run.
+void CompositionRoot::InstallOffersAndNews() {
+    _installs.AtClear(&Offer::OfferClientUtil::Release);
+    _installs.Set(Lair::Items::ILairOffers::Current, &lairOffers);
+    _installs.Set(Offer::GUI::OfferGUIUtil::ShowRewardIcons, &OfferRewardIcons::Show);
+    _installs.AtClear(&OfferRewardIcons::Release);
+    _installs.AtClear([] {
+        Offer::GUI::OfferGUIUtil::preSelectedOffer = nullptr;
+        Social::NewsPanel::InitialFilter = Social::NewsStartupFilter::Events;
+    });
+    _installs.Set(Social::INewsBoard::Current, &newsBoard);
+    News::NewsTemplateTypes::Register();
+    Offer::GUI::OfferTemplateTypes::Register();
 }
 
 // The guild client: beside the player handler from the player's load, behind the lair's fragment

@@ -138,7 +138,6 @@ TEST_F(LevelSeamsInstallTest, EachPlaceholderAnswersItsDefaultAndLogsOnceNamingI
              GUI::Entry::IRaidProgress::Current->RaidQuestsAdvanced(2);
              return true;
          }},
-        {"ILairOffers", [] { return Lair::Items::ILairOffers::Current->FragmentOffersFor(11).empty(); }},
         {"IDynamicShopReferences",
          [] {
              bool toldNone = false;

@@ -19,6 +19,7 @@
 #include "player/helpers/ItemUtil.h"
 #include "player/helpers/PlaythroughClientUtil.h"
 #include "player/helpers/PlaythroughUtil.h"
+#include "net/records/config/PlaythroughWindowUtil.h"
 #include "platform/time/TimeSpan.h"
 
 namespace Corvane::Offer {
@@ -136,18 +137,20 @@ bool OfferUtil::IsOfferInTime(const OfferConfig& offer, const OfferData* offerDa
         if (offer.AvailabilityType == Type::FinishedItemSkinsTutorial) return player->FinishedItemSkinsTutorial;
         return false;
     }
-    std::shared_ptr<OfferTimeSpan> window;
-    if (!TryGetOfferAbsoluteTimeSpan(offer, offerData, window)) return false;
-    const auto start = Bound(window->Start);
-    const auto end = Bound(window->End);
-    return start && end && serverTime >= *start && serverTime < *end;
+    Platform::DateTime start;
+    Platform::DateTime end;
+    if (!TryGetOfferWindow(offer, offerData, start, end)) return false;
+    return serverTime >= start && serverTime < end;
 }
 
 bool OfferUtil::IsOfferPlaythroughActive(const OfferConfig& offer, const OfferData*, Platform::DateTime serverTime) {
-    const auto available =
-        Players::PlaythroughUtil::GetAvailablePlaythroughs(Players::PlaythroughClientUtil::PlaythroughInfo.get(), serverTime);
-    return std::any_of(available.begin(), available.end(),
-                       [&](const auto& playthrough) { return playthrough && playthrough->Index == offer.PlaythroughIndex; });
+    // The open playthroughs as GetAvailablePlaythroughs finds them, walked in place rather than copied.
+    const POCO::Playthrough::PlaythroughInfo* info = Players::PlaythroughClientUtil::PlaythroughInfo.get();
+    if (info == nullptr || !info->PlaythroughConfigs) return false;
+    return std::any_of(info->PlaythroughConfigs->begin(), info->PlaythroughConfigs->end(), [&](const auto& config) {
+        return config && config->Index == offer.PlaythroughIndex &&
+               (!config->IsLimited || POCO::Playthrough::PlaythroughWindowUtil::IsAvailable(*config, serverTime));
+    });
 }
 
 bool OfferUtil::TryGetOfferAbsoluteTimeSpan(const OfferConfig& offer, const OfferData* offerData,
@@ -184,10 +187,44 @@ bool OfferUtil::TryGetOfferAbsoluteTimeSpan(const OfferConfig& offer, const Offe
 
 bool OfferUtil::IsOfferExpired(const OfferConfig& offer, const OfferData* offerData, Platform::DateTime serverTime) {
     if (offer.AvailabilityType == POCO::Offer::OfferAvailabilityType::Permanent) return false;
-    std::shared_ptr<OfferTimeSpan> window;
-    if (!TryGetOfferAbsoluteTimeSpan(offer, offerData, window)) return false;
-    const auto end = Bound(window->End);
-    return end && serverTime > *end;
+    Platform::DateTime start;
+    Platform::DateTime end;
+    if (!TryGetOfferWindow(offer, offerData, start, end)) return false;
+    return serverTime > end;
+}
+
+bool OfferUtil::TryGetOfferWindow(const OfferConfig& offer, const OfferData* offerData, Platform::DateTime& start,
+                                  Platform::DateTime& end) {
+    using Type = POCO::Offer::OfferAvailabilityType;
+    if (offer.RelativeDurationInHours == 0) return false;
+    switch (offer.AvailabilityType) {
+        case Type::AbsoluteTimeSpan: {
+            if (!offer.AbsoluteTimeSpan) return false;
+            const auto from = Bound(offer.AbsoluteTimeSpan->Start);
+            const auto to = Bound(offer.AbsoluteTimeSpan->End);
+            if (!from || !to) return false;
+            start = *from;
+            end = *to;
+            return true;
+        }
+        case Type::FinishedShopTutorial:
+        case Type::FinishedItemSkinsTutorial: {
+            if (offerData == nullptr || !offerData->Triggers) return false;
+            const Platform::DateTime completed = offer.AvailabilityType == Type::FinishedShopTutorial
+                                                     ? offerData->Triggers->ShopTutorialCompletionTime
+                                                     : offerData->Triggers->ItemSkinsTutorialCompletionTime;
+            // Whole seconds, as the window record keeps them.
+            start = completed.AddTicks(-(completed.Ticks() % 10'000'000));
+            try {
+                end = start.AddHours(offer.RelativeDurationInHours);
+            } catch (const std::out_of_range&) {
+                return false;
+            }
+            return true;
+        }
+        default:
+            return false;
+    }
 }
 
 Network::Service::BusinessErrors OfferUtil::GetBusinessErrorByOfferValidation(OfferValidationResult result) {
@@ -201,6 +238,11 @@ Network::Service::BusinessErrors OfferUtil::GetBusinessErrorByOfferValidation(Of
 
 std::shared_ptr<POCO::RewardInfo> OfferUtil::GetRewardInfoFromOfferRewards(const POCO::Offer::OfferRewardConfig& rewards,
                                                                            Platform::Random& random) {
+    return GetRewardInfoFromOfferRewards(rewards, [&random](int n) { return random.Next(n); });
+}
+
+std::shared_ptr<POCO::RewardInfo> OfferUtil::GetRewardInfoFromOfferRewards(const POCO::Offer::OfferRewardConfig& rewards,
+                                                                           const std::function<int(int)>& draw) {
     auto reward = std::make_shared<POCO::RewardInfo>();
     if (rewards.Currencies) {
         reward->SoftCurrency = rewards.Currencies->SoftCurrency;
@@ -272,7 +314,7 @@ std::shared_ptr<POCO::RewardInfo> OfferUtil::GetRewardInfoFromOfferRewards(const
     }
     if (loot.Trinkets) {
         if (!reward->Items) reward->Items.emplace();
-        const Players::ItemUtil::Next next = [&random](int n) { return random.Next(n); };
+        const Players::ItemUtil::Next next = [&draw](int n) { return draw(n); };
         for (const auto& entry : *loot.Trinkets) {
             if (!entry) continue;
             const Units::Items::EquipmentConfig* equipment = EquipmentById(entry->Id);

@@ -53,6 +53,10 @@ public:
     // triggers, or when the window cannot be represented.
     static bool TryGetOfferAbsoluteTimeSpan(const OfferConfig& offer, const OfferData* offerData,
                                             std::shared_ptr<OfferTimeSpan>& window);
+    // The same window as two times, made without a record (the watcher asks it of every offer twice a
+    // second); false as well when a bound names no date.
+    static bool TryGetOfferWindow(const OfferConfig& offer, const OfferData* offerData, Platform::DateTime& start,
+                                  Platform::DateTime& end);
     // Strictly after End: at End an offer is neither in time nor expired.
     static bool IsOfferExpired(const OfferConfig& offer, const OfferData* offerData, Platform::DateTime serverTime);
 
@@ -64,6 +68,9 @@ public:
     // their alloys from `random`.
     static std::shared_ptr<POCO::RewardInfo> GetRewardInfoFromOfferRewards(const POCO::Offer::OfferRewardConfig& rewards,
                                                                            Platform::Random& random);
+    // The same drawing the alloys from `next(n)`, a number from 0 to n - 1.
+    static std::shared_ptr<POCO::RewardInfo> GetRewardInfoFromOfferRewards(const POCO::Offer::OfferRewardConfig& rewards,
+                                                                           const std::function<int(int)>& next);
 };
 
 }  // namespace Corvane::Offer

@@ -18,6 +18,8 @@ public:
     void SetIndicator(bool active);
     // Bound to the dot's click.
     void IndicatorClick() { OnClick.Call(Index); }
+    // A copied dot shows its own images.
+    void RemapReferences(const Platform::CloneMap& map) override;
 };
 
 }  // namespace Corvane::UI

@@ -12,7 +12,7 @@
 #include "meta/vip/ConfigAssetRows.h"
 #include "player/IPlayerHandler.h"
 #include "pvp/config/ConfigAssetRows.h"
-#include "social/ConfigAssetRows.h"
+#include "meta/news/ConfigAssetRows.h"
 #include "units/npc/ConfigAssetRows.h"
 #include "units/skills/ConfigAssetRows.h"
 #include "units/core/combat/CombatUtil.h"
@@ -79,7 +79,7 @@ std::vector<Entry> LaterEntries() {
             {"ElementalWeekConfig", [] { return Alias::Get<Corvane::Events::ElementalWeekAsset>() != nullptr; }},
             {"AtlasManager", [] { return Alias::Get<Corvane::Meta::AtlasManagerAsset>() != nullptr; }},
             {"VipConfig", [] { return Alias::Get<Corvane::VIP::VipConfigAsset>() != nullptr; }},
-            {"NewsConfig", [] { return Alias::Get<Corvane::Social::NewsAsset>() != nullptr; }},
+            {"NewsConfig", [] { return Alias::Get<Corvane::News::NewsScriptableObject>() != nullptr; }},
             {"RankedConfig", [] { return Alias::Get<Corvane::Configuration::RankedConfigurationAsset>() != nullptr; }},
             {"MinigamesConfig", [] { return Alias::Get<Corvane::Units::MinigamesConfigurationAsset>() != nullptr; }},
             {"ShopEventConfig", [] { return Alias::Get<Corvane::ShopEvent::ShopEventConfigAsset>() != nullptr; }},

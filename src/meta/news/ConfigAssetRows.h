@@ -4,7 +4,7 @@
 // composition root (src/game/) registers them with the registry.
 
 #include "core/registry/Alias.h"
-#include "social/NewsAsset.h"
+#include "meta/news/NewsScriptableObject.h"
 
 #include <memory>
 #include <string>
@@ -13,7 +13,7 @@
 namespace Corvane {
 
 template <>
-struct Util::ConfigAssetRow<Social::NewsAsset> {
+struct Util::ConfigAssetRow<News::NewsScriptableObject> {
     static constexpr std::string_view Name = "NewsConfig";
     static constexpr Util::ConfigBundle Bundle = Util::ConfigBundle::Misc;
     static constexpr unsigned Stages = Util::AliasStage::Rest;

@@ -1,0 +1,54 @@
+#include "game/LairHomeOffersAndNews.h"
+
+#include "meta/news/NewsUtil.h"
+#include "meta/offers/OfferClientUtil.h"
+#include "meta/offers/OfferGUIUtil.h"
+#include "social/news/NewsPanel.h"
+#include "ui/PopupHandler.h"
+
+namespace Corvane::Game {
+
+void LairHomeOffersAndNews::OnEnable() {
+    _newsShown = false;
+    _checkPending = false;
+    Offer::OfferClientUtil::OnOffersChanged.Register({this, &LairHomeOffersAndNews::OnOffersChanged});
+    if (UI::CVUIState* home = Home.Get()) home->OnEnterStateFinish.Register({this, &LairHomeOffersAndNews::OnHomeOpened});
+    _listening = true;
+    Offer::GUI::OfferGUIUtil::UpdateOfferLairIcon(Icon);
+}
+
+void LairHomeOffersAndNews::OnDisable() { StopListening(); }
+
+void LairHomeOffersAndNews::OnDestroy() { StopListening(); }
+
+void LairHomeOffersAndNews::StopListening() {
+    if (!_listening) return;
+    _listening = false;
+    Offer::OfferClientUtil::OnOffersChanged.Unregister({this, &LairHomeOffersAndNews::OnOffersChanged});
+    if (UI::CVUIState* home = Home.Get()) home->OnEnterStateFinish.Unregister({this, &LairHomeOffersAndNews::OnHomeOpened});
+}
+
+void LairHomeOffersAndNews::OnOffersChanged() { Offer::GUI::OfferGUIUtil::UpdateOfferLairIcon(Icon); }
+
+void LairHomeOffersAndNews::OnHomeOpened() {
+    if (!_newsShown) _checkPending = true;
+}
+
+void LairHomeOffersAndNews::Update() {
+    if (!_checkPending) return;
+    _checkPending = false;
+    if (_newsShown) return;
+    if (UI::PopupHandler::TutorialRunning && UI::PopupHandler::TutorialRunning()) return;
+    Platform::ObjectRef<LairHomeOffersAndNews> self(this);
+    News::NewsUtil::CheckAutoOpen([self](bool open) {
+        LairHomeOffersAndNews* screen = self.Get();
+        if (screen == nullptr || !open || screen->_newsShown) return;
+        screen->_newsShown = true;
+        Social::NewsPanel::InitialFilter = Social::NewsStartupFilter::Reports;
+        News::NewsUtil::OpenState();
+    });
+}
+
+void LairHomeOffersAndNews::OnIconClick() { Offer::OfferClientUtil::OpenShopOfferPanel(); }
+
+}  // namespace Corvane::Game

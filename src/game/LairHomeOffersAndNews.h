@@ -1,0 +1,37 @@
+#pragma once
+
+#include "meta/offers/OfferLairIconReferences.h"
+#include "platform/engine/Component.h"
+#include "platform/engine/ObjectRef.h"
+#include "ui/CVUIState.h"
+
+namespace Corvane::Game {
+
+// What the lair's home screen does with offers and news: while it is shown its offer icon follows
+// the offers on sale (refreshed on each OnOffersChanged), and once it has finished opening, outside
+// an interface tutorial and once per showing, it opens the news board on its reports tab when the
+// news rules say there is something new.
+class LairHomeOffersAndNews : public Platform::Component {
+public:
+    Platform::ObjectRef<UI::CVUIState> Home;
+    Offer::GUI::OfferLairIconReferences Icon;
+
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+    void Update() override;
+    void OnOffersChanged();
+    void OnHomeOpened();
+    // The icon's button.
+    void OnIconClick();
+    bool NewsShown() const { return _newsShown; }
+
+private:
+    void StopListening();
+    bool _newsShown = false;
+    // Asked the frame after the home screen has finished opening, once its opening has let go.
+    bool _checkPending = false;
+    bool _listening = false;
+};
+
+}  // namespace Corvane::Game
