@@ -23,6 +23,7 @@
 #include "ui/CVUIPanelType.h"
 #include "ui/CVUIState.h"
 #include "ui/CameraLayerHandler.h"
+#include "ui/InputValidationHelper.h"
 #include "ui/MultilineInputPopup.h"
 #include "ui/PopupHandler.h"
 
@@ -38,14 +39,6 @@ constexpr std::string_view SfxBus = "SFX";
 
 void Close(GenericConfirmationPopup* popup) {
     if (PopupHandler* handler = PopupHandler::Instance()) handler->ClosePopup(popup);
-}
-
-std::string Trimmed(const std::string& text) {
-    constexpr std::string_view blanks = " \t\n\r\f\v";
-    const std::size_t first = text.find_first_not_of(blanks);
-    if (first == std::string::npos) return {};
-    const std::size_t last = text.find_last_not_of(blanks);
-    return text.substr(first, last - first + 1);
 }
 
 }  // namespace
@@ -238,7 +231,7 @@ void GameSettingsPopup::OnFeedbackButton() {
         [self](bool confirmed, GenericConfirmationPopup* popup) {
             const auto* input = dynamic_cast<UI::MultilineInputPopup*>(popup);
             const Platform::UI::Input* field = input != nullptr ? input->MessageInput.Get() : nullptr;
-            const std::string text = field != nullptr ? Trimmed(field->Value()) : std::string();
+            const std::string text = field != nullptr ? UI::InputValidationHelper::Trim(field->Value()) : std::string();
             Close(popup);
             if (!confirmed || text.empty()) return;
             if (GameSettingsPopup* settings = self.Get()) settings->SendFeedback(text);

@@ -89,35 +89,9 @@ protected:
     }
 
     GameLanguagesPopup* Make() {
-        GameObject* root = GameObject::Create("GameLanguagePopup");
-        root->SetActive(false);
-        auto* popup = root->AddComponent<GameLanguagesPopup>();
-        GameObject* list = ChildOf(root, "List");
-        list->AddComponent<Platform::UI::Panel>();
-        auto* view = list->AddComponent<Platform::UI::ScrollView>();
-        GameObject* gridObject = ChildOf(list, "Grid");
-        auto* grid = gridObject->AddComponent<Platform::UI::Grid>();
-        grid->CellHeight = 100.0f;
-        grid->MaxPerLine = 1;
-        auto* centring = gridObject->AddComponent<Platform::UI::CenterOnChild>();
-        centring->View = view;
-        GameObject* prefab = ChildOf(root, "Item");
-        prefab->SetActive(false);
-        auto* item = prefab->AddComponent<GameLanguageItem>();
-        GameObject* name = ChildOf(prefab, "Name");
-        ChildOf(name, "Text")->AddComponent<Platform::UI::Label>();
-        ChildOf(name, "Outline")->AddComponent<Platform::UI::Label>();
-        name->AddComponent<Corvane::Localization::LabelGroup>();
-        auto* localized = name->AddComponent<Corvane::Localization::LocalizeLabel>();
-        localized->Type = Corvane::Localization::LabelType::LABELGROUP;
-        localized->Group = name->GetComponent<Corvane::Localization::LabelGroup>();
-        item->NameLocalizeLabel = localized;
-        popup->GameLanguageItemPrefab = prefab;
-        popup->GridFlagLanguage = grid;
-        popup->ScrollViewFlagLanguage = view;
-        popup->CenterOnChildFlagLanguage = centring;
+        GameObject* root = SettingsTest::LanguagePopupTemplate();
         root->SetActive(true);
-        return popup;
+        return root->GetComponent<GameLanguagesPopup>();
     }
     GameLanguagesPopup* Opened() {
         GameLanguagesPopup* popup = Make();
