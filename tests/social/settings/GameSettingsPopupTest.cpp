@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "app/assets/AssetBundleUtil.h"
+#include "app/assets/CVAssetManager.h"
 #include "app/config/LocalizationConfigurationAsset.h"
 #include "app/config/MiscConfiguration.h"
 #include "app/localization/LocalizationManager.h"
@@ -15,20 +17,25 @@
 #include "net/records/base/ReturnPackage.h"
 #include "net/records/social/FeedbackTO.h"
 #include "platform/audio/AudioManager.h"
+#include "platform/assets/AssetBundle.h"
+#include "platform/assets/AssetBundleFetch.h"
 #include "platform/device/Application.h"
 #include "platform/engine/Object.h"
 #include "platform/input/TouchLayer.h"
 #include "platform/net/FakeHttpTransport.h"
 #include "platform/services/SocialNetwork.h"
 #include "platform/storage/PlayerPrefs.h"
+#include "platform/tasks/TaskScheduler.h"
 #include "platform/ui/Input.h"
 #include "player/handler/PlayerHandler.h"
 #include "player/model/Player.h"
 #include "player/platform/FacebookManager.h"
 #include "SettingsPopupKit.h"
+#include "social/settings/DownloadProfilePopup.h"
 #include "social/settings/GameSettingsPopup.h"
 #include "social/settings/ILanguageFlagAtlas.h"
 #include "support/ServicePipelineFixture.h"
+#include "support/TempContent.h"
 #include "support/UiStateTree.h"
 #include "ui/CameraLayerHandler.h"
 #include "ui/CVUIState.h"
@@ -408,6 +415,45 @@ TEST_F(GameSettingsPopupTest, TheLanguageListClosesWhateverItsAnswerAndTheSettin
     EXPECT_EQ(handler->OpenCount(), 0u);
     EXPECT_EQ(popup->LanguageSprite->SpriteName, "English-Flag");
     Corvane::Util::Alias::Set<Corvane::Configuration::LocalizationConfigurationAsset>(nullptr);
+}
+
+// The download profile chosen from the settings: the full download starts when its popup closes, the
+// two other profiles start nothing.
+TEST_F(GameSettingsPopupTest, ChoosingTheFullDownloadHereFetchesEveryBundleWhenTheChoiceCloses) {
+    using Corvane::Assets::AssetBundleUtil;
+    using Corvane::Social::Settings::DownloadProfilePopup;
+    Platform::AssetBundleFetch::Reset();
+    auto content = std::make_unique<TestSupport::TempContent>();
+    content->WriteBundleAsset("pack/a", "Asset", R"({"n": 1})");
+    content->WriteBundleAsset("Android", "AssetBundleManifest",
+                              R"({"Bundles": {"pack/a": {"Hash": ")" + Platform::AssetBundle::Open("pack/a")->ContentHash().ToString() + R"("}}})");
+    content->WriteBundleAsset("scriptableobjects/assetbundletable", "AssetBundleTable", R"({"AndroidBundles": [{"Id": "pack/a", "Size": 10}]})");
+    Platform::TaskScheduler::Start(Platform::TaskScheduler::PersistentHost, AssetBundleUtil::Init());
+    Step(4);
+    GameObject* choice = GameObject::Create("DownloadProfilePopup");
+    choice->SetActive(false);
+    choice->AddComponent<DownloadProfilePopup>()->PopupPanel = choice->AddComponent<Platform::UI::Panel>();
+    handler->DownloadProfilePopupTemplate = choice;
+
+    GameSettingsPopup* popup = Open();
+    struct Row {
+        void (DownloadProfilePopup::*tap)();
+        bool fetched;
+    };
+    for (const Row& row : {Row{&DownloadProfilePopup::SetToBigAndInfrequent, false}, Row{&DownloadProfilePopup::SetToFullDownload, true}}) {
+        popup->ChangeDownloadOption();
+        Step(2);
+        auto* opened = dynamic_cast<DownloadProfilePopup*>(handler->CurrentPopup());
+        ASSERT_NE(opened, nullptr);
+        (opened->*row.tap)();
+        EXPECT_FALSE(AssetBundleUtil::IsAssetBundleOnMemory("pack/a")) << "nothing before the choice closes";
+        Answer(true);
+        for (int i = 0; i < 5; ++i) AssetBundleUtil::UpdateRequests();
+        EXPECT_EQ(AssetBundleUtil::IsAssetBundleOnMemory("pack/a"), row.fetched);
+        EXPECT_EQ(handler->OpenCount(), 0u);
+    }
+    AssetBundleUtil::DownloadProfile = Corvane::Assets::AssetDownloadProfile::SmallAndFrequent;
+    Corvane::Assets::CVAssetManager::Release();
 }
 
 }  // namespace
