@@ -62,6 +62,9 @@
 #include "meta/news/ConfigAssetRows.h"
 #include "social/news/NewsHandler.h"
 #include "social/news/NewsPlayerEvents.h"
+#include "social/settings/ILanguageFlagAtlas.h"
+#include "social/settings/SettingsTemplateTypes.h"
+#include "game/LanguageFlagAtlas.h"
 #include "ui/CVUIStateMachine.h"
 #include "ui/IUIContent.h"
 #include "units/npc/archetypes/NpcTemplateTypes.h"
@@ -295,6 +298,7 @@ DynamicShopPlaceholder dynamicShop;
 GuildClient guildClient;
 GuildNewsEvents guildNews;
 GuildBadges guildBadges;
+LanguageFlagAtlas languageFlagAtlas;
 // What the player service's offline mock reads of the running game, for the run.
 App::OfflineGame offlineGame;
 // The calendar as the interface reads it, and the levels' special objectives.
@@ -360,6 +364,7 @@ void CompositionRoot::Install() {
     InstallGuild();
     InstallSocial();
     InstallOffersAndNews();
+    InstallSettings();
 }
 
 void CompositionRoot::Uninstall() {
@@ -663,6 +668,13 @@ void CompositionRoot::InstallOffersAndNews() {
     _installs.Set(Social::INewsBoard::Current, &newsBoard);
     News::NewsTemplateTypes::Register();
     Offer::GUI::OfferTemplateTypes::Register();
+}
+
+// The settings popups: their template types and click actions (after the scenes' own, which the
+// registry's release forgets with them) and the language flags' atlas.
+void CompositionRoot::InstallSettings() {
+    _installs.Call(&Social::Settings::SettingsTemplateTypes::Register, [] {});
+    _installs.Set(Social::Settings::ILanguageFlagAtlas::Current, &languageFlagAtlas);
 }
 
 // The guild client: beside the player handler from the player's load, behind the lair's fragment

@@ -35,6 +35,7 @@ private:
     static void InstallScenes();
     static void InstallSocial();
     static void InstallOffersAndNews();
+    static void InstallSettings();
 
     static inline bool _installed = false;
 };

@@ -224,6 +224,7 @@ void RegisterStarters() {
     ComponentTypeRegistry::Register<Lair::CharacterSelectionPanel>("CharacterSelectionPanel")
         .Link("ParentState", Ref(&Lair::CharacterSelectionPanel::ParentState));
     Action<Lair::CharacterSelectionPanel>("CharacterSelectionPanel.SelectButton", [](auto& p) { p.SelectButton(); });
+    Action<Lair::CharacterSelectionPanel>("CharacterSelectionPanel.OnGameSettingsClick", [](auto& p) { p.OnGameSettingsClick(); });
 }
 
 void RegisterWorldMap() {
@@ -261,6 +262,7 @@ void RegisterWorldMap() {
 
 void RegisterLair() {
     ComponentTypeRegistry::Register<Lair::LairPanel>("LairPanel").Link("BossDummy", Ref(&Lair::LairPanel::BossDummy));
+    Action<Lair::LairPanel>("LairPanel.OnGameSettingsClick", [](auto& p) { p.OnGameSettingsClick(); });
     ComponentTypeRegistry::Register<Lair::NavigationBarHandler>("NavigationBarHandler");
     ComponentTypeRegistry::Register<Lair::NavigationBarButton>("NavigationBarButton")
         .Custom("StateType", TypeField(&Lair::NavigationBarButton::StateType))

@@ -152,6 +152,18 @@ protected:
     std::unique_ptr<TestSupport::TempContent> content;
 };
 
+// The stored download profile is taken as it is: a value outside the three profiles is kept (it loads
+// like the two small ones), never turned into the full download.
+TEST_F(AssetBundleRequestTest, TheStoredDownloadProfileIsTakenAsItIsOutsideTheThreeToo) {
+    for (const int stored : {1, 2, 7, -1}) {
+        Platform::PlayerPrefs::SetInt(AssetBundleUtil::DownloadProfileKey, stored);
+        Platform::TaskScheduler::Start(Platform::TaskScheduler::PersistentHost, AssetBundleUtil::Init());
+        Step(4);
+        EXPECT_EQ(static_cast<int>(AssetBundleUtil::DownloadProfile), stored);
+    }
+    AssetBundleUtil::DownloadProfile = Corvane::Assets::AssetDownloadProfile::SmallAndFrequent;
+}
+
 TEST_F(AssetBundleRequestTest, ARequestLoadsItsWholeDependencyChainAndCallsBackFromThePump) {
     std::vector<std::string> calls;
     BundleRequest a = AssetBundleUtil::CreateDownloadRequestForBundleWithDependencies("boss");

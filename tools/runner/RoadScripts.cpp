@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "LairRoad.h"
+#include "SettingsRoad.h"
 #include "game/LevelPlayReport.h"
 #include "items/formulas/ValuesUtil.h"
 #include "level/flow/Level.h"
@@ -541,7 +542,8 @@ void RoadScripts::AddWayBack(Road& road) {
 }
 
 bool RoadScripts::Known(const std::string& script) {
-    return script == "returning" || script == "level" || script == "new" || script == "replay" || script == "lair";
+    return script == "returning" || script == "level" || script == "new" || script == "replay" || script == "lair" ||
+           script == "settings";
 }
 
 void RoadScripts::AddLairArrival(Road& road) {
@@ -579,6 +581,12 @@ void RoadScripts::Build(const std::string& script, Road& road) {
     road.Where = &RoadScripts::CurrentState;
     if (script == "lair") {
         LairRoad::Build(road);
+        return;
+    }
+    if (script == "settings") {
+        AddLairArrival(road);
+        SettingsRoad::Add(road);
+        road.EndsWith("the lair's settings switched the language to French and back by touch, and closed");
         return;
     }
     if (script == "new") {

@@ -550,8 +550,9 @@ std::string AssetBundleUtil::GetStringDownloadProgress(std::uint64_t downloaded,
 }
 
 Platform::Task AssetBundleUtil::Init() {
-    DownloadProfile = static_cast<AssetDownloadProfile>(
-        std::clamp(Platform::PlayerPrefs::GetInt(DownloadProfileKey, 0), 0, 2));
+    // A stored value outside the three profiles is kept as it is: it loads like the two small ones
+    // (only FullAtStartup downloads everything) and is reported as its number.
+    DownloadProfile = static_cast<AssetDownloadProfile>(Platform::PlayerPrefs::GetInt(DownloadProfileKey, 0));
     CreateMemoryState();
     AssetBundlePump::Ensure();
     BundleRequest manifest = CreateDownloadRequestForBundleWithDependencies(GetPlataformName());

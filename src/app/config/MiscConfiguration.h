@@ -28,7 +28,10 @@ public:
     std::vector<std::string> ProfanityLanguagesList{};
     float RaidXpMultiplier{};
     int MaxSimultaneousRaid{};
-    int MaxBossSlots{};};
+    int MaxBossSlots{};
+    // The community chat invitation that the settings offer to open in the browser; empty: none.
+    std::string CommunityChatInvitationUrl{};
+};
 
 inline void from_json(const nlohmann::json& j, MiscConfiguration& a) {
     Platform::Json::RequireObject(j, "MiscConfiguration");
@@ -48,6 +51,7 @@ inline void from_json(const nlohmann::json& j, MiscConfiguration& a) {
     Platform::Json::Read(j, "CraftTutorialArcherFragmentId", a.CraftTutorialArcherFragmentId);
     Platform::Json::Read(j, "ProfanityLanguagesList", a.ProfanityLanguagesList);
     Platform::Json::Read(j, "RaidXpMultiplier", a.RaidXpMultiplier);
+    if (j.contains("CommunityChatInvitationUrl")) Platform::Json::Read(j, "CommunityChatInvitationUrl", a.CommunityChatInvitationUrl);
     Platform::Json::Read(j, "MaxSimultaneousRaid", a.MaxSimultaneousRaid);
     Platform::Json::Read(j, "MaxBossSlots", a.MaxBossSlots);
 }

@@ -15,6 +15,7 @@ struct AppState {
     std::string version = "1.0";
     RuntimePlatform platform = RuntimePlatform::LinuxPlayer;
     NetworkReachability reachability = NetworkReachability::ReachableViaLocalAreaNetwork;
+    std::vector<std::string> openedUrls;
 };
 
 AppState& State() {
@@ -54,6 +55,9 @@ bool Application::isMobilePlatform() {
 
 NetworkReachability Application::internetReachability() { return State().reachability; }
 void Application::SetInternetReachability(NetworkReachability value) { State().reachability = value; }
+
+void Application::OpenURL(std::string url) { State().openedUrls.push_back(std::move(url)); }
+const std::vector<std::string>& Application::OpenedURLs() { return State().openedUrls; }
 
 void Application::Release() { State() = AppState{}; }
 

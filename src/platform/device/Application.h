@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace Platform {
 
@@ -40,6 +41,10 @@ public:
     static bool isMobilePlatform();
     static NetworkReachability internetReachability();  // ReachableViaLocalAreaNetwork
     static void SetInternetReachability(NetworkReachability value);
+
+    // Asks the system to open an address in the browser: recorded, nothing leaves the machine.
+    static void OpenURL(std::string url);
+    static const std::vector<std::string>& OpenedURLs();
 
     static void Release();
 };

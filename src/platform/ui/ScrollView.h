@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/engine/Component.h"
+#include "platform/engine/EngineEvent.h"
 
 namespace Platform::UI {
 
@@ -12,10 +13,22 @@ public:
     float ScrollX = 0.0f;
     float ScrollY = 0.0f;
 
+    // Whether a finger drags the content now; letting go raises OnDragFinished.
+    bool IsDragging() const { return dragging_; }
+    void SetDragging(bool dragging) {
+        const bool finished = dragging_ && !dragging;
+        dragging_ = dragging;
+        if (finished) OnDragFinished.Raise();
+    }
+    EngineEvent<> OnDragFinished;
+
     void ResetPosition() {
         ScrollX = 0.0f;
         ScrollY = 0.0f;
     }
+
+private:
+    bool dragging_ = false;
 };
 
 }  // namespace Platform::UI

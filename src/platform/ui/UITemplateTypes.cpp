@@ -1,9 +1,14 @@
 #include "platform/ui/UITemplateTypes.h"
 
 #include "platform/assets/ComponentTypeRegistry.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Transform.h"
+#include "platform/ui/CenterOnChild.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Panel.h"
+#include "platform/ui/ScrollView.h"
+#include "platform/ui/Slider.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Texture.h"
 #include "platform/ui/TouchArea.h"
@@ -25,6 +30,13 @@ void UITemplateTypes::Register() {
         .Field("CellHeight", &Grid::CellHeight)
         .Field("MaxPerLine", &Grid::MaxPerLine);
     ComponentTypeRegistry::Register<TouchArea>("TouchArea");
+    ComponentTypeRegistry::Register<Slider>("Slider");
+    ComponentTypeRegistry::Register<ScrollView>("ScrollView")
+        .Field("CanMoveHorizontally", &ScrollView::CanMoveHorizontally)
+        .Field("CanMoveVertically", &ScrollView::CanMoveVertically);
+    ComponentTypeRegistry::Register<CenterOnChild>("CenterOnChild").Link("View", [](CenterOnChild& c, Transform& t) {
+        c.View = t.GetGameObject()->GetComponent<ScrollView>();
+    });
     ComponentTypeRegistry::Register<Texture>("Texture");
     ComponentTypeRegistry::Register<WidgetTween>("WidgetTween")
         .Field("From", &WidgetTween::From)

@@ -1,0 +1,13 @@
+#pragma once
+
+namespace Corvane::Social::Settings {
+
+// Registers the scene template types and click actions of the settings popups: the settings, the
+// language list with its entries, the credits, the download profile choice and the feedback form,
+// with the localised labels they hold. Types another part has registered already are kept.
+class SettingsTemplateTypes {
+public:
+    static void Register();
+};
+
+}  // namespace Corvane::Social::Settings
