@@ -62,6 +62,9 @@
 #include "social/ConfigAssetRows.h"
 #include "social/news/NewsHandler.h"
 #include "social/news/NewsPlayerEvents.h"
+#include "social/mail/HolderAssetRows.h"
+#include "social/mail/MailCatalogue.h"
+#include "game/MailGuild.h"
 #include "ui/CVUIStateMachine.h"
 #include "ui/IUIContent.h"
 #include "units/npc/archetypes/NpcTemplateTypes.h"
@@ -306,6 +309,9 @@ void StartVipWatchers() {
 }
 // The player handler hears the news poll's guild invitations through this, for the run.
 Social::NewsPlayerEvents newsPlayerEvents;
+// The built-in mail the player handler reads, and the guild actions of the mailbox's invitations.
+Social::MailCatalogue mailCatalogue;
+MailGuild mailGuild;
 
 // The services every level of the game runs on: the level scene builds each level's context on these.
 Level::LevelContext::Services LevelServicesOfTheGame() {
@@ -347,6 +353,7 @@ void CompositionRoot::Install() {
     InstallScenes();
     InstallGuild();
     InstallSocial();
+    InstallMailbox();
 }
 
 void CompositionRoot::Uninstall() {
@@ -633,6 +640,14 @@ void CompositionRoot::InstallEventsAndVip() {
 void CompositionRoot::InstallSocial() {
     _installs.Set(Players::IPlayerNewsEvents::Current, &newsPlayerEvents);
     _installs.AtClear(&Social::NewsHandler::Reset);
+}
+
+// The mailbox: the built-in mail of the holder's content, read by the player handler when a reward
+// brings messages, and the invitations' guild actions on the guild client.
+void CompositionRoot::InstallMailbox() {
+    ConfigAssetHolder::RegisterAuthored<Social::MailMessagesAsset>();
+    _installs.Set(Players::IMailCatalogue::Current, &mailCatalogue);
+    _installs.Set(Social::IMailGuild::Current, &mailGuild);
 }
 
 // The guild client: beside the player handler from the player's load, behind the lair's fragment
