@@ -353,6 +353,21 @@ void MailBoxPanel::ShowItemIcon(Players::RewardItemGui& icon, const POCO::Item& 
     }
 }
 
+void MailBoxPanel::ShowCurrencyIcon(int amount, Platform::ObjectRef<Players::RewardItemGui>& icon,
+                                    const Platform::ObjectRef<Platform::GameObject>& iconTemplate,
+                                    Platform::ObjectRef<Platform::GameObject>& effect,
+                                    const Platform::ObjectRef<Platform::GameObject>& effectTemplate) {
+    if (amount <= 0) return;
+    if (icon.Get() == nullptr) {
+        icon = MakeIcon(iconTemplate);
+        if (effect.Get() == nullptr) effect = MakeEffect(effectTemplate, icon.Get());
+    }
+    if (auto* shown = icon.Get()) {
+        shown->GetGameObject()->SetActive(true);
+        if (auto* quantity = shown->QuantityLabel.Get()) quantity->SetText(std::to_string(amount));
+    }
+}
+
 void MailBoxPanel::SetRewards() {
     for (const auto& ref : _allRewardGuiItems) {
         if (auto* icon = ref.Get()) icon->GetGameObject()->SetActive(false);
@@ -360,26 +375,8 @@ void MailBoxPanel::SetRewards() {
     const MailBoxItem* selected = _selectedItem.Get();
     if (selected == nullptr || !selected->Rewards) return;
     const POCO::RewardInfo& reward = *selected->Rewards;
-    if (reward.SoftCurrency > 0) {
-        if (_goldRewardItemGui.Get() == nullptr) {
-            _goldRewardItemGui = MakeIcon(RewardItemGold);
-            if (_goldRewardGfx.Get() == nullptr) _goldRewardGfx = MakeEffect(GoldRewardGfxTemplate, _goldRewardItemGui.Get());
-        }
-        if (auto* gold = _goldRewardItemGui.Get()) {
-            gold->GetGameObject()->SetActive(true);
-            if (auto* quantity = gold->QuantityLabel.Get()) quantity->SetText(std::to_string(reward.SoftCurrency));
-        }
-    }
-    if (reward.HardCurrency > 0) {
-        if (_rubyRewardItemGui.Get() == nullptr) {
-            _rubyRewardItemGui = MakeIcon(RewardItemRuby);
-            if (_rubyRewardGfx.Get() == nullptr) _rubyRewardGfx = MakeEffect(RubyRewardGfxTemplate, _rubyRewardItemGui.Get());
-        }
-        if (auto* ruby = _rubyRewardItemGui.Get()) {
-            ruby->GetGameObject()->SetActive(true);
-            if (auto* quantity = ruby->QuantityLabel.Get()) quantity->SetText(std::to_string(reward.HardCurrency));
-        }
-    }
+    ShowCurrencyIcon(reward.SoftCurrency, _goldRewardItemGui, RewardItemGold, _goldRewardGfx, GoldRewardGfxTemplate);
+    ShowCurrencyIcon(reward.HardCurrency, _rubyRewardItemGui, RewardItemRuby, _rubyRewardGfx, RubyRewardGfxTemplate);
     if (reward.Items) {
         std::vector<POCO::Item> items;
         for (const auto& item : *reward.Items) {
@@ -491,22 +488,9 @@ void MailBoxPanel::AfterRewardApplied(Platform::ObjectRef<MailBoxItem> entry, st
         FinishCollected(entry, id);
         return;
     }
-    if (rewardInfo && rewardInfo->SoftCurrency >= 1) {
-        if (auto* effect = _goldRewardGfx.Get()) {
-            effect->SetActive(true);
-            if (auto* gfx = effect->GetComponent<Gameplay::Gfx::GFXHandler>()) gfx->Play();
-            Gameplay::Gfx::CurrencyGFXUtil::PlayGoldGfx(PositionOf(effect), PositionOf(GoldGFXTarget.Get()), GFXCurve,
-                                                        EffectRenderQueue());
-        }
-    }
-    if (rewardInfo && rewardInfo->HardCurrency >= 1) {
-        if (auto* effect = _rubyRewardGfx.Get()) {
-            effect->SetActive(true);
-            if (auto* gfx = effect->GetComponent<Gameplay::Gfx::GFXHandler>()) gfx->Play();
-            Gameplay::Gfx::CurrencyGFXUtil::PlayRubyGfx(PositionOf(effect), PositionOf(RubyGFXTarget.Get()), GFXCurve,
-                                                        EffectRenderQueue());
-        }
-    }
+    using Gameplay::Gfx::CurrencyGFXUtil;
+    if (rewardInfo && rewardInfo->SoftCurrency >= 1) FlyCurrency(_goldRewardGfx.Get(), GoldGFXTarget.Get(), &CurrencyGFXUtil::PlayGoldGfx);
+    if (rewardInfo && rewardInfo->HardCurrency >= 1) FlyCurrency(_rubyRewardGfx.Get(), RubyGFXTarget.Get(), &CurrencyGFXUtil::PlayRubyGfx);
     if (hasItems && rewardInfo->HasEnoughSpaceForItems) {
         for (std::size_t i = 0; i < _itemRewardGfx.size() && i < _rewardGuiItems.size(); ++i) {
             const auto* icon = _rewardGuiItems[i].Get();
@@ -519,6 +503,13 @@ void MailBoxPanel::AfterRewardApplied(Platform::ObjectRef<MailBoxItem> entry, st
     _playingEntry = entry;
     _playingId = id;
     _playingTask = StartCoroutine(WaitToDisableReward(entry, id));
+}
+
+void MailBoxPanel::FlyCurrency(Platform::GameObject* effect, Platform::GameObject* target, CurrencyFlight fly) {
+    if (effect == nullptr) return;
+    effect->SetActive(true);
+    if (auto* gfx = effect->GetComponent<Gameplay::Gfx::GFXHandler>()) gfx->Play();
+    fly(PositionOf(effect), PositionOf(target), GFXCurve, EffectRenderQueue());
 }
 
 Platform::Task MailBoxPanel::WaitToDisableReward(Platform::ObjectRef<MailBoxItem> entry, std::int32_t id) {

@@ -132,6 +132,14 @@ private:
     Players::RewardItemGui* MakeIcon(const Platform::ObjectRef<Platform::GameObject>& iconTemplate);
     Platform::GameObject* MakeEffect(const Platform::ObjectRef<Platform::GameObject>& effectTemplate, Players::RewardItemGui* icon);
     void ShowItemIcon(Players::RewardItemGui& icon, const POCO::Item& item);
+    // The gold or ruby icon for a gift of `amount` (none when 0), made with its effect on first need.
+    void ShowCurrencyIcon(int amount, Platform::ObjectRef<Players::RewardItemGui>& icon,
+                          const Platform::ObjectRef<Platform::GameObject>& iconTemplate,
+                          Platform::ObjectRef<Platform::GameObject>& effect,
+                          const Platform::ObjectRef<Platform::GameObject>& effectTemplate);
+    using CurrencyFlight = Platform::TaskHandle (*)(Platform::Vector3, Platform::Vector3, std::function<float(float)>, int);
+    // Plays the icon's effect and flies the currency from it to the target.
+    void FlyCurrency(Platform::GameObject* effect, Platform::GameObject* target, CurrencyFlight fly);
     int EffectRenderQueue() const;
 
     Platform::ObjectRef<MailBoxItem> _selectedItem;

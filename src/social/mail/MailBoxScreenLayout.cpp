@@ -8,6 +8,7 @@
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Texture.h"
 #include "platform/ui/TouchArea.h"
+#include "level/presentation/effects/GFXOnce.h"
 #include "player/helpers/RewardItemGui.h"
 #include "player/model/AvatarComponent.h"
 #include "ui/UIButtonEnhanced.h"
@@ -142,6 +143,12 @@ MailBoxPanel* MailBoxScreenLayout::Build(GameObject* root) {
     panel->RewardItemGold = GiftIcon(templates, "GoldGift");
     panel->RewardItemRuby = GiftIcon(templates, "RubyGift");
     panel->RewardItemEquip = GiftIcon(templates, "ItemGift");
+    for (auto [slot, name] : {std::pair{&panel->GoldRewardGfxTemplate, "GoldGiftEffect"}, std::pair{&panel->RubyRewardGfxTemplate, "RubyGiftEffect"},
+                              std::pair{&panel->ItemRewardGfxTemplate, "ItemGiftEffect"}}) {
+        GameObject* effect = Child(templates, name);
+        effect->AddComponent<Gameplay::Gfx::GFXOnce>();
+        *slot = effect;
+    }
     return panel;
 }
 

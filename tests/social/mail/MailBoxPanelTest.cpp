@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/localization/LocalizationUtil.h"
+#include "level/presentation/effects/CurrencyGFXUtil.h"
 #include "net/records/base/MessagePackSerializer.h"
 #include "net/records/base/ReturnPackage.h"
 #include "net/records/guild/GuildInviteToPlayerModel.h"
@@ -90,6 +91,7 @@ protected:
     void TearDown() override {
         Corvane::Social::IMailGuild::Current = nullptr;
         Corvane::UI::CVUIStateMachine::SetInstance(nullptr);
+        Corvane::Gameplay::Gfx::CurrencyGFXUtil::Release();
         Corvane::UI::CVUIState::ResetStatics();
         MailFixture::TearDown();
     }
@@ -318,8 +320,10 @@ TEST_F(MailBoxPanelTest, ACollectedGiftPlaysThenLeavesWhileSelectionsWait) {
     Select(1);
     panel->CollectItem();
     Step();
+    const int flights = Corvane::Gameplay::Gfx::CurrencyGFXUtil::Flights();
     Answer(Sent("collect_message").at(0), *Gold(10));
     EXPECT_TRUE(panel->IsPlayingGfx());
+    EXPECT_EQ(Corvane::Gameplay::Gfx::CurrencyGFXUtil::Flights(), flights + 1) << "the gold flies from its icon";
     EXPECT_TRUE(machine->LockTransitions);
     ASSERT_NE(Entry(2), nullptr);
     Select(2);
