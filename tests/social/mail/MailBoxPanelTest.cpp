@@ -22,7 +22,11 @@
 #include "social/mail/MailBoxPanel.h"
 #include "social/mail/MailBoxScreenLayout.h"
 #include "social/mail/MailFixture.h"
+#include "support/RecordingPlayerPopups.h"
 #include "support/UiStateTree.h"
+#include "items/ItemCollectionAsset.h"
+#include "player/helpers/RewardItemGui.h"
+#include "platform/engine/Transform.h"
 #include "ui/CVUIState.h"
 #include "ui/CVUIStateMachine.h"
 
@@ -417,6 +421,123 @@ TEST_F(MailBoxPanelTest, APanelGoneWhileItsRequestsAndGiftsAreInFlightIsNotReach
     Step(90);
     EXPECT_FALSE(machine->LockTransitions);
     EXPECT_TRUE(HasMessage(2)) << "an answer for a mailbox that is gone changes nothing";
+}
+
+}  // namespace
+
+namespace {
+
+// The icon atlases asked for, by kind, the heirloom one included.
+class AskedAtlases final : public Corvane::Players::IRewardAtlases {
+public:
+    std::vector<std::string> Asked;
+    void GetItemIconAtlas(Loaded loaded, Corvane::Units::Items::EquipmentTier, Corvane::Units::UnitClassNew,
+                          Corvane::Units::Items::EquipmentSource, int) override {
+        Asked.push_back("item");
+        loaded("ItemAtlas");
+    }
+    void GetTrinketItemIconAtlas(Loaded loaded) override {
+        Asked.push_back("trinket");
+        loaded("TrinketAtlas");
+    }
+    void GetHeirloomItemIconAtlas(Loaded loaded) override {
+        Asked.push_back("heirloom");
+        loaded("HeirloomAtlas");
+    }
+    void GetMineralItemIconAtlas(Loaded) override {}
+    void ShopBoosterIconAtlas(Loaded) override {}
+};
+
+class MailBoxItemGiftsTest : public MailBoxPanelTest {
+protected:
+    void SetUp() override {
+        MailBoxPanelTest::SetUp();
+        auto items = std::make_shared<Corvane::Units::Items::ItemCollectionAsset>();
+        auto piece = [&](int id, Corvane::Units::Items::EquipmentSlot slot, int rank, Corvane::Units::Items::ItemRarity rarity) {
+            auto& e = items->EquipmentList.emplace_back();
+            e.Id = id;
+            e.Slot = slot;
+            e.Rank = rank;
+            e.Rarity = rarity;
+            e.IconSpriteName = "Icon" + std::to_string(id);
+        };
+        piece(1001, Corvane::Units::Items::EquipmentSlot::Head, 0, Corvane::Units::Items::ItemRarity::Rare);
+        piece(1002, Corvane::Units::Items::EquipmentSlot::AnyFinger, 3, Corvane::Units::Items::ItemRarity::Epic);
+        piece(200001, Corvane::Units::Items::EquipmentSlot::AnyFinger, 1, Corvane::Units::Items::ItemRarity::Heirloom);
+        Corvane::Util::Alias::Set<Corvane::Units::Items::ItemCollectionAsset>(items);
+        Corvane::Players::IRewardAtlases::Current = &atlases;
+    }
+    void TearDown() override {
+        Corvane::Players::IRewardAtlases::Current = nullptr;
+        Corvane::Util::Alias::Set<Corvane::Units::Items::ItemCollectionAsset>(nullptr);
+        MailBoxPanelTest::TearDown();
+    }
+    static std::shared_ptr<POCO::RewardInfo> Pieces(bool room) {
+        auto reward = std::make_shared<POCO::RewardInfo>();
+        auto& items = reward->Items.emplace();
+        for (int id : {1001, 1002, 200001}) {
+            auto item = std::make_shared<POCO::Item>();
+            item->Id = id;
+            items.push_back(item);
+        }
+        reward->HasEnoughSpaceForItems = room;
+        return reward;
+    }
+
+    AskedAtlases atlases;
+    TestSupport::RecordingPlayerPopups popups;
+};
+
+TEST_F(MailBoxItemGiftsTest, PiecesShowTheirAtlasRarityAndRankAndARewardWithoutRoomAsksTheInventory) {
+    Open({Mail(1, Pieces(false)), Mail(2, Pieces(true))});
+    Select(1);
+    ASSERT_EQ(panel->ItemIcons().size(), 3u);
+    EXPECT_EQ(atlases.Asked, (std::vector<std::string>{"item", "trinket", "heirloom"})) << "from 200000 the heirloom atlas, ring or not";
+    const auto& icons = panel->ItemIcons();
+    EXPECT_EQ(icons[0]->IconSprite->SpriteName, "Icon1001");
+    EXPECT_EQ(icons[0]->IconSprite->AtlasName, "ItemAtlas");
+    EXPECT_EQ(icons[0]->RaritySprite->SpriteName, "Item-Quality-Rare");
+    EXPECT_EQ(icons[0]->RankIconSprite->Alpha(), 0.0f) << "rank 0 hides the rank";
+    EXPECT_EQ(icons[1]->RankIconSprite->SpriteName, "Rank-3-Icon");
+    EXPECT_EQ(icons[1]->RankIconSprite->Alpha(), 1.0f);
+    EXPECT_EQ(icons[2]->RaritySprite->SpriteName, "Item-Quality-Heirloom");
+    EXPECT_EQ(icons[2]->IconSprite->AtlasName, "HeirloomAtlas");
+
+    panel->CollectItem();
+    Step();
+    Answer(Sent("collect_message").at(0), *Pieces(false));
+    Step(2);
+    ASSERT_EQ(popups.Popups.size(), 1u);
+    EXPECT_EQ(popups.Popups[0].Kind, "inventoryFull");
+    Step(120);
+    Select(2);
+    panel->CollectItem();
+    Step();
+    Answer(Sent("collect_message").at(1), *Pieces(true));
+    EXPECT_EQ(popups.Popups.size(), 1u) << "with room no popup opens";
+    int playing = 0;
+    for (const auto& icon : panel->ItemIcons()) {
+        const Platform::Transform& t = icon->GetGameObject()->GetTransform();
+        for (std::size_t i = 0; i < t.ChildCount(); ++i) {
+            const Platform::GameObject* child = t.GetChild(i)->GetGameObject();
+            if (child->Name().find("ItemGiftEffect") == 0 && child->ActiveSelf()) ++playing;
+        }
+    }
+    EXPECT_EQ(playing, 3) << "each shown piece plays its effect";
+}
+
+TEST_F(MailBoxItemGiftsTest, ATimedEventChangeRebuildsTheSelectedGiftsIconsAndOnlyHidesThemWithoutSelection) {
+    Open({Mail(1, Gold(5))});
+    panel->SetRewards();
+    EXPECT_EQ(panel->GoldIcon(), nullptr) << "nothing selected: nothing shown";
+    Select(1);
+    ASSERT_NE(panel->GoldIcon(), nullptr);
+    panel->GoldIcon()->GetGameObject()->SetActive(false);
+    panel->SetRewards();
+    EXPECT_TRUE(panel->GoldIcon()->GetGameObject()->ActiveSelf());
+    panel->Clear();
+    panel->SetRewards();
+    EXPECT_FALSE(panel->GoldIcon()->GetGameObject()->ActiveSelf());
 }
 
 }  // namespace
