@@ -93,9 +93,9 @@ void MailBoxPanel::StartOpeningPanel() {
     SetActive(Message, false);
     if (auto* label = ButtonLabel.Get()) label->SetLabelKey("GenericCollect");
     DisableCollect(CollectButton);
-    if (!_followingEvents && UI::ITimedEventSource::Current != nullptr) {
-        UI::ITimedEventSource::Current->OnEventChange().Register({this, &MailBoxPanel::SetRewards});
-        _followingEvents = true;
+    if (_events == nullptr && UI::ITimedEventSource::Current != nullptr) {
+        _events = UI::ITimedEventSource::Current;
+        _events->OnEventChange().Register({this, &MailBoxPanel::SetRewards});
     }
     Setup();
     if (!_followingInvites) {
@@ -159,11 +159,10 @@ void MailBoxPanel::StopFollowingEvents() {
         _followingInvites = false;
         _handler = {};
     }
-    if (_followingEvents) {
-        if (UI::ITimedEventSource::Current != nullptr) {
-            UI::ITimedEventSource::Current->OnEventChange().Unregister({this, &MailBoxPanel::SetRewards});
-        }
-        _followingEvents = false;
+    // The calendar the game installs lives for the run; the one followed is the one left.
+    if (_events != nullptr) {
+        _events->OnEventChange().Unregister({this, &MailBoxPanel::SetRewards});
+        _events = nullptr;
     }
 }
 
@@ -698,7 +697,8 @@ void MailBoxPanel::RemapReferences(const Platform::CloneMap& map) {
     _lastCollectedItemId.reset();
     _open = false;
     _handler = {};
-    _followingInvites = _followingEvents = _followingLanguage = _followingJoin = false;
+    _followingInvites = _followingLanguage = _followingJoin = false;
+    _events = nullptr;
     _acceptsSent.clear();
     _loweredFor = nullptr;
     _lowered.clear();

@@ -24,6 +24,7 @@
 #include "player/helpers/RewardItemGui.h"
 #include "social/mail/MailBoxItem.h"
 #include "ui/BasePanel.h"
+#include "ui/ITimedEventSource.h"
 #include "ui/UIButtonEnhanced.h"
 
 namespace Corvane::Social {
@@ -160,7 +161,7 @@ private:
     bool _open = false;
     Platform::ObjectRef<Players::PlayerHandler> _handler;
     bool _followingInvites = false;
-    bool _followingEvents = false;
+    UI::ITimedEventSource* _events = nullptr;
     bool _followingLanguage = false;
     bool _followingJoin = false;
     std::set<std::string> _acceptsSent;
