@@ -15,6 +15,7 @@
 #include "net/records/social/CollectMessageTO.h"
 #include "net/records/social/DeleteMessageTO.h"
 #include "platform/engine/GameObject.h"
+#include "platform/services/AnalyticsService.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "player/handler/PlayerHandler.h"
 #include "player/model/Player.h"
@@ -217,6 +218,7 @@ TEST_F(MailBoxPanelTest, EachKindOfMessageShowsItsControlsAndSendsItsAction) {
 }
 
 TEST_F(MailBoxPanelTest, TheTitleCountsTheMessagesAsTheyLeave) {
+    Platform::AnalyticsService::Release();
     Open({});
     EXPECT_EQ(Title(), "Mailbox");
     EXPECT_TRUE(panel->Items.empty());
@@ -240,6 +242,15 @@ TEST_F(MailBoxPanelTest, TheTitleCountsTheMessagesAsTheyLeave) {
     Step();
     Answer(Sent("collect_message").at(0), *Gold(5));
     EXPECT_EQ(Title(), "Mailbox");
+    // Each delete and each collect is reported as it is answered.
+    std::vector<std::string> reported;
+    for (const auto& event : Platform::AnalyticsService::EngineEvents()) {
+        if (event.Name != "Misc - General") continue;
+        reported.push_back(event.Parameters.find("MailboxDeleteMessage") != std::string::npos ? "delete"
+                           : event.Parameters.find("MailboxCollectGift") != std::string::npos ? "collect"
+                                                                                               : event.Parameters);
+    }
+    EXPECT_EQ(reported, (std::vector<std::string>{"delete", "delete", "collect"}));
 }
 
 TEST_F(MailBoxPanelTest, AClickSelectsOnceHoweverOftenTheListWasFilled) {
