@@ -65,6 +65,9 @@
 #include "social/settings/ILanguageFlagAtlas.h"
 #include "social/settings/SettingsTemplateTypes.h"
 #include "game/LanguageFlagAtlas.h"
+#include "social/mail/HolderAssetRows.h"
+#include "social/mail/MailCatalogue.h"
+#include "game/MailGuild.h"
 #include "ui/CVUIStateMachine.h"
 #include "ui/IUIContent.h"
 #include "units/npc/archetypes/NpcTemplateTypes.h"
@@ -322,6 +325,9 @@ LairOffers lairOffers;
 NewsBoardSource newsBoard;
 // The player handler hears the news poll's guild invitations through this, for the run.
 Social::NewsPlayerEvents newsPlayerEvents;
+// The built-in mail the player handler reads, and the guild actions of the mailbox's invitations.
+Social::MailCatalogue mailCatalogue;
+MailGuild mailGuild;
 
 // The services every level of the game runs on: the level scene builds each level's context on these.
 Level::LevelContext::Services LevelServicesOfTheGame() {
@@ -365,6 +371,7 @@ void CompositionRoot::Install() {
     InstallSocial();
     InstallOffersAndNews();
     InstallSettings();
+    InstallMailbox();
 }
 
 void CompositionRoot::Uninstall() {
@@ -675,6 +682,14 @@ void CompositionRoot::InstallOffersAndNews() {
 void CompositionRoot::InstallSettings() {
     _installs.Call(&Social::Settings::SettingsTemplateTypes::Register, [] {});
     _installs.Set(Social::Settings::ILanguageFlagAtlas::Current, &languageFlagAtlas);
+}
+
+// The mailbox: the built-in mail of the holder's content, read by the player handler when a reward
+// brings messages, and the invitations' guild actions on the guild client.
+void CompositionRoot::InstallMailbox() {
+    ConfigAssetHolder::RegisterAuthored<Social::MailMessagesAsset>();
+    _installs.Set(Players::IMailCatalogue::Current, &mailCatalogue);
+    _installs.Set(Social::IMailGuild::Current, &mailGuild);
 }
 
 // The guild client: beside the player handler from the player's load, behind the lair's fragment

@@ -36,6 +36,7 @@ private:
     static void InstallSocial();
     static void InstallOffersAndNews();
     static void InstallSettings();
+    static void InstallMailbox();
 
     static inline bool _installed = false;
 };

@@ -5,9 +5,12 @@
 #include "platform/ui/TouchArea.h"
 #include "platform/ui/Widget.h"
 #include "screens/lair/NavigationBarButton.h"
+#include "social/MailBoxNotification.h"
 #include "social/SocialHubPanel.h"
+#include "social/mail/MailBoxScreenLayout.h"
 #include "social/friends/FriendsScreenLayout.h"
 #include "social/notifications/NotificationIconMenu.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
 #include "ui/CVUIStateTransition.h"
 #include "ui/UIButtonEnhanced.h"
@@ -47,6 +50,17 @@ void FriendsBadge(GameObject* button) {
     badge->SetActive(true);
 }
 
+// The mailbox badge on a button: the count of new messages, shown while there are any.
+void MailBadge(GameObject* button) {
+    GameObject* badge = Child(button, "MailBadge");
+    badge->SetActive(false);
+    GameObject* holder = Child(badge, "MailBadgeHolder");
+    auto* notification = badge->AddComponent<Social::MailBoxNotification>();
+    notification->MailNotificationHolder = holder;
+    notification->MailLabel = holder->AddComponent<Platform::UI::Label>();
+    badge->SetActive(true);
+}
+
 // A button that opens `type` among the substates of `parent` when tapped.
 void OpensSubstate(GameObject* button, UI::CVUIState* parent, UI::CVUIPanelType type) {
     button->AddComponent<Platform::UI::TouchArea>();
@@ -75,9 +89,13 @@ void SocialScreens::BuildInLair(UI::CVUIState* lairRoot, Platform::GameObject* n
         GameObject* friendsButton = Child(go, "FriendsButton");
         OpensSubstate(friendsButton, lairRoot, UI::CVUIPanelType::LairFriends);
         FriendsBadge(friendsButton);
+        GameObject* mailButton = Child(go, "MailBoxButton");
+        OpensSubstate(mailButton, lairRoot, UI::CVUIPanelType::LairMailBox);
+        MailBadge(mailButton);
         return hub;
     });
     Substate(lairRoot, UI::CVUIPanelType::LairFriends, [](GameObject* go) { return Social::FriendsScreenLayout::Build(go); });
+    Substate(lairRoot, UI::CVUIPanelType::LairMailBox, [](GameObject* go) { return Social::MailBoxScreenLayout::Build(go); });
 
     if (navigationBar == nullptr) return;
     GameObject* entry = Child(navigationBar, "SocialButton");

@@ -354,6 +354,26 @@ void PopupHandler::OpenInspectPopup(const std::string& inspectPlayerId, IInspect
     InnerLoadPopupFromAssetBundle(setup, std::move(callback), InspectPopup.BundlePath, InspectPopup.Path, soundGroup);
 }
 
+void PopupHandler::OpenCountryPopup(PopupResult callback, const std::string& titleKey, bool addAnyCountry,
+                                    const std::string& soundGroup, PopupAction popupCallback) {
+    auto setup = [titleKey, addAnyCountry, popupCallback = std::move(popupCallback)](GenericConfirmationPopup* popup) {
+        SetLabel(popup->PopupTitle, UIContent::TextOrEmpty(titleKey));
+        if (auto* countries = dynamic_cast<ICountrySelectionPopup*>(popup)) {
+            countries->Setup(addAnyCountry);
+        } else {
+            Platform::Debug::LogError("PopupHandler: the country popup's template holds no country selection popup");
+        }
+        if (popupCallback) popupCallback(popup);
+    };
+    ObjectRef<PopupHandler> self(this);
+    auto closeThenReport = [self, callback = std::move(callback)](bool isConfirmed, GenericConfirmationPopup* popup) {
+        if (PopupHandler* handler = self.Get()) handler->ClosePopup(popup);
+        if (callback) callback(isConfirmed, popup);
+    };
+    InnerLoadPopupFromAssetBundle(setup, std::move(closeThenReport), CountrySelectionPopup.BundlePath,
+                                  CountrySelectionPopup.Path, soundGroup);
+}
+
 void PopupHandler::OpenRaidConfirmationPopup(PopupResult callback, const std::string& soundGroup,
                                              PopupAction popupCallback) {
     OpenTemplatePopup(RaidConfirmationPopup, std::move(callback), soundGroup, std::move(popupCallback));

@@ -9,6 +9,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ObjectRef.h"
 #include "ui/GenericConfirmationPopup.h"
+#include "ui/ICountrySelectionPopup.h"
 #include "ui/IDynamicShopReferences.h"
 #include "ui/IInspectPopup.h"
 #include "ui/PopupTemplateSettings.h"
@@ -95,6 +96,7 @@ public:
     PopupTemplateSettings GameLanguagePopup{"GameLanguagePopup", "popups/gamelanguage"};
     PopupTemplateSettings GuildRankingPopup{"GuildRankingPopup", "popups/guildranking"};
     PopupTemplateSettings InspectPopup{"InspectPopup", "popups/inspect"};
+    PopupTemplateSettings CountrySelectionPopup{"CountrySelectionPopup", "popups/countryselection"};
     PopupTemplateSettings RaidConfirmationPopup{"RaidConfirmationPopup", "popups/raidconfirmation"};
     PopupTemplateSettings MultiplayerLeagueRewardsPopup{"MultiplayerLeagueRewardsPopup", "popups/multiplayerleaguerewards"};
     PopupTemplateSettings MultiplayerSpecialOffer{"MultiplayerSpecialOffer", "popups/multiplayerspecialoffer"};
@@ -132,6 +134,12 @@ public:
                           PopupResult callback, PopupAction popupCallback, int inspectBossId);
     void OpenRaidConfirmationPopup(PopupResult callback, const std::string& soundGroup = {},
                                    PopupAction popupCallback = nullptr);
+    // The country list, titled with the localised text of `titleKey`; the any-country entry is listed
+    // only with `addAnyCountry`. The popup is closed before `callback` hears the result, and the caller
+    // reads the chosen country from the popup it is handed. A template whose popup is no country
+    // selection popup is logged and lists nothing.
+    void OpenCountryPopup(PopupResult callback, const std::string& titleKey, bool addAnyCountry,
+                          const std::string& soundGroup = {}, PopupAction popupCallback = nullptr);
     void OpenLeagueRewardPopup(PopupResult callback, const std::string& soundGroup = {}, PopupAction popupCallback = nullptr);
     void OpenMultiplayerSpecialOfferPopup(PopupResult callback, const std::string& soundGroup = {},
                                           PopupAction popupCallback = nullptr);

@@ -14,6 +14,7 @@
 #include "net/records/guild/CreateGuildInviteTO.h"
 #include "net/records/guild/CreateGuildTO.h"
 #include "net/records/guild/CreatePlayerRequestTO.h"
+#include "net/records/guild/DenyGuildInviteTO.h"
 #include "net/records/guild/FinishPlayGuildRaidTO.h"
 #include "net/records/guild/FragmentRequestModel.h"
 #include "net/records/guild/GuildInviteToPlayerModelList.h"
@@ -192,6 +193,27 @@ void AddGuildActions(Router& router) {
         none.Invites.emplace();
         Store(*context.Db, InvitesKey(*request->PlayerId), none);
         RaiseNews(*context.Db, *request->PlayerId, NewsEntrance);
+        return Done(context);
+    });
+
+    // Declining an invitation: it leaves the player's list and the guild's, and the player's poll
+    // tells of the change.
+    router.Add("POST", "api/guild/deny_guild_invite", [](RequestContext& context) {
+        auto request = Answers::Read<TO::Guild::InviteAndRequest::DenyGuildInviteTO>(context.Body);
+        if (!request || !request->Id || !request->PlayerId) return Undecodable("deny_guild_invite");
+        const auto editing = context.Db->EditLock();
+        auto invites = Load<POCO::Guild::GuildInviteToPlayerModelList>(*context.Db, InvitesKey(*request->PlayerId));
+        const auto ofGuild = [&](const auto& i) { return !i || i->GuildId == request->Id; };
+        if (!invites || !invites->Invites || std::none_of(invites->Invites->begin(), invites->Invites->end(), ofGuild)) {
+            return Refused("the player has no invitation of that guild");
+        }
+        std::erase_if(*invites->Invites, ofGuild);
+        Store(*context.Db, InvitesKey(*request->PlayerId), *invites);
+        if (auto guild = Load<GuildModel>(*context.Db, GuildKey(*request->Id)); guild && guild->InvitesToPlayers) {
+            std::erase_if(*guild->InvitesToPlayers, [&](const auto& i) { return !i || i->PlayerId == request->PlayerId; });
+            Store(*context.Db, GuildKey(*request->Id), *guild);
+        }
+        RaiseNews(*context.Db, *request->PlayerId, NewsInvitation);
         return Done(context);
     });
 

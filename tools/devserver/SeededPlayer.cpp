@@ -8,6 +8,7 @@
 #include "net/records/config/BossModel.h"
 #include "net/records/config/UnitTypeText.h"
 #include "net/records/player/PlayerModel.h"
+#include "net/records/rewards/RewardInfo.h"
 
 namespace DevServer {
 
@@ -41,6 +42,17 @@ bool SeededPlayer::Seed(Database& db, std::int64_t ticks, std::string& problem) 
     potions->Id = 1;
     potions->Quantity = 5;
     player.Potions.emplace().push_back(potions);
+    // A welcome gift waits in the mailbox, so the social road can collect one.
+    auto gift = std::make_shared<POCO::Message>();
+    gift->Id = GiftMessageId;
+    gift->SenderName = std::string("The Keeper");
+    gift->SenderProfilePicture = 1;
+    gift->Date = player.CreationTime;
+    gift->Subject = std::string("A gift for your lair");
+    gift->Content = std::string("Gold to start your reign.");
+    gift->Rewards = std::make_shared<POCO::RewardInfo>();
+    gift->Rewards->SoftCurrency = GiftGold;
+    player.Messages.emplace().push_back(gift);
     POCO::UnitType type;
     type.Controller = POCO::UnitController::Player;
     type.Race = POCO::UnitRace::Dragon;

@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "LairRoad.h"
-#include "SettingsRoad.h"
+#include "SocialRoad.h"
 #include "game/LevelPlayReport.h"
 #include "items/formulas/ValuesUtil.h"
 #include "level/flow/Level.h"
@@ -543,7 +543,7 @@ void RoadScripts::AddWayBack(Road& road) {
 
 bool RoadScripts::Known(const std::string& script) {
     return script == "returning" || script == "level" || script == "new" || script == "replay" || script == "lair" ||
-           script == "settings";
+           script == "social";
 }
 
 void RoadScripts::AddLairArrival(Road& road) {
@@ -566,6 +566,11 @@ RoadStage RoadScripts::Tap(std::string name, std::string widget, int budget, std
     return TapThen(std::move(name), std::move(widget), budget, std::move(goal), std::move(goalText));
 }
 
+RoadStage RoadScripts::TapFound(std::string name, std::string widget, std::function<Platform::GameObject*()> find, int budget,
+                                std::function<bool()> goal, std::string goalText) {
+    return TapThen(std::move(name), std::move(widget), std::move(find), budget, std::move(goal), std::move(goalText));
+}
+
 bool RoadScripts::LairStateSettled(CVUIPanelType type) { return UiStateSettled(type); }
 
 std::string RoadScripts::CurrentState() {
@@ -583,10 +588,8 @@ void RoadScripts::Build(const std::string& script, Road& road) {
         LairRoad::Build(road);
         return;
     }
-    if (script == "settings") {
-        AddLairArrival(road);
-        SettingsRoad::Add(road);
-        road.EndsWith("the lair's settings switched the language to French and back by touch, and closed");
+    if (script == "social") {
+        SocialRoad::Build(road);
         return;
     }
     if (script == "new") {

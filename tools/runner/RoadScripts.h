@@ -1,8 +1,10 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "Road.h"
+#include "platform/engine/GameObject.h"
 #include "ui/CVUIPanelType.h"
 
 // The named roads of the runner, built stage by stage from what a player has: the touch driver
@@ -35,6 +37,9 @@ public:
     static void AddLairArrival(Road& road);
     // A stage that taps the named widget once a finger can reach it, and is done when `goal` holds.
     static RoadStage Tap(std::string name, std::string widget, int budget, std::function<bool()> goal, std::string goalText);
+    // The same for a widget that `find` picks among others of its name (`widget` names it in the log).
+    static RoadStage TapFound(std::string name, std::string widget, std::function<Platform::GameObject*()> find, int budget,
+                              std::function<bool()> goal, std::string goalText);
     // The lair's interface has entered the state and finished entering it.
     static bool LairStateSettled(Corvane::UI::CVUIPanelType type);
     // The interface's current state, as a failure line names it.

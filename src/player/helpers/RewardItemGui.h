@@ -61,6 +61,10 @@ public:
     virtual void GetItemIconAtlas(Loaded loaded, Units::Items::EquipmentTier tier, Units::UnitClassNew unitClass,
                                   Units::Items::EquipmentSource source, int setIndex) = 0;
     virtual void GetTrinketItemIconAtlas(Loaded loaded) = 0;
+    // The atlas of heirloom pieces (ids from 200000); without one configured, no atlas.
+    virtual void GetHeirloomItemIconAtlas(Loaded loaded) {
+        if (loaded) loaded({});
+    }
     virtual void GetMineralItemIconAtlas(Loaded loaded) = 0;
     virtual void ShopBoosterIconAtlas(Loaded loaded) = 0;
 

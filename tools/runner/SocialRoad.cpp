@@ -1,0 +1,138 @@
+#include "SocialRoad.h"
+
+#include <memory>
+#include <string>
+
+#include "RoadScripts.h"
+#include "SettingsRoad.h"
+#include "platform/engine/GameObject.h"
+#include "platform/ui/Label.h"
+#include "player/handler/PlayerHandler.h"
+#include "player/model/Player.h"
+#include "social/mail/MailBoxPanel.h"
+#include "ui/CVUIPanelType.h"
+
+using Corvane::UI::CVUIPanelType;
+
+namespace {
+
+Corvane::Social::MailBoxPanel* Mailbox() {
+    Platform::GameObject* state = Platform::GameObject::Find(Corvane::UI::ToString(CVUIPanelType::LairMailBox));
+    return state != nullptr ? state->GetComponent<Corvane::Social::MailBoxPanel>() : nullptr;
+}
+
+// The count the mailbox button's badge shows; 0 while it is hidden.
+int BadgeShown() {
+    Platform::GameObject* holder = Platform::GameObject::Find("MailBadgeHolder");
+    if (holder == nullptr || !holder->ActiveInHierarchy()) return 0;
+    const auto* label = holder->GetComponent<Platform::UI::Label>();
+    return label != nullptr && !label->Text().empty() ? std::stoi(label->Text()) : 0;
+}
+
+int Gold() {
+    const auto* handler = Corvane::Players::PlayerHandler::Instance();
+    return handler != nullptr && handler->Player ? handler->Player->SoftCurrency() : 0;
+}
+
+// The first listed message that carries a gift.
+Corvane::Social::MailBoxItem* GiftEntry() {
+    auto* mailbox = Mailbox();
+    if (mailbox == nullptr) return nullptr;
+    for (const auto& ref : mailbox->Items) {
+        auto* item = ref.Get();
+        if (item != nullptr && item->GetGameObject()->ActiveInHierarchy() && item->ContainsRewards) return item;
+    }
+    return nullptr;
+}
+
+// What the collection is measured against: the badge on the hub, the gift and the gold before it.
+struct Before {
+    int Gold = 0;
+    int Badge = 0;
+    int Gift = 0;
+    int Id = 0;
+};
+
+}  // namespace
+
+void SocialRoad::AddMailbox(Road& road) {
+    auto before = std::make_shared<Before>();
+    road.Add(RoadScripts::Tap("open the social hub", "SocialButton", 300,
+                              [before, logging = &road] {
+                                  if (!RoadScripts::LairStateSettled(CVUIPanelType::LairSocial)) return false;
+                                  before->Badge = BadgeShown();
+                                  logging->Log().Line("mail", "the mailbox badge shows " + std::to_string(before->Badge));
+                                  return true;
+                              },
+                              "LairSocial to be entered"));
+    road.Add(RoadScripts::Tap("open the mailbox", "MailBoxButton", 300,
+                              [logging = &road] {
+                                  auto* mailbox = Mailbox();
+                                  if (!RoadScripts::LairStateSettled(CVUIPanelType::LairMailBox) || mailbox == nullptr) return false;
+                                  logging->Log().Line("mail", "the mailbox lists " + std::to_string(mailbox->Items.size()) + " messages");
+                                  return true;
+                              },
+                              "LairMailBox to be entered"));
+    road.Add(RoadScripts::TapFound("select the gift", "the first message with a gift",
+                                   [before]() -> Platform::GameObject* {
+                                       auto* entry = GiftEntry();
+                                       if (entry == nullptr) return nullptr;
+                                       before->Id = entry->Id;
+                                       before->Gift = entry->Rewards ? entry->Rewards->SoftCurrency : 0;
+                                       before->Gold = Gold();
+                                       return entry->GetGameObject();
+                                   },
+                                   120,
+                                   [before] {
+                                       auto* mailbox = Mailbox();
+                                       const auto* selected = mailbox != nullptr ? mailbox->SelectedItem() : nullptr;
+                                       return selected != nullptr && selected->Id == before->Id;
+                                   },
+                                   "the gift to be selected"));
+    RoadStage collect = RoadScripts::Tap("collect the gift", "CollectButton", 600,
+                                         [before] {
+                                             auto* mailbox = Mailbox();
+                                             if (mailbox == nullptr || mailbox->IsPlayingGfx()) return false;
+                                             for (const auto& ref : mailbox->Items) {
+                                                 if (ref.Get() != nullptr && ref->Id == before->Id) return false;
+                                             }
+                                             return true;
+                                         },
+                                         "the gift to be collected and its message to leave");
+    auto collected = collect.Done;
+    collect.Done = [collected, before, logging = &road](std::string& waiting) {
+        if (!collected(waiting)) return false;
+        const int gold = Gold();
+        if (gold != before->Gold + before->Gift) {
+            logging->Fail("the gift of " + std::to_string(before->Gift) + " gold left the gold " + std::to_string(before->Gold) +
+                          " -> " + std::to_string(gold));
+            return false;
+        }
+        logging->Log().Line("mail", "the gift was collected: gold " + std::to_string(before->Gold) + " -> " + std::to_string(gold));
+        return true;
+    };
+    road.Add(std::move(collect));
+    RoadStage back = RoadScripts::Tap("back to the social hub", "SocialButton", 300,
+                                      [] { return RoadScripts::LairStateSettled(CVUIPanelType::LairSocial); }, "LairSocial to be entered");
+    auto returned = back.Done;
+    back.Done = [returned, before, logging = &road](std::string& waiting) {
+        if (!returned(waiting)) return false;
+        const int badge = BadgeShown();
+        if (badge != before->Badge - 1) {
+            logging->Fail("the mailbox badge went " + std::to_string(before->Badge) + " -> " + std::to_string(badge) +
+                          " for one collected gift");
+            return false;
+        }
+        logging->Log().Line("mail", "the mailbox badge fell " + std::to_string(before->Badge) + " -> " + std::to_string(badge));
+        return true;
+    };
+    road.Add(std::move(back));
+}
+
+void SocialRoad::Build(Road& road) {
+    RoadScripts::AddLairArrival(road);
+    AddMailbox(road);
+    SettingsRoad::Add(road);
+    road.EndsWith("the social hub's mailbox gave its gift (the gold grew, the mailbox badge fell), and the settings switched "
+                  "the language to French and back");
+}
