@@ -156,7 +156,10 @@
 #include "game/PlayerLuckyCharms.h"
 #include "game/PlayerPotionHost.h"
 #include "game/PooledHexModels.h"
-#include "game/AchievementsPlaceholder.h"
+#include "game/AchievementBadges.h"
+#include "game/RaidProgress.h"
+#include "meta/achievements/AchievementManager.h"
+#include "meta/achievements/IAchievementBadges.h"
 #include "game/DynamicShopPlaceholder.h"
 #include "game/EventAtlasSwitchesPlaceholder.h"
 #include "game/GuildBadges.h"
@@ -167,7 +170,6 @@
 #include "guild/GuildManager.h"
 #include "app/PlayerHandlerLoader.h"
 #include "game/LairOffersPlaceholder.h"
-#include "game/RaidProgressPlaceholder.h"
 #include "game/AnswerServerClock.h"
 #include "game/LevelSpecialObjectives.h"
 #include "meta/HolderAssetRows.h"
@@ -280,8 +282,6 @@ TutorialProgressPlaceholder tutorialProgress;
 EventAtlasSwitchesPlaceholder eventAtlasSwitches;
 DailyQuests::DailyQuestManager dailyQuestManager;
 HolderLoadingHints loadingHints;
-AchievementsPlaceholder achievements;
-RaidProgressPlaceholder raidProgress;
 LairOffersPlaceholder lairOffers;
 DynamicShopPlaceholder dynamicShop;
 // The guild client as the lair and the end-of-level screens reach it.
@@ -347,6 +347,7 @@ void CompositionRoot::Install() {
     InstallScenes();
     InstallGuild();
     InstallSocial();
+    InstallAchievements();
 }
 
 void CompositionRoot::Uninstall() {
@@ -608,8 +609,6 @@ void CompositionRoot::InstallPlaceholders() {
     };
     place(UI::ITutorialProgress::Current, tutorialProgress);
     place(UI::IEventAtlasSwitches::Current, eventAtlasSwitches);
-    place(Players::IPlayerAchievements::Current, achievements);
-    place(GUI::Entry::IRaidProgress::Current, raidProgress);
     place(Lair::Items::ILairOffers::Current, lairOffers);
     place(UI::IDynamicShopReferences::Current, dynamicShop);
 }
@@ -627,6 +626,24 @@ void CompositionRoot::InstallEventsAndVip() {
     _installs.Set(UI::ITimedEventSource::Current, &timedEventSource);
     _installs.Set(GUI::WorldMap::ISpecialEventObjectives::Current, &levelSpecialObjectives);
     if (Network::Service::RequestServices::ServerClock == nullptr) _installs.Set(Network::Service::RequestServices::ServerClock, &answerServerClock);
+}
+
+// The achievements worked out on the device: the manager hears the player model's counters, the load's
+// unlock pass and badge set-up through the player's upkeep, a boss's level change and a confirmed raid;
+// its badges stand on the notification manager.
+namespace {
+Achievements::AchievementManager achievementManager;
+AchievementBadges achievementBadges;
+RaidProgress raidProgress;
+}  // namespace
+
+void CompositionRoot::InstallAchievements() {
+    ConfigAssetHolder::RegisterAuthored<Achievements::AchievementByTypeAsset>();
+    _installs.Set(Players::IPlayerAchievements::Current, &achievementManager);
+    _installs.Set(Achievements::IAchievementBadges::Current, &achievementBadges);
+    _installs.Set(GUI::Entry::IRaidProgress::Current, &raidProgress);
+    _installs.Set(playerUpkeep.UnlockAchievementHook, [](int id) { achievementManager.UnlockAchievement(id); });
+    _installs.Set(playerUpkeep.InitializeAchievementsHook, [] { achievementManager.Initialize(); });
 }
 
 // The news poll's events for the player handler; the poll's state goes with the run.

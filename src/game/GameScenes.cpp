@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 
+#include "game/AchievementScreens.h"
 #include "game/LevelResultPanels.h"
 #include "game/LevelScene.h"
 #include "game/SocialScreens.h"
@@ -115,6 +116,7 @@ bool GameScenes::Build(std::string_view folder) {
         }
     }
     if (folder == "lair") AddSocialScreens();
+    if (folder == "lair") AchievementScreens::BuildInLair();
     return true;
 }
 

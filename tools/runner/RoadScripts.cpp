@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 
+#include "AchievementsRoad.h"
 #include "LairRoad.h"
 #include "game/LevelPlayReport.h"
 #include "items/formulas/ValuesUtil.h"
@@ -541,7 +542,8 @@ void RoadScripts::AddWayBack(Road& road) {
 }
 
 bool RoadScripts::Known(const std::string& script) {
-    return script == "returning" || script == "level" || script == "new" || script == "replay" || script == "lair";
+    return script == "returning" || script == "level" || script == "new" || script == "replay" || script == "lair" ||
+           script == "achievements";
 }
 
 void RoadScripts::AddLairArrival(Road& road) {
@@ -579,6 +581,12 @@ void RoadScripts::Build(const std::string& script, Road& road) {
     road.Where = &RoadScripts::CurrentState;
     if (script == "lair") {
         LairRoad::Build(road);
+        return;
+    }
+    if (script == "achievements") {
+        AddLairArrival(road);
+        AchievementsRoad::Add(road);
+        road.EndsWith("the achievements screen was opened from the lair and showed its rows");
         return;
     }
     if (script == "new") {

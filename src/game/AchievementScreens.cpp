@@ -1,0 +1,81 @@
+#include "game/AchievementScreens.h"
+
+#include "meta/achievements/AchievementItem.h"
+#include "meta/achievements/AchievementScreenLayout.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Transform.h"
+#include "platform/log/LogSink.h"
+#include "platform/ui/Sprite.h"
+#include "platform/ui/TouchArea.h"
+#include "screens/lair/NavigationBarButton.h"
+#include "social/notifications/NotificationIconAchievement.h"
+#include "ui/CVUIState.h"
+#include "ui/CVUIStateTransition.h"
+#include "ui/UIButtonEnhanced.h"
+
+namespace Corvane::Game {
+
+namespace {
+
+using Platform::GameObject;
+
+GameObject* ChildNamed(GameObject* parent, std::string_view name) {
+    if (parent == nullptr) return nullptr;
+    Platform::Transform& transform = parent->GetTransform();
+    for (std::size_t i = 0; i < transform.ChildCount(); ++i) {
+        GameObject* child = transform.GetChild(i)->GetGameObject();
+        if (child->Name() == name) return child;
+    }
+    return nullptr;
+}
+
+// The row template's badge object shows the notification manager's badge of the row's id.
+void BadgeIcon(Achievements::AchievementPanel* panel) {
+    GameObject* row = panel->AchievementItemPrefab.Get();
+    auto* item = row != nullptr ? row->GetComponent<Achievements::AchievementItem>() : nullptr;
+    GameObject* badge = item != nullptr ? item->NotificationIcon.Get() : nullptr;
+    if (badge == nullptr) return;
+    auto* icon = badge->AddComponent<Notifications::NotificationIconAchievement>();
+    icon->NotificationSprite = badge->AddComponent<Platform::UI::Sprite>();
+}
+
+void NavigationEntry(UI::CVUIState* lairRoot, GameObject* navigationBar) {
+    GameObject* entry = GameObject::Create("AchievementsButton");
+    entry->GetTransform().SetParent(&navigationBar->GetTransform());
+    // Fields are set before the entry is enabled, as a scene's are.
+    entry->SetActive(false);
+    auto* button = entry->AddComponent<Lair::NavigationBarButton>();
+    button->StateType = UI::CVUIPanelType::LairQuestsAchievements;
+    button->ParentState = lairRoot;
+    button->ButtonIndex = static_cast<int>(navigationBar->GetTransform().ChildCount()) - 1;
+    entry->AddComponent<Platform::UI::TouchArea>();
+    auto* enhanced = entry->AddComponent<UI::UIButtonEnhanced>();
+    Platform::ObjectRef<Lair::NavigationBarButton> weak(button);
+    enhanced->onClick.Subscribe([weak] {
+        if (auto* tapped = weak.Get()) tapped->OnButtonClicked();
+    });
+    entry->SetActive(true);
+}
+
+}  // namespace
+
+void AchievementScreens::BuildInLair() {
+    GameObject* lair = ChildNamed(GameObject::Find("UIStateHolder"), "Lair");
+    auto* lairRoot = lair != nullptr ? lair->GetComponent<UI::CVUIState>() : nullptr;
+    if (lairRoot == nullptr) {
+        Platform::Debug::LogError("scene 'lair': no Lair state to add the achievements screen to");
+        return;
+    }
+    GameObject* go = GameObject::Create(UI::ToString(UI::CVUIPanelType::LairQuestsAchievements));
+    go->SetActive(false);
+    go->GetTransform().SetParent(&lair->GetTransform());
+    auto* state = go->AddComponent<UI::CVUIState>();
+    state->Type = UI::CVUIPanelType::LairQuestsAchievements;
+    Achievements::AchievementPanel* panel = Achievements::AchievementScreenLayout::Build(go);
+    BadgeIcon(panel);
+    state->Panel = panel;
+    lairRoot->SubStateList.push_back(UI::CVUIStateTransition{state, 0.0f, false});
+    if (GameObject* bar = ChildNamed(lair, "NavigationBar")) NavigationEntry(lairRoot, bar);
+}
+
+}  // namespace Corvane::Game

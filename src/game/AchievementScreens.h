@@ -1,0 +1,15 @@
+#pragma once
+
+namespace Corvane::Game {
+
+// The lair's achievements screen, as the game lays it out: a substate (LairQuestsAchievements) of the
+// lair's root state holding the achievements panel, whose row badges are the notification layer's
+// achievement icons, and an entry of the lair's navigation bar ("AchievementsButton") that opens it.
+class AchievementScreens {
+public:
+    // Finds the lair's root state in the scene; without one nothing is added (and the log says so).
+    // Call after the lair's templates are built, before its navigation bar starts.
+    static void BuildInLair();
+};
+
+}  // namespace Corvane::Game
