@@ -66,6 +66,12 @@ void AchievementScreens::BuildInLair() {
         Platform::Debug::LogError("scene 'lair': no Lair state to add the achievements screen to");
         return;
     }
+    BuildInLair(lairRoot, ChildNamed(lair, "NavigationBar"));
+}
+
+void AchievementScreens::BuildInLair(UI::CVUIState* lairRoot, Platform::GameObject* navigationBar) {
+    if (lairRoot == nullptr) return;
+    GameObject* lair = lairRoot->GetGameObject();
     GameObject* go = GameObject::Create(UI::ToString(UI::CVUIPanelType::LairQuestsAchievements));
     go->SetActive(false);
     go->GetTransform().SetParent(&lair->GetTransform());
@@ -75,7 +81,7 @@ void AchievementScreens::BuildInLair() {
     BadgeIcon(panel);
     state->Panel = panel;
     lairRoot->SubStateList.push_back(UI::CVUIStateTransition{state, 0.0f, false});
-    if (GameObject* bar = ChildNamed(lair, "NavigationBar")) NavigationEntry(lairRoot, bar);
+    if (navigationBar != nullptr) NavigationEntry(lairRoot, navigationBar);
 }
 
 }  // namespace Corvane::Game

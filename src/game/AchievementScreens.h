@@ -1,5 +1,12 @@
 #pragma once
 
+namespace Platform {
+class GameObject;
+}
+namespace Corvane::UI {
+class CVUIState;
+}
+
 namespace Corvane::Game {
 
 // The lair's achievements screen, as the game lays it out: a substate (LairQuestsAchievements) of the
@@ -10,6 +17,8 @@ public:
     // Finds the lair's root state in the scene; without one nothing is added (and the log says so).
     // Call after the lair's templates are built, before its navigation bar starts.
     static void BuildInLair();
+    // Under `lairRoot`; `navigationBar` may be null (no entry is added then).
+    static void BuildInLair(UI::CVUIState* lairRoot, Platform::GameObject* navigationBar);
 };
 
 }  // namespace Corvane::Game
