@@ -16,8 +16,8 @@ namespace {
 // The screen is entered, its rows set and its fade-in over.
 bool AchievementsSettled() {
     const AchievementPanel* panel = AchievementPanel::Instance();
-    return RoadScripts::LairStateSettled(CVUIPanelType::LairQuestsAchievements) && panel != nullptr && !panel->Configuring() &&
-           !panel->Animating && !panel->Items().empty();
+    return RoadScripts::LairStateSettled(CVUIPanelType::LairQuestsAchievements) && panel != nullptr && panel->Opened() &&
+           !panel->Animating;
 }
 
 // Each shown row as "id title-key percentage" or "... collectable", in list order.

@@ -55,6 +55,7 @@ std::vector<AchievementItem*> AchievementPanel::ShownItems() const {
 
 void AchievementPanel::StartOpeningPanel() {
     UI::BasePanel::StartOpeningPanel();
+    _opened = false;
     if (Platform::UI::Panel* list = AchievementsPanel.Get()) list->Alpha = 0.0f;
     if (Platform::GameObject* loading = LoadingHandler.Get()) loading->SetActive(true);
 }
@@ -128,6 +129,7 @@ Platform::Task AchievementPanel::ConfigureAchievements() {
     if (Platform::UI::Panel* list = AchievementsPanel.Get()) Platform::UI::WidgetTweens::Alpha(list, 1.0f, FadeSeconds).SetLink(GetGameObject());
     co_yield Platform::WaitForSeconds{1.0f};
     Animating = false;
+    _opened = true;
 }
 
 void AchievementPanel::Reconfigure(AchievementItem* item) {

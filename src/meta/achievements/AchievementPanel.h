@@ -49,6 +49,8 @@ public:
     // The rows shown now, in list order.
     std::vector<AchievementItem*> ShownItems() const;
     bool Configuring() const { return _configuring; }
+    // The opening's rows are set and its fade-in is over.
+    bool Opened() const { return _opened; }
 
     // Starts the sequence after a collection of the row.
     void Reconfigure(AchievementItem* item);
@@ -70,6 +72,7 @@ private:
     std::vector<Platform::ObjectRef<AchievementItem>> _items;
     std::vector<AchievementInfo> _achievements;
     bool _configuring = false;
+    bool _opened = false;
     bool _listening = false;
     static inline Platform::ObjectRef<AchievementPanel> _instance;
 };
