@@ -1,17 +1,15 @@
 #include "game/AchievementScreens.h"
 
+#include "game/LairNavigationEntry.h"
 #include "meta/achievements/AchievementItem.h"
 #include "meta/achievements/AchievementScreenLayout.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/log/LogSink.h"
 #include "platform/ui/Sprite.h"
-#include "platform/ui/TouchArea.h"
-#include "screens/lair/NavigationBarButton.h"
 #include "social/notifications/NotificationIconAchievement.h"
 #include "ui/CVUIState.h"
 #include "ui/CVUIStateTransition.h"
-#include "ui/UIButtonEnhanced.h"
 
 namespace Corvane::Game {
 
@@ -39,24 +37,6 @@ void BadgeIcon(Achievements::AchievementPanel* panel) {
     icon->NotificationSprite = badge->AddComponent<Platform::UI::Sprite>();
 }
 
-void NavigationEntry(UI::CVUIState* lairRoot, GameObject* navigationBar) {
-    GameObject* entry = GameObject::Create("AchievementsButton");
-    entry->GetTransform().SetParent(&navigationBar->GetTransform());
-    // Fields are set before the entry is enabled, as a scene's are.
-    entry->SetActive(false);
-    auto* button = entry->AddComponent<Lair::NavigationBarButton>();
-    button->StateType = UI::CVUIPanelType::LairQuestsAchievements;
-    button->ParentState = lairRoot;
-    button->ButtonIndex = static_cast<int>(navigationBar->GetTransform().ChildCount()) - 1;
-    entry->AddComponent<Platform::UI::TouchArea>();
-    auto* enhanced = entry->AddComponent<UI::UIButtonEnhanced>();
-    Platform::ObjectRef<Lair::NavigationBarButton> weak(button);
-    enhanced->onClick.Subscribe([weak] {
-        if (auto* tapped = weak.Get()) tapped->OnButtonClicked();
-    });
-    entry->SetActive(true);
-}
-
 }  // namespace
 
 void AchievementScreens::BuildInLair() {
@@ -81,7 +61,9 @@ void AchievementScreens::BuildInLair(UI::CVUIState* lairRoot, Platform::GameObje
     BadgeIcon(panel);
     state->Panel = panel;
     lairRoot->SubStateList.push_back(UI::CVUIStateTransition{state, 0.0f, false});
-    if (navigationBar != nullptr) NavigationEntry(lairRoot, navigationBar);
+    if (navigationBar != nullptr) {
+        LairNavigationEntry::Make(lairRoot, navigationBar, "AchievementsButton", UI::CVUIPanelType::LairQuestsAchievements)->SetActive(true);
+    }
 }
 
 }  // namespace Corvane::Game

@@ -70,6 +70,8 @@ protected:
         Corvane::Util::Alias::Holder = {};
         GameFixture::TearDown();
         Platform::PlayerPrefs::Release();
+        // The other tests of this program run on their own fakes, without the game's installs.
+        Corvane::Game::CompositionRoot::Uninstall();
     }
     std::shared_ptr<POCO::PlayerModel> Stored() { return session.LoadPlayer(Device); }
     static std::size_t Badges() {

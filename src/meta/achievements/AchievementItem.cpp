@@ -206,27 +206,36 @@ void AchievementItem::ShowFill(float value) {
     if (Platform::UI::Label* label = Progression.Get()) label->SetText(Percent(value));
 }
 
-void AchievementItem::SetProgression() {
+// The bar and its label follow a value from `from` to `to` over `seconds`; `done` runs on the row at
+// the end, unless the row has gone.
+void AchievementItem::AnimateFill(float from, float to, float seconds, void (*done)(AchievementItem&)) {
     const Platform::ObjectRef<AchievementItem> self(this);
-    ShowFill(0.0f);
-    auto value = std::make_shared<float>(0.0f);
-    Tweens::To([value] { return *value; }, [value](float v) { *value = v; }, _progression, _progression)
+    ShowFill(from);
+    auto value = std::make_shared<float>(from);
+    Tweens::To([value] { return *value; }, [value](float v) { *value = v; }, to, seconds)
         .SetLink(GetGameObject())
         .OnUpdate([self, value] {
             if (AchievementItem* row = self.Get()) row->ShowFill(*value);
         })
-        .OnComplete([self, value] {
+        .OnComplete([self, value, done] {
             AchievementItem* row = self.Get();
             if (row == nullptr) return;
             row->ShowFill(*value);
-            row->ShowCompletion();
-            for (std::size_t i = 0; i < row->AchievementProgression.size(); ++i) {
-                const int tier = static_cast<int>(i) + 1;
-                if (tier < row->Achievement.Level || (tier == row->Achievement.Level && row->_completed)) {
-                    row->LightPip(i, static_cast<float>(i) * PipSeconds);
-                }
-            }
+            done(*row);
         });
+}
+
+// A full bar takes a second.
+void AchievementItem::SetProgression() {
+    AnimateFill(0.0f, _progression, _progression, [](AchievementItem& row) {
+        row.ShowCompletion();
+        for (std::size_t i = 0; i < row.AchievementProgression.size(); ++i) {
+            const int tier = static_cast<int>(i) + 1;
+            if (tier < row.Achievement.Level || (tier == row.Achievement.Level && row._completed)) {
+                row.LightPip(i, static_cast<float>(i) * PipSeconds);
+            }
+        }
+    });
 }
 
 void AchievementItem::ShowCompletion() {
@@ -263,24 +272,14 @@ void AchievementItem::UpdateProgression() {
     _progression = next;
     _completed = manager != nullptr && manager->IsAchievementCollectable(Achievement.Id);
     _updating = true;
-    const Platform::ObjectRef<AchievementItem> self(this);
-    auto value = std::make_shared<float>(old);
     // The animation lasts as long as the change is large, whichever way the progress moved.
     const float seconds = next >= old ? next - old : old - next;
-    Tweens::To([value] { return *value; }, [value](float v) { *value = v; }, next, seconds)
-        .SetLink(GetGameObject())
-        .OnUpdate([self, value] {
-            if (AchievementItem* row = self.Get()) row->ShowFill(*value);
-        })
-        .OnComplete([self, value] {
-            AchievementItem* row = self.Get();
-            if (row == nullptr) return;
-            row->ShowFill(*value);
-            row->_updating = false;
-            if (!row->_completed) return;
-            row->ShowCompletion();
-            if (row->Achievement.Level >= 1) row->LightPip(static_cast<std::size_t>(row->Achievement.Level - 1), 0.0f);
-        });
+    AnimateFill(old, next, seconds, [](AchievementItem& row) {
+        row._updating = false;
+        if (!row._completed) return;
+        row.ShowCompletion();
+        if (row.Achievement.Level >= 1) row.LightPip(static_cast<std::size_t>(row.Achievement.Level - 1), 0.0f);
+    });
 }
 
 void AchievementItem::Collect() {

@@ -85,6 +85,7 @@ public:
 
 private:
     void SetProgression();
+    void AnimateFill(float from, float to, float seconds, void (*done)(AchievementItem&));
     void FillWhenDrawn();
     void ShowFill(float value);
     void ShowCompletion();
