@@ -9,9 +9,9 @@
 namespace Corvane::Game {
 
 // The player handler's upkeep over the game's content: the video cooldown from the miscellaneous
-// configuration, the achievement and daily quest ids from the authored lists. The tutorials, the
+// configuration, the achievement and daily quest ids from the authored lists. The tutorials and the
 // badges of the login rewards are not part of the game yet: until they install their hook the daily
-// rewards stay locked. The achievement manager installs the unlock and badge hooks. The daily quest
+// rewards stay locked. The achievement manager's install sets the unlock and badge hooks. The daily quest
 // manager installs the collectable hook, and the daily quest badges are kept here.
 class PlayerUpkeep : public Players::IPlayerUpkeep {
 public:

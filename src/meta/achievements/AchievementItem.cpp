@@ -150,7 +150,6 @@ void AchievementItem::Set(const AchievementInfo& achievement) {
     _hardCurrencyToGive = Units::Items::ValuesUtil::GetHardCurrencyWithBonus(Achievement.HardCurrencyReward);
     _vipPointsToGive = Units::Items::ValuesUtil::GetVipPointsWithBonus(Achievement.VipPointsReward);
     SetRewards();
-    _gfxReady = true;
     SetActive(CollectGfx, false);
 }
 

@@ -100,7 +100,6 @@ private:
     bool _completed = false;
     bool _collected = false;
     bool _updating = false;
-    bool _gfxReady = false;
     bool _panelHooked = false;
     int _originalProgressXSize = 0;
     int _softCurrencyToGive = 0;
