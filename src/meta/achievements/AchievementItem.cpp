@@ -216,10 +216,11 @@ void AchievementItem::AnimateFill(float from, float to, float seconds, void (*do
         .OnUpdate([self, value] {
             if (AchievementItem* row = self.Get()) row->ShowFill(*value);
         })
-        .OnComplete([self, value, done] {
+        .OnComplete([self, to, done] {
             AchievementItem* row = self.Get();
             if (row == nullptr) return;
-            row->ShowFill(*value);
+            // The end is the target itself, not the last step's arithmetic.
+            row->ShowFill(to);
             done(*row);
         });
 }

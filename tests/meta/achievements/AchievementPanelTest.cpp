@@ -230,6 +230,20 @@ TEST_F(AchievementPanelTest, AnUnlockWhileOpenRefreshesEveryRowAfterASecond) {
     EXPECT_FALSE(panel->Animating) << "a closed panel no longer listens";
 }
 
+TEST_F(AchievementPanelTest, AFallingProgressAnimatesDownForAsLongAsTheDrop) {
+    Open();
+    ASSERT_EQ(Percentage(Row(0)), "50.0%");
+    Player().SetSoftCurrencyLifetime(100);
+    Row(0)->UpdateProgression();
+    EXPECT_TRUE(Row(0)->Updating());
+    Seconds(0.2f);
+    EXPECT_TRUE(Row(0)->Updating()) << "a drop of 0.4 takes 0.4 s";
+    Seconds(0.3f);
+    EXPECT_FALSE(Row(0)->Updating());
+    EXPECT_EQ(Percentage(Row(0)), "10.0%");
+    EXPECT_EQ(Row(0)->ProgressionBar->Width(), 30);
+}
+
 TEST_F(AchievementPanelTest, NoStoredCallbackReachesARowOrAPanelDestroyedMeanwhile) {
     Open();
     // A collection whose row goes before the answer pays nothing.
