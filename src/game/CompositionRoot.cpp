@@ -162,7 +162,10 @@
 #include "game/PlayerLuckyCharms.h"
 #include "game/PlayerPotionHost.h"
 #include "game/PooledHexModels.h"
-#include "game/AchievementsPlaceholder.h"
+#include "game/AchievementBadges.h"
+#include "game/RaidProgress.h"
+#include "meta/achievements/AchievementManager.h"
+#include "meta/achievements/IAchievementBadges.h"
 #include "game/DynamicShopPlaceholder.h"
 #include "game/EventAtlasSwitchesPlaceholder.h"
 #include "game/GuildBadges.h"
@@ -181,7 +184,6 @@
 #include "meta/offers/OfferTemplateTypes.h"
 #include "social/news/INewsBoard.h"
 #include "social/news/NewsPanel.h"
-#include "game/RaidProgressPlaceholder.h"
 #include "game/AnswerServerClock.h"
 #include "game/LevelSpecialObjectives.h"
 #include "meta/HolderAssetRows.h"
@@ -294,8 +296,6 @@ TutorialProgressPlaceholder tutorialProgress;
 EventAtlasSwitchesPlaceholder eventAtlasSwitches;
 DailyQuests::DailyQuestManager dailyQuestManager;
 HolderLoadingHints loadingHints;
-AchievementsPlaceholder achievements;
-RaidProgressPlaceholder raidProgress;
 DynamicShopPlaceholder dynamicShop;
 // The guild client as the lair and the end-of-level screens reach it.
 GuildClient guildClient;
@@ -372,6 +372,7 @@ void CompositionRoot::Install() {
     InstallOffersAndNews();
     InstallSettings();
     InstallMailbox();
+    InstallAchievements();
 }
 
 void CompositionRoot::Uninstall() {
@@ -633,8 +634,6 @@ void CompositionRoot::InstallPlaceholders() {
     };
     place(UI::ITutorialProgress::Current, tutorialProgress);
     place(UI::IEventAtlasSwitches::Current, eventAtlasSwitches);
-    place(Players::IPlayerAchievements::Current, achievements);
-    place(GUI::Entry::IRaidProgress::Current, raidProgress);
     place(UI::IDynamicShopReferences::Current, dynamicShop);
 }
 
@@ -651,6 +650,24 @@ void CompositionRoot::InstallEventsAndVip() {
     _installs.Set(UI::ITimedEventSource::Current, &timedEventSource);
     _installs.Set(GUI::WorldMap::ISpecialEventObjectives::Current, &levelSpecialObjectives);
     if (Network::Service::RequestServices::ServerClock == nullptr) _installs.Set(Network::Service::RequestServices::ServerClock, &answerServerClock);
+}
+
+// The achievements worked out on the device: the manager hears the player model's counters, the load's
+// unlock pass and badge set-up through the player's upkeep, a boss's level change and a confirmed raid;
+// its badges stand on the notification manager.
+namespace {
+Achievements::AchievementManager achievementManager;
+AchievementBadges achievementBadges;
+RaidProgress raidProgress;
+}  // namespace
+
+void CompositionRoot::InstallAchievements() {
+    ConfigAssetHolder::RegisterAuthored<Achievements::AchievementByTypeAsset>();
+    _installs.Set(Players::IPlayerAchievements::Current, &achievementManager);
+    _installs.Set(Achievements::IAchievementBadges::Current, &achievementBadges);
+    _installs.Set(GUI::Entry::IRaidProgress::Current, &raidProgress);
+    _installs.Set(playerUpkeep.UnlockAchievementHook, [](int id) { achievementManager.UnlockAchievement(id); });
+    _installs.Set(playerUpkeep.InitializeAchievementsHook, [] { achievementManager.Initialize(); });
 }
 
 // The news poll's events for the player handler; the poll's state goes with the run.

@@ -37,6 +37,7 @@ private:
     static void InstallOffersAndNews();
     static void InstallSettings();
     static void InstallMailbox();
+    static void InstallAchievements();
 
     static inline bool _installed = false;
 };

@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 
+#include "game/AchievementScreens.h"
 #include "game/LevelResultPanels.h"
 #include "game/LevelScene.h"
 #include "game/NewsBoardScreen.h"
@@ -117,6 +118,7 @@ bool GameScenes::Build(std::string_view folder) {
         }
     }
     if (folder == "lair") AddSocialScreens();
+    if (folder == "lair") AchievementScreens::BuildInLair();
     return true;
 }
 

@@ -5,6 +5,7 @@
 #include "core/registry/ConfigAssetHolder.h"
 #include "meta/HolderAssetRows.h"
 #include "meta/achievements/AchievementCollectionAsset.h"
+#include "meta/achievements/AchievementManager.h"
 
 namespace Corvane::Game {
 
@@ -15,10 +16,10 @@ int PlayerUpkeep::VideoRewardCooldownInMinutes() {
     return misc != nullptr ? misc->VideoRewardCooldownInMinutes : 0;
 }
 
+// The catalogue the achievement manager reads: the registry's holder.
 std::vector<int> PlayerUpkeep::AchievementIds() {
     std::vector<int> ids;
-    if (!ConfigAssetHolder::HasInstance()) return ids;
-    if (auto collection = ConfigAssetHolder::Instance()->Get<Achievements::AchievementCollectionAsset>()) {
+    if (const auto collection = Achievements::AchievementManager::Catalogue()) {
         for (const auto& achievement : collection->Achievements) ids.push_back(achievement.Id);
     }
     return ids;

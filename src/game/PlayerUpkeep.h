@@ -9,14 +9,15 @@
 namespace Corvane::Game {
 
 // The player handler's upkeep over the game's content: the video cooldown from the miscellaneous
-// configuration, the achievement and daily quest ids from the authored lists. The tutorials, the
-// badges of the login rewards and the achievement manager are not part of the game yet: until they
-// install their hooks the daily rewards stay locked and no achievement is unlocked. The daily quest
+// configuration, the achievement and daily quest ids from the authored lists. The tutorials and the
+// badges of the login rewards are not part of the game yet: until they install their hook the daily
+// rewards stay locked. The achievement manager's install sets the unlock and badge hooks. The daily quest
 // manager installs the collectable hook, and the daily quest badges are kept here.
 class PlayerUpkeep : public Players::IPlayerUpkeep {
 public:
     std::function<bool()> DailyRewardsUnlockedHook;
     std::function<void(int achievementId)> UnlockAchievementHook;
+    std::function<void()> InitializeAchievementsHook;
     std::function<bool(int dailyQuestId)> DailyQuestCollectableHook;
 
     bool DailyRewardsUnlocked() override { return DailyRewardsUnlockedHook && DailyRewardsUnlockedHook(); }
@@ -39,6 +40,9 @@ public:
     std::vector<int> AchievementIds() override;
     void UnlockAchievement(int achievementId) override {
         if (UnlockAchievementHook) UnlockAchievementHook(achievementId);
+    }
+    void InitializeAchievements() override {
+        if (InitializeAchievementsHook) InitializeAchievementsHook();
     }
     std::vector<int> DailyQuestIds() override;
     bool IsDailyQuestCollectable(int dailyQuestId) override {

@@ -1,10 +1,10 @@
 #include "game/SocialScreens.h"
 
+#include "game/LairNavigationEntry.h"
 #include "game/LairNewsPoll.h"
 #include "platform/engine/Transform.h"
 #include "platform/ui/TouchArea.h"
 #include "platform/ui/Widget.h"
-#include "screens/lair/NavigationBarButton.h"
 #include "social/MailBoxNotification.h"
 #include "social/SocialHubPanel.h"
 #include "social/mail/MailBoxScreenLayout.h"
@@ -98,19 +98,7 @@ void SocialScreens::BuildInLair(UI::CVUIState* lairRoot, Platform::GameObject* n
     Substate(lairRoot, UI::CVUIPanelType::LairMailBox, [](GameObject* go) { return Social::MailBoxScreenLayout::Build(go); });
 
     if (navigationBar == nullptr) return;
-    GameObject* entry = Child(navigationBar, "SocialButton");
-    // Fields are set before the entry is enabled, as a scene's are.
-    entry->SetActive(false);
-    auto* button = entry->AddComponent<Lair::NavigationBarButton>();
-    button->StateType = UI::CVUIPanelType::LairSocial;
-    button->ParentState = lairRoot;
-    button->ButtonIndex = static_cast<int>(navigationBar->GetTransform().ChildCount()) - 1;
-    entry->AddComponent<Platform::UI::TouchArea>();
-    auto* enhanced = entry->AddComponent<UI::UIButtonEnhanced>();
-    Platform::ObjectRef<Lair::NavigationBarButton> weak(button);
-    enhanced->onClick.Subscribe([weak] {
-        if (auto* tapped = weak.Get()) tapped->OnButtonClicked();
-    });
+    GameObject* entry = LairNavigationEntry::Make(lairRoot, navigationBar, "SocialButton", UI::CVUIPanelType::LairSocial);
     FriendsBadge(entry);
     entry->SetActive(true);
 }

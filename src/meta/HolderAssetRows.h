@@ -4,6 +4,7 @@
 // composition root (src/game/) registers them with the holder.
 
 #include "core/registry/ConfigAssetHolder.h"
+#include "meta/achievements/AchievementByTypeAsset.h"
 #include "meta/achievements/AchievementCollectionAsset.h"
 #include "meta/hints/HintCollectionAsset.h"
 #include "meta/events/EventCollectionAsset.h"
@@ -54,6 +55,11 @@ struct Utils::HolderAssetRow<Events::EventCollectionAsset> {
 template <>
 struct Utils::HolderAssetRow<Achievements::AchievementCollectionAsset> {
     static constexpr std::string_view Name = "AchievementCollection";
+    static constexpr bool Required = false;
+};
+template <>
+struct Utils::HolderAssetRow<Achievements::AchievementByTypeAsset> {
+    static constexpr std::string_view Name = "AchievementsByType";
     static constexpr bool Required = false;
 };
 template <>

@@ -36,6 +36,7 @@
 #include "screens/lair/ILairGuild.h"
 #include "screens/lair/items/ILairOffers.h"
 #include "screens/map/entry/IRaidProgress.h"
+#include "meta/achievements/IAchievementBadges.h"
 #include "screens/map/results/IGuildRaidResults.h"
 #include "screens/map/worldmap/ISpecialEventObjectives.h"
 #include "support/SwampLevelFixture.h"
@@ -97,6 +98,7 @@ TEST_F(LevelSeamsInstallTest, EverySeamTheGameInstallsIsSetAfterInstallAndEmptyA
         {"IDailyQuestManager", [] { return static_cast<const void*>(DailyQuests::IDailyQuestManager::Current); }},
         {"IPlayerAchievements", [] { return static_cast<const void*>(Players::IPlayerAchievements::Current); }},
         {"IRaidProgress", [] { return static_cast<const void*>(GUI::Entry::IRaidProgress::Current); }},
+        {"IAchievementBadges", [] { return static_cast<const void*>(Achievements::IAchievementBadges::Current); }},
         {"ILairOffers", [] { return static_cast<const void*>(Lair::Items::ILairOffers::Current); }},
         {"IDynamicShopReferences", [] { return static_cast<const void*>(UI::IDynamicShopReferences::Current); }},
         {"ILairGuild", [] { return static_cast<const void*>(Lair::ILairGuild::Current); }},
@@ -130,12 +132,6 @@ TEST_F(LevelSeamsInstallTest, EachPlaceholderAnswersItsDefaultAndLogsOnceNamingI
          [] {
              UI::IEventAtlasSwitches::Current->AddAtlasSwithComponent(nullptr);
              UI::IEventAtlasSwitches::Current->RemoveAtlasSwithComponent(nullptr);
-             return true;
-         }},
-        {"IPlayerAchievements", [] { return Players::IPlayerAchievements::Current->KillHeroesAchievements().empty(); }},
-        {"IRaidProgress",
-         [] {
-             GUI::Entry::IRaidProgress::Current->RaidQuestsAdvanced(2);
              return true;
          }},
         {"IDynamicShopReferences",

@@ -68,5 +68,6 @@ void AddSettingsRoutes(Router& router);
 void AddLevelEntryRoutes(Router& router);
 // Registered last: its answers replace the acknowledgements of the same actions.
 void AddLairProgressRoutes(Router& router);
+void AddAchievementRoutes(Router& router);
 
 }  // namespace DevServer

@@ -54,6 +54,7 @@ Server::Server(Options options)
     AddSettingsRoutes(router_);
     AddLevelEntryRoutes(router_);
     AddLairProgressRoutes(router_);
+    AddAchievementRoutes(router_);
 }
 
 Server::~Server() = default;

@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 
+#include "AchievementsRoad.h"
 #include "LairRoad.h"
 #include "SocialRoad.h"
 #include "game/LevelPlayReport.h"
@@ -543,7 +544,7 @@ void RoadScripts::AddWayBack(Road& road) {
 
 bool RoadScripts::Known(const std::string& script) {
     return script == "returning" || script == "level" || script == "new" || script == "replay" || script == "lair" ||
-           script == "social";
+           script == "social" || script == "achievements";
 }
 
 void RoadScripts::AddLairArrival(Road& road) {
@@ -590,6 +591,12 @@ void RoadScripts::Build(const std::string& script, Road& road) {
     }
     if (script == "social") {
         SocialRoad::Build(road);
+        return;
+    }
+    if (script == "achievements") {
+        AddLairArrival(road);
+        AchievementsRoad::Add(road);
+        road.EndsWith("the achievements screen was opened from the lair and showed its rows");
         return;
     }
     if (script == "new") {

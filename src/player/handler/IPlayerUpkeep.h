@@ -27,6 +27,8 @@ public:
     // The achievement collection's ids, in list order; the manager unlocks those whose conditions hold.
     virtual std::vector<int> AchievementIds() = 0;
     virtual void UnlockAchievement(int achievementId) = 0;
+    // After a load's unlock pass: the achievement badges stand on the collectable achievements.
+    virtual void InitializeAchievements() {}
     // The daily quest definitions' ids, in list order.
     virtual std::vector<int> DailyQuestIds() = 0;
     virtual bool IsDailyQuestCollectable(int dailyQuestId) = 0;

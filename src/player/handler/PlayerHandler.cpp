@@ -134,6 +134,7 @@ void PlayerHandler::OnPlayerModel(const std::shared_ptr<POCO::PlayerModel>& reco
     Player->SetGuildsLifeTime(Player->GuildsLifeTime());
     OnPlayerLoaded.Call();
     HandleAchievements();
+    if (IPlayerUpkeep* upkeep = IPlayerUpkeep::Current) upkeep->InitializeAchievements();
     HandleDailyQuests();
     UnlockNextDailyReward();
     VideoRewardCountdown();

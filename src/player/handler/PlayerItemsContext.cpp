@@ -108,4 +108,8 @@ int PlayerItemsContext::MultiplayerLeague() {
     return player != nullptr && player->MultiplayerData != nullptr ? player->MultiplayerData->League : NoMultiplayerLeague;
 }
 
+void PlayerItemsContext::HandleAchievements() {
+    if (PlayerHandler* handler = PlayerHandler::Instance()) handler->HandleAchievements();
+}
+
 }  // namespace Corvane::Players

@@ -30,7 +30,8 @@ public:
     Platform::DateTime ServerNow() override;
     int MultiplayerLeague() override;
     void OnBossExperienceLeveledUp() override {}
-    void HandleAchievements() override {}
+    // A boss's level change passes every achievement of the catalogue through the unlock.
+    void HandleAchievements() override;
     bool HasSkillPointNotification() override { return false; }
     void SetSkillPointNotification() override {}
     void Warning(std::string_view, float, bool) override {}

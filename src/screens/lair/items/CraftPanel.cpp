@@ -5,6 +5,8 @@
 #include "core/util/TextFormat.h"
 #include "items/equipment/EquipmentUtil.h"
 #include "items/equipment/IItemSlot.h"
+#include "net/records/quests_stats/AchievementType.h"
+#include "player/model/IPlayerAchievements.h"
 #include "player/model/Player.h"
 #include "screens/lair/ILairPopups.h"
 #include "screens/lair/ILairServer.h"
@@ -681,6 +683,7 @@ void CraftPanel::CraftAnswered(int instanceId) {
         return;
     }
     ++player->CraftedItemsLifetime;
+    if (auto* achievements = Players::IPlayerAchievements::Current) achievements->CheckAchievementsOfType(static_cast<int>(POCO::Misc::AchievementType::CraftItems));
     SetLock(true);
     CraftButtonActive = false;
     // The effect of the alloy's element: its first rune's, Regular without one.

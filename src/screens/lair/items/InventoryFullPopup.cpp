@@ -8,6 +8,8 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/ui/TouchArea.h"
+#include "net/records/quests_stats/AchievementType.h"
+#include "player/model/IPlayerAchievements.h"
 #include "player/model/Player.h"
 #include "screens/lair/ILairPopups.h"
 #include "screens/lair/ILairServer.h"
@@ -25,6 +27,11 @@ using Units::Items::IItemSlot;
 using Units::Items::InventoryItem;
 
 namespace {
+
+// The sold items' counter grew: its achievements are tested again.
+void SoldItemsCounted() {
+    if (auto* achievements = Players::IPlayerAchievements::Current) achievements->CheckAchievementsOfType(static_cast<int>(POCO::Misc::AchievementType::SellItems));
+}
 std::string Text(std::string_view key) { return UI::UIContent::TextOrEmpty(key); }
 }  // namespace
 
@@ -243,6 +250,7 @@ void InventoryFullPopup::ConfirmSellingItems() {
                             auto* player = LairPlayer::Get();
                             if (player == nullptr) return;
                             player->SoldItemsLifetime += static_cast<int>(popup->_sellingList.size());
+                            SoldItemsCounted();
                             bool pendingDestroyed = false;
                             auto picked = popup->_sellingList;
                             for (auto& ref : picked) {
@@ -309,6 +317,7 @@ void InventoryFullPopup::SellAllPendingItems() {
                             if (popup == nullptr || !confirmed || popup->_finishing) return;
                             if (auto* player = LairPlayer::Get()) {
                                 player->SoldItemsLifetime += static_cast<int>(popup->_itemPendingSlots.size());
+                                SoldItemsCounted();
                             }
                             auto pending = popup->_itemPendingSlots;
                             for (auto& ref : pending) popup->DestroyPending(ref.Get());

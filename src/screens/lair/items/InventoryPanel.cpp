@@ -13,6 +13,8 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/ui/TouchArea.h"
+#include "net/records/quests_stats/AchievementType.h"
+#include "player/model/IPlayerAchievements.h"
 #include "player/model/Player.h"
 #include "screens/lair/ILairPopups.h"
 #include "screens/lair/ILairServer.h"
@@ -816,6 +818,7 @@ void InventoryPanel::SellAnswered(const std::vector<InventoryItem>& sold, int po
         popups->CloseTop();
     }
     player->SoldItemsLifetime += static_cast<int>(sold.size());
+    if (auto* achievements = Players::IPlayerAchievements::Current) achievements->CheckAchievementsOfType(static_cast<int>(POCO::Misc::AchievementType::SellItems));
     OnConfirmSellingItems.Call();
     // The gold is the price of the items sold, not of a list changed or cleared meanwhile.
     int total = 0;

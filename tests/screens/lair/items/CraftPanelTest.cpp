@@ -196,6 +196,7 @@ TEST_F(CraftPanelTest, ACraftSendsTheAlloyAndPlaysTheSequence) {
     ASSERT_EQ(popups.Open.size(), 1u);
     EXPECT_EQ(popups.Open[0].Title, "EquipConfirmationPopupTitle");
     EXPECT_EQ(player.CraftedItemsLifetime, 1);
+    EXPECT_EQ(achievementChecks.Types, std::vector<int>{8}) << "the crafting achievements are tested again";
 }
 
 TEST_F(CraftPanelTest, EquippingAfterTheCraftSwitchesTheWornPieceOnce) {

@@ -93,6 +93,7 @@ TEST_F(InventoryFullPopupTest, SellingAllSendsOnceWhateverEndsThePopupAgain) {
     popups.Answer(true);
     EXPECT_EQ(popup->PendingCount(), 0);
     EXPECT_EQ(player.SoldItemsLifetime, 2);
+    EXPECT_EQ(achievementChecks.Types, std::vector<int>{7}) << "the selling achievements are tested again";
     // The back key and a second sell-all while the answer is awaited send nothing more.
     popup->OnBackKey();
     if (!popups.Open.empty()) popups.Answer(true);

@@ -455,6 +455,7 @@ TEST_F(SellTest, AConfirmedSaleSendsOnceAndMirrorsTheAnswer) {
     ASSERT_TRUE(server.ItemCalls[0].Answer());
     EXPECT_EQ(player.SoftCurrency(), 135);
     EXPECT_EQ(player.SoldItemsLifetime, 2);
+    EXPECT_EQ(achievementChecks.Types, (std::vector<int>{7, 0})) << "the selling achievements, then those of the gold the sale paid";
     EXPECT_EQ(InInventory(1), nullptr);
     EXPECT_EQ(InInventory(2), nullptr);
     EXPECT_EQ(panel->Cell(0)->Item(), nullptr);

@@ -7,6 +7,7 @@
 #include "items/catalogues/EquipmentConfig.h"
 #include "items/config/UnitConfigurationAsset.h"
 #include "platform/engine/GameObject.h"
+#include "player/model/IPlayerAchievements.h"
 #include "platform/ui/TouchArea.h"
 #include "platform/ui/TouchDriver.h"
 #include "screens/lair/LairFixture.h"
@@ -16,6 +17,13 @@
 #include "ui/UIDragDropItemEnhanced.h"
 
 namespace LairTests {
+
+// The achievement types the screens ask to be tested again, in order.
+class RecordingAchievementChecks final : public Players::IPlayerAchievements {
+public:
+    std::vector<int> Types;
+    void CheckAchievementsOfType(int achievementType) override { Types.push_back(achievementType); }
+};
 
 using Lair::Items::EquipSlot;
 using Lair::Items::InventoryPanel;
@@ -41,8 +49,10 @@ protected:
         player.Id = "player-1";
         player.Bosses = {boss};
         player.SetCurrentBoss(boss);
+        Players::IPlayerAchievements::Current = &achievementChecks;
     }
     void TearDown() override {
+        Players::IPlayerAchievements::Current = nullptr;
         Platform::UI::TouchDriver::Reset();
         ItemSlot::OnItemDragStart.Clear();
         LairFixture::TearDown();
@@ -137,6 +147,7 @@ protected:
     InventoryPanel* panel = nullptr;
     // Given to the screen when set before it opens.
     Lair::Items::BossPreviewModel* placeholder = nullptr;
+    RecordingAchievementChecks achievementChecks;
 };
 
 }  // namespace LairTests
