@@ -59,6 +59,8 @@ class OffersAndNewsInTheGameTest : public TestSupport::GameFixture {
 protected:
     void SetUp() override {
         GameFixture::SetUp();
+        // The game's content source, given back at the end to the tests that follow.
+        gameContent = Corvane::UI::UIContent::Get();
         Platform::PlayerPrefs::SetStore(nullptr);
         clock = GameObject::Create("GameManager")->AddComponent<StillClock>();
         Corvane::Util::Alias::Manager<Corvane::Util::IServerClock>().Set(clock);
@@ -79,7 +81,7 @@ protected:
         Platform::Engine::Reset();
         Platform::Tweening::Tweens::Release();
         CVUIState::ResetStatics();
-        Corvane::UI::UIContent::Install(nullptr);
+        Corvane::UI::UIContent::Install(gameContent);
         Corvane::Players::PlayerHandler::SetInstance(nullptr);
         Corvane::Players::PlaythroughClientUtil::PlaythroughInfo = nullptr;
         Corvane::Util::Alias::Manager<Corvane::Util::IServerClock>().Reset();
@@ -87,6 +89,7 @@ protected:
         GameFixture::TearDown();
         Platform::PlayerPrefs::Release();
     }
+    Corvane::UI::IUIContent* gameContent = nullptr;
     std::shared_ptr<POCO::Offer::OfferConfig> Offer(int id, DateTime end, int fragmentOf = 0) {
         auto offer = std::make_shared<POCO::Offer::OfferConfig>();
         offer->Id = id;
