@@ -72,6 +72,7 @@
 #include "units/core/placeables/BaitTotem.h"
 #include "units/npc/ConfigAssetRows.h"
 #include "units/skills/ConfigAssetRows.h"
+#include "game/DailyRewardPopups.h"
 #include "game/MenuEffectPlayer.h"
 #include "game/BossControllerHandOver.h"
 #include "game/LevelBossControllerServices.h"
@@ -279,6 +280,7 @@ HeadlessBossModels bossModels;
 TutorialProgressPlaceholder tutorialProgress;
 EventAtlasSwitchesPlaceholder eventAtlasSwitches;
 DailyQuests::DailyQuestManager dailyQuestManager;
+DailyRewardPopups dailyRewardPopups;
 HolderLoadingHints loadingHints;
 AchievementsPlaceholder achievements;
 RaidProgressPlaceholder raidProgress;
@@ -347,6 +349,7 @@ void CompositionRoot::Install() {
     InstallScenes();
     InstallGuild();
     InstallSocial();
+    InstallDailyScreens();
 }
 
 void CompositionRoot::Uninstall() {
@@ -656,6 +659,9 @@ void CompositionRoot::InstallMetaRules() {
     ConfigAssetHolder::RegisterAuthored<Hints::HintCollectionAsset>();
     _installs.Set(UI::ILoadingHints::Current, &loadingHints);
 }
+
+// The daily quest and login reward screens open the reward popups of the screens above them.
+void CompositionRoot::InstallDailyScreens() { _installs.Set(LoginRewards::IRewardPopups::Current, &dailyRewardPopups); }
 
 // The component types scene templates (units, bosses, effects, spawners, screens) may name.
 void CompositionRoot::InstallTemplateTypes() {
