@@ -282,7 +282,8 @@ void DailyRewardSlot::ShowTooltip() {
 void DailyRewardSlot::HideTooltip() {
     Followers::Tooltip::TooltipFollower* tooltip = _tooltip.Get();
     _tooltip = {};
-    if (tooltip != nullptr) tooltip->RemoveFollower(false);
+    Followers::Tooltip::TooltipHandler* handler = Followers::Tooltip::TooltipHandler::Instance();
+    if (tooltip != nullptr && handler != nullptr) handler->RemoveFollower(tooltip, -1, false);
 }
 
 void DailyRewardSlot::RemapReferences(const Platform::CloneMap& map) {
