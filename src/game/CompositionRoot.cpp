@@ -73,6 +73,7 @@
 #include "units/npc/ConfigAssetRows.h"
 #include "units/skills/ConfigAssetRows.h"
 #include "game/DailyRewardPopups.h"
+#include "ui/ITutorialProgress.h"
 #include "game/MenuEffectPlayer.h"
 #include "game/BossControllerHandOver.h"
 #include "game/LevelBossControllerServices.h"
@@ -660,8 +661,15 @@ void CompositionRoot::InstallMetaRules() {
     _installs.Set(UI::ILoadingHints::Current, &loadingHints);
 }
 
-// The daily quest and login reward screens open the reward popups of the screens above them.
-void CompositionRoot::InstallDailyScreens() { _installs.Set(LoginRewards::IRewardPopups::Current, &dailyRewardPopups); }
+// The daily quest and login reward screens open the reward popups of the screens above them; the
+// login rewards unlock with the tutorials' flag.
+void CompositionRoot::InstallDailyScreens() {
+    _installs.Set(LoginRewards::IRewardPopups::Current, &dailyRewardPopups);
+    _installs.Set(playerUpkeep.DailyRewardsUnlockedHook, [] {
+        UI::ITutorialProgress* tutorials = UI::ITutorialProgress::Current;
+        return tutorials == nullptr || tutorials->DailyRewardsUnlocked();
+    });
+}
 
 // The component types scene templates (units, bosses, effects, spawners, screens) may name.
 void CompositionRoot::InstallTemplateTypes() {

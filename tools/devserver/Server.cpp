@@ -50,6 +50,7 @@ Server::Server(Options options)
     AddItemRoutes(router_);
     AddLevelResultRoutes(router_);
     AddRaidResultRoutes(router_);
+    AddDailyRoutes(router_);
     AddLevelEntryRoutes(router_);
     AddLairProgressRoutes(router_);
 }
