@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 
+#include "DailyRoad.h"
 #include "LairRoad.h"
 #include "game/LevelPlayReport.h"
 #include "items/formulas/ValuesUtil.h"
@@ -541,7 +542,8 @@ void RoadScripts::AddWayBack(Road& road) {
 }
 
 bool RoadScripts::Known(const std::string& script) {
-    return script == "returning" || script == "level" || script == "new" || script == "replay" || script == "lair";
+    return script == "returning" || script == "level" || script == "new" || script == "replay" || script == "lair" ||
+           script == "daily";
 }
 
 void RoadScripts::AddLairArrival(Road& road) {
@@ -653,6 +655,12 @@ void RoadScripts::Build(const std::string& script, Road& road) {
     };
     road.Add(std::move(again));
     AddWayBack(road);
+    if (script == "daily") {
+        DailyRoad::Add(road);
+        road.EndsWith("the first level is won, its chest finished a daily quest that was collected, and the day's login "
+                      "reward was collected through its choice and effects");
+        return;
+    }
     road.EndsWith(
         "the first level is won: \"level_complete\" paid its rewards, the chests were opened, the success panel "
         "shows the rewards, the loot was doubled once and the lair opened again with what the server holds");

@@ -19,9 +19,9 @@ public:
     // The progress that makes the quest collectable.
     int TargetQuantity{};
     // Text keys of the row, and its icon in the bundle "sprites/dailyquest".
-    std::string Title;
-    std::string Description;
-    std::string SpriteName;
+    std::string Title{};
+    std::string Description{};
+    std::string SpriteName{};
     int HardCurrencyReward{};
     int VipPointsReward{};
     // Factors of the gold and experience that the player's level pays.
