@@ -37,10 +37,16 @@
 #include "player/handler/DailyLoginRewardCollection.h"
 #include "player/handler/IPlayerUpkeep.h"
 #include "player/handler/PlayerHandler.h"
+#include "support/DailyScreenParts.h"
 #include "support/DevServerPipelineFixture.h"
 #include "ui/CVUIStateMachine.h"
 
 namespace {
+
+template <class T>
+T* Part(Platform::GameObject* parent, const std::string& name) {
+    return TestSupport::DailyScreenParts::Part<T>(parent, name);
+}
 
 using Assets::Scripts::Service::PlayerService;
 using Corvane::DailyQuests::DailyQuestAsset;
@@ -50,28 +56,6 @@ using Corvane::LoginRewards::DailyRewardSlot;
 using Corvane::LoginRewards::DailyRewardsPanel;
 using Corvane::LoginRewards::DailyRewardStats;
 using Platform::GameObject;
-
-template <class T>
-T* Part(GameObject* parent, const std::string& name) {
-    GameObject* go = GameObject::Create(name);
-    go->GetTransform().SetParent(&parent->GetTransform());
-    return go->AddComponent<T>();
-}
-
-// The login rewards unlocked by the tutorials; no badge is kept.
-class Unlocked : public Corvane::Players::IPlayerUpkeep {
-public:
-    bool DailyRewardsUnlocked() override { return true; }
-    int VideoRewardCooldownInMinutes() override { return 0; }
-    void RemoveDailyRewardNotifications() override {}
-    void AddDailyLoginRewardNotification(int) override {}
-    void SetVideoRewardNotification(bool) override {}
-    void SetDailyQuestNotification(int, bool) override {}
-    std::vector<int> AchievementIds() override { return {}; }
-    void UnlockAchievement(int) override {}
-    std::vector<int> DailyQuestIds() override { return {}; }
-    bool IsDailyQuestCollectable(int) override { return false; }
-};
 
 // The player picks the first choice and confirms; the chests' popup is closed at once.
 class ChoosingPlayer : public Corvane::LoginRewards::IRewardPopups {
@@ -151,7 +135,7 @@ protected:
     Corvane::App::GameManager* clock = nullptr;
     Corvane::Game::AnswerServerClock answers;
     Corvane::DailyQuests::DailyQuestManager manager;
-    Unlocked upkeep;
+    TestSupport::DailyRewardsUnlockedUpkeep upkeep;
     ChoosingPlayer player;
     Corvane::UI::CVUIStateMachine* machine = nullptr;
     Corvane::Players::PlayerHandler* handler = nullptr;

@@ -32,28 +32,24 @@
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Sprite.h"
 #include "player/handler/PlayerHandler.h"
+#include "support/DailyScreenParts.h"
 #include "support/ServicePipelineFixture.h"
 #include "ui/UIButtonEnhanced.h"
 #include "net/records/base/MessagePackSerializer.h"
 
 namespace {
 
+constexpr auto Child = &TestSupport::DailyScreenParts::Child;
+template <class T>
+T* Part(Platform::GameObject* parent, const std::string& name) {
+    return TestSupport::DailyScreenParts::Part<T>(parent, name);
+}
+
 using Corvane::DailyQuests::DailyQuestAsset;
 using Corvane::DailyQuests::DailyQuestItem;
 using Corvane::DailyQuests::DailyQuestManager;
 using Corvane::DailyQuests::DailyQuestPanel;
 using Platform::GameObject;
-
-GameObject* Child(GameObject* parent, const std::string& name) {
-    GameObject* go = GameObject::Create(name);
-    go->GetTransform().SetParent(&parent->GetTransform());
-    return go;
-}
-
-template <class T>
-T* Part(GameObject* parent, const std::string& name) {
-    return Child(parent, name)->AddComponent<T>();
-}
 
 DailyQuestAsset Quest(int id, int target, const char* title) {
     DailyQuestAsset quest;

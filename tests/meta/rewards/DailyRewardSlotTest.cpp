@@ -14,22 +14,21 @@
 #include "platform/ui/Sprite.h"
 #include "player/handler/PlayerHandler.h"
 #include "screens/lair/items/TooltipStage.h"
+#include "support/DailyScreenParts.h"
 #include "support/EngineFixture.h"
 
 namespace {
+
+template <class T>
+T* Part(Platform::GameObject* parent, const std::string& name) {
+    return TestSupport::DailyScreenParts::Part<T>(parent, name);
+}
 
 using Corvane::LoginRewards::DailyLoginReward;
 using Corvane::LoginRewards::DailyRewardSlot;
 using Corvane::LoginRewards::DailyRewardStats;
 using Platform::Color;
 using Platform::GameObject;
-
-template <class T>
-T* Part(GameObject* parent, const std::string& name) {
-    GameObject* go = GameObject::Create(name);
-    go->GetTransform().SetParent(&parent->GetTransform());
-    return go->AddComponent<T>();
-}
 
 DailyLoginReward Gold(int amount) {
     DailyLoginReward reward;

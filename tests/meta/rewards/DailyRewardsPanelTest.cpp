@@ -30,11 +30,19 @@
 #include "player/handler/DailyLoginRewardCollection.h"
 #include "player/handler/IPlayerUpkeep.h"
 #include "player/handler/PlayerHandler.h"
+#include "support/DailyScreenParts.h"
 #include "support/ServicePipelineFixture.h"
 #include "ui/CVUIStateMachine.h"
 #include "ui/UIButtonEnhanced.h"
 
 namespace {
+
+constexpr auto Child = &TestSupport::DailyScreenParts::Child;
+constexpr auto TextLabel = &TestSupport::DailyScreenParts::TextLabel;
+template <class T>
+T* Part(Platform::GameObject* parent, const std::string& name) {
+    return TestSupport::DailyScreenParts::Part<T>(parent, name);
+}
 
 using Corvane::LoginRewards::DailyLoginReward;
 using Corvane::LoginRewards::DailyLoginRewardCollection;
@@ -43,23 +51,6 @@ using Corvane::LoginRewards::DailyRewardsFX;
 using Corvane::LoginRewards::DailyRewardsPanel;
 using Corvane::LoginRewards::DailyRewardStats;
 using Platform::GameObject;
-
-GameObject* Child(GameObject* parent, const std::string& name) {
-    GameObject* go = GameObject::Create(name);
-    go->GetTransform().SetParent(&parent->GetTransform());
-    return go;
-}
-
-template <class T>
-T* Part(GameObject* parent, const std::string& name) {
-    return Child(parent, name)->AddComponent<T>();
-}
-
-Corvane::Localization::LocalizeLabel* TextLabel(GameObject* parent, const std::string& name) {
-    GameObject* go = Child(parent, name);
-    go->AddComponent<Platform::UI::Label>();
-    return go->AddComponent<Corvane::Localization::LocalizeLabel>();
-}
 
 DailyLoginReward Gold(int amount) {
     DailyLoginReward reward;
@@ -79,21 +70,6 @@ std::shared_ptr<DailyLoginRewardCollection> Month(std::vector<DailyLoginReward> 
     collection->Rewards.LoginRewards = std::make_shared<std::vector<DailyLoginReward>>(std::move(days));
     return collection;
 }
-
-// The tutorials have unlocked the daily rewards; no badge is kept.
-class Unlocked : public Corvane::Players::IPlayerUpkeep {
-public:
-    bool DailyRewardsUnlocked() override { return true; }
-    int VideoRewardCooldownInMinutes() override { return 0; }
-    void RemoveDailyRewardNotifications() override {}
-    void AddDailyLoginRewardNotification(int) override {}
-    void SetVideoRewardNotification(bool) override {}
-    void SetDailyQuestNotification(int, bool) override {}
-    std::vector<int> AchievementIds() override { return {}; }
-    void UnlockAchievement(int) override {}
-    std::vector<int> DailyQuestIds() override { return {}; }
-    bool IsDailyQuestCollectable(int) override { return false; }
-};
 
 // The choice and rewards popups as a player answers them.
 class AnsweredPopups : public Corvane::LoginRewards::IRewardPopups {
@@ -235,7 +211,7 @@ protected:
     }
 
     AnsweredPopups popups;
-    Unlocked upkeep;
+    TestSupport::DailyRewardsUnlockedUpkeep upkeep;
     TestSupport::FixedServerClock* clock = nullptr;
     Corvane::Players::PlayerHandler* handler = nullptr;
     Corvane::UI::CVUIStateMachine* machine = nullptr;
