@@ -9,7 +9,9 @@
 #include "meta/quests/DailyQuestPanel.h"
 #include "meta/rewards/DailyRewardSlot.h"
 #include "meta/rewards/DailyRewardsPanel.h"
+#include "screens/map/rewards/RewardConfirmationPopup.h"
 #include "platform/engine/GameObject.h"
+#include "platform/math/Mathf.h"
 #include "platform/ui/TouchDriver.h"
 #include "player/handler/PlayerHandler.h"
 #include "ui/CVUIPanelType.h"
@@ -55,6 +57,21 @@ DailyRewardSlot* TodaysSlot() {
     return index < panel->RewardSlots().size() ? panel->RewardSlots()[index].Get() : nullptr;
 }
 
+// What the page shows, for a failure line: each row's quest and progress, and whether it can be collected.
+std::string QuestsShown() {
+    const DailyQuestPanel* panel = DailyQuestPanel::Instance();
+    if (panel == nullptr) return "no daily missions page";
+    std::string shown = std::to_string(panel->Items().size()) + " rows";
+    for (const auto& ref : panel->Items()) {
+        const DailyQuestItem* row = ref.Get();
+        if (row == nullptr || row->DailyQuest() == nullptr) continue;
+        shown += ", quest " + std::to_string(row->DailyQuest()->Id) + " at " + std::to_string(Platform::Mathf::RoundToInt(row->QuestProgression() * 100.0f)) +
+                 "%" + (row->GetGameObject()->ActiveInHierarchy() ? "" : " hidden") +
+                 (row->CollectButton.Get() != nullptr && row->CollectButton->ActiveInHierarchy() ? " collectable" : "");
+    }
+    return shown;
+}
+
 bool Tapped(Platform::GameObject* target) { return target != nullptr && Platform::UI::TouchDriver::Tap(target).Reached; }
 
 RoadStage CollectQuest(Road& road) {
@@ -72,7 +89,7 @@ RoadStage CollectQuest(Road& road) {
     };
     stage.Done = [state, logging = &road](std::string& waiting) {
         if (!state->row) {
-            waiting = "a finished quest's collect button on the daily missions";
+            waiting = "a finished quest's collect button on the daily missions (" + QuestsShown() + ")";
             DailyQuestItem* row = CollectableRow();
             if (row == nullptr || !Tapped(row->CollectButton.Get())) return false;
             state->row = Platform::ObjectRef<DailyQuestItem>(row);
@@ -116,13 +133,15 @@ RoadStage CollectToday(Road& road) {
     stage.ExpectedPopups = {"..."};
     auto day = std::make_shared<int>(0);
     auto tapped = std::make_shared<bool>(false);
-    stage.Begin = [day, tapped] {
+    auto effects = std::make_shared<bool>(false);
+    stage.Begin = [day, tapped, effects] {
+        *effects = false;
         const auto* player = LoadedPlayer();
         *day = player != nullptr ? player->LastCollectedLoginRewardIndex + 1 : 0;
         *tapped = false;
         return std::string();
     };
-    stage.Done = [day, tapped, logging = &road](std::string& waiting) {
+    stage.Done = [day, tapped, effects, logging = &road](std::string& waiting) {
         if (!*tapped) {
             waiting = "the collect button of the selected day";
             *tapped = Tapped(Platform::GameObject::Find("CollectDayButton"));
@@ -130,14 +149,20 @@ RoadStage CollectToday(Road& road) {
         }
         // A day of several chests asks which one: the first choice is taken and confirmed.
         if (auto* handler = Corvane::UI::PopupHandler::Instance(); handler != nullptr && handler->CurrentPopup() != nullptr) {
-            waiting = "the choice popup to be answered";
             auto* popup = handler->CurrentPopup();
-            if (popup->IsAnimating()) return false;
             auto* confirm = popup->ConfirmButtonBehaviour.Get();
-            if (confirm != nullptr && !confirm->IsActive()) {
-                Tapped(Platform::GameObject::Find("Choice0"));
-            } else if (confirm != nullptr) {
-                Tapped(confirm->GetGameObject());
+            waiting = "the choice popup to be answered";
+            if (popup->IsAnimating() || confirm == nullptr) return false;
+            if (confirm->IsActive()) return false;  // the autopilot confirms the choice made
+            Platform::GameObject* choice = Platform::GameObject::Find("Choice0");
+            const auto touch = choice != nullptr ? Platform::UI::TouchDriver::Tap(choice) : Platform::UI::TouchResult{};
+            const Platform::GameObject* hit = touch.Hit.Get();
+            waiting += choice == nullptr ? " (no first choice on screen)"
+                       : touch.Reached ? " (the first choice was tapped)"
+                                       : " (a tap on the first choice lands on '" + (hit != nullptr ? hit->Name() : std::string("nothing")) + "')";
+            if (const auto* choicePopup = dynamic_cast<const Corvane::GUI::Panels::RewardConfirmationPopup*>(popup)) {
+                waiting += " " + std::to_string(choicePopup->Rewards.size()) + "/" + std::to_string(choicePopup->RewardSlots.size()) + "/" +
+                           std::to_string(choicePopup->RewardClassSprites.size()) + (choicePopup->SelectedSlot() ? " chosen" : " none chosen");
             }
             return false;
         }
@@ -145,7 +170,12 @@ RoadStage CollectToday(Road& road) {
         const auto* player = LoadedPlayer();
         const DailyRewardsPanel* panel = DailyRewardsPanel::Instance();
         if (player == nullptr || panel == nullptr || player->LastCollectedLoginRewardIndex < *day) return false;
-        if (Corvane::UI::CVUIStateMachine::IsLocked()) return false;
+        // The effects hold the interface's transition lock from the reward's arrival to their end.
+        if (Corvane::UI::CVUIStateMachine::IsLocked()) {
+            *effects = true;
+            return false;
+        }
+        if (!*effects) return false;
         const auto index = static_cast<std::size_t>(*day - 1);
         const DailyRewardSlot* slot = index < panel->RewardSlots().size() ? panel->RewardSlots()[index].Get() : nullptr;
         if (slot == nullptr || slot->CollectStatus != DailyRewardStats::Collected) return false;

@@ -657,7 +657,7 @@ void RoadScripts::Build(const std::string& script, Road& road) {
     AddWayBack(road);
     if (script == "daily") {
         DailyRoad::Add(road);
-        road.EndsWith("the first level is won, its chest finished a daily quest that was collected, and the day's login "
+        road.EndsWith("the first level is won, the daily quest its earlier chest finished was collected, and the day's login "
                       "reward was collected through its choice and effects");
         return;
     }
