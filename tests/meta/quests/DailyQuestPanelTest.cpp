@@ -31,6 +31,8 @@
 #include "platform/ui/Panel.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Sprite.h"
+#include "platform/ui/Texture.h"
+#include "ui/IUIContent.h"
 #include "player/handler/PlayerHandler.h"
 #include "support/DailyScreenParts.h"
 #include "support/ServicePipelineFixture.h"
@@ -60,8 +62,31 @@ DailyQuestAsset Quest(int id, int target, const char* title) {
     quest.SoftCurrencyMultiplier = 1.0f;
     quest.XpMultiplier = 1.0f;
     quest.HardCurrencyReward = 5;
+    quest.SpriteName = std::string("Icon-") + title;
     return quest;
 }
+
+// A content source whose bundle loads wait until the test lets them arrive.
+class HeldBundles final : public Corvane::UI::IUIContent {
+public:
+    std::optional<std::string> Text(std::string_view) const override { return std::nullopt; }
+    void LoadBundle(const std::string& bundleName, std::function<void()> loaded) override {
+        Asked.push_back(bundleName);
+        pending.push_back(std::move(loaded));
+    }
+    void LoadTemplate(const std::string&, const std::string&, std::function<void(GameObject*)>) override {}
+    void Arrive() {
+        auto waiting = std::move(pending);
+        pending.clear();
+        for (auto& loaded : waiting) {
+            if (loaded) loaded();
+        }
+    }
+    std::vector<std::string> Asked;
+
+private:
+    std::vector<std::function<void()>> pending;
+};
 
 // Quests 1 (target 4) and 2 (target 2), a player at level 1 with a boss, the manager installed, the
 // server clock at 10:00, free-chest rules of 1440 minutes, 120 per video, 3 a day, and a page whose
@@ -277,6 +302,21 @@ TEST_F(DailyQuestPanelTest, ARowDestroyedWhileItsCollectionIsInFlightIsNotReache
     Step();
     Answer(Sent("collect_daily_quest").front(), POCO::Misc::ReturnPackage{});
     EXPECT_FALSE(manager.IsDailyQuestCollected(2)) << "the answer reached no row";
+}
+
+TEST_F(DailyQuestPanelTest, ARowDestroyedBeforeItsIconArrivesIsNotReached) {
+    HeldBundles content;
+    Corvane::UI::UIContent::Install(&content);
+    panel->RowTemplate->GetComponent<DailyQuestItem>()->Icon =
+        Part<Platform::UI::Texture>(panel->RowTemplate.Get(), "Icon");
+    Open();
+    ASSERT_EQ(content.Asked, (std::vector<std::string>{"sprites/dailyquest", "sprites/dailyquest"}));
+    DailyQuestItem* kept = Row(1);
+    Platform::Object::Destroy(Row(0)->GetGameObject());
+    Step();
+    content.Arrive();
+    EXPECT_EQ(kept->Icon->TextureName, "Icon-Chest");
+    Corvane::UI::UIContent::Install(nullptr);
 }
 
 TEST_F(DailyQuestPanelTest, TheFreeChestsButtonsFollowTheWorkedCooldown) {
