@@ -78,6 +78,8 @@
 #include "units/core/placeables/BaitTotem.h"
 #include "units/npc/ConfigAssetRows.h"
 #include "units/skills/ConfigAssetRows.h"
+#include "game/DailyRewardPopups.h"
+#include "ui/ITutorialProgress.h"
 #include "game/MenuEffectPlayer.h"
 #include "game/BossControllerHandOver.h"
 #include "game/LevelBossControllerServices.h"
@@ -295,6 +297,7 @@ HeadlessBossModels bossModels;
 TutorialProgressPlaceholder tutorialProgress;
 EventAtlasSwitchesPlaceholder eventAtlasSwitches;
 DailyQuests::DailyQuestManager dailyQuestManager;
+DailyRewardPopups dailyRewardPopups;
 HolderLoadingHints loadingHints;
 DynamicShopPlaceholder dynamicShop;
 // The guild client as the lair and the end-of-level screens reach it.
@@ -373,6 +376,7 @@ void CompositionRoot::Install() {
     InstallSettings();
     InstallMailbox();
     InstallAchievements();
+    InstallDailyScreens();
 }
 
 void CompositionRoot::Uninstall() {
@@ -729,6 +733,16 @@ void CompositionRoot::InstallMetaRules() {
     _installs.Set(playerUpkeep.DailyQuestCollectableHook, [](int id) { return dailyQuestManager.IsDailyQuestCollectable(id); });
     ConfigAssetHolder::RegisterAuthored<Hints::HintCollectionAsset>();
     _installs.Set(UI::ILoadingHints::Current, &loadingHints);
+}
+
+// The daily quest and login reward screens open the reward popups of the screens above them; the
+// login rewards unlock with the tutorials' flag.
+void CompositionRoot::InstallDailyScreens() {
+    _installs.Set(LoginRewards::IRewardPopups::Current, &dailyRewardPopups);
+    _installs.Set(playerUpkeep.DailyRewardsUnlockedHook, [] {
+        UI::ITutorialProgress* tutorials = UI::ITutorialProgress::Current;
+        return tutorials == nullptr || tutorials->DailyRewardsUnlocked();
+    });
 }
 
 // The component types scene templates (units, bosses, effects, spawners, screens) may name.

@@ -38,6 +38,7 @@ private:
     static void InstallSettings();
     static void InstallMailbox();
     static void InstallAchievements();
+    static void InstallDailyScreens();
 
     static inline bool _installed = false;
 };

@@ -13,6 +13,11 @@
 #include "game/GameScenes.h"
 #include "game/HeadlessSelectionCamera.h"
 #include "level/flow/HolderAssetRows.h"
+#include "meta/quests/DailyQuestItem.h"
+#include "meta/quests/DailyQuestPanel.h"
+#include "meta/rewards/DailyRewardSlot.h"
+#include "meta/rewards/DailyRewardsFX.h"
+#include "meta/rewards/DailyRewardsPanel.h"
 #include "platform/assets/ComponentTypeRegistry.h"
 #include "platform/assets/SceneTemplate.h"
 #include "platform/engine/GameObject.h"
@@ -38,6 +43,7 @@
 #include "screens/lair/items/SchematicSelectedPanel.h"
 #include "screens/lair/items/SchematicsPanel.h"
 #include "screens/map/ingame/ObjectiveItemGui.h"
+#include "screens/map/rewards/RewardConfirmationPopup.h"
 #include "screens/map/worldmap/LevelButtonGui.h"
 #include "screens/map/worldmap/MapController.h"
 #include "screens/map/worldmap/MapNodeOpenPanel.h"
@@ -57,6 +63,7 @@
 #include "ui/UIButtonEnhanced.h"
 #include "ui/UIClickAction.h"
 #include "ui/UIPassiveButtonEnhanced.h"
+#include "ui/UITemplateTypes.h"
 #include "ui/WarningHandler.h"
 
 namespace Corvane::Game {
@@ -312,6 +319,66 @@ void RegisterLair() {
     ComponentTypeRegistry::Register<Lair::Items::SchematicSelectedPanel>("SchematicSelectedPanel");
 }
 
+// The daily quest page and its rows, the login rewards screen, its effects and day slots, and the
+// reward choice popup that fills day slots with a day's choices.
+void RegisterDaily() {
+    using Quests = DailyQuests::DailyQuestPanel;
+    using Row = DailyQuests::DailyQuestItem;
+    ComponentTypeRegistry::Register<Quests>("DailyQuestPanel")
+        .Link("DailyQuestsGrid", Ref(&Quests::DailyQuestsGrid))
+        .Link("RowTemplate", Ref(&Quests::RowTemplate))
+        .Link("LoadingHandler", Ref(&Quests::LoadingHandler))
+        .Link("DailyQuestsPanel", Ref(&Quests::DailyQuestsPanel))
+        .Link("DailyQuestsCompletedLabel", Ref(&Quests::DailyQuestsCompletedLabel))
+        .Link("CountdownLabel", Ref(&Quests::CountdownLabel))
+        .Link("ButtonVideoReward", Ref(&Quests::ButtonVideoReward))
+        .Link("ButtonReduceCooldown", Ref(&Quests::ButtonReduceCooldown))
+        .Link("LabelVideoReward", Ref(&Quests::LabelVideoReward))
+        .Link("LabelReduceCooldownButton", Ref(&Quests::LabelReduceCooldownButton))
+        .Link("BoosterObject", Ref(&Quests::BoosterObject));
+    ComponentTypeRegistry::Register<Row>("DailyQuestItem")
+        .Link("ProgressionBar", Ref(&Row::ProgressionBar))
+        .Link("Progression", Ref(&Row::Progression))
+        .Link("CollectButton", Ref(&Row::CollectButton))
+        .Link("GoldRewardTxt", Ref(&Row::GoldRewardTxt))
+        .Link("RubyRewardTxt", Ref(&Row::RubyRewardTxt))
+        .Link("XpRewardTxt", Ref(&Row::XpRewardTxt));
+    Action<Row>("DailyQuestItem.Collect", [](auto& row) { row.Collect(); });
+    Action<Quests>("DailyQuestPanel.CollectVideoReward", [](auto& page) { page.CollectVideoReward(); });
+    Action<Quests>("DailyQuestPanel.WatchVideo", [](auto& page) { page.WatchVideo(); });
+
+    using Slot = LoginRewards::DailyRewardSlot;
+    ComponentTypeRegistry::Register<Slot>("DailyRewardSlot")
+        .Link("ItemOutterFrameSprite", Ref(&Slot::ItemOutterFrameSprite))
+        .Link("GenericIcon", Ref(&Slot::GenericIcon))
+        .Link("QuantityLabel", Ref(&Slot::QuantityLabel))
+        .Link("CollectedIcon", Ref(&Slot::CollectedIcon));
+    Action<Slot>("DailyRewardSlot.OnButtonClicked", [](auto& slot) { slot.OnButtonClicked(); });
+    using Rewards = LoginRewards::DailyRewardsPanel;
+    ComponentTypeRegistry::Register<Rewards>("DailyRewardsPanel")
+        .Link("NoRewardSelectedContainer", Ref(&Rewards::NoRewardSelectedContainer))
+        .Link("SelectedRewardContainer", Ref(&Rewards::SelectedRewardContainer))
+        .Link("SelectedRewardSlot", Ref(&Rewards::SelectedRewardSlot))
+        .Link("SelectedRewardButton", Ref(&Rewards::SelectedRewardButton))
+        .Link("DailyRewardPrefab", Ref(&Rewards::DailyRewardPrefab))
+        .Link("DailyRewardGrid", Ref(&Rewards::DailyRewardGrid))
+        .Link("BundleLabel", Ref(&Rewards::BundleLabel))
+        .Link("CountdownLabel", Ref(&Rewards::CountdownLabel));
+    Action<Rewards>("DailyRewardsPanel.CollectReward", [](auto& panel) { panel.CollectReward(); });
+    using Effects = LoginRewards::DailyRewardsFX;
+    ComponentTypeRegistry::Register<Effects>("DailyRewardsFX")
+        .Link("ScreenBlackFade", Ref(&Effects::ScreenBlackFade))
+        .Link("SelectedDailyRewardItemSprite", Ref(&Effects::SelectedDailyRewardItemSprite))
+        .Link("SelectedDailyRewardItemPivot", Ref(&Effects::SelectedDailyRewardItemPivot))
+        .Link("SelectedDailyRewardItem", Ref(&Effects::SelectedDailyRewardItem))
+        .Link("SelectedDailyRewardItemOriginalPlaceholder", Ref(&Effects::SelectedDailyRewardItemOriginalPlaceholder))
+        .Link("SelectedDailyRewardItemTargetPlaceholder", Ref(&Effects::SelectedDailyRewardItemTargetPlaceholder));
+    using Choice = GUI::Panels::RewardConfirmationPopup;
+    UI::UITemplateTypes::RegisterPopup<Choice>("RewardConfirmationPopup")
+        .LinkList("RewardSlots", Refs(&Choice::RewardSlots))
+        .LinkList("RewardClassSprites", Refs(&Choice::RewardClassSprites));
+}
+
 }  // namespace
 
 void SceneTemplateTypes::Register() {
@@ -319,6 +386,7 @@ void SceneTemplateTypes::Register() {
     RegisterStarters();
     RegisterWorldMap();
     RegisterLair();
+    RegisterDaily();
 }
 
 }  // namespace Corvane::Game

@@ -23,6 +23,8 @@ public:
     virtual bool GlobalWarUnlocked() { return true; }
     virtual bool DailyMissionsUnlocked() { return true; }
     virtual bool GuildRaidUnlocked() { return true; }
+    // The daily login rewards.
+    virtual bool DailyRewardsUnlocked() { return true; }
 
     static inline ITutorialProgress* Current = nullptr;
 };

@@ -125,7 +125,8 @@ TEST_F(CompositionRootTest, ThePlayerReachesTheInterfaceThroughTheGamesOwnServic
     EXPECT_TRUE(UI::CVUIStateMachine::EnterStateStartObserver);
     // With no interface up, nothing opens and the caller is told so.
     EXPECT_EQ(Players::IPlayerPopups::Current->OpenSimplePopup(nullptr, "T", "D", "Ok"), 0);
-    EXPECT_FALSE(Players::IPlayerUpkeep::Current->DailyRewardsUnlocked());
+    // The tutorials' placeholder counts every tutorial played, the daily rewards' included.
+    EXPECT_TRUE(Players::IPlayerUpkeep::Current->DailyRewardsUnlocked());
     std::string atlas = "unset";
     Players::IRewardAtlases::Current->GetTrinketItemIconAtlas([&atlas](const std::string& a) { atlas = a; });
     EXPECT_EQ(atlas, "");

@@ -64,6 +64,7 @@ void AddItemRoutes(Router& router);
 void AddLevelResultRoutes(Router& router);
 void AddRaidResultRoutes(Router& router);
 void AddSettingsRoutes(Router& router);
+void AddDailyRoutes(Router& router);
 // After the level results: it wraps their "open_level".
 void AddLevelEntryRoutes(Router& router);
 // Registered last: its answers replace the acknowledgements of the same actions.

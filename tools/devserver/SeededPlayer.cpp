@@ -9,6 +9,8 @@
 #include "net/records/config/UnitTypeText.h"
 #include "net/records/player/PlayerModel.h"
 #include "net/records/rewards/RewardInfo.h"
+#include "net/records/quests_stats/CollectedDailyQuest.h"
+#include "net/records/vip_offers/VipData.h"
 
 namespace DevServer {
 
@@ -34,6 +36,9 @@ bool SeededPlayer::Seed(Database& db, std::int64_t ticks, std::string& problem) 
     player.FinishedBossCreationTutorial = true;
     player.SoftCurrency = 500;
     player.HardCurrency = 20;
+    // Today's VIP reward was given when the player was seeded: the roads meet no VIP reward popup.
+    player.VipData = std::make_shared<POCO::VIP::VipData>();
+    player.VipData->LastTimeRecurrentRewardsGiven = player.CreationTime;
     // Level 5 in its progression opens the bosses for hire, so the play road meets the power-up and
     // boss-for-hire popups before a level.
     player.Progression.emplace(std::vector<std::int32_t>{5});
@@ -64,6 +69,13 @@ bool SeededPlayer::Seed(Database& db, std::int64_t ticks, std::string& problem) 
     boss->CreationTime = player.CreationTime;
     boss->EquipedPotion = -1;  // it has chosen no potion yet
     player.Bosses.emplace().push_back(boss);
+    // A chest opened on an earlier day finished the shipped chest quest, which waits to be collected.
+    auto chestQuest = std::make_shared<POCO::CollectedDailyQuest>();
+    chestQuest->QuestId = 1;
+    chestQuest->Quantity = 1;
+    chestQuest->Type = POCO::DailyQuestType::OpenChest;
+    chestQuest->Requirement = POCO::DailyQuestRequirement::Shop;
+    player.DailyQuests.emplace().push_back(chestQuest);
     const auto record = Wire::MessagePackSerializer::Serialize(player, Answers::Resolver());
     switch (db.CreatePlayer(*player.Id, DeviceId, Name, ticks, record)) {
     case Database::Insert::Created: return true;

@@ -52,6 +52,7 @@ Server::Server(Options options)
     AddLevelResultRoutes(router_);
     AddRaidResultRoutes(router_);
     AddSettingsRoutes(router_);
+    AddDailyRoutes(router_);
     AddLevelEntryRoutes(router_);
     AddLairProgressRoutes(router_);
     AddAchievementRoutes(router_);

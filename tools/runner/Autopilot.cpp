@@ -21,7 +21,8 @@ void Autopilot::Update() {
                confirm != nullptr && confirm->GetGameObject()->ActiveInHierarchy()) {
         button = confirm;
     }
-    if (button == nullptr) return;
+    // A deactivated button only warns: a popup that waits for a choice first is answered once it is made.
+    if (button == nullptr || !button->IsActive()) return;
     // A finger on a covered screen reaches nothing: wait until nothing lies over the popup.
     if (!Platform::UI::TouchDriver::Resolve(button->GetGameObject()).Reached) return;
     answered_ = popup;

@@ -9,7 +9,8 @@ using Corvane::Network::Service::RequestServices;
 
 void ConsoleServices::Install() { RequestServices::InstallAll(this); }
 
-void ConsoleServices::SetServerTime(int serverTimeSkew, Platform::DateTime rawServerTime, float) {
+void ConsoleServices::SetServerTime(int serverTimeSkew, Platform::DateTime rawServerTime, float timeSinceStartup) {
+    gameClock_.SetServerTime(serverTimeSkew, rawServerTime, timeSinceStartup);
     Platform::Debug::Log("server clock: {server " + Platform::Format::RoundTrip(rawServerTime) + "}, device ahead by {wall " +
                          std::to_string(serverTimeSkew) + " s}");
 }

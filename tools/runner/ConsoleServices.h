@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/AnswerServerClock.h"
 #include "net/service/RequestServices.h"
 
 // What the server connection asks of the game's screens and managers, written to the runner's
@@ -37,6 +38,8 @@ public:
     const std::string& LastPopup() const { return lastPopup_; }
 
 private:
+    // The game manager's clock follows the server's answers, as in the game.
+    Corvane::Game::AnswerServerClock gameClock_;
     int popups_ = 0;
     std::string lastPopup_;
 };

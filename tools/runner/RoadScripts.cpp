@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "AchievementsRoad.h"
+#include "DailyRoad.h"
 #include "LairRoad.h"
 #include "SocialRoad.h"
 #include "game/LevelPlayReport.h"
@@ -544,7 +545,7 @@ void RoadScripts::AddWayBack(Road& road) {
 
 bool RoadScripts::Known(const std::string& script) {
     return script == "returning" || script == "level" || script == "new" || script == "replay" || script == "lair" ||
-           script == "social" || script == "achievements";
+           script == "social" || script == "achievements" || script == "daily";
 }
 
 void RoadScripts::AddLairArrival(Road& road) {
@@ -671,6 +672,12 @@ void RoadScripts::Build(const std::string& script, Road& road) {
     };
     road.Add(std::move(again));
     AddWayBack(road);
+    if (script == "daily") {
+        DailyRoad::Add(road);
+        road.EndsWith("the first level is won, the daily quest its earlier chest finished was collected, and the day's login "
+                      "reward was collected through its choice and effects");
+        return;
+    }
     road.EndsWith(
         "the first level is won: \"level_complete\" paid its rewards, the chests were opened, the success panel "
         "shows the rewards, the loot was doubled once and the lair opened again with what the server holds");

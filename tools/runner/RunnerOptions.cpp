@@ -22,7 +22,7 @@ bool ParseFloat(const std::string& text, float& out) {
 }  // namespace
 
 const char* RunnerOptions::Usage() {
-    return "usage: tyrantfall [--help] [--frames N] [--seed S] [--dt SECONDS] [--server URL] [--content DIR] [--script returning|level|replay|lair|social|achievements|new]\n  --player is the older name of --script";
+    return "usage: tyrantfall [--help] [--frames N] [--seed S] [--dt SECONDS] [--server URL] [--content DIR] [--script returning|level|replay|lair|social|achievements|daily|new]\n  --player is the older name of --script";
 }
 
 std::optional<RunnerOptions> RunnerOptions::Parse(const std::vector<std::string>& args, std::string& error) {
@@ -62,8 +62,8 @@ std::optional<RunnerOptions> RunnerOptions::Parse(const std::vector<std::string>
             o.Content = v;
         } else if (a == "--script" || a == "--player") {
             if (v != "returning" && v != "new" && v != "level" && v != "replay" && v != "lair" && v != "social" &&
-                v != "achievements") {
-                error = a + " needs 'returning', 'level', 'replay', 'lair', 'social', 'achievements' or 'new', got '" + v + "'";
+                v != "achievements" && v != "daily") {
+                error = a + " needs 'returning', 'level', 'replay', 'lair', 'social', 'achievements', 'daily' or 'new', got '" + v + "'";
                 return std::nullopt;
             }
             o.Script = v;

@@ -44,7 +44,7 @@ protected:
         for (int i = 0; i < 3; ++i) {
             GameObject* slotObject = MapEntryScene::Touchable(root, "Slot" + std::to_string(i));
             auto* slot = slotObject->AddComponent<DailyRewardSlot>();
-            slot->OuterFrame = slotObject->AddComponent<Platform::UI::Sprite>();
+            slot->ItemOutterFrameSprite = slotObject->AddComponent<Platform::UI::Sprite>();
             popup->RewardSlots.emplace_back(slot);
             popup->RewardClassSprites.emplace_back(
                 MapEntryScene::Child(slotObject, "Class")->AddComponent<Platform::UI::Sprite>());
