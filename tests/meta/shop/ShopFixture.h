@@ -85,7 +85,8 @@ protected:
         auto texts = std::make_shared<Corvane::Localization::LocalizationManager>();
         texts->Data = {{"NoRubyGenericPopupDescription", "You need more rubies"},
                        {"BuyGoldConfirmationTitle", "Buy gold?"},
-                       {"BuyGoldConfirmationDesc", "Buy {0} gold?"}};
+                       {"BuyGoldConfirmationDesc", "Buy {0} gold?"},
+                       {"WarningNotEnoughVouchers", "Too few vouchers"}};
         Corvane::Localization::LocalizationUtil::Main = texts;
         for (const char* name : {"RubiesPopup", "GoldPopup", "PricePopup"}) content.Templates[name] = PopupTemplate(name);
         Corvane::UI::UIContent::Install(&content);
