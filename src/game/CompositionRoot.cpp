@@ -432,6 +432,7 @@ void CompositionRoot::InstallHolder() {
     ConfigAssetHolder::RegisterAuthored<Minerals::Slots::MineralFragments>();
     ConfigAssetHolder::RegisterAuthored<Potions::Slots::Potions>();
     ConfigAssetHolder::RegisterAuthored<Shop::Slots::Boosts>();
+    ConfigAssetHolder::RegisterAuthored<Shop::Slots::ShopGoldPacks>();
     ConfigAssetHolder::RegisterAuthored<Booster::BoosterCollectionAsset>();
     ConfigAssetHolder::RegisterAuthored<DailyQuests::Slots::DailyQuests>();
     ConfigAssetHolder::RegisterAuthored<Level::Slots::GuildRaidLevels>();

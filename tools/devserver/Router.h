@@ -66,5 +66,6 @@ void AddRaidResultRoutes(Router& router);
 void AddLevelEntryRoutes(Router& router);
 // Registered last: its answers replace the acknowledgements of the same actions.
 void AddLairProgressRoutes(Router& router);
+void AddGoldShopRoutes(Router& router);
 
 }  // namespace DevServer

@@ -52,6 +52,7 @@ Server::Server(Options options)
     AddRaidResultRoutes(router_);
     AddLevelEntryRoutes(router_);
     AddLairProgressRoutes(router_);
+    AddGoldShopRoutes(router_);
 }
 
 Server::~Server() = default;
