@@ -134,6 +134,8 @@
 #include "game/HiredBossBundles.h"
 #include "game/MultiplayerRewardLooks.h"
 #include "game/RewardAtlases.h"
+#include "game/GoldShopTemplateTypes.h"
+#include "game/ShopRewardPopup.h"
 #include "screens/lair/LairPopups.h"
 #include "screens/lair/LairServer.h"
 #include "screens/lair/items/LairItemsTemplateTypes.h"
@@ -204,6 +206,7 @@ ModelVertexLighting modelLighting;
 MenuEffectPlayer menuEffects;
 Assets::BundleLightingAssets lightingAssets;
 LairLevelSelection levelSelection;
+ShopRewardPopup shopRewardPopup;
 // The level's look and sound behind the unit, NPC, effect and boss-controller rules, for the run.
 Gameplay::Gfx::UnitPresentation unitPresentation;
 Gameplay::Gfx::NpcPresentation npcPresentation;
@@ -347,6 +350,7 @@ void CompositionRoot::Install() {
     InstallScenes();
     InstallGuild();
     InstallSocial();
+    InstallGoldShop();
 }
 
 void CompositionRoot::Uninstall() {
@@ -634,6 +638,13 @@ void CompositionRoot::InstallEventsAndVip() {
 void CompositionRoot::InstallSocial() {
     _installs.Set(Players::IPlayerNewsEvents::Current, &newsPlayerEvents);
     _installs.AtClear(&Social::NewsHandler::Reset);
+}
+
+// The gold, consumables and mystery shops: their component types for the scenes, and the single
+// reward popup the mystery shop shows its rewards in.
+void CompositionRoot::InstallGoldShop() {
+    GoldShopTemplateTypes::Register();
+    _installs.Set(Shop::IShopRewardPopup::Current, &shopRewardPopup);
 }
 
 // The guild client: beside the player handler from the player's load, behind the lair's fragment

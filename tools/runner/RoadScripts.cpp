@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 
+#include "GoldShopRoad.h"
 #include "LairRoad.h"
 #include "game/LevelPlayReport.h"
 #include "items/formulas/ValuesUtil.h"
@@ -541,7 +542,8 @@ void RoadScripts::AddWayBack(Road& road) {
 }
 
 bool RoadScripts::Known(const std::string& script) {
-    return script == "returning" || script == "level" || script == "new" || script == "replay" || script == "lair";
+    return script == "returning" || script == "level" || script == "new" || script == "replay" || script == "lair" ||
+           script == "shop-gold";
 }
 
 void RoadScripts::AddLairArrival(Road& road) {
@@ -579,6 +581,10 @@ void RoadScripts::Build(const std::string& script, Road& road) {
     road.Where = &RoadScripts::CurrentState;
     if (script == "lair") {
         LairRoad::Build(road);
+        return;
+    }
+    if (script == "shop-gold") {
+        GoldShopRoad::Build(road);
         return;
     }
     if (script == "new") {
