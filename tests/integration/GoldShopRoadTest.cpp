@@ -27,6 +27,7 @@
 #include "player/handler/PlayerHandler.h"
 #include "player/handler/PlayerItemsContext.h"
 #include "player/model/AvatarComponent.h"
+#include "meta/shop/ShopFixture.h"
 #include "support/DevServerPipelineFixture.h"
 #include "ui/GenericConfirmationPopup.h"
 #include "ui/IUIContent.h"
@@ -37,24 +38,7 @@ namespace {
 using Assets::Scripts::Service::PlayerService;
 using Platform::GameObject;
 
-class Content : public Corvane::UI::IUIContent, public Corvane::Players::IAvatarTextures {
-public:
-    std::unordered_map<std::string, GameObject*> Templates;
-    std::optional<std::string> Text(std::string_view) const override { return std::nullopt; }
-    void LoadBundle(const std::string&, std::function<void()> loaded) override { loaded(); }
-    void LoadTemplate(const std::string&, const std::string& assetName, std::function<void(GameObject*)> loaded) override {
-        if (auto it = Templates.find(assetName); it != Templates.end()) loaded(it->second);
-    }
-    void LoadTexture(const std::string&, const std::string& assetName, std::function<void(const std::string&)> loaded) override {
-        loaded(assetName);
-    }
-};
-
-GameObject* Child(GameObject* parent, const char* name) {
-    GameObject* go = GameObject::Create(name);
-    go->GetTransform().SetParent(&parent->GetTransform());
-    return go;
-}
+using ShopTests::Child;
 
 class GoldShopRoadTest : public TestSupport::DevServerPipelineFixture {
 protected:
@@ -99,7 +83,7 @@ protected:
         DevServerPipelineFixture::TearDown();
     }
 
-    Content content;
+    ShopTests::ShopContent content;
     Corvane::Utils::ConfigAssetHolder* holder = nullptr;
     Corvane::UI::PopupHandler* popups = nullptr;
     Corvane::Players::PlayerHandler* handler = nullptr;

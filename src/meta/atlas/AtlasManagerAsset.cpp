@@ -44,29 +44,33 @@ void AtlasManagerAsset::Fetch(AtlasPtr& cache, const std::weak_ptr<char>& owner,
     });
 }
 
-void AtlasManagerAsset::GetGeneralItemIconAtlas(AtlasCallback callback) {
-    Fetch(_generalItemIconAtlas, _alive, GeneralItemIconAtlasAssetBundlePath, GeneralItemIconAtlasPath, std::move(callback));
-}
-void AtlasManagerAsset::GetSkinItemIconAtlas(AtlasCallback callback) {
-    Fetch(_skinItemIconAtlas, _alive, SkinItemIconAtlasAssetBundlePath, SkinItemIconAtlasPath, std::move(callback));
-}
-void AtlasManagerAsset::GetMineralItemIconAtlas(AtlasCallback callback) {
-    Fetch(_mineralItemIconAtlas, _alive, MineralItemIconAtlasAssetBundlePath, MineralItemIconAtlasPath, std::move(callback));
-}
-void AtlasManagerAsset::GetTrinketItemIconAtlas(AtlasCallback callback) {
-    Fetch(_trinketItemIconAtlas, _alive, TrinketItemIconAtlasAssetBundlePath, TrinketItemIconAtlasPath, std::move(callback));
-}
-void AtlasManagerAsset::GetBoosterItemIconAtlas(AtlasCallback callback) {
-    Fetch(_boosterItemIconAtlas, _alive, BoosterItemIconAtlasAssetBundlePath, BoosterItemIconAtlasPath, std::move(callback));
-}
-void AtlasManagerAsset::GetHeirloomItemIconAtlas(AtlasCallback callback) {
-    Fetch(_heirloomItemIconAtlas, _alive, HeirloomItemIconAtlasAssetBundlePath, HeirloomItemIconAtlasPath, std::move(callback));
-}
-void AtlasManagerAsset::GetLevelBoosterIconAtlas(AtlasCallback callback) {
-    Fetch(_levelBoosterIconAtlas, _alive, LevelBoosterIconAtlasAssetBundlePath, LevelBoosterIconAtlasPath, std::move(callback));
-}
-void AtlasManagerAsset::GetFlagLanguageIconAtlas(AtlasCallback callback) {
-    Fetch(_flagLanguageIconAtlas, _alive, FlagLanguageIconAtlasAssetBundlePath, FlagLanguageIconAtlasPath, std::move(callback));
+void AtlasManagerAsset::GetNamed(Named atlas, AtlasCallback callback) {
+    // Each named atlas: its asset name, its bundle and its cache.
+    struct Row {
+        std::string AtlasManagerAsset::*Path;
+        std::string AtlasManagerAsset::*Bundle;
+        AtlasPtr AtlasManagerAsset::*Cache;
+    };
+    static constexpr Row Rows[] = {
+        {&AtlasManagerAsset::GeneralItemIconAtlasPath, &AtlasManagerAsset::GeneralItemIconAtlasAssetBundlePath,
+         &AtlasManagerAsset::_generalItemIconAtlas},
+        {&AtlasManagerAsset::SkinItemIconAtlasPath, &AtlasManagerAsset::SkinItemIconAtlasAssetBundlePath,
+         &AtlasManagerAsset::_skinItemIconAtlas},
+        {&AtlasManagerAsset::MineralItemIconAtlasPath, &AtlasManagerAsset::MineralItemIconAtlasAssetBundlePath,
+         &AtlasManagerAsset::_mineralItemIconAtlas},
+        {&AtlasManagerAsset::TrinketItemIconAtlasPath, &AtlasManagerAsset::TrinketItemIconAtlasAssetBundlePath,
+         &AtlasManagerAsset::_trinketItemIconAtlas},
+        {&AtlasManagerAsset::BoosterItemIconAtlasPath, &AtlasManagerAsset::BoosterItemIconAtlasAssetBundlePath,
+         &AtlasManagerAsset::_boosterItemIconAtlas},
+        {&AtlasManagerAsset::HeirloomItemIconAtlasPath, &AtlasManagerAsset::HeirloomItemIconAtlasAssetBundlePath,
+         &AtlasManagerAsset::_heirloomItemIconAtlas},
+        {&AtlasManagerAsset::LevelBoosterIconAtlasPath, &AtlasManagerAsset::LevelBoosterIconAtlasAssetBundlePath,
+         &AtlasManagerAsset::_levelBoosterIconAtlas},
+        {&AtlasManagerAsset::FlagLanguageIconAtlasPath, &AtlasManagerAsset::FlagLanguageIconAtlasAssetBundlePath,
+         &AtlasManagerAsset::_flagLanguageIconAtlas},
+    };
+    const Row& row = Rows[static_cast<int>(atlas)];
+    Fetch(this->*row.Cache, _alive, this->*row.Bundle, this->*row.Path, std::move(callback));
 }
 
 ItemIconAtlas* AtlasManagerAsset::GetItemIconAtlas(Units::Items::EquipmentTier tier, Units::UnitClassNew uClass,

@@ -58,14 +58,17 @@ public:
     std::string FlagLanguageIconAtlasAssetBundlePath;
     std::vector<ItemIconAtlas> ItemIconAtlases;
 
-    void GetGeneralItemIconAtlas(AtlasCallback callback);
-    void GetSkinItemIconAtlas(AtlasCallback callback);
-    void GetMineralItemIconAtlas(AtlasCallback callback);
-    void GetTrinketItemIconAtlas(AtlasCallback callback);
-    void GetBoosterItemIconAtlas(AtlasCallback callback);
-    void GetHeirloomItemIconAtlas(AtlasCallback callback);
-    void GetLevelBoosterIconAtlas(AtlasCallback callback);
-    void GetFlagLanguageIconAtlas(AtlasCallback callback);
+    // The eight named atlases, in the order of their fields.
+    enum class Named { General, Skin, Mineral, Trinket, Booster, Heirloom, LevelBooster, FlagLanguage };
+    void GetNamed(Named atlas, AtlasCallback callback);
+    void GetGeneralItemIconAtlas(AtlasCallback callback) { GetNamed(Named::General, std::move(callback)); }
+    void GetSkinItemIconAtlas(AtlasCallback callback) { GetNamed(Named::Skin, std::move(callback)); }
+    void GetMineralItemIconAtlas(AtlasCallback callback) { GetNamed(Named::Mineral, std::move(callback)); }
+    void GetTrinketItemIconAtlas(AtlasCallback callback) { GetNamed(Named::Trinket, std::move(callback)); }
+    void GetBoosterItemIconAtlas(AtlasCallback callback) { GetNamed(Named::Booster, std::move(callback)); }
+    void GetHeirloomItemIconAtlas(AtlasCallback callback) { GetNamed(Named::Heirloom, std::move(callback)); }
+    void GetLevelBoosterIconAtlas(AtlasCallback callback) { GetNamed(Named::LevelBooster, std::move(callback)); }
+    void GetFlagLanguageIconAtlas(AtlasCallback callback) { GetNamed(Named::FlagLanguage, std::move(callback)); }
     // Shop boosters and level boosters share one atlas.
     void ShopBoosterIconAtlas(AtlasCallback callback) { GetLevelBoosterIconAtlas(std::move(callback)); }
 
