@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "meta/shop/DynamicShopBaloonData.h"
 #include "meta/shop/DynamicShopBaloonReferences.h"
 #include "platform/engine/Component.h"
@@ -37,6 +39,8 @@ public:
     Platform::GameObject* Decoration() const { return _decorationObject.Get(); }
     bool IsCounting() const { return _descTask.IsRunning(); }
     bool IsFading() const { return _fadeTask.IsRunning(); }
+    // The tasks it runs on the job manager: the countdown, the fade and the fade-out before a release.
+    std::vector<Platform::TaskHandle> Tasks() const { return {_descTask, _fadeTask, _releaseTask}; }
 
     void OnDestroy() override;
     void RemapReferences(const Platform::CloneMap& map) override;

@@ -122,9 +122,14 @@ TEST_F(DynamicShopBaloonTest, NoTaskOnTheJobManagerOutlivesTheBalloon) {
     Step(40);
     balloon->FadeOutAndRelease();
     ASSERT_TRUE(balloon->IsCounting());
+    const auto tasks = balloon->Tasks();
+    int running = 0;
+    for (const auto& task : tasks) running += task.IsRunning() ? 1 : 0;
+    ASSERT_EQ(running, 3);
     Platform::Object::Destroy(balloon->GetGameObject());
+    Step();
+    for (const auto& task : tasks) EXPECT_FALSE(task.IsRunning()) << "task " << task.Id;
     Step(300);
-    SUCCEED() << "the countdown, the fade and the release ended with the balloon";
 }
 
 }  // namespace

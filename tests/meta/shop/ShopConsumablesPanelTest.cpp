@@ -107,6 +107,20 @@ TEST_F(ShopConsumablesPanelTest, PotionsTakeTheVipPriceOnTheRubyTotalAndOnTheGol
     }
 }
 
+TEST_F(ShopConsumablesPanelTest, TheCheckoutAsksForTheCountTimesTheDiscountedUnitPrice) {
+    // 26 rubies pay three potions (ceil(30 x 0.85)), but the checkout compares 3 x 9 = 27 and refuses.
+    panel->StartOpeningPanel();
+    Player().SetHardCurrency(26);
+    Item(0)->BuyHard();
+    checkout->Increment();
+    checkout->Increment();
+    checkout->BuyHard();
+    EXPECT_EQ(transport->SentCount(), 0u);
+    Player().SetHardCurrency(27);
+    checkout->BuyHard();
+    EXPECT_EQ(transport->SentCount(), 1u);
+}
+
 TEST_F(ShopConsumablesPanelTest, ABoostIsSentAtOnceForTheCurrentBossWithThePointsOfTheCataloguePrice) {
     panel->StartOpeningPanel();
     Player().SetHardCurrency(100);
