@@ -197,6 +197,29 @@ TEST_F(CrawlingDragonShopPopupTest, ThePopupGoneWhileItCountsOrItsRequestRunsIsN
     EXPECT_EQ(Player().Vouchers(), 3);
 }
 
+TEST_F(CrawlingDragonShopPopupTest, AnEntryShowsItsQuantityOnlyFromOneAndItsButtonNeedsAnOpenShop) {
+    GameObject* root = GameObject::Create("Entry");
+    auto* entry = root->AddComponent<CrawlingDragonShopItem>();
+    entry->PriceLabel = Child(root, "Price")->AddComponent<Platform::UI::Label>();
+    entry->QuantityLabel = Child(root, "Quantity")->AddComponent<Platform::UI::Label>();
+    entry->DescriptionLabel = Child(root, "Description")->AddComponent<Platform::UI::Label>();
+    Corvane::Localization::LocalizationUtil::Main->Data["TicketPackDescription"] = "{0} tickets";
+    entry->Setup(9, 5, "Pack", "TicketPackDescription", 100, "Tickets", CurrencyType::Soft);
+    EXPECT_EQ(entry->PriceLabel->Text(), "100");
+    EXPECT_EQ(entry->QuantityLabel->Text(), "x5");
+    EXPECT_TRUE(entry->QuantityLabel->GetGameObject()->ActiveSelf());
+    EXPECT_EQ(entry->DescriptionLabel->Text(), "5 tickets");
+    entry->Setup(500, 0, "Trinket", "A trinket", 3, "", CurrencyType::Ticket);
+    EXPECT_FALSE(entry->QuantityLabel->GetGameObject()->ActiveSelf());
+    ASSERT_EQ(CrawlingDragonShopPopup::Instance(), nullptr);
+    Player().SetVouchers(3);
+    entry->OnBuyButton();
+    EXPECT_EQ(transport->SentCount(), 0u);
+    popup->StartOpeningPanel();
+    entry->OnBuyButton();
+    EXPECT_EQ(transport->SentCount(), 1u);
+}
+
 TEST_F(CrawlingDragonShopPopupTest, TheRewardsPopupShowsTheDailyTickets) {
     GameObject* root = GameObject::Create("Rewards");
     auto* rewards = root->AddComponent<Corvane::Shop::CrawlingDragonRewardsPopup>();

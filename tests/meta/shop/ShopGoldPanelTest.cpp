@@ -177,6 +177,14 @@ TEST_F(ShopGoldPanelTest, TheInstanceIsAlwaysALivingPanel) {
     Platform::Object::Destroy(panel->GetGameObject());
     Step();
     EXPECT_EQ(ShopGoldPanel::Instance(), nullptr);
+    // A widget kept past its panel asks no panel at all.
+    GameObject* kept = GameObject::Create("KeptWidget");
+    auto* orphan = kept->AddComponent<ShopItemGold>();
+    orphan->Setup(Corvane::Shop::ShopItemInfo{});
+    orphan->BuyButton();
+    Step();
+    EXPECT_EQ(popups->OpenCount(), 0u);
+    EXPECT_TRUE(Platform::LogSink::Contains("no gold shop to buy pack"));
 }
 
 TEST_F(ShopGoldPanelTest, APanelGoneWhileItsConfirmationOrRequestIsOpenIsNotReached) {
