@@ -136,6 +136,8 @@
 #include "game/RewardAtlases.h"
 #include "game/GoldShopTemplateTypes.h"
 #include "game/ShopRewardPopup.h"
+#include "meta/shop/ShopGoldPanel.h"
+#include "meta/shop/ShopItemGold.h"
 #include "screens/lair/LairPopups.h"
 #include "screens/lair/LairServer.h"
 #include "screens/lair/items/LairItemsTemplateTypes.h"
@@ -436,7 +438,7 @@ void CompositionRoot::InstallHolder() {
     ConfigAssetHolder::RegisterAuthored<Minerals::Slots::MineralFragments>();
     ConfigAssetHolder::RegisterAuthored<Potions::Slots::Potions>();
     ConfigAssetHolder::RegisterAuthored<Shop::Slots::Boosts>();
-    ConfigAssetHolder::RegisterAuthored<Shop::Slots::ShopGoldPacks>();
+    ConfigAssetHolder::RegisterAuthored<Shop::Slots::ShopGoldPack>();
     ConfigAssetHolder::RegisterAuthored<Booster::BoosterCollectionAsset>();
     ConfigAssetHolder::RegisterAuthored<DailyQuests::Slots::DailyQuests>();
     ConfigAssetHolder::RegisterAuthored<Level::Slots::GuildRaidLevels>();
@@ -645,6 +647,7 @@ void CompositionRoot::InstallSocial() {
 void CompositionRoot::InstallGoldShop() {
     GoldShopTemplateTypes::Register();
     _installs.Set(Shop::IShopRewardPopup::Current, &shopRewardPopup);
+    _installs.Set(GUI::Panels::ShopItemGold::GoldPackBuyer, &Shop::ShopGoldPanel::BuyFromInstance);
 }
 
 // The guild client: beside the player handler from the player's load, behind the lair's fragment

@@ -48,6 +48,8 @@ auto Type(const char* name) {
 
 void GoldShopTemplateTypes::Register() {
     using namespace Shop;
+    using GUI::Panels::ShopItemConsumable;
+    using GUI::Panels::ShopItemGold;
     if (ComponentTypeRegistry::Find("ShopGoldPanel") != nullptr) return;
     Type<ShopGoldPanel>("ShopGoldPanel")
         .Link("GoldShopPrefab", Object(&ShopGoldPanel::GoldShopPrefab))
@@ -56,7 +58,7 @@ void GoldShopTemplateTypes::Register() {
         .Link("GoldGFXTarget", Object(&ShopGoldPanel::GoldGFXTarget));
     Type<ShopItemGold>("ShopItemGold")
         .Link("GoldAmmountText", Part(&ShopItemGold::GoldAmmountText))
-        .Link("GoldSource", Object(&ShopItemGold::GoldSource))
+        .Link("GoldSource", [](ShopItemGold& item, Transform& t) { item.GoldSource = &t; })
         .Link("BuyGoldGfx", Object(&ShopItemGold::BuyGoldGfx))
         .Link("HardLabel", Part(&ShopItemGold::HardLabel));
     Type<ShopItemConsumable>("ShopItemConsumable")

@@ -31,7 +31,7 @@ struct Boosts {
     using Slot = std::vector<BoostAsset>;
 };
 // The gold packs, sorted in place into shop order by whoever lists them.
-struct ShopGoldPacks {
+struct ShopGoldPack {
     using Slot = std::vector<ShopGoldPackAsset>;
 };
 }  // namespace Shop::Slots
@@ -82,8 +82,8 @@ struct Utils::HolderAssetRow<Shop::Slots::Boosts> {
     static constexpr bool Required = false;
 };
 template <>
-struct Utils::HolderAssetRow<Shop::Slots::ShopGoldPacks> {
-    static constexpr std::string_view Name = "ShopGoldPack";
+struct Utils::HolderAssetRow<Shop::Slots::ShopGoldPack> {
+    static constexpr std::string_view Name = "ShopGoldPacks";
     static constexpr bool Required = false;
 };
 template <>

@@ -10,6 +10,7 @@
 #include "core/registry/Alias.h"
 #include "meta/atlas/AtlasManagerAsset.h"
 #include "meta/shop/IShopRewardPopup.h"
+#include "meta/shop/ShopItemGold.h"
 #include "platform/assets/ComponentTypeRegistry.h"
 #include "player/helpers/RewardItemGui.h"
 #include "game/CompositionRoot.h"
@@ -39,6 +40,7 @@ TEST_F(ShopsInTheGameTest, TheShopsAreInstalledAndRewardIconsTakeTheAtlasManager
         EXPECT_NE(Platform::ComponentTypeRegistry::Find(type), nullptr) << type;
     }
     EXPECT_NE(Corvane::Shop::IShopRewardPopup::Current, nullptr);
+    EXPECT_TRUE(Corvane::GUI::Panels::ShopItemGold::GoldPackBuyer) << "a gold widget reaches the gold shop";
 
     auto* atlases = Corvane::Players::IRewardAtlases::Current;
     ASSERT_NE(atlases, nullptr);

@@ -46,10 +46,10 @@ protected:
         DevServerPipelineFixture::SetUp();
         holder = GameObject::Create("Holder")->AddComponent<Corvane::Utils::ConfigAssetHolder>();
         Corvane::Util::Alias::Holder = holder;
-        auto packs = Platform::AssetLoader::Load<std::vector<Corvane::Shop::ShopGoldPackAsset>>("holder", "ShopGoldPack");
+        auto packs = Platform::AssetLoader::Load<std::vector<Corvane::Shop::ShopGoldPackAsset>>("holder", "ShopGoldPacks");
         auto potions = Platform::AssetLoader::Load<std::vector<Corvane::Potions::PotionAsset>>("holder", "Potions");
         ASSERT_TRUE(packs && potions) << packs.Error << potions.Error;
-        holder->Set<Corvane::Shop::Slots::ShopGoldPacks>(packs.Asset);
+        holder->Set<Corvane::Shop::Slots::ShopGoldPack>(packs.Asset);
         holder->Set<Corvane::Potions::Slots::Potions>(potions.Asset);
         Corvane::Localization::LocalizationUtil::Main = std::make_shared<Corvane::Localization::LocalizationManager>();
         GameObject* price = GameObject::Create("PricePopup");
@@ -92,13 +92,14 @@ protected:
 TEST_F(GoldShopRoadTest, AGoldPackBoughtRaisesOnGoldBoughtAfterTheGoldIsThePlayers) {
     GameObject* widget = GameObject::Create("GoldWidget");
     widget->SetActive(false);
-    widget->AddComponent<Corvane::Shop::ShopItemGold>()->GoldAmmountText = Child(widget, "Gold")->AddComponent<Platform::UI::Label>();
+    widget->AddComponent<Corvane::GUI::Panels::ShopItemGold>()->GoldAmmountText = Child(widget, "Gold")->AddComponent<Platform::UI::Label>();
     GameObject* root = GameObject::Create("GoldShop");
     root->SetActive(false);
     auto* panel = root->AddComponent<Corvane::Shop::ShopGoldPanel>();
     panel->GoldShopPrefab = widget;
     panel->ListingGrid = Child(root, "Grid")->AddComponent<Platform::UI::Grid>();
     root->SetActive(true);
+    Corvane::GUI::Panels::ShopItemGold::GoldPackBuyer = &Corvane::Shop::ShopGoldPanel::BuyFromInstance;
     std::vector<int> heard;
     int goldWhenHeard = -1;
     std::function<void(int)> listener = [&](int gold) {
@@ -122,12 +123,13 @@ TEST_F(GoldShopRoadTest, AGoldPackBoughtRaisesOnGoldBoughtAfterTheGoldIsThePlaye
     EXPECT_EQ(stored->HardCurrency, rubies - 10);
     EXPECT_FALSE(panel->IsBuying());
     panel->OnGoldBought.Unregister(&listener);
+    Corvane::GUI::Panels::ShopItemGold::GoldPackBuyer = nullptr;
 }
 
 TEST_F(GoldShopRoadTest, APotionBoughtInTheConsumablePopupConfirmsIt) {
     GameObject* widget = GameObject::Create("ConsumableWidget");
     widget->SetActive(false);
-    widget->AddComponent<Corvane::Shop::ShopItemConsumable>();
+    widget->AddComponent<Corvane::GUI::Panels::ShopItemConsumable>();
     GameObject* root = GameObject::Create("ConsumablePopup");
     auto* popup = root->AddComponent<Corvane::Shop::ConsumableConfirmationPopup>();
     GameObject* panelObject = Child(root, "Panel");

@@ -33,14 +33,14 @@ protected:
         pack.Infos.Id = 1;
         pack.Infos.PriceHard = 10;
         pack.GoldAmmount = 1000;
-        holder->Set<Corvane::Shop::Slots::ShopGoldPacks>(
+        holder->Set<Corvane::Shop::Slots::ShopGoldPack>(
             std::make_shared<std::vector<ShopGoldPackAsset>>(std::vector<ShopGoldPackAsset>{pack}));
         Player().SetHardCurrency(10);
         Player().SetSoftCurrency(500);
 
         GameObject* widget = GameObject::Create("GoldWidget");
         widget->SetActive(false);
-        widget->AddComponent<Corvane::Shop::ShopItemGold>();
+        widget->AddComponent<Corvane::GUI::Panels::ShopItemGold>();
         GameObject* root = GameObject::Create("Shop");
         root->SetActive(false);
         shop = root->AddComponent<Corvane::Shop::ShopPanel>();
@@ -57,8 +57,10 @@ protected:
         root->SetActive(true);
         shop->OpenPanel();
         Step(5);
+        Corvane::GUI::Panels::ShopItemGold::GoldPackBuyer = &Corvane::Shop::ShopGoldPanel::BuyFromInstance;
     }
     void TearDown() override {
+        Corvane::GUI::Panels::ShopItemGold::GoldPackBuyer = nullptr;
         ShopFixture::TearDown();
         std::fclose(sink);
     }

@@ -56,7 +56,7 @@ Outcome Pay(POCO::PlayerModel& p, CurrencyType currency, std::int32_t price) {
 
 }  // namespace
 
-// The shop's purchases against the content's catalogue (holder/ShopGoldPack.json, holder/Potions.json,
+// The shop's purchases against the content's catalogue (holder/ShopGoldPacks.json, holder/Potions.json,
 // holder/Boosts.json and the event shop's ShopEventConfig): an unknown entry is refused with 404, a
 // player short of its price with 409, and neither changes the stored player. Gold packs pay their
 // catalogue gold (the client adds its own bonuses to what it shows). The potion and boost requests do
@@ -67,7 +67,7 @@ void AddGoldShopRoutes(Router& router) {
     AddAction<TO::Currencies::BuySoftCurrencyTO>(
         router, "buy_soft_currency",
         [](const TO::Currencies::BuySoftCurrencyTO& r, POCO::PlayerModel& p, RequestContext& context) {
-            const auto packs = HolderList<Corvane::Shop::ShopGoldPackAsset>(context.ContentDir, "ShopGoldPack");
+            const auto packs = HolderList<Corvane::Shop::ShopGoldPackAsset>(context.ContentDir, "ShopGoldPacks");
             const auto* pack = Find(packs, [&](const auto& e) { return e.Infos.Id == r.SoftCurrencyPackId; });
             if (pack == nullptr) return Outcome::Refused(404, "no gold pack " + std::to_string(r.SoftCurrencyPackId));
             Outcome paid = Pay(p, CurrencyType::Hard, pack->Infos.PriceHard);

@@ -74,7 +74,7 @@ void GoldShopRoad::Add(Road& road) {
     buy.ExpectedPopups = {"BuyGoldConfirmationTitle", "Buy gold?"};
     buy.Begin = [purchase] {
         ShopGoldPanel* gold = ShopGoldPanel::Instance();
-        Corvane::Shop::ShopItemGold* pack = gold != nullptr && !gold->Items().empty() ? gold->Items().front().Get() : nullptr;
+        Corvane::GUI::Panels::ShopItemGold* pack = gold != nullptr && !gold->Items().empty() ? gold->Items().front().Get() : nullptr;
         if (pack == nullptr) return std::string("the gold tab shows no pack");
         purchase->GoldBefore = PlayerGold();
         purchase->Sold = -1;

@@ -10,7 +10,7 @@ namespace Corvane::Shop {
 std::vector<ShopGoldPackAsset>* GoldPackLookup::GetOrderedGoldPacks() {
     Utils::ConfigAssetHolder* holder = Units::Items::ItemsConfig::Holder();
     if (holder == nullptr) return nullptr;
-    auto packs = holder->Get<Slots::ShopGoldPacks>();
+    auto packs = holder->Get<Slots::ShopGoldPack>();
     if (!packs) return nullptr;
     std::sort(packs->begin(), packs->end(), [](const ShopGoldPackAsset& a, const ShopGoldPackAsset& b) {
         return a.StorePosition < b.StorePosition;

@@ -15,10 +15,14 @@ namespace Platform::UI {
 class Grid;
 }
 
+namespace Corvane::GUI::Panels {
+class ShopItemConsumable;
+}
+
 namespace Corvane::Shop {
 
 class ShopCheckoutPanel;
-class ShopItemConsumable;
+using GUI::Panels::ShopItemConsumable;
 
 // The shop's consumables tab: the catalogue's potions, then its boosts. A potion goes through the
 // checkout (1 to 100, gold or rubies) and "buy_potion"; a boost is bought at once for rubies with

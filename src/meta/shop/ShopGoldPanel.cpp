@@ -48,6 +48,15 @@ ShopGoldPanel* ShopGoldPanel::Instance() {
     return found;
 }
 
+void ShopGoldPanel::BuyFromInstance(int packId) {
+    ShopGoldPanel* shop = Instance();
+    if (shop == nullptr) {
+        Platform::Debug::LogError("ShopItemGold.BuyButton: no gold shop to buy pack " + std::to_string(packId));
+        return;
+    }
+    shop->BuyPack(packId);
+}
+
 int ShopGoldPanel::ListedAmount(int goldAmmount) {
     return ValuesUtil::GetSoftCurrencyWithVipBonus(ValuesUtil::GetSoftCurrencyWithBonus(goldAmmount, false));
 }
@@ -260,7 +269,7 @@ void ShopGoldPanel::Answered(int packId, int goldAmmount, int hardCurrencyPrice,
     _goldAmount = goldAmmount;
     Platform::ObjectRef<ShopItemGold> bought;
     for (const auto& ref : _items) {
-        if (ShopItemGold* item = ref.Get(); item != nullptr && item->Infos().Id == packId) {
+        if (ShopItemGold* item = ref.Get(); item != nullptr && item->Infos.Id == packId) {
             bought = ref;
             break;
         }
@@ -282,8 +291,8 @@ Platform::Task ShopGoldPanel::PlayEffect(Platform::ObjectRef<ShopItemGold> widge
     co_yield Platform::WaitForSeconds{EffectDelay};
     Platform::Vector3 source{};
     if (ShopItemGold* item = widget.Get()) {
-        Platform::GameObject* from = item->GoldSource ? item->GoldSource.Get() : item->GetGameObject();
-        source = from->GetTransform().Position();
+        const Platform::Transform* from = item->GoldSource ? item->GoldSource.Get() : &item->GetGameObject()->GetTransform();
+        source = from->Position();
     }
     Platform::Vector3 target{};
     if (Platform::GameObject* to = GoldGFXTarget.Get()) target = to->GetTransform().Position();

@@ -17,10 +17,14 @@ class Grid;
 class ScrollView;
 }  // namespace Platform::UI
 
+namespace Corvane::GUI::Panels {
+class ShopItemGold;
+}
+
 namespace Corvane::Shop {
 
-class ShopItemGold;
 class ShopGoldPackAsset;
+using GUI::Panels::ShopItemGold;
 
 // The shop's gold tab: every gold pack of the catalogue in store order, each showing the gold it
 // gives with the friend and VIP bonuses, and the purchase of one pack at a time for rubies: the
@@ -43,6 +47,8 @@ public:
     Curve GFXCurve;
 
     static ShopGoldPanel* Instance();
+    // The gold widgets' purchase: the living panel buys the pack; with none the tap is refused.
+    static void BuyFromInstance(int packId);
 
     // The gold listed for a pack (without the event) and the gold sold (with it).
     static int ListedAmount(int goldAmmount);

@@ -1,22 +1,21 @@
 #include "meta/shop/ShopItemBase.h"
-#include "platform/engine/CloneMap.h"
 
 #include <string>
 
+#include "platform/engine/CloneMap.h"
 #include "platform/ui/Label.h"
 
-namespace Corvane::Shop {
+namespace Corvane::GUI::Panels {
 
-void ShopItemBase::Setup(const ShopItemInfo& infos) {
-    _infos = infos;
-    _boostDuration = 0;
+void ShopItemBase::Setup(const Shop::ShopItemInfo& infos) {
+    Infos = infos;
     if (auto* soft = SoftLabel.Get()) soft->SetText(std::to_string(infos.PriceSoft));
     if (auto* hard = HardLabel.Get()) hard->SetText(std::to_string(infos.PriceHard));
 }
 
-void ShopItemBase::SetupBoostInfo(const ShopItemInfo& infos, int boostDuration) {
+void ShopItemBase::SetupBoostInfo(const Shop::ShopItemInfo& infos, int boostDuration) {
+    (void)boostDuration;
     Setup(infos);
-    _boostDuration = boostDuration;
 }
 
 void ShopItemBase::RemapReferences(const Platform::CloneMap& map) {
@@ -25,8 +24,8 @@ void ShopItemBase::RemapReferences(const Platform::CloneMap& map) {
     HardLabel = map.Map(HardLabel);
 }
 
-void ShopItemBase::BuyHard() { OnBuyItem.Call(_infos, Players::CurrencyType::Hard); }
+void ShopItemBase::BuyHard() { OnBuyItem.Call(Infos, Players::CurrencyType::Hard); }
 
-void ShopItemBase::BuySoft() { OnBuyItem.Call(_infos, Players::CurrencyType::Soft); }
+void ShopItemBase::BuySoft() { OnBuyItem.Call(Infos, Players::CurrencyType::Soft); }
 
-}  // namespace Corvane::Shop
+}  // namespace Corvane::GUI::Panels

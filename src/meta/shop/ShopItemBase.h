@@ -10,31 +10,25 @@ namespace Platform::UI {
 class Label;
 }
 
-namespace Corvane::Shop {
+namespace Corvane::GUI::Panels {
 
 // One entry of a shop listing. Its buy buttons buy nothing themselves: they report the entry and the
 // chosen currency on OnBuyItem to the panel that made the widget, which runs the purchase.
 class ShopItemBase : public Platform::Component {
 public:
-    Callback<ShopItemInfo, Players::CurrencyType> OnBuyItem{1, false};
+    Callback<Shop::ShopItemInfo, Players::CurrencyType> OnBuyItem{1, false};
 
+    Shop::ShopItemInfo Infos;
     Platform::ObjectRef<Platform::UI::Label> SoftLabel;
     Platform::ObjectRef<Platform::UI::Label> HardLabel;
 
-    const ShopItemInfo& Infos() const { return _infos; }
-    // The boost's hours, 0 for any other entry.
-    int BoostDuration() const { return _boostDuration; }
-
-    virtual void Setup(const ShopItemInfo& infos);
-    virtual void SetupBoostInfo(const ShopItemInfo& infos, int boostDuration);
+    virtual void Setup(const Shop::ShopItemInfo& infos);
+    void SetupBoostInfo(const Shop::ShopItemInfo& infos, int boostDuration);
     virtual void BuyHard();
     virtual void BuySoft();
+    virtual void BuyButton() {}
 
     void RemapReferences(const Platform::CloneMap& map) override;
-
-protected:
-    ShopItemInfo _infos;
-    int _boostDuration = 0;
 };
 
-}  // namespace Corvane::Shop
+}  // namespace Corvane::GUI::Panels

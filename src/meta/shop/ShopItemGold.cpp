@@ -1,13 +1,11 @@
 #include "meta/shop/ShopItemGold.h"
-#include "platform/engine/CloneMap.h"
 
 #include <string>
 
-#include "meta/shop/ShopGoldPanel.h"
-#include "platform/log/LogSink.h"
+#include "platform/engine/CloneMap.h"
 #include "platform/ui/Label.h"
 
-namespace Corvane::Shop {
+namespace Corvane::GUI::Panels {
 
 void ShopItemGold::SetGoldAmmount(int value) {
     _goldAmmount = value;
@@ -15,12 +13,7 @@ void ShopItemGold::SetGoldAmmount(int value) {
 }
 
 void ShopItemGold::BuyButton() {
-    ShopGoldPanel* shop = ShopGoldPanel::Instance();
-    if (shop == nullptr) {
-        Platform::Debug::LogError("ShopItemGold.BuyButton: no gold shop to buy pack " + std::to_string(_infos.Id));
-        return;
-    }
-    shop->BuyPack(_infos.Id);
+    if (GoldPackBuyer) GoldPackBuyer(Infos.Id);
 }
 
 void ShopItemGold::RemapReferences(const Platform::CloneMap& map) {
@@ -30,4 +23,4 @@ void ShopItemGold::RemapReferences(const Platform::CloneMap& map) {
     BuyGoldGfx = map.Map(BuyGoldGfx);
 }
 
-}  // namespace Corvane::Shop
+}  // namespace Corvane::GUI::Panels

@@ -1,26 +1,28 @@
 #pragma once
 
+#include <functional>
+
 #include "meta/shop/ShopItemBase.h"
 #include "platform/engine/GameObject.h"
 
-namespace Corvane::Shop {
+namespace Corvane::GUI::Panels {
 
 // A gold pack of the gold shop: the gold it gives now, the catalogue amount without bonus, where the
-// flying gold starts and the effect played on it after a purchase. Its main button asks the living
-// gold shop to buy the pack.
+// flying gold starts and the effect played on it after a purchase. Its main button asks the gold
+// shop to buy the pack.
 class ShopItemGold : public ShopItemBase {
 public:
+    // Buys the pack of the id: the gold shop panel installs its purchase here.
+    static inline std::function<void(int packId)> GoldPackBuyer;
+
     Platform::ObjectRef<Platform::UI::Label> GoldAmmountText;
-    Platform::ObjectRef<Platform::GameObject> GoldSource;
+    Platform::ObjectRef<Platform::Transform> GoldSource;
     Platform::ObjectRef<Platform::GameObject> BuyGoldGfx;
 
+    void BuyButton() override;
     int GoldAmmount() const { return _goldAmmount; }
     void SetGoldAmmount(int value);
-    int OriginalGoldAmmount() const { return _originalGoldAmmount; }
     void SetupOriginalGoldAmmount(int value) { _originalGoldAmmount = value; }
-
-    // With no living gold shop the tap is refused with a log line.
-    void BuyButton();
 
     void RemapReferences(const Platform::CloneMap& map) override;
 
@@ -29,4 +31,4 @@ private:
     int _goldAmmount = 0;
 };
 
-}  // namespace Corvane::Shop
+}  // namespace Corvane::GUI::Panels

@@ -19,7 +19,7 @@ namespace {
 
 using Corvane::Players::CurrencyType;
 using Corvane::Shop::ShopConsumablesPanel;
-using Corvane::Shop::ShopItemConsumable;
+using Corvane::GUI::Panels::ShopItemConsumable;
 using Corvane::Units::Items::VipPercent;
 using Platform::GameObject;
 using ShopTests::Child;

@@ -15,7 +15,7 @@ namespace {
 
 using Corvane::Shop::ShopGoldPackAsset;
 using Corvane::Shop::ShopGoldPanel;
-using Corvane::Shop::ShopItemGold;
+using Corvane::GUI::Panels::ShopItemGold;
 using Corvane::Units::Items::TimedEventKind;
 using Corvane::Units::Items::VipPercent;
 using ShopTests::Child;
@@ -35,16 +35,21 @@ class ShopGoldPanelTest : public ShopTests::ShopFixture {
 protected:
     void SetUp() override {
         ShopFixture::SetUp();
-        holder->Set<Corvane::Shop::Slots::ShopGoldPacks>(std::make_shared<std::vector<ShopGoldPackAsset>>(
+        holder->Set<Corvane::Shop::Slots::ShopGoldPack>(std::make_shared<std::vector<ShopGoldPackAsset>>(
             std::vector<ShopGoldPackAsset>{Pack(12, 1000, 3, 50), Pack(10, 100, 1, 10), Pack(11, 500, 2, 30)}));
         widget = GameObject::Create("GoldWidget");
         widget->SetActive(false);
         auto* item = widget->AddComponent<ShopItemGold>();
         item->GoldAmmountText = Child(widget, "Gold")->AddComponent<Platform::UI::Label>();
-        item->GoldSource = Child(widget, "Source");
+        item->GoldSource = &Child(widget, "Source")->GetTransform();
         item->BuyGoldGfx = Child(widget, "Gfx");
         panel = MakePanel();
         OnGold = [this](int gold) { bought.push_back(gold); };
+        ShopItemGold::GoldPackBuyer = &ShopGoldPanel::BuyFromInstance;
+    }
+    void TearDown() override {
+        ShopItemGold::GoldPackBuyer = nullptr;
+        ShopFixture::TearDown();
     }
 
     ShopGoldPanel* MakePanel() {
@@ -76,11 +81,9 @@ TEST_F(ShopGoldPanelTest, PacksAreListedInStoreOrderWithTheFriendAndVipBonusesBu
     panel = MakePanel();
     ASSERT_EQ(panel->Items().size(), 3u);
     const int ids[] = {10, 11, 12};
-    const int catalogue[] = {100, 500, 1000};
     const int listed[] = {110, 550, 1100};
     for (std::size_t i = 0; i < 3; ++i) {
-        EXPECT_EQ(Item(i)->Infos().Id, ids[i]) << "row " << i;
-        EXPECT_EQ(Item(i)->OriginalGoldAmmount(), catalogue[i]) << "row " << i;
+        EXPECT_EQ(Item(i)->Infos.Id, ids[i]) << "row " << i;
         EXPECT_EQ(Item(i)->GoldAmmount(), listed[i]) << "row " << i;
         EXPECT_EQ(Item(i)->GoldAmmountText->Text(), std::to_string(listed[i])) << "row " << i;
         EXPECT_FALSE(Item(i)->BuyGoldGfx->ActiveSelf()) << "row " << i;
