@@ -142,6 +142,10 @@
 #include "game/HiredBossBundles.h"
 #include "game/MultiplayerRewardLooks.h"
 #include "game/RewardAtlases.h"
+#include "game/GoldShopTemplateTypes.h"
+#include "game/ShopRewardPopup.h"
+#include "meta/shop/ShopGoldPanel.h"
+#include "meta/shop/ShopItemGold.h"
 #include "screens/lair/LairPopups.h"
 #include "screens/lair/LairServer.h"
 #include "screens/lair/items/LairItemsTemplateTypes.h"
@@ -222,6 +226,7 @@ ModelVertexLighting modelLighting;
 MenuEffectPlayer menuEffects;
 Assets::BundleLightingAssets lightingAssets;
 LairLevelSelection levelSelection;
+ShopRewardPopup shopRewardPopup;
 // The level's look and sound behind the unit, NPC, effect and boss-controller rules, for the run.
 Gameplay::Gfx::UnitPresentation unitPresentation;
 Gameplay::Gfx::NpcPresentation npcPresentation;
@@ -377,6 +382,7 @@ void CompositionRoot::Install() {
     InstallMailbox();
     InstallAchievements();
     InstallDailyScreens();
+    InstallGoldShop();
 }
 
 void CompositionRoot::Uninstall() {
@@ -462,6 +468,7 @@ void CompositionRoot::InstallHolder() {
     ConfigAssetHolder::RegisterAuthored<Minerals::Slots::MineralFragments>();
     ConfigAssetHolder::RegisterAuthored<Potions::Slots::Potions>();
     ConfigAssetHolder::RegisterAuthored<Shop::Slots::Boosts>();
+    ConfigAssetHolder::RegisterAuthored<Shop::Slots::ShopGoldPack>();
     ConfigAssetHolder::RegisterAuthored<Booster::BoosterCollectionAsset>();
     ConfigAssetHolder::RegisterAuthored<DailyQuests::Slots::DailyQuests>();
     ConfigAssetHolder::RegisterAuthored<Level::Slots::GuildRaidLevels>();
@@ -711,6 +718,14 @@ void CompositionRoot::InstallMailbox() {
     ConfigAssetHolder::RegisterAuthored<Social::MailMessagesAsset>();
     _installs.Set(Players::IMailCatalogue::Current, &mailCatalogue);
     _installs.Set(Social::IMailGuild::Current, &mailGuild);
+}
+
+// The gold, consumables and mystery shops: their component types for the scenes, and the single
+// reward popup the mystery shop shows its rewards in.
+void CompositionRoot::InstallGoldShop() {
+    GoldShopTemplateTypes::Register();
+    _installs.Set(Shop::IShopRewardPopup::Current, &shopRewardPopup);
+    _installs.Set(GUI::Panels::ShopItemGold::GoldPackBuyer, &Shop::ShopGoldPanel::BuyFromInstance);
 }
 
 // The guild client: beside the player handler from the player's load, behind the lair's fragment

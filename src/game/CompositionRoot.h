@@ -39,6 +39,7 @@ private:
     static void InstallMailbox();
     static void InstallAchievements();
     static void InstallDailyScreens();
+    static void InstallGoldShop();
 
     static inline bool _installed = false;
 };

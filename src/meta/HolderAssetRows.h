@@ -13,6 +13,7 @@
 #include "meta/shop/BoosterCollectionAsset.h"
 #include "meta/shop/BoostAsset.h"
 #include "meta/shop/PotionAsset.h"
+#include "meta/shop/ShopGoldPackAsset.h"
 
 #include <memory>
 #include <string_view>
@@ -29,6 +30,10 @@ struct Potions {
 namespace Shop::Slots {
 struct Boosts {
     using Slot = std::vector<BoostAsset>;
+};
+// The gold packs, sorted in place into shop order by whoever lists them.
+struct ShopGoldPack {
+    using Slot = std::vector<ShopGoldPackAsset>;
 };
 }  // namespace Shop::Slots
 namespace DailyQuests::Slots {
@@ -80,6 +85,11 @@ struct Utils::HolderAssetRow<Booster::BoosterCollectionAsset> {
 template <>
 struct Utils::HolderAssetRow<Shop::Slots::Boosts> {
     static constexpr std::string_view Name = "Boosts";
+    static constexpr bool Required = false;
+};
+template <>
+struct Utils::HolderAssetRow<Shop::Slots::ShopGoldPack> {
+    static constexpr std::string_view Name = "ShopGoldPacks";
     static constexpr bool Required = false;
 };
 template <>

@@ -5,6 +5,7 @@
 
 #include "Answers.h"
 #include "ContentConfiguration.h"
+#include "PlayerActionRoutes.h"
 #include "PlayerRecordEdits.h"
 #include "Database.h"
 #include "Router.h"
@@ -22,13 +23,6 @@ namespace DevServer {
 namespace {
 
 using ItemList = Wire::List<std::shared_ptr<POCO::Item>>;
-
-// What answering one of these actions did: refused actions store nothing.
-struct Outcome {
-    int Status = 200;
-    std::string Problem;
-    static Outcome Refused(int status, std::string problem) { return {status, std::move(problem)}; }
-};
 
 POCO::Mineral* HeldMineral(POCO::PlayerModel& player, std::int32_t id) {
     if (!player.Minerals) return nullptr;
@@ -60,37 +54,6 @@ std::int32_t NextInstanceId(const POCO::PlayerModel& player) {
 std::int32_t RenamePrice(const std::string& contentDir) {
     const auto bosses = ContentConfiguration::Bosses(contentDir);
     return bosses ? bosses->ChangeBossNamePrice : 0;
-}
-
-// One action on one stored player under the edit lock; `edit` decides and changes the loaded record,
-// and `answer` writes the answer of an accepted action.
-template <class TRequest, class Edit, class AnswerOf>
-void AddAction(Router& router, const std::string& action, Edit edit, AnswerOf answer) {
-    router.Add("POST", "api/player/" + action, [action, edit, answer](RequestContext& context) {
-        auto request = Answers::Read<TRequest>(context.Body);
-        if (!request || !request->PlayerId) {
-            return Reply::Text(400, "the body of " + action + " does not decode as its record");
-        }
-        const auto editing = context.Db->EditLock();
-        const auto stored = context.Db->PlayerById(*request->PlayerId);
-        auto player = stored.empty() ? nullptr
-                                     : Answers::Read<POCO::PlayerModel>(std::string_view(
-                                           reinterpret_cast<const char*>(stored.data()), stored.size()));
-        if (!player) return Reply::Text(404, "no player " + *request->PlayerId);
-        const Outcome outcome = edit(*request, *player, context);
-        if (outcome.Status != 200) return Reply::Text(outcome.Status, action + ": " + outcome.Problem);
-        if (!context.Db->SavePlayer(*player->Id, Wire::MessagePackSerializer::Serialize(*player, Answers::Resolver()))) {
-            return Reply::Text(500, "the player could not be stored");
-        }
-        return Reply::Record(answer(*request, *player, context));
-    });
-}
-
-template <class TRequest, class Edit>
-void AddAction(Router& router, const std::string& action, Edit edit) {
-    AddAction<TRequest>(router, action, edit, [](const TRequest&, POCO::PlayerModel&, RequestContext& context) {
-        return Answers::ReturnPackage(context.Answer);
-    });
 }
 
 Outcome Equip(POCO::PlayerModel& player, std::int32_t bossId, const std::shared_ptr<POCO::Item>& newItem,

@@ -70,5 +70,6 @@ void AddLevelEntryRoutes(Router& router);
 // Registered last: its answers replace the acknowledgements of the same actions.
 void AddLairProgressRoutes(Router& router);
 void AddAchievementRoutes(Router& router);
+void AddGoldShopRoutes(Router& router);
 
 }  // namespace DevServer

@@ -56,6 +56,7 @@ Server::Server(Options options)
     AddLevelEntryRoutes(router_);
     AddLairProgressRoutes(router_);
     AddAchievementRoutes(router_);
+    AddGoldShopRoutes(router_);
 }
 
 Server::~Server() = default;

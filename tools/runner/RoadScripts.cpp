@@ -5,7 +5,9 @@
 
 #include "AchievementsRoad.h"
 #include "DailyRoad.h"
+#include "GoldShopRoad.h"
 #include "LairRoad.h"
+#include "RunnerOptions.h"
 #include "SocialRoad.h"
 #include "game/LevelPlayReport.h"
 #include "items/formulas/ValuesUtil.h"
@@ -543,10 +545,7 @@ void RoadScripts::AddWayBack(Road& road) {
     road.Add(std::move(compare));
 }
 
-bool RoadScripts::Known(const std::string& script) {
-    return script == "returning" || script == "level" || script == "new" || script == "replay" || script == "lair" ||
-           script == "social" || script == "achievements" || script == "daily";
-}
+bool RoadScripts::Known(const std::string& script) { return RunnerOptions::IsRoad(script); }
 
 void RoadScripts::AddLairArrival(Road& road) {
     road.Add(BootTo(CVUIPanelType::CharSceneState));
@@ -598,6 +597,10 @@ void RoadScripts::Build(const std::string& script, Road& road) {
         AddLairArrival(road);
         AchievementsRoad::Add(road);
         road.EndsWith("the achievements screen was opened from the lair and showed its rows");
+        return;
+    }
+    if (script == "shop-gold") {
+        GoldShopRoad::Build(road);
         return;
     }
     if (script == "new") {

@@ -1,5 +1,6 @@
 #include "RunnerOptions.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -21,8 +22,24 @@ bool ParseFloat(const std::string& text, float& out) {
 }
 }  // namespace
 
+const std::vector<std::string>& RunnerOptions::Roads() {
+    static const std::vector<std::string> roads{"returning", "level", "replay", "lair", "social", "achievements", "daily", "shop-gold", "new"};
+    return roads;
+}
+
+bool RunnerOptions::IsRoad(const std::string& name) {
+    const auto& roads = Roads();
+    return std::find(roads.begin(), roads.end(), name) != roads.end();
+}
+
 const char* RunnerOptions::Usage() {
-    return "usage: tyrantfall [--help] [--frames N] [--seed S] [--dt SECONDS] [--server URL] [--content DIR] [--script returning|level|replay|lair|social|achievements|daily|new]\n  --player is the older name of --script";
+    static const std::string usage = [] {
+        std::string names;
+        for (const auto& road : Roads()) names += (names.empty() ? "" : "|") + road;
+        return "usage: tyrantfall [--help] [--frames N] [--seed S] [--dt SECONDS] [--server URL] [--content DIR] [--script " +
+               names + "]\n  --player is the older name of --script";
+    }();
+    return usage.c_str();
 }
 
 std::optional<RunnerOptions> RunnerOptions::Parse(const std::vector<std::string>& args, std::string& error) {
@@ -61,9 +78,13 @@ std::optional<RunnerOptions> RunnerOptions::Parse(const std::vector<std::string>
         } else if (a == "--content") {
             o.Content = v;
         } else if (a == "--script" || a == "--player") {
-            if (v != "returning" && v != "new" && v != "level" && v != "replay" && v != "lair" && v != "social" &&
-                v != "achievements" && v != "daily") {
-                error = a + " needs 'returning', 'level', 'replay', 'lair', 'social', 'achievements', 'daily' or 'new', got '" + v + "'";
+            if (!IsRoad(v)) {
+                std::string names;
+                const auto& roads = Roads();
+                for (std::size_t i = 0; i < roads.size(); ++i) {
+                    names += (i == 0 ? "" : i + 1 == roads.size() ? " or " : ", ") + ("'" + roads[i] + "'");
+                }
+                error = a + " needs " + names + ", got '" + v + "'";
                 return std::nullopt;
             }
             o.Script = v;

@@ -25,4 +25,7 @@ struct RunnerOptions {
     // sets error.
     static std::optional<RunnerOptions> Parse(const std::vector<std::string>& args, std::string& error);
     static const char* Usage();
+    // The roads a run may play, "new" last.
+    static const std::vector<std::string>& Roads();
+    static bool IsRoad(const std::string& name);
 };

@@ -4,7 +4,7 @@
 // composition root (src/game/) registers them with the registry.
 
 #include "core/registry/Alias.h"
-#include "meta/shop/AtlasManagerAsset.h"
+#include "meta/atlas/AtlasManagerAsset.h"
 #include "meta/shop/DynamicShopSettingsAsset.h"
 #include "meta/shop/ShopEventConfigAsset.h"
 

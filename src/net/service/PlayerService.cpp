@@ -396,10 +396,15 @@ void PlayerService::HandleOverloadedItems(const std::string& playerId,
 
 void PlayerService::BuySoftCurrency(const std::string& playerId, std::int32_t softCurrencyPackId,
                                     RequestCallback<> callback) {
+    BuySoftCurrency(playerId, softCurrencyPackId, std::move(callback), nullptr);
+}
+
+void PlayerService::BuySoftCurrency(const std::string& playerId, std::int32_t softCurrencyPackId,
+                                    RequestCallback<> callback, Errors customErrorCallback) {
     auto record = PlayerRecord<TO::Currencies::BuySoftCurrencyTO>(playerId);
     record->SoftCurrencyPackId = softCurrencyPackId;
     record->ServerClientHourTimeDiff = ServiceCall::ServerClientTimeDiff();
-    ServiceCall::Run(A::BuySoftCurrency, mock_, std::move(record), std::move(callback));
+    ServiceCall::Run(A::BuySoftCurrency, mock_, std::move(record), std::move(callback), std::move(customErrorCallback));
 }
 
 // The hard-currency changes and the progression reset exist only on the local copy: with Mock off

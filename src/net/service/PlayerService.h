@@ -150,6 +150,9 @@ public:
     // Currencies. The hard-currency changes exist only in the offline mock: with Mock off they do
     // nothing and never call back.
     void BuySoftCurrency(const std::string& playerId, std::int32_t softCurrencyPackId, RequestCallback<> callback);
+    // The same, with the refusal given to the caller, which shows its own overlay and must end it.
+    void BuySoftCurrency(const std::string& playerId, std::int32_t softCurrencyPackId, RequestCallback<> callback,
+                         Errors customErrorCallback);
     void IncrementHardCurrency(const std::string& playerId, std::int32_t hardCurrencyToAdd,
                                RequestCallback<> callback);
     void DecrementHardCurrency(const std::string& playerId, std::int32_t hardCurrencyToRemove,

@@ -28,6 +28,15 @@ Platform::DateTime BossUtil::GetBoostEndDate(const Units::Items::BossInformation
     return Platform::DateTime::MinValue;
 }
 
+void BossUtil::AddBoostToPlayer(Units::Items::BossInformation& boss, POCO::Boss::BoostType type, int durationHours) {
+    const Platform::DateTime now = Utils::TimeUtil::ServerNow();
+    auto extend = [&](Platform::DateTime& end) {
+        end = (end > now ? end : now).AddHours(static_cast<double>(durationHours));
+    };
+    if (Has(type, POCO::Boss::BoostType::XP)) extend(boss.LastXpBoostDate);
+    if (Has(type, POCO::Boss::BoostType::LOOT)) extend(boss.LastLootBoostDate);
+}
+
 int BossUtil::CalculateMaxLuckyCharm(int bossLevel, const POCO::VIP::VipTierConfig* playerTier) {
     // The level curve is the one the lucky-charm ticks already use; only the tier's share is added here.
     const int base = Units::Items::ValuesUtil::CalculateMaxEnergy(bossLevel);

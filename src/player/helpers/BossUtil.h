@@ -17,6 +17,9 @@ public:
     static bool HasBoostActive(const Units::Items::BossInformation& boss, POCO::Boss::BoostType type);
     // The end of the kind's boost; the zero date for a type with neither bit.
     static Platform::DateTime GetBoostEndDate(const Units::Items::BossInformation& boss, POCO::Boss::BoostType type);
+    // A bought boost: each kind the type names runs `durationHours` longer, counted from the later of
+    // the server clock and the running end.
+    static void AddBoostToPlayer(Units::Items::BossInformation& boss, POCO::Boss::BoostType type, int durationHours);
     // The most lucky charms a boss of that level may hold: the level's base (the player-and-boss
     // configuration's curve) plus the VIP tier's cap. No tier adds nothing.
     static int CalculateMaxLuckyCharm(int bossLevel, const POCO::VIP::VipTierConfig* playerTier);

@@ -17,6 +17,8 @@ public:
     // enhancers. A tier without a mineral that may still be drawn ends the alloy early (logged),
     // instead of drawing for ever.
     static std::vector<int> GetRandomAlloy(const Units::Items::EquipmentConfig& equipment, const Next& next);
+    // Trinkets have the ids 100000 to 199999.
+    static constexpr bool IsTrinket(int itemId) { return itemId >= 100000 && itemId <= 199999; }
 };
 
 }  // namespace Corvane::Players

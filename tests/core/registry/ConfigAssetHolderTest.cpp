@@ -18,7 +18,7 @@
 #include "core/registry/LocalPrefsUtils.h"
 #include "items/AlloyConfigurationAsset.h"
 #include "items/IItemTextSource.h"
-#include "meta/shop/AtlasManagerAsset.h"
+#include "meta/atlas/AtlasManagerAsset.h"
 #include "net/NetworkConfiguration.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
@@ -284,11 +284,17 @@ TEST_F(ConfigAssetHolderTest, ItemNamesComeFromTheItemTexts) {
 TEST_F(ConfigAssetHolderTest, EverySceneLoadClearsTheAtlasReferencesAndTheHolderStays) {
     Step();
     Alias::Set<Corvane::Meta::AtlasManagerAsset>(std::make_shared<Corvane::Meta::AtlasManagerAsset>());
-    Alias::Get<Corvane::Meta::AtlasManagerAsset>()->LoadedAtlases["icons"] = std::make_shared<int>(1);
+    auto object = std::make_shared<Platform::UI::UIAtlasObject>();
+    object->Atlas = std::make_shared<Platform::UI::UIAtlas>();
+    Corvane::Meta::AtlasManagerAsset::LoadAsset = [object](const std::string&, const std::string&,
+                                                           Corvane::Meta::AtlasManagerAsset::AssetLoaded loaded) { loaded(object); };
+    Alias::Get<Corvane::Meta::AtlasManagerAsset>()->GetGeneralItemIconAtlas(nullptr);
+    Corvane::Meta::AtlasManagerAsset::LoadAsset = nullptr;
+    ASSERT_NE(Alias::Get<Corvane::Meta::AtlasManagerAsset>()->CachedGeneral(), nullptr);
     Platform::SceneManager::RegisterSceneBuilder("Lair", [](Platform::Scene&) {});
     Platform::SceneManager::LoadScene("Lair");
     Step();
-    EXPECT_TRUE(Alias::Get<Corvane::Meta::AtlasManagerAsset>()->LoadedAtlases.empty());
+    EXPECT_EQ(Alias::Get<Corvane::Meta::AtlasManagerAsset>()->CachedGeneral(), nullptr);
     EXPECT_EQ(ConfigAssetHolder::Instance(), holder);
 }
 

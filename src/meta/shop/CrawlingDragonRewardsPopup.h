@@ -1,0 +1,18 @@
+#pragma once
+
+#include "platform/engine/ObjectRef.h"
+#include "platform/ui/Label.h"
+#include "ui/GenericConfirmationPopup.h"
+
+namespace Corvane::Shop {
+
+// The lair's popup of the mystery shop's free daily tickets.
+class CrawlingDragonRewardsPopup : public UI::GenericConfirmationPopup {
+public:
+    Platform::ObjectRef<Platform::UI::Label> TicketQuantityLabel;
+
+    void Setup(int ticketQuantity);
+    void RemapReferences(const Platform::CloneMap& map) override;
+};
+
+}  // namespace Corvane::Shop
