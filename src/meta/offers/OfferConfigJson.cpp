@@ -44,8 +44,6 @@ public:
         throw std::invalid_argument(_record + (key.empty() ? "" : "." + key) + ": " + reason);
     }
 
-    const std::string& Record() const { return _record; }
-
 private:
     template <class T>
         requires std::is_arithmetic_v<T>
