@@ -8,15 +8,15 @@
 
 namespace Corvane::Offer {
 
-// The offer catalogue, in catalogue order. The offers are records of the server's shape; the
-// authored asset carries none yet, so the game fills them from the configuration it receives.
+// The offer catalogue ("OfferCollection"), in catalogue order. The offers are records of the
+// server's shape, authored as objects of their member names.
 class OfferCollectionAsset {
 public:
     std::vector<std::shared_ptr<POCO::Offer::OfferConfig>> Offers;
 };
 
-inline void from_json(const nlohmann::json& j, OfferCollectionAsset&) {
-    Platform::Json::RequireObject(j, "OfferCollectionAsset");
-}
+// Reads the catalogue; a malformed offer, or two offers with one Id (lookups and the screens'
+// comparisons go by Id), fails the whole asset with the offer named.
+void from_json(const nlohmann::json& j, OfferCollectionAsset& asset);
 
 }  // namespace Corvane::Offer

@@ -1,0 +1,198 @@
+// The offers the game ships, as the composition root registers their catalogue: read from the
+// content's bundles, the offer that ends first reaches the lair's offer icon with its title from the
+// shipped text table, the count covers the permanent offer too, and the shipped report of the dated
+// offer opens the news board by itself on its reports page, where its row stands.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "app/assets/CVAssetManager.h"
+#include "app/localization/LocalizationUtil.h"
+#include "core/registry/Alias.h"
+#include "core/registry/IServerClock.h"
+#include "game/NewsBoardScreen.h"
+#include "meta/news/NewsOfferItem.h"
+#include "meta/news/NewsScriptableObject.h"
+#include "meta/offers/OfferClientUtil.h"
+#include "meta/offers/OfferCollectionAsset.h"
+#include "meta/offers/OfferGUIUtil.h"
+#include "platform/assets/AssetBundle.h"
+#include "platform/assets/AssetLoader.h"
+#include "platform/assets/SceneTemplate.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Object.h"
+#include "platform/engine/Transform.h"
+#include "platform/storage/PlayerPrefs.h"
+#include "platform/tween/Tweens.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Texture.h"
+#include "platform/ui/TouchDriver.h"
+#include "player/handler/PlayerHandler.h"
+#include "player/helpers/PlaythroughClientUtil.h"
+#include "player/model/Player.h"
+#include "social/news/NewsPanel.h"
+#include "support/GameFixture.h"
+#include "support/HeldTemplateContent.h"
+#include "support/UiStateTree.h"
+#include "ui/CVUIState.h"
+
+namespace {
+
+using Corvane::UI::CVUIPanelType;
+using Corvane::UI::CVUIState;
+using Corvane::Util::Alias;
+using Platform::DateTime;
+using Platform::GameObject;
+
+class ShippedClock : public Platform::Component, public Corvane::Util::IServerClock {
+public:
+    // Inside the shipped winter offer's window (2026-12-01 to 2028-01-01).
+    DateTime Now{2026, 12, 29, 12, 0, 0, Platform::DateTimeKind::Utc};
+    DateTime ServerDateSkewed() const override { return Now; }
+};
+
+class OfferContentInTheGameTest : public TestSupport::GameFixture {
+protected:
+    void SetUp() override {
+        GameFixture::SetUp();
+        Platform::PlayerPrefs::SetStore(nullptr);
+        Platform::AssetLoader::ResetContentRoot();
+        std::string error;
+        ASSERT_TRUE(Corvane::Assets::CVAssetManager::OpenConfigurationBundles(&error)) << error;
+        clock = GameObject::Create("GameManager")->AddComponent<ShippedClock>();
+        Alias::Manager<Corvane::Util::IServerClock>().Set(clock);
+        // The game's playthrough windows are not loaded from its configuration yet: the normal
+        // playthrough, open for good, stands in for them.
+        auto info = std::make_shared<POCO::Playthrough::PlaythroughInfo>();
+        info->PlaythroughConfigs.emplace();
+        info->PlaythroughConfigs->push_back(std::make_shared<POCO::Playthrough::PlaythroughConfig>());
+        Corvane::Players::PlaythroughClientUtil::PlaythroughInfo = info;
+        handler = GameObject::Create("PlayerHandler")->AddComponent<Corvane::Players::PlayerHandler>();
+        Corvane::Players::PlayerHandler::SetInstance(handler);
+        handler->Player->OfferData = std::make_shared<POCO::Offer::OfferData>();
+    }
+    void TearDown() override {
+        Corvane::Offer::OfferClientUtil::Release();
+        Platform::UI::TouchDriver::Reset();
+        Platform::Engine::Reset();
+        Platform::Tweening::Tweens::Release();
+        CVUIState::ResetStatics();
+        Corvane::UI::UIContent::Install(nullptr);
+        Corvane::Players::PlayerHandler::SetInstance(nullptr);
+        Corvane::Players::PlaythroughClientUtil::PlaythroughInfo = nullptr;
+        Alias::Manager<Corvane::Util::IServerClock>().Reset();
+        Alias::Release();
+        Corvane::Assets::CVAssetManager::CloseConfigurationBundles();
+        Corvane::Localization::LocalizationUtil::Main.reset();
+        GameFixture::TearDown();
+        Platform::PlayerPrefs::Release();
+    }
+    // The shipped English text table, as the start-up loads it.
+    static void LoadShippedTexts() {
+        std::string reason;
+        auto bundle = Platform::AssetBundle::Open("localization/english", &reason);
+        ASSERT_NE(bundle, nullptr) << reason;
+        auto bytes = bundle->ReadBytes(Corvane::Localization::LocalizationUtil::MainDataAssetName);
+        ASSERT_TRUE(bytes) << bytes.Error;
+        auto table = std::make_shared<Corvane::Localization::LocalizationManager>();
+        std::string error;
+        ASSERT_TRUE(Corvane::Localization::LocalizationUtil::SetDataFromCompressed(*table, *bytes.Asset, &error)) << error;
+        Corvane::Localization::LocalizationUtil::SetLoadedTable(table, {});
+    }
+
+    ShippedClock* clock = nullptr;
+    Corvane::Players::PlayerHandler* handler = nullptr;
+};
+
+TEST_F(OfferContentInTheGameTest, TheShippedCatalogueLoadsWithItsPicturesAndTexts) {
+    Alias::Cache<Corvane::Offer::OfferCollectionAsset>();
+    const auto catalogue = Alias::Get<Corvane::Offer::OfferCollectionAsset>();
+    ASSERT_NE(catalogue, nullptr) << "the catalogue loads from the essential bundle";
+    ASSERT_EQ(catalogue->Offers.size(), 2u);
+    LoadShippedTexts();
+    std::string reason;
+    auto pictures = Platform::AssetBundle::Open("sprites/offers", &reason);
+    ASSERT_NE(pictures, nullptr) << reason;
+    for (const auto& offer : catalogue->Offers) {
+        ASSERT_TRUE(offer->TitleNameKey.has_value()) << offer->Id;
+        EXPECT_TRUE(Corvane::Localization::LocalizationUtil::LocalizationKeyExistOnDictionay(*offer->TitleNameKey)) << *offer->TitleNameKey;
+        for (const auto* picture : {&offer->MenuItemTexturePath, &offer->MainTexturePath, &offer->LairIconTexturePath}) {
+            ASSERT_TRUE(picture->has_value()) << offer->Id;
+            EXPECT_TRUE(pictures->Contains(**picture)) << **picture;
+        }
+        ASSERT_TRUE(offer->Rewards && offer->Rewards->Loot && offer->Rewards->Loot->Fragments) << "the drop lists walk every offer's fragments";
+    }
+    for (const char* key : {"OfferTimer", "OfferDiscountLabel", "NoOffersLabel", "GenericNoneUpper"}) {
+        EXPECT_TRUE(Corvane::Localization::LocalizationUtil::LocalizationKeyExistOnDictionay(key)) << key;
+    }
+}
+
+TEST_F(OfferContentInTheGameTest, TheShippedOfferReachesTheLairIconAndOpensTheNewsOnItsReport) {
+    LoadShippedTexts();
+    TestSupport::HeldTemplateContent content;
+    Corvane::UI::UIContent::Install(&content);
+    // The board's rows come from the bundle "news/items": the shipped row of the offer's report.
+    Alias::Cache<Corvane::News::NewsScriptableObject>();
+    const auto news = Alias::Get<Corvane::News::NewsScriptableObject>();
+    ASSERT_NE(news, nullptr);
+    std::shared_ptr<Corvane::News::NewsInfo> report;
+    for (const auto& listed : news->Reports) {
+        if (listed->Type == Corvane::News::NewsInfoTriggerType::Offer) report = listed;
+    }
+    ASSERT_NE(report, nullptr) << "the shipped news names an offer";
+    EXPECT_EQ(report->OfferId, 1);
+    auto document = Platform::AssetLoader::ReadJson("bundles/news/items", report->AssetName);
+    ASSERT_TRUE(document) << document.Error;
+    auto row = Platform::SceneTemplate::Parse(*document.Asset, report->AssetName);
+    ASSERT_TRUE(row) << row.Error;
+    content.Templates[report->AssetName] = row.Asset->Prototype();
+    std::vector<std::string> pictures;
+    Corvane::Offer::GUI::OfferGUIUtil::LoadPicture = [&pictures](const std::string& bundle, const std::string& name,
+                                                                   std::function<void(const std::string&)> loaded) {
+        pictures.push_back(bundle + "/" + name);
+        loaded(name);
+    };
+
+    CVUIState* lair = TestSupport::UiStateTree::State(CVUIPanelType::Lair, nullptr);
+    CVUIState* home = TestSupport::UiStateTree::State(CVUIPanelType::LairHub, lair);
+    Corvane::Game::NewsBoardScreen::BuildInLair(lair);
+    const auto icon = [home](const char* name) {
+        return home->GetGameObject()->GetTransform().Find(std::string("OfferIcon/") + name)->GetGameObject();
+    };
+    lair->EnterState(nullptr);
+    Step(10);
+    content.Arrive();
+    Step(2);
+
+    EXPECT_TRUE(icon("OfferName")->GetTransform().Parent()->GetGameObject()->ActiveSelf()) << "the icon is shown";
+    EXPECT_EQ(icon("OfferName")->GetComponent<Platform::UI::Label>()->Text(), "Winter Hoard") << "the offer ending first";
+    EXPECT_EQ(icon("OfferCount")->GetComponent<Platform::UI::Label>()->Text(), "2") << "the permanent offer counts too";
+    EXPECT_EQ(icon("OfferTimer")->GetComponent<Platform::UI::Label>()->Text().rfind("Ends in ", 0), 0u)
+        << icon("OfferTimer")->GetComponent<Platform::UI::Label>()->Text();
+    EXPECT_EQ(icon("OfferTimer")->GetComponent<Platform::UI::Label>()->Text(), "Ends in 367d 12h") << "to 2028-01-01 from noon on 2026-12-29";
+    EXPECT_EQ(icon("OfferPicture")->GetComponent<Platform::UI::Texture>()->TextureName, "WinterHoard-Icon");
+    EXPECT_NE(std::find(pictures.begin(), pictures.end(), "sprites/offers/WinterHoard-Icon"), pictures.end());
+
+    ASSERT_EQ(CVUIState::CurrentState()->Type, CVUIPanelType::LairNews) << "a report of an offer not listed before";
+    auto* board = dynamic_cast<Corvane::Social::NewsPanel*>(CVUIState::CurrentState()->Panel.Get());
+    ASSERT_NE(board, nullptr);
+    EXPECT_EQ(board->ShownTab(), Corvane::Social::NewsStartupFilter::Reports);
+    Platform::Transform& pages = board->Grid->GetGameObject()->GetTransform();
+    ASSERT_EQ(pages.ChildCount(), 1u);
+    auto* shown = pages.GetChild(0)->GetGameObject()->GetComponent<Corvane::News::NewsOfferItem>();
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->Data(), report);
+    EXPECT_EQ(Platform::PlayerPrefs::GetString("NewsOfferTrigger"), "1");
+
+    // Back home the report is recorded: the board stays shut.
+    lair->OpenSubstate(CVUIPanelType::LairHub);
+    Step(10);
+    EXPECT_EQ(CVUIState::CurrentState()->Type, CVUIPanelType::LairHub);
+    Platform::Object::Destroy(lair->GetGameObject());
+    Step(2);
+    Corvane::Offer::GUI::OfferGUIUtil::LoadPicture = nullptr;
+}
+
+}  // namespace
