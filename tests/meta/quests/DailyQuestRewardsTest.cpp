@@ -95,7 +95,11 @@ protected:
     }
     static Corvane::ShopEvent::ShopEventConfigAsset Shop(std::vector<int> playthroughs) {
         Corvane::ShopEvent::ShopEventConfigAsset shop;
-        for (int index : playthroughs) shop.ShopEventItems.push_back({index});
+        for (int index : playthroughs) {
+            Corvane::ShopEvent::ShopEventItem group;
+            group.PlaythroughIndex = index;
+            shop.ShopEventItems.push_back(group);
+        }
         return shop;
     }
     Corvane::Players::PlayerHandler* handler = nullptr;
