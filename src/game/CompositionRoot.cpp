@@ -73,6 +73,7 @@
 #include "units/npc/ConfigAssetRows.h"
 #include "units/skills/ConfigAssetRows.h"
 #include "game/MenuEffectPlayer.h"
+#include "game/ShopChestPopups.h"
 #include "game/BossControllerHandOver.h"
 #include "game/LevelBossControllerServices.h"
 #include "game/LevelEncounterPresentation.h"
@@ -246,6 +247,8 @@ Lair::RingSelectionCamera raceSelectionCamera(Lair::RingSelectionCamera::Ring::R
 // The results panels open the chests through the popup handler.
 GUI::Panels::ChestOpeningPopups chestOpeningPopups;
 GUI::Panels::DoubleRewardPopups doubleRewardPopups;
+// The shop's bought boosters open in the same chest popup.
+ShopChestPopups shopChestPopups;
 // The world map's roads open their popups, and the lucky-charm flows theirs, through the popup handler.
 GUI::Entry::LevelEntryPopups levelEntryPopups;
 HiredBossBundles hiredBossBundles;
@@ -347,6 +350,12 @@ void CompositionRoot::Install() {
     InstallScenes();
     InstallGuild();
     InstallSocial();
+    InstallShop();
+}
+
+// The lair shop: its purchases' chests open in the game's chest popup.
+void CompositionRoot::InstallShop() {
+    _installs.Set(Shop::IShopChestPopups::Current, &shopChestPopups);
 }
 
 void CompositionRoot::Uninstall() {

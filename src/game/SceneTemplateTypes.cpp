@@ -22,6 +22,10 @@
 #include "platform/ui/Panel.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Table.h"
+#include "meta/shop/ShopBoostersPanel.h"
+#include "meta/shop/ShopItemBooster.h"
+#include "meta/shop/ShopNavigationButton.h"
+#include "meta/shop/ShopPanel.h"
 #include "screens/lair/BossPanel.h"
 #include "screens/lair/BossStatsHandler.h"
 #include "ui/CVUIAnimation.h"
@@ -310,6 +314,55 @@ void RegisterLair() {
     ComponentTypeRegistry::Register<Lair::Items::SchematicSelectedPanel>("SchematicSelectedPanel");
 }
 
+// The lair shop: the screen and its tab buttons, the boosters tab and its entries.
+void RegisterShop() {
+    using Shop::ShopPanel;
+    ComponentTypeRegistry::Register<ShopPanel>("ShopPanel")
+        .LinkList("NavButtons", Refs(&ShopPanel::NavButtons))
+        .LinkList("SubPanels", Refs(&ShopPanel::SubPanels))
+        .Custom("SubPanelTypes", [](ShopPanel& panel, const nlohmann::json& v) {
+            if (!v.is_array()) throw TemplateFieldError("expects a list of interface states");
+            panel.SubPanelTypes.clear();
+            for (const auto& type : v) panel.SubPanelTypes.push_back(PanelType(type));
+        });
+    ComponentTypeRegistry::Register<Shop::ShopNavigationButton>("ShopNavigationButton")
+        .Custom("PanelType", TypeField(&Shop::ShopNavigationButton::PanelType));
+    Action<Shop::ShopNavigationButton>("ShopNavigationButton.OnButtonClicked", [](auto& b) { b.OnButtonClicked(); });
+    using Boosters = GUI::Panels::ShopBoostersPanel;
+    ComponentTypeRegistry::Register<Boosters>("ShopBoostersPanel")
+        .Link("BoosterItemPrefab", Ref(&Boosters::BoosterItemPrefab))
+        .Link("BoosterGrid", Ref(&Boosters::BoosterGrid))
+        .Link("SelectedBoosterDescription", Ref(&Boosters::SelectedBoosterDescription))
+        .Link("PriceHardIcon", Ref(&Boosters::PriceHardIcon))
+        .Link("PriceSoftIcon", Ref(&Boosters::PriceSoftIcon))
+        .Link("VipPointsHolder", Ref(&Boosters::VipPointsHolder))
+        .Link("PriceLabel", Ref(&Boosters::PriceLabel))
+        .Link("VipPointsLabel", Ref(&Boosters::VipPointsLabel))
+        .Link("CountLabel", Ref(&Boosters::CountLabel))
+        .Link("DecreaseButton", Ref(&Boosters::DecreaseButton))
+        .Link("IncreaseButton", Ref(&Boosters::IncreaseButton))
+        .Link("ModelHolder", Ref(&Boosters::ModelHolder))
+        .Link("ModelLight", Ref(&Boosters::ModelLight))
+        .Link("ModelParent", Ref(&Boosters::ModelParent))
+        .LinkList("ModelPlaceholders", Refs(&Boosters::ModelPlaceholders))
+        .Link("ModelOverlaySprite", Ref(&Boosters::ModelOverlaySprite))
+        .Link("LoadingHandler", Ref(&Boosters::LoadingHandler))
+        .Link("BackgroundGFX", Ref(&Boosters::BackgroundGFX))
+        .Field("CounterInterval", &Boosters::CounterInterval);
+    Action<Boosters>("ShopBoostersPanel.BuyBooster", [](auto& p) { p.BuyBooster(); });
+    Action<Boosters>("ShopBoostersPanel.Increment", [](auto& p) { p.Increment(); });
+    Action<Boosters>("ShopBoostersPanel.Decrement", [](auto& p) { p.Decrement(); });
+    using Entry = GUI::Panels::ShopItemBooster;
+    ComponentTypeRegistry::Register<Entry>("ShopItemBooster")
+        .Link("BoosterPrice", Ref(&Entry::BoosterPrice))
+        .Link("BoosterBackground", Ref(&Entry::BoosterBackground))
+        .Link("PriceHardIcon", Ref(&Entry::PriceHardIcon))
+        .Link("PriceSoftIcon", Ref(&Entry::PriceSoftIcon))
+        .Link("Highlight", Ref(&Entry::Highlight))
+        .Link("BoosterArrow", Ref(&Entry::BoosterArrow));
+    Action<Entry>("ShopItemBooster.Clicked", [](auto& e) { e.Clicked(); });
+}
+
 }  // namespace
 
 void SceneTemplateTypes::Register() {
@@ -317,6 +370,7 @@ void SceneTemplateTypes::Register() {
     RegisterStarters();
     RegisterWorldMap();
     RegisterLair();
+    RegisterShop();
 }
 
 }  // namespace Corvane::Game

@@ -62,6 +62,7 @@ void AddGuildRoutes(Router& router);
 void AddItemRoutes(Router& router);
 void AddLevelResultRoutes(Router& router);
 void AddRaidResultRoutes(Router& router);
+void AddShopRoutes(Router& router);
 // After the level results: it wraps their "open_level".
 void AddLevelEntryRoutes(Router& router);
 // Registered last: its answers replace the acknowledgements of the same actions.

@@ -50,6 +50,7 @@ Server::Server(Options options)
     AddItemRoutes(router_);
     AddLevelResultRoutes(router_);
     AddRaidResultRoutes(router_);
+    AddShopRoutes(router_);
     AddLevelEntryRoutes(router_);
     AddLairProgressRoutes(router_);
 }

@@ -13,6 +13,8 @@ namespace Corvane::Booster {
 // its icon, the chest model it opens in and how many of each kind of content it gives.
 class BaseBooster {
 public:
+    virtual ~BaseBooster() = default;
+
     Shop::ShopItemInfo Infos{};
     Units::Items::EquipmentTier Tier = Units::Items::EquipmentTier::None;
     std::string IconName;

@@ -13,6 +13,9 @@ public:
     int GuaranteedEpicQuantity = 0;
     bool CanBeBought = false;
     Units::Items::EquipmentSource Source{};
+
+    // A copy that shares nothing with this booster: its info record, texts and lists are its own.
+    ShopBooster Clone() const { return *this; }
 };
 
 inline void from_json(const nlohmann::json& j, ShopBooster& a) {
