@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "LairRoad.h"
+#include "ShopRoad.h"
 #include "game/LevelPlayReport.h"
 #include "items/formulas/ValuesUtil.h"
 #include "level/flow/Level.h"
@@ -541,7 +542,8 @@ void RoadScripts::AddWayBack(Road& road) {
 }
 
 bool RoadScripts::Known(const std::string& script) {
-    return script == "returning" || script == "level" || script == "new" || script == "replay" || script == "lair";
+    return script == "returning" || script == "level" || script == "new" || script == "replay" || script == "lair" ||
+           script == "shop";
 }
 
 void RoadScripts::AddLairArrival(Road& road) {
@@ -579,6 +581,10 @@ void RoadScripts::Build(const std::string& script, Road& road) {
     road.Where = &RoadScripts::CurrentState;
     if (script == "lair") {
         LairRoad::Build(road);
+        return;
+    }
+    if (script == "shop") {
+        ShopRoad::Build(road);
         return;
     }
     if (script == "new") {

@@ -22,7 +22,7 @@ bool ParseFloat(const std::string& text, float& out) {
 }  // namespace
 
 const char* RunnerOptions::Usage() {
-    return "usage: tyrantfall [--help] [--frames N] [--seed S] [--dt SECONDS] [--server URL] [--content DIR] [--script returning|level|replay|lair|new]\n  --player is the older name of --script";
+    return "usage: tyrantfall [--help] [--frames N] [--seed S] [--dt SECONDS] [--server URL] [--content DIR] [--script returning|level|replay|lair|shop|new]\n  --player is the older name of --script";
 }
 
 std::optional<RunnerOptions> RunnerOptions::Parse(const std::vector<std::string>& args, std::string& error) {
@@ -61,8 +61,8 @@ std::optional<RunnerOptions> RunnerOptions::Parse(const std::vector<std::string>
         } else if (a == "--content") {
             o.Content = v;
         } else if (a == "--script" || a == "--player") {
-            if (v != "returning" && v != "new" && v != "level" && v != "replay" && v != "lair") {
-                error = a + " needs 'returning', 'level', 'replay', 'lair' or 'new', got '" + v + "'";
+            if (v != "returning" && v != "new" && v != "level" && v != "replay" && v != "lair" && v != "shop") {
+                error = a + " needs 'returning', 'level', 'replay', 'lair', 'shop' or 'new', got '" + v + "'";
                 return std::nullopt;
             }
             o.Script = v;
