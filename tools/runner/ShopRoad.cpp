@@ -95,14 +95,17 @@ void ShopRoad::Build(Road& road) {
                                   return true;
                               },
                               "the boosters tab to list the boosters"));
-    for (int count : {2, 3}) {
-        road.Add(RoadScripts::Tap("raise the quantity to " + std::to_string(count), "BoosterIncrease", 60,
-                                  [count] {
-                                      const ShopBoostersPanel* panel = BoostersTab();
-                                      return panel != nullptr && panel->Count() == count;
-                                  },
-                                  "the quantity " + std::to_string(count)));
-    }
+    // A finger taps the plus a few times a second, as its button takes a tap at a time.
+    auto frames = std::make_shared<int>(0);
+    road.Add(Watch("raise the quantity to 3", 300, [frames](std::string& waiting) {
+        ShopBoostersPanel* panel = BoostersTab();
+        waiting = "the quantity 3 (" + std::to_string(panel != nullptr ? panel->Count() : 0) + " now)";
+        if (panel == nullptr) return false;
+        if (panel->Count() >= 3) return panel->Count() == 3;
+        Platform::GameObject* plus = Platform::GameObject::Find("BoosterIncrease");
+        if (++*frames >= 15 && plus != nullptr && Platform::UI::TouchDriver::Tap(plus).Reached) *frames = 0;
+        return false;
+    }));
     auto purchase = std::make_shared<Purchase>();
     RoadStage buy = RoadScripts::Tap("buy 3 boosters with rubies", "BoosterBuyButton", 600,
                                      [] {
