@@ -353,8 +353,12 @@ void CompositionRoot::Install() {
     InstallShop();
 }
 
-// The lair shop: its purchases' chests open in the game's chest popup.
+// The lair shop: its currency packs from the authored content, and its purchases' chests opening in
+// the game's chest popup.
 void CompositionRoot::InstallShop() {
+    ConfigAssetHolder::RegisterAuthored<Shop::Slots::ShopGoldPack>();
+    ConfigAssetHolder::RegisterAuthored<Shop::Slots::ShopRubyPacks>();
+    ConfigAssetHolder::RegisterAuthored<Shop::Slots::ShopSoulStonePack>();
     _installs.Set(Shop::IShopChestPopups::Current, &shopChestPopups);
 }
 

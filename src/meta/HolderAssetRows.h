@@ -12,6 +12,9 @@
 #include "meta/shop/BoosterCollectionAsset.h"
 #include "meta/shop/BoostAsset.h"
 #include "meta/shop/PotionAsset.h"
+#include "meta/shop/ShopGoldPackAsset.h"
+#include "meta/shop/ShopRubyPackAsset.h"
+#include "meta/shop/ShopSoulStonePackAsset.h"
 
 #include <memory>
 #include <string_view>
@@ -28,6 +31,16 @@ struct Potions {
 namespace Shop::Slots {
 struct Boosts {
     using Slot = std::vector<BoostAsset>;
+};
+// The currency packs; the shop sorts each list in place into shop order.
+struct ShopGoldPack {
+    using Slot = std::vector<ShopGoldPackAsset>;
+};
+struct ShopRubyPacks {
+    using Slot = std::vector<ShopRubyPackAsset>;
+};
+struct ShopSoulStonePack {
+    using Slot = std::vector<ShopSoulStonePackAsset>;
 };
 }  // namespace Shop::Slots
 namespace DailyQuests::Slots {
@@ -74,6 +87,21 @@ struct Utils::HolderAssetRow<Booster::BoosterCollectionAsset> {
 template <>
 struct Utils::HolderAssetRow<Shop::Slots::Boosts> {
     static constexpr std::string_view Name = "Boosts";
+    static constexpr bool Required = false;
+};
+template <>
+struct Utils::HolderAssetRow<Shop::Slots::ShopGoldPack> {
+    static constexpr std::string_view Name = "ShopGoldPacks";
+    static constexpr bool Required = false;
+};
+template <>
+struct Utils::HolderAssetRow<Shop::Slots::ShopRubyPacks> {
+    static constexpr std::string_view Name = "ShopRubyPacks";
+    static constexpr bool Required = false;
+};
+template <>
+struct Utils::HolderAssetRow<Shop::Slots::ShopSoulStonePack> {
+    static constexpr std::string_view Name = "ShopSoulStonePacks";
     static constexpr bool Required = false;
 };
 template <>

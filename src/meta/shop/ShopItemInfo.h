@@ -21,6 +21,9 @@ public:
     POCO::CurrencyType CurrencyType = POCO::CurrencyType::Soft;
     int PriceSoft{};
     int PriceHard{};
+    // Shown by the item widgets for items sold for money.
+    float PriceMoney{};
+    bool HasDescription{};
     bool IsFeatured{};
     // Text key of the featured badge.
     std::string Featuring;
@@ -46,6 +49,8 @@ inline void from_json(const nlohmann::json& j, ShopItemInfo& a) {
     Platform::Json::Read(j, "CurrencyType", a.CurrencyType);
     Platform::Json::Read(j, "PriceSoft", a.PriceSoft);
     Platform::Json::Read(j, "PriceHard", a.PriceHard);
+    Platform::Json::Read(j, "PriceMoney", a.PriceMoney);
+    Platform::Json::Read(j, "HasDescription", a.HasDescription);
     Platform::Json::Read(j, "IsFeatured", a.IsFeatured);
     Platform::Json::Read(j, "Featuring", a.Featuring);
     Platform::Json::Read(j, "HasDiscount", a.HasDiscount);

@@ -1,5 +1,7 @@
 #include "meta/shop/ShopUtil.h"
 
+#include <algorithm>
+
 #include "app/assets/CVAssetManager.h"
 #include "core/registry/Alias.h"
 #include "core/registry/ConfigAssetHolder.h"
@@ -7,6 +9,7 @@
 #include "core/util/TextFormat.h"
 #include "items/ItemsConfig.h"
 #include "meta/shop/BoosterCollectionAsset.h"
+#include "meta/HolderAssetRows.h"
 #include "meta/shop/DynamicShopSettingsAsset.h"
 #include "platform/math/Mathf.h"
 #include "player/handler/PlayerHandler.h"
@@ -18,6 +21,15 @@ namespace {
 Platform::DateTime ServerTime() {
     Util::IServerClock* clock = Util::Alias::Manager<Util::IServerClock>().Get();
     return clock != nullptr ? clock->ServerDateSkewed() : Platform::DateTime();
+}
+
+template <class Slot>
+Util::SlotOf<Slot>* SortedPacks() {
+    Utils::ConfigAssetHolder* holder = Units::Items::ItemsConfig::Holder();
+    auto packs = holder != nullptr ? holder->Get<Slot>() : nullptr;
+    if (!packs) return nullptr;
+    std::sort(packs->begin(), packs->end(), [](const auto& a, const auto& b) { return a.StorePosition < b.StorePosition; });
+    return packs.get();
 }
 
 Players::Player* CurrentPlayer() {
@@ -64,6 +76,30 @@ void ShopUtil::GetShopReferences(std::function<void(std::shared_ptr<Dynamic::Dyn
 
 std::string ShopUtil::EventLocalizationAssetName(const std::string& language) {
     return Util::TextFormat::Format("Shop-{0}", {language});
+}
+
+std::vector<ShopRubyPackAsset>* ShopUtil::GetOrderedRubyPacks() { return SortedPacks<Slots::ShopRubyPacks>(); }
+std::vector<ShopGoldPackAsset>* ShopUtil::GetOrderedGoldPacks() { return SortedPacks<Slots::ShopGoldPack>(); }
+
+void ShopUtil::GetOrderedRubyPacks(const std::function<void(std::vector<ShopRubyPackAsset>*)>& callback) {
+    if (callback) callback(GetOrderedRubyPacks());
+}
+
+void ShopUtil::GetOrderedGoldPacks(const std::function<void(std::vector<ShopGoldPackAsset>*)>& callback) {
+    if (callback) callback(GetOrderedGoldPacks());
+}
+
+ShopGoldPackAsset* ShopUtil::GetGoldPackById(int id) {
+    std::vector<ShopGoldPackAsset>* packs = GetOrderedGoldPacks();
+    if (packs == nullptr) return nullptr;
+    for (ShopGoldPackAsset& pack : *packs) {
+        if (pack.Infos.Id == id) return &pack;
+    }
+    return nullptr;
+}
+
+void ShopUtil::GetGoldPackById(int id, const std::function<void(ShopGoldPackAsset*)>& callback) {
+    if (callback) callback(GetGoldPackById(id));
 }
 
 Units::Items::EquipmentTier ShopUtil::FindDesiredEquipmentTier(int clampedLevel) {

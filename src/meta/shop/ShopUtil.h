@@ -11,6 +11,8 @@
 #include "meta/shop/DynamicShopEvent.h"
 #include "meta/shop/DynamicShopReferences.h"
 #include "meta/shop/ShopBooster.h"
+#include "meta/shop/ShopGoldPackAsset.h"
+#include "meta/shop/ShopRubyPackAsset.h"
 #include "platform/time/DateTime.h"
 
 namespace Corvane::Shop {
@@ -36,6 +38,16 @@ public:
     // The name of the event's shop text table for a language ("Shop-English"): a name inside the
     // event's bundle, so a language name can never reach a path.
     static std::string EventLocalizationAssetName(const std::string& language);
+
+    // The holder's packs, sorted in place ascending by StorePosition on every call (equal positions in
+    // any order), and that same list handed out; none while the holder has no packs.
+    static std::vector<ShopRubyPackAsset>* GetOrderedRubyPacks();
+    static std::vector<ShopGoldPackAsset>* GetOrderedGoldPacks();
+    static void GetOrderedRubyPacks(const std::function<void(std::vector<ShopRubyPackAsset>*)>& callback);
+    static void GetOrderedGoldPacks(const std::function<void(std::vector<ShopGoldPackAsset>*)>& callback);
+    // The first sorted gold pack of the id, or none.
+    static ShopGoldPackAsset* GetGoldPackById(int id);
+    static void GetGoldPackById(int id, const std::function<void(ShopGoldPackAsset*)>& callback);
 
     // The boosters the current boss may buy: the static shop boosters first (after the item-skins
     // tutorial; the catalogue's own records), then copies of the buyable shop boosters of the boss's

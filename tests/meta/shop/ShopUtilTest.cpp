@@ -7,6 +7,7 @@
 
 #include "core/registry/Alias.h"
 #include "core/registry/ConfigAssetHolder.h"
+#include "meta/HolderAssetRows.h"
 #include "meta/shop/BoosterCollectionAsset.h"
 #include "meta/shop/DynamicShopSettingsAsset.h"
 #include "meta/shop/ShopUtil.h"
@@ -174,6 +175,42 @@ TEST_F(ShopUtilTest, TheCurrentShopEventStartsInclusiveAndEndsExclusiveTheFirstW
     handler->Player->FinishedShopTutorial = true;
     EXPECT_TRUE(ShopUtil::HasDynamicShopEvent());
     EXPECT_EQ(ShopUtil::EventLocalizationAssetName("English"), "Shop-English");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ShopUtilTest, PacksAreSortedInPlaceByStorePositionAndFoundByIdAfterTheSort) {
+    EXPECT_EQ(ShopUtil::GetOrderedGoldPacks(), nullptr) << "no packs in the holder";
+    EXPECT_EQ(ShopUtil::GetGoldPackById(1), nullptr);
+    auto& gold = holder->Edit<Corvane::Shop::Slots::ShopGoldPack>();
+    for (const auto& [id, position] : std::vector<std::pair<int, int>>{{1, 3}, {2, 1}, {3, 2}, {4, 1}}) {
+        Corvane::Shop::ShopGoldPackAsset pack;
+        pack.Infos.Id = id;
+        pack.StorePosition = position;
+        pack.GoldAmmount = id * 100;
+        gold.push_back(pack);
+    }
+    auto* sorted = ShopUtil::GetOrderedGoldPacks();
+    ASSERT_EQ(sorted, &gold) << "the holder's own list";
+    std::vector<int> positions;
+    for (const auto& pack : *sorted) positions.push_back(pack.StorePosition);
+    EXPECT_EQ(positions, (std::vector<int>{1, 1, 2, 3}));
+    EXPECT_EQ(gold.back().Infos.Id, 1);
+    std::vector<int> first;
+    for (const auto& pack : *ShopUtil::GetOrderedGoldPacks()) first.push_back(pack.Infos.Id);
+    std::vector<int> second;
+    for (const auto& pack : *ShopUtil::GetOrderedGoldPacks()) second.push_back(pack.Infos.Id);
+    EXPECT_EQ(first, second) << "twice in a row, the same order";
+    ASSERT_NE(ShopUtil::GetGoldPackById(3), nullptr);
+    EXPECT_EQ(ShopUtil::GetGoldPackById(3)->GoldAmmount, 300);
+    int calls = 0;
+    ShopUtil::GetGoldPackById(9, [&calls](Corvane::Shop::ShopGoldPackAsset* pack) {
+        ++calls;
+        EXPECT_EQ(pack, nullptr);
+    });
+    EXPECT_EQ(calls, 1) << "an id no pack carries calls back with none";
 }
 
 }  // namespace
