@@ -22,6 +22,7 @@
 #include "platform/ui/Panel.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Table.h"
+#include "meta/shop/CVShopState.h"
 #include "meta/shop/ShopBoostersPanel.h"
 #include "meta/shop/ShopItemBooster.h"
 #include "meta/shop/ShopNavigationButton.h"
@@ -314,8 +315,13 @@ void RegisterLair() {
     ComponentTypeRegistry::Register<Lair::Items::SchematicSelectedPanel>("SchematicSelectedPanel");
 }
 
-// The lair shop: the screen and its tab buttons, the boosters tab and its entries.
+// The lair shop: its state, the screen and its tab buttons, the boosters tab and its entries.
 void RegisterShop() {
+    ComponentTypeRegistry::Register<GUI::CVShopState>("CVShopState")
+        .Custom("Type", TypeField(&UI::CVUIState::Type))
+        .Link("Panel", Ref(&UI::CVUIState::Panel))
+        .LinkList("SubStateList", [](GUI::CVShopState& s, const std::vector<Transform*>& t) { s.SubStateList = Substates(t); })
+        .LinkList("PopupList", Refs(&UI::CVUIState::PopupList));
     using Shop::ShopPanel;
     ComponentTypeRegistry::Register<ShopPanel>("ShopPanel")
         .LinkList("NavButtons", Refs(&ShopPanel::NavButtons))
