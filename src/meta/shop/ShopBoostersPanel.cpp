@@ -14,6 +14,7 @@
 #include "items/formulas/ValuesUtil.h"
 #include "meta/events/TimedEventUtil.h"
 #include "meta/shop/IShopChestPopups.h"
+#include "meta/shop/QuantityHold.h"
 #include "meta/shop/ShopItemBooster.h"
 #include "meta/shop/ShopUtil.h"
 #include "meta/shop/StaticShopBooster.h"
@@ -277,7 +278,8 @@ void ShopBoostersPanel::StartHold(int step) {
     if (!_canIncrement || _selectedBooster.Get() == nullptr) return;
     // One hold at a time: both buttons share the one task.
     StopHold();
-    _repeatTask = StartCoroutine(Hold(step));
+    _repeatTask = StartCoroutine(
+        Shop::QuantityHold::Run(_count, step, MinCount, MaxCount, CounterInterval, _counterInterval, [this] { ValidateCount(); }));
 }
 
 void ShopBoostersPanel::StopHold() {
@@ -285,15 +287,6 @@ void ShopBoostersPanel::StopHold() {
     _repeatTask = {};
 }
 
-Platform::Task ShopBoostersPanel::Hold(int step) {
-    _counterInterval = CounterInterval;
-    while (step > 0 ? _count < MaxCount : _count > MinCount) {
-        _count += step;
-        ValidateCount();
-        co_yield Platform::WaitForSeconds{_counterInterval};
-        _counterInterval *= 0.99f;
-    }
-}
 
 // Buying.
 
@@ -374,7 +367,8 @@ void ShopBoostersPanel::ProcessRewards(const std::shared_ptr<POCO::RewardInfo>& 
     const int count = _count;
     handler->ProcessRewardInfos(
         rewardInfo, SourceKey, false,
-        [self = Platform::ObjectRef<ShopBoostersPanel>(this), rewardInfo, info, soft, count, popupCallback = std::move(popupCallback)] {
+        // It books and shows what was bought without the panel, which may be gone by then.
+        [rewardInfo, info, soft, count, popupCallback = std::move(popupCallback)] {
             Analytics::CVAnalytics::CustomEvent("Shop - General", "Boosters", info.Name, Network::Service::CVAnalyticsEventType::Design, true);
             if (Players::Player* player = CurrentPlayer()) {
                 if (soft) {
@@ -398,7 +392,6 @@ void ShopBoostersPanel::ProcessRewards(const std::shared_ptr<POCO::RewardInfo>& 
             } else {
                 closed();
             }
-            (void)self;
         });
 }
 

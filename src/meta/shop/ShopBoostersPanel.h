@@ -162,7 +162,6 @@ private:
     void OnPurchaseRefused(Network::Service::BusinessErrors error);
     void StartHold(int step);
     void StopHold();
-    Platform::Task Hold(int step);
     Platform::Task RefreshBalloonLater();
     Platform::Task AdjustModels(std::shared_ptr<Booster::BaseBooster> booster);
     Platform::Task WaitForPart(std::shared_ptr<bool> arrived);

@@ -7,6 +7,7 @@
 #include "app/localization/LocalizeLabel.h"
 #include "core/util/TextFormat.h"
 #include "items/formulas/ValuesUtil.h"
+#include "meta/shop/QuantityHold.h"
 #include "meta/vip/VIPClientUtil.h"
 #include "platform/engine/GameObject.h"
 #include "platform/log/LogSink.h"
@@ -169,7 +170,8 @@ void ShopCheckoutPanel::StartHold(int step) {
     if (!_canIncrement) return;
     // One hold at a time: a second press replaces the first instead of leaving it running unseen.
     StopHold();
-    IncrementTask = StartCoroutine(Hold(step));
+    IncrementTask = StartCoroutine(
+        QuantityHold::Run(_count, step, MinCount, MaxCount, CounterInterval, _counterInterval, [this] { ValidateCount(); }));
 }
 
 void ShopCheckoutPanel::StopHold() {
@@ -177,15 +179,6 @@ void ShopCheckoutPanel::StopHold() {
     IncrementTask = {};
 }
 
-Platform::Task ShopCheckoutPanel::Hold(int step) {
-    _counterInterval = CounterInterval;
-    while (step > 0 ? _count < MaxCount : _count > MinCount) {
-        _count += step;
-        ValidateCount();
-        co_yield Platform::WaitForSeconds{_counterInterval};
-        _counterInterval *= 0.99f;
-    }
-}
 
 Platform::Task ShopCheckoutPanel::RaiseOpened() {
     co_yield Platform::WaitForSeconds{FadeDuration};

@@ -10,6 +10,7 @@
 #include "items/ItemsConfig.h"
 #include "meta/shop/BoosterCollectionAsset.h"
 #include "meta/HolderAssetRows.h"
+#include "meta/offers/OfferUtil.h"
 #include "meta/shop/DynamicShopSettingsAsset.h"
 #include "platform/math/Mathf.h"
 #include "player/handler/PlayerHandler.h"
@@ -63,7 +64,11 @@ std::optional<Dynamic::DynamicShopEvent> ShopUtil::GetCurrentShopEvent(const std
 
 void ShopUtil::GetShopReferences(std::function<void(std::shared_ptr<Dynamic::DynamicShopReferences>)> callback) {
     const auto event = GetCurrentShopEvent();
-    if (!event) return;
+    if (!event) {
+        // The event ended since the caller asked: at once, none.
+        if (callback) callback(nullptr);
+        return;
+    }
     const std::string bundle = event->ShopReferencesAssetBundlePath;
     Assets::CVAssetManager::LoadAsset<Dynamic::DynamicShopReferences>(
         bundle, event->ShopReferencesAssetName,
@@ -100,6 +105,10 @@ ShopGoldPackAsset* ShopUtil::GetGoldPackById(int id) {
 
 void ShopUtil::GetGoldPackById(int id, const std::function<void(ShopGoldPackAsset*)>& callback) {
     if (callback) callback(GetGoldPackById(id));
+}
+
+void ShopUtil::GetOffers(const std::function<void(const std::vector<std::shared_ptr<POCO::Offer::OfferConfig>>&)>& callback) {
+    if (callback) callback(Offer::OfferUtil::Offers());
 }
 
 Units::Items::EquipmentTier ShopUtil::FindDesiredEquipmentTier(int clampedLevel) {

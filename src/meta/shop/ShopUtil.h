@@ -15,6 +15,10 @@
 #include "meta/shop/ShopRubyPackAsset.h"
 #include "platform/time/DateTime.h"
 
+namespace POCO::Offer {
+struct OfferConfig;
+}
+
 namespace Corvane::Shop {
 
 // The shop screens' way to the catalogue: which dynamic shop event runs now and what it brings, and
@@ -33,7 +37,7 @@ public:
     static std::optional<Dynamic::DynamicShopEvent> GetCurrentShopEvent(const std::vector<Dynamic::DynamicShopEvent>& events,
                                                                         Platform::DateTime now);
     // Later: the current event's references, read from its bundle under its asset name. Without a
-    // current event nothing is loaded and the callback is not called (callers test first).
+    // current event (callers test first) it calls back at once with none.
     static void GetShopReferences(std::function<void(std::shared_ptr<Dynamic::DynamicShopReferences>)> callback);
     // The name of the event's shop text table for a language ("Shop-English"): a name inside the
     // event's bundle, so a language name can never reach a path.
@@ -48,6 +52,9 @@ public:
     // The first sorted gold pack of the id, or none.
     static ShopGoldPackAsset* GetGoldPackById(int id);
     static void GetGoldPackById(int id, const std::function<void(ShopGoldPackAsset*)>& callback);
+
+    // The offer catalogue's offers, the catalogue cached in the registry first when it is missing.
+    static void GetOffers(const std::function<void(const std::vector<std::shared_ptr<POCO::Offer::OfferConfig>>&)>& callback);
 
     // The boosters the current boss may buy: the static shop boosters first (after the item-skins
     // tutorial; the catalogue's own records), then copies of the buyable shop boosters of the boss's

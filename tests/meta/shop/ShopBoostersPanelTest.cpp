@@ -13,6 +13,7 @@
 #include "meta/shop/IShopChestPopups.h"
 #include "meta/shop/ShopBoostersPanel.h"
 #include "meta/shop/ShopItemBooster.h"
+#include "meta/shop/StaticShopBooster.h"
 #include "net/records/base/MessagePackSerializer.h"
 #include "net/records/shop/BuyBoosterTO.h"
 #include "net/records/vip_offers/VipPermanentRewardBundle.h"
@@ -472,7 +473,54 @@ TEST_F(ShopBoosterPreviewTest, APartThatNeverArrivesIsGivenUpAfterTheWaitLimit) 
     EXPECT_FALSE(panel->LoadingHandler->ActiveSelf());
 }
 
-TEST(ShopBoosterPreviewRulesTest, ColoursBodyTypesAndTheCarousel) {
+TEST_F(ShopBoosterPreviewTest, SixModelsOnFivePlacesCycleThroughTheRowEveryFourSeconds) {
+    auto items = std::const_pointer_cast<Corvane::Units::Items::ItemCollectionAsset>(
+        Corvane::Util::Alias::Get<Corvane::Units::Items::ItemCollectionAsset>());
+    Corvane::Booster::StaticShopBooster six;
+    six.Infos.Id = 45002;
+    six.Infos.PriceHard = 4;
+    for (int id = 601; id <= 606; ++id) {
+        Corvane::Units::Items::EquipmentConfig weapon = items->EquipmentList.front();
+        weapon.Id = id;
+        items->EquipmentList.push_back(weapon);
+        six.Fragments.push_back(id);
+    }
+    catalogue->StaticShopBoosters = {six};
+    Open();
+    const auto& models = panel->ModelInstances();
+    ASSERT_EQ(models.size(), 6u) << "each weapon alone is a dummy";
+    const auto placeOf = [&](std::size_t model) -> int {
+        const auto* parent = models[model].Transform->Parent();
+        for (std::size_t i = 0; i < panel->ModelPlaceholders.size(); ++i) {
+            if (panel->ModelPlaceholders[i].Get() == parent) return static_cast<int>(i);
+        }
+        return -1;
+    };
+    const auto shown = [&](std::size_t model) { return models[model].Transform->GetGameObject()->ActiveSelf(); };
+    // The first placement: models 0 to 3 at positions 1 to 4, model 4 off the row, model 5 at 0.
+    const int first[] = {1, 2, 3, 4, -1, 0};
+    for (std::size_t m = 0; m < 6; ++m) {
+        EXPECT_EQ(shown(m), first[m] >= 0) << "model " << m;
+        if (first[m] >= 0) {
+            EXPECT_EQ(placeOf(m), first[m]) << "model " << m;
+        }
+    }
+    EXPECT_TRUE(panel->Rotating());
+    Step(45, 0.1f);  // one rotation and its one-second moves
+    const int second[] = {2, 3, 4, -1, 0, 1};
+    for (std::size_t m = 0; m < 6; ++m) {
+        EXPECT_EQ(shown(m), second[m] >= 0) << "model " << m << " after a rotation";
+        if (second[m] >= 0) {
+            EXPECT_EQ(placeOf(m), second[m]) << "model " << m << " after a rotation";
+        }
+    }
+    panel->ClosePanel();
+    Step(5, 0.1f);
+    EXPECT_FALSE(panel->Rotating()) << "the closing stops the rotation";
+    EXPECT_EQ(panel->PreviousBoosterId(), 0) << "so the next opening rebuilds";
+}
+
+TEST(ShopBoosterPreviewRulesTest, ColoursBodyTypesAndDummyNames) {
     using Corvane::Units::Items::ItemRarity;
     const struct {
         ItemRarity rarity;
