@@ -17,6 +17,7 @@
 #include "meta/shop/QuantityHold.h"
 #include "meta/shop/ShopItemBooster.h"
 #include "meta/shop/ShopUtil.h"
+#include "meta/shop/ShopWidgets.h"
 #include "meta/shop/StaticShopBooster.h"
 #include "meta/vip/VIPClientUtil.h"
 #include "net/service/PlayerService.h"
@@ -45,6 +46,7 @@ namespace Corvane::GUI::Panels {
 namespace {
 
 using Localization::LocalizationUtil;
+using Shop::ShopWidgets;
 using Units::Items::EquipmentConfig;
 using EquipmentSets = std::vector<std::vector<const EquipmentConfig*>>;
 
@@ -53,24 +55,6 @@ constexpr float RotationInterval = 4.0f;
 constexpr float MoveDuration = 1.0f;
 constexpr const char* ModelLayer = "UI";
 constexpr int ModelRenderQueue = 3020;
-
-void Show(Platform::GameObject* object, bool shown) {
-    if (object != nullptr && object->ActiveSelf() != shown) object->SetActive(shown);
-}
-
-void Write(const Platform::ObjectRef<Platform::UI::Label>& label, const std::string& text) {
-    if (Platform::UI::Label* widget = label.Get()) widget->SetText(text);
-}
-
-void React(const Platform::ObjectRef<UI::UIButtonEnhanced>& button, bool reacts) {
-    UI::UIButtonEnhanced* widget = button.Get();
-    if (widget == nullptr) return;
-    if (reacts) {
-        widget->ActivateBehaviour(true);
-    } else {
-        widget->DisableBehaviour(false, {});
-    }
-}
 
 void ResetScroll(const Platform::ObjectRef<Platform::UI::ScrollView>& view) {
     if (Platform::UI::ScrollView* scroll = view.Get()) scroll->ResetPosition();
@@ -135,10 +119,10 @@ void ShopBoostersPanel::OnDestroy() {
 
 void ShopBoostersPanel::StartOpeningPanel() {
     UI::BasePanel::StartOpeningPanel();
-    Show(ModelLight.Get(), false);
+    ShopWidgets::Show(ModelLight.Get(), false);
     if (Platform::UI::Sprite* overlay = ModelOverlaySprite.Get()) {
         _overlayTweener.Kill();
-        Show(overlay->GetGameObject(), true);
+        ShopWidgets::Show(overlay->GetGameObject(), true);
         overlay->SetAlpha(1.0f);
     }
     if (!_listening) {
@@ -171,13 +155,13 @@ void ShopBoostersPanel::StartClosingPanel() {
     StopPreview();
     if (Platform::UI::Sprite* overlay = ModelOverlaySprite.Get()) {
         _overlayTweener.Kill();
-        Show(overlay->GetGameObject(), true);
+        ShopWidgets::Show(overlay->GetGameObject(), true);
         Platform::ObjectRef<ShopBoostersPanel> self(this);
         _overlayTweener = Platform::UI::WidgetTweens::Alpha(overlay, 1.0f, OverlayFade).OnComplete([self] {
             ShopBoostersPanel* panel = self.Get();
             if (panel == nullptr) return;
-            Show(panel->BackgroundGFX.Get(), false);
-            Show(panel->ModelHolder.Get(), false);
+            ShopWidgets::Show(panel->BackgroundGFX.Get(), false);
+            ShopWidgets::Show(panel->ModelHolder.Get(), false);
         });
     }
     _preSelectedBooster = 0;
@@ -202,7 +186,7 @@ void ShopBoostersPanel::OnBoostersLoaded(const std::vector<std::shared_ptr<Boost
     for (std::size_t i = 0; i < boosters.size(); ++i) {
         if (prefab == nullptr || grid == nullptr) break;
         Platform::GameObject* entry = Platform::Object::Instantiate(prefab, grid->GetTransform());
-        Show(entry, true);
+        ShopWidgets::Show(entry, true);
         ShopItemBooster* item = entry != nullptr ? entry->GetComponent<ShopItemBooster>() : nullptr;
         if (item == nullptr) continue;
         item->Setup(boosters[i], this);
@@ -230,12 +214,12 @@ void ShopBoostersPanel::SelectBooster(ShopItemBooster* booster) {
     booster->Select();
     const Shop::ShopItemInfo& info = booster->Booster->Infos;
     AdjustBackgroundParticlesColor(booster->Booster->Rarity);
-    Write(SelectedBoosterDescription, info.GetDescription());
+    ShopWidgets::Write(SelectedBoosterDescription, info.GetDescription());
     ResetScroll(SelectedBoosterDescriptionScrollview);
     _selectedBoosterIsSoftCurrency = info.PriceHard == 0;
-    Show(PriceSoftIcon.Get(), _selectedBoosterIsSoftCurrency);
-    Show(PriceHardIcon.Get(), !_selectedBoosterIsSoftCurrency);
-    Show(VipPointsHolder.Get(), !_selectedBoosterIsSoftCurrency);
+    ShopWidgets::Show(PriceSoftIcon.Get(), _selectedBoosterIsSoftCurrency);
+    ShopWidgets::Show(PriceHardIcon.Get(), !_selectedBoosterIsSoftCurrency);
+    ShopWidgets::Show(VipPointsHolder.Get(), !_selectedBoosterIsSoftCurrency);
     _count = 0;
     ValidateCount();
     AdjustModelsNow(booster);
@@ -243,17 +227,17 @@ void ShopBoostersPanel::SelectBooster(ShopItemBooster* booster) {
 
 void ShopBoostersPanel::ValidateCount() {
     _count = std::clamp(_count, MinCount, MaxCount);
-    Write(CountLabel, std::to_string(_count));
+    ShopWidgets::Write(CountLabel, std::to_string(_count));
     const ShopItemBooster* selected = _selectedBooster.Get();
     if (selected != nullptr && selected->Booster) {
         const Shop::ShopItemInfo& info = selected->Booster->Infos;
         const int total = Clamped(static_cast<std::int64_t>(_selectedBoosterIsSoftCurrency ? info.PriceSoft : info.PriceHard) * _count);
-        Write(PriceLabel, std::to_string(Units::Items::ValuesUtil::GetBoosterPriceWithVipBonus(total)));
-        Write(VipPointsLabel,
+        ShopWidgets::Write(PriceLabel, std::to_string(Units::Items::ValuesUtil::GetBoosterPriceWithVipBonus(total)));
+        ShopWidgets::Write(VipPointsLabel,
               std::to_string(_selectedBoosterIsSoftCurrency ? 0 : VIP::VIPClientUtil::ConvertHardCurrencyToVipPoints(total)));
     }
-    React(DecreaseButton, _count != MinCount);
-    React(IncreaseButton, _count != MaxCount);
+    ShopWidgets::React(DecreaseButton, _count != MinCount);
+    ShopWidgets::React(IncreaseButton, _count != MaxCount);
     OnQuantityChange.Call(_count);
 }
 
@@ -400,7 +384,7 @@ void ShopBoostersPanel::ProcessRewards(const std::shared_ptr<POCO::RewardInfo>& 
 void ShopBoostersPanel::UpdateBoosterInformations() {
     const ShopItemBooster* selected = _selectedBooster.Get();
     if (selected == nullptr || !selected->Booster) return;
-    Write(SelectedBoosterDescription, selected->Booster->Infos.GetDescription());
+    ShopWidgets::Write(SelectedBoosterDescription, selected->Booster->Infos.GetDescription());
     ResetScroll(SelectedBoosterDescriptionScrollview);
 }
 
@@ -503,7 +487,7 @@ void ShopBoostersPanel::FadeOverlay(float alpha, bool hideWhenDone) {
     Platform::UI::Sprite* overlay = ModelOverlaySprite.Get();
     if (overlay == nullptr) return;
     _overlayTweener.Kill();
-    Show(overlay->GetGameObject(), true);
+    ShopWidgets::Show(overlay->GetGameObject(), true);
     _overlayTweener = Platform::UI::WidgetTweens::Alpha(overlay, alpha, OverlayFade);
     if (hideWhenDone) {
         Platform::ObjectRef<Platform::GameObject> object(overlay->GetGameObject());
@@ -600,7 +584,7 @@ Platform::Task ShopBoostersPanel::AdjustModels(std::shared_ptr<Booster::BaseBoos
     StopCoroutine(_rotationTask);
     _rotationTask = {};
     FadeOverlay(1.0f, false);
-    Show(LoadingHandler.Get(), true);
+    ShopWidgets::Show(LoadingHandler.Get(), true);
     co_yield Platform::WaitForSeconds{OverlayFade};
 
     const auto kind = Players::BoosterUtil::GetTypeById(booster->Infos.Id);
@@ -608,7 +592,7 @@ Platform::Task ShopBoostersPanel::AdjustModels(std::shared_ptr<Booster::BaseBoos
                                         (*kind == POCO::BoosterType::ShopStatic && booster->Infos.Id != _previousBoosterId));
     std::size_t sets = _modelInstances.size();
     if (rebuildModels) {
-        Show(ModelHolder.Get(), true);
+        ShopWidgets::Show(ModelHolder.Get(), true);
         ClearModels();
         Players::Player* player = CurrentPlayer();
         Units::Items::BossInformation* boss = player != nullptr ? player->CurrentBoss() : nullptr;
@@ -638,10 +622,10 @@ Platform::Task ShopBoostersPanel::AdjustModels(std::shared_ptr<Booster::BaseBoos
 
 void ShopBoostersPanel::FinishRebuild() {
     _rebuilding = false;
-    Show(LoadingHandler.Get(), false);
+    ShopWidgets::Show(LoadingHandler.Get(), false);
     FadeOverlay(0.0f, true);
-    Show(BackgroundGFX.Get(), true);
-    Show(ModelLight.Get(), true);
+    ShopWidgets::Show(BackgroundGFX.Get(), true);
+    ShopWidgets::Show(ModelLight.Get(), true);
 }
 
 void ShopBoostersPanel::StopPreview() {
@@ -653,7 +637,7 @@ void ShopBoostersPanel::StopPreview() {
         // The closing covers the preview itself; only the indicator of the stopped rebuild goes.
         _rebuilding = false;
         ++_rebuilds;
-        Show(LoadingHandler.Get(), false);
+        ShopWidgets::Show(LoadingHandler.Get(), false);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "meta/shop/ShopItemBase.h"
 
+#include "meta/shop/ShopWidgets.h"
 #include <initializer_list>
 
 #include "app/localization/LocalizationUtil.h"
@@ -21,14 +22,7 @@ namespace Corvane::GUI::Panels {
 namespace {
 
 using Localization::LocalizationUtil;
-
-void Show(const Platform::ObjectRef<Platform::GameObject>& object, bool shown) {
-    if (Platform::GameObject* go = object.Get(); go != nullptr && go->ActiveSelf() != shown) go->SetActive(shown);
-}
-
-void Write(const Platform::ObjectRef<Platform::UI::Label>& label, const std::string& text) {
-    if (Platform::UI::Label* widget = label.Get()) widget->SetText(text);
-}
+using Shop::ShopWidgets;
 
 }  // namespace
 
@@ -86,13 +80,13 @@ void ShopItemBase::SetupCommon(const Shop::ShopItemInfo& infos, int boostDuratio
     }
     SetupPrice(infos, boostDuration >= 0);
     if (FeaturedHolder) {
-        Show(FeaturedHolder, infos.IsFeatured);
+        ShopWidgets::Show(FeaturedHolder, infos.IsFeatured);
         if (infos.IsFeatured) {
             if (auto* featured = FeaturedText.Get()) featured->SetLabelKey(infos.Featuring, "{0}");
         }
     }
     if (InfoHolder) {
-        Show(InfoHolder, infos.HasDescription);
+        ShopWidgets::Show(InfoHolder, infos.HasDescription);
         if (infos.HasDescription) {
             StopCoroutine(_timedDescriptionDisable);
             _foldTween.Kill();
@@ -154,27 +148,27 @@ void ShopItemBase::SetupPrice(const Shop::ShopItemInfo& infos, bool isBoost) {
 }
 
 void ShopItemBase::SetupLabels(bool soft, bool hard, bool both, bool cash, const std::string& price1, const std::string& price2) {
-    Show(SoftGroup, soft);
-    Show(HardGroup, hard);
-    Show(VipPointsGroup, hard);
-    Show(BothGroup, both);
-    Show(CashGroup, cash);
+    ShopWidgets::Show(SoftGroup, soft);
+    ShopWidgets::Show(HardGroup, hard);
+    ShopWidgets::Show(VipPointsGroup, hard);
+    ShopWidgets::Show(BothGroup, both);
+    ShopWidgets::Show(CashGroup, cash);
     if (soft) {
-        Write(SoftLabel, price1);
+        ShopWidgets::Write(SoftLabel, price1);
     } else if (hard) {
-        Write(HardLabel, price1);
-        Write(VipLabel, price2);
+        ShopWidgets::Write(HardLabel, price1);
+        ShopWidgets::Write(VipLabel, price2);
     } else if (cash) {
-        Write(CashLabel, price1);
+        ShopWidgets::Write(CashLabel, price1);
     } else {
-        Write(SoftLabelBoth, price1);
-        Write(HardLabelBoth, price2);
+        ShopWidgets::Write(SoftLabelBoth, price1);
+        ShopWidgets::Write(HardLabelBoth, price2);
     }
 }
 
 void ShopItemBase::RefreshDiscount() {
     if (!DiscountHolder) return;
-    Show(DiscountHolder, Infos.HasDiscount);
+    ShopWidgets::Show(DiscountHolder, Infos.HasDiscount);
     if (!Infos.HasDiscount) return;
     Platform::UI::Label* label = DiscountText.Get();
     if (label == nullptr) return;

@@ -4,6 +4,7 @@
 #include "core/collections/EnumCache.h"
 #include "items/formulas/ValuesUtil.h"
 #include "meta/shop/ShopBoostersPanel.h"
+#include "meta/shop/ShopWidgets.h"
 #include "platform/engine/CloneMap.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Label.h"
@@ -16,16 +17,14 @@ namespace Corvane::GUI::Panels {
 
 namespace {
 
-void Show(Platform::GameObject* object, bool shown) {
-    if (object != nullptr && object->ActiveSelf() != shown) object->SetActive(shown);
-}
+using Shop::ShopWidgets;
 
 }  // namespace
 
 void ShopItemBooster::Awake() {
     if (Platform::UI::Sprite* highlight = Highlight.Get()) {
         highlight->SetAlpha(0.0f);
-        Show(highlight->GetGameObject(), false);
+        ShopWidgets::Show(highlight->GetGameObject(), false);
     }
 }
 
@@ -69,7 +68,7 @@ void ShopItemBooster::Setup(std::shared_ptr<Booster::BaseBooster> booster, ShopB
     }
     if (Platform::UI::Sprite* arrow = BoosterArrow.Get()) {
         arrow->SetAlpha(0.0f);
-        Show(arrow->GetGameObject(), false);
+        ShopWidgets::Show(arrow->GetGameObject(), false);
     }
     const bool soft = info.PriceHard < 1;
     const int price = Units::Items::ValuesUtil::GetBoosterPriceWithVipBonus(soft ? info.PriceSoft : info.PriceHard);
@@ -77,8 +76,8 @@ void ShopItemBooster::Setup(std::shared_ptr<Booster::BaseBooster> booster, ShopB
         label->SetText(std::to_string(price));
         label->SetColor(soft ? PriceSoftColor : PriceHardColor);
     }
-    Show(PriceSoftIcon.Get(), soft);
-    Show(PriceHardIcon.Get(), !soft);
+    ShopWidgets::Show(PriceSoftIcon.Get(), soft);
+    ShopWidgets::Show(PriceHardIcon.Get(), !soft);
 }
 
 void ShopItemBooster::Clicked() {
@@ -93,11 +92,11 @@ void ShopItemBooster::KillTweens() {
 void ShopItemBooster::Select() {
     KillTweens();
     if (Platform::UI::Sprite* highlight = Highlight.Get()) {
-        Show(highlight->GetGameObject(), true);
+        ShopWidgets::Show(highlight->GetGameObject(), true);
         _highlightTweener = Platform::UI::WidgetTweens::Alpha(highlight, 1.0f, FadeDuration);
     }
     if (Platform::UI::Sprite* arrow = BoosterArrow.Get()) {
-        Show(arrow->GetGameObject(), true);
+        ShopWidgets::Show(arrow->GetGameObject(), true);
         _arrowTweener = Platform::UI::WidgetTweens::Alpha(arrow, 1.0f, FadeDuration);
     }
 }
