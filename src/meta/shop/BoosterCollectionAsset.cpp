@@ -1,6 +1,7 @@
 #include "meta/shop/BoosterCollectionAsset.h"
 
 #include "core/util/CVRandom.h"
+#include "core/util/TextFormat.h"
 #include "player/helpers/BoosterUtil.h"
 
 namespace Corvane::Booster {
@@ -16,6 +17,12 @@ const T* FirstOf(const std::vector<T>& list, int id) {
 }
 
 }  // namespace
+
+std::string BaseBooster::ToString() const {
+    return Util::TextFormat::Format("{0}, Id: {1}, Name: {2}, Description: {3}, Value: {4}",
+                                    {ClassName(), std::to_string(Infos.Id), Infos.Name, Infos.GetDescription(),
+                                     std::to_string(Infos.PriceHard)});
+}
 
 const LevelBooster* BoosterCollectionAsset::LevelBoosterById(int id) const { return FirstOf(LevelBoosters, id); }
 const ShopBooster* BoosterCollectionAsset::ShopBoosterById(int id) const { return FirstOf(ShopBoosters, id); }

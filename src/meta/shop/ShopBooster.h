@@ -8,6 +8,7 @@ namespace Corvane::Booster {
 // A booster of the shop (every dynamic kind lives among them).
 class ShopBooster : public BaseBooster {
 public:
+    const char* ClassName() const override { return "ShopBooster"; }
     int OriginalPrice = 0;
     int InitialOriginalPrice = 0;
     int GuaranteedEpicQuantity = 0;

@@ -34,6 +34,8 @@ public:
     std::string Description;
     std::vector<std::string> DescriptionParameters;
 
+    // The main table's text of the name.
+    std::string GetName() const;
     // The description's text, formatted with its parameters when it has any; a text that does not
     // fit its parameters shows unformatted.
     std::string GetDescription() const;

@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/localization/LocalizationUtil.h"
 #include "core/util/CVRandom.h"
 #include "meta/shop/BoosterCollectionAsset.h"
 #include "platform/log/LogSink.h"
@@ -136,4 +137,24 @@ TEST(BoosterCollectionAssetTest, ACloneSharesNothingWithTheCatalogueEntry) {
     EXPECT_EQ(catalogue.ShopBoosters.front().Infos.PriceSoft, 10);
     EXPECT_EQ(catalogue.ShopBoosters.front().Infos.DescriptionParameters, (std::vector<std::string>{"a", "b"}));
     EXPECT_EQ(copy.OriginalPrice, 40);
+}
+
+TEST(BoosterCollectionAssetTest, TheTextFormNamesTheKindIdNameDescriptionAndRubyPrice) {
+    auto texts = std::make_shared<Corvane::Localization::LocalizationManager>();
+    texts->Data = {{"ChestName", "Chest"}, {"ChestText", "{0} pieces of {1}"}, {"Plain", "keep {0} as is"}};
+    Corvane::Localization::LocalizationUtil::Main = texts;
+    Corvane::Booster::ShopBooster booster;
+    booster.Infos.Id = 1001;
+    booster.Infos.Name = "ChestName";
+    booster.Infos.Description = "ChestText";
+    booster.Infos.DescriptionParameters = {"3", "gold"};
+    booster.Infos.PriceHard = 20;
+    EXPECT_EQ(booster.ToString(), "ShopBooster, Id: 1001, Name: ChestName, Description: 3 pieces of gold, Value: 20");
+    EXPECT_EQ(booster.Infos.GetName(), "Chest");
+    Corvane::Booster::StaticShopBooster fixed;
+    fixed.Infos.Id = 45000;
+    fixed.Infos.Description = "Plain";
+    EXPECT_EQ(fixed.ToString(), "StaticShopBooster, Id: 45000, Name: , Description: keep {0} as is, Value: 0")
+        << "without parameters the description is not formatted";
+    Corvane::Localization::LocalizationUtil::Main.reset();
 }
