@@ -9,6 +9,8 @@
 
 #include "core/registry/ConfigAssetHolder.h"
 #include "items/ItemCollectionAsset.h"
+#include "meta/events/EventCollectionAsset.h"
+#include "meta/events/TimedEventUtil.h"
 #include "meta/shop/BoosterCollectionAsset.h"
 #include "meta/shop/IShopChestPopups.h"
 #include "meta/shop/ShopBoostersPanel.h"
@@ -24,6 +26,7 @@
 #include "platform/ui/Sprite.h"
 #include "player/handler/PlayerItemsContext.h"
 #include "support/MapScreenFixture.h"
+#include "ui/EventBaloonBase.h"
 #include "ui/GenericConfirmationPopup.h"
 #include "ui/IUIContent.h"
 #include "ui/PopupHandler.h"
@@ -390,6 +393,51 @@ TEST_F(ShopBoostersPanelTest, WithoutACurrentBossTheTabListsNothingAndBuysNothin
     EXPECT_EQ(popups->CurrentPopup(), nullptr);
 }
 
+TEST_F(ShopBoostersPanelTest, TheBalloonShowsADoubleLootEventAndIsSetUpAgainASecondAfterItsTimerEnds) {
+    using Type = POCO::Misc::TimedEventType;
+    Corvane::Events::TimedEventUtil::Release();
+    const Platform::DateTime reference(2027, 3, 10, 0, 0, 0, Platform::DateTimeKind::Utc);
+    auto events = std::make_shared<Corvane::Events::EventCollectionAsset>();
+    events->ReferenceDate = Corvane::Util::SerializedDateTime::FromDateTime(reference);
+    events->Sequence = {{Type::DoubleLoot, 3}, {Type::SoftCurrency, 2}};
+    for (Type type : {Type::DoubleLoot, Type::SoftCurrency}) {
+        Corvane::Events::TimedEvent event;
+        event.Id = static_cast<int>(type) + 10;
+        event.EventType = type;
+        event.Multiplier = 1.0f;
+        events->List.push_back(event);
+    }
+    holder->Set<Corvane::Events::EventCollectionAsset>(events);
+    auto* clock = GameObject::Create("Clock")->AddComponent<TestSupport::FixedServerClock>();
+    clock->Now = reference.AddDays(1);
+    Corvane::Util::Alias::Manager<Corvane::Util::IServerClock>().Set(clock);
+    auto* balloon = GameObject::Create("Balloon")->AddComponent<Corvane::UI::EventBaloonBase>();
+    panel->EventBaloon = balloon;
+
+    Open();
+    EXPECT_TRUE(balloon->IsShown());
+    EXPECT_EQ(balloon->ShownEvent(), 10) << "the running double-loot event";
+
+    // The gold event follows: when the balloon's countdown ends it is set up again a second later.
+    clock->Now = reference.AddDays(3).AddHours(1);
+    balloon->OnTimerEnded.Call();
+    Step(5, 0.1f);
+    EXPECT_TRUE(balloon->IsShown()) << "not before the second";
+    Step(6, 0.1f);
+    EXPECT_FALSE(balloon->IsShown()) << "a gold event fades the balloon out";
+
+    // Back to double loot: the calendar's change sets it up at once.
+    clock->Now = reference.AddDays(5).AddHours(1);
+    Corvane::Events::TimedEventUtil::OnEventChange.Call();
+    EXPECT_TRUE(balloon->IsShown());
+    panel->ClosePanel();
+    Step(5, 0.1f);
+    clock->Now = reference.AddDays(3).AddHours(1);
+    Corvane::Events::TimedEventUtil::OnEventChange.Call();
+    EXPECT_TRUE(balloon->IsShown()) << "a closed tab no longer follows the calendar";
+    Corvane::Events::TimedEventUtil::Release();
+}
+
 class ShopBoosterPreviewTest : public ShopBoostersPanelTest {
 protected:
     void SetUp() override {
@@ -549,6 +597,12 @@ TEST(ShopBoosterPreviewRulesTest, ColoursBodyTypesAndDummyNames) {
     weapon.Class = UnitClassNew::Warrior;
     weapon.Spec = UnitSpec::Spec2;
     EXPECT_EQ(ShopBoostersPanel::DummyName(weapon), "Warrior-Spec2-Dummy");
+
+    Corvane::Booster::ShopBooster epic;
+    epic.Rarity = ItemRarity::Epic;
+    EXPECT_EQ(ShopItemBooster::PictureName(epic), "Booster-Background-Epic") << "no icon of its own";
+    epic.Infos.ShopIconPath = "Booster-Special";
+    EXPECT_EQ(ShopItemBooster::PictureName(epic), "Booster-Special");
 }
 
 }  // namespace
