@@ -72,6 +72,7 @@
 #include "units/core/placeables/BaitTotem.h"
 #include "units/npc/ConfigAssetRows.h"
 #include "units/skills/ConfigAssetRows.h"
+#include "game/DynamicShopPopupReferences.h"
 #include "game/MenuEffectPlayer.h"
 #include "game/ShopChestPopups.h"
 #include "game/BossControllerHandOver.h"
@@ -158,7 +159,6 @@
 #include "game/PlayerPotionHost.h"
 #include "game/PooledHexModels.h"
 #include "game/AchievementsPlaceholder.h"
-#include "game/DynamicShopPlaceholder.h"
 #include "game/EventAtlasSwitchesPlaceholder.h"
 #include "game/GuildBadges.h"
 #include "game/GuildClient.h"
@@ -247,8 +247,9 @@ Lair::RingSelectionCamera raceSelectionCamera(Lair::RingSelectionCamera::Ring::R
 // The results panels open the chests through the popup handler.
 GUI::Panels::ChestOpeningPopups chestOpeningPopups;
 GUI::Panels::DoubleRewardPopups doubleRewardPopups;
-// The shop's bought boosters open in the same chest popup.
+// The shop's bought boosters open in the same chest popup; the popups read a dynamic shop event's own.
 ShopChestPopups shopChestPopups;
+DynamicShopPopupReferences dynamicShopPopups;
 // The world map's roads open their popups, and the lucky-charm flows theirs, through the popup handler.
 GUI::Entry::LevelEntryPopups levelEntryPopups;
 HiredBossBundles hiredBossBundles;
@@ -286,7 +287,6 @@ HolderLoadingHints loadingHints;
 AchievementsPlaceholder achievements;
 RaidProgressPlaceholder raidProgress;
 LairOffersPlaceholder lairOffers;
-DynamicShopPlaceholder dynamicShop;
 // The guild client as the lair and the end-of-level screens reach it.
 GuildClient guildClient;
 GuildNewsEvents guildNews;
@@ -353,13 +353,14 @@ void CompositionRoot::Install() {
     InstallShop();
 }
 
-// The lair shop: its currency packs from the authored content, and its purchases' chests opening in
-// the game's chest popup.
+// The lair shop: its currency packs from the authored content, its purchases' chests opening in the
+// game's chest popup, and a dynamic shop event's popups for the popup handler.
 void CompositionRoot::InstallShop() {
     ConfigAssetHolder::RegisterAuthored<Shop::Slots::ShopGoldPack>();
     ConfigAssetHolder::RegisterAuthored<Shop::Slots::ShopRubyPacks>();
     ConfigAssetHolder::RegisterAuthored<Shop::Slots::ShopSoulStonePack>();
     _installs.Set(Shop::IShopChestPopups::Current, &shopChestPopups);
+    _installs.Set(UI::IDynamicShopReferences::Current, &dynamicShopPopups);
 }
 
 void CompositionRoot::Uninstall() {
@@ -624,7 +625,6 @@ void CompositionRoot::InstallPlaceholders() {
     place(Players::IPlayerAchievements::Current, achievements);
     place(GUI::Entry::IRaidProgress::Current, raidProgress);
     place(Lair::Items::ILairOffers::Current, lairOffers);
-    place(UI::IDynamicShopReferences::Current, dynamicShop);
 }
 
 // The timed event calendar from the holder's event collection, its watcher started with each lair

@@ -139,12 +139,6 @@ TEST_F(LevelSeamsInstallTest, EachPlaceholderAnswersItsDefaultAndLogsOnceNamingI
              return true;
          }},
         {"ILairOffers", [] { return Lair::Items::ILairOffers::Current->FragmentOffersFor(11).empty(); }},
-        {"IDynamicShopReferences",
-         [] {
-             bool toldNone = false;
-             UI::IDynamicShopReferences::Current->GetShopReferences([&toldNone](const auto* refs) { toldNone = refs == nullptr; });
-             return !UI::IDynamicShopReferences::Current->HasDynamicShopEvent() && toldNone;
-         }},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.Seam);
