@@ -559,7 +559,7 @@ void ShopBoostersPanel::SpawnWeaponDummy(const EquipmentConfig& weapon, std::sha
         if (type.Spec == Units::UnitSpec::AnySpec) type.Spec = bossType.Spec;
     }
     const int rebuild = _rebuilds;
-    // Named by the weapon's own class and spec: a name in the dummies bundle, looked up there only.
+    // Named by the weapon's own class and specialisation: a name in the dummies bundle, looked up there only.
     content->LoadTemplate(DummiesBundle, DummyName(weapon.Type),
                           [self = Platform::ObjectRef<ShopBoostersPanel>(this), rebuild, arrived](Platform::GameObject* dummy) {
                               *arrived = true;

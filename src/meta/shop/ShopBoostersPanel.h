@@ -138,7 +138,7 @@ public:
     static int ColorIndexOf(Units::Items::ItemRarity rarity);
     // The body type of a class's preview models: Spec2 for warriors and archers, Spec3 for mages.
     static Units::UnitType GetModelOverrideTypeByClass(Units::UnitType type);
-    // "{0}-{1}-Dummy" of the weapon's class and spec: an asset name inside the dummies bundle.
+    // "{0}-{1}-Dummy" of the weapon's class and specialisation: an asset name inside the dummies bundle.
     static std::string DummyName(const Units::UnitType& weaponType);
     // The equipment sets the preview shows for a booster: each weapon alone, the other pieces
     // together; a static shop booster's fixed contents, else the catalogue's pieces of its tier.
