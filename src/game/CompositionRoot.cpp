@@ -80,7 +80,9 @@
 #include "units/skills/ConfigAssetRows.h"
 #include "game/DailyRewardPopups.h"
 #include "ui/ITutorialProgress.h"
+#include "game/DynamicShopPopupReferences.h"
 #include "game/MenuEffectPlayer.h"
+#include "game/ShopChestPopups.h"
 #include "game/BossControllerHandOver.h"
 #include "game/LevelBossControllerServices.h"
 #include "game/LevelEncounterPresentation.h"
@@ -172,7 +174,6 @@
 #include "game/RaidProgress.h"
 #include "meta/achievements/AchievementManager.h"
 #include "meta/achievements/IAchievementBadges.h"
-#include "game/DynamicShopPlaceholder.h"
 #include "game/EventAtlasSwitchesPlaceholder.h"
 #include "game/GuildBadges.h"
 #include "game/GuildClient.h"
@@ -269,6 +270,9 @@ Lair::RingSelectionCamera raceSelectionCamera(Lair::RingSelectionCamera::Ring::R
 // The results panels open the chests through the popup handler.
 GUI::Panels::ChestOpeningPopups chestOpeningPopups;
 GUI::Panels::DoubleRewardPopups doubleRewardPopups;
+// The shop's bought boosters open in the same chest popup; the popups read a dynamic shop event's own.
+ShopChestPopups shopChestPopups;
+DynamicShopPopupReferences dynamicShopPopups;
 // The world map's roads open their popups, and the lucky-charm flows theirs, through the popup handler.
 GUI::Entry::LevelEntryPopups levelEntryPopups;
 HiredBossBundles hiredBossBundles;
@@ -304,7 +308,6 @@ EventAtlasSwitchesPlaceholder eventAtlasSwitches;
 DailyQuests::DailyQuestManager dailyQuestManager;
 DailyRewardPopups dailyRewardPopups;
 HolderLoadingHints loadingHints;
-DynamicShopPlaceholder dynamicShop;
 // The guild client as the lair and the end-of-level screens reach it.
 GuildClient guildClient;
 GuildNewsEvents guildNews;
@@ -383,6 +386,16 @@ void CompositionRoot::Install() {
     InstallAchievements();
     InstallDailyScreens();
     InstallGoldShop();
+    InstallShop();
+}
+
+// The lair shop: its currency packs from the authored content, its purchases' chests opening in the
+// game's chest popup, and a dynamic shop event's popups for the popup handler.
+void CompositionRoot::InstallShop() {
+    ConfigAssetHolder::RegisterAuthored<Shop::Slots::ShopRubyPacks>();
+    ConfigAssetHolder::RegisterAuthored<Shop::Slots::ShopSoulStonePack>();
+    _installs.Set(Shop::IShopChestPopups::Current, &shopChestPopups);
+    _installs.Set(UI::IDynamicShopReferences::Current, &dynamicShopPopups);
 }
 
 void CompositionRoot::Uninstall() {
@@ -645,7 +658,6 @@ void CompositionRoot::InstallPlaceholders() {
     };
     place(UI::ITutorialProgress::Current, tutorialProgress);
     place(UI::IEventAtlasSwitches::Current, eventAtlasSwitches);
-    place(UI::IDynamicShopReferences::Current, dynamicShop);
 }
 
 // The timed event calendar from the holder's event collection, its watcher started with each lair

@@ -40,6 +40,7 @@ private:
     static void InstallAchievements();
     static void InstallDailyScreens();
     static void InstallGoldShop();
+    static void InstallShop();
 
     static inline bool _installed = false;
 };

@@ -27,6 +27,11 @@
 #include "platform/ui/Panel.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Table.h"
+#include "meta/shop/CVShopState.h"
+#include "meta/shop/ShopBoostersPanel.h"
+#include "meta/shop/ShopItemBooster.h"
+#include "meta/shop/ShopNavigationButton.h"
+#include "meta/shop/ShopPanel.h"
 #include "screens/lair/BossPanel.h"
 #include "screens/lair/BossStatsHandler.h"
 #include "ui/CVUIAnimation.h"
@@ -379,6 +384,60 @@ void RegisterDaily() {
         .LinkList("RewardClassSprites", Refs(&Choice::RewardClassSprites));
 }
 
+// The lair shop: its state, the screen and its tab buttons, the boosters tab and its entries.
+void RegisterShop() {
+    ComponentTypeRegistry::Register<GUI::CVShopState>("CVShopState")
+        .Custom("Type", TypeField(&UI::CVUIState::Type))
+        .Link("Panel", Ref(&UI::CVUIState::Panel))
+        .LinkList("SubStateList", [](GUI::CVShopState& s, const std::vector<Transform*>& t) { s.SubStateList = Substates(t); })
+        .LinkList("PopupList", Refs(&UI::CVUIState::PopupList));
+    using Shop::ShopPanel;
+    ComponentTypeRegistry::Register<ShopPanel>("ShopPanel")
+        .LinkList("NavButtons", Refs(&ShopPanel::NavButtons))
+        .LinkList("SubPanels", Refs(&ShopPanel::SubPanels))
+        .Custom("SubPanelTypes", [](ShopPanel& panel, const nlohmann::json& v) {
+            if (!v.is_array()) throw TemplateFieldError("expects a list of interface states");
+            panel.SubPanelTypes.clear();
+            for (const auto& type : v) panel.SubPanelTypes.push_back(PanelType(type));
+        });
+    ComponentTypeRegistry::Register<Shop::ShopNavigationButton>("ShopNavigationButton")
+        .Custom("PanelType", TypeField(&Shop::ShopNavigationButton::PanelType));
+    Action<Shop::ShopNavigationButton>("ShopNavigationButton.OnButtonClicked", [](auto& b) { b.OnButtonClicked(); });
+    using Boosters = GUI::Panels::ShopBoostersPanel;
+    ComponentTypeRegistry::Register<Boosters>("ShopBoostersPanel")
+        .Link("BoosterItemPrefab", Ref(&Boosters::BoosterItemPrefab))
+        .Link("BoosterGrid", Ref(&Boosters::BoosterGrid))
+        .Link("SelectedBoosterDescription", Ref(&Boosters::SelectedBoosterDescription))
+        .Link("PriceHardIcon", Ref(&Boosters::PriceHardIcon))
+        .Link("PriceSoftIcon", Ref(&Boosters::PriceSoftIcon))
+        .Link("VipPointsHolder", Ref(&Boosters::VipPointsHolder))
+        .Link("PriceLabel", Ref(&Boosters::PriceLabel))
+        .Link("VipPointsLabel", Ref(&Boosters::VipPointsLabel))
+        .Link("CountLabel", Ref(&Boosters::CountLabel))
+        .Link("DecreaseButton", Ref(&Boosters::DecreaseButton))
+        .Link("IncreaseButton", Ref(&Boosters::IncreaseButton))
+        .Link("ModelHolder", Ref(&Boosters::ModelHolder))
+        .Link("ModelLight", Ref(&Boosters::ModelLight))
+        .Link("ModelParent", Ref(&Boosters::ModelParent))
+        .LinkList("ModelPlaceholders", Refs(&Boosters::ModelPlaceholders))
+        .Link("ModelOverlaySprite", Ref(&Boosters::ModelOverlaySprite))
+        .Link("LoadingHandler", Ref(&Boosters::LoadingHandler))
+        .Link("BackgroundGFX", Ref(&Boosters::BackgroundGFX))
+        .Field("CounterInterval", &Boosters::CounterInterval);
+    Action<Boosters>("ShopBoostersPanel.BuyBooster", [](auto& p) { p.BuyBooster(); });
+    Action<Boosters>("ShopBoostersPanel.Increment", [](auto& p) { p.Increment(); });
+    Action<Boosters>("ShopBoostersPanel.Decrement", [](auto& p) { p.Decrement(); });
+    using Entry = GUI::Panels::ShopItemBooster;
+    ComponentTypeRegistry::Register<Entry>("ShopItemBooster")
+        .Link("BoosterPrice", Ref(&Entry::BoosterPrice))
+        .Link("BoosterBackground", Ref(&Entry::BoosterBackground))
+        .Link("PriceHardIcon", Ref(&Entry::PriceHardIcon))
+        .Link("PriceSoftIcon", Ref(&Entry::PriceSoftIcon))
+        .Link("Highlight", Ref(&Entry::Highlight))
+        .Link("BoosterArrow", Ref(&Entry::BoosterArrow));
+    Action<Entry>("ShopItemBooster.Clicked", [](auto& e) { e.Clicked(); });
+}
+
 }  // namespace
 
 void SceneTemplateTypes::Register() {
@@ -387,6 +446,7 @@ void SceneTemplateTypes::Register() {
     RegisterWorldMap();
     RegisterLair();
     RegisterDaily();
+    RegisterShop();
 }
 
 }  // namespace Corvane::Game

@@ -14,6 +14,8 @@
 #include "meta/shop/BoostAsset.h"
 #include "meta/shop/PotionAsset.h"
 #include "meta/shop/ShopGoldPackAsset.h"
+#include "meta/shop/ShopRubyPackAsset.h"
+#include "meta/shop/ShopSoulStonePackAsset.h"
 
 #include <memory>
 #include <string_view>
@@ -31,9 +33,15 @@ namespace Shop::Slots {
 struct Boosts {
     using Slot = std::vector<BoostAsset>;
 };
-// The gold packs, sorted in place into shop order by whoever lists them.
+// The currency packs; the shop sorts each list in place into shop order.
 struct ShopGoldPack {
     using Slot = std::vector<ShopGoldPackAsset>;
+};
+struct ShopRubyPacks {
+    using Slot = std::vector<ShopRubyPackAsset>;
+};
+struct ShopSoulStonePack {
+    using Slot = std::vector<ShopSoulStonePackAsset>;
 };
 }  // namespace Shop::Slots
 namespace DailyQuests::Slots {
@@ -90,6 +98,16 @@ struct Utils::HolderAssetRow<Shop::Slots::Boosts> {
 template <>
 struct Utils::HolderAssetRow<Shop::Slots::ShopGoldPack> {
     static constexpr std::string_view Name = "ShopGoldPacks";
+    static constexpr bool Required = false;
+};
+template <>
+struct Utils::HolderAssetRow<Shop::Slots::ShopRubyPacks> {
+    static constexpr std::string_view Name = "ShopRubyPacks";
+    static constexpr bool Required = false;
+};
+template <>
+struct Utils::HolderAssetRow<Shop::Slots::ShopSoulStonePack> {
+    static constexpr std::string_view Name = "ShopSoulStonePacks";
     static constexpr bool Required = false;
 };
 template <>

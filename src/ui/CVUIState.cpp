@@ -115,6 +115,11 @@ void CVUIState::OpenPanel() {
     panel->OpenPanel();
 }
 
+void CVUIState::ReleaseEntering() {
+    --_runningTasks;
+    EnterFinishCheck();
+}
+
 void CVUIState::PanelOpened() {
     if (BasePanel* panel = Panel.Get()) panel->OnOpenPanelFinish.Unregister(Action0(this, &CVUIState::PanelOpened));
     --_runningTasks;

@@ -69,6 +69,9 @@ public:
 
 protected:
     int _initialSubstate = 0;
+    // For a state whose panel comes later (loaded first): entering waits between the two.
+    void HoldEntering() { ++_runningTasks; }
+    void ReleaseEntering();
     bool SubstateIsSelf(int index) const;
     // For states that choose their substate later: entering with the panel alone, and entering the
     // substate at an index afterwards (its end raises the enter-finish events once more).

@@ -134,12 +134,6 @@ TEST_F(LevelSeamsInstallTest, EachPlaceholderAnswersItsDefaultAndLogsOnceNamingI
              UI::IEventAtlasSwitches::Current->RemoveAtlasSwithComponent(nullptr);
              return true;
          }},
-        {"IDynamicShopReferences",
-         [] {
-             bool toldNone = false;
-             UI::IDynamicShopReferences::Current->GetShopReferences([&toldNone](const auto* refs) { toldNone = refs == nullptr; });
-             return !UI::IDynamicShopReferences::Current->HasDynamicShopEvent() && toldNone;
-         }},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.Seam);

@@ -65,6 +65,7 @@ void AddLevelResultRoutes(Router& router);
 void AddRaidResultRoutes(Router& router);
 void AddSettingsRoutes(Router& router);
 void AddDailyRoutes(Router& router);
+void AddShopRoutes(Router& router);
 // After the level results: it wraps their "open_level".
 void AddLevelEntryRoutes(Router& router);
 // Registered last: its answers replace the acknowledgements of the same actions.

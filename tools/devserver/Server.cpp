@@ -53,6 +53,7 @@ Server::Server(Options options)
     AddRaidResultRoutes(router_);
     AddSettingsRoutes(router_);
     AddDailyRoutes(router_);
+    AddShopRoutes(router_);
     AddLevelEntryRoutes(router_);
     AddLairProgressRoutes(router_);
     AddAchievementRoutes(router_);

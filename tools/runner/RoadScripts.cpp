@@ -9,6 +9,7 @@
 #include "LairRoad.h"
 #include "RunnerOptions.h"
 #include "SocialRoad.h"
+#include "ShopRoad.h"
 #include "game/LevelPlayReport.h"
 #include "items/formulas/ValuesUtil.h"
 #include "level/flow/Level.h"
@@ -601,6 +602,10 @@ void RoadScripts::Build(const std::string& script, Road& road) {
     }
     if (script == "shop-gold") {
         GoldShopRoad::Build(road);
+        return;
+    }
+    if (script == "shop") {
+        ShopRoad::Build(road);
         return;
     }
     if (script == "new") {

@@ -13,6 +13,13 @@ namespace Corvane::Booster {
 // its icon, the chest model it opens in and how many of each kind of content it gives.
 class BaseBooster {
 public:
+    virtual ~BaseBooster() = default;
+
+    // The kind of catalogue record, as the text form names it.
+    virtual const char* ClassName() const { return "BaseBooster"; }
+    // "<class>, Id: <id>, Name: <name key>, Description: <description>, Value: <ruby price>".
+    std::string ToString() const;
+
     Shop::ShopItemInfo Infos{};
     Units::Items::EquipmentTier Tier = Units::Items::EquipmentTier::None;
     std::string IconName;

@@ -8,11 +8,15 @@ namespace Corvane::Booster {
 // A booster of the shop (every dynamic kind lives among them).
 class ShopBooster : public BaseBooster {
 public:
+    const char* ClassName() const override { return "ShopBooster"; }
     int OriginalPrice = 0;
     int InitialOriginalPrice = 0;
     int GuaranteedEpicQuantity = 0;
     bool CanBeBought = false;
     Units::Items::EquipmentSource Source{};
+
+    // A copy that shares nothing with this booster: its info record, texts and lists are its own.
+    ShopBooster Clone() const { return *this; }
 };
 
 inline void from_json(const nlohmann::json& j, ShopBooster& a) {

@@ -7,6 +7,8 @@
 #include "app/localization/LocalizeLabel.h"
 #include "core/util/TextFormat.h"
 #include "items/formulas/ValuesUtil.h"
+#include "meta/shop/QuantityHold.h"
+#include "meta/shop/ShopWidgets.h"
 #include "meta/vip/VIPClientUtil.h"
 #include "platform/engine/GameObject.h"
 #include "platform/log/LogSink.h"
@@ -25,24 +27,6 @@ namespace Corvane::Shop {
 namespace {
 
 using Localization::LocalizationUtil;
-
-void Show(const Platform::ObjectRef<Platform::GameObject>& object, bool shown) {
-    if (Platform::GameObject* go = object.Get()) go->SetActive(shown);
-}
-
-void Write(const Platform::ObjectRef<Platform::UI::Label>& label, const std::string& text) {
-    if (Platform::UI::Label* widget = label.Get()) widget->SetText(text);
-}
-
-void React(const Platform::ObjectRef<UI::UIButtonEnhanced>& button, bool reacts) {
-    UI::UIButtonEnhanced* widget = button.Get();
-    if (widget == nullptr) return;
-    if (reacts) {
-        widget->ActivateBehaviour(true);
-    } else {
-        widget->DisableBehaviour(false, {});
-    }
-}
 
 std::string Formatted(std::string_view key, std::initializer_list<std::string_view> values) {
     return Util::TextFormat::FormatOrAsIs(LocalizationUtil::GetLocalizedText(key), values);
@@ -71,10 +55,10 @@ void ShopCheckoutPanel::Open(const ShopItemInfo& info) {
     _count = MinCount;
     const std::uint64_t opening = ++_opening;
 
-    Show(PriceSoft, info.CurrencyType == POCO::CurrencyType::Soft);
-    Show(PriceHard, info.CurrencyType == POCO::CurrencyType::Hard);
-    Show(PriceBoth, info.CurrencyType == POCO::CurrencyType::Both);
-    Show(VipPointsHolder, info.CurrencyType == POCO::CurrencyType::Hard || info.CurrencyType == POCO::CurrencyType::Both);
+    ShopWidgets::Show(PriceSoft, info.CurrencyType == POCO::CurrencyType::Soft);
+    ShopWidgets::Show(PriceHard, info.CurrencyType == POCO::CurrencyType::Hard);
+    ShopWidgets::Show(PriceBoth, info.CurrencyType == POCO::CurrencyType::Both);
+    ShopWidgets::Show(VipPointsHolder, info.CurrencyType == POCO::CurrencyType::Hard || info.CurrencyType == POCO::CurrencyType::Both);
     if (auto* name = ItemName.Get()) name->SetLabelKey(info.Name, "{0}");
     if (auto* description = ItemDescription.Get()) description->SetLabelValue(info.GetDescription(), "{0}");
 
@@ -90,13 +74,13 @@ void ShopCheckoutPanel::Open(const ShopItemInfo& info) {
                                      });
     }
 
-    Show(Feature, info.IsFeatured);
+    ShopWidgets::Show(Feature, info.IsFeatured);
     if (info.IsFeatured) {
         if (auto* featured = ItemFeaturedText.Get()) featured->SetLabelKey(info.Featuring, "{0}");
     }
-    Show(Discount, info.HasDiscount);
+    ShopWidgets::Show(Discount, info.HasDiscount);
     if (info.HasDiscount) {
-        Write(ItemDiscount, std::to_string(Platform::Mathf::RoundToInt(info.DiscountAmmount * 100.0f)) + "%");
+        ShopWidgets::Write(ItemDiscount, std::to_string(Platform::Mathf::RoundToInt(info.DiscountAmmount * 100.0f)) + "%");
     }
 
     ValidateCount();
@@ -134,17 +118,17 @@ void ShopCheckoutPanel::ValidateCount() {
     _count = std::clamp(_count, MinCount, MaxCount);
     const std::int64_t soft = static_cast<std::int64_t>(GetSoftPrice()) * _count;
     const std::int64_t hard = static_cast<std::int64_t>(GetHardPrice()) * _count;
-    Write(ItemCount, std::to_string(_count));
-    Write(PriceSoftLabel, std::to_string(soft));
-    Write(PriceSoftBothLabel, std::to_string(soft));
-    Write(PriceHardLabel, std::to_string(hard));
-    Write(PriceHardBothLabel, std::to_string(hard));
+    ShopWidgets::Write(ItemCount, std::to_string(_count));
+    ShopWidgets::Write(PriceSoftLabel, std::to_string(soft));
+    ShopWidgets::Write(PriceSoftBothLabel, std::to_string(soft));
+    ShopWidgets::Write(PriceHardLabel, std::to_string(hard));
+    ShopWidgets::Write(PriceHardBothLabel, std::to_string(hard));
     // The points of the whole ruby total before the VIP modifier, rounded up once.
     const std::int64_t rubies = static_cast<std::int64_t>(_info.PriceHard) * _count;
-    Write(VipPointsLabel,
+    ShopWidgets::Write(VipPointsLabel,
           std::to_string(VIP::VIPClientUtil::ConvertHardCurrencyToVipPoints(static_cast<int>(std::clamp<std::int64_t>(rubies, 0, INT32_MAX)))));
-    React(DecreaseButton, _count != MinCount);
-    React(IncreaseButton, _count != MaxCount);
+    ShopWidgets::React(DecreaseButton, _count != MinCount);
+    ShopWidgets::React(IncreaseButton, _count != MaxCount);
     OnQuantityChange.Call(_count);
 }
 
@@ -169,7 +153,8 @@ void ShopCheckoutPanel::StartHold(int step) {
     if (!_canIncrement) return;
     // One hold at a time: a second press replaces the first instead of leaving it running unseen.
     StopHold();
-    IncrementTask = StartCoroutine(Hold(step));
+    IncrementTask = StartCoroutine(
+        QuantityHold::Run(_count, step, MinCount, MaxCount, CounterInterval, _counterInterval, [this] { ValidateCount(); }));
 }
 
 void ShopCheckoutPanel::StopHold() {
@@ -177,15 +162,6 @@ void ShopCheckoutPanel::StopHold() {
     IncrementTask = {};
 }
 
-Platform::Task ShopCheckoutPanel::Hold(int step) {
-    _counterInterval = CounterInterval;
-    while (step > 0 ? _count < MaxCount : _count > MinCount) {
-        _count += step;
-        ValidateCount();
-        co_yield Platform::WaitForSeconds{_counterInterval};
-        _counterInterval *= 0.99f;
-    }
-}
 
 Platform::Task ShopCheckoutPanel::RaiseOpened() {
     co_yield Platform::WaitForSeconds{FadeDuration};

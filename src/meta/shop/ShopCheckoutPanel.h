@@ -96,7 +96,6 @@ private:
     void StartHold(int step);
     void StopHold();
     void Buy(Players::CurrencyType currency);
-    Platform::Task Hold(int step);
     Platform::Task RaiseOpened();
     Platform::Task HideAfterFade();
 

@@ -5,7 +5,7 @@
 
 namespace Corvane::Shop {
 
-// A pack of gold sold for rubies: the gold before any bonus and its place in the listing.
+// A gold pack of the shop: the gold it grants before bonuses; StorePosition orders the packs of its kind, ascending.
 class ShopGoldPackAsset {
 public:
     ShopItemInfo Infos{};

@@ -4,7 +4,7 @@
 
 namespace Corvane::GUI::Panels {
 
-// A consumable or boost entry of the consumables shop: a distinct type for its template.
+// A shop entry of its own component type, for the templates; it shows an entry as every entry does.
 class ShopItemConsumable : public ShopItemBase {};
 
 }  // namespace Corvane::GUI::Panels

@@ -6,6 +6,8 @@
 
 namespace Corvane::Shop {
 
+std::string ShopItemInfo::GetName() const { return Localization::LocalizationUtil::GetLocalizedText(Name); }
+
 std::string ShopItemInfo::GetDescription() const {
     if (DescriptionParameters.empty()) return Localization::LocalizationUtil::GetLocalizedText(Description);
     try {

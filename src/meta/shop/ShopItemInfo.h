@@ -21,6 +21,9 @@ public:
     POCO::CurrencyType CurrencyType = POCO::CurrencyType::Soft;
     int PriceSoft{};
     int PriceHard{};
+    // Shown by the item widgets for items sold for money.
+    float PriceMoney{};
+    bool HasDescription{};
     bool IsFeatured{};
     // Text key of the featured badge.
     std::string Featuring;
@@ -31,6 +34,8 @@ public:
     std::string Description;
     std::vector<std::string> DescriptionParameters;
 
+    // The main table's text of the name.
+    std::string GetName() const;
     // The description's text, formatted with its parameters when it has any; a text that does not
     // fit its parameters shows unformatted.
     std::string GetDescription() const;
@@ -46,6 +51,8 @@ inline void from_json(const nlohmann::json& j, ShopItemInfo& a) {
     Platform::Json::Read(j, "CurrencyType", a.CurrencyType);
     Platform::Json::Read(j, "PriceSoft", a.PriceSoft);
     Platform::Json::Read(j, "PriceHard", a.PriceHard);
+    Platform::Json::Read(j, "PriceMoney", a.PriceMoney);
+    Platform::Json::Read(j, "HasDescription", a.HasDescription);
     Platform::Json::Read(j, "IsFeatured", a.IsFeatured);
     Platform::Json::Read(j, "Featuring", a.Featuring);
     Platform::Json::Read(j, "HasDiscount", a.HasDiscount);

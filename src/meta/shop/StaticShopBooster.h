@@ -9,6 +9,7 @@ namespace Corvane::Booster {
 // A shop booster of fixed contents: the ids of what it gives.
 class StaticShopBooster : public BaseBooster {
 public:
+    const char* ClassName() const override { return "StaticShopBooster"; }
     std::vector<int> Fragments;
     std::vector<int> Minerals;
     std::vector<int> MineralFragments;

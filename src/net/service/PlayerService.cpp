@@ -688,7 +688,8 @@ void PlayerService::BuyTemporaryBoost(const std::string& playerId, std::int32_t 
 }
 
 void PlayerService::BuyBooster(const std::string& playerId, std::int32_t bossId, std::int32_t boosterId,
-                               std::int32_t boosterQuantityToIncrement, Answer<POCO::RewardInfo> callback) {
+                               std::int32_t boosterQuantityToIncrement, Answer<POCO::RewardInfo> callback,
+                               RequestCallback<BusinessErrors> errorCallback) {
     // Offline a booster gives nothing: the answer is no reward at all, not an empty one.
     if (mock_) {
         Reply(callback, std::shared_ptr<POCO::RewardInfo>());
@@ -698,7 +699,7 @@ void PlayerService::BuyBooster(const std::string& playerId, std::int32_t bossId,
     record->BoosterId = boosterId;
     record->BoosterQuantityToIncrement = boosterQuantityToIncrement;
     record->ServerClientHourTimeDiff = ServiceCall::ServerClientTimeDiff();
-    ServiceCall::Run(A::BuyBooster, mock_, std::move(record), std::move(callback));
+    ServiceCall::Run(A::BuyBooster, mock_, std::move(record), std::move(callback), std::move(errorCallback));
 }
 
 // Rewards, mail, daily quests and bosses for hire.

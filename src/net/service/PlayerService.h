@@ -235,8 +235,11 @@ public:
                    RequestCallback<> callback);
     void BuyTemporaryBoost(const std::string& playerId, std::int32_t bossId, std::int32_t boostId,
                            POCO::Boss::BoostType boostType, RequestCallback<> callback);
+    // A refusal goes to `errorCallback` when given (the buyer frees its controls), else to the
+    // pipeline's own popup.
     void BuyBooster(const std::string& playerId, std::int32_t bossId, std::int32_t boosterId,
-                    std::int32_t boosterQuantityToIncrement, Answer<POCO::RewardInfo> callback);
+                    std::int32_t boosterQuantityToIncrement, Answer<POCO::RewardInfo> callback,
+                    RequestCallback<BusinessErrors> errorCallback = nullptr);
 
     // Rewards, mail, daily quests and bosses for hire.
     void CollectDailyLoginReward(const std::string& playerId, std::int32_t bossId, Answer<POCO::RewardInfo> callback);

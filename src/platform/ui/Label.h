@@ -30,6 +30,8 @@ public:
     Color GradientTop = Color::white;
     Color GradientBottom = Color::white;
     Color EffectColor = Color::black;
+    // Fractional character spacing; some scripts read better with whole-pixel spacing.
+    bool UseFloatSpacing = true;
 
 private:
     std::string text_;

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "meta/shop/ShopItemBase.h"
+
+namespace Corvane::GUI::Panels {
+
+// A shop entry of its own component type, for the templates; it shows an entry as every entry does.
+class ShopItemPotion : public ShopItemBase {};
+
+}  // namespace Corvane::GUI::Panels

@@ -1,0 +1,57 @@
+// The shop's services as the game installs them: a dynamic shop event's popups over the shop's
+// catalogue helper (no event: none, at once, and no placeholder), and the bought boosters' chests
+// in the game's chest popup.
+
+#include <gtest/gtest.h>
+
+#include "game/CompositionRoot.h"
+#include "meta/shop/IShopChestPopups.h"
+#include "platform/log/LogSink.h"
+#include "screens/map/results/IChestOpeningPopups.h"
+#include "support/GameFixture.h"
+#include "ui/IDynamicShopReferences.h"
+
+namespace {
+
+class Chests : public Corvane::GUI::Panels::IChestOpeningPopups {
+public:
+    int Opened = 0;
+    void OpenChestOpeningPopup(const std::shared_ptr<POCO::RewardInfo>&, std::function<void()> closed) override {
+        ++Opened;
+        if (closed) closed();
+    }
+};
+
+class ShopInTheGameTest : public TestSupport::GameFixture {};
+
+TEST_F(ShopInTheGameTest, WithoutAnEventThePopupsHearNoneAtOnce) {
+    auto* references = Corvane::UI::IDynamicShopReferences::Current;
+    ASSERT_NE(references, nullptr);
+    Platform::LogSink::Clear();
+    EXPECT_FALSE(references->HasDynamicShopEvent());
+    int calls = 0;
+    references->GetShopReferences([&calls](const auto* found) {
+        ++calls;
+        EXPECT_EQ(found, nullptr);
+    });
+    EXPECT_EQ(calls, 1);
+    EXPECT_FALSE(Platform::LogSink::Contains("placeholder")) << "the shop's own, not a placeholder";
+}
+
+TEST_F(ShopInTheGameTest, BoughtBoostersOpenInTheGamesChestPopup) {
+    Chests chests;
+    auto* before = Corvane::GUI::Panels::IChestOpeningPopups::Current;
+    Corvane::GUI::Panels::IChestOpeningPopups::Current = &chests;
+    bool closed = false;
+    ASSERT_NE(Corvane::Shop::IShopChestPopups::Current, nullptr);
+    Corvane::Shop::IShopChestPopups::Current->OpenChestPopup(std::make_shared<POCO::RewardInfo>(), [&closed] { closed = true; });
+    EXPECT_EQ(chests.Opened, 1);
+    EXPECT_TRUE(closed);
+    Corvane::GUI::Panels::IChestOpeningPopups::Current = nullptr;
+    closed = false;
+    Corvane::Shop::IShopChestPopups::Current->OpenChestPopup(std::make_shared<POCO::RewardInfo>(), [&closed] { closed = true; });
+    EXPECT_TRUE(closed) << "without a chest popup the shop goes on at once";
+    Corvane::GUI::Panels::IChestOpeningPopups::Current = before;
+}
+
+}  // namespace

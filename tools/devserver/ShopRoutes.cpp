@@ -1,0 +1,128 @@
+// The shop's actions on this server. "buy_booster" sells a quantity of one booster of the content's
+// catalogue for the price the client shows: the booster's price for the boss's rank (the client's own
+// rule), times the quantity, after the booster discount of the player's VIP tier, rounded up. The
+// currency leaves the stored player, the rubies earn their VIP points, and the answer holds one chest
+// per booster bought, paid into the player as a won level's chests are. A booster the catalogue does
+// not sell, a quantity outside 1 to 10 or a player short of the price is refused with 409 and
+// changes nothing.
+
+#include <algorithm>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "Answers.h"
+#include "ContentConfiguration.h"
+#include "Database.h"
+#include "PlayerRecordEdits.h"
+#include "RewardPayments.h"
+#include "Router.h"
+#include "items/formulas/ItemRounding.h"
+#include "meta/shop/BoosterCollectionAsset.h"
+#include "meta/shop/ShopUtil.h"
+#include "meta/vip/VipConfigAsset.h"
+#include "net/records/base/MessagePackSerializer.h"
+#include "net/records/player/PlayerModel.h"
+#include "net/records/rewards/RewardInfo.h"
+#include "net/records/shop/BuyBoosterTO.h"
+#include "net/records/vip_offers/VipTiers.h"
+
+namespace DevServer {
+
+namespace {
+
+constexpr std::int32_t MaxQuantity = 10;
+
+struct Price {
+    std::int32_t Amount = 0;
+    // Before the VIP discount: what the VIP points are earned on.
+    std::int32_t Total = 0;
+    bool Rubies = false;
+};
+
+// The VIP programme's booster discount of the player's tier, in percent (negative lowers the price),
+// and its points per ruby.
+struct VipRules {
+    float BoosterMultiplier = 0.0f;
+    float PointsPerRuby = 0.0f;
+};
+
+VipRules VipRulesOf(const POCO::PlayerModel& player, const std::string& contentDir) {
+    VipRules rules;
+    const auto programme = ContentConfiguration::Read<Corvane::VIP::VipConfigAsset>(contentDir,
+                                                                                     "bundles/scriptableobjects/misc/VipConfig.json");
+    if (!programme || !programme->Config) return rules;
+    rules.PointsPerRuby = programme->Config->HardCurrencyToVipPointsRate;
+    const auto* tier = POCO::VIP::VipTiers::TierOf(*programme->Config,
+                                                   POCO::VIP::VipTiers::Level(*programme->Config, player.VipData.get()));
+    if (tier != nullptr && tier->PermanentRewards) rules.BoosterMultiplier = tier->PermanentRewards->BoostersPriceMultiplier;
+    return rules;
+}
+
+// The booster's price for the quantity, or none when the catalogue does not sell it.
+std::optional<Price> PriceOf(const std::string& contentDir, std::int32_t boosterId, std::int32_t rank, std::int32_t quantity,
+                             const VipRules& vip) {
+    auto catalogue = ContentConfiguration::Read<Corvane::Booster::BoosterCollectionAsset>(contentDir, "holder/BoosterCollection.json");
+    if (!catalogue) return std::nullopt;
+    Price price;
+    std::int32_t unit = 0;
+    if (auto* fixed = catalogue->StaticShopBoosterById(boosterId)) {
+        price.Rubies = fixed->Infos.PriceHard > 0;
+        unit = price.Rubies ? fixed->Infos.PriceHard : fixed->Infos.PriceSoft;
+    } else {
+        auto it = std::find_if(catalogue->ShopBoosters.begin(), catalogue->ShopBoosters.end(),
+                               [boosterId](const auto& b) { return b.Infos.Id == boosterId; });
+        if (it == catalogue->ShopBoosters.end() || !it->CanBeBought) return std::nullopt;
+        Corvane::Shop::ShopUtil::PriceForRank(*it, rank);
+        price.Rubies = it->Infos.PriceHard > 0;
+        unit = price.Rubies ? it->Infos.PriceHard : it->Infos.PriceSoft;
+    }
+    price.Total = unit * quantity;
+    price.Amount = Corvane::Units::Items::ItemRounding::Ceil(static_cast<float>(price.Total) * (1.0f + vip.BoosterMultiplier / 100.0f));
+    return price;
+}
+
+}  // namespace
+
+void AddShopRoutes(Router& router) {
+    router.Add("POST", "api/player/buy_booster", [](RequestContext& context) {
+        const auto request = Answers::Read<TO::Booster::BuyBoosterTO>(context.Body);
+        if (!request || !request->PlayerId) return Reply::Text(400, "the body of buy_booster does not decode as its record");
+        if (request->BoosterQuantityToIncrement < 1 || request->BoosterQuantityToIncrement > MaxQuantity) {
+            return Reply::Text(409, "buy_booster: a quantity of 1 to 10");
+        }
+        const auto editing = context.Db->EditLock();
+        const auto stored = context.Db->PlayerById(*request->PlayerId);
+        auto player = stored.empty() ? nullptr
+                                     : Answers::Read<POCO::PlayerModel>(
+                                           std::string_view(reinterpret_cast<const char*>(stored.data()), stored.size()));
+        if (!player) return Reply::Text(404, "no player " + *request->PlayerId);
+        auto boss = PlayerRecordEdits::BossOf(*player, request->BossId);
+        if (!boss) return Reply::Text(400, "buy_booster: no such boss");
+        const VipRules vip = VipRulesOf(*player, context.ContentDir);
+        const auto price = PriceOf(context.ContentDir, request->BoosterId, boss->Rank, request->BoosterQuantityToIncrement, vip);
+        if (!price) return Reply::Text(409, "buy_booster: the shop does not sell booster " + std::to_string(request->BoosterId));
+        std::int32_t& purse = price->Rubies ? player->HardCurrency : player->SoftCurrency;
+        if (purse < price->Amount) return Reply::Text(409, "buy_booster: the boosters cost " + std::to_string(price->Amount));
+
+        POCO::RewardInfo reward;
+        reward.BoosterReward.emplace();
+        std::int32_t instanceId = RewardPayments::HighestInstanceId(*player);
+        for (std::int32_t i = 0; i < request->BoosterQuantityToIncrement; ++i) {
+            reward.BoosterReward->push_back(RewardPayments::Chest(request->BoosterId, ++instanceId));
+        }
+        reward.HasEnoughSpaceForItems = RewardPayments::Fits(reward, *player, context.ContentDir);
+        RewardPayments::Pay(*player, *boss, reward, context.ContentDir);
+        purse -= price->Amount;
+        if (price->Rubies && price->Total > 0) {
+            POCO::VIP::VipTiers::StateOf(player->VipData).VipPoints +=
+                Corvane::Units::Items::ItemRounding::Ceil(static_cast<float>(price->Total) * vip.PointsPerRuby);
+        }
+        if (!context.Db->SavePlayer(*player->Id, Wire::MessagePackSerializer::Serialize(*player, Answers::Resolver()))) {
+            return Reply::Text(500, "the player could not be stored");
+        }
+        return Reply::Record(Answers::Write(std::move(reward), context.Answer));
+    });
+}
+
+}  // namespace DevServer

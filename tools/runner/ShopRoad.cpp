@@ -1,0 +1,140 @@
+#include "ShopRoad.h"
+
+#include <memory>
+#include <string>
+
+#include "RoadScripts.h"
+#include "meta/shop/ShopBoostersPanel.h"
+#include "meta/shop/ShopItemBooster.h"
+#include "platform/engine/GameObject.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/TouchDriver.h"
+#include "player/handler/PlayerHandler.h"
+#include "screens/map/chests/OpenChestPopup.h"
+#include "ui/CVUIPanelType.h"
+#include "ui/PopupHandler.h"
+#include "ui/UIButtonEnhanced.h"
+
+using Corvane::GUI::Panels::ShopBoostersPanel;
+using Corvane::UI::CVUIPanelType;
+
+namespace {
+
+ShopBoostersPanel* BoostersTab() {
+    Platform::GameObject* tab = Platform::GameObject::Find("ShopBoosters");
+    auto* panel = tab != nullptr ? tab->GetComponent<ShopBoostersPanel>() : nullptr;
+    return panel != nullptr && tab->ActiveInHierarchy() ? panel : nullptr;
+}
+
+int Rubies() {
+    const auto* handler = Corvane::Players::PlayerHandler::Instance();
+    return handler != nullptr && handler->Player ? handler->Player->HardCurrency() : -1;
+}
+
+std::string PriceShown() {
+    const ShopBoostersPanel* panel = BoostersTab();
+    const Platform::UI::Label* label = panel != nullptr ? panel->PriceLabel.Get() : nullptr;
+    return label != nullptr ? label->Text() : std::string();
+}
+
+// What the purchase saw: the rubies before it and the price the tab showed for the quantity.
+struct Purchase {
+    int RubiesBefore = 0;
+    int Price = 0;
+};
+
+// A stage done when `goal` holds, logging `line()` then.
+RoadStage Watch(std::string name, int budget, std::function<bool(std::string&)> goal) {
+    RoadStage stage;
+    stage.Name = std::move(name);
+    stage.FrameBudget = budget;
+    stage.Done = std::move(goal);
+    return stage;
+}
+
+// Taps the chest popup's next button a few times a second until the popup has handed out every
+// chest and closed.
+RoadStage OpenTheChests(Road& road) {
+    auto taps = std::make_shared<int>(0);
+    auto seen = std::make_shared<bool>(false);
+    auto frames = std::make_shared<int>(0);
+    return Watch("open the bought chests", 3600, [taps, seen, frames, logging = &road](std::string& waiting) {
+        const auto* popups = Corvane::UI::PopupHandler::Instance();
+        auto* chests = popups != nullptr ? dynamic_cast<Corvane::GUI::Panels::OpenChestPopup*>(popups->CurrentPopup()) : nullptr;
+        if (chests == nullptr) {
+            waiting = "the chest popup";
+            if (!*seen) return false;
+            logging->Log().Line("shop", "the chests were opened with " + std::to_string(*taps) + " taps");
+            return true;
+        }
+        *seen = true;
+        waiting = "the chest popup to hand out every chest (" + std::to_string(*taps) + " taps so far)";
+        Corvane::UI::UIButtonEnhanced* next = chests->NextButtonBehaviour.Get();
+        if (++*frames >= 15 && next != nullptr && !chests->IsAnimating() && Platform::UI::TouchDriver::Tap(next->GetGameObject()).Reached) {
+            *frames = 0;
+            ++*taps;
+        }
+        return false;
+    });
+}
+
+}  // namespace
+
+void ShopRoad::Build(Road& road) {
+    RoadScripts::AddLairArrival(road);
+    road.Add(RoadScripts::Tap("open the shop from the top bar", "ShopButton", 300,
+                              [] { return RoadScripts::LairStateSettled(CVUIPanelType::Shop); }, "Shop to be entered"));
+    road.Add(RoadScripts::Tap("open the boosters tab", "ShopBoostersTab", 600,
+                              [logging = &road] {
+                                  const ShopBoostersPanel* panel = BoostersTab();
+                                  if (panel == nullptr || panel->SelectedBooster() == nullptr || panel->Rebuilding()) return false;
+                                  logging->Log().Line("shop", "the boosters tab lists " + std::to_string(panel->BoosterItems().size()) +
+                                                                  " boosters, booster " +
+                                                                  std::to_string(panel->SelectedBooster()->Booster->Infos.Id) +
+                                                                  " selected at " + PriceShown());
+                                  return true;
+                              },
+                              "the boosters tab to list the boosters"));
+    // A finger taps the plus a few times a second, as its button takes a tap at a time.
+    auto frames = std::make_shared<int>(0);
+    road.Add(Watch("raise the quantity to 3", 300, [frames](std::string& waiting) {
+        ShopBoostersPanel* panel = BoostersTab();
+        waiting = "the quantity 3 (" + std::to_string(panel != nullptr ? panel->Count() : 0) + " now)";
+        if (panel == nullptr) return false;
+        if (panel->Count() >= 3) return panel->Count() == 3;
+        Platform::GameObject* plus = Platform::GameObject::Find("BoosterIncrease");
+        if (++*frames >= 15 && plus != nullptr && Platform::UI::TouchDriver::Tap(plus).Reached) *frames = 0;
+        return false;
+    }));
+    auto purchase = std::make_shared<Purchase>();
+    RoadStage buy = RoadScripts::Tap("buy 3 boosters with rubies", "BoosterBuyButton", 600,
+                                     [] {
+                                         const auto* popups = Corvane::UI::PopupHandler::Instance();
+                                         return popups != nullptr &&
+                                                dynamic_cast<Corvane::GUI::Panels::OpenChestPopup*>(popups->CurrentPopup()) != nullptr;
+                                     },
+                                     "\"buy_booster\" to be answered and the chest popup to open");
+    const auto tapBuy = buy.Begin;
+    buy.Begin = [tapBuy, purchase, logging = &road] {
+        purchase->RubiesBefore = Rubies();
+        purchase->Price = std::stoi("0" + PriceShown());
+        logging->Log().Line("shop", "buying 3 for " + std::to_string(purchase->Price) + " rubies, holding " +
+                                        std::to_string(purchase->RubiesBefore));
+        return tapBuy();
+    };
+    road.Add(std::move(buy));
+    road.Add(OpenTheChests(road));
+    road.Add(Watch("the rubies fell by the price shown", 10, [purchase, logging = &road](std::string& waiting) {
+        waiting = "the rubies to fall by " + std::to_string(purchase->Price);
+        if (Rubies() != purchase->RubiesBefore - purchase->Price) {
+            logging->Fail("the rubies are " + std::to_string(Rubies()) + ", not " +
+                          std::to_string(purchase->RubiesBefore - purchase->Price));
+            return false;
+        }
+        logging->Log().Line("shop", "the rubies fell from " + std::to_string(purchase->RubiesBefore) + " to " + std::to_string(Rubies()));
+        return true;
+    }));
+    road.Add(RoadScripts::Tap("back to the lair", "HubButton", 300,
+                              [] { return RoadScripts::LairStateSettled(CVUIPanelType::LairHub); }, "LairHub to be entered"));
+    road.EndsWith("3 boosters were bought with rubies in the shop's boosters tab, their chests opened, and the lair reached again");
+}
