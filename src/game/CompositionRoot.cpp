@@ -59,6 +59,7 @@
 #include "platform/assets/ComponentTypeRegistry.h"
 #include "pvp/config/ConfigAssetRows.h"
 #include "pvp/match/PoolKinds.h"
+#include "social/settings/AccountLinkTemplateTypes.h"
 #include "social/ConfigAssetRows.h"
 #include "social/news/NewsHandler.h"
 #include "social/news/NewsPlayerEvents.h"
@@ -347,6 +348,7 @@ void CompositionRoot::Install() {
     InstallScenes();
     InstallGuild();
     InstallSocial();
+    InstallAccounts();
 }
 
 void CompositionRoot::Uninstall() {
@@ -687,6 +689,12 @@ void CompositionRoot::InstallScenes() {
     _installs.AtClear(&GameScenes::Release);
     SceneTemplateTypes::Register();
     GameScenes::Register();
+}
+
+// The account-link popups and the inspection popup they open: their template types and buttons'
+// actions, after the interface's own (forgotten with the registry and the click actions).
+void CompositionRoot::InstallAccounts() {
+    _installs.Call(&Social::AccountLinkTemplateTypes::Register, [] {});
 }
 
 }  // namespace Corvane::Game

@@ -34,6 +34,7 @@ private:
     static void InstallEventsAndVip();
     static void InstallScenes();
     static void InstallSocial();
+    static void InstallAccounts();
 
     static inline bool _installed = false;
 };

@@ -59,6 +59,7 @@ void AddPlayerRoutes(Router& router);
 void AddBundleRoutes(Router& router);
 void AddGuildMembershipRoutes(Router& router);
 void AddGuildRoutes(Router& router);
+void AddAccountRoutes(Router& router);
 void AddItemRoutes(Router& router);
 void AddLevelResultRoutes(Router& router);
 void AddRaidResultRoutes(Router& router);

@@ -47,6 +47,7 @@ Server::Server(Options options)
     AddBundleRoutes(router_);
     AddGuildMembershipRoutes(router_);
     AddGuildRoutes(router_);
+    AddAccountRoutes(router_);
     AddItemRoutes(router_);
     AddLevelResultRoutes(router_);
     AddRaidResultRoutes(router_);
