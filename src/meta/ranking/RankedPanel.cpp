@@ -92,14 +92,14 @@ void RankedPanel::FinishOpeningPanel() {
         Players::PlayerHandler* handler = Players::PlayerHandler::Instance();
         Players::Player* player = handler != nullptr ? handler->Player.get() : nullptr;
         const Players::Player::Boss* boss = player != nullptr ? player->CurrentBoss() : nullptr;
-        auto* service = Assets::Scripts::Service::PlayerService::Instance();
+        auto* service = ::Assets::Scripts::Service::PlayerService::Instance();
         if (service != nullptr && player != nullptr) {
             ShowLoading(true);
             const int request = ++_request;
             Platform::ObjectRef<RankedPanel> self(this);
             service->RetrieveLevelRanking(
                 location->Levels.front().Id, player->Id, boss != nullptr ? boss->Id : 0,
-                Assets::Scripts::Service::PlayerService::Answer<POCO::Ranking::LevelRankingList>(
+                ::Assets::Scripts::Service::PlayerService::Answer<POCO::Ranking::LevelRankingList>(
                     this,
                     [self, request](const std::shared_ptr<POCO::Ranking::LevelRankingList>& answer) {
                         RankedPanel* panel = self.Get();
@@ -107,7 +107,7 @@ void RankedPanel::FinishOpeningPanel() {
                         if (panel == nullptr || request != panel->_request) return;
                         panel->PopulateTopFiveList(answer);
                     }),
-                Assets::Scripts::Service::PlayerService::Errors(this, [self, request](Network::Service::BusinessErrors) {
+                ::Assets::Scripts::Service::PlayerService::Errors(this, [self, request](Network::Service::BusinessErrors) {
                     RankedPanel* panel = self.Get();
                     if (panel != nullptr && request == panel->_request) panel->RankingRefused();
                 }));

@@ -15,7 +15,7 @@ namespace Corvane::Social {
 namespace {
 
 using Text = Localization::LocalizationUtil;
-using Assets::Scripts::Service::PlayerService;
+using ::Assets::Scripts::Service::PlayerService;
 
 void SetActive(const Platform::ObjectRef<Platform::GameObject>& object, bool active) {
     if (Platform::GameObject* go = object.Get()) go->SetActive(active);

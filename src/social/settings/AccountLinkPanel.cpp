@@ -123,7 +123,7 @@ void AccountLinkPanel::LinkAccount(const std::string& accountId, AccountLinkType
 }
 
 void AccountLinkPanel::CallLinkAccount() {
-    auto* service = Assets::Scripts::Service::PlayerService::Instance();
+    auto* service = ::Assets::Scripts::Service::PlayerService::Instance();
     if (service == nullptr || !social) {
         _flow.End();
         return;
@@ -137,7 +137,7 @@ void AccountLinkPanel::OnSuccess(const CVSocialAthenticationInfo& info) {
     HideLoader();
     Analytics("Authenticated", info.Type);
     social->RetrieveAccountPlayer(
-        Assets::Scripts::Service::PlayerService::Answer<POCO::PlayerModel>(this, &AccountLinkPanel::AccountPlayerResult));
+        ::Assets::Scripts::Service::PlayerService::Answer<POCO::PlayerModel>(this, &AccountLinkPanel::AccountPlayerResult));
 }
 
 void AccountLinkPanel::OnFail(AccountLinkType type) {
@@ -153,10 +153,10 @@ void AccountLinkPanel::OnFail(AccountLinkType type) {
 }
 
 void AccountLinkPanel::GenerateDeviceCode() {
-    auto* service = Assets::Scripts::Service::PlayerService::Instance();
+    auto* service = ::Assets::Scripts::Service::PlayerService::Instance();
     if (!social || service == nullptr || !_flow.Begin()) return;
     social->GenerateDeviceCode(Players::PlayerHandler::UniqueDeviceId(),
-                               Assets::Scripts::Service::PlayerService::Answer<POCO::AccountLinkDeviceCode>(
+                               ::Assets::Scripts::Service::PlayerService::Answer<POCO::AccountLinkDeviceCode>(
                                    this, &AccountLinkPanel::GenerateDeviceCodeResult));
 }
 
@@ -189,7 +189,7 @@ void AccountLinkPanel::LinkDeviceResult(bool isConfirmed, UI::GenericConfirmatio
         // The look-up keeps the flow running until it answers.
         _flow.Wait();
         social->RetrievePlayerByCode(
-            code, Assets::Scripts::Service::PlayerService::Answer<POCO::PlayerModel>(this, &AccountLinkPanel::AccountPlayerResult));
+            code, ::Assets::Scripts::Service::PlayerService::Answer<POCO::PlayerModel>(this, &AccountLinkPanel::AccountPlayerResult));
     }
     if (UI::PopupHandler* popups = UI::PopupHandler::Instance()) popups->ClosePopup(popup);
 }

@@ -24,7 +24,7 @@ void AccountLinkWarning::StartOpeningPanel() {
 }
 
 void AccountLinkWarning::LinkToThisDevice() {
-    auto* service = Assets::Scripts::Service::PlayerService::Instance();
+    auto* service = ::Assets::Scripts::Service::PlayerService::Instance();
     if (!social || service == nullptr || _linking) return;
     _linking = true;
     Analytics("LinkToThisDevice");
