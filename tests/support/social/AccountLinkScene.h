@@ -99,7 +99,7 @@ public:
         auto* popup = popups->CurrentPopup();
         ASSERT_NE(popup, nullptr);
         Platform::GameObject* found = Child(popup->GetGameObject(), button);
-        ASSERT_NE(found, nullptr) << button;
+        ASSERT_NE(found, nullptr) << button << " on " << popup->GetGameObject()->Name();
         auto* action = found->GetComponent<Corvane::UI::UIClickAction>();
         ASSERT_NE(action, nullptr) << button;
         action->Run();
