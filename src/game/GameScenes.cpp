@@ -5,6 +5,7 @@
 
 #include "game/LevelResultPanels.h"
 #include "game/LevelScene.h"
+#include "game/RankedScreens.h"
 #include "game/SocialScreens.h"
 #include "platform/assets/AssetLoader.h"
 #include "platform/assets/SceneTemplate.h"
@@ -74,6 +75,7 @@ void AddSocialScreens() {
         return;
     }
     SocialScreens::BuildInLair(state, ChildNamed(lair, "NavigationBar"));
+    RankedScreens::BuildInLair(state);
 }
 
 }  // namespace
