@@ -12,6 +12,7 @@
 #include "app/config/RankedConfigurationAsset.h"
 #include "core/registry/Alias.h"
 #include "items/equipment/IModelAssetSource.h"
+#include "support/InstantBossModels.h"
 #include "level/flow/scene/LevelManager.h"
 #include "meta/ranking/RankedPanel.h"
 #include "meta/ranking/RankedScreenLayout.h"
@@ -30,24 +31,6 @@ using Corvane::Ranking::RankedPanel;
 using Platform::GameObject;
 
 constexpr int RankedLevelId = 100001;
-
-// Boss models that arrive at once, as plain objects.
-class InstantModels final : public Corvane::Units::Items::IModelAssetSource {
-public:
-    int RequestBundles(const std::vector<std::string>&, std::function<void()> done) override {
-        if (done) done();
-        return 1;
-    }
-    int LoadModel(const std::string&, const std::string& asset, std::function<void(GameObject*)> done) override {
-        if (done) done(GameObject::Create(asset));
-        return 1;
-    }
-    int LoadController(const std::string&, const std::string&, std::function<void(bool)> done) override {
-        if (done) done(true);
-        return 1;
-    }
-    void Cancel(int) override {}
-};
 
 class RankedRoadTest : public TestSupport::DevServerPipelineFixture {
 protected:
@@ -107,7 +90,7 @@ protected:
         ASSERT_EQ(request->Status(), 200);
     }
 
-    InstantModels models;
+    TestSupport::InstantBossModels models;
     Corvane::Units::Items::IModelAssetSource* previousModels = nullptr;
     Corvane::Players::PlayerHandler* handler = nullptr;
 };

@@ -13,6 +13,7 @@
 #include "app/localization/LabelGroup.h"
 #include "core/registry/Alias.h"
 #include "items/equipment/IModelAssetSource.h"
+#include "support/InstantBossModels.h"
 #include "level/flow/scene/LevelManager.h"
 #include "meta/ranking/RankedPanel.h"
 #include "meta/ranking/RankedScreenLayout.h"
@@ -31,26 +32,6 @@ using Corvane::Ranking::RankedPanel;
 using Corvane::Ranking::RankedScreenLayout;
 using Platform::GameObject;
 using RewardPtr = std::shared_ptr<POCO::Ranking::LevelRankingReward>;
-
-// Boss models that arrive at once, as plain objects named by their unit type.
-class InstantModels final : public Corvane::Units::Items::IModelAssetSource {
-public:
-    int RequestBundles(const std::vector<std::string>&, std::function<void()> done) override {
-        if (done) done();
-        return 1;
-    }
-    int LoadModel(const std::string&, const std::string& asset, std::function<void(GameObject*)> done) override {
-        ++Loads;
-        if (done) done(GameObject::Create(asset));
-        return 1;
-    }
-    int LoadController(const std::string&, const std::string&, std::function<void(bool)> done) override {
-        if (done) done(true);
-        return 1;
-    }
-    void Cancel(int) override {}
-    int Loads = 0;
-};
 
 RewardPtr Reward(int position, int hardCurrency) {
     auto reward = std::make_shared<POCO::Ranking::LevelRankingReward>();
@@ -142,7 +123,7 @@ protected:
     bool Loading() const { return panel->LoadingHandler->ActiveSelf(); }
     Corvane::Localization::LabelGroup& RewardLabel(int position) const { return *panel->RewardsHardCurrencyLabel[position].Get(); }
 
-    InstantModels models;
+    TestSupport::InstantBossModels models;
     Corvane::Units::Items::IModelAssetSource* previousModels = nullptr;
     std::shared_ptr<Corvane::Configuration::RankedConfigurationAsset> config;
     RankedPanel* panel = nullptr;

@@ -131,6 +131,23 @@ protected:
         Platform::GameObject* go = TestSupport::AccountLinkScene::Child(panel->GetGameObject(), button);
         return go != nullptr ? go->GetComponent<Platform::UI::Label>()->Text() : std::string();
     }
+    // The last request of the action carried that type and account id.
+    void ExpectLast(const std::string& action, AccountLinkType type, const std::string& accountId) const {
+        const auto sent = Sent(action);
+        ASSERT_FALSE(sent.empty()) << action;
+        auto record = Link(sent.back());
+        ASSERT_TRUE(record) << action;
+        EXPECT_EQ(record->AccountType, type) << action;
+        EXPECT_EQ(record->AccountId, std::optional<std::string>(accountId)) << action;
+    }
+    // The panel's code entry, typed and confirmed.
+    void LookUpCode(const std::string& code) {
+        scene.Press("LinkDeviceButton");
+        scene.Settle();
+        EnterCode(code);
+        scene.Press("Confirm");
+        scene.Settle();
+    }
     void EnterCode(const std::string& code) {
         auto* entry = scene.Top<AccountLinkDevicePanel>();
         ASSERT_NE(entry, nullptr);
@@ -164,16 +181,12 @@ TEST_F(AccountLinkPanelTest, ALoginThatBelongsToNobodyIsLinkedAtOnceWithTheLogin
     ASSERT_TRUE(GamesService::CompleteAuthentication(true, "google-77"));
     scene.Settle();
     ASSERT_EQ(Sent("retrieve_account_player").size(), 1u);
-    auto lookup = Link(Sent("retrieve_account_player")[0]);
-    EXPECT_EQ(lookup->AccountType, AccountLinkType::Google);
-    EXPECT_EQ(lookup->AccountId, std::optional<std::string>("google-77"));
-    EXPECT_EQ(lookup->PlayerId, std::optional<std::string>("me"));
+    ExpectLast("retrieve_account_player", AccountLinkType::Google, "google-77");
+    EXPECT_EQ(Link(Sent("retrieve_account_player")[0])->PlayerId, std::optional<std::string>("me"));
     AnswerLookup("");
 
     ASSERT_EQ(Sent("link_account").size(), 1u);
-    auto link = Link(Sent("link_account")[0]);
-    EXPECT_EQ(link->AccountType, AccountLinkType::Google);
-    EXPECT_EQ(link->AccountId, std::optional<std::string>("google-77"));
+    ExpectLast("link_account", AccountLinkType::Google, "google-77");
     Answer(Sent("link_account")[0], POCO::Misc::ReturnPackage{});
     EXPECT_EQ(scene.players->Player->GoogleId, "google-77");
     EXPECT_EQ(Label(panel, "GoogleButton"), "AccountLinkLogoutGoogle");
@@ -191,9 +204,7 @@ TEST_F(AccountLinkPanelTest, ALinkedFacebookUnlinksWithoutALoginAndTheLabelAsksT
     scene.Settle();
     EXPECT_TRUE(Sent("retrieve_account_player").empty());
     ASSERT_EQ(Sent("link_account").size(), 1u);
-    auto link = Link(Sent("link_account")[0]);
-    EXPECT_EQ(link->AccountType, AccountLinkType::Facebook);
-    EXPECT_EQ(link->AccountId, std::optional<std::string>(""));
+    ExpectLast("link_account", AccountLinkType::Facebook, "");
     Answer(Sent("link_account")[0], POCO::Misc::ReturnPackage{});
     EXPECT_EQ(scene.players->Player->FacebookId, "");
     EXPECT_EQ(Label(panel, "FacebookButton"), "AccountLinkLoginFacebook");
@@ -219,15 +230,11 @@ TEST_F(AccountLinkPanelTest, ADeviceCodeThatBelongsToNobodyIsLinkedWithTypeDevic
     scene.Settle();
     EXPECT_EQ(scene.Top<AccountLinkPanel>(), panel);
     ASSERT_EQ(Sent("retrieve_account_player").size(), 1u);
-    auto lookup = Link(Sent("retrieve_account_player")[0]);
-    EXPECT_EQ(lookup->AccountType, AccountLinkType::Device);
     // As typed: a code is not trimmed.
-    EXPECT_EQ(lookup->AccountId, std::optional<std::string>("QX7 4"));
+    ExpectLast("retrieve_account_player", AccountLinkType::Device, "QX7 4");
     AnswerLookup("");
     ASSERT_EQ(Sent("link_account").size(), 1u);
-    auto link = Link(Sent("link_account")[0]);
-    EXPECT_EQ(link->AccountType, AccountLinkType::Device);
-    EXPECT_EQ(link->AccountId, std::optional<std::string>("QX7 4"));
+    ExpectLast("link_account", AccountLinkType::Device, "QX7 4");
     Answer(Sent("link_account")[0], POCO::Misc::ReturnPackage{});
     EXPECT_EQ(scene.players->Player->FacebookId, "");
     EXPECT_EQ(scene.players->Player->GoogleId, "");
@@ -254,11 +261,7 @@ TEST_F(AccountLinkPanelTest, TheCodeEntryConfirmsOnlyWhileACodeIsTypedAndAnEmpty
 
 TEST_F(AccountLinkPanelTest, ADeviceCodeOfAPlayerOpensItsInspectionWithTheImportAndNoWarning) {
     AccountLinkPanel* panel = scene.OpenFromSettings();
-    scene.Press("LinkDeviceButton");
-    scene.Settle();
-    EnterCode("CODE1");
-    scene.Press("Confirm");
-    scene.Settle();
+    LookUpCode("CODE1");
     AnswerLookup("other-1");
     ASSERT_EQ(Sent("inspect").size(), 1u);
     auto* inspect = scene.Top<InspectPopup>();
@@ -274,11 +277,7 @@ TEST_F(AccountLinkPanelTest, ADeviceCodeOfAPlayerOpensItsInspectionWithTheImport
 
 TEST_F(AccountLinkPanelTest, AnImportMovesTheFoundAccountClosesInspectionAndPanelAndAsksForARestart) {
     scene.OpenFromSettings();
-    scene.Press("LinkDeviceButton");
-    scene.Settle();
-    EnterCode("CODE1");
-    scene.Press("Confirm");
-    scene.Settle();
+    LookUpCode("CODE1");
     AnswerLookup("other-1");
     POCO::PlayerModel shown;
     shown.Id = "other-1";
@@ -292,10 +291,8 @@ TEST_F(AccountLinkPanelTest, AnImportMovesTheFoundAccountClosesInspectionAndPane
     scene.Press("ImportButton");
     scene.Settle();
     ASSERT_EQ(Sent("transfer_account").size(), 1u);
-    auto transfer = Link(Sent("transfer_account")[0]);
-    EXPECT_EQ(transfer->PlayerId, std::optional<std::string>("other-1"));
-    EXPECT_EQ(transfer->AccountType, AccountLinkType::Device);
-    EXPECT_EQ(transfer->AccountId, std::optional<std::string>("CODE1"));
+    EXPECT_EQ(Link(Sent("transfer_account")[0])->PlayerId, std::optional<std::string>("other-1"));
+    ExpectLast("transfer_account", AccountLinkType::Device, "CODE1");
     Answer(Sent("transfer_account")[0], POCO::Misc::ReturnPackage{});
     scene.Settle();
     EXPECT_EQ(scene.popups->OpenCount(), 1u);
@@ -322,9 +319,7 @@ TEST_F(AccountLinkPanelTest, ALoginOfAnotherPlayerWarnsAndLinkingAnywayStoresThe
     scene.Press("LinkToThisDevice");
     scene.Settle();
     ASSERT_EQ(Sent("link_account").size(), 1u);
-    auto link = Link(Sent("link_account")[0]);
-    EXPECT_EQ(link->AccountType, AccountLinkType::Google);
-    EXPECT_EQ(link->AccountId, std::optional<std::string>("google-9"));
+    ExpectLast("link_account", AccountLinkType::Google, "google-9");
     Answer(Sent("link_account")[0], POCO::Misc::ReturnPackage{});
     scene.Settle();
     EXPECT_EQ(scene.players->Player->GoogleId, "google-9");
@@ -387,9 +382,7 @@ TEST_F(AccountLinkPanelTest, ASecondFlowBeforeTheFirstAnsweredIsIgnored) {
     scene.Settle();
     EXPECT_EQ(scene.Top<AccountLinkPanel>(), panel);
     AnswerLookup("");
-    auto link = Link(Sent("link_account").at(0));
-    EXPECT_EQ(link->AccountType, AccountLinkType::Google);
-    EXPECT_EQ(link->AccountId, std::optional<std::string>("google-1"));
+    ExpectLast("link_account", AccountLinkType::Google, "google-1");
     Answer(Sent("link_account")[0], POCO::Misc::ReturnPackage{});
     EXPECT_FALSE(panel->FlowRunning());
     scene.Press("LinkDeviceButton");
@@ -446,11 +439,7 @@ TEST_F(AccountLinkPanelTest, AnImportAtFirstStartLoadsTheImportedPlayerInsteadOf
     Corvane::Players::IPlayerNamePanel::Current = &names;
     scene.popups->OpenAccountLinkPopup([&](bool, Corvane::UI::GenericConfirmationPopup*) { scene.popups->ClosePopup(); });
     scene.Settle();
-    scene.Press("LinkDeviceButton");
-    scene.Settle();
-    EnterCode("CODE2");
-    scene.Press("Confirm");
-    scene.Settle();
+    LookUpCode("CODE2");
     AnswerLookup("other-3");
     POCO::PlayerModel shown;
     shown.Id = "other-3";
