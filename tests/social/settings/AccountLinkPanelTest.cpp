@@ -475,4 +475,48 @@ TEST_F(AccountLinkPanelTest, APanelGoneWhileItsLoginOrLookUpIsInFlightIsNotReach
     EXPECT_EQ(scene.popups->OpenCount(), 0u);
 }
 
+TEST_F(AccountLinkPanelTest, AnInspectionOrWarningGoneWhileItsRequestIsInFlightIsNotReached) {
+    scene.OpenFromSettings();
+    LookUpCode("CODE1");
+    AnswerLookup("other-1");
+    auto* inspect = scene.Top<InspectPopup>();
+    ASSERT_NE(inspect, nullptr);
+    Platform::Object::Destroy(inspect->GetGameObject());
+    scene.Settle();
+    POCO::PlayerModel shown;
+    shown.Id = "other-1";
+    shown.Name = "Other";
+    Answer(Sent("inspect").at(0), shown);
+    EXPECT_EQ(scene.Top<AccountLinkPanel>() != nullptr, true);
+
+    // A transfer answered after its inspection went shows no restart notice.
+    scene.popups->ClosePopup();
+    scene.Settle(10);
+    AccountLinkPanel* panel = scene.OpenFromSettings();
+    ASSERT_NE(panel, nullptr);
+    LookUpCode("CODE2");
+    AnswerLookup("other-2");
+    Answer(Sent("inspect").at(1), shown);
+    scene.Press("ImportButton");
+    scene.Settle();
+    Platform::Object::Destroy(scene.Top<InspectPopup>()->GetGameObject());
+    scene.Settle();
+    Answer(Sent("transfer_account").at(0), POCO::Misc::ReturnPackage{});
+    EXPECT_NE(scene.TopTitle(), "Restart Game");
+
+    // A warning gone while its link runs stores nothing.
+    scene.Press("GoogleButton");
+    ASSERT_TRUE(GamesService::CompleteAuthentication(true, "google-3"));
+    scene.Settle();
+    AnswerLookup("other-3");
+    auto* warning = scene.Top<AccountLinkWarning>();
+    ASSERT_NE(warning, nullptr);
+    scene.Press("LinkToThisDevice");
+    scene.Settle();
+    Platform::Object::Destroy(warning->GetGameObject());
+    scene.Settle();
+    Answer(Sent("link_account").at(0), POCO::Misc::ReturnPackage{});
+    EXPECT_EQ(scene.players->Player->GoogleId, "");
+}
+
 }  // namespace
