@@ -12,6 +12,9 @@
 #include "app/config/RankedConfigurationAsset.h"
 #include "app/localization/LabelGroup.h"
 #include "core/registry/Alias.h"
+#include "core/registry/IServerClock.h"
+#include "core/util/TextTable.h"
+#include "platform/time/DateTime.h"
 #include "items/equipment/IModelAssetSource.h"
 #include "support/InstantBossModels.h"
 #include "level/flow/scene/LevelManager.h"
@@ -295,6 +298,27 @@ TEST_F(RankedPanelTest, ThreeRewardPagesArePagedWithTheirArrows) {
     EXPECT_FALSE(panel->LeftRewardArrowButton->ActiveSelf()) << "the first page";
     panel->PreviousRewardsGridItem();
     EXPECT_EQ(panel->CenteredRewardPage(), 0);
+}
+
+TEST_F(RankedPanelTest, WithTheSeasonEndingIn59SecondsTheCountdownShowsSecondsInItsFormatAndStopsAtZero) {
+    // Tuesday 29 December 2026, 05:59:01, by the server; the season ends at the maintenance, 06:00.
+    auto* clock = GameObject::Create("Clock")->AddComponent<TestSupport::FixedServerClock>();
+    clock->Now = Platform::DateTime(2026, 12, 29, 5, 59, 1);
+    Corvane::Util::Alias::Manager<Corvane::Util::IServerClock>().Set(clock);
+    env.Config().MaintenanceDay = Platform::DayOfWeek::Tuesday;
+    env.Config().HourOfMaintenance = 6;
+    auto texts = std::make_shared<Corvane::Util::TextTable>();
+    // The seconds form is the count and the language's seconds suffix (none in this table).
+    texts->Data = {{"GuildRaidEndsIn", "Ends in {0}"}};
+    Corvane::Util::Alias::Set<Corvane::Util::TextTable>(texts);
+    Open();
+    EXPECT_EQ(panel->TimeToNextResetLabelGroup->Text, "Ends in 59");
+    Step(60 * 10);
+    EXPECT_EQ(panel->TimeToNextResetLabelGroup->Text, "Ends in 49");
+    Step(60 * 60);
+    EXPECT_EQ(panel->TimeToNextResetLabelGroup->Text, "Ends in 0");
+    Corvane::Util::Alias::Set<Corvane::Util::TextTable>(nullptr);
+    Corvane::Util::Alias::Manager<Corvane::Util::IServerClock>().Reset();
 }
 
 }  // namespace
