@@ -17,7 +17,10 @@
 #include "platform/storage/PlayerPrefs.h"
 #include "platform/ui/Input.h"
 #include "social/inspect/InspectPopup.h"
+#include "social/settings/AccountLinkButtonPanel.h"
 #include "social/settings/AccountLinkDevicePanel.h"
+#include "screens/lair/LairPopups.h"
+#include "screens/lair/PreLoadNameInputPanel.h"
 #include "social/settings/AccountLookup.h"
 #include "social/settings/AccountLinkPanel.h"
 #include "social/settings/AccountLinkWarning.h"
@@ -34,6 +37,7 @@ using Corvane::Social::AccountLinkPanel;
 using Corvane::Social::AccountLinkWarning;
 using Corvane::Social::AccountLookup;
 using Corvane::Social::InspectPopup;
+using Platform::GameObject;
 using Platform::GamesService;
 using POCO::AccountLinkType;
 using Outcome = AccountLookup::Outcome;
@@ -517,6 +521,24 @@ TEST_F(AccountLinkPanelTest, AnInspectionOrWarningGoneWhileItsRequestIsInFlightI
     scene.Settle();
     Answer(Sent("link_account").at(0), POCO::Misc::ReturnPackage{});
     EXPECT_EQ(scene.players->Player->GoogleId, "");
+}
+
+TEST_F(AccountLinkPanelTest, TheNamePanelsAccountLinkButtonOpensTheFirstStartPanelAndItsOpenerClosesIt) {
+    Corvane::Lair::LairPopups lairPopups;
+    Corvane::Lair::ILairPopups::Current = &lairPopups;
+    GameObject* namePanel = GameObject::Create("PreLoadNameInputPanel");
+    auto* name = namePanel->AddComponent<Corvane::Lair::PreLoadNameInputPanel>();
+    ASSERT_EQ(Corvane::Players::IPlayerNamePanel::Current, name);
+    auto* button = GameObject::Create("AccountLinkButtonPanel")->AddComponent<Corvane::Social::AccountLinkButtonPanel>();
+    button->AccountLinkButtonClick();
+    scene.Settle();
+    auto* panel = scene.Top<AccountLinkPanel>();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_TRUE(panel->NewPlayer);
+    scene.Press("CloseButton");
+    scene.Settle(10);
+    EXPECT_EQ(scene.popups->OpenCount(), 0u);
+    Corvane::Lair::ILairPopups::Current = nullptr;
 }
 
 }  // namespace
