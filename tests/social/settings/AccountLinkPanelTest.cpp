@@ -14,6 +14,8 @@
 #include "platform/engine/Object.h"
 #include "platform/net/FakeHttpTransport.h"
 #include "platform/services/GamesService.h"
+#include "platform/services/SocialNetwork.h"
+#include "player/platform/FacebookManager.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "platform/ui/Input.h"
 #include "social/inspect/InspectPopup.h"
@@ -89,6 +91,8 @@ protected:
         transport = std::make_shared<Platform::FakeHttpTransport>();
         env.Start(transport);
         Corvane::Network::Service::RequestHandler::UrlPrefix = "http://game.test/";
+        Corvane::Social::FacebookManager::Release();
+        Platform::SocialNetwork::Release();
         ASSERT_NO_FATAL_FAILURE(scene.Build());
         scene.players->Player->Id = "me";
         scene.players->Player->Name = "Grim";
@@ -96,6 +100,8 @@ protected:
     void TearDown() override {
         Platform::Engine::Reset();
         Corvane::Players::IPlayerNamePanel::Current = nullptr;
+        Corvane::Social::FacebookManager::Release();
+        Platform::SocialNetwork::Release();
         scene.Release();
         env.Stop();
         GameFixture::TearDown();
@@ -539,6 +545,57 @@ TEST_F(AccountLinkPanelTest, TheNamePanelsAccountLinkButtonOpensTheFirstStartPan
     scene.Settle(10);
     EXPECT_EQ(scene.popups->OpenCount(), 0u);
     Corvane::Lair::ILairPopups::Current = nullptr;
+}
+
+// The social network's login as far as the id: initialised, logged in, the id read.
+void FacebookLogsIn(const std::string& id) {
+    ASSERT_TRUE(Platform::SocialNetwork::CompleteInit(true));
+    Platform::SocialNetwork::LoginResult login;
+    login.Success = true;
+    login.UserId = id;
+    ASSERT_TRUE(Platform::SocialNetwork::CompleteLogin(login));
+    ASSERT_TRUE(Platform::SocialNetwork::CompleteQuery({"", "{\"id\": \"" + id + "\"}"}));
+}
+
+TEST_F(AccountLinkPanelTest, AFacebookLoginOfAnotherPlayerLinkedThroughTheWarningStoresItsIdWithoutALogin) {
+    AccountLinkPanel* panel = scene.OpenFromSettings();
+    scene.Press("FacebookButton");
+    ASSERT_NO_FATAL_FAILURE(FacebookLogsIn("fb-42"));
+    scene.Settle();
+    // The login only learnt the id: nothing was sent for it but the look-up.
+    EXPECT_TRUE(Sent("update_facebook_id").empty());
+    ExpectLast("retrieve_account_player", AccountLinkType::Facebook, "fb-42");
+    AnswerLookup("other-4");
+    ASSERT_NE(scene.Top<AccountLinkWarning>(), nullptr);
+    const int logins = Platform::SocialNetwork::LoginCalls();
+    scene.Press("LinkToThisDevice");
+    scene.Settle();
+    ExpectLast("link_account", AccountLinkType::Facebook, "fb-42");
+    Answer(Sent("link_account").at(0), POCO::Misc::ReturnPackage{});
+    EXPECT_EQ(scene.players->Player->FacebookId, "fb-42");
+    EXPECT_EQ(Platform::SocialNetwork::LoginCalls(), logins);
+    EXPECT_EQ(Label(panel, "FacebookButton"), "AccountLinkLogoutFacebook");
+    EXPECT_TRUE(Corvane::Social::FacebookManager::Instance().updateDatabase);
+}
+
+TEST_F(AccountLinkPanelTest, APanelLinkOfANewFacebookLoginRefreshesTheManagersIdWithoutSendingItAgain) {
+    scene.OpenFromSettings();
+    scene.Press("FacebookButton");
+    ASSERT_NO_FATAL_FAILURE(FacebookLogsIn("fb-7"));
+    scene.Settle();
+    AnswerLookup("");
+    ExpectLast("link_account", AccountLinkType::Facebook, "fb-7");
+    const std::size_t queries = Platform::SocialNetwork::Queries().size();
+    Answer(Sent("link_account").at(0), POCO::Misc::ReturnPackage{});
+    EXPECT_EQ(scene.players->Player->FacebookId, "fb-7");
+    // The refreshing login reads the id once more and keeps it, sending nothing.
+    EXPECT_FALSE(Corvane::Social::FacebookManager::Instance().updateDatabase);
+    ASSERT_EQ(Platform::SocialNetwork::Queries().size(), queries + 1);
+    ASSERT_TRUE(Platform::SocialNetwork::CompleteQuery({"", "{\"id\": \"fb-7\"}"}));
+    scene.Settle();
+    EXPECT_TRUE(Corvane::Social::FacebookManager::Instance().updateDatabase);
+    EXPECT_EQ(Corvane::Social::FacebookManager::Instance().FacebookId(), "fb-7");
+    EXPECT_TRUE(Sent("update_facebook_id").empty());
 }
 
 }  // namespace
