@@ -60,6 +60,8 @@
 #include "pvp/config/ConfigAssetRows.h"
 #include "pvp/match/PoolKinds.h"
 #include "social/settings/AccountLinkTemplateTypes.h"
+#include "game/RankedLevelView.h"
+#include "meta/ranking/IRankedLevelView.h"
 #include "social/ConfigAssetRows.h"
 #include "social/news/NewsHandler.h"
 #include "social/news/NewsPlayerEvents.h"
@@ -205,6 +207,8 @@ ModelVertexLighting modelLighting;
 MenuEffectPlayer menuEffects;
 Assets::BundleLightingAssets lightingAssets;
 LairLevelSelection levelSelection;
+// The ranked level panel's rows and play button, for the run.
+RankedLevelView rankedLevelView;
 // The level's look and sound behind the unit, NPC, effect and boss-controller rules, for the run.
 Gameplay::Gfx::UnitPresentation unitPresentation;
 Gameplay::Gfx::NpcPresentation npcPresentation;
@@ -692,9 +696,11 @@ void CompositionRoot::InstallScenes() {
 }
 
 // The account-link popups and the inspection popup they open: their template types and buttons'
-// actions, after the interface's own (forgotten with the registry and the click actions).
+// actions, after the interface's own (forgotten with the registry and the click actions); and the
+// ranked level panel's rows and play button on the world map's.
 void CompositionRoot::InstallAccounts() {
     _installs.Call(&Social::AccountLinkTemplateTypes::Register, [] {});
+    _installs.Set(Ranking::IRankedLevelView::Current, &rankedLevelView);
 }
 
 }  // namespace Corvane::Game

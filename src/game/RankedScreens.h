@@ -4,8 +4,9 @@
 
 namespace Corvane::Game {
 
-// The lair's ranked screen as the game lays it out: the substate LairGlobalRanking of the lair's
-// root state, whose panel is the ranked screen. The news board's ranked row opens it
+// The lair's ranked screens as the game lays them out: the substates LairGlobalRanking (the ranked
+// screen) and LairGenericalMap (the ranked level panel, which the ranked screen's play button opens)
+// of the lair's root state. The news board's ranked row opens the ranked screen
 // (`OpenSubstate(CVUIPanelType::LairGlobalRanking)` on the lair's root).
 class RankedScreens {
 public:

@@ -3,7 +3,13 @@
 #include <string>
 
 #include "app/localization/LabelGroup.h"
+#include "app/localization/LocalizeLabel.h"
+#include "meta/ranking/RankedMapPanel.h"
 #include "meta/ranking/RankedPanel.h"
+#include "platform/ui/Grid.h"
+#include "platform/ui/Sprite.h"
+#include "platform/ui/Table.h"
+#include "player/helpers/RewardItemGui.h"
 #include "platform/engine/Transform.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TouchArea.h"
@@ -29,16 +35,31 @@ Localization::LabelGroup* Text(GameObject* parent, const std::string& name) {
     return go->AddComponent<Localization::LabelGroup>();
 }
 
-template <class Press>
-GameObject* Button(GameObject* parent, const std::string& name, RankedPanel* panel, Press press, bool active = true) {
+template <class P, class Press>
+GameObject* Button(GameObject* parent, const std::string& name, P* panel, Press press, bool active = true) {
     GameObject* go = Child(parent, name, active);
     go->AddComponent<Platform::UI::TouchArea>();
     auto* button = go->AddComponent<UI::UIButtonEnhanced>();
-    Platform::ObjectRef<RankedPanel> weak(panel);
+    Platform::ObjectRef<P> weak(panel);
     button->onClick.Subscribe([weak, press] {
-        if (RankedPanel* p = weak.Get()) press(*p);
+        if (P* p = weak.Get()) press(*p);
     });
     return go;
+}
+
+Localization::LocalizeLabel* Localized(GameObject* parent, const std::string& name) {
+    GameObject* go = Child(parent, name);
+    auto* label = go->AddComponent<Platform::UI::Label>();
+    auto* localized = go->AddComponent<Localization::LocalizeLabel>();
+    localized->Label = label;
+    return localized;
+}
+
+// An inactive row template with a widget, so a row fades in when laid out.
+GameObject* RowTemplate(GameObject* parent, const std::string& name) {
+    GameObject* row = Child(parent, name, false);
+    row->AddComponent<Platform::UI::Widget>()->SetAlpha(0.0f);
+    return row;
 }
 
 }  // namespace
@@ -70,6 +91,28 @@ RankedPanel* RankedScreenLayout::Build(GameObject* root) {
     panel->LoadingHandler = Child(root, "Loading", false);
     Button(root, "PlayButton", panel, [](RankedPanel& p) { p.OnPlayButton(); });
     Button(root, "TopHundredButton", panel, [](RankedPanel& p) { p.OnTopHundred(); });
+    return panel;
+}
+
+RankedMapPanel* RankedScreenLayout::BuildMap(GameObject* root) {
+    auto* panel = root->AddComponent<RankedMapPanel>();
+    panel->LocationNameLabel = Localized(root, "LocationName");
+    panel->LevelNameLabel = Localized(root, "LevelName");
+    GameObject* templates = Child(root, "Templates", false);
+    GameObject* conditions = Child(root, "LevelConditions");
+    panel->LevelConditionsTable = conditions->AddComponent<Platform::UI::Table>();
+    panel->LevelConditionPrefab = RowTemplate(templates, "LevelCondition");
+    panel->LevelConditionObjectiveCompletedPrefab = RowTemplate(templates, "LevelConditionCompleted");
+    panel->SpecialEventSpace = Child(root, "SpecialEventSpace");
+    panel->SpecialObjectivesWidget = Child(root, "SpecialObjectives")->AddComponent<Platform::UI::Widget>();
+    GameObject* rewards = Child(root, "Rewards");
+    panel->RewardsGrid = rewards->AddComponent<Platform::UI::Grid>();
+    GameObject* booster = RowTemplate(templates, "BoosterReward");
+    auto* gui = booster->AddComponent<Players::RewardItemGui>();
+    gui->IconSprite = Child(booster, "Icon")->AddComponent<Platform::UI::Sprite>();
+    gui->RaritySprite = Child(booster, "Rarity")->AddComponent<Platform::UI::Sprite>();
+    panel->BoosterRewardPrefab = booster;
+    Button(root, "PlayButton", panel, [](RankedMapPanel& p) { p.OnPlayButton(); });
     return panel;
 }
 

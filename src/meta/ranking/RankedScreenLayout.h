@@ -4,6 +4,7 @@
 
 namespace Corvane::Ranking {
 
+class RankedMapPanel;
 class RankedPanel;
 
 // The ranked screen's layout for the headless game: the five top positions (each an entry with the
@@ -15,6 +16,10 @@ class RankedScreenLayout {
 public:
     static constexpr int RewardPages = 3;
     static RankedPanel* Build(Platform::GameObject* root);
+    // The ranked level panel: the two name labels, the objectives table with its two row templates
+    // (inactive), the special objectives' space and widget, the rewards grid with its booster row
+    // template (a reward icon with its sprites) and the play button.
+    static RankedMapPanel* BuildMap(Platform::GameObject* root);
 };
 
 }  // namespace Corvane::Ranking
