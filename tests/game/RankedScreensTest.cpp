@@ -20,8 +20,8 @@
 #include "platform/ui/TouchDriver.h"
 #include "player/handler/PlayerHandler.h"
 #include "screens/map/entry/ILevelEntryPopups.h"
-#include "support/GameFixture.h"
-#include "support/PipelineEnvironment.h"
+#include "support/RankedConfigs.h"
+#include "support/ScriptedGameFixture.h"
 #include "support/RecordingLevelEntryPopups.h"
 #include "support/UiStateTree.h"
 #include "platform/engine/Transform.h"
@@ -33,14 +33,10 @@ using Corvane::UI::CVUIPanelType;
 using Corvane::UI::CVUIState;
 using Platform::GameObject;
 
-class RankedScreensTest : public TestSupport::GameFixture {
+class RankedScreensTest : public TestSupport::ScriptedGameFixture {
 protected:
     void SetUp() override {
-        GameFixture::SetUp();
-        Platform::PlayerPrefs::SetStore(nullptr);
-        transport = std::make_shared<Platform::FakeHttpTransport>();
-        env.Start(transport);
-        Corvane::Network::Service::RequestHandler::UrlPrefix = "http://game.test/";
+        ScriptedGameFixture::SetUp();
         players = GameObject::Create("Players")->AddComponent<Corvane::Players::PlayerHandler>();
         Corvane::Players::PlayerHandler::SetInstance(players);
         players->Player->Id = "me";
@@ -49,13 +45,8 @@ protected:
         players->Player->Bosses = {boss};
         players->Player->SetCurrentBoss(boss);
         auto config = std::make_shared<Corvane::Configuration::RankedConfigurationAsset>();
-        Corvane::Configuration::RankedLevelConfig ranked;
-        ranked.Location = std::make_shared<Corvane::Level::LocationAsset>();
-        Corvane::Level::Level level;
-        level.Id = 100001;
-        ranked.Location->Levels = {level};
-        config->LevelsConfig.push_back(ranked);
-        Corvane::Util::Alias::Set<Corvane::Configuration::RankedConfigurationAsset>(config);
+        config->LevelsConfig.push_back(TestSupport::RankedConfigs::Level(100001));
+        TestSupport::RankedConfigs::Use(config);
         lair = TestSupport::UiStateTree::State(CVUIPanelType::Lair, nullptr);
         TestSupport::UiStateTree::State(CVUIPanelType::LairHub, lair);
         Corvane::Game::RankedScreens::BuildInLair(lair);
@@ -65,19 +56,15 @@ protected:
     void TearDown() override {
         Platform::UI::TouchDriver::Reset();
         Platform::Engine::Reset();
-        env.Stop();
         Platform::Tweening::Tweens::Release();
         CVUIState::ResetStatics();
         Corvane::GUI::Entry::ILevelEntryPopups::Current = nullptr;
         Corvane::Level::LevelManager::CurrentLevel = nullptr;
         Corvane::Level::LevelManager::CurrentLocation = nullptr;
-        Corvane::Util::Alias::Set<Corvane::Configuration::RankedConfigurationAsset>(nullptr);
-        GameFixture::TearDown();
-        Platform::PlayerPrefs::Release();
+        TestSupport::RankedConfigs::Forget();
+        ScriptedGameFixture::TearDown();
     }
 
-    std::shared_ptr<Platform::FakeHttpTransport> transport;
-    TestSupport::PipelineEnvironment env;
     Corvane::Players::PlayerHandler* players = nullptr;
     CVUIState* lair = nullptr;
 };

@@ -23,6 +23,7 @@
 #include "player/helpers/RankedUtil.h"
 #include "support/DevServerPipelineFixture.h"
 #include "support/HttpStepping.h"
+#include "support/RankedConfigs.h"
 
 namespace {
 
@@ -40,13 +41,8 @@ protected:
         previousModels = Corvane::Units::Items::IModelAssetSource::Current;
         Corvane::Units::Items::IModelAssetSource::Current = &models;
         auto config = std::make_shared<Corvane::Configuration::RankedConfigurationAsset>();
-        Corvane::Configuration::RankedLevelConfig ranked;
-        ranked.Location = std::make_shared<Corvane::Level::LocationAsset>();
-        Corvane::Level::Level level;
-        level.Id = RankedLevelId;
-        ranked.Location->Levels = {level};
-        config->LevelsConfig.push_back(ranked);
-        Corvane::Util::Alias::Set<Corvane::Configuration::RankedConfigurationAsset>(config);
+        config->LevelsConfig.push_back(TestSupport::RankedConfigs::Level(RankedLevelId));
+        TestSupport::RankedConfigs::Use(config);
         handler = GameObject::Create("PlayerHandler")->AddComponent<Corvane::Players::PlayerHandler>();
         Corvane::Players::PlayerHandler::SetInstance(handler);
     }
@@ -55,8 +51,7 @@ protected:
         Corvane::Units::Items::IModelAssetSource::Current = previousModels;
         Corvane::Level::LevelManager::CurrentLevel = nullptr;
         Corvane::Level::LevelManager::CurrentLocation = nullptr;
-        Corvane::Util::Alias::Set<Corvane::Configuration::RankedConfigurationAsset>(nullptr);
-        Corvane::Players::RankedUtil::Release();
+        TestSupport::RankedConfigs::Forget();
         DevServerPipelineFixture::TearDown();
     }
 

@@ -28,6 +28,7 @@
 #include "platform/engine/Transform.h"
 #include "player/helpers/RankedUtil.h"
 #include "support/MapScreenFixture.h"
+#include "support/RankedConfigs.h"
 
 namespace {
 
@@ -71,7 +72,7 @@ protected:
         previousModels = Corvane::Units::Items::IModelAssetSource::Current;
         Corvane::Units::Items::IModelAssetSource::Current = &models;
         config = std::make_shared<Corvane::Configuration::RankedConfigurationAsset>();
-        config->LevelsConfig.push_back(RankedLevel(100001, {Reward(1, 500), Reward(2, 300), Reward(3, 200), Reward(4, 100), Reward(5, 50)}));
+        config->LevelsConfig.push_back(TestSupport::RankedConfigs::Level(100001, {Reward(1, 500), Reward(2, 300), Reward(3, 200), Reward(4, 100), Reward(5, 50)}));
         UseConfig();
         GameObject* root = GameObject::Create("LairGlobalRanking");
         root->SetActive(false);
@@ -83,26 +84,11 @@ protected:
         Corvane::Units::Items::IModelAssetSource::Current = previousModels;
         Corvane::Level::LevelManager::CurrentLevel = nullptr;
         Corvane::Level::LevelManager::CurrentLocation = nullptr;
-        Corvane::Util::Alias::Set<Corvane::Configuration::RankedConfigurationAsset>(nullptr);
-        Corvane::Players::RankedUtil::Release();
+        TestSupport::RankedConfigs::Forget();
         MapScreenFixture::TearDown();
     }
 
-    static Corvane::Configuration::RankedLevelConfig RankedLevel(int levelId, std::vector<RewardPtr> rewards) {
-        Corvane::Configuration::RankedLevelConfig ranked;
-        ranked.Location = std::make_shared<Corvane::Level::LocationAsset>();
-        Corvane::Level::Level level;
-        level.Id = levelId;
-        ranked.Location->Levels = {level};
-        ranked.RankedRewards = std::move(rewards);
-        return ranked;
-    }
-    // As the configuration's caching does: the asset, and the first level's rewards for the helpers.
-    void UseConfig() {
-        Corvane::Util::Alias::Set<Corvane::Configuration::RankedConfigurationAsset>(config);
-        Corvane::Players::RankedUtil::Release();
-        if (!config->LevelsConfig.empty()) Corvane::Players::RankedUtil::RankedRewards = config->LevelsConfig.front().RankedRewards;
-    }
+    void UseConfig() { TestSupport::RankedConfigs::Use(config); }
     void Open() {
         panel->OpenPanel();
         Step(2);
@@ -224,7 +210,7 @@ TEST_F(RankedPanelTest, AConfigurationWithoutRankedLevelsAsksNothingAndLeavesNoO
 }
 
 TEST_F(RankedPanelTest, OnlyTheFirstRankedLevelIsRead) {
-    config->LevelsConfig.push_back(RankedLevel(200002, {Reward(1, 9)}));
+    config->LevelsConfig.push_back(TestSupport::RankedConfigs::Level(200002, {Reward(1, 9)}));
     UseConfig();
     Open();
     ASSERT_EQ(Requests().size(), 1u);

@@ -26,8 +26,7 @@
 #include "social/settings/AccountLookup.h"
 #include "social/settings/AccountLinkPanel.h"
 #include "social/settings/AccountLinkWarning.h"
-#include "support/GameFixture.h"
-#include "support/PipelineEnvironment.h"
+#include "support/ScriptedGameFixture.h"
 #include "support/RecordingNamePanel.h"
 #include "support/social/AccountLinkScene.h"
 #include "ui/UIButtonEnhanced.h"
@@ -83,14 +82,10 @@ TEST(AccountLinkTypeNames, AreTheMembersNames) {
 }
 
 // The shipped account-link popups on the game's template types, against a scripted server.
-class AccountLinkPanelTest : public TestSupport::GameFixture {
+class AccountLinkPanelTest : public TestSupport::ScriptedGameFixture {
 protected:
     void SetUp() override {
-        GameFixture::SetUp();
-        Platform::PlayerPrefs::SetStore(nullptr);
-        transport = std::make_shared<Platform::FakeHttpTransport>();
-        env.Start(transport);
-        Corvane::Network::Service::RequestHandler::UrlPrefix = "http://game.test/";
+        ScriptedGameFixture::SetUp();
         Corvane::Social::FacebookManager::Release();
         Platform::SocialNetwork::Release();
         ASSERT_NO_FATAL_FAILURE(scene.Build());
@@ -103,9 +98,7 @@ protected:
         Corvane::Social::FacebookManager::Release();
         Platform::SocialNetwork::Release();
         scene.Release();
-        env.Stop();
-        GameFixture::TearDown();
-        Platform::PlayerPrefs::Release();
+        ScriptedGameFixture::TearDown();
     }
 
     std::vector<std::size_t> Sent(const std::string& action) const {
@@ -164,8 +157,6 @@ protected:
         entry->CodeInput->SetValue(code);
     }
 
-    std::shared_ptr<Platform::FakeHttpTransport> transport;
-    TestSupport::PipelineEnvironment env;
     // Outlives the player handler, which leaves it when destroyed.
     TestSupport::RecordingNamePanel names;
     TestSupport::AccountLinkScene scene;
