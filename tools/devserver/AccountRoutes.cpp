@@ -1,4 +1,5 @@
 #include <cstdint>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -123,7 +124,8 @@ void AddAccountRoutes(Router& router) {
         auto player = Player(context.Db->PlayerByDevice(*device));
         if (!player || !player->Id) return Reply::Text(404, "no player on this device");
         const std::string counted = Named(*context.Db, CodeCountKey());
-        const std::uint32_t n = counted.empty() ? 1u : static_cast<std::uint32_t>(std::stoul(counted)) + 1u;
+        // A count that does not read as one (a file from elsewhere) starts again.
+        const std::uint32_t n = static_cast<std::uint32_t>(std::strtoul(counted.c_str(), nullptr, 10)) + 1u;
         Name(*context.Db, CodeCountKey(), std::to_string(n));
         POCO::AccountLinkDeviceCode answer;
         answer.Code = MakeCode(n);
