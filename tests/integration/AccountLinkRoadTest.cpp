@@ -39,6 +39,8 @@ protected:
         session.Stop();
         GameFixture::TearDown();
         Platform::PlayerPrefs::Release();
+        // The other road tests of this program run on the bare framework, as they expect.
+        Corvane::Game::CompositionRoot::Uninstall();
     }
 
     bool RunUntil(const std::function<bool()>& done, int maxFrames = 1000) {

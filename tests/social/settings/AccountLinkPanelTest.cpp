@@ -99,6 +99,8 @@ protected:
         Platform::SocialNetwork::Release();
         scene.Release();
         ScriptedGameFixture::TearDown();
+        // The other tests of this program run on the bare framework, as they expect.
+        Corvane::Game::CompositionRoot::Uninstall();
     }
 
     std::vector<std::size_t> Sent(const std::string& action) const {
