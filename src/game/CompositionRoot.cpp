@@ -60,6 +60,9 @@
 #include "pvp/config/ConfigAssetRows.h"
 #include "pvp/match/PoolKinds.h"
 #include "meta/news/ConfigAssetRows.h"
+#include "social/settings/AccountLinkTemplateTypes.h"
+#include "game/RankedLevelView.h"
+#include "meta/ranking/IRankedLevelView.h"
 #include "social/news/NewsHandler.h"
 #include "social/news/NewsPlayerEvents.h"
 #include "social/settings/ILanguageFlagAtlas.h"
@@ -228,6 +231,8 @@ MenuEffectPlayer menuEffects;
 Assets::BundleLightingAssets lightingAssets;
 LairLevelSelection levelSelection;
 ShopRewardPopup shopRewardPopup;
+// The ranked level panel's rows and play button, for the run.
+RankedLevelView rankedLevelView;
 // The level's look and sound behind the unit, NPC, effect and boss-controller rules, for the run.
 Gameplay::Gfx::UnitPresentation unitPresentation;
 Gameplay::Gfx::NpcPresentation npcPresentation;
@@ -387,6 +392,7 @@ void CompositionRoot::Install() {
     InstallDailyScreens();
     InstallGoldShop();
     InstallShop();
+    InstallAccounts();
 }
 
 // The lair shop: its currency packs from the authored content, its purchases' chests opening in the
@@ -802,6 +808,14 @@ void CompositionRoot::InstallScenes() {
     _installs.AtClear(&GameScenes::Release);
     SceneTemplateTypes::Register();
     GameScenes::Register();
+}
+
+// The account-link popups and the inspection popup they open: their template types and buttons'
+// actions, after the interface's own (forgotten with the registry and the click actions); and the
+// ranked level panel's rows and play button on the world map's.
+void CompositionRoot::InstallAccounts() {
+    _installs.Call(&Social::AccountLinkTemplateTypes::Register, [] {});
+    _installs.Set(Ranking::IRankedLevelView::Current, &rankedLevelView);
 }
 
 }  // namespace Corvane::Game

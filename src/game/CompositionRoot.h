@@ -41,6 +41,7 @@ private:
     static void InstallDailyScreens();
     static void InstallGoldShop();
     static void InstallShop();
+    static void InstallAccounts();
 
     static inline bool _installed = false;
 };

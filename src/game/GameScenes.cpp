@@ -7,6 +7,7 @@
 #include "game/LevelResultPanels.h"
 #include "game/LevelScene.h"
 #include "game/NewsBoardScreen.h"
+#include "game/RankedScreens.h"
 #include "game/SocialScreens.h"
 #include "platform/assets/AssetLoader.h"
 #include "platform/assets/SceneTemplate.h"
@@ -77,6 +78,7 @@ void AddSocialScreens() {
     }
     SocialScreens::BuildInLair(state, ChildNamed(lair, "NavigationBar"));
     NewsBoardScreen::BuildInLair(state);
+    RankedScreens::BuildInLair(state);
 }
 
 }  // namespace

@@ -388,6 +388,10 @@ void PopupHandler::OpenMultiplayerSpecialOfferPopup(PopupResult callback, const 
     OpenTemplatePopup(MultiplayerSpecialOffer, std::move(callback), soundGroup, std::move(popupCallback));
 }
 
+void PopupHandler::OpenRankedTopHundredPopup(PopupResult callback, PopupAction popupCallback) {
+    OpenTemplatePopup(RankedTopHundredPopup, std::move(callback), {}, std::move(popupCallback));
+}
+
 void PopupHandler::OpenAccountLinkPopup(PopupResult callback, PopupAction popupCallback) {
     OpenTemplatePopup(AccountLinkPopup, std::move(callback), {}, std::move(popupCallback));
 }

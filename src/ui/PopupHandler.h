@@ -117,6 +117,7 @@ public:
     // Filled by the layers that know their popup classes (the pending items, the ranked rewards).
     PopupTemplateSettings InventoryPopup{"InventoryPopup", "popups/inventory"};
     PopupTemplateSettings RankedRewardsPopup{"RankedRewardsPopup", "popups/rankedrewards"};
+    PopupTemplateSettings RankedTopHundredPopup{"RankedTopHundredPopup", "popups/rankedtophundred"};
     PopupTemplateSettings RequestSelectedSetPopup{"RequestSelectedSetPopup", "popups/requestselectedset"};
     PopupTemplateSettings EquipAfterCraftPopup{"EquipAfterCraftPopup", "popups/equipaftercraft"};
     // The popups of the road into a level (their classes belong to the world-map screens).
@@ -143,6 +144,8 @@ public:
     void OpenLeagueRewardPopup(PopupResult callback, const std::string& soundGroup = {}, PopupAction popupCallback = nullptr);
     void OpenMultiplayerSpecialOfferPopup(PopupResult callback, const std::string& soundGroup = {},
                                           PopupAction popupCallback = nullptr);
+    // The ranked mode's best hundred; the caller sets it up in popupCallback.
+    void OpenRankedTopHundredPopup(PopupResult callback, PopupAction popupCallback = nullptr);
     void OpenAccountLinkPopup(PopupResult callback, PopupAction popupCallback = nullptr);
     void OpenAccountLinkConfigPopup(PopupResult callback, PopupAction popupCallback = nullptr);
     void OpenAccountLinkWarningPopup(PopupResult callback, PopupAction popupCallback = nullptr);

@@ -168,6 +168,28 @@ bool Database::SavePlayer(const std::string& id, const std::vector<std::uint8_t>
     return UpdatePlayer(id, record);
 }
 
+bool Database::MovePlayerToDevice(const std::string& id, const std::string& deviceId,
+                                  const std::vector<std::uint8_t>& record) {
+    std::lock_guard lock(mutex_);
+    std::string problem;
+    if (!Exec("BEGIN IMMEDIATE", problem)) return false;
+    bool moved = false;
+    Statement release = Prepare(db_, "UPDATE players SET unique_device_id = NULL WHERE unique_device_id = ?1 AND id <> ?2");
+    if (release) {
+        BindText(release.get(), 1, deviceId);
+        BindText(release.get(), 2, id);
+        Statement take = Prepare(db_, "UPDATE players SET unique_device_id = ?2, data = ?3 WHERE id = ?1");
+        if (sqlite3_step(release.get()) == SQLITE_DONE && take) {
+            BindText(take.get(), 1, id);
+            BindText(take.get(), 2, deviceId);
+            sqlite3_bind_blob(take.get(), 3, record.data(), static_cast<int>(record.size()), SQLITE_TRANSIENT);
+            moved = sqlite3_step(take.get()) == SQLITE_DONE && sqlite3_changes(db_) == 1;
+        }
+    }
+    Exec(moved ? "COMMIT" : "ROLLBACK", problem);
+    return moved;
+}
+
 bool Database::UpdatePlayer(const std::string& id, const std::vector<std::uint8_t>& record) {
     Statement statement = Prepare(db_, "UPDATE players SET data = ?2 WHERE id = ?1");
     if (!statement) {

@@ -36,6 +36,10 @@ public:
     std::vector<std::uint8_t> PlayerById(const std::string& id);
     // Replaces the encoded record of an existing player; false when there is none.
     bool SavePlayer(const std::string& id, const std::vector<std::uint8_t>& record);
+    // An account moved onto a device: the player (with its new encoded record) is now the device's,
+    // and the device's former player, if another, keeps no device. All or nothing; false when
+    // there is no such player.
+    bool MovePlayerToDevice(const std::string& id, const std::string& deviceId, const std::vector<std::uint8_t>& record);
 
     // Where a player's last level stands: opened (by "open_level", "replay_level" or "retry_level"),
     // won (its rewards kept for one double loot), doubled, over (failed or quit), or raided (the

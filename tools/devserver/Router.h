@@ -60,6 +60,8 @@ void AddBundleRoutes(Router& router);
 void AddGuildMembershipRoutes(Router& router);
 void AddGuildRoutes(Router& router);
 void AddMailRoutes(Router& router);
+void AddAccountRoutes(Router& router);
+void AddRankingRoutes(Router& router);
 void AddItemRoutes(Router& router);
 void AddLevelResultRoutes(Router& router);
 void AddRaidResultRoutes(Router& router);

@@ -48,6 +48,8 @@ Server::Server(Options options)
     AddGuildMembershipRoutes(router_);
     AddGuildRoutes(router_);
     AddMailRoutes(router_);
+    AddAccountRoutes(router_);
+    AddRankingRoutes(router_);
     AddItemRoutes(router_);
     AddLevelResultRoutes(router_);
     AddRaidResultRoutes(router_);

@@ -14,6 +14,8 @@ public:
     virtual void Open() = 0;
     virtual void Close() = 0;
     virtual void ClearNameInput() = 0;
+    // Opens the first-start account-link popup (the account-link button beside the panel).
+    virtual void LinkAccount() {}
 
     Callback<const std::string&> OnConfirm{1, false};
 

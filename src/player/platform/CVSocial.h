@@ -22,7 +22,7 @@ struct CVSocialAthenticationInfo {
 // are never written to the log. Main thread only.
 class CVSocial {
 public:
-    using PlayerService = Assets::Scripts::Service::PlayerService;
+    using PlayerService = ::Assets::Scripts::Service::PlayerService;
 
     Callback<const CVSocialAthenticationInfo&> OnSuccess{1, false};
     Callback<POCO::AccountLinkType> OnFail{1, false};

@@ -76,6 +76,10 @@ void LairPopups::OpenGameSettings(Result result) {
     if (auto* h = PopupHandler::Instance()) h->OpenGameSettingsPopup(Forward(std::move(result)));
 }
 
+void LairPopups::OpenAccountLink(Result result) {
+    if (auto* h = PopupHandler::Instance()) h->OpenAccountLinkPopup(Forward(std::move(result)));
+}
+
 void LairPopups::OpenSetRequest(const Units::Items::EquipmentSetAsset& set, Units::Items::EquipmentSlot slot,
                                 Units::UnitSpec unitSpec, SetChoice chosen) {
     auto* h = PopupHandler::Instance();

@@ -19,6 +19,7 @@ public:
     void OpenInput(const std::string& text, const std::string& confirmKey, const std::string& cancelKey,
                    InputResult result) override;
     void OpenGameSettings(Result result) override;
+    void OpenAccountLink(Result result) override;
     void CloseTop() override;
     int TopRenderQueue() const override;
     void OpenSetRequest(const Units::Items::EquipmentSetAsset& set, Units::Items::EquipmentSlot slot,

@@ -27,7 +27,7 @@ public:
     void OnChange(const std::string& text);
     void Confirm();
     // Opens the account-link popup; its answer closes it.
-    void LinkAccount();
+    void LinkAccount() override;
 
     void Open() override { OpenPanel(); }
     void Close() override { ClosePanel(); }

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "ui/CVUIState.h"
+
+namespace Corvane::Game {
+
+// The lair's ranked screens as the game lays them out: the substates LairGlobalRanking (the ranked
+// screen) and LairGenericalMap (the ranked level panel, which the ranked screen's play button opens)
+// of the lair's root state. The news board's ranked row opens the ranked screen
+// (`OpenSubstate(CVUIPanelType::LairGlobalRanking)` on the lair's root).
+class RankedScreens {
+public:
+    static void BuildInLair(UI::CVUIState* lairRoot);
+};
+
+}  // namespace Corvane::Game

@@ -1,0 +1,106 @@
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "Answers.h"
+#include "Database.h"
+#include "Router.h"
+#include "net/records/base/ReturnPackage.h"
+#include "net/records/levels/LevelRanking.h"
+#include "net/records/levels/LevelRankingList.h"
+#include "net/records/levels/LevelRankingTO.h"
+#include "net/records/player/PlayerModel.h"
+
+namespace DevServer {
+
+namespace {
+
+using POCO::Ranking::LevelRanking;
+using POCO::Ranking::LevelRankingList;
+
+// How many rows "retrieve_ranking" answers: the ranked screen's top five.
+constexpr std::size_t TopRows = 5;
+
+std::string RankingKey(std::int32_t levelId) { return "ranking:" + std::to_string(levelId); }
+
+// Every score of the level, one row per boss.
+std::vector<std::shared_ptr<LevelRanking>> Scores(Database& db, std::int32_t levelId) {
+    const std::vector<std::uint8_t> stored = db.GuildState(RankingKey(levelId));
+    if (stored.empty()) return {};
+    auto list = Answers::Read<LevelRankingList>(std::string_view(reinterpret_cast<const char*>(stored.data()), stored.size()));
+    return list && list->Ranking ? *list->Ranking : std::vector<std::shared_ptr<LevelRanking>>{};
+}
+
+bool StoreScores(Database& db, std::int32_t levelId, std::vector<std::shared_ptr<LevelRanking>> rows) {
+    LevelRankingList list;
+    list.Ranking = std::move(rows);
+    return db.SetGuildState(RankingKey(levelId), Wire::MessagePackSerializer::Serialize(list, Answers::Resolver()));
+}
+
+std::shared_ptr<POCO::PlayerModel> Player(Database& db, const std::string& id) {
+    const std::vector<std::uint8_t> stored = db.PlayerById(id);
+    if (stored.empty()) return nullptr;
+    return Answers::Read<POCO::PlayerModel>(std::string_view(reinterpret_cast<const char*>(stored.data()), stored.size()));
+}
+
+// Best first; a tie goes to the score made first.
+void Sort(std::vector<std::shared_ptr<LevelRanking>>& rows) {
+    std::stable_sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) { return a->LevelScore > b->LevelScore; });
+}
+
+Reply Undecodable(std::string_view action) {
+    return Reply::Text(400, std::string("the body of ") + std::string(action) + " does not decode as its record");
+}
+
+}  // namespace
+
+// The ranked level's ranking: "retrieve_ranking" answers the five best bosses of the level (their
+// players' names and boss records as stored now, positions from 1) and the asking boss's score.
+// The scores come from "api/dev/ranking_score" (a level, player, boss and score; the best score of a
+// boss is kept), since this server plays no ranked level.
+void AddRankingRoutes(Router& router) {
+    router.Add("POST", "api/player/retrieve_ranking", [](RequestContext& context) {
+        auto request = Answers::Read<TO::Ranking::LevelRankingTO>(context.Body);
+        if (!request || !request->PlayerId) return Undecodable("retrieve_ranking");
+        std::vector<std::shared_ptr<LevelRanking>> rows = Scores(*context.Db, request->LevelId);
+        Sort(rows);
+        LevelRankingList answer;
+        std::vector<std::shared_ptr<LevelRanking>> top;
+        for (const auto& row : rows) {
+            if (row->PlayerId == request->PlayerId && row->BossId == request->BossId) answer.PlayersBossScore = row->LevelScore;
+            if (top.size() >= TopRows) continue;
+            auto shown = std::make_shared<LevelRanking>(*row);
+            shown->Position = static_cast<std::int32_t>(top.size()) + 1;
+            if (auto player = Player(*context.Db, row->PlayerId.value_or(std::string()))) {
+                shown->PlayerName = player->Name;
+                for (const auto& boss : player->Bosses.value_or(std::vector<std::shared_ptr<POCO::BossModel>>{})) {
+                    if (boss && boss->Id == row->BossId) shown->Boss = boss;
+                }
+            }
+            top.push_back(std::move(shown));
+        }
+        answer.Ranking = std::move(top);
+        return Reply::Record(Answers::Write(answer, context.Answer));
+    });
+
+    router.Add("POST", "api/dev/ranking_score", [](RequestContext& context) {
+        auto score = Answers::Read<LevelRanking>(context.Body);
+        if (!score || !score->PlayerId) return Undecodable("ranking_score");
+        const auto editing = context.Db->EditLock();
+        if (!Player(*context.Db, *score->PlayerId)) return Reply::Text(404, "no player " + *score->PlayerId);
+        std::vector<std::shared_ptr<LevelRanking>> rows = Scores(*context.Db, score->LevelId);
+        auto same = std::find_if(rows.begin(), rows.end(),
+                                 [&](const auto& row) { return row->PlayerId == score->PlayerId && row->BossId == score->BossId; });
+        if (same == rows.end()) {
+            rows.push_back(score);
+        } else if ((*same)->LevelScore < score->LevelScore) {
+            (*same)->LevelScore = score->LevelScore;
+        }
+        if (!StoreScores(*context.Db, score->LevelId, std::move(rows))) return Reply::Text(500, "the ranking was not stored");
+        return Reply::Record(Answers::Write(POCO::Misc::ReturnPackage{}, context.Answer));
+    });
+}
+
+}  // namespace DevServer
