@@ -5,6 +5,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/ui/Input.h"
+#include "social/settings/SettingsTemplateTypes.h"
 #include "platform/ui/Label.h"
 #include "social/inspect/InspectPopup.h"
 #include "social/settings/AccountLinkButtonPanel.h"
@@ -47,13 +48,8 @@ void Action(const char* name, F call) {
 void AccountLinkTemplateTypes::Register() {
     using Platform::ComponentTypeRegistry;
     using UI::UITemplateTypes;
-    // The code entry's field and its buttons' localised labels; kept when another list has them.
-    if (ComponentTypeRegistry::Find("Input") == nullptr) {
-        ComponentTypeRegistry::Register<Platform::UI::Input>("Input").Field("CharacterLimit", &Platform::UI::Input::CharacterLimit);
-    }
-    if (ComponentTypeRegistry::Find("LocalizeLabel") == nullptr) {
-        ComponentTypeRegistry::Register<Localization::LocalizeLabel>("LocalizeLabel");
-    }
+    // The code entry's field and its buttons' localised labels.
+    Settings::SettingsTemplateTypes::RegisterWidgets();
     UITemplateTypes::RegisterPopup<AccountLinkPanel>("AccountLinkPanel")
         .Link("GoogleButton", Ref(&AccountLinkPanel::GoogleButton))
         .Link("GameCenterButton", Ref(&AccountLinkPanel::GameCenterButton))

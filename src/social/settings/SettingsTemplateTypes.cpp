@@ -50,7 +50,7 @@ void Action(const char* name, F call) {
 
 bool Registered(const char* name) { return ComponentTypeRegistry::Find(name) != nullptr; }
 
-void RegisterLabels() {
+void RegisterSharedWidgets() {
     if (!Registered("LocalizeLabel")) {
         ComponentTypeRegistry::Register<Localization::LocalizeLabel>("LocalizeLabel")
             .Field("DesiredKey", &Localization::LocalizeLabel::DesiredKey)
@@ -67,6 +67,9 @@ void RegisterLabels() {
             });
     }
     if (!Registered("CameraLayerHandler")) ComponentTypeRegistry::Register<UI::CameraLayerHandler>("CameraLayerHandler");
+    if (!Registered("Input")) {
+        ComponentTypeRegistry::Register<Platform::UI::Input>("Input").Field("CharacterLimit", &Platform::UI::Input::CharacterLimit);
+    }
 }
 
 void RegisterSettings() {
@@ -127,13 +130,14 @@ void RegisterFeedbackForm() {
     if (Registered("MultilineInputPopup")) return;
     UI::UITemplateTypes::RegisterPopup<UI::MultilineInputPopup>("MultilineInputPopup")
         .Link("MessageInput", Ref(&UI::MultilineInputPopup::MessageInput));
-    if (!Registered("Input")) ComponentTypeRegistry::Register<Platform::UI::Input>("Input");
 }
 
 }  // namespace
 
+void SettingsTemplateTypes::RegisterWidgets() { RegisterSharedWidgets(); }
+
 void SettingsTemplateTypes::Register() {
-    RegisterLabels();
+    RegisterWidgets();
     RegisterSettings();
     RegisterLanguages();
     RegisterDownloadProfile();

@@ -8,6 +8,9 @@ namespace Corvane::Social::Settings {
 class SettingsTemplateTypes {
 public:
     static void Register();
+    // The widgets the settings and the account-link popups share (localised labels and their groups,
+    // the touch layers, the text input), each registered once with all its fields.
+    static void RegisterWidgets();
 };
 
 }  // namespace Corvane::Social::Settings
