@@ -14,8 +14,9 @@
 class RunTimesReporter : public benchmark::ConsoleReporter {
 public:
     struct Times {
-        double Real = 0;
+        double Real = 0;  // in the run's own time unit, as the console shows it
         double Cpu = 0;
+        double RealSeconds = 0;
         std::map<std::string, double> Counters;
     };
 
@@ -23,7 +24,8 @@ public:
         for (const Run& run : runs) {
             // Aggregates (means, medians of repetitions) are the library's own summary, not a run.
             if (run.run_type != Run::RT_Iteration) continue;
-            Times times{run.GetAdjustedRealTime(), run.GetAdjustedCPUTime(), {}};
+            Times times{run.GetAdjustedRealTime(), run.GetAdjustedCPUTime(),
+                        run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit), {}};
             for (const auto& [name, counter] : run.counters) times.Counters[name] = counter.value;
             runs_.emplace_back(run.benchmark_name(), std::move(times));
         }
@@ -44,6 +46,13 @@ public:
         const Times* d = Last(denominator);
         if (n == nullptr || d == nullptr || d->Real <= 0) return std::nullopt;
         return n->Real / d->Real;
+    }
+
+    // The latest run's real time as a percentage of a 60 Hz frame (16.7 ms); none unless it ran.
+    std::optional<double> FrameShare(std::string_view name) const {
+        const Times* run = Last(name);
+        if (run == nullptr) return std::nullopt;
+        return run->RealSeconds / 0.0167 * 100.0;
     }
 
     // Every run whose name holds `part`, in the order they ran.

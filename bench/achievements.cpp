@@ -5,7 +5,6 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,6 +18,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "player/handler/PlayerHandler.h"
+#include "RunTimesReporter.h"
 
 namespace {
 
@@ -27,7 +27,6 @@ using POCO::Misc::AchievementType;
 
 constexpr int Entries = 500;
 constexpr int Tiers = 5;
-constexpr double FrameMicroseconds = 16700.0;
 
 struct World {
     Corvane::Achievements::AchievementManager manager;
@@ -84,19 +83,6 @@ void UnlockPass_500Entries(benchmark::State& state) {
     state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()) * Entries);
 }
 
-class FrameShareReporter : public benchmark::ConsoleReporter {
-public:
-    std::map<std::string, double> micros;
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const auto& run : runs) {
-            micros[run.benchmark_name()] = run.GetAdjustedRealTime() * (run.time_unit == benchmark::kMillisecond ? 1000.0
-                                                                       : run.time_unit == benchmark::kNanosecond ? 0.001
-                                                                                                                  : 1.0);
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-};
-
 }  // namespace
 
 BENCHMARK(UnlockPass_500Entries)->Unit(benchmark::kMicrosecond);
@@ -104,11 +90,11 @@ BENCHMARK(UnlockPass_500Entries)->Unit(benchmark::kMicrosecond);
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    FrameShareReporter reporter;
+    RunTimesReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    if (auto it = reporter.micros.find("UnlockPass_500Entries"); it != reporter.micros.end()) {
-        std::printf("\nunlock pass over %d achievements: %.1f us, %.2f%% of a 16.7 ms frame (goal <= 5%%)\n", Entries, it->second,
-                    100.0 * it->second / FrameMicroseconds);
+    if (const auto* run = reporter.Last("UnlockPass_500Entries")) {
+        std::printf("\nunlock pass over %d achievements: %.1f us, %.2f%% of a 16.7 ms frame (goal <= 5%%)\n", Entries,
+                    run->RealSeconds * 1e6, *reporter.FrameShare("UnlockPass_500Entries"));
     }
     benchmark::Shutdown();
     return 0;

@@ -19,6 +19,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "player/handler/PlayerHandler.h"
+#include "RunTimesReporter.h"
 #include "player/helpers/PlaythroughClientUtil.h"
 #include "player/model/Player.h"
 
@@ -103,17 +104,6 @@ void OfferWatcherPass_200Offers(benchmark::State& state) {
     Platform::Engine::Reset();
 }
 
-class ShareReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const auto& run : runs) {
-            const double seconds = run.GetAdjustedRealTime() * benchmark::GetTimeUnitMultiplier(run.time_unit);
-            std::printf("%s: %.3f%% of a 16.7 ms frame (goal <= 1%%)\n", run.benchmark_name().c_str(), seconds / 0.0167 * 100.0);
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-};
-
 }  // namespace
 
 BENCHMARK(OfferWatcherPass_200Offers)->Unit(benchmark::kMicrosecond);
@@ -121,8 +111,11 @@ BENCHMARK(OfferWatcherPass_200Offers)->Unit(benchmark::kMicrosecond);
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    ShareReporter reporter;
+    RunTimesReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
+    if (const auto share = reporter.FrameShare("OfferWatcherPass_200Offers")) {
+        std::printf("\nwatcher pass over 200 offers: %.3f%% of a 16.7 ms frame (goal <= 1%%)\n", *share);
+    }
     benchmark::Shutdown();
     return 0;
 }
