@@ -3,9 +3,6 @@
 #include <memory>
 #include <optional>
 
-#include "AchievementsRoad.h"
-#include "DailyRoad.h"
-#include "GoldShopRoad.h"
 #include "LairRoad.h"
 #include "RunnerOptions.h"
 #include "SocialRoad.h"
@@ -594,16 +591,6 @@ void RoadScripts::Build(const std::string& script, Road& road) {
         SocialRoad::Build(road);
         return;
     }
-    if (script == "achievements") {
-        AddLairArrival(road);
-        AchievementsRoad::Add(road);
-        road.EndsWith("the achievements screen was opened from the lair and showed its rows");
-        return;
-    }
-    if (script == "shop-gold") {
-        GoldShopRoad::Build(road);
-        return;
-    }
     if (script == "shop") {
         ShopRoad::Build(road);
         return;
@@ -680,12 +667,6 @@ void RoadScripts::Build(const std::string& script, Road& road) {
     };
     road.Add(std::move(again));
     AddWayBack(road);
-    if (script == "daily") {
-        DailyRoad::Add(road);
-        road.EndsWith("the first level is won, the daily quest its earlier chest finished was collected, and the day's login "
-                      "reward was collected through its choice and effects");
-        return;
-    }
     road.EndsWith(
         "the first level is won: \"level_complete\" paid its rewards, the chests were opened, the success panel "
         "shows the rewards, the loot was doubled once and the lair opened again with what the server holds");

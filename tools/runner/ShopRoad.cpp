@@ -3,6 +3,9 @@
 #include <memory>
 #include <string>
 
+#include "AchievementsRoad.h"
+#include "DailyRoad.h"
+#include "GoldShopRoad.h"
 #include "RoadScripts.h"
 #include "meta/shop/ShopBoostersPanel.h"
 #include "meta/shop/ShopItemBooster.h"
@@ -134,7 +137,12 @@ void ShopRoad::Build(Road& road) {
         logging->Log().Line("shop", "the rubies fell from " + std::to_string(purchase->RubiesBefore) + " to " + std::to_string(Rubies()));
         return true;
     }));
+    GoldShopRoad::Add(road);
     road.Add(RoadScripts::Tap("back to the lair", "HubButton", 300,
                               [] { return RoadScripts::LairStateSettled(CVUIPanelType::LairHub); }, "LairHub to be entered"));
-    road.EndsWith("3 boosters were bought with rubies in the shop's boosters tab, their chests opened, and the lair reached again");
+    DailyRoad::Add(road);
+    AchievementsRoad::Add(road);
+    road.EndsWith("3 boosters were bought with rubies in the shop's boosters tab and their chests opened, a gold pack was bought in "
+                  "its gold tab, the seeded player's finished daily quest and the day's login reward were collected, and the "
+                  "achievements screen showed its rows before the lair hub opened again");
 }
