@@ -84,7 +84,8 @@ RoadStage OpenTheChests(Road& road) {
 }  // namespace
 
 void ShopRoad::Build(Road& road) {
-    RoadScripts::AddLairArrival(road);
+    RoadScripts::AddFirstLevelPlayed(road);
+    RoadScripts::AddFirstLevelWon(road);
     road.Add(RoadScripts::Tap("open the shop from the top bar", "ShopButton", 300,
                               [] { return RoadScripts::LairStateSettled(CVUIPanelType::Shop); }, "Shop to be entered"));
     road.Add(RoadScripts::Tap("open the boosters tab", "ShopBoostersTab", 600,
@@ -142,7 +143,8 @@ void ShopRoad::Build(Road& road) {
                               [] { return RoadScripts::LairStateSettled(CVUIPanelType::LairHub); }, "LairHub to be entered"));
     DailyRoad::Add(road);
     AchievementsRoad::Add(road);
-    road.EndsWith("3 boosters were bought with rubies in the shop's boosters tab and their chests opened, a gold pack was bought in "
-                  "its gold tab, the seeded player's finished daily quest and the day's login reward were collected, and the "
-                  "achievements screen showed its rows before the lair hub opened again");
+    road.EndsWith("the first level was won; then 3 boosters were bought with rubies in the shop's boosters tab and their chests "
+                  "opened, a gold pack was bought in its gold tab, the daily quest the seeded player's earlier chest finished and "
+                  "the day's login reward were collected, and the achievements screen showed its rows before the lair hub "
+                  "opened again");
 }

@@ -2,7 +2,8 @@
 
 #include "Road.h"
 
-// The 'shop' road: a returning player arrives in the lair, opens the shop from the lair's top bar
+// The 'shop' road: a returning player wins the first level as the 'returning' road does and, back in
+// the lair, opens the shop from the lair's top bar
 // and its boosters tab, buys 3 of the ruby booster (one "buy_booster" for the three) and opens the
 // chests the answer brings, the rubies lowered by the price the tab showed; then, still in the shop,
 // buys a gold pack in the gold tab (GoldShopRoad), goes back to the lair hub, collects a finished
