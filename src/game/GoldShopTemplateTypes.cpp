@@ -17,7 +17,10 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Widget.h"
+#include "ui/PriceConfirmationPopup.h"
 #include "ui/RubiesConfirmationPopup.h"
+#include "ui/UIClickAction.h"
+#include "ui/UITemplateTypes.h"
 #include "ui/widgets/FilterIndex.h"
 #include "ui/widgets/UICenterOnChild.h"
 
@@ -61,6 +64,13 @@ void GoldShopTemplateTypes::Register() {
         .Link("GoldSource", [](ShopItemGold& item, Transform& t) { item.GoldSource = &t; })
         .Link("BuyGoldGfx", Object(&ShopItemGold::BuyGoldGfx))
         .Link("HardLabel", Part(&ShopItemGold::HardLabel));
+    // A pack's own button buys it, as a finger on the pack does in the shop's gold tab.
+    UI::UIClickAction::RegisterAction("ShopItemGold.BuyButton", [](GameObject& target) {
+        if (auto* item = target.GetComponent<ShopItemGold>()) item->BuyButton();
+    });
+    // The price confirmation the gold packs ask for: the price on its confirm button.
+    UI::UITemplateTypes::RegisterPopup<UI::PriceConfirmationPopup>("PriceConfirmationPopup")
+        .Link("PopupPriceButtonLabel", Part(&UI::PriceConfirmationPopup::PopupPriceButtonLabel));
     Type<ShopItemConsumable>("ShopItemConsumable")
         .Link("SoftLabel", Part(&ShopItemConsumable::SoftLabel))
         .Link("HardLabel", Part(&ShopItemConsumable::HardLabel));

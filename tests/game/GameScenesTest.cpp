@@ -11,6 +11,8 @@
 #include "core/registry/ConfigAssetHolder.h"
 #include "game/GameScenes.h"
 #include "level/flow/scene/LevelManager.h"
+#include "meta/shop/ShopGoldPanel.h"
+#include "meta/shop/ShopPanel.h"
 #include "core/pools/IGfxPool.h"
 #include "platform/assets/AssetLoader.h"
 #include "platform/assets/SceneTemplate.h"
@@ -116,6 +118,50 @@ TEST_F(GameScenesTest, TheSocialEntryOpensTheHubAndItsFriendsButtonTheFriendsScr
     ASSERT_NE(CVUIState::CurrentState(), nullptr);
     EXPECT_EQ(CVUIState::CurrentState()->Type, CVUIPanelType::LairFriends);
     EXPECT_EQ(CVUIState::CurrentState()->ParentState()->Type, CVUIPanelType::Lair);
+}
+
+// The lair's shop holds the boosters, the gold and the offers: it opens on the tab it remembers (the
+// gold tab for a first opening) and each tab button shows its own tab alone.
+TEST_F(GameScenesTest, TheShopOpensOnItsRememberedTabAndEachTabByTouch) {
+    using Corvane::Shop::ShopPanel;
+    ShopPanel::InitialWindowType = CVUIPanelType::ShopRubies;
+    OpenLair();
+    ASSERT_TRUE(Platform::UI::TouchDriver::Tap(Platform::GameObject::Find("ShopButton")).Reached);
+    Step(30);
+    ASSERT_NE(CVUIState::CurrentState(), nullptr);
+    ASSERT_EQ(CVUIState::CurrentState()->Type, CVUIPanelType::Shop);
+    ShopPanel* shop = ShopPanel::Instance();
+    ASSERT_NE(shop, nullptr);
+    const auto shown = [] {
+        std::string names;
+        for (const char* tab : {"ShopBoosters", "ShopGold", "ShopOffers"}) {
+            const Platform::GameObject* go = Platform::GameObject::Find(tab);
+            if (go != nullptr && go->ActiveInHierarchy()) names += std::string(names.empty() ? "" : " ") + tab;
+        }
+        return names;
+    };
+    EXPECT_EQ(shown(), "ShopGold");
+    // The content's three gold packs, each an entry of the tab's grid.
+    ASSERT_NE(Corvane::Shop::ShopGoldPanel::Instance(), nullptr);
+    EXPECT_EQ(Corvane::Shop::ShopGoldPanel::Instance()->Items().size(), 3u);
+
+    const struct {
+        const char* button;
+        const char* tab;
+        CVUIPanelType type;
+    } rows[] = {
+        {"ShopBoostersTab", "ShopBoosters", CVUIPanelType::ShopSchematics},
+        {"ShopOffersTab", "ShopOffers", CVUIPanelType::ShopOffers},
+        {"ShopGoldTab", "ShopGold", CVUIPanelType::ShopRubies},
+    };
+    for (const auto& row : rows) {
+        ASSERT_TRUE(Platform::UI::TouchDriver::Tap(Platform::GameObject::Find(row.button)).Reached) << row.button;
+        Step(30);
+        EXPECT_EQ(shown(), row.tab) << row.button;
+        ASSERT_GE(shop->CurrentSubPanel(), 0) << row.button;
+        EXPECT_EQ(shop->SubPanelTypes[static_cast<std::size_t>(shop->CurrentSubPanel())], row.type) << row.button;
+    }
+    ShopPanel::InitialWindowType = CVUIPanelType::ShopRubies;
 }
 
 TEST_F(GameScenesTest, TheSkillTreeIsLaidOutFromTheSceneForTheCurrentBoss) {

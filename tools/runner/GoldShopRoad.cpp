@@ -106,11 +106,3 @@ void GoldShopRoad::Add(Road& road) {
     };
     road.Add(std::move(grown));
 }
-
-void GoldShopRoad::Build(Road& road) {
-    RoadScripts::AddLairArrival(road);
-    road.Add(RoadScripts::Tap("open the shop from the lair's top bar", "ShopButton", 600, &ShopSettled,
-                              "the shop to open"));
-    Add(road);
-    road.EndsWith("a gold pack was bought in the shop's gold tab: \"buy_soft_currency\" was answered and the gold grew");
-}

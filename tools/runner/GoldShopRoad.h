@@ -8,7 +8,4 @@
 class GoldShopRoad {
 public:
     static void Add(Road& road);
-    // The 'shop-gold' road: a returning player's arrival in the lair, the shop opened from the lair's
-    // top bar (its "ShopButton"), then the gold tab's stages.
-    static void Build(Road& road);
 };

@@ -3,9 +3,6 @@
 #include <memory>
 #include <optional>
 
-#include "AchievementsRoad.h"
-#include "DailyRoad.h"
-#include "GoldShopRoad.h"
 #include "LairRoad.h"
 #include "RunnerOptions.h"
 #include "SocialRoad.h"
@@ -594,16 +591,6 @@ void RoadScripts::Build(const std::string& script, Road& road) {
         SocialRoad::Build(road);
         return;
     }
-    if (script == "achievements") {
-        AddLairArrival(road);
-        AchievementsRoad::Add(road);
-        road.EndsWith("the achievements screen was opened from the lair and showed its rows");
-        return;
-    }
-    if (script == "shop-gold") {
-        GoldShopRoad::Build(road);
-        return;
-    }
     if (script == "shop") {
         ShopRoad::Build(road);
         return;
@@ -613,6 +600,20 @@ void RoadScripts::Build(const std::string& script, Road& road) {
         road.EndsWith("the initial tutorial would begin here; the tutorials are not built yet");
         return;
     }
+    AddFirstLevelPlayed(road);
+    if (script == "replay") {
+        AddLostLevelReplay(road);
+        road.EndsWith("the lost level was replayed: \"level_failed\" reported it, \"replay_level\" was answered and the "
+                      "level started again");
+        return;
+    }
+    AddFirstLevelWon(road);
+    road.EndsWith(
+        "the first level is won: \"level_complete\" paid its rewards, the chests were opened, the success panel "
+        "shows the rewards, the loot was doubled once and the lair opened again with what the server holds");
+}
+
+void RoadScripts::AddFirstLevelPlayed(Road& road) {
     AddLairArrival(road);
     road.Add(TapThen("open the world map", "WorldMapButton", 600,
                      [] { return UiStateSettled(CVUIPanelType::LairWorldMap); }, "the world map to open"));
@@ -635,12 +636,9 @@ void RoadScripts::Build(const std::string& script, Road& road) {
                      "the power-up popup to open"));
     AddLevelPreparation(road);
     AddLevelStart(road);
-    if (script == "replay") {
-        AddLostLevelReplay(road);
-        road.EndsWith("the lost level was replayed: \"level_failed\" reported it, \"replay_level\" was answered and the "
-                      "level started again");
-        return;
-    }
+}
+
+void RoadScripts::AddFirstLevelWon(Road& road) {
     AddLevelResults(road);
     // The double loot: its answer's rewards join the player, so the gold grows once more.
     RoadStage doubling = TapThen("double the loot", "DoubleLootButton", 600,
@@ -680,13 +678,4 @@ void RoadScripts::Build(const std::string& script, Road& road) {
     };
     road.Add(std::move(again));
     AddWayBack(road);
-    if (script == "daily") {
-        DailyRoad::Add(road);
-        road.EndsWith("the first level is won, the daily quest its earlier chest finished was collected, and the day's login "
-                      "reward was collected through its choice and effects");
-        return;
-    }
-    road.EndsWith(
-        "the first level is won: \"level_complete\" paid its rewards, the chests were opened, the success panel "
-        "shows the rewards, the loot was doubled once and the lair opened again with what the server holds");
 }

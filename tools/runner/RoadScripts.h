@@ -35,6 +35,12 @@ public:
     static void AddWayBack(Road& road);
     // A returning player's boot through boss selection into the lair.
     static void AddLairArrival(Road& road);
+    // A returning player's arrival in the lair, then the world map's first location and its first
+    // level, prepared and started.
+    static void AddFirstLevelPlayed(Road& road);
+    // The started first level won and its rewards taken: the chests opened, the loot doubled once (a
+    // second press sends nothing), and the way back to the lair hub with what the server holds.
+    static void AddFirstLevelWon(Road& road);
     // A stage that taps the named widget once a finger can reach it, and is done when `goal` holds.
     static RoadStage Tap(std::string name, std::string widget, int budget, std::function<bool()> goal, std::string goalText);
     // The same for a widget that `find` picks among others of its name (`widget` names it in the log).

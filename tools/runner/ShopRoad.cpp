@@ -3,6 +3,9 @@
 #include <memory>
 #include <string>
 
+#include "AchievementsRoad.h"
+#include "DailyRoad.h"
+#include "GoldShopRoad.h"
 #include "RoadScripts.h"
 #include "meta/shop/ShopBoostersPanel.h"
 #include "meta/shop/ShopItemBooster.h"
@@ -81,7 +84,8 @@ RoadStage OpenTheChests(Road& road) {
 }  // namespace
 
 void ShopRoad::Build(Road& road) {
-    RoadScripts::AddLairArrival(road);
+    RoadScripts::AddFirstLevelPlayed(road);
+    RoadScripts::AddFirstLevelWon(road);
     road.Add(RoadScripts::Tap("open the shop from the top bar", "ShopButton", 300,
                               [] { return RoadScripts::LairStateSettled(CVUIPanelType::Shop); }, "Shop to be entered"));
     road.Add(RoadScripts::Tap("open the boosters tab", "ShopBoostersTab", 600,
@@ -134,7 +138,13 @@ void ShopRoad::Build(Road& road) {
         logging->Log().Line("shop", "the rubies fell from " + std::to_string(purchase->RubiesBefore) + " to " + std::to_string(Rubies()));
         return true;
     }));
+    GoldShopRoad::Add(road);
     road.Add(RoadScripts::Tap("back to the lair", "HubButton", 300,
                               [] { return RoadScripts::LairStateSettled(CVUIPanelType::LairHub); }, "LairHub to be entered"));
-    road.EndsWith("3 boosters were bought with rubies in the shop's boosters tab, their chests opened, and the lair reached again");
+    DailyRoad::Add(road);
+    AchievementsRoad::Add(road);
+    road.EndsWith("the first level was won; then 3 boosters were bought with rubies in the shop's boosters tab and their chests "
+                  "opened, a gold pack was bought in its gold tab, the daily quest the seeded player's earlier chest finished and "
+                  "the day's login reward were collected, and the achievements screen showed its rows before the lair hub "
+                  "opened again");
 }

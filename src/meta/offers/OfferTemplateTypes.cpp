@@ -5,6 +5,7 @@
 #include "platform/assets/ComponentTypeRegistry.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
+#include "ui/UIClickAction.h"
 
 namespace Corvane::Offer::GUI {
 
@@ -34,6 +35,10 @@ void OfferTemplateTypes::Register() {
         .Link("SelectionBorderSprite", ToComponent<Item, Platform::UI::Sprite>([](Item& i) -> auto& { return i.SelectionBorderSprite; }))
         .Link("TimerLabel", ToComponent<Item, Platform::UI::Label>([](Item& i) -> auto& { return i.TimerLabel; }))
         .Link("DiscountLabel", ToComponent<Item, Platform::UI::Label>([](Item& i) -> auto& { return i.DiscountLabel; }));
+    // A finger on a tile selects its offer.
+    UI::UIClickAction::RegisterAction("OfferMenuItem.OnClick", [](Platform::GameObject& target) {
+        if (auto* item = target.GetComponent<Item>()) item->OnClick();
+    });
     using Tab = OfferPanel;
     ComponentTypeRegistry::Register<Tab>("OfferPanel")
         .Link("OfferContentHolder", ToObject<Tab>([](Tab& t) -> auto& { return t.References.MainPanelReferences.OfferContentHolder; }))
