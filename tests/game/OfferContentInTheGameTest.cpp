@@ -57,6 +57,8 @@ class OfferContentInTheGameTest : public TestSupport::GameFixture {
 protected:
     void SetUp() override {
         GameFixture::SetUp();
+        // The game's content source, given back at the end to the tests that follow.
+        gameContent = Corvane::UI::UIContent::Get();
         Platform::PlayerPrefs::SetStore(nullptr);
         Platform::AssetLoader::ResetContentRoot();
         std::string error;
@@ -79,7 +81,7 @@ protected:
         Platform::Engine::Reset();
         Platform::Tweening::Tweens::Release();
         CVUIState::ResetStatics();
-        Corvane::UI::UIContent::Install(nullptr);
+        Corvane::UI::UIContent::Install(gameContent);
         Corvane::Players::PlayerHandler::SetInstance(nullptr);
         Corvane::Players::PlaythroughClientUtil::PlaythroughInfo = nullptr;
         Alias::Manager<Corvane::Util::IServerClock>().Reset();
@@ -102,6 +104,7 @@ protected:
         Corvane::Localization::LocalizationUtil::SetLoadedTable(table, {});
     }
 
+    Corvane::UI::IUIContent* gameContent = nullptr;
     ShippedClock* clock = nullptr;
     Corvane::Players::PlayerHandler* handler = nullptr;
 };
