@@ -23,6 +23,12 @@ protected:
         // The engine's reset forgets the scene builders the composition root registered.
         Corvane::Game::LevelScene::Register();
     }
+    // What the game installed goes with the test, so that a later test without the game installed
+    // meets none of its seams.
+    void TearDown() override {
+        EngineFixture::TearDown();
+        Corvane::Game::CompositionRoot::Uninstall();
+    }
 };
 
 }  // namespace TestSupport
