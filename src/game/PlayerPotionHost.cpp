@@ -20,13 +20,8 @@ using Gameplay::Unit::Potions::PotionNumbers;
 
 namespace {
 
-Players::Player* CurrentPlayer() {
-    Players::PlayerHandler* handler = Players::PlayerHandler::Instance();
-    return handler != nullptr ? handler->Player.get() : nullptr;
-}
-
 Players::Player::Boss* CurrentBoss() {
-    Players::Player* player = CurrentPlayer();
+    Players::Player* player = Players::PlayerHandler::CurrentPlayer();
     return player != nullptr ? player->CurrentBoss() : nullptr;
 }
 
@@ -58,7 +53,7 @@ std::optional<PotionNumbers> PlayerPotionHost::EquippedPotion() const {
 }
 
 int PlayerPotionHost::EquippedPotionStock() const {
-    const Players::Player* player = CurrentPlayer();
+    const Players::Player* player = Players::PlayerHandler::CurrentPlayer();
     const Players::Player::Boss* boss = CurrentBoss();
     if (player == nullptr || boss == nullptr || !boss->EquipedPotion) return 0;
     return player->PotionQuantity(boss->EquipedPotion->Id);
@@ -74,7 +69,7 @@ Gameplay::Unit::IEntity* PlayerPotionHost::PlayerControlledBoss() const { return
 void PlayerPotionHost::ConsumePotion(float health) { BossController::ConsumePotion(health, true); }
 
 bool PlayerPotionHost::BossForHireUnlocked() const {
-    const Players::Player* player = CurrentPlayer();
+    const Players::Player* player = Players::PlayerHandler::CurrentPlayer();
     return player != nullptr && GUI::Entry::LevelLaunch::BossForHireUnlocked(*player);
 }
 

@@ -36,11 +36,6 @@ using Platform::Tweening::Tweens;
 
 constexpr float PipSeconds = 0.2f;
 
-Players::Player* CurrentPlayer() {
-    Players::PlayerHandler* handler = Players::PlayerHandler::Instance();
-    return handler != nullptr ? handler->Player.get() : nullptr;
-}
-
 void SetActive(const Platform::ObjectRef<Platform::GameObject>& object, bool active) {
     if (Platform::GameObject* go = object.Get()) go->SetActive(active);
 }
@@ -286,7 +281,7 @@ void AchievementItem::Collect() {
     const AchievementPanel* panel = Panel.Get();
     if ((panel != nullptr && panel->Animating) || _collected || !_hasEntry) return;
     _collected = true;
-    Players::Player* player = CurrentPlayer();
+    Players::Player* player = Players::PlayerHandler::CurrentPlayer();
     Assets::Scripts::Service::PlayerService::Instance()->CollectAchievement(player != nullptr ? player->Id : std::string(), Achievement.Id,
                                                                     Network::Service::RequestCallback<>(this, &AchievementItem::Collected));
 }
@@ -295,7 +290,7 @@ void AchievementItem::Collected() {
     SetActive(CollectGfx, true);
     Analytics::CVAnalytics::CustomEvent("Quests - General", "AchievementCollected", "Id" + std::to_string(Achievement.Id),
                                         Analytics::CVAnalyticsEventType::Design, true);
-    if (Players::Player* player = CurrentPlayer()) {
+    if (Players::Player* player = Players::PlayerHandler::CurrentPlayer()) {
         player->CollectedAchievements.push_back(Achievement.Id);
         player->GiveCurrencies(_softCurrencyToGive, _hardCurrencyToGive, 0, 0, 0, "Achievement - Collected", false, false, _vipPointsToGive, 0,
                                0, 0);

@@ -24,11 +24,6 @@ const Players::Player* CurrentPlayer() {
     return handler != nullptr ? handler->Player.get() : nullptr;
 }
 
-Players::Player* MutablePlayer() {
-    Players::PlayerHandler* handler = Players::PlayerHandler::Instance();
-    return handler != nullptr ? handler->Player.get() : nullptr;
-}
-
 bool Holds(const std::vector<int>& list, int id) { return std::find(list.begin(), list.end(), id) != list.end(); }
 
 // Every equal pair of one element of each list counts, so an id twice in either counts twice.
@@ -197,7 +192,7 @@ void AchievementManager::UnlockAchievement(int achievementId) {
     for (;;) {
         const AchievementInfo* achievement = AchievementById(id);
         if (achievement == nullptr || !IsAchievementCollectable(*achievement)) return;
-        Players::Player* player = MutablePlayer();
+        Players::Player* player = Players::PlayerHandler::CurrentPlayer();
         if (player == nullptr || Holds(player->UnlockedAchievements, id)) return;
         player->UnlockedAchievements.push_back(id);
         if (IAchievementBadges* badges = IAchievementBadges::Current) badges->AddAchievementBadge(id);

@@ -17,11 +17,6 @@ namespace Corvane::Offer {
 
 namespace {
 
-Players::Player* CurrentPlayer() {
-    Players::PlayerHandler* handler = Players::PlayerHandler::Instance();
-    return handler != nullptr ? handler->Player.get() : nullptr;
-}
-
 }  // namespace
 
 std::optional<Platform::DateTime> OfferClientUtil::ServerTime() {
@@ -57,7 +52,7 @@ Platform::Task OfferClientUtil::WatchOffers(POCO::Offer::OfferType offerType) {
 void OfferClientUtil::GetAllAvailableOffers(POCO::Offer::OfferType offerType, const OffersCallback& callback) {
     const auto& catalogue = OfferUtil::Offers();
     const std::optional<Platform::DateTime> now = ServerTime();
-    Players::Player* player = CurrentPlayer();
+    Players::Player* player = Players::PlayerHandler::CurrentPlayer();
     const POCO::Offer::OfferData* offerData = player != nullptr ? player->OfferData.get() : nullptr;
     OfferList kept;
     if (now) {
@@ -118,12 +113,12 @@ int OfferClientUtil::GetSecondsTillOfferEnd(const OfferConfig& offerConfig) {
 }
 
 POCO::Offer::OfferData* OfferClientUtil::GetOfferData() {
-    Players::Player* player = CurrentPlayer();
+    Players::Player* player = Players::PlayerHandler::CurrentPlayer();
     return player != nullptr ? player->OfferData.get() : nullptr;
 }
 
 POCO::Offer::OfferData* OfferClientUtil::CreateOfferIfDoesntExist() {
-    Players::Player* player = CurrentPlayer();
+    Players::Player* player = Players::PlayerHandler::CurrentPlayer();
     if (player == nullptr) return nullptr;
     if (!player->OfferData) player->OfferData = std::make_shared<POCO::Offer::OfferData>();
     if (!player->OfferData->Triggers) player->OfferData->Triggers = std::make_shared<POCO::Offer::OfferTriggersData>();

@@ -28,11 +28,6 @@ namespace {
 
 using Util::Utility;
 
-const Players::Player* CurrentPlayer() {
-    Players::PlayerHandler* handler = Players::PlayerHandler::Instance();
-    return handler != nullptr ? handler->Player.get() : nullptr;
-}
-
 // A window's bound as a time; none when it is missing or names no date.
 std::optional<Platform::DateTime> Bound(const std::shared_ptr<POCO::SerializedDateTime>& bound) {
     if (!bound) return std::nullopt;
@@ -131,7 +126,7 @@ bool OfferUtil::IsOfferInTime(const OfferConfig& offer, const OfferData* offerDa
     if (offer.AvailabilityType == Type::Permanent) return true;
     if (offer.RelativeDurationInHours == 0) {
         // No player loaded yet has finished no tutorial.
-        const Players::Player* player = CurrentPlayer();
+        const Players::Player* player = Players::PlayerHandler::CurrentPlayer();
         if (player == nullptr) return false;
         if (offer.AvailabilityType == Type::FinishedShopTutorial) return player->FinishedShopTutorial;
         if (offer.AvailabilityType == Type::FinishedItemSkinsTutorial) return player->FinishedItemSkinsTutorial;

@@ -32,11 +32,6 @@ namespace Corvane::DailyQuests {
 
 namespace {
 
-Players::Player* CurrentPlayer() {
-    Players::PlayerHandler* handler = Players::PlayerHandler::Instance();
-    return handler != nullptr ? handler->Player.get() : nullptr;
-}
-
 void SetActive(const Platform::ObjectRef<Platform::GameObject>& object, bool active) {
     if (Platform::GameObject* o = object.Get()) o->SetActive(active);
 }
@@ -180,7 +175,7 @@ void DailyQuestItem::UpdateProgression() {
 
 void DailyQuestItem::ComputeRewards() {
     if (!_hasQuest) return;
-    const Players::Player* player = CurrentPlayer();
+    const Players::Player* player = Players::PlayerHandler::CurrentPlayer();
     _playerLevel = player != nullptr ? static_cast<float>(player->ExperienceLevel()) : 0.0f;
     _experienceToNextLevel = player != nullptr ? static_cast<float>(player->ExperienceNeededToLevelUp()) : 0.0f;
     _rewards = DailyQuestRewards::Compute(_quest, _playerLevel, _experienceToNextLevel);
@@ -201,7 +196,7 @@ void DailyQuestItem::ComputeRewards() {
 void DailyQuestItem::Collect() {
     const DailyQuestPanel* panel = DailyQuestPanel::Instance();
     if ((panel != nullptr && panel->Animating()) || _collected || !_hasQuest) return;
-    Players::Player* player = CurrentPlayer();
+    Players::Player* player = Players::PlayerHandler::CurrentPlayer();
     auto* service = Assets::Scripts::Service::PlayerService::Instance();
     const Players::Player::Boss* boss = player != nullptr ? player->CurrentBoss() : nullptr;
     if (player == nullptr || boss == nullptr || service == nullptr) {
@@ -219,7 +214,7 @@ void DailyQuestItem::OnCollected() {
     Analytics::CVAnalytics::CustomEvent("Quests - General", "MissionCollected", "Id" + std::to_string(_quest.Id),
                                         Analytics::CVAnalyticsEventType::Design, false);
     if (DailyQuestManager* manager = DailyQuestManager::Instance()) manager->CollectDailyQuest(_quest.Id);
-    if (Players::Player* player = CurrentPlayer()) {
+    if (Players::Player* player = Players::PlayerHandler::CurrentPlayer()) {
         player->GiveCurrencies(_rewards.SoftCurrency, _rewards.HardCurrency, 0, _rewards.Experience, 0, "Mission - Collected",
                                false, false, _rewards.VipPoints, _rewards.Tickets, 0, 0);
     }

@@ -20,11 +20,6 @@ namespace Corvane::DailyQuests {
 
 namespace {
 
-Players::Player* CurrentPlayer() {
-    Players::PlayerHandler* handler = Players::PlayerHandler::Instance();
-    return handler != nullptr ? handler->Player.get() : nullptr;
-}
-
 const DailyQuestAsset* QuestById(int questId) {
     const Utils::ConfigAssetHolder* holder = Units::Items::ItemsConfig::Holder();
     return holder != nullptr ? DailyQuestLookup::DailyQuestById(*holder, questId) : nullptr;
@@ -55,7 +50,7 @@ int Target(const DailyQuestAsset& quest) { return std::max(quest.TargetQuantity,
 DailyQuestManager* DailyQuestManager::Instance() { return dynamic_cast<DailyQuestManager*>(IDailyQuestManager::Current); }
 
 bool DailyQuestManager::IsDailyQuestCollected(int questId) const {
-    Players::Player* player = CurrentPlayer();
+    Players::Player* player = Players::PlayerHandler::CurrentPlayer();
     const auto now = Now();
     if (QuestById(questId) == nullptr || player == nullptr || !now) return false;
     const POCO::CollectedDailyQuest* record = RecordOf(*player, questId);
@@ -84,7 +79,7 @@ bool DailyQuestManager::IsDailyQuestAvailable(int questId) const {
     if (tutorials != nullptr && !tutorials->DailyMissionsUnlocked()) return false;
     const DailyQuestAsset* quest = QuestById(questId);
     if (quest == nullptr) return false;
-    Players::Player* player = CurrentPlayer();
+    Players::Player* player = Players::PlayerHandler::CurrentPlayer();
     const auto now = Now();
     if (player == nullptr || !now) return false;
     const POCO::CollectedDailyQuest* record = RecordOf(*player, questId);
@@ -96,13 +91,13 @@ bool DailyQuestManager::IsDailyQuestCollectable(int questId) const {
     if (!IsDailyQuestAvailable(questId)) return false;
     // Available means a quest, a player and a clock, and no recent collection.
     const DailyQuestAsset* quest = QuestById(questId);
-    const POCO::CollectedDailyQuest* record = RecordOf(*CurrentPlayer(), questId);
+    const POCO::CollectedDailyQuest* record = RecordOf(*Players::PlayerHandler::CurrentPlayer(), questId);
     return record != nullptr && record->Quantity >= Target(*quest);
 }
 
 float DailyQuestManager::GetDailyQuestProgression(int questId) const {
     const DailyQuestAsset* quest = QuestById(questId);
-    Players::Player* player = CurrentPlayer();
+    Players::Player* player = Players::PlayerHandler::CurrentPlayer();
     if (quest == nullptr || player == nullptr) return 0.0f;
     const POCO::CollectedDailyQuest* record = RecordOf(*player, questId);
     if (record == nullptr) return 0.0f;
@@ -112,7 +107,7 @@ float DailyQuestManager::GetDailyQuestProgression(int questId) const {
 
 void DailyQuestManager::CollectDailyQuest(int questId) {
     if (!IsDailyQuestCollectable(questId)) return;
-    POCO::CollectedDailyQuest* record = RecordOf(*CurrentPlayer(), questId);
+    POCO::CollectedDailyQuest* record = RecordOf(*Players::PlayerHandler::CurrentPlayer(), questId);
     record->Quantity = 0;
     record->LastTimeCollected = *Now();
 }
@@ -122,7 +117,7 @@ void DailyQuestManager::UpdateDailyQuestById(int questId, int quantity) {
     if (quest == nullptr || !IsDailyQuestAvailable(questId) || IsDailyQuestCollectable(questId)) return;
     // The asset is copied: a listener may reload the catalogue.
     const DailyQuestAsset asset = *quest;
-    Players::Player& player = *CurrentPlayer();
+    Players::Player& player = *Players::PlayerHandler::CurrentPlayer();
     const std::int64_t added = std::max(quantity, 0);
     POCO::CollectedDailyQuest* record = RecordOf(player, questId);
     if (record != nullptr) {

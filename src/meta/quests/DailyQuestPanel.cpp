@@ -45,11 +45,6 @@ namespace {
 using Localization::LocalizationUtil;
 using Platform::ObjectRef;
 
-Players::Player* CurrentPlayer() {
-    Players::PlayerHandler* handler = Players::PlayerHandler::Instance();
-    return handler != nullptr ? handler->Player.get() : nullptr;
-}
-
 // A text the free chest reads straight from the main table: a key the table lacks gives its default
 // text rather than failing the screen.
 std::string ChestText(std::string_view key) { return LocalizationUtil::GetLocalizedText(key); }
@@ -329,7 +324,7 @@ void DailyQuestPanel::UpdateButtons() {
     _chestCountdown = {};
     StopCoroutine(_delayedRefresh);
     _delayedRefresh = {};
-    Players::Player* player = CurrentPlayer();
+    Players::Player* player = Players::PlayerHandler::CurrentPlayer();
     // While a request of the chest is under way neither button takes a press; its answer refreshes them.
     if (player == nullptr || _chestRequest) return;
     const VideoRewardCooldown rules = VideoRewardCooldown::FromConfiguration();
@@ -443,7 +438,7 @@ void DailyQuestPanel::NoVideoAvailableCallback() {
 void DailyQuestPanel::VideoSuccessCallback() {
     QuestEvent("VideoSuccess");
     Analytics::CVAnalytics::CustomEvent("Quests - General", "Method", "Video", Analytics::CVAnalyticsEventType::Design, false);
-    Players::Player* player = CurrentPlayer();
+    Players::Player* player = Players::PlayerHandler::CurrentPlayer();
     auto* service = Assets::Scripts::Service::PlayerService::Instance();
     if (player == nullptr || service == nullptr || _chestRequest) return;
     _chestRequest = true;
@@ -453,7 +448,7 @@ void DailyQuestPanel::VideoSuccessCallback() {
 
 void DailyQuestPanel::OnReduced() {
     _chestRequest = false;
-    Players::Player* player = CurrentPlayer();
+    Players::Player* player = Players::PlayerHandler::CurrentPlayer();
     if (player == nullptr) return;
     VideoRewardCooldown::ApplyReduction(*player, Utils::TimeUtil::ServerNow());
     const bool collect = _shouldCallCollectAfterVideo;
@@ -472,7 +467,7 @@ void DailyQuestPanel::OnReduced() {
 }
 
 void DailyQuestPanel::CollectVideoReward() {
-    Players::Player* player = CurrentPlayer();
+    Players::Player* player = Players::PlayerHandler::CurrentPlayer();
     auto* service = Assets::Scripts::Service::PlayerService::Instance();
     const Players::Player::Boss* boss = player != nullptr ? player->CurrentBoss() : nullptr;
     if (_chestRequest || boss == nullptr || service == nullptr) return;

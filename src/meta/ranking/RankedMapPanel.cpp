@@ -30,11 +30,6 @@ namespace {
 using Platform::GameObject;
 using EventType = Network::Service::CVAnalyticsEventType;
 
-Players::Player* CurrentPlayer() {
-    Players::PlayerHandler* handler = Players::PlayerHandler::Instance();
-    return handler != nullptr ? handler->Player.get() : nullptr;
-}
-
 }  // namespace
 
 void RankedMapPanel::StartOpeningPanel() {
@@ -87,7 +82,7 @@ void RankedMapPanel::DrawListLevelCondition() {
 
 GameObject* RankedMapPanel::DrawLevelCondition(Gameplay::Level::ILevelCondition& condition) {
     if (!condition.ShowInObjectives()) return nullptr;
-    const Players::Player* player = CurrentPlayer();
+    const Players::Player* player = Players::PlayerHandler::CurrentPlayer();
     const std::vector<int> none;
     const std::vector<int>& completedIds = player != nullptr ? player->OptionalConditionsCompleted : none;
     const bool completed =
@@ -171,7 +166,7 @@ void RankedMapPanel::OnPlayButton() {
 
 void RankedMapPanel::PlayLevelPopupResult(bool isConfirmed, const IRankedLevelView::PowerUps& powerUps) {
     if (!isConfirmed) return;
-    Players::Player* player = CurrentPlayer();
+    Players::Player* player = Players::PlayerHandler::CurrentPlayer();
     const Units::Items::BossInformation* boss = player != nullptr ? player->CurrentBoss() : nullptr;
     const std::string className = boss != nullptr ? Utils::EnumCache<Units::UnitClassNew>::String(boss->UnitType.Class) : std::string();
     using Analytics::CVAnalytics;

@@ -38,11 +38,6 @@ namespace {
 using Localization::LocalizationUtil;
 using Platform::ObjectRef;
 
-Players::Player* CurrentPlayer() {
-    Players::PlayerHandler* handler = Players::PlayerHandler::Instance();
-    return handler != nullptr ? handler->Player.get() : nullptr;
-}
-
 std::string Text(std::string_view key) { return LocalizationUtil::GetLocalizedText(key); }
 
 bool Locked() { return UI::CVUIStateMachine::IsLocked(); }
@@ -163,7 +158,7 @@ bool DailyRewardsPanel::UpdateBundle() {
 }
 
 void DailyRewardsPanel::SetupPanel() {
-    const Players::Player* player = CurrentPlayer();
+    const Players::Player* player = Players::PlayerHandler::CurrentPlayer();
     if (!_rewardBundle || player == nullptr) return;
     if (Platform::UI::Label* label = BundleLabel.Get()) {
         label->SetText(Util::TextFormat::FormatOrAsIs(Text("QuestDailyRewardCollectedMessage"),
@@ -275,7 +270,7 @@ void DailyRewardsPanel::SetRewardUnavailable() {
 
 void DailyRewardsPanel::WaitTillRewardIsAvailable() {
     StopCountdown();
-    const Players::Player* player = CurrentPlayer();
+    const Players::Player* player = Players::PlayerHandler::CurrentPlayer();
     if (player == nullptr) return;
     const double seconds = (player->NextLoginRewardTime - Utils::TimeUtil::ServerNow()).TotalSeconds();
     if (seconds < 0.0) {
@@ -335,7 +330,7 @@ void DailyRewardsPanel::CollectReward() {
 
 void DailyRewardsPanel::ConfirmCollectReward() {
     _cachedRewardInfo.reset();
-    Players::Player* player = CurrentPlayer();
+    Players::Player* player = Players::PlayerHandler::CurrentPlayer();
     auto* service = Assets::Scripts::Service::PlayerService::Instance();
     const Players::Player::Boss* boss = player != nullptr ? player->CurrentBoss() : nullptr;
     if (boss == nullptr || service == nullptr || _collecting) return;
@@ -408,7 +403,7 @@ void DailyRewardsPanel::UpdateLabelsValues() {
         title->UpdateLabel();
     }
     SetupPanel();
-    const Players::Player* player = CurrentPlayer();
+    const Players::Player* player = Players::PlayerHandler::CurrentPlayer();
     if (player != nullptr && player->CanCollectNewDailyReward) {
         if (Platform::UI::Label* label = CountdownLabel.Get()) label->SetText(Text("QuestDailyRewardNewWarning"));
     }

@@ -31,11 +31,6 @@ namespace {
 using Localization::LocalizationUtil;
 using Players::CurrencyType;
 
-Players::Player* LoadedPlayer() {
-    Players::PlayerHandler* handler = Players::PlayerHandler::Instance();
-    return handler != nullptr ? handler->Player.get() : nullptr;
-}
-
 void ClosePopup(bool, UI::GenericConfirmationPopup* popup) {
     if (auto* handler = UI::PopupHandler::Instance()) handler->ClosePopup(popup);
 }
@@ -60,7 +55,7 @@ void CrawlingDragonShopPopup::Setup() {
     Release();
     _instance = Platform::ObjectRef<CrawlingDragonShopPopup>(this);
     if (UI::UICenterOnChild* centre = CenterOnChild.Get()) centre->OnCenter.Register({this, &CrawlingDragonShopPopup::ChildCentered});
-    if (Players::Player* player = LoadedPlayer()) {
+    if (Players::Player* player = Players::PlayerHandler::CurrentPlayer()) {
         player->TicketAmmountChange.Register({this, &CrawlingDragonShopPopup::UpdateTicketLabel});
         player->VoucherAmmountChange.Register({this, &CrawlingDragonShopPopup::UpdateVoucherLabel});
         _listening = true;
@@ -165,7 +160,7 @@ void CrawlingDragonShopPopup::UpdateVoucherLabel(int newAmmount) {
 }
 
 void CrawlingDragonShopPopup::BuyItem(int id, int price, CurrencyType currencyType, int quantity) {
-    Players::Player* player = LoadedPlayer();
+    Players::Player* player = Players::PlayerHandler::CurrentPlayer();
     auto* service = Assets::Scripts::Service::PlayerService::Instance();
     UI::PopupHandler* popups = UI::PopupHandler::Instance();
     if (player == nullptr || service == nullptr) {
@@ -190,7 +185,7 @@ void CrawlingDragonShopPopup::BuyItem(int id, int price, CurrencyType currencyTy
                 player->Id, id,
                 [gold, price, quantity] {
                     // The purchase stands whether or not the popup is still open.
-                    if (Players::Player* buyer = LoadedPlayer()) {
+                    if (Players::Player* buyer = Players::PlayerHandler::CurrentPlayer()) {
                         buyer->GiveCurrencies(gold ? -price : 0, gold ? 0 : -price, 0, 0, 0, "", true, false, 0, quantity);
                     }
                 },
@@ -203,7 +198,7 @@ void CrawlingDragonShopPopup::BuyItem(int id, int price, CurrencyType currencyTy
 }
 
 void CrawlingDragonShopPopup::BuyWithVouchers(int id, int price) {
-    Players::Player* player = LoadedPlayer();
+    Players::Player* player = Players::PlayerHandler::CurrentPlayer();
     if (player == nullptr) return;
     if (player->FindAvailableInventorySlot(false) == -1) {
         Platform::ObjectRef<CrawlingDragonShopPopup> self(this);
@@ -211,7 +206,7 @@ void CrawlingDragonShopPopup::BuyWithVouchers(int id, int price) {
             CrawlingDragonShopPopup* popup = self.Get();
             if (!expanded || popup == nullptr) return;
             // A larger inventory does not pay for the item: the vouchers are compared as always.
-            Players::Player* buyer = LoadedPlayer();
+            Players::Player* buyer = Players::PlayerHandler::CurrentPlayer();
             if (buyer == nullptr) return;
             if (buyer->Vouchers() < price) {
                 Warn("WarningNotEnoughVouchers");
@@ -229,7 +224,7 @@ void CrawlingDragonShopPopup::BuyWithVouchers(int id, int price) {
 }
 
 void CrawlingDragonShopPopup::SendShopEvent(int itemId, int price) {
-    Players::Player* player = LoadedPlayer();
+    Players::Player* player = Players::PlayerHandler::CurrentPlayer();
     auto* service = Assets::Scripts::Service::PlayerService::Instance();
     if (player == nullptr || service == nullptr) return;
     service->BuyShopEvent(
@@ -245,7 +240,7 @@ void CrawlingDragonShopPopup::ProcessRewards(const std::shared_ptr<POCO::RewardI
     Players::PlayerHandler* handler = Players::PlayerHandler::Instance();
     if (!rewardInfo || handler == nullptr) return;
     handler->ProcessRewardInfos(rewardInfo, "Mystery Shop", false, [rewardInfo, currencyType, price, popupCallback] {
-        Players::Player* player = LoadedPlayer();
+        Players::Player* player = Players::PlayerHandler::CurrentPlayer();
         if (player == nullptr) return;
         const int soft = currencyType == CurrencyType::Soft ? -price : 0;
         const int hard = currencyType == CurrencyType::Hard ? -price : 0;
@@ -272,7 +267,7 @@ void CrawlingDragonShopPopup::FinishClosingPanel() {
 
 void CrawlingDragonShopPopup::Release() {
     if (_listening) {
-        if (Players::Player* player = LoadedPlayer()) {
+        if (Players::Player* player = Players::PlayerHandler::CurrentPlayer()) {
             player->TicketAmmountChange.Unregister({this, &CrawlingDragonShopPopup::UpdateTicketLabel});
             player->VoucherAmmountChange.Unregister({this, &CrawlingDragonShopPopup::UpdateVoucherLabel});
         }

@@ -25,11 +25,6 @@ namespace {
 
 using Units::Items::ValuesUtil;
 
-Players::Player* LoadedPlayer() {
-    Players::PlayerHandler* handler = Players::PlayerHandler::Instance();
-    return handler != nullptr ? handler->Player.get() : nullptr;
-}
-
 template <class T>
 std::vector<T> HolderList() {
     const Utils::ConfigAssetHolder* holder = Units::Items::ItemsConfig::Holder();
@@ -180,7 +175,7 @@ void ShopConsumablesPanel::OnBuyCompleted(int id, int count, Players::CurrencyTy
         vipPoints = 0;
         soft = count * ValuesUtil::GetPotionPriceWithVipBonus(potion->Infos.PriceSoft);
     }
-    Players::Player* player = LoadedPlayer();
+    Players::Player* player = Players::PlayerHandler::CurrentPlayer();
     auto* service = Assets::Scripts::Service::PlayerService::Instance();
     if (player == nullptr || service == nullptr) {
         Platform::Debug::LogError("ShopConsumablesPanel: no player or service to buy a potion with");
@@ -194,7 +189,7 @@ void ShopConsumablesPanel::OnBuyCompleted(int id, int count, Players::CurrencyTy
 
 void ShopConsumablesPanel::PotionAnswered(int potionId, int quantity, std::string name, int softPrice, int hardPrice,
                                           int points) {
-    Players::Player* player = LoadedPlayer();
+    Players::Player* player = Players::PlayerHandler::CurrentPlayer();
     if (player == nullptr) return;
     player->GiveCurrencies(-softPrice, -hardPrice, 0, 0, 0, "Shop - Consumables", true, false, points);
     Design("Consumables", name);
@@ -214,7 +209,7 @@ void ShopConsumablesPanel::OnBoostBought(ShopItemInfo infos, Players::CurrencyTy
         }
     }
     if (boost == nullptr) return;
-    Players::Player* player = LoadedPlayer();
+    Players::Player* player = Players::PlayerHandler::CurrentPlayer();
     auto* service = Assets::Scripts::Service::PlayerService::Instance();
     Players::Player::Boss* boss = player != nullptr ? player->CurrentBoss() : nullptr;
     if (boss == nullptr || service == nullptr) {
@@ -247,7 +242,7 @@ void ShopConsumablesPanel::BoostAnswered(POCO::Boss::BoostType type, int duratio
     hard = hardPrice;
     vipPoints = points;
     Platform::Debug::Log("BOOST COST: " + std::to_string(hard));
-    Players::Player* player = LoadedPlayer();
+    Players::Player* player = Players::PlayerHandler::CurrentPlayer();
     Players::Player::Boss* boss = player != nullptr ? player->CurrentBoss() : nullptr;
     if (boss == nullptr) return;
     Players::BossUtil::AddBoostToPlayer(*boss, type, duration);

@@ -31,11 +31,6 @@ namespace {
 using Localization::LocalizationUtil;
 using Units::Items::ValuesUtil;
 
-Players::Player* LoadedPlayer() {
-    Players::PlayerHandler* handler = Players::PlayerHandler::Instance();
-    return handler != nullptr ? handler->Player.get() : nullptr;
-}
-
 }  // namespace
 
 ShopGoldPanel* ShopGoldPanel::Instance() {
@@ -182,7 +177,7 @@ void ShopGoldPanel::OnItemBought(ShopItemInfo infos, Players::CurrencyType curre
 void ShopGoldPanel::BuyPack(int packId) {
     if (_buying) return;
     const ShopGoldPackAsset* pack = GoldPackLookup::GetGoldPackById(packId);
-    Players::Player* player = LoadedPlayer();
+    Players::Player* player = Players::PlayerHandler::CurrentPlayer();
     UI::PopupHandler* popups = UI::PopupHandler::Instance();
     if (pack == nullptr || player == nullptr || popups == nullptr) {
         Platform::Debug::LogError("ShopGoldPanel.BuyPack: no gold pack " + std::to_string(packId) +
@@ -224,7 +219,7 @@ void ShopGoldPanel::BuyPack(int packId) {
 }
 
 void ShopGoldPanel::BuyGoldConfirmed(int packId, int goldAmmount, int hardCurrencyPrice, int vipPointsToAdd) {
-    Players::Player* player = LoadedPlayer();
+    Players::Player* player = Players::PlayerHandler::CurrentPlayer();
     auto* service = Assets::Scripts::Service::PlayerService::Instance();
     if (player == nullptr || service == nullptr) {
         Platform::Debug::LogError("ShopGoldPanel.BuyGoldConfirmed: no player or service; nothing is bought");
@@ -259,7 +254,7 @@ void ShopGoldPanel::Answered(int packId, int goldAmmount, int hardCurrencyPrice,
         _overlayShown = false;
         if (auto* loader = App::LoaderHandler::Instance()) loader->Hide();
     }
-    Players::Player* player = LoadedPlayer();
+    Players::Player* player = Players::PlayerHandler::CurrentPlayer();
     if (player == nullptr) {
         _buying = false;
         return;

@@ -26,13 +26,8 @@ namespace Corvane::VIP {
 
 namespace {
 
-Players::Player* CurrentPlayer() {
-    Players::PlayerHandler* handler = Players::PlayerHandler::Instance();
-    return handler != nullptr ? handler->Player.get() : nullptr;
-}
-
 Players::Player::Boss* CurrentBoss() {
-    Players::Player* player = CurrentPlayer();
+    Players::Player* player = Players::PlayerHandler::CurrentPlayer();
     return player != nullptr ? player->CurrentBoss() : nullptr;
 }
 
@@ -56,7 +51,7 @@ int VIPClientUtil::GetMaximumLuckyCharmForLevel(int luckyCharmRate) {
 
 const POCO::VIP::VipTierConfig* VIPClientUtil::GetPlayerVipTierConfig() {
     const auto& programme = Players::Player::VipProgramme;
-    Players::Player* player = CurrentPlayer();
+    Players::Player* player = Players::PlayerHandler::CurrentPlayer();
     if (!programme || player == nullptr) return nullptr;
     return POCO::VIP::VipTiers::TierOf(*programme, POCO::VIP::VipTiers::Level(*programme, player->VipData.get()));
 }
@@ -195,7 +190,7 @@ void VIPClientUtil::BossLevelUpCallback(int ammount) {
 }
 
 void VIPClientUtil::RegisterBossLevelUpCallback() {
-    Players::Player* player = CurrentPlayer();
+    Players::Player* player = Players::PlayerHandler::CurrentPlayer();
     Players::Player::Boss* current = player != nullptr ? player->CurrentBoss() : nullptr;
     if (current == nullptr) return;
     UnregisterBossLevelUpCallback();
@@ -222,7 +217,7 @@ void VIPClientUtil::GiveRecurrentRewardServer(
 }
 
 void VIPClientUtil::GiveRecurrentRewards() {
-    Players::Player* player = CurrentPlayer();
+    Players::Player* player = Players::PlayerHandler::CurrentPlayer();
     const std::optional<Platform::DateTime> now = ServerTime();
     if (player == nullptr || !now) return;
     const POCO::VIP::VipTierConfig* tier = GetPlayerVipTierConfig();
@@ -235,7 +230,7 @@ void VIPClientUtil::GiveRecurrentRewards() {
 }
 
 bool VIPClientUtil::ShowVipRecurrentRewardPopupIfNecessary() {
-    Players::Player* player = CurrentPlayer();
+    Players::Player* player = Players::PlayerHandler::CurrentPlayer();
     if (player == nullptr || !player->GaveVipRecurrentRewards) return false;
     if (ILuckyCharmRefillPopups* popups = ILuckyCharmRefillPopups::Current) {
         if (const POCO::VIP::VipTierConfig* tier = GetPlayerVipTierConfig()) popups->OpenVipRecurrentRewardsPopup(*tier);
@@ -275,7 +270,7 @@ bool VIPClientUtil::WatchersRunning() { return _recurrentWatcher.IsRunning() && 
 
 Platform::Task VIPClientUtil::WatchRecurrentRewardChange() {
     for (;;) {
-        Players::Player* player = CurrentPlayer();
+        Players::Player* player = Players::PlayerHandler::CurrentPlayer();
         const int seconds = player != nullptr ? GetSecondsTillRecurrentReward(player->VipData.get()) : 1;
         if (seconds <= 0 && !DisableRecurrentReward) OnRecurrentRewardGiven.Call();
         co_yield Platform::WaitForSecondsRealtime{WatchIntervalSeconds};
@@ -284,7 +279,7 @@ Platform::Task VIPClientUtil::WatchRecurrentRewardChange() {
 
 Platform::Task VIPClientUtil::WatchLuckyCharmRefill() {
     for (;;) {
-        if (Players::Player* player = CurrentPlayer()) {
+        if (Players::Player* player = Players::PlayerHandler::CurrentPlayer()) {
             _timeToNextRefill = GetSecondsTillNextLuckyCharmRefill(player->LastLuckyCharmRefill);
             if (_timeToNextRefill <= 0) RefillBossesLuckyCharm(*player, GetPlayerVipTierConfig(), TickRatio());
         }

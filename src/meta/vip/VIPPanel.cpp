@@ -30,13 +30,8 @@ namespace {
 using Localization::LocalizationUtil;
 using POCO::VIP::VipTierConfig;
 
-Players::Player* CurrentPlayer() {
-    Players::PlayerHandler* handler = Players::PlayerHandler::Instance();
-    return handler != nullptr ? handler->Player.get() : nullptr;
-}
-
 int PlayerPoints() {
-    const Players::Player* player = CurrentPlayer();
+    const Players::Player* player = Players::PlayerHandler::CurrentPlayer();
     return player != nullptr && player->VipData ? player->VipData->VipPoints : 0;
 }
 
@@ -259,7 +254,7 @@ void VIPPanel::SelectTier(const VipTierConfig* tier) {
 
 Platform::Task VIPPanel::Countdown() {
     while (true) {
-        const Players::Player* player = CurrentPlayer();
+        const Players::Player* player = Players::PlayerHandler::CurrentPlayer();
         Util::IServerClock* clock = Util::Alias::Manager<Util::IServerClock>().Get();
         if (player != nullptr && clock != nullptr) {
             const Platform::DateTime last =

@@ -41,6 +41,11 @@ public:
     static const std::string& UniqueDeviceId() { return _uniqueDeviceId; }
     static void SetUniqueDeviceId(std::string id) { _uniqueDeviceId = std::move(id); }
     static PlayerHandler* Instance() { return _instance.Get(); }
+    // The loaded player of the handler that lives now; none before the handler or its player.
+    static Players::Player* CurrentPlayer() {
+        PlayerHandler* handler = Instance();
+        return handler != nullptr ? handler->Player.get() : nullptr;
+    }
     static void SetInstance(PlayerHandler* handler) { _instance = Platform::ObjectRef<PlayerHandler>(handler); }
 
     // Where the device identity is kept; installed by start-up, not owned. None: the identity

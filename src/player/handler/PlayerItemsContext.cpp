@@ -9,11 +9,6 @@
 namespace Corvane::Players {
 namespace {
 
-Player* Loaded() {
-    PlayerHandler* handler = PlayerHandler::Instance();
-    return handler != nullptr ? handler->Player.get() : nullptr;
-}
-
 PlayerItemsContext& Context() {
     static PlayerItemsContext context;
     return context;
@@ -28,12 +23,12 @@ void PlayerItemsContext::Release() {
 }
 
 PlayerItemsContext::BossInformation* PlayerItemsContext::CurrentBoss() {
-    Player* player = Loaded();
+    Player* player = PlayerHandler::CurrentPlayer();
     return player != nullptr ? player->CurrentBoss() : nullptr;
 }
 
 PlayerItemsContext::BossInformation* PlayerItemsContext::BossById(int bossId) {
-    Player* player = Loaded();
+    Player* player = PlayerHandler::CurrentPlayer();
     if (player == nullptr) return nullptr;
     for (const auto& boss : player->Bosses) {
         if (boss && boss->Id == bossId) return boss.get();
@@ -54,7 +49,7 @@ std::vector<Units::Items::FriendBonusTier> PlayerItemsContext::FriendBonuses() {
 
 float PlayerItemsContext::VipPercentage(Units::Items::VipPercent kind) {
     using Units::Items::VipPercent;
-    const Player* player = Loaded();
+    const Player* player = PlayerHandler::CurrentPlayer();
     const auto& programme = Player::VipProgramme;
     if (player == nullptr || !programme) return 0.0f;
     const POCO::VIP::VipTierConfig* tier =
@@ -76,27 +71,27 @@ float PlayerItemsContext::VipPercentage(Units::Items::VipPercent kind) {
 }
 
 int PlayerItemsContext::FriendCount() {
-    const Player* player = Loaded();
+    const Player* player = PlayerHandler::CurrentPlayer();
     return player != nullptr ? static_cast<int>(player->FriendIds.size()) : 0;
 }
 
 int PlayerItemsContext::PlayerExperienceLevel() {
-    const Player* player = Loaded();
+    const Player* player = PlayerHandler::CurrentPlayer();
     return player != nullptr ? player->ExperienceLevel() : 1;
 }
 
 int PlayerItemsContext::GuildSkillLevel() {
-    const Player* player = Loaded();
+    const Player* player = PlayerHandler::CurrentPlayer();
     return player != nullptr ? PlayerUtil::GetPlayerGuildSkillLevel(*player) : 0;
 }
 
 int PlayerItemsContext::MineralQuantity(int mineralId) {
-    const Player* player = Loaded();
+    const Player* player = PlayerHandler::CurrentPlayer();
     return player != nullptr ? player->MineralQuantity(mineralId) : 0;
 }
 
 std::optional<int> PlayerItemsContext::MineralFragmentQuantity(int fragmentId) {
-    const Player* player = Loaded();
+    const Player* player = PlayerHandler::CurrentPlayer();
     if (player == nullptr) return std::nullopt;
     return player->MineralFragmentQuantity(fragmentId);
 }
@@ -104,7 +99,7 @@ std::optional<int> PlayerItemsContext::MineralFragmentQuantity(int fragmentId) {
 Platform::DateTime PlayerItemsContext::ServerNow() { return Utils::TimeUtil::ServerNow(); }
 
 int PlayerItemsContext::MultiplayerLeague() {
-    const Player* player = Loaded();
+    const Player* player = PlayerHandler::CurrentPlayer();
     return player != nullptr && player->MultiplayerData != nullptr ? player->MultiplayerData->League : NoMultiplayerLeague;
 }
 

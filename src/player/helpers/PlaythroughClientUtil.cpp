@@ -11,18 +11,13 @@
 namespace Corvane::Players {
 namespace {
 
-Player* LoadedPlayer() {
-    PlayerHandler* handler = PlayerHandler::Instance();
-    return handler != nullptr ? handler->Player.get() : nullptr;
-}
-
 Player::Boss* CurrentBoss() {
-    Player* player = LoadedPlayer();
+    Player* player = PlayerHandler::CurrentPlayer();
     return player != nullptr ? player->CurrentBoss() : nullptr;
 }
 
 bool Completed(int levelId) {
-    const Player* player = LoadedPlayer();
+    const Player* player = PlayerHandler::CurrentPlayer();
     return player != nullptr &&
            std::find(player->Progression.begin(), player->Progression.end(), levelId) != player->Progression.end();
 }
@@ -72,7 +67,7 @@ bool PlaythroughClientUtil::IsUnlockedPlaythrough(int index) {
 }
 
 bool PlaythroughClientUtil::IsPlaythroughAvailable(int playthroughIndex) {
-    const Player* player = LoadedPlayer();
+    const Player* player = PlayerHandler::CurrentPlayer();
     if (player == nullptr || !player->FinishedPlaythroughTutorial) return false;
     const auto open = PlaythroughUtil::GetAvailablePlaythroughs(PlaythroughInfo.get(), Utils::TimeUtil::ServerNow());
     return std::any_of(open.begin(), open.end(), [&](const auto& c) { return c->Index == playthroughIndex; });

@@ -14,11 +14,6 @@
 namespace Corvane::Players {
 namespace {
 
-Player* LoadedPlayer() {
-    PlayerHandler* handler = PlayerHandler::Instance();
-    return handler != nullptr ? handler->Player.get() : nullptr;
-}
-
 void CloseRankedPopup(bool, int popupId) {
     if (IPlayerPopups::Current != nullptr) IPlayerPopups::Current->ClosePopup(popupId);
 }
@@ -42,7 +37,7 @@ std::shared_ptr<POCO::Ranking::LevelRankingReward> RankedUtil::GetRewardsInfoByP
 }
 
 bool RankedUtil::ShowRankedRewardsPopup() {
-    Player* player = LoadedPlayer();
+    Player* player = PlayerHandler::CurrentPlayer();
     Player::Boss* boss = player != nullptr ? player->CurrentBoss() : nullptr;
     if (boss == nullptr || !boss->DisplayRankingNotification) return false;
     // A mark without a ranking has nothing to show: no popup, and the mark is still cleared so
@@ -65,7 +60,7 @@ bool RankedUtil::ShowRankedRewardsPopup() {
 }
 
 void RankedUtil::OpenRankedRewards() {
-    Player* player = LoadedPlayer();
+    Player* player = PlayerHandler::CurrentPlayer();
     Player::Boss* boss = player != nullptr ? player->CurrentBoss() : nullptr;
     if (boss == nullptr || boss->LastRanking.empty() || IPlayerPopups::Current == nullptr) return;
     IPlayerPopups::Current->OpenRankedRewardsPopup(&CloseRankedPopup,

@@ -41,11 +41,6 @@ void TextEvent(const char* key, const char* value) {
     Analytics::CVAnalytics::CustomEvent("Facebook - General", key, value, CVAnalyticsEventType::Design, true);
 }
 
-Players::Player* LoadedPlayer() {
-    Players::PlayerHandler* handler = Players::PlayerHandler::Instance();
-    return handler != nullptr ? handler->Player.get() : nullptr;
-}
-
 // The "id" of a graph answer; none when the answer is no object or has none.
 std::optional<std::string> IdOf(const SocialNetwork::QueryResult& result) {
     const auto json = nlohmann::json::parse(result.ResultJson, nullptr, false);
@@ -101,7 +96,7 @@ void FacebookManager::AutoInitialization(OperationCallback callback) {
         completion->Report(false);
         return;
     }
-    const Players::Player* player = LoadedPlayer();
+    const Players::Player* player = Players::PlayerHandler::CurrentPlayer();
     SetFacebookId(player != nullptr ? player->FacebookId : std::string());
     Platform::Debug::Log("Facebook AutoInitialization Called");
     SocialNetwork::Init([this, completion] {
@@ -192,7 +187,7 @@ void FacebookManager::GetFacebookId(CompletionPtr completion) {
             completion->Report(true);
             return;
         }
-        const Players::Player* player = LoadedPlayer();
+        const Players::Player* player = Players::PlayerHandler::CurrentPlayer();
         if (player == nullptr || player->Id.empty()) {
             completion->Report(false);
             return;
@@ -247,7 +242,7 @@ void FacebookManager::GetFacebookFriends(CompletionPtr completion) {
 }
 
 void FacebookManager::AddFacebookFriends(const nlohmann::json& dataResults, CompletionPtr completion) {
-    Players::Player* player = LoadedPlayer();
+    Players::Player* player = Players::PlayerHandler::CurrentPlayer();
     // Without a list (or a player to hold the friends) there is nothing to import, and the caller
     // still hears that the import did not happen.
     if (!dataResults.is_array() || player == nullptr) {
@@ -273,7 +268,7 @@ void FacebookManager::AddFacebookFriends(const nlohmann::json& dataResults, Comp
     PlayerService::Instance()->AddFacebookFriends(
         player->Id, ids,
         [completion](const std::shared_ptr<POCO::PlayerModelList>& answer) {
-            if (Players::Player* loaded = LoadedPlayer(); loaded != nullptr && answer && answer->Players) {
+            if (Players::Player* loaded = Players::PlayerHandler::CurrentPlayer(); loaded != nullptr && answer && answer->Players) {
                 for (const auto& record : *answer->Players) {
                     if (!record) continue;
                     const std::string id = record->Id.value_or("");
@@ -315,7 +310,7 @@ void FacebookManager::UpdateFacebookId(std::optional<std::string> facebookId, Op
     Platform::Debug::Log("UpdateFacebookId");
     auto completion = std::make_shared<Completion>(std::move(callback));
     const std::string id = facebookId.value_or(std::string());
-    const Players::Player* player = LoadedPlayer();
+    const Players::Player* player = Players::PlayerHandler::CurrentPlayer();
     if (player == nullptr) {
         completion->Report(false);
         return;
@@ -334,7 +329,7 @@ void FacebookManager::UpdateFacebookId(std::optional<std::string> facebookId, Op
             Analytics::DDNAHelper::UpdateFacebookAccount(Analytics::DDNAUpdateFacebookIdResult::Success,
                                                          !_facebookId.empty());
             SetFacebookId(id);
-            if (Players::Player* loaded = LoadedPlayer()) loaded->FacebookId = id;
+            if (Players::Player* loaded = Players::PlayerHandler::CurrentPlayer()) loaded->FacebookId = id;
             completion->Report(true);
         },
         [this, completion](BusinessErrors error) {

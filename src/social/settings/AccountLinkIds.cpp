@@ -6,21 +6,16 @@ namespace Corvane::Social {
 
 namespace {
 
-Players::Player* CurrentPlayer() {
-    Players::PlayerHandler* handler = Players::PlayerHandler::Instance();
-    return handler != nullptr ? handler->Player.get() : nullptr;
-}
-
 }  // namespace
 
 AccountLinkIds AccountLinkIds::OfCurrentPlayer() {
-    const Players::Player* player = CurrentPlayer();
+    const Players::Player* player = Players::PlayerHandler::CurrentPlayer();
     if (player == nullptr) return {};
     return {player->Id, player->FacebookId, player->GoogleId, player->GameCenterId};
 }
 
 void AccountLinkIds::Store(POCO::AccountLinkType type, const std::string& id) {
-    Players::Player* player = CurrentPlayer();
+    Players::Player* player = Players::PlayerHandler::CurrentPlayer();
     if (player == nullptr) return;
     switch (type) {
         case POCO::AccountLinkType::Facebook: player->FacebookId = id; break;

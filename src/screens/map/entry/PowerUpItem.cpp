@@ -18,11 +18,6 @@ constexpr int Gold = 1;
 constexpr int Rubies = 2;
 constexpr float FadeSeconds = 0.2f;
 
-const Players::Player* CurrentPlayer() {
-    Players::PlayerHandler* handler = Players::PlayerHandler::Instance();
-    return handler != nullptr ? handler->Player.get() : nullptr;
-}
-
 void Fade(const Platform::ObjectRef<Platform::UI::Widget>& widget, float alpha) {
     Platform::UI::WidgetTweens::Alpha(widget.Get(), alpha, FadeSeconds);
 }
@@ -126,7 +121,7 @@ void PowerUpItem::Unavailable() {
 }
 
 bool PowerUpItem::CanPay() const {
-    const Players::Player* player = CurrentPlayer();
+    const Players::Player* player = Players::PlayerHandler::CurrentPlayer();
     if (player == nullptr || _powerUp == nullptr) return false;
     if (_powerUp->CurrencyType == Rubies) return player->HardCurrency() >= _powerUp->Price;
     if (_powerUp->CurrencyType == Gold) return player->SoftCurrency() >= _powerUp->Price;
@@ -135,7 +130,7 @@ bool PowerUpItem::CanPay() const {
 
 void PowerUpItem::Buy() {
     if (_powerUp == nullptr || _look != Look::Buy) return;
-    const Players::Player* player = CurrentPlayer();
+    const Players::Player* player = Players::PlayerHandler::CurrentPlayer();
     if (player == nullptr) return;
     if (_powerUp->CurrencyType != Rubies && _powerUp->CurrencyType != Gold) return;
     if (CanPay()) {

@@ -31,11 +31,6 @@ namespace {
 constexpr int Gold = 1;
 constexpr int Rubies = 2;
 
-Players::Player* CurrentPlayer() {
-    Players::PlayerHandler* handler = Players::PlayerHandler::Instance();
-    return handler != nullptr ? handler->Player.get() : nullptr;
-}
-
 int MaxUsablePotions() {
     const auto config = Util::Alias::Get<Configuration::PlayerAndBossConfigurationAsset>();
     return config ? config->MaxUsablePotionsPerLevel : 0;
@@ -113,7 +108,7 @@ void PowerUpPopup::Setup(Level::Level* levelToBePlayed) {
         }
     }
     SelectBoss();
-    if (Players::Player* player = CurrentPlayer()) {
+    if (Players::Player* player = Players::PlayerHandler::CurrentPlayer()) {
         Players::Player::Boss* boss = player->CurrentBoss();
         for (const auto& owned : player->Bosses) {
             if (owned.get() != boss || boss == nullptr) continue;
@@ -124,7 +119,7 @@ void PowerUpPopup::Setup(Level::Level* levelToBePlayed) {
     }
     SetupLuckyCharmWidget();
     ConfigureConsumablesOpen();
-    Players::Player* player = CurrentPlayer();
+    Players::Player* player = Players::PlayerHandler::CurrentPlayer();
     const Players::Player::Boss* boss = player != nullptr ? player->CurrentBoss() : nullptr;
     // The equipment and the model were drawn above in skin mode; for a boss without skins both modes
     // show the same pieces, so they are not drawn again.
@@ -155,19 +150,19 @@ void PowerUpPopup::ShowStats() {
         const auto index = stat == StatIndex::Health ? Units::Attributes::AttributeIndex::Health : Units::Attributes::AttributeIndex::AttackPower;
         multipliers[static_cast<int>(index)] = multiplier;
     }
-    Players::Player* player = CurrentPlayer();
+    Players::Player* player = Players::PlayerHandler::CurrentPlayer();
     BossView.ShowStats(player != nullptr ? player->CurrentBoss() : nullptr, multipliers.empty() ? nullptr : &multipliers);
 }
 
 void PowerUpPopup::UpdateEquippedItemsInterface() {
-    Players::Player* player = CurrentPlayer();
+    Players::Player* player = Players::PlayerHandler::CurrentPlayer();
     Players::Player::Boss* boss = player != nullptr ? player->CurrentBoss() : nullptr;
     if (boss == nullptr) return;
     BossView.ShowEquipment(boss->GetModelEquipsToDisplay(BossView.IsSkin), -1);
 }
 
 void PowerUpPopup::UpdateEquippedItemsVisual(bool useSkin) {
-    Players::Player* player = CurrentPlayer();
+    Players::Player* player = Players::PlayerHandler::CurrentPlayer();
     Players::Player::Boss* boss = player != nullptr ? player->CurrentBoss() : nullptr;
     if (boss == nullptr) {
         BossView.DestroyModel();
@@ -177,7 +172,7 @@ void PowerUpPopup::UpdateEquippedItemsVisual(bool useSkin) {
 }
 
 void PowerUpPopup::UpdateSkills() {
-    Players::Player* player = CurrentPlayer();
+    Players::Player* player = Players::PlayerHandler::CurrentPlayer();
     const Players::Player::Boss* boss = player != nullptr ? player->CurrentBoss() : nullptr;
     BossView.ShowSkills(boss != nullptr ? boss->EquippedActiveSkills : std::vector<const Units::ActiveSkillInfo*>{}, 0);
 }
@@ -190,7 +185,7 @@ void PowerUpPopup::ToggleSkins() {
 }
 
 void PowerUpPopup::ItemShowTooltip(Lair::Items::ItemSlot* slot) {
-    Players::Player* player = CurrentPlayer();
+    Players::Player* player = Players::PlayerHandler::CurrentPlayer();
     const Players::Player::Boss* boss = player != nullptr ? player->CurrentBoss() : nullptr;
     if (boss == nullptr || slot == nullptr) return;
     Units::Items::EquipmentUtil::ShowTooltip(*boss, *slot, BossView.IsSkin);
@@ -272,7 +267,7 @@ void PowerUpPopup::ConfigureConsumablesOpen() {
             item->ItemSelected.Register({this, &PowerUpPopup::PotionSelected});
         }
     }
-    Players::Player* player = CurrentPlayer();
+    Players::Player* player = Players::PlayerHandler::CurrentPlayer();
     _emptyPotions = player == nullptr;
     ConsumableEquip* slot = PotionEquip.Get();
     if (_emptyPotions) {
@@ -332,7 +327,7 @@ void PowerUpPopup::PotionSelected(int index, int quantity) {
     const Potions::PotionAsset& kind = *_potionScriptableObjects[static_cast<std::size_t>(index)];
     const int taken = std::clamp(quantity, 0, std::max(MaxUsablePotions(), 0));
     if (ConsumableEquip* slot = PotionEquip.Get()) slot->Equip(kind, taken);
-    if (Players::Player* player = CurrentPlayer()) {
+    if (Players::Player* player = Players::PlayerHandler::CurrentPlayer()) {
         if (Players::Player::Boss* boss = player->CurrentBoss()) {
             boss->EquipedPotion = Units::Items::BossInformation::EquipedPotionInfo{kind.Infos.Id, taken};
         }
@@ -356,7 +351,7 @@ void PowerUpPopup::BuyMorePotions() {
 // ---- purchases ----
 
 void PowerUpPopup::OnPowerUpBought(const PowerUps::PowerUpAsset* powerUp) {
-    Players::Player* player = CurrentPlayer();
+    Players::Player* player = Players::PlayerHandler::CurrentPlayer();
     if (powerUp == nullptr || player == nullptr) return;
     if (powerUp->CurrencyType == Rubies) {
         const int points = VIP::VIPClientUtil::ConvertHardCurrencyToVipPoints(powerUp->Price);
@@ -375,7 +370,7 @@ void PowerUpPopup::OnPowerUpBought(const PowerUps::PowerUpAsset* powerUp) {
 }
 
 void PowerUpPopup::OnPowerUpCancel(const PowerUps::PowerUpAsset* powerUp) {
-    Players::Player* player = CurrentPlayer();
+    Players::Player* player = Players::PlayerHandler::CurrentPlayer();
     if (powerUp == nullptr || player == nullptr) return;
     const auto it = std::find(SelectedPowerUps.begin(), SelectedPowerUps.end(), powerUp);
     // Only a booked purchase is given back.
@@ -408,14 +403,14 @@ PowerUpPopup::NextWarning PowerUpPopup::WarningFor(bool potionsShort, bool lucky
 }
 
 bool PowerUpPopup::PotionsShort() const {
-    Players::Player* player = CurrentPlayer();
+    Players::Player* player = Players::PlayerHandler::CurrentPlayer();
     const Players::Player::Boss* boss = player != nullptr ? player->CurrentBoss() : nullptr;
     if (boss == nullptr || !boss->EquipedPotion) return true;
     return boss->EquipedPotion->Quantity < MaxUsablePotions();
 }
 
 bool PowerUpPopup::LuckyCharmShort() const {
-    Players::Player* player = CurrentPlayer();
+    Players::Player* player = Players::PlayerHandler::CurrentPlayer();
     const Players::Player::Boss* boss = player != nullptr ? player->CurrentBoss() : nullptr;
     const int held = boss != nullptr ? boss->LuckyCharm() : 0;
     return held < LuckyCharmWidget.LuckyCharmChangeRate && LuckyCharmWidget.CurrentSelectedLuckyCharm == 0;
@@ -463,7 +458,7 @@ void PowerUpPopup::Cancel() {
     if (reportedBefore || !HasReported()) return;
     // Exactly what this opening took goes back: the VIP points each ruby purchase added, rather than
     // the points of the ruby total, which may round differently.
-    if (Players::Player* player = CurrentPlayer()) {
+    if (Players::Player* player = Players::PlayerHandler::CurrentPlayer()) {
         player->GiveCurrencies(SoftCurrencySpent, HardCurrencySpent, 0, 0, 0, "", false, false, -VipPointsEarned);
     }
     SoftCurrencySpent = 0;

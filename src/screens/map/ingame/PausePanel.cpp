@@ -44,11 +44,6 @@ std::string Trimmed(const std::string& text) {
 
 std::string MainText(const std::string& key) { return Localization::LocalizationUtil::GetLocalizedText(key); }
 
-Players::Player* CurrentPlayer() {
-    Players::PlayerHandler* handler = Players::PlayerHandler::Instance();
-    return handler != nullptr ? handler->Player.get() : nullptr;
-}
-
 void StopFrameLoop(bool stopped) {
     Gameplay::GameLoop::GameLoopManager::ShouldUpdate = !stopped;
     Gameplay::GameLoop::GameLoopManager::ShouldLateUpdate = !stopped;
@@ -164,7 +159,7 @@ Platform::Task PausePanel::PopulateObjectivesList() {
 void PausePanel::DrawLevelCondition(ILevelCondition& current) {
     bool completedBefore = false;
     if (current.IsOptional) {
-        if (const Players::Player* player = CurrentPlayer()) {
+        if (const Players::Player* player = Players::PlayerHandler::CurrentPlayer()) {
             const auto& done = player->OptionalConditionsCompleted;
             completedBefore = std::find(done.begin(), done.end(), current.Id) != done.end();
         }
@@ -312,7 +307,7 @@ void PausePanel::OnLeaveResult(bool confirmed, UI::GenericConfirmationPopup* pop
         if (UI::PopupHandler* handler = UI::PopupHandler::Instance()) handler->ClosePopup(popup);
         return;
     }
-    Players::Player* player = CurrentPlayer();
+    Players::Player* player = Players::PlayerHandler::CurrentPlayer();
     const Level::Level* level = Level::LevelManager::CurrentLevel;
     Players::Player::Boss* boss = player != nullptr ? player->CurrentBoss() : nullptr;
     if (_leaving || player == nullptr || boss == nullptr || level == nullptr) return;
@@ -332,7 +327,7 @@ void PausePanel::OnRetryAnswer() {
     ClosePopup();
     // The potions drunk in the aborted attempt are spent.
     LevelPotions::AdjustLevelPotions();
-    Players::Player* player = CurrentPlayer();
+    Players::Player* player = Players::PlayerHandler::CurrentPlayer();
     if (auto* dialogues = Followers::Dialogue::DialogueFollowerHandler::Instance()) dialogues->RemoveAllFollowers(true);
     if (player != nullptr) player->GiveCurrencies(0, 0, 0, 0, 0, "Level - Retry", true, false);
     if (UI::CVUIStateMachine* machine = UI::CVUIStateMachine::Instance()) machine->OpenState(UI::CVUIPanelType::GameSceneState);

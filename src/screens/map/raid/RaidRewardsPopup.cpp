@@ -33,11 +33,6 @@ using Rewards::IconsToCreate;
 
 constexpr IconsToCreate FirstPhase = IconsToCreate::Currency | IconsToCreate::Booster;
 
-Players::Player* CurrentPlayer() {
-    Players::PlayerHandler* handler = Players::PlayerHandler::Instance();
-    return handler != nullptr ? handler->Player.get() : nullptr;
-}
-
 std::string Main(std::string_view key) { return Localization::LocalizationUtil::MainText(key); }
 
 void SetText(const Platform::ObjectRef<Platform::UI::Label>& label, const std::string& text) {
@@ -255,7 +250,7 @@ void RaidRewardsPopup::ShowDoubleLootPopup() {
 void RaidRewardsPopup::DoubleLootButton() {
     if (_doubleLootSent || !ShowDoubleLoot) return;
     const int cost = DoubleLootCost();
-    Players::Player* player = CurrentPlayer();
+    Players::Player* player = Players::PlayerHandler::CurrentPlayer();
     if (player == nullptr) return;
     UI::PopupHandler* popups = UI::PopupHandler::Instance();
     if (player->HardCurrency() < cost) {
@@ -278,7 +273,7 @@ void RaidRewardsPopup::DoubleLootButton() {
 void RaidRewardsPopup::SendDoubleLoot(int cost) {
     // One request per popup, however often the offer is confirmed.
     if (_doubleLootSent || !ShowDoubleLoot) return;
-    Players::Player* player = CurrentPlayer();
+    Players::Player* player = Players::PlayerHandler::CurrentPlayer();
     Players::Player::Boss* boss = player != nullptr ? player->CurrentBoss() : nullptr;
     const Players::PlayerHandler* handler = Players::PlayerHandler::Instance();
     auto* service = ::Assets::Scripts::Service::PlayerService::Instance();
@@ -293,7 +288,7 @@ void RaidRewardsPopup::DoubleLootAnswer(const std::shared_ptr<POCO::RewardInfo>&
     // A missing answer books nothing: the offer stays taken.
     if (!answer) return;
     ShowDoubleLoot = false;
-    if (Players::Player* player = CurrentPlayer()) {
+    if (Players::Player* player = Players::PlayerHandler::CurrentPlayer()) {
         player->GiveCurrencies(0, -cost, 0, 0, 0, "Level - Raid", true, false, VIP::VIPClientUtil::ConvertHardCurrencyToVipPoints(cost));
     }
     Players::PlayerHandler* handler = Players::PlayerHandler::Instance();

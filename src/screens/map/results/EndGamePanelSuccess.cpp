@@ -38,11 +38,6 @@ namespace {
 
 constexpr int CrawlingDragonPlaythrough = Entry::LevelLaunch::CrawlingDragonPlaythrough;
 
-Players::Player* CurrentPlayer() {
-    Players::PlayerHandler* handler = Players::PlayerHandler::Instance();
-    return handler != nullptr ? handler->Player.get() : nullptr;
-}
-
 const std::shared_ptr<POCO::RewardInfo>& LevelReward() { return EndGamePanelVictory::LevelReward; }
 
 }  // namespace
@@ -69,7 +64,7 @@ void EndGamePanelSuccess::StartOpeningPanel() {
     StopCoroutine(_nextButtonCheck);
     _nextButtonCheck = StartCoroutine(CheckIfCanActivateNextButton());
     if (auto* gfx = DoubleLootGfx.Get()) gfx->SetActive(false);
-    const Players::Player* player = CurrentPlayer();
+    const Players::Player* player = Players::PlayerHandler::CurrentPlayer();
     const Level::Level* level = Level::LevelManager::CurrentLevel;
     const bool inventoryTutorialDone = player != nullptr && player->FinishedInventoryTutorial;
     if (!inventoryTutorialDone || (level != nullptr && level->PlayThroughIndex == CrawlingDragonPlaythrough)) {
@@ -136,7 +131,7 @@ void EndGamePanelSuccess::ShowDoubleLootPopup() {
 void EndGamePanelSuccess::DoubleLootButton() {
     if (_alredyPressed) return;
     _alredyPressed = true;
-    Players::Player* player = CurrentPlayer();
+    Players::Player* player = Players::PlayerHandler::CurrentPlayer();
     Players::Player::Boss* boss = player != nullptr ? player->CurrentBoss() : nullptr;
     const Level::Level* level = Level::LevelManager::CurrentLevel;
     if (player == nullptr || boss == nullptr || level == nullptr) {
@@ -163,7 +158,7 @@ void EndGamePanelSuccess::DoubleLootResult(const std::shared_ptr<POCO::RewardInf
     if (auto* gfx = DoubleLootGfx.Get()) gfx->SetActive(true);
     StartCoroutine(WaitToDisableParticle());
     const int price = level != nullptr ? level->DoubleLootPrice : 0;
-    if (Players::Player* player = CurrentPlayer()) {
+    if (Players::Player* player = Players::PlayerHandler::CurrentPlayer()) {
         player->GiveCurrencies(0, -price, 0, 0, 0, std::string(), true, false,
                                VIP::VIPClientUtil::ConvertHardCurrencyToVipPoints(price));
     }
@@ -217,7 +212,7 @@ EndGamePanelSuccess::SetupNextLevelResult EndGamePanelSuccess::NextLevelCanPlayA
     const int nextId = current != nullptr ? current->DesiredNextLevelId : 0;
     const Level::Level* next = nextId >= 1 && holder != nullptr ? Level::LevelLookup::LevelById(*holder, nextId) : nullptr;
     if (next == nullptr || !next->IsActive) return SetupNextLevelResult::DontHaveNextLevel;
-    Players::Player* player = CurrentPlayer();
+    Players::Player* player = Players::PlayerHandler::CurrentPlayer();
     const Players::Player::Boss* boss = player != nullptr ? player->CurrentBoss() : nullptr;
     const bool levelHighEnough = boss != nullptr && boss->ClampedExperienceLevel() >= next->RequiredLevel;
     const bool played = player != nullptr &&
@@ -325,7 +320,7 @@ void EndGamePanelSuccess::Next() {
         return;
     }
     _nextRoad = true;
-    const Players::Player* player = CurrentPlayer();
+    const Players::Player* player = Players::PlayerHandler::CurrentPlayer();
     if (player != nullptr && Entry::LevelLaunch::BossForHireUnlocked(*player)) {
         OpenPopups();
         return;
@@ -360,7 +355,7 @@ void EndGamePanelSuccess::OnNextPowerUps(bool confirmed, const std::vector<const
     _nextSoftSpent = softSpent;
     _nextHardSpent = hardSpent;
     _nextVipPointsEarned = vipPointsEarned;
-    Players::Player* player = CurrentPlayer();
+    Players::Player* player = Players::PlayerHandler::CurrentPlayer();
     Players::Player::Boss* boss = player != nullptr ? player->CurrentBoss() : nullptr;
     auto* service = Assets::Scripts::Service::PlayerService::Instance();
     if (boss == nullptr || service == nullptr) {
@@ -396,7 +391,7 @@ void EndGamePanelSuccess::OnNextBossesForHire(std::vector<std::shared_ptr<POCO::
 
 void EndGamePanelSuccess::OnNextBossForHireResult(bool confirmed) {
     Players::PlayerHandler* handler = Players::PlayerHandler::Instance();
-    Players::Player* player = CurrentPlayer();
+    Players::Player* player = Players::PlayerHandler::CurrentPlayer();
     if (!confirmed) {
         // The power-ups bought for this road are given back exactly.
         if (player != nullptr) {
@@ -421,7 +416,7 @@ void EndGamePanelSuccess::OnNextBossForHireResult(bool confirmed) {
 
 void EndGamePanelSuccess::InnerNext(const std::vector<const PowerUps::PowerUpAsset*>& selectedPowerUps) {
     Level::Level* next = Level::LevelManager::NextLevel;
-    Players::Player* player = CurrentPlayer();
+    Players::Player* player = Players::PlayerHandler::CurrentPlayer();
     Players::Player::Boss* boss = player != nullptr ? player->CurrentBoss() : nullptr;
     if (next == nullptr || boss == nullptr) {
         AbandonNext();

@@ -39,11 +39,6 @@ using Gameplay::Unit::Controllers::BossController;
 
 namespace {
 
-Players::Player* CurrentPlayer() {
-    Players::PlayerHandler* handler = Players::PlayerHandler::Instance();
-    return handler != nullptr ? handler->Player.get() : nullptr;
-}
-
 const char* ClassName(Gameplay::Unit::Bosses::BossClass bossClass) {
     switch (bossClass) {
         case Gameplay::Unit::Bosses::BossClass::Warrior: return "Warrior";
@@ -97,7 +92,7 @@ void EndGamePanelVictory::StartOpeningPanel() {
     // One report per panel: opening it again must not book the level twice.
     if (_reported) return;
     const Level::Level* level = Level::LevelManager::CurrentLevel;
-    Players::Player* player = CurrentPlayer();
+    Players::Player* player = Players::PlayerHandler::CurrentPlayer();
     Players::Player::Boss* boss = player != nullptr ? player->CurrentBoss() : nullptr;
     if (level == nullptr || boss == nullptr) {
         Platform::Debug::LogError("EndGamePanelVictory: no current level or boss to report");
@@ -179,7 +174,7 @@ void EndGamePanelVictory::LevelCompleteResults(const std::shared_ptr<POCO::Rewar
 
 void EndGamePanelVictory::OnRewardsProcessed(const std::shared_ptr<POCO::RewardInfo>& rewardInfo) {
     const Level::Level* level = Level::LevelManager::CurrentLevel;
-    Players::Player* player = CurrentPlayer();
+    Players::Player* player = Players::PlayerHandler::CurrentPlayer();
     if (player != nullptr && level != nullptr) {
         auto addOnce = [](std::vector<int>& list, int id) {
             if (std::find(list.begin(), list.end(), id) == list.end()) list.push_back(id);

@@ -44,11 +44,6 @@ namespace {
 constexpr int CrawlingDragonPlaythrough = 6;
 constexpr float FadeSeconds = 0.2f;
 
-Players::Player* CurrentPlayer() {
-    Players::PlayerHandler* handler = Players::PlayerHandler::Instance();
-    return handler != nullptr ? handler->Player.get() : nullptr;
-}
-
 std::string Trimmed(const std::string& text) {
     const auto first = text.find_first_not_of(" \t\r\n\f\v");
     if (first == std::string::npos) return {};
@@ -77,7 +72,7 @@ const Units::Items::EquipmentConfig* EquipmentById(int id) {
 
 // The level's loot table for the current boss's class and race, or none.
 const Level::LevelLootConfig::LootTableByClassRaceCombination* BossLootTable(const Level::Level& level) {
-    Players::Player* player = CurrentPlayer();
+    Players::Player* player = Players::PlayerHandler::CurrentPlayer();
     const Units::Items::BossInformation* boss = player != nullptr ? player->CurrentBoss() : nullptr;
     if (boss == nullptr) return nullptr;
     return level.LevelLoot.GetLootTable(static_cast<int>(boss->UnitType.Class), static_cast<int>(boss->UnitType.Race));
@@ -403,7 +398,7 @@ std::string MapNodeOpenPanel::RaidWarningKey(const Level::Level& level, bool rai
 void MapNodeOpenPanel::SetupRaidButton(const Level::Level& level) {
     UI::UIButtonEnhanced* button = RaidButton.Get();
     if (button == nullptr) return;
-    const Players::Player* player = CurrentPlayer();
+    const Players::Player* player = Players::PlayerHandler::CurrentPlayer();
     const bool inProgression = player != nullptr && Contains(player->Progression, level.Id);
     const bool unlocked = !RaidUnlocked || RaidUnlocked();
     const std::string key = RaidWarningKey(level, unlocked, inProgression);
@@ -419,7 +414,7 @@ void MapNodeOpenPanel::DrawListLevelCondition(Level::Level& level) {
         if (Platform::UI::Table* table = LevelDescriptionTable.Get()) space->SetParent(&table->GetGameObject()->GetTransform(), true);
     }
     const auto& conditions = Gameplay::Level::LevelConditionReader::Templates(level);
-    const Players::Player* player = CurrentPlayer();
+    const Players::Player* player = Players::PlayerHandler::CurrentPlayer();
     const Units::Items::BossInformation* boss = player != nullptr ? const_cast<Players::Player*>(player)->CurrentBoss() : nullptr;
     for (const auto& condition : conditions) {
         if (condition == nullptr || !GivesExperience(*condition)) continue;
@@ -453,7 +448,7 @@ void MapNodeOpenPanel::DrawListLevelCondition(Level::Level& level) {
 
 Platform::GameObject* MapNodeOpenPanel::DrawLevelCondition(ILevelCondition& condition) {
     if (!condition.ShowInObjectives()) return nullptr;
-    const Players::Player* player = CurrentPlayer();
+    const Players::Player* player = Players::PlayerHandler::CurrentPlayer();
     const bool completed =
         condition.IsOptional && player != nullptr && Contains(player->OptionalConditionsCompleted, condition.Id);
     Platform::GameObject* row = AddRow(completed ? LevelObjectiveCompletedPrefab.Get() : LevelObjectivePrefab.Get());
@@ -559,7 +554,7 @@ void MapNodeOpenPanel::DrawMinionChests(const Level::Level& level) {
     if (chests == nullptr) return;
     // The minions open once the player has been through the free chest of the mode's tutorial.
     bool enabled = false;
-    if (const Players::Player* player = CurrentPlayer(); player != nullptr && player->MultiplayerData && player->MultiplayerData->Tutorials) {
+    if (const Players::Player* player = Players::PlayerHandler::CurrentPlayer(); player != nullptr && player->MultiplayerData && player->MultiplayerData->Tutorials) {
         const auto& done = *player->MultiplayerData->Tutorials;
         enabled = std::find(done.begin(), done.end(), POCO::Multiplayer::Tutorial::FreeChest) != done.end();
     }
@@ -627,7 +622,7 @@ void MapNodeOpenPanel::DrawTrinkets(const std::vector<Level::LevelLootConfig::We
 }
 
 void MapNodeOpenPanel::DrawRequirements(const Level::Level& level) {
-    Players::Player* player = CurrentPlayer();
+    Players::Player* player = Players::PlayerHandler::CurrentPlayer();
     const Units::Items::BossInformation* boss = player != nullptr ? player->CurrentBoss() : nullptr;
     switch (GroupOf(level.PlayThroughIndex)) {
         case Group::Campaign:
@@ -740,7 +735,7 @@ int MapNodeOpenPanel::FragmentPercent(int owned, int needed) {
 }
 
 void MapNodeOpenPanel::OnRaidLocalRewardsAwarded() {
-    const Players::Player* player = CurrentPlayer();
+    const Players::Player* player = Players::PlayerHandler::CurrentPlayer();
     if (player == nullptr) return;
     const auto colours = Util::Alias::Get<Configuration::MiscColorsConfigurationAsset>();
     const Platform::Color success = colours ? colours->QuestSuccessColor : Platform::Color::green;

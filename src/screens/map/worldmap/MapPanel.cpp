@@ -30,11 +30,6 @@ namespace {
 using Entry::LevelLaunch;
 constexpr int CrawlingDragonPlaythrough = LevelLaunch::CrawlingDragonPlaythrough;
 
-Players::Player* CurrentPlayer() {
-    Players::PlayerHandler* handler = Players::PlayerHandler::Instance();
-    return handler != nullptr ? handler->Player.get() : nullptr;
-}
-
 void Warn(const std::string& text) {
     if (UI::WarningHandler* warnings = UI::WarningHandler::Instance()) warnings->Warning(text, 3.0f);
 }
@@ -191,7 +186,7 @@ void MapPanel::ClosePopupScreensIfNeeded() {
 bool MapPanel::CheckIfCanPlayLevelOrRaidLevel() {
     if (_playButtonPressed) return false;
     const Level::Level* level = Level::LevelManager::CurrentLevel;
-    Players::Player* player = CurrentPlayer();
+    Players::Player* player = Players::PlayerHandler::CurrentPlayer();
     const Players::Player::Boss* boss = player != nullptr ? player->CurrentBoss() : nullptr;
     if (level == nullptr || boss == nullptr) return false;
     if (level->PlayThroughIndex == CrawlingDragonPlaythrough && player->Tickets() < LevelLaunch::CrawlingDragonLevelCost(*level)) {
@@ -210,7 +205,7 @@ bool MapPanel::CheckIfCanPlayLevelOrRaidLevel() {
 
 void MapPanel::ClearHiredBoss() {
     if (Players::PlayerHandler* handler = Players::PlayerHandler::Instance()) handler->HiredBoss.reset();
-    if (Players::Player* player = CurrentPlayer()) {
+    if (Players::Player* player = Players::PlayerHandler::CurrentPlayer()) {
         if (Players::Player::Boss* boss = player->CurrentBoss()) boss->HiredBoss.reset();
     }
 }
@@ -220,7 +215,7 @@ void MapPanel::PlayButton() {
     _playButtonPressed = true;
     // A hire chosen on an abandoned road never joins this one.
     ClearHiredBoss();
-    const Players::Player* player = CurrentPlayer();
+    const Players::Player* player = Players::PlayerHandler::CurrentPlayer();
     const Level::Level* level = Level::LevelManager::CurrentLevel;
     if (LevelLaunch::BossForHireUnlocked(*player) && level->PlayThroughIndex != CrawlingDragonPlaythrough) {
         OpenPopups();
@@ -317,7 +312,7 @@ void MapPanel::StartLevel() {
 
 void MapPanel::InnerPlayButton() {
     const Level::Level* level = Level::LevelManager::CurrentLevel;
-    Players::Player* player = CurrentPlayer();
+    Players::Player* player = Players::PlayerHandler::CurrentPlayer();
     Players::Player::Boss* boss = player != nullptr ? player->CurrentBoss() : nullptr;
     if (level == nullptr || boss == nullptr) {
         _playButtonPressed = false;
@@ -328,7 +323,7 @@ void MapPanel::InnerPlayButton() {
 }
 
 void MapPanel::Refund(int softSpent, int hardSpent) {
-    if (Players::Player* player = CurrentPlayer()) {
+    if (Players::Player* player = Players::PlayerHandler::CurrentPlayer()) {
         // Exactly the points the purchases added go back: points of the ruby total, rounded once,
         // may differ from the sum of the points each purchase earned.
         player->GiveCurrencies(softSpent, hardSpent, 0, 0, 0, "", false, false, -_vipPointsEarned);

@@ -19,13 +19,8 @@ namespace {
 
 using Action0 = Callback<>::ActionType;
 
-const Players::Player* CurrentPlayer() {
-    Players::PlayerHandler* handler = Players::PlayerHandler::Instance();
-    return handler != nullptr ? handler->Player.get() : nullptr;
-}
-
 bool Completed(int levelId) {
-    const Players::Player* player = CurrentPlayer();
+    const Players::Player* player = Players::PlayerHandler::CurrentPlayer();
     return player != nullptr &&
            std::find(player->Progression.begin(), player->Progression.end(), levelId) != player->Progression.end();
 }
