@@ -4,7 +4,6 @@
 #include <optional>
 
 #include "LairRoad.h"
-#include "RunnerOptions.h"
 #include "SocialRoad.h"
 #include "ShopRoad.h"
 #include "game/LevelPlayReport.h"
@@ -542,8 +541,6 @@ void RoadScripts::AddWayBack(Road& road) {
     };
     road.Add(std::move(compare));
 }
-
-bool RoadScripts::Known(const std::string& script) { return RunnerOptions::IsRoad(script); }
 
 void RoadScripts::AddLairArrival(Road& road) {
     road.Add(BootTo(CVUIPanelType::CharSceneState));

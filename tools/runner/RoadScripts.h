@@ -12,7 +12,6 @@
 // the screen shows (the state machine's current state, the widgets' presence).
 class RoadScripts {
 public:
-    static bool Known(const std::string& script);
     // Adds the stages of the script to the road and says where it ends. 'returning' plays a returning
     // player's first level to its rewards; 'level' is the same road, the name the runs on other
     // content (a test copy whose first level is short) use; 'replay' loses that level and replays it;
