@@ -30,6 +30,16 @@
 #include "ui/CVUIStateMachine.h"
 #include "level/presentation/cameras/IMenuCameraPanels.h"
 #include "screens/lair/ISelectionCamera.h"
+#include "guild/IGuildBadges.h"
+#include "guild/IGuildNews.h"
+#include "meta/achievements/IAchievementBadges.h"
+#include "meta/ranking/IRankedLevelView.h"
+#include "meta/rewards/IRewardPopups.h"
+#include "meta/shop/IShopChestPopups.h"
+#include "meta/shop/IShopRewardPopup.h"
+#include "social/mail/IMailGuild.h"
+#include "social/news/INewsBoard.h"
+#include "social/settings/ILanguageFlagAtlas.h"
 
 namespace {
 
@@ -137,6 +147,31 @@ TEST_F(CompositionRootTest, ThePlayerReachesTheInterfaceThroughTheGamesOwnServic
     EXPECT_FALSE(UI::CVUIStateMachine::EnterStateStartObserver);
     CompositionRoot::InstallPlayerServices();
     EXPECT_NE(Device::IBackKeyInterface::Current, nullptr);
+}
+
+// The seams the guild, the meta-game's screens and the social screens reach upward through are the
+// game's own from the install, and go with the uninstall.
+TEST_F(CompositionRootTest, TheGuildMetaAndSocialSeamsAreTheGamesOwn) {
+    struct Row {
+        const char* Seam;
+        std::function<bool()> Installed;
+    };
+    const Row rows[] = {
+        {"IGuildBadges", [] { return Corvane::Guild::IGuildBadges::Current != nullptr; }},
+        {"IGuildNews", [] { return Corvane::Guild::IGuildNews::Current != nullptr; }},
+        {"IAchievementBadges", [] { return Corvane::Achievements::IAchievementBadges::Current != nullptr; }},
+        {"IRankedLevelView", [] { return Corvane::Ranking::IRankedLevelView::Current != nullptr; }},
+        {"IRewardPopups", [] { return Corvane::LoginRewards::IRewardPopups::Current != nullptr; }},
+        {"IShopChestPopups", [] { return Corvane::Shop::IShopChestPopups::Current != nullptr; }},
+        {"IShopRewardPopup", [] { return Corvane::Shop::IShopRewardPopup::Current != nullptr; }},
+        {"IMailGuild", [] { return Corvane::Social::IMailGuild::Current != nullptr; }},
+        {"INewsBoard", [] { return Corvane::Social::INewsBoard::Current != nullptr; }},
+        {"ILanguageFlagAtlas", [] { return Corvane::Social::Settings::ILanguageFlagAtlas::Current != nullptr; }},
+    };
+    for (const Row& row : rows) EXPECT_TRUE(row.Installed()) << row.Seam << " is left empty by the install";
+    CompositionRoot::Uninstall();
+    for (const Row& row : rows) EXPECT_FALSE(row.Installed()) << row.Seam << " outlives the uninstall";
+    CompositionRoot::Install();
 }
 
 }  // namespace

@@ -33,7 +33,7 @@
 #include "player/helpers/PlaythroughClientUtil.h"
 #include "player/model/Player.h"
 #include "social/news/NewsPanel.h"
-#include "support/GameFixture.h"
+#include "support/OfferGameFixture.h"
 #include "support/HeldTemplateContent.h"
 #include "support/UiStateTree.h"
 #include "ui/CVUIState.h"
@@ -46,50 +46,20 @@ using Corvane::Util::Alias;
 using Platform::DateTime;
 using Platform::GameObject;
 
-class ShippedClock : public Platform::Component, public Corvane::Util::IServerClock {
-public:
-    // Inside the shipped winter offer's window (2026-12-01 to 2028-01-01).
-    DateTime Now{2026, 12, 29, 12, 0, 0, Platform::DateTimeKind::Utc};
-    DateTime ServerDateSkewed() const override { return Now; }
-};
-
-class OfferContentInTheGameTest : public TestSupport::GameFixture {
+class OfferContentInTheGameTest : public TestSupport::OfferGameFixture {
 protected:
     void SetUp() override {
-        GameFixture::SetUp();
-        // The game's content source, given back at the end to the tests that follow.
-        gameContent = Corvane::UI::UIContent::Get();
-        Platform::PlayerPrefs::SetStore(nullptr);
+        OfferGameFixture::SetUp();
+        // Inside the shipped winter offer's window (2026-12-01 to 2028-01-01).
+        clock->Now = DateTime(2026, 12, 29, 12, 0, 0, Platform::DateTimeKind::Utc);
         Platform::AssetLoader::ResetContentRoot();
         std::string error;
         ASSERT_TRUE(Corvane::Assets::CVAssetManager::OpenConfigurationBundles(&error)) << error;
-        clock = GameObject::Create("GameManager")->AddComponent<ShippedClock>();
-        Alias::Manager<Corvane::Util::IServerClock>().Set(clock);
-        // The game's playthrough windows are not loaded from its configuration yet: the normal
-        // playthrough, open for good, stands in for them.
-        auto info = std::make_shared<POCO::Playthrough::PlaythroughInfo>();
-        info->PlaythroughConfigs.emplace();
-        info->PlaythroughConfigs->push_back(std::make_shared<POCO::Playthrough::PlaythroughConfig>());
-        Corvane::Players::PlaythroughClientUtil::PlaythroughInfo = info;
-        handler = GameObject::Create("PlayerHandler")->AddComponent<Corvane::Players::PlayerHandler>();
-        Corvane::Players::PlayerHandler::SetInstance(handler);
-        handler->Player->OfferData = std::make_shared<POCO::Offer::OfferData>();
     }
     void TearDown() override {
-        Corvane::Offer::OfferClientUtil::Release();
-        Platform::UI::TouchDriver::Reset();
-        Platform::Engine::Reset();
-        Platform::Tweening::Tweens::Release();
-        CVUIState::ResetStatics();
-        Corvane::UI::UIContent::Install(gameContent);
-        Corvane::Players::PlayerHandler::SetInstance(nullptr);
-        Corvane::Players::PlaythroughClientUtil::PlaythroughInfo = nullptr;
-        Alias::Manager<Corvane::Util::IServerClock>().Reset();
-        Alias::Release();
+        OfferGameFixture::TearDown();
         Corvane::Assets::CVAssetManager::CloseConfigurationBundles();
         Corvane::Localization::LocalizationUtil::Main.reset();
-        GameFixture::TearDown();
-        Platform::PlayerPrefs::Release();
     }
     // The shipped English text table, as the start-up loads it.
     static void LoadShippedTexts() {
@@ -104,9 +74,6 @@ protected:
         Corvane::Localization::LocalizationUtil::SetLoadedTable(table, {});
     }
 
-    Corvane::UI::IUIContent* gameContent = nullptr;
-    ShippedClock* clock = nullptr;
-    Corvane::Players::PlayerHandler* handler = nullptr;
 };
 
 TEST_F(OfferContentInTheGameTest, TheShippedCatalogueLoadsWithItsPicturesAndTexts) {

@@ -37,7 +37,7 @@
 #include "player/model/Player.h"
 #include "screens/lair/items/ILairOffers.h"
 #include "social/news/NewsPanel.h"
-#include "support/GameFixture.h"
+#include "support/OfferGameFixture.h"
 #include "support/HeldTemplateContent.h"
 #include "support/UiStateTree.h"
 #include "ui/CVUIState.h"
@@ -49,47 +49,14 @@ using Corvane::UI::CVUIState;
 using Platform::DateTime;
 using Platform::GameObject;
 
-class StillClock : public Platform::Component, public Corvane::Util::IServerClock {
-public:
-    DateTime Now{2026, 5, 10, 12, 0, 0};
-    DateTime ServerDateSkewed() const override { return Now; }
-};
-
-class OffersAndNewsInTheGameTest : public TestSupport::GameFixture {
+class OffersAndNewsInTheGameTest : public TestSupport::OfferGameFixture {
 protected:
     void SetUp() override {
-        GameFixture::SetUp();
-        // The game's content source, given back at the end to the tests that follow.
-        gameContent = Corvane::UI::UIContent::Get();
-        Platform::PlayerPrefs::SetStore(nullptr);
-        clock = GameObject::Create("GameManager")->AddComponent<StillClock>();
-        Corvane::Util::Alias::Manager<Corvane::Util::IServerClock>().Set(clock);
-        auto info = std::make_shared<POCO::Playthrough::PlaythroughInfo>();
-        info->PlaythroughConfigs.emplace();
-        info->PlaythroughConfigs->push_back(std::make_shared<POCO::Playthrough::PlaythroughConfig>());
-        Corvane::Players::PlaythroughClientUtil::PlaythroughInfo = info;
-        handler = GameObject::Create("PlayerHandler")->AddComponent<Corvane::Players::PlayerHandler>();
-        Corvane::Players::PlayerHandler::SetInstance(handler);
-        handler->Player->OfferData = std::make_shared<POCO::Offer::OfferData>();
+        OfferGameFixture::SetUp();
+        clock->Now = DateTime(2026, 5, 10, 12, 0, 0);
         catalogue = std::make_shared<Corvane::Offer::OfferCollectionAsset>();
         Corvane::Util::Alias::Set<Corvane::Offer::OfferCollectionAsset>(catalogue);
     }
-    void TearDown() override {
-        Corvane::VIP::VIPClientUtil::Release();
-        Corvane::Offer::OfferClientUtil::Release();
-        Platform::UI::TouchDriver::Reset();
-        Platform::Engine::Reset();
-        Platform::Tweening::Tweens::Release();
-        CVUIState::ResetStatics();
-        Corvane::UI::UIContent::Install(gameContent);
-        Corvane::Players::PlayerHandler::SetInstance(nullptr);
-        Corvane::Players::PlaythroughClientUtil::PlaythroughInfo = nullptr;
-        Corvane::Util::Alias::Manager<Corvane::Util::IServerClock>().Reset();
-        Corvane::Util::Alias::Release();
-        GameFixture::TearDown();
-        Platform::PlayerPrefs::Release();
-    }
-    Corvane::UI::IUIContent* gameContent = nullptr;
     std::shared_ptr<POCO::Offer::OfferConfig> Offer(int id, DateTime end, int fragmentOf = 0) {
         auto offer = std::make_shared<POCO::Offer::OfferConfig>();
         offer->Id = id;
@@ -128,8 +95,6 @@ protected:
     static void Changed() { ++changes; }
     static inline int changes = 0;
 
-    StillClock* clock = nullptr;
-    Corvane::Players::PlayerHandler* handler = nullptr;
     std::shared_ptr<Corvane::Offer::OfferCollectionAsset> catalogue;
 };
 

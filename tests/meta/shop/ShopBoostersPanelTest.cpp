@@ -581,13 +581,13 @@ TEST(ShopBoosterPreviewRulesTest, ColoursBodyTypesAndDummyNames) {
     using Corvane::Units::UnitSpec;
     const struct {
         UnitClassNew cls;
-        UnitSpec spec;
+        UnitSpec body;
     } bodies[] = {{UnitClassNew::Warrior, UnitSpec::Spec2}, {UnitClassNew::Archer, UnitSpec::Spec2}, {UnitClassNew::Mage, UnitSpec::Spec3}};
     for (const auto& row : bodies) {
         Corvane::Units::UnitType type;
         type.Class = row.cls;
         type.Spec = UnitSpec::Spec1;
-        EXPECT_EQ(ShopBoostersPanel::GetModelOverrideTypeByClass(type).Spec, row.spec);
+        EXPECT_EQ(ShopBoostersPanel::GetModelOverrideTypeByClass(type).Spec, row.body);
     }
     Corvane::Units::UnitType other;
     other.Class = UnitClassNew::AnyClass;

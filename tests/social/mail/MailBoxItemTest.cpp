@@ -235,11 +235,14 @@ TEST_F(MailBoxItemTest, AnEntryGoneBeforeItsPictureArrivesIsNotReached) {
     item->Set(Mail(1, 0, "s", "c", "n", 1));
     item->Set(Mail(10000, 10000, "MailGuildInviteSubject", "MailGuildInviteContent.G.A", "G", 2));
     ASSERT_EQ(textures.Loads.size(), 2u);
+    const std::string name = item->GetGameObject()->Name();
     Platform::Object::Destroy(item->GetGameObject());
     Step(2);
     textures.Arrive(0);
     textures.Arrive(1);
-    SUCCEED();
+    // The late pictures reached nothing: no entry came back and none asked again.
+    EXPECT_EQ(Platform::GameObject::Find(name), nullptr);
+    EXPECT_EQ(textures.Loads.size(), 2u);
 }
 
 TEST_F(MailBoxItemTest, LitRestoresTheTitleColourOfCreationAndUnlitTheDisabledColours) {
