@@ -253,7 +253,7 @@ TEST_F(OfferScreensTest, PicturesArriveOnTheViewStillShowingTheirOffer) {
     EXPECT_NE(std::find(asked.begin(), asked.end(), "sprites/offers/Tile1"), asked.end());
     OfferMenuItem* first = Tiles()[0];
     Arrive("Main1", false);
-    EXPECT_EQ(panel->References.MainPanelReferences.Texture->TextureName, OfferGUIUtil::PlainWhiteTexture);
+    EXPECT_EQ(panel->References.MainPanelReferences.Texture->TextureName, "white");
     // The first offer goes before its tile picture came: the tile now shows the second offer.
     handler->Player->OfferData->OffersBought = std::vector<std::int32_t>{1};
     Corvane::Offer::OfferClientUtil::OnOffersChanged.Call();

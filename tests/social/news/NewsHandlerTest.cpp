@@ -129,7 +129,7 @@ TEST_F(NewsPollTest, AnIntervalOfZeroOrLessIsRaisedToTheFloor) {
         NewsHandler::StartHeartBeatNews(interval, 0.0f);
         Step(30);
         EXPECT_EQ(Asked.size(), 1u) << interval;
-        EXPECT_EQ(NewsHandler::CoolDownNewsCall(), NewsHandler::MinimumCoolDown) << interval;
+        EXPECT_EQ(NewsHandler::CoolDownNewsCall(), 1.0f) << interval;  // the floor: one second
     }
 }
 
