@@ -149,6 +149,7 @@
 #include "game/MultiplayerRewardLooks.h"
 #include "game/RewardAtlases.h"
 #include "game/GoldShopTemplateTypes.h"
+#include "game/VipScreenTemplateTypes.h"
 #include "game/ShopRewardPopup.h"
 #include "meta/shop/ShopGoldPanel.h"
 #include "meta/shop/ShopItemGold.h"
@@ -756,6 +757,7 @@ void CompositionRoot::InstallMailbox() {
 // reward popup the mystery shop shows its rewards in.
 void CompositionRoot::InstallGoldShop() {
     GoldShopTemplateTypes::Register();
+    VipScreenTemplateTypes::Register();
     _installs.Set(Shop::IShopRewardPopup::Current, &shopRewardPopup);
     _installs.Set(GUI::Panels::ShopItemGold::GoldPackBuyer, &Shop::ShopGoldPanel::BuyFromInstance);
 }

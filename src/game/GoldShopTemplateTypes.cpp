@@ -1,6 +1,7 @@
 #include "game/GoldShopTemplateTypes.h"
 
 #include "app/localization/LabelGroup.h"
+#include "app/localization/LocalizeLabel.h"
 #include "meta/shop/ConsumableConfirmationPopup.h"
 #include "meta/shop/CrawlingDragonRewardsPopup.h"
 #include "meta/shop/CrawlingDragonShopItem.h"
@@ -15,10 +16,12 @@
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Panel.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Widget.h"
 #include "ui/PriceConfirmationPopup.h"
 #include "ui/RubiesConfirmationPopup.h"
+#include "ui/UIButtonEnhanced.h"
 #include "ui/UIClickAction.h"
 #include "ui/UITemplateTypes.h"
 #include "ui/widgets/FilterIndex.h"
@@ -73,7 +76,53 @@ void GoldShopTemplateTypes::Register() {
         .Link("PopupPriceButtonLabel", Part(&UI::PriceConfirmationPopup::PopupPriceButtonLabel));
     Type<ShopItemConsumable>("ShopItemConsumable")
         .Link("SoftLabel", Part(&ShopItemConsumable::SoftLabel))
-        .Link("HardLabel", Part(&ShopItemConsumable::HardLabel));
+        .Link("HardLabel", Part(&ShopItemConsumable::HardLabel))
+        .Link("VipLabel", Part(&ShopItemConsumable::VipLabel))
+        .Link("SoftGroup", Object(&ShopItemConsumable::SoftGroup))
+        .Link("HardGroup", Object(&ShopItemConsumable::HardGroup))
+        .Link("BothGroup", Object(&ShopItemConsumable::BothGroup))
+        .Link("SoftLabelBoth", Part(&ShopItemConsumable::SoftLabelBoth))
+        .Link("HardLabelBoth", Part(&ShopItemConsumable::HardLabelBoth))
+        .Link("VipPointsGroup", Object(&ShopItemConsumable::VipPointsGroup));
+    // An entry's price buttons, as a finger on them buys in the shop's consumables tab.
+    UI::UIClickAction::RegisterAction("ShopItemConsumable.BuyHard", [](GameObject& target) {
+        if (auto* item = target.GetComponent<ShopItemConsumable>()) item->BuyHard();
+    });
+    UI::UIClickAction::RegisterAction("ShopItemConsumable.BuySoft", [](GameObject& target) {
+        if (auto* item = target.GetComponent<ShopItemConsumable>()) item->BuySoft();
+    });
+    // The checkout of the consumables: its texts, prices, price groups and count and buy buttons.
+    Type<ShopCheckoutPanel>("ShopCheckoutPanel")
+        .Link("Panel", Part(&ShopCheckoutPanel::Panel))
+        .Link("ItemName", Part(&ShopCheckoutPanel::ItemName))
+        .Link("ItemDescription", Part(&ShopCheckoutPanel::ItemDescription))
+        .Link("ItemCount", Part(&ShopCheckoutPanel::ItemCount))
+        .Link("PriceSoftLabel", Part(&ShopCheckoutPanel::PriceSoftLabel))
+        .Link("PriceHardLabel", Part(&ShopCheckoutPanel::PriceHardLabel))
+        .Link("PriceSoftBothLabel", Part(&ShopCheckoutPanel::PriceSoftBothLabel))
+        .Link("PriceHardBothLabel", Part(&ShopCheckoutPanel::PriceHardBothLabel))
+        .Link("VipPointsLabel", Part(&ShopCheckoutPanel::VipPointsLabel))
+        .Link("PriceSoftButton", Part(&ShopCheckoutPanel::PriceSoftButton))
+        .Link("PriceHardButton", Part(&ShopCheckoutPanel::PriceHardButton))
+        .Link("PriceSoftBothButton", Part(&ShopCheckoutPanel::PriceSoftBothButton))
+        .Link("PriceHardBothButton", Part(&ShopCheckoutPanel::PriceHardBothButton))
+        .Link("DecreaseButton", Part(&ShopCheckoutPanel::DecreaseButton))
+        .Link("IncreaseButton", Part(&ShopCheckoutPanel::IncreaseButton))
+        .Link("PriceSoft", Object(&ShopCheckoutPanel::PriceSoft))
+        .Link("PriceHard", Object(&ShopCheckoutPanel::PriceHard))
+        .Link("PriceBoth", Object(&ShopCheckoutPanel::PriceBoth))
+        .Link("VipPointsHolder", Object(&ShopCheckoutPanel::VipPointsHolder))
+        .Field("CounterInterval", &ShopCheckoutPanel::CounterInterval);
+    const auto checkout = [](const char* name, void (ShopCheckoutPanel::*method)()) {
+        UI::UIClickAction::RegisterAction(name, [method](GameObject& target) {
+            if (auto* panel = target.GetComponent<ShopCheckoutPanel>()) (panel->*method)();
+        });
+    };
+    checkout("ShopCheckoutPanel.BuyHard", &ShopCheckoutPanel::BuyHard);
+    checkout("ShopCheckoutPanel.BuySoft", &ShopCheckoutPanel::BuySoft);
+    checkout("ShopCheckoutPanel.Increment", &ShopCheckoutPanel::Increment);
+    checkout("ShopCheckoutPanel.Decrement", &ShopCheckoutPanel::Decrement);
+    checkout("ShopCheckoutPanel.Close", &ShopCheckoutPanel::Close);
     Type<ShopConsumablesPanel>("ShopConsumablesPanel")
         .Link("ShopCheckoutPanel", Part(&ShopConsumablesPanel::ShopCheckoutPanel))
         .Link("Grid", Part(&ShopConsumablesPanel::Grid))

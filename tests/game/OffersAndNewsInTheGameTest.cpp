@@ -24,6 +24,7 @@
 #include "meta/shop/ShopPanel.h"
 #include "meta/vip/VIPClientUtil.h"
 #include "net/records/base/SerializedDateTime.h"
+#include "net/records/vip_offers/VipTiers.h"
 #include "platform/assets/AssetLoader.h"
 #include "platform/assets/SceneTemplate.h"
 #include "platform/engine/GameObject.h"
@@ -268,6 +269,8 @@ TEST_F(OffersAndNewsInTheGameTest, TheDailyVipRewardIsHeardOnlyByTheOpenedLairHo
         VIPClientUtil::DisableRecurrentReward = false;
         return collecting;
     };
+    // Today's reward was given: the watcher itself announces nothing while the test raises it.
+    POCO::VIP::VipTiers::StateOf(handler->Player->VipData).LastTimeRecurrentRewardsGiven = clock->Now;
     ASSERT_NE(Corvane::App::PreloadSceneStarter::StartWatchers, nullptr);
     Corvane::App::PreloadSceneStarter::StartWatchers();
     EXPECT_TRUE(VIPClientUtil::DisableRecurrentReward) << "off until the lair home has opened";
