@@ -128,8 +128,9 @@ TEST_F(GameScenesTest, TheSocialEntryOpensTheHubAndItsFriendsButtonTheFriendsScr
     EXPECT_EQ(CVUIState::CurrentState()->ParentState()->Type, CVUIPanelType::Lair);
 }
 
-// The lair's shop holds the boosters, the gold, the consumables and the offers: it opens on the tab it
-// remembers (the gold tab for a first opening) and each tab button shows its own tab alone.
+// The lair's shop holds the boosters, the gold, the offers and the consumables: it opens on the tab it
+// remembers (the gold tab for a first opening), each tab button shows its own tab alone, and the
+// fourth button, shut in every case, opens nothing.
 TEST_F(GameScenesTest, TheShopOpensOnItsRememberedTabAndEachTabByTouch) {
     using Corvane::Shop::ShopPanel;
     ShopPanel::InitialWindowType = CVUIPanelType::ShopRubies;
@@ -170,6 +171,12 @@ TEST_F(GameScenesTest, TheShopOpensOnItsRememberedTabAndEachTabByTouch) {
         ASSERT_GE(shop->CurrentSubPanel(), 0) << row.button;
         EXPECT_EQ(shop->SubPanelTypes[static_cast<std::size_t>(shop->CurrentSubPanel())], row.type) << row.button;
     }
+    // The fourth button is shut in every case: the minerals tab there never opens.
+    Platform::UI::TouchDriver::Tap(Platform::GameObject::Find("ShopMineralsTab"));
+    Step(30);
+    EXPECT_EQ(shown(), "ShopGold");
+    const Platform::GameObject* minerals = Platform::GameObject::Find("ShopMinerals");
+    EXPECT_TRUE(minerals == nullptr || !minerals->ActiveInHierarchy());
     ShopPanel::InitialWindowType = CVUIPanelType::ShopRubies;
 }
 
