@@ -45,6 +45,7 @@
 #include "level/presentation/Tracker.h"
 #include "meta/HolderAssetRows.h"
 #include "meta/errors/ErrorConfig.h"
+#include "player/handler/ErrorUtil.h"
 #include "meta/events/ConfigAssetRows.h"
 #include "meta/offers/ConfigAssetRows.h"
 #include "meta/rewards/ConfigAssetRows.h"
@@ -148,6 +149,7 @@
 #include "game/MultiplayerRewardLooks.h"
 #include "game/RewardAtlases.h"
 #include "game/GoldShopTemplateTypes.h"
+#include "game/VipScreenTemplateTypes.h"
 #include "game/ShopRewardPopup.h"
 #include "meta/shop/ShopGoldPanel.h"
 #include "meta/shop/ShopItemGold.h"
@@ -332,9 +334,8 @@ void StartVipWatchers() {
     const auto config = Alias::Get<VIP::VipConfigAsset>();
     Players::Player::VipProgramme = config ? config->Config : nullptr;
     VIP::VIPClientUtil::Setup();
-    // Until the lair home screen decides it: a reward the server gave while loading shows now and
-    // keeps the watcher off, otherwise the watcher announces the next one.
-    VIP::VIPClientUtil::DisableRecurrentReward = VIP::VIPClientUtil::ShowVipRecurrentRewardPopupIfNecessary();
+    // Off until the lair home screen, the reward's only listener, has opened and decided.
+    VIP::VIPClientUtil::DisableRecurrentReward = true;
 }
 // The offers of the lair's drop lists and the news board's pages, for the run.
 LairOffers lairOffers;
@@ -409,6 +410,20 @@ void CompositionRoot::Uninstall() {
     _installed = false;
 }
 
+namespace {
+// The error popups' special entries, as the built-in error configuration lists them.
+std::vector<Players::SpecialBusinessError> SpecialErrorsOfTheConfiguration() {
+    std::vector<Players::SpecialBusinessError> entries;
+    const auto config = Alias::Resource<Meta::ErrorConfig>();
+    if (!config) return entries;
+    for (const Meta::SpecialBusinessErrorConfig& entry : config->SpecialBusinessErrorConfig) {
+        entries.push_back({entry.BusinessError, entry.ErrorPopupTitleKey, entry.ErrorPopupDescKey, entry.ErrorPopupButtonKey,
+                           entry.PlainTextTitle, entry.PlainTextDesc, entry.PlainTextButton, entry.SurpressQuit});
+    }
+    return entries;
+}
+}  // namespace
+
 // The registry: where the bundles come from, the managers of stage S, the configuration assets in the
 // order their stages load them (each row says its stages: E, the rest of A, M, or on demand only), the
 // text table and the built-in resources.
@@ -469,6 +484,8 @@ void CompositionRoot::InstallRegistry() {
     Alias::RegisterEntry<Util::TextTable>(&Localization::LocalizationUtil::CacheMainTable);
 
     Alias::RegisterResource<Meta::ErrorConfig>("Misc/ErrorConfig");
+    _installs.AtClear([] { Players::ErrorUtil::SpecialErrors.clear(); });
+    _installs.Set(Players::ErrorUtil::ConfiguredErrors, &SpecialErrorsOfTheConfiguration);
 }
 
 // The asset holder: the authored files in the order they load, and what runs on every scene load.
@@ -674,8 +691,6 @@ void CompositionRoot::InstallEventsAndVip() {
     _installs.AtClear(&VIP::VIPClientUtil::Release);
     _installs.Set(App::MenuAISceneStarter::OnLairStarted, &Events::TimedEventUtil::Init);
     _installs.Set(App::PreloadSceneStarter::StartWatchers, &StartVipWatchers);
-    _installs.Call([] { VIP::VIPClientUtil::OnRecurrentRewardGiven.Register(&VIP::VIPClientUtil::CollectRecurrentReward); },
-                   [] { VIP::VIPClientUtil::OnRecurrentRewardGiven.Unregister(&VIP::VIPClientUtil::CollectRecurrentReward); });
     _installs.Set(UI::ITimedEventSource::Current, &timedEventSource);
     _installs.Set(GUI::WorldMap::ISpecialEventObjectives::Current, &levelSpecialObjectives);
     if (Network::Service::RequestServices::ServerClock == nullptr) _installs.Set(Network::Service::RequestServices::ServerClock, &answerServerClock);
@@ -742,6 +757,7 @@ void CompositionRoot::InstallMailbox() {
 // reward popup the mystery shop shows its rewards in.
 void CompositionRoot::InstallGoldShop() {
     GoldShopTemplateTypes::Register();
+    VipScreenTemplateTypes::Register();
     _installs.Set(Shop::IShopRewardPopup::Current, &shopRewardPopup);
     _installs.Set(GUI::Panels::ShopItemGold::GoldPackBuyer, &Shop::ShopGoldPanel::BuyFromInstance);
 }

@@ -1,6 +1,8 @@
 #include "game/GoldShopTemplateTypes.h"
 
 #include "app/localization/LabelGroup.h"
+#include "app/localization/LocalizeLabel.h"
+#include "game/TemplateLinks.h"
 #include "meta/shop/ConsumableConfirmationPopup.h"
 #include "meta/shop/CrawlingDragonRewardsPopup.h"
 #include "meta/shop/CrawlingDragonShopItem.h"
@@ -15,10 +17,12 @@
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Panel.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Widget.h"
 #include "ui/PriceConfirmationPopup.h"
 #include "ui/RubiesConfirmationPopup.h"
+#include "ui/UIButtonEnhanced.h"
 #include "ui/UIClickAction.h"
 #include "ui/UITemplateTypes.h"
 #include "ui/widgets/FilterIndex.h"
@@ -31,16 +35,6 @@ namespace {
 using Platform::ComponentTypeRegistry;
 using Platform::GameObject;
 using Platform::Transform;
-
-// A link to the linked object itself, or to a component of it.
-template <class Owner>
-auto Object(Platform::ObjectRef<GameObject> Owner::* member) {
-    return [member](Owner& owner, Transform& t) { owner.*member = t.GetGameObject(); };
-}
-template <class Owner, class C>
-auto Part(Platform::ObjectRef<C> Owner::* member) {
-    return [member](Owner& owner, Transform& t) { owner.*member = t.GetGameObject()->GetComponent<C>(); };
-}
 
 template <class T>
 auto Type(const char* name) {
@@ -55,53 +49,99 @@ void GoldShopTemplateTypes::Register() {
     using GUI::Panels::ShopItemGold;
     if (ComponentTypeRegistry::Find("ShopGoldPanel") != nullptr) return;
     Type<ShopGoldPanel>("ShopGoldPanel")
-        .Link("GoldShopPrefab", Object(&ShopGoldPanel::GoldShopPrefab))
-        .Link("ListingGrid", Part(&ShopGoldPanel::ListingGrid))
-        .Link("ListingScrollView", Part(&ShopGoldPanel::ListingScrollView))
-        .Link("GoldGFXTarget", Object(&ShopGoldPanel::GoldGFXTarget));
+        .Link("GoldShopPrefab", TemplateLinks::Object(&ShopGoldPanel::GoldShopPrefab))
+        .Link("ListingGrid", TemplateLinks::Part(&ShopGoldPanel::ListingGrid))
+        .Link("ListingScrollView", TemplateLinks::Part(&ShopGoldPanel::ListingScrollView))
+        .Link("GoldGFXTarget", TemplateLinks::Object(&ShopGoldPanel::GoldGFXTarget));
     Type<ShopItemGold>("ShopItemGold")
-        .Link("GoldAmmountText", Part(&ShopItemGold::GoldAmmountText))
+        .Link("GoldAmmountText", TemplateLinks::Part(&ShopItemGold::GoldAmmountText))
         .Link("GoldSource", [](ShopItemGold& item, Transform& t) { item.GoldSource = &t; })
-        .Link("BuyGoldGfx", Object(&ShopItemGold::BuyGoldGfx))
-        .Link("HardLabel", Part(&ShopItemGold::HardLabel));
+        .Link("BuyGoldGfx", TemplateLinks::Object(&ShopItemGold::BuyGoldGfx))
+        .Link("HardLabel", TemplateLinks::Part(&ShopItemGold::HardLabel));
     // A pack's own button buys it, as a finger on the pack does in the shop's gold tab.
     UI::UIClickAction::RegisterAction("ShopItemGold.BuyButton", [](GameObject& target) {
         if (auto* item = target.GetComponent<ShopItemGold>()) item->BuyButton();
     });
     // The price confirmation the gold packs ask for: the price on its confirm button.
     UI::UITemplateTypes::RegisterPopup<UI::PriceConfirmationPopup>("PriceConfirmationPopup")
-        .Link("PopupPriceButtonLabel", Part(&UI::PriceConfirmationPopup::PopupPriceButtonLabel));
+        .Link("PopupPriceButtonLabel", TemplateLinks::Part(&UI::PriceConfirmationPopup::PopupPriceButtonLabel));
     Type<ShopItemConsumable>("ShopItemConsumable")
-        .Link("SoftLabel", Part(&ShopItemConsumable::SoftLabel))
-        .Link("HardLabel", Part(&ShopItemConsumable::HardLabel));
+        .Link("SoftLabel", TemplateLinks::Part(&ShopItemConsumable::SoftLabel))
+        .Link("HardLabel", TemplateLinks::Part(&ShopItemConsumable::HardLabel))
+        .Link("VipLabel", TemplateLinks::Part(&ShopItemConsumable::VipLabel))
+        .Link("SoftGroup", TemplateLinks::Object(&ShopItemConsumable::SoftGroup))
+        .Link("HardGroup", TemplateLinks::Object(&ShopItemConsumable::HardGroup))
+        .Link("BothGroup", TemplateLinks::Object(&ShopItemConsumable::BothGroup))
+        .Link("SoftLabelBoth", TemplateLinks::Part(&ShopItemConsumable::SoftLabelBoth))
+        .Link("HardLabelBoth", TemplateLinks::Part(&ShopItemConsumable::HardLabelBoth))
+        .Link("VipPointsGroup", TemplateLinks::Object(&ShopItemConsumable::VipPointsGroup));
+    // An entry's price buttons, as a finger on them buys in the shop's consumables tab.
+    UI::UIClickAction::RegisterAction("ShopItemConsumable.BuyHard", [](GameObject& target) {
+        if (auto* item = target.GetComponent<ShopItemConsumable>()) item->BuyHard();
+    });
+    UI::UIClickAction::RegisterAction("ShopItemConsumable.BuySoft", [](GameObject& target) {
+        if (auto* item = target.GetComponent<ShopItemConsumable>()) item->BuySoft();
+    });
+    // The checkout of the consumables: its texts, prices, price groups and count and buy buttons.
+    Type<ShopCheckoutPanel>("ShopCheckoutPanel")
+        .Link("Panel", TemplateLinks::Part(&ShopCheckoutPanel::Panel))
+        .Link("ItemName", TemplateLinks::Part(&ShopCheckoutPanel::ItemName))
+        .Link("ItemDescription", TemplateLinks::Part(&ShopCheckoutPanel::ItemDescription))
+        .Link("ItemCount", TemplateLinks::Part(&ShopCheckoutPanel::ItemCount))
+        .Link("PriceSoftLabel", TemplateLinks::Part(&ShopCheckoutPanel::PriceSoftLabel))
+        .Link("PriceHardLabel", TemplateLinks::Part(&ShopCheckoutPanel::PriceHardLabel))
+        .Link("PriceSoftBothLabel", TemplateLinks::Part(&ShopCheckoutPanel::PriceSoftBothLabel))
+        .Link("PriceHardBothLabel", TemplateLinks::Part(&ShopCheckoutPanel::PriceHardBothLabel))
+        .Link("VipPointsLabel", TemplateLinks::Part(&ShopCheckoutPanel::VipPointsLabel))
+        .Link("PriceSoftButton", TemplateLinks::Part(&ShopCheckoutPanel::PriceSoftButton))
+        .Link("PriceHardButton", TemplateLinks::Part(&ShopCheckoutPanel::PriceHardButton))
+        .Link("PriceSoftBothButton", TemplateLinks::Part(&ShopCheckoutPanel::PriceSoftBothButton))
+        .Link("PriceHardBothButton", TemplateLinks::Part(&ShopCheckoutPanel::PriceHardBothButton))
+        .Link("DecreaseButton", TemplateLinks::Part(&ShopCheckoutPanel::DecreaseButton))
+        .Link("IncreaseButton", TemplateLinks::Part(&ShopCheckoutPanel::IncreaseButton))
+        .Link("PriceSoft", TemplateLinks::Object(&ShopCheckoutPanel::PriceSoft))
+        .Link("PriceHard", TemplateLinks::Object(&ShopCheckoutPanel::PriceHard))
+        .Link("PriceBoth", TemplateLinks::Object(&ShopCheckoutPanel::PriceBoth))
+        .Link("VipPointsHolder", TemplateLinks::Object(&ShopCheckoutPanel::VipPointsHolder))
+        .Field("CounterInterval", &ShopCheckoutPanel::CounterInterval);
+    const auto checkout = [](const char* name, void (ShopCheckoutPanel::*method)()) {
+        UI::UIClickAction::RegisterAction(name, [method](GameObject& target) {
+            if (auto* panel = target.GetComponent<ShopCheckoutPanel>()) (panel->*method)();
+        });
+    };
+    checkout("ShopCheckoutPanel.BuyHard", &ShopCheckoutPanel::BuyHard);
+    checkout("ShopCheckoutPanel.BuySoft", &ShopCheckoutPanel::BuySoft);
+    checkout("ShopCheckoutPanel.Increment", &ShopCheckoutPanel::Increment);
+    checkout("ShopCheckoutPanel.Decrement", &ShopCheckoutPanel::Decrement);
+    checkout("ShopCheckoutPanel.Close", &ShopCheckoutPanel::Close);
     Type<ShopConsumablesPanel>("ShopConsumablesPanel")
-        .Link("ShopCheckoutPanel", Part(&ShopConsumablesPanel::ShopCheckoutPanel))
-        .Link("Grid", Part(&ShopConsumablesPanel::Grid))
-        .Link("ShopItemPrefab", Object(&ShopConsumablesPanel::ShopItemPrefab));
+        .Link("ShopCheckoutPanel", TemplateLinks::Part(&ShopConsumablesPanel::ShopCheckoutPanel))
+        .Link("Grid", TemplateLinks::Part(&ShopConsumablesPanel::Grid))
+        .Link("ShopItemPrefab", TemplateLinks::Object(&ShopConsumablesPanel::ShopItemPrefab));
     Type<ConsumableConfirmationPopup>("ConsumableConfirmationPopup")
-        .Link("ConsumablePanel", Part(&ConsumableConfirmationPopup::ConsumablePanel));
+        .Link("ConsumablePanel", TemplateLinks::Part(&ConsumableConfirmationPopup::ConsumablePanel));
     Type<UI::RubiesConfirmationPopup>("RubiesConfirmationPopup")
-        .Link("MinionTexture", Part(&UI::RubiesConfirmationPopup::MinionTexture))
+        .Link("MinionTexture", TemplateLinks::Part(&UI::RubiesConfirmationPopup::MinionTexture))
         .Field("TextureName", &UI::RubiesConfirmationPopup::TextureName);
     Type<CrawlingDragonShopItem>("CrawlingDragonShopItem")
-        .Link("NameLabel", Part(&CrawlingDragonShopItem::NameLabel))
-        .Link("PriceLabel", Part(&CrawlingDragonShopItem::PriceLabel));
-    Type<UI::UICenterOnChild>("UICenterOnChild").Link("ScrollView", Part(&UI::UICenterOnChild::ScrollView));
+        .Link("NameLabel", TemplateLinks::Part(&CrawlingDragonShopItem::NameLabel))
+        .Link("PriceLabel", TemplateLinks::Part(&CrawlingDragonShopItem::PriceLabel));
+    Type<UI::UICenterOnChild>("UICenterOnChild").Link("ScrollView", TemplateLinks::Part(&UI::UICenterOnChild::ScrollView));
     Type<CrawlingDragonShopPopup>("CrawlingDragonShopPopup")
-        .Link("TicketQuantityLabel", Part(&CrawlingDragonShopPopup::TicketQuantityLabel))
-        .Link("VoucherQuantityLabel", Part(&CrawlingDragonShopPopup::VoucherQuantityLabel))
-        .Link("ShopScrollView", Part(&CrawlingDragonShopPopup::ShopScrollView))
-        .Link("ShopGrid", Part(&CrawlingDragonShopPopup::ShopGrid))
-        .Link("CenterOnChild", Part(&CrawlingDragonShopPopup::CenterOnChild))
-        .Link("ShopItemPrefab", Object(&CrawlingDragonShopPopup::ShopItemPrefab))
-        .Link("TrinketFilter", Part(&CrawlingDragonShopPopup::TrinketFilter))
-        .Link("TicketFilter", Part(&CrawlingDragonShopPopup::TicketFilter));
+        .Link("TicketQuantityLabel", TemplateLinks::Part(&CrawlingDragonShopPopup::TicketQuantityLabel))
+        .Link("VoucherQuantityLabel", TemplateLinks::Part(&CrawlingDragonShopPopup::VoucherQuantityLabel))
+        .Link("ShopScrollView", TemplateLinks::Part(&CrawlingDragonShopPopup::ShopScrollView))
+        .Link("ShopGrid", TemplateLinks::Part(&CrawlingDragonShopPopup::ShopGrid))
+        .Link("CenterOnChild", TemplateLinks::Part(&CrawlingDragonShopPopup::CenterOnChild))
+        .Link("ShopItemPrefab", TemplateLinks::Object(&CrawlingDragonShopPopup::ShopItemPrefab))
+        .Link("TrinketFilter", TemplateLinks::Part(&CrawlingDragonShopPopup::TrinketFilter))
+        .Link("TicketFilter", TemplateLinks::Part(&CrawlingDragonShopPopup::TicketFilter));
     Type<CrawlingDragonRewardsPopup>("CrawlingDragonRewardsPopup")
-        .Link("TicketQuantityLabel", Part(&CrawlingDragonRewardsPopup::TicketQuantityLabel));
+        .Link("TicketQuantityLabel", TemplateLinks::Part(&CrawlingDragonRewardsPopup::TicketQuantityLabel));
     Type<DynamicShopBaloonReferences>("DynamicShopBaloonReferences")
-        .Link("CountdownLabel", Part(&DynamicShopBaloonReferences::CountdownLabel));
+        .Link("CountdownLabel", TemplateLinks::Part(&DynamicShopBaloonReferences::CountdownLabel));
     Type<DynamicShopBaloon>("DynamicShopBaloon")
-        .Link("FadeWidget", Part(&DynamicShopBaloon::FadeWidget))
+        .Link("FadeWidget", TemplateLinks::Part(&DynamicShopBaloon::FadeWidget))
         .Field("FadeDuration", &DynamicShopBaloon::FadeDuration);
 }
 

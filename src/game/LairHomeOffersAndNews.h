@@ -7,10 +7,13 @@
 
 namespace Corvane::Game {
 
-// What the lair's home screen does with offers and news: while it is shown its offer icon follows
-// the offers on sale (refreshed on each OnOffersChanged), and once it has finished opening, outside
-// an interface tutorial and once per showing, it opens the news board on its reports tab when the
-// news rules say there is something new.
+// What the lair's home screen does with offers, news and the daily VIP reward: while it is shown its
+// offer icon follows the offers on sale (refreshed on each OnOffersChanged), and once it has finished
+// opening, outside an interface tutorial and once per showing, it opens the news board on its reports
+// tab when the news rules say there is something new. It is the only listener of the daily VIP
+// reward, and only while shown, so a due reward is never collected at boot or in a level: when no
+// news opened after its opening, a reward the server gave while loading shows its popup (the watcher
+// stays off) or else the watcher is switched on; leaving the screen switches it off again.
 class LairHomeOffersAndNews : public Platform::Component {
 public:
     Platform::ObjectRef<UI::CVUIState> Home;
@@ -22,12 +25,15 @@ public:
     void Update() override;
     void OnOffersChanged();
     void OnHomeOpened();
+    // The daily VIP reward came due while the screen is shown.
+    void OpenVipRewardPopup();
     // The icon's button.
     void OnIconClick();
     bool NewsShown() const { return _newsShown; }
 
 private:
     void StopListening();
+    void DecideVipReward();
     bool _newsShown = false;
     // Asked the frame after the home screen has finished opening, once its opening has let go.
     bool _checkPending = false;

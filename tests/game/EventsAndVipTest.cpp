@@ -109,7 +109,7 @@ TEST_F(EventsAndVipTest, ThePlayersWatchersRefillEveryBossOnceInANewClockHourOnT
     ASSERT_TRUE(Corvane::Players::Player::VipProgramme);
     ASSERT_TRUE(Corvane::Players::Player::VipProgramme->Tiers);
     EXPECT_EQ(Corvane::Players::Player::VipProgramme->Tiers->size(), 3u);
-    EXPECT_FALSE(Corvane::VIP::VIPClientUtil::DisableRecurrentReward) << "nothing was given while loading: the next is announced";
+    EXPECT_TRUE(Corvane::VIP::VIPClientUtil::DisableRecurrentReward) << "the daily reward waits for the lair home screen";
     StepSeconds(0.2f);
     EXPECT_EQ(boss->LuckyCharm(), 0);
     StepSeconds(1.0f);

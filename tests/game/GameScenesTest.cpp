@@ -12,7 +12,15 @@
 #include "game/GameScenes.h"
 #include "level/flow/scene/LevelManager.h"
 #include "meta/shop/ShopGoldPanel.h"
+#include "meta/shop/ShopCheckoutPanel.h"
+#include "meta/shop/ShopConsumablesPanel.h"
+#include "meta/shop/ShopItemConsumable.h"
 #include "meta/shop/ShopPanel.h"
+#include "meta/vip/VIPPanel.h"
+#include "net/records/vip_offers/VipTierConfig.h"
+#include "platform/engine/Transform.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Sprite.h"
 #include "core/pools/IGfxPool.h"
 #include "platform/assets/AssetLoader.h"
 #include "platform/assets/SceneTemplate.h"
@@ -120,8 +128,9 @@ TEST_F(GameScenesTest, TheSocialEntryOpensTheHubAndItsFriendsButtonTheFriendsScr
     EXPECT_EQ(CVUIState::CurrentState()->ParentState()->Type, CVUIPanelType::Lair);
 }
 
-// The lair's shop holds the boosters, the gold and the offers: it opens on the tab it remembers (the
-// gold tab for a first opening) and each tab button shows its own tab alone.
+// The lair's shop holds the boosters, the gold, the offers and the consumables: it opens on the tab it
+// remembers (the gold tab for a first opening), each tab button shows its own tab alone, and the
+// fourth button, shut in every case, opens nothing.
 TEST_F(GameScenesTest, TheShopOpensOnItsRememberedTabAndEachTabByTouch) {
     using Corvane::Shop::ShopPanel;
     ShopPanel::InitialWindowType = CVUIPanelType::ShopRubies;
@@ -134,7 +143,7 @@ TEST_F(GameScenesTest, TheShopOpensOnItsRememberedTabAndEachTabByTouch) {
     ASSERT_NE(shop, nullptr);
     const auto shown = [] {
         std::string names;
-        for (const char* tab : {"ShopBoosters", "ShopGold", "ShopOffers"}) {
+        for (const char* tab : {"ShopBoosters", "ShopGold", "ShopConsumables", "ShopOffers"}) {
             const Platform::GameObject* go = Platform::GameObject::Find(tab);
             if (go != nullptr && go->ActiveInHierarchy()) names += std::string(names.empty() ? "" : " ") + tab;
         }
@@ -152,6 +161,7 @@ TEST_F(GameScenesTest, TheShopOpensOnItsRememberedTabAndEachTabByTouch) {
     } rows[] = {
         {"ShopBoostersTab", "ShopBoosters", CVUIPanelType::ShopSchematics},
         {"ShopOffersTab", "ShopOffers", CVUIPanelType::ShopOffers},
+        {"ShopConsumablesTab", "ShopConsumables", CVUIPanelType::ShopPotions},
         {"ShopGoldTab", "ShopGold", CVUIPanelType::ShopRubies},
     };
     for (const auto& row : rows) {
@@ -161,7 +171,73 @@ TEST_F(GameScenesTest, TheShopOpensOnItsRememberedTabAndEachTabByTouch) {
         ASSERT_GE(shop->CurrentSubPanel(), 0) << row.button;
         EXPECT_EQ(shop->SubPanelTypes[static_cast<std::size_t>(shop->CurrentSubPanel())], row.type) << row.button;
     }
+    // The fourth button is shut in every case: the minerals tab there never opens.
+    Platform::UI::TouchDriver::Tap(Platform::GameObject::Find("ShopMineralsTab"));
+    Step(30);
+    EXPECT_EQ(shown(), "ShopGold");
+    const Platform::GameObject* minerals = Platform::GameObject::Find("ShopMinerals");
+    EXPECT_TRUE(minerals == nullptr || !minerals->ActiveInHierarchy());
     ShopPanel::InitialWindowType = CVUIPanelType::ShopRubies;
+}
+
+// The consumables tab lists the content's potions, then its boosts; a potion's ruby button opens it in
+// the checkout, whose plus raises the count and the price of both currencies.
+TEST_F(GameScenesTest, TheConsumablesTabOpensAPotionInTheCheckout) {
+    using Corvane::Shop::ShopPanel;
+    ShopPanel::InitialWindowType = CVUIPanelType::ShopPotions;
+    OpenLair();
+    ASSERT_TRUE(Platform::UI::TouchDriver::Tap(Platform::GameObject::Find("ShopButton")).Reached);
+    Step(30);
+    const auto* tab = Corvane::Shop::ShopConsumablesPanel::Instance();
+    ASSERT_NE(tab, nullptr);
+    ASSERT_TRUE(tab->GetGameObject()->ActiveInHierarchy());
+    // Two potions and two boosts in the content's holder.
+    ASSERT_EQ(tab->ShopItems().size(), 4u);
+    auto* checkout = tab->ShopCheckoutPanel.Get();
+    ASSERT_NE(checkout, nullptr);
+    EXPECT_FALSE(checkout->GetGameObject()->ActiveInHierarchy()) << "shut until a potion is chosen";
+    const auto* first = tab->ShopItems().front().Get();
+    ASSERT_NE(first, nullptr);
+    Platform::Transform* buy = first->GetGameObject()->GetTransform().Find("ConsumableBuyHard");
+    ASSERT_NE(buy, nullptr);
+    ASSERT_TRUE(Platform::UI::TouchDriver::Tap(buy->GetGameObject()).Reached);
+    Step(20);
+    ASSERT_TRUE(checkout->GetGameObject()->ActiveInHierarchy());
+    EXPECT_EQ(checkout->ItemCount->Text(), "1");
+    ASSERT_TRUE(Platform::UI::TouchDriver::Tap(Platform::GameObject::Find("CheckoutIncrease")).Reached);
+    Step(2);
+    EXPECT_EQ(checkout->ItemCount->Text(), "2");
+    // The small potion: 50 gold or 2 rubies each.
+    EXPECT_EQ(checkout->PriceSoftBothLabel->Text(), "100");
+    EXPECT_EQ(checkout->PriceHardBothLabel->Text(), "4");
+    EXPECT_TRUE(Platform::GameObject::Find("CheckoutBothBuyHard") != nullptr);
+    ShopPanel::InitialWindowType = CVUIPanelType::ShopRubies;
+}
+
+// The top bar's VIP button opens the VIP screen with an entry per tier of the programme and the
+// player's way to the next tier.
+TEST_F(GameScenesTest, TheTopBarOpensTheVipScreenWithAnEntryPerTier) {
+    vip->Tiers = std::vector<std::shared_ptr<POCO::VIP::VipTierConfig>>{};
+    for (const auto& [level, points] : {std::pair{1, 0}, std::pair{2, 100}, std::pair{3, 500}}) {
+        auto tier = std::make_shared<POCO::VIP::VipTierConfig>();
+        tier->VipLevel = level;
+        tier->RequiredEvilPoints = points;
+        tier->VipName = "VipTier" + std::to_string(level);
+        vip->Tiers->push_back(tier);
+    }
+    handler->Player->VipData->VipPoints = 150;
+    OpenLair();
+    ASSERT_TRUE(Platform::UI::TouchDriver::Tap(Platform::GameObject::Find("VIPButton")).Reached);
+    Step(30);
+    ASSERT_NE(CVUIState::CurrentState(), nullptr);
+    ASSERT_EQ(CVUIState::CurrentState()->Type, CVUIPanelType::LairVIP);
+    const auto* panel = Corvane::VIP::VIPPanel::Instance();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->Items().size(), 3u);
+    ASSERT_NE(panel->VipPointsProgressLabel.Get(), nullptr);
+    EXPECT_EQ(panel->VipPointsProgressLabel->Text(), "150/500");
+    ASSERT_NE(panel->ProgressionLine.Get(), nullptr);
+    EXPECT_FLOAT_EQ(panel->ProgressionLine->FillAmount, 0.3f);
 }
 
 TEST_F(GameScenesTest, TheSkillTreeIsLaidOutFromTheSceneForTheCurrentBoss) {

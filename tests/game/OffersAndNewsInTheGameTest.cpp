@@ -24,6 +24,7 @@
 #include "meta/shop/ShopPanel.h"
 #include "meta/vip/VIPClientUtil.h"
 #include "net/records/base/SerializedDateTime.h"
+#include "net/records/vip_offers/VipTiers.h"
 #include "platform/assets/AssetLoader.h"
 #include "platform/assets/SceneTemplate.h"
 #include "platform/engine/GameObject.h"
@@ -250,6 +251,61 @@ TEST_F(OffersAndNewsInTheGameTest, TheHomeScreenShowsTheOfferIconAndOpensTheNews
     Corvane::Offer::OfferClientUtil::OnOffersChanged.Call();
     Corvane::Offer::GUI::OfferGUIUtil::LoadPicture = nullptr;
     Corvane::Localization::LocalizationUtil::Main.reset();
+}
+
+// The daily VIP reward is heard only by the lair's home screen, and only once it has opened: the
+// run's watchers start switched off, the opened home screen (no news to show) switches them on and
+// collects a due reward, leaving it switches them off again, and a reward the server gave while
+// loading opens its popup and keeps them off.
+TEST_F(OffersAndNewsInTheGameTest, TheDailyVipRewardIsHeardOnlyByTheOpenedLairHomeScreen) {
+    using Corvane::VIP::VIPClientUtil;
+    TestSupport::HeldTemplateContent content;
+    Corvane::UI::UIContent::Install(&content);
+    // What a due reward reaches: the listener, if any, begins the collection by switching it off.
+    const auto heard = [] {
+        VIPClientUtil::DisableRecurrentReward = false;
+        VIPClientUtil::OnRecurrentRewardGiven.Call();
+        const bool collecting = VIPClientUtil::DisableRecurrentReward;
+        VIPClientUtil::DisableRecurrentReward = false;
+        return collecting;
+    };
+    // Today's reward was given: the watcher itself announces nothing while the test raises it.
+    POCO::VIP::VipTiers::StateOf(handler->Player->VipData).LastTimeRecurrentRewardsGiven = clock->Now;
+    ASSERT_NE(Corvane::App::PreloadSceneStarter::StartWatchers, nullptr);
+    Corvane::App::PreloadSceneStarter::StartWatchers();
+    EXPECT_TRUE(VIPClientUtil::DisableRecurrentReward) << "off until the lair home has opened";
+    EXPECT_FALSE(heard()) << "nobody listens at boot";
+    VIPClientUtil::DisableRecurrentReward = true;
+
+    CVUIState* lair = TestSupport::UiStateTree::State(CVUIPanelType::Lair, nullptr);
+    TestSupport::UiStateTree::State(CVUIPanelType::LairHub, lair);
+    TestSupport::UiStateTree::State(CVUIPanelType::Shop, lair);
+    Corvane::Game::NewsBoardScreen::BuildInLair(lair);
+    lair->EnterState(nullptr);
+    Step(10);
+    ASSERT_EQ(CVUIState::CurrentState()->Type, CVUIPanelType::LairHub);
+    EXPECT_FALSE(VIPClientUtil::DisableRecurrentReward) << "the opened home screen switched the watcher on";
+    EXPECT_TRUE(heard()) << "a due reward is collected at home";
+
+    lair->OpenSubstate(CVUIPanelType::Shop);
+    Step(10);
+    ASSERT_EQ(CVUIState::CurrentState()->Type, CVUIPanelType::Shop);
+    EXPECT_TRUE(VIPClientUtil::DisableRecurrentReward) << "leaving home switched it off";
+    EXPECT_FALSE(heard()) << "nobody listens away from home";
+    VIPClientUtil::DisableRecurrentReward = true;
+
+    handler->Player->GaveVipRecurrentRewards = true;
+    lair->OpenSubstate(CVUIPanelType::LairHub);
+    Step(10);
+    ASSERT_EQ(CVUIState::CurrentState()->Type, CVUIPanelType::LairHub);
+    EXPECT_FALSE(handler->Player->GaveVipRecurrentRewards) << "the reward given while loading showed its popup";
+    EXPECT_TRUE(VIPClientUtil::DisableRecurrentReward) << "and keeps the watcher off";
+
+    // The lair goes while its home listens: the reward reaches nothing.
+    Platform::Object::Destroy(lair->GetGameObject());
+    Step(2);
+    EXPECT_FALSE(heard());
+    VIPClientUtil::DisableRecurrentReward = true;
 }
 
 // The shop's offers tab as a scene template lays it out: its links reach the tab, which fills a tile

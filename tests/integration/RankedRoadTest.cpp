@@ -1,6 +1,6 @@
 // The ranked screen against the development server: six players' bosses have scores on the ranked
 // level; the screen of a seventh shows the best five with their names, scores and models, and the
-// asking boss's own score.
+// asking boss's own score; the full ranking the top-hundred popup reads holds every line.
 
 #include <gtest/gtest.h>
 
@@ -17,6 +17,7 @@
 #include "meta/ranking/RankedPanel.h"
 #include "meta/ranking/RankedScreenLayout.h"
 #include "net/records/levels/LevelRanking.h"
+#include "net/records/levels/LevelRankingList.h"
 #include "net/service/PlayerService.h"
 #include "platform/engine/GameObject.h"
 #include "player/handler/PlayerHandler.h"
@@ -122,6 +123,36 @@ TEST_F(RankedRoadTest, TheRankedScreenShowsTheBestFiveOfTheServersRanking) {
         EXPECT_EQ(group.Points->Text, points[i]) << i;
     }
     EXPECT_EQ(panel->PlayerPointsLabelGroup->Text, "50");
+}
+
+TEST_F(RankedRoadTest, TheFullRankingHoldsEveryLineBestFirstWithTheAskersOwnScore) {
+    const int scores[] = {300, 900, 100};
+    for (int i = 0; i < 3; ++i) {
+        const auto boss = PlayerWithBoss("Full" + std::to_string(i), "Full" + std::to_string(scores[i]));
+        ASSERT_FALSE(boss.first.empty());
+        ASSERT_NO_FATAL_FAILURE(Score(boss, scores[i]));
+    }
+    const auto me = PlayerWithBoss("FullWatcher", "FullMine");
+    ASSERT_NO_FATAL_FAILURE(Score(me, 50));
+
+    std::shared_ptr<POCO::Ranking::LevelRankingList> answer;
+    PlayerService::Instance()->RetrieveFullLevelRanking(
+        RankedLevelId, me.first, me.second, [&](const std::shared_ptr<POCO::Ranking::LevelRankingList>& list) { answer = list; }, nullptr);
+    ASSERT_TRUE(RunUntil([&] { return answer != nullptr; }));
+    ASSERT_TRUE(answer->Ranking);
+    const auto& rows = *answer->Ranking;
+    ASSERT_EQ(rows.size(), 4u) << "not cut to the ranked screen's five, nor to a hundred";
+    const char* names[] = {"Full900", "Full300", "Full100", "FullMine"};
+    const int points[] = {900, 300, 100, 50};
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        ASSERT_NE(rows[i], nullptr) << i;
+        EXPECT_EQ(rows[i]->Position, static_cast<int>(i) + 1) << i;
+        EXPECT_EQ(rows[i]->LevelScore, points[i]) << i;
+        ASSERT_NE(rows[i]->Boss, nullptr) << i;
+        EXPECT_EQ(rows[i]->Boss->Name.value_or(""), names[i]) << i;
+    }
+    EXPECT_EQ(rows[3]->PlayerId.value_or(""), me.first);
+    EXPECT_EQ(answer->PlayersBossScore, 50);
 }
 
 }  // namespace

@@ -4,9 +4,11 @@
 #include <string>
 
 #include "AchievementsRoad.h"
+#include "ConsumablesRoad.h"
 #include "DailyRoad.h"
 #include "GoldShopRoad.h"
 #include "RoadScripts.h"
+#include "VipRoad.h"
 #include "meta/shop/ShopBoostersPanel.h"
 #include "meta/shop/ShopItemBooster.h"
 #include "platform/engine/GameObject.h"
@@ -139,12 +141,14 @@ void ShopRoad::Build(Road& road) {
         return true;
     }));
     GoldShopRoad::Add(road);
+    ConsumablesRoad::Add(road);
     road.Add(RoadScripts::Tap("back to the lair", "HubButton", 300,
                               [] { return RoadScripts::LairStateSettled(CVUIPanelType::LairHub); }, "LairHub to be entered"));
     DailyRoad::Add(road);
     AchievementsRoad::Add(road);
+    VipRoad::Add(road);
     road.EndsWith("the first level was won; then 3 boosters were bought with rubies in the shop's boosters tab and their chests "
-                  "opened, a gold pack was bought in its gold tab, the daily quest the seeded player's earlier chest finished and "
-                  "the day's login reward were collected, and the achievements screen showed its rows before the lair hub "
-                  "opened again");
+                  "opened, a gold pack was bought in its gold tab, 2 potions through the consumables tab's checkout, the daily quest the seeded player's earlier chest finished and "
+                  "the day's login reward were collected, the achievements screen showed its rows and the VIP screen its "
+                  "tiers before the lair hub opened again");
 }

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <limits>
 
-#include "core/util/Utility.h"
 #include "net/records/config/BossModel.h"
 #include "net/records/player/PlayerModel.h"
 #include "net/records/vip_offers/VipTiers.h"
@@ -22,20 +21,11 @@ int SaturatingAdd(int a, int b) {
 }  // namespace
 
 int VIPUtil::GetPlayerVipLevel(const VipConfig& config, int vipPoints) {
-    int level = 0;
-    for (const auto& tier : Util::Utility::Items(config.Tiers)) {
-        if (!tier) continue;
-        if (tier->RequiredEvilPoints > vipPoints) break;
-        level = tier->VipLevel;
-    }
-    return level;
+    return POCO::VIP::VipTiers::LevelOfPoints(config, vipPoints);
 }
 
 const VIPUtil::VipTierConfig* VIPUtil::GetVipConfigByLevel(const VipConfig& config, int vipLevel) {
-    for (const auto& tier : Util::Utility::Items(config.Tiers)) {
-        if (tier && tier->VipLevel == vipLevel) return tier.get();
-    }
-    return nullptr;
+    return POCO::VIP::VipTiers::TierOf(config, vipLevel);
 }
 
 const VIPUtil::VipTierConfig* VIPUtil::GetVipTierConfig(const VipConfig& config, int vipPoints) {

@@ -39,6 +39,7 @@ std::optional<std::int32_t> WholeNumber(std::string_view text) {
 }  // namespace
 
 const SpecialBusinessError* ErrorUtil::GetSpecialBusinessErrorConfig(BusinessErrors error) {
+    if (SpecialErrors.empty() && ConfiguredErrors) SpecialErrors = ConfiguredErrors();
     for (const auto& entry : SpecialErrors) {
         if (entry.BusinessError == static_cast<int>(error)) return &entry;
     }

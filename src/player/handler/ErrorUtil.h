@@ -24,6 +24,10 @@ public:
 
     // The error configuration's special entries; the first entry of an error counts.
     static inline std::vector<SpecialBusinessError> SpecialErrors;
+    // Where the entries come from when none are set: the composition root reads the built-in error
+    // configuration on the first lookup (so that it is there even when the bundles failed). Without
+    // it, or while it gives none, every business error takes the generic popup.
+    static inline std::function<std::vector<SpecialBusinessError>()> ConfiguredErrors;
 
     static void ShowBusinessErrorPopup(BusinessErrors error, Action callback);
     static void ShowBusinessErrorPopupAndQuitStatic(BusinessErrors error) { ShowBusinessErrorPopup(error, nullptr); }

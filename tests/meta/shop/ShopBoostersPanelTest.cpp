@@ -340,7 +340,9 @@ TEST_F(ShopBoostersPanelTest, ABuyIsSentOnceAndItsAnswerIsBookedAndItsChestsShow
     const auto after = Now();
     EXPECT_EQ(after.hard, before.hard - 81) << "the rubies fall by the label's price";
     EXPECT_EQ(after.soft, before.soft);
-    EXPECT_GE(after.vip, before.vip + 90) << "the rubies' VIP points, before the tier's bonus";
+    // The points of the 90 rubies before the tier's price cut, one a ruby; the VIP bonus rule leaves
+    // points unchanged.
+    EXPECT_EQ(after.vip, before.vip + 90) << "the rubies' VIP points, before the tier's price cut";
     ASSERT_EQ(chests.Opened.size(), 1u);
     EXPECT_EQ(chests.Opened.front()->BoosterReward->size(), 3u);
     EXPECT_TRUE(env.Services.NoPopups());

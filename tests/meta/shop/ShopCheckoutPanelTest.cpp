@@ -270,7 +270,10 @@ TEST_F(ShopCheckoutPanelTest, OneHoldRunsAndItStopsAtClosing) {
     checkout->DecrementStart();
     Step(5, 0.2f);
     const int afterHolds = checkout->Count();
-    EXPECT_LT(afterHolds, 10) << "only the second hold runs";
+    // 10 after the nine taps; the plus's first step (11) and the minus's (10) come at their presses,
+    // then the minus alone steps after each wait (0.2 s, then 1 % shorter each time): five steps in
+    // the second of five 0.2 s frames.
+    EXPECT_EQ(afterHolds, 5) << "only the second hold runs";
     checkout->Close();
     Step(10, 0.2f);
     EXPECT_EQ(checkout->Count(), afterHolds) << "no hold runs on after closing";

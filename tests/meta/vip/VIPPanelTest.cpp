@@ -165,8 +165,7 @@ TEST_F(VIPPanelTest, APlayerBelowTheFirstTierHasNoTierAndTheFirstIsNext) {
     (*programme->Tiers)[2]->RequiredEvilPoints = 0;
     handler->Player->VipData->VipPoints = -4;
     panel->Setup();
-    EXPECT_GE(panel->ProgressionLine->FillAmount, 0.0f);
-    EXPECT_LE(panel->ProgressionLine->FillAmount, 1.0f);
+    EXPECT_EQ(panel->ProgressionLine->FillAmount, 1.0f) << "a next tier that asks for no points is reached";
 }
 
 TEST_F(VIPPanelTest, EachTierHasAnEntryAndOnlyTheNextShowsTheWayToTheShop) {

@@ -140,6 +140,11 @@ TEST(VIPUtilTest, PointsAreRoundedUpInSinglePrecision) {
         {"3 rubies at 0.1", VIPUtil::ConvertHardCurrencyToVipPointWithBonus(3, config), 1},
         {"0 rubies", VIPUtil::ConvertHardCurrencyToVipPointWithBonus(0, config), 0},
         {"25 rubies at 0.1", VIPUtil::ConvertHardCurrencyToVipPointWithBonus(25, config), 3},
+        // 0.1f is a little above a tenth: in single precision 10 x 0.1f rounds to exactly 1 (and
+        // 30 x 0.1f to 3), where double precision keeps the excess and rounds up to 2 (and 4).
+        {"10 rubies at 0.1 in single precision", VIPUtil::ConvertHardCurrencyToVipPointWithBonus(10, config), 1},
+        {"30 rubies at 0.1 in single precision", VIPUtil::ConvertHardCurrencyToVipPointWithBonus(30, config), 3},
+        {"value 25, 4 donated, 0.1 in single precision", VIPUtil::ConvertDonatedEquipmentToVipPointsWithBonus(25, 4, 0.1f), 10},
         {"no bonus", VIPUtil::GetVipPointsWithBonus(17), 17},
         {"value 25, 3 donated, 0.1", VIPUtil::ConvertDonatedEquipmentToVipPointsWithBonus(25, 3, 0.1f), 8},
         {"a negative product rounds toward zero", VIPUtil::ConvertDonatedEquipmentToVipPointsWithBonus(-25, 3, 0.1f), -7},

@@ -11,10 +11,12 @@
 #include "meta/vip/VIPGUIUtil.h"
 #include "net/records/vip_offers/RefillLuckyCharmTO.h"
 #include "net/records/vip_offers/VipRecurrentRewardBundle.h"
+#include "net/records/vip_offers/VipPermanentRewardBundle.h"
 #include "net/records/vip_offers/VipTierConfig.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Time.h"
 #include "platform/math/Mathf.h"
+#include "player/handler/PlayerItemsContext.h"
 #include "support/MapScreenFixture.h"
 #include "support/RecordingLuckyCharmPopups.h"
 
@@ -31,10 +33,11 @@ protected:
         Corvane::VIP::ILuckyCharmRefillPopups::Current = &popups;
         clock = Platform::GameObject::Create("GameManager")->AddComponent<Corvane::App::GameManager>();
         Corvane::Util::Alias::Manager<Corvane::Util::IServerClock>().Set(clock);
-        // Level-1 caps: 20 plus the tier's 0 (tier 0) or 10 (tier 1, from 100 points).
+        // Level-1 caps: 20 plus the tier's 4 (tier 0, below 100 points) or 10 (tier 1, from 100
+        // points); 20 alone for no tier. Tier 0 has a cap of its own so that losing it shows.
         playerAndBoss->LuckyCharmBase = 20;
         playerAndBoss->LuckyCharmTickIncrementRatio = 0.25f;
-        vip->Tiers = std::vector<std::shared_ptr<POCO::VIP::VipTierConfig>>{Tier(0, 0, 0, 5, 500), Tier(1, 100, 10, 10, 1000)};
+        vip->Tiers = std::vector<std::shared_ptr<POCO::VIP::VipTierConfig>>{Tier(0, 0, 4, 5, 500), Tier(1, 100, 10, 10, 1000)};
         VIPClientUtil::DisableRecurrentReward = true;
     }
     void TearDown() override {
@@ -72,11 +75,11 @@ TEST_F(VipWatchersTest, ARefillGivesAShareOfTheCapButNeverAboveIt) {
         float ratio;
         int after;
     } rows[] = {
-        {20, 0.25f, 20},  // at the cap: nothing
-        {25, 0.25f, 25},  // above it: left as it is
-        {19, 0.25f, 20},  // one below: exactly one
-        {0, 0.25f, 5},
-        {2, 3.0f, 20},  // a ratio above 1 gives at most a full cap
+        {24, 0.25f, 24},  // at the cap: nothing
+        {29, 0.25f, 29},  // above it: left as it is
+        {23, 0.25f, 24},  // one below: exactly one
+        {0, 0.25f, 6},
+        {2, 3.0f, 24},  // a ratio above 1 gives at most a full cap
         {10, -1.0f, 10},  // a negative ratio takes nothing away
     };
     for (const auto& row : rows) {
@@ -97,21 +100,21 @@ TEST_F(VipWatchersTest, TheHourlyRefillRunsOnceForAllMissedHoursAndThenAtTheNext
     MoveClockTo(At(15, 5));
     VIPClientUtil::Setup();
     Step();
-    EXPECT_EQ(boss->LuckyCharm(), 5);
-    EXPECT_EQ(second->LuckyCharm(), 15);
+    EXPECT_EQ(boss->LuckyCharm(), 6);
+    EXPECT_EQ(second->LuckyCharm(), 16);
     EXPECT_EQ(handler->Player->LastLuckyCharmRefill, At(15, 5));
     StepSeconds(1.0f);
-    EXPECT_EQ(boss->LuckyCharm(), 5) << "five hours missed, one refill";
+    EXPECT_EQ(boss->LuckyCharm(), 6) << "five hours missed, one refill";
     EXPECT_GT(VIPClientUtil::TimeToNextRefill(), 3290);
     EXPECT_LE(VIPClientUtil::TimeToNextRefill(), 3300);
 
     MoveClockTo(At(15, 59, 59));
     StepSeconds(0.5f);
-    EXPECT_EQ(boss->LuckyCharm(), 5);
+    EXPECT_EQ(boss->LuckyCharm(), 6);
     StepSeconds(1.0f);
-    EXPECT_EQ(boss->LuckyCharm(), 10) << "the new clock hour refills";
+    EXPECT_EQ(boss->LuckyCharm(), 12) << "the new clock hour refills";
     StepSeconds(2.0f);
-    EXPECT_EQ(boss->LuckyCharm(), 10);
+    EXPECT_EQ(boss->LuckyCharm(), 12);
 }
 
 TEST_F(VipWatchersTest, TheDailyRewardIsDueAtServerMidnightAndAnnouncedOnlyWhileEnabled) {
@@ -174,6 +177,27 @@ TEST_F(VipWatchersTest, TheDailyRewardAddsTheTiersCurrenciesAndSetsEveryBossToIt
     EXPECT_EQ(VIPClientUtil::GetSecondsTillRecurrentReward(nullptr) > 0, true) << "no VIP state is never due";
 }
 
+TEST_F(VipWatchersTest, APlayerInTier0HasTier0sCapDailyRewardAndBonuses) {
+    auto bonuses = std::make_shared<POCO::VIP::VipPermanentRewardBundle>();
+    bonuses->PotionPriceMultiplier = 0.05f;
+    (*vip->Tiers)[0]->PermanentRewards = bonuses;
+    handler->Player->VipData->VipPoints = 40;
+    const POCO::VIP::VipTierConfig* tier = VIPClientUtil::GetPlayerVipTierConfig();
+    ASSERT_NE(tier, nullptr);
+    EXPECT_EQ(tier->VipLevel, 0);
+    EXPECT_EQ(VIPClientUtil::GetTierConfigByLevel(0), tier);
+    EXPECT_EQ(VIPClientUtil::CurrentBossMaxLuckyCharm(), 24);
+    Corvane::Players::PlayerItemsContext items;
+    EXPECT_FLOAT_EQ(items.VipPercentage(Corvane::Units::Items::VipPercent::PotionPrice), 0.05f);
+
+    boss->SetLuckyCharm(0);
+    MoveClockTo(At(8, 0));
+    const Purse before = Now();
+    VIPClientUtil::GiveRecurrentRewards();
+    EXPECT_EQ(Now(), (Purse{before.soft + 500, before.hard + 5, 40}));
+    EXPECT_EQ(boss->LuckyCharm(), 24);
+}
+
 TEST_F(VipWatchersTest, TheDailyRewardRequestCarriesThePlayerAndItsAnswerReachesOnlyALivingCaller) {
     int answers = 0;
     VIPClientUtil::GiveRecurrentRewardServer([&](const std::shared_ptr<POCO::VIP::VipRecurrentRewardBundle>& answer) {
@@ -217,7 +241,7 @@ TEST_F(VipWatchersTest, TheLevelUpRefillFollowsTheCurrentBossAndNeverReachesABos
     second->SetExperienceLevel(2);
     EXPECT_EQ(second->LuckyCharm(), 1) << "only the current boss is hooked";
     boss->SetExperienceLevel(1);
-    EXPECT_EQ(boss->LuckyCharm(), 20);
+    EXPECT_EQ(boss->LuckyCharm(), 24);
 
     VIPClientUtil::UnregisterBossLevelUpCallback();
     handler->Player->SetCurrentBoss(second);
@@ -226,7 +250,7 @@ TEST_F(VipWatchersTest, TheLevelUpRefillFollowsTheCurrentBossAndNeverReachesABos
     boss->SetExperienceLevel(1);
     EXPECT_EQ(boss->LuckyCharm(), 1);
     second->SetExperienceLevel(1);
-    EXPECT_EQ(second->LuckyCharm(), 20);
+    EXPECT_EQ(second->LuckyCharm(), 24);
 
     // The hooked boss leaves the player and goes: taking the hook off later reaches nothing.
     handler->Player->Bosses = {boss};
@@ -235,7 +259,7 @@ TEST_F(VipWatchersTest, TheLevelUpRefillFollowsTheCurrentBossAndNeverReachesABos
     VIPClientUtil::UnregisterBossLevelUpCallback();
     VIPClientUtil::RegisterBossLevelUpCallback();
     boss->SetExperienceLevel(1);
-    EXPECT_EQ(boss->LuckyCharm(), 20);
+    EXPECT_EQ(boss->LuckyCharm(), 24);
 }
 
 TEST_F(VipWatchersTest, WatchersOutliveThePlayerHandlerWithoutReachingIt) {
@@ -244,13 +268,13 @@ TEST_F(VipWatchersTest, WatchersOutliveThePlayerHandlerWithoutReachingIt) {
     VIPClientUtil::DisableRecurrentReward = false;
     VIPClientUtil::Setup();
     Step();
-    EXPECT_EQ(boss->LuckyCharm(), 5);
+    EXPECT_EQ(boss->LuckyCharm(), 6);
     Platform::Object::Destroy(handler->GetGameObject());
     Corvane::Players::PlayerHandler::SetInstance(nullptr);
     MoveClockTo(At(13, 0));
     StepSeconds(2.0f);
     EXPECT_TRUE(VIPClientUtil::WatchersRunning());
-    EXPECT_EQ(boss->LuckyCharm(), 5);
+    EXPECT_EQ(boss->LuckyCharm(), 6);
 }
 
 TEST_F(VipWatchersTest, ARubyRefillAsksTheServerInMode0ForTheCurrentBoss) {
@@ -266,7 +290,7 @@ TEST_F(VipWatchersTest, ARubyRefillAsksTheServerInMode0ForTheCurrentBoss) {
 
 TEST_F(VipWatchersTest, TheLuckyCharmLabelShowsHeldOverCapAndNothingWithoutABoss) {
     boss->SetLuckyCharm(12);
-    EXPECT_EQ(VIPGUIUtil::GetLuckyCharmLabelText(), "12/20");
+    EXPECT_EQ(VIPGUIUtil::GetLuckyCharmLabelText(), "12/24");
     handler->Player->Bosses.clear();
     handler->Player->SetCurrentBoss(nullptr);
     EXPECT_EQ(VIPGUIUtil::GetLuckyCharmLabelText(), "");

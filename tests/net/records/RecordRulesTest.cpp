@@ -35,14 +35,18 @@ TEST(VipTiers, LevelAndTierOfThePlayersPoints) {
         POCO::VIP::VipConfig Config;
         std::int32_t Points;
         std::int32_t Level;
+        bool HasTier;
     };
     const std::vector<Case> cases = {
-        {"between the second and third tier", Tiers({{1, 0}, {2, 100}, {3, 500}}), 250, 2},
-        {"just below the second tier", Tiers({{1, 0}, {2, 100}, {3, 500}}), 99, 1},
-        {"at the last tier", Tiers({{1, 0}, {2, 100}, {3, 500}}), 500, 3},
-        {"below the first tier", Tiers({{1, 50}, {2, 100}}), 10, 0},
-        {"no tiers", Tiers({}), 1000, 0},
-        {"null tiers", POCO::VIP::VipConfig{}, 1000, 0},
+        {"between the second and third tier", Tiers({{1, 0}, {2, 100}, {3, 500}}), 250, 2, true},
+        {"just below the second tier", Tiers({{1, 0}, {2, 100}, {3, 500}}), 99, 1, true},
+        {"at the last tier", Tiers({{1, 0}, {2, 100}, {3, 500}}), 500, 3, true},
+        {"below the first tier", Tiers({{1, 50}, {2, 100}}), 10, 0, false},
+        // A programme that authors a tier 0 gives it to every player below the next tier.
+        {"in an authored tier 0", Tiers({{0, 0}, {1, 100}}), 40, 0, true},
+        {"no points in an authored tier 0", Tiers({{0, 0}, {1, 100}}), 0, 0, true},
+        {"no tiers", Tiers({}), 1000, 0, false},
+        {"null tiers", POCO::VIP::VipConfig{}, 1000, 0, false},
     };
     for (const Case& c : cases) {
         POCO::VIP::VipData state;
@@ -50,14 +54,23 @@ TEST(VipTiers, LevelAndTierOfThePlayersPoints) {
         const std::int32_t level = VipTiers::Level(c.Config, &state);
         EXPECT_EQ(level, c.Level) << c.What;
         const auto* tier = VipTiers::TierOf(c.Config, level);
-        if (c.Level == 0) {
-            // A player below the first tier has no tier; the features must not read one.
+        if (!c.HasTier) {
             EXPECT_EQ(tier, nullptr) << c.What;
         } else {
             ASSERT_NE(tier, nullptr) << c.What;
             EXPECT_EQ(tier->VipLevel, c.Level) << c.What;
         }
     }
+}
+
+TEST(VipTiers, AnEmptyEntryIsPassedOverAndANegativeLevelHasItsTier) {
+    auto config = Tiers({{1, 0}, {-1, 0}, {2, 100}});
+    config.Tiers->insert(config.Tiers->begin() + 1, nullptr);
+    EXPECT_EQ(VipTiers::LevelOfPoints(config, 100), 2);
+    const auto* negative = VipTiers::TierOf(config, -1);
+    ASSERT_NE(negative, nullptr);
+    EXPECT_EQ(negative->VipLevel, -1);
+    EXPECT_EQ(VipTiers::TierOf(config, 7), nullptr);
 }
 
 TEST(VipTiers, AMissingStateReadsAsANewOne) {

@@ -9,14 +9,16 @@ VipData& VipTiers::StateOf(std::shared_ptr<VipData>& slot) {
     return *slot;
 }
 
-std::int32_t VipTiers::Level(const VipConfig& config, const VipData* state) {
-    const std::int32_t points = state != nullptr ? state->VipPoints : 0;
+std::int32_t VipTiers::LevelOfPoints(const VipConfig& config, std::int32_t points) {
     std::int32_t level = 0;
     if (!config.Tiers) {
         return level;
     }
     for (const auto& tier : *config.Tiers) {
-        if (!tier || tier->RequiredEvilPoints > points) {
+        if (!tier) {
+            continue;
+        }
+        if (tier->RequiredEvilPoints > points) {
             break;
         }
         level = tier->VipLevel;
@@ -24,8 +26,12 @@ std::int32_t VipTiers::Level(const VipConfig& config, const VipData* state) {
     return level;
 }
 
+std::int32_t VipTiers::Level(const VipConfig& config, const VipData* state) {
+    return LevelOfPoints(config, state != nullptr ? state->VipPoints : 0);
+}
+
 const VipTierConfig* VipTiers::TierOf(const VipConfig& config, std::int32_t level) {
-    if (level <= 0 || !config.Tiers) {
+    if (!config.Tiers) {
         return nullptr;
     }
     for (const auto& tier : *config.Tiers) {

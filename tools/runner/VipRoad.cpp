@@ -1,0 +1,56 @@
+#include "VipRoad.h"
+
+#include <string>
+
+#include "RoadScripts.h"
+#include "app/localization/LocalizeLabel.h"
+#include "meta/vip/VIPPanel.h"
+#include "platform/engine/GameObject.h"
+#include "platform/ui/Label.h"
+#include "player/model/Player.h"
+#include "ui/CVUIPanelType.h"
+
+using Corvane::UI::CVUIPanelType;
+using Corvane::VIP::VIPPanel;
+
+namespace {
+
+std::size_t ProgrammeTiers() {
+    const auto& programme = Corvane::Players::Player::VipProgramme;
+    return programme && programme->Tiers ? programme->Tiers->size() : 0;
+}
+
+bool VipSettled() {
+    const VIPPanel* panel = VIPPanel::Instance();
+    return RoadScripts::LairStateSettled(CVUIPanelType::LairVIP) && panel != nullptr && panel->GetGameObject()->ActiveInHierarchy() &&
+           ProgrammeTiers() > 0 && panel->Items().size() == ProgrammeTiers();
+}
+
+std::string Shown() {
+    const VIPPanel* panel = VIPPanel::Instance();
+    if (panel == nullptr) return "no VIP screen";
+    const Platform::UI::Label* progress = panel->VipPointsProgressLabel.Get();
+    std::string tier = "none";
+    if (!panel->VIPTierLabels.empty()) {
+        const auto* name = panel->VIPTierLabels.front().Get();
+        const Platform::UI::Label* label = name != nullptr ? name->Label.Get() : nullptr;
+        if (label != nullptr && !label->Text().empty()) tier = label->Text();
+    }
+    return "the VIP screen lists " + std::to_string(panel->Items().size()) + " tiers; the player's tier " + tier + ", points " +
+           (progress != nullptr ? progress->Text() : std::string("?"));
+}
+
+}  // namespace
+
+void VipRoad::Add(Road& road) {
+    RoadStage open = RoadScripts::Tap("open the VIP screen", "VIPButton", 600, &VipSettled, "the VIP screen to show its tiers");
+    const auto done = open.Done;
+    open.Done = [done, logging = &road](std::string& waiting) {
+        if (!done(waiting)) return false;
+        logging->Log().Line("vip", Shown());
+        return true;
+    };
+    road.Add(std::move(open));
+    road.Add(RoadScripts::Tap("back to the hub", "HubButton", 300, [] { return RoadScripts::LairStateSettled(CVUIPanelType::LairHub); },
+                              "the hub to open again"));
+}
