@@ -13,13 +13,6 @@
 
 namespace Corvane::Level {
 
-namespace {
-template <class T>
-void SetIfGiven(Util::InstallList& installs, T*& slot, T* service) {
-    if (service != nullptr) installs.Set(slot, service);
-}
-}  // namespace
-
 Gameplay::Unit::UnitContext::Services LevelContext::UnitServices(const Services& services) {
     Gameplay::Unit::UnitContext::Services units;
     units.GizmoHost = services.GizmoHost;
@@ -32,15 +25,14 @@ Gameplay::Unit::UnitContext::Services LevelContext::UnitServices(const Services&
 }
 
 LevelContext::LevelContext(const Services& services) : _services(services), _unit(UnitServices(services)), _scope("level") {
-    Util::InstallList& installs = _scope.Installs();
-    installs.Set(_current, this);
-    SetIfGiven(installs, ILevelSceneHost::Current, services.SceneHost);
-    SetIfGiven(installs, Gameplay::Level::IBossBuildSource::Current, services.BossBuild);
-    SetIfGiven(installs, Gameplay::Level::IBossHandOver::Current, services.BossHandOver);
-    SetIfGiven(installs, Gameplay::Level::ISpawnCutscenes::Current, services.SpawnCutscenes);
-    SetIfGiven(installs, Gameplay::Level::IDifficultyWarning::Current, services.DifficultyWarning);
-    SetIfGiven(installs, ISoccerServices::Current, services.Soccer);
-    SetIfGiven(installs, ILuckyCharmSource::Current, services.LuckyCharms);
+    _scope.Installs().Set(_current, this);
+    _scope.SetIfGiven(ILevelSceneHost::Current, services.SceneHost);
+    _scope.SetIfGiven(Gameplay::Level::IBossBuildSource::Current, services.BossBuild);
+    _scope.SetIfGiven(Gameplay::Level::IBossHandOver::Current, services.BossHandOver);
+    _scope.SetIfGiven(Gameplay::Level::ISpawnCutscenes::Current, services.SpawnCutscenes);
+    _scope.SetIfGiven(Gameplay::Level::IDifficultyWarning::Current, services.DifficultyWarning);
+    _scope.SetIfGiven(ISoccerServices::Current, services.Soccer);
+    _scope.SetIfGiven(ILuckyCharmSource::Current, services.LuckyCharms);
 }
 
 namespace {

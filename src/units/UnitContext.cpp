@@ -9,23 +9,15 @@
 
 namespace Corvane::Gameplay::Unit {
 
-namespace {
-template <class T>
-void SetIfGiven(Util::InstallList& installs, T*& slot, T* service) {
-    if (service != nullptr) installs.Set(slot, service);
-}
-}  // namespace
-
 UnitContext::UnitContext(const Services& services) : _services(services), _scope("unit") {
-    Util::InstallList& installs = _scope.Installs();
-    installs.Set(_current, this);
-    installs.Set(UnitWorld::CurrentSlot(), &_units);
-    SetIfGiven(installs, IBossSkillGizmoHost::Current, services.GizmoHost);
-    SetIfGiven(installs, Encounters::IEncounterPresentation::Current, services.Encounter);
-    SetIfGiven(installs, Potions::IPotionHost::Current, services.Potions);
-    SetIfGiven(installs, Placeables::IPlaceablePresentation::Current, services.Placeables);
-    SetIfGiven(installs, IHexModelHost::Current, services.HexModels);
-    SetIfGiven(installs, ILevelDifficultySource::Current, services.Difficulty);
+    _scope.Installs().Set(_current, this);
+    _scope.Installs().Set(UnitWorld::CurrentSlot(), &_units);
+    _scope.SetIfGiven(IBossSkillGizmoHost::Current, services.GizmoHost);
+    _scope.SetIfGiven(Encounters::IEncounterPresentation::Current, services.Encounter);
+    _scope.SetIfGiven(Potions::IPotionHost::Current, services.Potions);
+    _scope.SetIfGiven(Placeables::IPlaceablePresentation::Current, services.Placeables);
+    _scope.SetIfGiven(IHexModelHost::Current, services.HexModels);
+    _scope.SetIfGiven(ILevelDifficultySource::Current, services.Difficulty);
 }
 
 }  // namespace Corvane::Gameplay::Unit

@@ -21,6 +21,12 @@ public:
 
     // The list its owner installs into; undone at its end.
     InstallList& Installs() { return _installs; }
+    // A service the context was given answers its seam for the context's life; one it was not given
+    // (none) leaves the slot as it is.
+    template <class T>
+    void SetIfGiven(T*& slot, T* service) {
+        if (service != nullptr) _installs.Set(slot, service);
+    }
 
     // Undoes its installs; true when it has ended. Refused, with an error naming both, while a context
     // begun inside it still runs; nothing happens when it has already ended.
