@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "core/registry/ComponentEventUtil.h"
 #include "core/util/CVRandom.h"
 #include "game/LevelLeftovers.h"
 #include "game/LevelPlayReport.h"
@@ -112,8 +113,11 @@ protected:
         return trace.str();
     }
 
-    // What was there before the first level, in the scene each release returns to.
+    // What was there before the first level, in the scene each release returns to. The run's hidden
+    // task host lives for the run (a booted game has it before any level); here the first task a level
+    // runs would make it.
     Game::LevelLeftovers BeforeTheFirstLevel() {
+        Util::ComponentEventUtil::Create();
         EXPECT_TRUE(Platform::SceneManager::LoadScene("Empty"));
         Step(2);
         return Game::LevelLeftovers::Now();

@@ -135,7 +135,7 @@ TEST_F(LevelContextTest, EndingTheLevelWhileAnInnerContextRunsIsRefusedAndNothin
     auto inner = std::make_unique<LevelContext>(services);
 
     EXPECT_FALSE(LevelContext::End());
-    EXPECT_TRUE(Platform::LogSink::Contains(Platform::LogLevel::Error, "the level context cannot end while the unit context runs inside it"));
+    EXPECT_TRUE(Platform::LogSink::Contains(Platform::LogLevel::Error, "the level context cannot end while the level context runs inside it"));
     EXPECT_EQ(LevelContext::Current(), inner.get());
     EXPECT_EQ(UnitWorld::Current(), &inner->Units());
     EXPECT_EQ(IDifficultyWarning::Current, &innerWarning);
