@@ -136,13 +136,11 @@ LevelLog levelLog;
 // level that leaves nothing gives the same reading every time.
 struct ReleaseLog {
     bool InLevel = false;
-    int LevelId = 0;
     std::vector<std::pair<int, Corvane::Game::LevelLeftovers>> Releases;
     // Once a frame, after it has run; reads nothing while no level starts or ends.
     void FrameDone() {
         const bool inLevel = Corvane::Level::LevelContext::Current() != nullptr;
-        if (inLevel && !InLevel) LevelId = Corvane::Game::LevelPlayReport::Current().LevelId;
-        if (!inLevel && InLevel) Releases.emplace_back(LevelId, Corvane::Game::LevelLeftovers::Now());
+        if (!inLevel && InLevel) Releases.emplace_back(Corvane::Game::LevelPlayReport::Current().LevelId, Corvane::Game::LevelLeftovers::Now());
         InLevel = inLevel;
     }
 };
