@@ -124,8 +124,9 @@ constexpr float TemplateMinDistance = 0.5f;
 
 Platform::ObjectRef<Gameplay::Unit::Bosses::Boss> MakeTemplate(const char* name) {
     using Gameplay::Unit::EntityContraint;
+    // Made in the scene that asks for it (the level's) and gone with it, so that nothing of a level
+    // outlives its release; the next level makes its own.
     Platform::GameObject* object = Platform::GameObject::Create(name);
-    Platform::Object::DontDestroyOnLoad(object);
     auto* boss = object->AddComponent<Gameplay::Unit::Bosses::Boss>();
     boss->SetFlags(EntityContraint::CanTakeDamage | EntityContraint::CanDie | EntityContraint::CanBeSlowed | EntityContraint::CanBeHealed |
                    EntityContraint::CanBeStunned | EntityContraint::CanTriggerSpawnPoint | EntityContraint::CanBeRooted |

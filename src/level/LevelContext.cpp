@@ -9,41 +9,31 @@
 #include "level/flow/spawn/IBossHandOver.h"
 #include "level/flow/spawn/IDifficultyWarning.h"
 #include "level/flow/spawn/ISpawnCutscenes.h"
-#include "units/core/effects/IHexModelHost.h"
-#include "units/core/gizmos/IBossSkillGizmoHost.h"
-#include "units/core/placeables/IPlaceablePresentation.h"
-#include "units/core/potions/IPotionHost.h"
-#include "units/core/rules/ILevelDifficultySource.h"
-#include "units/npc/encounters/IEncounterPresentation.h"
+#include "platform/log/LogSink.h"
 
 namespace Corvane::Level {
 
-namespace {
-template <class T>
-void SetIfGiven(Util::InstallList& installs, T*& slot, T* service) {
-    if (service != nullptr) installs.Set(slot, service);
-}
-}  // namespace
-
-LevelContext::LevelContext(const Services& services) : _services(services) {
-    _installs.Set(_current, this);
-    _installs.Set(Gameplay::Unit::UnitWorld::CurrentSlot(), &_units);
-    SetIfGiven(_installs, ILevelSceneHost::Current, services.SceneHost);
-    SetIfGiven(_installs, Gameplay::Level::IBossBuildSource::Current, services.BossBuild);
-    SetIfGiven(_installs, Gameplay::Level::IBossHandOver::Current, services.BossHandOver);
-    SetIfGiven(_installs, Gameplay::Unit::IBossSkillGizmoHost::Current, services.GizmoHost);
-    SetIfGiven(_installs, Gameplay::Unit::Encounters::IEncounterPresentation::Current, services.Encounter);
-    SetIfGiven(_installs, Gameplay::Level::ISpawnCutscenes::Current, services.SpawnCutscenes);
-    SetIfGiven(_installs, Gameplay::Level::IDifficultyWarning::Current, services.DifficultyWarning);
-    SetIfGiven(_installs, ISoccerServices::Current, services.Soccer);
-    SetIfGiven(_installs, ILuckyCharmSource::Current, services.LuckyCharms);
-    SetIfGiven(_installs, Gameplay::Unit::Potions::IPotionHost::Current, services.Potions);
-    SetIfGiven(_installs, Gameplay::Placeables::IPlaceablePresentation::Current, services.Placeables);
-    SetIfGiven(_installs, Gameplay::Unit::IHexModelHost::Current, services.HexModels);
-    SetIfGiven(_installs, Gameplay::Unit::ILevelDifficultySource::Current, services.Difficulty);
+Gameplay::Unit::UnitContext::Services LevelContext::UnitServices(const Services& services) {
+    Gameplay::Unit::UnitContext::Services units;
+    units.GizmoHost = services.GizmoHost;
+    units.Encounter = services.Encounter;
+    units.Potions = services.Potions;
+    units.Placeables = services.Placeables;
+    units.HexModels = services.HexModels;
+    units.Difficulty = services.Difficulty;
+    return units;
 }
 
-LevelContext::~LevelContext() { _installs.Clear(); }
+LevelContext::LevelContext(const Services& services) : _services(services), _unit(UnitServices(services)), _scope("level") {
+    _scope.Installs().Set(_current, this);
+    _scope.SetIfGiven(ILevelSceneHost::Current, services.SceneHost);
+    _scope.SetIfGiven(Gameplay::Level::IBossBuildSource::Current, services.BossBuild);
+    _scope.SetIfGiven(Gameplay::Level::IBossHandOver::Current, services.BossHandOver);
+    _scope.SetIfGiven(Gameplay::Level::ISpawnCutscenes::Current, services.SpawnCutscenes);
+    _scope.SetIfGiven(Gameplay::Level::IDifficultyWarning::Current, services.DifficultyWarning);
+    _scope.SetIfGiven(ISoccerServices::Current, services.Soccer);
+    _scope.SetIfGiven(ILuckyCharmSource::Current, services.LuckyCharms);
+}
 
 namespace {
 std::unique_ptr<LevelContext>& Running() {
@@ -52,12 +42,25 @@ std::unique_ptr<LevelContext>& Running() {
 }
 }  // namespace
 
-LevelContext& LevelContext::Begin(const Services& services) {
-    End();
+LevelContext* LevelContext::Begin(const Services& services) {
+    if (!End()) {
+        Platform::Debug::LogError("LevelContext: a level cannot begin while a context runs inside the last one; it is refused");
+        return nullptr;
+    }
+    if (Util::ContextScope* other = Util::ContextScope::Innermost()) {
+        Platform::Debug::LogError("LevelContext: a level cannot begin while the " + other->Kind() + " context runs; it is refused");
+        return nullptr;
+    }
     Running() = std::make_unique<LevelContext>(services);
-    return *Running();
+    return Running().get();
 }
 
-void LevelContext::End() { Running().reset(); }
+bool LevelContext::End() {
+    if (!Running()) return true;
+    // Its own scope ends first; its unit context, under it, then has nothing inside it.
+    if (!Running()->_scope.End()) return false;
+    Running().reset();
+    return true;
+}
 
 }  // namespace Corvane::Level

@@ -3,8 +3,8 @@
 #include <functional>
 #include <memory>
 
-#include "core/registry/InstallList.h"
-#include "units/core/world/UnitWorld.h"
+#include "core/registry/ContextScope.h"
+#include "units/UnitContext.h"
 
 namespace Corvane::Gameplay::Level {
 class IBossBuildSource;
@@ -33,13 +33,15 @@ class ILevelSceneHost;
 class ILuckyCharmSource;
 class ISoccerServices;
 
-// One level, as one object: the units it holds (its unit world) and the services it runs on. The level
-// scene builds it when the level starts and destroys it at the level's release; for its life it is
-// the current context, its world is the one the unit register reads and each service it was given is
-// the one its seam answers with, and its end puts back whatever those slots held before, so nothing
-// of a level reaches the next. The game builds it with its own services (GameServices, which the
-// composition root installs); a test builds one with its fakes. A player-against-player battle will
-// be a second kind of context over the same unit world.
+// One level, as one object: its unit context (the units it holds and the unit seams' services) and
+// the services of the level's own rules. The level scene begins it when the level starts and ends it
+// at the level's release; for its life it is the current context, its world is the one the unit
+// register reads and each service it was given is the one its seam answers with, and its end puts back
+// whatever those slots held before, so nothing of a level reaches the next. Contexts nest strictly
+// (Util::ContextScope): a level is refused while another context runs, and a context cannot end under
+// one begun inside it. The game builds it with its own services (GameServices, which the composition
+// root installs); a test builds one with its fakes. A player-against-player battle composes the same
+// unit context with its teams.
 class LevelContext {
 public:
     // What the level's rules call above the unit core while the level runs; a service left empty keeps
@@ -61,28 +63,34 @@ public:
     };
 
     explicit LevelContext(const Services& services);
-    ~LevelContext();
     LevelContext(const LevelContext&) = delete;
     LevelContext& operator=(const LevelContext&) = delete;
 
-    Gameplay::Unit::UnitWorld& Units() { return _units; }
+    Gameplay::Unit::UnitContext& Unit() { return _unit; }
+    Gameplay::Unit::UnitWorld& Units() { return _unit.Units(); }
     const Services& GetServices() const { return _services; }
 
     // The running level's context (none between levels).
     static LevelContext* Current() { return _current; }
-    // The level scene's start and release: a new context on those services (after ending one still
-    // running), and the end of the running one (none: nothing happens).
-    static LevelContext& Begin(const Services& services);
-    static void End();
+    // The level scene's start: a new context on those services, after ending the level still running.
+    // Refused (none, with an error) while another context runs: one the level scene did not begin, or
+    // one begun inside the running level.
+    static LevelContext* Begin(const Services& services);
+    // The level's release: the end of the running one (none: nothing happens). Refused (false, with an
+    // error) while a context begun inside it runs; the level then stays current.
+    static bool End();
     // The services the game runs its levels on (none installed: the levels run on what the slots hold).
     static inline std::function<Services()> GameServices;
     // A context on the game's services.
     static Services GameServicesOrNone() { return GameServices ? GameServices() : Services{}; }
 
 private:
-    Gameplay::Unit::UnitWorld _units;
+    static Gameplay::Unit::UnitContext::Services UnitServices(const Services& services);
+
     Services _services;
-    Util::InstallList _installs;
+    // The unit context begins first and ends last: the level's own installs run inside it.
+    Gameplay::Unit::UnitContext _unit;
+    Util::ContextScope _scope;
     static inline LevelContext* _current = nullptr;
 };
 

@@ -10,7 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "core/registry/ComponentEventUtil.h"
 #include "core/util/CVRandom.h"
+#include "game/LevelLeftovers.h"
 #include "game/LevelPlayReport.h"
 #include "level/LevelContext.h"
 #include "platform/engine/Engine.h"
@@ -107,8 +109,21 @@ protected:
         EXPECT_TRUE(Platform::SceneManager::LoadScene("Empty"));
         Step(2);
         EXPECT_EQ(Level::LevelContext::Current(), nullptr);
+        afterRelease.push_back(Game::LevelLeftovers::Now());
         return trace.str();
     }
+
+    // What was there before the first level, in the scene each release returns to. The run's hidden
+    // task host lives for the run (a booted game has it before any level); here the first task a level
+    // runs would make it.
+    Game::LevelLeftovers BeforeTheFirstLevel() {
+        Util::ComponentEventUtil::Create();
+        EXPECT_TRUE(Platform::SceneManager::LoadScene("Empty"));
+        Step(2);
+        return Game::LevelLeftovers::Now();
+    }
+
+    std::vector<Game::LevelLeftovers> afterRelease;
 
     // The same test alone in a new process, which writes its single run's trace to a file.
     static std::string FreshProcessTrace() {
@@ -139,6 +154,7 @@ TEST_F(LevelRepeatTest, TheFirstLevelPlayedAgainAfterTwoLevelsIsAFreshRunOfIt) {
         return;
     }
     const std::string fresh = FreshProcessTrace();
+    const Game::LevelLeftovers before = BeforeTheFirstLevel();
     const std::string first = Trace(0);
     const std::string second = Trace(1);
     const std::string third = Trace(0);
@@ -146,6 +162,13 @@ TEST_F(LevelRepeatTest, TheFirstLevelPlayedAgainAfterTwoLevelsIsAFreshRunOfIt) {
     EXPECT_NE(second, first) << "the second level is another level";
     EXPECT_EQ(first, fresh);
     EXPECT_EQ(third, fresh);
+    // Nothing of a level outlives its release: no object (a template's dormant prototype included),
+    // task, timer or piece of its state is left after any of the three.
+    ASSERT_EQ(afterRelease.size(), 3u);
+    for (std::size_t i = 0; i < afterRelease.size(); ++i) {
+        EXPECT_EQ(afterRelease[i].Describe(), before.Describe()) << "after release " << i + 1;
+    }
+    EXPECT_EQ(before.State, "context none, level off, units off, world off, services off, register off, grid 0/0, health bars off shown");
 }
 
 }  // namespace

@@ -23,7 +23,9 @@
 #include "core/util/CVRandom.h"
 #include "game/CompositionRoot.h"
 #include "game/GameScenes.h"
+#include "game/LevelLeftovers.h"
 #include "game/LevelPlayReport.h"
+#include "level/LevelContext.h"
 #include "net/HolderAssetRows.h"
 #include "net/NetworkConfiguration.h"
 #include "net/records/resolvers/RecordResolvers.h"
@@ -130,6 +132,20 @@ struct LevelLog {
 };
 LevelLog levelLog;
 
+// What each level left behind, read on the frame of its release (once its content has gone too): a
+// level that leaves nothing gives the same reading every time.
+struct ReleaseLog {
+    bool InLevel = false;
+    std::vector<std::pair<int, Corvane::Game::LevelLeftovers>> Releases;
+    // Once a frame, after it has run; reads nothing while no level starts or ends.
+    void FrameDone() {
+        const bool inLevel = Corvane::Level::LevelContext::Current() != nullptr;
+        if (!inLevel && InLevel) Releases.emplace_back(Corvane::Game::LevelPlayReport::Current().LevelId, Corvane::Game::LevelLeftovers::Now());
+        InLevel = inLevel;
+    }
+};
+ReleaseLog releaseLog;
+
 // The shipped network configuration, pointed at the given server, in the object holder the boot reads.
 void InstallNetworkConfiguration(const std::string& server) {
     auto loaded = Platform::AssetLoader::Load<Corvane::Network::NetworkConfiguration>("holder", "NetworkConfiguration");
@@ -229,6 +245,9 @@ void WriteSummary(RoadLog& log, const RunnerOptions& options, const Road* road, 
         log.Row("level played", "none");
     }
     log.Row("objects alive", std::to_string(Platform::Engine::GameObjectCount()));
+    for (const auto& [levelId, left] : releaseLog.Releases) {
+        log.Row("after level " + std::to_string(levelId), left.Describe());
+    }
 }
 
 }  // namespace
@@ -339,6 +358,7 @@ int main(int argc, char** argv) {
         ++frames;
         syncLog();
         levelLog.FrameDone(frames);
+        releaseLog.FrameDone();
         settle();
         if (!road) continue;
         if (!transport->Failure().empty()) road->Fail(transport->Failure());

@@ -52,6 +52,11 @@ private:
 
 }  // namespace
 
+SceneTemplate::~SceneTemplate() {
+    // Read through the weak handle: an engine reset has already destroyed it.
+    if (GameObject* proto = prototype_.Get(); proto != nullptr && !proto->IsDestroyPending()) Object::DestroyImmediate(proto);
+}
+
 AssetResult<SceneTemplate> SceneTemplate::Load(std::string_view folder, std::string_view name) {
     auto doc = AssetLoader::ReadJson(folder, name);
     if (!doc) return AssetResult<SceneTemplate>::Fail(std::move(doc.Error));

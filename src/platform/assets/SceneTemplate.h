@@ -29,9 +29,15 @@ class Transform;
 // links name objects of the same template. Loading builds a dormant prototype at once, so every error
 // (unknown type, unknown or bad field, link outside the template, bad hierarchy) is found then and
 // reported naming the template. Instantiate clones the prototype through the engine's clone path and
-// binds the links again to the clone's own objects.
+// binds the links again to the clone's own objects. The prototype goes with its template: content
+// that is released (a level's templates) leaves no dormant object behind.
 class SceneTemplate {
 public:
+    SceneTemplate() = default;
+    ~SceneTemplate();
+    SceneTemplate(const SceneTemplate&) = delete;
+    SceneTemplate& operator=(const SceneTemplate&) = delete;
+
     static AssetResult<SceneTemplate> Load(std::string_view folder, std::string_view name);
     static AssetResult<SceneTemplate> Parse(const nlohmann::json& document, std::string name);
 

@@ -1,14 +1,19 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "core/registry/ContextScope.h"
+#include "core/registry/ScopedSlot.h"
 #include "level/LevelContext.h"
 #include "level/flow/spawn/IDifficultyWarning.h"
 #include "platform/engine/GameObject.h"
+#include "platform/log/LogSink.h"
 #include "support/EngineFixture.h"
 #include "units/core/effects/IHexModelHost.h"
+#include "units/UnitContext.h"
 #include "units/core/entities/UnitRegister.h"
 #include "units/core/world/UnitWorld.h"
 
@@ -16,6 +21,7 @@ namespace {
 
 using Corvane::Gameplay::Level::IDifficultyWarning;
 using Corvane::Gameplay::Unit::IHexModelHost;
+using Corvane::Gameplay::Unit::UnitContext;
 using Corvane::Gameplay::Unit::UnitRegister;
 using Corvane::Gameplay::Unit::UnitWorld;
 using Corvane::Level::LevelContext;
@@ -60,7 +66,9 @@ TEST_F(LevelContextTest, TheServicesItIsGivenAnswerForItsLifeAndTheSlotsComeBack
 // The unit register reads the running context's world: the counters a level leaves are gone with it,
 // and the next level's context starts from nothing.
 TEST_F(LevelContextTest, TheUnitRegisterIsTheContextsWorldAndTheNextLevelStartsEmpty) {
-    LevelContext& first = LevelContext::Begin({});
+    LevelContext* firstBegun = LevelContext::Begin({});
+    ASSERT_NE(firstBegun, nullptr);
+    LevelContext& first = *firstBegun;
     UnitRegister::Setup();
     UnitRegister::EnemiesCountLimit() = 12;
     UnitRegister::EnemiesCurrentCount() = 5;
@@ -71,8 +79,9 @@ TEST_F(LevelContextTest, TheUnitRegisterIsTheContextsWorldAndTheNextLevelStartsE
     EXPECT_EQ(&UnitRegister::Entities(), first.Units().Entities.get());
 
     // The next level begins without the first one's release having run: it ends the first.
-    LevelContext& second = LevelContext::Begin({});
-    EXPECT_EQ(LevelContext::Current(), &second);
+    LevelContext* second = LevelContext::Begin({});
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(LevelContext::Current(), second);
     EXPECT_FALSE(UnitRegister::IsSetup()) << "the second level's register is not set up yet";
     EXPECT_EQ(UnitRegister::EnemiesCountLimit(), 0);
     EXPECT_EQ(UnitRegister::EnemiesCurrentCount(), 0);
@@ -111,6 +120,96 @@ TEST_F(LevelContextTest, GameServicesAreWhatTheLevelSceneBuildsOn) {
     EXPECT_EQ(IDifficultyWarning::Current, &game);
     LevelContext::End();
     EXPECT_EQ(IDifficultyWarning::Current, nullptr);
+}
+
+// Ending the level while a context begun inside it runs is refused with the error, and the inner
+// context's slots stay as they are until it ends; then the level ends and every slot is what it was.
+TEST_F(LevelContextTest, EndingTheLevelWhileAnInnerContextRunsIsRefusedAndNothingIsRestoredUnderIt) {
+    RecordingWarning before;
+    Corvane::Util::ScopedSlot<IDifficultyWarning*> held(IDifficultyWarning::Current, &before);
+    LevelContext* level = LevelContext::Begin({});
+    ASSERT_NE(level, nullptr);
+    RecordingWarning innerWarning;
+    LevelContext::Services services;
+    services.DifficultyWarning = &innerWarning;
+    auto inner = std::make_unique<LevelContext>(services);
+
+    EXPECT_FALSE(LevelContext::End());
+    EXPECT_TRUE(Platform::LogSink::Contains(Platform::LogLevel::Error, "the level context cannot end while the level context runs inside it"));
+    EXPECT_EQ(LevelContext::Current(), inner.get());
+    EXPECT_EQ(UnitWorld::Current(), &inner->Units());
+    EXPECT_EQ(IDifficultyWarning::Current, &innerWarning);
+    // A new level is refused too: the running one could not end.
+    EXPECT_EQ(LevelContext::Begin({}), nullptr);
+    EXPECT_EQ(LevelContext::Current(), inner.get());
+
+    inner.reset();
+    EXPECT_EQ(LevelContext::Current(), level);
+    EXPECT_EQ(UnitWorld::Current(), &level->Units());
+    EXPECT_EQ(IDifficultyWarning::Current, &before);
+    EXPECT_TRUE(LevelContext::End());
+    EXPECT_EQ(LevelContext::Current(), nullptr);
+    EXPECT_EQ(UnitWorld::Current(), nullptr);
+    EXPECT_EQ(IDifficultyWarning::Current, &before);
+}
+
+// An outer context that goes while an inner one runs (its owner destroyed it) ends the inner one
+// first, with the error: no slot is left pointing into either, and the inner context's own end, later,
+// restores nothing (AddressSanitizer sees any reach into the destroyed outer one).
+TEST_F(LevelContextTest, AnOuterContextDestroyedUnderAnInnerOneEndsItFirstAndNoSlotDangles) {
+    RecordingWarning before;
+    Corvane::Util::ScopedSlot<IDifficultyWarning*> held(IDifficultyWarning::Current, &before);
+    RecordingWarning outerWarning;
+    RecordingWarning innerWarning;
+    LevelContext::Services outerServices;
+    outerServices.DifficultyWarning = &outerWarning;
+    LevelContext::Services innerServices;
+    innerServices.DifficultyWarning = &innerWarning;
+    auto outer = std::make_unique<LevelContext>(outerServices);
+    auto inner = std::make_unique<LevelContext>(innerServices);
+    UnitRegister::Setup();
+    ASSERT_EQ(&UnitRegister::Entities(), inner->Units().Entities.get());
+
+    outer.reset();
+    EXPECT_TRUE(Platform::LogSink::Contains(Platform::LogLevel::Error, "the level context goes while the level context runs inside it"));
+    EXPECT_TRUE(inner->Unit().Ended());
+    EXPECT_EQ(LevelContext::Current(), nullptr);
+    EXPECT_EQ(UnitContext::Current(), nullptr);
+    EXPECT_EQ(UnitWorld::Current(), nullptr);
+    EXPECT_EQ(IDifficultyWarning::Current, &before);
+    EXPECT_EQ(Corvane::Util::ContextScope::Innermost(), nullptr);
+
+    inner.reset();
+    EXPECT_EQ(LevelContext::Current(), nullptr);
+    EXPECT_EQ(UnitWorld::Current(), nullptr) << "the outer context's world has gone";
+    EXPECT_EQ(IDifficultyWarning::Current, &before);
+    EXPECT_FALSE(UnitRegister::IsSetup());
+}
+
+// A fight's unit context without a level (a battle between players): the register reads its world
+// and the unit seams answer with its services; a level cannot begin inside it.
+TEST_F(LevelContextTest, AUnitContextAloneHoldsTheUnitsAndALevelIsRefusedWhileItRuns) {
+    struct Hexes final : IHexModelHost {
+        int ShowHexModel(Corvane::Gameplay::Unit::IEntity&, int) override { return 0; }
+        void RestoreModel(Corvane::Gameplay::Unit::IEntity&, int) override {}
+    } hexes;
+    UnitContext::Services services;
+    services.HexModels = &hexes;
+    {
+        UnitContext battle(services);
+        EXPECT_EQ(UnitContext::Current(), &battle);
+        EXPECT_EQ(UnitWorld::Current(), &battle.Units());
+        EXPECT_EQ(IHexModelHost::Current, &hexes);
+        EXPECT_EQ(LevelContext::Current(), nullptr);
+
+        EXPECT_EQ(LevelContext::Begin({}), nullptr);
+        EXPECT_TRUE(Platform::LogSink::Contains(Platform::LogLevel::Error, "a level cannot begin while the unit context runs"));
+        EXPECT_EQ(UnitContext::Current(), &battle);
+        EXPECT_EQ(LevelContext::Current(), nullptr);
+    }
+    EXPECT_EQ(UnitContext::Current(), nullptr);
+    EXPECT_EQ(UnitWorld::Current(), nullptr);
+    EXPECT_EQ(IHexModelHost::Current, nullptr);
 }
 
 }  // namespace

@@ -121,6 +121,27 @@ TEST_F(SceneTemplateTest, PrototypeLostToAnEngineResetIsBuiltAgain) {
     EXPECT_EQ(go->GetComponent<Marker>()->Count, 7);
 }
 
+// Content that is released takes its prototypes with it: the live objects are what they were before
+// the template was parsed, and the instances made from it stay as they are.
+TEST_F(SceneTemplateTest, ThePrototypeGoesWithItsTemplateAndItsInstancesStay) {
+    const std::size_t before = Platform::Engine::LiveObjectCount();
+    Platform::ObjectRef<Platform::GameObject> prototype;
+    Platform::ObjectRef<Platform::GameObject> instance;
+    {
+        auto parsed = SceneTemplate::Parse(nlohmann::json::parse(Hero(R"({"Count": 7})")), "Hero");
+        ASSERT_TRUE(parsed) << parsed.Error;
+        prototype = parsed.Asset->Prototype();
+        instance = parsed.Asset->Instantiate();
+        ASSERT_NE(prototype.Get(), nullptr);
+        ASSERT_NE(instance.Get(), nullptr);
+    }
+    EXPECT_EQ(prototype.Get(), nullptr);
+    ASSERT_NE(instance.Get(), nullptr);
+    EXPECT_EQ(instance->GetComponent<Marker>()->Count, 7);
+    Platform::Object::DestroyImmediate(instance.Get());
+    EXPECT_EQ(Platform::Engine::LiveObjectCount(), before);
+}
+
 TEST_F(SceneTemplateTest, BadTemplatesFailNamingTheTemplateAndTheCause) {
     struct Case {
         const char* name;

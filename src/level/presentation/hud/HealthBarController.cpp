@@ -84,6 +84,9 @@ void HealthBarController::Release() {
     _instances.reset();
     _healthBarParent.Reset();
     _healthBarPanel.Reset();
+    // The panel's last look and fade are the level's; the next one starts from the defaults.
+    _panelVisibility = Misc::VisibilityState::Visible;
+    _fadeSpeed = 4.0f;
     _instance.reset();
 }
 

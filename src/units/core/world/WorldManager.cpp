@@ -66,6 +66,9 @@ void WorldManager::Release() {
     _data.reset();
     _nodeResults.clear();
     _queryNodes.clear();
+    // The sizes are the level's grid's: none is left to measure once it has gone.
+    CellSize = 0;
+    WorldSize = 0;
 }
 
 void WorldManager::Bin(Components::WorldEntityComponent& component) {

@@ -1,0 +1,43 @@
+#include "game/LevelLeftovers.h"
+
+#include "core/loop/TaskUtil.h"
+#include "core/loop/WaitForSecondsManager.h"
+#include "core/registry/ContextScope.h"
+#include "level/LevelContext.h"
+#include "level/flow/scene/LevelServices.h"
+#include "level/presentation/hud/HealthBarController.h"
+#include "platform/engine/Engine.h"
+#include "platform/tasks/TaskScheduler.h"
+#include "platform/tween/Tweens.h"
+#include "units/UnitContext.h"
+#include "units/core/entities/UnitRegister.h"
+#include "units/core/world/UnitWorld.h"
+#include "units/core/world/WorldManager.h"
+
+namespace Corvane::Game {
+
+namespace {
+const char* OnOff(bool on) { return on ? "on" : "off"; }
+}  // namespace
+
+LevelLeftovers LevelLeftovers::Now() {
+    using namespace Gameplay;
+    LevelLeftovers now;
+    now.Objects = Platform::Engine::LiveObjectCount();
+    now.Tasks = Platform::TaskScheduler::RunningCount() + static_cast<std::size_t>(Tasks::TaskUtil::RunningCount() + Tasks::TaskUtil::PendingCount());
+    now.Timers = static_cast<std::size_t>(Tasks::WaitForSecondsManager::PendingCount()) + Platform::Tweening::Tweens::ActiveCount();
+    const Util::ContextScope* innermost = Util::ContextScope::Innermost();
+    now.State = std::string("context ") + (innermost != nullptr ? innermost->Kind() : std::string("none")) +
+                ", level " + OnOff(Corvane::Level::LevelContext::Current() != nullptr) + ", units " + OnOff(Unit::UnitContext::Current() != nullptr) +
+                ", world " + OnOff(Unit::UnitWorld::Current() != nullptr) + ", services " + OnOff(Corvane::Level::LevelServices::IsSetUp()) +
+                ", register " + OnOff(Unit::UnitRegister::IsSetup()) + ", grid " + std::to_string(Unit::World::WorldManager::WorldSize) + "/" +
+                std::to_string(Unit::World::WorldManager::CellSize) + ", health bars " + OnOff(UI::InGame::HealthBar::HealthBarController::IsSetUp()) +
+                (UI::InGame::HealthBar::HealthBarController::PanelVisibility() == UI::InGame::Misc::VisibilityState::Visible ? " shown" : " hidden");
+    return now;
+}
+
+std::string LevelLeftovers::Describe() const {
+    return std::to_string(Objects) + " objects, " + std::to_string(Tasks) + " tasks, " + std::to_string(Timers) + " timers; " + State;
+}
+
+}  // namespace Corvane::Game
