@@ -88,6 +88,7 @@
 #include "game/ShopChestPopups.h"
 #include "game/BossControllerHandOver.h"
 #include "game/LevelBossControllerServices.h"
+#include "game/LevelChatSwitches.h"
 #include "game/LevelEncounterPresentation.h"
 #include "game/BossSkillGizmoHost.h"
 #include "game/LevelCutsceneServices.h"
@@ -728,6 +729,7 @@ void CompositionRoot::InstallOffersAndNews() {
 void CompositionRoot::InstallSettings() {
     _installs.Call(&Social::Settings::SettingsTemplateTypes::Register, [] {});
     _installs.Set(Social::Settings::ILanguageFlagAtlas::Current, &languageFlagAtlas);
+    _installs.Call(&LevelChatSwitches::Install, &LevelChatSwitches::Uninstall);
 }
 
 // The mailbox: the built-in mail of the holder's content, read by the player handler when a reward
