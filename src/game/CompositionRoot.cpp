@@ -89,6 +89,7 @@
 #include "game/BossControllerHandOver.h"
 #include "game/LevelBossControllerServices.h"
 #include "game/LevelChatSwitches.h"
+#include "game/LevelKillLoot.h"
 #include "game/LevelEncounterPresentation.h"
 #include "game/BossSkillGizmoHost.h"
 #include "game/LevelCutsceneServices.h"
@@ -305,6 +306,7 @@ PlayerPotionHost potionHost;
 LevelPlaceablePresentation placeablePresentation;
 PooledHexModels hexModels;
 CurrentLevelDifficulty levelDifficulty;
+LevelKillLoot killLoot;
 LevelSoccerServices soccerServices;
 // The boss models of the menus; a level installs its own over them for its life.
 HeadlessBossModels bossModels;
@@ -679,6 +681,8 @@ void CompositionRoot::InstallEventsAndVip() {
                    [] { VIP::VIPClientUtil::OnRecurrentRewardGiven.Unregister(&VIP::VIPClientUtil::CollectRecurrentReward); });
     _installs.Set(UI::ITimedEventSource::Current, &timedEventSource);
     _installs.Set(GUI::WorldMap::ISpecialEventObjectives::Current, &levelSpecialObjectives);
+    // A kill's loot limit doubles during a double-loot event.
+    _installs.Set(Players::ILevelUtil::Current, &killLoot);
     if (Network::Service::RequestServices::ServerClock == nullptr) _installs.Set(Network::Service::RequestServices::ServerClock, &answerServerClock);
 }
 

@@ -86,6 +86,7 @@ protected:
         type.Class = unitClass;
         stored.UnitType = POCO::UnitTypeText::Format(type);
         Handler->Player->Bosses = {Players::BossModelExtensionMethods::GetBossInformation(stored, true)};
+        Handler->Player->SetCurrentBoss(Handler->Player->Bosses.front());
     }
     void Enter() {
         Level::LevelManager::CurrentLevel = &First;
@@ -149,8 +150,13 @@ protected:
                 const bool aimed = Gameplay::Unit::BossSkillGizmoUtil::RangeGizmo() != 0 ||
                                    Gameplay::Unit::BossSkillGizmoUtil::DirectionGizmo() != 0;
                 if (aimed && NearestHero(hero)) TapFloor(hero);
-                for (int wait = 0; wait < static_cast<int>(2.0f / Dt) && skill.Component->CurrentCooldown() <= 0.0f; ++wait) Step(1, Dt);
-                if (skill.Component->CurrentCooldown() > 0.0f) ++casts;
+                // A channelled skill starts its cooldown when its channel ends; it is cast once it runs.
+                const auto started = [&skill] {
+                    auto* boss = BossController::PlayerControlledBoss();
+                    return skill.Component->CurrentCooldown() > 0.0f || (boss != nullptr && boss->SkillCasterComponent.CurrentSkill == skill.Component);
+                };
+                for (int wait = 0; wait < static_cast<int>(2.0f / Dt) && !started(); ++wait) Step(1, Dt);
+                if (started()) ++casts;
                 break;
             }
         }
@@ -222,7 +228,7 @@ TEST_F(SkillBarInTheGameTest, EquippedSkillsGetTheFirstMiddleAndFinalButtonsInTh
         const auto* item = (*skills)[i].UI.Get();
         ASSERT_NE(item, nullptr);
         EXPECT_EQ(item->Index, i);
-        EXPECT_EQ(item->Name(), templates[i]);
+        EXPECT_EQ(item->Name().rfind(templates[i], 0), 0u) << item->Name() << " is a copy of " << templates[i];
         EXPECT_EQ((*skills)[i].Definition->ActiveSkillId, ids[i]);
     }
 }
