@@ -89,6 +89,8 @@
 #include "game/ShopChestPopups.h"
 #include "game/BossControllerHandOver.h"
 #include "game/LevelBossControllerServices.h"
+#include "game/LevelChatSwitches.h"
+#include "game/LevelKillLoot.h"
 #include "game/LevelEncounterPresentation.h"
 #include "game/BossSkillGizmoHost.h"
 #include "game/LevelCutsceneServices.h"
@@ -306,6 +308,7 @@ PlayerPotionHost potionHost;
 LevelPlaceablePresentation placeablePresentation;
 PooledHexModels hexModels;
 CurrentLevelDifficulty levelDifficulty;
+LevelKillLoot killLoot;
 LevelSoccerServices soccerServices;
 // The boss models of the menus; a level installs its own over them for its life.
 HeadlessBossModels bossModels;
@@ -693,6 +696,8 @@ void CompositionRoot::InstallEventsAndVip() {
     _installs.Set(App::PreloadSceneStarter::StartWatchers, &StartVipWatchers);
     _installs.Set(UI::ITimedEventSource::Current, &timedEventSource);
     _installs.Set(GUI::WorldMap::ISpecialEventObjectives::Current, &levelSpecialObjectives);
+    // A kill's loot limit doubles during a double-loot event.
+    _installs.Set(Players::ILevelUtil::Current, &killLoot);
     if (Network::Service::RequestServices::ServerClock == nullptr) _installs.Set(Network::Service::RequestServices::ServerClock, &answerServerClock);
 }
 
@@ -743,6 +748,7 @@ void CompositionRoot::InstallOffersAndNews() {
 void CompositionRoot::InstallSettings() {
     _installs.Call(&Social::Settings::SettingsTemplateTypes::Register, [] {});
     _installs.Set(Social::Settings::ILanguageFlagAtlas::Current, &languageFlagAtlas);
+    _installs.Call(&LevelChatSwitches::Install, &LevelChatSwitches::Uninstall);
 }
 
 // The mailbox: the built-in mail of the holder's content, read by the player handler when a reward

@@ -4,6 +4,7 @@
 
 #include "core/pools/scene/IBakeable.h"
 #include "core/pools/scene/ScenePool.h"
+#include "level/presentation/PoolableGFXHandler.h"
 #include "level/flow/SpawnPointBaseConfig.h"
 #include "level/flow/scene/SpawnerTemplateTypes.h"
 #include "level/flow/spawn/SpawnPointUtil.h"
@@ -18,6 +19,7 @@
 #include "units/core/extras/ExpiringEntitiesManager.h"
 #include "units/core/placeables/BaitTotem.h"
 #include "units/core/rules/EntityUtil.h"
+#include "units/core/skills/SkillAssetNames.h"
 #include "units/core/skills/SkillUtil.h"
 
 namespace Corvane::Game {
@@ -50,9 +52,11 @@ void HeadlessBossSkillServices::Uninstall() {
 void HeadlessBossSkillServices::ClearTemplates() {
     BossSkillPresentation::ClearTemplates();
     _unitTemplates.clear();
+    _gfxTemplates.clear();
 }
 
 bool HeadlessBossSkillServices::BakeSkillSettings(Gameplay::Unit::BossSkills::BasicBossSkillSettings& settings, Gameplay::Unit::Bosses::Boss& boss) {
+    BakeCastGfx(settings, boss);
     if (!settings.HasAnimation) return true;
     const Platform::Animator* animator = boss.AnimationComponent.Animator;
     const Platform::AnimationClip* clip = animator != nullptr ? animator->FindClip(settings.AnimationName) : nullptr;
@@ -65,6 +69,35 @@ bool HeadlessBossSkillServices::BakeSkillSettings(Gameplay::Unit::BossSkills::Ba
     settings.Animation.ClipName = clip->Name;
     Gameplay::Unit::Skills::SkillUtil::BakeAnimationEvents(settings.Animation, *clip, 1.0f);
     return true;
+}
+
+// The cast effect is the class's "GFX-{class}-{spec or Any}-{name}" of "boss/{class}", pooled under the
+// skill's cast id with the skill's capacity, so its first cast finds it in the level's pool.
+void HeadlessBossSkillServices::BakeCastGfx(const Gameplay::Unit::BossSkills::BasicBossSkillSettings& settings,
+                                            const Gameplay::Unit::Bosses::Boss& boss) {
+    if (!settings.HasGfx || settings.GfxName.empty() || settings.GfxCastId == 0) return;
+    using Gameplay::Unit::Skills::SkillAssetNames;
+    const auto& type = boss.UnitComponent.BossType;
+    const std::string name = SkillAssetNames::GfxAssetName(settings.GfxName, type, settings.SpecIndependentGfx, false);
+    const std::string folder = SkillAssetNames::GfxAssetPath(type, false);
+    const std::string key = folder + "/" + name;
+    auto known = _gfxTemplates.find(key);
+    if (known == _gfxTemplates.end()) {
+        auto loaded = Platform::SceneTemplate::Load(folder, name);
+        if (!loaded) {
+            LogError("the cast effect " + std::to_string(settings.GfxCastId) + ": " + loaded.Error);
+            return;
+        }
+        known = _gfxTemplates.emplace(key, std::move(loaded.Asset)).first;
+    }
+    Platform::GameObject* prototype = known->second->Prototype();
+    auto* gfx = prototype != nullptr ? prototype->GetComponentInChildren<Gameplay::Gfx::PoolableGFXHandler>(true) : nullptr;
+    if (gfx == nullptr || gfx->UniqueId() != settings.GfxCastId) {
+        LogError("the cast effect " + key + " is no pooled effect of id " + std::to_string(settings.GfxCastId));
+        return;
+    }
+    AddTemplate(settings.GfxCastId, *prototype);
+    AddGfxToBeBaked(settings.GfxCastId, settings.GfxCastPoolCapacity > 0 ? settings.GfxCastPoolCapacity : 1);
 }
 
 Gameplay::Unit::Entity* HeadlessBossSkillServices::UnitTemplate(std::string_view name) {

@@ -17,7 +17,8 @@ namespace Corvane::Game {
 // The boss skill services of a level: what the skills show is the level presentation's (pooled
 // effects, the right hand, weapon copies, bombs, from the templates the level loader puts here), and
 // a skill bakes its animation's event timeline from the clip of the same name on its boss's own model
-// (the headless model carries the clips and their events), since no bundle of animation clips exists.
+// (the headless model carries the clips and their events), since no bundle of animation clips exists;
+// a skill's cast effect is its class's effect template, pooled with the level under the skill's cast id.
 // The pre-casters, walkable points and carrier stay the unit core's. A skill whose boss has no such
 // clip stays without events and is reported.
 //
@@ -62,7 +63,11 @@ public:
     Gameplay::Unit::Entity* UnitTemplate(std::string_view name);
 
 private:
+    void BakeCastGfx(const Gameplay::Unit::BossSkills::BasicBossSkillSettings& settings, const Gameplay::Unit::Bosses::Boss& boss);
+
     std::map<std::string, std::shared_ptr<Platform::SceneTemplate>, std::less<>> _unitTemplates;
+    // The skills' cast effects of the level, by folder and name.
+    std::map<std::string, std::shared_ptr<Platform::SceneTemplate>, std::less<>> _gfxTemplates;
 };
 
 }  // namespace Corvane::Game

@@ -9,6 +9,7 @@
 #include "core/loop/GameLoopManager.h"
 #include "platform/engine/Object.h"
 #include "game/LevelSceneLoader.h"
+#include "game/LevelSkillBar.h"
 #include "level/flow/scene/GameplaySceneConfig.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
@@ -87,6 +88,9 @@ void LevelScene::Build() {
     }
     holder->InitialSceneState = root;
     holder->States.emplace_back(&rootObject->GetTransform());
+
+    // The boss skill bar's row is made under it when the player's boss comes in.
+    Child(holderObject, std::string(LevelSkillBar::ParentName))->AddComponent<Platform::UI::Panel>();
 
     // The interface camera the health bars and trackers are placed through.
     auto* uiCamera = Child(holderObject, std::string(UICameraName))->AddComponent<Platform::Camera>();

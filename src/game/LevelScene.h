@@ -6,7 +6,8 @@ namespace Corvane::Game {
 
 // The level scene of the game, built in code until the scene-template format carries whole scenes:
 // the frame loop (and a game manager when none was kept), the level's interface tree (the gameplay
-// state with its cutscene, play, pause, victory and failure substates, the interface camera and,
+// state with its cutscene, play, pause, victory and failure substates, the parent of the boss skill
+// bar's row, the interface camera and,
 // when the game manager keeps none, the panel of the health bars as its health bar parent), the
 // level's camera (the main camera, straight above the walking grid's middle) and the floor under the
 // grid on the "Floor" layer that the floor touches are read on, the global pool with the ground

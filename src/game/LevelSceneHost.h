@@ -3,6 +3,7 @@
 #include <functional>
 #include <vector>
 
+#include "game/LevelSkillBar.h"
 #include "level/flow/scene/ILevelSceneHost.h"
 #include "level/presentation/cutscenes/CutsceneStage.h"
 #include "platform/engine/ObjectRef.h"
@@ -47,6 +48,9 @@ public:
     Platform::Camera* UICamera() override;
     // The game manager's onLevelComplete and onVictoryCameraAdjusted.
     Level::LevelEndEvents EndEvents() override;
+    // The skill bar's templates of the content and the game's answers to the bar.
+    Gameplay::UI::Ingame::BossSkillBarWrapper SkillBarTemplates() override { return _skillBar.Templates(); }
+    Gameplay::UI::Ingame::IBossSkillBarHost* SkillBarHost() override { return &_skillBar; }
 
     // The level's cutscene handler: the one the cutscene manager names, else the scene's.
     static Gameplay::Cutscenes::CutsceneHandler* Cutscenes();
@@ -59,6 +63,7 @@ private:
     Platform::ObjectRef<Gameplay::Cutscenes::CutsceneHandler> _cutscenes;
     std::function<void()> _finished;
     std::vector<Platform::TaskHandle> _soundGroupLoads;
+    LevelSkillBar _skillBar;
 };
 
 }  // namespace Corvane::Game

@@ -230,7 +230,14 @@ void RegisterStarters() {
         .Link("LoadingPanelObject", Ref(&App::LoaderHandler::LoadingPanelObject));
     ComponentTypeRegistry::Register<App::PreloadSceneStarter>("PreloadSceneStarter");
     ComponentTypeRegistry::Register<App::CharacterSelectionSceneStarter>("CharacterSelectionSceneStarter");
-    ComponentTypeRegistry::Register<Gameplay::Pool::InterfacePool>("InterfacePool");
+    // The menus' effects (the currency flights of a purchase or a collection), pooled by the scene's
+    // starter: a flight plays its source, trail and impact at once, and a few flights may overlap.
+    ComponentTypeRegistry::Register<Gameplay::Pool::InterfacePool>("InterfacePool")
+        .LinkList("PooledGFXs", [](Gameplay::Pool::InterfacePool& pool, const std::vector<Platform::Transform*>& effects) {
+            constexpr int32_t EachCapacity = 4;
+            pool._pooledGFXs.clear();
+            for (Platform::Transform* effect : effects) pool._pooledGFXs.push_back({effect->GetGameObject(), EachCapacity});
+        });
     ComponentTypeRegistry::Register<Lair::PreLoadNameInputPanel>("PreLoadNameInputPanel");
     ComponentTypeRegistry::Register<HeadlessSelectionCamera>("HeadlessSelectionCamera");
     ComponentTypeRegistry::Register<Lair::CharacterSelectionPanel>("CharacterSelectionPanel")

@@ -63,9 +63,9 @@ using Gameplay::Pool::Scene::ScenePool;
 using Gameplay::Unit::Controllers::BossController;
 using Platform::Vector3;
 
-// The catalogue's entries this test gives the player's Warrior: the content's totem and summon skills.
-constexpr int TotemSkillId = 150;
-constexpr int SummonSkillId = 151;
+// The shipped catalogue's Warrior skills this test equips: the third, the totem, and the second, the summon.
+constexpr int TotemSkillId = 103;
+constexpr int SummonSkillId = 102;
 // The Warrior's totem (boss/templates/WarriorTotem) and the Dragon Warrior's summon (boss/templates/DragonMinion).
 constexpr int TotemId = 5202;
 constexpr int DragonMinionId = 4111;
@@ -78,16 +78,11 @@ protected:
     void SetUp() override {
         SwampLevelFixture::SetUp();
         if (HasFatalFailure()) return;
-        // The Warrior's totem and summon from the catalogue, equipped on the player's boss.
+        // The Warrior's totem and summon as the shipped catalogue gives them, equipped on the player's boss.
         auto skills = Util::Alias::Get<Units::SkillCollectionAsset>();
         ASSERT_NE(skills, nullptr);
-        for (const auto& [id, path] : {std::pair{TotemSkillId, "BossMeleeTotemProtection"}, std::pair{SummonSkillId, "BossMeleeSummonMultiple"}}) {
-            Units::ActiveSkillInfo skill;
-            skill.Id = id;
-            skill.Class = Units::BossClass::Warrior;
-            skill.Path = path;
-            skills->ActiveSkillInfos.push_back(skill);
-        }
+        ASSERT_NE(skills->ActiveSkillById(TotemSkillId), nullptr);
+        ASSERT_NE(skills->ActiveSkillById(SummonSkillId), nullptr);
         CurrentBoss().EquippedActiveSkills = {skills->ActiveSkillById(TotemSkillId), skills->ActiveSkillById(SummonSkillId)};
         // The player steers: no auto-fight, so the boss stands where it spawned and casts only what it is told.
         Platform::PlayerPrefs::SetInt(Gameplay::Unit::Bosses::BossSetup::AutoFightKey, 0);

@@ -17,6 +17,8 @@
 #include "level/flow/HolderAssetRows.h"
 #include "level/flow/PoolKinds.h"
 #include "level/presentation/PoolKinds.h"
+#include "level/presentation/followers/DialogUtil.h"
+#include "platform/storage/PlayerPrefs.h"
 #include "platform/log/LogSink.h"
 #include "pvp/config/ConfigAssetRows.h"
 #include "support/GameFixture.h"
@@ -172,6 +174,34 @@ TEST_F(CompositionRootTest, TheGuildMetaAndSocialSeamsAreTheGamesOwn) {
     CompositionRoot::Uninstall();
     for (const Row& row : rows) EXPECT_FALSE(row.Installed()) << row.Seam << " outlives the uninstall";
     CompositionRoot::Install();
+}
+
+}  // namespace
+
+namespace {
+
+// Combat chatter in a level follows the player's stored setting "ChatBubbles_Settings" (on until it
+// is turned off), and a dialogue's unit group is the unit rules' grouping; an uninstall takes both away.
+TEST_F(CompositionRootTest, ChatBubblesFollowTheStoredSettingAndDialogueGroupsAreTheUnitRules) {
+    using Corvane::Dialogue::DialogUtil;
+    using Corvane::Dialogue::UnitGroup;
+    ASSERT_TRUE(DialogUtil::ChatBubblesEnabled);
+    ASSERT_TRUE(DialogUtil::IsUnitOnGroup);
+    Platform::PlayerPrefs::DeleteKey("ChatBubbles_Settings");
+    EXPECT_TRUE(DialogUtil::ChatBubblesEnabled()) << "on until the player turns them off";
+    Platform::PlayerPrefs::SetInt("ChatBubbles_Settings", 0);
+    EXPECT_FALSE(DialogUtil::ChatBubblesEnabled());
+    Platform::PlayerPrefs::SetInt("ChatBubbles_Settings", 1);
+    EXPECT_TRUE(DialogUtil::ChatBubblesEnabled());
+    Platform::PlayerPrefs::DeleteKey("ChatBubbles_Settings");
+    EXPECT_TRUE(DialogUtil::IsUnitOnGroup(12345, UnitGroup::AllUnits));
+    EXPECT_FALSE(DialogUtil::IsUnitOnGroup(12345, UnitGroup::None));
+
+    CompositionRoot::Uninstall();
+    EXPECT_FALSE(DialogUtil::ChatBubblesEnabled);
+    EXPECT_FALSE(DialogUtil::IsUnitOnGroup);
+    CompositionRoot::Install();
+    EXPECT_TRUE(DialogUtil::ChatBubblesEnabled);
 }
 
 }  // namespace

@@ -22,6 +22,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
 #include "core/pools/IGfxPool.h"
+#include "level/presentation/effects/CurrencyGFXUtil.h"
 #include "platform/assets/AssetLoader.h"
 #include "platform/assets/SceneTemplate.h"
 #include "platform/engine/GameObject.h"
@@ -113,6 +114,24 @@ TEST_F(GameScenesTest, EveryLairScreenOpensByTouchOfItsBarEntryAndSelectsIt) {
     }
     // The main bar shows one screen selected: the hub's entry, the others not.
     for (const char* other : {"BossButton", "CraftButton", "WorldMapButton"}) EXPECT_FALSE(Entry(other)->Selected) << other;
+}
+
+// A purchase or a collection in the lair flies its gold or rubies: the lair's interface pool holds
+// the flights' source, trail and impact (10000 to 10005), and a gold and a ruby flight play from it
+// to their impact.
+TEST_F(GameScenesTest, TheLairsInterfacePoolHoldsTheCurrencyFlightsAndTheyPlayFromIt) {
+    OpenLair();
+    Corvane::Gameplay::Gfx::IGfxPool* pool = Corvane::Gameplay::Gfx::IGfxPool::Default();
+    ASSERT_TRUE(pool != nullptr && pool->GfxPool() != nullptr);
+    for (int id : {10000, 10001, 10002, 10003, 10004, 10005}) EXPECT_NE(pool->GfxPool()->Item(id, nullptr), nullptr) << "effect " << id;
+    using Corvane::Gameplay::Gfx::CurrencyGFXUtil;
+    const auto linear = [](float t) { return t; };
+    const Platform::TaskHandle gold = CurrencyGFXUtil::PlayGoldGfx({0, 0, 0}, {4, 2, 0}, linear, 0);
+    const Platform::TaskHandle ruby = CurrencyGFXUtil::PlayRubyGfx({0, 0, 0}, {-4, 2, 0}, linear, 0);
+    Step(120, 1.0f / 30.0f);
+    EXPECT_FALSE(gold.IsRunning());
+    EXPECT_FALSE(ruby.IsRunning());
+    EXPECT_FALSE(Platform::LogSink::Contains(Platform::LogLevel::Error, "effect pool for unique id")) << "every flight found its effects";
 }
 
 TEST_F(GameScenesTest, TheSocialEntryOpensTheHubAndItsFriendsButtonTheFriendsScreen) {

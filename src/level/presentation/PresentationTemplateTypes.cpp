@@ -22,6 +22,7 @@
 #include "level/presentation/followers/dialogue/DialogueSequenceOnBossSpawn.h"
 #include "level/presentation/followers/dialogue/DialogueSequenceOnLevelFinish.h"
 #include "level/presentation/followers/dialogue/DialogueSequenceOnUnitSpawn.h"
+#include "level/presentation/hud/BossSkillItem.h"
 #include "level/presentation/hud/TemporaryTranslateGesture.h"
 #include "platform/ui/Widget.h"
 #include "platform/assets/ComponentTypeRegistry.h"
@@ -160,6 +161,14 @@ void RegisterInputAndCameras() {
         .Link("RightMapBorder", border(&CameraDimensionsHandler::RightMapBorder))
         .Link("TopMapBorder", border(&CameraDimensionsHandler::TopMapBorder))
         .Link("BottomMapBorder", border(&CameraDimensionsHandler::BottomMapBorder));
+    // A button of the boss skill bar: its icon and the same icon behind it.
+    using Ingame::BossSkillItem;
+    const auto icon = [](Platform::ObjectRef<Platform::UI::Texture> BossSkillItem::* member) {
+        return [member](BossSkillItem& item, Platform::Transform& t) { item.*member = t.GetGameObject()->GetComponent<Platform::UI::Texture>(); };
+    };
+    Platform::ComponentTypeRegistry::Register<BossSkillItem>("BossSkillItem")
+        .Link("Sprite", icon(&BossSkillItem::Sprite))
+        .Link("CooldownSprite", icon(&BossSkillItem::CooldownSprite));
 }
 
 }  // namespace

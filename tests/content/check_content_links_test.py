@@ -1,0 +1,79 @@
+#!/usr/bin/env python3
+"""The content link check passes on the shipped content and fails, naming the entry and the file, on a
+link that names no file.
+
+Each case copies the repository's content/ into a scratch tree, breaks one link and runs
+scripts/check-content-links on the tree.
+
+Usage: check_content_links_test.py CHECK_SCRIPT REPOSITORY_ROOT
+"""
+import pathlib
+import shutil
+import subprocess
+import sys
+import tempfile
+
+
+def rewrite(relative, old, new):
+    def plant(tree):
+        path = tree / "content" / relative
+        text = path.read_text(encoding="utf-8")
+        if old not in text:
+            raise SystemExit(f"{relative} no longer holds {old!r}: the case needs a new anchor")
+        path.write_text(text.replace(old, new, 1), encoding="utf-8")
+    return plant
+
+
+def remove(relative):
+    def plant(tree):
+        (tree / "content" / relative).unlink()
+    return plant
+
+
+# (what, how the content is broken, words the report must name)
+CASES = [
+    ("a skill of a class whose file is not in its class's folder",
+     rewrite("bundles/scriptableobjects/essential/SkillCollection.json", '"BossMageAreaDamage"', '"skills/mage/gone"'),
+     ["ActiveSkillInfos id 201", "content/boss/mage/skills/mage/gone.json"]),
+    ("a trinket's skill, found in the folder of class Any",
+     remove("boss/any/skills/trinkets/skull.json"), ["TrinketSkillInfos id 900", "content/boss/any/skills/trinkets/skull.json"]),
+    ("a level's spawner", rewrite("holder/Locations.json", '"SpawnersHolderName": "Spawner"', '"SpawnersHolderName": "Nowhere"'),
+     ["level 1101", "content/levels/swamp/Nowhere.json"]),
+    ("a unit a spawn point brings in", remove("levels/swamp/units/Hero.json"), ["Wave1 SpawnPoint", "content/levels/swamp/units/Hero.json"]),
+    ("a boss skill template", remove("boss/templates/MageBolts.json"), ["unique id 7104", "content/boss/templates/MageBolts.json"]),
+    ("a scene's root", remove("scenes/common/Pendency.json"), ["scenes/boot/Scene.json", "content/scenes/common/Pendency.json"]),
+    ("a health bar's template", remove("bundles/ingame/healthbars/HealthBar-Boss.json"),
+     ["health bar type 0", "content/bundles/ingame/healthbars/HealthBar-Boss.json"]),
+]
+
+
+def run(check, tree):
+    result = subprocess.run([sys.executable, str(check), str(tree)], capture_output=True, text=True)
+    return result.returncode, result.stdout + result.stderr
+
+
+def main():
+    check = pathlib.Path(sys.argv[1])
+    root = pathlib.Path(sys.argv[2])
+    failures = []
+    code, report = run(check, root)
+    if code != 0:
+        failures.append(f"the shipped content: expected every link to resolve, got:\n{report}")
+    for what, plant, words in CASES:
+        with tempfile.TemporaryDirectory() as directory:
+            tree = pathlib.Path(directory)
+            shutil.copytree(root / "content", tree / "content")
+            plant(tree)
+            code, report = run(check, tree)
+            if code == 0:
+                failures.append(f"{what}: the check passed")
+            for word in words:
+                if word not in report:
+                    failures.append(f"{what}: the report does not name {word!r}:\n{report}")
+    for failure in failures:
+        print(failure)
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,285 @@
+// The boss skill bar of the game's levels, as the game installs and ships it: the level scene makes
+// the bar from the content's templates when the player's boss comes in, one button per active skill
+// that is not a basic attack, each with its catalogue icon; a finger on a button asks the boss to
+// cast, an aimed skill then lands where the finger taps the floor. A boss of each class, as the server
+// stores it for a returning player, wins the shipped first level with its bar's casts; a level
+// released while the bar waits for its boss leaves nothing that reaches the bar.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/pools/scene/ScenePool.h"
+#include "core/registry/Alias.h"
+#include "game/LevelPlayReport.h"
+#include "game/LevelScene.h"
+#include "game/LevelSkillBar.h"
+#include "level/flow/LocationAsset.h"
+#include "level/flow/scene/LevelManager.h"
+#include "level/presentation/hud/BossSkillBarHandler.h"
+#include "level/presentation/hud/BossSkillItem.h"
+#include "level/presentation/PoolableGFXHandler.h"
+#include "platform/log/LogSink.h"
+#include "net/records/config/BossModel.h"
+#include "net/records/config/UnitTypeText.h"
+#include "platform/assets/AssetBundle.h"
+#include "platform/assets/AssetLoader.h"
+#include "platform/camera/Camera.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/input/Touchscreen.h"
+#include "platform/storage/PlayerPrefs.h"
+#include "platform/ui/TouchDriver.h"
+#include "player/handler/PlayerHandler.h"
+#include "player/model/BossModelExtensionMethods.h"
+#include "player/model/Player.h"
+#include "support/SwampLevelFixture.h"
+#include "units/boss/controllers/Boss.h"
+#include "units/boss/controllers/BossController.h"
+#include "units/boss/controllers/BossSetup.h"
+#include "units/core/combat/AliveUtil.h"
+#include "units/core/entities/EntityComponentIds.h"
+#include "units/core/entities/IUnitComponent.h"
+#include "units/core/entities/UnitRegister.h"
+#include "units/core/entities/WorldEntityComponent.h"
+#include "units/core/gizmos/BossSkillGizmoUtil.h"
+#include "units/core/skills/IBossSkillComponent.h"
+#include "units/skills/SkillCollectionAsset.h"
+
+namespace {
+
+using namespace Corvane;
+using Gameplay::UI::Ingame::BossSkillBarHandler;
+using Gameplay::UI::Ingame::BossSkillInstance;
+using Gameplay::Unit::Controllers::BossController;
+using Platform::Vector3;
+
+class SkillBarInTheGameTest : public TestSupport::SwampLevelFixture {
+protected:
+    void SetUp() override {
+        SwampLevelFixture::SetUp();
+        if (HasFatalFailure()) return;
+        auto shipped = Platform::AssetLoader::Load<std::vector<Level::LocationAsset>>("holder", "Locations");
+        ASSERT_TRUE(shipped) << shipped.Error;
+        ASSERT_FALSE(shipped.Asset->empty());
+        ASSERT_FALSE(shipped.Asset->front().Levels.empty());
+        First = shipped.Asset->front().Levels.front();
+        Platform::Touchscreen::Reset();
+        Platform::UI::TouchDriver::Reset();
+    }
+    void TearDown() override {
+        Platform::Touchscreen::Reset();
+        Platform::UI::TouchDriver::Reset();
+        SwampLevelFixture::TearDown();
+    }
+
+    // The player's one boss as the server stores it for a returning player: nothing learned, the
+    // class's initial skill and basic attacks.
+    void StoredBoss(POCO::UnitClassNew unitClass, POCO::UnitRace race) {
+        POCO::BossModel stored;
+        stored.Id = 1;
+        stored.Name = std::string("Mordrak");
+        POCO::UnitType type;
+        type.Controller = POCO::UnitController::Player;
+        type.Race = race;
+        type.Class = unitClass;
+        stored.UnitType = POCO::UnitTypeText::Format(type);
+        Handler->Player->Bosses = {Players::BossModelExtensionMethods::GetBossInformation(stored, true)};
+        Handler->Player->SetCurrentBoss(Handler->Player->Bosses.front());
+    }
+    void Enter() {
+        Level::LevelManager::CurrentLevel = &First;
+        ASSERT_TRUE(Platform::SceneManager::LoadScene(Game::LevelScene::SceneName));
+    }
+    // Steps until the bar is built, within five seconds of game time.
+    bool UntilTheBarIsBuilt() {
+        for (int i = 0; i < static_cast<int>(5.0f / Dt) && !BossSkillBarHandler::IsBuilt(); ++i) Step(1, Dt);
+        return BossSkillBarHandler::IsBuilt();
+    }
+    // The nearest living enemy of the player's boss, where it stands.
+    static bool NearestHero(Vector3& at) {
+        auto* boss = BossController::PlayerControlledBoss();
+        if (boss == nullptr || boss->GetTransform() == nullptr || !Gameplay::Unit::UnitRegister::IsSetup()) return false;
+        const Vector3 from = boss->GetTransform()->Position();
+        const auto team = boss->UnitComponent.GetTeam();
+        float best = -1.0f;
+        Gameplay::Unit::UnitRegister::Entities().ExecuteOnAll([&](Gameplay::Unit::Components::IUnitComponent* unit) {
+            auto* entity = unit != nullptr ? unit->Entity() : nullptr;
+            if (entity == nullptr || unit->GetTeam() == team || Gameplay::Unit::AliveUtil::IsDead(*entity)) return;
+            auto* world = entity->GetEntityComponent<Gameplay::Unit::Components::WorldEntityComponent>(
+                Gameplay::Unit::EntityComponentIds::WorldEntityComponent);
+            if (world == nullptr || world->Transform == nullptr) return;
+            const float distance = (world->Transform->Position() - from).sqrMagnitude();
+            if (best >= 0.0f && distance >= best) return;
+            best = distance;
+            at = world->Transform->Position();
+        });
+        return best >= 0.0f;
+    }
+    // A finger on the floor where the level's camera shows the point, lifted there.
+    void TapFloor(Vector3 point) {
+        Platform::Camera* camera = Platform::Camera::Main();
+        ASSERT_NE(camera, nullptr);
+        const Vector3 screen = camera->WorldToScreenPoint(point);
+        const Platform::Vector2 at(screen.x, screen.y);
+        Platform::Touchscreen::SetTouches({Platform::ScreenTouch{0, at, Platform::TouchPhase::Began}});
+        Step(1, Dt);
+        Platform::Touchscreen::SetTouches({Platform::ScreenTouch{0, at, Platform::TouchPhase::Ended}});
+        Step(1, Dt);
+        Platform::Touchscreen::Reset();
+    }
+    // Plays the level to its end: whenever a button shows its skill ready and a hero is in, the finger
+    // taps it, and when the skill waits for its aim, taps the floor under the nearest hero. Returns the
+    // casts the bar started (a skill whose cooldown began after its tap).
+    int PlayByTheBar(float maxSeconds) {
+        int casts = 0;
+        const int budget = static_cast<int>(maxSeconds / Dt);
+        for (int frame = 0; frame < budget && !Game::LevelPlayReport::Current().Ended; ++frame) {
+            Step(1, Dt);
+            const auto* skills = BossSkillBarHandler::Skills();
+            Vector3 hero;
+            if (skills == nullptr || !NearestHero(hero)) continue;
+            for (int i = 0; i < skills->Count; ++i) {
+                const BossSkillInstance& skill = (*skills)[i];
+                auto* item = skill.UI.Get();
+                if (item == nullptr || item->Sprite.Get() == nullptr || item->Sprite->FillAmount < 1.0f) continue;
+                if (skill.Component == nullptr || skill.Component->CurrentCooldown() > 0.0f) continue;
+                if (!Platform::UI::TouchDriver::Tap(item->GetGameObject()).Reached) continue;
+                Step(1, Dt);
+                const bool aimed = Gameplay::Unit::BossSkillGizmoUtil::RangeGizmo() != 0 ||
+                                   Gameplay::Unit::BossSkillGizmoUtil::DirectionGizmo() != 0;
+                if (aimed && NearestHero(hero)) TapFloor(hero);
+                // A channelled skill starts its cooldown when its channel ends; it is cast once it runs.
+                const auto started = [&skill] {
+                    auto* boss = BossController::PlayerControlledBoss();
+                    return skill.Component->CurrentCooldown() > 0.0f || (boss != nullptr && boss->SkillCasterComponent.CurrentSkill == skill.Component);
+                };
+                for (int wait = 0; wait < static_cast<int>(2.0f / Dt) && !started(); ++wait) Step(1, Dt);
+                if (started()) ++casts;
+                break;
+            }
+        }
+        Step(static_cast<int>(2.0f / Dt), Dt);
+        return casts;
+    }
+
+    Level::Level First;
+};
+
+// The shipped first level is won by a boss of each class casting from its bar, its skills as the
+// catalogue gives them (the Mage's among them), the heroes all down.
+TEST_F(SkillBarInTheGameTest, ABossOfEachClassWinsTheFirstLevelByItsSkillBarsCasts) {
+    struct Case {
+        const char* What;
+        POCO::UnitClassNew Class;
+        POCO::UnitRace Race;
+        int InitialSkillId;
+    } cases[] = {
+        {"a Dragon Warrior", POCO::UnitClassNew::Warrior, POCO::UnitRace::Dragon, 101},
+        {"a Skeleton Mage", POCO::UnitClassNew::Mage, POCO::UnitRace::Skeleton, 201},
+        {"a Squid Archer", POCO::UnitClassNew::Archer, POCO::UnitRace::Squid, 301},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.What);
+        Game::LevelPlayReport::Reset();
+        StoredBoss(c.Class, c.Race);
+        Enter();
+        ASSERT_TRUE(UntilTheBarIsBuilt()) << "the level's bar is built when the boss comes in";
+        const auto* skills = BossSkillBarHandler::Skills();
+        ASSERT_NE(skills, nullptr);
+        ASSERT_EQ(skills->Count, 1) << "the initial skill; the basic attacks have no button";
+        EXPECT_EQ((*skills)[0].Definition->ActiveSkillId, c.InitialSkillId);
+        const auto* item = (*skills)[0].UI.Get();
+        ASSERT_NE(item, nullptr);
+        ASSERT_NE(item->Sprite.Get(), nullptr);
+        const auto catalogue = Util::Alias::Get<Units::SkillCollectionAsset>();
+        EXPECT_EQ(item->Sprite->TextureName, catalogue->ActiveSkillById(c.InitialSkillId)->SpriteName) << "its catalogue icon";
+        EXPECT_EQ(item->GetGameObject()->GetTransform().Parent(), &BossSkillBarHandler::SkillContainer()->GetTransform());
+
+        const int casts = PlayByTheBar(90.0f);
+        const Game::LevelPlaySnapshot won = Game::LevelPlayReport::Current();
+        EXPECT_GE(casts, 1) << "the bar's skill was cast";
+        EXPECT_TRUE(won.Ended);
+        EXPECT_TRUE(won.Victory);
+        EXPECT_EQ(won.UnitsKilled, won.UnitsSpawned);
+        EXPECT_EQ(won.UnitsSpawned, 3);
+        ASSERT_TRUE(Platform::SceneManager::LoadScene("Empty"));
+        Step(2);
+        EXPECT_FALSE(BossSkillBarHandler::IsBuilt()) << "the bar goes with its level";
+    }
+}
+
+// The Warrior's learned summon and totem, equipped, get buttons of their own: first, middle and
+// final templates in the catalogue's order after the initial skill.
+TEST_F(SkillBarInTheGameTest, EquippedSkillsGetTheFirstMiddleAndFinalButtonsInTheirOrder) {
+    StoredBoss(POCO::UnitClassNew::Warrior, POCO::UnitRace::Dragon);
+    const auto catalogue = Util::Alias::Get<Units::SkillCollectionAsset>();
+    auto& boss = *Handler->Player->Bosses.front();
+    boss.EquippedActiveSkills = {catalogue->ActiveSkillById(101), catalogue->ActiveSkillById(102), catalogue->ActiveSkillById(103)};
+    Enter();
+    ASSERT_TRUE(UntilTheBarIsBuilt());
+    const auto* skills = BossSkillBarHandler::Skills();
+    ASSERT_NE(skills, nullptr);
+    ASSERT_EQ(skills->Count, 3);
+    const char* templates[] = {"FirstSkillItem", "MidSkillItem", "FinalSkillItem"};
+    const int ids[] = {101, 102, 103};
+    for (int i = 0; i < 3; ++i) {
+        const auto* item = (*skills)[i].UI.Get();
+        ASSERT_NE(item, nullptr);
+        EXPECT_EQ(item->Index, i);
+        EXPECT_EQ(item->Name().rfind(templates[i], 0), 0u) << item->Name() << " is a copy of " << templates[i];
+        EXPECT_EQ((*skills)[i].Definition->ActiveSkillId, ids[i]);
+    }
+}
+
+// The bar waits for its boss over frames: a level left before the boss is in leaves no build that
+// reaches the released bar, and the next level builds its own.
+TEST_F(SkillBarInTheGameTest, ALevelLeftBeforeItsBossIsInBuildsNoBarAndTheNextLevelBuildsItsOwn) {
+    StoredBoss(POCO::UnitClassNew::Mage, POCO::UnitRace::Skeleton);
+    Enter();
+    Step(1, Dt);
+    EXPECT_FALSE(BossSkillBarHandler::IsBuilt());
+    ASSERT_TRUE(Platform::SceneManager::LoadScene("Empty"));
+    Step(static_cast<int>(3.0f / Dt), Dt);
+    EXPECT_FALSE(BossSkillBarHandler::IsBuilt());
+    EXPECT_EQ(BossSkillBarHandler::Skills(), nullptr);
+    Enter();
+    ASSERT_TRUE(UntilTheBarIsBuilt());
+    ASSERT_NE(BossSkillBarHandler::Skills(), nullptr);
+    EXPECT_EQ(BossSkillBarHandler::Skills()->Count, 1);
+}
+
+// A skill's cast effect is baked with the skill: the class's effect template goes into the level's
+// pool under the skill's cast id, so the first cast finds it. The Warrior's swing is 4101, the
+// Mage's bolt 7007, the Archer's shot 7510 (their basic attacks), each with its initial skill's.
+TEST_F(SkillBarInTheGameTest, EachClasssCastEffectsAreInTheLevelsPoolOnceItsBossIsIn) {
+    struct Case {
+        const char* What;
+        POCO::UnitClassNew Class;
+        POCO::UnitRace Race;
+        std::vector<int> CastIds;
+    } cases[] = {
+        {"a Dragon Warrior", POCO::UnitClassNew::Warrior, POCO::UnitRace::Dragon, {4101}},
+        {"a Skeleton Mage", POCO::UnitClassNew::Mage, POCO::UnitRace::Skeleton, {7007, 7009}},
+        {"a Squid Archer", POCO::UnitClassNew::Archer, POCO::UnitRace::Squid, {7510, 7518}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.What);
+        StoredBoss(c.Class, c.Race);
+        Enter();
+        ASSERT_TRUE(UntilTheBarIsBuilt());
+        auto* pools = Gameplay::Pool::Scene::ScenePool::Pools<Gameplay::Gfx::PoolableGFXHandler>();
+        ASSERT_NE(pools, nullptr);
+        for (int id : c.CastIds) {
+            auto* pool = pools->Item(id, nullptr);
+            ASSERT_NE(pool, nullptr) << "cast effect " << id;
+            EXPECT_GT(pool->FreeCount(), 0) << "cast effect " << id;
+        }
+        EXPECT_FALSE(Platform::LogSink::Contains("the cast effect")) << "every cast effect template was found";
+        ASSERT_TRUE(Platform::SceneManager::LoadScene("Empty"));
+        Step(2);
+    }
+}
+
+}  // namespace
