@@ -78,7 +78,7 @@ TEST_F(TargetsTest, SupportTargetIsTheLastUnitTakenInListOrderNotTheLowestScore)
     weak->Components.Status.Status = EntityStatus::Disabled;
     t = Skills::TargetPriority{caster, 7.0f};
     EXPECT_FALSE(CombatUtil::GetBestTargetToDisable(*caster, {1, 0, 1}, 10.0f, t)) << "disabled units are not taken";
-    EXPECT_EQ(t.Target, caster) << "the caller's entry is left untouched";
+    EXPECT_EQ(t.Target, nullptr) << "the caller's previous answer is not reused";
 }
 
 TEST_F(TargetsTest, MeleeTargetIsTheLastLivingUnitInListOrder) {
