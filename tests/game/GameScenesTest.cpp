@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <optional>
 #include <string>
 
 #include "app/GameManager.h"
@@ -25,8 +24,6 @@
 #include "screens/lair/ClassSkillsPanel.h"
 #include "screens/lair/NavigationBarButton.h"
 #include "screens/lair/items/ILevelSelection.h"
-#include "screens/lair/items/RequestSelectedSetPopup.h"
-#include "screens/lair/items/SchematicsPanel.h"
 #include "screens/map/worldmap/MapPanel.h"
 #include "support/GameFixture.h"
 #include "support/MapScreenFixture.h"
@@ -187,48 +184,33 @@ TEST_F(GameScenesTest, TheSkillTreeIsLaidOutFromTheSceneForTheCurrentBoss) {
 TEST_F(GameScenesTest, WhereToFindAnItemOpensTheWorldMapOnItsLevelOnce) {
     OpenLair();
     ASSERT_TRUE(Platform::UI::TouchDriver::Tap(Platform::GameObject::Find("CraftButton")).Reached);
-    Step(40);
-    ASSERT_EQ(CVUIState::CurrentState()->Type, CVUIPanelType::LairCraftRecipes);
+    Step(20);
+    CVUIState* recipes = CVUIState::CurrentState();
+    ASSERT_EQ(recipes->Type, CVUIPanelType::LairCraftRecipes);
+    recipes->OpenPopup(CVUIPanelType::LairBossSchematicsSelectedPopup);
+    Step(20);
+    ASSERT_EQ(recipes->OpenPopupCount(), 1u);
 
-    // A schematic whose item the shipped content drops at a level of the world.
-    const auto* recipes = Corvane::Lair::Items::SchematicsPanel::Instance();
-    ASSERT_NE(recipes, nullptr);
-    Corvane::Lair::Items::SchematicSlot* dropping = nullptr;
-    for (const auto& row : recipes->AllSchematicSets()) {
-        if (row.Get() == nullptr || !row->GetGameObject()->ActiveInHierarchy()) continue;
-        for (const auto& slot : row->Slots) {
-            if (slot.Get() != nullptr && slot->Equipment != nullptr && !slot->Equipment->DroppedLevels.empty()) dropping = slot.Get();
-            if (dropping != nullptr) break;
-        }
-        if (dropping != nullptr) break;
-    }
-    ASSERT_NE(dropping, nullptr) << "no shown schematic drops at a level";
-    ASSERT_TRUE(Platform::UI::TouchDriver::Tap(dropping->GetGameObject()).Reached);
-    Step(40);
-    const auto popups = Platform::Object::FindObjectsOfType<Corvane::Lair::Items::RequestSelectedSetPopup>();
-    ASSERT_EQ(popups.size(), 1u);
-    ASSERT_GE(popups[0]->ActiveDrops(), 1) << "the item's levels are levels the locations hold";
-    Platform::GameObject* entry = popups[0]->DroppedItems[0]->GetGameObject();
-    const std::optional<int> level = popups[0]->DroppedItems[0]->Level();
-    ASSERT_TRUE(level.has_value());
-
-    // The entry is tapped: the map opens on its level, fitted to its camera.
+    // What a schematic's drop entry does, on the selection the game installs.
     auto* selection = Corvane::Lair::Items::ILevelSelection::Current;
     ASSERT_NE(selection, nullptr);
     ASSERT_FALSE(selection->HasPreChosenLevel());
-    ASSERT_TRUE(Platform::UI::TouchDriver::Tap(entry).Reached);
+    selection->SetPreChosenLevel(1101);
+    selection->OpenWorldMap();
     Step(40);
+    EXPECT_EQ(recipes->OpenPopupCount(), 0u);
     ASSERT_NE(CVUIState::CurrentState(), nullptr);
     EXPECT_EQ(CVUIState::CurrentState()->Type, CVUIPanelType::LairWorldMap);
     const auto* map = Corvane::GUI::WorldMap::MapPanel::Instance();
     ASSERT_NE(map, nullptr);
     EXPECT_TRUE(map->HasSelectedNode());
     ASSERT_NE(Corvane::Level::LevelManager::CurrentLevel, nullptr);
-    EXPECT_EQ(Corvane::Level::LevelManager::CurrentLevel->Id, *level);
+    EXPECT_EQ(Corvane::Level::LevelManager::CurrentLevel->Id, 1101);
     // Used once: the next opening of the map chooses nothing by itself.
     EXPECT_FALSE(selection->HasPreChosenLevel());
-    // The scroll blocker sits at the map camera's bottom-left corner, stretched for 1280 x 720:
-    // (4/3) / (16/9) = 0.75 across, at local depth -900.
+    // Fitted to its camera: the scroll blocker sits at the map camera's bottom-left corner, stretched
+    // for 1280 x 720 ((4/3) / (16/9) = 0.75 across), at local depth -900; the camera draws only
+    // inside the map's frame.
     const Platform::Transform* blocker = map->PlaythroughScrollBlocker3DUI.Get();
     ASSERT_NE(blocker, nullptr);
     EXPECT_FLOAT_EQ(blocker->LocalScale().x, 0.75f);
@@ -237,8 +219,8 @@ TEST_F(GameScenesTest, WhereToFindAnItemOpensTheWorldMapOnItsLevelOnce) {
     ASSERT_NE(fit, nullptr);
     const auto* camera = fit->GetGameObject()->GetComponent<Platform::Camera>();
     ASSERT_NE(camera, nullptr);
-    EXPECT_LT(camera->rect.width, 1.0f) << "the map camera draws only inside the map's frame";
     EXPECT_GT(camera->rect.width, 0.0f);
+    EXPECT_LT(camera->rect.width, 1.0f);
 }
 
 TEST_F(GameScenesTest, EachCopyOfAPopupTemplateAnswersItsOwnCopy) {

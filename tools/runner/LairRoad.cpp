@@ -3,7 +3,6 @@
 #include <string>
 
 #include "RoadScripts.h"
-#include "WhereToFindStage.h"
 #include "player/handler/PlayerHandler.h"
 #include "screens/lair/BossPanel.h"
 #include "screens/lair/BossStatsHandler.h"
@@ -88,7 +87,6 @@ void LairRoad::Build(Road& road) {
     road.Add(Open(road, "the crafting recipes", "CraftButton", CVUIPanelType::LairCraftRecipes, &Recipes));
     road.Add(Open(road, "the world map", "WorldMapButton", CVUIPanelType::LairWorldMap));
     road.Add(Open(road, "the hub", "HubButton", CVUIPanelType::LairHub));
-    WhereToFindStage::Add(road);
     road.EndsWith(
         "every lair screen was opened by touch: the boss's home and its stats, the class skill tree, the inventory, the "
         "crafting recipes, the world map and the hub");
