@@ -253,7 +253,9 @@ void RegisterWorldMap() {
         .Link("InformationPanel", Ref(&Map::MapPanel::InformationPanel))
         .Link("PlayButtonEnhanced", Ref(&Map::MapPanel::PlayButtonEnhanced))
         .Link("RaidButtonEnhanced", Ref(&Map::MapPanel::RaidButtonEnhanced))
-        .Link("MapBackButton", Ref(&Map::MapPanel::MapBackButton));
+        .Link("MapBackButton", Ref(&Map::MapPanel::MapBackButton))
+        .Link("CameraDimensionsHandler", Ref(&Map::MapPanel::CameraDimensionsHandler))
+        .Link("PlaythroughScrollBlocker3DUI", Ref(&Map::MapPanel::PlaythroughScrollBlocker3DUI));
     ComponentTypeRegistry::Register<Map::MapController>("MapController")
         .Link("CenterMap", Ref(&Map::MapController::CenterMap))
         .Link("CenterNode", Ref(&Map::MapController::CenterNode));

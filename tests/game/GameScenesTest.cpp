@@ -25,6 +25,7 @@
 #include "level/presentation/effects/CurrencyGFXUtil.h"
 #include "platform/assets/AssetLoader.h"
 #include "platform/assets/SceneTemplate.h"
+#include "platform/camera/Camera.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/log/LogSink.h"
@@ -302,6 +303,19 @@ TEST_F(GameScenesTest, WhereToFindAnItemOpensTheWorldMapOnItsLevelOnce) {
     EXPECT_EQ(Corvane::Level::LevelManager::CurrentLevel->Id, 1101);
     // Used once: the next opening of the map chooses nothing by itself.
     EXPECT_FALSE(selection->HasPreChosenLevel());
+    // Fitted to its camera: the scroll blocker sits at the map camera's bottom-left corner, stretched
+    // for 1280 x 720 ((4/3) / (16/9) = 0.75 across), at local depth -900; the camera draws only
+    // inside the map's frame.
+    const Platform::Transform* blocker = map->PlaythroughScrollBlocker3DUI.Get();
+    ASSERT_NE(blocker, nullptr);
+    EXPECT_FLOAT_EQ(blocker->LocalScale().x, 0.75f);
+    EXPECT_FLOAT_EQ(blocker->LocalPosition().z, -900.0f);
+    const auto* fit = map->CameraDimensionsHandler.Get();
+    ASSERT_NE(fit, nullptr);
+    const auto* camera = fit->GetGameObject()->GetComponent<Platform::Camera>();
+    ASSERT_NE(camera, nullptr);
+    EXPECT_GT(camera->rect.width, 0.0f);
+    EXPECT_LT(camera->rect.width, 1.0f);
 }
 
 TEST_F(GameScenesTest, EachCopyOfAPopupTemplateAnswersItsOwnCopy) {

@@ -213,9 +213,15 @@ TEST_F(ValuesUtilTest, DonationsAndPrices) {
     EXPECT_EQ(ValuesUtil::GetCagePriceWithLeagueBonus(100, 0.5f, 3), 200);
     // In single precision 10 x 0.1 is 1 and the price 200; in double precision it would be 200.0000015, so 201.
     EXPECT_EQ(ValuesUtil::GetCagePriceWithLeagueBonus(100, 0.1f, 11), 200);
-    // Below the first league: the first league's price, with no overflow at the bottom of the range.
-    for (const int league : {1, 0, -3, std::numeric_limits<int>::min()}) {
-        EXPECT_EQ(ValuesUtil::GetCagePriceWithLeagueBonus(100, 0.5f, league), 100) << "league " << league;
+    // Below the first league the same formula runs on: league 0 with base 100 and growth 0.5 is
+    // ceil((-1 x 0.5 + 1) x 100) = 50; lower leagues reach nothing, never a negative price, and the
+    // bottom of the integer range does not overflow.
+    const struct {
+        int league;
+        int price;
+    } below[] = {{1, 100}, {0, 50}, {-1, 0}, {-3, 0}, {std::numeric_limits<int>::min(), 0}};
+    for (const auto& c : below) {
+        EXPECT_EQ(ValuesUtil::GetCagePriceWithLeagueBonus(100, 0.5f, c.league), c.price) << "league " << c.league;
     }
 }
 
@@ -229,9 +235,8 @@ TEST_F(ValuesUtilTest, CagePriceByIdAtThePlayersLeague) {
         int league;
         int price;
     };
-    // ceil(((league - 1) x growth + 1) x base), the first cage of an id counting; below the first
-    // league, the first league's price.
-    const Case cases[] = {{7, 1, 100}, {7, 3, 200}, {9, 1, 45}, {9, 4, 59}, {7, 0, 100}, {8, 3, 0}, {0, 1, 0}};
+    // ceil(((league - 1) x growth + 1) x base), the first cage of an id counting, league 0 too.
+    const Case cases[] = {{7, 1, 100}, {7, 3, 200}, {9, 1, 45}, {9, 4, 59}, {7, 0, 50}, {8, 3, 0}, {0, 1, 0}};
     for (const auto& c : cases) {
         context.League = c.league;
         EXPECT_EQ(ValuesUtil::GetCagePriceWithLeagueBonus(c.id), c.price) << "cage " << c.id << " league " << c.league;

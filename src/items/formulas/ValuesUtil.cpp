@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <string>
 
 #include "items/config/GuildConfigurationAsset.h"
@@ -431,10 +432,10 @@ int ValuesUtil::GetBoostPriceWithoutVipBonus(int basePrice) {
 }
 
 int ValuesUtil::GetCagePriceWithLeagueBonus(int hardCurrencyBasePrice, float priceGrowthByLeague, int league) {
-    // Leagues count from 1: a record with a league below it (a fresh or broken record) pays the first
-    // league's price, and league - 1 never runs below the integer range.
-    const int above = std::max(league, 1) - 1;
-    return ItemRounding::Ceil((static_cast<float>(above) * priceGrowthByLeague + 1.0f) * static_cast<float>(hardCurrencyBasePrice));
+    // league - 1 is taken in 64 bits so the lowest league does not run below the integer range; a
+    // league so low that the growth would make the price negative pays nothing rather than being paid.
+    const auto above = static_cast<float>(static_cast<std::int64_t>(league) - 1);
+    return std::max(0, ItemRounding::Ceil((above * priceGrowthByLeague + 1.0f) * static_cast<float>(hardCurrencyBasePrice)));
 }
 
 int ValuesUtil::GetCagePriceWithLeagueBonus(int id) {

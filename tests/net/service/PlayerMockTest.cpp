@@ -413,6 +413,22 @@ TEST_F(PlayerMockTest, RetrievalSaveAndDeleteWorkOnTheLocalCopy) {
     EXPECT_EQ(transport->SentCount(), 0u);
 }
 
+// A change from the written form of the copy, which lists the device identity under "UI": the
+// device credential is kept out of plain storage, so the mock's retrieval answers no device id.
+TEST_F(PlayerMockTest, ChangedTheDeviceIdentityIsKeptOutOfThePlainCopySoTheMockAnswersNone) {
+    auto withDevice = std::make_shared<POCO::PlayerModel>();
+    withDevice->Id = "p1";
+    withDevice->UniqueDeviceId = "device-secret";
+    Service().SavePlayer(withDevice, nullptr);
+    EXPECT_FALSE(Json::parse(Platform::PlayerPrefs::GetString("player")).contains("UI"));
+    std::shared_ptr<POCO::PlayerModel> loaded;
+    Service().RetrieveByUniqueDeviceId("device-secret", [&](const std::shared_ptr<POCO::PlayerModel>& p) { loaded = p; }, nullptr);
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(loaded->Id, "p1");
+    EXPECT_EQ(loaded->UniqueDeviceId, std::nullopt);
+    EXPECT_EQ(transport->SentCount(), 0u);
+}
+
 TEST_F(PlayerMockTest, ACorruptStoredCopyIsTreatedAsNoCopyByTheServiceAndKept) {
     Platform::PlayerPrefs::SetString("player", "{\"HC\":");
     std::shared_ptr<POCO::PlayerModel> loaded;

@@ -69,6 +69,8 @@ TEST_F(PassiveSkillNumbersTest, KindsAndHolders) {
         {PassiveSkillTrigger::OnHit, PassiveSkillAction::ApplyDot, PassiveSkillKind::DoT},
         {PassiveSkillTrigger::OnTakeDamage, PassiveSkillAction::RemoveAttributeEffects, PassiveSkillKind::RemoveAttributeEffects},
         {PassiveSkillTrigger::OnHit, static_cast<PassiveSkillAction>(99), PassiveSkillKind::None},
+        {PassiveSkillTrigger::OnHit, PassiveSkillAction::ActiveSkillTrigger, PassiveSkillKind::ActiveSkillTrigger},
+        {PassiveSkillTrigger::OnTakeDamage, PassiveSkillAction::IncreaseEnemyAttribute, PassiveSkillKind::IncreaseEnemyAttribute},
     };
     for (const auto& c : cases) {
         PassiveSkillInfo info;
@@ -91,13 +93,24 @@ TEST_F(PassiveSkillNumbersTest, KindsAndHolders) {
     EXPECT_FLOAT_EQ(multi.HealthToAdd, 60.0f) << "30 percent of the default health";
     PassiveSkillUtil::Setup(false);
 
-    // The area radius is made non-negative on the holder, never in the shared catalogue record.
+    // An enemies-in-area record with value -4 yields radius 4 and leaves 4 in the record.
     info->Params[0].Value = -4.0f;
     const auto area = PassiveSkillUtil::EnemiesInAreaNumbers(instance);
     EXPECT_FLOAT_EQ(area.Radius, 4.0f);
-    EXPECT_FLOAT_EQ(info->Params[0].Value, -4.0f);
+    EXPECT_FLOAT_EQ(info->Params[0].Value, 4.0f);
     ASSERT_EQ(area.AttributeParameters.size(), 1u);
     EXPECT_FLOAT_EQ(area.AttributeParameters[0].Value, 30.0f);
+
+    // Increase enemy attribute: P0 and P1 as they are, the chance P2's value, 1 without a third parameter.
+    info->Params = {{-50.0f, AttributeType::AttackPower, {1.0f}, AttributeType::None, {}}, {20.0f, AttributeType::None, {1.0f}, AttributeType::None, {}}};
+    const auto everyHit = PassiveSkillUtil::IncreaseEnemyAttributeNumbers(instance);
+    EXPECT_EQ(everyHit.Trigger, PassiveSkillTrigger::OnTakeDamage);
+    EXPECT_EQ(everyHit.AttributeParameters.ValueAttribute, AttributeType::AttackPower);
+    EXPECT_FLOAT_EQ(everyHit.AttributeParameters.Value, -50.0f);
+    EXPECT_FLOAT_EQ(everyHit.Threshold.Value, 20.0f);
+    EXPECT_FLOAT_EQ(everyHit.Chance, 1.0f);
+    info->Params.push_back({0.25f, AttributeType::None, {1.0f}, AttributeType::None, {}});
+    EXPECT_FLOAT_EQ(PassiveSkillUtil::IncreaseEnemyAttributeNumbers(instance).Chance, 0.25f);
 
     const PassiveSkillInstance empty{std::make_shared<PassiveSkillInfo>(), 1, 0};
     EXPECT_FLOAT_EQ(PassiveSkillUtil::SubtractCooldownNumbers(*unit, empty).SecondsToSubtract, 0.0f) << "a short record reads zeros";

@@ -10,6 +10,7 @@
 #include "units/core/entities/EntityStatus.h"
 #include "units/core/entities/UnitRegister.h"
 #include "units/core/skills/AIComponent.h"
+#include "units/core/skills/QueryTargetCalculator.h"
 #include "units/core/world/WorldManager.h"
 
 namespace {
@@ -55,23 +56,46 @@ TEST_F(TargetsTest, AreaTargetPrefersTheCentreOfTheDensestGroup) {
     EXPECT_FLOAT_EQ(t.Priority, 500.0f - 2000.0f);
 }
 
-TEST_F(TargetsTest, SupportTargetTakesTheBestScoreNotTheLastFound) {
+TEST_F(TargetsTest, SupportTargetIsTheLastUnitTakenInListOrderNotTheLowestScore) {
     auto* caster = Unit("Caster", Teams::HeroesTeam, {1, 0, 1}, 100);
-    // Both in the caster's nearest cell of enemies.
+    // Both in the caster's nearest cell of enemies, Weak found first.
     auto* weak = Unit("Weak", Teams::PlayerTeam, {3, 0, 1}, 30);
     auto* sturdy = Unit("Sturdy", Teams::PlayerTeam, {3, 0, 1.2f}, 300);
     Skills::TargetPriority t;
     ASSERT_TRUE(CombatUtil::GetBestTargetToDisable(*caster, {1, 0, 1}, 10.0f, t));
-    EXPECT_EQ(t.Target, weak) << "the lower health + defence wins wherever it stands in the list";
+    EXPECT_EQ(t.Target, sturdy) << "no comparison between candidates: Sturdy 300 is taken after Weak 30";
+    const float sturdyScore = t.Priority;
     Skills::AIComponent healer;
     healer.Bahviour = Skills::Behaviour::Healer;
     sturdy->AddEntityComponent(healer);
     ASSERT_TRUE(CombatUtil::GetBestTargetToDisable(*caster, {1, 0, 1}, 10.0f, t));
-    EXPECT_EQ(t.Target, sturdy) << "a healer counts 1000 less";
+    EXPECT_EQ(t.Target, sturdy);
+    EXPECT_FLOAT_EQ(t.Priority, sturdyScore - 1000.0f) << "a healer counts 1000 less";
     sturdy->RemoveEntityComponent(EntityComponentIds::AIComponent);
-    weak->Components.Status.Status = EntityStatus::Disabled;
     sturdy->Components.Status.Status = EntityStatus::Disabled;
+    ASSERT_TRUE(CombatUtil::GetBestTargetToDisable(*caster, {1, 0, 1}, 10.0f, t));
+    EXPECT_EQ(t.Target, weak) << "a disabled unit is not taken, so the one before it stays";
+    weak->Components.Status.Status = EntityStatus::Disabled;
+    t = Skills::TargetPriority{caster, 7.0f};
     EXPECT_FALSE(CombatUtil::GetBestTargetToDisable(*caster, {1, 0, 1}, 10.0f, t)) << "disabled units are not taken";
+    EXPECT_EQ(t.Target, nullptr) << "the caller's previous answer is not reused";
+}
+
+TEST_F(TargetsTest, MeleeTargetIsTheLastLivingUnitInListOrder) {
+    auto* caster = Unit("Caster", Teams::HeroesTeam, {1, 0, 1}, 100);
+    auto* weak = Unit("Weak", Teams::PlayerTeam, {3, 0, 1}, 30);
+    auto* sturdy = Unit("Sturdy", Teams::PlayerTeam, {3, 0, 1.2f}, 300);
+    Skills::MeleeDPSTargetCalculator melee;
+    melee.Setup();
+    melee.Options.PositionToStartQuery = {1, 0, 1};
+    melee.Options.Diameter = 20.0f;
+    Skills::TargetPriority answer[1];
+    ASSERT_TRUE(melee.CalculatePossibleTargets(*caster, answer, 1));
+    EXPECT_EQ(answer[0].Target, sturdy) << "the last one taken, not the weakest";
+    sturdy->Components.Status.Status = EntityStatus::Dead;
+    ASSERT_TRUE(melee.CalculatePossibleTargets(*caster, answer, 1));
+    EXPECT_EQ(answer[0].Target, weak) << "a dead unit is skipped";
+    melee.Release();
 }
 
 TEST_F(TargetsTest, CurrentTargetCountsAttackersForcedTargetsStickAndDeathClearsFirst) {

@@ -9,10 +9,12 @@
 #include "level/flow/HolderAssetRows.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
+#include "platform/ui/TouchArea.h"
 #include "player/helpers/PlaythroughClientUtil.h"
 #include "screens/lair/LairPlayer.h"
 #include "screens/lair/items/SchematicRules.h"
 #include "ui/IUIContent.h"
+#include "ui/UIButtonEnhanced.h"
 #include "ui/WarningHandler.h"
 
 namespace Corvane::Lair::Items {
@@ -260,6 +262,12 @@ DroppedItem* SelectedSetDetails::Entry(std::vector<Platform::ObjectRef<DroppedIt
         auto* go = Platform::GameObject::Create("Dropped-Item");
         if (parent != nullptr) go->GetTransform().SetParent(&parent->GetTransform(), false);
         auto* entry = go->AddComponent<DroppedItem>();
+        // The entry is touched, like any button of the screen; its button goes with it.
+        go->AddComponent<Platform::UI::TouchArea>();
+        Platform::ObjectRef<DroppedItem> weak(entry);
+        go->AddComponent<UI::UIButtonEnhanced>()->onClick.Subscribe([weak] {
+            if (DroppedItem* touched = weak.Get()) touched->OnButtonClick();
+        });
         if (index < entries.size()) {
             entries[index] = entry;
         } else {

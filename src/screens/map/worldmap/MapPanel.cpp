@@ -101,6 +101,10 @@ int MapPanel::PreChosenIndex(const Node& node, int levelId) {
 }
 
 void MapPanel::FinishOpeningPanel() {
+    if (auto* fit = CameraDimensionsHandler.Get()) {
+        fit->UpdateCamera();
+        if (Platform::Transform* blocker = PlaythroughScrollBlocker3DUI.Get()) fit->MoveToBottomLeftCorner(*blocker);
+    }
     BasePanel::FinishOpeningPanel();
     auto* selection = Lair::Items::ILevelSelection::Current;
     if (selection == nullptr || !selection->HasPreChosenLevel() || HasSelectedNode()) return;

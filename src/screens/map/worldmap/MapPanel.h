@@ -5,6 +5,7 @@
 
 #include "core/collections/Callback.h"
 #include "level/flow/Level.h"
+#include "level/presentation/cameras/CameraDimensionsHandler.h"
 #include "meta/powerups/PowerUpAsset.h"
 #include "net/records/rewards/RewardInfo.h"
 #include "net/records/social/BossForHireList.h"
@@ -47,6 +48,10 @@ public:
     Platform::ObjectRef<UI::UIButtonEnhanced> PlayButtonEnhanced;
     Platform::ObjectRef<UI::UIButtonEnhanced> RaidButtonEnhanced;
     Platform::ObjectRef<UI::UIButtonEnhanced> MapBackButton;
+    // Fits the map camera to the map's frame each time the screen has opened (the screen's size may
+    // have changed since), and puts the scroll blocker at that camera's bottom-left corner.
+    Platform::ObjectRef<Gameplay::Cameras::CameraDimensionsHandler> CameraDimensionsHandler;
+    Platform::ObjectRef<Platform::Transform> PlaythroughScrollBlocker3DUI;
     int CurrentPlaythroughIndex = 0;
     // The lucky charms a raid needs before its popup opens; the scene's value.
     int _energyCost = 0;
@@ -59,7 +64,8 @@ public:
 
     // Opens the node's level list, on the pre-chosen level when one waits (then forgotten).
     void SelectNode(Node* node);
-    // Opening ends on the node of a level chosen on another screen, when a node offers it.
+    // Opening fits the map camera, then ends on the node of a level chosen on another screen, when a
+    // node offers it.
     void FinishOpeningPanel() override;
     // The position of the level among the node's available levels; -1 when it offers none of that id.
     static int PreChosenIndex(const Node& node, int levelId);

@@ -7,8 +7,9 @@
 namespace Corvane::Gameplay::Unit::Passives {
 
 // A passive skill as a boss has learned it: the catalogue record with the learned level and rank.
+// The record is writable: the area kind leaves its radius non-negative in it.
 struct PassiveSkillInstance {
-    std::shared_ptr<const PassiveSkillInfo> SkillInfo;
+    std::shared_ptr<PassiveSkillInfo> SkillInfo;
     int SkillLevel = 1;
     int SkillRank = 0;
 };

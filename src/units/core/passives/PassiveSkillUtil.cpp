@@ -12,12 +12,14 @@
 #include "units/core/entities/AliveEntityComponent.h"
 #include "units/core/entities/ApplicableEffectComponent.h"
 #include "units/core/entities/CombatantComponent.h"
+#include "units/core/passives/ActiveSkillTriggerComponent.h"
 #include "units/core/passives/AttributeEffectPassiveSkill.h"
 #include "units/core/passives/DoTPassiveSkill.h"
 #include "units/core/passives/EnemiesInAreaPassiveSkill.h"
 #include "units/core/passives/MultipleAttributeEffectsPassiveSkill.h"
 #include "units/core/passives/HoTPassiveSkill.h"
 #include "units/core/passives/IncreaseAttributePassiveSkill.h"
+#include "units/core/passives/IncreaseEnemyAttributePassiveSkill.h"
 #include "units/core/passives/RootPassiveSkill.h"
 #include "units/core/passives/SlowPassiveSkill.h"
 #include "units/core/passives/StunPassiveSkill.h"
@@ -224,9 +226,24 @@ ActiveSkillTriggerHolder PassiveSkillUtil::ActiveSkillTriggerNumbers(const Passi
     return ActiveSkillTriggerHolder{TriggerOf(instance), Param(instance, 0).StringValue};
 }
 
+IncreaseEnemyAttributePassiveSkillHolder PassiveSkillUtil::IncreaseEnemyAttributeNumbers(const PassiveSkillInstance& instance) {
+    IncreaseEnemyAttributePassiveSkillHolder h;
+    h.Trigger = TriggerOf(instance);
+    h.AttributeParameters = Param(instance, 0);
+    h.Threshold = Param(instance, 1);
+    h.SkillLevel = instance.SkillLevel;
+    h.SkillRank = instance.SkillRank;
+    h.Chance = instance.SkillInfo != nullptr && instance.SkillInfo->Params.size() > 2 ? instance.SkillInfo->Params[2].Value : 1.0f;
+    return h;
+}
+
 EnemiesInAreaPassiveSkillHolder PassiveSkillUtil::EnemiesInAreaNumbers(const PassiveSkillInstance& instance) {
     EnemiesInAreaPassiveSkillHolder h;
     h.Action = instance.SkillInfo != nullptr ? instance.SkillInfo->Action : PassiveSkillAction::IncreaseAttribute;
+    if (instance.SkillInfo != nullptr && !instance.SkillInfo->Params.empty()) {
+        float& radius = instance.SkillInfo->Params[0].Value;
+        radius = std::fabs(radius);
+    }
     h.Radius = std::fabs(Param(instance, 0).Value);
     if (instance.SkillInfo != nullptr && instance.SkillInfo->Params.size() > 1) {
         h.AttributeParameters.assign(instance.SkillInfo->Params.begin() + 1, instance.SkillInfo->Params.end());
@@ -237,7 +254,26 @@ EnemiesInAreaPassiveSkillHolder PassiveSkillUtil::EnemiesInAreaNumbers(const Pas
 }
 
 std::unique_ptr<Skills::IPassiveSkill> PassiveSkillUtil::CreatePassiveSkill(IEntity& entity, const PassiveSkillInstance& instance) {
-    if (instance.SkillInfo == nullptr) return nullptr;
+    if (instance.SkillInfo == nullptr) {
+        Log.Error("PASSIVE SKILL WITHOUT A RECORD CANNOT BE BUILT");
+        return nullptr;
+    }
+    if (GetPassiveSkillKind(*instance.SkillInfo) == PassiveSkillKind::None) {
+        // A constant record is no object by design: the unit adds its numbers itself.
+        if (instance.SkillInfo->Trigger != PassiveSkillTrigger::Constant) {
+            Log.ErrorFormat("PASSIVE SKILL {0} CANNOT BE BUILT: ACTION {1} MAKES NO PASSIVE SKILL", instance.SkillInfo->Id,
+                            static_cast<int>(instance.SkillInfo->Action));
+        }
+        return nullptr;
+    }
+    std::unique_ptr<Skills::IPassiveSkill> skill = Build(entity, instance);
+    if (skill == nullptr) {
+        Log.ErrorFormat("PASSIVE SKILL {0} CANNOT BE BUILT: ITS UNIT LACKS A COMPONENT ITS KIND NEEDS", instance.SkillInfo->Id);
+    }
+    return skill;
+}
+
+std::unique_ptr<Skills::IPassiveSkill> PassiveSkillUtil::Build(IEntity& entity, const PassiveSkillInstance& instance) {
     auto* alive = entity.GetEntityComponent<Components::AliveEntityComponent>(EntityComponentIds::AliveEntityComponent);
     auto* attributes = entity.GetEntityComponent<Components::AttributeComponent>(EntityComponentIds::AttributeComponent);
     auto* combatant = entity.GetEntityComponent<Components::CombatantComponent>(EntityComponentIds::CombatantComponent);
@@ -272,6 +308,10 @@ std::unique_ptr<Skills::IPassiveSkill> PassiveSkillUtil::CreatePassiveSkill(IEnt
         }
         case PassiveSkillKind::EnemiesInArea:
             return std::make_unique<EnemiesInAreaPassiveSkill>(entity, EnemiesInAreaNumbers(instance));
+        case PassiveSkillKind::ActiveSkillTrigger:
+            return std::make_unique<ActiveSkillTriggerComponent>(entity, ActiveSkillTriggerNumbers(instance));
+        case PassiveSkillKind::IncreaseEnemyAttribute:
+            return std::make_unique<IncreaseEnemyAttributePassiveSkill>(entity, IncreaseEnemyAttributeNumbers(instance));
         case PassiveSkillKind::HoT: {
             auto* effects = entity.GetEntityComponent<Components::ApplicableEffectComponent>(EntityComponentIds::ApplicableEffectComponent);
             if (effects == nullptr) return nullptr;

@@ -12,6 +12,7 @@
 #include "units/core/passives/PassiveSkillTemplatesAsset.h"
 #include "units/core/passives/EnemiesInAreaPassiveSkillHolder.h"
 #include "units/core/passives/IncreaseAttributePassiSkillHolder.h"
+#include "units/core/passives/IncreaseEnemyAttributePassiveSkillHolder.h"
 #include "units/core/passives/PassiveSkillInstance.h"
 #include "units/core/passives/PassiveSkillKind.h"
 #include "units/core/passives/RemoveAttributeEffectsPassiSkillHolder.h"
@@ -29,8 +30,8 @@ class IPassiveSkill;
 namespace Corvane::Gameplay::Unit::Passives {
 
 // The numbers of passive skills: which kind a learned record becomes and the values its object works
-// with, from the record's parameters, the unit's attributes and the skill's level and rank. The
-// catalogue records are shared by every boss, so nothing here writes into them.
+// with, from the record's parameters, the unit's attributes and the skill's level and rank. Only the
+// area kind writes into the record: its radius is left non-negative there.
 class PassiveSkillUtil {
 public:
     static void Setup(bool isMultiplayer) { _isMultiplayer = isMultiplayer; }
@@ -52,6 +53,9 @@ public:
     static SubtractCooldownPassiveSkillHolder SubtractCooldownNumbers(IEntity& entity, const PassiveSkillInstance& instance);
     static RemoveAttributeEffectsPassiSkillHolder RemoveAttributeEffectsNumbers(IEntity& entity, const PassiveSkillInstance& instance);
     static ActiveSkillTriggerHolder ActiveSkillTriggerNumbers(const PassiveSkillInstance& instance);
+    // P0 the attribute and percentage of the damage, P1 the threshold, P2's value the chance (1 when
+    // the record has only two parameters).
+    static IncreaseEnemyAttributePassiveSkillHolder IncreaseEnemyAttributeNumbers(const PassiveSkillInstance& instance);
     // Copies of the templates with the record's numbers: chance P0 / 100; slow, root and stun last P1;
     // heal and damage over time last P2 and spread the total P1 over their ticks; an attribute effect
     // changes P0's attribute by P0 for P1 seconds, against the other unit unless applied on self.
@@ -62,20 +66,23 @@ public:
     static StunPassiveSkillHolder StunNumbers(IEntity& entity, const PassiveSkillInstance& instance);
     static AttributeEffectPassiveSkillHolder AttributeEffectNumbers(IEntity& entity, const PassiveSkillInstance& instance,
                                                                     std::size_t attributeIndex = 0, std::size_t timeIndex = 1);
-    // The radius is the record's first value made non-negative, on the holder's copy.
+    // The radius is the record's first value made non-negative, in the record itself too.
     static EnemiesInAreaPassiveSkillHolder EnemiesInAreaNumbers(const PassiveSkillInstance& instance);
 
     // The passive skill object of a learned record, not yet set up: the kinds made from its numbers
-    // alone (raising an attribute, cleansing, restoring health, shortening cooldowns, changing the
-    // enemies within a radius) and those that apply a copy of a template effect (attribute effect,
-    // several attribute effects as one, heal and damage over time, slow, root, stun). None for a
-    // constant record, for the kinds not built on the client (linked active skill, enemy attribute
-    // on hits), and for a unit without the components its kind needs.
+    // alone (raising an attribute, cleansing, restoring health, shortening cooldowns, readying a
+    // linked active skill, changing an attribute by the damage of hits, changing the enemies within
+    // a radius) and those that apply a copy of a template effect (attribute effect, several attribute
+    // effects as one, heal and damage over time, slow, root, stun). None for a constant record, whose
+    // numbers the unit adds itself; none, logged as an error naming the skill, for an action that
+    // makes no object (decreases, unknown values) and for a unit without the components its kind
+    // needs.
     static std::unique_ptr<Skills::IPassiveSkill> CreatePassiveSkill(IEntity& entity, const PassiveSkillInstance& instance);
 
 private:
     static float PercentOf(IEntity& entity, AttributeType type, float percent);
     static float Scaled(IEntity& entity, const PassiveSkillInstance& instance, std::size_t index);
+    static std::unique_ptr<Skills::IPassiveSkill> Build(IEntity& entity, const PassiveSkillInstance& instance);
     static inline bool _isMultiplayer = false;
     static inline PassiveSkillTemplatesAsset _templates{};
 };

@@ -10,7 +10,6 @@
 #include "units/core/entities/StatusComponent.h"
 #include "units/core/queries/NearestAllyQuery.h"
 #include "units/core/skills/AIComponent.h"
-#include "units/core/skills/LowestScorePick.h"
 #include "units/core/skills/SkillPriority.h"
 #include "units/core/world/WorldManager.h"
 
@@ -70,8 +69,6 @@ float Defense(const Components::AttributeComponent& a) { return a.Defense != nul
 
 }  // namespace
 
-// The best (lowest) score wins, the first of equal scores staying: the candidates are compared with
-// one another rather than the last one found being taken.
 void QueryTargetCalculator::RunAreaQuery(IEntity& entity) {
     World::WorldManager::ExecuteAreaQuery<Queries::QueryScoredData<IEntity*>, Collections::CVHash>(&entity, *Query, nullptr, *Result,
                                                                                                    *Context, Options);
@@ -79,7 +76,9 @@ void QueryTargetCalculator::RunAreaQuery(IEntity& entity) {
 
 bool RangedSupportTargetCalculator::CalculatePossibleTargets(IEntity& entity, TargetPriority* priorities, int) {
     RunAreaQuery(entity);
-    LowestScorePick pick{priorities};
+    // Candidates are not compared with one another: each one taken replaces the one before, so the
+    // last taken in the query's order is the answer, whatever the scores.
+    bool taken = false;
     for (int i = 0; i < Result->Data.Count; ++i) {
         IEntity* unit = Result->Data[i].Data;
         const Candidate c = unit != nullptr && unit != &entity ? Read(*unit) : Candidate{};
@@ -89,15 +88,19 @@ bool RangedSupportTargetCalculator::CalculatePossibleTargets(IEntity& entity, Ta
         auto* ai = unit->GetEntityComponent<AIComponent>(EntityComponentIds::AIComponent);
         if (ai != nullptr && ai->Bahviour == Behaviour::Healer) score -= 1000.0f;
         const bool disabled = c.Status != nullptr && StatusUtil::HasStatus(*c.Status, EntityStatus::Disabled);
-        if (!disabled) pick.Offer(unit, score);
+        if (!disabled && score < SkillPriority::MaxPriority) {
+            priorities[0] = TargetPriority{unit, score};
+            taken = true;
+        }
     }
     ClearRun();
-    return pick.Taken;
+    return taken;
 }
 
 bool MeleeDPSTargetCalculator::CalculatePossibleTargets(IEntity& entity, TargetPriority* priorities, int) {
     RunAreaQuery(entity);
-    LowestScorePick pick{priorities};
+    // As the support target: the last unit taken in the query's order is the answer.
+    bool taken = false;
     for (int i = 0; i < Result->Data.Count; ++i) {
         IEntity* unit = Result->Data[i].Data;
         const Candidate c = unit != nullptr && unit != &entity ? Read(*unit) : Candidate{};
@@ -109,10 +112,13 @@ bool MeleeDPSTargetCalculator::CalculatePossibleTargets(IEntity& entity, TargetP
             if (StatusUtil::HasStatus(*c.Status, EntityStatus::Dead)) continue;
             if (StatusUtil::HasStatus(*c.Status, EntityStatus::Disabled)) score *= -10.0f;
         }
-        pick.Offer(unit, score);
+        if (score < SkillPriority::MaxPriority) {
+            priorities[0] = TargetPriority{unit, score};
+            taken = true;
+        }
     }
     ClearRun();
-    return pick.Taken;
+    return taken;
 }
 
 }  // namespace Corvane::Gameplay::Unit::Skills

@@ -44,15 +44,17 @@ protected:
     std::unique_ptr<Queries::NearstTargetQuery> MakeQuery() const override;
 };
 
-// The enemy best to disable among the first cell of enemies the area holds: the lowest health +
-// defence (healers 1000 lower), skipping disabled ones.
+// The enemy to disable among the first cell of enemies the area holds: each one not disabled whose
+// score (health + defence, healers 1000 lower; the maximum priority while it loses more than its
+// health) is below the maximum priority is taken, and the last one taken is the answer.
 class RangedSupportTargetCalculator final : public QueryTargetCalculator {
 public:
     bool CalculatePossibleTargets(IEntity& entity, TargetPriority* priorities, int prioritiesCount) override;
 };
 
-// The weakest enemy among the first cell of enemies the area holds (health + defence, +1000 while
-// losing health); dead ones skipped, disabled ones strongly preferred.
+// A melee target among the first cell of enemies the area holds: each living one is scored (health +
+// defence, +1000 while losing health, times -10 when disabled) and taken; the last one taken is the
+// answer.
 class MeleeDPSTargetCalculator final : public QueryTargetCalculator {
 public:
     bool CalculatePossibleTargets(IEntity& entity, TargetPriority* priorities, int prioritiesCount) override;

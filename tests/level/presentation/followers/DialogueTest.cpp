@@ -566,6 +566,27 @@ TEST_F(DialogueTriggerTest, AUnitSpawnConversationTakesEachListedPointsFirstUnit
     EXPECT_FALSE(Speaks());
 }
 
+TEST_F(DialogueTriggerTest, APointListedTwiceKeepsItsFirstUnitAsTheSpeakerAndStartsOnce) {
+    Speaker& boss = MakeSpeaker(Vector3(-2, 0, 0));
+    Speaker& first = MakeSpeaker(Vector3(2, 0, 0));
+    Speaker& later = MakeSpeaker(Vector3(0, 1, 0));
+    auto* keep = Point("keep");
+    auto* conversation = Conversation<Followers::Dialogue::DialogueSequenceOnUnitSpawn>({keep, keep});
+    conversation->SequenceTriggerUnit = keep;
+    conversation->Sequence = {{1, "KEEPER", 0.5f, 0.0f, ""}};
+    Gameplay::Level::BossSpawnPoint::OnBossSpawn.Call(boss.entity);
+    keep->OnSpawn.Call(keep, first.entity);
+    EXPECT_EQ(conversation->ActorUnits[1].Get(), first.entity);
+    EXPECT_TRUE(Speaks());
+    keep->OnSpawn.Call(keep, later.entity);
+    EXPECT_EQ(conversation->ActorUnits[1].Get(), first.entity) << "the point's first unit stays the speaker";
+    EXPECT_FALSE(Speaks()) << "the point's later units start nothing";
+    Platform::Object::Destroy(conversation->GetGameObject());
+    Frame();
+    keep->OnSpawn.Call(keep, later.entity);
+    EXPECT_FALSE(Speaks()) << "a conversation that is gone is not reached";
+}
+
 TEST_F(DialogueTriggerTest, AConversationDestroyedBeforeItsPointsSpawnIsNotReached) {
     auto* gate = Point("gate");
     Speaker& guard = MakeSpeaker(Vector3());

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "level/presentation/hud/BossSkillBarHandler.h"
 #include "level/presentation/hud/InitialTutorialBossSkillInstance.h"
 #include "support/PresentationFixture.h"
 
@@ -9,11 +10,6 @@ namespace {
 
 class TutorialSkillInstanceTest : public TestSupport::PresentationFixture {};
 
-// What the ordinary bar reads of a skill (its cooldown and readiness) it reads of a tutorial skill too.
-float Readiness(const BossSkillInstance& skill, float cooldownLeft) {
-    return cooldownLeft <= 0.0f ? 1.0f : 1.0f - cooldownLeft / skill.MaxCooldown;
-}
-
 TEST_F(TutorialSkillInstanceTest, ATutorialSkillKeepsItsLoneAndItsRowButtonApartAndLetsEitherGo) {
     auto* lone = Platform::GameObject::Create("lone")->AddComponent<BossSkillItem>();
     auto* inRow = Platform::GameObject::Create("row")->AddComponent<BossSkillItem>();
@@ -22,7 +18,9 @@ TEST_F(TutorialSkillInstanceTest, ATutorialSkillKeepsItsLoneAndItsRowButtonApart
     skill.UI[InitialTutorialBossSkillInstance::SingleButton] = lone;
     skill.UI[InitialTutorialBossSkillInstance::RowButton] = inRow;
     EXPECT_EQ(skill.BossSkillInstance::UI.Get(), nullptr) << "the ordinary bar's single button is not used";
-    EXPECT_FLOAT_EQ(Readiness(skill, 2.5f), 0.75f);
+    // What the ordinary bar reads of a skill it reads of a tutorial skill too: 2.5 s left of 10 is 0.75 ready.
+    EXPECT_FLOAT_EQ(BossSkillBarHandler::Readiness(2.5f, skill.MaxCooldown), 0.75f);
+    EXPECT_FLOAT_EQ(BossSkillBarHandler::Readiness(0.0f, skill.MaxCooldown), 1.0f);
 
     // The lone button goes when the tutorial shows the full row; the row's button stays reachable.
     Platform::Object::Destroy(lone->GetGameObject());

@@ -19,7 +19,12 @@
 #include "units/core/entities/EntityStatus.h"
 #include "units/core/combat/StatusUtil.h"
 #include "units/core/world/WorldManager.h"
+#include "core/util/DebugConsole.h"
+#include "platform/math/Mathf.h"
+#include "units/core/entities/EntityComponentIds.h"
+#include "units/core/passives/ActiveSkillTriggerComponent.h"
 #include "units/core/passives/AttributeEffectPassiveSkill.h"
+#include "units/core/passives/IncreaseEnemyAttributePassiveSkill.h"
 #include "units/core/passives/DoTPassiveSkill.h"
 #include "units/core/passives/EnemiesInAreaPassiveSkill.h"
 #include "units/core/passives/MultipleAttributeEffectsPassiveSkill.h"
@@ -514,11 +519,11 @@ protected:
 };
 
 TEST_F(EnemiesInAreaTest, EnemiesInsideTheRadiusGetTheChangeWhileTheyStay) {
-    // A radius of -4 in the record is 4, and the record is left as written.
+    // A radius of -4 in the record is 4, and 4 is left in the record.
     auto area = Make({Flat(-4), Flat(10, AttributeType::DefensePower), Flat(7, AttributeType::None)});
     ASSERT_NE(area, nullptr);
     EXPECT_FLOAT_EQ(area->Holder().Radius, 4.0f);
-    EXPECT_FLOAT_EQ(info->Params[0].Value, -4.0f);
+    EXPECT_FLOAT_EQ(info->Params[0].Value, 4.0f) << "the record keeps the radius it was given";
     const float near0 = Armour(other), far0 = Armour(far);
     ASSERT_TRUE(area->Setup());
     Frames(1);
@@ -619,6 +624,8 @@ TEST_F(EventPassiveSkillsTest, ALearnedRecordBecomesItsPassiveSkillObject) {
         {"cleanse", PassiveSkillTrigger::OnTakeDamage, PassiveSkillAction::RemoveAttributeEffects, true},
         {"a stun, on a copy of its template", PassiveSkillTrigger::OnHit, PassiveSkillAction::ApplyStun, true},
         {"a constant skill is no object", PassiveSkillTrigger::Constant, PassiveSkillAction::RestoreHealth, false},
+        {"a linked active skill made ready", PassiveSkillTrigger::OnHit, PassiveSkillAction::ActiveSkillTrigger, true},
+        {"an attribute changed by the damage of hits", PassiveSkillTrigger::OnTakeDamage, PassiveSkillAction::IncreaseEnemyAttribute, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -646,6 +653,138 @@ TEST_F(EventPassiveSkillsTest, ALearnedRecordBecomesItsPassiveSkillObject) {
     Raise(Event::HitDealt);
     EXPECT_FLOAT_EQ(owner->Components.Alive.Health.CurrentValue, 540.0f);
     heal->Unregister();
+}
+
+TEST_F(EventPassiveSkillsTest, ATriggerPassiveMakesItsLinkedSkillReadyAndMakesEveryOtherWait) {
+    // A linked skill with a 10 s cooldown: after a hit it is ready, every other skill waits at least 0.1 s more.
+    FakeSkill linked{9005, false, 1, 10.0f};
+    auto& caster = owner->Components.SkillCaster;
+    const auto saved = caster.Skills;
+    caster.Skills = {&active, &basic, &linked};
+    const auto info = Record(PassiveSkillTrigger::OnHit, PassiveSkillAction::ActiveSkillTrigger, {Flat(0)});
+    info->Params[0].StringValue = "LinkedStrike";
+    struct Case {
+        const char* name;
+        PassiveSkillTrigger trigger;
+        Event event;
+        bool reacts;
+    };
+    const Case cases[] = {
+        {"a hit dealt", PassiveSkillTrigger::OnHit, Event::HitDealt, true},
+        {"on kill reacts to a hit that does not kill", PassiveSkillTrigger::OnKill, Event::HitDealt, true},
+        {"a hit taken", PassiveSkillTrigger::OnTakeDamage, Event::HitTaken, true},
+        {"a hit taken is not heard on hit", PassiveSkillTrigger::OnHit, Event::HitTaken, false},
+        {"on cast is accepted and hears nothing", PassiveSkillTrigger::OnCastSkill, Event::Cast, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        info->Trigger = c.trigger;
+        auto made = PassiveSkillUtil::CreatePassiveSkill(*owner, PassiveSkillInstance{info, 1, 0});
+        auto* trigger = dynamic_cast<ActiveSkillTriggerComponent*>(made.get());
+        ASSERT_NE(trigger, nullptr);
+        EXPECT_EQ(trigger->GetActiveSkillAsset(), "LinkedStrike") << "the first parameter's text";
+        active.CooldownLeft = 5.0f;
+        basic.CooldownLeft = -0.5f;
+        linked.CooldownLeft = 10.0f;
+        trigger->SetActiveSkill(&linked);
+        EXPECT_TRUE(trigger->Setup());
+        trigger->Register();
+        Raise(c.event);
+        EXPECT_FLOAT_EQ(linked.CooldownLeft, c.reacts ? 0.0f : 10.0f);
+        EXPECT_FLOAT_EQ(active.CooldownLeft, c.reacts ? 5.1f : 5.0f);
+        EXPECT_FLOAT_EQ(basic.CooldownLeft, c.reacts ? 0.1f : -0.5f) << "a ready skill counts from 0";
+        trigger->Unregister();
+    }
+
+    // No linked skill loaded, or one that left the caster: only the wait is added.
+    info->Trigger = PassiveSkillTrigger::OnHit;
+    ActiveSkillTriggerComponent lone(*owner, PassiveSkillUtil::ActiveSkillTriggerNumbers(PassiveSkillInstance{info, 1, 0}));
+    ASSERT_TRUE(lone.Setup());
+    lone.Register();
+    linked.CooldownLeft = 3.0f;
+    Raise(Event::HitDealt);
+    EXPECT_FLOAT_EQ(linked.CooldownLeft, 3.1f);
+    FakeSkill elsewhere{9006, false, 1, 10.0f};
+    elsewhere.CooldownLeft = 4.0f;
+    lone.SetActiveSkill(&elsewhere);
+    Raise(Event::HitDealt);
+    EXPECT_FLOAT_EQ(elsewhere.CooldownLeft, 4.0f) << "a skill no longer on the caster is not touched";
+    lone.Unregister();
+    EXPECT_FALSE(ActiveSkillTriggerComponent(*owner, {PassiveSkillTrigger::OnHealthBelow, "LinkedStrike"}).Setup());
+    caster.Skills = saved;
+}
+
+TEST_F(EventPassiveSkillsTest, AnEnemyAttributePassiveChangesTheAttackerOrItsOwnerByAPercentOfTheDamage) {
+    // -50 % of each 10-damage hit taken off the attacker's attack power; the change accumulates.
+    const auto taken = Record(PassiveSkillTrigger::OnTakeDamage, PassiveSkillAction::IncreaseEnemyAttribute,
+                              {Flat(-50, AttributeType::AttackPower), Flat(20)});
+    auto made = PassiveSkillUtil::CreatePassiveSkill(*owner, PassiveSkillInstance{taken, 1, 0});
+    auto* skill = dynamic_cast<IncreaseEnemyAttributePassiveSkill*>(made.get());
+    ASSERT_NE(skill, nullptr);
+    EXPECT_FLOAT_EQ(skill->Holder().Chance, 1.0f) << "two parameters: every hit";
+    EXPECT_FLOAT_EQ(skill->Threshold(), 0.2f);
+    EXPECT_FLOAT_EQ(skill->GetAttributeValueToAdd(), -50.0f);
+    ASSERT_TRUE(skill->Setup());
+    skill->Register();
+    const float attack = other->Components.Attributes.AttackPower->ModifierValue;
+    Raise(Event::HitTaken);
+    Raise(Event::HitTaken);
+    EXPECT_FLOAT_EQ(other->Components.Attributes.AttackPower->ModifierValue - attack, -10.0f);
+    EXPECT_FLOAT_EQ(owner->Components.Attributes.AttackPower->ModifierValue, 0.0f);
+    Raise(Event::HitTakenFromNobody);
+    EXPECT_FLOAT_EQ(other->Components.Attributes.AttackPower->ModifierValue - attack, -10.0f) << "no attacker, nothing";
+    skill->Unregister();
+    Raise(Event::HitTaken);
+    EXPECT_FLOAT_EQ(other->Components.Attributes.AttackPower->ModifierValue - attack, -10.0f) << "unregistered";
+
+    // On hit the owner's own attribute grows with each hit it deals; Setup answers false and it acts all the same.
+    const auto onHit = Record(PassiveSkillTrigger::OnHit, PassiveSkillAction::IncreaseEnemyAttribute,
+                              {Flat(30, AttributeType::DefensePower), Flat(0)});
+    auto own = PassiveSkillUtil::CreatePassiveSkill(*owner, PassiveSkillInstance{onHit, 1, 0});
+    ASSERT_NE(own, nullptr);
+    EXPECT_FALSE(own->Setup());
+    own->Register();
+    const float armour = Armour(owner);
+    Raise(Event::KillDealt);
+    EXPECT_FLOAT_EQ(Armour(owner) - armour, 3.0f);
+    own->Unregister();
+
+    // A chance of 0.25 (the third parameter) changes the attacker on about one hit in four.
+    const auto sometimes = Record(PassiveSkillTrigger::OnTakeDamage, PassiveSkillAction::IncreaseEnemyAttribute,
+                                  {Flat(-10, AttributeType::AttackPower), Flat(0), Flat(0.25f)});
+    auto rare = PassiveSkillUtil::CreatePassiveSkill(*owner, PassiveSkillInstance{sometimes, 1, 0});
+    ASSERT_NE(rare, nullptr);
+    rare->Setup();
+    rare->Register();
+    const float before = other->Components.Attributes.AttackPower->ModifierValue;
+    for (int i = 0; i < 400; ++i) Raise(Event::HitTaken);
+    const int changed = ::Platform::Mathf::RoundToInt(before - other->Components.Attributes.AttackPower->ModifierValue);
+    EXPECT_GT(changed, 60);
+    EXPECT_LT(changed, 140);
+    rare->Unregister();
+}
+
+TEST_F(EventPassiveSkillsTest, ARecordTheFactoryCannotBuildIsAnErrorNamingTheSkill) {
+    auto* console = Corvane::Util::Logging::DebugConsole::Instance();
+    const auto decrease = Record(PassiveSkillTrigger::OnHit, PassiveSkillAction::DecreaseAttribute, {Flat(5), Flat(5)});
+    decrease->Id = 4711;
+    EXPECT_EQ(PassiveSkillUtil::CreatePassiveSkill(*owner, PassiveSkillInstance{decrease, 1, 0}), nullptr);
+    ASSERT_FALSE(console->Messages.empty());
+    EXPECT_NE(console->Messages.back().find("PASSIVE SKILL 4711"), std::string::npos) << console->Messages.back();
+
+    // A kind whose unit lacks the component it needs.
+    TestMeleeUnit* bare = MakeMeleeUnit({.Name = "Bare", .Health = 100.0f, .Damage = 0});
+    bare->RemoveEntityComponent(EntityComponentIds::ApplicableEffectComponent);
+    const auto hot = Record(PassiveSkillTrigger::OnCastSkill, PassiveSkillAction::ApplyHot, {Flat(5), Flat(5), Flat(5)});
+    hot->Id = 4712;
+    EXPECT_EQ(PassiveSkillUtil::CreatePassiveSkill(*bare, PassiveSkillInstance{hot, 1, 0}), nullptr);
+    EXPECT_NE(console->Messages.back().find("PASSIVE SKILL 4712"), std::string::npos) << console->Messages.back();
+
+    // A constant record is no object by design, and no error.
+    console->Messages.clear();
+    const auto constant = Record(PassiveSkillTrigger::Constant, PassiveSkillAction::IncreaseAttribute, {Flat(5)});
+    EXPECT_EQ(PassiveSkillUtil::CreatePassiveSkill(*owner, PassiveSkillInstance{constant, 1, 0}), nullptr);
+    EXPECT_TRUE(console->Messages.empty());
 }
 
 }  // namespace

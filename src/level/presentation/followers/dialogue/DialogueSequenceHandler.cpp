@@ -10,14 +10,24 @@ namespace {
 using Gameplay::Level::SpawnPoint;
 using SpawnAction = Gameplay::Callbacks::Action<SpawnPoint*, Gameplay::Unit::IEntity*>;
 using BossAction = Gameplay::Callbacks::Action<Gameplay::Unit::Entity*>;
+
+// A point listed twice is heard once: two registrations would let the second outlive the first's
+// removal during the spawn call, and a later unit would then replace the point's first unit.
+bool ListedBefore(const std::vector<Platform::ObjectRef<SpawnPoint>>& points, std::size_t index) {
+    for (std::size_t i = 0; i < index; ++i) {
+        if (points[i].Get() == points[index].Get()) return true;
+    }
+    return false;
+}
 }  // namespace
 
 void DialogueSequenceHandler::Awake() {
     // A copy of a live conversation (a spawner the scene copied) starts from nothing of its original's.
     _waitingForBoss = false;
     ActorUnits.assign(ActorSpawnPointList.size() + 1, Platform::ObjectRef<Gameplay::Unit::Entity>());
-    for (const auto& point : ActorSpawnPointList) {
-        if (SpawnPoint* p = point.Get()) p->OnSpawn.Register(SpawnAction(this, &DialogueSequenceHandler::ActorBorn));
+    for (std::size_t i = 0; i < ActorSpawnPointList.size(); ++i) {
+        SpawnPoint* p = ActorSpawnPointList[i].Get();
+        if (p != nullptr && !ListedBefore(ActorSpawnPointList, i)) p->OnSpawn.Register(SpawnAction(this, &DialogueSequenceHandler::ActorBorn));
     }
     if (Gameplay::Unit::Entity* boss = Gameplay::Unit::Controllers::BossController::PlayerControlledBoss()) {
         ActorUnits[BossActor] = boss;
@@ -29,8 +39,9 @@ void DialogueSequenceHandler::Awake() {
 
 void DialogueSequenceHandler::OnDestroy() {
     StopHearingBoss();
-    for (const auto& point : ActorSpawnPointList) {
-        if (SpawnPoint* p = point.Get()) p->OnSpawn.Unregister(SpawnAction(this, &DialogueSequenceHandler::ActorBorn));
+    for (std::size_t i = 0; i < ActorSpawnPointList.size(); ++i) {
+        SpawnPoint* p = ActorSpawnPointList[i].Get();
+        if (p != nullptr && !ListedBefore(ActorSpawnPointList, i)) p->OnSpawn.Unregister(SpawnAction(this, &DialogueSequenceHandler::ActorBorn));
     }
     DialogueSequenceBasic::OnDestroy();
 }

@@ -1,0 +1,70 @@
+#include "units/core/passives/ActiveSkillTriggerComponent.h"
+
+#include <algorithm>
+
+#include "units/core/entities/AliveEntityComponent.h"
+#include "units/core/entities/CombatantComponent.h"
+#include "units/core/entities/EntityComponentIds.h"
+#include "units/core/skills/BossSkillCasterComponent.h"
+#include "units/core/skills/IBossSkillComponent.h"
+#include "units/core/skills/IUnitSkillComponent.h"
+#include "units/core/skills/SkillCasterComponent.h"
+#include "units/core/skills/SkillUtil.h"
+
+namespace Corvane::Gameplay::Unit::Passives {
+
+ActiveSkillTriggerComponent::ActiveSkillTriggerComponent(IEntity& entity, ActiveSkillTriggerHolder holder)
+    : EventPassiveSkill(&entity), _holder(std::move(holder)) {
+    _combatant = entity.GetEntityComponent<Components::CombatantComponent>(EntityComponentIds::CombatantComponent);
+}
+
+bool ActiveSkillTriggerComponent::Setup() {
+    IEntity* owner = Owner();
+    SetHooks(None);
+    if (owner == nullptr) return false;
+    _ownerCaster = Skills::SkillUtil::GetSkillCasterComponent(*owner);
+    switch (_holder.Trigger) {
+        case PassiveSkillTrigger::OnHit:
+        case PassiveSkillTrigger::OnKill:
+            _combatant = owner->GetEntityComponent<Components::CombatantComponent>(EntityComponentIds::CombatantComponent);
+            SetHooks(HitsDealt);
+            return true;
+        case PassiveSkillTrigger::OnTakeDamage:
+            _alive = owner->GetEntityComponent<Components::AliveEntityComponent>(EntityComponentIds::AliveEntityComponent);
+            SetHooks(HitsTaken);
+            return true;
+        case PassiveSkillTrigger::OnCastSkill: return true;
+        default: return false;
+    }
+}
+
+void ActiveSkillTriggerComponent::Release() {
+    DropComponents();
+    SetHooks(None);
+    _ownerCaster = nullptr;
+    _activeSkill = nullptr;
+}
+
+void ActiveSkillTriggerComponent::React() {
+    if (Owner() == nullptr || _ownerCaster == nullptr) return;
+    const auto ready = [this](auto& skills) {
+        bool linkedOnCaster = false;
+        for (auto* skill : skills) {
+            if (skill == nullptr) continue;
+            skill->SetCurrentCooldown(std::max(skill->CurrentCooldown(), 0.0f) + CooldownIncrement);
+            if (static_cast<Skills::ISkillComponent*>(skill) == _activeSkill) linkedOnCaster = true;
+        }
+        if (linkedOnCaster) _activeSkill->SetCurrentCooldown(0.0f);
+    };
+    if (auto* boss = dynamic_cast<Components::BossSkillCasterComponent*>(_ownerCaster)) {
+        ready(boss->Skills);
+    } else if (auto* unit = dynamic_cast<Components::SkillCasterComponent*>(_ownerCaster)) {
+        ready(unit->Skills);
+    }
+}
+
+void ActiveSkillTriggerComponent::OnHitDealt(Components::CombatantComponent*, Components::AliveEntityComponent*, const DamageResult&) { React(); }
+
+void ActiveSkillTriggerComponent::OnHitTaken(Components::AliveEntityComponent*, Components::CombatantComponent*, const DamageResult&) { React(); }
+
+}  // namespace Corvane::Gameplay::Unit::Passives

@@ -1,0 +1,95 @@
+// The passive skills the shipped content gives a boss, as the game builds them for a level: every
+// record that is not constant becomes one object of the kind its trigger and action name.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+#include <vector>
+
+#include "core/registry/Alias.h"
+#include "support/SwampLevelFixture.h"
+#include "units/boss/controllers/Boss.h"
+#include "units/core/passives/ActiveSkillTriggerComponent.h"
+#include "units/core/passives/AttributeEffectPassiveSkill.h"
+#include "units/core/passives/DoTPassiveSkill.h"
+#include "units/core/passives/EnemiesInAreaPassiveSkill.h"
+#include "units/core/passives/HoTPassiveSkill.h"
+#include "units/core/passives/IncreaseAttributePassiveSkill.h"
+#include "units/core/passives/IncreaseEnemyAttributePassiveSkill.h"
+#include "units/core/passives/MultipleAttributeEffectsPassiveSkill.h"
+#include "units/core/passives/PassiveSkillInfo.h"
+#include "units/core/passives/PassiveSkillUtil.h"
+#include "units/core/passives/RemoveAttributeEffectsPassiveSkill.h"
+#include "units/core/passives/RestoreHealthPassiveSkill.h"
+#include "units/core/passives/RootPassiveSkill.h"
+#include "units/core/passives/SlowPassiveSkill.h"
+#include "units/core/passives/StunPassiveSkill.h"
+#include "units/core/passives/SubtractCooldownPassiveSkill.h"
+#include "units/skills/SkillCollectionAsset.h"
+
+namespace {
+
+using namespace Corvane;
+namespace Passives = Gameplay::Unit::Passives;
+using Passives::PassiveSkillKind;
+using Gameplay::Unit::Skills::IPassiveSkill;
+
+template <class T>
+bool Is(IPassiveSkill* skill) {
+    return dynamic_cast<T*>(skill) != nullptr;
+}
+
+const std::map<PassiveSkillKind, std::function<bool(IPassiveSkill*)>>& KindChecks() {
+    static const std::map<PassiveSkillKind, std::function<bool(IPassiveSkill*)>> checks = {
+        {PassiveSkillKind::IncreaseAttribute, Is<Passives::IncreaseAttributePassiveSkill>},
+        {PassiveSkillKind::AttributeEffect, Is<Passives::AttributeEffectPassiveSkill>},
+        {PassiveSkillKind::RestoreHealth, Is<Passives::RestoreHealthPassiveSkill>},
+        {PassiveSkillKind::SubtractCooldown, Is<Passives::SubtractCooldownPassiveSkill>},
+        {PassiveSkillKind::HoT, Is<Passives::HoTPassiveSkill>},
+        {PassiveSkillKind::DoT, Is<Passives::DoTPassiveSkill>},
+        {PassiveSkillKind::Slow, Is<Passives::SlowPassiveSkill>},
+        {PassiveSkillKind::Root, Is<Passives::RootPassiveSkill>},
+        {PassiveSkillKind::Stun, Is<Passives::StunPassiveSkill>},
+        {PassiveSkillKind::ActiveSkillTrigger, Is<Passives::ActiveSkillTriggerComponent>},
+        {PassiveSkillKind::IncreaseEnemyAttribute, Is<Passives::IncreaseEnemyAttributePassiveSkill>},
+        {PassiveSkillKind::MultipleAttributeEffects, Is<Passives::MultipleAttributeEffectsPassiveSkill>},
+        {PassiveSkillKind::RemoveAttributeEffects, Is<Passives::RemoveAttributeEffectsPassiveSkill>},
+        {PassiveSkillKind::EnemiesInArea, Is<Passives::EnemiesInAreaPassiveSkill>},
+    };
+    return checks;
+}
+
+class BossPassivesInTheGameTest : public TestSupport::SwampLevelFixture {};
+
+TEST_F(BossPassivesInTheGameTest, TheBossCarriesOnePassiveOfEachKindItsShippedSkillsName) {
+    const auto skills = Util::Alias::Get<Units::SkillCollectionAsset>();
+    ASSERT_NE(skills, nullptr);
+    // Every passive of the boss's class, learned at level 1.
+    std::vector<int> ids;
+    std::vector<int> levels;
+    std::vector<PassiveSkillKind> expected;
+    for (const auto& info : skills->PassiveSkillInfos) {
+        if (info.Class != Units::BossClass::Warrior) continue;
+        ids.push_back(info.Id);
+        levels.push_back(1);
+        Passives::PassiveSkillInfo record;
+        record.Trigger = static_cast<Passives::PassiveSkillTrigger>(info.Trigger);
+        record.Action = static_cast<Passives::PassiveSkillAction>(info.Action);
+        const PassiveSkillKind kind = Passives::PassiveSkillUtil::GetPassiveSkillKind(record);
+        if (kind != PassiveSkillKind::None) expected.push_back(kind);
+    }
+    ASSERT_FALSE(expected.empty()) << "the shipped Warrior has no passive that acts in a level";
+    CurrentBoss().SetUnlockedPassiveSkills(&ids, &levels);
+    ASSERT_EQ(CurrentBoss().UnlockedPassiveSkills.size(), ids.size());
+
+    Gameplay::Unit::Bosses::Boss* boss = EnterUntilTheFirstHero(Swamp.Levels[0]);
+    ASSERT_NE(boss, nullptr);
+    const auto& carried = boss->SkillCasterComponent.PassiveSkills;
+    ASSERT_EQ(carried.size(), expected.size()) << "one object per passive that is not constant";
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_TRUE(KindChecks().at(expected[i])(carried[i])) << "passive " << i << " is not of kind " << static_cast<int>(expected[i]);
+    }
+}
+
+}  // namespace
