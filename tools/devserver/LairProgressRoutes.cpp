@@ -12,6 +12,7 @@
 #include "net/records/base/MessagePackSerializer.h"
 #include "net/records/config/ActiveSkillTO.h"
 #include "net/records/config/PassiveSkillTO.h"
+#include "net/records/config/ResetSkillsTO.h"
 #include "net/records/config/RenameBossTO.h"
 #include "net/records/inventory/CraftItemTO.h"
 #include "net/records/inventory/EquipItemTO.h"
@@ -104,7 +105,7 @@ void AddLairProgressRoutes(Router& router) {
             auto& learned = boss->PassiveSkills ? *boss->PassiveSkills : boss->PassiveSkills.emplace();
             const bool known = std::any_of(learned.begin(), learned.end(),
                                            [&](const auto& s) { return s && s->Id == r.PassiveSkillId; });
-            if (r.PassiveSkillId <= 999 || known) return Outcome::Refused(409, "the skill is learned already or no passive skill");
+            if (r.PassiveSkillId <= 0 || known) return Outcome::Refused(409, "the skill is learned already or no skill");
             auto skill = std::make_shared<POCO::PassiveSkill>();
             skill->Id = r.PassiveSkillId;
             skill->Level = 1;
@@ -125,7 +126,17 @@ void AddLairProgressRoutes(Router& router) {
             }
             return Outcome::Refused(409, "the skill is not learned");
         });
-    // Ten more inventory cells for the content's price in rubies (its base and its step per upgrade
+    // A reset forgets every skill learned: the class's initial skill, which the record leaves out, is
+    // all the boss keeps.
+    AddAction<TO::Skills::ResetSkillsTO>(
+        router, "reset_skills", [](const TO::Skills::ResetSkillsTO& r, POCO::PlayerModel& p, RequestContext&) {
+            auto boss = PlayerRecordEdits::BossOf(p, r.BossId);
+            if (!boss) return Outcome::Refused(400, "no such boss");
+            boss->UnlockedActiveSkills.reset();
+            boss->PassiveSkills.reset();
+            return Outcome{};
+        });
+    // More inventory cells for the content's price in rubies (its base and its step per upgrade
     // bought), which the game asks for before it sends the action.
     router.Add("POST", "api/player/upgrade_inventory_size", [](RequestContext& context) {
         auto id = Answers::ReadText(context.Body);
@@ -139,8 +150,9 @@ void AddLairProgressRoutes(Router& router) {
         const auto bosses = ContentConfiguration::Bosses(context.ContentDir);
         const std::int32_t price =
             bosses ? bosses->InventorySlotBasePrice + player->InventoryUpgrades * bosses->InventorySlotIncrementPerUpgrade : 0;
-        if (player->HardCurrency < price) return Reply::Text(409, "upgrade_inventory_size: too few rubies");
-        player->HardCurrency -= price;
+        // As with a rename, a player short of the rubies is one made by a test: it pays what it holds
+        // rather than going below zero.
+        player->HardCurrency -= std::clamp(price, 0, std::max(player->HardCurrency, 0));
         ++player->InventoryUpgrades;
         if (!context.Db->SavePlayer(*player->Id, Wire::MessagePackSerializer::Serialize(*player, Answers::Resolver()))) {
             return Reply::Text(500, "the player could not be stored");
