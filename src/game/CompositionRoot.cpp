@@ -252,6 +252,13 @@ Platform::Transform* BossRightHand(Gameplay::Unit::Bosses::Boss& boss) {
     auto* switcher = boss.GetGameObject() != nullptr ? boss.GetGameObject()->GetComponentInChildren<Units::Items::ModelEquipmentSwitcher>(true) : nullptr;
     return switcher != nullptr ? switcher->GetDummyReferenceByType(Units::Items::BossDummyType::RightHand) : nullptr;
 }
+// A skill that hides the weapons hides those of the dressed model's class and specialisation.
+void BossWeapons(Gameplay::Unit::Bosses::Boss& boss, bool shown) {
+    auto* switcher = boss.GetGameObject() != nullptr ? boss.GetGameObject()->GetComponentInChildren<Units::Items::ModelEquipmentSwitcher>(true) : nullptr;
+    if (switcher == nullptr) return;
+    const auto& type = switcher->UnitTypeInUse();
+    switcher->ToggleWeaponsInstance(type.Spec, type.Class, shown);
+}
 // The level's boss spawns build the player's bosses from its records, for the run.
 PlayerBossBuildSource bossBuildSource;
 BossControllerHandOver bossHandOver;
@@ -671,6 +678,8 @@ void CompositionRoot::InstallPresentation() {
     // content; the hand it reaches is the dressed model's.
     installs.Call([] { Gameplay::Gfx::BossSkillPresentation::SetHandLookup(&BossRightHand); },
                   [] { Gameplay::Gfx::BossSkillPresentation::SetHandLookup(nullptr); });
+    installs.Call([] { Gameplay::Gfx::BossSkillPresentation::SetWeaponToggle(&BossWeapons); },
+                  [] { Gameplay::Gfx::BossSkillPresentation::SetWeaponToggle(nullptr); });
 }
 
 void CompositionRoot::UninstallPresentation() { _presentationInstalls.Clear(); }

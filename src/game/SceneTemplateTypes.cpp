@@ -36,7 +36,12 @@
 #include "screens/lair/BossStatsHandler.h"
 #include "ui/CVUIAnimation.h"
 #include "screens/lair/CharacterSelectionPanel.h"
+#include "screens/lair/ClassSkillDraggable.h"
+#include "screens/lair/ClassSkillItemActive.h"
+#include "screens/lair/ClassSkillSlot.h"
 #include "screens/lair/ClassSkillsPanel.h"
+#include "platform/ui/DragDropContainer.h"
+#include "ui/UIDragDropItemEnhanced.h"
 #include "screens/lair/LairPanel.h"
 #include "screens/lair/NavigationBarButton.h"
 #include "screens/lair/NavigationBarHandler.h"
@@ -321,12 +326,39 @@ void RegisterLair() {
                 panel.LayoutTiers.push_back(t);
             }
         });
+    Action<Lair::ClassSkillsPanel>("ClassSkillsPanel.UnlockSkill", [](auto& p) { p.UnlockSkill(); });
+    Action<Lair::ClassSkillsPanel>("ClassSkillsPanel.RespecSkills", [](auto& p) { p.RespecSkills(); });
+    // The tree's nodes, their icons and the equip bar, dragged by a finger as a player drags them.
+    ComponentTypeRegistry::Register<Lair::ClassSkillItem>("ClassSkillItem")
+        .Field("SlotId", &Lair::ClassSkillItem::SlotId)
+        .Field("TierId", &Lair::ClassSkillItem::TierId);
+    using ActiveNode = Lair::ClassSkillItemActive;
+    ComponentTypeRegistry::Register<ActiveNode>("ClassSkillItemActive")
+        .Field("SlotId", static_cast<int ActiveNode::*>(&Lair::ClassSkillItem::SlotId))
+        .Field("TierId", static_cast<int ActiveNode::*>(&Lair::ClassSkillItem::TierId));
+    ComponentTypeRegistry::Register<Lair::ClassSkillDraggable>("ClassSkillDraggable");
+    ComponentTypeRegistry::Register<Lair::ClassSkillSlot>("ClassSkillSlot").Field("SlotIndex", &Lair::ClassSkillSlot::SlotIndex);
+    ComponentTypeRegistry::Register<Lair::SkillTreeDragDropItem>("SkillTreeDragDropItem")
+        .Field("CloneOnDrag", static_cast<bool Lair::SkillTreeDragDropItem::*>(&Platform::UI::DragDropItem::CloneOnDrag))
+        .Field("destroyOnEmptyTarget", &Lair::SkillTreeDragDropItem::destroyOnEmptyTarget)
+        .Field("resetPositionOnDrop", &Lair::SkillTreeDragDropItem::resetPositionOnDrop)
+        .Field("changeParentToContainer", &Lair::SkillTreeDragDropItem::changeParentToContainer);
+    RegisterOnce<Platform::UI::DragDropContainer>("DragDropContainer");
+    // An inventory cell: its drag copies the cell, the panel decides where the copy lands.
+    RegisterOnce<UI::UIDragDropItemEnhanced>("UIDragDropItemEnhanced", [](auto& type) {
+        type.Field("CloneOnDrag", static_cast<bool UI::UIDragDropItemEnhanced::*>(&Platform::UI::DragDropItem::CloneOnDrag));
+    });
+    RegisterOnce<Lair::Items::ItemSlot>("ItemSlot");
     using Inventory = Lair::Items::InventoryPanel;
     ComponentTypeRegistry::Register<Inventory>("InventoryPanel")
         .Link("ItemTemplate", Ref(&Inventory::ItemTemplate))
         .Link("ItemListGrid", Ref(&Inventory::ItemListGrid))
         .LinkList("EquipmentSlotsArray", Refs(&Inventory::EquipmentSlotsArray))
         .Link("BossPlaceholder", Ref(&Inventory::BossPlaceholder));
+    Action<Lair::Items::ItemSlot>("ItemSlot.OnButtonClicked", [](auto& c) { c.OnButtonClicked(); });
+    Action<Inventory>("InventoryPanel.SellItem", [](auto& p) { p.SellItem(); });
+    Action<Inventory>("InventoryPanel.ConfirmSellingItems", [](auto& p) { p.ConfirmSellingItems(); });
+    Action<Inventory>("InventoryPanel.CancelSellingItems", [](auto& p) { p.CancelSellingItems(); });
     ComponentTypeRegistry::Register<Lair::Items::CraftPanel>("CraftPanel");
     ComponentTypeRegistry::Register<Lair::Items::SchematicsPanel>("SchematicsPanel")
         .Link("ParentState", Ref(&Lair::Items::SchematicsPanel::ParentState));

@@ -34,6 +34,21 @@ public:
         return Read<T>(contentDir, std::filesystem::path("bundles") / "scriptableobjects" / "essential" / (std::string(name) + ".json"));
     }
 
+    // The gold a piece of the item catalogue sells for (its "SellingValue"); 0 for a piece the
+    // catalogue does not name.
+    static int SellingValue(const std::string& contentDir, int itemId) {
+        const auto catalogue = ReadEssential<nlohmann::json>(contentDir, "ItemCollection");
+        if (!catalogue || !catalogue->is_object()) return 0;
+        for (const char* list : {"EquipmentList", "ItemList"}) {
+            const auto found = catalogue->find(list);
+            if (found == catalogue->end() || !found->is_array()) continue;
+            for (const auto& item : *found) {
+                if (item.is_object() && item.value("Id", -1) == itemId) return item.value("SellingValue", 0);
+            }
+        }
+        return 0;
+    }
+
     static std::optional<Corvane::Configuration::PlayerAndBossConfigurationAsset> Bosses(const std::string& contentDir) {
         return ReadEssential<Corvane::Configuration::PlayerAndBossConfigurationAsset>(contentDir,
                                                                                       "PlayerAndBossConfiguration");

@@ -1,9 +1,11 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "Answers.h"
+#include "ContentConfiguration.h"
 #include "PlayerRecordEdits.h"
 #include "Database.h"
 #include "Router.h"
@@ -45,7 +47,14 @@ void AddItemAction(Router& router, const std::string& action, Edit edit) {
         const auto editing = context.Db->EditLock();
         auto player = Load(context.Db->PlayerById(*request->PlayerId));
         if (!player) return Reply::Text(404, "no player " + *request->PlayerId);
-        if (!edit(*request, *player)) return Reply::Text(400, action + " does not apply to this player");
+        bool applied = false;
+        // An edit that prices from the content is handed the request's context too.
+        if constexpr (std::is_invocable_v<Edit, const TRequest&, POCO::PlayerModel&, RequestContext&>) {
+            applied = edit(*request, *player, context);
+        } else {
+            applied = edit(*request, *player);
+        }
+        if (!applied) return Reply::Text(400, action + " does not apply to this player");
         if (!context.Db->SavePlayer(*player->Id, Wire::MessagePackSerializer::Serialize(*player, Answers::Resolver()))) {
             return Reply::Text(500, "the player could not be stored");
         }
@@ -60,6 +69,15 @@ bool SellFrom(ItemList& list, const ItemList& sold) {
         if (!item || !Holds(list, item->InstanceId)) return false;
     }
     for (const auto& item : *sold) PlayerRecordEdits::Take(list, item->InstanceId);
+    return true;
+}
+
+// The sale's gold: the catalogue's selling value of each piece sold (the game sends no total).
+bool Paid(POCO::PlayerModel& player, const ItemList& sold, const std::string& contentDir) {
+    if (!sold) return true;
+    for (const auto& item : *sold) {
+        if (item) player.SoftCurrency += std::max(ContentConfiguration::SellingValue(contentDir, item->Id), 0);
+    }
     return true;
 }
 
@@ -102,20 +120,21 @@ void AddItemRoutes(Router& router) {
         return Unequip(p, r.BossId, r.Item, &POCO::BossModel::EquippedSkins);
     });
     AddItemAction<SellItemsFromInventoryTO>(router, "sell_items_from_inventory",
-                                            [](const SellItemsFromInventoryTO& r, POCO::PlayerModel& p) {
-                                                return SellFrom(p.Inventory, r.Items);
+                                            [](const SellItemsFromInventoryTO& r, POCO::PlayerModel& p, RequestContext& c) {
+                                                return SellFrom(p.Inventory, r.Items) && Paid(p, r.Items, c.ContentDir);
                                             });
     AddItemAction<SellItemsFromEquipmentTO>(router, "sell_items_from_equipment",
-                                            [](const SellItemsFromEquipmentTO& r, POCO::PlayerModel& p) {
+                                            [](const SellItemsFromEquipmentTO& r, POCO::PlayerModel& p, RequestContext& c) {
                                                 auto boss = PlayerRecordEdits::BossOf(p, r.BossId);
-                                                return boss && SellFrom(boss->EquippedItems, r.Items);
+                                                return boss && SellFrom(boss->EquippedItems, r.Items) && Paid(p, r.Items, c.ContentDir);
                                             });
     AddItemAction<SellItemsFromInventoryAndEquipmentTO>(
         router, "sell_items_from_inventory_and_equipment",
-        [](const SellItemsFromInventoryAndEquipmentTO& r, POCO::PlayerModel& p) {
+        [](const SellItemsFromInventoryAndEquipmentTO& r, POCO::PlayerModel& p, RequestContext& c) {
             auto boss = PlayerRecordEdits::BossOf(p, r.BossId);
             return boss && SellFrom(p.Inventory, r.ItemsFromInventory) &&
-                   SellFrom(boss->EquippedItems, r.ItemsFromEquipment);
+                   SellFrom(boss->EquippedItems, r.ItemsFromEquipment) && Paid(p, r.ItemsFromInventory, c.ContentDir) &&
+                   Paid(p, r.ItemsFromEquipment, c.ContentDir);
         });
     // The pending items named to be added join the inventory; the others, and the inventory items
     // sold in the popup, are gone.

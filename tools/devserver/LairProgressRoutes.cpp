@@ -11,6 +11,8 @@
 #include "Router.h"
 #include "net/records/base/MessagePackSerializer.h"
 #include "net/records/config/ActiveSkillTO.h"
+#include "net/records/config/PassiveSkillTO.h"
+#include "net/records/config/ResetSkillsTO.h"
 #include "net/records/config/RenameBossTO.h"
 #include "net/records/inventory/CraftItemTO.h"
 #include "net/records/inventory/EquipItemTO.h"
@@ -78,7 +80,8 @@ Outcome Equip(POCO::PlayerModel& player, std::int32_t bossId, const std::shared_
 
 }  // namespace
 
-// The lair's progress as the stored player keeps it: unlocked skills, a rename that costs its rubies,
+// The lair's progress as the stored player keeps it: unlocked skills, learned and upgraded passive
+// skills, inventory cells bought for their rubies, a rename that costs its rubies,
 // an unknown boss refused as the other boss actions refuse it (400), a conflict with the stored player 409;
 // crafting and the boss's equipment. Registered after the routes that only acknowledge these actions,
 // so these answers are the ones served.
@@ -94,6 +97,68 @@ void AddLairProgressRoutes(Router& router) {
             unlocked.push_back(r.ActiveSkillId);
             return Outcome{};
         });
+    // A passive skill learned at level 1; one the boss knows already is refused.
+    AddAction<TO::Skills::PassiveSkillTO>(
+        router, "unlock_passive_skill", [](const TO::Skills::PassiveSkillTO& r, POCO::PlayerModel& p, RequestContext&) {
+            auto boss = PlayerRecordEdits::BossOf(p, r.BossId);
+            if (!boss) return Outcome::Refused(400, "no such boss");
+            auto& learned = boss->PassiveSkills ? *boss->PassiveSkills : boss->PassiveSkills.emplace();
+            const bool known = std::any_of(learned.begin(), learned.end(),
+                                           [&](const auto& s) { return s && s->Id == r.PassiveSkillId; });
+            if (r.PassiveSkillId <= 0 || known) return Outcome::Refused(409, "the skill is learned already or no skill");
+            auto skill = std::make_shared<POCO::PassiveSkill>();
+            skill->Id = r.PassiveSkillId;
+            skill->Level = 1;
+            learned.push_back(std::move(skill));
+            return Outcome{};
+        });
+    // A learned passive skill one level up; one the boss has not learned is refused.
+    AddAction<TO::Skills::PassiveSkillTO>(
+        router, "upgrade_passive_skill", [](const TO::Skills::PassiveSkillTO& r, POCO::PlayerModel& p, RequestContext&) {
+            auto boss = PlayerRecordEdits::BossOf(p, r.BossId);
+            if (!boss) return Outcome::Refused(400, "no such boss");
+            if (boss->PassiveSkills) {
+                for (const auto& skill : *boss->PassiveSkills) {
+                    if (!skill || skill->Id != r.PassiveSkillId) continue;
+                    ++skill->Level;
+                    return Outcome{};
+                }
+            }
+            return Outcome::Refused(409, "the skill is not learned");
+        });
+    // A reset forgets every skill learned: the class's initial skill, which the record leaves out, is
+    // all the boss keeps.
+    AddAction<TO::Skills::ResetSkillsTO>(
+        router, "reset_skills", [](const TO::Skills::ResetSkillsTO& r, POCO::PlayerModel& p, RequestContext&) {
+            auto boss = PlayerRecordEdits::BossOf(p, r.BossId);
+            if (!boss) return Outcome::Refused(400, "no such boss");
+            boss->UnlockedActiveSkills.reset();
+            boss->PassiveSkills.reset();
+            return Outcome{};
+        });
+    // More inventory cells for the content's price in rubies (its base and its step per upgrade
+    // bought), which the game asks for before it sends the action.
+    router.Add("POST", "api/player/upgrade_inventory_size", [](RequestContext& context) {
+        auto id = Answers::ReadText(context.Body);
+        if (!id) return Reply::Text(400, "the body of upgrade_inventory_size is the player's id");
+        const auto editing = context.Db->EditLock();
+        const auto stored = context.Db->PlayerById(*id);
+        auto player = stored.empty() ? nullptr
+                                     : Answers::Read<POCO::PlayerModel>(std::string_view(
+                                           reinterpret_cast<const char*>(stored.data()), stored.size()));
+        if (!player) return Reply::Text(404, "no player " + *id);
+        const auto bosses = ContentConfiguration::Bosses(context.ContentDir);
+        const std::int32_t price =
+            bosses ? bosses->InventorySlotBasePrice + player->InventoryUpgrades * bosses->InventorySlotIncrementPerUpgrade : 0;
+        // As with a rename, a player short of the rubies is one made by a test: it pays what it holds
+        // rather than going below zero.
+        player->HardCurrency -= std::clamp(price, 0, std::max(player->HardCurrency, 0));
+        ++player->InventoryUpgrades;
+        if (!context.Db->SavePlayer(*player->Id, Wire::MessagePackSerializer::Serialize(*player, Answers::Resolver()))) {
+            return Reply::Text(500, "the player could not be stored");
+        }
+        return Reply::Record(Answers::ReturnPackage(context.Answer));
+    });
     AddAction<TO::Bosses::RenameBossTO>(
         router, "rename_boss", [](const TO::Bosses::RenameBossTO& r, POCO::PlayerModel& p, RequestContext& context) {
             auto boss = PlayerRecordEdits::BossOf(p, r.BossId);

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "LairActionsRoad.h"
 #include "RoadScripts.h"
 #include "player/handler/PlayerHandler.h"
 #include "screens/lair/BossPanel.h"
@@ -72,7 +73,10 @@ std::string Recipes() {
 }  // namespace
 
 void LairRoad::Build(Road& road) {
-    RoadScripts::AddLairArrival(road);
+    // The first level won brings the pieces the inventory's actions need and the skill points of a
+    // boss at level 3.
+    RoadScripts::AddFirstLevelPlayed(road);
+    RoadScripts::AddFirstLevelWon(road);
     road.Add(Open(road, "the boss's home", "BossButton", CVUIPanelType::LairBoss, &StatsShown));
     // The stats box's arrow shows the full stats.
     road.Add(RoadScripts::Tap("show the boss's full stats", "StatsToggle", 120,
@@ -83,11 +87,14 @@ void LairRoad::Build(Road& road) {
                               },
                               "the full stats to show"));
     road.Add(Open(road, "the class skill tree", "ClassSkillsButton", CVUIPanelType::LairBossClassSkills, &SkillTree));
+    LairActionsRoad::AddSkillTree(road);
     road.Add(Open(road, "the inventory", "InventoryButton", CVUIPanelType::LairBossInventory, &Inventory));
+    LairActionsRoad::AddInventory(road);
     road.Add(Open(road, "the crafting recipes", "CraftButton", CVUIPanelType::LairCraftRecipes, &Recipes));
     road.Add(Open(road, "the world map", "WorldMapButton", CVUIPanelType::LairWorldMap));
     road.Add(Open(road, "the hub", "HubButton", CVUIPanelType::LairHub));
     road.EndsWith(
         "every lair screen was opened by touch: the boss's home and its stats, the class skill tree, the inventory, the "
-        "crafting recipes, the world map and the hub");
+        "crafting recipes, the world map and the hub; a passive skill was learned and an active one unlocked and dragged "
+        "into the first equip slot, a piece equipped, one sold and inventory cells bought, each as the server holds it");
 }

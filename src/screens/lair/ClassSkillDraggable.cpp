@@ -8,19 +8,22 @@
 namespace Corvane::Lair {
 
 void ClassSkillDraggable::OnClick() {
-    if (!Interactable) return;
+    // A tap selects the skill even while its drag is locked: the player reads what it would need.
     if (auto* panel = ClassSkillsPanel::Instance()) panel->SelectSkill(SkillId);
 }
 
 void ClassSkillDraggable::OnDragDropRelease(Platform::GameObject* surface) {
-    // The slot may be the surface itself or an object around it (its frame, its icon).
-    for (auto* t = surface != nullptr ? &surface->GetTransform() : nullptr; t != nullptr; t = t->Parent()) {
-        if (auto* slot = t->GetGameObject()->GetComponent<ClassSkillSlot>()) {
-            slot->Dropped(SkillId);
-            break;
+    // The slot may be the surface itself or an object around it (its frame, its icon). A copy whose
+    // screen closed under the finger offers nothing.
+    if (GetGameObject()->ActiveInHierarchy()) {
+        for (auto* t = surface != nullptr ? &surface->GetTransform() : nullptr; t != nullptr; t = t->Parent()) {
+            if (auto* slot = t->GetGameObject()->GetComponent<ClassSkillSlot>()) {
+                slot->Dropped(SkillId);
+                break;
+            }
         }
     }
-    DragDropItem::OnDragDropRelease(surface);
+    SkillTreeDragDropItem::OnDragDropRelease(surface);
 }
 
 }  // namespace Corvane::Lair

@@ -1,14 +1,14 @@
 #pragma once
 
-#include "platform/ui/DragDropItem.h"
 #include "platform/ui/ITouchReceiver.h"
+#include "screens/lair/SkillTreeDragDropItem.h"
 
 namespace Corvane::Lair {
 
 // The draggable icon of a class tree node. A tap selects the node's skill; a drag takes a copy of the
-// icon, which, released over an equip slot, offers that slot the skill, and then goes away (the
+// icon, which, released over an equip slot, offers that slot the skill, and then fades away (the
 // node keeps its own icon).
-class ClassSkillDraggable : public Platform::UI::DragDropItem, public Platform::UI::ITouchReceiver {
+class ClassSkillDraggable : public SkillTreeDragDropItem, public Platform::UI::ITouchReceiver {
 public:
     int SkillId = 0;
 

@@ -1,5 +1,7 @@
 #include "screens/lair/ClassSkillSlot.h"
 
+#include "platform/engine/GameObject.h"
+#include "platform/ui/TouchArea.h"
 #include "screens/lair/ClassSkillsPanel.h"
 
 namespace Corvane::Lair {
@@ -12,12 +14,24 @@ constexpr int LastActiveSkillId = 999;
 
 bool ClassSkillSlot::Dropped(int skillId) {
     if (skillId < FirstActiveSkillId || skillId > LastActiveSkillId) return false;
+    // A bar no longer on screen takes no drop.
+    if (!GetGameObject()->ActiveInHierarchy()) return false;
     auto* panel = ClassSkillsPanel::Instance();
     return panel != nullptr && panel->EquipSkill(skillId, SlotIndex);
 }
 
 void ClassSkillSlot::DragCancelled() {
     if (auto* panel = ClassSkillsPanel::Instance()) panel->UnequipSkill(SlotIndex);
+}
+
+void ClassSkillSlot::Show(const std::string& sprite, bool takesTouches, bool feedbackActive) {
+    SlotSprite = sprite;
+    FeedbackActive = feedbackActive;
+    for (auto* area : GetGameObject()->GetComponents<Platform::UI::TouchArea>()) area->SetEnabled(takesTouches);
+}
+
+void ClassSkillSlot::Start() {
+    if (auto* panel = ClassSkillsPanel::Instance()) panel->UpdateSkillSlot(SlotIndex);
 }
 
 }  // namespace Corvane::Lair

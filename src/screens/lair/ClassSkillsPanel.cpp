@@ -5,13 +5,16 @@
 #include "core/registry/Alias.h"
 #include "core/registry/LocalPrefsUtils.h"
 #include "core/util/TextFormat.h"
+#include "platform/engine/GameObject.h"
 #include "items/config/PlayerAndBossConfigurationAsset.h"
 #include "items/config/UnitConfigurationAsset.h"
 #include "items/formulas/ValuesUtil.h"
 #include "net/service/CVAnalyticsEventType.h"
 #include "player/platform/CVAnalytics.h"
 #include "player/platform/IClassSkillsEvents.h"
+#include "screens/lair/ClassSkillItemActive.h"
 #include "screens/lair/ClassSkillRules.h"
+#include "screens/lair/ClassSkillSlot.h"
 #include "screens/lair/ILairPopups.h"
 #include "screens/lair/ILairServer.h"
 #include "screens/lair/LairPlayer.h"
@@ -40,6 +43,12 @@ const PassiveSkillInfo* AsPassive(const Units::AnySkillInfo& skill) {
     auto* const* p = std::get_if<const PassiveSkillInfo*>(&skill);
     return p != nullptr ? *p : nullptr;
 }
+int RequirementOf(const std::vector<ClassSkillTier>& tiers, int tierId) {
+    for (const auto& tier : tiers) {
+        if (tier.TierIndex == tierId) return tier.TierRequirement;
+    }
+    return 0;
+}
 Units::BossClass ClassOf(const Units::Items::BossInformation& boss) {
     if (boss.UnitType.Class == Units::UnitClassNew::Archer) return Units::BossClass::Archer;
     if (boss.UnitType.Class == Units::UnitClassNew::Mage) return Units::BossClass::Mage;
@@ -58,7 +67,20 @@ void ClassSkillsPanel::Awake() { _instance = this; }
 void ClassSkillsPanel::StartOpeningPanel() {
     BasePanel::StartOpeningPanel();
     // The boss may have changed since the last opening: its tree is built again.
-    if (!LayoutNodes.empty()) Build(LayoutNodes, LayoutTiers);
+    std::vector<Node> placed;
+    std::vector<Platform::ObjectRef<ClassSkillItem>> items;
+    for (auto* item : GetGameObject()->GetComponentsInChildren<ClassSkillItem>(true)) {
+        Node node;
+        node.SlotId = item->SlotId;
+        node.TierId = item->TierId;
+        placed.push_back(node);
+        items.emplace_back(item);
+    }
+    if (!placed.empty()) {
+        Build(placed, LayoutTiers, std::move(items));
+    } else if (!LayoutNodes.empty()) {
+        Build(LayoutNodes, LayoutTiers);
+    }
 }
 
 void ClassSkillsPanel::OnDestroy() {
@@ -71,7 +93,10 @@ int ClassSkillsPanel::MaxSlots() const {
     return config != nullptr ? config->MaximumClassSkillSlots : 0;
 }
 
-void ClassSkillsPanel::Build(const std::vector<Node>& nodes, const std::vector<ClassSkillTier>& tiers) {
+ClassSkillItem* ClassSkillsPanel::ItemOf(std::size_t node) const { return node < _items.size() ? _items[node].Get() : nullptr; }
+
+void ClassSkillsPanel::Build(const std::vector<Node>& nodes, const std::vector<ClassSkillTier>& tiers,
+                             std::vector<Platform::ObjectRef<ClassSkillItem>> items) {
     _boss = nullptr;
     if (auto* player = LairPlayer::Get()) {
         auto* current = player->CurrentBoss();
@@ -82,11 +107,17 @@ void ClassSkillsPanel::Build(const std::vector<Node>& nodes, const std::vector<C
     _tiers = ClassSkillRules::OrderTiers(tiers);
     ClassSkillRules::BakeRequirements(_tiers);
     _nodes = nodes;
+    _items = std::move(items);
     if (_boss == nullptr) return;
     ClassSkillRules::PadEquipped(*_boss, MaxSlots());
     const auto skills = Util::Alias::Get<Units::SkillCollectionAsset>();
-    for (auto& node : _nodes) {
+    for (std::size_t i = 0; i < _nodes.size(); ++i) {
+        Node& node = _nodes[i];
         node.Reference = skills != nullptr ? skills->AnySkillByPosition(ClassOf(*_boss), node.SlotId) : Units::AnySkillInfo{};
+        if (auto* item = ItemOf(i)) {
+            item->TierId = node.TierId;
+            item->Setup(node.Reference, RequirementOf(_tiers, node.TierId), ActiveUnlocked(AsActive(node.Reference)));
+        }
     }
     UnselectSkill(true);
     Refresh();
@@ -117,15 +148,6 @@ bool ClassSkillsPanel::TierHasUnlockedSibling(const Node& node, std::size_t* sib
     }
     return false;
 }
-
-namespace {
-int RequirementOf(const std::vector<ClassSkillTier>& tiers, int tierId) {
-    for (const auto& tier : tiers) {
-        if (tier.TierIndex == tierId) return tier.TierRequirement;
-    }
-    return 0;
-}
-}  // namespace
 
 ClassSkillsPanel::Look ClassSkillsPanel::NodeLook(std::size_t index) const {
     const Node& node = _nodes.at(index);
@@ -169,6 +191,8 @@ void ClassSkillsPanel::SelectSkill(int skillId) {
     if (auto* events = Analytics::IClassSkillsEvents::Current) events->SkillSelected().Call(skillId);
     for (std::size_t i = 0; i < _nodes.size(); ++i) {
         if (_nodes[i].SkillId() != skillId) continue;
+        if (_selectedSkillItem >= 0) UnselectSkill(false);
+        if (auto* item = ItemOf(i)) item->SelectItem();
         _selectedSkillItem = static_cast<int>(i);
         Button = ButtonFor(_nodes[i]);
         _skillSwitch = Button.Key == "BossSkillsMenuSwitchButton";
@@ -177,6 +201,9 @@ void ClassSkillsPanel::SelectSkill(int skillId) {
 }
 
 void ClassSkillsPanel::UnselectSkill(bool setDefaults) {
+    if (_selectedSkillItem >= 0 && static_cast<std::size_t>(_selectedSkillItem) < _nodes.size()) {
+        if (auto* item = ItemOf(static_cast<std::size_t>(_selectedSkillItem))) item->RemoveSelection();
+    }
     _selectedSkillItem = -1;
     if (!setDefaults) return;
     _skillSwitch = false;
@@ -195,6 +222,47 @@ void ClassSkillsPanel::Refresh() {
             node.SkillLevel = ActiveUnlocked(AsActive(node.Reference)) ? 1 : 0;
         }
     }
+    DressItems();
+    UpdateSkillSlots();
+}
+
+void ClassSkillsPanel::DressItems() {
+    const int used = _boss->UsedSkillPoints();
+    for (std::size_t i = 0; i < _nodes.size(); ++i) {
+        Node& node = _nodes[i];
+        auto* item = ItemOf(i);
+        if (item == nullptr) continue;
+        const auto look = NodeLook(i);
+        item->ShowLook(static_cast<int>(look));
+        if (auto* active = dynamic_cast<ClassSkillItemActive*>(item); active != nullptr && ActiveUnlocked(AsActive(node.Reference))) {
+            active->UnlockSkill();
+        }
+        // Below its tier's requirement the node keeps the text it had.
+        if (used < RequirementOf(_tiers, node.TierId)) continue;
+        item->SkillLevel = node.SkillLevel;
+        item->SkillRank = _boss->Rank;
+        const int id = node.SkillId();
+        if (id < 0) {
+            item->Shows.LevelText.clear();
+        } else if (id == 0) {
+            item->Shows.LevelText = "0/0";
+            item->SkillLevel = 0;
+        } else {
+            item->Shows.LevelText = std::to_string(node.SkillLevel) + "/" + std::to_string(item->MaxLevel());
+        }
+    }
+}
+
+void ClassSkillsPanel::UpdateSkillSlot(int slotId) {
+    const std::string sprite = SlotSprite(slotId);
+    for (auto* slot : Platform::Object::FindObjectsOfType<ClassSkillSlot>()) {
+        if (slot->SlotIndex != slotId) continue;
+        slot->Show(sprite, sprite != "Locked", sprite != "Locked" && sprite != "None");
+    }
+}
+
+void ClassSkillsPanel::UpdateSkillSlots() {
+    for (int slot = 0; slot < MaxSlots(); ++slot) UpdateSkillSlot(slot);
 }
 
 void ClassSkillsPanel::Finish() {
@@ -316,6 +384,7 @@ void ClassSkillsPanel::Switched(std::size_t previousNode, const ActiveSkillInfo*
     Analytics::CVAnalytics::CustomEvent("Skills - General", "Switch", "Tier#" + std::to_string(tier),
                                         CVAnalyticsEventType::Design, true);
     _nodes[previousNode].SkillLevel = 0;
+    if (auto* item = ItemOf(previousNode)) item->ResetSkill(_boss->Rank);
     LocalPrefsUtils::RemoveSkill(previous->Id, _boss->Id);
     auto& equipped = _boss->EquippedActiveSkills;
     const auto wasEquipped = std::find(equipped.begin(), equipped.end(), previous);
@@ -337,6 +406,7 @@ void ClassSkillsPanel::Switched(std::size_t previousNode, const ActiveSkillInfo*
     }
     equipped[static_cast<std::size_t>(target)] = next;
     LocalPrefsUtils::SetSkill(next->Id, _boss->Id, target);
+    UpdateSkillSlot(target);
     OnSkillSwitch.Call(previous->Id, next->Id);
 }
 
@@ -385,6 +455,9 @@ void ClassSkillsPanel::ResetDone(int price, int vipPoints) {
             LocalPrefsUtils::SetSkill(initial->Id, _boss->Id, 0);
         }
     }
+    for (std::size_t i = 0; i < _nodes.size(); ++i) {
+        if (auto* item = ItemOf(i); item != nullptr && _nodes[i].SlotId != 0) item->ResetSkill(_boss->Rank);
+    }
     Refresh();
     _boss->SetAllPassiveSkillAttributes();
     _boss->SetAllTotalAttributes();
@@ -394,13 +467,19 @@ void ClassSkillsPanel::ResetDone(int price, int vipPoints) {
 bool ClassSkillsPanel::EquipSkill(int skillId, int slotId) {
     if (_boss == nullptr) return false;
     for (const auto* s : _boss->UnlockedActiveSkills) {
-        if (s != nullptr && s->Id == skillId) return ClassSkillRules::EquipSkill(*_boss, s, slotId);
+        if (s == nullptr || s->Id != skillId) continue;
+        if (!ClassSkillRules::EquipSkill(*_boss, s, slotId)) return false;
+        // A swap moves the other skill too.
+        UpdateSkillSlots();
+        return true;
     }
     return false;
 }
 
 void ClassSkillsPanel::UnequipSkill(int slotId) {
-    if (_boss != nullptr) ClassSkillRules::UnequipSkill(*_boss, slotId);
+    if (_boss == nullptr) return;
+    ClassSkillRules::UnequipSkill(*_boss, slotId);
+    UpdateSkillSlot(slotId);
 }
 
 std::string ClassSkillsPanel::SlotSprite(int slotId) const {

@@ -7,6 +7,7 @@
 #include "core/collections/Callback.h"
 #include "items/bosses/BossInformation.h"
 #include "platform/engine/ObjectRef.h"
+#include "screens/lair/ClassSkillItem.h"
 #include "screens/lair/ClassSkillTier.h"
 #include "screens/lair/LairRequestGate.h"
 #include "ui/BasePanel.h"
@@ -47,7 +48,8 @@ public:
     Callback<> OnSkillResetConfirmed{1, false};
     Callback<> OnSkillPointSpent{1, false};
 
-    // The tree as the screen's layout places it: built for the current boss each time the screen opens.
+    // The tree as the screen's layout places it: built for the current boss each time the screen opens,
+    // from the ClassSkillItem objects under the panel when it has any, else from these values.
     std::vector<Node> LayoutNodes;
     std::vector<ClassSkillTier> LayoutTiers;
 
@@ -59,14 +61,18 @@ public:
 
     static ClassSkillsPanel* Instance() { return _instance.Get(); }
 
-    // Builds the tree of the current boss from authored nodes and tiers.
-    void Build(const std::vector<Node>& nodes, const std::vector<ClassSkillTier>& tiers);
+    // Builds the tree of the current boss from authored nodes and tiers; `items` are the nodes' objects
+    // in the screen's layout, in the nodes' order, when the tree is built from one.
+    void Build(const std::vector<Node>& nodes, const std::vector<ClassSkillTier>& tiers,
+               std::vector<Platform::ObjectRef<ClassSkillItem>> items = {});
     void SelectSkill(int skillId);
     void UnselectSkill(bool setDefaults);
     void UnlockSkill();
     void RespecSkills();
     bool EquipSkill(int skillId, int slotId);
     void UnequipSkill(int slotId);
+    // Shows an equip slot of the bar (every ClassSkillSlot of that index) as the boss holds it.
+    void UpdateSkillSlot(int slotId);
     // The sprite of an equip slot ("Locked", "None" or the skill's).
     std::string SlotSprite(int slotId) const;
 
@@ -87,6 +93,11 @@ private:
     int PassiveIndex(const Units::PassiveSkillInfo* skill) const;
     bool TierHasUnlockedSibling(const Node& node, std::size_t* sibling) const;
     void Refresh();
+    // The nodes' objects show what the nodes hold.
+    void DressItems();
+    // The layout's object of the node at that index, when it has one.
+    ClassSkillItem* ItemOf(std::size_t node) const;
+    void UpdateSkillSlots();
     void Finish();
     void SwitchSkill();
     void Switched(std::size_t previousNode, const Units::ActiveSkillInfo* previous, const Units::ActiveSkillInfo* next,
@@ -99,6 +110,7 @@ private:
 
     std::shared_ptr<Units::Items::BossInformation> _boss;
     std::vector<Node> _nodes;
+    std::vector<Platform::ObjectRef<ClassSkillItem>> _items;
     std::vector<ClassSkillTier> _tiers;
     int _selectedSkillItem = -1;
     bool _skillSwitch = false;

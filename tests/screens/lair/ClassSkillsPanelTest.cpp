@@ -2,12 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "core/registry/LocalPrefsUtils.h"
 #include "items/config/UnitConfigurationAsset.h"
 #include "platform/engine/GameObject.h"
+#include "platform/storage/PlayerPrefs.h"
 #include "platform/ui/TouchArea.h"
 #include "platform/ui/TouchDriver.h"
+#include "platform/ui/DragDropContainer.h"
+#include "platform/ui/Touch.h"
 #include "screens/lair/ClassSkillDraggable.h"
+#include "screens/lair/ClassSkillItemActive.h"
 #include "screens/lair/ClassSkillSlot.h"
 #include "screens/lair/LairFixture.h"
 
@@ -289,6 +295,167 @@ TEST_F(ClassSkillsPanelTest, ADropOnASlotAfterThePanelIsGoneDoesNothing) {
     Step(5);
     EXPECT_EQ(Lair::ClassSkillsPanel::Instance(), nullptr);
     Platform::UI::TouchDriver::Reset();
+}
+
+
+// The tree as the lair's layout places it: node objects with their icons under the panel and the
+// equip bar beside them, driven by the touch driver as a finger drives it.
+class ClassSkillsLayoutTest : public ClassSkillsPanelTest {
+protected:
+    void SetUp() override {
+        ClassSkillsPanelTest::SetUp();
+        boss->UnlockedActiveSkills = {Active(1), Active(2)};
+        boss->EquippedActiveSkills = {Active(1), nullptr};
+        LearnPassive(1);
+        auto* root = panel->GetGameObject();
+        const struct {
+            int slot, tier;
+            bool active;
+        } nodes[] = {{0, 0, true}, {3, 0, false}, {1, 1, true}, {2, 1, true}};
+        for (const auto& n : nodes) {
+            auto* node = Platform::GameObject::Create("Node" + std::to_string(n.slot));
+            node->GetTransform().SetParent(&root->GetTransform());
+            Lair::ClassSkillItem* item = n.active ? node->AddComponent<Lair::ClassSkillItemActive>()
+                                                  : node->AddComponent<Lair::ClassSkillItem>();
+            item->SlotId = n.slot;
+            item->TierId = n.tier;
+            auto* icon = Platform::GameObject::Create("Icon" + std::to_string(n.slot));
+            icon->GetTransform().SetParent(&node->GetTransform());
+            icon->AddComponent<Platform::UI::TouchArea>();
+            icon->AddComponent<Lair::ClassSkillDraggable>();
+            icons[n.slot] = icon;
+        }
+        auto* bar = Platform::GameObject::Create("Bar");
+        bar->GetTransform().SetParent(&root->GetTransform());
+        bar->AddComponent<Platform::UI::DragDropContainer>();
+        for (int i = 0; i < 3; ++i) {
+            slots[i] = Platform::GameObject::Create("Slot" + std::to_string(i));
+            slots[i]->GetTransform().SetParent(&bar->GetTransform());
+            slots[i]->AddComponent<Platform::UI::TouchArea>();
+            slots[i]->AddComponent<Lair::ClassSkillSlot>()->SlotIndex = i;
+            auto* drag = slots[i]->AddComponent<Lair::SkillTreeDragDropItem>();
+            drag->CloneOnDrag = true;
+            drag->changeParentToContainer = false;
+        }
+        floor = Platform::GameObject::Create("Floor");
+        floor->AddComponent<Platform::UI::TouchArea>();
+        panel->LayoutNodes.clear();
+        panel->LayoutTiers = {{0, 2, 0, false}, {1, 3, 0, false}};
+        panel->StartOpeningPanel();
+        Step(2);
+    }
+    void TearDown() override {
+        Platform::UI::TouchDriver::Reset();
+        ClassSkillsPanelTest::TearDown();
+    }
+    std::string Shown(int slot) const { return slots[slot]->GetComponent<Lair::ClassSkillSlot>()->SlotSprite; }
+    std::vector<std::string> Bar() const { return {Shown(0), Shown(1), Shown(2)}; }
+    // The icons under the panel, shown or not: the nodes' own and any dragged copy not yet gone.
+    std::size_t Icons() const { return panel->GetGameObject()->GetComponentsInChildren<Lair::ClassSkillDraggable>(true).size(); }
+
+    Platform::GameObject* icons[4] = {};
+    Platform::GameObject* slots[3] = {};
+    Platform::GameObject* floor = nullptr;
+};
+
+TEST_F(ClassSkillsLayoutTest, TheNodesShowTheTreeAndOnlyOwnedActiveIconsDrag) {
+    ASSERT_EQ(panel->Nodes().size(), 4u);
+    const auto* initial = icons[0]->GetComponentInParent<Lair::ClassSkillItem>();
+    EXPECT_EQ(initial->Shows.Icon, "Skill1");
+    EXPECT_EQ(initial->Shows.LevelText, "1/1");
+    EXPECT_EQ(initial->Shows.Frame, "Active-Gold");
+    const auto* passive = icons[3]->GetComponentInParent<Lair::ClassSkillItem>();
+    EXPECT_TRUE(passive->IsPassive);
+    EXPECT_EQ(passive->Shows.LevelText, "1/2");
+    EXPECT_EQ(passive->Shows.Frame, "Passive-Silver");
+    EXPECT_EQ(icons[2]->GetComponentInParent<Lair::ClassSkillItem>()->Shows.LevelText, "0/1");
+    EXPECT_EQ(icons[1]->GetComponent<Lair::ClassSkillDraggable>()->SkillId, 2);
+    EXPECT_EQ(Bar(), (std::vector<std::string>{"Skill1", "None", "Locked"}));
+    EXPECT_FALSE(slots[2]->GetComponent<Platform::UI::TouchArea>()->Enabled()) << "a locked slot takes no finger";
+
+    // A tap on an icon selects its node, whether or not it drags.
+    Platform::UI::TouchDriver::Tap(icons[2]);
+    EXPECT_EQ(panel->SelectedNode(), 3);
+    EXPECT_TRUE(icons[2]->GetComponentInParent<Lair::ClassSkillItem>()->Shows.Selected);
+
+    struct Row {
+        const char* name;
+        int icon;
+        int slot;
+        std::vector<std::string> bar;
+    };
+    const Row rows[] = {
+        {"a skill not owned does not leave its node", 2, 1, {"Skill1", "None", "Locked"}},
+        {"a passive skill has no slot", 3, 1, {"Skill1", "None", "Locked"}},
+        {"an owned skill fills the first empty place", 1, 1, {"Skill1", "Skill2", "Locked"}},
+        {"an equipped skill changes places with the slot's", 0, 1, {"Skill2", "Skill1", "Locked"}},
+    };
+    for (const auto& row : rows) {
+        Platform::UI::TouchDriver::Drag(icons[row.icon], slots[row.slot]);
+        Step(20);
+        EXPECT_EQ(Bar(), row.bar) << row.name;
+        EXPECT_EQ(Icons(), 4u) << row.name << ": the dragged copy fades away, the node keeps its icon";
+    }
+    EXPECT_EQ(LocalPrefsUtils::GetSkillPosition(2, 8), 0);
+    EXPECT_EQ(LocalPrefsUtils::GetSkillPosition(1, 8), 1);
+}
+
+TEST_F(ClassSkillsLayoutTest, ADragThatEndsAwayFromASlotLeavesTheTreeAsItWasWithAnAnswerInFlight) {
+    struct Row {
+        const char* name;
+        // What happens between the drag's start and the finger's release.
+        std::function<void()> meanwhile;
+        bool panelGone;
+    };
+    const Row rows[] = {
+        {"released where it began", [] {}, false},
+        {"dropped on the locked slot", [this] { Platform::UI::TouchDriver::MoveTo(slots[2]); }, false},
+        {"the screen closes under the finger",
+         [this] {
+             Platform::UI::TouchDriver::MoveTo(slots[1]);
+             panel->GetGameObject()->SetActive(false);
+         },
+         true},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        // The passive's upgrade is in flight while the finger drags the second skill.
+        panel->SelectSkill(1001);
+        panel->UnlockSkill();
+        ASSERT_TRUE(panel->RequestInFlight());
+        const auto equipped = boss->EquippedActiveSkills;
+        Platform::UI::TouchDriver::Press(icons[1]);
+        ASSERT_TRUE(Platform::UI::TouchDriver::BeginDrag());
+        row.meanwhile();
+        Platform::UI::TouchDriver::Release();
+        Step(20);
+        EXPECT_EQ(boss->EquippedActiveSkills, equipped);
+        EXPECT_FALSE(Platform::PlayerPrefs::HasKey("SKILL_ID_2_BOSS_ID_8")) << "no slot was written";
+        EXPECT_EQ(Icons(), 4u) << "the dragged copy is gone";
+        if (row.panelGone) {
+            Platform::Object::Destroy(panel->GetGameObject());
+            Step();
+            EXPECT_FALSE(server.AnswerLast()) << "the answer reaches no panel";
+            EXPECT_EQ(boss->UnlockedPassiveSkills[0].SkillLevel, 1);
+        } else {
+            ASSERT_TRUE(server.AnswerLast());
+            EXPECT_EQ(boss->UnlockedPassiveSkills[0].SkillLevel, 2);
+            EXPECT_EQ(boss->EquippedActiveSkills, equipped) << "the answer leaves the bar alone";
+            LearnPassive(1);
+        }
+    }
+}
+
+TEST_F(ClassSkillsLayoutTest, ASlotDraggedOffTheBarEmptiesItsPlaceAndOneMovedWithinItStays) {
+    LocalPrefsUtils::SetSkill(1, 8, 0);
+    Platform::UI::TouchDriver::Drag(slots[0], slots[1]);
+    Step(20);
+    EXPECT_EQ(Bar(), (std::vector<std::string>{"Skill1", "None", "Locked"})) << "a slot let go inside the bar stays";
+    Platform::UI::TouchDriver::Drag(slots[0], floor);
+    Step(20);
+    EXPECT_EQ(Bar(), (std::vector<std::string>{"None", "None", "Locked"}));
+    EXPECT_FALSE(Platform::PlayerPrefs::HasKey("SKILL_ID_1_BOSS_ID_8"));
+    EXPECT_EQ(Platform::Object::FindObjectsOfType<Lair::ClassSkillSlot>().size(), 3u) << "the slot's dragged copy is gone";
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/pools/scene/ScenePool.h"
+#include "level/presentation/effects/GizmoManager.h"
 #include "level/presentation/GfxUtil.h"
 #include "level/presentation/PoolableGFXHandler.h"
 #include "level/presentation/effects/PoolableGFXLineHandler.h"
@@ -51,6 +52,27 @@ void BossSkillPresentation::MoveGfx(const GfxUse& use, Platform::Vector3 positio
     PoolableGFXHandler* gfx = _uses.Current(use.Instance);
     if (gfx == nullptr || gfx->Run() != use.Serial || gfx->GetTransform() == nullptr) return;
     gfx->GetTransform()->SetPosition(position);
+}
+
+int BossSkillPresentation::CreateFillingGaugeGizmo(Unit::Teams casterTeam, Platform::Vector3 position, float duration,
+                                                   float radius) {
+    return Gizmos::GizmoManager::CreateFillingGaugeGizmo(casterTeam, position, duration, radius).InstanceId;
+}
+
+void BossSkillPresentation::CancelGizmo(int gizmoId) {
+    if (gizmoId == 0) return;
+    Gizmos::GizmoInstance<Gizmos::FillingGaugeGizmo> gauge;
+    gauge.Type = Gizmos::GizmoType::FillingGauge;
+    gauge.InstanceId = gizmoId;
+    Gizmos::GizmoManager::CancelGizmo(gauge);
+}
+
+void BossSkillPresentation::HideWeaponsInstant(Unit::Bosses::Boss& boss) {
+    if (_weaponToggle != nullptr) _weaponToggle(boss, false);
+}
+
+void BossSkillPresentation::ShowWeaponsInstant(Unit::Bosses::Boss& boss) {
+    if (_weaponToggle != nullptr) _weaponToggle(boss, true);
 }
 
 Platform::Transform* BossSkillPresentation::RightHandDummy(Unit::Bosses::Boss& boss) {

@@ -15,12 +15,14 @@ namespace Corvane::Gameplay::Gfx {
 // points and the carrier stay the unit core's.
 //
 // Templates by unique id (effects, weapon models, bombs) are put here by the level as it loads its content;
-// they are held weakly, so a template that went with its scene gives none. The right hand comes from
-// the lookup the game installs (the hand lives on the boss's dressed model, above this layer).
+// they are held weakly, so a template that went with its scene gives none. The right hand and the
+// weapons' visibility come from what the game installs (both live on the boss's dressed model, above
+// this layer).
 class BossSkillPresentation : public Unit::BossSkills::IBossSkillServices {
 public:
     using GfxUse = Unit::BossSkills::GfxUse;
     using HandLookup = Platform::Transform* (*)(Unit::Bosses::Boss& boss);
+    using WeaponToggle = void (*)(Unit::Bosses::Boss& boss, bool shown);
 
     GfxUse PlayPooledGfxAt(int gfxId, const Platform::Transform& at, Platform::Vector3 scale, float speed) override;
     GfxUse PlayPooledGfxAtPosition(int gfxId, Platform::Vector3 position, Platform::Vector3 scale, float speed) override;
@@ -30,6 +32,12 @@ public:
     GfxUse PlayPooledLineGfxAtPosition(int gfxId, Platform::Vector3 from, Platform::Vector3 to, float startWidth, float endWidth,
                                        Platform::Vector3 scale, float speed) override;
 
+    // A skill's warm-up marker on the level's gizmo manager, and its early end.
+    int CreateFillingGaugeGizmo(Unit::Teams casterTeam, Platform::Vector3 position, float duration, float radius) override;
+    void CancelGizmo(int gizmoId) override;
+    // The dressed model's weapons, through the toggle the game installs.
+    void HideWeaponsInstant(Unit::Bosses::Boss& boss) override;
+    void ShowWeaponsInstant(Unit::Bosses::Boss& boss) override;
     Platform::Transform* RightHandDummy(Unit::Bosses::Boss& boss) override;
     Platform::GameObject* CreateWeaponCopy(int modelId, Unit::Bosses::Boss& boss) override;
     void AddBombToBeBaked(int bombId, int quantity) override;
@@ -43,6 +51,7 @@ public:
     void AddTemplate(int uniqueId, Platform::GameObject& templateObject);
     void ClearTemplates() { _templates.clear(); }
     static void SetHandLookup(HandLookup lookup) { _handLookup = lookup; }
+    static void SetWeaponToggle(WeaponToggle toggle) { _weaponToggle = toggle; }
 
 protected:
     // The template put here under that unique id; none when there is none or it has gone.
@@ -58,6 +67,7 @@ private:
     GfxHandleTable _uses;
     std::vector<TemplateEntry> _templates;
     static inline HandLookup _handLookup = nullptr;
+    static inline WeaponToggle _weaponToggle = nullptr;
 };
 
 }  // namespace Corvane::Gameplay::Gfx

@@ -295,6 +295,10 @@ void ItemSlot::DragRelease(UI::UIDragDropItemEnhanced* clone, Platform::GameObje
     Platform::ObjectRef<ItemSlot> self(this), targetRef(target);
     Platform::ObjectRef<Platform::GameObject> cloneRef(cloneObject);
     const bool dropSpot = surface != nullptr && surface->Name() == "DropSpot";
+    // A screen that closed under the finger shows no drop: the piece only goes back to its cell.
+    if (!GetGameObject()->ActiveInHierarchy()) {
+        target = nullptr;
+    }
     if (target != nullptr && !target->Locked() && dynamic_cast<EquipSlot*>(target) == nullptr) {
         PlaySound("DragConfirm");
         std::optional<InventoryItem> old;
@@ -307,7 +311,7 @@ void ItemSlot::DragRelease(UI::UIDragDropItemEnhanced* clone, Platform::GameObje
         });
         return;
     }
-    if (dynamic_cast<EquipSlot*>(target) != nullptr || dropSpot) {
+    if (dynamic_cast<EquipSlot*>(target) != nullptr || (dropSpot && GetGameObject()->ActiveInHierarchy())) {
         if (auto* panel = InventoryPanel::Instance()) {
             panel->InteractWithItemSlot(this, dragged ? &*dragged : nullptr, cloneObject, target);
             return;

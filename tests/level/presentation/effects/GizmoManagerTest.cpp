@@ -7,6 +7,7 @@
 #include "level/presentation/PoolKinds.h"
 #include "level/presentation/effects/ArrowGizmo.h"
 #include "level/presentation/effects/GizmoManager.h"
+#include "level/presentation/services/BossSkillPresentation.h"
 #include "platform/tween/Tweens.h"
 #include "platform/audio/AudioManager.h"
 #include "support/PresentationFixture.h"
@@ -107,6 +108,23 @@ TEST_F(GizmoManagerTest, FillingGaugeFillsOverItsDurationThenShrinks) {
               true);
     Run(0.2f, 0.05f);
     EXPECT_EQ(GizmoManager::FindFillingGauge(r.InstanceId), nullptr);
+}
+
+// A boss skill's warm-up marker is the level's filling gauge, and the skill's early end takes it
+// down before its time.
+TEST_F(GizmoManagerTest, ABossSkillsWarmUpMarkerIsAFillingGaugeItsSkillCanCancel) {
+    Corvane::Gameplay::Gfx::BossSkillPresentation skills;
+    const int kept = skills.CreateFillingGaugeGizmo(Teams::None, Vector3(1, 0, 1), 1.5f, 1.0f);
+    const int cancelled = skills.CreateFillingGaugeGizmo(Teams::None, Vector3(2, 0, 2), 1.5f, 1.0f);
+    ASSERT_NE(kept, 0);
+    ASSERT_NE(cancelled, 0);
+    ASSERT_NE(GizmoManager::FindFillingGauge(kept), nullptr);
+    EXPECT_EQ(GizmoManager::FindFillingGauge(kept)->GetTransform()->Position(), Vector3(1, 0, 1));
+    skills.CancelGizmo(cancelled);
+    skills.CancelGizmo(0);
+    Run(0.5f, 0.05f);
+    EXPECT_EQ(GizmoManager::FindFillingGauge(cancelled), nullptr);
+    EXPECT_NE(GizmoManager::FindFillingGauge(kept), nullptr) << "the other marker fills on";
 }
 
 TEST_F(GizmoManagerTest, AFillingGizmoOfNoDurationIsFullAtOnce) {

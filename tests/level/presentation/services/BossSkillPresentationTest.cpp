@@ -2,6 +2,7 @@
 
 #include "core/pools/scene/ScenePool.h"
 #include "game/CompositionRoot.h"
+#include "items/bosses/BossInformation.h"
 #include "items/equipment/ModelEquipmentSwitcher.h"
 #include "level/presentation/effects/CvEffectObject.h"
 #include "level/presentation/services/BossSkillPresentation.h"
@@ -22,6 +23,7 @@ class BossSkillPresentationTest : public TestSupport::PresentationFixture {
 protected:
     void TearDown() override {
         BossSkillPresentation::SetHandLookup(nullptr);
+        BossSkillPresentation::SetWeaponToggle(nullptr);
         TestSupport::PresentationFixture::TearDown();
     }
     // A pooled effect that plays for a second.
@@ -198,6 +200,35 @@ TEST_F(BossSkillPresentationTest, TheRightHandComesFromTheInstalledLookup) {
     Platform::Object::Destroy(hand);
     Frame();
     EXPECT_EQ(skills.RightHandDummy(*boss), nullptr);
+}
+
+// A skill that carries or volleys hides the weapons of the dressed model's class and specialisation,
+// then shows them again; without a model nothing happens.
+TEST_F(BossSkillPresentationTest, TheGamesBossesHideAndShowTheWeaponsOfTheirDressedModel) {
+    Corvane::Game::CompositionRoot::InstallPresentation();
+    BossSkillPresentation skills;
+    auto* boss = Boss();
+    skills.HideWeaponsInstant(*boss);
+    GameObject* model = GameObject::Create("Model");
+    model->GetTransform().SetParent(boss->GetTransform(), false);
+    auto* switcher = model->AddComponent<Corvane::Units::Items::ModelEquipmentSwitcher>();
+    using Corvane::Units::Items::BossDummyType;
+    GameObject* right = GameObject::Create("Weapon_R");
+    GameObject* left = GameObject::Create("Weapon_L");
+    switcher->SetDummy(BossDummyType::WarriorDualMainDummy, right);
+    switcher->SetDummy(BossDummyType::WarriorDualOffDummy, left);
+    // Dressed as a dual-wielding warrior.
+    Corvane::Units::Items::BossInformation dressed;
+    dressed.UnitType.Class = Corvane::Units::UnitClassNew::Warrior;
+    dressed.UnitType.Spec = Corvane::Units::UnitSpec::Spec2;
+    switcher->ApplyEquipmentVisuals(dressed, std::vector<const Corvane::Units::Items::EquipmentConfig*>{}, {}, "", std::nullopt, 0, false);
+    ASSERT_EQ(switcher->UnitTypeInUse().Spec, Corvane::Units::UnitSpec::Spec2);
+    skills.HideWeaponsInstant(*boss);
+    EXPECT_FALSE(right->ActiveSelf());
+    EXPECT_FALSE(left->ActiveSelf());
+    skills.ShowWeaponsInstant(*boss);
+    EXPECT_TRUE(right->ActiveSelf());
+    EXPECT_TRUE(left->ActiveSelf());
 }
 
 // In the game the hand is the right-hand dummy of the boss's dressed model.

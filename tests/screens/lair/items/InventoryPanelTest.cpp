@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <optional>
 
@@ -287,6 +288,75 @@ TEST_F(EquipTest, AnAnswerOrARefusalAfterTheScreenIsGoneReachesNothing) {
     EXPECT_FALSE(server.ItemCalls[0].Failed());
     Step(30);
     EXPECT_NE(InInventory(1), nullptr);
+}
+
+TEST_F(EquipTest, ADragThatEndsAwayFromASlotLeavesTheInventoryAsItWasWithAnAnswerInFlight) {
+    struct Row {
+        const char* name;
+        // What happens between the drag's start and the finger's release.
+        std::function<void()> meanwhile;
+    };
+    const Row rows[] = {
+        {"released where it began", [] {}},
+        {"dropped on a locked cell", [this] { TouchDriver::MoveTo(panel->Cell(player.InventorySize())->GetGameObject()); }},
+        {"the screen closes under the finger",
+         [this] {
+             TouchDriver::MoveTo(SlotOf(EquipmentSlot::Chest)->GetGameObject());
+             panel->GetGameObject()->SetActive(false);
+         }},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        player.Inventory.Items.clear();
+        boss->Equipments.Equips.clear();
+        server.ItemCalls.clear();
+        Store(Piece(101, EquipmentSlot::Head), 1, 0);
+        Store(Piece(102, EquipmentSlot::Chest), 2, 1);
+        OpenPanel();
+        // The helmet's equip is in flight while the finger drags the chest piece.
+        TouchDriver::Drag(panel->Cell(0)->GetGameObject(), SlotOf(EquipmentSlot::Head)->GetGameObject());
+        Step(2);
+        ASSERT_EQ(server.ItemCalls.size(), 1u);
+        TouchDriver::Press(panel->Cell(1)->GetGameObject());
+        ASSERT_TRUE(TouchDriver::BeginDrag());
+        row.meanwhile();
+        TouchDriver::Release();
+        Step(30);
+        EXPECT_EQ(server.ItemCalls.size(), 1u) << "the drag sent nothing";
+        ASSERT_NE(InInventory(2), nullptr);
+        EXPECT_EQ(InInventory(2)->Position, 1);
+        ASSERT_TRUE(server.ItemCalls[0].Answer());
+        Step(30);
+        EXPECT_NE(Worn(1), nullptr) << "the answer in flight still lands";
+        ASSERT_NE(InInventory(2), nullptr);
+        EXPECT_EQ(InInventory(2)->Position, 1) << "the chest piece keeps its cell";
+        if (panel->GetGameObject()->ActiveSelf()) {
+            ASSERT_NE(panel->Cell(1)->Item(), nullptr);
+            EXPECT_EQ(panel->Cell(1)->Item()->InstanceId, 2) << "and shows in it";
+        }
+        TouchDriver::Reset();
+        Platform::Object::Destroy(panel->GetGameObject());
+        Step();
+    }
+}
+
+TEST_F(EquipTest, ADragWhoseScreenClosesUnderTheFingerSendsNothing) {
+    Store(Piece(101, EquipmentSlot::Head), 1, 0);
+    OpenPanel();
+    TouchDriver::Press(panel->Cell(0)->GetGameObject());
+    ASSERT_TRUE(TouchDriver::BeginDrag());
+    TouchDriver::MoveTo(SlotOf(EquipmentSlot::Head)->GetGameObject());
+    panel->GetGameObject()->SetActive(false);
+    TouchDriver::Release();
+    Step(30);
+    EXPECT_TRUE(server.ItemCalls.empty());
+    ASSERT_NE(InInventory(1), nullptr);
+    EXPECT_EQ(InInventory(1)->Position, 0);
+    EXPECT_EQ(Worn(1), nullptr);
+    panel->GetGameObject()->SetActive(true);
+    Step();
+    ASSERT_NE(panel->Cell(0)->Item(), nullptr) << "the cell shows its piece again";
+    EXPECT_EQ(panel->Cell(0)->Item()->InstanceId, 1);
 }
 
 // The pieces' flights after an answer: each copy takes the size of the place it flies to.

@@ -1,0 +1,402 @@
+#include "LairActionsRoad.h"
+
+#include <algorithm>
+#include <memory>
+#include <string>
+
+#include "RoadScripts.h"
+#include "net/records/config/BossModel.h"
+#include "net/records/player/PlayerModel.h"
+#include "net/service/PlayerService.h"
+#include "platform/engine/GameObject.h"
+#include "platform/ui/TouchDriver.h"
+#include "player/handler/PlayerHandler.h"
+#include "screens/lair/ClassSkillsPanel.h"
+#include "screens/lair/items/InventoryPanel.h"
+
+using Corvane::Lair::ClassSkillsPanel;
+using Corvane::Lair::Items::InventoryPanel;
+
+namespace {
+
+Corvane::Players::Player* ThePlayer() {
+    auto* handler = Corvane::Players::PlayerHandler::Instance();
+    return handler != nullptr && handler->Player ? handler->Player.get() : nullptr;
+}
+
+Corvane::Units::Items::BossInformation* TheBoss() {
+    auto* player = ThePlayer();
+    return player != nullptr ? player->CurrentBoss() : nullptr;
+}
+
+// The node of the tree at a tree position, on the open tree.
+const ClassSkillsPanel::Node* NodeAt(int slotId) {
+    const auto* panel = ClassSkillsPanel::Instance();
+    if (panel == nullptr) return nullptr;
+    for (const auto& node : panel->Nodes()) {
+        if (node.SlotId == slotId) return &node;
+    }
+    return nullptr;
+}
+
+bool Selected(int slotId) {
+    const auto* panel = ClassSkillsPanel::Instance();
+    const int at = panel != nullptr ? panel->SelectedNode() : -1;
+    return at >= 0 && panel->Nodes()[static_cast<std::size_t>(at)].SlotId == slotId;
+}
+
+// A stage that reads the player's stored record from the server and holds it against what the
+// lair shows: `check` answers an empty text when both agree, else what differs.
+using RecordCheck = std::function<std::string(const POCO::PlayerModel& record, const POCO::BossModel& boss)>;
+RoadStage ServerHolds(Road& road, std::string name, std::string agreed, RecordCheck check) {
+    RoadStage stage;
+    stage.Name = std::move(name);
+    stage.FrameBudget = 600;
+    struct Asked {
+        bool Answered = false;
+        std::shared_ptr<POCO::PlayerModel> Record;
+    };
+    auto asked = std::make_shared<Asked>();
+    stage.Begin = [asked] {
+        *asked = Asked{};
+        auto* player = ThePlayer();
+        auto* service = Assets::Scripts::Service::PlayerService::Instance();
+        if (player == nullptr || service == nullptr) return std::string("no player to compare");
+        service->RetrieveById(player->Id, [asked](const std::shared_ptr<POCO::PlayerModel>& record) {
+            asked->Answered = true;
+            asked->Record = record;
+        }, false);
+        return std::string();
+    };
+    stage.Done = [asked, check = std::move(check), agreed = std::move(agreed), logging = &road](std::string& waiting) {
+        waiting = "\"retrieve_by_id\" to be answered";
+        if (!asked->Answered) return false;
+        const auto* boss = TheBoss();
+        const POCO::BossModel* stored = nullptr;
+        if (asked->Record && asked->Record->Bosses && boss != nullptr) {
+            for (const auto& b : *asked->Record->Bosses) {
+                if (b && b->Id == boss->Id) stored = b.get();
+            }
+        }
+        if (stored == nullptr) {
+            logging->Fail("the server holds no player with the current boss");
+            return false;
+        }
+        const std::string differs = check(*asked->Record, *stored);
+        if (!differs.empty()) {
+            logging->Fail(differs);
+            return false;
+        }
+        logging->Log().Line("lair", agreed + ", as the server holds it");
+        return true;
+    };
+    return stage;
+}
+
+// Taps a tree node's icon; done once its node is the selected one and the action button, pressed a
+// moment ago, takes a press again (a button ignores a click that follows its last too closely).
+RoadStage SelectNode(const std::string& what, int slotId) {
+    const std::string icon = "SkillIcon" + std::to_string(slotId);
+    auto frames = std::make_shared<int>(0);
+    RoadStage stage = RoadScripts::Tap("select " + what, icon, 60,
+                                       [slotId, frames] { return ++*frames >= 20 && Selected(slotId); },
+                                       "the node to be selected");
+    auto begin = stage.Begin;
+    stage.Begin = [begin, frames] {
+        *frames = 0;
+        return begin();
+    };
+    return stage;
+}
+
+// Taps the action button; done once the request is answered and `done` holds.
+RoadStage PressUnlock(Road& road, const std::string& what, std::function<bool()> done, std::function<std::string()> shown) {
+    RoadStage stage = RoadScripts::Tap(what, "SkillUnlockButton", 300,
+                                       [done] {
+                                           const auto* panel = ClassSkillsPanel::Instance();
+                                           return panel != nullptr && !panel->RequestInFlight() && done();
+                                       },
+                                       "the server to accept it");
+    auto finished = stage.Done;
+    stage.Done = [finished, shown, logging = &road](std::string& waiting) {
+        if (!finished(waiting)) return false;
+        logging->Log().Line("lair", shown());
+        return true;
+    };
+    return stage;
+}
+
+std::string EquipBar() {
+    const auto* panel = ClassSkillsPanel::Instance();
+    auto* player = ThePlayer();
+    if (panel == nullptr || player == nullptr) return "no equip bar";
+    std::string shown;
+    for (int slot = 0; slot < 4; ++slot) {
+        if (!shown.empty()) shown += ", ";
+        shown += panel->SlotSprite(slot);
+    }
+    return "the equip bar shows " + shown;
+}
+
+int SkillIdAt(int slotId) {
+    const auto* node = NodeAt(slotId);
+    return node != nullptr ? node->SkillId() : -1;
+}
+
+}  // namespace
+
+void LairActionsRoad::AddSkillTree(Road& road) {
+    // The tree's second node of the first row is a passive skill; learning it opens the second row.
+    road.Add(SelectNode("the passive skill", 3));
+    road.Add(PressUnlock(
+        road, "learn the passive skill",
+        [] {
+            const auto* boss = TheBoss();
+            return boss != nullptr && !boss->UnlockedPassiveSkills.empty();
+        },
+        [] {
+            auto* boss = TheBoss();
+            const auto& learned = boss->UnlockedPassiveSkills.front();
+            return "passive skill " + std::to_string(learned.SkillInfo != nullptr ? learned.SkillInfo->Id : -1) +
+                   " learned at level " + std::to_string(learned.SkillLevel) + ", " + std::to_string(boss->SkillPoints()) +
+                   " skill points left";
+        }));
+    road.Add(SelectNode("the second active skill", 1));
+    road.Add(PressUnlock(
+        road, "unlock the second active skill",
+        [] {
+            const auto* boss = TheBoss();
+            return boss != nullptr && boss->UnlockedActiveSkills.size() == 2u;
+        },
+        [] { return "active skill " + std::to_string(SkillIdAt(1)) + " unlocked; " + EquipBar(); }));
+
+    RoadStage drag;
+    drag.Name = "drag the second active skill into the first equip slot";
+    drag.FrameBudget = 60;
+    drag.Begin = [] {
+        Platform::GameObject* icon = Platform::GameObject::Find("SkillIcon1");
+        Platform::GameObject* slot = Platform::GameObject::Find("SkillSlot0");
+        if (icon == nullptr || slot == nullptr) return std::string("the tree shows no icon or no equip slot");
+        if (!Platform::UI::TouchDriver::Drag(icon, slot).Reached) return std::string("the drag did not reach the first slot");
+        return std::string();
+    };
+    drag.Done = [logging = &road](std::string& waiting) {
+        waiting = "the first slot to hold the second skill";
+        const auto* panel = ClassSkillsPanel::Instance();
+        const auto* node = NodeAt(1);
+        const auto* skill = node != nullptr ? std::get_if<const Corvane::Units::ActiveSkillInfo*>(&node->Reference) : nullptr;
+        if (panel == nullptr || skill == nullptr || *skill == nullptr || panel->SlotSprite(0) != (*skill)->SpriteName) return false;
+        logging->Log().Line("lair", "dragged; " + EquipBar());
+        return true;
+    };
+    road.Add(std::move(drag));
+
+    road.Add(ServerHolds(road, "the server holds the learned skills", "the boss owns both active skills and the passive one",
+                         [](const POCO::PlayerModel&, const POCO::BossModel& stored) {
+                             const auto* boss = TheBoss();
+                             std::vector<int> shown, held;
+                             for (const auto* s : boss->UnlockedActiveSkills) shown.push_back(s != nullptr ? s->Id : -1);
+                             // The record leaves out the class's initial skill, which every boss owns.
+                             if (stored.UnlockedActiveSkills) held.assign(stored.UnlockedActiveSkills->begin(), stored.UnlockedActiveSkills->end());
+                             for (int id : held) {
+                                 if (std::find(shown.begin(), shown.end(), id) == shown.end()) {
+                                     return "the server holds active skill " + std::to_string(id) + ", the lair does not";
+                                 }
+                             }
+                             const int second = SkillIdAt(1);
+                             if (std::find(held.begin(), held.end(), second) == held.end()) {
+                                 return "the server does not hold active skill " + std::to_string(second);
+                             }
+                             std::string passives;
+                             int storedLevel = -1;
+                             const int passive = SkillIdAt(3);
+                             if (stored.PassiveSkills) {
+                                 for (const auto& p : *stored.PassiveSkills) {
+                                     if (p && p->Id == passive) storedLevel = p->Level;
+                                 }
+                             }
+                             int shownLevel = -1;
+                             for (const auto& p : boss->UnlockedPassiveSkills) {
+                                 if (p.SkillInfo != nullptr && p.SkillInfo->Id == passive) shownLevel = p.SkillLevel;
+                             }
+                             if (storedLevel != shownLevel) {
+                                 return "passive skill " + std::to_string(passive) + ": the lair shows level " + std::to_string(shownLevel) +
+                                        ", the server holds " + std::to_string(storedLevel);
+                             }
+                             return std::string();
+                         }));
+}
+
+namespace {
+
+// The cell of the first piece the inventory shows, and that piece's instance.
+Corvane::Lair::Items::ItemSlot* FirstFilledCell(int skipInstance = 0) {
+    const auto* panel = InventoryPanel::Instance();
+    if (panel == nullptr) return nullptr;
+    for (const auto& ref : panel->ItemSlots()) {
+        auto* cell = ref.Get();
+        if (cell != nullptr && cell->Item() != nullptr && cell->Item()->InstanceId != skipInstance) return cell;
+    }
+    return nullptr;
+}
+
+bool Worn(int instance) {
+    const auto* panel = InventoryPanel::Instance();
+    if (panel == nullptr) return false;
+    for (const auto& ref : panel->EquipmentSlotsArray) {
+        const auto* slot = ref.Get();
+        if (slot != nullptr && slot->Item() != nullptr && slot->Item()->InstanceId == instance) return true;
+    }
+    return false;
+}
+
+bool Holds(const Wire::List<std::shared_ptr<POCO::Item>>& list, int instance) {
+    return list && std::any_of(list->begin(), list->end(), [&](const auto& i) { return i && i->InstanceId == instance; });
+}
+
+std::string PieceName(const Corvane::Units::Items::InventoryItem& item) {
+    return "piece " + std::to_string(item.Equipment != nullptr ? item.Equipment->Id : -1) + " (instance " +
+           std::to_string(item.InstanceId) + ")";
+}
+
+}  // namespace
+
+void LairActionsRoad::AddInventory(Road& road) {
+    struct Pieces {
+        int Equipped = 0;
+        int Sold = 0;
+        int GoldBefore = 0;
+        int RubiesBefore = 0;
+        int CellsBefore = 0;
+    };
+    auto pieces = std::make_shared<Pieces>();
+
+    RoadStage equip;
+    equip.Name = "drag a piece onto its equipment slot";
+    equip.FrameBudget = 300;
+    equip.Begin = [pieces] {
+        auto* panel = InventoryPanel::Instance();
+        auto* cell = FirstFilledCell();
+        if (panel == nullptr || cell == nullptr || cell->Item()->Equipment == nullptr) return std::string("the inventory shows no piece");
+        auto* slot = panel->WeakerSlotFor(cell->Item()->Equipment->Slot);
+        if (slot == nullptr) return std::string("the inventory has no equipment slot for the piece");
+        pieces->Equipped = cell->Item()->InstanceId;
+        if (!Platform::UI::TouchDriver::Drag(cell->GetGameObject(), slot->GetGameObject()).Reached) {
+            return std::string("the drag did not reach the equipment slot");
+        }
+        return std::string();
+    };
+    equip.Done = [pieces, logging = &road](std::string& waiting) {
+        waiting = "\"equip_item\" to be answered and the piece to be worn";
+        const auto* panel = InventoryPanel::Instance();
+        if (panel == nullptr || panel->RequestInFlight() || !Worn(pieces->Equipped)) return false;
+        for (const auto& ref : panel->EquipmentSlotsArray) {
+            const auto* slot = ref.Get();
+            if (slot != nullptr && slot->Item() != nullptr && slot->Item()->InstanceId == pieces->Equipped) {
+                logging->Log().Line("lair", "the boss wears " + PieceName(*slot->Item()));
+            }
+        }
+        return true;
+    };
+    road.Add(std::move(equip));
+    road.Add(ServerHolds(road, "the server holds the worn piece", "the boss wears the piece",
+                         [pieces](const POCO::PlayerModel& record, const POCO::BossModel& boss) {
+                             if (!Holds(boss.EquippedItems, pieces->Equipped)) return std::string("the server's boss does not wear the piece");
+                             if (Holds(record.Inventory, pieces->Equipped)) return std::string("the server keeps the worn piece in the inventory");
+                             return std::string();
+                         }));
+
+    road.Add(RoadScripts::Tap("start selling", "SellButton", 60,
+                              [] {
+                                  const auto* panel = InventoryPanel::Instance();
+                                  return panel != nullptr && panel->SellingItem();
+                              },
+                              "the selling column to show"));
+    RoadStage mark;
+    mark.Name = "mark a piece for sale";
+    mark.FrameBudget = 60;
+    mark.Begin = [pieces] {
+        auto* cell = FirstFilledCell();
+        if (cell == nullptr) return std::string("the inventory shows no piece to sell");
+        pieces->Sold = cell->Item()->InstanceId;
+        if (!Platform::UI::TouchDriver::Tap(cell->GetGameObject()).Reached) return std::string("the tap did not reach the piece");
+        return std::string();
+    };
+    mark.Done = [](std::string& waiting) {
+        waiting = "the piece to join the selling list";
+        const auto* panel = InventoryPanel::Instance();
+        return panel != nullptr && panel->SellingListItems().size() == 1u;
+    };
+    road.Add(std::move(mark));
+    RoadStage sell = RoadScripts::Tap("sell the marked piece", "ConfirmSellButton", 600,
+                                      [pieces] {
+                                          const auto* panel = InventoryPanel::Instance();
+                                          const auto* player = ThePlayer();
+                                          return panel != nullptr && !panel->SellingItem() && player != nullptr &&
+                                                 std::none_of(player->Inventory.Items.begin(), player->Inventory.Items.end(),
+                                                              [&](const auto& i) { return i.InstanceId == pieces->Sold; });
+                                      },
+                                      "\"sell_items_from_inventory\" to be answered");
+    auto sold = sell.Begin;
+    sell.Begin = [sold, pieces] {
+        if (const auto* player = ThePlayer()) pieces->GoldBefore = player->SoftCurrency();
+        return sold();
+    };
+    auto soldDone = sell.Done;
+    sell.Done = [soldDone, pieces, logging = &road](std::string& waiting) {
+        if (!soldDone(waiting)) return false;
+        logging->Log().Line("lair", "piece " + std::to_string(pieces->Sold) + " sold: gold " + std::to_string(pieces->GoldBefore) +
+                                        " -> " + std::to_string(ThePlayer()->SoftCurrency()));
+        return true;
+    };
+    sell.ExpectedPopups = {"SellItemPopupTitle", "Sell items?", "Sell item?", ""};
+    road.Add(std::move(sell));
+    road.Add(ServerHolds(road, "the server holds the sale", "the piece is gone and the gold is paid",
+                         [pieces](const POCO::PlayerModel& record, const POCO::BossModel&) {
+                             if (Holds(record.Inventory, pieces->Sold)) return std::string("the server keeps the sold piece");
+                             const int gold = ThePlayer()->SoftCurrency();
+                             if (record.SoftCurrency != gold) {
+                                 return "the lair shows " + std::to_string(gold) + " gold, the server holds " + std::to_string(record.SoftCurrency);
+                             }
+                             return std::string();
+                         }));
+
+    RoadStage buy;
+    buy.Name = "buy inventory cells with rubies";
+    buy.FrameBudget = 600;
+    buy.ExpectedPopups = {"ConfirmBuyInventorySlotPopupTitle", "Buy inventory slots?", ""};
+    buy.Begin = [pieces] {
+        auto* panel = InventoryPanel::Instance();
+        auto* player = ThePlayer();
+        if (panel == nullptr || player == nullptr) return std::string("no inventory");
+        pieces->RubiesBefore = player->HardCurrency();
+        pieces->CellsBefore = player->InventorySize();
+        auto* locked = panel->Cell(pieces->CellsBefore);
+        if (locked == nullptr || !locked->Locked()) return std::string("the inventory shows no locked cell");
+        if (!Platform::UI::TouchDriver::Tap(locked->GetGameObject()).Reached) return std::string("the tap did not reach the locked cell");
+        return std::string();
+    };
+    buy.Done = [pieces, logging = &road](std::string& waiting) {
+        waiting = "\"upgrade_inventory_size\" to be answered";
+        const auto* player = ThePlayer();
+        if (player == nullptr || player->InventorySize() <= pieces->CellsBefore) return false;
+        logging->Log().Line("lair", "the inventory grew from " + std::to_string(pieces->CellsBefore) + " to " +
+                                        std::to_string(player->InventorySize()) + " cells; rubies " +
+                                        std::to_string(pieces->RubiesBefore) + " -> " + std::to_string(player->HardCurrency()));
+        return true;
+    };
+    road.Add(std::move(buy));
+    road.Add(ServerHolds(road, "the server holds the bought cells", "the cells and the rubies",
+                         [pieces](const POCO::PlayerModel& record, const POCO::BossModel&) {
+                             const auto* player = ThePlayer();
+                             if (record.InventoryUpgrades != player->DatabaseInventoryUpgrades) {
+                                 return "the lair counts " + std::to_string(player->DatabaseInventoryUpgrades) +
+                                        " inventory upgrades, the server " + std::to_string(record.InventoryUpgrades);
+                             }
+                             if (record.HardCurrency != player->HardCurrency()) {
+                                 return "the lair shows " + std::to_string(player->HardCurrency()) + " rubies, the server holds " +
+                                        std::to_string(record.HardCurrency);
+                             }
+                             return std::string();
+                         }));
+}

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "Road.h"
+
+// What a player does on the lair's boss screens, by touch, each change checked against the server's
+// stored record afterwards: on the class skill tree a passive skill learned and the second active
+// skill unlocked, then dragged into the first equip slot; in the inventory a piece dragged onto its
+// equipment slot, another sold, and ten more cells bought with rubies.
+class LairActionsRoad {
+public:
+    // On the open class skill tree.
+    static void AddSkillTree(Road& road);
+    // On the open inventory.
+    static void AddInventory(Road& road);
+};
