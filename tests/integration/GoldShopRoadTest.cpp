@@ -157,6 +157,7 @@ TEST_F(GoldShopRoadTest, APotionBoughtInTheConsumablePopupConfirmsIt) {
         return quantity;
     };
     const int before = held();
+    const int storedRubies = LoadPlayer("device-shopper")->HardCurrency;
     ASSERT_FALSE(panel->ShopItems().empty());
     panel->ShopItems()[0]->BuyHard();
     checkout->Increment();
@@ -166,6 +167,8 @@ TEST_F(GoldShopRoadTest, APotionBoughtInTheConsumablePopupConfirmsIt) {
     EXPECT_EQ(handler->Player->PotionQuantity(1), 2);
     EXPECT_EQ(handler->Player->HardCurrency(), rubies - 4);
     EXPECT_EQ(held(), before + 2);
+    // The server charged its own copy the same catalogue price.
+    EXPECT_EQ(LoadPlayer("device-shopper")->HardCurrency, storedRubies - 4);
 }
 
 }  // namespace

@@ -111,9 +111,8 @@ TEST_F(LairItemsRoadTest, ARingIsCraftedEquippedMovedAndTwoPiecesSoldAndTheServe
     record->Minerals->push_back(Minerals(1, 4));
     record->Minerals->push_back(Minerals(4, 2));
     record->SoftCurrency = 100;
-    bool saved = false;
-    service->SavePlayer(record, [&] { saved = true; });
-    ASSERT_TRUE(RunUntil([&] { return saved; }));
+    // Arranged as the server would have paid it: the purses are not the client's to save.
+    ASSERT_EQ(session.server.StorePlayer(*record), 200);
     player.Id = *record->Id;
     boss->Id = added->Id;
     boss->UnitType.Controller = Units::UnitController::Player;

@@ -183,9 +183,8 @@ TEST_F(LairProgressRoutesTest, ARenameCostsTheConfiguredPriceAndNeverMoreThanThe
     for (const auto& row : rows) {
         auto player = LoadPlayer(Device);
         player->HardCurrency = row.rubies;
-        bool saved = false;
-        PlayerService::Instance()->SavePlayer(player, [&] { saved = true; });
-        ASSERT_TRUE(RunUntil([&] { return saved; }));
+        // The rubies are the server's: arranged through the developer route.
+        ASSERT_EQ(server.StorePlayer(*player), 200);
         rename.NewName = "Nix" + std::to_string(row.rubies);
         EXPECT_EQ(Post("rename_boss", rename)->Status(), 200);
         const Snapshot after = Take();

@@ -103,9 +103,8 @@ protected:
         ASSERT_TRUE(record && record->Id);
         EXPECT_EQ(record->ExtraBossSlots, 1) << "a new player has the slot of its first boss";
         record->HardCurrency = rubies;
-        bool saved = false;
-        PlayerService::Instance()->SavePlayer(record, [&] { saved = true; });
-        ASSERT_TRUE(RunUntil([&] { return saved; }));
+        // Arranged as the server would have paid it: the purses are not the client's to save.
+        ASSERT_EQ(session.server.StorePlayer(*record), 200);
         record = Stored(device);
         loaded = Players::PlayerModelExtensionMethods::GetPlayer(*record, true);
         Lair::LairPlayer::Override = loaded.get();

@@ -176,9 +176,8 @@ protected:
         (*record->Bosses)[0]->LuckyCharm = 20;
         (*record->Bosses)[0]->Rank = 1;
         (*record->Bosses)[0]->EquipedPotion = -1;
-        bool saved = false;
-        service->SavePlayer(record, [&] { saved = true; });
-        ASSERT_TRUE(RunUntil([&] { return saved; }));
+        // Arranged as the server would have paid it: the purses are not the client's to save.
+        ASSERT_EQ(server.StorePlayer(*record), 200);
 
         record = LoadPlayer(Device);
         handler->Player = Corvane::Players::PlayerModelExtensionMethods::GetPlayer(*record, true);

@@ -197,7 +197,7 @@ public:
         auto player = Load();
         ASSERT_TRUE(player);
         player->HardCurrency = rubies;
-        ASSERT_EQ(Post("save_player", *player).Status, 200);
+        ASSERT_EQ(server.StorePlayer(*player), 200);
     }
 
     TestSupport::TempContent content;
@@ -341,7 +341,7 @@ TEST_F(LevelResultRoutesTest, AnOpeningPaysItsPowerUpsAtTheLevelsPricesAndOneItC
         ASSERT_TRUE(player);
         player->SoftCurrency = 300;
         player->HardCurrency = 10;
-        ASSERT_EQ(Post("save_player", *player).Status, 200);
+        ASSERT_EQ(server.StorePlayer(*player), 200);
         const std::vector<int> before = Purse();
         EXPECT_EQ(Open(c.level, c.powerUps).Status, c.status) << c.name;
         const std::vector<int> after = Purse();
@@ -633,7 +633,7 @@ public:
         auto player = Load();
         ASSERT_TRUE(player && player->Bosses && !player->Bosses->empty());
         change(*player, *(*player->Bosses)[0]);
-        ASSERT_EQ(Post("save_player", *player).Status, 200);
+        ASSERT_EQ(server.StorePlayer(*player), 200);
     }
 
     std::size_t Overflow() {

@@ -270,11 +270,15 @@ TEST_F(PlayerRoadTest, ASavedPlayerReplacesTheStoredOneAndTheNewsPollIsAnswered)
     ASSERT_TRUE(Create("device-1", "Grim", errors));
     PlayerPtr player = Load("device-1");
     ASSERT_TRUE(player && player->Id);
+    const int gold = player->SoftCurrency;
+    player->FinishedShopTutorial = true;
     player->SoftCurrency = 250;
     bool saved = false;
     PlayerService::Instance()->SavePlayer(player, [&] { saved = true; });
     ASSERT_TRUE(RunUntil([&] { return saved; }));
-    EXPECT_EQ(Load("device-1")->SoftCurrency, 250);
+    // The client's record replaces the stored one but for the purses, which only the server sets.
+    EXPECT_TRUE(Load("device-1")->FinishedShopTutorial);
+    EXPECT_EQ(Load("device-1")->SoftCurrency, gold);
 
     std::shared_ptr<POCO::Misc::IntReturnPackage> news;
     NewsService::Instance()->RetrieveById(

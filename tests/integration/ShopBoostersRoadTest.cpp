@@ -99,9 +99,8 @@ TEST_F(ShopBoostersRoadTest, ARubyBoosterBoughtAtThreeIsChargedTheShownPriceAndI
     stored->Id = 1;
     record->Bosses.emplace().push_back(stored);
     record->HardCurrency = 40;
-    bool saved = false;
-    PlayerService::Instance()->SavePlayer(record, [&] { saved = true; });
-    ASSERT_TRUE(RunUntil([&] { return saved; }));
+    // Arranged as the server would have paid it: the purses are not the client's to save.
+    ASSERT_EQ(server.StorePlayer(*record), 200);
 
     auto& player = *handler->Player;
     player.Id = *record->Id;

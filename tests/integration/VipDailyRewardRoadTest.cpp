@@ -72,9 +72,8 @@ TEST_F(VipDailyRewardRoadTest, AfterServerMidnightTheRewardIsAnsweredBookedAdded
     ASSERT_GT(today.Year(), 2000);
     record->VipData = std::make_shared<POCO::VIP::VipData>();
     record->VipData->LastTimeRecurrentRewardsGiven = today;
-    bool saved = false;
-    PlayerService::Instance()->SavePlayer(record, [&] { saved = true; });
-    ASSERT_TRUE(RunUntil([&] { return saved; }));
+    // Arranged as the server would have paid it: the purses are not the client's to save.
+    ASSERT_EQ(server.StorePlayer(*record), 200);
     const int gold = record->SoftCurrency;
     const int rubies = record->HardCurrency;
 

@@ -38,7 +38,7 @@ MARK = re.compile(r"\{(wall|server) [^}]*\}")
 
 
 def start_server(bin_dir, db, faults, content=None):
-    args = [os.path.join(bin_dir, "tyrantfall-devserver"), "--port", "0", "--db", db, "--seed-player"]
+    args = [os.path.join(bin_dir, "tyrantfall-devserver"), "--port", "0", "--db", db, "--seed-player", "--developer"]
     if content:
         args += ["--content", content]
     for fault in faults:

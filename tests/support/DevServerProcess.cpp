@@ -14,6 +14,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "net/records/base/MessagePackSerializer.h"
+#include "net/records/resolvers/RecordResolvers.h"
 #include "support/HttpStepping.h"
 
 namespace TestSupport {
@@ -74,6 +76,7 @@ bool DevServerProcess::Restart(const std::vector<std::string>& extraArgs, int st
 
 bool DevServerProcess::Launch(const std::vector<std::string>& extraArgs, int startTimeoutMs) {
     std::vector<std::string> args = {TF_DEVSERVER_PATH, "--port", "0", "--db", dbPath_};
+    if (Developer) args.push_back("--developer");
     https_ = std::find(extraArgs.begin(), extraArgs.end(), "--cert") != extraArgs.end();
     args.insert(args.end(), extraArgs.begin(), extraArgs.end());
     std::vector<char*> argv;
@@ -177,6 +180,18 @@ void DevServerProcess::RemoveFiles() {
     }
     rmdir(dir_.c_str());
     dir_.clear();
+}
+
+int DevServerProcess::StorePlayer(const POCO::PlayerModel& player) {
+    if (port_ <= 0) return 0;
+    auto data = Platform::HttpRequestData::Post(
+        BaseUrl() + "api/dev/store_player",
+        Wire::MessagePackSerializer::Serialize(player, Corvane::Network::RecordResolvers::Composite()),
+        {{"Content-Type", "application/x-msgpack"}, {"Connection", "close"}});
+    data.TimeoutSeconds = 10;
+    auto request = control_.Send(std::move(data));
+    StepUntilDone(control_, *request);
+    return request->Status();
 }
 
 DevServerProcess::ControlAnswer DevServerProcess::Control(const std::string& action, const std::string& body) {

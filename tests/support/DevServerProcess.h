@@ -4,6 +4,7 @@
 #include <sys/types.h>
 #include <vector>
 
+#include "net/records/player/PlayerModel.h"
 #include "platform/net/CurlHttpTransport.h"
 
 namespace TestSupport {
@@ -23,6 +24,8 @@ public:
     bool Restart(const std::vector<std::string>& extraArgs = {}, int startTimeoutMs = 10000);
     // Asks it to end, then forces it after a bounded wait; always reaps it.
     void Stop();
+    // Ends it at once with SIGKILL, as a crash would, keeping its database for a Restart.
+    void Kill() { Reap(true); }
 
     bool IsRunning() const { return pid_ > 0; }
     int Port() const { return port_; }
@@ -37,6 +40,13 @@ public:
         int Status = 0;  // 0 when no answer came
         std::string Body;
     };
+    // Started with the developer option ("api/dev/" routes), as tests arrange their players with it;
+    // a test of the server without it clears this before Start.
+    bool Developer = true;
+
+    // Stores the player record as a test arranges it, through the developer route; the answer's status.
+    int StorePlayer(const POCO::PlayerModel& player);
+
     // Calls a control path ("next", "clear", "shutdown", ...) and waits for its answer.
     ControlAnswer Control(const std::string& action, const std::string& body = {});
 

@@ -6,6 +6,7 @@
 #include "Answers.h"
 #include "ContentConfiguration.h"
 #include "Database.h"
+#include "PlayerRecordEdits.h"
 #include "Router.h"
 #include "meta/achievements/AchievementCollectionAsset.h"
 #include "net/records/base/MessagePackSerializer.h"
@@ -59,13 +60,14 @@ void AddAchievementRoutes(Router& router) {
         }
         auto& collected = player->CollectedAchievements ? *player->CollectedAchievements : player->CollectedAchievements.emplace();
         collected.push_back(entry->Id);
-        player->SoftCurrency += entry->SoftCurrencyReward;
-        player->SoftCurrencyLifetime += entry->SoftCurrencyReward;
-        player->HardCurrency += entry->HardCurrencyReward;
-        player->HardCurrencyLifetime += entry->HardCurrencyReward;
-        if (entry->VipPointsReward > 0) {
-            if (!player->VipData) player->VipData = std::make_shared<POCO::VIP::VipData>();
-            player->VipData->VipPoints += entry->VipPointsReward;
+        POCO::RewardInfo reward;
+        reward.SoftCurrency = entry->SoftCurrencyReward;
+        reward.HardCurrency = entry->HardCurrencyReward;
+        reward.VipPoints = entry->VipPointsReward;
+        // Currencies alone need no boss.
+        POCO::BossModel none;
+        if (!PlayerRecordEdits::PayCurrencies(*player, none, reward)) {
+            return Reply::Text(409, "collect_achievement: the reward would carry an amount past its bound");
         }
         if (!context.Db->SavePlayer(*player->Id, Wire::MessagePackSerializer::Serialize(*player, Answers::Resolver()))) {
             return Reply::Text(500, "the player could not be stored");

@@ -7,6 +7,7 @@
 #include "ContentConfiguration.h"
 #include "Database.h"
 #include "PlayerRecordEdits.h"
+#include "RecordRules.h"
 #include "Router.h"
 #include "ServerClock.h"
 #include "app/config/MiscConfiguration.h"
@@ -118,12 +119,15 @@ void AddFreeChest(Router& router) {
         return EditPlayer(context, "reduce_video_reward_cooldown", *id, [&](POCO::PlayerModel& player, std::string& refusal) {
             const DateTime now = Now();
             const bool today = player.LastTimeReducedVideoRewardCooldown.Date() >= now.Date();
-            if (today && player.VideoRewardReducedCountToday > rules.MaxTimesReduceVideoCooldown) {
+            if (today && player.VideoRewardReducedCountToday >= rules.MaxTimesReduceVideoCooldown) {
                 refusal = "the day's reductions are used up";
                 return std::vector<std::uint8_t>{};
             }
-            player.VideoRewardReducedCount += 1;
-            player.VideoRewardReducedCountToday = today ? player.VideoRewardReducedCountToday + 1 : 1;
+            if (!RecordRules::Add(player.VideoRewardReducedCount, 1)) {
+                refusal = "the reductions are counted to their bound";
+                return std::vector<std::uint8_t>{};
+            }
+            player.VideoRewardReducedCountToday = today ? std::max(0, player.VideoRewardReducedCountToday) + 1 : 1;
             player.LastTimeReducedVideoRewardCooldown = now;
             return Answers::ReturnPackage(context.Answer);
         });
@@ -152,11 +156,14 @@ void AddLoginReward(Router& router) {
                 refusal = "today's login reward was collected";
                 return std::vector<std::uint8_t>{};
             }
-            if (collected >= bundle.Count()) {
-                refusal = "every day of the month was collected";
+            // The stored day is checked against the month's days: a day outside them is a refusal, never an index.
+            const auto index = bundle.LoginRewards ? RecordRules::Index(collected, bundle.LoginRewards->size()) : std::nullopt;
+            if (!index || collected >= bundle.Count()) {
+                refusal = collected >= bundle.Count() ? "every day of the month was collected"
+                                                      : "the stored login day " + std::to_string(collected) + " is none of the month's";
                 return std::vector<std::uint8_t>{};
             }
-            const auto& day = (*bundle.LoginRewards)[static_cast<std::size_t>(collected)];
+            const auto& day = (*bundle.LoginRewards)[*index];
             POCO::RewardInfo reward;
             reward.SoftCurrency = day.SoftCurrencyWithoutBonus();
             reward.HardCurrency = day.HardCurrencyWithoutBonus();
@@ -166,7 +173,10 @@ void AddLoginReward(Router& router) {
             // Currencies alone need no boss; one the player does not have is still paid them.
             POCO::BossModel none;
             auto boss = PlayerRecordEdits::BossOf(player, bossId);
-            PlayerRecordEdits::PayCurrencies(player, boss ? *boss : none, reward);
+            if (!PlayerRecordEdits::PayCurrencies(player, boss ? *boss : none, reward)) {
+                refusal = "the day's reward would carry an amount past its bound";
+                return std::vector<std::uint8_t>{};
+            }
             return Answers::Write(reward, context.Answer);
         });
     });

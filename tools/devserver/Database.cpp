@@ -277,6 +277,25 @@ std::vector<std::uint8_t> Database::GuildState(const std::string& key) {
 
 bool Database::SetGuildState(const std::string& key, const std::vector<std::uint8_t>& data) {
     std::lock_guard lock(mutex_);
+    return UpsertGuildState(key, data);
+}
+
+bool Database::SetGuildStates(const std::vector<std::pair<std::string, std::vector<std::uint8_t>>>& rows) {
+    std::lock_guard lock(mutex_);
+    std::string problem;
+    if (!Exec("BEGIN IMMEDIATE;", problem)) return false;
+    for (const auto& [key, data] : rows) {
+        if (!UpsertGuildState(key, data)) {
+            Exec("ROLLBACK;", problem);
+            return false;
+        }
+    }
+    if (Exec("COMMIT;", problem)) return true;
+    Exec("ROLLBACK;", problem);
+    return false;
+}
+
+bool Database::UpsertGuildState(const std::string& key, const std::vector<std::uint8_t>& data) {
     Statement statement = Prepare(db_, "INSERT INTO guild_state (key, data) VALUES (?1, ?2) "
                                        "ON CONFLICT(key) DO UPDATE SET data = excluded.data");
     if (!statement) {

@@ -4,6 +4,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 struct sqlite3;
@@ -63,6 +64,9 @@ public:
     // a key of its kind; empty when nothing is stored there.
     std::vector<std::uint8_t> GuildState(const std::string& key);
     bool SetGuildState(const std::string& key, const std::vector<std::uint8_t>& data);
+    // Several keys written in one transaction, all or none: a change that spans records (a membership,
+    // its guild and the invitations) is never left half-written by a server killed in between.
+    bool SetGuildStates(const std::vector<std::pair<std::string, std::vector<std::uint8_t>>>& rows);
 
     // Held by an action across reading, changing and storing a player, so that two requests on
     // the same player at once do not lose one of the changes.
@@ -73,6 +77,7 @@ private:
     // The statements themselves; the caller holds the connection's lock.
     bool UpdatePlayer(const std::string& id, const std::vector<std::uint8_t>& record);
     bool UpsertLevelPlay(const std::string& playerId, const LevelPlay& play);
+    bool UpsertGuildState(const std::string& key, const std::vector<std::uint8_t>& data);
     // The record of the one player that `sql` selects by its one bound key.
     std::vector<std::uint8_t> PlayerBy(const char* sql, const std::string& key);
 

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <optional>
 #include <string>
@@ -7,6 +8,10 @@
 #include "ContentConfiguration.h"
 #include "PlayerActionRoutes.h"
 #include "PlayerRecordEdits.h"
+#include "RecordRules.h"
+#include "items/formulas/ItemRounding.h"
+#include "meta/vip/VipConfigAsset.h"
+#include "net/records/vip_offers/VipTiers.h"
 #include "meta/shop/BoostAsset.h"
 #include "meta/shop/PotionAsset.h"
 #include "meta/shop/ShopEventConfigAsset.h"
@@ -24,6 +29,11 @@ namespace DevServer {
 namespace {
 
 using Corvane::Players::CurrencyType;
+
+// The most potions one request buys.
+constexpr std::int32_t MaxPotionsAtOnce = 100;
+// Levels within a boss rank, as the client's experience table counts them.
+constexpr std::int32_t LevelsPerRank = 60;
 
 template <class T>
 std::optional<std::vector<T>> HolderList(const std::string& contentDir, const char* name) {
@@ -49,9 +59,50 @@ Outcome Pay(POCO::PlayerModel& p, CurrencyType currency, std::int32_t price) {
                           : currency == CurrencyType::Ticket ? &p.Vouchers
                                                               : nullptr;
     if (purse == nullptr || price < 0) return Outcome::Refused(400, "no such currency or price");
-    if (*purse < price) return Outcome::Refused(409, "too little to pay " + std::to_string(price));
-    *purse -= price;
+    if (!RecordRules::Add(*purse, -static_cast<std::int64_t>(price))) return Outcome::Refused(409, "too little to pay " + std::to_string(price));
     return {};
+}
+
+Outcome PayIn(std::int32_t& purse, std::int64_t amount) {
+    if (!RecordRules::Add(purse, amount)) return Outcome::Refused(409, "the purchase would carry an amount past its bound");
+    return {};
+}
+
+// The VIP tier's potion discount, in percent (negative lowers the price); the boosts share it, as the
+// client prices them.
+float PotionMultiplier(const POCO::PlayerModel& player, const std::string& contentDir) {
+    const auto programme = ContentConfiguration::Read<Corvane::VIP::VipConfigAsset>(contentDir, "bundles/scriptableobjects/misc/VipConfig.json");
+    if (!programme || !programme->Config) return 0.0f;
+    const auto* tier = POCO::VIP::VipTiers::TierOf(*programme->Config, POCO::VIP::VipTiers::Level(*programme->Config, player.VipData.get()));
+    return tier != nullptr && tier->PermanentRewards ? tier->PermanentRewards->PotionPriceMultiplier : 0.0f;
+}
+
+std::int64_t WithDiscount(std::int64_t price, float percent) {
+    return Corvane::Units::Items::ItemRounding::Ceil(static_cast<float>(price) * (1.0f + percent / 100.0f));
+}
+
+// A boss's level within its rank by the content's experience table, as the client reads it; 0 when
+// the table holds none for that experience.
+std::int32_t ClampedLevel(std::int32_t experience, const std::string& contentDir) {
+    const auto bosses = ContentConfiguration::Bosses(contentDir);
+    if (!bosses) return 0;
+    for (std::size_t i = 0; i < bosses->ExperienceLevels.size(); ++i) {
+        const auto& row = bosses->ExperienceLevels[i];
+        if (row.MinAccumulatedExperience <= experience && experience < row.MaxAccumulatedExperience) {
+            return static_cast<std::int32_t>(i % LevelsPerRank) + 1;
+        }
+    }
+    return 0;
+}
+
+// A boost's rubies for the boss, by the client's own rule: the base price grows with the boss's level
+// tier and rank, then the VIP discount.
+std::int64_t BoostPrice(std::int32_t basePrice, const POCO::BossModel& boss, float vipPercent, const std::string& contentDir) {
+    const std::int32_t level = ClampedLevel(boss.Experience, contentDir);
+    const std::int32_t tier = level / 10 - (level % 10 == 0 ? 1 : 0) + 2;
+    const float x = static_cast<float>(tier - 1) * static_cast<float>(std::max(0, boss.Rank) + 1);
+    const std::int64_t scaled = Corvane::Units::Items::ItemRounding::Ceil(static_cast<float>(basePrice) * (std::pow(x, 0.2f) - 0.3f));
+    return WithDiscount(std::max<std::int64_t>(0, scaled), vipPercent);
 }
 
 }  // namespace
@@ -59,9 +110,8 @@ Outcome Pay(POCO::PlayerModel& p, CurrencyType currency, std::int32_t price) {
 // The shop's purchases against the content's catalogue (holder/ShopGoldPacks.json, holder/Potions.json,
 // holder/Boosts.json and the event shop's ShopEventConfig): an unknown entry is refused with 404, a
 // player short of its price with 409, and neither changes the stored player. Gold packs pay their
-// catalogue gold (the client adds its own bonuses to what it shows). The potion and boost requests do
-// not say how they were paid, so this server adds the potions and extends the boost without charging;
-// the client charges its own copy. An equipment entry of the event shop is paid in vouchers and
+// catalogue gold (the client adds its own bonuses to what it shows). Potions and boosts are charged
+// their catalogue price as the client computes it (see the routes). An equipment entry of the event shop is paid in vouchers and
 // answered with an empty reward.
 void AddGoldShopRoutes(Router& router) {
     AddAction<TO::Currencies::BuySoftCurrencyTO>(
@@ -72,17 +122,27 @@ void AddGoldShopRoutes(Router& router) {
             if (pack == nullptr) return Outcome::Refused(404, "no gold pack " + std::to_string(r.SoftCurrencyPackId));
             Outcome paid = Pay(p, CurrencyType::Hard, pack->Infos.PriceHard);
             if (paid.Status != 200) return paid;
-            p.SoftCurrency += pack->GoldAmmount;
-            return Outcome{};
+            return PayIn(p.SoftCurrency, pack->GoldAmmount);
         });
     AddAction<TO::Potions::BuyPotionTO>(
         router, "buy_potion", [](const TO::Potions::BuyPotionTO& r, POCO::PlayerModel& p, RequestContext& context) {
             const auto potions = HolderList<Corvane::Potions::PotionAsset>(context.ContentDir, "Potions");
-            if (Find(potions, [&](const auto& e) { return e.Infos.Id == r.PotionId; }) == nullptr) {
-                return Outcome::Refused(404, "no potion " + std::to_string(r.PotionId));
+            const auto* potion = Find(potions, [&](const auto& e) { return e.Infos.Id == r.PotionId; });
+            if (potion == nullptr) return Outcome::Refused(404, "no potion " + std::to_string(r.PotionId));
+            if (!RecordRules::InRange(r.PotionQuantityToIncrement, 1, MaxPotionsAtOnce)) {
+                return Outcome::Refused(400, "a quantity of 1 to " + std::to_string(MaxPotionsAtOnce));
             }
-            if (r.PotionQuantityToIncrement < 1 || r.PotionQuantityToIncrement > 100) {
-                return Outcome::Refused(400, "a quantity of 1 to 100");
+            // The catalogue's price, in the currency the request names by its non-zero amount (gold
+            // when it names none), the VIP discount as the client applies it: gold per potion,
+            // rubies on the whole.
+            const auto offered = potion->Infos.CurrencyType;
+            const bool rubies = offered == POCO::CurrencyType::Hard ||
+                                (offered == POCO::CurrencyType::Both && r.HardCurrencyToDecrement > 0 && r.SoftCurrencyToDecrement <= 0);
+            const float vip = PotionMultiplier(p, context.ContentDir);
+            const std::int64_t price = rubies ? WithDiscount(static_cast<std::int64_t>(potion->Infos.PriceHard) * r.PotionQuantityToIncrement, vip)
+                                              : WithDiscount(potion->Infos.PriceSoft, vip) * r.PotionQuantityToIncrement;
+            if (!RecordRules::Add(rubies ? p.HardCurrency : p.SoftCurrency, -price)) {
+                return Outcome::Refused(409, "the potions cost " + std::to_string(price));
             }
             auto& list = p.Potions ? *p.Potions : p.Potions.emplace();
             auto held = std::find_if(list.begin(), list.end(), [&](const auto& e) { return e && e->Id == r.PotionId; });
@@ -91,8 +151,10 @@ void AddGoldShopRoutes(Router& router) {
                 potion->Id = r.PotionId;
                 held = list.insert(list.end(), potion);
             }
-            (*held)->Quantity += r.PotionQuantityToIncrement;
-            p.BoughtPotionsLifeTime += r.PotionQuantityToIncrement;
+            if (!RecordRules::Add((*held)->Quantity, r.PotionQuantityToIncrement)) {
+                return Outcome::Refused(409, "the potions would pass their bound");
+            }
+            RecordRules::Count(p.BoughtPotionsLifeTime, r.PotionQuantityToIncrement);
             return Outcome{};
         });
     AddAction<TO::Potions::BuyTemporaryBoostTO>(
@@ -102,6 +164,8 @@ void AddGoldShopRoutes(Router& router) {
             if (boost == nullptr) return Outcome::Refused(404, "no boost " + std::to_string(r.BoostId));
             auto boss = PlayerRecordEdits::BossOf(p, r.BossId);
             if (!boss) return Outcome::Refused(400, "no such boss");
+            const std::int64_t price = BoostPrice(boost->Infos.PriceHard, *boss, PotionMultiplier(p, context.ContentDir), context.ContentDir);
+            if (!RecordRules::Add(p.HardCurrency, -price)) return Outcome::Refused(409, "the boost costs " + std::to_string(price));
             if (!boss->TemporaryBoost) boss->TemporaryBoost = std::make_shared<POCO::Boss::TemporaryBoostModel>();
             const Platform::DateTime now(ServerClock::NowTicks(), Platform::DateTimeKind::Utc);
             auto extend = [&](Platform::DateTime& end) { end = (end > now ? end : now).AddHours(boost->Duration); };
@@ -119,8 +183,7 @@ void AddGoldShopRoutes(Router& router) {
                         if (pack.Id != r.TicketPackId) continue;
                         Outcome paid = Pay(p, pack.CurrencyType, pack.Price);
                         if (paid.Status != 200) return paid;
-                        p.Tickets += pack.Quantity;
-                        return Outcome{};
+                        return PayIn(p.Tickets, pack.Quantity);
                     }
                 }
             }

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -6,6 +7,7 @@
 
 #include "Answers.h"
 #include "Database.h"
+#include "RecordRules.h"
 #include "Router.h"
 #include "net/records/base/IntReturnPackage.h"
 #include "net/records/guild/AcceptGuildInviteTO.h"
@@ -44,6 +46,11 @@ constexpr std::int32_t NewsInvitation = 0x800;
 constexpr std::int32_t RaidBasePoints = 10;
 constexpr std::int32_t RaidPointsPerObjective = 5;
 constexpr std::int32_t RaidSkillPoints = 3;
+// The most objectives a raid level has.
+constexpr std::size_t MaxRaidObjectives = 5;
+// Invitations one player holds at once, and invitations out or requests pending of one guild.
+constexpr std::size_t MaxInvitationsPerPlayer = 20;
+constexpr std::size_t MaxPendingPerGuild = 100;
 
 std::string GuildKey(const std::string& id) { return "guild:" + id; }
 std::string InvitesKey(const std::string& playerId) { return "invites:" + playerId; }
@@ -62,12 +69,36 @@ bool Store(Database& db, const std::string& key, const T& record) {
     return db.SetGuildState(key, Wire::MessagePackSerializer::Serialize(record, Answers::Resolver()));
 }
 
-void RaiseNews(Database& db, const std::string& playerId, std::int32_t flag) {
-    auto news = Load<POCO::Misc::IntReturnPackage>(db, NewsKey(playerId));
+// The rows one action changes, written together when it ends (one transaction), read back by the
+// action before then as it will store them.
+class Writes {
+public:
+    explicit Writes(Database& db) : db_(db) {}
+    template <class T>
+    std::shared_ptr<T> Load(const std::string& key) {
+        const auto pending = pending_.find(key);
+        if (pending == pending_.end()) return DevServer::Load<T>(db_, key);
+        return Answers::Read<T>(std::string_view(reinterpret_cast<const char*>(pending->second.data()), pending->second.size()));
+    }
+    template <class T>
+    void Put(const std::string& key, const T& record) {
+        pending_[key] = Wire::MessagePackSerializer::Serialize(record, Answers::Resolver());
+    }
+    bool Commit() { return db_.SetGuildStates({pending_.begin(), pending_.end()}); }
+
+private:
+    Database& db_;
+    std::map<std::string, std::vector<std::uint8_t>> pending_;
+};
+
+void RaiseNews(Writes& writes, const std::string& playerId, std::int32_t flag) {
+    auto news = writes.Load<POCO::Misc::IntReturnPackage>(NewsKey(playerId));
     POCO::Misc::IntReturnPackage next;
     next.Result = (news ? news->Result : 0) | flag;
-    Store(db, NewsKey(playerId), next);
+    writes.Put(NewsKey(playerId), next);
 }
+
+bool Exists(Database& db, const std::string& playerId) { return !playerId.empty() && !db.PlayerById(playerId).empty(); }
 
 std::string PlayerName(Database& db, const std::string& playerId) {
     const std::vector<std::uint8_t> stored = db.PlayerById(playerId);
@@ -84,6 +115,12 @@ Reply Refused(std::string_view why) { return Reply::Text(409, why); }
 
 Reply Done(RequestContext& context) { return Reply::Record(Answers::ReturnPackage(context.Answer)); }
 
+// The action's rows stored together, then its acknowledgement.
+Reply Committed(Writes& writes, RequestContext& context) {
+    if (!writes.Commit()) return Reply::Text(500, "the guild's change could not be stored");
+    return Done(context);
+}
+
 std::shared_ptr<POCO::Guild::GuildMemberModel> MemberOf(const GuildModel& guild, const std::string& playerId) {
     if (!guild.Members) return nullptr;
     for (const auto& m : *guild.Members) {
@@ -92,7 +129,13 @@ std::shared_ptr<POCO::Guild::GuildMemberModel> MemberOf(const GuildModel& guild,
     return nullptr;
 }
 
-void AddMember(Database& db, GuildModel& guild, const std::string& playerId, GuildPrivilege privilege) {
+// The player joins: listed once however often it is asked, its membership written with the guild.
+void AddMember(Database& db, Writes& writes, GuildModel& guild, const std::string& playerId, GuildPrivilege privilege) {
+    POCO::Guild::PlayerGuildModel membership;
+    membership.GuildId = guild.Id;
+    membership.GuildName = guild.Name;
+    writes.Put(MembershipKey(playerId), membership);
+    if (MemberOf(guild, playerId)) return;
     auto member = std::make_shared<POCO::Guild::GuildMemberModel>();
     member->PlayerId = playerId;
     member->PlayerName = PlayerName(db, playerId);
@@ -100,10 +143,6 @@ void AddMember(Database& db, GuildModel& guild, const std::string& playerId, Gui
     if (!guild.Members) guild.Members.emplace();
     guild.Members->push_back(member);
     guild.MembersCount = static_cast<std::int32_t>(guild.Members->size());
-    POCO::Guild::PlayerGuildModel membership;
-    membership.GuildId = guild.Id;
-    membership.GuildName = guild.Name;
-    Store(db, MembershipKey(playerId), membership);
 }
 
 bool Administers(const GuildModel& guild, const std::string& playerId) {
@@ -116,7 +155,9 @@ void AddGuildActions(Router& router) {
     router.Add("POST", "api/guild/create_guild", [](RequestContext& context) {
         auto request = Answers::Read<TO::CreateGuild::CreateGuildTO>(context.Body);
         if (!request || !request->PlayerId || !request->Name || request->Name->empty()) return Undecodable("create_guild");
+        if (request->Name->size() > RecordRules::MaxTextBytes) return Refused("a guild's name is too long");
         const auto editing = context.Db->EditLock();
+        if (!Exists(*context.Db, *request->PlayerId)) return Reply::Text(404, "no player " + *request->PlayerId);
         if (Load<POCO::Guild::PlayerGuildModel>(*context.Db, MembershipKey(*request->PlayerId))) {
             return Refused("the player is in a guild already");
         }
@@ -132,8 +173,10 @@ void AddGuildActions(Router& router) {
         guild.MinLevel = request->MinLevel;
         guild.PlayersRequests.emplace();
         guild.InvitesToPlayers.emplace();
-        AddMember(*context.Db, guild, *request->PlayerId, GuildPrivilege::Owner);
-        Store(*context.Db, GuildKey(id), guild);
+        Writes writes(*context.Db);
+        AddMember(*context.Db, writes, guild, *request->PlayerId, GuildPrivilege::Owner);
+        writes.Put(GuildKey(id), guild);
+        if (!writes.Commit()) return Reply::Text(500, "the guild could not be stored");
         return Reply::Record(Answers::Write(guild, context.Answer));
     });
 
@@ -151,6 +194,19 @@ void AddGuildActions(Router& router) {
         const auto editing = context.Db->EditLock();
         auto guild = Load<GuildModel>(*context.Db, GuildKey(*request->Id));
         if (!guild || !Administers(*guild, *request->PlayerId)) return Refused("only the guild's owner or administrators invite");
+        if (!Exists(*context.Db, *request->InviteeId)) return Reply::Text(404, "no player " + *request->InviteeId);
+        if (MemberOf(*guild, *request->InviteeId)) return Refused("the player is a member already");
+        auto invites = Load<POCO::Guild::GuildInviteToPlayerModelList>(*context.Db, InvitesKey(*request->InviteeId));
+        POCO::Guild::GuildInviteToPlayerModelList list = invites ? *invites : POCO::Guild::GuildInviteToPlayerModelList{};
+        if (!list.Invites) list.Invites.emplace();
+        // An invitation sent again is the one already held.
+        if (std::any_of(list.Invites->begin(), list.Invites->end(), [&](const auto& i) { return i && i->GuildId == guild->Id; })) {
+            return Done(context);
+        }
+        if (list.Invites->size() >= MaxInvitationsPerPlayer) return Refused("the player holds as many invitations as it may");
+        if (guild->InvitesToPlayers && guild->InvitesToPlayers->size() >= MaxPendingPerGuild) {
+            return Refused("the guild has as many invitations out as it may");
+        }
         auto invite = std::make_shared<POCO::Guild::GuildInviteToPlayerModel>();
         invite->GuildId = guild->Id;
         invite->GuildName = guild->Name;
@@ -160,14 +216,12 @@ void AddGuildActions(Router& router) {
         invite->InviterName = PlayerName(*context.Db, *request->PlayerId);
         if (!guild->InvitesToPlayers) guild->InvitesToPlayers.emplace();
         guild->InvitesToPlayers->push_back(invite);
-        Store(*context.Db, GuildKey(*request->Id), *guild);
-        auto invites = Load<POCO::Guild::GuildInviteToPlayerModelList>(*context.Db, InvitesKey(*request->InviteeId));
-        POCO::Guild::GuildInviteToPlayerModelList list = invites ? *invites : POCO::Guild::GuildInviteToPlayerModelList{};
-        if (!list.Invites) list.Invites.emplace();
         list.Invites->push_back(invite);
-        Store(*context.Db, InvitesKey(*request->InviteeId), list);
-        RaiseNews(*context.Db, *request->InviteeId, NewsInvitation);
-        return Done(context);
+        Writes writes(*context.Db);
+        writes.Put(GuildKey(*request->Id), *guild);
+        writes.Put(InvitesKey(*request->InviteeId), list);
+        RaiseNews(writes, *request->InviteeId, NewsInvitation);
+        return Committed(writes, context);
     });
 
     // Joining by an invitation: every invitation of the player goes, the guild's included.
@@ -184,16 +238,18 @@ void AddGuildActions(Router& router) {
         if (Load<POCO::Guild::PlayerGuildModel>(*context.Db, MembershipKey(*request->PlayerId))) {
             return Refused("the player is in a guild already");
         }
-        auto& pending = *guild->InvitesToPlayers;
-        pending.erase(std::remove_if(pending.begin(), pending.end(), [&](const auto& i) { return !i || i->PlayerId == request->PlayerId; }),
-                      pending.end());
-        AddMember(*context.Db, *guild, *request->PlayerId, GuildPrivilege::Member);
-        Store(*context.Db, GuildKey(*request->Id), *guild);
+        if (guild->InvitesToPlayers) {
+            std::erase_if(*guild->InvitesToPlayers, [&](const auto& i) { return !i || i->PlayerId == request->PlayerId; });
+        }
+        // The membership, the guild and the emptied invitations are one change.
+        Writes writes(*context.Db);
+        AddMember(*context.Db, writes, *guild, *request->PlayerId, GuildPrivilege::Member);
+        writes.Put(GuildKey(*request->Id), *guild);
         POCO::Guild::GuildInviteToPlayerModelList none;
         none.Invites.emplace();
-        Store(*context.Db, InvitesKey(*request->PlayerId), none);
-        RaiseNews(*context.Db, *request->PlayerId, NewsEntrance);
-        return Done(context);
+        writes.Put(InvitesKey(*request->PlayerId), none);
+        RaiseNews(writes, *request->PlayerId, NewsEntrance);
+        return Committed(writes, context);
     });
 
     // Declining an invitation: it leaves the player's list and the guild's, and the player's poll
@@ -208,13 +264,14 @@ void AddGuildActions(Router& router) {
             return Refused("the player has no invitation of that guild");
         }
         std::erase_if(*invites->Invites, ofGuild);
-        Store(*context.Db, InvitesKey(*request->PlayerId), *invites);
+        Writes writes(*context.Db);
+        writes.Put(InvitesKey(*request->PlayerId), *invites);
         if (auto guild = Load<GuildModel>(*context.Db, GuildKey(*request->Id)); guild && guild->InvitesToPlayers) {
             std::erase_if(*guild->InvitesToPlayers, [&](const auto& i) { return !i || i->PlayerId == request->PlayerId; });
-            Store(*context.Db, GuildKey(*request->Id), *guild);
+            writes.Put(GuildKey(*request->Id), *guild);
         }
-        RaiseNews(*context.Db, *request->PlayerId, NewsInvitation);
-        return Done(context);
+        RaiseNews(writes, *request->PlayerId, NewsInvitation);
+        return Committed(writes, context);
     });
 
     router.Add("POST", "api/guild/create_player_request", [](RequestContext& context) {
@@ -223,18 +280,29 @@ void AddGuildActions(Router& router) {
         const auto editing = context.Db->EditLock();
         auto guild = Load<GuildModel>(*context.Db, GuildKey(*request->Id));
         if (!guild) return Refused("no such guild");
+        if (!Exists(*context.Db, *request->PlayerId)) return Reply::Text(404, "no player " + *request->PlayerId);
         if (MemberOf(*guild, *request->PlayerId)) return Refused("the player is a member already");
+        if (Load<POCO::Guild::PlayerGuildModel>(*context.Db, MembershipKey(*request->PlayerId))) {
+            return Refused("the player is in a guild already");
+        }
+        if (!guild->PlayersRequests) guild->PlayersRequests.emplace();
+        // A request sent again is the one already pending.
+        if (std::any_of(guild->PlayersRequests->begin(), guild->PlayersRequests->end(),
+                        [&](const auto& r) { return r && r->PlayerId == request->PlayerId; })) {
+            return Done(context);
+        }
+        if (guild->PlayersRequests->size() >= MaxPendingPerGuild) return Refused("the guild has as many requests pending as it may");
         auto ask = std::make_shared<POCO::Guild::PlayerRequestToGuildModel>();
         ask->GuildId = guild->Id;
         ask->PlayerId = request->PlayerId;
         ask->PlayerName = PlayerName(*context.Db, *request->PlayerId);
-        if (!guild->PlayersRequests) guild->PlayersRequests.emplace();
         guild->PlayersRequests->push_back(ask);
-        Store(*context.Db, GuildKey(*request->Id), *guild);
-        for (const auto& m : *guild->Members) {
-            if (m && m->PlayerId && Administers(*guild, *m->PlayerId)) RaiseNews(*context.Db, *m->PlayerId, NewsPlayerRequest);
+        Writes writes(*context.Db);
+        writes.Put(GuildKey(*request->Id), *guild);
+        for (const auto& m : guild->Members.value_or(std::vector<std::shared_ptr<POCO::Guild::GuildMemberModel>>{})) {
+            if (m && m->PlayerId && Administers(*guild, *m->PlayerId)) RaiseNews(writes, *m->PlayerId, NewsPlayerRequest);
         }
-        return Done(context);
+        return Committed(writes, context);
     });
 
     router.Add("POST", "api/guild/retrieve_player_request", [](RequestContext& context) {
@@ -254,17 +322,24 @@ void AddGuildActions(Router& router) {
         const auto editing = context.Db->EditLock();
         auto guild = Load<GuildModel>(*context.Db, GuildKey(*request->Id));
         if (!guild || !Administers(*guild, *request->AdmId)) return Refused("only the guild's owner or administrators accept");
+        if (!guild->PlayersRequests) guild->PlayersRequests.emplace();
         auto& requests = *guild->PlayersRequests;
         const auto it = std::find_if(requests.begin(), requests.end(), [&](const auto& r) { return r && r->PlayerId == request->PlayerId; });
         if (it == requests.end()) return Refused("the player asked nothing of that guild");
-        requests.erase(it);
-        AddMember(*context.Db, *guild, *request->PlayerId, GuildPrivilege::Member);
-        Store(*context.Db, GuildKey(*request->Id), *guild);
-        RaiseNews(*context.Db, *request->PlayerId, NewsEntrance);
-        for (const auto& m : *guild->Members) {
-            if (m && m->PlayerId && Administers(*guild, *m->PlayerId)) RaiseNews(*context.Db, *m->PlayerId, NewsPlayerRequest);
+        // One guild a player: a player that joined another since it asked stays there.
+        if (auto membership = Load<POCO::Guild::PlayerGuildModel>(*context.Db, MembershipKey(*request->PlayerId));
+            membership && membership->GuildId != guild->Id) {
+            return Refused("the player is in another guild");
         }
-        return Done(context);
+        requests.erase(it);
+        Writes writes(*context.Db);
+        AddMember(*context.Db, writes, *guild, *request->PlayerId, GuildPrivilege::Member);
+        writes.Put(GuildKey(*request->Id), *guild);
+        RaiseNews(writes, *request->PlayerId, NewsEntrance);
+        for (const auto& m : *guild->Members) {
+            if (m && m->PlayerId && Administers(*guild, *m->PlayerId)) RaiseNews(writes, *m->PlayerId, NewsPlayerRequest);
+        }
+        return Committed(writes, context);
     });
 
     router.Add("POST", "api/guild/add_fragment_request", [](RequestContext& context) {
@@ -284,14 +359,19 @@ void AddGuildActions(Router& router) {
         auto guild = Load<GuildModel>(*context.Db, GuildKey(*request->GuildId));
         const auto member = guild ? MemberOf(*guild, *request->PlayerId) : nullptr;
         if (!member) return Refused("only a member plays the guild's raid");
-        const std::int32_t objectives =
-            request->LevelConditionsCompleted ? static_cast<std::int32_t>(request->LevelConditionsCompleted->size()) : 0;
+        // Each objective counts once, and no level has more than a few: a list of repeats pays no more.
+        std::vector<std::int32_t> objectives = request->LevelConditionsCompleted.value_or(std::vector<std::int32_t>{});
+        std::sort(objectives.begin(), objectives.end());
+        objectives.erase(std::unique(objectives.begin(), objectives.end()), objectives.end());
+        const auto counted = static_cast<std::int32_t>(std::min<std::size_t>(objectives.size(), MaxRaidObjectives));
         POCO::RewardInfo reward;
-        reward.GuildRaidPoints = RaidBasePoints + RaidPointsPerObjective * objectives;
+        reward.GuildRaidPoints = RaidBasePoints + RaidPointsPerObjective * counted;
         reward.GuildSkillPoints = RaidSkillPoints;
-        guild->CurrentRaidPoints += reward.GuildRaidPoints;
-        member->CurrentGuildRaidContribution += reward.GuildRaidPoints;
-        Store(*context.Db, GuildKey(*request->GuildId), *guild);
+        if (!RecordRules::Add(guild->CurrentRaidPoints, reward.GuildRaidPoints) ||
+            !RecordRules::Add(member->CurrentGuildRaidContribution, reward.GuildRaidPoints)) {
+            return Refused("the raid points would pass their bound");
+        }
+        if (!Store(*context.Db, GuildKey(*request->GuildId), *guild)) return Reply::Text(500, "the guild could not be stored");
         return Reply::Record(Answers::Write(reward, context.Answer));
     });
 }

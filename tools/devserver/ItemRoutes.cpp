@@ -7,6 +7,7 @@
 #include "Answers.h"
 #include "ContentConfiguration.h"
 #include "PlayerRecordEdits.h"
+#include "RecordRules.h"
 #include "Database.h"
 #include "Router.h"
 #include "net/records/inventory/EquipItemTO.h"
@@ -75,10 +76,11 @@ bool SellFrom(ItemList& list, const ItemList& sold) {
 // The sale's gold: the catalogue's selling value of each piece sold (the game sends no total).
 bool Paid(POCO::PlayerModel& player, const ItemList& sold, const std::string& contentDir) {
     if (!sold) return true;
+    std::int64_t total = 0;
     for (const auto& item : *sold) {
-        if (item) player.SoftCurrency += std::max(ContentConfiguration::SellingValue(contentDir, item->Id), 0);
+        if (item) total += std::max(ContentConfiguration::SellingValue(contentDir, item->Id), 0);
     }
-    return true;
+    return RecordRules::Add(player.SoftCurrency, total);
 }
 
 // Equips `newItem` from the inventory into the boss's list, the old one (if named) going back.

@@ -24,6 +24,7 @@
 #include "ContentLevels.h"
 #include "PlayerRecordEdits.h"
 #include "Database.h"
+#include "RecordRules.h"
 #include "RewardPayments.h"
 #include "Router.h"
 #include "items/formulas/ItemRounding.h"
@@ -79,9 +80,9 @@ POCO::RewardInfo WonLevelRewards(const LevelRewards& level, const TO::Level::Lev
     };
     for (const auto& condition : level.Conditions) {
         if (condition.IsOptional && !completed(condition.Id)) continue;
-        reward.SoftCurrency += condition.SoftCurrency;
-        reward.HardCurrency += condition.HardCurrency;
-        reward.Experience += condition.Xp;
+        RecordRules::Count(reward.SoftCurrency, condition.SoftCurrency);
+        RecordRules::Count(reward.HardCurrency, condition.HardCurrency);
+        RecordRules::Count(reward.Experience, condition.Xp);
     }
     const std::int32_t chests = 1 + std::clamp(request.DroppedBoostersQuantity, 0, MaxCollectedBoosters);
     std::int32_t instanceId = RewardPayments::HighestInstanceId(player);
@@ -161,7 +162,7 @@ void TakePotions(POCO::PlayerModel& player, const POCO::BossModel& boss, std::in
         if (!stack || stack->Id != boss.EquipedPotion) continue;
         const std::int32_t taken = std::min(used, std::max(0, stack->Quantity));
         stack->Quantity -= taken;
-        player.UsedPotionsLifetime += taken;
+        RecordRules::Count(player.UsedPotionsLifetime, taken);
         return;
     }
 }
@@ -221,7 +222,10 @@ void AddLevelResultRoutes(Router& router) {
             POCO::RewardInfo reward = WonLevelRewards(*level, request, *step.Player);
             reward.HasEnoughSpaceForItems = RewardPayments::Fits(reward, *step.Player, context.ContentDir);
             TakePotions(*step.Player, *boss, request.PotionsToDecrement);
-            RewardPayments::Pay(*step.Player, *boss, reward, context.ContentDir);
+            if (!RewardPayments::Pay(*step.Player, *boss, reward, context.ContentDir)) {
+                refusal = "the rewards would carry an amount past its bound";
+                return std::nullopt;
+            }
             AddOnce(step.Player->Progression, request.LevelId);
             AddOnce(boss->CompletedChaptersIds, request.LevelId);
             step.StorePlayer = true;
@@ -266,18 +270,20 @@ void AddLevelResultRoutes(Router& router) {
             }
             const auto level = ContentLevels::Find(context.ContentDir, request.LevelId);
             const std::int32_t price = level ? level->DoubleLootPrice : 0;
-            if (step.Player->HardCurrency < price) {
+            if (!RecordRules::Add(step.Player->HardCurrency, -static_cast<std::int64_t>(price))) {
                 refusal = "the double loot costs " + std::to_string(price) + " rubies";
                 return std::nullopt;
             }
             POCO::RewardInfo reward = RewardPayments::Renumbered(*won, *step.Player);
             POCO::Misc::ReturnPackage& envelope = reward;
             envelope = POCO::Misc::ReturnPackage{};
-            step.Player->HardCurrency -= price;
             // The rubies spent earn their VIP points; the won level's own points are not paid twice.
             reward.VipPoints = price > 0 ? Corvane::Units::Items::ItemRounding::Ceil(static_cast<float>(price) * VipPointsPerRuby) : 0;
             reward.HasEnoughSpaceForItems = RewardPayments::Fits(reward, *step.Player, context.ContentDir);
-            RewardPayments::Pay(*step.Player, *boss, reward, context.ContentDir);
+            if (!RewardPayments::Pay(*step.Player, *boss, reward, context.ContentDir)) {
+                refusal = "the doubled rewards would carry an amount past its bound";
+                return std::nullopt;
+            }
             step.StorePlayer = true;
             step.Next = Play{request.LevelId, PlayState::Doubled,
                              Wire::MessagePackSerializer::Serialize(reward, Answers::Resolver())};

@@ -5,6 +5,7 @@
 
 #include "Answers.h"
 #include "Database.h"
+#include "RecordRules.h"
 #include "RewardPayments.h"
 #include "Router.h"
 #include "net/records/base/MessagePackSerializer.h"
@@ -75,7 +76,9 @@ void AddMailRoutes(Router& router) {
             POCO::RewardInfo gift = message->Rewards ? RewardPayments::Renumbered(*message->Rewards, player) : POCO::RewardInfo{};
             gift.HasEnoughSpaceForItems = RewardPayments::Fits(gift, player, context.ContentDir);
             POCO::BossModel none;
-            RewardPayments::Pay(player, PaidBoss(player, none), gift, context.ContentDir);
+            if (!RewardPayments::Pay(player, PaidBoss(player, none), gift, context.ContentDir)) {
+                return MailOutcome{"the gift would carry an amount past its bound", {}};
+            }
             return MailOutcome{{}, Answers::Write(gift, context.Answer)};
         });
     AddMailAction<TO::Messages::DeleteMessageTO>(
@@ -89,7 +92,10 @@ void AddMailRoutes(Router& router) {
         router, "collect_boss_for_hire_reward",
         [](const TO::BossForHire::CollectBossForHireReward&, POCO::PlayerModel& player, RequestContext& context) {
             if (!player.HiredBossReward) return MailOutcome{"the player's bosses earned nothing", {}};
-            player.SoftCurrency += player.HiredBossReward->Reward;
+            if (!RecordRules::Add(player.SoftCurrency, player.HiredBossReward->Reward)) {
+                return MailOutcome{"the earnings would carry the gold past its bound", {}};
+            }
+            RecordRules::Count(player.SoftCurrencyLifetime, std::max(0, player.HiredBossReward->Reward));
             player.HiredBossReward.reset();
             return MailOutcome{{}, Answers::ReturnPackage(context.Answer)};
         });

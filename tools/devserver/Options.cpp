@@ -25,9 +25,13 @@ bool ParseRange(std::string_view text, int low, int high, int& out) {
 const char* Options::Usage() {
     return "usage: tyrantfall-devserver [--port N] [--db PATH] [--fault KIND]... [--maintenance-day 0-6]\n"
            "                            [--maintenance-hour 0-23] [--content DIR] [--cert PEM --key PEM] [--verbose]\n"
-           "                            [--seed-player] [--clock-offset SECONDS]\n"
+           "                            [--seed-player] [--clock-offset SECONDS] [--developer]\n"
+           "                            [--device-code-minutes N] [--fixed-device-codes]\n"
            "  --port 0 picks a free port; the server prints \"listening on 127.0.0.1:<port>\" once it listens.\n"
            "  --seed-player stores the runner's returning player (device \"tyrantfall-returning\") unless it exists.\n"
+           "  --developer answers the api/dev/ routes (tests and local runs only).\n"
+           "  --device-code-minutes N: how long a device code lasts (default 10); --fixed-device-codes makes\n"
+           "    them from a counter, the same each run, for tests only.\n"
            "  KIND: status500, status:N, empty, garbage, nil, business[:TEXT], maintenance, delay:MS\n";
 }
 
@@ -45,9 +49,13 @@ bool Options::Parse(int argc, char** argv, Options& options, std::string& proble
             options.Verbose = true;
         } else if (arg == "--seed-player") {
             options.SeedPlayer = true;
+        } else if (arg == "--developer") {
+            options.Developer = true;
+        } else if (arg == "--fixed-device-codes") {
+            options.FixedDeviceCodes = true;
         } else if (!hasValue && (arg == "--port" || arg == "--db" || arg == "--fault" || arg == "--maintenance-day" ||
                                  arg == "--maintenance-hour" || arg == "--content" || arg == "--cert" || arg == "--clock-offset" ||
-                                 arg == "--key")) {
+                                 arg == "--key" || arg == "--device-code-minutes")) {
             problem = std::string(arg) + " needs a value";
             return false;
         } else if (arg == "--port") {
@@ -94,6 +102,11 @@ bool Options::Parse(int argc, char** argv, Options& options, std::string& proble
                 return false;
             }
             options.ClockOffsetSeconds = seconds;
+        } else if (arg == "--device-code-minutes") {
+            if (!ParseRange(value(), 1, 24 * 60, options.DeviceCodeMinutes)) {
+                problem = "--device-code-minutes needs 1 to 1440";
+                return false;
+            }
         } else if (arg == "--maintenance-hour") {
             if (!ParseRange(value(), 0, 23, options.MaintenanceHour)) {
                 problem = "--maintenance-hour needs 0 to 23";

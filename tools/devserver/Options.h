@@ -17,6 +17,14 @@ struct Options {
     // Seconds the server clock runs ahead of real time (negative: behind).
     long long ClockOffsetSeconds = 0;
     bool Verbose = false;
+    // Answers the "api/dev/" routes, which write what only the server sets; tests and the runner's
+    // script ask for them, a server for players does not.
+    bool Developer = false;
+    // Minutes a device code offers its player before it lapses.
+    int DeviceCodeMinutes = 10;
+    // Device codes come from a counter, the same in every run, so that tests can name them; never
+    // for a server others reach.
+    bool FixedDeviceCodes = false;
     // Starts with the runner's returning player stored (see SeededPlayer).
     bool SeedPlayer = false;
     // The content folder, whose "bundles" sub-folders are served as bundles ("assets/<platform>/<name>").

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "RecordRules.h"
+
 namespace DevServer {
 
 std::shared_ptr<POCO::BossModel> PlayerRecordEdits::BossOf(POCO::PlayerModel& player, std::int32_t bossId) {
@@ -26,18 +28,20 @@ void PlayerRecordEdits::Put(ItemList& list, std::shared_ptr<POCO::Item> item) {
     list->push_back(std::move(item));
 }
 
-void PlayerRecordEdits::PayCurrencies(POCO::PlayerModel& player, POCO::BossModel& boss, const POCO::RewardInfo& reward) {
-    player.SoftCurrency += reward.SoftCurrency;
-    player.SoftCurrencyLifetime += reward.SoftCurrency;
-    player.HardCurrency += reward.HardCurrency;
-    player.HardCurrencyLifetime += reward.HardCurrency;
-    player.Experience += reward.Experience;
-    player.LifetimeExperience += reward.Experience;
-    boss.Experience += std::max(0, reward.Experience);
+bool PlayerRecordEdits::PayCurrencies(POCO::PlayerModel& player, POCO::BossModel& boss, const POCO::RewardInfo& reward) {
+    if (!RecordRules::Add(player.SoftCurrency, reward.SoftCurrency) || !RecordRules::Add(player.HardCurrency, reward.HardCurrency) ||
+        !RecordRules::Add(player.Experience, reward.Experience) ||
+        !RecordRules::Add(boss.Experience, std::max(0, reward.Experience))) {
+        return false;
+    }
+    RecordRules::Count(player.SoftCurrencyLifetime, std::max(0, reward.SoftCurrency));
+    RecordRules::Count(player.HardCurrencyLifetime, std::max(0, reward.HardCurrency));
+    RecordRules::Count(player.LifetimeExperience, std::max(0, reward.Experience));
     if (reward.VipPoints > 0) {
         if (!player.VipData) player.VipData = std::make_shared<POCO::VIP::VipData>();
-        player.VipData->VipPoints += reward.VipPoints;
+        if (!RecordRules::Add(player.VipData->VipPoints, reward.VipPoints)) return false;
     }
+    return true;
 }
 
 }  // namespace DevServer

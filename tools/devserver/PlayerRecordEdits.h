@@ -20,8 +20,10 @@ public:
     static std::shared_ptr<POCO::Item> Take(ItemList& list, std::int32_t instanceId);
     // Appends the piece, making the list if the record had none.
     static void Put(ItemList& list, std::shared_ptr<POCO::Item> item);
-    // A reward's gold, rubies, experience (the player's and the boss's) and VIP points, paid in.
-    static void PayCurrencies(POCO::PlayerModel& player, POCO::BossModel& boss, const POCO::RewardInfo& reward);
+    // A reward's gold, rubies, experience (the player's and the boss's) and VIP points, paid in
+    // through the checked adds: false when one would leave its range, and then the caller refuses
+    // the action and stores nothing.
+    [[nodiscard]] static bool PayCurrencies(POCO::PlayerModel& player, POCO::BossModel& boss, const POCO::RewardInfo& reward);
 };
 
 }  // namespace DevServer

@@ -8,6 +8,7 @@
 #include "ContentConfiguration.h"
 #include "Database.h"
 #include "Router.h"
+#include "RecordRules.h"
 #include "SeededPlayer.h"
 #include "screens/lair/PreLoadNameInputPanel.h"
 #include "ui/InputValidationHelper.h"
@@ -182,6 +183,30 @@ std::shared_ptr<POCO::BossModel> FindBoss(POCO::PlayerModel& player, std::int32_
         }
     }
     return nullptr;
+}
+
+// What a saved record cannot change: the server's own accounts of the player.
+void KeepServerFields(POCO::PlayerModel& sent, const POCO::PlayerModel& stored) {
+    sent.UniqueDeviceId = stored.UniqueDeviceId;
+    sent.Name = stored.Name;
+    sent.FacebookId = stored.FacebookId;
+    sent.GoogleId = stored.GoogleId;
+    sent.GameCenterId = stored.GameCenterId;
+    sent.SoftCurrency = stored.SoftCurrency;
+    sent.HardCurrency = stored.HardCurrency;
+    sent.SoftCurrencyLifetime = stored.SoftCurrencyLifetime;
+    sent.HardCurrencyLifetime = stored.HardCurrencyLifetime;
+    sent.Tickets = stored.Tickets;
+    sent.Vouchers = stored.Vouchers;
+    sent.DonationTicket = stored.DonationTicket;
+    sent.DonationTicketLifeTime = stored.DonationTicketLifeTime;
+    sent.VipData = stored.VipData;
+    sent.HardCurrencyPacks = stored.HardCurrencyPacks;
+    sent.OfferData = stored.OfferData;
+    sent.IsAdministrator = stored.IsAdministrator;
+    sent.IsBot = stored.IsBot;
+    sent.CreationTime = stored.CreationTime;
+    sent.LastTimeLogin = stored.LastTimeLogin;
 }
 
 // The actions of a boss the server only acknowledges: the boss must belong to the player.
@@ -359,18 +384,23 @@ void AddPlayerRoutes(Router& router) {
         return Reply::Record(Answers::Write(boss, context.Answer));
     });
 
-    // The client's whole player replaces the stored one; the device stays the one it was created on.
+    // The client's whole player replaces the stored one, within the bounds of a stored player; what
+    // only the server sets (the purses, the name, the logins and the device, the purchases and VIP
+    // standing) stays as stored.
     router.Add("POST", "api/player/save_player", [](RequestContext& context) {
         auto player = Answers::Read<POCO::PlayerModel>(context.Body);
         if (!player || !player->Id) {
             return Undecodable("save_player");
+        }
+        if (const std::string problem = RecordRules::ProblemOf(*player); !problem.empty()) {
+            return Reply::Text(409, "save_player: " + problem);
         }
         const auto editing = context.Db->EditLock();
         auto stored = LoadPlayer(context.Db->PlayerById(*player->Id));
         if (!stored) {
             return Reply::Text(404, "no player " + *player->Id);
         }
-        player->UniqueDeviceId = stored->UniqueDeviceId;
+        KeepServerFields(*player, *stored);
         POCO::Misc::ReturnPackage& envelope = *player;
         envelope = POCO::Misc::ReturnPackage{};
         if (!context.Db->SavePlayer(*player->Id, Stored(*player))) {
@@ -379,6 +409,20 @@ void AddPlayerRoutes(Router& router) {
         return Reply::Record(Answers::ReturnPackage(context.Answer));
     });
 
+
+    // A test's arranged player, stored as sent (its device kept): only with the developer option.
+    router.Add("POST", "api/dev/store_player", [](RequestContext& context) {
+        auto player = Answers::Read<POCO::PlayerModel>(context.Body);
+        if (!player || !player->Id) return Undecodable("store_player");
+        const auto editing = context.Db->EditLock();
+        auto stored = LoadPlayer(context.Db->PlayerById(*player->Id));
+        if (!stored) return Reply::Text(404, "no player " + *player->Id);
+        player->UniqueDeviceId = stored->UniqueDeviceId;
+        POCO::Misc::ReturnPackage& envelope = *player;
+        envelope = POCO::Misc::ReturnPackage{};
+        if (!context.Db->SavePlayer(*player->Id, Stored(*player))) return Reply::Text(500, "the player could not be stored");
+        return Reply::Record(Answers::ReturnPackage(context.Answer));
+    });
 
     // One mercenary is always for hire, so that the hiring road can be walked end to end.
     router.Add("POST", "api/player/retrieve_bosses_for_hire", [](RequestContext& context) {
@@ -410,8 +454,7 @@ void AddPlayerRoutes(Router& router) {
             if (!player.Bosses) return false;
             for (const auto& boss : *player.Bosses) {
                 if (!boss || boss->Id != request.BossId) continue;
-                boss->LuckyCharm += DevRefillLuckyCharms;
-                return true;
+                return RecordRules::Add(boss->LuckyCharm, DevRefillLuckyCharms);
             }
             return false;
         });
@@ -441,8 +484,9 @@ void AddPlayerRoutes(Router& router) {
             const auto* tier = POCO::VIP::VipTiers::TierOf(*programme->Config, POCO::VIP::VipTiers::Level(*programme->Config, &vip));
             if (tier != nullptr && tier->RecurrentRewards) reward = *tier->RecurrentRewards;
         }
-        player->SoftCurrency += reward.SoftCurrency;
-        player->HardCurrency += reward.HardCurrency;
+        if (!RecordRules::Add(player->SoftCurrency, reward.SoftCurrency) || !RecordRules::Add(player->HardCurrency, reward.HardCurrency)) {
+            return Reply::Text(409, "vip_recurrent_rewards: the reward would carry an amount past its bound");
+        }
         vip.LastTimeRecurrentRewardsGiven = now;
         if (!context.Db->SavePlayer(*player->Id, Stored(*player))) {
             return Reply::Text(500, "the player could not be stored");

@@ -15,6 +15,7 @@
 #include "ContentLevels.h"
 #include "Database.h"
 #include "PlayerRecordEdits.h"
+#include "RecordRules.h"
 #include "RewardPayments.h"
 #include "Router.h"
 #include "items/formulas/ItemRounding.h"
@@ -32,6 +33,8 @@ using PlayState = Database::PlayState;
 
 // VIP points earned per ruby spent on a double loot, as a level's double loot earns them.
 constexpr float VipPointsPerRuby = 1.0f;
+// The most raids one request runs.
+constexpr std::int32_t MaxRaidsAtOnce = 100;
 
 PlayerPtr LoadPlayer(const std::vector<std::uint8_t>& stored) {
     if (stored.empty()) return nullptr;
@@ -45,9 +48,10 @@ POCO::RewardInfo RaidRewards(const std::optional<LevelRewards>& level, std::int3
     if (!level) return reward;
     for (const auto& condition : level->Conditions) {
         if (condition.IsOptional) continue;
-        reward.SoftCurrency += condition.SoftCurrency * raids;
-        reward.HardCurrency += condition.HardCurrency * raids;
-        reward.Experience += condition.Xp * raids;
+        // Summed wide and held at the bound: a sum past it is refused by the payment, never wrapped.
+        RecordRules::Count(reward.SoftCurrency, static_cast<std::int64_t>(condition.SoftCurrency) * raids);
+        RecordRules::Count(reward.HardCurrency, static_cast<std::int64_t>(condition.HardCurrency) * raids);
+        RecordRules::Count(reward.Experience, static_cast<std::int64_t>(condition.Xp) * raids);
     }
     if (level->CertainShopBooster && raids > 0) {
         std::int32_t instanceId = RewardPayments::HighestInstanceId(player);
@@ -76,7 +80,9 @@ void AddRaidAction(Router& router, const std::string& action, Act act) {
             act(*request, *player, *boss, context.Db->LastLevelPlay(*request->PlayerId), context, next, refusal);
         if (!reward) return Reply::Text(409, action + ": " + refusal);
         reward->HasEnoughSpaceForItems = RewardPayments::Fits(*reward, *player, context.ContentDir);
-        RewardPayments::Pay(*player, *boss, *reward, context.ContentDir);
+        if (!RewardPayments::Pay(*player, *boss, *reward, context.ContentDir)) {
+            return Reply::Text(409, action + ": the rewards would carry an amount past its bound");
+        }
         const auto record = Wire::MessagePackSerializer::Serialize(*player, Answers::Resolver());
         if (!context.Db->StoreLevelAction(*request->PlayerId, &record, next)) {
             return Reply::Text(500, "the player could not be stored");
@@ -95,9 +101,14 @@ void AddRaidResultRoutes(Router& router) {
                           refusal = "the boss holds " + std::to_string(boss.LuckyCharm) + " lucky charms";
                           return std::nullopt;
                       }
+                      // Each raid pays a chest: a quantity past the bound would fill the record without end.
+                      if (!RecordRules::InRange(request.RaidQuantity, 1, MaxRaidsAtOnce)) {
+                          refusal = "a raid quantity of 1 to " + std::to_string(MaxRaidsAtOnce);
+                          return std::nullopt;
+                      }
                       boss.LuckyCharm -= request.LuckyCharmSpent;
                       POCO::RewardInfo reward =
-                          RaidRewards(ContentLevels::Find(context.ContentDir, request.LevelId), std::max(0, request.RaidQuantity), player);
+                          RaidRewards(ContentLevels::Find(context.ContentDir, request.LevelId), request.RaidQuantity, player);
                       next = Play{request.LevelId, PlayState::Raided, Wire::MessagePackSerializer::Serialize(reward, Answers::Resolver())};
                       return reward;
                   });
@@ -118,12 +129,12 @@ void AddRaidResultRoutes(Router& router) {
                           return std::nullopt;
                       }
                       const auto level = ContentLevels::Find(context.ContentDir, request.LevelId);
-                      const std::int32_t price = (level ? level->DoubleLootPrice : 0) * std::max(1, request.RaidQuantity);
-                      if (player.HardCurrency < price) {
+                      const std::int64_t price = static_cast<std::int64_t>(level ? level->DoubleLootPrice : 0) *
+                                                 std::clamp(request.RaidQuantity, 1, MaxRaidsAtOnce);
+                      if (!RecordRules::Add(player.HardCurrency, -price)) {
                           refusal = "the double loot costs " + std::to_string(price) + " rubies";
                           return std::nullopt;
                       }
-                      player.HardCurrency -= price;
                       POCO::RewardInfo reward = RewardPayments::Renumbered(*raided, player);
                       POCO::Misc::ReturnPackage& envelope = reward;
                       envelope = POCO::Misc::ReturnPackage{};

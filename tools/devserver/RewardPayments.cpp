@@ -8,6 +8,7 @@
 
 #include "ContentConfiguration.h"
 #include "PlayerRecordEdits.h"
+#include "RecordRules.h"
 #include "items/config/PlayerAndBossConfigurationAsset.h"
 #include "items/config/UnitConfigurationAsset.h"
 
@@ -100,8 +101,8 @@ POCO::RewardInfo RenumberedAfter(POCO::RewardInfo reward, const POCO::PlayerMode
     return reward;
 }
 
-void AddMinerals(POCO::PlayerModel& player, const Wire::List<std::shared_ptr<POCO::Mineral>>& minerals) {
-    if (!minerals) return;
+bool AddMinerals(POCO::PlayerModel& player, const Wire::List<std::shared_ptr<POCO::Mineral>>& minerals) {
+    if (!minerals) return true;
     if (!player.Minerals) player.Minerals.emplace();
     for (const auto& mineral : *minerals) {
         if (!mineral) continue;
@@ -109,10 +110,11 @@ void AddMinerals(POCO::PlayerModel& player, const Wire::List<std::shared_ptr<POC
                                   [&](const auto& m) { return m && m->Id == mineral->Id; });
         if (stack == player.Minerals->end()) {
             player.Minerals->push_back(std::make_shared<POCO::Mineral>(*mineral));
-        } else {
-            (*stack)->Quantity += mineral->Quantity;
+        } else if (!RecordRules::Add((*stack)->Quantity, mineral->Quantity)) {
+            return false;
         }
     }
+    return true;
 }
 
 // Pieces go into the inventory while it has slots, and wait in the player's overflow after that.
@@ -133,18 +135,19 @@ void AddItems(POCO::PlayerModel& player, const Wire::List<std::shared_ptr<POCO::
 }
 
 // Pays a reward into the stored player and the boss that earned it.
-void PayIn(POCO::PlayerModel& player, POCO::BossModel& boss, const POCO::RewardInfo& reward, const ContentBounds& bounds) {
-    PlayerRecordEdits::PayCurrencies(player, boss, reward);
+bool PayIn(POCO::PlayerModel& player, POCO::BossModel& boss, const POCO::RewardInfo& reward, const ContentBounds& bounds) {
+    if (!PlayerRecordEdits::PayCurrencies(player, boss, reward)) return false;
     if (const auto cap = bounds.ExperienceCap(boss.Rank); cap && boss.Experience > *cap) boss.Experience = std::max(0, *cap);
     AddItems(player, reward.Items, bounds);
-    AddMinerals(player, reward.Minerals);
+    if (!AddMinerals(player, reward.Minerals)) return false;
     if (reward.BoosterReward) {
         for (const auto& booster : *reward.BoosterReward) {
             if (!booster) continue;
             AddItems(player, booster->Items, bounds);
-            AddMinerals(player, booster->Minerals);
+            if (!AddMinerals(player, booster->Minerals)) return false;
         }
     }
+    return true;
 }
 
 }  // namespace
@@ -192,9 +195,9 @@ POCO::RewardInfo RewardPayments::Renumbered(POCO::RewardInfo reward, const POCO:
     return RenumberedAfter(std::move(reward), player);
 }
 
-void RewardPayments::Pay(POCO::PlayerModel& player, POCO::BossModel& boss, const POCO::RewardInfo& reward,
+bool RewardPayments::Pay(POCO::PlayerModel& player, POCO::BossModel& boss, const POCO::RewardInfo& reward,
                          const std::string& contentDir) {
-    PayIn(player, boss, reward, ContentBounds::Of(contentDir));
+    return PayIn(player, boss, reward, ContentBounds::Of(contentDir));
 }
 
 }  // namespace DevServer

@@ -28,7 +28,8 @@ public:
     static POCO::RewardInfo Renumbered(POCO::RewardInfo reward, const POCO::PlayerModel& player);
     // Pays a reward into the stored player and the boss that earned it: currencies and experience
     // (stopping at the rank's cap), pieces (the overflow past the inventory's slots) and minerals.
-    static void Pay(POCO::PlayerModel& player, POCO::BossModel& boss, const POCO::RewardInfo& reward, const std::string& contentDir);
+    // False when an amount would leave its range: the caller refuses and stores nothing.
+    [[nodiscard]] static bool Pay(POCO::PlayerModel& player, POCO::BossModel& boss, const POCO::RewardInfo& reward, const std::string& contentDir);
 };
 
 }  // namespace DevServer

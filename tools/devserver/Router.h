@@ -26,6 +26,9 @@ struct RequestContext {
     // The request's path (no leading slash) and the folder whose sub-folders are the bundles.
     std::string Path;
     std::string ContentDir;
+    // Account linking's settings (see Options).
+    int DeviceCodeMinutes = 10;
+    bool FixedDeviceCodes = false;
 };
 
 struct Reply {

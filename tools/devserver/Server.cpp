@@ -15,6 +15,7 @@ namespace {
 
 constexpr const char* Host = "127.0.0.1";
 constexpr std::string_view ControlPrefix = "__control/";
+constexpr std::string_view DeveloperPrefix = "api/dev/";
 
 bool IsLoopback(const std::string& address) {
     return address == "127.0.0.1" || address == "::1" || address == "::ffff:127.0.0.1";
@@ -196,7 +197,9 @@ Reply Server::Answer(const httplib::Request& request, const std::string& path, c
 
     Router::Lookup lookup = Router::Lookup::NoSuchPath;
     const Router::Handler* handler = router_.Find(request.method, path, lookup);
-    if (lookup == Router::Lookup::NoSuchPath) {
+    // The developer's routes write what only the server sets: a server started without the option
+    // has none of them.
+    if (lookup == Router::Lookup::NoSuchPath || (!options_.Developer && path.rfind(DeveloperPrefix, 0) == 0)) {
         return Reply::Text(404, "no such action");
     }
     if (lookup == Router::Lookup::WrongMethod) {
@@ -215,6 +218,8 @@ Reply Server::Answer(const httplib::Request& request, const std::string& path, c
     context.Db = &db_;
     context.Path = path;
     context.ContentDir = options_.ContentDir;
+    context.DeviceCodeMinutes = options_.DeviceCodeMinutes;
+    context.FixedDeviceCodes = options_.FixedDeviceCodes;
     return (*handler)(context);
 }
 

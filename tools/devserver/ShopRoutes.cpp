@@ -15,6 +15,7 @@
 #include "ContentConfiguration.h"
 #include "Database.h"
 #include "PlayerRecordEdits.h"
+#include "RecordRules.h"
 #include "RewardPayments.h"
 #include "Router.h"
 #include "items/formulas/ItemRounding.h"
@@ -103,7 +104,9 @@ void AddShopRoutes(Router& router) {
         const auto price = PriceOf(context.ContentDir, request->BoosterId, boss->Rank, request->BoosterQuantityToIncrement, vip);
         if (!price) return Reply::Text(409, "buy_booster: the shop does not sell booster " + std::to_string(request->BoosterId));
         std::int32_t& purse = price->Rubies ? player->HardCurrency : player->SoftCurrency;
-        if (purse < price->Amount) return Reply::Text(409, "buy_booster: the boosters cost " + std::to_string(price->Amount));
+        if (!RecordRules::Add(purse, -static_cast<std::int64_t>(price->Amount))) {
+            return Reply::Text(409, "buy_booster: the boosters cost " + std::to_string(price->Amount));
+        }
 
         POCO::RewardInfo reward;
         reward.BoosterReward.emplace();
@@ -112,11 +115,13 @@ void AddShopRoutes(Router& router) {
             reward.BoosterReward->push_back(RewardPayments::Chest(request->BoosterId, ++instanceId));
         }
         reward.HasEnoughSpaceForItems = RewardPayments::Fits(reward, *player, context.ContentDir);
-        RewardPayments::Pay(*player, *boss, reward, context.ContentDir);
-        purse -= price->Amount;
-        if (price->Rubies && price->Total > 0) {
-            POCO::VIP::VipTiers::StateOf(player->VipData).VipPoints +=
-                Corvane::Units::Items::ItemRounding::Ceil(static_cast<float>(price->Total) * vip.PointsPerRuby);
+        if (!RewardPayments::Pay(*player, *boss, reward, context.ContentDir)) {
+            return Reply::Text(409, "buy_booster: the chests would carry an amount past its bound");
+        }
+        if (price->Rubies && price->Total > 0 &&
+            !RecordRules::Add(POCO::VIP::VipTiers::StateOf(player->VipData).VipPoints,
+                              Corvane::Units::Items::ItemRounding::Ceil(static_cast<float>(price->Total) * vip.PointsPerRuby))) {
+            return Reply::Text(409, "buy_booster: the VIP points would pass their bound");
         }
         if (!context.Db->SavePlayer(*player->Id, Wire::MessagePackSerializer::Serialize(*player, Answers::Resolver()))) {
             return Reply::Text(500, "the player could not be stored");

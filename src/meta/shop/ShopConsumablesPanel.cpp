@@ -184,7 +184,8 @@ void ShopConsumablesPanel::OnBuyCompleted(int id, int count, Players::CurrencyTy
     service->BuyPotion(player->Id, id, count,
                        {this, [this, id, count, name = potion->Infos.Name, s = soft, h = hard, v = vipPoints] {
                             PotionAnswered(id, count, name, s, h, v);
-                        }});
+                        }},
+                       soft, hard);
 }
 
 void ShopConsumablesPanel::PotionAnswered(int potionId, int quantity, std::string name, int softPrice, int hardPrice,

@@ -671,10 +671,13 @@ void PlayerService::FillEnergyVideo(const std::string& playerId, std::int32_t bo
 }
 
 void PlayerService::BuyPotion(const std::string& playerId, std::int32_t potionId,
-                              std::int32_t potionQuantityToIncrement, RequestCallback<> callback) {
+                              std::int32_t potionQuantityToIncrement, RequestCallback<> callback, std::int32_t softPrice,
+                              std::int32_t hardPrice) {
     auto record = PlayerRecord<TO::Potions::BuyPotionTO>(playerId);
     record->PotionId = potionId;
     record->PotionQuantityToIncrement = potionQuantityToIncrement;
+    record->SoftCurrencyToDecrement = softPrice;
+    record->HardCurrencyToDecrement = hardPrice;
     record->ServerClientHourTimeDiff = ServiceCall::ServerClientTimeDiff();
     ServiceCall::Run(A::BuyPotion, mock_, std::move(record), std::move(callback));
 }

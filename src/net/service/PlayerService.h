@@ -231,8 +231,9 @@ public:
     void FillEnergy(const std::string& playerId, std::int32_t bossId, std::int32_t hardCurrencyToDecrement,
                     std::int32_t energyToIncrement, RequestCallback<> callback);
     void FillEnergyVideo(const std::string& playerId, std::int32_t bossId, RequestCallback<> callback);
+    // The prices say which currency pays (the one above 0); the server charges its own price in it.
     void BuyPotion(const std::string& playerId, std::int32_t potionId, std::int32_t potionQuantityToIncrement,
-                   RequestCallback<> callback);
+                   RequestCallback<> callback, std::int32_t softPrice = 0, std::int32_t hardPrice = 0);
     void BuyTemporaryBoost(const std::string& playerId, std::int32_t bossId, std::int32_t boostId,
                            POCO::Boss::BoostType boostType, RequestCallback<> callback);
     // A refusal goes to `errorCallback` when given (the buyer frees its controls), else to the

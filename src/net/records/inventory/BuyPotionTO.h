@@ -6,7 +6,7 @@
 
 namespace TO::Potions {
 
-// Buys potions ("buy_potion"); the client leaves both prices 0.
+// Buys potions ("buy_potion"); the price the client charges itself names the currency paid.
 struct BuyPotionTO {
     Wire::Text PlayerId;
     std::int32_t PotionId = 0;

@@ -1,0 +1,235 @@
+// The development server killed with SIGKILL while level results, purchases and guild acceptances are
+// in flight, twenty times over one database: after each restart no acknowledged change is lost,
+// nothing is paid twice, no membership is half-written, and SQLite's integrity check passes.
+
+#include <gtest/gtest.h>
+
+#include <sqlite3.h>
+
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "net/records/config/AddBossTO.h"
+#include "net/records/config/BossModel.h"
+#include "net/records/config/UnitType.h"
+#include "net/records/guild/AcceptGuildInviteTO.h"
+#include "net/records/guild/CreateGuildInviteTO.h"
+#include "net/records/guild/CreateGuildTO.h"
+#include "net/records/guild/GuildModel.h"
+#include "net/records/guild/PlayerGuildModel.h"
+#include "net/records/guild/RetrieveGuildByIdTO.h"
+#include "net/records/levels/LevelCompleteTO.h"
+#include "net/records/levels/OpenLevelTO.h"
+#include "net/records/shop/BuySoftCurrencyTO.h"
+#include "support/DevServerClient.h"
+#include "support/DevServerProcess.h"
+
+namespace {
+
+using TestSupport::DevServerClient;
+
+constexpr int Rounds = 20;
+constexpr int LevelPlayers = 4;
+constexpr int Buyers = 4;
+constexpr int JoinersPerRound = 2;
+constexpr std::int32_t Level = 1101;
+// The smallest gold pack: 1000 gold for 10 rubies.
+constexpr int PackGold = 1000;
+constexpr int PackRubies = 10;
+
+struct Fighter {
+    std::string Device;
+    std::string Id;
+    std::int32_t Boss = 0;
+};
+
+class DevServerCrashTest : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(server.Start()) << server.Problem(); }
+
+    Fighter NewFighter(const std::string& name) {
+        Fighter f{"device-" + name, client.Create("device-" + name, name), 0};
+        TO::Bosses::AddBossTO add;
+        add.PlayerId = f.Id;
+        add.BossName = "Vex";
+        add.UnitType = std::make_shared<POCO::UnitType>();
+        add.UnitType->Class = POCO::UnitClassNew::Warrior;
+        const auto boss = DevServerClient::Decode<POCO::BossModel>(client.Post("api/player/add_boss", add));
+        f.Boss = boss ? boss->Id : 0;
+        return f;
+    }
+    TO::Level::LevelCompleteTO Won(const Fighter& f) {
+        TO::Level::LevelCompleteTO won;
+        won.PlayerId = f.Id;
+        won.BossId = f.Boss;
+        won.LevelId = Level;
+        return won;
+    }
+    int Open(const Fighter& f) {
+        TO::Level::OpenLevelTO open;
+        open.PlayerId = f.Id;
+        open.BossId = f.Boss;
+        open.LevelId = Level;
+        return client.Post("api/player/open_level", open).Status;
+    }
+    int Gold(const std::string& device) { return client.Load(device)->SoftCurrency; }
+    std::string MembershipOf(const std::string& player) {
+        const auto m = DevServerClient::Decode<POCO::Guild::PlayerGuildModel>(
+            client.Post("api/player/retrieve_player_guild_by_id", DevServerClient::Text(player)));
+        return m && m->GuildId ? *m->GuildId : std::string();
+    }
+    int Listed(const std::string& guild, const std::string& player) {
+        TO::Guild::Retrieve::RetrieveGuildByIdTO retrieve;
+        retrieve.GuildId = guild;
+        const auto g = DevServerClient::Decode<POCO::Guild::GuildModel>(client.Post("api/guild/retrieve_by_id", retrieve));
+        int count = 0;
+        if (g && g->Members) {
+            for (const auto& m : *g->Members) count += m && m->PlayerId == player ? 1 : 0;
+        }
+        return count;
+    }
+    std::string IntegrityCheck() {
+        sqlite3* db = nullptr;
+        std::string result = "cannot open";
+        if (sqlite3_open_v2(server.DbPath().c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+            sqlite3_stmt* statement = nullptr;
+            if (sqlite3_prepare_v2(db, "PRAGMA integrity_check", -1, &statement, nullptr) == SQLITE_OK &&
+                sqlite3_step(statement) == SQLITE_ROW) {
+                result = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
+            }
+            sqlite3_finalize(statement);
+        }
+        sqlite3_close(db);
+        return result;
+    }
+
+    TestSupport::DevServerProcess server;
+    DevServerClient client{server};
+};
+
+TEST_F(DevServerCrashTest, AKilledServerLosesNoAcknowledgedChangeAndPaysNothingTwice) {
+    std::vector<Fighter> fighters;
+    for (int i = 0; i < LevelPlayers; ++i) fighters.push_back(NewFighter("Fighter" + std::to_string(i)));
+    std::vector<Fighter> buyers;
+    std::vector<std::pair<int, int>> purses;  // gold and rubies at the start
+    for (int i = 0; i < Buyers; ++i) {
+        buyers.push_back(NewFighter("Buyer" + std::to_string(i)));
+        auto record = client.Load(buyers.back().Device);
+        ASSERT_TRUE(record);
+        record->HardCurrency = 10000;
+        ASSERT_EQ(server.StorePlayer(*record), 200);
+        purses.emplace_back(record->SoftCurrency, record->HardCurrency);
+    }
+    const std::string owner = client.Create("device-Owner", "Owner");
+    TO::CreateGuild::CreateGuildTO create;
+    create.PlayerId = owner;
+    create.Name = "Keep";
+    const auto guild = DevServerClient::Decode<POCO::Guild::GuildModel>(client.Post("api/guild/create_guild", create));
+    ASSERT_TRUE(guild && guild->Id);
+    std::vector<std::string> joiners;
+    for (int i = 0; i < Rounds * JoinersPerRound; ++i) joiners.push_back(client.Create("device-Joiner" + std::to_string(i), "Joiner" + std::to_string(i)));
+    for (const auto& f : fighters) ASSERT_FALSE(f.Id.empty() || f.Boss == 0);
+
+    // What one won level pays, from a round the server is not killed in.
+    const int before = Gold(fighters[0].Device);
+    ASSERT_EQ(Open(fighters[0]), 200);
+    ASSERT_EQ(client.Post("api/player/level_complete", Won(fighters[0])).Status, 200);
+    const int levelGold = Gold(fighters[0].Device) - before;
+    ASSERT_GT(levelGold, 0);
+
+    std::vector<int> boughtAcknowledged(Buyers, 0);
+    std::vector<int> boughtSent(Buyers, 0);
+    int answered = 0;
+    for (int round = 0; round < Rounds; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        std::vector<int> gold;
+        for (const auto& f : fighters) {
+            ASSERT_EQ(Open(f), 200);
+            gold.push_back(Gold(f.Device));
+        }
+        const std::vector<std::string> joining(joiners.begin() + round * JoinersPerRound, joiners.begin() + (round + 1) * JoinersPerRound);
+        for (const auto& j : joining) {
+            TO::Guild::InviteAndRequest::CreateGuildInviteTO invite;
+            invite.Id = guild->Id;
+            invite.PlayerId = owner;
+            invite.InviteeId = j;
+            ASSERT_EQ(client.Post("api/guild/create_guild_invite", invite).Status, 200);
+        }
+
+        // Everything at once; the server dies after a few frames of it.
+        std::vector<std::shared_ptr<Platform::HttpRequest>> results, purchases, joins;
+        for (const auto& f : fighters) results.push_back(client.Send("api/player/level_complete", DevServerClient::Bytes(Won(f))));
+        for (int b = 0; b < Buyers; ++b) {
+            TO::Currencies::BuySoftCurrencyTO buy;
+            buy.PlayerId = buyers[static_cast<std::size_t>(b)].Id;
+            buy.SoftCurrencyPackId = 1;
+            purchases.push_back(client.Send("api/player/buy_soft_currency", DevServerClient::Bytes(buy)));
+            ++boughtSent[static_cast<std::size_t>(b)];
+        }
+        for (const auto& j : joining) {
+            TO::Guild::InviteAndRequest::AcceptGuildInviteTO accept;
+            accept.Id = guild->Id;
+            accept.PlayerId = j;
+            joins.push_back(client.Send("api/guild/accept_guild_invite", DevServerClient::Bytes(accept)));
+        }
+        // Rounds kill it later and later: at first before anything is answered, at last after most.
+        for (int frame = 0; frame < round * 4; ++frame) client.Step();
+        server.Kill();
+        const auto all = [&] {
+            for (const auto* list : {&results, &purchases, &joins}) {
+                for (const auto& r : *list) {
+                    if (!r->IsDone()) return false;
+                }
+            }
+            return true;
+        };
+        for (int frame = 0; frame < 3000 && !all(); ++frame) client.Step();
+        ASSERT_TRUE(all());
+        ASSERT_TRUE(server.Restart()) << server.Problem();
+        EXPECT_EQ(IntegrityCheck(), "ok");
+
+        for (std::size_t i = 0; i < fighters.size(); ++i) {
+            const int paid = Gold(fighters[i].Device) - gold[i];
+            const bool acknowledged = results[i]->Status() == 200;
+            answered += acknowledged ? 1 : 0;
+            if (acknowledged) {
+                EXPECT_EQ(paid, levelGold) << "fighter " << i;
+            } else {
+                EXPECT_TRUE(paid == 0 || paid == levelGold) << "fighter " << i << " paid " << paid;
+            }
+            // The client sends the result again after a lost answer: it is never paid twice.
+            if (paid == levelGold) {
+                EXPECT_EQ(client.Post("api/player/level_complete", Won(fighters[i])).Status, 200);
+                EXPECT_EQ(Gold(fighters[i].Device) - gold[i], levelGold) << "fighter " << i;
+            }
+        }
+        for (std::size_t b = 0; b < buyers.size(); ++b) {
+            boughtAcknowledged[b] += purchases[b]->Status() == 200 ? 1 : 0;
+            const auto record = client.Load(buyers[b].Device);
+            ASSERT_TRUE(record);
+            const int goldGained = record->SoftCurrency - purses[b].first;
+            const int rubiesSpent = purses[b].second - record->HardCurrency;
+            EXPECT_EQ(goldGained % PackGold, 0) << "buyer " << b;
+            EXPECT_EQ(goldGained / PackGold * PackRubies, rubiesSpent) << "buyer " << b << ": paid and charged together";
+            EXPECT_GE(goldGained / PackGold, boughtAcknowledged[b]) << "buyer " << b;
+            EXPECT_LE(goldGained / PackGold, boughtSent[b]) << "buyer " << b;
+        }
+        for (std::size_t j = 0; j < joining.size(); ++j) {
+            const std::string membership = MembershipOf(joining[j]);
+            const int listed = Listed(*guild->Id, joining[j]);
+            EXPECT_EQ(membership == *guild->Id, listed == 1) << joining[j] << ": membership and guild agree";
+            EXPECT_LE(listed, 1);
+            if (joins[j]->Status() == 200) {
+                EXPECT_EQ(listed, 1) << joining[j];
+            }
+        }
+    }
+    int bought = 0;
+    for (const int n : boughtAcknowledged) bought += n;
+    std::printf("answered before the kills: %d of %d level results, %d of %d purchases\n", answered, Rounds * LevelPlayers,
+                bought, Rounds * Buyers);
+}
+
+}  // namespace

@@ -1,0 +1,189 @@
+// The development server's guild routes against repeats and strangers, over loopback: a member is
+// listed once, a player joins one guild, requests and invitations go only to players that exist,
+// a player's invitations are bounded, and a raid's finish pays each objective once.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "net/records/guild/AcceptGuildInviteTO.h"
+#include "net/records/guild/AcceptPlayerRequestTO.h"
+#include "net/records/guild/CreateGuildInviteTO.h"
+#include "net/records/guild/CreateGuildTO.h"
+#include "net/records/guild/CreatePlayerRequestTO.h"
+#include "net/records/guild/FinishPlayGuildRaidTO.h"
+#include "net/records/guild/GuildInviteToPlayerModelList.h"
+#include "net/records/guild/GuildModel.h"
+#include "net/records/guild/PlayerGuildModel.h"
+#include "net/records/guild/RetrieveGuildByIdTO.h"
+#include "net/records/rewards/RewardInfo.h"
+#include "support/DevServerClient.h"
+#include "support/DevServerProcess.h"
+
+namespace {
+
+using TestSupport::DevServerClient;
+
+class DevServerGuildRulesTest : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(server.Start()) << server.Problem(); }
+
+    std::string Player(const std::string& name) {
+        const std::string id = client.Create("device-" + name, name);
+        EXPECT_FALSE(id.empty()) << name;
+        return id;
+    }
+    // A guild founded by its owner; its id.
+    std::string Found(const std::string& owner, const std::string& name) {
+        TO::CreateGuild::CreateGuildTO create;
+        create.PlayerId = owner;
+        create.Name = name;
+        const auto guild = DevServerClient::Decode<POCO::Guild::GuildModel>(client.Post("api/guild/create_guild", create));
+        return guild && guild->Id ? *guild->Id : std::string();
+    }
+    int Invite(const std::string& guild, const std::string& admin, const std::string& invitee) {
+        TO::Guild::InviteAndRequest::CreateGuildInviteTO invite;
+        invite.Id = guild;
+        invite.PlayerId = admin;
+        invite.InviteeId = invitee;
+        return client.Post("api/guild/create_guild_invite", invite).Status;
+    }
+    int AcceptInvite(const std::string& guild, const std::string& player) {
+        TO::Guild::InviteAndRequest::AcceptGuildInviteTO accept;
+        accept.Id = guild;
+        accept.PlayerId = player;
+        return client.Post("api/guild/accept_guild_invite", accept).Status;
+    }
+    int Ask(const std::string& guild, const std::string& player) {
+        TO::Guild::InviteAndRequest::CreatePlayerRequestTO ask;
+        ask.Id = guild;
+        ask.PlayerId = player;
+        return client.Post("api/guild/create_player_request", ask).Status;
+    }
+    int Take(const std::string& guild, const std::string& admin, const std::string& player) {
+        TO::Guild::InviteAndRequest::AcceptPlayerRequestTO take;
+        take.Id = guild;
+        take.AdmId = admin;
+        take.PlayerId = player;
+        return client.Post("api/guild/accept_player_request", take).Status;
+    }
+    std::shared_ptr<POCO::Guild::GuildModel> Guild(const std::string& id) {
+        TO::Guild::Retrieve::RetrieveGuildByIdTO retrieve;
+        retrieve.GuildId = id;
+        return DevServerClient::Decode<POCO::Guild::GuildModel>(client.Post("api/guild/retrieve_by_id", retrieve));
+    }
+    std::size_t Listed(const std::string& guild, const std::string& player) {
+        const auto g = Guild(guild);
+        std::size_t count = 0;
+        for (const auto& m : g && g->Members ? *g->Members : std::vector<std::shared_ptr<POCO::Guild::GuildMemberModel>>{}) {
+            if (m && m->PlayerId == player) ++count;
+        }
+        return count;
+    }
+    std::string MembershipOf(const std::string& player) {
+        const auto m = DevServerClient::Decode<POCO::Guild::PlayerGuildModel>(
+            client.Post("api/player/retrieve_player_guild_by_id", DevServerClient::Text(player)));
+        return m && m->GuildId ? *m->GuildId : std::string();
+    }
+    std::size_t Invitations(const std::string& player) {
+        const auto list = DevServerClient::Decode<POCO::Guild::GuildInviteToPlayerModelList>(
+            client.Post("api/player/retrieve_guild_invite", DevServerClient::Text(player)));
+        return list && list->Invites ? list->Invites->size() : 0;
+    }
+
+    TestSupport::DevServerProcess server;
+    DevServerClient client{server};
+};
+
+TEST_F(DevServerGuildRulesTest, ARequestSentAndAcceptedTwiceListsTheMemberOnce) {
+    const std::string owner = Player("Owner");
+    const std::string asker = Player("Asker");
+    const std::string guild = Found(owner, "Keep");
+    ASSERT_FALSE(guild.empty());
+    EXPECT_EQ(Ask(guild, asker), 200);
+    EXPECT_EQ(Ask(guild, asker), 200);
+    EXPECT_EQ(Guild(guild)->PlayersRequests->size(), 1u);
+    EXPECT_EQ(Take(guild, owner, asker), 200);
+    EXPECT_EQ(Take(guild, owner, asker), 409);
+    EXPECT_EQ(Listed(guild, asker), 1u);
+    EXPECT_EQ(Guild(guild)->MembersCount, 2);
+}
+
+TEST_F(DevServerGuildRulesTest, APlayerJoinsOneGuildOnly) {
+    const std::string first = Player("First");
+    const std::string second = Player("Second");
+    const std::string joiner = Player("Joiner");
+    const std::string keep = Found(first, "Keep");
+    const std::string tower = Found(second, "Tower");
+    ASSERT_FALSE(keep.empty() || tower.empty());
+    ASSERT_EQ(Invite(keep, first, joiner), 200);
+    ASSERT_EQ(Invite(tower, second, joiner), 200);
+    ASSERT_EQ(Ask(tower, joiner), 200);
+    ASSERT_EQ(AcceptInvite(keep, joiner), 200);
+    // Neither the other guild's invitation nor its pending request moves the member.
+    EXPECT_EQ(AcceptInvite(tower, joiner), 409);
+    EXPECT_EQ(Take(tower, second, joiner), 409);
+    EXPECT_EQ(Ask(tower, joiner), 409);
+    EXPECT_EQ(Found(joiner, "Third"), "");
+    EXPECT_EQ(MembershipOf(joiner), keep);
+    EXPECT_EQ(Listed(keep, joiner), 1u);
+    EXPECT_EQ(Listed(tower, joiner), 0u);
+}
+
+TEST_F(DevServerGuildRulesTest, RequestsAndInvitationsGoOnlyToPlayersThatExist) {
+    const std::string owner = Player("Owner");
+    const std::string guild = Found(owner, "Keep");
+    ASSERT_FALSE(guild.empty());
+    EXPECT_EQ(Invite(guild, owner, "nobody"), 404);
+    EXPECT_EQ(Ask(guild, "nobody"), 404);
+    EXPECT_EQ(Invitations("nobody"), 0u);
+    const auto g = Guild(guild);
+    EXPECT_TRUE(g->PlayersRequests->empty());
+    EXPECT_TRUE(g->InvitesToPlayers->empty());
+    EXPECT_EQ(Found("nobody", "Ghost"), "");
+}
+
+TEST_F(DevServerGuildRulesTest, APlayersInvitationsAreBoundedAndARepeatIsTheSameOne) {
+    const std::string invitee = Player("Invitee");
+    std::vector<int> statuses;
+    for (int i = 0; i < 24; ++i) {
+        const std::string owner = Player("Owner" + std::to_string(i));
+        const std::string guild = Found(owner, "Guild" + std::to_string(i));
+        ASSERT_FALSE(guild.empty());
+        statuses.push_back(Invite(guild, owner, invitee));
+        if (i == 0) {
+            EXPECT_EQ(Invite(guild, owner, invitee), 200) << "a repeat is answered as the first";
+        }
+    }
+    // The first twenty are held; the rest are refused.
+    EXPECT_EQ(std::count(statuses.begin(), statuses.end(), 200), 20);
+    EXPECT_EQ(std::count(statuses.begin(), statuses.end(), 409), 4);
+    EXPECT_EQ(Invitations(invitee), 20u);
+}
+
+TEST_F(DevServerGuildRulesTest, ARaidFinishPaysEachObjectiveOnce) {
+    const std::string owner = Player("Owner");
+    const std::string guild = Found(owner, "Keep");
+    ASSERT_FALSE(guild.empty());
+    TO::Guild::Raid::FinishPlayGuildRaidTO finish;
+    finish.GuildId = guild;
+    finish.PlayerId = owner;
+    finish.LevelId = 10001;
+    finish.LevelConditionsCompleted.emplace(std::vector<std::int32_t>(50000, 7));
+    const auto reward = DevServerClient::Decode<POCO::RewardInfo>(client.Post("api/guild/finish_play_guild_raid", finish));
+    ASSERT_TRUE(reward);
+    // The base 10 and 5 for the one objective listed.
+    EXPECT_EQ(reward->GuildRaidPoints, 15);
+    EXPECT_EQ(Guild(guild)->CurrentRaidPoints, 15);
+    finish.LevelConditionsCompleted.emplace();
+    for (std::int32_t id = 0; id < 1000; ++id) finish.LevelConditionsCompleted->push_back(id);
+    const auto many = DevServerClient::Decode<POCO::RewardInfo>(client.Post("api/guild/finish_play_guild_raid", finish));
+    ASSERT_TRUE(many);
+    EXPECT_LE(many->GuildRaidPoints, 35);
+    EXPECT_GT(Guild(guild)->CurrentRaidPoints, 0);
+}
+
+}  // namespace

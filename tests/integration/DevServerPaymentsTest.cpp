@@ -1,0 +1,268 @@
+// What the development server pays and charges, tried over loopback as a hostile client would:
+// every payment past a purse's bound is refused (never wrapped), a stored day outside the month is a
+// refusal (never an index), purchases are charged their catalogue price, the day's limits are the
+// server's, a saved record cannot break the bounds or set what only the server sets, and the
+// developer's routes answer only with their option.
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "net/records/config/AddBossTO.h"
+#include "net/records/config/BossModel.h"
+#include "net/records/config/UnitType.h"
+#include "net/records/inventory/BuyPotionTO.h"
+#include "net/records/inventory/BuyTemporaryBoostTO.h"
+#include "net/records/levels/LevelRanking.h"
+#include "net/records/player/PlayerModel.h"
+#include "net/records/quests_stats/CollectAchievementTO.h"
+#include "net/records/quests_stats/CollectDailyLoginRewardTO.h"
+#include "net/records/rewards/RewardInfo.h"
+#include "net/records/shop/BuySoftCurrencyTO.h"
+#include "net/records/social/CollectBossForHireReward.h"
+#include "net/records/social/CollectMessageTO.h"
+#include "support/DevServerClient.h"
+#include "support/DevServerProcess.h"
+
+namespace {
+
+using TestSupport::DevServerClient;
+using Answer = DevServerClient::Answer;
+using PlayerPtr = std::shared_ptr<POCO::PlayerModel>;
+
+constexpr const char* Device = "payments-device";
+
+class DevServerPaymentsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(server.Start()) << server.Problem();
+        playerId = client.Create(Device, "Payer");
+        ASSERT_FALSE(playerId.empty());
+    }
+    PlayerPtr Stored() { return client.Load(Device); }
+    // Changes the stored player as the server would have left it.
+    void Arrange(const std::function<void(POCO::PlayerModel&)>& change) {
+        auto player = Stored();
+        ASSERT_TRUE(player);
+        change(*player);
+        ASSERT_EQ(server.StorePlayer(*player), 200);
+    }
+    std::int32_t AddBoss() {
+        TO::Bosses::AddBossTO add;
+        add.PlayerId = playerId;
+        add.BossName = "Vex";
+        add.UnitType = std::make_shared<POCO::UnitType>();
+        add.UnitType->Class = POCO::UnitClassNew::Warrior;
+        const auto boss = DevServerClient::Decode<POCO::BossModel>(client.Post("api/player/add_boss", add));
+        return boss ? boss->Id : 0;
+    }
+    int PotionsHeld(std::int32_t id) {
+        const auto player = Stored();
+        if (!player || !player->Potions) return 0;
+        for (const auto& potion : *player->Potions) {
+            if (potion && potion->Id == id) return potion->Quantity;
+        }
+        return 0;
+    }
+
+    TestSupport::DevServerProcess server;
+    DevServerClient client{server};
+    std::string playerId;
+};
+
+TEST_F(DevServerPaymentsTest, APaymentPastTheGoldBoundIsRefusedAndPaysNothing) {
+    struct Case {
+        const char* name;
+        std::function<Answer(DevServerClient&, const std::string&)> act;
+    };
+    const std::vector<Case> cases = {
+        {"a mail gift of 100 gold",
+         [](DevServerClient& c, const std::string& id) {
+             TO::Messages::CollectMessageTO r;
+             r.PlayerId = id;
+             r.MessageId = 5;
+             return c.Post("api/player/collect_message", r);
+         }},
+        {"achievement 1, 100 gold",
+         [](DevServerClient& c, const std::string& id) {
+             TO::Achievements::CollectAchievementTO r;
+             r.PlayerId = id;
+             r.AchievementId = 1;
+             return c.Post("api/player/collect_achievement", r);
+         }},
+        {"gold pack 1, 1000 gold",
+         [](DevServerClient& c, const std::string& id) {
+             TO::Currencies::BuySoftCurrencyTO r;
+             r.PlayerId = id;
+             r.SoftCurrencyPackId = 1;
+             return c.Post("api/player/buy_soft_currency", r);
+         }},
+        {"login day 1, 100 gold",
+         [](DevServerClient& c, const std::string& id) {
+             TO::DailyLoginReward::CollectDailyLoginRewardTO r;
+             r.PlayerId = id;
+             return c.Post("api/player/collect_login_reward", r);
+         }},
+        {"hired bosses' 100 gold",
+         [](DevServerClient& c, const std::string& id) {
+             TO::BossForHire::CollectBossForHireReward r;
+             r.PlayerId = id;
+             return c.Post("api/player/collect_boss_for_hire_reward", r);
+         }},
+    };
+    constexpr std::int32_t NearlyFull = INT_MAX - 47;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Arrange([](POCO::PlayerModel& p) {
+            p.SoftCurrency = NearlyFull;
+            auto gift = std::make_shared<POCO::Message>();
+            gift->Id = 5;
+            gift->Rewards = std::make_shared<POCO::RewardInfo>();
+            gift->Rewards->SoftCurrency = 100;
+            p.Messages.emplace().push_back(gift);
+            p.HiredBossReward = std::make_shared<POCO::Player::BossForHire::BossForHireRewardModel>();
+            p.HiredBossReward->Reward = 100;
+        });
+        EXPECT_EQ(c.act(client, playerId).Status, 409);
+        const auto after = Stored();
+        ASSERT_TRUE(after);
+        EXPECT_EQ(after->SoftCurrency, NearlyFull);
+        EXPECT_TRUE(after->Messages && after->Messages->size() == 1u) << "the gift stays";
+        EXPECT_TRUE(after->HiredBossReward) << "the earnings stay";
+        EXPECT_TRUE(!after->CollectedAchievements || after->CollectedAchievements->empty());
+        EXPECT_EQ(after->LastCollectedLoginRewardIndex, 0);
+    }
+}
+
+TEST_F(DevServerPaymentsTest, AStoredLoginDayOutsideTheMonthIsRefusedNotIndexed) {
+    TO::DailyLoginReward::CollectDailyLoginRewardTO collect;
+    collect.PlayerId = playerId;
+    // Day 1 collected as a player would, so that the record names this month's bundle.
+    ASSERT_EQ(client.Post("api/player/collect_login_reward", collect).Status, 200);
+    for (const std::int32_t day : {-1, -100000000, 40}) {
+        SCOPED_TRACE(day);
+        Arrange([day](POCO::PlayerModel& p) {
+            p.LastCollectedLoginRewardIndex = day;
+            p.LastCollectedLoginRewardTime = Platform::DateTime();
+        });
+        const int gold = Stored()->SoftCurrency;
+        EXPECT_EQ(client.Post("api/player/collect_login_reward", collect).Status, 409);
+        EXPECT_EQ(Stored()->SoftCurrency, gold);
+        EXPECT_EQ(client.Post("api/player/heartbeat", DevServerClient::Text("")).Status, 200) << "the server lives on";
+    }
+}
+
+TEST_F(DevServerPaymentsTest, VideoReductionsStopAtTheDaysMaximumOfThree) {
+    for (int reduction = 1; reduction <= 3; ++reduction) {
+        EXPECT_EQ(client.Post("api/player/reduce_video_reward_cooldown", DevServerClient::Text(playerId)).Status, 200) << reduction;
+    }
+    EXPECT_EQ(client.Post("api/player/reduce_video_reward_cooldown", DevServerClient::Text(playerId)).Status, 409);
+    EXPECT_EQ(Stored()->VideoRewardReducedCountToday, 3);
+}
+
+TEST_F(DevServerPaymentsTest, PotionsAndBoostsAreChargedTheirCataloguePrice) {
+    const std::int32_t boss = AddBoss();
+    ASSERT_GT(boss, 0);
+    // Potion 1 sells at 50 gold or 2 rubies; a new player holds 500 gold and 100 rubies.
+    TO::Potions::BuyPotionTO potion;
+    potion.PlayerId = playerId;
+    potion.PotionId = 1;
+    potion.PotionQuantityToIncrement = 2;
+    potion.SoftCurrencyToDecrement = 100;
+    const int held = PotionsHeld(1);
+    ASSERT_EQ(client.Post("api/player/buy_potion", potion).Status, 200);
+    EXPECT_EQ(Stored()->SoftCurrency, 400);
+    EXPECT_EQ(PotionsHeld(1), held + 2);
+    potion.SoftCurrencyToDecrement = 0;
+    potion.HardCurrencyToDecrement = 4;
+    ASSERT_EQ(client.Post("api/player/buy_potion", potion).Status, 200);
+    EXPECT_EQ(Stored()->HardCurrency, 96);
+    // Boost 1 costs 20 rubies at its base, 14 for a boss of level 1 and rank 0.
+    TO::Potions::BuyTemporaryBoostTO boost;
+    boost.PlayerId = playerId;
+    boost.BossId = boss;
+    boost.BoostId = 1;
+    ASSERT_EQ(client.Post("api/player/buy_boost", boost).Status, 200);
+    EXPECT_EQ(Stored()->HardCurrency, 82);
+
+    // With empty purses both are refused and nothing is added.
+    Arrange([](POCO::PlayerModel& p) {
+        p.SoftCurrency = 0;
+        p.HardCurrency = 0;
+    });
+    potion.HardCurrencyToDecrement = 0;
+    EXPECT_EQ(client.Post("api/player/buy_potion", potion).Status, 409);
+    EXPECT_EQ(client.Post("api/player/buy_boost", boost).Status, 409);
+    EXPECT_EQ(PotionsHeld(1), held + 4);
+    const auto after = Stored();
+    EXPECT_EQ(after->SoftCurrency, 0);
+    EXPECT_EQ(after->HardCurrency, 0);
+}
+
+TEST_F(DevServerPaymentsTest, ASavedRecordKeepsTheBoundsAndWhatOnlyTheServerSets) {
+    ASSERT_FALSE(client.Create("other-device", "Grim").empty());
+    ASSERT_GT(AddBoss(), 0);
+    const PlayerPtr before = Stored();
+    ASSERT_TRUE(before);
+    struct Case {
+        const char* name;
+        std::function<void(POCO::PlayerModel&)> change;
+        int status;
+    };
+    const std::vector<Case> cases = {
+        {"gold below 0", [](POCO::PlayerModel& p) { p.SoftCurrency = -5000; }, 409},
+        {"a boss's experience below 0", [](POCO::PlayerModel& p) { (*p.Bosses)[0]->Experience = -1; }, 409},
+        {"a potion stack below 0", [](POCO::PlayerModel& p) { (*p.Potions)[0]->Quantity = -3; }, 409},
+        {"a login day past the month", [](POCO::PlayerModel& p) { p.LastCollectedLoginRewardIndex = 40; }, 409},
+        {"an 800,000-byte name", [](POCO::PlayerModel& p) { p.Name = std::string(800000, 'x'); }, 409},
+        {"gold at the bound", [](POCO::PlayerModel& p) { p.SoftCurrency = INT_MAX; }, 200},
+        {"rubies at the bound", [](POCO::PlayerModel& p) { p.HardCurrency = INT_MAX; }, 200},
+        {"another player's name", [](POCO::PlayerModel& p) { p.Name = "Grim"; }, 200},
+        {"a login and a device", [](POCO::PlayerModel& p) {
+             p.GoogleId = "google-x";
+             p.UniqueDeviceId = "other-device";
+         }, 200},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto sent = Stored();
+        ASSERT_TRUE(sent && sent->Bosses && !sent->Bosses->empty() && sent->Potions && !sent->Potions->empty());
+        c.change(*sent);
+        EXPECT_EQ(client.Post("api/player/save_player", *sent).Status, c.status);
+        const PlayerPtr after = Stored();
+        ASSERT_TRUE(after);
+        EXPECT_EQ(after->SoftCurrency, before->SoftCurrency);
+        EXPECT_EQ(after->HardCurrency, before->HardCurrency);
+        EXPECT_EQ(after->Name, before->Name);
+        EXPECT_EQ(after->GoogleId, before->GoogleId);
+        EXPECT_EQ((*after->Bosses)[0]->Experience, (*before->Bosses)[0]->Experience);
+        EXPECT_EQ(after->LastCollectedLoginRewardIndex, before->LastCollectedLoginRewardIndex);
+    }
+    const PlayerPtr other = client.Load("other-device");
+    ASSERT_TRUE(other && other->Name);
+    EXPECT_EQ(*other->Name, "Grim");
+}
+
+TEST_F(DevServerPaymentsTest, TheDevelopersRoutesAnswerOnlyWithTheirOption) {
+    POCO::Ranking::LevelRanking score;
+    score.PlayerId = playerId;
+    score.LevelId = 1101;
+    score.LevelScore = 999999;
+    auto record = Stored();
+    ASSERT_TRUE(record);
+    server.Developer = false;
+    ASSERT_TRUE(server.Restart()) << server.Problem();
+    EXPECT_EQ(client.Post("api/dev/ranking_score", score).Status, 404);
+    EXPECT_EQ(client.Post("api/dev/last_open_level", DevServerClient::Text(playerId)).Status, 404);
+    EXPECT_EQ(client.Post("api/dev/last_feedback", DevServerClient::Text(playerId)).Status, 404);
+    EXPECT_EQ(server.StorePlayer(*record), 404);
+    server.Developer = true;
+    ASSERT_TRUE(server.Restart()) << server.Problem();
+    EXPECT_EQ(client.Post("api/dev/ranking_score", score).Status, 200);
+}
+
+}  // namespace
