@@ -6,8 +6,8 @@
 
 #include "Answers.h"
 #include "Database.h"
+#include "NewsLog.h"
 #include "Router.h"
-#include "net/records/base/IntReturnPackage.h"
 #include "net/records/guild/AcceptGuildInviteTO.h"
 #include "net/records/guild/AcceptPlayerRequestTO.h"
 #include "net/records/guild/AddFragmentRequestTO.h"
@@ -25,7 +25,6 @@
 #include "net/records/guild/RetrievePlayerRequestTO.h"
 #include "net/records/player/PlayerModel.h"
 #include "net/records/rewards/RewardInfo.h"
-#include "net/records/social/NewsTO.h"
 
 namespace DevServer {
 
@@ -48,7 +47,6 @@ constexpr std::int32_t RaidSkillPoints = 3;
 std::string GuildKey(const std::string& id) { return "guild:" + id; }
 std::string InvitesKey(const std::string& playerId) { return "invites:" + playerId; }
 std::string MembershipKey(const std::string& playerId) { return "membership:" + playerId; }
-std::string NewsKey(const std::string& playerId) { return "news:" + playerId; }
 
 template <class T>
 std::shared_ptr<T> Load(Database& db, const std::string& key) {
@@ -62,12 +60,7 @@ bool Store(Database& db, const std::string& key, const T& record) {
     return db.SetGuildState(key, Wire::MessagePackSerializer::Serialize(record, Answers::Resolver()));
 }
 
-void RaiseNews(Database& db, const std::string& playerId, std::int32_t flag) {
-    auto news = Load<POCO::Misc::IntReturnPackage>(db, NewsKey(playerId));
-    POCO::Misc::IntReturnPackage next;
-    next.Result = (news ? news->Result : 0) | flag;
-    Store(db, NewsKey(playerId), next);
-}
+void RaiseNews(Database& db, const std::string& playerId, std::int32_t flag) { NewsLog::Raise(db, playerId, flag); }
 
 std::string PlayerName(Database& db, const std::string& playerId) {
     const std::vector<std::uint8_t> stored = db.PlayerById(playerId);
@@ -310,17 +303,6 @@ void AddMembershipActions(Router& router) {
         if (!id) return Reply::Text(400, "retrieve_player_guild_by_id is sent a player id");
         auto membership = Load<POCO::Guild::PlayerGuildModel>(*context.Db, MembershipKey(*id));
         return Reply::Record(Answers::Write(membership ? *membership : POCO::Guild::PlayerGuildModel{}, context.Answer));
-    });
-    // What happened for the player since the last poll, once: the flags are cleared as they are told.
-    router.Add("POST", "api/news/retrieve_news", [](RequestContext& context) {
-        auto request = Answers::Read<TO::NewsTO>(context.Body);
-        if (!request || !request->EntityId) return Undecodable("retrieve_news");
-        const auto editing = context.Db->EditLock();
-        auto news = Load<POCO::Misc::IntReturnPackage>(*context.Db, NewsKey(*request->EntityId));
-        POCO::Misc::IntReturnPackage answer;
-        answer.Result = news ? news->Result : 0;
-        if (answer.Result != 0) Store(*context.Db, NewsKey(*request->EntityId), POCO::Misc::IntReturnPackage{});
-        return Reply::Record(Answers::Write(answer, context.Answer));
     });
 }
 

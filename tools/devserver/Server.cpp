@@ -1,5 +1,6 @@
 #include "Server.h"
 
+#include "SeededFriends.h"
 #include "SeededPlayer.h"
 
 #include <httplib.h>
@@ -60,6 +61,7 @@ Server::Server(Options options)
     AddLairProgressRoutes(router_);
     AddAchievementRoutes(router_);
     AddGoldShopRoutes(router_);
+    AddFriendRoutes(router_);
 }
 
 Server::~Server() = default;
@@ -73,6 +75,10 @@ bool Server::Start(std::string& problem) {
         return false;
     }
     if (options_.SeedPlayer && !SeededPlayer::Seed(db_, ServerClock::NowTicks(), problem)) {
+        return false;
+    }
+    if (options_.SeedPlayer &&
+        !SeededFriends::Seed(db_, ServerClock::NowTicks(), SeededPlayer::PlayerIdFor(SeededPlayer::DeviceId), problem)) {
         return false;
     }
     http_->set_payload_max_length(MaxBodyBytes);
