@@ -15,6 +15,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
+#include "platform/math/Mathf.h"
 #include "platform/net/FakeHttpTransport.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "platform/tween/Tweens.h"
@@ -147,7 +148,7 @@ TEST_F(SocialScreensTest, TheNavigationBarLeadsToTheHubAndTheHubToTheFriendsScre
 TEST_F(SocialScreensTest, AnOpenFriendsScreenReloadsOnlyForRequestsMadeAfterItsLastLoad) {
     constexpr std::int64_t Second = 10'000'000;
     constexpr std::int64_t Start = 639'000'000'000'000'000;
-    const auto now = [] { return Start + static_cast<std::int64_t>(Platform::Time::time()) * Second; };
+    const auto now = [] { return Start + Platform::Mathf::FloatToInt<std::int64_t>(Platform::Time::time() * 1000.0) * (Second / 1000); };
     std::vector<std::int64_t> requestsMade{Start - 60 * Second};
     int loads = 0;
     const auto news = [&](const Platform::HttpRequestData& request) {
@@ -197,7 +198,8 @@ TEST_F(SocialScreensTest, AnOpenFriendsScreenReloadsOnlyForRequestsMadeAfterItsL
     EXPECT_GE(Sent("api/news/retrieve_news").size(), pollsBefore + 10);
 
     // A request made while the screen is open is news once: one more load shows it, then quiet.
-    requestsMade.push_back(now());
+    // Made after every answer the screen has had.
+    requestsMade.push_back(now() + 1);
     Step(60 * 60);
     EXPECT_EQ(loads, 2);
     EXPECT_EQ(friends->Entries().size(), 2u);

@@ -9,6 +9,8 @@
 
 #include "net/records/base/IntReturnPackage.h"
 #include "net/service/NewsService.h"
+#include "platform/engine/GameObject.h"
+#include "player/handler/PlayerHandler.h"
 #include "support/DevServerPipelineFixture.h"
 
 namespace {
@@ -22,7 +24,13 @@ constexpr int FriendChange = 0x2;
 
 class FriendRoutesTest : public TestSupport::DevServerPipelineFixture {
 protected:
+    void SetUp() override {
+        DevServerPipelineFixture::SetUp();
+        // The answers of a player's creation are handed to the player handler.
+        handler = Platform::GameObject::Create("PlayerHandler")->AddComponent<Corvane::Players::PlayerHandler>();
+    }
     void TearDown() override {
+        Platform::Engine::Reset();
         NewsService::ResetInstance();
         DevServerPipelineFixture::TearDown();
     }
@@ -93,6 +101,8 @@ protected:
         PlayerService::Instance()->RemoveFriend(id, ids, [&] { done = true; });
         EXPECT_TRUE(RunUntil([&] { return done; }));
     }
+    Corvane::Players::PlayerHandler* handler = nullptr;
+
     // The flags since `since`, and the server time the answer carries.
     int Poll(const std::string& id, Platform::DateTime since, std::int64_t* answeredAt = nullptr) {
         int flags = -1;

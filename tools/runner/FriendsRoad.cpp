@@ -14,6 +14,7 @@
 #include "ui/CVUIPanelType.h"
 #include "ui/InputPopup.h"
 #include "ui/PopupHandler.h"
+#include "ui/UIButtonEnhanced.h"
 
 using Corvane::UI::CVUIPanelType;
 
@@ -155,19 +156,20 @@ void FriendsRoad::Add(Road& road) {
         },
         600,
         [seen] {
-            if (auto* popup = Top<Corvane::Social::InspectPopup>(); popup != nullptr && popup->InspectedPlayer() != nullptr && !seen->Seen) {
+            auto* popup = Top<Corvane::Social::InspectPopup>();
+            // Read once the popup is still, when a finger can close it.
+            if (popup != nullptr && popup->InspectedPlayer() != nullptr && !popup->IsAnimating() && !seen->Seen) {
                 seen->Seen = true;
                 seen->Name = popup->PlayerNameLabel ? popup->PlayerNameLabel->Text() : std::string();
-                const auto& bosses = popup->InspectedPlayer()->Bosses;
-                if (bosses) {
-                    for (const auto& boss : *bosses) {
-                        if (boss && boss->Name) seen->Bosses += (seen->Bosses.empty() ? "" : ", ") + *boss->Name;
-                    }
+                // The rows the popup lists, as a player reads them.
+                for (auto* row : popup->BossItems()) {
+                    const std::string name = row->BossName ? row->BossName->PlainText() : std::string("?");
+                    seen->Bosses += (seen->Bosses.empty() ? "" : ", ") + name;
                 }
             }
             return seen->Seen;
         },
-        "the inspection to open and show the player");
+        "the inspection to open, show the player and settle");
     auto inspected = inspect.Done;
     inspect.Done = [inspected, seen, logging = &road](std::string& waiting) {
         if (!inspected(waiting)) return false;
@@ -179,5 +181,11 @@ void FriendsRoad::Add(Road& road) {
         return true;
     };
     road.Add(std::move(inspect));
-    road.Add(RoadScripts::Tap("close the inspection", "CloseButton", 300, NoPopup, "the inspection to close"));
+    road.Add(RoadScripts::TapFound(
+        "close the inspection", "CloseButton",
+        []() -> Platform::GameObject* {
+            auto* popup = Top<Corvane::Social::InspectPopup>();
+            return popup != nullptr && popup->CancelButtonBehaviour ? popup->CancelButtonBehaviour->GetGameObject() : nullptr;
+        },
+        300, NoPopup, "the inspection to close"));
 }
