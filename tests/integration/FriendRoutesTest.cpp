@@ -120,21 +120,21 @@ protected:
 
 TEST_F(FriendRoutesTest, ARequestByNameIsAcceptedOnBothSidesAndShowsNoPurse) {
     const std::string ann = NewPlayer("Ann");
-    const std::string bo = NewPlayer("Bo");
+    const std::string bo = NewPlayer("Bors");
     std::shared_ptr<POCO::PlayerModel> found;
-    ASSERT_FALSE(Send(ann, "Bo", &found));
+    ASSERT_FALSE(Send(ann, "Bors", &found));
     ASSERT_TRUE(found);
     EXPECT_EQ(found->Id, bo);
     // Another player's view carries nothing of its purse or its device.
     EXPECT_EQ(found->SoftCurrency, 0);
     EXPECT_FALSE(found->UniqueDeviceId.has_value());
-    EXPECT_EQ(ListsOf(ann).Sent, (std::vector<std::string>{"Bo"}));
+    EXPECT_EQ(ListsOf(ann).Sent, (std::vector<std::string>{"Bors"}));
     EXPECT_EQ(ListsOf(bo).Received, (std::vector<std::string>{"Ann"}));
 
     Accept(bo, ann);
     const Lists annLists = ListsOf(ann);
     const Lists boLists = ListsOf(bo);
-    EXPECT_EQ(annLists.Friends, (std::vector<std::string>{"Bo"}));
+    EXPECT_EQ(annLists.Friends, (std::vector<std::string>{"Bors"}));
     EXPECT_TRUE(annLists.Sent.empty());
     EXPECT_EQ(boLists.Friends, (std::vector<std::string>{"Ann"}));
     EXPECT_TRUE(boLists.Received.empty());
@@ -142,9 +142,9 @@ TEST_F(FriendRoutesTest, ARequestByNameIsAcceptedOnBothSidesAndShowsNoPurse) {
 
 TEST_F(FriendRoutesTest, ARequestTheRulesForbidIsRefusedWithABusinessError) {
     const std::string ann = NewPlayer("Ann");
-    const std::string bo = NewPlayer("Bo");
-    const std::string cy = NewPlayer("Cy");
-    ASSERT_FALSE(Send(ann, "Bo"));
+    const std::string bo = NewPlayer("Bors");
+    const std::string cy = NewPlayer("Cyra");
+    ASSERT_FALSE(Send(ann, "Bors"));
     ASSERT_FALSE(Send(cy, "Ann"));
     struct Row {
         const char* why;
@@ -152,26 +152,26 @@ TEST_F(FriendRoutesTest, ARequestTheRulesForbidIsRefusedWithABusinessError) {
     };
     const std::vector<Row> rows{
         {"no such name", ann, "Nobody"},
-        {"a name differing in letter case only", ann, "bo"},
+        {"a name differing in letter case only", ann, "bors"},
         {"oneself", ann, "Ann"},
-        {"a request already sent", ann, "Bo"},
-        {"a request already received", ann, "Cy"},
+        {"a request already sent", ann, "Bors"},
+        {"a request already received", ann, "Cyra"},
     };
     for (const Row& row : rows) EXPECT_TRUE(Send(row.from, row.name)) << row.why;
     Accept(bo, ann);
-    EXPECT_TRUE(Send(ann, "Bo")) << "a friend already";
+    EXPECT_TRUE(Send(ann, "Bors")) << "a friend already";
     EXPECT_TRUE(Send(bo, "Ann")) << "a friend already, asked from the other side";
     // The refused requests left the lists as they were: one friend each, one request waiting.
-    EXPECT_EQ(ListsOf(ann).Friends, (std::vector<std::string>{"Bo"}));
-    EXPECT_EQ(ListsOf(ann).Received, (std::vector<std::string>{"Cy"}));
+    EXPECT_EQ(ListsOf(ann).Friends, (std::vector<std::string>{"Bors"}));
+    EXPECT_EQ(ListsOf(ann).Received, (std::vector<std::string>{"Cyra"}));
     EXPECT_EQ(ListsOf(bo).Friends, (std::vector<std::string>{"Ann"}));
 }
 
 TEST_F(FriendRoutesTest, ARefusalAndARemovalUndoEveryKindOfTieOnBothSides) {
     const std::string ann = NewPlayer("Ann");
-    const std::string bo = NewPlayer("Bo");
-    const std::string cy = NewPlayer("Cy");
-    const std::string di = NewPlayer("Di");
+    const std::string bo = NewPlayer("Bors");
+    const std::string cy = NewPlayer("Cyra");
+    const std::string di = NewPlayer("Dina");
     ASSERT_FALSE(Send(bo, "Ann"));
     Refuse(ann, bo);
     EXPECT_TRUE(ListsOf(ann).Received.empty());
@@ -181,10 +181,10 @@ TEST_F(FriendRoutesTest, ARefusalAndARemovalUndoEveryKindOfTieOnBothSides) {
     ASSERT_FALSE(Send(bo, "Ann"));
     Accept(ann, bo);
     ASSERT_FALSE(Send(cy, "Ann"));
-    ASSERT_FALSE(Send(ann, "Di"));
+    ASSERT_FALSE(Send(ann, "Dina"));
     Remove(ann, {bo, cy, di});
-    for (const auto& [who, lists] : {std::pair{"Ann", ListsOf(ann)}, std::pair{"Bo", ListsOf(bo)}, std::pair{"Cy", ListsOf(cy)},
-                                     std::pair{"Di", ListsOf(di)}}) {
+    for (const auto& [who, lists] : {std::pair{"Ann", ListsOf(ann)}, std::pair{"Bors", ListsOf(bo)}, std::pair{"Cyra", ListsOf(cy)},
+                                     std::pair{"Dina", ListsOf(di)}}) {
         EXPECT_TRUE(lists.Friends.empty()) << who;
         EXPECT_TRUE(lists.Received.empty()) << who;
         EXPECT_TRUE(lists.Sent.empty()) << who;
@@ -195,7 +195,7 @@ TEST_F(FriendRoutesTest, ARefusalAndARemovalUndoEveryKindOfTieOnBothSides) {
 
 TEST_F(FriendRoutesTest, TheNewsIsAnsweredByTimeNotClearedByItsFirstRead) {
     const std::string ann = NewPlayer("Ann");
-    const std::string bo = NewPlayer("Bo");
+    const std::string bo = NewPlayer("Bors");
     std::int64_t before = 0;
     EXPECT_EQ(Poll(ann, Platform::DateTime(), &before) & (FriendRequest | FriendChange), 0);
     ASSERT_FALSE(Send(bo, "Ann"));

@@ -85,9 +85,11 @@ Reply Undecodable(std::string_view action) {
 
 Reply Done(RequestContext& context) { return Reply::Record(Answers::ReturnPackage(context.Answer)); }
 
+// A refusal is the action's own answer record with the error in its envelope.
+template <class T = POCO::Misc::ReturnPackage>
 Reply Refused(RequestContext& context, const char* error) {
     context.Answer.Error = std::string(error);
-    return Done(context);
+    return Reply::Record(Answers::Write(T{}, context.Answer));
 }
 
 void AddFriendActions(Router& router) {
@@ -110,14 +112,14 @@ void AddFriendActions(Router& router) {
         const std::string& me = *request->PlayerId;
         if (!Decode(db.PlayerById(me))) return Reply::Text(404, "no player " + me);
         auto target = Decode(db.PlayerByName(*request->FriendName));
-        if (!target || !target->Id) return Refused(context, NoSuchPlayer);
+        if (!target || !target->Id) return Refused<POCO::PlayerModel>(context, NoSuchPlayer);
         const std::string& them = *target->Id;
-        if (them == me) return Refused(context, Yourself);
-        if (Lists::Holds(db, List::Friends, me, them)) return Refused(context, AlreadyFriends);
-        if (Lists::Holds(db, List::Sent, me, them)) return Refused(context, AlreadyRequested);
-        if (Lists::Holds(db, List::Received, me, them)) return Refused(context, AlreadyReceived);
+        if (them == me) return Refused<POCO::PlayerModel>(context, Yourself);
+        if (Lists::Holds(db, List::Friends, me, them)) return Refused<POCO::PlayerModel>(context, AlreadyFriends);
+        if (Lists::Holds(db, List::Sent, me, them)) return Refused<POCO::PlayerModel>(context, AlreadyRequested);
+        if (Lists::Holds(db, List::Received, me, them)) return Refused<POCO::PlayerModel>(context, AlreadyReceived);
         if (Lists::Ids(db, List::Sent, me).size() >= MaxRequests || Lists::Ids(db, List::Received, them).size() >= MaxRequests) {
-            return Refused(context, ListFull);
+            return Refused<POCO::PlayerModel>(context, ListFull);
         }
         Lists::Request(db, me, them);
         NewsLog::Raise(db, them, NewsFriendRequest);
