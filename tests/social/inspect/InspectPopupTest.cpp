@@ -163,4 +163,13 @@ TEST_F(InspectPopupTest, ARowGoneBeforeItsAvatarArrivesIsNotReached) {
     EXPECT_TRUE(popup->BossItems().empty());
 }
 
+TEST_F(InspectPopupTest, AnInspectionOpenedWithoutAResultHandlerClosesByItsCloseButton) {
+    auto* popup = Inspect({Boss(1, "Vex", POCO::UnitClassNew::Warrior)});
+    ASSERT_NE(popup, nullptr);
+    ASSERT_EQ(scene.popups->OpenCount(), 1u);
+    scene.Press("CloseButton");
+    scene.Settle(30);
+    EXPECT_EQ(scene.popups->OpenCount(), 0u);
+}
+
 }  // namespace
