@@ -351,6 +351,14 @@ void PopupHandler::OpenInspectPopup(const std::string& inspectPlayerId, IInspect
         }
         if (popupCallback) popupCallback(popup);
     };
+    // An opener that takes no result (the friends screen, the rankings, the hired boss) still gets an
+    // inspection its close button closes; the others close it in their own handler.
+    if (!callback) {
+        ObjectRef<PopupHandler> self(this);
+        callback = [self](bool, GenericConfirmationPopup* popup) {
+            if (PopupHandler* handler = self.Get()) handler->ClosePopup(popup);
+        };
+    }
     InnerLoadPopupFromAssetBundle(setup, std::move(callback), InspectPopup.BundlePath, InspectPopup.Path, soundGroup);
 }
 

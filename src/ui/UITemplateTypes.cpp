@@ -2,10 +2,12 @@
 
 #include "platform/assets/ComponentTypeRegistry.h"
 #include "platform/engine/GameObject.h"
+#include "platform/ui/Input.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Panel.h"
 #include "ui/GenericConfirmationPopup.h"
 #include "ui/GoldConfirmationPopup.h"
+#include "ui/InputPopup.h"
 #include "ui/widgets/TweenResetHack.h"
 #include "ui/ProfanityPopup.h"
 #include "ui/UIButtonEnhanced.h"
@@ -15,6 +17,10 @@ namespace Corvane::UI {
 void UITemplateTypes::Register() {
     Platform::ComponentTypeRegistry::Register<UIButtonEnhanced>("UIButtonEnhanced").Field("LongPress", &UIButtonEnhanced::LongPress);
     RegisterPopup<GenericConfirmationPopup>("GenericConfirmationPopup");
+    // The one-line entry the friends screen asks a name with.
+    RegisterPopup<InputPopup>("InputPopup").Link("Input", [](InputPopup& popup, Platform::Transform& t) {
+        popup.Input = t.GetGameObject()->GetComponent<Platform::UI::Input>();
+    });
     RegisterPopup<ProfanityPopup>("ProfanityPopup")
         .Link("SpeakerHolder", [](ProfanityPopup& popup, Platform::Transform& t) { popup.SpeakerHolder = t.GetGameObject(); })
         .Link("PopupBalloonDescription",

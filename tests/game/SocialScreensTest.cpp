@@ -9,10 +9,13 @@
 #include "net/records/base/IntReturnPackage.h"
 #include "net/records/base/MessagePackSerializer.h"
 #include "net/records/base/ReturnPackage.h"
+#include "net/records/social/NewsTO.h"
 #include "net/records/social/RetrieveFriendsAndRequests.h"
 #include "net/service/RequestHandler.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
+#include "platform/math/Mathf.h"
 #include "platform/net/FakeHttpTransport.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "platform/tween/Tweens.h"
@@ -138,6 +141,68 @@ TEST_F(SocialScreensTest, TheNavigationBarLeadsToTheHubAndTheHubToTheFriendsScre
     Step(5);
     EXPECT_EQ(players->Player->FriendIds, (std::vector<std::string>{"p2"}));
     EXPECT_FALSE(Corvane::Notifications::NotificationManager::Instance()->HasFriendRequestNotification(std::string("p2")));
+}
+
+// A server that answers the news by time, as the real one does: a friend request is news to a poll
+// that asks since a time before it was made, however often it is asked.
+TEST_F(SocialScreensTest, AnOpenFriendsScreenReloadsOnlyForRequestsMadeAfterItsLastLoad) {
+    constexpr std::int64_t Second = 10'000'000;
+    constexpr std::int64_t Start = 639'000'000'000'000'000;
+    const auto now = [] { return Start + Platform::Mathf::FloatToInt<std::int64_t>(Platform::Time::time() * 1000.0) * (Second / 1000); };
+    std::vector<std::int64_t> requestsMade{Start - 60 * Second};
+    int loads = 0;
+    const auto news = [&](const Platform::HttpRequestData& request) {
+        const auto asked = Wire::MessagePackSerializer::Deserialize<TO::NewsTO>(request.Body);
+        POCO::Misc::IntReturnPackage answer;
+        for (std::int64_t made : requestsMade) {
+            if (asked && asked->NewsTime.Ticks() < made) answer.Result = 0x1;
+        }
+        answer.ServerTime = now();
+        return Platform::FakeHttpAnswer::Ok(Wire::MessagePackSerializer::Serialize(answer));
+    };
+    transport->SetResponder([&](const Platform::HttpRequestData& request) -> std::optional<Platform::FakeHttpAnswer> {
+        if (request.Url == "http://game.test/api/news/retrieve_news") return news(request);
+        if (request.Url == "http://game.test/api/player/retrieve_friend_and_requests") {
+            ++loads;
+            POCO::Player::RetrieveFriendsAndRequests lists;
+            lists.FriendRequestsReceived.emplace();
+            for (std::size_t i = 0; i < requestsMade.size(); ++i) {
+                auto asker = std::make_shared<POCO::PlayerModel>();
+                asker->Id = "p" + std::to_string(i + 2);
+                asker->Name = "Asker" + std::to_string(i);
+                lists.FriendRequestsReceived->push_back(asker);
+            }
+            lists.ServerTime = now();
+            return Platform::FakeHttpAnswer::Ok(Wire::MessagePackSerializer::Serialize(lists));
+        }
+        POCO::Misc::ReturnPackage done;
+        done.ServerTime = now();
+        return Platform::FakeHttpAnswer::Ok(Wire::MessagePackSerializer::Serialize(done));
+    });
+    // The lair's first poll went out before the server was scripted.
+    const std::size_t firstPoll = Sent("api/news/retrieve_news").at(0);
+    transport->Answer(firstPoll, news(transport->SentAt(firstPoll).Data()));
+    Step(30);
+    Platform::UI::TouchDriver::Tap(Find("SocialButton"));
+    Step(30);
+    Platform::UI::TouchDriver::Tap(Find("FriendsButton"));
+    Step(30);
+    ASSERT_EQ(CVUIState::CurrentState()->Type, CVUIPanelType::LairFriends);
+    auto* friends = static_cast<Corvane::Social::FriendsPanel*>(CVUIState::CurrentState()->Panel.Get());
+    ASSERT_EQ(friends->Entries().size(), 1u);
+
+    // A minute on the 5 s friends period: the request the list shows is no news.
+    const std::size_t pollsBefore = Sent("api/news/retrieve_news").size();
+    Step(60 * 60);
+    EXPECT_EQ(loads, 1);
+    EXPECT_GE(Sent("api/news/retrieve_news").size(), pollsBefore + 10);
+
+    // A request made while the screen is open is news once: one more load shows it, then quiet.
+    // Made after every answer the screen has had.
+    requestsMade.push_back(now() + 1);
+    Step(60 * 60);
+    EXPECT_EQ(loads, 2);
+    EXPECT_EQ(friends->Entries().size(), 2u);
 }
 
 }  // namespace

@@ -163,6 +163,10 @@ std::vector<std::uint8_t> Database::PlayerById(const std::string& id) {
     return PlayerBy("SELECT data FROM players WHERE id = ?1", id);
 }
 
+std::vector<std::uint8_t> Database::PlayerByName(const std::string& name) {
+    return PlayerBy("SELECT data FROM players WHERE name = ?1", name);
+}
+
 bool Database::SavePlayer(const std::string& id, const std::vector<std::uint8_t>& record) {
     std::lock_guard lock(mutex_);
     return UpdatePlayer(id, record);

@@ -35,6 +35,8 @@ public:
     // The encoded record of a player, by device or by id; empty when there is none.
     std::vector<std::uint8_t> PlayerByDevice(const std::string& deviceId);
     std::vector<std::uint8_t> PlayerById(const std::string& id);
+    // By the name the player was created with, compared exactly; empty when no player has it.
+    std::vector<std::uint8_t> PlayerByName(const std::string& name);
     // Replaces the encoded record of an existing player; false when there is none.
     bool SavePlayer(const std::string& id, const std::vector<std::uint8_t>& record);
     // An account moved onto a device: the player (with its new encoded record) is now the device's,

@@ -7,9 +7,9 @@
 
 #include "Answers.h"
 #include "Database.h"
+#include "NewsLog.h"
 #include "RecordRules.h"
 #include "Router.h"
-#include "net/records/base/IntReturnPackage.h"
 #include "net/records/guild/AcceptGuildInviteTO.h"
 #include "net/records/guild/AcceptPlayerRequestTO.h"
 #include "net/records/guild/AddFragmentRequestTO.h"
@@ -27,7 +27,6 @@
 #include "net/records/guild/RetrievePlayerRequestTO.h"
 #include "net/records/player/PlayerModel.h"
 #include "net/records/rewards/RewardInfo.h"
-#include "net/records/social/NewsTO.h"
 
 namespace DevServer {
 
@@ -55,7 +54,6 @@ constexpr std::size_t MaxPendingPerGuild = 100;
 std::string GuildKey(const std::string& id) { return "guild:" + id; }
 std::string InvitesKey(const std::string& playerId) { return "invites:" + playerId; }
 std::string MembershipKey(const std::string& playerId) { return "membership:" + playerId; }
-std::string NewsKey(const std::string& playerId) { return "news:" + playerId; }
 
 template <class T>
 std::shared_ptr<T> Load(Database& db, const std::string& key) {
@@ -84,6 +82,12 @@ public:
     void Put(const std::string& key, const T& record) {
         pending_[key] = Wire::MessagePackSerializer::Serialize(record, Answers::Resolver());
     }
+    // A row kept as its own bytes rather than a record (the news log).
+    std::vector<std::uint8_t> Raw(const std::string& key) {
+        const auto pending = pending_.find(key);
+        return pending == pending_.end() ? db_.GuildState(key) : pending->second;
+    }
+    void PutRaw(const std::string& key, std::vector<std::uint8_t> bytes) { pending_[key] = std::move(bytes); }
     bool Commit() { return db_.SetGuildStates({pending_.begin(), pending_.end()}); }
 
 private:
@@ -91,11 +95,10 @@ private:
     std::map<std::string, std::vector<std::uint8_t>> pending_;
 };
 
+// The news is written with the change it tells of, in the same transaction.
 void RaiseNews(Writes& writes, const std::string& playerId, std::int32_t flag) {
-    auto news = writes.Load<POCO::Misc::IntReturnPackage>(NewsKey(playerId));
-    POCO::Misc::IntReturnPackage next;
-    next.Result = (news ? news->Result : 0) | flag;
-    writes.Put(NewsKey(playerId), next);
+    const std::string key = NewsLog::Key(playerId);
+    writes.PutRaw(key, NewsLog::Raised(writes.Raw(key), flag));
 }
 
 bool Exists(Database& db, const std::string& playerId) { return !playerId.empty() && !db.PlayerById(playerId).empty(); }
@@ -390,17 +393,6 @@ void AddMembershipActions(Router& router) {
         if (!id) return Reply::Text(400, "retrieve_player_guild_by_id is sent a player id");
         auto membership = Load<POCO::Guild::PlayerGuildModel>(*context.Db, MembershipKey(*id));
         return Reply::Record(Answers::Write(membership ? *membership : POCO::Guild::PlayerGuildModel{}, context.Answer));
-    });
-    // What happened for the player since the last poll, once: the flags are cleared as they are told.
-    router.Add("POST", "api/news/retrieve_news", [](RequestContext& context) {
-        auto request = Answers::Read<TO::NewsTO>(context.Body);
-        if (!request || !request->EntityId) return Undecodable("retrieve_news");
-        const auto editing = context.Db->EditLock();
-        auto news = Load<POCO::Misc::IntReturnPackage>(*context.Db, NewsKey(*request->EntityId));
-        POCO::Misc::IntReturnPackage answer;
-        answer.Result = news ? news->Result : 0;
-        if (answer.Result != 0) Store(*context.Db, NewsKey(*request->EntityId), POCO::Misc::IntReturnPackage{});
-        return Reply::Record(Answers::Write(answer, context.Answer));
     });
 }
 

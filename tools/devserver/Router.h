@@ -78,5 +78,6 @@ void AddLevelEntryRoutes(Router& router);
 void AddLairProgressRoutes(Router& router);
 void AddAchievementRoutes(Router& router);
 void AddGoldShopRoutes(Router& router);
+void AddFriendRoutes(Router& router);
 
 }  // namespace DevServer

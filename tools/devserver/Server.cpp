@@ -1,5 +1,6 @@
 #include "Server.h"
 
+#include "SeededFriends.h"
 #include "SeededPlayer.h"
 
 #include <httplib.h>
@@ -62,6 +63,7 @@ Server::Server(Options options)
     AddLairProgressRoutes(router_);
     AddAchievementRoutes(router_);
     AddGoldShopRoutes(router_);
+    AddFriendRoutes(router_);
 }
 
 Server::~Server() = default;
@@ -75,6 +77,10 @@ bool Server::Start(std::string& problem) {
         return false;
     }
     if (options_.SeedPlayer && !SeededPlayer::Seed(db_, ServerClock::NowTicks(), problem)) {
+        return false;
+    }
+    if (options_.SeedPlayer &&
+        !SeededFriends::Seed(db_, ServerClock::NowTicks(), SeededPlayer::PlayerIdFor(SeededPlayer::DeviceId), problem)) {
         return false;
     }
     http_->set_payload_max_length(MaxBodyBytes);

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "FriendsRoad.h"
 #include "RoadScripts.h"
 #include "SettingsRoad.h"
 #include "platform/engine/GameObject.h"
@@ -133,6 +134,8 @@ void SocialRoad::Build(Road& road) {
     RoadScripts::AddLairArrival(road);
     AddMailbox(road);
     SettingsRoad::Add(road);
+    FriendsRoad::Add(road);
     road.EndsWith("the social hub's mailbox gave its gift (the gold grew, the mailbox badge fell), and the settings switched "
-                  "the language to French and back");
+                  "the language to French and back; a friend request went by name, a received one was accepted (the list "
+                  "shows the friend with its bonus) and the friend was inspected");
 }

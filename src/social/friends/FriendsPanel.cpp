@@ -4,7 +4,9 @@
 
 #include "core/registry/Alias.h"
 #include "core/registry/ConfigAssetHolder.h"
+#include "core/registry/IServerClock.h"
 #include "net/NetworkConfiguration.h"
+#include "net/records/social/NewsPollTime.h"
 #include "net/service/PlayerService.h"
 #include "platform/engine/CloneMap.h"
 #include "platform/engine/Object.h"
@@ -236,7 +238,12 @@ void FriendsPanel::OnFriendsAnswer(int load, const std::shared_ptr<POCO::Player:
     } else {
         BuildFriendsList();
     }
-    NewsHandler::StartHeartBeatNews(FriendPeriod(), FriendPeriod());
+    // The heartbeat asks only for what happened after this load: a request the list already shows
+    // is no news, and asking since the earliest time would reload the list at every heartbeat.
+    Platform::DateTime now;
+    if (auto* clock = Util::Alias::Manager<Util::IServerClock>().Get()) now = clock->ServerDateSkewed();
+    const Platform::DateTime loaded = answer != nullptr ? POCO::NewsPollTime::After(now, *answer) : now;
+    NewsHandler::StartHeartBeatNews(FriendPeriod(), FriendPeriod(), loaded);
     if (notifications != nullptr) notifications->RemoveNotificationByMenu(Notifications::Menu::Friends);
     if (_reloadWanted) {
         _reloadWanted = false;

@@ -1,13 +1,17 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "net/records/player/PlayerModel.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ObjectRef.h"
+#include "platform/ui/Grid.h"
 #include "platform/ui/Label.h"
 #include "player/platform/CVSocial.h"
+#include "social/inspect/InspectBossItem.h"
 #include "ui/GenericConfirmationPopup.h"
 #include "ui/IInspectPopup.h"
 
@@ -18,8 +22,9 @@ namespace Corvane::Social {
 // account-link popups set parentPopup (closed with it after an import) and social (the flow's type
 // and id) once it is loaded. Answers reach the popup only while it exists.
 //
-// Built so far: the profile lines and the import; the friend and guild buttons, the boss list and
-// the model view are not.
+// Built so far: the profile lines, the boss list with its selection, and the import; the friend and
+// guild buttons, the stats, equipment cells and model view are not. The shown player's boss list is
+// outside input: at most MaxBosses rows are made, whatever the answer holds.
 class InspectPopup : public UI::GenericConfirmationPopup, public UI::IInspectPopup {
 public:
     Platform::ObjectRef<Platform::UI::Label> PlayerNameLabel;
@@ -31,8 +36,20 @@ public:
     Platform::ObjectRef<UI::GenericConfirmationPopup> parentPopup;
     std::shared_ptr<CVSocial> social;
 
+    Platform::ObjectRef<Platform::UI::Grid> BossListGrid;
+    Platform::ObjectRef<Platform::GameObject> BossItemTemplate;
+    Platform::ObjectRef<Platform::GameObject> NoBossLabel;
+
+    static constexpr std::size_t MaxBosses = 64;
+
     void Setup(const std::string& inspectPlayerId, SourceInpect source, int inspectBossId) override;
     void ImportPlayerButton();
+    void PopulateBossList();
+    void SelectBoss(std::int32_t bossIndex, bool forceUpdate);
+
+    // The rows in boss order, and the index of the selected one (-1 for none).
+    std::vector<InspectBossItem*> BossItems() const;
+    std::int32_t SelectedBossIndex() const { return _selectedBossIndex; }
 
     SourceInpect Source() const { return _source; }
     // The shown player; none until the server has answered.
@@ -45,9 +62,16 @@ private:
     void InspectFailed();
     void TransferAccountResult();
 
+    void StartClosingPanel() override;
+    void RegisterToBossItemEvents();
+    void UnregisterToBossItemEvents();
+
     std::shared_ptr<POCO::PlayerModel> _inspectedPlayer;
     SourceInpect _source = SourceInpect::Friends;
     int _preSelectBossId = 0;
+    std::int32_t _preSelectBoss = 0;
+    std::int32_t _selectedBossIndex = -1;
+    std::vector<Platform::ObjectRef<InspectBossItem>> _bossItems;
     bool _importing = false;
 };
 

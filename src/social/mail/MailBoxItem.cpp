@@ -99,10 +99,11 @@ void MailBoxItem::Set(const POCO::Message& message) {
         if (auto* title = TitleLabel.Get()) title->SetLabelKey(subjectKey);
         Subject = LocalizationUtil::MainTableText(subjectKey);
         const std::optional<KeyedContent> keyed = SplitContent(message);
-        if (keyed) {
-            // The format is the table's; the server's names are only its arguments.
-            Content = Util::TextFormat::FormatOrAsIs(LocalizationUtil::MainTableText(keyed->Key), {keyed->First, keyed->Second});
-        }
+        // The format is the table's; the server's names are only its arguments. A content of no key
+        // form is the message's own words: keeping the field would show an earlier message's content
+        // on a reused entry, or nothing on a new one.
+        Content = keyed ? Util::TextFormat::FormatOrAsIs(LocalizationUtil::MainTableText(keyed->Key), {keyed->First, keyed->Second})
+                        : message.Content.value_or("");
         Rewards = message.Rewards;
         SenderName = message.SenderName.value_or("");
         if (auto* avatar = AvatarComponent.Get()) {

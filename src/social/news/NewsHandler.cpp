@@ -37,10 +37,11 @@ void NewsHandler::OnServerOnMainantence() {
     Stop();
 }
 
-void NewsHandler::StartHeartBeatNews(float cooldown, float initialDelay) {
+void NewsHandler::StartHeartBeatNews(float cooldown, float initialDelay, const Platform::DateTime& since) {
     _coolDownNewsCall = std::max(cooldown, MinimumCoolDown);
+    _heartbeatSince = since;
     Stop();
-    _heartbeat = Util::ComponentEventUtil::Execute(HeartBeat(initialDelay));
+    _heartbeat = Util::ComponentEventUtil::Execute(HeartBeat(initialDelay, since));
 }
 
 void NewsHandler::Stop() {
@@ -54,7 +55,7 @@ void NewsHandler::ForceCall() {
     if (LoadedPlayerId().empty()) return;
     Poll();
     const float interval = std::max(_coolDownNewsCall, MinimumCoolDown);
-    StartHeartBeatNews(interval, interval);
+    StartHeartBeatNews(interval, interval, _heartbeatSince);
 }
 
 const Platform::DateTime* NewsHandler::LastTimeRetrieved(const std::string& playerId) {
@@ -74,9 +75,9 @@ void NewsHandler::Poll() {
                           [](Network::Service::BusinessErrors) {});
 }
 
-Platform::Task NewsHandler::HeartBeat(float waitTime) {
+Platform::Task NewsHandler::HeartBeat(float waitTime, Platform::DateTime since) {
     if (waitTime != 0.0f) co_yield Platform::WaitForSeconds{waitTime};
-    _lastTimeRetrieves[LoadedPlayerId()] = Platform::DateTime();
+    _lastTimeRetrieves[LoadedPlayerId()] = since;
     while (true) {
         Poll();
         co_yield Platform::WaitForSeconds{std::max(_coolDownNewsCall, MinimumCoolDown)};
@@ -121,6 +122,7 @@ void NewsHandler::Reset() {
     _heartbeat = Platform::TaskHandle();
     _setUp = false;
     _coolDownNewsCall = 0.0f;
+    _heartbeatSince = Platform::DateTime();
     _lastTimeRetrieves.clear();
 }
 

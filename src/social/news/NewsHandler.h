@@ -18,8 +18,12 @@ namespace Corvane::Social {
 // outlives scene loads.
 //
 // Contract: at most one heartbeat runs; every start replaces it. Each heartbeat's first poll asks
-// since the earliest time. An interval below MinimumCoolDown is raised to it, so a configuration of
-// 0 cannot poll every frame. Answers arrive in later frames, possibly after the next poll went out.
+// since the time its starter names, the earliest time by default; a forced poll's restart keeps the
+// running heartbeat's. A screen that has just loaded what the news would tell names the time of
+// that load: asking since the earliest time again would report what it already shows and make it
+// load again at every heartbeat. An interval below MinimumCoolDown is raised to it, so a
+// configuration of 0 cannot poll every frame. Answers arrive in later frames, possibly after the
+// next poll went out.
 class NewsHandler {
 public:
     static constexpr float MinimumCoolDown = 1.0f;
@@ -56,7 +60,7 @@ public:
 
     // Registers the maintenance handler on the game manager found in the scene, once a run.
     static void Setup();
-    static void StartHeartBeatNews(float cooldown, float initialDelay);
+    static void StartHeartBeatNews(float cooldown, float initialDelay, const Platform::DateTime& since = Platform::DateTime());
     static void Stop();
     // Polls at once since the last answered time (the earliest time when none is stored yet) and
     // restarts the heartbeat one interval later; without a loaded player, only stops it.
@@ -75,11 +79,12 @@ private:
     static void OnServerOnMainantence();
     static void Poll();
     static void TreatNewsAnswer(const std::shared_ptr<POCO::Misc::IntReturnPackage>& answer);
-    static Platform::Task HeartBeat(float waitTime);
+    static Platform::Task HeartBeat(float waitTime, Platform::DateTime since);
     static std::string LoadedPlayerId();
 
     static inline Platform::TaskHandle _heartbeat;
     static inline float _coolDownNewsCall = 0.0f;
+    static inline Platform::DateTime _heartbeatSince;
     static inline bool _setUp = false;
     static inline std::unordered_map<std::string, Platform::DateTime> _lastTimeRetrieves;
 };

@@ -4,9 +4,11 @@
 #include "platform/assets/ComponentTypeRegistry.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
+#include "platform/ui/Grid.h"
 #include "platform/ui/Input.h"
 #include "social/settings/SettingsTemplateTypes.h"
 #include "platform/ui/Label.h"
+#include "social/inspect/InspectBossItem.h"
 #include "social/inspect/InspectPopup.h"
 #include "social/settings/AccountLinkButtonPanel.h"
 #include "social/settings/AccountLinkDevicePanel.h"
@@ -71,7 +73,20 @@ void AccountLinkTemplateTypes::Register() {
         .Link("PlayerLevelGuildLabel", Ref(&InspectPopup::PlayerLevelGuildLabel))
         .Link("FriendButton", Ref(&InspectPopup::FriendButton))
         .Link("GuildButton", Ref(&InspectPopup::GuildButton))
-        .Link("ImportButton", Ref(&InspectPopup::ImportButton));
+        .Link("ImportButton", Ref(&InspectPopup::ImportButton))
+        .Link("BossListGrid", Ref(&InspectPopup::BossListGrid))
+        .Link("BossItemTemplate", Ref(&InspectPopup::BossItemTemplate))
+        .Link("NoBossLabel", Ref(&InspectPopup::NoBossLabel));
+
+    ComponentTypeRegistry::Register<InspectBossItem>("InspectBossItem")
+        .Link("BossInformationContainer", Ref(&InspectBossItem::BossInformationContainer))
+        .Link("BossIcon", Ref(&InspectBossItem::BossIcon))
+        .Link("BossName", Ref(&InspectBossItem::BossName))
+        .Link("BossLevel", Ref(&InspectBossItem::BossLevel))
+        .Link("ClassSprite", Ref(&InspectBossItem::ClassSprite))
+        .Link("RankSprite", Ref(&InspectBossItem::RankSprite))
+        .Link("EmptyItemLabel", Ref(&InspectBossItem::EmptyItemLabel))
+        .Link("BackgroundSprite", Ref(&InspectBossItem::BackgroundSprite));
 
     Action<AccountLinkPanel>("AccountLinkPanel.LinkFacebook", [](auto& p) { p.LinkFacebook(); });
     Action<AccountLinkPanel>("AccountLinkPanel.LinkGoogle", [](auto& p) { p.LinkGoogle(); });

@@ -111,14 +111,16 @@ TEST_F(MailBoxItemTest, AKeyFormContentOfThreePartsFillsItsKeyWithTheNamesOtherw
     };
     const std::vector<Row> rows{
         {"MailGuildInviteContent.Grimhold.Aldra", "Grimhold invites you; Aldra sent it", Corvane::Players::AvatarType::Guild},
-        // A name with a full stop splits into four parts: not formatted, and a player's avatar.
-        {"MailGuildInviteContent.Grim.hold.Aldra", "unchanged", Corvane::Players::AvatarType::Player},
-        {"MailGuildInviteContent", "unchanged", Corvane::Players::AvatarType::Player},
+        // A name with a full stop splits into four parts: not formatted but shown as sent, and a
+        // player's avatar.
+        {"MailGuildInviteContent.Grim.hold.Aldra", "MailGuildInviteContent.Grim.hold.Aldra", Corvane::Players::AvatarType::Player},
+        {"MailGuildInviteContent", "MailGuildInviteContent", Corvane::Players::AvatarType::Player},
         // The names are only arguments: places in them are never filled.
         {"MailGuildInviteContent.{0}{1}.x", "{0}{1} invites you; x sent it", Corvane::Players::AvatarType::Guild},
     };
     for (const Row& row : rows) {
-        item->Content = "unchanged";
+        // The entry is reused: what an earlier message showed never stays on it.
+        item->Set(Mail(4, 0, "Earlier", "Earlier words", "Ann", 1));
         auto message = Mail(10002, 10000, "MailGuildInviteSubject", row.content, "Grimhold", 2);
         textures.Loads.clear();
         item->Set(message);

@@ -105,6 +105,25 @@ TEST_F(NewsPollTest, AForcedPollAsksSinceTheLastAnswerAndTheHeartbeatComesBackAn
     EXPECT_EQ(Asked[2], 0);
 }
 
+TEST_F(NewsPollTest, AHeartbeatStartedSinceATimeFirstAsksSinceItAndAForcedPollKeepsIt) {
+    constexpr std::int64_t Loaded = 639'000'000'000'000'000;
+    NewsHandler::StartHeartBeatNews(2.0f, 0.0f, Platform::DateTime(Loaded, Platform::DateTimeKind::Utc));
+    Step();
+    ASSERT_EQ(Asked, (std::vector<std::int64_t>{Loaded}));
+    NewsHandler::ForceCall();
+    Step(3);
+    ASSERT_EQ(Asked, (std::vector<std::int64_t>{Loaded, AnswerTicks}));
+    // The restarted heartbeat asks since the time its starter named, not since the earliest time.
+    Step(130);
+    ASSERT_EQ(Asked.size(), 3u);
+    EXPECT_EQ(Asked[2], Loaded);
+    // A start that names no time asks for everything again.
+    NewsHandler::StartHeartBeatNews(2.0f, 0.0f);
+    Step();
+    ASSERT_EQ(Asked.size(), 4u);
+    EXPECT_EQ(Asked[3], 0);
+}
+
 TEST_F(NewsPollTest, AForcedPollBeforeAnyHeartbeatAsksForEverythingAndDoesNotSpin) {
     NewsHandler::ForceCall();
     Step(3);

@@ -1,0 +1,71 @@
+#include "SeededFriends.h"
+
+#include <memory>
+#include <vector>
+
+#include "Answers.h"
+#include "FriendLists.h"
+#include "NewsLog.h"
+#include "SeededPlayer.h"
+#include "net/records/config/BossModel.h"
+#include "net/records/config/UnitTypeText.h"
+#include "net/records/player/PlayerModel.h"
+
+namespace DevServer {
+
+namespace {
+
+constexpr std::int32_t NewsFriendRequest = 0x1;
+
+// A finished player with one boss; `created` is false when the device already had it.
+bool SeedOne(Database& db, std::int64_t ticks, const std::string& device, const std::string& name, const std::string& bossName,
+             POCO::UnitClassNew bossClass, std::int32_t experience, bool& created, std::string& problem) {
+    created = false;
+    if (!db.PlayerByDevice(device).empty()) return true;
+    POCO::PlayerModel player;
+    player.Id = SeededPlayer::PlayerIdFor(device);
+    player.UniqueDeviceId = device;
+    player.Name = name;
+    player.CreationTime = Platform::DateTime(ticks, Platform::DateTimeKind::Utc);
+    player.FinishedInitialTutorial = true;
+    player.FinishedBossCreationTutorial = true;
+    player.Experience = experience;
+    POCO::UnitType type;
+    type.Controller = POCO::UnitController::Player;
+    type.Race = POCO::UnitRace::Dragon;
+    type.Class = bossClass;
+    auto boss = std::make_shared<POCO::BossModel>();
+    boss->Id = 1;
+    boss->Name = bossName;
+    boss->UnitType = POCO::UnitTypeText::Format(type);
+    boss->CreationTime = player.CreationTime;
+    boss->Experience = experience;
+    boss->EquipedPotion = -1;
+    player.Bosses.emplace().push_back(boss);
+    const auto record = Wire::MessagePackSerializer::Serialize(player, Answers::Resolver());
+    switch (db.CreatePlayer(*player.Id, device, name, ticks, record)) {
+    case Database::Insert::Created: created = true; return true;
+    case Database::Insert::DeviceTaken: return true;
+    case Database::Insert::NameTaken: problem = "the seeded player name " + name + " is taken by another device"; return false;
+    case Database::Insert::Failed: break;
+    }
+    problem = "the seeded player " + name + " could not be stored";
+    return false;
+}
+
+}  // namespace
+
+bool SeededFriends::Seed(Database& db, std::int64_t ticks, const std::string& returningId, std::string& problem) {
+    bool created = false;
+    if (!SeedOne(db, ticks, "tyrantfall-bren", AddedName, AddedBoss, POCO::UnitClassNew::Warrior, 1200, created, problem)) return false;
+    if (!SeedOne(db, ticks, "tyrantfall-orla", AskingName, AskingBoss, POCO::UnitClassNew::Mage, 2400, created, problem)) return false;
+    if (created) {
+        const auto editing = db.EditLock();
+        const std::string orla = SeededPlayer::PlayerIdFor("tyrantfall-orla");
+        FriendLists::Request(db, orla, returningId);
+        NewsLog::Raise(db, returningId, NewsFriendRequest);
+    }
+    return true;
+}
+
+}  // namespace DevServer

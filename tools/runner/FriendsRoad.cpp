@@ -1,0 +1,191 @@
+#include "FriendsRoad.h"
+
+#include <memory>
+#include <string>
+
+#include "RoadScripts.h"
+#include "platform/engine/GameObject.h"
+#include "platform/ui/Input.h"
+#include "platform/ui/Label.h"
+#include "player/handler/PlayerHandler.h"
+#include "player/model/Player.h"
+#include "social/friends/FriendsPanel.h"
+#include "social/inspect/InspectPopup.h"
+#include "ui/CVUIPanelType.h"
+#include "ui/InputPopup.h"
+#include "ui/PopupHandler.h"
+#include "ui/UIButtonEnhanced.h"
+
+using Corvane::UI::CVUIPanelType;
+
+namespace {
+
+// The players the development server seeds beside the returning one.
+constexpr const char* AddedName = "Bren";
+constexpr const char* AskingName = "Orla";
+
+Corvane::Social::FriendsPanel* Friends() {
+    Platform::GameObject* state = Platform::GameObject::Find(Corvane::UI::ToString(CVUIPanelType::LairFriends));
+    return state != nullptr ? state->GetComponent<Corvane::Social::FriendsPanel>() : nullptr;
+}
+
+Corvane::Players::Player* Me() {
+    auto* handler = Corvane::Players::PlayerHandler::Instance();
+    return handler != nullptr ? handler->Player.get() : nullptr;
+}
+
+// The screen has settled on a built list.
+bool ListShown() {
+    auto* friends = Friends();
+    return RoadScripts::LairStateSettled(CVUIPanelType::LairFriends) && friends != nullptr && !friends->Loading();
+}
+
+Corvane::Social::FriendItem* Entry(const std::string& name) {
+    auto* friends = Friends();
+    if (friends == nullptr) return nullptr;
+    for (auto* item : friends->Entries()) {
+        if (item->Friend != nullptr && item->Friend->Name == name) return item;
+    }
+    return nullptr;
+}
+
+// The entries in the table's order, by object name (status letter, level and name), and the totals.
+std::string Shown() {
+    auto* friends = Friends();
+    if (friends == nullptr) return "no friends screen";
+    std::string entries;
+    for (auto* item : friends->Entries()) entries += (entries.empty() ? "" : ", ") + item->GetGameObject()->Name();
+    const auto text = [](const Platform::ObjectRef<Platform::UI::Label>& label) { return label ? label->Text() : std::string("?"); };
+    return "[" + entries + "], experience bonus " + text(friends->FriendXPBonusLabel) + ", gold bonus " + text(friends->FriendGoldBonusLabel);
+}
+
+template <class P>
+P* Top() {
+    const auto* handler = Corvane::UI::PopupHandler::Instance();
+    return handler != nullptr ? dynamic_cast<P*>(handler->CurrentPopup()) : nullptr;
+}
+
+bool NoPopup() {
+    const auto* handler = Corvane::UI::PopupHandler::Instance();
+    return handler != nullptr && handler->OpenCount() == 0;
+}
+
+// What the open inspection showed.
+struct Inspection {
+    std::string Name;
+    std::string Bosses;
+    bool Seen = false;
+};
+
+}  // namespace
+
+void FriendsRoad::Add(Road& road) {
+    RoadStage open = RoadScripts::Tap("open the friends screen", "FriendsButton", 600,
+                                      [] { return ListShown() && Entry(AskingName) != nullptr; },
+                                      std::string("the list to show ") + AskingName + "'s request");
+    auto opened = open.Done;
+    open.Done = [opened, logging = &road](std::string& waiting) {
+        if (!opened(waiting)) return false;
+        logging->Log().Line("friends", "the list shows " + Shown());
+        return true;
+    };
+    road.Add(std::move(open));
+
+    // The name is typed while the input popup opens; the runner's player confirms it once it is still.
+    RoadStage send = RoadScripts::Tap(std::string("send a friend request to ") + AddedName, "AddFriends", 600,
+                                      [typed = std::make_shared<bool>(false)] {
+                                          if (auto* input = Top<Corvane::UI::InputPopup>(); input != nullptr && !*typed) {
+                                              if (auto* field = input->Input.Get()) {
+                                                  field->SetValue(AddedName);
+                                                  *typed = true;
+                                              }
+                                          }
+                                          return *typed && NoPopup();
+                                      },
+                                      "the request to be sent and the input to close");
+    send.ExpectedPopups = {""};
+    auto sent = send.Done;
+    send.Done = [sent, logging = &road](std::string& waiting) {
+        if (!sent(waiting)) return false;
+        logging->Log().Line("friends", std::string("the request to ") + AddedName + " was sent");
+        return true;
+    };
+    road.Add(std::move(send));
+
+    // The list shows the request when it is next loaded: closing and opening the screen loads it.
+    road.Add(RoadScripts::Tap("back to the social hub", "SocialButton", 300,
+                              [] { return RoadScripts::LairStateSettled(CVUIPanelType::LairSocial); }, "LairSocial to be entered"));
+    RoadStage reopen = RoadScripts::Tap("open the friends screen again", "FriendsButton", 600,
+                                        [] { return ListShown() && Entry(AddedName) != nullptr; },
+                                        std::string("the list to show the request to ") + AddedName);
+    auto reopened = reopen.Done;
+    reopen.Done = [reopened, logging = &road](std::string& waiting) {
+        if (!reopened(waiting)) return false;
+        logging->Log().Line("friends", "the list shows " + Shown());
+        return true;
+    };
+    road.Add(std::move(reopen));
+
+    RoadStage accept = RoadScripts::TapFound(
+        std::string("accept ") + AskingName + "'s request", "Accept",
+        []() -> Platform::GameObject* {
+            auto* entry = Entry(AskingName);
+            return entry != nullptr && entry->AcceptFriendButton ? entry->AcceptFriendButton->GetGameObject() : nullptr;
+        },
+        300,
+        [] {
+            auto* entry = Entry(AskingName);
+            auto* me = Me();
+            return entry != nullptr && entry->Status == Corvane::Social::FriendStatus::Normal && me != nullptr && me->Friends.size() == 1;
+        },
+        std::string("the request of ") + AskingName + " to become a friend");
+    auto accepted = accept.Done;
+    accept.Done = [accepted, logging = &road](std::string& waiting) {
+        if (!accepted(waiting)) return false;
+        logging->Log().Line("friends", std::string(AskingName) + " is a friend: " + Shown());
+        return true;
+    };
+    road.Add(std::move(accept));
+
+    auto seen = std::make_shared<Inspection>();
+    RoadStage inspect = RoadScripts::TapFound(
+        std::string("inspect ") + AskingName, "FriendItem",
+        []() -> Platform::GameObject* {
+            auto* entry = Entry(AskingName);
+            return entry != nullptr ? entry->GetGameObject() : nullptr;
+        },
+        600,
+        [seen] {
+            auto* popup = Top<Corvane::Social::InspectPopup>();
+            // Read once the popup is still, when a finger can close it.
+            if (popup != nullptr && popup->InspectedPlayer() != nullptr && !popup->IsAnimating() && !seen->Seen) {
+                seen->Seen = true;
+                seen->Name = popup->PlayerNameLabel ? popup->PlayerNameLabel->Text() : std::string();
+                // The rows the popup lists, as a player reads them.
+                for (auto* row : popup->BossItems()) {
+                    const std::string name = row->BossName ? row->BossName->PlainText() : std::string("?");
+                    seen->Bosses += (seen->Bosses.empty() ? "" : ", ") + name;
+                }
+            }
+            return seen->Seen;
+        },
+        "the inspection to open, show the player and settle");
+    auto inspected = inspect.Done;
+    inspect.Done = [inspected, seen, logging = &road](std::string& waiting) {
+        if (!inspected(waiting)) return false;
+        if (seen->Bosses.empty()) {
+            logging->Fail("the inspection of " + std::string(AskingName) + " showed no boss");
+            return false;
+        }
+        logging->Log().Line("friends", "the inspection shows " + seen->Name + " with the bosses " + seen->Bosses);
+        return true;
+    };
+    road.Add(std::move(inspect));
+    road.Add(RoadScripts::TapFound(
+        "close the inspection", "CloseButton",
+        []() -> Platform::GameObject* {
+            auto* popup = Top<Corvane::Social::InspectPopup>();
+            return popup != nullptr && popup->CancelButtonBehaviour ? popup->CancelButtonBehaviour->GetGameObject() : nullptr;
+        },
+        300, NoPopup, "the inspection to close"));
+}
