@@ -197,22 +197,31 @@ TEST_F(InGameStateTest, PausingTheApplicationDuringPlayOpensThePauseSubstate) {
 TEST_F(InGameStateTest, AStateDestroyedWhileWaitingForTheSetUpIsNotReached) {
     level->EnterState(nullptr);
     Step(3);
+    ASSERT_EQ(manager->onLevelSetupCompleted.Size(), 1);
+    ASSERT_EQ(manager->onApplicationPaused.Size(), 1);
     Platform::Object::Destroy(game->GetGameObject());
     Step();
+    EXPECT_EQ(manager->onLevelSetupCompleted.Size(), 0) << "the state stopped waiting for the set-up";
+    EXPECT_EQ(manager->onApplicationPaused.Size(), 0);
     manager->onLevelSetupCompleted.Call();
     manager->onApplicationPaused.Call(true);
     Step(3);
-    SUCCEED();
 }
 
 TEST_F(InGameStateTest, AManagerGoneFirstIsNotUnregisteredFrom) {
     level->EnterState(nullptr);
     Step(3);
+    const Platform::ObjectRef<Corvane::UI::InGameState> state(game);
     Platform::Object::Destroy(manager->GetGameObject());
     Step();
     Platform::Object::Destroy(level->GetGameObject());
     Step();
-    SUCCEED();
+    // The state's own teardown ran to its end without the manager it listened to.
+    EXPECT_EQ(state.Get(), nullptr);
+    // A manager of the next scene starts without the gone state among its listeners.
+    auto* next = GameObject::Create("GameManager")->AddComponent<GameManager>();
+    EXPECT_EQ(next->onLevelSetupCompleted.Size(), 0);
+    EXPECT_EQ(next->onApplicationPaused.Size(), 0);
 }
 
 }  // namespace

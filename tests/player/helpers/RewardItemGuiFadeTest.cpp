@@ -80,9 +80,13 @@ TEST_F(RewardItemGuiFadeTest, AFadedHideDeactivatesAtItsEndAndAShowInBetweenWins
 TEST_F(RewardItemGuiFadeTest, AWidgetDestroyedInMidFadeEndsItsFade) {
     widget->HideQuantityLabels(false);
     Step(3, 1.0f / 60.0f);
+    ASSERT_EQ(Platform::Tweening::Tweens::ActiveCount(), 2u) << "the label's and the border's fades";
     Platform::Object::Destroy(widget->GetGameObject());
+    // A frame later, well before the fades' 0.2 s were over, neither is left running.
+    Step(1, 1.0f / 60.0f);
+    EXPECT_EQ(Platform::Tweening::Tweens::ActiveCount(), 0u);
     Step(30, 1.0f / 60.0f);
-    SUCCEED();
+    EXPECT_EQ(Platform::Tweening::Tweens::ActiveCount(), 0u);
 }
 
 }  // namespace

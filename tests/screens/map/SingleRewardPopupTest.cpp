@@ -114,9 +114,14 @@ TEST_F(SingleRewardPopupTest, NothingToPresentAndAPopupGoneInMidAnimation) {
     reward->SoftCurrency = 10;
     second->Setup(reward, "T", "S", "C", Corvane::GUI::Rewards::IconsToCreate::All);
     Step(36, 1.0f / 60.0f);
+    GameObject* growing = second->PresentedReward();
+    ASSERT_NE(growing, nullptr);
+    ASSERT_TRUE(Platform::Tweening::Tweens::IsTweening(&growing->GetTransform())) << "0.6 s: the reward is growing";
     Platform::Object::Destroy(second->GetGameObject());
+    Step(1, 1.0f / 60.0f);
+    EXPECT_EQ(Platform::Tweening::Tweens::ActiveCount(), 0u) << "the growth went with the popup";
     Step(60, 1.0f / 60.0f);
-    SUCCEED();
+    EXPECT_EQ(Platform::Tweening::Tweens::ActiveCount(), 0u);
 }
 
 // The opener loads the popup's template, fills the copy with the reward and its texts, and closes it
