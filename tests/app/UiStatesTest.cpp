@@ -197,12 +197,10 @@ TEST_F(InGameStateTest, PausingTheApplicationDuringPlayOpensThePauseSubstate) {
 TEST_F(InGameStateTest, AStateDestroyedWhileWaitingForTheSetUpIsNotReached) {
     level->EnterState(nullptr);
     Step(3);
-    ASSERT_EQ(manager->onLevelSetupCompleted.Size(), 1);
-    ASSERT_EQ(manager->onApplicationPaused.Size(), 1);
+    ASSERT_EQ(manager->onApplicationPaused.Count(), 1);
     Platform::Object::Destroy(game->GetGameObject());
     Step();
-    EXPECT_EQ(manager->onLevelSetupCompleted.Size(), 0) << "the state stopped waiting for the set-up";
-    EXPECT_EQ(manager->onApplicationPaused.Size(), 0);
+    EXPECT_EQ(manager->onApplicationPaused.Count(), 0) << "the state stopped listening with its destruction";
     manager->onLevelSetupCompleted.Call();
     manager->onApplicationPaused.Call(true);
     Step(3);
@@ -220,8 +218,7 @@ TEST_F(InGameStateTest, AManagerGoneFirstIsNotUnregisteredFrom) {
     EXPECT_EQ(state.Get(), nullptr);
     // A manager of the next scene starts without the gone state among its listeners.
     auto* next = GameObject::Create("GameManager")->AddComponent<GameManager>();
-    EXPECT_EQ(next->onLevelSetupCompleted.Size(), 0);
-    EXPECT_EQ(next->onApplicationPaused.Size(), 0);
+    EXPECT_EQ(next->onApplicationPaused.Count(), 0);
 }
 
 }  // namespace

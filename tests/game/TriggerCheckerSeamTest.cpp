@@ -22,18 +22,18 @@ TEST_F(TriggerCheckerSeamTest, TheGameHandsTheCheckerTheGameManagersLevelComplet
     EXPECT_EQ(SpawnPointTriggerController::LevelCompleteEvent(), &manager->onLevelComplete);
 
     // The checker's set-up leaves its handler on the manager's event; the level's end takes it off.
-    const auto before = manager->onLevelComplete.Size();
+    const auto before = manager->onLevelComplete.Count();
     SpawnPointTriggerController::Setup();
-    EXPECT_EQ(manager->onLevelComplete.Size(), before + 1);
+    EXPECT_EQ(manager->onLevelComplete.Count(), before + 1);
     manager->CallLevelComplete(true);
-    EXPECT_EQ(manager->onLevelComplete.Size(), before) << "once heard, the checker's handler leaves";
+    EXPECT_EQ(manager->onLevelComplete.Count(), before) << "once heard, the checker's handler leaves";
     SpawnPointTriggerController::Release();
 
     // The checker of the next level listens again, and its release leaves the event too.
     SpawnPointTriggerController::Setup();
-    EXPECT_EQ(manager->onLevelComplete.Size(), before + 1);
+    EXPECT_EQ(manager->onLevelComplete.Count(), before + 1);
     SpawnPointTriggerController::Release();
-    EXPECT_EQ(manager->onLevelComplete.Size(), before);
+    EXPECT_EQ(manager->onLevelComplete.Count(), before);
 }
 
 }  // namespace
