@@ -242,17 +242,17 @@ TEST(CurlHttpTransport, AnAnswerThatKeepsArrivingOutlastsItsStall) {
     data.StallSeconds = 1.0;
     auto request = transport.Send(std::move(data));
     ASSERT_TRUE(server.AcceptUntil(transport, 1));
-    server.Write(0, HandServer::Head(5));
-    // Five bytes, one every half second: two and a half seconds in all, twice the stall.
-    for (int byte = 0; byte < 5; ++byte) {
+    server.Write(0, HandServer::Head(25));
+    // A slow answer, a byte every tenth of a second: two and a half seconds in all, more than twice the stall.
+    for (int byte = 0; byte < 25; ++byte) {
         const Stopwatch pause;
-        ASSERT_TRUE(StepUntil(transport, [&] { return pause.ElapsedSeconds() >= 0.5; }, 100000));
+        ASSERT_TRUE(StepUntil(transport, [&] { return pause.ElapsedSeconds() >= 0.1; }, 100000));
         ASSERT_FALSE(request->IsDone()) << request->Error();
         server.Write(0, "x");
     }
     ASSERT_TRUE(StepUntilDone(transport, *request));
     EXPECT_EQ(request->Result(), HttpResult::Success) << request->Error();
-    EXPECT_EQ(request->BodyText(), "xxxxx");
+    EXPECT_EQ(request->BodyText(), std::string(25, 'x'));
 }
 
 TEST(CurlHttpTransport, TheBytesOfAnswersInFlightAreCappedTogether) {

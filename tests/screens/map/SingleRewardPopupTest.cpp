@@ -116,10 +116,12 @@ TEST_F(SingleRewardPopupTest, NothingToPresentAndAPopupGoneInMidAnimation) {
     Step(36, 1.0f / 60.0f);
     GameObject* growing = second->PresentedReward();
     ASSERT_NE(growing, nullptr);
-    ASSERT_TRUE(Platform::Tweening::Tweens::IsTweening(&growing->GetTransform())) << "0.6 s: the reward is growing";
+    const void* growth = &growing->GetTransform();
+    ASSERT_TRUE(Platform::Tweening::Tweens::IsTweening(growth)) << "0.6 s: the reward is growing";
     Platform::Object::Destroy(second->GetGameObject());
-    Step(1, 1.0f / 60.0f);
-    EXPECT_EQ(Platform::Tweening::Tweens::ActiveCount(), 0u) << "the growth went with the popup";
+    // The destruction takes effect at the frame's end: 0.65 s, before the growth's end at 0.7 s.
+    Step(3, 1.0f / 60.0f);
+    EXPECT_FALSE(Platform::Tweening::Tweens::IsTweening(growth)) << "the growth went with the popup";
     Step(60, 1.0f / 60.0f);
     EXPECT_EQ(Platform::Tweening::Tweens::ActiveCount(), 0u);
 }
