@@ -114,6 +114,25 @@ TEST_F(AssetServerChoiceTest, TheBundlesComeFromTheFirstAssetServerKnownOrFromDi
     }
 }
 
+// A bundle's download waits for its next byte as long as the configuration lets a request wait for its
+// answer; a configuration without a time-out leaves the fetch's own 15 seconds.
+TEST_F(AssetServerChoiceTest, ABundleDownloadWaitsForItsNextByteAsLongAsARequestWaitsForItsAnswer) {
+    for (const auto& [configured, expected] : {std::pair{7, 7.0}, std::pair{0, 15.0}}) {
+        Platform::PlayerPrefs::DeleteAll();
+        auto config = std::make_shared<Corvane::Network::NetworkConfiguration>();
+        config->UseDevelopmentServer = true;
+        config->AssetBundleDevServerBaseUrl = "http://127.0.0.1:8080/assets/";
+        config->SecondsToTimeout = configured;
+        auto* holder = Platform::GameObject::Create("Holder")->AddComponent<Corvane::Utils::ConfigAssetHolder>();
+        Corvane::Network::InstallNetworkConfiguration(*holder, config);
+        Corvane::Util::Alias::Holder = Platform::ObjectRef<Corvane::Utils::ConfigAssetHolder>(holder);
+        Platform::AssetBundleFetch::Reset();
+        AssetBundleUtil::CreateMemoryState();
+        EXPECT_EQ(Platform::AssetBundleFetch::StallSeconds(), expected) << configured;
+        Platform::Object::DestroyImmediate(holder->GetGameObject());
+    }
+}
+
 class AssetBundleRequestTest : public TestSupport::EngineFixture {
 protected:
     void SetUp() override {

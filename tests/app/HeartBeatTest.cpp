@@ -72,9 +72,15 @@ TEST_F(HeartBeatTest, AManagerDestroyedWhileItsStatusRequestIsOutIsNotReached) {
     manager->StartHeartBeat();
     Platform::Object::Destroy(manager->GetGameObject());
     Step();
+    ASSERT_EQ(transport->SentCount(), 1u);
     transport->Answer(0, Status(POCO::Server::ServerStatus::OnMaintenance));
     Step(3);
-    SUCCEED();
+    EXPECT_EQ(transport->PendingCount(), 0u) << "the answer was delivered";
+    // Reached, the manager would have declared the maintenance and paused the game.
+    EXPECT_FLOAT_EQ(Platform::Time::timeScale, 1.0f);
+    // Its poll went with it: no second status request.
+    Step(60, 1.0f);
+    EXPECT_EQ(transport->SentCount(), 1u);
 }
 
 }  // namespace

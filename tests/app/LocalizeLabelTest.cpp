@@ -100,10 +100,14 @@ TEST_F(LocalizeLabelTest, AGroupDrawsItsLabelsAtConsecutiveDepthsWithOneText) {
 
 TEST_F(LocalizeLabelTest, ADestroyedLabelWaitingForATableIsNotCalled) {
     LocalizeLabel* label = Make("Play");
+    LocalizeLabel* kept = Make("Play");
+    const int waiting = LocalizationUtil::OnManagerLoaded.Count();
     Platform::Object::Destroy(label->GetGameObject());
     Step();
-    Load({{"Play", "Play"}});
-    SUCCEED();
+    EXPECT_EQ(LocalizationUtil::OnManagerLoaded.Count(), waiting - 1) << "the destroyed label stopped waiting";
+    Load({{"Play", "Play now"}});
+    // The table was announced: the label still there shows its text.
+    EXPECT_EQ(kept->GetLabelValue(), "Play now");
 }
 
 }  // namespace

@@ -197,22 +197,28 @@ TEST_F(InGameStateTest, PausingTheApplicationDuringPlayOpensThePauseSubstate) {
 TEST_F(InGameStateTest, AStateDestroyedWhileWaitingForTheSetUpIsNotReached) {
     level->EnterState(nullptr);
     Step(3);
+    ASSERT_EQ(manager->onApplicationPaused.Count(), 1);
     Platform::Object::Destroy(game->GetGameObject());
     Step();
+    EXPECT_EQ(manager->onApplicationPaused.Count(), 0) << "the state stopped listening with its destruction";
     manager->onLevelSetupCompleted.Call();
     manager->onApplicationPaused.Call(true);
     Step(3);
-    SUCCEED();
 }
 
 TEST_F(InGameStateTest, AManagerGoneFirstIsNotUnregisteredFrom) {
     level->EnterState(nullptr);
     Step(3);
+    const Platform::ObjectRef<Corvane::UI::InGameState> state(game);
     Platform::Object::Destroy(manager->GetGameObject());
     Step();
     Platform::Object::Destroy(level->GetGameObject());
     Step();
-    SUCCEED();
+    // The state's own teardown ran to its end without the manager it listened to.
+    EXPECT_EQ(state.Get(), nullptr);
+    // A manager of the next scene starts without the gone state among its listeners.
+    auto* next = GameObject::Create("GameManager")->AddComponent<GameManager>();
+    EXPECT_EQ(next->onApplicationPaused.Count(), 0);
 }
 
 }  // namespace

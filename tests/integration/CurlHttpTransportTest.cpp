@@ -5,9 +5,11 @@
 #include <algorithm>
 #include <gtest/gtest.h>
 #include <netinet/in.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include "platform/time/Stopwatch.h"
 #include "support/DevServerProcess.h"
 #include "support/HttpStepping.h"
 
@@ -153,4 +155,136 @@ TEST(CurlHttpTransport, RequestsInFlightFailWhenTheTransportGoesAway) {
         request = transport.Send(HttpRequestData::Get("http://127.0.0.1:1/x"));
     }
     EXPECT_TRUE(request->IsTransportError());
+}
+
+namespace {
+
+// A server on a loopback socket that the test drives by hand: it accepts when asked and writes only
+// what the test gives it, so the order of bytes across transfers is the test's own.
+class HandServer {
+public:
+    HandServer() {
+        listener_ = socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        bind(listener_, reinterpret_cast<sockaddr*>(&address), sizeof address);
+        listen(listener_, 8);
+        socklen_t length = sizeof address;
+        getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &length);
+        port_ = ntohs(address.sin_port);
+    }
+    ~HandServer() {
+        for (const int c : connections_) close(c);
+        close(listener_);
+    }
+    HandServer(const HandServer&) = delete;
+    HandServer& operator=(const HandServer&) = delete;
+
+    std::string Url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port_) + "/" + path; }
+    // Steps the transport until `count` connections came in, in the order the transfers were sent.
+    bool AcceptUntil(CurlHttpTransport& transport, std::size_t count) {
+        for (int frame = 0; frame < 500 && connections_.size() < count; ++frame) {
+            transport.Step();
+            pollfd ready{listener_, POLLIN, 0};
+            if (poll(&ready, 1, 10) == 1) connections_.push_back(accept(listener_, nullptr, nullptr));
+        }
+        return connections_.size() == count;
+    }
+    void Write(std::size_t connection, const std::string& bytes) {
+        ASSERT_EQ(send(connections_.at(connection), bytes.data(), bytes.size(), MSG_NOSIGNAL),
+                  static_cast<ssize_t>(bytes.size()));
+    }
+    static std::string Head(std::size_t length) {
+        // Closed after each answer, so that every transfer comes on a connection of its own.
+        return "HTTP/1.1 200 OK\r\nConnection: close\r\nContent-Length: " + std::to_string(length) + "\r\n\r\n";
+    }
+
+private:
+    int listener_ = -1;
+    int port_ = 0;
+    std::vector<int> connections_;
+};
+
+// Steps until `done` holds, waiting on the sockets between frames.
+template <class Done>
+bool StepUntil(CurlHttpTransport& transport, Done done, int maxFrames = 500) {
+    for (int frame = 0; frame < maxFrames && !done(); ++frame) {
+        transport.Step();
+        if (!done()) transport.WaitForActivity(10);
+    }
+    return done();
+}
+
+}  // namespace
+
+TEST(CurlHttpTransport, AServerThatNeverAnswersEndsTheExchangeAfterItsStall) {
+    HandServer server;
+    CurlHttpTransport transport;
+    auto data = HttpRequestData::Get(server.Url("assets/Android/silent"));
+    data.StallSeconds = 1.0;
+    const Stopwatch waited;
+    auto request = transport.Send(std::move(data));
+    ASSERT_TRUE(server.AcceptUntil(transport, 1));
+    ASSERT_TRUE(StepUntilDone(transport, *request, 1000));
+    EXPECT_TRUE(request->IsTransportError());
+    EXPECT_TRUE(request->IsTimedOut()) << request->Error();
+    EXPECT_EQ(request->Status(), 0);
+    // Ended by the stall, not by the frames running out.
+    EXPECT_GE(waited.ElapsedSeconds(), 0.9);
+    EXPECT_LT(waited.ElapsedSeconds(), 8.0);
+}
+
+TEST(CurlHttpTransport, AnAnswerThatKeepsArrivingOutlastsItsStall) {
+    HandServer server;
+    CurlHttpTransport transport;
+    auto data = HttpRequestData::Get(server.Url("assets/Android/slow"));
+    data.StallSeconds = 1.0;
+    auto request = transport.Send(std::move(data));
+    ASSERT_TRUE(server.AcceptUntil(transport, 1));
+    server.Write(0, HandServer::Head(25));
+    // A slow answer, a byte every tenth of a second: two and a half seconds in all, more than twice the stall.
+    for (int byte = 0; byte < 25; ++byte) {
+        const Stopwatch pause;
+        ASSERT_TRUE(StepUntil(transport, [&] { return pause.ElapsedSeconds() >= 0.1; }, 100000));
+        ASSERT_FALSE(request->IsDone()) << request->Error();
+        server.Write(0, "x");
+    }
+    ASSERT_TRUE(StepUntilDone(transport, *request));
+    EXPECT_EQ(request->Result(), HttpResult::Success) << request->Error();
+    EXPECT_EQ(request->BodyText(), std::string(25, 'x'));
+}
+
+TEST(CurlHttpTransport, TheBytesOfAnswersInFlightAreCappedTogether) {
+    HandServer server;
+    CurlHttpTransport transport;
+    transport.SetMaxBytesInFlight(1000);
+    auto first = transport.Send(HttpRequestData::Get(server.Url("assets/Android/first")));
+    auto second = transport.Send(HttpRequestData::Get(server.Url("assets/Android/second")));
+    ASSERT_TRUE(server.AcceptUntil(transport, 2));
+
+    // Each answer alone is well inside the cap and far inside the per-answer limit.
+    server.Write(0, HandServer::Head(1000) + std::string(600, 'a'));
+    ASSERT_TRUE(StepUntil(transport, [&] { return transport.BytesInFlight() == 600; }));
+    server.Write(1, HandServer::Head(600) + std::string(600, 'b'));
+    ASSERT_TRUE(StepUntilDone(transport, *second));
+    EXPECT_TRUE(second->IsTransportError());
+    EXPECT_FALSE(second->IsTimedOut());
+    EXPECT_NE(second->Error().find("in flight"), std::string::npos) << second->Error();
+    EXPECT_FALSE(first->IsDone());
+    EXPECT_EQ(transport.BytesInFlight(), 600u);
+
+    // The one still in flight may fill the cap to the byte; once it is done it holds nothing.
+    server.Write(0, std::string(400, 'a'));
+    ASSERT_TRUE(StepUntilDone(transport, *first));
+    EXPECT_EQ(first->Result(), HttpResult::Success) << first->Error();
+    EXPECT_EQ(first->Body().size(), 1000u);
+    EXPECT_EQ(transport.BytesInFlight(), 0u);
+
+    // With the first answer gone, a new one has the whole cap again.
+    auto third = transport.Send(HttpRequestData::Get(server.Url("assets/Android/third")));
+    ASSERT_TRUE(server.AcceptUntil(transport, 3));
+    server.Write(2, HandServer::Head(900) + std::string(900, 'c'));
+    ASSERT_TRUE(StepUntilDone(transport, *third));
+    EXPECT_EQ(third->Result(), HttpResult::Success) << third->Error();
 }

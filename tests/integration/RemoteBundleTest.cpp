@@ -1,14 +1,20 @@
+#include <arpa/inet.h>
 #include <curl/curl.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include "platform/assets/AssetBundle.h"
 #include "platform/assets/AssetBundleFetch.h"
 #include "platform/net/CurlHttpTransport.h"
 #include "platform/net/Http.h"
+#include "platform/net/HttpRequest.h"
+#include "platform/time/Stopwatch.h"
 #include "support/DevServerProcess.h"
 #include "support/TempContent.h"
 
@@ -100,6 +106,34 @@ TEST_F(RemoteBundleTest, MissingBundlesWrongHashesAndADeadServer) {
     auto gone = AssetBundleFetch::Start("scriptableobjects/essential", std::nullopt);
     ASSERT_TRUE(Finish(*gone));
     EXPECT_TRUE(gone->IsNetworkError()) << gone->Error();
+}
+
+// A server that takes the connection and never answers: the download ends as a connection error after
+// its stall, so the game can offer to fetch it again, instead of waiting for good.
+TEST_F(RemoteBundleTest, ABundleServerThatNeverAnswersFailsTheFetchAfterItsStall) {
+    const int listener = socket(AF_INET, SOCK_STREAM, 0);
+    ASSERT_GE(listener, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ASSERT_EQ(bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    // Listening, the kernel completes the connection; nothing is ever accepted or written.
+    ASSERT_EQ(listen(listener, 4), 0);
+    socklen_t length = sizeof address;
+    ASSERT_EQ(getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length), 0);
+    AssetBundleFetch::SetRemote("http://127.0.0.1:" + std::to_string(ntohs(address.sin_port)) + "/assets/Android/",
+                                cache.Root(), 2.0);
+
+    const Platform::Stopwatch waited;
+    auto fetch = AssetBundleFetch::Start("scriptableobjects/essential", std::nullopt);
+    const bool done = Finish(*fetch);
+    close(listener);
+    ASSERT_TRUE(done);
+    EXPECT_EQ(fetch->Error(), "Bundle 'scriptableobjects/essential': no answer within 2 seconds");
+    EXPECT_TRUE(fetch->IsNetworkError());
+    EXPECT_EQ(fetch->Bundle(), nullptr);
+    EXPECT_GE(waited.ElapsedSeconds(), 1.9);
+    EXPECT_LT(waited.ElapsedSeconds(), 10.0);
 }
 
 }  // namespace

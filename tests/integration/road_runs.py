@@ -7,6 +7,8 @@
   road_runs.py BIN same-twice SCRIPT        -- two runs, same seed and frame time: the same log once the
                                                wall-clock and server-clock marks are set aside, and the
                                                same request bodies
+  road_runs.py BIN silent-bundles           -- a bundle download the server takes and never answers ends the road
+                                               with status 1 and a line naming it, within the download's time-out
   road_runs.py BIN refused                  -- a request the server refuses ends the road at once with a
                                                non-zero exit and a line naming the request and the stage
   road_runs.py BIN won-level CONTENT        -- the 'level' road on a copy of the content whose first level
@@ -59,17 +61,20 @@ def start_server(bin_dir, db, faults, content=None):
     sys.exit("the development server did not start:\n" + log.read())
 
 
-def run(bin_dir, script, faults=(), seed="3", dt="0.02", content=None):
-    """One run of the road against a fresh server; its exit status and standard output."""
+def run(bin_dir, script, faults=(), seed="3", dt="0.02", content=None, front=None):
+    """One run of the road against a fresh server; its exit status and standard output. `front`, given the
+    server's port, puts a server of its own before it and returns that one's address and its stop."""
     with tempfile.TemporaryDirectory() as scratch:
         server, port = start_server(bin_dir, os.path.join(scratch, "devserver.db"), faults, content)
         extra = ["--content", content] if content else []
+        url, stop_front = front(port) if front else (f"http://127.0.0.1:{port}", lambda: None)
         try:
             client = subprocess.run(
-                [os.path.join(bin_dir, "tyrantfall"), "--server", f"http://127.0.0.1:{port}", "--script", script,
+                [os.path.join(bin_dir, "tyrantfall"), "--server", url, "--script", script,
                  "--seed", seed, "--dt", dt, "--frames", "20000"] + extra,
                 stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True, timeout=240)
         finally:
+            stop_front()
             server.terminate()
             server.wait(timeout=10)
     return client.returncode, client.stdout, client.stderr
@@ -306,6 +311,78 @@ def refused(bin_dir):
     print("a refused request ends the road with status", status)
 
 
+def silent_bundles_front(server_port):
+    """A server before the development server that passes every request on, with the development server's
+    address in its answers turned into its own, and takes every bundle download without ever answering it."""
+    import http.client
+    import http.server
+    import threading
+
+    class Front(http.server.ThreadingHTTPServer):
+        daemon_threads = True
+
+    stop = threading.Event()
+    own = b"127.0.0.1:%d"
+    behind = own % server_port
+
+    class Handler(http.server.BaseHTTPRequestHandler):
+        def log_message(self, *args):
+            pass
+
+        def forward(self):
+            if self.path.startswith("/assets/"):
+                stop.wait(120)
+                return
+            body = self.rfile.read(int(self.headers.get("Content-Length", "0")))
+            upstream = http.client.HTTPConnection("127.0.0.1", server_port, timeout=30)
+            headers = {k: v for k, v in self.headers.items() if k.lower() not in ("host", "content-length")}
+            upstream.request(self.command, self.path, body=body, headers=headers)
+            answer = upstream.getresponse()
+            data = answer.read().replace(behind, own % self.server.server_address[1])
+            self.send_response(answer.status)
+            for k, v in answer.getheaders():
+                if k.lower() not in ("content-length", "connection", "transfer-encoding", "date", "server"):
+                    self.send_header(k, v)
+            self.send_header("Content-Length", str(len(data)))
+            self.end_headers()
+            self.wfile.write(data)
+            upstream.close()
+
+        do_GET = forward
+        do_POST = forward
+
+    # The addresses are swapped inside MessagePack strings, so the front's port has as many digits.
+    while True:
+        front = Front(("127.0.0.1", 0), Handler)
+        if len(str(front.server_address[1])) == len(str(server_port)):
+            break
+        front.server_close()
+    thread = threading.Thread(target=front.serve_forever, daemon=True)
+    thread.start()
+
+    def close():
+        stop.set()
+        front.shutdown()
+        front.server_close()
+
+    return f"http://127.0.0.1:{front.server_address[1]}", close
+
+
+def silent_bundles(bin_dir):
+    started = time.monotonic()
+    status, output, errors = run(bin_dir, "returning", front=silent_bundles_front)
+    took = time.monotonic() - started
+    if status != 1:
+        fail(f"a road whose bundle download was never answered exited {status}", output, errors)
+    wanted = re.compile(r"road: FAILED in stage '[^']+': the request assets/Android/\S+ failed: .*(too slow|[Tt]imed? ?out)")
+    if not wanted.search(output):
+        fail("no failure line naming the stage and the unanswered bundle download", output, errors)
+    # The configuration's 15 seconds of waiting, and the boot around them.
+    if took > 60:
+        fail(f"the road took {took:.0f} s to give up on the download", output, errors)
+    print(f"a bundle download that is never answered ends the road with status {status} after {took:.0f} s")
+
+
 def main():
     bin_dir, mode = sys.argv[1], sys.argv[2]
     if mode == "reaches":
@@ -325,6 +402,8 @@ def main():
         lost_level(bin_dir, sys.argv[3])
     elif mode == "refused":
         refused(bin_dir)
+    elif mode == "silent-bundles":
+        silent_bundles(bin_dir)
     else:
         sys.exit("unknown mode " + mode)
 

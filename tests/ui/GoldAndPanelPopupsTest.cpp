@@ -66,6 +66,7 @@ protected:
                                "Not enough gold", {}, [&opened](GenericConfirmationPopup* p) {
                                    opened = dynamic_cast<GoldConfirmationPopup*>(p);
                                });
+        Step();  // its template arrives a frame later
         return opened;
     }
 

@@ -112,6 +112,8 @@ TEST_F(InputPopupsTest, APricePopupShowsItsPriceAndVipPoints) {
     Corvane::UI::GenericConfirmationPopup* opened = nullptr;
     handler->OpenConfirmPricePopup(nullptr, "Unlock", "A new slot", "GenericConfirm", "GenericCancel", "50", "+5 VIP", {},
                                    [&opened](Corvane::UI::GenericConfirmationPopup* p) { opened = p; });
+    EXPECT_EQ(opened, nullptr) << "its template arrives a frame later";
+    Step();
     auto* shown = dynamic_cast<Corvane::UI::PriceConfirmationPopup*>(opened);
     ASSERT_NE(shown, nullptr);
     EXPECT_EQ(shown->PopupPriceButtonLabel->Text(), "50");
@@ -147,6 +149,7 @@ TEST_F(InputPopupsTest, AProfanityPopupShowsTheBalloonHidesTheSpeakerAndDropsIts
     content.Templates["ProfanityPopup"] = root;
 
     handler->OpenProfanityPopup(nullptr, "Not allowed", "Pick another", "Grr!", true, "GenericOk");
+    Step();  // its template arrives a frame later
     auto* shown = dynamic_cast<Corvane::UI::ProfanityPopup*>(handler->CurrentPopup());
     ASSERT_NE(shown, nullptr);
     EXPECT_EQ(shown->PopupTitle->Text(), "Not allowed");
@@ -164,6 +167,7 @@ TEST_F(InputPopupsTest, AProfanityPopupShowsTheBalloonHidesTheSpeakerAndDropsIts
 
     // A picture that arrives after its popup is gone reaches nothing.
     handler->OpenProfanityPopup(nullptr, "Again", "", "", true, "GenericOk");
+    Step();
     auto* second = handler->CurrentPopup();
     ASSERT_NE(second, nullptr);
     Platform::Object::Destroy(second->GetGameObject());

@@ -162,6 +162,8 @@ TEST_F(PopupHandlerTest, BundleTemplatesAreLoadedThroughTheContentSourceAndBusyU
     GenericConfirmationPopup* got = nullptr;
     handler->InnerLoadPopupFromAssetBundle([&got](GenericConfirmationPopup* p) { got = p; }, nullptr, "popups/price",
                                            "PricePopup", "SmallIn");
+    EXPECT_EQ(got, nullptr) << "its template arrives a frame later";
+    Step();
     ASSERT_NE(got, nullptr);
     EXPECT_EQ(got->PopupPanel->Depth, 4100);
     EXPECT_EQ(Platform::Audio::AudioManager::CountOf("SmallIn"), 1);
@@ -218,6 +220,7 @@ TEST_F(PopupHandlerTest, TemplateKindsOpenTheirOwnTemplateAndReportTheAnswer) {
                 PopupHandler::Instance()->ClosePopup(popup);
             },
             [&given](GenericConfirmationPopup* popup) { given = popup; });
+        Step();  // the template arrives a frame later
         ASSERT_NE(given, nullptr) << kind.asset;
         EXPECT_EQ(given->GetGameObject()->Name().find(kind.asset), 0u) << kind.asset;
         EXPECT_EQ(Platform::Audio::AudioManager::CountOf("Menu"), kind.sound != nullptr ? 1 : 0) << kind.asset;
@@ -237,6 +240,7 @@ TEST_F(PopupHandlerTest, TheLargeSimplePopupAndTheInputPopupFillTheirLabels) {
     content.Templates["InputPopup"] = PopupTemplate("Input");
     GenericConfirmationPopup* large = nullptr;
     handler->OpenSimpleLargePopup(nullptr, "News", "A long text", "Close", [&large](GenericConfirmationPopup* p) { large = p; });
+    Step();  // the template arrives a frame later
     ASSERT_NE(large, nullptr);
     EXPECT_EQ(large->PopupTitle->Text(), "News");
     EXPECT_EQ(large->PopupDescription->Text(), "A long text");
@@ -248,6 +252,7 @@ TEST_F(PopupHandlerTest, TheLargeSimplePopupAndTheInputPopupFillTheirLabels) {
     GenericConfirmationPopup* input = nullptr;
     handler->OpenInputPopup(nullptr, "Name your lair", "GenericConfirm", "GenericCancel", {},
                             [&input](GenericConfirmationPopup* p) { input = p; });
+    Step();
     ASSERT_NE(input, nullptr);
     EXPECT_EQ(input->PopupDescription->Text(), "Name your lair");
     EXPECT_EQ(input->PopupConfirmButtonLabel->Text(), "Yes");

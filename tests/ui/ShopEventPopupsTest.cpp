@@ -46,6 +46,8 @@ TEST_F(ShopEventPopupsTest, WithoutAnEventTheBundleTemplateShowsTheText) {
     content.Templates["RubiesPopup"] = PopupTemplate("BundleRubies");
     handler->OpenRubiesPopup(nullptr, "Not enough rubies", "SmallIn", Given());
     EXPECT_EQ(shop.Requests, 0);
+    EXPECT_TRUE(given.empty()) << "the bundle's template arrives a frame later";
+    Step();
     ASSERT_EQ(given.size(), 1u);
     EXPECT_EQ(given[0]->GetGameObject()->Name().find("BundleRubies"), 0u);
     EXPECT_EQ(given[0]->PopupDescription->Text(), "Not enough rubies");
@@ -102,6 +104,7 @@ TEST_F(ShopEventPopupsTest, AnEventWithoutTheKindsTemplateFallsBackToTheBundle) 
     PopupHandler* handler = Handler();
     handler->OpenGoldPopup(nullptr, "Not enough gold", {}, Given());
     shop.Arrive();
+    Step();  // the bundle's template arrives a frame later
     ASSERT_EQ(given.size(), 1u);
     EXPECT_EQ(given[0]->GetGameObject()->Name().find("BundleGold"), 0u);
     EXPECT_EQ(given[0]->PopupDescription->Text(), "Not enough gold");
@@ -114,6 +117,7 @@ TEST_F(ShopEventPopupsTest, AnEventWithoutTheKindsTemplateFallsBackToTheBundle) 
     content.Templates["RubiesPopup"] = PopupTemplate("BundleRubies");
     handler->OpenRubiesPopup(nullptr, "Not enough rubies", {}, Given());
     shop.Arrive(false);
+    Step();
     ASSERT_EQ(given.size(), 1u);
     EXPECT_EQ(given[0]->GetGameObject()->Name().find("BundleRubies"), 0u);
 }

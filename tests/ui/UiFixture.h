@@ -5,6 +5,9 @@
 
 #include "platform/audio/AudioManager.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/ObjectRef.h"
+#include "platform/tasks/Task.h"
+#include "platform/tasks/TaskScheduler.h"
 #include "platform/engine/Time.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/TouchDriver.h"
@@ -17,7 +20,7 @@
 
 namespace UiTest {
 
-// Texts by key, and bundles and templates that arrive on the next frame.
+// Texts by key, and bundles and templates that arrive on a later frame.
 class FakeContent : public Corvane::UI::IUIContent {
 public:
     std::unordered_map<std::string, std::string> Texts;
@@ -34,10 +37,25 @@ public:
         ++BundleLoads;
         PendingBundle = std::move(loaded);
     }
+    // A template arrives on the frame after it was asked for, as the game's bundle loads answer, so that
+    // a requester gone by then shows; one the content lacks never arrives. `TemplatesAtOnce` answers
+    // inside the call, as a template already loaded would.
+    bool TemplatesAtOnce = false;
     void LoadTemplate(const std::string&, const std::string& assetName,
                       std::function<void(Platform::GameObject*)> loaded) override {
         auto it = Templates.find(assetName);
-        if (it != Templates.end()) loaded(it->second);
+        if (it == Templates.end()) return;
+        if (TemplatesAtOnce) {
+            loaded(it->second);
+            return;
+        }
+        Platform::TaskScheduler::Start(Platform::TaskScheduler::PersistentHost,
+                                       ArriveNextFrame(Platform::ObjectRef<Platform::GameObject>(it->second), std::move(loaded)));
+    }
+    static Platform::Task ArriveNextFrame(Platform::ObjectRef<Platform::GameObject> templ,
+                                          std::function<void(Platform::GameObject*)> loaded) {
+        co_yield nullptr;
+        if (Platform::GameObject* t = templ.Get()) loaded(t);
     }
     // The held bundle load arrives.
     void ArriveBundle() {

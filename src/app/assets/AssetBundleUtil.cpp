@@ -97,8 +97,12 @@ void AssetBundleUtil::CreateMemoryState() {
     if (server.empty()) {
         Platform::AssetBundleFetch::ClearRemote();
     } else {
+        // A bundle's download waits for its next byte as long as a request waits for its answer.
+        const double stall = config && config->SecondsToTimeout > 0 ? config->SecondsToTimeout
+                                                                    : Platform::AssetBundleFetch::DefaultStallSeconds;
         Platform::AssetBundleFetch::SetRemote(WithTrailingSlash(server) + GetPlataformName() + "/",
-                                              std::filesystem::path(Platform::Application::persistentDataPath()) / "bundles");
+                                              std::filesystem::path(Platform::Application::persistentDataPath()) / "bundles",
+                                              stall);
         Platform::Debug::Log("Asset bundles from " + server);
     }
 }

@@ -7,6 +7,7 @@
 #include "platform/net/Http.h"
 #include "platform/net/HttpRequest.h"
 #include "platform/net/HttpRequestData.h"
+#include "platform/text/Format.h"
 
 namespace Platform {
 
@@ -27,7 +28,9 @@ std::shared_ptr<AssetBundleFetch> AssetBundleFetch::Start(const std::string& bun
         fetch->folder_ = cacheRoot_ / bundleName;
     } else {
         if (downloads_.size() < 10000) downloads_.push_back(bundleName);
-        fetch->request_ = Http::Send(HttpRequestData::Get(remoteUrl_ + bundleName));
+        HttpRequestData data = HttpRequestData::Get(remoteUrl_ + bundleName);
+        data.StallSeconds = stallSeconds_;
+        fetch->request_ = Http::Send(std::move(data));
     }
     return fetch;
 }
@@ -72,6 +75,11 @@ void AssetBundleFetch::OpenFolder() {
 
 void AssetBundleFetch::FinishRemote() {
     const std::string label = "Bundle '" + name_ + "'";
+    if (request_->IsTimedOut()) {
+        error_ = label + ": no answer within " + Format::General(stallSeconds_) + " seconds";
+        networkError_ = true;
+        return;
+    }
     if (request_->HasError()) {
         error_ = label + ": " + (request_->Error().empty() ? "HTTP " + std::to_string(request_->Status()) : request_->Error());
         networkError_ = request_->IsTransportError() || request_->Status() >= 500;
@@ -99,14 +107,16 @@ void AssetBundleFetch::FinishRemote() {
     bundle_ = std::move(bundle);
 }
 
-void AssetBundleFetch::SetRemote(std::string baseUrl, std::filesystem::path cacheRoot) {
+void AssetBundleFetch::SetRemote(std::string baseUrl, std::filesystem::path cacheRoot, double stallSeconds) {
     remoteUrl_ = std::move(baseUrl);
     cacheRoot_ = std::move(cacheRoot);
+    stallSeconds_ = stallSeconds > 0.0 ? stallSeconds : DefaultStallSeconds;
 }
 
 void AssetBundleFetch::ClearRemote() {
     remoteUrl_.clear();
     cacheRoot_.clear();
+    stallSeconds_ = DefaultStallSeconds;
 }
 
 int AssetBundleFetch::DownloadsOf(const std::string& bundleName) {

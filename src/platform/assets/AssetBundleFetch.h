@@ -51,8 +51,13 @@ public:
     // Forgets the fetch record, the planned failures and the remote.
     static void Reset();
 
-    // `baseUrl` ends in a slash ("http://127.0.0.1:8080/assets/Android/").
-    static void SetRemote(std::string baseUrl, std::filesystem::path cacheRoot);
+    // A download during which no byte arrives for this long (the connection included) fails as a
+    // connection error; a large bundle that keeps arriving is not cut short.
+    static constexpr double DefaultStallSeconds = 15.0;
+    // `baseUrl` ends in a slash ("http://127.0.0.1:8080/assets/Android/"); `stallSeconds` above 0.
+    static void SetRemote(std::string baseUrl, std::filesystem::path cacheRoot,
+                          double stallSeconds = DefaultStallSeconds);
+    static double StallSeconds() { return stallSeconds_; }
     static void ClearRemote();
     static bool IsRemote() { return !remoteUrl_.empty(); }
     static const std::string& RemoteUrl() { return remoteUrl_; }
@@ -81,6 +86,7 @@ private:
     static inline std::unordered_map<std::string, Fault> faults_;
     static inline std::string remoteUrl_;
     static inline std::filesystem::path cacheRoot_;
+    static inline double stallSeconds_ = DefaultStallSeconds;
 };
 
 }  // namespace Platform

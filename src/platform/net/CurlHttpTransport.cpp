@@ -63,7 +63,12 @@ struct CurlTransfer {
     std::vector<std::uint8_t> Upload;
     HttpResponse Response;
     std::size_t MaxBytes = 0;
+    // The bytes every transfer of the transport holds, shared; this one's share is `Held`.
+    std::size_t* HeldByAll = nullptr;
+    std::size_t MaxHeldByAll = 0;
+    std::size_t Held = 0;
     bool TooLarge = false;
+    bool OverShared = false;
     char ErrorBuffer[CURL_ERROR_SIZE] = {};
 
     ~CurlTransfer() {
@@ -81,7 +86,15 @@ struct CurlTransfer {
             transfer->TooLarge = true;
             return 0;  // ends the transfer with a write error
         }
+        std::size_t& all = *transfer->HeldByAll;
+        if (bytes > transfer->MaxHeldByAll - std::min(transfer->MaxHeldByAll, all)) {
+            transfer->TooLarge = true;
+            transfer->OverShared = true;
+            return 0;
+        }
         body.insert(body.end(), data, data + bytes);
+        all += bytes;
+        transfer->Held += bytes;
         if (auto request = transfer->Request.lock()) request->ReportReceived(body.size());
         return bytes;
     }
@@ -110,8 +123,16 @@ struct CurlHttpTransport::Impl {
     CURLM* Multi = nullptr;
     std::string CaFile;
     std::vector<std::unique_ptr<CurlTransfer>> Transfers;
+    std::size_t HeldBytes = 0;
+    std::size_t MaxHeldBytes = DefaultMaxBytesInFlight;
+
+    void Release(CurlTransfer& transfer) {
+        HeldBytes -= std::min(HeldBytes, transfer.Held);
+        transfer.Held = 0;
+    }
 
     void Remove(std::size_t index) {
+        Release(*Transfers[index]);
         curl_multi_remove_handle(Multi, Transfers[index]->Easy);
         Transfers.erase(Transfers.begin() + static_cast<std::ptrdiff_t>(index));
     }
@@ -123,12 +144,16 @@ struct CurlHttpTransport::Impl {
             return;
         }
         CurlTransfer& transfer = **it;
+        // The answer leaves the transport here, so what it held no longer counts against the others.
+        Release(transfer);
         if (auto request = transfer.Request.lock()) {
             if (code == CURLE_OK) {
                 long status = 0;
                 curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
                 transfer.Response.Status = static_cast<int>(status);
                 request->Complete(std::move(transfer.Response));
+            } else if (transfer.OverShared) {
+                request->Fail("Answers in flight would hold more than " + std::to_string(MaxHeldBytes) + " bytes");
             } else if (transfer.TooLarge) {
                 request->Fail("Answer larger than " + std::to_string(transfer.MaxBytes) + " bytes");
             } else {
@@ -175,6 +200,8 @@ std::shared_ptr<HttpRequest> CurlHttpTransport::Send(HttpRequestData data) {
     auto transfer = std::make_unique<CurlTransfer>();
     transfer->Request = request;
     transfer->MaxBytes = d.MaxResponseBytes;
+    transfer->HeldByAll = &impl_->HeldBytes;
+    transfer->MaxHeldByAll = impl_->MaxHeldBytes;
     transfer->Easy = curl_easy_init();
     if (transfer->Easy == nullptr) {
         request->Fail("HTTP transport unavailable");
@@ -202,6 +229,13 @@ std::shared_ptr<HttpRequest> CurlHttpTransport::Send(HttpRequestData data) {
     if (d.TimeoutSeconds > 0.0) {
         const double ms = std::ceil(d.TimeoutSeconds * 1000.0);
         curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(Mathf::FloatToInt(ms)));
+    }
+    if (d.StallSeconds > 0.0) {
+        // Fewer than one byte a second over the whole stall is no answer; curl counts whole seconds.
+        const long ms = static_cast<long>(Mathf::FloatToInt(std::ceil(d.StallSeconds * 1000.0)));
+        curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, ms);
+        curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, 1L);
+        curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, std::max(1L, (ms + 999) / 1000));
     }
 
     HttpHeaders headers = d.Headers;
@@ -274,6 +308,10 @@ int CurlHttpTransport::ActiveCount() const {
 }
 
 void CurlHttpTransport::SetCertificateAuthorities(std::string pemPath) { impl_->CaFile = std::move(pemPath); }
+
+void CurlHttpTransport::SetMaxBytesInFlight(std::size_t bytes) { impl_->MaxHeldBytes = bytes; }
+
+std::size_t CurlHttpTransport::BytesInFlight() const { return impl_->HeldBytes; }
 
 void* CurlHttpTransport::NativeMultiHandle() const {
     return impl_->Multi;

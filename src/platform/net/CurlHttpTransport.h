@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <string>
 
@@ -29,6 +30,15 @@ public:
     // Trusts the certificate authorities of this PEM file instead of the system's for the
     // transfers sent from now on; empty goes back to the system's. Verification stays on.
     void SetCertificateAuthorities(std::string pemPath);
+
+    // The answer bodies of all transfers in flight together never hold more than this: the transfer
+    // whose bytes would pass it fails as too large, and the others go on. A single answer has its
+    // own, lower or higher, `HttpRequestData::MaxResponseBytes` besides. Applies to transfers sent
+    // from now on.
+    static constexpr std::size_t DefaultMaxBytesInFlight = 256u * 1024u * 1024u;
+    void SetMaxBytesInFlight(std::size_t bytes);
+    // What the bodies of the transfers in flight hold now.
+    std::size_t BytesInFlight() const;
 
     // The CURLM* of the multi interface, for a test that wants to wait on its sockets.
     void* NativeMultiHandle() const;

@@ -23,6 +23,9 @@ struct HttpRequestData {
     std::vector<std::uint8_t> Body;
     // Whole exchange, connection included. 0 waits without limit.
     double TimeoutSeconds = 0.0;
+    // An exchange that receives no byte for this long, the connection included, ends as timed out;
+    // a large answer that keeps arriving is not cut short. 0 waits without limit.
+    double StallSeconds = 0.0;
     // An answer body above this size ends the exchange as a transport failure.
     std::size_t MaxResponseBytes = 256u * 1024u * 1024u;
 

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/loop/GameLoopManager.h"
+#include "level/flow/spawn/DifficultyRamperConfig.h"
 #include "level/flow/spawn/IDifficultyWarning.h"
 #include "level/flow/spawn/UnitLevelController.h"
 #include "platform/engine/Time.h"
@@ -77,6 +79,32 @@ protected:
         return config;
     }
 };
+
+// The ramp's settings as the level data writes them when it says nothing: levels 0 to 0 over no time,
+// a step every 600 frames, no warning, along two flat-tangent keys (0, 0) and (1, 1) whose Hermite
+// rise is the smooth step 3t^2 - 2t^3, held at its ends outside them. The ramp below leans on these.
+TEST(DifficultyRamperConfigTest, TheDefaultsStepEvery600FramesAlongTheSmoothRiseFromZeroToOne) {
+    const DifficultyRamperConfig config;
+    EXPECT_EQ(config.MinimumLevel, 0);
+    EXPECT_EQ(config.MaximumLevel, 0);
+    EXPECT_EQ(config.DurationUntilMaxLevel, 0.0f);
+    EXPECT_EQ(config.UpdateFrameInterval, 600u);
+    EXPECT_FALSE(config.ShowWarning);
+    const auto& keys = config.DifficultyCurve.keys();
+    ASSERT_EQ(keys.size(), 2u);
+    EXPECT_EQ(keys[0].time, 0.0f);
+    EXPECT_EQ(keys[0].value, 0.0f);
+    EXPECT_EQ(keys[1].time, 1.0f);
+    EXPECT_EQ(keys[1].value, 1.0f);
+    for (const auto& key : keys) {
+        EXPECT_EQ(key.inTangent, 0.0f);
+        EXPECT_EQ(key.outTangent, 0.0f);
+    }
+    for (const auto& [t, rise] : {std::pair{0.25f, 0.15625f}, std::pair{0.5f, 0.5f}, std::pair{0.75f, 0.84375f},
+                                  std::pair{-1.0f, 0.0f}, std::pair{2.0f, 1.0f}}) {
+        EXPECT_NEAR(config.DifficultyCurve.Evaluate(t), rise, 1e-5f) << t;
+    }
+}
 
 TEST_F(DifficultyRampTest, TenToTwentyOverAHundredSecondsStepsEvery600Frames) {
     RecordingWarning warning;

@@ -23,6 +23,7 @@
 #include "level/presentation/hud/HealthBarController.h"
 #include "level/presentation/hud/VisibilityState.h"
 #include "level/presentation/lighting/VertexLightingUtil.h"
+#include "platform/camera/Camera.h"
 #include "platform/gzip/Gzip.h"
 #include "units/core/world/WorldManager.h"
 #include "level/presentation/sound/SoundListAsset.h"
@@ -39,6 +40,7 @@
 #include "support/RecordingBossBuildSource.h"
 #include "support/RecordingBossHandOver.h"
 #include "support/RecordingLevelSceneHost.h"
+#include "support/TrackerHandlerScene.h"
 #include "units/boss/controllers/AIBossController.h"
 #include "units/boss/controllers/BossController.h"
 #include "units/npc/encounters/explosionbarrels/ExplosionBarrelsController.h"
@@ -308,8 +310,18 @@ TEST_F(LevelSceneSetupTest, TheEndKeepsTheZoomTellsTheGameAndAVictoryWaitsForThe
     EXPECT_TRUE(results.Opened.empty()) << "the victory waits for the end cutscene";
     ASSERT_TRUE(HealthBarController::IsSetUp());
     HealthBarController::ShowHealthBarPanel();  // the cutscene shows them again
+    // An objective tracker over a unit, as the cutscene leaves it.
+    auto* gameCamera = Platform::GameObject::Create("GameCamera")->AddComponent<Platform::Camera>();
+    auto* uiCamera = Platform::GameObject::Create("UICamera")->AddComponent<Platform::Camera>();
+    const auto trackers = TestSupport::TrackerHandlerScene::Make(gameCamera, uiCamera, 1000, 600);
+    const Platform::ObjectRef<Corvane::Followers::UIFollowTargetEnhanced> tracker(
+        trackers.Handler->CreateFollower(Platform::GameObject::Create("Tracked"), {0, 1, 0}, trackers.Template, false));
+    ASSERT_TRUE(tracker);
     host.FinishEndCutscene();
     EXPECT_EQ(results.Opened, (std::vector<std::string>{"victory"}));
+    Step(1);
+    EXPECT_FALSE(tracker) << "no tracker over the victory screen";
+    EXPECT_TRUE(trackers.Handler->LiveFollowers().empty());
     EXPECT_TRUE(HealthBarController::PanelVisibility() == VisibilityState::FadingOut ||
                 HealthBarController::PanelVisibility() == VisibilityState::Invisible)
         << "no health bar over the victory screen";

@@ -158,68 +158,99 @@
 #include "net/records/vip_offers/VipTierConfig.h"
 
 using RecordTests::ExpectKeys;
+using RecordTests::Pin;
 
 // Every record's members at their documented wire keys, and the length of its array.
 TEST(RecordKeys, Guild) {
-    ExpectKeys<POCO::Guild::GuildInviteToPlayerModel>({{"GuildId", 0},
-                                                       {"GuildName", 1},
-                                                       {"GuildAvatarId", 2},
-                                                       {"PlayerId", 3},
-                                                       {"PlayerAvatarId", 4},
-                                                       {"InviterId", 5},
-                                                       {"InviterName", 6},
-                                                       {"InviterExperience", 7},
-                                                       {"InviteTime", 8}},
-                                                      905);
-    ExpectKeys<POCO::Guild::PlayerRequestToGuildModel>({{"GuildId", 0},
-                                                        {"PlayerId", 1},
-                                                        {"PlayerName", 2},
-                                                        {"PlayerExperience", 3},
-                                                        {"PlayerAvatarId", 4},
-                                                        {"RequestTime", 5}},
-                                                       905);
-    ExpectKeys<POCO::Guild::PlayerGuildModel>({{"GuildId", 0}, {"GuildName", 1}, {"GuildRanking", 2}}, 905);
-    ExpectKeys<POCO::Guild::GuildInviteToPlayerModelList>({{"Invites", 0}}, 905);
-    ExpectKeys<POCO::Guild::PlayerRequestToGuildModelList>({{"Requests", 0}}, 905);
-    ExpectKeys<POCO::Guild::GuildMemberModel>({{"PlayerId", 0},
-                                               {"AvatarId", 1},
-                                               {"PlayerName", 2},
-                                               {"Privilege", 3},
-                                               {"EntryTime", 4},
-                                               {"Experience", 5},
-                                               {"WeaklyDonationToFragmentRequest", 6},
-                                               {"LastLogin", 7},
-                                               {"DailyRaidCount", 8},
-                                               {"LastTimeResetRaidCount", 9},
-                                               {"CurrentGuildRaidContribution", 10},
-                                               {"LastGuildRaidContribution", 11}},
-                                              905);
-    ExpectKeys<POCO::Guild::GuildModel>({{"Id", 0},
-                                         {"Name", 1},
-                                         {"Description", 2},
-                                         {"IsOpen", 3},
-                                         {"AvatarId", 4},
-                                         {"Country", 5},
-                                         {"MinLevel", 6},
-                                         {"MessageOfTheDay", 7},
-                                         {"Members", 8},
-                                         {"MembersCount", 9},
-                                         {"MembersAndInvitesCount", 10},
-                                         {"CreationTime", 11},
-                                         {"PlayersRequests", 12},
-                                         {"InvitesToPlayers", 13},
-                                         {"Messages", 14},
-                                         {"FragmentRequests", 15},
-                                         {"LastTimeResetWeaklyDonations", 16},
-                                         {"LastGuildRaid", 17},
-                                         {"CurrentGuildRaid", 18},
-                                         {"CurrentRaidPoints", 19},
-                                         {"LastGuildRaidPoints", 20},
-                                         {"GuildRaidLifeTimeWon", 21},
-                                         {"LastRankingPosition", 22},
-                                         {"CurrentRankingPosition", 23}},
-                                        905);
-    ExpectKeys<POCO::Guild::GuildModelList>({{"Guilds", 0}}, 905);
+    {
+        using R = POCO::Guild::GuildInviteToPlayerModel;
+        ExpectKeys<R>({Pin<R, &R::GuildId>("GuildId", 0),
+                       Pin<R, &R::GuildName>("GuildName", 1),
+                       Pin<R, &R::GuildAvatarId>("GuildAvatarId", 2),
+                       Pin<R, &R::PlayerId>("PlayerId", 3),
+                       Pin<R, &R::PlayerAvatarId>("PlayerAvatarId", 4),
+                       Pin<R, &R::InviterId>("InviterId", 5),
+                       Pin<R, &R::InviterName>("InviterName", 6),
+                       Pin<R, &R::InviterExperience>("InviterExperience", 7),
+                       Pin<R, &R::InviteTime>("InviteTime", 8)},
+                      905);
+    }
+    {
+        using R = POCO::Guild::PlayerRequestToGuildModel;
+        ExpectKeys<R>({Pin<R, &R::GuildId>("GuildId", 0),
+                       Pin<R, &R::PlayerId>("PlayerId", 1),
+                       Pin<R, &R::PlayerName>("PlayerName", 2),
+                       Pin<R, &R::PlayerExperience>("PlayerExperience", 3),
+                       Pin<R, &R::PlayerAvatarId>("PlayerAvatarId", 4),
+                       Pin<R, &R::RequestTime>("RequestTime", 5)},
+                      905);
+    }
+    {
+        using R = POCO::Guild::PlayerGuildModel;
+        ExpectKeys<R>({Pin<R, &R::GuildId>("GuildId", 0),
+                       Pin<R, &R::GuildName>("GuildName", 1),
+                       Pin<R, &R::GuildRanking>("GuildRanking", 2)},
+                      905);
+    }
+    {
+        using R = POCO::Guild::GuildInviteToPlayerModelList;
+        ExpectKeys<R>({Pin<R, &R::Invites>("Invites", 0)},
+                      905);
+    }
+    {
+        using R = POCO::Guild::PlayerRequestToGuildModelList;
+        ExpectKeys<R>({Pin<R, &R::Requests>("Requests", 0)},
+                      905);
+    }
+    {
+        using R = POCO::Guild::GuildMemberModel;
+        ExpectKeys<R>({Pin<R, &R::PlayerId>("PlayerId", 0),
+                       Pin<R, &R::AvatarId>("AvatarId", 1),
+                       Pin<R, &R::PlayerName>("PlayerName", 2),
+                       Pin<R, &R::Privilege>("Privilege", 3),
+                       Pin<R, &R::EntryTime>("EntryTime", 4),
+                       Pin<R, &R::Experience>("Experience", 5),
+                       Pin<R, &R::WeaklyDonationToFragmentRequest>("WeaklyDonationToFragmentRequest", 6),
+                       Pin<R, &R::LastLogin>("LastLogin", 7),
+                       Pin<R, &R::DailyRaidCount>("DailyRaidCount", 8),
+                       Pin<R, &R::LastTimeResetRaidCount>("LastTimeResetRaidCount", 9),
+                       Pin<R, &R::CurrentGuildRaidContribution>("CurrentGuildRaidContribution", 10),
+                       Pin<R, &R::LastGuildRaidContribution>("LastGuildRaidContribution", 11)},
+                      905);
+    }
+    {
+        using R = POCO::Guild::GuildModel;
+        ExpectKeys<R>({Pin<R, &R::Id>("Id", 0),
+                       Pin<R, &R::Name>("Name", 1),
+                       Pin<R, &R::Description>("Description", 2),
+                       Pin<R, &R::IsOpen>("IsOpen", 3),
+                       Pin<R, &R::AvatarId>("AvatarId", 4),
+                       Pin<R, &R::Country>("Country", 5),
+                       Pin<R, &R::MinLevel>("MinLevel", 6),
+                       Pin<R, &R::MessageOfTheDay>("MessageOfTheDay", 7),
+                       Pin<R, &R::Members>("Members", 8),
+                       Pin<R, &R::MembersCount>("MembersCount", 9),
+                       Pin<R, &R::MembersAndInvitesCount>("MembersAndInvitesCount", 10),
+                       Pin<R, &R::CreationTime>("CreationTime", 11),
+                       Pin<R, &R::PlayersRequests>("PlayersRequests", 12),
+                       Pin<R, &R::InvitesToPlayers>("InvitesToPlayers", 13),
+                       Pin<R, &R::Messages>("Messages", 14),
+                       Pin<R, &R::FragmentRequests>("FragmentRequests", 15),
+                       Pin<R, &R::LastTimeResetWeaklyDonations>("LastTimeResetWeaklyDonations", 16),
+                       Pin<R, &R::LastGuildRaid>("LastGuildRaid", 17),
+                       Pin<R, &R::CurrentGuildRaid>("CurrentGuildRaid", 18),
+                       Pin<R, &R::CurrentRaidPoints>("CurrentRaidPoints", 19),
+                       Pin<R, &R::LastGuildRaidPoints>("LastGuildRaidPoints", 20),
+                       Pin<R, &R::GuildRaidLifeTimeWon>("GuildRaidLifeTimeWon", 21),
+                       Pin<R, &R::LastRankingPosition>("LastRankingPosition", 22),
+                       Pin<R, &R::CurrentRankingPosition>("CurrentRankingPosition", 23)},
+                      905);
+    }
+    {
+        using R = POCO::Guild::GuildModelList;
+        ExpectKeys<R>({Pin<R, &R::Guilds>("Guilds", 0)},
+                      905);
+    }
     ExpectKeys<POCO::Guild::ChatMessageModel>({}, 905);
     ExpectKeys<POCO::Guild::ChatMessageModelList>({}, 905);
     ExpectKeys<POCO::Guild::FragmentDonatorModel>({}, 905);
@@ -229,530 +260,655 @@ TEST(RecordKeys, Guild) {
     ExpectKeys<POCO::Guild::GuildRaidModel>({}, 905);
     ExpectKeys<POCO::Guild::MessageOfTheDayModel>({}, 905);
     ExpectKeys<POCO::Guild::GuildRaidAndRankingModel>({}, 905);
-    ExpectKeys<TO::CreateGuild::CreateGuildTO>({{"Name", 0},
-                                                {"Description", 1},
-                                                {"AvatarId", 2},
-                                                {"PlayerId", 3},
-                                                {"IsOpen", 4},
-                                                {"MinLevel", 5},
-                                                {"Country", 6}},
-                                               7);
-    ExpectKeys<TO::Guild::Retrieve::RetrieveGuildByIdTO>({{"GuildId", 0}, {"PlayerId", 1}, {"ClearNews", 2}}, 3);
-    ExpectKeys<TO::Guild::SearchRecommendedTO>({{"Country", 0}, {"MinLevel", 1}, {"IsOpen", 2}, {"PlayerId", 3}}, 4);
-    ExpectKeys<TO::Guild::Update::UpdateGuildBasicInfoTO>({{"GuildId", 0},
-                                                           {"PlayerId", 1},
-                                                           {"Name", 2},
-                                                           {"Description", 3},
-                                                           {"AvatarId", 4},
-                                                           {"IsOpen", 5},
-                                                           {"MinLevel", 6},
-                                                           {"Country", 7}},
-                                                          8);
-    ExpectKeys<TO::Guild::Update::UpdateGuildOwnerTO>({{"Id", 0}, {"OwnerId", 1}, {"NewOwnerId", 2}}, 3);
-    ExpectKeys<TO::Guild::Update::UpdateGuildAvatarTO>({{"Id", 0}, {"PlayerId", 1}, {"NewAvatar", 2}}, 3);
-    ExpectKeys<TO::Guild::Update::UpdateGuildCountryTO>({{"Id", 0}, {"PlayerId", 1}, {"Country", 2}}, 3);
-    ExpectKeys<TO::Guild::Update::UpdateGuildDescriptionTO>({{"Id", 0}, {"PlayerId", 1}, {"NewDescription", 2}}, 3);
-    ExpectKeys<TO::Guild::Update::UpdateGuildIsOpenTO>({{"Id", 0}, {"PlayerId", 1}, {"IsOpen", 2}}, 3);
-    ExpectKeys<TO::Guild::Update::UpdateGuildMinLevelTO>({{"Id", 0}, {"PlayerId", 1}, {"MinLevel", 2}}, 3);
-    ExpectKeys<TO::Guild::Update::UpdateGuildNameTO>({{"Id", 0}, {"PlayerId", 1}, {"NewName", 2}}, 3);
-    ExpectKeys<TO::Guild::Player::AddGuildPlayerTO>({{"Id", 0}, {"PlayerId", 1}, {"NewPlayerId", 2}}, 3);
-    ExpectKeys<TO::Guild::Player::RemoveGuildPlayerTO>({{"Id", 0}, {"PlayerId", 1}, {"PlayerToRemove", 2}}, 3);
-    ExpectKeys<TO::Guild::Player::LeaveGuildTO>({{"Id", 0}, {"PlayerId", 1}}, 2);
-    ExpectKeys<TO::Guild::Player::PromoteToGuildAdmTO>({{"Id", 0}, {"PlayerId", 1}, {"AdmToBeId", 2}}, 3);
-    ExpectKeys<TO::Guild::Player::DemoteFromAdmTO>({{"Id", 0}, {"PlayerId", 1}, {"AdmToDemoteId", 2}}, 3);
-    ExpectKeys<TO::Guild::InviteAndRequest::CreatePlayerRequestTO>({{"Id", 0}, {"PlayerId", 1}}, 2);
-    ExpectKeys<TO::Guild::InviteAndRequest::AcceptPlayerRequestTO>({{"Id", 0}, {"AdmId", 1}, {"PlayerId", 2}}, 3);
-    ExpectKeys<TO::Guild::InviteAndRequest::DenyPlayerRequestTO>({{"Id", 0}, {"PlayerId", 1}, {"AdmId", 2}}, 3);
-    ExpectKeys<TO::Guild::InviteAndRequest::RetrievePlayerRequestTO>({{"PlayerId", 0}, {"GuildId", 1}}, 2);
-    ExpectKeys<TO::Guild::InviteAndRequest::CreateGuildInviteTO>({{"Id", 0}, {"PlayerId", 1}, {"InviteeId", 2}}, 3);
-    ExpectKeys<TO::Guild::InviteAndRequest::AcceptGuildInviteTO>({{"Id", 0}, {"PlayerId", 1}}, 2);
-    ExpectKeys<TO::Guild::InviteAndRequest::DenyGuildInviteTO>({{"Id", 0}, {"PlayerId", 1}}, 2);
-    ExpectKeys<TO::Guild::InviteAndRequest::RemoveGuildInviteTO>({{"PlayerId", 0}, {"GuildId", 1}, {"InviteeId", 2}},
-                                                                 3);
-    ExpectKeys<TO::Guild::InviteAndRequest::RetrieveGuildInviteTO>({{"GuildId", 0}, {"PlayerId", 1}}, 2);
-    ExpectKeys<TO::Guild::RetrieveRequestTO>({{"Id", 0}, {"PlayerId", 1}, {"RequestTime", 2}}, 3);
-    ExpectKeys<TO::Guild::DonatoToFragmentRequestTO>({{"Id", 0},
-                                                      {"PlayerId", 1},
-                                                      {"RequesterId", 2},
-                                                      {"FragmentId", 3},
-                                                      {"Quantity", 4},
-                                                      {"ServerClientTimeDiff", 5}},
-                                                     6);
-    ExpectKeys<TO::Guild::AddFragmentRequestTO>({{"Id", 0}, {"PlayerId", 1}, {"FragmentId", 2}}, 3);
-    ExpectKeys<TO::RetrieveMessageOfTheDayTO>({{"Id", 0}, {"PlayerId", 1}}, 2);
-    ExpectKeys<TO::Guild::Message::RetrieveGuildMessageTO>({{"Id", 0}, {"PlayerId", 1}, {"MessagesTime", 2}}, 3);
-    ExpectKeys<TO::Guild::Message::AddGuildMessageTO>({{"Id", 0}, {"PlayerId", 1}, {"Content", 2}}, 3);
-    ExpectKeys<TO::Guild::Message::UpdateMessageOfTheDayTO>({{"GuildId", 0}, {"PlayerId", 1}, {"MessageOfTheDay", 2}},
-                                                            3);
-    ExpectKeys<TO::Guild::Raid::CollectGuildRaidLootTO>(
-        {{"PlayerId", 0}, {"GuildId", 1}, {"BossId", 2}, {"ServerClientTimeDiff", 3}}, 4);
-    ExpectKeys<TO::Guild::Raid::FinishPlayGuildRaidTO>({{"GuildId", 0},
-                                                        {"PlayerId", 1},
-                                                        {"BossId", 2},
-                                                        {"LevelId", 3},
-                                                        {"DroppedBoostersQuantity", 4},
-                                                        {"PotionsToDecrement", 5},
-                                                        {"HeroesKilled", 6},
-                                                        {"LevelConditionsCompleted", 7},
-                                                        {"ServerClientTimeDiff", 8},
-                                                        {"LuckyCharmSpent", 9}},
-                                                       10);
-    ExpectKeys<TO::Guild::Raid::RetrieveGuildRaidGlobalRankingTO>({{"From", 0}, {"To", 1}, {"Current", 2}}, 3);
-    ExpectKeys<TO::Guild::Raid::RetrieveGuildRaidTO>({{"GuildId", 0}, {"PlayerId", 1}}, 2);
-    ExpectKeys<TO::Guild::Raid::StartPlayGuildRaidTO>({{"GuildId", 0},
-                                                       {"PlayerId", 1},
-                                                       {"BossId", 2},
-                                                       {"LevelId", 3},
-                                                       {"EquipedPotionId", 4},
-                                                       {"PowerUps", 5},
-                                                       {"ServerClientTimeDiff", 6},
-                                                       {"LuckCharmSpent", 7}},
-                                                      8);
+    {
+        using R = TO::CreateGuild::CreateGuildTO;
+        ExpectKeys<R>({Pin<R, &R::Name>("Name", 0),
+                       Pin<R, &R::Description>("Description", 1),
+                       Pin<R, &R::AvatarId>("AvatarId", 2),
+                       Pin<R, &R::PlayerId>("PlayerId", 3),
+                       Pin<R, &R::IsOpen>("IsOpen", 4),
+                       Pin<R, &R::MinLevel>("MinLevel", 5),
+                       Pin<R, &R::Country>("Country", 6)},
+                      7);
+    }
+    {
+        using R = TO::Guild::Retrieve::RetrieveGuildByIdTO;
+        ExpectKeys<R>({Pin<R, &R::GuildId>("GuildId", 0),
+                       Pin<R, &R::PlayerId>("PlayerId", 1),
+                       Pin<R, &R::ClearNews>("ClearNews", 2)},
+                      3);
+    }
+    {
+        using R = TO::Guild::SearchRecommendedTO;
+        ExpectKeys<R>({Pin<R, &R::Country>("Country", 0),
+                       Pin<R, &R::MinLevel>("MinLevel", 1),
+                       Pin<R, &R::IsOpen>("IsOpen", 2),
+                       Pin<R, &R::PlayerId>("PlayerId", 3)},
+                      4);
+    }
+    {
+        using R = TO::Guild::Update::UpdateGuildBasicInfoTO;
+        ExpectKeys<R>({Pin<R, &R::GuildId>("GuildId", 0),
+                       Pin<R, &R::PlayerId>("PlayerId", 1),
+                       Pin<R, &R::Name>("Name", 2),
+                       Pin<R, &R::Description>("Description", 3),
+                       Pin<R, &R::AvatarId>("AvatarId", 4),
+                       Pin<R, &R::IsOpen>("IsOpen", 5),
+                       Pin<R, &R::MinLevel>("MinLevel", 6),
+                       Pin<R, &R::Country>("Country", 7)},
+                      8);
+    }
+    {
+        using R = TO::Guild::Update::UpdateGuildOwnerTO;
+        ExpectKeys<R>({Pin<R, &R::Id>("Id", 0),
+                       Pin<R, &R::OwnerId>("OwnerId", 1),
+                       Pin<R, &R::NewOwnerId>("NewOwnerId", 2)},
+                      3);
+    }
+    {
+        using R = TO::Guild::Update::UpdateGuildAvatarTO;
+        ExpectKeys<R>({Pin<R, &R::Id>("Id", 0),
+                       Pin<R, &R::PlayerId>("PlayerId", 1),
+                       Pin<R, &R::NewAvatar>("NewAvatar", 2)},
+                      3);
+    }
+    {
+        using R = TO::Guild::Update::UpdateGuildCountryTO;
+        ExpectKeys<R>({Pin<R, &R::Id>("Id", 0),
+                       Pin<R, &R::PlayerId>("PlayerId", 1),
+                       Pin<R, &R::Country>("Country", 2)},
+                      3);
+    }
+    {
+        using R = TO::Guild::Update::UpdateGuildDescriptionTO;
+        ExpectKeys<R>({Pin<R, &R::Id>("Id", 0),
+                       Pin<R, &R::PlayerId>("PlayerId", 1),
+                       Pin<R, &R::NewDescription>("NewDescription", 2)},
+                      3);
+    }
+    {
+        using R = TO::Guild::Update::UpdateGuildIsOpenTO;
+        ExpectKeys<R>({Pin<R, &R::Id>("Id", 0),
+                       Pin<R, &R::PlayerId>("PlayerId", 1),
+                       Pin<R, &R::IsOpen>("IsOpen", 2)},
+                      3);
+    }
+    {
+        using R = TO::Guild::Update::UpdateGuildMinLevelTO;
+        ExpectKeys<R>({Pin<R, &R::Id>("Id", 0),
+                       Pin<R, &R::PlayerId>("PlayerId", 1),
+                       Pin<R, &R::MinLevel>("MinLevel", 2)},
+                      3);
+    }
+    {
+        using R = TO::Guild::Update::UpdateGuildNameTO;
+        ExpectKeys<R>({Pin<R, &R::Id>("Id", 0),
+                       Pin<R, &R::PlayerId>("PlayerId", 1),
+                       Pin<R, &R::NewName>("NewName", 2)},
+                      3);
+    }
+    {
+        using R = TO::Guild::Player::AddGuildPlayerTO;
+        ExpectKeys<R>({Pin<R, &R::Id>("Id", 0),
+                       Pin<R, &R::PlayerId>("PlayerId", 1),
+                       Pin<R, &R::NewPlayerId>("NewPlayerId", 2)},
+                      3);
+    }
+    {
+        using R = TO::Guild::Player::RemoveGuildPlayerTO;
+        ExpectKeys<R>({Pin<R, &R::Id>("Id", 0),
+                       Pin<R, &R::PlayerId>("PlayerId", 1),
+                       Pin<R, &R::PlayerToRemove>("PlayerToRemove", 2)},
+                      3);
+    }
+    {
+        using R = TO::Guild::Player::LeaveGuildTO;
+        ExpectKeys<R>({Pin<R, &R::Id>("Id", 0),
+                       Pin<R, &R::PlayerId>("PlayerId", 1)},
+                      2);
+    }
+    {
+        using R = TO::Guild::Player::PromoteToGuildAdmTO;
+        ExpectKeys<R>({Pin<R, &R::Id>("Id", 0),
+                       Pin<R, &R::PlayerId>("PlayerId", 1),
+                       Pin<R, &R::AdmToBeId>("AdmToBeId", 2)},
+                      3);
+    }
+    {
+        using R = TO::Guild::Player::DemoteFromAdmTO;
+        ExpectKeys<R>({Pin<R, &R::Id>("Id", 0),
+                       Pin<R, &R::PlayerId>("PlayerId", 1),
+                       Pin<R, &R::AdmToDemoteId>("AdmToDemoteId", 2)},
+                      3);
+    }
+    {
+        using R = TO::Guild::InviteAndRequest::CreatePlayerRequestTO;
+        ExpectKeys<R>({Pin<R, &R::Id>("Id", 0),
+                       Pin<R, &R::PlayerId>("PlayerId", 1)},
+                      2);
+    }
+    {
+        using R = TO::Guild::InviteAndRequest::AcceptPlayerRequestTO;
+        ExpectKeys<R>({Pin<R, &R::Id>("Id", 0),
+                       Pin<R, &R::AdmId>("AdmId", 1),
+                       Pin<R, &R::PlayerId>("PlayerId", 2)},
+                      3);
+    }
+    {
+        using R = TO::Guild::InviteAndRequest::DenyPlayerRequestTO;
+        ExpectKeys<R>({Pin<R, &R::Id>("Id", 0),
+                       Pin<R, &R::PlayerId>("PlayerId", 1),
+                       Pin<R, &R::AdmId>("AdmId", 2)},
+                      3);
+    }
+    {
+        using R = TO::Guild::InviteAndRequest::RetrievePlayerRequestTO;
+        ExpectKeys<R>({Pin<R, &R::PlayerId>("PlayerId", 0),
+                       Pin<R, &R::GuildId>("GuildId", 1)},
+                      2);
+    }
+    {
+        using R = TO::Guild::InviteAndRequest::CreateGuildInviteTO;
+        ExpectKeys<R>({Pin<R, &R::Id>("Id", 0),
+                       Pin<R, &R::PlayerId>("PlayerId", 1),
+                       Pin<R, &R::InviteeId>("InviteeId", 2)},
+                      3);
+    }
+    {
+        using R = TO::Guild::InviteAndRequest::AcceptGuildInviteTO;
+        ExpectKeys<R>({Pin<R, &R::Id>("Id", 0),
+                       Pin<R, &R::PlayerId>("PlayerId", 1)},
+                      2);
+    }
+    {
+        using R = TO::Guild::InviteAndRequest::DenyGuildInviteTO;
+        ExpectKeys<R>({Pin<R, &R::Id>("Id", 0),
+                       Pin<R, &R::PlayerId>("PlayerId", 1)},
+                      2);
+    }
+    {
+        using R = TO::Guild::InviteAndRequest::RemoveGuildInviteTO;
+        ExpectKeys<R>({Pin<R, &R::PlayerId>("PlayerId", 0),
+                       Pin<R, &R::GuildId>("GuildId", 1),
+                       Pin<R, &R::InviteeId>("InviteeId", 2)},
+                      3);
+    }
+    {
+        using R = TO::Guild::InviteAndRequest::RetrieveGuildInviteTO;
+        ExpectKeys<R>({Pin<R, &R::GuildId>("GuildId", 0),
+                       Pin<R, &R::PlayerId>("PlayerId", 1)},
+                      2);
+    }
+    {
+        using R = TO::Guild::RetrieveRequestTO;
+        ExpectKeys<R>({Pin<R, &R::Id>("Id", 0),
+                       Pin<R, &R::PlayerId>("PlayerId", 1),
+                       Pin<R, &R::RequestTime>("RequestTime", 2)},
+                      3);
+    }
+    {
+        using R = TO::Guild::DonatoToFragmentRequestTO;
+        ExpectKeys<R>({Pin<R, &R::Id>("Id", 0),
+                       Pin<R, &R::PlayerId>("PlayerId", 1),
+                       Pin<R, &R::RequesterId>("RequesterId", 2),
+                       Pin<R, &R::FragmentId>("FragmentId", 3),
+                       Pin<R, &R::Quantity>("Quantity", 4),
+                       Pin<R, &R::ServerClientTimeDiff>("ServerClientTimeDiff", 5)},
+                      6);
+    }
+    {
+        using R = TO::Guild::AddFragmentRequestTO;
+        ExpectKeys<R>({Pin<R, &R::Id>("Id", 0),
+                       Pin<R, &R::PlayerId>("PlayerId", 1),
+                       Pin<R, &R::FragmentId>("FragmentId", 2)},
+                      3);
+    }
+    {
+        using R = TO::RetrieveMessageOfTheDayTO;
+        ExpectKeys<R>({Pin<R, &R::Id>("Id", 0),
+                       Pin<R, &R::PlayerId>("PlayerId", 1)},
+                      2);
+    }
+    {
+        using R = TO::Guild::Message::RetrieveGuildMessageTO;
+        ExpectKeys<R>({Pin<R, &R::Id>("Id", 0),
+                       Pin<R, &R::PlayerId>("PlayerId", 1),
+                       Pin<R, &R::MessagesTime>("MessagesTime", 2)},
+                      3);
+    }
+    {
+        using R = TO::Guild::Message::AddGuildMessageTO;
+        ExpectKeys<R>({Pin<R, &R::Id>("Id", 0),
+                       Pin<R, &R::PlayerId>("PlayerId", 1),
+                       Pin<R, &R::Content>("Content", 2)},
+                      3);
+    }
+    {
+        using R = TO::Guild::Message::UpdateMessageOfTheDayTO;
+        ExpectKeys<R>({Pin<R, &R::GuildId>("GuildId", 0),
+                       Pin<R, &R::PlayerId>("PlayerId", 1),
+                       Pin<R, &R::MessageOfTheDay>("MessageOfTheDay", 2)},
+                      3);
+    }
+    {
+        using R = TO::Guild::Raid::CollectGuildRaidLootTO;
+        ExpectKeys<R>({Pin<R, &R::PlayerId>("PlayerId", 0),
+                       Pin<R, &R::GuildId>("GuildId", 1),
+                       Pin<R, &R::BossId>("BossId", 2),
+                       Pin<R, &R::ServerClientTimeDiff>("ServerClientTimeDiff", 3)},
+                      4);
+    }
+    {
+        using R = TO::Guild::Raid::FinishPlayGuildRaidTO;
+        ExpectKeys<R>({Pin<R, &R::GuildId>("GuildId", 0),
+                       Pin<R, &R::PlayerId>("PlayerId", 1),
+                       Pin<R, &R::BossId>("BossId", 2),
+                       Pin<R, &R::LevelId>("LevelId", 3),
+                       Pin<R, &R::DroppedBoostersQuantity>("DroppedBoostersQuantity", 4),
+                       Pin<R, &R::PotionsToDecrement>("PotionsToDecrement", 5),
+                       Pin<R, &R::HeroesKilled>("HeroesKilled", 6),
+                       Pin<R, &R::LevelConditionsCompleted>("LevelConditionsCompleted", 7),
+                       Pin<R, &R::ServerClientTimeDiff>("ServerClientTimeDiff", 8),
+                       Pin<R, &R::LuckyCharmSpent>("LuckyCharmSpent", 9)},
+                      10);
+    }
+    {
+        using R = TO::Guild::Raid::RetrieveGuildRaidGlobalRankingTO;
+        ExpectKeys<R>({Pin<R, &R::From>("From", 0),
+                       Pin<R, &R::To>("To", 1),
+                       Pin<R, &R::Current>("Current", 2)},
+                      3);
+    }
+    {
+        using R = TO::Guild::Raid::RetrieveGuildRaidTO;
+        ExpectKeys<R>({Pin<R, &R::GuildId>("GuildId", 0),
+                       Pin<R, &R::PlayerId>("PlayerId", 1)},
+                      2);
+    }
+    {
+        using R = TO::Guild::Raid::StartPlayGuildRaidTO;
+        ExpectKeys<R>({Pin<R, &R::GuildId>("GuildId", 0),
+                       Pin<R, &R::PlayerId>("PlayerId", 1),
+                       Pin<R, &R::BossId>("BossId", 2),
+                       Pin<R, &R::LevelId>("LevelId", 3),
+                       Pin<R, &R::EquipedPotionId>("EquipedPotionId", 4),
+                       Pin<R, &R::PowerUps>("PowerUps", 5),
+                       Pin<R, &R::ServerClientTimeDiff>("ServerClientTimeDiff", 6),
+                       Pin<R, &R::LuckCharmSpent>("LuckCharmSpent", 7)},
+                      8);
+    }
 }
 
 TEST(RecordKeys, Social) {
-    ExpectKeys<POCO::Player::BossForHire::BossForHireRewardModel>(
-        {{"Reward", 0}, {"HiredCount", 1}, {"LastTimeHired", 2}}, 905);
-    ExpectKeys<POCO::FriendModel>({{"Id", 0},
-                                   {"Experience", 1},
-                                   {"FacebookId", 2},
-                                   {"AvatarId", 3},
-                                   {"Name", 4},
-                                   {"Nickname", 5},
-                                   {"Bosses", 6},
-                                   {"UnlockedTitles", 7}},
-                                  905);
-    ExpectKeys<POCO::FriendBonusModel>(
-        {{"Id", 0}, {"FriendsRequired", 1}, {"SoftCurrencyMultiplier", 2}, {"ExperienceMultiplier", 3}}, 905);
-    ExpectKeys<POCO::Player::RetrieveFriendsAndRequests>(
-        {{"Friends", 0}, {"FriendRequestsSent", 1}, {"FriendRequestsReceived", 2}}, 905);
-    ExpectKeys<TO::Friends::SendFriendRequestTO>({{"PlayerId", 0}, {"FriendName", 1}}, 2);
-    ExpectKeys<TO::Friends::AcceptFriendRequestTO>({{"PlayerId", 0}, {"FriendId", 1}}, 2);
-    ExpectKeys<TO::Friends::RefuseFriendRequestTO>({{"PlayerId", 0}, {"FriendId", 1}}, 2);
-    ExpectKeys<TO::Friends::RemoveFriendTO>({{"PlayerId", 0}, {"FriendsIds", 1}}, 2);
-    ExpectKeys<TO::Friends::AddFacebookFriendsTO>({{"PlayerId", 0}, {"FacebookIds", 1}}, 2);
-    ExpectKeys<POCO::BossForHire>({{"PlayerId", 0},
-                                   {"BossId", 1},
-                                   {"BossName", 2},
-                                   {"Experience", 3},
-                                   {"UnitType", 4},
-                                   {"EquippedItems", 5},
-                                   {"UnlockedActiveSkills", 6},
-                                   {"EquipedRaceSkills", 7},
-                                   {"PassiveSkills", 8},
-                                   {"EquippedSkins", 9},
-                                   {"LastRanking", 10},
-                                   {"GuildSkills", 11}},
-                                  905);
-    ExpectKeys<POCO::Boss::BossForHireList>({{"Bosses", 0}}, 905);
-    ExpectKeys<TO::BossForHire::RetrieveBossesForHireTO>({{"PlayerId", 0}, {"BossId", 1}}, 2);
-    ExpectKeys<TO::BossForHire::BossForHireFeedbackTO>(
-        {{"PlayerId", 0}, {"BossId", 1}, {"HiredPlayerId", 2}, {"ServerClientTimeDiff", 3}}, 4);
-    ExpectKeys<TO::BossForHire::CollectBossForHireReward>({{"PlayerId", 0}}, 1);
-    ExpectKeys<TO::Messages::CollectMessageTO>({{"PlayerId", 0}, {"MessageId", 1}}, 2);
-    ExpectKeys<TO::Messages::DeleteMessageTO>({{"PlayerId", 0}, {"MessageId", 1}}, 2);
-    ExpectKeys<TO::Messages::SendMessageTO>({{"PlayerId", 0}, {"Message", 1}}, 2);
-    ExpectKeys<TO::NewsTO>({{"EntityId", 0}, {"NewsTime", 1}}, 2);
-    ExpectKeys<POCO::NewsModel>(
-        {{"Id", 0}, {"EntityId", 1}, {"NewsFlags", 2}, {"NewsTime", 3}, {"FragmentRequestIds", 4}, {"GuildRaidIds", 5}},
-        905);
-    ExpectKeys<POCO::NewsAchievementUnlockedParameterModel>({{"PlayerId", 0}, {"AchievementId", 1}}, 905);
-    ExpectKeys<POCO::NewsFragmentRequestParameterModel>(
-        {{"DonatorId", 0}, {"DonatorName", 1}, {"ReceiverId", 2}, {"FragmentId", 3}, {"Quantity", 4}}, 905);
-    ExpectKeys<POCO::Feedback::FeedbackRewardsModel>({{"Rubies", 0}, {"Gold", 1}, {"Items", 2}}, 905);
-    ExpectKeys<POCO::Feedback::FeedbackMessageModel>({{"FeedbackMessage", 0},
-                                                      {"Date", 1},
-                                                      {"IsReply", 2},
-                                                      {"OperationSystem", 3},
-                                                      {"GraphicsMemorySize", 4},
-                                                      {"SystemMemorySize", 5},
-                                                      {"DeviceName", 6},
-                                                      {"DeviceModel", 7},
-                                                      {"GraphicsDeviceType", 8},
-                                                      {"MaxTextureSize", 9},
-                                                      {"GameVersion", 10},
-                                                      {"Rewards", 11}},
-                                                     905);
-    ExpectKeys<POCO::Feedback::FeedbackModel>(
-        {{"PlayerId", 0}, {"PlayerName", 1}, {"PlayerLanguage", 2}, {"Messages", 3}, {"HasUnrepliedMessages", 4}}, 905);
-    ExpectKeys<POCO::Feedback::FeedbackModelList>({{"Feedbacks", 0}}, 905);
-    ExpectKeys<Corvane::Network::TO::Feedback::FeedbackTO>({{"PlayerId", 0},
-                                                            {"Message", 1},
-                                                            {"OperationSystem", 2},
-                                                            {"GraphicsMemorySize", 3},
-                                                            {"SystemMemorySize", 4},
-                                                            {"DeviceName", 5},
-                                                            {"DeviceModel", 6},
-                                                            {"GraphicsDeviceType", 7},
-                                                            {"MaxTextureSize", 8},
-                                                            {"IsReply", 9}},
-                                                           10);
+    {
+        using R = POCO::Player::BossForHire::BossForHireRewardModel;
+        ExpectKeys<R>({Pin<R, &R::Reward>("Reward", 0),
+                       Pin<R, &R::HiredCount>("HiredCount", 1),
+                       Pin<R, &R::LastTimeHired>("LastTimeHired", 2)},
+                      905);
+    }
+    {
+        using R = POCO::FriendModel;
+        ExpectKeys<R>({Pin<R, &R::Id>("Id", 0),
+                       Pin<R, &R::Experience>("Experience", 1),
+                       Pin<R, &R::FacebookId>("FacebookId", 2),
+                       Pin<R, &R::AvatarId>("AvatarId", 3),
+                       Pin<R, &R::Name>("Name", 4),
+                       Pin<R, &R::Nickname>("Nickname", 5),
+                       Pin<R, &R::Bosses>("Bosses", 6),
+                       Pin<R, &R::UnlockedTitles>("UnlockedTitles", 7)},
+                      905);
+    }
+    {
+        using R = POCO::FriendBonusModel;
+        ExpectKeys<R>({Pin<R, &R::Id>("Id", 0),
+                       Pin<R, &R::FriendsRequired>("FriendsRequired", 1),
+                       Pin<R, &R::SoftCurrencyMultiplier>("SoftCurrencyMultiplier", 2),
+                       Pin<R, &R::ExperienceMultiplier>("ExperienceMultiplier", 3)},
+                      905);
+    }
+    {
+        using R = POCO::Player::RetrieveFriendsAndRequests;
+        ExpectKeys<R>({Pin<R, &R::Friends>("Friends", 0),
+                       Pin<R, &R::FriendRequestsSent>("FriendRequestsSent", 1),
+                       Pin<R, &R::FriendRequestsReceived>("FriendRequestsReceived", 2)},
+                      905);
+    }
+    {
+        using R = TO::Friends::SendFriendRequestTO;
+        ExpectKeys<R>({Pin<R, &R::PlayerId>("PlayerId", 0),
+                       Pin<R, &R::FriendName>("FriendName", 1)},
+                      2);
+    }
+    {
+        using R = TO::Friends::AcceptFriendRequestTO;
+        ExpectKeys<R>({Pin<R, &R::PlayerId>("PlayerId", 0),
+                       Pin<R, &R::FriendId>("FriendId", 1)},
+                      2);
+    }
+    {
+        using R = TO::Friends::RefuseFriendRequestTO;
+        ExpectKeys<R>({Pin<R, &R::PlayerId>("PlayerId", 0),
+                       Pin<R, &R::FriendId>("FriendId", 1)},
+                      2);
+    }
+    {
+        using R = TO::Friends::RemoveFriendTO;
+        ExpectKeys<R>({Pin<R, &R::PlayerId>("PlayerId", 0),
+                       Pin<R, &R::FriendsIds>("FriendsIds", 1)},
+                      2);
+    }
+    {
+        using R = TO::Friends::AddFacebookFriendsTO;
+        ExpectKeys<R>({Pin<R, &R::PlayerId>("PlayerId", 0),
+                       Pin<R, &R::FacebookIds>("FacebookIds", 1)},
+                      2);
+    }
+    {
+        using R = POCO::BossForHire;
+        ExpectKeys<R>({Pin<R, &R::PlayerId>("PlayerId", 0),
+                       Pin<R, &R::BossId>("BossId", 1),
+                       Pin<R, &R::BossName>("BossName", 2),
+                       Pin<R, &R::Experience>("Experience", 3),
+                       Pin<R, &R::UnitType>("UnitType", 4),
+                       Pin<R, &R::EquippedItems>("EquippedItems", 5),
+                       Pin<R, &R::UnlockedActiveSkills>("UnlockedActiveSkills", 6),
+                       Pin<R, &R::EquipedRaceSkills>("EquipedRaceSkills", 7),
+                       Pin<R, &R::PassiveSkills>("PassiveSkills", 8),
+                       Pin<R, &R::EquippedSkins>("EquippedSkins", 9),
+                       Pin<R, &R::LastRanking>("LastRanking", 10),
+                       Pin<R, &R::GuildSkills>("GuildSkills", 11)},
+                      905);
+    }
+    {
+        using R = POCO::Boss::BossForHireList;
+        ExpectKeys<R>({Pin<R, &R::Bosses>("Bosses", 0)},
+                      905);
+    }
+    {
+        using R = TO::BossForHire::RetrieveBossesForHireTO;
+        ExpectKeys<R>({Pin<R, &R::PlayerId>("PlayerId", 0),
+                       Pin<R, &R::BossId>("BossId", 1)},
+                      2);
+    }
+    {
+        using R = TO::BossForHire::BossForHireFeedbackTO;
+        ExpectKeys<R>({Pin<R, &R::PlayerId>("PlayerId", 0),
+                       Pin<R, &R::BossId>("BossId", 1),
+                       Pin<R, &R::HiredPlayerId>("HiredPlayerId", 2),
+                       Pin<R, &R::ServerClientTimeDiff>("ServerClientTimeDiff", 3)},
+                      4);
+    }
+    {
+        using R = TO::BossForHire::CollectBossForHireReward;
+        ExpectKeys<R>({Pin<R, &R::PlayerId>("PlayerId", 0)},
+                      1);
+    }
+    {
+        using R = TO::Messages::CollectMessageTO;
+        ExpectKeys<R>({Pin<R, &R::PlayerId>("PlayerId", 0),
+                       Pin<R, &R::MessageId>("MessageId", 1)},
+                      2);
+    }
+    {
+        using R = TO::Messages::DeleteMessageTO;
+        ExpectKeys<R>({Pin<R, &R::PlayerId>("PlayerId", 0),
+                       Pin<R, &R::MessageId>("MessageId", 1)},
+                      2);
+    }
+    {
+        using R = TO::Messages::SendMessageTO;
+        ExpectKeys<R>({Pin<R, &R::PlayerId>("PlayerId", 0),
+                       Pin<R, &R::Message>("Message", 1)},
+                      2);
+    }
+    {
+        using R = TO::NewsTO;
+        ExpectKeys<R>({Pin<R, &R::EntityId>("EntityId", 0),
+                       Pin<R, &R::NewsTime>("NewsTime", 1)},
+                      2);
+    }
+    {
+        using R = POCO::NewsModel;
+        ExpectKeys<R>({Pin<R, &R::Id>("Id", 0),
+                       Pin<R, &R::EntityId>("EntityId", 1),
+                       Pin<R, &R::NewsFlags>("NewsFlags", 2),
+                       Pin<R, &R::NewsTime>("NewsTime", 3),
+                       Pin<R, &R::FragmentRequestIds>("FragmentRequestIds", 4),
+                       Pin<R, &R::GuildRaidIds>("GuildRaidIds", 5)},
+                      905);
+    }
+    {
+        using R = POCO::NewsAchievementUnlockedParameterModel;
+        ExpectKeys<R>({Pin<R, &R::PlayerId>("PlayerId", 0),
+                       Pin<R, &R::AchievementId>("AchievementId", 1)},
+                      905);
+    }
+    {
+        using R = POCO::NewsFragmentRequestParameterModel;
+        ExpectKeys<R>({Pin<R, &R::DonatorId>("DonatorId", 0),
+                       Pin<R, &R::DonatorName>("DonatorName", 1),
+                       Pin<R, &R::ReceiverId>("ReceiverId", 2),
+                       Pin<R, &R::FragmentId>("FragmentId", 3),
+                       Pin<R, &R::Quantity>("Quantity", 4)},
+                      905);
+    }
+    {
+        using R = POCO::Feedback::FeedbackRewardsModel;
+        ExpectKeys<R>({Pin<R, &R::Rubies>("Rubies", 0),
+                       Pin<R, &R::Gold>("Gold", 1),
+                       Pin<R, &R::Items>("Items", 2)},
+                      905);
+    }
+    {
+        using R = POCO::Feedback::FeedbackMessageModel;
+        ExpectKeys<R>({Pin<R, &R::FeedbackMessage>("FeedbackMessage", 0),
+                       Pin<R, &R::Date>("Date", 1),
+                       Pin<R, &R::IsReply>("IsReply", 2),
+                       Pin<R, &R::OperationSystem>("OperationSystem", 3),
+                       Pin<R, &R::GraphicsMemorySize>("GraphicsMemorySize", 4),
+                       Pin<R, &R::SystemMemorySize>("SystemMemorySize", 5),
+                       Pin<R, &R::DeviceName>("DeviceName", 6),
+                       Pin<R, &R::DeviceModel>("DeviceModel", 7),
+                       Pin<R, &R::GraphicsDeviceType>("GraphicsDeviceType", 8),
+                       Pin<R, &R::MaxTextureSize>("MaxTextureSize", 9),
+                       Pin<R, &R::GameVersion>("GameVersion", 10),
+                       Pin<R, &R::Rewards>("Rewards", 11)},
+                      905);
+    }
+    {
+        using R = POCO::Feedback::FeedbackModel;
+        ExpectKeys<R>({Pin<R, &R::PlayerId>("PlayerId", 0),
+                       Pin<R, &R::PlayerName>("PlayerName", 1),
+                       Pin<R, &R::PlayerLanguage>("PlayerLanguage", 2),
+                       Pin<R, &R::Messages>("Messages", 3),
+                       Pin<R, &R::HasUnrepliedMessages>("HasUnrepliedMessages", 4)},
+                      905);
+    }
+    {
+        using R = POCO::Feedback::FeedbackModelList;
+        ExpectKeys<R>({Pin<R, &R::Feedbacks>("Feedbacks", 0)},
+                      905);
+    }
+    {
+        using R = Corvane::Network::TO::Feedback::FeedbackTO;
+        ExpectKeys<R>({Pin<R, &R::PlayerId>("PlayerId", 0),
+                       Pin<R, &R::Message>("Message", 1),
+                       Pin<R, &R::OperationSystem>("OperationSystem", 2),
+                       Pin<R, &R::GraphicsMemorySize>("GraphicsMemorySize", 3),
+                       Pin<R, &R::SystemMemorySize>("SystemMemorySize", 4),
+                       Pin<R, &R::DeviceName>("DeviceName", 5),
+                       Pin<R, &R::DeviceModel>("DeviceModel", 6),
+                       Pin<R, &R::GraphicsDeviceType>("GraphicsDeviceType", 7),
+                       Pin<R, &R::MaxTextureSize>("MaxTextureSize", 8),
+                       Pin<R, &R::IsReply>("IsReply", 9)},
+                      10);
+    }
 }
 
 TEST(RecordKeys, Shop) {
-    ExpectKeys<POCO::HardCurrencyPack>(
-        {{"Id", 0}, {"HardCurrencyAmmount", 3}, {"Quantity", 4}, {"VipPointsAmmount", 5}}, 905);
-    ExpectKeys<POCO::SoftCurrencyPack>(
-        {{"Id", 0}, {"StoreId", 1}, {"HardCurrencyPrice", 2}, {"SoftCurrencyAmmount", 3}}, 905);
-    ExpectKeys<POCO::StaticBooster>({{"BoosterId", 0},
-                                     {"FragmentQuantity", 1},
-                                     {"MineralQuantity", 2},
-                                     {"TrinketQuantity", 3},
-                                     {"ExtraClassConfig", 4},
-                                     {"MineralFragmentQuantity", 5}},
-                                    905);
-    ExpectKeys<POCO::StaticShopBooster>({{"BoosterId", 0},
-                                         {"FragmentQuantity", 1},
-                                         {"MineralQuantity", 2},
-                                         {"TrinketQuantity", 3},
-                                         {"ExtraClassConfig", 4},
-                                         {"MineralFragmentQuantity", 5},
-                                         {"SoftCurrencyPrice", 6},
-                                         {"HardCurrencyPrice", 7},
-                                         {"Fragments", 8},
-                                         {"Minerals", 9},
-                                         {"MineralFragments", 10},
-                                         {"Trinkets", 11}},
-                                        905);
-    ExpectKeys<POCO::DynamicBooster>({{"BoosterId", 0},
-                                      {"FragmentQuantity", 1},
-                                      {"GuaranteedEpicQuantity", 2},
-                                      {"MineralQuantity", 3},
-                                      {"TrinketQuantity", 4},
-                                      {"Source", 5},
-                                      {"MineralFragmentQuantity", 6},
-                                      {"OriginalPrice", 7},
-                                      {"InitialOriginalPrice", 8},
-                                      {"CurrencyType", 9}},
-                                     905);
-    ExpectKeys<POCO::ItemsPack>({{"Id", 0}, {"HardCurrencyPrice", 1}, {"SoftCurrencyPrice", 2}, {"Items", 3}}, 905);
-    ExpectKeys<POCO::DynamicShopEvent>({{"StartDate", 0},
-                                        {"EndDate", 1},
-                                        {"HardCurrencyPack", 2},
-                                        {"SoftCurrencyPack", 3},
-                                        {"ShopBoosters", 4},
-                                        {"Potions", 5},
-                                        {"Offers", 6}},
-                                       905);
-    ExpectKeys<POCO::DynamicShopConfiguration>({{"Events", 0}}, 905);
-    ExpectKeys<POCO::Multiplayer::CoinsPack>({{"Id", 0}, {"SoftCurrencyPrice", 2}, {"CoinsAmmount", 3}}, 905);
-    ExpectKeys<POCO::Multiplayer::BuyCoinsResult>({{"CoinsBought", 0}, {"RubiesPrice", 1}}, 905);
-    ExpectKeys<POCO::Multiplayer::ShopCage>(
-        {{"Id", 0}, {"HardCurrencyBasePrice", 1}, {"PriceGrowthByLeague", 2}, {"ChestConfig", 3}}, 4);
-    ExpectKeys<POCO::Multiplayer::OfferChest>({{"ChestConfig", 0}}, 1);
-    ExpectKeys<TO::Booster::BuyBoosterTO>({{"PlayerId", 0},
-                                           {"BossId", 1},
-                                           {"BoosterId", 2},
-                                           {"BoosterQuantityToIncrement", 3},
-                                           {"ServerClientHourTimeDiff", 4}},
-                                          5);
-    ExpectKeys<TO::Currencies::BuySoftCurrencyTO>(
-        {{"PlayerId", 0}, {"SoftCurrencyPackId", 1}, {"ServerClientHourTimeDiff", 2}}, 3);
-    ExpectKeys<TO::ItemPack::BuyItemPackTO>({{"PlayerId", 0}, {"PackId", 1}}, 2);
-    ExpectKeys<TO::ShopEvent::BuyTicketTO>({{"PlayerId", 0}, {"TicketPackId", 1}}, 2);
-    ExpectKeys<TO::ShopEvent::ShopEventTO>({{"PlayerId", 0}, {"ItemId", 1}}, 2);
-    ExpectKeys<TO::VideoReward::CollectVideoRewardTO>({{"PlayerId", 0}, {"BossId", 1}}, 2);
-    ExpectKeys<TO::Multiplayer::BuyCageTO>({{"PlayerId", 0}, {"CageId", 1}}, 2);
-    ExpectKeys<TO::Multiplayer::BuyCoinsTO>({{"PlayerId", 0}, {"Coins", 1}}, 2);
-    ExpectKeys<TO::Multiplayer::CoinsPackTO>({{"PlayerId", 0}, {"PackId", 1}}, 2);
-}
-
-TEST(RecordKeys, VipOffers) {
-    ExpectKeys<POCO::VIP::VipData>({{"LastTimeRecurrentRewardsGiven", 0}, {"VipPoints", 1}}, 905);
-    ExpectKeys<POCO::Offer::OfferTriggersData>(
-        {{"ShopTutorialCompletionTime", 0}, {"ItemSkinsTutorialCompletionTime", 1}}, 905);
-    ExpectKeys<POCO::Offer::OfferBoughtData>({{"OfferId", 0}, {"BuyTime", 1}}, 4);
-    ExpectKeys<POCO::Offer::OfferData>({{"OffersBought", 0}, {"Triggers", 1}, {"OffersBoughtData", 2}}, 905);
-    ExpectKeys<POCO::VIP::VipRecurrentRewardBundle>({{"HardCurrency", 1}, {"SoftCurrency", 2}}, 905);
-    ExpectKeys<POCO::VIP::VipPermanentRewardBundle>({{"HardCurrencyPackAmmountMultiplier", 0},
-                                                     {"SoftCurrencyPackAmmountMultiplier", 1},
-                                                     {"BossSlotPriceMultiplier", 2},
-                                                     {"InvetoryUpgradePriceMultiplier", 3},
-                                                     {"RenameBossPriceMultiplier", 4},
-                                                     {"SwitchSkillPriceMultiplier", 5},
-                                                     {"ResetSkillPriceMultiplier", 6},
-                                                     {"PotionPriceMultiplier", 7},
-                                                     {"BoostersPriceMultiplier", 8}},
-                                                    905);
-    ExpectKeys<POCO::VIP::VipTierConfig>({{"VipLevel", 0},
-                                          {"VipName", 1},
-                                          {"RequiredEvilPoints", 2},
-                                          {"LuckyCharmCap", 3},
-                                          {"TexturePath", 4},
-                                          {"RecurrentRewards", 5},
-                                          {"PermanentRewards", 6}},
-                                         905);
-    ExpectKeys<POCO::VIP::VipConfig>({{"VipTierThatEveryPlayerHas", 0},
-                                      {"LuckyCharmRefillMultiplier", 1},
-                                      {"LuckyCharmRefillCost", 2},
-                                      {"HardCurrencyToVipPointsRate", 3},
-                                      {"ChanceToIncreaseLuckyCharm", 4},
-                                      {"Tiers", 5},
-                                      {"DonatedEquipmentToVipRatio", 6}},
-                                     905);
-    ExpectKeys<TO::VIP::RefillLuckyCharmTO>({{"PlayerId", 0}, {"BossId", 1}, {"Mode", 2}}, 3);
-    ExpectKeys<POCO::Offer::OfferTimeSpan>({{"Start", 0}, {"End", 1}}, 2);
-    ExpectKeys<POCO::Offer::OfferRewardQuantityConfig>({{"Id", 0}, {"Quantity", 1}}, 2);
-    ExpectKeys<POCO::Offer::OfferItemRewardConfig>({{"ItemId", 0}, {"Minerals", 1}}, 2);
-    ExpectKeys<POCO::Offer::OfferFragmentRewardConfig>({{"ItemId", 0}}, 1);
-    ExpectKeys<POCO::Offer::OfferCurrencyRewardConfig>(
-        {{"HardCurrency", 0}, {"SoftCurrency", 1}, {"Experience", 2}, {"VipPoints", 3}}, 4);
-    ExpectKeys<POCO::Offer::OfferLootRewardConfig>({{"DynamicBoosters", 0},
-                                                    {"Trinkets", 1},
-                                                    {"Minerals", 2},
-                                                    {"MineralsFragments", 3},
-                                                    {"Items", 4},
-                                                    {"Fragments", 5},
-                                                    {"StaticShopBoosters", 6}},
-                                                   7);
-    ExpectKeys<POCO::Offer::OfferRewardConfig>(
-        {{"Currencies", 0}, {"Loot", 1}, {"Potions", 2}, {"MultiplayerChests", 3}}, 4);
-    ExpectKeys<POCO::Offer::OfferConfig>({{"Id", 0},
-                                          {"OfferType", 1},
-                                          {"AvailabilityType", 3},
-                                          {"AbsoluteTimeSpan", 4},
-                                          {"RelativeDurationInHours", 5},
-                                          {"Rewards", 6},
-                                          {"TitleNameKey", 7},
-                                          {"MenuItemTexturePath", 8},
-                                          {"MainTexturePath", 9},
-                                          {"LairIconTexturePath", 10},
-                                          {"BoosterModelPath", 11},
-                                          {"DiscountPercentage", 12},
-                                          {"DroppedSpriteName", 13},
-                                          {"PlaythroughIndex", 14}},
-                                         15);
-    ExpectKeys<POCO::Offer::OfferCollection>({{"AllOffers", 0}}, 1);
-}
-
-TEST(RecordKeys, QuestsStats) {
-    ExpectKeys<POCO::CollectedDailyQuest>(
-        {{"QuestId", 0}, {"Quantity", 1}, {"LastTimeCollected", 2}, {"Requirement", 3}, {"Type", 4}}, 905);
-    ExpectKeys<POCO::OneSignal::OneSignalNotificationModel>({{"Id", 0}, {"Type", 1}, {"DeliveryDate", 2}}, 905);
-    ExpectKeys<POCO::DailyQuestModel>({{"Id", 0},
-                                       {"TargetQuantity", 1},
-                                       {"HardCurrencyReward", 2},
-                                       {"SoftCurrencyMultiplier", 3},
-                                       {"XpMultiplier", 4},
-                                       {"Requirement", 5},
-                                       {"Type", 6},
-                                       {"VipPointsReward", 7},
-                                       {"TicketReward", 8}},
-                                      905);
-    ExpectKeys<TO::DailyQuests::CollectDailyQuestTO>(
-        {{"PlayerId", 0}, {"BossId", 1}, {"QuestId", 2}, {"ServerClientTimeDiff", 3}}, 4);
-    ExpectKeys<TO::DailyQuests::UpdateDailyQuestTO>({{"PlayerId", 0}, {"QuestId", 1}, {"Quantity", 2}}, 3);
-    ExpectKeys<POCO::OneSignal::OneSignalTagItem>({{"Key", 0}, {"Relation", 1}, {"Value", 2}}, 905);
-    ExpectKeys<POCO::OneSignal::OneSignalCreateNotificationModel>({{"Id", 0},
-                                                                   {"Type", 1},
-                                                                   {"DeliveryDate", 2},
-                                                                   {"AppId", 3},
-                                                                   {"Contents", 4},
-                                                                   {"Headings", 5},
-                                                                   {"IsIos", 6},
-                                                                   {"IsAndroid", 7},
-                                                                   {"IsWp", 8},
-                                                                   {"IsWpWns", 9},
-                                                                   {"IsAdm", 10},
-                                                                   {"IsChrome", 11},
-                                                                   {"IsChromeWeb", 12},
-                                                                   {"IsFirefox", 13},
-                                                                   {"IsSafari", 14},
-                                                                   {"IsAnyWeb", 15},
-                                                                   {"IncludedSegments", 16},
-                                                                   {"ExcludedSegments", 17},
-                                                                   {"IncludePlayerIds", 18},
-                                                                   {"IncludeIosTokens", 19},
-                                                                   {"IncludeAndroidRegIds", 20},
-                                                                   {"IncludeWpUris", 21},
-                                                                   {"IncludeWpWnsUris", 22},
-                                                                   {"IncludeAmazonRegIds", 23},
-                                                                   {"IncludeChromeRegIds", 24},
-                                                                   {"IncludeChromeWebRegIds", 25},
-                                                                   {"AppIds", 26},
-                                                                   {"Tags", 27},
-                                                                   {"IosBadgeType", 28},
-                                                                   {"IosBadgeCount", 29},
-                                                                   {"CollapseId", 30},
-                                                                   {"IosSound", 31},
-                                                                   {"AndroidSound", 32},
-                                                                   {"AdmSound", 33},
-                                                                   {"WpSound", 34},
-                                                                   {"WpWnsSound", 35},
-                                                                   {"Data", 36},
-                                                                   {"Buttons", 37},
-                                                                   {"WebButtons", 38},
-                                                                   {"SmallIcon", 39},
-                                                                   {"LargeIcon", 40},
-                                                                   {"BigPicture", 41},
-                                                                   {"AdmSmallIcon", 42},
-                                                                   {"AdmLargeIcon", 43},
-                                                                   {"AdmBigPicture", 44},
-                                                                   {"ChromeIcon", 45},
-                                                                   {"ChromeBigPicure", 46},
-                                                                   {"ChromeWebIcon", 47},
-                                                                   {"FirefoxIcon", 48},
-                                                                   {"Url", 49},
-                                                                   {"SendAfter", 50},
-                                                                   {"DelayedOption", 51},
-                                                                   {"DeliveryTimeOfDay", 52},
-                                                                   {"AndroidLedColor", 53},
-                                                                   {"AndroidAccentColor", 54},
-                                                                   {"AndroidVisibility", 55},
-                                                                   {"AndroidGroup", 56},
-                                                                   {"ContentAvailable", 57},
-                                                                   {"AmazonBackgroundData", 58},
-                                                                   {"TemplateId", 59},
-                                                                   {"AdmGroup", 60},
-                                                                   {"AndroidGroupMessage", 61},
-                                                                   {"TimeToLive", 62},
-                                                                   {"Priority", 63},
-                                                                   {"IosCategory", 64}},
-                                                                  905);
-    ExpectKeys<TO::OneSignal::UpdateOneSignalPlayerIdTO>({{"PlayerId", 0}, {"OneSignalPlayerId", 1}}, 2);
-    ExpectKeys<TO::OneSignal::CancelPushNotificationTO>({{"PlayerId", 0}, {"Type", 1}}, 2);
-    ExpectKeys<TO::OneSignal::CreatePushNotificationTO>({{"PlayerId", 0}, {"Delay", 1}, {"Title", 2}, {"Message", 3}},
-                                                        4);
-    ExpectKeys<POCO::Achievement>({{"PreviousAchievements", 0},
-                                   {"Id", 1},
-                                   {"Type", 2},
-                                   {"Level", 3},
-                                   {"Title", 4},
-                                   {"Description", 5},
-                                   {"SpritePath", 6},
-                                   {"ValueRequired", 7},
-                                   {"BossClass", 8},
-                                   {"BossRace", 9},
-                                   {"EquipTier", 10},
-                                   {"UniqueBoss", 11},
-                                   {"SoftCurrencyReward", 12},
-                                   {"HardCurrencyReward", 13},
-                                   {"BoosterId", 14},
-                                   {"BoosterQuantity", 15},
-                                   {"BossTitleId", 16},
-                                   {"VipPointsReward", 17}},
-                                  905);
-    ExpectKeys<POCO::DailyLoginRewardBundle>({{"Rewards", 0}}, 905);
-    ExpectKeys<TO::DailyLoginReward::CollectDailyLoginRewardTO>(
-        {{"PlayerId", 0}, {"BossId", 1}, {"ServerClientTimeDiff", 2}}, 3);
-    ExpectKeys<TO::Achievements::CollectAchievementTO>(
-        {{"PlayerId", 0}, {"AchievementId", 1}, {"ServerClientTimeDiff", 2}}, 3);
-    ExpectKeys<TO::Achievements::UnlockAchievementTO>({{"PlayerId", 0}, {"AchievementId", 1}}, 2);
-    ExpectKeys<POCO::GameplayStatistics::GameplayStatisticsSkillDamageModel>({{"SkillName", 0}, {"Damage", 1}}, 905);
-    ExpectKeys<TO::GameplayStatistics::GameplayStatisticsTO>({{"IsHiredBoss", 0},
-                                                              {"BossName", 1},
-                                                              {"LevelPlayed", 2},
-                                                              {"Race", 3},
-                                                              {"Class", 4},
-                                                              {"Spec", 5},
-                                                              {"Special", 6},
-                                                              {"AttackPower", 7},
-                                                              {"DefensePower", 8},
-                                                              {"Health", 9},
-                                                              {"LifeSteal", 10},
-                                                              {"Speed", 11},
-                                                              {"AttackSpeed", 12},
-                                                              {"CriticalChance", 13},
-                                                              {"CriticalDamageMultiplier", 14},
-                                                              {"LifeRegen", 15},
-                                                              {"AbsorptionRegen", 16},
-                                                              {"DamageReflection", 17},
-                                                              {"BlockChance", 18},
-                                                              {"CooldownReduction", 19},
-                                                              {"QuadDamageChance", 20},
-                                                              {"ItemLevel", 21},
-                                                              {"SelectedActiveSkills", 22},
-                                                              {"SelectedPassiveSkills", 23},
-                                                              {"TotalDamageDone", 24},
-                                                              {"TotalHits", 25},
-                                                              {"DamagePerSkill", 26},
-                                                              {"HealthRegenerated", 27},
-                                                              {"HealthDrained", 28},
-                                                              {"HealthApplicableEffects", 29},
-                                                              {"TimeUntilDeath", 30},
-                                                              {"TimeUntilLevelComplete", 31},
-                                                              {"ReducedDamage", 32},
-                                                              {"AbsorbedHealth", 33},
-                                                              {"BlockedDamage", 34},
-                                                              {"HealthPercentLevelComplete", 35},
-                                                              {"UnitsKilled", 36}},
-                                                             37);
-    ExpectKeys<POCO::GameplayStatistics::GameplayStatisticsModel>({{"IsHiredBoss", 0},
-                                                                   {"BossName", 1},
-                                                                   {"LevelPlayed", 2},
-                                                                   {"Race", 3},
-                                                                   {"Class", 4},
-                                                                   {"Spec", 5},
-                                                                   {"Special", 6},
-                                                                   {"AttackPower", 7},
-                                                                   {"DefensePower", 8},
-                                                                   {"Health", 9},
-                                                                   {"LifeSteal", 10},
-                                                                   {"Speed", 11},
-                                                                   {"AttackSpeed", 12},
-                                                                   {"CriticalChance", 13},
-                                                                   {"CriticalDamageMultiplier", 14},
-                                                                   {"LifeRegen", 15},
-                                                                   {"AbsorptionRegen", 16},
-                                                                   {"DamageReflection", 17},
-                                                                   {"BlockChance", 18},
-                                                                   {"CooldownReduction", 19},
-                                                                   {"QuadDamageChance", 20},
-                                                                   {"ItemLevel", 21},
-                                                                   {"SelectedActiveSkills", 22},
-                                                                   {"SelectedPassiveSkills", 23},
-                                                                   {"TotalDamageDone", 24},
-                                                                   {"TotalHits", 25},
-                                                                   {"DamagePerSkill", 26},
-                                                                   {"HealthRegenerated", 27},
-                                                                   {"HealthDrained", 28},
-                                                                   {"HealthApplicableEffects", 29},
-                                                                   {"TimeUntilDeath", 30},
-                                                                   {"TimeUntilLevelComplete", 31},
-                                                                   {"ReducedDamage", 32},
-                                                                   {"AbsorbedHealth", 33},
-                                                                   {"BlockedDamage", 34},
-                                                                   {"HealthPercentLevelComplete", 35},
-                                                                   {"UnitsKilled", 36}},
-                                                                  905);
-    ExpectKeys<TO::GameplayStatistics::CreateGameplayStatisticsTO>({{"Statistics", 0}}, 1);
-    ExpectKeys<TO::Tutorials::FinishBossForHireTutorialTO>({{"PlayerId", 0}, {"LevelId", 1}}, 2);
-    ExpectKeys<TO::Tutorials::FinishCastingTutorialTO>({{"PlayerId", 0}, {"BossId", 1}}, 2);
-    ExpectKeys<TO::Tutorials::FinishClassSkillTutorialTO>({{"PlayerId", 0}}, 1);
-    ExpectKeys<TO::Tutorials::FinishInventoryTutorialTO>({{"PlayerId", 0}, {"BossId", 1}}, 2);
-    ExpectKeys<TO::Tutorials::FinishQuestTutorialTO>({{"PlayerId", 0}, {"BossId", 1}, {"ServerClientTimeDiff", 2}}, 3);
-    ExpectKeys<TO::Tutorials::FinishRaidTutorialTO>({{"PlayerId", 0}, {"BossId", 1}}, 2);
-    ExpectKeys<TO::Tutorials::FinishShopTutorialTO>({{"PlayerId", 0}, {"BossId", 1}}, 2);
-}
-
-TEST(RecordKeys, Developer) {
-    ExpectKeys<TO::Hacks::SetBossExperienceTO>({{"PlayerId", 0}, {"BossId", 1}, {"Experience", 2}}, 3);
-    ExpectKeys<TO::Hacks::SetPlayerProgressionTO>({{"PlayerId", 0}, {"Progression", 1}}, 2);
-    ExpectKeys<TO::Hacks::SingleBossForPvpRequest>({{"playerId", 0}, {"bossId", 1}}, 2);
-    ExpectKeys<TO::Hacks::BossForPvpRequestTO>({{"listOfRequest", 0}}, 1);
-    ExpectKeys<TO::Hacks::ClearBossEquipmentTO>({{"PlayerId", 0}, {"BossId", 1}}, 2);
-    ExpectKeys<TO::Hacks::CustomFormationTO>({{"PlayerId", 0}, {"Archetypes", 1}}, 2);
-    ExpectKeys<TO::Hacks::SetBossEvilnessTO>({{"PlayerId", 0}, {"BossId", 1}, {"Evilness", 2}}, 3);
-    ExpectKeys<TO::Bots::SaveBotsTO>({{"Players", 0}}, 1);
-    ExpectKeys<TO::Migration::SavePlayersMigrationTO>({{"NamesToReplace", 0}}, 1);
-}
-
-// The mail message declares the envelope itself: its member at 903 is EnvelopeMessage, its wire name "Message".
-TEST(RecordKeys, MailMessage) {
-    ExpectKeys<POCO::Message>({{"Id", 0},
-                               {"PrecompiledMessageId", 1},
-                               {"PrecompiledMessageExistsLocally", 2},
-                               {"SenderId", 3},
-                               {"SenderName", 4},
-                               {"SenderProfilePicture", 5},
-                               {"Date", 6},
-                               {"Subject", 7},
-                               {"Content", 8},
-                               {"Rewards", 9},
-                               {"Error", 900},
-                               {"ServerTime", 901},
-                               {"MaintenanceTime", 902},
-                               {"Message", 903},
-                               {"MaintenanceHappened", 904}},
-                              905);
+    {
+        using R = POCO::HardCurrencyPack;
+        ExpectKeys<R>({Pin<R, &R::Id>("Id", 0),
+                       Pin<R, &R::HardCurrencyAmmount>("HardCurrencyAmmount", 3),
+                       Pin<R, &R::Quantity>("Quantity", 4),
+                       Pin<R, &R::VipPointsAmmount>("VipPointsAmmount", 5)},
+                      905);
+    }
+    {
+        using R = POCO::SoftCurrencyPack;
+        ExpectKeys<R>({Pin<R, &R::Id>("Id", 0),
+                       Pin<R, &R::StoreId>("StoreId", 1),
+                       Pin<R, &R::HardCurrencyPrice>("HardCurrencyPrice", 2),
+                       Pin<R, &R::SoftCurrencyAmmount>("SoftCurrencyAmmount", 3)},
+                      905);
+    }
+    {
+        using R = POCO::StaticBooster;
+        ExpectKeys<R>({Pin<R, &R::BoosterId>("BoosterId", 0),
+                       Pin<R, &R::FragmentQuantity>("FragmentQuantity", 1),
+                       Pin<R, &R::MineralQuantity>("MineralQuantity", 2),
+                       Pin<R, &R::TrinketQuantity>("TrinketQuantity", 3),
+                       Pin<R, &R::ExtraClassConfig>("ExtraClassConfig", 4),
+                       Pin<R, &R::MineralFragmentQuantity>("MineralFragmentQuantity", 5)},
+                      905);
+    }
+    {
+        using R = POCO::StaticShopBooster;
+        ExpectKeys<R>({Pin<R, &R::BoosterId>("BoosterId", 0),
+                       Pin<R, &R::FragmentQuantity>("FragmentQuantity", 1),
+                       Pin<R, &R::MineralQuantity>("MineralQuantity", 2),
+                       Pin<R, &R::TrinketQuantity>("TrinketQuantity", 3),
+                       Pin<R, &R::ExtraClassConfig>("ExtraClassConfig", 4),
+                       Pin<R, &R::MineralFragmentQuantity>("MineralFragmentQuantity", 5),
+                       Pin<R, &R::SoftCurrencyPrice>("SoftCurrencyPrice", 6),
+                       Pin<R, &R::HardCurrencyPrice>("HardCurrencyPrice", 7),
+                       Pin<R, &R::Fragments>("Fragments", 8),
+                       Pin<R, &R::Minerals>("Minerals", 9),
+                       Pin<R, &R::MineralFragments>("MineralFragments", 10),
+                       Pin<R, &R::Trinkets>("Trinkets", 11)},
+                      905);
+    }
+    {
+        using R = POCO::DynamicBooster;
+        ExpectKeys<R>({Pin<R, &R::BoosterId>("BoosterId", 0),
+                       Pin<R, &R::FragmentQuantity>("FragmentQuantity", 1),
+                       Pin<R, &R::GuaranteedEpicQuantity>("GuaranteedEpicQuantity", 2),
+                       Pin<R, &R::MineralQuantity>("MineralQuantity", 3),
+                       Pin<R, &R::TrinketQuantity>("TrinketQuantity", 4),
+                       Pin<R, &R::Source>("Source", 5),
+                       Pin<R, &R::MineralFragmentQuantity>("MineralFragmentQuantity", 6),
+                       Pin<R, &R::OriginalPrice>("OriginalPrice", 7),
+                       Pin<R, &R::InitialOriginalPrice>("InitialOriginalPrice", 8),
+                       Pin<R, &R::CurrencyType>("CurrencyType", 9)},
+                      905);
+    }
+    {
+        using R = POCO::ItemsPack;
+        ExpectKeys<R>({Pin<R, &R::Id>("Id", 0),
+                       Pin<R, &R::HardCurrencyPrice>("HardCurrencyPrice", 1),
+                       Pin<R, &R::SoftCurrencyPrice>("SoftCurrencyPrice", 2),
+                       Pin<R, &R::Items>("Items", 3)},
+                      905);
+    }
+    {
+        using R = POCO::DynamicShopEvent;
+        ExpectKeys<R>({Pin<R, &R::StartDate>("StartDate", 0),
+                       Pin<R, &R::EndDate>("EndDate", 1),
+                       Pin<R, &R::HardCurrencyPack>("HardCurrencyPack", 2),
+                       Pin<R, &R::SoftCurrencyPack>("SoftCurrencyPack", 3),
+                       Pin<R, &R::ShopBoosters>("ShopBoosters", 4),
+                       Pin<R, &R::Potions>("Potions", 5),
+                       Pin<R, &R::Offers>("Offers", 6)},
+                      905);
+    }
+    {
+        using R = POCO::DynamicShopConfiguration;
+        ExpectKeys<R>({Pin<R, &R::Events>("Events", 0)},
+                      905);
+    }
+    {
+        using R = POCO::Multiplayer::CoinsPack;
+        ExpectKeys<R>({Pin<R, &R::Id>("Id", 0),
+                       Pin<R, &R::SoftCurrencyPrice>("SoftCurrencyPrice", 2),
+                       Pin<R, &R::CoinsAmmount>("CoinsAmmount", 3)},
+                      905);
+    }
+    {
+        using R = POCO::Multiplayer::BuyCoinsResult;
+        ExpectKeys<R>({Pin<R, &R::CoinsBought>("CoinsBought", 0),
+                       Pin<R, &R::RubiesPrice>("RubiesPrice", 1)},
+                      905);
+    }
+    {
+        using R = POCO::Multiplayer::ShopCage;
+        ExpectKeys<R>({Pin<R, &R::Id>("Id", 0),
+                       Pin<R, &R::HardCurrencyBasePrice>("HardCurrencyBasePrice", 1),
+                       Pin<R, &R::PriceGrowthByLeague>("PriceGrowthByLeague", 2),
+                       Pin<R, &R::ChestConfig>("ChestConfig", 3)},
+                      4);
+    }
+    {
+        using R = POCO::Multiplayer::OfferChest;
+        ExpectKeys<R>({Pin<R, &R::ChestConfig>("ChestConfig", 0)},
+                      1);
+    }
+    {
+        using R = TO::Booster::BuyBoosterTO;
+        ExpectKeys<R>({Pin<R, &R::PlayerId>("PlayerId", 0),
+                       Pin<R, &R::BossId>("BossId", 1),
+                       Pin<R, &R::BoosterId>("BoosterId", 2),
+                       Pin<R, &R::BoosterQuantityToIncrement>("BoosterQuantityToIncrement", 3),
+                       Pin<R, &R::ServerClientHourTimeDiff>("ServerClientHourTimeDiff", 4)},
+                      5);
+    }
+    {
+        using R = TO::Currencies::BuySoftCurrencyTO;
+        ExpectKeys<R>({Pin<R, &R::PlayerId>("PlayerId", 0),
+                       Pin<R, &R::SoftCurrencyPackId>("SoftCurrencyPackId", 1),
+                       Pin<R, &R::ServerClientHourTimeDiff>("ServerClientHourTimeDiff", 2)},
+                      3);
+    }
+    {
+        using R = TO::ItemPack::BuyItemPackTO;
+        ExpectKeys<R>({Pin<R, &R::PlayerId>("PlayerId", 0),
+                       Pin<R, &R::PackId>("PackId", 1)},
+                      2);
+    }
+    {
+        using R = TO::ShopEvent::BuyTicketTO;
+        ExpectKeys<R>({Pin<R, &R::PlayerId>("PlayerId", 0),
+                       Pin<R, &R::TicketPackId>("TicketPackId", 1)},
+                      2);
+    }
+    {
+        using R = TO::ShopEvent::ShopEventTO;
+        ExpectKeys<R>({Pin<R, &R::PlayerId>("PlayerId", 0),
+                       Pin<R, &R::ItemId>("ItemId", 1)},
+                      2);
+    }
+    {
+        using R = TO::VideoReward::CollectVideoRewardTO;
+        ExpectKeys<R>({Pin<R, &R::PlayerId>("PlayerId", 0),
+                       Pin<R, &R::BossId>("BossId", 1)},
+                      2);
+    }
+    {
+        using R = TO::Multiplayer::BuyCageTO;
+        ExpectKeys<R>({Pin<R, &R::PlayerId>("PlayerId", 0),
+                       Pin<R, &R::CageId>("CageId", 1)},
+                      2);
+    }
+    {
+        using R = TO::Multiplayer::BuyCoinsTO;
+        ExpectKeys<R>({Pin<R, &R::PlayerId>("PlayerId", 0),
+                       Pin<R, &R::Coins>("Coins", 1)},
+                      2);
+    }
+    {
+        using R = TO::Multiplayer::CoinsPackTO;
+        ExpectKeys<R>({Pin<R, &R::PlayerId>("PlayerId", 0),
+                       Pin<R, &R::PackId>("PackId", 1)},
+                      2);
+    }
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/registry/LocalPrefsUtils.h"
+#include "net/records/levels/LevelConditionInfo.h"
 #include "net/records/player/CreatePlayerTO.h"
 #include "net/records/server/ProxyResult.h"
 #include "net/records/server/ProxyTO.h"
@@ -244,6 +245,29 @@ TEST_F(RequestHandlerTest, EmptyNilAndUndecodableAnswersEndInTheGenericPopup) {
     EXPECT_TRUE(answers.empty());
     EXPECT_TRUE(services.ServerTimes.empty());
     EXPECT_TRUE(services.Popups.empty());
+}
+
+// A parameter nested deeper than any reader takes back (a condition tree of 40 levels is 79 nestings)
+// cannot be written: nothing is sent, neither callback runs, and the player sees the generic error.
+TEST_F(RequestHandlerTest, AParameterThatCannotBeWrittenIsNotSentAndEndsInTheGenericPopup) {
+    auto root = std::make_shared<POCO::LevelConditionInfo>();
+    auto node = root;
+    for (int level = 1; level < 40; ++level) {
+        auto child = std::make_shared<POCO::LevelConditionInfo>();
+        node->Childs = {{child}};
+        node = child;
+    }
+    RequestHandler::ExecuteRequest<POCO::LevelConditionInfo, ServerStatusModel>(
+        HeartbeatPath, root, true, [this](const StatusPtr& answer) { answers.push_back(answer); },
+        [this](BusinessErrors e) { errors.push_back(e); });
+    Step(3);
+    EXPECT_EQ(transport->SentCount(), 0u);
+    EXPECT_EQ(services.GenericErrors, std::vector<std::string>{"EPRP"});
+    EXPECT_TRUE(answers.empty());
+    EXPECT_TRUE(errors.empty());
+    EXPECT_TRUE(services.Popups.empty()) << "no retry: sending it again could not succeed";
+    EXPECT_FALSE(services.OverlayVisible);
+    EXPECT_EQ(RequestHandler::LoadingPanelRequests(), 0);
 }
 
 TEST_F(RequestHandlerTest, AFailedTransferWaitsForThePlayerAndEveryRetrySendsTheSameRequest) {

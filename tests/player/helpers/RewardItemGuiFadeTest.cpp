@@ -80,9 +80,14 @@ TEST_F(RewardItemGuiFadeTest, AFadedHideDeactivatesAtItsEndAndAShowInBetweenWins
 TEST_F(RewardItemGuiFadeTest, AWidgetDestroyedInMidFadeEndsItsFade) {
     widget->HideQuantityLabels(false);
     Step(3, 1.0f / 60.0f);
+    ASSERT_EQ(Platform::Tweening::Tweens::ActiveCount(), 2u) << "the label's and the border's fades";
     Platform::Object::Destroy(widget->GetGameObject());
+    // The destruction takes effect at the frame's end and the fades see it on their next step: 0.1 s
+    // into their 0.2 s, neither is left running.
+    Step(3, 1.0f / 60.0f);
+    EXPECT_EQ(Platform::Tweening::Tweens::ActiveCount(), 0u);
     Step(30, 1.0f / 60.0f);
-    SUCCEED();
+    EXPECT_EQ(Platform::Tweening::Tweens::ActiveCount(), 0u);
 }
 
 }  // namespace

@@ -265,16 +265,21 @@ TEST_F(CharacterSelectionPanelTest, CancellingADeleteLetsTheNextPressAskAgain) {
 }
 
 TEST_F(CharacterSelectionPanelTest, ADeleteAnsweredAfterThePanelIsGoneReachesNothing) {
-    player.UnlockedBossSlots = 1;
-    player.Bosses = {Boss(1, "A")};
+    player.UnlockedBossSlots = 2;
+    player.Bosses = {Boss(1, "A"), Boss(2, "B")};
+    player.Progression = {4, 5};
+    const auto before = player.Bosses;
     auto* panel = MakePanel();
     panel->SelectBoss(0, false);
     panel->DeleteButton();
     popups.Answer(true);
+    ASSERT_EQ(server.Count("remove_boss"), 1);
     Platform::Object::Destroy(panel->GetGameObject());
     Step();
     EXPECT_FALSE(server.AnswerLast());
-    EXPECT_NE(player.Bosses[0], nullptr);
+    // The list as it was: every boss in its slot, none emptied, the progression kept.
+    EXPECT_EQ(player.Bosses, before);
+    EXPECT_EQ(player.Progression, (std::vector<int>{4, 5}));
 }
 
 TEST_F(CharacterSelectionPanelTest, SelectPressedTwiceIsHandledOnceAndWaitsForTheTutorial) {

@@ -114,9 +114,16 @@ TEST_F(SingleRewardPopupTest, NothingToPresentAndAPopupGoneInMidAnimation) {
     reward->SoftCurrency = 10;
     second->Setup(reward, "T", "S", "C", Corvane::GUI::Rewards::IconsToCreate::All);
     Step(36, 1.0f / 60.0f);
+    GameObject* growing = second->PresentedReward();
+    ASSERT_NE(growing, nullptr);
+    const void* growth = &growing->GetTransform();
+    ASSERT_TRUE(Platform::Tweening::Tweens::IsTweening(growth)) << "0.6 s: the reward is growing";
     Platform::Object::Destroy(second->GetGameObject());
+    // The destruction takes effect at the frame's end: 0.65 s, before the growth's end at 0.7 s.
+    Step(3, 1.0f / 60.0f);
+    EXPECT_FALSE(Platform::Tweening::Tweens::IsTweening(growth)) << "the growth went with the popup";
     Step(60, 1.0f / 60.0f);
-    SUCCEED();
+    EXPECT_EQ(Platform::Tweening::Tweens::ActiveCount(), 0u);
 }
 
 // The opener loads the popup's template, fills the copy with the reward and its texts, and closes it

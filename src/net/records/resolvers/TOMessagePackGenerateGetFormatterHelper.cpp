@@ -4,7 +4,7 @@
 #include "net/records/base/BaseRecordRows.h"
 #include "net/records/developer/DeveloperRecordRows.h"
 #include "net/records/guild/GuildRecordRows.h"
-#include "net/records/social/SocialRecordRows.h"
+#include "net/records/social/SocialRequestRecordRows.h"
 #include "net/records/shop/ShopRecordRows.h"
 #include "net/records/vip_offers/VipOffersRecordRows.h"
 #include "net/records/quests_stats/QuestsStatsRecordRows.h"

@@ -1,33 +1,20 @@
 #include "net/records/social/SocialRecordRows.h"
 
 #include "net/records/rewards/RewardInfo.h"
-#include "net/records/social/AcceptFriendRequestTO.h"
-#include "net/records/social/AddFacebookFriendsTO.h"
 #include "net/records/social/BossForHire.h"
-#include "net/records/social/BossForHireFeedbackTO.h"
 #include "net/records/social/BossForHireList.h"
 #include "net/records/social/BossForHireRewardModel.h"
-#include "net/records/social/CollectBossForHireReward.h"
-#include "net/records/social/CollectMessageTO.h"
-#include "net/records/social/DeleteMessageTO.h"
 #include "net/records/social/FeedbackMessageModel.h"
 #include "net/records/social/FeedbackModel.h"
 #include "net/records/social/FeedbackModelList.h"
 #include "net/records/social/FeedbackRewardsModel.h"
-#include "net/records/social/FeedbackTO.h"
 #include "net/records/social/FriendBonusModel.h"
 #include "net/records/social/FriendModel.h"
 #include "net/records/social/Message.h"
 #include "net/records/social/NewsAchievementUnlockedParameterModel.h"
 #include "net/records/social/NewsFragmentRequestParameterModel.h"
 #include "net/records/social/NewsModel.h"
-#include "net/records/social/NewsTO.h"
-#include "net/records/social/RefuseFriendRequestTO.h"
-#include "net/records/social/RemoveFriendTO.h"
-#include "net/records/social/RetrieveBossesForHireTO.h"
 #include "net/records/social/RetrieveFriendsAndRequests.h"
-#include "net/records/social/SendFriendRequestTO.h"
-#include "net/records/social/SendMessageTO.h"
 
 namespace Corvane::Network::Records {
 
@@ -51,26 +38,6 @@ void AddSocialServerRecordRows(Wire::FormatterTable& table) {
     table.Add<::POCO::NewsFragmentRequestParameterModel>();
     table.Add<::POCO::NewsModel>();
     table.Add<::POCO::Player::RetrieveFriendsAndRequests>();
-}
-
-void AddSocialRequestRecordRows(Wire::FormatterTable& table) {
-    table.Add<Wire::List<std::shared_ptr<::POCO::Message>>>();
-    table.Add<Wire::List<std::shared_ptr<::POCO::Player::BossForHire::BossForHireRewardModel>>>();
-    table.Add<::POCO::Message>();
-    table.Add<::POCO::Player::BossForHire::BossForHireRewardModel>();
-    table.Add<::TO::BossForHire::BossForHireFeedbackTO>();
-    table.Add<::TO::BossForHire::CollectBossForHireReward>();
-    table.Add<::TO::BossForHire::RetrieveBossesForHireTO>();
-    table.Add<::Corvane::Network::TO::Feedback::FeedbackTO>();
-    table.Add<::TO::Friends::AcceptFriendRequestTO>();
-    table.Add<::TO::Friends::AddFacebookFriendsTO>();
-    table.Add<::TO::Friends::RefuseFriendRequestTO>();
-    table.Add<::TO::Friends::SendFriendRequestTO>();
-    table.Add<::TO::Friends::RemoveFriendTO>();
-    table.Add<::TO::Messages::CollectMessageTO>();
-    table.Add<::TO::Messages::DeleteMessageTO>();
-    table.Add<::TO::Messages::SendMessageTO>();
-    table.Add<::TO::NewsTO>();
 }
 
 }  // namespace Corvane::Network::Records

@@ -4,8 +4,7 @@
 
 namespace Corvane::Network::Records {
 
-// The rows of the friend, boss-for-hire, mail, news and feedback records.
+// The rows of the friend, boss-for-hire, mail, news and feedback records the server answers with.
 void AddSocialServerRecordRows(Wire::FormatterTable& table);
-void AddSocialRequestRecordRows(Wire::FormatterTable& table);
 
 }  // namespace Corvane::Network::Records

@@ -109,7 +109,13 @@ TEST_F(SpeakerPortraitTest, APictureArrivingAfterThePreloadIsGoneReachesNothing)
     EXPECT_EQ(CharacterPresentationSpeakerTexturePreload::Instance(), nullptr);
     ArriveAll();
     Frame();
-    SUCCEED();
+    EXPECT_EQ(CharacterPresentationSpeakerTexturePreload::Instance(), nullptr);
+    // The next presentation's preload starts empty: the late picture went nowhere.
+    GameObject::Create("Next")->AddComponent<CharacterPresentationSpeakerTexturePreload>();
+    Frame();
+    auto* next = CharacterPresentationSpeakerTexturePreload::Instance();
+    ASSERT_NE(next, nullptr);
+    EXPECT_EQ(next->Textures.count("Squid-Happy"), 0u);
 }
 
 }  // namespace

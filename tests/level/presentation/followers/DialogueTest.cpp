@@ -604,11 +604,16 @@ TEST_F(DialogueTriggerTest, AConversationDestroyedBeforeItsPointsSpawnIsNotReach
     // A point that goes first is simply no longer heard.
     auto* keep = Point("keep");
     auto* other = Conversation<Followers::Dialogue::DialogueSequenceOnUnitSpawn>({keep});
+    const Platform::ObjectRef<Followers::Dialogue::DialogueSequenceOnUnitSpawn> otherRef(other);
     Platform::Object::Destroy(keep->GetGameObject());
     Frame();
+    ASSERT_NE(otherRef.Get(), nullptr) << "the conversation outlives its point";
+    EXPECT_FALSE(Speaks());
+    // Nothing is unregistered from the point that is gone: the conversation's teardown runs to its end.
     Platform::Object::Destroy(other->GetGameObject());
     Frame();
-    SUCCEED() << "nothing is unregistered from a point that is gone";
+    EXPECT_EQ(otherRef.Get(), nullptr);
+    EXPECT_FALSE(Speaks());
 }
 
 // The level-end events as the game manager holds them.

@@ -326,7 +326,11 @@ TEST_F(LocalizedTooltipTest, ALoadArrivingAfterItsHandlerOrItsModeIsGoneIsDroppe
     ASSERT_EQ(loads.size(), 2u) << "a release lets the next start ask again";
     Platform::Object::DestroyImmediate(handler->GetGameObject());
     ArriveAll();  // must not reach the destroyed handler
-    SUCCEED();
+    EXPECT_EQ(TooltipHandler::Instance(), nullptr);
+    // The next scene's handler starts without the templates that arrived for the gone one.
+    auto* next = GameObject::Create("NextTooltips")->AddComponent<TooltipHandler>();
+    EXPECT_EQ(next->MultiplayerSkillTooltipTemplate.Get(), nullptr);
+    EXPECT_EQ(next->MultiplayerStatsTooltipTemplate.Get(), nullptr);
 }
 
 }  // namespace

@@ -111,10 +111,14 @@ TEST_F(ExpiringEntitiesTest, UnitsDestroyedWhileListedAreNeverReached) {
     EXPECT_TRUE(ExpiringEntitiesManager::Instances().empty());
     master = MakeMeleeUnit({.Name = "Necromancer2", .Health = 500.0f, .Damage = 0});
     Summon(30.0f, "Left");
+    ASSERT_EQ(ExpiringEntitiesManager::Instances().size(), 1u);
     Platform::Object::DestroyImmediate(master->GetGameObject());
     ExpiringEntitiesManager::Release();  // its master's death list went with the master
+    EXPECT_TRUE(ExpiringEntitiesManager::Instances().empty());
     ExpiringEntitiesManager::Setup();
-    SUCCEED();
+    EXPECT_TRUE(ExpiringEntitiesManager::Instances().empty()) << "a new level's list starts empty";
+    Step(1, 0.25f);
+    EXPECT_TRUE(ExpiringEntitiesManager::Instances().empty());
 }
 
 }  // namespace

@@ -155,7 +155,8 @@ TEST_F(BombTest, ABombOutlivingItsPlacerOrSkillOrDestroyedWithATimerPendingReach
     Platform::Object::DestroyImmediate(placer->GetGameObject());  // the placer goes without dying
     RunFor(6.0f);
     EXPECT_EQ(damager->Explosions, 0) << "no combatant: no damage and no callback";
-    SUCCEED();
+    // Each bomb still ended: none leaves its gauge open for a skill or placer that is gone.
+    EXPECT_TRUE(presentation.OpenGauges.empty());
 }
 
 // A placing skill that is no engine object (as the units' skills are): it takes its placeable back to

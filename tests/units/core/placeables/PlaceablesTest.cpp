@@ -206,7 +206,9 @@ TEST_F(PlaceablesTest, PlaceablesOutlivingTheirSkillOrPlacerReachNeither) {
     Platform::Object::DestroyImmediate(again->GetGameObject());  // the totem goes first
     boss->Components.Unit.OnDeath.Call(&boss->Components.Unit);
     EXPECT_NE(ProjectilePoint(boss), nullptr);
-    SUCCEED();
+    // The placer's death reaches no totem that went before it: the skill hears no finish.
+    EXPECT_EQ(skill->Finishes, 0);
+    EXPECT_EQ(skill->Explosions, 0);
 }
 
 }  // namespace

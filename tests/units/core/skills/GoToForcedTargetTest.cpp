@@ -97,9 +97,14 @@ TEST_F(GoToForcedTargetTest, AKeptSkillStaysAfterArrivalAndEveryOneLeavesAtTheUn
     GoToForcedTargetComponent* walkingSkill = GoToForcedTargetComponent::Create(*other, definition);
     ASSERT_NE(walkingSkill, nullptr);
     walkingSkill->Cast();
+    ASSERT_TRUE(walkingSkill->Active());
+    const Platform::ObjectRef<GoToForcedTargetComponent> walkingRef(walkingSkill);
     Platform::Object::DestroyImmediate(other->GetGameObject());
+    EXPECT_EQ(walkingRef.Get(), nullptr) << "the skill went with its unit";
     Step(3);
-    SUCCEED();
+    // The first unit's movement heard nothing of the other's walk.
+    EXPECT_FALSE(Listed(skill));
+    EXPECT_NE(unit->Components.SkillCaster.CurrentSkill, walkingSkill);
 }
 
 }  // namespace
