@@ -180,6 +180,7 @@ void LevelSceneLoader::ReleaseLevelContent() {
     _skillServices.ClearTemplates();
     Gameplay::Level::BossProjectileTemplates::Clear();
     _skillTemplates.clear();
+    _keptWithLevel.clear();
     if (_finder != nullptr) {
         Platform::Engine::RemoveService(_finder.get());
         _finder.reset();

@@ -60,6 +60,9 @@ public:
     // Releases the grids and the unit templates of the last level (a no-op without one).
     static void ReleaseLevelContent();
     static bool HasLevelContent() { return _finder != nullptr; }
+    // A template of the game's own folders that a level uses (the skill bar's): kept until the level's
+    // content is released, when its prototype goes with the rest.
+    static void KeepWithLevel(std::shared_ptr<Platform::SceneTemplate> kept) { _keptWithLevel.push_back(std::move(kept)); }
 
 private:
     static bool LoadWorld(std::string_view folder);
@@ -76,6 +79,7 @@ private:
     static inline HeadlessBossSkillServices _skillServices;
     // The templates those services hand out, for the level.
     static inline std::vector<std::shared_ptr<Platform::SceneTemplate>> _skillTemplates;
+    static inline std::vector<std::shared_ptr<Platform::SceneTemplate>> _keptWithLevel;
     static inline std::unique_ptr<Platform::Pathfinding::PathFinder> _finder;
     static inline std::string _folder;
     static inline std::map<std::string, std::shared_ptr<Platform::SceneTemplate>, std::less<>> _units;

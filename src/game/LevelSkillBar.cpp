@@ -3,6 +3,7 @@
 #include "core/registry/Alias.h"
 #include "level/presentation/hud/BossSkillInstance.h"
 #include "platform/assets/AssetBundle.h"
+#include "game/LevelSceneLoader.h"
 #include "platform/assets/SceneTemplate.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
@@ -34,7 +35,8 @@ const Units::ActiveSkillInfo* CatalogueEntry(int activeSkillId) {
 }  // namespace
 
 Gameplay::UI::Ingame::BossSkillBarWrapper LevelSkillBar::Templates() {
-    if (_templates == nullptr && !_loadFailed) {
+    std::shared_ptr<Platform::SceneTemplate> templates = _templates.lock();
+    if (templates == nullptr && !_loadFailed) {
         auto loaded = Platform::SceneTemplate::Load(TemplatesFolder, TemplatesAsset);
         if (!loaded) {
             // Said once: every later level goes without a bar the same way.
@@ -42,9 +44,11 @@ Gameplay::UI::Ingame::BossSkillBarWrapper LevelSkillBar::Templates() {
             Platform::Debug::LogError("LevelSkillBar: " + loaded.Error + "; the levels have no skill bar");
             return {};
         }
-        _templates = std::move(loaded.Asset);
+        templates = std::move(loaded.Asset);
+        LevelSceneLoader::KeepWithLevel(templates);
+        _templates = templates;
     }
-    Platform::GameObject* root = _templates != nullptr ? _templates->Prototype() : nullptr;
+    Platform::GameObject* root = templates != nullptr ? templates->Prototype() : nullptr;
     if (root == nullptr) return {};
     Gameplay::UI::Ingame::BossSkillBarWrapper wrapper;
     wrapper.FirstSkillItem = Named(root, "FirstSkillItem");

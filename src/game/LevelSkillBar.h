@@ -43,7 +43,9 @@ public:
     void LoadIcon(const std::string& spriteName, std::function<void(const std::string&)> done) override;
 
 private:
-    std::shared_ptr<Platform::SceneTemplate> _templates;
+    // The loader keeps the templates with the level's content, so a released level leaves no dormant
+    // prototype alive; the next level reads them again.
+    std::weak_ptr<Platform::SceneTemplate> _templates;
     std::shared_ptr<Platform::AssetBundle> _icons;
     bool _loadFailed = false;
 };
