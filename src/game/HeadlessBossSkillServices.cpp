@@ -71,8 +71,8 @@ bool HeadlessBossSkillServices::BakeSkillSettings(Gameplay::Unit::BossSkills::Ba
     return true;
 }
 
-// The cast effect is the class's "GFX-{class}-{spec or Any}-{name}" of "boss/{class}", pooled under the
-// skill's cast id with the skill's capacity, so its first cast finds it in the level's pool.
+// The cast effect is the class's "GFX-{class}-{specialisation or Any}-{name}" of "boss/{class}",
+// pooled under the skill's cast id with the skill's capacity, so its first cast finds it in the level's pool.
 void HeadlessBossSkillServices::BakeCastGfx(const Gameplay::Unit::BossSkills::BasicBossSkillSettings& settings,
                                             const Gameplay::Unit::Bosses::Boss& boss) {
     if (!settings.HasGfx || settings.GfxName.empty() || settings.GfxCastId == 0) return;
