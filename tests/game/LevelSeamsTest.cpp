@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "level/LevelContext.h"
+#include "units/UnitContext.h"
 
 #include <functional>
 #include <memory>
@@ -279,6 +280,24 @@ protected:
         return nullptr;
     }
 };
+
+// The unit rules run on the level's unit context while a level plays, and it carries the unit
+// services the game gives every level, not a test's.
+TEST_F(LevelSeamsPlayTest, ALevelsUnitContextIsCurrentWhileItPlaysAndRunsOnTheGamesUnitServices) {
+    ASSERT_EQ(Gameplay::Unit::UnitContext::Current(), nullptr) << "no fight before the level";
+    ASSERT_NE(EnterUntilTheFirstHero(Swamp.Levels[0]), nullptr);
+    Corvane::Level::LevelContext* level = Corvane::Level::LevelContext::Current();
+    ASSERT_NE(level, nullptr);
+    Gameplay::Unit::UnitContext* units = Gameplay::Unit::UnitContext::Current();
+    ASSERT_EQ(units, &level->Unit());
+    const Gameplay::Unit::UnitContext::Services& services = units->GetServices();
+    EXPECT_NE(services.GizmoHost, nullptr);
+    EXPECT_NE(services.Encounter, nullptr);
+    EXPECT_NE(services.Potions, nullptr);
+    EXPECT_NE(services.Placeables, nullptr);
+    EXPECT_NE(services.HexModels, nullptr);
+    EXPECT_NE(services.Difficulty, nullptr);
+}
 
 TEST_F(LevelSeamsPlayTest, APotionDrunkInALevelHealsThePlayersBossByItsShareOfMaximumHealthWithinTheLevelsLimit) {
     // The holder's potion 3 heals 30% and cools down for 10 s; the player holds 7, a level allows 5.
