@@ -23,19 +23,10 @@ bool ActiveSkillTriggerComponent::Setup() {
     SetHooks(None);
     if (owner == nullptr) return false;
     _ownerCaster = Skills::SkillUtil::GetSkillCasterComponent(*owner);
-    switch (_holder.Trigger) {
-        case PassiveSkillTrigger::OnHit:
-        case PassiveSkillTrigger::OnKill:
-            _combatant = owner->GetEntityComponent<Components::CombatantComponent>(EntityComponentIds::CombatantComponent);
-            SetHooks(HitsDealt);
-            return true;
-        case PassiveSkillTrigger::OnTakeDamage:
-            _alive = owner->GetEntityComponent<Components::AliveEntityComponent>(EntityComponentIds::AliveEntityComponent);
-            SetHooks(HitsTaken);
-            return true;
-        case PassiveSkillTrigger::OnCastSkill: return true;
-        default: return false;
-    }
+    if (_holder.Trigger == PassiveSkillTrigger::OnCastSkill) return true;
+    // A kill is heard among the hits dealt, as a hit is.
+    const PassiveSkillTrigger heard = _holder.Trigger == PassiveSkillTrigger::OnKill ? PassiveSkillTrigger::OnHit : _holder.Trigger;
+    return HookHitTrigger(heard, owner->GetEntityComponent<Components::CombatantComponent>(EntityComponentIds::CombatantComponent));
 }
 
 void ActiveSkillTriggerComponent::Release() {
