@@ -785,6 +785,7 @@ void CompositionRoot::InstallGuild() {
     _installs.Set(Guild::GuildManager::RaidParticipated, &GuildClient::CountRaidParticipation);
     _installs.Set(Lair::ILairGuild::Current, &guildClient);
     _installs.Set(GUI::Panels::IGuildRaidResults::Current, &guildClient);
+    _installs.Set(GUI::Entry::IGuildRaidEntry::Current, &guildClient);
     _installs.Set(Guild::IGuildNews::Current, &guildNews);
     _installs.Set(Guild::IGuildBadges::Current, &guildBadges);
 }

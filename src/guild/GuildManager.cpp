@@ -377,6 +377,30 @@ Platform::Task GuildManager::RequestCooldown(float seconds) {
     if (IGuildBadges::Current != nullptr) IGuildBadges::Current->AddGuildBadge(RequestFragmentBadge);
 }
 
+void GuildManager::StartPlayGuildRaid(int levelId, int equippedPotionId, const std::vector<int>& powerUpIds, int luckyCharmSpent,
+                                      std::function<void()> started) {
+    Players::Player* player = CurrentPlayer();
+    Players::Player::Boss* boss = player != nullptr ? player->CurrentBoss() : nullptr;
+    if (!Guild || !Guild->Id || boss == nullptr) {
+        Platform::Debug::LogError("GuildManager: no guild or boss to start the guild raid level " + std::to_string(levelId));
+        return;
+    }
+    const std::string guildId = *Guild->Id;
+    GuildService::Instance()->StartPlayGuildRaid(
+        guildId, player->Id, boss->Id, equippedPotionId, levelId, powerUpIds, luckyCharmSpent,
+        {this,
+         [this, guildId, luckyCharmSpent, started = std::move(started)] {
+             // The level is reported to the guild it was started for, even when that guild goes meanwhile.
+             _raidGuildId = guildId;
+             Players::Player* current = CurrentPlayer();
+             if (Players::Player::Boss* played = current != nullptr ? current->CurrentBoss() : nullptr) {
+                 played->SetLuckyCharm(played->LuckyCharm() - luckyCharmSpent);
+             }
+             if (started) started();
+         }},
+        nullptr, true);
+}
+
 void GuildManager::FinishPlayGuildRaid(std::function<void(const std::shared_ptr<POCO::RewardInfo>&)> callback) {
     // A guild dropped during the level (a kick) still has the level reported to the guild it was
     // played for; nothing is set up again for it.

@@ -111,6 +111,11 @@ public:
     // Asks the guild for fragments of an item; nothing without a guild.
     void InsertFragmentRequest(int fragmentId, std::function<void()> callback);
 
+    // Starts a guild raid level for the player's guild ("start_play_guild_raid", with the loading
+    // overlay); the spent lucky charms leave the current boss only once the server took it, then
+    // `started` runs. Nothing without a guild or a boss.
+    void StartPlayGuildRaid(int levelId, int equippedPotionId, const std::vector<int>& powerUpIds, int luckyCharmSpent,
+                            std::function<void()> started);
     // Reports the guild raid level just won ("finish_play_guild_raid"); the answer's guild skill points
     // and raid points go to the player, the raid quest advances, then the callback has the reward.
     void FinishPlayGuildRaid(std::function<void(const std::shared_ptr<POCO::RewardInfo>&)> callback);

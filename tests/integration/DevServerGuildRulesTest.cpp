@@ -1,6 +1,7 @@
 // The development server's guild routes against repeats and strangers, over loopback: a member is
 // listed once, a player joins one guild, requests and invitations go only to players that exist,
-// a player's invitations are bounded, and a raid's finish pays each objective once.
+// a player's invitations are bounded, and a raid's finish pays each objective once, once per started
+// raid level of the guild.
 
 #include <gtest/gtest.h>
 
@@ -19,6 +20,7 @@
 #include "net/records/guild/GuildModel.h"
 #include "net/records/guild/PlayerGuildModel.h"
 #include "net/records/guild/RetrieveGuildByIdTO.h"
+#include "net/records/guild/StartPlayGuildRaidTO.h"
 #include "net/records/rewards/RewardInfo.h"
 #include "support/DevServerClient.h"
 #include "support/DevServerProcess.h"
@@ -69,6 +71,13 @@ protected:
         take.AdmId = admin;
         take.PlayerId = player;
         return client.Post("api/guild/accept_player_request", take).Status;
+    }
+    int StartRaid(const std::string& guild, const std::string& player, std::int32_t level) {
+        TO::Guild::Raid::StartPlayGuildRaidTO start;
+        start.GuildId = guild;
+        start.PlayerId = player;
+        start.LevelId = level;
+        return client.Post("api/guild/start_play_guild_raid", start).Status;
     }
     std::shared_ptr<POCO::Guild::GuildModel> Guild(const std::string& id) {
         TO::Guild::Retrieve::RetrieveGuildByIdTO retrieve;
@@ -173,6 +182,7 @@ TEST_F(DevServerGuildRulesTest, ARaidFinishPaysEachObjectiveOnce) {
     finish.PlayerId = owner;
     finish.LevelId = 10001;
     finish.LevelConditionsCompleted.emplace(std::vector<std::int32_t>(50000, 7));
+    ASSERT_EQ(StartRaid(guild, owner, 10001), 200);
     const auto reward = DevServerClient::Decode<POCO::RewardInfo>(client.Post("api/guild/finish_play_guild_raid", finish));
     ASSERT_TRUE(reward);
     // The base 10 and 5 for the one objective listed.
@@ -180,10 +190,44 @@ TEST_F(DevServerGuildRulesTest, ARaidFinishPaysEachObjectiveOnce) {
     EXPECT_EQ(Guild(guild)->CurrentRaidPoints, 15);
     finish.LevelConditionsCompleted.emplace();
     for (std::int32_t id = 0; id < 1000; ++id) finish.LevelConditionsCompleted->push_back(id);
+    ASSERT_EQ(StartRaid(guild, owner, 10001), 200);
     const auto many = DevServerClient::Decode<POCO::RewardInfo>(client.Post("api/guild/finish_play_guild_raid", finish));
     ASSERT_TRUE(many);
     EXPECT_LE(many->GuildRaidPoints, 35);
     EXPECT_GT(Guild(guild)->CurrentRaidPoints, 0);
+}
+
+TEST_F(DevServerGuildRulesTest, ARaidFinishIsPaidOnlyOnceForARaidLevelItsPlayerStartedInThatGuild) {
+    const std::string owner = Player("Owner");
+    const std::string stranger = Player("Stranger");
+    const std::string guild = Found(owner, "Keep");
+    const std::string other = Found(stranger, "Moat");
+    ASSERT_FALSE(guild.empty() || other.empty());
+    const auto finish = [&](const std::string& player, std::int32_t level) {
+        TO::Guild::Raid::FinishPlayGuildRaidTO record;
+        record.GuildId = guild;
+        record.PlayerId = player;
+        record.LevelId = level;
+        record.LevelConditionsCompleted.emplace(std::vector<std::int32_t>{1});
+        return client.Post("api/guild/finish_play_guild_raid", record).Status;
+    };
+    // Nothing started: no payment.
+    EXPECT_EQ(finish(owner, 10001), 409);
+    // Starts the server refuses: a level outside the raid's ids, a guild one is not a member of.
+    EXPECT_EQ(StartRaid(guild, owner, 1101), 409);
+    EXPECT_EQ(StartRaid(guild, owner, 20000), 409);
+    EXPECT_EQ(StartRaid(guild, stranger, 10001), 409);
+    EXPECT_EQ(finish(stranger, 10001), 409);
+    // A start in another guild pays nothing here.
+    EXPECT_EQ(StartRaid(other, stranger, 10001), 200);
+    EXPECT_EQ(finish(stranger, 10001), 409);
+    // A start of one level pays for that level only, and once.
+    ASSERT_EQ(StartRaid(guild, owner, 10002), 200);
+    EXPECT_EQ(finish(owner, 10001), 409);
+    EXPECT_EQ(finish(owner, 10002), 200);
+    EXPECT_EQ(finish(owner, 10002), 409);
+    // The base 10 and 5 for the one objective, paid once.
+    EXPECT_EQ(Guild(guild)->CurrentRaidPoints, 15);
 }
 
 }  // namespace

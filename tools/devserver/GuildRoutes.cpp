@@ -25,6 +25,7 @@
 #include "net/records/guild/PlayerRequestToGuildModelList.h"
 #include "net/records/guild/RetrieveGuildByIdTO.h"
 #include "net/records/guild/RetrievePlayerRequestTO.h"
+#include "net/records/guild/StartPlayGuildRaidTO.h"
 #include "net/records/player/PlayerModel.h"
 #include "net/records/rewards/RewardInfo.h"
 
@@ -54,6 +55,12 @@ constexpr std::size_t MaxPendingPerGuild = 100;
 std::string GuildKey(const std::string& id) { return "guild:" + id; }
 std::string InvitesKey(const std::string& playerId) { return "invites:" + playerId; }
 std::string MembershipKey(const std::string& playerId) { return "membership:" + playerId; }
+// The guild raid level a member has started and not yet finished: "<guild id> <level id>".
+std::string RaidPlayKey(const std::string& playerId) { return "raidplay:" + playerId; }
+std::string RaidPlay(const std::string& guildId, std::int32_t levelId) { return guildId + " " + std::to_string(levelId); }
+// The ids of guild raid levels.
+constexpr std::int32_t FirstRaidLevel = 10000;
+constexpr std::int32_t LastRaidLevel = 19999;
 
 template <class T>
 std::shared_ptr<T> Load(Database& db, const std::string& key) {
@@ -353,15 +360,36 @@ void AddGuildActions(Router& router) {
         return Reply::Record(Answers::Write(POCO::Guild::FragmentRequestModel{}, context.Answer));
     });
 
-    // A won raid level pays raid and guild skill points; the guild's current raid and the member's
-    // part grow by the raid points.
+    // A member starts a raid level of its guild; the start is what one finish may then pay for. A
+    // second start replaces the first: one raid level is played at a time.
+    router.Add("POST", "api/guild/start_play_guild_raid", [](RequestContext& context) {
+        auto request = Answers::Read<TO::Guild::Raid::StartPlayGuildRaidTO>(context.Body);
+        if (!request || !request->GuildId || !request->PlayerId) return Undecodable("start_play_guild_raid");
+        if (request->LevelId < FirstRaidLevel || request->LevelId > LastRaidLevel) return Refused("not a guild raid level");
+        const auto editing = context.Db->EditLock();
+        auto guild = Load<GuildModel>(*context.Db, GuildKey(*request->GuildId));
+        if (!guild || !MemberOf(*guild, *request->PlayerId)) return Refused("only a member plays the guild's raid");
+        const std::string play = RaidPlay(*request->GuildId, request->LevelId);
+        if (!context.Db->SetGuildState(RaidPlayKey(*request->PlayerId), std::vector<std::uint8_t>(play.begin(), play.end()))) {
+            return Reply::Text(500, "the raid start could not be stored");
+        }
+        return Done(context);
+    });
+
+    // A won raid level pays raid and guild skill points once per start of that level; the guild's
+    // current raid and the member's part grow by the raid points.
     router.Add("POST", "api/guild/finish_play_guild_raid", [](RequestContext& context) {
         auto request = Answers::Read<TO::Guild::Raid::FinishPlayGuildRaidTO>(context.Body);
         if (!request || !request->GuildId || !request->PlayerId) return Undecodable("finish_play_guild_raid");
         const auto editing = context.Db->EditLock();
-        auto guild = Load<GuildModel>(*context.Db, GuildKey(*request->GuildId));
+        Writes writes(*context.Db);
+        auto guild = writes.Load<GuildModel>(GuildKey(*request->GuildId));
         const auto member = guild ? MemberOf(*guild, *request->PlayerId) : nullptr;
         if (!member) return Refused("only a member plays the guild's raid");
+        const std::vector<std::uint8_t> started = writes.Raw(RaidPlayKey(*request->PlayerId));
+        if (std::string(started.begin(), started.end()) != RaidPlay(*request->GuildId, request->LevelId)) {
+            return Refused("no raid level of this guild was started");
+        }
         // Each objective counts once, and no level has more than a few: a list of repeats pays no more.
         std::vector<std::int32_t> objectives = request->LevelConditionsCompleted.value_or(std::vector<std::int32_t>{});
         std::sort(objectives.begin(), objectives.end());
@@ -374,7 +402,10 @@ void AddGuildActions(Router& router) {
             !RecordRules::Add(member->CurrentGuildRaidContribution, reward.GuildRaidPoints)) {
             return Refused("the raid points would pass their bound");
         }
-        if (!Store(*context.Db, GuildKey(*request->GuildId), *guild)) return Reply::Text(500, "the guild could not be stored");
+        // The start is spent with the payment, in one transaction: a finish is paid once.
+        writes.Put(GuildKey(*request->GuildId), *guild);
+        writes.PutRaw(RaidPlayKey(*request->PlayerId), {});
+        if (!writes.Commit()) return Reply::Text(500, "the guild could not be stored");
         return Reply::Record(Answers::Write(reward, context.Answer));
     });
 }
