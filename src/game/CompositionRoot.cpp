@@ -71,6 +71,7 @@
 #include "game/LanguageFlagAtlas.h"
 #include "social/mail/HolderAssetRows.h"
 #include "social/mail/MailCatalogue.h"
+#include "game/InspectGuild.h"
 #include "game/MailGuild.h"
 #include "ui/CVUIStateMachine.h"
 #include "ui/IUIContent.h"
@@ -355,6 +356,7 @@ Social::NewsPlayerEvents newsPlayerEvents;
 // The built-in mail the player handler reads, and the guild actions of the mailbox's invitations.
 Social::MailCatalogue mailCatalogue;
 MailGuild mailGuild;
+InspectGuild inspectGuild;
 
 // The services every level of the game runs on: the level scene builds each level's context on these.
 Level::LevelContext::Services LevelServicesOfTheGame() {
@@ -766,6 +768,7 @@ void CompositionRoot::InstallMailbox() {
     ConfigAssetHolder::RegisterAuthored<Social::MailMessagesAsset>();
     _installs.Set(Players::IMailCatalogue::Current, &mailCatalogue);
     _installs.Set(Social::IMailGuild::Current, &mailGuild);
+    _installs.Set(Social::IInspectGuild::Current, &inspectGuild);
 }
 
 // The gold, consumables and mystery shops: their component types for the scenes, and the single

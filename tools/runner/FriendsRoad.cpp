@@ -74,8 +74,20 @@ bool NoPopup() {
 struct Inspection {
     std::string Name;
     std::string Bosses;
+    std::string Buttons;
     bool Seen = false;
 };
+
+// What the inspection's friend and guild buttons read, and whether they take a tap.
+std::string ButtonsOf(const Corvane::Social::InspectPopup& popup) {
+    const auto read = [](const Platform::ObjectRef<Corvane::UI::UIButtonEnhanced>& button,
+                         const Platform::ObjectRef<Platform::UI::Label>& label) {
+        const std::string text = label ? label->PlainText() : std::string("?");
+        return "'" + text + "' (" + (button && button->IsActive() ? "active" : "inactive") + ")";
+    };
+    return "the friend button reads " + read(popup.FriendButtonBehavior, popup.FriendButtonLabel) + ", the guild button " +
+           read(popup.GuildButtonBehavior, popup.GuildButtonLabel);
+}
 
 }  // namespace
 
@@ -161,6 +173,7 @@ void FriendsRoad::Add(Road& road) {
             if (popup != nullptr && popup->InspectedPlayer() != nullptr && !popup->IsAnimating() && !seen->Seen) {
                 seen->Seen = true;
                 seen->Name = popup->PlayerNameLabel ? popup->PlayerNameLabel->Text() : std::string();
+                seen->Buttons = ButtonsOf(*popup);
                 // The rows the popup lists, as a player reads them.
                 for (auto* row : popup->BossItems()) {
                     const std::string name = row->BossName ? row->BossName->PlainText() : std::string("?");
@@ -178,6 +191,7 @@ void FriendsRoad::Add(Road& road) {
             return false;
         }
         logging->Log().Line("friends", "the inspection shows " + seen->Name + " with the bosses " + seen->Bosses);
+        logging->Log().Line("friends", "on the inspection of " + seen->Name + " " + seen->Buttons);
         return true;
     };
     road.Add(std::move(inspect));

@@ -1,0 +1,23 @@
+#include "game/InspectGuild.h"
+
+#include "guild/GuildManager.h"
+
+namespace Corvane::Game {
+
+std::shared_ptr<const POCO::Guild::GuildModel> InspectGuild::LocalGuild() {
+    auto* guild = Guild::GuildManager::Instance();
+    return guild != nullptr ? guild->Guild : nullptr;
+}
+
+void InspectGuild::CreateGuildInvite(const std::string& guildId, const std::string& inviteeId, std::function<void()> invited,
+                                     std::function<void(Network::Service::BusinessErrors)> refused) {
+    if (auto* guild = Guild::GuildManager::Instance()) guild->CreateGuildInvite(guildId, inviteeId, std::move(invited), std::move(refused));
+}
+
+void InspectGuild::OpenInspectGuildPopup(const std::string& guildId, Social::InspectGuildSource source) {
+    (void)guildId;
+    (void)source;
+    Asked();
+}
+
+}  // namespace Corvane::Game
