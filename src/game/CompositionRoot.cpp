@@ -62,6 +62,7 @@
 #include "pvp/match/PoolKinds.h"
 #include "meta/news/ConfigAssetRows.h"
 #include "social/settings/AccountLinkTemplateTypes.h"
+#include "guild/GuildTemplateTypes.h"
 #include "game/RankedLevelView.h"
 #include "meta/ranking/IRankedLevelView.h"
 #include "social/news/NewsHandler.h"
@@ -845,11 +846,12 @@ void CompositionRoot::InstallScenes() {
     GameScenes::Register();
 }
 
-// The account-link popups and the inspection popup they open: their template types and buttons'
-// actions, after the interface's own (forgotten with the registry and the click actions); and the
+// The account-link popups, the inspection popup they open and the guild popup it opens: their
+// template types and buttons' actions, after the interface's own (forgotten with the registry and the click actions); and the
 // ranked level panel's rows and play button on the world map's.
 void CompositionRoot::InstallAccounts() {
     _installs.Call(&Social::AccountLinkTemplateTypes::Register, [] {});
+    _installs.Call(&Guild::GuildTemplateTypes::Register, [] {});
     _installs.Set(Ranking::IRankedLevelView::Current, &rankedLevelView);
 }
 

@@ -1,6 +1,7 @@
 #include "game/InspectGuild.h"
 
 #include "guild/GuildManager.h"
+#include "ui/PopupHandler.h"
 
 namespace Corvane::Game {
 
@@ -15,9 +16,7 @@ void InspectGuild::CreateGuildInvite(const std::string& guildId, const std::stri
 }
 
 void InspectGuild::OpenInspectGuildPopup(const std::string& guildId, Social::InspectGuildSource source) {
-    (void)guildId;
-    (void)source;
-    Asked();
+    if (UI::PopupHandler* popups = UI::PopupHandler::Instance()) popups->OpenInspectGuildPopup(guildId, static_cast<int>(source), nullptr);
 }
 
 }  // namespace Corvane::Game

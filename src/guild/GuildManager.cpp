@@ -289,6 +289,22 @@ void GuildManager::AcceptGuildInvite(const std::string& guildId, std::function<v
     AnswerInvite(Pending::Accept, guildId, std::move(callback));
 }
 
+void GuildManager::JoinGuild(const std::string& guildId, std::function<void()> callback) {
+    if (!Begin(Pending::Join, "a join")) return;
+    GuildService::Instance()->JoinGuild(
+        PlayerId(), guildId,
+        {this,
+         [this, guildId, callback = std::move(callback)] {
+             End(Pending::Join);
+             ForceNewsPoll();
+             Players::Player* player = CurrentPlayer();
+             if (player != nullptr) player->SetGuildsLifeTime(player->GuildsLifeTime() + 1);
+             RetrieveOwnGuild(guildId);
+             if (callback) callback();
+         }},
+        {this, [this](BusinessErrors) { End(Pending::Join); }}, true);
+}
+
 void GuildManager::DenyGuildInvite(const std::string& guildId, std::function<void()> callback) {
     AnswerInvite(Pending::Deny, guildId, std::move(callback));
 }

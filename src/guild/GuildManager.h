@@ -104,6 +104,10 @@ public:
     void CreateGuildInvite(const std::string& guildId, const std::string& inviteeId, std::function<void()> callback,
                            std::function<void(Network::Service::BusinessErrors)> errorCallback);
     void AcceptGuildInvite(const std::string& guildId, std::function<void()> callback);
+    // The player joins an open guild ("add_guild_player", with the loading overlay): once the server
+    // took it the news is polled, the guild is set up as the player's own (OnJoinGuild), and then the
+    // callback runs. One join at a time; a refusal leaves everything as it was.
+    void JoinGuild(const std::string& guildId, std::function<void()> callback);
     void DenyGuildInvite(const std::string& guildId, std::function<void()> callback);
     // An administrator takes a player's join request: the player becomes a member.
     void AcceptPlayerRequest(const std::string& requesterId, std::function<void()> callback);
@@ -137,7 +141,7 @@ protected:
     void OnDestroy() override;
 
 private:
-    enum class Pending : std::uint8_t { Invite, Accept, Deny, FragmentRequest, Count };
+    enum class Pending : std::uint8_t { Invite, Accept, Deny, FragmentRequest, Join, Count };
 
     void ListenToNews();
     void StopListening();

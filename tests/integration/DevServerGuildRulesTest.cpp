@@ -15,12 +15,14 @@
 #include "net/records/guild/CreateGuildInviteTO.h"
 #include "net/records/guild/CreateGuildTO.h"
 #include "net/records/guild/CreatePlayerRequestTO.h"
+#include "net/records/guild/AddGuildPlayerTO.h"
 #include "net/records/guild/FinishPlayGuildRaidTO.h"
 #include "net/records/guild/GuildInviteToPlayerModelList.h"
 #include "net/records/guild/GuildModel.h"
 #include "net/records/guild/PlayerGuildModel.h"
 #include "net/records/guild/RetrieveGuildByIdTO.h"
 #include "net/records/guild/StartPlayGuildRaidTO.h"
+#include "net/records/player/PlayerModel.h"
 #include "net/records/rewards/RewardInfo.h"
 #include "support/DevServerClient.h"
 #include "support/DevServerProcess.h"
@@ -71,6 +73,21 @@ protected:
         take.AdmId = admin;
         take.PlayerId = player;
         return client.Post("api/guild/accept_player_request", take).Status;
+    }
+    int Join(const std::string& guild, const std::string& player, const std::string& joining) {
+        TO::Guild::Player::AddGuildPlayerTO join;
+        join.Id = guild;
+        join.PlayerId = player;
+        join.NewPlayerId = joining;
+        return client.Post("api/guild/add_guild_player", join).Status;
+    }
+    std::string FoundOpen(const std::string& owner, const std::string& name) {
+        TO::CreateGuild::CreateGuildTO create;
+        create.PlayerId = owner;
+        create.Name = name;
+        create.IsOpen = true;
+        const auto guild = DevServerClient::Decode<POCO::Guild::GuildModel>(client.Post("api/guild/create_guild", create));
+        return guild && guild->Id ? *guild->Id : std::string();
     }
     int StartRaid(const std::string& guild, const std::string& player, std::int32_t level) {
         TO::Guild::Raid::StartPlayGuildRaidTO start;
@@ -228,6 +245,56 @@ TEST_F(DevServerGuildRulesTest, ARaidFinishIsPaidOnlyOnceForARaidLevelItsPlayerS
     EXPECT_EQ(finish(owner, 10002), 409);
     // The base 10 and 5 for the one objective, paid once.
     EXPECT_EQ(Guild(guild)->CurrentRaidPoints, 15);
+}
+
+TEST_F(DevServerGuildRulesTest, AnOpenGuildIsJoinedOnlyByTheJoinerItselfOnceWhileItHasRoom) {
+    const std::string owner = Player("Owner");
+    const std::string joiner = Player("Joiner");
+    const std::string other = Player("Other");
+    const std::string open = FoundOpen(owner, "Gate");
+    const std::string closed = Found(Player("Warden"), "Wall");
+    ASSERT_FALSE(open.empty() || closed.empty());
+    const struct {
+        const char* name;
+        std::string guild, player, joining;
+        int status;
+    } refused[] = {
+        {"another player joined by someone else", open, other, joiner, 409},
+        {"a closed guild", closed, joiner, joiner, 409},
+        {"a guild that does not exist", "guild-none", joiner, joiner, 409},
+        {"a player that does not exist", open, "nobody", "nobody", 404},
+    };
+    for (const auto& row : refused) EXPECT_EQ(Join(row.guild, row.player, row.joining), row.status) << row.name;
+    EXPECT_EQ(Listed(open, joiner), 0u);
+    EXPECT_EQ(Join(open, joiner, joiner), 200);
+    EXPECT_EQ(Listed(open, joiner), 1u);
+    EXPECT_EQ(Guild(open)->MembersCount, 2);
+    // Once in a guild, neither a second join nor another guild.
+    EXPECT_EQ(Join(open, joiner, joiner), 409);
+    EXPECT_EQ(Listed(open, joiner), 1u);
+    EXPECT_EQ(Join(FoundOpen(other, "Door"), joiner, joiner), 409);
+    const auto membership =
+        DevServerClient::Decode<POCO::Guild::PlayerGuildModel>(client.Post("api/player/retrieve_player_guild_by_id", DevServerClient::Text(joiner)));
+    ASSERT_TRUE(membership);
+    EXPECT_EQ(membership->GuildId, std::optional<std::string>(open));
+    // The inspection of a member names its guild.
+    const auto inspected = DevServerClient::Decode<POCO::PlayerModel>(client.Post("api/player/inspect", DevServerClient::Text(joiner)));
+    ASSERT_TRUE(inspected && inspected->Guild);
+    EXPECT_EQ(inspected->Guild->GuildId, std::optional<std::string>(open));
+}
+
+TEST_F(DevServerGuildRulesTest, AFullOpenGuildTakesNobodyMore) {
+    const std::string owner = Player("Owner");
+    const std::string open = FoundOpen(owner, "Hall");
+    ASSERT_FALSE(open.empty());
+    // The owner and 29 members fill the guild's 30 places.
+    for (int i = 1; i < 30; ++i) {
+        const std::string member = Player("M" + std::to_string(i));
+        ASSERT_EQ(Join(open, member, member), 200) << i;
+    }
+    const std::string late = Player("Late");
+    EXPECT_EQ(Join(open, late, late), 409);
+    EXPECT_EQ(Guild(open)->MembersCount, 30);
 }
 
 }  // namespace

@@ -7,12 +7,14 @@
 
 #include "Answers.h"
 #include "Database.h"
+#include "GuildMemberships.h"
 #include "NewsLog.h"
 #include "RecordRules.h"
 #include "Router.h"
 #include "net/records/guild/AcceptGuildInviteTO.h"
 #include "net/records/guild/AcceptPlayerRequestTO.h"
 #include "net/records/guild/AddFragmentRequestTO.h"
+#include "net/records/guild/AddGuildPlayerTO.h"
 #include "net/records/guild/CreateGuildInviteTO.h"
 #include "net/records/guild/CreateGuildTO.h"
 #include "net/records/guild/CreatePlayerRequestTO.h"
@@ -51,10 +53,12 @@ constexpr std::size_t MaxRaidObjectives = 5;
 // Invitations one player holds at once, and invitations out or requests pending of one guild.
 constexpr std::size_t MaxInvitationsPerPlayer = 20;
 constexpr std::size_t MaxPendingPerGuild = 100;
+// Members a guild holds at the most.
+constexpr std::size_t MaxMembersPerGuild = 30;
 
-std::string GuildKey(const std::string& id) { return "guild:" + id; }
+std::string GuildKey(const std::string& id) { return GuildMemberships::GuildKey(id); }
 std::string InvitesKey(const std::string& playerId) { return "invites:" + playerId; }
-std::string MembershipKey(const std::string& playerId) { return "membership:" + playerId; }
+std::string MembershipKey(const std::string& playerId) { return GuildMemberships::MembershipKey(playerId); }
 // The guild raid level a member has started and not yet finished: "<guild id> <level id>".
 std::string RaidPlayKey(const std::string& playerId) { return "raidplay:" + playerId; }
 std::string RaidPlay(const std::string& guildId, std::int32_t levelId) { return guildId + " " + std::to_string(levelId); }
@@ -252,6 +256,37 @@ void AddGuildActions(Router& router) {
             std::erase_if(*guild->InvitesToPlayers, [&](const auto& i) { return !i || i->PlayerId == request->PlayerId; });
         }
         // The membership, the guild and the emptied invitations are one change.
+        Writes writes(*context.Db);
+        AddMember(*context.Db, writes, *guild, *request->PlayerId, GuildPrivilege::Member);
+        writes.Put(GuildKey(*request->Id), *guild);
+        POCO::Guild::GuildInviteToPlayerModelList none;
+        none.Invites.emplace();
+        writes.Put(InvitesKey(*request->PlayerId), none);
+        RaiseNews(writes, *request->PlayerId, NewsEntrance);
+        return Committed(writes, context);
+    });
+
+    // Joining an open guild: only oneself joins, into one guild, while it has room.
+    router.Add("POST", "api/guild/add_guild_player", [](RequestContext& context) {
+        auto request = Answers::Read<TO::Guild::Player::AddGuildPlayerTO>(context.Body);
+        if (!request || !request->Id || !request->PlayerId || !request->NewPlayerId) return Undecodable("add_guild_player");
+        if (*request->NewPlayerId != *request->PlayerId) return Refused("a player joins a guild only by itself");
+        const auto editing = context.Db->EditLock();
+        auto guild = Load<GuildModel>(*context.Db, GuildKey(*request->Id));
+        if (!guild) return Refused("no such guild");
+        if (!Exists(*context.Db, *request->PlayerId)) return Reply::Text(404, "no player " + *request->PlayerId);
+        if (!guild->IsOpen) return Refused("the guild is closed: it takes requests and invitations only");
+        if (Load<POCO::Guild::PlayerGuildModel>(*context.Db, MembershipKey(*request->PlayerId))) {
+            return Refused("the player is in a guild already");
+        }
+        if (guild->Members && guild->Members->size() >= MaxMembersPerGuild) return Refused("the guild is full");
+        // Its invitations and requests for this player are spent with the entrance.
+        if (guild->InvitesToPlayers) {
+            std::erase_if(*guild->InvitesToPlayers, [&](const auto& i) { return !i || i->PlayerId == request->PlayerId; });
+        }
+        if (guild->PlayersRequests) {
+            std::erase_if(*guild->PlayersRequests, [&](const auto& r) { return !r || r->PlayerId == request->PlayerId; });
+        }
         Writes writes(*context.Db);
         AddMember(*context.Db, writes, *guild, *request->PlayerId, GuildPrivilege::Member);
         writes.Put(GuildKey(*request->Id), *guild);
