@@ -26,6 +26,7 @@
 #include "player/handler/PlayerHandler.h"
 #include "support/Hex.h"
 #include "support/ServicePipelineFixture.h"
+#include "support/guild/RecordingGuildNews.h"
 
 namespace {
 
@@ -33,23 +34,6 @@ using Corvane::Guild::GuildManager;
 using POCO::Guild::GuildModel;
 using POCO::Guild::PlayerRequestToGuildModel;
 using Serializer = Wire::MessagePackSerializer;
-
-// The news poll belongs to the notification layer: this stands in for its guild events and counts
-// the polls forced.
-class NewsEvents final : public Corvane::Guild::IGuildNews {
-public:
-    Callback<> Message, FragmentRequest, MessageOfTheDay, Kicked, Entrance, PlayerRequest, InviteUpdated, RaidChange;
-    int Forced = 0;
-    Callback<>& GuildMessage() override { return Message; }
-    Callback<>& GuildFragmentRequest() override { return FragmentRequest; }
-    Callback<>& GuildMessageOfTheDay() override { return MessageOfTheDay; }
-    Callback<>& GuildKicked() override { return Kicked; }
-    Callback<>& GuildEntrance() override { return Entrance; }
-    Callback<>& GuildPlayerRequest() override { return PlayerRequest; }
-    Callback<>& GuildInviteUpdatedGuild() override { return InviteUpdated; }
-    Callback<>& GuildRaidChange() override { return RaidChange; }
-    void ForceCall() override { ++Forced; }
-};
 
 class Badges final : public Corvane::Guild::IGuildBadges {
 public:
@@ -116,7 +100,7 @@ protected:
         return ids;
     }
 
-    NewsEvents news;
+    TestSupport::RecordingGuildNews news;
     Badges badges;
     Corvane::Players::PlayerHandler* handler = nullptr;
     GuildManager* manager = nullptr;

@@ -25,6 +25,7 @@
 #include "platform/ui/Label.h"
 #include "player/handler/PlayerHandler.h"
 #include "support/ServicePipelineFixture.h"
+#include "support/guild/RecordingGuildNews.h"
 #include "ui/UIButtonEnhanced.h"
 
 namespace {
@@ -33,21 +34,6 @@ using Corvane::Guild::GuildManager;
 using Corvane::Guild::InspectGuildPopup;
 using POCO::Guild::GuildModel;
 using Serializer = Wire::MessagePackSerializer;
-
-class ForcedPolls final : public Corvane::Guild::IGuildNews {
-public:
-    Callback<> Message, FragmentRequest, MessageOfTheDay, Kicked, Entrance, PlayerRequest, InviteUpdated, RaidChange;
-    int Forced = 0;
-    Callback<>& GuildMessage() override { return Message; }
-    Callback<>& GuildFragmentRequest() override { return FragmentRequest; }
-    Callback<>& GuildMessageOfTheDay() override { return MessageOfTheDay; }
-    Callback<>& GuildKicked() override { return Kicked; }
-    Callback<>& GuildEntrance() override { return Entrance; }
-    Callback<>& GuildPlayerRequest() override { return PlayerRequest; }
-    Callback<>& GuildInviteUpdatedGuild() override { return InviteUpdated; }
-    Callback<>& GuildRaidChange() override { return RaidChange; }
-    void ForceCall() override { ++Forced; }
-};
 
 GuildModel Keep(bool open = true, int members = 1) {
     GuildModel guild;
@@ -95,7 +81,7 @@ protected:
         Step();
     }
 
-    ForcedPolls news;
+    TestSupport::RecordingGuildNews news;
     std::shared_ptr<Corvane::Configuration::GuildConfigurationAsset> config;
     Corvane::Players::PlayerHandler* handler = nullptr;
     GuildManager* manager = nullptr;

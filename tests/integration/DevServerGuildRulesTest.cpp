@@ -289,7 +289,7 @@ TEST_F(DevServerGuildRulesTest, AFullOpenGuildTakesNobodyMore) {
     ASSERT_FALSE(open.empty());
     // The owner and 29 members fill the guild's 30 places.
     for (int i = 1; i < 30; ++i) {
-        const std::string member = Player("M" + std::to_string(i));
+        const std::string member = Player("Member" + std::to_string(i));
         ASSERT_EQ(Join(open, member, member), 200) << i;
     }
     const std::string late = Player("Late");

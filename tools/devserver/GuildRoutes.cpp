@@ -159,6 +159,22 @@ void AddMember(Database& db, Writes& writes, GuildModel& guild, const std::strin
     guild.MembersCount = static_cast<std::int32_t>(guild.Members->size());
 }
 
+// A player enters a guild as a member: the guild's invitations of the player and the player's
+// requests to it are spent, and the player's own invitations go. The membership, the guild, the
+// emptied invitations and the entrance's news are one change.
+Reply Enter(RequestContext& context, GuildModel& guild, const std::string& playerId) {
+    if (guild.InvitesToPlayers) std::erase_if(*guild.InvitesToPlayers, [&](const auto& i) { return !i || i->PlayerId == playerId; });
+    if (guild.PlayersRequests) std::erase_if(*guild.PlayersRequests, [&](const auto& r) { return !r || r->PlayerId == playerId; });
+    Writes writes(*context.Db);
+    AddMember(*context.Db, writes, guild, playerId, GuildPrivilege::Member);
+    writes.Put(GuildKey(*guild.Id), guild);
+    POCO::Guild::GuildInviteToPlayerModelList none;
+    none.Invites.emplace();
+    writes.Put(InvitesKey(playerId), none);
+    RaiseNews(writes, playerId, NewsEntrance);
+    return Committed(writes, context);
+}
+
 bool Administers(const GuildModel& guild, const std::string& playerId) {
     const auto member = MemberOf(guild, playerId);
     return member && (member->Privilege == GuildPrivilege::Owner || member->Privilege == GuildPrivilege::Administrator);
@@ -252,18 +268,7 @@ void AddGuildActions(Router& router) {
         if (Load<POCO::Guild::PlayerGuildModel>(*context.Db, MembershipKey(*request->PlayerId))) {
             return Refused("the player is in a guild already");
         }
-        if (guild->InvitesToPlayers) {
-            std::erase_if(*guild->InvitesToPlayers, [&](const auto& i) { return !i || i->PlayerId == request->PlayerId; });
-        }
-        // The membership, the guild and the emptied invitations are one change.
-        Writes writes(*context.Db);
-        AddMember(*context.Db, writes, *guild, *request->PlayerId, GuildPrivilege::Member);
-        writes.Put(GuildKey(*request->Id), *guild);
-        POCO::Guild::GuildInviteToPlayerModelList none;
-        none.Invites.emplace();
-        writes.Put(InvitesKey(*request->PlayerId), none);
-        RaiseNews(writes, *request->PlayerId, NewsEntrance);
-        return Committed(writes, context);
+        return Enter(context, *guild, *request->PlayerId);
     });
 
     // Joining an open guild: only oneself joins, into one guild, while it has room.
@@ -280,21 +285,7 @@ void AddGuildActions(Router& router) {
             return Refused("the player is in a guild already");
         }
         if (guild->Members && guild->Members->size() >= MaxMembersPerGuild) return Refused("the guild is full");
-        // Its invitations and requests for this player are spent with the entrance.
-        if (guild->InvitesToPlayers) {
-            std::erase_if(*guild->InvitesToPlayers, [&](const auto& i) { return !i || i->PlayerId == request->PlayerId; });
-        }
-        if (guild->PlayersRequests) {
-            std::erase_if(*guild->PlayersRequests, [&](const auto& r) { return !r || r->PlayerId == request->PlayerId; });
-        }
-        Writes writes(*context.Db);
-        AddMember(*context.Db, writes, *guild, *request->PlayerId, GuildPrivilege::Member);
-        writes.Put(GuildKey(*request->Id), *guild);
-        POCO::Guild::GuildInviteToPlayerModelList none;
-        none.Invites.emplace();
-        writes.Put(InvitesKey(*request->PlayerId), none);
-        RaiseNews(writes, *request->PlayerId, NewsEntrance);
-        return Committed(writes, context);
+        return Enter(context, *guild, *request->PlayerId);
     });
 
     // Declining an invitation: it leaves the player's list and the guild's, and the player's poll
