@@ -18,7 +18,11 @@
 #include "player/model/AvatarComponent.h"
 #include "core/registry/Alias.h"
 #include "core/registry/ScopedSlot.h"
+#include "guild/GuildManager.h"
+#include "guild/InspectGuildPopup.h"
 #include "items/config/GuildConfigurationAsset.h"
+#include "net/records/guild/GuildModel.h"
+#include "social/mail/IMailGuild.h"
 #include "social/inspect/IInspectGuild.h"
 #include "social/inspect/InspectBossItem.h"
 #include "social/inspect/InspectPopup.h"
@@ -448,6 +452,48 @@ TEST_F(InspectPopupTest, AnInvitationAnsweredAfterItsPopupWentIsNotReached) {
     guilds.Invites[0].Invited();
     guilds.Invites[0].Refused(Corvane::Network::Service::BusinessErrors::GuildPlayerTryingToInvitePlayerThatHasAlreadyBeenInvitedToGuild);
     EXPECT_EQ(scene.Top<InspectPopup>(), nullptr);
+}
+
+// The game's guild client opens the shipped guild popup from the inspection's guild button, named by
+// the inspection's source, and from an invitation's mail, whose close it reports.
+TEST_F(InspectPopupTest, TheGamesGuildClientOpensTheShippedGuildPopupFromTheInspectionAndFromAMail) {
+    auto loaded = Platform::SceneTemplate::Load("bundles/popups/inspectguild", "InspectGuildPopup");
+    ASSERT_TRUE(loaded) << loaded.Error;
+    scene.templates.push_back(loaded.Asset);
+    scene.content.Templates["InspectGuildPopup"] = loaded.Asset->Prototype();
+    scene.players->GetGameObject()->AddComponent<Corvane::Guild::GuildManager>();
+    ASSERT_NE(Corvane::Social::IInspectGuild::Current, nullptr);
+    ASSERT_NE(Corvane::Social::IMailGuild::Current, nullptr);
+    POCO::PlayerModel member = Shown();
+    member.Guild = std::make_shared<POCO::Guild::PlayerGuildModel>();
+    member.Guild->GuildId = "their";
+    ASSERT_NE(InspectAs(member, Source::GuildRanking), nullptr);
+    scene.Press("GuildButton");
+    scene.Settle();
+    POCO::Guild::GuildModel guild;
+    guild.Id = "their";
+    guild.Name = "Their Keep";
+    guild.IsOpen = true;
+    transport->Answer(LastSent("api/guild/retrieve_by_id"), Platform::FakeHttpAnswer::Ok(Wire::MessagePackSerializer::Serialize(guild)));
+    scene.Settle();
+    auto* shown = scene.Top<Corvane::Guild::InspectGuildPopup>();
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->Source(), static_cast<int>(InspectGuildSource::GuildRanking));
+    EXPECT_EQ(shown->GuildNameLabel->PlainText(), "Their Keep");
+    scene.Press("CloseButton");
+    scene.Settle(30);
+    EXPECT_NE(scene.Top<InspectPopup>(), nullptr) << "the inspection beneath is on top again";
+
+    bool closed = false;
+    Corvane::Social::IMailGuild::Current->InspectGuild("their", [&] { closed = true; });
+    scene.Settle();
+    shown = scene.Top<Corvane::Guild::InspectGuildPopup>();
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->Source(), static_cast<int>(InspectGuildSource::GuildInvite));
+    EXPECT_FALSE(closed);
+    scene.Press("CloseButton");
+    scene.Settle(30);
+    EXPECT_TRUE(closed);
 }
 
 }  // namespace
