@@ -427,6 +427,17 @@ TEST_F(GuildManagerTest, ARaidStartAnsweredAfterItsClientWentReachesNothing) {
     EXPECT_EQ(boss->LuckyCharm(), 10);
 }
 
+TEST_F(GuildManagerTest, AJoinAnsweredAfterItsClientWentReachesNothing) {
+    manager->JoinGuild("g-open", [] { FAIL() << "the join's callback ran after its client went"; });
+    ASSERT_EQ(transport->SentCount(), 1u);
+    EXPECT_EQ(PathAt(0), "http://game.test/api/guild/add_guild_player");
+    Platform::Object::Destroy(manager);
+    Step();
+    AnswerOk(0);
+    EXPECT_EQ(news.Forced, 0);
+    EXPECT_EQ(transport->SentCount(), 1u) << "nothing retrieves the joined guild";
+}
+
 TEST_F(GuildManagerTest, FragmentRequestOneAtATimeThenBadgeAfterTheCooldown) {
     manager->InsertFragmentRequest(5, nullptr);
     EXPECT_EQ(transport->SentCount(), 0u) << "no guild, no request";
