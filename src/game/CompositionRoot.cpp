@@ -62,6 +62,7 @@
 #include "pvp/match/PoolKinds.h"
 #include "meta/news/ConfigAssetRows.h"
 #include "social/settings/AccountLinkTemplateTypes.h"
+#include "guild/GuildTemplateTypes.h"
 #include "game/RankedLevelView.h"
 #include "meta/ranking/IRankedLevelView.h"
 #include "social/news/NewsHandler.h"
@@ -71,6 +72,7 @@
 #include "game/LanguageFlagAtlas.h"
 #include "social/mail/HolderAssetRows.h"
 #include "social/mail/MailCatalogue.h"
+#include "game/InspectGuild.h"
 #include "game/MailGuild.h"
 #include "ui/CVUIStateMachine.h"
 #include "ui/IUIContent.h"
@@ -355,6 +357,7 @@ Social::NewsPlayerEvents newsPlayerEvents;
 // The built-in mail the player handler reads, and the guild actions of the mailbox's invitations.
 Social::MailCatalogue mailCatalogue;
 MailGuild mailGuild;
+InspectGuild inspectGuild;
 
 // The services every level of the game runs on: the level scene builds each level's context on these.
 Level::LevelContext::Services LevelServicesOfTheGame() {
@@ -766,6 +769,7 @@ void CompositionRoot::InstallMailbox() {
     ConfigAssetHolder::RegisterAuthored<Social::MailMessagesAsset>();
     _installs.Set(Players::IMailCatalogue::Current, &mailCatalogue);
     _installs.Set(Social::IMailGuild::Current, &mailGuild);
+    _installs.Set(Social::IInspectGuild::Current, &inspectGuild);
 }
 
 // The gold, consumables and mystery shops: their component types for the scenes, and the single
@@ -785,6 +789,7 @@ void CompositionRoot::InstallGuild() {
     _installs.Set(Guild::GuildManager::RaidParticipated, &GuildClient::CountRaidParticipation);
     _installs.Set(Lair::ILairGuild::Current, &guildClient);
     _installs.Set(GUI::Panels::IGuildRaidResults::Current, &guildClient);
+    _installs.Set(GUI::Entry::IGuildRaidEntry::Current, &guildClient);
     _installs.Set(Guild::IGuildNews::Current, &guildNews);
     _installs.Set(Guild::IGuildBadges::Current, &guildBadges);
 }
@@ -841,11 +846,12 @@ void CompositionRoot::InstallScenes() {
     GameScenes::Register();
 }
 
-// The account-link popups and the inspection popup they open: their template types and buttons'
-// actions, after the interface's own (forgotten with the registry and the click actions); and the
+// The account-link popups, the inspection popup they open and the guild popup it opens: their
+// template types and buttons' actions, after the interface's own (forgotten with the registry and the click actions); and the
 // ranked level panel's rows and play button on the world map's.
 void CompositionRoot::InstallAccounts() {
     _installs.Call(&Social::AccountLinkTemplateTypes::Register, [] {});
+    _installs.Call(&Guild::GuildTemplateTypes::Register, [] {});
     _installs.Set(Ranking::IRankedLevelView::Current, &rankedLevelView);
 }
 

@@ -18,6 +18,16 @@ void GuildClient::InsertFragmentRequest(int fragmentId, std::function<void()> su
 
 void GuildClient::RefreshRequestsOnOpen() { Guild::GuildMainPanel::UpdateRequest = true; }
 
+void GuildClient::StartPlayGuildRaid(int levelId, int equippedPotionId, const std::vector<int>& powerUpIds, int luckyCharmSpent,
+                                     std::function<void()> started) {
+    GuildManager* guild = GuildManager::Instance();
+    if (guild == nullptr) {
+        Platform::Debug::LogError("GuildClient: no guild client to start the guild raid level " + std::to_string(levelId));
+        return;
+    }
+    guild->StartPlayGuildRaid(levelId, equippedPotionId, powerUpIds, luckyCharmSpent, std::move(started));
+}
+
 void GuildClient::FinishPlayGuildRaid(std::function<void(const std::shared_ptr<POCO::RewardInfo>&)> answer) {
     GuildManager* guild = GuildManager::Instance();
     if (guild == nullptr) {

@@ -2,8 +2,10 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "screens/lair/ILairGuild.h"
+#include "screens/map/entry/IGuildRaidEntry.h"
 #include "screens/map/results/IGuildRaidResults.h"
 
 namespace Corvane::Players {
@@ -12,14 +14,16 @@ class PlayerHandler;
 
 namespace Corvane::Game {
 
-// The guild client as the lair and the end-of-level screens reach it: each call goes to the
+// The guild client as the lair, the level entry and the end-of-level screens reach it: each call goes to the
 // GuildManager of the loaded scenes (none: the call does nothing but log, and a reward is still
 // handed on). The game also adds the guild client beside the player handler when the player loads,
 // and counts the raid quest for it.
-class GuildClient final : public Lair::ILairGuild, public GUI::Panels::IGuildRaidResults {
+class GuildClient final : public Lair::ILairGuild, public GUI::Entry::IGuildRaidEntry, public GUI::Panels::IGuildRaidResults {
 public:
     void InsertFragmentRequest(int fragmentId, std::function<void()> succeeded) override;
     void RefreshRequestsOnOpen() override;
+    void StartPlayGuildRaid(int levelId, int equippedPotionId, const std::vector<int>& powerUpIds, int luckyCharmSpent,
+                            std::function<void()> started) override;
     void FinishPlayGuildRaid(std::function<void(const std::shared_ptr<POCO::RewardInfo>&)> answer) override;
     void ProcessRewardInfo(const std::shared_ptr<POCO::RewardInfo>& rewardInfo, std::function<void()> then) override;
     void ShowRaidProgress(Platform::GameObject& display) override;

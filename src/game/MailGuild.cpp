@@ -1,6 +1,8 @@
 #include "game/MailGuild.h"
 
 #include "guild/GuildManager.h"
+#include "social/inspect/IInspectGuild.h"
+#include "ui/PopupHandler.h"
 
 namespace Corvane::Game {
 
@@ -13,9 +15,17 @@ void MailGuild::DenyGuildInvite(const std::string& guildId) {
 }
 
 void MailGuild::InspectGuild(const std::string& guildId, std::function<void()> closed) {
-    (void)guildId;
-    Asked();
-    if (closed) closed();
+    UI::PopupHandler* popups = UI::PopupHandler::Instance();
+    if (popups == nullptr) {
+        if (closed) closed();
+        return;
+    }
+    // Opened from an invitation's mail: the guild popup's own numbering names that source.
+    popups->OpenInspectGuildPopup(guildId, static_cast<int>(Social::InspectGuildSource::GuildInvite),
+                                  [closed = std::move(closed)](bool, UI::GenericConfirmationPopup* popup) {
+                                      if (UI::PopupHandler* handler = UI::PopupHandler::Instance()) handler->ClosePopup(popup);
+                                      if (closed) closed();
+                                  });
 }
 
 Callback<>* MailGuild::OnJoinGuild() {

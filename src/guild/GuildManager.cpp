@@ -289,6 +289,22 @@ void GuildManager::AcceptGuildInvite(const std::string& guildId, std::function<v
     AnswerInvite(Pending::Accept, guildId, std::move(callback));
 }
 
+void GuildManager::JoinGuild(const std::string& guildId, std::function<void()> callback) {
+    if (!Begin(Pending::Join, "a join")) return;
+    GuildService::Instance()->JoinGuild(
+        PlayerId(), guildId,
+        {this,
+         [this, guildId, callback = std::move(callback)] {
+             End(Pending::Join);
+             ForceNewsPoll();
+             Players::Player* player = CurrentPlayer();
+             if (player != nullptr) player->SetGuildsLifeTime(player->GuildsLifeTime() + 1);
+             RetrieveOwnGuild(guildId);
+             if (callback) callback();
+         }},
+        {this, [this](BusinessErrors) { End(Pending::Join); }}, true);
+}
+
 void GuildManager::DenyGuildInvite(const std::string& guildId, std::function<void()> callback) {
     AnswerInvite(Pending::Deny, guildId, std::move(callback));
 }
@@ -375,6 +391,30 @@ void GuildManager::InsertFragmentRequest(int fragmentId, std::function<void()> c
 Platform::Task GuildManager::RequestCooldown(float seconds) {
     if (seconds > 0.0f) co_yield Platform::WaitForSeconds{seconds};
     if (IGuildBadges::Current != nullptr) IGuildBadges::Current->AddGuildBadge(RequestFragmentBadge);
+}
+
+void GuildManager::StartPlayGuildRaid(int levelId, int equippedPotionId, const std::vector<int>& powerUpIds, int luckyCharmSpent,
+                                      std::function<void()> started) {
+    Players::Player* player = CurrentPlayer();
+    Players::Player::Boss* boss = player != nullptr ? player->CurrentBoss() : nullptr;
+    if (!Guild || !Guild->Id || boss == nullptr) {
+        Platform::Debug::LogError("GuildManager: no guild or boss to start the guild raid level " + std::to_string(levelId));
+        return;
+    }
+    const std::string guildId = *Guild->Id;
+    GuildService::Instance()->StartPlayGuildRaid(
+        guildId, player->Id, boss->Id, equippedPotionId, levelId, powerUpIds, luckyCharmSpent,
+        {this,
+         [this, guildId, luckyCharmSpent, started = std::move(started)] {
+             // The level is reported to the guild it was started for, even when that guild goes meanwhile.
+             _raidGuildId = guildId;
+             Players::Player* current = CurrentPlayer();
+             if (Players::Player::Boss* played = current != nullptr ? current->CurrentBoss() : nullptr) {
+                 played->SetLuckyCharm(played->LuckyCharm() - luckyCharmSpent);
+             }
+             if (started) started();
+         }},
+        nullptr, true);
 }
 
 void GuildManager::FinishPlayGuildRaid(std::function<void(const std::shared_ptr<POCO::RewardInfo>&)> callback) {

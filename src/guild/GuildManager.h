@@ -104,6 +104,10 @@ public:
     void CreateGuildInvite(const std::string& guildId, const std::string& inviteeId, std::function<void()> callback,
                            std::function<void(Network::Service::BusinessErrors)> errorCallback);
     void AcceptGuildInvite(const std::string& guildId, std::function<void()> callback);
+    // The player joins an open guild ("add_guild_player", with the loading overlay): once the server
+    // took it the news is polled, the guild is set up as the player's own (OnJoinGuild), and then the
+    // callback runs. One join at a time; a refusal leaves everything as it was.
+    void JoinGuild(const std::string& guildId, std::function<void()> callback);
     void DenyGuildInvite(const std::string& guildId, std::function<void()> callback);
     // An administrator takes a player's join request: the player becomes a member.
     void AcceptPlayerRequest(const std::string& requesterId, std::function<void()> callback);
@@ -111,6 +115,11 @@ public:
     // Asks the guild for fragments of an item; nothing without a guild.
     void InsertFragmentRequest(int fragmentId, std::function<void()> callback);
 
+    // Starts a guild raid level for the player's guild ("start_play_guild_raid", with the loading
+    // overlay); the spent lucky charms leave the current boss only once the server took it, then
+    // `started` runs. Nothing without a guild or a boss.
+    void StartPlayGuildRaid(int levelId, int equippedPotionId, const std::vector<int>& powerUpIds, int luckyCharmSpent,
+                            std::function<void()> started);
     // Reports the guild raid level just won ("finish_play_guild_raid"); the answer's guild skill points
     // and raid points go to the player, the raid quest advances, then the callback has the reward.
     void FinishPlayGuildRaid(std::function<void(const std::shared_ptr<POCO::RewardInfo>&)> callback);
@@ -132,7 +141,7 @@ protected:
     void OnDestroy() override;
 
 private:
-    enum class Pending : std::uint8_t { Invite, Accept, Deny, FragmentRequest, Count };
+    enum class Pending : std::uint8_t { Invite, Accept, Deny, FragmentRequest, Join, Count };
 
     void ListenToNews();
     void StopListening();

@@ -362,6 +362,24 @@ void PopupHandler::OpenInspectPopup(const std::string& inspectPlayerId, IInspect
     InnerLoadPopupFromAssetBundle(setup, std::move(callback), InspectPopup.BundlePath, InspectPopup.Path, soundGroup);
 }
 
+void PopupHandler::OpenInspectGuildPopup(const std::string& guildId, int source, PopupResult callback, PopupAction popupCallback) {
+    auto setup = [guildId, source, popupCallback = std::move(popupCallback)](GenericConfirmationPopup* popup) {
+        if (auto* guild = dynamic_cast<IInspectGuildPopup*>(popup)) {
+            guild->Setup(guildId, source);
+        } else {
+            Platform::Debug::LogError("PopupHandler: the guild popup's template holds no guild popup");
+        }
+        if (popupCallback) popupCallback(popup);
+    };
+    if (!callback) {
+        ObjectRef<PopupHandler> self(this);
+        callback = [self](bool, GenericConfirmationPopup* popup) {
+            if (PopupHandler* handler = self.Get()) handler->ClosePopup(popup);
+        };
+    }
+    InnerLoadPopupFromAssetBundle(setup, std::move(callback), InspectGuildPopup.BundlePath, InspectGuildPopup.Path, {});
+}
+
 void PopupHandler::OpenCountryPopup(PopupResult callback, const std::string& titleKey, bool addAnyCountry,
                                     const std::string& soundGroup, PopupAction popupCallback) {
     auto setup = [titleKey, addAnyCountry, popupCallback = std::move(popupCallback)](GenericConfirmationPopup* popup) {

@@ -11,6 +11,7 @@
 #include "ui/GenericConfirmationPopup.h"
 #include "ui/ICountrySelectionPopup.h"
 #include "ui/IDynamicShopReferences.h"
+#include "ui/IInspectGuildPopup.h"
 #include "ui/IInspectPopup.h"
 #include "ui/PopupTemplateSettings.h"
 
@@ -96,6 +97,7 @@ public:
     PopupTemplateSettings GameLanguagePopup{"GameLanguagePopup", "popups/gamelanguage"};
     PopupTemplateSettings GuildRankingPopup{"GuildRankingPopup", "popups/guildranking"};
     PopupTemplateSettings InspectPopup{"InspectPopup", "popups/inspect"};
+    PopupTemplateSettings InspectGuildPopup{"InspectGuildPopup", "popups/inspectguild"};
     PopupTemplateSettings CountrySelectionPopup{"CountrySelectionPopup", "popups/countryselection"};
     PopupTemplateSettings RaidConfirmationPopup{"RaidConfirmationPopup", "popups/raidconfirmation"};
     PopupTemplateSettings MultiplayerLeagueRewardsPopup{"MultiplayerLeagueRewardsPopup", "popups/multiplayerleaguerewards"};
@@ -133,6 +135,8 @@ public:
     // Another player's profile; a template whose popup is no inspect popup is logged and shows nobody.
     void OpenInspectPopup(const std::string& inspectPlayerId, IInspectPopup::SourceInpect source, const std::string& soundGroup,
                           PopupResult callback, PopupAction popupCallback, int inspectBossId);
+    // A guild's popup; without a result callback its close button closes it.
+    void OpenInspectGuildPopup(const std::string& guildId, int source, PopupResult callback, PopupAction popupCallback = nullptr);
     void OpenRaidConfirmationPopup(PopupResult callback, const std::string& soundGroup = {},
                                    PopupAction popupCallback = nullptr);
     // The country list, titled with the localised text of `titleKey`; the any-country entry is listed

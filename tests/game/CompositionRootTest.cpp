@@ -37,8 +37,10 @@
 #include "meta/achievements/IAchievementBadges.h"
 #include "meta/ranking/IRankedLevelView.h"
 #include "meta/rewards/IRewardPopups.h"
+#include "screens/map/entry/IGuildRaidEntry.h"
 #include "meta/shop/IShopChestPopups.h"
 #include "meta/shop/IShopRewardPopup.h"
+#include "social/inspect/IInspectGuild.h"
 #include "social/mail/IMailGuild.h"
 #include "social/news/INewsBoard.h"
 #include "social/settings/ILanguageFlagAtlas.h"
@@ -166,7 +168,9 @@ TEST_F(CompositionRootTest, TheGuildMetaAndSocialSeamsAreTheGamesOwn) {
         {"IRewardPopups", [] { return Corvane::LoginRewards::IRewardPopups::Current != nullptr; }},
         {"IShopChestPopups", [] { return Corvane::Shop::IShopChestPopups::Current != nullptr; }},
         {"IShopRewardPopup", [] { return Corvane::Shop::IShopRewardPopup::Current != nullptr; }},
+        {"IGuildRaidEntry", [] { return Corvane::GUI::Entry::IGuildRaidEntry::Current != nullptr; }},
         {"IMailGuild", [] { return Corvane::Social::IMailGuild::Current != nullptr; }},
+        {"IInspectGuild", [] { return Corvane::Social::IInspectGuild::Current != nullptr; }},
         {"INewsBoard", [] { return Corvane::Social::INewsBoard::Current != nullptr; }},
         {"ILanguageFlagAtlas", [] { return Corvane::Social::Settings::ILanguageFlagAtlas::Current != nullptr; }},
     };

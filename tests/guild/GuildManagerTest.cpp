@@ -18,6 +18,7 @@
 #include "net/records/guild/FragmentRequestModel.h"
 #include "net/records/guild/PlayerRequestToGuildModelList.h"
 #include "net/records/guild/RetrieveGuildMessageTO.h"
+#include "net/records/guild/StartPlayGuildRaidTO.h"
 #include "net/records/resolvers/RecordResolvers.h"
 #include "net/records/social/NewsTO.h"
 #include "platform/device/ApplicationFocus.h"
@@ -25,6 +26,7 @@
 #include "player/handler/PlayerHandler.h"
 #include "support/Hex.h"
 #include "support/ServicePipelineFixture.h"
+#include "support/guild/RecordingGuildNews.h"
 
 namespace {
 
@@ -32,23 +34,6 @@ using Corvane::Guild::GuildManager;
 using POCO::Guild::GuildModel;
 using POCO::Guild::PlayerRequestToGuildModel;
 using Serializer = Wire::MessagePackSerializer;
-
-// The news poll belongs to the notification layer: this stands in for its guild events and counts
-// the polls forced.
-class NewsEvents final : public Corvane::Guild::IGuildNews {
-public:
-    Callback<> Message, FragmentRequest, MessageOfTheDay, Kicked, Entrance, PlayerRequest, InviteUpdated, RaidChange;
-    int Forced = 0;
-    Callback<>& GuildMessage() override { return Message; }
-    Callback<>& GuildFragmentRequest() override { return FragmentRequest; }
-    Callback<>& GuildMessageOfTheDay() override { return MessageOfTheDay; }
-    Callback<>& GuildKicked() override { return Kicked; }
-    Callback<>& GuildEntrance() override { return Entrance; }
-    Callback<>& GuildPlayerRequest() override { return PlayerRequest; }
-    Callback<>& GuildInviteUpdatedGuild() override { return InviteUpdated; }
-    Callback<>& GuildRaidChange() override { return RaidChange; }
-    void ForceCall() override { ++Forced; }
-};
 
 class Badges final : public Corvane::Guild::IGuildBadges {
 public:
@@ -115,7 +100,7 @@ protected:
         return ids;
     }
 
-    NewsEvents news;
+    TestSupport::RecordingGuildNews news;
     Badges badges;
     Corvane::Players::PlayerHandler* handler = nullptr;
     GuildManager* manager = nullptr;
@@ -390,6 +375,67 @@ TEST_F(GuildManagerTest, RaidFinishAfterTheGuildWentReportsToTheLevelsGuild) {
     EXPECT_EQ(handler->Player->GuildSkillData->TrophiesCurrentContribuition, 9);
     EXPECT_EQ(handler->Player->GuildSkillData->TrophiesLifeTimeContribuition, 9);
     EXPECT_EQ(manager->Guild, nullptr) << "nothing sets the dropped guild up again";
+}
+
+TEST_F(GuildManagerTest, ARaidStartSendsItsChoicesAndTakesTheCharmsOnlyOnceTheServerTookIt) {
+    auto boss = std::make_shared<Corvane::Players::Player::Boss>();
+    boss->Id = 3;
+    boss->SetLuckyCharm(10);
+    handler->Player->Bosses.push_back(boss);
+    handler->Player->SetCurrentBoss(boss);
+    int started = 0;
+    manager->StartPlayGuildRaid(10001, 7, {4, 9}, 2, [&] { ++started; });
+    EXPECT_EQ(transport->SentCount(), 0u) << "no guild, no start";
+    manager->SetupGuild(Guild("raiders"));
+    // A refused start takes nothing and opens nothing.
+    manager->StartPlayGuildRaid(10001, 7, {4, 9}, 2, [&] { ++started; });
+    ASSERT_EQ(transport->SentCount(), 1u);
+    AnswerError(0, "5");
+    EXPECT_EQ(started, 0);
+    EXPECT_EQ(boss->LuckyCharm(), 10);
+
+    manager->StartPlayGuildRaid(10002, 7, {4, 9}, 2, [&] { ++started; });
+    ASSERT_EQ(transport->SentCount(), 2u);
+    EXPECT_EQ(PathAt(1), "http://game.test/api/guild/start_play_guild_raid");
+    const auto start = BodyAt<TO::Guild::Raid::StartPlayGuildRaidTO>(1);
+    ASSERT_TRUE(start);
+    EXPECT_EQ(start->GuildId, std::optional<std::string>("raiders"));
+    EXPECT_EQ(start->PlayerId, std::optional<std::string>("p-1"));
+    EXPECT_EQ(start->BossId, 3);
+    EXPECT_EQ(start->LevelId, 10002);
+    EXPECT_EQ(start->EquipedPotionId, 7);
+    EXPECT_EQ(start->PowerUps, (std::optional<std::vector<std::int32_t>>(std::vector<std::int32_t>{4, 9})));
+    EXPECT_EQ(start->LuckCharmSpent, 2);
+    EXPECT_TRUE(env.Services.OverlayVisible);
+    EXPECT_EQ(boss->LuckyCharm(), 10) << "nothing is taken before the answer";
+    AnswerOk(1);
+    EXPECT_EQ(started, 1);
+    EXPECT_EQ(boss->LuckyCharm(), 8);
+}
+
+TEST_F(GuildManagerTest, ARaidStartAnsweredAfterItsClientWentReachesNothing) {
+    auto boss = std::make_shared<Corvane::Players::Player::Boss>();
+    boss->SetLuckyCharm(10);
+    handler->Player->Bosses.push_back(boss);
+    handler->Player->SetCurrentBoss(boss);
+    manager->SetupGuild(Guild());
+    manager->StartPlayGuildRaid(10001, -1, {}, 2, [] { FAIL() << "the start's callback ran after its client went"; });
+    ASSERT_EQ(transport->SentCount(), 1u);
+    Platform::Object::Destroy(manager);
+    Step();
+    AnswerOk(0);
+    EXPECT_EQ(boss->LuckyCharm(), 10);
+}
+
+TEST_F(GuildManagerTest, AJoinAnsweredAfterItsClientWentReachesNothing) {
+    manager->JoinGuild("g-open", [] { FAIL() << "the join's callback ran after its client went"; });
+    ASSERT_EQ(transport->SentCount(), 1u);
+    EXPECT_EQ(PathAt(0), "http://game.test/api/guild/add_guild_player");
+    Platform::Object::Destroy(manager);
+    Step();
+    AnswerOk(0);
+    EXPECT_EQ(news.Forced, 0);
+    EXPECT_EQ(transport->SentCount(), 1u) << "nothing retrieves the joined guild";
 }
 
 TEST_F(GuildManagerTest, FragmentRequestOneAtATimeThenBadgeAfterTheCooldown) {

@@ -128,7 +128,9 @@ TEST_F(DevServerAccountTest, AnswersAboutAnotherPlayerCarryOnlyItsPublicView) {
     const auto inspected = DevServerClient::Decode<POCO::PlayerModel>(client.Post("api/player/inspect", DevServerClient::Text(owner)));
     const auto offered = DevServerClient::Decode<POCO::PlayerModel>(
         client.Post("api/player/retrieve_account_player", Link(AccountLinkType::Device, code, "asker")));
-    for (const auto& view : {inspected, offered}) {
+    // Its body names no asker, so it cannot tell the owner from a stranger.
+    const auto byId = DevServerClient::Decode<POCO::PlayerModel>(client.Post("api/player/retrieve_by_id", DevServerClient::Text(owner)));
+    for (const auto& view : {inspected, offered, byId}) {
         ASSERT_TRUE(view);
         EXPECT_EQ(view->Id, std::optional<std::string>(owner));
         EXPECT_EQ(view->Name, std::optional<std::string>("Aldra"));

@@ -1,6 +1,7 @@
 // The development server's guild routes against repeats and strangers, over loopback: a member is
 // listed once, a player joins one guild, requests and invitations go only to players that exist,
-// a player's invitations are bounded, and a raid's finish pays each objective once.
+// a player's invitations are bounded, and a raid's finish pays each objective once, once per started
+// raid level of the guild.
 
 #include <gtest/gtest.h>
 
@@ -14,11 +15,14 @@
 #include "net/records/guild/CreateGuildInviteTO.h"
 #include "net/records/guild/CreateGuildTO.h"
 #include "net/records/guild/CreatePlayerRequestTO.h"
+#include "net/records/guild/AddGuildPlayerTO.h"
 #include "net/records/guild/FinishPlayGuildRaidTO.h"
 #include "net/records/guild/GuildInviteToPlayerModelList.h"
 #include "net/records/guild/GuildModel.h"
 #include "net/records/guild/PlayerGuildModel.h"
 #include "net/records/guild/RetrieveGuildByIdTO.h"
+#include "net/records/guild/StartPlayGuildRaidTO.h"
+#include "net/records/player/PlayerModel.h"
 #include "net/records/rewards/RewardInfo.h"
 #include "support/DevServerClient.h"
 #include "support/DevServerProcess.h"
@@ -69,6 +73,28 @@ protected:
         take.AdmId = admin;
         take.PlayerId = player;
         return client.Post("api/guild/accept_player_request", take).Status;
+    }
+    int Join(const std::string& guild, const std::string& player, const std::string& joining) {
+        TO::Guild::Player::AddGuildPlayerTO join;
+        join.Id = guild;
+        join.PlayerId = player;
+        join.NewPlayerId = joining;
+        return client.Post("api/guild/add_guild_player", join).Status;
+    }
+    std::string FoundOpen(const std::string& owner, const std::string& name) {
+        TO::CreateGuild::CreateGuildTO create;
+        create.PlayerId = owner;
+        create.Name = name;
+        create.IsOpen = true;
+        const auto guild = DevServerClient::Decode<POCO::Guild::GuildModel>(client.Post("api/guild/create_guild", create));
+        return guild && guild->Id ? *guild->Id : std::string();
+    }
+    int StartRaid(const std::string& guild, const std::string& player, std::int32_t level) {
+        TO::Guild::Raid::StartPlayGuildRaidTO start;
+        start.GuildId = guild;
+        start.PlayerId = player;
+        start.LevelId = level;
+        return client.Post("api/guild/start_play_guild_raid", start).Status;
     }
     std::shared_ptr<POCO::Guild::GuildModel> Guild(const std::string& id) {
         TO::Guild::Retrieve::RetrieveGuildByIdTO retrieve;
@@ -173,6 +199,7 @@ TEST_F(DevServerGuildRulesTest, ARaidFinishPaysEachObjectiveOnce) {
     finish.PlayerId = owner;
     finish.LevelId = 10001;
     finish.LevelConditionsCompleted.emplace(std::vector<std::int32_t>(50000, 7));
+    ASSERT_EQ(StartRaid(guild, owner, 10001), 200);
     const auto reward = DevServerClient::Decode<POCO::RewardInfo>(client.Post("api/guild/finish_play_guild_raid", finish));
     ASSERT_TRUE(reward);
     // The base 10 and 5 for the one objective listed.
@@ -180,10 +207,94 @@ TEST_F(DevServerGuildRulesTest, ARaidFinishPaysEachObjectiveOnce) {
     EXPECT_EQ(Guild(guild)->CurrentRaidPoints, 15);
     finish.LevelConditionsCompleted.emplace();
     for (std::int32_t id = 0; id < 1000; ++id) finish.LevelConditionsCompleted->push_back(id);
+    ASSERT_EQ(StartRaid(guild, owner, 10001), 200);
     const auto many = DevServerClient::Decode<POCO::RewardInfo>(client.Post("api/guild/finish_play_guild_raid", finish));
     ASSERT_TRUE(many);
     EXPECT_LE(many->GuildRaidPoints, 35);
     EXPECT_GT(Guild(guild)->CurrentRaidPoints, 0);
+}
+
+TEST_F(DevServerGuildRulesTest, ARaidFinishIsPaidOnlyOnceForARaidLevelItsPlayerStartedInThatGuild) {
+    const std::string owner = Player("Owner");
+    const std::string stranger = Player("Stranger");
+    const std::string guild = Found(owner, "Keep");
+    const std::string other = Found(stranger, "Moat");
+    ASSERT_FALSE(guild.empty() || other.empty());
+    const auto finish = [&](const std::string& player, std::int32_t level) {
+        TO::Guild::Raid::FinishPlayGuildRaidTO record;
+        record.GuildId = guild;
+        record.PlayerId = player;
+        record.LevelId = level;
+        record.LevelConditionsCompleted.emplace(std::vector<std::int32_t>{1});
+        return client.Post("api/guild/finish_play_guild_raid", record).Status;
+    };
+    // Nothing started: no payment.
+    EXPECT_EQ(finish(owner, 10001), 409);
+    // Starts the server refuses: a level outside the raid's ids, a guild one is not a member of.
+    EXPECT_EQ(StartRaid(guild, owner, 1101), 409);
+    EXPECT_EQ(StartRaid(guild, owner, 20000), 409);
+    EXPECT_EQ(StartRaid(guild, stranger, 10001), 409);
+    EXPECT_EQ(finish(stranger, 10001), 409);
+    // A start in another guild pays nothing here.
+    EXPECT_EQ(StartRaid(other, stranger, 10001), 200);
+    EXPECT_EQ(finish(stranger, 10001), 409);
+    // A start of one level pays for that level only, and once.
+    ASSERT_EQ(StartRaid(guild, owner, 10002), 200);
+    EXPECT_EQ(finish(owner, 10001), 409);
+    EXPECT_EQ(finish(owner, 10002), 200);
+    EXPECT_EQ(finish(owner, 10002), 409);
+    // The base 10 and 5 for the one objective, paid once.
+    EXPECT_EQ(Guild(guild)->CurrentRaidPoints, 15);
+}
+
+TEST_F(DevServerGuildRulesTest, AnOpenGuildIsJoinedOnlyByTheJoinerItselfOnceWhileItHasRoom) {
+    const std::string owner = Player("Owner");
+    const std::string joiner = Player("Joiner");
+    const std::string other = Player("Other");
+    const std::string open = FoundOpen(owner, "Gate");
+    const std::string closed = Found(Player("Warden"), "Wall");
+    ASSERT_FALSE(open.empty() || closed.empty());
+    const struct {
+        const char* name;
+        std::string guild, player, joining;
+        int status;
+    } refused[] = {
+        {"another player joined by someone else", open, other, joiner, 409},
+        {"a closed guild", closed, joiner, joiner, 409},
+        {"a guild that does not exist", "guild-none", joiner, joiner, 409},
+        {"a player that does not exist", open, "nobody", "nobody", 404},
+    };
+    for (const auto& row : refused) EXPECT_EQ(Join(row.guild, row.player, row.joining), row.status) << row.name;
+    EXPECT_EQ(Listed(open, joiner), 0u);
+    EXPECT_EQ(Join(open, joiner, joiner), 200);
+    EXPECT_EQ(Listed(open, joiner), 1u);
+    EXPECT_EQ(Guild(open)->MembersCount, 2);
+    // Once in a guild, neither a second join nor another guild.
+    EXPECT_EQ(Join(open, joiner, joiner), 409);
+    EXPECT_EQ(Listed(open, joiner), 1u);
+    EXPECT_EQ(Join(FoundOpen(other, "Door"), joiner, joiner), 409);
+    const auto membership =
+        DevServerClient::Decode<POCO::Guild::PlayerGuildModel>(client.Post("api/player/retrieve_player_guild_by_id", DevServerClient::Text(joiner)));
+    ASSERT_TRUE(membership);
+    EXPECT_EQ(membership->GuildId, std::optional<std::string>(open));
+    // The inspection of a member names its guild.
+    const auto inspected = DevServerClient::Decode<POCO::PlayerModel>(client.Post("api/player/inspect", DevServerClient::Text(joiner)));
+    ASSERT_TRUE(inspected && inspected->Guild);
+    EXPECT_EQ(inspected->Guild->GuildId, std::optional<std::string>(open));
+}
+
+TEST_F(DevServerGuildRulesTest, AFullOpenGuildTakesNobodyMore) {
+    const std::string owner = Player("Owner");
+    const std::string open = FoundOpen(owner, "Hall");
+    ASSERT_FALSE(open.empty());
+    // The owner and 29 members fill the guild's 30 places.
+    for (int i = 1; i < 30; ++i) {
+        const std::string member = Player("Member" + std::to_string(i));
+        ASSERT_EQ(Join(open, member, member), 200) << i;
+    }
+    const std::string late = Player("Late");
+    EXPECT_EQ(Join(open, late, late), 409);
+    EXPECT_EQ(Guild(open)->MembersCount, 30);
 }
 
 }  // namespace

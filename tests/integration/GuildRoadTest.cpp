@@ -1,6 +1,6 @@
 // The guild road against the development server: A founds a closed guild and invites B; B's poll
 // brings the invitation's mail; B accepts and the entrance sets B's guild; C asks to join, A hears
-// the request and takes C in; B's guild raid level is reported and its reward applied. One client
+// the request and takes C in; B's guild raid level is started, then reported and its reward applied. One client
 // plays each player's device in turn; the news poll's guild events are raised as the server's flags
 // say.
 
@@ -171,7 +171,7 @@ TEST_F(GuildRoadTest, InvitationEntranceJoinRequestAndRaidFinish) {
     EXPECT_EQ(client->Guild->Members->size(), 3u);
     EXPECT_EQ(Poll(c) & Entrance, Entrance);
 
-    // B's guild raid level is won and reported; its reward reaches the guild and B's part.
+    // B's guild raid level is started, won and reported; its reward reaches the guild and B's part.
     PlayAs(b);
     client->Guild.reset();
     news.GuildEntered.Call();
@@ -183,6 +183,10 @@ TEST_F(GuildRoadTest, InvitationEntranceJoinRequestAndRaidFinish) {
     handler->Player->Bosses.push_back(boss);
     handler->Player->SetCurrentBoss(boss);
     Corvane::Level::LevelManager::Setup(&raid);
+    // The server pays a finish only for a level its player started in that guild.
+    bool started = false;
+    client->StartPlayGuildRaid(raid.Id, -1, {}, 0, [&] { started = true; });
+    ASSERT_TRUE(RunUntil([&] { return started; }));
     std::shared_ptr<POCO::RewardInfo> reward;
     client->FinishPlayGuildRaid([&](const std::shared_ptr<POCO::RewardInfo>& r) { reward = r; });
     ASSERT_TRUE(RunUntil([&] { return reward != nullptr; }));

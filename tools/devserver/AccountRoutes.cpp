@@ -13,6 +13,7 @@
 
 #include "Answers.h"
 #include "Database.h"
+#include "GuildMemberships.h"
 #include "PublicPlayer.h"
 #include "Router.h"
 #include "ServerClock.h"
@@ -234,7 +235,11 @@ void AddAccountRoutes(Router& router) {
         auto id = Answers::ReadText(context.Body);
         if (!id) return Undecodable("inspect");
         auto player = Player(context.Db->PlayerById(*id));
-        return Reply::Record(Answers::Write(player ? PublicPlayer::Of(*player) : POCO::PlayerModel{}, context.Answer));
+        if (!player) return Reply::Record(Answers::Write(POCO::PlayerModel{}, context.Answer));
+        POCO::PlayerModel view = PublicPlayer::Of(*player);
+        // The guild a player is in is kept beside its record, where the guild routes write it.
+        if (auto membership = GuildMemberships::Of(*context.Db, *id)) view.Guild = membership;
+        return Reply::Record(Answers::Write(view, context.Answer));
     });
 }
 

@@ -7,12 +7,14 @@
 
 #include "Answers.h"
 #include "Database.h"
+#include "GuildMemberships.h"
 #include "NewsLog.h"
 #include "RecordRules.h"
 #include "Router.h"
 #include "net/records/guild/AcceptGuildInviteTO.h"
 #include "net/records/guild/AcceptPlayerRequestTO.h"
 #include "net/records/guild/AddFragmentRequestTO.h"
+#include "net/records/guild/AddGuildPlayerTO.h"
 #include "net/records/guild/CreateGuildInviteTO.h"
 #include "net/records/guild/CreateGuildTO.h"
 #include "net/records/guild/CreatePlayerRequestTO.h"
@@ -25,6 +27,7 @@
 #include "net/records/guild/PlayerRequestToGuildModelList.h"
 #include "net/records/guild/RetrieveGuildByIdTO.h"
 #include "net/records/guild/RetrievePlayerRequestTO.h"
+#include "net/records/guild/StartPlayGuildRaidTO.h"
 #include "net/records/player/PlayerModel.h"
 #include "net/records/rewards/RewardInfo.h"
 
@@ -50,10 +53,18 @@ constexpr std::size_t MaxRaidObjectives = 5;
 // Invitations one player holds at once, and invitations out or requests pending of one guild.
 constexpr std::size_t MaxInvitationsPerPlayer = 20;
 constexpr std::size_t MaxPendingPerGuild = 100;
+// Members a guild holds at the most.
+constexpr std::size_t MaxMembersPerGuild = 30;
 
-std::string GuildKey(const std::string& id) { return "guild:" + id; }
+std::string GuildKey(const std::string& id) { return GuildMemberships::GuildKey(id); }
 std::string InvitesKey(const std::string& playerId) { return "invites:" + playerId; }
-std::string MembershipKey(const std::string& playerId) { return "membership:" + playerId; }
+std::string MembershipKey(const std::string& playerId) { return GuildMemberships::MembershipKey(playerId); }
+// The guild raid level a member has started and not yet finished: "<guild id> <level id>".
+std::string RaidPlayKey(const std::string& playerId) { return "raidplay:" + playerId; }
+std::string RaidPlay(const std::string& guildId, std::int32_t levelId) { return guildId + " " + std::to_string(levelId); }
+// The ids of guild raid levels.
+constexpr std::int32_t FirstRaidLevel = 10000;
+constexpr std::int32_t LastRaidLevel = 19999;
 
 template <class T>
 std::shared_ptr<T> Load(Database& db, const std::string& key) {
@@ -146,6 +157,22 @@ void AddMember(Database& db, Writes& writes, GuildModel& guild, const std::strin
     if (!guild.Members) guild.Members.emplace();
     guild.Members->push_back(member);
     guild.MembersCount = static_cast<std::int32_t>(guild.Members->size());
+}
+
+// A player enters a guild as a member: the guild's invitations of the player and the player's
+// requests to it are spent, and the player's own invitations go. The membership, the guild, the
+// emptied invitations and the entrance's news are one change.
+Reply Enter(RequestContext& context, GuildModel& guild, const std::string& playerId) {
+    if (guild.InvitesToPlayers) std::erase_if(*guild.InvitesToPlayers, [&](const auto& i) { return !i || i->PlayerId == playerId; });
+    if (guild.PlayersRequests) std::erase_if(*guild.PlayersRequests, [&](const auto& r) { return !r || r->PlayerId == playerId; });
+    Writes writes(*context.Db);
+    AddMember(*context.Db, writes, guild, playerId, GuildPrivilege::Member);
+    writes.Put(GuildKey(*guild.Id), guild);
+    POCO::Guild::GuildInviteToPlayerModelList none;
+    none.Invites.emplace();
+    writes.Put(InvitesKey(playerId), none);
+    RaiseNews(writes, playerId, NewsEntrance);
+    return Committed(writes, context);
 }
 
 bool Administers(const GuildModel& guild, const std::string& playerId) {
@@ -241,18 +268,24 @@ void AddGuildActions(Router& router) {
         if (Load<POCO::Guild::PlayerGuildModel>(*context.Db, MembershipKey(*request->PlayerId))) {
             return Refused("the player is in a guild already");
         }
-        if (guild->InvitesToPlayers) {
-            std::erase_if(*guild->InvitesToPlayers, [&](const auto& i) { return !i || i->PlayerId == request->PlayerId; });
+        return Enter(context, *guild, *request->PlayerId);
+    });
+
+    // Joining an open guild: only oneself joins, into one guild, while it has room.
+    router.Add("POST", "api/guild/add_guild_player", [](RequestContext& context) {
+        auto request = Answers::Read<TO::Guild::Player::AddGuildPlayerTO>(context.Body);
+        if (!request || !request->Id || !request->PlayerId || !request->NewPlayerId) return Undecodable("add_guild_player");
+        if (*request->NewPlayerId != *request->PlayerId) return Refused("a player joins a guild only by itself");
+        const auto editing = context.Db->EditLock();
+        auto guild = Load<GuildModel>(*context.Db, GuildKey(*request->Id));
+        if (!guild) return Refused("no such guild");
+        if (!Exists(*context.Db, *request->PlayerId)) return Reply::Text(404, "no player " + *request->PlayerId);
+        if (!guild->IsOpen) return Refused("the guild is closed: it takes requests and invitations only");
+        if (Load<POCO::Guild::PlayerGuildModel>(*context.Db, MembershipKey(*request->PlayerId))) {
+            return Refused("the player is in a guild already");
         }
-        // The membership, the guild and the emptied invitations are one change.
-        Writes writes(*context.Db);
-        AddMember(*context.Db, writes, *guild, *request->PlayerId, GuildPrivilege::Member);
-        writes.Put(GuildKey(*request->Id), *guild);
-        POCO::Guild::GuildInviteToPlayerModelList none;
-        none.Invites.emplace();
-        writes.Put(InvitesKey(*request->PlayerId), none);
-        RaiseNews(writes, *request->PlayerId, NewsEntrance);
-        return Committed(writes, context);
+        if (guild->Members && guild->Members->size() >= MaxMembersPerGuild) return Refused("the guild is full");
+        return Enter(context, *guild, *request->PlayerId);
     });
 
     // Declining an invitation: it leaves the player's list and the guild's, and the player's poll
@@ -353,15 +386,36 @@ void AddGuildActions(Router& router) {
         return Reply::Record(Answers::Write(POCO::Guild::FragmentRequestModel{}, context.Answer));
     });
 
-    // A won raid level pays raid and guild skill points; the guild's current raid and the member's
-    // part grow by the raid points.
+    // A member starts a raid level of its guild; the start is what one finish may then pay for. A
+    // second start replaces the first: one raid level is played at a time.
+    router.Add("POST", "api/guild/start_play_guild_raid", [](RequestContext& context) {
+        auto request = Answers::Read<TO::Guild::Raid::StartPlayGuildRaidTO>(context.Body);
+        if (!request || !request->GuildId || !request->PlayerId) return Undecodable("start_play_guild_raid");
+        if (request->LevelId < FirstRaidLevel || request->LevelId > LastRaidLevel) return Refused("not a guild raid level");
+        const auto editing = context.Db->EditLock();
+        auto guild = Load<GuildModel>(*context.Db, GuildKey(*request->GuildId));
+        if (!guild || !MemberOf(*guild, *request->PlayerId)) return Refused("only a member plays the guild's raid");
+        const std::string play = RaidPlay(*request->GuildId, request->LevelId);
+        if (!context.Db->SetGuildState(RaidPlayKey(*request->PlayerId), std::vector<std::uint8_t>(play.begin(), play.end()))) {
+            return Reply::Text(500, "the raid start could not be stored");
+        }
+        return Done(context);
+    });
+
+    // A won raid level pays raid and guild skill points once per start of that level; the guild's
+    // current raid and the member's part grow by the raid points.
     router.Add("POST", "api/guild/finish_play_guild_raid", [](RequestContext& context) {
         auto request = Answers::Read<TO::Guild::Raid::FinishPlayGuildRaidTO>(context.Body);
         if (!request || !request->GuildId || !request->PlayerId) return Undecodable("finish_play_guild_raid");
         const auto editing = context.Db->EditLock();
-        auto guild = Load<GuildModel>(*context.Db, GuildKey(*request->GuildId));
+        Writes writes(*context.Db);
+        auto guild = writes.Load<GuildModel>(GuildKey(*request->GuildId));
         const auto member = guild ? MemberOf(*guild, *request->PlayerId) : nullptr;
         if (!member) return Refused("only a member plays the guild's raid");
+        const std::vector<std::uint8_t> started = writes.Raw(RaidPlayKey(*request->PlayerId));
+        if (std::string(started.begin(), started.end()) != RaidPlay(*request->GuildId, request->LevelId)) {
+            return Refused("no raid level of this guild was started");
+        }
         // Each objective counts once, and no level has more than a few: a list of repeats pays no more.
         std::vector<std::int32_t> objectives = request->LevelConditionsCompleted.value_or(std::vector<std::int32_t>{});
         std::sort(objectives.begin(), objectives.end());
@@ -374,7 +428,10 @@ void AddGuildActions(Router& router) {
             !RecordRules::Add(member->CurrentGuildRaidContribution, reward.GuildRaidPoints)) {
             return Refused("the raid points would pass their bound");
         }
-        if (!Store(*context.Db, GuildKey(*request->GuildId), *guild)) return Reply::Text(500, "the guild could not be stored");
+        // The start is spent with the payment, in one transaction: a finish is paid once.
+        writes.Put(GuildKey(*request->GuildId), *guild);
+        writes.PutRaw(RaidPlayKey(*request->PlayerId), {});
+        if (!writes.Commit()) return Reply::Text(500, "the guild could not be stored");
         return Reply::Record(Answers::Write(reward, context.Answer));
     });
 }

@@ -7,6 +7,7 @@
 
 #include "ContentConfiguration.h"
 #include "Database.h"
+#include "PublicPlayer.h"
 #include "Router.h"
 #include "RecordRules.h"
 #include "SeededPlayer.h"
@@ -351,8 +352,10 @@ void AddPlayerRoutes(Router& router) {
         if (!id) {
             return Undecodable("retrieve_by_id");
         }
+        // The body names no asker, so whoever asks may be another player: the public view. The owner
+        // reads its whole record by its device.
         auto player = LoadPlayer(context.Db->PlayerById(*id));
-        return Reply::Record(Answers::Write(player ? *player : POCO::PlayerModel{}, context.Answer));
+        return Reply::Record(Answers::Write(player ? PublicPlayer::Of(*player) : POCO::PlayerModel{}, context.Answer));
     });
 
     router.Add("POST", "api/player/add_boss", [](RequestContext& context) {

@@ -5,10 +5,12 @@
 
 #include "Answers.h"
 #include "FriendLists.h"
+#include "GuildMemberships.h"
 #include "NewsLog.h"
 #include "SeededPlayer.h"
 #include "net/records/config/BossModel.h"
 #include "net/records/config/UnitTypeText.h"
+#include "net/records/guild/GuildModel.h"
 #include "net/records/player/PlayerModel.h"
 
 namespace DevServer {
@@ -53,6 +55,30 @@ bool SeedOne(Database& db, std::int64_t ticks, const std::string& device, const 
     return false;
 }
 
+// The guild a seeded player owns, open to anyone: the one the social road joins.
+bool SeedGuild(Database& db, const std::string& ownerId, const std::string& ownerName, std::string& problem) {
+    POCO::Guild::GuildModel guild;
+    guild.Id = std::string("guild-") + SeededFriends::GuildName;
+    guild.Name = std::string(SeededFriends::GuildName);
+    guild.IsOpen = true;
+    auto owner = std::make_shared<POCO::Guild::GuildMemberModel>();
+    owner->PlayerId = ownerId;
+    owner->PlayerName = ownerName;
+    owner->Privilege = POCO::Guild::GuildPrivilege::Owner;
+    guild.Members.emplace().push_back(owner);
+    guild.MembersCount = 1;
+    guild.PlayersRequests.emplace();
+    guild.InvitesToPlayers.emplace();
+    POCO::Guild::PlayerGuildModel membership;
+    membership.GuildId = guild.Id;
+    membership.GuildName = guild.Name;
+    const bool stored = db.SetGuildStates({{GuildMemberships::GuildKey(*guild.Id), Wire::MessagePackSerializer::Serialize(guild, Answers::Resolver())},
+                                           {GuildMemberships::MembershipKey(ownerId),
+                                            Wire::MessagePackSerializer::Serialize(membership, Answers::Resolver())}});
+    if (!stored) problem = "the seeded guild could not be stored";
+    return stored;
+}
+
 }  // namespace
 
 bool SeededFriends::Seed(Database& db, std::int64_t ticks, const std::string& returningId, std::string& problem) {
@@ -64,6 +90,7 @@ bool SeededFriends::Seed(Database& db, std::int64_t ticks, const std::string& re
         const std::string orla = SeededPlayer::PlayerIdFor("tyrantfall-orla");
         FriendLists::Request(db, orla, returningId);
         NewsLog::Raise(db, returningId, NewsFriendRequest);
+        if (!SeedGuild(db, orla, AskingName, problem)) return false;
     }
     return true;
 }

@@ -10,13 +10,14 @@ namespace DevServer {
 // The other players the returning player meets on the social road, seeded beside it: "Bren", to
 // whom it can send a friend request by name, and "Orla", whose friend request waits for it. Each
 // owns one boss, so an inspection of either shows one. Seeding again leaves existing players and
-// their ties as they are.
+// their ties as they are. Orla owns an open guild, which the returning player may join.
 class SeededFriends {
 public:
     static constexpr const char* AddedName = "Bren";
     static constexpr const char* AddedBoss = "Cinder";
     static constexpr const char* AskingName = "Orla";
     static constexpr const char* AskingBoss = "Morrow";
+    static constexpr const char* GuildName = "Orla's Keep";
 
     // False with `problem` set when a player could not be stored.
     static bool Seed(Database& db, std::int64_t ticks, const std::string& returningId, std::string& problem);

@@ -25,8 +25,9 @@ void Autopilot::Update() {
     if (button == nullptr || !button->IsActive()) return;
     // A finger on a covered screen reaches nothing: wait until nothing lies over the popup.
     if (!Platform::UI::TouchDriver::Resolve(button->GetGameObject()).Reached) return;
-    answered_ = popup;
     const std::string title = popup->PopupTitle ? popup->PopupTitle->PlainText() : std::string();
+    if (Holds && Holds(title)) return;
+    answered_ = popup;
     Platform::Debug::Log("autopilot: taps '" + button->GetGameObject()->Name() + "' on the popup '" + title + "'");
     const std::string name = button->GetGameObject()->Name();
     Platform::UI::TouchDriver::Tap(button->GetGameObject());

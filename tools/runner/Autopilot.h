@@ -16,6 +16,9 @@ class Autopilot : public Platform::Component {
 public:
     // Told of each popup answered: its title and the button's name. The runner's road listens.
     static inline std::function<void(const std::string& title, const std::string& button)> Answered;
+    // While it says so for a popup's title, that popup is left open: a road holds a notice whose
+    // answer would end the game until it has done what must happen first.
+    static inline std::function<bool(const std::string& title)> Holds;
 
     void Update() override;
 

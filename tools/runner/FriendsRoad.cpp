@@ -9,6 +9,8 @@
 #include "platform/ui/Label.h"
 #include "player/handler/PlayerHandler.h"
 #include "player/model/Player.h"
+#include "guild/GuildManager.h"
+#include "guild/InspectGuildPopup.h"
 #include "social/friends/FriendsPanel.h"
 #include "social/inspect/InspectPopup.h"
 #include "ui/CVUIPanelType.h"
@@ -74,8 +76,80 @@ bool NoPopup() {
 struct Inspection {
     std::string Name;
     std::string Bosses;
+    std::string Buttons;
     bool Seen = false;
 };
+
+// What the inspection's friend and guild buttons read, and whether they take a tap.
+std::string ButtonsOf(const Corvane::Social::InspectPopup& popup) {
+    const auto read = [](const Platform::ObjectRef<Corvane::UI::UIButtonEnhanced>& button,
+                         const Platform::ObjectRef<Platform::UI::Label>& label) {
+        const std::string text = label ? label->PlainText() : std::string("?");
+        return "'" + text + "' (" + (button && button->IsActive() ? "active" : "inactive") + ")";
+    };
+    return "the friend button reads " + read(popup.FriendButtonBehavior, popup.FriendButtonLabel) + ", the guild button " +
+           read(popup.GuildButtonBehavior, popup.GuildButtonLabel);
+}
+
+Corvane::Guild::InspectGuildPopup* ShownGuildPopup() {
+    auto* popup = Top<Corvane::Guild::InspectGuildPopup>();
+    return popup != nullptr && !popup->IsAnimating() && popup->ShownGuild() != nullptr ? popup : nullptr;
+}
+
+// The local player's guild, as its record and the guild client hold it; empty for none.
+std::string LocalGuildId() {
+    auto* me = Me();
+    const auto& membership = me != nullptr ? me->Guild() : nullptr;
+    return membership && membership->GuildId ? *membership->GuildId : std::string();
+}
+
+// From the inspection, the inspected friend's guild is opened and joined: the guild popup closes
+// once the guild client has set the guild up as the player's own.
+void AddGuildVisit(Road& road) {
+    auto shown = std::make_shared<std::string>();
+    RoadStage open = RoadScripts::TapFound(
+        std::string("open ") + AskingName + "'s guild", "GuildButton",
+        []() -> Platform::GameObject* {
+            auto* popup = Top<Corvane::Social::InspectPopup>();
+            return popup != nullptr && !popup->IsAnimating() && popup->GuildButtonBehavior ? popup->GuildButtonBehavior->GetGameObject()
+                                                                                             : nullptr;
+        },
+        600, [] { return ShownGuildPopup() != nullptr; }, "the guild popup to open and show its guild");
+    auto opened = open.Done;
+    open.Done = [opened, shown, logging = &road](std::string& waiting) {
+        if (!opened(waiting)) return false;
+        auto* popup = ShownGuildPopup();
+        const auto text = [](const Platform::ObjectRef<Platform::UI::Label>& label) { return label ? label->PlainText() : std::string("?"); };
+        *shown = popup->ShownGuild()->Id.value_or(std::string());
+        logging->Log().Line("guild", "the guild popup shows " + text(popup->GuildNameLabel) + ", " + text(popup->MembersLabel) +
+                                         ", its join button reads '" + text(popup->JoinButtonLabel) + "' (" +
+                                         (popup->JoinButtonBehavior && popup->JoinButtonBehavior->IsActive() ? "active" : "inactive") + ")");
+        return true;
+    };
+    road.Add(std::move(open));
+    RoadStage join = RoadScripts::TapFound(
+        "join the guild", "JoinButton",
+        []() -> Platform::GameObject* {
+            auto* popup = ShownGuildPopup();
+            return popup != nullptr && popup->JoinButtonBehavior ? popup->JoinButtonBehavior->GetGameObject() : nullptr;
+        },
+        600,
+        [shown] {
+            const auto* guilds = Corvane::Guild::GuildManager::Instance();
+            return !shown->empty() && LocalGuildId() == *shown && guilds != nullptr && guilds->Guild && guilds->Guild->Id == *shown &&
+                   Top<Corvane::Social::InspectPopup>() != nullptr;
+        },
+        "\"add_guild_player\" to be answered, the guild set up as the player's own and the guild popup closed");
+    auto joined = join.Done;
+    join.Done = [joined, logging = &road](std::string& waiting) {
+        if (!joined(waiting)) return false;
+        const auto& guild = Corvane::Guild::GuildManager::Instance()->Guild;
+        logging->Log().Line("guild", "the player joined " + guild->Name.value_or(std::string()) + ": the guild lists " +
+                                         std::to_string(guild->Members ? guild->Members->size() : 0) + " members");
+        return true;
+    };
+    road.Add(std::move(join));
+}
 
 }  // namespace
 
@@ -161,6 +235,7 @@ void FriendsRoad::Add(Road& road) {
             if (popup != nullptr && popup->InspectedPlayer() != nullptr && !popup->IsAnimating() && !seen->Seen) {
                 seen->Seen = true;
                 seen->Name = popup->PlayerNameLabel ? popup->PlayerNameLabel->Text() : std::string();
+                seen->Buttons = ButtonsOf(*popup);
                 // The rows the popup lists, as a player reads them.
                 for (auto* row : popup->BossItems()) {
                     const std::string name = row->BossName ? row->BossName->PlainText() : std::string("?");
@@ -178,9 +253,11 @@ void FriendsRoad::Add(Road& road) {
             return false;
         }
         logging->Log().Line("friends", "the inspection shows " + seen->Name + " with the bosses " + seen->Bosses);
+        logging->Log().Line("friends", "on the inspection of " + seen->Name + " " + seen->Buttons);
         return true;
     };
     road.Add(std::move(inspect));
+    AddGuildVisit(road);
     road.Add(RoadScripts::TapFound(
         "close the inspection", "CloseButton",
         []() -> Platform::GameObject* {

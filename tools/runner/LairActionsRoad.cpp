@@ -62,14 +62,16 @@ RoadStage ServerHolds(Road& road, std::string name, std::string agreed, RecordCh
         auto* player = ThePlayer();
         auto* service = Assets::Scripts::Service::PlayerService::Instance();
         if (player == nullptr || service == nullptr) return std::string("no player to compare");
-        service->RetrieveById(player->Id, [asked](const std::shared_ptr<POCO::PlayerModel>& record) {
+        // The owner's own record, asked by its device: by id the server answers any asker the public view.
+        const std::string& device = Corvane::Players::PlayerHandler::UniqueDeviceId();
+        service->RetrieveByUniqueDeviceId(device, [asked](const std::shared_ptr<POCO::PlayerModel>& record) {
             asked->Answered = true;
             asked->Record = record;
-        }, false);
+        }, nullptr);
         return std::string();
     };
     stage.Done = [asked, check = std::move(check), agreed = std::move(agreed), logging = &road](std::string& waiting) {
-        waiting = "\"retrieve_by_id\" to be answered";
+        waiting = "\"retrieve_by_unique_device_id\" to be answered";
         if (!asked->Answered) return false;
         const auto* boss = TheBoss();
         const POCO::BossModel* stored = nullptr;

@@ -514,14 +514,16 @@ void RoadScripts::AddWayBack(Road& road) {
         auto* service = Assets::Scripts::Service::PlayerService::Instance();
         if (handler == nullptr || !handler->Player || service == nullptr) return std::string("no player to compare");
         // The answer lands in the shared record, which lives as long as either side needs it.
-        service->RetrieveById(handler->Player->Id, [asked](const std::shared_ptr<POCO::PlayerModel>& record) {
+        // The owner's own record, asked by its device: by id the server answers any asker the public view.
+        const std::string& device = Corvane::Players::PlayerHandler::UniqueDeviceId();
+        service->RetrieveByUniqueDeviceId(device, [asked](const std::shared_ptr<POCO::PlayerModel>& record) {
             asked->Answered = true;
             asked->Record = record;
-        }, false);
+        }, nullptr);
         return std::string();
     };
     compare.Done = [asked, logging = &road](std::string& waiting) {
-        waiting = "\"retrieve_by_id\" to be answered";
+        waiting = "\"retrieve_by_unique_device_id\" to be answered";
         if (!asked->Answered) return false;
         const std::optional<PlayerHoldings> lair = LairHoldings();
         const auto* handler = Corvane::Players::PlayerHandler::Instance();

@@ -34,8 +34,11 @@ std::string RoadTransport::Digest(const std::vector<std::uint8_t>& body) {
 std::shared_ptr<Platform::HttpRequest> RoadTransport::Send(Platform::HttpRequestData data) {
     const std::string action = Action(data.Url);
     const std::size_t size = data.Body.size();
-    // A news poll names the time of the server's last answer, which its clock decides.
-    const std::string digest = action == "api/news/retrieve_news" ? RoadLog::Server(Digest(data.Body)) : Digest(data.Body);
+    // A news poll names the time of the server's last answer, which its clock decides; an account
+    // look-up or move names a device code, which the server draws at random.
+    const bool serverChosen = action == "api/news/retrieve_news" || action == "api/player/retrieve_account_player" ||
+                              action == "api/player/transfer_account";
+    const std::string digest = serverChosen ? RoadLog::Server(Digest(data.Body)) : Digest(data.Body);
     const char* method = Platform::ToString(data.Method);
     auto request = inner_->Send(std::move(data));
     ++sent_;

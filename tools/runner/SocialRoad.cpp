@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "AccountLinkRoad.h"
 #include "FriendsRoad.h"
 #include "RoadScripts.h"
 #include "SettingsRoad.h"
@@ -135,7 +136,10 @@ void SocialRoad::Build(Road& road) {
     AddMailbox(road);
     SettingsRoad::Add(road);
     FriendsRoad::Add(road);
+    AccountLinkRoad::Add(road);
     road.EndsWith("the social hub's mailbox gave its gift (the gold grew, the mailbox badge fell), and the settings switched "
                   "the language to French and back; a friend request went by name, a received one was accepted (the list "
-                  "shows the friend with its bonus) and the friend was inspected");
+                  "shows the friend with its bonus) and the friend was inspected, and the friend's guild was opened from the "
+                  "inspection and joined; a fresh device code moved the player to a "
+                  "second device once and found nobody the second time, and the restart notice quit the game");
 }

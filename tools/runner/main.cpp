@@ -383,6 +383,7 @@ int main(int argc, char** argv) {
     const int status = road && !road->Reached() ? 1 : 0;
 
     Autopilot::Answered = nullptr;
+    Autopilot::Holds = nullptr;
     if (auto* machine = Corvane::UI::CVUIStateMachine::Instance()) machine->OnEnterStateEnd.Unregister(&stateLog);
     stateLog.Log = nullptr;
     Corvane::Game::LevelPlayReport::OnLevelStarted.Unregister(&levelLog);

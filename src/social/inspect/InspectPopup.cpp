@@ -1,17 +1,26 @@
 #include "social/inspect/InspectPopup.h"
 
+#include <algorithm>
+
 #include "app/localization/LocalizationUtil.h"
+#include "core/registry/Alias.h"
 #include "core/util/TextFormat.h"
+#include "items/config/GuildConfigurationAsset.h"
 #include "net/service/PlayerService.h"
 #include "platform/device/Application.h"
 #include "platform/engine/CloneMap.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Transform.h"
+#include "platform/ui/TouchArea.h"
 #include "player/handler/PlayerHandler.h"
 #include "player/model/BossModelExtensionMethods.h"
+#include "player/model/FriendModelExtensionMethods.h"
 #include "player/model/Player.h"
 #include "player/platform/CVAnalytics.h"
+#include "player/platform/DDNAHelper.h"
+#include "ui/ITutorialProgress.h"
 #include "ui/PopupHandler.h"
+#include "ui/WarningHandler.h"
 
 namespace Corvane::Social {
 
@@ -28,15 +37,214 @@ void ClosePopup(UI::GenericConfirmationPopup* popup) {
     if (UI::PopupHandler* popups = UI::PopupHandler::Instance()) popups->ClosePopup(popup);
 }
 
+
+void Warn(const std::string& text) {
+    if (UI::WarningHandler* warnings = UI::WarningHandler::Instance()) warnings->Warning(text, 3.0f);
+}
+
+bool Contains(const std::vector<std::string>& ids, const std::string& id) { return std::find(ids.begin(), ids.end(), id) != ids.end(); }
+
+Players::Player* LocalPlayer() {
+    Players::PlayerHandler* handler = Players::PlayerHandler::Instance();
+    return handler != nullptr ? handler->Player.get() : nullptr;
+}
+
+void SetText(const Platform::ObjectRef<Platform::UI::Label>& label, const std::string& key) {
+    if (Platform::UI::Label* shown = label.Get()) shown->SetText(Text::MainText(key));
+}
+
 }  // namespace
+
+InspectGuildSource InspectPopup::GuildSourceOf(SourceInpect source) {
+    switch (source) {
+        case SourceInpect::BossForHire: return InspectGuildSource::BossForHire;
+        case SourceInpect::Friends:
+        case SourceInpect::Guild: return InspectGuildSource::Friends;
+        case SourceInpect::GuildRanking: return InspectGuildSource::GuildRanking;
+        case SourceInpect::AccountLink:
+        case SourceInpect::GlobalRanking: return InspectGuildSource::GuildPanel;
+    }
+    return InspectGuildSource::GuildPanel;
+}
+
+InspectPopup::GuildButtonState InspectPopup::GuildButtonStateOf(const POCO::PlayerModel& shown, const Players::Player& local,
+                                                                const POCO::Guild::GuildModel* localGuild, bool guildsUnlocked,
+                                                                int maxMembers) {
+    const auto off = [](const char* key, std::optional<bool> canInvite = std::nullopt) {
+        return GuildButtonState{false, true, canInvite, key};
+    };
+    const auto deactivated = [](const char* key) { return GuildButtonState{false, false, false, key}; };
+    if (!guildsUnlocked) return off("InspectPlayerPopupGuildLocked");
+    const bool shownInGuild = shown.Guild && shown.Guild->GuildId && !shown.Guild->GuildId->empty();
+    const auto& membership = local.Guild();
+    const bool localInGuild = membership && membership->GuildId && !membership->GuildId->empty();
+    if (!shownInGuild && !localInGuild) return off("InspectPlayerPopupPlayerNoGuild");
+    if (shownInGuild) return GuildButtonState{true, true, false, "InspectPlayerPopupViewGuild"};
+    // The local player's guild not retrieved yet: nothing can be checked, so nothing is offered.
+    if (localGuild == nullptr || !localGuild->Id) return deactivated("InspectPlayerPopupCannotInvite");
+    const std::string& guildId = *localGuild->Id;
+    const std::string shownId = shown.Id.value_or(std::string());
+    if (!shown.FinishedGuildTutorial) return deactivated("InspectPlayerPopupLockedGuild");
+    if (shown.GuildInvite) {
+        for (const auto& invite : *shown.GuildInvite) {
+            if (invite && invite->GuildId == guildId) return deactivated("InspectPlayerPopupInviteSent");
+        }
+    }
+    if (!localGuild->IsOpen && localGuild->Members) {
+        for (const auto& member : *localGuild->Members) {
+            if (member && member->PlayerId == local.Id && member->Privilege == POCO::Guild::GuildPrivilege::Member) {
+                return deactivated("InspectPlayerPopupCannotInvite");
+            }
+        }
+    }
+    const std::size_t invites = localGuild->InvitesToPlayers ? localGuild->InvitesToPlayers->size() : 0;
+    if (static_cast<std::int64_t>(localGuild->MembersCount) + static_cast<std::int64_t>(invites) >= maxMembers) {
+        return deactivated("InspectPlayerPopupNotEnoughSpace");
+    }
+    if (Players::Player::CalculateExperiencelevel(shown.Experience) < localGuild->MinLevel) {
+        return deactivated("InspectPlayerPopupNotEnoughLevel");
+    }
+    if (localGuild->InvitesToPlayers) {
+        for (const auto& invite : *localGuild->InvitesToPlayers) {
+            if (invite && invite->PlayerId == shownId) return deactivated("InspectPlayerPopupPlayerRequest");
+        }
+    }
+    return GuildButtonState{true, true, true, "InspectPlayerPopupIntiteToGuild"};
+}
+
+void InspectPopup::UpdateFriendsButton() {
+    UI::UIButtonEnhanced* button = FriendButtonBehavior.Get();
+    const Players::Player* local = LocalPlayer();
+    if (!_inspectedPlayer || local == nullptr) return;
+    const std::string id = _inspectedPlayer->Id.value_or(std::string());
+    const bool known = Contains(local->FriendsRequestReceived, id) || Contains(local->FriendsRequestSent, id) ||
+                       Contains(local->FriendIds, id) || id == local->Id;
+    if (button != nullptr) {
+        if (known) {
+            button->DisableBehaviour(false, {});
+        } else {
+            button->ActivateBehaviour(false);
+        }
+    }
+    SetText(FriendButtonLabel, known ? "InspectPlayerPopupAlreadyFriend" : "InspectPlayerPopupAddFriend");
+}
+
+void InspectPopup::FriendButton() {
+    Players::Player* local = LocalPlayer();
+    if (!_inspectedPlayer || local == nullptr || _askingFriend) return;
+    const std::string id = _inspectedPlayer->Id.value_or(std::string());
+    if (Contains(local->FriendsRequestReceived, id) || Contains(local->FriendsRequestSent, id) || Contains(local->FriendIds, id)) {
+        if (UI::UIButtonEnhanced* button = FriendButtonBehavior.Get()) button->DisableBehaviour(false, {});
+        SetText(FriendButtonLabel, "InspectPlayerPopupAlreadyFriend");
+        return;
+    }
+    PlayerService* service = PlayerService::Instance();
+    if (service == nullptr) return;
+    // One request at a time: a second tap before the answer would ask twice.
+    _askingFriend = true;
+    service->SendFriendRequest(local->Id, _inspectedPlayer->Name.value_or(std::string()),
+                               PlayerService::Answer<POCO::PlayerModel>(this, &InspectPopup::FriendRequestSent),
+                               PlayerService::Errors(this, [this](Network::Service::BusinessErrors) {
+                                   _askingFriend = false;
+                                   Warn(Text::MainText("WarningFriendsGenericError"));
+                               }));
+}
+
+void InspectPopup::FriendRequestSent(const std::shared_ptr<POCO::PlayerModel>& added) {
+    _askingFriend = false;
+    using Analytics::CVAnalytics;
+    constexpr auto Design = Network::Service::CVAnalyticsEventType::Design;
+    CVAnalytics::CustomEvent("Friends - General", "Requests", "Sent", Design, true);
+    if (_source == SourceInpect::Guild) {
+        CVAnalytics::CustomEvent("Friends - General", "AddedSource", "Guild", Design, true);
+        CVAnalytics::CustomEvent("Guild - General", "AddedFriend ", 1.0f, Design, true);
+        Analytics::DDNAHelper::FriendRequest(Analytics::DDNAFriendRequestStatus::Sent, Analytics::DDNAFriendAddedSource::InspectPlayer);
+    } else if (_source == SourceInpect::BossForHire) {
+        CVAnalytics::CustomEvent("BossForHire - General", "AddedFriend", 1.0f, Design, true);
+        CVAnalytics::CustomEvent("Friends - General", "AddedSource", "BossForHire", Design, true);
+        Analytics::DDNAHelper::FriendRequest(Analytics::DDNAFriendRequestStatus::Sent, Analytics::DDNAFriendAddedSource::BossForHire);
+    }
+    Players::Player* local = LocalPlayer();
+    if (local != nullptr && added) {
+        if (auto entry = Players::FriendModelExtensionMethods::GetFriend(added)) {
+            local->FriendsRequestSent.push_back(added->Id.value_or(std::string()));
+            local->FriendsRequestSentEntities.push_back(std::move(entry));
+        }
+    }
+    const std::string name = _inspectedPlayer ? _inspectedPlayer->Name.value_or(std::string()) : std::string();
+    Warn(Util::TextFormat::Format(Text::MainText("WarningFriendRequestSucess"), {name}));
+    UpdateFriendsButton();
+}
+
+void InspectPopup::ToogleGuildButton(bool active) {
+    UI::UIButtonEnhanced* button = GuildButtonBehavior.Get();
+    if (button == nullptr) return;
+    if (active) {
+        button->ActivateBehaviour(false);
+    } else {
+        button->DisableBehaviour(false, {});
+    }
+    if (auto* area = button->GetGameObject()->GetComponent<Platform::UI::TouchArea>()) area->SetEnabled(active);
+}
+
+void InspectPopup::UpdateGuildButton() {
+    const Players::Player* local = LocalPlayer();
+    if (!_inspectedPlayer || local == nullptr) return;
+    UI::ITutorialProgress* tutorials = UI::ITutorialProgress::Current;
+    const bool unlocked = tutorials == nullptr || tutorials->GuildUnlocked();
+    IInspectGuild* guilds = IInspectGuild::Current;
+    const std::shared_ptr<const POCO::Guild::GuildModel> guild = guilds != nullptr ? guilds->LocalGuild() : nullptr;
+    const auto config = Util::Alias::Get<Configuration::GuildConfigurationAsset>();
+    const GuildButtonState state = GuildButtonStateOf(*_inspectedPlayer, *local, guild.get(), unlocked, config ? config->GuildMaxMembers : 0);
+    if (state.CanInvite) _canInviteToGuild = *state.CanInvite;
+    if (state.Toggled) {
+        ToogleGuildButton(state.Active);
+    } else if (UI::UIButtonEnhanced* button = GuildButtonBehavior.Get()) {
+        button->DisableBehaviour(false, {});
+    }
+    SetText(GuildButtonLabel, state.LabelKey);
+}
+
+void InspectPopup::GuildButton() {
+    UI::ITutorialProgress* tutorials = UI::ITutorialProgress::Current;
+    if (tutorials != nullptr && !tutorials->GuildUnlocked()) return;
+    IInspectGuild* guilds = IInspectGuild::Current;
+    if (!_inspectedPlayer || guilds == nullptr) return;
+    if (_canInviteToGuild) {
+        const auto guild = guilds->LocalGuild();
+        if (!guild || !guild->Id) return;
+        Platform::ObjectRef<InspectPopup> self(this);
+        guilds->CreateGuildInvite(
+            *guild->Id, _inspectedPlayer->Id.value_or(std::string()),
+            [self] {
+                InspectPopup* popup = self.Get();
+                if (popup == nullptr) return;
+                popup->_canInviteToGuild = false;
+                SetText(popup->GuildButtonLabel, "InspectPlayerPopupGuildInvite");
+                popup->ToogleGuildButton(false);
+            },
+            [self](Network::Service::BusinessErrors error) {
+                InspectPopup* popup = self.Get();
+                if (popup == nullptr) return;
+                if (error == Network::Service::BusinessErrors::GuildPlayerTryingToInvitePlayerThatHasAlreadyBeenInvitedToGuild) {
+                    SetText(popup->GuildButtonLabel, "InspectPlayerPopupGuildInvite");
+                }
+                popup->ToogleGuildButton(false);
+            });
+        return;
+    }
+    const auto& membership = _inspectedPlayer->Guild;
+    if (!membership || !membership->GuildId || membership->GuildId->empty()) return;
+    guilds->OpenInspectGuildPopup(*membership->GuildId, GuildSourceOf(_source));
+}
 
 void InspectPopup::Setup(const std::string& inspectPlayerId, SourceInpect source, int inspectBossId) {
     _source = source;
     _preSelectBossId = inspectBossId;
     const bool accountLink = source == SourceInpect::AccountLink;
     if (accountLink) {
-        SetActive(FriendButton, false);
-        SetActive(GuildButton, false);
+        if (UI::UIButtonEnhanced* friendButton = FriendButtonBehavior.Get()) friendButton->GetGameObject()->SetActive(false);
+        if (UI::UIButtonEnhanced* guildButton = GuildButtonBehavior.Get()) guildButton->GetGameObject()->SetActive(false);
     }
     SetActive(ImportButton, accountLink);
     PlayerService* service = PlayerService::Instance();
@@ -57,6 +265,8 @@ void InspectPopup::Inspected(const std::shared_ptr<POCO::PlayerModel>& player) {
             inGuild ? Text::MainText("InspectPlayerPopupGuild") + *player->Guild->GuildName : Text::MainText("InspectPlayerPopupNoGuild");
         line->SetPlayerText(Util::TextFormat::Format(Text::MainText("InspectPlayerPopupLevel"), {level, guild}));
     }
+    UpdateFriendsButton();
+    UpdateGuildButton();
     _preSelectBoss = 0;
     PopulateBossList();
     SelectBoss(_preSelectBoss, true);
@@ -174,8 +384,10 @@ void InspectPopup::RemapReferences(const Platform::CloneMap& map) {
     GenericConfirmationPopup::RemapReferences(map);
     PlayerNameLabel = map.Map(PlayerNameLabel);
     PlayerLevelGuildLabel = map.Map(PlayerLevelGuildLabel);
-    FriendButton = map.Map(FriendButton);
-    GuildButton = map.Map(GuildButton);
+    FriendButtonBehavior = map.Map(FriendButtonBehavior);
+    GuildButtonBehavior = map.Map(GuildButtonBehavior);
+    FriendButtonLabel = map.Map(FriendButtonLabel);
+    GuildButtonLabel = map.Map(GuildButtonLabel);
     ImportButton = map.Map(ImportButton);
     BossListGrid = map.Map(BossListGrid);
     BossItemTemplate = map.Map(BossItemTemplate);
@@ -187,6 +399,8 @@ void InspectPopup::RemapReferences(const Platform::CloneMap& map) {
     social.reset();
     _inspectedPlayer.reset();
     _importing = false;
+    _canInviteToGuild = false;
+    _askingFriend = false;
 }
 
 }  // namespace Corvane::Social

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,9 +12,12 @@
 #include "platform/ui/Grid.h"
 #include "platform/ui/Label.h"
 #include "player/platform/CVSocial.h"
+#include "player/model/Player.h"
+#include "social/inspect/IInspectGuild.h"
 #include "social/inspect/InspectBossItem.h"
 #include "ui/GenericConfirmationPopup.h"
 #include "ui/IInspectPopup.h"
+#include "ui/UIButtonEnhanced.h"
 
 namespace Corvane::Social {
 
@@ -22,15 +26,19 @@ namespace Corvane::Social {
 // account-link popups set parentPopup (closed with it after an import) and social (the flow's type
 // and id) once it is loaded. Answers reach the popup only while it exists.
 //
-// Built so far: the profile lines, the boss list with its selection, and the import; the friend and
-// guild buttons, the stats, equipment cells and model view are not. The shown player's boss list is
-// outside input: at most MaxBosses rows are made, whatever the answer holds.
+// The friend button asks the shown player for friendship; the guild button opens the shown player's
+// guild or invites the shown player into the local player's guild, as the rules of GuildButtonState
+// decide. Built so far: the profile lines, the two buttons, the boss list with its selection, and the
+// import; the stats, equipment cells and model view are not. The shown player's boss list is outside
+// input: at most MaxBosses rows are made, whatever the answer holds.
 class InspectPopup : public UI::GenericConfirmationPopup, public UI::IInspectPopup {
 public:
     Platform::ObjectRef<Platform::UI::Label> PlayerNameLabel;
     Platform::ObjectRef<Platform::UI::Label> PlayerLevelGuildLabel;
-    Platform::ObjectRef<Platform::GameObject> FriendButton;
-    Platform::ObjectRef<Platform::GameObject> GuildButton;
+    Platform::ObjectRef<UI::UIButtonEnhanced> FriendButtonBehavior;
+    Platform::ObjectRef<UI::UIButtonEnhanced> GuildButtonBehavior;
+    Platform::ObjectRef<Platform::UI::Label> FriendButtonLabel;
+    Platform::ObjectRef<Platform::UI::Label> GuildButtonLabel;
     Platform::ObjectRef<Platform::GameObject> ImportButton;
 
     Platform::ObjectRef<UI::GenericConfirmationPopup> parentPopup;
@@ -42,7 +50,24 @@ public:
 
     static constexpr std::size_t MaxBosses = 64;
 
+    // What the guild button shows and does, by the first rule that holds.
+    struct GuildButtonState {
+        // The button takes taps (toggled on) or not.
+        bool Active = false;
+        // Toggled off also disables the button's touch area; deactivated leaves it.
+        bool Toggled = false;
+        // Whether a tap invites the shown player (else it opens the shown player's guild).
+        std::optional<bool> CanInvite;
+        std::string LabelKey;
+    };
+    static GuildButtonState GuildButtonStateOf(const POCO::PlayerModel& shown, const Players::Player& local,
+                                               const POCO::Guild::GuildModel* localGuild, bool guildsUnlocked, int maxMembers);
+    // The guild popup's numbering of where it was opened from.
+    static InspectGuildSource GuildSourceOf(SourceInpect source);
+
     void Setup(const std::string& inspectPlayerId, SourceInpect source, int inspectBossId) override;
+    void FriendButton();
+    void GuildButton();
     void ImportPlayerButton();
     void PopulateBossList();
     void SelectBoss(std::int32_t bossIndex, bool forceUpdate);
@@ -59,6 +84,10 @@ public:
 
 private:
     void Inspected(const std::shared_ptr<POCO::PlayerModel>& player);
+    void UpdateFriendsButton();
+    void UpdateGuildButton();
+    void ToogleGuildButton(bool active);
+    void FriendRequestSent(const std::shared_ptr<POCO::PlayerModel>& added);
     void InspectFailed();
     void TransferAccountResult();
 
@@ -73,6 +102,8 @@ private:
     std::int32_t _selectedBossIndex = -1;
     std::vector<Platform::ObjectRef<InspectBossItem>> _bossItems;
     bool _importing = false;
+    bool _canInviteToGuild = false;
+    bool _askingFriend = false;
 };
 
 }  // namespace Corvane::Social

@@ -71,8 +71,10 @@ void AccountLinkTemplateTypes::Register() {
     UITemplateTypes::RegisterPopup<InspectPopup>("InspectPopup")
         .Link("PlayerNameLabel", Ref(&InspectPopup::PlayerNameLabel))
         .Link("PlayerLevelGuildLabel", Ref(&InspectPopup::PlayerLevelGuildLabel))
-        .Link("FriendButton", Ref(&InspectPopup::FriendButton))
-        .Link("GuildButton", Ref(&InspectPopup::GuildButton))
+        .Link("FriendButtonBehavior", Ref(&InspectPopup::FriendButtonBehavior))
+        .Link("GuildButtonBehavior", Ref(&InspectPopup::GuildButtonBehavior))
+        .Link("FriendButtonLabel", Ref(&InspectPopup::FriendButtonLabel))
+        .Link("GuildButtonLabel", Ref(&InspectPopup::GuildButtonLabel))
         .Link("ImportButton", Ref(&InspectPopup::ImportButton))
         .Link("BossListGrid", Ref(&InspectPopup::BossListGrid))
         .Link("BossItemTemplate", Ref(&InspectPopup::BossItemTemplate))
@@ -99,6 +101,8 @@ void AccountLinkTemplateTypes::Register() {
     Action<AccountLinkWarning>("AccountLinkWarning.Cancel", [](auto& p) { p.Cancel(); });
     Action<AccountLinkButtonPanel>("AccountLinkButtonPanel.AccountLinkButtonClick", [](auto& p) { p.AccountLinkButtonClick(); });
     Action<InspectPopup>("InspectPopup.ImportPlayerButton", [](auto& p) { p.ImportPlayerButton(); });
+    Action<InspectPopup>("InspectPopup.FriendButton", [](auto& p) { p.FriendButton(); });
+    Action<InspectPopup>("InspectPopup.GuildButton", [](auto& p) { p.GuildButton(); });
 }
 
 }  // namespace Corvane::Social

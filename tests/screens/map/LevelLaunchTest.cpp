@@ -3,10 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "core/registry/ScopedSlot.h"
 #include "items/bosses/HiredBossInformation.h"
 #include "level/flow/scene/LevelManager.h"
 #include "meta/vip/VIPClientUtil.h"
@@ -16,6 +18,8 @@
 #include "net/records/social/RetrieveBossesForHireTO.h"
 #include "platform/engine/Object.h"
 #include "platform/log/LogSink.h"
+#include "screens/map/entry/IGuildRaidEntry.h"
+#include "screens/map/entry/LevelLaunch.h"
 #include "screens/map/worldmap/MapPanel.h"
 #include "support/MapScreenFixture.h"
 #include "ui/CVUIStateMachine.h"
@@ -333,6 +337,50 @@ TEST_F(LevelLaunchTest, APanelDestroyedWhileTheRoadWaitsIsNeverReached) {
     popups.BossesForHire[0](true);
     popups.PowerUps.back()(false, {});
     EXPECT_EQ(transport->SentCount(), 3u);
+}
+
+// The guild client as the level entry reaches it: each start as asked, its `started` kept.
+class RecordingGuildRaidEntry final : public Corvane::GUI::Entry::IGuildRaidEntry {
+public:
+    struct Start {
+        int LevelId = 0;
+        int EquippedPotionId = 0;
+        std::vector<int> PowerUpIds;
+        int LuckyCharmSpent = 0;
+        std::function<void()> Started;
+    };
+    std::vector<Start> Starts;
+    void StartPlayGuildRaid(int levelId, int equippedPotionId, const std::vector<int>& powerUpIds, int luckyCharmSpent,
+                            std::function<void()> started) override {
+        Starts.push_back({levelId, equippedPotionId, powerUpIds, luckyCharmSpent, std::move(started)});
+    }
+};
+
+TEST_F(LevelLaunchTest, AGuildRaidLevelIsStartedForTheGuildAndOpensOnlyOnceTheStartIsTaken) {
+    RecordingGuildRaidEntry guild;
+    Corvane::Util::ScopedSlot<Corvane::GUI::Entry::IGuildRaidEntry*> installed(Corvane::GUI::Entry::IGuildRaidEntry::Current, &guild);
+    level.Id = 10001;
+    LevelManager::LuckyCharmAmmountSelected = 2;
+    Corvane::GUI::Entry::LevelLaunch::OpenLevel(level, *boss, {&health, &loot}, {});
+    EXPECT_EQ(transport->SentCount(), 0u) << "a guild raid level is never opened as a level of the map";
+    ASSERT_EQ(guild.Starts.size(), 1u);
+    EXPECT_EQ(guild.Starts[0].LevelId, 10001);
+    EXPECT_EQ(guild.Starts[0].EquippedPotionId, -1);
+    EXPECT_EQ(guild.Starts[0].PowerUpIds, (std::vector<int>{4, 9}));
+    EXPECT_EQ(guild.Starts[0].LuckyCharmSpent, 2);
+    EXPECT_FALSE(GameSceneRequested());
+    ASSERT_TRUE(guild.Starts[0].Started);
+    guild.Starts[0].Started();
+    EXPECT_TRUE(GameSceneRequested());
+    EXPECT_EQ(LevelManager::CurrentLevelPowerUpIds, (std::vector<int>{4, 9}));
+}
+
+TEST_F(LevelLaunchTest, AGuildRaidLevelWithoutAGuildClientOpensNothing) {
+    level.Id = 19999;
+    Corvane::GUI::Entry::LevelLaunch::OpenLevel(level, *boss, {}, {});
+    EXPECT_EQ(transport->SentCount(), 0u);
+    EXPECT_FALSE(GameSceneRequested());
+    EXPECT_TRUE(Platform::LogSink::Contains("no guild client to start the guild raid level 19999"));
 }
 
 TEST_F(LevelLaunchTest, TheRaidRoadChecksCharmsFirstThenRaisesItsEventsInOrder) {

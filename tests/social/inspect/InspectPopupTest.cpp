@@ -7,10 +7,23 @@
 #include "net/records/base/MessagePackSerializer.h"
 #include "net/records/config/BossModel.h"
 #include "net/records/config/UnitTypeText.h"
+#include "net/records/guild/GuildInviteToPlayerModel.h"
+#include "net/records/guild/GuildMemberModel.h"
+#include "net/records/guild/PlayerGuildModel.h"
+#include "net/records/social/SendFriendRequestTO.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
+#include "platform/ui/TouchArea.h"
 #include "platform/ui/TouchDriver.h"
 #include "player/model/AvatarComponent.h"
+#include "core/registry/Alias.h"
+#include "core/registry/ScopedSlot.h"
+#include "guild/GuildManager.h"
+#include "guild/InspectGuildPopup.h"
+#include "items/config/GuildConfigurationAsset.h"
+#include "net/records/guild/GuildModel.h"
+#include "social/mail/IMailGuild.h"
+#include "social/inspect/IInspectGuild.h"
 #include "social/inspect/InspectBossItem.h"
 #include "social/inspect/InspectPopup.h"
 #include "support/ScriptedGameFixture.h"
@@ -21,6 +34,36 @@ namespace {
 using Corvane::Social::InspectBossItem;
 using Corvane::Social::InspectPopup;
 using Source = Corvane::UI::IInspectPopup::SourceInpect;
+using Corvane::Social::InspectGuildSource;
+using POCO::Guild::GuildModel;
+using POCO::Guild::GuildPrivilege;
+
+POCO::PlayerModel ShownPlayer() {
+    POCO::PlayerModel shown;
+    shown.Id = "other";
+    shown.Name = "Orla";
+    return shown;
+}
+
+// The guild client as the inspection reaches it: a local guild set by the test, the invitations and
+// guild popups asked for, each invitation's answers kept for the test to give.
+class RecordingInspectGuild final : public Corvane::Social::IInspectGuild {
+public:
+    std::shared_ptr<GuildModel> Guild;
+    struct Invite {
+        std::string GuildId, InviteeId;
+        std::function<void()> Invited;
+        std::function<void(Corvane::Network::Service::BusinessErrors)> Refused;
+    };
+    std::vector<Invite> Invites;
+    std::vector<std::pair<std::string, InspectGuildSource>> Opened;
+    std::shared_ptr<const GuildModel> LocalGuild() override { return Guild; }
+    void CreateGuildInvite(const std::string& guildId, const std::string& inviteeId, std::function<void()> invited,
+                           std::function<void(Corvane::Network::Service::BusinessErrors)> refused) override {
+        Invites.push_back({guildId, inviteeId, std::move(invited), std::move(refused)});
+    }
+    void OpenInspectGuildPopup(const std::string& guildId, InspectGuildSource source) override { Opened.emplace_back(guildId, source); }
+};
 
 // Texture loads held until the test lets them arrive.
 class HeldTextures final : public Corvane::Players::IAvatarTextures {
@@ -44,6 +87,11 @@ protected:
         ScriptedGameFixture::SetUp();
         ASSERT_NO_FATAL_FAILURE(scene.Build());
         scene.players->Player->Id = "me";
+        for (const char* key : {"InspectPlayerPopupAlreadyFriend", "InspectPlayerPopupAddFriend", "InspectPlayerPopupViewGuild",
+                                "InspectPlayerPopupIntiteToGuild", "InspectPlayerPopupGuildInvite", "WarningFriendsGenericError"}) {
+            Corvane::Localization::LocalizationUtil::Main->Data[key] = key;
+        }
+        Corvane::Localization::LocalizationUtil::Main->Data["WarningFriendRequestSucess"] = "asked {0}";
         previousTextures = Corvane::Players::IAvatarTextures::Current;
         Corvane::Players::IAvatarTextures::Current = &textures;
     }
@@ -69,20 +117,47 @@ protected:
     }
     // Opens the inspection of "other" and answers it with these bosses.
     InspectPopup* Inspect(const std::vector<std::shared_ptr<POCO::BossModel>>& bosses, int preSelect = 0) {
-        scene.popups->OpenInspectPopup("other", Source::Friends, {}, nullptr, nullptr, preSelect);
-        scene.Settle();
-        std::size_t asked = transport->SentCount();
-        for (std::size_t i = 0; i < transport->SentCount(); ++i) {
-            if (transport->SentAt(i).Data().Url == "http://game.test/api/player/inspect") asked = i;
-        }
-        EXPECT_LT(asked, transport->SentCount());
+        POCO::PlayerModel shown = Shown();
+        shown.Bosses = bosses;
+        return InspectAs(shown, Source::Friends, preSelect);
+    }
+    static POCO::PlayerModel Shown() {
         POCO::PlayerModel shown;
         shown.Id = "other";
         shown.Name = "Orla";
-        shown.Bosses = bosses;
-        transport->Answer(asked, Platform::FakeHttpAnswer::Ok(Wire::MessagePackSerializer::Serialize(shown)));
+        return shown;
+    }
+    std::size_t LastSent(const std::string& path) const {
+        std::size_t asked = transport->SentCount();
+        for (std::size_t i = 0; i < transport->SentCount(); ++i) {
+            if (transport->SentAt(i).Data().Url == "http://game.test/" + path) asked = i;
+        }
+        EXPECT_LT(asked, transport->SentCount()) << path;
+        return asked;
+    }
+    InspectPopup* InspectAs(const POCO::PlayerModel& shown, Source source, int preSelect = 0) {
+        scene.popups->OpenInspectPopup(shown.Id.value_or("other"), source, {}, nullptr, nullptr, preSelect);
+        scene.Settle();
+        transport->Answer(LastSent("api/player/inspect"), Platform::FakeHttpAnswer::Ok(Wire::MessagePackSerializer::Serialize(shown)));
         scene.Settle();
         return scene.Top<InspectPopup>();
+    }
+    static std::string LabelOf(const Platform::ObjectRef<Platform::UI::Label>& label) { return label ? label->Text() : "?"; }
+    // As a member of our open guild, with room, the inspection of a player who has played the guild
+    // tutorial and is in no guild.
+    InspectPopup* InspectAsOurGuildsMember(RecordingInspectGuild& guilds) {
+        auto config = std::make_shared<Corvane::Configuration::GuildConfigurationAsset>();
+        config->GuildMaxMembers = 30;
+        Corvane::Util::Alias::Set<Corvane::Configuration::GuildConfigurationAsset>(config);
+        guilds.Guild = std::make_shared<GuildModel>();
+        guilds.Guild->Id = "ours";
+        guilds.Guild->IsOpen = true;
+        auto membership = std::make_shared<POCO::Guild::PlayerGuildModel>();
+        membership->GuildId = "ours";
+        scene.players->Player->SetGuild(membership);
+        POCO::PlayerModel loner = Shown();
+        loner.FinishedGuildTutorial = true;
+        return InspectAs(loner, Source::Friends);
     }
     static std::vector<std::string> Names(const InspectPopup& popup) {
         std::vector<std::string> names;
@@ -170,6 +245,255 @@ TEST_F(InspectPopupTest, AnInspectionOpenedWithoutAResultHandlerClosesByItsClose
     scene.Press("CloseButton");
     scene.Settle(30);
     EXPECT_EQ(scene.popups->OpenCount(), 0u);
+}
+
+// The guild button's rules, from the top, the first that holds deciding: locked guilds, nobody in a
+// guild, the shown player's guild, and, for the local player's guild, the tutorial, an invitation
+// already held, a closed guild's plain member, room, level and a request already made.
+TEST(InspectPopupGuildButton, TheFirstRuleThatHoldsDecidesTheButtonAndItsLabel) {
+    struct Row {
+        const char* name;
+        bool unlocked;
+        bool shownInGuild;
+        bool localInGuild;
+        bool shownTutorial;
+        bool shownInvited;
+        bool open;
+        GuildPrivilege privilege;
+        int members;
+        int invites;
+        int shownExperience;
+        int minLevel;
+        bool shownRequested;
+        bool active;
+        bool toggled;
+        std::optional<bool> canInvite;
+        const char* label;
+    };
+    const auto P = GuildPrivilege::Member;
+    const auto A = GuildPrivilege::Administrator;
+    // GuildMaxMembers is 10 below; experience 0 is level 1.
+    const Row rows[] = {
+        {"guilds locked", false, true, true, true, false, true, P, 1, 0, 0, 0, false, false, true, std::nullopt, "InspectPlayerPopupGuildLocked"},
+        {"nobody in a guild", true, false, false, true, false, true, P, 1, 0, 0, 0, false, false, true, std::nullopt, "InspectPlayerPopupPlayerNoGuild"},
+        {"the shown player's guild", true, true, true, true, false, true, P, 1, 0, 0, 0, false, true, true, false, "InspectPlayerPopupViewGuild"},
+        {"the shown player has not played the guild tutorial", true, false, true, false, false, true, P, 1, 0, 0, 0, false, false, false, false, "InspectPlayerPopupLockedGuild"},
+        {"an invitation of this guild is held", true, false, true, true, true, true, P, 1, 0, 0, 0, false, false, false, false, "InspectPlayerPopupInviteSent"},
+        {"a closed guild's plain member", true, false, true, true, false, false, P, 1, 0, 0, 0, false, false, false, false, "InspectPlayerPopupCannotInvite"},
+        {"a closed guild's administrator passes to room", true, false, true, true, false, false, A, 9, 1, 0, 0, false, false, false, false, "InspectPlayerPopupNotEnoughSpace"},
+        {"members and invitations at the bound", true, false, true, true, false, true, P, 8, 2, 0, 0, false, false, false, false, "InspectPlayerPopupNotEnoughSpace"},
+        {"one below the bound passes to the level", true, false, true, true, false, true, P, 8, 1, 0, 2, false, false, false, false, "InspectPlayerPopupNotEnoughLevel"},
+        {"a request already made", true, false, true, true, false, true, P, 1, 0, 0, 1, true, false, false, false, "InspectPlayerPopupPlayerRequest"},
+        {"an invitation is offered", true, false, true, true, false, true, P, 1, 0, 0, 1, false, true, true, true, "InspectPlayerPopupIntiteToGuild"},
+    };
+    for (const Row& row : rows) {
+        POCO::PlayerModel shown = ShownPlayer();
+        shown.FinishedGuildTutorial = row.shownTutorial;
+        shown.Experience = row.shownExperience;
+        if (row.shownInGuild) {
+            shown.Guild = std::make_shared<POCO::Guild::PlayerGuildModel>();
+            shown.Guild->GuildId = "their";
+        }
+        if (row.shownInvited) {
+            auto invite = std::make_shared<POCO::Guild::GuildInviteToPlayerModel>();
+            invite->GuildId = "ours";
+            shown.GuildInvite.emplace(std::vector<std::shared_ptr<POCO::Guild::GuildInviteToPlayerModel>>{invite});
+        }
+        Corvane::Players::Player local;
+        local.Id = "me";
+        GuildModel guild;
+        guild.Id = "ours";
+        guild.IsOpen = row.open;
+        guild.MembersCount = row.members;
+        guild.MinLevel = row.minLevel;
+        auto me = std::make_shared<POCO::Guild::GuildMemberModel>();
+        me->PlayerId = "me";
+        me->Privilege = row.privilege;
+        guild.Members.emplace(std::vector<std::shared_ptr<POCO::Guild::GuildMemberModel>>{me});
+        guild.InvitesToPlayers.emplace();
+        for (int i = 0; i < row.invites; ++i) {
+            auto invite = std::make_shared<POCO::Guild::GuildInviteToPlayerModel>();
+            invite->PlayerId = "someone-" + std::to_string(i);
+            guild.InvitesToPlayers->push_back(invite);
+        }
+        if (row.shownRequested) {
+            auto invite = std::make_shared<POCO::Guild::GuildInviteToPlayerModel>();
+            invite->PlayerId = "other";
+            guild.InvitesToPlayers->push_back(invite);
+        }
+        if (row.localInGuild) {
+            auto membership = std::make_shared<POCO::Guild::PlayerGuildModel>();
+            membership->GuildId = "ours";
+            local.SetGuild(membership);
+        }
+        const auto state = InspectPopup::GuildButtonStateOf(shown, local, row.localInGuild ? &guild : nullptr, row.unlocked, 10);
+        EXPECT_EQ(state.LabelKey, row.label) << row.name;
+        EXPECT_EQ(state.Active, row.active) << row.name;
+        EXPECT_EQ(state.Toggled, row.toggled) << row.name;
+        EXPECT_EQ(state.CanInvite, row.canInvite) << row.name;
+    }
+    // A guild without its invitation list counts none: room is left for one more.
+    POCO::PlayerModel shown = ShownPlayer();
+    shown.FinishedGuildTutorial = true;
+    Corvane::Players::Player local;
+    auto membership = std::make_shared<POCO::Guild::PlayerGuildModel>();
+    membership->GuildId = "ours";
+    local.SetGuild(membership);
+    GuildModel guild;
+    guild.Id = "ours";
+    guild.IsOpen = true;
+    guild.MembersCount = 9;
+    EXPECT_EQ(InspectPopup::GuildButtonStateOf(shown, local, &guild, true, 10).LabelKey, "InspectPlayerPopupIntiteToGuild");
+}
+
+TEST(InspectPopupGuildButton, TheGuildPopupIsToldWhereItWasOpenedFromInItsOwnNumbering) {
+    const std::pair<Source, InspectGuildSource> rows[] = {
+        {Source::BossForHire, InspectGuildSource::BossForHire}, {Source::Friends, InspectGuildSource::Friends},
+        {Source::Guild, InspectGuildSource::Friends},           {Source::GuildRanking, InspectGuildSource::GuildRanking},
+        {Source::AccountLink, InspectGuildSource::GuildPanel},  {Source::GlobalRanking, InspectGuildSource::GuildPanel},
+    };
+    for (const auto& [source, expected] : rows) EXPECT_EQ(InspectPopup::GuildSourceOf(source), expected) << static_cast<int>(source);
+    EXPECT_EQ(static_cast<int>(InspectGuildSource::BossForHire), 2);
+    EXPECT_EQ(static_cast<int>(InspectGuildSource::GuildRanking), 5);
+    EXPECT_EQ(static_cast<int>(InspectGuildSource::GuildPanel), 4);
+}
+
+TEST_F(InspectPopupTest, TheFriendButtonAsksTheShownPlayerByNameOnceAndThenReadsAlreadyAFriend) {
+    auto* popup = InspectAs(Shown(), Source::Guild);
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(LabelOf(popup->FriendButtonLabel), "InspectPlayerPopupAddFriend");
+    EXPECT_TRUE(popup->FriendButtonBehavior->IsActive());
+    const std::size_t before = transport->SentCount();
+    scene.Press("FriendButton");
+    scene.Press("FriendButton");
+    ASSERT_EQ(transport->SentCount(), before + 1) << "a second tap before the answer asks nothing";
+    const auto sent = Wire::MessagePackSerializer::Deserialize<TO::Friends::SendFriendRequestTO>(transport->SentAt(before).Data().Body);
+    ASSERT_TRUE(sent);
+    EXPECT_EQ(sent->PlayerId, std::optional<std::string>("me"));
+    EXPECT_EQ(sent->FriendName, std::optional<std::string>("Orla"));
+    transport->Answer(before, Platform::FakeHttpAnswer::Ok(Wire::MessagePackSerializer::Serialize(Shown())));
+    scene.Settle();
+    EXPECT_EQ(scene.players->Player->FriendsRequestSent, (std::vector<std::string>{"other"}));
+    EXPECT_EQ(scene.players->Player->FriendsRequestSentEntities.size(), 1u);
+    EXPECT_EQ(LabelOf(popup->FriendButtonLabel), "InspectPlayerPopupAlreadyFriend");
+    EXPECT_FALSE(popup->FriendButtonBehavior->IsActive());
+    // Asked already: a tap changes nothing and sends nothing.
+    scene.Press("FriendButton");
+    EXPECT_EQ(transport->SentCount(), before + 1);
+}
+
+TEST_F(InspectPopupTest, OneselfAndAPlayerAlreadyAskedCannotBeAskedForFriendship) {
+    for (const char* id : {"me", "asked", "asking", "friend"}) {
+        scene.players->Player->FriendsRequestSent = {"asked"};
+        scene.players->Player->FriendsRequestReceived = {"asking"};
+        scene.players->Player->FriendIds = {"friend"};
+        POCO::PlayerModel shown = Shown();
+        shown.Id = id;
+        auto* popup = InspectAs(shown, Source::Friends);
+        ASSERT_NE(popup, nullptr) << id;
+        EXPECT_EQ(LabelOf(popup->FriendButtonLabel), "InspectPlayerPopupAlreadyFriend") << id;
+        EXPECT_FALSE(popup->FriendButtonBehavior->IsActive()) << id;
+        scene.Press("CloseButton");
+        scene.Settle(30);
+    }
+}
+
+TEST_F(InspectPopupTest, APopupGoneBeforeItsFriendRequestIsAnsweredIsNotReached) {
+    auto* popup = InspectAs(Shown(), Source::Friends);
+    ASSERT_NE(popup, nullptr);
+    const std::size_t before = transport->SentCount();
+    scene.Press("FriendButton");
+    ASSERT_EQ(transport->SentCount(), before + 1);
+    Platform::Object::Destroy(popup->GetGameObject());
+    scene.Settle();
+    transport->Answer(before, Platform::FakeHttpAnswer::Ok(Wire::MessagePackSerializer::Serialize(Shown())));
+    scene.Settle();
+    EXPECT_TRUE(scene.players->Player->FriendsRequestSent.empty());
+}
+
+TEST_F(InspectPopupTest, TheGuildButtonOpensTheShownPlayersGuildOrInvitesTheShownPlayerIntoOurs) {
+    RecordingInspectGuild guilds;
+    Corvane::Util::ScopedSlot installed(Corvane::Social::IInspectGuild::Current, static_cast<Corvane::Social::IInspectGuild*>(&guilds));
+    POCO::PlayerModel member = Shown();
+    member.Guild = std::make_shared<POCO::Guild::PlayerGuildModel>();
+    member.Guild->GuildId = "their";
+    auto* popup = InspectAs(member, Source::GuildRanking);
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(LabelOf(popup->GuildButtonLabel), "InspectPlayerPopupViewGuild");
+    scene.Press("GuildButton");
+    ASSERT_EQ(guilds.Opened.size(), 1u);
+    EXPECT_EQ(guilds.Opened[0], std::make_pair(std::string("their"), InspectGuildSource::GuildRanking));
+    scene.Press("CloseButton");
+    scene.Settle(30);
+
+    popup = InspectAsOurGuildsMember(guilds);
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(LabelOf(popup->GuildButtonLabel), "InspectPlayerPopupIntiteToGuild");
+    scene.Press("GuildButton");
+    ASSERT_EQ(guilds.Invites.size(), 1u);
+    EXPECT_EQ(guilds.Invites[0].GuildId, "ours");
+    EXPECT_EQ(guilds.Invites[0].InviteeId, "other");
+    EXPECT_TRUE(guilds.Opened.size() == 1u) << "an invitation opens no guild popup";
+    guilds.Invites[0].Invited();
+    EXPECT_EQ(LabelOf(popup->GuildButtonLabel), "InspectPlayerPopupGuildInvite");
+    EXPECT_FALSE(popup->GuildButtonBehavior->IsActive());
+    EXPECT_FALSE(popup->GuildButtonBehavior->GetGameObject()->GetComponent<Platform::UI::TouchArea>()->Enabled());
+}
+
+TEST_F(InspectPopupTest, AnInvitationAnsweredAfterItsPopupWentIsNotReached) {
+    RecordingInspectGuild guilds;
+    Corvane::Util::ScopedSlot installed(Corvane::Social::IInspectGuild::Current, static_cast<Corvane::Social::IInspectGuild*>(&guilds));
+    auto* popup = InspectAsOurGuildsMember(guilds);
+    ASSERT_NE(popup, nullptr);
+    scene.Press("GuildButton");
+    ASSERT_EQ(guilds.Invites.size(), 1u);
+    Platform::Object::Destroy(popup->GetGameObject());
+    scene.Settle();
+    guilds.Invites[0].Invited();
+    guilds.Invites[0].Refused(Corvane::Network::Service::BusinessErrors::GuildPlayerTryingToInvitePlayerThatHasAlreadyBeenInvitedToGuild);
+    EXPECT_EQ(scene.Top<InspectPopup>(), nullptr);
+}
+
+// The game's guild client opens the shipped guild popup from the inspection's guild button, named by
+// the inspection's source, and from an invitation's mail, whose close it reports.
+TEST_F(InspectPopupTest, TheGamesGuildClientOpensTheShippedGuildPopupFromTheInspectionAndFromAMail) {
+    auto loaded = Platform::SceneTemplate::Load("bundles/popups/inspectguild", "InspectGuildPopup");
+    ASSERT_TRUE(loaded) << loaded.Error;
+    scene.templates.push_back(loaded.Asset);
+    scene.content.Templates["InspectGuildPopup"] = loaded.Asset->Prototype();
+    scene.players->GetGameObject()->AddComponent<Corvane::Guild::GuildManager>();
+    ASSERT_NE(Corvane::Social::IInspectGuild::Current, nullptr);
+    ASSERT_NE(Corvane::Social::IMailGuild::Current, nullptr);
+    POCO::PlayerModel member = Shown();
+    member.Guild = std::make_shared<POCO::Guild::PlayerGuildModel>();
+    member.Guild->GuildId = "their";
+    ASSERT_NE(InspectAs(member, Source::GuildRanking), nullptr);
+    scene.Press("GuildButton");
+    scene.Settle();
+    POCO::Guild::GuildModel guild;
+    guild.Id = "their";
+    guild.Name = "Their Keep";
+    guild.IsOpen = true;
+    transport->Answer(LastSent("api/guild/retrieve_by_id"), Platform::FakeHttpAnswer::Ok(Wire::MessagePackSerializer::Serialize(guild)));
+    scene.Settle();
+    auto* shown = scene.Top<Corvane::Guild::InspectGuildPopup>();
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->Source(), static_cast<int>(InspectGuildSource::GuildRanking));
+    EXPECT_EQ(shown->GuildNameLabel->PlainText(), "Their Keep");
+    scene.Press("CloseButton");
+    scene.Settle(30);
+    EXPECT_NE(scene.Top<InspectPopup>(), nullptr) << "the inspection beneath is on top again";
+
+    bool closed = false;
+    Corvane::Social::IMailGuild::Current->InspectGuild("their", [&] { closed = true; });
+    scene.Settle();
+    shown = scene.Top<Corvane::Guild::InspectGuildPopup>();
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->Source(), static_cast<int>(InspectGuildSource::GuildInvite));
+    EXPECT_FALSE(closed);
+    scene.Press("CloseButton");
+    scene.Settle(30);
+    EXPECT_TRUE(closed);
 }
 
 }  // namespace

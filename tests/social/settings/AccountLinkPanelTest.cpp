@@ -273,8 +273,8 @@ TEST_F(AccountLinkPanelTest, ADeviceCodeOfAPlayerOpensItsInspectionWithTheImport
     EXPECT_EQ(inspect->parentPopup.Get(), panel);
     EXPECT_EQ(inspect->social, panel->SocialService());
     EXPECT_TRUE(inspect->ImportButton->ActiveSelf());
-    EXPECT_FALSE(inspect->FriendButton->ActiveSelf());
-    EXPECT_FALSE(inspect->GuildButton->ActiveSelf());
+    EXPECT_FALSE(inspect->FriendButtonBehavior->GetGameObject()->ActiveSelf());
+    EXPECT_FALSE(inspect->GuildButtonBehavior->GetGameObject()->ActiveSelf());
     EXPECT_TRUE(Sent("link_account").empty());
 }
 

@@ -12,6 +12,8 @@
 #include "player/model/BossForHireExtensionMethods.h"
 #include "player/model/Player.h"
 #include "player/platform/CVAnalytics.h"
+#include "platform/log/LogSink.h"
+#include "screens/map/entry/IGuildRaidEntry.h"
 #include "ui/CVUIPanelType.h"
 #include "ui/CVUIStateMachine.h"
 #include "units/npc/MinigamesConfigurationAsset.h"
@@ -93,13 +95,24 @@ void LevelLaunch::OpenLevel(const Level::Level& level, const Units::Items::BossI
     entry.LuckyCharmSelected = Level::LevelManager::LuckyCharmAmmountSelected;
     entry.TicketPrice = level.PlayThroughIndex == CrawlingDragonPlaythrough ? std::max(CrawlingDragonLevelCost(level), 0) : 0;
     const std::vector<int> powerUpIds = entry.PowerUpIds;
-    // The level is opened on the server before its scene: its end is reported for the level played.
-    Players::LevelUtil::PlayCurrentLevelInstantly(entry, [stillWanted = std::move(stillWanted), types, powerUpIds] {
+    auto openScene = [stillWanted = std::move(stillWanted), types, powerUpIds] {
         if (stillWanted && !stillWanted()) return;
         Level::LevelManager::SetPowerUps(types);
         Level::LevelManager::CurrentLevelPowerUpIds = powerUpIds;
         if (UI::CVUIStateMachine* machine = UI::CVUIStateMachine::Instance()) machine->OpenState(UI::CVUIPanelType::GameSceneState);
-    });
+    };
+    // A guild raid level is started for the player's guild: its finish is paid for that start only.
+    if (level.GetIsGuildRaidLevel()) {
+        if (IGuildRaidEntry* guild = IGuildRaidEntry::Current) {
+            guild->StartPlayGuildRaid(entry.LevelId, entry.EquipedPotionId, entry.PowerUpIds, entry.LuckyCharmSelected,
+                                      std::move(openScene));
+        } else {
+            Platform::Debug::LogError("LevelLaunch: no guild client to start the guild raid level " + std::to_string(level.Id));
+        }
+        return;
+    }
+    // The level is opened on the server before its scene: its end is reported for the level played.
+    Players::LevelUtil::PlayCurrentLevelInstantly(entry, std::move(openScene));
 }
 
 }  // namespace Corvane::GUI::Entry

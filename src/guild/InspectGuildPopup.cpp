@@ -1,0 +1,102 @@
+#include "guild/InspectGuildPopup.h"
+
+#include "app/localization/LocalizationUtil.h"
+#include "core/registry/Alias.h"
+#include "core/util/TextFormat.h"
+#include "guild/GuildManager.h"
+#include "items/config/GuildConfigurationAsset.h"
+#include "platform/engine/CloneMap.h"
+#include "platform/log/LogSink.h"
+#include "player/handler/PlayerHandler.h"
+#include "player/model/Player.h"
+
+namespace Corvane::Guild {
+
+namespace {
+
+using Text = Localization::LocalizationUtil;
+
+int MaxMembers() {
+    const auto config = Util::Alias::Get<Configuration::GuildConfigurationAsset>();
+    return config ? config->GuildMaxMembers : 0;
+}
+
+std::string LocalGuildId() {
+    const Players::PlayerHandler* handler = Players::PlayerHandler::Instance();
+    const auto* player = handler != nullptr ? handler->Player.get() : nullptr;
+    const auto& membership = player != nullptr ? player->Guild() : nullptr;
+    return membership && membership->GuildId ? *membership->GuildId : std::string();
+}
+
+}  // namespace
+
+bool InspectGuildPopup::CanJoin(const POCO::Guild::GuildModel& guild, const std::string& localGuildId, int maxMembers) {
+    if (!localGuildId.empty() || !guild.IsOpen || !guild.Id || guild.Id->empty()) return false;
+    return guild.MembersCount < maxMembers;
+}
+
+void InspectGuildPopup::Setup(const std::string& guildId, int source) {
+    _source = source;
+    if (UI::UIButtonEnhanced* join = JoinButtonBehavior.Get()) join->DisableBehaviour(false, {});
+    GuildManager* guilds = GuildManager::Instance();
+    if (guilds == nullptr) {
+        Platform::Debug::LogError("InspectGuildPopup: no guild client to ask for the guild " + guildId);
+        return;
+    }
+    Platform::ObjectRef<InspectGuildPopup> self(this);
+    guilds->RetrieveGuild(guildId, [self](const std::shared_ptr<POCO::Guild::GuildModel>& guild) {
+        if (InspectGuildPopup* popup = self.Get()) popup->Shown(guild);
+    });
+}
+
+void InspectGuildPopup::Shown(const std::shared_ptr<POCO::Guild::GuildModel>& guild) {
+    _guild = guild;
+    if (!guild) {
+        if (Platform::UI::Label* name = GuildNameLabel.Get()) name->SetText(Text::MainText("InspectGuildPopupNotFound"));
+        return;
+    }
+    if (Platform::UI::Label* name = GuildNameLabel.Get()) name->SetPlayerText(guild->Name.value_or(std::string()));
+    const int max = MaxMembers();
+    if (Platform::UI::Label* members = MembersLabel.Get()) {
+        members->SetText(Util::TextFormat::Format(Text::MainText("InspectGuildPopupMembers"),
+                                                  {std::to_string(guild->MembersCount), std::to_string(max)}));
+    }
+    const bool canJoin = CanJoin(*guild, LocalGuildId(), max);
+    if (UI::UIButtonEnhanced* join = JoinButtonBehavior.Get()) {
+        if (canJoin) {
+            join->ActivateBehaviour(false);
+        } else {
+            join->DisableBehaviour(false, {});
+        }
+    }
+    if (Platform::UI::Label* label = JoinButtonLabel.Get()) {
+        label->SetText(Text::MainText(canJoin ? "InspectGuildPopupJoin" : "InspectGuildPopupCannotJoin"));
+    }
+}
+
+void InspectGuildPopup::JoinButton() {
+    GuildManager* guilds = GuildManager::Instance();
+    if (!_guild || guilds == nullptr || _joining || !CanJoin(*_guild, LocalGuildId(), MaxMembers())) return;
+    _joining = true;
+    Platform::ObjectRef<InspectGuildPopup> self(this);
+    guilds->JoinGuild(*_guild->Id, [self] {
+        InspectGuildPopup* popup = self.Get();
+        if (popup == nullptr) return;
+        popup->_joining = false;
+        // Joined: the page has done its part and closes through its result.
+        popup->Confirm();
+    });
+}
+
+void InspectGuildPopup::RemapReferences(const Platform::CloneMap& map) {
+    GenericConfirmationPopup::RemapReferences(map);
+    GuildNameLabel = map.Map(GuildNameLabel);
+    MembersLabel = map.Map(MembersLabel);
+    JoinButtonBehavior = map.Map(JoinButtonBehavior);
+    JoinButtonLabel = map.Map(JoinButtonLabel);
+    _guild.reset();
+    _source = 0;
+    _joining = false;
+}
+
+}  // namespace Corvane::Guild

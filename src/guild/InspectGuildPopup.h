@@ -1,0 +1,47 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "net/records/guild/GuildModel.h"
+#include "platform/engine/ObjectRef.h"
+#include "platform/ui/Label.h"
+#include "ui/GenericConfirmationPopup.h"
+#include "ui/IInspectGuildPopup.h"
+#include "ui/UIButtonEnhanced.h"
+
+namespace Corvane::Guild {
+
+// A guild's page as the server describes it: its name, its members against the room it has, and the
+// join button, which takes a tap only while the local player is in no guild and the guild is open with
+// room. Opened by the popup handler (bundle "popups/inspectguild"); the guild is asked of the guild
+// client, and its answer reaches the popup only while it exists. The guild's name is another player's
+// text: it cannot restyle the interface.
+class InspectGuildPopup : public UI::GenericConfirmationPopup, public UI::IInspectGuildPopup {
+public:
+    Platform::ObjectRef<Platform::UI::Label> GuildNameLabel;
+    Platform::ObjectRef<Platform::UI::Label> MembersLabel;
+    Platform::ObjectRef<UI::UIButtonEnhanced> JoinButtonBehavior;
+    Platform::ObjectRef<Platform::UI::Label> JoinButtonLabel;
+
+    void Setup(const std::string& guildId, int source) override;
+    void JoinButton();
+
+    // Whether the local player, in `localGuildId` (empty for none), may join `guild` of at most
+    // `maxMembers` members.
+    static bool CanJoin(const POCO::Guild::GuildModel& guild, const std::string& localGuildId, int maxMembers);
+
+    const POCO::Guild::GuildModel* ShownGuild() const { return _guild.get(); }
+    int Source() const { return _source; }
+
+    void RemapReferences(const Platform::CloneMap& map) override;
+
+private:
+    void Shown(const std::shared_ptr<POCO::Guild::GuildModel>& guild);
+
+    std::shared_ptr<POCO::Guild::GuildModel> _guild;
+    int _source = 0;
+    bool _joining = false;
+};
+
+}  // namespace Corvane::Guild

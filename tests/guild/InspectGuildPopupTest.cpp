@@ -1,0 +1,177 @@
+// The guild popup on the guild client: the guild asked for and shown, the join offered only to a
+// player in no guild for an open guild with room, the join's request and what it sets up, and a
+// popup gone before either answer.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/registry/Alias.h"
+#include "guild/GuildManager.h"
+#include "guild/IGuildNews.h"
+#include "guild/InspectGuildPopup.h"
+#include "items/config/GuildConfigurationAsset.h"
+#include "net/records/base/MessagePackSerializer.h"
+#include "net/records/base/ReturnPackage.h"
+#include "net/records/guild/AddGuildPlayerTO.h"
+#include "net/records/guild/GuildModel.h"
+#include "net/records/guild/PlayerGuildModel.h"
+#include "net/records/guild/RetrieveGuildByIdTO.h"
+#include "net/records/resolvers/RecordResolvers.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Object.h"
+#include "platform/ui/Label.h"
+#include "player/handler/PlayerHandler.h"
+#include "support/ServicePipelineFixture.h"
+#include "support/guild/RecordingGuildNews.h"
+#include "ui/UIButtonEnhanced.h"
+
+namespace {
+
+using Corvane::Guild::GuildManager;
+using Corvane::Guild::InspectGuildPopup;
+using POCO::Guild::GuildModel;
+using Serializer = Wire::MessagePackSerializer;
+
+GuildModel Keep(bool open = true, int members = 1) {
+    GuildModel guild;
+    guild.Id = "guild-keep";
+    guild.Name = "[b]Keep";
+    guild.IsOpen = open;
+    guild.MembersCount = members;
+    return guild;
+}
+
+class InspectGuildPopupTest : public TestSupport::ServicePipelineFixture {
+protected:
+    void SetUp() override {
+        ServicePipelineFixture::SetUp();
+        Corvane::Guild::IGuildNews::Current = &news;
+        config = std::make_shared<Corvane::Configuration::GuildConfigurationAsset>();
+        config->GuildMaxMembers = 30;
+        Corvane::Util::Alias::Set<Corvane::Configuration::GuildConfigurationAsset>(config);
+        handler = Platform::GameObject::Create("PlayerHandler")->AddComponent<Corvane::Players::PlayerHandler>();
+        handler->Player->Id = "p-1";
+        manager = handler->GetGameObject()->AddComponent<GuildManager>();
+        Platform::GameObject* object = Platform::GameObject::Create("InspectGuildPopup");
+        popup = object->AddComponent<InspectGuildPopup>();
+        popup->GuildNameLabel = Platform::GameObject::Create("Name")->AddComponent<Platform::UI::Label>();
+        popup->MembersLabel = Platform::GameObject::Create("Members")->AddComponent<Platform::UI::Label>();
+        Platform::GameObject* join = Platform::GameObject::Create("JoinButton");
+        popup->JoinButtonBehavior = join->AddComponent<Corvane::UI::UIButtonEnhanced>();
+        popup->JoinButtonLabel = join->AddComponent<Platform::UI::Label>();
+    }
+    void TearDown() override {
+        Platform::Engine::Reset();
+        Corvane::Util::Alias::Set<Corvane::Configuration::GuildConfigurationAsset>(nullptr);
+        Corvane::Guild::IGuildNews::Current = nullptr;
+        ServicePipelineFixture::TearDown();
+    }
+    std::string PathAt(std::size_t i) const { return transport->SentAt(i).Data().Url; }
+    template <class T>
+    std::shared_ptr<T> BodyAt(std::size_t i) const {
+        return Serializer::Deserialize<T>(transport->SentAt(i).Data().Body, Corvane::Network::RecordResolvers::Composite());
+    }
+    template <class T>
+    void AnswerWith(std::size_t i, const T& record) {
+        transport->Answer(i, Platform::FakeHttpAnswer::Ok(Serializer::Serialize(record)));
+        Step();
+        Step();
+    }
+
+    TestSupport::RecordingGuildNews news;
+    std::shared_ptr<Corvane::Configuration::GuildConfigurationAsset> config;
+    Corvane::Players::PlayerHandler* handler = nullptr;
+    GuildManager* manager = nullptr;
+    InspectGuildPopup* popup = nullptr;
+};
+
+TEST(InspectGuildPopupJoin, OnlyAPlayerInNoGuildJoinsAnOpenGuildWithRoom) {
+    const struct {
+        const char* name;
+        bool open;
+        int members;
+        const char* localGuild;
+        bool joins;
+    } rows[] = {
+        {"open with room", true, 29, "", true},
+        {"open and full", true, 30, "", false},
+        {"closed", false, 1, "", false},
+        {"already in a guild", true, 1, "guild-other", false},
+    };
+    for (const auto& row : rows) {
+        EXPECT_EQ(InspectGuildPopup::CanJoin(Keep(row.open, row.members), row.localGuild, 30), row.joins) << row.name;
+    }
+    GuildModel unknown;
+    EXPECT_FALSE(InspectGuildPopup::CanJoin(unknown, "", 30)) << "a guild the server did not know";
+}
+
+TEST_F(InspectGuildPopupTest, TheAskedGuildIsShownEscapedAndAJoinSetsItUpAsThePlayersOwn) {
+    popup->Setup("guild-keep", 0);
+    ASSERT_EQ(transport->SentCount(), 1u);
+    EXPECT_EQ(PathAt(0), "http://game.test/api/guild/retrieve_by_id");
+    EXPECT_EQ(BodyAt<TO::Guild::Retrieve::RetrieveGuildByIdTO>(0)->GuildId, std::optional<std::string>("guild-keep"));
+    EXPECT_FALSE(popup->JoinButtonBehavior->IsActive()) << "nothing to join before the guild came";
+    AnswerWith(0, Keep());
+    ASSERT_NE(popup->ShownGuild(), nullptr);
+    EXPECT_EQ(popup->GuildNameLabel->PlainText(), "[b]Keep");
+    EXPECT_TRUE(popup->JoinButtonBehavior->IsActive());
+
+    popup->JoinButton();
+    popup->JoinButton();
+    ASSERT_EQ(transport->SentCount(), 2u) << "one join at a time";
+    EXPECT_EQ(PathAt(1), "http://game.test/api/guild/add_guild_player");
+    const auto join = BodyAt<TO::Guild::Player::AddGuildPlayerTO>(1);
+    ASSERT_TRUE(join);
+    EXPECT_EQ(join->Id, std::optional<std::string>("guild-keep"));
+    EXPECT_EQ(join->PlayerId, std::optional<std::string>("p-1"));
+    EXPECT_EQ(join->NewPlayerId, std::optional<std::string>("p-1"));
+    AnswerWith(1, POCO::Misc::ReturnPackage{});
+    EXPECT_EQ(news.Forced, 1);
+    ASSERT_EQ(transport->SentCount(), 3u);
+    EXPECT_EQ(PathAt(2), "http://game.test/api/guild/retrieve_by_id");
+    GuildModel mine = Keep(true, 2);
+    AnswerWith(2, mine);
+    ASSERT_NE(manager->Guild, nullptr);
+    EXPECT_EQ(manager->Guild->Id, std::optional<std::string>("guild-keep"));
+    ASSERT_NE(handler->Player->Guild(), nullptr);
+    EXPECT_EQ(handler->Player->Guild()->GuildId, std::optional<std::string>("guild-keep"));
+}
+
+TEST_F(InspectGuildPopupTest, AMemberOfAGuildIsOfferedNoJoin) {
+    auto membership = std::make_shared<POCO::Guild::PlayerGuildModel>();
+    membership->GuildId = "guild-other";
+    handler->Player->SetGuild(membership);
+    popup->Setup("guild-keep", 0);
+    // The manager asks for its own guild when the membership is set; the inspected guild is the last asked.
+    const std::size_t asked = transport->SentCount() - 1;
+    AnswerWith(asked, Keep());
+    ASSERT_NE(popup->ShownGuild(), nullptr);
+    EXPECT_FALSE(popup->JoinButtonBehavior->IsActive());
+    const std::size_t before = transport->SentCount();
+    popup->JoinButton();
+    EXPECT_EQ(transport->SentCount(), before);
+}
+
+// Lifetime: a popup gone before the guild or the join is answered is reached by neither.
+TEST_F(InspectGuildPopupTest, APopupGoneBeforeItsAnswersIsNotReached) {
+    popup->Setup("guild-keep", 0);
+    Platform::Object::Destroy(popup->GetGameObject());
+    Step();
+    AnswerWith(0, Keep());
+
+    Platform::GameObject* object = Platform::GameObject::Create("InspectGuildPopup");
+    auto* again = object->AddComponent<InspectGuildPopup>();
+    again->Setup("guild-keep", 0);
+    AnswerWith(1, Keep());
+    again->JoinButton();
+    ASSERT_EQ(transport->SentCount(), 3u);
+    Platform::Object::Destroy(object);
+    Step();
+    AnswerWith(2, POCO::Misc::ReturnPackage{});
+    EXPECT_EQ(news.Forced, 1) << "the join itself is the guild client's and still lands";
+}
+
+}  // namespace
