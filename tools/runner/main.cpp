@@ -135,12 +135,17 @@ LevelLog levelLog;
 // What each level left behind, read on the frame of its release (once its content has gone too): a
 // level that leaves nothing gives the same reading every time.
 struct ReleaseLog {
+    RoadLog* Log = nullptr;
     bool InLevel = false;
     std::vector<std::pair<int, Corvane::Game::LevelLeftovers>> Releases;
-    // Once a frame, after it has run; reads nothing while no level starts or ends.
+    // Once a frame, after it has run; reads nothing while no level starts or ends. A road that plays
+    // several levels shows each one's leftovers as it goes, and the summary lists them all again.
     void FrameDone() {
         const bool inLevel = Corvane::Level::LevelContext::Current() != nullptr;
-        if (!inLevel && InLevel) Releases.emplace_back(Corvane::Game::LevelPlayReport::Current().LevelId, Corvane::Game::LevelLeftovers::Now());
+        if (!inLevel && InLevel) {
+            Releases.emplace_back(Corvane::Game::LevelPlayReport::Current().LevelId, Corvane::Game::LevelLeftovers::Now());
+            if (Log != nullptr) Log->Line("release", "after level " + std::to_string(Releases.back().first) + ": " + Releases.back().second.Describe());
+        }
         InLevel = inLevel;
     }
 };
@@ -338,6 +343,7 @@ int main(int argc, char** argv) {
     stateLog.Log = &log;
     if (auto* machine = Corvane::UI::CVUIStateMachine::Instance()) machine->OnEnterStateEnd.Register(&stateLog);
     levelLog.Log = &log;
+    releaseLog.Log = &log;
     Corvane::Game::LevelPlayReport::OnLevelStarted.Register(&levelLog);
     Corvane::Game::LevelPlayReport::OnLevelEnded.Register(&levelLog);
 
@@ -388,6 +394,7 @@ int main(int argc, char** argv) {
     Corvane::Game::LevelPlayReport::OnLevelStarted.Unregister(&levelLog);
     Corvane::Game::LevelPlayReport::OnLevelEnded.Unregister(&levelLog);
     levelLog.Log = nullptr;
+    releaseLog.Log = nullptr;
     Platform::Engine::Shutdown();
     Corvane::App::PreloadSceneStarter::PlayerLoader = nullptr;
     Corvane::Players::IPlayerNamePanel::Current = nullptr;
