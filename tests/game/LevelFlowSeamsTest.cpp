@@ -119,7 +119,7 @@ protected:
         auto location = Platform::AssetLoader::Load<Level::LocationAsset>("levels/swamp", "Location");
         ASSERT_TRUE(location) << location.Error;
         swamp = *location.Asset;
-        ASSERT_EQ(swamp.Levels.size(), 2u);
+        ASSERT_EQ(swamp.Levels.size(), 3u) << "the first level, the stronger second one and the outpost";
         flow = swamp.Levels[0];
         flow.Name = "Swamp Flow";
         flow.SpawnersHolderName = "SpawnerFlow";
