@@ -69,7 +69,7 @@ protected:
         auto location = Platform::AssetLoader::Load<Level::LocationAsset>("levels/swamp", "Location");
         ASSERT_TRUE(location) << location.Error;
         swamp = *location.Asset;
-        ASSERT_EQ(swamp.Levels.size(), 3u) << "the first level, the stronger second one and the outpost";
+        ASSERT_EQ(swamp.Levels.size(), 4u) << "the first level, the stronger second one, the outpost and the ambush";
 
         Platform::PlayerPrefs::SetInt(Gameplay::Unit::Bosses::BossSetup::AutoFightKey, 1);
         auto* manager = Platform::GameObject::Create("GameManager");

@@ -19,6 +19,7 @@
 #include "screens/map/worldmap/LevelButtonGui.h"
 #include "screens/map/worldmap/MapPanel.h"
 #include "ui/CVUIPanelType.h"
+#include "ui/CVUIState.h"
 #include "units/boss/controllers/Boss.h"
 #include "units/boss/controllers/BossController.h"
 #include "units/core/combat/AliveUtil.h"
@@ -37,6 +38,9 @@ namespace {
 
 // The outpost of the first location: a tower and the boss on it.
 constexpr int OutpostLevel = 1103;
+// The ambush of the first location: its first heroes come in with a cutscene, and they grow stronger
+// as the level goes on, which the warning line says.
+constexpr int AmbushLevel = 1104;
 
 // The button of the shown level list bound to the level, when the list shows it.
 Platform::GameObject* ShownButtonOf(int levelId) {
@@ -224,6 +228,39 @@ RoadStage LeadTheBoss(Road& road) {
     return stage;
 }
 
+// The interface's current state within the level scene.
+bool InGameplayState(CVUIPanelType type) {
+    const Corvane::UI::CVUIState* state = Corvane::UI::CVUIState::CurrentState();
+    return state != nullptr && state->Type == type;
+}
+
+// A spawn point's cutscene: play stops, the interface clears for it (its empty substate), and the
+// level's own substate comes back once it is over.
+RoadStage SpawnCutscene(Road& road) {
+    RoadStage stage;
+    stage.Name = "the spawn cutscene plays";
+    stage.FrameBudget = 1200;
+    auto seen = std::make_shared<bool>(false);
+    stage.Begin = [seen] {
+        *seen = false;
+        return std::string();
+    };
+    stage.Done = [seen, logging = &road](std::string& waiting) {
+        if (!*seen) {
+            waiting = "the first heroes' cutscene to clear the interface";
+            if (!InGameplayState(CVUIPanelType::GameplayEmptyState)) return false;
+            *seen = true;
+            logging->Log().Line("cutscene", "the first heroes come in with their cutscene; play waits");
+            return false;
+        }
+        waiting = "the cutscene to end and the level's interface to come back";
+        if (!InGameplayState(CVUIPanelType::GameplayDefaultState)) return false;
+        logging->Log().Line("cutscene", "the cutscene is over; play goes on");
+        return true;
+    };
+    return stage;
+}
+
 }  // namespace
 
 void LevelsRoad::AddLevelChosen(Road& road, int levelId) {
@@ -257,7 +294,12 @@ void LevelsRoad::Build(Road& road) {
     road.Add(LeadTheBoss(road));
     RoadScripts::AddLevelResults(road);
     RoadScripts::AddWayBack(road);
+    AddLevelChosen(road, AmbushLevel);
+    road.Add(SpawnCutscene(road));
+    road.Add(CastFromTheBar(road));
+    RoadScripts::AddLevelResults(road);
+    RoadScripts::AddWayBack(road);
     road.EndsWith("the levels were played in one session: the first level's waves won with a cast from the skill bar and "
-                  "its loot doubled, then the outpost's tower felled and its boss beaten on the ground, each back in the lair "
-                  "with what the server holds");
+                  "its loot doubled, then the outpost's tower felled and its boss beaten on the ground, then the ambush whose "
+                  "heroes came in with a cutscene, each back in the lair with what the server holds");
 }

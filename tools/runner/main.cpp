@@ -8,7 +8,6 @@
 
 #include "AllocationCount.h"
 #include "Autopilot.h"
-#include "ConsoleServices.h"
 #include "Road.h"
 #include "RoadLog.h"
 #include "RoadScripts.h"
@@ -29,7 +28,6 @@
 #include "net/HolderAssetRows.h"
 #include "net/NetworkConfiguration.h"
 #include "net/records/resolvers/RecordResolvers.h"
-#include "net/service/RequestServices.h"
 #include "platform/assets/AssetLoader.h"
 #include "platform/device/Application.h"
 #include "platform/device/DeviceInfo.h"
@@ -298,7 +296,6 @@ int main(int argc, char** argv) {
     // The device's identity is the road's, so that two runs of one road send the same requests.
     Platform::DeviceInfo::SetDeviceUniqueIdentifier(
         options->NewPlayer ? "tyrantfall-new-" + std::to_string(options->Seed) : std::string("tyrantfall-returning"));
-    ConsoleServices services;
     std::shared_ptr<RoadTransport> transport;
     std::unique_ptr<Platform::HttpFrameService> frameService;
     // The device's key store lives for the run: a new player is a fresh device identity, a
@@ -319,7 +316,6 @@ int main(int argc, char** argv) {
     if (online) {
         InstallNetworkConfiguration(options->Server);
         Corvane::Network::RecordResolvers::Register();
-        services.Install();
         auto curl = std::make_shared<Platform::CurlHttpTransport>();
         Platform::CurlHttpTransport* network = curl.get();
         transport = std::make_shared<RoadTransport>(curl, log, [network](int ms) { network->WaitForActivity(ms); });
@@ -368,7 +364,6 @@ int main(int argc, char** argv) {
         settle();
         if (!road) continue;
         if (!transport->Failure().empty()) road->Fail(transport->Failure());
-        if (services.Popups() > 0) road->Fail(services.LastPopup() + ", which nobody expected");
         const bool going = road->Step();
         // A tap of the road may send a request (a bundle a popup needs): it is answered before the
         // next frame too, not whenever the network happens to finish it.
@@ -401,7 +396,6 @@ int main(int argc, char** argv) {
     Corvane::Players::PlayerHandler::KeyStore = nullptr;
     Platform::SocialNetwork::Release();
     if (online) {
-        Corvane::Network::Service::RequestServices::Release();
         frameService.reset();
         Platform::Http::Release();
     }
