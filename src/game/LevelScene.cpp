@@ -11,6 +11,7 @@
 #include "game/LevelSceneLoader.h"
 #include "game/LevelSkillBar.h"
 #include "level/flow/scene/GameplaySceneConfig.h"
+#include "level/presentation/cameras/CameraEffectsHandler.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Transform.h"
@@ -113,6 +114,9 @@ void LevelScene::Build() {
     cameraObject->GetTransform().SetPosition(Platform::Vector3(0.0f, GameCameraHeight, 0.0f));
     cameraObject->GetTransform().SetEulerAngles(Platform::Vector3(90.0f, 0.0f, 0.0f));
     Platform::Camera::SetMain(cameraObject->AddComponent<Platform::Camera>());
+    // The level's shakes, slow motions, darkenings and approaches play on it while the level lives:
+    // the skills and encounters ask the camera effects, which this handler receives.
+    cameraObject->AddComponent<Gameplay::Cameras::CameraEffectsHandler>();
     // The floor the touches land on: the ground plane under the whole walking grid.
     GameObject* floor = GameObject::Create(std::string(FloorName));
     floor->SetLayer(std::max(FloorLayer(), 0));

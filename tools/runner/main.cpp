@@ -29,6 +29,7 @@
 #include "net/NetworkConfiguration.h"
 #include "net/records/resolvers/RecordResolvers.h"
 #include "platform/assets/AssetLoader.h"
+#include "platform/camera/CameraEffects.h"
 #include "platform/device/Application.h"
 #include "platform/device/DeviceInfo.h"
 #include "platform/engine/Engine.h"
@@ -148,6 +149,41 @@ struct ReleaseLog {
     }
 };
 ReleaseLog releaseLog;
+
+// The camera effects the game asked for during the frame (the skills' and encounters' shakes, slow
+// motions, darkenings and approaches), one line each, read from the camera's record and then cleared.
+struct CameraLog {
+    RoadLog* Log = nullptr;
+    void FrameDone() {
+        const auto& calls = Platform::CameraEffects::Calls();
+        if (calls.empty()) return;
+        if (Log != nullptr) {
+            char line[160];
+            for (const Platform::CameraEffectCall& call : calls) {
+                using Kind = Platform::CameraEffectCall::Kind;
+                const double intensity = static_cast<double>(call.Intensity);
+                switch (call.Effect) {
+                    case Kind::Shake:
+                        std::snprintf(line, sizeof line, "a shake of intensity %.2f, %d kick%s %.2f s apart", intensity, call.Iterations, call.Iterations == 1 ? "" : "s",
+                                      static_cast<double>(call.Interval));
+                        break;
+                    case Kind::SlowTime:
+                        std::snprintf(line, sizeof line, "time slowed by %.2f, recovering over %.2f s", intensity, static_cast<double>(call.Time));
+                        break;
+                    case Kind::Darken:
+                        std::snprintf(line, sizeof line, "the screen darkened by %.2f for %.2f s", intensity, static_cast<double>(call.Time));
+                        break;
+                    case Kind::Approximate:
+                        std::snprintf(line, sizeof line, "the camera drawn in by %.2f for %.2f s", intensity, static_cast<double>(call.Time));
+                        break;
+                }
+                Log->Line("camera", line);
+            }
+        }
+        Platform::CameraEffects::Clear();
+    }
+};
+CameraLog cameraLog;
 
 // The shipped network configuration, pointed at the given server, in the object holder the boot reads.
 void InstallNetworkConfiguration(const std::string& server) {
@@ -340,6 +376,7 @@ int main(int argc, char** argv) {
     if (auto* machine = Corvane::UI::CVUIStateMachine::Instance()) machine->OnEnterStateEnd.Register(&stateLog);
     levelLog.Log = &log;
     releaseLog.Log = &log;
+    cameraLog.Log = &log;
     Corvane::Game::LevelPlayReport::OnLevelStarted.Register(&levelLog);
     Corvane::Game::LevelPlayReport::OnLevelEnded.Register(&levelLog);
 
@@ -361,6 +398,7 @@ int main(int argc, char** argv) {
         syncLog();
         levelLog.FrameDone(frames);
         releaseLog.FrameDone();
+        cameraLog.FrameDone();
         settle();
         if (!road) continue;
         if (!transport->Failure().empty()) road->Fail(transport->Failure());
@@ -390,6 +428,7 @@ int main(int argc, char** argv) {
     Corvane::Game::LevelPlayReport::OnLevelEnded.Unregister(&levelLog);
     levelLog.Log = nullptr;
     releaseLog.Log = nullptr;
+    cameraLog.Log = nullptr;
     Platform::Engine::Shutdown();
     Corvane::App::PreloadSceneStarter::PlayerLoader = nullptr;
     Corvane::Players::IPlayerNamePanel::Current = nullptr;
