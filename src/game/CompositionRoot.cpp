@@ -140,6 +140,8 @@
 #include "app/adapters/PlayerPopups.h"
 #include "game/GameRequestServices.h"
 #include "game/ShopBoosterSelection.h"
+#include "level/flow/conditions/HighScoreCondition.h"
+#include "screens/map/ingame/InGameRankedPanel.h"
 #include "screens/lair/items/SchematicSelectedPanel.h"
 #include "app/assets/BundleTextures.h"
 #include "app/assets/RankedVisualAssets.h"
@@ -852,6 +854,10 @@ void CompositionRoot::InstallScenes() {
 void CompositionRoot::InstallAccounts() {
     _installs.Call(&Social::AccountLinkTemplateTypes::Register, [] {});
     _installs.Set(Ranking::IRankedLevelView::Current, &rankedLevelView);
+    // A ranked level's points reach its score counter, which counts up to the level's score.
+    _installs.Set(Gameplay::Level::HighScoreCondition::UpdateScore, +[](int) {
+        if (auto* panel = GUI::Panels::InGameRankedPanel::Instance()) panel->UpdateScore();
+    });
 }
 
 namespace {
