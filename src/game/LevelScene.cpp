@@ -12,6 +12,8 @@
 #include "game/LevelSkillBar.h"
 #include "level/flow/scene/GameplaySceneConfig.h"
 #include "level/presentation/cameras/CameraEffectsHandler.h"
+#include "level/presentation/followers/dialogue/DialogueFollower.h"
+#include "level/presentation/followers/dialogue/DialogueFollowerHandler.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Transform.h"
@@ -23,7 +25,9 @@
 #include "level/presentation/PoolableGFXHandler.h"
 #include "level/presentation/effects/GfxStaticIds.h"
 #include "level/presentation/PoolKinds.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/Panel.h"
+#include "platform/ui/Widget.h"
 #include "ui/BasePanel.h"
 #include "ui/CVUIState.h"
 #include "ui/CVUIStateHolder.h"
@@ -61,6 +65,31 @@ void AddGizmoTemplate(Gameplay::Pool::GlobalPool& pool, GameObject* holder, cons
     pool.Authored<Slot>() = {gizmoTemplate, LevelScene::GizmosPerKind};
 }
 
+// The level's speech bubbles: the handler the units' lines and the conversations speak through,
+// placed through the interface camera, with its bubble template (a moving frame, the text, the
+// bounding box and the tail towards the speaker).
+void AddSpeechBubbles(GameObject* parent, Platform::Camera* uiCamera) {
+    GameObject* root = Child(parent, "Dialogues");
+    root->SetActive(false);
+    auto* bubbles = root->AddComponent<Followers::Dialogue::DialogueFollowerHandler>();
+    bubbles->Container = root;
+    bubbles->UICameraReference = uiCamera;
+    bubbles->LimitToBoundingBox = false;
+    GameObject* bubble = Child(root, "Bubble");
+    bubble->SetActive(false);
+    auto* follower = bubble->AddComponent<Followers::Dialogue::DialogueFollower>();
+    follower->MovementWidget = Child(bubble, "Movement")->AddComponent<Platform::UI::Widget>();
+    GameObject* text = Child(bubble, "Content");
+    follower->Content = text;
+    follower->DialogueText = text->AddComponent<Platform::UI::Label>();
+    follower->BoundingBoxWidget = Child(bubble, "Box")->AddComponent<Platform::UI::Widget>();
+    follower->PointerTransform = Child(bubble, "Tail");
+    follower->PointerSprite = follower->PointerTransform->AddComponent<Platform::UI::Widget>();
+    follower->Bake();
+    bubbles->BubbleTemplate = bubble;
+    root->SetActive(true);
+}
+
 template <class State>
 State* AddState(GameObject* go, CVUIPanelType type) {
     go->SetActive(false);
@@ -96,6 +125,7 @@ void LevelScene::Build() {
     // The interface camera the health bars and trackers are placed through.
     auto* uiCamera = Child(holderObject, std::string(UICameraName))->AddComponent<Platform::Camera>();
     uiCamera->orthographic = true;
+    AddSpeechBubbles(holderObject, uiCamera);
 
     GameObject::Create("GameLoop")->AddComponent<Gameplay::GameLoop::GameLoopManager>();
     // The level's events go through the game manager: the scene has its own when none was kept.
