@@ -41,6 +41,9 @@ constexpr int OutpostLevel = 1103;
 // The ambush of the first location: its first heroes come in with a cutscene, and they grow stronger
 // as the level goes on, which the warning line says.
 constexpr int AmbushLevel = 1104;
+// The stronger waves of the first location, which the boss loses; their boss-spawn conversation has
+// the boss speak as it comes in, and the champion of the first wave gloat over the loss.
+constexpr int StrongerLevel = 1102;
 
 // The button of the shown level list bound to the level, when the list shows it.
 Platform::GameObject* ShownButtonOf(int levelId) {
@@ -261,6 +264,26 @@ RoadStage SpawnCutscene(Road& road) {
     return stage;
 }
 
+// A level the boss loses to its waves: done once the defeat panel has reported the loss. (Its
+// conversation plays, but a headless speaker has no model to draw a bubble over.)
+RoadStage LostToItsWaves(Road& road) {
+    RoadStage stage;
+    stage.Name = "the boss loses the level to its waves";
+    // Ten minutes of game time at 60 frames a second.
+    stage.FrameBudget = 36000;
+    stage.Done = [logging = &road](std::string& waiting) {
+        const Corvane::Game::LevelPlaySnapshot level = Corvane::Game::LevelPlayReport::Current();
+        waiting = level.Ended ? "the defeat panel of the lost level" : "the level to end in a loss";
+        if (level.Ended && level.Victory) {
+            logging->Fail("the level " + std::to_string(level.LevelId) + " was won, where its waves should have won");
+            return false;
+        }
+        const Corvane::UI::CVUIState* state = Corvane::UI::CVUIState::CurrentState();
+        return level.Ended && state != nullptr && state->Type == CVUIPanelType::GameplayFailureState && !state->HasRunningTasks();
+    };
+    return stage;
+}
+
 }  // namespace
 
 void LevelsRoad::AddLevelChosen(Road& road, int levelId) {
@@ -299,7 +322,12 @@ void LevelsRoad::Build(Road& road) {
     road.Add(CastFromTheBar(road));
     RoadScripts::AddLevelResults(road);
     RoadScripts::AddWayBack(road);
+    AddLevelChosen(road, StrongerLevel);
+    road.Add(LostToItsWaves(road));
+    road.Add(RoadScripts::Tap("back to the lair from the defeat panel", "ContinueButton", 1200,
+                              [] { return RoadScripts::LairStateSettled(CVUIPanelType::LairHub); }, "the lair to open again"));
     road.EndsWith("the levels were played in one session: the first level's waves won with a cast from the skill bar and "
                   "its loot doubled, then the outpost's tower felled and its boss beaten on the ground, then the ambush whose "
-                  "heroes came in with a cutscene, each back in the lair with what the server holds");
+                  "heroes came in with a cutscene, each back in the lair with what the server holds; then the stronger waves, "
+                  "lost, and back to the lair from the defeat panel");
 }

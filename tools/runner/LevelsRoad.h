@@ -7,8 +7,9 @@
 // the first level's waves, won and its loot doubled; then the outpost, whose boss hurls fire bombs
 // from its tower until the tower falls, then jumps down and fights on the ground, where the player
 // leads the boss onto it by taps; the outpost caps its booster drops; then the ambush, whose first
-// heroes come in with a cutscene. Each level is chosen by its id among the level list's buttons, as a
-// player picks it by its title.
+// heroes come in with a cutscene; last the stronger waves, lost, and the way back to the lair from the
+// defeat panel. Each level is chosen by its id among the level list's buttons, as a player picks it by
+// its title.
 class LevelsRoad {
 public:
     static void Build(Road& road);
