@@ -140,6 +140,11 @@
 #include "app/adapters/OfflineGame.h"
 #include "net/service/RequestServices.h"
 #include "app/adapters/PlayerPopups.h"
+#include "game/GameRequestServices.h"
+#include "game/ShopBoosterSelection.h"
+#include "level/flow/conditions/HighScoreCondition.h"
+#include "screens/map/ingame/InGameRankedPanel.h"
+#include "screens/lair/items/SchematicSelectedPanel.h"
 #include "app/assets/BundleTextures.h"
 #include "app/assets/RankedVisualAssets.h"
 #include "game/HolderLoadingHints.h"
@@ -407,12 +412,14 @@ void CompositionRoot::Install() {
     InstallGoldShop();
     InstallShop();
     InstallAccounts();
+    InstallRequestServices();
 }
 
 // The lair shop: its currency packs from the authored content, its purchases' chests opening in the
 // game's chest popup, and a dynamic shop event's popups for the popup handler.
 void CompositionRoot::InstallShop() {
     ConfigAssetHolder::RegisterAuthored<Shop::Slots::ShopRubyPacks>();
+    _installs.Set(Lair::Items::SchematicSelectedPanel::SelectBoosterInShop, &ShopBoosterSelection::Select);
     ConfigAssetHolder::RegisterAuthored<Shop::Slots::ShopSoulStonePack>();
     _installs.Set(Shop::IShopChestPopups::Current, &shopChestPopups);
     _installs.Set(UI::IDynamicShopReferences::Current, &dynamicShopPopups);
@@ -853,6 +860,34 @@ void CompositionRoot::InstallAccounts() {
     _installs.Call(&Social::AccountLinkTemplateTypes::Register, [] {});
     _installs.Call(&Guild::GuildTemplateTypes::Register, [] {});
     _installs.Set(Ranking::IRankedLevelView::Current, &rankedLevelView);
+    // A ranked level's points reach its score counter, which counts up to the level's score.
+    _installs.Set(Gameplay::Level::HighScoreCondition::UpdateScore, +[](int) {
+        if (auto* panel = GUI::Panels::InGameRankedPanel::Instance()) panel->UpdateScore();
+    });
+}
+
+namespace {
+GameRequestServices gameRequestServices;
+Players::ErrorUtil errorPopups;
+}  // namespace
+
+// What the server connection reaches of the game: the interface's loading overlay and popups, the
+// error popups, analytics, the main texts and the device identity (the clock is the events' above);
+// and the maintenance the game manager declares, shown as the business-error popup that quits. A
+// service installed before the game's (a test's recorder) is left in place.
+void CompositionRoot::InstallRequestServices() {
+    using Network::Service::RequestServices;
+    const auto place = [](auto& slot, auto* service) {
+        if (slot == nullptr) _installs.Set(slot, service);
+    };
+    place(RequestServices::LoadingOverlay, static_cast<Network::Service::ILoadingOverlay*>(&gameRequestServices));
+    place(RequestServices::Popups, static_cast<Network::Service::IPopupOpener*>(&playerPopups));
+    place(RequestServices::ErrorPopups, static_cast<Network::Service::IErrorPopups*>(&errorPopups));
+    place(RequestServices::Analytics, static_cast<Network::Service::IAnalyticsEvents*>(&gameRequestServices));
+    place(RequestServices::Texts, static_cast<Network::Service::ILocalizedTexts*>(&gameRequestServices));
+    place(RequestServices::DeviceIdentity, static_cast<Network::Service::IDeviceIdentity*>(&gameRequestServices));
+    _installs.Set(App::GameManager::ShowMaintenanceError,
+                  [] { Players::ErrorUtil::ShowBusinessErrorPopup(Network::Service::BusinessErrors::ServerOnMaintenance, nullptr); });
 }
 
 }  // namespace Corvane::Game

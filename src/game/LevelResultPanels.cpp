@@ -102,6 +102,11 @@ bool LevelResultPanels::Bind() {
             retry->AddComponent<Platform::UI::TouchArea>();
             failure->RetryButtonEnhanced = retry->AddComponent<UIButtonEnhanced>();
             retry->AddComponent<Platform::UI::Label>()->SetText("RetryButton");
+            // Its continue button goes back to the lair.
+            GameObject* back = Child(substate->GetGameObject(), "ContinueButton");
+            back->AddComponent<Platform::UI::TouchArea>();
+            failure->ContinueButtonEnhanced = back->AddComponent<UIButtonEnhanced>();
+            back->AddComponent<Platform::UI::Label>()->SetText("ContinueButton");
         }
     }
     CVUIState* success = StateObject<Corvane::GUI::Panels::EndGamePanelSuccess>(gameplay->GetGameObject(),

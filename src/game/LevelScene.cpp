@@ -11,6 +11,9 @@
 #include "game/LevelSceneLoader.h"
 #include "game/LevelSkillBar.h"
 #include "level/flow/scene/GameplaySceneConfig.h"
+#include "level/presentation/cameras/CameraEffectsHandler.h"
+#include "level/presentation/followers/dialogue/DialogueFollower.h"
+#include "level/presentation/followers/dialogue/DialogueFollowerHandler.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Transform.h"
@@ -22,7 +25,9 @@
 #include "level/presentation/PoolableGFXHandler.h"
 #include "level/presentation/effects/GfxStaticIds.h"
 #include "level/presentation/PoolKinds.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/Panel.h"
+#include "platform/ui/Widget.h"
 #include "ui/BasePanel.h"
 #include "ui/CVUIState.h"
 #include "ui/CVUIStateHolder.h"
@@ -60,6 +65,31 @@ void AddGizmoTemplate(Gameplay::Pool::GlobalPool& pool, GameObject* holder, cons
     pool.Authored<Slot>() = {gizmoTemplate, LevelScene::GizmosPerKind};
 }
 
+// The level's speech bubbles: the handler the units' lines and the conversations speak through,
+// placed through the interface camera, with its bubble template (a moving frame, the text, the
+// bounding box and the tail towards the speaker).
+void AddSpeechBubbles(GameObject* parent, Platform::Camera* uiCamera) {
+    GameObject* root = Child(parent, "Dialogues");
+    root->SetActive(false);
+    auto* bubbles = root->AddComponent<Followers::Dialogue::DialogueFollowerHandler>();
+    bubbles->Container = root;
+    bubbles->UICameraReference = uiCamera;
+    bubbles->LimitToBoundingBox = false;
+    GameObject* bubble = Child(root, "Bubble");
+    bubble->SetActive(false);
+    auto* follower = bubble->AddComponent<Followers::Dialogue::DialogueFollower>();
+    follower->MovementWidget = Child(bubble, "Movement")->AddComponent<Platform::UI::Widget>();
+    GameObject* text = Child(bubble, "Content");
+    follower->Content = text;
+    follower->DialogueText = text->AddComponent<Platform::UI::Label>();
+    follower->BoundingBoxWidget = Child(bubble, "Box")->AddComponent<Platform::UI::Widget>();
+    follower->PointerTransform = Child(bubble, "Tail");
+    follower->PointerSprite = follower->PointerTransform->AddComponent<Platform::UI::Widget>();
+    follower->Bake();
+    bubbles->BubbleTemplate = bubble;
+    root->SetActive(true);
+}
+
 template <class State>
 State* AddState(GameObject* go, CVUIPanelType type) {
     go->SetActive(false);
@@ -95,6 +125,7 @@ void LevelScene::Build() {
     // The interface camera the health bars and trackers are placed through.
     auto* uiCamera = Child(holderObject, std::string(UICameraName))->AddComponent<Platform::Camera>();
     uiCamera->orthographic = true;
+    AddSpeechBubbles(holderObject, uiCamera);
 
     GameObject::Create("GameLoop")->AddComponent<Gameplay::GameLoop::GameLoopManager>();
     // The level's events go through the game manager: the scene has its own when none was kept.
@@ -113,6 +144,9 @@ void LevelScene::Build() {
     cameraObject->GetTransform().SetPosition(Platform::Vector3(0.0f, GameCameraHeight, 0.0f));
     cameraObject->GetTransform().SetEulerAngles(Platform::Vector3(90.0f, 0.0f, 0.0f));
     Platform::Camera::SetMain(cameraObject->AddComponent<Platform::Camera>());
+    // The level's shakes, slow motions, darkenings and approaches play on it while the level lives:
+    // the skills and encounters ask the camera effects, which this handler receives.
+    cameraObject->AddComponent<Gameplay::Cameras::CameraEffectsHandler>();
     // The floor the touches land on: the ground plane under the whole walking grid.
     GameObject* floor = GameObject::Create(std::string(FloorName));
     floor->SetLayer(std::max(FloorLayer(), 0));

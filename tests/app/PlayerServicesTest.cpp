@@ -158,6 +158,31 @@ TEST_F(PlayerServicesTest, PlayerPopupsAnswerWithTheirIdAndCloseByIt) {
     EXPECT_NE(second, id);
 }
 
+// The request pipeline's error popup opens above one still opening (no can-open check), where an
+// ordinary popup waits; it answers and closes by its id like the player's.
+TEST_F(PlayerServicesTest, TheRequestPipelinesErrorPopupOpensAboveOneStillOpening) {
+    PlayerPopups popups;
+    Corvane::Network::Service::IPopupOpener& pipeline = popups;
+    const int first = popups.OpenConfirmPopup(Recorder(), "Sell?", "All of it", "GenericConfirm", "GenericCancel");
+    ASSERT_NE(first, 0);
+    EXPECT_EQ(pipeline.OpenSimplePopup(Recorder(), "T", "D", "Ok", {}, false, true), 0) << "an ordinary popup waits";
+    const int error = pipeline.OpenSimplePopup(Recorder(), "Error", "No answer", "Retry", {}, true, false);
+    ASSERT_NE(error, 0);
+    EXPECT_NE(error, first);
+    GenericConfirmationPopup* popup = popups.PopupOf(error);
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->PopupTitle->Text(), "Error");
+    EXPECT_EQ(handler->CurrentPopup(), popup) << "above the first";
+    Step(3);
+    popup->Confirm();
+    ASSERT_EQ(answers.size(), 1u);
+    EXPECT_TRUE(answers[0].Confirmed);
+    EXPECT_EQ(answers[0].Id, error);
+    pipeline.ClosePopup(error);
+    Step(3);
+    EXPECT_EQ(popups.PopupOf(error), nullptr);
+}
+
 // With no popup handler nothing opens: 0, and the caller goes on as after a closed popup.
 TEST_F(PlayerServicesTest, PlayerPopupsWithoutAHandlerAnswerZero) {
     GameObject::Destroy(handler->GetGameObject());

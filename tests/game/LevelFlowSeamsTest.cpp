@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -33,7 +32,6 @@
 #include "player/handler/PlayerHandler.h"
 #include "player/model/Player.h"
 #include "support/GameFixture.h"
-#include "support/TempContent.h"
 #include "ui/CVUIState.h"
 #include "ui/WarningHandler.h"
 #include "units/boss/controllers/Boss.h"
@@ -59,53 +57,12 @@ using Game::LevelPlayReport;
 
 constexpr const char* CutsceneKey = "SwampHeroIntro";
 
-// The swamp's first level with a cutscene its heroes' spawn points play once (its first two waves
-// name the same cutscene) and a difficulty ramp from level 1 to 3 over ten seconds that warns of each
-// rise (level 2 after 2.5 seconds, level 3 after 7.5).
-constexpr const char* FlowSpawner = R"({
-  "objects": [
-    { "name": "SpawnerFlow", "components": [
-      { "type": "ScenePool" },
-      { "type": "LevelConfig", "fields": {
-        "MaxEnemiesAlive": 6, "WorldCachedData": "WorldCache", "NeededSpawners": [0],
-        "SpawnPointHolders": { "link": "Points" }, "BossSpawner": { "link": "BossSpawner" },
-        "HasDifficultyRamp": true,
-        "DifficultyRamp": { "MinimumLevel": 1, "MaximumLevel": 3, "DurationUntilMaxLevel": 10,
-                            "UpdateFrameInterval": 30, "ShowWarning": true } } } ] },
-    { "name": "BossSpawner", "parent": "SpawnerFlow", "position": [0, 0, -2],
-      "components": [ { "type": "BossSpawnPoint", "fields": {} } ] },
-    { "name": "HeroIntro", "parent": "SpawnerFlow", "active": false, "components": [
-      { "type": "CutsceneSequence", "fields": { "Duration": 2, "Skippable": false } } ] },
-    { "name": "Cutscenes", "parent": "SpawnerFlow", "components": [
-      { "type": "CutsceneHandler", "fields": {
-        "Cutscenes": [ { "playOnStart": false } ], "Sequences": [ { "link": "HeroIntro" } ] } } ] },
-    { "name": "Points", "parent": "SpawnerFlow", "active": false, "components": [] },
-    { "name": "Wave1", "parent": "Points", "position": [-1.5, 0, 0], "components": [
-      { "type": "SpawnPoint", "fields": { "ToSpawn": "units/Hero", "Delay": 0.5, "SpawnRadius": 0,
-        "TriggerCutscenes": true, "CutsceneUniqueName": "SwampHeroIntro", "CutsceneIndex": 0 } },
-      { "type": "SerialSpawnPoint", "fields": { "SpawnPointReference": { "link": "Wave1" } } } ] },
-    { "name": "Wave2", "parent": "Points", "position": [0.0, 0, 0], "components": [
-      { "type": "SpawnPoint", "fields": { "ToSpawn": "units/Hero", "Delay": 0.5, "SpawnRadius": 0,
-        "TriggerCutscenes": true, "CutsceneUniqueName": "SwampHeroIntro", "CutsceneIndex": 0 } },
-      { "type": "OnDeathSpawnPoint", "fields": { "ThisSpawnPointReference": { "link": "Wave2" },
-        "UnitToWaitDeathSpawnPoint": { "link": "Wave1" }, "OnlyOnce": true } } ] },
-    { "name": "Wave3", "parent": "Points", "position": [1.5, 0, 0], "components": [
-      { "type": "SpawnPoint", "fields": { "ToSpawn": "units/Hero", "Delay": 0.5, "SpawnRadius": 0 } },
-      { "type": "OnDeathSpawnPoint", "fields": { "ThisSpawnPointReference": { "link": "Wave3" },
-        "UnitToWaitDeathSpawnPoint": { "link": "Wave2" }, "OnlyOnce": true } } ] }
-  ]
-})";
-
 // Levels played in the game's own level scene on the services the composition root installs: the
 // spawn points' cutscenes, the difficulty ramp's warning on the warning line and the boss's revive.
 class LevelFlowSeamsTest : public TestSupport::GameFixture {
 protected:
     void SetUp() override {
         GameFixture::SetUp();
-        // The game's content, with the flow level's spawner beside the swamp's own.
-        content = std::make_unique<TestSupport::TempContent>();
-        std::filesystem::copy(Platform::AssetLoader::BuiltInContentRoot(), content->Root(), std::filesystem::copy_options::recursive);
-        content->WriteAsset("levels/swamp", "SpawnerFlow", FlowSpawner);
 
         auto essential = Platform::AssetBundle::Open("scriptableobjects/essential");
         ASSERT_NE(essential, nullptr);
@@ -119,10 +76,12 @@ protected:
         auto location = Platform::AssetLoader::Load<Level::LocationAsset>("levels/swamp", "Location");
         ASSERT_TRUE(location) << location.Error;
         swamp = *location.Asset;
-        ASSERT_EQ(swamp.Levels.size(), 2u);
-        flow = swamp.Levels[0];
-        flow.Name = "Swamp Flow";
-        flow.SpawnersHolderName = "SpawnerFlow";
+        ASSERT_EQ(swamp.Levels.size(), 4u) << "the first level, the stronger second one, the outpost and the ambush";
+        // The shipped ambush: a cutscene its heroes' spawn points play once (its first two waves name
+        // the same cutscene) and a difficulty ramp from level 1 to 3 over ten seconds that warns of
+        // each rise (level 2 after 2.5 seconds, level 3 after 7.5).
+        flow = swamp.Levels[3];
+        ASSERT_EQ(flow.SpawnersHolderName, "SpawnerAmbush");
 
         auto table = std::make_shared<Localization::LocalizationManager>();
         table->Data = {{"WarningDifficultyChanged", "The heroes grow stronger: level {0}"}};
@@ -162,7 +121,6 @@ protected:
         Util::Alias::Set<Units::SkillCollectionAsset>(nullptr);
         Util::Alias::Set<Configuration::PlayerAndBossConfigurationAsset>(nullptr);
         Util::Alias::Set<Configuration::UnitConfigurationAsset>(nullptr);
-        content.reset();
         GameFixture::TearDown();
     }
 
@@ -243,7 +201,6 @@ protected:
     }
 
     static constexpr float Dt = 0.016666668f;
-    std::unique_ptr<TestSupport::TempContent> content;
     Level::LocationAsset swamp;
     Level::Level flow;
     App::GameManager* manager = nullptr;

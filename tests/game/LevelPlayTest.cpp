@@ -24,11 +24,13 @@
 #include "level/flow/scene/LevelServices.h"
 #include "level/flow/spawn/SpawnPointUtil.h"
 #include "level/presentation/EntityHealthBar.h"
+#include "level/presentation/cameras/CameraEffectsHandler.h"
 #include "level/presentation/hud/HealthBarController.h"
 #include "level/presentation/hud/UIFollowerController.h"
 #include "platform/assets/AssetBundle.h"
 #include "platform/assets/AssetLoader.h"
 #include "platform/animation/Animator.h"
+#include "platform/camera/CameraEffects.h"
 #include "platform/engine/Engine.h"
 #include "platform/log/LogSink.h"
 #include "core/pools/GlobalPool.h"
@@ -36,6 +38,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/SceneManager.h"
+#include "platform/engine/Time.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "player/handler/PlayerHandler.h"
 #include "player/model/BossModelExtensionMethods.h"
@@ -136,6 +139,38 @@ TEST_F(LevelPlayTest, TheLevelsGlobalPoolHoldsItsInputMarkerAndItsSpawnAndVictor
     EXPECT_FALSE(marker->ActiveSelf());
     ExpectTheNextLoadReleasesTheLevel();
     EXPECT_EQ(Gameplay::Inputs::InputMarkerHandler::Marker(), nullptr);
+}
+
+// The level's camera effects play on its own handler while it lives: a slow motion a skill asks for
+// slows the game and recovers; a level left while one runs leaves the game at full speed, and the
+// next asks reach no handler.
+TEST_F(LevelPlayTest, TheLevelsCameraEffectsPlayOnItsOwnHandlerAndGoWithIt) {
+    Level::LevelManager::CurrentLevel = &swamp.Levels[0];
+    ASSERT_TRUE(Platform::SceneManager::LoadScene(Game::LevelScene::SceneName));
+    Step(2);
+    auto* handler = Gameplay::Cameras::CameraEffectsHandler::Instance();
+    ASSERT_NE(handler, nullptr);
+    EXPECT_EQ(Platform::CameraEffects::Receiver(), handler);
+
+    Platform::CameraEffects::SlowTime(0.5f, 2.0f);
+    Step(1, Dt);
+    EXPECT_TRUE(handler->SlowMotionRunning());
+    EXPECT_LT(Platform::Time::timeScale, 1.0f);
+    for (int i = 0; i < static_cast<int>(4.0f / Dt) && handler->SlowMotionRunning(); ++i) Step(1, Dt);
+    EXPECT_FALSE(handler->SlowMotionRunning()) << "it recovers on its own";
+    EXPECT_FLOAT_EQ(Platform::Time::timeScale, 1.0f);
+
+    Platform::CameraEffects::SlowTime(0.5f, 2.0f);
+    Platform::CameraEffects::ShakeCamera(1.0f, 10, 0.05f, 0.0f);
+    Step(1, Dt);
+    ASSERT_TRUE(handler->SlowMotionRunning());
+    ExpectTheNextLoadReleasesTheLevel();
+    EXPECT_EQ(Gameplay::Cameras::CameraEffectsHandler::Instance(), nullptr);
+    EXPECT_EQ(Platform::CameraEffects::Receiver(), nullptr);
+    EXPECT_FLOAT_EQ(Platform::Time::timeScale, 1.0f) << "the slow motion cut short leaves the game at full speed";
+    Platform::CameraEffects::ShakeCamera(1.0f, 1, 0.05f, 0.0f);
+    Step(5, Dt);
+    Platform::CameraEffects::Clear();
 }
 
 // The health bars of a level: each hero of the swamp wears its bar (its content names the bar type)

@@ -10,6 +10,7 @@
 #include "app/config/RankedConfigurationAsset.h"
 #include "core/registry/Alias.h"
 #include "game/RankedScreens.h"
+#include "level/flow/conditions/HighScoreCondition.h"
 #include "level/flow/scene/LevelManager.h"
 #include "meta/ranking/IRankedLevelView.h"
 #include "net/service/RequestHandler.h"
@@ -17,7 +18,9 @@
 #include "platform/net/FakeHttpTransport.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "platform/tween/Tweens.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/TouchDriver.h"
+#include "screens/map/ingame/InGameRankedPanel.h"
 #include "player/handler/PlayerHandler.h"
 #include "screens/map/entry/ILevelEntryPopups.h"
 #include "support/RankedConfigs.h"
@@ -95,6 +98,29 @@ TEST_F(RankedScreensTest, TheRankedScreensPlayButtonOpensTheRankedLevelWhosePlay
     ASSERT_TRUE(Platform::UI::TouchDriver::Tap(play).Reached);
     Step(2);
     EXPECT_EQ(entry.PowerUps.size(), 1u);
+}
+
+// A ranked level's points, as the high-score condition adds them, reach the in-level score counter,
+// which counts up to the level's score; with no counter on screen they reach nothing.
+TEST_F(RankedScreensTest, TheHighScoreConditionsPointsReachTheInLevelScoreCounter) {
+    using Corvane::Gameplay::Level::HighScoreCondition;
+    ASSERT_NE(HighScoreCondition::UpdateScore, nullptr);
+    Corvane::Level::LevelManager::Score = 40;
+    HighScoreCondition::UpdateScore(40);
+
+    auto* object = Platform::GameObject::Create("RankedScore");
+    auto* label = Platform::GameObject::Create("RankedScoreLabel")->AddComponent<Platform::UI::Label>();
+    label->GetGameObject()->GetTransform().SetParent(&object->GetTransform());
+    auto* panel = object->AddComponent<Corvane::GUI::Panels::InGameRankedPanel>();
+    panel->Label = Platform::ObjectRef<Platform::UI::Label>(label);
+    Step();
+    Corvane::Level::LevelManager::Score = 1234;
+    HighScoreCondition::UpdateScore(1234);
+    Step(40);
+    EXPECT_EQ(panel->CurrentScore(), 1234);
+    EXPECT_EQ(label->Text(), "001234");
+    Corvane::Level::LevelManager::Score = 0;
+    Platform::Tweening::Tweens::Release();
 }
 
 }  // namespace

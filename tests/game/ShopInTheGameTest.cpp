@@ -6,9 +6,14 @@
 
 #include "game/CompositionRoot.h"
 #include "meta/shop/IShopChestPopups.h"
+#include "meta/shop/ShopBoostersPanel.h"
+#include "meta/shop/ShopPanel.h"
 #include "platform/log/LogSink.h"
+#include "screens/lair/items/SchematicSelectedPanel.h"
 #include "screens/map/results/IChestOpeningPopups.h"
 #include "support/GameFixture.h"
+#include "support/UiStateTree.h"
+#include "ui/CVUIState.h"
 #include "ui/IDynamicShopReferences.h"
 
 namespace {
@@ -52,6 +57,29 @@ TEST_F(ShopInTheGameTest, BoughtBoostersOpenInTheGamesChestPopup) {
     Corvane::Shop::IShopChestPopups::Current->OpenChestPopup(std::make_shared<POCO::RewardInfo>(), [&closed] { closed = true; });
     EXPECT_TRUE(closed) << "without a chest popup the shop goes on at once";
     Corvane::GUI::Panels::IChestOpeningPopups::Current = before;
+}
+
+// A schematic's booster chosen on the crafting screen opens the shop from the lair, on the boosters
+// tab (the shop's schematics tab) with that booster to be selected.
+TEST_F(ShopInTheGameTest, ASchematicsBoosterOpensTheShopOnItsBoostersTab) {
+    using Corvane::UI::CVUIPanelType;
+    using Corvane::UI::CVUIState;
+    ASSERT_TRUE(Corvane::Lair::Items::SchematicSelectedPanel::SelectBoosterInShop);
+    CVUIState* lair = TestSupport::UiStateTree::State(CVUIPanelType::Lair, nullptr);
+    TestSupport::UiStateTree::State(CVUIPanelType::LairCraftRecipes, lair);
+    TestSupport::UiStateTree::State(CVUIPanelType::Shop, lair);
+    lair->EnterState(nullptr);
+    Step(5);
+    ASSERT_NE(CVUIState::CurrentState(), nullptr);
+    ASSERT_EQ(CVUIState::CurrentState()->Type, CVUIPanelType::LairCraftRecipes);
+
+    Corvane::Lair::Items::SchematicSelectedPanel::SelectBoosterInShop(1002);
+    Step(10);
+    EXPECT_EQ(CVUIState::CurrentState()->Type, CVUIPanelType::Shop);
+    EXPECT_EQ(Corvane::Shop::ShopPanel::InitialWindowType, CVUIPanelType::ShopSchematics);
+    EXPECT_EQ(Corvane::GUI::Panels::ShopBoostersPanel::PreSelectedBooster(), 1002);
+    Corvane::Shop::ShopPanel::InitialWindowType = CVUIPanelType::ShopRubies;
+    Corvane::GUI::Panels::ShopBoostersPanel::SetPreSelectBooster(0);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "LairRoad.h"
+#include "LevelsRoad.h"
 #include "SocialRoad.h"
 #include "ShopRoad.h"
 #include "game/LevelPlayReport.h"
@@ -592,6 +593,10 @@ void RoadScripts::Build(const std::string& script, Road& road) {
     }
     if (script == "shop") {
         ShopRoad::Build(road);
+        return;
+    }
+    if (script == "levels") {
+        LevelsRoad::Build(road);
         return;
     }
     if (script == "new") {

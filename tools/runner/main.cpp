@@ -8,7 +8,6 @@
 
 #include "AllocationCount.h"
 #include "Autopilot.h"
-#include "ConsoleServices.h"
 #include "Road.h"
 #include "RoadLog.h"
 #include "RoadScripts.h"
@@ -29,8 +28,8 @@
 #include "net/HolderAssetRows.h"
 #include "net/NetworkConfiguration.h"
 #include "net/records/resolvers/RecordResolvers.h"
-#include "net/service/RequestServices.h"
 #include "platform/assets/AssetLoader.h"
+#include "platform/camera/CameraEffects.h"
 #include "platform/device/Application.h"
 #include "platform/device/DeviceInfo.h"
 #include "platform/engine/Engine.h"
@@ -135,16 +134,56 @@ LevelLog levelLog;
 // What each level left behind, read on the frame of its release (once its content has gone too): a
 // level that leaves nothing gives the same reading every time.
 struct ReleaseLog {
+    RoadLog* Log = nullptr;
     bool InLevel = false;
     std::vector<std::pair<int, Corvane::Game::LevelLeftovers>> Releases;
-    // Once a frame, after it has run; reads nothing while no level starts or ends.
+    // Once a frame, after it has run; reads nothing while no level starts or ends. A road that plays
+    // several levels shows each one's leftovers as it goes, and the summary lists them all again.
     void FrameDone() {
         const bool inLevel = Corvane::Level::LevelContext::Current() != nullptr;
-        if (!inLevel && InLevel) Releases.emplace_back(Corvane::Game::LevelPlayReport::Current().LevelId, Corvane::Game::LevelLeftovers::Now());
+        if (!inLevel && InLevel) {
+            Releases.emplace_back(Corvane::Game::LevelPlayReport::Current().LevelId, Corvane::Game::LevelLeftovers::Now());
+            if (Log != nullptr) Log->Line("release", "after level " + std::to_string(Releases.back().first) + ": " + Releases.back().second.Describe());
+        }
         InLevel = inLevel;
     }
 };
 ReleaseLog releaseLog;
+
+// The camera effects the game asked for during the frame (the skills' and encounters' shakes, slow
+// motions, darkenings and approaches), one line each, read from the camera's record and then cleared.
+struct CameraLog {
+    RoadLog* Log = nullptr;
+    void FrameDone() {
+        const auto& calls = Platform::CameraEffects::Calls();
+        if (calls.empty()) return;
+        if (Log != nullptr) {
+            char line[160];
+            for (const Platform::CameraEffectCall& call : calls) {
+                using Kind = Platform::CameraEffectCall::Kind;
+                const double intensity = static_cast<double>(call.Intensity);
+                switch (call.Effect) {
+                    case Kind::Shake:
+                        std::snprintf(line, sizeof line, "a shake of intensity %.2f, %d kick%s %.2f s apart", intensity, call.Iterations, call.Iterations == 1 ? "" : "s",
+                                      static_cast<double>(call.Interval));
+                        break;
+                    case Kind::SlowTime:
+                        std::snprintf(line, sizeof line, "time slowed by %.2f, recovering over %.2f s", intensity, static_cast<double>(call.Time));
+                        break;
+                    case Kind::Darken:
+                        std::snprintf(line, sizeof line, "the screen darkened by %.2f for %.2f s", intensity, static_cast<double>(call.Time));
+                        break;
+                    case Kind::Approximate:
+                        std::snprintf(line, sizeof line, "the camera drawn in by %.2f for %.2f s", intensity, static_cast<double>(call.Time));
+                        break;
+                }
+                Log->Line("camera", line);
+            }
+        }
+        Platform::CameraEffects::Clear();
+    }
+};
+CameraLog cameraLog;
 
 // The shipped network configuration, pointed at the given server, in the object holder the boot reads.
 void InstallNetworkConfiguration(const std::string& server) {
@@ -293,7 +332,6 @@ int main(int argc, char** argv) {
     // The device's identity is the road's, so that two runs of one road send the same requests.
     Platform::DeviceInfo::SetDeviceUniqueIdentifier(
         options->NewPlayer ? "tyrantfall-new-" + std::to_string(options->Seed) : std::string("tyrantfall-returning"));
-    ConsoleServices services;
     std::shared_ptr<RoadTransport> transport;
     std::unique_ptr<Platform::HttpFrameService> frameService;
     // The device's key store lives for the run: a new player is a fresh device identity, a
@@ -314,7 +352,6 @@ int main(int argc, char** argv) {
     if (online) {
         InstallNetworkConfiguration(options->Server);
         Corvane::Network::RecordResolvers::Register();
-        services.Install();
         auto curl = std::make_shared<Platform::CurlHttpTransport>();
         Platform::CurlHttpTransport* network = curl.get();
         transport = std::make_shared<RoadTransport>(curl, log, [network](int ms) { network->WaitForActivity(ms); });
@@ -338,6 +375,8 @@ int main(int argc, char** argv) {
     stateLog.Log = &log;
     if (auto* machine = Corvane::UI::CVUIStateMachine::Instance()) machine->OnEnterStateEnd.Register(&stateLog);
     levelLog.Log = &log;
+    releaseLog.Log = &log;
+    cameraLog.Log = &log;
     Corvane::Game::LevelPlayReport::OnLevelStarted.Register(&levelLog);
     Corvane::Game::LevelPlayReport::OnLevelEnded.Register(&levelLog);
 
@@ -359,10 +398,10 @@ int main(int argc, char** argv) {
         syncLog();
         levelLog.FrameDone(frames);
         releaseLog.FrameDone();
+        cameraLog.FrameDone();
         settle();
         if (!road) continue;
         if (!transport->Failure().empty()) road->Fail(transport->Failure());
-        if (services.Popups() > 0) road->Fail(services.LastPopup() + ", which nobody expected");
         const bool going = road->Step();
         // A tap of the road may send a request (a bundle a popup needs): it is answered before the
         // next frame too, not whenever the network happens to finish it.
@@ -389,13 +428,14 @@ int main(int argc, char** argv) {
     Corvane::Game::LevelPlayReport::OnLevelStarted.Unregister(&levelLog);
     Corvane::Game::LevelPlayReport::OnLevelEnded.Unregister(&levelLog);
     levelLog.Log = nullptr;
+    releaseLog.Log = nullptr;
+    cameraLog.Log = nullptr;
     Platform::Engine::Shutdown();
     Corvane::App::PreloadSceneStarter::PlayerLoader = nullptr;
     Corvane::Players::IPlayerNamePanel::Current = nullptr;
     Corvane::Players::PlayerHandler::KeyStore = nullptr;
     Platform::SocialNetwork::Release();
     if (online) {
-        Corvane::Network::Service::RequestServices::Release();
         frameService.reset();
         Platform::Http::Release();
     }

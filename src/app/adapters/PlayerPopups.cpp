@@ -25,9 +25,9 @@ void PlayerPopups::Table::Forget(int id) {
     std::erase_if(Entries, [id](const Entry& e) { return e.Id == id || (e.Arrived && e.Popup.Get() == nullptr); });
 }
 
-int PlayerPopups::Open(PopupResult callback, const Opener& open) {
+int PlayerPopups::Open(PopupResult callback, const Opener& open, bool checkCanOpen) {
     PopupHandler* handler = PopupHandler::Instance();
-    if (handler == nullptr || !handler->CanOpenPopup()) return 0;
+    if (handler == nullptr || (checkCanOpen && !handler->CanOpenPopup())) return 0;
     const int id = _table->NextId++;
     _table->Entries.push_back(Entry{id, false, false, {}});
     std::weak_ptr<Table> weak = _table;
@@ -61,6 +61,17 @@ int PlayerPopups::OpenSimplePopup(PopupResult callback, const std::string& title
     return Open(std::move(callback), [&](PopupHandler& h, PopupHandler::PopupResult r, PopupHandler::PopupAction a) {
         h.OpenSimplePopup(std::move(r), title, text, buttonText, {}, std::move(a));
     });
+}
+
+int PlayerPopups::OpenSimplePopup(PopupResult callback, const std::string& title, const std::string& text,
+                                  const std::string& buttonText, const std::string& soundGroup, bool forceAboveAll,
+                                  bool checkCanOpen) {
+    return Open(
+        std::move(callback),
+        [&](PopupHandler& h, PopupHandler::PopupResult r, PopupHandler::PopupAction a) {
+            h.OpenSimplePopup(std::move(r), title, text, buttonText, soundGroup, std::move(a), forceAboveAll, checkCanOpen);
+        },
+        checkCanOpen);
 }
 
 int PlayerPopups::OpenConfirmPopup(PopupResult callback, const std::string& title, const std::string& text,

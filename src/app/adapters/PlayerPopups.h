@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "net/service/IPopupOpener.h"
 #include "platform/engine/ObjectRef.h"
 #include "player/IPlayerPopups.h"
 #include "ui/GenericConfirmationPopup.h"
@@ -17,8 +18,11 @@ namespace Corvane::App {
 //
 // Lifetime contract: the popups' buttons reach this adapter only through a weak handle of its table,
 // so a popup that outlives the adapter answers nothing.
-class PlayerPopups : public Players::IPlayerPopups {
+class PlayerPopups : public Players::IPlayerPopups, public Network::Service::IPopupOpener {
 public:
+    // The same callback for the player's popups and the request pipeline's.
+    using PopupResult = Players::IPlayerPopups::PopupResult;
+
     PlayerPopups();
 
     int OpenSimplePopup(PopupResult callback, const std::string& title, const std::string& text,
@@ -33,6 +37,11 @@ public:
                                const std::vector<Units::Items::InventoryItem>& pendingItems) override;
     int OpenRankedRewardsPopup(PopupResult callback,
                                const std::shared_ptr<POCO::Ranking::LevelRankingReward>& rewards) override;
+    // The request pipeline's one-button popup: an error popup opens above all others, and without the
+    // can-open check, so that a popup already up cannot hide it.
+    int OpenSimplePopup(PopupResult callback, const std::string& title, const std::string& text, const std::string& buttonText,
+                        const std::string& soundGroup, bool forceAboveAll, bool checkCanOpen) override;
+    // Closes a popup of either kind.
     void ClosePopup(int popupId) override;
     void Warning(const std::string& text, float duration, bool skipAnimation) override;
 
@@ -55,7 +64,7 @@ private:
     using Opener = std::function<void(UI::PopupHandler&, UI::PopupHandler::PopupResult, UI::PopupHandler::PopupAction)>;
 
     // Opens through `open` and answers the id, or 0 when nothing will open.
-    int Open(PopupResult callback, const Opener& open);
+    int Open(PopupResult callback, const Opener& open, bool checkCanOpen = true);
 
     std::shared_ptr<Table> _table;
 };

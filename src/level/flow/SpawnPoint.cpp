@@ -22,6 +22,10 @@ SpawnPoint::SpawnPoint(const SpawnPoint& other)
 void SpawnPoint::RemapReferences(const Platform::CloneMap& map) {
     Platform::Component::RemapReferences(map);
     MinionSpawnPointOption = map.Map(MinionSpawnPointOption);
+    // A copied level's special units (the outpost's boss and its tower) watch the copy's own points
+    // and objects, not those of the original, which the level scene drops once it has its copy.
+    for (auto& point : BaseConfig.AditionalReferences.AditionalSpawnPoints) point = map.Map(point);
+    for (auto& object : BaseConfig.AditionalReferences.AditionalObjects) object = map.Map(object);
 }
 
 void SpawnPoint::TrackSpawned(Unit::IEntity& unit) {

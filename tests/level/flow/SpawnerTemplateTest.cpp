@@ -14,6 +14,8 @@
 #include "level/flow/spawn/TriggerStaySpawnPoint.h"
 #include "platform/assets/ComponentTypeRegistry.h"
 #include "platform/assets/SceneTemplate.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
 #include "support/SpawnLevelFixture.h"
 
 namespace {
@@ -128,6 +130,31 @@ TEST_F(SpawnerTemplateTest, ASpawnPointCarriesItsExtraSpawnPointsObjectsAndTexts
         EXPECT_EQ(references.AditionalTexts, (std::vector<std::string>{"east gate"}));
         EXPECT_EQ(points[1]->BaseConfig.SpawnerType, Unit::EntityControllerType::OutpostTowerBoss);
     }
+}
+
+// The level scene keeps a copy of the loaded spawner and drops the loaded one: the copy's boss point
+// names the copy's tower and waypoints, which outlive the original.
+TEST_F(SpawnerTemplateTest, ACopiedSpawnersExtraReferencesPointIntoTheCopy) {
+    auto parsed = Parse(R"({"objects": [
+        {"name": "Spawner", "components": []},
+        {"name": "Tower", "parent": "Spawner", "components": [{"type": "SpawnPoint", "fields": {"ToSpawn": "units/Hero"}}]},
+        {"name": "Waypoints", "parent": "Spawner", "components": []},
+        {"name": "Boss", "parent": "Spawner", "components": [
+            {"type": "SpawnPoint", "fields": {"ToSpawn": "units/Hero", "SpawnerType": 2,
+                                              "AditionalSpawnPoints": [{"link": "Tower"}],
+                                              "AditionalObjects": [{"link": "Waypoints"}]}}]}]})");
+    ASSERT_TRUE(parsed) << parsed.Error;
+    Platform::GameObject* loaded = parsed.Asset->Instantiate();
+    Platform::GameObject* copy = Platform::Object::Instantiate(loaded);
+    Platform::Object::Destroy(loaded);
+    Platform::Engine::Step(0.0f);
+    auto points = copy->GetComponentsInChildren<SpawnPoint>(true);
+    ASSERT_EQ(points.size(), 2u);
+    const auto& references = points[1]->BaseConfig.AditionalReferences;
+    ASSERT_EQ(references.AditionalSpawnPoints.size(), 1u);
+    EXPECT_EQ(references.AditionalSpawnPoints[0].Get(), points[0]);
+    ASSERT_EQ(references.AditionalObjects.size(), 1u);
+    EXPECT_EQ(references.AditionalObjects[0].Get(), copy->GetTransform().GetChild(1)->GetGameObject());
 }
 
 TEST_F(SpawnerTemplateTest, ASpawnPointsPlayedOnceCutsceneAndTheLevelsDifficultyRampLoad) {

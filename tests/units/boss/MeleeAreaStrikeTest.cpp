@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "BossSkillTestFixture.h"
 #include "core/loop/GameLoopManager.h"
 #include "platform/animation/Animator.h"
@@ -71,6 +73,36 @@ TEST_F(MeleeAreaStrikeTest, TheForwardStrikeIsCentredHalfARadiusAheadOfTheBoss) 
     pre->Complete();
     Step(60, 0.01f);
     for (std::size_t i = 0; i < units.size(); ++i) EXPECT_EQ(Health(units[i]) < 100.0f, cases[i].hit) << cases[i].name;
+}
+
+// The cast effect shows as the strike's animation starts; a skill whose content names none (the
+// Warrior's initial strike) asks the level's pools for nothing, which would log an error there.
+TEST_F(MeleeAreaStrikeTest, TheForwardStrikePlaysItsCastEffectOnlyWhenItsContentNamesOne) {
+    struct Case {
+        const char* name;
+        int gfxCastId;
+        std::vector<int> played;
+    } cases[] = {{"a named effect", 5601, {5601}}, {"no effect named", 0, {}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto asset = Asset("BossMeleeLineDamage", 6.0f, 2.0f);
+        if (c.gfxCastId != 0) asset["Definition"]["BasicBossSkillSettings"]["GfxCastId"] = c.gfxCastId;
+        auto skill = FromJson(asset);
+        auto* s = dynamic_cast<BossMeleeAreaStrikeComponent*>(skill.get());
+        ASSERT_NE(s, nullptr);
+        boss = TestSupport::MakeTestBoss({.Controller = Bosses::BossController::Player}, List(std::move(skill)));
+        Hero("Ahead", {0, 0, 2});
+        services->Played.clear();
+        s->Cast();
+        auto* pre = static_cast<TestSupport::FakePreCaster*>(s->PreCaster());
+        ASSERT_NE(pre, nullptr);
+        pre->Target = {0, 0, 6};
+        pre->Complete();
+        Step(60, 0.01f);
+        std::vector<int> played;
+        for (const auto& p : services->Played) played.push_back(p.GfxId);
+        EXPECT_EQ(played, c.played);
+    }
 }
 
 TEST_F(MeleeAreaStrikeTest, TheAIStrikeAroundWalksFirstAndARangeScalesWithTheBoss) {

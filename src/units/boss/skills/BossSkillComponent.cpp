@@ -178,13 +178,14 @@ void BossSkillComponent::StartCooldown() {
 }
 
 GfxUse BossSkillComponent::PlayCastGfxAtBoss() {
-    if (_boss == nullptr || _boss->GetTransform() == nullptr) return {};
+    // A skill whose content names no cast effect plays none: 0 is no pooled effect.
+    if (_boss == nullptr || _boss->GetTransform() == nullptr || Settings().GfxCastId == 0) return {};
     const Platform::Transform& t = *_boss->GetTransform();
     return IBossSkillServices::Current().PlayPooledGfxAt(Settings().GfxCastId, t, t.LocalScale(), _attackSpeed);
 }
 
 GfxUse BossSkillComponent::PlayCastGfxReparented() {
-    if (_boss == nullptr || _boss->GetTransform() == nullptr) return {};
+    if (_boss == nullptr || _boss->GetTransform() == nullptr || Settings().GfxCastId == 0) return {};
     return IBossSkillServices::Current().PlayPooledGfxAndReparent(Settings().GfxCastId, *_boss->GetTransform(), _attackSpeed);
 }
 

@@ -1,0 +1,333 @@
+#include "LevelsRoad.h"
+
+#include <cstdio>
+#include <memory>
+#include <string>
+
+#include "RoadScripts.h"
+#include "game/LevelPlayReport.h"
+#include "level/flow/Level.h"
+#include "level/flow/scene/LevelManager.h"
+#include "level/presentation/hud/BossSkillBarHandler.h"
+#include "level/presentation/hud/BossSkillItem.h"
+#include "platform/camera/Camera.h"
+#include "platform/engine/GameObject.h"
+#include "platform/input/Touchscreen.h"
+#include "platform/ui/Texture.h"
+#include "platform/ui/TouchDriver.h"
+#include "screens/map/entry/PowerUpPopup.h"
+#include "screens/map/worldmap/LevelButtonGui.h"
+#include "screens/map/worldmap/MapPanel.h"
+#include "ui/CVUIPanelType.h"
+#include "ui/CVUIState.h"
+#include "units/boss/controllers/Boss.h"
+#include "units/boss/controllers/BossController.h"
+#include "units/core/combat/AliveUtil.h"
+#include "units/core/combat/CombatUtil.h"
+#include "units/core/entities/EntityComponentIds.h"
+#include "units/core/entities/IUnitComponent.h"
+#include "units/core/entities/UnitRegister.h"
+#include "units/core/entities/WorldEntityComponent.h"
+#include "units/core/gizmos/BossSkillGizmoUtil.h"
+#include "units/core/skills/IBossSkillComponent.h"
+#include "units/core/skills/IBossSkillDefinition.h"
+
+using Corvane::UI::CVUIPanelType;
+
+namespace {
+
+// The outpost of the first location: a tower and the boss on it.
+constexpr int OutpostLevel = 1103;
+// The ambush of the first location: its first heroes come in with a cutscene, and they grow stronger
+// as the level goes on, which the warning line says.
+constexpr int AmbushLevel = 1104;
+// The stronger waves of the first location, which the boss loses; their boss-spawn conversation has
+// the boss speak as it comes in, and the champion of the first wave gloat over the loss.
+constexpr int StrongerLevel = 1102;
+
+// The button of the shown level list bound to the level, when the list shows it.
+Platform::GameObject* ShownButtonOf(int levelId) {
+    for (int group = 0; group < 64; ++group) {
+        for (int index = 0; index < 16; ++index) {
+            Platform::GameObject* button =
+                Platform::GameObject::Find("LevelGroup" + std::to_string(group) + "Button" + std::to_string(index));
+            if (button == nullptr || !button->ActiveInHierarchy()) continue;
+            const auto* gui = button->GetComponent<Corvane::GUI::WorldMap::LevelButtonGui>();
+            const Corvane::Level::Level* bound = gui != nullptr ? gui->BoundLevel() : nullptr;
+            if (bound != nullptr && bound->Id == levelId) return button;
+        }
+    }
+    return nullptr;
+}
+
+bool PowerUpPopupOpen() {
+    const auto* popup = Corvane::GUI::Panels::PowerUpPopup::Instance.Get();
+    return popup != nullptr && popup->GetGameObject()->ActiveInHierarchy() && !popup->IsAnimating();
+}
+
+namespace Unit = Corvane::Gameplay::Unit;
+using Corvane::Gameplay::UI::Ingame::BossSkillBarHandler;
+using Corvane::Gameplay::UI::Ingame::BossSkillInstance;
+
+// The living enemy nearest the player's boss, where it stands.
+bool NearestEnemy(Platform::Vector3& at) {
+    auto* boss = Unit::Controllers::BossController::PlayerControlledBoss();
+    if (boss == nullptr || boss->GetTransform() == nullptr || !Unit::UnitRegister::IsSetup()) return false;
+    const Platform::Vector3 from = boss->GetTransform()->Position();
+    const auto team = boss->UnitComponent.GetTeam();
+    float best = -1.0f;
+    Unit::UnitRegister::Entities().ExecuteOnAll([&](Unit::Components::IUnitComponent* unit) {
+        auto* entity = unit != nullptr ? unit->Entity() : nullptr;
+        if (entity == nullptr || unit->GetTeam() == team || Unit::AliveUtil::IsDead(*entity)) return;
+        auto* world = entity->GetEntityComponent<Unit::Components::WorldEntityComponent>(Unit::EntityComponentIds::WorldEntityComponent);
+        if (world == nullptr || world->Transform == nullptr) return;
+        const float distance = (world->Transform->Position() - from).sqrMagnitude();
+        if (best >= 0.0f && distance >= best) return;
+        best = distance;
+        at = world->Transform->Position();
+    });
+    return best >= 0.0f;
+}
+
+// The skill has begun: its cooldown runs, or (a channelled skill, whose cooldown starts when its
+// channel ends) the boss is casting it.
+bool CastStarted(const BossSkillInstance& skill) {
+    auto* boss = Unit::Controllers::BossController::PlayerControlledBoss();
+    return skill.Component != nullptr &&
+           (skill.Component->CurrentCooldown() > 0.0f || (boss != nullptr && boss->SkillCasterComponent.CurrentSkill == skill.Component));
+}
+
+// A player's cast from the skill bar while the level plays: the first button whose skill is ready
+// is tapped once an enemy is in; a skill that waits for its aim gets a finger on the floor under the
+// nearest enemy, as the level's camera shows it. Done once the skill has begun.
+RoadStage CastFromTheBar(Road& road) {
+    RoadStage stage;
+    stage.Name = "cast a skill from the skill bar";
+    stage.FrameBudget = 1800;
+    struct Cast {
+        int Index = -1;
+        int Step = 0;
+        int Frames = 0;
+        bool Aimed = false;
+        Platform::Vector3 Target;
+        Platform::Vector2 Floor;
+    };
+    auto cast = std::make_shared<Cast>();
+    stage.Begin = [cast] {
+        *cast = Cast{};
+        return std::string();
+    };
+    stage.Done = [cast, logging = &road](std::string& waiting) {
+        const auto* skills = BossSkillBarHandler::Skills();
+        waiting = "a skill of the bar to be ready with an enemy in";
+        if (Corvane::Game::LevelPlayReport::Current().Ended) waiting = "a cast, though the level ended first";
+        if (skills == nullptr) return false;
+        if (cast->Index < 0) {
+            Platform::Vector3 enemy;
+            if (!NearestEnemy(enemy)) return false;
+            for (int i = 0; i < skills->Count; ++i) {
+                const BossSkillInstance& skill = (*skills)[i];
+                auto* item = skill.UI.Get();
+                if (item == nullptr || item->Sprite.Get() == nullptr || item->Sprite->FillAmount < 1.0f) continue;
+                if (skill.Component == nullptr || skill.Component->CurrentCooldown() > 0.0f) continue;
+                if (!Platform::UI::TouchDriver::Tap(item->GetGameObject()).Reached) continue;
+                cast->Index = i;
+                cast->Frames = 0;
+                return false;
+            }
+            return false;
+        }
+        const BossSkillInstance& skill = (*skills)[cast->Index];
+        const int skillId = skill.Definition != nullptr ? skill.Definition->ActiveSkillId : 0;
+        waiting = "skill " + std::to_string(skillId) + " to begin";
+        ++cast->Frames;
+        const bool aimed = Unit::BossSkillGizmoUtil::RangeGizmo() != 0 || Unit::BossSkillGizmoUtil::DirectionGizmo() != 0;
+        if (cast->Step == 0 && aimed) {
+            Platform::Vector3 enemy;
+            Platform::Camera* camera = Platform::Camera::Main();
+            if (camera != nullptr && NearestEnemy(enemy)) {
+                const Platform::Vector3 screen = camera->WorldToScreenPoint(enemy);
+                cast->Floor = Platform::Vector2(screen.x, screen.y);
+                cast->Aimed = true;
+                cast->Target = enemy;
+                Platform::Touchscreen::SetTouches({Platform::ScreenTouch{0, cast->Floor, Platform::TouchPhase::Began}});
+                cast->Step = 1;
+            }
+            return false;
+        }
+        if (cast->Step == 1) {
+            Platform::Touchscreen::SetTouches({Platform::ScreenTouch{0, cast->Floor, Platform::TouchPhase::Ended}});
+            cast->Step = 2;
+            return false;
+        }
+        if (cast->Step == 2) {
+            Platform::Touchscreen::Reset();
+            cast->Step = 3;
+        }
+        if (!CastStarted(skill)) {
+            // A tap the boss did not take (it was busy) is tried again on a later frame.
+            if (cast->Frames > 120) *cast = Cast{};
+            return false;
+        }
+        char where[96] = "";
+        if (cast->Aimed) std::snprintf(where, sizeof where, ", aimed at the enemy at (%.2f, %.2f)", static_cast<double>(cast->Target.x), static_cast<double>(cast->Target.z));
+        logging->Log().Line("cast", "skill " + std::to_string(skillId) + " from the bar's button " + std::to_string(cast->Index) + where);
+        return true;
+    };
+    return stage;
+}
+
+// The level fought to its end the way a player leads a boss that does not walk to its enemies by
+// itself: whenever it has no enemy of the player's choosing, a finger taps the floor under the
+// nearest one, and the boss goes for it.
+RoadStage LeadTheBoss(Road& road) {
+    RoadStage stage;
+    stage.Name = "lead the boss onto the enemies";
+    // Ten minutes of game time at 60 frames a second.
+    stage.FrameBudget = 36000;
+    struct Lead {
+        int Step = 0;
+        int Wait = 0;
+        Platform::Vector2 Floor;
+    };
+    auto lead = std::make_shared<Lead>();
+    stage.Begin = [lead] {
+        *lead = Lead{};
+        return std::string();
+    };
+    stage.Done = [lead, logging = &road](std::string& waiting) {
+        waiting = "the level to end";
+        if (lead->Step == 1) {
+            Platform::Touchscreen::SetTouches({Platform::ScreenTouch{0, lead->Floor, Platform::TouchPhase::Ended}});
+            lead->Step = 2;
+            return false;
+        }
+        if (lead->Step == 2) {
+            Platform::Touchscreen::Reset();
+            lead->Step = 0;
+            // Half a second between taps, as a finger goes.
+            lead->Wait = 30;
+        }
+        if (Corvane::Game::LevelPlayReport::Current().Ended) return true;
+        if (lead->Wait > 0) {
+            --lead->Wait;
+            return false;
+        }
+        auto* boss = Unit::Controllers::BossController::PlayerControlledBoss();
+        Platform::Camera* camera = Platform::Camera::Main();
+        Platform::Vector3 enemy;
+        if (boss == nullptr || camera == nullptr || Unit::CombatUtil::HasForcedTarget(boss->CombatantComponent) || !NearestEnemy(enemy)) {
+            return false;
+        }
+        const Platform::Vector3 screen = camera->WorldToScreenPoint(enemy);
+        lead->Floor = Platform::Vector2(screen.x, screen.y);
+        Platform::Touchscreen::SetTouches({Platform::ScreenTouch{0, lead->Floor, Platform::TouchPhase::Began}});
+        lead->Step = 1;
+        char where[96];
+        std::snprintf(where, sizeof where, "the enemy at (%.2f, %.2f) tapped", static_cast<double>(enemy.x), static_cast<double>(enemy.z));
+        logging->Log().Line("lead", where);
+        return false;
+    };
+    return stage;
+}
+
+// The interface's current state within the level scene.
+bool InGameplayState(CVUIPanelType type) {
+    const Corvane::UI::CVUIState* state = Corvane::UI::CVUIState::CurrentState();
+    return state != nullptr && state->Type == type;
+}
+
+// A spawn point's cutscene: play stops, the interface clears for it (its empty substate), and the
+// level's own substate comes back once it is over.
+RoadStage SpawnCutscene(Road& road) {
+    RoadStage stage;
+    stage.Name = "the spawn cutscene plays";
+    stage.FrameBudget = 1200;
+    auto seen = std::make_shared<bool>(false);
+    stage.Begin = [seen] {
+        *seen = false;
+        return std::string();
+    };
+    stage.Done = [seen, logging = &road](std::string& waiting) {
+        if (!*seen) {
+            waiting = "the first heroes' cutscene to clear the interface";
+            if (!InGameplayState(CVUIPanelType::GameplayEmptyState)) return false;
+            *seen = true;
+            logging->Log().Line("cutscene", "the first heroes come in with their cutscene; play waits");
+            return false;
+        }
+        waiting = "the cutscene to end and the level's interface to come back";
+        if (!InGameplayState(CVUIPanelType::GameplayDefaultState)) return false;
+        logging->Log().Line("cutscene", "the cutscene is over; play goes on");
+        return true;
+    };
+    return stage;
+}
+
+// A level the boss loses to its waves: done once the defeat panel has reported the loss. (Its
+// conversation plays, but a headless speaker has no model to draw a bubble over.)
+RoadStage LostToItsWaves(Road& road) {
+    RoadStage stage;
+    stage.Name = "the boss loses the level to its waves";
+    // Ten minutes of game time at 60 frames a second.
+    stage.FrameBudget = 36000;
+    stage.Done = [logging = &road](std::string& waiting) {
+        const Corvane::Game::LevelPlaySnapshot level = Corvane::Game::LevelPlayReport::Current();
+        waiting = level.Ended ? "the defeat panel of the lost level" : "the level to end in a loss";
+        if (level.Ended && level.Victory) {
+            logging->Fail("the level " + std::to_string(level.LevelId) + " was won, where its waves should have won");
+            return false;
+        }
+        const Corvane::UI::CVUIState* state = Corvane::UI::CVUIState::CurrentState();
+        return level.Ended && state != nullptr && state->Type == CVUIPanelType::GameplayFailureState && !state->HasRunningTasks();
+    };
+    return stage;
+}
+
+}  // namespace
+
+void LevelsRoad::AddLevelChosen(Road& road, int levelId) {
+    const std::string id = std::to_string(levelId);
+    road.Add(RoadScripts::Tap("open the world map for level " + id, "WorldMapButton", 600,
+                              [] { return RoadScripts::LairStateSettled(CVUIPanelType::LairWorldMap); }, "the world map to open"));
+    road.Add(RoadScripts::Tap("tap the first location", "Node0Marker", 120,
+                              [] {
+                                  const auto* map = Corvane::GUI::WorldMap::MapPanel::Instance();
+                                  return map != nullptr && map->HasSelectedNode();
+                              },
+                              "the world map to select the location"));
+    road.Add(RoadScripts::TapFound("choose level " + id, "the level list's button of level " + id,
+                                   [levelId] { return ShownButtonOf(levelId); }, 300,
+                                   [levelId] {
+                                       const auto* level = Corvane::Level::LevelManager::CurrentLevel;
+                                       return level != nullptr && level->Id == levelId;
+                                   },
+                                   "the level list to make level " + id + " current"));
+    road.Add(RoadScripts::Tap("press Play on level " + id, "PlayButton", 600, &PowerUpPopupOpen, "the power-up popup to open"));
+    RoadScripts::AddLevelPreparation(road);
+    RoadScripts::AddLevelStart(road);
+}
+
+void LevelsRoad::Build(Road& road) {
+    RoadScripts::AddFirstLevelPlayed(road);
+    road.Add(CastFromTheBar(road));
+    RoadScripts::AddFirstLevelWon(road);
+    AddLevelChosen(road, OutpostLevel);
+    road.Add(CastFromTheBar(road));
+    road.Add(LeadTheBoss(road));
+    RoadScripts::AddLevelResults(road);
+    RoadScripts::AddWayBack(road);
+    AddLevelChosen(road, AmbushLevel);
+    road.Add(SpawnCutscene(road));
+    road.Add(CastFromTheBar(road));
+    RoadScripts::AddLevelResults(road);
+    RoadScripts::AddWayBack(road);
+    AddLevelChosen(road, StrongerLevel);
+    road.Add(LostToItsWaves(road));
+    road.Add(RoadScripts::Tap("back to the lair from the defeat panel", "ContinueButton", 1200,
+                              [] { return RoadScripts::LairStateSettled(CVUIPanelType::LairHub); }, "the lair to open again"));
+    road.EndsWith("the levels were played in one session: the first level's waves won with a cast from the skill bar and "
+                  "its loot doubled, then the outpost's tower felled and its boss beaten on the ground, then the ambush whose "
+                  "heroes came in with a cutscene, each back in the lair with what the server holds; then the stronger waves, "
+                  "lost, and back to the lair from the defeat panel");
+}

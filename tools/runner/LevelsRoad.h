@@ -1,0 +1,19 @@
+#pragma once
+
+#include "Road.h"
+
+// The 'levels' road: a returning player plays several levels of different kinds in one session, each
+// from the world map to its result screen and back to the lair, casting from the skill bar on each:
+// the first level's waves, won and its loot doubled; then the outpost, whose boss hurls fire bombs
+// from its tower until the tower falls, then jumps down and fights on the ground, where the player
+// leads the boss onto it by taps; the outpost caps its booster drops; then the ambush, whose first
+// heroes come in with a cutscene; last the stronger waves, lost, and the way back to the lair from the
+// defeat panel. Each level is chosen by its id among the level list's buttons, as a player picks it by
+// its title.
+class LevelsRoad {
+public:
+    static void Build(Road& road);
+    // From the lair hub: the world map, its first location, the level of that id from the shown list,
+    // Play, the preparation popups and the level's start.
+    static void AddLevelChosen(Road& road, int levelId);
+};
