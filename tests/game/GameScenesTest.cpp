@@ -4,11 +4,15 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 #include "app/GameManager.h"
+#include "app/assets/AssetBundleUtil.h"
+#include "app/assets/CVAssetManager.h"
 #include "core/registry/Alias.h"
 #include "core/registry/ConfigAssetHolder.h"
+#include "items/ItemCollectionAsset.h"
 #include "game/GameScenes.h"
 #include "level/flow/scene/LevelManager.h"
 #include "meta/shop/ShopGoldPanel.h"
@@ -19,10 +23,12 @@
 #include "meta/vip/VIPPanel.h"
 #include "net/records/vip_offers/VipTierConfig.h"
 #include "platform/engine/Transform.h"
+#include "platform/tasks/TaskScheduler.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
 #include "core/pools/IGfxPool.h"
 #include "level/presentation/effects/CurrencyGFXUtil.h"
+#include "platform/assets/AssetBundleFetch.h"
 #include "platform/assets/AssetLoader.h"
 #include "platform/assets/SceneTemplate.h"
 #include "platform/camera/Camera.h"
@@ -33,6 +39,8 @@
 #include "screens/lair/ClassSkillsPanel.h"
 #include "screens/lair/NavigationBarButton.h"
 #include "screens/lair/items/ILevelSelection.h"
+#include "screens/lair/items/RequestSelectedSetPopup.h"
+#include "screens/lair/items/SchematicsPanel.h"
 #include "screens/map/worldmap/MapPanel.h"
 #include "support/GameFixture.h"
 #include "support/MapScreenFixture.h"
@@ -277,30 +285,75 @@ TEST_F(GameScenesTest, TheSkillTreeIsLaidOutFromTheSceneForTheCurrentBoss) {
 }
 
 TEST_F(GameScenesTest, WhereToFindAnItemOpensTheWorldMapOnItsLevelOnce) {
+    // A dragon warrior: the recipes screen filters its sets for the current boss's race and class,
+    // and the shipped sets are for any playable race and class.
+    boss->UnitType.Controller = Corvane::Units::UnitController::Player;
+    boss->UnitType.Race = Corvane::Units::UnitRace::Dragon;
+    boss->UnitType.Class = Corvane::Units::UnitClassNew::Warrior;
+    // The item catalogue ships in the configuration bundles and the schematic's popup in a bundle of
+    // its own, both as the game downloads them.
+    struct Closed {
+        ~Closed() { Corvane::Assets::CVAssetManager::Release(); }
+    } closed;
+    // No asset server here: without a network configuration the game reads the bundles from its own
+    // content folder.
+    const Platform::ObjectRef<Corvane::Utils::ConfigAssetHolder> configured = Corvane::Util::Alias::Holder;
+    Corvane::Util::Alias::Holder = nullptr;
+    Platform::TaskScheduler::Start(Platform::TaskScheduler::PersistentHost, Corvane::Assets::AssetBundleUtil::Init());
+    for (int i = 0; i < 20 && !Corvane::Assets::AssetBundleUtil::LoadedAssetBundleTableCorrectly; ++i) Step();
+    Corvane::Util::Alias::Holder = configured;
+    ASSERT_TRUE(Corvane::Assets::AssetBundleUtil::LoadedManifestCorrectly);
+    ASSERT_TRUE(Corvane::Assets::AssetBundleUtil::LoadedAssetBundleTableCorrectly);
+    std::string error;
+    ASSERT_TRUE(Corvane::Assets::CVAssetManager::OpenConfigurationBundles(&error)) << error;
+    Corvane::Util::Alias::Cache<Corvane::Units::Items::ItemCollectionAsset>();
+    ASSERT_NE(Corvane::Util::Alias::Get<Corvane::Units::Items::ItemCollectionAsset>(), nullptr);
     OpenLair();
     ASSERT_TRUE(Platform::UI::TouchDriver::Tap(Platform::GameObject::Find("CraftButton")).Reached);
-    Step(20);
-    CVUIState* recipes = CVUIState::CurrentState();
-    ASSERT_EQ(recipes->Type, CVUIPanelType::LairCraftRecipes);
-    recipes->OpenPopup(CVUIPanelType::LairBossSchematicsSelectedPopup);
-    Step(20);
-    ASSERT_EQ(recipes->OpenPopupCount(), 1u);
+    Step(40);
+    ASSERT_EQ(CVUIState::CurrentState()->Type, CVUIPanelType::LairCraftRecipes);
 
-    // What a schematic's drop entry does, on the selection the game installs.
+    // A schematic whose item the shipped content drops at a level of the world.
+    const auto* panel = Corvane::Lair::Items::SchematicsPanel::Instance();
+    ASSERT_NE(panel, nullptr);
+    Corvane::Lair::Items::SchematicSlot* dropping = nullptr;
+    for (const auto& row : panel->AllSchematicSets()) {
+        if (row.Get() == nullptr || !row->GetGameObject()->ActiveInHierarchy()) continue;
+        for (const auto& slot : row->Slots) {
+            if (slot.Get() != nullptr && slot->Equipment != nullptr && !slot->Equipment->DroppedLevels.empty()) {
+                dropping = slot.Get();
+                break;
+            }
+        }
+        if (dropping != nullptr) break;
+    }
+    ASSERT_NE(dropping, nullptr) << "no shown schematic drops at a level";
+    ASSERT_TRUE(Platform::UI::TouchDriver::Tap(dropping->GetGameObject()).Reached);
+    Step(40);
+    auto* popupHandler = Corvane::UI::PopupHandler::Instance();
+    ASSERT_NE(popupHandler, nullptr);
+    ASSERT_NE(popupHandler->CurrentPopup(), nullptr);
+    const auto popups = Platform::Object::FindObjectsOfType<Corvane::Lair::Items::RequestSelectedSetPopup>();
+    ASSERT_EQ(popups.size(), 1u);
+    ASSERT_GE(popups[0]->ActiveDrops(), 1) << "the item's levels are levels the locations hold";
+    Platform::GameObject* entry = popups[0]->DroppedItems[0]->GetGameObject();
+    const std::optional<int> level = popups[0]->DroppedItems[0]->Level();
+    ASSERT_TRUE(level.has_value());
+
+    // The entry is tapped: the popup closes and the map opens on its level.
     auto* selection = Corvane::Lair::Items::ILevelSelection::Current;
     ASSERT_NE(selection, nullptr);
     ASSERT_FALSE(selection->HasPreChosenLevel());
-    selection->SetPreChosenLevel(1101);
-    selection->OpenWorldMap();
+    ASSERT_TRUE(Platform::UI::TouchDriver::Tap(entry).Reached);
     Step(40);
-    EXPECT_EQ(recipes->OpenPopupCount(), 0u);
+    EXPECT_EQ(popupHandler->CurrentPopup(), nullptr);
     ASSERT_NE(CVUIState::CurrentState(), nullptr);
     EXPECT_EQ(CVUIState::CurrentState()->Type, CVUIPanelType::LairWorldMap);
     const auto* map = Corvane::GUI::WorldMap::MapPanel::Instance();
     ASSERT_NE(map, nullptr);
     EXPECT_TRUE(map->HasSelectedNode());
     ASSERT_NE(Corvane::Level::LevelManager::CurrentLevel, nullptr);
-    EXPECT_EQ(Corvane::Level::LevelManager::CurrentLevel->Id, 1101);
+    EXPECT_EQ(Corvane::Level::LevelManager::CurrentLevel->Id, *level);
     // Used once: the next opening of the map chooses nothing by itself.
     EXPECT_FALSE(selection->HasPreChosenLevel());
     // Fitted to its camera: the scroll blocker sits at the map camera's bottom-left corner, stretched
