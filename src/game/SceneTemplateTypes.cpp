@@ -260,7 +260,10 @@ void RegisterWorldMap() {
         .Link("RaidButtonEnhanced", Ref(&Map::MapPanel::RaidButtonEnhanced))
         .Link("MapBackButton", Ref(&Map::MapPanel::MapBackButton))
         .Link("CameraDimensionsHandler", Ref(&Map::MapPanel::CameraDimensionsHandler))
-        .Link("PlaythroughScrollBlocker3DUI", Ref(&Map::MapPanel::PlaythroughScrollBlocker3DUI));
+        .Link("PlaythroughScrollBlocker3DUI", Ref(&Map::MapPanel::PlaythroughScrollBlocker3DUI))
+        .Link("MapFollowerHandler", Ref(&Map::MapPanel::MapFollowerHandler))
+        .Link("MapFollower", Ref(&Map::MapPanel::MapFollower))
+        .Link("MapFollowerOptional", Ref(&Map::MapPanel::MapFollowerOptional));
     ComponentTypeRegistry::Register<Map::MapController>("MapController")
         .Link("CenterMap", Ref(&Map::MapController::CenterMap))
         .Link("CenterNode", Ref(&Map::MapController::CenterNode));

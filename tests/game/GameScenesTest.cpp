@@ -6,6 +6,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/GameManager.h"
 #include "app/assets/AssetBundleUtil.h"
@@ -42,6 +43,9 @@
 #include "screens/lair/items/RequestSelectedSetPopup.h"
 #include "screens/lair/items/SchematicsPanel.h"
 #include "screens/map/worldmap/MapPanel.h"
+#include "screens/map/worldmap/Node.h"
+#include "level/presentation/effects/CreateRender.h"
+#include "level/presentation/followers/MapFollower.h"
 #include "support/GameFixture.h"
 #include "support/MapScreenFixture.h"
 #include "support/TempContent.h"
@@ -369,6 +373,56 @@ TEST_F(GameScenesTest, WhereToFindAnItemOpensTheWorldMapOnItsLevelOnce) {
     ASSERT_NE(camera, nullptr);
     EXPECT_GT(camera->rect.width, 0.0f);
     EXPECT_LT(camera->rect.width, 1.0f);
+}
+
+// The world map's quest pointers come from the scene's templates: one per node with a quest, a
+// story quest's from the default template, aimed at the node's centre; opening
+// the map again makes them anew rather than adding to them.
+TEST_F(GameScenesTest, TheWorldMapPointsAtEachNodeWithAQuest) {
+    OpenLair();
+    for (int opening = 0; opening < 2; ++opening) {
+        ASSERT_TRUE(Platform::UI::TouchDriver::Tap(Platform::GameObject::Find(opening == 0 ? "WorldMapButton" : "HubButton")).Reached);
+        Step(20);
+        if (opening == 1) {
+            ASSERT_TRUE(Platform::UI::TouchDriver::Tap(Platform::GameObject::Find("WorldMapButton")).Reached);
+            Step(20);
+        }
+        ASSERT_EQ(CVUIState::CurrentState()->Type, CVUIPanelType::LairWorldMap);
+        const auto* map = Corvane::GUI::WorldMap::MapPanel::Instance();
+        ASSERT_NE(map, nullptr);
+        std::vector<const Corvane::GUI::WorldMap::Node*> questNodes;
+        for (const auto* node : Platform::Object::FindObjectsOfType<Corvane::GUI::WorldMap::Node>()) {
+            if (node->HasActiveQuest() || node->HasOptionalQuest()) questNodes.push_back(node);
+        }
+        ASSERT_FALSE(questNodes.empty()) << "the first location holds the next story level";
+        ASSERT_EQ(map->Pointers().size(), questNodes.size()) << "opening " << opening;
+        for (std::size_t i = 0; i < questNodes.size(); ++i) {
+            const auto* pointer = map->Pointers()[i].Get();
+            ASSERT_NE(pointer, nullptr);
+            EXPECT_NE(dynamic_cast<const Corvane::Followers::MapFollower*>(pointer), nullptr);
+            EXPECT_EQ(pointer->Target.Get(), questNodes[i]->NodeCenter->GetGameObject());
+            EXPECT_TRUE(pointer->GetGameObject()->ActiveInHierarchy());
+        }
+        // The handler moves only the map's pointers: none is left over from the last opening.
+        EXPECT_EQ(map->MapFollowerHandler->LiveFollowers().size(), questNodes.size());
+    }
+}
+
+// The inventory's item render rig is in the lair's scene with its pivot; it takes no camera by
+// itself.
+TEST_F(GameScenesTest, TheInventoryHoldsItsItemRenderRig) {
+    OpenLair();
+    ASSERT_TRUE(Platform::UI::TouchDriver::Tap(Platform::GameObject::Find("BossButton")).Reached);
+    Step(20);
+    ASSERT_TRUE(Platform::UI::TouchDriver::Tap(Platform::GameObject::Find("InventoryButton")).Reached);
+    Step(20);
+    ASSERT_EQ(CVUIState::CurrentState()->Type, CVUIPanelType::LairBossInventory);
+    const auto rigs = Platform::Object::FindObjectsOfType<Corvane::Gameplay::Gfx::CreateRender>();
+    ASSERT_EQ(rigs.size(), 1u);
+    ASSERT_NE(rigs[0]->Pivot.Get(), nullptr);
+    EXPECT_EQ(rigs[0]->Pivot->GetTransform().Parent(), &rigs[0]->GetGameObject()->GetTransform());
+    Step(5);
+    EXPECT_EQ(rigs[0]->Camera.Get(), nullptr);
 }
 
 TEST_F(GameScenesTest, EachCopyOfAPopupTemplateAnswersItsOwnCopy) {
