@@ -364,7 +364,12 @@ void RegisterLair() {
     Action<Inventory>("InventoryPanel.CancelSellingItems", [](auto& p) { p.CancelSellingItems(); });
     ComponentTypeRegistry::Register<Lair::Items::CraftPanel>("CraftPanel");
     ComponentTypeRegistry::Register<Lair::Items::SchematicsPanel>("SchematicsPanel")
-        .Link("ParentState", Ref(&Lair::Items::SchematicsPanel::ParentState));
+        .Link("ParentState", Ref(&Lair::Items::SchematicsPanel::ParentState))
+        .Link("RaceFilter", Ref(&Lair::Items::SchematicsPanel::RaceFilter))
+        .Link("RankFilter", Ref(&Lair::Items::SchematicsPanel::RankFilter))
+        .Link("ClassFilter", Ref(&Lair::Items::SchematicsPanel::ClassFilter))
+        .Link("TierFilter", Ref(&Lair::Items::SchematicsPanel::TierFilter));
+    Action<Lair::Items::SchematicsFilterHandler>("SchematicsFilterHandler.OpenFilter", [](auto& bar) { bar.OpenFilter(); });
     ComponentTypeRegistry::Register<Lair::Items::SchematicSelectedPanel>("SchematicSelectedPanel");
 }
 

@@ -41,6 +41,7 @@
 #include "screens/lair/NavigationBarButton.h"
 #include "screens/lair/items/ILevelSelection.h"
 #include "screens/lair/items/RequestSelectedSetPopup.h"
+#include "screens/lair/items/SchematicsFilterTierHandler.h"
 #include "screens/lair/items/SchematicsPanel.h"
 #include "screens/map/worldmap/MapPanel.h"
 #include "screens/map/worldmap/Node.h"
@@ -423,6 +424,63 @@ TEST_F(GameScenesTest, TheInventoryHoldsItsItemRenderRig) {
     EXPECT_EQ(rigs[0]->Pivot->GetTransform().Parent(), &rigs[0]->GetGameObject()->GetTransform());
     Step(5);
     EXPECT_EQ(rigs[0]->Camera.Get(), nullptr);
+}
+
+// The recipes screen's filter bars as a player uses them: a bar opens on a tap, a choice tapped on it
+// closes it and filters the list again. The shipped sets are two, of rank 0, tiers One and Two.
+TEST_F(GameScenesTest, TheRecipesFilterBarsNarrowTheListByTouch) {
+    boss->UnitType.Controller = Corvane::Units::UnitController::Player;
+    boss->UnitType.Race = Corvane::Units::UnitRace::Dragon;
+    boss->UnitType.Class = Corvane::Units::UnitClassNew::Warrior;
+    OpenLair();
+    ASSERT_TRUE(Platform::UI::TouchDriver::Tap(Platform::GameObject::Find("CraftButton")).Reached);
+    Step(40);
+    auto* panel = Corvane::Lair::Items::SchematicsPanel::Instance();
+    ASSERT_NE(panel, nullptr);
+    ASSERT_EQ(panel->ActiveRows(), 2);
+    auto* tierBar = panel->TierFilter.Get();
+    ASSERT_NE(tierBar, nullptr);
+    EXPECT_FALSE(tierBar->IsOpen());
+    // A closed bar's choices take no touch.
+    EXPECT_FALSE(Platform::UI::TouchDriver::Tap(Platform::GameObject::Find("TierFilterItem1")).Reached);
+
+    const struct {
+        const char* bar;
+        const char* item;
+        int rows;
+        const char* shown;  // the set the one row left shows, or none
+    } rows[] = {
+        {"TierFilter", "TierFilterItem1", 1, "SetEmber"},
+        {"TierFilter", "TierFilterItem2", 1, "SetDread"},
+        {"TierFilter", "TierFilterItem0", 2, nullptr},
+        // Rank 1 passes neither: every row goes and the bars are free again.
+        {"RankFilter", "RankFilterItem1", 0, nullptr},
+        {"RankFilter", "RankFilterItem0", 2, nullptr},
+    };
+    for (const auto& row : rows) {
+        auto* bar = Platform::GameObject::Find(row.bar)->GetComponent<Corvane::Lair::Items::SchematicsFilterHandler>();
+        ASSERT_TRUE(Platform::UI::TouchDriver::Tap(bar->GetGameObject()).Reached) << row.item;
+        Step(30);
+        EXPECT_TRUE(bar->IsOpen()) << row.item;
+        EXPECT_EQ(bar->FilterContainer->Width(), bar->FilterOpenWidth) << row.item;
+        ASSERT_TRUE(Platform::UI::TouchDriver::Tap(Platform::GameObject::Find(row.item)).Reached) << row.item;
+        Step(40);
+        EXPECT_FALSE(bar->IsOpen()) << row.item;
+        EXPECT_EQ(bar->FilterContainer->Width(), bar->FilterClosedWidth) << row.item;
+        EXPECT_FALSE(panel->Loading()) << row.item;
+        EXPECT_FALSE(bar->LockInteraction) << row.item;
+        ASSERT_EQ(panel->ActiveRows(), row.rows) << row.item;
+        if (row.shown != nullptr) {
+            ASSERT_FALSE(panel->AllSchematicSets().empty());
+            EXPECT_EQ(panel->AllSchematicSets()[0]->TitleKey, row.shown) << row.item;
+        }
+    }
+    // The tier bar shows its choice by its markers: the last chosen (any tier) alone is active.
+    auto* tier = dynamic_cast<Corvane::Lair::Items::SchematicsFilterTierHandler*>(tierBar);
+    ASSERT_NE(tier, nullptr);
+    for (std::size_t i = 0; i < tier->Markers.size(); ++i) EXPECT_EQ(tier->Markers[i]->ActiveSelf(), i == 0) << i;
+    // The race bar shows the boss's race, chosen without opening it.
+    EXPECT_EQ(panel->RaceFilter->SelectedIcon->SpriteName, "Icon-Race-Dragon");
 }
 
 TEST_F(GameScenesTest, EachCopyOfAPopupTemplateAnswersItsOwnCopy) {
