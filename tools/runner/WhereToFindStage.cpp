@@ -50,6 +50,36 @@ void WhereToFindStage::Add(Road& road) {
     road.Add(RoadScripts::Tap("open the crafting recipes for a schematic", "CraftButton", 300,
                               [] { return RoadScripts::LairStateSettled(CVUIPanelType::LairCraftRecipes); },
                               "LairCraftRecipes to be entered"));
+    // The list is narrowed through the tier bar first: opened by a tap, the first tier chosen on it.
+    road.Add(RoadScripts::Tap("open the tier filter", "TierFilter", 120,
+                              [] {
+                                  const auto* recipes = Corvane::Lair::Items::SchematicsPanel::Instance();
+                                  const auto* bar = recipes != nullptr ? recipes->TierFilter.Get() : nullptr;
+                                  return bar != nullptr && bar->IsOpen();
+                              },
+                              "the tier bar to open"));
+    RoadStage tier = RoadScripts::Tap("choose the first tier", "TierFilterItem1", 300,
+                                      [] {
+                                          const auto* recipes = Corvane::Lair::Items::SchematicsPanel::Instance();
+                                          const auto* bar = recipes != nullptr ? recipes->TierFilter.Get() : nullptr;
+                                          return bar != nullptr && !bar->IsOpen() && !recipes->Loading() &&
+                                                 recipes->TierItem == 1;
+                                      },
+                                      "the list to be filtered for the first tier");
+    auto filtered = tier.Done;
+    tier.Done = [filtered, logging = &road](std::string& waiting) {
+        if (!filtered(waiting)) return false;
+        const auto* recipes = Corvane::Lair::Items::SchematicsPanel::Instance();
+        std::string shown;
+        for (const auto& row : recipes->AllSchematicSets()) {
+            if (row.Get() == nullptr || !row->GetGameObject()->ActiveSelf()) continue;
+            if (!shown.empty()) shown += ", ";
+            shown += row->TitleKey;
+        }
+        logging->Log().Line("lair", "the recipes show " + std::to_string(recipes->ActiveRows()) + " set(s) of the first tier: " + shown);
+        return true;
+    };
+    road.Add(std::move(tier));
     road.Add(RoadScripts::TapFound(
         "tap a schematic whose item drops at a level", "Schematic-Slot", [] {
             auto* slot = DroppingSlot();
