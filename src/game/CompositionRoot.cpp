@@ -145,6 +145,9 @@
 #include "meta/quests/DailyQuestManager.h"
 #include "ui/ILoadingHints.h"
 #include "level/flow/scene/LevelManager.h"
+#include "level/flow/conditions/HighScoreCondition.h"
+#include "player/helpers/LevelUtil.h"
+#include "screens/map/ingame/InGameRankedPanel.h"
 #include "level/flow/scene/MinigameLevelServices.h"
 #include "level/flow/scene/SoccerBallServices.h"
 #include "game/HiredBossBundles.h"
@@ -404,6 +407,7 @@ void CompositionRoot::Install() {
     InstallGoldShop();
     InstallShop();
     InstallAccounts();
+    InstallRankedLevels();
 }
 
 // The lair shop: its currency packs from the authored content, its purchases' chests opening in the
@@ -847,6 +851,26 @@ void CompositionRoot::InstallScenes() {
 void CompositionRoot::InstallAccounts() {
     _installs.Call(&Social::AccountLinkTemplateTypes::Register, [] {});
     _installs.Set(Ranking::IRankedLevelView::Current, &rankedLevelView);
+}
+
+// Ranked levels: the boss skills ask whether the level being played is ranked (by its id's type),
+// and the high-score rule's score reaches the ranked HUD panel, which counts up to it.
+void CompositionRoot::InstallRankedLevels() {
+    _installs.Call(
+        [] {
+            Gameplay::Gfx::BossSkillPresentation::SetRankedLevelCheck([] {
+                const Level::Level* level = Level::LevelManager::CurrentLevel;
+                return level != nullptr && Players::LevelUtil::GetLevelTypeById(level->Id) == Players::LevelType::Ranked;
+            });
+        },
+        [] { Gameplay::Gfx::BossSkillPresentation::SetRankedLevelCheck(nullptr); });
+    _installs.Call(
+        [] {
+            Gameplay::Level::HighScoreCondition::UpdateScore = [](int) {
+                if (auto* panel = GUI::Panels::InGameRankedPanel::Instance()) panel->UpdateScore();
+            };
+        },
+        [] { Gameplay::Level::HighScoreCondition::UpdateScore = nullptr; });
 }
 
 }  // namespace Corvane::Game

@@ -42,6 +42,7 @@ private:
     static void InstallGoldShop();
     static void InstallShop();
     static void InstallAccounts();
+    static void InstallRankedLevels();
 
     static inline bool _installed = false;
 };
