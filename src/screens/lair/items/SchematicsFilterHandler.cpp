@@ -39,6 +39,27 @@ void SchematicsFilterHandler::StopTweens() {
     _frameTweener.Kill();
 }
 
+void SchematicsFilterHandler::Slide(int width, Platform::Vector3 arrowScale) {
+    // The tweens end with the bar: each reaches the bar's parts through weak handles.
+    Platform::ObjectRef<Platform::Transform> arrow = FilterArrow;
+    if (arrow.Get() != nullptr) {
+        _arrowTweener = Tweens::To<Platform::Vector3>(
+                            [arrow] { return arrow.Get() != nullptr ? arrow->LocalScale() : Platform::Vector3{}; },
+                            [arrow](const Platform::Vector3& s) { if (auto* t = arrow.Get()) t->SetLocalScale(s); },
+                            arrowScale, OpenSeconds)
+                            .SetEase(Ease::InOutSine)
+                            .SetLink(GetGameObject());
+    }
+    Platform::ObjectRef<Platform::UI::Sprite> frame = FilterContainer;
+    if (frame.Get() != nullptr) {
+        _frameTweener = Tweens::To([frame] { return frame.Get() != nullptr ? static_cast<float>(frame->Width()) : 0.0f; },
+                                   [frame](float w) { if (auto* f = frame.Get()) f->SetWidth(Platform::Mathf::RoundToInt(w)); },
+                                   static_cast<float>(width), OpenSeconds)
+                            .SetEase(Ease::InOutSine)
+                            .SetLink(GetGameObject());
+    }
+}
+
 void SchematicsFilterHandler::OpenFilter() {
     if (LockInteraction) return;
     if (_isOpen) {
@@ -53,24 +74,7 @@ void SchematicsFilterHandler::OpenFilter() {
         item->OnSelect.Register({this, &SchematicsFilterHandler::SelectItem});
         if (auto* collider = item->MyCollider.Get()) collider->SetEnabled(true);
     }
-    // The tweens end with the bar: each reaches the bar's parts through weak handles.
-    Platform::ObjectRef<Platform::Transform> arrow = FilterArrow;
-    if (arrow.Get() != nullptr) {
-        _arrowTweener = Tweens::To<Platform::Vector3>(
-                            [arrow] { return arrow.Get() != nullptr ? arrow->LocalScale() : Platform::Vector3{}; },
-                            [arrow](const Platform::Vector3& s) { if (auto* t = arrow.Get()) t->SetLocalScale(s); },
-                            Platform::Vector3{1.0f, 1.0f, 1.0f}, OpenSeconds)
-                            .SetEase(Ease::InOutSine)
-                            .SetLink(GetGameObject());
-    }
-    Platform::ObjectRef<Platform::UI::Sprite> frame = FilterContainer;
-    if (frame.Get() != nullptr) {
-        _frameTweener = Tweens::To([frame] { return frame.Get() != nullptr ? static_cast<float>(frame->Width()) : 0.0f; },
-                                   [frame](float w) { if (auto* f = frame.Get()) f->SetWidth(Platform::Mathf::RoundToInt(w)); },
-                                   static_cast<float>(FilterOpenWidth), OpenSeconds)
-                            .SetEase(Ease::InOutSine)
-                            .SetLink(GetGameObject());
-    }
+    Slide(FilterOpenWidth, Platform::Vector3{1.0f, 1.0f, 1.0f});
     _isOpen = true;
     OnOpen.Call();
 }
@@ -87,23 +91,7 @@ void SchematicsFilterHandler::CloseFilter(bool instant) {
         if (auto* arrow = FilterArrow.Get()) arrow->SetLocalScale(_inverseScale);
         if (auto* frame = FilterContainer.Get()) frame->SetWidth(FilterClosedWidth);
     } else {
-        Platform::ObjectRef<Platform::Transform> arrow = FilterArrow;
-        if (arrow.Get() != nullptr) {
-            _arrowTweener = Tweens::To<Platform::Vector3>(
-                                [arrow] { return arrow.Get() != nullptr ? arrow->LocalScale() : Platform::Vector3{}; },
-                                [arrow](const Platform::Vector3& s) { if (auto* t = arrow.Get()) t->SetLocalScale(s); },
-                                _inverseScale, OpenSeconds)
-                                .SetEase(Ease::InOutSine)
-                                .SetLink(GetGameObject());
-        }
-        Platform::ObjectRef<Platform::UI::Sprite> frame = FilterContainer;
-        if (frame.Get() != nullptr) {
-            _frameTweener = Tweens::To([frame] { return frame.Get() != nullptr ? static_cast<float>(frame->Width()) : 0.0f; },
-                                       [frame](float w) { if (auto* f = frame.Get()) f->SetWidth(Platform::Mathf::RoundToInt(w)); },
-                                       static_cast<float>(FilterClosedWidth), OpenSeconds)
-                                .SetEase(Ease::InOutSine)
-                                .SetLink(GetGameObject());
-        }
+        Slide(FilterClosedWidth, _inverseScale);
     }
     _isOpen = false;
     OnClose.Call();

@@ -71,6 +71,8 @@ protected:
     void MoveMarker(int itemIndex, bool animated);
     // The opening's tweens; the marker's runs on while the bar closes after a touched choice.
     void StopTweens();
+    // The container's width and the arrow's scale tweened to the open or closed look.
+    void Slide(int width, Platform::Vector3 arrowScale);
 
     Platform::Vector3 _inverseScale{-1.0f, 1.0f, 1.0f};
     Platform::Tweening::TweenHandle _arrowTweener;
