@@ -368,8 +368,11 @@ void RegisterLair() {
         .Link("RaceFilter", Ref(&Lair::Items::SchematicsPanel::RaceFilter))
         .Link("RankFilter", Ref(&Lair::Items::SchematicsPanel::RankFilter))
         .Link("ClassFilter", Ref(&Lair::Items::SchematicsPanel::ClassFilter))
-        .Link("TierFilter", Ref(&Lair::Items::SchematicsPanel::TierFilter));
+        .Link("TierFilter", Ref(&Lair::Items::SchematicsPanel::TierFilter))
+        .Link("RegularToggle", Ref(&Lair::Items::SchematicsPanel::RegularToggle))
+        .Link("SkinToggle", Ref(&Lair::Items::SchematicsPanel::SkinToggle));
     Action<Lair::Items::SchematicsFilterHandler>("SchematicsFilterHandler.OpenFilter", [](auto& bar) { bar.OpenFilter(); });
+    Action<UI::ToggleComponent>("ToggleComponent.OnToggle", [](auto& toggle) { toggle.OnToggle(); });
     ComponentTypeRegistry::Register<Lair::Items::SchematicSelectedPanel>("SchematicSelectedPanel");
 }
 

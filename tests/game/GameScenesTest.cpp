@@ -481,6 +481,32 @@ TEST_F(GameScenesTest, TheRecipesFilterBarsNarrowTheListByTouch) {
     for (std::size_t i = 0; i < tier->Markers.size(); ++i) EXPECT_EQ(tier->Markers[i]->ActiveSelf(), i == 0) << i;
     // The race bar shows the boss's race, chosen without opening it.
     EXPECT_EQ(panel->RaceFilter->SelectedIcon->SpriteName, "Icon-Race-Dragon");
+
+    // The toggles: both shipped sets are campaign sets, so the campaign toggle switched off empties
+    // the list and switched on again brings both back; the skin toggle leaves them (in crafting mode
+    // it is not locked).
+    ASSERT_NE(panel->RegularToggle.Get(), nullptr);
+    ASSERT_NE(panel->SkinToggle.Get(), nullptr);
+    EXPECT_EQ(panel->RegularToggle->State, Corvane::UI::ToggleState::ACTIVATED);
+    EXPECT_EQ(panel->SkinToggle->State, Corvane::UI::ToggleState::ACTIVATED);
+    const struct {
+        const char* toggle;
+        Corvane::UI::ToggleState state;
+        int rows;
+    } toggles[] = {
+        {"RegularToggle", Corvane::UI::ToggleState::DISABLED, 0},
+        {"RegularToggle", Corvane::UI::ToggleState::ACTIVATED, 2},
+        {"SkinToggle", Corvane::UI::ToggleState::DISABLED, 2},
+    };
+    for (const auto& row : toggles) {
+        ASSERT_TRUE(Platform::UI::TouchDriver::Tap(Platform::GameObject::Find(row.toggle)).Reached) << row.toggle;
+        Step(40);
+        EXPECT_EQ(Platform::GameObject::Find(row.toggle)->GetComponent<Corvane::UI::ToggleComponent>()->State, row.state) << row.toggle;
+        EXPECT_FALSE(panel->Loading()) << row.toggle;
+        EXPECT_EQ(panel->ActiveRows(), row.rows) << row.toggle;
+    }
+    EXPECT_FALSE(panel->SkinsShown);
+    EXPECT_TRUE(panel->CampaignShown);
 }
 
 TEST_F(GameScenesTest, EachCopyOfAPopupTemplateAnswersItsOwnCopy) {

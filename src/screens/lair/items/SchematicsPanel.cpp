@@ -112,6 +112,11 @@ void SchematicsPanel::ShowFilterSet() {
     CampaignShown = Has(filter.Source, EquipmentSource::Campaign);
     SkinToggleLocked = GuildMode();
     SkinsShown = !SkinToggleLocked && Has(filter.Source, EquipmentSource::Skin);
+    if (auto* toggle = RegularToggle.Get()) toggle->SetState(CampaignShown ? UI::ToggleState::ACTIVATED : UI::ToggleState::DISABLED);
+    if (auto* toggle = SkinToggle.Get()) {
+        toggle->SetState(SkinToggleLocked ? UI::ToggleState::LOCKED
+                                          : (SkinsShown ? UI::ToggleState::ACTIVATED : UI::ToggleState::DISABLED));
+    }
     // The bars show it without opening, and start closed.
     const std::pair<SchematicsFilterHandler*, int> bars[] = {
         {RaceFilter.Get(), RaceItem}, {RankFilter.Get(), RankItem}, {ClassFilter.Get(), ClassItem}, {TierFilter.Get(), TierItem}};
@@ -133,11 +138,25 @@ void SchematicsPanel::ListenToBars(bool listen) {
         bar->OnSelect.Unregister({this, choice});
         if (listen) bar->OnSelect.Register({this, choice});
     }
+    const std::pair<UI::ToggleComponent*, void (SchematicsPanel::*)(int, UI::ToggleState)> toggles[] = {
+        {RegularToggle.Get(), &SchematicsPanel::RegularToggled}, {SkinToggle.Get(), &SchematicsPanel::SkinToggled}};
+    for (const auto& [toggle, changed] : toggles) {
+        if (toggle == nullptr) continue;
+        toggle->OnToggleCallback.Unregister({this, changed});
+        if (listen) toggle->OnToggleCallback.Register({this, changed});
+    }
 }
+
+void SchematicsPanel::RegularToggled(int, UI::ToggleState state) { SetCampaign(state == UI::ToggleState::ACTIVATED); }
+
+void SchematicsPanel::SkinToggled(int, UI::ToggleState state) { SetSkins(state == UI::ToggleState::ACTIVATED); }
 
 void SchematicsPanel::LockBars(bool locked) {
     for (auto* bar : {RaceFilter.Get(), RankFilter.Get(), ClassFilter.Get(), TierFilter.Get()}) {
         if (bar != nullptr) bar->LockInteraction = locked;
+    }
+    for (auto* toggle : {RegularToggle.Get(), SkinToggle.Get()}) {
+        if (toggle != nullptr) toggle->LockedInteraction = locked;
     }
 }
 

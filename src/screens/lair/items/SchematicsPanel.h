@@ -15,6 +15,7 @@
 #include "screens/lair/items/SchematicsFilter.h"
 #include "ui/BasePanel.h"
 #include "ui/CVUIState.h"
+#include "ui/widgets/ToggleComponent.h"
 
 namespace Corvane::Lair::Items {
 
@@ -40,6 +41,9 @@ public:
     Platform::ObjectRef<SchematicsFilterHandler> RankFilter;
     Platform::ObjectRef<SchematicsFilterHandler> ClassFilter;
     Platform::ObjectRef<SchematicsFilterHandler> TierFilter;
+    // The campaign sets' and the skin sets' toggles; the skin toggle is locked in guild mode.
+    Platform::ObjectRef<UI::ToggleComponent> RegularToggle;
+    Platform::ObjectRef<UI::ToggleComponent> SkinToggle;
     // The slots of the row template, in order.
     std::vector<std::pair<EquipmentSlot, Units::UnitSpec>> RowSlots = {
         {EquipmentSlot::Head, Units::UnitSpec::AnySpec},      {EquipmentSlot::Chest, Units::UnitSpec::AnySpec},
@@ -97,6 +101,8 @@ private:
     // The bars' choices reach the panel while it is open.
     void ListenToBars(bool listen);
     void LockBars(bool locked);
+    void RegularToggled(int id, UI::ToggleState state);
+    void SkinToggled(int id, UI::ToggleState state);
     void Chosen(const EquipmentConfig* chosen);
     void ChooseCenteredRow();
 
