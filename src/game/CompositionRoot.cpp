@@ -152,6 +152,9 @@
 #include "meta/quests/DailyQuestManager.h"
 #include "ui/ILoadingHints.h"
 #include "level/flow/scene/LevelManager.h"
+#include "level/flow/conditions/HighScoreCondition.h"
+#include "player/helpers/LevelUtil.h"
+#include "screens/map/ingame/InGameRankedPanel.h"
 #include "level/flow/scene/MinigameLevelServices.h"
 #include "level/flow/scene/SoccerBallServices.h"
 #include "game/HiredBossBundles.h"
@@ -413,6 +416,7 @@ void CompositionRoot::Install() {
     InstallShop();
     InstallAccounts();
     InstallRequestServices();
+    InstallRankedLevels();
 }
 
 // The lair shop: its currency packs from the authored content, its purchases' chests opening in the
@@ -860,10 +864,6 @@ void CompositionRoot::InstallAccounts() {
     _installs.Call(&Social::AccountLinkTemplateTypes::Register, [] {});
     _installs.Call(&Guild::GuildTemplateTypes::Register, [] {});
     _installs.Set(Ranking::IRankedLevelView::Current, &rankedLevelView);
-    // A ranked level's points reach its score counter, which counts up to the level's score.
-    _installs.Set(Gameplay::Level::HighScoreCondition::UpdateScore, +[](int) {
-        if (auto* panel = GUI::Panels::InGameRankedPanel::Instance()) panel->UpdateScore();
-    });
 }
 
 namespace {
@@ -888,6 +888,26 @@ void CompositionRoot::InstallRequestServices() {
     place(RequestServices::DeviceIdentity, static_cast<Network::Service::IDeviceIdentity*>(&gameRequestServices));
     _installs.Set(App::GameManager::ShowMaintenanceError,
                   [] { Players::ErrorUtil::ShowBusinessErrorPopup(Network::Service::BusinessErrors::ServerOnMaintenance, nullptr); });
+}
+
+// Ranked levels: the boss skills ask whether the level being played is ranked (by its id's type),
+// and the high-score rule's score reaches the ranked HUD panel, which counts up to it.
+void CompositionRoot::InstallRankedLevels() {
+    _installs.Call(
+        [] {
+            Gameplay::Gfx::BossSkillPresentation::SetRankedLevelCheck([] {
+                const Level::Level* level = Level::LevelManager::CurrentLevel;
+                return level != nullptr && Players::LevelUtil::GetLevelTypeById(level->Id) == Players::LevelType::Ranked;
+            });
+        },
+        [] { Gameplay::Gfx::BossSkillPresentation::SetRankedLevelCheck(nullptr); });
+    _installs.Call(
+        [] {
+            Gameplay::Level::HighScoreCondition::UpdateScore = [](int) {
+                if (auto* panel = GUI::Panels::InGameRankedPanel::Instance()) panel->UpdateScore();
+            };
+        },
+        [] { Gameplay::Level::HighScoreCondition::UpdateScore = nullptr; });
 }
 
 }  // namespace Corvane::Game

@@ -43,6 +43,7 @@ private:
     static void InstallShop();
     static void InstallAccounts();
     static void InstallRequestServices();
+    static void InstallRankedLevels();
 
     static inline bool _installed = false;
 };

@@ -260,7 +260,10 @@ void RegisterWorldMap() {
         .Link("RaidButtonEnhanced", Ref(&Map::MapPanel::RaidButtonEnhanced))
         .Link("MapBackButton", Ref(&Map::MapPanel::MapBackButton))
         .Link("CameraDimensionsHandler", Ref(&Map::MapPanel::CameraDimensionsHandler))
-        .Link("PlaythroughScrollBlocker3DUI", Ref(&Map::MapPanel::PlaythroughScrollBlocker3DUI));
+        .Link("PlaythroughScrollBlocker3DUI", Ref(&Map::MapPanel::PlaythroughScrollBlocker3DUI))
+        .Link("MapFollowerHandler", Ref(&Map::MapPanel::MapFollowerHandler))
+        .Link("MapFollower", Ref(&Map::MapPanel::MapFollower))
+        .Link("MapFollowerOptional", Ref(&Map::MapPanel::MapFollowerOptional));
     ComponentTypeRegistry::Register<Map::MapController>("MapController")
         .Link("CenterMap", Ref(&Map::MapController::CenterMap))
         .Link("CenterNode", Ref(&Map::MapController::CenterNode));
@@ -361,7 +364,15 @@ void RegisterLair() {
     Action<Inventory>("InventoryPanel.CancelSellingItems", [](auto& p) { p.CancelSellingItems(); });
     ComponentTypeRegistry::Register<Lair::Items::CraftPanel>("CraftPanel");
     ComponentTypeRegistry::Register<Lair::Items::SchematicsPanel>("SchematicsPanel")
-        .Link("ParentState", Ref(&Lair::Items::SchematicsPanel::ParentState));
+        .Link("ParentState", Ref(&Lair::Items::SchematicsPanel::ParentState))
+        .Link("RaceFilter", Ref(&Lair::Items::SchematicsPanel::RaceFilter))
+        .Link("RankFilter", Ref(&Lair::Items::SchematicsPanel::RankFilter))
+        .Link("ClassFilter", Ref(&Lair::Items::SchematicsPanel::ClassFilter))
+        .Link("TierFilter", Ref(&Lair::Items::SchematicsPanel::TierFilter))
+        .Link("RegularToggle", Ref(&Lair::Items::SchematicsPanel::RegularToggle))
+        .Link("SkinToggle", Ref(&Lair::Items::SchematicsPanel::SkinToggle));
+    Action<Lair::Items::SchematicsFilterHandler>("SchematicsFilterHandler.OpenFilter", [](auto& bar) { bar.OpenFilter(); });
+    Action<UI::ToggleComponent>("ToggleComponent.OnToggle", [](auto& toggle) { toggle.OnToggle(); });
     ComponentTypeRegistry::Register<Lair::Items::SchematicSelectedPanel>("SchematicSelectedPanel");
 }
 

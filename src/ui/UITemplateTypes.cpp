@@ -8,6 +8,7 @@
 #include "ui/GenericConfirmationPopup.h"
 #include "ui/GoldConfirmationPopup.h"
 #include "ui/InputPopup.h"
+#include "ui/widgets/ToggleComponent.h"
 #include "ui/widgets/TweenResetHack.h"
 #include "ui/ProfanityPopup.h"
 #include "ui/UIButtonEnhanced.h"
@@ -42,6 +43,10 @@ void UITemplateTypes::Register() {
         })
         .Field("TextureName", &GoldConfirmationPopup::TextureName);
     Platform::ComponentTypeRegistry::Register<TweenResetHack>("TweenResetHack");
+    Platform::ComponentTypeRegistry::Register<ToggleComponent>("ToggleComponent")
+        .Link("ButtonEnhanced", [](ToggleComponent& toggle, Platform::Transform& t) {
+            toggle.ButtonEnhanced = t.GetGameObject()->GetComponent<UIButtonEnhanced>();
+        });
 }
 
 }  // namespace Corvane::UI

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <map>
+#include <utility>
 #include <vector>
 
 #include "core/registry/Alias.h"
@@ -60,36 +61,58 @@ const std::map<PassiveSkillKind, std::function<bool(IPassiveSkill*)>>& KindCheck
     return checks;
 }
 
-class BossPassivesInTheGameTest : public TestSupport::SwampLevelFixture {};
+class BossPassivesInTheGameTest : public TestSupport::SwampLevelFixture {
+protected:
+    // Learns every passive the shipped content gives the boss's class at level 1, enters the first
+    // level and checks that the boss carries one object per passive that is not constant, each of
+    // the kind its trigger and action name.
+    void CarriesThePassivesOf(Units::BossClass bossClass) {
+        const auto skills = Util::Alias::Get<Units::SkillCollectionAsset>();
+        ASSERT_NE(skills, nullptr);
+        std::vector<int> ids;
+        std::vector<int> levels;
+        std::vector<PassiveSkillKind> expected;
+        for (const auto& info : skills->PassiveSkillInfos) {
+            if (info.Class != bossClass) continue;
+            ids.push_back(info.Id);
+            levels.push_back(1);
+            Passives::PassiveSkillInfo record;
+            record.Trigger = static_cast<Passives::PassiveSkillTrigger>(info.Trigger);
+            record.Action = static_cast<Passives::PassiveSkillAction>(info.Action);
+            const PassiveSkillKind kind = Passives::PassiveSkillUtil::GetPassiveSkillKind(record);
+            if (kind != PassiveSkillKind::None) expected.push_back(kind);
+        }
+        ASSERT_FALSE(expected.empty()) << "the shipped class " << static_cast<int>(bossClass) << " has no passive that acts in a level";
+        CurrentBoss().SetUnlockedPassiveSkills(&ids, &levels);
+        ASSERT_EQ(CurrentBoss().UnlockedPassiveSkills.size(), ids.size());
+
+        Gameplay::Unit::Bosses::Boss* boss = EnterUntilTheFirstHero(Swamp.Levels[0]);
+        ASSERT_NE(boss, nullptr);
+        const auto& carried = boss->SkillCasterComponent.PassiveSkills;
+        ASSERT_EQ(carried.size(), expected.size()) << "one object per passive that is not constant";
+        for (std::size_t i = 0; i < expected.size(); ++i) {
+            EXPECT_TRUE(KindChecks().at(expected[i])(carried[i])) << "passive " << i << " is not of kind " << static_cast<int>(expected[i]);
+        }
+    }
+};
 
 TEST_F(BossPassivesInTheGameTest, TheBossCarriesOnePassiveOfEachKindItsShippedSkillsName) {
-    const auto skills = Util::Alias::Get<Units::SkillCollectionAsset>();
-    ASSERT_NE(skills, nullptr);
-    // Every passive of the boss's class, learned at level 1.
-    std::vector<int> ids;
-    std::vector<int> levels;
-    std::vector<PassiveSkillKind> expected;
-    for (const auto& info : skills->PassiveSkillInfos) {
-        if (info.Class != Units::BossClass::Warrior) continue;
-        ids.push_back(info.Id);
-        levels.push_back(1);
-        Passives::PassiveSkillInfo record;
-        record.Trigger = static_cast<Passives::PassiveSkillTrigger>(info.Trigger);
-        record.Action = static_cast<Passives::PassiveSkillAction>(info.Action);
-        const PassiveSkillKind kind = Passives::PassiveSkillUtil::GetPassiveSkillKind(record);
-        if (kind != PassiveSkillKind::None) expected.push_back(kind);
-    }
-    ASSERT_FALSE(expected.empty()) << "the shipped Warrior has no passive that acts in a level";
-    CurrentBoss().SetUnlockedPassiveSkills(&ids, &levels);
-    ASSERT_EQ(CurrentBoss().UnlockedPassiveSkills.size(), ids.size());
-
-    Gameplay::Unit::Bosses::Boss* boss = EnterUntilTheFirstHero(Swamp.Levels[0]);
-    ASSERT_NE(boss, nullptr);
-    const auto& carried = boss->SkillCasterComponent.PassiveSkills;
-    ASSERT_EQ(carried.size(), expected.size()) << "one object per passive that is not constant";
-    for (std::size_t i = 0; i < expected.size(); ++i) {
-        EXPECT_TRUE(KindChecks().at(expected[i])(carried[i])) << "passive " << i << " is not of kind " << static_cast<int>(expected[i]);
-    }
+    CarriesThePassivesOf(Units::BossClass::Warrior);
 }
+
+// The other two classes, each a boss of that class with its own shipped passives.
+class BossPassivesOfEachClassTest : public BossPassivesInTheGameTest,
+                                    public ::testing::WithParamInterface<std::pair<Units::UnitClassNew, Units::BossClass>> {};
+
+TEST_P(BossPassivesOfEachClassTest, TheBossCarriesOnePassiveOfEachKindItsClassNames) {
+    CurrentBoss().UnitType.Class = GetParam().first;
+    CurrentBoss().InitializeBoss();
+    CurrentBoss().SetExperienceLevel(10);
+    CarriesThePassivesOf(GetParam().second);
+}
+
+INSTANTIATE_TEST_SUITE_P(MageAndArcher, BossPassivesOfEachClassTest,
+                         ::testing::Values(std::pair{Units::UnitClassNew::Mage, Units::BossClass::Mage},
+                                           std::pair{Units::UnitClassNew::Archer, Units::BossClass::Archer}));
 
 }  // namespace

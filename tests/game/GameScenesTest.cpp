@@ -4,11 +4,16 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "app/GameManager.h"
+#include "app/assets/AssetBundleUtil.h"
+#include "app/assets/CVAssetManager.h"
 #include "core/registry/Alias.h"
 #include "core/registry/ConfigAssetHolder.h"
+#include "items/ItemCollectionAsset.h"
 #include "game/GameScenes.h"
 #include "level/flow/scene/LevelManager.h"
 #include "meta/shop/ShopGoldPanel.h"
@@ -19,10 +24,12 @@
 #include "meta/vip/VIPPanel.h"
 #include "net/records/vip_offers/VipTierConfig.h"
 #include "platform/engine/Transform.h"
+#include "platform/tasks/TaskScheduler.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
 #include "core/pools/IGfxPool.h"
 #include "level/presentation/effects/CurrencyGFXUtil.h"
+#include "platform/assets/AssetBundleFetch.h"
 #include "platform/assets/AssetLoader.h"
 #include "platform/assets/SceneTemplate.h"
 #include "platform/camera/Camera.h"
@@ -33,7 +40,13 @@
 #include "screens/lair/ClassSkillsPanel.h"
 #include "screens/lair/NavigationBarButton.h"
 #include "screens/lair/items/ILevelSelection.h"
+#include "screens/lair/items/RequestSelectedSetPopup.h"
+#include "screens/lair/items/SchematicsFilterTierHandler.h"
+#include "screens/lair/items/SchematicsPanel.h"
 #include "screens/map/worldmap/MapPanel.h"
+#include "screens/map/worldmap/Node.h"
+#include "level/presentation/effects/CreateRender.h"
+#include "level/presentation/followers/MapFollower.h"
 #include "support/GameFixture.h"
 #include "support/MapScreenFixture.h"
 #include "support/TempContent.h"
@@ -277,30 +290,75 @@ TEST_F(GameScenesTest, TheSkillTreeIsLaidOutFromTheSceneForTheCurrentBoss) {
 }
 
 TEST_F(GameScenesTest, WhereToFindAnItemOpensTheWorldMapOnItsLevelOnce) {
+    // A dragon warrior: the recipes screen filters its sets for the current boss's race and class,
+    // and the shipped sets are for any playable race and class.
+    boss->UnitType.Controller = Corvane::Units::UnitController::Player;
+    boss->UnitType.Race = Corvane::Units::UnitRace::Dragon;
+    boss->UnitType.Class = Corvane::Units::UnitClassNew::Warrior;
+    // The item catalogue ships in the configuration bundles and the schematic's popup in a bundle of
+    // its own, both as the game downloads them.
+    struct Closed {
+        ~Closed() { Corvane::Assets::CVAssetManager::Release(); }
+    } closed;
+    // No asset server here: without a network configuration the game reads the bundles from its own
+    // content folder.
+    const Platform::ObjectRef<Corvane::Utils::ConfigAssetHolder> configured = Corvane::Util::Alias::Holder;
+    Corvane::Util::Alias::Holder = nullptr;
+    Platform::TaskScheduler::Start(Platform::TaskScheduler::PersistentHost, Corvane::Assets::AssetBundleUtil::Init());
+    for (int i = 0; i < 20 && !Corvane::Assets::AssetBundleUtil::LoadedAssetBundleTableCorrectly; ++i) Step();
+    Corvane::Util::Alias::Holder = configured;
+    ASSERT_TRUE(Corvane::Assets::AssetBundleUtil::LoadedManifestCorrectly);
+    ASSERT_TRUE(Corvane::Assets::AssetBundleUtil::LoadedAssetBundleTableCorrectly);
+    std::string error;
+    ASSERT_TRUE(Corvane::Assets::CVAssetManager::OpenConfigurationBundles(&error)) << error;
+    Corvane::Util::Alias::Cache<Corvane::Units::Items::ItemCollectionAsset>();
+    ASSERT_NE(Corvane::Util::Alias::Get<Corvane::Units::Items::ItemCollectionAsset>(), nullptr);
     OpenLair();
     ASSERT_TRUE(Platform::UI::TouchDriver::Tap(Platform::GameObject::Find("CraftButton")).Reached);
-    Step(20);
-    CVUIState* recipes = CVUIState::CurrentState();
-    ASSERT_EQ(recipes->Type, CVUIPanelType::LairCraftRecipes);
-    recipes->OpenPopup(CVUIPanelType::LairBossSchematicsSelectedPopup);
-    Step(20);
-    ASSERT_EQ(recipes->OpenPopupCount(), 1u);
+    Step(40);
+    ASSERT_EQ(CVUIState::CurrentState()->Type, CVUIPanelType::LairCraftRecipes);
 
-    // What a schematic's drop entry does, on the selection the game installs.
+    // A schematic whose item the shipped content drops at a level of the world.
+    const auto* panel = Corvane::Lair::Items::SchematicsPanel::Instance();
+    ASSERT_NE(panel, nullptr);
+    Corvane::Lair::Items::SchematicSlot* dropping = nullptr;
+    for (const auto& row : panel->AllSchematicSets()) {
+        if (row.Get() == nullptr || !row->GetGameObject()->ActiveInHierarchy()) continue;
+        for (const auto& slot : row->Slots) {
+            if (slot.Get() != nullptr && slot->Equipment != nullptr && !slot->Equipment->DroppedLevels.empty()) {
+                dropping = slot.Get();
+                break;
+            }
+        }
+        if (dropping != nullptr) break;
+    }
+    ASSERT_NE(dropping, nullptr) << "no shown schematic drops at a level";
+    ASSERT_TRUE(Platform::UI::TouchDriver::Tap(dropping->GetGameObject()).Reached);
+    Step(40);
+    auto* popupHandler = Corvane::UI::PopupHandler::Instance();
+    ASSERT_NE(popupHandler, nullptr);
+    ASSERT_NE(popupHandler->CurrentPopup(), nullptr);
+    const auto popups = Platform::Object::FindObjectsOfType<Corvane::Lair::Items::RequestSelectedSetPopup>();
+    ASSERT_EQ(popups.size(), 1u);
+    ASSERT_GE(popups[0]->ActiveDrops(), 1) << "the item's levels are levels the locations hold";
+    Platform::GameObject* entry = popups[0]->DroppedItems[0]->GetGameObject();
+    const std::optional<int> level = popups[0]->DroppedItems[0]->Level();
+    ASSERT_TRUE(level.has_value());
+
+    // The entry is tapped: the popup closes and the map opens on its level.
     auto* selection = Corvane::Lair::Items::ILevelSelection::Current;
     ASSERT_NE(selection, nullptr);
     ASSERT_FALSE(selection->HasPreChosenLevel());
-    selection->SetPreChosenLevel(1101);
-    selection->OpenWorldMap();
+    ASSERT_TRUE(Platform::UI::TouchDriver::Tap(entry).Reached);
     Step(40);
-    EXPECT_EQ(recipes->OpenPopupCount(), 0u);
+    EXPECT_EQ(popupHandler->CurrentPopup(), nullptr);
     ASSERT_NE(CVUIState::CurrentState(), nullptr);
     EXPECT_EQ(CVUIState::CurrentState()->Type, CVUIPanelType::LairWorldMap);
     const auto* map = Corvane::GUI::WorldMap::MapPanel::Instance();
     ASSERT_NE(map, nullptr);
     EXPECT_TRUE(map->HasSelectedNode());
     ASSERT_NE(Corvane::Level::LevelManager::CurrentLevel, nullptr);
-    EXPECT_EQ(Corvane::Level::LevelManager::CurrentLevel->Id, 1101);
+    EXPECT_EQ(Corvane::Level::LevelManager::CurrentLevel->Id, *level);
     // Used once: the next opening of the map chooses nothing by itself.
     EXPECT_FALSE(selection->HasPreChosenLevel());
     // Fitted to its camera: the scroll blocker sits at the map camera's bottom-left corner, stretched
@@ -316,6 +374,139 @@ TEST_F(GameScenesTest, WhereToFindAnItemOpensTheWorldMapOnItsLevelOnce) {
     ASSERT_NE(camera, nullptr);
     EXPECT_GT(camera->rect.width, 0.0f);
     EXPECT_LT(camera->rect.width, 1.0f);
+}
+
+// The world map's quest pointers come from the scene's templates: one per node with a quest, a
+// story quest's from the default template, aimed at the node's centre; opening
+// the map again makes them anew rather than adding to them.
+TEST_F(GameScenesTest, TheWorldMapPointsAtEachNodeWithAQuest) {
+    OpenLair();
+    for (int opening = 0; opening < 2; ++opening) {
+        ASSERT_TRUE(Platform::UI::TouchDriver::Tap(Platform::GameObject::Find(opening == 0 ? "WorldMapButton" : "HubButton")).Reached);
+        Step(20);
+        if (opening == 1) {
+            ASSERT_TRUE(Platform::UI::TouchDriver::Tap(Platform::GameObject::Find("WorldMapButton")).Reached);
+            Step(20);
+        }
+        ASSERT_EQ(CVUIState::CurrentState()->Type, CVUIPanelType::LairWorldMap);
+        const auto* map = Corvane::GUI::WorldMap::MapPanel::Instance();
+        ASSERT_NE(map, nullptr);
+        std::vector<const Corvane::GUI::WorldMap::Node*> questNodes;
+        for (const auto* node : Platform::Object::FindObjectsOfType<Corvane::GUI::WorldMap::Node>()) {
+            if (node->HasActiveQuest() || node->HasOptionalQuest()) questNodes.push_back(node);
+        }
+        ASSERT_FALSE(questNodes.empty()) << "the first location holds the next story level";
+        ASSERT_EQ(map->Pointers().size(), questNodes.size()) << "opening " << opening;
+        for (std::size_t i = 0; i < questNodes.size(); ++i) {
+            const auto* pointer = map->Pointers()[i].Get();
+            ASSERT_NE(pointer, nullptr);
+            EXPECT_NE(dynamic_cast<const Corvane::Followers::MapFollower*>(pointer), nullptr);
+            EXPECT_EQ(pointer->Target.Get(), questNodes[i]->NodeCenter->GetGameObject());
+            EXPECT_TRUE(pointer->GetGameObject()->ActiveInHierarchy());
+        }
+        // The handler moves only the map's pointers: none is left over from the last opening.
+        EXPECT_EQ(map->MapFollowerHandler->LiveFollowers().size(), questNodes.size());
+    }
+}
+
+// The inventory's item render rig is in the lair's scene with its pivot; it takes no camera by
+// itself.
+TEST_F(GameScenesTest, TheInventoryHoldsItsItemRenderRig) {
+    OpenLair();
+    ASSERT_TRUE(Platform::UI::TouchDriver::Tap(Platform::GameObject::Find("BossButton")).Reached);
+    Step(20);
+    ASSERT_TRUE(Platform::UI::TouchDriver::Tap(Platform::GameObject::Find("InventoryButton")).Reached);
+    Step(20);
+    ASSERT_EQ(CVUIState::CurrentState()->Type, CVUIPanelType::LairBossInventory);
+    const auto rigs = Platform::Object::FindObjectsOfType<Corvane::Gameplay::Gfx::CreateRender>();
+    ASSERT_EQ(rigs.size(), 1u);
+    ASSERT_NE(rigs[0]->Pivot.Get(), nullptr);
+    EXPECT_EQ(rigs[0]->Pivot->GetTransform().Parent(), &rigs[0]->GetGameObject()->GetTransform());
+    Step(5);
+    EXPECT_EQ(rigs[0]->Camera.Get(), nullptr);
+}
+
+// The recipes screen's filter bars as a player uses them: a bar opens on a tap, a choice tapped on it
+// closes it and filters the list again. The shipped sets are two, of rank 0, tiers One and Two.
+TEST_F(GameScenesTest, TheRecipesFilterBarsNarrowTheListByTouch) {
+    boss->UnitType.Controller = Corvane::Units::UnitController::Player;
+    boss->UnitType.Race = Corvane::Units::UnitRace::Dragon;
+    boss->UnitType.Class = Corvane::Units::UnitClassNew::Warrior;
+    OpenLair();
+    ASSERT_TRUE(Platform::UI::TouchDriver::Tap(Platform::GameObject::Find("CraftButton")).Reached);
+    Step(40);
+    auto* panel = Corvane::Lair::Items::SchematicsPanel::Instance();
+    ASSERT_NE(panel, nullptr);
+    ASSERT_EQ(panel->ActiveRows(), 2);
+    auto* tierBar = panel->TierFilter.Get();
+    ASSERT_NE(tierBar, nullptr);
+    EXPECT_FALSE(tierBar->IsOpen());
+    // A closed bar's choices take no touch.
+    EXPECT_FALSE(Platform::UI::TouchDriver::Tap(Platform::GameObject::Find("TierFilterItem1")).Reached);
+
+    const struct {
+        const char* bar;
+        const char* item;
+        int rows;
+        const char* shown;  // the set the one row left shows, or none
+    } rows[] = {
+        {"TierFilter", "TierFilterItem1", 1, "SetEmber"},
+        {"TierFilter", "TierFilterItem2", 1, "SetDread"},
+        {"TierFilter", "TierFilterItem0", 2, nullptr},
+        // Rank 1 passes neither: every row goes and the bars are free again.
+        {"RankFilter", "RankFilterItem1", 0, nullptr},
+        {"RankFilter", "RankFilterItem0", 2, nullptr},
+    };
+    for (const auto& row : rows) {
+        auto* bar = Platform::GameObject::Find(row.bar)->GetComponent<Corvane::Lair::Items::SchematicsFilterHandler>();
+        ASSERT_TRUE(Platform::UI::TouchDriver::Tap(bar->GetGameObject()).Reached) << row.item;
+        Step(30);
+        EXPECT_TRUE(bar->IsOpen()) << row.item;
+        EXPECT_EQ(bar->FilterContainer->Width(), bar->FilterOpenWidth) << row.item;
+        ASSERT_TRUE(Platform::UI::TouchDriver::Tap(Platform::GameObject::Find(row.item)).Reached) << row.item;
+        Step(40);
+        EXPECT_FALSE(bar->IsOpen()) << row.item;
+        EXPECT_EQ(bar->FilterContainer->Width(), bar->FilterClosedWidth) << row.item;
+        EXPECT_FALSE(panel->Loading()) << row.item;
+        EXPECT_FALSE(bar->LockInteraction) << row.item;
+        ASSERT_EQ(panel->ActiveRows(), row.rows) << row.item;
+        if (row.shown != nullptr) {
+            ASSERT_FALSE(panel->AllSchematicSets().empty());
+            EXPECT_EQ(panel->AllSchematicSets()[0]->TitleKey, row.shown) << row.item;
+        }
+    }
+    // The tier bar shows its choice by its markers: the last chosen (any tier) alone is active.
+    auto* tier = dynamic_cast<Corvane::Lair::Items::SchematicsFilterTierHandler*>(tierBar);
+    ASSERT_NE(tier, nullptr);
+    for (std::size_t i = 0; i < tier->Markers.size(); ++i) EXPECT_EQ(tier->Markers[i]->ActiveSelf(), i == 0) << i;
+    // The race bar shows the boss's race, chosen without opening it.
+    EXPECT_EQ(panel->RaceFilter->SelectedIcon->SpriteName, "Icon-Race-Dragon");
+
+    // The toggles: both shipped sets are campaign sets, so the campaign toggle switched off empties
+    // the list and switched on again brings both back; the skin toggle leaves them (in crafting mode
+    // it is not locked).
+    ASSERT_NE(panel->RegularToggle.Get(), nullptr);
+    ASSERT_NE(panel->SkinToggle.Get(), nullptr);
+    EXPECT_EQ(panel->RegularToggle->State, Corvane::UI::ToggleState::ACTIVATED);
+    EXPECT_EQ(panel->SkinToggle->State, Corvane::UI::ToggleState::ACTIVATED);
+    const struct {
+        const char* toggle;
+        Corvane::UI::ToggleState state;
+        int rows;
+    } toggles[] = {
+        {"RegularToggle", Corvane::UI::ToggleState::DISABLED, 0},
+        {"RegularToggle", Corvane::UI::ToggleState::ACTIVATED, 2},
+        {"SkinToggle", Corvane::UI::ToggleState::DISABLED, 2},
+    };
+    for (const auto& row : toggles) {
+        ASSERT_TRUE(Platform::UI::TouchDriver::Tap(Platform::GameObject::Find(row.toggle)).Reached) << row.toggle;
+        Step(40);
+        EXPECT_EQ(Platform::GameObject::Find(row.toggle)->GetComponent<Corvane::UI::ToggleComponent>()->State, row.state) << row.toggle;
+        EXPECT_FALSE(panel->Loading()) << row.toggle;
+        EXPECT_EQ(panel->ActiveRows(), row.rows) << row.toggle;
+    }
+    EXPECT_FALSE(panel->SkinsShown);
+    EXPECT_TRUE(panel->CampaignShown);
 }
 
 TEST_F(GameScenesTest, EachCopyOfAPopupTemplateAnswersItsOwnCopy) {

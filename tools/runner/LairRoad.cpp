@@ -4,6 +4,7 @@
 
 #include "LairActionsRoad.h"
 #include "RoadScripts.h"
+#include "WhereToFindStage.h"
 #include "player/handler/PlayerHandler.h"
 #include "screens/lair/BossPanel.h"
 #include "screens/lair/BossStatsHandler.h"
@@ -93,8 +94,10 @@ void LairRoad::Build(Road& road) {
     road.Add(Open(road, "the crafting recipes", "CraftButton", CVUIPanelType::LairCraftRecipes, &Recipes));
     road.Add(Open(road, "the world map", "WorldMapButton", CVUIPanelType::LairWorldMap));
     road.Add(Open(road, "the hub", "HubButton", CVUIPanelType::LairHub));
+    WhereToFindStage::Add(road);
     road.EndsWith(
         "every lair screen was opened by touch: the boss's home and its stats, the class skill tree, the inventory, the "
         "crafting recipes, the world map and the hub; a passive skill was learned and an active one unlocked and dragged "
-        "into the first equip slot, a piece equipped, one sold and inventory cells bought, each as the server holds it");
+        "into the first equip slot, a piece equipped, one sold and inventory cells bought, each as the server holds it; a "
+        "schematic's drop entry opened the world map on its level, fitted to its camera");
 }

@@ -18,6 +18,7 @@
 #include "level/presentation/cameras/CameraResolutionHandler.h"
 #include "level/presentation/cutscenes/InitialTutorialCutsceneHandler.h"
 #include "level/presentation/followers/MapFollower.h"
+#include "level/presentation/followers/UIFollowTargetHandler.h"
 #include "level/presentation/followers/dialogue/DialogueSequenceHandler.h"
 #include "level/presentation/followers/dialogue/DialogueSequenceOnBossSpawn.h"
 #include "level/presentation/followers/dialogue/DialogueSequenceOnLevelFinish.h"
@@ -148,6 +149,15 @@ void RegisterConversations() {
 }
 
 // The drag detector and the cameras' screen fitting.
+// The pointing handler of the world map's quest pointers.
+void RegisterPointingHandler() {
+    using ::Corvane::Followers::UIFollowTargetPointingHandler;
+    Platform::ComponentTypeRegistry::Register<UIFollowTargetPointingHandler>("UIFollowTargetPointingHandler")
+        .Link("Container", [](UIFollowTargetPointingHandler& h, Platform::Transform& t) { h.Container = t.GetGameObject(); })
+        .Field("LimitToBoundingBox", static_cast<bool UIFollowTargetPointingHandler::*>(&UIFollowTargetPointingHandler::LimitToBoundingBox))
+        .Field("CollideFollowers", static_cast<bool UIFollowTargetPointingHandler::*>(&UIFollowTargetPointingHandler::CollideFollowers));
+}
+
 void RegisterInputAndCameras() {
     using Cameras::CameraDimensionsHandler;
     Platform::ComponentTypeRegistry::Register<Inputs::TemporaryTranslateGesture>("TemporaryTranslateGesture");
@@ -176,6 +186,7 @@ void RegisterInputAndCameras() {
 void PresentationTemplateTypes::Register() {
     RegisterEffectAids();
     RegisterMapFollower();
+    RegisterPointingHandler();
     RegisterInputAndCameras();
     RegisterConversations();
     // The first tutorial's cutscene player; its cutscenes are set by the tutorial scene that holds it.

@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/util/TextFormat.h"
 #include "net/service/PlayerService.h"
 #include "net/service/RequestServices.h"
 #include "platform/log/LogSink.h"
@@ -87,6 +88,43 @@ void FacebookManager::SimplePopup(const char* title, const char* text, std::func
     }
     // A popup the interface refused still ends the operation.
     if (opened == 0 && closed) closed();
+}
+
+void FacebookManager::ConfirmPopup(const std::string& title, const std::string& text, const char* confirmKey,
+                                   const char* cancelKey, std::function<void(bool)> answered) {
+    int opened = 0;
+    if (Players::IPlayerPopups* popups = Players::IPlayerPopups::Current) {
+        opened = popups->OpenConfirmPopup(
+            [answered](bool confirmed, int popupId) {
+                if (Players::IPlayerPopups::Current != nullptr) Players::IPlayerPopups::Current->ClosePopup(popupId);
+                if (answered) answered(confirmed);
+            },
+            title, text, confirmKey, cancelKey);
+    }
+    if (opened == 0 && answered) answered(false);
+}
+
+void FacebookManager::AskToSwitchAccount(const std::string& id, CompletionPtr completion) {
+    // The question names the social user the account holds now, when the network can tell.
+    SocialNetwork::GraphQuery("/" + _facebookId + "?fields=name", [this, id, completion](const SocialNetwork::QueryResult& result) {
+        std::optional<std::string> name;
+        if (result.Error.empty()) {
+            const auto json = nlohmann::json::parse(result.ResultJson, nullptr, false);
+            if (json.is_object() && json.contains("name") && json["name"].is_string()) name = json["name"].get<std::string>();
+        }
+        const std::string text = name ? Util::TextFormat::Format(Players::PlayerTexts::Main("FacebookConectionErrorDescriptionName"), {*name})
+                                      : Players::PlayerTexts::Main("FacebookConectionErrorDescription");
+        ConfirmPopup(Players::PlayerTexts::Main("FacebookConectionButton"), text, "GenericConfirm", "GenericCancel",
+                     [this, id, completion](bool confirmed) {
+                         if (!confirmed) {
+                             SocialNetwork::LogOut();
+                             completion->Report(false);
+                             return;
+                         }
+                         TextEvent("UpdateFacebookId", "SwitchedAccountFacebookIdForNewOne");
+                         UpdateFacebookId(id, [completion](bool switched) { completion->Report(switched); }, true);
+                     });
+    });
 }
 
 void FacebookManager::AutoInitialization(OperationCallback callback) {
@@ -316,10 +354,8 @@ void FacebookManager::UpdateFacebookId(std::optional<std::string> facebookId, Op
         return;
     }
     if (!ignoreVerifications && !_facebookId.empty() && _facebookId != id) {
-        // The account already holds another social id: the switch is the account screens' choice.
         TextEvent("UpdateFacebookId", "AccountAlreadyHasFacebookId");
-        SocialNetwork::LogOut();
-        completion->Report(false);
+        AskToSwitchAccount(id, completion);
         return;
     }
     PlayerService::Instance()->UpdateFacebookId(
@@ -341,10 +377,18 @@ void FacebookManager::UpdateFacebookId(std::optional<std::string> facebookId, Op
             TextEvent("UpdateFacebookId", "AnotherAccountAlreadyHasFacebookId");
             Analytics::DDNAHelper::UpdateFacebookAccount(
                 Analytics::DDNAUpdateFacebookIdResult::AnotherAccountAlreadyHasFacebookId, !_facebookId.empty());
-            SimplePopup("FacebookOperationFailed", "FacebookOperationFailedMultipleAccounts", [completion] {
-                SocialNetwork::LogOut();
-                completion->Report(false);
-            });
+            // Another account owns this social user: whatever the player answers, this account stays
+            // without it.
+            ConfirmPopup(Players::PlayerTexts::Main("FacebookAlreadyAssociatedTitle"),
+                         Players::PlayerTexts::Main("FacebookAlreadyAssociatedDescription"), "GenericYes", "GenericNo",
+                         [this, completion](bool yes) {
+                             SimplePopup("FacebookOperationFailed",
+                                         yes ? "FacebookOperationFailedMultipleAccounts" : "FacebookOperationFailedNotAssociated",
+                                         [completion] {
+                                             SocialNetwork::LogOut();
+                                             completion->Report(false);
+                                         });
+                         });
         },
         true);
 }

@@ -71,6 +71,12 @@ private:
     void GetFacebookFriends(CompletionPtr completion);
     void AddFacebookFriends(const nlohmann::json& dataResults, CompletionPtr completion);
     void SimplePopup(const char* title, const char* text, std::function<void()> closed);
+    // A yes/no question through the player's popups, closed before its answer is acted on; a popup
+    // the interface refused answers no.
+    void ConfirmPopup(const std::string& title, const std::string& text, const char* confirmKey, const char* cancelKey,
+                      std::function<void(bool)> answered);
+    // The account holds another social user's id: the player is asked whether to switch it to `id`.
+    void AskToSwitchAccount(const std::string& id, CompletionPtr completion);
 
     std::string _facebookId;
 };

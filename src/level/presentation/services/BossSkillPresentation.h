@@ -52,6 +52,10 @@ public:
     void ClearTemplates() { _templates.clear(); }
     static void SetHandLookup(HandLookup lookup) { _handLookup = lookup; }
     static void SetWeaponToggle(WeaponToggle toggle) { _weaponToggle = toggle; }
+    // Whether the level being played is a ranked one; the game knows its level types. Without a
+    // check every level plays as a plain one.
+    static void SetRankedLevelCheck(bool (*check)()) { _rankedLevelCheck = check; }
+    bool IsRankedLevel() override { return _rankedLevelCheck != nullptr && _rankedLevelCheck(); }
 
 protected:
     // The template put here under that unique id; none when there is none or it has gone.
@@ -67,6 +71,7 @@ private:
     GfxHandleTable _uses;
     std::vector<TemplateEntry> _templates;
     static inline HandLookup _handLookup = nullptr;
+    static inline bool (*_rankedLevelCheck)() = nullptr;
     static inline WeaponToggle _weaponToggle = nullptr;
 };
 

@@ -8,6 +8,8 @@
 #include "screens/lair/items/RequestSelectedSetPopup.h"
 #include "screens/lair/items/RunePreviewFilter.h"
 #include "screens/lair/items/SchematicSlot.h"
+#include "screens/lair/items/SchematicsFilterItem.h"
+#include "screens/lair/items/SchematicsFilterTierHandler.h"
 #include "ui/UITemplateTypes.h"
 
 namespace Corvane::Lair::Items {
@@ -33,6 +35,22 @@ std::function<void(P&, const std::vector<Transform*>&)> ToComponents(std::vector
     };
 }
 
+// The parts of a filter bar, the tier bar's as any other's.
+template <class Bar>
+void BarLinks(Platform::TemplateComponentTypeBuilder<Bar> bar) {
+    bar.Field("FilterClosedWidth", static_cast<int Bar::*>(&Bar::FilterClosedWidth))
+        .Field("FilterOpenWidth", static_cast<int Bar::*>(&Bar::FilterOpenWidth))
+        .Link("FilterContainer", [](Bar& b, Transform& t) { b.FilterContainer = t.GetGameObject()->GetComponent<Platform::UI::Sprite>(); })
+        .Link("FilterArrow", [](Bar& b, Transform& t) { b.FilterArrow = &t; })
+        .Link("SelectedIcon", [](Bar& b, Transform& t) { b.SelectedIcon = t.GetGameObject()->GetComponent<Platform::UI::Sprite>(); })
+        .Link("SelectedShadow", [](Bar& b, Transform& t) { b.SelectedShadow = t.GetGameObject()->GetComponent<Platform::UI::Sprite>(); })
+        .Link("SelectedFeedback", [](Bar& b, Transform& t) { b.SelectedFeedback = &t; })
+        .LinkList("FilterPossibleItems", [](Bar& b, const std::vector<Transform*>& targets) {
+            b.FilterPossibleItems.clear();
+            for (auto* t : targets) b.FilterPossibleItems.emplace_back(t->GetGameObject()->GetComponent<SchematicsFilterItem>());
+        });
+}
+
 }  // namespace
 
 void LairItemsTemplateTypes::Register() {
@@ -41,6 +59,14 @@ void LairItemsTemplateTypes::Register() {
     ComponentTypeRegistry::Register<SchematicSlot>("SchematicSlot")
         .Field("Slot", &SchematicSlot::Slot)
         .Field("Spec", &SchematicSlot::Spec);
+    ComponentTypeRegistry::Register<SchematicsFilterItem>("SchematicsFilterItem");
+    BarLinks(ComponentTypeRegistry::Register<SchematicsFilterHandler>("SchematicsFilterHandler"));
+    auto tier = ComponentTypeRegistry::Register<SchematicsFilterTierHandler>("SchematicsFilterTierHandler");
+    BarLinks(tier);
+    tier.LinkList("Markers", [](SchematicsFilterTierHandler& b, const std::vector<Transform*>& targets) {
+        b.Markers.clear();
+        for (auto* t : targets) b.Markers.emplace_back(t->GetGameObject());
+    });
     ComponentTypeRegistry::Register<RunePreviewFilter>("RunePreviewFilter").Field("FilterIndex", &RunePreviewFilter::FilterIndex);
     ComponentTypeRegistry::Register<BossPreviewModel>("BossPreviewModel");
     auto set = ComponentTypeRegistry::Register<Set>("RequestSelectedSetPopup");

@@ -25,12 +25,9 @@ using Units::Items::EquipmentTier;
 
 namespace {
 
-constexpr UnitRace RaceItems[] = {UnitRace::AnyPlayableRace, UnitRace::Dragon, UnitRace::Squid, UnitRace::Skeleton};
-constexpr UnitClassNew ClassItems[] = {UnitClassNew::AnyClass, UnitClassNew::Warrior, UnitClassNew::Mage,
-                                       UnitClassNew::Archer};
-constexpr EquipmentTier TierItems[] = {EquipmentTier::AnyTier, EquipmentTier::One,  EquipmentTier::Two,
-                                       EquipmentTier::Three,   EquipmentTier::Four, EquipmentTier::Five,
-                                       EquipmentTier::Six};
+const auto& RaceItems = SchematicsFilterHandler::RaceItems;
+const auto& ClassItems = SchematicsFilterHandler::ClassItems;
+const auto& TierItems = SchematicsFilterHandler::TierItems;
 
 template <class T, std::size_t N>
 T ItemValue(const T (&items)[N], int item) {
@@ -88,6 +85,7 @@ void SchematicsPanel::OnDisable() {
 }
 
 void SchematicsPanel::OnDestroy() {
+    ListenToBars(false);
     for (auto& ref : _rows) {
         if (auto* row = ref.Get()) row->Release();
     }
@@ -114,6 +112,52 @@ void SchematicsPanel::ShowFilterSet() {
     CampaignShown = Has(filter.Source, EquipmentSource::Campaign);
     SkinToggleLocked = GuildMode();
     SkinsShown = !SkinToggleLocked && Has(filter.Source, EquipmentSource::Skin);
+    if (auto* toggle = RegularToggle.Get()) toggle->SetState(CampaignShown ? UI::ToggleState::ACTIVATED : UI::ToggleState::DISABLED);
+    if (auto* toggle = SkinToggle.Get()) {
+        toggle->SetState(SkinToggleLocked ? UI::ToggleState::LOCKED
+                                          : (SkinsShown ? UI::ToggleState::ACTIVATED : UI::ToggleState::DISABLED));
+    }
+    // The bars show it without opening, and start closed.
+    const std::pair<SchematicsFilterHandler*, int> bars[] = {
+        {RaceFilter.Get(), RaceItem}, {RankFilter.Get(), RankItem}, {ClassFilter.Get(), ClassItem}, {TierFilter.Get(), TierItem}};
+    for (const auto& [bar, item] : bars) {
+        if (bar == nullptr) continue;
+        bar->SelectItem(item, false);
+        bar->CloseFilter(true);
+    }
+}
+
+void SchematicsPanel::ListenToBars(bool listen) {
+    const std::pair<SchematicsFilterHandler*, void (SchematicsPanel::*)(int)> bars[] = {
+        {RaceFilter.Get(), &SchematicsPanel::SelectRace},
+        {RankFilter.Get(), &SchematicsPanel::SelectRank},
+        {ClassFilter.Get(), &SchematicsPanel::SelectClass},
+        {TierFilter.Get(), &SchematicsPanel::SelectTier}};
+    for (const auto& [bar, choice] : bars) {
+        if (bar == nullptr) continue;
+        bar->OnSelect.Unregister({this, choice});
+        if (listen) bar->OnSelect.Register({this, choice});
+    }
+    const std::pair<UI::ToggleComponent*, void (SchematicsPanel::*)(int, UI::ToggleState)> toggles[] = {
+        {RegularToggle.Get(), &SchematicsPanel::RegularToggled}, {SkinToggle.Get(), &SchematicsPanel::SkinToggled}};
+    for (const auto& [toggle, changed] : toggles) {
+        if (toggle == nullptr) continue;
+        toggle->OnToggleCallback.Unregister({this, changed});
+        if (listen) toggle->OnToggleCallback.Register({this, changed});
+    }
+}
+
+void SchematicsPanel::RegularToggled(int, UI::ToggleState state) { SetCampaign(state == UI::ToggleState::ACTIVATED); }
+
+void SchematicsPanel::SkinToggled(int, UI::ToggleState state) { SetSkins(state == UI::ToggleState::ACTIVATED); }
+
+void SchematicsPanel::LockBars(bool locked) {
+    for (auto* bar : {RaceFilter.Get(), RankFilter.Get(), ClassFilter.Get(), TierFilter.Get()}) {
+        if (bar != nullptr) bar->LockInteraction = locked;
+    }
+    for (auto* toggle : {RegularToggle.Get(), SkinToggle.Get()}) {
+        if (toggle != nullptr) toggle->LockedInteraction = locked;
+    }
 }
 
 void SchematicsPanel::FinishOpeningPanel() {
@@ -127,6 +171,7 @@ void SchematicsPanel::FinishOpeningPanel() {
     // One catalogue read per opening.
     _filter.Open(Sets, Catalogue);
     _opened = true;
+    ListenToBars(true);
     for (auto& ref : _rows) {
         if (auto* row = ref.Get()) {
             row->OnSelect.Clear();
@@ -138,7 +183,11 @@ void SchematicsPanel::FinishOpeningPanel() {
 }
 
 void SchematicsPanel::StartClosingPanel() {
+    for (auto* bar : {RaceFilter.Get(), RankFilter.Get(), ClassFilter.Get(), TierFilter.Get()}) {
+        if (bar != nullptr) bar->CloseFilter(false);
+    }
     BasePanel::StartClosingPanel();
+    ListenToBars(false);
     for (auto& ref : _rows) {
         if (auto* row = ref.Get()) row->Release();
     }
@@ -197,6 +246,7 @@ void SchematicsPanel::FilterList() {
     FilteredEquipmentSets = _filter.Filter(Filter());
     _loading = true;
     LockTransitions(true);
+    LockBars(true);
     OnLoadingStarted.Call();
     auto* jobs = Jobs::JobManager::Instance();
     jobs->StartCoroutine(RowTask(Platform::ObjectRef<SchematicsPanel>(this), FilteredEquipmentSets));
@@ -229,6 +279,7 @@ Platform::Task SchematicsPanel::RowTask(Platform::ObjectRef<SchematicsPanel> sel
     LockTransitions(false);
     auto* panel = self.Get();
     if (panel == nullptr) co_return;
+    panel->LockBars(false);
     for (std::size_t i = sets.size(); i < panel->_rows.size(); ++i) {
         if (auto* row = panel->_rows[i].Get()) row->GetGameObject()->SetActive(false);
     }

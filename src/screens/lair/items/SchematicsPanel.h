@@ -11,9 +11,11 @@
 #include "platform/tasks/Task.h"
 #include "screens/lair/items/EquipmentFilterSet.h"
 #include "screens/lair/items/SchematicSet.h"
+#include "screens/lair/items/SchematicsFilterHandler.h"
 #include "screens/lair/items/SchematicsFilter.h"
 #include "ui/BasePanel.h"
 #include "ui/CVUIState.h"
+#include "ui/widgets/ToggleComponent.h"
 
 namespace Corvane::Lair::Items {
 
@@ -34,6 +36,14 @@ public:
     ::Callback<> OnLoadingCompleted{1, false};
 
     Platform::ObjectRef<UI::CVUIState> ParentState;
+    // The four filter bars; each shows the filter in use and its touched choice filters again.
+    Platform::ObjectRef<SchematicsFilterHandler> RaceFilter;
+    Platform::ObjectRef<SchematicsFilterHandler> RankFilter;
+    Platform::ObjectRef<SchematicsFilterHandler> ClassFilter;
+    Platform::ObjectRef<SchematicsFilterHandler> TierFilter;
+    // The campaign sets' and the skin sets' toggles; the skin toggle is locked in guild mode.
+    Platform::ObjectRef<UI::ToggleComponent> RegularToggle;
+    Platform::ObjectRef<UI::ToggleComponent> SkinToggle;
     // The slots of the row template, in order.
     std::vector<std::pair<EquipmentSlot, Units::UnitSpec>> RowSlots = {
         {EquipmentSlot::Head, Units::UnitSpec::AnySpec},      {EquipmentSlot::Chest, Units::UnitSpec::AnySpec},
@@ -88,6 +98,11 @@ private:
     static Platform::Task RowTask(Platform::ObjectRef<SchematicsPanel> self, std::vector<const EquipmentSetAsset*> sets);
     SchematicSet* Row(std::size_t index);
     void ShowFilterSet();
+    // The bars' choices reach the panel while it is open.
+    void ListenToBars(bool listen);
+    void LockBars(bool locked);
+    void RegularToggled(int id, UI::ToggleState state);
+    void SkinToggled(int id, UI::ToggleState state);
     void Chosen(const EquipmentConfig* chosen);
     void ChooseCenteredRow();
 

@@ -10,7 +10,9 @@
 #include "level/flow/scene/LevelManager.h"
 #include "meta/vip/VIPGUIUtil.h"
 #include "net/service/PlayerService.h"
+#include "platform/camera/Camera.h"
 #include "platform/engine/GameObject.h"
+#include "platform/physics/LayerMask.h"
 #include "player/handler/PlayerHandler.h"
 #include "screens/map/entry/IHiredBossBundles.h"
 #include "screens/map/entry/LevelLaunch.h"
@@ -50,6 +52,20 @@ void MapPanel::Awake() {
 }
 
 void MapPanel::Start() {
+    // The pointers are drawn by the camera of the interface layer, which is also where their targets
+    // are projected from.
+    if (auto* handler = MapFollowerHandler.Get()) {
+        Platform::Camera* uiCamera = nullptr;
+        const int layer = Platform::LayerMask::NameToLayer("UI");
+        for (Platform::Camera* camera : Platform::Object::FindObjectsOfType<Platform::Camera>()) {
+            if (Platform::LayerMask(camera->cullingMask).Contains(layer)) {
+                uiCamera = camera;
+                break;
+            }
+        }
+        handler->Setup(uiCamera, uiCamera, MapFollower.Get());
+        _pointersSetUp = true;
+    }
     for (const auto* button : {&PlayButtonEnhanced, &RaidButtonEnhanced, &MapBackButton}) {
         if (UI::UIButtonEnhanced* b = button->Get()) b->LongPress = false;
     }
@@ -121,6 +137,31 @@ void MapPanel::FinishOpeningPanel() {
     selection->SetPreChosenLevel(*level);
 }
 
+void MapPanel::StartOpeningPanel() {
+    BasePanel::StartOpeningPanel();
+    SetupFollowers();
+}
+
+void MapPanel::SetupFollowers() {
+    auto* handler = MapFollowerHandler.Get();
+    if (handler == nullptr) return;
+    // Opened before its first frame: the handler gets its cameras and default template first.
+    if (!_pointersSetUp) Start();
+    for (const auto& pointer : _pointers) {
+        if (auto* follower = pointer.Get()) handler->RemoveFollower(follower, handler->GetFollowerIndex(follower), true);
+    }
+    _pointers.clear();
+    for (Node* node : Platform::Object::FindObjectsOfType<Node>()) {
+        Platform::GameObject* templ = node->HasActiveQuest()     ? MapFollower.Get()
+                                      : node->HasOptionalQuest() ? MapFollowerOptional.Get()
+                                                                 : nullptr;
+        if (templ == nullptr) continue;
+        Platform::Transform* center = node->NodeCenter.Get();
+        Platform::GameObject* target = center != nullptr ? center->GetGameObject() : node->GetGameObject();
+        if (auto* follower = handler->CreateFollower(target, Platform::Vector3{}, templ, true)) _pointers.emplace_back(follower);
+    }
+}
+
 void MapPanel::DeselectNode() {
     Node* node = _selectedNode.Get();
     _selectedNode.Reset();
@@ -144,6 +185,7 @@ void MapPanel::ChangePlaythrough(int playthroughIndex) {
     if (Players::PlaythroughClientUtil::IsPlaythroughAvailable(playthroughIndex)) {
         Players::PlaythroughClientUtil::ChangePlaythrough(playthroughIndex);
     }
+    SetupFollowers();
     // The screen records the playthrough it shows: a request for one that is not offered leaves
     // the current one, and the index then names that one rather than the refused request.
     CurrentPlaythroughIndex = Players::PlaythroughClientUtil::GetCurrentPlaythroughIndex();

@@ -6,6 +6,7 @@
 #include "core/collections/Callback.h"
 #include "level/flow/Level.h"
 #include "level/presentation/cameras/CameraDimensionsHandler.h"
+#include "level/presentation/followers/UIFollowTargetHandler.h"
 #include "meta/powerups/PowerUpAsset.h"
 #include "net/records/rewards/RewardInfo.h"
 #include "net/records/social/BossForHireList.h"
@@ -52,6 +53,11 @@ public:
     // have changed since), and puts the scroll blocker at that camera's bottom-left corner.
     Platform::ObjectRef<Gameplay::Cameras::CameraDimensionsHandler> CameraDimensionsHandler;
     Platform::ObjectRef<Platform::Transform> PlaythroughScrollBlocker3DUI;
+    // The quest pointers: the handler that moves them over their nodes, and the templates of a story
+    // quest's pointer (the handler's default) and of an optional quest's.
+    Platform::ObjectRef<Followers::UIFollowTargetPointingHandler> MapFollowerHandler;
+    Platform::ObjectRef<Platform::GameObject> MapFollower;
+    Platform::ObjectRef<Platform::GameObject> MapFollowerOptional;
     int CurrentPlaythroughIndex = 0;
     // The lucky charms a raid needs before its popup opens; the scene's value.
     int _energyCost = 0;
@@ -67,6 +73,8 @@ public:
     // Opening fits the map camera, then ends on the node of a level chosen on another screen, when a
     // node offers it.
     void FinishOpeningPanel() override;
+    // Opening makes the quest pointers of the shown map again.
+    void StartOpeningPanel() override;
     // The position of the level among the node's available levels; -1 when it offers none of that id.
     static int PreChosenIndex(const Node& node, int levelId);
     void DeselectNode();
@@ -79,6 +87,11 @@ public:
     void OnPlaythroughsChanged(const Players::PlaythroughClientUtil::PlaythroughList& lastAvailable,
                                const Players::PlaythroughClientUtil::PlaythroughList& available);
     void ClosePopupScreensIfNeeded();
+    // The pointers of the shown map made again: one, created hidden, over the centre of each node
+    // with an active quest (the default template) or an optional one (the optional template).
+    void SetupFollowers();
+    // The pointers made by the last SetupFollowers, in node order.
+    const std::vector<Platform::ObjectRef<Followers::UIFollowTargetEnhanced>>& Pointers() const { return _pointers; }
 
     // The entry check of both roads; shows its own warning when it refuses.
     bool CheckIfCanPlayLevelOrRaidLevel();
@@ -113,6 +126,8 @@ private:
     std::vector<const PowerUps::PowerUpAsset*> _selectedPowerUps;
     bool _currentPlaythroughChangedAutomatically = false;
     Platform::TaskHandle _changeWindow{};
+    std::vector<Platform::ObjectRef<Followers::UIFollowTargetEnhanced>> _pointers;
+    bool _pointersSetUp = false;
 };
 
 }  // namespace Corvane::GUI::WorldMap

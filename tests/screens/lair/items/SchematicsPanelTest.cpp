@@ -150,6 +150,52 @@ TEST_F(SchematicsPanelTest, GuildModeLocksTheSkinToggleAndKeepsSkinSetsOut) {
     }
 }
 
+// The toggles show the filter on opening, their touches filter again, the skin toggle is locked in
+// guild mode, and a toggle that outlives the screen reaches nothing.
+TEST_F(SchematicsPanelTest, TheTogglesShowAndChangeTheSourcesAndOutliveTheScreenSafely) {
+    Set(1);
+    Set(2, EquipmentSource::Skin);
+    const struct {
+        UI::CVUIPanelType parent;
+        UI::ToggleState skinShown;
+        int rowsAfterSkinTouch;
+    } rows[] = {{UI::CVUIPanelType::LairCraft, UI::ToggleState::ACTIVATED, 1}, {UI::CVUIPanelType::LairSocial, UI::ToggleState::LOCKED, 1}};
+    for (const auto& row : rows) {
+        auto* regular = Platform::GameObject::Create("Regular")->AddComponent<UI::ToggleComponent>();
+        auto* skin = Platform::GameObject::Create("Skin")->AddComponent<UI::ToggleComponent>();
+        auto* stateObject = Platform::GameObject::Create("State");
+        auto* state = stateObject->AddComponent<UI::CVUIState>();
+        state->Type = row.parent;
+        auto* panel = Platform::GameObject::Create("Schematics")->AddComponent<SchematicsPanel>();
+        panel->ParentState = state;
+        panel->Sets = &sets;
+        panel->Catalogue = &items;
+        panel->RegularToggle = regular;
+        panel->SkinToggle = skin;
+        panel->OpenPanel();
+        Step(20);
+        EXPECT_EQ(regular->State, UI::ToggleState::ACTIVATED);
+        EXPECT_EQ(skin->State, row.skinShown);
+        skin->OnToggle();
+        Step(20);
+        EXPECT_EQ(panel->ActiveRows(), row.rowsAfterSkinTouch) << "skin sets out, by the touch or by guild mode";
+        regular->OnToggle();
+        Step(20);
+        EXPECT_EQ(regular->State, UI::ToggleState::DISABLED);
+        EXPECT_EQ(panel->ActiveRows(), 0) << "the campaign set is out too";
+
+        Platform::Object::Destroy(panel->GetGameObject());
+        Step();
+        regular->OnToggle();
+        skin->OnToggle();
+        Step();
+        EXPECT_EQ(regular->State, UI::ToggleState::ACTIVATED);
+        Platform::Object::Destroy(regular->GetGameObject());
+        Platform::Object::Destroy(skin->GetGameObject());
+        Step();
+    }
+}
+
 TEST_F(SchematicsPanelTest, SlotsShowTheirFragmentsOutOfTheNeeded) {
     struct Row {
         const char* name;
