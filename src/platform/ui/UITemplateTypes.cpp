@@ -22,7 +22,7 @@ void UITemplateTypes::Register() {
         if (!v.is_string()) throw TemplateFieldError("expects a text");
         label.SetText(v.get<std::string>());
     });
-    ComponentTypeRegistry::Register<Sprite>("Sprite");
+    ComponentTypeRegistry::Register<Sprite>("Sprite").Field("AtlasName", &Sprite::AtlasName).Field("SpriteName", &Sprite::SpriteName);
     ComponentTypeRegistry::Register<Panel>("Panel").Field("Depth", &Panel::Depth).Field("Alpha", &Panel::Alpha);
     ComponentTypeRegistry::Register<Widget>("Widget");
     ComponentTypeRegistry::Register<Grid>("Grid")
