@@ -10,6 +10,7 @@
 #include "meta/events/TimedEventUtil.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Sprite.h"
 #include "screens/map/worldmap/MapNodeOpenPanel.h"
 #include "screens/map/worldmap/MapPanel.h"
 #include "ui/CVUIPanelType.h"
@@ -75,8 +76,18 @@ void EventsRoad::Add(Road& road) {
         return true;
     };
     road.Add(std::move(open));
-    road.Add(RoadScripts::Tap("back to the hub from the events", "HubButton", 300,
-                              [] { return RoadScripts::LairStateSettled(CVUIPanelType::LairHub); }, "the hub to open again"));
+    RoadStage hub = RoadScripts::Tap("back to the hub from the events", "HubButton", 300,
+                                     [] { return RoadScripts::LairStateSettled(CVUIPanelType::LairHub); }, "the hub to open again");
+    const auto atHub = hub.Done;
+    hub.Done = [atHub, logging = &road](std::string& waiting) {
+        if (!atHub(waiting)) return false;
+        // The hub's banner follows the lair's themed look of the moment, if any.
+        Platform::GameObject* banner = Platform::GameObject::Find("LairHubBanner");
+        const auto* sprite = banner != nullptr ? banner->GetComponent<Platform::UI::Sprite>() : nullptr;
+        logging->Log().Line("events", "the hub's banner is drawn from the atlas " + (sprite != nullptr ? sprite->AtlasName : std::string("(none)")));
+        return true;
+    };
+    road.Add(std::move(hub));
     road.Add(RoadScripts::Tap("open the world map for its banner", "WorldMapButton", 600,
                               [] { return RoadScripts::LairStateSettled(CVUIPanelType::LairWorldMap); }, "the world map to open"));
     RoadStage banner = RoadScripts::Tap("tap the first location for its banner", "Node0Marker", 300,
