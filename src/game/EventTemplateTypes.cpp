@@ -7,6 +7,7 @@
 #include "meta/events/EventsPanel.h"
 #include "platform/assets/ComponentTypeRegistry.h"
 #include "platform/engine/GameObject.h"
+#include "screens/map/worldmap/ShopNode.h"
 #include "ui/UIClickAction.h"
 #include "ui/widgets/AtlasSwitchComponent.h"
 
@@ -62,6 +63,20 @@ void EventTemplateTypes::Register() {
         .Link("Sprite", TemplateLinks::Part(&UI::AtlasSwitchComponent::Sprite))
         .Field("Snap", &UI::AtlasSwitchComponent::Snap)
         .Field("DefaultTransparent", &UI::AtlasSwitchComponent::DefaultTransparent);
+    using GUI::WorldMap::ShopNode;
+    ComponentTypeRegistry::Register<ShopNode>("ShopNode")
+        .Link("InfosHolder", [](ShopNode& node, Platform::Transform& t) { node.InfosHolder = &t; })
+        .Link("ActiveInfos", TemplateLinks::Object(&ShopNode::ActiveInfos))
+        .Link("NodeCenter", [](ShopNode& node, Platform::Transform& t) { node.NodeCenter = &t; })
+        .Field("MovementSpeed", &ShopNode::MovementSpeed)
+        .Field("MapTitleKey", &ShopNode::MapTitleKey)
+        .Link("NodeRenderer", TemplateLinks::Part(&ShopNode::NodeRenderer))
+        .Field("IsAvailable", &ShopNode::IsAvailable)
+        .Link("Collider", TemplateLinks::Part(&ShopNode::Collider))
+        .LinkList("Labels", TemplateLinks::Parts(&ShopNode::Labels));
+    UI::UIClickAction::RegisterAction("ShopNode.OnTap", [](Platform::GameObject& target) {
+        if (auto* node = target.GetComponent<ShopNode>()) node->OnTap();
+    });
     UI::UIClickAction::RegisterAction("EventItem.OnClick", [](Platform::GameObject& target) {
         if (auto* row = target.GetComponent<EventItem>()) row->OnClick();
     });

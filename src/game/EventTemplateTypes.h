@@ -3,7 +3,8 @@
 namespace Corvane::Game {
 
 // The template types of the timed events' widgets: the event banner, the event list with its rows
-// and the events button, the sprites that follow the lair's themed look, and their click actions.
+// and the events button, the sprites that follow the lair's themed look, the event shop's node on the world map, and their
+// click actions.
 struct EventTemplateTypes {
     static void Register();
 };

@@ -1,18 +1,20 @@
 // The timed events as the game installs and ships them: the lair's events button opens the list of
 // the running and coming events of the shipped rotation with their pictures, the world map's
-// location shows the running event's banner, and the lair's hub banner wears the shipped themed
-// look inside its window and its own atlas outside it.
+// location shows the running event's banner and its event shop node opens the mystery shop, and the
+// lair's hub banner wears the shipped themed look inside its window and its own atlas outside it.
 
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "app/assets/AssetBundleUtil.h"
 #include "app/assets/CVAssetManager.h"
 #include "app/localization/LocalizationUtil.h"
 #include "core/registry/Alias.h"
 #include "core/registry/ConfigAssetHolder.h"
 #include "game/GameScenes.h"
 #include "meta/events/EventBaloon.h"
+#include "net/NetworkConfiguration.h"
 #include "meta/events/EventCollectionAsset.h"
 #include "meta/events/EventItem.h"
 #include "meta/events/EventUtil.h"
@@ -20,10 +22,13 @@
 #include "meta/events/EventsPanel.h"
 #include "meta/events/EventsSettingsAsset.h"
 #include "meta/events/TimedEventUtil.h"
+#include "meta/shop/CrawlingDragonShopPopup.h"
+#include "meta/shop/ShopEventConfigAsset.h"
 #include "platform/assets/AssetBundle.h"
 #include "platform/assets/AssetLoader.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
+#include "platform/tasks/TaskScheduler.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/TouchDriver.h"
@@ -34,6 +39,7 @@
 #include "support/MapScreenFixture.h"
 #include "support/ServicePipelineFixture.h"
 #include "ui/CVUIState.h"
+#include "ui/PopupHandler.h"
 
 namespace {
 
@@ -58,6 +64,8 @@ protected:
         holder = Platform::GameObject::Create("Holder")->AddComponent<Corvane::Utils::ConfigAssetHolder>();
         Alias::Holder = Platform::ObjectRef<Corvane::Utils::ConfigAssetHolder>(holder);
         ASSERT_TRUE(holder->LoadAuthored());
+        // No asset server: the bundles are read from the content folder.
+        if (auto network = holder->Get<Corvane::Network::NetworkConfiguration>()) network->AssetBundleDevServerBaseUrl.clear();
         std::string error;
         ASSERT_TRUE(Corvane::Assets::CVAssetManager::OpenConfigurationBundles(&error)) << error;
         Alias::Cache<Corvane::Events::EventsSettingsAsset>();
@@ -129,7 +137,7 @@ TEST_F(EventsInTheGameTest, TheEventsButtonOpensTheShippedRotationsRunningAndCom
     Step(90, 0.05f);
 }
 
-TEST_F(EventsInTheGameTest, TheFirstLocationShowsTheRunningEventsBannerAndTheBoostersTabOnlyDoubleLoot) {
+TEST_F(EventsInTheGameTest, TheFirstLocationShowsTheRunningEventsBannerTheShopNodeOpensTheMysteryShopAndTheBoostersTabShowsOnlyDoubleLoot) {
     clock->Now = DateTime(2026, 1, 9, 12, 0, 0, Platform::DateTimeKind::Utc);
     OpenLair();
     Tap("WorldMapButton");
@@ -144,6 +152,21 @@ TEST_F(EventsInTheGameTest, TheFirstLocationShowsTheRunningEventsBannerAndTheBoo
     EXPECT_EQ(banner->LabelEventName->Text(), "Gold Rush!");
     EXPECT_EQ(banner->LabelEventMultiplier->Text(), "Gold x1.5");
     EXPECT_EQ(banner->FatherWidget->Alpha(), 1.0f);
+
+    // The event shop's node on the map opens the mystery shop with the shipped catalogue's entries.
+    Alias::Cache<Corvane::ShopEvent::ShopEventConfigAsset>();
+    // The bundles' manifest and lookup table, as the boot reads them, for the popup's bundle.
+    Platform::TaskScheduler::Start(Platform::TaskScheduler::PersistentHost, Corvane::Assets::AssetBundleUtil::Init());
+    Step(4);
+    Tap("ShopNodeMarker");
+    Step(30);
+    const auto* mystery = Corvane::Shop::CrawlingDragonShopPopup::Instance();
+    ASSERT_NE(mystery, nullptr) << "the mystery shop opened";
+    ASSERT_NE(mystery->ShopGrid.Get(), nullptr);
+    EXPECT_EQ(mystery->ShopGrid->GetTransform()->ChildCount(), 3u) << "a trinket and two ticket packs";
+    Tap("CloseButton");
+    Step(30);
+    EXPECT_EQ(Corvane::UI::PopupHandler::Instance()->CurrentPopup(), nullptr);
 
     Tap("ShopButton");
     Step(30);

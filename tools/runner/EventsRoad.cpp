@@ -8,12 +8,14 @@
 #include "meta/events/EventsButton.h"
 #include "meta/events/EventsPanel.h"
 #include "meta/events/TimedEventUtil.h"
+#include "meta/shop/CrawlingDragonShopPopup.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
 #include "screens/map/worldmap/MapNodeOpenPanel.h"
 #include "screens/map/worldmap/MapPanel.h"
 #include "ui/CVUIPanelType.h"
+#include "ui/PopupHandler.h"
 
 using Corvane::GUI::Panels::Events::EventBaloon;
 using Corvane::GUI::Panels::Events::EventItem;
@@ -111,6 +113,23 @@ void EventsRoad::Add(Road& road) {
         return true;
     };
     road.Add(std::move(banner));
+    road.Add(RoadScripts::Tap("open the mystery shop from its map node", "ShopNodeMarker", 600,
+                              [logging = &road] {
+                                  const auto* shop = Corvane::Shop::CrawlingDragonShopPopup::Instance();
+                                  const auto* grid = shop != nullptr ? shop->ShopGrid.Get() : nullptr;
+                                  if (shop == nullptr || grid == nullptr || shop->IsAnimating() || grid->GetTransform()->ChildCount() == 0) return false;
+                                  logging->Log().Line("events", "the mystery shop lists " + std::to_string(grid->GetTransform()->ChildCount()) +
+                                                                    " entries; the player holds " + std::to_string(shop->ShownTickets()) +
+                                                                    " tickets and " + std::to_string(shop->ShownVouchers()) + " vouchers");
+                                  return true;
+                              },
+                              "the mystery shop to open with its entries"));
+    road.Add(RoadScripts::Tap("close the mystery shop", "CloseButton", 300,
+                              [] {
+                                  const auto* popups = Corvane::UI::PopupHandler::Instance();
+                                  return popups != nullptr && popups->CurrentPopup() == nullptr;
+                              },
+                              "the mystery shop to close"));
     road.Add(RoadScripts::Tap("back to the hub from the map", "HubButton", 300,
                               [] { return RoadScripts::LairStateSettled(CVUIPanelType::LairHub); }, "the hub to open again"));
 }
