@@ -7,6 +7,7 @@
 #include "meta/events/EventsPanel.h"
 #include "platform/assets/ComponentTypeRegistry.h"
 #include "platform/engine/GameObject.h"
+#include "screens/map/worldmap/CrawlingDragonWorldMapInfo.h"
 #include "screens/map/worldmap/ShopNode.h"
 #include "ui/UIClickAction.h"
 #include "ui/widgets/AtlasSwitchComponent.h"
@@ -74,6 +75,10 @@ void EventTemplateTypes::Register() {
         .Field("IsAvailable", &ShopNode::IsAvailable)
         .Link("Collider", TemplateLinks::Part(&ShopNode::Collider))
         .LinkList("Labels", TemplateLinks::Parts(&ShopNode::Labels));
+    using GUI::WorldMap::CrawlingDragonWorldMapInfo;
+    ComponentTypeRegistry::Register<CrawlingDragonWorldMapInfo>("CrawlingDragonWorldMapInfo")
+        .Link("TicketQuantityLabel", TemplateLinks::Part(&CrawlingDragonWorldMapInfo::TicketQuantityLabel))
+        .Link("VoucherQuantityLabel", TemplateLinks::Part(&CrawlingDragonWorldMapInfo::VoucherQuantityLabel));
     UI::UIClickAction::RegisterAction("ShopNode.OnTap", [](Platform::GameObject& target) {
         if (auto* node = target.GetComponent<ShopNode>()) node->OnTap();
     });

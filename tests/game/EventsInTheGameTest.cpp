@@ -139,9 +139,14 @@ TEST_F(EventsInTheGameTest, TheEventsButtonOpensTheShippedRotationsRunningAndCom
 
 TEST_F(EventsInTheGameTest, TheFirstLocationShowsTheRunningEventsBannerTheShopNodeOpensTheMysteryShopAndTheBoostersTabShowsOnlyDoubleLoot) {
     clock->Now = DateTime(2026, 1, 9, 12, 0, 0, Platform::DateTimeKind::Utc);
+    handler->Player->SetTickets(7);
     OpenLair();
     Tap("WorldMapButton");
     Step(30);
+    // The map counts up to the player's event tickets.
+    Platform::GameObject* tickets = Platform::GameObject::Find("MapEventTickets");
+    ASSERT_NE(tickets, nullptr);
+    EXPECT_EQ(tickets->GetComponent<Platform::UI::Label>()->Text(), "7");
     Tap("Node0Marker");
     Step(60);
     const auto* details = Corvane::GUI::WorldMap::MapNodeOpenPanel::Instance();
