@@ -191,7 +191,8 @@
 #include "game/RaidProgress.h"
 #include "meta/achievements/AchievementManager.h"
 #include "meta/achievements/IAchievementBadges.h"
-#include "game/EventAtlasSwitchesPlaceholder.h"
+#include "game/EventAtlasSwitches.h"
+#include "game/EventTemplateTypes.h"
 #include "game/GuildBadges.h"
 #include "game/GuildClient.h"
 #include "game/GuildNewsEvents.h"
@@ -331,7 +332,7 @@ LevelSoccerServices soccerServices;
 HeadlessBossModels bossModels;
 // The seams of subsystems not built yet.
 TutorialProgressPlaceholder tutorialProgress;
-EventAtlasSwitchesPlaceholder eventAtlasSwitches;
+EventAtlasSwitches eventAtlasSwitches;
 DailyQuests::DailyQuestManager dailyQuestManager;
 DailyRewardPopups dailyRewardPopups;
 HolderLoadingHints loadingHints;
@@ -706,11 +707,10 @@ void CompositionRoot::InstallPlaceholders() {
         _installs.Set(slot, &placeholder);
     };
     place(UI::ITutorialProgress::Current, tutorialProgress);
-    place(UI::IEventAtlasSwitches::Current, eventAtlasSwitches);
 }
 
 // The timed event calendar from the holder's event collection, its watcher started with each lair
-// scene; the VIP watchers once the player is loaded; the special events of the levels.
+// scene; the lair's themed look from the events settings; the VIP watchers once the player is loaded; the special events of the levels.
 void CompositionRoot::InstallEventsAndVip() {
     ConfigAssetHolder::RegisterAuthored<Events::EventCollectionAsset>();
     _installs.AtClear(&Events::TimedEventUtil::Release);
@@ -718,6 +718,8 @@ void CompositionRoot::InstallEventsAndVip() {
     _installs.Set(App::MenuAISceneStarter::OnLairStarted, &Events::TimedEventUtil::Init);
     _installs.Set(App::PreloadSceneStarter::StartWatchers, &StartVipWatchers);
     _installs.Set(UI::ITimedEventSource::Current, &timedEventSource);
+    _installs.Set(UI::IEventAtlasSwitches::Current, &eventAtlasSwitches);
+    _installs.AtClear(&Events::EventUtil::Release);
     _installs.Set(GUI::WorldMap::ISpecialEventObjectives::Current, &levelSpecialObjectives);
     // A kill's loot limit doubles during a double-loot event.
     _installs.Set(Players::ILevelUtil::Current, &killLoot);
@@ -843,6 +845,8 @@ void CompositionRoot::InstallTemplateTypes() {
     Lair::Items::LairItemsTemplateTypes::Register();
     GUI::Entry::EntryTemplateTypes::Register();
     Multiplayer::MultiplayerChestCards::RegisterTemplateTypes();
+    // After the interface's own: the events layer's banner replaces the interface's base one.
+    EventTemplateTypes::Register();
 }
 
 // The game's scenes from content: the component types and click actions their templates name, the

@@ -127,7 +127,9 @@ void GoldShopTemplateTypes::Register() {
         .Link("NameLabel", TemplateLinks::Part(&CrawlingDragonShopItem::NameLabel))
         .Link("PriceLabel", TemplateLinks::Part(&CrawlingDragonShopItem::PriceLabel));
     Type<UI::UICenterOnChild>("UICenterOnChild").Link("ScrollView", TemplateLinks::Part(&UI::UICenterOnChild::ScrollView));
-    Type<CrawlingDragonShopPopup>("CrawlingDragonShopPopup")
+    // The mystery shop opens as a popup: its panel and close button are the popups' shared links.
+    Type<UI::FilterIndex>("FilterIndex").Field("Index", &UI::FilterIndex::Index);
+    UI::UITemplateTypes::RegisterPopup<CrawlingDragonShopPopup>("CrawlingDragonShopPopup")
         .Link("TicketQuantityLabel", TemplateLinks::Part(&CrawlingDragonShopPopup::TicketQuantityLabel))
         .Link("VoucherQuantityLabel", TemplateLinks::Part(&CrawlingDragonShopPopup::VoucherQuantityLabel))
         .Link("ShopScrollView", TemplateLinks::Part(&CrawlingDragonShopPopup::ShopScrollView))

@@ -284,6 +284,7 @@ void RegisterWorldMap() {
         .Link("LevelDescriptionTable", Ref(&Details::LevelDescriptionTable))
         .Link("RewardsGrid", Ref(&Details::RewardsGrid))
         .Link("RaidButton", Ref(&Details::RaidButton))
+        .Link("EventBaloon", Ref(&Details::EventBaloon))
         .LinkList("LocationQuestButtons", Refs(&Details::LocationQuestButtons));
     ComponentTypeRegistry::Register<Map::LevelButtonGui>("LevelButtonGui").Link("TitleLabel", Ref(&Map::LevelButtonGui::TitleLabel));
     ComponentTypeRegistry::Register<GUI::ObjectiveItemGui>("ObjectiveItemGui").Link("Label", Ref(&GUI::ObjectiveItemGui::Label));
@@ -459,6 +460,7 @@ void RegisterShop() {
     ComponentTypeRegistry::Register<Boosters>("ShopBoostersPanel")
         .Link("BoosterItemPrefab", Ref(&Boosters::BoosterItemPrefab))
         .Link("BoosterGrid", Ref(&Boosters::BoosterGrid))
+        .Link("EventBaloon", Ref(&Boosters::EventBaloon))
         .Link("SelectedBoosterDescription", Ref(&Boosters::SelectedBoosterDescription))
         .Link("PriceHardIcon", Ref(&Boosters::PriceHardIcon))
         .Link("PriceSoftIcon", Ref(&Boosters::PriceSoftIcon))

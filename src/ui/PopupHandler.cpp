@@ -1,5 +1,7 @@
 #include "ui/PopupHandler.h"
 
+#include "ui/EventPopup.h"
+
 #include "ui/MultilineInputPopup.h"
 #include "ui/PriceConfirmationPopup.h"
 #include "ui/ProfanityPopup.h"
@@ -432,6 +434,18 @@ void PopupHandler::OpenAccountLinkWarningPopup(PopupResult callback, PopupAction
 
 void PopupHandler::OpenAccountLinkDevicePopup(PopupResult callback, PopupAction popupCallback) {
     OpenTemplatePopup(AccountLinkDevicePopup, std::move(callback), {}, std::move(popupCallback));
+}
+
+void PopupHandler::OpenEventPopup(PopupResult callback, std::string popupTexture, const std::string& soundGroup,
+                                  PopupAction popupCallback) {
+    OpenTemplatePopup(EventPopupTemplate, std::move(callback), soundGroup,
+                      [popupTexture = std::move(popupTexture), popupCallback = std::move(popupCallback)](GenericConfirmationPopup* popup) {
+                          auto* eventPopup = dynamic_cast<EventPopup*>(popup);
+                          if (eventPopup != nullptr) {
+                              if (Platform::UI::Texture* texture = eventPopup->PopupTexture.Get()) texture->TextureName = popupTexture;
+                          }
+                          if (popupCallback) popupCallback(popup);
+                      });
 }
 
 void PopupHandler::OpenCrawlingDragonShopPopup(PopupResult callback, PopupAction popupCallback) {

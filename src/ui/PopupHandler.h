@@ -120,6 +120,7 @@ public:
     PopupTemplateSettings InventoryPopup{"InventoryPopup", "popups/inventory"};
     PopupTemplateSettings RankedRewardsPopup{"RankedRewardsPopup", "popups/rankedrewards"};
     PopupTemplateSettings RankedTopHundredPopup{"RankedTopHundredPopup", "popups/rankedtophundred"};
+    PopupTemplateSettings EventPopupTemplate{"EventPopup", "popups/eventpopup"};
     PopupTemplateSettings RequestSelectedSetPopup{"RequestSelectedSetPopup", "popups/requestselectedset"};
     PopupTemplateSettings EquipAfterCraftPopup{"EquipAfterCraftPopup", "popups/equipaftercraft"};
     // The popups of the road into a level (their classes belong to the world-map screens).
@@ -150,6 +151,8 @@ public:
                                           PopupAction popupCallback = nullptr);
     // The ranked mode's best hundred; the caller sets it up in popupCallback.
     void OpenRankedTopHundredPopup(PopupResult callback, PopupAction popupCallback = nullptr);
+    // The event popup showing `popupTexture`; `popupCallback` gets the popup once it has its picture.
+    void OpenEventPopup(PopupResult callback, std::string popupTexture, const std::string& soundGroup, PopupAction popupCallback = nullptr);
     void OpenAccountLinkPopup(PopupResult callback, PopupAction popupCallback = nullptr);
     void OpenAccountLinkConfigPopup(PopupResult callback, PopupAction popupCallback = nullptr);
     void OpenAccountLinkWarningPopup(PopupResult callback, PopupAction popupCallback = nullptr);

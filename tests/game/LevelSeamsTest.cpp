@@ -129,12 +129,6 @@ TEST_F(LevelSeamsInstallTest, EachPlaceholderAnswersItsDefaultAndLogsOnceNamingI
     };
     const Row rows[] = {
         {"ITutorialProgress", [] { return UI::ITutorialProgress::Current->HasBeenPlayed(3) && !UI::ITutorialProgress::Current->HasBeenPlayed(0); }},
-        {"IEventAtlasSwitches",
-         [] {
-             UI::IEventAtlasSwitches::Current->AddAtlasSwithComponent(nullptr);
-             UI::IEventAtlasSwitches::Current->RemoveAtlasSwithComponent(nullptr);
-             return true;
-         }},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.Seam);

@@ -35,6 +35,7 @@
 #include "social/news/NewsPanel.h"
 #include "support/OfferGameFixture.h"
 #include "support/HeldTemplateContent.h"
+#include "support/ShippedTexts.h"
 #include "support/UiStateTree.h"
 #include "ui/CVUIState.h"
 
@@ -61,18 +62,6 @@ protected:
         Corvane::Assets::CVAssetManager::CloseConfigurationBundles();
         Corvane::Localization::LocalizationUtil::Main.reset();
     }
-    // The shipped English text table, as the start-up loads it.
-    static void LoadShippedTexts() {
-        std::string reason;
-        auto bundle = Platform::AssetBundle::Open("localization/english", &reason);
-        ASSERT_NE(bundle, nullptr) << reason;
-        auto bytes = bundle->ReadBytes(Corvane::Localization::LocalizationUtil::MainDataAssetName);
-        ASSERT_TRUE(bytes) << bytes.Error;
-        auto table = std::make_shared<Corvane::Localization::LocalizationManager>();
-        std::string error;
-        ASSERT_TRUE(Corvane::Localization::LocalizationUtil::SetDataFromCompressed(*table, *bytes.Asset, &error)) << error;
-        Corvane::Localization::LocalizationUtil::SetLoadedTable(table, {});
-    }
 
 };
 
@@ -81,7 +70,7 @@ TEST_F(OfferContentInTheGameTest, TheShippedCatalogueLoadsWithItsPicturesAndText
     const auto catalogue = Alias::Get<Corvane::Offer::OfferCollectionAsset>();
     ASSERT_NE(catalogue, nullptr) << "the catalogue loads from the essential bundle";
     ASSERT_EQ(catalogue->Offers.size(), 2u);
-    LoadShippedTexts();
+    TestSupport::LoadShippedTexts();
     std::string reason;
     auto pictures = Platform::AssetBundle::Open("sprites/offers", &reason);
     ASSERT_NE(pictures, nullptr) << reason;
@@ -100,7 +89,7 @@ TEST_F(OfferContentInTheGameTest, TheShippedCatalogueLoadsWithItsPicturesAndText
 }
 
 TEST_F(OfferContentInTheGameTest, TheShippedOfferReachesTheLairIconAndOpensTheNewsOnItsReport) {
-    LoadShippedTexts();
+    TestSupport::LoadShippedTexts();
     TestSupport::HeldTemplateContent content;
     Corvane::UI::UIContent::Install(&content);
     // The board's rows come from the bundle "news/items": the shipped row of the offer's report.

@@ -3,6 +3,10 @@
 #include <vector>
 
 #include "UiFixture.h"
+#include "platform/audio/AudioManager.h"
+#include "platform/engine/GameObject.h"
+#include "platform/ui/Texture.h"
+#include "ui/EventPopup.h"
 #include "platform/log/LogSink.h"
 #include "platform/ui/Panel.h"
 
@@ -167,6 +171,30 @@ TEST_F(PopupHandlerTest, BundleTemplatesAreLoadedThroughTheContentSourceAndBusyU
     ASSERT_NE(got, nullptr);
     EXPECT_EQ(got->PopupPanel->Depth, 4100);
     EXPECT_EQ(Platform::Audio::AudioManager::CountOf("SmallIn"), 1);
+}
+
+// The event popup comes from its own bundle and shows the picture it was opened with before its
+// caller gets it.
+TEST_F(PopupHandlerTest, TheEventPopupOpensFromItsBundleShowingItsPicture) {
+    PopupHandler* handler = Handler();
+    Platform::GameObject* root = Platform::GameObject::Create("EventPopup");
+    root->SetActive(false);
+    auto* popup = root->AddComponent<Corvane::UI::EventPopup>();
+    popup->PopupPanel = root->AddComponent<Platform::UI::Panel>();
+    Platform::GameObject* picture = Platform::GameObject::Create("Picture");
+    picture->GetTransform().SetParent(&root->GetTransform());
+    popup->PopupTexture = picture->AddComponent<Platform::UI::Texture>();
+    content.Templates["EventPopup"] = root;
+    std::string seen = "not opened";
+    handler->OpenEventPopup(nullptr, "WinterFeast", "SmallIn", [&seen](GenericConfirmationPopup* p) {
+        auto* shown = dynamic_cast<Corvane::UI::EventPopup*>(p);
+        seen = shown != nullptr && shown->PopupTexture ? shown->PopupTexture->TextureName : std::string("no picture");
+    });
+    Step();
+    EXPECT_EQ(seen, "WinterFeast");
+    EXPECT_EQ(Platform::Audio::AudioManager::CountOf("SmallIn"), 1);
+    ASSERT_NE(handler->CurrentPopup(), nullptr);
+    EXPECT_NE(handler->CurrentPopup(), popup) << "a copy of the template, not the template";
 }
 
 TEST_F(PopupHandlerTest, ThePreloadErrorPopupGoesAboveAllAndStopsTime) {

@@ -157,6 +157,7 @@ public:
     void RemoveAtlasSwithComponent(AtlasSwitchComponent* component) override {
         std::erase(Registered, component);
     }
+    void LairOpened() override {}
 };
 
 // While enabled the component is registered and updated at once; the update follows the event's

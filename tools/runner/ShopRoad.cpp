@@ -6,6 +6,7 @@
 #include "AchievementsRoad.h"
 #include "ConsumablesRoad.h"
 #include "DailyRoad.h"
+#include "EventsRoad.h"
 #include "GoldShopRoad.h"
 #include "RoadScripts.h"
 #include "VipRoad.h"
@@ -147,8 +148,9 @@ void ShopRoad::Build(Road& road) {
     DailyRoad::Add(road);
     AchievementsRoad::Add(road);
     VipRoad::Add(road);
+    EventsRoad::Add(road);
     road.EndsWith("the first level was won; then 3 boosters were bought with rubies in the shop's boosters tab and their chests "
                   "opened, a gold pack was bought in its gold tab, 2 potions through the consumables tab's checkout, the daily quest the seeded player's earlier chest finished and "
-                  "the day's login reward were collected, the achievements screen showed its rows and the VIP screen its "
-                  "tiers before the lair hub opened again");
+                  "the day's login reward were collected, the achievements screen showed its rows, the VIP screen its "
+                  "tiers and the event list the running and coming events, the first location its event banner and the map's shop node the mystery shop, before the lair hub opened again");
 }

@@ -1,11 +1,19 @@
 #include "screens/lair/LairPanel.h"
 
+#include "ui/widgets/AtlasSwitchComponent.h"
+
 #include "items/bosses/BossInformation.h"
 #include "items/bosses/BossModelSpawner.h"
 #include "screens/lair/ILairPopups.h"
 #include "screens/lair/LairPlayer.h"
 
 namespace Corvane::Lair {
+
+// The sprites of the lair follow the current event's look once it has opened.
+void LairPanel::FinishOpeningPanel() {
+    BasePanel::FinishOpeningPanel();
+    if (UI::IEventAtlasSwitches* switches = UI::IEventAtlasSwitches::Current) switches->LairOpened();
+}
 
 void LairPanel::StartOpeningPanel() {
     BasePanel::StartOpeningPanel();

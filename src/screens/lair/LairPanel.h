@@ -28,6 +28,7 @@ public:
     Platform::GameObject* Model() const { return _model.Get(); }
 
     void StartOpeningPanel() override;
+    void FinishOpeningPanel() override;
     void StartClosingPanel() override;
     void OnGameSettingsClick();
 

@@ -14,11 +14,14 @@ class AtlasSwitchComponent;
 
 // Who keeps the sprites that follow the current timed event's atlas (the events layer installs it):
 // an added component is brought up to date at once and again each time the lair panel has opened.
+// Without one, sprites keep their own atlas.
 class IEventAtlasSwitches {
 public:
     virtual ~IEventAtlasSwitches() = default;
     virtual void AddAtlasSwithComponent(AtlasSwitchComponent* component) = 0;
     virtual void RemoveAtlasSwithComponent(AtlasSwitchComponent* component) = 0;
+    // The lair panel has finished opening.
+    virtual void LairOpened() = 0;
 
     static inline IEventAtlasSwitches* Current = nullptr;
 };

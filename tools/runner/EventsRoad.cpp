@@ -1,0 +1,135 @@
+#include "EventsRoad.h"
+
+#include <string>
+
+#include "RoadScripts.h"
+#include "meta/events/EventBaloon.h"
+#include "meta/events/EventItem.h"
+#include "meta/events/EventsButton.h"
+#include "meta/events/EventsPanel.h"
+#include "meta/events/TimedEventUtil.h"
+#include "meta/shop/CrawlingDragonShopPopup.h"
+#include "platform/engine/GameObject.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Sprite.h"
+#include "screens/map/worldmap/MapNodeOpenPanel.h"
+#include "screens/map/worldmap/MapPanel.h"
+#include "ui/CVUIPanelType.h"
+#include "ui/PopupHandler.h"
+
+using Corvane::GUI::Panels::Events::EventBaloon;
+using Corvane::GUI::Panels::Events::EventItem;
+using Corvane::GUI::Panels::Events::EventsPanel;
+using Corvane::UI::CVUIPanelType;
+
+namespace {
+
+// The rows that show an event, settled at full alpha; empty until then.
+std::vector<const EventItem*> ShownRows() {
+    std::vector<const EventItem*> rows;
+    const EventsPanel* panel = EventsPanel::Instance();
+    if (panel == nullptr) return rows;
+    for (const auto& ref : panel->EventsItems()) {
+        const EventItem* row = ref.Get();
+        if (row == nullptr || !row->Event || !row->GetGameObject()->ActiveInHierarchy()) continue;
+        const Platform::UI::Widget* widget = row->Widget.Get();
+        if (widget == nullptr || widget->Alpha() < 1.0f) return {};
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+bool Counting(const Platform::UI::Label* label) { return label != nullptr && !label->Text().empty(); }
+
+std::string ListShown(const std::vector<const EventItem*>& rows) {
+    std::string line = "the event list shows " + std::to_string(rows.size()) + " events:";
+    bool first = true;
+    for (const EventItem* row : rows) {
+        const Platform::UI::Label* name = row->LabelEventName.Get();
+        const auto current = Corvane::Events::TimedEventUtil::GetCurrentEvent();
+        const bool running = current && current->EventType == row->Event->EventType && current->StartDateTime == row->Event->StartDateTime;
+        line += std::string(first ? " " : ", ") + (name != nullptr ? name->Text() : std::string("?")) +
+                (running ? " (running" : " (coming") + (Counting(row->LabelEventDate.Get()) ? ", counting down)" : ", no countdown)");
+        first = false;
+    }
+    return line;
+}
+
+EventBaloon* LevelBanner() {
+    const auto* details = Corvane::GUI::WorldMap::MapNodeOpenPanel::Instance();
+    return details != nullptr ? dynamic_cast<EventBaloon*>(details->EventBaloon.Get()) : nullptr;
+}
+
+}  // namespace
+
+void EventsRoad::Add(Road& road) {
+    RoadStage open = RoadScripts::Tap("open the event list", "EventsButton", 600,
+                                      [] { return RoadScripts::LairStateSettled(CVUIPanelType::LairEvents) && !ShownRows().empty(); },
+                                      "the event list to show its events");
+    const auto listed = open.Done;
+    open.Done = [listed, logging = &road](std::string& waiting) {
+        if (!listed(waiting)) return false;
+        logging->Log().Line("events", ListShown(ShownRows()));
+        Platform::GameObject* button = Platform::GameObject::Find("EventsButton");
+        const auto* timer = button != nullptr ? button->GetComponent<Corvane::GUI::Panels::Events::EventsButton>() : nullptr;
+        logging->Log().Line("events", std::string("the events button ") +
+                                          (timer != nullptr && Counting(timer->LabelEventDate.Get()) ? "counts down to " : "shows no countdown for ") +
+                                          (timer != nullptr && timer->Event ? timer->Event->NameKey : std::string("no event")));
+        return true;
+    };
+    road.Add(std::move(open));
+    RoadStage hub = RoadScripts::Tap("back to the hub from the events", "HubButton", 300,
+                                     [] { return RoadScripts::LairStateSettled(CVUIPanelType::LairHub); }, "the hub to open again");
+    const auto atHub = hub.Done;
+    hub.Done = [atHub, logging = &road](std::string& waiting) {
+        if (!atHub(waiting)) return false;
+        // The hub's banner follows the lair's themed look of the moment, if any.
+        Platform::GameObject* banner = Platform::GameObject::Find("LairHubBanner");
+        const auto* sprite = banner != nullptr ? banner->GetComponent<Platform::UI::Sprite>() : nullptr;
+        logging->Log().Line("events", "the hub's banner is drawn from the atlas " + (sprite != nullptr ? sprite->AtlasName : std::string("(none)")));
+        return true;
+    };
+    road.Add(std::move(hub));
+    road.Add(RoadScripts::Tap("open the world map for its banner", "WorldMapButton", 600,
+                              [] { return RoadScripts::LairStateSettled(CVUIPanelType::LairWorldMap); }, "the world map to open"));
+    RoadStage banner = RoadScripts::Tap("tap the first location for its banner", "Node0Marker", 300,
+                                        [] {
+                                            const auto* map = Corvane::GUI::WorldMap::MapPanel::Instance();
+                                            const EventBaloon* shown = LevelBanner();
+                                            if (map == nullptr || !map->HasSelectedNode() || shown == nullptr || shown->IsFading()) return false;
+                                            return !shown->IsShown() || shown->FatherWidget->Alpha() >= 1.0f;
+                                        },
+                                        "the location's banner to settle");
+    const auto settled = banner.Done;
+    banner.Done = [settled, logging = &road](std::string& waiting) {
+        if (!settled(waiting)) return false;
+        const EventBaloon* shown = LevelBanner();
+        if (!shown->IsShown()) {
+            logging->Log().Line("events", "the location shows no event banner: no running event multiplies a level");
+            return true;
+        }
+        logging->Log().Line("events", "the location's banner: " + shown->LabelEventName->Text() + ", " + shown->LabelEventMultiplier->Text() +
+                                          (Counting(shown->LabelEventDate.Get()) ? ", counting down to its end" : ", without a countdown"));
+        return true;
+    };
+    road.Add(std::move(banner));
+    road.Add(RoadScripts::Tap("open the mystery shop from its map node", "ShopNodeMarker", 600,
+                              [logging = &road] {
+                                  const auto* shop = Corvane::Shop::CrawlingDragonShopPopup::Instance();
+                                  const auto* grid = shop != nullptr ? shop->ShopGrid.Get() : nullptr;
+                                  if (shop == nullptr || grid == nullptr || shop->IsAnimating() || grid->GetTransform()->ChildCount() == 0) return false;
+                                  logging->Log().Line("events", "the mystery shop lists " + std::to_string(grid->GetTransform()->ChildCount()) +
+                                                                    " entries; the player holds " + std::to_string(shop->ShownTickets()) +
+                                                                    " tickets and " + std::to_string(shop->ShownVouchers()) + " vouchers");
+                                  return true;
+                              },
+                              "the mystery shop to open with its entries"));
+    road.Add(RoadScripts::Tap("close the mystery shop", "CloseButton", 300,
+                              [] {
+                                  const auto* popups = Corvane::UI::PopupHandler::Instance();
+                                  return popups != nullptr && popups->CurrentPopup() == nullptr;
+                              },
+                              "the mystery shop to close"));
+    road.Add(RoadScripts::Tap("back to the hub from the map", "HubButton", 300,
+                              [] { return RoadScripts::LairStateSettled(CVUIPanelType::LairHub); }, "the hub to open again"));
+}
