@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "core/registry/InstallList.h"
 #include "app/LevelKillRewards.h"
 #include "core/loop/WaitForSecondsManager.h"
 #include "core/pools/GlobalPool.h"
 #include "core/pools/scene/ScenePool.h"
+#include "core/registry/InstallList.h"
 #include "core/util/CVRandom.h"
 #include "game/CompositionRoot.h"
 #include "level/flow/LevelConfig.h"
