@@ -1,12 +1,20 @@
 // The level flow's per-frame and per-spawn costs: a thousand seekers in flight (time per projectile
-// and heap allocations per frame) and a warm spawn through the spawn service (allocations per spawn).
+// and heap allocations per frame) and a warm spawn through the spawn service (allocations per spawn);
+// and a level's set-up and release of its unit and level services inside a level's context, against
+// the same outside any context (the state kept between fights, as the class statics kept it), with the
+// ratio printed last.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cstdio>
 #include <cstdint>
 #include <memory>
 
 #include "core/loop/GameLoopManager.h"
+#include "level/LevelContext.h"
+#include "level/flow/projectiles/LootController.h"
+#include "level/flow/spawn/SpawnPointTriggerController.h"
+#include "level/flow/spawn/TriggerStaySpawnPointController.h"
 #include "core/pools/scene/ScenePool.h"
 #include "level/flow/SeekerProjectile.h"
 #include "level/flow/SpawnPoint.h"
@@ -17,11 +25,17 @@
 #include "units/core/Entity.h"
 #include "units/core/entities/IEntityController.h"
 #include "units/core/entities/UnitComponent.h"
+#include "units/core/effects/ApplicableEffectManager.h"
 #include "units/core/entities/UnitRegister.h"
+#include "units/core/movement/FollowerManager.h"
+#include "units/core/movement/MovementManager.h"
+#include "units/core/skills/SkillAnimationManager.h"
+#include "units/npc/controllers/BasicUnitController.h"
 #include "units/core/rules/EntityUtil.h"
 
 #include "CountingAllocator.h"
 #include "ReadyUnitController.h"
+#include "RunTimesReporter.h"
 
 namespace {
 
@@ -110,6 +124,50 @@ void BM_WarmTrySpawn(benchmark::State& state) {
 }
 BENCHMARK(BM_WarmTrySpawn);
 
+// The services a level sets up and releases whose state its context keeps: range(0) 1 sets them up in
+// a level's context begun and ended each time, 0 outside any context.
+void BM_LevelServicesSetUpAndRelease(benchmark::State& state) {
+    Platform::Engine::Reset();
+    GameLoopManager::Setup();
+    const bool inContext = state.range(0) != 0;
+    for (auto _ : state) {
+        if (inContext) Corvane::Level::LevelContext::Begin({});
+        Level::TriggerStaySpawnPointController::Setup();
+        Level::SpawnPointTriggerController::Setup();
+        Unit::Movement::FollowerManager::Setup();
+        Level::LootController::Setup();
+        Unit::UnitRegister::Setup();
+        Unit::Npc::BasicUnitController::Setup();
+        Unit::Movement::MovementManager::Setup();
+        Unit::Skills::SkillAnimationManager::Setup();
+        Unit::ApplicableEffectManager::Setup();
+        Unit::ApplicableEffectManager::Release();
+        Unit::Skills::SkillAnimationManager::Release();
+        Unit::Movement::MovementManager::Release();
+        Unit::Npc::BasicUnitController::Release();
+        Unit::UnitRegister::Release();
+        Level::LootController::Release();
+        Unit::Movement::FollowerManager::Release();
+        Level::SpawnPointTriggerController::Release();
+        Level::TriggerStaySpawnPointController::Release();
+        if (inContext) Corvane::Level::LevelContext::End();
+        GameLoopManager::RunFramePass();
+    }
+    GameLoopManager::Release();
+    Platform::Engine::Reset();
+}
+BENCHMARK(BM_LevelServicesSetUpAndRelease)->Arg(0)->Arg(1);
+
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    RunTimesReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    if (const auto ratio = reporter.Ratio("BM_LevelServicesSetUpAndRelease/1", "BM_LevelServicesSetUpAndRelease/0")) {
+        std::printf("level services set-up and release, in a level's context / outside any: %.3f (goal at most 1)\n", *ratio);
+    }
+    benchmark::Shutdown();
+    return 0;
+}

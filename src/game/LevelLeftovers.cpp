@@ -30,8 +30,8 @@ LevelLeftovers LevelLeftovers::Now() {
     now.State = std::string("context ") + (innermost != nullptr ? innermost->Kind() : std::string("none")) +
                 ", level " + OnOff(Corvane::Level::LevelContext::Current() != nullptr) + ", units " + OnOff(Unit::UnitContext::Current() != nullptr) +
                 ", world " + OnOff(Unit::UnitWorld::Current() != nullptr) + ", services " + OnOff(Corvane::Level::LevelServices::IsSetUp()) +
-                ", register " + OnOff(Unit::UnitRegister::IsSetup()) + ", grid " + std::to_string(Unit::World::WorldManager::WorldSize) + "/" +
-                std::to_string(Unit::World::WorldManager::CellSize) + ", health bars " + OnOff(UI::InGame::HealthBar::HealthBarController::IsSetUp()) +
+                ", register " + OnOff(Unit::UnitRegister::IsSetup()) + ", grid " + std::to_string(Unit::World::WorldManager::WorldSize()) + "/" +
+                std::to_string(Unit::World::WorldManager::CellSize()) + ", health bars " + OnOff(UI::InGame::HealthBar::HealthBarController::IsSetUp()) +
                 (UI::InGame::HealthBar::HealthBarController::PanelVisibility() == UI::InGame::Misc::VisibilityState::Visible ? " shown" : " hidden");
     return now;
 }

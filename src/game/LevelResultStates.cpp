@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/log/LogSink.h"
+#include "screens/map/results/LevelOutcomeHolder.h"
 #include "ui/CVUIState.h"
 
 namespace Corvane::Game {
@@ -18,17 +19,19 @@ UI::CVUIState* GameplayState() {
 }
 }  // namespace
 
-void LevelResultStates::OpenVictory() { Open(UI::CVUIPanelType::GameplayVictoryState); }
+void LevelResultStates::OpenVictory(const Level::LevelOutcome& outcome) { Open(UI::CVUIPanelType::GameplayVictoryState, outcome); }
 
-void LevelResultStates::OpenFailure() { Open(UI::CVUIPanelType::GameplayFailureState); }
+void LevelResultStates::OpenFailure(const Level::LevelOutcome& outcome) { Open(UI::CVUIPanelType::GameplayFailureState, outcome); }
 
-void LevelResultStates::Open(UI::CVUIPanelType type) {
+void LevelResultStates::Open(UI::CVUIPanelType type, const Level::LevelOutcome& outcome) {
     StopWaiting();
     UI::CVUIState* state = GameplayState();
     if (state == nullptr) {
         Platform::Debug::LogWarning("LevelResultStates: no gameplay state to open " + UI::ToString(type) + " on");
         return;
     }
+    // Handed now, while the level's counters stand: a result opened later still shows this level's.
+    GUI::Panels::LevelOutcomeHolder::HandTo(*state, type, outcome);
     if (state->OpenSubstate(type)) return;
     _pending = type;
     _waitingOn = state;

@@ -13,6 +13,12 @@
 
 namespace Corvane::Level {
 
+Util::ContextStates& LevelContext::LooseStates() {
+    // Never destroyed: a state's undoing at the program's exit would reach what has already gone.
+    static auto* loose = new Util::ContextStates(static_cast<std::size_t>(LevelStateSlot::Count));
+    return *loose;
+}
+
 Gameplay::Unit::UnitContext::Services LevelContext::UnitServices(const Services& services) {
     Gameplay::Unit::UnitContext::Services units;
     units.GizmoHost = services.GizmoHost;

@@ -4,6 +4,8 @@
 #include <memory>
 
 #include "core/registry/ContextScope.h"
+#include "core/registry/ContextStates.h"
+#include "level/LevelStateSlot.h"
 #include "units/UnitContext.h"
 
 namespace Corvane::Gameplay::Level {
@@ -41,7 +43,8 @@ class ISoccerServices;
 // (Util::ContextScope): a level is refused while another context runs, and a context cannot end under
 // one begun inside it. The game builds it with its own services (GameServices, which the composition
 // root installs); a test builds one with its fakes. A player-against-player battle composes the same
-// unit context with its teams.
+// unit context with its teams. The level rules' static names that hold the level's state (its
+// triggers, projectiles, loot, difficulty ramp) keep it here (StateOf), so it goes with the level.
 class LevelContext {
 public:
     // What the level's rules call above the unit core while the level runs; a service left empty keeps
@@ -72,6 +75,15 @@ public:
 
     // The running level's context (none between levels).
     static LevelContext* Current() { return _current; }
+    // The running level's state of kind T; between levels (the lair, the rules' own tests) the one
+    // kept outside any level.
+    template <class T>
+    static T& StateOf() {
+        return (_current != nullptr ? _current->_states : LooseStates()).template Get<T>();
+    }
+    Util::ContextStates& States() { return _states; }
+    // The state kept between levels.
+    static Util::ContextStates& LooseStates();
     // The level scene's start: a new context on those services, after ending the level still running.
     // Refused (none, with an error) while another context runs: one the level scene did not begin, or
     // one begun inside the running level.
@@ -90,6 +102,8 @@ private:
     Services _services;
     // The unit context begins first and ends last: the level's own installs run inside it.
     Gameplay::Unit::UnitContext _unit;
+    // Goes before the unit context and after the scope has ended.
+    Util::ContextStates _states{static_cast<std::size_t>(LevelStateSlot::Count)};
     Util::ContextScope _scope;
     static inline LevelContext* _current = nullptr;
 };

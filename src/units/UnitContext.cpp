@@ -9,6 +9,12 @@
 
 namespace Corvane::Gameplay::Unit {
 
+Util::ContextStates& UnitContext::LooseStates() {
+    // Never destroyed: a state's undoing at the program's exit would reach a frame loop already gone.
+    static auto* loose = new Util::ContextStates(static_cast<std::size_t>(UnitStateSlot::Count));
+    return *loose;
+}
+
 UnitContext::UnitContext(const Services& services) : _services(services), _scope("unit") {
     _scope.Installs().Set(_current, this);
     _scope.Installs().Set(UnitWorld::CurrentSlot(), &_units);

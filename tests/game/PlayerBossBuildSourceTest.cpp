@@ -181,14 +181,10 @@ struct RecordingRankedVisuals final : Players::IRankedVisualAssets {
 
 TEST_F(PlayerBossBuildSourceTest, ThePlayersBossWearsItsRankedVisualsAndAHiredBossNone) {
     RecordingRankedVisuals visuals;
-    struct Restore {
-        Players::IRankedVisualAssets* Previous = Players::IRankedVisualAssets::Current;
-        ~Restore() {
-            Players::IRankedVisualAssets::Current = Previous;
-            Players::RankedUtil::Release();
-        }
-    } restore;
-    Players::IRankedVisualAssets::Current = &visuals;
+    struct RankedRelease {
+        ~RankedRelease() { Players::RankedUtil::Release(); }
+    } rankedRelease;
+    const Corvane::Util::ScopedSlot visualsInstalled(Players::IRankedVisualAssets::Current, &visuals);
     Players::RankedUtil::RankedLevelId = 40;
     // Its places on the ranked level until the first beyond 5; another level's place gives nothing.
     boss->LastRanking = {{40, 2}, {12, 1}, {40, 4}, {40, 7}, {40, 3}};

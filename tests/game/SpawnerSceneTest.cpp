@@ -8,6 +8,7 @@
 #include "core/loop/WaitForSecondsManager.h"
 #include "core/pools/GlobalPool.h"
 #include "core/pools/scene/ScenePool.h"
+#include "core/registry/InstallList.h"
 #include "core/util/CVRandom.h"
 #include "game/CompositionRoot.h"
 #include "level/flow/LevelConfig.h"
@@ -92,13 +93,12 @@ protected:
         rules.cap = level.MaxBoosterDrops;
         boss = TestSupport::MakeMeleeUnit({.Name = "Boss", .Team = Teams::PlayerTeam, .Position = {0, 0, -6}, .WithAnimator = false});
         rules.boss = &boss->Components.Unit;
-        Corvane::Players::ILevelUtil::Current = &rules;
-        Unit::Controllers::IPlayerControlledBossSource::Current = &rules;
+        installs.Set(Corvane::Players::ILevelUtil::Current, &rules);
+        installs.Set(Unit::Controllers::IPlayerControlledBossSource::Current, &rules);
     }
     void TearDown() override {
-        Unit::Controllers::IPlayerControlledBossSource::Current = nullptr;
-        Corvane::Players::ILevelUtil::Current = nullptr;
-        Corvane::Gameplay::Level::ILevelManager::Current = nullptr;
+        installs.Clear();
+        Corvane::Level::LevelManager::Release();
         Corvane::Level::LevelManager::CurrentLevel = nullptr;
         SpawnerTemplateTypes::UnitTemplates = {};
         UnitLevelController::ReleaseDifficultyRamp();
@@ -140,6 +140,7 @@ protected:
     TestMeleeUnit* boss = nullptr;
     Corvane::Level::Level level;
     LevelRules rules;
+    Corvane::Util::InstallList installs;
 };
 
 TEST_F(SpawnerSceneTest, AWaveUnderALimitOfThreeDrainsAsTheBossKillsRisesAndDropsChestsToTheCap) {

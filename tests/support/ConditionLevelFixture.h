@@ -16,9 +16,16 @@ namespace TestSupport {
 // Records the result substates the end of a level opens.
 class RecordingResultStates final : public Corvane::Level::IGameplayResultStates {
 public:
-    void OpenVictory() override { Opened.push_back("victory"); }
-    void OpenFailure() override { Opened.push_back("failure"); }
+    void OpenVictory(const Corvane::Level::LevelOutcome& outcome) override {
+        Opened.push_back("victory");
+        Outcomes.push_back(outcome);
+    }
+    void OpenFailure(const Corvane::Level::LevelOutcome& outcome) override {
+        Opened.push_back("failure");
+        Outcomes.push_back(outcome);
+    }
     std::vector<std::string> Opened;
+    std::vector<Corvane::Level::LevelOutcome> Outcomes;
 };
 
 // A level scene with spawn points, units and the condition manager: the current level holds the

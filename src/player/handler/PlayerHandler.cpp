@@ -688,8 +688,8 @@ void PlayerHandler::ApplyMessages(const POCO::RewardInfo& reward) {
 }
 
 void PlayerHandler::HandleLevelKilledHeroes() {
-    const int kills = Gameplay::Unit::UnitRegister::EnemiesKilledByPlayerCount;
-    Gameplay::Unit::UnitRegister::EnemiesKilledByPlayerCount = 0;
+    const int kills = Gameplay::Unit::UnitRegister::EnemiesKilledByPlayerCount();
+    Gameplay::Unit::UnitRegister::EnemiesKilledByPlayerCount() = 0;
     if (!Player) return;
     Players::Player::Boss* boss = Player->CurrentBoss();
     if (boss == nullptr) return;

@@ -44,7 +44,7 @@ protected:
 // before once it ends, and a service the context was not given keeps its slot's value.
 TEST_F(LevelContextTest, TheServicesItIsGivenAnswerForItsLifeAndTheSlotsComeBackAfter) {
     RecordingWarning before;
-    IDifficultyWarning::Current = &before;
+    const Corvane::Util::ScopedSlot installed(IDifficultyWarning::Current, &before);
     RecordingWarning fake;
     LevelContext::Services services;
     services.DifficultyWarning = &fake;
@@ -60,7 +60,6 @@ TEST_F(LevelContextTest, TheServicesItIsGivenAnswerForItsLifeAndTheSlotsComeBack
     EXPECT_EQ(IDifficultyWarning::Current, &before);
     EXPECT_EQ(LevelContext::Current(), nullptr);
     EXPECT_EQ(UnitWorld::Current(), nullptr);
-    IDifficultyWarning::Current = nullptr;
 }
 
 // The unit register reads the running context's world: the counters a level leaves are gone with it,

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/loop/GameLoopManager.h"
+#include "core/registry/InstallList.h"
 #include "level/flow/Level.h"
 #include "level/flow/LevelConfig.h"
 #include "level/flow/LocationAsset.h"
@@ -78,7 +79,7 @@ protected:
         Corvane::Level::from_json(nlohmann::json::parse(LevelJson), level);
         LevelManager::CurrentLevel = &level;
         Platform::PlayerPrefs::SetStore(nullptr);
-        Corvane::Level::ITutorialSkillBar::Current = &skillBar;
+        installs.Set(Corvane::Level::ITutorialSkillBar::Current, &skillBar);
         Level::BossBuildRecord boss;
         boss.UnitTypeName = "DragonWarrior";
         boss.RaceName = "Dragon";
@@ -90,7 +91,7 @@ protected:
     }
     void TearDown() override {
         InitialTutorialSceneConfig::Release();
-        Corvane::Level::ITutorialSkillBar::Current = nullptr;
+        installs.Clear();
         LevelManager::CurrentLevel = nullptr;
         Platform::ComponentTypeRegistry::Release();
         Platform::Engine::Reset();
@@ -121,6 +122,7 @@ protected:
 
     Corvane::Level::Level level;
     RecordingTutorialSkillBar skillBar;
+    Corvane::Util::InstallList installs;
     TestSupport::RecordingLevelSceneHost host;
     TestSupport::RecordingBossBuildSource source;
     TestSupport::RecordingBossHandOver handOver;

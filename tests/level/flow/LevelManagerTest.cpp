@@ -6,6 +6,7 @@
 #include "level/flow/LocationAsset.h"
 #include "level/flow/scene/ILuckyCharmSource.h"
 #include "level/flow/scene/LevelManager.h"
+#include "units/core/entities/UnitRegister.h"
 
 namespace {
 
@@ -134,6 +135,57 @@ TEST_F(LevelManagerTest, LootPowerUpIsFoundAmongTheTakenOnes) {
     EXPECT_TRUE(LevelManager::LevelHasLootPowerUp());
     LevelManager::SetPowerUps({LevelPowerUpType::Xp});
     EXPECT_FALSE(LevelManager::LevelHasLootPowerUp());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(LevelManagerTest, TheOutcomeIsTheLevelsCountersAndTheReleaseClearsThemButNotTheChoice) {
+    LocationAsset location;
+    Level level;
+    level.Id = 12;
+    LevelManager::CurrentLocation = &location;
+    LevelManager::Setup(&level);
+    LevelManager::CollectedBoosters = 2;
+    LevelManager::CollectedXP = 40;
+    LevelManager::CollectedGold = 300;
+    LevelManager::CollectedRuby = 5;
+    LevelManager::SpecialBonuses = 0.25f;
+    LevelManager::Score = 77;
+    LevelManager::Vouchers = 3;
+    LevelManager::LuckyCharmAmmountSelected = 1;
+    LevelManager::SetPowerUps({LevelPowerUpType::Loot});
+    Corvane::Gameplay::Unit::UnitRegister::EnemiesKilledByPlayerCount() = 9;
+
+    const Corvane::Level::LevelOutcome outcome = LevelManager::Outcome();
+    EXPECT_EQ(outcome.PlayedLevel, &level);
+    EXPECT_EQ(outcome.PlayedLocation, &location);
+    EXPECT_EQ(outcome.CollectedBoosters, 2);
+    EXPECT_EQ(outcome.CollectedXP, 40);
+    EXPECT_EQ(outcome.CollectedGold, 300);
+    EXPECT_EQ(outcome.CollectedRuby, 5);
+    EXPECT_FLOAT_EQ(outcome.SpecialBonuses, 0.25f);
+    EXPECT_EQ(outcome.Score, 77);
+    EXPECT_EQ(outcome.Vouchers, 3);
+    EXPECT_EQ(outcome.EnemiesKilledByPlayer, 9);
+    EXPECT_EQ(outcome.LuckyCharmAmmountSelected, 1);
+
+    Corvane::Gameplay::Unit::UnitRegister::EnemiesKilledByPlayerCount() = 0;
+    LevelManager::Release();
+    EXPECT_EQ(LevelManager::CollectedBoosters, 0);
+    EXPECT_EQ(LevelManager::CollectedXP, 0);
+    EXPECT_EQ(LevelManager::CollectedGold, 0);
+    EXPECT_EQ(LevelManager::CollectedRuby, 0);
+    EXPECT_EQ(LevelManager::Score, 0);
+    EXPECT_EQ(LevelManager::Vouchers, 0);
+    EXPECT_EQ(Corvane::Gameplay::Level::ILevelManager::Current, nullptr);
+    // What is chosen before a level is not the level's to take.
+    EXPECT_EQ(LevelManager::CurrentLevel, &level);
+    EXPECT_EQ(LevelManager::CurrentLocation, &location);
+    EXPECT_TRUE(LevelManager::LevelHasLootPowerUp());
+    EXPECT_FLOAT_EQ(LevelManager::SpecialBonuses, 0.25f);
+    LevelManager::SpecialBonuses = 0.0f;
 }
 
 }  // namespace

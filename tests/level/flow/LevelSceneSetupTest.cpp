@@ -326,9 +326,11 @@ TEST_F(LevelSceneSetupTest, TheEndKeepsTheZoomTellsTheGameAndAVictoryWaitsForThe
                 HealthBarController::PanelVisibility() == VisibilityState::Invisible)
         << "no health bar over the victory screen";
 
-    // An end cutscene that ends after the release opens nothing.
+    // An end cutscene that ends after the release opens nothing. The next scene's load releases the
+    // level first, as it does in the game.
     host.BarsParent = nullptr;
     results.Opened.clear();
+    ReleaseLevel();
     LoadLevel();
     Step(2);
     BossController::OnPlayerControlledBossAdded.Call();

@@ -129,11 +129,24 @@ TEST_F(LevelSceneTest, WavesWonThenAStrongerWaveLostAndTheNextLoadReleasesAll) {
     Step(60);
     EXPECT_EQ(results.Opened, (std::vector<std::string>{"victory"}));
     EXPECT_TRUE(GameplaySceneConfig::Success);
+    // The result is handed the level's outcome as it stood at the end.
+    ASSERT_EQ(results.Outcomes.size(), 1u);
+    const Corvane::Level::LevelOutcome won = results.Outcomes.back();
+    EXPECT_EQ(won.PlayedLevel, &level);
+    EXPECT_EQ(won.CollectedGold, 300);
+    EXPECT_EQ(won.CollectedRuby, 2);
 
     // The next load releases the level; the same level is played again and a stronger wave kills the boss.
     Platform::SceneManager::SceneLoaded.Raise(Platform::SceneManager::GetActiveScene());
     EXPECT_FALSE(LevelServices::IsSetUp());
     EXPECT_EQ(GameplaySceneConfig::Instance(), nullptr);
+    // The release takes the level's counters with it; the outcome handed out is the screens' own.
+    EXPECT_EQ(LevelManager::CollectedGold, 0);
+    EXPECT_EQ(LevelManager::CollectedRuby, 0);
+    EXPECT_EQ(Unit::UnitRegister::EnemiesKilledByPlayerCount(), 0);
+    EXPECT_EQ(Corvane::Gameplay::Level::ILevelManager::Current, nullptr);
+    EXPECT_EQ(LevelManager::CurrentLevel, &level) << "the level chosen stays for a replay";
+    EXPECT_EQ(results.Outcomes.back().CollectedGold, 300);
     results.Opened.clear();
     LoadLevel();
     for (const char* name : {"Wave1", "Wave2", "Wave3"}) {

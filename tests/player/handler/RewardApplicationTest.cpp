@@ -184,14 +184,14 @@ TEST_F(RewardApplicationTest, LevelKillsGoToTheBossesRaceAndClassOnce) {
     boss->UnitType.Race = Corvane::Units::UnitRace::Dragon;
     boss->UnitType.Class = Corvane::Units::UnitClassNew::Mage;
     handler->Player->Bosses = {boss};
-    Corvane::Gameplay::Unit::UnitRegister::EnemiesKilledByPlayerCount = 12;
+    Corvane::Gameplay::Unit::UnitRegister::EnemiesKilledByPlayerCount() = 12;
     handler->HandleLevelKilledHeroes();
     handler->HandleLevelKilledHeroes();
     EXPECT_EQ(handler->Player->DefeatedHeroesDragon, 12);
     EXPECT_EQ(handler->Player->DefeatedHeroesMage, 12);
     EXPECT_EQ(handler->Player->DefeatedHeroesWarrior, 0);
     EXPECT_EQ(boss->DefeatedHeroes(), 12);
-    EXPECT_EQ(Corvane::Gameplay::Unit::UnitRegister::EnemiesKilledByPlayerCount, 0);
+    EXPECT_EQ(Corvane::Gameplay::Unit::UnitRegister::EnemiesKilledByPlayerCount(), 0);
 }
 
 // The reward waiting for its frame never reaches a handler destroyed meanwhile.

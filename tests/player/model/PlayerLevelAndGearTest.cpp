@@ -154,7 +154,7 @@ TEST_F(PlayerLevelAndGearTest, TheLevelsKillsGrowTheRaceAndClassCountersAndCheck
     boss->UnitType.Class = UnitClassNew::Archer;
     handler->Player->Bosses = {boss};
     handler->Player->SetCurrentBoss(boss);
-    Corvane::Gameplay::Unit::UnitRegister::EnemiesKilledByPlayerCount = 6;
+    Corvane::Gameplay::Unit::UnitRegister::EnemiesKilledByPlayerCount() = 6;
     handler->HandleLevelKilledHeroes();
     EXPECT_EQ(handler->Player->DefeatedHeroesSkeleton, 6);
     EXPECT_EQ(handler->Player->DefeatedHeroesRanged, 6);

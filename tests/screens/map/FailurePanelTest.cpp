@@ -43,7 +43,7 @@ protected:
         LevelManager::CurrentLevel = nullptr;
         LevelManager::CollectedBoosters = 0;
         LevelManager::BossFailedInThisLevel = false;
-        Corvane::Gameplay::Unit::UnitRegister::EnemiesKilledByPlayerCount = 0;
+        Corvane::Gameplay::Unit::UnitRegister::EnemiesKilledByPlayerCount() = 0;
         handler->HiredBoss.reset();
         MapScreenFixture::TearDown();
         Platform::Tweening::Tweens::Release();
@@ -85,7 +85,7 @@ protected:
 TEST_F(FailurePanelTest, TheLostLevelIsReportedWithTheLevelsCounts) {
     LevelManager::CollectedBoosters = 2;
     boss->UsedPotions = 1;
-    Corvane::Gameplay::Unit::UnitRegister::EnemiesKilledByPlayerCount = 14;
+    Corvane::Gameplay::Unit::UnitRegister::EnemiesKilledByPlayerCount() = 14;
     Open();
     ASSERT_EQ(CountOf("level_failed"), 1u);
     const std::size_t index = IndexOf("level_failed");

@@ -25,6 +25,7 @@
 #include "player/helpers/RewardItemGui.h"
 #include "core/registry/Alias.h"
 #include "core/registry/ConfigAssetHolder.h"
+#include "core/registry/InstallList.h"
 #include "level/flow/HolderAssetRows.h"
 #include "items/ItemCollectionAsset.h"
 #include "items/bosses/HiredBossInformation.h"
@@ -76,12 +77,11 @@ protected:
                 default: return std::nullopt;
             }
         };
-        Corvane::GUI::Panels::IDoubleRewardPopups::Current = &popups;
+        installs.Set(Corvane::GUI::Panels::IDoubleRewardPopups::Current, &popups);
     }
     void TearDown() override {
-        Corvane::GUI::Rewards::IMultiplayerPrizeLooks::Current = nullptr;
+        installs.Clear();
         Corvane::GUI::Rewards::MinionDrops::Release();
-        Corvane::GUI::Panels::IDoubleRewardPopups::Current = nullptr;
         RewardIconCreator::BoosterLookup = nullptr;
         EndGamePanelVictory::LevelReward.reset();
         LevelManager::CurrentLevel = nullptr;
@@ -115,6 +115,8 @@ protected:
 
     Corvane::Level::Level level;
     TestSupport::RecordingDoubleRewardPopups popups;
+    // The fixture's and its tests' fakes in their seams, put back at the end of each test.
+    Corvane::Util::InstallList installs;
     Platform::GameObject* container = nullptr;
     Corvane::UI::UIButtonEnhanced* retry = nullptr;
 };
@@ -320,7 +322,7 @@ std::shared_ptr<POCO::RewardInfo> GoldAndCage() {
 
 TEST_F(SuccessPanelTest, AWonLevelsCageShowsItsMinionsInTheGridAndTheDoubledCageShowsThemAgain) {
     GoblinLooks looks;
-    Corvane::GUI::Rewards::IMultiplayerPrizeLooks::Current = &looks;
+    installs.Set(Corvane::GUI::Rewards::IMultiplayerPrizeLooks::Current, &looks);
     EndGamePanelVictory::LevelReward = GoldAndCage();
     Platform::GameObject* templates = Platform::GameObject::Create("Templates");
     templates->SetActive(false);
@@ -400,15 +402,13 @@ protected:
         health.Type = Corvane::PowerUps::PowerUpType::Health;
         health.Price = 20;
         health.CurrencyType = 2;
-        Corvane::GUI::Entry::ILevelEntryPopups::Current = &entry;
-        Corvane::GUI::Entry::IHiredBossBundles::Current = &bundles;
+        installs.Set(Corvane::GUI::Entry::ILevelEntryPopups::Current, &entry);
+        installs.Set(Corvane::GUI::Entry::IHiredBossBundles::Current, &bundles);
         // A machine with no states: the state asked for shows in its refusal line.
         Platform::GameObject::Create("StateMachine")->AddComponent<Corvane::UI::CVUIStateMachine>();
         Platform::LogSink::Clear();
     }
     void TearDown() override {
-        Corvane::GUI::Entry::ILevelEntryPopups::Current = nullptr;
-        Corvane::GUI::Entry::IHiredBossBundles::Current = nullptr;
         LevelManager::CurrentLocation = nullptr;
         LevelManager::NextLocation = nullptr;
         Corvane::Util::Alias::Holder = Platform::ObjectRef<Corvane::Utils::ConfigAssetHolder>();
@@ -585,14 +585,13 @@ protected:
         SuccessPanelTest::SetUp();
         Corvane::Util::Alias::Set<Corvane::Units::Items::ItemCollectionAsset>(
             std::make_shared<Corvane::Units::Items::ItemCollectionAsset>());
-        Corvane::GUI::Panels::IGuildRaidResults::Current = &guild;
+        installs.Set(Corvane::GUI::Panels::IGuildRaidResults::Current, &guild);
         auto item = std::make_shared<POCO::Item>();
         item->Id = 1000;
         EndGamePanelVictory::LevelReward->Items = std::vector<std::shared_ptr<POCO::Item>>{item};
         EndGamePanelVictory::LevelReward->HasEnoughSpaceForItems = false;
     }
     void TearDown() override {
-        Corvane::GUI::Panels::IGuildRaidResults::Current = nullptr;
         Corvane::Util::Alias::Set<Corvane::Units::Items::ItemCollectionAsset>(nullptr);
         SuccessPanelTest::TearDown();
     }
@@ -638,7 +637,7 @@ TEST_F(GuildRaidSuccessPanelTest, MenuAndRetryOnASuccessScreenWithPendingItemsSe
         {"Menu, then Retry", &EndGamePanelSuccess::OnMenuButton, &EndGamePanelSuccess::OnRetryButton},
     };
     TestSupport::RecordingLuckyCharmPopups charms;
-    Corvane::VIP::ILuckyCharmRefillPopups::Current = &charms;
+    installs.Set(Corvane::VIP::ILuckyCharmRefillPopups::Current, &charms);
     for (const Case& c : cases) {
         playerPopups.Popups.clear();
         charms.Ammounts.clear();
@@ -659,7 +658,6 @@ TEST_F(GuildRaidSuccessPanelTest, MenuAndRetryOnASuccessScreenWithPendingItemsSe
         Platform::Object::Destroy(panel->GetGameObject());
         Step();
     }
-    Corvane::VIP::ILuckyCharmRefillPopups::Current = nullptr;
 }
 
 TEST_F(GuildRaidSuccessPanelTest, APanelGoneBeforeTheInventoryPopupClosesIsNotReached) {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/registry/InstallList.h"
 #include "level/flow/conditions/LevelCondition.h"
 #include "level/flow/conditions/LevelConditionManager.h"
 #include "level/flow/scene/LevelManager.h"
@@ -18,6 +19,7 @@
 #include "platform/engine/Object.h"
 #include "platform/log/LogSink.h"
 #include "platform/tween/Tweens.h"
+#include "screens/map/results/EndGamePanelSuccess.h"
 #include "screens/map/results/EndGamePanelVictory.h"
 #include "support/MapScreenFixture.h"
 #include "support/UiStateTree.h"
@@ -51,16 +53,13 @@ protected:
         level.Name = "Swamp";
         LevelManager::CurrentLevel = &level;
         handler->Player->SetCurrentBoss(boss);
-        Corvane::GUI::Panels::IChestOpeningPopups::Current = &chests;
-        Corvane::GUI::Panels::IGuildRaidResults::Current = &guild;
-        Corvane::DailyQuests::IDailyQuestManager::Current = &quests;
-        Corvane::Players::IPlayerAchievements::Current = &achievements;
+        installs.Set(Corvane::GUI::Panels::IChestOpeningPopups::Current, &chests);
+        installs.Set(Corvane::GUI::Panels::IGuildRaidResults::Current, &guild);
+        installs.Set(Corvane::DailyQuests::IDailyQuestManager::Current, &quests);
+        installs.Set(Corvane::Players::IPlayerAchievements::Current, &achievements);
     }
     void TearDown() override {
-        Corvane::GUI::Panels::IChestOpeningPopups::Current = nullptr;
-        Corvane::GUI::Panels::IGuildRaidResults::Current = nullptr;
-        Corvane::DailyQuests::IDailyQuestManager::Current = nullptr;
-        Corvane::Players::IPlayerAchievements::Current = nullptr;
+        installs.Clear();
         EndGamePanelVictory::LevelReward.reset();
         LevelManager::CurrentLevel = nullptr;
         LevelManager::CollectedBoosters = 0;
@@ -68,7 +67,7 @@ protected:
         LevelManager::Vouchers = 0;
         LevelManager::SpecialBonuses = 0.0f;
         LevelManager::HasLevelReward = false;
-        Corvane::Gameplay::Unit::UnitRegister::EnemiesKilledByPlayerCount = 0;
+        Corvane::Gameplay::Unit::UnitRegister::EnemiesKilledByPlayerCount() = 0;
         handler->HiredBoss.reset();
         if (LevelConditionManager::HasInstance()) {
             LevelConditionManager::Instance()->CompletedLevelConditions.clear();
@@ -115,6 +114,7 @@ protected:
     TestSupport::RecordingGuildRaidResults guild;
     TestSupport::RecordingDailyQuests quests;
     RecordingAchievements achievements;
+    Corvane::Util::InstallList installs;
 };
 
 TEST_F(VictoryPanelTest, TheWonLevelIsReportedWithItsCounts) {
@@ -123,7 +123,7 @@ TEST_F(VictoryPanelTest, TheWonLevelIsReportedWithItsCounts) {
     LevelManager::Vouchers = 2;
     LevelManager::SpecialBonuses = 1.5f;
     boss->UsedPotions = 1;
-    Corvane::Gameplay::Unit::UnitRegister::EnemiesKilledByPlayerCount = 25;
+    Corvane::Gameplay::Unit::UnitRegister::EnemiesKilledByPlayerCount() = 25;
     Completed(1, false);
     Completed(7, true);
     Open();
@@ -140,6 +140,35 @@ TEST_F(VictoryPanelTest, TheWonLevelIsReportedWithItsCounts) {
     EXPECT_FLOAT_EQ(sent->SpecialEventBonuses, 1.5f);
     EXPECT_EQ(sent->LevelScore, 4200);
     EXPECT_EQ(sent->Vouchers, 2);
+}
+
+TEST_F(VictoryPanelTest, AHandedOutcomeIsReportedWhateverTheLevelsCountersSayWhenItOpens) {
+    Corvane::Level::Level other;
+    other.Id = 32;
+    Corvane::Level::LevelOutcome outcome;
+    outcome.PlayedLevel = &level;
+    outcome.CollectedBoosters = 4;
+    outcome.EnemiesKilledByPlayer = 12;
+    outcome.SpecialBonuses = 0.5f;
+    outcome.Score = 900;
+    outcome.Vouchers = 1;
+    // What a release (or the next level) leaves in the counters by the time the screen opens.
+    LevelManager::CurrentLevel = &other;
+    LevelManager::CollectedBoosters = 0;
+    LevelManager::Score = 0;
+    Corvane::Gameplay::Unit::UnitRegister::EnemiesKilledByPlayerCount() = 0;
+    auto* panel = Platform::GameObject::Create("Victory")->AddComponent<EndGamePanelVictory>();
+    panel->SetOutcome(outcome);
+    panel->StartOpeningPanel();
+    Step(2);
+    const auto sent = Sent();
+    ASSERT_TRUE(sent);
+    EXPECT_EQ(sent->LevelId, 31);
+    EXPECT_EQ(sent->DroppedBoostersQuantity, 4);
+    EXPECT_EQ(sent->HeroesKilled, 12);
+    EXPECT_FLOAT_EQ(sent->SpecialEventBonuses, 0.5f);
+    EXPECT_EQ(sent->LevelScore, 900);
+    EXPECT_EQ(sent->Vouchers, 1);
 }
 
 TEST_F(VictoryPanelTest, TheReportedConditionsFollowTheLevelKind) {
@@ -241,6 +270,36 @@ TEST_F(VictoryPanelTest, ASuccessScreenRefusedWhileTransitionsAreLockedOpensOnce
     Step(30);
     EXPECT_TRUE(panel->SuccessOpened());
     EXPECT_EQ(CVUIState::CurrentState(), success);
+}
+
+TEST_F(VictoryPanelTest, TheSuccessScreenIsHandedTheOutcomeTheVictoryWasHanded) {
+    using Corvane::UI::CVUIPanelType;
+    using Corvane::UI::CVUIState;
+    Platform::GameObject::Create("StateMachine")->AddComponent<Corvane::UI::CVUIStateMachine>();
+    using TestSupport::UiStateTree;
+    CVUIState* gameplay = UiStateTree::State(CVUIPanelType::Gameplay, nullptr);
+    EndGamePanelVictory* panel = nullptr;
+    UiStateTree::State(CVUIPanelType::GameplayVictoryState, gameplay, &panel);
+    panel->MinimumDelayBeforeOpenChestInterface = 0.0f;
+    Corvane::GUI::Panels::EndGamePanelSuccess* success = nullptr;
+    UiStateTree::State(CVUIPanelType::GameplaySuccessState, gameplay, &success);
+    Corvane::Level::LevelOutcome outcome;
+    outcome.PlayedLevel = &level;
+    outcome.CollectedBoosters = 6;
+    outcome.CollectedGold = 150;
+    ASSERT_TRUE(Corvane::GUI::Panels::LevelOutcomeHolder::HandTo(*gameplay, CVUIPanelType::GameplayVictoryState, outcome));
+    EXPECT_FALSE(Corvane::GUI::Panels::LevelOutcomeHolder::HandTo(*gameplay, CVUIPanelType::GameplayFailureState, outcome))
+        << "no such substate";
+    gameplay->EnterState(nullptr);
+    Step(3);
+    // The level goes before the answer comes: its counters are gone, the screens keep theirs.
+    LevelManager::CollectedBoosters = 0;
+    LevelManager::CurrentLevel = nullptr;
+    Answer(POCO::RewardInfo{});
+    Step(30);
+    ASSERT_TRUE(panel->SuccessOpened());
+    ASSERT_TRUE(success->HasOutcome());
+    EXPECT_EQ(success->Outcome(), outcome);
 }
 
 TEST_F(VictoryPanelTest, ABusinessErrorOfTheLevelsReportGoesToThePipelinesErrorPopup) {

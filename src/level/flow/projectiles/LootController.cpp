@@ -14,24 +14,27 @@
 #include "platform/math/Mathf.h"
 #include "units/boss/controllers/IPlayerControlledBossSource.h"
 #include "units/core/entities/IUnitComponent.h"
+#include "level/LevelContext.h"
 
 namespace Corvane::Gameplay::Level {
+
+LootController::State& LootController::S() { return ::Corvane::Level::LevelContext::StateOf<State>(); }
 
 LootController LootController::_controller;
 
 void LootController::Setup() {
     if (_instance != nullptr) Release();
-    _instances.clear();
-    _instances.reserve(2);
+    S()._instances.clear();
+    S()._instances.reserve(2);
     _instance = &_controller;
     GameLoop::GameLoopManager::RegisterUpdate(_instance);
     ILootController::Current = _instance;
 }
 
 void LootController::Release() {
-    while (!_instances.empty()) {
-        FreeInstance(_instances.back());
-        _instances.pop_back();
+    while (!S()._instances.empty()) {
+        FreeInstance(S()._instances.back());
+        S()._instances.pop_back();
     }
     if (_instance != nullptr && _instance->RegisteredOnUpdate()) GameLoop::GameLoopManager::UnregisterUpdate(_instance);
     if (ILootController::Current == _instance) ILootController::Current = nullptr;
@@ -46,7 +49,7 @@ void LootController::SpawnLoot(const Platform::Vector3& position, const Platform
         return;
     }
     LootInstance instance;
-    instance.Id = ++_nextId;
+    instance.Id = ++S()._nextId;
     instance.Holder = holder;
     const float now = Platform::Time::time();
     instance.CurrentState = LootState::Idle;
@@ -59,14 +62,14 @@ void LootController::SpawnLoot(const Platform::Vector3& position, const Platform
     if (holder->SpawnGfxReference != nullptr) {
         Gfx::GfxUtil::PlayUnscaledDefaultPooledGfxAtPosition(holder->SpawnGfxReference->UniqueId(), position, 1.0f);
     }
-    _instances.push_back(instance);
+    S()._instances.push_back(instance);
     holder->GetGameObject()->SetActive(true);
 }
 
 void LootController::OnUpdate() {
     const float now = Platform::Time::time();
-    for (std::size_t i = 0; i < _instances.size();) {
-        LootInstance& instance = _instances[i];
+    for (std::size_t i = 0; i < S()._instances.size();) {
+        LootInstance& instance = S()._instances[i];
         LootHolder* holder = instance.Holder;
         switch (instance.CurrentState) {
             case LootState::Idle:
@@ -100,7 +103,7 @@ void LootController::OnUpdate() {
                 MoveGfx(instance);
                 if (now >= instance.EndTime) {
                     FreeInstance(instance);
-                    _instances.erase(_instances.begin() + static_cast<std::ptrdiff_t>(i));
+                    S()._instances.erase(S()._instances.begin() + static_cast<std::ptrdiff_t>(i));
                     continue;
                 }
                 break;

@@ -5,6 +5,8 @@
 #include "core/loop/IUpdatable.h"
 #include "level/flow/ILootController.h"
 #include "level/flow/projectiles/LootInstance.h"
+#include "core/registry/ContextStates.h"
+#include "level/LevelStateSlot.h"
 
 namespace Corvane::Gameplay::Level {
 
@@ -24,7 +26,7 @@ public:
     void SpawnLoot(const Platform::Vector3& position, const Platform::Quaternion& rotation) override;
     static void FreeInstance(LootInstance& instance);
     static void MoveGfx(LootInstance& instance);
-    static const std::vector<LootInstance>& Running() { return _instances; }
+    static const std::vector<LootInstance>& Running() { return S()._instances; }
 
     bool RegisteredOnUpdate() const override { return _registeredOnUpdate; }
     void SetRegisteredOnUpdate(bool value) override { _registeredOnUpdate = value; }
@@ -35,9 +37,14 @@ private:
 
     static LootController _controller;
     static inline LootController* _instance = nullptr;
-    static inline std::vector<LootInstance> _instances{};
-    static inline int _nextId = 0;
     bool _registeredOnUpdate = false;
+    // What one fight (or level) keeps of it, in the running context; see LevelContext.
+    struct State final : Util::ContextStates::State {
+        static constexpr ::Corvane::Level::LevelStateSlot Slot = ::Corvane::Level::LevelStateSlot::Loot;
+        std::vector<LootInstance> _instances{};
+        int _nextId = 0;
+    };
+    static State& S();
 };
 
 }  // namespace Corvane::Gameplay::Level

@@ -17,8 +17,11 @@
 #include "platform/engine/Transform.h"
 #include "platform/log/LogSink.h"
 #include "platform/math/Quaternion.h"
+#include "level/LevelContext.h"
 
 namespace Corvane::Gameplay::Level {
+
+ProjectileController::State& ProjectileController::S() { return ::Corvane::Level::LevelContext::StateOf<State>(); }
 
 ProjectileController ProjectileController::_controller;
 
@@ -122,21 +125,21 @@ void RemoveFrom(std::vector<T*>& list, int& count, T& projectile) {
 
 void ProjectileController::Setup() {
     _instance = &_controller;
-    _seekers.reserve(64);
-    _arcSeekers.reserve(64);
-    _lines.reserve(64);
-    _arcExplosives.reserve(64);
+    S()._seekers.reserve(64);
+    S()._arcSeekers.reserve(64);
+    S()._lines.reserve(64);
+    S()._arcExplosives.reserve(64);
     GameLoop::GameLoopManager::RegisterUpdate(_instance);
 }
 
 void ProjectileController::Release() {
     if (_instance != nullptr && _instance->RegisteredOnUpdate()) GameLoop::GameLoopManager::UnregisterUpdate(_instance);
     _instance = nullptr;
-    _seekers.clear();
-    _arcSeekers.clear();
-    _lines.clear();
-    _arcExplosives.clear();
-    _seekerCount = _arcSeekerCount = _lineCount = _arcExplosiveCount = 0;
+    S()._seekers.clear();
+    S()._arcSeekers.clear();
+    S()._lines.clear();
+    S()._arcExplosives.clear();
+    S()._seekerCount = S()._arcSeekerCount = S()._lineCount = S()._arcExplosiveCount = 0;
 }
 
 SeekerProjectile* ProjectileController::LaunchSeekerProjectile(int32_t uniqueId, IHasProjectile<SeekerProjectile>& skill,
@@ -152,8 +155,8 @@ SeekerProjectile* ProjectileController::LaunchSeekerProjectile(int32_t uniqueId,
         GameLoop::GameLoopManager::FrameCount() +
         static_cast<uint32_t>(Wrappers::CVRandom::GlobalRandom().RangeI(static_cast<int32_t>(p->FramesToSkipPerCollisionCheck)));
     BeginCommon(*p, skill, source, casterScale);
-    _seekers.push_back({p, &p->GetGameObject()->GetTransform()});
-    ++_seekerCount;
+    S()._seekers.push_back({p, &p->GetGameObject()->GetTransform()});
+    ++S()._seekerCount;
     return p;
 }
 
@@ -177,8 +180,8 @@ ArcSeekerProjectile* ProjectileController::LaunchArcSeekerProjectileWithSpeed(in
     p->TranslatePercentage = 0.0f;
     p->LastPosition = source;
     BeginCommon(*p, skill, source, casterScale);
-    _arcSeekers.push_back(p);
-    ++_arcSeekerCount;
+    S()._arcSeekers.push_back(p);
+    ++S()._arcSeekerCount;
     return p;
 }
 
@@ -197,8 +200,8 @@ LineProjectile* ProjectileController::LaunchLineProjectile(int32_t uniqueId, IHa
     p->NextFrameToCheckCollisions = GameLoop::GameLoopManager::FrameCount();
     BeginCommon(*p, skill, source, casterScale);
     Face(p->GetGameObject()->GetTransform(), end - source);
-    _lines.push_back(p);
-    ++_lineCount;
+    S()._lines.push_back(p);
+    ++S()._lineCount;
     return p;
 }
 
@@ -224,29 +227,29 @@ ArcExplosiveProjectile* ProjectileController::LaunchArcExplosiveProjectileWithMi
     p->TargetPosition = Platform::Vector3(targetPosition.x, 0.0f, targetPosition.z);
     p->StartTime = Platform::Time::time();
     BeginCommon(*p, skill, initialPosition, casterScale);
-    _arcExplosives.push_back(p);
-    ++_arcExplosiveCount;
+    S()._arcExplosives.push_back(p);
+    ++S()._arcExplosiveCount;
     return p;
 }
 
 void ProjectileController::OnUpdate() {
-    if (_seekerCount > 0) UpdateSeekers();
-    if (_arcSeekerCount > 0) UpdateArcSeekers();
-    if (_lineCount > 0) UpdateLines();
-    if (_arcExplosiveCount > 0) UpdateArcExplosives();
+    if (S()._seekerCount > 0) UpdateSeekers();
+    if (S()._arcSeekerCount > 0) UpdateArcSeekers();
+    if (S()._lineCount > 0) UpdateLines();
+    if (S()._arcExplosiveCount > 0) UpdateArcExplosives();
 }
 
 void ProjectileController::UpdateSeekers() {
     const float dt = Platform::Time::deltaTime();
     const uint32_t frame = GameLoop::GameLoopManager::FrameCount();
-    for (std::size_t i = 0; i < _seekers.size();) {
-        SeekerProjectile& p = *_seekers[i].Projectile;
+    for (std::size_t i = 0; i < S()._seekers.size();) {
+        SeekerProjectile& p = *S()._seekers[i].Projectile;
         p.RemainingTimeToLive -= dt;
         if (p.RemainingTimeToLive <= 0.0f || p.SkillGone()) {
             StopSeekerProjectile(p);
             continue;
         }
-        Platform::Transform& transform = *_seekers[i].Transform;
+        Platform::Transform& transform = *S()._seekers[i].Transform;
         // A seeker at the root of the scene (as pooled ones are) has its world place and turn in its
         // local ones: no walk up a hierarchy to read or write them.
         const bool root = transform.Parent() == nullptr;
@@ -280,8 +283,8 @@ void ProjectileController::UpdateSeekers() {
 
 void ProjectileController::UpdateArcSeekers() {
     const float dt = Platform::Time::deltaTime();
-    for (std::size_t i = 0; i < _arcSeekers.size();) {
-        ArcSeekerProjectile& p = *_arcSeekers[i];
+    for (std::size_t i = 0; i < S()._arcSeekers.size();) {
+        ArcSeekerProjectile& p = *S()._arcSeekers[i];
         if (p.SkillGone()) {
             StopArcSeekerProjectile(p);
             continue;
@@ -307,8 +310,8 @@ void ProjectileController::UpdateLines() {
     const float dt = Platform::Time::deltaTime();
     const uint32_t frame = GameLoop::GameLoopManager::FrameCount();
     const float now = Platform::Time::time();
-    for (std::size_t i = 0; i < _lines.size();) {
-        LineProjectile& p = *_lines[i];
+    for (std::size_t i = 0; i < S()._lines.size();) {
+        LineProjectile& p = *S()._lines[i];
         if (p.SkillGone()) {
             StopLineProjectile(p);
             continue;
@@ -331,8 +334,8 @@ void ProjectileController::UpdateLines() {
 
 void ProjectileController::UpdateArcExplosives() {
     const float now = Platform::Time::time();
-    for (std::size_t i = 0; i < _arcExplosives.size();) {
-        ArcExplosiveProjectile& p = *_arcExplosives[i];
+    for (std::size_t i = 0; i < S()._arcExplosives.size();) {
+        ArcExplosiveProjectile& p = *S()._arcExplosives[i];
         if (p.SkillGone()) {
             StopArcExplosiveProjectile(p);
             continue;
@@ -353,10 +356,10 @@ void ProjectileController::UpdateArcExplosives() {
 }
 
 void ProjectileController::StopSeekerProjectile(SeekerProjectile& p) {
-    auto it = std::find_if(_seekers.begin(), _seekers.end(), [&p](const SeekerFlight& f) { return f.Projectile == &p; });
-    if (it != _seekers.end()) {
-        _seekers.erase(it);
-        --_seekerCount;
+    auto it = std::find_if(S()._seekers.begin(), S()._seekers.end(), [&p](const SeekerFlight& f) { return f.Projectile == &p; });
+    if (it != S()._seekers.end()) {
+        S()._seekers.erase(it);
+        --S()._seekerCount;
     }
     p.EndFlight();
     if (p.TotalGfxs == 0) {
@@ -369,7 +372,7 @@ void ProjectileController::StopSeekerProjectile(SeekerProjectile& p) {
 }
 
 void ProjectileController::StopArcSeekerProjectile(ArcSeekerProjectile& p) {
-    RemoveFrom(_arcSeekers, _arcSeekerCount, p);
+    RemoveFrom(S()._arcSeekers, S()._arcSeekerCount, p);
     p.EndFlight();
     if (p.TotalGfxs == 0) {
         FreeArcSeekerProjectile(p);
@@ -380,7 +383,7 @@ void ProjectileController::StopArcSeekerProjectile(ArcSeekerProjectile& p) {
 }
 
 void ProjectileController::StopLineProjectile(LineProjectile& p) {
-    RemoveFrom(_lines, _lineCount, p);
+    RemoveFrom(S()._lines, S()._lineCount, p);
     const auto& transform = p.GetGameObject()->GetTransform();
     if (p.ExplosionGfx != nullptr) {
         Gfx::GfxUtil::PlayPooledGfxAtPosition(p.ExplosionGfx->UniqueId(), transform.Position(), transform.LocalScale(), 1.0f);
@@ -390,7 +393,7 @@ void ProjectileController::StopLineProjectile(LineProjectile& p) {
 }
 
 void ProjectileController::StopArcExplosiveProjectile(ArcExplosiveProjectile& p) {
-    RemoveFrom(_arcExplosives, _arcExplosiveCount, p);
+    RemoveFrom(S()._arcExplosives, S()._arcExplosiveCount, p);
     p.EndFlight();
     if (p.TotalGfxs == 0) {
         FreeArcExplosiveProjectile(p);

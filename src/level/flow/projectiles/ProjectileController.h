@@ -5,6 +5,8 @@
 
 #include "core/loop/IUpdatable.h"
 #include "platform/math/Vector3.h"
+#include "core/registry/ContextStates.h"
+#include "level/LevelStateSlot.h"
 
 namespace Platform {
 class Transform;
@@ -64,10 +66,10 @@ public:
     static void FreeLineProjectile(LineProjectile& projectile);
     static void FreeArcExplosiveProjectile(ArcExplosiveProjectile& projectile);
 
-    static int SeekerCount() { return _seekerCount; }
-    static int ArcSeekerCount() { return _arcSeekerCount; }
-    static int LineCount() { return _lineCount; }
-    static int ArcExplosiveCount() { return _arcExplosiveCount; }
+    static int SeekerCount() { return S()._seekerCount; }
+    static int ArcSeekerCount() { return S()._arcSeekerCount; }
+    static int LineCount() { return S()._lineCount; }
+    static int ArcExplosiveCount() { return S()._arcExplosiveCount; }
 
     bool RegisteredOnUpdate() const override { return _registeredOnUpdate; }
     void SetRegisteredOnUpdate(bool value) override { _registeredOnUpdate = value; }
@@ -86,15 +88,20 @@ private:
         SeekerProjectile* Projectile = nullptr;
         Platform::Transform* Transform = nullptr;
     };
-    static inline std::vector<SeekerFlight> _seekers{};
-    static inline std::vector<ArcSeekerProjectile*> _arcSeekers{};
-    static inline std::vector<LineProjectile*> _lines{};
-    static inline std::vector<ArcExplosiveProjectile*> _arcExplosives{};
-    static inline int _seekerCount = 0;
-    static inline int _arcSeekerCount = 0;
-    static inline int _lineCount = 0;
-    static inline int _arcExplosiveCount = 0;
     bool _registeredOnUpdate = false;
+    // What one fight (or level) keeps of it, in the running context; see LevelContext.
+    struct State final : Util::ContextStates::State {
+        static constexpr ::Corvane::Level::LevelStateSlot Slot = ::Corvane::Level::LevelStateSlot::Projectiles;
+        std::vector<SeekerFlight> _seekers{};
+        std::vector<ArcSeekerProjectile*> _arcSeekers{};
+        std::vector<LineProjectile*> _lines{};
+        std::vector<ArcExplosiveProjectile*> _arcExplosives{};
+        int _seekerCount = 0;
+        int _arcSeekerCount = 0;
+        int _lineCount = 0;
+        int _arcExplosiveCount = 0;
+    };
+    static State& S();
 };
 
 }  // namespace Corvane::Gameplay::Level

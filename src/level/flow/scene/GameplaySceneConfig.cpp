@@ -475,15 +475,15 @@ void GameplaySceneConfig::Victory() {
             if (auto* trackers = Gameplay::Level::LevelConditionTrackerHandler::Instance()) trackers->RemoveAllFollowers(true);
             using Corvane::Gameplay::UI::InGame::HealthBar::HealthBarController;
             if (HealthBarController::IsSetUp()) HealthBarController::HideHealthBarPanel();
-            if (ResultStates != nullptr) ResultStates->OpenVictory();
+            if (ResultStates != nullptr) ResultStates->OpenVictory(LevelManager::Outcome());
         });
         return;
     }
-    if (ResultStates != nullptr) ResultStates->OpenVictory();
+    if (ResultStates != nullptr) ResultStates->OpenVictory(LevelManager::Outcome());
 }
 
 void GameplaySceneConfig::Failure() {
-    if (ResultStates != nullptr) ResultStates->OpenFailure();
+    if (ResultStates != nullptr) ResultStates->OpenFailure(LevelManager::Outcome());
 }
 
 void GameplaySceneConfig::Release() {
@@ -507,6 +507,7 @@ void GameplaySceneConfig::Release() {
     _finished = false;
     _skillBarShown = false;
     ++_generation;
+    LevelManager::Release();
     LevelContext::End();
 }
 

@@ -150,6 +150,7 @@ void InitialTutorialSceneConfig::Release() {
     _instance = Platform::ObjectRef<InitialTutorialSceneConfig>();
     _actionsReady = false;
     ++_generation;
+    LevelManager::Release();
     LevelContext::End();
 }
 

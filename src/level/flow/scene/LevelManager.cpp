@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "level/flow/scene/ILuckyCharmSource.h"
+#include "units/core/entities/UnitRegister.h"
 
 namespace Corvane::Level {
 
@@ -26,18 +27,47 @@ int LevelManager::DefaultLuckyCharmAmount(int luckyCharmRate) {
     return *held >= luckyCharmRate ? luckyCharmRate : 0;
 }
 
+namespace {
+// A level's counters, zero at its start and after its release; the special bonuses are not the
+// level's own.
+void ZeroCounters() {
+    LevelManager::CollectedBoosters = 0;
+    LevelManager::CollectedXP = 0;
+    LevelManager::CollectedGold = 0;
+    LevelManager::CollectedRuby = 0;
+    LevelManager::Score = 0;
+    LevelManager::Vouchers = 0;
+    LevelManager::HasLevelReward = false;
+}
+}  // namespace
+
 void LevelManager::Setup(Level* level) {
     CurrentLevel = level;
-    CollectedBoosters = 0;
-    CollectedXP = 0;
-    CollectedGold = 0;
-    CollectedRuby = 0;
-    Score = 0;
-    Vouchers = 0;
-    HasLevelReward = false;
+    ZeroCounters();
     LuckyCharmAmmountSelected = level != nullptr ? DefaultLuckyCharmAmount(level->LuckyCharmRate) : 0;
     Gameplay::Level::ILevelManager::Current = &FrameworkView();
     LevelChange();
+}
+
+LevelOutcome LevelManager::Outcome() {
+    LevelOutcome outcome;
+    outcome.PlayedLevel = CurrentLevel;
+    outcome.PlayedLocation = CurrentLocation;
+    outcome.CollectedBoosters = CollectedBoosters;
+    outcome.CollectedXP = CollectedXP;
+    outcome.CollectedGold = CollectedGold;
+    outcome.CollectedRuby = CollectedRuby;
+    outcome.SpecialBonuses = SpecialBonuses;
+    outcome.Score = Score;
+    outcome.Vouchers = Vouchers;
+    outcome.EnemiesKilledByPlayer = Gameplay::Unit::UnitRegister::EnemiesKilledByPlayerCount();
+    outcome.LuckyCharmAmmountSelected = LuckyCharmAmmountSelected;
+    return outcome;
+}
+
+void LevelManager::Release() {
+    ZeroCounters();
+    if (Gameplay::Level::ILevelManager::Current == &FrameworkView()) Gameplay::Level::ILevelManager::Current = nullptr;
 }
 
 void LevelManager::OnLoadingSceneLoaded() {

@@ -6,14 +6,17 @@
 #include "level/flow/ILevelManager.h"
 #include "level/flow/Level.h"
 #include "level/flow/LocationAsset.h"
+#include "level/flow/scene/LevelOutcome.h"
 #include "level/flow/scene/LevelPowerUpType.h"
 
 namespace Corvane::Level {
 
 // The location and level being played (and the next ones), and the counters a running level collects
-// for the end-of-level screens. Levels and locations belong to the configuration holder and live for
-// the run; the manager only points at them. Setup starts a level's counters; the counters stay
-// readable after the level ended until the next Setup.
+// while it runs. Levels and locations belong to the configuration holder and live for the run; the
+// manager only points at them, and the level chosen to play (CurrentLevel, CurrentLocation, the next
+// ones) is the player's choice, kept between levels for the map and a replay. Setup starts a level's
+// counters; the level's end hands them to the result screens as a value (Outcome) and its release
+// clears them, so nothing of one level's counters is read by the next.
 class LevelManager {
 public:
     static inline LocationAsset* NextLocation = nullptr;
@@ -41,6 +44,12 @@ public:
     // framework's level manager.
     static void Setup(Level* level);
     static void LevelChange() { OnLevelChange.Call(); }
+    // The running level's outcome as it stands: the level played and its counters, with the units the
+    // player killed.
+    static LevelOutcome Outcome();
+    // The level's release: its counters zeroed and the framework's view uninstalled. The chosen level,
+    // the power-ups chosen for the next one and the special bonuses stay: they are chosen before it.
+    static void Release();
     // Switches to the next location and level when one is set.
     static void OnLoadingSceneLoaded();
     static void SetPowerUps(const std::vector<LevelPowerUpType>& powerUps);

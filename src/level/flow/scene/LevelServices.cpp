@@ -57,8 +57,11 @@
 #include "units/npc/encounters/hammertime/HammerTimeHolesController.h"
 #include "units/npc/encounters/outposttower/OutpostTowerBossController.h"
 #include "units/npc/encounters/soccer/BallController.h"
+#include "level/LevelContext.h"
 
 namespace Corvane::Level {
+
+LevelServices::State& LevelServices::S() { return ::Corvane::Level::LevelContext::StateOf<State>(); }
 
 namespace {
 using namespace Corvane::Gameplay;
@@ -120,7 +123,7 @@ void LevelServices::Setup(const Gameplay::Level::LevelConfig& config, const Sett
     // The first tutorial's scene: a shorter list, its own input, skill bar and boss controller, and a
     // fixed pair of NPC controllers.
     const bool tutorial = settings.FirstTutorial;
-    _firstTutorial = tutorial;
+    S()._firstTutorial = tutorial;
     GameLoop::GameLoopManager::Setup();
     Gameplay::Level::TriggerStaySpawnPointController::Setup();
     if (!tutorial) Unit::NameUtil::Setup(Corvane::Util::Alias::Get<Corvane::Units::NameCollectionAsset>(),
@@ -137,15 +140,15 @@ void LevelServices::Setup(const Gameplay::Level::LevelConfig& config, const Sett
     if (!tutorial) Gameplay::Level::TriggeredSpawnPointController::Setup();
     Tasks::WaitForSecondsManager::Setup();
     UI::InGame::HealthBar::HealthBarUtil::Setup();
-    _healthBars = settings.HealthBarsParent != nullptr;
-    if (_healthBars) UI::InGame::HealthBar::HealthBarController::Setup(settings.HealthBarsParent, 4.0f);
+    S()._healthBars = settings.HealthBarsParent != nullptr;
+    if (S()._healthBars) UI::InGame::HealthBar::HealthBarController::Setup(settings.HealthBarsParent, 4.0f);
     // The difficulty: the authored ramp (per frame, so here in the frame order), else the relative
     // difficulty by the player's bosses.
-    _ramp = config.HasDifficultyRamp;
-    _relative = !_ramp && config.HasDynamicDifficulty && settings.Boss.has_value();
-    if (_ramp) {
+    S()._ramp = config.HasDifficultyRamp;
+    S()._relative = !S()._ramp && config.HasDynamicDifficulty && settings.Boss.has_value();
+    if (S()._ramp) {
         Gameplay::Level::UnitLevelController::SetupDifficultyRamp(config.DifficultyRamp);
-    } else if (_relative) {
+    } else if (S()._relative) {
         const bool hired = settings.HiredBoss.has_value() && !tutorial;
         Gameplay::Level::UnitLevelController::SetupRelativeDifficulty(*settings.Boss, hired ? &*settings.HiredBoss : nullptr, config.Tiers);
     } else if (config.HasDynamicDifficulty) {
@@ -160,8 +163,8 @@ void LevelServices::Setup(const Gameplay::Level::LevelConfig& config, const Sett
     }
     Gameplay::Level::SpawnPointUtil::Setup();
     if (tutorial) {
-        _tutorialSkillBar = settings.TutorialSkillBar;
-        if (_tutorialSkillBar != nullptr) _tutorialSkillBar->Setup(settings.SkillBar);
+        S()._tutorialSkillBar = settings.TutorialSkillBar;
+        if (S()._tutorialSkillBar != nullptr) S()._tutorialSkillBar->Setup(settings.SkillBar);
     } else {
         Corvane::Gameplay::UI::Ingame::BossSkillBarHandler::Setup(settings.SkillBar, settings.SkillBarHost);
     }
@@ -172,9 +175,9 @@ void LevelServices::Setup(const Gameplay::Level::LevelConfig& config, const Sett
         Unit::Controllers::BossController::Setup();
         Unit::Controllers::AIBossController::Setup();
     }
-    _controllers = tutorial ? std::vector<EntityControllerType>{EntityControllerType::BasicUnitController, EntityControllerType::StationarySkilless}
+    S()._controllers = tutorial ? std::vector<EntityControllerType>{EntityControllerType::BasicUnitController, EntityControllerType::StationarySkilless}
                             : ControllersToSetUp(config.NeededSpawners);
-    for (EntityControllerType kind : _controllers) SetupController(kind);
+    for (EntityControllerType kind : S()._controllers) SetupController(kind);
     Unit::Movement::MovementManager::Setup();
     Gizmos::GizmoManager::Setup();
     Tasks::DeathManager::Setup();
@@ -184,22 +187,22 @@ void LevelServices::Setup(const Gameplay::Level::LevelConfig& config, const Sett
     Tasks::TaskUtil::Setup();
     Corvane::Gameplay::Lighting::VertexLightingUtil::Setup(settings.VertexLighting);
     // A grid somebody else built (a test's own level) is left as it is.
-    _world = settings.World.has_value() && !Unit::World::WorldManager::IsSetup();
-    if (_world) Unit::World::WorldManager::SetupWithWorldCacheData(*settings.World);
+    S()._world = settings.World.has_value() && !Unit::World::WorldManager::IsSetup();
+    if (S()._world) Unit::World::WorldManager::SetupWithWorldCacheData(*settings.World);
     Pool::GlobalPool::Setup();
     Pool::Scene::ScenePool::Setup();
     if (!tutorial) Unit::Potions::PotionManager::Setup();
     Inputs::InputMarkerHandler::Setup();
     static const Corvane::Dialogue::DialogueScriptableObject noDialogues;
     Corvane::Dialogue::DialogUtil::Setup(settings.Dialogues != nullptr ? *settings.Dialogues : noDialogues);
-    _setUp = true;
+    S()._setUp = true;
 }
 
 void LevelServices::Release(void (*afterControllers)()) {
-    if (!_setUp) return;
-    _setUp = false;
-    const bool tutorial = _firstTutorial;
-    _firstTutorial = false;
+    if (!S()._setUp) return;
+    S()._setUp = false;
+    const bool tutorial = S()._firstTutorial;
+    S()._firstTutorial = false;
     Unit::ExpiringEntitiesManager::Release();
     if (!tutorial) {
         Gameplay::Level::TriggerStaySpawnPointController::Release();
@@ -214,7 +217,7 @@ void LevelServices::Release(void (*afterControllers)()) {
     Unit::CombatUtil::Release();
     if (!tutorial) Gameplay::Level::TriggeredSpawnPointController::Release();
     Tasks::WaitForSecondsManager::Release();
-    if (_healthBars) UI::InGame::HealthBar::HealthBarController::Release();
+    if (S()._healthBars) UI::InGame::HealthBar::HealthBarController::Release();
     UI::InGame::HealthBar::HealthBarUtil::Release();
     if (tutorial) {
         Gameplay::Level::SpawnPointTriggerController::Release();
@@ -226,8 +229,8 @@ void LevelServices::Release(void (*afterControllers)()) {
     if (tutorial) {
         Unit::Controllers::InitialTutorialBossController::Release();
         Unit::BossControllerUtil::Release();
-        if (_tutorialSkillBar != nullptr) _tutorialSkillBar->Release();
-        _tutorialSkillBar = nullptr;
+        if (S()._tutorialSkillBar != nullptr) S()._tutorialSkillBar->Release();
+        S()._tutorialSkillBar = nullptr;
         Unit::Movement::MovementManager::Release();
     } else {
         Unit::Controllers::AIBossController::Release();
@@ -237,17 +240,17 @@ void LevelServices::Release(void (*afterControllers)()) {
         Unit::Movement::MovementManager::Release();
         Corvane::Dialogue::DialogUtil::Release();
     }
-    for (EntityControllerType kind : _controllers) ReleaseController(kind);
-    _controllers.clear();
+    for (EntityControllerType kind : S()._controllers) ReleaseController(kind);
+    S()._controllers.clear();
     if (afterControllers != nullptr) afterControllers();
     // The tutorial's script sets the ramp up for its last step, so the tutorial always releases it.
-    if (_ramp || tutorial) {
+    if (S()._ramp || tutorial) {
         Gameplay::Level::UnitLevelController::ReleaseDifficultyRamp();
-    } else if (_relative) {
+    } else if (S()._relative) {
         Gameplay::Level::UnitLevelController::ReleaseRelativeDifficulty();
     }
-    _ramp = false;
-    _relative = false;
+    S()._ramp = false;
+    S()._relative = false;
     Unit::UnitRegister::Release();
     Gameplay::Level::SpawnPointUtil::Release();
     Gizmos::GizmoManager::Release();
@@ -257,8 +260,8 @@ void LevelServices::Release(void (*afterControllers)()) {
     Unit::Movement::PathfindUtil::Release();
     Tasks::TaskUtil::Release();
     Corvane::Gameplay::Lighting::VertexLightingUtil::Release();
-    if (_world) Unit::World::WorldManager::Release();
-    _world = false;
+    if (S()._world) Unit::World::WorldManager::Release();
+    S()._world = false;
     Pool::GlobalPool::Release();
     Pool::Scene::ScenePool::Release();
     GameLoop::GameLoopManager::Release();

@@ -10,6 +10,8 @@
 #include "units/core/world/WorldCacheData.h"
 
 #include "units/core/entities/EntityControllerType.h"
+#include "core/registry/ContextStates.h"
+#include "level/LevelStateSlot.h"
 
 namespace Platform {
 class GameObject;
@@ -67,21 +69,26 @@ public:
     // difficulty and the unit register go: the level scene releases its minigame controller there,
     // which still reaches the units and the services below them.
     static void Release(void (*afterControllers)() = nullptr);
-    static bool IsSetUp() { return _setUp; }
+    static bool IsSetUp() { return S()._setUp; }
 
     // The NPC controller kinds of a NeededSpawners list that set a controller up, in list order
     // (the boss kinds and unknown kinds set up nothing).
     static std::vector<Gameplay::Unit::EntityControllerType> ControllersToSetUp(const std::vector<Gameplay::Unit::EntityControllerType>& needed);
 
 private:
-    static inline bool _setUp = false;
-    static inline bool _healthBars = false;
-    static inline bool _ramp = false;
-    static inline bool _relative = false;
-    static inline bool _world = false;
-    static inline bool _firstTutorial = false;
-    static inline ITutorialSkillBar* _tutorialSkillBar = nullptr;
-    static inline std::vector<Gameplay::Unit::EntityControllerType> _controllers{};
+    // What one fight (or level) keeps of it, in the running context; see LevelContext.
+    struct State final : Util::ContextStates::State {
+        static constexpr ::Corvane::Level::LevelStateSlot Slot = ::Corvane::Level::LevelStateSlot::LevelServices;
+        bool _setUp = false;
+        bool _healthBars = false;
+        bool _ramp = false;
+        bool _relative = false;
+        bool _world = false;
+        bool _firstTutorial = false;
+        ITutorialSkillBar* _tutorialSkillBar = nullptr;
+        std::vector<Gameplay::Unit::EntityControllerType> _controllers{};
+    };
+    static State& S();
 };
 
 }  // namespace Corvane::Level

@@ -3,34 +3,37 @@
 #include "level/flow/conditions/ILevelCondition.h"
 #include "level/flow/conditions/LevelConditionManager.h"
 #include "level/flow/spawn/ObjectiveSpawnPoint.h"
+#include "level/LevelContext.h"
 
 namespace Corvane::Gameplay::Level {
+
+ObjectiveSpawnPointController::State& ObjectiveSpawnPointController::S() { return ::Corvane::Level::LevelContext::StateOf<State>(); }
 
 namespace {
 using ConditionAction = Callbacks::Action<ILevelCondition*>;
 }
 
 void ObjectiveSpawnPointController::Setup() {
-    if (_setUp) Release();
-    _spawnPoints.clear();
+    if (S()._setUp) Release();
+    S()._spawnPoints.clear();
     LevelConditionManager* manager = LevelConditionManager::Instance();
     manager->OnLevelConditionAdded.Register(ConditionAction(&ObjectiveSpawnPointController::OnLevelConditionAdded));
     manager->OnLevelConditionCompleted.Register(ConditionAction(&ObjectiveSpawnPointController::OnLevelConditionCompleted));
-    _manager = manager;
-    _setUp = true;
+    S()._manager = manager;
+    S()._setUp = true;
 }
 
 void ObjectiveSpawnPointController::Release() {
-    if (LevelConditionManager* manager = _manager.Get()) {
+    if (LevelConditionManager* manager = S()._manager.Get()) {
         manager->OnLevelConditionAdded.Unregister(ConditionAction(&ObjectiveSpawnPointController::OnLevelConditionAdded));
         manager->OnLevelConditionCompleted.Unregister(ConditionAction(&ObjectiveSpawnPointController::OnLevelConditionCompleted));
     }
-    _manager.Reset();
-    _spawnPoints.clear();
-    _setUp = false;
+    S()._manager.Reset();
+    S()._spawnPoints.clear();
+    S()._setUp = false;
 }
 
-void ObjectiveSpawnPointController::AddSpawnPoint(ObjectiveSpawnPoint& spawnPoint) { _spawnPoints.emplace_back(&spawnPoint); }
+void ObjectiveSpawnPointController::AddSpawnPoint(ObjectiveSpawnPoint& spawnPoint) { S()._spawnPoints.emplace_back(&spawnPoint); }
 
 void ObjectiveSpawnPointController::OnLevelConditionAdded(ILevelCondition* condition) {
     if (condition != nullptr) Fire(condition->Id, true);
@@ -41,11 +44,11 @@ void ObjectiveSpawnPointController::OnLevelConditionCompleted(ILevelCondition* c
 }
 
 void ObjectiveSpawnPointController::Fire(int objectiveId, bool started) {
-    if (!_setUp) return;
-    for (std::size_t i = 0; i < _spawnPoints.size();) {
-        ObjectiveSpawnPoint* kind = _spawnPoints[i].Get();
+    if (!S()._setUp) return;
+    for (std::size_t i = 0; i < S()._spawnPoints.size();) {
+        ObjectiveSpawnPoint* kind = S()._spawnPoints[i].Get();
         if (kind == nullptr) {
-            _spawnPoints.erase(_spawnPoints.begin() + static_cast<std::ptrdiff_t>(i));
+            S()._spawnPoints.erase(S()._spawnPoints.begin() + static_cast<std::ptrdiff_t>(i));
             continue;
         }
         const bool listens = started ? kind->OnObjectiveStarted : kind->OnObjectiveCompleted;
@@ -55,7 +58,7 @@ void ObjectiveSpawnPointController::Fire(int objectiveId, bool started) {
         }
         kind->ScheduleSpawn();
         if (kind->OnlyOnce) {
-            _spawnPoints.erase(_spawnPoints.begin() + static_cast<std::ptrdiff_t>(i));
+            S()._spawnPoints.erase(S()._spawnPoints.begin() + static_cast<std::ptrdiff_t>(i));
         } else {
             ++i;
         }

@@ -3,6 +3,8 @@
 #include <vector>
 
 #include "platform/engine/ObjectRef.h"
+#include "core/registry/ContextStates.h"
+#include "level/LevelStateSlot.h"
 
 namespace Corvane::Gameplay::Level {
 
@@ -18,9 +20,9 @@ class ObjectiveSpawnPointController {
 public:
     static void Setup();
     static void Release();
-    static bool IsSetup() { return _setUp; }
+    static bool IsSetup() { return S()._setUp; }
     static void AddSpawnPoint(ObjectiveSpawnPoint& spawnPoint);
-    static std::size_t Count() { return _spawnPoints.size(); }
+    static std::size_t Count() { return S()._spawnPoints.size(); }
 
     static void OnLevelConditionAdded(ILevelCondition* condition);
     static void OnLevelConditionCompleted(ILevelCondition* condition);
@@ -31,9 +33,14 @@ public:
 private:
     static void Fire(int objectiveId, bool started);
 
-    static inline bool _setUp = false;
-    static inline Platform::ObjectRef<LevelConditionManager> _manager{};
-    static inline std::vector<Platform::ObjectRef<ObjectiveSpawnPoint>> _spawnPoints{};
+    // What one fight (or level) keeps of it, in the running context; see LevelContext.
+    struct State final : Util::ContextStates::State {
+        static constexpr ::Corvane::Level::LevelStateSlot Slot = ::Corvane::Level::LevelStateSlot::ObjectiveSpawnPoints;
+        bool _setUp = false;
+        Platform::ObjectRef<LevelConditionManager> _manager{};
+        std::vector<Platform::ObjectRef<ObjectiveSpawnPoint>> _spawnPoints{};
+    };
+    static State& S();
 };
 
 }  // namespace Corvane::Gameplay::Level

@@ -15,8 +15,11 @@
 #include "units/core/entities/UnitRegister.h"
 #include "units/core/entities/WorldEntityComponent.h"
 #include "units/core/rules/EntityUtil.h"
+#include "level/LevelContext.h"
 
 namespace Corvane::Gameplay::Level {
+
+SpawnPointTriggerController::State& SpawnPointTriggerController::S() { return ::Corvane::Level::LevelContext::StateOf<State>(); }
 
 SpawnPointTriggerController SpawnPointTriggerController::_controller;
 
@@ -34,27 +37,27 @@ Callback<bool>* CompleteEvent() {
 void SpawnPointTriggerController::Setup() {
     if (_instance != nullptr) Release();
     _instance = &_controller;
-    _snapshot.reserve(64);
-    _listed.reserve(16);
+    S()._snapshot.reserve(64);
+    S()._listed.reserve(16);
     GameLoop::GameLoopManager::RegisterLateUpdate(_instance);
     Unit::UnitRegister::OnUnitRemoved.Register(RemovedAction(&SpawnPointTriggerController::OnEntityRemoved));
     Unit::UnitRegister::OnUnitAdded.Register(RemovedAction(&SpawnPointTriggerController::OnEntityAdded));
     if (Callback<bool>* complete = CompleteEvent()) complete->Register(CompleteAction(&SpawnPointTriggerController::OnLevelCompleted));
-    _rosterDirty = true;
+    S()._rosterDirty = true;
 }
 
 void SpawnPointTriggerController::Release() {
     Unit::UnitRegister::OnUnitRemoved.Unregister(RemovedAction(&SpawnPointTriggerController::OnEntityRemoved));
     Unit::UnitRegister::OnUnitAdded.Unregister(RemovedAction(&SpawnPointTriggerController::OnEntityAdded));
     if (Callback<bool>* complete = CompleteEvent()) complete->Unregister(CompleteAction(&SpawnPointTriggerController::OnLevelCompleted));
-    _roster.clear();
-    _rosterDirty = true;
+    S()._roster.clear();
+    S()._rosterDirty = true;
     if (_instance != nullptr && _instance->RegisteredOnLateUpdate()) GameLoop::GameLoopManager::UnregisterLateUpdate(_instance);
     OnAreaEnter.Clear();
     OnAreaExit.Clear();
     _instance = nullptr;
-    _snapshot.clear();
-    _listed.clear();
+    S()._snapshot.clear();
+    S()._listed.clear();
 }
 
 void SpawnPointTriggerController::OnLevelComplete() {
@@ -67,15 +70,15 @@ void SpawnPointTriggerController::OnLevelCompleted(bool) {
 }
 
 void SpawnPointTriggerController::KnowTrigger(SpawnPointTrigger& trigger) {
-    if (std::find(_knownTriggers.begin(), _knownTriggers.end(), &trigger) == _knownTriggers.end()) _knownTriggers.push_back(&trigger);
+    if (std::find(S()._knownTriggers.begin(), S()._knownTriggers.end(), &trigger) == S()._knownTriggers.end()) S()._knownTriggers.push_back(&trigger);
 }
 
-void SpawnPointTriggerController::ForgetTrigger(SpawnPointTrigger& trigger) { std::erase(_knownTriggers, &trigger); }
+void SpawnPointTriggerController::ForgetTrigger(SpawnPointTrigger& trigger) { std::erase(S()._knownTriggers, &trigger); }
 
 void SpawnPointTriggerController::AddTrigger(SpawnPointTrigger& trigger, bool resetYPosition) {
     KnowTrigger(trigger);
-    if (std::find(_allTriggers.begin(), _allTriggers.end(), &trigger) != _allTriggers.end()) return;
-    _allTriggers.push_back(&trigger);
+    if (std::find(S()._allTriggers.begin(), S()._allTriggers.end(), &trigger) != S()._allTriggers.end()) return;
+    S()._allTriggers.push_back(&trigger);
     trigger.TriggerTriggerConfig.RadiusSqr = trigger.TriggerTriggerConfig.Radius * trigger.TriggerTriggerConfig.Radius;
     if (resetYPosition) {
         Platform::Transform& transform = trigger.GetGameObject()->GetTransform();
@@ -85,22 +88,22 @@ void SpawnPointTriggerController::AddTrigger(SpawnPointTrigger& trigger, bool re
     }
 }
 
-void SpawnPointTriggerController::RemoveTrigger(SpawnPointTrigger& trigger) { std::erase(_allTriggers, &trigger); }
+void SpawnPointTriggerController::RemoveTrigger(SpawnPointTrigger& trigger) { std::erase(S()._allTriggers, &trigger); }
 
 void SpawnPointTriggerController::OnLateUpdate() {
     const std::uint32_t frame = GameLoop::GameLoopManager::FrameCount();
     bool snapshotTaken = false;
     // By index: a listener may switch triggers on or off.
-    for (std::size_t i = 0; i < _allTriggers.size(); ++i) {
-        SpawnPointTrigger& trigger = *_allTriggers[i];
+    for (std::size_t i = 0; i < S()._allTriggers.size(); ++i) {
+        SpawnPointTrigger& trigger = *S()._allTriggers[i];
         auto& config = trigger.TriggerTriggerConfig;
         if (static_cast<float>(frame) < trigger.NextValidationFrame) continue;
         const int skip = config.FramesToSkip >= 1 ? config.FramesToSkip : Wrappers::CVRandom::GlobalRandom().RangeI(10, 30);
         trigger.NextValidationFrame = static_cast<float>(frame + static_cast<std::uint32_t>(skip));
         const Platform::Vector3 centre = trigger.GetGameObject()->GetTransform().Position();
         // The few units the trigger lists, so that the many outside it need no look-up.
-        _listed.clear();
-        trigger.CurrentCollisions.ExecuteOnAll([](Unit::IEntity* entity) { _listed.push_back(entity->Id()); });
+        S()._listed.clear();
+        trigger.CurrentCollisions.ExecuteOnAll([](Unit::IEntity* entity) { S()._listed.push_back(entity->Id()); });
         if (config.IsTriggeredByBoss) {
             auto* source = Unit::Controllers::IPlayerControlledBossSource::Current;
             auto* boss = source != nullptr ? source->PlayerControlledBossUnit() : nullptr;
@@ -118,31 +121,31 @@ void SpawnPointTriggerController::OnLateUpdate() {
         }
         MarkCandidates(config, centre);
         // In snapshot order, only the units inside or listed: the rest need no look-up and raise nothing.
-        const std::size_t n = _snapshot.size();
+        const std::size_t n = S()._snapshot.size();
         for (std::size_t u = 0; u < n;) {
             // Eight unmarked units at a time.
             if (u + 8 <= n) {
                 std::uint64_t eight;
-                std::memcpy(&eight, _marks.data() + u, sizeof eight);
+                std::memcpy(&eight, S()._marks.data() + u, sizeof eight);
                 if (eight == 0) {
                     u += 8;
                     continue;
                 }
             }
-            if (_marks[u] != 0) Validate(trigger, _snapshot[u], (_marks[u] & InsideMark) != 0);
+            if (S()._marks[u] != 0) Validate(trigger, S()._snapshot[u], (S()._marks[u] & InsideMark) != 0);
             ++u;
         }
     }
 }
 
 void SpawnPointTriggerController::MarkCandidates(const SpawnPointTriggerConfig& config, const Platform::Vector3& centre) {
-    const std::size_t n = _snapshot.size();
-    _marks.resize(n);
-    const float* xs = _xs.data();
-    const float* ys = _ys.data();
-    const float* zs = _zs.data();
-    const int* specifics = _specifics.data();
-    std::uint8_t* marks = _marks.data();
+    const std::size_t n = S()._snapshot.size();
+    S()._marks.resize(n);
+    const float* xs = S()._xs.data();
+    const float* ys = S()._ys.data();
+    const float* zs = S()._zs.data();
+    const int* specifics = S()._specifics.data();
+    std::uint8_t* marks = S()._marks.data();
     const int specific = config.Specific;
     // The same tests as SpawnPointTriggerConfig::Contains, with the trigger's bounds taken once and
     // without short cuts, so that the loop does not branch.
@@ -163,8 +166,8 @@ void SpawnPointTriggerController::MarkCandidates(const SpawnPointTriggerConfig& 
             marks[u] = static_cast<std::uint8_t>((dx * dx + dy * dy + dz * dz < radiusSqr) & (specifics[u] == specific));
         }
     }
-    const int* ids = _ids.data();
-    for (const int id : _listed) {
+    const int* ids = S()._ids.data();
+    for (const int id : S()._listed) {
         for (std::size_t u = 0; u < n; ++u) {
             if (ids[u] == id && specifics[u] == specific) marks[u] |= ListedMark;
         }
@@ -172,58 +175,58 @@ void SpawnPointTriggerController::MarkCandidates(const SpawnPointTriggerConfig& 
 }
 
 void SpawnPointTriggerController::TakeSnapshot() {
-    if (_rosterDirty) {
-        _roster.clear();
+    if (S()._rosterDirty) {
+        S()._roster.clear();
         Unit::UnitRegister::Entities().ExecuteOnAll([](Unit::Components::IUnitComponent* unit) {
             Unit::IEntity* entity = unit != nullptr ? unit->Entity() : nullptr;
             if (entity == nullptr) return;
-            if (auto* world = Unit::EntityUtil::GetWorld(*entity)) _roster.push_back(RosterEntry{entity, entity->Id(), unit->GetUnitSpecific(), world});
+            if (auto* world = Unit::EntityUtil::GetWorld(*entity)) S()._roster.push_back(RosterEntry{entity, entity->Id(), unit->GetUnitSpecific(), world});
         });
-        _rosterDirty = false;
+        S()._rosterDirty = false;
     }
-    _snapshot.clear();
-    _xs.clear();
-    _ys.clear();
-    _zs.clear();
-    _specifics.clear();
-    _ids.clear();
-    for (const RosterEntry& entry : _roster) {
+    S()._snapshot.clear();
+    S()._xs.clear();
+    S()._ys.clear();
+    S()._zs.clear();
+    S()._specifics.clear();
+    S()._ids.clear();
+    for (const RosterEntry& entry : S()._roster) {
         if (entry.World->Transform == nullptr || !entry.Entity->HasFlag(Unit::EntityContraint::CanTriggerSpawnPoint)) continue;
         const Platform::Vector3 position = entry.World->Transform->Position();
-        _snapshot.push_back(Candidate{entry.Entity, entry.Id, entry.Specific, position});
-        _xs.push_back(position.x);
-        _ys.push_back(position.y);
-        _zs.push_back(position.z);
-        _specifics.push_back(entry.Specific);
-        _ids.push_back(entry.Id);
+        S()._snapshot.push_back(Candidate{entry.Entity, entry.Id, entry.Specific, position});
+        S()._xs.push_back(position.x);
+        S()._ys.push_back(position.y);
+        S()._zs.push_back(position.z);
+        S()._specifics.push_back(entry.Specific);
+        S()._ids.push_back(entry.Id);
     }
 }
 
-void SpawnPointTriggerController::OnEntityAdded(Unit::Components::IUnitComponent*) { _rosterDirty = true; }
+void SpawnPointTriggerController::OnEntityAdded(Unit::Components::IUnitComponent*) { S()._rosterDirty = true; }
 
 void SpawnPointTriggerController::Validate(SpawnPointTrigger& trigger, const Candidate& candidate, bool inside) {
     const int id = candidate.Id;
     // A listener may have taken a unit off the list meanwhile (its removal from the level): the list
     // itself confirms what the copy says.
-    const bool listed = std::find(_listed.begin(), _listed.end(), id) != _listed.end() && trigger.CurrentCollisions.Contains(id);
+    const bool listed = std::find(S()._listed.begin(), S()._listed.end(), id) != S()._listed.end() && trigger.CurrentCollisions.Contains(id);
     if (listed && !inside) {
         trigger.CurrentCollisions.Remove(id);
-        std::erase(_listed, id);
+        std::erase(S()._listed, id);
         OnAreaExit.Call(&trigger, candidate.Entity);
     } else if (!listed && inside) {
         trigger.CurrentCollisions.Add(id, candidate.Entity);
-        _listed.push_back(id);
+        S()._listed.push_back(id);
         OnAreaEnter.Call(&trigger, candidate.Entity);
     }
 }
 
 void SpawnPointTriggerController::OnEntityRemoved(Unit::Components::IUnitComponent* unit) {
-    _rosterDirty = true;
+    S()._rosterDirty = true;
     if (unit == nullptr || unit->Entity() == nullptr) return;
     Unit::IEntity* entity = unit->Entity();
     // Every trigger, also those switched off meanwhile: none keeps a unit that left the level.
-    for (std::size_t i = 0; i < _knownTriggers.size(); ++i) {
-        SpawnPointTrigger* trigger = _knownTriggers[i];
+    for (std::size_t i = 0; i < S()._knownTriggers.size(); ++i) {
+        SpawnPointTrigger* trigger = S()._knownTriggers[i];
         if (!trigger->CurrentCollisions.Contains(entity->Id())) continue;
         trigger->CurrentCollisions.Remove(entity->Id());
         OnAreaExit.Call(trigger, entity);
@@ -231,7 +234,7 @@ void SpawnPointTriggerController::OnEntityRemoved(Unit::Components::IUnitCompone
 }
 
 void SpawnPointTriggerController::RefireTriggers() {
-    for (SpawnPointTrigger* trigger : _allTriggers) {
+    for (SpawnPointTrigger* trigger : S()._allTriggers) {
         trigger->CurrentCollisions.ExecuteOnAll([trigger](Unit::IEntity* entity) { OnAreaEnter.Call(trigger, entity); });
     }
 }

@@ -7,6 +7,8 @@
 #include "core/loop/ILateUpdatable.h"
 #include "level/flow/spawn/SpawnPointTriggerConfig.h"
 #include "platform/math/Vector3.h"
+#include "core/registry/ContextStates.h"
+#include "level/LevelStateSlot.h"
 
 namespace Corvane::Gameplay::Unit {
 class IEntity;
@@ -46,7 +48,7 @@ public:
     static void KnowTrigger(SpawnPointTrigger& trigger);
     static void ForgetTrigger(SpawnPointTrigger& trigger);
     static void RefireTriggers();
-    static const std::vector<SpawnPointTrigger*>& AllTriggers() { return _allTriggers; }
+    static const std::vector<SpawnPointTrigger*>& AllTriggers() { return S()._allTriggers; }
 
     bool RegisteredOnLateUpdate() const override { return _registered; }
     void SetRegisteredOnLateUpdate(bool value) override { _registered = value; }
@@ -81,17 +83,22 @@ private:
 
     static SpawnPointTriggerController _controller;
     static inline SpawnPointTriggerController* _instance = nullptr;
-    static inline std::vector<SpawnPointTrigger*> _allTriggers{};
-    static inline std::vector<SpawnPointTrigger*> _knownTriggers{};
-    static inline std::vector<Candidate> _snapshot{};
-    static inline std::vector<int> _listed{};
-    static inline std::vector<RosterEntry> _roster{};
     // The snapshot's positions and kinds side by side, for the tests of every trigger.
-    static inline std::vector<float> _xs{}, _ys{}, _zs{};
-    static inline std::vector<int> _specifics{}, _ids{};
-    static inline std::vector<std::uint8_t> _marks{};
-    static inline bool _rosterDirty = true;
     bool _registered = false;
+    // What one fight (or level) keeps of it, in the running context; see LevelContext.
+    struct State final : Util::ContextStates::State {
+        static constexpr ::Corvane::Level::LevelStateSlot Slot = ::Corvane::Level::LevelStateSlot::SpawnPointTriggers;
+        std::vector<SpawnPointTrigger*> _allTriggers{};
+        std::vector<SpawnPointTrigger*> _knownTriggers{};
+        std::vector<Candidate> _snapshot{};
+        std::vector<int> _listed{};
+        std::vector<RosterEntry> _roster{};
+        std::vector<float> _xs{}, _ys{}, _zs{};
+        std::vector<int> _specifics{}, _ids{};
+        std::vector<std::uint8_t> _marks{};
+        bool _rosterDirty = true;
+    };
+    static State& S();
 };
 
 }  // namespace Corvane::Gameplay::Level

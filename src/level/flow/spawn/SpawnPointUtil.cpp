@@ -20,54 +20,57 @@
 #include "units/core/entities/IUnitComponent.h"
 #include "units/core/entities/UnitRegister.h"
 #include "units/core/rules/EntityUtil.h"
+#include "level/LevelContext.h"
 
 namespace Corvane::Gameplay::Level {
+
+SpawnPointUtil::State& SpawnPointUtil::S() { return ::Corvane::Level::LevelContext::StateOf<State>(); }
 
 namespace {
 using RemovedAction = Callbacks::Action<Unit::Components::IUnitComponent*>;
 }  // namespace
 
 void SpawnPointUtil::Setup() {
-    if (_setUp) Release();
-    _queuedSpawns.assign(QueueCapacity, Platform::ObjectRef<SpawnPoint>());
-    _head = 0;
-    _count = 0;
-    _owners.clear();
-    _owners.reserve(64);
-    _setUp = true;
+    if (S()._setUp) Release();
+    S()._queuedSpawns.assign(QueueCapacity, Platform::ObjectRef<SpawnPoint>());
+    S()._head = 0;
+    S()._count = 0;
+    S()._owners.clear();
+    S()._owners.reserve(64);
+    S()._setUp = true;
     Unit::UnitRegister::OnUnitRemoved.Register(RemovedAction(&SpawnPointUtil::OnUnitRemoved));
 }
 
 void SpawnPointUtil::Release() {
     // The register's events outlive the level: take both handlers off, whatever the register did.
     Unit::UnitRegister::OnUnitRemoved.Unregister(RemovedAction(&SpawnPointUtil::OnUnitRemoved));
-    if (_drainRegistered) Unit::UnitRegister::OnUnitRemoved.Unregister(RemovedAction(&SpawnPointUtil::OnEnemyUnregistered));
-    _drainRegistered = false;
-    _queuedSpawns.clear();
-    _queuedSpawns.shrink_to_fit();
-    _head = 0;
-    _count = 0;
-    _owners.clear();
-    _setUp = false;
+    if (S()._drainRegistered) Unit::UnitRegister::OnUnitRemoved.Unregister(RemovedAction(&SpawnPointUtil::OnEnemyUnregistered));
+    S()._drainRegistered = false;
+    S()._queuedSpawns.clear();
+    S()._queuedSpawns.shrink_to_fit();
+    S()._head = 0;
+    S()._count = 0;
+    S()._owners.clear();
+    S()._setUp = false;
 }
 
 void SpawnPointUtil::Enqueue(SpawnPoint& spawnPoint) {
-    if (_count == _queuedSpawns.size()) {
-        std::vector<Platform::ObjectRef<SpawnPoint>> grown(_queuedSpawns.empty() ? QueueCapacity : _queuedSpawns.size() * 2);
-        for (std::size_t i = 0; i < _count; ++i) grown[i] = _queuedSpawns[(_head + i) % _queuedSpawns.size()];
-        _queuedSpawns.swap(grown);
-        _head = 0;
+    if (S()._count == S()._queuedSpawns.size()) {
+        std::vector<Platform::ObjectRef<SpawnPoint>> grown(S()._queuedSpawns.empty() ? QueueCapacity : S()._queuedSpawns.size() * 2);
+        for (std::size_t i = 0; i < S()._count; ++i) grown[i] = S()._queuedSpawns[(S()._head + i) % S()._queuedSpawns.size()];
+        S()._queuedSpawns.swap(grown);
+        S()._head = 0;
     }
-    _queuedSpawns[(_head + _count) % _queuedSpawns.size()] = Platform::ObjectRef<SpawnPoint>(&spawnPoint);
-    ++_count;
+    S()._queuedSpawns[(S()._head + S()._count) % S()._queuedSpawns.size()] = Platform::ObjectRef<SpawnPoint>(&spawnPoint);
+    ++S()._count;
 }
 
 SpawnPoint* SpawnPointUtil::Dequeue() {
-    while (_count > 0) {
-        SpawnPoint* point = _queuedSpawns[_head].Get();
-        _queuedSpawns[_head].Reset();
-        _head = (_head + 1) % _queuedSpawns.size();
-        --_count;
+    while (S()._count > 0) {
+        SpawnPoint* point = S()._queuedSpawns[S()._head].Get();
+        S()._queuedSpawns[S()._head].Reset();
+        S()._head = (S()._head + 1) % S()._queuedSpawns.size();
+        --S()._count;
         if (point != nullptr) return point;
     }
     return nullptr;
@@ -80,13 +83,13 @@ void SpawnPointUtil::TrySpawn(SpawnPoint& spawnPoint) {
         SpawnFor(spawnPoint, nullptr);
         return;
     }
-    if (!_setUp) {
+    if (!S()._setUp) {
         Platform::Debug::LogError("SpawnPointUtil.TrySpawn: the spawn service is not set up; nothing queued");
         return;
     }
-    if (_count == 0 && !_drainRegistered) {
+    if (S()._count == 0 && !S()._drainRegistered) {
         Unit::UnitRegister::OnUnitRemoved.Register(RemovedAction(&SpawnPointUtil::OnEnemyUnregistered));
-        _drainRegistered = true;
+        S()._drainRegistered = true;
     }
     Enqueue(spawnPoint);
 }
@@ -98,9 +101,9 @@ void SpawnPointUtil::OnEnemyUnregistered(Unit::Components::IUnitComponent* unit)
         return;
     }
     SpawnPoint* next = Dequeue();
-    if (_count == 0 && _drainRegistered) {
+    if (S()._count == 0 && S()._drainRegistered) {
         Unit::UnitRegister::OnUnitRemoved.Unregister(RemovedAction(&SpawnPointUtil::OnEnemyUnregistered));
-        _drainRegistered = false;
+        S()._drainRegistered = false;
     }
     if (next != nullptr) SpawnFor(*next, nullptr);
 }
@@ -108,10 +111,10 @@ void SpawnPointUtil::OnEnemyUnregistered(Unit::Components::IUnitComponent* unit)
 void SpawnPointUtil::OnUnitRemoved(Unit::Components::IUnitComponent* unit) {
     if (unit == nullptr || unit->Entity() == nullptr) return;
     const Unit::IEntity* entity = unit->Entity();
-    for (std::size_t i = 0; i < _owners.size(); ++i) {
-        if (_owners[i].Unit != entity) continue;
-        SpawnPoint* point = _owners[i].Point.Get();
-        _owners.erase(_owners.begin() + static_cast<std::ptrdiff_t>(i));
+    for (std::size_t i = 0; i < S()._owners.size(); ++i) {
+        if (S()._owners[i].Unit != entity) continue;
+        SpawnPoint* point = S()._owners[i].Point.Get();
+        S()._owners.erase(S()._owners.begin() + static_cast<std::ptrdiff_t>(i));
         // Still listed after its removal: it left without dying (the death handler unlists first).
         if (point != nullptr) point->ForgetUnit(*unit->Entity());
         return;
@@ -119,9 +122,9 @@ void SpawnPointUtil::OnUnitRemoved(Unit::Components::IUnitComponent* unit) {
 }
 
 void SpawnPointUtil::ForgetOwner(const Unit::IEntity& unit, const SpawnPoint* owner) {
-    for (std::size_t i = 0; i < _owners.size(); ++i) {
-        if (_owners[i].Unit == &unit && _owners[i].Point.Get() == owner) {
-            _owners.erase(_owners.begin() + static_cast<std::ptrdiff_t>(i));
+    for (std::size_t i = 0; i < S()._owners.size(); ++i) {
+        if (S()._owners[i].Unit == &unit && S()._owners[i].Point.Get() == owner) {
+            S()._owners.erase(S()._owners.begin() + static_cast<std::ptrdiff_t>(i));
             return;
         }
     }
@@ -141,7 +144,7 @@ Unit::Entity* SpawnPointUtil::SpawnFor(SpawnPoint& spawnPoint, const std::functi
     if (unit == nullptr) return nullptr;
 
     spawnPoint.TrackSpawned(*unit);
-    if (_setUp) _owners.push_back(Owner{unit, Platform::ObjectRef<SpawnPoint>(&spawnPoint)});
+    if (S()._setUp) S()._owners.push_back(Owner{unit, Platform::ObjectRef<SpawnPoint>(&spawnPoint)});
     // The route and roaming options beside the point are given before its listeners hear the spawn.
     if (Platform::GameObject* object = spawnPoint.GetGameObject()) {
         if (auto* goTo = object->GetComponent<GoToPositionSpawnOption>()) Unit::Skills::GoToForcedTargetComponent::Create(*unit, goTo->Definition.Clone());

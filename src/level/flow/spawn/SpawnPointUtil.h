@@ -7,6 +7,8 @@
 #include "platform/engine/ObjectRef.h"
 #include "platform/math/Quaternion.h"
 #include "platform/math/Vector3.h"
+#include "core/registry/ContextStates.h"
+#include "level/LevelStateSlot.h"
 
 namespace Platform {
 class Transform;
@@ -40,7 +42,7 @@ public:
 
     static void Setup();
     static void Release();
-    static bool IsSetup() { return _setUp; }
+    static bool IsSetup() { return S()._setUp; }
 
     static void TrySpawn(SpawnPoint& spawnPoint);
     static Unit::Entity* Spawn(SpawnPoint& spawnPoint);
@@ -50,8 +52,8 @@ public:
                                           const Platform::Quaternion& rotation);
     static Unit::Entity* SummonAtMaximumDistance(const SpawnPointBaseConfig& spawnPointConfig, const Platform::Transform& transformToSummonAt);
 
-    static std::size_t QueuedCount() { return _count; }
-    static bool DrainHandlerRegistered() { return _drainRegistered; }
+    static std::size_t QueuedCount() { return S()._count; }
+    static bool DrainHandlerRegistered() { return S()._drainRegistered; }
 
     // Spawn point bookkeeping: which point lists a unit, so that a unit leaving without dying is unlisted.
     static void ForgetOwner(const Unit::IEntity& unit, const SpawnPoint* owner);
@@ -68,13 +70,18 @@ private:
         Platform::ObjectRef<SpawnPoint> Point;
     };
 
-    static inline bool _setUp = false;
-    static inline bool _drainRegistered = false;
     // A ring of queued points: first in, first out; doubles when full.
-    static inline std::vector<Platform::ObjectRef<SpawnPoint>> _queuedSpawns{};
-    static inline std::size_t _head = 0;
-    static inline std::size_t _count = 0;
-    static inline std::vector<Owner> _owners{};
+    // What one fight (or level) keeps of it, in the running context; see LevelContext.
+    struct State final : Util::ContextStates::State {
+        static constexpr ::Corvane::Level::LevelStateSlot Slot = ::Corvane::Level::LevelStateSlot::SpawnPointUtil;
+        bool _setUp = false;
+        bool _drainRegistered = false;
+        std::vector<Platform::ObjectRef<SpawnPoint>> _queuedSpawns{};
+        std::size_t _head = 0;
+        std::size_t _count = 0;
+        std::vector<Owner> _owners{};
+    };
+    static State& S();
 };
 
 }  // namespace Corvane::Gameplay::Level

@@ -9,8 +9,11 @@
 #include "platform/engine/Time.h"
 #include "units/core/Entity.h"
 #include "units/core/entities/UnitRegister.h"
+#include "level/LevelContext.h"
 
 namespace Corvane::Gameplay::Level {
+
+TriggerStaySpawnPointController::State& TriggerStaySpawnPointController::S() { return ::Corvane::Level::LevelContext::StateOf<State>(); }
 
 TriggerStaySpawnPointController TriggerStaySpawnPointController::_controller;
 
@@ -22,8 +25,8 @@ using DeathAction = Callbacks::Action<Unit::Components::IUnitComponent*>;
 void TriggerStaySpawnPointController::Setup() {
     if (_instance != nullptr) Release();
     _instance = &_controller;
-    _entries.clear();
-    _entries.reserve(20);
+    S()._entries.clear();
+    S()._entries.reserve(20);
     GameLoop::GameLoopManager::RegisterLateUpdate(_instance);
     SpawnPointTriggerController::OnAreaEnter.Register(TriggerAction(&TriggerStaySpawnPointController::OnTriggerEnter));
     SpawnPointTriggerController::OnAreaExit.Register(TriggerAction(&TriggerStaySpawnPointController::OnTriggerExit));
@@ -33,8 +36,8 @@ void TriggerStaySpawnPointController::Release() {
     if (_instance != nullptr && _instance->RegisteredOnLateUpdate()) GameLoop::GameLoopManager::UnregisterLateUpdate(_instance);
     SpawnPointTriggerController::OnAreaEnter.Unregister(TriggerAction(&TriggerStaySpawnPointController::OnTriggerEnter));
     SpawnPointTriggerController::OnAreaExit.Unregister(TriggerAction(&TriggerStaySpawnPointController::OnTriggerExit));
-    for (auto& entry : _entries) StopWatching(entry);
-    _entries.clear();
+    for (auto& entry : S()._entries) StopWatching(entry);
+    S()._entries.clear();
     _instance = nullptr;
 }
 
@@ -43,7 +46,7 @@ void TriggerStaySpawnPointController::AddSpawnPoint(TriggerStaySpawnPoint& spawn
     Entry entry;
     entry.Kind = &spawnPoint;
     entry.NextSpawnTime = Platform::Time::time() + (point != nullptr ? point->BaseConfig.Delay : 0.0f);
-    _entries.push_back(std::move(entry));
+    S()._entries.push_back(std::move(entry));
 }
 
 void TriggerStaySpawnPointController::OnTriggerEnter(SpawnPointTrigger* trigger, Unit::IEntity*) { SetTriggered(trigger, true); }
@@ -52,7 +55,7 @@ void TriggerStaySpawnPointController::OnTriggerExit(SpawnPointTrigger* trigger, 
 
 void TriggerStaySpawnPointController::SetTriggered(const SpawnPointTrigger* trigger, bool triggered) {
     if (trigger == nullptr) return;
-    for (auto& entry : _entries) {
+    for (auto& entry : S()._entries) {
         const TriggerStaySpawnPoint* kind = entry.Kind.Get();
         if (kind == nullptr) continue;
         const Platform::GameObject* holder = kind->TriggersHolder.Get();
@@ -62,13 +65,13 @@ void TriggerStaySpawnPointController::SetTriggered(const SpawnPointTrigger* trig
 
 void TriggerStaySpawnPointController::OnLateUpdate() {
     // By index: a spawn may raise events that reach this list.
-    for (std::size_t i = 0; i < _entries.size();) {
-        Entry& entry = _entries[i];
+    for (std::size_t i = 0; i < S()._entries.size();) {
+        Entry& entry = S()._entries[i];
         TriggerStaySpawnPoint* kind = entry.Kind.Get();
         SpawnPoint* point = kind != nullptr ? kind->SpawnPointReference.Get() : nullptr;
         if (kind == nullptr) {
             StopWatching(entry);
-            _entries.erase(_entries.begin() + static_cast<std::ptrdiff_t>(i));
+            S()._entries.erase(S()._entries.begin() + static_cast<std::ptrdiff_t>(i));
             continue;
         }
         if (point != nullptr && entry.IsTriggered && entry.AliveUnitId == NoUnit && Platform::Time::time() >= entry.NextSpawnTime &&
@@ -81,8 +84,8 @@ void TriggerStaySpawnPointController::OnLateUpdate() {
 }
 
 void TriggerStaySpawnPointController::OnSpawned(std::size_t index, Unit::Entity* unit) {
-    if (unit == nullptr || index >= _entries.size()) return;
-    Entry& entry = _entries[index];
+    if (unit == nullptr || index >= S()._entries.size()) return;
+    Entry& entry = S()._entries[index];
     entry.AliveUnitId = unit->Id();
     entry.Alive = WatchedUnit(unit);
     if (auto* unitComponent = entry.Alive.UnitComponent()) {
@@ -94,7 +97,7 @@ void TriggerStaySpawnPointController::OnSpawned(std::size_t index, Unit::Entity*
 void TriggerStaySpawnPointController::OnUnitDeath(Unit::Components::IUnitComponent* unit) {
     if (unit == nullptr) return;
     unit->GetOnDeathCallback().Unregister(DeathAction(&TriggerStaySpawnPointController::OnUnitDeath));
-    for (auto& entry : _entries) {
+    for (auto& entry : S()._entries) {
         if (entry.Alive.UnitComponent() == unit) {
             entry.AliveUnitId = NoUnit;
             entry.Alive.Reset();

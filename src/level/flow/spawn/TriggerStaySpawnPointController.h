@@ -5,6 +5,8 @@
 #include "core/loop/ILateUpdatable.h"
 #include "level/flow/spawn/WatchedUnit.h"
 #include "platform/engine/ObjectRef.h"
+#include "core/registry/ContextStates.h"
+#include "level/LevelStateSlot.h"
 
 namespace Corvane::Gameplay::Unit {
 class IEntity;
@@ -40,7 +42,7 @@ public:
     static void Release();
     static bool IsSetup() { return _instance != nullptr; }
     static void AddSpawnPoint(TriggerStaySpawnPoint& spawnPoint);
-    static const std::vector<Entry>& Entries() { return _entries; }
+    static const std::vector<Entry>& Entries() { return S()._entries; }
 
     bool RegisteredOnLateUpdate() const override { return _registered; }
     void SetRegisteredOnLateUpdate(bool value) override { _registered = value; }
@@ -56,8 +58,13 @@ private:
 
     static TriggerStaySpawnPointController _controller;
     static inline TriggerStaySpawnPointController* _instance = nullptr;
-    static inline std::vector<Entry> _entries{};
     bool _registered = false;
+    // What one fight (or level) keeps of it, in the running context; see LevelContext.
+    struct State final : Util::ContextStates::State {
+        static constexpr ::Corvane::Level::LevelStateSlot Slot = ::Corvane::Level::LevelStateSlot::TriggerStaySpawnPoints;
+        std::vector<Entry> _entries{};
+    };
+    static State& S();
 };
 
 }  // namespace Corvane::Gameplay::Level

@@ -3,8 +3,11 @@
 #include "level/flow/spawn/SpawnPointTrigger.h"
 #include "level/flow/spawn/SpawnPointTriggerController.h"
 #include "level/flow/spawn/TriggeredSpawnPoint.h"
+#include "level/LevelContext.h"
 
 namespace Corvane::Gameplay::Level {
+
+TriggeredSpawnPointController::State& TriggeredSpawnPointController::S() { return ::Corvane::Level::LevelContext::StateOf<State>(); }
 
 namespace {
 using TriggerAction = Callbacks::Action<SpawnPointTrigger*, Unit::IEntity*>;
@@ -12,26 +15,26 @@ using TriggerAction = Callbacks::Action<SpawnPointTrigger*, Unit::IEntity*>;
 }  // namespace
 
 void TriggeredSpawnPointController::Setup() {
-    if (_setUp) Release();
-    _triggeredSpawnPoints.clear();
+    if (S()._setUp) Release();
+    S()._triggeredSpawnPoints.clear();
     SpawnPointTriggerController::OnAreaEnter.Register(TriggerAction(&TriggeredSpawnPointController::OnTrigger));
-    _setUp = true;
+    S()._setUp = true;
 }
 
 void TriggeredSpawnPointController::Release() {
     SpawnPointTriggerController::OnAreaEnter.Unregister(TriggerAction(&TriggeredSpawnPointController::OnTrigger));
-    _triggeredSpawnPoints.clear();
-    _setUp = false;
+    S()._triggeredSpawnPoints.clear();
+    S()._setUp = false;
 }
 
-void TriggeredSpawnPointController::AddSpawnPoint(TriggeredSpawnPoint& spawnPoint) { _triggeredSpawnPoints.emplace_back(&spawnPoint); }
+void TriggeredSpawnPointController::AddSpawnPoint(TriggeredSpawnPoint& spawnPoint) { S()._triggeredSpawnPoints.emplace_back(&spawnPoint); }
 
 void TriggeredSpawnPointController::OnTrigger(SpawnPointTrigger* trigger, Unit::IEntity*) {
     if (trigger == nullptr) return;
-    for (std::size_t i = 0; i < _triggeredSpawnPoints.size();) {
-        TriggeredSpawnPoint* kind = _triggeredSpawnPoints[i].Get();
+    for (std::size_t i = 0; i < S()._triggeredSpawnPoints.size();) {
+        TriggeredSpawnPoint* kind = S()._triggeredSpawnPoints[i].Get();
         if (kind == nullptr) {
-            _triggeredSpawnPoints.erase(_triggeredSpawnPoints.begin() + static_cast<std::ptrdiff_t>(i));
+            S()._triggeredSpawnPoints.erase(S()._triggeredSpawnPoints.begin() + static_cast<std::ptrdiff_t>(i));
             continue;
         }
         Platform::GameObject* holder = kind->TriggersHolder.Get();
@@ -43,7 +46,7 @@ void TriggeredSpawnPointController::OnTrigger(SpawnPointTrigger* trigger, Unit::
         if (kind->CanTriggerMultipleTimes) {
             ++i;
         } else {
-            _triggeredSpawnPoints.erase(_triggeredSpawnPoints.begin() + static_cast<std::ptrdiff_t>(i));
+            S()._triggeredSpawnPoints.erase(S()._triggeredSpawnPoints.begin() + static_cast<std::ptrdiff_t>(i));
         }
     }
 }

@@ -3,6 +3,8 @@
 #include <vector>
 
 #include "platform/engine/ObjectRef.h"
+#include "core/registry/ContextStates.h"
+#include "level/LevelStateSlot.h"
 
 namespace Corvane::Gameplay::Unit {
 class IEntity;
@@ -19,13 +21,18 @@ class TriggeredSpawnPointController {
 public:
     static void Setup();
     static void Release();
-    static bool IsSetup() { return _setUp; }
+    static bool IsSetup() { return S()._setUp; }
     static void AddSpawnPoint(TriggeredSpawnPoint& spawnPoint);
     static void OnTrigger(SpawnPointTrigger* trigger, Unit::IEntity* entity);
 
 private:
-    static inline bool _setUp = false;
-    static inline std::vector<Platform::ObjectRef<TriggeredSpawnPoint>> _triggeredSpawnPoints{};
+    // What one fight (or level) keeps of it, in the running context; see LevelContext.
+    struct State final : Util::ContextStates::State {
+        static constexpr ::Corvane::Level::LevelStateSlot Slot = ::Corvane::Level::LevelStateSlot::TriggeredSpawnPointController;
+        bool _setUp = false;
+        std::vector<Platform::ObjectRef<TriggeredSpawnPoint>> _triggeredSpawnPoints{};
+    };
+    static State& S();
 };
 
 }  // namespace Corvane::Gameplay::Level

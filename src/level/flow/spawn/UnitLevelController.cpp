@@ -14,8 +14,11 @@
 #include "units/core/entities/IUnitComponent.h"
 #include "units/core/entities/UnitRegister.h"
 #include "units/core/rules/EntityUtil.h"
+#include "level/LevelContext.h"
 
 namespace Corvane::Gameplay::Level {
+
+UnitLevelController::State& UnitLevelController::S() { return ::Corvane::Level::LevelContext::StateOf<State>(); }
 
 UnitLevelController UnitLevelController::_controller;
 
@@ -49,17 +52,17 @@ void UnitLevelController::SetupRelativeDifficulty(const DifficultyBossStrength& 
 
 void UnitLevelController::SetupDifficultyRamp(const DifficultyRamperConfig& config) {
     // A ramp already running would register its handlers a second time: end it first.
-    if (_ramping) ReleaseDifficultyRamp();
+    if (S()._ramping) ReleaseDifficultyRamp();
     Setup();
     Config = config;
-    _startTime = Platform::Time::time();
-    _instances.clear();
-    _instances.reserve(TrackedCapacity);
-    _nextFrameToUpdate = Config.UpdateFrameInterval;
+    S()._startTime = Platform::Time::time();
+    S()._instances.clear();
+    S()._instances.reserve(TrackedCapacity);
+    S()._nextFrameToUpdate = Config.UpdateFrameInterval;
     TargetLevelToSpawn = Config.MinimumLevel;
     Unit::UnitRegister::OnUnitAdded.Register(UnitAction(&UnitLevelController::OnUnitRegistered));
     Unit::UnitRegister::OnUnitRemoved.Register(UnitAction(&UnitLevelController::OnUnitUnregistered));
-    _ramping = true;
+    S()._ramping = true;
     GameLoop::GameLoopManager::RegisterUpdate(_instance);
 }
 
@@ -73,14 +76,14 @@ void UnitLevelController::ReleaseRelativeDifficulty() {
 }
 
 void UnitLevelController::ReleaseDifficultyRamp() {
-    if (!_ramping) return;
+    if (!S()._ramping) return;
     Stop();
     Unit::UnitRegister::OnUnitAdded.Unregister(UnitAction(&UnitLevelController::OnUnitRegistered));
     Unit::UnitRegister::OnUnitRemoved.Unregister(UnitAction(&UnitLevelController::OnUnitUnregistered));
     TargetLevelToSpawn = -1;
-    _instances.clear();
+    S()._instances.clear();
     Config = DifficultyRamperConfig{};
-    _ramping = false;
+    S()._ramping = false;
     Release();
 }
 
@@ -88,15 +91,15 @@ void UnitLevelController::OnUnitRegistered(Unit::Components::IUnitComponent* uni
     if (unit == nullptr || unit->Entity() == nullptr) return;
     auto* attributes = Unit::EntityUtil::GetAttribute(*unit->Entity());
     if (attributes == nullptr) return;
-    _instances.push_back(DifficultyRampedUnitInstance{unit->Entity()->Id(), attributes, unit});
+    S()._instances.push_back(DifficultyRampedUnitInstance{unit->Entity()->Id(), attributes, unit});
 }
 
 void UnitLevelController::OnUnitUnregistered(Unit::Components::IUnitComponent* unit) {
     if (unit == nullptr || unit->Entity() == nullptr) return;
     const int id = unit->Entity()->Id();
-    for (auto it = _instances.begin(); it != _instances.end(); ++it) {
+    for (auto it = S()._instances.begin(); it != S()._instances.end(); ++it) {
         if (it->Id == id) {
-            _instances.erase(it);
+            S()._instances.erase(it);
             return;
         }
     }
@@ -104,11 +107,11 @@ void UnitLevelController::OnUnitUnregistered(Unit::Components::IUnitComponent* u
 
 void UnitLevelController::OnUpdate() {
     const std::uint32_t frame = GameLoop::GameLoopManager::FrameCount();
-    if (frame < _nextFrameToUpdate) return;
-    _nextFrameToUpdate = frame + Config.UpdateFrameInterval;
+    if (frame < S()._nextFrameToUpdate) return;
+    S()._nextFrameToUpdate = frame + Config.UpdateFrameInterval;
     const int previous = TargetLevelToSpawn;
 
-    const float elapsed = Platform::Time::time() - _startTime;
+    const float elapsed = Platform::Time::time() - S()._startTime;
     float t = elapsed / Config.DurationUntilMaxLevel;
     const auto& keys = Config.DifficultyCurve.keys();
     // No duration reads the curve at its end, also at no elapsed time (0 / 0).
@@ -120,7 +123,7 @@ void UnitLevelController::OnUpdate() {
     if (Config.ShowWarning && previous < TargetLevelToSpawn && IDifficultyWarning::Current != nullptr) {
         IDifficultyWarning::Current->ShowWarning(WarningTextKey, TargetLevelToSpawn, WarningSeconds);
     }
-    for (const auto& record : _instances) {
+    for (const auto& record : S()._instances) {
         if (record.UnitComponent->GetTeam() == Unit::Teams::PlayerTeam) continue;
         Unit::AttributeUtil::UpdateLevel(*record.AttributeComponent, TargetLevelToSpawn);
         record.UnitComponent->SetLevel(TargetLevelToSpawn);

@@ -6,6 +6,8 @@
 
 #include "core/loop/IUpdatable.h"
 #include "level/flow/spawn/DifficultyRamperConfig.h"
+#include "core/registry/ContextStates.h"
+#include "level/LevelStateSlot.h"
 
 namespace Corvane::Gameplay::Unit::Components {
 class AttributeComponent;
@@ -45,8 +47,8 @@ public:
 
     // The tier multiplier of the relative mode: the table's entry, or a straight-line extension past it.
     static float TierMultiplier(int experienceLevel, std::span<const float> tiers);
-    static bool IsRamping() { return _ramping; }
-    static std::size_t TrackedCount() { return _instances.size(); }
+    static bool IsRamping() { return S()._ramping; }
+    static std::size_t TrackedCount() { return S()._instances.size(); }
 
     bool RegisteredOnUpdate() const override { return _registeredOnUpdate; }
     void SetRegisteredOnUpdate(bool value) override { _registeredOnUpdate = value; }
@@ -61,12 +63,17 @@ private:
 
     static UnitLevelController _controller;
     static inline UnitLevelController* _instance = nullptr;
-    static inline bool _ramping = false;
-    static inline std::uint32_t _nextFrameToUpdate = 0;
-    static inline float _startTime = 0.0f;
-    static inline std::vector<DifficultyRampedUnitInstance> _instances{};
 
     bool _registeredOnUpdate = false;
+    // What one fight (or level) keeps of it, in the running context; see LevelContext.
+    struct State final : Util::ContextStates::State {
+        static constexpr ::Corvane::Level::LevelStateSlot Slot = ::Corvane::Level::LevelStateSlot::DifficultyRamp;
+        bool _ramping = false;
+        std::uint32_t _nextFrameToUpdate = 0;
+        float _startTime = 0.0f;
+        std::vector<DifficultyRampedUnitInstance> _instances{};
+    };
+    static State& S();
 };
 
 }  // namespace Corvane::Gameplay::Level

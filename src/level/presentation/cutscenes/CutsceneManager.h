@@ -7,6 +7,8 @@
 #include "platform/engine/ObjectRef.h"
 #include "platform/engine/Transform.h"
 #include "platform/tasks/Task.h"
+#include "core/registry/ContextStates.h"
+#include "level/LevelStateSlot.h"
 
 namespace Corvane::Gameplay::Cutscenes {
 
@@ -25,14 +27,19 @@ public:
     static void HandleCutsceneEvent(CutsceneStage stage);
     static void Release();
 
-    static Platform::Transform* Actor() { return _cutsceneActor.Get(); }
+    static Platform::Transform* Actor() { return S()._cutsceneActor.Get(); }
 
 private:
     static Platform::Task DelayedReposition();
 
-    static inline Platform::ObjectRef<Platform::Transform> _cutsceneActor;
-    static inline Platform::ObjectRef<Platform::Transform> _cutsceneSpawn;
-    static inline Platform::ObjectRef<CutsceneHandler> _listening;
+    // What one fight (or level) keeps of it, in the running context; see LevelContext.
+    struct State final : Util::ContextStates::State {
+        static constexpr ::Corvane::Level::LevelStateSlot Slot = ::Corvane::Level::LevelStateSlot::CutsceneManager;
+        Platform::ObjectRef<Platform::Transform> _cutsceneActor;
+        Platform::ObjectRef<Platform::Transform> _cutsceneSpawn;
+        Platform::ObjectRef<CutsceneHandler> _listening;
+    };
+    static State& S();
 };
 
 }  // namespace Corvane::Gameplay::Cutscenes

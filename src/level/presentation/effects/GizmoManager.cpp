@@ -10,8 +10,11 @@
 #include "platform/engine/Time.h"
 #include "platform/log/LogSink.h"
 #include "units/core/combat/TeamUtil.h"
+#include "level/LevelContext.h"
 
 namespace Corvane::Gameplay::Gizmos {
+
+GizmoManager::State& GizmoManager::S() { return ::Corvane::Level::LevelContext::StateOf<State>(); }
 
 using Platform::Vector3;
 using Pool::GlobalPool;
@@ -126,10 +129,10 @@ void GizmoManager::Setup() {
     static GizmoManager manager;
     if (_instance != nullptr) Release();
     _instance = &manager;
-    _gaugeGizmos = std::make_unique<Table<GaugeGizmo>>(TableCapacity);
-    _fillingGaugeGizmos = std::make_unique<Table<FillingGaugeGizmo>>(TableCapacity);
-    _lineGizmos = std::make_unique<Table<LineGizmo>>(TableCapacity);
-    _fillingLineGizmos = std::make_unique<Table<FillingLineGizmo>>(TableCapacity);
+    S()._gaugeGizmos = std::make_unique<Table<GaugeGizmo>>(TableCapacity);
+    S()._fillingGaugeGizmos = std::make_unique<Table<FillingGaugeGizmo>>(TableCapacity);
+    S()._lineGizmos = std::make_unique<Table<LineGizmo>>(TableCapacity);
+    S()._fillingLineGizmos = std::make_unique<Table<FillingLineGizmo>>(TableCapacity);
     GameLoop::GameLoopManager::RegisterUpdate(_instance);
     ShrinkSpeed = DEFAULT_SHRINK_SPEED;
     ExpandSpeed = DEFAULT_EXPAND_SPEED;
@@ -190,10 +193,10 @@ void GizmoManager::Release() {
         table->Clear();
         table.reset();
     };
-    clear(_gaugeGizmos);
-    clear(_fillingGaugeGizmos);
-    clear(_lineGizmos);
-    clear(_fillingLineGizmos);
+    clear(S()._gaugeGizmos);
+    clear(S()._fillingGaugeGizmos);
+    clear(S()._lineGizmos);
+    clear(S()._fillingLineGizmos);
     if (_instance != nullptr) GameLoop::GameLoopManager::UnregisterUpdate(_instance);
     _instance = nullptr;
 }
@@ -217,7 +220,7 @@ T* GizmoManager::Take(Unit::Teams casterTeam, Pool::CVPool<T>* ally, Pool::CVPoo
 template <class T>
 void GizmoManager::SetupGizmoInstance(T* gizmo, float duration, GizmoType type, Pool::CVPool<T>* pool) {
     GizmoInstance<T>& r = gizmo->Instance;
-    r.InstanceId = _nextId++;
+    r.InstanceId = S()._nextId++;
     r.GizmoObject = gizmo->GetGameObject();
     r.TargetScale = 0.0f;
     r.OriginalScale = Vector3();
@@ -247,7 +250,7 @@ GizmoInstance<GaugeGizmo> GizmoManager::CreateGaugeGizmo(Unit::Teams casterTeam,
     t.SetPosition(position);
     g->Instance.TargetScale = radius + radius;
     t.SetLocalScale(Vector3(0.0f, t.LocalScale().y, 0.0f));
-    Add(*_gaugeGizmos, g);
+    Add(*S()._gaugeGizmos, g);
     Show(g, position);
     g->FollowInput = false;
     return g->Instance;
@@ -277,7 +280,7 @@ GizmoInstance<FillingGaugeGizmo> GizmoManager::CreateFillingGaugeGizmo(Unit::Tea
     g->Instance.TargetScale = radius + radius;
     t.SetLocalScale(Vector3(0.0f, t.LocalScale().y, 0.0f));
     if (Platform::Transform* inner = g->InnerGauge.Get()) inner->SetLocalScale(Vector3(0.0f, t.LocalScale().y, 0.0f));
-    Add(*_fillingGaugeGizmos, g);
+    Add(*S()._fillingGaugeGizmos, g);
     Show(g, position);
     return g->Instance;
 }
@@ -294,7 +297,7 @@ GizmoInstance<LineGizmo> GizmoManager::CreateLineGizmo(Unit::Teams casterTeam, c
     t.SetRotation(rotation);
     g->Instance.TargetScale = length;
     t.SetLocalScale(Vector3(width, t.LocalScale().y, 0.0f));
-    Add(*_lineGizmos, g);
+    Add(*S()._lineGizmos, g);
     Show(g, position);
     g->FollowInput = false;
     return g->Instance;
@@ -328,7 +331,7 @@ GizmoInstance<FillingLineGizmo> GizmoManager::CreateFillingLineGizmo(Unit::Teams
     g->Instance.TargetScale = length;
     t.SetLocalScale(Vector3(width, t.LocalScale().y, 0.0f));
     if (Platform::Transform* inner = g->InnerLine.Get()) inner->SetLocalScale(Vector3(1.0f, 0.0f, inner->LocalScale().z));
-    Add(*_fillingLineGizmos, g);
+    Add(*S()._fillingLineGizmos, g);
     Show(g, position);
     return g->Instance;
 }
@@ -341,20 +344,20 @@ T* FindIn(const std::unique_ptr<Table>& table, int id) {
 }
 }  // namespace
 
-GaugeGizmo* GizmoManager::FindGauge(int id) { return FindIn<GaugeGizmo>(_gaugeGizmos, id); }
-FillingGaugeGizmo* GizmoManager::FindFillingGauge(int id) { return FindIn<FillingGaugeGizmo>(_fillingGaugeGizmos, id); }
-LineGizmo* GizmoManager::FindLine(int id) { return FindIn<LineGizmo>(_lineGizmos, id); }
-FillingLineGizmo* GizmoManager::FindFillingLine(int id) { return FindIn<FillingLineGizmo>(_fillingLineGizmos, id); }
+GaugeGizmo* GizmoManager::FindGauge(int id) { return FindIn<GaugeGizmo>(S()._gaugeGizmos, id); }
+FillingGaugeGizmo* GizmoManager::FindFillingGauge(int id) { return FindIn<FillingGaugeGizmo>(S()._fillingGaugeGizmos, id); }
+LineGizmo* GizmoManager::FindLine(int id) { return FindIn<LineGizmo>(S()._lineGizmos, id); }
+FillingLineGizmo* GizmoManager::FindFillingLine(int id) { return FindIn<FillingLineGizmo>(S()._fillingLineGizmos, id); }
 
 int GizmoManager::ShownCount() {
     int n = 0;
     auto count = [&n](const auto& table) {
         if (table) table->ExecuteOnAll([&n](const auto& entry) { n += entry.Gizmo.Get() != nullptr ? 1 : 0; });
     };
-    count(_gaugeGizmos);
-    count(_fillingGaugeGizmos);
-    count(_lineGizmos);
-    count(_fillingLineGizmos);
+    count(S()._gaugeGizmos);
+    count(S()._fillingGaugeGizmos);
+    count(S()._lineGizmos);
+    count(S()._fillingLineGizmos);
     return n;
 }
 
@@ -372,18 +375,18 @@ void GizmoManager::CancelById(GizmoType type, int id) {
 
 void GizmoManager::RemoveById(GizmoType type, int id) {
     switch (type) {
-        case GizmoType::Gauge: if (_gaugeGizmos) Remove(*_gaugeGizmos, id); break;
-        case GizmoType::FillingGauge: if (_fillingGaugeGizmos) Remove(*_fillingGaugeGizmos, id); break;
-        case GizmoType::Line: if (_lineGizmos) Remove(*_lineGizmos, id); break;
-        case GizmoType::FillingLine: if (_fillingLineGizmos) Remove(*_fillingLineGizmos, id); break;
+        case GizmoType::Gauge: if (S()._gaugeGizmos) Remove(*S()._gaugeGizmos, id); break;
+        case GizmoType::FillingGauge: if (S()._fillingGaugeGizmos) Remove(*S()._fillingGaugeGizmos, id); break;
+        case GizmoType::Line: if (S()._lineGizmos) Remove(*S()._lineGizmos, id); break;
+        case GizmoType::FillingLine: if (S()._fillingLineGizmos) Remove(*S()._fillingLineGizmos, id); break;
     }
 }
 
 void GizmoManager::StepGauges() {
-    if (!_gaugeGizmos || _gaugeGizmos->Count() == 0) return;
-    _gaugeGizmos->StartIterator();
-    while (_gaugeGizmos->Next()) {
-        GaugeGizmo* g = CurrentOrDrop(*_gaugeGizmos);
+    if (!S()._gaugeGizmos || S()._gaugeGizmos->Count() == 0) return;
+    S()._gaugeGizmos->StartIterator();
+    while (S()._gaugeGizmos->Next()) {
+        GaugeGizmo* g = CurrentOrDrop(*S()._gaugeGizmos);
         if (g == nullptr) continue;
         GizmoInstance<GaugeGizmo>& r = g->Instance;
         Platform::Transform& t = *g->GetTransform();
@@ -397,17 +400,17 @@ void GizmoManager::StepGauges() {
                 if (g->FollowInput) FollowGround(t, g->TransformToFollow);
                 break;
             case GizmoState::Shrinking:
-                if (ShrinkOuterGauge(t, r.TargetScale)) Remove(*_gaugeGizmos, r.InstanceId);
+                if (ShrinkOuterGauge(t, r.TargetScale)) Remove(*S()._gaugeGizmos, r.InstanceId);
                 break;
         }
     }
 }
 
 void GizmoManager::StepFillingGauges() {
-    if (!_fillingGaugeGizmos || _fillingGaugeGizmos->Count() == 0) return;
-    _fillingGaugeGizmos->StartIterator();
-    while (_fillingGaugeGizmos->Next()) {
-        FillingGaugeGizmo* g = CurrentOrDrop(*_fillingGaugeGizmos);
+    if (!S()._fillingGaugeGizmos || S()._fillingGaugeGizmos->Count() == 0) return;
+    S()._fillingGaugeGizmos->StartIterator();
+    while (S()._fillingGaugeGizmos->Next()) {
+        FillingGaugeGizmo* g = CurrentOrDrop(*S()._fillingGaugeGizmos);
         if (g == nullptr) continue;
         GizmoInstance<FillingGaugeGizmo>& r = g->Instance;
         Platform::Transform& t = *g->GetTransform();
@@ -423,17 +426,17 @@ void GizmoManager::StepFillingGauges() {
             case GizmoState::Idle:
                 break;
             case GizmoState::Shrinking:
-                if (ShrinkOuterGauge(t, r.TargetScale)) Remove(*_fillingGaugeGizmos, r.InstanceId);
+                if (ShrinkOuterGauge(t, r.TargetScale)) Remove(*S()._fillingGaugeGizmos, r.InstanceId);
                 break;
         }
     }
 }
 
 void GizmoManager::StepLines() {
-    if (!_lineGizmos || _lineGizmos->Count() == 0) return;
-    _lineGizmos->StartIterator();
-    while (_lineGizmos->Next()) {
-        LineGizmo* g = CurrentOrDrop(*_lineGizmos);
+    if (!S()._lineGizmos || S()._lineGizmos->Count() == 0) return;
+    S()._lineGizmos->StartIterator();
+    while (S()._lineGizmos->Next()) {
+        LineGizmo* g = CurrentOrDrop(*S()._lineGizmos);
         if (g == nullptr) continue;
         GizmoInstance<LineGizmo>& r = g->Instance;
         Platform::Transform& t = *g->GetTransform();
@@ -446,17 +449,17 @@ void GizmoManager::StepLines() {
                 else if (g->FollowInput) LineFollowInput(*g);
                 break;
             case GizmoState::Shrinking:
-                if (ShrinkOuterLine(t, r.TargetScale)) Remove(*_lineGizmos, r.InstanceId);
+                if (ShrinkOuterLine(t, r.TargetScale)) Remove(*S()._lineGizmos, r.InstanceId);
                 break;
         }
     }
 }
 
 void GizmoManager::StepFillingLines() {
-    if (!_fillingLineGizmos || _fillingLineGizmos->Count() == 0) return;
-    _fillingLineGizmos->StartIterator();
-    while (_fillingLineGizmos->Next()) {
-        FillingLineGizmo* g = CurrentOrDrop(*_fillingLineGizmos);
+    if (!S()._fillingLineGizmos || S()._fillingLineGizmos->Count() == 0) return;
+    S()._fillingLineGizmos->StartIterator();
+    while (S()._fillingLineGizmos->Next()) {
+        FillingLineGizmo* g = CurrentOrDrop(*S()._fillingLineGizmos);
         if (g == nullptr) continue;
         GizmoInstance<FillingLineGizmo>& r = g->Instance;
         Platform::Transform& t = *g->GetTransform();
@@ -470,7 +473,7 @@ void GizmoManager::StepFillingLines() {
             case GizmoState::Idle:
                 break;
             case GizmoState::Shrinking:
-                if (ShrinkOuterLine(t, r.TargetScale)) Remove(*_fillingLineGizmos, r.InstanceId);
+                if (ShrinkOuterLine(t, r.TargetScale)) Remove(*S()._fillingLineGizmos, r.InstanceId);
                 break;
         }
     }

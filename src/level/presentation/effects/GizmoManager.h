@@ -12,6 +12,8 @@
 #include "platform/math/Quaternion.h"
 #include "platform/math/Vector3.h"
 #include "units/core/combat/Teams.h"
+#include "core/registry/ContextStates.h"
+#include "level/LevelStateSlot.h"
 
 namespace Corvane::Gameplay::Gizmos {
 
@@ -73,7 +75,7 @@ public:
     static FillingLineGizmo* FindFillingLine(int instanceId);
     // Gizmos whose objects went with their scene are not counted.
     static int ShownCount();
-    static int NextId() { return _nextId; }
+    static int NextId() { return S()._nextId; }
 
     bool RegisteredOnUpdate() const override { return _registeredOnUpdate; }
     void SetRegisteredOnUpdate(bool value) override { _registeredOnUpdate = value; }
@@ -114,11 +116,16 @@ private:
     bool _registeredOnUpdate = false;
 
     static inline GizmoManager* _instance = nullptr;
-    static inline std::unique_ptr<Table<GaugeGizmo>> _gaugeGizmos;
-    static inline std::unique_ptr<Table<FillingGaugeGizmo>> _fillingGaugeGizmos;
-    static inline std::unique_ptr<Table<LineGizmo>> _lineGizmos;
-    static inline std::unique_ptr<Table<FillingLineGizmo>> _fillingLineGizmos;
-    static inline int _nextId = 1;
+    // What one fight (or level) keeps of it, in the running context; see LevelContext.
+    struct State final : Util::ContextStates::State {
+        static constexpr ::Corvane::Level::LevelStateSlot Slot = ::Corvane::Level::LevelStateSlot::GizmoManager;
+        std::unique_ptr<Table<GaugeGizmo>> _gaugeGizmos;
+        std::unique_ptr<Table<FillingGaugeGizmo>> _fillingGaugeGizmos;
+        std::unique_ptr<Table<LineGizmo>> _lineGizmos;
+        std::unique_ptr<Table<FillingLineGizmo>> _fillingLineGizmos;
+        int _nextId = 1;
+    };
+    static State& S();
 };
 
 }  // namespace Corvane::Gameplay::Gizmos

@@ -12,8 +12,11 @@
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Grid.h"
 #include "units/core/skills/BossSkillCancelationType.h"
+#include "level/LevelContext.h"
 
 namespace Corvane::Gameplay::UI::Ingame {
+
+BossSkillBarHandler::State& BossSkillBarHandler::S() { return ::Corvane::Level::LevelContext::StateOf<State>(); }
 
 using GameLoop::GameLoopManager;
 
@@ -27,52 +30,52 @@ float BossSkillBarHandler::Readiness(float currentCooldown, float maxCooldown) {
 }
 
 void BossSkillBarHandler::Setup(const BossSkillBarWrapper& wrapper, IBossSkillBarHost* host) {
-    if (_instance != nullptr) Release();
+    if (S()._instance != nullptr) Release();
     ++_generation;
-    _instance = std::make_unique<BossSkillBarHandler>();
-    _beginHidden = false;
-    _buildStarted = false;
-    _prefabWrapper = wrapper;
-    _host = host;
-    _onSkillClicked = Callbacks::Action<int>(&BossSkillBarHandler::OnSkillClicked);
+    S()._instance = std::make_unique<BossSkillBarHandler>();
+    S()._beginHidden = false;
+    S()._buildStarted = false;
+    S()._prefabWrapper = wrapper;
+    S()._host = host;
+    S()._onSkillClicked = Callbacks::Action<int>(&BossSkillBarHandler::OnSkillClicked);
     Platform::GameObject* row = nullptr;
     if (wrapper.SkillContainer != nullptr) {
         row = Platform::Object::Instantiate(wrapper.SkillContainer,
                                             wrapper.SkillParent != nullptr ? &wrapper.SkillParent->GetTransform() : nullptr);
         row->SetActive(true);
     }
-    _skillContainer = row;
+    S()._skillContainer = row;
 }
 
 void BossSkillBarHandler::Release() {
     ++_generation;
-    if (_instance != nullptr && _instance->_registered) GameLoopManager::UnregisterUpdate(_instance.get());
-    if (_skills != nullptr) {
+    if (S()._instance != nullptr && S()._instance->_registered) GameLoopManager::UnregisterUpdate(S()._instance.get());
+    if (S()._skills != nullptr) {
         // Buttons outlive the bar with their scene; they no longer call into it.
-        for (int32_t i = 0; i < _skills->Count; ++i) {
-            if (BossSkillItem* item = (*_skills)[i].UI.Get()) item->OnButtonClicked.Unregister(_onSkillClicked);
+        for (int32_t i = 0; i < S()._skills->Count; ++i) {
+            if (BossSkillItem* item = (*S()._skills)[i].UI.Get()) item->OnButtonClicked.Unregister(S()._onSkillClicked);
         }
-        _skills->Clear();
+        S()._skills->Clear();
     }
-    _skills.reset();
-    _onSkillClicked = Callbacks::Action<int>();
-    _skillContainer.Reset();
-    _bossSkillCaster = nullptr;
-    _host = nullptr;
-    _prefabWrapper = BossSkillBarWrapper{};
-    _buildStarted = false;
-    _instance.reset();
+    S()._skills.reset();
+    S()._onSkillClicked = Callbacks::Action<int>();
+    S()._skillContainer.Reset();
+    S()._bossSkillCaster = nullptr;
+    S()._host = nullptr;
+    S()._prefabWrapper = BossSkillBarWrapper{};
+    S()._buildStarted = false;
+    S()._instance.reset();
 }
 
 void BossSkillBarHandler::OnBossAdded(Unit::Components::BossSkillCasterComponent* caster) {
-    if (_instance == nullptr || caster == nullptr || _buildStarted) return;
-    _buildStarted = true;
+    if (S()._instance == nullptr || caster == nullptr || S()._buildStarted) return;
+    S()._buildStarted = true;
     Jobs::JobManager::Instance()->StartCoroutine(Build(_generation, caster));
 }
 
 Platform::Task BossSkillBarHandler::Build(std::uint32_t generation, Unit::Components::BossSkillCasterComponent* caster) {
-    _bossSkillCaster = caster;
-    _skills = std::make_unique<Collections::CVList<BossSkillInstance>>(static_cast<int32_t>(caster->Skills.size()));
+    S()._bossSkillCaster = caster;
+    S()._skills = std::make_unique<Collections::CVList<BossSkillInstance>>(static_cast<int32_t>(caster->Skills.size()));
     for (auto* component : caster->Skills) {
         if (component == nullptr) continue;
         Unit::Skills::IBossSkillDefinition* definition = component->GetDefinition();
@@ -81,25 +84,25 @@ Platform::Task BossSkillBarHandler::Build(std::uint32_t generation, Unit::Compon
         skill.MaxCooldown = definition->GetCooldown();
         skill.Component = component;
         skill.Definition = definition;
-        _skills->Add(skill);
+        S()._skills->Add(skill);
     }
-    const int32_t count = _skills->Count;
-    const int32_t finalIndex = count - 1 - ((_instance != nullptr && _instance->HasDynamicSkill) ? 1 : 0);
+    const int32_t count = S()._skills->Count;
+    const int32_t finalIndex = count - 1 - ((S()._instance != nullptr && S()._instance->HasDynamicSkill) ? 1 : 0);
     auto loaded = std::make_shared<int32_t>(0);
-    Platform::Transform* rowTransform = _skillContainer.Get() != nullptr ? &_skillContainer->GetTransform() : nullptr;
+    Platform::Transform* rowTransform = S()._skillContainer.Get() != nullptr ? &S()._skillContainer->GetTransform() : nullptr;
     for (int32_t i = 0; i < count; ++i) {
-        BossSkillInstance& skill = (*_skills)[i];
+        BossSkillInstance& skill = (*S()._skills)[i];
         const int activeSkillId = skill.Definition->ActiveSkillId;
         Platform::GameObject* templ = nullptr;
         if (count == 1) {
-            templ = _prefabWrapper.SingleSkillItem;
+            templ = S()._prefabWrapper.SingleSkillItem;
         } else if (i == 0) {
-            templ = _prefabWrapper.FirstSkillItem;
+            templ = S()._prefabWrapper.FirstSkillItem;
         } else if (i == finalIndex) {
-            templ = _prefabWrapper.FinalSkillItem;
+            templ = S()._prefabWrapper.FinalSkillItem;
         } else {
-            templ = _host != nullptr && _host->IsDynamicSkill(activeSkillId) ? _prefabWrapper.SpecialSkillItem
-                                                                              : _prefabWrapper.MidSkillItem;
+            templ = S()._host != nullptr && S()._host->IsDynamicSkill(activeSkillId) ? S()._prefabWrapper.SpecialSkillItem
+                                                                              : S()._prefabWrapper.MidSkillItem;
         }
         BossSkillItem* item = nullptr;
         if (templ != nullptr) {
@@ -113,15 +116,15 @@ Platform::Task BossSkillBarHandler::Build(std::uint32_t generation, Unit::Compon
             continue;
         }
         item->Index = i;
-        item->OnButtonClicked.Register(_onSkillClicked);
+        item->OnButtonClicked.Register(S()._onSkillClicked);
         skill.UI = item;
         skill.ShownY = item->GetGameObject()->GetTransform().LocalPosition().y;
-        if (_host == nullptr) {
+        if (S()._host == nullptr) {
             ++*loaded;
             continue;
         }
         Platform::ObjectRef<BossSkillItem> itemRef = item;
-        _host->LoadIcon(_host->SkillSpriteName(activeSkillId), [itemRef, loaded, generation](const std::string& texture) {
+        S()._host->LoadIcon(S()._host->SkillSpriteName(activeSkillId), [itemRef, loaded, generation](const std::string& texture) {
             ++*loaded;
             // The bar may be gone, or the button destroyed, by the time the icon arrives.
             if (generation != _generation) return;
@@ -135,29 +138,29 @@ Platform::Task BossSkillBarHandler::Build(std::uint32_t generation, Unit::Compon
         co_yield nullptr;
         if (generation != _generation) co_return;
     }
-    if (generation != _generation || _instance == nullptr) co_return;
-    if (Platform::GameObject* row = _skillContainer.Get()) {
+    if (generation != _generation || S()._instance == nullptr) co_return;
+    if (Platform::GameObject* row = S()._skillContainer.Get()) {
         if (auto* grid = row->GetComponent<Platform::UI::Grid>()) grid->Reposition();
-        for (int32_t i = 0; i < _skills->Count; ++i) {
-            if (BossSkillItem* item = (*_skills)[i].UI.Get()) (*_skills)[i].ShownY = item->GetGameObject()->GetTransform().LocalPosition().y;
+        for (int32_t i = 0; i < S()._skills->Count; ++i) {
+            if (BossSkillItem* item = (*S()._skills)[i].UI.Get()) (*S()._skills)[i].ShownY = item->GetGameObject()->GetTransform().LocalPosition().y;
         }
     }
-    GameLoopManager::RegisterUpdate(_instance.get());
-    if (_beginHidden) HideSkillBar();
+    GameLoopManager::RegisterUpdate(S()._instance.get());
+    if (S()._beginHidden) HideSkillBar();
 }
 
 void BossSkillBarHandler::HideSkillBar() {
-    if (_instance == nullptr) return;
-    if (!IsBuilt() || _skills == nullptr) {
-        _beginHidden = true;
+    if (S()._instance == nullptr) return;
+    if (!IsBuilt() || S()._skills == nullptr) {
+        S()._beginHidden = true;
         return;
     }
-    for (int32_t i = 0; i < _skills->Count; ++i) HideSkill((*_skills)[i]);
+    for (int32_t i = 0; i < S()._skills->Count; ++i) HideSkill((*S()._skills)[i]);
 }
 
 void BossSkillBarHandler::ShowSkillBar() {
-    if (!IsBuilt() || _skills == nullptr) return;
-    for (int32_t i = 0; i < _skills->Count; ++i) ShowSkill((*_skills)[i]);
+    if (!IsBuilt() || S()._skills == nullptr) return;
+    for (int32_t i = 0; i < S()._skills->Count; ++i) ShowSkill((*S()._skills)[i]);
 }
 
 void BossSkillBarHandler::MoveSkill(BossSkillInstance& skill, float y) {
@@ -187,18 +190,18 @@ void BossSkillBarHandler::SetFill(BossSkillInstance& skill, float fill) {
 }
 
 void BossSkillBarHandler::OnUpdate() {
-    if (_skills == nullptr || _bossSkillCaster == nullptr) return;
-    Unit::Skills::IBossSkillComponent* current = _bossSkillCaster->CurrentSkill;
-    if (_bossSkillCaster->IsCasting() && current != nullptr &&
+    if (S()._skills == nullptr || S()._bossSkillCaster == nullptr) return;
+    Unit::Skills::IBossSkillComponent* current = S()._bossSkillCaster->CurrentSkill;
+    if (S()._bossSkillCaster->IsCasting() && current != nullptr &&
         current->GetCurrentCancelationType() == Unit::Skills::BossSkillCancelationType::Nothing) {
-        for (int32_t i = 0; i < _skills->Count; ++i) SetFill((*_skills)[i], 0.0f);
+        for (int32_t i = 0; i < S()._skills->Count; ++i) SetFill((*S()._skills)[i], 0.0f);
         return;
     }
-    const bool carrying = _host != nullptr && _host->IsCarrying();
-    const int throwId = _host != nullptr ? _host->ThrowSkillId() : 0;
-    for (int32_t i = 0; i < _skills->Count; ++i) {
-        BossSkillInstance& skill = (*_skills)[i];
-        const bool isThrow = _host != nullptr && skill.Definition->ActiveSkillId == throwId;
+    const bool carrying = S()._host != nullptr && S()._host->IsCarrying();
+    const int throwId = S()._host != nullptr ? S()._host->ThrowSkillId() : 0;
+    for (int32_t i = 0; i < S()._skills->Count; ++i) {
+        BossSkillInstance& skill = (*S()._skills)[i];
+        const bool isThrow = S()._host != nullptr && skill.Definition->ActiveSkillId == throwId;
         if (carrying) {
             if (!isThrow) {
                 SetFill(skill, 0.0f);
@@ -216,8 +219,8 @@ void BossSkillBarHandler::OnUpdate() {
 
 void BossSkillBarHandler::OnSkillClicked(int index) {
     // A click from a button of an earlier bar, or one the bar no longer has, is dropped.
-    if (_skills == nullptr || _host == nullptr || index < 0 || index >= _skills->Count) return;
-    _host->SkillButtonClicked((*_skills)[index]);
+    if (S()._skills == nullptr || S()._host == nullptr || index < 0 || index >= S()._skills->Count) return;
+    S()._host->SkillButtonClicked((*S()._skills)[index]);
 }
 
 }  // namespace Corvane::Gameplay::UI::Ingame

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "core/loop/LoopForget.h"
 #include "core/collections/Action.h"
 #include "core/collections/CVList.h"
 #include "core/loop/IUpdatable.h"
@@ -12,6 +13,8 @@
 #include "platform/engine/ObjectRef.h"
 #include "platform/tasks/Task.h"
 #include "units/core/skills/BossSkillCasterComponent.h"
+#include "core/registry/ContextStates.h"
+#include "level/LevelStateSlot.h"
 
 namespace Corvane::Gameplay::UI::Ingame {
 
@@ -36,9 +39,9 @@ public:
     static void HideSkillBar();
     static void ShowSkillBar();
 
-    static bool IsBuilt() { return _instance != nullptr && _instance->_registered; }
-    static const Collections::CVList<BossSkillInstance>* Skills() { return _skills.get(); }
-    static Platform::GameObject* SkillContainer() { return _skillContainer.Get(); }
+    static bool IsBuilt() { return S()._instance != nullptr && S()._instance->_registered; }
+    static const Collections::CVList<BossSkillInstance>* Skills() { return S()._skills.get(); }
+    static Platform::GameObject* SkillContainer() { return S()._skillContainer.Get(); }
 
     // Readiness of a skill: 1 when ready, else the share of its cooldown that has passed.
     static float Readiness(float currentCooldown, float maxCooldown);
@@ -47,7 +50,7 @@ public:
     bool HasDynamicSkill = false;
     // Marks the level's bar as holding a dynamic skill (the boss spawn, when it gives one).
     static void MarkDynamicSkill() {
-        if (_instance != nullptr) _instance->HasDynamicSkill = true;
+        if (S()._instance != nullptr) S()._instance->HasDynamicSkill = true;
     }
 
     bool RegisteredOnUpdate() const override { return _registered; }
@@ -65,17 +68,24 @@ private:
 
     bool _registered = false;
 
-    static inline std::unique_ptr<BossSkillBarHandler> _instance;
-    static inline IBossSkillBarHost* _host = nullptr;
-    static inline BossSkillBarWrapper _prefabWrapper;
-    static inline Unit::Components::BossSkillCasterComponent* _bossSkillCaster = nullptr;
-    static inline std::unique_ptr<Collections::CVList<BossSkillInstance>> _skills;
-    static inline Platform::ObjectRef<Platform::GameObject> _skillContainer;
-    static inline Callbacks::Action<int> _onSkillClicked;
-    static inline bool _beginHidden = false;
-    static inline bool _buildStarted = false;
     // Bumped by Setup and Release, so a build or icon load from an earlier bar finds it gone.
     static inline std::uint32_t _generation = 0;
+    // What one fight (or level) keeps of it, in the running context; see LevelContext.
+    struct State final : Util::ContextStates::State {
+        static constexpr ::Corvane::Level::LevelStateSlot Slot = ::Corvane::Level::LevelStateSlot::BossSkillBarHandler;
+        // A context that ends before its release takes the controller off the frame loop first.
+        ~State() override { GameLoop::ForgetInLoop(_instance.get()); }
+        std::unique_ptr<BossSkillBarHandler> _instance;
+        IBossSkillBarHost* _host = nullptr;
+        BossSkillBarWrapper _prefabWrapper;
+        Unit::Components::BossSkillCasterComponent* _bossSkillCaster = nullptr;
+        std::unique_ptr<Collections::CVList<BossSkillInstance>> _skills;
+        Platform::ObjectRef<Platform::GameObject> _skillContainer;
+        Callbacks::Action<int> _onSkillClicked;
+        bool _beginHidden = false;
+        bool _buildStarted = false;
+    };
+    static State& S();
 };
 
 }  // namespace Corvane::Gameplay::UI::Ingame

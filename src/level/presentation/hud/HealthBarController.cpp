@@ -16,8 +16,11 @@
 #include "units/core/entities/DummyReferencesComponent.h"
 #include "units/core/entities/EntityComponentIds.h"
 #include "units/core/entities/IEntity.h"
+#include "level/LevelContext.h"
 
 namespace Corvane::Gameplay::UI::InGame::HealthBar {
+
+HealthBarController::State& HealthBarController::S() { return ::Corvane::Level::LevelContext::StateOf<State>(); }
 
 using GameLoop::GameLoopManager;
 using Misc::VisibilityState;
@@ -50,57 +53,57 @@ int HealthBarController::BossBarWidth(int minSize, int maxSize, float fraction) 
 }
 
 void HealthBarController::Setup(Platform::GameObject* healthBarParent, float fadeSpeed) {
-    if (_instance == nullptr) {
-        _instance = std::make_unique<HealthBarController>();
-        _pool = std::make_unique<Pool::CVPool<HealthBarInstance>>();
-        _pool->WarmUp(std::make_shared<Pool::Specifics::DefaultPoolableInstantiator<HealthBarInstance>>(), nullptr, nullptr,
+    if (S()._instance == nullptr) {
+        S()._instance = std::make_unique<HealthBarController>();
+        S()._pool = std::make_unique<Pool::CVPool<HealthBarInstance>>();
+        S()._pool->WarmUp(std::make_shared<Pool::Specifics::DefaultPoolableInstantiator<HealthBarInstance>>(), nullptr, nullptr,
                       std::make_shared<Pool::Specifics::DefaultPoolableIdentifier<HealthBarInstance>>(), Capacity);
-        _instances = std::make_unique<Collections::CVList<HealthBarInstance*>>(Capacity);
-        _onHealthChange = Callbacks::Action<Alive*>(&HealthBarController::OnHealthChange);
+        S()._instances = std::make_unique<Collections::CVList<HealthBarInstance*>>(Capacity);
+        S()._onHealthChange = Callbacks::Action<Alive*>(&HealthBarController::OnHealthChange);
         EnsureContainer();
-        GameLoopManager::RegisterUpdate(_instance.get());
+        GameLoopManager::RegisterUpdate(S()._instance.get());
     }
-    _healthBarParent = healthBarParent;
-    _healthBarPanel = healthBarParent != nullptr ? healthBarParent->GetComponent<Platform::UI::Panel>() : nullptr;
-    if (auto* panel = _healthBarPanel.Get()) panel->Alpha = 1.0f;
-    _panelVisibility = VisibilityState::Visible;
-    _fadeSpeed = fadeSpeed;
+    S()._healthBarParent = healthBarParent;
+    S()._healthBarPanel = healthBarParent != nullptr ? healthBarParent->GetComponent<Platform::UI::Panel>() : nullptr;
+    if (auto* panel = S()._healthBarPanel.Get()) panel->Alpha = 1.0f;
+    S()._panelVisibility = VisibilityState::Visible;
+    S()._fadeSpeed = fadeSpeed;
 }
 
 void HealthBarController::Release() {
-    if (_instance != nullptr) GameLoopManager::UnregisterUpdate(_instance.get());
-    if (_instances != nullptr) {
-        for (int32_t i = _instances->Count - 1; i >= 0; --i) {
+    if (S()._instance != nullptr) GameLoopManager::UnregisterUpdate(S()._instance.get());
+    if (S()._instances != nullptr) {
+        for (int32_t i = S()._instances->Count - 1; i >= 0; --i) {
             // The units may be gone already; the handler is a plain function that finds no
             // records once the controller is released, so their lists are left alone.
-            InnerUnregisterHealthBar((*_instances)[i], i);
+            InnerUnregisterHealthBar((*S()._instances)[i], i);
         }
     }
-    _onHealthChange = Callbacks::Action<Alive*>();
-    if (auto* container = _container.Get()) Platform::Object::Destroy(container);
-    _container.Reset();
-    if (_pool != nullptr) _pool->Release();
-    _pool.reset();
-    _instances.reset();
-    _healthBarParent.Reset();
-    _healthBarPanel.Reset();
+    S()._onHealthChange = Callbacks::Action<Alive*>();
+    if (auto* container = S()._container.Get()) Platform::Object::Destroy(container);
+    S()._container.Reset();
+    if (S()._pool != nullptr) S()._pool->Release();
+    S()._pool.reset();
+    S()._instances.reset();
+    S()._healthBarParent.Reset();
+    S()._healthBarPanel.Reset();
     // The panel's last look and fade are the level's; the next one starts from the defaults.
-    _panelVisibility = Misc::VisibilityState::Visible;
-    _fadeSpeed = 4.0f;
-    _instance.reset();
+    S()._panelVisibility = Misc::VisibilityState::Visible;
+    S()._fadeSpeed = 4.0f;
+    S()._instance.reset();
 }
 
 Platform::GameObject* HealthBarController::EnsureContainer() {
-    Platform::GameObject* container = _container.Get();
+    Platform::GameObject* container = S()._container.Get();
     if (container == nullptr || container->IsDestroyPending()) {
         container = Platform::GameObject::Create("HealthBarContainer");
-        _container = container;
+        S()._container = container;
     }
     return container;
 }
 
 void HealthBarController::RegisterEntityHealthBar(Alive* aliveComponent, Unit::Teams team) {
-    if (_instance == nullptr || aliveComponent == nullptr) return;
+    if (S()._instance == nullptr || aliveComponent == nullptr) return;
     const auto type = static_cast<HealthBarType>(aliveComponent->HealthBar.HealthBarType);
     if (type == HealthBarType::None) return;
     if (EntityBarOf(aliveComponent) != nullptr) {
@@ -116,7 +119,7 @@ void HealthBarController::RegisterEntityHealthBar(Alive* aliveComponent, Unit::T
     }
     Platform::GameObject* widget = bar->GetGameObject();
     Platform::Transform& t = widget->GetTransform();
-    t.SetParent(_healthBarParent.Get() != nullptr ? &_healthBarParent->GetTransform() : nullptr, false);
+    t.SetParent(S()._healthBarParent.Get() != nullptr ? &S()._healthBarParent->GetTransform() : nullptr, false);
     t.SetLocalScale(Platform::Vector3(1, 1, 1));
     widget->SetActive(true);
     HealthBarUtil::SetHealthBarColor(*bar, team);
@@ -144,7 +147,7 @@ void HealthBarController::RegisterEntityHealthBar(Alive* aliveComponent, Unit::T
     options.Layer = UIFollowers::UIFollowerLayer::HealthBars;
     UIFollowers::UIFollowerInstance* follower = UIFollowers::UIFollowerController::StartFollowing(options);
 
-    HealthBarInstance* record = _pool->UseInstance();
+    HealthBarInstance* record = S()._pool->UseInstance();
     if (record == nullptr) {
         UIFollowers::UIFollowerController::StopFollowing(follower);
         widgetPool->FreeInstance(bar);
@@ -162,7 +165,7 @@ void HealthBarController::RegisterEntityHealthBar(Alive* aliveComponent, Unit::T
     bar->Target = point;
     record->FollowerInstance = follower;
     record->HealthBar = bar;
-    aliveComponent->OnHealthChange.Register(_onHealthChange);
+    aliveComponent->OnHealthChange.Register(S()._onHealthChange);
     record->Type = type;
     record->Registered = true;
     auto* container = bar->Container.Get();
@@ -174,14 +177,14 @@ void HealthBarController::RegisterEntityHealthBar(Alive* aliveComponent, Unit::T
         record->Visibility = VisibilityState::Visible;
         if (container != nullptr) container->SetAlpha(1.0f);
     }
-    _instances->Add(record);
+    S()._instances->Add(record);
 }
 
 HealthBarInstance* HealthBarController::RegisterBossHealthBar(Alive* aliveComponent, int minSize, int maxSize,
                                                               Platform::UI::Sprite* healthBarSprite,
                                                               Platform::UI::Sprite* backgroundHealthBarSprite) {
-    if (_instance == nullptr || aliveComponent == nullptr) return nullptr;
-    HealthBarInstance* record = _pool->UseInstance();
+    if (S()._instance == nullptr || aliveComponent == nullptr) return nullptr;
+    HealthBarInstance* record = S()._pool->UseInstance();
     if (record == nullptr) return nullptr;
     record->AliveComponent = aliveComponent;
     record->MaxSize = maxSize;
@@ -197,18 +200,18 @@ HealthBarInstance* HealthBarController::RegisterBossHealthBar(Alive* aliveCompon
     const int width = BossBarWidth(minSize, maxSize, fraction);
     if (healthBarSprite != nullptr) healthBarSprite->SetWidth(width);
     if (backgroundHealthBarSprite != nullptr) backgroundHealthBarSprite->SetWidth(width);
-    aliveComponent->OnHealthChange.Register(_onHealthChange);
+    aliveComponent->OnHealthChange.Register(S()._onHealthChange);
     record->Type = HealthBarType::Boss;
     record->Visibility = VisibilityState::Visible;
     record->Registered = true;
-    _instances->Add(record);
+    S()._instances->Add(record);
     return record;
 }
 
 int32_t HealthBarController::IndexOf(const HealthBarInstance* instance) {
-    if (_instances == nullptr || instance == nullptr) return -1;
-    for (int32_t i = 0; i < _instances->Count; ++i) {
-        if ((*_instances)[i]->Id() == instance->Id()) return i;
+    if (S()._instances == nullptr || instance == nullptr) return -1;
+    for (int32_t i = 0; i < S()._instances->Count; ++i) {
+        if ((*S()._instances)[i]->Id() == instance->Id()) return i;
     }
     return -1;
 }
@@ -219,7 +222,7 @@ void HealthBarController::UnregisterHealthBar(HealthBarInstance* instance, bool 
     // A record already removed, or already on its way out, is not unregistered a second time.
     if (index < 0 || !instance->Registered) return;
     if (!instantly && instance->Visibility == VisibilityState::Destroying) return;
-    if (instance->AliveComponent != nullptr) instance->AliveComponent->OnHealthChange.Unregister(_onHealthChange);
+    if (instance->AliveComponent != nullptr) instance->AliveComponent->OnHealthChange.Unregister(S()._onHealthChange);
     if (instantly || instance->HealthBar.Get() == nullptr) {
         InnerUnregisterHealthBar(instance, index);
     } else {
@@ -230,9 +233,9 @@ void HealthBarController::UnregisterHealthBar(HealthBarInstance* instance, bool 
 }
 
 HealthBarInstance* HealthBarController::EntityBarOf(const Alive* aliveComponent) {
-    if (_instances == nullptr || aliveComponent == nullptr) return nullptr;
-    for (int32_t i = 0; i < _instances->Count; ++i) {
-        HealthBarInstance* record = (*_instances)[i];
+    if (S()._instances == nullptr || aliveComponent == nullptr) return nullptr;
+    for (int32_t i = 0; i < S()._instances->Count; ++i) {
+        HealthBarInstance* record = (*S()._instances)[i];
         if (record->AliveComponent == aliveComponent && record->Type != HealthBarType::Boss &&
             record->Visibility != VisibilityState::Destroying) {
             return record;
@@ -265,19 +268,19 @@ void HealthBarController::HideInstance(HealthBarInstance* instance) {
 }
 
 void HealthBarController::ShowHealthBarPanel() {
-    if (_panelVisibility == VisibilityState::Visible || _panelVisibility == VisibilityState::FadingIn) return;
-    _panelVisibility = VisibilityState::FadingIn;
+    if (S()._panelVisibility == VisibilityState::Visible || S()._panelVisibility == VisibilityState::FadingIn) return;
+    S()._panelVisibility = VisibilityState::FadingIn;
 }
 
 void HealthBarController::HideHealthBarPanel() {
-    if (_panelVisibility == VisibilityState::FadingOut || _panelVisibility == VisibilityState::Invisible) return;
-    _panelVisibility = VisibilityState::FadingOut;
+    if (S()._panelVisibility == VisibilityState::FadingOut || S()._panelVisibility == VisibilityState::Invisible) return;
+    S()._panelVisibility = VisibilityState::FadingOut;
 }
 
 void HealthBarController::OnHealthChange(Alive* alive) {
-    if (_instances == nullptr || alive == nullptr) return;
-    for (int32_t i = 0; i < _instances->Count; ++i) {
-        HealthBarInstance* record = (*_instances)[i];
+    if (S()._instances == nullptr || alive == nullptr) return;
+    for (int32_t i = 0; i < S()._instances->Count; ++i) {
+        HealthBarInstance* record = (*S()._instances)[i];
         if (record->AliveComponent == nullptr || !SameEntity(record->AliveComponent, alive)) continue;
         record->TargetPercentage = HealthFraction(*alive);
         if (record->TargetPercentage < 1.0f) {
@@ -320,29 +323,29 @@ void HealthBarController::AnimateBars(HealthBarInstance& instance, float dt) {
 
 void HealthBarController::OnUpdate() {
     const float dt = Platform::Time::unscaledDeltaTime();
-    if (auto* panel = _healthBarPanel.Get()) {
-        if (_panelVisibility == VisibilityState::FadingOut) {
-            panel->Alpha -= dt * _fadeSpeed;
+    if (auto* panel = S()._healthBarPanel.Get()) {
+        if (S()._panelVisibility == VisibilityState::FadingOut) {
+            panel->Alpha -= dt * S()._fadeSpeed;
             if (panel->Alpha <= 0.0f) {
                 panel->Alpha = 0.0f;
-                _panelVisibility = VisibilityState::Invisible;
+                S()._panelVisibility = VisibilityState::Invisible;
             }
-        } else if (_panelVisibility == VisibilityState::FadingIn) {
-            panel->Alpha += dt * _fadeSpeed;
+        } else if (S()._panelVisibility == VisibilityState::FadingIn) {
+            panel->Alpha += dt * S()._fadeSpeed;
             if (panel->Alpha >= 1.0f) {
                 panel->Alpha = 1.0f;
-                _panelVisibility = VisibilityState::Visible;
+                S()._panelVisibility = VisibilityState::Visible;
             }
         }
     }
-    for (int32_t i = 0; i < _instances->Count; ++i) {
-        HealthBarInstance* record = (*_instances)[i];
+    for (int32_t i = 0; i < S()._instances->Count; ++i) {
+        HealthBarInstance* record = (*S()._instances)[i];
         Platform::UI::Widget* container = ContainerOf(*record);
         switch (record->Visibility) {
             case VisibilityState::Invisible: continue;
             case VisibilityState::FadingIn:
                 if (container != nullptr) {
-                    container->SetAlpha(container->Alpha() + dt * _fadeSpeed);
+                    container->SetAlpha(container->Alpha() + dt * S()._fadeSpeed);
                     if (container->Alpha() >= 1.0f) {
                         container->SetAlpha(1.0f);
                         record->Visibility = VisibilityState::Visible;
@@ -355,7 +358,7 @@ void HealthBarController::OnUpdate() {
             case VisibilityState::Destroying: {
                 float alpha = 0.0f;
                 if (container != nullptr) {
-                    alpha = container->Alpha() - dt * _fadeSpeed;
+                    alpha = container->Alpha() - dt * S()._fadeSpeed;
                     container->SetAlpha(alpha <= 0.0f ? 0.0f : alpha);
                 }
                 if (alpha <= 0.0f) {
@@ -391,8 +394,8 @@ void HealthBarController::InnerUnregisterHealthBar(HealthBarInstance* instance, 
     UIFollowers::UIFollowerController::StopFollowing(instance->FollowerInstance);
     instance->FollowerInstance = nullptr;
     instance->Registered = false;
-    _instances->RemoveAt(index);
-    _pool->FreeInstance(instance);
+    S()._instances->RemoveAt(index);
+    S()._pool->FreeInstance(instance);
 }
 
 }  // namespace Corvane::Gameplay::UI::InGame::HealthBar

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "core/loop/LoopForget.h"
 #include "core/collections/Action.h"
 #include "core/collections/CVList.h"
 #include "core/loop/IUpdatable.h"
@@ -15,6 +16,8 @@
 #include "platform/ui/Sprite.h"
 #include "units/core/combat/Teams.h"
 #include "units/core/entities/AliveEntityComponent.h"
+#include "core/registry/ContextStates.h"
+#include "level/LevelStateSlot.h"
 
 namespace Corvane::Gameplay::UI::InGame::HealthBar {
 
@@ -33,7 +36,7 @@ public:
 
     static void Setup(Platform::GameObject* healthBarParent, float fadeSpeed);
     static void Release();
-    static bool IsSetUp() { return _instance != nullptr; }
+    static bool IsSetUp() { return S()._instance != nullptr; }
 
     static void RegisterEntityHealthBar(Alive* aliveComponent, Unit::Teams team);
     static HealthBarInstance* RegisterBossHealthBar(Alive* aliveComponent, int minSize, int maxSize,
@@ -50,9 +53,9 @@ public:
     // on the same unit is not this link, and removing it leaves the link alone.
     static HealthBarInstance* EntityBarOf(const Alive* aliveComponent);
 
-    static const Collections::CVList<HealthBarInstance*>* Instances() { return _instances.get(); }
-    static Misc::VisibilityState PanelVisibility() { return _panelVisibility; }
-    static Platform::GameObject* Container() { return _container.Get(); }
+    static const Collections::CVList<HealthBarInstance*>* Instances() { return S()._instances.get(); }
+    static Misc::VisibilityState PanelVisibility() { return S()._panelVisibility; }
+    static Platform::GameObject* Container() { return S()._container.Get(); }
 
     // The fraction a bar shows for a unit: current over default health, kept within 0..1 (a unit
     // without health shows an empty bar).
@@ -75,15 +78,22 @@ private:
 
     bool _registered = false;
 
-    static inline std::unique_ptr<HealthBarController> _instance;
-    static inline Platform::ObjectRef<Platform::GameObject> _healthBarParent;
-    static inline Platform::ObjectRef<Platform::UI::Panel> _healthBarPanel;
-    static inline Callbacks::Action<Alive*> _onHealthChange;
-    static inline std::unique_ptr<Collections::CVList<HealthBarInstance*>> _instances;
-    static inline std::unique_ptr<Pool::CVPool<HealthBarInstance>> _pool;
-    static inline Misc::VisibilityState _panelVisibility = Misc::VisibilityState::Visible;
-    static inline Platform::ObjectRef<Platform::GameObject> _container;
-    static inline float _fadeSpeed = 4.0f;
+    // What one fight (or level) keeps of it, in the running context; see LevelContext.
+    struct State final : Util::ContextStates::State {
+        static constexpr ::Corvane::Level::LevelStateSlot Slot = ::Corvane::Level::LevelStateSlot::HealthBarController;
+        // A context that ends before its release takes the controller off the frame loop first.
+        ~State() override { GameLoop::ForgetInLoop(_instance.get()); }
+        std::unique_ptr<HealthBarController> _instance;
+        Platform::ObjectRef<Platform::GameObject> _healthBarParent;
+        Platform::ObjectRef<Platform::UI::Panel> _healthBarPanel;
+        Callbacks::Action<Alive*> _onHealthChange;
+        std::unique_ptr<Collections::CVList<HealthBarInstance*>> _instances;
+        std::unique_ptr<Pool::CVPool<HealthBarInstance>> _pool;
+        Misc::VisibilityState _panelVisibility = Misc::VisibilityState::Visible;
+        Platform::ObjectRef<Platform::GameObject> _container;
+        float _fadeSpeed = 4.0f;
+    };
+    static State& S();
 };
 
 }  // namespace Corvane::Gameplay::UI::InGame::HealthBar

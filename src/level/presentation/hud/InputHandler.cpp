@@ -3,8 +3,11 @@
 #include "core/loop/GameLoopManager.h"
 #include "platform/engine/Transform.h"
 #include "platform/physics/LayerMask.h"
+#include "level/LevelContext.h"
 
 namespace Corvane::Gameplay::Inputs {
+
+InputHandler::State& InputHandler::S() { return ::Corvane::Level::LevelContext::StateOf<State>(); }
 
 using GameLoop::GameLoopManager;
 using Platform::TouchPhase;
@@ -15,31 +18,31 @@ void InputHandler::Setup() { InnerSetup(std::make_unique<InputHandler>()); }
 void InitialTutorialInputHandler::SetupTutorialInput() { InnerSetup(std::make_unique<InitialTutorialInputHandler>()); }
 
 void InputHandler::InnerSetup(std::unique_ptr<InputHandler> handler) {
-    if (_instance != nullptr) Release();
-    _instance = std::move(handler);
-    GameLoopManager::RegisterUpdate(_instance.get());
+    if (S()._instance != nullptr) Release();
+    S()._instance = std::move(handler);
+    GameLoopManager::RegisterUpdate(S()._instance.get());
     Platform::GameObject* gui = Platform::GameObject::FindWithTag("GUICamera");
-    _guiCamera = gui != nullptr ? gui->GetComponent<Platform::Camera>() : nullptr;
-    _gameCamera = Platform::Camera::Main();
-    _guiLayerMask = Platform::LayerMask::GetMask({"UI", "3DUI"});
-    _floorLayerMask = Platform::LayerMask::GetMask({"Floor"});
-    _floorLayer = Platform::LayerMask::NameToLayer("Floor");
-    _frameCount = FramesToSkip;
-    _startedOverInterface = false;
-    _zooming = false;
-    _zoomLastSqrDistance = 0.0f;
-    _playerInputObject = Platform::GameObject::Create("PLAYER-INPUT-PLACEHOLD");
+    S()._guiCamera = gui != nullptr ? gui->GetComponent<Platform::Camera>() : nullptr;
+    S()._gameCamera = Platform::Camera::Main();
+    S()._guiLayerMask = Platform::LayerMask::GetMask({"UI", "3DUI"});
+    S()._floorLayerMask = Platform::LayerMask::GetMask({"Floor"});
+    S()._floorLayer = Platform::LayerMask::NameToLayer("Floor");
+    S()._frameCount = FramesToSkip;
+    S()._startedOverInterface = false;
+    S()._zooming = false;
+    S()._zoomLastSqrDistance = 0.0f;
+    S()._playerInputObject = Platform::GameObject::Create("PLAYER-INPUT-PLACEHOLD");
 }
 
 void InputHandler::Release() {
     OnZoomDelta.Clear();
     OnFloorTappedContinuous.Clear();
     OnFloorTapped.Clear();
-    if (_instance != nullptr) GameLoopManager::UnregisterUpdate(_instance.get());
-    _instance.reset();
-    _guiCamera.Reset();
-    _gameCamera.Reset();
-    _playerInputObject.Reset();
+    if (S()._instance != nullptr) GameLoopManager::UnregisterUpdate(S()._instance.get());
+    S()._instance.reset();
+    S()._guiCamera.Reset();
+    S()._gameCamera.Reset();
+    S()._playerInputObject.Reset();
 }
 
 void InputHandler::OnUpdate() { MobileController(); }
@@ -50,7 +53,7 @@ void InputHandler::CallCallback(const Vector3& position, bool continuous) {
     } else {
         OnFloorTapped.Call(position);
     }
-    if (Platform::GameObject* placeholder = _playerInputObject.Get()) placeholder->GetTransform().SetPosition(position);
+    if (Platform::GameObject* placeholder = S()._playerInputObject.Get()) placeholder->GetTransform().SetPosition(position);
 }
 
 void InitialTutorialInputHandler::CallCallback(const Vector3& position, bool continuous) {
@@ -60,66 +63,66 @@ void InitialTutorialInputHandler::CallCallback(const Vector3& position, bool con
 void InputHandler::MobileController() {
     const int count = Platform::Touchscreen::touchCount();
     if (count == 0) {
-        if (_zooming) {
-            _zooming = false;
-            _zoomLastSqrDistance = 0.0f;
+        if (S()._zooming) {
+            S()._zooming = false;
+            S()._zoomLastSqrDistance = 0.0f;
         }
         return;
     }
     if (count == 1) {
         // After a pinch the remaining finger is ignored until every finger is lifted.
-        if (_zooming) return;
+        if (S()._zooming) return;
         const Platform::ScreenTouch touch = Platform::Touchscreen::GetTouch(0);
         const Vector3 screen(touch.position.x, touch.position.y, 0.0f);
         if (touch.phase == TouchPhase::Began) {
             InteractionStart(screen);
-        } else if (!_startedOverInterface &&
-                   (touch.phase == TouchPhase::Moved || (touch.phase == TouchPhase::Stationary && _hasMoved))) {
-            _hasMoved = true;
-            if (_frameCount != FramesToSkip) {
-                ++_frameCount;
+        } else if (!S()._startedOverInterface &&
+                   (touch.phase == TouchPhase::Moved || (touch.phase == TouchPhase::Stationary && S()._hasMoved))) {
+            S()._hasMoved = true;
+            if (S()._frameCount != FramesToSkip) {
+                ++S()._frameCount;
                 return;
             }
-            _frameCount = 0;
+            S()._frameCount = 0;
             ContinuousInteraction(screen);
         } else if (touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Canceled) {
             InteractionEnd(screen);
         }
         return;
     }
-    _zooming = true;
+    S()._zooming = true;
     const Platform::ScreenTouch a = Platform::Touchscreen::GetTouch(0);
     const Platform::ScreenTouch b = Platform::Touchscreen::GetTouch(1);
     const float dx = a.position.x - b.position.x;
     const float dy = a.position.y - b.position.y;
-    _zoomSqrDistance = dx * dx + dy * dy;
-    if (_zoomLastSqrDistance == 0.0f) _zoomLastSqrDistance = _zoomSqrDistance;
-    if (_zoomSqrDistance != _zoomLastSqrDistance) OnZoomDelta.Call((_zoomSqrDistance - _zoomLastSqrDistance) * ZoomSensitivity);
-    _zoomLastSqrDistance = _zoomSqrDistance;
+    S()._zoomSqrDistance = dx * dx + dy * dy;
+    if (S()._zoomLastSqrDistance == 0.0f) S()._zoomLastSqrDistance = S()._zoomSqrDistance;
+    if (S()._zoomSqrDistance != S()._zoomLastSqrDistance) OnZoomDelta.Call((S()._zoomSqrDistance - S()._zoomLastSqrDistance) * ZoomSensitivity);
+    S()._zoomLastSqrDistance = S()._zoomSqrDistance;
 }
 
 void InputHandler::InteractionStart(const Vector3& screen) {
-    Platform::Camera* gui = _guiCamera.Get();
+    Platform::Camera* gui = S()._guiCamera.Get();
     if (gui == nullptr) return;
-    _ray = gui->ScreenPointToRay(screen);
-    if (Platform::Physics::Raycast(_ray, _hit, std::numeric_limits<float>::infinity(), _guiLayerMask)) _startedOverInterface = true;
+    S()._ray = gui->ScreenPointToRay(screen);
+    if (Platform::Physics::Raycast(S()._ray, S()._hit, std::numeric_limits<float>::infinity(), S()._guiLayerMask)) S()._startedOverInterface = true;
 }
 
 bool InputHandler::FloorHit(const Vector3& screen) {
-    Platform::Camera* game = _gameCamera.Get();
+    Platform::Camera* game = S()._gameCamera.Get();
     if (game == nullptr) game = Platform::Camera::Main();
     if (game == nullptr) return false;
-    _ray = game->ScreenPointToRay(screen);
-    return Platform::Physics::Raycast(_ray, _hit, std::numeric_limits<float>::infinity(), _floorLayerMask);
+    S()._ray = game->ScreenPointToRay(screen);
+    return Platform::Physics::Raycast(S()._ray, S()._hit, std::numeric_limits<float>::infinity(), S()._floorLayerMask);
 }
 
 void InputHandler::ContinuousInteraction(const Vector3& screen) {
-    if (FloorHit(screen)) CallCallback(_hit.point, true);
+    if (FloorHit(screen)) CallCallback(S()._hit.point, true);
 }
 
 void InputHandler::InteractionEnd(const Vector3& screen) {
-    if (!_startedOverInterface && FloorHit(screen)) CallCallback(_hit.point, false);
-    _startedOverInterface = false;
+    if (!S()._startedOverInterface && FloorHit(screen)) CallCallback(S()._hit.point, false);
+    S()._startedOverInterface = false;
 }
 
 }  // namespace Corvane::Gameplay::Inputs

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "core/loop/LoopForget.h"
 #include "core/collections/Callback.h"
 #include "core/loop/IUpdatable.h"
 #include "platform/camera/Camera.h"
@@ -11,6 +12,8 @@
 #include "platform/math/Ray.h"
 #include "platform/math/Vector3.h"
 #include "platform/physics/Physics.h"
+#include "core/registry/ContextStates.h"
+#include "level/LevelStateSlot.h"
 
 namespace Corvane::Gameplay::Inputs {
 
@@ -29,16 +32,16 @@ public:
 
     static void Setup();
     static void Release();
-    static bool IsSetUp() { return _instance != nullptr; }
+    static bool IsSetUp() { return S()._instance != nullptr; }
     // Forgets what is kept for the whole run (a drag has happened); for tests, as a new run.
-    static void ResetRun() { _hasMoved = false; }
+    static void ResetRun() { S()._hasMoved = false; }
 
     static inline Callback<float> OnZoomDelta{1};
     static inline Callback<Platform::Vector3> OnFloorTappedContinuous{1};
     static inline Callback<Platform::Vector3> OnFloorTapped{1};
 
     // Moved to every reported point (the input marker glides after it).
-    static Platform::GameObject* PlayerInputObject() { return _playerInputObject.Get(); }
+    static Platform::GameObject* PlayerInputObject() { return S()._playerInputObject.Get(); }
 
     bool RegisteredOnUpdate() const override { return _registered; }
     void SetRegisteredOnUpdate(bool value) override { _registered = value; }
@@ -58,22 +61,29 @@ private:
 
     bool _registered = false;
 
-    static inline std::unique_ptr<InputHandler> _instance;
-    static inline Platform::ObjectRef<Platform::Camera> _guiCamera;
-    static inline Platform::ObjectRef<Platform::Camera> _gameCamera;
-    static inline int _guiLayerMask = 0;
-    static inline int _floorLayerMask = 0;
-    static inline int _floorLayer = -1;
-    static inline bool _startedOverInterface = false;
-    static inline int _frameCount = FramesToSkip;
-    static inline Platform::Ray _ray;
-    static inline Platform::RaycastHit _hit;
-    static inline Platform::ObjectRef<Platform::GameObject> _playerInputObject;
     // Kept for the whole run: after the first drag a finger held still keeps reporting like a drag.
-    static inline bool _hasMoved = false;
-    static inline bool _zooming = false;
-    static inline float _zoomSqrDistance = 0.0f;
-    static inline float _zoomLastSqrDistance = 0.0f;
+    // What one fight (or level) keeps of it, in the running context; see LevelContext.
+    struct State final : Util::ContextStates::State {
+        static constexpr ::Corvane::Level::LevelStateSlot Slot = ::Corvane::Level::LevelStateSlot::InputHandler;
+        // A context that ends before its release takes the controller off the frame loop first.
+        ~State() override { GameLoop::ForgetInLoop(_instance.get()); }
+        std::unique_ptr<InputHandler> _instance;
+        Platform::ObjectRef<Platform::Camera> _guiCamera;
+        Platform::ObjectRef<Platform::Camera> _gameCamera;
+        int _guiLayerMask = 0;
+        int _floorLayerMask = 0;
+        int _floorLayer = -1;
+        bool _startedOverInterface = false;
+        int _frameCount = FramesToSkip;
+        Platform::Ray _ray;
+        Platform::RaycastHit _hit;
+        Platform::ObjectRef<Platform::GameObject> _playerInputObject;
+        bool _hasMoved = false;
+        bool _zooming = false;
+        float _zoomSqrDistance = 0.0f;
+        float _zoomLastSqrDistance = 0.0f;
+    };
+    static State& S();
 };
 
 // The first tutorial level's touch reading: while the script sets a forced position, every report

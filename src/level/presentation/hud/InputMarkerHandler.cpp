@@ -7,41 +7,44 @@
 #include "platform/engine/Transform.h"
 #include "platform/log/LogSink.h"
 #include "platform/math/Quaternion.h"
+#include "level/LevelContext.h"
 
 namespace Corvane::Gameplay::Inputs {
+
+InputMarkerHandler::State& InputMarkerHandler::S() { return ::Corvane::Level::LevelContext::StateOf<State>(); }
 
 using GameLoop::GameLoopManager;
 
 void InputMarkerHandler::Setup() {
     Release();
-    _instance = std::make_unique<InputMarkerHandler>();
+    S()._instance = std::make_unique<InputMarkerHandler>();
     Platform::GameObject* templ = Pool::GlobalPool::InputMarker.Get();
     if (templ == nullptr) {
         Platform::Debug::LogError("InputMarkerHandler: the global pool has no input marker template");
     } else {
         Platform::GameObject* marker = Platform::Object::Instantiate(templ);
         marker->SetActive(false);
-        _object = marker;
+        S()._object = marker;
     }
-    GameLoopManager::RegisterUpdate(_instance.get());
+    GameLoopManager::RegisterUpdate(S()._instance.get());
 }
 
 void InputMarkerHandler::Release() {
-    if (_instance != nullptr && _instance->RegisteredOnUpdate()) GameLoopManager::UnregisterUpdate(_instance.get());
-    _instance.reset();
-    _object.Reset();
+    if (S()._instance != nullptr && S()._instance->RegisteredOnUpdate()) GameLoopManager::UnregisterUpdate(S()._instance.get());
+    S()._instance.reset();
+    S()._object.Reset();
 }
 
 void InputMarkerHandler::Show() {
-    if (Platform::GameObject* marker = _object.Get(); marker != nullptr && !marker->ActiveSelf()) marker->SetActive(true);
+    if (Platform::GameObject* marker = S()._object.Get(); marker != nullptr && !marker->ActiveSelf()) marker->SetActive(true);
 }
 
 void InputMarkerHandler::Hide() {
-    if (Platform::GameObject* marker = _object.Get(); marker != nullptr && marker->ActiveSelf()) marker->SetActive(false);
+    if (Platform::GameObject* marker = S()._object.Get(); marker != nullptr && marker->ActiveSelf()) marker->SetActive(false);
 }
 
 void InputMarkerHandler::OnUpdate() {
-    Platform::GameObject* marker = _object.Get();
+    Platform::GameObject* marker = S()._object.Get();
     if (marker == nullptr) return;
     Platform::Transform& t = marker->GetTransform();
     const float dt = Platform::Time::deltaTime();

@@ -2,9 +2,12 @@
 
 #include <memory>
 
+#include "core/loop/LoopForget.h"
 #include "core/loop/IUpdatable.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ObjectRef.h"
+#include "core/registry/ContextStates.h"
+#include "level/LevelStateSlot.h"
 
 namespace Corvane::Gameplay::Inputs {
 
@@ -22,7 +25,7 @@ public:
     static void Release();
     static void Show();
     static void Hide();
-    static Platform::GameObject* Marker() { return _object.Get(); }
+    static Platform::GameObject* Marker() { return S()._object.Get(); }
 
     bool RegisteredOnUpdate() const override { return _registered; }
     void SetRegisteredOnUpdate(bool value) override { _registered = value; }
@@ -30,8 +33,15 @@ public:
 
 private:
     bool _registered = false;
-    static inline Platform::ObjectRef<Platform::GameObject> _object;
-    static inline std::unique_ptr<InputMarkerHandler> _instance;
+    // What one fight (or level) keeps of it, in the running context; see LevelContext.
+    struct State final : Util::ContextStates::State {
+        static constexpr ::Corvane::Level::LevelStateSlot Slot = ::Corvane::Level::LevelStateSlot::InputMarkerHandler;
+        // A context that ends before its release takes the controller off the frame loop first.
+        ~State() override { GameLoop::ForgetInLoop(_instance.get()); }
+        Platform::ObjectRef<Platform::GameObject> _object;
+        std::unique_ptr<InputMarkerHandler> _instance;
+    };
+    static State& S();
 };
 
 }  // namespace Corvane::Gameplay::Inputs

@@ -10,8 +10,11 @@
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
 #include "platform/log/LogSink.h"
+#include "level/LevelContext.h"
 
 namespace Corvane::Gameplay::UI::InGame::Trackers {
+
+TrackerController::State& TrackerController::S() { return ::Corvane::Level::LevelContext::StateOf<State>(); }
 
 using GameLoop::GameLoopManager;
 using Misc::VisibilityState;
@@ -50,43 +53,43 @@ void Tracker::OnExitTrackingRange() {
 }
 
 void TrackerController::Setup(Platform::GameObject* trackerParent) {
-    if (_instance == nullptr) {
-        _instance = std::make_unique<TrackerController>();
-        _pool = std::make_unique<Pool::CVPool<TrackerInstance>>();
-        _pool->WarmUp(std::make_shared<Pool::Specifics::DefaultPoolableInstantiator<TrackerInstance>>(), nullptr, nullptr,
+    if (S()._instance == nullptr) {
+        S()._instance = std::make_unique<TrackerController>();
+        S()._pool = std::make_unique<Pool::CVPool<TrackerInstance>>();
+        S()._pool->WarmUp(std::make_shared<Pool::Specifics::DefaultPoolableInstantiator<TrackerInstance>>(), nullptr, nullptr,
                       std::make_shared<Pool::Specifics::DefaultPoolableIdentifier<TrackerInstance>>(), Capacity);
-        _instances = std::make_unique<Collections::CVList<TrackerInstance*>>(Capacity);
-        GameLoopManager::RegisterUpdate(_instance.get());
+        S()._instances = std::make_unique<Collections::CVList<TrackerInstance*>>(Capacity);
+        GameLoopManager::RegisterUpdate(S()._instance.get());
     }
-    _trackerParent = trackerParent;
-    _trackerPanel = trackerParent != nullptr ? trackerParent->GetComponent<Platform::UI::Panel>() : nullptr;
-    if (auto* panel = _trackerPanel.Get()) panel->Alpha = 1.0f;
-    _panelVisibility = VisibilityState::Visible;
+    S()._trackerParent = trackerParent;
+    S()._trackerPanel = trackerParent != nullptr ? trackerParent->GetComponent<Platform::UI::Panel>() : nullptr;
+    if (auto* panel = S()._trackerPanel.Get()) panel->Alpha = 1.0f;
+    S()._panelVisibility = VisibilityState::Visible;
 }
 
 void TrackerController::Release() {
-    if (_instance != nullptr) GameLoopManager::UnregisterUpdate(_instance.get());
-    if (_instances != nullptr) {
+    if (S()._instance != nullptr) GameLoopManager::UnregisterUpdate(S()._instance.get());
+    if (S()._instances != nullptr) {
         // The widgets stay with the scene; they no longer point at records that are about to go.
-        for (int32_t i = 0; i < _instances->Count; ++i) {
-            TrackerInstance* record = (*_instances)[i];
+        for (int32_t i = 0; i < S()._instances->Count; ++i) {
+            TrackerInstance* record = (*S()._instances)[i];
             if (Tracker* tracker = record->Tracker.Get()) tracker->Instance = nullptr;
             UIFollowers::UIFollowerController::StopFollowing(record->FollowerInstance);
             record->FollowerInstance = nullptr;
-            if (_pool != nullptr) _pool->FreeInstance(record);
+            if (S()._pool != nullptr) S()._pool->FreeInstance(record);
         }
-        _instances->Clear();
+        S()._instances->Clear();
     }
-    _instances.reset();
-    if (_pool != nullptr) _pool->Release();
-    _pool.reset();
-    _trackerParent.Reset();
-    _trackerPanel.Reset();
-    _instance.reset();
+    S()._instances.reset();
+    if (S()._pool != nullptr) S()._pool->Release();
+    S()._pool.reset();
+    S()._trackerParent.Reset();
+    S()._trackerPanel.Reset();
+    S()._instance.reset();
 }
 
 TrackerInstance* TrackerController::RegisterTracker(TrackerType type, Platform::GameObject* target) {
-    if (_instance == nullptr) return nullptr;
+    if (S()._instance == nullptr) return nullptr;
     auto* widgetPool = TrackerPoolOf(type);
     Tracker* tracker = widgetPool != nullptr ? widgetPool->UseInstance() : nullptr;
     if (tracker == nullptr) {
@@ -94,7 +97,7 @@ TrackerInstance* TrackerController::RegisterTracker(TrackerType type, Platform::
         return nullptr;
     }
     Platform::GameObject* widget = tracker->GetGameObject();
-    widget->GetTransform().SetParent(_trackerParent.Get() != nullptr ? &_trackerParent->GetTransform() : nullptr, false);
+    widget->GetTransform().SetParent(S()._trackerParent.Get() != nullptr ? &S()._trackerParent->GetTransform() : nullptr, false);
     widget->GetTransform().SetLocalScale(Platform::Vector3(1, 1, 1));
     widget->SetActive(true);
 
@@ -108,7 +111,7 @@ TrackerInstance* TrackerController::RegisterTracker(TrackerType type, Platform::
     options.BoundingBox = tracker->BoundingBox.Get();
     UIFollowers::UIFollowerInstance* follower = UIFollowers::UIFollowerController::StartFollowing(options);
 
-    TrackerInstance* record = _pool->UseInstance();
+    TrackerInstance* record = S()._pool->UseInstance();
     if (record == nullptr) {
         UIFollowers::UIFollowerController::StopFollowing(follower);
         widgetPool->FreeInstance(tracker);
@@ -120,9 +123,9 @@ TrackerInstance* TrackerController::RegisterTracker(TrackerType type, Platform::
     record->Tracker = tracker;
     record->Type = type;
     record->Visibility = VisibilityState::Visible;
-    record->Registration = ++_registrations;
+    record->Registration = ++S()._registrations;
     if (auto* container = tracker->Container.Get()) container->SetAlpha(1.0f);
-    _instances->Add(record);
+    S()._instances->Add(record);
     return record;
 }
 
@@ -131,10 +134,10 @@ bool TrackerController::IsLive(const TrackerInstance* instance, std::uint32_t re
 }
 
 int32_t TrackerController::IndexOf(const TrackerInstance* instance) {
-    if (_instances == nullptr || instance == nullptr) return -1;
+    if (S()._instances == nullptr || instance == nullptr) return -1;
     // By address: a stale pointer is never read.
-    for (int32_t i = 0; i < _instances->Count; ++i) {
-        if ((*_instances)[i] == instance) return i;
+    for (int32_t i = 0; i < S()._instances->Count; ++i) {
+        if ((*S()._instances)[i] == instance) return i;
     }
     return -1;
 }
@@ -174,34 +177,34 @@ void TrackerController::HideInstance(TrackerInstance* instance) {
 }
 
 void TrackerController::ShowHealthBarPanel() {
-    if (_panelVisibility == VisibilityState::Visible || _panelVisibility == VisibilityState::FadingIn) return;
-    _panelVisibility = VisibilityState::FadingIn;
+    if (S()._panelVisibility == VisibilityState::Visible || S()._panelVisibility == VisibilityState::FadingIn) return;
+    S()._panelVisibility = VisibilityState::FadingIn;
 }
 
 void TrackerController::HideHealthBarPanel() {
-    if (_panelVisibility == VisibilityState::FadingOut || _panelVisibility == VisibilityState::Invisible) return;
-    _panelVisibility = VisibilityState::FadingOut;
+    if (S()._panelVisibility == VisibilityState::FadingOut || S()._panelVisibility == VisibilityState::Invisible) return;
+    S()._panelVisibility = VisibilityState::FadingOut;
 }
 
 void TrackerController::OnUpdate() {
     const float step = FadeSpeed * Platform::Time::deltaTime();
-    if (auto* panel = _trackerPanel.Get()) {
-        if (_panelVisibility == VisibilityState::FadingOut) {
+    if (auto* panel = S()._trackerPanel.Get()) {
+        if (S()._panelVisibility == VisibilityState::FadingOut) {
             panel->Alpha -= step;
             if (panel->Alpha <= 0.0f) {
                 panel->Alpha = 0.0f;
-                _panelVisibility = VisibilityState::Invisible;
+                S()._panelVisibility = VisibilityState::Invisible;
             }
-        } else if (_panelVisibility == VisibilityState::FadingIn) {
+        } else if (S()._panelVisibility == VisibilityState::FadingIn) {
             panel->Alpha += step;
             if (panel->Alpha >= 1.0f) {
                 panel->Alpha = 1.0f;
-                _panelVisibility = VisibilityState::Visible;
+                S()._panelVisibility = VisibilityState::Visible;
             }
         }
     }
-    for (int32_t i = 0; i < _instances->Count; ++i) {
-        TrackerInstance* record = (*_instances)[i];
+    for (int32_t i = 0; i < S()._instances->Count; ++i) {
+        TrackerInstance* record = (*S()._instances)[i];
         Tracker* tracker = record->Tracker.Get();
         Platform::UI::Widget* container = tracker != nullptr ? tracker->Container.Get() : nullptr;
         switch (record->Visibility) {
@@ -245,8 +248,8 @@ void TrackerController::InnerUnregisterTracker(TrackerInstance* instance, int32_
     instance->Tracker.Reset();
     UIFollowers::UIFollowerController::StopFollowing(instance->FollowerInstance);
     instance->FollowerInstance = nullptr;
-    _instances->RemoveAt(index);
-    _pool->FreeInstance(instance);
+    S()._instances->RemoveAt(index);
+    S()._pool->FreeInstance(instance);
 }
 
 }  // namespace Corvane::Gameplay::UI::InGame::Trackers

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "core/loop/LoopForget.h"
 #include "core/collections/CVList.h"
 #include "core/loop/IUpdatable.h"
 #include "core/pools/CVPool.h"
@@ -12,6 +13,8 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ObjectRef.h"
 #include "platform/ui/Panel.h"
+#include "core/registry/ContextStates.h"
+#include "level/LevelStateSlot.h"
 
 namespace Corvane::Gameplay::UI::InGame::Trackers {
 
@@ -37,11 +40,11 @@ public:
     static void ShowHealthBarPanel();
     static void HideHealthBarPanel();
 
-    static const Collections::CVList<TrackerInstance*>* Instances() { return _instances.get(); }
+    static const Collections::CVList<TrackerInstance*>* Instances() { return S()._instances.get(); }
     // The record is registered and still serves the registration it was handed out for (records are
     // pooled: a pointer alone may name a later tracker). Only the address is compared until then.
     static bool IsLive(const TrackerInstance* instance, std::uint32_t registration);
-    static Misc::VisibilityState PanelVisibility() { return _panelVisibility; }
+    static Misc::VisibilityState PanelVisibility() { return S()._panelVisibility; }
 
     bool RegisteredOnUpdate() const override { return _registered; }
     void SetRegisteredOnUpdate(bool value) override { _registered = value; }
@@ -53,13 +56,20 @@ private:
 
     bool _registered = false;
 
-    static inline std::unique_ptr<TrackerController> _instance;
-    static inline std::uint32_t _registrations = 0;
-    static inline Platform::ObjectRef<Platform::GameObject> _trackerParent;
-    static inline Platform::ObjectRef<Platform::UI::Panel> _trackerPanel;
-    static inline std::unique_ptr<Collections::CVList<TrackerInstance*>> _instances;
-    static inline std::unique_ptr<Pool::CVPool<TrackerInstance>> _pool;
-    static inline Misc::VisibilityState _panelVisibility = Misc::VisibilityState::Visible;
+    // What one fight (or level) keeps of it, in the running context; see LevelContext.
+    struct State final : Util::ContextStates::State {
+        static constexpr ::Corvane::Level::LevelStateSlot Slot = ::Corvane::Level::LevelStateSlot::TrackerController;
+        // A context that ends before its release takes the controller off the frame loop first.
+        ~State() override { GameLoop::ForgetInLoop(_instance.get()); }
+        std::unique_ptr<TrackerController> _instance;
+        std::uint32_t _registrations = 0;
+        Platform::ObjectRef<Platform::GameObject> _trackerParent;
+        Platform::ObjectRef<Platform::UI::Panel> _trackerPanel;
+        std::unique_ptr<Collections::CVList<TrackerInstance*>> _instances;
+        std::unique_ptr<Pool::CVPool<TrackerInstance>> _pool;
+        Misc::VisibilityState _panelVisibility = Misc::VisibilityState::Visible;
+    };
+    static State& S();
 };
 
 }  // namespace Corvane::Gameplay::UI::InGame::Trackers

@@ -8,72 +8,75 @@
 #include "core/pools/specifics/DefaultPoolableInstantiator.h"
 #include "platform/engine/Transform.h"
 #include "platform/log/LogSink.h"
+#include "level/LevelContext.h"
 
 namespace Corvane::Gameplay::UI::InGame::UIFollowers {
+
+UIFollowerController::State& UIFollowerController::S() { return ::Corvane::Level::LevelContext::StateOf<State>(); }
 
 using GameLoop::GameLoopManager;
 using Platform::Vector3;
 
 void UIFollowerController::Setup(Platform::Camera* gameCamera, Platform::Camera* uiCamera) {
-    if (_instance == nullptr) {
-        _instance = std::make_unique<UIFollowerController>();
-        _uiFollowers = std::make_unique<Collections::CVList<UIFollowerInstance*>>(Capacity);
-        _pool = std::make_unique<Pool::CVPool<UIFollowerInstance>>();
-        _pool->WarmUp(std::make_shared<Pool::Specifics::DefaultPoolableInstantiator<UIFollowerInstance>>(), nullptr, nullptr,
+    if (S()._instance == nullptr) {
+        S()._instance = std::make_unique<UIFollowerController>();
+        S()._uiFollowers = std::make_unique<Collections::CVList<UIFollowerInstance*>>(Capacity);
+        S()._pool = std::make_unique<Pool::CVPool<UIFollowerInstance>>();
+        S()._pool->WarmUp(std::make_shared<Pool::Specifics::DefaultPoolableInstantiator<UIFollowerInstance>>(), nullptr, nullptr,
                       std::make_shared<Pool::Specifics::DefaultPoolableIdentifier<UIFollowerInstance>>(), Capacity);
-        _layers = std::make_unique<std::unordered_map<int, UIFollowerLayerDefinition>>(5);
-        GameLoopManager::RegisterUpdate(_instance.get());
+        S()._layers = std::make_unique<std::unordered_map<int, UIFollowerLayerDefinition>>(5);
+        GameLoopManager::RegisterUpdate(S()._instance.get());
     }
-    _gameCamera = gameCamera;
-    _uiCamera = uiCamera;
+    S()._gameCamera = gameCamera;
+    S()._uiCamera = uiCamera;
 }
 
 void UIFollowerController::Release() {
-    if (_instance != nullptr) GameLoopManager::UnregisterUpdate(_instance.get());
-    _gameCamera.Reset();
-    _uiCamera.Reset();
-    if (_uiFollowers != nullptr) {
+    if (S()._instance != nullptr) GameLoopManager::UnregisterUpdate(S()._instance.get());
+    S()._gameCamera.Reset();
+    S()._uiCamera.Reset();
+    if (S()._uiFollowers != nullptr) {
         // Records still followed go back to the pool so that releasing it frees them too.
-        for (int32_t i = 0; i < _uiFollowers->Count; ++i) {
-            if (_pool != nullptr) _pool->FreeInstance((*_uiFollowers)[i]);
+        for (int32_t i = 0; i < S()._uiFollowers->Count; ++i) {
+            if (S()._pool != nullptr) S()._pool->FreeInstance((*S()._uiFollowers)[i]);
         }
-        _uiFollowers->Clear();
+        S()._uiFollowers->Clear();
     }
-    _uiFollowers.reset();
-    if (_pool != nullptr) _pool->Release();
-    _pool.reset();
-    _layers.reset();
-    _instance.reset();
+    S()._uiFollowers.reset();
+    if (S()._pool != nullptr) S()._pool->Release();
+    S()._pool.reset();
+    S()._layers.reset();
+    S()._instance.reset();
 }
 
 void UIFollowerController::SetupBoundlessLayer(UIFollowerLayer layer) {
-    if (_layers == nullptr) return;
-    (*_layers)[static_cast<int>(layer)] = UIFollowerLayerDefinition{true, Vector3(), Vector3()};
+    if (S()._layers == nullptr) return;
+    (*S()._layers)[static_cast<int>(layer)] = UIFollowerLayerDefinition{true, Vector3(), Vector3()};
 }
 
 void UIFollowerController::SetupWidgetLayer(const Platform::UI::Widget& boundingBox, UIFollowerLayer layer) {
-    if (_layers == nullptr) return;
+    if (S()._layers == nullptr) return;
     const Vector3 p = boundingBox.GetGameObject()->GetTransform().LocalPosition();
     const float sx = static_cast<float>(boundingBox.Width());
     const float sy = static_cast<float>(boundingBox.Height());
-    (*_layers)[static_cast<int>(layer)] =
+    (*S()._layers)[static_cast<int>(layer)] =
         UIFollowerLayerDefinition{false, Vector3(p.x - sx / 2.0f, p.y - sy / 2.0f, 0.0f), Vector3(p.x + sx / 2.0f, p.y + sy / 2.0f, 0.0f)};
 }
 
 UIFollowerInstance* UIFollowerController::StartFollowing(const UIFollowerOptions& options) {
-    if (_pool == nullptr) {
+    if (S()._pool == nullptr) {
         Platform::Debug::LogError("UIFollowerController.StartFollowing: the controller is not set up");
         return nullptr;
     }
-    UIFollowerInstance* follower = _pool->UseInstance();
+    UIFollowerInstance* follower = S()._pool->UseInstance();
     if (follower == nullptr) return nullptr;
     follower->ShouldCalculate = true;
     follower->ShouldUpdatePosition = true;
     follower->Target = options.Target;
     follower->Transform = options.Transform;
     follower->FollowSpeed = options.FollowSpeed;
-    const auto found = _layers->find(static_cast<int>(options.Layer));
-    if (found != _layers->end()) {
+    const auto found = S()._layers->find(static_cast<int>(options.Layer));
+    if (found != S()._layers->end()) {
         follower->Layer = found->second;
     } else {
         Platform::Debug::LogError("UIFollowerController.StartFollowing: layer " + std::to_string(static_cast<int>(options.Layer)) +
@@ -93,7 +96,7 @@ UIFollowerInstance* UIFollowerController::StartFollowing(const UIFollowerOptions
     follower->IsInRange = false;
     follower->ScreenOffset = Vector3();
     follower->DesiredPosition = Vector3();
-    _uiFollowers->Add(follower);
+    S()._uiFollowers->Add(follower);
     return follower;
 }
 
@@ -105,11 +108,11 @@ void UIFollowerController::StopFollowing(UIFollowerInstance* follower) {
     follower->Transform.Reset();
     follower->BoundingBox.Reset();
     follower->ShouldCalculate = false;
-    if (_uiFollowers == nullptr) return;
-    for (int32_t i = 0; i < _uiFollowers->Count; ++i) {
-        if ((*_uiFollowers)[i]->Id() == follower->Id()) {
-            _uiFollowers->RemoveAt(i);
-            _pool->FreeInstance(follower);
+    if (S()._uiFollowers == nullptr) return;
+    for (int32_t i = 0; i < S()._uiFollowers->Count; ++i) {
+        if ((*S()._uiFollowers)[i]->Id() == follower->Id()) {
+            S()._uiFollowers->RemoveAt(i);
+            S()._pool->FreeInstance(follower);
             return;
         }
     }
@@ -184,16 +187,16 @@ void UIFollowerController::UpdateFollower(UIFollowerInstance& follower, Platform
 }
 
 void UIFollowerController::OnUpdate() {
-    Platform::Camera* gameCamera = _gameCamera.Get();
-    Platform::Camera* uiCamera = _uiCamera.Get();
-    if (gameCamera == nullptr || uiCamera == nullptr || _uiFollowers == nullptr) return;
+    Platform::Camera* gameCamera = S()._gameCamera.Get();
+    Platform::Camera* uiCamera = S()._uiCamera.Get();
+    if (gameCamera == nullptr || uiCamera == nullptr || S()._uiFollowers == nullptr) return;
     // A full-width index: the list may hold more than 255 followers.
-    for (int32_t i = 0; i < _uiFollowers->Count; ++i) {
-        UIFollowerInstance* follower = (*_uiFollowers)[i];
+    for (int32_t i = 0; i < S()._uiFollowers->Count; ++i) {
+        UIFollowerInstance* follower = (*S()._uiFollowers)[i];
         if (!follower->ShouldCalculate) continue;
         UpdateFollower(*follower, *gameCamera, *uiCamera);
         // A receiver that stopped its own follower shortened the list under us.
-        if (i < _uiFollowers->Count && (*_uiFollowers)[i] != follower) --i;
+        if (i < S()._uiFollowers->Count && (*S()._uiFollowers)[i] != follower) --i;
     }
 }
 

@@ -4,6 +4,7 @@
 #include <memory>
 #include <unordered_map>
 
+#include "core/loop/LoopForget.h"
 #include "core/collections/CVList.h"
 #include "core/loop/IUpdatable.h"
 #include "core/pools/CVPool.h"
@@ -13,6 +14,8 @@
 #include "level/presentation/hud/UIFollowerOptions.h"
 #include "platform/camera/Camera.h"
 #include "platform/engine/ObjectRef.h"
+#include "core/registry/ContextStates.h"
+#include "level/LevelStateSlot.h"
 
 namespace Corvane::Gameplay::UI::InGame::UIFollowers {
 
@@ -30,7 +33,7 @@ public:
 
     static void Setup(Platform::Camera* gameCamera, Platform::Camera* uiCamera);
     static void Release();
-    static bool IsSetUp() { return _instance != nullptr; }
+    static bool IsSetUp() { return S()._instance != nullptr; }
 
     static void SetupBoundlessLayer(UIFollowerLayer layer);
     static void SetupWidgetLayer(const Platform::UI::Widget& boundingBox, UIFollowerLayer layer);
@@ -40,7 +43,7 @@ public:
     // A record not in the list is only cleared.
     static void StopFollowing(UIFollowerInstance* follower);
 
-    static int32_t FollowerCount() { return _uiFollowers != nullptr ? _uiFollowers->Count : 0; }
+    static int32_t FollowerCount() { return S()._uiFollowers != nullptr ? S()._uiFollowers->Count : 0; }
 
     bool RegisteredOnUpdate() const override { return _registered; }
     void SetRegisteredOnUpdate(bool value) override { _registered = value; }
@@ -55,12 +58,19 @@ private:
 
     bool _registered = false;
 
-    static inline std::unique_ptr<UIFollowerController> _instance;
-    static inline Platform::ObjectRef<Platform::Camera> _gameCamera;
-    static inline Platform::ObjectRef<Platform::Camera> _uiCamera;
-    static inline std::unique_ptr<Collections::CVList<UIFollowerInstance*>> _uiFollowers;
-    static inline std::unique_ptr<Pool::CVPool<UIFollowerInstance>> _pool;
-    static inline std::unique_ptr<std::unordered_map<int, UIFollowerLayerDefinition>> _layers;
+    // What one fight (or level) keeps of it, in the running context; see LevelContext.
+    struct State final : Util::ContextStates::State {
+        static constexpr ::Corvane::Level::LevelStateSlot Slot = ::Corvane::Level::LevelStateSlot::UIFollowerController;
+        // A context that ends before its release takes the controller off the frame loop first.
+        ~State() override { GameLoop::ForgetInLoop(_instance.get()); }
+        std::unique_ptr<UIFollowerController> _instance;
+        Platform::ObjectRef<Platform::Camera> _gameCamera;
+        Platform::ObjectRef<Platform::Camera> _uiCamera;
+        std::unique_ptr<Collections::CVList<UIFollowerInstance*>> _uiFollowers;
+        std::unique_ptr<Pool::CVPool<UIFollowerInstance>> _pool;
+        std::unique_ptr<std::unordered_map<int, UIFollowerLayerDefinition>> _layers;
+    };
+    static State& S();
 };
 
 }  // namespace Corvane::Gameplay::UI::InGame::UIFollowers

@@ -54,21 +54,21 @@ Platform::GameObject* EndGamePanel::DrawLevelCondition(ILevelCondition& current)
 }
 
 void EndGamePanel::ReplayLevel(const std::string& source) {
-    const Level::Level* level = Level::LevelManager::CurrentLevel;
+    const Level::Level* level = Outcome().PlayedLevel;
     if (level == nullptr || _replaying) return;
     const Platform::ObjectRef<EndGamePanel> self(this);
     VIP::VIPGUIUtil::ShowLuckyCharmAmmountPopup(
         [self, source](int amount) {
             if (EndGamePanel* panel = self.Get()) panel->InnerReplay(amount, source);
         },
-        Level::LevelManager::LuckyCharmAmmountSelected, level->LuckyCharmRate, false);
+        Outcome().LuckyCharmAmmountSelected, level->LuckyCharmRate, false);
 }
 
 void EndGamePanel::InnerReplay(int luckyCharmAmmount, const std::string& source) {
     Players::PlayerHandler* handler = Players::PlayerHandler::Instance();
     Players::Player* player = handler != nullptr ? handler->Player.get() : nullptr;
     Players::Player::Boss* boss = player != nullptr ? player->CurrentBoss() : nullptr;
-    const Level::Level* level = Level::LevelManager::CurrentLevel;
+    const Level::Level* level = Outcome().PlayedLevel;
     if (_replaying || boss == nullptr || level == nullptr) return;
     _replaying = true;
     Level::LevelManager::LuckyCharmAmmountSelected = luckyCharmAmmount;
@@ -79,7 +79,7 @@ void EndGamePanel::InnerReplay(int luckyCharmAmmount, const std::string& source)
 
 void EndGamePanel::OnReplayAnswer(int amount, const std::string& source) {
     _replaying = false;
-    const Level::Level* level = Level::LevelManager::CurrentLevel;
+    const Level::Level* level = Outcome().PlayedLevel;
     Analytics::CVAnalytics::CustomEvent("Level - General", source, level != nullptr ? level->Name : std::string(),
                                         Analytics::CVAnalyticsEventType::Design, true);
     StopDialogues();
@@ -116,7 +116,7 @@ void EndGamePanel::StopDialogues() {
 }
 
 void EndGamePanel::DisableRetryForLiveLevels() {
-    const Level::Level* level = Level::LevelManager::CurrentLevel;
+    const Level::Level* level = Outcome().PlayedLevel;
     if (level == nullptr || level->Id < FirstUnreplayableLevelId) return;
     if (UI::UIButtonEnhanced* retry = RetryButtonEnhanced.Get()) retry->DisableBehaviour(false, std::string());
 }

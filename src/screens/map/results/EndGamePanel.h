@@ -12,6 +12,7 @@
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Table.h"
 #include "platform/ui/Widget.h"
+#include "screens/map/results/LevelOutcomeHolder.h"
 #include "screens/map/rewards/RewardIconCreator.h"
 #include "ui/BasePanel.h"
 #include "ui/UIButtonEnhanced.h"
@@ -21,8 +22,9 @@ namespace Corvane::GUI::Panels {
 // The base of the screens that close a level (failure, success, revive): the reward grid, the
 // table of the level's objectives, the retry or replay button and the replay road (the lucky-charm
 // choice, "replay_level" and the level scene again). A replay sends once while its answer is on the
-// way; the answer reaches the panel only while it lives.
-class EndGamePanel : public UI::BasePanel {
+// way; the answer reaches the panel only while it lives. The level it closes is the outcome it was
+// handed (LevelOutcomeHolder).
+class EndGamePanel : public UI::BasePanel, public LevelOutcomeHolder {
 public:
     Platform::ObjectRef<Platform::UI::ScrollView> RewardsScrollView;
     Platform::ObjectRef<Platform::UI::Widget> SpecialObjectivesWidget;

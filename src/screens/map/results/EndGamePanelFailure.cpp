@@ -47,7 +47,7 @@ void EndGamePanelFailure::ReportFailure() {
     Players::PlayerHandler* handler = Players::PlayerHandler::Instance();
     Players::Player* player = handler != nullptr ? handler->Player.get() : nullptr;
     Players::Player::Boss* boss = player != nullptr ? player->CurrentBoss() : nullptr;
-    const Level::Level* level = Level::LevelManager::CurrentLevel;
+    const Level::Level* level = Outcome().PlayedLevel;
     if (boss == nullptr || level == nullptr) {
         Platform::Debug::LogError("EndGamePanelFailure: no current boss or level to report the failure of");
         return;
@@ -58,8 +58,8 @@ void EndGamePanelFailure::ReportFailure() {
         "Level - Failed - " + Utils::EnumCache<Units::UnitClassNew>::String(boss->UnitType.Class), level->Name, 1.0f,
         Analytics::CVAnalyticsEventType::ProgressionFailed, true);
     Assets::Scripts::Service::PlayerService::Instance()->LevelFailed(
-        player->Id, boss->Id, level->Id, Level::LevelManager::CollectedBoosters, boss->UsedPotions, 0,
-        Gameplay::Unit::UnitRegister::EnemiesKilledByPlayerCount,
+        player->Id, boss->Id, level->Id, Outcome().CollectedBoosters, boss->UsedPotions, 0,
+        Outcome().EnemiesKilledByPlayer,
         {this, [this](const std::shared_ptr<POCO::RewardInfo>& answer) { OnLevelFailedAnswer(answer); }});
 }
 

@@ -65,7 +65,7 @@ void EndGamePanelSuccess::StartOpeningPanel() {
     _nextButtonCheck = StartCoroutine(CheckIfCanActivateNextButton());
     if (auto* gfx = DoubleLootGfx.Get()) gfx->SetActive(false);
     const Players::Player* player = Players::PlayerHandler::CurrentPlayer();
-    const Level::Level* level = Level::LevelManager::CurrentLevel;
+    const Level::Level* level = Outcome().PlayedLevel;
     const bool inventoryTutorialDone = player != nullptr && player->FinishedInventoryTutorial;
     if (!inventoryTutorialDone || (level != nullptr && level->PlayThroughIndex == CrawlingDragonPlaythrough)) {
         HideDoubleLootButton();
@@ -98,7 +98,7 @@ void EndGamePanelSuccess::StartClosingPanel() {
 }
 
 void EndGamePanelSuccess::EnableDoubleRewardButton() {
-    const Level::Level* level = Level::LevelManager::CurrentLevel;
+    const Level::Level* level = Outcome().PlayedLevel;
     const int price = level != nullptr ? level->DoubleLootPrice : 0;
     if (auto* button = VideoDoubleRewardsButton.Get()) button->ActivateBehaviour(false);
     if (auto* label = VideoDoubleRewardsLabel.Get()) {
@@ -119,7 +119,7 @@ void EndGamePanelSuccess::ShowDoubleLootPopup() {
         }
     }
     IDoubleRewardPopups* popups = IDoubleRewardPopups::Current;
-    const Level::Level* level = Level::LevelManager::CurrentLevel;
+    const Level::Level* level = Outcome().PlayedLevel;
     if (!qualifies || popups == nullptr || level == nullptr) return;
     const Platform::ObjectRef<EndGamePanelSuccess> self(this);
     popups->OpenDoubleRewardPopup(reward, level->DoubleLootPrice, [self](bool confirmed) {
@@ -133,7 +133,7 @@ void EndGamePanelSuccess::DoubleLootButton() {
     _alredyPressed = true;
     Players::Player* player = Players::PlayerHandler::CurrentPlayer();
     Players::Player::Boss* boss = player != nullptr ? player->CurrentBoss() : nullptr;
-    const Level::Level* level = Level::LevelManager::CurrentLevel;
+    const Level::Level* level = Outcome().PlayedLevel;
     if (player == nullptr || boss == nullptr || level == nullptr) {
         _alredyPressed = false;
         return;
@@ -145,14 +145,14 @@ void EndGamePanelSuccess::DoubleLootButton() {
     }
     // The loot doubles once per screen: the flag stays set after the request.
     Assets::Scripts::Service::PlayerService::Instance()->DoubleLoot(
-        player->Id, boss->Id, level->Id, Level::LevelManager::CollectedBoosters,
+        player->Id, boss->Id, level->Id, Outcome().CollectedBoosters,
         EndGamePanelVictory::CompletedConditionIds(level->IsEndless),
         {this, [this](const std::shared_ptr<POCO::RewardInfo>& answer) { DoubleLootResult(answer); }});
 }
 
 void EndGamePanelSuccess::DoubleLootResult(const std::shared_ptr<POCO::RewardInfo>& rewardInfo) {
     if (!rewardInfo) return;
-    const Level::Level* level = Level::LevelManager::CurrentLevel;
+    const Level::Level* level = Outcome().PlayedLevel;
     Analytics::CVAnalytics::CustomEvent("Level - General", "DoubleLoot", level != nullptr ? level->Name : std::string(),
                                         Analytics::CVAnalyticsEventType::Design, true);
     if (auto* gfx = DoubleLootGfx.Get()) gfx->SetActive(true);

@@ -91,7 +91,7 @@ void EndGamePanelVictory::StartOpeningPanel() {
     }
     // One report per panel: opening it again must not book the level twice.
     if (_reported) return;
-    const Level::Level* level = Level::LevelManager::CurrentLevel;
+    const Level::Level* level = Outcome().PlayedLevel;
     Players::Player* player = Players::PlayerHandler::CurrentPlayer();
     Players::Player::Boss* boss = player != nullptr ? player->CurrentBoss() : nullptr;
     if (level == nullptr || boss == nullptr) {
@@ -121,9 +121,8 @@ void EndGamePanelVictory::StartOpeningPanel() {
         return;
     }
     Assets::Scripts::Service::PlayerService::Instance()->LevelComplete(
-        player->Id, boss->Id, level->Id, Level::LevelManager::CollectedBoosters, boss->UsedPotions, 0,
-        Gameplay::Unit::UnitRegister::EnemiesKilledByPlayerCount, Level::LevelManager::SpecialBonuses,
-        Level::LevelManager::Score, Level::LevelManager::Vouchers, conditionIds, hiredBossPlayerId, false,
+        player->Id, boss->Id, level->Id, Outcome().CollectedBoosters, boss->UsedPotions, 0, Outcome().EnemiesKilledByPlayer,
+        Outcome().SpecialBonuses, Outcome().Score, Outcome().Vouchers, conditionIds, hiredBossPlayerId, false,
         {this, [this](const std::shared_ptr<POCO::RewardInfo>& answer) { LevelCompleteResults(answer); }});
 }
 
@@ -139,7 +138,7 @@ void EndGamePanelVictory::StartClosingPanel() {
 
 Platform::Task EndGamePanelVictory::PlayCheerAnimation() {
     co_yield Platform::WaitForSeconds{0.5f};
-    const Level::Level* level = Level::LevelManager::CurrentLevel;
+    const Level::Level* level = Outcome().PlayedLevel;
     if (!Level::GameplaySceneConfig::Success || (level != nullptr && level->IsEndless)) co_return;
     Gameplay::Unit::Bosses::Boss* boss = BossController::PlayerControlledBoss();
     if (boss == nullptr) co_return;
@@ -153,7 +152,7 @@ Platform::Task EndGamePanelVictory::PlayCheerAnimation() {
 
 void EndGamePanelVictory::LevelCompleteResults(const std::shared_ptr<POCO::RewardInfo>& rewardInfo) {
     Gameplay::Level::UnitLevelController::Stop();
-    const Level::Level* level = Level::LevelManager::CurrentLevel;
+    const Level::Level* level = Outcome().PlayedLevel;
     if (!rewardInfo) {
         Platform::Debug::LogError("Reward Info came back null, which means something very wrong happened at level: " +
                                   (level != nullptr ? level->Name : std::string()));
@@ -173,7 +172,7 @@ void EndGamePanelVictory::LevelCompleteResults(const std::shared_ptr<POCO::Rewar
 }
 
 void EndGamePanelVictory::OnRewardsProcessed(const std::shared_ptr<POCO::RewardInfo>& rewardInfo) {
-    const Level::Level* level = Level::LevelManager::CurrentLevel;
+    const Level::Level* level = Outcome().PlayedLevel;
     Players::Player* player = Players::PlayerHandler::CurrentPlayer();
     if (player != nullptr && level != nullptr) {
         auto addOnce = [](std::vector<int>& list, int id) {
@@ -243,14 +242,17 @@ bool EndGamePanelVictory::OpenSuccess() {
     if (_successOpened) return true;
     UI::CVUIState* current = UI::CVUIState::CurrentState();
     UI::CVUIState* gameplay = current != nullptr ? current->ParentState() : nullptr;
-    const Level::Level* level = Level::LevelManager::CurrentLevel;
+    const Level::Level* level = Outcome().PlayedLevel;
     if (gameplay != nullptr) {
         _onSwitching = Gameplay::Callbacks::Action<UI::CVUIPanelType, UI::CVUIPanelType>(
             this, &EndGamePanelVictory::AdjustVictoryBossCamera);
         gameplay->OnSwitchingInSubstateStart.Register(_onSwitching);
         _cameraState = Platform::ObjectRef<UI::CVUIState>(gameplay);
-        if (!gameplay->OpenSubstate(level != nullptr && level->GetIsGuildRaidLevel() ? UI::CVUIPanelType::GameplaySuccessGuildRaidState
-                                                                                    : UI::CVUIPanelType::GameplaySuccessState)) {
+        const UI::CVUIPanelType success = level != nullptr && level->GetIsGuildRaidLevel() ? UI::CVUIPanelType::GameplaySuccessGuildRaidState
+                                                                                           : UI::CVUIPanelType::GameplaySuccessState;
+        // The success screen closes the same level: it is handed this screen's outcome.
+        LevelOutcomeHolder::HandTo(*gameplay, success, Outcome());
+        if (!gameplay->OpenSubstate(success)) {
             gameplay->OnSwitchingInSubstateStart.Unregister(_onSwitching);
             _cameraState.Reset();
             return false;

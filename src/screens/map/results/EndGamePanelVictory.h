@@ -9,6 +9,7 @@
 #include "core/collections/Action.h"
 #include "platform/engine/ObjectRef.h"
 #include "ui/CVUIPanelType.h"
+#include "screens/map/results/LevelOutcomeHolder.h"
 #include "ui/CVUIState.h"
 
 namespace Corvane::GUI::Panels {
@@ -18,7 +19,7 @@ namespace Corvane::GUI::Panels {
 // lets the boss cheer, and opens the success screen no earlier than MinimumDelayBeforeOpenChestInterface
 // after it started opening. Its waits are tasks of the panel and its answers reach it only while it
 // lives; a missing boss skips the steps that need it.
-class EndGamePanelVictory : public UI::BasePanel {
+class EndGamePanelVictory : public UI::BasePanel, public LevelOutcomeHolder {
 public:
     float MinimumDelayBeforeOpenChestInterface = 4.0f;
 

@@ -12,8 +12,11 @@
 #include "units/core/combat/AliveUtil.h"
 #include "units/core/combat/StatusUtil.h"
 #include "units/core/entities/EntityStatus.h"
+#include "units/UnitContext.h"
 
 namespace Corvane::Gameplay::Unit::Controllers {
+
+AIBossController::State& AIBossController::S() { return UnitContext::StateOf<State>(); }
 
 using Bosses::Boss;
 using Bosses::BossControllerRules;
@@ -23,44 +26,44 @@ using Bosses::IBossControllerServices;
 void AIBossController::Setup() {
     Release();
     ++_generation;
-    _instance = std::make_unique<AIBossController>();
-    _bosses = std::make_unique<Collections::CVCollection<Platform::ObjectRef<Boss>>>(1);
-    _instance->_onHealthChange = Callbacks::Action<Components::AliveEntityComponent*>(_instance.get(), &AIBossController::OnHealthChange);
-    _instance->_onTakeDamage =
-        Callbacks::Action<Components::AliveEntityComponent*, Components::CombatantComponent*, DamageResult>(_instance.get(),
+    S()._instance = std::make_unique<AIBossController>();
+    S()._bosses = std::make_unique<Collections::CVCollection<Platform::ObjectRef<Boss>>>(1);
+    S()._instance->_onHealthChange = Callbacks::Action<Components::AliveEntityComponent*>(S()._instance.get(), &AIBossController::OnHealthChange);
+    S()._instance->_onTakeDamage =
+        Callbacks::Action<Components::AliveEntityComponent*, Components::CombatantComponent*, DamageResult>(S()._instance.get(),
                                                                                                           &AIBossController::OnTakeDamage);
-    GameLoop::GameLoopManager::RegisterUpdate(_instance.get());
+    GameLoop::GameLoopManager::RegisterUpdate(S()._instance.get());
     GoToPositionOriginalMethod = &AIBossController::WalkToPosition;
     GoToPositionMethod = GoToPositionOriginalMethod;
 }
 
 void AIBossController::Release() {
-    if (_instance == nullptr) return;
+    if (S()._instance == nullptr) return;
     ++_generation;
-    _bosses->StartIterator();
-    while (_bosses->Next()) {
-        if (Boss* boss = _bosses->Current().Get()) _instance->ReleaseEntity(*boss);
+    S()._bosses->StartIterator();
+    while (S()._bosses->Next()) {
+        if (Boss* boss = S()._bosses->Current().Get()) S()._instance->ReleaseEntity(*boss);
     }
     OnHiredBossAdded.Clear();
     GoToPositionMethod = nullptr;
     GoToPositionOriginalMethod = nullptr;
-    _bosses->Clear();
-    _bosses.reset();
-    if (_instance->RegisteredOnUpdate()) GameLoop::GameLoopManager::UnregisterUpdate(_instance.get());
-    _instance.reset();
+    S()._bosses->Clear();
+    S()._bosses.reset();
+    if (S()._instance->RegisteredOnUpdate()) GameLoop::GameLoopManager::UnregisterUpdate(S()._instance.get());
+    S()._instance.reset();
 }
 
 Boss* AIBossController::GetBoss(int id) {
-    if (_bosses == nullptr) return nullptr;
-    return _bosses->Item(id, Platform::ObjectRef<Boss>()).Get();
+    if (S()._bosses == nullptr) return nullptr;
+    return S()._bosses->Item(id, Platform::ObjectRef<Boss>()).Get();
 }
 
-int AIBossController::Count() { return _bosses != nullptr ? _bosses->Count() : 0; }
+int AIBossController::Count() { return S()._bosses != nullptr ? S()._bosses->Count() : 0; }
 
 std::vector<Boss*> AIBossController::Bosses() {
     std::vector<Boss*> bosses;
-    if (_bosses == nullptr) return bosses;
-    _bosses->ExecuteOnAll([&bosses](const Platform::ObjectRef<Boss>& ref) {
+    if (S()._bosses == nullptr) return bosses;
+    S()._bosses->ExecuteOnAll([&bosses](const Platform::ObjectRef<Boss>& ref) {
         if (Boss* boss = ref.Get()) bosses.push_back(boss);
     });
     return bosses;
@@ -72,9 +75,9 @@ void AIBossController::WalkToPosition(Boss& boss, Platform::Vector3 position) {
 
 void AIBossController::StopBoss(Boss& boss, std::int32_t option) { BossControllerRules::StopBoss(boss, option); }
 
-void AIBossController::StopAndPauseAll(std::int32_t option) { BossControllerRules::StopAndPauseAll(_bosses, option); }
+void AIBossController::StopAndPauseAll(std::int32_t option) { BossControllerRules::StopAndPauseAll(S()._bosses, option); }
 
-void AIBossController::UnpauseAll() { BossControllerRules::UnpauseAll(_bosses); }
+void AIBossController::UnpauseAll() { BossControllerRules::UnpauseAll(S()._bosses); }
 
 Entity* AIBossController::SpawnEntity(Entity&, const SpawnEntityOption&) {
     Platform::Debug::LogError(
@@ -94,20 +97,20 @@ Platform::Task AIBossController::InnerAddBoss(Platform::ObjectRef<Boss> ref, std
     // The boss or this controller may have gone while the set-up ran: then there is nothing to add.
     if (!ref || !IsCurrent(generation)) co_return;
     const int id = ref->Id();
-    _bosses->Add(id, ref);
+    S()._bosses->Add(id, ref);
     co_yield nullptr;
     if (!IsCurrent(generation)) co_return;
     Boss* boss = ref.Get();
     if (boss == nullptr) {
-        _bosses->Remove(id);
+        S()._bosses->Remove(id);
         co_return;
     }
     auto& services = IBossControllerServices::Current();
     services.RegisterHealthBar(boss->AliveComponent, boss->UnitComponent.Team);
-    boss->SetEntityController(_instance.get());
+    boss->SetEntityController(S()._instance.get());
     boss->NextUpdateFrame = GameLoop::GameLoopManager::FrameCount() + UPDATE_FRAME_INTERVAL;
-    boss->AliveComponent.OnHealthChange.Register(_instance->_onHealthChange);
-    boss->AliveComponent.OnTakeDamage.Register(_instance->_onTakeDamage);
+    boss->AliveComponent.OnHealthChange.Register(S()._instance->_onHealthChange);
+    boss->AliveComponent.OnTakeDamage.Register(S()._instance->_onTakeDamage);
     if (boss->GetTransform() != nullptr) {
         boss->Follower = services.CreateTracker(*boss->GetTransform(), Platform::Vector3(0.0f, TrackerHeight, 0.0f),
                                                 BossMigrationUtil::GetTrackerIndexFromBossType(boss->UnitComponent.BossType), true);
@@ -118,9 +121,9 @@ Platform::Task AIBossController::InnerAddBoss(Platform::ObjectRef<Boss> ref, std
 
 void AIBossController::OnUpdate() {
     const std::uint32_t frame = GameLoop::GameLoopManager::FrameCount();
-    _bosses->StartIterator();
-    while (_bosses->Next()) {
-        Boss* boss = _bosses->Current().Get();
+    S()._bosses->StartIterator();
+    while (S()._bosses->Next()) {
+        Boss* boss = S()._bosses->Current().Get();
         if (boss == nullptr || boss->EntityController() != this) continue;
         BossControllerRules::UpdateEveryFrame(*boss, false);
         if (!BossControllerRules::CanAct(*boss) || frame < boss->NextUpdateFrame) continue;
@@ -174,7 +177,7 @@ void AIBossController::Unhook(Boss& boss) {
 }
 
 void AIBossController::RemoveEntity(IEntity& entity) {
-    if (_bosses != nullptr) _bosses->Remove(entity.Id());
+    if (S()._bosses != nullptr) S()._bosses->Remove(entity.Id());
     StopControlling(entity);
 }
 

@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "core/loop/LoopForget.h"
 #include "core/collections/Callback.h"
 #include "core/collections/CVCollection.h"
 #include "core/loop/IUpdatable.h"
@@ -14,6 +15,8 @@
 #include "units/core/entities/DamageResult.h"
 #include "units/core/entities/IEntityController.h"
 #include "units/core/skills/HighestPrioritySkillChooser.h"
+#include "core/registry/ContextStates.h"
+#include "units/UnitStateSlot.h"
 
 namespace Corvane::Gameplay::Unit::Components {
 class AliveEntityComponent;
@@ -48,7 +51,7 @@ public:
 
     static void Setup();
     static void Release();
-    static AIBossController* Instance() { return _instance.get(); }
+    static AIBossController* Instance() { return S()._instance.get(); }
     static Boss* GetBoss(int id);
     static int Count();
     // The living bosses in the collection's order.
@@ -73,19 +76,26 @@ public:
 
 private:
     static Platform::Task InnerAddBoss(Platform::ObjectRef<Boss> ref, std::uint32_t generation);
-    static bool IsCurrent(std::uint32_t generation) { return _instance != nullptr && generation == _generation; }
+    static bool IsCurrent(std::uint32_t generation) { return S()._instance != nullptr && generation == _generation; }
     void OnHealthChange(Components::AliveEntityComponent* alive);
     void OnTakeDamage(Components::AliveEntityComponent* alive, Components::CombatantComponent* attacker, DamageResult result);
     void Unhook(Boss& boss);
 
-    static inline std::unique_ptr<AIBossController> _instance;
-    static inline std::unique_ptr<Collections::CVCollection<Platform::ObjectRef<Boss>>> _bosses;
     static inline std::uint32_t _generation = 0;
 
     Skills::HighestPrioritySkillChooser _skillChooser;
     Callbacks::Action<Components::AliveEntityComponent*> _onHealthChange;
     Callbacks::Action<Components::AliveEntityComponent*, Components::CombatantComponent*, DamageResult> _onTakeDamage;
     bool _registered = false;
+    // What one fight (or level) keeps of it, in the running context; see UnitContext.
+    struct State final : Util::ContextStates::State {
+        static constexpr UnitStateSlot Slot = UnitStateSlot::AIBossController;
+        // A context that ends before its release takes the controller off the frame loop first.
+        ~State() override { GameLoop::ForgetInLoop(_instance.get()); }
+        std::unique_ptr<AIBossController> _instance;
+        std::unique_ptr<Collections::CVCollection<Platform::ObjectRef<Boss>>> _bosses;
+    };
+    static State& S();
 };
 
 }  // namespace Corvane::Gameplay::Unit::Controllers

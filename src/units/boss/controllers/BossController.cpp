@@ -26,8 +26,11 @@
 #include "units/core/skills/BossSkillCancelationType.h"
 #include "units/core/skills/SkillUtil.h"
 #include "units/core/world/WorldManager.h"
+#include "units/UnitContext.h"
 
 namespace Corvane::Gameplay::Unit::Controllers {
+
+BossController::State& BossController::S() { return UnitContext::StateOf<State>(); }
 
 using Bosses::Boss;
 using Bosses::BossControllerRules;
@@ -54,10 +57,10 @@ Skills::IBossSkillComponent* CurrentCast(Boss& boss) {
 void BossController::Setup() {
     Release();
     ++_generation;
-    _instance = std::make_unique<BossController>();
-    _bosses = std::make_unique<Collections::CVCollection<Platform::ObjectRef<Boss>>>(1);
-    _player.Reset();
-    auto* self = _instance.get();
+    S()._instance = std::make_unique<BossController>();
+    S()._bosses = std::make_unique<Collections::CVCollection<Platform::ObjectRef<Boss>>>(1);
+    S()._player.Reset();
+    auto* self = S()._instance.get();
     self->_onGroundTapped = Callbacks::Action<Platform::Vector3>(self, &BossController::OnGroundTapped);
     self->_onGroundTappedContinuous = Callbacks::Action<Platform::Vector3>(self, &BossController::OnGroundTappedContinuous);
     self->_onHealthChange = Callbacks::Action<Components::AliveEntityComponent*>(self, &BossController::OnHealthChange);
@@ -73,53 +76,53 @@ void BossController::Setup() {
 }
 
 void BossController::Release() {
-    if (_instance == nullptr) return;
+    if (S()._instance == nullptr) return;
     ++_generation;
-    if (_instance->RegisteredOnUpdate()) GameLoop::GameLoopManager::UnregisterUpdate(_instance.get());
+    if (S()._instance->RegisteredOnUpdate()) GameLoop::GameLoopManager::UnregisterUpdate(S()._instance.get());
     IgnoreInput();
-    _bosses->StartIterator();
-    while (_bosses->Next()) {
-        if (Boss* boss = _bosses->Current().Get()) _instance->ReleaseEntity(*boss);
+    S()._bosses->StartIterator();
+    while (S()._bosses->Next()) {
+        if (Boss* boss = S()._bosses->Current().Get()) S()._instance->ReleaseEntity(*boss);
     }
     OnPlayerControlledBossAdded.Clear();
     OnPlayerControlledDie.Clear();
     GoToPositionMethod = nullptr;
     GoToPositionOriginalMethod = nullptr;
-    _player.Reset();
-    _bosses->Clear();
-    _bosses.reset();
+    S()._player.Reset();
+    S()._bosses->Clear();
+    S()._bosses.reset();
     if (tapLookup) tapLookup->Result.Data.Clear();
     tapLookup.reset();
-    if (IPlayerControlledBossSource::Current == _instance.get()) IPlayerControlledBossSource::Current = nullptr;
-    _instance.reset();
+    if (IPlayerControlledBossSource::Current == S()._instance.get()) IPlayerControlledBossSource::Current = nullptr;
+    S()._instance.reset();
 }
 
 Components::AliveEntityComponent* BossController::PlayerControlledAliveComponent() {
-    Boss* boss = _player.Get();
+    Boss* boss = S()._player.Get();
     return boss != nullptr ? &boss->AliveComponent : nullptr;
 }
 
 Components::IUnitComponent* BossController::PlayerControlledBossUnit() const {
-    Boss* boss = _player.Get();
+    Boss* boss = S()._player.Get();
     return boss != nullptr ? &boss->UnitComponent : nullptr;
 }
 
-int BossController::Count() { return _bosses != nullptr ? _bosses->Count() : 0; }
+int BossController::Count() { return S()._bosses != nullptr ? S()._bosses->Count() : 0; }
 
 void BossController::ListenToInput() {
-    if (_instance == nullptr || _instance->_listening) return;
+    if (S()._instance == nullptr || S()._instance->_listening) return;
     auto& services = IBossControllerServices::Current();
-    services.OnFloorTapped().Register(_instance->_onGroundTapped);
-    services.OnFloorTappedContinuous().Register(_instance->_onGroundTappedContinuous);
-    _instance->_listening = true;
+    services.OnFloorTapped().Register(S()._instance->_onGroundTapped);
+    services.OnFloorTappedContinuous().Register(S()._instance->_onGroundTappedContinuous);
+    S()._instance->_listening = true;
 }
 
 void BossController::IgnoreInput() {
-    if (_instance == nullptr || !_instance->_listening) return;
+    if (S()._instance == nullptr || !S()._instance->_listening) return;
     auto& services = IBossControllerServices::Current();
-    services.OnFloorTapped().Unregister(_instance->_onGroundTapped);
-    services.OnFloorTappedContinuous().Unregister(_instance->_onGroundTappedContinuous);
-    _instance->_listening = false;
+    services.OnFloorTapped().Unregister(S()._instance->_onGroundTapped);
+    services.OnFloorTappedContinuous().Unregister(S()._instance->_onGroundTappedContinuous);
+    S()._instance->_listening = false;
 }
 
 Platform::Task BossController::AddBossEntity(IEntity& entity) {
@@ -140,23 +143,23 @@ Platform::Task BossController::InnerAdd(Platform::ObjectRef<Boss> ref, std::uint
     // The boss or this controller may have gone while the set-up ran: then there is nothing to add.
     Boss* boss = ref.Get();
     if (boss == nullptr || !IsCurrent(generation)) co_return;
-    _bosses->Add(boss->Id(), ref);
-    boss->SetEntityController(_instance.get());
+    S()._bosses->Add(boss->Id(), ref);
+    boss->SetEntityController(S()._instance.get());
     boss->NextUpdateFrame = GameLoop::GameLoopManager::FrameCount() + UpdateFrameInterval;
-    boss->AliveComponent.OnHealthChange.Register(_instance->_onHealthChange);
-    boss->AliveComponent.OnTakeDamage.Register(_instance->_onTakeDamage);
-    if (!_player) {
-        _player = ref;
+    boss->AliveComponent.OnHealthChange.Register(S()._instance->_onHealthChange);
+    boss->AliveComponent.OnTakeDamage.Register(S()._instance->_onTakeDamage);
+    if (!S()._player) {
+        S()._player = ref;
         OnPlayerControlledBossAdded.Call();
-        boss->MovementComponent.OnReachTarget.Register(_instance->_onReachTarget);
+        boss->MovementComponent.OnReachTarget.Register(S()._instance->_onReachTarget);
     }
 }
 
 void BossController::SetAutoAttack(bool state) {
-    if (_bosses == nullptr) return;
-    _bosses->StartIterator();
-    while (_bosses->Next()) {
-        if (Boss* boss = _bosses->Current().Get()) boss->AutoAttack = state;
+    if (S()._bosses == nullptr) return;
+    S()._bosses->StartIterator();
+    while (S()._bosses->Next()) {
+        if (Boss* boss = S()._bosses->Current().Get()) boss->AutoAttack = state;
     }
 }
 
@@ -164,13 +167,13 @@ bool BossController::GetIsInAutoAttack(const Boss& boss) { return boss.AutoAttac
 
 void BossController::StopBoss(Boss& boss, std::int32_t option) { BossControllerRules::StopBoss(boss, option); }
 
-void BossController::StopAndPauseAll(std::int32_t option) { BossControllerRules::StopAndPauseAll(_bosses, option); }
+void BossController::StopAndPauseAll(std::int32_t option) { BossControllerRules::StopAndPauseAll(S()._bosses, option); }
 
-void BossController::UnpauseAll() { BossControllerRules::UnpauseAll(_bosses); }
+void BossController::UnpauseAll() { BossControllerRules::UnpauseAll(S()._bosses); }
 
 void BossController::ConsumePotion(float healAmmount, bool isAbsolute) {
     // A potion drunk with no boss in play (before its set-up, after its release) heals nothing.
-    Boss* boss = _player.Get();
+    Boss* boss = S()._player.Get();
     if (boss == nullptr) return;
     const float amount =
         isAbsolute ? healAmmount : healAmmount * AttributeUtil::GetAttributeMaxValue(boss->AttributeComponent, AttributeType::Health);
@@ -181,7 +184,7 @@ void BossController::ConsumePotion(float healAmmount, bool isAbsolute) {
 }
 
 bool BossController::SkillButtonClicked(Skills::IBossSkillComponent& skill) {
-    Boss* boss = _player.Get();
+    Boss* boss = S()._player.Get();
     if (boss == nullptr || !BossControllerRules::CanAct(*boss)) return false;
     auto& skills = BossSkills::IBossSkillServices::Current();
     if (skills.IsCarrying(*boss) && skill.GetDefinition()->ActiveSkillId != skills.ThrowSkillId(*boss)) return false;
@@ -201,10 +204,10 @@ bool BossController::SkillButtonClicked(Skills::IBossSkillComponent& skill) {
 }
 
 void BossController::OnNumericKeyboard(int number) {
-    if (_bosses == nullptr || number < 0) return;
-    _bosses->StartIterator();
-    while (_bosses->Next()) {
-        Boss* boss = _bosses->Current().Get();
+    if (S()._bosses == nullptr || number < 0) return;
+    S()._bosses->StartIterator();
+    while (S()._bosses->Next()) {
+        Boss* boss = S()._bosses->Current().Get();
         if (boss == nullptr) continue;
         auto& list = boss->SkillCasterComponent.Skills;
         if (static_cast<std::size_t>(number) >= list.size()) continue;
@@ -234,9 +237,9 @@ void BossController::OnUpdate() {
     const std::uint32_t frame = GameLoop::GameLoopManager::FrameCount();
     auto& skills = BossSkills::IBossSkillServices::Current();
     auto& services = IBossControllerServices::Current();
-    _bosses->StartIterator();
-    while (_bosses->Next()) {
-        Boss* boss = _bosses->Current().Get();
+    S()._bosses->StartIterator();
+    while (S()._bosses->Next()) {
+        Boss* boss = S()._bosses->Current().Get();
         if (boss == nullptr || boss->EntityController() != this) continue;
         BossControllerRules::UpdateEveryFrame(*boss, true);
         if (!BossControllerRules::CanAct(*boss) || skills.IsCarrying(*boss) || frame < boss->NextUpdateFrame) continue;
@@ -264,7 +267,7 @@ void BossController::OnUpdate() {
 
 IEntity* BossController::FindTapped(Platform::Vector3 position) {
     if (tapLookup == nullptr) return nullptr;
-    float context = 2.0f * static_cast<float>(World::WorldManager::CellSize);
+    float context = 2.0f * static_cast<float>(World::WorldManager::CellSize());
     const Queries::QueryOptions options{position, context};
     Components::WorldEntityComponent* world = World::WorldManager::ExecuteAreaQuery<Components::WorldEntityComponent*, float>(
         nullptr, tapLookup->Query, &tapLookup->Aggregator, tapLookup->Result, context, options);
@@ -277,9 +280,9 @@ void BossController::OnGroundTapped(Platform::Vector3 position) {
     // spin) heads for it without being cancelled.
     BossSkills::IBossSkillServices::Current().SetPlayerInputPosition(position);
     IEntity* tapped = FindTapped(position);
-    _bosses->StartIterator();
-    while (_bosses->Next()) {
-        Boss* boss = _bosses->Current().Get();
+    S()._bosses->StartIterator();
+    while (S()._bosses->Next()) {
+        Boss* boss = S()._bosses->Current().Get();
         if (boss == nullptr || !BossControllerRules::CanAct(*boss)) continue;
         if (CurrentCast(*boss) != nullptr) {
             TappedGroundWhileCasting(*boss, position, tapped, false);
@@ -291,9 +294,9 @@ void BossController::OnGroundTapped(Platform::Vector3 position) {
 
 void BossController::OnGroundTappedContinuous(Platform::Vector3 position) {
     BossSkills::IBossSkillServices::Current().SetPlayerInputPosition(position);
-    _bosses->StartIterator();
-    while (_bosses->Next()) {
-        Boss* boss = _bosses->Current().Get();
+    S()._bosses->StartIterator();
+    while (S()._bosses->Next()) {
+        Boss* boss = S()._bosses->Current().Get();
         if (boss == nullptr || !BossControllerRules::CanAct(*boss)) continue;
         if (CurrentCast(*boss) != nullptr) {
             TappedGroundWhileCasting(*boss, position, nullptr, true);
@@ -389,7 +392,7 @@ void BossController::OnHealthChange(Components::AliveEntityComponent* alive) {
     alive->OnHealthChange.Unregister(_onHealthChange);
     boss->UnitComponent.OnDeathCallback.Call(&boss->UnitComponent);
     boss->UnitComponent.OnLateDeathCallback.Call(&boss->UnitComponent);
-    if (boss == _player.Get()) OnPlayerControlledDie.Call();
+    if (boss == S()._player.Get()) OnPlayerControlledDie.Call();
 }
 
 void BossController::OnTakeDamage(Components::AliveEntityComponent* alive, Components::CombatantComponent*, DamageResult) {
@@ -420,7 +423,7 @@ void BossController::Unhook(Boss& boss) {
 }
 
 void BossController::RemoveEntity(IEntity& entity) {
-    if (_bosses != nullptr) _bosses->Remove(entity.Id());
+    if (S()._bosses != nullptr) S()._bosses->Remove(entity.Id());
     StopControlling(entity);
 }
 
@@ -432,7 +435,7 @@ void BossController::ReleaseEntity(IEntity& entity) {
     if (auto* boss = dynamic_cast<Boss*>(&entity)) {
         BossControllerRules::ResetToOriginal(*boss);
         Unhook(*boss);
-        if (boss == _player.Get()) _player.Reset();
+        if (boss == S()._player.Get()) S()._player.Reset();
     }
     RemoveEntity(entity);
 }

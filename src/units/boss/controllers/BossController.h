@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 
+#include "core/loop/LoopForget.h"
 #include "core/collections/Callback.h"
 #include "core/collections/CVCollection.h"
 #include "core/loop/IUpdatable.h"
@@ -14,6 +15,8 @@
 #include "units/core/entities/DamageResult.h"
 #include "units/core/entities/IEntityController.h"
 #include "units/core/skills/HighestPrioritySkillChooser.h"
+#include "core/registry/ContextStates.h"
+#include "units/UnitStateSlot.h"
 
 namespace Corvane::Gameplay::Unit::Components {
 class AliveEntityComponent;
@@ -54,8 +57,8 @@ public:
 
     static void Setup();
     static void Release();
-    static BossController* Instance() { return _instance.get(); }
-    static Boss* PlayerControlledBoss() { return _player.Get(); }
+    static BossController* Instance() { return S()._instance.get(); }
+    static Boss* PlayerControlledBoss() { return S()._player.Get(); }
     static Components::AliveEntityComponent* PlayerControlledAliveComponent();
     static int Count();
 
@@ -95,7 +98,7 @@ public:
 
 private:
     static Platform::Task InnerAdd(Platform::ObjectRef<Boss> ref, std::uint32_t generation);
-    static bool IsCurrent(std::uint32_t generation) { return _instance != nullptr && generation == _generation; }
+    static bool IsCurrent(std::uint32_t generation) { return S()._instance != nullptr && generation == _generation; }
     bool GetCanAutoAttack(Boss& boss) const;
     void TappedGroundNotCasting(Boss& boss, Platform::Vector3 position, IEntity* tapped, bool continuous);
     void TappedGroundWhileCasting(Boss& boss, Platform::Vector3 position, IEntity* tapped, bool continuous);
@@ -108,9 +111,6 @@ private:
     void OnReachTarget();
     void Unhook(Boss& boss);
 
-    static inline std::unique_ptr<BossController> _instance;
-    static inline std::unique_ptr<Collections::CVCollection<Platform::ObjectRef<Boss>>> _bosses;
-    static inline Platform::ObjectRef<Boss> _player;
     static inline std::uint32_t _generation = 0;
 
     Skills::HighestPrioritySkillChooser _skillChooser;
@@ -121,6 +121,16 @@ private:
     Callbacks::Action<> _onReachTarget;
     bool _listening = false;
     bool _registered = false;
+    // What one fight (or level) keeps of it, in the running context; see UnitContext.
+    struct State final : Util::ContextStates::State {
+        static constexpr UnitStateSlot Slot = UnitStateSlot::BossController;
+        // A context that ends before its release takes the controller off the frame loop first.
+        ~State() override { GameLoop::ForgetInLoop(_instance.get()); }
+        std::unique_ptr<BossController> _instance;
+        std::unique_ptr<Collections::CVCollection<Platform::ObjectRef<Boss>>> _bosses;
+        Platform::ObjectRef<Boss> _player;
+    };
+    static State& S();
 };
 
 }  // namespace Corvane::Gameplay::Unit::Controllers

@@ -17,8 +17,11 @@
 #include "units/core/entities/StatusComponent.h"
 #include "units/core/entities/WorldEntityComponent.h"
 #include "units/core/rules/IUnitPresentation.h"
+#include "units/UnitContext.h"
 
 namespace Corvane::Gameplay::Unit {
+
+AliveUtil::State& AliveUtil::S() { return UnitContext::StateOf<State>(); }
 
 using Components::AliveEntityComponent;
 
@@ -35,11 +38,11 @@ float AttackPowerOf(IEntity& entity) {
 
 }  // namespace
 
-void AliveUtil::Setup() { _needingHeal = std::make_unique<Collections::CVCollection<AliveEntityComponent*>>(10); }
+void AliveUtil::Setup() { S()._needingHeal = std::make_unique<Collections::CVCollection<AliveEntityComponent*>>(10); }
 
 void AliveUtil::Release() {
-    if (_needingHeal != nullptr) _needingHeal->Clear();
-    _needingHeal.reset();
+    if (S()._needingHeal != nullptr) S()._needingHeal->Clear();
+    S()._needingHeal.reset();
 }
 
 bool AliveUtil::IsDead(IEntity& entity) {
@@ -62,14 +65,14 @@ void AliveUtil::RegisterToHealIfNeeded(AliveEntityComponent& alive) {
 }
 
 void AliveUtil::RegisterForHeal(AliveEntityComponent& alive) {
-    if (alive.IsRegisterForHeal || _needingHeal == nullptr || alive.Entity() == nullptr) return;
-    _needingHeal->Add(alive.Entity()->Id(), &alive);
+    if (alive.IsRegisterForHeal || S()._needingHeal == nullptr || alive.Entity() == nullptr) return;
+    S()._needingHeal->Add(alive.Entity()->Id(), &alive);
     alive.IsRegisterForHeal = true;
     if (IUnitPresentation::Current != nullptr) IUnitPresentation::Current->ShowDialog(UnitDialog::RequestHeal, *alive.Entity());
 }
 
 void AliveUtil::UnregisterForHeal(AliveEntityComponent& alive) {
-    if (_needingHeal != nullptr && alive.Entity() != nullptr) _needingHeal->Remove(alive.Entity()->Id());
+    if (S()._needingHeal != nullptr && alive.Entity() != nullptr) S()._needingHeal->Remove(alive.Entity()->Id());
     alive.IsRegisterForHeal = false;
 }
 
@@ -83,8 +86,8 @@ bool AliveUtil::CanHeal(const AliveEntityComponent& needingHeal, const Component
 }
 
 bool AliveUtil::HasAnyoneToHeal(const Components::IUnitComponent& unit) {
-    if (_needingHeal == nullptr) return false;
-    return _needingHeal->Any([&unit](AliveEntityComponent* entry) { return CanHeal(*entry, unit); });
+    if (S()._needingHeal == nullptr) return false;
+    return S()._needingHeal->Any([&unit](AliveEntityComponent* entry) { return CanHeal(*entry, unit); });
 }
 
 float AliveUtil::CalculateHealingScore(float distance, const AliveEntityComponent& needingHeal) {
@@ -95,10 +98,10 @@ float AliveUtil::CalculateHealingScore(float distance, const AliveEntityComponen
 }
 
 AliveEntityComponent* AliveUtil::Choose(const Components::IUnitComponent& healer, Platform::Vector3 healerPosition, float maxSqrDistance) {
-    if (_needingHeal == nullptr) return nullptr;
+    if (S()._needingHeal == nullptr) return nullptr;
     AliveEntityComponent* chosen = nullptr;
     float best = -std::numeric_limits<float>::max();
-    _needingHeal->ExecuteOnAll([&](AliveEntityComponent* entry) {
+    S()._needingHeal->ExecuteOnAll([&](AliveEntityComponent* entry) {
         if (!CanHeal(*entry, healer)) return;
         auto* world = entry->Entity()->GetEntityComponent<Components::WorldEntityComponent>(EntityComponentIds::WorldEntityComponent);
         if (world == nullptr || world->Transform == nullptr) return;

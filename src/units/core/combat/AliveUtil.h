@@ -7,6 +7,8 @@
 #include "platform/math/Vector3.h"
 #include "units/core/combat/HealInAreaWrapper.h"
 #include "units/core/combat/Teams.h"
+#include "core/registry/ContextStates.h"
+#include "units/UnitStateSlot.h"
 
 namespace Corvane::Gameplay::Unit::Components {
 class AliveEntityComponent;
@@ -50,13 +52,18 @@ public:
     static void DoHealInUnits(const Collections::CVList<IEntity*>& units, Components::CombatantComponent& combatant, float healAmmount);
     static void DoLifeSteal(IEntity& stealer, Components::AliveEntityComponent& toHeal, float stealAmmout);
 
-    static Collections::CVCollection<Components::AliveEntityComponent*>* NeedingHeal() { return _needingHeal.get(); }
+    static Collections::CVCollection<Components::AliveEntityComponent*>* NeedingHeal() { return S()._needingHeal.get(); }
 
 private:
     static void AddHealth(Components::AliveEntityComponent& toHeal, float amount);
     static Components::AliveEntityComponent* Choose(const Components::IUnitComponent& healer, Platform::Vector3 healerPosition,
                                                     float maxSqrDistance);
-    static inline std::unique_ptr<Collections::CVCollection<Components::AliveEntityComponent*>> _needingHeal;
+    // What one fight (or level) keeps of it, in the running context; see UnitContext.
+    struct State final : Util::ContextStates::State {
+        static constexpr UnitStateSlot Slot = UnitStateSlot::AliveUtil;
+        std::unique_ptr<Collections::CVCollection<Components::AliveEntityComponent*>> _needingHeal;
+    };
+    static State& S();
 };
 
 }  // namespace Corvane::Gameplay::Unit

@@ -8,6 +8,7 @@
 #include "core/loop/GameLoopManager.h"
 #include "core/pools/specifics/DefaultPoolableIdentifier.h"
 #include "core/pools/specifics/DefaultPoolableInstantiator.h"
+#include "units/UnitContext.h"
 #include "core/util/CVRandom.h"
 #include "platform/engine/Time.h"
 #include "units/core/combat/AliveUtil.h"
@@ -42,9 +43,55 @@ namespace Corvane::Gameplay::Unit {
 
 using namespace Components;
 
+// The manager of the running fight and everything it keeps, in the fight's unit context.
+struct ApplicableEffectManager::State final : Util::ContextStates::State {
+    static constexpr UnitStateSlot Slot = UnitStateSlot::Effects;
+    // A fight that ends without the manager's release takes it off the frame loop and the seam.
+    ~State() override {
+        if (manager.RegisteredOnUpdate()) GameLoop::GameLoopManager::UnregisterUpdate(&manager);
+        if (IApplicableEffectService::Current == &_service) IApplicableEffectService::Current = nullptr;
+    }
+    ApplicableEffectManager manager;
+    ApplicableEffectManager* _instance = nullptr;
+    Service _service;
+    std::vector<Components::ApplicableEffectComponent*> _components;
+    // The walk indices: removals step them back so the walk goes on with the element that moved up.
+    std::ptrdiff_t _componentIndex = -1;
+    std::ptrdiff_t _dotIndex = -1;
+    std::ptrdiff_t _hotIndex = -1;
+    std::ptrdiff_t _attributeIndex = -1;
+    std::ptrdiff_t _constraintIndex = -1;
+    std::ptrdiff_t _statusIndex = -1;
+    std::ptrdiff_t _infestateIndex = -1;
+    std::unique_ptr<Pool::CVPool<DoTInstance>> _dotPool;
+    std::unique_ptr<Pool::CVPool<HoTInstance>> _hotPool;
+    std::unique_ptr<Pool::CVPool<AttributeInstance>> _attributePool;
+    std::unique_ptr<Pool::CVPool<ConstraintInstance>> _constraintPool;
+    std::unique_ptr<Pool::CVPool<StatusEffectInstance>> _statusPool;
+    std::unique_ptr<Pool::CVPool<SlowEffectInstance>> _slowPool;
+    std::unique_ptr<Pool::CVPool<RootEffectInstance>> _rootPool;
+    std::unique_ptr<Pool::CVPool<StunEffectInstance>> _stunPool;
+    std::unique_ptr<Pool::CVPool<TauntEffectInstance>> _tauntPool;
+    std::unique_ptr<Pool::CVPool<ShieldEffectInstance>> _shieldPool;
+    std::unique_ptr<Pool::CVPool<DefenseDebuffEffectInstance>> _defenseDebuffPool;
+    Queries::QueryResult<IEntity*> _explosionTargets{4};
+    std::unique_ptr<Pool::CVPool<TeamEffectInstance>> _teamPool;
+    std::unique_ptr<Pool::CVPool<HexEffectInstance>> _hexPool;
+    std::unique_ptr<Pool::CVPool<InfestateInstance>> _infestatePool;
+    Queries::QueryResult<IEntity*> _infestateQuery{10};
+    std::vector<TeamEffectInstance*> _teamInstances;
+    // Entity id of an earlier forced target to the number of converted units that had it; the death
+    // handler stays on that target exactly while the count is above 0.
+    Collections::CVCollection<int> _targetIds{5};
+    // The taunts a unit's death ends, gathered before they are removed.
+    std::vector<ApplicableEffectComponent*> _ending;
+};
+
+ApplicableEffectManager::State& ApplicableEffectManager::S() { return UnitContext::StateOf<State>(); }
+
 namespace {
 
-ApplicableEffectManager theManager;
+
 
 template <class T>
 void WarmPool(std::unique_ptr<Pool::CVPool<T>>& pool, int size) {
@@ -157,107 +204,111 @@ float ApplicableEffectManager::Now() { return Platform::Time::time(); }
 
 bool ApplicableEffectManager::Roll(float chance) { return Wrappers::CVRandom::GlobalRandom().One() <= chance; }
 
+bool ApplicableEffectManager::IsSetUp() { return S()._instance != nullptr; }
+int ApplicableEffectManager::ComponentCount() { return static_cast<int>(S()._components.size()); }
+int ApplicableEffectManager::PreviousTargetCount(int entityId) { return S()._targetIds.Item(entityId, 0); }
+
 void ApplicableEffectManager::Setup() {
-    if (_instance != nullptr) Release();
-    _instance = &theManager;
-    _components.clear();
-    _components.reserve(ComponentsCapacity);
-    WarmPool(_dotPool, DotPoolSize);
-    WarmPool(_hotPool, HotPoolSize);
-    WarmPool(_attributePool, AttributePoolSize);
-    WarmPool(_constraintPool, ConstraintPoolSize);
-    WarmPool(_slowPool, SlowPoolSize);
-    WarmPool(_rootPool, RootPoolSize);
-    WarmPool(_stunPool, StunPoolSize);
-    WarmPool(_tauntPool, TauntPoolSize);
-    WarmPool(_statusPool, StatusPoolSize);
-    WarmPool(_shieldPool, ShieldPoolSize);
-    WarmPool(_defenseDebuffPool, DefenseDebuffPoolSize);
-    WarmPool(_teamPool, TeamPoolSize);
-    WarmPool(_hexPool, HexPoolSize);
-    WarmPool(_infestatePool, InfestatePoolSize);
-    _teamInstances.clear();
-    _teamInstances.reserve(TeamPoolSize);
-    IApplicableEffectService::Current = &_service;
-    GameLoop::GameLoopManager::RegisterUpdate(_instance);
+    if (S()._instance != nullptr) Release();
+    S()._instance = &S().manager;
+    S()._components.clear();
+    S()._components.reserve(ComponentsCapacity);
+    WarmPool(S()._dotPool, DotPoolSize);
+    WarmPool(S()._hotPool, HotPoolSize);
+    WarmPool(S()._attributePool, AttributePoolSize);
+    WarmPool(S()._constraintPool, ConstraintPoolSize);
+    WarmPool(S()._slowPool, SlowPoolSize);
+    WarmPool(S()._rootPool, RootPoolSize);
+    WarmPool(S()._stunPool, StunPoolSize);
+    WarmPool(S()._tauntPool, TauntPoolSize);
+    WarmPool(S()._statusPool, StatusPoolSize);
+    WarmPool(S()._shieldPool, ShieldPoolSize);
+    WarmPool(S()._defenseDebuffPool, DefenseDebuffPoolSize);
+    WarmPool(S()._teamPool, TeamPoolSize);
+    WarmPool(S()._hexPool, HexPoolSize);
+    WarmPool(S()._infestatePool, InfestatePoolSize);
+    S()._teamInstances.clear();
+    S()._teamInstances.reserve(TeamPoolSize);
+    IApplicableEffectService::Current = &S()._service;
+    GameLoop::GameLoopManager::RegisterUpdate(S()._instance);
 }
 
 void ApplicableEffectManager::Release() {
-    if (_instance != nullptr && _instance->RegisteredOnUpdate()) GameLoop::GameLoopManager::UnregisterUpdate(_instance);
-    _instance = nullptr;
-    if (IApplicableEffectService::Current == &_service) IApplicableEffectService::Current = nullptr;
+    if (S()._instance != nullptr && S()._instance->RegisteredOnUpdate()) GameLoop::GameLoopManager::UnregisterUpdate(S()._instance);
+    S()._instance = nullptr;
+    if (IApplicableEffectService::Current == &S()._service) IApplicableEffectService::Current = nullptr;
     // Effects still running are not undone (the scene's units go with it), but their instances go
     // back, so nothing of them outlives the level.
-    while (!_components.empty()) ForgetComponent(*_components.back());
-    _components.clear();
-    _componentIndex = -1;
-    DropPool(_dotPool);
-    DropPool(_hotPool);
-    DropPool(_attributePool);
-    DropPool(_constraintPool);
-    DropPool(_slowPool);
-    DropPool(_rootPool);
-    DropPool(_stunPool);
-    DropPool(_tauntPool);
-    DropPool(_statusPool);
-    DropPool(_shieldPool);
-    DropPool(_defenseDebuffPool);
-    DropPool(_teamPool);
-    DropPool(_hexPool);
-    DropPool(_infestatePool);
-    _infestateQuery.Data.Clear();
-    _teamInstances.clear();
-    _targetIds.Clear();
+    while (!S()._components.empty()) ForgetComponent(*S()._components.back());
+    S()._components.clear();
+    S()._componentIndex = -1;
+    DropPool(S()._dotPool);
+    DropPool(S()._hotPool);
+    DropPool(S()._attributePool);
+    DropPool(S()._constraintPool);
+    DropPool(S()._slowPool);
+    DropPool(S()._rootPool);
+    DropPool(S()._stunPool);
+    DropPool(S()._tauntPool);
+    DropPool(S()._statusPool);
+    DropPool(S()._shieldPool);
+    DropPool(S()._defenseDebuffPool);
+    DropPool(S()._teamPool);
+    DropPool(S()._hexPool);
+    DropPool(S()._infestatePool);
+    S()._infestateQuery.Data.Clear();
+    S()._teamInstances.clear();
+    S()._targetIds.Clear();
 }
 
-void ApplicableEffectManager::AddComponent(ApplicableEffectComponent& comp) { _components.push_back(&comp); }
+void ApplicableEffectManager::AddComponent(ApplicableEffectComponent& comp) { S()._components.push_back(&comp); }
 
 void ApplicableEffectManager::RemoveApplicableEffectComponent(ApplicableEffectComponent& comp) {
-    auto it = std::find(_components.begin(), _components.end(), &comp);
-    if (it == _components.end()) return;
-    const std::ptrdiff_t index = it - _components.begin();
-    _components.erase(it);
-    if (index <= _componentIndex) --_componentIndex;
+    auto it = std::find(S()._components.begin(), S()._components.end(), &comp);
+    if (it == S()._components.end()) return;
+    const std::ptrdiff_t index = it - S()._components.begin();
+    S()._components.erase(it);
+    if (index <= S()._componentIndex) --S()._componentIndex;
 }
 
 void ApplicableEffectManager::ForgetComponent(ApplicableEffectComponent& c) {
     // Every listing of it goes (set-up may add a pooled unit again), then its instances.
-    while (std::find(_components.begin(), _components.end(), &c) != _components.end()) RemoveApplicableEffectComponent(c);
-    for (DoTInstance* i : c.Dots) GiveBack(_dotPool, i, false);
-    for (HoTInstance* i : c.Hots) GiveBack(_hotPool, i, false);
-    for (AttributeInstance* i : c.Attributes) GiveBack(_attributePool, i, false);
-    for (ConstraintInstance* i : c.Constraints) GiveBack(_constraintPool, i, false);
-    for (StatusEffectInstance* i : c.Statuses) GiveBack(_statusPool, i, false);
+    while (std::find(S()._components.begin(), S()._components.end(), &c) != S()._components.end()) RemoveApplicableEffectComponent(c);
+    for (DoTInstance* i : c.Dots) GiveBack(S()._dotPool, i, false);
+    for (HoTInstance* i : c.Hots) GiveBack(S()._hotPool, i, false);
+    for (AttributeInstance* i : c.Attributes) GiveBack(S()._attributePool, i, false);
+    for (ConstraintInstance* i : c.Constraints) GiveBack(S()._constraintPool, i, false);
+    for (StatusEffectInstance* i : c.Statuses) GiveBack(S()._statusPool, i, false);
     for (InfestateInstance* i : c.Infestates) {
         i->Infestater = nullptr;
-        GiveBack(_infestatePool, i, false);
+        GiveBack(S()._infestatePool, i, false);
     }
     c.Infestates.clear();
-    if (c.CurrentHex != nullptr) GiveBack(_hexPool, std::exchange(c.CurrentHex, nullptr), false);
+    if (c.CurrentHex != nullptr) GiveBack(S()._hexPool, std::exchange(c.CurrentHex, nullptr), false);
     c.Dots.clear();
     c.Hots.clear();
     c.Attributes.clear();
     c.Constraints.clear();
     c.Statuses.clear();
-    if (c.CurrentSlow != nullptr) GiveBack(_slowPool, std::exchange(c.CurrentSlow, nullptr), false);
-    if (c.CurrentRoot != nullptr) GiveBack(_rootPool, std::exchange(c.CurrentRoot, nullptr), false);
-    if (c.CurrentStun != nullptr) GiveBack(_stunPool, std::exchange(c.CurrentStun, nullptr), false);
-    if (c.CurrentTaunt != nullptr) GiveBack(_tauntPool, std::exchange(c.CurrentTaunt, nullptr), false);
-    if (c.CurrentShield != nullptr) GiveBack(_shieldPool, std::exchange(c.CurrentShield, nullptr), false);
-    if (c.CurrentDefenseDebuff != nullptr) GiveBack(_defenseDebuffPool, std::exchange(c.CurrentDefenseDebuff, nullptr), false);
+    if (c.CurrentSlow != nullptr) GiveBack(S()._slowPool, std::exchange(c.CurrentSlow, nullptr), false);
+    if (c.CurrentRoot != nullptr) GiveBack(S()._rootPool, std::exchange(c.CurrentRoot, nullptr), false);
+    if (c.CurrentStun != nullptr) GiveBack(S()._stunPool, std::exchange(c.CurrentStun, nullptr), false);
+    if (c.CurrentTaunt != nullptr) GiveBack(S()._tauntPool, std::exchange(c.CurrentTaunt, nullptr), false);
+    if (c.CurrentShield != nullptr) GiveBack(S()._shieldPool, std::exchange(c.CurrentShield, nullptr), false);
+    if (c.CurrentDefenseDebuff != nullptr) GiveBack(S()._defenseDebuffPool, std::exchange(c.CurrentDefenseDebuff, nullptr), false);
     c.CurrentProtector.reset();
     c.AbnormalColorCount = 0;
     if (c.CurrentTeamEffect != nullptr) {
         TeamEffectInstance* team = std::exchange(c.CurrentTeamEffect, nullptr);
         ReleasePreviousTarget(*team);
-        std::erase(_teamInstances, team);
-        GiveBack(_teamPool, team, false);
+        std::erase(S()._teamInstances, team);
+        GiveBack(S()._teamPool, team, false);
     }
 }
 
 void ApplicableEffectManager::OnUpdate() {
-    for (_componentIndex = 0; _componentIndex < static_cast<std::ptrdiff_t>(_components.size()); ++_componentIndex) {
-        ApplicableEffectComponent* c = _components[static_cast<std::size_t>(_componentIndex)];
+    for (S()._componentIndex = 0; S()._componentIndex < static_cast<std::ptrdiff_t>(S()._components.size()); ++S()._componentIndex) {
+        ApplicableEffectComponent* c = S()._components[static_cast<std::size_t>(S()._componentIndex)];
         // Each step re-reads the component: an effect's consequence (a death, a destroyed unit) may
         // have taken it out of the list.
         if (!c->Dots.empty()) HandleDots(*c);
@@ -284,12 +335,12 @@ void ApplicableEffectManager::OnUpdate() {
         if (c->CurrentHex != nullptr && Now() >= c->CurrentHex->EndTime) RemoveHex(*c);
         if (c->CurrentDefenseDebuff != nullptr && Now() >= c->CurrentDefenseDebuff->EndTime) RemoveDefenseDebuff(*c);
     }
-    _componentIndex = -1;
+    S()._componentIndex = -1;
 }
 
 bool ApplicableEffectManager::IsCurrent(const ApplicableEffectComponent* c) {
-    return _componentIndex >= 0 && _componentIndex < static_cast<std::ptrdiff_t>(_components.size()) &&
-           _components[static_cast<std::size_t>(_componentIndex)] == c;
+    return S()._componentIndex >= 0 && S()._componentIndex < static_cast<std::ptrdiff_t>(S()._components.size()) &&
+           S()._components[static_cast<std::size_t>(S()._componentIndex)] == c;
 }
 
 // ---- damage and healing over time
@@ -297,7 +348,7 @@ bool ApplicableEffectManager::IsCurrent(const ApplicableEffectComponent* c) {
 int ApplicableEffectManager::ApplyDoT(IEntity* caster, ApplicableEffectComponent& receiver, const DoTEffect& effect) {
     if (!ReceiverHas(receiver, EntityContraint::CanTakeDamage) || !Roll(effect.Chance)) return -1;
     const float now = Now();
-    DoTInstance* dot = Take(_dotPool, receiver, now, effect.Duration);
+    DoTInstance* dot = Take(S()._dotPool, receiver, now, effect.Duration);
     if (dot == nullptr) return -1;
     dot->Caster = WeakEntity(caster);
     dot->CasterCombatant = caster != nullptr ? caster->GetEntityComponent<CombatantComponent>(EntityComponentIds::CombatantComponent) : nullptr;
@@ -315,12 +366,12 @@ int ApplicableEffectManager::ApplyDoT(IEntity* caster, ApplicableEffectComponent
 }
 
 void ApplicableEffectManager::HandleDots(ApplicableEffectComponent& c) {
-    for (_dotIndex = 0; _dotIndex < static_cast<std::ptrdiff_t>(c.Dots.size()); ++_dotIndex) {
-        DoTInstance* dot = c.Dots[static_cast<std::size_t>(_dotIndex)];
+    for (S()._dotIndex = 0; S()._dotIndex < static_cast<std::ptrdiff_t>(c.Dots.size()); ++S()._dotIndex) {
+        DoTInstance* dot = c.Dots[static_cast<std::size_t>(S()._dotIndex)];
         const float now = Now();
         // The end comes before the tick: a tick due in the frame of the end is not dealt.
         if (dot->Info.Duration > 0.0f && now >= dot->EndTime) {
-            RemoveDotAt(c, static_cast<std::size_t>(_dotIndex));
+            RemoveDotAt(c, static_cast<std::size_t>(S()._dotIndex));
             continue;
         }
         if (now < dot->NextDamageTime || dot->AliveReceiver == nullptr) continue;
@@ -336,7 +387,7 @@ void ApplicableEffectManager::HandleDots(ApplicableEffectComponent& c) {
         // The tick may have killed the unit and emptied or dropped this component.
         if (!IsCurrent(&c)) break;
     }
-    _dotIndex = -1;
+    S()._dotIndex = -1;
 }
 
 void ApplicableEffectManager::RemoveDotAt(ApplicableEffectComponent& c, std::size_t index) {
@@ -345,7 +396,7 @@ void ApplicableEffectManager::RemoveDotAt(ApplicableEffectComponent& c, std::siz
     dot->Caster = Platform::ObjectRef<Entity>();
     dot->CasterCombatant = nullptr;
     dot->AliveReceiver = nullptr;
-    TakeOut(c.Dots, index, _dotPool, _dotIndex, IsCurrent(&c));
+    TakeOut(c.Dots, index, S()._dotPool, S()._dotIndex, IsCurrent(&c));
 }
 
 void ApplicableEffectManager::RemoveDoT(ApplicableEffectComponent& component, int handle) {
@@ -356,7 +407,7 @@ void ApplicableEffectManager::RemoveDoT(ApplicableEffectComponent& component, in
 int ApplicableEffectManager::ApplyHot(IEntity* caster, ApplicableEffectComponent& receiver, const HoTEffect& hot) {
     if (!ReceiverHas(receiver, EntityContraint::CanBeHealed) || !Roll(hot.Chance)) return -1;
     const float now = Now();
-    HoTInstance* instance = Take(_hotPool, receiver, now, hot.Duration);
+    HoTInstance* instance = Take(S()._hotPool, receiver, now, hot.Duration);
     if (instance == nullptr) return -1;
     instance->Caster = WeakEntity(caster);
     instance->AliveReceiver = Part<AliveEntityComponent>(receiver, EntityComponentIds::AliveEntityComponent);
@@ -368,11 +419,11 @@ int ApplicableEffectManager::ApplyHot(IEntity* caster, ApplicableEffectComponent
 }
 
 void ApplicableEffectManager::HandleHots(ApplicableEffectComponent& c) {
-    for (_hotIndex = 0; _hotIndex < static_cast<std::ptrdiff_t>(c.Hots.size()); ++_hotIndex) {
-        HoTInstance* hot = c.Hots[static_cast<std::size_t>(_hotIndex)];
+    for (S()._hotIndex = 0; S()._hotIndex < static_cast<std::ptrdiff_t>(c.Hots.size()); ++S()._hotIndex) {
+        HoTInstance* hot = c.Hots[static_cast<std::size_t>(S()._hotIndex)];
         const float now = Now();
         if (hot->Info.Duration > 0.0f && now >= hot->EndTime) {
-            RemoveHotAt(c, static_cast<std::size_t>(_hotIndex));
+            RemoveHotAt(c, static_cast<std::size_t>(S()._hotIndex));
             continue;
         }
         if (now < hot->NextHealTime) continue;
@@ -386,14 +437,14 @@ void ApplicableEffectManager::HandleHots(ApplicableEffectComponent& c) {
         }
         if (!IsCurrent(&c)) break;
     }
-    _hotIndex = -1;
+    S()._hotIndex = -1;
 }
 
 void ApplicableEffectManager::RemoveHotAt(ApplicableEffectComponent& c, std::size_t index) {
     HoTInstance* hot = c.Hots[index];
     hot->Caster = Platform::ObjectRef<Entity>();
     hot->AliveReceiver = nullptr;
-    TakeOut(c.Hots, index, _hotPool, _hotIndex, IsCurrent(&c));
+    TakeOut(c.Hots, index, S()._hotPool, S()._hotIndex, IsCurrent(&c));
 }
 
 void ApplicableEffectManager::RemoveHoT(ApplicableEffectComponent& component, int handle) {
@@ -407,7 +458,7 @@ void ApplicableEffectManager::ApplyAttributeEffect(IEntity* caster, ApplicableEf
     (void)caster;
     AttributeComponent* attributes = Part<AttributeComponent>(receiver, EntityComponentIds::AttributeComponent);
     if (attributes == nullptr || !AttributeUtil::HasAttribute(*attributes, effect.Type) || !Roll(effect.Chance)) return;
-    AttributeInstance* instance = Take(_attributePool, receiver, Now(), effect.Duration);
+    AttributeInstance* instance = Take(S()._attributePool, receiver, Now(), effect.Duration);
     if (instance == nullptr) return;
     instance->ReceiverAttributes = attributes;
     instance->Info = effect;
@@ -421,10 +472,10 @@ void ApplicableEffectManager::ApplyAttributeEffect(IEntity* caster, ApplicableEf
 }
 
 void ApplicableEffectManager::HandleAttributes(ApplicableEffectComponent& c) {
-    for (_attributeIndex = 0; _attributeIndex < static_cast<std::ptrdiff_t>(c.Attributes.size()); ++_attributeIndex) {
-        if (Now() >= c.Attributes[static_cast<std::size_t>(_attributeIndex)]->EndTime) RemoveAttributeAt(c, static_cast<std::size_t>(_attributeIndex));
+    for (S()._attributeIndex = 0; S()._attributeIndex < static_cast<std::ptrdiff_t>(c.Attributes.size()); ++S()._attributeIndex) {
+        if (Now() >= c.Attributes[static_cast<std::size_t>(S()._attributeIndex)]->EndTime) RemoveAttributeAt(c, static_cast<std::size_t>(S()._attributeIndex));
     }
-    _attributeIndex = -1;
+    S()._attributeIndex = -1;
 }
 
 void ApplicableEffectManager::RemoveAttributeAt(ApplicableEffectComponent& c, std::size_t index) {
@@ -436,7 +487,7 @@ void ApplicableEffectManager::RemoveAttributeAt(ApplicableEffectComponent& c, st
             AttributeUtil::AddAttributeModifierValue(*instance->ReceiverAttributes, instance->Info.Type, -instance->AddedMultiplicative);
     }
     instance->ReceiverAttributes = nullptr;
-    TakeOut(c.Attributes, index, _attributePool, _attributeIndex, IsCurrent(&c));
+    TakeOut(c.Attributes, index, S()._attributePool, S()._attributeIndex, IsCurrent(&c));
 }
 
 // ---- constraint removals
@@ -445,7 +496,7 @@ void ApplicableEffectManager::ApplyConstraintEffect(IEntity* caster, ApplicableE
     (void)caster;
     IEntity* entity = receiver.Entity();
     if (entity == nullptr || !Roll(effect.Chance)) return;
-    ConstraintInstance* instance = Take(_constraintPool, receiver, Now(), effect.Duration);
+    ConstraintInstance* instance = Take(S()._constraintPool, receiver, Now(), effect.Duration);
     if (instance == nullptr) return;
     instance->ReceiverAttributes = Part<AttributeComponent>(receiver, EntityComponentIds::AttributeComponent);
     instance->Info = effect;
@@ -462,10 +513,10 @@ void ApplicableEffectManager::ApplyConstraintEffect(IEntity* caster, ApplicableE
 }
 
 void ApplicableEffectManager::HandleConstraints(ApplicableEffectComponent& c) {
-    for (_constraintIndex = 0; _constraintIndex < static_cast<std::ptrdiff_t>(c.Constraints.size()); ++_constraintIndex) {
-        if (Now() >= c.Constraints[static_cast<std::size_t>(_constraintIndex)]->EndTime) RemoveConstraintAt(c, static_cast<std::size_t>(_constraintIndex));
+    for (S()._constraintIndex = 0; S()._constraintIndex < static_cast<std::ptrdiff_t>(c.Constraints.size()); ++S()._constraintIndex) {
+        if (Now() >= c.Constraints[static_cast<std::size_t>(S()._constraintIndex)]->EndTime) RemoveConstraintAt(c, static_cast<std::size_t>(S()._constraintIndex));
     }
-    _constraintIndex = -1;
+    S()._constraintIndex = -1;
 }
 
 void ApplicableEffectManager::RemoveConstraintAt(ApplicableEffectComponent& c, std::size_t index) {
@@ -482,7 +533,7 @@ void ApplicableEffectManager::RemoveConstraintAt(ApplicableEffectComponent& c, s
         }
     }
     instance->ReceiverAttributes = nullptr;
-    TakeOut(c.Constraints, index, _constraintPool, _constraintIndex, IsCurrent(&c));
+    TakeOut(c.Constraints, index, S()._constraintPool, S()._constraintIndex, IsCurrent(&c));
 }
 
 // ---- statuses
@@ -505,7 +556,7 @@ void ApplicableEffectManager::ApplyStatusEffect(IEntity* caster, ApplicableEffec
     // and no instance lingers for a frame.
     StatusUtil::AddStatus(*status, effect.StatusToApply);
     if (!StatusUtil::HasStatus(*status, effect.StatusToApply)) return;
-    StatusEffectInstance* instance = Take(_statusPool, receiver, now, effect.Duration);
+    StatusEffectInstance* instance = Take(S()._statusPool, receiver, now, effect.Duration);
     if (instance == nullptr) {
         StatusUtil::RemoveStatus(*status, effect.StatusToApply);
         return;
@@ -522,13 +573,13 @@ void ApplicableEffectManager::ApplyStatusEffect(IEntity* caster, ApplicableEffec
 }
 
 void ApplicableEffectManager::HandleStatuses(ApplicableEffectComponent& c) {
-    for (_statusIndex = 0; _statusIndex < static_cast<std::ptrdiff_t>(c.Statuses.size()); ++_statusIndex) {
-        StatusEffectInstance* instance = c.Statuses[static_cast<std::size_t>(_statusIndex)];
+    for (S()._statusIndex = 0; S()._statusIndex < static_cast<std::ptrdiff_t>(c.Statuses.size()); ++S()._statusIndex) {
+        StatusEffectInstance* instance = c.Statuses[static_cast<std::size_t>(S()._statusIndex)];
         const bool lost = instance->StatusComponentReceiver == nullptr ||
                           !StatusUtil::HasStatus(*instance->StatusComponentReceiver, instance->Info.StatusToApply);
-        if (lost || Now() >= instance->EndTime) RemoveStatusAt(c, static_cast<std::size_t>(_statusIndex));
+        if (lost || Now() >= instance->EndTime) RemoveStatusAt(c, static_cast<std::size_t>(S()._statusIndex));
     }
-    _statusIndex = -1;
+    S()._statusIndex = -1;
 }
 
 void ApplicableEffectManager::RemoveStatusAt(ApplicableEffectComponent& c, std::size_t index) {
@@ -537,7 +588,7 @@ void ApplicableEffectManager::RemoveStatusAt(ApplicableEffectComponent& c, std::
     if (auto* animation = Part<AnimationComponent>(c, EntityComponentIds::AnimationComponent)) AnimationUtil::StopAnimationAndGoToDefaults(*animation, 1.0f);
     if (instance->Info.StatusToApply == EntityStatus::Feared && c.Entity() != nullptr) EntityUtil::StopEntity(*c.Entity(), StopOption::All);
     instance->StatusComponentReceiver = nullptr;
-    TakeOut(c.Statuses, index, _statusPool, _statusIndex, IsCurrent(&c));
+    TakeOut(c.Statuses, index, S()._statusPool, S()._statusIndex, IsCurrent(&c));
 }
 
 // ---- slow, root, stun, taunt
@@ -549,7 +600,7 @@ void ApplicableEffectManager::ApplySlow(ApplicableEffectComponent& receiver, con
         receiver.CurrentSlow->EndTime = now + slow.Duration;
         return;
     }
-    SlowEffectInstance* instance = Take(_slowPool, receiver, now, slow.Duration);
+    SlowEffectInstance* instance = Take(S()._slowPool, receiver, now, slow.Duration);
     if (instance == nullptr) return;
     instance->Effect = slow;
     instance->ReceiverStatus = Part<StatusComponent>(receiver, EntityComponentIds::StatusComponent);
@@ -567,7 +618,7 @@ void ApplicableEffectManager::RemoveSlow(ApplicableEffectComponent& component) {
     if (instance->ReceiverMovement != nullptr) instance->ReceiverMovement->SpeedChanged = true;
     instance->ReceiverStatus = nullptr;
     instance->ReceiverMovement = nullptr;
-    GiveBack(_slowPool, instance);
+    GiveBack(S()._slowPool, instance);
 }
 
 void ApplicableEffectManager::ApplyRoot(ApplicableEffectComponent& receiver, const RootEffect& root) {
@@ -577,7 +628,7 @@ void ApplicableEffectManager::ApplyRoot(ApplicableEffectComponent& receiver, con
         receiver.CurrentRoot->EndTime = now + root.Duration;
         return;
     }
-    RootEffectInstance* instance = Take(_rootPool, receiver, now, root.Duration);
+    RootEffectInstance* instance = Take(S()._rootPool, receiver, now, root.Duration);
     if (instance == nullptr) return;
     instance->Effect = root;
     instance->ReceiverStatus = Part<StatusComponent>(receiver, EntityComponentIds::StatusComponent);
@@ -592,7 +643,7 @@ void ApplicableEffectManager::RemoveRoot(ApplicableEffectComponent& component) {
     if (instance == nullptr) return;
     if (instance->ReceiverStatus != nullptr) StatusUtil::RemoveStatus(*instance->ReceiverStatus, EntityStatus::Rooted);
     instance->ReceiverStatus = nullptr;
-    GiveBack(_rootPool, instance);
+    GiveBack(S()._rootPool, instance);
 }
 
 void ApplicableEffectManager::ApplyStun(ApplicableEffectComponent& receiver, const StunEffect& stun) {
@@ -604,7 +655,7 @@ void ApplicableEffectManager::ApplyStun(ApplicableEffectComponent& receiver, con
         receiver.CurrentStun->EndTime = now + stun.Duration;
         return;
     }
-    StunEffectInstance* instance = Take(_stunPool, receiver, now, stun.Duration);
+    StunEffectInstance* instance = Take(S()._stunPool, receiver, now, stun.Duration);
     if (instance == nullptr) return;
     instance->Effect = stun;
     instance->ReceiverStatus = Part<StatusComponent>(receiver, EntityComponentIds::StatusComponent);
@@ -623,7 +674,7 @@ void ApplicableEffectManager::RemoveStun(ApplicableEffectComponent& c) {
     if (instance == nullptr) return;
     if (instance->ReceiverStatus != nullptr) StatusUtil::RemoveStatus(*instance->ReceiverStatus, EntityStatus::Stunned);
     instance->ReceiverStatus = nullptr;
-    GiveBack(_stunPool, instance);
+    GiveBack(S()._stunPool, instance);
     if (auto* animation = Part<AnimationComponent>(c, EntityComponentIds::AnimationComponent)) AnimationUtil::StopAnimationAndGoToDefaults(*animation, 1.0f);
 }
 
@@ -634,7 +685,7 @@ void ApplicableEffectManager::ApplyTaunt(ApplicableEffectComponent& receiver, IE
         receiver.CurrentTaunt->EndTime = now + taunt.Duration;  // the first taunter stays the target
         return;
     }
-    TauntEffectInstance* instance = Take(_tauntPool, receiver, now, taunt.Duration);
+    TauntEffectInstance* instance = Take(S()._tauntPool, receiver, now, taunt.Duration);
     if (instance == nullptr) return;
     instance->Effect = taunt;
     instance->ReceiverCombatant = Part<CombatantComponent>(receiver, EntityComponentIds::CombatantComponent);
@@ -658,7 +709,7 @@ void ApplicableEffectManager::RemoveTaunt(ApplicableEffectComponent& c) {
     }
     instance->ReceiverStatus = nullptr;
     instance->ReceiverCombatant = nullptr;
-    GiveBack(_tauntPool, instance);
+    GiveBack(S()._tauntPool, instance);
 }
 
 void ApplicableEffectManager::StopTaunt(IEntity& entity) {
@@ -668,9 +719,9 @@ void ApplicableEffectManager::StopTaunt(IEntity& entity) {
     // The taunted are found among the components whose effects this manager runs, not through the
     // unit register: a unit taken in by a controller without being spawned is never registered, and
     // its taunts must end all the same. The removals change no entry of the list.
-    static std::vector<ApplicableEffectComponent*> ending;
+    std::vector<ApplicableEffectComponent*>& ending = S()._ending;
     ending.clear();
-    for (ApplicableEffectComponent* effects : _components) {
+    for (ApplicableEffectComponent* effects : S()._components) {
         if (effects->CurrentTaunt == nullptr) continue;
         IEntity* unit = effects->Entity();
         auto* other = unit != nullptr ? unit->GetEntityComponent<IUnitComponent>(EntityComponentIds::UnitComponent) : nullptr;
@@ -697,7 +748,7 @@ void ApplicableEffectManager::ApplyTeam(ApplicableEffectComponent& receiver, con
         unit->SetTeam(effect.TeamToDefine);
         return;
     }
-    TeamEffectInstance* instance = Take(_teamPool, receiver, now, effect.Duration);
+    TeamEffectInstance* instance = Take(S()._teamPool, receiver, now, effect.Duration);
     if (instance == nullptr) return;
     instance->Info = effect;
     instance->ReceiverUnit = unit;
@@ -710,17 +761,17 @@ void ApplicableEffectManager::ApplyTeam(ApplicableEffectComponent& receiver, con
         instance->IsForcedTarget = true;
         instance->PreviousTarget = Platform::ObjectRef<Entity>(target);
         instance->PreviousTargetId = target->Id();
-        const int count = _targetIds.Item(target->Id(), 0);
+        const int count = S()._targetIds.Item(target->Id(), 0);
         if (count == 0) {
             if (auto* targetUnit = target->GetEntityComponent<IUnitComponent>(EntityComponentIds::UnitComponent))
                 targetUnit->GetOnDeathCallback().Register(&ApplicableEffectManager::OnPreviousTargetDeath);
         }
-        _targetIds.SetItem(target->Id(), count + 1);
+        S()._targetIds.SetItem(target->Id(), count + 1);
         CombatUtil::RemoveTargetAndForcedTarget(*combatant);
     }
     StopThroughController(receiver, StopOption::All);
     receiver.CurrentTeamEffect = instance;
-    _teamInstances.push_back(instance);
+    S()._teamInstances.push_back(instance);
     instance->GfxInstance = ShowGfx(receiver, effect.Gfx);
     instance->Tinted = effect.HasAbnormalColor &&
                        receiver.Entity()->HasEntityComponent(EntityComponentIds::DummyReferencesComponent);
@@ -731,11 +782,11 @@ void ApplicableEffectManager::ApplyTeam(ApplicableEffectComponent& receiver, con
 void ApplicableEffectManager::ReleasePreviousTarget(TeamEffectInstance& instance) {
     if (!instance.IsForcedTarget) return;
     const int id = instance.PreviousTargetId;
-    const int count = _targetIds.Item(id, 0) - 1;
+    const int count = S()._targetIds.Item(id, 0) - 1;
     if (count > 0) {
-        _targetIds.SetItem(id, count);
+        S()._targetIds.SetItem(id, count);
     } else {
-        _targetIds.Remove(id);
+        S()._targetIds.Remove(id);
         if (Entity* target = instance.PreviousTarget.Get()) {
             if (auto* targetUnit = target->GetEntityComponent<IUnitComponent>(EntityComponentIds::UnitComponent))
                 targetUnit->GetOnDeathCallback().Unregister(&ApplicableEffectManager::OnPreviousTargetDeath);
@@ -757,29 +808,29 @@ void ApplicableEffectManager::RemoveTeamEffect(ApplicableEffectComponent& compon
     StopThroughController(component, StopOption::All);
     instance->ReceiverUnit = nullptr;
     instance->ReceiverCombatant = nullptr;
-    std::erase(_teamInstances, instance);
-    GiveBack(_teamPool, instance);
+    std::erase(S()._teamInstances, instance);
+    GiveBack(S()._teamPool, instance);
 }
 
 void ApplicableEffectManager::OnPreviousTargetDeath(IUnitComponent* unit) {
     if (unit == nullptr || unit->Entity() == nullptr) return;
     unit->GetOnDeathCallback().Unregister(&ApplicableEffectManager::OnPreviousTargetDeath);
     const int id = unit->Entity()->Id();
-    for (TeamEffectInstance* instance : _teamInstances) {
+    for (TeamEffectInstance* instance : S()._teamInstances) {
         if (!instance->IsForcedTarget || instance->PreviousTargetId != id) continue;
         instance->IsForcedTarget = false;
         instance->PreviousTarget = Platform::ObjectRef<Entity>();
         instance->PreviousTargetId = 0;
     }
-    _targetIds.Remove(id);
+    S()._targetIds.Remove(id);
 }
 
 // ---- shield, protector, defence debuff
 
 void ApplicableEffectManager::ApplyShield(ApplicableEffectComponent& receiver, const ShieldEffect& shield) {
-    if (!ReceiverHas(receiver, EntityContraint::CanBeShielded) || !_shieldPool) return;
+    if (!ReceiverHas(receiver, EntityContraint::CanBeShielded) || !S()._shieldPool) return;
     if (receiver.CurrentShield != nullptr) RemoveShield(receiver);
-    ShieldEffectInstance* instance = Take(_shieldPool, receiver, Now(), shield.Duration);
+    ShieldEffectInstance* instance = Take(S()._shieldPool, receiver, Now(), shield.Duration);
     if (instance == nullptr) return;
     instance->Health = shield.BaseShieldHealth;
     instance->Shield = shield;
@@ -796,13 +847,13 @@ void ApplicableEffectManager::Explode(ApplicableEffectComponent& c) {
     wrapper.Combatant = combatant;
     wrapper.AreaCenter = world->Transform->Position();
     wrapper.Radius = shield->Shield.Range;
-    wrapper.UnitsInAreaResult = &_explosionTargets;
+    wrapper.UnitsInAreaResult = &S()._explosionTargets;
     wrapper.DamageOptions = shield->Shield.Options;
     wrapper.DamageOptions.Damage = std::floor(wrapper.DamageOptions.Damage);
     wrapper.DamageOptions.DamageSource = wrapper.AreaCenter;
     wrapper.WorldEntity = world;
     CombatUtil::DealDamageInRadius(wrapper);
-    _explosionTargets.Data.Clear();
+    S()._explosionTargets.Data.Clear();
 }
 
 void ApplicableEffectManager::RemoveShield(ApplicableEffectComponent& receiver) {
@@ -813,7 +864,7 @@ void ApplicableEffectManager::RemoveShield(ApplicableEffectComponent& receiver) 
     ShieldEffectInstance* instance = std::exchange(receiver.CurrentShield, nullptr);
     if (instance == nullptr) return;
     instance->Health = 0;
-    GiveBack(_shieldPool, instance);
+    GiveBack(S()._shieldPool, instance);
 }
 
 int ApplicableEffectManager::ApplyProtector(AliveEntityComponent& protector, ApplicableEffectComponent& receiver, const ProtectorEffect& effect) {
@@ -838,7 +889,7 @@ void ApplicableEffectManager::ApplyDefenseDebuff(IEntity* caster, ApplicableEffe
         receiver.CurrentDefenseDebuff->EndTime = now + effect.Duration;
         return;
     }
-    DefenseDebuffEffectInstance* instance = Take(_defenseDebuffPool, receiver, now, effect.Duration);
+    DefenseDebuffEffectInstance* instance = Take(S()._defenseDebuffPool, receiver, now, effect.Duration);
     if (instance == nullptr) return;
     instance->Multiplier = effect.Multiplier;
     receiver.CurrentDefenseDebuff = instance;
@@ -846,7 +897,7 @@ void ApplicableEffectManager::ApplyDefenseDebuff(IEntity* caster, ApplicableEffe
 
 void ApplicableEffectManager::RemoveDefenseDebuff(ApplicableEffectComponent& c) {
     DefenseDebuffEffectInstance* instance = std::exchange(c.CurrentDefenseDebuff, nullptr);
-    if (instance != nullptr) GiveBack(_defenseDebuffPool, instance);
+    if (instance != nullptr) GiveBack(S()._defenseDebuffPool, instance);
 }
 
 // ---- cleansing and death
@@ -895,7 +946,7 @@ void ApplicableEffectManager::ApplyHex(IEntity* caster, ApplicableEffectComponen
     if (auto* skills = Part<SkillCasterComponent>(receiver, EntityComponentIds::SkillCasterComponent)) {
         if (skills->CurrentSkill != nullptr && skills->CurrentSkill->GetCanBeCancelled()) skills->CurrentSkill->CancelCast();
     }
-    HexEffectInstance* instance = Take(_hexPool, receiver, now, effect.Duration);
+    HexEffectInstance* instance = Take(S()._hexPool, receiver, now, effect.Duration);
     if (instance == nullptr) return;
     instance->Effect = effect;
     instance->ReceiverStatus = Part<StatusComponent>(receiver, EntityComponentIds::StatusComponent);
@@ -919,7 +970,7 @@ void ApplicableEffectManager::RemoveHex(ApplicableEffectComponent& component) {
     if (model > 0 && IHexModelHost::Current != nullptr && component.Entity() != nullptr) IHexModelHost::Current->RestoreModel(*component.Entity(), model);
     instance->ReceiverStatus = nullptr;
     // The visual is stopped with the hex rather than left playing.
-    GiveBack(_hexPool, instance);
+    GiveBack(S()._hexPool, instance);
 }
 
 // ---- infestation
@@ -936,7 +987,7 @@ void ApplicableEffectManager::ApplyInfestate(IInfestater& caster, ApplicableEffe
 
 void ApplicableEffectManager::InnerInfestate(IInfestater& infestater, ApplicableEffectComponent& receiver, const InfestateEffect& effect,
                                              const InfestateEffect* originalEffect, float endTime) {
-    InfestateInstance* instance = Take(_infestatePool, receiver, Now(), 0.0f);
+    InfestateInstance* instance = Take(S()._infestatePool, receiver, Now(), 0.0f);
     if (instance == nullptr) return;
     instance->OriginalEffect = originalEffect;
     instance->Effect = effect;
@@ -949,19 +1000,19 @@ void ApplicableEffectManager::InnerInfestate(IInfestater& infestater, Applicable
 }
 
 void ApplicableEffectManager::HandleInfestates(ApplicableEffectComponent& c) {
-    for (_infestateIndex = 0; _infestateIndex < static_cast<std::ptrdiff_t>(c.Infestates.size()); ++_infestateIndex) {
-        InfestateInstance* instance = c.Infestates[static_cast<std::size_t>(_infestateIndex)];
+    for (S()._infestateIndex = 0; S()._infestateIndex < static_cast<std::ptrdiff_t>(c.Infestates.size()); ++S()._infestateIndex) {
+        InfestateInstance* instance = c.Infestates[static_cast<std::size_t>(S()._infestateIndex)];
         if (Now() >= instance->EndTime || instance->Infestater == nullptr) {
-            RemoveInfestateAt(c, static_cast<std::size_t>(_infestateIndex));
+            RemoveInfestateAt(c, static_cast<std::size_t>(S()._infestateIndex));
             continue;
         }
         IEntity* entity = c.Entity();
         if (entity == nullptr || instance->ReceiverWorld == nullptr || instance->ReceiverWorld->Transform == nullptr) continue;
-        _infestateQuery.Data.Clear();
-        CombatUtil::GetAlliesInArea(*entity, instance->ReceiverWorld->Transform->Position(), instance->Effect.Radius, _infestateQuery, false);
+        S()._infestateQuery.Data.Clear();
+        CombatUtil::GetAlliesInArea(*entity, instance->ReceiverWorld->Transform->Position(), instance->Effect.Radius, S()._infestateQuery, false);
         const IEntity* source = instance->Infestater->Entity();
-        for (int k = 0; k < _infestateQuery.Data.Count; ++k) {
-            IEntity* ally = _infestateQuery.Data[k];
+        for (int k = 0; k < S()._infestateQuery.Data.Count; ++k) {
+            IEntity* ally = S()._infestateQuery.Data[k];
             if (Wrappers::CVRandom::GlobalRandom().One() > instance->Effect.Chance) continue;
             if (ally == nullptr || (source != nullptr && ally->Id() == source->Id())) continue;
             auto* effects = ally->GetEntityComponent<ApplicableEffectComponent>(EntityComponentIds::ApplicableEffectComponent);
@@ -972,15 +1023,15 @@ void ApplicableEffectManager::HandleInfestates(ApplicableEffectComponent& c) {
             if (carries) continue;
             InnerInfestate(*instance->Infestater, *effects, instance->Effect, instance->OriginalEffect, instance->EndTime);
             // The source's answer may have changed this unit's effects.
-            if (!IsCurrent(&c) || _infestateIndex >= static_cast<std::ptrdiff_t>(c.Infestates.size()) ||
-                c.Infestates[static_cast<std::size_t>(_infestateIndex)] != instance) {
+            if (!IsCurrent(&c) || S()._infestateIndex >= static_cast<std::ptrdiff_t>(c.Infestates.size()) ||
+                c.Infestates[static_cast<std::size_t>(S()._infestateIndex)] != instance) {
                 break;
             }
         }
-        _infestateQuery.Data.Clear();
+        S()._infestateQuery.Data.Clear();
         if (!IsCurrent(&c)) break;
     }
-    _infestateIndex = -1;
+    S()._infestateIndex = -1;
 }
 
 void ApplicableEffectManager::RemoveInfestateAt(ApplicableEffectComponent& c, std::size_t index) {
@@ -988,7 +1039,7 @@ void ApplicableEffectManager::RemoveInfestateAt(ApplicableEffectComponent& c, st
     instance->Infestater = nullptr;
     instance->OriginalEffect = nullptr;
     instance->ReceiverWorld = nullptr;
-    TakeOut(c.Infestates, index, _infestatePool, _infestateIndex, IsCurrent(&c));
+    TakeOut(c.Infestates, index, S()._infestatePool, S()._infestateIndex, IsCurrent(&c));
 }
 
 void ApplicableEffectManager::RemoveInfestate(ApplicableEffectComponent& component, InfestateInstance& infestate) {
@@ -997,7 +1048,7 @@ void ApplicableEffectManager::RemoveInfestate(ApplicableEffectComponent& compone
 }
 
 void ApplicableEffectManager::RemoveInfestationsOf(const IInfestater& infestater) {
-    for (ApplicableEffectComponent* c : _components) {
+    for (ApplicableEffectComponent* c : S()._components) {
         for (InfestateInstance* i : c->Infestates) {
             // Ended at the next walk; the source is never called again.
             if (i->Infestater == &infestater) i->Infestater = nullptr;

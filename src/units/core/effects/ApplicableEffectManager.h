@@ -50,7 +50,8 @@ class IEntity;
 //
 // Instances come from pools warmed at Setup. The records are copied into the instance, so a skill's
 // settings may go away while its effects run. Casters are held weakly. A unit's effect component that
-// is destroyed while listed leaves the manager (its instances go back to the pools).
+// is destroyed while listed leaves the manager (its instances go back to the pools). The manager, its
+// pools and its walk belong to the running fight's unit context, so they go with the fight.
 class ApplicableEffectManager final : public GameLoop::IUpdatable {
 public:
     static constexpr int ComponentsCapacity = 100;
@@ -73,11 +74,11 @@ public:
 
     static void Setup();
     static void Release();
-    static bool IsSetUp() { return _instance != nullptr; }
+    static bool IsSetUp();
 
     static void AddComponent(Components::ApplicableEffectComponent& comp);
     static void RemoveApplicableEffectComponent(Components::ApplicableEffectComponent& comp);
-    static int ComponentCount() { return static_cast<int>(_components.size()); }
+    static int ComponentCount();
 
     // Each answers the new effect's handle, or -1 when refused or not set up.
     static int ApplyDoT(IEntity* caster, Components::ApplicableEffectComponent& receiver, const DoTEffect& effect);
@@ -99,7 +100,7 @@ public:
     static void ApplyTeam(Components::ApplicableEffectComponent& receiver, const TeamEffect& effect);
     static void RemoveTeamEffect(Components::ApplicableEffectComponent& component);
     // How many converted units hold the entity as their earlier forced target (0 when none).
-    static int PreviousTargetCount(int entityId) { return _targetIds.Item(entityId, 0); }
+    static int PreviousTargetCount(int entityId);
     // The death handler put on an earlier forced target: converted units forget that target.
     static void OnPreviousTargetDeath(Components::IUnitComponent* unit);
     // A new shield replaces (and detonates) the running one; no roll.
@@ -170,40 +171,11 @@ private:
     static void Explode(Components::ApplicableEffectComponent& c);
     static void RemoveDefenseDebuff(Components::ApplicableEffectComponent& c);
 
-    static inline ApplicableEffectManager* _instance = nullptr;
-    static inline Service _service;
-    static inline std::vector<Components::ApplicableEffectComponent*> _components;
-    // The walk indices: removals step them back so the walk goes on with the element that moved up.
-    static inline std::ptrdiff_t _componentIndex = -1;
-    static inline std::ptrdiff_t _dotIndex = -1;
-    static inline std::ptrdiff_t _hotIndex = -1;
-    static inline std::ptrdiff_t _attributeIndex = -1;
-    static inline std::ptrdiff_t _constraintIndex = -1;
-    static inline std::ptrdiff_t _statusIndex = -1;
-    static inline std::ptrdiff_t _infestateIndex = -1;
-
-    static inline std::unique_ptr<Pool::CVPool<DoTInstance>> _dotPool;
-    static inline std::unique_ptr<Pool::CVPool<HoTInstance>> _hotPool;
-    static inline std::unique_ptr<Pool::CVPool<AttributeInstance>> _attributePool;
-    static inline std::unique_ptr<Pool::CVPool<ConstraintInstance>> _constraintPool;
-    static inline std::unique_ptr<Pool::CVPool<StatusEffectInstance>> _statusPool;
-    static inline std::unique_ptr<Pool::CVPool<SlowEffectInstance>> _slowPool;
-    static inline std::unique_ptr<Pool::CVPool<RootEffectInstance>> _rootPool;
-    static inline std::unique_ptr<Pool::CVPool<StunEffectInstance>> _stunPool;
-    static inline std::unique_ptr<Pool::CVPool<TauntEffectInstance>> _tauntPool;
-    static inline std::unique_ptr<Pool::CVPool<ShieldEffectInstance>> _shieldPool;
-    static inline std::unique_ptr<Pool::CVPool<DefenseDebuffEffectInstance>> _defenseDebuffPool;
-    static inline Queries::QueryResult<IEntity*> _explosionTargets{4};
-    static inline std::unique_ptr<Pool::CVPool<TeamEffectInstance>> _teamPool;
-    static inline std::unique_ptr<Pool::CVPool<HexEffectInstance>> _hexPool;
-    static inline std::unique_ptr<Pool::CVPool<InfestateInstance>> _infestatePool;
-    static inline Queries::QueryResult<IEntity*> _infestateQuery{10};
-    static inline std::vector<TeamEffectInstance*> _teamInstances;
-    // Entity id of an earlier forced target to the number of converted units that had it; the death
-    // handler stays on that target exactly while the count is above 0.
-    static inline Collections::CVCollection<int> _targetIds{5};
 
     bool _registeredOnUpdate = false;
+    // The manager of the running fight and all it keeps, in the fight's unit context.
+    struct State;
+    static State& S();
 };
 
 }  // namespace Corvane::Gameplay::Unit

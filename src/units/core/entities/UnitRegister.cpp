@@ -41,7 +41,7 @@ void UnitRegister::Setup() {
     UnitWorld& world = CurrentWorld();
     world.Entities = std::make_unique<Collections::CVCollection<Components::IUnitComponent*>>(50);
     world.EnemiesCurrentCount = 0;
-    EnemiesKilledByPlayerCount = 0;
+    EnemiesKilledByPlayerCount() = 0;
     IUnitRegister::Current = &Instance();
 }
 
@@ -51,6 +51,7 @@ void UnitRegister::Release() {
     UnitWorld& world = CurrentWorld();
     if (world.Entities != nullptr) world.Entities->Clear();
     world.Entities.reset();
+    EnemiesKilledByPlayerCount() = 0;
     if (OwnWorld() != nullptr && UnitWorld::Current() == OwnWorld().get()) {
         UnitWorld::CurrentSlot() = nullptr;
         OwnWorld().reset();
@@ -61,6 +62,7 @@ void UnitRegister::Release() {
 bool UnitRegister::IsSetup() { return Table() != nullptr; }
 int& UnitRegister::EnemiesCurrentCount() { return CurrentWorld().EnemiesCurrentCount; }
 int& UnitRegister::EnemiesCountLimit() { return CurrentWorld().EnemiesCountLimit; }
+int& UnitRegister::EnemiesKilledByPlayerCount() { return CurrentWorld().EnemiesKilledByPlayer; }
 Collections::CVCollection<Components::IUnitComponent*>* UnitRegister::Table() { return CurrentWorld().Entities.get(); }
 
 Collections::CVCollection<Components::IUnitComponent*>& UnitRegister::Entities() {

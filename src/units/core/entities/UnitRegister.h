@@ -9,12 +9,13 @@ namespace Corvane::Gameplay::Unit {
 
 // The live units of the level, keyed by entity Id, with the count of living enemies of the player:
 // the current unit world's (UnitWorld). One per level scene: Setup makes the table and installs the
-// register as IUnitRegister::Current, Release clears it. The count of enemies the player killed is the
-// level's outcome, read by the result screens after the level: it lives until the next Setup. Its two
-// events live for the run.
+// register as IUnitRegister::Current, Release clears it. The count of enemies the player killed goes to
+// the result screens in the level's outcome, made at its end; Release zeroes it. Its two events live
+// for the run.
 class UnitRegister final : public IUnitRegister {
 public:
-    static inline int EnemiesKilledByPlayerCount = 0;
+    // The current world's count of the enemies the player killed.
+    static int& EnemiesKilledByPlayerCount();
     // The current world's counters (a scratch pair, zeroed at each Setup, between levels).
     static int& EnemiesCurrentCount();
     static int& EnemiesCountLimit();
@@ -34,8 +35,8 @@ public:
     static void EnabledAllUnits();
 
     Collections::CVCollection<Components::IUnitComponent*>& AllEntities() override { return Entities(); }
-    int EnemiesKilledByPlayer() const override { return EnemiesKilledByPlayerCount; }
-    void SetEnemiesKilledByPlayer(int count) override { EnemiesKilledByPlayerCount = count; }
+    int EnemiesKilledByPlayer() const override { return EnemiesKilledByPlayerCount(); }
+    void SetEnemiesKilledByPlayer(int count) override { EnemiesKilledByPlayerCount() = count; }
 
 private:
     static void SetAllActive(bool active);

@@ -8,8 +8,11 @@
 #include "units/core/entities/EntityContraint.h"
 #include "units/core/entities/IEntity.h"
 #include "units/core/entities/IUnitComponent.h"
+#include "units/UnitContext.h"
 
 namespace Corvane::Gameplay::Unit {
+
+ExpiringEntitiesManager::State& ExpiringEntitiesManager::S() { return UnitContext::StateOf<State>(); }
 
 namespace {
 
@@ -27,30 +30,30 @@ bool SameUnit(const ExpiringEntityInstance& entry, const Components::IUnitCompon
 }  // namespace
 
 void ExpiringEntitiesManager::Setup() {
-    if (_instance) Release();
-    _instance = std::make_unique<ExpiringEntitiesManager>();
-    _instances.clear();
-    _instances.reserve(InstancesCapacity);
-    _ignoreOnNextFrame.Clear();
-    GameLoop::GameLoopManager::RegisterUpdate(_instance.get());
+    if (S()._instance) Release();
+    S()._instance = std::make_unique<ExpiringEntitiesManager>();
+    S()._instances.clear();
+    S()._instances.reserve(InstancesCapacity);
+    S()._ignoreOnNextFrame.Clear();
+    GameLoop::GameLoopManager::RegisterUpdate(S()._instance.get());
 }
 
 void ExpiringEntitiesManager::Release() {
-    if (!_instance) return;
+    if (!S()._instance) return;
     // Handlers of entries left behind go with them, so no death later calls into a released manager.
-    for (const ExpiringEntityInstance& entry : _instances) {
+    for (const ExpiringEntityInstance& entry : S()._instances) {
         if (entry.EntityUnit != nullptr && entry.SummonAlive()) entry.EntityUnit->GetOnDeathCallback().Unregister(&ExpiringEntitiesManager::OnUnitDeath);
         if (entry.MasterAlive()) entry.Master->GetOnDeathCallback().Unregister(&ExpiringEntitiesManager::OnMasterDeath);
     }
-    GameLoop::GameLoopManager::UnregisterUpdate(_instance.get());
-    _instance.reset();
-    _instances.clear();
-    _ignoreOnNextFrame.Clear();
+    GameLoop::GameLoopManager::UnregisterUpdate(S()._instance.get());
+    S()._instance.reset();
+    S()._instances.clear();
+    S()._ignoreOnNextFrame.Clear();
 }
 
 void ExpiringEntitiesManager::SetToExpire(float seconds, Components::IUnitComponent& master, Components::AttributeComponent& entityAttribute) {
-    if (!_instance) return;
-    const int id = _nextId++;
+    if (!S()._instance) return;
+    const int id = S()._nextId++;
     IEntity* entity = entityAttribute.Entity();
     Components::IUnitComponent* unit =
         entity != nullptr ? entity->GetEntityComponent<Components::IUnitComponent>(EntityComponentIds::UnitComponent) : nullptr;
@@ -59,7 +62,7 @@ void ExpiringEntitiesManager::SetToExpire(float seconds, Components::IUnitCompon
     if (!masterDeath.IsRegisterd(&ExpiringEntitiesManager::OnMasterDeath)) masterDeath.Register(&ExpiringEntitiesManager::OnMasterDeath);
     ExpiringEntityInstance entry{id, Platform::Time::time() + seconds, &entityAttribute, unit, &master, dynamic_cast<Unit::Entity*>(entity),
                                  dynamic_cast<Unit::Entity*>(master.Entity())};
-    _instances.push_back(entry);
+    S()._instances.push_back(entry);
 }
 
 void ExpiringEntitiesManager::Kill(ExpiringEntityInstance& entry) {
@@ -73,38 +76,38 @@ void ExpiringEntitiesManager::Kill(ExpiringEntityInstance& entry) {
 
 void ExpiringEntitiesManager::OnUpdate() {
     const float now = Platform::Time::time();
-    for (std::size_t i = 0; i < _instances.size();) {
-        ExpiringEntityInstance& entry = _instances[i];
-        if (_ignoreOnNextFrame.Contains(entry.InstanceId) || !entry.SummonAlive()) {
-            _instances.erase(_instances.begin() + static_cast<std::ptrdiff_t>(i));
+    for (std::size_t i = 0; i < S()._instances.size();) {
+        ExpiringEntityInstance& entry = S()._instances[i];
+        if (S()._ignoreOnNextFrame.Contains(entry.InstanceId) || !entry.SummonAlive()) {
+            S()._instances.erase(S()._instances.begin() + static_cast<std::ptrdiff_t>(i));
         } else if (entry.TimeToCall <= now || !entry.MasterAlive()) {
             ExpiringEntityInstance killed = entry;
-            _instances.erase(_instances.begin() + static_cast<std::ptrdiff_t>(i));
+            S()._instances.erase(S()._instances.begin() + static_cast<std::ptrdiff_t>(i));
             Kill(killed);
         } else {
             ++i;
         }
     }
-    if (_ignoreOnNextFrame.Count() > 0) _ignoreOnNextFrame.Clear();
+    if (S()._ignoreOnNextFrame.Count() > 0) S()._ignoreOnNextFrame.Clear();
 }
 
 void ExpiringEntitiesManager::OnUnitDeath(Components::IUnitComponent* unit) {
     if (unit == nullptr) return;
-    for (const ExpiringEntityInstance& entry : _instances) {
+    for (const ExpiringEntityInstance& entry : S()._instances) {
         if (!SameUnit(entry, unit)) continue;
         unit->GetOnDeathCallback().Unregister(&ExpiringEntitiesManager::OnUnitDeath);
-        _ignoreOnNextFrame.Add(entry.InstanceId);
+        S()._ignoreOnNextFrame.Add(entry.InstanceId);
     }
 }
 
 void ExpiringEntitiesManager::OnMasterDeath(Components::IUnitComponent* master) {
     if (master == nullptr) return;
     master->GetOnDeathCallback().Unregister(&ExpiringEntitiesManager::OnMasterDeath);
-    for (std::size_t i = 0; i < _instances.size();) {
-        ExpiringEntityInstance& entry = _instances[i];
-        if (!_ignoreOnNextFrame.Contains(entry.InstanceId) && entry.MasterAlive() && SameEntity(entry.Master, master)) {
+    for (std::size_t i = 0; i < S()._instances.size();) {
+        ExpiringEntityInstance& entry = S()._instances[i];
+        if (!S()._ignoreOnNextFrame.Contains(entry.InstanceId) && entry.MasterAlive() && SameEntity(entry.Master, master)) {
             ExpiringEntityInstance killed = entry;
-            _instances.erase(_instances.begin() + static_cast<std::ptrdiff_t>(i));
+            S()._instances.erase(S()._instances.begin() + static_cast<std::ptrdiff_t>(i));
             Kill(killed);
         } else {
             ++i;
@@ -113,12 +116,12 @@ void ExpiringEntitiesManager::OnMasterDeath(Components::IUnitComponent* master) 
 }
 
 void ExpiringEntitiesManager::KillUnitEarly(int id) {
-    for (std::size_t i = 0; i < _instances.size();) {
-        ExpiringEntityInstance& entry = _instances[i];
+    for (std::size_t i = 0; i < S()._instances.size();) {
+        ExpiringEntityInstance& entry = S()._instances[i];
         const IEntity* entity = entry.EntityUnit != nullptr && entry.SummonAlive() ? entry.EntityUnit->Entity() : nullptr;
         if (entity != nullptr && entity->Id() == id) {
             ExpiringEntityInstance killed = entry;
-            _instances.erase(_instances.begin() + static_cast<std::ptrdiff_t>(i));
+            S()._instances.erase(S()._instances.begin() + static_cast<std::ptrdiff_t>(i));
             Kill(killed);
         } else {
             ++i;

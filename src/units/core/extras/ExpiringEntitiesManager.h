@@ -4,9 +4,12 @@
 #include <memory>
 #include <vector>
 
+#include "core/loop/LoopForget.h"
 #include "core/collections/CVHash.h"
 #include "core/loop/IUpdatable.h"
 #include "units/core/extras/ExpiringEntityInstance.h"
+#include "core/registry/ContextStates.h"
+#include "units/UnitStateSlot.h"
 
 namespace Corvane::Gameplay::Unit {
 
@@ -26,13 +29,13 @@ public:
 
     static void Setup();
     static void Release();
-    static bool IsSetUp() { return _instance != nullptr; }
+    static bool IsSetUp() { return S()._instance != nullptr; }
 
     static void SetToExpire(float seconds, Components::IUnitComponent& master, Components::AttributeComponent& entityAttribute);
     // Kills at once every summon of the entity with that id, wherever it stands in the list.
     static void KillUnitEarly(int id);
 
-    static const std::vector<ExpiringEntityInstance>& Instances() { return _instances; }
+    static const std::vector<ExpiringEntityInstance>& Instances() { return S()._instances; }
 
     bool RegisteredOnUpdate() const override { return _registeredOnUpdate; }
     void SetRegisteredOnUpdate(bool value) override { _registeredOnUpdate = value; }
@@ -44,12 +47,19 @@ private:
     static void OnMasterDeath(Components::IUnitComponent* master);
     static void ForgetUnit(Components::IUnitComponent* unit);
 
-    static inline std::unique_ptr<ExpiringEntitiesManager> _instance;
-    static inline std::vector<ExpiringEntityInstance> _instances;
-    static inline Collections::CVHash _ignoreOnNextFrame{IgnoreCapacity};
-    static inline int _nextId = 1;
 
     bool _registeredOnUpdate = false;
+    // What one fight (or level) keeps of it, in the running context; see UnitContext.
+    struct State final : Util::ContextStates::State {
+        static constexpr UnitStateSlot Slot = UnitStateSlot::ExpiringEntitiesManager;
+        // A context that ends before its release takes the controller off the frame loop first.
+        ~State() override { GameLoop::ForgetInLoop(_instance.get()); }
+        std::unique_ptr<ExpiringEntitiesManager> _instance;
+        std::vector<ExpiringEntityInstance> _instances;
+        Collections::CVHash _ignoreOnNextFrame{IgnoreCapacity};
+        int _nextId = 1;
+    };
+    static State& S();
 };
 
 }  // namespace Corvane::Gameplay::Unit

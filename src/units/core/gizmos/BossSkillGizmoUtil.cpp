@@ -5,59 +5,62 @@
 #include "platform/engine/Object.h"
 #include "platform/engine/Transform.h"
 #include "units/core/gizmos/IBossSkillGizmoHost.h"
+#include "units/UnitContext.h"
 
 namespace Corvane::Gameplay::Unit {
 
+BossSkillGizmoUtil::State& BossSkillGizmoUtil::S() { return UnitContext::StateOf<State>(); }
+
 void BossSkillGizmoUtil::Setup() {
-    if (_areaGizmoPlaceholder.Get() == nullptr) _areaGizmoPlaceholder = Platform::GameObject::Create(PlaceholderName);
-    _isDirectionGizmoOpen = false;
-    _isGaugeGizmoOpen = false;
+    if (S()._areaGizmoPlaceholder.Get() == nullptr) S()._areaGizmoPlaceholder = Platform::GameObject::Create(PlaceholderName);
+    S()._isDirectionGizmoOpen = false;
+    S()._isGaugeGizmoOpen = false;
 }
 
 void BossSkillGizmoUtil::Release() {
     if (IBossSkillGizmoHost* host = IBossSkillGizmoHost::Current) {
-        for (int id : {_rangeGizmo, _damageRangeGizmo, _directionGizmo}) {
+        for (int id : {S()._rangeGizmo, S()._damageRangeGizmo, S()._directionGizmo}) {
             if (id != 0) host->RemoveGizmo(id);
         }
     }
-    _rangeGizmo = _damageRangeGizmo = _directionGizmo = 0;
-    _isDirectionGizmoOpen = false;
-    _isGaugeGizmoOpen = false;
-    if (Platform::GameObject* placeholder = _areaGizmoPlaceholder.Get()) Platform::Object::Destroy(placeholder);
-    _areaGizmoPlaceholder = nullptr;
+    S()._rangeGizmo = S()._damageRangeGizmo = S()._directionGizmo = 0;
+    S()._isDirectionGizmoOpen = false;
+    S()._isGaugeGizmoOpen = false;
+    if (Platform::GameObject* placeholder = S()._areaGizmoPlaceholder.Get()) Platform::Object::Destroy(placeholder);
+    S()._areaGizmoPlaceholder = nullptr;
 }
 
 void BossSkillGizmoUtil::CreateBossAreaSkillGizmo(Platform::Transform& boss, float range, float damageRange, bool createRangeGizmo) {
     // A damage radius wider than the range keeps the point on the boss: a negative distance would
     // throw the point behind the boss, away from the tap.
-    _lastAreaRangeMinusDamage = std::max(0.0f, range - damageRange);
-    _lastAreaRangeMinusDamageSqr = _lastAreaRangeMinusDamage * _lastAreaRangeMinusDamage;
+    S()._lastAreaRangeMinusDamage = std::max(0.0f, range - damageRange);
+    S()._lastAreaRangeMinusDamageSqr = S()._lastAreaRangeMinusDamage * S()._lastAreaRangeMinusDamage;
     IBossSkillGizmoHost* host = IBossSkillGizmoHost::Current;
-    Platform::GameObject* placeholder = _areaGizmoPlaceholder.Get();
+    Platform::GameObject* placeholder = S()._areaGizmoPlaceholder.Get();
     if (host == nullptr || placeholder == nullptr) return;
     // A marker still shown in a slot is closed before the slot takes a new one: with an unlimited
     // duration it would otherwise stay on the ground for the rest of the level.
     if (createRangeGizmo) {
-        Cancel(_rangeGizmo);
-        _rangeGizmo = host->CreateFollowerGaugeGizmo(Teams::PlayerTeam, boss.Position(), range, UnlimitedDuration, boss);
+        Cancel(S()._rangeGizmo);
+        S()._rangeGizmo = host->CreateFollowerGaugeGizmo(Teams::PlayerTeam, boss.Position(), range, UnlimitedDuration, boss);
     }
-    Cancel(_damageRangeGizmo);
-    _damageRangeGizmo = host->CreateFollowerGaugeGizmo(Teams::PlayerTeam, boss.Position(), damageRange, UnlimitedDuration, placeholder->GetTransform());
-    host->SetGizmoVisible(_damageRangeGizmo, false);
-    _isGaugeGizmoOpen = true;
+    Cancel(S()._damageRangeGizmo);
+    S()._damageRangeGizmo = host->CreateFollowerGaugeGizmo(Teams::PlayerTeam, boss.Position(), damageRange, UnlimitedDuration, placeholder->GetTransform());
+    host->SetGizmoVisible(S()._damageRangeGizmo, false);
+    S()._isGaugeGizmoOpen = true;
 }
 
 void BossSkillGizmoUtil::CreateBossDirectionSkillGizmo(Platform::Transform& boss, float length, float width, bool createRangeGizmo) {
     IBossSkillGizmoHost* host = IBossSkillGizmoHost::Current;
     if (host == nullptr) return;
     if (createRangeGizmo) {
-        Cancel(_rangeGizmo);
-        _rangeGizmo = host->CreateFollowerGaugeGizmo(Teams::PlayerTeam, boss.Position(), length * DirectionRangeFactor, UnlimitedDuration, boss);
+        Cancel(S()._rangeGizmo);
+        S()._rangeGizmo = host->CreateFollowerGaugeGizmo(Teams::PlayerTeam, boss.Position(), length * DirectionRangeFactor, UnlimitedDuration, boss);
     }
-    Cancel(_directionGizmo);
-    _directionGizmo = host->CreateFollowerLineGizmo(Teams::PlayerTeam, boss.Position(), boss.Rotation(), length, width, UnlimitedDuration, boss);
-    host->SetGizmoVisible(_directionGizmo, false);
-    _isDirectionGizmoOpen = true;
+    Cancel(S()._directionGizmo);
+    S()._directionGizmo = host->CreateFollowerLineGizmo(Teams::PlayerTeam, boss.Position(), boss.Rotation(), length, width, UnlimitedDuration, boss);
+    host->SetGizmoVisible(S()._directionGizmo, false);
+    S()._isDirectionGizmoOpen = true;
 }
 
 void BossSkillGizmoUtil::Cancel(int& gizmo) {
@@ -66,24 +69,24 @@ void BossSkillGizmoUtil::Cancel(int& gizmo) {
 }
 
 void BossSkillGizmoUtil::CancelBossSkillGizmo() {
-    Cancel(_rangeGizmo);
-    Cancel(_damageRangeGizmo);
-    Cancel(_directionGizmo);
+    Cancel(S()._rangeGizmo);
+    Cancel(S()._damageRangeGizmo);
+    Cancel(S()._directionGizmo);
 }
 
-void BossSkillGizmoUtil::CancelDamageRangeGizmo() { Cancel(_damageRangeGizmo); }
+void BossSkillGizmoUtil::CancelDamageRangeGizmo() { Cancel(S()._damageRangeGizmo); }
 
-void BossSkillGizmoUtil::CancelDirectionGizmo() { Cancel(_directionGizmo); }
+void BossSkillGizmoUtil::CancelDirectionGizmo() { Cancel(S()._directionGizmo); }
 
 void BossSkillGizmoUtil::OnInputChange(Platform::Vector3 position) {
     IBossSkillGizmoHost* host = IBossSkillGizmoHost::Current;
     if (host == nullptr || host->PlayerControlledBoss() == nullptr) return;
-    if (_isDirectionGizmoOpen) {
-        _isDirectionGizmoOpen = false;
-        if (_directionGizmo != 0) host->SetGizmoVisible(_directionGizmo, true);
-    } else if (_isGaugeGizmoOpen) {
-        _isGaugeGizmoOpen = false;
-        if (_damageRangeGizmo != 0) host->SetGizmoVisible(_damageRangeGizmo, true);
+    if (S()._isDirectionGizmoOpen) {
+        S()._isDirectionGizmoOpen = false;
+        if (S()._directionGizmo != 0) host->SetGizmoVisible(S()._directionGizmo, true);
+    } else if (S()._isGaugeGizmoOpen) {
+        S()._isGaugeGizmoOpen = false;
+        if (S()._damageRangeGizmo != 0) host->SetGizmoVisible(S()._damageRangeGizmo, true);
     }
     CalculatePosition(position);
 }
@@ -91,12 +94,12 @@ void BossSkillGizmoUtil::OnInputChange(Platform::Vector3 position) {
 void BossSkillGizmoUtil::CalculatePosition(Platform::Vector3 position) {
     IBossSkillGizmoHost* host = IBossSkillGizmoHost::Current;
     Platform::Transform* boss = host != nullptr ? host->PlayerControlledBoss() : nullptr;
-    Platform::GameObject* placeholder = _areaGizmoPlaceholder.Get();
+    Platform::GameObject* placeholder = S()._areaGizmoPlaceholder.Get();
     if (boss == nullptr || placeholder == nullptr) return;
     const Platform::Vector3 origin = boss->Position();
     const Platform::Vector3 offset = position - origin;
     Platform::Vector3 aimed = position;
-    if (offset.sqrMagnitude() > _lastAreaRangeMinusDamageSqr) aimed = origin + offset.normalized() * _lastAreaRangeMinusDamage;
+    if (offset.sqrMagnitude() > S()._lastAreaRangeMinusDamageSqr) aimed = origin + offset.normalized() * S()._lastAreaRangeMinusDamage;
     placeholder->GetTransform().SetPosition(aimed);
 }
 

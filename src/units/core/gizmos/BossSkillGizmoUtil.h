@@ -5,6 +5,8 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ObjectRef.h"
 #include "platform/math/Vector3.h"
+#include "core/registry/ContextStates.h"
+#include "units/UnitStateSlot.h"
 
 namespace Corvane::Gameplay::Unit {
 
@@ -32,22 +34,27 @@ public:
     static void CalculatePosition(Platform::Vector3 position);
 
     // The object standing at the aimed point; none outside a level.
-    static Platform::GameObject* AreaGizmoPlaceholder() { return _areaGizmoPlaceholder.Get(); }
-    static int RangeGizmo() { return _rangeGizmo; }
-    static int DamageRangeGizmo() { return _damageRangeGizmo; }
-    static int DirectionGizmo() { return _directionGizmo; }
+    static Platform::GameObject* AreaGizmoPlaceholder() { return S()._areaGizmoPlaceholder.Get(); }
+    static int RangeGizmo() { return S()._rangeGizmo; }
+    static int DamageRangeGizmo() { return S()._damageRangeGizmo; }
+    static int DirectionGizmo() { return S()._directionGizmo; }
 
 private:
     static void Cancel(int& gizmo);
 
-    static inline int _rangeGizmo = 0;
-    static inline int _damageRangeGizmo = 0;
-    static inline int _directionGizmo = 0;
-    static inline float _lastAreaRangeMinusDamage = 0.0f;
-    static inline float _lastAreaRangeMinusDamageSqr = 0.0f;
-    static inline bool _isDirectionGizmoOpen = false;
-    static inline bool _isGaugeGizmoOpen = false;
-    static inline Platform::ObjectRef<Platform::GameObject> _areaGizmoPlaceholder;
+    // What one fight (or level) keeps of it, in the running context; see UnitContext.
+    struct State final : Util::ContextStates::State {
+        static constexpr UnitStateSlot Slot = UnitStateSlot::BossSkillGizmoUtil;
+        int _rangeGizmo = 0;
+        int _damageRangeGizmo = 0;
+        int _directionGizmo = 0;
+        float _lastAreaRangeMinusDamage = 0.0f;
+        float _lastAreaRangeMinusDamageSqr = 0.0f;
+        bool _isDirectionGizmoOpen = false;
+        bool _isGaugeGizmoOpen = false;
+        Platform::ObjectRef<Platform::GameObject> _areaGizmoPlaceholder;
+    };
+    static State& S();
 };
 
 }  // namespace Corvane::Gameplay::Unit

@@ -6,25 +6,28 @@
 #include "units/core/entities/MovementComponent.h"
 #include "units/core/movement/IFollower.h"
 #include "units/core/movement/MovementManager.h"
+#include "units/UnitContext.h"
 
 namespace Corvane::Gameplay::Unit::Movement {
 
+FollowerManager::State& FollowerManager::S() { return UnitContext::StateOf<State>(); }
+
 void FollowerManager::Setup() {
     Release();
-    _followers = std::make_unique<Collections::CVCollection<Following>>(10);
-    _instance = std::make_unique<FollowerManager>();
-    GameLoop::GameLoopManager::RegisterUpdate(_instance.get());
+    S()._followers = std::make_unique<Collections::CVCollection<Following>>(10);
+    S()._instance = std::make_unique<FollowerManager>();
+    GameLoop::GameLoopManager::RegisterUpdate(S()._instance.get());
 }
 
 void FollowerManager::Release() {
-    if (_followers != nullptr) _followers->Clear();
-    _followers.reset();
-    if (_instance != nullptr) GameLoop::GameLoopManager::UnregisterUpdate(_instance.get());
-    _instance.reset();
+    if (S()._followers != nullptr) S()._followers->Clear();
+    S()._followers.reset();
+    if (S()._instance != nullptr) GameLoop::GameLoopManager::UnregisterUpdate(S()._instance.get());
+    S()._instance.reset();
 }
 
 void FollowerManager::StartFollowing(IFollower& follower) {
-    if (_followers == nullptr) return;
+    if (S()._followers == nullptr) return;
     const float due = Platform::Time::time() + UpdateInterval;
     Following entry;
     entry.Follower = &follower;
@@ -36,37 +39,37 @@ void FollowerManager::StartFollowing(IFollower& follower) {
             entry.HasUnit = true;
         }
     }
-    _followers->Add(follower.Id(), entry);
+    S()._followers->Add(follower.Id(), entry);
     follower.SetNextUpdateTime(due);
 }
 
 void FollowerManager::StopFollowing(const IFollower& follower) {
-    if (_followers == nullptr) return;
+    if (S()._followers == nullptr) return;
     Following stored;
     // Only the follower itself leaves: one that replaced it under the same id stays.
-    if (_followers->TryGetValue(follower.Id(), stored) && stored.Follower == &follower) _followers->Remove(follower.Id());
+    if (S()._followers->TryGetValue(follower.Id(), stored) && stored.Follower == &follower) S()._followers->Remove(follower.Id());
 }
 
 bool FollowerManager::IsFollowing(const IFollower& follower) {
     Following stored;
-    return _followers != nullptr && _followers->TryGetValue(follower.Id(), stored) && stored.Follower == &follower;
+    return S()._followers != nullptr && S()._followers->TryGetValue(follower.Id(), stored) && stored.Follower == &follower;
 }
 
 void FollowerManager::OnUpdate() {
-    if (_followers == nullptr || _followers->Count() == 0) return;
+    if (S()._followers == nullptr || S()._followers->Count() == 0) return;
     const float now = Platform::Time::time();
     // The due are gathered first and then sent by id, each looked up again: sending a unit may make a
     // skill stop or start following.
     _snapshot.clear();
-    _followers->ExecuteOnAll([this, now](const Following& f) {
+    S()._followers->ExecuteOnAll([this, now](const Following& f) {
         if (f.Follower != nullptr && !(now < f.Due)) _snapshot.push_back(f.Id);
     });
     for (std::size_t i = 0; i < _snapshot.size(); ++i) {
-        Following* entry = _followers != nullptr ? _followers->Find(_snapshot[i]) : nullptr;
+        Following* entry = S()._followers != nullptr ? S()._followers->Find(_snapshot[i]) : nullptr;
         if (entry == nullptr || entry->Follower == nullptr || now < entry->Due) continue;
         if (entry->HasUnit && entry->Unit.Get() == nullptr) {
             // The unit went away while its follower stayed registered: its movement is gone with it.
-            _followers->Remove(_snapshot[i]);
+            S()._followers->Remove(_snapshot[i]);
             continue;
         }
         entry->Due = now + UpdateInterval;
@@ -77,7 +80,7 @@ void FollowerManager::OnUpdate() {
         const auto& next = follower->GetNextPositionMethod();
         if (movement != nullptr && next) MovementManager::GoToPosition(*movement, next());
         // A send may end the level, which releases this manager and its list of the due.
-        if (_instance.get() != this) return;
+        if (S()._instance.get() != this) return;
     }
 }
 

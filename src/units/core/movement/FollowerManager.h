@@ -3,9 +3,12 @@
 #include <memory>
 #include <vector>
 
+#include "core/loop/LoopForget.h"
 #include "core/collections/CVCollection.h"
 #include "core/loop/IUpdatable.h"
 #include "platform/engine/ObjectRef.h"
+#include "core/registry/ContextStates.h"
+#include "units/UnitStateSlot.h"
 
 namespace Corvane::Gameplay::Unit {
 class Entity;
@@ -30,7 +33,7 @@ public:
     static void StartFollowing(IFollower& follower);
     static void StopFollowing(const IFollower& follower);
     static bool IsFollowing(const IFollower& follower);
-    static int Count() { return _followers != nullptr ? _followers->Count() : 0; }
+    static int Count() { return S()._followers != nullptr ? S()._followers->Count() : 0; }
 
     bool RegisteredOnUpdate() const override { return _registered; }
     void SetRegisteredOnUpdate(bool value) override { _registered = value; }
@@ -49,10 +52,17 @@ private:
         bool HasUnit = false;
     };
 
-    static inline std::unique_ptr<FollowerManager> _instance;
-    static inline std::unique_ptr<Collections::CVCollection<Following>> _followers;
     std::vector<int> _snapshot;
     bool _registered = false;
+    // What one fight (or level) keeps of it, in the running context; see UnitContext.
+    struct State final : Util::ContextStates::State {
+        static constexpr UnitStateSlot Slot = UnitStateSlot::FollowerManager;
+        // A context that ends before its release takes the controller off the frame loop first.
+        ~State() override { GameLoop::ForgetInLoop(_instance.get()); }
+        std::unique_ptr<FollowerManager> _instance;
+        std::unique_ptr<Collections::CVCollection<Following>> _followers;
+    };
+    static State& S();
 };
 
 }  // namespace Corvane::Gameplay::Unit::Movement

@@ -13,8 +13,11 @@
 #include "units/core/movement/RootMotionTransferer.h"
 #include "units/core/movement/StationaryMovementController.h"
 #include "units/core/movement/TranslateMovementController.h"
+#include "units/UnitContext.h"
 
 namespace Corvane::Gameplay::Unit::Movement {
+
+MovementManager::State& MovementManager::S() { return UnitContext::StateOf<State>(); }
 
 using Components::MovementComponent;
 using Components::StatusComponent;
@@ -33,29 +36,29 @@ Vector3 Quadratic(float t, Vector3 p0, Vector3 p1, Vector3 p2) {
 
 void MovementManager::Setup() {
     Release();
-    _instance = std::make_unique<MovementManager>();
-    _moveComponents = std::make_unique<Collections::CVList<MovementStatusWrapper>>(Capacity);
-    GameLoop::GameLoopManager::RegisterUpdate(_instance.get());
+    S()._instance = std::make_unique<MovementManager>();
+    S()._moveComponents = std::make_unique<Collections::CVList<MovementStatusWrapper>>(Capacity);
+    GameLoop::GameLoopManager::RegisterUpdate(S()._instance.get());
 }
 
 void MovementManager::Release() {
-    if (_instance != nullptr) GameLoop::GameLoopManager::UnregisterUpdate(_instance.get());
-    _instance.reset();
-    _moveComponents.reset();
+    if (S()._instance != nullptr) GameLoop::GameLoopManager::UnregisterUpdate(S()._instance.get());
+    S()._instance.reset();
+    S()._moveComponents.reset();
 }
 
 void MovementManager::AddMoveComponent(MovementComponent& movement, StatusComponent* status) {
-    if (_moveComponents == nullptr) return;
-    _moveComponents->Add(MovementStatusWrapper{&movement, status});
+    if (S()._moveComponents == nullptr) return;
+    S()._moveComponents->Add(MovementStatusWrapper{&movement, status});
 }
 
 void MovementManager::AddMoveComponentWithoutEffects(MovementComponent& movement) { AddMoveComponent(movement, nullptr); }
 
 void MovementManager::RemoveMoveComponent(MovementComponent& movement) {
-    if (_moveComponents == nullptr) return;
-    for (int i = 0; i < _moveComponents->Count; ++i) {
-        if ((*_moveComponents)[i].MovementComponent == &movement) {
-            _moveComponents->RemoveAt(i);
+    if (S()._moveComponents == nullptr) return;
+    for (int i = 0; i < S()._moveComponents->Count; ++i) {
+        if ((*S()._moveComponents)[i].MovementComponent == &movement) {
+            S()._moveComponents->RemoveAt(i);
             return;
         }
     }
@@ -63,15 +66,15 @@ void MovementManager::RemoveMoveComponent(MovementComponent& movement) {
 
 void MovementManager::OnUpdate() {
     // The count is read at every step: a unit's move may release another.
-    for (int i = 0; _moveComponents != nullptr && i < _moveComponents->Count; ++i) {
+    for (int i = 0; S()._moveComponents != nullptr && i < S()._moveComponents->Count; ++i) {
         // A crowd's components outgrow the cache: those of the unit a few steps on are asked for now.
-        if (i + PrefetchAhead < _moveComponents->Count) {
-            const MovementStatusWrapper next = (*_moveComponents)[i + PrefetchAhead];
+        if (i + PrefetchAhead < S()._moveComponents->Count) {
+            const MovementStatusWrapper next = (*S()._moveComponents)[i + PrefetchAhead];
             Platform::Prefetch(&next.MovementComponent->CurrentBehaviour);
             Platform::Prefetch(&next.MovementComponent->CurrentMoveState);
             if (next.StatusComponent != nullptr) Platform::Prefetch(next.StatusComponent);
         }
-        const MovementStatusWrapper pair = (*_moveComponents)[i];
+        const MovementStatusWrapper pair = (*S()._moveComponents)[i];
         MovementComponent& movement = *pair.MovementComponent;
         if (pair.StatusComponent != nullptr) {
             if (StatusUtil::HasStatus(*pair.StatusComponent, EntityStatus::Throwed)) {

@@ -2,11 +2,14 @@
 
 #include <memory>
 
+#include "core/loop/LoopForget.h"
 #include "core/collections/CVList.h"
 #include "core/loop/IUpdatable.h"
 #include "platform/math/Vector3.h"
 #include "units/core/movement/MovementBehaviour.h"
 #include "units/core/movement/MovementStatusWrapper.h"
+#include "core/registry/ContextStates.h"
+#include "units/UnitStateSlot.h"
 
 namespace Corvane::Gameplay::Unit::Movement {
 
@@ -19,13 +22,13 @@ public:
 
     static void Setup();
     static void Release();
-    static bool IsSetUp() { return _instance != nullptr; }
+    static bool IsSetUp() { return S()._instance != nullptr; }
 
     // Without a set-up nothing is registered (a unit made outside a level does not move).
     static void AddMoveComponent(Components::MovementComponent& movement, Components::StatusComponent* status);
     static void AddMoveComponentWithoutEffects(Components::MovementComponent& movement);
     static void RemoveMoveComponent(Components::MovementComponent& movement);
-    static int Count() { return _moveComponents != nullptr ? _moveComponents->Count : 0; }
+    static int Count() { return S()._moveComponents != nullptr ? S()._moveComponents->Count : 0; }
 
     static void UpdateThrow(Components::MovementComponent& movement);
     static void UpdateKnockback(Components::MovementComponent& movement);
@@ -42,9 +45,16 @@ public:
     void OnUpdate() override;
 
 private:
-    static inline std::unique_ptr<MovementManager> _instance;
-    static inline std::unique_ptr<Collections::CVList<MovementStatusWrapper>> _moveComponents;
     bool _registered = false;
+    // What one fight (or level) keeps of it, in the running context; see UnitContext.
+    struct State final : Util::ContextStates::State {
+        static constexpr UnitStateSlot Slot = UnitStateSlot::MovementManager;
+        // A context that ends before its release takes the controller off the frame loop first.
+        ~State() override { GameLoop::ForgetInLoop(_instance.get()); }
+        std::unique_ptr<MovementManager> _instance;
+        std::unique_ptr<Collections::CVList<MovementStatusWrapper>> _moveComponents;
+    };
+    static State& S();
 };
 
 }  // namespace Corvane::Gameplay::Unit::Movement

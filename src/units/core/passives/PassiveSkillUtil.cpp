@@ -28,8 +28,11 @@
 #include "units/core/passives/SubtractCooldownPassiveSkill.h"
 #include "units/core/skills/ISkillCasterComponent.h"
 #include "units/core/skills/SkillUtil.h"
+#include "units/UnitContext.h"
 
 namespace Corvane::Gameplay::Unit::Passives {
+
+PassiveSkillUtil::State& PassiveSkillUtil::S() { return UnitContext::StateOf<State>(); }
 
 namespace {
 
@@ -97,7 +100,7 @@ IncreaseAttributePassiSkillHolder PassiveSkillUtil::IncreaseAttributeNumbers(IEn
     IncreaseAttributePassiSkillHolder h;
     h.Attribute = p0.ValueAttribute;
     h.Trigger = TriggerOf(instance);
-    if (_isMultiplayer) {
+    if (S()._isMultiplayer) {
         h.ValueToAdd = PercentOf(entity, p0.ValueAttribute, p0.Value);
         h.Threshold = p1.Value / 100.0f;
     } else {
@@ -112,7 +115,7 @@ RestoreHealthPassiveSkillHolder PassiveSkillUtil::RestoreHealthNumbers(IEntity& 
     const auto& p1 = Param(instance, 1);
     RestoreHealthPassiveSkillHolder h;
     h.Trigger = TriggerOf(instance);
-    if (_isMultiplayer) {
+    if (S()._isMultiplayer) {
         h.HealthToAdd = PercentOf(entity, AttributeType::Health, p1.Value);
         h.Chance = p0.Value / 100.0f;
     } else {
@@ -158,7 +161,7 @@ int IdOf(const PassiveSkillInstance& instance) { return instance.SkillInfo != nu
 HoTPassiveSkillHolder PassiveSkillUtil::HoTNumbers(IEntity& entity, const PassiveSkillInstance& instance) {
     HoTPassiveSkillHolder h{_templates.Hot.Clone(), TriggerOf(instance)};
     if (h.HoT.HealInterval == 0.0f) h.HoT.HealInterval = 1.0f;
-    if (_isMultiplayer) {
+    if (S()._isMultiplayer) {
         h.HoT.Chance = Param(instance, 0).Value / 100.0f;
         h.HoT.Duration = Param(instance, 2).Value;
         h.HoT.Heal = Param(instance, 1).Value;
@@ -210,7 +213,7 @@ AttributeEffectPassiveSkillHolder PassiveSkillUtil::AttributeEffectNumbers(IEnti
     AttributeEffectPassiveSkillHolder h{TriggerOf(instance), _templates.Attribute.Clone(), onSelf};
     h.EffectToApply.Chance = 1.0f;
     h.EffectToApply.Type = a.ValueAttribute;
-    if (_isMultiplayer) {
+    if (S()._isMultiplayer) {
         h.EffectToApply.AdditiveModifier = PercentOf(entity, a.ValueAttribute, a.Value);
         h.EffectToApply.Duration = Param(instance, timeIndex).Value;
     } else {

@@ -18,6 +18,8 @@
 #include "units/core/passives/RemoveAttributeEffectsPassiSkillHolder.h"
 #include "units/core/passives/RestoreHealthPassiveSkillHolder.h"
 #include "units/core/passives/SubtractCooldownPassiveSkillHolder.h"
+#include "core/registry/ContextStates.h"
+#include "units/UnitStateSlot.h"
 
 namespace Corvane::Gameplay::Unit {
 class IEntity;
@@ -34,9 +36,9 @@ namespace Corvane::Gameplay::Unit::Passives {
 // area kind writes into the record: its radius is left non-negative there.
 class PassiveSkillUtil {
 public:
-    static void Setup(bool isMultiplayer) { _isMultiplayer = isMultiplayer; }
+    static void Setup(bool isMultiplayer) { S()._isMultiplayer = isMultiplayer; }
     static void Release() {}
-    static bool IsMultiplayer() { return _isMultiplayer; }
+    static bool IsMultiplayer() { return S()._isMultiplayer; }
     // The template effects the effect-applying kinds copy; until the level sets them, default effects.
     static void SetTemplates(const PassiveSkillTemplatesAsset& templates) { _templates = templates; }
     static const PassiveSkillTemplatesAsset& Templates() { return _templates; }
@@ -83,8 +85,13 @@ private:
     static float PercentOf(IEntity& entity, AttributeType type, float percent);
     static float Scaled(IEntity& entity, const PassiveSkillInstance& instance, std::size_t index);
     static std::unique_ptr<Skills::IPassiveSkill> Build(IEntity& entity, const PassiveSkillInstance& instance);
-    static inline bool _isMultiplayer = false;
     static inline PassiveSkillTemplatesAsset _templates{};
+    // What one fight (or level) keeps of it, in the running context; see UnitContext.
+    struct State final : Util::ContextStates::State {
+        static constexpr UnitStateSlot Slot = UnitStateSlot::PassiveSkillUtil;
+        bool _isMultiplayer = false;
+    };
+    static State& S();
 };
 
 }  // namespace Corvane::Gameplay::Unit::Passives

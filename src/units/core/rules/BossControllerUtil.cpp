@@ -21,8 +21,11 @@
 #include "units/core/skills/SkillUtil.h"
 #include "units/core/world/WorldManager.h"
 #include "units/core/world/WorldUtil.h"
+#include "units/UnitContext.h"
 
 namespace Corvane::Gameplay::Unit {
+
+BossControllerUtil::State& BossControllerUtil::S() { return UnitContext::StateOf<State>(); }
 
 std::string BossControllerUtil::GetSpecAbreviation(Bosses::BossSpec specialisation, Bosses::BossClass bossClass) {
     using Bosses::BossClass;
@@ -71,13 +74,13 @@ Platform::Transform* FindNamed(Platform::Transform& root, std::string_view name)
 }  // namespace
 
 void BossControllerUtil::Setup() {
-    _loadedSkills.clear();
-    _setUp = true;
+    S()._loadedSkills.clear();
+    S()._setUp = true;
 }
 
 void BossControllerUtil::Release() {
-    _loadedSkills.clear();
-    _setUp = false;
+    S()._loadedSkills.clear();
+    S()._setUp = false;
 }
 
 void BossControllerUtil::AddSkill(BossSetupParts& parts, const IBossSkillAsset& asset, int skillId) {
@@ -111,14 +114,14 @@ Platform::Task BossControllerUtil::SetupBoss(BossSetupParts parts) {
     for (const auto* links : {&parts.ActiveSkills, &parts.TrinketActiveSkill}) {
         for (const BossSkillAssetLink& link : *links) {
             if (links == &parts.TrinketActiveSkill) trinketIds.push_back(link.Id);
-            auto cached = _loadedSkills.find(link.Id);
-            if (cached == _loadedSkills.end() || !cached->second) {
+            auto cached = S()._loadedSkills.find(link.Id);
+            if (cached == S()._loadedSkills.end() || !cached->second) {
                 if (IBossSkillAssetSource::Current == nullptr) continue;
                 std::shared_ptr<const IBossSkillAsset> loaded;
                 co_yield IBossSkillAssetSource::Current->Load(link, loaded);
                 if (boss.Get() == nullptr) co_return;  // destroyed while its skill loaded
                 if (!loaded) continue;
-                if (_setUp) _loadedSkills[link.Id] = loaded;
+                if (S()._setUp) S()._loadedSkills[link.Id] = loaded;
                 AddSkill(parts, *loaded, link.Id);
                 continue;
             }

@@ -10,6 +10,8 @@
 #include "units/core/entities/BossType.h"
 #include "units/core/rules/BossSetupParts.h"
 #include "units/core/rules/IBossSkillAsset.h"
+#include "core/registry/ContextStates.h"
+#include "units/UnitStateSlot.h"
 
 namespace Corvane::Gameplay::Unit {
 
@@ -24,7 +26,7 @@ public:
     // The level's skill asset cache, from its set-up to its end.
     static void Setup();
     static void Release();
-    static int LoadedSkillCount() { return static_cast<int>(_loadedSkills.size()); }
+    static int LoadedSkillCount() { return static_cast<int>(S()._loadedSkills.size()); }
 
     // A frame-stepped task: skills not yet loaded cost one wait each, cached ones none. A boss
     // destroyed meanwhile ends the task without touching it.
@@ -42,8 +44,13 @@ private:
     static void AddSkill(BossSetupParts& parts, const IBossSkillAsset& asset, int skillId);
     // One passive skill object per learned passive skill that makes one, set up and kept by the caster.
     static void AddPassiveSkills(BossSetupParts& parts);
-    static inline std::unordered_map<int, std::shared_ptr<const IBossSkillAsset>> _loadedSkills;
-    static inline bool _setUp = false;
+    // What one fight (or level) keeps of it, in the running context; see UnitContext.
+    struct State final : Util::ContextStates::State {
+        static constexpr UnitStateSlot Slot = UnitStateSlot::BossControllerUtil;
+        std::unordered_map<int, std::shared_ptr<const IBossSkillAsset>> _loadedSkills;
+        bool _setUp = false;
+    };
+    static State& S();
 };
 
 }  // namespace Corvane::Gameplay::Unit

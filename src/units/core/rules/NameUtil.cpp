@@ -1,37 +1,40 @@
 #include "units/core/rules/NameUtil.h"
 
 #include "core/util/CVRandom.h"
+#include "units/UnitContext.h"
 
 namespace Corvane::Gameplay::Unit {
 
+NameUtil::State& NameUtil::S() { return UnitContext::StateOf<State>(); }
+
 void NameUtil::Setup(std::shared_ptr<const Units::NameCollectionAsset> collection, TextLookup lookup) {
-    _availableNames = std::make_unique<Collections::CVCollection<std::vector<std::string>*>>(6);
-    _lists.clear();
-    _collection = std::move(collection);
-    _lookup = std::move(lookup);
+    S()._availableNames = std::make_unique<Collections::CVCollection<std::vector<std::string>*>>(6);
+    S()._lists.clear();
+    S()._collection = std::move(collection);
+    S()._lookup = std::move(lookup);
 }
 
 void NameUtil::Release() {
-    if (_availableNames != nullptr) _availableNames->Clear();
-    _availableNames.reset();
-    _lists.clear();
-    _collection.reset();
-    _lookup = nullptr;
+    if (S()._availableNames != nullptr) S()._availableNames->Clear();
+    S()._availableNames.reset();
+    S()._lists.clear();
+    S()._collection.reset();
+    S()._lookup = nullptr;
 }
 
 std::string NameUtil::GetRandomName(int specific) {
     static const std::string NoName = "<NO_NAME>";
-    if (_availableNames == nullptr) return NoName;
-    std::vector<std::string>* names = _availableNames->Item(specific, nullptr);
+    if (S()._availableNames == nullptr) return NoName;
+    std::vector<std::string>* names = S()._availableNames->Item(specific, nullptr);
     if (names == nullptr || names->empty()) {
         if (names == nullptr) {
-            _lists.push_back(std::make_unique<std::vector<std::string>>());
-            names = _lists.back().get();
-            _availableNames->Add(specific, names);
+            S()._lists.push_back(std::make_unique<std::vector<std::string>>());
+            names = S()._lists.back().get();
+            S()._availableNames->Add(specific, names);
         }
         names->reserve(5);
-        if (_collection != nullptr) {
-            for (const auto& entry : _collection->NameList) {
+        if (S()._collection != nullptr) {
+            for (const auto& entry : S()._collection->NameList) {
                 if (entry.Specific == specific) {
                     names->assign(entry.Names.begin(), entry.Names.end());
                     break;
@@ -44,7 +47,7 @@ std::string NameUtil::GetRandomName(int specific) {
     const int index = Wrappers::CVRandom::GlobalRandom().RangeI(static_cast<int>(names->size()) - 1);
     const std::string key = (*names)[static_cast<std::size_t>(index)];
     names->erase(names->begin() + index);
-    return _lookup ? _lookup(key) : key;
+    return S()._lookup ? S()._lookup(key) : key;
 }
 
 }  // namespace Corvane::Gameplay::Unit

@@ -7,6 +7,8 @@
 
 #include "core/collections/CVCollection.h"
 #include "units/core/NameCollectionAsset.h"
+#include "core/registry/ContextStates.h"
+#include "units/UnitStateSlot.h"
 
 namespace Corvane::Gameplay::Unit {
 
@@ -24,10 +26,15 @@ public:
     static std::string GetRandomName(int specific);
 
 private:
-    static inline std::shared_ptr<const Units::NameCollectionAsset> _collection;
-    static inline TextLookup _lookup;
-    static inline std::unique_ptr<Collections::CVCollection<std::vector<std::string>*>> _availableNames;
-    static inline std::vector<std::unique_ptr<std::vector<std::string>>> _lists;
+    // What one fight (or level) keeps of it, in the running context; see UnitContext.
+    struct State final : Util::ContextStates::State {
+        static constexpr UnitStateSlot Slot = UnitStateSlot::NameUtil;
+        std::shared_ptr<const Units::NameCollectionAsset> _collection;
+        TextLookup _lookup;
+        std::unique_ptr<Collections::CVCollection<std::vector<std::string>*>> _availableNames;
+        std::vector<std::unique_ptr<std::vector<std::string>>> _lists;
+    };
+    static State& S();
 };
 
 }  // namespace Corvane::Gameplay::Unit

@@ -6,8 +6,11 @@
 #include "platform/engine/Prefetch.h"
 #include "platform/engine/Time.h"
 #include "units/core/entities/IEntity.h"
+#include "units/UnitContext.h"
 
 namespace Corvane::Gameplay::Unit::Skills {
+
+SkillAnimationManager::State& SkillAnimationManager::S() { return UnitContext::StateOf<State>(); }
 
 namespace {
 constexpr std::size_t PrefetchAhead = 4;
@@ -15,39 +18,39 @@ constexpr std::size_t PrefetchAhead = 4;
 
 void SkillAnimationManager::Setup() {
     Release();
-    _instance = std::make_unique<SkillAnimationManager>();
-    _instance->_snapshot.reserve(Capacity);
-    _pool = std::make_unique<Pool::CVPool<SkillAnimationExecution>>();
-    _pool->WarmUp(std::make_shared<Pool::Specifics::DefaultPoolableInstantiator<SkillAnimationExecution>>(), nullptr, nullptr,
+    S()._instance = std::make_unique<SkillAnimationManager>();
+    S()._instance->_snapshot.reserve(Capacity);
+    S()._pool = std::make_unique<Pool::CVPool<SkillAnimationExecution>>();
+    S()._pool->WarmUp(std::make_shared<Pool::Specifics::DefaultPoolableInstantiator<SkillAnimationExecution>>(), nullptr, nullptr,
                   std::make_shared<Pool::Specifics::DefaultPoolableIdentifier<SkillAnimationExecution>>(), Capacity);
-    GameLoop::GameLoopManager::RegisterUpdate(_instance.get());
-    _instances = std::make_unique<Collections::CVCollection<SkillAnimationExecution*>>(Capacity);
+    GameLoop::GameLoopManager::RegisterUpdate(S()._instance.get());
+    S()._instances = std::make_unique<Collections::CVCollection<SkillAnimationExecution*>>(Capacity);
 }
 
 void SkillAnimationManager::Release() {
-    if (_instances != nullptr) {
+    if (S()._instances != nullptr) {
         // Running executions go back first: the pool disposes only of what it holds.
-        if (_pool != nullptr) {
-            _instances->ExecuteOnAll([](SkillAnimationExecution* e) {
+        if (S()._pool != nullptr) {
+            S()._instances->ExecuteOnAll([](SkillAnimationExecution* e) {
                 MarkForRemoval(*e);
-                _pool->FreeInstance(e);
+                S()._pool->FreeInstance(e);
             });
         }
-        _instances->Clear();
+        S()._instances->Clear();
     }
-    _instances.reset();
-    if (_pool != nullptr) _pool->Release();
-    _pool.reset();
-    if (_instance != nullptr && _instance->RegisteredOnUpdate()) GameLoop::GameLoopManager::UnregisterUpdate(_instance.get());
-    _instance.reset();
+    S()._instances.reset();
+    if (S()._pool != nullptr) S()._pool->Release();
+    S()._pool.reset();
+    if (S()._instance != nullptr && S()._instance->RegisteredOnUpdate()) GameLoop::GameLoopManager::UnregisterUpdate(S()._instance.get());
+    S()._instance.reset();
 }
 
-int SkillAnimationManager::RunningCount() { return _instances != nullptr ? _instances->Count() : 0; }
+int SkillAnimationManager::RunningCount() { return S()._instances != nullptr ? S()._instances->Count() : 0; }
 
 int SkillAnimationManager::ExecuteSkillAnimation(const IEntity& caster, const SkillAnimation& animation, float animationSpeed,
                                                  std::function<void(int)> eventCallback, std::function<void()> endExecutionCallback) {
-    if (_instance == nullptr) return 0;
-    SkillAnimationExecution* execution = _pool->UseInstance();
+    if (S()._instance == nullptr) return 0;
+    SkillAnimationExecution* execution = S()._pool->UseInstance();
     if (execution == nullptr) return 0;
     const float now = Platform::Time::time();
     execution->CurrentEventIndex = -1;
@@ -59,14 +62,14 @@ int SkillAnimationManager::ExecuteSkillAnimation(const IEntity& caster, const Sk
     execution->EventCallback = std::move(eventCallback);
     execution->EndExecutionCallback = std::move(endExecutionCallback);
     GoToNextEvent(*execution);
-    _instances->Add(execution->Id(), execution);
+    S()._instances->Add(execution->Id(), execution);
     return execution->Id();
 }
 
 void SkillAnimationManager::CancelSkillAnimation(const IEntity& skillCaster, int& skillAnimationExecutionId) {
-    if (_instances != nullptr) {
+    if (S()._instances != nullptr) {
         SkillAnimationExecution* execution = nullptr;
-        if (_instances->TryGetValue(skillAnimationExecutionId, execution) && execution->SkillCasterId == skillCaster.Id()) {
+        if (S()._instances->TryGetValue(skillAnimationExecutionId, execution) && execution->SkillCasterId == skillCaster.Id()) {
             MarkForRemoval(*execution);
         }
     }
@@ -94,22 +97,22 @@ void SkillAnimationManager::MarkForRemoval(SkillAnimationExecution& execution) {
 }
 
 void SkillAnimationManager::OnUpdate() {
-    if (_instances == nullptr || _instances->Count() == 0) return;
+    if (S()._instances == nullptr || S()._instances->Count() == 0) return;
     _snapshot.clear();
-    _instances->ExecuteOnAll([this](SkillAnimationExecution* e) { _snapshot.push_back(e); });
+    S()._instances->ExecuteOnAll([this](SkillAnimationExecution* e) { _snapshot.push_back(e); });
     const float now = Platform::Time::time();
     const std::size_t count = _snapshot.size();
     for (std::size_t i = 0; i < count; ++i) {
         // A callback earlier in this walk may have released the whole manager (the level ended), and
         // the snapshot with it.
-        if (_instances == nullptr) return;
+        if (S()._instances == nullptr) return;
         // A crowd's executions outgrow the cache: the one a few steps on is asked for now.
         if (i + PrefetchAhead < count) Platform::Prefetch(_snapshot[i + PrefetchAhead]);
         SkillAnimationExecution* execution = _snapshot[i];
         switch (execution->CurrentState) {
             case SkillAnimationExecutionState::Finished:
-                _instances->Remove(execution->Id());
-                _pool->FreeInstance(execution);
+                S()._instances->Remove(execution->Id());
+                S()._pool->FreeInstance(execution);
                 break;
             case SkillAnimationExecutionState::WaitToFinished:
                 if (now >= execution->EndExecutionTime) {
@@ -125,7 +128,7 @@ void SkillAnimationManager::OnUpdate() {
                         // Moved out while it runs: the callback may cancel (and so clear) its execution.
                         auto callback = std::move(execution->EventCallback);
                         callback(eventId);
-                        if (_instances == nullptr) return;
+                        if (S()._instances == nullptr) return;
                         if (execution->CurrentState != SkillAnimationExecutionState::Finished) execution->EventCallback = std::move(callback);
                     }
                     if (execution->CurrentState != SkillAnimationExecutionState::Finished) GoToNextEvent(*execution);

@@ -4,11 +4,14 @@
 #include <memory>
 #include <vector>
 
+#include "core/loop/LoopForget.h"
 #include "core/collections/CVCollection.h"
 #include "core/loop/IUpdatable.h"
 #include "core/pools/CVPool.h"
 #include "units/core/skills/SkillAnimation.h"
 #include "units/core/skills/SkillAnimationExecution.h"
+#include "core/registry/ContextStates.h"
+#include "units/UnitStateSlot.h"
 
 namespace Corvane::Gameplay::Unit {
 class IEntity;
@@ -30,7 +33,7 @@ public:
 
     static void Setup();
     static void Release();
-    static bool IsSetup() { return _instance != nullptr; }
+    static bool IsSetup() { return S()._instance != nullptr; }
 
     // Starts a timeline and returns its execution id (1 or more); 0 when the manager is not set up.
     static int ExecuteSkillAnimation(const IEntity& caster, const SkillAnimation& animation, float animationSpeed,
@@ -47,11 +50,18 @@ private:
     static void GoToNextEvent(SkillAnimationExecution& execution);
     static void MarkForRemoval(SkillAnimationExecution& execution);
 
-    static inline std::unique_ptr<SkillAnimationManager> _instance;
-    static inline std::unique_ptr<Collections::CVCollection<SkillAnimationExecution*>> _instances;
-    static inline std::unique_ptr<Pool::CVPool<SkillAnimationExecution>> _pool;
     std::vector<SkillAnimationExecution*> _snapshot;
     bool _registered = false;
+    // What one fight (or level) keeps of it, in the running context; see UnitContext.
+    struct State final : Util::ContextStates::State {
+        static constexpr UnitStateSlot Slot = UnitStateSlot::SkillAnimationManager;
+        // A context that ends before its release takes the controller off the frame loop first.
+        ~State() override { GameLoop::ForgetInLoop(_instance.get()); }
+        std::unique_ptr<SkillAnimationManager> _instance;
+        std::unique_ptr<Collections::CVCollection<SkillAnimationExecution*>> _instances;
+        std::unique_ptr<Pool::CVPool<SkillAnimationExecution>> _pool;
+    };
+    static State& S();
 };
 
 }  // namespace Corvane::Gameplay::Unit::Skills

@@ -4,6 +4,7 @@
 
 #include "core/loop/GameLoopManager.h"
 #include "platform/engine/Prefetch.h"
+#include "units/UnitContext.h"
 #include "units/core/entities/WorldEntityComponent.h"
 
 namespace Corvane::Gameplay::Unit::World {
@@ -13,12 +14,13 @@ class WorldManager::WorldUpdate final : public GameLoop::ILateUpdatable {
 public:
     bool RegisteredOnLateUpdate() const override { return _registered; }
     void SetRegisteredOnLateUpdate(bool value) override { _registered = value; }
+    explicit WorldUpdate(Grid& grid) : _grid(grid) {}
     void OnLateUpdate() override {
-        if (_allEntities == nullptr) return;
+        if (_grid.AllEntities == nullptr) return;
         const std::uint32_t frame = GameLoop::GameLoopManager::FrameCount();
         // Every unit's due frame is read every frame, one line of each of a crowd that outgrows the
         // cache: the one a few units on is asked for first.
-        _allEntities->ExecuteOnAll(
+        _grid.AllEntities->ExecuteOnAll(
             [frame](Components::WorldEntityComponent* unit) {
                 if (unit->UpdateInfoTargetFrame <= frame) {
                     UpdateEntityInformation(*unit);
@@ -29,87 +31,105 @@ public:
     }
 
 private:
+    Grid& _grid;
     bool _registered = false;
 };
 
+WorldManager::Grid::Grid() = default;
+
+WorldManager::Grid::~Grid() {
+    if (Update != nullptr && Update->RegisteredOnLateUpdate()) GameLoop::GameLoopManager::UnregisterLateUpdate(Update.get());
+    // A unit leaves the list when it goes, so the ones listed are alive: none keeps a node of this grid.
+    if (AllEntities != nullptr) AllEntities->ExecuteOnAll([](Components::WorldEntityComponent* unit) { unit->CurrentNodes.Clear(); });
+    if (World != nullptr) WorldUtil::Release();
+}
+
+WorldManager::Grid& WorldManager::State() { return UnitContext::StateOf<Grid>(); }
+
 void WorldManager::SetupWithWorldCacheData(WorldCacheData data) {
+    Grid& grid = State();
     Release();
-    WorldSize = data.WorldSize;
-    CellSize = data.CellSize;
-    _data = std::make_unique<WorldCacheData>(std::move(data));
-    _world = std::make_unique<WorldGraph>();
-    const auto count = _data->Nodes.size();
-    _nodeResults.assign(count, nullptr);
-    _queryNodes.assign(count, nullptr);
-    _allEntities = std::make_unique<Collections::CVCollection<Components::WorldEntityComponent*>>(MaxEntityCount);
-    _world->NodeById = Collections::CVCollection<WorldNode*>(std::max<int>(1, static_cast<int>(count)));
-    for (auto& node : _data->Nodes) _world->NodeById.Add(node.Id, &node);
-    const int half = CellSize > 0 ? CellSize * ((WorldSize / CellSize) / 2) : 0;
-    WorldUtil::Setup(&_world->NodeById, static_cast<float>(CellSize), half);
-    _worldUpdate = std::make_unique<WorldUpdate>();
-    GameLoop::GameLoopManager::RegisterLateUpdate(_worldUpdate.get());
+    grid.WorldSize = data.WorldSize;
+    grid.CellSize = data.CellSize;
+    grid.Data = std::make_unique<WorldCacheData>(std::move(data));
+    grid.World = std::make_unique<WorldGraph>();
+    const auto count = grid.Data->Nodes.size();
+    grid.NodeResults.assign(count, nullptr);
+    grid.QueryNodes.assign(count, nullptr);
+    grid.AllEntities = std::make_unique<Collections::CVCollection<Components::WorldEntityComponent*>>(MaxEntityCount);
+    grid.World->NodeById = Collections::CVCollection<WorldNode*>(std::max<int>(1, static_cast<int>(count)));
+    for (auto& node : grid.Data->Nodes) grid.World->NodeById.Add(node.Id, &node);
+    const int half = grid.CellSize > 0 ? grid.CellSize * ((grid.WorldSize / grid.CellSize) / 2) : 0;
+    WorldUtil::Setup(&grid.World->NodeById, static_cast<float>(grid.CellSize), half);
+    grid.Update = std::make_unique<WorldUpdate>(grid);
+    GameLoop::GameLoopManager::RegisterLateUpdate(grid.Update.get());
 }
 
 void WorldManager::Release() {
+    Grid& grid = State();
     WorldUtil::Release();
-    if (_worldUpdate != nullptr) {
-        if (_worldUpdate->RegisteredOnLateUpdate()) GameLoop::GameLoopManager::UnregisterLateUpdate(_worldUpdate.get());
-        _worldUpdate.reset();
+    if (grid.Update != nullptr) {
+        if (grid.Update->RegisteredOnLateUpdate()) GameLoop::GameLoopManager::UnregisterLateUpdate(grid.Update.get());
+        grid.Update.reset();
     }
-    if (_allEntities != nullptr) {
-        _allEntities->ExecuteOnAll([](Components::WorldEntityComponent* unit) { unit->CurrentNodes.Clear(); });
-        _allEntities->Clear();
+    if (grid.AllEntities != nullptr) {
+        grid.AllEntities->ExecuteOnAll([](Components::WorldEntityComponent* unit) { unit->CurrentNodes.Clear(); });
+        grid.AllEntities->Clear();
     }
-    _allEntities.reset();
-    if (_world != nullptr) _world->NodeById.Clear();
-    _world.reset();
-    _data.reset();
-    _nodeResults.clear();
-    _queryNodes.clear();
+    grid.AllEntities.reset();
+    if (grid.World != nullptr) grid.World->NodeById.Clear();
+    grid.World.reset();
+    grid.Data.reset();
+    grid.NodeResults.clear();
+    grid.QueryNodes.clear();
     // The sizes are the level's grid's: none is left to measure once it has gone.
-    CellSize = 0;
-    WorldSize = 0;
+    grid.CellSize = 0;
+    grid.WorldSize = 0;
 }
 
 void WorldManager::Bin(Components::WorldEntityComponent& component) {
+    Grid& grid = State();
     if (component.Transform == nullptr) return;
-    const int count = WorldUtil::GetNodeIdByPosition(std::span<WorldNode*>(_nodeResults), component.Transform->Position(), component.Diameter);
+    const int count = WorldUtil::GetNodeIdByPosition(std::span<WorldNode*>(grid.NodeResults), component.Transform->Position(), component.Diameter);
     for (int i = 0; i < count; ++i) {
-        WorldNode* node = _nodeResults[static_cast<std::size_t>(i)];
+        WorldNode* node = grid.NodeResults[static_cast<std::size_t>(i)];
         node->Entities.Add(&component);
         component.CurrentNodes.Add(node);
     }
 }
 
 void WorldManager::AddEntity(Components::WorldEntityComponent& component) {
-    if (_world == nullptr) return;
-    if (_allEntities->Contains(component.Id)) {
+    Grid& grid = State();
+    if (grid.World == nullptr) return;
+    if (grid.AllEntities->Contains(component.Id)) {
         UpdateEntityInformation(component);
         return;
     }
     Bin(component);
-    _allEntities->Add(component.Id, &component);
+    grid.AllEntities->Add(component.Id, &component);
 }
 
 void WorldManager::RemoveEntity(Components::WorldEntityComponent& component) {
+    Grid& grid = State();
     for (int i = 0; i < component.CurrentNodes.Count; ++i) component.CurrentNodes[i]->Entities.Remove(&component);
-    if (_allEntities != nullptr) _allEntities->Remove(component.Id);
+    if (grid.AllEntities != nullptr) grid.AllEntities->Remove(component.Id);
     component.CurrentNodes.Clear();
 }
 
 void WorldManager::UpdateEntityInformation(Components::WorldEntityComponent& component) {
+    Grid& grid = State();
     // A unit still over the very cells it is binned in stays where it is: most of a crowd has not
     // crossed a cell border since its last re-bin, and leaving and re-entering each cell's list costs
     // a walk of that list and a write to it for nothing.
-    if (_world != nullptr && component.Transform != nullptr) {
-        const int count = WorldUtil::GetNodeIdByPosition(std::span<WorldNode*>(_nodeResults), component.Transform->Position(), component.Diameter);
+    if (grid.World != nullptr && component.Transform != nullptr) {
+        const int count = WorldUtil::GetNodeIdByPosition(std::span<WorldNode*>(grid.NodeResults), component.Transform->Position(), component.Diameter);
         bool same = count == component.CurrentNodes.Count;
-        for (int i = 0; same && i < count; ++i) same = component.CurrentNodes[i] == _nodeResults[static_cast<std::size_t>(i)];
+        for (int i = 0; same && i < count; ++i) same = component.CurrentNodes[i] == grid.NodeResults[static_cast<std::size_t>(i)];
         if (same) return;
     }
     for (int i = 0; i < component.CurrentNodes.Count; ++i) component.CurrentNodes[i]->Entities.Remove(&component);
     component.CurrentNodes.Clear();
-    if (_world != nullptr) Bin(component);
+    if (grid.World != nullptr) Bin(component);
 }
 
 }  // namespace Corvane::Gameplay::Unit::World

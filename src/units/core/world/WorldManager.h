@@ -7,12 +7,14 @@
 #include <vector>
 
 #include "core/collections/CVCollection.h"
+#include "core/registry/ContextStates.h"
 #include "core/loop/ILateUpdatable.h"
 #include "units/core/queries/IQuery.h"
 #include "units/core/queries/IQueryResultAggregator.h"
 #include "units/core/world/WorldCacheData.h"
 #include "units/core/world/WorldGraph.h"
 #include "units/core/world/WorldUtil.h"
+#include "units/UnitStateSlot.h"
 
 namespace Corvane::Gameplay::Unit::Components {
 class WorldEntityComponent;
@@ -22,21 +24,39 @@ namespace Corvane::Gameplay::Unit::World {
 
 // The world grid of the running level: its nodes, the units binned into them (re-binned every 10
 // frames in the late pass, start frames spread at random) and the query engine over them. One per
-// level scene, from SetupWithWorldCacheData to Release. Queries share two node buffers, so a query
-// must not start another from inside Execute.
+// level scene, from SetupWithWorldCacheData to Release, kept in the running fight's unit context (its
+// Grid), so none is left once the fight has gone. Queries share two node buffers, so a query must not
+// start another from inside Execute.
 class WorldManager {
 public:
     static constexpr std::uint32_t UpdateInfoFrameInterval = 10;
     static constexpr int MaxEntityCount = 100;
 
-    static inline int CellSize = 0;
-    static inline int WorldSize = 0;
+    // The running fight's grid. Its end unhooks what it registered outside (the late pass, the node
+    // table of the position maths) when no release did.
+    struct Grid final : Util::ContextStates::State {
+        static constexpr UnitStateSlot Slot = UnitStateSlot::WorldGrid;
+        Grid();
+        ~Grid() override;
+        int CellSize = 0;
+        int WorldSize = 0;
+        std::unique_ptr<WorldCacheData> Data;
+        std::unique_ptr<WorldGraph> World;
+        std::unique_ptr<Collections::CVCollection<Components::WorldEntityComponent*>> AllEntities;
+        std::vector<WorldNode*> NodeResults;
+        std::vector<WorldNode*> QueryNodes;
+        std::unique_ptr<GameLoop::ILateUpdatable> Update;
+    };
+    static Grid& State();
+    // The grid's sizes (0 without a grid).
+    static int CellSize() { return State().CellSize; }
+    static int WorldSize() { return State().WorldSize; }
 
     static void SetupWithWorldCacheData(WorldCacheData data);
     static void Release();
-    static bool IsSetup() { return _world != nullptr; }
-    static WorldGraph* World() { return _world.get(); }
-    static Collections::CVCollection<Components::WorldEntityComponent*>* AllEntities() { return _allEntities.get(); }
+    static bool IsSetup() { return State().World != nullptr; }
+    static WorldGraph* World() { return State().World.get(); }
+    static Collections::CVCollection<Components::WorldEntityComponent*>* AllEntities() { return State().AllEntities.get(); }
 
     static void AddEntity(Components::WorldEntityComponent& component);
     static void RemoveEntity(Components::WorldEntityComponent& component);
@@ -48,11 +68,12 @@ public:
     static T ExecuteAreaQuery(IEntity* executer, Queries::IQuery<T, C>& query, Queries::IQueryResultAggregator<T>* aggregator,
                               Queries::QueryResult<T>& result, C& context, const Queries::QueryOptions& options) {
         result.Executer = executer;
-        if (_world == nullptr) return aggregator != nullptr ? aggregator->Aggregate(result) : T{};
-        const int count = WorldUtil::GetNodeIdByPosition(std::span<WorldNode*>(_nodeResults), options.PositionToStartQuery, options.Diameter);
+        Grid& grid = State();
+        if (grid.World == nullptr) return aggregator != nullptr ? aggregator->Aggregate(result) : T{};
+        const int count = WorldUtil::GetNodeIdByPosition(std::span<WorldNode*>(grid.NodeResults), options.PositionToStartQuery, options.Diameter);
         if (count > 0) {
-            std::copy_n(_nodeResults.begin(), count, _queryNodes.begin());
-            query.Execute(executer, std::span<WorldNode* const>(_queryNodes), count, result, context, options);
+            std::copy_n(grid.NodeResults.begin(), count, grid.QueryNodes.begin());
+            query.Execute(executer, std::span<WorldNode* const>(grid.QueryNodes), count, result, context, options);
         }
         return aggregator != nullptr ? aggregator->Aggregate(result) : T{};
     }
@@ -63,17 +84,18 @@ public:
     static T ExecuteRadialQuery(IEntity* executer, Queries::IQuery<T, C>& query, Queries::IQueryResultAggregator<T>* aggregator,
                                 Queries::QueryResult<T>& result, C& context, const Queries::QueryOptions& options) {
         result.Executer = executer;
-        if (_world != nullptr && CellSize > 0) {
-            const int s = CellSize;
+        Grid& grid = State();
+        if (grid.World != nullptr && grid.CellSize > 0) {
+            const int s = grid.CellSize;
             const float radius = options.Diameter / 2.0f;
             // Ring k is the border of the square of side (2k + 1) cells around the start: every ring
             // is visited once, whatever the cell size.
             for (int k = 0; static_cast<float>(k * s) <= radius; ++k) {
-                const int count = WorldUtil::GetRadialNodeIdByPosition(std::span<WorldNode*>(_nodeResults), options.PositionToStartQuery,
+                const int count = WorldUtil::GetRadialNodeIdByPosition(std::span<WorldNode*>(grid.NodeResults), options.PositionToStartQuery,
                                                                        static_cast<float>((2 * k + 1) * s));
                 if (count > 0) {
-                    std::copy_n(_nodeResults.begin(), count, _queryNodes.begin());
-                    query.Execute(executer, std::span<WorldNode* const>(_queryNodes), count, result, context, options);
+                    std::copy_n(grid.NodeResults.begin(), count, grid.QueryNodes.begin());
+                    query.Execute(executer, std::span<WorldNode* const>(grid.QueryNodes), count, result, context, options);
                 }
                 if (result.StopQuery) break;
             }
@@ -85,13 +107,6 @@ private:
     class WorldUpdate;
     static void Bin(Components::WorldEntityComponent& component);
 
-    static inline std::unique_ptr<WorldCacheData> _data;
-    static inline std::unique_ptr<WorldGraph> _world;
-    static inline std::unique_ptr<Collections::CVCollection<WorldNode*>> _nodeById;
-    static inline std::unique_ptr<Collections::CVCollection<Components::WorldEntityComponent*>> _allEntities;
-    static inline std::vector<WorldNode*> _nodeResults;
-    static inline std::vector<WorldNode*> _queryNodes;
-    static inline std::unique_ptr<GameLoop::ILateUpdatable> _worldUpdate;
 };
 
 }  // namespace Corvane::Gameplay::Unit::World

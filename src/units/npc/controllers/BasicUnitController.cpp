@@ -30,45 +30,48 @@
 #include "units/core/world/WorldManager.h"
 #include "units/npc/INpcPresentation.h"
 #include "units/npc/controllers/NpcControllerUtil.h"
+#include "units/UnitContext.h"
 
 namespace Corvane::Gameplay::Unit::Npc {
+
+BasicUnitController::State& BasicUnitController::S() { return UnitContext::StateOf<State>(); }
 
 using namespace Components;
 
 void BasicUnitController::Setup() {
     Release();
-    _instance = std::make_unique<BasicUnitController>();
-    _skillChooser = std::make_unique<Skills::HighestPrioritySkillChooser>();
-    GameLoop::GameLoopManager::RegisterUpdate(_instance.get());
-    _basicUnitsById = std::make_unique<Collections::CVCollection<BasicUnitWrapper*>>(Capacity);
-    _onDeathEnd = Callbacks::Action<IUnitComponent*>(&BasicUnitController::OnDeathEnd);
-    _onHealthChange = Callbacks::Action<AliveEntityComponent*>(&BasicUnitController::OnHealthChanged);
-    _onTakeDamage = Callbacks::Action<AliveEntityComponent*, CombatantComponent*, DamageResult>(&BasicUnitController::OnTakeDamage);
-    _onDeath = Callbacks::Action<IUnitComponent*>(&BasicUnitController::OnDeath);
-    _wrapperPool = NpcControllerUtil::MakeWrapperPool<BasicUnitWrapper>(Capacity);
-    EntityUtil::RegisterEntityController(EntityControllerType::BasicUnitController, _instance.get());
+    S()._instance = std::make_unique<BasicUnitController>();
+    S()._skillChooser = std::make_unique<Skills::HighestPrioritySkillChooser>();
+    GameLoop::GameLoopManager::RegisterUpdate(S()._instance.get());
+    S()._basicUnitsById = std::make_unique<Collections::CVCollection<BasicUnitWrapper*>>(Capacity);
+    S()._onDeathEnd = Callbacks::Action<IUnitComponent*>(&BasicUnitController::OnDeathEnd);
+    S()._onHealthChange = Callbacks::Action<AliveEntityComponent*>(&BasicUnitController::OnHealthChanged);
+    S()._onTakeDamage = Callbacks::Action<AliveEntityComponent*, CombatantComponent*, DamageResult>(&BasicUnitController::OnTakeDamage);
+    S()._onDeath = Callbacks::Action<IUnitComponent*>(&BasicUnitController::OnDeath);
+    S()._wrapperPool = NpcControllerUtil::MakeWrapperPool<BasicUnitWrapper>(Capacity);
+    EntityUtil::RegisterEntityController(EntityControllerType::BasicUnitController, S()._instance.get());
 }
 
 void BasicUnitController::Release() {
-    if (_instance == nullptr) return;
-    NpcControllerUtil::ReleaseHeldEntities(*_instance, _basicUnitsById.get());
-    EntityUtil::UnregisterEntityController(EntityControllerType::BasicUnitController, _instance.get());
-    if (_instance->RegisteredOnUpdate()) GameLoop::GameLoopManager::UnregisterUpdate(_instance.get());
-    _skillChooser.reset();
-    if (_basicUnitsById != nullptr) _basicUnitsById->Clear();
-    _basicUnitsById.reset();
-    _onDeathEnd = {};
-    _onHealthChange = {};
-    _onTakeDamage = {};
-    _onDeath = {};
-    if (_wrapperPool != nullptr) _wrapperPool->Release();
-    _wrapperPool.reset();
-    _instance.reset();
+    if (S()._instance == nullptr) return;
+    NpcControllerUtil::ReleaseHeldEntities(*S()._instance, S()._basicUnitsById.get());
+    EntityUtil::UnregisterEntityController(EntityControllerType::BasicUnitController, S()._instance.get());
+    if (S()._instance->RegisteredOnUpdate()) GameLoop::GameLoopManager::UnregisterUpdate(S()._instance.get());
+    S()._skillChooser.reset();
+    if (S()._basicUnitsById != nullptr) S()._basicUnitsById->Clear();
+    S()._basicUnitsById.reset();
+    S()._onDeathEnd = {};
+    S()._onHealthChange = {};
+    S()._onTakeDamage = {};
+    S()._onDeath = {};
+    if (S()._wrapperPool != nullptr) S()._wrapperPool->Release();
+    S()._wrapperPool.reset();
+    S()._instance.reset();
 }
 
 BasicUnitWrapper* BasicUnitController::FindWrapper(const IEntity& entity) {
-    if (_basicUnitsById == nullptr) return nullptr;
-    BasicUnitWrapper* record = _basicUnitsById->Item(entity.Id(), nullptr);
+    if (S()._basicUnitsById == nullptr) return nullptr;
+    BasicUnitWrapper* record = S()._basicUnitsById->Item(entity.Id(), nullptr);
     return record != nullptr && record->Entity == &entity ? record : nullptr;
 }
 
@@ -100,7 +103,7 @@ void BasicUnitController::CreateAndInserWrapper(Entity& entity) {
     if (record != nullptr) {
         UnregisterHandlers(*record);
     } else {
-        record = _wrapperPool->UseInstance();
+        record = S()._wrapperPool->UseInstance();
         if (record == nullptr) return;
     }
     record->Entity = &entity;
@@ -108,9 +111,9 @@ void BasicUnitController::CreateAndInserWrapper(Entity& entity) {
     record->CombatantComponent = entity.GetEntityComponent<CombatantComponent>(EntityComponentIds::CombatantComponent);
     record->SoundComponent = entity.GetEntityComponent<SoundComponent>(EntityComponentIds::SoundComponent);
     const NpcControllerUtil::UnitParts parts = NpcControllerUtil::PartsOf(*record);
-    NpcControllerUtil::RegisterHandlers(parts, _onHealthChange, _onTakeDamage, _onDeath);
-    _basicUnitsById->Add(entity.Id(), record);
-    entity.SetEntityController(_instance.get());
+    NpcControllerUtil::RegisterHandlers(parts, S()._onHealthChange, S()._onTakeDamage, S()._onDeath);
+    S()._basicUnitsById->Add(entity.Id(), record);
+    entity.SetEntityController(S()._instance.get());
     // Stopped before the first choice is drawn, as the unit always was.
     NpcControllerUtil::Stop(parts, StopOption::All);
     record->NextUpdateFrame = GameLoop::GameLoopManager::FrameCount() +
@@ -119,7 +122,7 @@ void BasicUnitController::CreateAndInserWrapper(Entity& entity) {
 }
 
 void BasicUnitController::UnregisterHandlers(BasicUnitWrapper& record) {
-    NpcControllerUtil::UnregisterHandlers(NpcControllerUtil::PartsOf(record), _onHealthChange, _onTakeDamage, _onDeath);
+    NpcControllerUtil::UnregisterHandlers(NpcControllerUtil::PartsOf(record), S()._onHealthChange, S()._onTakeDamage, S()._onDeath);
 }
 
 void BasicUnitController::InnerStop(BasicUnitWrapper& record, std::int32_t options) {
@@ -142,9 +145,9 @@ void BasicUnitController::StopControlling(IEntity& entity) {
     if (record == nullptr) return;
     // The handlers leave with the unit: a unit handed to another controller must not reach this one.
     UnregisterHandlers(*record);
-    _basicUnitsById->Remove(entity.Id());
+    S()._basicUnitsById->Remove(entity.Id());
     record->Clear();
-    _wrapperPool->FreeInstance(record);
+    S()._wrapperPool->FreeInstance(record);
     entity.SetEntityController(nullptr);
 }
 
@@ -162,19 +165,19 @@ void BasicUnitController::InnerRemove(IEntity& entity) {
     if (record == nullptr) return;
     Unit::Entity* unit = record->Entity;
     NpcControllerUtil::ResetAndFree(*unit, NpcControllerUtil::PartsOf(*record));
-    _instance->StopControlling(*unit);
+    S()._instance->StopControlling(*unit);
 }
 
 void BasicUnitController::OnUpdate() {
-    if (_basicUnitsById == nullptr || _basicUnitsById->Count() == 0) return;
+    if (S()._basicUnitsById == nullptr || S()._basicUnitsById->Count() == 0) return;
     const std::uint32_t frame = GameLoop::GameLoopManager::FrameCount();
-    _basicUnitsById->StartIterator();
-    while (_basicUnitsById->Next()) {
-        BasicUnitWrapper* record = _basicUnitsById->Current();
-        NpcControllerUtil::PrefetchAhead(*_basicUnitsById);
+    S()._basicUnitsById->StartIterator();
+    while (S()._basicUnitsById->Next()) {
+        BasicUnitWrapper* record = S()._basicUnitsById->Current();
+        NpcControllerUtil::PrefetchAhead(*S()._basicUnitsById);
         // A record freed earlier in this walk (its unit released) is skipped.
         if (record->Entity == nullptr) continue;
-        NpcControllerUtil::RunFrame(NpcControllerUtil::PartsOf(*record), *_skillChooser, frame, record->NextUpdateFrame, DefaultUpdateFrameInterval);
+        NpcControllerUtil::RunFrame(NpcControllerUtil::PartsOf(*record), *S()._skillChooser, frame, record->NextUpdateFrame, DefaultUpdateFrameInterval);
     }
 }
 
@@ -182,7 +185,7 @@ void BasicUnitController::OnHealthChanged(AliveEntityComponent* alive) {
     if (alive == nullptr || alive->Entity() == nullptr) return;
     BasicUnitWrapper* record = FindWrapper(*alive->Entity());
     if (record == nullptr) return;
-    NpcControllerUtil::OnHealthChanged(*record->Entity, NpcControllerUtil::PartsOf(*record), _onHealthChange, _onTakeDamage);
+    NpcControllerUtil::OnHealthChanged(*record->Entity, NpcControllerUtil::PartsOf(*record), S()._onHealthChange, S()._onTakeDamage);
 }
 
 void BasicUnitController::OnTakeDamage(AliveEntityComponent* alive, CombatantComponent*, DamageResult) {
@@ -194,7 +197,7 @@ void BasicUnitController::OnTakeDamage(AliveEntityComponent* alive, CombatantCom
 
 void BasicUnitController::OnDeath(IUnitComponent* unit) {
     if (unit == nullptr || unit->Entity() == nullptr) return;
-    unit->GetOnDeathCallback().Unregister(_onDeath);
+    unit->GetOnDeathCallback().Unregister(S()._onDeath);
     BasicUnitWrapper* record = FindWrapper(*unit->Entity());
     if (record == nullptr) return;
     Platform::Transform* transform = record->WorldEntityComponent != nullptr ? record->WorldEntityComponent->Transform : nullptr;
@@ -203,7 +206,7 @@ void BasicUnitController::OnDeath(IUnitComponent* unit) {
 
 void BasicUnitController::OnDeathEnd(IUnitComponent* unit) {
     // The controller may have been released, or the unit have left it, while the corpse lay.
-    if (_instance == nullptr || unit == nullptr || unit->Entity() == nullptr) return;
+    if (S()._instance == nullptr || unit == nullptr || unit->Entity() == nullptr) return;
     BasicUnitWrapper* record = FindWrapper(*unit->Entity());
     if (record == nullptr) return;
     // A unit back in play (released and spawned again meanwhile) is not the corpse that ended.

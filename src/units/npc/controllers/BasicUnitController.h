@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "core/loop/LoopForget.h"
 #include "core/collections/Action.h"
 #include "core/collections/CVCollection.h"
 #include "core/loop/IUpdatable.h"
@@ -11,6 +12,8 @@
 #include "units/core/entities/IEntityController.h"
 #include "units/core/skills/ISkillChooser.h"
 #include "units/npc/controllers/BasicUnitWrapper.h"
+#include "core/registry/ContextStates.h"
+#include "units/UnitStateSlot.h"
 
 namespace Corvane::Gameplay::Unit::Npc {
 
@@ -31,8 +34,8 @@ public:
 
     static void Setup();
     static void Release();
-    static BasicUnitController* Instance() { return _instance.get(); }
-    static Collections::CVCollection<BasicUnitWrapper*>* BasicUnitsById() { return _basicUnitsById.get(); }
+    static BasicUnitController* Instance() { return S()._instance.get(); }
+    static Collections::CVCollection<BasicUnitWrapper*>* BasicUnitsById() { return S()._basicUnitsById.get(); }
     static BasicUnitWrapper* FindWrapper(const IEntity& entity);
 
     bool RegisteredOnUpdate() const override { return _registered; }
@@ -58,16 +61,23 @@ private:
     static void OnDeath(Components::IUnitComponent* unit);
     static void OnDeathEnd(Components::IUnitComponent* unit);
 
-    static inline std::unique_ptr<BasicUnitController> _instance;
-    static inline std::unique_ptr<Skills::ISkillChooser> _skillChooser;
-    static inline std::unique_ptr<Collections::CVCollection<BasicUnitWrapper*>> _basicUnitsById;
-    static inline std::unique_ptr<Pool::CVPool<BasicUnitWrapper>> _wrapperPool;
-    static inline Callbacks::Action<Components::IUnitComponent*> _onDeathEnd;
-    static inline Callbacks::Action<Components::AliveEntityComponent*> _onHealthChange;
-    static inline Callbacks::Action<Components::AliveEntityComponent*, Components::CombatantComponent*, DamageResult> _onTakeDamage;
-    static inline Callbacks::Action<Components::IUnitComponent*> _onDeath;
 
     bool _registered = false;
+    // What one fight (or level) keeps of it, in the running context; see UnitContext.
+    struct State final : Util::ContextStates::State {
+        static constexpr UnitStateSlot Slot = UnitStateSlot::BasicUnitController;
+        // A context that ends before its release takes the controller off the frame loop first.
+        ~State() override { GameLoop::ForgetInLoop(_instance.get()); }
+        std::unique_ptr<BasicUnitController> _instance;
+        std::unique_ptr<Skills::ISkillChooser> _skillChooser;
+        std::unique_ptr<Collections::CVCollection<BasicUnitWrapper*>> _basicUnitsById;
+        std::unique_ptr<Pool::CVPool<BasicUnitWrapper>> _wrapperPool;
+        Callbacks::Action<Components::IUnitComponent*> _onDeathEnd;
+        Callbacks::Action<Components::AliveEntityComponent*> _onHealthChange;
+        Callbacks::Action<Components::AliveEntityComponent*, Components::CombatantComponent*, DamageResult> _onTakeDamage;
+        Callbacks::Action<Components::IUnitComponent*> _onDeath;
+    };
+    static State& S();
 };
 
 }  // namespace Corvane::Gameplay::Unit::Npc

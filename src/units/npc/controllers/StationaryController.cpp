@@ -22,37 +22,40 @@
 #include "units/core/skills/SkillCasterComponent.h"
 #include "units/npc/controllers/NpcControllerUtil.h"
 #include "units/core/movement/MovementUtil.h"
+#include "units/UnitContext.h"
 
 namespace Corvane::Gameplay::Unit::Npc {
+
+StationaryController::State& StationaryController::S() { return UnitContext::StateOf<State>(); }
 
 using namespace Components;
 
 void StationaryController::Setup() {
     Release();
-    _instance = std::make_unique<StationaryController>();
-    _skillChooser = std::make_unique<Skills::HighestPrioritySkillChooser>();
-    GameLoop::GameLoopManager::RegisterUpdate(_instance.get());
-    _unitsById = std::make_unique<Collections::CVCollection<StationaryWrapper*>>(Capacity);
-    _wrapperPool = NpcControllerUtil::MakeWrapperPool<StationaryWrapper>(Capacity);
-    EntityUtil::RegisterEntityController(EntityControllerType::Stationary, _instance.get());
+    S()._instance = std::make_unique<StationaryController>();
+    S()._skillChooser = std::make_unique<Skills::HighestPrioritySkillChooser>();
+    GameLoop::GameLoopManager::RegisterUpdate(S()._instance.get());
+    S()._unitsById = std::make_unique<Collections::CVCollection<StationaryWrapper*>>(Capacity);
+    S()._wrapperPool = NpcControllerUtil::MakeWrapperPool<StationaryWrapper>(Capacity);
+    EntityUtil::RegisterEntityController(EntityControllerType::Stationary, S()._instance.get());
 }
 
 void StationaryController::Release() {
-    if (_instance == nullptr) return;
-    NpcControllerUtil::ReleaseHeldEntities(*_instance, _unitsById.get());
-    EntityUtil::UnregisterEntityController(EntityControllerType::Stationary, _instance.get());
-    if (_instance->RegisteredOnUpdate()) GameLoop::GameLoopManager::UnregisterUpdate(_instance.get());
-    _skillChooser.reset();
-    if (_unitsById != nullptr) _unitsById->Clear();
-    _unitsById.reset();
-    if (_wrapperPool != nullptr) _wrapperPool->Release();
-    _wrapperPool.reset();
-    _instance.reset();
+    if (S()._instance == nullptr) return;
+    NpcControllerUtil::ReleaseHeldEntities(*S()._instance, S()._unitsById.get());
+    EntityUtil::UnregisterEntityController(EntityControllerType::Stationary, S()._instance.get());
+    if (S()._instance->RegisteredOnUpdate()) GameLoop::GameLoopManager::UnregisterUpdate(S()._instance.get());
+    S()._skillChooser.reset();
+    if (S()._unitsById != nullptr) S()._unitsById->Clear();
+    S()._unitsById.reset();
+    if (S()._wrapperPool != nullptr) S()._wrapperPool->Release();
+    S()._wrapperPool.reset();
+    S()._instance.reset();
 }
 
 StationaryWrapper* StationaryController::FindWrapper(const IEntity& entity) {
-    if (_unitsById == nullptr) return nullptr;
-    StationaryWrapper* record = _unitsById->Item(entity.Id(), nullptr);
+    if (S()._unitsById == nullptr) return nullptr;
+    StationaryWrapper* record = S()._unitsById->Item(entity.Id(), nullptr);
     return record != nullptr && record->Entity == &entity ? record : nullptr;
 }
 
@@ -81,7 +84,7 @@ void StationaryController::CreateAndInsertWrapper(Entity& entity, float lootChan
     StationaryWrapper* record = FindWrapper(entity);
     const bool again = record != nullptr;
     if (!again) {
-        record = _wrapperPool->UseInstance();
+        record = S()._wrapperPool->UseInstance();
         if (record == nullptr) return;
     }
     record->Entity = &entity;
@@ -94,8 +97,8 @@ void StationaryController::CreateAndInsertWrapper(Entity& entity, float lootChan
     record->AttributeComponent = EntityUtil::GetAttribute(entity);
     record->AnimationComponent = entity.GetEntityComponent<AnimationComponent>(EntityComponentIds::AnimationComponent);
     unit->SetLootChance(lootChance);
-    _unitsById->Add(entity.Id(), record);
-    entity.SetEntityController(_instance.get());
+    S()._unitsById->Add(entity.Id(), record);
+    entity.SetEntityController(S()._instance.get());
     // A unit taken in again keeps the behaviour it had before its first take-in.
     if (movement != nullptr) {
         if (!again) record->PreviousBehaviour = movement->CurrentBehaviour;
@@ -126,9 +129,9 @@ void StationaryController::ReleaseEntity(IEntity& entity) {
 void StationaryController::StopControlling(IEntity& entity) {
     StationaryWrapper* record = FindWrapper(entity);
     if (record == nullptr) return;
-    _unitsById->Remove(entity.Id());
+    S()._unitsById->Remove(entity.Id());
     record->Clear();
-    _wrapperPool->FreeInstance(record);
+    S()._wrapperPool->FreeInstance(record);
     entity.SetEntityController(nullptr);
 }
 
@@ -143,22 +146,22 @@ void StationaryController::InnerRemove(IEntity& entity, bool isFromRelease) {
     Unit::Entity* unit = record->Entity;
     if (record->Poolable != nullptr && record->Poolable->Pool != nullptr) record->Poolable->Pool->FreeInstance(unit);
     if (!isFromRelease && record->MovementComponent != nullptr) MovementUtil::ChangeBehaviour(*record->MovementComponent, record->PreviousBehaviour);
-    _instance->StopControlling(*unit);
+    S()._instance->StopControlling(*unit);
 }
 
 void StationaryController::OnUpdate() {
-    if (_unitsById == nullptr || _unitsById->Count() == 0) return;
+    if (S()._unitsById == nullptr || S()._unitsById->Count() == 0) return;
     const std::uint32_t frame = GameLoop::GameLoopManager::FrameCount();
-    _unitsById->StartIterator();
-    while (_unitsById->Next()) {
-        StationaryWrapper* record = _unitsById->Current();
+    S()._unitsById->StartIterator();
+    while (S()._unitsById->Next()) {
+        StationaryWrapper* record = S()._unitsById->Current();
         if (record->Entity == nullptr || record->UnitComponent == nullptr || record->SkillCasterComponent == nullptr ||
             record->AttributeComponent == nullptr || record->StatusComponent == nullptr) {
             continue;
         }
         const bool frameSkipPassed = frame >= record->NextUpdateFrame;
         EntityUtil::RunDefaultUpdateRoutine(*record->UnitComponent, *record->SkillCasterComponent, *record->AttributeComponent,
-                                            *record->StatusComponent, record->MovementComponent, *_skillChooser, frameSkipPassed);
+                                            *record->StatusComponent, record->MovementComponent, *S()._skillChooser, frameSkipPassed);
         if (frameSkipPassed) record->NextUpdateFrame = frame + DefaultUpdateFrameInterval;
     }
 }

@@ -3,12 +3,15 @@
 #include <cstdint>
 #include <memory>
 
+#include "core/loop/LoopForget.h"
 #include "core/collections/CVCollection.h"
 #include "core/loop/IUpdatable.h"
 #include "core/pools/CVPool.h"
 #include "units/core/entities/IEntityController.h"
 #include "units/core/skills/ISkillChooser.h"
 #include "units/npc/controllers/StationaryWrapper.h"
+#include "core/registry/ContextStates.h"
+#include "units/UnitStateSlot.h"
 
 namespace Corvane::Gameplay::Unit::Npc {
 
@@ -23,9 +26,9 @@ public:
 
     static void Setup();
     static void Release();
-    static StationaryController* Instance() { return _instance.get(); }
+    static StationaryController* Instance() { return S()._instance.get(); }
     static StationaryWrapper* FindWrapper(const IEntity& entity);
-    static int Count() { return _unitsById != nullptr ? _unitsById->Count() : 0; }
+    static int Count() { return S()._unitsById != nullptr ? S()._unitsById->Count() : 0; }
 
     bool RegisteredOnUpdate() const override { return _registered; }
     void SetRegisteredOnUpdate(bool value) override { _registered = value; }
@@ -45,12 +48,19 @@ private:
     static void CreateAndInsertWrapper(Entity& entity, float lootChance);
     static void InnerRemove(IEntity& entity, bool isFromRelease);
 
-    static inline std::unique_ptr<StationaryController> _instance;
-    static inline std::unique_ptr<Skills::ISkillChooser> _skillChooser;
-    static inline std::unique_ptr<Collections::CVCollection<StationaryWrapper*>> _unitsById;
-    static inline std::unique_ptr<Pool::CVPool<StationaryWrapper>> _wrapperPool;
 
     bool _registered = false;
+    // What one fight (or level) keeps of it, in the running context; see UnitContext.
+    struct State final : Util::ContextStates::State {
+        static constexpr UnitStateSlot Slot = UnitStateSlot::StationaryController;
+        // A context that ends before its release takes the controller off the frame loop first.
+        ~State() override { GameLoop::ForgetInLoop(_instance.get()); }
+        std::unique_ptr<StationaryController> _instance;
+        std::unique_ptr<Skills::ISkillChooser> _skillChooser;
+        std::unique_ptr<Collections::CVCollection<StationaryWrapper*>> _unitsById;
+        std::unique_ptr<Pool::CVPool<StationaryWrapper>> _wrapperPool;
+    };
+    static State& S();
 };
 
 }  // namespace Corvane::Gameplay::Unit::Npc

@@ -18,8 +18,11 @@
 #include "units/npc/INpcPresentation.h"
 #include "units/npc/archetypes/StationarySkilllessUnit.h"
 #include "units/npc/controllers/NpcControllerUtil.h"
+#include "units/UnitContext.h"
 
 namespace Corvane::Gameplay::Unit::Npc {
+
+StationarySkillesController::State& StationarySkillesController::S() { return UnitContext::StateOf<State>(); }
 
 using namespace Components;
 
@@ -39,40 +42,40 @@ StationarySkilllessUnit* UnitOf(IEntity* entity) {
 
 void StationarySkillesController::Setup() {
     Release();
-    _instance = std::make_unique<StationarySkillesController>();
-    _instances = std::make_unique<Collections::CVCollection<StationarySkillessWrapper*>>(1);
-    _onHealthChange = Callbacks::Action<AliveEntityComponent*>(&StationarySkillesController::OnHealthChange);
-    _onTakeDamage = Callbacks::Action<AliveEntityComponent*, CombatantComponent*, DamageResult>(&StationarySkillesController::OnTakeDamage);
-    _onDeath = Callbacks::Action<IUnitComponent*>(&StationarySkillesController::OnDeath);
-    _onDeathEnd = Callbacks::Action<IUnitComponent*>(&StationarySkillesController::OnDeathEnd);
-    _instancePool = NpcControllerUtil::MakeWrapperPool<StationarySkillessWrapper>(2);
-    EntityUtil::RegisterEntityController(EntityControllerType::StationarySkilless, _instance.get());
+    S()._instance = std::make_unique<StationarySkillesController>();
+    S()._instances = std::make_unique<Collections::CVCollection<StationarySkillessWrapper*>>(1);
+    S()._onHealthChange = Callbacks::Action<AliveEntityComponent*>(&StationarySkillesController::OnHealthChange);
+    S()._onTakeDamage = Callbacks::Action<AliveEntityComponent*, CombatantComponent*, DamageResult>(&StationarySkillesController::OnTakeDamage);
+    S()._onDeath = Callbacks::Action<IUnitComponent*>(&StationarySkillesController::OnDeath);
+    S()._onDeathEnd = Callbacks::Action<IUnitComponent*>(&StationarySkillesController::OnDeathEnd);
+    S()._instancePool = NpcControllerUtil::MakeWrapperPool<StationarySkillessWrapper>(2);
+    EntityUtil::RegisterEntityController(EntityControllerType::StationarySkilless, S()._instance.get());
 }
 
 void StationarySkillesController::Release() {
-    if (_instance == nullptr) return;
-    if (_instances != nullptr) {
-        _instances->StartIterator();
-        while (_instances->Next()) {
-            StationarySkillessWrapper* record = _instances->Current();
-            if (record->Unit != nullptr) _instance->ReleaseEntity(*record->Unit);
+    if (S()._instance == nullptr) return;
+    if (S()._instances != nullptr) {
+        S()._instances->StartIterator();
+        while (S()._instances->Next()) {
+            StationarySkillessWrapper* record = S()._instances->Current();
+            if (record->Unit != nullptr) S()._instance->ReleaseEntity(*record->Unit);
         }
-        _instances->Clear();
+        S()._instances->Clear();
     }
-    EntityUtil::UnregisterEntityController(EntityControllerType::StationarySkilless, _instance.get());
-    _onHealthChange = {};
-    _onTakeDamage = {};
-    _onDeath = {};
-    _onDeathEnd = {};
-    _instances.reset();
-    if (_instancePool != nullptr) _instancePool->Release();
-    _instancePool.reset();
-    _instance.reset();
+    EntityUtil::UnregisterEntityController(EntityControllerType::StationarySkilless, S()._instance.get());
+    S()._onHealthChange = {};
+    S()._onTakeDamage = {};
+    S()._onDeath = {};
+    S()._onDeathEnd = {};
+    S()._instances.reset();
+    if (S()._instancePool != nullptr) S()._instancePool->Release();
+    S()._instancePool.reset();
+    S()._instance.reset();
 }
 
 StationarySkillessWrapper* StationarySkillesController::FindWrapper(const IEntity& entity) {
-    if (_instances == nullptr) return nullptr;
-    StationarySkillessWrapper* record = _instances->Item(entity.Id(), nullptr);
+    if (S()._instances == nullptr) return nullptr;
+    StationarySkillessWrapper* record = S()._instances->Item(entity.Id(), nullptr);
     return record != nullptr && record->Unit == &entity ? record : nullptr;
 }
 
@@ -93,21 +96,21 @@ void StationarySkillesController::InnerAdd(Entity& entity) {
         return;
     }
     if (FindWrapper(entity) == nullptr) {
-        StationarySkillessWrapper* record = _instancePool->UseInstance();
+        StationarySkillessWrapper* record = S()._instancePool->UseInstance();
         if (record == nullptr) return;
         record->Unit = unit;
-        _instances->Add(entity.Id(), record);
+        S()._instances->Add(entity.Id(), record);
     } else {
         // Taken in again: one record, one set of handlers.
-        unit->BasicComponents.Alive.OnHealthChange.Unregister(_onHealthChange);
-        unit->BasicComponents.Alive.OnTakeDamage.Unregister(_onTakeDamage);
-        unit->BasicComponents.Unit.OnDeath.Unregister(_onDeath);
+        unit->BasicComponents.Alive.OnHealthChange.Unregister(S()._onHealthChange);
+        unit->BasicComponents.Alive.OnTakeDamage.Unregister(S()._onTakeDamage);
+        unit->BasicComponents.Unit.OnDeath.Unregister(S()._onDeath);
     }
-    unit->BasicComponents.Alive.OnHealthChange.Register(_onHealthChange);
-    unit->BasicComponents.Alive.OnTakeDamage.Register(_onTakeDamage);
-    unit->BasicComponents.Unit.OnDeath.Register(_onDeath);
-    entity.SetEntityController(_instance.get());
-    _instance->Stop(entity, StopOption::All);
+    unit->BasicComponents.Alive.OnHealthChange.Register(S()._onHealthChange);
+    unit->BasicComponents.Alive.OnTakeDamage.Register(S()._onTakeDamage);
+    unit->BasicComponents.Unit.OnDeath.Register(S()._onDeath);
+    entity.SetEntityController(S()._instance.get());
+    S()._instance->Stop(entity, StopOption::All);
     World::WorldManager::AddEntity(unit->BasicComponents.World);
     if (unit->DeathAction == StationarySkillessUnitDeathAction::Disable) {
         Show(unit->DefaultModel, true);
@@ -150,12 +153,12 @@ void StationarySkillesController::StopControlling(IEntity& entity) {
     StationarySkillessWrapper* record = FindWrapper(entity);
     if (record == nullptr) return;
     StationarySkilllessUnit* unit = record->Unit;
-    unit->BasicComponents.Alive.OnHealthChange.Unregister(_onHealthChange);
-    unit->BasicComponents.Alive.OnTakeDamage.Unregister(_onTakeDamage);
-    unit->BasicComponents.Unit.OnDeath.Unregister(_onDeath);
-    _instances->Remove(entity.Id());
+    unit->BasicComponents.Alive.OnHealthChange.Unregister(S()._onHealthChange);
+    unit->BasicComponents.Alive.OnTakeDamage.Unregister(S()._onTakeDamage);
+    unit->BasicComponents.Unit.OnDeath.Unregister(S()._onDeath);
+    S()._instances->Remove(entity.Id());
     record->Unit = nullptr;
-    _instancePool->FreeInstance(record);
+    S()._instancePool->FreeInstance(record);
     entity.SetEntityController(nullptr);
 }
 
@@ -165,7 +168,7 @@ void StationarySkillesController::InnerRemove(IEntity& entity) {
     AttributeUtil::ResetAttributesToOriginal(unit->BasicComponents.Attributes);
     StatusUtil::ResetStatusToOriginal(unit->BasicComponents.Status);
     if (unit->BasicComponents.Poolable.Pool != nullptr) unit->BasicComponents.Poolable.Pool->FreeInstance(unit);
-    _instance->StopControlling(entity);
+    S()._instance->StopControlling(entity);
 }
 
 void StationarySkillesController::OnHealthChange(AliveEntityComponent* alive) {
@@ -178,7 +181,7 @@ void StationarySkillesController::OnHealthChange(AliveEntityComponent* alive) {
         }
         return;
     }
-    _instance->Stop(*unit, StopOption::All & ~StopOption::Animation);
+    S()._instance->Stop(*unit, StopOption::All & ~StopOption::Animation);
     StatusUtil::AddStatus(c.Status, EntityStatus::Dead);
     World::WorldManager::RemoveEntity(c.World);
     switch (unit->DeathAction) {
@@ -187,7 +190,7 @@ void StationarySkillesController::OnHealthChange(AliveEntityComponent* alive) {
             Show(unit->DefaultModel, false);
             break;
         case StationarySkillessUnitDeathAction::DisableModelAndEnableAnotherAndKeepObject:
-            c.Unit.OnDeath.Unregister(_onDeath);
+            c.Unit.OnDeath.Unregister(S()._onDeath);
             Show(unit->OtherModel, true);
             Show(unit->DefaultModel, false);
             break;
@@ -195,7 +198,7 @@ void StationarySkillesController::OnHealthChange(AliveEntityComponent* alive) {
             Show(unit->DefaultModel, false);
             break;
         case StationarySkillessUnitDeathAction::PlayAnimationAndKeepModel:
-            c.Unit.OnDeath.Unregister(_onDeath);
+            c.Unit.OnDeath.Unregister(S()._onDeath);
             AnimationUtil::PlayAnimationWithDefaultTransition(c.Animation, c.Alive.DeathAnimationName, 1.0f);
             break;
         case StationarySkillessUnitDeathAction::NormalDeath:
@@ -207,8 +210,8 @@ void StationarySkillesController::OnHealthChange(AliveEntityComponent* alive) {
     }
     if (INpcPresentation::Current != nullptr) INpcPresentation::Current->UnregisterHealthBar(*unit, false);
     if (UnitRegister::IsSetup()) UnitRegister::UnregisterEntity(c.Unit);
-    c.Alive.OnHealthChange.Unregister(_onHealthChange);
-    c.Alive.OnTakeDamage.Unregister(_onTakeDamage);
+    c.Alive.OnHealthChange.Unregister(S()._onHealthChange);
+    c.Alive.OnTakeDamage.Unregister(S()._onTakeDamage);
     c.Unit.OnDeath.Call(&c.Unit);
     c.Unit.OnLateDeath.Call(&c.Unit);
 }
@@ -222,12 +225,12 @@ void StationarySkillesController::OnTakeDamage(AliveEntityComponent* alive, Comb
 void StationarySkillesController::OnDeath(IUnitComponent* unitComponent) {
     StationarySkilllessUnit* unit = UnitOf(unitComponent != nullptr ? unitComponent->Entity() : nullptr);
     if (unit == nullptr) return;
-    unit->BasicComponents.Unit.OnDeath.Unregister(_onDeath);
+    unit->BasicComponents.Unit.OnDeath.Unregister(S()._onDeath);
     Tasks::DeathManager::StartDeath(unitComponent, unit->GetTransform(), &StationarySkillesController::OnDeathEnd);
 }
 
 void StationarySkillesController::OnDeathEnd(IUnitComponent* unitComponent) {
-    if (_instance == nullptr || unitComponent == nullptr) return;
+    if (S()._instance == nullptr || unitComponent == nullptr) return;
     StationarySkilllessUnit* unit = UnitOf(unitComponent->Entity());
     if (unit == nullptr || !AliveUtil::IsDead(unit->BasicComponents.Status)) return;
     InnerRemove(*unit);

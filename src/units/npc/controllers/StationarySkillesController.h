@@ -3,12 +3,15 @@
 #include <cstdint>
 #include <memory>
 
+#include "core/loop/LoopForget.h"
 #include "core/collections/Action.h"
 #include "core/collections/CVCollection.h"
 #include "core/pools/CVPool.h"
 #include "units/core/entities/DamageResult.h"
 #include "units/core/entities/IEntityController.h"
 #include "units/npc/controllers/StationarySkillessWrapper.h"
+#include "core/registry/ContextStates.h"
+#include "units/UnitStateSlot.h"
 
 namespace Corvane::Gameplay::Unit::Components {
 class AliveEntityComponent;
@@ -29,9 +32,9 @@ class StationarySkillesController final : public IEntityController {
 public:
     static void Setup();
     static void Release();
-    static StationarySkillesController* Instance() { return _instance.get(); }
+    static StationarySkillesController* Instance() { return S()._instance.get(); }
     static StationarySkillessWrapper* FindWrapper(const IEntity& entity);
-    static int Count() { return _instances != nullptr ? _instances->Count() : 0; }
+    static int Count() { return S()._instances != nullptr ? S()._instances->Count() : 0; }
 
     Entity* SpawnEntity(Entity& entityTemplate, const SpawnEntityOption& options) override;
     EntityControllerType GetEntityControllerType() const override { return EntityControllerType::StationarySkilless; }
@@ -49,13 +52,20 @@ private:
     static void OnDeath(Components::IUnitComponent* unit);
     static void OnDeathEnd(Components::IUnitComponent* unit);
 
-    static inline std::unique_ptr<StationarySkillesController> _instance;
-    static inline Callbacks::Action<Components::AliveEntityComponent*> _onHealthChange;
-    static inline Callbacks::Action<Components::AliveEntityComponent*, Components::CombatantComponent*, DamageResult> _onTakeDamage;
-    static inline Callbacks::Action<Components::IUnitComponent*> _onDeath;
-    static inline Callbacks::Action<Components::IUnitComponent*> _onDeathEnd;
-    static inline std::unique_ptr<Collections::CVCollection<StationarySkillessWrapper*>> _instances;
-    static inline std::unique_ptr<Pool::CVPool<StationarySkillessWrapper>> _instancePool;
+    // What one fight (or level) keeps of it, in the running context; see UnitContext.
+    struct State final : Util::ContextStates::State {
+        static constexpr UnitStateSlot Slot = UnitStateSlot::StationarySkillesController;
+        // A context that ends before its release takes the controller off the frame loop first.
+        ~State() override { GameLoop::ForgetInLoop(_instance.get()); }
+        std::unique_ptr<StationarySkillesController> _instance;
+        Callbacks::Action<Components::AliveEntityComponent*> _onHealthChange;
+        Callbacks::Action<Components::AliveEntityComponent*, Components::CombatantComponent*, DamageResult> _onTakeDamage;
+        Callbacks::Action<Components::IUnitComponent*> _onDeath;
+        Callbacks::Action<Components::IUnitComponent*> _onDeathEnd;
+        std::unique_ptr<Collections::CVCollection<StationarySkillessWrapper*>> _instances;
+        std::unique_ptr<Pool::CVPool<StationarySkillessWrapper>> _instancePool;
+    };
+    static State& S();
 };
 
 }  // namespace Corvane::Gameplay::Unit::Npc

@@ -29,8 +29,11 @@
 #include "units/npc/encounters/IEncounterPresentation.h"
 #include "units/npc/encounters/evilboss/EvilBossUnit.h"
 #include "units/npc/encounters/minigames/MinigameBoss.h"
+#include "units/UnitContext.h"
 
 namespace Corvane::Gameplay::Unit::Encounters {
+
+EvilBossController::State& EvilBossController::S() { return UnitContext::StateOf<State>(); }
 
 namespace {
 
@@ -49,32 +52,32 @@ void CancelCurrent(EvilBossUnit& boss) {
 
 void EvilBossController::Setup() {
     Release();
-    _instance = std::make_unique<EvilBossController>();
-    _skillChooser = std::make_unique<EvilBossSkillChooser>();
-    _onHealthChange = Callbacks::Action<Components::AliveEntityComponent*>(&EvilBossController::OnHealthChanged);
-    _onTakeDamage = Callbacks::Action<Components::AliveEntityComponent*, Components::CombatantComponent*, DamageResult>(
+    S()._instance = std::make_unique<EvilBossController>();
+    S()._skillChooser = std::make_unique<EvilBossSkillChooser>();
+    S()._onHealthChange = Callbacks::Action<Components::AliveEntityComponent*>(&EvilBossController::OnHealthChanged);
+    S()._onTakeDamage = Callbacks::Action<Components::AliveEntityComponent*, Components::CombatantComponent*, DamageResult>(
         &EvilBossController::OnTakeDamage);
-    _onDeath = Callbacks::Action<Components::IUnitComponent*>(&EvilBossController::OnDeath);
-    EntityUtil::RegisterEntityController(EntityControllerType::EvilBossController, _instance.get());
-    GameLoop::GameLoopManager::RegisterUpdate(_instance.get());
+    S()._onDeath = Callbacks::Action<Components::IUnitComponent*>(&EvilBossController::OnDeath);
+    EntityUtil::RegisterEntityController(EntityControllerType::EvilBossController, S()._instance.get());
+    GameLoop::GameLoopManager::RegisterUpdate(S()._instance.get());
 }
 
 void EvilBossController::Release() {
-    if (_instance == nullptr) return;
+    if (S()._instance == nullptr) return;
     // A transformation still running must not touch a boss or level that is going.
-    if (Jobs::JobManager* host = _taskHost.Get(); host != nullptr && !_finalForm.IsNone()) host->StopCoroutine(_finalForm);
-    _finalForm = {};
+    if (Jobs::JobManager* host = S()._taskHost.Get(); host != nullptr && !S()._finalForm.IsNone()) host->StopCoroutine(S()._finalForm);
+    S()._finalForm = {};
     ResumeLevel();
-    _taskHost = {};
-    if (EvilBossUnit* boss = _evilBossUnit.Get()) InnerRemove(*boss);
-    GameLoop::GameLoopManager::UnregisterUpdate(_instance.get());
-    EntityUtil::UnregisterEntityController(EntityControllerType::EvilBossController, _instance.get());
-    _evilBossUnit = {};
-    _skillChooser.reset();
-    _onHealthChange = {};
-    _onTakeDamage = {};
-    _onDeath = {};
-    _instance.reset();
+    S()._taskHost = {};
+    if (EvilBossUnit* boss = S()._evilBossUnit.Get()) InnerRemove(*boss);
+    GameLoop::GameLoopManager::UnregisterUpdate(S()._instance.get());
+    EntityUtil::UnregisterEntityController(EntityControllerType::EvilBossController, S()._instance.get());
+    S()._evilBossUnit = {};
+    S()._skillChooser.reset();
+    S()._onHealthChange = {};
+    S()._onTakeDamage = {};
+    S()._onDeath = {};
+    S()._instance.reset();
 }
 
 Entity* EvilBossController::SpawnEntity(Entity& entityTemplate, const SpawnEntityOption& options) {
@@ -88,7 +91,7 @@ void EvilBossController::AddEntity(IEntity& entity) { InnerAddEntity(entity, Spa
 void EvilBossController::InnerAddEntity(IEntity& entity, const SpawnEntityOption&) {
     auto* boss = dynamic_cast<EvilBossUnit*>(&entity);
     if (boss == nullptr) return;
-    _evilBossUnit = Platform::ObjectRef<EvilBossUnit>(boss);
+    S()._evilBossUnit = Platform::ObjectRef<EvilBossUnit>(boss);
     // A pooled boss spawned again starts its encounter afresh.
     NextUpdateFrame = 0;
     RemoveStunningdUpdateFrame = 0;
@@ -98,15 +101,15 @@ void EvilBossController::InnerAddEntity(IEntity& entity, const SpawnEntityOption
     IsStunned = false;
     LastBrokenBarsCount = 0;
     BrokenBarsCount = 0;
-    _skillChooser->Reset();
+    S()._skillChooser->Reset();
     _scaleBeforeFinalForm = boss->GetTransform()->LocalScale();
     auto& c = boss->BasicComponents;
-    c.Alive.OnHealthChange.Unregister(_onHealthChange);
-    c.Alive.OnTakeDamage.Unregister(_onTakeDamage);
-    c.Unit.GetOnDeathCallback().Unregister(_onDeath);
-    c.Alive.OnHealthChange.Register(_onHealthChange);
-    c.Alive.OnTakeDamage.Register(_onTakeDamage);
-    c.Unit.GetOnDeathCallback().Register(_onDeath);
+    c.Alive.OnHealthChange.Unregister(S()._onHealthChange);
+    c.Alive.OnTakeDamage.Unregister(S()._onTakeDamage);
+    c.Unit.GetOnDeathCallback().Unregister(S()._onDeath);
+    c.Alive.OnHealthChange.Register(S()._onHealthChange);
+    c.Alive.OnTakeDamage.Register(S()._onTakeDamage);
+    c.Unit.GetOnDeathCallback().Register(S()._onDeath);
     boss->SetEntityController(this);
     boss->RemoveFlag(EntityContraint::CanDie);
     InnerStop(StopOption::All);
@@ -116,7 +119,7 @@ void EvilBossController::InnerAddEntity(IEntity& entity, const SpawnEntityOption
 }
 
 void EvilBossController::InnerStop(std::int32_t options) {
-    EvilBossUnit* boss = _evilBossUnit.Get();
+    EvilBossUnit* boss = S()._evilBossUnit.Get();
     if (boss == nullptr) return;
     auto& c = boss->BasicComponents;
     EntityUtil::StopEntity(&c.SkillCaster, &c.Movement, &c.Animation, &c.Alive, options);
@@ -125,7 +128,7 @@ void EvilBossController::InnerStop(std::int32_t options) {
 void EvilBossController::Stop(IEntity&, std::int32_t stopOption) { InnerStop(stopOption); }
 
 void EvilBossController::RemoveEntity(IEntity& entity) {
-    if (EvilBossUnit* boss = _evilBossUnit.Get()) World::WorldManager::RemoveEntity(boss->BasicComponents.World);
+    if (EvilBossUnit* boss = S()._evilBossUnit.Get()) World::WorldManager::RemoveEntity(boss->BasicComponents.World);
     InnerRemove(entity);
 }
 
@@ -134,23 +137,23 @@ void EvilBossController::StopControlling(IEntity& entity) { entity.SetEntityCont
 void EvilBossController::ReleaseEntity(IEntity& entity) { InnerRemove(entity); }
 
 void EvilBossController::InnerRemove(IEntity& entity) {
-    EvilBossUnit* boss = _evilBossUnit.Get();
+    EvilBossUnit* boss = S()._evilBossUnit.Get();
     if (boss != nullptr && boss->Id() == entity.Id()) {
         auto& c = boss->BasicComponents;
-        c.Alive.OnHealthChange.Unregister(_onHealthChange);
-        c.Alive.OnTakeDamage.Unregister(_onTakeDamage);
-        c.Unit.GetOnDeathCallback().Unregister(_onDeath);
+        c.Alive.OnHealthChange.Unregister(S()._onHealthChange);
+        c.Alive.OnTakeDamage.Unregister(S()._onTakeDamage);
+        c.Unit.GetOnDeathCallback().Unregister(S()._onDeath);
         // The tripled size must not come back with the next spawn of the pooled boss.
-        if (_instance != nullptr && _instance->IsInFinalForm) boss->GetTransform()->SetLocalScale(_instance->_scaleBeforeFinalForm);
+        if (S()._instance != nullptr && S()._instance->IsInFinalForm) boss->GetTransform()->SetLocalScale(S()._instance->_scaleBeforeFinalForm);
         if (c.Poolable.Pool != nullptr) c.Poolable.Pool->FreeInstance(boss);
         // The returned boss is no longer this level's: its health must not be rewritten every frame.
-        _evilBossUnit = {};
+        S()._evilBossUnit = {};
     }
     entity.SetEntityController(nullptr);
 }
 
 void EvilBossController::OnUpdate() {
-    EvilBossUnit* boss = _evilBossUnit.Get();
+    EvilBossUnit* boss = S()._evilBossUnit.Get();
     if (boss == nullptr) return;
     const std::uint32_t frame = GameLoop::GameLoopManager::FrameCount();
     auto& c = boss->BasicComponents;
@@ -180,8 +183,8 @@ void EvilBossController::OnUpdate() {
             InnerStop(StopOption::Movement);
             IsInFinalForm = true;
             Jobs::JobManager* host = Jobs::JobManager::Instance();
-            _taskHost = Platform::ObjectRef<Jobs::JobManager>(host);
-            _finalForm = host->StartCoroutine(FinalFormTransformation(FinalFormSeconds));
+            S()._taskHost = Platform::ObjectRef<Jobs::JobManager>(host);
+            S()._finalForm = host->StartCoroutine(FinalFormTransformation(FinalFormSeconds));
             return;
         }
         LastBrokenBarsCount = BrokenBarsCount;
@@ -205,7 +208,7 @@ void EvilBossController::OnUpdate() {
         Entity* target = MinigameBoss::Current();
         if (target == nullptr) return;
         const int level = IsInFinalForm ? 3 : BrokenBarsCount;
-        Skills::IUnitSkillComponent* chosen = _skillChooser->ChooseEvilBossSkill(*boss, target->GetTransform()->Position(), level);
+        Skills::IUnitSkillComponent* chosen = S()._skillChooser->ChooseEvilBossSkill(*boss, target->GetTransform()->Position(), level);
         if (chosen != nullptr) {
             if (c.SkillCaster.IsCasting()) {
                 if (c.SkillCaster.CurrentSkill == chosen) return;
@@ -219,14 +222,14 @@ void EvilBossController::OnUpdate() {
 }
 
 Platform::Task EvilBossController::FinalFormTransformation(float time) {
-    EvilBossUnit* boss = _evilBossUnit.Get();
+    EvilBossUnit* boss = S()._evilBossUnit.Get();
     if (boss == nullptr) co_return;
     const Platform::ObjectRef<EvilBossUnit> ref(boss);
     auto& c = boss->BasicComponents;
     StatusUtil::AddStatus(c.Status, EntityStatus::Paused);
     UnitUtil::StopAndPauseAllUnits(AllButAnimation);
     Controllers::BossController::StopAndPauseAll(AllButAnimation);
-    _levelPaused = true;
+    S()._levelPaused = true;
     const std::uint32_t flags = boss->Flags();
     boss->SetFlags(0u);
     AnimationUtil::PlayAnimationWithDefaultTransition(c.Animation, StunAnimation, 1.0f);
@@ -287,48 +290,48 @@ Platform::Task EvilBossController::FinalFormTransformation(float time) {
         presentation->ShowDialog(*boss, "RegularThroneOfDarknessCutscene04", 6.0f, false);
         presentation->PlaySound("Evilboss-Speak");
     }
-    if (_instance != nullptr) _instance->FinalFormDone = true;
-    _finalForm = {};
+    if (S()._instance != nullptr) S()._instance->FinalFormDone = true;
+    S()._finalForm = {};
 }
 
 void EvilBossController::ResumeLevel() {
-    if (!_levelPaused) return;
-    _levelPaused = false;
+    if (!S()._levelPaused) return;
+    S()._levelPaused = false;
     if (UnitRegister::IsSetup()) UnitUtil::UnpauseAllUnits();
     Controllers::BossController::UnpauseAll();
 }
 
 void EvilBossController::OnHealthChanged(Components::AliveEntityComponent* alive) {
-    EvilBossUnit* boss = _evilBossUnit.Get();
+    EvilBossUnit* boss = S()._evilBossUnit.Get();
     if (boss == nullptr || alive != &boss->BasicComponents.Alive) return;
     auto& c = boss->BasicComponents;
     if (Health(*boss) > 0.0f) {
         AliveUtil::RegisterToHealIfNeeded(*alive);
         return;
     }
-    if (_instance != nullptr) _instance->InnerStop(AllButAnimation);
-    c.Alive.OnHealthChange.Unregister(_onHealthChange);
-    c.Alive.OnTakeDamage.Unregister(_onTakeDamage);
+    if (S()._instance != nullptr) S()._instance->InnerStop(AllButAnimation);
+    c.Alive.OnHealthChange.Unregister(S()._onHealthChange);
+    c.Alive.OnTakeDamage.Unregister(S()._onTakeDamage);
     if (Npc::INpcPresentation::Current != nullptr) Npc::INpcPresentation::Current->UnregisterHealthBar(*boss, false);
     EntityUtil::RunDeathRoutine(c.Unit, c.Alive, &c.World, &c.Animation, &c.Effects, c.Status);
 }
 
 void EvilBossController::OnTakeDamage(Components::AliveEntityComponent* alive, Components::CombatantComponent*, DamageResult) {
-    EvilBossUnit* boss = _evilBossUnit.Get();
+    EvilBossUnit* boss = S()._evilBossUnit.Get();
     if (boss == nullptr || alive != &boss->BasicComponents.Alive) return;
     Npc::NpcControllerUtil::PlayTakeHitSound(*alive, boss->GetTransform());
 }
 
 void EvilBossController::OnDeath(Components::IUnitComponent* unit) {
-    EvilBossUnit* boss = _evilBossUnit.Get();
+    EvilBossUnit* boss = S()._evilBossUnit.Get();
     if (boss == nullptr || unit != &boss->BasicComponents.Unit) return;
-    unit->GetOnDeathCallback().Unregister(_onDeath);
+    unit->GetOnDeathCallback().Unregister(S()._onDeath);
     Tasks::DeathManager::StartDeath(unit, boss->GetTransform(), &EvilBossController::OnDeathEnd);
 }
 
 void EvilBossController::OnDeathEnd(Components::IUnitComponent* unit) {
-    if (_instance == nullptr || unit == nullptr) return;
-    EvilBossUnit* boss = _evilBossUnit.Get();
+    if (S()._instance == nullptr || unit == nullptr) return;
+    EvilBossUnit* boss = S()._evilBossUnit.Get();
     if (boss == nullptr || unit != &boss->BasicComponents.Unit) return;
     InnerRemove(*boss);
 }

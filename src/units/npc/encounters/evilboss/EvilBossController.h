@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "core/loop/LoopForget.h"
 #include "core/collections/Action.h"
 #include "core/loop/IUpdatable.h"
 #include "platform/engine/ObjectRef.h"
@@ -12,6 +13,8 @@
 #include "units/core/entities/DamageResult.h"
 #include "units/core/entities/IEntityController.h"
 #include "units/npc/encounters/evilboss/EvilBossSkillChooser.h"
+#include "core/registry/ContextStates.h"
+#include "units/UnitStateSlot.h"
 
 namespace Corvane::Jobs {
 class JobManager;
@@ -43,9 +46,9 @@ public:
 
     static void Setup();
     static void Release();
-    static EvilBossController* Instance() { return _instance.get(); }
-    static EvilBossUnit* Boss() { return _evilBossUnit.Get(); }
-    static EvilBossSkillChooser* Chooser() { return _skillChooser.get(); }
+    static EvilBossController* Instance() { return S()._instance.get(); }
+    static EvilBossUnit* Boss() { return S()._evilBossUnit.Get(); }
+    static EvilBossSkillChooser* Chooser() { return S()._skillChooser.get(); }
 
     std::uint32_t NextUpdateFrame = 0;
     std::uint32_t RemoveStunningdUpdateFrame = 0;
@@ -84,15 +87,22 @@ private:
     bool _registeredOnUpdate = false;
     Platform::Vector3 _scaleBeforeFinalForm{1.0f, 1.0f, 1.0f};
 
-    static inline std::unique_ptr<EvilBossController> _instance;
-    static inline Platform::ObjectRef<EvilBossUnit> _evilBossUnit;
-    static inline std::unique_ptr<EvilBossSkillChooser> _skillChooser;
-    static inline Callbacks::Action<Components::AliveEntityComponent*> _onHealthChange;
-    static inline Callbacks::Action<Components::AliveEntityComponent*, Components::CombatantComponent*, DamageResult> _onTakeDamage;
-    static inline Callbacks::Action<Components::IUnitComponent*> _onDeath;
-    static inline Platform::ObjectRef<Jobs::JobManager> _taskHost;
-    static inline Platform::TaskHandle _finalForm;
-    static inline bool _levelPaused = false;
+    // What one fight (or level) keeps of it, in the running context; see UnitContext.
+    struct State final : Util::ContextStates::State {
+        static constexpr UnitStateSlot Slot = UnitStateSlot::EvilBossController;
+        // A context that ends before its release takes the controller off the frame loop first.
+        ~State() override { GameLoop::ForgetInLoop(_instance.get()); }
+        std::unique_ptr<EvilBossController> _instance;
+        Platform::ObjectRef<EvilBossUnit> _evilBossUnit;
+        std::unique_ptr<EvilBossSkillChooser> _skillChooser;
+        Callbacks::Action<Components::AliveEntityComponent*> _onHealthChange;
+        Callbacks::Action<Components::AliveEntityComponent*, Components::CombatantComponent*, DamageResult> _onTakeDamage;
+        Callbacks::Action<Components::IUnitComponent*> _onDeath;
+        Platform::ObjectRef<Jobs::JobManager> _taskHost;
+        Platform::TaskHandle _finalForm;
+        bool _levelPaused = false;
+    };
+    static State& S();
 };
 
 }  // namespace Corvane::Gameplay::Unit::Encounters

@@ -24,45 +24,48 @@
 #include "units/core/skills/SkillCasterComponent.h"
 #include "units/npc/MinigamesConfigurationAsset.h"
 #include "units/npc/controllers/NpcControllerUtil.h"
+#include "units/UnitContext.h"
 
 namespace Corvane::Gameplay::Unit::Encounters {
 
+ExplosionBarrelsCannonController::State& ExplosionBarrelsCannonController::S() { return UnitContext::StateOf<State>(); }
+
 void ExplosionBarrelsCannonController::Setup() {
     Release();
-    _instance = std::make_unique<ExplosionBarrelsCannonController>();
-    _skillChooser = std::make_unique<Skills::HighestPrioritySkillChooser>();
-    _wrappers = std::make_unique<std::vector<ExplosionBarrelsCannonWrapper*>>();
-    _wrappers->reserve(DEFAULT_WRAPPER_CAPACITY);
+    S()._instance = std::make_unique<ExplosionBarrelsCannonController>();
+    S()._skillChooser = std::make_unique<Skills::HighestPrioritySkillChooser>();
+    S()._wrappers = std::make_unique<std::vector<ExplosionBarrelsCannonWrapper*>>();
+    S()._wrappers->reserve(DEFAULT_WRAPPER_CAPACITY);
     const auto config = Util::Alias::Get<Units::MinigamesConfigurationAsset>();
-    _data = config != nullptr ? config->ExplosionBarrelsData : ExplosionBarrelsData{};
-    _startTime = Platform::Time::time();
-    _nextTimeToSpawn = _startTime + _data.InitialDelay;
-    _wrapperPool = Npc::NpcControllerUtil::MakeWrapperPool<ExplosionBarrelsCannonWrapper>(DEFAULT_WRAPPER_CAPACITY);
-    EntityUtil::RegisterEntityController(EntityControllerType::EBCannonController, _instance.get());
-    GameLoop::GameLoopManager::RegisterUpdate(_instance.get());
+    S()._data = config != nullptr ? config->ExplosionBarrelsData : ExplosionBarrelsData{};
+    S()._startTime = Platform::Time::time();
+    S()._nextTimeToSpawn = S()._startTime + S()._data.InitialDelay;
+    S()._wrapperPool = Npc::NpcControllerUtil::MakeWrapperPool<ExplosionBarrelsCannonWrapper>(DEFAULT_WRAPPER_CAPACITY);
+    EntityUtil::RegisterEntityController(EntityControllerType::EBCannonController, S()._instance.get());
+    GameLoop::GameLoopManager::RegisterUpdate(S()._instance.get());
 }
 
 void ExplosionBarrelsCannonController::Release() {
-    if (_instance == nullptr) return;
-    while (_wrappers != nullptr && !_wrappers->empty()) {
-        ExplosionBarrelsCannonWrapper* record = _wrappers->back();
+    if (S()._instance == nullptr) return;
+    while (S()._wrappers != nullptr && !S()._wrappers->empty()) {
+        ExplosionBarrelsCannonWrapper* record = S()._wrappers->back();
         if (record->Entity != nullptr) {
-            _instance->ReleaseEntity(*record->Entity);
+            S()._instance->ReleaseEntity(*record->Entity);
         } else {
-            _wrappers->pop_back();
-            _wrapperPool->FreeInstance(record);
+            S()._wrappers->pop_back();
+            S()._wrapperPool->FreeInstance(record);
         }
     }
-    GameLoop::GameLoopManager::UnregisterUpdate(_instance.get());
-    EntityUtil::UnregisterEntityController(EntityControllerType::EBCannonController, _instance.get());
-    _skillChooser.reset();
-    _data = {};
-    _wrappers.reset();
-    if (_wrapperPool != nullptr) _wrapperPool->Release();
-    _wrapperPool.reset();
-    _startTime = 0.0f;
-    _nextTimeToSpawn = 0.0f;
-    _instance.reset();
+    GameLoop::GameLoopManager::UnregisterUpdate(S()._instance.get());
+    EntityUtil::UnregisterEntityController(EntityControllerType::EBCannonController, S()._instance.get());
+    S()._skillChooser.reset();
+    S()._data = {};
+    S()._wrappers.reset();
+    if (S()._wrapperPool != nullptr) S()._wrapperPool->Release();
+    S()._wrapperPool.reset();
+    S()._startTime = 0.0f;
+    S()._nextTimeToSpawn = 0.0f;
+    S()._instance.reset();
 }
 
 Entity* ExplosionBarrelsCannonController::SpawnEntity(Entity& entityTemplate, const SpawnEntityOption& options) {
@@ -76,8 +79,8 @@ void ExplosionBarrelsCannonController::AddEntity(IEntity& entity) {
 }
 
 void ExplosionBarrelsCannonController::CreateAndInsertWrapper(Entity& entity) {
-    if (_instance == nullptr || FindWrapperById(entity.Id()) != nullptr) return;
-    ExplosionBarrelsCannonWrapper* record = _wrapperPool->UseInstance();
+    if (S()._instance == nullptr || FindWrapperById(entity.Id()) != nullptr) return;
+    ExplosionBarrelsCannonWrapper* record = S()._wrapperPool->UseInstance();
     if (record == nullptr) return;
     record->Entity = &entity;
     record->UnitComponent = EntityUtil::GetUnit(entity);
@@ -87,9 +90,9 @@ void ExplosionBarrelsCannonController::CreateAndInsertWrapper(Entity& entity) {
     record->Poolable = entity.GetEntityComponent<Components::PoolableComponent>(EntityComponentIds::PoolableComponent);
     record->AttributeComponent = EntityUtil::GetAttribute(entity);
     record->AnimationComponent = entity.GetEntityComponent<Components::AnimationComponent>(EntityComponentIds::AnimationComponent);
-    _wrappers->push_back(record);
-    entity.SetEntityController(_instance.get());
-    _instance->Stop(entity, StopOption::All);
+    S()._wrappers->push_back(record);
+    entity.SetEntityController(S()._instance.get());
+    S()._instance->Stop(entity, StopOption::All);
 }
 
 void ExplosionBarrelsCannonController::Stop(IEntity& entity, std::int32_t stopOption) {
@@ -99,8 +102,8 @@ void ExplosionBarrelsCannonController::Stop(IEntity& entity, std::int32_t stopOp
 }
 
 ExplosionBarrelsCannonWrapper* ExplosionBarrelsCannonController::FindWrapperById(int id) {
-    if (_wrappers == nullptr) return nullptr;
-    for (ExplosionBarrelsCannonWrapper* record : *_wrappers) {
+    if (S()._wrappers == nullptr) return nullptr;
+    for (ExplosionBarrelsCannonWrapper* record : *S()._wrappers) {
         if (record->Entity != nullptr && record->Entity->Id() == id) return record;
     }
     return nullptr;
@@ -129,18 +132,18 @@ void ExplosionBarrelsCannonController::ReleaseEntity(IEntity& entity) {
 void ExplosionBarrelsCannonController::StopControlling(IEntity& entity) {
     ExplosionBarrelsCannonWrapper* record = FindWrapperById(entity.Id());
     if (record == nullptr) return;
-    _wrappers->erase(std::find(_wrappers->begin(), _wrappers->end(), record));
+    S()._wrappers->erase(std::find(S()._wrappers->begin(), S()._wrappers->end(), record));
     record->Clear();
-    _wrapperPool->FreeInstance(record);
+    S()._wrapperPool->FreeInstance(record);
     // A cannon destroyed later hands itself to its controller: it must not reach a released one.
     entity.SetEntityController(nullptr);
 }
 
 void ExplosionBarrelsCannonController::OnUpdate() {
-    if (_wrappers == nullptr || _wrappers->empty()) return;
+    if (S()._wrappers == nullptr || S()._wrappers->empty()) return;
     const float t = Platform::Time::time();
-    if (t < _nextTimeToSpawn) return;
-    const int count = static_cast<int>(_wrappers->size());
+    if (t < S()._nextTimeToSpawn) return;
+    const int count = static_cast<int>(S()._wrappers->size());
     int index = 0;
     if (count > 1) {
         // Never the cannon that fired last (so never cannon 0 first).
@@ -151,13 +154,13 @@ void ExplosionBarrelsCannonController::OnUpdate() {
     }
     // With one cannon no other exists: it fires every time.
     _lastWrapperIndex = index;
-    ExplosionBarrelsCannonWrapper* record = (*_wrappers)[static_cast<std::size_t>(index)];
+    ExplosionBarrelsCannonWrapper* record = (*S()._wrappers)[static_cast<std::size_t>(index)];
     if (record->UnitComponent != nullptr && record->SkillCasterComponent != nullptr && record->AttributeComponent != nullptr &&
         record->StatusComponent != nullptr) {
         EntityUtil::RunDefaultUpdateRoutine(*record->UnitComponent, *record->SkillCasterComponent, *record->AttributeComponent,
-                                            *record->StatusComponent, nullptr, *_skillChooser, true);
+                                            *record->StatusComponent, nullptr, *S()._skillChooser, true);
     }
-    _nextTimeToSpawn = t + _data.DifficultyCurve.Evaluate(t - _startTime);
+    S()._nextTimeToSpawn = t + S()._data.DifficultyCurve.Evaluate(t - S()._startTime);
 }
 
 }  // namespace Corvane::Gameplay::Unit::Encounters

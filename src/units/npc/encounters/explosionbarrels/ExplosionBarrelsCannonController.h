@@ -4,12 +4,15 @@
 #include <memory>
 #include <vector>
 
+#include "core/loop/LoopForget.h"
 #include "core/loop/IUpdatable.h"
 #include "core/pools/CVPool.h"
 #include "units/core/entities/IEntityController.h"
 #include "units/core/skills/HighestPrioritySkillChooser.h"
 #include "units/npc/encounters/explosionbarrels/ExplosionBarrelsCannonWrapper.h"
 #include "units/npc/encounters/explosionbarrels/ExplosionBarrelsData.h"
+#include "core/registry/ContextStates.h"
+#include "units/UnitStateSlot.h"
 
 namespace Corvane::Gameplay::Unit::Encounters {
 
@@ -26,9 +29,9 @@ public:
 
     static void Setup();
     static void Release();
-    static ExplosionBarrelsCannonController* Instance() { return _instance.get(); }
-    static int Count() { return _wrappers != nullptr ? static_cast<int>(_wrappers->size()) : 0; }
-    static float NextTimeToSpawn() { return _nextTimeToSpawn; }
+    static ExplosionBarrelsCannonController* Instance() { return S()._instance.get(); }
+    static int Count() { return S()._wrappers != nullptr ? static_cast<int>(S()._wrappers->size()) : 0; }
+    static float NextTimeToSpawn() { return S()._nextTimeToSpawn; }
     int LastWrapperIndex() const { return _lastWrapperIndex; }
 
     Entity* SpawnEntity(Entity& entityTemplate, const SpawnEntityOption& options) override;
@@ -50,13 +53,20 @@ private:
     bool _registeredOnUpdate = false;
     int _lastWrapperIndex = 0;
 
-    static inline std::unique_ptr<ExplosionBarrelsCannonController> _instance;
-    static inline std::unique_ptr<Pool::CVPool<ExplosionBarrelsCannonWrapper>> _wrapperPool;
-    static inline std::unique_ptr<std::vector<ExplosionBarrelsCannonWrapper*>> _wrappers;
-    static inline std::unique_ptr<Skills::HighestPrioritySkillChooser> _skillChooser;
-    static inline ExplosionBarrelsData _data;
-    static inline float _startTime = 0.0f;
-    static inline float _nextTimeToSpawn = 0.0f;
+    // What one fight (or level) keeps of it, in the running context; see UnitContext.
+    struct State final : Util::ContextStates::State {
+        static constexpr UnitStateSlot Slot = UnitStateSlot::ExplosionBarrelsCannonController;
+        // A context that ends before its release takes the controller off the frame loop first.
+        ~State() override { GameLoop::ForgetInLoop(_instance.get()); }
+        std::unique_ptr<ExplosionBarrelsCannonController> _instance;
+        std::unique_ptr<Pool::CVPool<ExplosionBarrelsCannonWrapper>> _wrapperPool;
+        std::unique_ptr<std::vector<ExplosionBarrelsCannonWrapper*>> _wrappers;
+        std::unique_ptr<Skills::HighestPrioritySkillChooser> _skillChooser;
+        ExplosionBarrelsData _data;
+        float _startTime = 0.0f;
+        float _nextTimeToSpawn = 0.0f;
+    };
+    static State& S();
 };
 
 }  // namespace Corvane::Gameplay::Unit::Encounters

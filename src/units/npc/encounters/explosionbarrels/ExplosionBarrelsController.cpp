@@ -14,15 +14,18 @@
 #include "units/npc/MinigamesConfigurationAsset.h"
 #include "units/npc/encounters/minigames/IMinigameServices.h"
 #include "units/npc/encounters/minigames/MinigameBoss.h"
+#include "units/UnitContext.h"
 
 namespace Corvane::Gameplay::Unit::Encounters {
 
+ExplosionBarrelsController::State& ExplosionBarrelsController::S() { return UnitContext::StateOf<State>(); }
+
 void ExplosionBarrelsController::Setup() {
     Release();
-    _instance = std::make_unique<ExplosionBarrelsController>();
-    _bossCache = Platform::ObjectRef<Entity>(MinigameBoss::Current());
+    S()._instance = std::make_unique<ExplosionBarrelsController>();
+    S()._bossCache = Platform::ObjectRef<Entity>(MinigameBoss::Current());
     const auto config = Util::Alias::Get<Units::MinigamesConfigurationAsset>();
-    _minigameData = config != nullptr ? config->ExplosionBarrelsData : ExplosionBarrelsData{};
+    S()._minigameData = config != nullptr ? config->ExplosionBarrelsData : ExplosionBarrelsData{};
     InstantiateCollectable(CollectableType::VOUCHER);
     InstantiateCollectable(CollectableType::POWER_UP_SPEED);
     HideInGameDefaultPanelElements();
@@ -31,35 +34,35 @@ void ExplosionBarrelsController::Setup() {
             services->AddPanelElement(config->CounterPanel);
             services->AddPanelElement(config->VisualPanel);
         }
-        services->ShowCounter(_vouchers, InGameCounterTween::NONE);
+        services->ShowCounter(S()._vouchers, InGameCounterTween::NONE);
     }
-    GameLoop::GameLoopManager::RegisterUpdate(_instance.get());
+    GameLoop::GameLoopManager::RegisterUpdate(S()._instance.get());
     Controllers::BossController::OnPlayerControlledDie.Register(&ExplosionBarrelsController::FinishGame);
-    _listeningToDeath = true;
+    S()._listeningToDeath = true;
     OnSpawnCollectable(CollectableType::VOUCHER);
 }
 
 void ExplosionBarrelsController::Release() {
-    if (_instance != nullptr) GameLoop::GameLoopManager::UnregisterUpdate(_instance.get());
-    if (_listeningToDeath) Controllers::BossController::OnPlayerControlledDie.Unregister(&ExplosionBarrelsController::FinishGame);
-    _listeningToDeath = false;
+    if (S()._instance != nullptr) GameLoop::GameLoopManager::UnregisterUpdate(S()._instance.get());
+    if (S()._listeningToDeath) Controllers::BossController::OnPlayerControlledDie.Unregister(&ExplosionBarrelsController::FinishGame);
+    S()._listeningToDeath = false;
     // A respawn left pending would place a collectable of a game that is gone.
-    Tasks::WaitForSecondsManager::CancelInstance(_waitForSecondsInstance);
-    _waitForSecondsInstance = {};
-    for (auto& collectable : _collectables) collectable = {};
-    _minigameData = {};
-    _bossCache = {};
-    _vouchers = 0;
-    _nextPowerUp = 0;
-    _hasPowerUpSpawned = false;
-    _instance.reset();
+    Tasks::WaitForSecondsManager::CancelInstance(S()._waitForSecondsInstance);
+    S()._waitForSecondsInstance = {};
+    for (auto& collectable : S()._collectables) collectable = {};
+    S()._minigameData = {};
+    S()._bossCache = {};
+    S()._vouchers = 0;
+    S()._nextPowerUp = 0;
+    S()._hasPowerUpSpawned = false;
+    S()._instance.reset();
 }
 
-Collectable* ExplosionBarrelsController::GetCollectable(CollectableType type) { return _collectables[SlotOf(type)].Get(); }
+Collectable* ExplosionBarrelsController::GetCollectable(CollectableType type) { return S()._collectables[SlotOf(type)].Get(); }
 
 void ExplosionBarrelsController::InstantiateCollectable(CollectableType type) {
     const Platform::GameObject* prototype =
-        type == CollectableType::VOUCHER ? _minigameData.CoinTemplate.Get() : _minigameData.PowerUpTemplate.Get();
+        type == CollectableType::VOUCHER ? S()._minigameData.CoinTemplate.Get() : S()._minigameData.PowerUpTemplate.Get();
     if (prototype == nullptr) return;
     Platform::GameObject* object = Platform::Object::Instantiate(prototype);
     if (object == nullptr) return;
@@ -73,7 +76,7 @@ void ExplosionBarrelsController::InstantiateCollectable(CollectableType type) {
     Npc::INpcPresentation::BakeGfxIfAny(collectable->CollectGfx.Get());
     collectable->Disabled = true;
     object->SetActive(false);
-    _collectables[SlotOf(type)] = Platform::ObjectRef<Collectable>(collectable);
+    S()._collectables[SlotOf(type)] = Platform::ObjectRef<Collectable>(collectable);
 }
 
 void ExplosionBarrelsController::HideInGameDefaultPanelElements() {
@@ -88,13 +91,13 @@ void ExplosionBarrelsController::HideInGameDefaultPanelElements() {
 void ExplosionBarrelsController::OnSpawnCollectable(CollectableType type) {
     Collectable* collectable = GetCollectable(type);
     if (collectable == nullptr) return;
-    collectable->GetTransform()->SetPosition(Wrappers::CVRandom::GlobalRandom().RandomVector3Flat(_minigameData.LevelRadius));
+    collectable->GetTransform()->SetPosition(Wrappers::CVRandom::GlobalRandom().RandomVector3Flat(S()._minigameData.LevelRadius));
     collectable->GetGameObject()->SetActive(true);
     collectable->Disabled = false;
 }
 
 bool ExplosionBarrelsController::CheckCollisionWithBoss(const Collectable& collectable) {
-    const Entity* boss = _bossCache.Get();
+    const Entity* boss = S()._bossCache.Get();
     if (boss == nullptr) return false;
     const Platform::Vector3 offset = boss->GetTransform()->Position() - collectable.GetTransform()->Position();
     return offset.sqrMagnitude() < collectable.TriggerRadius;
@@ -103,12 +106,12 @@ bool ExplosionBarrelsController::CheckCollisionWithBoss(const Collectable& colle
 void ExplosionBarrelsController::OnUpdate() {
     const std::uint32_t frame = GameLoop::GameLoopManager::FrameCount();
     // A snapshot: a pick-up may show the other collectable.
-    const std::array<Platform::ObjectRef<Collectable>, 2> snapshot = _collectables;
+    const std::array<Platform::ObjectRef<Collectable>, 2> snapshot = S()._collectables;
     for (const auto& ref : snapshot) {
         Collectable* collectable = ref.Get();
         if (collectable == nullptr || collectable->Disabled || frame < collectable->NextUpdateFrame) continue;
         if (CheckCollisionWithBoss(*collectable)) OnPickUpCollectable(collectable->Type);
-        if (_instance == nullptr) return;
+        if (S()._instance == nullptr) return;
         collectable->NextUpdateFrame = frame + collectable->TriggerCheckIntervalFrame;
     }
 }
@@ -122,47 +125,47 @@ void ExplosionBarrelsController::OnPickUpCollectable(CollectableType type) {
     }
     collectable->GetGameObject()->SetActive(false);
     if (type == CollectableType::POWER_UP_SPEED) {
-        if (Entity* boss = _bossCache.Get()) {
+        if (Entity* boss = S()._bossCache.Get()) {
             if (Components::ApplicableEffectComponent* effects = EntityUtil::GetApplicableEffect(*boss)) {
                 ApplicableEffectManager::ApplyAttributeEffect(boss, *effects, collectable->Effect);
             }
         }
-        _hasPowerUpSpawned = false;
+        S()._hasPowerUpSpawned = false;
         return;
     }
     TrySpawnPowerUp();
-    ++_vouchers;
-    if (IMinigameServices::Current != nullptr) IMinigameServices::Current->ShowCounter(_vouchers, InGameCounterTween::POP);
-    _waitForSecondsInstance =
+    ++S()._vouchers;
+    if (IMinigameServices::Current != nullptr) IMinigameServices::Current->ShowCounter(S()._vouchers, InGameCounterTween::POP);
+    S()._waitForSecondsInstance =
         Tasks::WaitForSecondsManager::WaitForSeconds(collectable->DelayToSpawn, [] { OnSpawnCollectable(CollectableType::VOUCHER); });
 }
 
 void ExplosionBarrelsController::TrySpawnPowerUp() {
-    if (_hasPowerUpSpawned) return;
-    ++_nextPowerUp;
-    if (_nextPowerUp < _minigameData.VouchersToSpawnPowerUp) return;
+    if (S()._hasPowerUpSpawned) return;
+    ++S()._nextPowerUp;
+    if (S()._nextPowerUp < S()._minigameData.VouchersToSpawnPowerUp) return;
     OnSpawnCollectable(CollectableType::POWER_UP_SPEED);
-    _nextPowerUp = 0;
-    _hasPowerUpSpawned = true;
+    S()._nextPowerUp = 0;
+    S()._hasPowerUpSpawned = true;
 }
 
 void ExplosionBarrelsController::FinishGame() {
-    if (_instance == nullptr) return;
-    if (Entity* boss = _bossCache.Get()) {
+    if (S()._instance == nullptr) return;
+    if (Entity* boss = S()._bossCache.Get()) {
         if (Components::AttributeComponent* attributes = EntityUtil::GetAttribute(*boss)) {
             AttributeUtil::SetAttributeCurrentValue(*attributes, AttributeType::Health, -1.0f);
         }
     }
-    Tasks::WaitForSecondsManager::CancelInstance(_waitForSecondsInstance);
-    _waitForSecondsInstance = {};
-    for (const auto& ref : _collectables) {
+    Tasks::WaitForSecondsManager::CancelInstance(S()._waitForSecondsInstance);
+    S()._waitForSecondsInstance = {};
+    for (const auto& ref : S()._collectables) {
         if (Collectable* collectable = ref.Get()) {
             collectable->GetGameObject()->SetActive(false);
             collectable->Disabled = true;
         }
     }
     if (IMinigameServices* services = IMinigameServices::Current) {
-        services->SetLevelVouchers(_vouchers);
+        services->SetLevelVouchers(S()._vouchers);
         services->FinishLevel(true);
     }
 }

@@ -3,6 +3,7 @@
 #include <array>
 #include <memory>
 
+#include "core/loop/LoopForget.h"
 #include "core/loop/IUpdatable.h"
 #include "core/loop/WaitForSecondsManager.h"
 #include "platform/engine/ObjectRef.h"
@@ -10,6 +11,8 @@
 #include "units/npc/encounters/explosionbarrels/Collectable.h"
 #include "units/npc/encounters/explosionbarrels/CollectableType.h"
 #include "units/npc/encounters/explosionbarrels/ExplosionBarrelsData.h"
+#include "core/registry/ContextStates.h"
+#include "units/UnitStateSlot.h"
 
 namespace Corvane::Gameplay::Unit::Encounters {
 
@@ -24,12 +27,12 @@ class ExplosionBarrelsController final : public GameLoop::IUpdatable {
 public:
     static void Setup();
     static void Release();
-    static ExplosionBarrelsController* Instance() { return _instance.get(); }
+    static ExplosionBarrelsController* Instance() { return S()._instance.get(); }
 
     static Collectable* GetCollectable(CollectableType type);
-    static int Vouchers() { return _vouchers; }
-    static int NextPowerUp() { return _nextPowerUp; }
-    static bool HasPowerUpSpawned() { return _hasPowerUpSpawned; }
+    static int Vouchers() { return S()._vouchers; }
+    static int NextPowerUp() { return S()._nextPowerUp; }
+    static bool HasPowerUpSpawned() { return S()._hasPowerUpSpawned; }
 
     bool RegisteredOnUpdate() const override { return _registeredOnUpdate; }
     void SetRegisteredOnUpdate(bool value) override { _registeredOnUpdate = value; }
@@ -47,15 +50,22 @@ private:
 
     bool _registeredOnUpdate = false;
 
-    static inline std::unique_ptr<ExplosionBarrelsController> _instance;
-    static inline std::array<Platform::ObjectRef<Collectable>, 2> _collectables;
-    static inline ExplosionBarrelsData _minigameData;
-    static inline Platform::ObjectRef<Entity> _bossCache;
-    static inline int _vouchers = 0;
-    static inline int _nextPowerUp = 0;
-    static inline bool _hasPowerUpSpawned = false;
-    static inline bool _listeningToDeath = false;
-    static inline Tasks::WaitForSecondsManager::WaitForSecondsInstance _waitForSecondsInstance;
+    // What one fight (or level) keeps of it, in the running context; see UnitContext.
+    struct State final : Util::ContextStates::State {
+        static constexpr UnitStateSlot Slot = UnitStateSlot::ExplosionBarrelsController;
+        // A context that ends before its release takes the controller off the frame loop first.
+        ~State() override { GameLoop::ForgetInLoop(_instance.get()); }
+        std::unique_ptr<ExplosionBarrelsController> _instance;
+        std::array<Platform::ObjectRef<Collectable>, 2> _collectables;
+        ExplosionBarrelsData _minigameData;
+        Platform::ObjectRef<Entity> _bossCache;
+        int _vouchers = 0;
+        int _nextPowerUp = 0;
+        bool _hasPowerUpSpawned = false;
+        bool _listeningToDeath = false;
+        Tasks::WaitForSecondsManager::WaitForSecondsInstance _waitForSecondsInstance;
+    };
+    static State& S();
 };
 
 }  // namespace Corvane::Gameplay::Unit::Encounters

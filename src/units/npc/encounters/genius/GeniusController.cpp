@@ -16,8 +16,11 @@
 #include "units/npc/encounters/genius/GeniusRingController.h"
 #include "units/npc/encounters/minigames/IMinigameServices.h"
 #include "units/npc/encounters/minigames/MinigameBoss.h"
+#include "units/UnitContext.h"
 
 namespace Corvane::Gameplay::Unit::Encounters {
+
+GeniusController::State& GeniusController::S() { return UnitContext::StateOf<State>(); }
 
 namespace {
 
@@ -39,27 +42,27 @@ void SetPaused(Entity& boss, bool paused) {
 
 void GeniusController::Setup() {
     Release();
-    _instance = std::make_unique<GeniusController>();
-    IGeniusMinigame::Instance = _instance.get();
-    _sequence.clear();
-    _sequence.reserve(INITIAL_SEQUENCES_QUANTITY);
-    _chancesQuantity = DEFAULT_PLAYER_CHANCES;
+    S()._instance = std::make_unique<GeniusController>();
+    IGeniusMinigame::Instance = S()._instance.get();
+    S()._sequence.clear();
+    S()._sequence.reserve(INITIAL_SEQUENCES_QUANTITY);
+    S()._chancesQuantity = DEFAULT_PLAYER_CHANCES;
     const auto config = Util::Alias::Get<Units::MinigamesConfigurationAsset>();
     const GeniusData data = config != nullptr ? config->GeniusData : GeniusData{};
-    _difficultyCurve = data.DifficultyCurve;
-    _voucherCap = data.VoucherCap;
-    _bossDeathGfx = data.BossDeathGfx;
+    S()._difficultyCurve = data.DifficultyCurve;
+    S()._voucherCap = data.VoucherCap;
+    S()._bossDeathGfx = data.BossDeathGfx;
     Entity* boss = MinigameBoss::Current();
-    _bossCache = Platform::ObjectRef<Entity>(boss);
-    _damage = 0.0f;
+    S()._bossCache = Platform::ObjectRef<Entity>(boss);
+    S()._damage = 0.0f;
     if (boss != nullptr) {
         if (Components::AttributeComponent* attributes = EntityUtil::GetAttribute(*boss)) {
-            _damage = AttributeUtil::GetAttributeDefaultValue(*attributes, AttributeType::Health) / static_cast<float>(_chancesQuantity);
+            S()._damage = AttributeUtil::GetAttributeDefaultValue(*attributes, AttributeType::Health) / static_cast<float>(S()._chancesQuantity);
             // The boss stands still for the whole game.
             AttributeUtil::SetAttributeCurrentAndDefaultValue(*attributes, AttributeType::Speed, 0.0f);
         }
     }
-    Npc::INpcPresentation::BakeGfxIfAny(_bossDeathGfx.Get());
+    Npc::INpcPresentation::BakeGfxIfAny(S()._bossDeathGfx.Get());
     AppendRandomRing();
     RunSequence(data.InitialDelay);
     HideInGameDefaultPanelElements();
@@ -68,28 +71,28 @@ void GeniusController::Setup() {
             services->AddPanelElement(config->CounterPanel);
             services->AddPanelElement(config->VisualPanel);
         }
-        services->ShowCounter(_vouchers, InGameCounterTween::NONE);
+        services->ShowCounter(S()._vouchers, InGameCounterTween::NONE);
         services->SetGizmoSpeeds(4.0f, 4.0f);
     }
 }
 
 void GeniusController::Release() {
-    if (Jobs::JobManager* host = _taskHost.Get(); host != nullptr && !_sequenceTask.IsNone()) host->StopCoroutine(_sequenceTask);
-    _sequenceTask = {};
-    _taskHost = {};
-    _sequence.clear();
-    _difficultyCurve = {};
-    _sequencePosition = 0;
-    _chancesQuantity = 0;
-    _vouchers = 0;
-    _voucherCap = 0;
-    _damage = 0.0f;
-    _playerTurn = false;
-    _runningSequence = false;
-    _bossCache = {};
-    _bossDeathGfx = {};
-    if (IGeniusMinigame::Instance == _instance.get()) IGeniusMinigame::Instance = nullptr;
-    _instance.reset();
+    if (Jobs::JobManager* host = S()._taskHost.Get(); host != nullptr && !S()._sequenceTask.IsNone()) host->StopCoroutine(S()._sequenceTask);
+    S()._sequenceTask = {};
+    S()._taskHost = {};
+    S()._sequence.clear();
+    S()._difficultyCurve = {};
+    S()._sequencePosition = 0;
+    S()._chancesQuantity = 0;
+    S()._vouchers = 0;
+    S()._voucherCap = 0;
+    S()._damage = 0.0f;
+    S()._playerTurn = false;
+    S()._runningSequence = false;
+    S()._bossCache = {};
+    S()._bossDeathGfx = {};
+    if (IGeniusMinigame::Instance == S()._instance.get()) IGeniusMinigame::Instance = nullptr;
+    S()._instance.reset();
 }
 
 bool GeniusController::RingTypeOf(const IEntity& unit, int& ringType) const {
@@ -107,7 +110,7 @@ void GeniusController::OnHitRing(int ringType) {
 
 void GeniusController::AppendRandomRing() {
     // RangeI(3) yields 0 to 3, the ends half as often as the inner colours.
-    _sequence.push_back(static_cast<GeniusRingType>(Wrappers::CVRandom::GlobalRandom().RangeI(DEFAULT_RINGS_QUANTITY)));
+    S()._sequence.push_back(static_cast<GeniusRingType>(Wrappers::CVRandom::GlobalRandom().RangeI(DEFAULT_RINGS_QUANTITY)));
 }
 
 void GeniusController::HideInGameDefaultPanelElements() {
@@ -119,66 +122,66 @@ void GeniusController::HideInGameDefaultPanelElements() {
 }
 
 void GeniusController::RunSequence(float delay) {
-    _runningSequence = true;
+    S()._runningSequence = true;
     if (IMinigameServices::Current != nullptr) IMinigameServices::Current->ShowSkillBar(false);
     Jobs::JobManager* host = Jobs::JobManager::Instance();
-    if (Jobs::JobManager* previous = _taskHost.Get(); previous != nullptr && !_sequenceTask.IsNone()) previous->StopCoroutine(_sequenceTask);
-    _taskHost = Platform::ObjectRef<Jobs::JobManager>(host);
-    _sequenceTask = host->StartCoroutine(InnerRunSequence(delay));
+    if (Jobs::JobManager* previous = S()._taskHost.Get(); previous != nullptr && !S()._sequenceTask.IsNone()) previous->StopCoroutine(S()._sequenceTask);
+    S()._taskHost = Platform::ObjectRef<Jobs::JobManager>(host);
+    S()._sequenceTask = host->StartCoroutine(InnerRunSequence(delay));
 }
 
 Platform::Task GeniusController::InnerRunSequence(float delay) {
-    if (Entity* boss = _bossCache.Get()) {
+    if (Entity* boss = S()._bossCache.Get()) {
         SetPaused(*boss, true);
         Components::BossSkillCasterComponent* caster = CasterOf(*boss);
         if (caster != nullptr && caster->IsCasting() && caster->CurrentSkill != nullptr) caster->CurrentSkill->CancelCast();
     }
     co_yield Platform::WaitForSeconds{delay};
-    const float t = _difficultyCurve.Evaluate(static_cast<float>(_sequence.size()));
-    for (std::size_t i = 0; i < _sequence.size(); ++i) {
+    const float t = S()._difficultyCurve.Evaluate(static_cast<float>(S()._sequence.size()));
+    for (std::size_t i = 0; i < S()._sequence.size(); ++i) {
         co_yield Platform::WaitForSeconds{t};
-        GeniusRingController::TurnOn(_sequence[i]);
+        GeniusRingController::TurnOn(S()._sequence[i]);
         co_yield Platform::WaitForSeconds{t};
     }
     if (IMinigameServices::Current != nullptr) IMinigameServices::Current->ShowSkillBar(true);
-    if (Entity* boss = _bossCache.Get()) {
+    if (Entity* boss = S()._bossCache.Get()) {
         Components::BossSkillCasterComponent* caster = CasterOf(*boss);
         if (caster != nullptr && !caster->Skills.empty() && caster->Skills.front() != caster->CurrentSkill) caster->Skills.front()->Cast();
     }
-    _playerTurn = true;
-    _sequencePosition = 0;
-    _runningSequence = false;
-    if (Entity* boss = _bossCache.Get()) SetPaused(*boss, false);
-    _sequenceTask = {};
+    S()._playerTurn = true;
+    S()._sequencePosition = 0;
+    S()._runningSequence = false;
+    if (Entity* boss = S()._bossCache.Get()) SetPaused(*boss, false);
+    S()._sequenceTask = {};
 }
 
 void GeniusController::OnHitRing(GeniusRingType ringType) {
-    if (!_playerTurn || _chancesQuantity == 0 || _runningSequence) return;
-    const int length = static_cast<int>(_sequence.size());
-    if (_sequencePosition < length) {
-        if (ringType == _sequence[static_cast<std::size_t>(_sequencePosition)]) {
+    if (!S()._playerTurn || S()._chancesQuantity == 0 || S()._runningSequence) return;
+    const int length = static_cast<int>(S()._sequence.size());
+    if (S()._sequencePosition < length) {
+        if (ringType == S()._sequence[static_cast<std::size_t>(S()._sequencePosition)]) {
             GeniusRingController::OnHit(ringType);
-            ++_sequencePosition;
+            ++S()._sequencePosition;
         } else {
             OnMissSequence();
             return;
         }
     }
-    if (_sequencePosition == length) OnHitSequence();
+    if (S()._sequencePosition == length) OnHitSequence();
 }
 
 void GeniusController::OnMissSequence() {
-    Entity* boss = _bossCache.Get();
+    Entity* boss = S()._bossCache.Get();
     if (boss != nullptr) {
-        if (Platform::GameObject* gfx = _bossDeathGfx.Get(); gfx != nullptr && Npc::INpcPresentation::Current != nullptr) {
+        if (Platform::GameObject* gfx = S()._bossDeathGfx.Get(); gfx != nullptr && Npc::INpcPresentation::Current != nullptr) {
             Npc::INpcPresentation::Current->PlayPooledGfxAt(*gfx, *boss->GetTransform(), Platform::Vector3{1.0f, 1.0f, 1.0f}, 1.0f);
         }
         if (Components::AttributeComponent* attributes = EntityUtil::GetAttribute(*boss)) {
-            AttributeUtil::AddAttributeCurrentValue(*attributes, AttributeType::Health, -_damage);
+            AttributeUtil::AddAttributeCurrentValue(*attributes, AttributeType::Health, -S()._damage);
         }
     }
-    --_chancesQuantity;
-    if (_chancesQuantity > 0) {
+    --S()._chancesQuantity;
+    if (S()._chancesQuantity > 0) {
         RunSequence(1.0f);
         return;
     }
@@ -191,10 +194,10 @@ void GeniusController::OnMissSequence() {
 }
 
 void GeniusController::OnHitSequence() {
-    _playerTurn = false;
-    ++_vouchers;
-    if (IMinigameServices::Current != nullptr) IMinigameServices::Current->ShowCounter(_vouchers, InGameCounterTween::POP);
-    if (_vouchers >= _voucherCap) {
+    S()._playerTurn = false;
+    ++S()._vouchers;
+    if (IMinigameServices::Current != nullptr) IMinigameServices::Current->ShowCounter(S()._vouchers, InGameCounterTween::POP);
+    if (S()._vouchers >= S()._voucherCap) {
         FinishGame();
         return;
     }
@@ -205,7 +208,7 @@ void GeniusController::OnHitSequence() {
 void GeniusController::FinishGame() {
     IMinigameServices* services = IMinigameServices::Current;
     if (services == nullptr) return;
-    services->SetLevelVouchers(_vouchers);
+    services->SetLevelVouchers(S()._vouchers);
     services->FinishLevel(true);
 }
 

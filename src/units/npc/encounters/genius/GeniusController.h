@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "core/loop/LoopForget.h"
 #include "platform/engine/ObjectRef.h"
 #include "platform/math/AnimationCurve.h"
 #include "platform/tasks/Task.h"
@@ -11,6 +12,8 @@
 #include "units/boss/skills/minigame/IGeniusMinigame.h"
 #include "units/core/Entity.h"
 #include "units/npc/encounters/genius/GeniusRingType.h"
+#include "core/registry/ContextStates.h"
+#include "units/UnitStateSlot.h"
 
 namespace Corvane::Jobs {
 class JobManager;
@@ -35,7 +38,7 @@ public:
 
     static void Setup();
     static void Release();
-    static GeniusController* Instance() { return _instance.get(); }
+    static GeniusController* Instance() { return S()._instance.get(); }
 
     // The colour of the first ring the boss's shot hit.
     void OnHitRing(GeniusRingType ringType);
@@ -43,12 +46,12 @@ public:
     void OnHitRing(int ringType) override;
 
     // Read by the HUD and tests.
-    static const std::vector<GeniusRingType>& Sequence() { return _sequence; }
-    static int SequencePosition() { return _sequencePosition; }
-    static int ChancesQuantity() { return _chancesQuantity; }
-    static bool PlayerTurn() { return _playerTurn; }
-    static bool RunningSequence() { return _runningSequence; }
-    static int Vouchers() { return _vouchers; }
+    static const std::vector<GeniusRingType>& Sequence() { return S()._sequence; }
+    static int SequencePosition() { return S()._sequencePosition; }
+    static int ChancesQuantity() { return S()._chancesQuantity; }
+    static bool PlayerTurn() { return S()._playerTurn; }
+    static bool RunningSequence() { return S()._runningSequence; }
+    static int Vouchers() { return S()._vouchers; }
 
 private:
     static void RunSequence(float delay);
@@ -59,20 +62,27 @@ private:
     static void FinishGame();
     static void AppendRandomRing();
 
-    static inline std::unique_ptr<GeniusController> _instance;
-    static inline std::vector<GeniusRingType> _sequence;
-    static inline Platform::AnimationCurve _difficultyCurve;
-    static inline int _sequencePosition = 0;
-    static inline int _chancesQuantity = 0;
-    static inline bool _playerTurn = false;
-    static inline bool _runningSequence = false;
-    static inline int _vouchers = 0;
-    static inline int _voucherCap = 0;
-    static inline float _damage = 0.0f;
-    static inline Platform::ObjectRef<Entity> _bossCache;
-    static inline Platform::ObjectRef<Platform::GameObject> _bossDeathGfx;
-    static inline Platform::ObjectRef<Jobs::JobManager> _taskHost;
-    static inline Platform::TaskHandle _sequenceTask;
+    // What one fight (or level) keeps of it, in the running context; see UnitContext.
+    struct State final : Util::ContextStates::State {
+        static constexpr UnitStateSlot Slot = UnitStateSlot::GeniusController;
+        // A context that ends before its release takes the controller off the frame loop first.
+        ~State() override { GameLoop::ForgetInLoop(_instance.get()); }
+        std::unique_ptr<GeniusController> _instance;
+        std::vector<GeniusRingType> _sequence;
+        Platform::AnimationCurve _difficultyCurve;
+        int _sequencePosition = 0;
+        int _chancesQuantity = 0;
+        bool _playerTurn = false;
+        bool _runningSequence = false;
+        int _vouchers = 0;
+        int _voucherCap = 0;
+        float _damage = 0.0f;
+        Platform::ObjectRef<Entity> _bossCache;
+        Platform::ObjectRef<Platform::GameObject> _bossDeathGfx;
+        Platform::ObjectRef<Jobs::JobManager> _taskHost;
+        Platform::TaskHandle _sequenceTask;
+    };
+    static State& S();
 };
 
 }  // namespace Corvane::Gameplay::Unit::Encounters

@@ -11,8 +11,11 @@
 #include "units/npc/INpcPresentation.h"
 #include "units/npc/controllers/NpcControllerUtil.h"
 #include "units/npc/encounters/genius/GeniusRingUnit.h"
+#include "units/UnitContext.h"
 
 namespace Corvane::Gameplay::Unit::Encounters {
+
+GeniusRingController::State& GeniusRingController::S() { return UnitContext::StateOf<State>(); }
 
 namespace {
 
@@ -28,31 +31,31 @@ void PlayOn(GeniusRingUnit* ring, const Platform::ObjectRef<Platform::GameObject
 
 void GeniusRingController::Setup() {
     Release();
-    _instance = std::make_unique<GeniusRingController>();
-    _wrappers = std::make_unique<std::vector<GeniusRingWrapper*>>();
-    _wrappers->reserve(DEFAULT_WRAPPER_CAPACITY);
-    _wrapperPool = Npc::NpcControllerUtil::MakeWrapperPool<GeniusRingWrapper>(DEFAULT_WRAPPER_CAPACITY);
-    EntityUtil::RegisterEntityController(EntityControllerType::GRingController, _instance.get());
-    GameLoop::GameLoopManager::RegisterUpdate(_instance.get());
+    S()._instance = std::make_unique<GeniusRingController>();
+    S()._wrappers = std::make_unique<std::vector<GeniusRingWrapper*>>();
+    S()._wrappers->reserve(DEFAULT_WRAPPER_CAPACITY);
+    S()._wrapperPool = Npc::NpcControllerUtil::MakeWrapperPool<GeniusRingWrapper>(DEFAULT_WRAPPER_CAPACITY);
+    EntityUtil::RegisterEntityController(EntityControllerType::GRingController, S()._instance.get());
+    GameLoop::GameLoopManager::RegisterUpdate(S()._instance.get());
 }
 
 void GeniusRingController::Release() {
-    if (_instance == nullptr) return;
-    while (_wrappers != nullptr && !_wrappers->empty()) {
-        GeniusRingWrapper* record = _wrappers->back();
+    if (S()._instance == nullptr) return;
+    while (S()._wrappers != nullptr && !S()._wrappers->empty()) {
+        GeniusRingWrapper* record = S()._wrappers->back();
         if (record->RingUnit != nullptr) {
-            _instance->ReleaseEntity(*record->RingUnit);
+            S()._instance->ReleaseEntity(*record->RingUnit);
         } else {
-            _wrappers->pop_back();
-            _wrapperPool->FreeInstance(record);
+            S()._wrappers->pop_back();
+            S()._wrapperPool->FreeInstance(record);
         }
     }
-    GameLoop::GameLoopManager::UnregisterUpdate(_instance.get());
-    EntityUtil::UnregisterEntityController(EntityControllerType::GRingController, _instance.get());
-    _wrappers.reset();
-    if (_wrapperPool != nullptr) _wrapperPool->Release();
-    _wrapperPool.reset();
-    _instance.reset();
+    GameLoop::GameLoopManager::UnregisterUpdate(S()._instance.get());
+    EntityUtil::UnregisterEntityController(EntityControllerType::GRingController, S()._instance.get());
+    S()._wrappers.reset();
+    if (S()._wrapperPool != nullptr) S()._wrapperPool->Release();
+    S()._wrapperPool.reset();
+    S()._instance.reset();
 }
 
 Entity* GeniusRingController::SpawnEntity(Entity& entityTemplate, const SpawnEntityOption& options) {
@@ -65,12 +68,12 @@ void GeniusRingController::AddEntity(IEntity& entity) { CreateAndInsertWrapper(e
 
 void GeniusRingController::CreateAndInsertWrapper(IEntity& entity) {
     auto* ring = dynamic_cast<GeniusRingUnit*>(&entity);
-    if (ring == nullptr || _instance == nullptr || FindWrapperByEntity(entity) != nullptr) return;
-    GeniusRingWrapper* record = _wrapperPool->UseInstance();
+    if (ring == nullptr || S()._instance == nullptr || FindWrapperByEntity(entity) != nullptr) return;
+    GeniusRingWrapper* record = S()._wrapperPool->UseInstance();
     if (record == nullptr) return;
     record->RingUnit = ring;
-    ring->SetEntityController(_instance.get());
-    _wrappers->push_back(record);
+    ring->SetEntityController(S()._instance.get());
+    S()._wrappers->push_back(record);
     World::WorldManager::AddEntity(ring->Components.World);
 }
 
@@ -102,23 +105,23 @@ void GeniusRingController::StopControlling(IEntity& entity) {
     // By the unit itself: two rings of one colour must not let go of each other's record.
     GeniusRingWrapper* record = FindWrapperByEntity(entity);
     if (record == nullptr) return;
-    _wrappers->erase(std::find(_wrappers->begin(), _wrappers->end(), record));
+    S()._wrappers->erase(std::find(S()._wrappers->begin(), S()._wrappers->end(), record));
     record->RingUnit = nullptr;
-    _wrapperPool->FreeInstance(record);
+    S()._wrapperPool->FreeInstance(record);
     entity.SetEntityController(nullptr);
 }
 
 GeniusRingWrapper* GeniusRingController::FindWrapperByEntity(const IEntity& entity) {
-    if (_wrappers == nullptr) return nullptr;
-    for (GeniusRingWrapper* record : *_wrappers) {
+    if (S()._wrappers == nullptr) return nullptr;
+    for (GeniusRingWrapper* record : *S()._wrappers) {
         if (record->RingUnit != nullptr && record->RingUnit->Id() == entity.Id()) return record;
     }
     return nullptr;
 }
 
 GeniusRingUnit* GeniusRingController::FindRing(GeniusRingType type) {
-    if (_wrappers == nullptr) return nullptr;
-    for (GeniusRingWrapper* record : *_wrappers) {
+    if (S()._wrappers == nullptr) return nullptr;
+    for (GeniusRingWrapper* record : *S()._wrappers) {
         if (record->RingUnit != nullptr && record->RingUnit->Type == type) return record->RingUnit;
     }
     return nullptr;

@@ -4,11 +4,14 @@
 #include <memory>
 #include <vector>
 
+#include "core/loop/LoopForget.h"
 #include "core/loop/IUpdatable.h"
 #include "core/pools/CVPool.h"
 #include "units/core/entities/IEntityController.h"
 #include "units/npc/encounters/genius/GeniusRingType.h"
 #include "units/npc/encounters/genius/GeniusRingWrapper.h"
+#include "core/registry/ContextStates.h"
+#include "units/UnitStateSlot.h"
 
 namespace Corvane::Gameplay::Unit::Encounters {
 
@@ -26,8 +29,8 @@ public:
 
     static void Setup();
     static void Release();
-    static GeniusRingController* Instance() { return _instance.get(); }
-    static int Count() { return _wrappers != nullptr ? static_cast<int>(_wrappers->size()) : 0; }
+    static GeniusRingController* Instance() { return S()._instance.get(); }
+    static int Count() { return S()._wrappers != nullptr ? static_cast<int>(S()._wrappers->size()) : 0; }
 
     static void TurnOn(GeniusRingType type);
     static void OnHit(GeniusRingType type);
@@ -51,9 +54,16 @@ private:
 
     bool _registeredOnUpdate = false;
 
-    static inline std::unique_ptr<GeniusRingController> _instance;
-    static inline std::unique_ptr<Pool::CVPool<GeniusRingWrapper>> _wrapperPool;
-    static inline std::unique_ptr<std::vector<GeniusRingWrapper*>> _wrappers;
+    // What one fight (or level) keeps of it, in the running context; see UnitContext.
+    struct State final : Util::ContextStates::State {
+        static constexpr UnitStateSlot Slot = UnitStateSlot::GeniusRingController;
+        // A context that ends before its release takes the controller off the frame loop first.
+        ~State() override { GameLoop::ForgetInLoop(_instance.get()); }
+        std::unique_ptr<GeniusRingController> _instance;
+        std::unique_ptr<Pool::CVPool<GeniusRingWrapper>> _wrapperPool;
+        std::unique_ptr<std::vector<GeniusRingWrapper*>> _wrappers;
+    };
+    static State& S();
 };
 
 }  // namespace Corvane::Gameplay::Unit::Encounters

@@ -10,23 +10,26 @@
 #include "units/npc/encounters/hammertime/HammerTimeHolesController.h"
 #include "units/npc/encounters/minigames/IMinigameServices.h"
 #include "units/npc/encounters/minigames/MinigameBoss.h"
+#include "units/UnitContext.h"
 
 namespace Corvane::Gameplay::Unit::Encounters {
 
+HammerTimeController::State& HammerTimeController::S() { return UnitContext::StateOf<State>(); }
+
 void HammerTimeController::Setup() {
     Release();
-    _instance = std::make_unique<HammerTimeController>();
-    IHammerTimeMinigame::Instance = _instance.get();
+    S()._instance = std::make_unique<HammerTimeController>();
+    IHammerTimeMinigame::Instance = S()._instance.get();
     const auto config = Util::Alias::Get<Units::MinigamesConfigurationAsset>();
-    _minigameData = config != nullptr ? config->HammerTimeData : HammerTimeData{};
+    S()._minigameData = config != nullptr ? config->HammerTimeData : HammerTimeData{};
     Entity* boss = MinigameBoss::Current();
-    _bossCache = Platform::ObjectRef<Entity>(boss);
-    _startTime = Platform::Time::time();
-    _countInitialTime = _countTimeRemaining = _minigameData.Time;
-    _finished = false;
+    S()._bossCache = Platform::ObjectRef<Entity>(boss);
+    S()._startTime = Platform::Time::time();
+    S()._countInitialTime = S()._countTimeRemaining = S()._minigameData.Time;
+    S()._finished = false;
     IMinigameServices* services = IMinigameServices::Current;
     if (services != nullptr && boss != nullptr) {
-        for (const AdditionalVisual& visual : _minigameData.AdditionalVisual) services->ApplyAdditionalVisual(*boss, visual);
+        for (const AdditionalVisual& visual : S()._minigameData.AdditionalVisual) services->ApplyAdditionalVisual(*boss, visual);
     }
     HideInGameDefaultElements();
     if (services != nullptr) {
@@ -34,10 +37,10 @@ void HammerTimeController::Setup() {
             services->AddPanelElement(config->CounterPanel);
             services->AddPanelElement(config->TimerPanel);
         }
-        services->ShowCounter(_vouchers, InGameCounterTween::NONE);
-        services->ShowTimer(_countTimeRemaining, InGameCounterTween::NONE);
+        services->ShowCounter(S()._vouchers, InGameCounterTween::NONE);
+        services->ShowTimer(S()._countTimeRemaining, InGameCounterTween::NONE);
     }
-    GameLoop::GameLoopManager::RegisterUpdate(_instance.get());
+    GameLoop::GameLoopManager::RegisterUpdate(S()._instance.get());
 }
 
 bool HammerTimeController::MoleIn(const IEntity& unit, HammerTimeMoleType& mole) const {
@@ -52,16 +55,16 @@ void HammerTimeController::OnTakeHit(IEntity& hole) {
 }
 
 void HammerTimeController::Release() {
-    if (_instance != nullptr) GameLoop::GameLoopManager::UnregisterUpdate(_instance.get());
-    _minigameData = {};
-    _bossCache = {};
-    _vouchers = 0;
-    _startTime = 0.0f;
-    _countInitialTime = 0;
-    _countTimeRemaining = 0;
-    _finished = false;
-    if (IHammerTimeMinigame::Instance == _instance.get()) IHammerTimeMinigame::Instance = nullptr;
-    _instance.reset();
+    if (S()._instance != nullptr) GameLoop::GameLoopManager::UnregisterUpdate(S()._instance.get());
+    S()._minigameData = {};
+    S()._bossCache = {};
+    S()._vouchers = 0;
+    S()._startTime = 0.0f;
+    S()._countInitialTime = 0;
+    S()._countTimeRemaining = 0;
+    S()._finished = false;
+    if (IHammerTimeMinigame::Instance == S()._instance.get()) IHammerTimeMinigame::Instance = nullptr;
+    S()._instance.reset();
 }
 
 void HammerTimeController::HideInGameDefaultElements() {
@@ -75,23 +78,23 @@ void HammerTimeController::HideInGameDefaultElements() {
 
 void HammerTimeController::OnUpdate() {
     // Once at 0 the game is over; a clock that starts at 0 ends the game on the first frame.
-    if (_finished) return;
-    _countTimeRemaining = _countInitialTime - Platform::Mathf::FloatToInt(static_cast<double>(Platform::Time::time() - _startTime));
-    const bool over = _countTimeRemaining < 1;
-    if (over) _countTimeRemaining = 0;
-    if (IMinigameServices::Current != nullptr) IMinigameServices::Current->ShowTimer(_countTimeRemaining, InGameCounterTween::NONE);
+    if (S()._finished) return;
+    S()._countTimeRemaining = S()._countInitialTime - Platform::Mathf::FloatToInt(static_cast<double>(Platform::Time::time() - S()._startTime));
+    const bool over = S()._countTimeRemaining < 1;
+    if (over) S()._countTimeRemaining = 0;
+    if (IMinigameServices::Current != nullptr) IMinigameServices::Current->ShowTimer(S()._countTimeRemaining, InGameCounterTween::NONE);
     if (over) {
-        _finished = true;
+        S()._finished = true;
         FinishGame();
     }
 }
 
 void HammerTimeController::OnTakeHit(HammerTimeHoleUnit& holeUnit) {
     // Once the clock has run out the result is reported: later hits must not change it.
-    if (_instance == nullptr || _finished) return;
+    if (S()._instance == nullptr || S()._finished) return;
     const HammerTimeMoleType type = holeUnit.CurrentMole;
     HammerTimeMoleReferences* references = HammerTimeHolesController::FindMoleReferencesByType(holeUnit, type);
-    const Mole* setting = _minigameData.FindMoleByType(type);
+    const Mole* setting = S()._minigameData.FindMoleByType(type);
     // An empty hole, or a kind the hole or the configuration does not know, is struck in vain.
     if (type == HammerTimeMoleType::NONE || references == nullptr || setting == nullptr) return;
     if (Platform::GameObject* gfx = references->HitGfx.Get(); gfx != nullptr && Npc::INpcPresentation::Current != nullptr) {
@@ -100,17 +103,17 @@ void HammerTimeController::OnTakeHit(HammerTimeHoleUnit& holeUnit) {
     IMinigameServices* services = IMinigameServices::Current;
     switch (type) {
         case HammerTimeMoleType::VOUCHER:
-            _vouchers += setting->BuffValue;
-            if (services != nullptr) services->ShowCounter(_vouchers, InGameCounterTween::POP);
+            S()._vouchers += setting->BuffValue;
+            if (services != nullptr) services->ShowCounter(S()._vouchers, InGameCounterTween::POP);
             break;
         case HammerTimeMoleType::TIME_PLUS:
-            _countInitialTime += setting->BuffValue;
-            if (services != nullptr) services->ShowTimer(_countTimeRemaining, InGameCounterTween::POP);
+            S()._countInitialTime += setting->BuffValue;
+            if (services != nullptr) services->ShowTimer(S()._countTimeRemaining, InGameCounterTween::POP);
             break;
         case HammerTimeMoleType::TIME_MINUS:
             // The setting's own sign decides which way the clock moves.
-            _countInitialTime += setting->BuffValue;
-            if (services != nullptr) services->ShowTimer(_countTimeRemaining, InGameCounterTween::SHAKE);
+            S()._countInitialTime += setting->BuffValue;
+            if (services != nullptr) services->ShowTimer(S()._countTimeRemaining, InGameCounterTween::SHAKE);
             break;
         case HammerTimeMoleType::NONE:
             break;
@@ -121,7 +124,7 @@ void HammerTimeController::OnTakeHit(HammerTimeHoleUnit& holeUnit) {
 void HammerTimeController::FinishGame() {
     IMinigameServices* services = IMinigameServices::Current;
     if (services == nullptr) return;
-    services->SetLevelVouchers(_vouchers);
+    services->SetLevelVouchers(S()._vouchers);
     services->FinishLevel(true);
 }
 

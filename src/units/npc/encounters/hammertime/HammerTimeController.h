@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/loop/LoopForget.h"
 #include "units/boss/skills/minigame/IHammerTimeMinigame.h"
 #include "units/npc/encounters/hammertime/HammerTimeMoleType.h"
 
@@ -9,6 +10,8 @@
 #include "platform/engine/ObjectRef.h"
 #include "units/core/Entity.h"
 #include "units/npc/encounters/hammertime/HammerTimeData.h"
+#include "core/registry/ContextStates.h"
+#include "units/UnitStateSlot.h"
 
 namespace Corvane::Gameplay::Unit::Encounters {
 
@@ -25,7 +28,7 @@ class HammerTimeController final : public GameLoop::IUpdatable, public BossSkill
 public:
     static void Setup();
     static void Release();
-    static HammerTimeController* Instance() { return _instance.get(); }
+    static HammerTimeController* Instance() { return S()._instance.get(); }
 
     // The boss's hammer landed on the hole.
     static void OnTakeHit(HammerTimeHoleUnit& holeUnit);
@@ -33,8 +36,8 @@ public:
     void OnTakeHit(IEntity& hole) override;
 
     // Read by the HUD and tests.
-    static int Vouchers() { return _vouchers; }
-    static int CountTimeRemaining() { return _countTimeRemaining; }
+    static int Vouchers() { return S()._vouchers; }
+    static int CountTimeRemaining() { return S()._countTimeRemaining; }
 
     bool RegisteredOnUpdate() const override { return _registeredOnUpdate; }
     void SetRegisteredOnUpdate(bool value) override { _registeredOnUpdate = value; }
@@ -46,14 +49,21 @@ private:
 
     bool _registeredOnUpdate = false;
 
-    static inline std::unique_ptr<HammerTimeController> _instance;
-    static inline HammerTimeData _minigameData;
-    static inline Platform::ObjectRef<Entity> _bossCache;
-    static inline int _vouchers = 0;
-    static inline float _startTime = 0.0f;
-    static inline int _countInitialTime = 0;
-    static inline int _countTimeRemaining = 0;
-    static inline bool _finished = false;
+    // What one fight (or level) keeps of it, in the running context; see UnitContext.
+    struct State final : Util::ContextStates::State {
+        static constexpr UnitStateSlot Slot = UnitStateSlot::HammerTimeController;
+        // A context that ends before its release takes the controller off the frame loop first.
+        ~State() override { GameLoop::ForgetInLoop(_instance.get()); }
+        std::unique_ptr<HammerTimeController> _instance;
+        HammerTimeData _minigameData;
+        Platform::ObjectRef<Entity> _bossCache;
+        int _vouchers = 0;
+        float _startTime = 0.0f;
+        int _countInitialTime = 0;
+        int _countTimeRemaining = 0;
+        bool _finished = false;
+    };
+    static State& S();
 };
 
 }  // namespace Corvane::Gameplay::Unit::Encounters

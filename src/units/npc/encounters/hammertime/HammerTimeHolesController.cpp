@@ -17,8 +17,11 @@
 #include "units/npc/MinigamesConfigurationAsset.h"
 #include "units/npc/controllers/NpcControllerUtil.h"
 #include "units/npc/encounters/hammertime/HammerTimeHoleUnit.h"
+#include "units/UnitContext.h"
 
 namespace Corvane::Gameplay::Unit::Encounters {
+
+HammerTimeHolesController::State& HammerTimeHolesController::S() { return UnitContext::StateOf<State>(); }
 
 namespace {
 
@@ -40,46 +43,46 @@ void SetSpeed(Components::AnimationComponent& animation, float speed) {
 
 void HammerTimeHolesController::Setup() {
     Release();
-    _instance = std::make_unique<HammerTimeHolesController>();
-    _wrappers = std::make_unique<std::vector<HammerTimeHoleWrapper*>>();
-    _wrappers->reserve(DEFAULT_WRAPPER_CAPACITY);
+    S()._instance = std::make_unique<HammerTimeHolesController>();
+    S()._wrappers = std::make_unique<std::vector<HammerTimeHoleWrapper*>>();
+    S()._wrappers->reserve(DEFAULT_WRAPPER_CAPACITY);
     const auto config = Util::Alias::Get<Units::MinigamesConfigurationAsset>();
-    _data = config != nullptr ? config->HammerTimeData : HammerTimeData{};
-    _startTime = Platform::Time::time();
-    _nextTimeToSpawn = _startTime + _data.InitialDelay;
-    _weights.clear();
-    _weights.reserve(_data.MolesConfig.size());
+    S()._data = config != nullptr ? config->HammerTimeData : HammerTimeData{};
+    S()._startTime = Platform::Time::time();
+    S()._nextTimeToSpawn = S()._startTime + S()._data.InitialDelay;
+    S()._weights.clear();
+    S()._weights.reserve(S()._data.MolesConfig.size());
     float sum = 0.0f;
-    for (const Mole& mole : _data.MolesConfig) {
+    for (const Mole& mole : S()._data.MolesConfig) {
         sum += mole.AppearChance;
-        _weights.push_back({mole.Type, sum});
+        S()._weights.push_back({mole.Type, sum});
     }
-    _wrapperPool = Npc::NpcControllerUtil::MakeWrapperPool<HammerTimeHoleWrapper>(DEFAULT_WRAPPER_CAPACITY);
-    EntityUtil::RegisterEntityController(EntityControllerType::HTHolesController, _instance.get());
-    GameLoop::GameLoopManager::RegisterUpdate(_instance.get());
+    S()._wrapperPool = Npc::NpcControllerUtil::MakeWrapperPool<HammerTimeHoleWrapper>(DEFAULT_WRAPPER_CAPACITY);
+    EntityUtil::RegisterEntityController(EntityControllerType::HTHolesController, S()._instance.get());
+    GameLoop::GameLoopManager::RegisterUpdate(S()._instance.get());
 }
 
 void HammerTimeHolesController::Release() {
-    if (_instance == nullptr) return;
-    while (_wrappers != nullptr && !_wrappers->empty()) {
-        HammerTimeHoleWrapper* record = _wrappers->back();
+    if (S()._instance == nullptr) return;
+    while (S()._wrappers != nullptr && !S()._wrappers->empty()) {
+        HammerTimeHoleWrapper* record = S()._wrappers->back();
         if (record->HoleUnit != nullptr) {
-            _instance->ReleaseEntity(*record->HoleUnit);
+            S()._instance->ReleaseEntity(*record->HoleUnit);
         } else {
-            _wrappers->pop_back();
-            _wrapperPool->FreeInstance(record);
+            S()._wrappers->pop_back();
+            S()._wrapperPool->FreeInstance(record);
         }
     }
-    GameLoop::GameLoopManager::UnregisterUpdate(_instance.get());
-    EntityUtil::UnregisterEntityController(EntityControllerType::HTHolesController, _instance.get());
-    _data = {};
-    _weights.clear();
-    _wrappers.reset();
-    if (_wrapperPool != nullptr) _wrapperPool->Release();
-    _wrapperPool.reset();
-    _nextTimeToSpawn = 0.0f;
-    _startTime = 0.0f;
-    _instance.reset();
+    GameLoop::GameLoopManager::UnregisterUpdate(S()._instance.get());
+    EntityUtil::UnregisterEntityController(EntityControllerType::HTHolesController, S()._instance.get());
+    S()._data = {};
+    S()._weights.clear();
+    S()._wrappers.reset();
+    if (S()._wrapperPool != nullptr) S()._wrapperPool->Release();
+    S()._wrapperPool.reset();
+    S()._nextTimeToSpawn = 0.0f;
+    S()._startTime = 0.0f;
+    S()._instance.reset();
 }
 
 Entity* HammerTimeHolesController::SpawnEntity(Entity& entityTemplate, const SpawnEntityOption& options) {
@@ -92,14 +95,14 @@ void HammerTimeHolesController::AddEntity(IEntity& entity) { CreateAndInsertWrap
 
 void HammerTimeHolesController::CreateAndInsertWrapper(IEntity& entity) {
     auto* hole = dynamic_cast<HammerTimeHoleUnit*>(&entity);
-    if (hole == nullptr || _instance == nullptr || FindWrapper(entity) != nullptr) return;
-    HammerTimeHoleWrapper* record = _wrapperPool->UseInstance();
+    if (hole == nullptr || S()._instance == nullptr || FindWrapper(entity) != nullptr) return;
+    HammerTimeHoleWrapper* record = S()._wrapperPool->UseInstance();
     if (record == nullptr) return;
     record->HoleUnit = hole;
-    hole->SetEntityController(_instance.get());
-    _wrappers->push_back(record);
+    hole->SetEntityController(S()._instance.get());
+    S()._wrappers->push_back(record);
     World::WorldManager::AddEntity(hole->Components.World);
-    _instance->Stop(entity, StopOption::All);
+    S()._instance->Stop(entity, StopOption::All);
 }
 
 void HammerTimeHolesController::Stop(IEntity& entity, std::int32_t stopOption) {
@@ -136,13 +139,13 @@ void HammerTimeHolesController::StopControlling(IEntity& entity) {
     if (record == nullptr) return;
     entity.SetEntityController(nullptr);
     record->HoleUnit = nullptr;
-    _wrappers->erase(std::find(_wrappers->begin(), _wrappers->end(), record));
-    _wrapperPool->FreeInstance(record);
+    S()._wrappers->erase(std::find(S()._wrappers->begin(), S()._wrappers->end(), record));
+    S()._wrapperPool->FreeInstance(record);
 }
 
 HammerTimeHoleWrapper* HammerTimeHolesController::FindWrapper(const IEntity& entity) {
-    if (_wrappers == nullptr) return nullptr;
-    for (HammerTimeHoleWrapper* record : *_wrappers) {
+    if (S()._wrappers == nullptr) return nullptr;
+    for (HammerTimeHoleWrapper* record : *S()._wrappers) {
         if (record->HoleUnit != nullptr && record->HoleUnit->Id() == entity.Id()) return record;
     }
     return nullptr;
@@ -156,14 +159,14 @@ HammerTimeMoleReferences* HammerTimeHolesController::FindMoleReferencesByType(Ha
 }
 
 void HammerTimeHolesController::OnUpdate() {
-    if (_wrappers == nullptr || _wrappers->empty()) return;
+    if (S()._wrappers == nullptr || S()._wrappers->empty()) return;
     const float t = Platform::Time::time();
-    if (t >= _nextTimeToSpawn) {
+    if (t >= S()._nextTimeToSpawn) {
         auto& random = Wrappers::CVRandom::GlobalRandom();
-        const int count = static_cast<int>(_wrappers->size());
+        const int count = static_cast<int>(S()._wrappers->size());
         HammerTimeHoleUnit* hole = nullptr;
         for (int draw = 0; draw < MaxHoleDraws; ++draw) {
-            HammerTimeHoleUnit* candidate = (*_wrappers)[static_cast<std::size_t>(random.RangeI(count - 1))]->HoleUnit;
+            HammerTimeHoleUnit* candidate = (*S()._wrappers)[static_cast<std::size_t>(random.RangeI(count - 1))]->HoleUnit;
             if (candidate->CurrentMole == HammerTimeMoleType::NONE) {
                 hole = candidate;
                 break;
@@ -172,24 +175,24 @@ void HammerTimeHolesController::OnUpdate() {
         // Every draw found a mole: try again next frame, and let none expire meanwhile.
         if (hole == nullptr) return;
         const float r = random.RangeF(0.0f, 1.0f);
-        for (const HoleWeight& weight : _weights) {
+        for (const HoleWeight& weight : S()._weights) {
             if (r <= weight.Weight) {
                 OnAppear(*hole, weight.Type, t);
                 break;
             }
         }
-        _nextTimeToSpawn = t + _data.DifficultyCurve.Evaluate(t - _startTime);
+        S()._nextTimeToSpawn = t + S()._data.DifficultyCurve.Evaluate(t - S()._startTime);
     }
     // A snapshot: a mole leaving never changes the list, but a release from a callback could.
-    for (std::size_t i = 0; _wrappers != nullptr && i < _wrappers->size(); ++i) {
-        HammerTimeHoleUnit* hole = (*_wrappers)[i]->HoleUnit;
+    for (std::size_t i = 0; S()._wrappers != nullptr && i < S()._wrappers->size(); ++i) {
+        HammerTimeHoleUnit* hole = (*S()._wrappers)[i]->HoleUnit;
         if (hole != nullptr && hole->CurrentMole != HammerTimeMoleType::NONE && hole->NextTimeUpdate <= t) OnDisappear(*hole);
     }
 }
 
 void HammerTimeHolesController::OnAppear(HammerTimeHoleUnit& holeUnit, HammerTimeMoleType type, float currentTime) {
     HammerTimeMoleReferences* references = FindMoleReferencesByType(holeUnit, type);
-    const Mole* setting = _data.FindMoleByType(type);
+    const Mole* setting = S()._data.FindMoleByType(type);
     // A kind the hole or the configuration does not know stays in.
     if (references == nullptr || setting == nullptr) return;
     if (setting->LifeTime > 0.0f) {

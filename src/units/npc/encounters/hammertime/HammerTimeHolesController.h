@@ -4,12 +4,15 @@
 #include <memory>
 #include <vector>
 
+#include "core/loop/LoopForget.h"
 #include "core/loop/IUpdatable.h"
 #include "core/pools/CVPool.h"
 #include "units/core/entities/IEntityController.h"
 #include "units/npc/encounters/hammertime/HammerTimeData.h"
 #include "units/npc/encounters/hammertime/HammerTimeHoleWrapper.h"
 #include "units/npc/encounters/hammertime/HoleWeight.h"
+#include "core/registry/ContextStates.h"
+#include "units/UnitStateSlot.h"
 
 namespace Corvane::Gameplay::Unit::Encounters {
 
@@ -31,10 +34,10 @@ public:
 
     static void Setup();
     static void Release();
-    static HammerTimeHolesController* Instance() { return _instance.get(); }
-    static int Count() { return _wrappers != nullptr ? static_cast<int>(_wrappers->size()) : 0; }
-    static const std::vector<HoleWeight>& Weights() { return _weights; }
-    static float NextTimeToSpawn() { return _nextTimeToSpawn; }
+    static HammerTimeHolesController* Instance() { return S()._instance.get(); }
+    static int Count() { return S()._wrappers != nullptr ? static_cast<int>(S()._wrappers->size()) : 0; }
+    static const std::vector<HoleWeight>& Weights() { return S()._weights; }
+    static float NextTimeToSpawn() { return S()._nextTimeToSpawn; }
 
     static void OnAppear(HammerTimeHoleUnit& holeUnit, HammerTimeMoleType type, float currentTime);
     static void OnDisappear(HammerTimeHoleUnit& holeUnit);
@@ -60,13 +63,20 @@ private:
 
     bool _registeredOnUpdate = false;
 
-    static inline std::unique_ptr<HammerTimeHolesController> _instance;
-    static inline std::unique_ptr<Pool::CVPool<HammerTimeHoleWrapper>> _wrapperPool;
-    static inline std::unique_ptr<std::vector<HammerTimeHoleWrapper*>> _wrappers;
-    static inline HammerTimeData _data;
-    static inline std::vector<HoleWeight> _weights;
-    static inline float _nextTimeToSpawn = 0.0f;
-    static inline float _startTime = 0.0f;
+    // What one fight (or level) keeps of it, in the running context; see UnitContext.
+    struct State final : Util::ContextStates::State {
+        static constexpr UnitStateSlot Slot = UnitStateSlot::HammerTimeHolesController;
+        // A context that ends before its release takes the controller off the frame loop first.
+        ~State() override { GameLoop::ForgetInLoop(_instance.get()); }
+        std::unique_ptr<HammerTimeHolesController> _instance;
+        std::unique_ptr<Pool::CVPool<HammerTimeHoleWrapper>> _wrapperPool;
+        std::unique_ptr<std::vector<HammerTimeHoleWrapper*>> _wrappers;
+        HammerTimeData _data;
+        std::vector<HoleWeight> _weights;
+        float _nextTimeToSpawn = 0.0f;
+        float _startTime = 0.0f;
+    };
+    static State& S();
 };
 
 }  // namespace Corvane::Gameplay::Unit::Encounters

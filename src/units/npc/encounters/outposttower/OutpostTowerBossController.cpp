@@ -35,8 +35,11 @@
 #include "units/npc/INpcPresentation.h"
 #include "units/npc/controllers/NpcControllerUtil.h"
 #include "units/npc/encounters/outposttower/OutpostTowerBossUnit.h"
+#include "units/UnitContext.h"
 
 namespace Corvane::Gameplay::Unit::Encounters {
+
+OutpostTowerBossController::State& OutpostTowerBossController::S() { return UnitContext::StateOf<State>(); }
 
 using namespace Components;
 
@@ -58,42 +61,42 @@ IUnitComponent* LivingTower(const OutpostTowerBossWrapper& record) {
 
 void OutpostTowerBossController::Setup() {
     Release();
-    _instance = std::make_unique<OutpostTowerBossController>();
-    _instances = std::make_unique<Collections::CVCollection<OutpostTowerBossWrapper*>>(TableCapacity);
-    _onHealthChange = Callbacks::Action<AliveEntityComponent*>(&OutpostTowerBossController::OnHealthChange);
-    _onDeath = Callbacks::Action<IUnitComponent*>(&OutpostTowerBossController::OnDeath);
-    _onAnotherEntityDeath = Callbacks::Action<IUnitComponent*>(&OutpostTowerBossController::OnAnotherEntityDeath);
-    _onDeathEnd = Callbacks::Action<IUnitComponent*>(&OutpostTowerBossController::OnDeathEnd);
-    _onTakeDamage = Callbacks::Action<AliveEntityComponent*, CombatantComponent*, DamageResult>(&OutpostTowerBossController::OnTakeDamage);
-    _onAnotherEntitySpawn = Callbacks::Action<IAditionalSpawnPoint*, IEntity*>(&OutpostTowerBossController::OnAnotherEntitySpawn);
-    _skillChooser = std::make_unique<Skills::HighestPrioritySkillChooser>();
-    _instancePool = Npc::NpcControllerUtil::MakeWrapperPool<OutpostTowerBossWrapper>(PoolWarmUp);
-    GameLoop::GameLoopManager::RegisterUpdate(_instance.get());
-    EntityUtil::RegisterEntityController(EntityControllerType::OutpostTowerBoss, _instance.get());
+    S()._instance = std::make_unique<OutpostTowerBossController>();
+    S()._instances = std::make_unique<Collections::CVCollection<OutpostTowerBossWrapper*>>(TableCapacity);
+    S()._onHealthChange = Callbacks::Action<AliveEntityComponent*>(&OutpostTowerBossController::OnHealthChange);
+    S()._onDeath = Callbacks::Action<IUnitComponent*>(&OutpostTowerBossController::OnDeath);
+    S()._onAnotherEntityDeath = Callbacks::Action<IUnitComponent*>(&OutpostTowerBossController::OnAnotherEntityDeath);
+    S()._onDeathEnd = Callbacks::Action<IUnitComponent*>(&OutpostTowerBossController::OnDeathEnd);
+    S()._onTakeDamage = Callbacks::Action<AliveEntityComponent*, CombatantComponent*, DamageResult>(&OutpostTowerBossController::OnTakeDamage);
+    S()._onAnotherEntitySpawn = Callbacks::Action<IAditionalSpawnPoint*, IEntity*>(&OutpostTowerBossController::OnAnotherEntitySpawn);
+    S()._skillChooser = std::make_unique<Skills::HighestPrioritySkillChooser>();
+    S()._instancePool = Npc::NpcControllerUtil::MakeWrapperPool<OutpostTowerBossWrapper>(PoolWarmUp);
+    GameLoop::GameLoopManager::RegisterUpdate(S()._instance.get());
+    EntityUtil::RegisterEntityController(EntityControllerType::OutpostTowerBoss, S()._instance.get());
 }
 
 void OutpostTowerBossController::Release() {
-    if (_instance == nullptr) return;
-    if (_instance->RegisteredOnUpdate()) GameLoop::GameLoopManager::UnregisterUpdate(_instance.get());
-    EntityUtil::UnregisterEntityController(EntityControllerType::OutpostTowerBoss, _instance.get());
-    Npc::NpcControllerUtil::ReleaseHeldEntities(*_instance, _instances.get(), [](OutpostTowerBossWrapper& record) { return record.Unit; });
-    if (_instances != nullptr) _instances->Clear();
-    _onHealthChange = {};
-    _onDeath = {};
-    _onAnotherEntityDeath = {};
-    _onDeathEnd = {};
-    _onTakeDamage = {};
-    _onAnotherEntitySpawn = {};
-    _instances.reset();
-    _skillChooser.reset();
-    if (_instancePool != nullptr) _instancePool->Release();
-    _instancePool.reset();
-    _instance.reset();
+    if (S()._instance == nullptr) return;
+    if (S()._instance->RegisteredOnUpdate()) GameLoop::GameLoopManager::UnregisterUpdate(S()._instance.get());
+    EntityUtil::UnregisterEntityController(EntityControllerType::OutpostTowerBoss, S()._instance.get());
+    Npc::NpcControllerUtil::ReleaseHeldEntities(*S()._instance, S()._instances.get(), [](OutpostTowerBossWrapper& record) { return record.Unit; });
+    if (S()._instances != nullptr) S()._instances->Clear();
+    S()._onHealthChange = {};
+    S()._onDeath = {};
+    S()._onAnotherEntityDeath = {};
+    S()._onDeathEnd = {};
+    S()._onTakeDamage = {};
+    S()._onAnotherEntitySpawn = {};
+    S()._instances.reset();
+    S()._skillChooser.reset();
+    if (S()._instancePool != nullptr) S()._instancePool->Release();
+    S()._instancePool.reset();
+    S()._instance.reset();
 }
 
 OutpostTowerBossWrapper* OutpostTowerBossController::FindWrapper(const IEntity& entity) {
-    if (_instances == nullptr) return nullptr;
-    OutpostTowerBossWrapper* record = _instances->Item(entity.Id(), nullptr);
+    if (S()._instances == nullptr) return nullptr;
+    OutpostTowerBossWrapper* record = S()._instances->Item(entity.Id(), nullptr);
     return record != nullptr && record->Unit == &entity ? record : nullptr;
 }
 
@@ -121,14 +124,14 @@ void OutpostTowerBossController::InnerAdd(Entity& entity, const SpawnEntityOptio
         return;
     }
     // A boss taken in a second time starts afresh, back on its tower.
-    if (FindWrapper(entity) != nullptr) _instance->StopControlling(entity);
-    OutpostTowerBossWrapper* record = _instancePool->UseInstance();
+    if (FindWrapper(entity) != nullptr) S()._instance->StopControlling(entity);
+    OutpostTowerBossWrapper* record = S()._instancePool->UseInstance();
     if (record == nullptr) return;
     record->Unit = boss;
     record->CurrentState = OutpostTowerBossStates::OnTower;
     record->NextUpdateFrame = GameLoop::GameLoopManager::FrameCount();
     Npc::NpcControllerUtil::LookUpParts(entity, *alive, *unit, *record);
-    _instances->Add(entity.Id(), record);
+    S()._instances->Add(entity.Id(), record);
 
     const auto& references = options.AditionalReferences;
     Platform::Component* pointObject = references.AditionalSpawnPoints.empty() ? nullptr : references.AditionalSpawnPoints.front().Get();
@@ -137,7 +140,7 @@ void OutpostTowerBossController::InnerAdd(Entity& entity, const SpawnEntityOptio
         record->TowerSpawnPointObject = pointObject;
         if (spawnPoint->AditionalSpawnedEntities().empty()) {
             // One listener per spawn point, however many bosses watch it.
-            if (!spawnPoint->OnAditionalSpawn().IsRegisterd(_onAnotherEntitySpawn)) spawnPoint->OnAditionalSpawn().Register(_onAnotherEntitySpawn);
+            if (!spawnPoint->OnAditionalSpawn().IsRegisterd(S()._onAnotherEntitySpawn)) spawnPoint->OnAditionalSpawn().Register(S()._onAnotherEntitySpawn);
         } else {
             OnAnotherEntitySpawn(spawnPoint, spawnPoint->AditionalSpawnedEntities().front());
         }
@@ -147,23 +150,23 @@ void OutpostTowerBossController::InnerAdd(Entity& entity, const SpawnEntityOptio
     }
 
     const Npc::NpcControllerUtil::UnitParts parts = Npc::NpcControllerUtil::PartsOf(*record);
-    Npc::NpcControllerUtil::RegisterHandlers(parts, _onHealthChange, _onTakeDamage, _onDeath);
-    entity.SetEntityController(_instance.get());
+    Npc::NpcControllerUtil::RegisterHandlers(parts, S()._onHealthChange, S()._onTakeDamage, S()._onDeath);
+    entity.SetEntityController(S()._instance.get());
     Npc::NpcControllerUtil::Stop(parts, StopOption::All);
     Npc::NpcControllerUtil::EnterLevel(parts);
 }
 
 void OutpostTowerBossController::OnAnotherEntitySpawn(IAditionalSpawnPoint* spawnPoint, IEntity* entity) {
     if (spawnPoint == nullptr || entity == nullptr) return;
-    spawnPoint->OnAditionalSpawn().Unregister(_onAnotherEntitySpawn);
-    if (_instances == nullptr) return;
+    spawnPoint->OnAditionalSpawn().Unregister(S()._onAnotherEntitySpawn);
+    if (S()._instances == nullptr) return;
     IUnitComponent* tower = EntityUtil::GetUnit(*entity);
     if (tower == nullptr) return;
     entity->AddFlag(EntityContraint::CanTakeDamage);
-    if (!tower->GetOnDeathCallback().IsRegisterd(_onAnotherEntityDeath)) tower->GetOnDeathCallback().Register(_onAnotherEntityDeath);
+    if (!tower->GetOnDeathCallback().IsRegisterd(S()._onAnotherEntityDeath)) tower->GetOnDeathCallback().Register(S()._onAnotherEntityDeath);
     // Only the bosses watching this spawn point take this tower. (No iterator walk here: this may run
     // inside one, which a second walk would cut short.)
-    _instances->ExecuteOnAll([&](OutpostTowerBossWrapper* record) {
+    S()._instances->ExecuteOnAll([&](OutpostTowerBossWrapper* record) {
         if (record->Unit == nullptr || record->TowerSpawnPoint != spawnPoint) return;
         record->UnitToRegisterDeath = tower;
         record->TowerObject = dynamic_cast<Platform::Component*>(entity);
@@ -175,10 +178,10 @@ void OutpostTowerBossController::OnAnotherEntitySpawn(IAditionalSpawnPoint* spaw
 
 void OutpostTowerBossController::OnAnotherEntityDeath(IUnitComponent* unit) {
     if (unit == nullptr) return;
-    unit->GetOnDeathCallback().Unregister(_onAnotherEntityDeath);
-    if (_instances == nullptr || unit->Entity() == nullptr) return;
+    unit->GetOnDeathCallback().Unregister(S()._onAnotherEntityDeath);
+    if (S()._instances == nullptr || unit->Entity() == nullptr) return;
     const int32_t towerId = unit->Entity()->Id();
-    _instances->ExecuteOnAll([&](OutpostTowerBossWrapper* record) {
+    S()._instances->ExecuteOnAll([&](OutpostTowerBossWrapper* record) {
         if (record->Unit == nullptr || record->UnitToRegisterDeath == nullptr || record->TowerId != towerId) return;
         record->UnitToRegisterDeath = nullptr;
         record->TowerObject.Reset();
@@ -232,18 +235,18 @@ void OutpostTowerBossController::UpdateTransition(OutpostTowerBossWrapper& recor
 }
 
 void OutpostTowerBossController::OnUpdate() {
-    if (_instances == nullptr || _instances->Count() == 0) return;
+    if (S()._instances == nullptr || S()._instances->Count() == 0) return;
     const std::uint32_t frame = GameLoop::GameLoopManager::FrameCount();
-    _instances->StartIterator();
-    while (_instances->Next()) {
-        OutpostTowerBossWrapper* record = _instances->Current();
+    S()._instances->StartIterator();
+    while (S()._instances->Next()) {
+        OutpostTowerBossWrapper* record = S()._instances->Current();
         // A record freed earlier in this walk (its boss released) is skipped.
         if (record->Unit == nullptr) continue;
         if (record->CurrentState == OutpostTowerBossStates::Transitioning) {
             UpdateTransition(*record);
             continue;
         }
-        Npc::NpcControllerUtil::RunFrame(Npc::NpcControllerUtil::PartsOf(*record), *_skillChooser, frame, record->NextUpdateFrame,
+        Npc::NpcControllerUtil::RunFrame(Npc::NpcControllerUtil::PartsOf(*record), *S()._skillChooser, frame, record->NextUpdateFrame,
                                          DefaultUpdateFrameInterval);
     }
 }
@@ -264,7 +267,7 @@ void OutpostTowerBossController::RemoveEntity(IEntity& entity) {
 }
 
 void OutpostTowerBossController::UnregisterHandlers(OutpostTowerBossWrapper& record) {
-    Npc::NpcControllerUtil::UnregisterHandlers(Npc::NpcControllerUtil::PartsOf(record), _onHealthChange, _onTakeDamage, _onDeath);
+    Npc::NpcControllerUtil::UnregisterHandlers(Npc::NpcControllerUtil::PartsOf(record), S()._onHealthChange, S()._onTakeDamage, S()._onDeath);
 }
 
 void OutpostTowerBossController::ForgetWatches(OutpostTowerBossWrapper& record) {
@@ -277,13 +280,13 @@ void OutpostTowerBossController::ForgetWatches(OutpostTowerBossWrapper& record) 
     record.TowerObject.Reset();
     // The shared listeners stay while another boss still needs them. (This runs inside the walks of
     // Release and of the frame: a second iterator walk would cut them short.)
-    _instances->ExecuteOnAll([&](const OutpostTowerBossWrapper* other) {
+    S()._instances->ExecuteOnAll([&](const OutpostTowerBossWrapper* other) {
         if (other == &record || other->Unit == nullptr) return;
         if (spawnPoint != nullptr && other->TowerSpawnPoint == spawnPoint) spawnPoint = nullptr;
         if (tower != nullptr && other->UnitToRegisterDeath != nullptr && other->TowerId == towerId) tower = nullptr;
     });
-    if (spawnPoint != nullptr) spawnPoint->OnAditionalSpawn().Unregister(_onAnotherEntitySpawn);
-    if (tower != nullptr) tower->GetOnDeathCallback().Unregister(_onAnotherEntityDeath);
+    if (spawnPoint != nullptr) spawnPoint->OnAditionalSpawn().Unregister(S()._onAnotherEntitySpawn);
+    if (tower != nullptr) tower->GetOnDeathCallback().Unregister(S()._onAnotherEntityDeath);
 }
 
 void OutpostTowerBossController::RemoveLandingSkills(OutpostTowerBossWrapper& record) {
@@ -303,10 +306,10 @@ void OutpostTowerBossController::StopControlling(IEntity& entity) {
     UnregisterHandlers(*record);
     ForgetWatches(*record);
     RemoveLandingSkills(*record);
-    _instances->Remove(entity.Id());
+    S()._instances->Remove(entity.Id());
     entity.SetEntityController(nullptr);
     record->Clear();
-    _instancePool->FreeInstance(record);
+    S()._instancePool->FreeInstance(record);
 }
 
 void OutpostTowerBossController::ReleaseEntity(IEntity& entity) {
@@ -322,14 +325,14 @@ void OutpostTowerBossController::InnerRemove(IEntity& entity) {
     if (record == nullptr) return;
     Unit::Entity* unit = record->Unit;
     Npc::NpcControllerUtil::ResetAndFree(*unit, Npc::NpcControllerUtil::PartsOf(*record));
-    _instance->StopControlling(*unit);
+    S()._instance->StopControlling(*unit);
 }
 
 void OutpostTowerBossController::OnHealthChange(AliveEntityComponent* alive) {
     if (alive == nullptr || alive->Entity() == nullptr) return;
     OutpostTowerBossWrapper* record = FindWrapper(*alive->Entity());
     if (record == nullptr) return;
-    Npc::NpcControllerUtil::OnHealthChanged(*record->Unit, Npc::NpcControllerUtil::PartsOf(*record), _onHealthChange, _onTakeDamage);
+    Npc::NpcControllerUtil::OnHealthChanged(*record->Unit, Npc::NpcControllerUtil::PartsOf(*record), S()._onHealthChange, S()._onTakeDamage);
 }
 
 void OutpostTowerBossController::OnTakeDamage(AliveEntityComponent* alive, CombatantComponent*, DamageResult) {
@@ -341,7 +344,7 @@ void OutpostTowerBossController::OnTakeDamage(AliveEntityComponent* alive, Comba
 
 void OutpostTowerBossController::OnDeath(IUnitComponent* unit) {
     if (unit == nullptr || unit->Entity() == nullptr) return;
-    unit->GetOnDeathCallback().Unregister(_onDeath);
+    unit->GetOnDeathCallback().Unregister(S()._onDeath);
     OutpostTowerBossWrapper* record = FindWrapper(*unit->Entity());
     if (record == nullptr) return;
     Tasks::DeathManager::StartDeath(unit, record->Unit->GetTransform(), &OutpostTowerBossController::OnDeathEnd);
@@ -349,7 +352,7 @@ void OutpostTowerBossController::OnDeath(IUnitComponent* unit) {
 
 void OutpostTowerBossController::OnDeathEnd(IUnitComponent* unit) {
     // The controller may have been released, or the boss have left it, while the corpse lay.
-    if (_instance == nullptr || unit == nullptr || unit->Entity() == nullptr) return;
+    if (S()._instance == nullptr || unit == nullptr || unit->Entity() == nullptr) return;
     OutpostTowerBossWrapper* record = FindWrapper(*unit->Entity());
     if (record == nullptr) return;
     if (!Npc::NpcControllerUtil::CorpseStillDead(Npc::NpcControllerUtil::PartsOf(*record))) return;

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "core/loop/LoopForget.h"
 #include "core/collections/Action.h"
 #include "core/collections/CVCollection.h"
 #include "core/loop/IUpdatable.h"
@@ -11,6 +12,8 @@
 #include "units/core/entities/IEntityController.h"
 #include "units/core/skills/ISkillChooser.h"
 #include "units/npc/encounters/outposttower/OutpostTowerBossWrapper.h"
+#include "core/registry/ContextStates.h"
+#include "units/UnitStateSlot.h"
 
 namespace Corvane::Gameplay::Unit {
 class IAditionalSpawnPoint;
@@ -38,7 +41,7 @@ public:
 
     static void Setup();
     static void Release();
-    static OutpostTowerBossController* Instance() { return _instance.get(); }
+    static OutpostTowerBossController* Instance() { return S()._instance.get(); }
     static OutpostTowerBossWrapper* FindWrapper(const IEntity& entity);
 
     bool RegisteredOnUpdate() const override { return _registered; }
@@ -74,18 +77,25 @@ private:
     static void OnDeath(Components::IUnitComponent* unit);
     static void OnDeathEnd(Components::IUnitComponent* unit);
 
-    static inline std::unique_ptr<OutpostTowerBossController> _instance;
-    static inline std::unique_ptr<Skills::ISkillChooser> _skillChooser;
-    static inline std::unique_ptr<Collections::CVCollection<OutpostTowerBossWrapper*>> _instances;
-    static inline std::unique_ptr<Pool::CVPool<OutpostTowerBossWrapper>> _instancePool;
-    static inline Callbacks::Action<Components::AliveEntityComponent*> _onHealthChange;
-    static inline Callbacks::Action<Components::IUnitComponent*> _onDeath;
-    static inline Callbacks::Action<Components::IUnitComponent*> _onAnotherEntityDeath;
-    static inline Callbacks::Action<Components::IUnitComponent*> _onDeathEnd;
-    static inline Callbacks::Action<Components::AliveEntityComponent*, Components::CombatantComponent*, DamageResult> _onTakeDamage;
-    static inline Callbacks::Action<IAditionalSpawnPoint*, IEntity*> _onAnotherEntitySpawn;
 
     bool _registered = false;
+    // What one fight (or level) keeps of it, in the running context; see UnitContext.
+    struct State final : Util::ContextStates::State {
+        static constexpr UnitStateSlot Slot = UnitStateSlot::OutpostTowerBossController;
+        // A context that ends before its release takes the controller off the frame loop first.
+        ~State() override { GameLoop::ForgetInLoop(_instance.get()); }
+        std::unique_ptr<OutpostTowerBossController> _instance;
+        std::unique_ptr<Skills::ISkillChooser> _skillChooser;
+        std::unique_ptr<Collections::CVCollection<OutpostTowerBossWrapper*>> _instances;
+        std::unique_ptr<Pool::CVPool<OutpostTowerBossWrapper>> _instancePool;
+        Callbacks::Action<Components::AliveEntityComponent*> _onHealthChange;
+        Callbacks::Action<Components::IUnitComponent*> _onDeath;
+        Callbacks::Action<Components::IUnitComponent*> _onAnotherEntityDeath;
+        Callbacks::Action<Components::IUnitComponent*> _onDeathEnd;
+        Callbacks::Action<Components::AliveEntityComponent*, Components::CombatantComponent*, DamageResult> _onTakeDamage;
+        Callbacks::Action<IAditionalSpawnPoint*, IEntity*> _onAnotherEntitySpawn;
+    };
+    static State& S();
 };
 
 }  // namespace Corvane::Gameplay::Unit::Encounters

@@ -21,8 +21,11 @@
 #include "units/npc/encounters/minigames/MinigameBoss.h"
 #include "units/npc/encounters/soccer/BallUnit.h"
 #include "units/npc/encounters/soccer/ISoccerBallServices.h"
+#include "units/UnitContext.h"
 
 namespace Corvane::Gameplay::Unit::Encounters {
+
+BallController::State& BallController::S() { return UnitContext::StateOf<State>(); }
 
 namespace {
 
@@ -37,32 +40,32 @@ void PlayAtBall(const Platform::ObjectRef<Platform::GameObject>& gfx, BallUnit& 
 void BallController::Setup() {
     Release();
     ++_generation;
-    _instance = std::make_unique<BallController>();
-    IBallController::Instance = _instance.get();
-    _skillChooser = std::make_unique<Skills::HighestPrioritySkillChooser>();
-    if (_random == nullptr) _random = std::make_unique<Platform::Random>();
-    EntityUtil::RegisterEntityController(EntityControllerType::BallController, _instance.get());
-    GameLoop::GameLoopManager::RegisterUpdate(_instance.get());
+    S()._instance = std::make_unique<BallController>();
+    IBallController::Instance = S()._instance.get();
+    S()._skillChooser = std::make_unique<Skills::HighestPrioritySkillChooser>();
+    if (S()._random == nullptr) S()._random = std::make_unique<Platform::Random>();
+    EntityUtil::RegisterEntityController(EntityControllerType::BallController, S()._instance.get());
+    GameLoop::GameLoopManager::RegisterUpdate(S()._instance.get());
     if (ISoccerBallServices::Current != nullptr) ISoccerBallServices::Current->ListenToGoals(true);
 }
 
 void BallController::Release() {
-    if (_instance == nullptr) return;
+    if (S()._instance == nullptr) return;
     // Goal, cooldown and respawn work must not reach the ball after the scene.
     ++_generation;
     StopGoalWork();
     if (ISoccerBallServices::Current != nullptr) ISoccerBallServices::Current->ListenToGoals(false);
-    if (BallUnit* ball = _ballUnit.Get()) InnerRemove(*ball);
-    GameLoop::GameLoopManager::UnregisterUpdate(_instance.get());
-    EntityUtil::UnregisterEntityController(EntityControllerType::BallController, _instance.get());
-    _ballUnit = {};
-    _skillChooser.reset();
-    if (IBallController::Instance == _instance.get()) IBallController::Instance = nullptr;
-    _instance.reset();
+    if (BallUnit* ball = S()._ballUnit.Get()) InnerRemove(*ball);
+    GameLoop::GameLoopManager::UnregisterUpdate(S()._instance.get());
+    EntityUtil::UnregisterEntityController(EntityControllerType::BallController, S()._instance.get());
+    S()._ballUnit = {};
+    S()._skillChooser.reset();
+    if (IBallController::Instance == S()._instance.get()) IBallController::Instance = nullptr;
+    S()._instance.reset();
 }
 
 bool BallController::IsHeld(const IEntity& entity) {
-    const BallUnit* ball = _ballUnit.Get();
+    const BallUnit* ball = S()._ballUnit.Get();
     return ball != nullptr && ball->Id() == entity.Id();
 }
 
@@ -75,21 +78,21 @@ Entity* BallController::SpawnEntity(Entity& entityTemplate, const SpawnEntityOpt
 void BallController::AddEntity(IEntity& entity) {
     auto* ball = dynamic_cast<BallUnit*>(&entity);
     if (ball == nullptr) return;
-    _ballUnit = Platform::ObjectRef<BallUnit>(ball);
+    S()._ballUnit = Platform::ObjectRef<BallUnit>(ball);
     ball->SetEntityController(this);
     World::WorldManager::AddEntity(ball->BasicComponents.World);
 }
 
 void BallController::Stop(IEntity& entity, std::int32_t stopOption) {
     if (!IsHeld(entity)) return;
-    BallUnit* ball = _ballUnit.Get();
+    BallUnit* ball = S()._ballUnit.Get();
     auto& c = ball->BasicComponents;
     EntityUtil::StopEntity(&c.SkillCaster, &c.Movement, &c.Animation, &c.Alive, stopOption);
 }
 
 void BallController::RemoveEntity(IEntity& entity) {
     if (!IsHeld(entity)) return;
-    World::WorldManager::RemoveEntity(_ballUnit.Get()->BasicComponents.World);
+    World::WorldManager::RemoveEntity(S()._ballUnit.Get()->BasicComponents.World);
     InnerRemove(entity);
 }
 
@@ -99,30 +102,30 @@ void BallController::ReleaseEntity(IEntity& entity) { InnerRemove(entity); }
 
 void BallController::InnerRemove(IEntity& entity) {
     if (!IsHeld(entity)) return;
-    BallUnit* ball = _ballUnit.Get();
+    BallUnit* ball = S()._ballUnit.Get();
     auto& c = ball->BasicComponents;
     AttributeUtil::ResetAttributesToOriginal(c.Attributes);
     StatusUtil::ResetStatusToOriginal(c.Status);
     if (c.Poolable.Pool != nullptr) c.Poolable.Pool->FreeInstance(ball);
-    _ballUnit = {};
-    if (_instance != nullptr) {
-        _instance->_kickData = {};
-        _instance->_ballJumps = 0;
-        _instance->StopControlling(entity);
+    S()._ballUnit = {};
+    if (S()._instance != nullptr) {
+        S()._instance->_kickData = {};
+        S()._instance->_ballJumps = 0;
+        S()._instance->StopControlling(entity);
     } else {
         entity.SetEntityController(nullptr);
     }
 }
 
 void BallController::PauseBall() {
-    BallUnit* ball = _ballUnit.Get();
+    BallUnit* ball = S()._ballUnit.Get();
     if (ball == nullptr) return;
     Stop(*ball, StopOption::All);
     StatusUtil::AddStatus(ball->BasicComponents.Status, EntityStatus::Paused);
 }
 
 void BallController::PlayBall() {
-    BallUnit* ball = _ballUnit.Get();
+    BallUnit* ball = S()._ballUnit.Get();
     if (ball == nullptr) return;
     MovementUtil::ChangeBehaviour(ball->BasicComponents.Movement, Movement::MovementBehaviour::RootMotion);
     StatusUtil::RemoveStatus(ball->BasicComponents.Status, EntityStatus::Paused);
@@ -130,7 +133,7 @@ void BallController::PlayBall() {
 
 void BallController::KickedBall(IEntity& ballEntity, Platform::Vector3 direction, float kickStrengh) {
     if (!IsHeld(ballEntity)) return;
-    BallUnit* ball = _ballUnit.Get();
+    BallUnit* ball = S()._ballUnit.Get();
     PauseBall();
     Platform::Transform* transform = ball->GetTransform();
     PlayAtBall(ball->ImpactKickGfx, *ball, transform->LocalScale());
@@ -177,7 +180,7 @@ void BallController::UpdateArc(BallUnit& ball) {
 }
 
 void BallController::OnUpdate() {
-    BallUnit* ball = _ballUnit.Get();
+    BallUnit* ball = S()._ballUnit.Get();
     if (ball == nullptr) return;
     if (_kickData.IsRolling) UpdateArc(*ball);
     if (StatusUtil::HasStatus(ball->BasicComponents.Status, EntityStatus::Paused)) return;
@@ -185,7 +188,7 @@ void BallController::OnUpdate() {
     const std::uint32_t frame = GameLoop::GameLoopManager::FrameCount();
     const bool slot = frame >= NextUpdateFrame;
     auto& c = ball->BasicComponents;
-    EntityUtil::RunDefaultUpdateRoutine(c.Unit, c.SkillCaster, c.Attributes, c.Status, &c.Movement, *_skillChooser, slot);
+    EntityUtil::RunDefaultUpdateRoutine(c.Unit, c.SkillCaster, c.Attributes, c.Status, &c.Movement, *S()._skillChooser, slot);
     if (slot) NextUpdateFrame = frame + DefaultUpdateFrameInterval;
 }
 
@@ -203,19 +206,19 @@ void BallController::ShyAway(BallUnit& ball) {
     if (index < 0 || index >= static_cast<int>(path->VectorPath.size())) return;
     if ((path->VectorPath.back() - position).sqrMagnitude() <= shySquared) return;
     const Platform::Vector3 away = CombatUtil::GetFarthestPositionToStand(ball, bossPosition, 8.0f, 3.0f).Data;
-    const Platform::Vector2 jitter = _random->InsideUnitCircle();
+    const Platform::Vector2 jitter = S()._random->InsideUnitCircle();
     Platform::Vector3& waypoint = path->VectorPath[static_cast<std::size_t>(index)];
     waypoint = Movement::PathfindUtil::GetNearstPosition(Platform::Vector3::Lerp(away + Platform::Vector3{jitter.x, 0.0f, 0.0f}, waypoint, 0.75f));
 }
 
 void BallController::StopGoalWork() {
-    if (Jobs::JobManager* host = _taskHost.Get()) {
-        if (!_goalTask.IsNone()) host->StopCoroutine(_goalTask);
-        if (!_respawnTask.IsNone()) host->StopCoroutine(_respawnTask);
+    if (Jobs::JobManager* host = S()._taskHost.Get()) {
+        if (!S()._goalTask.IsNone()) host->StopCoroutine(S()._goalTask);
+        if (!S()._respawnTask.IsNone()) host->StopCoroutine(S()._respawnTask);
     }
-    _goalTask = {};
-    _respawnTask = {};
-    _taskHost = {};
+    S()._goalTask = {};
+    S()._respawnTask = {};
+    S()._taskHost = {};
 }
 
 void BallController::CollisionGoal(SoccerGoal goal, IEntity& entity) {
@@ -231,7 +234,7 @@ void BallController::CollisionGoal(SoccerGoal goal, IEntity& entity) {
 }
 
 void BallController::IncreaseScore(bool forBoss) {
-    BallUnit* ball = _ballUnit.Get();
+    BallUnit* ball = S()._ballUnit.Get();
     if (ball == nullptr) return;
     // A goal for the heroes pauses only a ball that was kicked (paused already).
     if (forBoss || StatusUtil::HasStatus(ball->BasicComponents.Status, EntityStatus::Paused)) {
@@ -240,12 +243,12 @@ void BallController::IncreaseScore(bool forBoss) {
     }
     _goalSequence = true;
     Jobs::JobManager* host = Jobs::JobManager::Instance();
-    _taskHost = Platform::ObjectRef<Jobs::JobManager>(host);
-    _goalTask = host->StartCoroutine(InnerIncreaseScore(forBoss, _generation));
+    S()._taskHost = Platform::ObjectRef<Jobs::JobManager>(host);
+    S()._goalTask = host->StartCoroutine(InnerIncreaseScore(forBoss, _generation));
 }
 
 Platform::Task BallController::InnerIncreaseScore(bool forBoss, std::uint32_t generation) {
-    if (BallUnit* ball = _ballUnit.Get()) {
+    if (BallUnit* ball = S()._ballUnit.Get()) {
         PlayAtBall(forBoss ? ball->GoalPlayersGfx : ball->GoalBossGfx, *ball, ball->GetTransform()->LocalScale());
         if (ISoccerBallServices* services = ISoccerBallServices::Current) {
             if (forBoss) {
@@ -257,18 +260,18 @@ Platform::Task BallController::InnerIncreaseScore(bool forBoss, std::uint32_t ge
     }
     co_yield Platform::WaitForSeconds{2.0f};
     if (!IsCurrent(generation)) co_return;
-    if (BallUnit* ball = _ballUnit.Get()) PlayAtBall(ball->VanishGfx, *ball, ball->GetTransform()->LocalScale());
+    if (BallUnit* ball = S()._ballUnit.Get()) PlayAtBall(ball->VanishGfx, *ball, ball->GetTransform()->LocalScale());
     co_yield Platform::WaitForSeconds{0.75f};
     if (!IsCurrent(generation)) co_return;
-    BallUnit* ball = _ballUnit.Get();
-    _goalTask = {};
+    BallUnit* ball = S()._ballUnit.Get();
+    S()._goalTask = {};
     if (ball == nullptr) {
-        _instance->_goalSequence = false;
+        S()._instance->_goalSequence = false;
         co_return;
     }
     ball->GetGameObject()->SetActive(false);
-    _instance->_kickData.InsideGoal = false;
-    _instance->PlayBall();
+    S()._instance->_kickData.InsideGoal = false;
+    S()._instance->PlayBall();
     if (ISoccerBallServices* services = ISoccerBallServices::Current) {
         services->StartGoalCooldown([generation] { EndGoalCooldown(generation); });
     } else {
@@ -279,23 +282,23 @@ Platform::Task BallController::InnerIncreaseScore(bool forBoss, std::uint32_t ge
 void BallController::EndGoalCooldown(std::uint32_t generation) {
     // The cooldown belongs to the soccer game and may end after this controller's scene.
     if (!IsCurrent(generation)) return;
-    BallUnit* ball = _ballUnit.Get();
-    _instance->_goalSequence = false;
+    BallUnit* ball = S()._ballUnit.Get();
+    S()._instance->_goalSequence = false;
     if (ball == nullptr) return;
     ISoccerBallServices* services = ISoccerBallServices::Current;
     if (services != nullptr) {
         if (const std::optional<Platform::Vector3> spawn = services->BallSpawnPosition()) ball->GetTransform()->SetPosition(*spawn);
     }
-    _instance->PauseBall();
+    S()._instance->PauseBall();
     PlayAtBall(ball->SpawnGfx, *ball, ball->GetTransform()->LocalScale());
     ball->GetGameObject()->SetActive(true);
     if (services != nullptr) services->ShowRespawnWarning();
-    _respawnTask = Jobs::JobManager::WaitForAndCallback(Platform::WaitForSeconds{2.0f}, [generation] {
+    S()._respawnTask = Jobs::JobManager::WaitForAndCallback(Platform::WaitForSeconds{2.0f}, [generation] {
         if (!IsCurrent(generation)) return;
-        _respawnTask = {};
-        _instance->PlayBall();
+        S()._respawnTask = {};
+        S()._instance->PlayBall();
     });
-    _taskHost = Platform::ObjectRef<Jobs::JobManager>(Jobs::JobManager::Instance());
+    S()._taskHost = Platform::ObjectRef<Jobs::JobManager>(Jobs::JobManager::Instance());
 }
 
 }  // namespace Corvane::Gameplay::Unit::Encounters

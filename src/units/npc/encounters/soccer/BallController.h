@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/loop/LoopForget.h"
 #include "units/boss/skills/minigame/IBallController.h"
 
 #include <cstdint>
@@ -16,6 +17,8 @@
 #include "units/npc/encounters/soccer/SoccerGoal.h"
 #include "platform/tasks/Task.h"
 #include "platform/tasks/TaskHandle.h"
+#include "core/registry/ContextStates.h"
+#include "units/UnitStateSlot.h"
 
 namespace Corvane::Jobs {
 class JobManager;
@@ -41,8 +44,8 @@ public:
 
     static void Setup();
     static void Release();
-    static BallController* Instance() { return _instance.get(); }
-    static BallUnit* Ball() { return _ballUnit.Get(); }
+    static BallController* Instance() { return S()._instance.get(); }
+    static BallUnit* Ball() { return S()._ballUnit.Get(); }
 
     // The boss's soccer kick hit the ball: it flies along the boss's facing with that strength.
     void KickedBall(IEntity& ball, Platform::Vector3 direction, float kickStrengh) override;
@@ -76,7 +79,7 @@ private:
     void IncreaseScore(bool forBoss);
     static Platform::Task InnerIncreaseScore(bool forBoss, std::uint32_t generation);
     static void EndGoalCooldown(std::uint32_t generation);
-    static bool IsCurrent(std::uint32_t generation) { return _instance != nullptr && generation == _generation; }
+    static bool IsCurrent(std::uint32_t generation) { return S()._instance != nullptr && generation == _generation; }
     static void StopGoalWork();
 
     bool _registeredOnUpdate = false;
@@ -85,17 +88,24 @@ private:
     int _ballJumps = 0;
     bool _goalSequence = false;
 
-    static inline std::unique_ptr<BallController> _instance;
-    static inline Platform::ObjectRef<BallUnit> _ballUnit;
-    static inline std::unique_ptr<Skills::HighestPrioritySkillChooser> _skillChooser;
     // The engine's generator, not the game's: the shying offset is presentation-grade and unseeded
     // (seeded from the tick count), so it does not shift the gameplay draws.
-    static inline std::unique_ptr<Platform::Random> _random;
     // Goal, cooldown and respawn work started for this set-up; a later set-up or the release ends it.
     static inline std::uint32_t _generation = 0;
-    static inline Platform::TaskHandle _goalTask;
-    static inline Platform::TaskHandle _respawnTask;
-    static inline Platform::ObjectRef<Jobs::JobManager> _taskHost;
+    // What one fight (or level) keeps of it, in the running context; see UnitContext.
+    struct State final : Util::ContextStates::State {
+        static constexpr UnitStateSlot Slot = UnitStateSlot::BallController;
+        // A context that ends before its release takes the controller off the frame loop first.
+        ~State() override { GameLoop::ForgetInLoop(_instance.get()); }
+        std::unique_ptr<BallController> _instance;
+        Platform::ObjectRef<BallUnit> _ballUnit;
+        std::unique_ptr<Skills::HighestPrioritySkillChooser> _skillChooser;
+        std::unique_ptr<Platform::Random> _random;
+        Platform::TaskHandle _goalTask;
+        Platform::TaskHandle _respawnTask;
+        Platform::ObjectRef<Jobs::JobManager> _taskHost;
+    };
+    static State& S();
 };
 
 }  // namespace Corvane::Gameplay::Unit::Encounters

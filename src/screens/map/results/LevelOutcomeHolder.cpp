@@ -1,0 +1,26 @@
+#include "screens/map/results/LevelOutcomeHolder.h"
+
+#include "level/flow/scene/LevelManager.h"
+#include "ui/BasePanel.h"
+#include "ui/CVUIState.h"
+
+namespace Corvane::GUI::Panels {
+
+const Level::LevelOutcome& LevelOutcomeHolder::Outcome() {
+    if (!_outcome) _outcome = Level::LevelManager::Outcome();
+    return *_outcome;
+}
+
+bool LevelOutcomeHolder::HandTo(UI::CVUIState& parent, UI::CVUIPanelType type, const Level::LevelOutcome& outcome) {
+    for (const UI::CVUIStateTransition& transition : parent.SubStateList) {
+        UI::CVUIState* substate = transition.TargetState.Get();
+        if (substate == nullptr || substate->Type != type) continue;
+        auto* holder = dynamic_cast<LevelOutcomeHolder*>(substate->Panel.Get());
+        if (holder == nullptr) return false;
+        holder->SetOutcome(outcome);
+        return true;
+    }
+    return false;
+}
+
+}  // namespace Corvane::GUI::Panels

@@ -1,0 +1,136 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <span>
+#include <string>
+
+#include "core/loop/GameLoopManager.h"
+#include "level/LevelContext.h"
+#include "level/flow/projectiles/LootController.h"
+#include "platform/engine/GameObject.h"
+#include "platform/gzip/Gzip.h"
+#include "support/EngineFixture.h"
+#include "support/UnitLevel.h"
+#include "units/UnitContext.h"
+#include "units/boss/controllers/Boss.h"
+#include "units/boss/controllers/BossController.h"
+#include "units/core/effects/ApplicableEffectManager.h"
+#include "units/core/rules/IApplicableEffectService.h"
+#include "units/core/world/WorldManager.h"
+#include "units/core/world/WorldUtil.h"
+#include "units/npc/controllers/BasicUnitController.h"
+
+namespace {
+
+using Corvane::Gameplay::GameLoop::GameLoopManager;
+using Corvane::Gameplay::Unit::ApplicableEffectManager;
+using Corvane::Gameplay::Unit::IApplicableEffectService;
+using Corvane::Gameplay::Unit::UnitContext;
+using Corvane::Gameplay::Unit::Controllers::BossController;
+using Corvane::Gameplay::Unit::Npc::BasicUnitController;
+using Corvane::Gameplay::Unit::World::WorldCacheData;
+using Corvane::Gameplay::Unit::World::WorldManager;
+using Corvane::Level::LevelContext;
+
+WorldCacheData Grid(int worldSize, int cellSize) {
+    const std::string compressed = Platform::Gzip::Deflate(TestSupport::UnitLevel::WorldCacheText(worldSize, cellSize));
+    auto data = Corvane::Gameplay::Unit::World::WorldUtil::LoadWorldData(
+        std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(compressed.data()), compressed.size()));
+    EXPECT_TRUE(data) << data.Error;
+    return std::move(*data.Asset);
+}
+
+class ContextStateTest : public TestSupport::EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        GameLoopManager::Setup();
+        Platform::GameObject::Create("GameLoop")->AddComponent<GameLoopManager>();
+    }
+    void TearDown() override {
+        LevelContext::End();
+        WorldManager::Release();
+        ApplicableEffectManager::Release();
+        GameLoopManager::Release();
+        EngineFixture::TearDown();
+    }
+    // The frame loop's lists after their pending changes are taken in.
+    void Frames(int count) {
+        for (int i = 0; i < count; ++i) Step();
+    }
+};
+
+// What the unit rules hold of one fight (the world grid, the effect manager, the controllers) is the
+// running context's: a second level starts from nothing, and a level that ends without its services'
+// release takes its grid, manager and controllers off the frame loop and the seams first, so no frame
+// after it reaches what went with it.
+TEST_F(ContextStateTest, AFightsGridEffectsAndControllersGoWithItsContextEvenWithoutARelease) {
+    ASSERT_NE(LevelContext::Begin({}), nullptr);
+    WorldManager::SetupWithWorldCacheData(Grid(40, 4));
+    ApplicableEffectManager::Setup();
+    BasicUnitController::Setup();
+    BossController::Setup();
+    Frames(2);
+    ASSERT_TRUE(WorldManager::IsSetup());
+    EXPECT_EQ(WorldManager::CellSize(), 4);
+    EXPECT_EQ(WorldManager::WorldSize(), 40);
+    ASSERT_TRUE(ApplicableEffectManager::IsSetUp());
+    EXPECT_NE(IApplicableEffectService::Current, nullptr);
+    ASSERT_NE(BasicUnitController::Instance(), nullptr);
+    ASSERT_NE(BossController::Instance(), nullptr);
+    const auto registered = GameLoopManager::Updatables().size();
+    EXPECT_GE(registered, 3u);
+
+    // The level goes while all of it is registered: nothing was released.
+    ASSERT_TRUE(LevelContext::End());
+    EXPECT_FALSE(WorldManager::IsSetup());
+    EXPECT_EQ(WorldManager::CellSize(), 0);
+    EXPECT_FALSE(ApplicableEffectManager::IsSetUp());
+    EXPECT_EQ(IApplicableEffectService::Current, nullptr);
+    EXPECT_EQ(BasicUnitController::Instance(), nullptr);
+    EXPECT_EQ(BossController::Instance(), nullptr);
+    Frames(3);
+    for (const auto* updatable : GameLoopManager::Updatables()) EXPECT_NE(updatable, nullptr);
+    EXPECT_TRUE(GameLoopManager::LateUpdatables().empty() ||
+                std::find(GameLoopManager::LateUpdatables().begin(), GameLoopManager::LateUpdatables().end(), nullptr) ==
+                    GameLoopManager::LateUpdatables().end());
+
+    // The next level's context is fresh.
+    ASSERT_NE(LevelContext::Begin({}), nullptr);
+    EXPECT_FALSE(WorldManager::IsSetup());
+    EXPECT_FALSE(ApplicableEffectManager::IsSetUp());
+    EXPECT_EQ(ApplicableEffectManager::ComponentCount(), 0);
+}
+
+// Between fights (the lair's idle units, a rule's own test) the rules keep one state outside any
+// context; a fight begun meanwhile does not see it, and finds it as it was once it has ended.
+TEST_F(ContextStateTest, TheStateBetweenFightsIsNotAFightsAndOutlivesIt) {
+    WorldManager::SetupWithWorldCacheData(Grid(40, 8));
+    {
+        UnitContext fight({});
+        EXPECT_FALSE(WorldManager::IsSetup());
+        EXPECT_EQ(WorldManager::CellSize(), 0);
+        WorldManager::SetupWithWorldCacheData(Grid(20, 2));
+        EXPECT_EQ(WorldManager::CellSize(), 2);
+        EXPECT_EQ(&UnitContext::StateOf<WorldManager::Grid>(), &fight.States().Get<WorldManager::Grid>());
+    }
+    ASSERT_TRUE(WorldManager::IsSetup());
+    EXPECT_EQ(WorldManager::CellSize(), 8);
+    EXPECT_EQ(WorldManager::WorldSize(), 40);
+}
+
+// A level's loot is its context's: what one level spawned is not running in the next.
+TEST_F(ContextStateTest, TheLevelsOwnStateIsItsContexts) {
+    using Corvane::Gameplay::Level::LootController;
+    LevelContext* first = LevelContext::Begin({});
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->States().Count(), 0u) << "made on first use";
+    EXPECT_TRUE(LootController::Running().empty());
+    EXPECT_EQ(first->States().Count(), 1u);
+    ASSERT_TRUE(LevelContext::End());
+    LevelContext* second = LevelContext::Begin({});
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(second->States().Count(), 0u);
+}
+
+}  // namespace
