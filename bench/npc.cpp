@@ -175,10 +175,10 @@ int main(int argc, char** argv) {
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     RunTimesReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    if (const RunTimesReporter::Times* run = reporter.Last("BM_NpcsFighting/200")) {
-        std::printf("\n200 NPCs fighting, times real time (goal >= 1000): %.0f\n", run->Counters.at("x realtime"));
-    }
     Bench::PrintRatios(reporter, {{"1,000 NPCs over 200", "BM_NpcsFighting/1000", "BM_NpcsFighting/200", "<= 6"}});
+    if (const RunTimesReporter::Times* run = reporter.Last("BM_NpcsFighting/200")) {
+        std::printf("200 NPCs fighting, times real time (goal >= 1000): %.0f\n", run->Counters.at("x realtime"));
+    }
     benchmark::Shutdown();
     return 0;
 }
