@@ -40,12 +40,12 @@ public:
         return nullptr;
     }
 
-    // Real time of one run over another's; none unless both ran.
+    // Real time of one run over another's, whatever unit each is shown in; none unless both ran.
     std::optional<double> Ratio(std::string_view numerator, std::string_view denominator) const {
         const Times* n = Last(numerator);
         const Times* d = Last(denominator);
-        if (n == nullptr || d == nullptr || d->Real <= 0) return std::nullopt;
-        return n->Real / d->Real;
+        if (n == nullptr || d == nullptr || d->RealSeconds <= 0) return std::nullopt;
+        return n->RealSeconds / d->RealSeconds;
     }
 
     // The latest run's real time as a percentage of a 60 Hz frame (16.7 ms); none unless it ran.

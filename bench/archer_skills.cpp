@@ -9,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+#include "AnchorRatios.h"
 #include "BossAreaAtCentre.h"
 #include "CountingAllocator.h"
 #include "SteadyFrames.h"
@@ -174,4 +175,6 @@ BENCHMARK(BM_GroundQuery)->Unit(benchmark::kNanosecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    return Bench::RunPrintingRatios(argc, argv, {{"one rooting-ground tick over its area query", "BM_GroundTick", "BM_GroundQuery", "<= 1.5"}});
+}

@@ -11,6 +11,7 @@
 #include <memory>
 #include <vector>
 
+#include "AnchorRatios.h"
 #include "BossAreaAtCentre.h"
 #include "BakingBossSkillServices.h"
 #include "CountingAllocator.h"
@@ -264,4 +265,6 @@ BENCHMARK(BM_LifeStealQueryAndHits)->Unit(benchmark::kNanosecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    return Bench::RunPrintingRatios(argc, argv, {{"one life-steal tick over its area query and hits", "BM_LifeStealTick", "BM_LifeStealQueryAndHits", "<= 1.5"}});
+}

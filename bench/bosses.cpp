@@ -9,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+#include "AnchorRatios.h"
 #include "BossAreaAtCentre.h"
 #include "BakingBossSkillServices.h"
 #include "CountingAllocator.h"
@@ -162,4 +163,6 @@ BENCHMARK(BM_WaveQuery)->Unit(benchmark::kNanosecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    return Bench::RunPrintingRatios(argc, argv, {{"one wave tick over the bare area query it stands on", "BM_WaveTick", "BM_WaveQuery", "<= 1.5"}});
+}

@@ -1,4 +1,5 @@
-// Cost of one frame pass over many registered objects that do nothing, and heap allocations per frame.
+// Cost of one frame pass over many registered objects that do nothing, and heap allocations per frame,
+// beside the bare loop that makes the same calls over a plain list (goal: the pass at most 3 times it).
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -10,6 +11,7 @@
 
 #include "core/loop/GameLoopManager.h"
 
+#include "AnchorRatios.h"
 #include "CountingAllocator.h"
 
 namespace {
@@ -77,6 +79,23 @@ void BM_FramePass(benchmark::State& state) {
 }
 BENCHMARK(BM_FramePass)->Arg(1000)->Arg(100000);
 
+// The anchor: the same objects' flag read and call, from a plain list with nothing else to do.
+void BM_BareLoop(benchmark::State& state) {
+    GameLoopManager::Setup();
+    auto objects = Populate<Idle>(state.range(0));
+    std::vector<IUpdatable*> list;
+    for (const auto& object : objects) list.push_back(object.get());
+    Run(state, state.range(0), [&list] {
+        benchmark::DoNotOptimize(list.data());
+        for (IUpdatable* u : list) {
+            if (u->RegisteredOnUpdate()) u->OnUpdate();
+        }
+        benchmark::ClobberMemory();
+    });
+    GameLoopManager::Release();
+}
+BENCHMARK(BM_BareLoop)->Arg(1000)->Arg(100000);
+
 // A thousand idle objects and ten that unregister and register again inside every pass.
 void BM_FramePassWithChurn(benchmark::State& state) {
     GameLoopManager::Setup();
@@ -91,4 +110,8 @@ BENCHMARK(BM_FramePassWithChurn)->Arg(1000);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    return Bench::RunPrintingRatios(argc, argv,
+                                    {{"a frame pass over the bare loop, 1,000 objects", "BM_FramePass/1000", "BM_BareLoop/1000", "<= 3"},
+                                     {"a frame pass over the bare loop, 100,000 objects", "BM_FramePass/100000", "BM_BareLoop/100000", "<= 3"}});
+}

@@ -1,6 +1,7 @@
 // Decoding and encoding a guild of 50 members whose chat holds 500 messages the client keeps opaque
 // (their exact bytes), beside the same guild with the chat, the fragment requests and the raids nil.
 // Closes with the time of the full guild over the one without those values; the goal is at most 1.5.
+// An encode's one allocation is the bytes it hands back: it writes into a buffer kept from the last.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -13,6 +14,7 @@
 #include "net/records/guild/GuildModel.h"
 #include "net/records/resolvers/RecordResolvers.h"
 #include "platform/msgpack/Timestamp.h"
+#include "CountingAllocator.h"
 #include "RunTimesReporter.h"
 
 namespace {
@@ -84,10 +86,12 @@ void Decode(benchmark::State& state, bool withOpaqueValues) {
 
 void Encode(benchmark::State& state, bool withOpaqueValues) {
     const GuildModel guild = MakeGuild(withOpaqueValues);
+    const std::uint64_t before = Bench::HeapAllocations();
     for (auto _ : state) {
         auto bytes = Wire::MessagePackSerializer::Serialize(guild);
         benchmark::DoNotOptimize(bytes);
     }
+    state.counters["allocs/op"] = static_cast<double>(Bench::HeapAllocations() - before) / static_cast<double>(state.iterations());
 }
 
 void Decode_GuildWith500Messages(benchmark::State& state) { Decode(state, true); }

@@ -2,13 +2,15 @@
 // skills (melee strikes, a guard, ray heals, self buffs, seeker shots whose projectiles land the
 // frame after their launch, bombs), headless on one core: frames per second and times real time at
 // 60 fps for 200 and 1,000 units, and the heap allocations of a steady frame (goals: 200 units at
-// least 100x real time with 0 allocations per frame; 1,000 units at most 6x the 200-unit frame).
+// least 1,000x real time with 0 allocations per frame; 1,000 units at most 6x the 200-unit frame).
 // The units cannot die, so the fight stays steady.
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
 #include <memory>
 #include <vector>
 
+#include "AnchorRatios.h"
 #include "CountingAllocator.h"
 #include "SteadyFrames.h"
 #include "core/util/CVRandom.h"
@@ -171,7 +173,12 @@ int main(int argc, char** argv) {
     Platform::LargePages::AdviseHeap();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
+    RunTimesReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    Bench::PrintRatios(reporter, {{"1,000 NPCs over 200", "BM_NpcsFighting/1000", "BM_NpcsFighting/200", "<= 6"}});
+    if (const RunTimesReporter::Times* run = reporter.Last("BM_NpcsFighting/200")) {
+        std::printf("200 NPCs fighting, times real time (goal >= 1000): %.0f\n", run->Counters.at("x realtime"));
+    }
     benchmark::Shutdown();
     return 0;
 }

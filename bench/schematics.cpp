@@ -6,6 +6,7 @@
 
 #include <vector>
 
+#include "AnchorRatios.h"
 #include "items/ItemCollectionAsset.h"
 #include "screens/lair/items/SchematicsFilter.h"
 
@@ -101,4 +102,6 @@ BENCHMARK(Uncached);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    return Bench::RunPrintingRatios(argc, argv, {{"the looked-up filter over the scanning one", "Cached", "Uncached", "<= 0.1"}});
+}

@@ -5,6 +5,7 @@
 #include <limits>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "platform/msgpack/EncodeError.h"
 #include "platform/msgpack/Format.h"
@@ -39,17 +40,48 @@ std::uint32_t CheckedLength(std::size_t n) {
 
 }  // namespace
 
-Writer::Writer(std::vector<std::uint8_t> buffer) : buffer_(std::move(buffer)), size_(buffer_.size()) {}
+Writer::Writer(std::span<const std::uint8_t> bytes) { WriteRaw(bytes); }
+
+Writer::Writer(Writer&& other) noexcept
+    : buffer_(std::move(other.buffer_)),
+      capacity_(std::exchange(other.capacity_, 0)),
+      size_(std::exchange(other.size_, 0)),
+      depth_(std::exchange(other.depth_, 0)) {}
+
+Writer& Writer::operator=(Writer&& other) noexcept {
+    buffer_ = std::move(other.buffer_);
+    capacity_ = std::exchange(other.capacity_, 0);
+    size_ = std::exchange(other.size_, 0);
+    depth_ = std::exchange(other.depth_, 0);
+    return *this;
+}
 
 void Writer::Expand(std::size_t n) {
+    if (n > std::numeric_limits<std::size_t>::max() - size_) {
+        throw std::length_error("MessagePack buffer larger than the address space");
+    }
     const std::size_t needed = size_ + n;
-    buffer_.resize(std::max<std::size_t>({needed, buffer_.size() * 2, 256}));
+    const std::size_t doubled = capacity_ > std::numeric_limits<std::size_t>::max() / 2 ? needed : capacity_ * 2;
+    const std::size_t capacity = std::max<std::size_t>({needed, doubled, 256});
+    // Only the written bytes move; the rest is written before it is read.
+    auto grown = std::make_unique_for_overwrite<std::uint8_t[]>(capacity);
+    if (size_ != 0) {
+        std::memcpy(grown.get(), buffer_.get(), size_);
+    }
+    buffer_ = std::move(grown);
+    capacity_ = capacity;
 }
 
 std::vector<std::uint8_t> Writer::TakeBytes() {
-    buffer_.resize(size_);
+    std::vector<std::uint8_t> bytes(buffer_.get(), buffer_.get() + size_);
     size_ = 0;
-    return std::move(buffer_);
+    return bytes;
+}
+
+void Writer::Shrink() {
+    buffer_.reset();
+    capacity_ = 0;
+    size_ = 0;
 }
 
 void Writer::WriteNils(std::size_t count) {

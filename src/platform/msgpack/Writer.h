@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -20,13 +21,20 @@ namespace Platform::MsgPack {
 // codecs mark each container they write with Nest(), and a value nested deeper is refused with an
 // EncodeError instead of being written for our own reader to refuse (or, for a record that holds
 // itself, instead of running out of stack).
+//
+// The buffer is kept across Clear(), so a writer reused for encode after encode allocates only while
+// it grows past its largest value; growing copies what is written and never zero-fills the rest.
 class Writer {
 public:
     static constexpr std::size_t DefaultMaxDepth = 64;
 
     Writer() = default;
-    // Writes after the bytes already in the buffer.
-    explicit Writer(std::vector<std::uint8_t> buffer);
+    // Writes after the given bytes.
+    explicit Writer(std::span<const std::uint8_t> bytes);
+    Writer(Writer&& other) noexcept;
+    Writer& operator=(Writer&& other) noexcept;
+    Writer(const Writer&) = delete;
+    Writer& operator=(const Writer&) = delete;
 
     // One more level of nesting for a container whose elements the caller is about to write;
     // throws EncodeError beyond the depth limit. The level ends with the scope.
@@ -72,17 +80,23 @@ public:
     void WriteRaw(std::span<const std::uint8_t> bytes);
 
     std::size_t Size() const { return size_; }
-    std::span<const std::uint8_t> Bytes() const { return {buffer_.data(), size_}; }
+    // Bytes the buffer holds before it must grow.
+    std::size_t Capacity() const { return capacity_; }
+    std::span<const std::uint8_t> Bytes() const { return {buffer_.get(), size_}; }
+    // A copy of the bytes written; the writer is left empty, its buffer kept for the next value.
     std::vector<std::uint8_t> TakeBytes();
+    // Empties the writer and keeps its buffer.
     void Clear() { size_ = 0; }
+    // Empties the writer and gives its buffer back.
+    void Shrink();
 
 private:
     // Room for n more bytes; returns where they go and counts them as written.
     std::uint8_t* Grow(std::size_t n) {
-        if (buffer_.size() - size_ < n) {
+        if (capacity_ - size_ < n) {
             Expand(n);
         }
-        std::uint8_t* at = buffer_.data() + size_;
+        std::uint8_t* at = buffer_.get() + size_;
         size_ += n;
         return at;
     }
@@ -92,7 +106,8 @@ private:
 
     void Enter();
 
-    std::vector<std::uint8_t> buffer_;
+    std::unique_ptr<std::uint8_t[]> buffer_;
+    std::size_t capacity_ = 0;
     std::size_t size_ = 0;
     std::size_t depth_ = 0;
 };

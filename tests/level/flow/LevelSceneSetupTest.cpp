@@ -3,7 +3,9 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/loop/GameLoopManager.h"
@@ -273,6 +275,55 @@ TEST_F(LevelSceneSetupTest, AMinigameLevelSetsItsGameUpWhenTheBossArrivesAndRele
         EXPECT_EQ(running(), row.expected);
         ReleaseLevel();
         EXPECT_EQ(running(), (std::vector<bool>{false, false, false})) << "the game goes with the level";
+    }
+}
+
+// Registered in the level's frame loop, it notes which minigame still runs when the loop lets it go,
+// which the services' release does after the units' register, near its end.
+class FrameLoopReleaseProbe final : public GameLoop::IUpdatable {
+public:
+    explicit FrameLoopReleaseProbe(std::function<std::vector<bool>()> running) : running_(std::move(running)) {}
+    bool RegisteredOnUpdate() const override { return registered_; }
+    void SetRegisteredOnUpdate(bool value) override {
+        if (registered_ && !value && !RunningAtRelease) RunningAtRelease = running_();
+        registered_ = value;
+    }
+    void OnUpdate() override {}
+    std::optional<std::vector<bool>> RunningAtRelease;
+
+private:
+    std::function<std::vector<bool>()> running_;
+    bool registered_ = false;
+};
+
+// The level's release ends its minigame inside the services' release, while the units and the frame
+// loop it may still reach stand: by the time the frame loop goes, no game is left.
+TEST_F(LevelSceneSetupTest, AReleasedLevelEndsItsMinigameBeforeTheServicesBelowItGo) {
+    namespace Enc = Corvane::Gameplay::Unit::Encounters;
+    const auto running = [] {
+        return std::vector<bool>{Enc::ExplosionBarrelsController::Instance() != nullptr, Enc::HammerTimeController::Instance() != nullptr,
+                                 Enc::GeniusController::Instance() != nullptr};
+    };
+    const std::pair<int, std::vector<bool>> rows[] = {{1, {true, false, false}}, {2, {false, true, false}}, {3, {false, false, true}}};
+    for (const auto& [minigame, expected] : rows) {
+        SCOPED_TRACE("Minigame " + std::to_string(minigame));
+        std::string json = SpawnerJson;
+        const std::string field = "\"MaxEnemiesAlive\": 5,";
+        json.replace(json.find(field), field.size(), field + " \"Minigame\": " + std::to_string(minigame) + ",");
+        source.PlayerBoss = Warrior("Smaug");
+        source.TemplatesAtOnce = true;
+        source.DressAtOnce = true;
+        LoadLevel(json.c_str());
+        Step(2);
+        BossController::OnPlayerControlledBossAdded.Call();
+        ASSERT_EQ(running(), expected);
+        FrameLoopReleaseProbe probe(running);
+        GameLoop::GameLoopManager::RegisterUpdate(&probe);
+        ASSERT_TRUE(probe.RegisteredOnUpdate());
+        ReleaseLevel();
+        ASSERT_TRUE(probe.RunningAtRelease.has_value()) << "the level's frame loop let the probe go";
+        EXPECT_EQ(*probe.RunningAtRelease, (std::vector<bool>{false, false, false}));
+        EXPECT_EQ(running(), (std::vector<bool>{false, false, false}));
     }
 }
 

@@ -4,7 +4,9 @@
 #include <functional>
 #include <limits>
 #include <string>
+#include <utility>
 
+#include "platform/msgpack/Reader.h"
 #include "platform/msgpack/Writer.h"
 #include "support/Hex.h"
 
@@ -141,4 +143,58 @@ TEST(MsgPackWriter, AppendsAfterTheBytesItWasGivenAndHandsThemBack) {
     EXPECT_EQ(bytes.front(), 0xaa);
     EXPECT_EQ(ToHex(std::span(bytes).last(3)), "cd 01 2c");
     EXPECT_EQ(w.Size(), 0u);
+}
+
+// Strings of every length from 0 to 299, each of its own letter, written one after another across
+// the buffer's growths: every byte written before a growth is still in place after it.
+TEST(MsgPackWriter, GrowingKeepsEveryByteWrittenBeforeIt) {
+    Writer w;
+    std::size_t growths = 0;
+    for (std::size_t n = 0; n < 300; ++n) {
+        const std::size_t capacity = w.Capacity();
+        w.WriteString(std::string(n, static_cast<char>('a' + n % 26)));
+        if (w.Capacity() != capacity) ++growths;
+    }
+    EXPECT_GE(growths, 5u) << "the writes crossed several growths";
+    Platform::MsgPack::Reader reader(w.Bytes());
+    for (std::size_t n = 0; n < 300; ++n) {
+        ASSERT_EQ(reader.ReadString(), std::string(n, static_cast<char>('a' + n % 26))) << n;
+    }
+    EXPECT_EQ(reader.Position(), w.Size());
+}
+
+// A writer emptied by Clear or TakeBytes writes its next value into the buffer it already has.
+TEST(MsgPackWriter, EmptiedItWritesTheNextValueIntoTheBufferItHas) {
+    const std::function<void(Writer&)> empties[] = {[](Writer& w) { w.Clear(); }, [](Writer& w) { (void)w.TakeBytes(); }};
+    for (const auto& empty : empties) {
+        Writer w;
+        w.WriteNils(1000);
+        const std::uint8_t* buffer = w.Bytes().data();
+        const std::size_t capacity = w.Capacity();
+        empty(w);
+        EXPECT_EQ(w.Size(), 0u);
+        w.WriteInteger(300);
+        w.WriteNils(997);
+        EXPECT_EQ(w.Bytes().data(), buffer);
+        EXPECT_EQ(w.Capacity(), capacity);
+        ASSERT_EQ(w.Size(), 1000u);
+        EXPECT_EQ(ToHex(w.Bytes().first(4)), "cd 01 2c c0");
+    }
+}
+
+TEST(MsgPackWriter, AMovedWriterTakesItsBytesAndLeavesAnEmptyOne) {
+    Writer from;
+    from.WriteString("moved");
+    Writer to(std::move(from));
+    EXPECT_EQ(ToHex(to.Bytes()), "a5 6d 6f 76 65 64");
+    EXPECT_EQ(from.Size(), 0u);
+    from.WriteNil();
+    EXPECT_EQ(ToHex(from.Bytes()), "c0");
+    to = std::move(from);
+    EXPECT_EQ(ToHex(to.Bytes()), "c0");
+    to.Shrink();
+    EXPECT_EQ(to.Size(), 0u);
+    EXPECT_EQ(to.Capacity(), 0u);
+    to.WriteBoolean(true);
+    EXPECT_EQ(ToHex(to.Bytes()), "c3");
 }

@@ -17,6 +17,13 @@ const IFormatterResolver& StandardResolver() {
 
 const IFormatterResolver* registered = nullptr;
 
+// The buffer the lent writer keeps between encodes: the largest answer or request a session writes is
+// well below it; a bigger value's buffer goes back once that encode ends.
+constexpr std::size_t KeptScratchBytes = std::size_t{1} << 20;
+
+thread_local Writer scratchWriter;
+thread_local bool scratchLent = false;
+
 }  // namespace
 
 void MessagePackSerializer::SetDefaultResolver(const IFormatterResolver& resolver) { registered = &resolver; }
@@ -26,5 +33,25 @@ const IFormatterResolver& MessagePackSerializer::DefaultResolver() {
 }
 
 void MessagePackSerializer::Release() { registered = nullptr; }
+
+MessagePackSerializer::ScratchWriter::ScratchWriter() {
+    if (scratchLent) {
+        writer_ = &own_.emplace();
+        return;
+    }
+    scratchLent = true;
+    scratchWriter.Clear();
+    writer_ = &scratchWriter;
+}
+
+MessagePackSerializer::ScratchWriter::~ScratchWriter() {
+    if (writer_ != &scratchWriter) return;
+    if (scratchWriter.Capacity() > KeptScratchBytes) {
+        scratchWriter.Shrink();
+    } else {
+        scratchWriter.Clear();
+    }
+    scratchLent = false;
+}
 
 }  // namespace Wire

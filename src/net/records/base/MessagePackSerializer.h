@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
 #include <stdexcept>
 #include <string>
@@ -49,9 +50,9 @@ public:
     template <class T>
     static std::vector<std::uint8_t> Serialize(typename FormatterValue<T>::In value,
                                                const IFormatterResolver& resolver = DefaultResolver()) {
-        Writer writer;
-        Serialize<T>(writer, value, resolver);
-        return writer.TakeBytes();
+        ScratchWriter scratch;
+        Serialize<T>(scratch.Get(), value, resolver);
+        return scratch.Get().TakeBytes();
     }
 
     template <Record T>
@@ -96,6 +97,22 @@ public:
             return false;
         }
     }
+
+private:
+    // The one writer of the thread, lent to one whole-value encode at a time, so that encodes reuse
+    // its buffer instead of each growing a fresh one; an encode started inside another gets its own.
+    class ScratchWriter {
+    public:
+        ScratchWriter();
+        ~ScratchWriter();
+        ScratchWriter(const ScratchWriter&) = delete;
+        ScratchWriter& operator=(const ScratchWriter&) = delete;
+        Writer& Get() { return *writer_; }
+
+    private:
+        std::optional<Writer> own_;
+        Writer* writer_ = nullptr;
+    };
 };
 
 }  // namespace Wire
