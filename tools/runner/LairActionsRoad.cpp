@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <type_traits>
 
 #include "RoadScripts.h"
 #include "net/records/config/BossModel.h"
@@ -147,22 +148,30 @@ int SkillIdAt(int slotId) {
 
 }  // namespace
 
+void LairActionsRoad::AddPassiveLearned(Road& road, const std::string& what, int slotId) {
+    road.Add(SelectNode(what, slotId));
+    using Learned = std::remove_reference_t<decltype(TheBoss()->UnlockedPassiveSkills.front())>;
+    const auto learned = [slotId]() -> const Learned* {
+        const auto* boss = TheBoss();
+        if (boss == nullptr) return nullptr;
+        const int id = SkillIdAt(slotId);
+        for (const auto& skill : boss->UnlockedPassiveSkills) {
+            if (skill.SkillInfo != nullptr && skill.SkillInfo->Id == id) return &skill;
+        }
+        return nullptr;
+    };
+    road.Add(PressUnlock(
+        road, "learn " + what, [learned] { return learned() != nullptr; },
+        [learned] {
+            const auto* skill = learned();
+            return "passive skill " + std::to_string(skill->SkillInfo->Id) + " learned at level " + std::to_string(skill->SkillLevel) +
+                   ", " + std::to_string(TheBoss()->SkillPoints()) + " skill points left";
+        }));
+}
+
 void LairActionsRoad::AddSkillTree(Road& road) {
     // The tree's second node of the first row is a passive skill; learning it opens the second row.
-    road.Add(SelectNode("the passive skill", 3));
-    road.Add(PressUnlock(
-        road, "learn the passive skill",
-        [] {
-            const auto* boss = TheBoss();
-            return boss != nullptr && !boss->UnlockedPassiveSkills.empty();
-        },
-        [] {
-            auto* boss = TheBoss();
-            const auto& learned = boss->UnlockedPassiveSkills.front();
-            return "passive skill " + std::to_string(learned.SkillInfo != nullptr ? learned.SkillInfo->Id : -1) +
-                   " learned at level " + std::to_string(learned.SkillLevel) + ", " + std::to_string(boss->SkillPoints()) +
-                   " skill points left";
-        }));
+    AddPassiveLearned(road, "the passive skill", 3);
     road.Add(SelectNode("the second active skill", 1));
     road.Add(PressUnlock(
         road, "unlock the second active skill",

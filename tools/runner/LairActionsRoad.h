@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "Road.h"
 
 // What a player does on the lair's boss screens, by touch, each change checked against the server's
@@ -10,6 +12,8 @@ class LairActionsRoad {
 public:
     // On the open class skill tree.
     static void AddSkillTree(Road& road);
+    // On the open class skill tree: the passive skill at that tree position selected and learned.
+    static void AddPassiveLearned(Road& road, const std::string& what, int slotId);
     // On the open inventory.
     static void AddInventory(Road& road);
 };

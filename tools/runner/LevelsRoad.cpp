@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "LairActionsRoad.h"
 #include "RoadScripts.h"
 #include "game/LevelPlayReport.h"
 #include "level/flow/Level.h"
@@ -284,6 +285,45 @@ RoadStage LostToItsWaves(Road& road) {
     return stage;
 }
 
+// In the lair, from the hub: the class skill tree, whose two passive skills (the first constant, the
+// second acting in a level) are learned with the points the first level's experience gave.
+void AddPassivesLearned(Road& road) {
+    road.Add(RoadScripts::Tap("open the boss's home", "BossButton", 300,
+                              [] { return RoadScripts::LairStateSettled(CVUIPanelType::LairBoss); }, "the boss's home to be entered"));
+    road.Add(RoadScripts::Tap("open the class skill tree", "ClassSkillsButton", 300,
+                              [] { return RoadScripts::LairStateSettled(CVUIPanelType::LairBossClassSkills); },
+                              "the class skill tree to be entered"));
+    LairActionsRoad::AddPassiveLearned(road, "the first passive skill", 3);
+    LairActionsRoad::AddPassiveLearned(road, "the second passive skill", 4);
+    road.Add(RoadScripts::Tap("back to the hub from the skill tree", "HubButton", 300,
+                              [] { return RoadScripts::LairStateSettled(CVUIPanelType::LairHub); }, "the hub to open again"));
+}
+
+// The level's boss carries one passive skill object for each learned passive that acts in a level;
+// a constant one is added to its numbers instead.
+RoadStage PassivesCarried(Road& road) {
+    RoadStage stage;
+    stage.Name = "the boss carries its passive skills";
+    stage.FrameBudget = 600;
+    stage.Begin = [] { return std::string(); };
+    stage.Done = [logging = &road](std::string& waiting) {
+        waiting = "the player's boss to stand in the level";
+        const auto* boss = Unit::Controllers::BossController::PlayerControlledBoss();
+        if (boss == nullptr) return false;
+        std::string learned;
+        for (const auto& instance : boss->PassiveSkillInstances) {
+            if (instance.SkillInfo == nullptr) continue;
+            learned += std::string(learned.empty() ? "" : ", ") + std::to_string(instance.SkillInfo->Id) +
+                       (instance.SkillInfo->Trigger == Corvane::Units::PassiveSkillTrigger::Constant ? " constant" : " acting");
+        }
+        const std::size_t carried = boss->SkillCasterComponent.PassiveSkills.size();
+        logging->Log().Line("passives", "the boss carries " + std::to_string(carried) + (carried == 1 ? " passive skill object" : " passive skill objects") +
+                                            " for its learned passive skills (" + learned + ")");
+        return true;
+    };
+    return stage;
+}
+
 }  // namespace
 
 void LevelsRoad::AddLevelChosen(Road& road, int levelId) {
@@ -312,7 +352,9 @@ void LevelsRoad::Build(Road& road) {
     RoadScripts::AddFirstLevelPlayed(road);
     road.Add(CastFromTheBar(road));
     RoadScripts::AddFirstLevelWon(road);
+    AddPassivesLearned(road);
     AddLevelChosen(road, OutpostLevel);
+    road.Add(PassivesCarried(road));
     road.Add(CastFromTheBar(road));
     road.Add(LeadTheBoss(road));
     RoadScripts::AddLevelResults(road);

@@ -4,7 +4,8 @@
 
 // The 'levels' road: a returning player plays several levels of different kinds in one session, each
 // from the world map to its result screen and back to the lair, casting from the skill bar on each:
-// the first level's waves, won and its loot doubled; then the outpost, whose boss hurls fire bombs
+// the first level's waves, won and its loot doubled; its class's passive skills learned in the lair,
+// the acting one carried into the next level; then the outpost, whose boss hurls fire bombs
 // from its tower until the tower falls, then jumps down and fights on the ground, where the player
 // leads the boss onto it by taps; the outpost caps its booster drops; then the ambush, whose first
 // heroes come in with a cutscene; last the stronger waves, lost, and the way back to the lair from the
