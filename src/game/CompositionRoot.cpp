@@ -149,6 +149,7 @@
 #include "app/assets/RankedVisualAssets.h"
 #include "game/HolderLoadingHints.h"
 #include "game/PlayerUpkeep.h"
+#include "game/QuestBadges.h"
 #include "meta/quests/DailyQuestManager.h"
 #include "ui/ILoadingHints.h"
 #include "level/flow/scene/LevelManager.h"
@@ -193,6 +194,7 @@
 #include "meta/achievements/IAchievementBadges.h"
 #include "game/EventAtlasSwitches.h"
 #include "game/EventTemplateTypes.h"
+#include "game/GuildBadgeState.h"
 #include "game/GuildBadges.h"
 #include "game/GuildClient.h"
 #include "game/GuildNewsEvents.h"
@@ -209,6 +211,9 @@
 #include "meta/offers/OfferTemplateTypes.h"
 #include "social/news/INewsBoard.h"
 #include "social/news/NewsPanel.h"
+#include "social/notifications/IGuildBadgeState.h"
+#include "social/notifications/NotificationTemplateTypes.h"
+#include "meta/quests/IQuestBadges.h"
 #include "game/AnswerServerClock.h"
 #include "game/LevelSpecialObjectives.h"
 #include "meta/HolderAssetRows.h"
@@ -340,6 +345,8 @@ HolderLoadingHints loadingHints;
 GuildClient guildClient;
 GuildNewsEvents guildNews;
 GuildBadges guildBadges;
+GuildBadgeState guildBadgeState;
+QuestBadges questBadges;
 LanguageFlagAtlas languageFlagAtlas;
 // What the player service's offline mock reads of the running game, for the run.
 App::OfflineGame offlineGame;
@@ -418,6 +425,7 @@ void CompositionRoot::Install() {
     InstallAccounts();
     InstallRequestServices();
     InstallRankedLevels();
+    InstallBadges();
 }
 
 // The lair shop: its currency packs from the authored content, its purchases' chests opening in the
@@ -896,6 +904,14 @@ void CompositionRoot::InstallRequestServices() {
 
 // Ranked levels: the boss skills ask whether the level being played is ranked (by its id's type),
 // and the high-score rule's score reaches the ranked HUD panel, which counts up to it.
+// The badge icons the screens carry: their template types, the quest rows' and login days' badges
+// and the guild badges' view of the guild client.
+void CompositionRoot::InstallBadges() {
+    _installs.Call(&Social::NotificationTemplateTypes::Register, [] {});
+    _installs.Set(DailyQuests::IQuestBadges::Current, &questBadges);
+    _installs.Set(Notifications::IGuildBadgeState::Current, &guildBadgeState);
+}
+
 void CompositionRoot::InstallRankedLevels() {
     _installs.Call(
         [] {

@@ -1,5 +1,6 @@
 #include "game/GuildClient.h"
 
+#include "game/GuildBadgeRelay.h"
 #include "guild/GuildMainPanel.h"
 #include "guild/GuildManager.h"
 #include "guild/GuildRaidProgressionEndLevelComponent.h"
@@ -56,6 +57,7 @@ void GuildClient::ShowRaidProgress(Platform::GameObject& display) {
 void GuildClient::AddGuildManager(Players::PlayerHandler& handler) {
     if (GuildManager::Instance() != nullptr) return;
     handler.GetGameObject()->AddComponent<GuildManager>();
+    handler.GetGameObject()->AddComponent<GuildBadgeRelay>();
 }
 
 void GuildClient::CountRaidParticipation() {

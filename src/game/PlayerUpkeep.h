@@ -1,7 +1,6 @@
 #pragma once
 
 #include <functional>
-#include <set>
 #include <vector>
 
 #include "player/handler/IPlayerUpkeep.h"
@@ -9,10 +8,10 @@
 namespace Corvane::Game {
 
 // The player handler's upkeep over the game's content: the video cooldown from the miscellaneous
-// configuration, the achievement and daily quest ids from the authored lists. The tutorials and the
-// badges of the login rewards are not part of the game yet: until they install their hook the daily
-// rewards stay locked. The achievement manager's install sets the unlock and badge hooks. The daily quest
-// manager installs the collectable hook, and the daily quest badges are kept here.
+// configuration, the achievement and daily quest ids from the authored lists, the login, video and
+// daily quest badges on the notification manager. The tutorials are not part of the game yet: until
+// they install their hook the daily rewards stay locked. The achievement manager's install sets the
+// unlock and badge hooks; the daily quest manager installs the collectable hook.
 class PlayerUpkeep : public Players::IPlayerUpkeep {
 public:
     std::function<bool()> DailyRewardsUnlockedHook;
@@ -23,19 +22,13 @@ public:
     bool DailyRewardsUnlocked() override { return DailyRewardsUnlockedHook && DailyRewardsUnlockedHook(); }
     int VideoRewardCooldownInMinutes() override;
 
-    void RemoveDailyRewardNotifications() override {}
-    void AddDailyLoginRewardNotification(int day) override { (void)day; }
-    void SetVideoRewardNotification(bool available) override { (void)available; }
-    // The quests whose badge shows: collectable ones, until collected.
-    std::set<int> DailyQuestBadges;
-
-    void SetDailyQuestNotification(int dailyQuestId, bool collectable) override {
-        if (collectable) {
-            DailyQuestBadges.insert(dailyQuestId);
-        } else {
-            DailyQuestBadges.erase(dailyQuestId);
-        }
-    }
+    // The badges live on the run's notification manager.
+    void RemoveDailyRewardNotifications() override;
+    void RemoveDailyRewardNotification(int day) override;
+    void AddDailyLoginRewardNotification(int day) override;
+    void SetVideoRewardNotification(bool available) override;
+    // A collectable quest's badge shows until the quest is collected.
+    void SetDailyQuestNotification(int dailyQuestId, bool collectable) override;
 
     std::vector<int> AchievementIds() override;
     void UnlockAchievement(int achievementId) override {

@@ -395,6 +395,7 @@ void RegisterDaily() {
         .Link("LabelReduceCooldownButton", Ref(&Quests::LabelReduceCooldownButton))
         .Link("BoosterObject", Ref(&Quests::BoosterObject));
     ComponentTypeRegistry::Register<Row>("DailyQuestItem")
+        .Link("NotificationIcon", Ref(&Row::NotificationIcon))
         .Link("ProgressionBar", Ref(&Row::ProgressionBar))
         .Link("Progression", Ref(&Row::Progression))
         .Link("CollectButton", Ref(&Row::CollectButton))
@@ -410,7 +411,8 @@ void RegisterDaily() {
         .Link("ItemOutterFrameSprite", Ref(&Slot::ItemOutterFrameSprite))
         .Link("GenericIcon", Ref(&Slot::GenericIcon))
         .Link("QuantityLabel", Ref(&Slot::QuantityLabel))
-        .Link("CollectedIcon", Ref(&Slot::CollectedIcon));
+        .Link("CollectedIcon", Ref(&Slot::CollectedIcon))
+        .Link("Notification", Ref(&Slot::Notification));
     Action<Slot>("DailyRewardSlot.OnButtonClicked", [](auto& slot) { slot.OnButtonClicked(); });
     using Rewards = LoginRewards::DailyRewardsPanel;
     ComponentTypeRegistry::Register<Rewards>("DailyRewardsPanel")

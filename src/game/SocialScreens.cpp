@@ -9,7 +9,9 @@
 #include "social/SocialHubPanel.h"
 #include "social/mail/MailBoxScreenLayout.h"
 #include "social/friends/FriendsScreenLayout.h"
+#include "social/notifications/NotificationIconGuildMenu.h"
 #include "social/notifications/NotificationIconMenu.h"
+#include "ui/UIConditionalButton.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
 #include "ui/CVUIStateTransition.h"
@@ -50,6 +52,20 @@ void FriendsBadge(GameObject* button) {
     badge->SetActive(true);
 }
 
+// The guild badge on the hub's guild button: lit while a stored badge carries the Guild bit (a
+// fragment request due, for one) or, for the guild's leaders, while players wait to join. Its
+// conditional button is the guild button's own lock.
+void GuildBadge(GameObject* button) {
+    auto* lock = button->AddComponent<UI::UIConditionalButton>();
+    GameObject* badge = Child(button, "GuildBadge");
+    badge->SetActive(false);
+    auto* icon = badge->AddComponent<Notifications::NotificationIconGuildMenu>();
+    icon->Notification.RelatedMenu = Notifications::Menu::Guild;
+    icon->NotificationSprite = badge->AddComponent<Platform::UI::Sprite>();
+    icon->ConditionalButton = lock;
+    badge->SetActive(true);
+}
+
 // The mailbox badge on a button: the count of new messages, shown while there are any.
 void MailBadge(GameObject* button) {
     GameObject* badge = Child(button, "MailBadge");
@@ -83,6 +99,7 @@ void SocialScreens::BuildInLair(UI::CVUIState* lairRoot, Platform::GameObject* n
         GameObject* guild = Child(go, "GuildButton");
         hub->GuildButton = guild->AddComponent<Platform::UI::Widget>();
         guild->AddComponent<Platform::UI::TouchArea>();
+        GuildBadge(guild);
         GameObject* create = Child(go, "CreateGuildButton");
         hub->CreateGuildButton = create->AddComponent<Platform::UI::Widget>();
         create->AddComponent<Platform::UI::TouchArea>();

@@ -16,6 +16,7 @@
 #include "player/handler/PlayerHandler.h"
 #include "support/GameFixture.h"
 #include "support/ServicePipelineFixture.h"
+#include "social/notifications/NotificationManager.h"
 
 namespace {
 
@@ -61,7 +62,9 @@ TEST_F(DailyQuestsInTheGameTest, TwoCraftsCompleteTheFirstCraftingQuestWithItsBa
     EXPECT_FALSE(upkeep->IsDailyQuestCollectable(4));
     quests->UpdateDailyQuest(POCO::DailyQuestType::CraftItem, 1);
     EXPECT_TRUE(upkeep->IsDailyQuestCollectable(4));
-    EXPECT_EQ(upkeep->DailyQuestBadges, (std::set<int>{4}));
+    auto* badges = Corvane::Notifications::NotificationManager::Instance();
+    EXPECT_TRUE(badges->HasDailyQuestNotification(4));
+    EXPECT_FALSE(badges->HasDailyQuestNotification(5));
     EXPECT_FALSE(upkeep->IsDailyQuestCollectable(5)) << "only the first quest of the type advances";
 
     Corvane::DailyQuests::DailyQuestManager* manager = Corvane::DailyQuests::DailyQuestManager::Instance();
@@ -75,3 +78,20 @@ TEST_F(DailyQuestsInTheGameTest, TwoCraftsCompleteTheFirstCraftingQuestWithItsBa
 }
 
 }  // namespace
+
+TEST_F(DailyQuestsInTheGameTest, TheUpkeepsLoginAndVideoBadgesStandOnTheNotificationManager) {
+    Corvane::Players::IPlayerUpkeep* upkeep = Corvane::Players::IPlayerUpkeep::Current;
+    ASSERT_NE(upkeep, nullptr);
+    auto* badges = Corvane::Notifications::NotificationManager::Instance();
+    upkeep->AddDailyLoginRewardNotification(4);
+    upkeep->AddDailyLoginRewardNotification(5);
+    upkeep->RemoveDailyRewardNotification(4);
+    EXPECT_FALSE(badges->HasDailyRewardNotification(4));
+    EXPECT_TRUE(badges->HasDailyRewardNotification(5)) << "a collected day takes its own badge only";
+    upkeep->RemoveDailyRewardNotifications();
+    EXPECT_FALSE(badges->HasDailyRewardNotification(5));
+    upkeep->SetVideoRewardNotification(true);
+    EXPECT_TRUE(badges->HasVideoRewardNotification());
+    upkeep->SetVideoRewardNotification(false);
+    EXPECT_FALSE(badges->HasVideoRewardNotification());
+}

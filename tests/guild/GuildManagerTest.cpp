@@ -25,8 +25,7 @@
 #include "platform/services/AnalyticsService.h"
 #include "player/handler/PlayerHandler.h"
 #include "support/Hex.h"
-#include "support/ServicePipelineFixture.h"
-#include "support/guild/RecordingGuildNews.h"
+#include "support/guild/GuildClientFixture.h"
 
 namespace {
 
@@ -49,25 +48,20 @@ std::shared_ptr<PlayerRequestToGuildModel> Request(const char* playerId) {
     return r;
 }
 
-class GuildManagerTest : public TestSupport::ServicePipelineFixture {
+class GuildManagerTest : public TestSupport::GuildClientFixture {
 protected:
     void SetUp() override {
-        ServicePipelineFixture::SetUp();
-        Corvane::Guild::IGuildNews::Current = &news;
         Corvane::Guild::IGuildBadges::Current = &badges;
         Corvane::Guild::GuildMainPanel::UpdateRequest = false;
         Platform::AnalyticsService::Release();
-        handler = Platform::GameObject::Create("PlayerHandler")->AddComponent<Corvane::Players::PlayerHandler>();
-        handler->Player->Id = "p-1";
-        manager = handler->GetGameObject()->AddComponent<GuildManager>();
+        GuildClientFixture::SetUp();
     }
     void TearDown() override {
         Platform::Engine::Reset();
         Corvane::Level::LevelManager::CurrentLevel = nullptr;
-        Corvane::Guild::IGuildNews::Current = nullptr;
         Corvane::Guild::IGuildBadges::Current = nullptr;
         Platform::ApplicationFocus::Set(true);
-        ServicePipelineFixture::TearDown();
+        GuildClientFixture::TearDown();
     }
 
     std::shared_ptr<GuildModel> Guild(const char* id = "g-1") {
@@ -75,17 +69,6 @@ protected:
         guild->Id = id;
         guild->Name = std::string("Name of ") + id;
         return guild;
-    }
-    std::string PathAt(std::size_t i) const { return transport->SentAt(i).Data().Url; }
-    template <class T>
-    std::shared_ptr<T> BodyAt(std::size_t i) const {
-        return Serializer::Deserialize<T>(transport->SentAt(i).Data().Body, Corvane::Network::RecordResolvers::Composite());
-    }
-    template <class T>
-    void AnswerWith(std::size_t i, const T& record) {
-        transport->Answer(i, Platform::FakeHttpAnswer::Ok(Serializer::Serialize(record)));
-        Step();
-        Step();
     }
     void AnswerOk(std::size_t i) { AnswerWith(i, POCO::Misc::ReturnPackage{}); }
     template <class T = POCO::Misc::ReturnPackage>
@@ -100,10 +83,7 @@ protected:
         return ids;
     }
 
-    TestSupport::RecordingGuildNews news;
     Badges badges;
-    Corvane::Players::PlayerHandler* handler = nullptr;
-    GuildManager* manager = nullptr;
 };
 
 TEST(GuildRankingFrames, BandsOfFivePlacesAndNoFrameOutside) {

@@ -24,8 +24,7 @@
 #include "platform/engine/Object.h"
 #include "platform/ui/Label.h"
 #include "player/handler/PlayerHandler.h"
-#include "support/ServicePipelineFixture.h"
-#include "support/guild/RecordingGuildNews.h"
+#include "support/guild/GuildClientFixture.h"
 #include "ui/UIButtonEnhanced.h"
 
 namespace {
@@ -44,17 +43,13 @@ GuildModel Keep(bool open = true, int members = 1) {
     return guild;
 }
 
-class InspectGuildPopupTest : public TestSupport::ServicePipelineFixture {
+class InspectGuildPopupTest : public TestSupport::GuildClientFixture {
 protected:
     void SetUp() override {
-        ServicePipelineFixture::SetUp();
-        Corvane::Guild::IGuildNews::Current = &news;
+        GuildClientFixture::SetUp();
         config = std::make_shared<Corvane::Configuration::GuildConfigurationAsset>();
         config->GuildMaxMembers = 30;
         Corvane::Util::Alias::Set<Corvane::Configuration::GuildConfigurationAsset>(config);
-        handler = Platform::GameObject::Create("PlayerHandler")->AddComponent<Corvane::Players::PlayerHandler>();
-        handler->Player->Id = "p-1";
-        manager = handler->GetGameObject()->AddComponent<GuildManager>();
         Platform::GameObject* object = Platform::GameObject::Create("InspectGuildPopup");
         popup = object->AddComponent<InspectGuildPopup>();
         popup->GuildNameLabel = Platform::GameObject::Create("Name")->AddComponent<Platform::UI::Label>();
@@ -66,25 +61,10 @@ protected:
     void TearDown() override {
         Platform::Engine::Reset();
         Corvane::Util::Alias::Set<Corvane::Configuration::GuildConfigurationAsset>(nullptr);
-        Corvane::Guild::IGuildNews::Current = nullptr;
-        ServicePipelineFixture::TearDown();
-    }
-    std::string PathAt(std::size_t i) const { return transport->SentAt(i).Data().Url; }
-    template <class T>
-    std::shared_ptr<T> BodyAt(std::size_t i) const {
-        return Serializer::Deserialize<T>(transport->SentAt(i).Data().Body, Corvane::Network::RecordResolvers::Composite());
-    }
-    template <class T>
-    void AnswerWith(std::size_t i, const T& record) {
-        transport->Answer(i, Platform::FakeHttpAnswer::Ok(Serializer::Serialize(record)));
-        Step();
-        Step();
+        GuildClientFixture::TearDown();
     }
 
-    TestSupport::RecordingGuildNews news;
     std::shared_ptr<Corvane::Configuration::GuildConfigurationAsset> config;
-    Corvane::Players::PlayerHandler* handler = nullptr;
-    GuildManager* manager = nullptr;
     InspectGuildPopup* popup = nullptr;
 };
 

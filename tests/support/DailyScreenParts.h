@@ -30,12 +30,15 @@ public:
     }
 };
 
-// The player's upkeep with the login rewards unlocked by the tutorials; it keeps no badge.
+// The player's upkeep with the login rewards unlocked by the tutorials; it keeps no badge and notes
+// the login badges taken ("all" for every day at once, else the day).
 class DailyRewardsUnlockedUpkeep : public Corvane::Players::IPlayerUpkeep {
 public:
+    std::vector<std::string> LoginBadgesTaken;
     bool DailyRewardsUnlocked() override { return true; }
     int VideoRewardCooldownInMinutes() override { return 0; }
-    void RemoveDailyRewardNotifications() override {}
+    void RemoveDailyRewardNotifications() override { LoginBadgesTaken.push_back("all"); }
+    void RemoveDailyRewardNotification(int day) override { LoginBadgesTaken.push_back(std::to_string(day)); }
     void AddDailyLoginRewardNotification(int) override {}
     void SetVideoRewardNotification(bool) override {}
     void SetDailyQuestNotification(int, bool) override {}

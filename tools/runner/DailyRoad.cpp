@@ -14,6 +14,8 @@
 #include "platform/math/Mathf.h"
 #include "platform/ui/TouchDriver.h"
 #include "player/handler/PlayerHandler.h"
+#include "social/notifications/NotificationIcon.h"
+#include "social/notifications/NotificationManager.h"
 #include "ui/CVUIPanelType.h"
 #include "ui/CVUIStateMachine.h"
 #include "ui/PopupHandler.h"
@@ -27,6 +29,16 @@ using Corvane::LoginRewards::DailyRewardStats;
 using Corvane::UI::CVUIPanelType;
 
 namespace {
+
+using Corvane::Notifications::NotificationManager;
+
+// A badge as a player sees it: its sprite drawn at a scale above nothing.
+const char* BadgeLook(const Platform::GameObject* badge) {
+    const auto* icon = badge != nullptr ? badge->GetComponent<Corvane::Notifications::NotificationIcon>() : nullptr;
+    const auto* sprite = icon != nullptr ? icon->NotificationSprite.Get() : nullptr;
+    if (sprite == nullptr) return "absent";
+    return sprite->Enabled() && icon->GetTransform()->LocalScale() != Platform::Vector3::zero ? "lit" : "dark";
+}
 
 Corvane::Players::Player* LoadedPlayer() {
     auto* handler = Corvane::Players::PlayerHandler::Instance();
@@ -96,14 +108,18 @@ RoadStage CollectQuest(Road& road) {
             state->questId = row->DailyQuest() != nullptr ? row->DailyQuest()->Id : 0;
             logging->Log().Line("quests", "collects quest " + std::to_string(state->questId) + " (" +
                                               row->DailyQuest()->Title + "), paying " + std::to_string(row->Rewards().SoftCurrency) +
-                                              " gold and " + std::to_string(row->Rewards().HardCurrency) + " rubies");
+                                              " gold and " + std::to_string(row->Rewards().HardCurrency) + " rubies; its badge is " +
+                                              BadgeLook(row->NotificationIcon.Get()));
         }
         waiting = "\"collect_daily_quest\" to be answered and the row to fade out";
         auto* manager = Corvane::DailyQuests::DailyQuestManager::Instance();
         const DailyQuestItem* row = state->row.Get();
         if (manager == nullptr || !manager->IsDailyQuestCollected(state->questId)) return false;
         if (row != nullptr && row->GetGameObject()->ActiveSelf()) return false;
-        logging->Log().Line("quests", "quest " + std::to_string(state->questId) + " is collected and its row hidden");
+        const bool kept = NotificationManager::Instance()->HasDailyQuestNotification(state->questId);
+        logging->Log().Line("quests", "quest " + std::to_string(state->questId) + " is collected and its row hidden; its badge " +
+                                          (kept ? "is still stored" : "fell") + ", the Quests button's badge is " +
+                                          BadgeLook(Platform::GameObject::Find("QuestsBadge")));
         return true;
     };
     return stage;
@@ -145,6 +161,13 @@ RoadStage CollectToday(Road& road) {
         if (!*tapped) {
             waiting = "the collect button of the selected day";
             *tapped = Tapped(Platform::GameObject::Find("CollectDayButton"));
+            if (*tapped) {
+                const DailyRewardsPanel* panel = DailyRewardsPanel::Instance();
+                const auto index = static_cast<std::size_t>(*day - 1);
+                const DailyRewardSlot* slot = panel != nullptr && index < panel->RewardSlots().size() ? panel->RewardSlots()[index].Get() : nullptr;
+                logging->Log().Line("rewards", "collects login day " + std::to_string(*day) + "; its badge is " +
+                                                   BadgeLook(slot != nullptr ? slot->Notification.Get() : nullptr));
+            }
             return false;
         }
         // A day of several chests asks which one: the first choice is taken and confirmed.
@@ -179,7 +202,9 @@ RoadStage CollectToday(Road& road) {
         const auto index = static_cast<std::size_t>(*day - 1);
         const DailyRewardSlot* slot = index < panel->RewardSlots().size() ? panel->RewardSlots()[index].Get() : nullptr;
         if (slot == nullptr || slot->CollectStatus != DailyRewardStats::Collected) return false;
-        logging->Log().Line("rewards", "login day " + std::to_string(*day) + " is collected; the purse holds " +
+        logging->Log().Line("rewards", "login day " + std::to_string(*day) + " is collected (its badge " +
+                                           (NotificationManager::Instance()->HasDailyRewardNotification(*day) ? "is still stored" : "fell") +
+                                           "); the purse holds " +
                                            std::to_string(player->SoftCurrency()) + " gold and " +
                                            std::to_string(player->HardCurrency()) + " rubies");
         return true;

@@ -1,5 +1,7 @@
 #include "meta/quests/DailyQuestItem.h"
 
+#include "meta/quests/IQuestBadges.h"
+
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -10,6 +12,7 @@
 #include "meta/events/TimedEventUtil.h"
 #include "meta/quests/DailyQuestManager.h"
 #include "meta/quests/DailyQuestPanel.h"
+#include "meta/quests/IQuestBadges.h"
 #include "meta/shop/ShopEventConfigAsset.h"
 #include "net/service/PlayerService.h"
 #include "platform/engine/CloneMap.h"
@@ -93,6 +96,7 @@ void DailyQuestItem::Set(const DailyQuestAsset& quest) {
     DailyQuestManager* manager = DailyQuestManager::Instance();
     _progression = manager != nullptr ? manager->GetDailyQuestProgression(quest.Id) : 0.0f;
     _completed = _progression >= 1.0f;
+    if (IQuestBadges* badges = IQuestBadges::Current) badges->ShowQuestBadge(NotificationIcon.Get(), quest.Id);
     SetActive(CollectButton, false);
     SetAlpha(Progression, 1.0f);
     StartFill();
@@ -221,6 +225,7 @@ void DailyQuestItem::OnCollected() {
 }
 
 void DailyQuestItem::RemapReferences(const Platform::CloneMap& map) {
+    NotificationIcon = map.Map(NotificationIcon);
     Icon = map.Map(Icon);
     ProgressionBar = map.Map(ProgressionBar);
     CollectButton = map.Map(CollectButton);

@@ -31,6 +31,8 @@ public:
     static constexpr const char* QUANTITY_REWARD_FORMAT = "+{0}";
     static constexpr const char* IconBundle = "sprites/dailyquest";
 
+    // The quest's badge object (its icon follows the notification manager).
+    Platform::ObjectRef<Platform::GameObject> NotificationIcon;
     Platform::ObjectRef<Platform::UI::Texture> Icon;
     Platform::ObjectRef<Platform::UI::Sprite> ProgressionBar;
     Platform::ObjectRef<Platform::GameObject> CollectButton;

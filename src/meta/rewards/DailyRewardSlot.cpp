@@ -14,6 +14,7 @@
 #include "level/presentation/followers/tooltip/TooltipHandler.h"
 #include "meta/HolderAssetRows.h"
 #include "meta/events/TimedEventUtil.h"
+#include "meta/quests/IQuestBadges.h"
 #include "meta/shop/BoosterCollectionAsset.h"
 #include "meta/shop/ShopLookup.h"
 #include "platform/engine/CloneMap.h"
@@ -120,6 +121,9 @@ void DailyRewardSlot::SetInfos(int dayIndex, const DailyLoginReward& reward, boo
         CollectStatus = DailyRewardStats::Locked;
     }
     SetLocked(dimmed, true);
+    if (Platform::GameObject* badge = Notification.Get()) {
+        if (DailyQuests::IQuestBadges* badges = DailyQuests::IQuestBadges::Current) badges->ShowLoginDayBadge(badge, dayIndex);
+    }
     UpdateReward();
 }
 
@@ -287,6 +291,7 @@ void DailyRewardSlot::HideTooltip() {
 }
 
 void DailyRewardSlot::RemapReferences(const Platform::CloneMap& map) {
+    Notification = map.Map(Notification);
     ItemOutterFrameSprite = map.Map(ItemOutterFrameSprite);
     ItemFrameSprite = map.Map(ItemFrameSprite);
     ItemIconSprite = map.Map(ItemIconSprite);

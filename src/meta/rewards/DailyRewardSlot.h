@@ -44,6 +44,8 @@ public:
     Platform::ObjectRef<Platform::UI::Label> QuantityLabel;
     Platform::ObjectRef<Platform::GameObject> QuantityBackground;
     Platform::ObjectRef<Platform::UI::Sprite> CollectedIcon;
+    // The day's badge object; may be absent (the preview and the choice popup carry none).
+    Platform::ObjectRef<Platform::GameObject> Notification;
     Platform::Color ItemOutterFrameSelectedColor{1.0f, 0.84f, 0.0f, 1.0f};
     Platform::Vector3 TooltipRelativePos{0.0f, 100.0f, 0.0f};
 

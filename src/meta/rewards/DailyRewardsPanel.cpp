@@ -343,8 +343,8 @@ void DailyRewardsPanel::OnCollected(const std::shared_ptr<POCO::RewardInfo>& rew
     Players::PlayerHandler* handler = Players::PlayerHandler::Instance();
     if (handler == nullptr || !handler->Player) return;
     Players::Player& player = *handler->Player;
-    // The day's badge: the upkeep holds the login badges as one set, and none is due until the next day.
-    if (Players::IPlayerUpkeep* badges = Players::IPlayerUpkeep::Current) badges->RemoveDailyRewardNotifications();
+    // The collected day's badge only: a badge of another day stays until its own day is collected.
+    if (Players::IPlayerUpkeep* badges = Players::IPlayerUpkeep::Current) badges->RemoveDailyRewardNotification(player.LastCollectedLoginRewardIndex + 1);
     player.LastCollectedLoginRewardIndex += 1;
     if (_rewardBundle) player.LastCollectedLoginRewardBundleId = _rewardBundle->Id;
     player.LastCollectedLoginRewardTime = Utils::TimeUtil::ServerNow();

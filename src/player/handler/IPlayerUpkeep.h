@@ -19,6 +19,8 @@ public:
     virtual int VideoRewardCooldownInMinutes() = 0;
 
     virtual void RemoveDailyRewardNotifications() = 0;
+    // The badge of one collected day (from 1); the others stay.
+    virtual void RemoveDailyRewardNotification(int day) { (void)day; }
     // The badge of the login reward of day `day` (from 1).
     virtual void AddDailyLoginRewardNotification(int day) = 0;
     virtual void SetVideoRewardNotification(bool available) = 0;

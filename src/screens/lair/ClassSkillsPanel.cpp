@@ -440,6 +440,7 @@ void ClassSkillsPanel::RespecSkills() {
 void ClassSkillsPanel::ResetDone(int price, int vipPoints) {
     _requests.Close();
     OnSkillResetConfirmed.Call();
+    if (auto* events = Analytics::IClassSkillsEvents::Current) events->SkillResetConfirmed().Call();
     if (auto* player = LairPlayer::Get()) player->GiveCurrencies(0, -price, 0, 0, 0, "Skill - Reset", true, false, vipPoints);
     Analytics::CVAnalytics::CustomEvent("Skills - General", "Reset", 1.0f, CVAnalyticsEventType::Design, true);
     for (const auto* skill : _boss->EquippedActiveSkills) {

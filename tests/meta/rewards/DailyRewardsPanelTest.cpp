@@ -320,6 +320,18 @@ TEST_F(DailyRewardsPanelTest, ACollectedDayRunsTheEffectsUnderTheLockThenOpensIt
     EXPECT_EQ(panel->SelectedSlot(), Day(5)) << "the screen answers again";
 }
 
+// The answer takes the collected day's badge only; a badge of a day still to come stays.
+TEST_F(DailyRewardsPanelTest, ACollectedDayTakesItsOwnBadgeOnly) {
+    Open();
+    Day(4)->OnButtonClicked();
+    panel->CollectReward();
+    Step();
+    ASSERT_EQ(Sent("collect_login_reward").size(), 1u);
+    upkeep.LoginBadgesTaken.clear();
+    Answer(Sent("collect_login_reward").front(), ChestAnswer());
+    EXPECT_EQ(upkeep.LoginBadgesTaken, std::vector<std::string>{"4"});
+}
+
 TEST_F(DailyRewardsPanelTest, EffectsStoppedMidwayLetTheLockGo) {
     Open();
     fx->OnCollectReward();

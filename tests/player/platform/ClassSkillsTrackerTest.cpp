@@ -23,11 +23,13 @@ struct Events final : Corvane::Analytics::IClassSkillsEvents {
     Callback<> Exit{1, false};
     Callback<int> Selected{1, false};
     Callback<> Spent{1, false};
+    Callback<> Reset{1, false};
     bool StateCurrent = true;
     Callback<int>& EnterStateStart() override { return Enter; }
     Callback<>* CurrentStateExitStart() override { return StateCurrent ? &Exit : nullptr; }
     Callback<int>& SkillSelected() override { return Selected; }
     Callback<>& SkillPointSpent() override { return Spent; }
+    Callback<>& SkillResetConfirmed() override { return Reset; }
 };
 
 class ClassSkillsTrackerTest : public TestSupport::EngineFixture {

@@ -1,0 +1,66 @@
+#include "social/notifications/NotificationGuildPlayerInvite.h"
+
+#include "platform/engine/Transform.h"
+#include "platform/math/Vector3.h"
+#include "platform/tween/TransformTweens.h"
+#include "social/notifications/IGuildBadgeState.h"
+#include "ui/ITutorialProgress.h"
+
+namespace Corvane::Notifications {
+
+namespace {
+constexpr float ScaleDuration = 0.5f;
+}
+
+void NotificationGuildPlayerInvite::Awake() { GetTransform()->SetLocalScale(Platform::Vector3::zero); }
+
+bool NotificationGuildPlayerInvite::Condition() const {
+    UI::ITutorialProgress* tutorials = UI::ITutorialProgress::Current;
+    IGuildBadgeState* guild = IGuildBadgeState::Current;
+    return tutorials != nullptr && tutorials->GuildUnlocked() && guild != nullptr && guild->InGuild();
+}
+
+void NotificationGuildPlayerInvite::OnEnable() {
+    if (!Condition()) return;
+    IGuildBadgeState::Current->RequestsChanged().Register({this, &NotificationGuildPlayerInvite::Evaluate});
+    _subscribed = true;
+    Evaluate();
+}
+
+void NotificationGuildPlayerInvite::OnDisable() {
+    if (_subscribed && IGuildBadgeState::Current != nullptr) {
+        IGuildBadgeState::Current->RequestsChanged().Unregister({this, &NotificationGuildPlayerInvite::Evaluate});
+    }
+    const bool was = _subscribed;
+    _subscribed = false;
+    if (was) Evaluate();
+}
+
+void NotificationGuildPlayerInvite::OnDestroy() {
+    if (_subscribed && IGuildBadgeState::Current != nullptr) {
+        IGuildBadgeState::Current->RequestsChanged().Unregister({this, &NotificationGuildPlayerInvite::Evaluate});
+    }
+    _subscribed = false;
+    if (_tween.IsActive()) _tween.Kill(false);
+}
+
+void NotificationGuildPlayerInvite::Evaluate() {
+    IGuildBadgeState* guild = IGuildBadgeState::Current;
+    const auto requests = guild != nullptr ? guild->PlayersRequests() : std::nullopt;
+    if (guild != nullptr && guild->IsOfficer() && requests && *requests > 0) {
+        if (!_showing) {
+            Scale(1.0f);
+            _showing = true;
+        }
+    } else if (_showing) {
+        Scale(0.0f);
+        _showing = false;
+    }
+}
+
+void NotificationGuildPlayerInvite::Scale(float to) {
+    if (_tween.IsActive()) _tween.Kill(false);
+    _tween = Platform::Tweening::TransformTweens::Scale(GetTransform(), to, ScaleDuration);
+}
+
+}  // namespace Corvane::Notifications

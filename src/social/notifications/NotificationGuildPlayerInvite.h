@@ -1,0 +1,30 @@
+#pragma once
+
+#include "platform/engine/Component.h"
+#include "platform/tween/TweenHandle.h"
+
+namespace Corvane::Notifications {
+
+// The guild screen's join-request badge: scaled in (0.5 s) while the player leads the guild and
+// players wait for an answer, scaled out otherwise. It follows the guild client only when guilds are
+// unlocked and the player is in a guild as it becomes active.
+class NotificationGuildPlayerInvite : public Platform::Component {
+public:
+    bool Showing() const { return _showing; }
+
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+
+private:
+    bool Condition() const;
+    void Evaluate();
+    void Scale(float to);
+
+    bool _showing = false;
+    bool _subscribed = false;
+    Platform::Tweening::TweenHandle _tween;
+};
+
+}  // namespace Corvane::Notifications

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "player/platform/IClassSkillsEvents.h"
+#include "social/notifications/NotificationIcon.h"
+
+namespace Corvane::Notifications {
+
+// The boss's skill button badge. It follows the class-skills panel rather than the manager's
+// events: a confirmed skill reset shows it (and stores the skill-point badge when none was), and
+// the last free point spent removes the badge. On activation it shows while a stored badge covers
+// the Skill menu.
+//
+// Lifetime: it follows the class-skills events installed when it became active; an installed
+// events object outlives the badges that follow it.
+class NotificationIconSkillPoint : public NotificationIcon {
+public:
+    void ShowNotification();
+    void CheckNotification();
+
+protected:
+    void OnBecameActive() override;
+    void OnBecameInactive() override;
+    void OnDestroy() override;
+
+private:
+    void Unfollow();
+
+    Analytics::IClassSkillsEvents* _events = nullptr;
+};
+
+}  // namespace Corvane::Notifications
