@@ -12,6 +12,7 @@
 #include "player/handler/PlayerHandler.h"
 #include "player/platform/CVSocial.h"
 #include "social/inspect/InspectPopup.h"
+#include "social/notifications/NotificationIcon.h"
 #include "social/settings/AccountLinkDevicePanel.h"
 #include "social/settings/AccountLinkPanel.h"
 #include "social/settings/GameSettingsPopup.h"
@@ -60,8 +61,20 @@ struct Move {
 
 void AccountLinkRoad::Add(Road& road) {
     auto move = std::make_shared<Move>();
-    road.Add(RoadScripts::Tap("back to the social hub for the account link", "SocialButton", 300,
-                              [] { return RoadScripts::LairStateSettled(CVUIPanelType::LairSocial); }, "LairSocial to be entered"));
+    RoadStage hub = RoadScripts::Tap("back to the social hub for the account link", "SocialButton", 300,
+                                     [] { return RoadScripts::LairStateSettled(CVUIPanelType::LairSocial); }, "LairSocial to be entered");
+    auto atHub = hub.Done;
+    hub.Done = [atHub, logging = &road](std::string& waiting) {
+        if (!atHub(waiting)) return false;
+        // The guild badge: lit by a stored guild badge, or for a guild's leader by waiting join requests.
+        const auto* badge = Platform::GameObject::Find("GuildBadge");
+        const auto* icon = badge != nullptr ? badge->GetComponent<Corvane::Notifications::NotificationIcon>() : nullptr;
+        const bool lit = icon != nullptr && icon->NotificationSprite && icon->NotificationSprite->Enabled() &&
+                         icon->GetTransform()->LocalScale() != Platform::Vector3::zero;
+        logging->Log().Line("guild", std::string("the hub's guild badge is ") + (icon == nullptr ? "absent" : lit ? "lit" : "dark"));
+        return true;
+    };
+    road.Add(std::move(hub));
     road.Add(RoadScripts::Tap("open the settings for the account link", "GameSettingsButton", 300,
                               [] { return Top<Corvane::Social::Settings::GameSettingsPopup>() != nullptr; }, "the settings to open"));
     road.Add(RoadScripts::Tap("open the account link", "AccountLinkButton", 300,

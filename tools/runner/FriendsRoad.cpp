@@ -13,7 +13,6 @@
 #include "guild/InspectGuildPopup.h"
 #include "social/friends/FriendsPanel.h"
 #include "social/inspect/InspectPopup.h"
-#include "social/notifications/NotificationIcon.h"
 #include "ui/CVUIPanelType.h"
 #include "ui/InputPopup.h"
 #include "ui/PopupHandler.h"
@@ -145,14 +144,8 @@ void AddGuildVisit(Road& road) {
     join.Done = [joined, logging = &road](std::string& waiting) {
         if (!joined(waiting)) return false;
         const auto& guild = Corvane::Guild::GuildManager::Instance()->Guild;
-        // The hub's guild badge: lit by a stored guild badge, or for a leader by waiting join requests.
-        const auto* badge = Platform::GameObject::Find("GuildBadge");
-        const auto* icon = badge != nullptr ? badge->GetComponent<Corvane::Notifications::NotificationIcon>() : nullptr;
-        const bool lit = icon != nullptr && icon->NotificationSprite && icon->NotificationSprite->Enabled() &&
-                         icon->GetTransform()->LocalScale() != Platform::Vector3::zero;
         logging->Log().Line("guild", "the player joined " + guild->Name.value_or(std::string()) + ": the guild lists " +
-                                         std::to_string(guild->Members ? guild->Members->size() : 0) + " members; the hub's guild badge is " +
-                                         (icon == nullptr ? "absent" : lit ? "lit" : "dark"));
+                                         std::to_string(guild->Members ? guild->Members->size() : 0) + " members");
         return true;
     };
     road.Add(std::move(join));
