@@ -195,6 +195,7 @@
 #include "game/EventAtlasSwitches.h"
 #include "game/EventTemplateTypes.h"
 #include "game/GuildBadgeState.h"
+#include "game/InspectedBossView.h"
 #include "game/GuildBadges.h"
 #include "game/GuildClient.h"
 #include "game/GuildNewsEvents.h"
@@ -785,12 +786,13 @@ void CompositionRoot::InstallSettings() {
 }
 
 // The mailbox: the built-in mail of the holder's content, read by the player handler when a reward
-// brings messages, and the invitations' guild actions on the guild client.
+// brings messages, the invitations' guild actions on the guild client, and the inspection's boss view.
 void CompositionRoot::InstallMailbox() {
     ConfigAssetHolder::RegisterAuthored<Social::MailMessagesAsset>();
     _installs.Set(Players::IMailCatalogue::Current, &mailCatalogue);
     _installs.Set(Social::IMailGuild::Current, &mailGuild);
     _installs.Set(Social::IInspectGuild::Current, &inspectGuild);
+    _installs.Call(&InspectedBossView::Register, [] {});
 }
 
 // The gold, consumables and mystery shops: their component types for the scenes, and the single

@@ -10,6 +10,7 @@
 #include "SeededPlayer.h"
 #include "net/records/config/BossModel.h"
 #include "net/records/config/UnitTypeText.h"
+#include "net/records/inventory/Item.h"
 #include "net/records/guild/GuildModel.h"
 #include "net/records/player/PlayerModel.h"
 
@@ -19,9 +20,17 @@ namespace {
 
 constexpr std::int32_t NewsFriendRequest = 0x1;
 
-// A finished player with one boss; `created` is false when the device already had it.
+std::shared_ptr<POCO::Item> Piece(std::int32_t instanceId, std::int32_t id) {
+    auto item = std::make_shared<POCO::Item>();
+    item->InstanceId = instanceId;
+    item->Id = id;
+    return item;
+}
+
+// A finished player with one boss, which `dressed` gives a helmet and a helmet skin (catalogue
+// pieces 1000 and 1001); `created` is false when the device already had it.
 bool SeedOne(Database& db, std::int64_t ticks, const std::string& device, const std::string& name, const std::string& bossName,
-             POCO::UnitClassNew bossClass, std::int32_t experience, bool& created, std::string& problem) {
+             POCO::UnitClassNew bossClass, std::int32_t experience, bool dressed, bool& created, std::string& problem) {
     created = false;
     if (!db.PlayerByDevice(device).empty()) return true;
     POCO::PlayerModel player;
@@ -43,6 +52,10 @@ bool SeedOne(Database& db, std::int64_t ticks, const std::string& device, const 
     boss->CreationTime = player.CreationTime;
     boss->Experience = experience;
     boss->EquipedPotion = -1;
+    if (dressed) {
+        boss->EquippedItems.emplace().push_back(Piece(1, 1000));
+        boss->EquippedSkins.emplace().push_back(Piece(2, 1001));
+    }
     player.Bosses.emplace().push_back(boss);
     const auto record = Wire::MessagePackSerializer::Serialize(player, Answers::Resolver());
     switch (db.CreatePlayer(*player.Id, device, name, ticks, record)) {
@@ -83,8 +96,8 @@ bool SeedGuild(Database& db, const std::string& ownerId, const std::string& owne
 
 bool SeededFriends::Seed(Database& db, std::int64_t ticks, const std::string& returningId, std::string& problem) {
     bool created = false;
-    if (!SeedOne(db, ticks, "tyrantfall-bren", AddedName, AddedBoss, POCO::UnitClassNew::Warrior, 1200, created, problem)) return false;
-    if (!SeedOne(db, ticks, "tyrantfall-orla", AskingName, AskingBoss, POCO::UnitClassNew::Mage, 2400, created, problem)) return false;
+    if (!SeedOne(db, ticks, "tyrantfall-bren", AddedName, AddedBoss, POCO::UnitClassNew::Warrior, 1200, false, created, problem)) return false;
+    if (!SeedOne(db, ticks, "tyrantfall-orla", AskingName, AskingBoss, POCO::UnitClassNew::Mage, 2400, true, created, problem)) return false;
     if (created) {
         const auto editing = db.EditLock();
         const std::string orla = SeededPlayer::PlayerIdFor("tyrantfall-orla");

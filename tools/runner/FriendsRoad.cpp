@@ -1,6 +1,7 @@
 #include "FriendsRoad.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "RoadScripts.h"
@@ -12,6 +13,8 @@
 #include "guild/GuildManager.h"
 #include "guild/InspectGuildPopup.h"
 #include "social/friends/FriendsPanel.h"
+#include "game/InspectedBossView.h"
+#include "items/catalogues/EquipmentConfig.h"
 #include "social/inspect/InspectPopup.h"
 #include "ui/CVUIPanelType.h"
 #include "ui/InputPopup.h"
@@ -77,8 +80,34 @@ struct Inspection {
     std::string Name;
     std::string Bosses;
     std::string Buttons;
+    std::string Selected;
     bool Seen = false;
 };
+
+// The selected boss as the inspection shows it: its stats, its worn cells, its model and the toggle.
+// Empty while its model is still on its way.
+std::optional<std::string> SelectedBossShown(const Corvane::Social::InspectPopup& popup) {
+    const auto* view = dynamic_cast<const Corvane::Game::InspectedBossView*>(popup.BossView.Get());
+    const auto* boss = popup.SelectedBoss();
+    if (view == nullptr || boss == nullptr) return std::string("no boss view");
+    if (view->ModelPending()) return std::nullopt;
+    int worn = 0;
+    std::string pieces;
+    for (const auto& cell : view->View.EquipmentSlots) {
+        const auto* item = cell ? cell->Item() : nullptr;
+        if (item == nullptr) continue;
+        ++worn;
+        pieces += (pieces.empty() ? " (piece " : ", ") + (item->Equipment != nullptr ? std::to_string(item->Equipment->Id) : std::string("?"));
+    }
+    if (!pieces.empty()) pieces += ")";
+    const auto* stats = view->View.BossStatsHandler.Get();
+    const auto* model = view->Model();
+    const auto* toggle = view->View.SkinButtonContainer.Get();
+    return boss->Name + " with " + std::to_string(stats != nullptr ? stats->Pairs.size() : 0) + " stats, " + std::to_string(worn) +
+           " of " + std::to_string(view->View.EquipmentSlots.size()) + " cells worn" + pieces + ", " +
+           (model != nullptr ? "its model " + model->Name() : std::string("no model")) + (view->WindowShown() ? " in view" : " hidden") +
+           ", " + (popup.IsSkin() ? "in skins" : "in gear") + (toggle != nullptr && toggle->ActiveSelf() ? " (skins to show)" : " (no skins)");
+}
 
 // What the inspection's friend and guild buttons read, and whether they take a tap.
 std::string ButtonsOf(const Corvane::Social::InspectPopup& popup) {
@@ -233,6 +262,9 @@ void FriendsRoad::Add(Road& road) {
             auto* popup = Top<Corvane::Social::InspectPopup>();
             // Read once the popup is still, when a finger can close it.
             if (popup != nullptr && popup->InspectedPlayer() != nullptr && !popup->IsAnimating() && !seen->Seen) {
+                const auto selected = SelectedBossShown(*popup);
+                if (!selected) return false;
+                seen->Selected = *selected;
                 seen->Seen = true;
                 seen->Name = popup->PlayerNameLabel ? popup->PlayerNameLabel->Text() : std::string();
                 seen->Buttons = ButtonsOf(*popup);
@@ -254,9 +286,33 @@ void FriendsRoad::Add(Road& road) {
         }
         logging->Log().Line("friends", "the inspection shows " + seen->Name + " with the bosses " + seen->Bosses);
         logging->Log().Line("friends", "on the inspection of " + seen->Name + " " + seen->Buttons);
+        logging->Log().Line("friends", "the inspection's selected boss: " + seen->Selected);
         return true;
     };
     road.Add(std::move(inspect));
+
+    // The boss wears skins: the toggle dresses the cells and the model in them.
+    RoadStage skins = RoadScripts::TapFound(
+        "show the inspected boss in its skins", "SkinToggle",
+        []() -> Platform::GameObject* {
+            auto* popup = Top<Corvane::Social::InspectPopup>();
+            const auto* view = popup != nullptr ? dynamic_cast<const Corvane::Game::InspectedBossView*>(popup->BossView.Get()) : nullptr;
+            const auto* toggle = view != nullptr ? view->View.SkinButtonContainer.Get() : nullptr;
+            return toggle != nullptr && toggle->ActiveSelf() ? const_cast<Platform::GameObject*>(toggle) : nullptr;
+        },
+        300,
+        [] {
+            auto* popup = Top<Corvane::Social::InspectPopup>();
+            return popup != nullptr && popup->IsSkin() && SelectedBossShown(*popup).has_value();
+        },
+        "the cells and the model in skins");
+    auto skinned = skins.Done;
+    skins.Done = [skinned, logging = &road](std::string& waiting) {
+        if (!skinned(waiting)) return false;
+        logging->Log().Line("friends", "the inspection's selected boss: " + *SelectedBossShown(*Top<Corvane::Social::InspectPopup>()));
+        return true;
+    };
+    road.Add(std::move(skins));
     AddGuildVisit(road);
     road.Add(RoadScripts::TapFound(
         "close the inspection", "CloseButton",

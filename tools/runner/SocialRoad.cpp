@@ -139,7 +139,8 @@ void SocialRoad::Build(Road& road) {
     AccountLinkRoad::Add(road);
     road.EndsWith("the social hub's mailbox gave its gift (the gold grew, the mailbox badge fell), and the settings switched "
                   "the language to French and back; a friend request went by name, a received one was accepted (the list "
-                  "shows the friend with its bonus) and the friend was inspected, and the friend's guild was opened from the "
+                  "shows the friend with its bonus) and the friend was inspected (its boss in gear, then in its skins), and "
+                  "the friend's guild was opened from the "
                   "inspection and joined; a fresh device code moved the player to a "
                   "second device once and found nobody the second time, and the restart notice quit the game");
 }

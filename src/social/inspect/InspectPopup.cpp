@@ -18,6 +18,8 @@
 #include "player/model/Player.h"
 #include "player/platform/CVAnalytics.h"
 #include "player/platform/DDNAHelper.h"
+#include "items/bosses/BossInformation.h"
+#include "ui/CameraLayerHandler.h"
 #include "ui/ITutorialProgress.h"
 #include "ui/PopupHandler.h"
 #include "ui/WarningHandler.h"
@@ -270,6 +272,11 @@ void InspectPopup::Inspected(const std::shared_ptr<POCO::PlayerModel>& player) {
     _preSelectBoss = 0;
     PopulateBossList();
     SelectBoss(_preSelectBoss, true);
+    // The profile comes after the opening here: a popup already open and on top shows its model now,
+    // as its opening's end would have.
+    UI::PopupHandler* popups = UI::PopupHandler::Instance();
+    InspectBossView* view = BossView.Get();
+    if (_selectedBossIndex >= 0 && view != nullptr && !IsAnimating() && popups != nullptr && popups->CurrentPopup() == this) view->OpenWindow();
 }
 
 std::vector<InspectBossItem*> InspectPopup::BossItems() const {
@@ -298,6 +305,12 @@ void InspectPopup::PopulateBossList() {
         }
     }
     SetActive(NoBossLabel, bosses.empty());
+    InspectBossView* view = BossView.Get();
+    if (view != nullptr) view->ShowStatsView(!bosses.empty());
+    if (bosses.empty()) {
+        if (view != nullptr) view->EmptyEquipment();
+        return;
+    }
     Platform::GameObject* rowTemplate = BossItemTemplate.Get();
     Platform::UI::Grid* grid = BossListGrid.Get();
     if (rowTemplate == nullptr || grid == nullptr) return;
@@ -317,7 +330,7 @@ void InspectPopup::PopulateBossList() {
 
 void InspectPopup::SelectBoss(std::int32_t bossIndex, bool forceUpdate) {
     const auto rows = static_cast<std::int32_t>(_bossItems.size());
-    if (bossIndex >= rows || bossIndex < 0) {
+    if (bossIndex >= rows) {
         _selectedBossIndex = -1;
         return;
     }
@@ -325,8 +338,58 @@ void InspectPopup::SelectBoss(std::int32_t bossIndex, bool forceUpdate) {
     if (_selectedBossIndex >= 0 && _selectedBossIndex < rows) {
         if (InspectBossItem* previous = _bossItems[static_cast<std::size_t>(_selectedBossIndex)].Get()) previous->UnmarkAsSelected();
     }
+    InspectBossView* view = BossView.Get();
+    InspectBossItem* row = bossIndex >= 0 ? _bossItems[static_cast<std::size_t>(bossIndex)].Get() : nullptr;
+    if (row == nullptr || row->BossInformation == nullptr) {
+        _selectedBossIndex = -1;
+        if (view != nullptr) view->ShowStats(Units::Items::BossInformation());
+        return;
+    }
     _selectedBossIndex = bossIndex;
-    if (InspectBossItem* row = _bossItems[static_cast<std::size_t>(bossIndex)].Get()) row->MarkAsSelected();
+    Units::Items::BossInformation& boss = *row->BossInformation;
+    if (view != nullptr) view->ShowStats(boss);
+    UpdateEquippedItemsInterface();
+    UpdateEquippedItemsVisual(_isSkin);
+    row->MarkAsSelected();
+    // The cells and the model above were built before a boss without skins turns skins off.
+    const bool hasSkins = boss.HasAnySkinEquipped();
+    if (view != nullptr) view->ShowSkinToggle(hasSkins);
+    if (_isSkin && !hasSkins) _isSkin = false;
+    if (view != nullptr) view->UpdateSkinInterface(_isSkin, true);
+}
+
+std::shared_ptr<Units::Items::BossInformation> InspectPopup::SelectedBossShared() const {
+    if (_selectedBossIndex < 0 || _selectedBossIndex >= static_cast<std::int32_t>(_bossItems.size())) return nullptr;
+    const InspectBossItem* row = _bossItems[static_cast<std::size_t>(_selectedBossIndex)].Get();
+    return row != nullptr ? row->BossInformation : nullptr;
+}
+
+const Units::Items::BossInformation* InspectPopup::SelectedBoss() const { return SelectedBossShared().get(); }
+
+void InspectPopup::UpdateEquippedItemsInterface() {
+    const auto boss = SelectedBossShared();
+    InspectBossView* view = BossView.Get();
+    if (boss == nullptr || view == nullptr) return;
+    view->ShowEquipment(boss->GetModelEquipsToDisplay(_isSkin), boss->ExperienceLevel());
+}
+
+void InspectPopup::UpdateEquippedItemsVisual(bool useSkin) {
+    auto boss = SelectedBossShared();
+    InspectBossView* view = BossView.Get();
+    if (view == nullptr) return;
+    if (boss == nullptr) {
+        view->DestroyModel();
+        return;
+    }
+    const auto items = boss->GetModelEquipsToDisplay(useSkin);
+    view->SpawnModel(std::move(boss), items, *this);
+}
+
+void InspectPopup::ToggleSkins() {
+    _isSkin = !_isSkin;
+    if (InspectBossView* view = BossView.Get()) view->UpdateSkinInterface(_isSkin, false);
+    UpdateEquippedItemsInterface();
+    UpdateEquippedItemsVisual(_isSkin);
 }
 
 void InspectPopup::RegisterToBossItemEvents() {
@@ -337,9 +400,51 @@ void InspectPopup::UnregisterToBossItemEvents() {
     for (InspectBossItem* item : BossItems()) item->OnSelectBoss.Unregister({this, &InspectPopup::SelectBoss});
 }
 
+void InspectPopup::StartOpeningPanel() {
+    GenericConfirmationPopup::StartOpeningPanel();
+    if (InspectBossView* view = BossView.Get()) {
+        view->HideWindow();
+        view->Listen(this, [self = Platform::ObjectRef<InspectPopup>(this)](UI::GenericConfirmationPopup* onTop) {
+            const InspectPopup* popup = self.Get();
+            return popup != nullptr && onTop == popup && popup->_selectedBossIndex >= 0;
+        });
+        view->ListenToTooltips([self = Platform::ObjectRef<InspectPopup>(this)]() -> const Units::Items::BossInformation* {
+                                   const InspectPopup* popup = self.Get();
+                                   return popup != nullptr ? popup->SelectedBoss() : nullptr;
+                               },
+                               [self = Platform::ObjectRef<InspectPopup>(this)] {
+                                   const InspectPopup* popup = self.Get();
+                                   return popup != nullptr && popup->_isSkin;
+                               });
+    }
+}
+
+void InspectPopup::FinishOpeningPanel() {
+    GenericConfirmationPopup::FinishOpeningPanel();
+    // Only the interface's touch layer answers while the inspection is open.
+    if (UI::CameraLayerHandler* layers = UI::CameraLayerHandler::Instance()) layers->ActivateLayer("GUICamera");
+    if (_selectedBossIndex >= 0) {
+        if (InspectBossView* view = BossView.Get()) view->OpenWindow();
+    }
+}
+
 void InspectPopup::StartClosingPanel() {
     GenericConfirmationPopup::StartClosingPanel();
     UnregisterToBossItemEvents();
+    if (InspectBossView* view = BossView.Get()) {
+        view->CloseWindow();
+        view->StopListening();
+        view->StopListeningToTooltips();
+    }
+}
+
+void InspectPopup::OnDestroy() {
+    UnregisterToBossItemEvents();
+    if (InspectBossView* view = BossView.Get()) {
+        view->StopListening();
+        view->StopListeningToTooltips();
+    }
+    GenericConfirmationPopup::OnDestroy();
 }
 
 void InspectPopup::InspectFailed() {
@@ -392,6 +497,8 @@ void InspectPopup::RemapReferences(const Platform::CloneMap& map) {
     BossListGrid = map.Map(BossListGrid);
     BossItemTemplate = map.Map(BossItemTemplate);
     NoBossLabel = map.Map(NoBossLabel);
+    BossView = map.Map(BossView);
+    _isSkin = false;
     _bossItems.clear();
     _selectedBossIndex = -1;
     _preSelectBoss = 0;

@@ -14,6 +14,7 @@
 #include "player/platform/CVSocial.h"
 #include "player/model/Player.h"
 #include "social/inspect/IInspectGuild.h"
+#include "social/inspect/InspectBossView.h"
 #include "social/inspect/InspectBossItem.h"
 #include "ui/GenericConfirmationPopup.h"
 #include "ui/IInspectPopup.h"
@@ -28,9 +29,10 @@ namespace Corvane::Social {
 //
 // The friend button asks the shown player for friendship; the guild button opens the shown player's
 // guild or invites the shown player into the local player's guild, as the rules of GuildButtonState
-// decide. Built so far: the profile lines, the two buttons, the boss list with its selection, and the
-// import; the stats, equipment cells and model view are not. The shown player's boss list is outside
-// input: at most MaxBosses rows are made, whatever the answer holds.
+// decide. The selected boss shows its stats, its equipment cells and its model, in gear or in the
+// skins it wears (the toggle shows only for a boss wearing skins); the model window hides while
+// another popup lies over this one. The shown player's boss list is outside input: at most
+// MaxBosses rows are made, whatever the answer holds.
 class InspectPopup : public UI::GenericConfirmationPopup, public UI::IInspectPopup {
 public:
     Platform::ObjectRef<Platform::UI::Label> PlayerNameLabel;
@@ -47,6 +49,8 @@ public:
     Platform::ObjectRef<Platform::UI::Grid> BossListGrid;
     Platform::ObjectRef<Platform::GameObject> BossItemTemplate;
     Platform::ObjectRef<Platform::GameObject> NoBossLabel;
+    // The stats, cells, model window and skin toggle of the selected boss; the game gives it.
+    Platform::ObjectRef<InspectBossView> BossView;
 
     static constexpr std::size_t MaxBosses = 64;
 
@@ -71,10 +75,15 @@ public:
     void ImportPlayerButton();
     void PopulateBossList();
     void SelectBoss(std::int32_t bossIndex, bool forceUpdate);
+    void ToggleSkins();
+    void UpdateEquippedItemsInterface();
 
     // The rows in boss order, and the index of the selected one (-1 for none).
     std::vector<InspectBossItem*> BossItems() const;
     std::int32_t SelectedBossIndex() const { return _selectedBossIndex; }
+    // The selected row's boss; none without a selection.
+    const Units::Items::BossInformation* SelectedBoss() const;
+    bool IsSkin() const { return _isSkin; }
 
     SourceInpect Source() const { return _source; }
     // The shown player; none until the server has answered.
@@ -91,7 +100,12 @@ private:
     void InspectFailed();
     void TransferAccountResult();
 
+    void StartOpeningPanel() override;
+    void FinishOpeningPanel() override;
     void StartClosingPanel() override;
+    void OnDestroy() override;
+    void UpdateEquippedItemsVisual(bool useSkin);
+    std::shared_ptr<Units::Items::BossInformation> SelectedBossShared() const;
     void RegisterToBossItemEvents();
     void UnregisterToBossItemEvents();
 
@@ -104,6 +118,7 @@ private:
     bool _importing = false;
     bool _canInviteToGuild = false;
     bool _askingFriend = false;
+    bool _isSkin = false;
 };
 
 }  // namespace Corvane::Social

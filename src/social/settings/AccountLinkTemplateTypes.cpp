@@ -78,7 +78,8 @@ void AccountLinkTemplateTypes::Register() {
         .Link("ImportButton", Ref(&InspectPopup::ImportButton))
         .Link("BossListGrid", Ref(&InspectPopup::BossListGrid))
         .Link("BossItemTemplate", Ref(&InspectPopup::BossItemTemplate))
-        .Link("NoBossLabel", Ref(&InspectPopup::NoBossLabel));
+        .Link("NoBossLabel", Ref(&InspectPopup::NoBossLabel))
+        .Link("BossView", Ref(&InspectPopup::BossView));
 
     ComponentTypeRegistry::Register<InspectBossItem>("InspectBossItem")
         .Link("BossInformationContainer", Ref(&InspectBossItem::BossInformationContainer))
@@ -103,6 +104,7 @@ void AccountLinkTemplateTypes::Register() {
     Action<InspectPopup>("InspectPopup.ImportPlayerButton", [](auto& p) { p.ImportPlayerButton(); });
     Action<InspectPopup>("InspectPopup.FriendButton", [](auto& p) { p.FriendButton(); });
     Action<InspectPopup>("InspectPopup.GuildButton", [](auto& p) { p.GuildButton(); });
+    Action<InspectPopup>("InspectPopup.ToggleSkins", [](auto& p) { p.ToggleSkins(); });
 }
 
 }  // namespace Corvane::Social

@@ -26,6 +26,9 @@
 #include "social/inspect/IInspectGuild.h"
 #include "social/inspect/InspectBossItem.h"
 #include "social/inspect/InspectPopup.h"
+#include "game/InspectedBossView.h"
+#include "net/records/inventory/Item.h"
+#include "items/ItemCollectionAsset.h"
 #include "support/ScriptedGameFixture.h"
 #include "support/social/AccountLinkScene.h"
 
@@ -497,3 +500,127 @@ TEST_F(InspectPopupTest, TheGamesGuildClientOpensTheShippedGuildPopupFromTheInsp
 }
 
 }  // namespace
+
+namespace {
+
+// Two head pieces in the item catalogue, for the span of a test.
+struct HeadPieces {
+    HeadPieces() {
+        auto items = std::make_shared<Corvane::Units::Items::ItemCollectionAsset>();
+        for (int id : {1000, 1001}) {
+            auto& piece = items->EquipmentList.emplace_back();
+            piece.Id = id;
+            piece.Slot = Corvane::Units::Items::EquipmentSlot::Head;
+        }
+        Corvane::Util::Alias::Set<Corvane::Units::Items::ItemCollectionAsset>(items);
+    }
+    ~HeadPieces() { Corvane::Util::Alias::Set<Corvane::Units::Items::ItemCollectionAsset>(nullptr); }
+};
+
+std::shared_ptr<POCO::Item> Worn(int id) {
+    auto item = std::make_shared<POCO::Item>();
+    item->InstanceId = id * 10;
+    item->Id = id;
+    return item;
+}
+
+// The game's boss view inside the shipped inspection.
+Corvane::Game::InspectedBossView* ViewOf(InspectPopup& popup) { return dynamic_cast<Corvane::Game::InspectedBossView*>(popup.BossView.Get()); }
+
+// The catalogue id of the piece the head cell shows (0 for an empty cell); a worn piece's instance
+// is ten times its id.
+int HeadCell(const Corvane::Game::InspectedBossView& view) {
+    const auto* cell = view.View.EquipmentSlots.at(0).Get();
+    return cell != nullptr && cell->Item() != nullptr ? cell->Item()->InstanceId / 10 : 0;
+}
+
+}  // namespace
+
+TEST_F(InspectPopupTest, TheSelectedBossShowsItsStatsItsWornItemsAndItsModel) {
+    HeadPieces catalogue;
+    auto vex = Boss(1, "Vex", POCO::UnitClassNew::Warrior);
+    vex->EquippedItems.emplace(std::vector{Worn(1000)});
+    auto* popup = Inspect({vex, Boss(2, "Morrow", POCO::UnitClassNew::Mage)});
+    ASSERT_NE(popup, nullptr);
+    auto* view = ViewOf(*popup);
+    ASSERT_NE(view, nullptr) << "the shipped inspection carries the game's boss view";
+    EXPECT_EQ(view->View.BossStatsHandler->Pairs.size(), 6u);
+    EXPECT_TRUE(view->View.BossStatsHandler->GetGameObject()->ActiveSelf());
+    EXPECT_EQ(HeadCell(*view), 1000);
+    EXPECT_EQ(view->View.EquipmentSlots.at(0)->SlotPosition(), 1000);
+    EXPECT_TRUE(view->ModelPending() || view->Model() != nullptr) << "a model is asked for";
+    EXPECT_FALSE(view->View.SkinButtonContainer->ActiveSelf()) << "no skins, no toggle";
+
+    popup->SelectBoss(1, false);
+    EXPECT_EQ(HeadCell(*view), 0);
+    EXPECT_EQ(popup->SelectedBoss()->Name, "Morrow");
+}
+
+TEST_F(InspectPopupTest, ABossWearingSkinsTogglesCellsAndModelAndABossWithoutTurnsSkinsOff) {
+    HeadPieces catalogue;
+    auto vex = Boss(1, "Vex", POCO::UnitClassNew::Warrior);
+    vex->EquippedItems.emplace(std::vector{Worn(1000)});
+    vex->EquippedSkins.emplace(std::vector{Worn(1001)});
+    auto* popup = Inspect({vex, Boss(2, "Morrow", POCO::UnitClassNew::Mage)});
+    ASSERT_NE(popup, nullptr);
+    auto* view = ViewOf(*popup);
+    ASSERT_NE(view, nullptr);
+    EXPECT_TRUE(view->View.SkinButtonContainer->ActiveSelf());
+    EXPECT_FALSE(popup->IsSkin());
+    EXPECT_TRUE(view->View.SkinButtons[0]->ActiveSelf());
+
+    scene.Press("SkinToggle");
+    EXPECT_TRUE(popup->IsSkin());
+    EXPECT_EQ(HeadCell(*view), 1001);
+    EXPECT_TRUE(view->View.SkinButtons[1]->ActiveSelf());
+    EXPECT_FALSE(view->View.SkinButtons[0]->ActiveSelf());
+
+    // The boss without skins is built once in skins (nothing to wear), then skins are off.
+    popup->SelectBoss(1, false);
+    EXPECT_FALSE(popup->IsSkin());
+    EXPECT_FALSE(view->View.SkinButtonContainer->ActiveSelf());
+    popup->SelectBoss(0, false);
+    EXPECT_EQ(HeadCell(*view), 1000) << "back in gear";
+}
+
+TEST_F(InspectPopupTest, APlayerWithoutBossesHidesTheStatsAndEmptiesEveryCell) {
+    auto* popup = Inspect({});
+    ASSERT_NE(popup, nullptr);
+    auto* view = ViewOf(*popup);
+    ASSERT_NE(view, nullptr);
+    EXPECT_FALSE(view->View.BossStatsHandler->GetGameObject()->ActiveSelf());
+    for (std::size_t i = 0; i < view->View.EquipmentSlots.size(); ++i) {
+        const auto* cell = view->View.EquipmentSlots[i].Get();
+        ASSERT_NE(cell, nullptr);
+        EXPECT_EQ(cell->Item(), nullptr) << "cell " << i;
+        EXPECT_EQ(cell->SlotPosition(), 1000 + static_cast<int>(i)) << "cell " << i;
+    }
+    EXPECT_EQ(view->Model(), nullptr);
+}
+
+// The model window hides under another popup and comes back once the inspection is on top again.
+TEST_F(InspectPopupTest, TheModelWindowHidesUnderAnotherPopupAndReturnsAfterIt) {
+    auto* popup = Inspect({Boss(1, "Vex", POCO::UnitClassNew::Warrior)});
+    ASSERT_NE(popup, nullptr);
+    scene.Settle(60);
+    auto* view = ViewOf(*popup);
+    ASSERT_NE(view, nullptr);
+    EXPECT_TRUE(view->WindowShown());
+    scene.popups->OpenSimplePopup([](bool, Corvane::UI::GenericConfirmationPopup* shown) { Corvane::UI::PopupHandler::Instance()->ClosePopup(shown); },
+                                  "t", "d", "ok");
+    scene.Settle(30);
+    EXPECT_FALSE(view->WindowShown());
+    scene.popups->ClosePopup(scene.popups->CurrentPopup());
+    scene.Settle(30);
+    EXPECT_TRUE(view->WindowShown());
+}
+
+// A model on its way when the inspection closes reaches nothing.
+TEST_F(InspectPopupTest, AnInspectionClosedWhileItsModelIsOnItsWayIsNotReached) {
+    auto* popup = Inspect({Boss(1, "Vex", POCO::UnitClassNew::Warrior)});
+    ASSERT_NE(popup, nullptr);
+    Platform::ObjectRef<InspectPopup> weak(popup);
+    scene.popups->ClosePopup(popup);
+    scene.Settle(60);
+    EXPECT_EQ(weak.Get(), nullptr);
+}
