@@ -6,15 +6,12 @@
 
 namespace Corvane::Game {
 
-// The language flags' atlas. The game's atlases are names the headless sprites carry; the flag
-// atlas is held from the start, so every request answers at once with its name.
+// The language flags' atlas from the registry's atlas manager, which loads it once from the bundle
+// its configuration names and keeps it. Without a manager, or while the atlas cannot be had, nothing
+// answers and the flag keeps the atlas its template gives it.
 class LanguageFlagAtlas : public Social::Settings::ILanguageFlagAtlas {
 public:
-    static constexpr const char* FlagAtlasName = "FlagLanguageAtlas";
-
-    void GetFlagLanguageIconAtlas(Loaded loaded) override {
-        if (loaded) loaded(FlagAtlasName);
-    }
+    void GetFlagLanguageIconAtlas(Loaded loaded) override;
 };
 
 }  // namespace Corvane::Game

@@ -60,7 +60,10 @@ std::string Shown() {
     if (settings == nullptr || !settings->LanguageLocalizeLabel) return "no settings";
     const auto* label = settings->LanguageLocalizeLabel->Label.Get();
     return settings->LanguageLocalizeLabel->DesiredKey + " (" + (label != nullptr ? label->Text() : std::string()) + "), flag " +
-           (settings->LanguageSprite ? settings->LanguageSprite->SpriteName : std::string());
+           (settings->LanguageSprite ? settings->LanguageSprite->SpriteName + " of " +
+                                              (settings->LanguageSprite->AtlasName.empty() ? std::string("the template's atlas")
+                                                                                            : settings->LanguageSprite->AtlasName)
+                                        : std::string());
 }
 
 void AddSwitch(Road& road, SystemLanguage language) {
