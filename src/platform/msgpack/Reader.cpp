@@ -347,8 +347,22 @@ void Reader::SkipSlow() {
             children = std::uint64_t{ReadMapHeader()} * 2;
             container = true;
         } else if (b <= Format::FixArrayMax) {
-            children = ReadArrayHeader();
+            // A short array whose elements fit is counted here; any other goes through the checked
+            // read, which fails the way every array read fails.
+            const std::uint32_t n = b & 0x0fu;
+            if (n < size_ - pos_) {
+                ++pos_;
+                children = n;
+            } else {
+                children = ReadArrayHeader();
+            }
             container = true;
+        } else if (b <= Format::FixStrMax) {
+            // Opaque values are mostly short texts: stepped over here, failing as ReadString would.
+            ++pos_;
+            const std::uint32_t n = b & 0x1fu;
+            if (n > size_ - pos_) CheckedLength(n, at);
+            pos_ += n;
         } else {
             switch (b) {
                 case Format::Array16: case Format::Array32:
@@ -367,17 +381,22 @@ void Reader::SkipSlow() {
                 case Format::UInt64: case Format::Int64: Need(9); pos_ += 9; break;
                 case Format::Bin8: case Format::Bin16: case Format::Bin32: ReadBinary(); break;
                 case Format::Str8: case Format::Str16: case Format::Str32: ReadString(); break;
-                case Format::Ext8: case Format::Ext16: case Format::Ext32:
                 case Format::FixExt1: case Format::FixExt2: case Format::FixExt4: case Format::FixExt8:
-                case Format::FixExt16:
+                case Format::FixExt16: {
+                    // A timestamp, most often: the marker, the type and 1 to 16 bytes, checked as
+                    // ReadExtension checks them.
+                    const std::uint32_t n = 1u << (b - Format::FixExt1);
+                    Need(2);
+                    pos_ += 2;
+                    if (n > size_ - pos_) CheckedLength(n, at);
+                    pos_ += n;
+                    break;
+                }
+                case Format::Ext8: case Format::Ext16: case Format::Ext32:
                     ReadExtension();
                     break;
                 default:
-                    if (b >= Format::FixStrMin && b <= Format::FixStrMax) {
-                        ReadString();
-                    } else {
-                        FailType(at, "a value");
-                    }
+                    FailType(at, "a value");
             }
         }
         if (container) {

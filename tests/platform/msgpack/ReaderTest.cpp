@@ -193,6 +193,10 @@ TEST(MsgPackReader, RefusesLengthsBeyondTheRemainingBytesBeforeReadingOn) {
         "d9 05 61 62",
         "c6 7f ff ff ff 00",
         "c9 ff ff ff ff 01 00",
+        "a5 61 62",              // short text of 5 bytes with 2 left
+        "93 c0",                 // short array of 3 with one byte left
+        "d7 ff 00 00",           // 8-byte fixed extension with 2 left
+        "d4 01",                 // 1-byte fixed extension without its byte
     };
     for (const char* hex : cases) {
         const auto bytes = FromHex(hex);
