@@ -9,6 +9,7 @@
 #include "social/SocialHubPanel.h"
 #include "social/mail/MailBoxScreenLayout.h"
 #include "social/friends/FriendsScreenLayout.h"
+#include "social/notifications/NotificationGuildPlayerInvite.h"
 #include "social/notifications/NotificationIconGuildMenu.h"
 #include "social/notifications/NotificationIconMenu.h"
 #include "ui/UIConditionalButton.h"
@@ -54,9 +55,10 @@ void FriendsBadge(GameObject* button) {
 
 // The guild badge on the hub's guild button: lit while a stored badge carries the Guild bit (a
 // fragment request due, for one) or, for the guild's leaders, while players wait to join. Its
-// conditional button is the guild button's own lock.
+// conditional button is the guild button's own lock, the guild tutorial.
 void GuildBadge(GameObject* button) {
     auto* lock = button->AddComponent<UI::UIConditionalButton>();
+    lock->Condition = Notifications::NotificationGuildPlayerInvite::GuildTutorial;
     GameObject* badge = Child(button, "GuildBadge");
     badge->SetActive(false);
     auto* icon = badge->AddComponent<Notifications::NotificationIconGuildMenu>();

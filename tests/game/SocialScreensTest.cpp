@@ -5,7 +5,12 @@
 #include <vector>
 
 #include "core/registry/Alias.h"
+#include "game/GuildClient.h"
 #include "game/SocialScreens.h"
+#include "guild/GuildManager.h"
+#include "net/records/guild/GuildMemberModel.h"
+#include "net/records/guild/GuildModel.h"
+#include "net/records/guild/PlayerRequestToGuildModel.h"
 #include "net/records/base/IntReturnPackage.h"
 #include "net/records/base/MessagePackSerializer.h"
 #include "net/records/base/ReturnPackage.h"
@@ -206,3 +211,56 @@ TEST_F(SocialScreensTest, AnOpenFriendsScreenReloadsOnlyForRequestsMadeAfterItsL
 }
 
 }  // namespace
+
+namespace {
+
+std::shared_ptr<POCO::Guild::PlayerRequestToGuildModel> JoinRequest(const char* playerId) {
+    auto request = std::make_shared<POCO::Guild::PlayerRequestToGuildModel>();
+    request->PlayerId = playerId;
+    return request;
+}
+
+}  // namespace
+
+// The game's guild client beside the player handler, as the player's load adds it: the hub's guild
+// badge shows a guild's administrator the players waiting to join, and falls once the client has
+// taken the last request out of the guild and announced it; a plain member never sees it for requests.
+TEST_F(SocialScreensTest, TheHubsGuildBadgeShowsALeaderTheWaitingJoinRequestsUntilTheyAreAnswered) {
+    Corvane::Game::GuildClient::AddGuildManager(*players);
+    auto* client = Corvane::Guild::GuildManager::Instance();
+    ASSERT_NE(client, nullptr);
+    auto guild = std::make_shared<POCO::Guild::GuildModel>();
+    guild->Id = "g-1";
+    guild->Name = "Keep";
+    auto me = std::make_shared<POCO::Guild::GuildMemberModel>();
+    me->PlayerId = "me";
+    me->Privilege = POCO::Guild::GuildPrivilege::Administrator;
+    guild->Members.emplace().push_back(me);
+    guild->PlayersRequests.emplace(std::vector{JoinRequest("p2"), JoinRequest("p3")});
+    client->SetupGuild(guild);
+
+    Platform::UI::TouchDriver::Tap(Find("SocialButton"));
+    Step(30);
+    ASSERT_EQ(CVUIState::CurrentState()->Type, CVUIPanelType::LairSocial);
+    GameObject* badge = Find("GuildBadge");
+    ASSERT_NE(badge, nullptr);
+    const auto lit = [badge] {
+        const auto* sprite = badge->GetComponent<Platform::UI::Sprite>();
+        return sprite != nullptr && sprite->Enabled() && badge->GetTransform().LocalScale() != Platform::Vector3::zero;
+    };
+    EXPECT_TRUE(lit()) << "two players wait to join";
+
+    // Both are answered: the client takes them out of the guild, then announces each.
+    const auto answered = *guild->PlayersRequests;
+    guild->PlayersRequests->clear();
+    for (const auto& request : answered) client->OnPlayerRequestAccepted.Call(request);
+    Step(30);
+    EXPECT_FALSE(lit());
+
+    // A plain member: requests do not light it.
+    me->Privilege = POCO::Guild::GuildPrivilege::Member;
+    guild->PlayersRequests->push_back(JoinRequest("p4"));
+    client->OnPlayerRequestAdd.Call(guild->PlayersRequests->back());
+    Step(30);
+    EXPECT_FALSE(lit());
+}

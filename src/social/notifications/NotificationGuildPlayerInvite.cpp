@@ -17,7 +17,7 @@ void NotificationGuildPlayerInvite::Awake() { GetTransform()->SetLocalScale(Plat
 bool NotificationGuildPlayerInvite::Condition() const {
     UI::ITutorialProgress* tutorials = UI::ITutorialProgress::Current;
     IGuildBadgeState* guild = IGuildBadgeState::Current;
-    return tutorials != nullptr && tutorials->GuildUnlocked() && guild != nullptr && guild->InGuild();
+    return tutorials != nullptr && tutorials->HasBeenPlayed(GuildTutorial) && guild != nullptr && guild->InGuild();
 }
 
 void NotificationGuildPlayerInvite::OnEnable() {

@@ -10,6 +10,9 @@ namespace Corvane::Notifications {
 // unlocked and the player is in a guild as it becomes active.
 class NotificationGuildPlayerInvite : public Platform::Component {
 public:
+    // The guild tutorial, which must have been played.
+    static constexpr int GuildTutorial = 8;
+
     bool Showing() const { return _showing; }
 
     void Awake() override;

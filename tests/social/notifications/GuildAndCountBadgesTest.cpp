@@ -61,7 +61,7 @@ protected:
         Make();
         IGuildBadgeState::Current = &guild;
         Corvane::Analytics::IClassSkillsEvents::Current = &skills;
-        tutorials.Played = {7};
+        tutorials.Played = {NotificationGuildPlayerInvite::GuildTutorial};
     }
     void TearDown() override {
         BadgeFixture::TearDown();
@@ -71,7 +71,7 @@ protected:
     // A badge of kind T, inactive, with its sprite on a child and, for the kinds that have one, a
     // conditional button waiting on the tutorial `condition`.
     template <class T>
-    T* Badge(int condition = 7) {
+    T* Badge(int condition = NotificationGuildPlayerInvite::GuildTutorial) {
         GameObject* go = GameObject::Create("Badge");
         go->SetActive(false);
         auto* icon = go->AddComponent<T>();
