@@ -5,20 +5,14 @@
 #include "platform/engine/CloneMap.h"
 #include "platform/engine/Transform.h"
 #include "platform/math/Vector3.h"
-#include "platform/tween/TransformTweens.h"
 #include "social/notifications/IGuildBadgeState.h"
 
 namespace Corvane::Notifications {
 
-namespace {
-constexpr float ScaleDuration = 0.5f;
-}
-
 void NotificationGuildChat::RemapReferences(const Platform::CloneMap& map) {
     LabelQuantityChat = map.Map(LabelQuantityChat);
-    _showing = false;
+    _scale = {};
     _subscribed = false;
-    _tween = {};
 }
 
 void NotificationGuildChat::Awake() {
@@ -48,27 +42,18 @@ void NotificationGuildChat::OnDisable() {
 
 void NotificationGuildChat::OnDestroy() {
     Unsubscribe();
-    if (_tween.IsActive()) _tween.Kill(false);
+    _scale.Kill();
 }
 
 void NotificationGuildChat::OnChatUnseenChanged() {
     IGuildBadgeState* guild = IGuildBadgeState::Current;
     const int unseen = guild != nullptr ? guild->UnseenChatQuantity() : 0;
+    // The count is refreshed while shown too, and kept when it falls to none.
     if (unseen >= 1) {
         if (auto* label = LabelQuantityChat.Get()) label->SetText(std::to_string(unseen));
-        if (!_showing) {
-            Scale(1.0f);
-            _showing = true;
-        }
-    } else if (_showing) {
-        Scale(0.0f);
-        _showing = false;
     }
+    _scale.Show(GetTransform(), unseen >= 1);
 }
 
-void NotificationGuildChat::Scale(float to) {
-    if (_tween.IsActive()) _tween.Kill(false);
-    _tween = Platform::Tweening::TransformTweens::Scale(GetTransform(), to, ScaleDuration);
-}
 
 }  // namespace Corvane::Notifications

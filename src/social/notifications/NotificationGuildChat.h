@@ -2,7 +2,7 @@
 
 #include "platform/engine/Component.h"
 #include "platform/engine/ObjectRef.h"
-#include "platform/tween/TweenHandle.h"
+#include "social/notifications/GuildBadgeScale.h"
 #include "platform/ui/Label.h"
 
 namespace Corvane::Notifications {
@@ -13,7 +13,7 @@ class NotificationGuildChat : public Platform::Component {
 public:
     Platform::ObjectRef<Platform::UI::Label> LabelQuantityChat;
 
-    bool Showing() const { return _showing; }
+    bool Showing() const { return _scale.Showing(); }
 
     void Awake() override;
     void OnEnable() override;
@@ -23,12 +23,10 @@ public:
 
 private:
     void OnChatUnseenChanged();
-    void Scale(float to);
     void Unsubscribe();
 
-    bool _showing = false;
     bool _subscribed = false;
-    Platform::Tweening::TweenHandle _tween;
+    GuildBadgeScale _scale;
 };
 
 }  // namespace Corvane::Notifications

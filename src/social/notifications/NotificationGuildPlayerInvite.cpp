@@ -2,15 +2,10 @@
 
 #include "platform/engine/Transform.h"
 #include "platform/math/Vector3.h"
-#include "platform/tween/TransformTweens.h"
 #include "social/notifications/IGuildBadgeState.h"
 #include "ui/ITutorialProgress.h"
 
 namespace Corvane::Notifications {
-
-namespace {
-constexpr float ScaleDuration = 0.5f;
-}
 
 void NotificationGuildPlayerInvite::Awake() { GetTransform()->SetLocalScale(Platform::Vector3::zero); }
 
@@ -41,26 +36,14 @@ void NotificationGuildPlayerInvite::OnDestroy() {
         IGuildBadgeState::Current->RequestsChanged().Unregister({this, &NotificationGuildPlayerInvite::Evaluate});
     }
     _subscribed = false;
-    if (_tween.IsActive()) _tween.Kill(false);
+    _scale.Kill();
 }
 
 void NotificationGuildPlayerInvite::Evaluate() {
     IGuildBadgeState* guild = IGuildBadgeState::Current;
     const auto requests = guild != nullptr ? guild->PlayersRequests() : std::nullopt;
-    if (guild != nullptr && guild->IsOfficer() && requests && *requests > 0) {
-        if (!_showing) {
-            Scale(1.0f);
-            _showing = true;
-        }
-    } else if (_showing) {
-        Scale(0.0f);
-        _showing = false;
-    }
+    _scale.Show(GetTransform(), guild != nullptr && guild->IsOfficer() && requests && *requests > 0);
 }
 
-void NotificationGuildPlayerInvite::Scale(float to) {
-    if (_tween.IsActive()) _tween.Kill(false);
-    _tween = Platform::Tweening::TransformTweens::Scale(GetTransform(), to, ScaleDuration);
-}
 
 }  // namespace Corvane::Notifications

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/engine/Component.h"
-#include "platform/tween/TweenHandle.h"
+#include "social/notifications/GuildBadgeScale.h"
 
 namespace Corvane::Notifications {
 
@@ -13,7 +13,7 @@ public:
     // The guild tutorial, which must have been played.
     static constexpr int GuildTutorial = 8;
 
-    bool Showing() const { return _showing; }
+    bool Showing() const { return _scale.Showing(); }
 
     void Awake() override;
     void OnEnable() override;
@@ -23,11 +23,9 @@ public:
 private:
     bool Condition() const;
     void Evaluate();
-    void Scale(float to);
 
-    bool _showing = false;
     bool _subscribed = false;
-    Platform::Tweening::TweenHandle _tween;
+    GuildBadgeScale _scale;
 };
 
 }  // namespace Corvane::Notifications
