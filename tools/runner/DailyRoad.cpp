@@ -109,7 +109,8 @@ RoadStage CollectQuest(Road& road) {
             logging->Log().Line("quests", "collects quest " + std::to_string(state->questId) + " (" +
                                               row->DailyQuest()->Title + "), paying " + std::to_string(row->Rewards().SoftCurrency) +
                                               " gold and " + std::to_string(row->Rewards().HardCurrency) + " rubies; its badge is " +
-                                              BadgeLook(row->NotificationIcon.Get()));
+                                              BadgeLook(row->NotificationIcon.Get()) + ", the free chest's is " +
+                                              BadgeLook(Platform::GameObject::Find("FreeChestBadge")));
         }
         waiting = "\"collect_daily_quest\" to be answered and the row to fade out";
         auto* manager = Corvane::DailyQuests::DailyQuestManager::Instance();
