@@ -13,8 +13,9 @@ namespace Corvane::Notifications {
 // announcements. RequestsChanged is raised for a join request added, accepted or removed and for a
 // member added; ChatUnseenChanged whenever the unseen count is set.
 //
-// Contract: the game installs the state in Current for the run; an installed state outlives the
-// badges that follow it. With none installed the player is in no guild and nothing is announced.
+// Contract: the game installs the state in Current for the run. A badge leaves the state it joined,
+// also once that state is no longer installed, so a state outlives the badges that joined it. With
+// none installed the player is in no guild and nothing is announced.
 class IGuildBadgeState {
 public:
     virtual ~IGuildBadgeState() = default;

@@ -12,7 +12,7 @@ namespace Corvane::Notifications {
 void NotificationGuildChat::RemapReferences(const Platform::CloneMap& map) {
     LabelQuantityChat = map.Map(LabelQuantityChat);
     _scale = {};
-    _subscribed = false;
+    _subscribed = nullptr;
 }
 
 void NotificationGuildChat::Awake() {
@@ -21,18 +21,18 @@ void NotificationGuildChat::Awake() {
 }
 
 void NotificationGuildChat::OnEnable() {
+    Unsubscribe();
     if (IGuildBadgeState* guild = IGuildBadgeState::Current) {
         guild->ChatUnseenChanged().Register({this, &NotificationGuildChat::OnChatUnseenChanged});
-        _subscribed = true;
+        _subscribed = guild;
     }
     OnChatUnseenChanged();
 }
 
 void NotificationGuildChat::Unsubscribe() {
-    if (_subscribed && IGuildBadgeState::Current != nullptr) {
-        IGuildBadgeState::Current->ChatUnseenChanged().Unregister({this, &NotificationGuildChat::OnChatUnseenChanged});
-    }
-    _subscribed = false;
+    // From the state it registered with, even when another is installed since.
+    if (_subscribed != nullptr) _subscribed->ChatUnseenChanged().Unregister({this, &NotificationGuildChat::OnChatUnseenChanged});
+    _subscribed = nullptr;
 }
 
 void NotificationGuildChat::OnDisable() {

@@ -3,6 +3,7 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/ObjectRef.h"
 #include "social/notifications/GuildBadgeScale.h"
+#include "social/notifications/IGuildBadgeState.h"
 #include "platform/ui/Label.h"
 
 namespace Corvane::Notifications {
@@ -25,7 +26,7 @@ private:
     void OnChatUnseenChanged();
     void Unsubscribe();
 
-    bool _subscribed = false;
+    IGuildBadgeState* _subscribed = nullptr;
     GuildBadgeScale _scale;
 };
 

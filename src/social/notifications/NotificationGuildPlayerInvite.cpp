@@ -9,6 +9,12 @@ namespace Corvane::Notifications {
 
 void NotificationGuildPlayerInvite::Awake() { GetTransform()->SetLocalScale(Platform::Vector3::zero); }
 
+// A copy follows nothing and shows nothing until it becomes active itself.
+void NotificationGuildPlayerInvite::RemapReferences(const Platform::CloneMap&) {
+    _subscribed = nullptr;
+    _scale = {};
+}
+
 bool NotificationGuildPlayerInvite::Condition() const {
     UI::ITutorialProgress* tutorials = UI::ITutorialProgress::Current;
     IGuildBadgeState* guild = IGuildBadgeState::Current;
@@ -17,25 +23,26 @@ bool NotificationGuildPlayerInvite::Condition() const {
 
 void NotificationGuildPlayerInvite::OnEnable() {
     if (!Condition()) return;
-    IGuildBadgeState::Current->RequestsChanged().Register({this, &NotificationGuildPlayerInvite::Evaluate});
-    _subscribed = true;
+    Unsubscribe();
+    _subscribed = IGuildBadgeState::Current;
+    _subscribed->RequestsChanged().Register({this, &NotificationGuildPlayerInvite::Evaluate});
     Evaluate();
 }
 
+// From the state it registered with, even when another is installed since.
+void NotificationGuildPlayerInvite::Unsubscribe() {
+    if (_subscribed != nullptr) _subscribed->RequestsChanged().Unregister({this, &NotificationGuildPlayerInvite::Evaluate});
+    _subscribed = nullptr;
+}
+
 void NotificationGuildPlayerInvite::OnDisable() {
-    if (_subscribed && IGuildBadgeState::Current != nullptr) {
-        IGuildBadgeState::Current->RequestsChanged().Unregister({this, &NotificationGuildPlayerInvite::Evaluate});
-    }
-    const bool was = _subscribed;
-    _subscribed = false;
+    const bool was = _subscribed != nullptr;
+    Unsubscribe();
     if (was) Evaluate();
 }
 
 void NotificationGuildPlayerInvite::OnDestroy() {
-    if (_subscribed && IGuildBadgeState::Current != nullptr) {
-        IGuildBadgeState::Current->RequestsChanged().Unregister({this, &NotificationGuildPlayerInvite::Evaluate});
-    }
-    _subscribed = false;
+    Unsubscribe();
     _scale.Kill();
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/engine/Component.h"
 #include "social/notifications/GuildBadgeScale.h"
+#include "social/notifications/IGuildBadgeState.h"
 
 namespace Corvane::Notifications {
 
@@ -19,12 +20,14 @@ public:
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
+    void RemapReferences(const Platform::CloneMap& map) override;
 
 private:
     bool Condition() const;
     void Evaluate();
+    void Unsubscribe();
 
-    bool _subscribed = false;
+    IGuildBadgeState* _subscribed = nullptr;
     GuildBadgeScale _scale;
 };
 

@@ -13,6 +13,8 @@ bool NotificationIconGuildMenu::GuildCondition() const {
 
 void NotificationIconGuildMenu::OnBecameActive() {
     NotificationIconMenu::OnBecameActive();
+    if (_guild != nullptr) _guild->RequestsChanged().Unregister({this, &NotificationIconGuildMenu::OnPlayerRequestAdded});
+    _guild = nullptr;
     if (!GuildCondition()) return;
     // The client's request added, accepted and removed and its member added arrive as one list.
     _guild = IGuildBadgeState::Current;
@@ -23,10 +25,17 @@ void NotificationIconGuildMenu::OnBecameActive() {
 void NotificationIconGuildMenu::OnBecameInactive() {
     NotificationIconMenu::OnBecameInactive();
     if (_guild != nullptr) {
-        if (_guild == IGuildBadgeState::Current) _guild->RequestsChanged().Unregister({this, &NotificationIconGuildMenu::OnPlayerRequestAdded});
+        // From the state it registered with, even when another is installed since.
+        _guild->RequestsChanged().Unregister({this, &NotificationIconGuildMenu::OnPlayerRequestAdded});
         _guild = nullptr;
         if (GuildCondition()) SetNotification(MenuHasBadge());
     }
+}
+
+void NotificationIconGuildMenu::OnDestroy() {
+    if (_guild != nullptr) _guild->RequestsChanged().Unregister({this, &NotificationIconGuildMenu::OnPlayerRequestAdded});
+    _guild = nullptr;
+    NotificationIconMenu::OnDestroy();
 }
 
 void NotificationIconGuildMenu::SetNotification(bool enable) {

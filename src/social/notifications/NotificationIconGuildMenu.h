@@ -13,6 +13,7 @@ class NotificationIconGuildMenu : public NotificationIconMenu {
 protected:
     void OnBecameActive() override;
     void OnBecameInactive() override;
+    void OnDestroy() override;
     void SetNotification(bool enable) override;
 
 private:

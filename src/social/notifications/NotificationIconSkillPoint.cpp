@@ -28,8 +28,8 @@ void NotificationIconSkillPoint::OnDestroy() {
 }
 
 void NotificationIconSkillPoint::Unfollow() {
-    // An events object replaced since is not touched: it may be gone.
-    if (_events != nullptr && _events == Analytics::IClassSkillsEvents::Current) {
+    // From the events it registered with, even when others are installed since.
+    if (_events != nullptr) {
         _events->SkillResetConfirmed().Unregister({this, &NotificationIconSkillPoint::ShowNotification});
         _events->SkillPointSpent().Unregister({this, &NotificationIconSkillPoint::CheckNotification});
     }

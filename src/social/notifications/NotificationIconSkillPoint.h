@@ -10,8 +10,8 @@ namespace Corvane::Notifications {
 // the last free point spent removes the badge. On activation it shows while a stored badge covers
 // the Skill menu.
 //
-// Lifetime: it follows the class-skills events installed when it became active; an installed
-// events object outlives the badges that follow it.
+// Lifetime: it follows the class-skills events installed when it became active and leaves those,
+// also once they are no longer installed; an events object outlives the badges that joined it.
 class NotificationIconSkillPoint : public NotificationIcon {
 public:
     void ShowNotification();

@@ -282,3 +282,37 @@ TEST_F(GuildAndCountBadgesTest, AConfirmedSkillResetShowsTheBadgeAndStoresTheSki
 }
 
 }  // namespace
+
+namespace {
+
+// The state a badge registered with is the one it leaves, also once another is installed (the run's
+// state is uninstalled before its objects go).
+TEST_F(GuildAndCountBadgesTest, ABadgeLeavesTheStateItJoinedEvenWhenItIsNoLongerInstalled) {
+    guild.Officer = true;
+    guild.Requests = 1;
+    auto* menu = Badge<NotificationIconGuildMenu>();
+    menu->GetGameObject()->SetActive(true);
+    GameObject* chat = GameObject::Create("Chat");
+    chat->AddComponent<NotificationGuildChat>();
+    GameObject* invite = GameObject::Create("Invite");
+    invite->AddComponent<NotificationGuildPlayerInvite>();
+    auto* skill = Badge<NotificationIconSkillPoint>();
+    skill->GetGameObject()->SetActive(true);
+    Step();
+    IGuildBadgeState::Current = nullptr;
+    Corvane::Analytics::IClassSkillsEvents::Current = nullptr;
+    Platform::Object::Destroy(menu->GetGameObject());
+    Platform::Object::Destroy(chat);
+    Platform::Object::Destroy(invite);
+    Platform::Object::Destroy(skill->GetGameObject());
+    Step();
+    int heard = 0;
+    auto probe = [&heard] { ++heard; };
+    for (Callback<>* list : {&guild.Changed, &guild.Chat, &skills.Reset, &skills.Spent}) {
+        list->Register(&probe);
+        list->Call();
+    }
+    EXPECT_EQ(heard, 4) << "only the probe is left on each list";
+}
+
+}  // namespace
