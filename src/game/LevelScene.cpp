@@ -162,7 +162,8 @@ void LevelScene::Build() {
     pool->InputMarkerTemplate = Child(markers, "InputMarker");
     pool->TargetMarkerTemplate = Child(markers, "TargetMarker");
     // The level's own effects, played from the default pool: a unit coming in at a spawn point (a
-    // wave brings several at once) and the boss's cheer on the victory screen.
+    // wave brings several at once), the boss's cheer on the victory screen and the mark of a finger
+    // on the floor, where the boss walks to.
     GameObject* effects = Child(poolObject, "EffectTemplates");
     effects->SetActive(false);
     struct LevelEffect {
@@ -171,7 +172,8 @@ void LevelScene::Build() {
         int32_t Capacity;
     };
     for (const LevelEffect& effect : {LevelEffect{"GFX-SpawnUnit", Gameplay::Gfx::GfxStaticIds::SpawnUnit, 4},
-                                      LevelEffect{"GFX-EndLevelVictory", Gameplay::Gfx::GfxStaticIds::EndLevelVictory, 1}}) {
+                                      LevelEffect{"GFX-EndLevelVictory", Gameplay::Gfx::GfxStaticIds::EndLevelVictory, 1},
+                                      LevelEffect{"GFX-PlayerInput", Gameplay::Gfx::GfxStaticIds::PlayerInput, 1}}) {
         GameObject* effectTemplate = Child(effects, effect.Name);
         effectTemplate->AddComponent<Gameplay::Gfx::PoolableGFXHandler>()->SetUniqueId(effect.UniqueId);
         pool->_pooledGFXs.push_back({Platform::ObjectRef<GameObject>(effectTemplate), effect.Capacity});

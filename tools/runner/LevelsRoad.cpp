@@ -1,6 +1,7 @@
 #include "LevelsRoad.h"
 
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -32,6 +33,10 @@
 #include "units/core/gizmos/BossSkillGizmoUtil.h"
 #include "units/core/skills/IBossSkillComponent.h"
 #include "units/core/skills/IBossSkillDefinition.h"
+#include "level/presentation/EntityHealthBar.h"
+#include "level/presentation/hud/HealthBarController.h"
+#include "units/npc/encounters/evilboss/EvilBossController.h"
+#include "units/npc/encounters/evilboss/EvilBossUnit.h"
 
 using Corvane::UI::CVUIPanelType;
 
@@ -45,6 +50,9 @@ constexpr int AmbushLevel = 1104;
 // The stronger waves of the first location, which the boss loses; their boss-spawn conversation has
 // the boss speak as it comes in, and the champion of the first wave gloat over the loss.
 constexpr int StrongerLevel = 1102;
+// The throne of the first location: the evil boss, its three health bars, its two specials (its bar
+// hidden while it is away) and its final form, which it announces.
+constexpr int EvilBossLevel = 1105;
 
 // The button of the shown level list bound to the level, when the list shows it.
 Platform::GameObject* ShownButtonOf(int levelId) {
@@ -181,7 +189,7 @@ RoadStage CastFromTheBar(Road& road) {
 // The level fought to its end the way a player leads a boss that does not walk to its enemies by
 // itself: whenever it has no enemy of the player's choosing, a finger taps the floor under the
 // nearest one, and the boss goes for it.
-RoadStage LeadTheBoss(Road& road) {
+RoadStage LeadTheBoss(Road& road, std::function<void()> watch = {}) {
     RoadStage stage;
     stage.Name = "lead the boss onto the enemies";
     // Ten minutes of game time at 60 frames a second.
@@ -196,8 +204,9 @@ RoadStage LeadTheBoss(Road& road) {
         *lead = Lead{};
         return std::string();
     };
-    stage.Done = [lead, logging = &road](std::string& waiting) {
+    stage.Done = [lead, logging = &road, watch](std::string& waiting) {
         waiting = "the level to end";
+        if (watch) watch();
         if (lead->Step == 1) {
             Platform::Touchscreen::SetTouches({Platform::ScreenTouch{0, lead->Floor, Platform::TouchPhase::Ended}});
             lead->Step = 2;
@@ -230,6 +239,54 @@ RoadStage LeadTheBoss(Road& road) {
         return false;
     };
     return stage;
+}
+
+// What the evil boss shows as the fight goes: each broken bar, each stun, its bar hidden while it is
+// away on a special and shown again when it lands, its final form and its fall. One line a change.
+std::function<void()> EvilBossWatch(Road& road) {
+    struct Seen {
+        bool Present = false;
+        int Bars = 0;
+        bool Stunned = false;
+        bool Hidden = false;
+        bool FinalForm = false;
+        bool FinalFormDone = false;
+    };
+    auto seen = std::make_shared<Seen>();
+    return [seen, logging = &road] {
+        using Corvane::Gameplay::Unit::Encounters::EvilBossController;
+        const EvilBossController* controller = EvilBossController::Instance();
+        auto* boss = EvilBossController::Boss();
+        if (controller == nullptr || boss == nullptr) {
+            if (seen->Present) logging->Log().Line("evil boss", "the evil boss is gone");
+            *seen = Seen{};
+            return;
+        }
+        auto log = [logging](const std::string& line) { logging->Log().Line("evil boss", line); };
+        if (!seen->Present) log("the evil boss stands in the level with its three health bars");
+        seen->Present = true;
+        if (controller->BrokenBarsCount != seen->Bars) {
+            seen->Bars = controller->BrokenBarsCount;
+            log("its health bar " + std::to_string(seen->Bars) + " of 3 breaks");
+        }
+        if (controller->IsStunned != seen->Stunned) {
+            seen->Stunned = controller->IsStunned;
+            if (seen->Stunned) log("it is stunned");
+        }
+        using Corvane::Gameplay::UI::InGame::HealthBar::HealthBarController;
+        const auto* record = HealthBarController::EntityBarOf(&boss->BasicComponents.Alive);
+        const auto* bar = record != nullptr ? record->HealthBar.Get() : nullptr;
+        const auto* container = bar != nullptr ? bar->Container.Get() : nullptr;
+        const bool hidden = container != nullptr && container->Alpha() <= 0.0f;
+        if (hidden != seen->Hidden) {
+            seen->Hidden = hidden;
+            log(hidden ? "it leaves for its special and its health bar is hidden" : "it lands again and its health bar is shown");
+        }
+        if (controller->IsInFinalForm && !seen->FinalForm) log("its final form begins: the level pauses while it grows");
+        seen->FinalForm = controller->IsInFinalForm;
+        if (controller->FinalFormDone && !seen->FinalFormDone) log("its final form is done: it can die");
+        seen->FinalFormDone = controller->FinalFormDone;
+    };
 }
 
 // The interface's current state within the level scene.
@@ -364,12 +421,18 @@ void LevelsRoad::Build(Road& road) {
     road.Add(CastFromTheBar(road));
     RoadScripts::AddLevelResults(road);
     RoadScripts::AddWayBack(road);
+    AddLevelChosen(road, EvilBossLevel);
+    road.Add(CastFromTheBar(road));
+    road.Add(LeadTheBoss(road, EvilBossWatch(road)));
+    RoadScripts::AddLevelResults(road);
+    RoadScripts::AddWayBack(road);
     AddLevelChosen(road, StrongerLevel);
     road.Add(LostToItsWaves(road));
     road.Add(RoadScripts::Tap("back to the lair from the defeat panel", "ContinueButton", 1200,
                               [] { return RoadScripts::LairStateSettled(CVUIPanelType::LairHub); }, "the lair to open again"));
     road.EndsWith("the levels were played in one session: the first level's waves won with a cast from the skill bar and "
                   "its loot doubled, then the outpost's tower felled and its boss beaten on the ground, then the ambush whose "
-                  "heroes came in with a cutscene, each back in the lair with what the server holds; then the stronger waves, "
+                  "heroes came in with a cutscene, then the evil boss's throne, its bars broken, its specials and its final "
+                  "form, each back in the lair with what the server holds; then the stronger waves, "
                   "lost, and back to the lair from the defeat panel");
 }
