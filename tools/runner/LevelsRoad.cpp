@@ -98,6 +98,20 @@ bool NearestEnemy(Platform::Vector3& at) {
     return best >= 0.0f;
 }
 
+// The living enemies of the player's boss in the level, the evil boss left out.
+int LivingEnemiesBesides(const Unit::IEntity* left) {
+    auto* boss = Unit::Controllers::BossController::PlayerControlledBoss();
+    if (boss == nullptr || !Unit::UnitRegister::IsSetup()) return 0;
+    const auto team = boss->UnitComponent.GetTeam();
+    int count = 0;
+    Unit::UnitRegister::Entities().ExecuteOnAll([&](Unit::Components::IUnitComponent* unit) {
+        auto* entity = unit != nullptr ? unit->Entity() : nullptr;
+        if (entity == nullptr || entity == left || unit->GetTeam() == team || Unit::AliveUtil::IsDead(*entity)) return;
+        ++count;
+    });
+    return count;
+}
+
 // The skill has begun: its cooldown runs, or (a channelled skill, whose cooldown starts when its
 // channel ends) the boss is casting it.
 bool CastStarted(const BossSkillInstance& skill) {
@@ -280,7 +294,9 @@ std::function<void()> EvilBossWatch(Road& road) {
         const bool hidden = container != nullptr && container->Alpha() <= 0.0f;
         if (hidden != seen->Hidden) {
             seen->Hidden = hidden;
-            log(hidden ? "it leaves for its special and its health bar is hidden" : "it lands again and its health bar is shown");
+            const int others = LivingEnemiesBesides(boss);
+            log(std::string(hidden ? "it leaves for its special and its health bar is hidden" : "it lands again and its health bar is shown") +
+                "; " + std::to_string(others) + (others == 1 ? " unit of its side stands" : " units of its side stand"));
         }
         if (controller->IsInFinalForm && !seen->FinalForm) log("its final form begins: the level pauses while it grows");
         seen->FinalForm = controller->IsInFinalForm;
