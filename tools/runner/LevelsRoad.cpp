@@ -27,6 +27,7 @@
 #include "units/core/combat/AliveUtil.h"
 #include "units/core/combat/CombatUtil.h"
 #include "units/core/entities/EntityComponentIds.h"
+#include "units/core/entities/EntityContraint.h"
 #include "units/core/entities/IUnitComponent.h"
 #include "units/core/entities/UnitRegister.h"
 #include "units/core/entities/WorldEntityComponent.h"
@@ -88,6 +89,8 @@ bool NearestEnemy(Platform::Vector3& at) {
     Unit::UnitRegister::Entities().ExecuteOnAll([&](Unit::Components::IUnitComponent* unit) {
         auto* entity = unit != nullptr ? unit->Entity() : nullptr;
         if (entity == nullptr || unit->GetTeam() == team || Unit::AliveUtil::IsDead(*entity)) return;
+        // A finger finds nothing on what cannot be picked (the evil boss while it is away).
+        if (!entity->HasFlag(Unit::EntityContraint::CanBeTargetedByPlayerInput)) return;
         auto* world = entity->GetEntityComponent<Unit::Components::WorldEntityComponent>(Unit::EntityComponentIds::WorldEntityComponent);
         if (world == nullptr || world->Transform == nullptr) return;
         const float distance = (world->Transform->Position() - from).sqrMagnitude();
@@ -240,7 +243,11 @@ RoadStage LeadTheBoss(Road& road, std::function<void()> watch = {}) {
         auto* boss = Unit::Controllers::BossController::PlayerControlledBoss();
         Platform::Camera* camera = Platform::Camera::Main();
         Platform::Vector3 enemy;
-        if (boss == nullptr || camera == nullptr || Unit::CombatUtil::HasForcedTarget(boss->CombatantComponent) || !NearestEnemy(enemy)) {
+        // A chosen enemy that can no longer be picked (it left the field) is chosen anew.
+        const Unit::IEntity* chosen = boss != nullptr ? Unit::CombatUtil::GetCurrentTarget(boss->CombatantComponent) : nullptr;
+        const bool keepsItsEnemy = boss != nullptr && Unit::CombatUtil::HasForcedTarget(boss->CombatantComponent) &&
+                                   (chosen == nullptr || chosen->HasFlag(Unit::EntityContraint::CanBeTargetedByPlayerInput));
+        if (boss == nullptr || camera == nullptr || keepsItsEnemy || !NearestEnemy(enemy)) {
             return false;
         }
         const Platform::Vector3 screen = camera->WorldToScreenPoint(enemy);
