@@ -57,6 +57,7 @@
 #include "player/handler/PlayerHandler.h"
 #include "player/model/Player.h"
 #include "platform/animation/AnimatorTemplateType.h"
+#include "platform/render/MeshRendererTemplateType.h"
 #include "platform/assets/ComponentTypeRegistry.h"
 #include "pvp/config/ConfigAssetRows.h"
 #include "pvp/match/PoolKinds.h"
@@ -831,6 +832,7 @@ void CompositionRoot::InstallDailyScreens() {
 void CompositionRoot::InstallTemplateTypes() {
     _installs.AtClear(&Platform::ComponentTypeRegistry::Release);
     Platform::AnimatorTemplateType::Register();
+    Platform::MeshRendererTemplateType::Register();
     Gameplay::Level::SpawnerTemplateTypes::Register();
     Platform::UI::UITemplateTypes::Register();
     UI::UITemplateTypes::Register();

@@ -8,6 +8,7 @@
 
 #include "AllocationCount.h"
 #include "Autopilot.h"
+#include "DialogueLog.h"
 #include "Road.h"
 #include "RoadLog.h"
 #include "RoadScripts.h"
@@ -184,6 +185,7 @@ struct CameraLog {
     }
 };
 CameraLog cameraLog;
+DialogueLog dialogueLog;
 
 // The shipped network configuration, pointed at the given server, in the object holder the boot reads.
 void InstallNetworkConfiguration(const std::string& server) {
@@ -377,6 +379,7 @@ int main(int argc, char** argv) {
     levelLog.Log = &log;
     releaseLog.Log = &log;
     cameraLog.Log = &log;
+    dialogueLog.Log = &log;
     Corvane::Game::LevelPlayReport::OnLevelStarted.Register(&levelLog);
     Corvane::Game::LevelPlayReport::OnLevelEnded.Register(&levelLog);
 
@@ -399,6 +402,7 @@ int main(int argc, char** argv) {
         levelLog.FrameDone(frames);
         releaseLog.FrameDone();
         cameraLog.FrameDone();
+        dialogueLog.FrameDone();
         settle();
         if (!road) continue;
         if (!transport->Failure().empty()) road->Fail(transport->Failure());
@@ -430,6 +434,7 @@ int main(int argc, char** argv) {
     levelLog.Log = nullptr;
     releaseLog.Log = nullptr;
     cameraLog.Log = nullptr;
+    dialogueLog.Log = nullptr;
     Platform::Engine::Shutdown();
     Corvane::App::PreloadSceneStarter::PlayerLoader = nullptr;
     Corvane::Players::IPlayerNamePanel::Current = nullptr;
