@@ -184,6 +184,8 @@
 #include "game/CurrentLevelDifficulty.h"
 #include "game/HeadlessBossModels.h"
 #include "game/LevelPlaceablePresentation.h"
+#include "game/LevelPowerUpChecks.h"
+#include "player/handler/PlayerItemsContext.h"
 #include "game/LevelSoccerServices.h"
 #include "game/PlayerLuckyCharms.h"
 #include "game/PlayerPotionHost.h"
@@ -419,6 +421,7 @@ void CompositionRoot::Install() {
     InstallAccounts();
     InstallRequestServices();
     InstallRankedLevels();
+    InstallLevelPowerUps();
 }
 
 // The lair shop: its currency packs from the authored content, its purchases' chests opening in the
@@ -898,6 +901,12 @@ void CompositionRoot::InstallRequestServices() {
 
 // Ranked levels: the boss skills ask whether the level being played is ranked (by its id's type),
 // and the high-score rule's score reaches the ranked HUD panel, which counts up to it.
+// The power-up popup's checks of the level being entered (whether it offers the loot and the
+// experience power-ups) read the level the world map made current.
+void CompositionRoot::InstallLevelPowerUps() {
+    _installs.Set(Players::PlayerItemsContext::CurrentLevelSource, &LevelPowerUpChecks::Current);
+}
+
 void CompositionRoot::InstallRankedLevels() {
     _installs.Call(
         [] {

@@ -44,6 +44,7 @@ private:
     static void InstallAccounts();
     static void InstallRequestServices();
     static void InstallRankedLevels();
+    static void InstallLevelPowerUps();
 
     static inline bool _installed = false;
 };

@@ -25,6 +25,8 @@
 #include "level/presentation/PoolableGFXHandler.h"
 #include "level/presentation/effects/GfxStaticIds.h"
 #include "level/presentation/PoolKinds.h"
+#include "level/flow/LootHolder.h"
+#include "level/flow/PoolKinds.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/Widget.h"
@@ -178,6 +180,15 @@ void LevelScene::Build() {
         effectTemplate->AddComponent<Gameplay::Gfx::PoolableGFXHandler>()->SetUniqueId(effect.UniqueId);
         pool->_pooledGFXs.push_back({Platform::ObjectRef<GameObject>(effectTemplate), effect.Capacity});
     }
+    // The chest a fallen enemy leaves where it drops a booster: it opens after a moment, its loot
+    // goes to the boss, and it closes again. As many as the loot power-up lets a level drop at once.
+    GameObject* loot = Child(poolObject, "LootTemplates");
+    loot->SetActive(false);
+    GameObject* chest = Child(loot, "LootChest");
+    auto* chestHolder = chest->AddComponent<Gameplay::Level::LootHolder>();
+    chestHolder->OpenDelay = LootChestOpenDelay;
+    chestHolder->CloseDelay = LootChestCloseDelay;
+    pool->Authored<Gameplay::Level::Slots::Loot>() = {chest, LootChestsAtOnce};
     GameObject* gizmos = Child(poolObject, "GizmoTemplates");
     gizmos->SetActive(false);
     namespace Slots = Gameplay::Gizmos::Slots;

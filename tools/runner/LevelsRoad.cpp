@@ -17,6 +17,8 @@
 #include "platform/input/Touchscreen.h"
 #include "platform/ui/Texture.h"
 #include "platform/ui/TouchDriver.h"
+#include "player/handler/PlayerHandler.h"
+#include "player/model/Player.h"
 #include "screens/map/entry/PowerUpPopup.h"
 #include "screens/map/worldmap/LevelButtonGui.h"
 #include "screens/map/worldmap/MapPanel.h"
@@ -404,9 +406,35 @@ RoadStage PassivesCarried(Road& road) {
     return stage;
 }
 
+// The loot power-up, bought for rubies in the level's power-up popup: the popup takes its price from
+// the rubies at once, and the level's first kill drops a booster.
+RoadStage LootPowerUpBought(Road& road) {
+    auto rubiesBefore = std::make_shared<int>(0);
+    RoadStage buy = RoadScripts::Tap("buy the loot power-up with rubies", "LootBuy", 300,
+                                     [rubiesBefore, logging = &road] {
+                                         const auto* popup = Corvane::GUI::Panels::PowerUpPopup::Instance.Get();
+                                         const auto* handler = Corvane::Players::PlayerHandler::Instance();
+                                         if (popup == nullptr || popup->HardCurrencySpent <= 0 || handler == nullptr || !handler->Player ||
+                                             handler->Player->HardCurrency() != *rubiesBefore - popup->HardCurrencySpent) {
+                                             return false;
+                                         }
+                                         logging->Log().Line("popup", "the loot power-up is bought for " + std::to_string(popup->HardCurrencySpent) +
+                                                                          " rubies");
+                                         return true;
+                                     },
+                                     "the loot power-up to be bought and its price taken from the rubies");
+    const auto tap = buy.Begin;
+    buy.Begin = [tap, rubiesBefore] {
+        const auto* handler = Corvane::Players::PlayerHandler::Instance();
+        *rubiesBefore = handler != nullptr && handler->Player ? handler->Player->HardCurrency() : 0;
+        return tap();
+    };
+    return buy;
+}
+
 }  // namespace
 
-void LevelsRoad::AddLevelChosen(Road& road, int levelId) {
+void LevelsRoad::AddLevelChosen(Road& road, int levelId, bool withLootPowerUp) {
     const std::string id = std::to_string(levelId);
     road.Add(RoadScripts::Tap("open the world map for level " + id, "WorldMapButton", 600,
                               [] { return RoadScripts::LairStateSettled(CVUIPanelType::LairWorldMap); }, "the world map to open"));
@@ -424,6 +452,7 @@ void LevelsRoad::AddLevelChosen(Road& road, int levelId) {
                                    },
                                    "the level list to make level " + id + " current"));
     road.Add(RoadScripts::Tap("press Play on level " + id, "PlayButton", 600, &PowerUpPopupOpen, "the power-up popup to open"));
+    if (withLootPowerUp) road.Add(LootPowerUpBought(road));
     RoadScripts::AddLevelPreparation(road);
     RoadScripts::AddLevelStart(road);
 }
@@ -444,7 +473,7 @@ void LevelsRoad::Build(Road& road) {
     road.Add(CastFromTheBar(road));
     RoadScripts::AddLevelResults(road);
     RoadScripts::AddWayBack(road);
-    AddLevelChosen(road, EvilBossLevel);
+    AddLevelChosen(road, EvilBossLevel, true);
     road.Add(CastFromTheBar(road));
     road.Add(LeadTheBoss(road, EvilBossWatch(road)));
     RoadScripts::AddLevelResults(road);
@@ -456,6 +485,6 @@ void LevelsRoad::Build(Road& road) {
     road.EndsWith("the levels were played in one session: the first level's waves won with a cast from the skill bar and "
                   "its loot doubled, then the outpost's tower felled and its boss beaten on the ground, then the ambush whose "
                   "heroes came in with a cutscene, then the evil boss's throne, its bars broken, its specials and its final "
-                  "form, each back in the lair with what the server holds; then the stronger waves, "
+                  "form, its first kill dropping the loot power-up's booster, each back in the lair with what the server holds; then the stronger waves, "
                   "lost, and back to the lair from the defeat panel");
 }

@@ -9,6 +9,7 @@
 #include "AllocationCount.h"
 #include "Autopilot.h"
 #include "DialogueLog.h"
+#include "LootLog.h"
 #include "Road.h"
 #include "RoadLog.h"
 #include "RoadScripts.h"
@@ -186,6 +187,7 @@ struct CameraLog {
 };
 CameraLog cameraLog;
 DialogueLog dialogueLog;
+LootLog lootLog;
 
 // The shipped network configuration, pointed at the given server, in the object holder the boot reads.
 void InstallNetworkConfiguration(const std::string& server) {
@@ -380,6 +382,7 @@ int main(int argc, char** argv) {
     releaseLog.Log = &log;
     cameraLog.Log = &log;
     dialogueLog.Log = &log;
+    lootLog.Log = &log;
     Corvane::Game::LevelPlayReport::OnLevelStarted.Register(&levelLog);
     Corvane::Game::LevelPlayReport::OnLevelEnded.Register(&levelLog);
 
@@ -403,6 +406,7 @@ int main(int argc, char** argv) {
         releaseLog.FrameDone();
         cameraLog.FrameDone();
         dialogueLog.FrameDone();
+        lootLog.FrameDone();
         settle();
         if (!road) continue;
         if (!transport->Failure().empty()) road->Fail(transport->Failure());
@@ -435,6 +439,7 @@ int main(int argc, char** argv) {
     releaseLog.Log = nullptr;
     cameraLog.Log = nullptr;
     dialogueLog.Log = nullptr;
+    lootLog.Log = nullptr;
     Platform::Engine::Shutdown();
     Corvane::App::PreloadSceneStarter::PlayerLoader = nullptr;
     Corvane::Players::IPlayerNamePanel::Current = nullptr;
